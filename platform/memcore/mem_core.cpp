@@ -1,0 +1,82 @@
+#include "memcore/mem_core.h"
+
+#include "msgcore/msg_post.h"
+#include "standin/standin_reset.h"
+
+#include <map>
+#include <string>
+
+namespace {
+
+struct TRACKER_COUNTS {
+    long long allocations = 0;
+    long long frees = 0;
+    unsigned long long bytes = 0;
+};
+
+struct MEM_STATE {
+    std::map<std::string, TRACKER_COUNTS> trackers;
+    std::map<std::string, int> tags;
+    bool fail_next = false;
+};
+
+MEM_STATE& state() {
+    static MEM_STATE s_state;
+    return s_state;
+}
+
+void reset_tracking() {
+    state().trackers.clear();
+    state().fail_next = false;
+}
+
+const bool s_reset_registered = standin_register_reset("memcore", reset_tracking);
+
+} // namespace
+
+MEM_INITIALIZER::MEM_INITIALIZER(const char* tag) : m_tag(tag ? tag : "") { ++state().tags[m_tag]; }
+
+MEM_INITIALIZER::~MEM_INITIALIZER() {
+    auto it = state().tags.find(m_tag);
+    if (it != state().tags.end() && --it->second == 0)
+        state().tags.erase(it);
+}
+
+MEM_SEGMENT* MEM_MANAGER::get_default_segment() {
+    static MEM_SEGMENT s_default("default");
+    return &s_default;
+}
+
+bool mem_take_forced_failure() {
+    bool fail = state().fail_next;
+    state().fail_next = false;
+    return fail;
+}
+
+void mem_note_allocation(const char* tracker, const char* /*file*/, std::size_t bytes) {
+    TRACKER_COUNTS& counts = state().trackers[tracker ? tracker : ""];
+    ++counts.allocations;
+    counts.bytes += bytes;
+}
+
+void mem_note_free(const char* tracker, const char* /*file*/) { ++state().trackers[tracker ? tracker : ""].frees; }
+
+void mem_fail_next_allocation() { state().fail_next = true; }
+
+long long mem_live_count(const char* tracker) {
+    auto it = state().trackers.find(tracker ? tracker : "");
+    return it == state().trackers.end() ? 0 : it->second.allocations - it->second.frees;
+}
+
+long long mem_allocation_count(const char* tracker) {
+    auto it = state().trackers.find(tracker ? tracker : "");
+    return it == state().trackers.end() ? 0 : it->second.allocations;
+}
+
+bool mem_tag_is_registered(const char* tag) { return state().tags.count(tag ? tag : "") != 0; }
+
+void mem_reset_tracking() { reset_tracking(); }
+
+bool mem_msg_local_vdebug(const char* tag, const char* format, va_list args) {
+    return msg_local_vdebug(tag, 2, format, args);
+}

@@ -1,0 +1,153 @@
+#include "settingsfile/cfg_settings.h"
+
+#include "standin/standin_reset.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+struct CFG_STATE {
+    std::map<std::string, std::string> values;
+    std::map<std::string, std::uint64_t> reads;
+};
+
+CFG_STATE& state() {
+    static CFG_STATE s_state;
+    return s_state;
+}
+
+const bool s_reset_registered = standin_register_reset("settingsfile", cfg_reset);
+
+const std::string* lookup(const char* name) {
+    std::string key = name ? name : "";
+    ++state().reads[key];
+    auto it = state().values.find(key);
+    return it == state().values.end() ? nullptr : &it->second;
+}
+
+std::string trim(const std::string& s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b])))
+        ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1])))
+        --e;
+    return s.substr(b, e - b);
+}
+
+bool iequals(const std::string& a, const char* b) {
+    std::size_t n = std::char_traits<char>::length(b);
+    if (a.size() != n)
+        return false;
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool cfg_is_on(const char* name, bool def) {
+    const std::string* value = lookup(name);
+    if (value == nullptr)
+        return def;
+    return iequals(*value, "on") || iequals(*value, "true") || iequals(*value, "1");
+}
+
+int cfg_get_int_value(const char* name, int def) {
+    const std::string* value = lookup(name);
+    if (value == nullptr)
+        return def;
+    std::string text = trim(*value);
+    if (text.empty())
+        return def;
+    errno = 0;
+    char* end = nullptr;
+    long parsed = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || end == text.c_str() || *end != '\0' || parsed < INT_MIN || parsed > INT_MAX)
+        return def;
+    return static_cast<int>(parsed);
+}
+
+std::string cfg_get_value(const char* name) {
+    const std::string* value = lookup(name);
+    return value == nullptr ? std::string() : *value;
+}
+
+void cfg_set_value(const char* name, const char* value) { state().values[name ? name : ""] = value ? value : ""; }
+
+bool cfg_get_single_most_accessed_ini(std::string& name, std::uint64_t& count) {
+    bool found = false;
+    for (const auto& entry : state().reads) {
+        if (!found || entry.second > count) {
+            name = entry.first;
+            count = entry.second;
+            found = true;
+        }
+    }
+    return found;
+}
+
+bool cfg_load_settings_text(const std::string& text, const std::string& source, std::string* error) {
+    std::vector<std::pair<std::string, std::string>> parsed;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::string content = trim(line);
+        if (content.empty() || content[0] == '#' || content[0] == ';')
+            continue;
+        std::size_t eq = content.find('=');
+        std::string fault;
+        if (eq == std::string::npos)
+            fault = "expected name=value";
+        else if (trim(content.substr(0, eq)).empty())
+            fault = "missing switch name before '='";
+        if (!fault.empty()) {
+            if (error != nullptr)
+                *error = source + ":" + std::to_string(number) + ": " + fault;
+            return false;
+        }
+        parsed.emplace_back(trim(content.substr(0, eq)), trim(content.substr(eq + 1)));
+    }
+    for (auto& entry : parsed)
+        state().values[entry.first] = entry.second;
+    return true;
+}
+
+bool cfg_load_settings_file(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error != nullptr)
+            *error = path + ": cannot open the settings file";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return cfg_load_settings_text(text.str(), path, error);
+}
+
+bool cfg_has_value(const char* name) { return state().values.count(name ? name : "") != 0; }
+
+void cfg_unset_value(const char* name) { state().values.erase(name ? name : ""); }
+
+void cfg_set_access_count(const char* name, std::uint64_t count) { state().reads[name ? name : ""] = count; }
+
+std::uint64_t cfg_get_access_count(const char* name) {
+    auto it = state().reads.find(name ? name : "");
+    return it == state().reads.end() ? 0 : it->second;
+}
+
+void cfg_reset() {
+    state().values.clear();
+    state().reads.clear();
+}

@@ -1,0 +1,44 @@
+#include "testswitch/tst_switch.h"
+
+#include "standin/standin_reset.h"
+
+#include <map>
+#include <utility>
+
+namespace {
+
+struct TST_STATE {
+    bool regtest = false;
+    std::map<std::pair<std::string, std::string>, std::string> values;
+};
+
+TST_STATE& state() {
+    static TST_STATE s_state;
+    return s_state;
+}
+
+const bool s_reset_registered = standin_register_reset("testswitch", tst_reset);
+
+} // namespace
+
+bool tst_is_regtest_mode() { return state().regtest; }
+
+bool tst_get_value(const char* section, const char* key, std::string& value) {
+    value.clear();
+    auto it = state().values.find({section ? section : "", key ? key : ""});
+    if (it == state().values.end())
+        return false;
+    value = it->second;
+    return true;
+}
+
+void tst_set_value(const char* section, const char* key, const char* value) {
+    state().values[{section ? section : "", key ? key : ""}] = value ? value : "";
+}
+
+void tst_set_regtest_mode(bool on) { state().regtest = on; }
+
+void tst_reset() {
+    state().regtest = false;
+    state().values.clear();
+}

@@ -1,0 +1,15 @@
+// Regression-test values: text values by (section, key), and the regression-test mode flag.
+#pragma once
+
+#include "platform_export.h"
+
+#include <string>
+
+PLATFORM_EXPORT bool tst_is_regtest_mode();
+// Reads a key's value; false (value left empty) when the key does not exist.
+PLATFORM_EXPORT bool tst_get_value(const char* section, const char* key, std::string& value);
+PLATFORM_EXPORT void tst_set_value(const char* section, const char* key, const char* value);
+
+// Test hooks.
+PLATFORM_EXPORT void tst_set_regtest_mode(bool on);
+PLATFORM_EXPORT void tst_reset();
