@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -16,6 +17,8 @@ struct TRACKER_COUNTS {
 
 struct MEM_STATE {
     std::map<std::string, TRACKER_COUNTS> trackers;
+    // Tracker names are literals: their address finds the counts without comparing text.
+    std::unordered_map<const char*, TRACKER_COUNTS*> by_address;
     std::map<std::string, int> tags;
     bool fail_next = false;
 };
@@ -25,7 +28,18 @@ MEM_STATE& state() {
     return s_state;
 }
 
+TRACKER_COUNTS& counts_of(const char* tracker) {
+    MEM_STATE& s = state();
+    auto it = s.by_address.find(tracker);
+    if (it != s.by_address.end())
+        return *it->second;
+    TRACKER_COUNTS* counts = &s.trackers[tracker ? tracker : ""];
+    s.by_address.emplace(tracker, counts);
+    return *counts;
+}
+
 void reset_tracking() {
+    state().by_address.clear();
     state().trackers.clear();
     state().fail_next = false;
 }
@@ -54,12 +68,12 @@ bool mem_take_forced_failure() {
 }
 
 void mem_note_allocation(const char* tracker, const char* /*file*/, std::size_t bytes) {
-    TRACKER_COUNTS& counts = state().trackers[tracker ? tracker : ""];
+    TRACKER_COUNTS& counts = counts_of(tracker);
     ++counts.allocations;
     counts.bytes += bytes;
 }
 
-void mem_note_free(const char* tracker, const char* /*file*/) { ++state().trackers[tracker ? tracker : ""].frees; }
+void mem_note_free(const char* tracker, const char* /*file*/) { ++counts_of(tracker).frees; }
 
 void mem_fail_next_allocation() { state().fail_next = true; }
 

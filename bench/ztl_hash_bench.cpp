@@ -1,0 +1,119 @@
+// ZTL_HASH against std::unordered_map: inserting and finding string keys, 1e3 to 1e6 of them.
+#include "ztl_hash_sys.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string>& keys_of(std::size_t n) {
+    static std::map<std::size_t, std::vector<std::string>> s_keys;
+    std::vector<std::string>& keys = s_keys[n];
+    if (keys.empty())
+        for (std::size_t i = 0; i < n; ++i)
+            keys.push_back("top|block_" + std::to_string(i * 7919 % (n * 3 + 1)) + "|net_" +
+                           std::to_string(i));
+    return keys;
+}
+
+template <typename MAP> void insert_all(MAP& map, const std::vector<std::string>& keys) {
+    int i = 0;
+    for (const std::string& key : keys)
+        map[key] = i++;
+}
+
+template <typename MAP> void bench_insert(benchmark::State& state) {
+    const auto& keys = keys_of(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        MAP map;
+        insert_all(map, keys);
+        benchmark::DoNotOptimize(map.size());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
+}
+
+bool contains(const ZTL_HASH<std::string, int>& map, const std::string& key) {
+    return map.contains(key);
+}
+bool contains(const std::unordered_map<std::string, int>& map, const std::string& key) {
+    return map.find(key) != map.end();
+}
+
+template <typename MAP> void bench_find(benchmark::State& state) {
+    const auto& keys = keys_of(static_cast<std::size_t>(state.range(0)));
+    MAP map;
+    insert_all(map, keys);
+    for (auto _ : state) {
+        std::size_t found = 0;
+        for (const std::string& key : keys)
+            found += contains(map, key) ? 1 : 0;
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
+}
+
+using ZTL_MAP = ZTL_HASH<std::string, int>;
+using STD_MAP = std::unordered_map<std::string, int>;
+
+void BM_ZtlHashInsert(benchmark::State& state) {
+    bench_insert<ZTL_MAP>(state);
+}
+void BM_StdUnorderedMapInsert(benchmark::State& state) {
+    bench_insert<STD_MAP>(state);
+}
+void BM_ZtlHashFind(benchmark::State& state) {
+    bench_find<ZTL_MAP>(state);
+}
+void BM_StdUnorderedMapFind(benchmark::State& state) {
+    bench_find<STD_MAP>(state);
+}
+
+BENCHMARK(BM_ZtlHashInsert)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StdUnorderedMapInsert)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZtlHashFind)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StdUnorderedMapFind)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMicrosecond);
+
+// Prints the runs as usual and keeps the time per item of each, for the ratios at the end.
+class RATIO_REPORTER : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+
+    void print_ratios() const {
+        for (const char* op : {"Insert", "Find"})
+            for (int n = 1000; n <= 1000000; n *= 10) {
+                auto ztl = m_seconds.find(std::string("BM_ZtlHash") + op + "/" + std::to_string(n));
+                auto std_map =
+                    m_seconds.find(std::string("BM_StdUnorderedMap") + op + "/" + std::to_string(n));
+                if (ztl == m_seconds.end() || std_map == m_seconds.end() || std_map->second <= 0)
+                    continue;
+                std::printf("ratio ZTL_HASH / std::unordered_map, %s %d keys: %.2f\n", op, n,
+                            ztl->second / std_map->second);
+            }
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RATIO_REPORTER reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.print_ratios();
+    benchmark::Shutdown();
+    return 0;
+}

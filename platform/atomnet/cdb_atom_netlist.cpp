@@ -1,0 +1,100 @@
+#include "atomnet/cdb_atom_netlist.h"
+
+#include "msgcore/msg_internal_error.h"
+
+#include <algorithm>
+
+namespace {
+const char* const kTag = "ATOMNET";
+
+bool erase_one(CDB_ATOM_NETLIST::NODE_VECTOR& list, CDB_ATOM_NODE* node) {
+    auto it = std::find(list.begin(), list.end(), node);
+    if (it == list.end())
+        return false;
+    list.erase(it);
+    return true;
+}
+} // namespace
+
+CDB_ATOM_NETLIST::~CDB_ATOM_NETLIST() {
+    NODE_VECTOR nodes;
+    nodes.swap(m_nodes);
+    m_input_pins.clear();
+    m_output_pins.clear();
+    m_bidir_pins.clear();
+    m_by_id.clear();
+    for (CDB_ATOM_NODE* node : nodes)
+        if (node != nullptr)
+            node->note_unlisted_by(this);
+    if (m_own_all_nodes)
+        for (CDB_ATOM_NODE* node : nodes)
+            delete node;
+    if (CDB_ATOM_NODE::get_netlist() == this)
+        CDB_ATOM_NODE::set_netlist(nullptr);
+}
+
+void CDB_ATOM_NETLIST::append(CDB_ATOM_NODE* node, NODE_VECTOR* pins) {
+    if (node != nullptr) {
+        const auto& listed_by = node->m_listed_by;
+        ZEN_CHECK(std::find(listed_by.begin(), listed_by.end(), this) == listed_by.end(), kTag);
+        m_by_id.emplace(node->get_id(), node);
+        node->note_listed_by(this);
+        if (pins != nullptr)
+            pins->push_back(node);
+    }
+    m_nodes.push_back(node);
+}
+
+void CDB_ATOM_NETLIST::add_node(CDB_ATOM_NODE* node) {
+    append(node, nullptr);
+}
+void CDB_ATOM_NETLIST::add_input_node(CDB_ATOM_NODE* node) {
+    append(node, &m_input_pins);
+}
+void CDB_ATOM_NETLIST::add_output_node(CDB_ATOM_NODE* node) {
+    append(node, &m_output_pins);
+}
+void CDB_ATOM_NETLIST::add_bidir_node(CDB_ATOM_NODE* node) {
+    append(node, &m_bidir_pins);
+}
+
+void CDB_ATOM_NETLIST::forget_node(CDB_ATOM_NODE* node) {
+    erase_one(m_nodes, node);
+    erase_one(m_input_pins, node) || erase_one(m_output_pins, node) || erase_one(m_bidir_pins, node);
+    auto it = m_by_id.find(node->get_id());
+    if (it != m_by_id.end() && it->second == node)
+        m_by_id.erase(it);
+}
+
+bool CDB_ATOM_NETLIST::remove_node(CDB_ATOM_NODE* node) {
+    if (node == nullptr)
+        return false;
+    const auto& listed_by = node->m_listed_by;
+    if (std::find(listed_by.begin(), listed_by.end(), this) == listed_by.end())
+        return false;
+    forget_node(node);
+    node->note_unlisted_by(this);
+    return true;
+}
+
+void CDB_ATOM_NETLIST::delete_node(CDB_ATOM_NODE* node) {
+    ZEN_CHECK(node != nullptr, kTag);
+    delete node;
+}
+
+CDB_ATOM_NODE* CDB_ATOM_NETLIST::find_node_by_id(unsigned id) const {
+    auto it = m_by_id.find(id);
+    return it == m_by_id.end() ? nullptr : it->second;
+}
+
+CDB_ATOM_NODE* CDB_ATOM_NETLIST::find_node_by_name(const std::string& name) const {
+    for (CDB_ATOM_NODE* node : m_nodes)
+        if (node != nullptr && node->get_name() == name)
+            return node;
+    return nullptr;
+}
+
+long32 CDB_ATOM_NETLIST::get_int_attribute(int key) const {
+    auto it = m_int_attributes.find(key);
+    return it == m_int_attributes.end() ? -1 : it->second;
+}

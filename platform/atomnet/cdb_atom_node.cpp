@@ -1,0 +1,295 @@
+#include "atomnet/cdb_atom_node.h"
+
+#include "atomnet/cdb_atom_netlist.h"
+#include "msgcore/msg_internal_error.h"
+#include "routenet/cdb_re_netlist.h"
+#include "standin/standin_reset.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const char* const kTag = "ATOMNET";
+
+struct NODE_STATICS {
+    unsigned next_id = 0;
+    CDB_ATOM_NETLIST* netlist = nullptr;
+};
+
+NODE_STATICS& statics() {
+    static NODE_STATICS s_statics;
+    return s_statics;
+}
+
+void reset_statics() {
+    statics() = NODE_STATICS();
+}
+
+const bool s_reset_registered = standin_register_reset("atomnet", reset_statics);
+
+} // namespace
+
+CDB_ATOM_NODE::CDB_ATOM_NODE(CDB_ATOM_TYPE type, const std::string& name, const std::string& hpath)
+    : m_id(statics().next_id++), m_type(type), m_name(name), m_hpath(hpath) {
+    if (const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(type))
+        for (int bit : info->legal_bits)
+            if (bit >= 0 && static_cast<unsigned>(bit) < MAX_ATOM_BITS)
+                m_legal_bits.set(bit);
+}
+
+CDB_ATOM_NODE::~CDB_ATOM_NODE() {
+    for (CDB_ATOM_ITERM* iterm : m_iterms)
+        delete iterm;
+    m_iterms.clear();
+    for (CDB_ATOM_OTERM* oterm : m_oterms)
+        delete oterm;
+    m_oterms.clear();
+    set_routing_element(nullptr);
+    std::vector<CDB_ATOM_NETLIST*> listed_by;
+    listed_by.swap(m_listed_by);
+    for (CDB_ATOM_NETLIST* netlist : listed_by)
+        netlist->forget_node(this);
+}
+
+void CDB_ATOM_NODE::set_netlist(CDB_ATOM_NETLIST* netlist) {
+    statics().netlist = netlist;
+}
+CDB_ATOM_NETLIST* CDB_ATOM_NODE::get_netlist() {
+    return statics().netlist;
+}
+void CDB_ATOM_NODE::reset_next_id(unsigned next_id) {
+    statics().next_id = next_id;
+}
+
+void CDB_ATOM_NODE::delete_node() {
+    delete this;
+}
+
+CDB_ATOM_BASIC_TYPE CDB_ATOM_NODE::get_basic_type() const {
+    const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(m_type);
+    return info == nullptr ? static_cast<CDB_ATOM_BASIC_TYPE>(m_type) : info->basic_type;
+}
+
+int CDB_ATOM_NODE::get_primitive_type() const {
+    const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(m_type);
+    return info == nullptr ? static_cast<int>(m_type) : info->primitive_type;
+}
+
+void CDB_ATOM_NODE::set_routing_element(CDB_RE_NODE* re_node) {
+    if (re_node == m_routing_element)
+        return;
+    if (m_routing_element != nullptr && m_routing_element->m_atom == this)
+        m_routing_element->m_atom = nullptr;
+    m_routing_element = re_node;
+    if (re_node != nullptr) {
+        if (re_node->m_atom != nullptr && re_node->m_atom != this)
+            re_node->m_atom->m_routing_element = nullptr;
+        re_node->m_atom = this;
+    }
+}
+
+// ---- bits ----
+
+bool CDB_ATOM_NODE::bit_is_legal(CDB_ATOM_BITS_ENUM bit) const {
+    return bit >= 0 && static_cast<unsigned>(bit) < MAX_ATOM_BITS && m_legal_bits.test(bit);
+}
+
+void CDB_ATOM_NODE::set_bit_legal(CDB_ATOM_BITS_ENUM bit, bool legal) {
+    ZEN_CHECK(bit >= 0 && static_cast<unsigned>(bit) < MAX_ATOM_BITS, kTag);
+    m_legal_bits.set(bit, legal);
+}
+
+void CDB_ATOM_NODE::set_bit(CDB_ATOM_BITS_ENUM bit, bool value) {
+    ZEN_CHECK(bit >= 0 && static_cast<unsigned>(bit) < MAX_ATOM_BITS, kTag);
+    m_bits.set(bit, value);
+}
+
+// ---- terms ----
+
+CDB_ATOM_ITERM* CDB_ATOM_NODE::get_input_term(unsigned place) const {
+    return place < m_iterms.size() ? m_iterms[place] : nullptr;
+}
+
+CDB_ATOM_OTERM* CDB_ATOM_NODE::get_output_term(unsigned place) const {
+    return place < m_oterms.size() ? m_oterms[place] : nullptr;
+}
+
+CDB_ATOM_ITERM* CDB_ATOM_NODE::get_input_term_by_type(DB_INPUT_PORT_TYPE port, unsigned short index) const {
+    for (CDB_ATOM_ITERM* iterm : m_iterms)
+        if (iterm != nullptr && iterm->get_port_type() == port && iterm->get_literal_index() == index)
+            return iterm;
+    return nullptr;
+}
+
+CDB_ATOM_OTERM* CDB_ATOM_NODE::get_output_term_by_type(DB_OUTPUT_PORT_TYPE port, unsigned short index) const {
+    for (CDB_ATOM_OTERM* oterm : m_oterms)
+        if (oterm != nullptr && oterm->get_port_type() == port && oterm->get_literal_index() == index)
+            return oterm;
+    return nullptr;
+}
+
+CDB_ATOM_ITERM* CDB_ATOM_NODE::get_any_input_term_at_type(DB_INPUT_PORT_TYPE port) const {
+    for (CDB_ATOM_ITERM* iterm : m_iterms)
+        if (iterm != nullptr && iterm->get_port_type() == port)
+            return iterm;
+    return nullptr;
+}
+
+CDB_ATOM_ITERM* CDB_ATOM_NODE::get_single_iterm() const {
+    for (CDB_ATOM_ITERM* iterm : m_iterms)
+        if (iterm != nullptr)
+            return iterm;
+    return nullptr;
+}
+
+bool CDB_ATOM_NODE::has_registered_oterm() const {
+    for (const CDB_ATOM_OTERM* oterm : m_oterms)
+        if (oterm != nullptr && oterm->is_registered())
+            return true;
+    return false;
+}
+
+void CDB_ATOM_NODE::renumber_iterms(unsigned from) {
+    for (unsigned i = from; i < m_iterms.size(); ++i)
+        if (m_iterms[i] != nullptr)
+            m_iterms[i]->set_port_index(i);
+}
+
+void CDB_ATOM_NODE::attach_iterm(CDB_ATOM_ITERM* iterm, unsigned place) {
+    ZEN_CHECK(iterm != nullptr, kTag);
+    ZEN_CHECK(iterm->get_my_node() == this, kTag);
+    ZEN_CHECK(std::find(m_iterms.begin(), m_iterms.end(), iterm) == m_iterms.end(), kTag);
+    m_iterms.insert(m_iterms.begin() + place, iterm);
+    renumber_iterms(place);
+}
+
+CDB_ATOM_ITERM* CDB_ATOM_NODE::add_input_term(DB_INPUT_PORT_TYPE port, unsigned short index) {
+    if (CDB_ATOM_ITERM* existing = get_input_term_by_type(port, index))
+        return existing;
+    CDB_ATOM_ITERM* iterm = new CDB_ATOM_ITERM(this, port);
+    iterm->set_literal_index(index);
+    attach_iterm(iterm, m_ordered_input_count);
+    ++m_ordered_input_count;
+    return iterm;
+}
+
+CDB_ATOM_OTERM* CDB_ATOM_NODE::add_output_term(DB_OUTPUT_PORT_TYPE port, unsigned short index) {
+    if (CDB_ATOM_OTERM* existing = get_output_term_by_type(port, index))
+        return existing;
+    CDB_ATOM_OTERM* oterm = new CDB_ATOM_OTERM(this, port);
+    oterm->set_literal_index(index);
+    m_oterms.push_back(oterm);
+    return oterm;
+}
+
+void CDB_ATOM_NODE::set_input_term_by_type(CDB_ATOM_ITERM* iterm, DB_INPUT_PORT_TYPE port,
+                                           unsigned short index) {
+    ZEN_CHECK(iterm != nullptr, kTag);
+    ZEN_CHECK(iterm->get_my_node() == this, kTag);
+    iterm->set_port_type(port);
+    iterm->set_literal_index(index);
+    for (unsigned place = 0; place < m_iterms.size(); ++place) {
+        CDB_ATOM_ITERM* old = m_iterms[place];
+        if (old == iterm)
+            return;
+        if (old != nullptr && old->get_port_type() == port && old->get_literal_index() == index) {
+            m_iterms[place] = iterm;
+            iterm->set_port_index(place);
+            old->set_port_index(ZEN_ALL_ONES);
+            delete old;
+            return;
+        }
+    }
+    attach_iterm(iterm, m_ordered_input_count);
+    ++m_ordered_input_count;
+}
+
+void CDB_ATOM_NODE::insert_unordered_fanin_term(CDB_ATOM_ITERM* iterm) {
+    attach_iterm(iterm, static_cast<unsigned>(m_iterms.size()));
+}
+
+void CDB_ATOM_NODE::delete_input_term(CDB_ATOM_ITERM* iterm) {
+    auto it = std::find(m_iterms.begin(), m_iterms.end(), iterm);
+    ZEN_CHECK(iterm != nullptr && it != m_iterms.end(), kTag);
+    unsigned place = static_cast<unsigned>(it - m_iterms.begin());
+    m_iterms.erase(it);
+    if (place < m_ordered_input_count)
+        --m_ordered_input_count;
+    renumber_iterms(place);
+    delete iterm;
+}
+
+void CDB_ATOM_NODE::delete_output_term(CDB_ATOM_OTERM* oterm) {
+    auto it = std::find(m_oterms.begin(), m_oterms.end(), oterm);
+    ZEN_CHECK(oterm != nullptr && it != m_oterms.end(), kTag);
+    m_oterms.erase(it);
+    delete oterm;
+}
+
+unsigned CDB_ATOM_NODE::get_number_of_fanout_nodes() const {
+    std::vector<const CDB_ATOM_NODE*> nodes;
+    for (const CDB_ATOM_OTERM* oterm : m_oterms)
+        for (const CDB_ATOM_ITERM* iterm : oterm->get_fanout())
+            nodes.push_back(iterm->get_my_node());
+    std::sort(nodes.begin(), nodes.end(), std::less<const CDB_ATOM_NODE*>());
+    return static_cast<unsigned>(std::unique(nodes.begin(), nodes.end()) - nodes.begin());
+}
+
+// ---- answers of the kind ----
+
+namespace {
+bool listed_or_open(const std::vector<int>& ports, int port) {
+    return ports.empty() || std::find(ports.begin(), ports.end(), port) != ports.end();
+}
+} // namespace
+
+bool CDB_ATOM_NODE::implements(DB_INPUT_PORT_TYPE port) const {
+    if (port < 0 || port >= DB_MAX_INPUT_PORT_TYPE)
+        return false;
+    const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(m_type);
+    return info == nullptr || listed_or_open(info->inputs, port);
+}
+
+bool CDB_ATOM_NODE::implements(DB_OUTPUT_PORT_TYPE port) const {
+    if (port < 0 || port >= DB_MAX_OUTPUT_PORT_TYPE)
+        return false;
+    const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(m_type);
+    return info == nullptr || listed_or_open(info->outputs, port);
+}
+
+bool CDB_ATOM_NODE::get_port_answer(DB_INPUT_PORT_TYPE port, CDB_ATOM_PORT_ANSWER answer) const {
+    for (const PORT_ANSWERS& entry : m_port_answers)
+        if (entry.port == port)
+            return (entry.bits >> answer) & 1u;
+    return answer == CDB_ATOM_PORT_ACTIVE_HIGH;
+}
+
+void CDB_ATOM_NODE::set_port_answer(DB_INPUT_PORT_TYPE port, CDB_ATOM_PORT_ANSWER answer, bool value) {
+    ZEN_CHECK(answer >= 0 && answer < CDB_ATOM_PORT_ANSWER_COUNT, kTag);
+    PORT_ANSWERS* found = nullptr;
+    for (PORT_ANSWERS& entry : m_port_answers)
+        if (entry.port == port)
+            found = &entry;
+    if (found == nullptr) {
+        m_port_answers.push_back(
+            PORT_ANSWERS{port, static_cast<unsigned char>(1u << CDB_ATOM_PORT_ACTIVE_HIGH)});
+        found = &m_port_answers.back();
+    }
+    if (value)
+        found->bits = static_cast<unsigned char>(found->bits | (1u << answer));
+    else
+        found->bits = static_cast<unsigned char>(found->bits & ~(1u << answer));
+}
+
+// ---- netlist membership ----
+
+void CDB_ATOM_NODE::note_listed_by(CDB_ATOM_NETLIST* netlist) {
+    m_listed_by.push_back(netlist);
+}
+
+void CDB_ATOM_NODE::note_unlisted_by(CDB_ATOM_NETLIST* netlist) {
+    auto it = std::find(m_listed_by.begin(), m_listed_by.end(), netlist);
+    if (it != m_listed_by.end())
+        m_listed_by.erase(it);
+}

@@ -1,0 +1,241 @@
+// An atom of the atom netlist: its identity, kind, placement, atom bits, input and output terms and the
+// per-port answers of its kind.
+//
+// Ids are unique and never reused until reset_next_id. Kind tests come from the atom type table
+// (cdb_atom_types.h). A node may be listed by several netlists at once (the assembler rebuilds the
+// netlist from the old one's atoms); deleting it takes it off every list and leaves no term linked to it.
+#pragma once
+
+#include "atomnet/cdb_atom_term.h"
+#include "atomnet/cdb_atom_types.h"
+#include "devicebase/dev_enums.h"
+#include "netcore/cdb_net_term.h"
+#include "platform_export.h"
+#include "zen_long_sys.h"
+
+#include <bitset>
+#include <string>
+#include <vector>
+
+class CDB_ATOM_NETLIST;
+class CDB_RE_NODE;
+class CDB_TIMING_MANAGER;
+class HDB_INSTANCE_NAME;
+
+// Per-port answers of an atom's kind.
+enum CDB_ATOM_PORT_ANSWER : int {
+    CDB_ATOM_PORT_DEFAULT_HIGH,        // the port's default level is high
+    CDB_ATOM_PORT_ACTIVE_HIGH,         // a constant on the port must be VCC (set by default)
+    CDB_ATOM_PORT_FLOAT_INVERTS,       // a floating port has programmable inversion
+    CDB_ATOM_PORT_VCC_ILLEGAL,         // VCC is illegal on the port
+    CDB_ATOM_PORT_GND_ILLEGAL,         // GND is illegal on the port
+    CDB_ATOM_PORT_PROGRAMMABLE_INVERT, // signals on the port may be inverted
+    CDB_ATOM_PORT_ANSWER_COUNT
+};
+
+class PLATFORM_EXPORT CDB_ATOM_NODE : public CDB_NET_NODE {
+public:
+    using ITERM_VECTOR = std::vector<CDB_ATOM_ITERM*>;
+    using OTERM_VECTOR = std::vector<CDB_ATOM_OTERM*>;
+    using ITERM_ITERATOR = ITERM_VECTOR::const_iterator;
+    using OTERM_ITERATOR = OTERM_VECTOR::const_iterator;
+
+    static constexpr unsigned MAX_ATOM_BITS = 128;
+
+    // Takes the next id. Legal bits start as the type's.
+    explicit CDB_ATOM_NODE(CDB_ATOM_TYPE type, const std::string& name = std::string(),
+                           const std::string& hpath = std::string());
+    // Disconnects and deletes its terms, leaves every netlist and unlinks its routing element.
+    ~CDB_ATOM_NODE() override;
+
+    // The netlist that is current for atom nodes (not owned).
+    static void set_netlist(CDB_ATOM_NETLIST* netlist);
+    static CDB_ATOM_NETLIST* get_netlist();
+    // The id the next node takes.
+    static void reset_next_id(unsigned next_id);
+
+    // Deletes this node.
+    void delete_node();
+
+    // ---- identity ----
+    unsigned get_id() const { return m_id; }
+    CDB_ATOM_TYPE get_atom_type() const { return m_type; }
+    CDB_ATOM_BASIC_TYPE get_basic_type() const;
+    int get_primitive_type() const;
+    const std::string& get_name() const { return m_name; }
+    std::string get_string_hpath() const { return m_hpath; }
+    // Owned by the name manager; null when the atom has none.
+    const HDB_INSTANCE_NAME* get_instance_name() const { return m_instance_name; }
+    void set_instance_name(const HDB_INSTANCE_NAME* name) { m_instance_name = name; }
+    bool is_instance_name_unique() const { return m_instance_name_unique; }
+    void set_instance_name_unique(bool unique) { m_instance_name_unique = unique; }
+    bool is_user_inserted() const { return m_user_inserted; }
+    void set_user_inserted(bool inserted) { m_user_inserted = inserted; }
+
+    // ---- placement ----
+    // The location's global id; all-ones while unplaced.
+    ulong32 get_location_index() const { return m_location_index; }
+    DEV_ELEMENT_ENUM get_location_element() const { return m_location_element; }
+    void set_location(ulong32 gid, DEV_ELEMENT_ENUM element) {
+        m_location_index = gid;
+        m_location_element = element;
+    }
+    void clear_location() { set_location(ZEN_ALL_ONES, DEV_ELEMENT_INVALID); }
+    // The atom's routing element (null when none); setting it links the element back to this atom.
+    CDB_RE_NODE* get_routing_element() const { return m_routing_element; }
+    void set_routing_element(CDB_RE_NODE* re_node);
+
+    // ---- atom bits ----
+    bool bit_is_legal(CDB_ATOM_BITS_ENUM bit) const;
+    // An illegal bit tests false whatever was stored for it.
+    bool test_bit(CDB_ATOM_BITS_ENUM bit) const { return bit_is_legal(bit) && m_bits.test(bit); }
+    void set_bit_legal(CDB_ATOM_BITS_ENUM bit, bool legal);
+    // Stores the bit's value; a bit beyond MAX_ATOM_BITS is an internal error.
+    void set_bit(CDB_ATOM_BITS_ENUM bit, bool value);
+
+    // ---- terms ----
+    ITERM_ITERATOR begin_iterm() const { return m_iterms.begin(); }
+    ITERM_ITERATOR end_iterm() const { return m_iterms.end(); }
+    OTERM_ITERATOR begin_oterm() const { return m_oterms.begin(); }
+    OTERM_ITERATOR end_oterm() const { return m_oterms.end(); }
+    unsigned get_number_of_iterms() const { return static_cast<unsigned>(m_iterms.size()); }
+    unsigned get_number_of_oterms() const { return static_cast<unsigned>(m_oterms.size()); }
+    // The input at a place of the input list (null when out of range or empty).
+    CDB_ATOM_ITERM* get_input_term(unsigned place) const;
+    CDB_ATOM_OTERM* get_output_term(unsigned place) const;
+    // The term of (port, literal index); index 65535 finds the term that is no bus bit.
+    CDB_ATOM_ITERM* get_input_term_by_type(DB_INPUT_PORT_TYPE port, unsigned short index) const;
+    CDB_ATOM_OTERM* get_output_term_by_type(DB_OUTPUT_PORT_TYPE port, unsigned short index) const;
+    // The first input of the port at any index.
+    CDB_ATOM_ITERM* get_any_input_term_at_type(DB_INPUT_PORT_TYPE port) const;
+    // The first input term; null when the atom has none.
+    CDB_ATOM_ITERM* get_single_iterm() const;
+    bool has_registered_oterm() const;
+
+    // The term of (port, index), made and placed last among the ordered inputs when absent.
+    CDB_ATOM_ITERM* add_input_term(DB_INPUT_PORT_TYPE port, unsigned short index);
+    // The output of (port, index), made and appended when absent.
+    CDB_ATOM_OTERM* add_output_term(DB_OUTPUT_PORT_TYPE port, unsigned short index);
+    // Attaches iterm (made for this atom) as the input of (port, index): it replaces the term there (which
+    // is deleted) or joins the ordered inputs last. The atom owns it afterwards.
+    void set_input_term_by_type(CDB_ATOM_ITERM* iterm, DB_INPUT_PORT_TYPE port, unsigned short index);
+    // Attaches iterm after every other input, outside the ordered inputs.
+    void insert_unordered_fanin_term(CDB_ATOM_ITERM* iterm);
+    // Deletes the term (disconnecting it) and closes the gap.
+    void delete_input_term(CDB_ATOM_ITERM* iterm);
+    void delete_output_term(CDB_ATOM_OTERM* oterm);
+
+    unsigned get_ordered_input_count() const override { return m_ordered_input_count; }
+    unsigned get_number_of_fanout_nodes() const override;
+
+    // ---- answers of the kind ----
+    // Whether the kind has the port; a type listing no ports has every port.
+    bool implements(DB_INPUT_PORT_TYPE port) const;
+    bool implements(DB_OUTPUT_PORT_TYPE port) const;
+    bool get_port_answer(DB_INPUT_PORT_TYPE port, CDB_ATOM_PORT_ANSWER answer) const;
+    void set_port_answer(DB_INPUT_PORT_TYPE port, CDB_ATOM_PORT_ANSWER answer, bool value);
+    bool is_default_high(DB_INPUT_PORT_TYPE port) const {
+        return get_port_answer(port, CDB_ATOM_PORT_DEFAULT_HIGH);
+    }
+    bool is_active_high(DB_INPUT_PORT_TYPE port) const {
+        return get_port_answer(port, CDB_ATOM_PORT_ACTIVE_HIGH);
+    }
+    bool float_has_programmable_invert(DB_INPUT_PORT_TYPE port) const {
+        return get_port_answer(port, CDB_ATOM_PORT_FLOAT_INVERTS);
+    }
+    bool is_vcc_illegal(DB_INPUT_PORT_TYPE port) const {
+        return get_port_answer(port, CDB_ATOM_PORT_VCC_ILLEGAL);
+    }
+    bool is_gnd_illegal(DB_INPUT_PORT_TYPE port) const {
+        return get_port_answer(port, CDB_ATOM_PORT_GND_ILLEGAL);
+    }
+    bool has_programmable_invert(DB_INPUT_PORT_TYPE port) const {
+        return get_port_answer(port, CDB_ATOM_PORT_PROGRAMMABLE_INVERT);
+    }
+
+    bool powers_up() const { return m_powers_up; }
+    void set_powers_up(bool high) { m_powers_up = high; }
+    // The physical implementation (a device number); -1 while unset.
+    int get_mode() const { return m_mode; }
+    void set_mode(int mode) { m_mode = mode; }
+    bool is_turbo() const { return m_turbo; }
+    void set_turbo(bool turbo) { m_turbo = turbo; }
+    bool is_pci_io_enabled() const { return m_pci_io; }
+    void set_pci_io_enabled(bool enabled) { m_pci_io = enabled; }
+    // Null: the stand-in keeps no timing managers.
+    CDB_TIMING_MANAGER* get_timing_manager() const { return nullptr; }
+
+    // ---- kind tests ----
+    bool has_role(CDB_ATOM_ROLE role) const { return cdb_atom_type_has_role(m_type, role); }
+    bool is_pin() const { return has_role(CDB_ATOM_ROLE_PIN); }
+    bool is_io_pad() const { return has_role(CDB_ATOM_ROLE_IO_PAD); }
+    bool is_io_ibuf() const { return has_role(CDB_ATOM_ROLE_IO_IBUF); }
+    bool is_io_obuf() const { return has_role(CDB_ATOM_ROLE_IO_OBUF); }
+    bool is_pll() const { return has_role(CDB_ATOM_ROLE_PLL); }
+    bool is_fractional_pll() const { return has_role(CDB_ATOM_ROLE_FRACTIONAL_PLL); }
+    bool is_lutram() const { return has_role(CDB_ATOM_ROLE_LUTRAM); }
+    bool is_ram() const { return has_role(CDB_ATOM_ROLE_RAM); }
+    bool is_lcell() const { return has_role(CDB_ATOM_ROLE_LCELL); }
+    bool is_lcell_comb() const { return has_role(CDB_ATOM_ROLE_LCELL_COMB); }
+    bool is_lcell_ff() const { return has_role(CDB_ATOM_ROLE_LCELL_FF); }
+    bool is_ff() const { return has_role(CDB_ATOM_ROLE_FF); }
+    bool is_mac_mult() const { return has_role(CDB_ATOM_ROLE_MAC_MULT); }
+    bool is_mac_out() const { return has_role(CDB_ATOM_ROLE_MAC_OUT); }
+    bool is_ddio_in() const { return has_role(CDB_ATOM_ROLE_DDIO_IN); }
+    bool is_dll() const { return has_role(CDB_ATOM_ROLE_DLL); }
+    bool is_delay_chain() const { return has_role(CDB_ATOM_ROLE_DELAY_CHAIN); }
+    bool is_serdes_dpa() const { return has_role(CDB_ATOM_ROLE_SERDES_DPA); }
+    bool is_clkbuf() const { return has_role(CDB_ATOM_ROLE_CLKBUF); }
+    bool is_clksel() const { return has_role(CDB_ATOM_ROLE_CLKSEL); }
+    bool is_lvds_rx() const { return has_role(CDB_ATOM_ROLE_LVDS_RX); }
+    bool is_lvds_tx() const { return has_role(CDB_ATOM_ROLE_LVDS_TX); }
+    bool is_hssi() const { return has_role(CDB_ATOM_ROLE_HSSI); }
+    bool is_macrocell() const { return has_role(CDB_ATOM_ROLE_MACROCELL); }
+    bool is_shareable_expander() const { return has_role(CDB_ATOM_ROLE_EXPANDER); }
+    bool is_ufm() const { return has_role(CDB_ATOM_ROLE_UFM); }
+    bool is_generic() const { return has_role(CDB_ATOM_ROLE_GENERIC); }
+    bool is_bcm() const { return has_role(CDB_ATOM_ROLE_BCM); }
+    bool has_no_bits() const { return has_role(CDB_ATOM_ROLE_NO_BITS); }
+    bool is_router_created_wire() const { return has_role(CDB_ATOM_ROLE_WIRE); }
+    bool is_termination() const { return has_role(CDB_ATOM_ROLE_TERMINATION); }
+
+private:
+    friend class CDB_ATOM_NETLIST;
+
+    void attach_iterm(CDB_ATOM_ITERM* iterm, unsigned place);
+    void renumber_iterms(unsigned from);
+    void note_listed_by(CDB_ATOM_NETLIST* netlist);
+    void note_unlisted_by(CDB_ATOM_NETLIST* netlist);
+
+    unsigned m_id;
+    CDB_ATOM_TYPE m_type;
+    std::string m_name;
+    std::string m_hpath;
+    const HDB_INSTANCE_NAME* m_instance_name = nullptr;
+    bool m_instance_name_unique = true;
+    bool m_user_inserted = false;
+
+    ulong32 m_location_index = ZEN_ALL_ONES;
+    DEV_ELEMENT_ENUM m_location_element = DEV_ELEMENT_INVALID;
+    CDB_RE_NODE* m_routing_element = nullptr;
+
+    std::bitset<MAX_ATOM_BITS> m_legal_bits;
+    std::bitset<MAX_ATOM_BITS> m_bits;
+
+    ITERM_VECTOR m_iterms;
+    unsigned m_ordered_input_count = 0;
+    OTERM_VECTOR m_oterms;
+
+    struct PORT_ANSWERS {
+        DB_INPUT_PORT_TYPE port;
+        unsigned char bits;
+    };
+    std::vector<PORT_ANSWERS> m_port_answers;
+    bool m_powers_up = false;
+    int m_mode = -1;
+    bool m_turbo = false;
+    bool m_pci_io = false;
+
+    // The netlists that list this node.
+    std::vector<CDB_ATOM_NETLIST*> m_listed_by;
+};

@@ -1,0 +1,161 @@
+#include "atomnet/cdb_atom_term.h"
+
+#include "atomnet/cdb_atom_node.h"
+#include "msgcore/msg_internal_error.h"
+#include "routenet/cdb_re_netlist.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+const char* const kTag = "ATOMNET";
+} // namespace
+
+// ---- CDB_ATOM_ITERM ----
+
+CDB_ATOM_ITERM::CDB_ATOM_ITERM(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port)
+    : CDB_NET_ITERM(port), m_node(atom) {}
+
+CDB_ATOM_ITERM::~CDB_ATOM_ITERM() {
+    if (m_source != nullptr)
+        m_source->remove_fanout(this);
+}
+
+void CDB_ATOM_ITERM::set_source(CDB_ATOM_OTERM* source) {
+    if (source == m_source) {
+        if (source != nullptr)
+            note_driven(true);
+        return;
+    }
+    if (m_source != nullptr) {
+        m_source->remove_fanout(this);
+        m_source = nullptr;
+        note_driven(false);
+    }
+    if (source != nullptr) {
+        m_fanout_place = static_cast<unsigned>(source->m_fanout.size());
+        source->m_fanout.push_back(this);
+        m_source = source;
+        note_driven(true);
+    }
+}
+
+CDB_ATOM_ITERM* CDB_ATOM_ITERM::get_next_fanout() const {
+    if (m_source == nullptr)
+        return nullptr;
+    const CDB_ATOM_OTERM::ITERM_VECTOR& fanout = m_source->m_fanout;
+    return m_fanout_place + 1 < fanout.size() ? fanout[m_fanout_place + 1] : nullptr;
+}
+
+CDB_RE_OBJECT* CDB_ATOM_ITERM::get_equivalent_re_iterm() const {
+    if (m_node == nullptr || m_node->get_routing_element() == nullptr || get_port_index() == ZEN_ALL_ONES)
+        return nullptr;
+    return m_node->get_routing_element()->get_input_term(get_port_index());
+}
+
+bool CDB_ATOM_ITERM::is_used_as(DB_INPUT_PORT_TYPE port) const {
+    return std::find(begin_usage(), end_usage(), port) != end_usage();
+}
+
+void CDB_ATOM_ITERM::add_usage(DB_INPUT_PORT_TYPE port) {
+    if (std::find(m_usages.begin(), m_usages.end(), port) == m_usages.end())
+        m_usages.push_back(port);
+}
+
+const CDB_ATOM_ITERM::DELAY_CHAIN* CDB_ATOM_ITERM::find_delay_chain(int chain) const {
+    for (const DELAY_CHAIN& entry : m_delay_chains)
+        if (entry.chain == chain)
+            return &entry;
+    return nullptr;
+}
+
+bool CDB_ATOM_ITERM::use_delay_chain(int chain) const {
+    return find_delay_chain(chain) != nullptr;
+}
+
+int CDB_ATOM_ITERM::get_delay_chain_index(int chain) const {
+    const DELAY_CHAIN* entry = find_delay_chain(chain);
+    return entry == nullptr ? -1 : entry->index;
+}
+
+int CDB_ATOM_ITERM::get_delay_chain(int chain) const {
+    const DELAY_CHAIN* entry = find_delay_chain(chain);
+    return entry == nullptr ? -1 : entry->setting;
+}
+
+void CDB_ATOM_ITERM::set_delay_chain(int chain, int index, int setting) {
+    for (DELAY_CHAIN& entry : m_delay_chains)
+        if (entry.chain == chain) {
+            entry.index = index;
+            entry.setting = setting;
+            return;
+        }
+    m_delay_chains.push_back(DELAY_CHAIN{chain, index, setting});
+}
+
+// ---- CDB_ATOM_OTERM ----
+
+CDB_ATOM_OTERM::CDB_ATOM_OTERM(CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE port)
+    : CDB_NET_OTERM(port), m_node(atom), m_registered(port == DB_REG_OUT) {}
+
+CDB_ATOM_OTERM::~CDB_ATOM_OTERM() {
+    disconnect_all_fanout();
+}
+
+void CDB_ATOM_OTERM::disconnect_all_fanout() {
+    // Open the inputs from the last so that no place needs renumbering.
+    while (!m_fanout.empty())
+        m_fanout.back()->set_source(nullptr);
+}
+
+void CDB_ATOM_OTERM::remove_fanout(CDB_ATOM_ITERM* iterm) {
+    unsigned place = iterm->m_fanout_place;
+    ZEN_CHECK(place < m_fanout.size() && m_fanout[place] == iterm, kTag);
+    m_fanout.erase(m_fanout.begin() + place);
+    for (unsigned i = place; i < m_fanout.size(); ++i)
+        m_fanout[i]->m_fanout_place = i;
+}
+
+unsigned CDB_ATOM_OTERM::get_number_of_fanout_nodes() const {
+    std::vector<const CDB_ATOM_NODE*> nodes;
+    nodes.reserve(m_fanout.size());
+    for (const CDB_ATOM_ITERM* iterm : m_fanout)
+        nodes.push_back(iterm->get_my_node());
+    // Only counted, so the order of the sort does not matter.
+    std::sort(nodes.begin(), nodes.end(), std::less<const CDB_ATOM_NODE*>());
+    return static_cast<unsigned>(std::unique(nodes.begin(), nodes.end()) - nodes.begin());
+}
+
+bool CDB_ATOM_OTERM::is_used_as(DB_OUTPUT_PORT_TYPE port) const {
+    return std::find(begin_usage(), end_usage(), port) != end_usage();
+}
+
+void CDB_ATOM_OTERM::add_usage(DB_OUTPUT_PORT_TYPE port) {
+    if (std::find(m_usages.begin(), m_usages.end(), port) == m_usages.end())
+        m_usages.push_back(port);
+}
+
+CDB_RE_OBJECT* CDB_ATOM_OTERM::get_equivalent_re_oterm() const {
+    if (m_node == nullptr || m_node->get_routing_element() == nullptr)
+        return nullptr;
+    for (unsigned place = 0; place < m_node->get_number_of_oterms(); ++place)
+        if (m_node->get_output_term(place) == this)
+            return m_node->get_routing_element()->get_output_term(place);
+    return nullptr;
+}
+
+std::string CDB_ATOM_OTERM::get_string_hpath() const {
+    if (!m_hpath.empty() || m_node == nullptr)
+        return m_hpath;
+    return m_node->get_string_hpath();
+}
+
+bool cdb_is_connected(const CDB_NET_ITERM* iterm) {
+    return iterm != nullptr && iterm->is_connected();
+}
+bool cdb_is_connected(const CDB_ATOM_ITERM* iterm) {
+    return iterm != nullptr && iterm->is_connected();
+}
+bool cdb_is_connected(const CDB_ATOM_OTERM* oterm) {
+    return oterm != nullptr && oterm->has_fanout();
+}

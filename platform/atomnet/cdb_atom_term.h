@@ -1,0 +1,152 @@
+// Input and output terms of atoms.
+//
+// An input term has at most one driver, an output term of an atom; the output keeps its fed inputs in
+// the order they were connected. Both ends of a link always agree: connecting, disconnecting, tying to
+// a constant and deleting a term or its node update the driver's fan-out and the input together.
+#pragma once
+
+#include "netcore/cdb_net_term.h"
+#include "platform_export.h"
+
+#include <string>
+#include <vector>
+
+class CDB_ATOM_NODE;
+class CDB_ATOM_OTERM;
+class CDB_RE_OBJECT;
+class HDB_INSTANCE_NAME;
+
+class PLATFORM_EXPORT CDB_ATOM_ITERM : public CDB_NET_ITERM {
+public:
+    // A term of atom for port; it belongs to the atom once the atom attaches it.
+    CDB_ATOM_ITERM(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port);
+    // Leaves its driver's fan-out.
+    ~CDB_ATOM_ITERM() override;
+
+    CDB_ATOM_NODE* get_my_node() const { return m_node; }
+    // The driving output; null when the term is open or tied to a constant.
+    CDB_ATOM_OTERM* get_source() const { return m_source; }
+    // Drives the term from source (appended to source's fan-out); null disconnects it. A term tied to a
+    // constant loses the constant.
+    void set_source(CDB_ATOM_OTERM* source);
+    void disconnect() { set_source(nullptr); }
+    // The next input in the driver's fan-out; null after the last or without a driver.
+    CDB_ATOM_ITERM* get_next_fanout() const;
+
+    // The routing input that stands for this input: the input of the atom's routing element at the
+    // same place; null when there is none.
+    CDB_RE_OBJECT* get_equivalent_re_iterm() const;
+
+    // The ports the input is used as; the term's own port until usages are given.
+    using USAGE_ITERATOR = const DB_INPUT_PORT_TYPE*;
+    USAGE_ITERATOR begin_usage() const { return m_usages.empty() ? port_type_address() : m_usages.data(); }
+    USAGE_ITERATOR end_usage() const { return begin_usage() + (m_usages.empty() ? 1 : m_usages.size()); }
+    bool is_used_as(DB_INPUT_PORT_TYPE port) const;
+    DB_INPUT_PORT_TYPE get_any_usage_as() const { return *begin_usage(); }
+    void add_usage(DB_INPUT_PORT_TYPE port);
+
+    // A constant that reaches the atom as 1 (VCC not inverted, or GND inverted), and the reverse.
+    bool is_logical_vcc() const { return (is_vcc() && !is_inverted()) || (is_gnd() && is_inverted()); }
+    bool is_logical_gnd() const { return (is_gnd() && !is_inverted()) || (is_vcc() && is_inverted()); }
+
+    // A global input and its global type (0 to 10).
+    bool is_global() const { return m_global; }
+    int get_global() const { return m_global_type; }
+    void set_global(bool global, int global_type) {
+        m_global = global;
+        m_global_type = global_type;
+    }
+
+    // Delay chains used on this input: per chain kind, its index and delay setting.
+    bool use_delay_chain(int chain) const;
+    // -1 for a chain the input does not use.
+    int get_delay_chain_index(int chain) const;
+    int get_delay_chain(int chain) const;
+    void set_delay_chain(int chain, int index, int setting);
+
+private:
+    friend class CDB_ATOM_OTERM;
+
+    struct DELAY_CHAIN {
+        int chain;
+        int index;
+        int setting;
+    };
+
+    void detach_driver() override { set_source(nullptr); }
+    const DELAY_CHAIN* find_delay_chain(int chain) const;
+
+    CDB_ATOM_NODE* m_node;
+    CDB_ATOM_OTERM* m_source = nullptr;
+    // Place in the driver's fan-out list.
+    unsigned m_fanout_place = 0;
+    std::vector<DB_INPUT_PORT_TYPE> m_usages;
+    bool m_global = false;
+    int m_global_type = 0;
+    std::vector<DELAY_CHAIN> m_delay_chains;
+};
+
+class PLATFORM_EXPORT CDB_ATOM_OTERM : public CDB_NET_OTERM {
+public:
+    using ITERM_VECTOR = std::vector<CDB_ATOM_ITERM*>;
+    using FANOUT_ITERATOR = ITERM_VECTOR::const_iterator;
+
+    // A registered output when port is DB_REG_OUT, until set otherwise.
+    CDB_ATOM_OTERM(CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE port);
+    // Opens every fed input.
+    ~CDB_ATOM_OTERM() override;
+
+    CDB_ATOM_NODE* get_my_node() const { return m_node; }
+
+    // Fed inputs in connection order.
+    FANOUT_ITERATOR begin_iterm_fanout() const { return m_fanout.begin(); }
+    FANOUT_ITERATOR end_iterm_fanout() const { return m_fanout.end(); }
+    CDB_ATOM_ITERM* get_first_fanout() const { return m_fanout.empty() ? nullptr : m_fanout.front(); }
+    const ITERM_VECTOR& get_fanout() const { return m_fanout; }
+    unsigned get_number_of_fanout() const override { return static_cast<unsigned>(m_fanout.size()); }
+    unsigned get_number_of_fanout_nodes() const override;
+    // Drives iterm from this output.
+    void add_fanout(CDB_ATOM_ITERM* iterm) { iterm->set_source(this); }
+    void disconnect_all_fanout();
+
+    using USAGE_ITERATOR = const DB_OUTPUT_PORT_TYPE*;
+    USAGE_ITERATOR begin_usage() const { return m_usages.empty() ? port_type_address() : m_usages.data(); }
+    USAGE_ITERATOR end_usage() const { return begin_usage() + (m_usages.empty() ? 1 : m_usages.size()); }
+    bool is_used_as(DB_OUTPUT_PORT_TYPE port) const;
+    DB_OUTPUT_PORT_TYPE get_any_usage_as() const { return *begin_usage(); }
+    void add_usage(DB_OUTPUT_PORT_TYPE port);
+
+    bool is_registered() const { return m_registered; }
+    void set_registered(bool registered) { m_registered = registered; }
+    bool is_global() const { return m_global; }
+    void set_global(bool global) { m_global = global; }
+
+    // The routing output that stands for this output: the output of the atom's routing element at the
+    // same place; null when there is none.
+    CDB_RE_OBJECT* get_equivalent_re_oterm() const;
+
+    // The output's own name; the atom's hierarchical name until one is given.
+    std::string get_string_hpath() const;
+    void set_string_hpath(const std::string& hpath) { m_hpath = hpath; }
+    // Owned by the name manager; null when the output has none.
+    const HDB_INSTANCE_NAME* get_instance_name() const { return m_instance_name; }
+    void set_instance_name(const HDB_INSTANCE_NAME* name) { m_instance_name = name; }
+
+private:
+    friend class CDB_ATOM_ITERM;
+
+    void remove_fanout(CDB_ATOM_ITERM* iterm);
+
+    CDB_ATOM_NODE* m_node;
+    ITERM_VECTOR m_fanout;
+    std::vector<DB_OUTPUT_PORT_TYPE> m_usages;
+    bool m_registered;
+    bool m_global = false;
+    std::string m_hpath;
+    const HDB_INSTANCE_NAME* m_instance_name = nullptr;
+};
+
+// False for null, else whether the term is connected (an output: whether it feeds anything).
+PLATFORM_EXPORT bool cdb_is_connected(const CDB_NET_ITERM* iterm);
+PLATFORM_EXPORT bool cdb_is_connected(const CDB_ATOM_ITERM* iterm);
+PLATFORM_EXPORT bool cdb_is_connected(const CDB_ATOM_OTERM* oterm);

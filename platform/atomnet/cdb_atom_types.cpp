@@ -1,0 +1,155 @@
+#include "atomnet/cdb_atom_types.h"
+
+#include "msgcore/msg_internal_error.h"
+#include "standin/standin_reset.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <unordered_map>
+
+#ifndef ZEN_DATA_DIR
+#error "ZEN_DATA_DIR names the stand-in data folder"
+#endif
+
+namespace {
+
+const char* const kTag = "ATOMNET";
+
+const char* const kRoleNames[CDB_ATOM_ROLE_COUNT] = {
+    "pin",       "io_pad",   "io_ibuf",       "io_obuf",       "pll",         "fractional_pll",
+    "lutram",    "ram",      "lcell",         "lcell_comb",    "lcell_ff",    "ff",
+    "mac_mult",  "mac_out",  "ddio_in",       "dll",           "delay_chain", "serdes_dpa",
+    "clkbuf",    "clksel",   "clock_divider", "lvds_rx",       "lvds_tx",     "cmu_pll",
+    "lc_pll",    "cdr_pll",  "att",           "refclk_select", "hssi",        "hps",
+    "macrocell", "expander", "ufm",           "crc",           "jtag",        "generic",
+    "bcm",       "no_bits",  "wire",          "termination"};
+
+struct TYPE_TABLE {
+    std::vector<CDB_ATOM_TYPE_INFO> rows;
+    std::unordered_map<int, std::size_t> by_type; // look-up only, never iterated
+};
+
+std::unique_ptr<TYPE_TABLE>& table_slot() {
+    static std::unique_ptr<TYPE_TABLE> s_table;
+    return s_table;
+}
+
+void reset_table() {
+    table_slot().reset();
+}
+
+const bool s_reset_registered = standin_register_reset("atomnet types", reset_table);
+
+bool role_by_name(const std::string& name, CDB_ATOM_ROLE* role) {
+    for (int r = 0; r < CDB_ATOM_ROLE_COUNT; ++r)
+        if (name == kRoleNames[r]) {
+            *role = static_cast<CDB_ATOM_ROLE>(r);
+            return true;
+        }
+    return false;
+}
+
+std::vector<int> int_list(const nlohmann::json& row, const char* key, const std::string& where) {
+    std::vector<int> list;
+    if (!row.contains(key))
+        return list;
+    const nlohmann::json& value = row.at(key);
+    if (!value.is_array())
+        throw std::runtime_error(where + ": \"" + key + "\" is not a list");
+    for (const auto& item : value) {
+        if (!item.is_number_integer())
+            throw std::runtime_error(where + ": \"" + key + "\" holds a non-integer");
+        list.push_back(item.get<int>());
+    }
+    return list;
+}
+
+std::unique_ptr<TYPE_TABLE> parse_table(const std::string& text) {
+    nlohmann::json doc = nlohmann::json::parse(text);
+    if (!doc.is_object() || !doc.contains("types") || !doc.at("types").is_array())
+        throw std::runtime_error("no \"types\" list");
+    auto table = std::make_unique<TYPE_TABLE>();
+    std::size_t index = 0;
+    for (const auto& row : doc.at("types")) {
+        std::string where = "types[" + std::to_string(index++) + "]";
+        if (!row.is_object() || !row.contains("type") || !row.at("type").is_number_integer())
+            throw std::runtime_error(where + ": no integer \"type\"");
+        if (!row.contains("name") || !row.at("name").is_string())
+            throw std::runtime_error(where + ": no \"name\" text");
+        CDB_ATOM_TYPE_INFO info;
+        info.type = static_cast<CDB_ATOM_TYPE>(row.at("type").get<int>());
+        info.name = row.at("name").get<std::string>();
+        info.user = row.value("user", info.name);
+        info.basic_type = static_cast<CDB_ATOM_BASIC_TYPE>(row.value("basic", static_cast<int>(info.type)));
+        info.primitive_type = row.value("primitive", static_cast<int>(info.type));
+        if (row.contains("roles")) {
+            if (!row.at("roles").is_array())
+                throw std::runtime_error(where + ": \"roles\" is not a list");
+            for (const auto& name : row.at("roles")) {
+                CDB_ATOM_ROLE role;
+                if (!name.is_string() || !role_by_name(name.get<std::string>(), &role))
+                    throw std::runtime_error(where + ": unknown role " + name.dump());
+                info.roles |= 1ull << role;
+            }
+        }
+        info.legal_bits = int_list(row, "bits", where);
+        info.inputs = int_list(row, "inputs", where);
+        info.outputs = int_list(row, "outputs", where);
+        if (!table->by_type.emplace(info.type, table->rows.size()).second)
+            throw std::runtime_error(where + ": type " + std::to_string(info.type) + " listed twice");
+        table->rows.push_back(std::move(info));
+    }
+    return table;
+}
+
+const TYPE_TABLE& table() {
+    std::unique_ptr<TYPE_TABLE>& slot = table_slot();
+    if (!slot) {
+        const std::string path = std::string(ZEN_DATA_DIR) + "/atom_types.json";
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            MSG_INTERNAL_ERROR::report(("Cannot read atom type table " + path).c_str(), kTag, __FILE__,
+                                       __LINE__);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        if (!cdb_load_atom_type_table(text.str(), path, &error))
+            MSG_INTERNAL_ERROR::report(error.c_str(), kTag, __FILE__, __LINE__);
+    }
+    return *slot;
+}
+
+} // namespace
+
+bool cdb_load_atom_type_table(const std::string& text, const std::string& source, std::string* error) {
+    try {
+        table_slot() = parse_table(text);
+        return true;
+    } catch (const std::exception& e) {
+        if (error != nullptr)
+            *error = source + ": " + e.what();
+        return false;
+    }
+}
+
+const CDB_ATOM_TYPE_INFO* cdb_find_atom_type_info(CDB_ATOM_TYPE type) {
+    const TYPE_TABLE& t = table();
+    auto it = t.by_type.find(type);
+    return it == t.by_type.end() ? nullptr : &t.rows[it->second];
+}
+
+bool cdb_atom_type_has_role(CDB_ATOM_TYPE type, CDB_ATOM_ROLE role) {
+    const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(type);
+    return info != nullptr && info->has_role(role);
+}
+
+const std::vector<CDB_ATOM_TYPE_INFO>& cdb_get_atom_type_table() {
+    return table().rows;
+}
+
+const char* cdb_get_atom_role_name(CDB_ATOM_ROLE role) {
+    return role >= 0 && role < CDB_ATOM_ROLE_COUNT ? kRoleNames[role] : "";
+}

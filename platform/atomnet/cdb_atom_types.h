@@ -1,0 +1,92 @@
+// Atom types, atom bits and the kind table.
+//
+// Atom types are bare numbers. Every kind test of an atom (is it a pin, a PLL, a logic cell ...) is
+// answered from one table, platform/data/atom_types.json, that maps a type number to its names, its
+// roles, its basic and primitive types, its legal atom bits and, where given, its ports.
+#pragma once
+
+#include "netcore/cdb_port_types.h"
+#include "platform_export.h"
+
+#include <string>
+#include <vector>
+
+enum CDB_ATOM_TYPE : int { CDB_ATOM_TYPE_INVALID = -1 };
+enum CDB_ATOM_BASIC_TYPE : int { CDB_ATOM_BASIC_TYPE_INVALID = -1 };
+enum CDB_ATOM_BITS_ENUM : int {};
+
+// What a kind of atom is; one role answers one kind test for every library that asks it.
+enum CDB_ATOM_ROLE : int {
+    CDB_ATOM_ROLE_PIN,
+    CDB_ATOM_ROLE_IO_PAD,
+    CDB_ATOM_ROLE_IO_IBUF,
+    CDB_ATOM_ROLE_IO_OBUF,
+    CDB_ATOM_ROLE_PLL,
+    CDB_ATOM_ROLE_FRACTIONAL_PLL,
+    CDB_ATOM_ROLE_LUTRAM,
+    CDB_ATOM_ROLE_RAM,
+    CDB_ATOM_ROLE_LCELL,
+    CDB_ATOM_ROLE_LCELL_COMB,
+    CDB_ATOM_ROLE_LCELL_FF,
+    CDB_ATOM_ROLE_FF,
+    CDB_ATOM_ROLE_MAC_MULT,
+    CDB_ATOM_ROLE_MAC_OUT,
+    CDB_ATOM_ROLE_DDIO_IN,
+    CDB_ATOM_ROLE_DLL,
+    CDB_ATOM_ROLE_DELAY_CHAIN,
+    CDB_ATOM_ROLE_SERDES_DPA,
+    CDB_ATOM_ROLE_CLKBUF,
+    CDB_ATOM_ROLE_CLKSEL,
+    CDB_ATOM_ROLE_CLOCK_DIVIDER,
+    CDB_ATOM_ROLE_LVDS_RX,
+    CDB_ATOM_ROLE_LVDS_TX,
+    CDB_ATOM_ROLE_CMU_PLL,
+    CDB_ATOM_ROLE_LC_PLL,
+    CDB_ATOM_ROLE_CDR_PLL,
+    CDB_ATOM_ROLE_ATT,
+    CDB_ATOM_ROLE_REFCLK_SELECT,
+    CDB_ATOM_ROLE_HSSI,
+    CDB_ATOM_ROLE_HPS,
+    CDB_ATOM_ROLE_MACROCELL,
+    CDB_ATOM_ROLE_EXPANDER,
+    CDB_ATOM_ROLE_UFM,
+    CDB_ATOM_ROLE_CRC,
+    CDB_ATOM_ROLE_JTAG,
+    CDB_ATOM_ROLE_GENERIC,
+    CDB_ATOM_ROLE_BCM,
+    CDB_ATOM_ROLE_NO_BITS,
+    CDB_ATOM_ROLE_WIRE,
+    CDB_ATOM_ROLE_TERMINATION,
+    CDB_ATOM_ROLE_COUNT
+};
+
+// One row of the kind table.
+struct CDB_ATOM_TYPE_INFO {
+    CDB_ATOM_TYPE type = CDB_ATOM_TYPE_INVALID;
+    std::string name; // debug text, e.g. "CDB_ATOM_PIN"
+    std::string user; // user text, e.g. "I/O pin"
+    CDB_ATOM_BASIC_TYPE basic_type = CDB_ATOM_BASIC_TYPE_INVALID;
+    int primitive_type = -1;
+    unsigned long long roles = 0; // bit r set: role r
+    std::vector<int> legal_bits;
+    // Ports the kind implements; empty means any port.
+    std::vector<int> inputs;
+    std::vector<int> outputs;
+
+    bool has_role(CDB_ATOM_ROLE role) const { return (roles >> role) & 1u; }
+};
+
+// The table row of a type; null for a type the table does not list. The table is read from the data
+// file on first use; a bad file is an internal error naming the file and the fault.
+PLATFORM_EXPORT const CDB_ATOM_TYPE_INFO* cdb_find_atom_type_info(CDB_ATOM_TYPE type);
+// False for a type the table does not list.
+PLATFORM_EXPORT bool cdb_atom_type_has_role(CDB_ATOM_TYPE type, CDB_ATOM_ROLE role);
+// Every listed type, in file order.
+PLATFORM_EXPORT const std::vector<CDB_ATOM_TYPE_INFO>& cdb_get_atom_type_table();
+// The table's name of a role ("pin", "lcell_comb", ...).
+PLATFORM_EXPORT const char* cdb_get_atom_role_name(CDB_ATOM_ROLE role);
+
+// Reads the table from text instead of the data file (the default path's loader uses it too); false
+// with error set when the text is malformed, leaving the table as it was.
+PLATFORM_EXPORT bool cdb_load_atom_type_table(const std::string& text, const std::string& source,
+                                              std::string* error);

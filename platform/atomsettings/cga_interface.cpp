@@ -1,0 +1,328 @@
+#include "atomsettings/cga_interface.h"
+
+#include "atomnet/cdb_atom_node.h"
+#include "containers/ztl_enum_base.h"
+#include "standin/standin_reset.h"
+#include "ztl_bool_vector_sys.h"
+
+#include <climits>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <variant>
+
+namespace {
+
+using VALUE = std::variant<bool, long32, ulong32, int, std::string, ZTL_BOOL_VECTOR, std::vector<int>,
+                           std::vector<ulong32>, std::vector<CDB_ATOM_OTERM*>>;
+using KEY = std::tuple<unsigned, int, int>; // atom id, kind, setting id
+
+// The alternatives of VALUE; the enum number is kept apart from the int setting although both are int.
+constexpr std::size_t kBool = 0, kInt = 1, kUint = 2, kEnum = 3, kString = 4, kBitvec = 5, kEnumVec = 6,
+                      kUintVec = 7, kOtermVec = 8;
+
+std::unique_ptr<CGA_INTERFACE>& interface_slot() {
+    static std::unique_ptr<CGA_INTERFACE> s_interface;
+    return s_interface;
+}
+
+void reset_settings() {
+    interface_slot().reset();
+    CGA_SETTING_STORE::get().clear();
+}
+
+const bool s_reset_registered = standin_register_reset("atomsettings", reset_settings);
+
+} // namespace
+
+struct CGA_SETTING_STORE::DATA {
+    std::map<KEY, VALUE> values;
+
+    void put(unsigned atom_id, CGA_DATA_KIND kind, int id, VALUE value) {
+        values[KEY(atom_id, kind, id)] = std::move(value);
+    }
+};
+
+// ---- CGA_SETTING_STORE ----
+
+CGA_SETTING_STORE::CGA_SETTING_STORE() : m_data(new DATA) {}
+CGA_SETTING_STORE::~CGA_SETTING_STORE() {
+    delete m_data;
+}
+
+CGA_SETTING_STORE& CGA_SETTING_STORE::get() {
+    static CGA_SETTING_STORE s_store;
+    return s_store;
+}
+
+void CGA_SETTING_STORE::set_bitvec(unsigned atom_id, int id, const ZTL_BOOL_VECTOR& value) {
+    m_data->put(atom_id, CGA_KIND_BITVEC, id, value);
+}
+void CGA_SETTING_STORE::set_bool(unsigned atom_id, int id, bool value) {
+    m_data->put(atom_id, CGA_KIND_BOOL, id, VALUE(std::in_place_index<kBool>, value));
+}
+void CGA_SETTING_STORE::set_enum(unsigned atom_id, int id, int value) {
+    m_data->put(atom_id, CGA_KIND_ENUM, id, VALUE(std::in_place_index<kEnum>, value));
+}
+void CGA_SETTING_STORE::set_enum_vector(unsigned atom_id, int id, const std::vector<int>& values) {
+    m_data->put(atom_id, CGA_KIND_ENUM_VEC, id, values);
+}
+void CGA_SETTING_STORE::set_int(unsigned atom_id, int id, long32 value) {
+    m_data->put(atom_id, CGA_KIND_INT, id, VALUE(std::in_place_index<kInt>, value));
+}
+void CGA_SETTING_STORE::set_string(unsigned atom_id, int id, const std::string& value) {
+    m_data->put(atom_id, CGA_KIND_STRING, id, value);
+}
+void CGA_SETTING_STORE::set_uint(unsigned atom_id, int id, ulong32 value) {
+    m_data->put(atom_id, CGA_KIND_UINT, id, VALUE(std::in_place_index<kUint>, value));
+}
+void CGA_SETTING_STORE::set_uint_vector(unsigned atom_id, int id, const std::vector<ulong32>& values) {
+    m_data->put(atom_id, CGA_KIND_UINT_VEC, id, values);
+}
+void CGA_SETTING_STORE::set_oterm_vector(unsigned atom_id, int id,
+                                         const std::vector<CDB_ATOM_OTERM*>& values) {
+    m_data->put(atom_id, CGA_KIND_OTERM_VEC, id, values);
+}
+
+bool CGA_SETTING_STORE::has(unsigned atom_id, CGA_DATA_KIND kind, int id) const {
+    return m_data->values.count(KEY(atom_id, kind, id)) != 0;
+}
+
+bool CGA_SETTING_STORE::erase(unsigned atom_id, CGA_DATA_KIND kind, int id) {
+    return m_data->values.erase(KEY(atom_id, kind, id)) != 0;
+}
+
+void CGA_SETTING_STORE::erase_atom(unsigned atom_id) {
+    auto first = m_data->values.lower_bound(KEY(atom_id, INT_MIN, INT_MIN));
+    auto last = m_data->values.upper_bound(KEY(atom_id, INT_MAX, INT_MAX));
+    m_data->values.erase(first, last);
+}
+
+void CGA_SETTING_STORE::clear() {
+    m_data->values.clear();
+}
+
+// ---- CGA_INTERFACE ----
+
+namespace {
+
+using VALUE_MAP = std::map<KEY, VALUE>;
+
+const VALUE* find_value(const VALUE_MAP& values, const CDB_ATOM_NODE* atom, CGA_DATA_KIND kind, int id) {
+    if (atom == nullptr)
+        return nullptr;
+    auto it = values.find(KEY(atom->get_id(), kind, id));
+    return it == values.end() ? nullptr : &it->second;
+}
+
+// The stored value of alternative I, or null.
+template <std::size_t I>
+const std::variant_alternative_t<I, VALUE>* find_as(const VALUE_MAP& values, const CDB_ATOM_NODE* atom,
+                                                    CGA_DATA_KIND kind, int id) {
+    const VALUE* value = find_value(values, atom, kind, id);
+    return value == nullptr ? nullptr : std::get_if<I>(value);
+}
+
+template <std::size_t I>
+std::variant_alternative_t<I, VALUE>* find_as(VALUE_MAP& values, const CDB_ATOM_NODE* atom,
+                                              CGA_DATA_KIND kind, int id) {
+    return const_cast<std::variant_alternative_t<I, VALUE>*>(
+        find_as<I>(static_cast<const VALUE_MAP&>(values), atom, kind, id));
+}
+
+template <std::size_t I, typename OUT>
+bool read_scalar(const VALUE_MAP& values, const CDB_ATOM_NODE* atom, CGA_DATA_KIND kind, int id, OUT* out) {
+    const auto* value = find_as<I>(values, atom, kind, id);
+    if (value == nullptr || out == nullptr)
+        return false;
+    *out = *value;
+    return true;
+}
+
+} // namespace
+
+#define CGA_VALUES (CGA_SETTING_STORE::get().m_data->values)
+
+CGA_INTERFACE::~CGA_INTERFACE() = default;
+
+bool CGA_INTERFACE::get_bitvec_data(const CDB_ATOM_NODE* atom, CGA_BITVEC_DATA_ENUM id,
+                                    ZTL_BOOL_VECTOR* value) const {
+    return read_scalar<kBitvec>(CGA_VALUES, atom, CGA_KIND_BITVEC, id, value);
+}
+
+bool CGA_INTERFACE::get_bool_data(const CDB_ATOM_NODE* atom, CGA_BOOL_DATA_ENUM id, bool* value) const {
+    return read_scalar<kBool>(CGA_VALUES, atom, CGA_KIND_BOOL, id, value);
+}
+
+bool CGA_INTERFACE::get_enum_data(const CDB_ATOM_NODE* atom, CGA_ENUM_DATA_ENUM id,
+                                  ZTL_ENUM_BASE* value) const {
+    const int* stored = find_as<kEnum>(CGA_VALUES, atom, CGA_KIND_ENUM, id);
+    if (stored == nullptr || value == nullptr)
+        return false;
+    value->set_int_value(*stored);
+    return true;
+}
+
+bool CGA_INTERFACE::get_enum_vector_element(const CDB_ATOM_NODE* atom, CGA_ENUM_VEC_DATA_ENUM id, int pos,
+                                            ZTL_ENUM_BASE* value) const {
+    const std::vector<int>* stored = find_as<kEnumVec>(CGA_VALUES, atom, CGA_KIND_ENUM_VEC, id);
+    if (stored == nullptr || value == nullptr || pos < 0 || static_cast<std::size_t>(pos) >= stored->size())
+        return false;
+    value->set_int_value((*stored)[pos]);
+    return true;
+}
+
+bool CGA_INTERFACE::get_vector_size(const CDB_ATOM_NODE* atom, CGA_ENUM_VEC_DATA_ENUM id,
+                                    unsigned* size) const {
+    const std::vector<int>* stored = find_as<kEnumVec>(CGA_VALUES, atom, CGA_KIND_ENUM_VEC, id);
+    if (stored == nullptr || size == nullptr)
+        return false;
+    *size = static_cast<unsigned>(stored->size());
+    return true;
+}
+
+bool CGA_INTERFACE::get_int_data(const CDB_ATOM_NODE* atom, CGA_INT_DATA_ENUM id, long32* value) const {
+    return read_scalar<kInt>(CGA_VALUES, atom, CGA_KIND_INT, id, value);
+}
+
+bool CGA_INTERFACE::get_string_data(const CDB_ATOM_NODE* atom, CGA_STRING_DATA_ENUM id,
+                                    std::string* value) const {
+    return read_scalar<kString>(CGA_VALUES, atom, CGA_KIND_STRING, id, value);
+}
+
+bool CGA_INTERFACE::get_time_data(const CDB_ATOM_NODE*, CGA_TIME_DATA_ENUM, BIG_TIME*) const {
+    return false;
+}
+
+bool CGA_INTERFACE::get_uint_data(const CDB_ATOM_NODE* atom, CGA_UINT_DATA_ENUM id, ulong32* value) const {
+    return read_scalar<kUint>(CGA_VALUES, atom, CGA_KIND_UINT, id, value);
+}
+
+bool CGA_INTERFACE::get_uint_vec_size(const CDB_ATOM_NODE* atom, CGA_UINT_VEC_DATA_ENUM id,
+                                      long32* size) const {
+    const std::vector<ulong32>* stored = find_as<kUintVec>(CGA_VALUES, atom, CGA_KIND_UINT_VEC, id);
+    if (stored == nullptr || size == nullptr)
+        return false;
+    *size = static_cast<long32>(stored->size());
+    return true;
+}
+
+bool CGA_INTERFACE::get_uint_vec_data(const CDB_ATOM_NODE* atom, CGA_UINT_VEC_DATA_ENUM id, unsigned pos,
+                                      ulong32* value) const {
+    const std::vector<ulong32>* stored = find_as<kUintVec>(CGA_VALUES, atom, CGA_KIND_UINT_VEC, id);
+    if (stored == nullptr || value == nullptr || pos >= stored->size())
+        return false;
+    *value = (*stored)[pos];
+    return true;
+}
+
+bool CGA_INTERFACE::get_oterm_vec_size(const CDB_ATOM_NODE* atom, CGA_OTERM_VEC_ENUM id, long32* size) const {
+    const std::vector<CDB_ATOM_OTERM*>* stored = find_as<kOtermVec>(CGA_VALUES, atom, CGA_KIND_OTERM_VEC, id);
+    if (stored == nullptr || size == nullptr)
+        return false;
+    *size = static_cast<long32>(stored->size());
+    return true;
+}
+
+bool CGA_INTERFACE::get_oterm_vec_data(const CDB_ATOM_NODE* atom, CGA_OTERM_VEC_ENUM id, unsigned pos,
+                                       CDB_ATOM_OTERM** value) const {
+    const std::vector<CDB_ATOM_OTERM*>* stored = find_as<kOtermVec>(CGA_VALUES, atom, CGA_KIND_OTERM_VEC, id);
+    if (stored == nullptr || value == nullptr || pos >= stored->size())
+        return false;
+    *value = (*stored)[pos];
+    return true;
+}
+
+bool CGA_INTERFACE::set_bitvec_data(const CDB_ATOM_NODE* atom, CGA_BITVEC_DATA_ENUM id,
+                                    const ZTL_BOOL_VECTOR& value) {
+    if (atom == nullptr)
+        return false;
+    CGA_SETTING_STORE::get().set_bitvec(atom->get_id(), id, value);
+    return true;
+}
+
+bool CGA_INTERFACE::set_bool_data(const CDB_ATOM_NODE* atom, CGA_BOOL_DATA_ENUM id, bool value) {
+    if (atom == nullptr)
+        return false;
+    CGA_SETTING_STORE::get().set_bool(atom->get_id(), id, value);
+    return true;
+}
+
+bool CGA_INTERFACE::set_enum_data(const CDB_ATOM_NODE* atom, CGA_ENUM_DATA_ENUM id, int value) {
+    if (atom == nullptr)
+        return false;
+    CGA_SETTING_STORE::get().set_enum(atom->get_id(), id, value);
+    return true;
+}
+
+bool CGA_INTERFACE::set_enum_data(const CDB_ATOM_NODE* atom, CGA_ENUM_DATA_ENUM id,
+                                  const ZTL_ENUM_BASE& value) {
+    return set_enum_data(atom, id, value.get_int_value());
+}
+
+bool CGA_INTERFACE::set_int_data(const CDB_ATOM_NODE* atom, CGA_INT_DATA_ENUM id, long32 value) {
+    if (atom == nullptr)
+        return false;
+    CGA_SETTING_STORE::get().set_int(atom->get_id(), id, value);
+    return true;
+}
+
+bool CGA_INTERFACE::set_uint_data(const CDB_ATOM_NODE* atom, CGA_UINT_DATA_ENUM id, ulong32 value) {
+    if (atom == nullptr)
+        return false;
+    CGA_SETTING_STORE::get().set_uint(atom->get_id(), id, value);
+    return true;
+}
+
+bool CGA_INTERFACE::set_string_data(const CDB_ATOM_NODE* atom, CGA_STRING_DATA_ENUM id,
+                                    const std::string& value) {
+    if (atom == nullptr)
+        return false;
+    CGA_SETTING_STORE::get().set_string(atom->get_id(), id, value);
+    return true;
+}
+
+bool CGA_INTERFACE::init_uint_vec(const CDB_ATOM_NODE* atom, CGA_UINT_VEC_DATA_ENUM id, unsigned n) {
+    if (atom == nullptr)
+        return false;
+    CGA_SETTING_STORE::get().set_uint_vector(atom->get_id(), id, std::vector<ulong32>(n, 0));
+    return true;
+}
+
+bool CGA_INTERFACE::set_uint_vec_data(const CDB_ATOM_NODE* atom, CGA_UINT_VEC_DATA_ENUM id, unsigned pos,
+                                      ulong32 value) {
+    std::vector<ulong32>* stored = find_as<kUintVec>(CGA_VALUES, atom, CGA_KIND_UINT_VEC, id);
+    if (stored == nullptr || pos >= stored->size())
+        return false;
+    (*stored)[pos] = value;
+    return true;
+}
+
+bool CGA_INTERFACE::init_oterm_vec(const CDB_ATOM_NODE* atom, CGA_OTERM_VEC_ENUM id, unsigned n) {
+    if (atom == nullptr)
+        return false;
+    CGA_SETTING_STORE::get().set_oterm_vector(atom->get_id(), id, std::vector<CDB_ATOM_OTERM*>(n, nullptr));
+    return true;
+}
+
+bool CGA_INTERFACE::set_oterm_vec_data(const CDB_ATOM_NODE* atom, CGA_OTERM_VEC_ENUM id, unsigned pos,
+                                       CDB_ATOM_OTERM* oterm) {
+    std::vector<CDB_ATOM_OTERM*>* stored = find_as<kOtermVec>(CGA_VALUES, atom, CGA_KIND_OTERM_VEC, id);
+    if (stored == nullptr || pos >= stored->size())
+        return false;
+    (*stored)[pos] = oterm;
+    return true;
+}
+
+#undef CGA_VALUES
+
+void cga_init_for(DEV_FAMILY_ENUM family) {
+    std::unique_ptr<CGA_INTERFACE>& slot = interface_slot();
+    if (!slot)
+        slot = std::make_unique<CGA_INTERFACE>();
+    slot->set_family(family);
+}
+
+CGA_INTERFACE* cga_current_interface() {
+    return interface_slot().get();
+}

@@ -1,0 +1,178 @@
+#include "atomtext/astr_text.h"
+
+#include "msgcore/msg_internal_error.h"
+#include "standin/standin_reset.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#ifndef ZEN_DATA_DIR
+#error "ZEN_DATA_DIR names the stand-in data folder"
+#endif
+
+namespace {
+
+const char* const kTag = "ATOMTEXT";
+
+struct TEXTS {
+    std::string user;
+    std::string debug;
+};
+
+struct SETTING {
+    int id;
+    std::string enum_type;
+};
+
+struct REGISTRY {
+    std::map<std::pair<std::string, int>, TEXTS> values;
+    std::map<std::string, SETTING> cga_enum_by_name;
+    std::map<int, std::string> cga_enum_type_by_id;
+    std::map<std::string, int> cga_bitvec_by_name;
+};
+
+std::unique_ptr<REGISTRY>& registry_slot() {
+    static std::unique_ptr<REGISTRY> s_registry;
+    return s_registry;
+}
+
+void reset_registry() {
+    registry_slot().reset();
+}
+
+const bool s_reset_registered = standin_register_reset("atomtext", reset_registry);
+
+std::unique_ptr<REGISTRY> parse(const std::string& text) {
+    nlohmann::json doc = nlohmann::json::parse(text);
+    if (!doc.is_object())
+        throw std::runtime_error("not an object");
+    auto registry = std::make_unique<REGISTRY>();
+    if (doc.contains("enums")) {
+        for (const auto& item : doc.at("enums").items()) {
+            if (!item.value().is_array())
+                throw std::runtime_error("enums." + item.key() + " is not a list");
+            for (const auto& row : item.value()) {
+                if (!row.is_array() || row.size() != 3 || !row[0].is_number_integer() ||
+                    !row[1].is_string() || !row[2].is_string())
+                    throw std::runtime_error("enums." + item.key() +
+                                             " holds a row that is not [value, user, debug]");
+                registry->values[{item.key(), row[0].get<int>()}] =
+                    TEXTS{row[1].get<std::string>(), row[2].get<std::string>()};
+            }
+        }
+    }
+    const char* const lists[] = {"cga_enum", "cga_bitvec"};
+    for (const char* list : lists) {
+        if (!doc.contains(list))
+            continue;
+        for (const auto& row : doc.at(list)) {
+            if (!row.is_object() || !row.contains("id") || !row.at("id").is_number_integer() ||
+                !row.contains("name") || !row.at("name").is_string())
+                throw std::runtime_error(std::string(list) +
+                                         " holds a row without integer \"id\" and \"name\"");
+            int id = row.at("id").get<int>();
+            std::string name = row.at("name").get<std::string>();
+            if (std::string(list) == "cga_enum") {
+                std::string type = row.value("type", std::string());
+                registry->cga_enum_by_name[name] = SETTING{id, type};
+                registry->cga_enum_type_by_id[id] = type;
+            } else {
+                registry->cga_bitvec_by_name[name] = id;
+            }
+        }
+    }
+    return registry;
+}
+
+const REGISTRY& registry() {
+    std::unique_ptr<REGISTRY>& slot = registry_slot();
+    if (!slot) {
+        const std::string path = std::string(ZEN_DATA_DIR) + "/atom_texts.json";
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            MSG_INTERNAL_ERROR::report(("Cannot read atom text table " + path).c_str(), kTag, __FILE__,
+                                       __LINE__);
+        std::ostringstream text;
+        text << in.rdbuf();
+        try {
+            slot = parse(text.str());
+        } catch (const std::exception& e) {
+            MSG_INTERNAL_ERROR::report((path + ": " + e.what()).c_str(), kTag, __FILE__, __LINE__);
+        }
+    }
+    return *slot;
+}
+
+const TEXTS* find_texts(const char* enum_type, int value) {
+    if (enum_type == nullptr)
+        return nullptr;
+    const REGISTRY& r = registry();
+    auto it = r.values.find({enum_type, value});
+    return it == r.values.end() ? nullptr : &it->second;
+}
+
+bool enum_data_text(CGA_ENUM_DATA_ENUM setting, int value, std::string* text, bool user) {
+    const REGISTRY& r = registry();
+    auto type = r.cga_enum_type_by_id.find(setting);
+    if (type == r.cga_enum_type_by_id.end())
+        return false;
+    const TEXTS* texts = find_texts(type->second.c_str(), value);
+    if (texts == nullptr || text == nullptr)
+        return false;
+    *text = user ? texts->user : texts->debug;
+    return true;
+}
+
+} // namespace
+
+const char* astr_get_user_string(CDB_ATOM_TYPE type) {
+    const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(type);
+    return info == nullptr ? "" : info->user.c_str();
+}
+
+const char* astr_get_debug_string(CDB_ATOM_TYPE type) {
+    const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(type);
+    return info == nullptr ? "" : info->name.c_str();
+}
+
+const char* astr_lookup_user_string(const char* enum_type, int value) {
+    const TEXTS* texts = find_texts(enum_type, value);
+    return texts == nullptr ? nullptr : texts->user.c_str();
+}
+
+const char* astr_lookup_debug_string(const char* enum_type, int value) {
+    const TEXTS* texts = find_texts(enum_type, value);
+    return texts == nullptr ? nullptr : texts->debug.c_str();
+}
+
+bool astr_get_enum_data_user_string(CGA_ENUM_DATA_ENUM setting, int value, std::string* text) {
+    return enum_data_text(setting, value, text, true);
+}
+
+bool astr_get_enum_data_debug_string(CGA_ENUM_DATA_ENUM setting, int value, std::string* text) {
+    return enum_data_text(setting, value, text, false);
+}
+
+bool astr_exists_cga_enum_data_enum_by_string(const char* name) {
+    return name != nullptr && registry().cga_enum_by_name.count(name) != 0;
+}
+
+CGA_ENUM_DATA_ENUM astr_get_cga_enum_data_enum_by_string(const char* name) {
+    if (!astr_exists_cga_enum_data_enum_by_string(name))
+        return static_cast<CGA_ENUM_DATA_ENUM>(-1);
+    return static_cast<CGA_ENUM_DATA_ENUM>(registry().cga_enum_by_name.at(name).id);
+}
+
+bool astr_exists_cga_bitvec_data_enum_by_string(const char* name) {
+    return name != nullptr && registry().cga_bitvec_by_name.count(name) != 0;
+}
+
+CGA_BITVEC_DATA_ENUM astr_get_cga_bitvec_data_enum_by_string(const char* name) {
+    if (!astr_exists_cga_bitvec_data_enum_by_string(name))
+        return static_cast<CGA_BITVEC_DATA_ENUM>(-1);
+    return static_cast<CGA_BITVEC_DATA_ENUM>(registry().cga_bitvec_by_name.at(name));
+}

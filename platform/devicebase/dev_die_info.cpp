@@ -1,0 +1,174 @@
+#include "devicebase/dev_die_info.h"
+
+#include "diegraph/dkrn_die_info.h"
+
+#include <algorithm>
+
+namespace {
+
+bool matches(const DEV_LOCATION& query, const DEV_LOCATION& location) {
+    for (int i = 0; i < DEV_LOCATION_MAX; ++i)
+        if (query.location_exists(i) && (!location.location_exists(i) || location[i] != query[i]))
+            return false;
+    return true;
+}
+
+bool known_type(int type) {
+    return type == DEV_DIE_INFO_TYPE_GID_DATABASE || type == DEV_DIE_INFO_TYPE_ROUTE ||
+           type == DEV_DIE_INFO_TYPE_PLACE;
+}
+
+} // namespace
+
+DEV_DIE_INFO::DEV_DIE_INFO(std::shared_ptr<const DEV_DEVICE_DATA> data) : m_data(std::move(data)) {}
+
+DEV_DIE_INFO::~DEV_DIE_INFO() = default;
+
+ulong32 DEV_DIE_INFO::get_number_of_elements(const DEV_ELEMENT_DESC* desc) const {
+    return desc == nullptr ? 0 : get_number_of_elements(desc->get_element_enum());
+}
+
+ulong32 DEV_DIE_INFO::get_number_of_elements(int element) const {
+    return static_cast<ulong32>(m_data->gids_of(element).size());
+}
+
+ulong32 DEV_DIE_INFO::get_global_id(const DEV_ELEMENT_DESC* desc, ulong32 i) const {
+    return desc == nullptr ? DEV_ILLEGAL_GLOBAL_ID : get_global_id(desc->get_element_enum(), i);
+}
+
+ulong32 DEV_DIE_INFO::get_global_id(int element, ulong32 i) const {
+    const std::vector<ulong32>& gids = m_data->gids_of(element);
+    return i < gids.size() ? gids[i] : DEV_ILLEGAL_GLOBAL_ID;
+}
+
+ulong32 DEV_DIE_INFO::get_global_id(const DEV_LOCATION& loc, const DEV_ELEMENT_DESC* desc) const {
+    return desc == nullptr ? DEV_ILLEGAL_GLOBAL_ID : get_global_id(loc, desc->get_element_enum());
+}
+
+ulong32 DEV_DIE_INFO::get_global_id(const DEV_LOCATION& loc, int element) const {
+    for (ulong32 gid : m_data->gids_of(element))
+        if (matches(loc, m_data->find_gid(gid)->location))
+            return gid;
+    return DEV_ILLEGAL_GLOBAL_ID;
+}
+
+ulong32 DEV_DIE_INFO::get_index_of_global_id(ulong32 gid) const {
+    const DEV_GID_RECORD* record = m_data->find_gid(gid);
+    if (record == nullptr)
+        return ZEN_ALL_ONES;
+    const std::vector<ulong32>& gids = m_data->gids_of(record->element);
+    return static_cast<ulong32>(std::find(gids.begin(), gids.end(), gid) - gids.begin());
+}
+
+bool DEV_DIE_INFO::get_location(ulong32 gid, DEV_LOCATION& loc) const {
+    const DEV_GID_RECORD* record = m_data->find_gid(gid);
+    if (record == nullptr) {
+        loc.clear();
+        return false;
+    }
+    loc = record->location;
+    return true;
+}
+
+DEV_ELEMENT_ENUM DEV_DIE_INFO::get_element_enum(ulong32 gid) const {
+    const DEV_GID_RECORD* record = m_data->find_gid(gid);
+    return record == nullptr ? DEV_ELEMENT_INVALID : record->element;
+}
+
+const DEV_ELEMENT_DESC* DEV_DIE_INFO::get_element_desc(ulong32 gid) const {
+    const DEV_GID_RECORD* record = m_data->find_gid(gid);
+    return record == nullptr ? nullptr : m_data->find_element(record->element);
+}
+
+bool DEV_DIE_INFO::get_int_data(ulong32 gid, int id, long32* value) const {
+    const DEV_GID_RECORD* record = m_data->find_gid(gid);
+    if (record == nullptr || !record->data.is_valid_int_enum(id))
+        return false;
+    if (value != nullptr)
+        *value = record->data.get_int_data(id);
+    return true;
+}
+
+bool DEV_DIE_INFO::get_bool_data(ulong32 gid, int id, bool* value) const {
+    const DEV_GID_RECORD* record = m_data->find_gid(gid);
+    if (record == nullptr || !record->data.is_valid_bool_enum(id))
+        return false;
+    if (value != nullptr)
+        *value = record->data.get_bool_data(id);
+    return true;
+}
+
+bool DEV_DIE_INFO::is_valid_string_enum(ulong32 gid, int id) const {
+    const DEV_GID_RECORD* record = m_data->find_gid(gid);
+    return record != nullptr && record->data.is_valid_string_enum(id);
+}
+
+std::string DEV_DIE_INFO::get_string_data(ulong32 gid, int id) const {
+    const DEV_GID_RECORD* record = m_data->find_gid(gid);
+    return record == nullptr ? std::string() : record->data.get_string_data(id);
+}
+
+DEV_PHYS_IMPL_ENUM DEV_DIE_INFO::get_phys_impl_enum(ulong32 gid, int which) const {
+    long32 impl = DEV_PHYS_IMPL_DEFAULT;
+    get_int_data(gid, DEV_DIE_INFO_INT_PHYS_IMPL_ENUM + which, &impl);
+    return static_cast<DEV_PHYS_IMPL_ENUM>(impl);
+}
+
+bool DEV_DIE_INFO::is_global_id_enabled(ulong32 gid) const {
+    const DEV_GID_RECORD* record = m_data->find_gid(gid);
+    return record != nullptr && record->enabled;
+}
+
+std::string DEV_DIE_INFO::get_location_name(ulong32 gid) const {
+    const DEV_GID_RECORD* record = m_data->find_gid(gid);
+    if (record == nullptr)
+        return std::string();
+    if (!record->name.empty())
+        return record->name;
+    const DEV_ELEMENT_DESC* desc = m_data->find_element(record->element);
+    std::string name = desc != nullptr && desc->is_valid_string_enum(0)
+                           ? desc->get_string_data(0)
+                           : "E" + std::to_string(record->element);
+    name += "_X" + std::to_string(record->location[DEV_LOCATION_X]);
+    name += "_Y" + std::to_string(record->location[DEV_LOCATION_Y]);
+    name += "_N" + std::to_string(get_index_of_global_id(gid));
+    return name;
+}
+
+bool DEV_DIE_INFO::decode_location_name(const std::string& name, DEV_LOCATION& loc, bool /*decode*/) const {
+    for (const DEV_GID_RECORD& record : m_data->m_gids)
+        if (get_location_name(record.gid) == name) {
+            loc = record.location;
+            return true;
+        }
+    loc.clear();
+    return false;
+}
+
+bool DEV_DIE_INFO::load_data(int type) {
+    if (!known_type(type))
+        return false;
+    m_loaded |= type;
+    return true;
+}
+
+bool DEV_DIE_INFO::unload(int type) {
+    if (!known_type(type))
+        return false;
+    m_loaded &= ~type;
+    return true;
+}
+
+bool DEV_DIE_INFO::is_data_loaded(int type) const {
+    return known_type(type) && (m_loaded & type) != 0;
+}
+
+DKRN_DIE_INFO* DEV_DIE_INFO::get_krn_die_info() {
+    if (!m_krn)
+        m_krn = std::make_unique<DKRN_DIE_INFO>(*m_data);
+    return m_krn.get();
+}
+
+const DKRN_DIE_INFO* DEV_DIE_INFO::get_krn_die_info() const {
+    return const_cast<DEV_DIE_INFO*>(this)->get_krn_die_info();
+}

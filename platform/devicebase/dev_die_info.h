@@ -1,0 +1,67 @@
+// Die information of a device, by global id (gid): the instances of each element kind in die order,
+// their locations, names and numbered data, and the die graph behind them.
+#pragma once
+
+#include "devicebase/dev_device_data.h"
+
+#include <memory>
+#include <string>
+
+class DKRN_DIE_INFO;
+
+class PLATFORM_EXPORT DEV_DIE_INFO {
+public:
+    explicit DEV_DIE_INFO(std::shared_ptr<const DEV_DEVICE_DATA> data);
+    ~DEV_DIE_INFO();
+    DEV_DIE_INFO(const DEV_DIE_INFO&) = delete;
+    DEV_DIE_INFO& operator=(const DEV_DIE_INFO&) = delete;
+
+    // Instances of an element kind (0 for a null descriptor or an absent kind).
+    ulong32 get_number_of_elements(const DEV_ELEMENT_DESC* desc) const;
+    ulong32 get_number_of_elements(int element) const;
+    // The gid of instance i; DEV_ILLEGAL_GLOBAL_ID when i is out of range.
+    ulong32 get_global_id(const DEV_ELEMENT_DESC* desc, ulong32 i) const;
+    ulong32 get_global_id(int element, ulong32 i) const;
+    // The instance of an element kind whose location has every component that loc has, with the same
+    // values; DEV_ILLEGAL_GLOBAL_ID when there is none.
+    ulong32 get_global_id(const DEV_LOCATION& loc, const DEV_ELEMENT_DESC* desc) const;
+    ulong32 get_global_id(const DEV_LOCATION& loc, int element) const;
+    // The position of a gid among the instances of its kind; all-ones for an unknown gid.
+    ulong32 get_index_of_global_id(ulong32 gid) const;
+
+    // Fills loc with the gid's location; false (and loc cleared) for an unknown gid.
+    bool get_location(ulong32 gid, DEV_LOCATION& loc) const;
+    DEV_ELEMENT_ENUM get_element_enum(ulong32 gid) const;
+    const DEV_ELEMENT_DESC* get_element_desc(ulong32 gid) const;
+
+    // Numbered data of a gid (integer 0 is the physical implementation, 14 the channel). A false read
+    // leaves the out-value untouched.
+    bool get_int_data(ulong32 gid, int id, long32* value) const;
+    bool get_bool_data(ulong32 gid, int id, bool* value) const;
+    bool is_valid_string_enum(ulong32 gid, int id) const;
+    // Empty when absent.
+    std::string get_string_data(ulong32 gid, int id) const;
+    // Integer 0 of the gid; DEV_PHYS_IMPL_DEFAULT when absent.
+    DEV_PHYS_IMPL_ENUM get_phys_impl_enum(ulong32 gid, int which = 0) const;
+    bool is_global_id_enabled(ulong32 gid) const;
+
+    // The location name of a gid ("" for an unknown gid) and its inverse. The decode flag is accepted
+    // for the callers' sake; both forms fill every component of the named instance.
+    std::string get_location_name(ulong32 gid) const;
+    bool decode_location_name(const std::string& name, DEV_LOCATION& loc, bool decode) const;
+
+    // Loading by data kind (DEV_DIE_INFO_TYPE_*); the data are readable whether loaded or not, the
+    // flags are what callers test. Nothing is loaded when the device is created.
+    bool load_data(int type);
+    bool unload(int type);
+    bool is_data_loaded(int type) const;
+
+    // The die graph; built on first use.
+    DKRN_DIE_INFO* get_krn_die_info();
+    const DKRN_DIE_INFO* get_krn_die_info() const;
+
+private:
+    std::shared_ptr<const DEV_DEVICE_DATA> m_data;
+    mutable std::unique_ptr<DKRN_DIE_INFO> m_krn;
+    int m_loaded = 0;
+};

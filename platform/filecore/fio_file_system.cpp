@@ -1,0 +1,178 @@
+#include "filecore/fio_file_system.h"
+
+#include <fnmatch.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+bool FIO_FILE_SYSTEM::exists(const std::string& path) {
+    struct stat record;
+    return !path.empty() && ::stat(path.c_str(), &record) == 0;
+}
+
+bool FIO_FILE_SYSTEM::remove(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::remove(path, ec) && !ec;
+}
+
+bool FIO_FILE_SYSTEM::remove_if_exists(const std::string& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    return !exists(path);
+}
+
+bool FIO_FILE_SYSTEM::copy(const std::string& from, const std::string& to, bool overwrite, bool keep_time) {
+    std::error_code ec;
+    auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
+    if (!fs::copy_file(from, to, options, ec) || ec)
+        return false;
+    if (keep_time) {
+        auto when = fs::last_write_time(from, ec);
+        if (!ec)
+            fs::last_write_time(to, when, ec);
+    }
+    return !ec;
+}
+
+void FIO_FILE_SYSTEM::splitpath(const std::string& path, std::string* drive, std::string* dir,
+                                std::string* fname, std::string* ext) {
+    std::size_t slash = path.find_last_of('/');
+    std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
+    std::string name = path.substr(name_start);
+    std::size_t dot = name.find_last_of('.');
+    if (dot == 0 || dot == std::string::npos)
+        dot = name.size(); // a leading dot starts a hidden name, not an extension
+    if (drive)
+        *drive = "";
+    if (dir)
+        *dir = path.substr(0, name_start);
+    if (fname)
+        *fname = name.substr(0, dot);
+    if (ext)
+        *ext = name.substr(dot);
+}
+
+bool FIO_FILE_SYSTEM::status(const std::string& path, FIO_STATUS& status) {
+    struct stat record;
+    if (path.empty() || ::stat(path.c_str(), &record) != 0)
+        return false;
+    status.mtime = static_cast<std::int64_t>(record.st_mtime);
+    status.size = static_cast<std::uint64_t>(record.st_size);
+    status.is_directory = S_ISDIR(record.st_mode);
+    return true;
+}
+
+std::string FIO_FILE_SYSTEM::get_current_directory() {
+    std::error_code ec;
+    fs::path current = fs::current_path(ec);
+    return ec ? std::string() : current.string();
+}
+
+namespace {
+
+struct FIO_FOUND_ENTRY {
+    std::string directory;
+    std::string base;
+    std::string extension;
+};
+
+struct FIO_SEARCH {
+    const std::string& pattern;
+    std::vector<std::string> extensions; // without dots; empty means any
+    bool include_directories;
+    bool recursive;
+    std::vector<FIO_FOUND_ENTRY> found;
+};
+
+bool extension_matches(const FIO_SEARCH& search, const std::string& ext) {
+    if (search.extensions.empty())
+        return true;
+    for (const auto& wanted : search.extensions)
+        if (wanted.empty() || wanted == ext)
+            return true;
+    return false;
+}
+
+// The canonical forms of the directory and of each of its ancestors: the chain a link must not lead back
+// into.
+std::vector<fs::path> chain_of(const fs::path& directory) {
+    std::vector<fs::path> chain;
+    std::error_code ec;
+    fs::path absolute = fs::absolute(directory, ec);
+    if (ec)
+        return chain;
+    fs::path prefix;
+    for (const auto& part : absolute) {
+        prefix /= part;
+        fs::path canonical = fs::canonical(prefix, ec);
+        if (!ec)
+            chain.push_back(canonical);
+    }
+    return chain;
+}
+
+void search_directory(FIO_SEARCH& search, const fs::path& directory, std::vector<fs::path>& chain) {
+    std::error_code ec;
+    std::vector<fs::path> entries;
+    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec))
+        entries.push_back(it->path());
+    std::sort(entries.begin(), entries.end());
+
+    std::vector<fs::path> subdirectories;
+    for (const auto& entry : entries) {
+        bool is_directory = fs::is_directory(entry, ec); // follows links
+        if (ec)
+            continue; // a dangling link or an unreadable entry
+        if (is_directory && fs::is_symlink(entry, ec)) {
+            fs::path target = fs::canonical(entry, ec);
+            if (ec || std::find(chain.begin(), chain.end(), target) != chain.end())
+                continue; // leads back into its own chain
+        }
+        if (is_directory)
+            subdirectories.push_back(entry);
+        if (is_directory && !search.include_directories)
+            continue;
+        std::string name = entry.filename().string();
+        std::size_t dot = name.find_last_of('.');
+        if (dot == 0 || dot == std::string::npos || dot + 1 == name.size())
+            dot = name.size();
+        std::string base = name.substr(0, dot);
+        std::string ext = dot < name.size() ? name.substr(dot + 1) : std::string();
+        if (fnmatch(search.pattern.c_str(), base.c_str(), 0) != 0 || !extension_matches(search, ext))
+            continue;
+        search.found.push_back({directory.string(), base, ext});
+    }
+    if (!search.recursive)
+        return;
+    for (const auto& sub : subdirectories) {
+        fs::path canonical = fs::canonical(sub, ec);
+        if (ec)
+            continue;
+        chain.push_back(canonical);
+        search_directory(search, sub, chain);
+        chain.pop_back();
+    }
+}
+
+} // namespace
+
+std::size_t FIO_FIND::find_all(const std::string& pattern, const std::vector<std::string>& extensions,
+                               std::vector<FIO_PATH>& found, bool include_directories, bool recursive) const {
+    FIO_SEARCH search{pattern, {}, include_directories, recursive, {}};
+    for (const auto& ext : extensions)
+        search.extensions.push_back(!ext.empty() && ext[0] == '.' ? ext.substr(1) : ext);
+    for (const auto& directory : m_directories) {
+        if (directory.empty())
+            continue;
+        std::vector<fs::path> chain = chain_of(directory);
+        search_directory(search, directory, chain);
+    }
+    for (auto& entry : search.found)
+        found.push_back(
+            FIO_PATH(std::move(entry.directory), std::move(entry.base), std::move(entry.extension)));
+    return search.found.size();
+}

@@ -1,0 +1,56 @@
+// File-system helpers and the directory search.
+#pragma once
+
+#include "filecore/fio_path.h"
+#include "platform_export.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct FIO_STATUS {
+    std::int64_t mtime = 0; // last modification, seconds since 1970
+    std::uint64_t size = 0;
+    bool is_directory = false;
+};
+
+// Every operation reports failure by its result and never throws.
+class PLATFORM_EXPORT FIO_FILE_SYSTEM {
+public:
+    // True when the path names an entry; "dir/" is true only for a directory.
+    static bool exists(const std::string& path);
+    // Removes a file or an empty directory; false when nothing was removed.
+    static bool remove(const std::string& path);
+    // True when the path is gone afterwards (also when it never existed).
+    static bool remove_if_exists(const std::string& path);
+    // Copies a file; an existing target is kept (false) unless overwrite. keep_time gives the copy the
+    // source's modification time.
+    static bool copy(const std::string& from, const std::string& to, bool overwrite, bool keep_time);
+    // Splits "dir/sub/name.ext" into "" (there are no drives), "dir/sub/", "name" and ".ext"; any part
+    // may be null.
+    static void splitpath(const std::string& path, std::string* drive, std::string* dir, std::string* fname,
+                          std::string* ext);
+    // False when the path's status cannot be read.
+    static bool status(const std::string& path, FIO_STATUS& status);
+    static std::string get_current_directory();
+};
+
+// Searches a list of directories.
+class PLATFORM_EXPORT FIO_FIND {
+public:
+    FIO_FIND() = default;
+    explicit FIO_FIND(std::vector<std::string> directories) : m_directories(std::move(directories)) {}
+    void add_directory(const std::string& directory) { m_directories.push_back(directory); }
+
+    // Appends to found every entry of the directories whose base name matches the pattern (a glob with
+    // '*' and '?') and whose extension is one of the list ("" or an empty list matches any; a leading
+    // dot is optional). Plain files always; directories when include_directories. With recursive the
+    // search goes down every directory below too. A directory link back into its own chain (a symlink
+    // cycle) is left out and not entered. Entries come in name order per directory, the directories in
+    // list order, each directory's entries before its subdirectories' contents. Returns the number added.
+    std::size_t find_all(const std::string& pattern, const std::vector<std::string>& extensions,
+                         std::vector<FIO_PATH>& found, bool include_directories, bool recursive) const;
+
+private:
+    std::vector<std::string> m_directories;
+};

@@ -1,0 +1,236 @@
+#include "hierbase/hdb_instance_name.h"
+
+#include "hierbase/hdb_call_log.h"
+#include "hierbase/hdb_section.h"
+#include "standin/standin_reset.h"
+
+#include <memory>
+
+// The names of the design, indexed by id - 1, and the top-level names in creation order.
+struct HDB_NAME_TABLE {
+    std::vector<std::unique_ptr<HDB_INSTANCE_NAME>> names;
+    std::vector<HDB_INSTANCE_NAME*> roots;
+
+    HDB_INSTANCE_NAME* create(const std::string& name, HDB_INSTANCE_NAME* parent) {
+        auto id = static_cast<ulong32>(names.size() + 1);
+        names.push_back(std::unique_ptr<HDB_INSTANCE_NAME>(new HDB_INSTANCE_NAME(id, name, parent)));
+        HDB_INSTANCE_NAME* created = names.back().get();
+        if (parent != nullptr) {
+            created->m_index_in_parent = parent->m_children.size();
+            parent->m_children.push_back(created);
+        } else {
+            roots.push_back(created);
+        }
+        return created;
+    }
+};
+
+struct HDB_NAME_MGR_STATE {
+    HDB_NAME_MGR manager;
+    bool initialized = false;
+    HDB_CMP_ACTION_PT_INSTANCE* cap = nullptr;
+};
+
+namespace {
+
+HDB_NAME_TABLE& table() {
+    static auto* s_table = new HDB_NAME_TABLE;
+    return *s_table;
+}
+
+HDB_NAME_MGR_STATE& mgr_state() {
+    static auto* s_state = new HDB_NAME_MGR_STATE;
+    return *s_state;
+}
+
+void reset_names() {
+    table() = HDB_NAME_TABLE();
+    mgr_state() = HDB_NAME_MGR_STATE();
+}
+
+const bool s_reset_registered = standin_register_reset("hierbase.names", reset_names);
+
+std::string cap_text(const HDB_CMP_ACTION_PT_INSTANCE* cap) {
+    return cap ? cap->get_name() : std::string("<null>");
+}
+
+// The names from the top entity down to this one.
+std::vector<const HDB_INSTANCE_NAME*> lineage(const HDB_INSTANCE_NAME* name) {
+    std::vector<const HDB_INSTANCE_NAME*> chain;
+    for (const HDB_INSTANCE_NAME* n = name; n != nullptr; n = n->get_parent())
+        chain.insert(chain.begin(), n);
+    return chain;
+}
+
+std::string join(const std::vector<const HDB_INSTANCE_NAME*>& chain, std::size_t from) {
+    std::string path;
+    for (std::size_t i = from; i < chain.size(); ++i) {
+        if (i > from)
+            path += '|';
+        path += chain[i]->get_name();
+    }
+    return path;
+}
+
+HDB_INSTANCE_NAME* find_child(const std::vector<HDB_INSTANCE_NAME*>& names, const std::string& name) {
+    for (HDB_INSTANCE_NAME* n : names)
+        if (n->get_name() == name)
+            return n;
+    return nullptr;
+}
+
+std::vector<std::string> split_path(const std::string& path) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t bar = path.find('|', start);
+        parts.push_back(path.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos)
+            return parts;
+        start = bar + 1;
+    }
+}
+
+} // namespace
+
+HDB_INSTANCE_NAME::HDB_INSTANCE_NAME(ulong32 id, std::string name, HDB_INSTANCE_NAME* parent)
+    : m_id(id), m_name(std::move(name)), m_parent(parent) {}
+
+HDB_INSTANCE_NAME::DESCENDANT_ITERATOR& HDB_INSTANCE_NAME::DESCENDANT_ITERATOR::operator++() {
+    if (m_current == nullptr)
+        return *this;
+    if (!m_current->m_children.empty()) {
+        m_current = m_current->m_children.front();
+        return *this;
+    }
+    HDB_INSTANCE_NAME* n = m_current;
+    while (n != m_root && n->m_parent != nullptr) {
+        HDB_INSTANCE_NAME* parent = n->m_parent;
+        if (n->m_index_in_parent + 1 < parent->m_children.size()) {
+            m_current = parent->m_children[n->m_index_in_parent + 1];
+            return *this;
+        }
+        n = parent;
+    }
+    m_current = nullptr;
+    return *this;
+}
+
+HDB_INSTANCE_NAME::DESCENDANT_ITERATOR HDB_INSTANCE_NAME::begin_descendant() const {
+    return DESCENDANT_ITERATOR(this, m_children.empty() ? nullptr : m_children.front());
+}
+
+std::string HDB_INSTANCE_NAME::get_short_hpath(int) const {
+    std::vector<const HDB_INSTANCE_NAME*> chain = lineage(this);
+    return join(chain, chain.size() > 1 ? 1 : 0);
+}
+
+void HDB_INSTANCE_NAME::get_short_hpath(std::string& out, int format) const {
+    out = get_short_hpath(format);
+}
+
+std::string HDB_INSTANCE_NAME::get_hpath_to_root() const {
+    return get_hierarchy_path();
+}
+
+std::string HDB_INSTANCE_NAME::get_hierarchy_path() const {
+    return join(lineage(this), 0);
+}
+
+void HDB_INSTANCE_NAME::expand_entity_assignments(HDB_SOURCE_COMPONENTS*, ACF_VARIABLE_TYPE_ENUM var,
+                                                  const void*, const void*) {
+    hdb_log_call("HDB_INSTANCE_NAME::expand_entity_assignments " + get_hierarchy_path() + " " +
+                 std::to_string(static_cast<int>(var)));
+}
+
+HDB_INSTANCE_NAME* HDB_INSTANCE_NAME::add_child(const std::string& name) {
+    if (HDB_INSTANCE_NAME* existing = find_child(m_children, name))
+        return existing;
+    return table().create(name, this);
+}
+
+HDB_INSTANCE_NAME* hdb_create_root_name(const std::string& name) {
+    return table().create(name, nullptr);
+}
+
+HDB_INSTANCE_NAME* hdb_make_instance_name(const std::string& path) {
+    std::vector<std::string> parts = split_path(path);
+    HDB_INSTANCE_NAME* name = find_child(table().roots, parts.front());
+    if (name == nullptr)
+        name = hdb_create_root_name(parts.front());
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        name = name->add_child(parts[i]);
+    return name;
+}
+
+HDB_INSTANCE_NAME* hdb_find_instance_name(const std::string& path) {
+    std::vector<std::string> parts = split_path(path);
+    HDB_INSTANCE_NAME* name = find_child(table().roots, parts.front());
+    for (std::size_t i = 1; i < parts.size() && name != nullptr; ++i)
+        name = find_child(name->get_children(), parts[i]);
+    return name;
+}
+
+bool HDB_NAME_MGR::is_initialized() {
+    return mgr_state().initialized;
+}
+
+void HDB_NAME_MGR::init(HDB_CMP_ACTION_PT_INSTANCE* cap) {
+    hdb_log_call("HDB_NAME_MGR::init " + cap_text(cap));
+    mgr_state().initialized = true;
+    mgr_state().cap = cap;
+}
+
+void HDB_NAME_MGR::uninit() {
+    hdb_log_call("HDB_NAME_MGR::uninit");
+    mgr_state().initialized = false;
+    mgr_state().cap = nullptr;
+    mgr_state().manager.m_asgn_cache = false;
+}
+
+HDB_CMP_ACTION_PT_INSTANCE* HDB_NAME_MGR::get_cap() {
+    return mgr_state().cap;
+}
+
+HDB_INSTANCE_NAME* HDB_NAME_MGR::get_iname(ulong32 id) {
+    hdb_log_call("HDB_NAME_MGR::get_iname " + std::to_string(id));
+    if (id == 0 || id > table().names.size())
+        return nullptr;
+    return table().names[id - 1].get();
+}
+
+ulong32 HDB_NAME_MGR::get_iname_id(const HDB_INSTANCE_NAME* name) {
+    hdb_log_call("HDB_NAME_MGR::get_iname_id " + std::to_string(name ? name->get_id() : 0));
+    return name ? name->get_id() : 0;
+}
+
+void HDB_NAME_MGR::keep_obsv_name(HDB_CMP_ACTION_PT_INSTANCE* cap, ulong32 flag, bool keep_all) {
+    hdb_log_call("HDB_NAME_MGR::keep_obsv_name " + cap_text(cap) + " " + std::to_string(flag) + " " +
+                 (keep_all ? "true" : "false"));
+}
+
+void HDB_NAME_MGR::reset_id_map() {
+    hdb_log_call("HDB_NAME_MGR::reset_id_map");
+}
+
+void HDB_NAME_MGR::open_cap_inst(HDB_CMP_ACTION_PT_INSTANCE* cap) {
+    hdb_log_call("HDB_NAME_MGR::open_cap_inst " + cap_text(cap));
+}
+
+void HDB_NAME_MGR::close_cap_inst_for_delete(HDB_CMP_ACTION_PT_INSTANCE* cap) {
+    hdb_log_call("HDB_NAME_MGR::close_cap_inst_for_delete " + cap_text(cap));
+}
+
+void HDB_NAME_MGR::enable_asgn_cache() {
+    hdb_log_call("HDB_NAME_MGR::enable_asgn_cache");
+    m_asgn_cache = true;
+}
+
+void HDB_NAME_MGR::disable_asgn_cache() {
+    hdb_log_call("HDB_NAME_MGR::disable_asgn_cache");
+    m_asgn_cache = false;
+}
+
+HDB_NAME_MGR* hdb_get_current_name_mgr() {
+    return mgr_state().initialized ? &mgr_state().manager : nullptr;
+}

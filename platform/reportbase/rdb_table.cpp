@@ -1,0 +1,119 @@
+#include "reportbase/rdb_table.h"
+
+#include "hierbase/hdb_instance_name.h"
+#include "msgcore/msg_internal_error.h"
+
+namespace {
+
+const char* const RDB_TAG = "RDB";
+
+void delete_row(RDB_TABLE_ROW* row) {
+    if (row == nullptr)
+        return;
+    for (RDB_TABLE_ELEMENT* element : *row)
+        delete element;
+    delete row;
+}
+
+} // namespace
+
+RDB_TABLE_ELEMENT::~RDB_TABLE_ELEMENT() = default;
+
+std::string RDB_TABLE_INT_ELEMENT::get_string() const {
+    return std::to_string(m_value);
+}
+
+RDB_TABLE_INAME_ELEMENT::RDB_TABLE_INAME_ELEMENT(const HDB_INSTANCE_NAME* name)
+    : m_name(name), m_text(name ? name->get_short_hpath() : std::string()) {}
+
+RDB_TABLE_OBJECT::RDB_TABLE_OBJECT(std::string name) : RDB_OBJECT(std::move(name)) {}
+
+RDB_TABLE_OBJECT::~RDB_TABLE_OBJECT() {
+    for (RDB_TABLE_ROW* row : m_rows)
+        delete_row(row);
+}
+
+void RDB_TABLE_OBJECT::take_row(RDB_TABLE_ROW* row, bool at_top) {
+    if (row == nullptr)
+        MSG_INTERNAL_ERROR::report("row != NULL", RDB_TAG, __FILE__, __LINE__);
+    for (RDB_TABLE_ELEMENT* element : *row) {
+        if (element == nullptr) {
+            delete_row(row);
+            MSG_INTERNAL_ERROR::report("element != NULL", RDB_TAG, __FILE__, __LINE__);
+        }
+    }
+    if (at_top)
+        m_rows.insert(m_rows.begin(), row);
+    else
+        m_rows.push_back(row);
+}
+
+void RDB_TABLE_OBJECT::add_row(RDB_TABLE_ROW* row) {
+    take_row(row, false);
+}
+
+void RDB_TABLE_OBJECT::add_row_to_top(RDB_TABLE_ROW* row) {
+    take_row(row, true);
+}
+
+void RDB_TABLE_OBJECT::add_string_row_texts(const std::vector<const char*>& texts) {
+    auto* row = new RDB_TABLE_ROW();
+    for (const char* text : texts) {
+        if (text == nullptr)
+            break;
+        row->push_back(new RDB_TABLE_STRING_ELEMENT(text));
+    }
+    take_row(row, false);
+}
+
+RDB_TABLE_ROW* RDB_TABLE_OBJECT::get_row(int index) const {
+    if (index < 0 || index >= get_number_of_rows())
+        return nullptr;
+    return m_rows[static_cast<std::size_t>(index)];
+}
+
+bool RDB_TABLE_OBJECT::remove_row(int index) {
+    RDB_TABLE_ROW* row = get_row(index);
+    if (row == nullptr)
+        return false;
+    m_rows.erase(m_rows.begin() + index);
+    delete_row(row);
+    return true;
+}
+
+RDB_TABLE_ROW* RDB_TABLE_OBJECT::find_row(const std::string& first_cell) const {
+    for (RDB_TABLE_ROW* row : m_rows) {
+        if (row != nullptr && !row->empty() && row->front() != nullptr &&
+            row->front()->get_string() == first_cell)
+            return row;
+    }
+    return nullptr;
+}
+
+RDB_CHART_TABLE_OBJECT::RDB_CHART_TABLE_OBJECT(std::string name, int bins)
+    : RDB_TABLE_OBJECT(std::move(name)), m_bins(bins) {}
+
+void RDB_CHART_TABLE_OBJECT::add_row(const std::string& label, int value) {
+    auto* row = new RDB_TABLE_ROW();
+    row->push_back(new RDB_TABLE_STRING_ELEMENT(label));
+    row->push_back(new RDB_TABLE_INT_ELEMENT(value));
+    RDB_TABLE_OBJECT::add_row(row);
+}
+
+RDB_SUMMARY_OBJECT::RDB_SUMMARY_OBJECT(std::string name) : RDB_TABLE_OBJECT(std::move(name)) {}
+
+RDB_TABLE_OBJECT* rdb_create_table(const std::string& name) {
+    return new RDB_TABLE_OBJECT(name);
+}
+
+RDB_TABLE_ROW* rdb_create_row(const std::vector<std::string>& texts) {
+    auto* row = new RDB_TABLE_ROW();
+    row->reserve(texts.size());
+    for (const std::string& text : texts)
+        row->push_back(new RDB_TABLE_STRING_ELEMENT(text));
+    return row;
+}
+
+RDB_SUMMARY_OBJECT* rdb_create_summary_object(const std::string& name) {
+    return new RDB_SUMMARY_OBJECT(name);
+}

@@ -1,0 +1,513 @@
+#include "reportbase/rdb_writer.h"
+
+#include "reportbase/rdb_object.h"
+#include "reportbase/rdb_report.h"
+#include "reportbase/rdb_table.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+using JSON = nlohmann::ordered_json;
+
+const char* const TEXT_PATH_SEPARATOR = " / ";
+const char* const JSON_PATH_SEPARATOR = "||";
+const int BAR_LENGTH = 40;
+
+bool is_continuation(unsigned char c) {
+    return c >= 0x80 && c <= 0xBF;
+}
+
+// Length of the valid UTF-8 sequence that starts at text[i] (a non-ASCII byte), or 0 when there is none:
+// no overlong forms, no surrogates, nothing above U+10FFFF.
+std::size_t utf8_sequence_length(const std::string& text, std::size_t i) {
+    auto at = [&](std::size_t k) -> unsigned char {
+        return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
+    };
+    unsigned char c = at(0);
+    unsigned char lo = 0x80, hi = 0xBF;
+    std::size_t length = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        if (c == 0xE0)
+            lo = 0xA0;
+        else if (c == 0xED)
+            hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        if (c == 0xF0)
+            lo = 0x90;
+        else if (c == 0xF4)
+            hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (at(1) < lo || at(1) > hi)
+        return 0;
+    for (std::size_t k = 2; k < length; ++k) {
+        if (!is_continuation(at(k)))
+            return 0;
+    }
+    return length;
+}
+
+// Characters shown, counted on UTF-8 text.
+std::size_t display_width(const std::string& utf8) {
+    std::size_t width = 0;
+    for (char c : utf8) {
+        if (!is_continuation(static_cast<unsigned char>(c)))
+            ++width;
+    }
+    return width;
+}
+
+std::string pad(const std::string& utf8, std::size_t width) {
+    std::size_t shown = display_width(utf8);
+    return shown >= width ? utf8 : utf8 + std::string(width - shown, ' ');
+}
+
+// A cell's text on one line.
+std::string cell_text(const std::string& text) {
+    std::string out = rdb_text_to_utf8(text);
+    std::replace_if(
+        out.begin(), out.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+    return out;
+}
+
+std::vector<std::string> text_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    if (text.empty())
+        return lines;
+    std::string utf8 = rdb_text_to_utf8(text);
+    std::size_t start = 0;
+    while (start <= utf8.size()) {
+        std::size_t end = utf8.find('\n', start);
+        if (end == std::string::npos) {
+            if (start < utf8.size())
+                lines.push_back(utf8.substr(start));
+            break;
+        }
+        lines.push_back(utf8.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string element_text(const RDB_TABLE_ELEMENT* element) {
+    return element ? element->get_string() : std::string();
+}
+
+std::string row_cell(const RDB_TABLE_ROW* row, std::size_t column) {
+    if (row == nullptr || column >= row->size())
+        return std::string();
+    return element_text((*row)[column]);
+}
+
+// A bar's value: an integer cell's value, else the decimal its text starts with, else 0.
+int bar_value(const RDB_TABLE_ROW* row) {
+    if (row == nullptr || row->size() < 2)
+        return 0;
+    if (auto* number = dynamic_cast<const RDB_TABLE_INT_ELEMENT*>((*row)[1]))
+        return number->get_value();
+    std::string text = element_text((*row)[1]);
+    errno = 0;
+    long value = std::strtol(text.c_str(), nullptr, 10);
+    if (errno != 0 || value < INT_MIN || value > INT_MAX)
+        return 0;
+    return static_cast<int>(value);
+}
+
+std::string memory_word(const RDB_MEMORY_OBJECT* memory, ulong32 address) {
+    std::string word;
+    word.reserve(memory->get_width());
+    for (ulong32 bit = memory->get_width(); bit-- > 0;) {
+        int value = memory->get_value_at(address, bit);
+        word += value == 0 ? '0' : value == 1 ? '1' : 'X';
+    }
+    return word;
+}
+
+const char* kind_of(const RDB_OBJECT* object) {
+    if (dynamic_cast<const RDB_LINK_RPT_OBJECT*>(object))
+        return "link";
+    if (dynamic_cast<const RDB_FOLDER_OBJECT*>(object))
+        return "folder";
+    if (dynamic_cast<const RDB_CHART_TABLE_OBJECT*>(object))
+        return "chart";
+    if (dynamic_cast<const RDB_SUMMARY_OBJECT*>(object))
+        return "summary";
+    if (dynamic_cast<const RDB_TABLE_OBJECT*>(object))
+        return "table";
+    if (dynamic_cast<const RDB_TEXT_OBJECT*>(object))
+        return "text";
+    if (dynamic_cast<const RDB_EMBEDDED_OBJECT*>(object))
+        return "embedded";
+    if (dynamic_cast<const RDB_MEMORY_OBJECT*>(object))
+        return "memory";
+    return "object";
+}
+
+// The folder names from the top folder down to this one, joined.
+std::string folder_path(const RDB_FOLDER_OBJECT* folder, const char* separator) {
+    std::vector<const RDB_OBJECT*> chain;
+    for (const RDB_OBJECT* up = folder; up != nullptr; up = up->get_parent())
+        chain.push_back(up);
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!path.empty())
+            path += separator;
+        path += rdb_text_to_utf8((*it)->get_name());
+    }
+    return path;
+}
+
+std::string link_target_text(const RDB_LINK_RPT_OBJECT* link) {
+    return rdb_text_to_utf8(link->get_rpt_type_name()) + " report of revision " +
+           rdb_text_to_utf8(link->get_rev_name());
+}
+
+class TEXT_WRITER {
+public:
+    explicit TEXT_WRITER(std::ostream& out) : m_out(out) {}
+
+    void write_object(const RDB_OBJECT* object, const std::string& parent_path) {
+        if (object == nullptr)
+            return;
+        std::string path = rdb_text_to_utf8(object->get_name());
+        if (!parent_path.empty())
+            path = parent_path + TEXT_PATH_SEPARATOR + path;
+        if (auto* folder = dynamic_cast<const RDB_FOLDER_OBJECT*>(object)) {
+            write_folder(folder, path);
+            return;
+        }
+        m_out << "--- " << path << " ---\n";
+        write_lines(object->get_header());
+        if (auto* chart = dynamic_cast<const RDB_CHART_TABLE_OBJECT*>(object))
+            write_chart(chart);
+        else if (auto* table = dynamic_cast<const RDB_TABLE_OBJECT*>(object))
+            write_table(table, object->get_type() != 7);
+        else if (auto* text = dynamic_cast<const RDB_TEXT_OBJECT*>(object))
+            write_lines(text->get_text());
+        else if (auto* embedded = dynamic_cast<const RDB_EMBEDDED_OBJECT*>(object))
+            m_out << "File: " << rdb_text_to_utf8(embedded->get_info_str()) << "\n";
+        else if (auto* memory = dynamic_cast<const RDB_MEMORY_OBJECT*>(object))
+            write_memory(memory);
+        write_lines(object->get_footer());
+        m_out << "\n";
+    }
+
+private:
+    void write_folder(const RDB_FOLDER_OBJECT* folder, const std::string& path) {
+        m_out << "=== " << path << " ===\n";
+        write_lines(folder->get_header());
+        write_lines(folder->get_footer());
+        const RDB_FOLDER_OBJECT* contents = folder->get_contents_folder();
+        auto* link = dynamic_cast<const RDB_LINK_RPT_OBJECT*>(folder);
+        if (link != nullptr && contents == folder && !link->get_rpt_type_name().empty()) {
+            m_out << "(link to the " << link_target_text(link) << ": not available)\n";
+        } else if (std::find(m_open.begin(), m_open.end(), contents) != m_open.end()) {
+            // Only a link can lead back into a folder being written.
+            if (link != nullptr)
+                m_out << "(link to the " << link_target_text(link) << ": shown above)\n";
+            m_out << "\n";
+            return;
+        }
+        m_out << "\n";
+        m_open.push_back(contents);
+        for (const RDB_OBJECT* child : *contents->get_object_list())
+            write_object(child, path);
+        m_open.pop_back();
+    }
+
+    void write_lines(const std::string& text) {
+        for (const std::string& line : text_lines(text))
+            m_out << line << "\n";
+    }
+
+    void write_table(const RDB_TABLE_OBJECT* table, bool has_header) {
+        std::vector<std::vector<std::string>> cells;
+        std::size_t columns = 0;
+        for (const RDB_TABLE_ROW* row : *table) {
+            std::vector<std::string> line;
+            if (row != nullptr) {
+                for (const RDB_TABLE_ELEMENT* element : *row)
+                    line.push_back(cell_text(element_text(element)));
+            }
+            columns = std::max(columns, line.size());
+            cells.push_back(std::move(line));
+        }
+        if (cells.empty()) {
+            m_out << "(no rows)\n";
+            return;
+        }
+        std::vector<std::size_t> widths(columns, 0);
+        for (auto& line : cells) {
+            line.resize(columns);
+            for (std::size_t c = 0; c < columns; ++c)
+                widths[c] = std::max(widths[c], display_width(line[c]));
+        }
+        for (std::size_t r = 0; r < cells.size(); ++r) {
+            m_out << "|";
+            for (std::size_t c = 0; c < columns; ++c)
+                m_out << " " << pad(cells[r][c], widths[c]) << " |";
+            m_out << "\n";
+            if (r == 0 && has_header) {
+                m_out << "|";
+                for (std::size_t c = 0; c < columns; ++c)
+                    m_out << std::string(widths[c] + 2, '-') << "|";
+                m_out << "\n";
+            }
+        }
+    }
+
+    void write_chart(const RDB_CHART_TABLE_OBJECT* chart) {
+        if (chart->get_number_of_rows() == 0) {
+            m_out << "(no rows)\n";
+            return;
+        }
+        const RDB_TABLE_ROW* titles = chart->get_row(0);
+        std::string x_title = cell_text(row_cell(titles, 0));
+        std::string y_title = cell_text(row_cell(titles, 1));
+        std::vector<std::pair<std::string, int>> bars;
+        std::size_t label_width = display_width(x_title);
+        int largest = 0;
+        for (int r = 1; r < chart->get_number_of_rows(); ++r) {
+            const RDB_TABLE_ROW* row = chart->get_row(r);
+            bars.emplace_back(cell_text(row_cell(row, 0)), bar_value(row));
+            label_width = std::max(label_width, display_width(bars.back().first));
+            largest = std::max(largest, bars.back().second);
+        }
+        m_out << pad(x_title, label_width) << " | " << y_title << "\n";
+        for (const auto& bar : bars) {
+            long long length = 0;
+            if (bar.second > 0 && largest > 0)
+                length =
+                    std::max(1LL, (static_cast<long long>(bar.second) * BAR_LENGTH + largest / 2) / largest);
+            m_out << pad(bar.first, label_width) << " | "
+                  << std::string(static_cast<std::size_t>(length), '#') << (length > 0 ? " " : "")
+                  << bar.second << "\n";
+        }
+    }
+
+    void write_memory(const RDB_MEMORY_OBJECT* memory) {
+        m_out << rdb_text_to_utf8(memory->get_logical_name()) << ": " << memory->get_depth() << " words x "
+              << memory->get_width() << " bits, address width " << memory->get_address_width() << "\n";
+        int digits = 1;
+        for (ulong32 last = memory->get_depth() > 0 ? memory->get_depth() - 1 : 0; last >= 16; last /= 16)
+            ++digits;
+        static const char* const HEX = "0123456789ABCDEF";
+        for (ulong32 address = 0; address < memory->get_depth(); ++address) {
+            std::string text(static_cast<std::size_t>(digits), '0');
+            for (ulong32 value = address, i = 0; value != 0 && i < static_cast<ulong32>(digits);
+                 value /= 16, ++i)
+                text[static_cast<std::size_t>(digits) - 1 - i] = HEX[value % 16];
+            m_out << text << ": " << memory_word(memory, address) << "\n";
+        }
+    }
+
+    std::ostream& m_out;
+    // The folders being written (after links are followed), to stop at a link back into one of them.
+    std::vector<const RDB_FOLDER_OBJECT*> m_open;
+};
+
+class JSON_WRITER {
+public:
+    JSON object_json(const RDB_OBJECT* object) {
+        if (object == nullptr)
+            return nullptr;
+        JSON j;
+        j["kind"] = kind_of(object);
+        j["name"] = rdb_text_to_utf8(object->get_name());
+        if (!object->get_creator_module().empty())
+            j["creator"] = rdb_text_to_utf8(object->get_creator_module());
+        if (!object->get_header().empty())
+            j["header"] = rdb_text_to_utf8(object->get_header());
+        if (!object->get_footer().empty())
+            j["footer"] = rdb_text_to_utf8(object->get_footer());
+        if (auto* folder = dynamic_cast<const RDB_FOLDER_OBJECT*>(object))
+            add_folder(j, folder);
+        else if (auto* chart = dynamic_cast<const RDB_CHART_TABLE_OBJECT*>(object))
+            add_chart(j, chart);
+        else if (auto* table = dynamic_cast<const RDB_TABLE_OBJECT*>(object))
+            add_table(j, table);
+        else if (auto* text = dynamic_cast<const RDB_TEXT_OBJECT*>(object)) {
+            j["text"] = rdb_text_to_utf8(text->get_text());
+            j["html"] = text->is_html();
+        } else if (auto* embedded = dynamic_cast<const RDB_EMBEDDED_OBJECT*>(object)) {
+            j["embedded_type"] = embedded->get_embedded_type();
+            j["info"] = rdb_text_to_utf8(embedded->get_info_str());
+        } else if (auto* memory = dynamic_cast<const RDB_MEMORY_OBJECT*>(object))
+            add_memory(j, memory);
+        return j;
+    }
+
+private:
+    void add_folder(JSON& j, const RDB_FOLDER_OBJECT* folder) {
+        if (auto* link = dynamic_cast<const RDB_LINK_RPT_OBJECT*>(folder)) {
+            j["revision"] = rdb_text_to_utf8(link->get_rev_name());
+            j["report_type"] = rdb_text_to_utf8(link->get_rpt_type_name());
+        }
+        const RDB_FOLDER_OBJECT* contents = folder->get_contents_folder();
+        JSON objects = JSON::array();
+        if (std::find(m_open.begin(), m_open.end(), contents) != m_open.end()) {
+            j["cycle"] = true;
+        } else {
+            m_open.push_back(contents);
+            for (const RDB_OBJECT* child : *contents->get_object_list())
+                objects.push_back(object_json(child));
+            m_open.pop_back();
+        }
+        j["objects"] = std::move(objects);
+    }
+
+    static JSON cell_json(const RDB_TABLE_ELEMENT* element) {
+        std::string text = rdb_text_to_utf8(element_text(element));
+        if (element == nullptr || (element->get_foreground() == 0 && element->get_background() == 0))
+            return text;
+        JSON cell;
+        cell["text"] = text;
+        cell["fg"] = element->get_foreground();
+        cell["bg"] = element->get_background();
+        return cell;
+    }
+
+    static void add_table(JSON& j, const RDB_TABLE_OBJECT* table) {
+        JSON rows = JSON::array();
+        for (const RDB_TABLE_ROW* row : *table) {
+            JSON cells = JSON::array();
+            if (row != nullptr) {
+                for (const RDB_TABLE_ELEMENT* element : *row)
+                    cells.push_back(cell_json(element));
+            }
+            rows.push_back(std::move(cells));
+        }
+        j["rows"] = std::move(rows);
+    }
+
+    static void add_chart(JSON& j, const RDB_CHART_TABLE_OBJECT* chart) {
+        const RDB_TABLE_ROW* titles = chart->get_row(0);
+        j["bins"] = chart->get_number_of_bins();
+        j["x_title"] = rdb_text_to_utf8(row_cell(titles, 0));
+        j["y_title"] = rdb_text_to_utf8(row_cell(titles, 1));
+        JSON bars = JSON::array();
+        for (int r = 1; r < chart->get_number_of_rows(); ++r) {
+            const RDB_TABLE_ROW* row = chart->get_row(r);
+            JSON bar;
+            bar["label"] = rdb_text_to_utf8(row_cell(row, 0));
+            bar["value"] = bar_value(row);
+            bars.push_back(std::move(bar));
+        }
+        j["bars"] = std::move(bars);
+    }
+
+    static void add_memory(JSON& j, const RDB_MEMORY_OBJECT* memory) {
+        j["logical_name"] = rdb_text_to_utf8(memory->get_logical_name());
+        j["depth"] = memory->get_depth();
+        j["width"] = memory->get_width();
+        j["address_width"] = memory->get_address_width();
+        JSON words = JSON::array();
+        for (ulong32 address = 0; address < memory->get_depth(); ++address)
+            words.push_back(memory_word(memory, address));
+        j["words"] = std::move(words);
+    }
+
+    std::vector<const RDB_FOLDER_OBJECT*> m_open;
+};
+
+JSON report_json(const RDB_REPORT* report) {
+    JSON j;
+    j["kind"] = "report";
+    if (report->is_registered()) {
+        j["revision"] = rdb_text_to_utf8(report->get_rev_name());
+        j["type"] = report->get_report_type();
+        j["type_name"] = rdb_report_type_to_string(report->get_report_type());
+    }
+    const RDB_FOLDER_OBJECT* current = report->get_current_folder();
+    j["current_folder"] = current ? JSON(folder_path(current, JSON_PATH_SEPARATOR)) : JSON(nullptr);
+    j["main_folder"] = JSON_WRITER().object_json(report->get_main_folder());
+    return j;
+}
+
+template <typename T>
+bool write_file(const T* subject, const std::string& path, void (*writer)(const T*, std::ostream&)) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    writer(subject, out);
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+} // namespace
+
+std::string rdb_text_to_utf8(const std::string& text) {
+    if (std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return text;
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        std::size_t length = utf8_sequence_length(text, i);
+        if (length > 0) {
+            out.append(text, i, length);
+            i += length;
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+            ++i;
+        }
+    }
+    return out;
+}
+
+void rdb_write_text(const RDB_REPORT* report, std::ostream& out) {
+    if (report == nullptr)
+        return;
+    if (report->is_registered())
+        out << "Report: " << rdb_text_to_utf8(report->get_rev_name()) << " ("
+            << rdb_report_type_to_string(report->get_report_type()) << ")\n\n";
+    if (report->get_main_folder() == nullptr) {
+        out << "(no main folder)\n";
+        return;
+    }
+    TEXT_WRITER(out).write_object(report->get_main_folder(), "");
+}
+
+void rdb_write_text(const RDB_OBJECT* object, std::ostream& out) {
+    TEXT_WRITER(out).write_object(object, "");
+}
+
+void rdb_write_json(const RDB_REPORT* report, std::ostream& out) {
+    JSON j = report ? report_json(report) : JSON(nullptr);
+    out << j.dump(2) << "\n";
+}
+
+void rdb_write_json(const RDB_OBJECT* object, std::ostream& out) {
+    out << JSON_WRITER().object_json(object).dump(2) << "\n";
+}
+
+bool rdb_write_text_file(const RDB_REPORT* report, const std::string& path) {
+    void (*writer)(const RDB_REPORT*, std::ostream&) = rdb_write_text;
+    return write_file(report, path, writer);
+}
+
+bool rdb_write_json_file(const RDB_REPORT* report, const std::string& path) {
+    void (*writer)(const RDB_REPORT*, std::ostream&) = rdb_write_json;
+    return write_file(report, path, writer);
+}

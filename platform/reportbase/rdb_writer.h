@@ -1,0 +1,30 @@
+// The two written forms of a report (docs/report-formats.md): a text report for people (folders as
+// sections, tables as aligned ASCII tables, charts as text histograms) and a JSON form with the same
+// content, deterministic, for golden tests.
+//
+// Texts are kept as the system built them, which may be Latin-1; every text is turned into UTF-8 on
+// output (rdb_text_to_utf8).
+#pragma once
+
+#include "platform_export.h"
+
+#include <iosfwd>
+#include <string>
+
+class RDB_OBJECT;
+class RDB_REPORT;
+
+// The text as UTF-8: byte runs that form valid UTF-8 sequences are kept as they are; every other byte is
+// read as a Latin-1 character and encoded (0xB0, the degree sign, becomes C2 B0).
+PLATFORM_EXPORT std::string rdb_text_to_utf8(const std::string& text);
+
+// The text report of a report (its main folder), or of one object and what it holds.
+PLATFORM_EXPORT void rdb_write_text(const RDB_REPORT* report, std::ostream& out);
+PLATFORM_EXPORT void rdb_write_text(const RDB_OBJECT* object, std::ostream& out);
+// The JSON form, two-space indented, ending in a newline.
+PLATFORM_EXPORT void rdb_write_json(const RDB_REPORT* report, std::ostream& out);
+PLATFORM_EXPORT void rdb_write_json(const RDB_OBJECT* object, std::ostream& out);
+
+// The same into a file (replaced); false when it cannot be written.
+PLATFORM_EXPORT bool rdb_write_text_file(const RDB_REPORT* report, const std::string& path);
+PLATFORM_EXPORT bool rdb_write_json_file(const RDB_REPORT* report, const std::string& path);

@@ -1,0 +1,202 @@
+#include "routenet/cdb_re_netlist.h"
+
+#include "atomnet/cdb_atom_node.h"
+#include "msgcore/msg_internal_error.h"
+
+#include <algorithm>
+
+namespace {
+const char* const kTag = "ROUTENET";
+} // namespace
+
+// ---- CDB_RE_OBJECT ----
+
+CDB_RE_OBJECT::CDB_RE_OBJECT(CDB_RE_NODE* node, bool is_output, DB_INPUT_PORT_TYPE port)
+    : CDB_NET_ITERM(port), m_node(node), m_is_output(is_output) {}
+
+CDB_RE_OBJECT::~CDB_RE_OBJECT() {
+    if (m_source != nullptr)
+        set_source(nullptr);
+    while (!m_fanout.empty())
+        m_fanout.back()->set_source(nullptr);
+}
+
+void CDB_RE_OBJECT::set_source(CDB_RE_OBJECT* source) {
+    ZEN_CHECK(!m_is_output, kTag);
+    ZEN_CHECK(source == nullptr || source->m_is_output, kTag);
+    if (source == m_source) {
+        if (source != nullptr)
+            note_driven(true);
+        return;
+    }
+    if (m_source != nullptr) {
+        FANOUT_VECTOR& fanout = m_source->m_fanout;
+        ZEN_CHECK(m_fanout_place < fanout.size() && fanout[m_fanout_place] == this, kTag);
+        fanout.erase(fanout.begin() + m_fanout_place);
+        for (unsigned i = m_fanout_place; i < fanout.size(); ++i)
+            fanout[i]->m_fanout_place = i;
+        m_source = nullptr;
+        note_driven(false);
+    }
+    if (source != nullptr) {
+        m_fanout_place = static_cast<unsigned>(source->m_fanout.size());
+        source->m_fanout.push_back(this);
+        m_source = source;
+        note_driven(true);
+    }
+}
+
+CDB_ATOM_OTERM* CDB_RE_OBJECT::get_equivalent_atom_oterm() const {
+    if (!m_is_output || m_node == nullptr || m_node->get_atom() == nullptr)
+        return nullptr;
+    for (unsigned place = 0; place < m_node->get_number_of_oterms(); ++place)
+        if (m_node->get_output_term(place) == this)
+            return m_node->get_atom()->get_output_term(place);
+    return nullptr;
+}
+
+bool cdb_is_connected(const CDB_RE_OBJECT* term) {
+    if (term == nullptr)
+        return false;
+    return term->is_output() ? term->get_number_of_fanout() != 0 : term->is_connected();
+}
+
+// ---- CDB_RE_NODE ----
+
+CDB_RE_NODE::~CDB_RE_NODE() {
+    for (CDB_RE_OBJECT* iterm : m_iterms)
+        delete iterm;
+    m_iterms.clear();
+    for (CDB_RE_OBJECT* oterm : m_oterms)
+        delete oterm;
+    m_oterms.clear();
+    set_atom(nullptr);
+    std::vector<CDB_RE_NETLIST*> listed_by;
+    listed_by.swap(m_listed_by);
+    for (CDB_RE_NETLIST* netlist : listed_by)
+        netlist->forget_node(this);
+}
+
+void CDB_RE_NODE::set_atom(CDB_ATOM_NODE* atom) {
+    if (atom != nullptr)
+        atom->set_routing_element(this);
+    else if (m_atom != nullptr)
+        m_atom->set_routing_element(nullptr);
+}
+
+void CDB_RE_NODE::adopt(CDB_RE_OBJECT* term, bool output) {
+    ZEN_CHECK(term != nullptr, kTag);
+    ZEN_CHECK(term->get_my_node() == this, kTag);
+    ZEN_CHECK(term->is_output() == output, kTag);
+    ZEN_CHECK(std::find(m_iterms.begin(), m_iterms.end(), term) == m_iterms.end(), kTag);
+    ZEN_CHECK(std::find(m_oterms.begin(), m_oterms.end(), term) == m_oterms.end(), kTag);
+}
+
+void CDB_RE_NODE::set_input_term(CDB_RE_OBJECT* iterm, unsigned place) {
+    adopt(iterm, false);
+    if (place >= m_ordered_input_count) {
+        // Widen the ordered part; unordered terms move up behind it.
+        unsigned grow = place + 1 - m_ordered_input_count;
+        m_iterms.insert(m_iterms.begin() + m_ordered_input_count, grow, nullptr);
+        m_ordered_input_count = place + 1;
+    }
+    delete m_iterms[place];
+    m_iterms[place] = iterm;
+    for (unsigned i = 0; i < m_iterms.size(); ++i)
+        if (m_iterms[i] != nullptr)
+            m_iterms[i]->set_port_index(i);
+}
+
+void CDB_RE_NODE::add_unordered_fanin_term(CDB_RE_OBJECT* iterm) {
+    adopt(iterm, false);
+    iterm->set_port_index(static_cast<ulong32>(m_iterms.size()));
+    m_iterms.push_back(iterm);
+}
+
+CDB_RE_OBJECT* CDB_RE_NODE::get_input_term_by_type(DB_INPUT_PORT_TYPE port, unsigned short index) const {
+    for (CDB_RE_OBJECT* iterm : m_iterms)
+        if (iterm != nullptr && iterm->get_port_type() == port && iterm->get_literal_index() == index)
+            return iterm;
+    return nullptr;
+}
+
+CDB_RE_OBJECT* CDB_RE_NODE::get_single_iterm() const {
+    for (CDB_RE_OBJECT* iterm : m_iterms)
+        if (iterm != nullptr)
+            return iterm;
+    return nullptr;
+}
+
+CDB_RE_OBJECT* CDB_RE_NODE::add_output_term(DB_OUTPUT_PORT_TYPE port) {
+    CDB_RE_OBJECT* oterm = new CDB_RE_OTERM_IMPL(this, port);
+    m_oterms.push_back(oterm);
+    return oterm;
+}
+
+CDB_RE_OBJECT* CDB_RE_NODE::get_output_term_by_type(DB_OUTPUT_PORT_TYPE port) const {
+    for (CDB_RE_OBJECT* oterm : m_oterms)
+        if (oterm->get_output_port_type() == port)
+            return oterm;
+    return nullptr;
+}
+
+CDB_RE_OBJECT* CDB_RE_NODE::get_single_oterm() const {
+    return m_oterms.empty() ? nullptr : m_oterms.front();
+}
+
+std::vector<CDB_RE_NODE*> CDB_RE_NODE::get_fanout_nodes() const {
+    std::vector<CDB_RE_NODE*> nodes;
+    for (const CDB_RE_OBJECT* oterm : m_oterms)
+        for (CDB_RE_OBJECT* iterm : oterm->get_fanout())
+            if (std::find(nodes.begin(), nodes.end(), iterm->get_my_node()) == nodes.end())
+                nodes.push_back(iterm->get_my_node());
+    return nodes;
+}
+
+// ---- CDB_RE_NETLIST ----
+
+CDB_RE_NETLIST::~CDB_RE_NETLIST() {
+    clear_all_data();
+}
+
+void CDB_RE_NETLIST::add_node(CDB_RE_NODE* node) {
+    if (node != nullptr) {
+        auto& listed_by = node->m_listed_by;
+        ZEN_CHECK(std::find(listed_by.begin(), listed_by.end(), this) == listed_by.end(), kTag);
+        listed_by.push_back(this);
+    }
+    m_nodes.push_back(node);
+}
+
+void CDB_RE_NETLIST::forget_node(CDB_RE_NODE* node) {
+    auto it = std::find(m_nodes.begin(), m_nodes.end(), node);
+    if (it != m_nodes.end())
+        m_nodes.erase(it);
+}
+
+bool CDB_RE_NETLIST::remove_node(CDB_RE_NODE* node) {
+    if (node == nullptr)
+        return false;
+    auto& listed_by = node->m_listed_by;
+    auto it = std::find(listed_by.begin(), listed_by.end(), this);
+    if (it == listed_by.end())
+        return false;
+    listed_by.erase(it);
+    forget_node(node);
+    return true;
+}
+
+void CDB_RE_NETLIST::clear_all_data() {
+    NODE_VECTOR nodes;
+    nodes.swap(m_nodes);
+    for (CDB_RE_NODE* node : nodes)
+        if (node != nullptr) {
+            auto& listed_by = node->m_listed_by;
+            auto it = std::find(listed_by.begin(), listed_by.end(), this);
+            if (it != listed_by.end())
+                listed_by.erase(it);
+        }
+    if (m_owns_nodes)
+        for (CDB_RE_NODE* node : nodes)
+            delete node;
+}

@@ -1,0 +1,208 @@
+// The routing-element netlist: routing nodes (an atom's own element or an interconnect), their terms and
+// the links between them.
+//
+// A routing term (CDB_RE_OBJECT) is an input or an output of a node. An input has at most one driver,
+// an output; an output keeps its fed inputs in connection order. Both ends of a link always agree. The
+// netlist keeps its nodes in insertion order and owns them until it releases them. Routing types are
+// numbers the stand-in never interprets; links may form cycles.
+#pragma once
+
+#include "netcore/cdb_net_term.h"
+#include "platform_export.h"
+#include "zen_long_sys.h"
+
+#include <vector>
+
+class CDB_ATOM_NETLIST;
+class CDB_ATOM_NODE;
+class CDB_ATOM_OTERM;
+class CDB_RE_NETLIST;
+class CDB_RE_NODE;
+
+enum CDB_RE_TYPE : int { CDB_RE_ILLEGAL_TYPE = 1997 };
+
+class PLATFORM_EXPORT CDB_RE_OBJECT : public CDB_NET_ITERM {
+public:
+    using FANOUT_VECTOR = std::vector<CDB_RE_OBJECT*>;
+    using FANOUT_ITERATOR = FANOUT_VECTOR::const_iterator;
+
+    // Leaves its driver's fan-out, and opens every input it feeds.
+    ~CDB_RE_OBJECT() override;
+
+    CDB_RE_NODE* get_my_node() const { return m_node; }
+    bool is_output() const { return m_is_output; }
+    DB_OUTPUT_PORT_TYPE get_output_port_type() const { return m_output_port_type; }
+    void set_output_port_type(DB_OUTPUT_PORT_TYPE port) { m_output_port_type = port; }
+
+    // An input's driving output; null when open or tied to a constant.
+    CDB_RE_OBJECT* get_source() const { return m_source; }
+    // Drives this input from source, an output (appended to its fan-out); null disconnects. Driving an
+    // output, or from an input, is an internal error.
+    void set_source(CDB_RE_OBJECT* source);
+    void disconnect() { set_source(nullptr); }
+
+    // An output's fed inputs in connection order.
+    FANOUT_ITERATOR begin_fanout() const { return m_fanout.begin(); }
+    FANOUT_ITERATOR end_fanout() const { return m_fanout.end(); }
+    const FANOUT_VECTOR& get_fanout() const { return m_fanout; }
+    unsigned get_number_of_fanout() const { return static_cast<unsigned>(m_fanout.size()); }
+    bool has_fanout_exactly(unsigned n) const { return get_number_of_fanout() == n; }
+
+    // An output's atom output at the same place of the node's atom; null when there is none.
+    CDB_ATOM_OTERM* get_equivalent_atom_oterm() const;
+
+protected:
+    CDB_RE_OBJECT(CDB_RE_NODE* node, bool is_output, DB_INPUT_PORT_TYPE port);
+
+private:
+    friend class CDB_RE_NODE;
+
+    // An output has no driver to drop; it may itself stand for a constant.
+    void detach_driver() override {
+        if (!m_is_output)
+            set_source(nullptr);
+    }
+
+    CDB_RE_NODE* m_node;
+    bool m_is_output;
+    DB_OUTPUT_PORT_TYPE m_output_port_type = DB_MAX_OUTPUT_PORT_TYPE;
+    CDB_RE_OBJECT* m_source = nullptr;
+    unsigned m_fanout_place = 0;
+    FANOUT_VECTOR m_fanout;
+};
+
+// A routing input of node for port; the node owns it once attached.
+class PLATFORM_EXPORT CDB_RE_ITERM_IMPL : public CDB_RE_OBJECT {
+public:
+    CDB_RE_ITERM_IMPL(CDB_RE_NODE* node, DB_INPUT_PORT_TYPE port) : CDB_RE_OBJECT(node, false, port) {}
+};
+
+// A routing output of node; the node owns it once attached.
+class PLATFORM_EXPORT CDB_RE_OTERM_IMPL : public CDB_RE_OBJECT {
+public:
+    CDB_RE_OTERM_IMPL(CDB_RE_NODE* node, DB_OUTPUT_PORT_TYPE port)
+        : CDB_RE_OBJECT(node, true, DB_MAX_INPUT_PORT_TYPE) {
+        set_output_port_type(port);
+    }
+};
+
+class PLATFORM_EXPORT CDB_RE_NODE : public CDB_NET_NODE {
+public:
+    using TERM_VECTOR = std::vector<CDB_RE_OBJECT*>;
+    using TERM_ITERATOR = TERM_VECTOR::const_iterator;
+
+    CDB_RE_NODE(CDB_RE_TYPE type, ulong32 global_id) : m_type(type), m_global_id(global_id) {}
+    // Disconnects and deletes its terms, leaves every netlist and unlinks its atom.
+    ~CDB_RE_NODE() override;
+
+    CDB_RE_TYPE get_re_type() const { return m_type; }
+    // All-ones when the element has no global id.
+    ulong32 get_global_id() const { return m_global_id; }
+    ulong32 get_index() const { return m_index; }
+    long32 get_row() const { return m_row; }
+    long32 get_col() const { return m_col; }
+    void set_index(ulong32 index) { m_index = index; }
+    void set_row_col(long32 row, long32 col) {
+        m_row = row;
+        m_col = col;
+    }
+
+    // The atom the element belongs to; null for an interconnect. Setting it links the atom back.
+    CDB_ATOM_NODE* get_atom() const { return m_atom; }
+    void set_atom(CDB_ATOM_NODE* atom);
+    bool is_an_atom() const { return m_atom != nullptr; }
+    bool is_an_interconnect() const { return m_atom == nullptr; }
+
+    // Inputs: ordered places (which may be empty) and then unordered fan-in terms.
+    TERM_ITERATOR begin_iterm() const { return m_iterms.begin(); }
+    TERM_ITERATOR end_iterm() const { return m_iterms.end(); }
+    unsigned get_number_of_iterms() const { return static_cast<unsigned>(m_iterms.size()); }
+    CDB_RE_OBJECT* get_input_term(unsigned place) const {
+        return place < m_iterms.size() ? m_iterms[place] : nullptr;
+    }
+    // Attaches the input (made for this node) at place: the term there is deleted; places up to it are
+    // added empty.
+    void set_input_term(CDB_RE_OBJECT* iterm, unsigned place);
+    void add_unordered_fanin_term(CDB_RE_OBJECT* iterm);
+    // The term of (port, literal index), or null.
+    CDB_RE_OBJECT* get_input_term_by_type(DB_INPUT_PORT_TYPE port, unsigned short index) const;
+    // The first input; null when the node has none.
+    CDB_RE_OBJECT* get_single_iterm() const;
+
+    TERM_ITERATOR begin_oterm() const { return m_oterms.begin(); }
+    TERM_ITERATOR end_oterm() const { return m_oterms.end(); }
+    unsigned get_number_of_oterms() const { return static_cast<unsigned>(m_oterms.size()); }
+    CDB_RE_OBJECT* get_output_term(unsigned place) const {
+        return place < m_oterms.size() ? m_oterms[place] : nullptr;
+    }
+    // Makes and appends an output.
+    CDB_RE_OBJECT* add_output_term(DB_OUTPUT_PORT_TYPE port);
+    CDB_RE_OBJECT* get_output_term_by_type(DB_OUTPUT_PORT_TYPE port) const;
+    CDB_RE_OBJECT* get_single_oterm() const;
+
+    // The nodes fed by the node's outputs, in fan-out order, each once.
+    std::vector<CDB_RE_NODE*> get_fanout_nodes() const;
+    unsigned get_ordered_input_count() const override { return m_ordered_input_count; }
+    unsigned get_number_of_fanout_nodes() const override {
+        return static_cast<unsigned>(get_fanout_nodes().size());
+    }
+
+private:
+    friend class CDB_ATOM_NODE;
+    friend class CDB_RE_NETLIST;
+
+    void adopt(CDB_RE_OBJECT* term, bool output);
+
+    CDB_RE_TYPE m_type;
+    ulong32 m_global_id;
+    ulong32 m_index = ZEN_ALL_ONES;
+    long32 m_row = -1;
+    long32 m_col = -1;
+    CDB_ATOM_NODE* m_atom = nullptr;
+    TERM_VECTOR m_iterms;
+    unsigned m_ordered_input_count = 0;
+    TERM_VECTOR m_oterms;
+    std::vector<CDB_RE_NETLIST*> m_listed_by;
+};
+
+class PLATFORM_EXPORT CDB_RE_NETLIST {
+public:
+    using NODE_VECTOR = std::vector<CDB_RE_NODE*>;
+    using NODE_ITERATOR = NODE_VECTOR::const_iterator;
+
+    CDB_RE_NETLIST() = default;
+    CDB_RE_NETLIST(const CDB_RE_NETLIST&) = delete;
+    CDB_RE_NETLIST& operator=(const CDB_RE_NETLIST&) = delete;
+    // Deletes its nodes unless it released them.
+    ~CDB_RE_NETLIST();
+
+    NODE_ITERATOR begin_node() const { return m_nodes.begin(); }
+    NODE_ITERATOR end_node() const { return m_nodes.end(); }
+    const NODE_VECTOR& get_node_list() const { return m_nodes; }
+    bool has_nodes() const { return !m_nodes.empty(); }
+    unsigned get_number_of_nodes() const { return static_cast<unsigned>(m_nodes.size()); }
+    // Appends the node; null appends a null entry. Listing a node twice is an internal error.
+    void add_node(CDB_RE_NODE* node);
+    bool remove_node(CDB_RE_NODE* node);
+
+    // Empties the netlist, deleting the nodes it owns.
+    void clear_all_data();
+    // From now on the nodes outlive the netlist.
+    void release_node_ownership() { m_owns_nodes = false; }
+    bool owns_nodes() const { return m_owns_nodes; }
+
+    void set_associated_atom_netlist(CDB_ATOM_NETLIST* netlist) { m_atom_netlist = netlist; }
+    CDB_ATOM_NETLIST* get_associated_atom_netlist() const { return m_atom_netlist; }
+
+private:
+    friend class CDB_RE_NODE;
+
+    void forget_node(CDB_RE_NODE* node);
+
+    NODE_VECTOR m_nodes;
+    bool m_owns_nodes = true;
+    CDB_ATOM_NETLIST* m_atom_netlist = nullptr;
+};
+
+// False for null; an input: whether it is connected; an output: whether it feeds anything.
+PLATFORM_EXPORT bool cdb_is_connected(const CDB_RE_OBJECT* term);

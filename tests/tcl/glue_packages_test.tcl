@@ -1,0 +1,61 @@
+# The glue's packages as a Tcl user meets them: `package require` through pkgIndex.tcl in a plain tclsh.
+# Usage: tclsh glue_packages_test.tcl <library folder>
+set passed 0
+set failed 0
+
+proc check {name script expected} {
+    global passed failed
+    set code [catch {uplevel #0 $script} actual]
+    if {$code == 0 && $actual eq $expected} {
+        incr passed
+    } else {
+        incr failed
+        puts "FAILED: $name\n  script:   $script\n  expected: $expected\n  got:      $actual (code $code)"
+    }
+}
+
+proc check_error {name script expected} {
+    global passed failed
+    set code [catch {uplevel #0 $script} actual]
+    if {$code == 1 && $actual eq $expected} {
+        incr passed
+    } else {
+        incr failed
+        puts "FAILED: $name\n  script:   $script\n  expected error: $expected\n  got:      $actual (code $code)"
+    }
+}
+
+lappend auto_path [lindex $argv 0]
+
+check "host package" {package require ::zentor::host} 1.0
+check "host load command" {info commands ::zentor::host::load} ::zentor::host::load
+check_error "host load needs a prefix" {::zentor::host::load libnothing.so bad-prefix} \
+    "ERROR: ::zentor::host::load needs a library file and a package prefix of letters, digits and underscores."
+check "missing library" {string match {couldn't load file*} [lindex [list [catch {::zentor::host::load \
+    [file join [lindex $argv 0] libnothing.so] Nothing} message] $message] 1]} 1
+
+check "fixture package" {package require ::zentor::glue_fixture} 1.0
+if {[catch {glue_fixture_status} status]} {set status {}}
+check "loaded dynamically" {lindex $status 0} 1
+check "no static package declared during the load" {lindex $status 1} 0
+check "set-up call order" {lindex $status 2} [list \
+    "begin ::zentor::glue_fixture 1.0 null null false" \
+    "register glue_fixture_echo glue_fixture_fail glue_fixture_status" \
+    end interpreter "provide ::zentor::glue_fixture 1.0"]
+check "not loading any more" {info commands glue_fixture_echo} glue_fixture_echo
+
+check "positional and defaults" {glue_fixture_echo thing} "item=thing mode=-1 quiet=0"
+check "prefixes and allowed value" {glue_fixture_echo -m slow -qu thing} "item=thing mode=2 quiet=1"
+check "help" {glue_fixture_echo -he} \
+    "Usage: glue_fixture_echo \[-h | -help | -long_help\] <item> \[-mode <mode>\] \[-quiet\]"
+check_error "unknown option" {glue_fixture_echo -item thing} \
+    "ERROR: Unknown option -item for command glue_fixture_echo."
+check_error "value outside the list" {glue_fixture_echo -mode medium thing} \
+    "ERROR: Value \"medium\" is not allowed for option -mode of command glue_fixture_echo. Allowed values: fast, slow."
+check_error "required positional" {glue_fixture_echo -quiet} \
+    "ERROR: Missing required value <item> for command glue_fixture_echo."
+check_error "internal error inside a command" {glue_fixture_fail} "Fixture failure inside a command"
+check "interpreter goes on after it" {glue_fixture_echo again} "item=again mode=-1 quiet=0"
+
+puts "tcl glue: $passed passed, $failed failed"
+exit [expr {$failed == 0 ? 0 : 1}]
