@@ -1,6 +1,7 @@
 #include "atomnet/cdb_atom_node.h"
 
 #include "atomnet/cdb_atom_netlist.h"
+#include "atomsettings/cga_interface.h"
 #include "msgcore/msg_internal_error.h"
 #include "routenet/cdb_re_netlist.h"
 #include "standin/standin_reset.h"
@@ -292,4 +293,8 @@ void CDB_ATOM_NODE::note_unlisted_by(CDB_ATOM_NETLIST* netlist) {
     auto it = std::find(m_listed_by.begin(), m_listed_by.end(), netlist);
     if (it != m_listed_by.end())
         m_listed_by.erase(it);
+}
+
+void CDB_ATOM_NODE::set_io_standard(DEV_IO_STANDARD_ENUM standard) {
+    CGA_SETTING_STORE::get().set_enum(m_id, 15, standard);
 }

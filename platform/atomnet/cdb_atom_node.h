@@ -81,6 +81,9 @@ public:
         m_location_element = element;
     }
     void clear_location() { set_location(ZEN_ALL_ONES, DEV_ELEMENT_INVALID); }
+    // The device element the atom needs (placed or not); DEV_ELEMENT_INVALID until set.
+    DEV_ELEMENT_ENUM get_device_element() const { return m_device_element; }
+    void set_device_element(DEV_ELEMENT_ENUM element) { m_device_element = element; }
     // The atom's routing element (null when none); setting it links the element back to this atom.
     CDB_RE_NODE* get_routing_element() const { return m_routing_element; }
     void set_routing_element(CDB_RE_NODE* re_node);
@@ -198,6 +201,16 @@ public:
     bool has_no_bits() const { return has_role(CDB_ATOM_ROLE_NO_BITS); }
     bool is_router_created_wire() const { return has_role(CDB_ATOM_ROLE_WIRE); }
     bool is_termination() const { return has_role(CDB_ATOM_ROLE_TERMINATION); }
+    bool is_termination_s2p_logic() const { return has_role(CDB_ATOM_ROLE_TERMINATION_S2P); }
+    bool is_hssi_refclk_divider() const { return has_role(CDB_ATOM_ROLE_REFCLK_DIVIDER); }
+    bool is_cdr_rx() const { return has_role(CDB_ATOM_ROLE_CDR_RX); }
+    bool is_cdr_tx() const { return has_role(CDB_ATOM_ROLE_CDR_TX); }
+
+    // ---- I/O standard of a pin: the settings interface's enum setting 15 ----
+    void set_io_standard(DEV_IO_STANDARD_ENUM standard);
+
+    // The netlists that list this node, in listing order.
+    const std::vector<CDB_ATOM_NETLIST*>& get_listing_netlists() const { return m_listed_by; }
 
 private:
     friend class CDB_ATOM_NETLIST;
@@ -217,6 +230,7 @@ private:
 
     ulong32 m_location_index = ZEN_ALL_ONES;
     DEV_ELEMENT_ENUM m_location_element = DEV_ELEMENT_INVALID;
+    DEV_ELEMENT_ENUM m_device_element = DEV_ELEMENT_INVALID;
     CDB_RE_NODE* m_routing_element = nullptr;
 
     std::bitset<MAX_ATOM_BITS> m_legal_bits;

@@ -150,6 +150,12 @@ std::string CDB_ATOM_OTERM::get_string_hpath() const {
     return m_node->get_string_hpath();
 }
 
+const HDB_INSTANCE_NAME* CDB_ATOM_OTERM::get_instance_name() const {
+    if (m_instance_name != nullptr || m_node == nullptr)
+        return m_instance_name;
+    return m_node->get_instance_name();
+}
+
 bool cdb_is_connected(const CDB_NET_ITERM* iterm) {
     return iterm != nullptr && iterm->is_connected();
 }

@@ -128,8 +128,8 @@ public:
     // The output's own name; the atom's hierarchical name until one is given.
     std::string get_string_hpath() const;
     void set_string_hpath(const std::string& hpath) { m_hpath = hpath; }
-    // Owned by the name manager; null when the output has none.
-    const HDB_INSTANCE_NAME* get_instance_name() const { return m_instance_name; }
+    // Owned by the name manager; the atom's instance name until one is given (null when neither has one).
+    const HDB_INSTANCE_NAME* get_instance_name() const;
     void set_instance_name(const HDB_INSTANCE_NAME* name) { m_instance_name = name; }
 
 private:

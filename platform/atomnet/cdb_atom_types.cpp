@@ -25,7 +25,8 @@ const char* const kRoleNames[CDB_ATOM_ROLE_COUNT] = {
     "clkbuf",    "clksel",   "clock_divider", "lvds_rx",       "lvds_tx",     "cmu_pll",
     "lc_pll",    "cdr_pll",  "att",           "refclk_select", "hssi",        "hps",
     "macrocell", "expander", "ufm",           "crc",           "jtag",        "generic",
-    "bcm",       "no_bits",  "wire",          "termination"};
+    "bcm",       "no_bits",  "wire",          "termination",   "cdr_rx",      "cdr_tx",
+    "termination_s2p", "refclk_divider"};
 
 struct TYPE_TABLE {
     std::vector<CDB_ATOM_TYPE_INFO> rows;

@@ -14,6 +14,8 @@
 
 using DMGR_ACCOUNT_ID = ulong32;
 
+class DTM_NODE;
+
 class PLATFORM_EXPORT DMGR_UTILITY {
 public:
     static bool create_device(DEV_PART_ENUM part);
@@ -44,6 +46,11 @@ public:
     // Records the request for the current device; false without one.
     static bool load_timing_info();
     static bool load_timing_info_for_model(int model, int corner);
+    // The timing model's root node of the current device (dmgr_timing_model.cpp): the default model's, or
+    // that of a model and corner; null without a current device. The flag is accepted for the callers'
+    // form.
+    static DTM_NODE* retrieve_dtm_root_node(bool flag);
+    static DTM_NODE* retrieve_dtm_root_node_for_model(int model, int corner);
 
     static DMGR_ACCOUNT_ID open_account();
     // A device owned by the account; null for an unknown account or a part that is not a real

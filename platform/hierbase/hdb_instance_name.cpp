@@ -4,12 +4,33 @@
 #include "hierbase/hdb_section.h"
 #include "standin/standin_reset.h"
 
+#include <functional>
 #include <memory>
+#include <unordered_map>
 
 // The names of the design, indexed by id - 1, and the top-level names in creation order.
 struct HDB_NAME_TABLE {
+    struct CHILD_KEY {
+        const HDB_INSTANCE_NAME* parent;
+        std::string name;
+        bool operator==(const CHILD_KEY& other) const { return parent == other.parent && name == other.name; }
+    };
+    struct CHILD_KEY_HASH {
+        std::size_t operator()(const CHILD_KEY& key) const {
+            return std::hash<std::string>()(key.name) * 31u ^ std::hash<const void*>()(key.parent);
+        }
+    };
+
     std::vector<std::unique_ptr<HDB_INSTANCE_NAME>> names;
     std::vector<HDB_INSTANCE_NAME*> roots;
+    // (parent, name) -> child, so that wide levels stay cheap to search; look-ups only, never iterated.
+    std::unordered_map<CHILD_KEY, HDB_INSTANCE_NAME*, CHILD_KEY_HASH> by_parent_and_name;
+
+    // The first name of that name under the parent (null: a top-level name), or null.
+    HDB_INSTANCE_NAME* find(const HDB_INSTANCE_NAME* parent, const std::string& name) const {
+        auto it = by_parent_and_name.find(CHILD_KEY{parent, name});
+        return it == by_parent_and_name.end() ? nullptr : it->second;
+    }
 
     HDB_INSTANCE_NAME* create(const std::string& name, HDB_INSTANCE_NAME* parent) {
         auto id = static_cast<ulong32>(names.size() + 1);
@@ -21,6 +42,7 @@ struct HDB_NAME_TABLE {
         } else {
             roots.push_back(created);
         }
+        by_parent_and_name.emplace(CHILD_KEY{parent, name}, created);
         return created;
     }
 };
@@ -70,13 +92,6 @@ std::string join(const std::vector<const HDB_INSTANCE_NAME*>& chain, std::size_t
         path += chain[i]->get_name();
     }
     return path;
-}
-
-HDB_INSTANCE_NAME* find_child(const std::vector<HDB_INSTANCE_NAME*>& names, const std::string& name) {
-    for (HDB_INSTANCE_NAME* n : names)
-        if (n->get_name() == name)
-            return n;
-    return nullptr;
 }
 
 std::vector<std::string> split_path(const std::string& path) {
@@ -144,7 +159,7 @@ void HDB_INSTANCE_NAME::expand_entity_assignments(HDB_SOURCE_COMPONENTS*, ACF_VA
 }
 
 HDB_INSTANCE_NAME* HDB_INSTANCE_NAME::add_child(const std::string& name) {
-    if (HDB_INSTANCE_NAME* existing = find_child(m_children, name))
+    if (HDB_INSTANCE_NAME* existing = table().find(this, name))
         return existing;
     return table().create(name, this);
 }
@@ -155,7 +170,7 @@ HDB_INSTANCE_NAME* hdb_create_root_name(const std::string& name) {
 
 HDB_INSTANCE_NAME* hdb_make_instance_name(const std::string& path) {
     std::vector<std::string> parts = split_path(path);
-    HDB_INSTANCE_NAME* name = find_child(table().roots, parts.front());
+    HDB_INSTANCE_NAME* name = table().find(nullptr, parts.front());
     if (name == nullptr)
         name = hdb_create_root_name(parts.front());
     for (std::size_t i = 1; i < parts.size(); ++i)
@@ -165,9 +180,9 @@ HDB_INSTANCE_NAME* hdb_make_instance_name(const std::string& path) {
 
 HDB_INSTANCE_NAME* hdb_find_instance_name(const std::string& path) {
     std::vector<std::string> parts = split_path(path);
-    HDB_INSTANCE_NAME* name = find_child(table().roots, parts.front());
+    HDB_INSTANCE_NAME* name = table().find(nullptr, parts.front());
     for (std::size_t i = 1; i < parts.size() && name != nullptr; ++i)
-        name = find_child(name->get_children(), parts[i]);
+        name = table().find(name, parts[i]);
     return name;
 }
 

@@ -23,9 +23,10 @@ struct MEM_STATE {
     bool fail_next = false;
 };
 
+// Never destroyed: objects of other statics that hold tracked memory are freed after it at exit.
 MEM_STATE& state() {
-    static MEM_STATE s_state;
-    return s_state;
+    static auto* s_state = new MEM_STATE;
+    return *s_state;
 }
 
 TRACKER_COUNTS& counts_of(const char* tracker) {

@@ -1,5 +1,7 @@
 #include "tclglue/ktcl_package.h"
 
+#include "tclglue/ktcl_host_project.h"
+
 #include "msgcore/msg_internal_error.h"
 #include "standin/standin_reset.h"
 #include "tclglue/ktcl_internal.h"
@@ -368,6 +370,8 @@ extern "C" int Zentor_host_Init(Tcl_Interp* interp) {
         return TCL_ERROR;
     adopt_interpreter(interp);
     if (Tcl_CreateObjCommand(interp, "::zentor::host::load", host_load, nullptr, nullptr) == nullptr)
+        return TCL_ERROR;
+    if (!ktcl_create_host_project_commands(interp))
         return TCL_ERROR;
     return Tcl_PkgProvide(interp, KTCL_HOST_PACKAGE, KTCL_HOST_VERSION);
 }

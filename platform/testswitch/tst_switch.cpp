@@ -10,6 +10,7 @@ namespace {
 struct TST_STATE {
     bool regtest = false;
     std::map<std::pair<std::string, std::string>, std::string> values;
+    std::vector<TST_WRITE> writes;
 };
 
 TST_STATE& state() {
@@ -34,6 +35,7 @@ bool tst_get_value(const char* section, const char* key, std::string& value) {
 
 void tst_set_value(const char* section, const char* key, const char* value) {
     state().values[{section ? section : "", key ? key : ""}] = value ? value : "";
+    state().writes.push_back({section ? section : "", key ? key : "", value ? value : ""});
 }
 
 void tst_set_regtest_mode(bool on) { state().regtest = on; }
@@ -41,4 +43,7 @@ void tst_set_regtest_mode(bool on) { state().regtest = on; }
 void tst_reset() {
     state().regtest = false;
     state().values.clear();
+    state().writes.clear();
 }
+
+const std::vector<TST_WRITE>& tst_get_write_log() { return state().writes; }

@@ -4,6 +4,7 @@
 #include "platform_export.h"
 
 #include <string>
+#include <vector>
 
 PLATFORM_EXPORT bool tst_is_regtest_mode();
 // Reads a key's value; false (value left empty) when the key does not exist.
@@ -13,3 +14,11 @@ PLATFORM_EXPORT void tst_set_value(const char* section, const char* key, const c
 // Test hooks.
 PLATFORM_EXPORT void tst_set_regtest_mode(bool on);
 PLATFORM_EXPORT void tst_reset();
+// Every tst_set_value since the last reset, in call order: a key written several times keeps only its
+// last value, the log keeps every line.
+struct TST_WRITE {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+PLATFORM_EXPORT const std::vector<TST_WRITE>& tst_get_write_log();

@@ -1,0 +1,1281 @@
+#include "compframe/cmp_project.h"
+
+#include "atomnet/cdb_atom_netlist.h"
+#include "atomnet/cdb_atom_netlist_builder.h"
+#include "atomnet/cdb_atom_types.h"
+#include "atomsettings/cga_interface.h"
+#include "chipentry/cdb_chip_db_entry.h"
+#include "chipentry/cdb_cmp_entry.h"
+#include "devicebase/dev_family_manager.h"
+#include "devicebase/dev_part_manager.h"
+#include "filecore/fio_path.h"
+#include "gencore/gen_env.h"
+#include "hierbase/hdb_instance_name.h"
+#include "hierbase/hdb_section.h"
+#include "reportbase/rdb_object.h"
+#include "reportbase/rdb_report.h"
+#include "routenet/cdb_re_netlist.h"
+#include "routenet/cdb_re_netlist_builder.h"
+#include "settingsfile/cfg_settings.h"
+#include "ztl_bool_vector_sys.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string_view>
+#include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+const char* const CMP_PROJECT_FILE_NAME = "project.json";
+const char* const CMP_SETTINGS_FILE_NAME = "zentor.ini";
+const char* const CMP_OUTPUT_FOLDER_NAME = "output";
+
+namespace {
+
+using JSON = nlohmann::json;
+
+constexpr long long ALL_ONES = 0xFFFFFFFFLL;
+// Report types installed for the revision: the current (fit) report and the flow (compiler) report.
+constexpr int CURRENT_REPORT_TYPE = 8;
+constexpr int FLOW_REPORT_TYPE = 1;
+
+// ---------------------------------------------------------------------------------------------------
+// Faults: one message, "<place>: <text>"; the caller adds the file.
+
+struct LOAD_FAULT {
+    std::string place;
+    std::string text;
+};
+
+// A place in the file ("atoms[3].settings.enum"), built only when a fault names it: a key or an index
+// below a parent place that outlives it. Never copied, so that parents stay where they are.
+class PLACE {
+public:
+    // A top-level key, or "" for the whole file.
+    PLACE(const char* key) : m_key(key) {}
+    // A place given as text.
+    explicit PLACE(std::string text) : m_owned(std::move(text)), m_key(m_owned) {}
+    PLACE(const PLACE* parent, std::string_view key) : m_parent(parent), m_key(key) {}
+    PLACE(const PLACE* parent, std::size_t index) : m_parent(parent), m_index(index), m_is_index(true) {}
+    PLACE(const PLACE&) = delete;
+    PLACE& operator=(const PLACE&) = delete;
+
+    std::string text() const {
+        std::string parent = m_parent != nullptr ? m_parent->text() : std::string();
+        if (m_is_index)
+            return parent + "[" + std::to_string(m_index) + "]";
+        if (parent.empty())
+            return std::string(m_key);
+        return parent + "." + std::string(m_key);
+    }
+
+private:
+    const PLACE* m_parent = nullptr;
+    std::string m_owned;
+    std::string_view m_key;
+    std::size_t m_index = 0;
+    bool m_is_index = false;
+};
+
+[[noreturn]] void fault(const PLACE& place, const std::string& text) {
+    throw LOAD_FAULT{place.text(), text};
+}
+
+PLACE member(const PLACE& place, std::string_view key) {
+    return PLACE(&place, key);
+}
+
+PLACE element(const PLACE& place, std::size_t index) {
+    return PLACE(&place, index);
+}
+
+std::string in_quotes(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+const char* kind_of(const JSON& value) {
+    switch (value.type()) {
+    case JSON::value_t::null:
+        return "null";
+    case JSON::value_t::object:
+        return "an object";
+    case JSON::value_t::array:
+        return "an array";
+    case JSON::value_t::string:
+        return "a string";
+    case JSON::value_t::boolean:
+        return "a boolean";
+    case JSON::value_t::number_integer:
+    case JSON::value_t::number_unsigned:
+        return "an integer";
+    case JSON::value_t::number_float:
+        return "a number with a fraction";
+    default:
+        return "an unknown value";
+    }
+}
+
+[[noreturn]] void wrong_kind(const PLACE& place, const char* expected, const JSON& value) {
+    fault(place, std::string("expected ") + expected + ", found " + kind_of(value));
+}
+
+const JSON& expect_object(const JSON& value, const PLACE& place) {
+    if (!value.is_object())
+        wrong_kind(place, "an object", value);
+    return value;
+}
+
+const JSON& expect_array(const JSON& value, const PLACE& place) {
+    if (!value.is_array())
+        wrong_kind(place, "an array", value);
+    return value;
+}
+
+// Every key of the object must be one of the allowed ones.
+void check_keys(const JSON& object, const PLACE& place, std::initializer_list<const char*> allowed) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        bool known = false;
+        for (const char* key : allowed)
+            known = known || it.key() == key;
+        if (!known)
+            fault(member(place, it.key()), "unknown key");
+    }
+}
+
+const JSON* find_key(const JSON& object, const char* key) {
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+const JSON& require_key(const JSON& object, const char* key, const PLACE& place) {
+    const JSON* value = find_key(object, key);
+    if (value == nullptr)
+        fault(place, std::string("missing key ") + in_quotes(key));
+    return *value;
+}
+
+long long get_integer(const JSON& value, const PLACE& place, long long min, long long max) {
+    long long number = 0;
+    if (value.is_number_unsigned()) {
+        auto u = value.get<unsigned long long>();
+        if (u > static_cast<unsigned long long>(max))
+            fault(place,
+                  std::to_string(u) + " is out of range " + std::to_string(min) + ".." + std::to_string(max));
+        number = static_cast<long long>(u);
+    } else if (value.is_number_integer()) {
+        number = value.get<long long>();
+    } else {
+        wrong_kind(place, "an integer", value);
+    }
+    if (number < min || number > max)
+        fault(place, std::to_string(number) + " is out of range " + std::to_string(min) + ".." +
+                         std::to_string(max));
+    return number;
+}
+
+const std::string& get_string(const JSON& value, const PLACE& place) {
+    if (!value.is_string())
+        wrong_kind(place, "a string", value);
+    return value.get_ref<const std::string&>();
+}
+
+bool get_bool(const JSON& value, const PLACE& place) {
+    if (!value.is_boolean())
+        wrong_kind(place, "a boolean", value);
+    return value.get<bool>();
+}
+
+// A decimal key of a numbered map ("15").
+int get_id_key(const std::string& key, const PLACE& place) {
+    if (key.empty() || key.size() > 9 || !std::all_of(key.begin(), key.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) != 0;
+        }))
+        fault(place, "expected a decimal id as key, found " + in_quotes(key));
+    return std::stoi(key);
+}
+
+bool iequals(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The project as read, before anything is installed.
+
+struct OPTION_SPEC {
+    ACF_VARIABLE_TYPE_ENUM var;
+    HDB_OPTION_KIND kind;
+    std::string text;
+};
+
+struct SECTION_SPEC {
+    ACF_SECTION_TYPE_ENUM type;
+    std::string name;
+    std::vector<OPTION_SPEC> options;
+    std::vector<SECTION_SPEC> sections;
+};
+
+struct INSTANCE_SPEC {
+    std::string path;
+    std::vector<OPTION_SPEC> options;
+};
+
+struct TERM_REF {
+    unsigned atom;
+    int port;
+    unsigned short index;
+};
+
+struct SETTING_SPEC {
+    CGA_DATA_KIND kind;
+    int id;
+    long long number = 0;
+    std::string text;
+    std::vector<long long> values;
+    std::vector<TERM_REF> oterms;
+};
+
+enum PIN_KIND { PIN_NONE, PIN_IN, PIN_OUT, PIN_BIDIR };
+
+struct ATOM_SPEC {
+    unsigned id;
+    CDB_ATOM_TYPE type;
+    std::string name;
+    std::string hpath;
+    PIN_KIND pin = PIN_NONE;
+    ulong32 gid = ZEN_ALL_ONES;
+    int element = 0;
+    std::vector<int> bits;
+    std::vector<SETTING_SPEC> settings;
+};
+
+struct CONNECTION_SPEC {
+    bool has_source = false;
+    TERM_REF from{};
+    TERM_REF to{};
+    int constant = 0; // 1 VCC, 2 GND
+    bool inverted = false;
+};
+
+struct RE_NODE_SPEC {
+    int type;
+    ulong32 gid;
+    bool has_atom = false;
+    unsigned atom = 0;
+};
+
+struct RE_LINK_SPEC {
+    std::size_t from;
+    int out_port;
+    std::size_t to;
+    unsigned place;
+    int in_port;
+};
+
+struct PROJECT_SPEC {
+    std::string revision;
+    std::string chip_name;
+    DEV_FAMILY_ENUM family = DEV_FAMILY_INVALID;
+    DEV_FAMILY_ENUM base_family = DEV_FAMILY_INVALID;
+    std::string device;
+    DEV_PART_ENUM part = DEV_PART_INVALID;
+    std::vector<OPTION_SPEC> chip_options;
+    std::vector<OPTION_SPEC> cap_options;
+    std::vector<SECTION_SPEC> sections;
+    std::vector<INSTANCE_SPEC> instances;
+    std::vector<ATOM_SPEC> atoms;
+    std::vector<CONNECTION_SPEC> connections;
+    bool has_routing = false;
+    std::vector<RE_NODE_SPEC> re_nodes;
+    std::vector<RE_LINK_SPEC> re_links;
+    std::string top_entity;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// Readers of the parts of the file.
+
+TERM_REF read_term(const JSON& value, const PLACE& place, bool input) {
+    expect_array(value, place);
+    if (value.size() != 3)
+        fault(place, "expected [atom id, port, index], found " + std::to_string(value.size()) + " entries");
+    TERM_REF term;
+    term.atom = static_cast<unsigned>(get_integer(value[0], element(place, 0), 0, ALL_ONES - 1));
+    term.port = static_cast<int>(get_integer(
+        value[1], element(place, 1), 0, input ? DB_MAX_INPUT_PORT_TYPE - 1 : DB_MAX_OUTPUT_PORT_TYPE - 1));
+    term.index = static_cast<unsigned short>(get_integer(value[2], element(place, 2), 0, 65535));
+    return term;
+}
+
+HDB_OPTION_KIND read_option_kind(const JSON& value, const PLACE& place) {
+    const std::string& text = get_string(value, place);
+    static const std::pair<const char*, HDB_OPTION_KIND> s_kinds[] = {{"bool", HDB_OPTION_KIND_BOOL},
+                                                                      {"enum", HDB_OPTION_KIND_ENUM},
+                                                                      {"int", HDB_OPTION_KIND_INT},
+                                                                      {"string", HDB_OPTION_KIND_STRING},
+                                                                      {"location", HDB_OPTION_KIND_LOCATION}};
+    for (const auto& kind : s_kinds)
+        if (text == kind.first)
+            return kind.second;
+    fault(place, "unknown option kind " + in_quotes(text) + " (bool, enum, int, string or location)");
+}
+
+std::vector<OPTION_SPEC> read_options(const JSON* value, const PLACE& place) {
+    std::vector<OPTION_SPEC> options;
+    if (value == nullptr)
+        return options;
+    expect_array(*value, place);
+    std::set<int> seen;
+    for (std::size_t i = 0; i < value->size(); ++i) {
+        PLACE at = element(place, i);
+        const JSON& item = expect_object((*value)[i], at);
+        check_keys(item, at, {"var", "kind", "value"});
+        OPTION_SPEC option;
+        option.var = static_cast<ACF_VARIABLE_TYPE_ENUM>(
+            get_integer(require_key(item, "var", at), member(at, "var"), 1, 0x7FFFFFFF));
+        option.kind = read_option_kind(require_key(item, "kind", at), member(at, "kind"));
+        const JSON& v = require_key(item, "value", at);
+        PLACE vat = member(at, "value");
+        switch (option.kind) {
+        case HDB_OPTION_KIND_BOOL:
+            option.text = v.is_boolean() ? (v.get<bool>() ? "ON" : "OFF") : get_string(v, vat);
+            break;
+        case HDB_OPTION_KIND_ENUM:
+            option.text =
+                v.is_string() ? v.get<std::string>() : std::to_string(get_integer(v, vat, 0, 0x7FFFFFFF));
+            break;
+        case HDB_OPTION_KIND_INT:
+            option.text = std::to_string(get_integer(v, vat, -0x80000000LL, 0x7FFFFFFF));
+            break;
+        case HDB_OPTION_KIND_STRING:
+        case HDB_OPTION_KIND_LOCATION:
+            option.text = get_string(v, vat);
+            break;
+        }
+        if (!HDB_OPTION::is_valid_text(option.kind, option.text))
+            fault(vat, in_quotes(option.text) + " is not a value of this kind");
+        if (!seen.insert(option.var).second)
+            fault(member(at, "var"),
+                  "a second option of variable " + std::to_string(option.var) + " in this scope");
+        options.push_back(std::move(option));
+    }
+    return options;
+}
+
+SECTION_SPEC read_section(const JSON& value, const PLACE& place, int depth) {
+    if (depth > 64)
+        fault(place, "sections nested too deeply");
+    expect_object(value, place);
+    check_keys(value, place, {"type", "name", "options", "sections"});
+    SECTION_SPEC section;
+    section.type = static_cast<ACF_SECTION_TYPE_ENUM>(
+        get_integer(require_key(value, "type", place), member(place, "type"), 1, 0x7FFFFFFF));
+    if (const JSON* name = find_key(value, "name"))
+        section.name = get_string(*name, member(place, "name"));
+    section.options = read_options(find_key(value, "options"), member(place, "options"));
+    if (const JSON* subs = find_key(value, "sections")) {
+        PLACE at = member(place, "sections");
+        expect_array(*subs, at);
+        for (std::size_t i = 0; i < subs->size(); ++i)
+            section.sections.push_back(read_section((*subs)[i], element(at, i), depth + 1));
+    }
+    return section;
+}
+
+// A hierarchy path: parts separated by '|', none empty.
+void check_path(const std::string& path, const PLACE& place) {
+    if (path.empty())
+        fault(place, "empty hierarchy path");
+    std::size_t start = 0;
+    while (true) {
+        std::size_t bar = path.find('|', start);
+        std::size_t end = bar == std::string::npos ? path.size() : bar;
+        if (end == start)
+            fault(place, "hierarchy path " + in_quotes(path) + " has an empty part");
+        if (bar == std::string::npos)
+            return;
+        start = bar + 1;
+    }
+}
+
+std::string top_of(const std::string& path) {
+    return path.substr(0, path.find('|'));
+}
+
+// Atom types by table name, made for each reading (the table can be reloaded between readings).
+using ATOM_TYPE_NAMES = std::unordered_map<std::string, CDB_ATOM_TYPE>;
+
+ATOM_TYPE_NAMES atom_types_by_name() {
+    ATOM_TYPE_NAMES names;
+    for (const CDB_ATOM_TYPE_INFO& info : cdb_get_atom_type_table())
+        names.emplace(info.name, info.type);
+    return names;
+}
+
+CDB_ATOM_TYPE read_atom_type(const JSON& value, const PLACE& place, const ATOM_TYPE_NAMES& names) {
+    if (value.is_string()) {
+        auto it = names.find(value.get_ref<const std::string&>());
+        if (it == names.end())
+            fault(place, "unknown atom type " + in_quotes(value.get<std::string>()));
+        return it->second;
+    }
+    if (!value.is_number_integer() && !value.is_number_unsigned())
+        wrong_kind(place, "an atom type number or name", value);
+    long long number = get_integer(value, place, -0x80000000LL, 0x7FFFFFFF);
+    if (cdb_find_atom_type_info(static_cast<CDB_ATOM_TYPE>(number)) == nullptr)
+        fault(place, "unknown atom type " + std::to_string(number));
+    return static_cast<CDB_ATOM_TYPE>(number);
+}
+
+CGA_DATA_KIND read_setting_kind(const std::string& key, const PLACE& place) {
+    static const std::pair<const char*, CGA_DATA_KIND> s_kinds[] = {
+        {"bitvec", CGA_KIND_BITVEC},     {"bool", CGA_KIND_BOOL},         {"enum", CGA_KIND_ENUM},
+        {"enum_vec", CGA_KIND_ENUM_VEC}, {"int", CGA_KIND_INT},           {"string", CGA_KIND_STRING},
+        {"uint", CGA_KIND_UINT},         {"uint_vec", CGA_KIND_UINT_VEC}, {"oterm_vec", CGA_KIND_OTERM_VEC}};
+    for (const auto& kind : s_kinds)
+        if (key == kind.first)
+            return kind.second;
+    fault(place, "unknown setting kind " + in_quotes(key) +
+                     " (bitvec, bool, enum, enum_vec, int, string, uint, uint_vec or oterm_vec)");
+}
+
+SETTING_SPEC read_setting(CGA_DATA_KIND kind, int id, const JSON& value, const PLACE& place) {
+    SETTING_SPEC setting;
+    setting.kind = kind;
+    setting.id = id;
+    switch (kind) {
+    case CGA_KIND_BITVEC: {
+        setting.text = get_string(value, place);
+        if (!std::all_of(setting.text.begin(), setting.text.end(),
+                         [](char c) { return c == '0' || c == '1'; }))
+            fault(place, "expected a text of 0 and 1, found " + in_quotes(setting.text));
+        break;
+    }
+    case CGA_KIND_BOOL:
+        setting.number = get_bool(value, place) ? 1 : 0;
+        break;
+    case CGA_KIND_ENUM:
+    case CGA_KIND_INT:
+        setting.number = get_integer(value, place, -0x80000000LL, 0x7FFFFFFF);
+        break;
+    case CGA_KIND_UINT:
+        setting.number = get_integer(value, place, 0, ALL_ONES);
+        break;
+    case CGA_KIND_STRING:
+        setting.text = get_string(value, place);
+        break;
+    case CGA_KIND_ENUM_VEC:
+    case CGA_KIND_UINT_VEC: {
+        expect_array(value, place);
+        bool is_uint = kind == CGA_KIND_UINT_VEC;
+        for (std::size_t i = 0; i < value.size(); ++i)
+            setting.values.push_back(get_integer(value[i], element(place, i), is_uint ? 0 : -0x80000000LL,
+                                                 is_uint ? ALL_ONES : 0x7FFFFFFF));
+        break;
+    }
+    case CGA_KIND_OTERM_VEC: {
+        expect_array(value, place);
+        for (std::size_t i = 0; i < value.size(); ++i)
+            setting.oterms.push_back(read_term(value[i], element(place, i), false));
+        break;
+    }
+    default:
+        fault(place, "unknown setting kind");
+    }
+    return setting;
+}
+
+ATOM_SPEC read_atom(const JSON& value, const PLACE& place, const ATOM_TYPE_NAMES& type_names) {
+    expect_object(value, place);
+    check_keys(value, place,
+               {"id", "type", "name", "hpath", "pin", "location", "element", "bits", "settings"});
+    ATOM_SPEC atom;
+    atom.id = static_cast<unsigned>(
+        get_integer(require_key(value, "id", place), member(place, "id"), 0, ALL_ONES - 1));
+    atom.type = read_atom_type(require_key(value, "type", place), member(place, "type"), type_names);
+    const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(atom.type);
+    atom.name = get_string(require_key(value, "name", place), member(place, "name"));
+    if (atom.name.empty())
+        fault(member(place, "name"), "empty atom name");
+    if (const JSON* hpath = find_key(value, "hpath")) {
+        atom.hpath = get_string(*hpath, member(place, "hpath"));
+        check_path(atom.hpath, member(place, "hpath"));
+    }
+    if (const JSON* pin = find_key(value, "pin")) {
+        PLACE at = member(place, "pin");
+        const std::string& text = get_string(*pin, at);
+        if (text == "input")
+            atom.pin = PIN_IN;
+        else if (text == "output")
+            atom.pin = PIN_OUT;
+        else if (text == "bidir")
+            atom.pin = PIN_BIDIR;
+        else
+            fault(at, "unknown pin direction " + in_quotes(text) + " (input, output or bidir)");
+        if (!info->has_role(CDB_ATOM_ROLE_PIN))
+            fault(at, "atom type " + info->name + " is not a pin");
+    }
+    if (const JSON* location = find_key(value, "location")) {
+        PLACE at = member(place, "location");
+        if (location->is_string()) {
+            if (location->get<std::string>() != "unplaced")
+                fault(at, "expected a global id or \"unplaced\", found " +
+                              in_quotes(location->get<std::string>()));
+        } else if (location->is_number_integer() || location->is_number_unsigned()) {
+            atom.gid = static_cast<ulong32>(get_integer(*location, at, 0, ALL_ONES - 1));
+        } else {
+            wrong_kind(at, "a global id or \"unplaced\"", *location);
+        }
+    }
+    if (const JSON* elem = find_key(value, "element")) {
+        PLACE at = member(place, "element");
+        atom.element = static_cast<int>(get_integer(*elem, at, 0, DEV_ELEMENT_MAX - 1));
+        if (atom.gid == ZEN_ALL_ONES)
+            fault(at, "an element without a location");
+    }
+    if (const JSON* bits = find_key(value, "bits")) {
+        PLACE at = member(place, "bits");
+        expect_array(*bits, at);
+        for (std::size_t i = 0; i < bits->size(); ++i) {
+            int bit = static_cast<int>(
+                get_integer((*bits)[i], element(at, i), 0, CDB_ATOM_NODE::MAX_ATOM_BITS - 1));
+            bool legal =
+                std::find(info->legal_bits.begin(), info->legal_bits.end(), bit) != info->legal_bits.end();
+            if (!legal)
+                fault(element(at, i), "bit " + std::to_string(bit) + " is not an atom bit of " + info->name);
+            atom.bits.push_back(bit);
+        }
+    }
+    if (const JSON* settings = find_key(value, "settings")) {
+        PLACE at = member(place, "settings");
+        expect_object(*settings, at);
+        for (auto kind_it = settings->begin(); kind_it != settings->end(); ++kind_it) {
+            CGA_DATA_KIND kind = read_setting_kind(kind_it.key(), at);
+            PLACE kat = member(at, kind_it.key());
+            expect_object(*kind_it, kat);
+            for (auto it = kind_it->begin(); it != kind_it->end(); ++it) {
+                PLACE sat = member(kat, it.key());
+                int id = get_id_key(it.key(), kat);
+                atom.settings.push_back(read_setting(kind, id, *it, sat));
+            }
+        }
+    }
+    return atom;
+}
+
+CONNECTION_SPEC read_connection(const JSON& value, const PLACE& place) {
+    expect_object(value, place);
+    check_keys(value, place, {"from", "to", "const", "inverted"});
+    CONNECTION_SPEC connection;
+    connection.to = read_term(require_key(value, "to", place), member(place, "to"), true);
+    const JSON* from = find_key(value, "from");
+    const JSON* constant = find_key(value, "const");
+    if ((from == nullptr) == (constant == nullptr))
+        fault(place, "expected either \"from\" or \"const\"");
+    if (from != nullptr) {
+        connection.has_source = true;
+        connection.from = read_term(*from, member(place, "from"), false);
+    } else {
+        const std::string& text = get_string(*constant, member(place, "const"));
+        if (text == "vcc")
+            connection.constant = 1;
+        else if (text == "gnd")
+            connection.constant = 2;
+        else
+            fault(member(place, "const"), "expected \"vcc\" or \"gnd\", found " + in_quotes(text));
+    }
+    if (const JSON* inverted = find_key(value, "inverted"))
+        connection.inverted = get_bool(*inverted, member(place, "inverted"));
+    return connection;
+}
+
+RE_NODE_SPEC read_re_node(const JSON& value, const PLACE& place) {
+    expect_object(value, place);
+    check_keys(value, place, {"type", "gid", "atom"});
+    RE_NODE_SPEC node;
+    node.type = static_cast<int>(
+        get_integer(require_key(value, "type", place), member(place, "type"), 0, 0x7FFFFFFF));
+    node.gid = static_cast<ulong32>(
+        get_integer(require_key(value, "gid", place), member(place, "gid"), 0, ALL_ONES));
+    if (const JSON* atom = find_key(value, "atom")) {
+        node.has_atom = true;
+        node.atom = static_cast<unsigned>(get_integer(*atom, member(place, "atom"), 0, ALL_ONES - 1));
+    }
+    return node;
+}
+
+RE_LINK_SPEC read_re_link(const JSON& value, const PLACE& place) {
+    expect_object(value, place);
+    check_keys(value, place, {"from", "to"});
+    RE_LINK_SPEC link;
+    PLACE fat = member(place, "from");
+    const JSON& from = expect_array(require_key(value, "from", place), fat);
+    if (from.size() != 2)
+        fault(fat, "expected [node, output port]");
+    link.from = static_cast<std::size_t>(get_integer(from[0], element(fat, 0), 0, 0x7FFFFFFF));
+    link.out_port = static_cast<int>(get_integer(from[1], element(fat, 1), 0, DB_MAX_OUTPUT_PORT_TYPE));
+    PLACE tat = member(place, "to");
+    const JSON& to = expect_array(require_key(value, "to", place), tat);
+    if (to.size() != 3)
+        fault(tat, "expected [node, input place, input port]");
+    link.to = static_cast<std::size_t>(get_integer(to[0], element(tat, 0), 0, 0x7FFFFFFF));
+    link.place = static_cast<unsigned>(get_integer(to[1], element(tat, 1), 0, 0xFFFF));
+    link.in_port = static_cast<int>(get_integer(to[2], element(tat, 2), 0, DB_MAX_INPUT_PORT_TYPE));
+    return link;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Parsing. The big arrays (atoms, connections, routing nodes and links) are read one element at a time
+// and dropped from the document, so that a large design never exists as a whole JSON tree.
+
+class STREAMING_READER {
+public:
+    explicit STREAMING_READER(PROJECT_SPEC& spec) : m_spec(spec), m_type_names(atom_types_by_name()) {}
+
+    bool on_event(int depth, JSON::parse_event_t event, JSON& parsed) {
+        if (depth >= static_cast<int>(m_keys.size())) {
+            m_keys.resize(depth + 1);
+            m_kinds.resize(depth + 1, JSON::value_t::null);
+        }
+        switch (event) {
+        case JSON::parse_event_t::key:
+            m_keys[depth] = parsed.get<std::string>();
+            if (depth == 1 && !m_top_keys.insert(m_keys[1]).second)
+                fault(PLACE(m_keys[1]), "duplicate key");
+            return true;
+        case JSON::parse_event_t::object_start:
+        case JSON::parse_event_t::array_start:
+            m_kinds[depth] =
+                event == JSON::parse_event_t::object_start ? JSON::value_t::object : JSON::value_t::array;
+            return true;
+        case JSON::parse_event_t::object_end:
+        case JSON::parse_event_t::array_end:
+        case JSON::parse_event_t::value:
+            return !take_element(depth, parsed);
+        }
+        return true;
+    }
+
+private:
+    bool is_array_at(int depth) const { return depth >= 0 && m_kinds[depth] == JSON::value_t::array; }
+
+    // True when the value was an element of a streamed array (and is consumed).
+    bool take_element(int depth, const JSON& value) {
+        if (depth == 2 && is_array_at(1)) {
+            const std::string& key = m_keys[1];
+            if (key == "atoms") {
+                m_spec.atoms.push_back(read_atom(value, element("atoms", m_spec.atoms.size()), m_type_names));
+                return true;
+            }
+            if (key == "connections") {
+                m_spec.connections.push_back(
+                    read_connection(value, element("connections", m_spec.connections.size())));
+                return true;
+            }
+        }
+        if (depth == 3 && m_keys[1] == "routing" && m_kinds[1] == JSON::value_t::object && is_array_at(2)) {
+            const std::string& key = m_keys[2];
+            if (key == "nodes") {
+                m_spec.re_nodes.push_back(
+                    read_re_node(value, element("routing.nodes", m_spec.re_nodes.size())));
+                return true;
+            }
+            if (key == "links") {
+                m_spec.re_links.push_back(
+                    read_re_link(value, element("routing.links", m_spec.re_links.size())));
+                return true;
+            }
+        }
+        return false;
+    }
+
+    PROJECT_SPEC& m_spec;
+    const ATOM_TYPE_NAMES m_type_names;
+    std::vector<std::string> m_keys;
+    std::vector<JSON::value_t> m_kinds;
+    std::set<std::string> m_top_keys;
+};
+
+// "line 3, column 7: <what>" out of the parser's message.
+std::string describe_parse_error(const JSON::parse_error& error) {
+    std::string what = error.what();
+    std::size_t at = what.find("parse error at ");
+    if (at != std::string::npos) {
+        std::string rest = what.substr(at + 15);
+        std::size_t colon = rest.find(": ");
+        if (colon != std::string::npos)
+            return rest.substr(0, colon) + ": not valid JSON (" + rest.substr(colon + 2) + ")";
+    }
+    return "byte " + std::to_string(error.byte) + ": not valid JSON (" + what + ")";
+}
+
+// Resolves the chip's family and device against the device database.
+void resolve_device(const JSON& chip, PROJECT_SPEC& spec) {
+    DEV_FAMILY_MANAGER families;
+    DEV_PART_MANAGER parts;
+    DEV_FAMILY_ENUM family = DEV_FAMILY_INVALID;
+    if (const JSON* value = find_key(chip, "family")) {
+        PLACE at = "chip.family";
+        if (value->is_string()) {
+            family = families.get_family_enum_by_string(value->get<std::string>());
+            if (family == DEV_FAMILY_INVALID)
+                fault(at, "unknown family " + in_quotes(value->get<std::string>()));
+        } else {
+            long long number = get_integer(*value, at, 0, 0x7FFFFFFF);
+            family = static_cast<DEV_FAMILY_ENUM>(number);
+            if (families.get_base_family_enum(family) == DEV_FAMILY_INVALID)
+                fault(at, "unknown family " + std::to_string(number));
+        }
+    }
+    spec.device = get_string(require_key(chip, "device", "chip"), "chip.device");
+    const PLACE at = "chip.device";
+    if (iequals(spec.device, "AUTO")) {
+        if (family == DEV_FAMILY_INVALID)
+            fault("chip", "missing key \"family\" (the device is AUTO)");
+        spec.part = DEV_PART_GENERIC;
+    } else if (families.exists_family_enum_by_string(spec.device)) {
+        DEV_FAMILY_ENUM named = families.get_family_enum_by_string(spec.device);
+        if (family != DEV_FAMILY_INVALID && named != family)
+            fault(at, "family " + in_quotes(spec.device) + " differs from the chip's family " +
+                          std::to_string(family));
+        family = named;
+        spec.part = DEV_PART_GENERIC;
+    } else if (parts.exists_part_enum_by_string(spec.device)) {
+        spec.part = parts.get_part_enum_by_string(spec.device);
+        DEV_FAMILY_ENUM of_part = parts.get_family_of(spec.part);
+        if (family != DEV_FAMILY_INVALID && of_part != family)
+            fault(at, "part " + in_quotes(spec.device) + " is of family " + std::to_string(of_part) +
+                          ", not of the chip's family " + std::to_string(family));
+        family = of_part;
+    } else {
+        fault(at, "unknown device " + in_quotes(spec.device) + " (AUTO, a family name or a part name)");
+    }
+    spec.family = family;
+    spec.base_family = families.get_base_family_enum(family);
+}
+
+// Cross references: ids, names, terms, routing nodes, the top entity and the family option.
+void check_references(PROJECT_SPEC& spec) {
+    std::unordered_map<unsigned, std::size_t> by_id;
+    by_id.reserve(spec.atoms.size());
+    std::unordered_map<std::string, std::size_t> by_name;
+    by_name.reserve(spec.atoms.size());
+    for (std::size_t i = 0; i < spec.atoms.size(); ++i) {
+        const ATOM_SPEC& atom = spec.atoms[i];
+        auto id = by_id.emplace(atom.id, i);
+        if (!id.second)
+            fault(member(element("atoms", i), "id"), "duplicate atom id " + std::to_string(atom.id) +
+                                                         " (also " +
+                                                         element("atoms", id.first->second).text() + ")");
+        auto name = by_name.emplace(atom.name, i);
+        if (!name.second)
+            fault(member(element("atoms", i), "name"), "duplicate atom name " + in_quotes(atom.name) +
+                                                           " (also " +
+                                                           element("atoms", name.first->second).text() + ")");
+        if (!atom.hpath.empty()) {
+            std::string top = top_of(atom.hpath);
+            if (spec.top_entity.empty())
+                spec.top_entity = top;
+            else if (top != spec.top_entity)
+                fault(member(element("atoms", i), "hpath"),
+                      "top entity " + in_quotes(top) + " differs from " + in_quotes(spec.top_entity));
+        }
+    }
+    auto atom_of = [&](unsigned id, const PLACE& place) -> const ATOM_SPEC& {
+        auto it = by_id.find(id);
+        if (it == by_id.end())
+            fault(place, "no atom with id " + std::to_string(id));
+        return spec.atoms[it->second];
+    };
+    auto check_port = [&](const ATOM_SPEC& atom, int port, bool input, const PLACE& place) {
+        const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(atom.type);
+        const std::vector<int>& ports = input ? info->inputs : info->outputs;
+        if (!ports.empty() && std::find(ports.begin(), ports.end(), port) == ports.end())
+            fault(place, "atom type " + info->name + " has no " + (input ? "input" : "output") + " port " +
+                             std::to_string(port));
+    };
+
+    struct INPUT_KEY {
+        unsigned atom;
+        int port;
+        unsigned short index;
+        bool operator==(const INPUT_KEY& o) const {
+            return atom == o.atom && port == o.port && index == o.index;
+        }
+    };
+    struct INPUT_KEY_HASH {
+        std::size_t operator()(const INPUT_KEY& k) const {
+            return (static_cast<std::size_t>(k.atom) * 1000003u) ^ (static_cast<std::size_t>(k.port) << 16) ^
+                   k.index;
+        }
+    };
+    std::unordered_map<INPUT_KEY, std::size_t, INPUT_KEY_HASH> driven;
+    driven.reserve(spec.connections.size());
+    const PLACE connections_place = "connections";
+    for (std::size_t i = 0; i < spec.connections.size(); ++i) {
+        const CONNECTION_SPEC& c = spec.connections[i];
+        PLACE at = element(connections_place, i);
+        const ATOM_SPEC& dst = atom_of(c.to.atom, member(at, "to"));
+        check_port(dst, c.to.port, true, element(member(at, "to"), 1));
+        if (c.has_source) {
+            const ATOM_SPEC& src = atom_of(c.from.atom, member(at, "from"));
+            check_port(src, c.from.port, false, element(member(at, "from"), 1));
+        }
+        auto slot = driven.emplace(INPUT_KEY{c.to.atom, c.to.port, c.to.index}, i);
+        if (!slot.second)
+            fault(member(at, "to"),
+                  "input already connected by " + element("connections", slot.first->second).text());
+    }
+    for (std::size_t i = 0; i < spec.atoms.size(); ++i)
+        for (const SETTING_SPEC& setting : spec.atoms[i].settings)
+            for (std::size_t k = 0; k < setting.oterms.size(); ++k) {
+                PLACE at(element(member(member(element("atoms", i), "settings.oterm_vec"),
+                                        std::to_string(setting.id)),
+                                 k)
+                             .text());
+                check_port(atom_of(setting.oterms[k].atom, at), setting.oterms[k].port, false, at);
+            }
+
+    std::unordered_set<unsigned> routed;
+    const PLACE nodes_place = "routing.nodes";
+    for (std::size_t i = 0; i < spec.re_nodes.size(); ++i) {
+        const RE_NODE_SPEC& node = spec.re_nodes[i];
+        if (!node.has_atom)
+            continue;
+        PLACE node_place = element(nodes_place, i);
+        PLACE at = member(node_place, "atom");
+        atom_of(node.atom, at);
+        if (!routed.insert(node.atom).second)
+            fault(at, "atom " + std::to_string(node.atom) + " already has a routing node");
+    }
+    const PLACE links_place = "routing.links";
+    for (std::size_t i = 0; i < spec.re_links.size(); ++i) {
+        const RE_LINK_SPEC& link = spec.re_links[i];
+        PLACE at = element(links_place, i);
+        if (link.from >= spec.re_nodes.size())
+            fault(element(member(at, "from"), 0), "no routing node " + std::to_string(link.from));
+        if (link.to >= spec.re_nodes.size())
+            fault(element(member(at, "to"), 0), "no routing node " + std::to_string(link.to));
+    }
+    for (std::size_t i = 0; i < spec.instances.size(); ++i)
+        if (!spec.top_entity.empty() && top_of(spec.instances[i].path) != spec.top_entity)
+            fault(member(element("instances", i), "path"), "top entity " +
+                                                               in_quotes(top_of(spec.instances[i].path)) +
+                                                               " differs from " + in_quotes(spec.top_entity));
+
+    // The action point's family option names the chip's family.
+    constexpr ACF_VARIABLE_TYPE_ENUM FAMILY_VARIABLE = static_cast<ACF_VARIABLE_TYPE_ENUM>(303);
+    for (std::size_t i = 0; i < spec.cap_options.size(); ++i) {
+        const OPTION_SPEC& option = spec.cap_options[i];
+        if (option.var == FAMILY_VARIABLE && option.kind == HDB_OPTION_KIND_STRING &&
+            DEV_FAMILY_MANAGER().get_family_enum_by_string(option.text) != spec.family)
+            fault(member(element("options", i), "value"), "family option " + in_quotes(option.text) +
+                                                              " differs from the chip's family " +
+                                                              std::to_string(spec.family));
+    }
+}
+
+void read_project(const std::string& text, PROJECT_SPEC& spec) {
+    STREAMING_READER reader(spec);
+    JSON root;
+    try {
+        root = JSON::parse(text, [&](int depth, JSON::parse_event_t event, JSON& parsed) {
+            return reader.on_event(depth, event, parsed);
+        });
+    } catch (const JSON::parse_error& error) {
+        throw LOAD_FAULT{"", describe_parse_error(error)};
+    }
+    expect_object(root, "the file");
+    check_keys(root, "",
+               {"format", "revision", "chip", "options", "sections", "instances", "atoms", "connections",
+                "routing"});
+    const JSON* format = find_key(root, "format");
+    if (format == nullptr)
+        fault("", "missing key \"format\"");
+    if (get_integer(*format, "format", 0, 0x7FFFFFFF) != 1)
+        fault("format", "unsupported format " + format->dump() + " (1 expected)");
+
+    if (!root.contains("revision"))
+        fault("", "missing key \"revision\"");
+    spec.revision = get_string(root["revision"], "revision");
+    if (!fio_is_safe_file_name(spec.revision))
+        fault("revision", in_quotes(spec.revision) + " is not a plain file name");
+
+    if (!root.contains("chip"))
+        fault("", "missing key \"chip\"");
+    const JSON& chip = expect_object(root["chip"], "chip");
+    check_keys(chip, "chip", {"name", "family", "device", "options"});
+    spec.chip_name = get_string(require_key(chip, "name", "chip"), "chip.name");
+    if (!fio_is_safe_file_name(spec.chip_name))
+        fault("chip.name", in_quotes(spec.chip_name) + " is not a plain file name");
+    resolve_device(chip, spec);
+    spec.chip_options = read_options(find_key(chip, "options"), "chip.options");
+
+    spec.cap_options = read_options(find_key(root, "options"), "options");
+    if (const JSON* sections = find_key(root, "sections")) {
+        expect_array(*sections, "sections");
+        for (std::size_t i = 0; i < sections->size(); ++i)
+            spec.sections.push_back(read_section((*sections)[i], element("sections", i), 0));
+    }
+    if (const JSON* instances = find_key(root, "instances")) {
+        expect_array(*instances, "instances");
+        std::set<std::string> seen;
+        const PLACE instances_place = "instances";
+        for (std::size_t i = 0; i < instances->size(); ++i) {
+            PLACE at = element(instances_place, i);
+            const JSON& item = expect_object((*instances)[i], at);
+            check_keys(item, at, {"path", "options"});
+            INSTANCE_SPEC instance;
+            instance.path = get_string(require_key(item, "path", at), member(at, "path"));
+            check_path(instance.path, member(at, "path"));
+            if (!seen.insert(instance.path).second)
+                fault(member(at, "path"), "a second entry for instance " + in_quotes(instance.path));
+            instance.options = read_options(find_key(item, "options"), member(at, "options"));
+            spec.instances.push_back(std::move(instance));
+        }
+    }
+    // The streamed arrays are empty in the document now; what is left there has the wrong shape.
+    if (!root.contains("atoms"))
+        fault("", "missing key \"atoms\"");
+    expect_array(root["atoms"], "atoms");
+    if (const JSON* connections = find_key(root, "connections"))
+        expect_array(*connections, "connections");
+    if (const JSON* routing = find_key(root, "routing")) {
+        expect_object(*routing, "routing");
+        check_keys(*routing, "routing", {"nodes", "links"});
+        expect_array(require_key(*routing, "nodes", "routing"), "routing.nodes");
+        if (const JSON* links = find_key(*routing, "links"))
+            expect_array(*links, "routing.links");
+        spec.has_routing = true;
+    }
+    check_references(spec);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Installing a checked project. Nothing here fails on the file's account.
+
+void install_options(HDB_OPTION_INTERFACE* scope, const std::vector<OPTION_SPEC>& options) {
+    for (const OPTION_SPEC& option : options)
+        scope->set_option_text(option.var, option.kind, option.text);
+}
+
+void install_section(HDB_SECTION* parent, const SECTION_SPEC& spec) {
+    HDB_SECTION* section = parent->add_section(spec.type, spec.name);
+    install_options(section, spec.options);
+    for (const SECTION_SPEC& sub : spec.sections)
+        install_section(section, sub);
+}
+
+void install_setting(CGA_SETTING_STORE& store, const CDB_ATOM_NETLIST& netlist, unsigned atom,
+                     const SETTING_SPEC& setting) {
+    switch (setting.kind) {
+    case CGA_KIND_BITVEC: {
+        ZTL_BOOL_VECTOR bits;
+        bits = setting.text.c_str();
+        store.set_bitvec(atom, setting.id, bits);
+        break;
+    }
+    case CGA_KIND_BOOL:
+        store.set_bool(atom, setting.id, setting.number != 0);
+        break;
+    case CGA_KIND_ENUM:
+        store.set_enum(atom, setting.id, static_cast<int>(setting.number));
+        break;
+    case CGA_KIND_INT:
+        store.set_int(atom, setting.id, static_cast<long32>(setting.number));
+        break;
+    case CGA_KIND_UINT:
+        store.set_uint(atom, setting.id, static_cast<ulong32>(setting.number));
+        break;
+    case CGA_KIND_STRING:
+        store.set_string(atom, setting.id, setting.text);
+        break;
+    case CGA_KIND_ENUM_VEC: {
+        std::vector<int> values(setting.values.begin(), setting.values.end());
+        store.set_enum_vector(atom, setting.id, values);
+        break;
+    }
+    case CGA_KIND_UINT_VEC: {
+        std::vector<ulong32> values;
+        for (long long v : setting.values)
+            values.push_back(static_cast<ulong32>(v));
+        store.set_uint_vector(atom, setting.id, values);
+        break;
+    }
+    case CGA_KIND_OTERM_VEC: {
+        std::vector<CDB_ATOM_OTERM*> terms;
+        for (const TERM_REF& ref : setting.oterms)
+            terms.push_back(netlist.find_node_by_id(ref.atom)->add_output_term(
+                static_cast<DB_OUTPUT_PORT_TYPE>(ref.port), ref.index));
+        store.set_oterm_vector(atom, setting.id, terms);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+struct CMP_PROJECT_INSTALLER {
+    static std::unique_ptr<CMP_PROJECT> install(const PROJECT_SPEC& spec, const std::string& folder) {
+        std::unique_ptr<CMP_PROJECT> project(new CMP_PROJECT);
+        project->m_folder = folder;
+        project->m_output_folder =
+            (folder.empty() ? std::string(".") : folder) + "/" + CMP_OUTPUT_FOLDER_NAME;
+        project->m_revision = spec.revision;
+        project->m_family = spec.family;
+        project->m_base_family = spec.base_family;
+        project->m_device = spec.device;
+        project->m_part = spec.part;
+        project->m_connection_count = spec.connections.size();
+
+        // An action point registered earlier under the name goes with its databases, before its atoms'
+        // ids are taken again.
+        if (HDB_CMP_ACTION_PT_INSTANCE* old = hdb_find_cmp_action_pt(spec.revision))
+            CDB_CMP_ENTRY::set_db_entries(old, nullptr);
+        CGA_SETTING_STORE& store = CGA_SETTING_STORE::get();
+        store.clear();
+
+        // Atom netlist.
+        auto* netlist = new CDB_ATOM_NETLIST;
+        CDB_ATOM_NETLIST_BUILDER builder(*netlist);
+        unsigned next_id = 0;
+        for (const ATOM_SPEC& atom : spec.atoms) {
+            CDB_ATOM_NODE::reset_next_id(atom.id);
+            CDB_ATOM_NODE* node = nullptr;
+            switch (atom.pin) {
+            case PIN_IN:
+                node = builder.add_pin(atom.type, atom.name, CDB_ATOM_NETLIST_BUILDER::PIN_INPUT, atom.hpath);
+                break;
+            case PIN_OUT:
+                node =
+                    builder.add_pin(atom.type, atom.name, CDB_ATOM_NETLIST_BUILDER::PIN_OUTPUT, atom.hpath);
+                break;
+            case PIN_BIDIR:
+                node = builder.add_pin(atom.type, atom.name, CDB_ATOM_NETLIST_BUILDER::PIN_BIDIR, atom.hpath);
+                break;
+            case PIN_NONE:
+                node = builder.add_atom(atom.type, atom.name, atom.hpath);
+                break;
+            }
+            if (atom.gid != ZEN_ALL_ONES)
+                builder.set_location(node, atom.gid, atom.element);
+            for (int bit : atom.bits)
+                builder.set_bit(node, bit, true);
+            if (!atom.hpath.empty())
+                node->set_instance_name(hdb_make_instance_name(atom.hpath));
+            next_id = std::max(next_id, atom.id + 1);
+        }
+        if (!spec.atoms.empty())
+            CDB_ATOM_NODE::reset_next_id(next_id);
+        for (const CONNECTION_SPEC& c : spec.connections) {
+            CDB_ATOM_NODE* dst = netlist->find_node_by_id(c.to.atom);
+            auto in_port = static_cast<DB_INPUT_PORT_TYPE>(c.to.port);
+            if (c.has_source)
+                builder.connect(netlist->find_node_by_id(c.from.atom),
+                                static_cast<DB_OUTPUT_PORT_TYPE>(c.from.port), c.from.index, dst, in_port,
+                                c.to.index);
+            else if (c.constant == 1)
+                builder.tie_vcc(dst, in_port, c.to.index);
+            else
+                builder.tie_gnd(dst, in_port, c.to.index);
+            if (c.inverted)
+                builder.set_inverted(dst, in_port, c.to.index, true);
+        }
+        for (const ATOM_SPEC& atom : spec.atoms)
+            for (const SETTING_SPEC& setting : atom.settings)
+                install_setting(store, *netlist, atom.id, setting);
+
+        // Routing netlist (empty without one in the file).
+        auto* re_netlist = new CDB_RE_NETLIST;
+        re_netlist->set_associated_atom_netlist(netlist);
+        CDB_RE_NETLIST_BUILDER re_builder(*re_netlist);
+        std::vector<CDB_RE_NODE*> re_nodes;
+        re_nodes.reserve(spec.re_nodes.size());
+        for (const RE_NODE_SPEC& node : spec.re_nodes)
+            re_nodes.push_back(re_builder.add_node(
+                node.type, node.gid, node.has_atom ? netlist->find_node_by_id(node.atom) : nullptr));
+        for (const RE_LINK_SPEC& link : spec.re_links)
+            re_builder.connect(re_nodes[link.from], re_nodes[link.to], link.place,
+                               static_cast<DB_OUTPUT_PORT_TYPE>(link.out_port),
+                               static_cast<DB_INPUT_PORT_TYPE>(link.in_port));
+
+        // Hierarchy: the action point, its sections and options, the chip, the instance names.
+        HDB_CMP_ACTION_PT_INSTANCE* cap = hdb_create_cmp_action_pt(spec.revision);
+        install_options(cap, spec.cap_options);
+        for (const SECTION_SPEC& section : spec.sections)
+            install_section(cap, section);
+        HDB_CHIP* chip = cap->add_chip(spec.chip_name);
+        chip->get_device()->set_name(spec.device);
+        install_options(chip, spec.chip_options);
+        for (const INSTANCE_SPEC& instance : spec.instances)
+            install_options(hdb_make_instance_name(instance.path), instance.options);
+        if (!spec.top_entity.empty())
+            cap->set_action_pt_tree(hdb_make_instance_name(spec.top_entity));
+
+        // Chip entry 0 of the action point.
+        auto* entry = new CDB_CHIP_DB_ENTRY(0);
+        entry->set_chip(chip);
+        entry->set_base_family_enum(spec.base_family);
+        entry->set_user_family_enum(spec.family);
+        entry->set_external_family_enum(spec.family);
+        entry->set_device_name(spec.device);
+        entry->set_atom_netlist(netlist);
+        entry->set_re_netlist(re_netlist);
+        entry->clear_setter_log();
+        auto* entries = new CDB_DB_ENTRIES(cap);
+        entries->set_chip_db_entry(0, entry);
+        CDB_CMP_ENTRY::set_db_entries(cap, entries);
+
+        CDB_ATOM_NODE::set_netlist(netlist);
+        cga_init_for(spec.family);
+
+        for (int type : {CURRENT_REPORT_TYPE, FLOW_REPORT_TYPE}) {
+            auto* report = new RDB_REPORT;
+            auto* main_folder = new RDB_FOLDER_OBJECT(spec.revision);
+            report->add_main_folder(main_folder);
+            report->set_current_folder(main_folder);
+            RDB_REPORT::add_report(spec.revision, type, report);
+        }
+        gen_set_project_output_directory(project->m_output_folder);
+
+        project->m_cap = cap;
+        project->m_hdb_chip = chip;
+        project->m_chip_entry = entry;
+        project->m_atom_netlist = netlist;
+        project->m_re_netlist = re_netlist;
+        project->m_facade = make_facade(*project);
+        return project;
+    }
+
+    static std::unique_ptr<CMP_FACADE> make_facade(const CMP_PROJECT& project) {
+        auto facade = std::make_unique<CMP_FACADE>();
+        facade->script_cap(project.m_cap);
+        facade->script_base_family(project.m_base_family);
+        facade->script_family(project.m_family);
+        facade->script_device_family(project.m_family);
+        facade->script_part(project.m_part);
+        facade->script_revision_name(project.m_revision);
+        facade->script_name_text(project.m_revision);
+        facade->script_base_name(project.m_revision);
+        facade->script_dump_name(project.m_revision);
+        facade->script_output_folder(project.m_output_folder, true);
+        facade->script_project_path(project.m_folder);
+        return facade;
+    }
+};
+
+CMP_PROJECT::~CMP_PROJECT() = default;
+
+namespace {
+
+bool read_spec(const std::string& project_text, PROJECT_SPEC& spec, std::string* error) {
+    try {
+        read_project(project_text, spec);
+        return true;
+    } catch (const LOAD_FAULT& f) {
+        if (error != nullptr)
+            *error =
+                std::string(CMP_PROJECT_FILE_NAME) + ": " + (f.place.empty() ? "" : f.place + ": ") + f.text;
+        return false;
+    }
+}
+
+// The settings file is all or nothing, and it goes first: a bad one leaves everything untouched.
+std::unique_ptr<CMP_PROJECT> install_checked(const PROJECT_SPEC& spec, const std::string& settings_text,
+                                             const std::string& folder, std::string* error) {
+    if (!settings_text.empty()) {
+        std::string settings_error;
+        if (!cfg_load_settings_text(settings_text, CMP_SETTINGS_FILE_NAME, &settings_error)) {
+            if (error != nullptr)
+                *error = settings_error;
+            return nullptr;
+        }
+    }
+    return CMP_PROJECT_INSTALLER::install(spec, folder);
+}
+
+} // namespace
+
+std::unique_ptr<CMP_PROJECT> cmp_open_project_text(const std::string& project_text,
+                                                   const std::string& settings_text,
+                                                   const std::string& folder, std::string* error) {
+    PROJECT_SPEC spec;
+    if (!read_spec(project_text, spec, error))
+        return nullptr;
+    return install_checked(spec, settings_text, folder, error);
+}
+
+std::unique_ptr<CMP_PROJECT> cmp_create_project(const std::string& revision, const std::string& chip_name,
+                                                DEV_FAMILY_ENUM family, const std::string& device,
+                                                const std::string& folder, std::string* error) {
+    PROJECT_SPEC spec;
+    try {
+        spec.revision = revision;
+        if (!fio_is_safe_file_name(revision))
+            fault("revision", in_quotes(revision) + " is not a plain file name");
+        spec.chip_name = chip_name;
+        if (!fio_is_safe_file_name(chip_name))
+            fault("chip.name", in_quotes(chip_name) + " is not a plain file name");
+        JSON chip = {{"family", static_cast<int>(family)}, {"device", device}};
+        resolve_device(chip, spec);
+    } catch (const LOAD_FAULT& f) {
+        if (error != nullptr)
+            *error = f.place + ": " + f.text;
+        return nullptr;
+    }
+    return CMP_PROJECT_INSTALLER::install(spec, folder);
+}
+
+namespace {
+
+// The file's text; false when it cannot be read.
+bool read_file(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return false;
+    std::streamoff size = in.tellg();
+    if (size < 0)
+        return false;
+    text.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(&text[0], size);
+    return in.gcount() == size;
+}
+
+} // namespace
+
+std::unique_ptr<CMP_PROJECT> cmp_open_project(const std::string& folder, std::string* error) {
+    auto fail = [&](const std::string& text) {
+        if (error != nullptr)
+            *error = text;
+        return nullptr;
+    };
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        return fail(folder + ": not a project folder");
+    std::string project_text;
+    std::string project_path = folder + "/" + CMP_PROJECT_FILE_NAME;
+    if (!std::filesystem::is_regular_file(project_path, ec))
+        return fail(std::string(CMP_PROJECT_FILE_NAME) + ": missing in " + folder);
+    if (!read_file(project_path, project_text))
+        return fail(std::string(CMP_PROJECT_FILE_NAME) + ": cannot be read");
+    std::string settings_text;
+    std::string settings_path = folder + "/" + CMP_SETTINGS_FILE_NAME;
+    if (std::filesystem::exists(settings_path, ec) && !read_file(settings_path, settings_text))
+        return fail(std::string(CMP_SETTINGS_FILE_NAME) + ": cannot be read");
+    PROJECT_SPEC spec;
+    if (!read_spec(project_text, spec, error))
+        return nullptr;
+    std::string().swap(project_text); // the text is not needed once read
+    return install_checked(spec, settings_text, folder, error);
+}

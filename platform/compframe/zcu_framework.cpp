@@ -1,0 +1,200 @@
+#include "compframe/zcu_framework.h"
+
+#include "compframe/cmp_facade.h"
+#include "devicebase/dev_family_manager.h"
+#include "devicebase/dev_part_manager.h"
+#include "filecore/fio_path.h"
+#include "gencore/gen_string.h"
+#include "hierbase/hdb_section.h"
+#include "msgcore/msg_post.h"
+#include "reportbase/rdb_writer.h"
+#include "standin/standin_reset.h"
+
+#include <memory>
+#include <set>
+
+namespace {
+
+// The device assignment.
+constexpr ACF_VARIABLE_TYPE_ENUM DEVICE_VARIABLE = static_cast<ACF_VARIABLE_TYPE_ENUM>(551);
+
+struct ZCU_STATE {
+    std::unique_ptr<ZCU_FRAMEWORK> owned; // the framework made on first use
+    std::set<std::string> unsupported_families;
+    std::vector<std::string> log;
+};
+
+ZCU_STATE& state() {
+    static ZCU_STATE s_state;
+    return s_state;
+}
+
+void reset_zcu() {
+    ZCU_STATE& s = state();
+    s.owned.reset();
+    s.unsupported_families.clear();
+    s.log.clear();
+}
+
+const bool s_reset_registered = standin_register_reset("compframe.zcu", reset_zcu);
+
+std::string flag(bool on) {
+    return on ? "1" : "0";
+}
+
+bool is_known_device(const char* value) {
+    return gen_stricmp(value, "AUTO") == 0 || DEV_FAMILY_MANAGER().exists_family_enum_by_string(value) ||
+           DEV_PART_MANAGER().exists_part_enum_by_string(value);
+}
+
+} // namespace
+
+ZCU_FRAMEWORK::ZCU_FRAMEWORK(int exe_kind) : ZEXE_FRAMEWORK(exe_kind) {}
+
+ZCU_FRAMEWORK::~ZCU_FRAMEWORK() = default;
+
+ZCU_FRAMEWORK* ZCU_FRAMEWORK::get_zcu_instance() {
+    ZEXE_FRAMEWORK* instance = ZEXE_FRAMEWORK::get_instance();
+    if (instance == nullptr) {
+        state().owned.reset(new ZCU_FRAMEWORK);
+        return state().owned.get();
+    }
+    return dynamic_cast<ZCU_FRAMEWORK*>(instance);
+}
+
+bool ZCU_FRAMEWORK::create_facade() {
+    zexe_begin_run();
+    return answer_step("create_facade", "create_facade") && m_facade != nullptr;
+}
+
+void ZCU_FRAMEWORK::set_project(const std::string& project) {
+    log("set_project " + project);
+    m_project = project;
+}
+
+void ZCU_FRAMEWORK::setup_exe_info(int flow) {
+    log("setup_exe_info " + std::to_string(flow));
+    m_exe_flows.push_back(flow);
+}
+
+void ZCU_FRAMEWORK::add_assignment(ACF_VARIABLE_TYPE_ENUM var, const std::string& value) {
+    log("add_assignment " + std::to_string(static_cast<int>(var)) + " " + value);
+    m_assignments.emplace_back(var, value);
+}
+
+bool ZCU_FRAMEWORK::write_assignments() {
+    return answer_step("write_assignments", "write_assignments");
+}
+
+bool ZCU_FRAMEWORK::set_assignments() {
+    return answer_step("set_assignments", "set_assignments");
+}
+
+bool ZCU_FRAMEWORK::write_zsf() {
+    return answer_step("write_zsf", "write_zsf");
+}
+
+bool ZCU_FRAMEWORK::write_named_databases(bool ok, int stage) {
+    return answer_step("write_named_databases",
+                       "write_named_databases " + flag(ok) + " " + std::to_string(stage));
+}
+
+CDB_CHIP_DB_ENTRY* zcu_get_chip_entry(CMP_FACADE* facade) {
+    return facade != nullptr ? facade->get_chip_entry() : nullptr;
+}
+
+bool zcu_set_assignment(CMP_FACADE* facade, ACF_VARIABLE_TYPE_ENUM var, const char* value) {
+    HDB_CMP_ACTION_PT_INSTANCE* cap = facade != nullptr ? facade->get_cap_instance() : nullptr;
+    bool ok = cap != nullptr && value != nullptr && (var != DEVICE_VARIABLE || is_known_device(value));
+    state().log.push_back("set_assignment " + std::to_string(static_cast<int>(var)) + " " +
+                          (value != nullptr ? value : "null") + " " + flag(ok));
+    if (!ok)
+        return false;
+    cap->set_string_option(var, value);
+    if (var == DEVICE_VARIABLE && cap->begin_chip() != nullptr)
+        cap->begin_chip()->get_device()->set_name(value);
+    return true;
+}
+
+bool zcu_check_family_support(const char* family) {
+    bool ok = family != nullptr && DEV_FAMILY_MANAGER().exists_family_enum_by_string(family) &&
+              state().unsupported_families.count(family) == 0;
+    state().log.push_back("check_family_support " + std::string(family != nullptr ? family : "null") + " " +
+                          flag(ok));
+    return ok;
+}
+
+void zcu_set_family_unsupported(const std::string& family, bool unsupported) {
+    if (unsupported)
+        state().unsupported_families.insert(family);
+    else
+        state().unsupported_families.erase(family);
+}
+
+const std::vector<std::string>& zcu_get_call_log() {
+    return state().log;
+}
+
+namespace {
+
+std::string join_ints(const std::vector<int>& values) {
+    std::string text;
+    for (int value : values)
+        text += (text.empty() ? "" : ",") + std::to_string(value);
+    return text;
+}
+
+} // namespace
+
+void zcu_trigger_substate_ie(const char* substate) {
+    std::string line = std::string("trigger_substate_ie ") + (substate != nullptr ? substate : "null");
+    state().log.push_back(line);
+    msg_local_debug("ZCU", 3, "%s", line.c_str());
+}
+
+void zcu_require_ddb(CMP_FACADE*, bool force) {
+    state().log.push_back("require_ddb " + flag(force));
+}
+
+bool zcu_check_blackbox_resolved(CMP_FACADE*) {
+    state().log.push_back("check_blackbox_resolved");
+    return true;
+}
+
+void zcu_process_ini_vars(HDB_CMP_ACTION_PT_INSTANCE*, int section) {
+    state().log.push_back("process_ini_vars " + std::to_string(section));
+}
+
+void zcu_prep_report_folder(ZCU_FRAMEWORK*, bool clean) {
+    state().log.push_back("prep_report_folder " + flag(clean));
+}
+
+void zcu_add_common_panels(ZCU_FRAMEWORK*, const std::vector<int>& file_categories,
+                           const std::vector<int>& report_types, bool check_ios, bool on) {
+    state().log.push_back("add_common_panels " + join_ints(file_categories) + " " + join_ints(report_types) +
+                          " " + flag(check_ios) + " " + flag(on));
+}
+
+std::string zcu_report_text_file_name(const std::string& revision) {
+    return revision + ".fit.rpt";
+}
+
+std::string zcu_report_json_file_name(const std::string& revision) {
+    return revision + ".fit.json";
+}
+
+bool zcu_output_report_to_file(ZCU_FRAMEWORK* framework, const char*, bool, bool) {
+    CMP_FACADE* facade = framework != nullptr ? framework->get_facade() : nullptr;
+    RDB_REPORT* report = facade != nullptr ? facade->get_current_report() : nullptr;
+    bool ok = false;
+    if (report != nullptr) {
+        std::string revision = facade->get_revision_name();
+        std::string folder = facade->get_output_path().directory();
+        // fio_join_output_path refuses a revision that would leave the output folder.
+        std::string text_path = fio_join_output_path(folder, zcu_report_text_file_name(revision));
+        std::string json_path = fio_join_output_path(folder, zcu_report_json_file_name(revision));
+        ok = rdb_write_text_file(report, text_path) && rdb_write_json_file(report, json_path);
+    }
+    state().log.push_back("output_report_to_file " + flag(ok));
+    return ok;
+}

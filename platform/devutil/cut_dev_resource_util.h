@@ -1,0 +1,17 @@
+// The compiler utilities' device-resource helper. The stand-in names I/O banks; the other device
+// questions are added as their callers need them.
+#pragma once
+
+#include "platform_export.h"
+
+#include <string>
+
+class DEV_PAD_INFO;
+
+class PLATFORM_EXPORT CUT_DEV_RESOURCE_UTIL {
+public:
+    // The user's name of an I/O bank (0-based): its 1-based number, "1", "2", ...; RDB_NONE for a
+    // negative bank, one beyond the pad information's bank count (integer 4, when it has one) or a null
+    // pad information.
+    static void get_user_io_bank_name(const DEV_PAD_INFO* pad_info, int bank, std::string& name);
+};

@@ -1,0 +1,56 @@
+// The logic database: what earlier compile stages recorded about the design's logic, as numbered
+// entries (a kind and a list of texts). Kinds read by the libraries: 10 a merged transceiver element
+// (type, number, kept, removed), 15 a PLL path, 19 a PLL's short path with its compensated inputs;
+// other kinds are kept and ignored.
+//
+// At most one database is loaded per process; it is null until load_database (or a test) makes one, so
+// callers can meet its absence. The reset hook unloads it.
+#pragma once
+
+#include "platform_export.h"
+
+#include <string>
+#include <vector>
+
+class PLATFORM_EXPORT LOGDB_ENTRY {
+public:
+    LOGDB_ENTRY(int kind, std::vector<std::string> values) : m_kind(kind), m_values(std::move(values)) {}
+
+    int get_kind() const { return m_kind; }
+    const std::vector<std::string>& get_values() const { return m_values; }
+    // Value i; "" when the entry has fewer values.
+    const std::string& get_value(unsigned i) const;
+    const std::string& first() const { return get_value(0); }
+    const std::string& second() const { return get_value(1); }
+
+private:
+    int m_kind;
+    std::vector<std::string> m_values;
+};
+
+class PLATFORM_EXPORT LOGDB_DATABASE {
+public:
+    // Makes the database current (an empty one when none is loaded); true.
+    static bool load_database();
+    // The loaded database; null when none is.
+    static LOGDB_DATABASE* get_database();
+    static void unload_database();
+
+    unsigned get_number_of_entries() const { return static_cast<unsigned>(m_entries.size()); }
+    // Null for an index out of range.
+    const LOGDB_ENTRY* get_entry(unsigned i) const;
+    // Appends an entry (the stages that record, and tests).
+    void add_entry(int kind, const std::vector<std::string>& values);
+
+private:
+    std::vector<LOGDB_ENTRY> m_entries;
+};
+
+// The access object that utilities recording into the logic database are handed: it reaches the loaded
+// database, if any, and drops what it is given when none is loaded.
+class PLATFORM_EXPORT LOGDB_DATABASE_INTERFACE_HELPER {
+public:
+    LOGDB_DATABASE* get_database() const { return LOGDB_DATABASE::get_database(); }
+    // Appends to the loaded database; false when none is loaded.
+    bool add_entry(int kind, const std::vector<std::string>& values) const;
+};

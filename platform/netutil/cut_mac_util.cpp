@@ -1,0 +1,30 @@
+#include "netutil/cut_mac_util.h"
+
+#include "standin/standin_reset.h"
+
+namespace {
+
+int s_slices_per_block = 1;
+
+void reset_mac_util() {
+    s_slices_per_block = 1;
+}
+
+const bool s_reset_registered = standin_register_reset("netutil.mac_util", reset_mac_util);
+
+} // namespace
+
+int CUT_MAC_UTIL::get_num_mac_blocks_needed_for_list_of_slices(
+    const std::vector<const CDB_ATOM_NODE*>& slices, std::vector<int>* block_of_slice) {
+    const int per_block = s_slices_per_block;
+    if (block_of_slice != nullptr) {
+        block_of_slice->clear();
+        for (std::size_t i = 0; i < slices.size(); ++i)
+            block_of_slice->push_back(static_cast<int>(i) / per_block);
+    }
+    return static_cast<int>((slices.size() + per_block - 1) / per_block);
+}
+
+void CUT_MAC_UTIL::set_slices_per_block(int slices) {
+    s_slices_per_block = slices < 1 ? 1 : slices;
+}

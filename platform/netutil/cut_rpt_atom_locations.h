@@ -1,0 +1,25 @@
+// The placed locations of a netlist's atoms, as the report utilities collect them.
+#pragma once
+
+#include "platform_export.h"
+#include "zen_long_sys.h"
+
+#include <utility>
+#include <vector>
+
+class CDB_ATOM_NETLIST;
+
+class PLATFORM_EXPORT CUT_RPT_ATOM_LOCATIONS {
+public:
+    // The netlist is not owned; null is accepted and has no atoms.
+    explicit CUT_RPT_ATOM_LOCATIONS(const CDB_ATOM_NETLIST* netlist) : m_netlist(netlist) {}
+
+    // Collects (atom id, location index) of every placed atom, in netlist order, replacing earlier ones.
+    void get_locations_from_placed_netlist();
+    const std::vector<std::pair<unsigned, ulong32>>& get_locations() const { return m_locations; }
+    const CDB_ATOM_NETLIST* get_netlist() const { return m_netlist; }
+
+private:
+    const CDB_ATOM_NETLIST* m_netlist;
+    std::vector<std::pair<unsigned, ulong32>> m_locations;
+};

@@ -1,0 +1,32 @@
+// The compiler utilities' report helper. The stand-in answers the device's element counts, the location
+// text of an atom and the RAM bits an atom output uses; the per-table helpers are added as their callers
+// need them.
+#pragma once
+
+#include "platform_export.h"
+
+#include <string>
+
+class CDB_ATOM_NODE;
+class CDB_ATOM_OTERM;
+
+class PLATFORM_EXPORT CUT_RPT_UTILITY {
+public:
+    // How many elements of the kind the current device offers: the element descriptor's integer 2 when
+    // the device lists it, else the number of die instances of the kind; 0 without a current device.
+    static int get_dev_elements_available(int element);
+
+    // The location text of an atom: "Unassigned" (RDB_UNASSIGNED) while it is unplaced; with flag1 false,
+    // a pin placed on a pad bonded to a pin of the current device's package gives that package pin's
+    // name; otherwise the current device's name of its location (empty without a device). flag2 is
+    // accepted for the callers' form.
+    static std::string get_atom_location_name(const CDB_ATOM_NODE* atom, bool flag1, bool flag2);
+    // The name of an atom in the report tables: its name, else its hierarchical path ("" for null).
+    static std::string get_atom_name(const CDB_ATOM_NODE* atom);
+
+    // The RAM bits that an output of a RAM or LUT-RAM atom uses: the count a test set, else the address
+    // count of the output's RAM slice (CUT_RAM_UTIL::get_slice_info), 0 without one.
+    static int get_ram_bits_used_in_atom(const CDB_ATOM_NODE* atom, const CDB_ATOM_OTERM* oterm);
+    // Builder (the reset clears it).
+    static void set_ram_bits_used_in_atom(const CDB_ATOM_OTERM* oterm, int bits);
+};

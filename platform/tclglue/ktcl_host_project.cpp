@@ -1,0 +1,68 @@
+#include "tclglue/ktcl_host_project.h"
+
+#include "compframe/cmp_project.h"
+#include "compframe/zcu_framework.h"
+#include "msgcore/msg_post.h"
+#include "standin/standin_reset.h"
+#include "tclglue/ktcl_package.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::unique_ptr<CMP_PROJECT>& open_project_slot() {
+    static std::unique_ptr<CMP_PROJECT> s_project;
+    return s_project;
+}
+
+void reset_open_project() {
+    open_project_slot().reset();
+}
+
+const bool s_reset_registered = standin_register_reset("tclglue.project", reset_open_project);
+
+int host_open_project(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]) {
+    if (objc != 2) {
+        ktcl_error_msg(interp, "ERROR: ::zentor::host::open_project needs a project folder");
+        return TCL_ERROR;
+    }
+    std::string folder = Tcl_GetString(objv[1]);
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(folder, &error);
+    if (project == nullptr) {
+        ktcl_error_msg(interp, ("ERROR: " + error).c_str());
+        return TCL_ERROR;
+    }
+    ZCU_FRAMEWORK* framework = ZCU_FRAMEWORK::get_zcu_instance();
+    if (framework == nullptr) {
+        ktcl_error_msg(interp, "ERROR: the process has no compiler framework");
+        return TCL_ERROR;
+    }
+    framework->set_facade(project->get_facade());
+    framework->set_cap(project->get_revision_name());
+    framework->set_rpt_name(project->get_revision_name());
+    framework->set_project(project->get_folder());
+    Tcl_SetObjResult(interp, Tcl_NewStringObj(project->get_revision_name().c_str(), -1));
+    open_project_slot() = std::move(project);
+    return TCL_OK;
+}
+
+int host_set_debug_print_level(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]) {
+    int level = 0;
+    if (objc != 2 || Tcl_GetIntFromObj(nullptr, objv[1], &level) != TCL_OK) {
+        ktcl_error_msg(interp, "ERROR: ::zentor::host::set_debug_print_level needs an integer level");
+        return TCL_ERROR;
+    }
+    msg_set_debug_print_level(level);
+    return TCL_OK;
+}
+
+} // namespace
+
+bool ktcl_create_host_project_commands(Tcl_Interp* interp) {
+    return Tcl_CreateObjCommand(interp, "::zentor::host::open_project", host_open_project, nullptr, nullptr) !=
+               nullptr &&
+           Tcl_CreateObjCommand(interp, "::zentor::host::set_debug_print_level", host_set_debug_print_level,
+                                nullptr, nullptr) != nullptr;
+}

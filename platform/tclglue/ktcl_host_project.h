@@ -1,0 +1,13 @@
+// Host commands of the ::zentor::host package that let a tclsh script run a compilation:
+//   ::zentor::host::open_project folder   opens the compiled project in folder (compframe loader) and makes
+//                                         its facade and revision the framework's; returns the revision.
+//   ::zentor::host::set_debug_print_level level   the msgcore debug print level.
+// The open project stays until another is opened or the stand-ins are reset.
+#pragma once
+
+#include "platform_export.h"
+
+#include <tcl.h>
+
+// Creates the commands in interp; false when Tcl refuses one.
+PLATFORM_EXPORT bool ktcl_create_host_project_commands(Tcl_Interp* interp);

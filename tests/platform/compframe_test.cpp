@@ -1,0 +1,457 @@
+#include "zen_test.h"
+
+#include "atomnet/cdb_atom_netlist.h"
+#include "atomsettings/cga_interface.h"
+#include "chipentry/cdb_chip_db_entry.h"
+#include "chipentry/cdb_cmp_entry.h"
+#include "compframe/cmp_facade.h"
+#include "compframe/cmp_project.h"
+#include "compframe/cmp_synthetic_project.h"
+#include "compframe/cmp_test_project.h"
+#include "hierbase/hdb_instance_name.h"
+#include "hierbase/hdb_section.h"
+#include "reportbase/rdb_report.h"
+#include "routenet/cdb_re_netlist.h"
+#include "settingsfile/cfg_settings.h"
+#include "ztl_bool_vector_sys.h"
+#include "ztl_enum_sys.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using CompframeTest = zen_test::STANDIN_TEST;
+using JSON = nlohmann::json;
+
+const std::string SAMPLE = std::string(ZEN_SOURCE_DIR) + "/examples/sample";
+
+// A folder below the temporary directory, removed afterwards.
+class TEMP_FOLDER {
+public:
+    explicit TEMP_FOLDER(const std::string& name)
+        : m_path((std::filesystem::temp_directory_path() / ("compframe_test_" + name)).string()) {
+        std::filesystem::remove_all(m_path);
+        std::filesystem::create_directories(m_path);
+    }
+    ~TEMP_FOLDER() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+std::string read_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+CDB_ATOM_NODE* atom(const CMP_PROJECT& project, const std::string& name) {
+    CDB_ATOM_NODE* node = project.get_atom_netlist()->find_node_by_name(name);
+    EXPECT_NE(node, nullptr) << name;
+    return node;
+}
+
+TEST_F(CompframeTest, SampleProjectLoadsAndReadsBack) {
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(SAMPLE, &error);
+    ASSERT_TRUE(project) << error;
+    CMP_FACADE& facade = *project->get_facade();
+
+    // Families, device assignment and the chip entry reached through the action point.
+    EXPECT_EQ(facade.get_family(), 8);
+    EXPECT_EQ(facade.get_base_family(), 8);
+    EXPECT_EQ(facade.get_current_part(), DEV_PART_GENERIC);
+    EXPECT_EQ(facade.get_revision_name(), "sample");
+    CDB_CHIP_DB_ENTRY* chip_entry = facade.get_chip_entry();
+    ASSERT_EQ(chip_entry, project->get_chip_entry());
+    EXPECT_EQ(CDB_CMP_ENTRY::get_db_entries(facade.get_cap_instance())->get_chip_db_entry(0), chip_entry);
+    EXPECT_EQ(facade.get_internal_family_view()->get_internal_family_enum(), 8);
+    EXPECT_EQ(facade.get_external_family_view()->get_external_family_enum(), 8);
+    EXPECT_EQ(chip_entry->get_base_family_enum(), 8);
+    EXPECT_EQ(chip_entry->get_part_enum(), DEV_PART_INVALID);
+    EXPECT_TRUE(chip_entry->get_setter_log().empty());
+    EXPECT_EQ(chip_entry->get_chip(), facade.get_cap_instance()->begin_chip());
+    EXPECT_EQ(chip_entry->get_chip()->get_device()->get_name(), "AUTO");
+    EXPECT_FALSE(chip_entry->get_re_netlist()->has_nodes());
+    ASSERT_NE(facade.get_current_report(), nullptr);
+    EXPECT_NE(facade.get_current_report()->get_current_folder(), nullptr);
+    EXPECT_NE(facade.get_flow_report(), nullptr);
+    EXPECT_NE(facade.get_current_report(), facade.get_flow_report());
+
+    // Atoms in file order with their ids, kinds, pins and names.
+    const CDB_ATOM_NETLIST& netlist = *chip_entry->get_atom_netlist();
+    ASSERT_EQ(netlist.get_number_of_nodes(), 11u);
+    for (unsigned i = 0; i < 11; ++i)
+        EXPECT_EQ(netlist.get_node_list()[i]->get_id(), i + 1);
+    EXPECT_EQ(netlist.get_input_nodes().size(), 4u);
+    ASSERT_EQ(netlist.get_output_nodes().size(), 1u);
+    EXPECT_EQ(netlist.get_output_nodes()[0]->get_name(), "dout");
+    CDB_ATOM_NODE* q0 = atom(*project, "q0");
+    CDB_ATOM_NODE* comb0 = atom(*project, "comb0");
+    EXPECT_TRUE(q0->is_lcell_ff());
+    EXPECT_TRUE(atom(*project, "pll0")->is_pll());
+    EXPECT_TRUE(atom(*project, "ram0")->is_ram());
+    EXPECT_EQ(q0->get_location_index(), ZEN_ALL_ONES);
+    ASSERT_NE(q0->get_instance_name(), nullptr);
+    EXPECT_EQ(q0->get_instance_name()->get_hierarchy_path(), "top|q0");
+    EXPECT_EQ(HDB_ACTION_PT_INSTANCE::get_action_pt_tree(facade.get_cap_instance())->get_name(), "top");
+    EXPECT_TRUE(comb0->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(41)));
+    EXPECT_FALSE(atom(*project, "comb1")->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(41)));
+
+    // Terms both ways, constants and inversion.
+    CDB_ATOM_ITERM* q0_data = q0->get_input_term_by_type(DB_DATA_IN, 0);
+    ASSERT_NE(q0_data, nullptr);
+    ASSERT_NE(q0_data->get_source(), nullptr);
+    EXPECT_EQ(q0_data->get_source()->get_my_node(), comb0);
+    CDB_ATOM_OTERM* comb0_out = comb0->get_output_term_by_type(DB_COMB_OUT, 0);
+    ASSERT_NE(comb0_out, nullptr);
+    ASSERT_EQ(comb0_out->get_fanout().size(), 1u);
+    EXPECT_EQ(comb0_out->get_fanout()[0], q0_data);
+    CDB_ATOM_OTERM* pll_out = atom(*project, "pll0")->get_output_term_by_type(DB_DATA_OUT, 0);
+    ASSERT_NE(pll_out, nullptr);
+    ASSERT_EQ(pll_out->get_fanout().size(), 3u);
+    EXPECT_EQ(pll_out->get_fanout()[0]->get_my_node(), q0);
+    EXPECT_EQ(pll_out->get_fanout()[2]->get_my_node(), atom(*project, "ram0"));
+    CDB_ATOM_ITERM* reset = q0->get_input_term_by_type(DB_INPUT_PORT_TYPE(23), 0);
+    ASSERT_NE(reset, nullptr);
+    EXPECT_TRUE(reset->is_inverted());
+    EXPECT_EQ(reset->get_source()->get_my_node(), atom(*project, "rst_n"));
+    EXPECT_TRUE(atom(*project, "ram0")->get_input_term_by_type(DB_INPUT_PORT_TYPE(24), 0)->is_vcc());
+    EXPECT_TRUE(atom(*project, "comb1")->get_input_term_by_type(DB_INPUT_PORT_TYPE(2), 0)->is_gnd());
+    EXPECT_EQ(project->get_connection_count(), 16u);
+
+    // Settings by kind, through the interface readied for the family; another kind is another id space.
+    CGA_INTERFACE* cga = cga_current_interface();
+    ASSERT_NE(cga, nullptr);
+    EXPECT_EQ(cga->get_family(), 8);
+    ZTL_ENUM_TYPE<DEV_IO_STANDARD_ENUM> standard;
+    ASSERT_TRUE(cga->get_enum_data(atom(*project, "din[0]"), CGA_ENUM_DATA_ENUM(15), &standard));
+    EXPECT_EQ(standard.get_value(), 5);
+    long32 as_int = -7;
+    EXPECT_FALSE(cga->get_int_data(atom(*project, "din[0]"), CGA_INT_DATA_ENUM(15), &as_int));
+    EXPECT_EQ(as_int, -7);
+    ulong32 depth = 0;
+    ASSERT_TRUE(cga->get_uint_data(atom(*project, "ram0"), CGA_UINT_DATA_ENUM(126), &depth));
+    EXPECT_EQ(depth, 256u);
+    ZTL_BOOL_VECTOR flags;
+    ASSERT_TRUE(cga->get_bitvec_data(atom(*project, "ram0"), CGA_BITVEC_DATA_ENUM(0), &flags));
+    EXPECT_EQ(flags.size(), 4u);
+
+    // Options on the chip, the action point, section 21 (the chip-option fallback), section 12, instances.
+    HDB_CMP_ACTION_PT_INSTANCE* cap = facade.get_cap_instance();
+    HDB_CHIP* chip = cap->begin_chip();
+    const HDB_ENUM_OPTION* reserve =
+        hdb_find_chip_option<HDB_ENUM_OPTION>(cap, chip, static_cast<ACF_VARIABLE_TYPE_ENUM>(596));
+    ASSERT_NE(reserve, nullptr);
+    EXPECT_EQ(reserve->get_value(), 3);
+    EXPECT_EQ(reserve, chip->get_option(static_cast<ACF_VARIABLE_TYPE_ENUM>(596)));
+    const HDB_ENUM_OPTION* pdc =
+        hdb_find_chip_option<HDB_ENUM_OPTION>(cap, chip, static_cast<ACF_VARIABLE_TYPE_ENUM>(635));
+    ASSERT_NE(pdc, nullptr);
+    EXPECT_EQ(pdc->get_value(), 79);
+    const HDB_SECTION* section21 = cap->find_section(static_cast<ACF_SECTION_TYPE_ENUM>(21));
+    ASSERT_NE(section21, nullptr);
+    EXPECT_EQ(pdc, section21->get_option(static_cast<ACF_VARIABLE_TYPE_ENUM>(635)));
+    const HDB_BOOL_OPTION* small_ram = HDB_BOOL_OPTION::get_bool_option(
+        cap->find_section(static_cast<ACF_SECTION_TYPE_ENUM>(12)), static_cast<ACF_VARIABLE_TYPE_ENUM>(452));
+    ASSERT_NE(small_ram, nullptr);
+    EXPECT_TRUE(small_ram->get_value());
+    const HDB_STRING_OPTION* family =
+        HDB_STRING_OPTION::get_string_option(cap, static_cast<ACF_VARIABLE_TYPE_ENUM>(303));
+    ASSERT_NE(family, nullptr);
+    EXPECT_EQ(family->get_value(), "Sundra V");
+    const HDB_LOCATION_OPTION* location = HDB_LOCATION_OPTION::get_option(hdb_find_instance_name("top|clk"));
+    ASSERT_NE(location, nullptr);
+    EXPECT_EQ(location->get_value(), "PIN_A1");
+
+    // The settings file beside the project.
+    EXPECT_TRUE(cfg_is_on("use_new_rpt", false));
+    EXPECT_EQ(cfg_get_int_value("rpt_non_global_high_fanout_signals_min_fanouts", 0), 500);
+}
+
+// A small valid project for the fault table.
+JSON small_project() {
+    return JSON::parse(R"({
+      "format": 1,
+      "revision": "t",
+      "chip": {"name": "t", "family": 8, "device": "AUTO",
+               "options": [{"var": 596, "kind": "enum", "value": 3}]},
+      "sections": [{"type": 21, "options": [{"var": 635, "kind": "enum", "value": 79}]}],
+      "atoms": [
+        {"id": 1, "type": "CDB_ATOM_PIN", "name": "a", "hpath": "top|a", "pin": "input",
+         "settings": {"enum": {"15": 4}}},
+        {"id": 2, "type": 2, "name": "c", "hpath": "top|c", "bits": [41]},
+        {"id": 3, "type": 5, "name": "q", "hpath": "top|q", "pin": "output", "location": 1000}
+      ],
+      "connections": [
+        {"from": [1, 3, 0], "to": [2, 0, 0]},
+        {"from": [2, 9, 0], "to": [3, 19, 0]}
+      ],
+      "routing": {"nodes": [{"type": 1, "gid": 1000, "atom": 3}, {"type": 1, "gid": 1001}],
+                  "links": [{"from": [1, 3], "to": [0, 0, 19]}]}
+    })");
+}
+
+TEST_F(CompframeTest, SmallProjectWithRoutingLoads) {
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project =
+        cmp_open_project_text(small_project().dump(), "", "/tmp/t", &error);
+    ASSERT_TRUE(project) << error;
+    EXPECT_EQ(project->get_atom_netlist()->get_number_of_nodes(), 3u);
+    EXPECT_EQ(atom(*project, "q")->get_location_index(), 1000u);
+    ASSERT_EQ(project->get_re_netlist()->get_number_of_nodes(), 2u);
+    EXPECT_NE(atom(*project, "q")->get_routing_element(), nullptr);
+    EXPECT_EQ(project->get_facade()->get_project_path(), "/tmp/t");
+    EXPECT_EQ(project->get_facade()->get_output_path().directory(), "/tmp/t/output");
+}
+
+struct FAULT_CASE {
+    const char* name;
+    std::function<void(JSON&)> mutate;
+    const char* error;
+};
+
+TEST_F(CompframeTest, MalformedProjectsFailWithOneClearMessageAndInstallNothing) {
+    const std::vector<FAULT_CASE> cases = {
+        {"missing key", [](JSON& p) { p.erase("revision"); }, "project.json: missing key \"revision\""},
+        {"unknown key", [](JSON& p) { p["atom"] = JSON::array(); }, "project.json: atom: unknown key"},
+        {"wrong format", [](JSON& p) { p["format"] = 2; },
+         "project.json: format: unsupported format 2 (1 expected)"},
+        {"wrong type", [](JSON& p) { p["atoms"][0]["id"] = "1"; },
+         "project.json: atoms[0].id: expected an integer, found a string"},
+        {"atoms not an array", [](JSON& p) { p["atoms"] = JSON::object(); },
+         "project.json: atoms: expected an array, found an object"},
+        {"unknown atom type", [](JSON& p) { p["atoms"][1]["type"] = 9999; },
+         "project.json: atoms[1].type: unknown atom type 9999"},
+        {"unknown atom type name", [](JSON& p) { p["atoms"][1]["type"] = "CDB_ATOM_LUT"; },
+         "project.json: atoms[1].type: unknown atom type \"CDB_ATOM_LUT\""},
+        {"duplicate id", [](JSON& p) { p["atoms"][2]["id"] = 1; },
+         "project.json: atoms[2].id: duplicate atom id 1 (also atoms[0])"},
+        {"duplicate name", [](JSON& p) { p["atoms"][2]["name"] = "c"; },
+         "project.json: atoms[2].name: duplicate atom name \"c\" (also atoms[1])"},
+        {"term names a missing atom", [](JSON& p) { p["connections"][1]["from"][0] = 77; },
+         "project.json: connections[1].from: no atom with id 77"},
+        {"input connected twice",
+         [](JSON& p) {
+             p["connections"][1]["to"] = {2, 0, 0};
+         },
+         "project.json: connections[1].to: input already connected by connections[0]"},
+        {"source and constant", [](JSON& p) { p["connections"][0]["const"] = "vcc"; },
+         "project.json: connections[0]: expected either \"from\" or \"const\""},
+        {"short term",
+         [](JSON& p) {
+             p["connections"][0]["to"] = {2, 0};
+         },
+         "project.json: connections[0].to: expected [atom id, port, index], found 2 entries"},
+        {"unknown setting kind", [](JSON& p) { p["atoms"][0]["settings"]["float"] = JSON::object(); },
+         "project.json: atoms[0].settings: unknown setting kind \"float\" (bitvec, bool, enum, enum_vec, "
+         "int, "
+         "string, uint, uint_vec or oterm_vec)"},
+        {"setting id not a number", [](JSON& p) { p["atoms"][0]["settings"]["enum"]["x"] = 1; },
+         "project.json: atoms[0].settings.enum: expected a decimal id as key, found \"x\""},
+        {"bad location", [](JSON& p) { p["atoms"][2]["location"] = "here"; },
+         "project.json: atoms[2].location: expected a global id or \"unplaced\", found \"here\""},
+        {"location out of range", [](JSON& p) { p["atoms"][2]["location"] = 4294967295LL; },
+         "project.json: atoms[2].location: 4294967295 is out of range 0..4294967294"},
+        {"illegal atom bit", [](JSON& p) { p["atoms"][1]["bits"] = {3}; },
+         "project.json: atoms[1].bits[0]: bit 3 is not an atom bit of CDB_ATOM_LCELL_COMB"},
+        {"pin direction on a logic cell", [](JSON& p) { p["atoms"][1]["pin"] = "input"; },
+         "project.json: atoms[1].pin: atom type CDB_ATOM_LCELL_COMB is not a pin"},
+        {"second top entity", [](JSON& p) { p["atoms"][2]["hpath"] = "other|q"; },
+         "project.json: atoms[2].hpath: top entity \"other\" differs from \"top\""},
+        {"unknown family", [](JSON& p) { p["chip"]["family"] = "Nonesuch"; },
+         "project.json: chip.family: unknown family \"Nonesuch\""},
+        {"part of another family", [](JSON& p) { p["chip"]["device"] = "KR10F256C6"; },
+         "project.json: chip.device: part \"KR10F256C6\" is of family 56, not of the chip's family 8"},
+        {"unsafe revision name", [](JSON& p) { p["revision"] = "../t"; },
+         "project.json: revision: \"../t\" is not a plain file name"},
+        {"option value of the wrong kind", [](JSON& p) { p["chip"]["options"][0]["value"] = "three"; },
+         "project.json: chip.options[0].value: \"three\" is not a value of this kind"},
+        {"second option of a variable",
+         [](JSON& p) { p["chip"]["options"].push_back(p["chip"]["options"][0]); },
+         "project.json: chip.options[1].var: a second option of variable 596 in this scope"},
+        {"routing link to a missing node", [](JSON& p) { p["routing"]["links"][0]["to"][0] = 5; },
+         "project.json: routing.links[0].to[0]: no routing node 5"},
+    };
+    for (const FAULT_CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        JSON project = small_project();
+        c.mutate(project);
+        std::string error;
+        EXPECT_FALSE(cmp_open_project_text(project.dump(), "", "/tmp/t", &error));
+        EXPECT_EQ(error, c.error);
+        // Nothing installed.
+        EXPECT_EQ(hdb_find_cmp_action_pt("t"), nullptr);
+        EXPECT_EQ(cga_current_interface(), nullptr);
+        EXPECT_EQ(RDB_REPORT::get_report("t", 8), nullptr);
+        EXPECT_EQ(hdb_find_instance_name("top"), nullptr);
+    }
+
+    // Text that is not JSON, and a duplicate key at the top.
+    std::string error;
+    EXPECT_FALSE(cmp_open_project_text("{\n  \"format\": 1,\n  \"revision\" \"t\"\n}", "", "/tmp/t", &error));
+    EXPECT_EQ(error.rfind("project.json: line 3, column 16: not valid JSON (", 0), 0u) << error;
+    EXPECT_FALSE(cmp_open_project_text("{\"format\": 1, \"format\": 1}", "", "/tmp/t", &error));
+    EXPECT_EQ(error, "project.json: format: duplicate key");
+}
+
+TEST_F(CompframeTest, BadSettingsFileFailsBeforeAnythingIsInstalled) {
+    cfg_set_value("use_new_rpt", "off");
+    std::string error;
+    EXPECT_FALSE(
+        cmp_open_project_text(small_project().dump(), "use_new_rpt=on\nnot a setting\n", "/tmp/t", &error));
+    EXPECT_EQ(error.rfind("zentor.ini:2: ", 0), 0u) << error;
+    EXPECT_EQ(cfg_get_value("use_new_rpt"), "off");
+    EXPECT_EQ(hdb_find_cmp_action_pt("t"), nullptr);
+    EXPECT_EQ(cga_current_interface(), nullptr);
+}
+
+TEST_F(CompframeTest, MissingFolderAndFileAreFaults) {
+    TEMP_FOLDER folder("missing");
+    std::string error;
+    EXPECT_FALSE(cmp_open_project(folder.path() + "/nothing", &error));
+    EXPECT_EQ(error, folder.path() + "/nothing: not a project folder");
+    EXPECT_FALSE(cmp_open_project(folder.path(), &error));
+    EXPECT_EQ(error, "project.json: missing in " + folder.path());
+}
+
+TEST_F(CompframeTest, ReopeningARevisionReplacesTheEarlierDatabases) {
+    std::string error;
+    ASSERT_TRUE(cmp_open_project_text(small_project().dump(), "", "/tmp/t", &error)) << error;
+    JSON bigger = small_project();
+    bigger["atoms"].push_back({{"id", 4}, {"type", 2}, {"name", "d"}});
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project_text(bigger.dump(), "", "/tmp/t", &error);
+    ASSERT_TRUE(project) << error;
+    EXPECT_EQ(project->get_facade()->get_chip_entry()->get_atom_netlist()->get_number_of_nodes(), 4u);
+    EXPECT_EQ(project->get_atom_netlist()->find_node_by_id(1)->get_name(), "a");
+    ZTL_ENUM_TYPE<DEV_IO_STANDARD_ENUM> standard;
+    EXPECT_TRUE(
+        cga_current_interface()->get_enum_data(atom(*project, "a"), CGA_ENUM_DATA_ENUM(15), &standard));
+}
+
+TEST_F(CompframeTest, OutputFolderIsMadeWhenThePathIsFirstAsked) {
+    TEMP_FOLDER folder("output");
+    std::ofstream(folder.path() + "/project.json") << small_project().dump();
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(folder.path(), &error);
+    ASSERT_TRUE(project) << error;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/output"));
+    EXPECT_EQ(project->get_facade()->get_output_path().directory(), folder.path() + "/output");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() + "/output"));
+}
+
+TEST_F(CompframeTest, FacadeLogsEveryCallInOrder) {
+    CMP_TEST_PROJECT test(static_cast<DEV_FAMILY_ENUM>(8));
+    CMP_FACADE& facade = test.facade();
+    facade.clear_call_log();
+    facade.get_internal_family_view();
+    facade.get_base_family();
+    facade.take_selected_part(static_cast<DEV_PART_ENUM>(17));
+    facade.take_selected_part(static_cast<DEV_PART_ENUM>(19));
+    facade.is_first_reuse_compile();
+    facade.is_second_reuse_compile();
+    facade.set_progress_range(0, 10);
+    facade.set_text_and_flag("", false);
+    facade.set_action_point(nullptr, 0);
+    bool f1 = true, f2 = true;
+    std::string t1 = "x", t2 = "y";
+    facade.script_set_up_device(false, false, true, "SU10F256C7", "message");
+    EXPECT_FALSE(facade.set_up_device(&test.cap(), &test.chip_entry(), true, false, f1, f2, t1, t2));
+    EXPECT_EQ(f1, false);
+    EXPECT_EQ(f2, true);
+    EXPECT_EQ(t1, "SU10F256C7");
+    EXPECT_EQ(t2, "message");
+    const std::vector<std::string> expected = {
+        "get_internal_family_view", "get_base_family",
+        "take_selected_part 17",    "take_selected_part 19",
+        "is_first_reuse_compile",   "is_second_reuse_compile",
+        "set_progress_range 0 10",  "set_text_and_flag \"\" false",
+        "set_action_point null 0",  "set_up_device \"test\" chip true false",
+    };
+    EXPECT_EQ(facade.get_call_log(), expected);
+    EXPECT_EQ(facade.get_current_part(), 19);
+    EXPECT_EQ(facade.get_cap_instance(), nullptr);
+    EXPECT_EQ(facade.get_chip_entry(), nullptr);
+}
+
+TEST_F(CompframeTest, CheckIosAndPrePlacementOnlyShareOneFieldAndLogTheirRole) {
+    CMP_FACADE facade;
+    EXPECT_FALSE(facade.is_pre_placement_only());
+    facade.set_check_ios(true);
+    EXPECT_TRUE(facade.is_check_ios());
+    EXPECT_TRUE(facade.is_pre_placement_only());
+    facade.script_check_ios(false);
+    EXPECT_FALSE(facade.is_pre_placement_only());
+    EXPECT_FALSE(facade.is_check_ios());
+    const std::vector<std::string> expected = {"is_pre_placement_only", "set_check_ios true",
+                                               "is_check_ios",          "is_pre_placement_only",
+                                               "is_pre_placement_only", "is_check_ios"};
+    EXPECT_EQ(facade.get_call_log(), expected);
+}
+
+TEST_F(CompframeTest, FamilyBaseFamilyAndReuseQueriesAreSeparateAnswers) {
+    CMP_FACADE facade;
+    facade.script_base_family(static_cast<DEV_FAMILY_ENUM>(8));
+    facade.script_family(static_cast<DEV_FAMILY_ENUM>(17));
+    facade.script_second_reuse_compile(true);
+    EXPECT_EQ(facade.get_base_family(), 8);
+    EXPECT_EQ(facade.get_family(), 17);
+    EXPECT_FALSE(facade.is_first_reuse_compile());
+    EXPECT_TRUE(facade.is_second_reuse_compile());
+    facade.set_family(static_cast<DEV_FAMILY_ENUM>(30));
+    EXPECT_EQ(facade.get_family(), 30);
+    EXPECT_EQ(facade.get_device_family(), 30);
+    EXPECT_EQ(facade.get_base_family(), 8);
+    // Reports come from the registry unless scripted, and a scripted null stays null.
+    EXPECT_EQ(facade.get_current_report(), nullptr);
+    facade.script_current_report(nullptr);
+    EXPECT_EQ(facade.get_current_report(), nullptr);
+}
+
+TEST_F(CompframeTest, TestProjectBuildsAFiveAtomDesignInMemory) {
+    CMP_TEST_PROJECT test(static_cast<DEV_FAMILY_ENUM>(8), "SU10F256C7");
+    test.add_five_atom_design();
+    CMP_FACADE& facade = test.facade();
+    EXPECT_EQ(facade.get_family(), 8);
+    EXPECT_EQ(facade.get_current_part(), 17);
+    EXPECT_EQ(facade.get_chip_entry()->get_atom_netlist()->get_number_of_nodes(), 5u);
+    EXPECT_EQ(test.netlist().get_output_nodes().size(), 1u);
+    EXPECT_EQ(test.netlist()
+                  .find_node_by_name("q")
+                  ->get_input_term_by_type(DB_DATA_IN, 0)
+                  ->get_source()
+                  ->get_my_node(),
+              test.netlist().find_node_by_name("reg"));
+    EXPECT_NE(cga_current_interface(), nullptr);
+    EXPECT_INTERNAL_ERROR(CMP_TEST_PROJECT(static_cast<DEV_FAMILY_ENUM>(8), "NOPE"),
+                          "chip.device: unknown device \"NOPE\" (AUTO, a family name or a part name)", "CMP");
+}
+
+TEST_F(CompframeTest, GeneratedProjectsAreDeterministicAndLoad) {
+    TEMP_FOLDER a("gen_a");
+    TEMP_FOLDER b("gen_b");
+    std::string error;
+    ASSERT_TRUE(cmp_write_synthetic_project(a.path(), 500, 3, &error)) << error;
+    ASSERT_TRUE(cmp_write_synthetic_project(b.path(), 500, 3, &error)) << error;
+    EXPECT_EQ(read_text(a.path() + "/project.json"), read_text(b.path() + "/project.json"));
+    ASSERT_TRUE(cmp_write_synthetic_project(b.path(), 500, 4, &error)) << error;
+    EXPECT_NE(read_text(a.path() + "/project.json"), read_text(b.path() + "/project.json"));
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(a.path(), &error);
+    ASSERT_TRUE(project) << error;
+    EXPECT_EQ(project->get_atom_netlist()->get_number_of_nodes(), 500u);
+    EXPECT_GT(project->get_connection_count(), 500u);
+}
+
+} // namespace
