@@ -11,7 +11,9 @@ std::set<const CDB_ATOM_NETLIST*>& changed_netlists() {
     return s_changed;
 }
 
-void reset_eco_changes() { changed_netlists().clear(); }
+void reset_eco_changes() {
+    changed_netlists().clear();
+}
 
 const bool s_reset_registered = standin_register_reset("atomnet_eco_changes", reset_eco_changes);
 

@@ -1,5 +1,6 @@
 #include "atomnet/cdb_atom_netlist_builder.h"
 
+#include "hierbase/hdb_instance_name.h"
 #include "msgcore/msg_internal_error.h"
 
 namespace {
@@ -17,9 +18,20 @@ void CDB_ATOM_NETLIST_BUILDER::remember(CDB_ATOM_NODE* atom) {
         m_by_name.emplace(atom->get_name(), atom);
 }
 
+namespace {
+
+// Every atom of a compiled netlist has an instance name: the name of its hierarchical path.
+void name_after_hpath(CDB_ATOM_NODE* atom) {
+    if (!atom->get_string_hpath().empty())
+        atom->set_instance_name(hdb_make_instance_name(atom->get_string_hpath()));
+}
+
+} // namespace
+
 CDB_ATOM_NODE* CDB_ATOM_NETLIST_BUILDER::add_atom(int type, const std::string& name,
                                                   const std::string& hpath) {
     CDB_ATOM_NODE* atom = new CDB_ATOM_NODE(static_cast<CDB_ATOM_TYPE>(type), name, hpath);
+    name_after_hpath(atom);
     m_netlist.add_node(atom);
     remember(atom);
     return atom;
@@ -28,6 +40,7 @@ CDB_ATOM_NODE* CDB_ATOM_NETLIST_BUILDER::add_atom(int type, const std::string& n
 CDB_ATOM_NODE* CDB_ATOM_NETLIST_BUILDER::add_pin(int type, const std::string& name, PIN_DIRECTION direction,
                                                  const std::string& hpath) {
     CDB_ATOM_NODE* atom = new CDB_ATOM_NODE(static_cast<CDB_ATOM_TYPE>(type), name, hpath);
+    name_after_hpath(atom);
     switch (direction) {
     case PIN_INPUT:
         set_bit(atom, 4);

@@ -6,9 +6,9 @@
 //     b.add_atom(2, "lut", "top|lut");
 //     b.connect("in", DB_DATA_OUT, 0, "lut", DB_INPUT_PORT_TYPE(0), 0);
 //
-// Atoms are found by name (the first atom given a name keeps it); an atom deleted after it was added
-// must not be asked for by name again. Connections are not checked for cycles or depth, so guard tests
-// can build both.
+// An atom given a hierarchical path gets the instance name of that path. Atoms are found by name (the
+// first atom given a name keeps it); an atom deleted after it was added must not be asked for by name
+// again. Connections are not checked for cycles or depth, so guard tests can build both.
 #pragma once
 
 #include "atomnet/cdb_atom_netlist.h"

@@ -18,6 +18,7 @@ namespace {
 
 const char* const kTag = "ATOMNET";
 
+// clang-format off
 const char* const kRoleNames[CDB_ATOM_ROLE_COUNT] = {
     "pin",       "io_pad",   "io_ibuf",       "io_obuf",       "pll",         "fractional_pll",
     "lutram",    "ram",      "lcell",         "lcell_comb",    "lcell_ff",    "ff",
@@ -27,6 +28,7 @@ const char* const kRoleNames[CDB_ATOM_ROLE_COUNT] = {
     "macrocell", "expander", "ufm",           "crc",           "jtag",        "generic",
     "bcm",       "no_bits",  "wire",          "termination",   "cdr_rx",      "cdr_tx",
     "termination_s2p", "refclk_divider"};
+// clang-format on
 
 struct TYPE_TABLE {
     std::vector<CDB_ATOM_TYPE_INFO> rows;

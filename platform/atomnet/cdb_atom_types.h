@@ -57,10 +57,10 @@ enum CDB_ATOM_ROLE : int {
     CDB_ATOM_ROLE_NO_BITS,
     CDB_ATOM_ROLE_WIRE,
     CDB_ATOM_ROLE_TERMINATION,
-    CDB_ATOM_ROLE_CDR_RX, // transceiver clock-data-recovery receiver
-    CDB_ATOM_ROLE_CDR_TX, // transceiver clock-data-recovery transmitter
-    CDB_ATOM_ROLE_TERMINATION_S2P,  // series-to-parallel logic of a termination block
-    CDB_ATOM_ROLE_REFCLK_DIVIDER,   // transceiver reference-clock divider
+    CDB_ATOM_ROLE_CDR_RX,          // transceiver clock-data-recovery receiver
+    CDB_ATOM_ROLE_CDR_TX,          // transceiver clock-data-recovery transmitter
+    CDB_ATOM_ROLE_TERMINATION_S2P, // series-to-parallel logic of a termination block
+    CDB_ATOM_ROLE_REFCLK_DIVIDER,  // transceiver reference-clock divider
     CDB_ATOM_ROLE_COUNT
 };
 

@@ -12,6 +12,7 @@
 #include "gencore/gen_env.h"
 #include "hierbase/hdb_instance_name.h"
 #include "hierbase/hdb_section.h"
+#include "netutil/cut_ram_util.h"
 #include "reportbase/rdb_object.h"
 #include "reportbase/rdb_report.h"
 #include "routenet/cdb_re_netlist.h"
@@ -246,6 +247,29 @@ struct SETTING_SPEC {
 
 enum PIN_KIND { PIN_NONE, PIN_IN, PIN_OUT, PIN_BIDIR };
 
+// The RAM utility's facts of a RAM atom ("ram" in the file): port modes and ranges, initial content and
+// the slices its data outputs hold.
+struct RAM_PORT_SPEC {
+    std::vector<int> flags;
+    bool has_range = false;
+    ulong32 first = 0, last = 0, width = 0;
+};
+
+struct RAM_SLICE_SPEC {
+    int port = 0;
+    unsigned short index = 0;
+    std::string name;
+    ulong32 width = 0, depth = 0, bit = 0, first = 0, last = 0;
+    std::string mif;
+};
+
+struct RAM_SPEC {
+    bool present = false;
+    RAM_PORT_SPEC ports[2];
+    std::string content;
+    std::vector<RAM_SLICE_SPEC> slices;
+};
+
 struct ATOM_SPEC {
     unsigned id;
     CDB_ATOM_TYPE type;
@@ -256,6 +280,7 @@ struct ATOM_SPEC {
     int element = 0;
     std::vector<int> bits;
     std::vector<SETTING_SPEC> settings;
+    RAM_SPEC ram;
 };
 
 struct CONNECTION_SPEC {
@@ -264,6 +289,8 @@ struct CONNECTION_SPEC {
     TERM_REF to{};
     int constant = 0; // 1 VCC, 2 GND
     bool inverted = false;
+    int global = -1; // the global type of a global input; -1: not global
+    int usage = -1;  // a usage the input gets besides its port; -1: none
 };
 
 struct RE_NODE_SPEC {
@@ -493,10 +520,83 @@ SETTING_SPEC read_setting(CGA_DATA_KIND kind, int id, const JSON& value, const P
     return setting;
 }
 
+// "ram": {"ports": {"a": {"flags": [...], "first": f, "last": l, "width": w}, "b": ...},
+//         "content": "0101...", "slices": [{"output": [port, index], "name": path, "width": w, "depth": d,
+//                                           "bit": b, "first": f, "last": l, "mif": file}, ...]}
+RAM_SPEC read_ram(const JSON& value, const PLACE& place) {
+    expect_object(value, place);
+    check_keys(value, place, {"ports", "content", "slices"});
+    RAM_SPEC ram;
+    ram.present = true;
+    auto u32 = [](const JSON& v, const PLACE& at) {
+        return static_cast<ulong32>(get_integer(v, at, 0, ALL_ONES));
+    };
+    if (const JSON* ports = find_key(value, "ports")) {
+        PLACE at = member(place, "ports");
+        expect_object(*ports, at);
+        check_keys(*ports, at, {"a", "b"});
+        for (int p = 0; p < 2; ++p) {
+            const JSON* port = find_key(*ports, p == 0 ? "a" : "b");
+            if (port == nullptr)
+                continue;
+            PLACE pat = member(at, p == 0 ? "a" : "b");
+            expect_object(*port, pat);
+            check_keys(*port, pat, {"flags", "first", "last", "width"});
+            if (const JSON* flags = find_key(*port, "flags")) {
+                PLACE fat = member(pat, "flags");
+                expect_array(*flags, fat);
+                for (std::size_t i = 0; i < flags->size(); ++i)
+                    ram.ports[p].flags.push_back(
+                        static_cast<int>(get_integer((*flags)[i], element(fat, i), 0, 86)));
+            }
+            if (find_key(*port, "width") != nullptr) {
+                ram.ports[p].has_range = true;
+                ram.ports[p].first = u32(require_key(*port, "first", pat), member(pat, "first"));
+                ram.ports[p].last = u32(require_key(*port, "last", pat), member(pat, "last"));
+                ram.ports[p].width = u32(require_key(*port, "width", pat), member(pat, "width"));
+            }
+        }
+    }
+    if (const JSON* content = find_key(value, "content")) {
+        PLACE at = member(place, "content");
+        ram.content = get_string(*content, at);
+        if (ram.content.find_first_not_of("01") != std::string::npos)
+            fault(at, "expected a text of 0 and 1");
+    }
+    if (const JSON* slices = find_key(value, "slices")) {
+        PLACE at = member(place, "slices");
+        expect_array(*slices, at);
+        for (std::size_t i = 0; i < slices->size(); ++i) {
+            PLACE sat = element(at, i);
+            const JSON& item = expect_object((*slices)[i], sat);
+            check_keys(item, sat, {"output", "name", "width", "depth", "bit", "first", "last", "mif"});
+            RAM_SLICE_SPEC slice;
+            PLACE oat = member(sat, "output");
+            const JSON& output = expect_array(require_key(item, "output", sat), oat);
+            if (output.size() != 2)
+                fault(oat, "expected [port, index]");
+            slice.port =
+                static_cast<int>(get_integer(output[0], element(oat, 0), 0, DB_MAX_OUTPUT_PORT_TYPE - 1));
+            slice.index = static_cast<unsigned short>(get_integer(output[1], element(oat, 1), 0, 65535));
+            slice.name = get_string(require_key(item, "name", sat), member(sat, "name"));
+            check_path(slice.name, member(sat, "name"));
+            slice.width = u32(require_key(item, "width", sat), member(sat, "width"));
+            slice.depth = u32(require_key(item, "depth", sat), member(sat, "depth"));
+            slice.bit = u32(require_key(item, "bit", sat), member(sat, "bit"));
+            slice.first = u32(require_key(item, "first", sat), member(sat, "first"));
+            slice.last = u32(require_key(item, "last", sat), member(sat, "last"));
+            if (const JSON* mif = find_key(item, "mif"))
+                slice.mif = get_string(*mif, member(sat, "mif"));
+            ram.slices.push_back(std::move(slice));
+        }
+    }
+    return ram;
+}
+
 ATOM_SPEC read_atom(const JSON& value, const PLACE& place, const ATOM_TYPE_NAMES& type_names) {
     expect_object(value, place);
     check_keys(value, place,
-               {"id", "type", "name", "hpath", "pin", "location", "element", "bits", "settings"});
+               {"id", "type", "name", "hpath", "pin", "location", "element", "bits", "settings", "ram"});
     ATOM_SPEC atom;
     atom.id = static_cast<unsigned>(
         get_integer(require_key(value, "id", place), member(place, "id"), 0, ALL_ONES - 1));
@@ -568,12 +668,17 @@ ATOM_SPEC read_atom(const JSON& value, const PLACE& place, const ATOM_TYPE_NAMES
             }
         }
     }
+    if (const JSON* ram = find_key(value, "ram")) {
+        if (!info->has_role(CDB_ATOM_ROLE_RAM))
+            fault(member(place, "ram"), "atom type " + info->name + " is not a RAM");
+        atom.ram = read_ram(*ram, member(place, "ram"));
+    }
     return atom;
 }
 
 CONNECTION_SPEC read_connection(const JSON& value, const PLACE& place) {
     expect_object(value, place);
-    check_keys(value, place, {"from", "to", "const", "inverted"});
+    check_keys(value, place, {"from", "to", "const", "inverted", "global", "usage"});
     CONNECTION_SPEC connection;
     connection.to = read_term(require_key(value, "to", place), member(place, "to"), true);
     const JSON* from = find_key(value, "from");
@@ -594,6 +699,11 @@ CONNECTION_SPEC read_connection(const JSON& value, const PLACE& place) {
     }
     if (const JSON* inverted = find_key(value, "inverted"))
         connection.inverted = get_bool(*inverted, member(place, "inverted"));
+    if (const JSON* global = find_key(value, "global"))
+        connection.global = static_cast<int>(get_integer(*global, member(place, "global"), 0, 10));
+    if (const JSON* usage = find_key(value, "usage"))
+        connection.usage =
+            static_cast<int>(get_integer(*usage, member(place, "usage"), 0, DB_MAX_INPUT_PORT_TYPE - 1));
     return connection;
 }
 
@@ -1023,6 +1133,32 @@ void install_setting(CGA_SETTING_STORE& store, const CDB_ATOM_NETLIST& netlist, 
     }
 }
 
+void install_ram(CDB_ATOM_NODE& atom, const RAM_SPEC& ram) {
+    for (int p = 0; p < 2; ++p) {
+        CUT_RAM_MODE mode;
+        for (int flag : ram.ports[p].flags)
+            mode.set(static_cast<CDB_RAM_FLAG_ENUM>(flag));
+        CUT_RAM_UTIL::set_ram_mode(&atom, p, mode);
+        if (ram.ports[p].has_range)
+            CUT_RAM_UTIL::set_port_range(&atom, p, ram.ports[p].first, ram.ports[p].last, ram.ports[p].width);
+    }
+    if (!ram.content.empty()) {
+        ZTL_BOOL_VECTOR content;
+        content = ram.content.c_str();
+        CUT_RAM_UTIL::set_content(&atom, content);
+    }
+    for (const RAM_SLICE_SPEC& s : ram.slices) {
+        CDB_RAM_SLICE_INFO slice;
+        slice.set_logical_name(hdb_make_instance_name(s.name));
+        slice.set_logical_shape(s.width, s.depth);
+        slice.set_bit_number(s.bit);
+        slice.set_address_range(s.first, s.last);
+        slice.set_mif_name(s.mif);
+        CUT_RAM_UTIL::set_slice_info(atom.add_output_term(static_cast<DB_OUTPUT_PORT_TYPE>(s.port), s.index),
+                                     slice);
+    }
+}
+
 } // namespace
 
 struct CMP_PROJECT_INSTALLER {
@@ -1090,7 +1226,15 @@ struct CMP_PROJECT_INSTALLER {
                 builder.tie_gnd(dst, in_port, c.to.index);
             if (c.inverted)
                 builder.set_inverted(dst, in_port, c.to.index, true);
+            CDB_ATOM_ITERM* iterm = dst->get_input_term_by_type(in_port, c.to.index);
+            if (c.global >= 0)
+                iterm->set_global(true, c.global);
+            if (c.usage >= 0)
+                iterm->add_usage(static_cast<DB_INPUT_PORT_TYPE>(c.usage));
         }
+        for (const ATOM_SPEC& atom : spec.atoms)
+            if (atom.ram.present)
+                install_ram(*netlist->find_node_by_id(atom.id), atom.ram);
         for (const ATOM_SPEC& atom : spec.atoms)
             for (const SETTING_SPEC& setting : atom.settings)
                 install_setting(store, *netlist, atom.id, setting);

@@ -185,15 +185,15 @@ std::string zcu_report_json_file_name(const std::string& revision) {
 
 bool zcu_output_report_to_file(ZCU_FRAMEWORK* framework, const char*, bool, bool) {
     CMP_FACADE* facade = framework != nullptr ? framework->get_facade() : nullptr;
-    RDB_REPORT* report = facade != nullptr ? facade->get_current_report() : nullptr;
     bool ok = false;
-    if (report != nullptr) {
+    if (facade != nullptr) {
         std::string revision = facade->get_revision_name();
         std::string folder = facade->get_output_path().directory();
         // fio_join_output_path refuses a revision that would leave the output folder.
         std::string text_path = fio_join_output_path(folder, zcu_report_text_file_name(revision));
         std::string json_path = fio_join_output_path(folder, zcu_report_json_file_name(revision));
-        ok = rdb_write_text_file(report, text_path) && rdb_write_json_file(report, json_path);
+        RDB_REPORT* report = facade->get_current_report();
+        ok = report != nullptr && rdb_write_text_file(report, text_path) && rdb_write_json_file(report, json_path);
     }
     state().log.push_back("output_report_to_file " + flag(ok));
     return ok;

@@ -3,6 +3,7 @@
 #include "diegraph/dkrn_die_info.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -20,7 +21,30 @@ bool known_type(int type) {
 
 } // namespace
 
+struct DEV_DIE_INFO::NAME_INDEX {
+    std::unordered_map<ulong32, ulong32> index_by_gid;
+    // The first gid of each name, in die order.
+    std::unordered_map<std::string, ulong32> gid_by_name;
+};
+
 DEV_DIE_INFO::DEV_DIE_INFO(std::shared_ptr<const DEV_DEVICE_DATA> data) : m_data(std::move(data)) {}
+
+const DEV_DIE_INFO::NAME_INDEX& DEV_DIE_INFO::name_index() const {
+    if (m_name_index != nullptr)
+        return *m_name_index;
+    auto index = std::make_unique<NAME_INDEX>();
+    for (const DEV_GID_RECORD& record : m_data->m_gids) {
+        if (index->index_by_gid.count(record.gid) != 0)
+            continue;
+        const std::vector<ulong32>& gids = m_data->gids_of(record.element);
+        for (std::size_t i = 0; i < gids.size(); ++i)
+            index->index_by_gid.emplace(gids[i], static_cast<ulong32>(i));
+    }
+    m_name_index = std::move(index);
+    for (const DEV_GID_RECORD& record : m_data->m_gids)
+        m_name_index->gid_by_name.emplace(get_location_name(record.gid), record.gid);
+    return *m_name_index;
+}
 
 DEV_DIE_INFO::~DEV_DIE_INFO() = default;
 
@@ -56,8 +80,10 @@ ulong32 DEV_DIE_INFO::get_index_of_global_id(ulong32 gid) const {
     const DEV_GID_RECORD* record = m_data->find_gid(gid);
     if (record == nullptr)
         return ZEN_ALL_ONES;
-    const std::vector<ulong32>& gids = m_data->gids_of(record->element);
-    return static_cast<ulong32>(std::find(gids.begin(), gids.end(), gid) - gids.begin());
+    const auto& index_by_gid = name_index().index_by_gid;
+    auto it = index_by_gid.find(gid);
+    return it != index_by_gid.end() ? it->second
+                                    : static_cast<ulong32>(m_data->gids_of(record->element).size());
 }
 
 bool DEV_DIE_INFO::get_location(ulong32 gid, DEV_LOCATION& loc) const {
@@ -136,13 +162,15 @@ std::string DEV_DIE_INFO::get_location_name(ulong32 gid) const {
 }
 
 bool DEV_DIE_INFO::decode_location_name(const std::string& name, DEV_LOCATION& loc, bool /*decode*/) const {
-    for (const DEV_GID_RECORD& record : m_data->m_gids)
-        if (get_location_name(record.gid) == name) {
-            loc = record.location;
-            return true;
-        }
-    loc.clear();
-    return false;
+    const auto& gid_by_name = name_index().gid_by_name;
+    auto it = gid_by_name.find(name);
+    const DEV_GID_RECORD* record = it != gid_by_name.end() ? m_data->find_gid(it->second) : nullptr;
+    if (record == nullptr) {
+        loc.clear();
+        return false;
+    }
+    loc = record->location;
+    return true;
 }
 
 bool DEV_DIE_INFO::load_data(int type) {

@@ -61,7 +61,12 @@ public:
     const DKRN_DIE_INFO* get_krn_die_info() const;
 
 private:
+    // Positions and location names of the gids, made on first use (the data do not change).
+    struct NAME_INDEX;
+    const NAME_INDEX& name_index() const;
+
     std::shared_ptr<const DEV_DEVICE_DATA> m_data;
     mutable std::unique_ptr<DKRN_DIE_INFO> m_krn;
+    mutable std::unique_ptr<NAME_INDEX> m_name_index;
     int m_loaded = 0;
 };

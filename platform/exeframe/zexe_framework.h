@@ -71,4 +71,3 @@ PLATFORM_EXPORT void zexe_trigger_ie(ZEXE_FRAMEWORK* framework);
 // ---- test hooks ----
 PLATFORM_EXPORT void zexe_script_command_line(const std::string& command_line);
 PLATFORM_EXPORT void zexe_script_ipc_mode(bool on);
-

@@ -27,8 +27,38 @@ public:
     // Builder.
     void add_partition(const std::string& name, DEV_DEVICE_ENUM last_fit_device);
 
+    // ---- Boundary-port information of a revision (netutil/bpm_boundary_port_manager.cpp) ----
+    // Takes the partitions stored for (revision, database kind); false when none are stored.
+    bool load_bp_info(const std::string& revision, const std::string& kind);
+    // Records the application (logged "apply <revision> <kind>").
+    void apply_bp_info(const std::string& revision, const std::string& kind);
+    // True unless a test made saving fail; logged "save".
+    bool save_bp_info();
+    // Stores the manager's partitions for (revision, kind) (logged "save <revision> <kind>").
+    bool save_bp_info(const std::string& revision, const std::string& kind);
+    // Whether the partition assignments are as saved (scripted; true by default).
+    bool check_partition_assignments(bool read_assignments);
+    // The partition's index; all-ones when there is none of that name.
+    ulong32 find_partition(const std::string& name) const;
+    // "" until set.
+    void set_partition_source(ulong32 index, const std::string& source);
+    std::string get_partition_source(ulong32 index) const;
+    // True once information was loaded (an incremental-design flow).
+    bool is_zid_flow() const { return m_zid_flow; }
+    // One line per call above, in call order.
+    const std::vector<std::string>& get_call_log() const { return m_call_log; }
+
+    // ---- test hooks (the stand-in reset clears them) ----
+    static void store_bp_info(const std::string& revision, const std::string& kind,
+                              const std::vector<std::string>& partitions);
+    static void script_partition_check(bool ok);
+    static void script_save_fails(bool fails);
+
 private:
     std::vector<std::pair<std::string, DEV_DEVICE_ENUM>> m_partitions;
+    std::vector<std::string> m_sources;
+    bool m_zid_flow = false;
+    std::vector<std::string> m_call_log;
 };
 
 class PLATFORM_EXPORT CUT_UTIL {

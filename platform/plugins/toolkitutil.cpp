@@ -2,6 +2,8 @@
 // stand-in keeps no comparison databases; the call sends a debug line (tag "TOOLKITUTIL", level 3).
 #include "msgcore/msg_post.h"
 
-extern "C" __attribute__((visibility("default"))) void ztk_db_util_delete_comparison_db(const char* revision) {
-    msg_local_debug("TOOLKITUTIL", 3, "ztk_db_util_delete_comparison_db %s", revision != nullptr ? revision : "");
+extern "C" __attribute__((visibility("default"))) void
+ztk_db_util_delete_comparison_db(const char* revision) {
+    msg_local_debug("TOOLKITUTIL", 3, "ztk_db_util_delete_comparison_db %s",
+                    revision != nullptr ? revision : "");
 }

@@ -61,8 +61,8 @@ int host_set_debug_print_level(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj
 } // namespace
 
 bool ktcl_create_host_project_commands(Tcl_Interp* interp) {
-    return Tcl_CreateObjCommand(interp, "::zentor::host::open_project", host_open_project, nullptr, nullptr) !=
-               nullptr &&
+    return Tcl_CreateObjCommand(interp, "::zentor::host::open_project", host_open_project, nullptr,
+                                nullptr) != nullptr &&
            Tcl_CreateObjCommand(interp, "::zentor::host::set_debug_print_level", host_set_debug_print_level,
                                 nullptr, nullptr) != nullptr;
 }

@@ -22,7 +22,9 @@ const bool s_reset_registered = standin_register_reset("testswitch", tst_reset);
 
 } // namespace
 
-bool tst_is_regtest_mode() { return state().regtest; }
+bool tst_is_regtest_mode() {
+    return state().regtest;
+}
 
 bool tst_get_value(const char* section, const char* key, std::string& value) {
     value.clear();
@@ -38,7 +40,9 @@ void tst_set_value(const char* section, const char* key, const char* value) {
     state().writes.push_back({section ? section : "", key ? key : "", value ? value : ""});
 }
 
-void tst_set_regtest_mode(bool on) { state().regtest = on; }
+void tst_set_regtest_mode(bool on) {
+    state().regtest = on;
+}
 
 void tst_reset() {
     state().regtest = false;
@@ -46,4 +50,6 @@ void tst_reset() {
     state().writes.clear();
 }
 
-const std::vector<TST_WRITE>& tst_get_write_log() { return state().writes; }
+const std::vector<TST_WRITE>& tst_get_write_log() {
+    return state().writes;
+}

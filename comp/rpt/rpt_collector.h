@@ -1,0 +1,386 @@
+// The collector object of one fitter report run and the table, row, usage, chart and device-query helpers
+// that every report panel builds on.
+//
+// RPT_COLLECTOR holds the handles to the compilation that the panel collectors need (facade, compile
+// action point, chip entry, atom netlist, current device, families), a few shared caches, and the die data
+// it had to load, which it unloads again at destruction. Each panel collector is a method of this class;
+// the methods of a group of panels live in the rpt_collector_<topic>.cpp file of that group.
+//
+// Rows: a row is a heap-allocated RDB_TABLE_ROW; the table that receives it with add_row takes the row and
+// its elements. Every table's first row is its header row.
+#pragma once
+
+#include "placereport_export.h"
+
+#include "devicebase/dev_enums.h"
+#include "netutil/cut_atom_counter.h"
+#include "reportbase/rdb_table.h"
+
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CDB_ATOM_ITERM;
+class CDB_ATOM_NETLIST;
+class CDB_ATOM_NODE;
+class CDB_ATOM_OTERM;
+class CDB_CHIP_DB_ENTRY;
+class CMP_FACADE;
+class CUT_ATOM_IO;
+class DEV_DEVICE;
+class HDB_CMP_ACTION_PT_INSTANCE;
+class HDB_INSTANCE_NAME;
+class RDB_EMBEDDED_OBJECT;
+class RDB_MEMORY_OBJECT;
+class RDB_OBJECT;
+class RPT_DEVICE_INFO;
+class RPT_LOGICAL_MEMORY;
+class RUTIL_RAM_ESTIMATOR;
+
+// (foreground, background) of one cell.
+using RPT_COLOR_PAIR = std::pair<RDB_COLOR_NAME, RDB_COLOR_NAME>;
+
+// One resource usage line; split asks for the percentage in a column of its own.
+struct RPT_USAGE_ENTRY {
+    std::string name;
+    int used = 0;
+    int available = 0;
+    bool split = false;
+};
+
+class PLACEREPORT_EXPORT RPT_COLLECTOR {
+public:
+    // Both arguments are required (internal errors "m_facade != NULL", "m_device_info != 0").
+    RPT_COLLECTOR(CMP_FACADE* facade, RPT_DEVICE_INFO* info);
+    // Unloads the die data that the collector loaded; a failed unload is an internal error.
+    ~RPT_COLLECTOR() noexcept(false);
+    RPT_COLLECTOR(const RPT_COLLECTOR&) = delete;
+    RPT_COLLECTOR& operator=(const RPT_COLLECTOR&) = delete;
+
+    // ---- Tables ----
+    // A new empty table; the caller owns it.
+    RDB_TABLE_OBJECT* create_table_object(const std::string& name);
+    // A new chart table of that many bins whose first row is (x_title, y_title); the caller owns it.
+    RDB_CHART_TABLE_OBJECT* create_chart_object(const std::string& name, const std::string& x_title,
+                                                const std::string& y_title, int bins);
+
+    // ---- Usage entries ----
+    // available is the device's count of the element; unless allow_over, used is cut to available.
+    void fill_usage_entry(RPT_USAGE_ENTRY& entry, const std::string& name, int used, DEV_ELEMENT_ENUM element,
+                          bool allow_over);
+    // Named by the element's name followed by "s".
+    void fill_element_usage_entry(RPT_USAGE_ENTRY& entry, int used, DEV_ELEMENT_ENUM element);
+    // As fill_element_usage_entry with the netlist's used count of the element.
+    void fill_counted_usage_entry(RPT_USAGE_ENTRY& entry, DEV_ELEMENT_ENUM element);
+
+    // ---- Die data ----
+    // Load what is missing and remember it, so that the destructor unloads only what was loaded here.
+    void load_routing_and_placement_data();
+    void load_gid_database_data();
+
+    // ---- Device and netlist queries ----
+    // The current device's basic-info bool of that id when it is valid, else false.
+    bool has_basic_info_bool(int id) const;
+    // The element's descriptor has a valid integer 23 of value 4, 5 or 6.
+    bool is_interconnect_element(DEV_ELEMENT_ENUM element) const;
+    // Some fan-out input of the output is a global input.
+    bool has_global_fanout(CDB_ATOM_OTERM* oterm) const;
+    // The clock line of a clock-buffer atom (die attribute 6 of its location), -1 for any other atom id.
+    int get_atom_location_attribute(int atom_id) const;
+
+    // ---- Panel collectors: device resource guide ----
+    RDB_OBJECT* collect_calvex_device_resource_guide();
+    RDB_TABLE_OBJECT* collect_calvex_reverse_device_resource_guide();
+    RDB_OBJECT* collect_fx_device_resource_guide();
+    RDB_TABLE_OBJECT* collect_rlx_reverse_device_resource_guide();
+
+    // ---- Panel collectors: pin-out file and I/O tables ----
+    RDB_EMBEDDED_OBJECT* collect_pin_file_object();
+    RDB_EMBEDDED_OBJECT* collect_equation_file_object();
+    RDB_TABLE_OBJECT* write_pin_out_file();
+    RDB_TABLE_OBJECT* collect_nonsocket_pin_mapping_table();
+    RDB_TABLE_OBJECT* collect_dual_purpose_pin_table();
+    RDB_TABLE_OBJECT* collect_io_bank_usage_table();
+    RDB_TABLE_OBJECT* collect_migration_devices_table();
+    // Migration columns of the pin and signal tables (rpt_collector_migration_table.cpp): whether they are
+    // shown, and a pin's location in the migration package.
+    bool is_migration_reporting_enabled();
+    bool is_tandemfoot_migration();
+    std::string& get_migration_pin_names(std::string& result, CDB_ATOM_NODE* atom);
+    std::set<std::string>& get_migration_target_devices(std::set<std::string>& devices);
+    RDB_TABLE_OBJECT* collect_clk_delay_ctrl_table();
+    RDB_TABLE_OBJECT* collect_io_rules_summary_table();
+    RDB_TABLE_OBJECT* collect_io_rules_table();
+    RDB_TABLE_OBJECT* collect_io_rules_matrix_table();
+    RDB_TABLE_OBJECT* collect_hssi_reconfig_table();
+    RDB_OBJECT* collect_io_standard_table();
+    RDB_OBJECT* collect_tco_load_table();
+    RDB_OBJECT* collect_iovcc_table();
+    RDB_OBJECT* collect_iognd_table();
+    RDB_OBJECT* collect_iovcc_group_table();
+    RDB_OBJECT* collect_iognd_group_table();
+    RDB_OBJECT* collect_dedicated_inputs_table();
+    RDB_OBJECT* collect_dsp_block_summary();
+    RDB_OBJECT* collect_dsp_block_detail();
+    RDB_TABLE_OBJECT* collect_dll_summary_table();
+    RDB_TABLE_OBJECT* collect_dqs_summary_table();
+    RDB_TABLE_OBJECT* collect_dq_summary_table();
+    RDB_TABLE_OBJECT* collect_cvnmemphy_summary_table();
+
+    // ---- Panel collectors: PLL and LVDS tables ----
+    RDB_TABLE_OBJECT* collect_pll_summary_table();
+    RDB_TABLE_OBJECT* collect_pll_usage_table();
+    RDB_TABLE_OBJECT* collect_lvds_rx_table();
+    RDB_TABLE_OBJECT* collect_lvds_rx_dpa_table();
+    RDB_TABLE_OBJECT* collect_lvds_tx_table();
+    RDB_TABLE_OBJECT* collect_lvds_rx_pkg_skew_compensation_table();
+    RDB_TABLE_OBJECT* collect_lvds_tx_pkg_skew_compensation_table();
+
+    // ---- Panel collectors: transceiver tables ----
+    RDB_TABLE_OBJECT* collect_velmorgx_cdr_rx_summary_table();
+    RDB_TABLE_OBJECT* collect_velmorgx_cdr_tx_summary_table();
+    RDB_TABLE_OBJECT* collect_velmorgx_cdr_rx_table();
+    RDB_TABLE_OBJECT* collect_velmorgx_cdr_tx_table();
+    RDB_TABLE_OBJECT* collect_velmoriigx_cdr_rx_summary_table();
+    RDB_TABLE_OBJECT* collect_velmoriigx_cdr_rx_table();
+    RDB_TABLE_OBJECT* collect_velmoriigx_cdr_tx_summary_table();
+    RDB_TABLE_OBJECT* collect_velmoriigx_cdr_tx_table();
+    RDB_TABLE_OBJECT* collect_velmoriigx_gxb_cmu_pll_table();
+    RDB_TABLE_OBJECT* collect_velmoriigx_gxb_cmu_clock_divider_table();
+    RDB_TABLE_OBJECT* collect_velmoriigx_gxb_core_clock_summary_table();
+    RDB_TABLE_OBJECT* collect_mzx_cdr_rx_summary_table();
+    RDB_TABLE_OBJECT* collect_mzx_cdr_rx_table();
+    RDB_TABLE_OBJECT* collect_mzx_cdr_tx_summary_table();
+    RDB_TABLE_OBJECT* collect_mzx_cdr_tx_table();
+    RDB_TABLE_OBJECT* collect_mzx_gxb_cmu_pll_table();
+    RDB_TABLE_OBJECT* collect_mzx_gxb_cmu_clock_divider_table();
+    RDB_TABLE_OBJECT* collect_mzx_gxb_core_clock_summary_table();
+    RDB_TABLE_OBJECT* collect_mzx_pll_to_tx_skew_table();
+    RDB_TABLE_OBJECT* collect_lumetra_cdr_rx_summary_table();
+    RDB_TABLE_OBJECT* collect_lumetra_cdr_rx_table();
+    RDB_TABLE_OBJECT* collect_lumetra_cdr_tx_summary_table();
+    RDB_TABLE_OBJECT* collect_lumetra_cdr_tx_table();
+    RDB_TABLE_OBJECT* collect_lumetra_gxb_core_clock_summary_table();
+    RDB_TABLE_OBJECT* collect_velmorv_cdr_rx_table();
+    RDB_TABLE_OBJECT* collect_velmorv_cdr_tx_table();
+    RDB_TABLE_OBJECT* collect_velmorv_gxb_cmu_pll_table();
+    RDB_TABLE_OBJECT* collect_velmorv_gxb_merging_table();
+    RDB_TABLE_OBJECT* collect_velmoriigx_gxb_merging_table();
+    RDB_TABLE_OBJECT* collect_gxb_merging_table();
+    RDB_TABLE_OBJECT* collect_pcie_hip_table();
+    RDB_TABLE_OBJECT* collect_pll_and_counter_summary_table();
+
+    // ---- Panel collectors: resource usage summaries ----
+    RDB_TABLE_OBJECT* collect_resource_usage_summary(bool fractional);
+    RDB_OBJECT* collect_regionfix_region_summary_table(bool fractional);
+    RDB_OBJECT* collect_partition_summary_table(bool fractional);
+    RDB_OBJECT* collect_entity_utilization_table(bool fractional);
+    RDB_TABLE_OBJECT* collect_register_cascade_chains_table();
+    RDB_TABLE_OBJECT* collect_interconnect_usage_summary_table();
+    RDB_TABLE_OBJECT* collect_other_routing_usage_summary_table();
+    RDB_TABLE_OBJECT* collect_lc_interconnection_table();
+    RDB_TABLE_OBJECT* collect_wildcard_conflict_table();
+    RDB_CHART_TABLE_OBJECT* collect_pia_interconnect_chart();
+    RDB_CHART_TABLE_OBJECT* collect_lab_macrocell_chart();
+    RDB_CHART_TABLE_OBJECT* collect_le_per_lab_chart();
+    RDB_CHART_TABLE_OBJECT* collect_lab_wide_signals_chart();
+    RDB_CHART_TABLE_OBJECT* collect_lab_signals_sourced_chart();
+    RDB_CHART_TABLE_OBJECT* collect_lab_signals_sourced_out_chart();
+    RDB_CHART_TABLE_OBJECT* collect_lab_distinct_inputs_chart();
+    RDB_CHART_TABLE_OBJECT* collect_parallel_expander_chart();
+    RDB_CHART_TABLE_OBJECT* collect_shareable_expander_chart();
+    RDB_TABLE_OBJECT* collect_device_specific_info_table();
+    RDB_TABLE_OBJECT* collect_operating_settings_and_conditions_table();
+
+    // ---- Panel collectors: pin tables ----
+    RDB_OBJECT* collect_input_pin_table();
+    RDB_OBJECT* collect_output_pin_table();
+    RDB_OBJECT* collect_bidir_pin_table();
+    RDB_OBJECT* collect_delay_chain_table();
+    RDB_OBJECT* collect_pad_to_core_fanout_table();
+    // Helpers of the pin panels (rpt_pin_attributes.cpp, rpt_collector_pin_tables.cpp). The caller sets
+    // source and group to "-"; an output or bidirectional user pin may replace them.
+    void get_output_enable_source_and_group(CDB_ATOM_NODE* atom, std::string& source, std::string& group);
+    void add_delay_chain_summary_header(std::vector<std::string>& header, DEV_FAMILY_ENUM family);
+    // Leaves the row empty when the device offers neither delay-chain kinds nor settings.
+    void fill_delay_chain_summary_row(CUT_ATOM_IO* cut_io, CDB_ATOM_NODE* atom, std::vector<std::string>& row,
+                                      DEV_FAMILY_ENUM family);
+    // Appends the delay-chain settings the current device offers, in column order.
+    void get_device_delay_chain_settings(DEV_FAMILY_ENUM family, std::vector<int>& settings);
+
+    // ---- Panel collectors: signal tables ----
+    RDB_TABLE_OBJECT* collect_control_signal_table();
+    RDB_TABLE_OBJECT* collect_global_signal_table();
+    RDB_TABLE_OBJECT* collect_fanout_table();
+    // The global line that feeds a destination input ("N/A" when its source is unplaced); fills result.
+    std::string& get_global_line_name(std::string& result, CDB_ATOM_ITERM* iterm);
+
+    // ---- Panel collectors: memory tables ----
+    RDB_TABLE_OBJECT* collect_memory_table();
+    // Fills the list of logical memories; create_memory_objects then appends one report object per
+    // logical memory to objects and returns it.
+    void collect_memory_contents();
+    std::vector<RDB_MEMORY_OBJECT*>& create_memory_objects(std::vector<RDB_MEMORY_OBJECT*>& objects);
+    // The listed memory of that name (pointer equality); with create, a new one is listed when none is.
+    RPT_LOGICAL_MEMORY* find_logical_memory(HDB_INSTANCE_NAME* name, bool create);
+
+    // ---- Handles (read by helpers and tests) ----
+    CMP_FACADE* get_facade() const { return m_facade; }
+    HDB_CMP_ACTION_PT_INSTANCE* get_action_point() const { return m_action_point; }
+    CDB_CHIP_DB_ENTRY* get_cdb_chip() const { return m_cdb_chip; }
+    CDB_ATOM_NETLIST* get_atom_netlist() const { return m_atom_netlist; }
+    DEV_DEVICE* get_dev_device() const { return m_dev_device; }
+    DEV_FAMILY_ENUM get_base_device_family() const { return m_base_device_family; }
+    DEV_FAMILY_ENUM get_internal_device_family() const { return m_internal_device_family; }
+    const CUT_ATOM_COUNTER& get_atom_counter() const { return m_atom_counter; }
+    bool is_routing_netlist_empty() const { return m_routing_netlist_empty; }
+    CUT_ATOM_IO* get_cut_io() const { return m_cut_io; }
+    RPT_DEVICE_INFO* get_device_info() const { return m_device_info; }
+
+private:
+    CMP_FACADE* m_facade = nullptr;
+    HDB_CMP_ACTION_PT_INSTANCE* m_action_point = nullptr;
+    CDB_CHIP_DB_ENTRY* m_cdb_chip = nullptr;
+    CDB_ATOM_NETLIST* m_atom_netlist = nullptr;
+    DEV_DEVICE* m_dev_device = nullptr;
+    DEV_FAMILY_ENUM m_base_device_family = DEV_FAMILY_INVALID;
+    DEV_FAMILY_ENUM m_internal_device_family = DEV_FAMILY_INVALID;
+    CUT_ATOM_COUNTER m_atom_counter;
+    // Per-LAB atom groups of the LAB charts, built on first use.
+    std::vector<std::vector<CDB_ATOM_NODE*>*>* m_lab_groups = nullptr;
+    bool m_lab_groups_built = false;
+    bool m_routing_netlist_empty = false;
+    // Whether each kind of die data was already loaded when the collector asked for it.
+    bool m_route_data_was_loaded = true;
+    bool m_place_data_was_loaded = true;
+    bool m_gid_data_was_loaded = true;
+    CUT_ATOM_IO* m_cut_io = nullptr;
+    RUTIL_RAM_ESTIMATOR* m_ram_estimator = nullptr;
+    RPT_DEVICE_INFO* m_device_info = nullptr;
+    std::map<int, int> m_atom_location_attribute;
+    std::list<RPT_LOGICAL_MEMORY*> m_memory_list;
+
+    void unload_die_data();
+};
+
+// Pending-row builder: elements are collected into a row created on first use, then handed to a table.
+class PLACEREPORT_EXPORT RPT_TABLE_ROW_UTILITY {
+public:
+    RPT_TABLE_ROW_UTILITY() = default;
+    // Deletes a pending row that was never committed, with its elements.
+    virtual ~RPT_TABLE_ROW_UTILITY();
+    RPT_TABLE_ROW_UTILITY(const RPT_TABLE_ROW_UTILITY&) = delete;
+    RPT_TABLE_ROW_UTILITY& operator=(const RPT_TABLE_ROW_UTILITY&) = delete;
+
+    void add_element(RDB_TABLE_ELEMENT* element);
+    void add_elements(const std::vector<RDB_TABLE_ELEMENT*>& elements);
+    void add_string(const char* text);
+    void add_string(const std::string& text);
+    void add_int(int value);
+    void add_iname(const HDB_INSTANCE_NAME* name);
+    void add_strings(unsigned count, const char* const* texts);
+    // Hands the pending row, if any, to the table and forgets it.
+    void commit(RDB_TABLE_OBJECT* table);
+
+private:
+    RDB_TABLE_ROW* row();
+
+    RDB_TABLE_ROW* m_row = nullptr;
+};
+
+// Turns samples into a histogram chart of at most about the requested number of bins.
+class PLACEREPORT_EXPORT RPT_HISTOGRAM_CHART {
+public:
+    RPT_HISTOGRAM_CHART(const std::string& name, const std::string& x_title, const std::string& y_title,
+                        int bins);
+    ~RPT_HISTOGRAM_CHART();
+    RPT_HISTOGRAM_CHART(const RPT_HISTOGRAM_CHART&) = delete;
+    RPT_HISTOGRAM_CHART& operator=(const RPT_HISTOGRAM_CHART&) = delete;
+
+    void add_value(unsigned sample);
+    // Sizes the bins, counts the samples and builds the chart, which belongs to the caller; null when
+    // there is no sample of at least 1.
+    RDB_CHART_TABLE_OBJECT* fill_bins();
+
+private:
+    std::vector<int> m_samples;
+    int m_n_bin;
+    std::vector<int> m_bin_counts;
+    RDB_CHART_TABLE_OBJECT* m_chart = nullptr;
+    int m_bin_width = 0;
+    std::string m_name;
+    std::string m_x_title;
+    std::string m_y_title;
+    int m_max_value = 0;
+    int m_low_value = 0;
+};
+
+// ---- Rows and texts ----
+PLACEREPORT_EXPORT RDB_TABLE_ROW* rpt_create_name_value_row(const std::string& name,
+                                                            const std::string& value);
+PLACEREPORT_EXPORT RDB_TABLE_ROW* rpt_create_string_row(const std::vector<std::string>& texts);
+// As rpt_create_string_row, each element given its colour pair; the two vectors must be of one size.
+PLACEREPORT_EXPORT RDB_TABLE_ROW* rpt_create_colored_string_row(const std::vector<std::string>& texts,
+                                                                const std::vector<RPT_COLOR_PAIR>& colors);
+// Two cells of one blank each.
+PLACEREPORT_EXPORT RDB_TABLE_ROW* rpt_create_empty_row();
+PLACEREPORT_EXPORT RDB_TABLE_ROW* rpt_create_count_row(const std::string& name, const unsigned& count,
+                                                       int radix);
+// Null when neither count is above 0 and force is false; with split three cells (name, usage, percent),
+// otherwise (name, "used / available ( percent )").
+PLACEREPORT_EXPORT RDB_TABLE_ROW* rpt_create_usage_row(const std::string& name, const int& used,
+                                                       const int& available, const bool& split,
+                                                       const bool& force);
+PLACEREPORT_EXPORT RDB_TABLE_ROW* rpt_create_usage_entry_row(const RPT_USAGE_ENTRY& entry);
+// The value in the radix with "," between groups of three digits from the right.
+PLACEREPORT_EXPORT std::string rpt_group_digits(int value, int radix);
+PLACEREPORT_EXPORT void rpt_format_usage_and_percent(int used, int total, std::string& text,
+                                                     std::string& percent);
+// "12 / 100 ( 12 % )", "1 / 1,000 ( < 1 % )", "0 / 0 ( -- )", or the used count alone when total is 0.
+PLACEREPORT_EXPORT std::string rpt_format_usage(int used, int total);
+// Sorts the rows after the header by the texts of the column whose header cell is column_title.
+PLACEREPORT_EXPORT void rpt_sort_table_by_column(RDB_TABLE_OBJECT* table, const std::string& column_title);
+// A new table of the same name with rows and columns swapped; the input stays the caller's.
+PLACEREPORT_EXPORT RDB_TABLE_OBJECT* rpt_transpose_table(RDB_TABLE_OBJECT* table);
+// printf-style debug line of module "RPT" at level 2.
+PLACEREPORT_EXPORT bool rpt_debug(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// ---- Device queries ----
+PLACEREPORT_EXPORT int rpt_count_available_elements(int kind, DEV_ELEMENT_ENUM element);
+PLACEREPORT_EXPORT int rpt_count_clock_regions(int region_type);
+PLACEREPORT_EXPORT int rpt_get_quadrant_of_atom(const CDB_ATOM_NODE* atom, DEV_DEVICE* device);
+PLACEREPORT_EXPORT int rpt_get_octant_of_location(int x, int y);
+PLACEREPORT_EXPORT int rpt_get_octant_of_atom(const CDB_ATOM_NODE* atom);
+PLACEREPORT_EXPORT int rpt_get_periphery_region_of_atom(const CDB_ATOM_NODE* atom, DEV_DEVICE* device);
+PLACEREPORT_EXPORT int rpt_count_available_elements_by_octant();
+PLACEREPORT_EXPORT void rpt_count_clock_network_usage(DEV_DEVICE* device, const CDB_ATOM_NODE* buffer,
+                                                      unsigned& globals, unsigned& quadrant_regions,
+                                                      unsigned& octant_regions, unsigned& type7_uses,
+                                                      unsigned& periphery_regions, bool no_locations);
+PLACEREPORT_EXPORT std::string rpt_get_element_name(DEV_ELEMENT_ENUM element);
+
+// ---- Netlist queries ----
+PLACEREPORT_EXPORT bool rpt_drives_global(const CDB_ATOM_NODE* node);
+PLACEREPORT_EXPORT std::string rpt_get_drives_global_text(const CDB_ATOM_NODE* node);
+// A pin of atom type 5 whose attached object marks it as left out of the pin reports
+// (rpt_pin_util_excluded_pin.cpp).
+PLACEREPORT_EXPORT bool rpt_is_excluded_pin_atom(CDB_ATOM_NODE* atom);
+PLACEREPORT_EXPORT DEV_IO_STANDARD_ENUM rpt_get_pin_io_standard(CDB_ATOM_NODE* pin);
+PLACEREPORT_EXPORT std::string rpt_get_pin_io_standard_name(CDB_ATOM_NODE* pin);
+PLACEREPORT_EXPORT const char* rpt_get_global_signal_type_string(CDB_ATOM_ITERM* iterm);
+PLACEREPORT_EXPORT const char* rpt_get_global_type_string(int global_type);
+PLACEREPORT_EXPORT std::string rpt_get_iterm_usage_string(CDB_ATOM_ITERM* iterm);
+// Appends, per source output, the control-signal words of the macrocell register that the output drives.
+PLACEREPORT_EXPORT void
+rpt_collect_pterm_control_usages(RPT_COLLECTOR& collector, CDB_ATOM_OTERM* oterm,
+                                 std::map<CDB_ATOM_OTERM*, std::list<std::string>>& usages);
+
+// ---- Module statics, set when the library loads ----
+// The switch pin_table_display_debug_location, read once for the pin tables.
+extern const bool rpt_s_pin_table_display_debug_location;
+extern const std::string rpt_s_unassigned_text;
+extern const std::string rpt_s_lutram_name_text;
+extern const std::string rpt_s_empty_string;

@@ -1,0 +1,34 @@
+// Fourth-family transceiver tables.
+#include "rpt_collector.h"
+
+RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_mzx_cdr_rx_summary_table() {
+    return nullptr;
+}
+
+RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_mzx_cdr_rx_table() {
+    return nullptr;
+}
+
+RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_mzx_cdr_tx_summary_table() {
+    return nullptr;
+}
+
+RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_mzx_cdr_tx_table() {
+    return nullptr;
+}
+
+RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_mzx_gxb_cmu_pll_table() {
+    return nullptr;
+}
+
+RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_mzx_gxb_cmu_clock_divider_table() {
+    return nullptr;
+}
+
+RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_mzx_gxb_core_clock_summary_table() {
+    return nullptr;
+}
+
+RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_mzx_pll_to_tx_skew_table() {
+    return nullptr;
+}

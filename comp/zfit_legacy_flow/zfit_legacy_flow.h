@@ -1,0 +1,11 @@
+// The single-command fitter flow: the work of the command run_legacy_fitter_flow once its arguments are
+// parsed.
+#pragma once
+
+#include "classicflow_export.h"
+
+#include <tcl.h>
+
+// Runs the whole fitter stage with the options the option commands stored; TCL_OK (0) when every stage
+// succeeded, TCL_ERROR (1) otherwise.
+CLASSICFLOW_EXPORT int zfit_run_legacy_fitter_flow(Tcl_Interp* interp);

@@ -1,0 +1,400 @@
+#include "zfit_legacy_flow_tcl_args_auto.h"
+
+#include "zfit_legacy_flow.h"
+#include "zfit_options.h"
+
+#include "gencore/gen_env.h"
+#include "memcore/mem_core.h"
+#include "msgcore/msg_internal_error.h"
+#include "tclglue/ktcl_package.h"
+#include "ztl_hash_sys.h"
+
+#include <dlfcn.h>
+#include <execinfo.h>
+
+#include <array>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const char* const TAG = "ZFIT_LEGACY_FLOW";
+const char* const FILE_NAME = __FILE__;
+const char* const PACKAGE = "::zentor::legacy_fitter";
+const char* const VERSION = "1.0";
+
+constexpr int ARGUMENT_COUNT = ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_COUNT;
+
+// Indexed by the argument value; entry 0 is never a name.
+const char* const s_argument_names[ARGUMENT_COUNT + 1] = {"",
+                                                          "h",
+                                                          "help",
+                                                          "long_help",
+                                                          "device",
+                                                          "early_timing_estimate",
+                                                          "effort",
+                                                          "inner_num",
+                                                          "one_fit_attempt",
+                                                          "optimize_io_register_for_timing",
+                                                          "override_back_annotation_level",
+                                                          "pack_register",
+                                                          "read_option",
+                                                          "seed",
+                                                          "tdc",
+                                                          "write_option"};
+
+// Keys are the constant names themselves, hashed over their characters and compared by content.
+struct NAME_OPS {
+    static ulong32 hash(const char* key) {
+        ulong32 h = 0;
+        for (const char* c = key; *c != '\0'; ++c)
+            h ^=
+                (h << 5) + (h >> 2) + static_cast<ulong32>(static_cast<long32>(static_cast<signed char>(*c)));
+        return h;
+    }
+    static bool equal(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
+};
+
+using NAME_HASH = ZTL_HASH<const char*, int, NAME_OPS>;
+using PREFIX_HASH = ZTL_HASH<std::string, int>;
+
+// The exact-name hash of the argument names, built on first use.
+struct ARGUMENT_NAMES {
+    ARGUMENT_NAMES() {
+        for (int value = 1; value <= ARGUMENT_COUNT; ++value)
+            hash[s_argument_names[value]] = value;
+    }
+    NAME_HASH hash;
+};
+
+const NAME_HASH& argument_names() {
+    static const ARGUMENT_NAMES s_names;
+    return s_names.hash;
+}
+
+// One command of the package: its positional argument (0 for none), the option word whose variable its
+// setter receives, and the setter (null for run_legacy_fitter_flow, whose work is the flow).
+struct COMMAND_ROW {
+    const char* name;
+    int argument;
+    const char* option_word;
+    ZFIT_OPTION_ROUTINE setter;
+};
+
+constexpr COMMAND_ROW s_commands[] = {
+    {"run_legacy_fitter_flow", 0, nullptr, nullptr},
+    {"fit_process_device_option", ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_DEVICE, "part", zfit_process_device_option},
+    {"fit_process_seed_option", ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_SEED, "seed", zfit_process_acf_option},
+    {"fit_process_effort_option", ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_EFFORT, "effort",
+     zfit_process_effort_option},
+    {"fit_process_one_fit_option", ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_ONE_FIT_ATTEMPT, "one_fit_attempt",
+     zfit_process_acf_option},
+    {"fit_process_packed_register_option", ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_PACK_REGISTER, "pack_register",
+     zfit_process_packed_register_option},
+    {"fit_process_tdc_option", ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_TDC, "tdc", zfit_process_tdc_option},
+    {"fit_process_opt_io_register_for_timing_option",
+     ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_OPTIMIZE_IO_REGISTER_FOR_TIMING, "optimize_io_register_for_timing",
+     zfit_process_acf_option},
+    {"fit_process_auto_option", 0, "auto", zfit_process_auto_option},
+    {"fit_process_pre_placement_option", 0, "pre_placement", zfit_process_pre_placement_option},
+    {"fit_process_check_ios_option", 0, "check_ios", zfit_process_check_ios_option},
+    {"fit_process_early_timing_estimate_option", ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_EARLY_TIMING_ESTIMATE,
+     "early_timing_estimate", zfit_process_early_timing_estimate_option},
+    {"fit_process_resource_allocation_option", 0, "resource_allocation",
+     zfit_process_resource_allocation_option},
+    {"fit_process_pinwatch_option", 0, "pinwatch", zfit_process_pinwatch_option},
+    {"fit_process_eco_option", 0, "eco", zfit_process_eco_option},
+    {"fit_process_incremental_logiscan_option", 0, "incremental_logiscan",
+     zfit_process_incremental_logiscan_option},
+    {"fit_process_check_netlist", 0, "check_netlist", zfit_process_check_netlist},
+    {"fit_process_inner_num_option", ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_INNER_NUM, "inner_num",
+     zfit_process_acf_option},
+    {"fit_process_io_smart_recompile", 0, "io_smart_recompile", zfit_process_io_smart_recompile},
+    {"fit_process_compute_slack", 0, "compute_slack", zfit_process_compute_slack},
+    {"fit_process_partition_preserve", ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_OVERRIDE_BACK_ANNOTATION_LEVEL,
+     "override_back_annotation_level", zfit_process_partition_preserve},
+    {"fit_process_write_fitter_post_operations_database_option", 0, "write_fitter_post_operations_database",
+     zfit_process_write_fitter_post_operations_database_option},
+    {"fit_process_fitter_post_operations_only_option", 0, "fitter_post_operations_only",
+     zfit_process_fitter_post_operations_only_option},
+    {"fit_process_read_assignment_option", ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_READ_OPTION, "read_settings_files",
+     zfit_process_read_assignment_option},
+    {"fit_process_write_assignment_option", ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_WRITE_OPTION,
+     "write_settings_files", zfit_process_write_assignment_option},
+};
+
+constexpr std::size_t COMMAND_COUNT = std::size(s_commands);
+static_assert(COMMAND_COUNT == 25, "the package has 25 commands");
+
+using SPEC_LIST = std::array<KTCL_ARG_SPEC, 2>;
+
+// A positional, required one-value argument, or no argument at all.
+constexpr SPEC_LIST specs_of(int argument) {
+    if (argument == 0)
+        return SPEC_LIST{{{0, 0, 0, 0, nullptr}, {0, 0, 0, 0, nullptr}}};
+    return SPEC_LIST{{{argument, KTCL_ONE_ARG, 1, 0, nullptr}, {0, 0, 0, 0, nullptr}}};
+}
+
+template <std::size_t... I>
+constexpr std::array<SPEC_LIST, COMMAND_COUNT> make_specs(std::index_sequence<I...>) {
+    return {{specs_of(s_commands[I].argument)...}};
+}
+
+constexpr std::array<SPEC_LIST, COMMAND_COUNT> s_specs =
+    make_specs(std::make_index_sequence<COMMAND_COUNT>());
+
+int option_lookup(std::size_t command, const char* name);
+
+template <std::size_t I> int command_option_lookup(const char* name) {
+    return option_lookup(I, name);
+}
+
+template <std::size_t... I>
+constexpr std::array<KTCL_CMD_DEFINITION, COMMAND_COUNT> make_definitions(std::index_sequence<I...>) {
+    return {{KTCL_CMD_DEFINITION{"legacy_fitter", s_commands[I].name,
+                                 zfit_legacy_flow_auto_argument_enum_to_string, command_option_lookup<I>,
+                                 nullptr, nullptr, s_specs[I].data(), nullptr, nullptr}...}};
+}
+
+constexpr std::array<KTCL_CMD_DEFINITION, COMMAND_COUNT> s_definitions =
+    make_definitions(std::make_index_sequence<COMMAND_COUNT>());
+
+// The named options of a command: the help options and its arguments that are not positional.
+std::vector<int> named_options(std::size_t command) {
+    std::vector<int> named = {ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_H, ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_HELP,
+                              ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_LONG_HELP};
+    for (const KTCL_ARG_SPEC* spec = s_definitions[command].args; spec->arg != 0; ++spec)
+        if (!spec->positional)
+            named.push_back(spec->arg);
+    return named;
+}
+
+// Every proper prefix of a named option that no other named option of the command begins with.
+void fill_prefixes(PREFIX_HASH& hash, const std::vector<int>& named) {
+    for (int option : named) {
+        const std::string name = s_argument_names[option];
+        for (std::size_t length = 1; length < name.size(); ++length) {
+            const std::string prefix = name.substr(0, length);
+            bool unique = true;
+            for (int other : named)
+                if (other != option && std::strncmp(s_argument_names[other], prefix.c_str(), length) == 0)
+                    unique = false;
+            if (unique)
+                hash[prefix] = option;
+        }
+    }
+}
+
+// The prefix hash of each command, built on the first lookup that needs it.
+const PREFIX_HASH& prefix_hash(std::size_t command) {
+    static std::array<std::unique_ptr<PREFIX_HASH>, COMMAND_COUNT> s_hashes;
+    if (s_hashes[command] == nullptr) {
+        auto hash = std::make_unique<PREFIX_HASH>();
+        fill_prefixes(*hash, named_options(command));
+        s_hashes[command] = std::move(hash);
+    }
+    return *s_hashes[command];
+}
+
+int option_lookup(std::size_t command, const char* name) {
+    int arg = zfit_legacy_flow_auto_string_to_argument_enum(name);
+    if (arg >= ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_H && arg <= ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_LONG_HELP)
+        return arg;
+    if (arg >= 1 && arg <= ARGUMENT_COUNT) {
+        std::vector<int> named = named_options(command);
+        for (int option : named)
+            if (option == arg)
+                return arg;
+    }
+    if (name == nullptr || *name == '\0')
+        return ARGUMENT_COUNT + 1;
+    const PREFIX_HASH::NODE* found = prefix_hash(command).find(name);
+    return found != nullptr ? found->value() : 0;
+}
+
+// The command objects, one slot per command, built on each command's first call.
+class COMMAND_CACHE {
+public:
+    COMMAND_CACHE() = default;
+    COMMAND_CACHE(const COMMAND_CACHE&) = delete;
+    COMMAND_CACHE& operator=(const COMMAND_CACHE&) = delete;
+    ~COMMAND_CACHE() {
+        for (KTCL_CMD*& slot : m_slots) {
+            mem_delete_wrapper(slot, "KTCL_CMD", FILE_NAME);
+            slot = nullptr;
+        }
+    }
+
+    const KTCL_CMD* get(std::size_t command) {
+        KTCL_CMD*& slot = m_slots[command];
+        if (slot == nullptr) {
+            slot = mem_new_wrapper<KTCL_CMD>("KTCL_CMD", FILE_NAME, &s_definitions[command]);
+            if (slot == nullptr)
+                MSG_INTERNAL_ERROR::report("cmd != NULL", TAG, __FILE__, __LINE__);
+        }
+        return slot;
+    }
+
+private:
+    std::array<KTCL_CMD*, COMMAND_COUNT> m_slots{};
+};
+
+COMMAND_CACHE& command_cache() {
+    static COMMAND_CACHE s_cache;
+    return s_cache;
+}
+
+// What every command does: parse, stop at an error or a help request, then the command's work.
+int run_command(std::size_t command, Tcl_Interp* interp, int argc, const char* argv[]) {
+    KTCL_ARGS args;
+    bool help = false;
+    int code = args.process_tcl_command_arguments(command_cache().get(command), &help, argc, argv);
+    if (code != TCL_OK || help)
+        return code;
+    const COMMAND_ROW& row = s_commands[command];
+    if (row.setter == nullptr)
+        return zfit_run_legacy_fitter_flow(interp);
+    const char* value = row.argument != 0 ? args.get_one_arg_pos_option(0) : nullptr;
+    ulong32 variable = static_cast<ulong32>(zfit_get_option_variable_type(row.option_word));
+    return row.setter(variable, value) ? TCL_OK : TCL_ERROR;
+}
+
+template <std::size_t I> int command_proc(ClientData, Tcl_Interp* interp, int argc, const char* argv[]) {
+    return run_command(I, interp, argc, argv);
+}
+
+template <std::size_t... I>
+constexpr std::array<KTCL_CALLBACK, COMMAND_COUNT + 1> make_callbacks(std::index_sequence<I...>) {
+    return {{KTCL_CALLBACK{command_proc<I>, s_commands[I].name, nullptr}...,
+             KTCL_CALLBACK{nullptr, nullptr, nullptr}}};
+}
+
+constexpr std::array<KTCL_CALLBACK, COMMAND_COUNT + 1> s_callbacks =
+    make_callbacks(std::make_index_sequence<COMMAND_COUNT>());
+
+// Runs an init or unload step for Tcl: an internal error becomes the interpreter's result and TCL_ERROR.
+template <typename FN> int guarded(Tcl_Interp* interp, FN&& fn) {
+    try {
+        return fn();
+    } catch (const std::exception& e) {
+        if (interp != nullptr)
+            Tcl_SetObjResult(interp, Tcl_NewStringObj(e.what(), -1));
+    } catch (...) {
+        if (interp != nullptr)
+            Tcl_SetObjResult(interp, Tcl_NewStringObj("ERROR: Unknown C++ exception", -1));
+    }
+    return TCL_ERROR;
+}
+
+// True when the library is being loaded by Tcl itself (its `load` command): Tcl holds its package lock
+// while it opens the file, so declaring a static package then would never return. Tcl's code is then on
+// the stack below this library's load-time code.
+bool loaded_by_tcl() {
+    Dl_info tcl;
+    if (dladdr(reinterpret_cast<void*>(&Tcl_StaticPackage), &tcl) == 0)
+        return false;
+    void* frames[128];
+    int count = backtrace(frames, static_cast<int>(std::size(frames)));
+    for (int i = 0; i < count; ++i) {
+        Dl_info frame;
+        if (dladdr(frames[i], &frame) != 0 && frame.dli_fbase == tcl.dli_fbase)
+            return true;
+    }
+    return false;
+}
+
+// At load: the static package, unless the library is loaded as a dynamic package (by the host, or by
+// Tcl's own load command).
+const bool s_static_package_declared = [] {
+    if (ktcl_is_dynamically_loading() || loaded_by_tcl())
+        return false;
+    Tcl_StaticPackage(nullptr, "Legacy_fitter", Legacy_fitter_Init, nullptr);
+    return true;
+}();
+
+// At unload: the graphical host's interpreter outlives the library, so the commands go with it.
+struct EXIT_ROUTINE {
+    ~EXIT_ROUTINE() {
+        if (!gen_get_is_qt())
+            return;
+        try {
+            zfit_legacy_flow_legacy_fitter_unregister_tcl();
+        } catch (...) {
+            // Nothing is left to report to at unload.
+        }
+    }
+} s_exit_routine;
+
+} // namespace
+
+const char* zfit_legacy_flow_auto_argument_enum_to_string(int value) {
+    argument_names();
+    if (value < 1 || value > ARGUMENT_COUNT)
+        MSG_INTERNAL_ERROR::report(
+            "The calling function has passed an illegal ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_ENUM", TAG, __FILE__,
+            __LINE__);
+    return s_argument_names[value];
+}
+
+int zfit_legacy_flow_auto_string_to_argument_enum(const char* name) {
+    const NAME_HASH& names = argument_names();
+    if (name == nullptr || *name == '\0')
+        return ARGUMENT_COUNT + 1;
+    const NAME_HASH::NODE* found = names.find(name);
+    return found != nullptr ? found->value() : 0;
+}
+
+const KTCL_CALLBACK* zfit_legacy_flow_legacy_fitter_callbacks() {
+    return s_callbacks.data();
+}
+
+const KTCL_CMD_DEFINITION* zfit_legacy_flow_legacy_fitter_definition(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= COMMAND_COUNT)
+        return nullptr;
+    return &s_definitions[index];
+}
+
+int zfit_legacy_flow_legacy_fitter_register_tcl() {
+    ktcl_begin_package_setup(PACKAGE, VERSION, nullptr, nullptr, false);
+    ktcl_register_callbacks(s_callbacks.data());
+    ktcl_end_package_setup();
+    Tcl_Interp* interp = ktcl_get_interpreter();
+    if (interp == nullptr)
+        MSG_INTERNAL_ERROR::report("A Tcl interpreter must exist before registering ::zentor::legacy_fitter!",
+                                   TAG, __FILE__, __LINE__);
+    return Tcl_PkgProvide(interp, PACKAGE, VERSION);
+}
+
+void zfit_legacy_flow_legacy_fitter_unregister_tcl() {
+    Tcl_Interp* interp = ktcl_get_interpreter();
+    if (interp == nullptr)
+        MSG_INTERNAL_ERROR::report(
+            "A Tcl interpreter must exist before unregistering ::zentor::legacy_fitter!", TAG, __FILE__,
+            __LINE__);
+    ktcl_begin_package_setup(PACKAGE, VERSION, "classicflow", "zfit_legacy_flow_legacy_fitter", true);
+    ktcl_unregister_package(interp);
+    ktcl_end_package_setup();
+}
+
+int Legacy_fitter_Init(Tcl_Interp* interp) {
+    return guarded(interp, [interp] {
+        if (zfit_legacy_flow_legacy_fitter_register_tcl() == TCL_OK)
+            return TCL_OK;
+        // Tcl left its text in the glue's interpreter.
+        Tcl_Interp* glue = ktcl_get_interpreter();
+        if (interp != nullptr && glue != nullptr && glue != interp)
+            Tcl_SetObjResult(interp, Tcl_DuplicateObj(Tcl_GetObjResult(glue)));
+        return TCL_ERROR;
+    });
+}
+
+int Legacy_fitter_Unload(Tcl_Interp* interp, int) {
+    return guarded(interp, [] {
+        zfit_legacy_flow_legacy_fitter_unregister_tcl();
+        return TCL_OK;
+    });
+}

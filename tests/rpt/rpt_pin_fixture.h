@@ -1,0 +1,167 @@
+// A compilation for the pin-panel tests: a device of its own family with four pads on two banks, a chip
+// entry whose netlist the test builds, and the collector over both.
+#pragma once
+
+#include "rpt_collector.h"
+#include "rpt_manager.h"
+
+#include "zen_test.h"
+
+#include "atomnet/cdb_atom_netlist.h"
+#include "atomnet/cdb_atom_netlist_builder.h"
+#include "atomsettings/cga_interface.h"
+#include "chipentry/cdb_chip_db_entry.h"
+#include "chipentry/cdb_cmp_entry.h"
+#include "compframe/cmp_facade.h"
+#include "devicebase/dev_database.h"
+#include "devicectl/dmgr_utility.h"
+#include "hierbase/hdb_instance_name.h"
+#include "hierbase/hdb_section.h"
+#include "reportbase/rdb_table.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rpt_pin_test {
+
+constexpr auto FAMILY = static_cast<DEV_FAMILY_ENUM>(20);
+constexpr auto DEVICE = static_cast<DEV_DEVICE_ENUM>(100);
+constexpr auto PART = static_cast<DEV_PART_ENUM>(900);
+constexpr int PIN = 5;
+constexpr int IO_PAD = 4;
+constexpr int IBUF = 6;
+constexpr int OBUF = 7;
+constexpr int LCELL_COMB = 2;
+constexpr int LCELL_FF = 3;
+constexpr int FF = 31;
+constexpr int IO_ELEMENT = 163;
+// Gids of the four pads (pins A1 to A4): banks 0, 0, 1, 1.
+constexpr ulong32 PAD_GID = 1000;
+
+inline DB_INPUT_PORT_TYPE in(int port) {
+    return static_cast<DB_INPUT_PORT_TYPE>(port);
+}
+inline DB_OUTPUT_PORT_TYPE out(int port) {
+    return static_cast<DB_OUTPUT_PORT_TYPE>(port);
+}
+
+using ROWS = std::vector<std::vector<std::string>>;
+
+inline ROWS texts_of(const RDB_OBJECT* object) {
+    ROWS rows;
+    const auto* table = dynamic_cast<const RDB_TABLE_OBJECT*>(object);
+    if (table == nullptr)
+        return rows;
+    for (const RDB_TABLE_ROW* row : *table) {
+        rows.emplace_back();
+        for (const RDB_TABLE_ELEMENT* e : *row)
+            rows.back().push_back(e->get_string());
+    }
+    return rows;
+}
+
+class PIN_PANEL_TEST : public zen_test::STANDIN_TEST {
+protected:
+    void SetUp() override {
+        STANDIN_TEST::SetUp();
+        DEV_DATABASE_BUILDER b;
+        b.add_family(FAMILY, "Testfam");
+        DEV_DEVICE_DATA& d = b.add_device(DEVICE, FAMILY, "TF1");
+        DEV_ELEMENT_DESC& io = d.add_element(static_cast<DEV_ELEMENT_ENUM>(IO_ELEMENT));
+        io.add_location_enum(static_cast<DEV_LOCATION_ENUM>(13));
+        io.add_location_enum(static_cast<DEV_LOCATION_ENUM>(14));
+        io.set_bool_data(5, false);
+        d.add_location(static_cast<DEV_LOCATION_ENUM>(13)).set_string_data(2, "X");
+        d.add_location(static_cast<DEV_LOCATION_ENUM>(14));
+        d.m_has_die = true;
+        d.m_has_pads = true;
+        d.m_pad_info.set_int_data(4, 2);
+        d.add_io_standard(static_cast<DEV_IO_STANDARD_ENUM>(4)).set_int_data(23, 10);
+        DEV_PACKAGE_RECORD& package = d.add_package(static_cast<DEV_PACKAGE_ENUM>(1));
+        for (ulong32 i = 0; i < 4; ++i) {
+            DEV_GID_RECORD* gid = d.add_gid(PAD_GID + i, static_cast<DEV_ELEMENT_ENUM>(IO_ELEMENT));
+            gid->location[DEV_LOCATION_X] = i < 2 ? 0 : 9;
+            gid->location[DEV_LOCATION_Y] = static_cast<long32>(i);
+            DEV_PAD_RECORD& pad = d.add_pad();
+            pad.gid = PAD_GID + i;
+            pad.data.set_int_data(2, i < 2 ? 0 : 1);
+            package.pins.push_back({"A" + std::to_string(i + 1), {pad.id}, {}});
+        }
+        b.add_part(PART, "TF1P", DEVICE).package = static_cast<DEV_PACKAGE_ENUM>(1);
+        cga_init_for(FAMILY);
+
+        m_cap = std::make_unique<HDB_CMP_ACTION_PT_INSTANCE>("rev");
+        auto* entries = new CDB_DB_ENTRIES(m_cap.get());
+        m_chip = new CDB_CHIP_DB_ENTRY(0);
+        m_chip->set_internal_family_enum(FAMILY);
+        m_netlist = new CDB_ATOM_NETLIST();
+        m_chip->set_atom_netlist(m_netlist);
+        entries->set_chip_db_entry(0, m_chip);
+        CDB_CMP_ENTRY::set_db_entries(m_cap.get(), entries);
+        m_facade.script_cap(m_cap.get());
+        m_facade.script_base_family(FAMILY);
+        m_builder = std::make_unique<CDB_ATOM_NETLIST_BUILDER>(*m_netlist);
+    }
+
+    void TearDown() override {
+        m_objects.clear();
+        m_collector.reset();
+        STANDIN_TEST::TearDown();
+    }
+
+public:
+    // The device's data, to change before make_device.
+    DEV_DEVICE_DATA& device_data() { return *DEV_DATABASE_BUILDER().device(DEVICE); }
+    void set_basic_flags(std::initializer_list<int> flags, bool value = true) {
+        for (int flag : flags)
+            device_data().m_basic.set_bool_data(flag, value);
+    }
+    void make_device() { ASSERT_TRUE(DMGR_UTILITY::create_device(PART)); }
+
+    // A named atom; a pin placed on pad `pad` (0 to 3, -1 unplaced) with I/O standard 4.
+    CDB_ATOM_NODE* atom(int type, const std::string& name) {
+        CDB_ATOM_NODE* node = m_builder->add_atom(type, name, "top|" + name);
+        node->set_instance_name(hdb_make_instance_name("top|" + name));
+        return node;
+    }
+    CDB_ATOM_NODE* pin(const std::string& name, CDB_ATOM_NETLIST_BUILDER::PIN_DIRECTION direction,
+                       int pad = -1, int type = PIN) {
+        CDB_ATOM_NODE* node = m_builder->add_pin(type, name, direction, "top|" + name);
+        node->set_instance_name(hdb_make_instance_name("top|" + name));
+        if (pad >= 0)
+            m_builder->set_location(node, PAD_GID + static_cast<ulong32>(pad), IO_ELEMENT);
+        node->set_io_standard(static_cast<DEV_IO_STANDARD_ENUM>(4));
+        return node;
+    }
+    CDB_ATOM_ITERM* connect(CDB_ATOM_NODE* src, int out_port, CDB_ATOM_NODE* dst, int in_port) {
+        return m_builder->connect(src, out(out_port), 0, dst, in(in_port), 0);
+    }
+
+    RPT_COLLECTOR& collector(DEV_FAMILY_ENUM internal = FAMILY) {
+        if (m_collector == nullptr) {
+            m_chip->set_internal_family_enum(internal);
+            m_info.set_families(internal, FAMILY);
+            m_collector = std::make_unique<RPT_COLLECTOR>(&m_facade, &m_info);
+        }
+        return *m_collector;
+    }
+
+    // A panel's table as texts, and its object (kept until the test ends).
+    ROWS panel(RDB_OBJECT* (RPT_COLLECTOR::*collect)()) {
+        m_objects.emplace_back((collector().*collect)());
+        return texts_of(m_objects.back().get());
+    }
+
+    CMP_FACADE m_facade;
+    RPT_DEVICE_INFO m_info;
+    std::unique_ptr<HDB_CMP_ACTION_PT_INSTANCE> m_cap;
+    CDB_CHIP_DB_ENTRY* m_chip = nullptr;
+    CDB_ATOM_NETLIST* m_netlist = nullptr;
+    std::unique_ptr<CDB_ATOM_NETLIST_BUILDER> m_builder;
+    std::unique_ptr<RPT_COLLECTOR> m_collector;
+    std::vector<std::unique_ptr<RDB_OBJECT>> m_objects;
+};
+
+} // namespace rpt_pin_test

@@ -1,0 +1,78 @@
+// The signal and memory panels of the sample project: pinned by a golden file, and present in the text of
+// the whole report.
+#include "rpt_manager.h"
+
+#include "zen_test.h"
+
+#include "compframe/cmp_project.h"
+#include "devicectl/dmgr_utility.h"
+#include "dynload/thr_drl.h"
+#include "reportbase/rdb_report.h"
+#include "reportbase/rdb_texts.h"
+#include "reportbase/rdb_writer.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const std::string SAMPLE = std::string(ZEN_SOURCE_DIR) + "/examples/sample";
+const std::string GOLDEN = std::string(ZEN_SOURCE_DIR) + "/tests/golden/rpt_signal_memory_panels.json";
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class SamplePanelsTest : public zen_test::STANDIN_TEST {
+protected:
+    void SetUp() override {
+        STANDIN_TEST::SetUp();
+        std::string error;
+        m_project = cmp_open_project(SAMPLE, &error);
+        ASSERT_NE(m_project, nullptr) << error;
+        ASSERT_TRUE(DMGR_UTILITY::create_typical_device(m_project->get_family()));
+    }
+    void TearDown() override {
+        m_project.reset();
+        STANDIN_TEST::TearDown();
+    }
+
+    std::unique_ptr<CMP_PROJECT> m_project;
+};
+
+TEST_F(SamplePanelsTest, SignalAndMemoryPanelsMatchTheirGoldenFile) {
+    {
+        RPT_MANAGER manager(m_project->get_facade());
+        for (int panel : {82, 83, 84, 86, 87})
+            manager.collect_report_panel(static_cast<RPT_COLLECTOR_PANEL_ENUM>(panel), true);
+    }
+    std::ostringstream json;
+    rdb_write_json(m_project->get_facade()->get_current_report(), json);
+    if (read_file(GOLDEN) != json.str()) {
+        // Left beside the build for review; a changed golden file is reviewed like code.
+        std::ofstream("rpt_signal_memory_panels.actual.json", std::ios::binary) << json.str();
+        ADD_FAILURE() << GOLDEN << " differs; the panels are in rpt_signal_memory_panels.actual.json";
+    }
+}
+
+TEST_F(SamplePanelsTest, WholeReportShowsTheSignalAndMemoryTables) {
+    thr_drl_set_library_dir(ZEN_RPT_PLUGIN_DIR);
+    {
+        RPT_MANAGER manager(m_project->get_facade());
+        manager.do_fitter_reports(true);
+    }
+    std::ostringstream text;
+    rdb_write_text(m_project->get_facade()->get_current_report(), text);
+    for (const std::string& table :
+         {std::string(RDB_CONTROL_SIGNAL_TABLE_NAME), std::string(RDB_GLOBAL_SIGNAL_TABLE_NAME),
+          std::string(RDB_FANOUT_TABLE_NAME), "Fitter " + std::string(RDB_MEMORY_TABLE_NAME)})
+        EXPECT_NE(text.str().find(table + " ---"), std::string::npos) << table;
+    EXPECT_NE(text.str().find("ram0|mem"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,2 @@
+set(ZEN_TEST_LINKS platform classicflow)
+include(${CMAKE_CURRENT_LIST_DIR}/probe/probe.cmake)
