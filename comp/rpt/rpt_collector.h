@@ -205,7 +205,8 @@ public:
     // source and group to "-"; an output or bidirectional user pin may replace them.
     void get_output_enable_source_and_group(CDB_ATOM_NODE* atom, std::string& source, std::string& group);
     void add_delay_chain_summary_header(std::vector<std::string>& header, DEV_FAMILY_ENUM family);
-    // Leaves the row empty when the device offers neither delay-chain kinds nor settings.
+    // Leaves the row empty when the header has no columns: the device offers no delay-chain kinds (or,
+    // under basic-information flag 51, no settings).
     void fill_delay_chain_summary_row(CUT_ATOM_IO* cut_io, CDB_ATOM_NODE* atom, std::vector<std::string>& row,
                                       DEV_FAMILY_ENUM family);
     // Appends the delay-chain settings the current device offers, in column order.

@@ -20,7 +20,7 @@ using namespace rpt_pin_test;
 using DIR = CDB_ATOM_NETLIST_BUILDER;
 using HEADER = std::vector<std::string>;
 
-const std::string LOC14 = "DEV_LOCATION_ENUM(14)";
+const std::string LOC14 = "Y"; // no descriptor text: the location kind's name
 
 void expect_rows_as_long_as_header(const ROWS& rows, const std::string& what) {
     ASSERT_FALSE(rows.empty()) << what;
