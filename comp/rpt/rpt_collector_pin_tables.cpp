@@ -1,5 +1,6 @@
 // Input, output and bidirectional pin tables, delay chain summary and pad-to-core fan-out.
 #include "rpt_collector.h"
+#include "rpt_check.h"
 #include "rpt_manager.h"
 #include "rpt_pin_attributes.h"
 #include "rpt_pin_tables.h"
@@ -35,18 +36,6 @@
 #include <memory>
 
 namespace {
-
-constexpr const char* TAG = "RPT";
-
-[[noreturn]] void fail(const char* text, int line) {
-    MSG_INTERNAL_ERROR::report(text, TAG, __FILE__, line);
-}
-
-#define RPT_CHECK(cond)                                                                                      \
-    do {                                                                                                     \
-        if (!(cond))                                                                                         \
-            fail(#cond, __LINE__);                                                                           \
-    } while (0)
 
 using ROW = std::vector<std::string>;
 
@@ -415,7 +404,7 @@ RDB_OBJECT* collect_pin_table(RPT_COLLECTOR& collector, PIN_TABLE_KIND kind, con
         build_divider_termination_map(t);
     } else {
         if (t.pad_info == nullptr)
-            fail("pad_info!=0", __LINE__);
+            RPT_FAIL("pad_info!=0");
     }
     RDB_TABLE_OBJECT* table_object = collector.create_table_object(name);
     RPT_CHECK(table_object != NULL);
@@ -621,7 +610,7 @@ int rpt_add_pin_location_columns(CDB_ATOM_NETLIST* atom_netlist, std::vector<std
         } else if (loc_enums.size() > static_cast<std::size_t>(col_created)) {
             rpt_debug("Created: (%d) columns, Found atom(%s) with requiring (%d) columns", col_created,
                       short_name(atom).c_str(), static_cast<int>(loc_enums.size()));
-            fail("loc_enums.size() <= col_created", __LINE__);
+            RPT_FAIL("loc_enums.size() <= col_created");
         }
     }
     if (col_created > 0 && rpt_s_pin_table_display_debug_location) {

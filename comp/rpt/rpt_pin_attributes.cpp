@@ -1,4 +1,5 @@
 #include "rpt_pin_attributes.h"
+#include "rpt_check.h"
 
 #include "rpt_collector.h"
 
@@ -31,18 +32,6 @@
 #include <vector>
 
 namespace {
-
-constexpr const char* TAG = "RPT";
-
-[[noreturn]] void fail(const char* text, int line) {
-    MSG_INTERNAL_ERROR::report(text, TAG, __FILE__, line);
-}
-
-#define RPT_CHECK(cond)                                                                                      \
-    do {                                                                                                     \
-        if (!(cond))                                                                                         \
-            fail(#cond, __LINE__);                                                                           \
-    } while (0)
 
 constexpr DB_INPUT_PORT_TYPE in_port(int port) {
     return static_cast<DB_INPUT_PORT_TYPE>(port);
@@ -612,7 +601,7 @@ void RPT_COLLECTOR::get_output_enable_source_and_group(CDB_ATOM_NODE* atom, std:
         CDB_ATOM_NODE* target = atom->is_io_pad() ? CUT_ATOM_IO::get_output_buffer(atom, nullptr) : atom;
         const HDB_INSTANCE_NAME* iname = target != nullptr ? primary_oterm_name(target) : nullptr;
         if (iname == nullptr)
-            fail("iname!=NULL", __LINE__);
+            RPT_FAIL("iname!=NULL");
         // The first group assignment among the pin's names, preferring those without flag 9.
         std::vector<const HDB_INSTANCE_NAME*> names;
         cut_io->collect_all_inames_for_io_assignments_reading(atom, names, false, false);
