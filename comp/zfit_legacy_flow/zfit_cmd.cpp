@@ -8,7 +8,7 @@
 #include "zfit_msgs.h"
 #include "zfit_partitions.h"
 #include "zfit_pinwatch.h"
-#include "zfit_special_compiles.h"
+#include "zfit_compile_modes.h"
 #include "zfit_utils.h"
 
 #include "atomnet/cdb_atom_netlist.h"

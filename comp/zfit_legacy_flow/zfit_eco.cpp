@@ -2,7 +2,7 @@
 
 #include "zfit_framework.h"
 #include "zfit_msgs.h"
-#include "zfit_special_compiles.h"
+#include "zfit_compile_modes.h"
 #include "zfit_utils.h"
 
 #include "atomnet/cdb_atom_eco_changes.h"

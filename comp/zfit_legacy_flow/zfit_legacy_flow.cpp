@@ -1,7 +1,7 @@
 #include "zfit_legacy_flow.h"
 
 #include "zfit_framework.h"
-#include "zfit_special_compiles.h"
+#include "zfit_compile_modes.h"
 #include "zfit_utils.h"
 
 #include "compframe/zcu_framework.h"
@@ -24,8 +24,8 @@ int zfit_run_legacy_fitter_flow(Tcl_Interp*) {
     ZFIT_FRAMEWORK* options = ZFIT_FRAMEWORK::instance();
     const std::string command_line = zexe_get_command_line();
     framework->set_project(project_file_name(framework->get_project()));
-    // Every run builds its own special-compile records on the facade it creates.
-    zfit_reset_special_compile_states();
+    // Every run builds its own compile-mode records on the facade it creates.
+    zfit_reset_compile_mode_states();
 
     bool facade_created = false;
     bool result = false;
@@ -44,7 +44,7 @@ int zfit_run_legacy_fitter_flow(Tcl_Interp*) {
     framework->parallel_end();
     if (facade_created)
         result = options->release_databases() && result;
-    zfit_reset_special_compile_states();
+    zfit_reset_compile_mode_states();
 
     if (result) {
         zfit_debug("Work finished.");

@@ -1,5 +1,5 @@
 // The "MPP" sub-state of the single-command flow: device selection, or migration processing where a
-// special compile keeps the part of an earlier compilation.
+// compile mode (ECO, Pinwatch, Logiscan) keeps the part of an earlier compilation.
 #pragma once
 
 #include "classicflow_export.h"

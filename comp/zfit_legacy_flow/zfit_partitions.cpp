@@ -1,7 +1,7 @@
 #include "zfit_partitions.h"
 
 #include "zfit_framework.h"
-#include "zfit_special_compiles.h"
+#include "zfit_compile_modes.h"
 #include "zfit_utils.h"
 
 #include "chipentry/cdb_chip_db_entry.h"

@@ -1,7 +1,7 @@
 // Pinwatch and incremental Logiscan compiles: the run's state record, the check of the execute stage and
 // the part set-up that replaces device selection.
 //
-// The record belongs to one run: zfit_reset_special_compile_states (zfit_special_compiles.h) drops it at
+// The record belongs to one run: zfit_reset_compile_mode_states (zfit_compile_modes.h) drops it at
 // the start and the end of every run, and the getter rebuilds it whenever the framework's facade is not
 // the one it was built on, so no run works on handles of an earlier run's facade.
 #pragma once

@@ -1,7 +1,7 @@
 // Partition processing: the atom modification mode of each kind of run and the spent partition sources.
 #include "zfit_framework.h"
 #include "zfit_partitions.h"
-#include "zfit_special_compiles.h"
+#include "zfit_compile_modes.h"
 
 #include "compframe/cmp_facade.h"
 #include "compframe/cmp_test_project.h"
@@ -41,7 +41,7 @@ protected:
         m_saved_check_ios = f->m_check_ios;
         m_saved = {f->m_pinwatch, f->m_fitter_eco, f->m_fitter_post_operations_only, f->m_io_smart_recompile,
                    f->m_incremental_logiscan};
-        zfit_reset_special_compile_states();
+        zfit_reset_compile_mode_states();
     }
     void TearDown() override {
         ZFIT_FRAMEWORK* f = ZFIT_FRAMEWORK::instance();
@@ -57,7 +57,7 @@ protected:
         }
         delete f->m_bp_manager;
         f->m_bp_manager = nullptr;
-        zfit_reset_special_compile_states();
+        zfit_reset_compile_mode_states();
         STANDIN_TEST::TearDown();
     }
     std::vector<bool> m_saved;
@@ -77,7 +77,7 @@ TEST_F(ZFIT_PARTITIONS_TEST, AtomModificationModeOfEachRun) {
     ZFIT_FRAMEWORK* f = ZFIT_FRAMEWORK::instance();
     for (const MODE_CASE& c : cases) {
         SCOPED_TRACE(c.name);
-        zfit_reset_special_compile_states();
+        zfit_reset_compile_mode_states();
         CMP_TEST_PROJECT project(DEV_FAMILY_ENUM(8));
         project.facade().script_device_family(DEV_FAMILY_ENUM(c.device_family));
         ZCU_FRAMEWORK::get_zcu_instance()->set_facade(&project.facade());
@@ -163,7 +163,7 @@ TEST_F(ZFIT_PARTITIONS_TEST, IncrementalDesignBoundaryPorts) {
         SCOPED_TRACE(c.name);
         zen_test::STANDIN_TEST::TearDown();
         zen_test::STANDIN_TEST::SetUp();
-        zfit_reset_special_compile_states();
+        zfit_reset_compile_mode_states();
         IDU_PROJECT_INFO::script_incremental_compilation_mode(2);
         CMP_TEST_PROJECT project(DEV_FAMILY_ENUM(8));
         ZCU_FRAMEWORK::get_zcu_instance()->set_facade(&project.facade());

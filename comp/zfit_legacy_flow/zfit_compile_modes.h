@@ -1,4 +1,4 @@
-// The three special-compile records together (Pinwatch, ECO, Fixara).
+// The three compile-mode records together (Pinwatch, ECO, Fixara).
 #pragma once
 
 #include "zfit_eco.h"
@@ -6,7 +6,7 @@
 #include "zfit_pinwatch.h"
 
 // Drops the three records; the flow calls it when a run starts and when it ends.
-CLASSICFLOW_EXPORT void zfit_reset_special_compile_states();
+CLASSICFLOW_EXPORT void zfit_reset_compile_mode_states();
 
 // A compile that reuses post-fit netlists: Pinwatch, incremental Logiscan or ECO.
 CLASSICFLOW_EXPORT bool zfit_is_reusing_post_fit_netlists(ZFIT_FRAMEWORK* framework);

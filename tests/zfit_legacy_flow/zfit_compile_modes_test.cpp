@@ -1,6 +1,6 @@
-// Special compiles: the per-run records and the Pinwatch, ECO and Fixara checks and set-ups.
+// Compile modes: the per-run records and the Pinwatch, ECO and Fixara checks and set-ups.
 #include "zfit_framework.h"
-#include "zfit_special_compiles.h"
+#include "zfit_compile_modes.h"
 
 #include "atomnet/cdb_atom_eco_changes.h"
 #include "chipentry/cdb_chip_db_entry.h"
@@ -44,17 +44,17 @@ bool has_debug_line(const std::string& text) {
 }
 
 // A run's project made the framework's facade, and the options restored afterwards.
-class ZFIT_SPECIAL_COMPILES_TEST : public zen_test::STANDIN_TEST {
+class ZFIT_COMPILE_MODES_TEST : public zen_test::STANDIN_TEST {
 protected:
     void SetUp() override {
         STANDIN_TEST::SetUp();
         ZFIT_FRAMEWORK* options = ZFIT_FRAMEWORK::instance();
         m_saved = {options->m_pinwatch, options->m_incremental_logiscan, options->m_fitter_eco,
                    options->m_eco_allow_no_changes};
-        zfit_reset_special_compile_states();
+        zfit_reset_compile_mode_states();
     }
     void TearDown() override {
-        zfit_reset_special_compile_states();
+        zfit_reset_compile_mode_states();
         ZFIT_FRAMEWORK* options = ZFIT_FRAMEWORK::instance();
         options->m_pinwatch = m_saved[0];
         options->m_incremental_logiscan = m_saved[1];
@@ -99,7 +99,7 @@ protected:
     std::vector<bool> m_saved;
 };
 
-TEST_F(ZFIT_SPECIAL_COMPILES_TEST, RecordsBelongToOneRun) {
+TEST_F(ZFIT_COMPILE_MODES_TEST, RecordsBelongToOneRun) {
     ZFIT_FRAMEWORK* options = ZFIT_FRAMEWORK::instance();
     options->m_pinwatch = false;
     CMP_TEST_PROJECT& first = start_run(TAVIX);
@@ -111,7 +111,7 @@ TEST_F(ZFIT_SPECIAL_COMPILES_TEST, RecordsBelongToOneRun) {
     // The next run in the same process: new facade, options changed in between.
     options->m_pinwatch = true;
     options->m_fitter_eco = true;
-    zfit_reset_special_compile_states();
+    zfit_reset_compile_mode_states();
     CMP_TEST_PROJECT& second = start_run(SUNDRA_V);
     pinwatch = zfit_get_pinwatch_state();
     EXPECT_EQ(pinwatch->m_facade, &second.facade());
@@ -125,7 +125,7 @@ TEST_F(ZFIT_SPECIAL_COMPILES_TEST, RecordsBelongToOneRun) {
     EXPECT_EQ(zfit_get_pinwatch_state(), pinwatch) << "the record is kept within a run";
 }
 
-TEST_F(ZFIT_SPECIAL_COMPILES_TEST, RecordOfAnotherFacadeIsRebuiltWithoutReset) {
+TEST_F(ZFIT_COMPILE_MODES_TEST, RecordOfAnotherFacadeIsRebuiltWithoutReset) {
     start_run(TAVIX);
     CMP_FACADE* earlier = zfit_get_eco_state(ZFIT_FRAMEWORK::instance())->m_facade;
     CMP_TEST_PROJECT other(SUNDRA_V, "AUTO", "other");
@@ -148,7 +148,7 @@ struct PINWATCH_CHECK_CASE {
     std::vector<unsigned> ids;
 };
 
-TEST_F(ZFIT_SPECIAL_COMPILES_TEST, PinwatchCheck) {
+TEST_F(ZFIT_COMPILE_MODES_TEST, PinwatchCheck) {
     const PINWATCH_CHECK_CASE cases[] = {
         {"placed and stored", TAVIX, 6, true, true, true, false, true, {}},
         {"family without support", SUNDRA_V, 8, true, true, true, false, false, {11742}},
@@ -161,7 +161,7 @@ TEST_F(ZFIT_SPECIAL_COMPILES_TEST, PinwatchCheck) {
     ZFIT_FRAMEWORK::instance()->m_pinwatch = true;
     for (const PINWATCH_CHECK_CASE& c : cases) {
         SCOPED_TRACE(c.name);
-        zfit_reset_special_compile_states();
+        zfit_reset_compile_mode_states();
         CMP_TEST_PROJECT& project = start_run(c.family);
         project.facade().script_device_family(DEV_FAMILY_ENUM(c.device_family));
         add_atoms(c.placed, true);
@@ -177,7 +177,7 @@ TEST_F(ZFIT_SPECIAL_COMPILES_TEST, PinwatchCheck) {
     }
 }
 
-TEST_F(ZFIT_SPECIAL_COMPILES_TEST, CheckWithoutSpecialCompileDoesNothing) {
+TEST_F(ZFIT_COMPILE_MODES_TEST, CheckWithoutACompileModeDoesNothing) {
     CMP_TEST_PROJECT& project = start_run(SUNDRA_V);
     ZFIT_FRAMEWORK::instance()->m_pinwatch = false;
     ZFIT_FRAMEWORK::instance()->m_incremental_logiscan = false;
@@ -190,7 +190,7 @@ TEST_F(ZFIT_SPECIAL_COMPILES_TEST, CheckWithoutSpecialCompileDoesNothing) {
     EXPECT_TRUE(zen_test::take_posts().empty());
 }
 
-TEST_F(ZFIT_SPECIAL_COMPILES_TEST, PinwatchSetUpKeepsTheRecordedPart) {
+TEST_F(ZFIT_COMPILE_MODES_TEST, PinwatchSetUpKeepsTheRecordedPart) {
     ZFIT_FRAMEWORK::instance()->m_incremental_logiscan = true;
     CMP_TEST_PROJECT& project = start_run(TAVIX);
     project.facade().script_device_family(TAVIX);
@@ -207,7 +207,7 @@ TEST_F(ZFIT_SPECIAL_COMPILES_TEST, PinwatchSetUpKeepsTheRecordedPart) {
         log.end());
 }
 
-TEST_F(ZFIT_SPECIAL_COMPILES_TEST, PinwatchSetUpOnGenericAutoPartTakesRecordedPartAndKeepsAuto) {
+TEST_F(ZFIT_COMPILE_MODES_TEST, PinwatchSetUpOnGenericAutoPartTakesRecordedPartAndKeepsAuto) {
     ZFIT_FRAMEWORK::instance()->m_pinwatch = true;
     CMP_TEST_PROJECT& project = start_run(TAVIX);
     project.facade().script_device_family(TAVIX);
@@ -219,7 +219,7 @@ TEST_F(ZFIT_SPECIAL_COMPILES_TEST, PinwatchSetUpOnGenericAutoPartTakesRecordedPa
     EXPECT_TRUE(has_debug_line("Incremental compilation will use part, TV20F256C6"));
 }
 
-TEST_F(ZFIT_SPECIAL_COMPILES_TEST, PinwatchSetUpRefusesChangedPartAndSkipsFullSelectionFamilies) {
+TEST_F(ZFIT_COMPILE_MODES_TEST, PinwatchSetUpRefusesChangedPartAndSkipsFullSelectionFamilies) {
     ZFIT_FRAMEWORK::instance()->m_pinwatch = true;
     CMP_TEST_PROJECT& project = start_run(TAVIX);
     project.facade().script_device_family(TAVIX);
@@ -233,7 +233,7 @@ TEST_F(ZFIT_SPECIAL_COMPILES_TEST, PinwatchSetUpRefusesChangedPartAndSkipsFullSe
     EXPECT_NE(posts[0].text.find("TV20F256C6"), std::string::npos);
 
     // Same part on a full-selection family: nothing to re-establish.
-    zfit_reset_special_compile_states();
+    zfit_reset_compile_mode_states();
     project.facade().script_device_family(DEV_FAMILY_ENUM(22));
     project.chip_entry().set_part_enum(part("TV10F256C7"));
     const size_t assignments = zcu_get_call_log().size();
@@ -258,7 +258,7 @@ struct ECO_CHECK_CASE {
     std::vector<unsigned> ids;
 };
 
-TEST_F(ZFIT_SPECIAL_COMPILES_TEST, EcoCheck) {
+TEST_F(ZFIT_COMPILE_MODES_TEST, EcoCheck) {
     const ECO_CHECK_CASE cases[] = {
         {"changed and routed", SUNDRA_V, true, false, nullptr, 0, true, true, {}},
         {"family without ECO", TAVIX, true, false, nullptr, 0, true, false, {11751}},
@@ -272,7 +272,7 @@ TEST_F(ZFIT_SPECIAL_COMPILES_TEST, EcoCheck) {
     options->m_fitter_eco = true;
     for (const ECO_CHECK_CASE& c : cases) {
         SCOPED_TRACE(c.name);
-        zfit_reset_special_compile_states();
+        zfit_reset_compile_mode_states();
         options->m_eco_allow_no_changes = c.allow_option;
         CMP_TEST_PROJECT& project = start_run(c.family);
         add_atoms(c.unplaced == 0, c.routed);
@@ -290,7 +290,7 @@ TEST_F(ZFIT_SPECIAL_COMPILES_TEST, EcoCheck) {
     }
 }
 
-TEST_F(ZFIT_SPECIAL_COMPILES_TEST, EcoSetUpRefusesAPartChangedSinceTheFullCompilation) {
+TEST_F(ZFIT_COMPILE_MODES_TEST, EcoSetUpRefusesAPartChangedSinceTheFullCompilation) {
     ZFIT_FRAMEWORK::instance()->m_fitter_eco = true;
     CMP_TEST_PROJECT& project = start_run(SUNDRA_V);
     project.chip_entry().set_part_enum(part("SU10F256C7"));
@@ -307,16 +307,16 @@ TEST_F(ZFIT_SPECIAL_COMPILES_TEST, EcoSetUpRefusesAPartChangedSinceTheFullCompil
     EXPECT_NE(DMGR_UTILITY::get_current_device(), nullptr);
 
     ZFIT_FRAMEWORK::instance()->m_fitter_eco = false;
-    zfit_reset_special_compile_states();
+    zfit_reset_compile_mode_states();
     EXPECT_INTERNAL_ERROR(zfit_set_up_eco_part(zfit_get_eco_state(ZFIT_FRAMEWORK::instance())),
                           "m_fitter_eco", "ZFIT_LEGACY_FLOW");
 }
 
 // Runs in a scratch working folder.
-class ZFIT_FIXARA_TEST : public ZFIT_SPECIAL_COMPILES_TEST {
+class ZFIT_FIXARA_TEST : public ZFIT_COMPILE_MODES_TEST {
 protected:
     void SetUp() override {
-        ZFIT_SPECIAL_COMPILES_TEST::SetUp();
+        ZFIT_COMPILE_MODES_TEST::SetUp();
         m_old_dir = std::filesystem::current_path();
         m_dir = std::filesystem::temp_directory_path() /
                 ("zfit_fixara_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
@@ -328,7 +328,7 @@ protected:
     void TearDown() override {
         std::filesystem::current_path(m_old_dir);
         std::filesystem::remove_all(m_dir);
-        ZFIT_SPECIAL_COMPILES_TEST::TearDown();
+        ZFIT_COMPILE_MODES_TEST::TearDown();
     }
     static void touch(const std::string& name) { std::ofstream(name) << "x"; }
 
@@ -380,7 +380,7 @@ TEST_F(ZFIT_FIXARA_TEST, FixaraFiles) {
     };
     for (const FIXARA_FILES_CASE& c : cases) {
         SCOPED_TRACE(c.name);
-        zfit_reset_special_compile_states();
+        zfit_reset_compile_mode_states();
         CMP_TEST_PROJECT& project = start_run(SUNDRA_V);
         project.facade().script_revision_name("rev");
         std::filesystem::remove("rev.gclk");

@@ -1,4 +1,4 @@
-#include "zfit_special_compiles.h"
+#include "zfit_compile_modes.h"
 
 #include "zfit_framework.h"
 #include "zfit_utils.h"
@@ -18,7 +18,7 @@ const ACF_VARIABLE_TYPE_ENUM ZFIT_DEVICE_VARIABLE = static_cast<ACF_VARIABLE_TYP
 
 } // namespace
 
-void zfit_reset_special_compile_states() {
+void zfit_reset_compile_mode_states() {
     zfit_reset_pinwatch_state();
     zfit_reset_eco_state();
     zfit_reset_fixara_state();
