@@ -6,37 +6,101 @@
 #include "zfit_regtest_dumps.h"
 #include "zfit_utils.h"
 
+#include "atomfam_korrin/cdb_atom_krn_pll.h"
+#include "atomfam_rlx/cdb_atom_rlx_lutram.h"
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_term.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_facade.h"
 #include "compframe/zcu_framework.h"
+#include "devicebase/dev_family_manager.h"
+#include "devicectl/dmgr_utility.h"
 #include "dynload/thr_drl.h"
 #include "exeframe/zexe_framework.h"
+#include "filecore/fio_path.h"
+#include "gencore/gen_profile.h"
 #include "hierbase/hdb_instance_name.h"
 #include "hierbase/hdb_option.h"
 #include "hierbase/hdb_section.h"
+#include "logicstore/logdb_database.h"
+#include "memcore/mem_core.h"
 #include "msgcore/msg_internal_error.h"
+#include "netutil/cut_atom_dumper.h"
+#include "netutil/cut_equation_files.h"
+#include "netutil/cut_invert_oterm.h"
+#include "netutil/cut_pll_util.h"
+#include "netutil/cut_ram_util.h"
+#include "netutil/cut_util.h"
 #include "placeengine/fmain_placer.h"
+#include "routenet/cdb_constrained_routing_ec_sublocation.h"
 #include "rpt_manager.h"
+#include "settingsfile/cfg_settings.h"
+#include "timingapi/tapi_db_manager.h"
+#include "timingbase/tdb_manager.h"
+#include "timingcore/tdc_accessories.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <vector>
 
 namespace {
 
 const char* const ZFIT_TAG = "ZFIT_LEGACY_FLOW";
 
-// Option and status numbers of the compile databases.
+// Option, status and trait numbers of the compile and device databases.
 constexpr ACF_VARIABLE_TYPE_ENUM ECO_REPORT_OPTION = static_cast<ACF_VARIABLE_TYPE_ENUM>(639);
 constexpr int ECO_REPORT_SKIP_VALUE = 3;
 constexpr int STATUS_FIT_SUCCEEDED = 14;
 constexpr int STATUS_FIT_FAILED = 13;
+constexpr int TRAIT_REUSE_LOADS_TIMING = 51;
 
 // Name flag words added after a fit.
+constexpr ulong32 POST_FITTING = HDB_INSTANCE_NAME_FLAG::POST_FITTING;
 constexpr ulong32 FLAG_RAM_NAME = 0x20;
 constexpr ulong32 FLAG_LOGIC_NAME = 0x4000000;
 constexpr ulong32 FLAG_REGISTERED = 0x40;
 constexpr ulong32 FLAG_REGISTERED_KINDS = 0x40 | 0x4 | 0x8;
+constexpr ulong32 FLAG_EC_SUBLOCATION = 0x1;
 
-void internal_error(const char* text, int line) {
+// RAM data outputs whose slices are marked.
+const DB_OUTPUT_PORT_TYPE RAM_DATA_OUT_A = static_cast<DB_OUTPUT_PORT_TYPE>(41);
+const DB_OUTPUT_PORT_TYPE RAM_DATA_OUT_B = static_cast<DB_OUTPUT_PORT_TYPE>(42);
+const DB_OUTPUT_PORT_TYPE PLL_LOCKED_OUT = static_cast<DB_OUTPUT_PORT_TYPE>(13);
+
+// LUT-RAM handling of the compile-flag step, by family.
+constexpr int LUTRAM_UNMARKED_FAMILIES[] = {7, 8, 9, 10, 17, 41, 42, 48, 50, 51};
+constexpr int LUTRAM_RLX_VIEW_FAMILIES[] = {31, 32};
+
+// PLL conversion, by family and base family.
+constexpr int NO_PLL_CONVERSION_FAMILIES[] = {40, 53};
+constexpr int KRN_PLL_BASE_FAMILY = 56;
+constexpr int COMPUTATION_UTIL_BASE_FAMILIES[] = {6, 30};
+constexpr int PLL_TYPE_FAST = 1;
+constexpr int PLL_TYPE_AUTO = 2;
+
+template <std::size_t N> bool listed(const int (&families)[N], int family) {
+    return std::find(std::begin(families), std::end(families), family) != std::end(families);
+}
+
+// The settings record the timing accessories read when they build the netlist of the slack emulation:
+// five words at 4-byte steps. The bool fills one byte of its word; the other three are left as they are.
+struct ZFIT_TDC_SETTINGS {
+    std::int32_t m_word_1;
+    bool m_word_2;
+    std::int32_t m_word_3;
+    std::int32_t m_word_4;
+    std::int32_t m_word_5;
+};
+static_assert(offsetof(ZFIT_TDC_SETTINGS, m_word_2) == 4 && offsetof(ZFIT_TDC_SETTINGS, m_word_3) == 8 &&
+                  offsetof(ZFIT_TDC_SETTINGS, m_word_5) == 16 && sizeof(ZFIT_TDC_SETTINGS) == 20,
+              "the accessories read five words at 4-byte steps");
+constexpr std::int32_t TDC_UNSET_WORD = -2147483647; // 0x80000001
+
+const char* const TDC_SEPARATOR = "===================================";
+
+[[noreturn]] void internal_error(const char* text, int line) {
     MSG_INTERNAL_ERROR::report(text, ZFIT_TAG, __FILE__, line);
 }
 
@@ -52,22 +116,153 @@ void add_flags(const HDB_INSTANCE_NAME* name, ulong32 mask) {
     name->set_flag(flag);
 }
 
-void check_group(const HDB_INSTANCE_NAME* name, const char* text, int line) {
+void check_group_marked(const HDB_INSTANCE_NAME* name, const char* text, int line) {
     const HDB_INSTANCE_NAME* group = name->get_group();
-    if (group != nullptr && !group->get_flag()->test_flag(HDB_INSTANCE_NAME_FLAG::POST_FITTING))
+    if (group != nullptr && !group->get_flag()->test_flag(POST_FITTING))
         internal_error(text, line);
 }
 
-// The atom's own names (its instance name and the names below it).
-void mark_atom_names(const CDB_ATOM_NODE* atom) {
-    if (atom->get_instance_name() != nullptr)
-        add_flags(atom->get_instance_name(), HDB_INSTANCE_NAME_FLAG::POST_FITTING);
-    for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
-        if (*it != nullptr && (*it)->get_instance_name() != nullptr)
-            add_flags((*it)->get_instance_name(), HDB_INSTANCE_NAME_FLAG::POST_FITTING);
+// The flags of one output term's name after a fit.
+void mark_oterm_name(const CDB_ATOM_OTERM* oterm, ulong32 kind) {
+    const HDB_INSTANCE_NAME* name = oterm->get_instance_name();
+    if (name == nullptr)
+        return;
+    HDB_INSTANCE_NAME_FLAG flag = *name->get_flag();
+    if (!flag.test_flag(POST_FITTING))
+        internal_error("flag.test_flag(HDB_INSTANCE_NAME_FLAG::POST_FITTING)", __LINE__);
+    flag.set_flag(kind);
+    if (oterm->is_registered() && (flag.get_word() & FLAG_REGISTERED_KINDS) == 0)
+        flag.set_flag(FLAG_REGISTERED);
+    name->set_flag(flag);
+    check_group_marked(name, "group_flag->test_flag(HDB_INSTANCE_NAME_FLAG::POST_FITTING)", __LINE__);
+}
+
+void mark_port_names(BPM_BOUNDARY_PORT_MANAGER* manager, ulong32 count,
+                     ulong32 (BPM_BOUNDARY_PORT_MANAGER::*hdbid_of)(ulong32) const) {
+    for (ulong32 i = 0; i < count; ++i) {
+        ulong32 id = (manager->*hdbid_of)(i);
+        if (id == 0)
+            continue;
+        if (const HDB_INSTANCE_NAME* name = HDB_NAME_MGR::get_iname(id))
+            add_flags(name, POST_FITTING);
+    }
+}
+
+void convert_krn_plls(CDB_CHIP_DB_ENTRY* chip_entry, DEV_FAMILY_ENUM base) {
+    CUT_ATOM_KRN_PLL calculator(MEM_MANAGER::get_default_segment(), base);
+    CDB_ATOM_NETLIST* netlist = chip_entry->get_atom_netlist();
+    if (netlist == nullptr)
+        internal_error("netlist != 0", __LINE__);
+    // Inverting an output inserts a logic cell into the netlist: walk the atoms that were there before.
+    const std::vector<CDB_ATOM_NODE*> atoms(netlist->begin_node_list(), netlist->end_node_list());
+    for (CDB_ATOM_NODE* atom : atoms) {
+        if (atom == nullptr)
+            internal_error("atom != 0", __LINE__);
+        if (!atom->is_pll())
+            continue;
+        CDB_ATOM_KRN_PLL* pll = CDB_ATOM_KRN_PLL::cast(atom);
+        if (pll == nullptr)
+            internal_error("pll_atom != 0", __LINE__);
+        if (pll->get_pll_type() != PLL_TYPE_AUTO)
+            continue;
+        pll->set_pll_type(PLL_TYPE_FAST);
+        calculator.calculate_real_parameters(pll, nullptr, PLL_TYPE_AUTO, 0);
+        CDB_ATOM_OTERM* locked = atom->get_output_term_by_type(PLL_LOCKED_OUT, 0);
+        if (cdb_is_connected(locked) && invert_oterm(chip_entry, locked, 0))
+            zfit_debug(
+                "Converted PLL atom %d from AUTO to FAST. Inverted its LOCKED oterm by inserting lcell.",
+                static_cast<int>(atom->get_id()));
+    }
+}
+
+void convert_computed_plls(CDB_CHIP_DB_ENTRY* chip_entry, DEV_FAMILY_ENUM family) {
+    CUT_PLL_COMPUTATION_UTIL calculator(family);
+    LOGDB_DATABASE_INTERFACE_HELPER db_interface;
+    CDB_ATOM_NETLIST* netlist = chip_entry->get_atom_netlist();
+    if (netlist == nullptr)
+        internal_error("netlist != 0", __LINE__);
+    for (CDB_ATOM_NODE* atom : netlist->get_node_list()) {
+        if (atom == nullptr)
+            internal_error("atom != 0", __LINE__);
+        if (atom->is_pll() && CUT_PLL_UTIL::get_pll_type(atom) == PLL_TYPE_AUTO) {
+            CUT_PLL_UTIL::set_pll_type(atom, PLL_TYPE_FAST);
+            calculator.calculate_real_parameters(atom, &db_interface, false);
+        }
+    }
+}
+
+// The final atom dump goes to the output folder as <revision>.fad; a revision that is not a plain file
+// name is refused (internal error of the path) rather than written elsewhere.
+void dump_final_atom_netlist(CMP_FACADE* facade, const CDB_CHIP_DB_ENTRY* chip_entry) {
+    if (!cfg_is_on("zfit_final_atom_dump", false) && !cfg_is_on("cmp_final_atom_dump", false))
+        return;
+    FIO_PATH path = facade->get_output_path();
+    path.base(facade->get_revision_name());
+    path.extension("fad");
+    CUT_ATOM_DUMPER(chip_entry).dump_current_atom_netlist(path.fullpath(), true);
+}
+
+void set_compile_status(CMP_FACADE* facade, bool engine_ok) {
+    if (facade->get_device_family() == DEV_FAMILY_INVALID)
+        return;
+    HDB_CMP_ACTION_PT_INSTANCE* cap = facade->get_cap_instance();
+    if (cap == nullptr)
+        internal_error("cap != NULL", __LINE__);
+    CDB_CHIP_DB_ENTRY* chip_entry = zcu_get_chip_entry(facade);
+    if (chip_entry == nullptr)
+        internal_error("cur_chip_entry != 0", __LINE__);
+    chip_entry->set_fit_successful(false);
+    chip_entry->set_fit_finished(false);
+    cap->clear_compile_status(STATUS_FIT_SUCCEEDED);
+    cap->clear_compile_status(STATUS_FIT_FAILED);
+    if (engine_ok) {
+        cap->set_compile_status(STATUS_FIT_SUCCEEDED);
+        chip_entry->set_fit_successful(true);
+    } else {
+        cap->set_compile_status(STATUS_FIT_FAILED);
+    }
 }
 
 } // namespace
+
+bool zfit_emulate_tdc_slack(CMP_FACADE* facade) {
+    TDC_ACCESSORIES* accessories = tdc_get_accessories();
+    tapi_get_db_manager(nullptr)->select_database(0);
+    tdb_get_manager(nullptr)->use_atom_netlist(true);
+    CDB_CHIP_DB_ENTRY* chip = zcu_get_chip_entry(facade);
+    if (chip == nullptr)
+        internal_error("chip != 0", __LINE__);
+
+    bool netlist_ready = false;
+    CDB_ATOM_NETLIST* netlist = chip->get_atom_netlist();
+    // Without accessories there is no timing netlist either.
+    if (netlist != nullptr && accessories != nullptr) {
+        ZFIT_TDC_SETTINGS settings;
+        settings.m_word_1 = 1000;
+        settings.m_word_2 = true;
+        settings.m_word_3 = TDC_UNSET_WORD;
+        settings.m_word_4 = TDC_UNSET_WORD;
+        settings.m_word_5 = TDC_UNSET_WORD;
+        netlist_ready = accessories->initialize_netlist(facade, netlist, &settings, 0, true);
+    }
+
+    bool result = false;
+    if (!netlist_ready) {
+        zfit_debug("Initialize Netlist failed");
+    } else {
+        result = accessories->compute_slack(0, 0, 0, true);
+        if (result) {
+            zfit_debug("%s", TDC_SEPARATOR);
+            zfit_debug("%s", TDC_SEPARATOR);
+            zfit_debug("FIGURE_OF_MERIT = %d", accessories->get_figure_of_merit());
+            zfit_debug("%s", TDC_SEPARATOR);
+            zfit_debug("%s", TDC_SEPARATOR);
+            accessories->write_results("tdc");
+        }
+    }
+    tdb_get_manager(nullptr)->free_netlist(false);
+    return result;
+}
 
 void zfit_annotate_post_fitting_names(CMP_FACADE* facade) {
     CDB_CHIP_DB_ENTRY* chip_entry = zcu_get_chip_entry(facade);
@@ -76,43 +271,110 @@ void zfit_annotate_post_fitting_names(CMP_FACADE* facade) {
     CDB_ATOM_NETLIST* netlist = chip_entry->get_atom_netlist();
     if (netlist == nullptr)
         internal_error("atom_netlist != 0", __LINE__);
+    const DEV_FAMILY_ENUM family = facade->get_family();
+    const bool use_cut = CUT_RAM_UTIL::family_uses_cut_ram_util(family);
+
     for (CDB_ATOM_NODE* atom : netlist->get_node_list()) {
         if (atom == nullptr)
             internal_error("atom != 0", __LINE__);
-        mark_atom_names(atom);
-        ulong32 kind = atom->is_ram() ? FLAG_RAM_NAME : FLAG_LOGIC_NAME;
+        CUT_UTIL::add_flag_to_all_atom_names(atom, POST_FITTING);
+        const ulong32 kind = atom->is_ram() ? FLAG_RAM_NAME : FLAG_LOGIC_NAME;
         for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it) {
-            const CDB_ATOM_OTERM* oterm = *it;
-            if (oterm == nullptr || oterm->get_instance_name() == nullptr)
+            CDB_ATOM_OTERM* oterm = *it;
+            if (oterm == nullptr)
                 continue;
-            const HDB_INSTANCE_NAME* name = oterm->get_instance_name();
-            HDB_INSTANCE_NAME_FLAG flag = *name->get_flag();
-            if (!flag.test_flag(HDB_INSTANCE_NAME_FLAG::POST_FITTING))
-                internal_error("flag.test_flag(HDB_INSTANCE_NAME_FLAG::POST_FITTING)", __LINE__);
-            flag.set_flag(kind);
-            if (oterm->is_registered() && (flag.get_word() & FLAG_REGISTERED_KINDS) == 0)
-                flag.set_flag(FLAG_REGISTERED);
-            name->set_flag(flag);
-            check_group(name, "group_flag->test_flag(HDB_INSTANCE_NAME_FLAG::POST_FITTING)", __LINE__);
+            mark_oterm_name(oterm, kind);
+            if (atom->is_ram())
+                zfit_set_compile_flags(family, atom, oterm, use_cut);
+            else if (atom->is_lutram())
+                zfit_set_compile_flags(family, atom, oterm, false);
         }
-        if (atom->is_instance_name_unique() && atom->get_instance_name() != nullptr) {
-            const HDB_INSTANCE_NAME* name = atom->get_instance_name();
-            add_flags(name, HDB_INSTANCE_NAME_FLAG::POST_FITTING | kind);
-            check_group(name, "flag.test_flag(HDB_INSTANCE_NAME_FLAG::POST_FITTING)", __LINE__);
+        const HDB_INSTANCE_NAME* name = atom->get_instance_name();
+        if (atom->is_instance_name_unique() && name != nullptr) {
+            add_flags(name, POST_FITTING | kind);
+            check_group_marked(name, "flag.test_flag(HDB_INSTANCE_NAME_FLAG::POST_FITTING)", __LINE__);
         }
     }
+    for (CDB_ATOM_NODE* atom : netlist->get_node_list())
+        if (atom->is_ram())
+            zfit_mark_ec_sublocation_names(atom, use_cut);
     zfit_mark_boundary_port_names();
 }
 
+void zfit_set_compile_flags(DEV_FAMILY_ENUM family, CDB_ATOM_NODE* atom, CDB_ATOM_OTERM* oterm,
+                            bool use_cut) {
+    const CDB_ATOM_RLX_LUTRAM* lutram_view = nullptr;
+    if (atom->is_lutram()) {
+        if (listed(LUTRAM_UNMARKED_FAMILIES, family))
+            return;
+        if (!listed(LUTRAM_RLX_VIEW_FAMILIES, family))
+            internal_error("New family that support LUTRAM not handled in zfit_set_compile_flags()",
+                           __LINE__);
+        lutram_view = CDB_ATOM_RLX_LUTRAM::cast(atom);
+    }
+
+    CDB_RAM_SLICE_INFO slice;
+    if (oterm->is_used_as(RAM_DATA_OUT_A)) {
+        if (!use_cut)
+            return;
+        slice = CUT_RAM_UTIL::get_slice_info(atom, oterm);
+    } else if (oterm->is_used_as(RAM_DATA_OUT_B)) {
+        if (use_cut)
+            slice = CUT_RAM_UTIL::get_slice_info(atom, oterm);
+        else if (lutram_view != nullptr)
+            slice = lutram_view->get_slice_info(oterm);
+        else
+            internal_error("Unrecognized ram", __LINE__);
+    } else {
+        return;
+    }
+    if (const HDB_INSTANCE_NAME* logical_name = slice.get_logical_name())
+        add_flags(logical_name, POST_FITTING);
+}
+
+void zfit_mark_ec_sublocation_names(CDB_ATOM_NODE* atom, bool use_cut) {
+    if (!use_cut)
+        return;
+    for (auto it = CUT_RAM_UTIL::begin_ec_subloc(atom); it != CUT_RAM_UTIL::end_ec_subloc(atom); ++it) {
+        if (*it == nullptr)
+            continue;
+        HDB_INSTANCE_NAME* name = HDB_NAME_MGR::get_iname((*it)->get_node_name_hdbid());
+        // Written in place: the word is the name's own.
+        if (name != nullptr && !name->get_flag()->test_flag(POST_FITTING))
+            name->get_flag()->set_flag(FLAG_EC_SUBLOCATION);
+    }
+}
+
 void zfit_mark_boundary_port_names() {
+    // The library stays loaded: the release stage deals with the manager.
     THR_DRL_HANDLE library = thr_drl_load("portbounds");
-    THR_DRL_FUNCTION function =
-        library != nullptr ? thr_drl_find_function(library, "bpm_drl_get_active_boundary_port_manager")
-                           : nullptr;
+    if (library == nullptr)
+        MSG_INTERNAL_ERROR::report(thr_drl_get_error().c_str(), ZFIT_TAG, __FILE__, __LINE__);
+    THR_DRL_FUNCTION function = thr_drl_find_function(library, "bpm_drl_get_active_boundary_port_manager");
     if (function == nullptr)
         MSG_INTERNAL_ERROR::report(thr_drl_get_error().c_str(), ZFIT_TAG, __FILE__, __LINE__);
-    // The stand-in managers keep partitions only, no boundary-port lists: there are no port names to mark.
-    reinterpret_cast<void* (*)()>(function)();
+    using GET_MANAGER = BPM_BOUNDARY_PORT_MANAGER* (*)();
+    BPM_BOUNDARY_PORT_MANAGER* manager = reinterpret_cast<GET_MANAGER>(function)();
+    if (manager == nullptr || !manager->is_active())
+        return;
+    mark_port_names(manager, manager->get_number_of_input_ports(),
+                    &BPM_BOUNDARY_PORT_MANAGER::get_input_port_hdbid);
+    mark_port_names(manager, manager->get_number_of_output_ports(),
+                    &BPM_BOUNDARY_PORT_MANAGER::get_output_port_hdbid);
+}
+
+void zfit_convert_auto_plls(CMP_FACADE* facade) {
+    CDB_CHIP_DB_ENTRY* chip_entry = zcu_get_chip_entry(facade);
+    if (chip_entry == nullptr)
+        internal_error("chip_entry != 0", __LINE__);
+    const DEV_FAMILY_ENUM base = chip_entry->get_base_family_enum();
+    const DEV_FAMILY_ENUM family = facade->get_family();
+    if (listed(NO_PLL_CONVERSION_FAMILIES, family))
+        return;
+    if (base == KRN_PLL_BASE_FAMILY)
+        convert_krn_plls(chip_entry, base);
+    else if (listed(COMPUTATION_UTIL_BASE_FAMILIES, base))
+        convert_computed_plls(chip_entry, family);
 }
 
 bool zfit_fitter_state_run(ZCU_FRAMEWORK* framework, ZFIT_FRAMEWORK* options) {
@@ -127,11 +389,14 @@ bool zfit_fitter_state_run(ZCU_FRAMEWORK* framework, ZFIT_FRAMEWORK* options) {
     else
         skip_on_failure = facade->is_report_skip();
 
-    bool reuse = facade->is_first_reuse_compile();
+    const bool reuse = facade->is_first_reuse_compile();
     zcu_require_ddb(facade, false);
+    if (reuse && DEV_FAMILY_MANAGER().test_trait_of(facade->get_family(), TRAIT_REUSE_LOADS_TIMING))
+        DMGR_UTILITY::load_timing_info();
 
     zfit_debug("Begin annotating the atoms with reference to their chip");
-    if (facade->get_cap_instance() == nullptr)
+    HDB_CMP_ACTION_PT_INSTANCE* cap = facade->get_cap_instance();
+    if (cap == nullptr)
         internal_error("facade->get_cap_instance() != 0", __LINE__);
     CDB_CHIP_DB_ENTRY* chip_entry = zcu_get_chip_entry(facade);
     if (chip_entry == nullptr)
@@ -148,10 +413,8 @@ bool zfit_fitter_state_run(ZCU_FRAMEWORK* framework, ZFIT_FRAMEWORK* options) {
     bool ok = false;
     bool engine_ok = false;
     if (options->m_compute_slack) {
-        // The timing-driven slack emulation needs the timing accessories, which this suite does not have:
-        // the run fails as an emulation whose netlist cannot be set up does.
         zfit_debug("Begin Emulation of TDC slack computation");
-        zfit_debug("Initialize Netlist failed");
+        ok = zfit_emulate_tdc_slack(facade);
     } else {
         ok = engine_ok = fmain_start(facade);
     }
@@ -166,23 +429,25 @@ bool zfit_fitter_state_run(ZCU_FRAMEWORK* framework, ZFIT_FRAMEWORK* options) {
     if (ok || !skip_on_failure || eco->m_fitter_eco) {
         if (!reuse) {
             zfit_annotate_post_fitting_names(facade);
-            HDB_NAME_MGR::keep_obsv_name(facade->get_cap_instance(), HDB_INSTANCE_NAME_FLAG::POST_FITTING,
-                                         false);
-        }
-        if (facade->get_device_family() != DEV_FAMILY_INVALID) {
-            HDB_CMP_ACTION_PT_INSTANCE* cap = facade->get_cap_instance();
-            chip_entry->set_fit_successful(false);
-            chip_entry->set_fit_finished(false);
-            cap->clear_compile_status(STATUS_FIT_SUCCEEDED);
-            cap->clear_compile_status(STATUS_FIT_FAILED);
-            if (engine_ok) {
-                cap->set_compile_status(STATUS_FIT_SUCCEEDED);
-                chip_entry->set_fit_successful(true);
-            } else {
-                cap->set_compile_status(STATUS_FIT_FAILED);
+            HDB_NAME_MGR::keep_obsv_name(cap, POST_FITTING, false);
+
+            zfit_debug("Begin annotating the hdb_chip with reference to the short_name_db");
+            HDB_SHORT_NAME_DB* short_names = cap->get_short_name_db();
+            short_names->initialize(cap);
+            if (HDB_CHIP* chip = chip_entry->get_chip())
+                chip->set_short_name_db(short_names);
+            zfit_debug("End annotating the hdb_chip with reference to the short_name_db");
+
+            if (!facade->is_pre_placement_only()) {
+                std::string path = cut_write_equation_files(facade, true);
+                zcu_add_equations_panel(framework, "FIT", path);
             }
         }
+        dump_final_atom_netlist(facade, chip_entry);
+        zfit_convert_auto_plls(facade);
+        set_compile_status(facade, engine_ok);
         if (!skip_reports) {
+            GEN_PROFILER profiler(ZFIT_TAG, "Create Fitter Reports", 2147483647, "Reports & Databases");
             RPT_MANAGER manager(facade);
             manager.do_fitter_reports(engine_ok);
         }

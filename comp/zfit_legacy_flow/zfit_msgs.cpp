@@ -22,7 +22,7 @@ const unsigned s_ids[] = {
 
 const MSG_POST_TYPE s_types[] = {
     E, E, E, E, E, E, E, E, E, E, // 11720..11729
-    E, E, E, E, E, W, E, E, E, E, // 11730..11743
+    E, E, E, E, E, W, E, E, E, E, // 11730, 11731, 11736..11743
     E, E, E, W, E, E, E, E, E, E, // 11744..11753
     E, E, E, E, E, E, E, E, I, I, // 11754..11763
     E, E, E, E, W, W, E, W, W,    // 11764..11772

@@ -1,7 +1,8 @@
 #include "zfit_partitions.h"
 
-#include "zfit_framework.h"
 #include "zfit_compile_modes.h"
+#include "zfit_framework.h"
+#include "zfit_msgs.h"
 #include "zfit_utils.h"
 
 #include "chipentry/cdb_chip_db_entry.h"
@@ -9,6 +10,7 @@
 #include "compframe/zcu_framework.h"
 #include "dynload/thr_drl.h"
 #include "filecore/fio_path.h"
+#include "gencore/gen_profile.h"
 #include "memcore/mem_core.h"
 #include "msgcore/msg_internal_error.h"
 #include "netutil/cut_atom_dumper.h"
@@ -16,7 +18,6 @@
 #include "projectinfo/idu_project_info.h"
 #include "settingsfile/cfg_settings.h"
 #include "toolkitutil/ztk_zic_utility.h"
-#include "zfit_msgs.h"
 
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@ const char* const DBM_TYPE_MAP = "map";
 const char* const DBM_TYPE_FITTER_POST_OPERATIONS = "fitter_post_operations";
 
 const int ZFIT_INCREMENTAL_DESIGN_MODE = 2;
+const int PROFILE_LIMIT = 2147483647;
 
 // Modes of the atom modification manager.
 enum ZFIT_AMM_MODE : int {
@@ -59,6 +61,7 @@ bool reuses_earlier_compilation(ZFIT_FRAMEWORK* framework) {
 } // namespace
 
 bool zfit_process_partitions(ZFIT_FRAMEWORK* framework) {
+    GEN_PROFILER profiler(TAG, "Process Partitions", PROFILE_LIMIT);
     bool result = true;
 
     if (framework->m_bp_manager != nullptr)
@@ -114,7 +117,7 @@ bool zfit_process_partitions(ZFIT_FRAMEWORK* framework) {
                 // Written into the project's output folder.
                 const std::string path =
                     fio_join_output_path(facade->get_output_path().directory(), "boundary_ports_input.echo");
-                CUT_ATOM_DUMPER(chip_entry).dump_netlist(path);
+                CUT_ATOM_DUMPER(chip_entry).dump_atom_netlist(path, netlist, true);
             }
 
             if (from_merge) {

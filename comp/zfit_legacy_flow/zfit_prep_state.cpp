@@ -103,7 +103,7 @@ RDB_REPORT* zfit_create_flow_report(CMP_FACADE* facade) {
     RDB_FOLDER_OBJECT* main_folder_object =
         mem_new_wrapper<RDB_FOLDER_OBJECT>("RDB_FOLDER_OBJECT", FILE_NAME, RDB_MAIN_COMPILER_STR);
     if (main_folder_object == nullptr) {
-        delete report;
+        mem_delete_wrapper(report, "RDB_REPORT", FILE_NAME);
         MSG_INTERNAL_ERROR::report("main_folder_object != NULL", TAG, __FILE__, __LINE__);
     }
 

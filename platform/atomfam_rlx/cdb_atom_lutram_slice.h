@@ -26,6 +26,9 @@ public:
     CDB_RAM_SLICE_INFO get_slice_info() const {
         return cdb_get_lutram_slice_info(reinterpret_cast<const CDB_ATOM_NODE*>(this));
     }
+    // The slice behind one of the atom's outputs: a LUT-RAM atom implements one slice, so every output
+    // gives the atom's slice.
+    CDB_RAM_SLICE_INFO get_slice_info(const CDB_ATOM_OTERM*) const { return get_slice_info(); }
 
     CDB_ATOM_LUTRAM_VIEW() = delete;
 };

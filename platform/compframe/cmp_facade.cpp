@@ -2,6 +2,8 @@
 
 #include "chipentry/cdb_chip_db_entry.h"
 #include "chipentry/cdb_cmp_entry.h"
+#include "devicebase/dev_family_manager.h"
+#include "hierbase/hdb_option.h"
 #include "hierbase/hdb_section.h"
 #include "reportbase/rdb_report.h"
 
@@ -335,6 +337,18 @@ bool CMP_FACADE::set_up_prep_state(HDB_CMP_ACTION_PT_INSTANCE* cap, CDB_CHIP_DB_
     flag2 = m_set_up_prep_state.flag2;
     text1 = m_set_up_prep_state.text1;
     text2 = m_set_up_prep_state.text2;
+    // A successful set-up gives the new chip entry the families of the action point's family assignment.
+    const HDB_STRING_OPTION* family_option =
+        cap != nullptr ? HDB_STRING_OPTION::get_string_option(cap, static_cast<ACF_VARIABLE_TYPE_ENUM>(303))
+                       : nullptr;
+    if (m_set_up_prep_state.ok && chip != nullptr && family_option != nullptr) {
+        DEV_FAMILY_MANAGER families;
+        DEV_FAMILY_ENUM family = families.get_family_enum_by_string(family_option->get_value());
+        if (family != DEV_FAMILY_INVALID) {
+            chip->set_user_family_enum(family);
+            chip->set_base_family_enum(families.get_base_family_enum(family));
+        }
+    }
     return m_set_up_prep_state.ok;
 }
 

@@ -130,7 +130,8 @@ public:
     // holds a message).
     virtual bool set_up_device(HDB_CMP_ACTION_PT_INSTANCE* cap, CDB_CHIP_DB_ENTRY* chip, bool first,
                                bool second, bool& flag1, bool& flag2, std::string& text1, std::string& text2);
-    // The compilation set-up of the prep state (same form, its own answers in the log).
+    // The compilation set-up of the prep state (same form, its own answers in the log). A successful one
+    // gives the chip entry the families that the action point's family assignment (303) names.
     virtual bool set_up_prep_state(HDB_CMP_ACTION_PT_INSTANCE* cap, CDB_CHIP_DB_ENTRY* chip, int first,
                                    int second, bool& flag1, bool& flag2, std::string& text1,
                                    std::string& text2);

@@ -21,6 +21,7 @@ constexpr ACF_VARIABLE_TYPE_ENUM DEVICE_VARIABLE = static_cast<ACF_VARIABLE_TYPE
 struct ZCU_STATE {
     std::unique_ptr<ZCU_FRAMEWORK> owned; // the framework made on first use
     std::set<std::string> unsupported_families;
+    bool read_acf_assignment_fails = false;
     std::vector<std::string> log;
 };
 
@@ -33,6 +34,7 @@ void reset_zcu() {
     ZCU_STATE& s = state();
     s.owned.reset();
     s.unsupported_families.clear();
+    s.read_acf_assignment_fails = false;
     s.log.clear();
 }
 
@@ -124,6 +126,17 @@ bool zcu_check_family_support(const char* family) {
     return ok;
 }
 
+bool zcu_read_acf_assignment(CMP_FACADE*, const char*, const char*, bool with_netlist, const char* device) {
+    bool ok = !state().read_acf_assignment_fails;
+    state().log.push_back("read_acf_assignment " + flag(with_netlist) + " " +
+                          (device != nullptr ? device : "null"));
+    return ok;
+}
+
+void zcu_script_read_acf_assignment_fails(bool fails) {
+    state().read_acf_assignment_fails = fails;
+}
+
 void zcu_set_family_unsupported(const std::string& family, bool unsupported) {
     if (unsupported)
         state().unsupported_families.insert(family);
@@ -173,6 +186,10 @@ void zcu_add_common_panels(ZCU_FRAMEWORK*, const std::vector<int>& file_categori
                            const std::vector<int>& report_types, bool check_ios, bool on) {
     state().log.push_back("add_common_panels " + join_ints(file_categories) + " " + join_ints(report_types) +
                           " " + flag(check_ios) + " " + flag(on));
+}
+
+void zcu_add_equations_panel(ZCU_FRAMEWORK*, const char* stage, const std::string& path) {
+    state().log.push_back(std::string("add_equations_panel ") + (stage != nullptr ? stage : "") + " " + path);
 }
 
 std::string zcu_report_text_file_name(const std::string& revision) {

@@ -94,6 +94,11 @@ PLATFORM_EXPORT CDB_CHIP_DB_ENTRY* zcu_get_chip_entry(CMP_FACADE* facade);
 // "AUTO", a family name or a part name and also becomes the device of the action point's first chip.
 // False, with nothing set, without a facade, an action point or a value, or for a device not known.
 PLATFORM_EXPORT bool zcu_set_assignment(CMP_FACADE* facade, ACF_VARIABLE_TYPE_ENUM var, const char* value);
+// Reads the assignments of the facade's compile action point from the project's settings files, with the
+// device text (null: keep the assigned one). Logged "read_acf_assignment <0|1> <device|null>"; true
+// unless a test made it fail.
+PLATFORM_EXPORT bool zcu_read_acf_assignment(CMP_FACADE* facade, const char* file, const char* section,
+                                             bool with_netlist, const char* device);
 // Whether the fitter supports the family named by the text: a family the device database knows, unless
 // a test marked it unsupported.
 PLATFORM_EXPORT bool zcu_check_family_support(const char* family);
@@ -112,6 +117,10 @@ PLATFORM_EXPORT void zcu_prep_report_folder(ZCU_FRAMEWORK* framework, bool clean
 // Files the panels common to every executable (settings, messages); logged with its lists.
 PLATFORM_EXPORT void zcu_add_common_panels(ZCU_FRAMEWORK* framework, const std::vector<int>& file_categories,
                                            const std::vector<int>& report_types, bool check_ios, bool flag);
+// Files the panel that lists the equation files a stage wrote (the stage "FIT" and the path the equation
+// writer answered); logged "add_equations_panel <stage> <path>".
+PLATFORM_EXPORT void zcu_add_equations_panel(ZCU_FRAMEWORK* framework, const char* stage,
+                                             const std::string& path);
 // Writes the facade's current report into its output folder as <revision>.fit.rpt (text) and
 // <revision>.fit.json. False when there is no facade or report or a file cannot be written; a revision
 // name that is not a plain file name is an internal error.
@@ -124,6 +133,7 @@ PLATFORM_EXPORT std::string zcu_report_json_file_name(const std::string& revisio
 // ---- test hooks ----
 
 PLATFORM_EXPORT void zcu_set_family_unsupported(const std::string& family, bool unsupported);
+PLATFORM_EXPORT void zcu_script_read_acf_assignment_fails(bool fails);
 // "set_assignment <var> <value> <0|1>", "check_family_support <text> <0|1>", and one line per call of
 // the helpers above ("trigger_substate_ie MPP", "require_ddb", "output_report_to_file <0|1>", ...).
 PLATFORM_EXPORT const std::vector<std::string>& zcu_get_call_log();

@@ -11,7 +11,17 @@ std::unique_ptr<LOGDB_DATABASE>& current() {
     return s_database;
 }
 
-const bool s_reset_registered = standin_register_reset("logicstore", LOGDB_DATABASE::unload_database);
+std::vector<std::string>& call_log() {
+    static std::vector<std::string> s_log;
+    return s_log;
+}
+
+void reset_logicstore() {
+    current().reset();
+    call_log().clear();
+}
+
+const bool s_reset_registered = standin_register_reset("logicstore", reset_logicstore);
 
 } // namespace
 
@@ -31,7 +41,34 @@ LOGDB_DATABASE* LOGDB_DATABASE::get_database() {
 }
 
 void LOGDB_DATABASE::unload_database() {
+    if (current())
+        call_log().push_back("unload");
     current().reset();
+}
+
+bool LOGDB_DATABASE::initialize(const std::string& revision, int kind) {
+    call_log().push_back("initialize " + revision + " " + std::to_string(kind));
+    return load_database();
+}
+
+bool LOGDB_DATABASE::commit_database() {
+    call_log().push_back("commit");
+    return current() != nullptr;
+}
+
+bool LOGDB_DATABASE::delete_database_file(const std::string& revision, int kind) {
+    call_log().push_back("delete " + revision + " " + std::to_string(kind));
+    return true;
+}
+
+bool LOGDB_DATABASE::copy_database_file(const std::string& revision, int from_kind, int to_kind) {
+    call_log().push_back("copy " + revision + " " + std::to_string(from_kind) + " " +
+                         std::to_string(to_kind));
+    return true;
+}
+
+const std::vector<std::string>& LOGDB_DATABASE::get_call_log() {
+    return call_log();
 }
 
 const LOGDB_ENTRY* LOGDB_DATABASE::get_entry(unsigned i) const {

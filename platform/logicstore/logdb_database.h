@@ -36,6 +36,17 @@ public:
     static LOGDB_DATABASE* get_database();
     static void unload_database();
 
+    // The flows' database of a revision (kind 1 synthesis, kind 2 the fitter's). The stand-in keeps no
+    // database files: initialize makes a database current as load_database does, and each call below is
+    // one line of the call log ("initialize <rev> <kind>", "commit", "unload", "delete <rev> <kind>",
+    // "copy <rev> <from> <to>").
+    static bool initialize(const std::string& revision, int kind);
+    static bool commit_database();
+    static bool delete_database_file(const std::string& revision, int kind);
+    static bool copy_database_file(const std::string& revision, int from_kind, int to_kind);
+    // ---- test hooks ----
+    static const std::vector<std::string>& get_call_log();
+
     unsigned get_number_of_entries() const { return static_cast<unsigned>(m_entries.size()); }
     // Null for an index out of range.
     const LOGDB_ENTRY* get_entry(unsigned i) const;

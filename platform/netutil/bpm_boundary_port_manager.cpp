@@ -10,6 +10,7 @@ namespace {
 struct BPM_STORE {
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> saved;
     bool partition_check = true;
+    bool partitions_safe = true;
     bool save_fails = false;
 };
 
@@ -62,6 +63,15 @@ bool BPM_BOUNDARY_PORT_MANAGER::save_bp_info(const std::string& revision, const 
 bool BPM_BOUNDARY_PORT_MANAGER::check_partition_assignments(bool read_assignments) {
     m_call_log.push_back(std::string("check_partition_assignments ") + (read_assignments ? "1" : "0"));
     return store().partition_check;
+}
+
+bool BPM_BOUNDARY_PORT_MANAGER::check_partitions(bool after_fit) {
+    m_call_log.push_back(std::string("check_partitions ") + (after_fit ? "1" : "0"));
+    return store().partitions_safe;
+}
+
+void BPM_BOUNDARY_PORT_MANAGER::script_partitions_safe(bool safe) {
+    store().partitions_safe = safe;
 }
 
 ulong32 BPM_BOUNDARY_PORT_MANAGER::find_partition(const std::string& name) const {

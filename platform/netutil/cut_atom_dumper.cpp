@@ -5,19 +5,21 @@
 
 #include <fstream>
 
-bool CUT_ATOM_DUMPER::dump_netlist(const std::string& path) const {
-    if (m_chip == nullptr)
-        return false;
+namespace {
+
+bool write_dump(const std::string& path, const CDB_ATOM_NETLIST* netlist, bool with_locations) {
     std::ofstream out(path);
     if (!out)
         return false;
-    const CDB_ATOM_NETLIST* netlist = m_chip->get_atom_netlist();
     if (netlist != nullptr) {
         for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
             if (atom == nullptr)
                 continue;
-            out << atom->get_id() << ' ' << static_cast<int>(atom->get_atom_type()) << ' ' << atom->get_name()
-                << '\n';
+            out << atom->get_id() << ' ' << static_cast<int>(atom->get_atom_type()) << ' '
+                << atom->get_name();
+            if (with_locations && atom->get_location_index() != ZEN_ALL_ONES)
+                out << " @" << atom->get_location_index();
+            out << '\n';
             for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it) {
                 out << "  out " << static_cast<int>((*it)->get_port_type()) << ':';
                 for (const CDB_ATOM_ITERM* fed : (*it)->get_fanout())
@@ -27,4 +29,25 @@ bool CUT_ATOM_DUMPER::dump_netlist(const std::string& path) const {
         }
     }
     return static_cast<bool>(out);
+}
+
+} // namespace
+
+bool CUT_ATOM_DUMPER::dump_netlist(const std::string& path) const {
+    if (m_chip == nullptr)
+        return false;
+    return write_dump(path, m_chip->get_atom_netlist(), false);
+}
+
+bool CUT_ATOM_DUMPER::dump_atom_netlist(const std::string& path, const CDB_ATOM_NETLIST* netlist,
+                                        bool) const {
+    if (m_chip == nullptr)
+        return false;
+    return write_dump(path, netlist, false);
+}
+
+bool CUT_ATOM_DUMPER::dump_current_atom_netlist(const std::string& path, bool with_locations) const {
+    if (m_chip == nullptr)
+        return false;
+    return write_dump(path, m_chip->get_atom_netlist(), with_locations);
 }

@@ -9,8 +9,11 @@
 #include "ztl_bool_vector_sys.h"
 #include "ztl_enum_sys.h"
 
+#include <vector>
+
 class CDB_ATOM_NODE;
 class CDB_ATOM_OTERM;
+class CDB_CONSTRAINED_ROUTING_EC_SUBLOCATION;
 
 // RAM mode flags of an atom port: flag n is bit n.
 enum CDB_RAM_FLAG_ENUM : int {};
@@ -76,4 +79,14 @@ public:
                                ulong32 width);
     static void set_slice_info(const CDB_ATOM_OTERM* oterm, const CDB_RAM_SLICE_INFO& slice);
     static void set_mixed_port_feed_through_mode(const CDB_ATOM_NODE* atom, int mode);
+
+    // ---- embedded-cell sublocations of constrained routing (cut_ram_util_ec_sublocs.cpp) ----
+    using EC_SUBLOC_LIST = std::vector<const CDB_CONSTRAINED_ROUTING_EC_SUBLOCATION*>;
+    using EC_SUBLOC_ITERATOR = EC_SUBLOC_LIST::const_iterator;
+    // The atom's sublocations (not owned; entries may be null); none by default.
+    static EC_SUBLOC_ITERATOR begin_ec_subloc(const CDB_ATOM_NODE* atom);
+    static EC_SUBLOC_ITERATOR end_ec_subloc(const CDB_ATOM_NODE* atom);
+
+    // Builder: the list kept until the stand-in reset (the sublocations stay the caller's).
+    static void set_ec_sublocs(const CDB_ATOM_NODE* atom, const EC_SUBLOC_LIST& sublocs);
 };

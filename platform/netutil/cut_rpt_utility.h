@@ -6,12 +6,22 @@
 #include "platform_export.h"
 
 #include <string>
+#include <vector>
 
 class CDB_ATOM_NODE;
 class CDB_ATOM_OTERM;
+class CMP_FACADE;
 
 class PLATFORM_EXPORT CUT_RPT_UTILITY {
 public:
+    // The utility of a compilation (the static helpers below need none).
+    explicit CUT_RPT_UTILITY(CMP_FACADE* facade = nullptr) : m_facade(facade) {}
+
+    // Updates the compilation's summary of that type with the status (netutil/cut_rpt_utility_summary.cpp).
+    // The stand-in keeps no summary: each call is one line of cut_rpt_get_summary_log,
+    // "update_summary <type> <status> <0|1> <0|1> <0|1>".
+    void update_summary(int type, int status, bool flag1, bool flag2, bool flag3);
+
     // How many elements of the kind the current device offers: the element descriptor's integer 2 when
     // the device lists it, else the number of die instances of the kind; 0 without a current device.
     static int get_dev_elements_available(int element);
@@ -29,4 +39,10 @@ public:
     static int get_ram_bits_used_in_atom(const CDB_ATOM_NODE* atom, const CDB_ATOM_OTERM* oterm);
     // Builder (the reset clears it).
     static void set_ram_bits_used_in_atom(const CDB_ATOM_OTERM* oterm, int bits);
+
+private:
+    CMP_FACADE* m_facade;
 };
+
+// ---- test hooks ----
+PLATFORM_EXPORT const std::vector<std::string>& cut_rpt_get_summary_log();

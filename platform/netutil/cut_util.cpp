@@ -1,6 +1,7 @@
 #include "netutil/cut_util.h"
 
 #include "atomnet/cdb_atom_node.h"
+#include "hierbase/hdb_instance_name.h"
 #include "standin/standin_reset.h"
 
 #include <unordered_set>
@@ -33,6 +34,27 @@ DEV_DEVICE_ENUM BPM_BOUNDARY_PORT_MANAGER::get_last_fit_device(ulong32 index) co
 
 void BPM_BOUNDARY_PORT_MANAGER::add_partition(const std::string& name, DEV_DEVICE_ENUM last_fit_device) {
     m_partitions.emplace_back(name, last_fit_device);
+}
+
+ulong32 BPM_BOUNDARY_PORT_MANAGER::get_input_port_hdbid(ulong32 index) const {
+    return index < m_input_ports.size() ? m_input_ports[index] : 0;
+}
+
+ulong32 BPM_BOUNDARY_PORT_MANAGER::get_output_port_hdbid(ulong32 index) const {
+    return index < m_output_ports.size() ? m_output_ports[index] : 0;
+}
+
+void CUT_UTIL::add_flag_to_all_atom_names(const CDB_ATOM_NODE* atom, ulong32 flag) {
+    if (atom == nullptr)
+        return;
+    auto add = [flag](const HDB_INSTANCE_NAME* name) {
+        if (name != nullptr)
+            name->get_flag()->set_flag(flag);
+    };
+    add(atom->get_instance_name());
+    for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
+        if (*it != nullptr)
+            add((*it)->get_instance_name());
 }
 
 BPM_BOUNDARY_PORT_MANAGER* CUT_UTIL::get_boundary_port_manager(bool) {

@@ -38,6 +38,9 @@ public:
     bool save_bp_info(const std::string& revision, const std::string& kind);
     // Whether the partition assignments are as saved (scripted; true by default).
     bool check_partition_assignments(bool read_assignments);
+    // Whether the partitions are safe to split after the fit (scripted; true by default); logged
+    // "check_partitions <0|1>".
+    bool check_partitions(bool after_fit);
     // The partition's index; all-ones when there is none of that name.
     ulong32 find_partition(const std::string& name) const;
     // "" until set.
@@ -48,10 +51,26 @@ public:
     // One line per call above, in call order.
     const std::vector<std::string>& get_call_log() const { return m_call_log; }
 
+    // ---- Boundary ports of the partitions ----
+    // Whether the manager takes part in the compile; true until set otherwise.
+    bool is_active() const { return m_active; }
+    // The hierarchy ids of the input and output boundary ports (0: a port without a name; 0 also for an
+    // index out of range).
+    ulong32 get_number_of_input_ports() const { return static_cast<ulong32>(m_input_ports.size()); }
+    ulong32 get_input_port_hdbid(ulong32 index) const;
+    ulong32 get_number_of_output_ports() const { return static_cast<ulong32>(m_output_ports.size()); }
+    ulong32 get_output_port_hdbid(ulong32 index) const;
+
+    // Builders.
+    void set_active(bool active) { m_active = active; }
+    void add_input_port(ulong32 hdbid) { m_input_ports.push_back(hdbid); }
+    void add_output_port(ulong32 hdbid) { m_output_ports.push_back(hdbid); }
+
     // ---- test hooks (the stand-in reset clears them) ----
     static void store_bp_info(const std::string& revision, const std::string& kind,
                               const std::vector<std::string>& partitions);
     static void script_partition_check(bool ok);
+    static void script_partitions_safe(bool safe);
     static void script_save_fails(bool fails);
 
 private:
@@ -59,6 +78,9 @@ private:
     std::vector<std::string> m_sources;
     bool m_zid_flow = false;
     std::vector<std::string> m_call_log;
+    bool m_active = true;
+    std::vector<ulong32> m_input_ports;
+    std::vector<ulong32> m_output_ports;
 };
 
 class PLATFORM_EXPORT CUT_UTIL {
@@ -70,6 +92,10 @@ public:
     static BPM_BOUNDARY_PORT_MANAGER* get_boundary_port_manager(bool create);
     // Test hook: the manager to hand out (not owned; null for none). The reset clears it.
     static void set_boundary_port_manager(BPM_BOUNDARY_PORT_MANAGER* manager);
+
+    // Adds the flag mask to every hierarchy name the atom holds: its instance name and its output terms'
+    // names (null names are skipped).
+    static void add_flag_to_all_atom_names(const CDB_ATOM_NODE* atom, ulong32 flag);
 
     static bool is_dqs(const CDB_ATOM_NODE* atom);
     static void set_dqs(const CDB_ATOM_NODE* atom, bool dqs);

@@ -51,6 +51,13 @@ set project [fresh_project again]
 ::zentor::host::open_project $project
 expect "the next run succeeds" {[catch {run_legacy_fitter_flow}] == 0}
 
+# An I/O assignment analysis of the sample (the option stays set for the rest of the process).
+set project [fresh_project check_ios]
+::zentor::host::open_project $project
+fit_process_check_ios_option
+expect "an I/O assignment analysis succeeds" {[catch {run_legacy_fitter_flow}] == 0}
+expect "it writes its report" {[file size [file join $project output sample.fit.rpt]] > 0}
+
 # A broken project is refused with the file and the fault named.
 set project [fresh_project broken]
 set out [open [file join $project project.json] w]

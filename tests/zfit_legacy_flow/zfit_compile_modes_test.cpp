@@ -1,9 +1,10 @@
 // Compile modes: the per-run records and the Pinwatch, ECO and Fixara checks and set-ups.
-#include "zfit_framework.h"
 #include "zfit_compile_modes.h"
+#include "zfit_framework.h"
 
 #include "atomnet/cdb_atom_eco_changes.h"
 #include "chipentry/cdb_chip_db_entry.h"
+#include "chipentry/cdb_cmp_entry.h"
 #include "compframe/cmp_facade.h"
 #include "compframe/cmp_test_project.h"
 #include "compframe/zcu_framework.h"
@@ -399,6 +400,88 @@ TEST_F(ZFIT_FIXARA_TEST, FixaraFiles) {
         EXPECT_EQ(ids_of(zen_test::take_posts()), c.ids);
         EXPECT_EQ(state->m_globals_file_found, c.gclk);
         EXPECT_EQ(state->m_region_file_found, c.macr);
+    }
+}
+
+TEST_F(ZFIT_FIXARA_TEST, FixaraFilesOfARevisionPathAreLookedForByFileNameInTheWorkingFolder) {
+    CMP_TEST_PROJECT& project = start_run(SUNDRA_V);
+    project.facade().script_revision_name("sub/rev");
+    std::filesystem::create_directories("sub");
+    touch("sub/rev.gclk");
+    touch("sub/rev.macr");
+    ZFIT_FIXARA_STATE* state = zfit_get_fixara_state();
+    EXPECT_FALSE(zfit_check_fixara_files(state));
+    EXPECT_FALSE(state->m_globals_file_found);
+    EXPECT_FALSE(state->m_region_file_found);
+
+    touch("rev.gclk");
+    touch("rev.macr");
+    EXPECT_TRUE(zfit_check_fixara_files(state));
+    EXPECT_TRUE(state->m_globals_file_found);
+    EXPECT_TRUE(state->m_region_file_found);
+}
+
+struct FIXARA_CHECK_CASE {
+    const char* name;
+    bool entries; // the action point has its database entries
+    bool good;    // the chip entry's netlist is good
+    bool eco_changed;
+    bool by_mpp; // the chip entry was initialised by device selection (imported prototype)
+    bool fit_ok;
+    bool macr;
+    bool expected;
+    std::vector<unsigned> ids;
+    const char* line; // the debug line that names the kind of compile, or null
+};
+
+TEST_F(ZFIT_FIXARA_TEST, FixaraFamilyCompile) {
+    // clang-format off
+    const FIXARA_CHECK_CASE cases[] = {
+        {"imported netlist", true, true, false, false, true, false, true, {},
+         "Fixara VZM compilation ... good luck !! "},
+        {"netlist not good", true, false, false, false, true, false, true, {11753},
+         "Error: Netlist is NOT good, or has been modified"},
+        {"netlist changed by ECO", true, true, true, true, true, true, true, {11753},
+         "Error: Netlist is NOT good, or has been modified"},
+        {"prototype import", true, true, false, true, true, true, true, {},
+         "Fixara ATM compilation ... you have chosen wisely "},
+        {"prototype of an unsuccessful fit", true, true, false, true, false, true, true, {11754},
+         "Error: FPGA fitting was NOT successful"},
+        {"prototype import without region file", true, true, false, true, true, false, false, {11756},
+         nullptr},
+        {"no database entries", false, true, false, false, true, true, false, {}, nullptr},
+    };
+    // clang-format on
+    touch("rev.gclk");
+    for (const FIXARA_CHECK_CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        zfit_reset_compile_mode_states();
+        CMP_TEST_PROJECT& project = start_run(DEV_FAMILY_ENUM(45));
+        project.facade().script_revision_name("rev");
+        project.facade().script_part(part("FX10F256C6"));
+        std::filesystem::remove("rev.macr");
+        if (c.macr)
+            touch("rev.macr");
+        project.chip_entry().set_netlist_good(c.good);
+        cdb_atom_netlist_set_eco_changes(&project.netlist(), c.eco_changed);
+        project.chip_entry().set_netlist_initialized_by_mpp(c.by_mpp);
+        project.chip_entry().set_fit_successful(c.fit_ok);
+        if (!c.entries)
+            CDB_CMP_ENTRY::set_db_entries(&project.cap(), nullptr);
+        MSG_LOG::clear(); // posts and debug lines of this case only
+
+        ZFIT_FIXARA_STATE* state = zfit_get_fixara_state();
+        EXPECT_EQ(zfit_check_fixara(state, ZFIT_FRAMEWORK::instance()), c.expected);
+        EXPECT_TRUE(state->m_fixara_compile);
+        EXPECT_TRUE(has_debug_line("Compiling for Fixara ..."));
+        if (c.line) {
+            EXPECT_TRUE(has_debug_line(c.line));
+        }
+        EXPECT_EQ(ids_of(zen_test::take_posts()), c.ids);
+        const bool prototype_import = c.entries && c.good && !c.eco_changed && c.by_mpp;
+        EXPECT_EQ(state->m_prototype_import_compile, prototype_import);
+        EXPECT_EQ(project.facade().prototype_import_compile_flag(), prototype_import);
+        EXPECT_EQ(state->m_globals_file_found, c.entries) << "the files are checked with the entries only";
     }
 }
 

@@ -1,21 +1,46 @@
 // The road of run_legacy_fitter_flow on the shipped sample project.
 #include "zen_test.h"
 
+#include "zfit_flow_fixture.h"
 #include "zfit_framework.h"
 #include "zfit_legacy_flow.h"
+#include "zfit_utils.h"
 
 #include "atomnet/cdb_atom_netlist.h"
+#include "blockcfgdb/u2b_config_db.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_project.h"
+#include "compframe/cmp_test_project.h"
 #include "compframe/zcu_framework.h"
 #include "devicebase/dev_device.h"
 #include "devicebase/dev_part_manager.h"
 #include "devicectl/dmgr_utility.h"
 #include "dynload/thr_drl.h"
+#include "frameusage/zcu_uw2.h"
+#include "gencore/gen_env.h"
+#include "gencore/gen_profile.h"
+#include "hierbase/hdb_call_log.h"
+#include "hierbase/hdb_option.h"
 #include "hierbase/hdb_section.h"
+#include "keyvaluebase/idb_database.h"
+#include "logicstore/logdb_database.h"
+#include "netutil/cut_rpt_utility.h"
+#include "netutil/cut_util.h"
 #include "placeengine/fmain_placer.h"
+#include "projectcore/pjc_project.h"
+#include "projectinfo/idu_project_info.h"
+#include "reportbase/rdb_report.h"
+#include "settingsfile/cfg_settings.h"
+#include "tclglue/ktcl_package.h"
+#include "testswitch/tst_switch.h"
+#include "timingapi/tapi_db_manager.h"
+#include "timingbase/tdb_manager.h"
+#include "toolkitutil/ztk_pr_utility.h"
+
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -44,6 +69,7 @@ class ZFIT_FLOW_TEST : public zen_test::STANDIN_TEST {
 protected:
     void SetUp() override {
         STANDIN_TEST::SetUp();
+        m_options = std::make_unique<ZFIT_OPTIONS_SNAPSHOT>();
         std::string error;
         m_project = open_sample(&error);
         ASSERT_NE(m_project, nullptr) << error;
@@ -54,7 +80,7 @@ protected:
     }
 
     void TearDown() override {
-        ZFIT_FRAMEWORK::instance()->m_device_part.clear();
+        m_options.reset();
         m_project.reset();
         STANDIN_TEST::TearDown();
     }
@@ -91,9 +117,28 @@ protected:
         return out;
     }
 
+    ZFIT_FRAMEWORK& options() { return *ZFIT_FRAMEWORK::instance(); }
+    CMP_FACADE& facade() { return *m_project->get_facade(); }
+
+    std::unique_ptr<ZFIT_OPTIONS_SNAPSHOT> m_options;
     std::unique_ptr<CMP_PROJECT> m_project;
     ZCU_FRAMEWORK* m_framework = nullptr;
 };
+
+std::unique_ptr<U2B_CONFIG_DB>& u2b_config_db() {
+    static std::unique_ptr<U2B_CONFIG_DB> s_db;
+    return s_db;
+}
+
+std::vector<std::string> profiler_scopes() {
+    std::vector<std::string> names;
+    for (const GEN_PROFILE_EVENT& event : gen_profile_get_log())
+        // The scopes of the command's own stages (partition processing and the fitter report have theirs).
+        if (event.source == GEN_PROFILE_SCOPE && event.open && event.tag == "ZFIT_LEGACY_FLOW" &&
+            event.name != "Process Partitions" && event.name != "Create Fitter Reports")
+            names.push_back(event.name + (event.category.empty() ? "" : " / " + event.category));
+    return names;
+}
 
 TEST_F(ZFIT_FLOW_TEST, the_sample_fits_with_every_stage_in_order) {
     EXPECT_EQ(run(), 0);
@@ -120,9 +165,11 @@ TEST_F(ZFIT_FLOW_TEST, the_sample_fits_with_every_stage_in_order) {
 
     // The placer placed the pins and the PLL (the die has no logic sites) and the fit is recorded.
     CDB_CHIP_DB_ENTRY* chip = m_project->get_chip_entry();
-    for (CDB_ATOM_NODE* atom : chip->get_atom_netlist()->get_node_list())
-        if (atom->is_pin() || atom->is_pll())
+    for (CDB_ATOM_NODE* atom : chip->get_atom_netlist()->get_node_list()) {
+        if (atom->is_pin() || atom->is_pll()) {
             EXPECT_NE(atom->get_location_index(), ZEN_ALL_ONES) << atom->get_name();
+        }
+    }
     EXPECT_TRUE(chip->get_fit_successful());
     EXPECT_TRUE(chip->netlist_is_good());
     EXPECT_TRUE(m_project->get_cap()->test_compile_status(14));
@@ -136,6 +183,357 @@ TEST_F(ZFIT_FLOW_TEST, the_sample_fits_with_every_stage_in_order) {
     EXPECT_TRUE(has(lines, "amm_destroy"));
 }
 
+TEST_F(ZFIT_FLOW_TEST, the_stages_drive_the_outside_databases_in_order) {
+    PJC_PROJECT* project = PJC_PROJECT::open_current_project("sample");
+    u2b_config_db().reset(new U2B_CONFIG_DB);
+    m_project->get_chip_entry()->set_u2b_config_db(u2b_config_db().get());
+    IDB_DATABASE::create_default();
+    ASSERT_EQ(run(), 0);
+
+    // The framework knows the project by its file name; the project handle went back.
+    EXPECT_TRUE(zfit_log_has(m_framework->get_call_log(), "set_project sample"));
+    EXPECT_FALSE(project->get_write_assignments_on_project_close_in_regtest_mode());
+    EXPECT_EQ(project->get_reference_count(), 1);
+    EXPECT_EQ(uw2_get_call_log(), std::vector<std::string>({"init_data", "send_data"}));
+
+    // Timing databases: preparation, database stage, release.
+    EXPECT_EQ(tapi_get_call_log(), std::vector<std::string>({"remove 0", "remove 1", "read 5"}));
+    EXPECT_EQ(tdb_get_call_log(), std::vector<std::string>({"save", "prepare_for_fit 1", "save",
+                                                            "end_netlist", "free_netlist 0"}));
+    EXPECT_EQ(LOGDB_DATABASE::get_call_log(),
+              std::vector<std::string>(
+                  {"initialize sample 2", "delete sample 2", "copy sample 1 2", "commit", "unload"}));
+    EXPECT_EQ(LOGDB_DATABASE::get_database(), nullptr);
+    EXPECT_EQ(cut_rpt_get_summary_log(), std::vector<std::string>({"update_summary 2 1 0 0 0"}));
+    EXPECT_EQ(u2b_config_db()->get_synch_count(), 1);
+    EXPECT_EQ(IDB_DATABASE::get_call_log(),
+              std::vector<std::string>({"write_to_disk sample", "set_default null"}));
+    EXPECT_EQ(IDB_DATABASE::get_instance(), nullptr);
+
+    std::vector<std::string> wildcards = zfit_log_lines(hdb_get_call_log(), "HDB_SYNONYMS_MANAGER::");
+    ASSERT_EQ(wildcards.size(), 4u);
+    EXPECT_NE(wildcards[0].find("initialize_wildcards"), std::string::npos);
+    EXPECT_NE(wildcards[1].find("initialize_wildcards"), std::string::npos);
+    EXPECT_EQ(wildcards[2], "HDB_SYNONYMS_MANAGER::print_conflict_wildcards");
+    EXPECT_EQ(wildcards[3], "HDB_SYNONYMS_MANAGER::release_wildcards");
+
+    EXPECT_EQ(profiler_scopes(),
+              std::vector<std::string>(
+                  {"Execute ZFIT Framework / Fitter - Other", "MPP", "write_reports / Reports & Databases",
+                   "write_databases / Reports & Databases", "release_databases / Reports & Databases"}));
+    const std::vector<std::pair<std::string, std::string>> meminfo = {
+        {"MPP", "start"}, {"FITTER", "start"}, {"FITTER", "end"}};
+    std::vector<std::pair<std::string, std::string>> flow_meminfo;
+    for (const auto& point : gen_meminfo_get_log())
+        if (point.first == "MPP" || point.first == "FITTER")
+            flow_meminfo.push_back(point);
+    EXPECT_EQ(flow_meminfo, meminfo);
+    EXPECT_EQ(facade().progress_ranges(), (std::vector<std::pair<int, int>>{{0, 10}, {10, 100}}));
+    m_project->get_chip_entry()->set_u2b_config_db(nullptr);
+}
+
+TEST_F(ZFIT_FLOW_TEST, an_auto_run_ends_after_device_selection_and_still_writes_reports_and_databases) {
+    options().m_auto = true;
+    EXPECT_EQ(run(), 0);
+    std::vector<std::string> lines = debug_texts();
+    EXPECT_TRUE(has(lines, "trigger_substate_ie MPP"));
+    EXPECT_FALSE(has(lines, "trigger_substate_ie FITTER"));
+    EXPECT_TRUE(zfit_log_lines(lines, "fmain_start").empty());
+    EXPECT_EQ(cut_rpt_get_summary_log(), std::vector<std::string>({"update_summary 2 1 0 0 0"}));
+    EXPECT_TRUE(zfit_log_has(m_framework->get_call_log(), "write_named_databases 1 0"));
+}
+
+TEST_F(ZFIT_FLOW_TEST, an_io_check_announces_its_flow_and_files_no_options_panel_after_a_good_selection) {
+    options().m_check_ios = true;
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(m_framework->get_exe_flows(), std::vector<int>({11}));
+    EXPECT_FALSE(zfit_log_has(facade().get_call_log(), "set_text_and_flag \"\" false"));
+    EXPECT_EQ(cut_rpt_get_summary_log(), std::vector<std::string>({"update_summary 9 1 0 0 0"}));
+    EXPECT_TRUE(m_project->get_chip_entry()->get_fit_ran_check_ios());
+}
+
+TEST_F(ZFIT_FLOW_TEST, help_runs_nothing) {
+    Tcl_FindExecutable(nullptr);
+    Tcl_Interp* interp = Tcl_CreateInterp();
+    ASSERT_EQ(Zentor_host_Init(interp), TCL_OK);
+    ASSERT_EQ(Tcl_EvalEx(interp, "load {} Legacy_fitter", -1, TCL_EVAL_GLOBAL), TCL_OK);
+    EXPECT_EQ(Tcl_EvalEx(interp, "run_legacy_fitter_flow -h", -1, TCL_EVAL_GLOBAL), TCL_OK);
+    Tcl_DeleteInterp(interp);
+    EXPECT_FALSE(zfit_log_has(m_framework->get_call_log(), "create_facade"));
+    EXPECT_TRUE(uw2_get_call_log().empty());
+}
+
+struct INCREMENTAL_CASE {
+    const char* name;
+    bool partitions_safe;
+    bool debug_switch;
+    bool split;
+    bool stops;
+};
+
+TEST_F(ZFIT_FLOW_TEST, an_incremental_design_run_saves_its_boundary_ports_and_splits_the_netlist) {
+    const std::string db_dir =
+        (std::filesystem::temp_directory_path() / ("zfit_flow_test_" + std::to_string(::getpid()))).string();
+    const INCREMENTAL_CASE cases[] = {
+        {"safe partitions", true, false, true, false},
+        {"partitions not safe to split", false, false, false, false},
+        {"not safe, debugging", false, true, false, true},
+    };
+    for (const INCREMENTAL_CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        m_project = open_sample(&error);
+        ASSERT_NE(m_project, nullptr) << error;
+        m_framework->set_facade(m_project->get_facade());
+        m_framework->set_project(SAMPLE);
+        std::filesystem::remove_all(db_dir);
+        gen_set_db_dir_full_name(db_dir);
+        // Merged partitions with the boundary ports of synthesis.
+        for (const std::string& file :
+             {zfit_segment_file_name(ZFIT_SEGMENT_HIERARCHY_DB, "sample", "map_bb"),
+              zfit_segment_file_name(ZFIT_SEGMENT_COMPILER_DB, "sample", "map_bb"),
+              zfit_segment_file_name(ZFIT_SEGMENT_BOUNDARY_PORT_DB, "sample", "map")}) {
+            std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+            std::ofstream(file) << "";
+        }
+        IDU_PROJECT_INFO::script_incremental_compilation_mode(2);
+        BPM_BOUNDARY_PORT_MANAGER::store_bp_info("sample", "map", {"top"});
+        BPM_BOUNDARY_PORT_MANAGER::script_partitions_safe(c.partitions_safe);
+        zen_test::SCOPED_SWITCH debug_switch("zid_debug_ini", c.debug_switch ? "on" : "off");
+        MSG_LOG::clear();
+
+        if (c.stops) {
+            EXPECT_INTERNAL_ERROR(run(), "partitions_ok", "ZFIT_LEGACY_FLOW");
+        } else {
+            EXPECT_EQ(run(), 0);
+            std::vector<std::string> lines = debug_texts();
+            EXPECT_TRUE(has(lines, "Preserving but invalidating TAPI for ZIC iDAT..."));
+            EXPECT_TRUE(has(lines, "   using DBM_TYPE_CMP"));
+            EXPECT_EQ(has(lines, "Invoking splitter at end of successful fit..."), c.split);
+            EXPECT_EQ(has(lines, "asplit_start"), c.split);
+            EXPECT_EQ(has(lines, "ERROR: partitions not safe to split!"), !c.partitions_safe);
+            std::vector<unsigned> ids = zen_test::posted_ids();
+            EXPECT_EQ(std::count(ids.begin(), ids.end(), 11769u), c.partitions_safe ? 0 : 1);
+            EXPECT_TRUE(has(lines, "bpm_drl_boundary_port_manager_delete"));
+            EXPECT_EQ(options().m_bp_manager, nullptr);
+            // The compiled boundary ports are there for the next run.
+            BPM_BOUNDARY_PORT_MANAGER saved;
+            EXPECT_TRUE(saved.load_bp_info("sample", "cmp"));
+        }
+        gen_set_db_dir_full_name("");
+        std::filesystem::remove_all(db_dir);
+    }
+}
+
+// ---- The execute stage ----
+
+struct PINWATCH_FAMILY_CASE {
+    const char* name;
+    int family;
+    bool override_switch;
+    unsigned message;
+};
+
+TEST_F(ZFIT_FLOW_TEST, pinwatch_is_refused_on_families_for_eco_or_without_it) {
+    const PINWATCH_FAMILY_CASE cases[] = {
+        {"family with ECO support", 8, false, 11740},
+        {"ECO support forced", 6, true, 11740},
+        {"family without either", 37, false, 11741},
+    };
+    for (const PINWATCH_FAMILY_CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMP_TEST_PROJECT project(static_cast<DEV_FAMILY_ENUM>(c.family));
+        m_framework->set_facade(&project.facade());
+        zen_test::SCOPED_SWITCH eco_override("has_fitter_eco_support_override",
+                                             c.override_switch ? "on" : "off");
+        options().m_pinwatch = true;
+        zfit_reset_compile_mode_states();
+        EXPECT_FALSE(options().execute());
+        EXPECT_EQ(zen_test::posted_ids(), std::vector<unsigned>({c.message}));
+        EXPECT_TRUE(zfit_log_lines(zcu_get_call_log(), "check_blackbox_resolved").empty());
+        zen_test::take_posts();
+    }
+    m_framework->set_facade(&facade());
+}
+
+TEST_F(ZFIT_FLOW_TEST, the_temporary_report_is_deleted_after_execute_when_its_file_exists) {
+    const std::string db_dir =
+        (std::filesystem::temp_directory_path() / ("zfit_flow_test_" + std::to_string(::getpid()))).string();
+    std::filesystem::create_directories(db_dir);
+    gen_set_db_dir_full_name(db_dir);
+    options().m_auto = true;
+    EXPECT_TRUE(options().initialize_databases());
+    const std::string type_name = rdb_report_type_to_string(12);
+    RDB_REPORT::add_report("sample", 12, new RDB_REPORT);
+
+    options().execute();
+    EXPECT_NE(RDB_REPORT::get_report("sample", 12), nullptr);
+
+    std::ofstream(zfit_segment_file_name(ZFIT_SEGMENT_REPORT_DB, "sample", type_name.c_str())) << "";
+    options().execute();
+    EXPECT_EQ(RDB_REPORT::get_report("sample", 12), nullptr);
+    gen_set_db_dir_full_name("");
+    std::filesystem::remove_all(db_dir);
+}
+
+// ---- The report stage ----
+
+TEST_F(ZFIT_FLOW_TEST, an_eco_compile_can_skip_its_reports) {
+    options().m_fitter_eco = true;
+    zfit_reset_compile_mode_states();
+    m_project->get_cap()->set_enum_option(static_cast<ACF_VARIABLE_TYPE_ENUM>(639),
+                                          static_cast<ACF_ENUM_VALUE_ENUM>(3));
+    EXPECT_FALSE(options().write_reports(false, ""));
+    EXPECT_TRUE(options().write_reports(true, ""));
+    EXPECT_TRUE(has(debug_texts(), "Skipping report generation for ECO compile"));
+    EXPECT_TRUE(cut_rpt_get_summary_log().empty());
+
+    // Without the option a failed ECO compile writes none either.
+    m_project->get_cap()->set_enum_option(static_cast<ACF_VARIABLE_TYPE_ENUM>(639),
+                                          static_cast<ACF_ENUM_VALUE_ENUM>(2));
+    EXPECT_FALSE(options().write_reports(false, ""));
+    EXPECT_TRUE(has(debug_texts(), "Re-using Post-fit Netlists: Skip writing reports if the fitter failed."));
+    EXPECT_TRUE(cut_rpt_get_summary_log().empty());
+}
+
+struct ACCESS_CASE {
+    const char* name;
+    std::uint64_t count;
+    bool regtest;
+    bool customer_release;
+    bool stops;
+};
+
+TEST_F(ZFIT_FLOW_TEST, a_switch_read_too_often_stops_the_report_stage_outside_regression_tests) {
+    const ACCESS_CASE cases[] = {
+        {"at the limit", 2000000, false, false, false},
+        {"over the limit", 2000001, false, false, true},
+        {"regression test", 2000001, true, false, false},
+        {"customer release", 2000001, false, true, false},
+    };
+    for (const ACCESS_CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        cfg_set_access_count("hot_switch", c.count);
+        tst_set_regtest_mode(c.regtest);
+        m_framework->script_customer_release(c.customer_release);
+        if (c.stops) {
+            EXPECT_INTERNAL_ERROR(
+                options().write_reports(true, ""),
+                "INI variable hot_switch was accessed 2000001 times in the fitter.  Please fix this.",
+                "ZFIT_LEGACY_FLOW");
+        } else {
+            EXPECT_TRUE(options().write_reports(true, ""));
+        }
+    }
+    tst_set_regtest_mode(false);
+    m_framework->script_customer_release(false);
+    cfg_set_access_count("hot_switch", 0);
+}
+
+// ---- The database stage ----
+
+TEST_F(ZFIT_FLOW_TEST, a_failed_run_that_reused_netlists_or_smart_recompiled_adds_nothing) {
+    options().m_pinwatch = true;
+    EXPECT_FALSE(options().write_databases(false));
+    EXPECT_TRUE(
+        has(debug_texts(), "Failed while re-using post-fit netlists: Results were not added to database."));
+    options().m_pinwatch = false;
+
+    // An I/O smart recompile still drops the partition utility.
+    options().m_io_smart_recompile = true;
+    ZTK_PR_UTILITY::get_instance(true);
+    EXPECT_TRUE(options().write_databases(false));
+    EXPECT_EQ(ZTK_PR_UTILITY::get_instance(false), nullptr);
+    EXPECT_TRUE(zfit_log_lines(m_framework->get_call_log(), "write_named_databases").empty());
+    EXPECT_TRUE(tdb_get_call_log().empty());
+}
+
+TEST_F(ZFIT_FLOW_TEST, the_settings_file_is_written_only_while_the_assignments_were) {
+    m_framework->script_write_zsf(true);
+    EXPECT_TRUE(options().write_databases(true));
+    EXPECT_TRUE(zfit_log_has(m_framework->get_call_log(), "write_zsf"));
+
+    m_framework->clear_call_log();
+    m_framework->script_step_fails("write_assignments", true);
+    EXPECT_FALSE(options().write_databases(true));
+    EXPECT_FALSE(zfit_log_has(m_framework->get_call_log(), "write_zsf"));
+    // The named databases are still written, but their segments stay.
+    EXPECT_TRUE(zfit_log_has(m_framework->get_call_log(), "write_named_databases 1 0"));
+    m_framework->script_write_zsf(false);
+}
+
+struct BOUNDARY_CASE {
+    const char* name;
+    bool ok;
+    bool failed_mode; // facade mode query B
+    bool post_operations_database;
+    bool early_timing_estimate;
+    bool check_ios;
+    const char* saved; // "" when not saved
+    unsigned message;
+    bool split;
+};
+
+TEST_F(ZFIT_FLOW_TEST, the_boundary_ports_are_saved_and_the_netlist_split_after_a_good_incremental_fit) {
+    const BOUNDARY_CASE cases[] = {
+        {"good fit", true, false, false, false, false, "save sample cmp", 0, true},
+        {"post-operations database", true, false, true, false, false, "save sample fitter_post_operations", 0,
+         true},
+        {"early timing estimate", true, false, false, true, false, "save sample cmp", 11762, false},
+        {"I/O check", true, false, false, false, true, "save sample cmp", 11763, false},
+        {"failed fit", false, false, false, false, false, "save sample cmp", 0, false},
+        {"failed fit the facade keeps", false, true, false, false, false, "", 0, false},
+    };
+    for (const BOUNDARY_CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        BPM_BOUNDARY_PORT_MANAGER::store_bp_info("sample", "map", {"top"});
+        auto* manager = new BPM_BOUNDARY_PORT_MANAGER;
+        ASSERT_TRUE(manager->load_bp_info("sample", "map"));
+        options().m_bp_manager = manager;
+        options().m_write_fitter_post_operations_database = c.post_operations_database;
+        facade().script_mode(1, c.failed_mode);
+        facade().script_early_timing_estimate(c.early_timing_estimate);
+        facade().script_check_ios(c.check_ios);
+        const size_t tapi_before = tapi_get_call_log().size();
+        MSG_LOG::clear();
+
+        options().write_databases(c.ok);
+
+        EXPECT_EQ(zfit_log_lines(manager->get_call_log(), "save "),
+                  *c.saved != '\0' ? std::vector<std::string>{c.saved} : std::vector<std::string>{});
+        std::vector<std::string> tapi(tapi_get_call_log().begin() + tapi_before, tapi_get_call_log().end());
+        EXPECT_EQ(zfit_log_lines(tapi, "remove "),
+                  std::vector<std::string>({"remove 0", "remove 1", "remove 2", "remove 3"}));
+        EXPECT_EQ(zen_test::posted_ids(),
+                  c.message != 0 ? std::vector<unsigned>{c.message} : std::vector<unsigned>{});
+        EXPECT_EQ(has(debug_texts(), "Invoking splitter at end of successful fit..."), c.split);
+        delete manager;
+        options().m_bp_manager = nullptr;
+    }
+
+    // A manager outside the incremental-design flow cannot be saved.
+    options().m_bp_manager = new BPM_BOUNDARY_PORT_MANAGER;
+    facade().script_mode(1, false);
+    EXPECT_INTERNAL_ERROR(options().write_databases(true), "m_bp_manager->is_zid_flow()", "ZFIT_LEGACY_FLOW");
+}
+
+// ---- The release stage ----
+
+TEST_F(ZFIT_FLOW_TEST, the_release_deletes_the_boundary_port_manager) {
+    options().m_bp_manager = new BPM_BOUNDARY_PORT_MANAGER;
+    LOGDB_DATABASE::initialize("sample", 2);
+    EXPECT_TRUE(options().release_databases());
+    EXPECT_EQ(options().m_bp_manager, nullptr);
+    EXPECT_TRUE(zfit_log_has(zen_test::debug_lines_of("PORTBOUNDS"), "bpm_drl_boundary_port_manager_delete"));
+    EXPECT_TRUE(zfit_log_has(zen_test::debug_lines_of("ATOMEDIT"), "amm_destroy"));
+    EXPECT_EQ(LOGDB_DATABASE::get_database(), nullptr);
+    EXPECT_EQ(tapi_get_call_log(), std::vector<std::string>({"read 5"}));
+    EXPECT_EQ(tdb_get_call_log(), std::vector<std::string>({"end_netlist", "free_netlist 0"}));
+
+    m_framework->script_step_fails("release_databases", true);
+    EXPECT_FALSE(options().release_databases());
+}
+
 TEST_F(ZFIT_FLOW_TEST, a_second_run_in_the_process_works_on_its_own_project) {
     ASSERT_EQ(run(), 0);
     std::string error;
@@ -146,7 +544,7 @@ TEST_F(ZFIT_FLOW_TEST, a_second_run_in_the_process_works_on_its_own_project) {
     EXPECT_TRUE(m_project->get_chip_entry()->get_fit_successful());
 }
 
-enum FAILING_STEP { FACADE, PREPARATION, SELECTION, PLACER };
+enum FAILING_STEP { FACADE, PREPARATION, PARALLEL_BEGIN, SELECTION, PLACER };
 
 struct FAILURE_CASE {
     FAILING_STEP step;
@@ -154,6 +552,8 @@ struct FAILURE_CASE {
     // The step's own message: a posted id, or 0 when the step reports none.
     unsigned message_id;
     bool released;
+    bool usage_data;
+    bool executed;
 };
 
 void PrintTo(const FAILURE_CASE& c, std::ostream* out) {
@@ -169,7 +569,10 @@ TEST_P(ZFIT_FLOW_FAILURE_TEST, a_failing_step_fails_the_run_and_still_ends_paral
         m_framework->script_step_fails("create_facade", true);
         break;
     case PREPARATION:
-        ZFIT_FRAMEWORK::instance()->m_device_part = "NOSUCHPART";
+        options().m_device_part = "NOSUCHPART";
+        break;
+    case PARALLEL_BEGIN:
+        m_framework->script_step_fails("parallel_begin", true);
         break;
     case SELECTION: {
         // More input pins than any part of the family has.
@@ -190,25 +593,39 @@ TEST_P(ZFIT_FLOW_FAILURE_TEST, a_failing_step_fails_the_run_and_still_ends_paral
     EXPECT_TRUE(has(lines, "Work failed!"));
     EXPECT_FALSE(has(lines, "Work finished."));
     const std::vector<std::string>& log = m_framework->get_call_log();
-    EXPECT_NE(std::find(log.begin(), log.end(), "parallel_end"), log.end());
-    EXPECT_EQ(std::find(log.begin(), log.end(), "release_databases") != log.end(), c.released);
+    EXPECT_TRUE(zfit_log_has(log, "parallel_end"));
+    EXPECT_EQ(zfit_log_has(log, "release_databases"), c.released);
+    EXPECT_EQ(uw2_get_call_log(), c.usage_data ? std::vector<std::string>({"init_data", "send_data"})
+                                               : std::vector<std::string>());
+    EXPECT_EQ(has(lines, "Executing..."), c.executed);
     std::vector<unsigned> ids = zen_test::posted_ids();
-    if (c.message_id != 0)
+    if (c.message_id != 0) {
         EXPECT_NE(std::find(ids.begin(), ids.end(), c.message_id), ids.end());
-    if (c.step == FACADE)
-        EXPECT_EQ(std::find(log.begin(), log.end(), "parallel_begin"), log.end());
-    if (c.step == SELECTION)
-        EXPECT_FALSE(has(lines, "trigger_substate_ie FITTER") && has(lines, "fmain_start 0 1"));
-    if (c.step == PLACER)
+    }
+    if (c.step == FACADE) {
+        EXPECT_FALSE(zfit_log_has(log, "parallel_begin"));
+    }
+    if (c.executed) {
+        // A failed fit still writes the reports, with the failure in the summary, and the databases.
+        EXPECT_EQ(cut_rpt_get_summary_log(), std::vector<std::string>({"update_summary 2 2 0 0 0"}));
+        EXPECT_TRUE(zfit_log_has(log, "write_named_databases 0 0"));
+    }
+    if (c.step == SELECTION) {
+        EXPECT_FALSE(has(lines, "fmain_start 0 1"));
+    }
+    if (c.step == PLACER) {
         EXPECT_TRUE(has(lines, "fmain_start 0 0"));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(STEPS, ZFIT_FLOW_FAILURE_TEST,
-                         ::testing::Values(FAILURE_CASE{FACADE, "facade", 0, false},
-                                           FAILURE_CASE{PREPARATION, "preparation", 11731, true},
-                                           FAILURE_CASE{SELECTION, "selection", 119003, true},
-                                           FAILURE_CASE{PLACER, "placer", 0, true}),
-                         [](const ::testing::TestParamInfo<FAILURE_CASE>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    STEPS, ZFIT_FLOW_FAILURE_TEST,
+    ::testing::Values(FAILURE_CASE{FACADE, "facade", 0, false, false, false},
+                      FAILURE_CASE{PREPARATION, "preparation", 11731, true, false, false},
+                      FAILURE_CASE{PARALLEL_BEGIN, "parallel_begin", 0, true, true, false},
+                      FAILURE_CASE{SELECTION, "selection", 119003, true, true, true},
+                      FAILURE_CASE{PLACER, "placer", 0, true, true, true}),
+    [](const ::testing::TestParamInfo<FAILURE_CASE>& info) { return info.param.name; });
 
 } // namespace
 

@@ -1,12 +1,13 @@
 // Partition processing: the atom modification mode of each kind of run and the spent partition sources.
+#include "zfit_compile_modes.h"
 #include "zfit_framework.h"
 #include "zfit_partitions.h"
-#include "zfit_compile_modes.h"
 
 #include "compframe/cmp_facade.h"
 #include "compframe/cmp_test_project.h"
 #include "compframe/zcu_framework.h"
 #include "dynload/thr_drl.h"
+#include "gencore/gen_profile.h"
 #include "memcore/mem_core.h"
 #include "msgcore/msg_internal_error.h"
 #include "netutil/cut_util.h"
@@ -90,7 +91,17 @@ TEST_F(ZFIT_PARTITIONS_TEST, AtomModificationModeOfEachRun) {
         if (c.force_placement_only)
             force = std::make_unique<zen_test::SCOPED_SWITCH>("zfit_force_placement_only", "on");
         const size_t before = zen_test::debug_lines_of("ATOMEDIT").size();
+        const size_t profile_events = gen_profile_get_log().size();
         EXPECT_TRUE(zfit_process_partitions(f));
+        // The stage runs inside its own profiler scope.
+        std::vector<GEN_PROFILE_EVENT> scope;
+        for (size_t i = profile_events; i < gen_profile_get_log().size(); ++i)
+            if (gen_profile_get_log()[i].name == "Process Partitions")
+                scope.push_back(gen_profile_get_log()[i]);
+        ASSERT_EQ(scope.size(), 2u);
+        EXPECT_TRUE(scope[0].open && !scope[1].open);
+        EXPECT_EQ(scope[0].tag, "ZFIT_LEGACY_FLOW");
+        EXPECT_EQ(scope[0].category, "");
         std::vector<std::string> lines = zen_test::debug_lines_of("ATOMEDIT");
         ASSERT_EQ(lines.size(), before + 1);
         EXPECT_EQ(lines.back(), "amm_create " + std::to_string(c.mode));

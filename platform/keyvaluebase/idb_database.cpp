@@ -1,0 +1,58 @@
+#include "keyvaluebase/idb_database.h"
+
+#include "standin/standin_reset.h"
+
+#include <memory>
+
+namespace {
+
+struct IDB_STATE {
+    std::unique_ptr<IDB_DATABASE> owned;
+    IDB_DATABASE* current = nullptr;
+    bool write_fails = false;
+    std::vector<std::string> log;
+};
+
+IDB_STATE& state() {
+    static IDB_STATE s_state;
+    return s_state;
+}
+
+void reset_idb() {
+    state().owned.reset();
+    state().current = nullptr;
+    state().write_fails = false;
+    state().log.clear();
+}
+
+const bool s_reset_registered = standin_register_reset("keyvaluebase", reset_idb);
+
+} // namespace
+
+IDB_DATABASE* IDB_DATABASE::get_instance() {
+    return state().current;
+}
+
+void IDB_DATABASE::set_default(IDB_DATABASE* database) {
+    state().log.push_back(database == nullptr ? "set_default null" : "set_default db");
+    state().current = database;
+}
+
+bool IDB_DATABASE::write_to_disk(const std::string& name, const char*) {
+    state().log.push_back("write_to_disk " + name);
+    return !state().write_fails;
+}
+
+IDB_DATABASE* IDB_DATABASE::create_default() {
+    state().owned.reset(new IDB_DATABASE);
+    state().current = state().owned.get();
+    return state().current;
+}
+
+void IDB_DATABASE::script_write_fails(bool fails) {
+    state().write_fails = fails;
+}
+
+const std::vector<std::string>& IDB_DATABASE::get_call_log() {
+    return state().log;
+}
