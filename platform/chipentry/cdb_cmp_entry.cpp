@@ -2,6 +2,7 @@
 
 #include "hierbase/hdb_section.h"
 #include "msgcore/msg_internal_error.h"
+#include "standin/standin_call_log.h"
 #include "standin/standin_reset.h"
 
 #include <map>
@@ -12,7 +13,6 @@ namespace {
 struct CDB_STATE {
     std::map<const HDB_CMP_ACTION_PT_INSTANCE*, std::unique_ptr<CDB_DB_ENTRIES>> attached;
     std::map<std::pair<std::string, int>, std::unique_ptr<CDB_DB_ENTRIES>> named;
-    std::vector<std::string> log;
 };
 
 CDB_STATE& state() {
@@ -20,10 +20,14 @@ CDB_STATE& state() {
     return *s_state;
 }
 
+STANDIN_CALL_LOG& call_log() {
+    static auto* s_log = new STANDIN_CALL_LOG;
+    return *s_log;
+}
+
 void reset_entries() {
     state().attached.clear();
     state().named.clear();
-    state().log.clear();
 }
 
 const bool s_reset_registered = standin_register_reset("chipentry", reset_entries);
@@ -58,7 +62,7 @@ CDB_DB_ENTRIES* CDB_CMP_ENTRY::get_db_entries_no_update(const HDB_CMP_ACTION_PT_
 }
 
 void CDB_CMP_ENTRY::set_db_entries(const HDB_CMP_ACTION_PT_INSTANCE* cap, CDB_DB_ENTRIES* entries) {
-    state().log.push_back("set_db_entries " + cap_name(cap));
+    call_log().add("set_db_entries " + cap_name(cap));
     if (cap == nullptr) {
         delete entries;
         return;
@@ -72,7 +76,7 @@ void CDB_CMP_ENTRY::set_db_entries(const HDB_CMP_ACTION_PT_INSTANCE* cap, CDB_DB
 
 CDB_DB_ENTRIES* CDB_CMP_ENTRY::read_named_db_entries(const HDB_CMP_ACTION_PT_INSTANCE* cap, int stage) {
     std::string name = cap_name(cap);
-    state().log.push_back("read_named_db_entries " + name + " " + std::to_string(stage));
+    call_log().add("read_named_db_entries " + name + " " + std::to_string(stage));
     if (cap == nullptr)
         return nullptr;
     auto it = state().named.find({name, stage});
@@ -85,7 +89,7 @@ CDB_DB_ENTRIES* CDB_CMP_ENTRY::read_named_db_entries(const HDB_CMP_ACTION_PT_INS
 
 void CDB_CMP_ENTRY::delete_named_db_entries(const char* name, int stage) {
     std::string key = name ? name : "";
-    state().log.push_back("delete_named_db_entries " + key + " " + std::to_string(stage));
+    call_log().add("delete_named_db_entries " + key + " " + std::to_string(stage));
     state().named.erase({key, stage});
 }
 
@@ -98,5 +102,5 @@ bool CDB_CMP_ENTRY::has_named_db_entries(const std::string& name, int stage) {
 }
 
 const std::vector<std::string>& CDB_CMP_ENTRY::get_call_log() {
-    return state().log;
+    return call_log().lines();
 }

@@ -8,6 +8,7 @@
 #include "hierbase/hdb_section.h"
 #include "msgcore/msg_post.h"
 #include "reportbase/rdb_writer.h"
+#include "standin/standin_call_log.h"
 #include "standin/standin_reset.h"
 
 #include <memory>
@@ -22,7 +23,6 @@ struct ZCU_STATE {
     std::unique_ptr<ZCU_FRAMEWORK> owned; // the framework made on first use
     std::set<std::string> unsupported_families;
     bool read_acf_assignment_fails = false;
-    std::vector<std::string> log;
 };
 
 ZCU_STATE& state() {
@@ -30,12 +30,16 @@ ZCU_STATE& state() {
     return s_state;
 }
 
+STANDIN_CALL_LOG& call_log() {
+    static STANDIN_CALL_LOG s_log;
+    return s_log;
+}
+
 void reset_zcu() {
     ZCU_STATE& s = state();
     s.owned.reset();
     s.unsupported_families.clear();
     s.read_acf_assignment_fails = false;
-    s.log.clear();
 }
 
 const bool s_reset_registered = standin_register_reset("compframe.zcu", reset_zcu);
@@ -108,8 +112,8 @@ CDB_CHIP_DB_ENTRY* zcu_get_chip_entry(CMP_FACADE* facade) {
 bool zcu_set_assignment(CMP_FACADE* facade, ACF_VARIABLE_TYPE_ENUM var, const char* value) {
     HDB_CMP_ACTION_PT_INSTANCE* cap = facade != nullptr ? facade->get_cap_instance() : nullptr;
     bool ok = cap != nullptr && value != nullptr && (var != DEVICE_VARIABLE || is_known_device(value));
-    state().log.push_back("set_assignment " + std::to_string(static_cast<int>(var)) + " " +
-                          (value != nullptr ? value : "null") + " " + flag(ok));
+    call_log().add("set_assignment " + std::to_string(static_cast<int>(var)) + " " +
+                   (value != nullptr ? value : "null") + " " + flag(ok));
     if (!ok)
         return false;
     cap->set_string_option(var, value);
@@ -121,15 +125,14 @@ bool zcu_set_assignment(CMP_FACADE* facade, ACF_VARIABLE_TYPE_ENUM var, const ch
 bool zcu_check_family_support(const char* family) {
     bool ok = family != nullptr && DEV_FAMILY_MANAGER().exists_family_enum_by_string(family) &&
               state().unsupported_families.count(family) == 0;
-    state().log.push_back("check_family_support " + std::string(family != nullptr ? family : "null") + " " +
-                          flag(ok));
+    call_log().add("check_family_support " + std::string(family != nullptr ? family : "null") + " " +
+                   flag(ok));
     return ok;
 }
 
 bool zcu_read_acf_assignment(CMP_FACADE*, const char*, const char*, bool with_netlist, const char* device) {
     bool ok = !state().read_acf_assignment_fails;
-    state().log.push_back("read_acf_assignment " + flag(with_netlist) + " " +
-                          (device != nullptr ? device : "null"));
+    call_log().add("read_acf_assignment " + flag(with_netlist) + " " + (device != nullptr ? device : "null"));
     return ok;
 }
 
@@ -145,7 +148,7 @@ void zcu_set_family_unsupported(const std::string& family, bool unsupported) {
 }
 
 const std::vector<std::string>& zcu_get_call_log() {
-    return state().log;
+    return call_log().lines();
 }
 
 namespace {
@@ -161,35 +164,35 @@ std::string join_ints(const std::vector<int>& values) {
 
 void zcu_trigger_substate_ie(const char* substate) {
     std::string line = std::string("trigger_substate_ie ") + (substate != nullptr ? substate : "null");
-    state().log.push_back(line);
+    call_log().add(line);
     msg_local_debug("ZCU", 3, "%s", line.c_str());
 }
 
 void zcu_require_ddb(CMP_FACADE*, bool force) {
-    state().log.push_back("require_ddb " + flag(force));
+    call_log().add("require_ddb " + flag(force));
 }
 
 bool zcu_check_blackbox_resolved(CMP_FACADE*) {
-    state().log.push_back("check_blackbox_resolved");
+    call_log().add("check_blackbox_resolved");
     return true;
 }
 
 void zcu_process_ini_vars(HDB_CMP_ACTION_PT_INSTANCE*, int section) {
-    state().log.push_back("process_ini_vars " + std::to_string(section));
+    call_log().add("process_ini_vars " + std::to_string(section));
 }
 
 void zcu_prep_report_folder(ZCU_FRAMEWORK*, bool clean) {
-    state().log.push_back("prep_report_folder " + flag(clean));
+    call_log().add("prep_report_folder " + flag(clean));
 }
 
 void zcu_add_common_panels(ZCU_FRAMEWORK*, const std::vector<int>& file_categories,
                            const std::vector<int>& report_types, bool check_ios, bool on) {
-    state().log.push_back("add_common_panels " + join_ints(file_categories) + " " + join_ints(report_types) +
-                          " " + flag(check_ios) + " " + flag(on));
+    call_log().add("add_common_panels " + join_ints(file_categories) + " " + join_ints(report_types) + " " +
+                   flag(check_ios) + " " + flag(on));
 }
 
 void zcu_add_equations_panel(ZCU_FRAMEWORK*, const char* stage, const std::string& path) {
-    state().log.push_back(std::string("add_equations_panel ") + (stage != nullptr ? stage : "") + " " + path);
+    call_log().add(std::string("add_equations_panel ") + (stage != nullptr ? stage : "") + " " + path);
 }
 
 std::string zcu_report_text_file_name(const std::string& revision) {
@@ -210,8 +213,9 @@ bool zcu_output_report_to_file(ZCU_FRAMEWORK* framework, const char*, bool, bool
         std::string text_path = fio_join_output_path(folder, zcu_report_text_file_name(revision));
         std::string json_path = fio_join_output_path(folder, zcu_report_json_file_name(revision));
         RDB_REPORT* report = facade->get_current_report();
-        ok = report != nullptr && rdb_write_text_file(report, text_path) && rdb_write_json_file(report, json_path);
+        ok = report != nullptr && rdb_write_text_file(report, text_path) &&
+             rdb_write_json_file(report, json_path);
     }
-    state().log.push_back("output_report_to_file " + flag(ok));
+    call_log().add("output_report_to_file " + flag(ok));
     return ok;
 }

@@ -3,6 +3,7 @@
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_part_manager.h"
 #include "devicetext/dev_strings.h"
+#include "standin/standin_call_log.h"
 #include "standin/standin_reset.h"
 
 #include <map>
@@ -14,7 +15,6 @@ struct DMGR_STATE {
     std::unique_ptr<DEV_DEVICE> current;
     std::map<DMGR_ACCOUNT_ID, std::vector<std::unique_ptr<DEV_DEVICE>>> accounts;
     DMGR_ACCOUNT_ID next_account = 1;
-    std::vector<std::string> log;
 };
 
 DMGR_STATE& state() {
@@ -22,17 +22,21 @@ DMGR_STATE& state() {
     return s_state;
 }
 
+STANDIN_CALL_LOG& call_log() {
+    static STANDIN_CALL_LOG s_log;
+    return s_log;
+}
+
 void reset_manager() {
     state().current.reset();
     state().accounts.clear();
     state().next_account = 1;
-    state().log.clear();
 }
 
 const bool s_reset_registered = standin_register_reset("devicectl", reset_manager);
 
 void log(const std::string& line) {
-    state().log.push_back(line);
+    call_log().add(line);
 }
 
 std::string part_text(DEV_PART_ENUM part) {
@@ -198,5 +202,5 @@ bool DMGR_UTILITY::close_account(DMGR_ACCOUNT_ID account) {
 }
 
 const std::vector<std::string>& DMGR_UTILITY::get_call_log() {
-    return state().log;
+    return call_log().lines();
 }

@@ -1,17 +1,22 @@
 #include "frameusage/zcu_uw2.h"
 
+#include "standin/standin_call_log.h"
 #include "standin/standin_reset.h"
 
 namespace {
 
 struct UW2_STATE {
     bool enabled = false;
-    std::vector<std::string> log;
 };
 
 UW2_STATE& state() {
     static UW2_STATE s_state;
     return s_state;
+}
+
+STANDIN_CALL_LOG& call_log() {
+    static STANDIN_CALL_LOG s_log;
+    return s_log;
 }
 
 void reset_uw2() {
@@ -37,13 +42,13 @@ void ZCU_UW2_UTIL::script_enabled(bool on) {
 }
 
 void uw2_fitter_call_init_data() {
-    state().log.push_back("init_data");
+    call_log().add("init_data");
 }
 
 void uw2_fitter_call_send_data() {
-    state().log.push_back("send_data");
+    call_log().add("send_data");
 }
 
 const std::vector<std::string>& uw2_get_call_log() {
-    return state().log;
+    return call_log().lines();
 }

@@ -1,20 +1,18 @@
 #include "hierbase/hdb_call_log.h"
 
-#include "standin/standin_reset.h"
+#include "standin/standin_call_log.h"
 
 namespace {
 
-std::vector<std::string>& call_log() {
-    static std::vector<std::string>* s_log = new std::vector<std::string>;
+STANDIN_CALL_LOG& call_log() {
+    static STANDIN_CALL_LOG* s_log = new STANDIN_CALL_LOG;
     return *s_log;
 }
-
-const bool s_reset_registered = standin_register_reset("hierbase.log", hdb_clear_call_log);
 
 } // namespace
 
 const std::vector<std::string>& hdb_get_call_log() {
-    return call_log();
+    return call_log().lines();
 }
 
 void hdb_clear_call_log() {
@@ -22,5 +20,5 @@ void hdb_clear_call_log() {
 }
 
 void hdb_log_call(const std::string& line) {
-    call_log().push_back(line);
+    call_log().add(line);
 }

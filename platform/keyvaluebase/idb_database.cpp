@@ -1,5 +1,6 @@
 #include "keyvaluebase/idb_database.h"
 
+#include "standin/standin_call_log.h"
 #include "standin/standin_reset.h"
 
 #include <memory>
@@ -10,7 +11,6 @@ struct IDB_STATE {
     std::unique_ptr<IDB_DATABASE> owned;
     IDB_DATABASE* current = nullptr;
     bool write_fails = false;
-    std::vector<std::string> log;
 };
 
 IDB_STATE& state() {
@@ -18,11 +18,15 @@ IDB_STATE& state() {
     return s_state;
 }
 
+STANDIN_CALL_LOG& call_log() {
+    static STANDIN_CALL_LOG s_log;
+    return s_log;
+}
+
 void reset_idb() {
     state().owned.reset();
     state().current = nullptr;
     state().write_fails = false;
-    state().log.clear();
 }
 
 const bool s_reset_registered = standin_register_reset("keyvaluebase", reset_idb);
@@ -34,12 +38,12 @@ IDB_DATABASE* IDB_DATABASE::get_instance() {
 }
 
 void IDB_DATABASE::set_default(IDB_DATABASE* database) {
-    state().log.push_back(database == nullptr ? "set_default null" : "set_default db");
+    call_log().add(database == nullptr ? "set_default null" : "set_default db");
     state().current = database;
 }
 
 bool IDB_DATABASE::write_to_disk(const std::string& name, const char*) {
-    state().log.push_back("write_to_disk " + name);
+    call_log().add("write_to_disk " + name);
     return !state().write_fails;
 }
 
@@ -54,5 +58,5 @@ void IDB_DATABASE::script_write_fails(bool fails) {
 }
 
 const std::vector<std::string>& IDB_DATABASE::get_call_log() {
-    return state().log;
+    return call_log().lines();
 }

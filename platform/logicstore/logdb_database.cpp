@@ -1,5 +1,6 @@
 #include "logicstore/logdb_database.h"
 
+#include "standin/standin_call_log.h"
 #include "standin/standin_reset.h"
 
 #include <memory>
@@ -11,14 +12,13 @@ std::unique_ptr<LOGDB_DATABASE>& current() {
     return s_database;
 }
 
-std::vector<std::string>& call_log() {
-    static std::vector<std::string> s_log;
+STANDIN_CALL_LOG& call_log() {
+    static STANDIN_CALL_LOG s_log;
     return s_log;
 }
 
 void reset_logicstore() {
     current().reset();
-    call_log().clear();
 }
 
 const bool s_reset_registered = standin_register_reset("logicstore", reset_logicstore);
@@ -42,33 +42,32 @@ LOGDB_DATABASE* LOGDB_DATABASE::get_database() {
 
 void LOGDB_DATABASE::unload_database() {
     if (current())
-        call_log().push_back("unload");
+        call_log().add("unload");
     current().reset();
 }
 
 bool LOGDB_DATABASE::initialize(const std::string& revision, int kind) {
-    call_log().push_back("initialize " + revision + " " + std::to_string(kind));
+    call_log().add("initialize " + revision + " " + std::to_string(kind));
     return load_database();
 }
 
 bool LOGDB_DATABASE::commit_database() {
-    call_log().push_back("commit");
+    call_log().add("commit");
     return current() != nullptr;
 }
 
 bool LOGDB_DATABASE::delete_database_file(const std::string& revision, int kind) {
-    call_log().push_back("delete " + revision + " " + std::to_string(kind));
+    call_log().add("delete " + revision + " " + std::to_string(kind));
     return true;
 }
 
 bool LOGDB_DATABASE::copy_database_file(const std::string& revision, int from_kind, int to_kind) {
-    call_log().push_back("copy " + revision + " " + std::to_string(from_kind) + " " +
-                         std::to_string(to_kind));
+    call_log().add("copy " + revision + " " + std::to_string(from_kind) + " " + std::to_string(to_kind));
     return true;
 }
 
 const std::vector<std::string>& LOGDB_DATABASE::get_call_log() {
-    return call_log();
+    return call_log().lines();
 }
 
 const LOGDB_ENTRY* LOGDB_DATABASE::get_entry(unsigned i) const {

@@ -1,24 +1,18 @@
 #include "netutil/cut_atom_krn_cdr.h"
 
 #include "atomnet/cdb_atom_node.h"
-#include "standin/standin_reset.h"
+#include "standin/standin_call_log.h"
 
 namespace {
 
-std::vector<std::string>& call_log() {
-    static std::vector<std::string> s_log;
+STANDIN_CALL_LOG& call_log() {
+    static STANDIN_CALL_LOG s_log;
     return s_log;
 }
 
-void reset_log() {
-    call_log().clear();
-}
-
-const bool s_reset_registered = standin_register_reset("netutil.atom_krn_cdr", reset_log);
-
 void log_call(const char* what, const CDB_ATOM_NODE* atom) {
-    call_log().push_back(std::string(what) + " " +
-                         (atom != nullptr ? std::to_string(atom->get_id()) : std::string("null")));
+    call_log().add(std::string(what) + " " +
+                   (atom != nullptr ? std::to_string(atom->get_id()) : std::string("null")));
 }
 
 } // namespace
@@ -38,5 +32,5 @@ bool CUT_ATOM_KRN_CDR_TX::check_parameters(CDB_ATOM_NODE* atom, bool) {
 }
 
 const std::vector<std::string>& cut_atom_krn_cdr_get_call_log() {
-    return call_log();
+    return call_log().lines();
 }

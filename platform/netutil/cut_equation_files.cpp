@@ -2,26 +2,20 @@
 
 #include "compframe/cmp_facade.h"
 #include "filecore/fio_path.h"
-#include "standin/standin_reset.h"
+#include "standin/standin_call_log.h"
 
 namespace {
 
-std::vector<std::string>& call_log() {
-    static std::vector<std::string> s_log;
+STANDIN_CALL_LOG& call_log() {
+    static STANDIN_CALL_LOG s_log;
     return s_log;
 }
-
-void reset_log() {
-    call_log().clear();
-}
-
-const bool s_reset_registered = standin_register_reset("netutil.equation_files", reset_log);
 
 } // namespace
 
 std::string cut_write_equation_files(CMP_FACADE* facade, bool post_fit) {
     const std::string revision = facade != nullptr ? facade->get_revision_name() : std::string();
-    call_log().push_back("write_equation_files " + revision + " " + (post_fit ? "1" : "0"));
+    call_log().add("write_equation_files " + revision + " " + (post_fit ? "1" : "0"));
     if (facade == nullptr)
         return std::string();
     FIO_PATH path = facade->get_output_path();
@@ -31,6 +25,5 @@ std::string cut_write_equation_files(CMP_FACADE* facade, bool post_fit) {
 }
 
 const std::vector<std::string>& cut_equation_files_get_call_log() {
-    (void)s_reset_registered;
-    return call_log();
+    return call_log().lines();
 }

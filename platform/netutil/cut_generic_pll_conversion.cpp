@@ -1,6 +1,7 @@
 #include "netutil/cut_generic_pll_conversion.h"
 
 #include "atomnet/cdb_atom_netlist.h"
+#include "standin/standin_call_log.h"
 #include "standin/standin_reset.h"
 
 #include <map>
@@ -10,12 +11,16 @@ namespace {
 struct STATE {
     std::map<int, CUT_GENERIC_PLL_CONVERSION::ATOM_TYPES> supported;
     std::set<int> failing;
-    std::vector<std::string> log;
 };
 
 STATE& state() {
     static STATE s_state;
     return s_state;
+}
+
+STANDIN_CALL_LOG& call_log() {
+    static STANDIN_CALL_LOG s_log;
+    return s_log;
 }
 
 void reset_state() {
@@ -39,7 +44,7 @@ CDB_ATOM_NODE* CUT_GENERIC_PLL_CONVERSION::convert_atom(CDB_ATOM_NODE* atom, CDB
         return nullptr;
     std::string line = "convert_atom " + std::to_string(atom->get_id()) + " " + std::to_string(type) + " -> ";
     if (get_supported_types(atom).count(type) == 0 || state().failing.count(atom->get_atom_type()) != 0) {
-        state().log.push_back(line + "null");
+        call_log().add(line + "null");
         return nullptr;
     }
     // The old atom's netlists take the new one; one of them must own it.
@@ -48,7 +53,7 @@ CDB_ATOM_NODE* CUT_GENERIC_PLL_CONVERSION::convert_atom(CDB_ATOM_NODE* atom, CDB
     for (CDB_ATOM_NETLIST* netlist : netlists)
         owned = owned || netlist->get_own_all_nodes();
     if (!owned) {
-        state().log.push_back(line + "null");
+        call_log().add(line + "null");
         return nullptr;
     }
     auto* converted = new CDB_ATOM_NODE(type, atom->get_name(), atom->get_string_hpath());
@@ -56,12 +61,12 @@ CDB_ATOM_NODE* CUT_GENERIC_PLL_CONVERSION::convert_atom(CDB_ATOM_NODE* atom, CDB
     for (CDB_ATOM_NETLIST* netlist : netlists)
         netlist->add_node(converted);
     atom->delete_node();
-    state().log.push_back(line + std::to_string(converted->get_id()));
+    call_log().add(line + std::to_string(converted->get_id()));
     return converted;
 }
 
 void CUT_GENERIC_PLL_CONVERSION::debug_dump(const CDB_CHIP_DB_ENTRY*, const char* file_name, const char*) {
-    state().log.push_back(std::string("debug_dump ") + (file_name != nullptr ? file_name : ""));
+    call_log().add(std::string("debug_dump ") + (file_name != nullptr ? file_name : ""));
 }
 
 void CUT_GENERIC_PLL_CONVERSION::set_supported_types(CDB_ATOM_TYPE generic_type, const ATOM_TYPES& types) {
@@ -76,5 +81,5 @@ void CUT_GENERIC_PLL_CONVERSION::set_conversion_fails(CDB_ATOM_TYPE generic_type
 }
 
 const std::vector<std::string>& CUT_GENERIC_PLL_CONVERSION::get_call_log() {
-    return state().log;
+    return call_log().lines();
 }

@@ -5,6 +5,7 @@
 #include "compframe/cmp_facade.h"
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_device.h"
+#include "standin/standin_call_log.h"
 #include "standin/standin_reset.h"
 
 namespace {
@@ -14,12 +15,16 @@ struct SCRIPT {
     int min_temperature = 0;
     int max_temperature = 85;
     bool accepted = true;
-    std::vector<std::string> log;
 };
 
 SCRIPT& script() {
     static SCRIPT s_script;
     return s_script;
+}
+
+STANDIN_CALL_LOG& call_log() {
+    static STANDIN_CALL_LOG s_log;
+    return s_log;
 }
 
 void reset_script() {
@@ -40,7 +45,7 @@ CDB_CHIP_DB_ENTRY* CUT_OPERATING_CONDITIONS::chip_entry() const {
 }
 
 bool CUT_OPERATING_CONDITIONS::read_operating_conditions_from_chip_entry() {
-    script().log.push_back("read_chip_entry");
+    call_log().add("read_chip_entry");
     const CDB_CHIP_DB_ENTRY* chip = chip_entry();
     if (chip == nullptr || chip->get_nominal_core_voltage() == 0)
         return false;
@@ -51,7 +56,7 @@ bool CUT_OPERATING_CONDITIONS::read_operating_conditions_from_chip_entry() {
 }
 
 bool CUT_OPERATING_CONDITIONS::read_and_verify_operating_conditions_from_acf(bool silent) {
-    script().log.push_back(std::string("read_acf ") + (silent ? "true" : "false"));
+    call_log().add(std::string("read_acf ") + (silent ? "true" : "false"));
     m_voltage_mv = script().voltage_mv;
     if (m_voltage_mv == 0) {
         const CDB_CHIP_DB_ENTRY* chip = chip_entry();
@@ -67,7 +72,7 @@ bool CUT_OPERATING_CONDITIONS::read_and_verify_operating_conditions_from_acf(boo
 }
 
 void CUT_OPERATING_CONDITIONS::store_operating_conditions_in_chip_entry() {
-    script().log.push_back("store");
+    call_log().add("store");
     CDB_CHIP_DB_ENTRY* chip = chip_entry();
     if (chip == nullptr)
         return;
@@ -88,5 +93,5 @@ void CUT_OPERATING_CONDITIONS::script_verification(bool accepted) {
 }
 
 const std::vector<std::string>& CUT_OPERATING_CONDITIONS::get_call_log() {
-    return script().log;
+    return call_log().lines();
 }

@@ -3,6 +3,7 @@
 
 #include "atomfam_korrin/cdb_atom_krn_pll.h"
 #include "atomnet/cdb_atom_node.h"
+#include "standin/standin_call_log.h"
 #include "standin/standin_reset.h"
 
 #include <set>
@@ -10,13 +11,17 @@
 namespace {
 
 struct STATE {
-    std::vector<std::string> log;
     std::set<unsigned> keeps_automatic;
 };
 
 STATE& state() {
     static STATE s_state;
     return s_state;
+}
+
+STANDIN_CALL_LOG& call_log() {
+    static STANDIN_CALL_LOG s_log;
+    return s_log;
 }
 
 void reset_state() {
@@ -28,7 +33,7 @@ const bool s_reset_registered = standin_register_reset("netutil.pll_calculation"
 bool log_call(const char* what, const CDB_ATOM_NODE* atom) {
     if (atom == nullptr)
         return false;
-    state().log.push_back(std::string(what) + " " + std::to_string(atom->get_id()));
+    call_log().add(std::string(what) + " " + std::to_string(atom->get_id()));
     return true;
 }
 
@@ -65,5 +70,5 @@ void CUT_ATOM_KRN_PLL::set_keeps_automatic_type(const CDB_ATOM_NODE* atom, bool 
 }
 
 const std::vector<std::string>& cut_pll_calculation_get_call_log() {
-    return state().log;
+    return call_log().lines();
 }

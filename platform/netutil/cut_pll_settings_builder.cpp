@@ -3,24 +3,18 @@
 #include "atomfam_sundrav/cdb_atom_sundrav_cdr_pll.h"
 #include "atomfam_velmorv/cdb_atom_velmorv_hssi.h"
 #include "atomnet/cdb_atom_node.h"
-#include "standin/standin_reset.h"
+#include "standin/standin_call_log.h"
 
 namespace {
 
-std::vector<std::string>& call_log() {
-    static std::vector<std::string> s_log;
+STANDIN_CALL_LOG& call_log() {
+    static STANDIN_CALL_LOG s_log;
     return s_log;
 }
 
-void reset_log() {
-    call_log().clear();
-}
-
-const bool s_reset_registered = standin_register_reset("netutil.pll_settings_builder", reset_log);
-
 template <typename VIEW> void log_parameters(VIEW* pll) {
-    call_log().push_back("set_pll_parameters " +
-                         (pll != nullptr ? std::to_string(pll->get_atom()->get_id()) : std::string("null")));
+    call_log().add("set_pll_parameters " +
+                   (pll != nullptr ? std::to_string(pll->get_atom()->get_id()) : std::string("null")));
 }
 
 } // namespace
@@ -39,9 +33,9 @@ void CUT_PLL_SETTINGS_BUILDER_UTIL::set_pll_parameters(CDB_ATOM_VELMORV_LC_PLL* 
 }
 
 void CUT_PLL_SETTINGS_BUILDER_UTIL::debug_dump(const CDB_CHIP_DB_ENTRY*) {
-    call_log().push_back("debug_dump");
+    call_log().add("debug_dump");
 }
 
 const std::vector<std::string>& CUT_PLL_SETTINGS_BUILDER_UTIL::get_call_log() {
-    return call_log();
+    return call_log().lines();
 }

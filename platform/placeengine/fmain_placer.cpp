@@ -6,6 +6,7 @@
 #include "devicebase/dev_device.h"
 #include "devicectl/dmgr_utility.h"
 #include "msgcore/msg_post.h"
+#include "standin/standin_call_log.h"
 #include "standin/standin_reset.h"
 #include "zen_long_sys.h"
 
@@ -17,12 +18,16 @@ namespace {
 
 struct FMAIN_STATE {
     bool fails = false;
-    std::vector<std::string> log;
 };
 
 FMAIN_STATE& state() {
     static FMAIN_STATE s_state;
     return s_state;
+}
+
+STANDIN_CALL_LOG& call_log() {
+    static STANDIN_CALL_LOG s_log;
+    return s_log;
 }
 
 void reset_fmain() {
@@ -106,7 +111,7 @@ bool fmain_start(CMP_FACADE* facade) {
     unsigned placed = 0;
     bool ok = !state().fails && place(facade, &placed);
     std::string line = "fmain_start " + std::to_string(placed) + " " + (ok ? "1" : "0");
-    state().log.push_back(line);
+    call_log().add(line);
     msg_local_debug("FMAIN", 3, "%s", line.c_str());
     return ok;
 }
@@ -116,5 +121,5 @@ void fmain_script_fails(bool fails) {
 }
 
 const std::vector<std::string>& fmain_get_call_log() {
-    return state().log;
+    return call_log().lines();
 }

@@ -3,6 +3,7 @@
 #include "tclglue/ktcl_host_project.h"
 
 #include "msgcore/msg_internal_error.h"
+#include "standin/standin_call_log.h"
 #include "standin/standin_reset.h"
 #include "tclglue/ktcl_internal.h"
 
@@ -47,12 +48,16 @@ struct KTCL_STATE {
     KTCL_SETUP setup;
     std::vector<KTCL_COMMAND_RECORD*> commands;
     std::vector<KTCL_PENDING_PROVIDE> pending;
-    std::vector<std::string> log;
 };
 
 KTCL_STATE& state() {
     static KTCL_STATE s_state;
     return s_state;
+}
+
+STANDIN_CALL_LOG& call_log() {
+    static STANDIN_CALL_LOG s_log;
+    return s_log;
 }
 
 const bool s_reset_registered = standin_register_reset("tclglue", ktcl_reset);
@@ -85,7 +90,7 @@ void flush_provides() {
             std::string provided = version != nullptr ? version : "";
             Tcl_RestoreInterpState(interp, saved);
             if (version != nullptr) {
-                state().log.push_back("provide " + pending[i].package + " " + provided);
+                call_log().add("provide " + pending[i].package + " " + provided);
                 release_pending(i);
                 continue;
             }
@@ -96,7 +101,7 @@ void flush_provides() {
 
 void log_call(const std::string& line) {
     flush_provides();
-    state().log.push_back(line);
+    call_log().add(line);
 }
 
 void forget_interpreter(ClientData, Tcl_Interp* interp) {
@@ -378,12 +383,12 @@ extern "C" int Zentor_host_Init(Tcl_Interp* interp) {
 
 std::vector<std::string> ktcl_get_call_log() {
     flush_provides();
-    return state().log;
+    return call_log().lines();
 }
 
 void ktcl_clear_call_log() {
     flush_provides();
-    state().log.clear();
+    call_log().clear();
 }
 
 void ktcl_set_ipc_sh_mode(bool on) {
@@ -399,5 +404,5 @@ void ktcl_reset() {
     s.dynamic_loads = 0;
     s.ipc_sh_mode = false;
     s.setup = KTCL_SETUP();
-    s.log.clear();
+    call_log().clear();
 }

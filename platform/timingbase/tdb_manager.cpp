@@ -1,44 +1,34 @@
 #include "timingbase/tdb_manager.h"
 
-#include "standin/standin_reset.h"
+#include "standin/standin_call_log.h"
 
 namespace {
 
-std::vector<std::string>& call_log() {
-    static std::vector<std::string> s_log;
+STANDIN_CALL_LOG& call_log() {
+    static STANDIN_CALL_LOG s_log;
     return s_log;
 }
-
-void log_call(const std::string& line) {
-    call_log().push_back(line);
-}
-
-std::string flag(bool value) {
-    return value ? "1" : "0";
-}
-
-const bool s_reset_registered = standin_register_reset("timingbase", [] { call_log().clear(); });
 
 } // namespace
 
 void TDB_MANAGER::save() {
-    log_call("save");
+    call_log().add("save");
 }
 
 void TDB_MANAGER::end_netlist() {
-    log_call("end_netlist");
+    call_log().add("end_netlist");
 }
 
 void TDB_MANAGER::free_netlist(bool keep_models) {
-    log_call("free_netlist " + flag(keep_models));
+    call_log().add("free_netlist " + STANDIN_CALL_LOG::flag(keep_models));
 }
 
 void TDB_MANAGER::prepare_for_fit(bool from_scratch) {
-    log_call("prepare_for_fit " + flag(from_scratch));
+    call_log().add("prepare_for_fit " + STANDIN_CALL_LOG::flag(from_scratch));
 }
 
 void TDB_MANAGER::use_atom_netlist(bool on) {
-    log_call("use_atom_netlist " + flag(on));
+    call_log().add("use_atom_netlist " + STANDIN_CALL_LOG::flag(on));
 }
 
 TDB_MANAGER* tdb_get_manager(const char*) {
@@ -47,6 +37,5 @@ TDB_MANAGER* tdb_get_manager(const char*) {
 }
 
 const std::vector<std::string>& tdb_get_call_log() {
-    (void)s_reset_registered;
-    return call_log();
+    return call_log().lines();
 }

@@ -1,5 +1,6 @@
 #include "timingcore/tdc_accessories.h"
 
+#include "standin/standin_call_log.h"
 #include "standin/standin_reset.h"
 
 #include <cstdint>
@@ -22,17 +23,9 @@ TDC_SCRIPT& script() {
     return s_script;
 }
 
-std::vector<std::string>& call_log() {
-    static std::vector<std::string> s_log;
+STANDIN_CALL_LOG& call_log() {
+    static STANDIN_CALL_LOG s_log;
     return s_log;
-}
-
-void log_call(const std::string& line) {
-    call_log().push_back(line);
-}
-
-std::string flag(bool value) {
-    return value ? "1" : "0";
 }
 
 std::string hex_word(std::uint32_t word) {
@@ -43,15 +36,14 @@ std::string hex_word(std::uint32_t word) {
 
 void reset() {
     script() = TDC_SCRIPT();
-    call_log().clear();
 }
 
 const bool s_reset_registered = standin_register_reset("timingcore", reset);
 
 } // namespace
 
-bool TDC_ACCESSORIES::initialize_netlist(CMP_FACADE*, CDB_ATOM_NETLIST* netlist, const void* settings, int mode,
-                                         bool from_scratch) {
+bool TDC_ACCESSORIES::initialize_netlist(CMP_FACADE*, CDB_ATOM_NETLIST* netlist, const void* settings,
+                                         int mode, bool from_scratch) {
     std::string line = "initialize_netlist";
     if (settings != nullptr) {
         const unsigned char* bytes = static_cast<const unsigned char*>(settings);
@@ -64,13 +56,13 @@ bool TDC_ACCESSORIES::initialize_netlist(CMP_FACADE*, CDB_ATOM_NETLIST* netlist,
             line += " " + hex_word(word);
         }
     }
-    log_call(line + " " + std::to_string(mode) + " " + flag(from_scratch));
+    call_log().add(line + " " + std::to_string(mode) + " " + STANDIN_CALL_LOG::flag(from_scratch));
     return netlist != nullptr && !script().netlist_fails;
 }
 
 bool TDC_ACCESSORIES::compute_slack(int from, int to, int corner, bool all_paths) {
-    log_call("compute_slack " + std::to_string(from) + " " + std::to_string(to) + " " + std::to_string(corner) +
-             " " + flag(all_paths));
+    call_log().add("compute_slack " + std::to_string(from) + " " + std::to_string(to) + " " +
+                   std::to_string(corner) + " " + STANDIN_CALL_LOG::flag(all_paths));
     return !script().slack_fails;
 }
 
@@ -79,16 +71,16 @@ int TDC_ACCESSORIES::get_figure_of_merit() const {
 }
 
 void TDC_ACCESSORIES::write_results(const char* name) {
-    log_call(std::string("write_results ") + (name != nullptr ? name : ""));
+    call_log().add(std::string("write_results ") + (name != nullptr ? name : ""));
 }
 
 bool TDC_ACCESSORIES::is_pre_change_ok(CMP_FACADE*) {
-    log_call("pre_change");
+    call_log().add("pre_change");
     return script().pre_change;
 }
 
 bool TDC_ACCESSORIES::is_post_change_ok(CMP_FACADE*) {
-    log_call("post_change");
+    call_log().add("post_change");
     return script().post_change;
 }
 
@@ -99,7 +91,7 @@ TDC_ACCESSORIES* tdc_get_accessories() {
 }
 
 const std::vector<std::string>& tdc_get_call_log() {
-    return call_log();
+    return call_log().lines();
 }
 
 void tdc_script_absent(bool absent) {

@@ -5,6 +5,7 @@
 #include "zfit_compile_modes.h"
 #include "zfit_framework.h"
 
+#include "memcore/mem_core.h"
 #include "netutil/cut_util.h"
 
 #include <algorithm>
@@ -19,6 +20,10 @@ public:
         ZFIT_FRAMEWORK* f = ZFIT_FRAMEWORK::instance();
         delete f->m_bp_manager;
         f->m_bp_manager = nullptr;
+        if (f->m_partition_preserves != nullptr) {
+            mem_delete_wrapper(f->m_partition_preserves, ZFIT_PARTITION_PRESERVES_TRACKER, __FILE__);
+            f->m_partition_preserves = nullptr;
+        }
         restore(*f, m_saved);
         zfit_reset_compile_mode_states();
     }

@@ -1,5 +1,6 @@
 // The option commands as a Tcl user types them, the setters behind them and the option table.
 #include "legacy_fitter_tcl_fixture.h"
+#include "zfit_flow_fixture.h"
 
 #include "zfit_framework.h"
 #include "zfit_options.h"
@@ -26,68 +27,15 @@ ZFIT_FRAMEWORK& flow() {
     return *ZFIT_FRAMEWORK::instance();
 }
 
-// The option fields of the singleton, which no run resets: each test puts back what it found, so that
-// later tests in the same process start from the defaults.
-struct OPTION_FIELDS {
-    explicit OPTION_FIELDS(const ZFIT_FRAMEWORK& f)
-        : device_part(f.m_device_part),
-          packed_register(f.m_packed_register), flags{f.m_read_assignments,
-                                                      f.m_write_assignments,
-                                                      f.m_resource_allocation,
-                                                      f.m_pinwatch,
-                                                      f.m_fitter_eco,
-                                                      f.m_incremental_logiscan,
-                                                      f.m_check_ios,
-                                                      f.m_check_ios_without_netlist,
-                                                      f.m_early_timing_estimate,
-                                                      f.m_io_smart_recompile,
-                                                      f.m_compute_slack,
-                                                      f.m_auto,
-                                                      f.m_pre_placement,
-                                                      f.m_eco_allow_no_changes,
-                                                      f.m_write_fitter_post_operations_database,
-                                                      f.m_fitter_post_operations_only} {}
-
-    void restore(ZFIT_FRAMEWORK& f) const {
-        f.m_device_part = device_part;
-        f.m_packed_register = packed_register;
-        bool* fields[] = {&f.m_read_assignments,
-                          &f.m_write_assignments,
-                          &f.m_resource_allocation,
-                          &f.m_pinwatch,
-                          &f.m_fitter_eco,
-                          &f.m_incremental_logiscan,
-                          &f.m_check_ios,
-                          &f.m_check_ios_without_netlist,
-                          &f.m_early_timing_estimate,
-                          &f.m_io_smart_recompile,
-                          &f.m_compute_slack,
-                          &f.m_auto,
-                          &f.m_pre_placement,
-                          &f.m_eco_allow_no_changes,
-                          &f.m_write_fitter_post_operations_database,
-                          &f.m_fitter_post_operations_only};
-        for (std::size_t i = 0; i < std::size(fields); ++i)
-            *fields[i] = flags[i];
-        if (f.m_partition_preserves != nullptr) {
-            mem_delete_wrapper(f.m_partition_preserves, ZFIT_PARTITION_PRESERVES_TRACKER, __FILE__);
-            f.m_partition_preserves = nullptr;
-        }
-    }
-
-    std::string device_part;
-    std::string packed_register;
-    std::vector<bool> flags;
-};
 
 class ZfitOptionsTest : public LEGACY_FITTER_TCL_TEST {
 protected:
     void SetUp() override {
         LEGACY_FITTER_TCL_TEST::SetUp();
-        m_saved = std::make_unique<OPTION_FIELDS>(*ZFIT_FRAMEWORK::instance());
+        m_saved = std::make_unique<ZFIT_OPTIONS_SNAPSHOT>();
     }
     void TearDown() override {
-        m_saved->restore(*ZFIT_FRAMEWORK::instance());
+        m_saved.reset();
         LEGACY_FITTER_TCL_TEST::TearDown();
     }
 
@@ -102,7 +50,7 @@ protected:
 
     std::vector<std::string> debug_lines() { return zen_test::debug_lines_of("ZFIT_LEGACY_FLOW"); }
 
-    std::unique_ptr<OPTION_FIELDS> m_saved;
+    std::unique_ptr<ZFIT_OPTIONS_SNAPSHOT> m_saved;
 };
 
 TEST(ZfitOptionTable, VariableTypesByExactName) {
