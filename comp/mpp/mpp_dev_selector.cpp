@@ -29,10 +29,11 @@
 #include "testswitch/tst_switch.h"
 
 #include <algorithm>
-#include <bitset>
 #include <climits>
 #include <cstdint>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
@@ -52,7 +53,13 @@ const char* const GENERAL_SECTION = "General Section";
 
 using COUNT = std::int64_t;
 using PART_LIST = std::vector<DEV_PART_ENUM>;
-using DEVICE_LIST = std::vector<DEV_DEVICE_ENUM>;
+
+// A device candidate of automatic choice with its candidate parts, in part order.
+struct DEVICE_CANDIDATE {
+    DEV_DEVICE_ENUM device;
+    PART_LIST parts;
+};
+using DEVICE_LIST = std::vector<DEVICE_CANDIDATE>;
 
 constexpr int ELEMENT_MAX = DEV_ELEMENT_MAX; // 1802
 constexpr int ELEMENT_NO_OWN = 1801;         // limits without an element of their own
@@ -124,6 +131,24 @@ bool is_lvds_standard(int standard) {
     return std::find(std::begin(LVDS), std::end(LVDS), standard) != std::end(LVDS);
 }
 
+// The names of the failed-constraint report for the constraints without an element of their own.
+struct CONSTRAINT_NAME {
+    int cause;
+    const char* name;
+};
+const CONSTRAINT_NAME CONSTRAINT_NAMES[] = {
+    {1804, "RAM"},
+    {1807, "Deep RAM"},
+    {1815, "External Clock Output"},
+    {1816, "SERDES per PLL"},
+    {1817, "DQ per DQS"},
+    {1819, "Enhanced PLL"},
+    {1820, "Enhanced (short chain) PLL"},
+    {1821, "Enhanced (long chain) PLL"},
+    {1822, "Fast PLL"},
+    {1823, "CDR PLL"},
+};
+
 struct PLL_POOLS {
     COUNT short_chain = 0, long_chain = 0, fast = 0, cdr = 0, gpll = 0, mpll = 0;
 };
@@ -183,6 +208,7 @@ struct MPP_DEV_SELECTOR_IMPL {
     void collect_part_candidates(PART_LIST* parts, DEV_FAMILY_ENUM family, HDB_CHIP* hdb_chip);
     void filter_parts_for_zic(PART_LIST& parts);
     void collect_device_candidates(DEVICE_LIST& devices, const PART_LIST& parts);
+    // parts: the candidate parts of the device, in part order.
     DEV_PART_ENUM test_device(DEV_DEVICE_ENUM device, const PART_LIST& parts);
     DEV_PART_ENUM choose_part_of_device(DEV_DEVICE_ENUM device, const PART_LIST& parts);
     bool part_is_less(DEV_PART_ENUM part1, DEV_PART_ENUM part2) const;
@@ -198,6 +224,18 @@ struct MPP_DEV_SELECTOR_IMPL {
     void set_reserves();
     bool check_element_requirement(int element, COUNT required, COUNT available, COUNT base,
                                    const char* name = nullptr) const;
+    // A constraint of a run: the cause it reports, and its check, which writes the needed and available
+    // counts and may change the cause.
+    using CONSTRAINT_CHECK = std::function<bool(COUNT* needed, COUNT* available, int* cause)>;
+    struct CONSTRAINT {
+        int cause;
+        CONSTRAINT_CHECK check;
+    };
+    // The check of a constraint that writes only the two counts.
+    CONSTRAINT_CHECK counts_check(bool (MPP_DEV_SELECTOR_IMPL::*check)(COUNT*, COUNT*));
+    // Runs the constraints in order, each with counts starting at -1, up to the first that fails; that
+    // one is reported when the candidate is the largest.
+    bool run_constraints(std::initializer_list<CONSTRAINT> constraints);
     bool check_device_elements();
     bool check_die_constraints();
     bool check_fx_logic_elements(COUNT* needed, COUNT* available);
@@ -453,16 +491,11 @@ DEV_PART_ENUM MPP_DEV_SELECTOR_IMPL::select_auto_part(HDB_CHIP* hdb_chip, DEV_FA
             m_is_largest_candidate = last;
             m_is_first_candidate = i == 0;
             if (m_netlist != nullptr)
-                part = test_device(devices[i], parts);
+                part = test_device(devices[i].device, devices[i].parts);
             // Without a netlist nothing can be tested: the largest device's first part stands. A largest
             // device that was tested and does not fit is never taken, silent or not.
-            if (last && part == DEV_PART_INVALID && m_netlist == nullptr) {
-                for (DEV_PART_ENUM candidate : parts)
-                    if (m_part_mgr.get_device_of(candidate) == devices[i]) {
-                        part = candidate;
-                        break;
-                    }
-            }
+            if (last && part == DEV_PART_INVALID && m_netlist == nullptr)
+                part = devices[i].parts.front();
         }
     }
 
@@ -529,28 +562,29 @@ void MPP_DEV_SELECTOR_IMPL::filter_parts_for_zic(PART_LIST& parts) {
 
 void MPP_DEV_SELECTOR_IMPL::collect_device_candidates(DEVICE_LIST& devices, const PART_LIST& parts) {
     MPP_CHECK(!parts.empty(), "!parts.empty()");
-    std::bitset<DEV_DEVICE_MAX> taken;
+    // The index of each device taken in devices, -1 while not taken.
+    std::vector<int> taken(DEV_DEVICE_MAX, -1);
     for (DEV_PART_ENUM part : parts) {
         const DEV_DEVICE_ENUM family_member = m_part_mgr.get_device_of(part);
         MPP_CHECK(family_member > DEV_DEVICE_INVALID, "family_member > DEV_DEVICE_INVALID");
         MPP_CHECK(family_member < DEV_DEVICE_GENERIC, "family_member < DEV_DEVICE_GENERIC");
-        if (!taken[family_member] && !m_part_mgr.test_device_trait_of(family_member, 8)) {
-            devices.push_back(family_member);
-            taken[family_member] = true;
+        int& index = taken[family_member];
+        if (index < 0) {
+            if (m_part_mgr.test_device_trait_of(family_member, 8))
+                continue;
+            index = static_cast<int>(devices.size());
+            devices.push_back({family_member, {}});
         }
+        devices[index].parts.push_back(part);
     }
     mpp_debug("Got %d device candidates", static_cast<int>(devices.size()));
 }
 
 DEV_PART_ENUM MPP_DEV_SELECTOR_IMPL::test_device(DEV_DEVICE_ENUM device, const PART_LIST& parts) {
     MPP_CHECK(device_is_valid(device), "(device > DEV_DEVICE_INVALID) && (device < DEV_DEVICE_GENERIC)");
+    MPP_CHECK(!parts.empty(), "!parts.empty()");
     if (DMGR_UTILITY::get_current_device() == nullptr) {
-        DEV_FAMILY_ENUM family = DEV_FAMILY_INVALID;
-        for (DEV_PART_ENUM part : parts)
-            if (m_part_mgr.get_device_of(part) == device) {
-                family = m_part_mgr.get_family_of(part);
-                break;
-            }
+        const DEV_FAMILY_ENUM family = m_part_mgr.get_family_of(parts.front());
         DMGR_UTILITY::create_typical_device(family);
         delete m_basic_info;
         m_basic_info = DMGR_UTILITY::create_basic_info(family, device);
@@ -577,25 +611,18 @@ DEV_PART_ENUM MPP_DEV_SELECTOR_IMPL::choose_part_of_device(DEV_DEVICE_ENUM devic
         set_reserves();
     }
 
-    PART_LIST own_parts;
-    for (DEV_PART_ENUM part : parts)
-        if (m_part_mgr.get_device_of(part) == device)
-            own_parts.push_back(part);
-    std::stable_sort(own_parts.begin(), own_parts.end(),
-                     [this](DEV_PART_ENUM a, DEV_PART_ENUM b) { return part_is_less(a, b); });
-
     DEV_PART_ENUM chosen = DEV_PART_INVALID;
-    for (std::size_t i = 0; i < own_parts.size() && chosen == DEV_PART_INVALID; ++i) {
+    for (std::size_t i = 0; i < parts.size() && chosen == DEV_PART_INVALID; ++i) {
         if (DMGR_UTILITY::get_current_device() != nullptr)
             DMGR_UTILITY::destroy_device();
-        DMGR_UTILITY::create_device(own_parts[i]);
+        DMGR_UTILITY::create_device(parts[i]);
         MPP_CHECK(DMGR_UTILITY::get_current_device() != nullptr, "device != NULL");
-        if (i + 1 == own_parts.size() && was_largest) {
+        if (i + 1 == parts.size() && was_largest) {
             m_is_largest_candidate = true;
             set_reserves();
         }
-        if (check_part_constraints(own_parts[i]))
-            chosen = own_parts[i];
+        if (check_part_constraints(parts[i]))
+            chosen = parts[i];
         else
             m_is_first_candidate = false;
         DMGR_UTILITY::destroy_device();
@@ -815,56 +842,47 @@ bool MPP_DEV_SELECTOR_IMPL::check_device_elements() {
     return true;
 }
 
-bool MPP_DEV_SELECTOR_IMPL::check_die_constraints() {
-    MPP_CHECK(m_netlist != nullptr, "m_netlist != NULL");
-    MPP_CHECK(m_basic_info != nullptr, "m_basic_info != NULL");
-    const bool new_ddb = m_family_mgr.has_new_ddb_support(m_facade->get_base_family());
-    for (int constraint = 1803; constraint <= 1809; ++constraint) {
+bool MPP_DEV_SELECTOR_IMPL::run_constraints(std::initializer_list<CONSTRAINT> constraints) {
+    for (const CONSTRAINT& constraint : constraints) {
         COUNT needed = -1, available = -1;
-        int cause = constraint;
-        bool passed = true;
-        switch (constraint) {
-        case 1803:
-            passed = check_fx_logic_elements(&needed, &available);
-            cause = 547;
-            break;
-        case 1804:
-            if (new_ddb && !cfg_is_on("MPP_CHECK_RAM_SKIP", false)) {
-                passed = check_ram_packing();
-                mpp_debug("RAM check -> %s", passed ? "satisfied" : "exceeded");
-            }
-            break;
-        case 1805:
-            if (new_ddb && !cfg_is_on("MPP_CHECK_MAC_SKIP", false))
-                passed = check_dsp_blocks(&needed, &available);
-            cause = 262;
-            break;
-        case 1806:
-            passed = check_embedded_ram_estimate(&needed, &available);
-            cause = 257;
-            break;
-        case 1807:
-            passed = check_deep_ram(&needed, &available);
-            break;
-        case 1808:
-            passed = check_output_enables(&needed, &available);
-            cause = 19;
-            break;
-        case 1809:
-            passed = check_ufm_blocks(&needed, &available);
-            break;
-        default:
-            mpp_debug("Special DIE Constraint %d not recognized!", constraint);
-            passed = false;
-            break;
-        }
-        if (!passed) {
+        int cause = constraint.cause;
+        if (!constraint.check(&needed, &available, &cause)) {
             if (m_is_largest_candidate)
                 report_failed_constraint(cause, needed, available);
             return false;
         }
     }
     return true;
+}
+
+MPP_DEV_SELECTOR_IMPL::CONSTRAINT_CHECK
+MPP_DEV_SELECTOR_IMPL::counts_check(bool (MPP_DEV_SELECTOR_IMPL::*check)(COUNT*, COUNT*)) {
+    return [this, check](COUNT* needed, COUNT* available, int*) { return (this->*check)(needed, available); };
+}
+
+bool MPP_DEV_SELECTOR_IMPL::check_die_constraints() {
+    MPP_CHECK(m_netlist != nullptr, "m_netlist != NULL");
+    MPP_CHECK(m_basic_info != nullptr, "m_basic_info != NULL");
+    const bool new_ddb = m_family_mgr.has_new_ddb_support(m_facade->get_base_family());
+    return run_constraints({
+        {547, counts_check(&MPP_DEV_SELECTOR_IMPL::check_fx_logic_elements)},
+        {1804,
+         [this, new_ddb](COUNT*, COUNT*, int*) {
+             if (!new_ddb || cfg_is_on("MPP_CHECK_RAM_SKIP", false))
+                 return true;
+             const bool passed = check_ram_packing();
+             mpp_debug("RAM check -> %s", passed ? "satisfied" : "exceeded");
+             return passed;
+         }},
+        {262,
+         [this, new_ddb](COUNT* needed, COUNT* available, int*) {
+             return !new_ddb || cfg_is_on("MPP_CHECK_MAC_SKIP", false) || check_dsp_blocks(needed, available);
+         }},
+        {257, counts_check(&MPP_DEV_SELECTOR_IMPL::check_embedded_ram_estimate)},
+        {1807, counts_check(&MPP_DEV_SELECTOR_IMPL::check_deep_ram)},
+        {19, counts_check(&MPP_DEV_SELECTOR_IMPL::check_output_enables)},
+        {1809, counts_check(&MPP_DEV_SELECTOR_IMPL::check_ufm_blocks)},
+    });
 }
 
 bool MPP_DEV_SELECTOR_IMPL::check_fx_logic_elements(COUNT* needed, COUNT* available) {
@@ -1111,7 +1129,6 @@ void MPP_DEV_SELECTOR_IMPL::report_failed_constraint(int cause, COUNT needed, CO
     MPP_CHECK(family != DEV_FAMILY_INVALID, "family != DEV_FAMILY_INVALID");
 
     std::string name = stl_sprintf("<Unnamed #%d>", cause);
-    int special = 0; // 119034 or 119036
     if (cause < 1803) {
         if (cause < 1) {
             mpp_debug("Illegal cause index %d", cause);
@@ -1129,51 +1146,16 @@ void MPP_DEV_SELECTOR_IMPL::report_failed_constraint(int cause, COUNT needed, CO
                 name = desc->get_string_data(1);
             }
         }
-    } else {
-        switch (cause) {
-        case 1804:
-            name = "RAM";
-            break;
-        case 1807:
-            name = "Deep RAM";
-            break;
-        case 1815:
-            name = "External Clock Output";
-            break;
-        case 1816:
-            name = "SERDES per PLL";
-            break;
-        case 1817:
-            name = "DQ per DQS";
-            break;
-        case 1819:
-            name = "Enhanced PLL";
-            break;
-        case 1820:
-            name = "Enhanced (short chain) PLL";
-            break;
-        case 1821:
-            name = "Enhanced (long chain) PLL";
-            break;
-        case 1822:
-            name = "Fast PLL";
-            break;
-        case 1823:
-            name = "CDR PLL";
-            break;
-        case 1812:
-            special = 119034;
-            break;
-        case 1813:
-            special = 119036;
-            break;
-        default: {
+    } else if (cause != 1812 && cause != 1813) { // these two have errors of their own
+        const auto named = std::find_if(std::begin(CONSTRAINT_NAMES), std::end(CONSTRAINT_NAMES),
+                                        [cause](const CONSTRAINT_NAME& row) { return row.cause == cause; });
+        if (named != std::end(CONSTRAINT_NAMES)) {
+            name = named->name;
+        } else {
             mpp_debug("WARNING: name of the failed constraint is not defined!");
             std::string value;
             if (tst_get_value(GENERAL_SECTION, MPP_SELECTED_DEVICE, value))
                 tst_set_value(GENERAL_SECTION, MPP_SELECTED_DEVICE, "UNNAMED CONSTRAINT");
-            break;
-        }
         }
     }
 
@@ -1181,9 +1163,9 @@ void MPP_DEV_SELECTOR_IMPL::report_failed_constraint(int cause, COUNT needed, CO
         mpp_debug("SILENT MODE - no error for %s", name.c_str());
         return;
     }
-    if (special == 119034)
+    if (cause == 1812)
         post_and_delete(EMPP_MPP_UNAVAILABLE_IO_STANDARD_IN_FAMILY(dstr_get_user_string(family)));
-    else if (special == 119036)
+    else if (cause == 1813)
         post_and_delete(EMPP_MPP_UNAVAILABLE_PCI_IO_IN_FAMILY(dstr_get_user_string(family)));
     // Counts the detailed text cannot show (beyond its integer range) give the plain form too.
     else if (needed < 1 || available < 0 || needed > INT_MAX || available > INT_MAX)
@@ -1227,46 +1209,22 @@ bool MPP_DEV_SELECTOR_IMPL::check_part_constraints(DEV_PART_ENUM part) {
     MPP_CHECK(m_netlist != nullptr, "m_netlist != NULL");
     MPP_CHECK(m_basic_info != nullptr, "m_basic_info != NULL");
     mpp_debug("Testing %s", dstr_get_user_string(part));
-    for (int constraint = 1811; constraint <= 1817; ++constraint) {
-        COUNT needed = -1, available = -1;
-        int cause = constraint;
-        bool passed = true;
-        switch (constraint) {
-        case 1811:
-            passed = check_user_io(part, &needed, &available);
-            cause = 163;
-            break;
-        case 1812:
-            passed = check_io_standards(part);
-            break;
-        case 1813:
-            passed = check_pci_clamp_diodes(part);
-            break;
-        case 1814:
-            if (!cfg_is_on("MPP_KORRIN_CHECK_PLL_SKIP", false))
-                passed = check_pll_pools(part, &needed, &available, &cause);
-            break;
-        case 1815:
-            passed = check_pll_external_clock_outputs(part, &needed, &available);
-            break;
-        case 1816:
-            passed = check_lvds_serdes(&needed, &available, &cause);
-            break;
-        case 1817:
-            passed = check_dq_per_dqs(&needed, &available);
-            break;
-        default:
-            mpp_debug("Special PKG Constraint %d not recognized!", constraint);
-            passed = false;
-            break;
-        }
-        if (!passed) {
-            if (m_is_largest_candidate)
-                report_failed_constraint(cause, needed, available);
-            return false;
-        }
-    }
-    return true;
+    return run_constraints({
+        {163, [this, part](COUNT* needed, COUNT* available,
+                           int*) { return check_user_io(part, needed, available); }},
+        {1812, [this, part](COUNT*, COUNT*, int*) { return check_io_standards(part); }},
+        {1813, [this, part](COUNT*, COUNT*, int*) { return check_pci_clamp_diodes(part); }},
+        {1814,
+         [this, part](COUNT* needed, COUNT* available, int* cause) {
+             return cfg_is_on("MPP_KORRIN_CHECK_PLL_SKIP", false) ||
+                    check_pll_pools(part, needed, available, cause);
+         }},
+        {1815, [this, part](COUNT* needed, COUNT* available,
+                            int*) { return check_pll_external_clock_outputs(part, needed, available); }},
+        {1816, [this](COUNT* needed, COUNT* available,
+                      int* cause) { return check_lvds_serdes(needed, available, cause); }},
+        {1817, counts_check(&MPP_DEV_SELECTOR_IMPL::check_dq_per_dqs)},
+    });
 }
 
 bool MPP_DEV_SELECTOR_IMPL::check_user_io(DEV_PART_ENUM part, COUNT* needed, COUNT* available) {
@@ -1303,7 +1261,8 @@ bool MPP_DEV_SELECTOR_IMPL::check_io_standards(DEV_PART_ENUM part) {
         // A text that names no standard is not a request for no standard: the pin fails.
         if (dstr_exists_dev_io_standard_enum_by_string(text.c_str())) {
             const DEV_IO_STANDARD_ENUM standard = dstr_get_dev_io_standard_enum_by_string(text.c_str());
-            if (standard == DEV_IO_STANDARD_NONE || MPP_DEV_SELECTOR::is_iostd_supported(standard) ||
+            // The translation is the standard itself when that is supported.
+            if (standard == DEV_IO_STANDARD_NONE ||
                 MPP_DEV_SELECTOR::is_iostd_supported(
                     MPP_DEV_SELECTOR::translate_iostd_if_unsupported(standard, false)))
                 continue;
@@ -1333,16 +1292,12 @@ bool MPP_DEV_SELECTOR_IMPL::check_pci_clamp_diodes(DEV_PART_ENUM part) {
     const bool has_pci = std::any_of(standards.begin(), standards.end(),
                                      [](DEV_IO_STANDARD_ENUM s) { return s >= 14 && s <= 19; });
 
-    bool failed = false;
-    for (const CDB_ATOM_NODE* atom : m_netlist->get_node_list()) {
-        if (failed)
-            break;
-        if (atom == nullptr || !atom->is_pin())
-            continue;
-        const HDB_OPTION_INTERFACE* options = option_interface_of(atom);
-        if (options != nullptr && bool_option_on(options, 690) && !has_pci)
-            failed = true;
-    }
+    const CDB_ATOM_NETLIST::NODE_VECTOR& atoms = m_netlist->get_node_list();
+    const bool failed = !has_pci && std::any_of(atoms.begin(), atoms.end(), [](const CDB_ATOM_NODE* atom) {
+        const HDB_OPTION_INTERFACE* options =
+            atom != nullptr && atom->is_pin() ? option_interface_of(atom) : nullptr;
+        return options != nullptr && bool_option_on(options, 690);
+    });
     if (failed) {
         MSG_POST* warning_msg = WMPP_MPP_UNAVAILABLE_PCI_IO_IN_DEVICE(dstr_get_user_string(part));
         MPP_CHECK(warning_msg != nullptr, "warning_msg != NULL");

@@ -42,7 +42,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -238,14 +237,13 @@ bool MPP_ROOT::start(CMP_FACADE* cmp, bool silent) {
     }
 
     bool result = false;
-    std::optional<MPP_DEV_SELECTOR> selector;
-    selector.emplace(cmp);
+    MPP_DEV_SELECTOR selector(cmp);
     do {
-        DEV_PART_ENUM part = selector->select_part(silent);
+        DEV_PART_ENUM part = selector.select_part(silent);
         if (part == DEV_PART_INVALID)
             break;
         std::string part_name = dstr_get_user_string(part);
-        if (!selector->initialize_device(part))
+        if (!selector.initialize_device(part))
             break;
         if (!(part > DEV_PART_INVALID && part < DEV_PART_MAX))
             MPP_IE("(part_enum > DEV_PART_INVALID) && (part_enum < DEV_PART_MAX)");
@@ -307,7 +305,6 @@ bool MPP_ROOT::start(CMP_FACADE* cmp, bool silent) {
     } while (false);
 
     mpp_debug("MPP End");
-    selector.reset();
     return result;
 }
 
@@ -420,30 +417,6 @@ const OPTION* mpp_find_option(const HDB_CMP_ACTION_PT_INSTANCE* action_point,
     return hdb_find_chip_option<OPTION>(action_point, chip, var(variable));
 }
 
-const HDB_BOOL_OPTION* mpp_find_bool_option(const HDB_CMP_ACTION_PT_INSTANCE* action_point,
-                                            const HDB_OPTION_INTERFACE* chip, int variable,
-                                            DEV_FAMILY_ENUM family) {
-    return mpp_find_option<HDB_BOOL_OPTION>(action_point, chip, variable, family);
-}
-
-const HDB_ENUM_OPTION* mpp_find_enum_option(const HDB_CMP_ACTION_PT_INSTANCE* action_point,
-                                            const HDB_OPTION_INTERFACE* chip, int variable,
-                                            DEV_FAMILY_ENUM family) {
-    return mpp_find_option<HDB_ENUM_OPTION>(action_point, chip, variable, family);
-}
-
-const HDB_INT_OPTION* mpp_find_int_option(const HDB_CMP_ACTION_PT_INSTANCE* action_point,
-                                          const HDB_OPTION_INTERFACE* chip, int variable,
-                                          DEV_FAMILY_ENUM family) {
-    return mpp_find_option<HDB_INT_OPTION>(action_point, chip, variable, family);
-}
-
-const HDB_STRING_OPTION* mpp_find_string_option(const HDB_CMP_ACTION_PT_INSTANCE* action_point,
-                                                const HDB_OPTION_INTERFACE* chip, int variable,
-                                                DEV_FAMILY_ENUM family) {
-    return mpp_find_option<HDB_STRING_OPTION>(action_point, chip, variable, family);
-}
-
 void apply_flag(CDB_CHIP_DB_ENTRY* chip, const MPP_FLAG_ROW& row, const HDB_BOOL_OPTION* option) {
     if (option != nullptr && option->get_value())
         (chip->*row.set)();
@@ -471,8 +444,8 @@ void mpp_init_programming_mode(CDB_CHIP_DB_ENTRY* chip, const HDB_CMP_ACTION_PT_
                                const HDB_OPTION_INTERFACE* chip_options, int variable) {
     if (variable == 0)
         return;
-    const HDB_ENUM_OPTION* option =
-        mpp_find_enum_option(action_point, chip_options, variable, chip->get_external_family_enum());
+    const HDB_ENUM_OPTION* option = mpp_find_option<HDB_ENUM_OPTION>(action_point, chip_options, variable,
+                                                                     chip->get_external_family_enum());
     if (option == nullptr)
         return;
     int mode = 0;
@@ -547,8 +520,7 @@ void mpp_init_default_io_standard(CDB_CHIP_DB_ENTRY* chip, DEV_FAMILY_ENUM inter
     DEV_VOLTAGE_ENUM voltage = DEV_VOLTAGE_INVALID;
     if (dstr_exists_dev_io_standard_enum_by_string(value.c_str())) {
         standard = dstr_get_dev_io_standard_enum_by_string(value.c_str());
-        if (!MPP_DEV_SELECTOR::is_iostd_supported(standard))
-            standard = MPP_DEV_SELECTOR::translate_iostd_if_unsupported(standard, true);
+        standard = MPP_DEV_SELECTOR::translate_iostd_if_unsupported(standard, true);
         voltage = mpp_get_io_standard_voltage(standard);
         if (voltage == DEV_VOLTAGE_INVALID) {
             post_and_delete(EMPP_MPP_BAD_IO_STANDARD(dstr_get_user_string(standard)));
@@ -639,10 +611,10 @@ void MPP_ROOT::init_device_options(CDB_CHIP_DB_ENTRY* chip, HDB_CMP_ACTION_PT_IN
     DEV_FAMILY_ENUM family = external_family_of(m_facade);
 
     auto find_bool = [&](int variable) {
-        return mpp_find_bool_option(action_point, chip_options, variable, family);
+        return mpp_find_option<HDB_BOOL_OPTION>(action_point, chip_options, variable, family);
     };
     auto find_enum = [&](int variable) {
-        return mpp_find_enum_option(action_point, chip_options, variable, family);
+        return mpp_find_option<HDB_ENUM_OPTION>(action_point, chip_options, variable, family);
     };
 
     // 1. Configuration and open-drain flags.
@@ -657,7 +629,8 @@ void MPP_ROOT::init_device_options(CDB_CHIP_DB_ENTRY* chip, HDB_CMP_ACTION_PT_IN
         apply_flag(chip, row, find_bool(row.variable));
 
     // 2. CRC clock divisor.
-    if (const HDB_INT_OPTION* divisor = mpp_find_int_option(action_point, chip_options, 617, family))
+    if (const HDB_INT_OPTION* divisor =
+            mpp_find_option<HDB_INT_OPTION>(action_point, chip_options, 617, family))
         chip->set_crc_clock_divisor(divisor->get_value());
 
     // 3. PLL lock and VREF pins.
@@ -668,7 +641,8 @@ void MPP_ROOT::init_device_options(CDB_CHIP_DB_ENTRY* chip, HDB_CMP_ACTION_PT_IN
     const HDB_BOOL_OPTION* enforce = find_bool(881);
     chip->set_enforce_configuration_vccio(enforce != nullptr && enforce->get_value());
     DEV_VOLTAGE_ENUM vccio_level = DEV_VOLTAGE_ENUM(32);
-    if (const HDB_STRING_OPTION* vccio = mpp_find_string_option(action_point, chip_options, 880, family)) {
+    if (const HDB_STRING_OPTION* vccio =
+            mpp_find_option<HDB_STRING_OPTION>(action_point, chip_options, 880, family)) {
         const std::string& text = vccio->get_value();
         if (dstr_exists_dev_voltage_enum_by_string(text.c_str()))
             vccio_level = dstr_get_dev_voltage_enum_by_string(text.c_str());
@@ -720,7 +694,7 @@ void MPP_ROOT::init_device_options(CDB_CHIP_DB_ENTRY* chip, HDB_CMP_ACTION_PT_IN
     // 12. JTAG user code.
     if (int code_variable = m_facade->get_jtag_user_code_variable()) {
         if (const HDB_STRING_OPTION* code =
-                mpp_find_string_option(action_point, chip_options, code_variable, family))
+                mpp_find_option<HDB_STRING_OPTION>(action_point, chip_options, code_variable, family))
             chip->set_jtag_code(parse_jtag_code(code->get_value()));
     }
 
@@ -911,6 +885,9 @@ bool mpp_process_device_migration(CDB_CHIP_DB_ENTRY* chip, HDB_CHIP* hdb_chip) {
             migration_targets.push_back(part);
     }
 
+    std::vector<DEV_FAMILY_ENUM> technology_families;
+    const bool family_allows_technology =
+        family_mgr.get_tech_migration_families_of(internal_family, technology_families);
     for (const std::string& name : technology_names) {
         if (!mpp_is_valid_migration_part(name)) {
             if (name == "<None>")
@@ -920,15 +897,15 @@ bool mpp_process_device_migration(CDB_CHIP_DB_ENTRY* chip, HDB_CHIP* hdb_chip) {
             continue;
         }
         DEV_PART_ENUM part = part_mgr.get_part_enum_by_string(name);
-        std::vector<DEV_FAMILY_ENUM> families;
-        if (!family_mgr.get_tech_migration_families_of(internal_family, families)) {
+        if (!family_allows_technology) {
             mpp_debug("%s is from family not allowed for Tech migration", name.c_str());
             post_and_delete(EMPP_MPP_DEV_MIG_INVALID_TECHNOLOGY_MIG_DEVICE2(name.c_str()));
             all_technology_targets_ok = false;
             continue;
         }
         DEV_FAMILY_ENUM part_family = part_mgr.get_family_of(part);
-        if (std::find(families.begin(), families.end(), part_family) == families.end()) {
+        if (std::find(technology_families.begin(), technology_families.end(), part_family) ==
+            technology_families.end()) {
             mpp_debug("The selected Tech migration device %s is from a wrong family", name.c_str());
             post_and_delete(EMPP_MPP_DEV_MIG_INVALID_TECHNOLOGY_MIG_DEVICE2(name.c_str()));
             all_technology_targets_ok = false;
@@ -1162,11 +1139,8 @@ void check_chip_and_device_name(const CDB_CHIP_DB_ENTRY* chip, const std::string
         MPP_IE("!dev_name.empty()");
 }
 
-void mpp_init_cdr_rx_parameters(CDB_CHIP_DB_ENTRY* chip, const std::string& dev_name,
-                                DEV_FAMILY_ENUM base_family) {
-    check_chip_and_device_name(chip, dev_name);
-    if (base_family != DEV_FAMILY_KORRIN)
-        return;
+// Calls step with one receiver utility for every clock-data-recovery receiver atom, in netlist order.
+template <typename STEP> void mpp_for_each_cdr_receiver(const CDB_CHIP_DB_ENTRY* chip, STEP step) {
     std::vector<CDB_ATOM_NODE*> receivers =
         collect_atoms(chip, [](const CDB_ATOM_NODE* a) { return a->is_cdr_rx(); });
     if (receivers.empty())
@@ -1175,7 +1149,15 @@ void mpp_init_cdr_rx_parameters(CDB_CHIP_DB_ENTRY* chip, const std::string& dev_
               dstr_get_user_string(DEV_FAMILY_KORRIN));
     CUT_ATOM_KRN_CDR_RX rx(MEM_MANAGER::get_default_segment(), DEV_FAMILY_KORRIN);
     for (CDB_ATOM_NODE* atom : receivers)
-        rx.set_parameters(atom);
+        step(rx, atom);
+}
+
+void mpp_init_cdr_rx_parameters(CDB_CHIP_DB_ENTRY* chip, const std::string& dev_name,
+                                DEV_FAMILY_ENUM base_family) {
+    check_chip_and_device_name(chip, dev_name);
+    if (base_family == DEV_FAMILY_KORRIN)
+        mpp_for_each_cdr_receiver(
+            chip, [](CUT_ATOM_KRN_CDR_RX& rx, CDB_ATOM_NODE* atom) { rx.set_parameters(atom); });
 }
 
 void mpp_init_pll_parameters(CDB_CHIP_DB_ENTRY* chip, const std::string& dev_name,
@@ -1230,17 +1212,10 @@ void mpp_check_cdr_parameters(CDB_CHIP_DB_ENTRY* chip, const std::string& dev_na
     check_chip_and_device_name(chip, dev_name);
     if (base_family != DEV_FAMILY_KORRIN)
         return;
-    std::vector<CDB_ATOM_NODE*> receivers =
-        collect_atoms(chip, [](const CDB_ATOM_NODE* a) { return a->is_cdr_rx(); });
     std::vector<CDB_ATOM_NODE*> transmitters =
         collect_atoms(chip, [](const CDB_ATOM_NODE* a) { return !a->is_cdr_rx() && a->is_cdr_tx(); });
-    if (!receivers.empty()) {
-        mpp_debug("Performing CDR RX parameter calculation for base family %s.",
-                  dstr_get_user_string(DEV_FAMILY_KORRIN));
-        CUT_ATOM_KRN_CDR_RX rx(MEM_MANAGER::get_default_segment(), DEV_FAMILY_KORRIN);
-        for (CDB_ATOM_NODE* atom : receivers)
-            rx.check_parameters(atom, false);
-    }
+    mpp_for_each_cdr_receiver(
+        chip, [](CUT_ATOM_KRN_CDR_RX& rx, CDB_ATOM_NODE* atom) { rx.check_parameters(atom, false); });
     if (!transmitters.empty()) {
         mpp_debug("Performing CDR TX parameter checking for base family %s.",
                   dstr_get_user_string(DEV_FAMILY_KORRIN));
@@ -1361,6 +1336,7 @@ void MPP_MAIN_UTIL::init_ram_atoms(CDB_CHIP_DB_ENTRY* chip) {
     bool ram_util_family = CUT_RAM_UTIL::family_uses_cut_ram_util(chip->get_base_family_enum());
     const CDB_ATOM_NETLIST* netlist = chip->get_atom_netlist();
 
+    std::vector<CDB_ATOM_NODE*> rams;
     if (netlist != nullptr && ram_util_family) {
         const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
         if (device == nullptr)
@@ -1371,7 +1347,8 @@ void MPP_MAIN_UTIL::init_ram_atoms(CDB_CHIP_DB_ENTRY* chip) {
         std::vector<MPP_RAM_KIND_RECORD> records = mpp_get_ram_kind_records(basic_info);
         RUTIL_SAC_RAM_PACKING_CHECKER checker(basic_info, false);
         CUT_RAM_CHECKER_ATOM_PACKAGER packager;
-        for (CDB_ATOM_NODE* atom : collect_atoms(chip, [](const CDB_ATOM_NODE* a) { return a->is_ram(); })) {
+        rams = collect_atoms(chip, [](const CDB_ATOM_NODE* a) { return a->is_ram(); });
+        for (CDB_ATOM_NODE* atom : rams) {
             if (has_bit_46(atom))
                 continue;
             mpp_init_ram_atom(atom, records, checker, packager);
@@ -1385,20 +1362,17 @@ void MPP_MAIN_UTIL::init_ram_atoms(CDB_CHIP_DB_ENTRY* chip) {
 
     std::unique_ptr<MSG_POST> top(IMPP_MPP_RAM_IS_ACTUALLY_ROM_TOP());
     bool any_added = false;
-    if (ram_util_family && netlist != nullptr) {
-        for (CDB_ATOM_NODE* atom : collect_atoms(chip, [](const CDB_ATOM_NODE* a) { return a->is_ram(); })) {
-            if (!CUT_RAM_UTIL::is_intrinsic_rom(atom) || CUT_RAM_UTIL::ram_mode_is(atom, 0, 1))
-                continue;
-            const HDB_INSTANCE_NAME* instance_name = atom->get_instance_name();
-            if (instance_name == nullptr)
-                MPP_IE("instance_name != 0");
-            std::string path = instance_name->get_short_hpath(0);
-            std::unique_ptr<MSG_POST> sub(IMPP_MPP_RAM_IS_ACTUALLY_ROM_SUB(instance_name, path.c_str()));
-            if (HUT_UTIL::is_message_disabled_for_iname(instance_name, 119043))
-                continue;
-            top->add_msg(sub.release());
-            any_added = true;
-        }
+    for (CDB_ATOM_NODE* atom : rams) {
+        if (!CUT_RAM_UTIL::is_intrinsic_rom(atom) || CUT_RAM_UTIL::ram_mode_is(atom, 0, 1))
+            continue;
+        const HDB_INSTANCE_NAME* instance_name = atom->get_instance_name();
+        if (instance_name == nullptr)
+            MPP_IE("instance_name != 0");
+        if (HUT_UTIL::is_message_disabled_for_iname(instance_name, 119043))
+            continue;
+        const std::string path = instance_name->get_short_hpath(0);
+        top->add_msg(IMPP_MPP_RAM_IS_ACTUALLY_ROM_SUB(instance_name, path.c_str()));
+        any_added = true;
     }
     if (any_added)
         top->post();

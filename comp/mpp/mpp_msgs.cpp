@@ -45,49 +45,25 @@ template <typename MSG> MSG* allocate(const char* tracker) {
     return msg;
 }
 
-template <typename MSG> MSG* finish(MSG* msg, unsigned id, int level, const char* literal, va_list args) {
-    msg->vfill_args(literal, args);
+// A message of the id, its literal filled with the arguments.
+template <typename MSG, typename... ARGS>
+MSG* make(const char* tracker, unsigned id, int level, const char* literal, ARGS... args) {
+    MSG* msg = allocate<MSG>(tracker);
+    msg->fill_args(literal, args...);
     if (level != NO_LEVEL)
         msg->set_severity_level(level);
     msg->set_id(id);
     return msg;
 }
 
-// Errors are never suppressed.
-MSG_E* make_error(const char* tracker, unsigned id, int level, const char* literal, ...) {
-    MSG_E* msg = allocate<MSG_E>(tracker);
-    va_list args;
-    va_start(args, literal);
-    finish(msg, id, level, literal, args);
-    va_end(args);
-    return msg;
-}
-
-// Warnings and information messages the default index suppresses are empty objects.
-template <typename MSG, typename NULL_MSG>
+// Warnings (MSG_W) and information messages (MSG_I); those the default index suppresses are the empty
+// NULL_MSG. Errors are never suppressed.
+template <typename MSG, typename NULL_MSG, typename... ARGS>
 MSG_POST* make_indexed(const char* tracker, const char* null_tracker, unsigned id, int level,
-                       const char* literal, va_list args) {
+                       const char* literal, ARGS... args) {
     if (MSG_INDEX::get_default_index()->is_suppressed(id))
         return allocate<NULL_MSG>(null_tracker);
-    return finish(allocate<MSG>(tracker), id, level, literal, args);
-}
-
-MSG_POST* make_warning(const char* tracker, const char* null_tracker, unsigned id, int level,
-                       const char* literal, ...) {
-    va_list args;
-    va_start(args, literal);
-    MSG_POST* msg = make_indexed<MSG_W, MSG_W_NULL>(tracker, null_tracker, id, level, literal, args);
-    va_end(args);
-    return msg;
-}
-
-MSG_POST* make_info(const char* tracker, const char* null_tracker, unsigned id, int level,
-                    const char* literal, ...) {
-    va_list args;
-    va_start(args, literal);
-    MSG_POST* msg = make_indexed<MSG_I, MSG_I_NULL>(tracker, null_tracker, id, level, literal, args);
-    va_end(args);
-    return msg;
+    return make<MSG>(tracker, id, level, literal, args...);
 }
 
 } // namespace
@@ -102,15 +78,17 @@ void mpp_debug(const char* format, ...) {
 // The catalogue: one factory per id, its literal "text/<full name>" and its severity level.
 #define MPP_E(name, id, level, text, params, ...)                                                            \
     MSG_E* name params {                                                                                     \
-        return make_error(#name "/MSG_E", id, level, text "/" #name, ##__VA_ARGS__);                         \
+        return make<MSG_E>(#name "/MSG_E", id, level, text "/" #name, ##__VA_ARGS__);                        \
     }
 #define MPP_W(name, id, level, text, params, ...)                                                            \
     MSG_POST* name params {                                                                                  \
-        return make_warning(#name "/MSG_W", #name "/MSG_W_NULL", id, level, text "/" #name, ##__VA_ARGS__);  \
+        return make_indexed<MSG_W, MSG_W_NULL>(#name "/MSG_W", #name "/MSG_W_NULL", id, level,               \
+                                               text "/" #name, ##__VA_ARGS__);                               \
     }
 #define MPP_I(name, id, level, text, params, ...)                                                            \
     MSG_POST* name params {                                                                                  \
-        return make_info(#name "/MSG_I", #name "/MSG_I_NULL", id, level, text "/" #name, ##__VA_ARGS__);     \
+        return make_indexed<MSG_I, MSG_I_NULL>(#name "/MSG_I", #name "/MSG_I_NULL", id, level,               \
+                                               text "/" #name, ##__VA_ARGS__);                               \
     }
 
 // clang-format off
@@ -242,11 +220,11 @@ MPP_W(WMPP_MPP_PROVIDE_WARNING_TO_VERIFY_ATX_PLLS_ARE_OPERATING_AT_DESIRED_DATAR
 MSG_POST* IMPP_MPP_RAM_IS_ACTUALLY_ROM_SUB(const HDB_INSTANCE_NAME* iname, const char* atom_name) {
     if (iname != nullptr && HUT_UTIL::is_message_disabled_for_iname(iname, 119043))
         return allocate<MSG_I_NULL>("IMPP_MPP_RAM_IS_ACTUALLY_ROM_SUB/MSG_I_NULL");
-    MSG_I* msg = allocate<MSG_I>("IMPP_MPP_RAM_IS_ACTUALLY_ROM_SUB/MSG_I");
-    msg->fill_args("Atom \"%1!s!\" is instantiated as RAM, but it is actually implemented as ROM function "
-                   "because the write logic is always disabled/IMPP_MPP_RAM_IS_ACTUALLY_ROM_SUB",
-                   atom_name);
-    msg->set_id(119043);
+    MSG_I* msg =
+        make<MSG_I>("IMPP_MPP_RAM_IS_ACTUALLY_ROM_SUB/MSG_I", 119043, NO_LEVEL,
+                    "Atom \"%1!s!\" is instantiated as RAM, but it is actually implemented as ROM "
+                    "function because the write logic is always disabled/IMPP_MPP_RAM_IS_ACTUALLY_ROM_SUB",
+                    atom_name);
     if (iname != nullptr)
         msg->set_hierarchy_path(iname->get_hpath_to_root());
     return msg;

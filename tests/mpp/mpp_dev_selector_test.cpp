@@ -1,5 +1,6 @@
 // Part selection, device initialisation, the requirement rule and the part constraints.
 #include "mpp_dev_selector.h"
+#include "mpp_run_fixture.h"
 
 #include "assignbase/acf_variable.h"
 #include "atomnet/cdb_atom_netlist_builder.h"
@@ -34,22 +35,11 @@ constexpr DEV_PART_ENUM P2 = static_cast<DEV_PART_ENUM>(2);
 constexpr DEV_PART_ENUM P3 = static_cast<DEV_PART_ENUM>(3);
 constexpr ACF_SECTION_TYPE_ENUM DEFAULT_SECTION = static_cast<ACF_SECTION_TYPE_ENUM>(12);
 
-ACF_VARIABLE_TYPE_ENUM var(int n) {
-    return static_cast<ACF_VARIABLE_TYPE_ENUM>(n);
-}
-
-std::vector<unsigned> ids_of(const std::vector<MSG_LOG_ENTRY>& posts) {
-    std::vector<unsigned> ids;
-    for (const MSG_LOG_ENTRY& entry : posts)
-        ids.push_back(entry.id);
-    return ids;
-}
+using mpp_test::ids_of;
+using mpp_test::var;
 
 bool has_debug_line(const std::string& text) {
-    for (const std::string& line : zen_test::debug_lines_of("MPP"))
-        if (line == text)
-            return true;
-    return false;
+    return mpp_test::contains(zen_test::debug_lines_of("MPP"), text);
 }
 
 class MPP_SELECTOR_TEST : public zen_test::STANDIN_TEST {
@@ -325,6 +315,29 @@ TEST_F(MPP_SELECTOR_TEST, parts_of_a_device_are_tried_in_part_order_until_one_pa
             creates.push_back(line);
     EXPECT_EQ(creates, (std::vector<std::string>{"create_device P6", "create_device P5"}));
     EXPECT_EQ(DMGR_UTILITY::get_current_device(), nullptr);
+}
+
+TEST_F(MPP_SELECTOR_TEST, devices_come_in_the_order_of_their_smallest_part_and_trait_8_devices_are_skipped) {
+    // Part order: P2 (D2), P1 (D1), P3 (D3), P4 (D1). D2 would fit but has trait 8; D1 is tested first
+    // with both its parts, P1 failing the user I/O and P4 passing, before D3 is looked at.
+    add_device(1, 1000, 200);
+    add_device(2, 1000, 200).m_traits.insert(8);
+    add_device(3, 4000, 200);
+    add_part(P1, 1, 1000, 40);
+    add_part(P2, 2, 500, 150);
+    add_part(P3, 3, 4000, 150);
+    add_part(static_cast<DEV_PART_ENUM>(4), 1, 5000, 150);
+    project();
+    require_les(10);
+    CDB_ATOM_NODE* pins = m_project->builder().add_atom(5, "pins");
+    CUT_ATOM_COUNTER::set_atom_resources(pins, {{163, 100}});
+    EXPECT_EQ(select(), static_cast<DEV_PART_ENUM>(4));
+    EXPECT_EQ(ids_of(zen_test::take_posts()), (std::vector<unsigned>{119004, 119005}));
+    std::vector<std::string> creates;
+    for (const std::string& line : DMGR_UTILITY::get_call_log())
+        if (line.rfind("create_device ", 0) == 0)
+            creates.push_back(line);
+    EXPECT_EQ(creates, (std::vector<std::string>{"create_device P1", "create_device P4"}));
 }
 
 TEST_F(MPP_SELECTOR_TEST, unavailable_io_standards_warn_for_every_failing_part_and_err_for_the_largest) {

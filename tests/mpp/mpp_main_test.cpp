@@ -3,10 +3,8 @@
 #include "mpp_main.h"
 #include "mpp_run_fixture.h"
 
-#include "atomsettings/cga_interface.h"
 #include "chipentry/cdb_cmp_entry.h"
 #include "compframe/cmp_project.h"
-#include "containers/ztl_enum_base.h"
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_device.h"
 #include "devicectl/dmgr_utility.h"
@@ -26,12 +24,6 @@
 using namespace mpp_test;
 
 namespace {
-
-int pin_io_standard(const CDB_ATOM_NODE* atom) {
-    ZTL_ENUM_BASE value;
-    cga_current_interface()->get_enum_data(atom, CGA_ENUM_DATA_ENUM(15), &value);
-    return value.get_int_value();
-}
 
 bool bins_all_closed() {
     return gen_profile_get_open_bins().empty();

@@ -4,8 +4,10 @@
 
 #include "mpp_main.h"
 
+#include "atomsettings/cga_interface.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_test_project.h"
+#include "containers/ztl_enum_base.h"
 #include "hierbase/hdb_section.h"
 #include "zen_test.h"
 
@@ -45,6 +47,13 @@ inline std::vector<unsigned> ids_of(const std::vector<MSG_LOG_ENTRY>& posts) {
     for (const MSG_LOG_ENTRY& post : posts)
         ids.push_back(post.id);
     return ids;
+}
+
+// The I/O standard the atom settings hold for a pin atom.
+inline int pin_io_standard(const CDB_ATOM_NODE* atom) {
+    ZTL_ENUM_BASE value;
+    cga_current_interface()->get_enum_data(atom, CGA_ENUM_DATA_ENUM(15), &value);
+    return value.get_int_value();
 }
 
 class RUN_TEST : public zen_test::STANDIN_TEST {

@@ -4,7 +4,6 @@
 
 #include "atomnet/cdb_atom_netlist_builder.h"
 #include "atomsettings/cga_interface.h"
-#include "containers/ztl_enum_base.h"
 #include "devicebase/dev_database.h"
 #include "devicectl/dmgr_utility.h"
 #include "hierbase/hdb_instance_name.h"
@@ -22,12 +21,6 @@
 using namespace mpp_test;
 
 namespace {
-
-int io_standard_of(const CDB_ATOM_NODE* atom) {
-    ZTL_ENUM_BASE value;
-    cga_current_interface()->get_enum_data(atom, CGA_ENUM_DATA_ENUM(15), &value);
-    return value.get_int_value();
-}
 
 std::string id(const CDB_ATOM_NODE* atom) {
     return std::to_string(atom->get_id());
@@ -82,7 +75,7 @@ TEST_F(MPP_UPDATE_TEST, steps_run_in_order_and_pll_steps_need_the_short_name_dat
                          "Skipping PLL and CDR init at this stage due to missing short-name DB"));
     EXPECT_TRUE(CUT_GENERIC_PLL_CONVERSION::get_call_log().empty());
     EXPECT_TRUE(CUT_PLL_SETTINGS_BUILDER_UTIL::get_call_log().empty());
-    EXPECT_EQ(io_standard_of(pin), 7);
+    EXPECT_EQ(pin_io_standard(pin), 7);
     EXPECT_EQ(CUT_HSSI_PARAMETER_SOLVER::get_call_log(),
               std::vector<std::string>({"create_solver", "solve 0", "destroy_solver"}));
     EXPECT_EQ(chip().get_setter_log(), std::vector<std::string>({"set_netlist_initialized_by_mpp"}));
@@ -113,8 +106,8 @@ TEST_F(MPP_UPDATE_TEST, pins_take_the_default_io_standard_unless_bit_46_is_set) 
     b().set_bit(kept_pin, 46);
     CGA_SETTING_STORE::get().set_enum(kept_pin->get_id(), 15, 4);
     update();
-    EXPECT_EQ(io_standard_of(free_pin), 7);
-    EXPECT_EQ(io_standard_of(kept_pin), 4);
+    EXPECT_EQ(pin_io_standard(free_pin), 7);
+    EXPECT_EQ(pin_io_standard(kept_pin), 4);
 
     chip().set_default_io_standard(DEV_IO_STANDARD_NONE, 4, DEV_VOLTAGE_ENUM(27));
     EXPECT_INTERNAL_ERROR(update(), "io_standard != DB_IO_STANDARD_NONE", "MPP");
