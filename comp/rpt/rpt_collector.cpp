@@ -263,6 +263,7 @@ RPT_COLLECTOR::~RPT_COLLECTOR() noexcept(false) {
     for (RPT_LOGICAL_MEMORY* memory : m_memory_list)
         delete memory;
     m_memory_list.clear();
+    m_memory_by_name.clear();
     // The I/O utility goes before the die data, whose unloading may stop the run.
     delete m_cut_io;
     m_cut_io = nullptr;

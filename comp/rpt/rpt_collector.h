@@ -20,6 +20,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -263,6 +264,8 @@ private:
     RPT_DEVICE_INFO* m_device_info = nullptr;
     std::map<int, int> m_atom_location_attribute;
     std::list<RPT_LOGICAL_MEMORY*> m_memory_list;
+    // The same memories by the name they were listed under.
+    std::unordered_map<const HDB_INSTANCE_NAME*, RPT_LOGICAL_MEMORY*> m_memory_by_name;
 
     void unload_die_data();
 };

@@ -39,6 +39,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -89,6 +91,22 @@ struct PORT_SHAPE {
     ZTL_BOOL_VECTOR implemented;
 };
 
+// Location texts in the order they were added, with their set for the membership tests.
+struct LOCATION_LIST {
+    std::vector<std::string> texts;
+    std::unordered_set<std::string> known;
+
+    bool contains(const std::string& text) const { return known.count(text) != 0; }
+    void add(const std::string& text) {
+        texts.push_back(text);
+        known.insert(text);
+    }
+    void clear() {
+        texts.clear();
+        known.clear();
+    }
+};
+
 // One logical memory of the table.
 struct RPT_RAM_ROW {
     std::string name;
@@ -100,8 +118,8 @@ struct RPT_RAM_ROW {
     std::string mixed_port_rdw = NOT_APPLICABLE;
     std::string porta_rdw = NOT_APPLICABLE;
     std::string portb_rdw = NOT_APPLICABLE;
-    std::vector<std::string> locations;
-    std::vector<std::string> block_locations;
+    LOCATION_LIST locations;
+    LOCATION_LIST block_locations;
     ulong32 counts[BLOCK_KINDS] = {0, 0, 0, 0, 0};
     PORT_SHAPE port_a;
     PORT_SHAPE port_b;
@@ -110,9 +128,10 @@ struct RPT_RAM_ROW {
     unsigned flags = 0;
 };
 
-// The rows of the collection in progress, in creation order, and the LUT-RAM names met so far. Both are
-// emptied when the collection ends, however it ends.
+// The rows of the collection in progress, in creation order and by name, and the LUT-RAM names met so
+// far. All are emptied when the collection ends, however it ends.
 std::vector<RPT_RAM_ROW*> s_ram_rows;
+std::unordered_map<std::string, RPT_RAM_ROW*> s_ram_rows_by_name;
 std::set<std::string> s_lutram_names;
 
 struct RAM_ROWS_SCOPE {
@@ -122,19 +141,14 @@ struct RAM_ROWS_SCOPE {
         for (RPT_RAM_ROW* row : s_ram_rows)
             delete row;
         s_ram_rows.clear();
+        s_ram_rows_by_name.clear();
         s_lutram_names.clear();
     }
 };
 
 RPT_RAM_ROW* find_row(const std::string& name) {
-    for (RPT_RAM_ROW* row : s_ram_rows)
-        if (row->name == name)
-            return row;
-    return nullptr;
-}
-
-bool contains(const std::vector<std::string>& list, const std::string& text) {
-    return std::find(list.begin(), list.end(), text) != list.end();
+    auto found = s_ram_rows_by_name.find(name);
+    return found != s_ram_rows_by_name.end() ? found->second : nullptr;
 }
 
 // Sizes the port's vector to at least width and marks the bit when it lies inside.
@@ -302,8 +316,9 @@ ulong32 rpt_get_ram_bits_used(const CDB_ATOM_NODE* atom, const CDB_ATOM_OTERM* o
 RPT_RAM_ROW* rpt_add_ram_row(const std::string& name, const std::string& location) {
     auto* row = new RPT_RAM_ROW;
     row->name = name;
-    row->locations.push_back(location);
+    row->locations.add(location);
     s_ram_rows.push_back(row);
+    s_ram_rows_by_name.emplace(name, row);
     return row;
 }
 
@@ -341,8 +356,8 @@ bool rpt_merge_ram_slice(const CDB_ATOM_NODE* atom, const std::string& name, con
     RPT_RAM_ROW* row = find_row(name);
     if (row == nullptr)
         return false;
-    if (!contains(row->locations, location)) {
-        row->locations.push_back(location);
+    if (!row->locations.contains(location)) {
+        row->locations.add(location);
         count_block_at(*row, atom);
     }
     PORT_SHAPE* port = kind == PORT_A_DATA_OUT   ? &row->port_a
@@ -547,16 +562,16 @@ long32 location_attribute(const CDB_ATOM_NODE* atom, const DEV_DEVICE* device) {
 void rpt_merge_lutram_slice(RPT_RAM_ROW& row, const CDB_ATOM_NODE* atom, const std::string& location,
                             const std::string& block_location, ulong32 depth, ulong32 width,
                             const DEV_DEVICE* device) {
-    if (!contains(row.locations, location)) {
+    if (!row.locations.contains(location)) {
         const int element = atom->get_location_element();
         if ((element == 598 || element == 227) && location_attribute(atom, device) == 601) {
             ++row.counts[COUNT_5];
-            if (!contains(row.block_locations, block_location)) {
-                row.block_locations.push_back(block_location);
-                row.locations.push_back(block_location);
+            if (!row.block_locations.contains(block_location)) {
+                row.block_locations.add(block_location);
+                row.locations.add(block_location);
             }
         } else {
-            row.locations.push_back(location);
+            row.locations.add(location);
         }
     }
     if (location == RDB_UNASSIGNED)
@@ -603,7 +618,7 @@ void rpt_memory_process_lutram_atom(const CDB_ATOM_NODE* atom, const std::string
         } else {
             RPT_CHECK(lutram_slice_seen == false);
             RPT_RAM_ROW* created = rpt_add_ram_row(name, block_location);
-            created->block_locations.push_back(block_location);
+            created->block_locations.add(block_location);
             created->type = RDB_RAM_LUTRAM_NAME;
             created->mode = lutram_mode_text(flags);
             created->clock_mode = RDB_NONE;
@@ -685,10 +700,10 @@ void rpt_memory_process_fxram_atom(const CDB_ATOM_NODE* atom, const std::string&
                 port->width = slice.get_logical_width();
             }
         }
-        if (!contains(curr_ram_row->block_locations, block_location)) {
-            curr_ram_row->block_locations.push_back(block_location);
-            if (!contains(curr_ram_row->locations, block_location))
-                curr_ram_row->locations.push_back(block_location);
+        if (!curr_ram_row->block_locations.contains(block_location)) {
+            curr_ram_row->block_locations.add(block_location);
+            if (!curr_ram_row->locations.contains(block_location))
+                curr_ram_row->locations.add(block_location);
         }
         const ulong32 bit_number = slice.get_bit_number();
         widen_range(curr_ram_row->port_a, slice.get_first_address(), slice.get_last_address());
@@ -899,7 +914,7 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_memory_table() {
 
     for (const RPT_RAM_ROW* row : s_ram_rows)
         table->add_row(rpt_create_string_row(
-            rpt_create_memory_table_row(*row, join_locations(row->locations), columns)));
+            rpt_create_memory_table_row(*row, join_locations(row->locations.texts), columns)));
 
     rpt_sort_table_by_column(table.get(), RDB_TBLE_HDR_NAME);
     if (m_dev_device == nullptr || m_dev_device->get_basic_info() == nullptr)
@@ -913,15 +928,16 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_memory_table() {
 }
 
 RPT_LOGICAL_MEMORY* RPT_COLLECTOR::find_logical_memory(HDB_INSTANCE_NAME* name, bool create) {
-    for (RPT_LOGICAL_MEMORY* memory : m_memory_list)
-        if (memory->get_logical_iname() == name)
-            return memory;
+    auto found = m_memory_by_name.find(name);
+    if (found != m_memory_by_name.end())
+        return found->second;
     if (!create)
         return nullptr;
     RPT_LOGICAL_MEMORY* logical_memory =
         mem_new_wrapper<RPT_LOGICAL_MEMORY>("RPT_LOGICAL_MEMORY", __FILE__, name);
     RPT_CHECK(logical_memory != 0);
     m_memory_list.push_back(logical_memory);
+    m_memory_by_name.emplace(name, logical_memory);
     return logical_memory;
 }
 

@@ -47,15 +47,6 @@ bool has_bit(const CDB_ATOM_NODE* atom, int bit) {
     return atom->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(bit));
 }
 
-CDB_ATOM_OTERM* output_of_type(const CDB_ATOM_NODE* atom, int port) {
-    if (atom == nullptr)
-        return nullptr;
-    for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
-        if (*it != nullptr && static_cast<int>((*it)->get_port_type()) == port)
-            return *it;
-    return nullptr;
-}
-
 std::unique_ptr<CUT_ATOM_IO> create_cut_io(DEV_FAMILY_ENUM family, bool flag) {
     return std::unique_ptr<CUT_ATOM_IO>(
         CUT_ATOM_IO::create_util(MEM_MANAGER::get_default_segment(), family, flag));
@@ -529,7 +520,7 @@ void add_delay_chain_kind_cells(CUT_ATOM_IO* cut_io, CDB_ATOM_NODE* atom, int ki
         row.push_back(value(kind, nullptr, 0));
         return;
     }
-    const CDB_ATOM_OTERM* oterm = output_of_type(atom, DB_COMB_OUT);
+    const CDB_ATOM_OTERM* oterm = rpt_get_any_output_term_at_type(atom, DB_COMB_OUT);
     RPT_CHECK(oterm != 0);
     row.push_back(value(8, oterm, 0));
     row.push_back(cut_io->uses_one_pad_to_core_chain(atom) ? std::string(RDB_NONE) : value(8, oterm, 1));
@@ -784,7 +775,7 @@ void rpt_fill_legacy_delay_chain_summary_row(CDB_ATOM_NODE* atom, std::vector<st
     row.push_back(pin_type_text(atom));
     if (family != 35 && family != 37)
         return;
-    const CDB_ATOM_OTERM* oterm = output_of_type(atom, DB_DATA_OUT);
+    const CDB_ATOM_OTERM* oterm = rpt_get_any_output_term_at_type(atom, DB_DATA_OUT);
     row.push_back(oterm != nullptr ? rpt_get_delay_value_string(cdb_atom_get_delay_chain(atom, 6, oterm, 0))
                                    : std::string("ON"));
 }
@@ -870,12 +861,14 @@ RDB_OBJECT* RPT_COLLECTOR::collect_pad_to_core_fanout_table() {
             continue;
         const CDB_ATOM_OTERM* data_out = nullptr;
         if (cur_atom->is_io_pad()) {
-            data_out = output_of_type(CUT_ATOM_IO::get_input_buffer(cur_atom, nullptr), 114);
+            data_out = rpt_get_any_output_term_at_type(CUT_ATOM_IO::get_input_buffer(cur_atom, nullptr), 114);
         } else {
-            data_out = output_of_type(cur_atom, DB_COMB_OUT);
-            if (static_cast<int>(m_internal_device_family) == 56 &&
-                output_of_type(cur_atom, 256) != nullptr && CUT_UTIL::is_dqs(cur_atom))
-                data_out = output_of_type(cur_atom, 256);
+            data_out = rpt_get_any_output_term_at_type(cur_atom, DB_COMB_OUT);
+            const CDB_ATOM_OTERM* dqs_out = static_cast<int>(m_internal_device_family) == 56
+                                                ? rpt_get_any_output_term_at_type(cur_atom, 256)
+                                                : nullptr;
+            if (dqs_out != nullptr && CUT_UTIL::is_dqs(cur_atom))
+                data_out = dqs_out;
         }
         if (data_out == nullptr)
             continue;

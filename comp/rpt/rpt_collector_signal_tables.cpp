@@ -283,7 +283,7 @@ std::string& rpt_get_global_resources_used(std::string& result, const CDB_ATOM_O
         const int global_type = iterm->get_global();
         if (!(global_type >= 0 && global_type < TYPES))
             RPT_FAIL("global_type >= CDB_ATOM_ITERM_GLOBAL_TYPE_BEGIN && global_type < "
-                 "CDB_ATOM_ITERM_GLOBAL_TYPE_END");
+                     "CDB_ATOM_ITERM_GLOBAL_TYPE_END");
         marked[global_type] = true;
     }
     std::list<std::string> texts;
@@ -428,12 +428,46 @@ CLKBUF_SOURCE find_clkbuf_source(const CDB_ATOM_NODE* atom) {
     return source;
 }
 
+// The name (or constant text) and the location of a signal row: those of the clock buffer's source for
+// its clock output, else the output's own.
+struct SIGNAL_IDENTITY {
+    const HDB_INSTANCE_NAME* name = nullptr;
+    const char* constant = nullptr;
+    std::string location;
+};
+
+SIGNAL_IDENTITY identify_signal(const CDB_ATOM_OTERM* oterm, bool clock_out, const CLKBUF_SOURCE& source,
+                                const CUT_ATOM_IO* cut_io) {
+    SIGNAL_IDENTITY signal;
+    if (!clock_out) {
+        signal.name = rpt_get_signal_name(oterm, cut_io);
+        rpt_get_signal_location(signal.location, oterm, cut_io);
+        return signal;
+    }
+    signal.constant = source.constant;
+    if (source.oterm == nullptr) {
+        signal.location = RDB_UNASSIGNED;
+        return signal;
+    }
+    signal.name = rpt_get_signal_name(source.oterm, cut_io);
+    rpt_get_signal_location(signal.location, source.oterm, cut_io);
+    return signal;
+}
+
 // The header's optional columns, shared by panels 82 and 83.
 struct SIGNAL_COLUMNS {
     bool migration = false;
     bool clkbuf = false;        // element 511: the clock-buffer enable column
     bool clkbuf_inputs = false; // and the netlist uses clock select: the input and select columns
 };
+
+SIGNAL_COLUMNS choose_signal_columns(RPT_COLLECTOR& collector, const DEV_BASIC_INFO* basic) {
+    SIGNAL_COLUMNS columns;
+    columns.migration = collector.is_migration_reporting_enabled() && collector.is_tandemfoot_migration();
+    columns.clkbuf = basic != nullptr && basic->get_element_by_enum(CLKBUF_ELEMENT) != nullptr;
+    columns.clkbuf_inputs = columns.clkbuf && rpt_netlist_uses_clock_select(collector.get_atom_netlist());
+    return columns;
+}
 
 void add_clkbuf_headers(std::vector<std::string>& header, const SIGNAL_COLUMNS& columns) {
     if (columns.clkbuf)
@@ -606,11 +640,7 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_control_signal_table() {
 
     const DEV_BASIC_INFO* basic = m_dev_device->get_basic_info();
     const DEV_DIE_INFO* die = current_die(m_dev_device);
-    SIGNAL_COLUMNS columns;
-    columns.migration = is_migration_reporting_enabled() && is_tandemfoot_migration();
-    columns.clkbuf = basic != nullptr && basic->get_element_by_enum(CLKBUF_ELEMENT) != nullptr;
-    const bool uses_clkselect = rpt_netlist_uses_clock_select(m_atom_netlist);
-    columns.clkbuf_inputs = columns.clkbuf && uses_clkselect;
+    const SIGNAL_COLUMNS columns = choose_signal_columns(*this, basic);
 
     std::vector<std::string> header{RDB_NAME, RDB_TBLE_HDR_LOCATION};
     if (columns.migration)
@@ -673,21 +703,10 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_control_signal_table() {
                 continue;
 
             RPT_TABLE_ROW_UTILITY row;
-            const bool named = clock_out
-                                   ? add_name_cell(row,
-                                                   clkbuf_source.oterm != nullptr
-                                                       ? rpt_get_signal_name(clkbuf_source.oterm, m_cut_io)
-                                                       : nullptr,
-                                                   clkbuf_source.constant)
-                                   : add_name_cell(row, rpt_get_signal_name(oterm, m_cut_io), nullptr);
-            if (!named)
+            const SIGNAL_IDENTITY signal = identify_signal(oterm, clock_out, clkbuf_source, m_cut_io);
+            if (!add_name_cell(row, signal.name, signal.constant))
                 continue;
-            if (clock_out)
-                row.add_string(clkbuf_source.oterm != nullptr
-                                   ? rpt_get_signal_location(text, clkbuf_source.oterm, m_cut_io)
-                                   : std::string(RDB_UNASSIGNED));
-            else
-                row.add_string(rpt_get_signal_location(text, oterm, m_cut_io));
+            row.add_string(signal.location);
             if (columns.migration)
                 row.add_string(get_migration_pin_names(text, atom));
             row.add_string(decimal(rpt_count_fanout_atoms(oterm, COUNT_ALL, die)));
@@ -747,10 +766,7 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_global_signal_table() {
 
     const DEV_BASIC_INFO* basic = m_dev_device->get_basic_info();
     const DEV_DIE_INFO* die = current_die(m_dev_device);
-    SIGNAL_COLUMNS columns;
-    columns.migration = is_migration_reporting_enabled() && is_tandemfoot_migration();
-    columns.clkbuf = basic != nullptr && basic->get_element_by_enum(CLKBUF_ELEMENT) != nullptr;
-    columns.clkbuf_inputs = columns.clkbuf && rpt_netlist_uses_clock_select(m_atom_netlist);
+    const SIGNAL_COLUMNS columns = choose_signal_columns(*this, basic);
     const bool delayed_clock = DEV_FAMILY_MANAGER().test_trait_of(m_base_device_family, 146);
     const bool dqs_bus_family = m_internal_device_family == 56 || m_internal_device_family == 12;
 
@@ -799,27 +815,15 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_global_signal_table() {
             }
 
             // Which row the output gives, and its cells after the name.
-            const HDB_INSTANCE_NAME* pin_name = nullptr;
-            const char* constant = nullptr;
-            std::string location, fanout, delayed, resource;
+            SIGNAL_IDENTITY signal;
+            std::string fanout, delayed, resource;
             const CDB_ATOM_NODE* migration_atom = atom;
             if (has_global_fanout(oterm) || kept) {
                 if (CUT_LCELL_UTIL::atom_is_router_created_wire(atom))
                     continue;
-                if (clock_out) {
-                    pin_name = clkbuf_source.oterm != nullptr
-                                   ? rpt_get_signal_name(clkbuf_source.oterm, m_cut_io)
-                                   : nullptr;
-                    constant = clkbuf_source.constant;
-                    location = clkbuf_source.oterm != nullptr
-                                   ? rpt_get_signal_location(text, clkbuf_source.oterm, m_cut_io)
-                                   : std::string(RDB_UNASSIGNED);
-                    if (clkbuf_source.atom != nullptr)
-                        migration_atom = clkbuf_source.atom;
-                } else {
-                    pin_name = rpt_get_signal_name(oterm, m_cut_io);
-                    location = rpt_get_signal_location(text, oterm, m_cut_io);
-                }
+                signal = identify_signal(oterm, clock_out, clkbuf_source, m_cut_io);
+                if (clock_out && clkbuf_source.atom != nullptr)
+                    migration_atom = clkbuf_source.atom;
                 fanout = decimal(rpt_count_fanout_atoms(oterm, COUNT_ALL, die));
                 if (delayed_clock)
                     delayed = decimal(rpt_count_fanout_atoms(oterm, COUNT_DELAYED_CLOCK, die));
@@ -828,13 +832,13 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_global_signal_table() {
                 const CDB_ATOM_OTERM* strobe = atom->get_output_term_by_type(OUT(DQS_STROBE_OUT), 0);
                 if (!oterm->is_used_as(DB_COMB_OUT) || strobe == nullptr)
                     continue;
-                pin_name = rpt_get_signal_name(strobe, m_cut_io);
-                location = CUT_RPT_UTILITY::get_atom_location_name(atom, true, false);
+                signal.name = rpt_get_signal_name(strobe, m_cut_io);
+                signal.location = CUT_RPT_UTILITY::get_atom_location_name(atom, true, false);
                 fanout = decimal(oterm->get_number_of_fanout_nodes());
                 resource = rpt_get_element_name(rpt_get_dqs_bus_element(oterm));
             } else if (CUT_UTIL::is_dqs(atom) && oterm->is_used_as(OUT(DQS_MODE_OUT))) {
-                pin_name = atom->get_instance_name();
-                location = CUT_RPT_UTILITY::get_atom_location_name(atom, true, false);
+                signal.name = atom->get_instance_name();
+                signal.location = CUT_RPT_UTILITY::get_atom_location_name(atom, true, false);
                 fanout = decimal(oterm->get_number_of_fanout_nodes());
                 long32 mode = -1;
                 if (const CGA_INTERFACE* cga = cga_current_interface())
@@ -850,9 +854,9 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_global_signal_table() {
             }
 
             RPT_TABLE_ROW_UTILITY row;
-            if (!add_name_cell(row, pin_name, constant))
+            if (!add_name_cell(row, signal.name, signal.constant))
                 RPT_FAIL("pin_name != NULL");
-            row.add_string(location);
+            row.add_string(signal.location);
             if (columns.migration)
                 row.add_string(get_migration_pin_names(text, const_cast<CDB_ATOM_NODE*>(migration_atom)));
             row.add_string(fanout);

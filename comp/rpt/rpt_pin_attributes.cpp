@@ -58,15 +58,6 @@ CDB_ATOM_ITERM* input_of_type(const CDB_ATOM_NODE* atom, int port) {
     return atom != nullptr ? atom->get_any_input_term_at_type(in_port(port)) : nullptr;
 }
 
-CDB_ATOM_OTERM* output_of_type(const CDB_ATOM_NODE* atom, int port) {
-    if (atom == nullptr)
-        return nullptr;
-    for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
-        if (*it != nullptr && static_cast<int>((*it)->get_port_type()) == port)
-            return *it;
-    return nullptr;
-}
-
 CDB_ATOM_NODE* source_atom(const CDB_ATOM_ITERM* iterm) {
     const CDB_ATOM_OTERM* source = iterm != nullptr ? iterm->get_source() : nullptr;
     return source != nullptr ? source->get_my_node() : nullptr;
@@ -201,12 +192,32 @@ OE_DRIVER find_oe_driver(CDB_ATOM_NODE* atom, DEV_FAMILY_ENUM internal_family) {
     return result;
 }
 
-void set_source_from_driver(const OE_DRIVER& oe, std::string& source, std::string& group) {
-    source = oe.driver != nullptr ? oe.driver->get_string_hpath() + (oe.inverted ? " (inverted)" : "") : "-";
-    group = "-";
+// The group assigned to the pin's primary output, else the enable's driver as the source. A negative
+// group there leaves both texts as they are.
+void take_own_group_or_driver(CDB_ATOM_NODE* atom, DEV_FAMILY_ENUM internal_family, std::string& source,
+                              std::string& group) {
+    const HDB_INT_OPTION* own = group_option(primary_oterm_name(atom));
+    if (own == nullptr) {
+        const OE_DRIVER oe = find_oe_driver(atom, internal_family);
+        source =
+            oe.driver != nullptr ? oe.driver->get_string_hpath() + (oe.inverted ? " (inverted)" : "") : "-";
+        group = "-";
+    } else if (own->get_value() >= 0) {
+        group = group_text(own->get_value());
+        source = "-";
+    }
 }
 
 } // namespace
+
+CDB_ATOM_OTERM* rpt_get_any_output_term_at_type(const CDB_ATOM_NODE* atom, int port) {
+    if (atom == nullptr)
+        return nullptr;
+    for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
+        if (*it != nullptr && static_cast<int>((*it)->get_port_type()) == port)
+            return *it;
+    return nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Pin filter and device queries
@@ -252,7 +263,7 @@ std::string rpt_get_pin_combinational_fanout(CDB_ATOM_NODE* atom) {
     const CDB_ATOM_NODE* ibuf = CUT_ATOM_IO::get_input_buffer(atom, &shared);
     if (shared || ibuf == nullptr)
         return "0";
-    CDB_ATOM_OTERM* data_out = output_of_type(ibuf, 114);
+    CDB_ATOM_OTERM* data_out = rpt_get_any_output_term_at_type(ibuf, 114);
     if (!cdb_is_connected(data_out))
         return "0";
 
@@ -326,7 +337,7 @@ std::string rpt_get_pin_input_register(CDB_ATOM_NODE* atom, DEV_FAMILY_ENUM base
     RPT_CHECK(atom != NULL && cut_io != NULL);
     const int family = static_cast<int>(base_family);
     if (family == 35 || family == 37) {
-        const CDB_ATOM_OTERM* data_out = output_of_type(atom, 3);
+        const CDB_ATOM_OTERM* data_out = rpt_get_any_output_term_at_type(atom, 3);
         if (data_out != nullptr)
             for (auto it = data_out->begin_iterm_fanout(); it != data_out->end_iterm_fanout(); ++it)
                 if ((*it)->is_used_as(in_port(148)))
@@ -616,33 +627,13 @@ void RPT_COLLECTOR::get_output_enable_source_and_group(CDB_ATOM_NODE* atom, std:
                 first = option;
         }
         const HDB_INT_OPTION* option = plain != nullptr ? plain : flagged;
-        if (option == nullptr) {
-            source = "-";
-            group = "-";
-        } else if (option->get_value() >= 0) {
+        source = "-";
+        group = "-";
+        if (option != nullptr && option->get_value() >= 0)
             group = group_text(option->get_value());
-            source = "-";
-        } else {
-            const OE_DRIVER oe = find_oe_driver(atom, m_internal_device_family);
-            const HDB_INT_OPTION* own = group_option(primary_oterm_name(atom));
-            if (own == nullptr) {
-                set_source_from_driver(oe, source, group);
-            } else if (own->get_value() >= 0) {
-                group = group_text(own->get_value());
-                source = "-";
-            } else {
-                source = "-";
-                group = "-";
-            }
-        }
+        else if (option != nullptr)
+            take_own_group_or_driver(atom, m_internal_device_family, source, group);
     } else if (has_bit(atom, 6)) {
-        const OE_DRIVER oe = find_oe_driver(atom, m_internal_device_family);
-        const HDB_INT_OPTION* own = group_option(primary_oterm_name(atom));
-        if (own == nullptr) {
-            set_source_from_driver(oe, source, group);
-        } else if (own->get_value() >= 0) {
-            group = group_text(own->get_value());
-            source = "-";
-        }
+        take_own_group_or_driver(atom, m_internal_device_family, source, group);
     }
 }

@@ -11,9 +11,14 @@
 #include <string>
 
 class CDB_ATOM_NODE;
+class CDB_ATOM_OTERM;
 class CUT_ATOM_IO;
 class DEV_DEVICE;
 class DEV_PAD_INFO;
+
+// ---- Netlist helper of the pin panels (inside the library) ----
+// The atom's first output term of that port type, at any literal index; null for a null atom.
+CDB_ATOM_OTERM* rpt_get_any_output_term_at_type(const CDB_ATOM_NODE* atom, int port);
 
 // ---- Pin filter and device queries ----
 // A pin that the I/O utility does not leave out and that is not an excluded pin atom.

@@ -1,5 +1,4 @@
-#include "rpt_collector.h"
-#include "rpt_manager.h"
+#include "rpt_panel_fixture.h"
 
 #include "zen_test.h"
 
@@ -65,7 +64,7 @@ RDB_TABLE_OBJECT* make_table(const std::vector<std::vector<std::string>>& rows) 
 
 // A device whose die has octant regions (type 2) left and right of x = 5, one quadrant region (type 1)
 // over the left half, and a periphery region (type 8) at the right edge.
-void build_device() {
+void add_region_device() {
     DEV_DATABASE_BUILDER b(true);
     b.add_family(FAMILY, "Fam");
     DEV_DEVICE_DATA& d = b.add_device(static_cast<DEV_DEVICE_ENUM>(1), FAMILY, "D1");
@@ -97,27 +96,8 @@ void build_device() {
     b.add_part(PART, "D1P", static_cast<DEV_DEVICE_ENUM>(1));
 }
 
-class RptCollectorTest : public zen_test::STANDIN_TEST {
+class RptCollectorTest : public rpt_test::PANEL_TEST {
 protected:
-    void TearDown() override {
-        m_collector.reset();
-        zen_test::STANDIN_TEST::TearDown();
-    }
-
-    // Compile action point with chip entry 0 holding the test's atom netlist.
-    void build_chip(DEV_FAMILY_ENUM base = FAMILY, DEV_FAMILY_ENUM internal = FAMILY) {
-        m_cap = std::make_unique<HDB_CMP_ACTION_PT_INSTANCE>("rev");
-        auto* entries = new CDB_DB_ENTRIES(m_cap.get());
-        m_chip = new CDB_CHIP_DB_ENTRY(0);
-        m_chip->set_internal_family_enum(internal);
-        m_netlist = new CDB_ATOM_NETLIST();
-        m_chip->set_atom_netlist(m_netlist);
-        entries->set_chip_db_entry(0, m_chip);
-        CDB_CMP_ENTRY::set_db_entries(m_cap.get(), entries);
-        m_facade.script_cap(m_cap.get());
-        m_facade.script_base_family(base);
-    }
-
     CDB_ATOM_NODE* add_atom(CDB_ATOM_TYPE type) {
         auto* atom = new CDB_ATOM_NODE(type);
         m_netlist->add_node(atom);
@@ -128,13 +108,6 @@ protected:
         m_collector = std::make_unique<RPT_COLLECTOR>(&m_facade, &m_info);
         return *m_collector;
     }
-
-    CMP_FACADE m_facade;
-    RPT_DEVICE_INFO m_info;
-    std::unique_ptr<HDB_CMP_ACTION_PT_INSTANCE> m_cap;
-    CDB_CHIP_DB_ENTRY* m_chip = nullptr;
-    CDB_ATOM_NETLIST* m_netlist = nullptr;
-    std::unique_ptr<RPT_COLLECTOR> m_collector;
 };
 
 // ---- Texts and rows ----
@@ -411,7 +384,7 @@ TEST_F(RptCollectorTest, ConstructionChecks) {
 }
 
 TEST_F(RptCollectorTest, TakesTheCompilationsHandlesAndCounts) {
-    build_device();
+    add_region_device();
     ASSERT_TRUE(DMGR_UTILITY::create_device(PART));
     build_chip(FAMILY, static_cast<DEV_FAMILY_ENUM>(7));
     add_atom(LCELL);
@@ -478,7 +451,7 @@ TEST_F(RptCollectorTest, InitialNetlistDumpStaysInTheOutputFolder) {
 }
 
 TEST_F(RptCollectorTest, DieDataLoadedByTheCollectorIsUnloadedAtDestruction) {
-    build_device();
+    add_region_device();
     ASSERT_TRUE(DMGR_UTILITY::create_device(PART));
     DEV_DIE_INFO* die = DMGR_UTILITY::get_current_device()->get_die_info();
     ASSERT_NE(die, nullptr);
@@ -522,7 +495,7 @@ TEST_F(RptCollectorTest, DeviceQueries) {
     EXPECT_EQ(rpt_get_element_name(static_cast<DEV_ELEMENT_ENUM>(30)), "");
     EXPECT_INTERNAL_ERROR(make_collector().has_basic_info_bool(13), "m_dev_device != NULL", "RPT");
 
-    build_device();
+    add_region_device();
     ASSERT_TRUE(DMGR_UTILITY::create_device(PART));
     RPT_COLLECTOR& c = make_collector();
     EXPECT_TRUE(c.has_basic_info_bool(13));
@@ -559,7 +532,7 @@ TEST_F(RptCollectorTest, DeviceQueries) {
 }
 
 TEST_F(RptCollectorTest, AtomRegionsAndClockNetworkUsage) {
-    build_device();
+    add_region_device();
     ASSERT_TRUE(DMGR_UTILITY::create_device(PART));
     DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
     build_chip();

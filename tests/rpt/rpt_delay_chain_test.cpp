@@ -49,10 +49,8 @@ TEST_F(DELAY_CHAIN_TEST, KindColumnsFollowTheDeviceFlags) {
           RDB_TBLE_HDR_DELAY_CHAIN_FALLINGEDGE_OE}},
     };
     for (const CASE& c : cases) {
-        TearDown();
-        SetUp();
-        for (int flag : c.flags)
-            set_basic_flags({flag});
+        start_over();
+        set_basic_flags(c.flags);
         make_device();
         pin_with_output("p", DIR::PIN_INPUT);
         const ROWS rows = panel(&RPT_COLLECTOR::collect_delay_chain_table);
@@ -110,10 +108,8 @@ TEST_F(DELAY_CHAIN_TEST, SettingsFollowTheDeviceFlags) {
                               301, 298, 299, 303, 154, 155, 156, 302, 157, 158}},
     };
     for (const CASE& c : cases) {
-        TearDown();
-        SetUp();
-        for (int flag : c.flags)
-            set_basic_flags({flag});
+        start_over();
+        set_basic_flags(c.flags);
         make_device();
         std::vector<int> settings;
         collector(c.internal).get_device_delay_chain_settings(c.internal, settings);
@@ -220,11 +216,7 @@ TEST_F(DELAY_CHAIN_TEST, PadToCoreFanOutListsTheDestinationsBehindTheChain) {
 
     // The panel needs flag 53 and at least two pad-to-core chains.
     EXPECT_EQ(panel(&RPT_COLLECTOR::collect_pad_to_core_fanout_table), ROWS{});
-    m_collector.reset();
-    m_objects.clear();
-    DMGR_UTILITY::destroy_device();
-    set_basic_flags({53});
-    make_device();
+    remake_device({53});
     CUT_ATOM_IO::set_max_pad_to_core_delay_chains(FAMILY, 1);
     EXPECT_EQ(panel(&RPT_COLLECTOR::collect_pad_to_core_fanout_table), ROWS{});
     CUT_ATOM_IO::set_max_pad_to_core_delay_chains(FAMILY, 2);
@@ -239,11 +231,7 @@ TEST_F(DELAY_CHAIN_TEST, PadToCoreFanOutListsTheDestinationsBehindTheChain) {
 
     // Under flag 51 the cells are the pin's chain settings (the alternate pair under flag 114); a chain
     // beyond the second has no setting cell.
-    m_collector.reset();
-    m_objects.clear();
-    DMGR_UTILITY::destroy_device();
-    set_basic_flags({51, 114});
-    make_device();
+    remake_device({51, 114});
     EXPECT_EQ(panel(&RPT_COLLECTOR::collect_pad_to_core_fanout_table), (ROWS{header,
                                                                              {"p", " ", " "},
                                                                              {"     - a", "0", "7"},

@@ -1,4 +1,5 @@
 // The report run: capability record, panel gates, the two panel sequences, folder choice and filing.
+#include "rpt_golden.h"
 #include "rpt_manager.h"
 
 #include "zen_test.h"
@@ -29,7 +30,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -611,9 +611,9 @@ TEST_F(RPT_MANAGER_TEST, StandardRunMovesTheTwoDataFoldersToTheEnd) {
         manager.do_fitter_reports(true);
     }
     EXPECT_EQ(names_in(m_results),
-              (std::vector<std::string>{"Flow Summary", "Power Analyzer Files Read", RDB_RESOURCE_USAGE_SECTION_NAME,
-                                        RDB_REC_DELAY_ADDED_FOR_HOLD_TIMING_SUMMARY_FOLDER,
-                                        RDB_REC_ADVANCED_FITTER_DATA_FOLDER}));
+              (std::vector<std::string>{
+                  "Flow Summary", "Power Analyzer Files Read", RDB_RESOURCE_USAGE_SECTION_NAME,
+                  RDB_REC_DELAY_ADDED_FOR_HOLD_TIMING_SUMMARY_FOLDER, RDB_REC_ADVANCED_FITTER_DATA_FOLDER}));
 
     // A missing one is skipped.
     m_results->remove_object_from_list(RDB_REC_DELAY_ADDED_FOR_HOLD_TIMING_SUMMARY_FOLDER);
@@ -621,8 +621,9 @@ TEST_F(RPT_MANAGER_TEST, StandardRunMovesTheTwoDataFoldersToTheEnd) {
     RPT_MANAGER manager(&m_facade);
     manager.do_fitter_reports(false);
     EXPECT_EQ(names_in(m_results),
-              (std::vector<std::string>{"Flow Summary", "Power Analyzer Files Read", RDB_RESOURCE_USAGE_SECTION_NAME, "Notes",
-                                        "Power Analyzer Files Read", RDB_REC_ADVANCED_FITTER_DATA_FOLDER}));
+              (std::vector<std::string>{"Flow Summary", "Power Analyzer Files Read",
+                                        RDB_RESOURCE_USAGE_SECTION_NAME, "Notes", "Power Analyzer Files Read",
+                                        RDB_REC_ADVANCED_FITTER_DATA_FOLDER}));
 }
 
 TEST_F(RPT_MANAGER_TEST, VirtualDeviceLogicIsFixedUpOnlyAfterAFitOfTheStyleFamilies) {
@@ -668,13 +669,6 @@ void collect_tables(const nlohmann::ordered_json& object, const std::string& pat
     } else if (kind == "table" || kind == "chart" || kind == "summary") {
         tables.emplace_back(here, &object);
     }
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The text report shows every table of the JSON form under its heading, with every cell in order.
@@ -735,13 +729,7 @@ TEST_F(RPT_MANAGER_TEST, ReportRunMatchesItsGoldenFile) {
 
     std::string json_text;
     expect_text_and_json_agree(m_report.get(), &json_text);
-    const std::string golden_path = std::string(ZEN_SOURCE_DIR) + "/tests/golden/rpt_manager_report_run.json";
-    if (read_file(golden_path) != json_text) {
-        // Left beside the build for review; a changed golden file is reviewed like code.
-        std::ofstream("rpt_manager_report_run.actual.json", std::ios::binary) << json_text;
-        ADD_FAILURE() << golden_path
-                      << " differs from the report; the report is in rpt_manager_report_run.actual.json";
-    }
+    rpt_test::expect_golden("rpt_manager_report_run", json_text);
 }
 
 } // namespace

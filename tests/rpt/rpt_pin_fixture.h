@@ -2,24 +2,8 @@
 // entry whose netlist the test builds, and the collector over both.
 #pragma once
 
-#include "rpt_collector.h"
-#include "rpt_manager.h"
+#include "rpt_panel_fixture.h"
 
-#include "zen_test.h"
-
-#include "atomnet/cdb_atom_netlist.h"
-#include "atomnet/cdb_atom_netlist_builder.h"
-#include "atomsettings/cga_interface.h"
-#include "chipentry/cdb_chip_db_entry.h"
-#include "chipentry/cdb_cmp_entry.h"
-#include "compframe/cmp_facade.h"
-#include "devicebase/dev_database.h"
-#include "devicectl/dmgr_utility.h"
-#include "hierbase/hdb_instance_name.h"
-#include "hierbase/hdb_section.h"
-#include "reportbase/rdb_table.h"
-
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,12 +24,8 @@ constexpr int IO_ELEMENT = 163;
 // Gids of the four pads (pins A1 to A4): banks 0, 0, 1, 1.
 constexpr ulong32 PAD_GID = 1000;
 
-inline DB_INPUT_PORT_TYPE in(int port) {
-    return static_cast<DB_INPUT_PORT_TYPE>(port);
-}
-inline DB_OUTPUT_PORT_TYPE out(int port) {
-    return static_cast<DB_OUTPUT_PORT_TYPE>(port);
-}
+using rpt_test::in;
+using rpt_test::out;
 
 using ROWS = std::vector<std::vector<std::string>>;
 
@@ -62,10 +42,10 @@ inline ROWS texts_of(const RDB_OBJECT* object) {
     return rows;
 }
 
-class PIN_PANEL_TEST : public zen_test::STANDIN_TEST {
+class PIN_PANEL_TEST : public rpt_test::PANEL_TEST {
 protected:
     void SetUp() override {
-        STANDIN_TEST::SetUp();
+        PANEL_TEST::SetUp();
         DEV_DATABASE_BUILDER b;
         b.add_family(FAMILY, "Testfam");
         DEV_DEVICE_DATA& d = b.add_device(DEVICE, FAMILY, "TF1");
@@ -90,42 +70,38 @@ protected:
             package.pins.push_back({"A" + std::to_string(i + 1), {pad.id}, {}});
         }
         b.add_part(PART, "TF1P", DEVICE).package = static_cast<DEV_PACKAGE_ENUM>(1);
-        cga_init_for(FAMILY);
-
-        m_cap = std::make_unique<HDB_CMP_ACTION_PT_INSTANCE>("rev");
-        auto* entries = new CDB_DB_ENTRIES(m_cap.get());
-        m_chip = new CDB_CHIP_DB_ENTRY(0);
-        m_chip->set_internal_family_enum(FAMILY);
-        m_netlist = new CDB_ATOM_NETLIST();
-        m_chip->set_atom_netlist(m_netlist);
-        entries->set_chip_db_entry(0, m_chip);
-        CDB_CMP_ENTRY::set_db_entries(m_cap.get(), entries);
-        m_facade.script_cap(m_cap.get());
-        m_facade.script_base_family(FAMILY);
-        m_builder = std::make_unique<CDB_ATOM_NETLIST_BUILDER>(*m_netlist);
+        build_chip(FAMILY, FAMILY);
     }
 
     void TearDown() override {
         m_objects.clear();
-        m_collector.reset();
-        STANDIN_TEST::TearDown();
+        PANEL_TEST::TearDown();
     }
 
 public:
     // The device's data, to change before make_device.
     DEV_DEVICE_DATA& device_data() { return *DEV_DATABASE_BUILDER().device(DEVICE); }
-    void set_basic_flags(std::initializer_list<int> flags, bool value = true) {
+    void set_basic_flags(const std::vector<int>& flags, bool value = true) {
         for (int flag : flags)
             device_data().m_basic.set_bool_data(flag, value);
     }
     void make_device() { ASSERT_TRUE(DMGR_UTILITY::create_device(PART)); }
-
-    // A named atom; a pin placed on pad `pad` (0 to 3, -1 unplaced) with I/O standard 4.
-    CDB_ATOM_NODE* atom(int type, const std::string& name) {
-        CDB_ATOM_NODE* node = m_builder->add_atom(type, name, "top|" + name);
-        node->set_instance_name(hdb_make_instance_name("top|" + name));
-        return node;
+    // The device made again with more basic-information flags; the netlist stays.
+    void remake_device(const std::vector<int>& flags) {
+        m_collector.reset();
+        m_objects.clear();
+        DMGR_UTILITY::destroy_device();
+        set_basic_flags(flags);
+        make_device();
     }
+    // A fresh device and netlist, for tests that loop over configurations.
+    void start_over() {
+        TearDown();
+        SetUp();
+    }
+
+    using PANEL_TEST::atom;
+    // A pin placed on pad `pad` (0 to 3, -1 unplaced) with I/O standard 4.
     CDB_ATOM_NODE* pin(const std::string& name, CDB_ATOM_NETLIST_BUILDER::PIN_DIRECTION direction,
                        int pad = -1, int type = PIN) {
         CDB_ATOM_NODE* node = m_builder->add_pin(type, name, direction, "top|" + name);
@@ -136,7 +112,7 @@ public:
         return node;
     }
     CDB_ATOM_ITERM* connect(CDB_ATOM_NODE* src, int out_port, CDB_ATOM_NODE* dst, int in_port) {
-        return m_builder->connect(src, out(out_port), 0, dst, in(in_port), 0);
+        return wire(src, out_port, dst, in_port);
     }
 
     RPT_COLLECTOR& collector(DEV_FAMILY_ENUM internal = FAMILY) {
@@ -154,13 +130,6 @@ public:
         return texts_of(m_objects.back().get());
     }
 
-    CMP_FACADE m_facade;
-    RPT_DEVICE_INFO m_info;
-    std::unique_ptr<HDB_CMP_ACTION_PT_INSTANCE> m_cap;
-    CDB_CHIP_DB_ENTRY* m_chip = nullptr;
-    CDB_ATOM_NETLIST* m_netlist = nullptr;
-    std::unique_ptr<CDB_ATOM_NETLIST_BUILDER> m_builder;
-    std::unique_ptr<RPT_COLLECTOR> m_collector;
     std::vector<std::unique_ptr<RDB_OBJECT>> m_objects;
 };
 

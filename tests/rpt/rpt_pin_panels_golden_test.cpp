@@ -1,4 +1,5 @@
 // The pin panels of the sample project's full report: in the text report, and pinned by a golden file.
+#include "rpt_golden.h"
 #include "rpt_manager.h"
 
 #include "zen_test.h"
@@ -13,7 +14,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -27,13 +27,6 @@ void collect_named_tables(const JSON& object, const std::set<std::string>& names
     if (object.contains("objects"))
         for (const JSON& child : object["objects"])
             collect_named_tables(child, names, found);
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 class PIN_PANELS_GOLDEN_TEST : public zen_test::STANDIN_TEST {
@@ -71,14 +64,7 @@ TEST_F(PIN_PANELS_GOLDEN_TEST, SampleProjectReportShowsThePinTables) {
         EXPECT_NE(text_out.str().find(table["name"].get<std::string>() + " ---"), std::string::npos)
             << table["name"];
 
-    const std::string json_text = found.dump(2) + "\n";
-    const std::string golden_path = std::string(ZEN_SOURCE_DIR) + "/tests/golden/rpt_pin_panels.json";
-    if (read_file(golden_path) != json_text) {
-        // Left beside the build for review; a changed golden file is reviewed like code.
-        std::ofstream("rpt_pin_panels.actual.json", std::ios::binary) << json_text;
-        ADD_FAILURE() << golden_path
-                      << " differs from the report; the tables are in rpt_pin_panels.actual.json";
-    }
+    rpt_test::expect_golden("rpt_pin_panels", found.dump(2) + "\n");
 }
 
 } // namespace

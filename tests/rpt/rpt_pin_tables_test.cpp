@@ -11,6 +11,7 @@
 #include "reportbase/rdb_texts.h"
 #include "sigintegrity/sin_value_utils.h"
 
+#include <climits>
 #include <functional>
 #include <map>
 
@@ -179,8 +180,7 @@ TEST_F(PIN_TABLE_TEST, ColumnsFollowTheDeviceCapabilitiesAndEveryRowMatchesItsHe
     };
     for (const CONFIG& config : configs) {
         SCOPED_TRACE(config.name);
-        TearDown();
-        SetUp();
+        start_over();
         config.setup(*this);
         make_device();
         io_pad("in_pad", DIR::PIN_INPUT, 0);
@@ -295,6 +295,27 @@ TEST_F(PIN_TABLE_TEST, OutputEnableSourceAndGroup) {
     auto group = [var](const std::string& name, int value) {
         hdb_make_instance_name("top|" + name)->set_int_option(var, value);
     };
+    constexpr int NO_GROUP = INT_MIN;
+    // A plain pin of that direction, with or without an enable, and its group assignment.
+    auto plain_pin = [&](const char* name, DIR::PIN_DIRECTION direction, bool enabled, int group_value) {
+        return [&, name, direction, enabled, group_value] {
+            CDB_ATOM_NODE* p = pin(name, direction);
+            if (enabled)
+                enable(p);
+            if (group_value != NO_GROUP)
+                group(name, group_value);
+            return p;
+        };
+    };
+    // An output pad on that pad whose buffer has a negative group, after `more` has wired the buffer.
+    auto negative_pad = [&](const std::string& name, int pad, std::function<void(CDB_ATOM_NODE*)> more) {
+        return [&, name, pad, more] {
+            CDB_ATOM_NODE* p = io_pad(name, DIR::PIN_OUTPUT, pad);
+            more(m_builder->atom(name + "~obuf"));
+            group(name + "~obuf", -1);
+            return p;
+        };
+    };
     struct CASE {
         const char* name;
         std::function<CDB_ATOM_NODE*()> build;
@@ -302,95 +323,39 @@ TEST_F(PIN_TABLE_TEST, OutputEnableSourceAndGroup) {
         const char* group;
     };
     const std::vector<CASE> cases = {
-        {"output with group 3",
-         [&] {
-             CDB_ATOM_NODE* p = pin("o_group", DIR::PIN_OUTPUT);
-             enable(p);
-             group("o_group", 3);
-             return p;
-         },
-         "-", "Group 3"},
-        {"output without a group assignment",
-         [&] {
-             CDB_ATOM_NODE* p = pin("o_none", DIR::PIN_OUTPUT);
-             enable(p);
-             return p;
-         },
-         "-", "-"},
+        {"output with group 3", plain_pin("o_group", DIR::PIN_OUTPUT, true, 3), "-", "Group 3"},
+        {"output without a group assignment", plain_pin("o_none", DIR::PIN_OUTPUT, true, NO_GROUP), "-", "-"},
         {"output pad: negative group on its buffer, none on the pin's output",
-         [&] {
-             CDB_ATOM_NODE* p = io_pad("o_pad", DIR::PIN_OUTPUT, 0);
-             enable(m_builder->atom("o_pad~obuf"));
-             group("o_pad~obuf", -1);
-             return p;
-         },
-         "top|o_pad~obuf_en", "-"},
+         negative_pad("o_pad", 0, [&](CDB_ATOM_NODE* obuf) { enable(obuf); }), "top|o_pad~obuf_en", "-"},
         {"output pad with an inverted enable",
-         [&] {
-             CDB_ATOM_NODE* p = io_pad("o_inv", DIR::PIN_OUTPUT, 1);
-             enable(m_builder->atom("o_inv~obuf"));
-             m_builder->set_inverted(m_builder->atom("o_inv~obuf"), DB_OUTPUT_ENABLE, 0);
-             group("o_inv~obuf", -1);
-             return p;
-         },
+         negative_pad("o_inv", 1,
+                      [&](CDB_ATOM_NODE* obuf) {
+                          enable(obuf);
+                          m_builder->set_inverted(obuf, DB_OUTPUT_ENABLE, 0);
+                      }),
          "top|o_inv~obuf_en (inverted)", "-"},
         {"open-drain output pad whose enable is tied to VCC",
-         [&] {
-             CDB_ATOM_NODE* p = io_pad("o_od", DIR::PIN_OUTPUT, 2);
-             CDB_ATOM_NODE* obuf = m_builder->atom("o_od~obuf");
-             m_builder->tie_vcc(obuf, DB_OUTPUT_ENABLE, 0);
-             connect(atom(LCELL_FF, "o_od_data"), 10, obuf, 9);
-             CUT_ATOM_IO::pin_data(obuf).open_drain = true;
-             group("o_od~obuf", -1);
-             return p;
-         },
+         negative_pad("o_od", 2,
+                      [&](CDB_ATOM_NODE* obuf) {
+                          m_builder->tie_vcc(obuf, DB_OUTPUT_ENABLE, 0);
+                          connect(atom(LCELL_FF, "o_od_data"), 10, obuf, 9);
+                          CUT_ATOM_IO::pin_data(obuf).open_drain = true;
+                      }),
          "top|o_od_data (inverted)", "-"},
-        {"output pad with a negative group and no enable",
-         [&] {
-             CDB_ATOM_NODE* p = io_pad("o_noen", DIR::PIN_OUTPUT, 3);
-             group("o_noen~obuf", -1);
-             return p;
-         },
+        {"output pad with a negative group and no enable", negative_pad("o_noen", 3, [](CDB_ATOM_NODE*) {}),
          "-", "-"},
         {"output pad: negative groups on the buffer and on the pin",
-         [&] {
-             CDB_ATOM_NODE* p = io_pad("o_both", DIR::PIN_OUTPUT, 3);
-             enable(m_builder->atom("o_both~obuf"));
-             group("o_both~obuf", -1);
-             group("o_both", -1);
-             return p;
-         },
+         negative_pad("o_both", 3,
+                      [&](CDB_ATOM_NODE* obuf) {
+                          enable(obuf);
+                          group("o_both", -1);
+                      }),
          "-", "-"},
-        {"bidir without a group",
-         [&] {
-             CDB_ATOM_NODE* p = pin("b_none", DIR::PIN_BIDIR);
-             enable(p);
-             return p;
-         },
-         "top|b_none_en", "-"},
-        {"bidir with group 2",
-         [&] {
-             CDB_ATOM_NODE* p = pin("b_group", DIR::PIN_BIDIR);
-             enable(p);
-             group("b_group", 2);
-             return p;
-         },
-         "-", "Group 2"},
-        {"bidir with a negative group keeps the caller's texts",
-         [&] {
-             CDB_ATOM_NODE* p = pin("b_neg", DIR::PIN_BIDIR);
-             enable(p);
-             group("b_neg", -1);
-             return p;
-         },
+        {"bidir without a group", plain_pin("b_none", DIR::PIN_BIDIR, true, NO_GROUP), "top|b_none_en", "-"},
+        {"bidir with group 2", plain_pin("b_group", DIR::PIN_BIDIR, true, 2), "-", "Group 2"},
+        {"bidir with a negative group keeps the caller's texts", plain_pin("b_neg", DIR::PIN_BIDIR, true, -1),
          "caller", "caller"},
-        {"input pin is left alone",
-         [&] {
-             CDB_ATOM_NODE* p = pin("i", DIR::PIN_INPUT);
-             group("i", 3);
-             return p;
-         },
-         "caller", "caller"},
+        {"input pin is left alone", plain_pin("i", DIR::PIN_INPUT, false, 3), "caller", "caller"},
     };
     for (const CASE& c : cases) {
         CDB_ATOM_NODE* p = c.build();

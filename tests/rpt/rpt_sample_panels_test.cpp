@@ -1,5 +1,6 @@
 // The signal and memory panels of the sample project: pinned by a golden file, and present in the text of
 // the whole report.
+#include "rpt_golden.h"
 #include "rpt_manager.h"
 
 #include "zen_test.h"
@@ -11,7 +12,6 @@
 #include "reportbase/rdb_texts.h"
 #include "reportbase/rdb_writer.h"
 
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,14 +19,6 @@
 namespace {
 
 const std::string SAMPLE = std::string(ZEN_SOURCE_DIR) + "/examples/sample";
-const std::string GOLDEN = std::string(ZEN_SOURCE_DIR) + "/tests/golden/rpt_signal_memory_panels.json";
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class SamplePanelsTest : public zen_test::STANDIN_TEST {
 protected:
@@ -53,11 +45,7 @@ TEST_F(SamplePanelsTest, SignalAndMemoryPanelsMatchTheirGoldenFile) {
     }
     std::ostringstream json;
     rdb_write_json(m_project->get_facade()->get_current_report(), json);
-    if (read_file(GOLDEN) != json.str()) {
-        // Left beside the build for review; a changed golden file is reviewed like code.
-        std::ofstream("rpt_signal_memory_panels.actual.json", std::ios::binary) << json.str();
-        ADD_FAILURE() << GOLDEN << " differs; the panels are in rpt_signal_memory_panels.actual.json";
-    }
+    rpt_test::expect_golden("rpt_signal_memory_panels", json.str());
 }
 
 TEST_F(SamplePanelsTest, WholeReportShowsTheSignalAndMemoryTables) {
