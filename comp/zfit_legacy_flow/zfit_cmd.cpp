@@ -25,7 +25,6 @@
 #include "devicebase/dev_family_manager.h"
 #include "devicebase/dev_part_manager.h"
 #include "devicetext/dev_strings.h"
-#include "dynload/thr_drl.h"
 #include "exeframe/zexe_framework.h"
 #include "filecore/fio_file_system.h"
 #include "frameusage/zcu_uw2.h"
@@ -172,16 +171,6 @@ const HDB_STRING_OPTION* family_option(HDB_CMP_ACTION_PT_INSTANCE* cap) {
     return option;
 }
 
-// A library the flow loads by name and never unloads; a missing library or function is an internal
-// error with the loader's text.
-THR_DRL_FUNCTION load_function(const char* library, const char* symbol) {
-    THR_DRL_HANDLE handle = thr_drl_load(library);
-    THR_DRL_FUNCTION function = handle != nullptr ? thr_drl_find_function(handle, symbol) : nullptr;
-    if (function == nullptr)
-        MSG_INTERNAL_ERROR::report(thr_drl_get_error().c_str(), ZFIT_TAG, __FILE__, __LINE__);
-    return function;
-}
-
 // ---- Preparation ----
 
 bool family_has_trait(CMP_FACADE* facade, int trait, DEV_FAMILY_ENUM* family) {
@@ -192,16 +181,6 @@ bool family_has_trait(CMP_FACADE* facade, int trait, DEV_FAMILY_ENUM* family) {
         internal_error("chip_entry != NULL", __LINE__);
     *family = chip_entry->get_user_family_enum();
     return DEV_FAMILY_MANAGER().test_trait_of(*family, trait);
-}
-
-// Removes the compiler-database segment of the kind and says whether it went.
-void remove_cdb_segment(const std::string& revision, const char* kind) {
-    const std::string name = zfit_segment_file_name(ZFIT_SEGMENT_COMPILER_DB, revision.c_str(), kind);
-    FIO_FILE_SYSTEM::remove_if_exists(name);
-    if (FIO_FILE_SYSTEM::exists(name))
-        zfit_debug("Failed to delete %s", name.c_str());
-    else
-        zfit_debug("Deleted %s", name.c_str());
 }
 
 // An ordinary compile starts from synthesis: the fitter's log database and ".cmp.psl" file are replaced
@@ -224,7 +203,7 @@ void take_named_entries(ZFIT_FRAMEWORK* framework, HDB_CMP_ACTION_PT_INSTANCE* c
         CDB_CMP_ENTRY::set_db_entries(cap, entries);
     CDB_CMP_ENTRY::delete_named_db_entries(revision.c_str(), NAMED_STAGE_FITTER_DELETED);
     zfit_delete_hdb_file(revision.c_str(), DBM_TYPE_CMP);
-    remove_cdb_segment(revision, DBM_TYPE_CMP);
+    zfit_delete_cdb_file(revision.c_str(), DBM_TYPE_CMP);
     if (!framework->m_pinwatch && !framework->m_incremental_logiscan)
         CDB_CHIP_DB_ENTRY::pdb_delete_pinwatch_info(cap->get_name().c_str());
 }
@@ -519,7 +498,7 @@ bool zfit_prepare_netlist(HDB_CMP_ACTION_PT_INSTANCE* cap, CDB_CHIP_DB_ENTRY* ch
         tdb->save();
         if (project_info.get_effective_incremental_reuse_mode() == 0) {
             using DELETE_COMPARISON_DB = void (*)(const char*);
-            reinterpret_cast<DELETE_COMPARISON_DB>(load_function(
+            reinterpret_cast<DELETE_COMPARISON_DB>(zfit_load_function(
                 "toolkitutil", "ztk_db_util_delete_comparison_db"))(facade->get_revision_name().c_str());
         }
         tdb->prepare_for_fit(true);
@@ -790,7 +769,7 @@ void run_splitter(CMP_FACADE* facade) {
     GEN_PROFILER profiler(ZFIT_TAG, "asplit", PROFILE_LIMIT);
     zfit_debug("Invoking splitter at end of successful fit...");
     using SPLIT_START = bool (*)(CMP_FACADE*);
-    if (!reinterpret_cast<SPLIT_START>(load_function("netpartition", "asplit_start"))(facade))
+    if (!reinterpret_cast<SPLIT_START>(zfit_load_function("netpartition", "asplit_start"))(facade))
         internal_error("split_ok", __LINE__);
 }
 
@@ -1002,11 +981,11 @@ bool ZFIT_FRAMEWORK::release_databases() {
     TDB_MANAGER* tdb = tdb_get_manager(nullptr);
     tdb->end_netlist();
     tdb->free_netlist(false);
-    reinterpret_cast<void (*)()>(load_function("atomedit", "amm_destroy"))();
+    reinterpret_cast<void (*)()>(zfit_load_function("atomedit", "amm_destroy"))();
     if (m_bp_manager != nullptr) {
         using DELETE_MANAGER = void (*)(BPM_BOUNDARY_PORT_MANAGER*);
-        reinterpret_cast<DELETE_MANAGER>(load_function("portbounds", "bpm_drl_boundary_port_manager_delete"))(
-            m_bp_manager);
+        reinterpret_cast<DELETE_MANAGER>(
+            zfit_load_function("portbounds", "bpm_drl_boundary_port_manager_delete"))(m_bp_manager);
         m_bp_manager = nullptr;
     }
     return zcu()->release_databases();

@@ -15,7 +15,6 @@
 #include "compframe/zcu_framework.h"
 #include "devicebase/dev_family_manager.h"
 #include "devicectl/dmgr_utility.h"
-#include "dynload/thr_drl.h"
 #include "exeframe/zexe_framework.h"
 #include "filecore/fio_path.h"
 #include "gencore/gen_profile.h"
@@ -347,14 +346,9 @@ void zfit_mark_ec_sublocation_names(CDB_ATOM_NODE* atom, bool use_cut) {
 
 void zfit_mark_boundary_port_names() {
     // The library stays loaded: the release stage deals with the manager.
-    THR_DRL_HANDLE library = thr_drl_load("portbounds");
-    if (library == nullptr)
-        MSG_INTERNAL_ERROR::report(thr_drl_get_error().c_str(), ZFIT_TAG, __FILE__, __LINE__);
-    THR_DRL_FUNCTION function = thr_drl_find_function(library, "bpm_drl_get_active_boundary_port_manager");
-    if (function == nullptr)
-        MSG_INTERNAL_ERROR::report(thr_drl_get_error().c_str(), ZFIT_TAG, __FILE__, __LINE__);
     using GET_MANAGER = BPM_BOUNDARY_PORT_MANAGER* (*)();
-    BPM_BOUNDARY_PORT_MANAGER* manager = reinterpret_cast<GET_MANAGER>(function)();
+    BPM_BOUNDARY_PORT_MANAGER* manager = reinterpret_cast<GET_MANAGER>(
+        zfit_load_function("portbounds", "bpm_drl_get_active_boundary_port_manager"))();
     if (manager == nullptr || !manager->is_active())
         return;
     mark_port_names(manager, manager->get_number_of_input_ports(),

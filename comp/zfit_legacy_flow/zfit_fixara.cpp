@@ -1,8 +1,8 @@
 #include "zfit_fixara.h"
 
+#include "zfit_compile_modes.h"
 #include "zfit_framework.h"
 #include "zfit_msgs.h"
-#include "zfit_compile_modes.h"
 #include "zfit_utils.h"
 
 #include "atomnet/cdb_atom_eco_changes.h"

@@ -16,9 +16,8 @@
 class BPM_BOUNDARY_PORT_MANAGER;
 
 // One-time partition back annotation: partition name -> partition source, in name order.
-using ZFIT_PARTITION_PRESERVES =
-    std::map<std::string, std::string, std::less<std::string>,
-             MEM_STL_ALLOCATOR<std::pair<const std::string, std::string>>>;
+using ZFIT_PARTITION_PRESERVES = std::map<std::string, std::string, std::less<std::string>,
+                                          MEM_STL_ALLOCATOR<std::pair<const std::string, std::string>>>;
 
 class CLASSICFLOW_EXPORT ZFIT_FRAMEWORK {
 public:

@@ -8,7 +8,6 @@
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_facade.h"
 #include "compframe/zcu_framework.h"
-#include "dynload/thr_drl.h"
 #include "filecore/fio_path.h"
 #include "gencore/gen_profile.h"
 #include "memcore/mem_core.h"
@@ -42,14 +41,6 @@ enum ZFIT_AMM_MODE : int {
     ZFIT_AMM_POST_OPERATIONS_ONLY = 3
 };
 
-THR_DRL_FUNCTION load_function(const char* library, const char* symbol) {
-    THR_DRL_HANDLE handle = thr_drl_load(library);
-    THR_DRL_FUNCTION function = handle ? thr_drl_find_function(handle, symbol) : nullptr;
-    if (function == nullptr)
-        MSG_INTERNAL_ERROR::report(thr_drl_get_error().c_str(), TAG, __FILE__, __LINE__);
-    return function;
-}
-
 // Pinwatch or incremental Logiscan outside the full-selection families, or ECO.
 bool reuses_earlier_compilation(ZFIT_FRAMEWORK* framework) {
     ZFIT_PINWATCH_STATE* pinwatch = zfit_get_pinwatch_state();
@@ -82,7 +73,7 @@ bool zfit_process_partitions(ZFIT_FRAMEWORK* framework) {
         if (project_info.get_effective_incremental_compilation_mode() == ZFIT_INCREMENTAL_DESIGN_MODE) {
             using FACTORY = BPM_BOUNDARY_PORT_MANAGER* (*)(CMP_FACADE*);
             framework->m_bp_manager = reinterpret_cast<FACTORY>(
-                load_function("portbounds", "bpm_drl_boundary_port_manager_factory"))(facade);
+                zfit_load_function("portbounds", "bpm_drl_boundary_port_manager_factory"))(facade);
         }
     }
 
@@ -106,7 +97,7 @@ bool zfit_process_partitions(ZFIT_FRAMEWORK* framework) {
             }
             using DELETE_MANAGER = void (*)(BPM_BOUNDARY_PORT_MANAGER*);
             reinterpret_cast<DELETE_MANAGER>(
-                load_function("portbounds", "bpm_drl_boundary_port_manager_delete"))(manager);
+                zfit_load_function("portbounds", "bpm_drl_boundary_port_manager_delete"))(manager);
             framework->m_bp_manager = nullptr;
         } else {
             manager->apply_bp_info(revision, kind);
@@ -163,7 +154,7 @@ bool zfit_process_partitions(ZFIT_FRAMEWORK* framework) {
         mode = ZFIT_AMM_POST_OPERATIONS_ONLY;
 
     using AMM_CREATE = void* (*)(int, CDB_ATOM_NETLIST*, BPM_BOUNDARY_PORT_MANAGER*);
-    void* atom_mod = reinterpret_cast<AMM_CREATE>(load_function("atomedit", "amm_create"))(
+    void* atom_mod = reinterpret_cast<AMM_CREATE>(zfit_load_function("atomedit", "amm_create"))(
         mode, netlist, framework->m_bp_manager);
     if (atom_mod == nullptr)
         MSG_INTERNAL_ERROR::report("atom_mod", TAG, __FILE__, __LINE__);

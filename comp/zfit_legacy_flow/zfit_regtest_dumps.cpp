@@ -17,7 +17,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -109,6 +112,26 @@ CDB_RE_NODE* source_node(const CDB_RE_OBJECT* re_iterm) {
     return source ? source->get_my_node() : nullptr;
 }
 
+// The order of zfit_atom_name_less, with each name's text built once. A missing atom or name is left to
+// the comparison, which reports it.
+void sort_by_name(ZFIT_ATOM_LIST& atoms) {
+    const bool named = std::all_of(atoms.begin(), atoms.end(), [](const CDB_ATOM_NODE* atom) {
+        return atom != nullptr && atom->get_instance_name() != nullptr;
+    });
+    if (!named) {
+        std::stable_sort(atoms.begin(), atoms.end(), zfit_atom_name_less);
+        return;
+    }
+    std::vector<std::pair<std::string, const CDB_ATOM_NODE*>> keyed;
+    keyed.reserve(atoms.size());
+    for (const CDB_ATOM_NODE* atom : atoms)
+        keyed.emplace_back(name_text(atom->get_instance_name()), atom);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& lhs, const auto& rhs) { return lhs.first < rhs.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        atoms[i] = keyed[i].second;
+}
+
 } // namespace
 
 void zfit_dump_list_options(CMP_FACADE* facade) {
@@ -162,7 +185,7 @@ void zfit_run_regtest_dumps(CMP_FACADE* facade) {
 
     ZFIT_ATOM_LIST atoms(netlist->begin_node_list(), netlist->end_node_list());
     if (atoms.size() >= 2)
-        std::stable_sort(atoms.begin(), atoms.end(), zfit_atom_name_less);
+        sort_by_name(atoms);
     zfit_dump_periph_reg(atoms);
     zfit_dump_tdc_io(atoms);
     zfit_dump_fast_vio(atoms);

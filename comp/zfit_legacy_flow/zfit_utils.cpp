@@ -4,6 +4,7 @@
 #include "filecore/fio_file_system.h"
 #include "gencore/gen_env.h"
 #include "memcore/mem_core.h"
+#include "msgcore/msg_internal_error.h"
 #include "msgcore/msg_post.h"
 
 #include <cstdarg>
@@ -115,4 +116,12 @@ bool zfit_post_message(MSG_POST* msg) {
         return false;
     owned->set_report(nullptr);
     return owned->post();
+}
+
+THR_DRL_FUNCTION zfit_load_function(const char* library, const char* symbol) {
+    THR_DRL_HANDLE handle = thr_drl_load(library);
+    THR_DRL_FUNCTION function = handle != nullptr ? thr_drl_find_function(handle, symbol) : nullptr;
+    if (function == nullptr)
+        MSG_INTERNAL_ERROR::report(thr_drl_get_error().c_str(), "ZFIT_LEGACY_FLOW", __FILE__, __LINE__);
+    return function;
 }

@@ -9,6 +9,8 @@
 
 #include "classicflow_export.h"
 
+#include "dynload/thr_drl.h"
+
 #include <cstdint>
 #include <string>
 
@@ -47,3 +49,7 @@ CLASSICFLOW_EXPORT void zfit_debug(const char* format, ...) __attribute__((forma
 
 // Posts the message (built by a factory of zfit_msgs.h) and deletes it; the result of posting.
 CLASSICFLOW_EXPORT bool zfit_post_message(MSG_POST* msg);
+
+// A function of a library the flow loads by name and never unloads; a missing library or function is an
+// internal error with the loader's text.
+THR_DRL_FUNCTION zfit_load_function(const char* library, const char* symbol);

@@ -1,4 +1,4 @@
-#include "zen_test.h"
+#include "tclglue_fixture.h"
 
 #include "tclglue/ktcl_args.h"
 #include "tclglue/ktcl_package.h"
@@ -202,14 +202,12 @@ extern "C" int Gluetest_Init(Tcl_Interp*) {
     return TCL_OK;
 }
 
-class TclGlueTest : public zen_test::STANDIN_TEST {
+class TclGlueTest : public KTCL_HOST_TEST {
 protected:
-    static void SetUpTestSuite() { Tcl_FindExecutable(nullptr); }
-
     void SetUp() override {
-        STANDIN_TEST::SetUp();
-        m_interp = Tcl_CreateInterp();
-        ASSERT_EQ(Zentor_host_Init(m_interp), TCL_OK);
+        KTCL_HOST_TEST::SetUp();
+        if (HasFatalFailure())
+            return;
         Tcl_StaticPackage(nullptr, "Gluetest", Gluetest_Init, nullptr);
         ASSERT_EQ(eval("load {} Gluetest"), TCL_OK) << result();
         m_setup_log = ktcl_get_call_log();
@@ -217,16 +215,6 @@ protected:
         s_body_runs = 0;
     }
 
-    void TearDown() override {
-        if (m_interp != nullptr)
-            Tcl_DeleteInterp(m_interp);
-        STANDIN_TEST::TearDown();
-    }
-
-    int eval(const std::string& script) { return Tcl_EvalEx(m_interp, script.c_str(), -1, TCL_EVAL_GLOBAL); }
-    std::string result() const { return Tcl_GetStringResult(m_interp); }
-
-    Tcl_Interp* m_interp = nullptr;
     std::vector<std::string> m_setup_log;
 };
 

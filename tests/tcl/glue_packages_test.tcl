@@ -1,29 +1,6 @@
 # The glue's packages as a Tcl user meets them: `package require` through pkgIndex.tcl in a plain tclsh.
 # Usage: tclsh glue_packages_test.tcl <library folder>
-set passed 0
-set failed 0
-
-proc check {name script expected} {
-    global passed failed
-    set code [catch {uplevel #0 $script} actual]
-    if {$code == 0 && $actual eq $expected} {
-        incr passed
-    } else {
-        incr failed
-        puts "FAILED: $name\n  script:   $script\n  expected: $expected\n  got:      $actual (code $code)"
-    }
-}
-
-proc check_error {name script expected} {
-    global passed failed
-    set code [catch {uplevel #0 $script} actual]
-    if {$code == 1 && $actual eq $expected} {
-        incr passed
-    } else {
-        incr failed
-        puts "FAILED: $name\n  script:   $script\n  expected error: $expected\n  got:      $actual (code $code)"
-    }
-}
+source [file join [file dirname [info script]] fixture harness.tcl]
 
 lappend auto_path [lindex $argv 0]
 
@@ -57,5 +34,4 @@ check_error "required positional" {glue_fixture_echo -quiet} \
 check_error "internal error inside a command" {glue_fixture_fail} "Fixture failure inside a command"
 check "interpreter goes on after it" {glue_fixture_echo again} "item=again mode=-1 quiet=0"
 
-puts "tcl glue: $passed passed, $failed failed"
-exit [expr {$failed == 0 ? 0 : 1}]
+finish "tcl glue"

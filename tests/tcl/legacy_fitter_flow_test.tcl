@@ -1,14 +1,6 @@
 # The single-command fitter flow as a user types it in a plain tclsh: open a project, set options, run.
 # Usage: tclsh legacy_fitter_flow_test.tcl <library folder>
-set failed 0
-
-proc expect {name condition} {
-    global failed
-    if {![uplevel 1 [list expr $condition]]} {
-        incr failed
-        puts "FAILED: $name ($condition)"
-    }
-}
+source [file join [file dirname [info script]] fixture harness.tcl]
 
 lappend auto_path [lindex $argv 0]
 package require ::zentor::legacy_fitter
@@ -67,8 +59,4 @@ set code [catch {::zentor::host::open_project $project} message]
 expect "a broken project is refused" {$code == 1 && [string match "ERROR: *project.json*" $message]}
 
 file delete -force $work
-if {$failed > 0} {
-    puts "$failed checks failed"
-    exit 1
-}
-puts "all checks passed"
+finish "legacy_fitter flow"

@@ -1,30 +1,7 @@
 # ::zentor::legacy_fitter as a Tcl user meets it: loading, the 25 commands, and the option commands typed
 # as in a fitter script. The test-only package ::zentor::legacy_fitter_probe reads what they stored.
 # Usage: tclsh legacy_fitter_options_test.tcl <library folder>
-set passed 0
-set failed 0
-
-proc check {name script expected} {
-    global passed failed
-    set code [catch {uplevel #0 $script} actual]
-    if {$code == 0 && $actual eq $expected} {
-        incr passed
-    } else {
-        incr failed
-        puts "FAILED: $name\n  script:   $script\n  expected: $expected\n  got:      $actual (code $code)"
-    }
-}
-
-proc check_error {name script expected} {
-    global passed failed
-    set code [catch {uplevel #0 $script} actual]
-    if {$code == 1 && $actual eq $expected} {
-        incr passed
-    } else {
-        incr failed
-        puts "FAILED: $name\n  script:   $script\n  expected error: $expected\n  got:      $actual (code $code)"
-    }
-}
+source [file join [file dirname [info script]] fixture harness.tcl]
 
 proc option {name} {
     dict get [legacy_fitter_probe options] $name
@@ -148,5 +125,4 @@ check_error "switch command takes no value" {fit_process_eco_option on} \
     "ERROR: Unexpected value \"on\" for command fit_process_eco_option."
 check "refusals set nothing" {llength [legacy_fitter_probe assignments]} $before
 
-puts "legacy_fitter options: $passed passed, $failed failed"
-exit [expr {$failed == 0 ? 0 : 1}]
+finish "legacy_fitter options"

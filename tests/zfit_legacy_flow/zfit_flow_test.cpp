@@ -82,10 +82,23 @@ protected:
     void TearDown() override {
         m_options.reset();
         m_project.reset();
+        if (!m_db_dir.empty()) {
+            gen_set_db_dir_full_name("");
+            std::filesystem::remove_all(m_db_dir);
+        }
         STANDIN_TEST::TearDown();
     }
 
     int run() { return zfit_run_legacy_fitter_flow(nullptr); }
+
+    // An empty database folder of the test process's own, removed after the test.
+    void use_fresh_db_dir() {
+        m_db_dir = (std::filesystem::temp_directory_path() / ("zfit_flow_test_" + std::to_string(::getpid())))
+                       .string();
+        std::filesystem::remove_all(m_db_dir);
+        std::filesystem::create_directories(m_db_dir);
+        gen_set_db_dir_full_name(m_db_dir);
+    }
 
     // The debug lines of the run, every module, in order.
     static std::vector<std::string> debug_texts() {
@@ -123,6 +136,7 @@ protected:
     std::unique_ptr<ZFIT_OPTIONS_SNAPSHOT> m_options;
     std::unique_ptr<CMP_PROJECT> m_project;
     ZCU_FRAMEWORK* m_framework = nullptr;
+    std::string m_db_dir;
 };
 
 std::unique_ptr<U2B_CONFIG_DB>& u2b_config_db() {
@@ -272,8 +286,6 @@ struct INCREMENTAL_CASE {
 };
 
 TEST_F(ZFIT_FLOW_TEST, an_incremental_design_run_saves_its_boundary_ports_and_splits_the_netlist) {
-    const std::string db_dir =
-        (std::filesystem::temp_directory_path() / ("zfit_flow_test_" + std::to_string(::getpid()))).string();
     const INCREMENTAL_CASE cases[] = {
         {"safe partitions", true, false, true, false},
         {"partitions not safe to split", false, false, false, false},
@@ -286,8 +298,7 @@ TEST_F(ZFIT_FLOW_TEST, an_incremental_design_run_saves_its_boundary_ports_and_sp
         ASSERT_NE(m_project, nullptr) << error;
         m_framework->set_facade(m_project->get_facade());
         m_framework->set_project(SAMPLE);
-        std::filesystem::remove_all(db_dir);
-        gen_set_db_dir_full_name(db_dir);
+        use_fresh_db_dir();
         // Merged partitions with the boundary ports of synthesis.
         for (const std::string& file :
              {zfit_segment_file_name(ZFIT_SEGMENT_HIERARCHY_DB, "sample", "map_bb"),
@@ -320,8 +331,6 @@ TEST_F(ZFIT_FLOW_TEST, an_incremental_design_run_saves_its_boundary_ports_and_sp
             BPM_BOUNDARY_PORT_MANAGER saved;
             EXPECT_TRUE(saved.load_bp_info("sample", "cmp"));
         }
-        gen_set_db_dir_full_name("");
-        std::filesystem::remove_all(db_dir);
     }
 }
 
@@ -357,10 +366,7 @@ TEST_F(ZFIT_FLOW_TEST, pinwatch_is_refused_on_families_for_eco_or_without_it) {
 }
 
 TEST_F(ZFIT_FLOW_TEST, the_temporary_report_is_deleted_after_execute_when_its_file_exists) {
-    const std::string db_dir =
-        (std::filesystem::temp_directory_path() / ("zfit_flow_test_" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(db_dir);
-    gen_set_db_dir_full_name(db_dir);
+    use_fresh_db_dir();
     options().m_auto = true;
     EXPECT_TRUE(options().initialize_databases());
     const std::string type_name = rdb_report_type_to_string(12);
@@ -372,8 +378,6 @@ TEST_F(ZFIT_FLOW_TEST, the_temporary_report_is_deleted_after_execute_when_its_fi
     std::ofstream(zfit_segment_file_name(ZFIT_SEGMENT_REPORT_DB, "sample", type_name.c_str())) << "";
     options().execute();
     EXPECT_EQ(RDB_REPORT::get_report("sample", 12), nullptr);
-    gen_set_db_dir_full_name("");
-    std::filesystem::remove_all(db_dir);
 }
 
 // ---- The report stage ----

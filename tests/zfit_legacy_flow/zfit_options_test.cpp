@@ -27,7 +27,6 @@ ZFIT_FRAMEWORK& flow() {
     return *ZFIT_FRAMEWORK::instance();
 }
 
-
 class ZfitOptionsTest : public LEGACY_FITTER_TCL_TEST {
 protected:
     void SetUp() override {

@@ -4,8 +4,8 @@
 #include "zfit_cmd.h"
 #include "zfit_fixara.h"
 #include "zfit_flow_fixture.h"
-#include "zfit_prep_fixture.h"
 #include "zfit_framework.h"
+#include "zfit_prep_fixture.h"
 #include "zfit_utils.h"
 
 #include "assignbase/acf_variable.h"
@@ -70,7 +70,6 @@ std::vector<unsigned> ids_of(const std::vector<MSG_LOG_ENTRY>& posts) {
         ids.push_back(post.id);
     return ids;
 }
-
 
 // ---- Opening the databases ----
 
