@@ -5,6 +5,12 @@
 
 namespace {
 const char* const kTag = "ATOMNET";
+
+// The atom's input term at (port, index), made when it does not exist yet.
+CDB_ATOM_ITERM* input_of(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned short index) {
+    ZEN_CHECK(atom != nullptr, kTag);
+    return atom->add_input_term(port, index);
+}
 } // namespace
 
 CDB_ATOM_NETLIST_BUILDER::CDB_ATOM_NETLIST_BUILDER(CDB_ATOM_NETLIST& netlist) : m_netlist(netlist) {
@@ -100,24 +106,21 @@ CDB_ATOM_ITERM* CDB_ATOM_NETLIST_BUILDER::connect(const std::string& src, DB_OUT
 
 CDB_ATOM_ITERM* CDB_ATOM_NETLIST_BUILDER::tie_vcc(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port,
                                                   unsigned short index) {
-    ZEN_CHECK(atom != nullptr, kTag);
-    CDB_ATOM_ITERM* iterm = atom->add_input_term(port, index);
+    CDB_ATOM_ITERM* iterm = input_of(atom, port, index);
     iterm->set_vcc();
     return iterm;
 }
 
 CDB_ATOM_ITERM* CDB_ATOM_NETLIST_BUILDER::tie_gnd(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port,
                                                   unsigned short index) {
-    ZEN_CHECK(atom != nullptr, kTag);
-    CDB_ATOM_ITERM* iterm = atom->add_input_term(port, index);
+    CDB_ATOM_ITERM* iterm = input_of(atom, port, index);
     iterm->set_gnd();
     return iterm;
 }
 
 CDB_ATOM_ITERM* CDB_ATOM_NETLIST_BUILDER::set_inverted(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port,
                                                        unsigned short index, bool inverted) {
-    ZEN_CHECK(atom != nullptr, kTag);
-    CDB_ATOM_ITERM* iterm = atom->add_input_term(port, index);
+    CDB_ATOM_ITERM* iterm = input_of(atom, port, index);
     iterm->set_inverted(inverted);
     return iterm;
 }

@@ -234,12 +234,15 @@ ASMDB_RECORDING_ARCH_GROUP::ASMDB_RECORDING_ARCH_GROUP(ASMDB_ARCH_GROUP_TYPE typ
                                                        std::vector<ASMDB_SELECT_RECORD>* shared_log)
     : ASMDB_ARCH_GROUP_BASE(type, block_type, index), m_log(shared_log ? shared_log : &m_records) {}
 
-ASMDB_SELECT_RECORD ASMDB_RECORDING_ARCH_GROUP::record(ulong32 index, ASMDB_SELECT_FORM form) const {
+ASMDB_SELECT_RECORD ASMDB_RECORDING_ARCH_GROUP::record(ulong32 index, ASMDB_SELECT_FORM form, ulong32 value,
+                                                       bool flag) const {
     ASMDB_SELECT_RECORD r;
     r.type = get_type();
     r.group_index = get_index();
     r.index = index;
     r.form = form;
+    r.value = value;
+    r.flag = flag;
     return r;
 }
 
@@ -253,34 +256,24 @@ void ASMDB_RECORDING_ARCH_GROUP::select_vector(ulong32 index, const std::vector<
 
 void ASMDB_RECORDING_ARCH_GROUP::select_with_flag(ulong32 index, ulong32 value, bool flag,
                                                   ASMDB_SETTING_STREAMS& streams) const {
-    ASMDB_SELECT_RECORD r = record(index, ASMDB_SELECT_WITH_FLAG);
-    r.value = value;
-    r.flag = flag;
-    m_log->push_back(r);
+    m_log->push_back(record(index, ASMDB_SELECT_WITH_FLAG, value, flag));
     ASMDB_ARCH_GROUP_BASE::select_with_flag(index, value, flag, streams);
 }
 
 void ASMDB_RECORDING_ARCH_GROUP::select(ulong32 index, ulong32 value, ASMDB_SETTING_STREAMS& streams) const {
-    ASMDB_SELECT_RECORD r = record(index, ASMDB_SELECT);
-    r.value = value;
-    m_log->push_back(r);
+    m_log->push_back(record(index, ASMDB_SELECT, value));
     ASMDB_ARCH_GROUP_BASE::select(index, value, streams);
 }
 
 void ASMDB_RECORDING_ARCH_GROUP::fixara_select_with_flag(ulong32 index, ulong32 value, bool flag,
                                                          ASMDB_SETTING_STREAMS& streams) const {
-    ASMDB_SELECT_RECORD r = record(index, ASMDB_FIXARA_SELECT_WITH_FLAG);
-    r.value = value;
-    r.flag = flag;
-    m_log->push_back(r);
+    m_log->push_back(record(index, ASMDB_FIXARA_SELECT_WITH_FLAG, value, flag));
     ASMDB_ARCH_GROUP_BASE::fixara_select_with_flag(index, value, flag, streams);
 }
 
 void ASMDB_RECORDING_ARCH_GROUP::fixara_select(ulong32 index, ulong32 value,
                                                ASMDB_SETTING_STREAMS& streams) const {
-    ASMDB_SELECT_RECORD r = record(index, ASMDB_FIXARA_SELECT);
-    r.value = value;
-    m_log->push_back(r);
+    m_log->push_back(record(index, ASMDB_FIXARA_SELECT, value));
     ASMDB_ARCH_GROUP_BASE::fixara_select(index, value, streams);
 }
 
@@ -294,9 +287,7 @@ void ASMDB_RECORDING_ARCH_GROUP::select_by_enum_name(ulong32 index, const std::s
 
 void ASMDB_RECORDING_ARCH_GROUP::select_by_enum_value(ulong32 index, unsigned int value,
                                                       ASMDB_SETTING_STREAMS& streams) const {
-    ASMDB_SELECT_RECORD r = record(index, ASMDB_SELECT_BY_ENUM_VALUE);
-    r.value = value;
-    m_log->push_back(r);
+    m_log->push_back(record(index, ASMDB_SELECT_BY_ENUM_VALUE, value));
     ASMDB_ARCH_GROUP_BASE::select_by_enum_value(index, value, streams);
 }
 
@@ -306,8 +297,6 @@ void ASMDB_RECORDING_ARCH_GROUP::force_all_bits_to_zero(ulong32 index, ASMDB_SET
 }
 
 void ASMDB_RECORDING_ARCH_GROUP::select_group_wide(ulong32 value, ASMDB_SETTING_STREAMS& streams) const {
-    ASMDB_SELECT_RECORD r = record(0, ASMDB_SELECT_GROUP_WIDE);
-    r.value = value;
-    m_log->push_back(r);
+    m_log->push_back(record(0, ASMDB_SELECT_GROUP_WIDE, value));
     ASMDB_ARCH_GROUP_BASE::select_group_wide(value, streams);
 }

@@ -146,7 +146,9 @@ public:
     mutable std::vector<ASMDB_SELECT_RECORD> m_records;
 
 private:
-    ASMDB_SELECT_RECORD record(ulong32 index, ASMDB_SELECT_FORM form) const;
+    // The record of one call of this group; vector and text forms add their own field.
+    ASMDB_SELECT_RECORD record(ulong32 index, ASMDB_SELECT_FORM form, ulong32 value = 0,
+                               bool flag = false) const;
 
     std::vector<ASMDB_SELECT_RECORD>* m_log;
 };

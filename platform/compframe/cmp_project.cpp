@@ -1207,8 +1207,6 @@ struct CMP_PROJECT_INSTALLER {
                 builder.set_location(node, atom.gid, atom.element);
             for (int bit : atom.bits)
                 builder.set_bit(node, bit, true);
-            if (!atom.hpath.empty())
-                node->set_instance_name(hdb_make_instance_name(atom.hpath));
             next_id = std::max(next_id, atom.id + 1);
         }
         if (!spec.atoms.empty())
@@ -1216,17 +1214,17 @@ struct CMP_PROJECT_INSTALLER {
         for (const CONNECTION_SPEC& c : spec.connections) {
             CDB_ATOM_NODE* dst = netlist->find_node_by_id(c.to.atom);
             auto in_port = static_cast<DB_INPUT_PORT_TYPE>(c.to.port);
+            CDB_ATOM_ITERM* iterm = nullptr;
             if (c.has_source)
-                builder.connect(netlist->find_node_by_id(c.from.atom),
-                                static_cast<DB_OUTPUT_PORT_TYPE>(c.from.port), c.from.index, dst, in_port,
-                                c.to.index);
+                iterm = builder.connect(netlist->find_node_by_id(c.from.atom),
+                                        static_cast<DB_OUTPUT_PORT_TYPE>(c.from.port), c.from.index, dst,
+                                        in_port, c.to.index);
             else if (c.constant == 1)
-                builder.tie_vcc(dst, in_port, c.to.index);
+                iterm = builder.tie_vcc(dst, in_port, c.to.index);
             else
-                builder.tie_gnd(dst, in_port, c.to.index);
+                iterm = builder.tie_gnd(dst, in_port, c.to.index);
             if (c.inverted)
-                builder.set_inverted(dst, in_port, c.to.index, true);
-            CDB_ATOM_ITERM* iterm = dst->get_input_term_by_type(in_port, c.to.index);
+                iterm->set_inverted(true);
             if (c.global >= 0)
                 iterm->set_global(true, c.global);
             if (c.usage >= 0)

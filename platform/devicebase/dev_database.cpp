@@ -55,6 +55,20 @@ std::string debug_form(const std::string& text) {
     MSG_INTERNAL_ERROR::report(text.c_str(), "DEV", __FILE__, __LINE__);
 }
 
+// A family, device or part id lies strictly between its kind's invalid id and its end.
+void check_id_range(const char* kind, int id, int invalid, int end) {
+    if (id <= invalid || id >= end)
+        builder_error(std::string(kind) + " " + std::to_string(id) + " is out of range");
+}
+
+// A new record's id and name: neither may be taken, and the name goes into the kind's texts.
+void claim_name(DEV_TEXT_TABLE& texts, bool id_taken, const char* kind, int id, const std::string& name,
+                const std::string& debug) {
+    if (id_taken || !texts.add(id, name, debug))
+        builder_error(std::string(kind) + " " + std::to_string(id) + " or its name \"" + name +
+                      "\" is taken");
+}
+
 } // namespace
 
 bool DEV_TEXT_TABLE::add(int id, const std::string& user, const std::string& debug) {
@@ -147,11 +161,9 @@ DEV_DATABASE_BUILDER::DEV_DATABASE_BUILDER(bool start_empty) : m_db(builder_targ
 
 DEV_FAMILY_RECORD& DEV_DATABASE_BUILDER::add_family(DEV_FAMILY_ENUM family, const std::string& name,
                                                     const std::string& debug) {
-    if (family <= DEV_FAMILY_INVALID || family >= DEV_FAMILY_MAX)
-        builder_error("family " + std::to_string(family) + " is out of range");
-    if (m_db.m_families.count(family) != 0 ||
-        !m_db.m_texts[static_cast<int>(DEV_TEXT_KIND::FAMILY)].add(family, name, debug))
-        builder_error("family " + std::to_string(family) + " or its name \"" + name + "\" is taken");
+    check_id_range("family", family, DEV_FAMILY_INVALID, DEV_FAMILY_MAX);
+    claim_name(m_db.m_texts[static_cast<int>(DEV_TEXT_KIND::FAMILY)], m_db.m_families.count(family) != 0,
+               "family", family, name, debug);
     DEV_FAMILY_RECORD& record = m_db.m_families[family];
     record.family = family;
     record.name = name;
@@ -161,13 +173,11 @@ DEV_FAMILY_RECORD& DEV_DATABASE_BUILDER::add_family(DEV_FAMILY_ENUM family, cons
 
 DEV_DEVICE_DATA& DEV_DATABASE_BUILDER::add_device(DEV_DEVICE_ENUM device, DEV_FAMILY_ENUM family,
                                                   const std::string& name, const std::string& debug) {
-    if (device <= DEV_DEVICE_INVALID || device >= DEV_DEVICE_GENERIC)
-        builder_error("device " + std::to_string(device) + " is out of range");
+    check_id_range("device", device, DEV_DEVICE_INVALID, DEV_DEVICE_GENERIC);
     if (m_db.m_families.count(family) == 0)
         builder_error("device \"" + name + "\" names unknown family " + std::to_string(family));
-    if (m_db.m_devices.count(device) != 0 ||
-        !m_db.m_texts[static_cast<int>(DEV_TEXT_KIND::DEVICE)].add(device, name, debug))
-        builder_error("device " + std::to_string(device) + " or its name \"" + name + "\" is taken");
+    claim_name(m_db.m_texts[static_cast<int>(DEV_TEXT_KIND::DEVICE)], m_db.m_devices.count(device) != 0,
+               "device", device, name, debug);
     auto data = std::make_shared<DEV_DEVICE_DATA>(device, family, name);
     m_db.m_devices[device] = data;
     return *data;
@@ -175,14 +185,12 @@ DEV_DEVICE_DATA& DEV_DATABASE_BUILDER::add_device(DEV_DEVICE_ENUM device, DEV_FA
 
 DEV_PART_RECORD& DEV_DATABASE_BUILDER::add_part(DEV_PART_ENUM part, const std::string& name,
                                                 DEV_DEVICE_ENUM device, const std::string& debug) {
-    if (part <= DEV_PART_INVALID || part >= DEV_PART_GENERIC)
-        builder_error("part " + std::to_string(part) + " is out of range");
+    check_id_range("part", part, DEV_PART_INVALID, DEV_PART_GENERIC);
     auto dev = m_db.m_devices.find(device);
     if (dev == m_db.m_devices.end())
         builder_error("part \"" + name + "\" names unknown device " + std::to_string(device));
-    if (m_db.m_parts.count(part) != 0 ||
-        !m_db.m_texts[static_cast<int>(DEV_TEXT_KIND::PART)].add(part, name, debug))
-        builder_error("part " + std::to_string(part) + " or its name \"" + name + "\" is taken");
+    claim_name(m_db.m_texts[static_cast<int>(DEV_TEXT_KIND::PART)], m_db.m_parts.count(part) != 0, "part",
+               part, name, debug);
     DEV_PART_RECORD& record = m_db.m_parts[part];
     record.part = part;
     record.name = name;

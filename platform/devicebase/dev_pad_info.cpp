@@ -70,12 +70,20 @@ std::vector<const DEV_IO_STANDARD_DESC*> DEV_PAD_INFO::get_io_standard_descs() c
 DEV_PKG_INFO::DEV_PKG_INFO(std::shared_ptr<const DEV_DEVICE_DATA> data, const DEV_PACKAGE_RECORD& package)
     : m_data(std::move(data)), m_package(package) {
     set_view(&m_package.data);
+    index_pin_names();
 }
 
 DEV_PKG_INFO::DEV_PKG_INFO(std::shared_ptr<const DEV_DEVICE_DATA> data,
                            std::shared_ptr<const DEV_PACKAGE_RECORD> package)
     : m_data(std::move(data)), m_owned(std::move(package)), m_package(*m_owned) {
     set_view(&m_package.data);
+    index_pin_names();
+}
+
+void DEV_PKG_INFO::index_pin_names() {
+    m_pin_by_name.reserve(m_package.pins.size());
+    for (std::size_t pin = 0; pin < m_package.pins.size(); ++pin)
+        m_pin_by_name.emplace(m_package.pins[pin].name, static_cast<ulong32>(pin));
 }
 
 const DEV_DATA* DEV_PKG_INFO::pin_data(ulong32 pin) const {
@@ -88,10 +96,8 @@ const std::vector<ulong32>& DEV_PKG_INFO::get_list_of_pad_ids(ulong32 pin) const
 }
 
 ulong32 DEV_PKG_INFO::get_pin_id_by_string(const std::string& name) const {
-    for (std::size_t pin = 0; pin < m_package.pins.size(); ++pin)
-        if (m_package.pins[pin].name == name)
-            return static_cast<ulong32>(pin);
-    return DEV_ILLEGAL_PIN_ID;
+    auto it = m_pin_by_name.find(name);
+    return it == m_pin_by_name.end() ? DEV_ILLEGAL_PIN_ID : it->second;
 }
 
 const std::string& DEV_PKG_INFO::get_pin_name(ulong32 pin) const {

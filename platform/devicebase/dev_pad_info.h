@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // One pad: integer 1 is the pin id in the package of the device's part, integer 2 the I/O bank,
@@ -84,8 +85,11 @@ public:
 
 private:
     const DEV_DATA* pin_data(ulong32 pin) const;
+    void index_pin_names();
 
     std::shared_ptr<const DEV_DEVICE_DATA> m_data;
     std::shared_ptr<const DEV_PACKAGE_RECORD> m_owned;
     const DEV_PACKAGE_RECORD& m_package;
+    // The first pin of each name; look-ups only, never iterated.
+    std::unordered_map<std::string, ulong32> m_pin_by_name;
 };

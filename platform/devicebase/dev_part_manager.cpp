@@ -4,11 +4,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <type_traits>
 
 namespace {
 
 const DEV_PART_RECORD* find(DEV_PART_ENUM part) {
     return DEV_DATABASE::get().find_part(part);
+}
+
+// A field of the part's record; the fallback for an unknown part.
+template <class T> T field_of(DEV_PART_ENUM part, T DEV_PART_RECORD::*field, std::common_type_t<T> fallback) {
+    const DEV_PART_RECORD* r = find(part);
+    return r ? r->*field : fallback;
 }
 
 bool iequals(const std::string& a, const std::string& b) {
@@ -68,48 +75,39 @@ bool keep_for_path(DEV_PART_ENUM part, bool include_installed, const std::vector
 } // namespace
 
 DEV_FAMILY_ENUM DEV_PART_MANAGER::get_family_of(DEV_PART_ENUM part) const {
-    const DEV_PART_RECORD* r = find(part);
-    return r ? r->family : DEV_FAMILY_INVALID;
+    return field_of(part, &DEV_PART_RECORD::family, DEV_FAMILY_INVALID);
 }
 
 DEV_DEVICE_ENUM DEV_PART_MANAGER::get_device_of(DEV_PART_ENUM part) const {
-    const DEV_PART_RECORD* r = find(part);
-    return r ? r->device : DEV_DEVICE_INVALID;
+    return field_of(part, &DEV_PART_RECORD::device, DEV_DEVICE_INVALID);
 }
 
 DEV_PACKAGE_ENUM DEV_PART_MANAGER::get_pkg_of(DEV_PART_ENUM part) const {
-    const DEV_PART_RECORD* r = find(part);
-    return r ? r->package : DEV_PACKAGE_INVALID;
+    return field_of(part, &DEV_PART_RECORD::package, DEV_PACKAGE_INVALID);
 }
 
 long32 DEV_PART_MANAGER::get_pin_count_of(DEV_PART_ENUM part) const {
-    const DEV_PART_RECORD* r = find(part);
-    return r ? r->pins : 0;
+    return field_of(part, &DEV_PART_RECORD::pins, 0);
 }
 
 DEV_SPEED_ENUM DEV_PART_MANAGER::get_speed_of(DEV_PART_ENUM part) const {
-    const DEV_PART_RECORD* r = find(part);
-    return r ? r->speed : DEV_SPEED_INVALID;
+    return field_of(part, &DEV_PART_RECORD::speed, DEV_SPEED_INVALID);
 }
 
 DEV_TEMPERATURE_GRADE_ENUM DEV_PART_MANAGER::get_temperature_grade_of(DEV_PART_ENUM part) const {
-    const DEV_PART_RECORD* r = find(part);
-    return r ? r->grade : DEV_TEMPERATURE_GRADE_INVALID;
+    return field_of(part, &DEV_PART_RECORD::grade, DEV_TEMPERATURE_GRADE_INVALID);
 }
 
 int DEV_PART_MANAGER::get_family_variant_of(DEV_PART_ENUM part) const {
-    const DEV_PART_RECORD* r = find(part);
-    return r ? r->variant : 0;
+    return field_of(part, &DEV_PART_RECORD::variant, 0);
 }
 
 long32 DEV_PART_MANAGER::get_lcell_count_of(DEV_PART_ENUM part) const {
-    const DEV_PART_RECORD* r = find(part);
-    return r ? r->lcells : 0;
+    return field_of(part, &DEV_PART_RECORD::lcells, 0);
 }
 
 long32 DEV_PART_MANAGER::get_io_count_of(DEV_PART_ENUM part) const {
-    const DEV_PART_RECORD* r = find(part);
-    return r ? r->io : 0;
+    return field_of(part, &DEV_PART_RECORD::io, 0);
 }
 
 long32 DEV_PART_MANAGER::get_device_resource_count_of(DEV_PART_ENUM part, int resource) const {

@@ -140,6 +140,41 @@ class TEST_MODEL : public ASM_MODEL {};
 
 class TEST_CHIP_MODEL : public ASMCC_CHIP_MODEL {};
 
+// Every registration slot of the core: its unregistration leaves it null, whether it held an object or
+// not.
+void unregister_all_and_expect_null() {
+    const struct {
+        const char* name;
+        void (*unregister)();
+        const void* (*value)();
+    } slots[] = {
+        {"cut_le_util", ASM_MODEL::unregister_cut_le_util,
+         [] { return static_cast<const void*>(ASM_MODEL::s_cut_le_util); }},
+        {"cut_io_util", ASM_MODEL::unregister_cut_io_util,
+         [] { return static_cast<const void*>(ASM_MODEL::s_cut_io_util); }},
+        {"cut_pll_util", ASM_MODEL::unregister_cut_pll_util,
+         [] { return static_cast<const void*>(ASM_MODEL::s_cut_pll_util); }},
+        {"cut_cdr_util", ASM_MODEL::unregister_cut_cdr_util,
+         [] { return static_cast<const void*>(ASM_MODEL::s_cut_cdr_util); }},
+        {"const_cache", ASM_MODEL::unregister_const_cache,
+         [] { return static_cast<const void*>(ASM_MODEL::s_asm_const_cache); }},
+        {"netlist_faq", ASM_MODEL::unregister_netlist_faq,
+         [] { return static_cast<const void*>(ASM_MODEL::s_netlist_faq); }},
+        {"memory_content_registrar", ASM_MODEL::unregister_memory_content_registrar,
+         [] { return static_cast<const void*>(ASM_MODEL::s_memory_content_registrar); }},
+        {"cga_interface", ASM_MODEL::unregister_cga_interface,
+         [] { return static_cast<const void*>(ASM_MODEL::s_cga_interface); }},
+        {"chip_model", ASM_MODEL::unregister_chip_model,
+         [] { return static_cast<const void*>(ASM_MODEL::s_chip_model); }},
+        {"pterm_literal_vec", ASM_MODEL::delete_pterm_literal_vec,
+         [] { return static_cast<const void*>(ASM_MODEL::s_pterm_literal_vec); }},
+    };
+    for (const auto& slot : slots)
+        slot.unregister();
+    for (const auto& slot : slots)
+        EXPECT_EQ(slot.value(), nullptr) << slot.name;
+}
+
 } // namespace
 
 TEST_F(CONTEXT_TEST, BaseModelRefusesEveryProcessStepAndSubscribesToNone) {
@@ -219,26 +254,7 @@ TEST_F(CONTEXT_TEST, BlockModelRegistryReplacesAndMisses) {
 }
 
 TEST_F(CONTEXT_TEST, UnregisteringWhatWasNeverRegisteredLeavesNull) {
-    ASM_MODEL::unregister_cut_le_util();
-    ASM_MODEL::unregister_cut_io_util();
-    ASM_MODEL::unregister_cut_pll_util();
-    ASM_MODEL::unregister_cut_cdr_util();
-    ASM_MODEL::unregister_const_cache();
-    ASM_MODEL::unregister_netlist_faq();
-    ASM_MODEL::unregister_memory_content_registrar();
-    ASM_MODEL::unregister_cga_interface();
-    ASM_MODEL::unregister_chip_model();
-    ASM_MODEL::delete_pterm_literal_vec();
-    EXPECT_EQ(ASM_MODEL::s_cut_le_util, nullptr);
-    EXPECT_EQ(ASM_MODEL::s_cut_io_util, nullptr);
-    EXPECT_EQ(ASM_MODEL::s_cut_pll_util, nullptr);
-    EXPECT_EQ(ASM_MODEL::s_cut_cdr_util, nullptr);
-    EXPECT_EQ(ASM_MODEL::s_asm_const_cache, nullptr);
-    EXPECT_EQ(ASM_MODEL::s_netlist_faq, nullptr);
-    EXPECT_EQ(ASM_MODEL::s_memory_content_registrar, nullptr);
-    EXPECT_EQ(ASM_MODEL::s_cga_interface, nullptr);
-    EXPECT_EQ(ASM_MODEL::s_chip_model, nullptr);
-    EXPECT_EQ(ASM_MODEL::s_pterm_literal_vec, nullptr);
+    unregister_all_and_expect_null();
 }
 
 // The objects the core builds or takes over are freed by their unregistrations (the sanitizer build
@@ -271,20 +287,7 @@ TEST_F(CONTEXT_TEST, RegistrationsBuildTheirObjectsAndUnregistrationsFreeThem) {
     ASM_MODEL::s_pterm_literal_vec->push_back(
         {CDB_PTERM_LITERAL_USAGE(3, true), CDB_PTERM_LITERAL_USAGE(4, false)});
 
-    ASM_MODEL::unregister_cut_le_util();
-    ASM_MODEL::unregister_cut_io_util();
-    ASM_MODEL::unregister_cut_pll_util();
-    ASM_MODEL::unregister_cut_cdr_util();
-    ASM_MODEL::unregister_netlist_faq();
-    ASM_MODEL::delete_pterm_literal_vec();
-    ASM_MODEL::unregister_cga_interface();
-    EXPECT_EQ(ASM_MODEL::s_cut_le_util, nullptr);
-    EXPECT_EQ(ASM_MODEL::s_cut_io_util, nullptr);
-    EXPECT_EQ(ASM_MODEL::s_cut_pll_util, nullptr);
-    EXPECT_EQ(ASM_MODEL::s_cut_cdr_util, nullptr);
-    EXPECT_EQ(ASM_MODEL::s_netlist_faq, nullptr);
-    EXPECT_EQ(ASM_MODEL::s_pterm_literal_vec, nullptr);
-    EXPECT_EQ(ASM_MODEL::s_cga_interface, nullptr);
+    unregister_all_and_expect_null();
     // The interface itself stays with the settings library.
     EXPECT_EQ(cga_current_interface(), cga);
 }

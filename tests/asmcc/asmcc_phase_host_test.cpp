@@ -35,16 +35,25 @@ struct SUBSCRIPTION {
     void note(const std::string& step) const { log->push_back(name + "." + step); }
 };
 
-// Answers every query as subscribed and logs the steps it is called for; the base bodies of the steps it
-// does not subscribe to stop the run.
-class LOGGING_MODEL : public ASM_MODEL {
+// Answers the queries from its subscription and logs them.
+template <class BASE> class SUBSCRIBED : public BASE {
 public:
-    explicit LOGGING_MODEL(SUBSCRIPTION s) : m_s(std::move(s)) {}
+    template <class... ARGS>
+    explicit SUBSCRIBED(SUBSCRIPTION s, ARGS... base_args) : BASE(base_args...), m_s(std::move(s)) {}
 
     int query_beginning_of_phase() override { return m_s.query("beginning_of_phase", m_s.beginning); }
     int query_atom() override { return m_s.query("atom", m_s.atom); }
     int query_routing_element() override { return m_s.query("routing_element", m_s.re); }
     int query_end_of_phase() override { return m_s.query("end_of_phase", m_s.end); }
+
+protected:
+    SUBSCRIPTION m_s;
+};
+
+// Logs the steps it is called for; the base bodies of the steps it does not subscribe to stop the run.
+class LOGGING_MODEL : public SUBSCRIBED<ASM_MODEL> {
+public:
+    using SUBSCRIBED::SUBSCRIBED;
 
     void process_beginning_of_phase(ASMDB_SETTING_STREAMS& streams) override {
         if (!m_s.beginning)
@@ -66,56 +75,49 @@ public:
             ASM_MODEL::process_end_of_phase(streams);
         m_s.note("end_of_phase");
     }
-
-private:
-    SUBSCRIPTION m_s;
 };
 
-// Per LAB atom: the atom's enum setting at the atom's LAB index.
-class LAB_GROUP : public ASM_ARCH_GROUP {
+// A setting group that logs the atoms it is given.
+class LOGGING_GROUP : public SUBSCRIBED<ASM_ARCH_GROUP> {
 public:
-    LAB_GROUP(const ASMDB_ARCH_GROUP_BASE* db, LOG* log)
-        : ASM_ARCH_GROUP(db), m_s{"lab", false, true, false, false, log} {}
+    using SUBSCRIBED::SUBSCRIBED;
 
-    int query_beginning_of_phase() override { return m_s.query("beginning_of_phase", false); }
-    int query_atom() override { return m_s.query("atom", true); }
-    int query_routing_element() override { return m_s.query("routing_element", false); }
-    int query_end_of_phase() override { return m_s.query("end_of_phase", false); }
-
-    void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override {
+protected:
+    // Logs the atom; its index in the group's block kind, -1 for an atom of another kind.
+    long32 note_atom(CDB_ATOM_NODE* atom) const {
         m_s.note("atom:" + atom->get_name());
         long32 index;
         ASMDB_ARCH_GROUP_BLOCK_TYPE type;
         resolve_index(atom, &index, &type);
+        return index;
+    }
+};
+
+// Per LAB atom: the atom's enum setting at the atom's LAB index.
+class LAB_GROUP : public LOGGING_GROUP {
+public:
+    LAB_GROUP(const ASMDB_ARCH_GROUP_BASE* db, LOG* log)
+        : LOGGING_GROUP({"lab", false, true, false, false, log}, db) {}
+
+    void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override {
+        long32 index = note_atom(atom);
         if (index == -1)
             return;
         ZTL_ENUM_TYPE<CGA_ENUM_DATA_ENUM> value(0);
         s_cga_interface->get_enum_data(atom, SETTING, &value);
         mux_select(static_cast<ulong32>(index), static_cast<ulong32>(value.get_int_value()), streams);
     }
-
-private:
-    SUBSCRIPTION m_s;
 };
 
 // Per pin of its block kind: a flag bit at the pin's I/O index; at the end of the phase one setting of
 // block 0.
-class IO_GROUP : public ASM_ARCH_GROUP {
+class IO_GROUP : public LOGGING_GROUP {
 public:
     IO_GROUP(const ASMDB_ARCH_GROUP_BASE* db, LOG* log)
-        : ASM_ARCH_GROUP(db), m_s{"io", false, true, false, true, log} {}
-
-    int query_beginning_of_phase() override { return m_s.query("beginning_of_phase", false); }
-    int query_atom() override { return m_s.query("atom", true); }
-    int query_routing_element() override { return m_s.query("routing_element", false); }
-    int query_end_of_phase() override { return m_s.query("end_of_phase", true); }
+        : LOGGING_GROUP({"io", false, true, false, true, log}, db) {}
 
     void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override {
-        m_s.note("atom:" + atom->get_name());
-        long32 index;
-        ASMDB_ARCH_GROUP_BLOCK_TYPE type;
-        resolve_index(atom, &index, &type);
-        if (index == -1)
+        if (note_atom(atom) == -1)
             return;
         mux_select(static_cast<ulong32>(resolve_io_index_for_block()), 1, true, streams);
     }
@@ -123,9 +125,6 @@ public:
         m_s.note("end_of_phase");
         mux_select(0, 7, streams);
     }
-
-private:
-    SUBSCRIPTION m_s;
 };
 
 // The block of each atom, by name; counts the questions.
