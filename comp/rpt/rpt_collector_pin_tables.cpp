@@ -157,9 +157,7 @@ std::string location_assigned_by_cell(CDB_ATOM_NODE* atom) {
     RPT_CHECK(prf_oterm != 0);
     const HDB_INSTANCE_NAME* prf_oterm_iname = prf_oterm->get_instance_name();
     RPT_CHECK(prf_oterm_iname != 0);
-    const bool user = HDB_LOCATION_OPTION::get_option(atom_iname) != nullptr ||
-                      HDB_LOCATION_OPTION::get_option(prf_oterm_iname) != nullptr;
-    return user ? RDB_USER : RDB_FITTER;
+    return cdb_atom_get_location_assignment(atom) != nullptr ? RDB_USER : RDB_FITTER;
 }
 
 void termination_titles(PIN_TABLE& t, ROW& header) {

@@ -1,6 +1,8 @@
 #include "atomnet/cdb_atom_pin_facts.h"
 
 #include "atomnet/cdb_atom_node.h"
+#include "atomnet/cdb_atom_term.h"
+#include "hierbase/hdb_instance_name.h"
 #include "standin/standin_reset.h"
 
 #include <memory>
@@ -79,6 +81,15 @@ CDB_ATOM_OTERM* cdb_atom_get_primary_oterm(const CDB_ATOM_NODE* atom) {
     if (facts.primary == nullptr)
         facts.primary = std::make_unique<CDB_ATOM_OTERM>(const_cast<CDB_ATOM_NODE*>(atom), DB_DATA_OUT);
     return facts.primary.get();
+}
+
+const HDB_LOCATION_OPTION* cdb_atom_get_location_assignment(const CDB_ATOM_NODE* atom) {
+    if (atom == nullptr)
+        return nullptr;
+    if (const HDB_LOCATION_OPTION* own = HDB_LOCATION_OPTION::get_option(atom->get_instance_name()))
+        return own;
+    const CDB_ATOM_OTERM* primary = cdb_atom_get_primary_oterm(atom);
+    return HDB_LOCATION_OPTION::get_option(primary->get_instance_name());
 }
 
 bool cdb_atom_is_slow_slew_rate(const CDB_ATOM_NODE* atom) {

@@ -11,6 +11,7 @@
 
 class CDB_ATOM_NODE;
 class CDB_ATOM_OTERM;
+class HDB_LOCATION_OPTION;
 
 PLATFORM_EXPORT bool cdb_atom_is_used_as_input(const CDB_ATOM_NODE* atom);
 PLATFORM_EXPORT bool cdb_atom_is_used_as_output(const CDB_ATOM_NODE* atom);
@@ -20,6 +21,10 @@ PLATFORM_EXPORT bool cdb_atom_is_bidir(const CDB_ATOM_NODE* atom);
 // own (port DB_DATA_OUT) that drives nothing and is not listed among its outputs; it is made on the
 // first ask and named as the atom is. Null for a null atom.
 PLATFORM_EXPORT CDB_ATOM_OTERM* cdb_atom_get_primary_oterm(const CDB_ATOM_NODE* atom);
+
+// The atom's location assignment: the location option of its instance name, else of its primary
+// output's name; null when neither has one (or the atom is null).
+PLATFORM_EXPORT const HDB_LOCATION_OPTION* cdb_atom_get_location_assignment(const CDB_ATOM_NODE* atom);
 
 PLATFORM_EXPORT bool cdb_atom_is_slow_slew_rate(const CDB_ATOM_NODE* atom);
 PLATFORM_EXPORT void cdb_atom_set_slow_slew_rate(const CDB_ATOM_NODE* atom, bool slow);

@@ -1,20 +1,78 @@
 #include "placeengine/fmain_placer.h"
 
 #include "atomnet/cdb_atom_netlist.h"
+#include "atomnet/cdb_atom_pin_facts.h"
+#include "atomnet/cdb_atom_term.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_facade.h"
 #include "devicebase/dev_device.h"
+#include "devicebase/dev_die_info.h"
+#include "devicebase/dev_location.h"
+#include "devicebase/dev_pad_info.h"
 #include "devicectl/dmgr_utility.h"
+#include "devicetext/dev_strings.h"
+#include "hierbase/hdb_option.h"
 #include "msgcore/msg_post.h"
+#include "routenet/cdb_re_netlist.h"
 #include "standin/standin_call_log.h"
 #include "standin/standin_reset.h"
 #include "zen_long_sys.h"
 
+#include <cstdarg>
+#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
 
 namespace {
+
+// ---- messages ----
+
+const unsigned s_msg_ids[] = {FMAIN_MSG_NO_SUCH_LOCATION, FMAIN_MSG_LOCATION_TAKEN, FMAIN_MSG_ELEMENT_FULL,
+                              FMAIN_MSG_NOTHING_TO_PLACE};
+const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
+                                     MSG_POST_TYPE_ERROR};
+static_assert(std::size(s_msg_ids) == std::size(s_msg_types), "one post type per id");
+const MSG_ID_REGISTRAR s_msg_registrar(s_msg_ids, s_msg_types, std::size(s_msg_ids));
+
+void post_error(unsigned id, const char* literal, ...) {
+    MSG_E msg;
+    va_list args;
+    va_start(args, literal);
+    msg.vfill_args(literal, args);
+    va_end(args);
+    msg.set_id(id);
+    msg.post();
+}
+
+void post_no_such_location(const std::string& atom, const std::string& location, const char* part) {
+    post_error(FMAIN_MSG_NO_SUCH_LOCATION,
+               "Can't place %1!s! at location %2!s! -- part %3!s! has no such location for "
+               "it/EFMAIN_NO_SUCH_LOCATION",
+               atom.c_str(), location.c_str(), part);
+}
+
+void post_location_taken(const std::string& atom, const std::string& location, const std::string& other) {
+    post_error(FMAIN_MSG_LOCATION_TAKEN,
+               "Can't place %1!s! at location %2!s! -- the location is already taken by "
+               "%3!s!/EFMAIN_LOCATION_TAKEN",
+               atom.c_str(), location.c_str(), other.c_str());
+}
+
+void post_element_full(const char* part, int needed, const char* element, int available) {
+    post_error(FMAIN_MSG_ELEMENT_FULL,
+               "Can't fit the design into part %1!s! -- it needs %2!d! %3!s! instance(s), but the part has "
+               "%4!d!/EFMAIN_ELEMENT_FULL",
+               part, needed, element, available);
+}
+
+void post_nothing_to_place() {
+    post_error(
+        FMAIN_MSG_NOTHING_TO_PLACE,
+        "Can't place the design -- there is no atom netlist or no selected device/EFMAIN_NOTHING_TO_PLACE");
+}
+
+// ---- state ----
 
 struct FMAIN_STATE {
     bool fails = false;
@@ -36,34 +94,14 @@ void reset_fmain() {
 
 const bool s_reset_registered = standin_register_reset("placeengine", reset_fmain);
 
-// The free instances of the die, taken in die order per element kind.
-class FMAIN_SITES {
-public:
-    explicit FMAIN_SITES(const DEV_DIE_INFO* die) : m_die(die) {}
-
-    void mark_used(ulong32 gid) { m_used.insert(gid); }
-
-    // A free gid of the element, or ZEN_ALL_ONES.
-    ulong32 take(int element) {
-        ulong32 count = m_die->get_number_of_elements(element);
-        ulong32& next = m_next[element];
-        for (; next < count; ++next) {
-            ulong32 gid = m_die->get_global_id(element, next);
-            if (m_used.insert(gid).second)
-                return gid;
-        }
-        return ZEN_ALL_ONES;
-    }
-
-private:
-    const DEV_DIE_INFO* m_die;
-    std::set<ulong32> m_used;
-    std::map<int, ulong32> m_next;
-};
+// ---- placement ----
 
 // Element kinds of the device database.
 constexpr int ELEMENT_USER_IO = 163;
 constexpr int ELEMENT_PLL = 50;
+
+// Package pins are assigned as "PIN_<pin name>".
+const std::string PIN_PREFIX = "PIN_";
 
 int fitting_element(const CDB_ATOM_NODE* atom) {
     if (atom->is_pin())
@@ -73,34 +111,197 @@ int fitting_element(const CDB_ATOM_NODE* atom) {
     return atom->get_device_element() != DEV_ELEMENT_INVALID ? atom->get_device_element() : DEV_ELEMENT_LE;
 }
 
-bool place(CMP_FACADE* facade, unsigned* placed) {
-    CDB_CHIP_DB_ENTRY* chip = facade != nullptr ? facade->get_chip_entry() : nullptr;
-    CDB_ATOM_NETLIST* netlist = chip != nullptr ? chip->get_atom_netlist() : nullptr;
-    DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
-    const DEV_DIE_INFO* die = device != nullptr ? device->get_die_info() : nullptr;
-    if (netlist == nullptr || die == nullptr)
-        return false;
+std::string atom_text(const CDB_ATOM_NODE* atom) {
+    return !atom->get_string_hpath().empty() ? atom->get_string_hpath() : atom->get_name();
+}
+
+// The gid a location name stands for on the device, when it is an instance of the element;
+// ZEN_ALL_ONES otherwise.
+ulong32 resolve_location(const DEV_DEVICE& device, const std::string& name, int element) {
+    const DEV_DIE_INFO* die = device.get_die_info();
+    ulong32 gid = ZEN_ALL_ONES;
+    if (name.compare(0, PIN_PREFIX.size(), PIN_PREFIX) == 0) {
+        const DEV_PKG_INFO* package = device.get_pkg_info();
+        const DEV_PAD_INFO* pads = device.get_pad_info();
+        ulong32 pin = package != nullptr ? package->get_pin_id_by_string(name.substr(PIN_PREFIX.size()))
+                                         : DEV_ILLEGAL_PIN_ID;
+        if (pin != DEV_ILLEGAL_PIN_ID && pads != nullptr && !package->get_list_of_pad_ids(pin).empty()) {
+            const DEV_PAD* pad = pads->get_pad(package->get_list_of_pad_ids(pin).front());
+            gid = pad != nullptr ? pad->get_global_id() : ZEN_ALL_ONES;
+        }
+    } else {
+        DEV_LOCATION loc;
+        if (die->decode_location_name(name, loc, true))
+            gid = die->get_global_id(loc, element);
+    }
+    if (gid == DEV_ILLEGAL_GLOBAL_ID || static_cast<int>(die->get_element_enum(gid)) != element)
+        return ZEN_ALL_ONES;
+    return gid;
+}
+
+// The free instances of the die, taken in die order per element kind.
+class FMAIN_SITES {
+public:
+    explicit FMAIN_SITES(const DEV_DIE_INFO* die) : m_die(die) {}
+
+    // The atom that holds the gid, or null; claim() records a holder.
+    const CDB_ATOM_NODE* holder(ulong32 gid) const {
+        auto it = m_used.find(gid);
+        return it != m_used.end() ? it->second : nullptr;
+    }
+    void claim(ulong32 gid, const CDB_ATOM_NODE* atom) { m_used.emplace(gid, atom); }
+
+    // A free gid of the element for the atom, or ZEN_ALL_ONES.
+    ulong32 take(int element, const CDB_ATOM_NODE* atom) {
+        ulong32 count = m_die->get_number_of_elements(element);
+        ulong32& next = m_next[element];
+        for (; next < count; ++next) {
+            ulong32 gid = m_die->get_global_id(element, next);
+            if (m_used.emplace(gid, atom).second)
+                return gid;
+        }
+        return ZEN_ALL_ONES;
+    }
+
+private:
+    const DEV_DIE_INFO* m_die;
+    std::map<ulong32, const CDB_ATOM_NODE*> m_used;
+    std::map<int, ulong32> m_next;
+};
+
+using MOVES = std::vector<std::pair<CDB_ATOM_NODE*, ulong32>>;
+
+// Decides every location; false (with the faults posted) when the design cannot be placed.
+bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, MOVES* moves) {
+    const DEV_DIE_INFO* die = device.get_die_info();
+    const char* part = dstr_get_user_string(device.get_part_enum());
     FMAIN_SITES sites(die);
-    for (CDB_ATOM_NODE* atom : netlist->get_node_list())
-        if (atom != nullptr && atom->get_location_index() != ZEN_ALL_ONES)
-            sites.mark_used(atom->get_location_index());
-    // Decide every location first, so a failed run leaves the netlist as it was.
-    std::vector<std::pair<CDB_ATOM_NODE*, ulong32>> moves;
-    for (CDB_ATOM_NODE* atom : netlist->get_node_list()) {
-        if (atom == nullptr || atom->get_location_index() != ZEN_ALL_ONES)
+    bool ok = true;
+
+    // Placed atoms without an assignment keep their sites.
+    for (CDB_ATOM_NODE* atom : netlist.get_node_list())
+        if (atom != nullptr && atom->get_location_index() != ZEN_ALL_ONES &&
+            cdb_atom_get_location_assignment(atom) == nullptr)
+            sites.claim(atom->get_location_index(), atom);
+    // Then every assigned atom takes its location, before any free site is handed out.
+    std::set<const CDB_ATOM_NODE*> assigned;
+    for (CDB_ATOM_NODE* atom : netlist.get_node_list()) {
+        const HDB_LOCATION_OPTION* location =
+            atom != nullptr ? cdb_atom_get_location_assignment(atom) : nullptr;
+        if (location == nullptr)
+            continue;
+        assigned.insert(atom);
+        ulong32 gid = resolve_location(device, location->get_value(), fitting_element(atom));
+        if (gid == ZEN_ALL_ONES) {
+            post_no_such_location(atom_text(atom), location->get_value(), part);
+            ok = false;
+        } else if (const CDB_ATOM_NODE* other = sites.holder(gid)) {
+            post_location_taken(atom_text(atom), location->get_value(), atom_text(other));
+            ok = false;
+        } else {
+            sites.claim(gid, atom);
+            if (atom->get_location_index() != gid)
+                moves->emplace_back(atom, gid);
+        }
+    }
+    std::map<int, int> needed;
+    for (CDB_ATOM_NODE* atom : netlist.get_node_list())
+        if (atom != nullptr)
+            ++needed[fitting_element(atom)];
+    std::set<int> full;
+    for (CDB_ATOM_NODE* atom : netlist.get_node_list()) {
+        if (atom == nullptr || assigned.count(atom) != 0 || atom->get_location_index() != ZEN_ALL_ONES)
             continue;
         int element = fitting_element(atom);
         // A die without sites of that kind (the stand-in dies model the periphery only) leaves the atom
-        // where it is; a die whose sites ran out does not fit the design.
+        // where it is.
         if (die->get_number_of_elements(element) == 0)
             continue;
-        ulong32 gid = sites.take(element);
-        if (gid == ZEN_ALL_ONES)
-            return false;
-        moves.emplace_back(atom, gid);
+        ulong32 gid = sites.take(element, atom);
+        if (gid != ZEN_ALL_ONES) {
+            moves->emplace_back(atom, gid);
+        } else if (full.insert(element).second) {
+            post_element_full(part, needed[element],
+                              dstr_get_user_string(static_cast<DEV_ELEMENT_ENUM>(element)),
+                              static_cast<int>(die->get_number_of_elements(element)));
+            ok = false;
+        }
     }
+    return ok;
+}
+
+// ---- routing ----
+
+// The atom's routing element, at its site, with a routing term at each place where the atom has one.
+CDB_RE_NODE* routing_element(CDB_RE_NETLIST& routing, CDB_ATOM_NODE* atom) {
+    CDB_RE_NODE* node = atom->get_routing_element();
+    if (node == nullptr) {
+        node = new CDB_RE_NODE(static_cast<CDB_RE_TYPE>(fitting_element(atom)), atom->get_location_index());
+        routing.add_node(node);
+        node->set_atom(atom);
+    }
+    for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
+        const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
+        if (iterm == nullptr || node->get_input_term(place) != nullptr)
+            continue;
+        auto* re_iterm = new CDB_RE_ITERM_IMPL(node, iterm->get_port_type());
+        re_iterm->set_literal_index(iterm->get_literal_index());
+        node->set_input_term(re_iterm, place);
+    }
+    for (unsigned place = node->get_number_of_oterms(); place < atom->get_number_of_oterms(); ++place) {
+        const CDB_ATOM_OTERM* oterm = atom->get_output_term(place);
+        node->add_output_term(oterm != nullptr ? oterm->get_port_type() : DB_MAX_OUTPUT_PORT_TYPE)
+            ->set_literal_index(oterm != nullptr ? oterm->get_literal_index() : 0);
+    }
+    return node;
+}
+
+void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& moves) {
+    CDB_RE_NETLIST* routing = chip.get_re_netlist();
+    if (routing == nullptr) {
+        routing = new CDB_RE_NETLIST;
+        routing->set_associated_atom_netlist(&netlist);
+        chip.set_re_netlist(routing);
+    }
+    // A moved atom's routing element stands at its old site.
     for (const auto& move : moves)
-        move.first->set_location(move.second, die->get_element_enum(move.second));
+        delete move.first->get_routing_element();
+    for (CDB_ATOM_NODE* atom : netlist.get_node_list())
+        if (atom != nullptr)
+            routing_element(*routing, atom);
+    for (CDB_ATOM_NODE* atom : netlist.get_node_list()) {
+        if (atom == nullptr)
+            continue;
+        for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
+            const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
+            CDB_RE_OBJECT* re_iterm = iterm != nullptr ? iterm->get_equivalent_re_iterm() : nullptr;
+            if (re_iterm == nullptr || re_iterm->is_connected())
+                continue;
+            if (iterm->get_source() != nullptr)
+                re_iterm->set_source(iterm->get_source()->get_equivalent_re_oterm());
+            else if (iterm->is_vcc())
+                re_iterm->set_vcc();
+            else if (iterm->is_gnd())
+                re_iterm->set_gnd();
+            re_iterm->set_inverted(iterm->is_inverted());
+        }
+    }
+}
+
+bool place_and_route(CMP_FACADE* facade, unsigned* placed) {
+    CDB_CHIP_DB_ENTRY* chip = facade != nullptr ? facade->get_chip_entry() : nullptr;
+    CDB_ATOM_NETLIST* netlist = chip != nullptr ? chip->get_atom_netlist() : nullptr;
+    DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
+    if (netlist == nullptr || device == nullptr || device->get_die_info() == nullptr) {
+        post_nothing_to_place();
+        return false;
+    }
+    MOVES moves;
+    if (!decide(*netlist, *device, &moves))
+        return false;
+    for (const auto& move : moves)
+        move.first->set_location(move.second, device->get_die_info()->get_element_enum(move.second));
+    route(*chip, *netlist, moves);
     *placed = static_cast<unsigned>(moves.size());
     return true;
 }
@@ -109,7 +310,7 @@ bool place(CMP_FACADE* facade, unsigned* placed) {
 
 bool fmain_start(CMP_FACADE* facade) {
     unsigned placed = 0;
-    bool ok = !state().fails && place(facade, &placed);
+    bool ok = !state().fails && place_and_route(facade, &placed);
     std::string line = "fmain_start " + std::to_string(placed) + " " + (ok ? "1" : "0");
     call_log().add(line);
     msg_local_debug("FMAIN", 3, "%s", line.c_str());

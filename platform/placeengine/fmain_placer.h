@@ -1,12 +1,23 @@
 // The fitter engine of the single-command flow: places and routes the facade's design.
 //
-// The stand-in is a simple placer of its own: it gives every unplaced atom of the chip entry's atom
-// netlist a free instance, in die order, of its fitting element on the current device's die
-// (DMGR_UTILITY::get_current_device): pins a user I/O, PLLs a PLL, other atoms their device element or
-// else a logic element. An atom whose element the die has no instances of at all stays unplaced (the
-// stand-in dies model the periphery only); placed atoms keep their locations. It fails, placing
-// nothing, without a facade, chip entry, atom netlist or current device, when the instances of an
-// element run out, or when a test asks for it.
+// The stand-in is a simple placer of its own, on the chip entry's atom netlist and the current device
+// (DMGR_UTILITY::get_current_device):
+// - an atom with a location assignment (cdb_atom_get_location_assignment) goes to that location: a
+//   package pin "PIN_<pin name>" or a die location name, which must be an instance of the atom's fitting
+//   element (pins a user I/O, PLLs a PLL, other atoms their device element or else a logic element);
+// - every other unplaced atom takes a free instance of its fitting element in die order; an atom whose
+//   element the die has no instances of at all stays unplaced (the stand-in dies model the periphery
+//   only); placed atoms keep their locations.
+// Every location is decided before any atom moves: a location the part does not have, one that two atoms
+// claim, or an element whose instances run out posts an error (FMAIN_MSG_*) naming the atom or element,
+// and the run fails with nothing moved. So does a run without a facade, chip entry, atom netlist or
+// current device, and a run a test asks to fail (silently).
+//
+// After placement the engine routes: every atom without a routing element (and every atom it moved) gets
+// one in the chip entry's routing netlist, at the atom's site, with a routing input and output at each
+// place where the atom has one, and every connection (or constant) of the atom netlist not yet routed is
+// linked from the driver's routing output to the routing input. Routing that exists is kept, so a later
+// run on the fitted netlist finds it whole.
 #pragma once
 
 #include "platform_export.h"
@@ -15,6 +26,14 @@
 #include <vector>
 
 class CMP_FACADE;
+
+// The engine's message ids, a range of their own (170000-170099).
+enum FMAIN_MSG_ID : unsigned {
+    FMAIN_MSG_NO_SUCH_LOCATION = 170000,
+    FMAIN_MSG_LOCATION_TAKEN = 170001,
+    FMAIN_MSG_ELEMENT_FULL = 170002,
+    FMAIN_MSG_NOTHING_TO_PLACE = 170003,
+};
 
 PLATFORM_EXPORT bool fmain_start(CMP_FACADE* facade);
 

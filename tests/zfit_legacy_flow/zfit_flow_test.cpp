@@ -1,6 +1,8 @@
 // The road of run_legacy_fitter_flow on the shipped sample project.
 #include "zen_test.h"
 
+#include <nlohmann/json.hpp>
+
 #include "zfit_flow_fixture.h"
 #include "zfit_framework.h"
 #include "zfit_legacy_flow.h"
@@ -20,6 +22,7 @@
 #include "gencore/gen_env.h"
 #include "gencore/gen_profile.h"
 #include "hierbase/hdb_call_log.h"
+#include "hierbase/hdb_instance_name.h"
 #include "hierbase/hdb_option.h"
 #include "hierbase/hdb_section.h"
 #include "keyvaluebase/idb_database.h"
@@ -42,6 +45,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -195,6 +199,62 @@ TEST_F(ZFIT_FLOW_TEST, the_sample_fits_with_every_stage_in_order) {
     EXPECT_TRUE(std::ifstream(output + ".rpt").good());
     EXPECT_TRUE(std::ifstream(output + ".json").good());
     EXPECT_TRUE(has(lines, "amm_destroy"));
+}
+
+// The cells of the pin's row under the titles, in every pin table of the JSON report.
+void find_pin_rows(const nlohmann::json& node, const std::string& pin,
+                   std::vector<std::map<std::string, std::string>>* rows) {
+    if (node.is_object() && node.contains("rows") && !node["rows"].empty() &&
+        node["rows"][0][0] == "Pin Name") {
+        const nlohmann::json& titles = node["rows"][0];
+        for (const nlohmann::json& row : node["rows"]) {
+            if (row[0] != pin)
+                continue;
+            std::map<std::string, std::string> cells;
+            for (size_t i = 0; i < row.size() && i < titles.size(); ++i)
+                cells[titles[i]] = row[i];
+            rows->push_back(cells);
+        }
+    }
+    if (node.is_structured())
+        for (const nlohmann::json& child : node)
+            find_pin_rows(child, pin, rows);
+}
+
+TEST_F(ZFIT_FLOW_TEST, the_sample_report_shows_its_pins_at_their_assigned_locations) {
+    ASSERT_EQ(run(), 0);
+    const nlohmann::json report =
+        nlohmann::json::parse(read_file(m_project->get_output_folder() + "/sample.fit.json"));
+    for (const auto& pin : std::vector<std::pair<std::string, std::string>>{{"clk", "A1"}, {"dout", "A8"}}) {
+        std::vector<std::map<std::string, std::string>> rows;
+        find_pin_rows(report, pin.first, &rows);
+        ASSERT_EQ(rows.size(), 1u) << pin.first;
+        EXPECT_EQ(rows[0]["Pin #"], pin.second) << pin.first;
+        EXPECT_EQ(rows[0]["Location Assigned By"], "User") << pin.first;
+    }
+}
+
+TEST_F(ZFIT_FLOW_TEST, a_location_the_part_lacks_fails_the_run_with_the_placer_message) {
+    hdb_find_instance_name("top|dout")
+        ->set_location_option(static_cast<ACF_VARIABLE_TYPE_ENUM>(200), "PIN_Z99");
+    EXPECT_EQ(run(), 1);
+    EXPECT_TRUE(has(debug_texts(), "Work failed!"));
+    auto post = std::find_if(MSG_LOG::posts().begin(), MSG_LOG::posts().end(),
+                             [](const MSG_LOG_ENTRY& e) { return e.id == FMAIN_MSG_NO_SUCH_LOCATION; });
+    ASSERT_NE(post, MSG_LOG::posts().end());
+    EXPECT_EQ(post->text,
+              "Can't place top|dout at location PIN_Z99 -- part SU10F256C6 has no such location for it");
+}
+
+TEST_F(ZFIT_FLOW_TEST, a_second_run_in_eco_mode_takes_the_reuse_road_on_the_fitted_netlist) {
+    ASSERT_EQ(run(), 0);
+    options().m_fitter_eco = true;
+    options().m_eco_allow_no_changes = true;
+    EXPECT_EQ(run(), 0);
+    std::vector<unsigned> ids = zen_test::posted_ids();
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), 11745u), ids.end());
+    EXPECT_TRUE(has(debug_texts(), "Incremental compilation will use part, SU10F256C6"));
+    EXPECT_TRUE(has(debug_texts(), "fmain_start 0 1"));
 }
 
 TEST_F(ZFIT_FLOW_TEST, the_stages_drive_the_outside_databases_in_order) {
@@ -640,7 +700,8 @@ TEST_F(ZFIT_FLOW_TEST, the_placer_fills_free_sites_in_die_order_and_fails_withou
     ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_MANAGER().get_part_enum_by_string("SU10F256C6")));
     const DEV_DIE_INFO* die = DMGR_UTILITY::get_current_device()->get_die_info();
     CDB_ATOM_NETLIST* netlist = m_project->get_atom_netlist();
-    CDB_ATOM_NODE* kept = netlist->get_input_nodes().front();
+    // rst_n has no location assignment.
+    CDB_ATOM_NODE* kept = netlist->find_node_by_name("rst_n");
     ulong32 kept_site = die->get_global_id(163, 1);
     kept->set_location(kept_site, static_cast<DEV_ELEMENT_ENUM>(163));
 
@@ -656,7 +717,7 @@ TEST_F(ZFIT_FLOW_TEST, the_placer_fills_free_sites_in_die_order_and_fails_withou
                   atom->is_pin() ? 163 : 50);
         EXPECT_TRUE(sites.insert(atom->get_location_index()).second) << atom->get_name();
     }
-    // The next pin takes the first free user I/O: site 0 is free, site 1 is the kept pin's.
+    // The next pin takes a free user I/O.
     CDB_ATOM_NODE* extra = new CDB_ATOM_NODE(static_cast<CDB_ATOM_TYPE>(5), "extra");
     netlist->add_input_node(extra);
     ASSERT_TRUE(fmain_start(m_project->get_facade()));

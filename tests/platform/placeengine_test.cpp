@@ -1,0 +1,224 @@
+// The stand-in placer: location assignments, placement faults and the routing netlist it leaves.
+#include "zen_test.h"
+
+#include "atomnet/cdb_atom_netlist.h"
+#include "atomnet/cdb_atom_term.h"
+#include "chipentry/cdb_chip_db_entry.h"
+#include "compframe/cmp_project.h"
+#include "devicebase/dev_device.h"
+#include "devicebase/dev_die_info.h"
+#include "devicebase/dev_part_manager.h"
+#include "devicectl/dmgr_utility.h"
+#include "hierbase/hdb_instance_name.h"
+#include "placeengine/fmain_placer.h"
+#include "routenet/cdb_re_netlist.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// SU10F256C6: user I/Os 1000-1007 (pins A1-A8) and PLLs 2000-2001 (PLL_1, PLL_2) in die order.
+const char* const PROJECT = R"({
+  "format": 1,
+  "revision": "t",
+  "chip": {"name": "t", "family": 8, "device": "AUTO"},
+  "atoms": [
+    {"id": 1, "type": "CDB_ATOM_PIN", "name": "a", "hpath": "top|a", "pin": "input"},
+    {"id": 2, "type": "CDB_ATOM_PIN", "name": "b", "hpath": "top|b", "pin": "input"},
+    {"id": 3, "type": "CDB_ATOM_LCELL_COMB", "name": "c", "hpath": "top|c"},
+    {"id": 4, "type": "CDB_ATOM_PIN", "name": "q", "hpath": "top|q", "pin": "output"},
+    {"id": 5, "type": "CDB_ATOM_PLL", "name": "p", "hpath": "top|p"}
+  ],
+  "connections": [
+    {"from": [1, 3, 0], "to": [3, 0, 0]},
+    {"from": [2, 3, 0], "to": [3, 3, 0], "inverted": true},
+    {"const": "vcc", "to": [3, 2, 0]},
+    {"from": [3, 9, 0], "to": [4, 19, 0]},
+    {"from": [1, 3, 0], "to": [5, 22, 0]}
+  ]
+})";
+
+const ACF_VARIABLE_TYPE_ENUM LOCATION_VARIABLE = static_cast<ACF_VARIABLE_TYPE_ENUM>(200);
+
+class PlaceengineTest : public zen_test::STANDIN_TEST {
+protected:
+    void SetUp() override {
+        STANDIN_TEST::SetUp();
+        std::string error;
+        m_project = cmp_open_project_text(PROJECT, "", "placeengine_test_project", &error);
+        ASSERT_NE(m_project, nullptr) << error;
+        ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_MANAGER().get_part_enum_by_string("SU10F256C6")));
+    }
+
+    void TearDown() override {
+        m_project.reset();
+        STANDIN_TEST::TearDown();
+    }
+
+    CDB_ATOM_NODE* atom(const std::string& name) const {
+        return m_project->get_atom_netlist()->find_node_by_name(name);
+    }
+    static void assign(const std::string& path, const std::string& location) {
+        hdb_make_instance_name(path)->set_location_option(LOCATION_VARIABLE, location);
+    }
+    bool place() const { return fmain_start(m_project->get_facade()); }
+    std::vector<ulong32> locations() const {
+        std::vector<ulong32> gids;
+        for (const CDB_ATOM_NODE* node : m_project->get_atom_netlist()->get_node_list())
+            gids.push_back(node->get_location_index());
+        return gids;
+    }
+
+    std::unique_ptr<CMP_PROJECT> m_project;
+};
+
+TEST_F(PlaceengineTest, assigned_atoms_take_their_locations_and_the_others_fill_free_sites_in_die_order) {
+    assign("top|q", "PIN_A1");
+    assign("top|p", "PLL_2");
+    ASSERT_TRUE(place());
+    EXPECT_EQ(atom("q")->get_location_index(), 1000u);
+    EXPECT_EQ(atom("p")->get_location_index(), 2001u);
+    EXPECT_EQ(atom("a")->get_location_index(), 1001u);
+    EXPECT_EQ(atom("b")->get_location_index(), 1002u);
+    // The die models no logic elements: the cell stays unplaced.
+    EXPECT_EQ(atom("c")->get_location_index(), ZEN_ALL_ONES);
+    EXPECT_TRUE(zen_test::posted_ids().empty());
+}
+
+struct REFUSAL_CASE {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> assignments; // path, location
+    unsigned id;
+    const char* text;
+};
+
+void PrintTo(const REFUSAL_CASE& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PlaceengineRefusalTest : public PlaceengineTest, public ::testing::WithParamInterface<REFUSAL_CASE> {};
+
+TEST_P(PlaceengineRefusalTest, a_location_that_cannot_be_had_fails_the_placement_naming_atom_and_location) {
+    const REFUSAL_CASE& c = GetParam();
+    for (const auto& assignment : c.assignments)
+        assign(assignment.first, assignment.second);
+    const std::vector<ulong32> before = locations();
+
+    EXPECT_FALSE(place());
+    std::vector<MSG_LOG_ENTRY> posts = zen_test::take_posts();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].id, c.id);
+    EXPECT_EQ(posts[0].type, MSG_POST_TYPE_ERROR);
+    EXPECT_EQ(posts[0].text, c.text);
+    EXPECT_EQ(locations(), before);
+    EXPECT_FALSE(m_project->get_chip_entry()->get_re_netlist()->has_nodes());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CASES, PlaceengineRefusalTest,
+    ::testing::Values(
+        REFUSAL_CASE{"unknown_pin",
+                     {{"top|q", "PIN_Z99"}},
+                     FMAIN_MSG_NO_SUCH_LOCATION,
+                     "Can't place top|q at location PIN_Z99 -- part SU10F256C6 has no such location for it"},
+        REFUSAL_CASE{"pin_without_pad",
+                     {{"top|q", "PIN_VCC1"}},
+                     FMAIN_MSG_NO_SUCH_LOCATION,
+                     "Can't place top|q at location PIN_VCC1 -- part SU10F256C6 has no such location for it"},
+        REFUSAL_CASE{"site_of_another_kind",
+                     {{"top|q", "PLL_1"}},
+                     FMAIN_MSG_NO_SUCH_LOCATION,
+                     "Can't place top|q at location PLL_1 -- part SU10F256C6 has no such location for it"},
+        REFUSAL_CASE{"two_atoms_on_one_pin",
+                     {{"top|a", "PIN_A3"}, {"top|q", "PIN_A3"}},
+                     FMAIN_MSG_LOCATION_TAKEN,
+                     "Can't place top|q at location PIN_A3 -- the location is already taken by top|a"}),
+    [](const ::testing::TestParamInfo<REFUSAL_CASE>& info) { return info.param.name; });
+
+TEST_F(PlaceengineTest, an_atom_placed_earlier_keeps_its_site_against_a_later_assignment) {
+    atom("b")->set_location(1004, static_cast<DEV_ELEMENT_ENUM>(163));
+    assign("top|q", "PIN_A5");
+    EXPECT_FALSE(place());
+    std::vector<MSG_LOG_ENTRY> posts = zen_test::take_posts();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].text,
+              "Can't place top|q at location PIN_A5 -- the location is already taken by top|b");
+    EXPECT_EQ(atom("q")->get_location_index(), ZEN_ALL_ONES);
+}
+
+TEST_F(PlaceengineTest, running_out_of_instances_fails_with_the_element_and_both_counts) {
+    CDB_ATOM_NETLIST* netlist = m_project->get_atom_netlist();
+    for (int i = 0; i < 6; ++i)
+        netlist->add_input_node(
+            new CDB_ATOM_NODE(static_cast<CDB_ATOM_TYPE>(5), "extra" + std::to_string(i)));
+    const std::vector<ulong32> before = locations();
+
+    EXPECT_FALSE(place());
+    std::vector<MSG_LOG_ENTRY> posts = zen_test::take_posts();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].id, FMAIN_MSG_ELEMENT_FULL);
+    EXPECT_EQ(posts[0].text,
+              "Can't fit the design into part SU10F256C6 -- it needs 9 User I/O instance(s), but "
+              "the part has 8");
+    EXPECT_EQ(locations(), before);
+}
+
+TEST_F(PlaceengineTest, without_a_device_the_placement_fails_with_a_message) {
+    DMGR_UTILITY::destroy_device();
+    EXPECT_FALSE(place());
+    EXPECT_EQ(zen_test::posted_ids(), std::vector<unsigned>({FMAIN_MSG_NOTHING_TO_PLACE}));
+}
+
+// Every atom input that is connected has a routing input driven (or tied) the same way.
+void expect_routed(const CDB_ATOM_NETLIST& netlist) {
+    for (const CDB_ATOM_NODE* node : netlist.get_node_list()) {
+        const CDB_RE_NODE* re_node = node->get_routing_element();
+        ASSERT_NE(re_node, nullptr) << node->get_name();
+        EXPECT_EQ(re_node->get_global_id(), node->get_location_index()) << node->get_name();
+        for (unsigned place = 0; place < node->get_number_of_iterms(); ++place) {
+            const CDB_ATOM_ITERM* iterm = node->get_input_term(place);
+            const CDB_RE_OBJECT* re_iterm = iterm->get_equivalent_re_iterm();
+            ASSERT_NE(re_iterm, nullptr) << node->get_name() << " input " << place;
+            EXPECT_EQ(re_iterm->get_port_type(), iterm->get_port_type());
+            EXPECT_EQ(re_iterm->is_vcc(), iterm->is_vcc());
+            EXPECT_EQ(re_iterm->is_inverted(), iterm->is_inverted());
+            const CDB_RE_OBJECT* driver =
+                iterm->get_source() != nullptr ? iterm->get_source()->get_equivalent_re_oterm() : nullptr;
+            EXPECT_EQ(re_iterm->get_source(), driver) << node->get_name() << " input " << place;
+            if (iterm->get_source() != nullptr) {
+                EXPECT_NE(driver, nullptr);
+            }
+        }
+    }
+}
+
+TEST_F(PlaceengineTest, placement_routes_every_connection_and_a_later_run_keeps_the_routing) {
+    CDB_RE_NETLIST* routing = m_project->get_chip_entry()->get_re_netlist();
+    ASSERT_TRUE(place());
+    expect_routed(*m_project->get_atom_netlist());
+    EXPECT_EQ(routing->get_number_of_nodes(), 5u);
+
+    // A second run on the fitted netlist moves nothing and keeps every routing element.
+    std::vector<const CDB_RE_NODE*> elements;
+    for (const CDB_ATOM_NODE* node : m_project->get_atom_netlist()->get_node_list())
+        elements.push_back(node->get_routing_element());
+    ASSERT_TRUE(place());
+    EXPECT_EQ(fmain_get_call_log().back(), "fmain_start 0 1");
+    for (size_t i = 0; i < elements.size(); ++i)
+        EXPECT_EQ(m_project->get_atom_netlist()->get_node_list()[i]->get_routing_element(), elements[i]);
+
+    // An atom that is moved gets a routing element at its new site, still linked to its driver.
+    assign("top|q", "PIN_A8");
+    ASSERT_TRUE(place());
+    EXPECT_EQ(atom("q")->get_location_index(), 1007u);
+    expect_routed(*m_project->get_atom_netlist());
+
+    // A cleared routing netlist (a new part) is rebuilt whole.
+    routing->clear_all_data();
+    ASSERT_TRUE(place());
+    expect_routed(*m_project->get_atom_netlist());
+}
+
+} // namespace
