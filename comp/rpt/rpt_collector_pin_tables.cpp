@@ -1,6 +1,6 @@
 // Input, output and bidirectional pin tables, delay chain summary and pad-to-core fan-out.
-#include "rpt_check.h"
 #include "rpt_collector.h"
+#include "rpt_check.h"
 #include "rpt_manager.h"
 #include "rpt_pin_attributes.h"
 #include "rpt_pin_tables.h"

@@ -130,7 +130,11 @@ TEST_F(CONTEXT_TEST, ChipModelDestroyedWithItsMapsShowsNoFault) {
     model->add_gid_map(LAB, {500, 300});
     model->add_index_conversion_map(LAB, MLAB, model->conversion({{0, 4}}));
     model->add_index_conversion_map(MLAB, LAB, model->conversion({{4, 0}}));
+    auto* refused = model->conversion({{0, 9}});
+    model->add_index_conversion_map(LAB, MLAB, refused);
     delete model;
+    EXPECT_EQ(refused->at(0), 9); // not taken over: it outlives the model
+    delete refused;
     EXPECT_TRUE(MSG_LOG::continued_internal_errors().empty());
 }
 
