@@ -278,11 +278,16 @@ void ASM_BITFIELD::restore_cram_set_array(std::vector<unsigned char>* cached, bo
             __FILE__, __LINE__);
     if (cached == m_cram_set_array)
         return; // already installed: freeing the current array would free `cached`
+    // set_bits and get_bit bound CRAM addresses by the set array: it must cover the image exactly.
+    const bool size_differs =
+        (merge && m_cram_set_array != nullptr && cached->size() != m_cram_set_array->size()) ||
+        (m_pgmio_bitfield != nullptr &&
+         cached->size() != PGMIO_BITFIELD::byte_size(m_pgmio_bitfield->get_bit_size()));
+    if (size_differs)
+        MSG_INTERNAL_ERROR::report(
+            "Unable to restore CRAM set bit information from cache: invalid cached data size", MODULE_TAG,
+            __FILE__, __LINE__);
     if (merge && m_cram_set_array != nullptr) {
-        if (cached->size() != m_cram_set_array->size())
-            MSG_INTERNAL_ERROR::report(
-                "Unable to restore CRAM set bit information from cache: invalid cached data size", MODULE_TAG,
-                __FILE__, __LINE__);
         for (std::size_t i = 0; i < cached->size(); ++i)
             (*cached)[i] |= (*m_cram_set_array)[i];
     }

@@ -10,29 +10,37 @@ const char* const TAG = "ASMCC";
 } // namespace
 
 ASMCC_CHIP_MODEL::~ASMCC_CHIP_MODEL() {
-    for (auto& entry : m_gidmap_block_cache) {
-        GID_MAP* gid_map = entry.second;
-        ZEN_CHECK(gid_map != NULL, TAG);
-        delete gid_map;
-    }
-    m_gidmap_block_cache.clear();
-    for (auto& entry : m_conversion_map_cache) {
-        CONVERSION_MAP_CACHE* conv_map_cache = entry.second;
-        ZEN_CHECK(conv_map_cache != NULL, TAG);
-        for (auto& inner : *conv_map_cache) {
-            INDEX_CONVERSION_MAP* conv_map = inner.second;
-            ZEN_CHECK(conv_map != NULL, TAG);
-            delete conv_map;
+    // Frees the maps up to the first null entry and names that entry's check.
+    auto free_all = [this]() -> const char* {
+        for (auto& entry : m_gidmap_block_cache) {
+            if (entry.second == NULL)
+                return "gid_map != NULL";
+            delete entry.second;
         }
-        delete conv_map_cache;
-    }
-    m_conversion_map_cache.clear();
-    for (auto& entry : m_block_info_map) {
-        ASMCC_BLOCK_INFO* block_info = entry.second;
-        ZEN_CHECK(NULL != block_info, TAG);
-        delete block_info;
-    }
-    m_block_info_map.clear();
+        m_gidmap_block_cache.clear();
+        for (auto& entry : m_conversion_map_cache) {
+            CONVERSION_MAP_CACHE* conv_map_cache = entry.second;
+            if (conv_map_cache == NULL)
+                return "conv_map_cache != NULL";
+            for (auto& inner : *conv_map_cache) {
+                if (inner.second == NULL)
+                    return "conv_map != NULL";
+                delete inner.second;
+            }
+            delete conv_map_cache;
+        }
+        m_conversion_map_cache.clear();
+        for (auto& entry : m_block_info_map) {
+            if (NULL == entry.second)
+                return "NULL != block_info";
+            delete entry.second;
+        }
+        m_block_info_map.clear();
+        return nullptr;
+    };
+    // A destructor must not throw: the fault is reported and the process goes on.
+    if (const char* fault = free_all())
+        MSG_INTERNAL_ERROR::report_and_continue(fault, TAG, __FILE__, __LINE__);
 }
 
 long32 ASMCC_CHIP_MODEL::get_index(unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE type) const {
@@ -127,9 +135,8 @@ void ASMCC_CHIP_MODEL::add_index_conversion_map(ASMDB_ARCH_GROUP_BLOCK_TYPE from
         cache_iter = m_conversion_map_cache.emplace(from, new CONVERSION_MAP_CACHE).first;
     CONVERSION_MAP_CACHE* conv_map_cache = cache_iter->second;
     ZEN_CHECK(conv_map_cache != NULL, TAG);
-    // The map registered first for (from, to) stays; the refused one, handed over, is freed.
-    if (!conv_map_cache->emplace(to, conv_map).second)
-        delete conv_map;
+    // The map registered first for (from, to) stays; a refused map remains the caller's.
+    conv_map_cache->emplace(to, conv_map);
 }
 
 // Not built yet: the conversion computed by the assembler database.

@@ -17,23 +17,26 @@ const char* const MODULE_TAG = "ASMCC";
 ASMCC_SUBSPACE_CZAR::ASMCC_SUBSPACE_CZAR() {}
 
 ASMCC_SUBSPACE_CZAR::~ASMCC_SUBSPACE_CZAR() {
-    // A destructor cannot stop the run: a null entry is recorded and skipped.
-    for (auto& type_entry : m_subspaces) {
-        INDEX_MAP* index_map = type_entry.second;
-        if (index_map == nullptr) {
-            MSG_INTERNAL_ERROR::report_and_continue("index_map != NULL", MODULE_TAG, __FILE__, __LINE__);
-            continue;
+    // Frees the subspaces up to the first null entry and names that entry's check.
+    auto free_all = [this]() -> const char* {
+        for (auto& type_entry : m_subspaces) {
+            INDEX_MAP* index_map = type_entry.second;
+            if (index_map == nullptr)
+                return "index_map != NULL";
+            for (auto& index_entry : *index_map) {
+                if (index_entry.second == nullptr)
+                    return "asm_bitfield != NULL";
+                delete index_entry.second;
+            }
+            index_map->clear();
+            delete index_map;
         }
-        for (auto& index_entry : *index_map) {
-            if (index_entry.second == nullptr)
-                MSG_INTERNAL_ERROR::report_and_continue("asm_bitfield != NULL", MODULE_TAG, __FILE__,
-                                                        __LINE__);
-            delete index_entry.second;
-        }
-        index_map->clear();
-        delete index_map;
-    }
-    m_subspaces.clear();
+        m_subspaces.clear();
+        return nullptr;
+    };
+    // A destructor must not throw: the fault is reported and the process goes on.
+    if (const char* fault = free_all())
+        MSG_INTERNAL_ERROR::report_and_continue(fault, MODULE_TAG, __FILE__, __LINE__);
 }
 
 void ASMCC_SUBSPACE_CZAR::generate_new_subspace(ulong32 index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,

@@ -492,9 +492,8 @@ DEV_PART_ENUM MPP_DEV_SELECTOR_IMPL::select_auto_part(HDB_CHIP* hdb_chip, DEV_FA
             m_is_first_candidate = i == 0;
             if (m_netlist != nullptr)
                 part = test_device(devices[i].device, devices[i].parts);
-            // Without a netlist nothing can be tested: the largest device's first part stands. A largest
-            // device that was tested and does not fit is never taken, silent or not.
-            if (last && part == DEV_PART_INVALID && m_netlist == nullptr)
+            // Nothing fits, or nothing could be tested: a silent run takes the largest device's first part.
+            if (last && part == DEV_PART_INVALID && (m_silent || m_netlist == nullptr))
                 part = devices[i].parts.front();
         }
     }

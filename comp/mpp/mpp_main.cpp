@@ -74,7 +74,7 @@ ACF_VARIABLE_TYPE_ENUM var(int number) {
 }
 
 bool is_valid_external_family(DEV_FAMILY_ENUM family) {
-    return family > DEV_FAMILY_INVALID && family < DEV_FAMILY_GENERIC;
+    return family > DEV_FAMILY_INVALID && family <= DEV_FAMILY_GENERIC;
 }
 
 bool is_legacy_internal_family(DEV_FAMILY_ENUM family) {
@@ -183,7 +183,8 @@ void mpp_dump_selection_summary(CMP_FACADE* cmp, CDB_CHIP_DB_ENTRY* chip) {
         for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
             if (atom == nullptr)
                 continue;
-            if (atom->is_lcell())
+            // A logic cell is a whole cell or either half of a split one.
+            if (atom->is_lcell() || atom->is_lcell_comb() || atom->is_lcell_ff())
                 ++lcells;
             else if (atom->is_pin())
                 ++pins;

@@ -592,8 +592,7 @@ int rpt_add_pin_location_columns(CDB_ATOM_NETLIST* atom_netlist, std::vector<std
                 if (loc_desc != nullptr && loc_desc->is_valid_string_enum(2))
                     header.push_back(loc_desc->get_string_data(2));
                 else
-                    // No descriptor text: the location kind's own name ("X", "Y", "Sub-location").
-                    header.push_back(dstr_get_user_string(loc_enum));
+                    header.push_back(stl_sprintf("DEV_LOCATION_ENUM(%d)", static_cast<int>(loc_enum)));
                 ++col_created;
             }
         } else if (loc_enums.size() > static_cast<std::size_t>(col_created)) {

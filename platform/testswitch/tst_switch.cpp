@@ -1,5 +1,6 @@
 #include "testswitch/tst_switch.h"
 
+#include "settingsfile/cfg_settings.h"
 #include "standin/standin_reset.h"
 
 #include <map>
@@ -22,8 +23,10 @@ const bool s_reset_registered = standin_register_reset("testswitch", tst_reset);
 
 } // namespace
 
+// On when a test hook set it, or when the run's settings file switches it on.
 bool tst_is_regtest_mode() {
-    return state().regtest;
+    return state().regtest ||
+           (cfg_has_value(TST_REGTEST_MODE_SWITCH) && cfg_is_on(TST_REGTEST_MODE_SWITCH, false));
 }
 
 bool tst_get_value(const char* section, const char* key, std::string& value) {

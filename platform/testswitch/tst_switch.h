@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// The settings-file switch that turns regression-test mode on.
+constexpr const char* TST_REGTEST_MODE_SWITCH = "tst_regtest_mode";
+
 PLATFORM_EXPORT bool tst_is_regtest_mode();
 // Reads a key's value; false (value left empty) when the key does not exist.
 PLATFORM_EXPORT bool tst_get_value(const char* section, const char* key, std::string& value);

@@ -285,8 +285,15 @@ TEST_F(BITFIELD_TEST, RestoreRefusesMissingOrMissizedData) {
                           TAG);
     delete wrong_size;
 
-    // After an extraction there is nothing to merge with: any size is taken over.
-    delete bitfield->extract_cram_set_array();
+    // Without merge, and after an extraction, the size must still match the image.
+    for (bool merge : {false, true}) {
+        auto* too_large = new std::vector<unsigned char>(9, 0);
+        EXPECT_INTERNAL_ERROR(
+            bitfield->restore_cram_set_array(too_large, merge),
+            "Unable to restore CRAM set bit information from cache: invalid cached data size", TAG);
+        delete too_large;
+        delete bitfield->extract_cram_set_array();
+    }
     bitfield->restore_cram_set_array(new std::vector<unsigned char>(8, 0), true);
     std::vector<DB_BIT_SETTING> settings{{1, 1}};
     bitfield->set_bits(settings);

@@ -28,6 +28,7 @@ public:
             (*map)[gid] = index++;
         m_gidmap_block_cache[type] = map;
     }
+    void add_null_gid_map(ASMDB_ARCH_GROUP_BLOCK_TYPE type) { m_gidmap_block_cache[type] = nullptr; }
     INDEX_CONVERSION_MAP* conversion(std::initializer_list<std::pair<const long32, long32>> entries) {
         return new INDEX_CONVERSION_MAP(entries);
     }
@@ -111,12 +112,35 @@ TEST_F(CONTEXT_TEST, ChipModelConvertsOnlyThroughRegisteredMaps) {
     EXPECT_EQ(model.convert_index(2, LAB, MLAB), -1);
     EXPECT_EQ(model.convert_index(1, LAB, LAB), -1);
     EXPECT_EQ(model.convert_index(1, MLAB, LAB), -1);
-    // The first map for a pair stays in force.
-    model.add_index_conversion_map(LAB, MLAB, model.conversion({{1, 7}}));
+    // The first map for a pair stays in force; the refused one is still the caller's to free.
+    auto* refused = model.conversion({{1, 7}});
+    model.add_index_conversion_map(LAB, MLAB, refused);
     EXPECT_EQ(model.convert_index(1, LAB, MLAB), 6);
+    EXPECT_EQ(refused->at(1), 7);
+    delete refused;
     EXPECT_INTERNAL_ERROR(model.add_index_conversion_map(LAB, MLAB, nullptr), "conv_map != NULL", TAG);
     auto* map = model.conversion({});
     EXPECT_INTERNAL_ERROR(model.add_index_conversion_map(BLOCK_NO_TYPE, MLAB, map),
                           "from_blk_type != BLOCK_NO_TYPE", TAG);
     delete map;
+}
+
+TEST_F(CONTEXT_TEST, ChipModelDestroyedWithItsMapsShowsNoFault) {
+    auto* model = new TABLE_CHIP_MODEL;
+    model->add_gid_map(LAB, {500, 300});
+    model->add_index_conversion_map(LAB, MLAB, model->conversion({{0, 4}}));
+    model->add_index_conversion_map(MLAB, LAB, model->conversion({{4, 0}}));
+    auto* refused = model->conversion({{0, 9}});
+    model->add_index_conversion_map(LAB, MLAB, refused);
+    delete model;
+    EXPECT_EQ(refused->at(0), 9); // not taken over: it outlives the model
+    delete refused;
+    EXPECT_TRUE(MSG_LOG::continued_internal_errors().empty());
+}
+
+TEST_F(CONTEXT_TEST, ChipModelDestroyedWithANullMapReportsAndGoesOn) {
+    auto* model = new TABLE_CHIP_MODEL;
+    model->add_null_gid_map(LAB);
+    EXPECT_NO_THROW(delete model);
+    EXPECT_EQ(MSG_LOG::continued_internal_errors(), std::vector<std::string>{"gid_map != NULL"});
 }

@@ -162,3 +162,11 @@ TEST_F(SUBSPACE_TEST, SubspaceGroupWritesLandInItsSubspaceAndPrint) {
 }
 
 } // namespace
+
+TEST_F(SUBSPACE_TEST, DestroyingAtANullEntryReportsAndStops) {
+    auto* czar = new TEST_CZAR;
+    czar->m_subspaces[QUAD] = nullptr;
+    czar->m_subspaces[CHANNEL] = nullptr;
+    EXPECT_NO_THROW(delete czar);
+    EXPECT_EQ(MSG_LOG::continued_internal_errors(), std::vector<std::string>{"index_map != NULL"});
+}

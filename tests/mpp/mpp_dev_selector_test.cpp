@@ -203,7 +203,6 @@ TEST_F(MPP_SELECTOR_TEST, the_first_candidate_that_fits_is_chosen_smallest_first
 
 TEST_F(MPP_SELECTOR_TEST, resource_errors_come_only_for_the_largest_candidate_and_only_when_not_silent) {
     add_three_devices();
-    tst_set_value("General Section", "MPP_SELECTED_DEVICE", "old");
     project();
     require_les(4001);
     EXPECT_EQ(select(false), DEV_PART_INVALID);
@@ -212,16 +211,41 @@ TEST_F(MPP_SELECTOR_TEST, resource_errors_come_only_for_the_largest_candidate_an
     EXPECT_EQ(posts[0].text,
               "Design requires 4001 logic element resources -- too many to fit in 4000 available in the "
               "selected device or any device in the device family");
-    std::string value;
-    ASSERT_TRUE(tst_get_value("General Section", "MPP_SELECTED_DEVICE", value));
-    EXPECT_EQ(value, "DEV_DEVICE_INVALID");
 
-    // Silent: no resource error, and a part that does not fit is never handed back.
     project();
     require_les(4001);
-    EXPECT_EQ(select(true), DEV_PART_INVALID);
+    select(true);
     EXPECT_TRUE(has_debug_line("SILENT MODE - no error for logic element"));
-    EXPECT_EQ(ids_of(zen_test::take_posts()), std::vector<unsigned>{119003});
+}
+
+// When nothing fits, a silent run lets the largest device's first part (in part order) stand.
+TEST_F(MPP_SELECTOR_TEST, silent_selection_takes_the_largest_devices_first_part_when_nothing_fits) {
+    add_three_devices();
+    const DEV_PART_ENUM P4 = static_cast<DEV_PART_ENUM>(4);
+    add_part(P4, 3, 3000);
+    struct CASE {
+        bool silent;
+        long long les;
+        DEV_PART_ENUM part;
+        std::vector<unsigned> posts;
+        const char* test_value;
+    };
+    const CASE cases[] = {
+        {false, 4001, DEV_PART_INVALID, {119027, 119003}, "DEV_DEVICE_INVALID"},
+        {true, 4001, P4, {119004, 119005}, "D3"},
+        {true, 900, P1, {119004}, "D1"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.silent) + " " + std::to_string(c.les));
+        tst_set_value("General Section", "MPP_SELECTED_DEVICE", "old");
+        project();
+        require_les(c.les);
+        EXPECT_EQ(select(c.silent), c.part);
+        EXPECT_EQ(ids_of(zen_test::take_posts()), c.posts);
+        std::string value;
+        ASSERT_TRUE(tst_get_value("General Section", "MPP_SELECTED_DEVICE", value));
+        EXPECT_EQ(value, c.test_value);
+    }
 }
 
 TEST_F(MPP_SELECTOR_TEST, reduced_register_packing_halves_the_reserve_and_doubles_the_largest_offer) {
@@ -270,10 +294,10 @@ TEST_F(MPP_SELECTOR_TEST, design_wide_counts_beyond_32_bits_are_compared_exactly
         SCOPED_TRACE(c.les);
         project();
         require_les(c.les);
-        EXPECT_EQ(select(true), c.part);
+        EXPECT_EQ(select(), c.part);
         zen_test::take_posts();
     }
-    // Not silent: counts the detailed text cannot hold give the plain error.
+    // Counts the detailed text cannot hold give the plain error.
     project();
     require_les(3000000000LL);
     EXPECT_EQ(select(false), DEV_PART_INVALID);

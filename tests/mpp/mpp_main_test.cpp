@@ -160,30 +160,38 @@ TEST_F(MPP_START_TEST, a_failed_selection_writes_nothing_and_stops) {
     EXPECT_TRUE(bins_all_closed());
 }
 
-// 58 is the generic family, which names no devices: it is reported like any number outside the
-// families, and the run goes on with the part's family as its base family.
-TEST_F(MPP_START_TEST, an_external_family_outside_1_to_57_is_reported_and_the_run_goes_on) {
-    for (int family : {0, 58, 59}) {
-        SCOPED_TRACE(family);
+// External families 1 to 58 are named by their user string; any other number is reported with 119000.
+// Either way the run goes on with the part's family as its base family.
+TEST_F(MPP_START_TEST, the_external_family_is_checked_against_1_to_58_and_the_run_goes_on) {
+    struct CASE {
+        int family;
+        const char* debug_line;
+    };
+    const CASE cases[] = {
+        {0, "Bad family enum 0"},
+        {59, "Bad family enum 59"},
+        {58, "Using new MPP with DEV for Generic!"},
+        {8, "Using new MPP with DEV for Sundra V!"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.family);
         make_project().add_five_atom_design();
-        chip().set_external_family_enum(DEV_FAMILY_ENUM(family));
+        chip().set_external_family_enum(DEV_FAMILY_ENUM(c.family));
 
         EXPECT_TRUE(run());
-        EXPECT_TRUE(contains(zen_test::debug_lines_of("MPP"), "Bad family enum " + std::to_string(family)));
+        EXPECT_TRUE(contains(zen_test::debug_lines_of("MPP"), c.debug_line));
         std::vector<MSG_LOG_ENTRY> posts = zen_test::take_posts();
         ASSERT_FALSE(posts.empty());
-        EXPECT_EQ(posts[0].id, 119000u);
-        EXPECT_EQ(posts[0].text, "Cannot recognize the specified device family Unknown");
-        EXPECT_EQ(chip().get_external_family_enum(), family);
+        if (c.family == 0 || c.family == 59) {
+            EXPECT_EQ(posts[0].id, 119000u);
+            EXPECT_EQ(posts[0].text, "Cannot recognize the specified device family Unknown");
+        } else {
+            EXPECT_EQ(ids_of(posts), std::vector<unsigned>({119006}));
+        }
+        EXPECT_EQ(chip().get_external_family_enum(), c.family);
         EXPECT_EQ(chip().get_base_family_enum(), SUNDRA_V);
         MSG_LOG::clear();
     }
-
-    make_project().add_five_atom_design();
-    EXPECT_TRUE(run());
-    EXPECT_FALSE(contains(zen_test::debug_lines_of("MPP"), "Bad family enum 8"));
-    EXPECT_TRUE(contains(zen_test::debug_lines_of("MPP"), "Using new MPP with DEV for Sundra V!"));
-    EXPECT_EQ(zen_test::posted_ids(), std::vector<unsigned>({119006}));
 }
 
 TEST_F(MPP_START_TEST, a_part_of_another_family_becomes_the_base_family_and_is_handed_over_twice) {
@@ -353,12 +361,15 @@ TEST_F(MPP_START_TEST, the_summary_line_counts_the_atoms_under_its_switch) {
     b.add_pin(5, "p2", CDB_ATOM_NETLIST_BUILDER::PIN_INPUT);
     b.add_pin(5, "p3", CDB_ATOM_NETLIST_BUILDER::PIN_OUTPUT);
     b.add_atom(10, "ram");
+    // Both halves of a split logic cell count as logic cells.
+    b.add_atom(2, "comb");
     b.add_atom(3, "ff");
+    b.add_atom(14, "clkbuf");
     b.add_null_entry();
 
     EXPECT_TRUE(run());
     std::string summary = folder.path() + "/output/test.mpp_summary";
-    EXPECT_EQ(read_file(summary), "test, SU20F256C6, 2, 1, 3, 1\n");
+    EXPECT_EQ(read_file(summary), "test, SU20F256C6, 4, 1, 3, 1\n");
 
     // Without a design (a pre-placement-only compile) the counts give way to a marker.
     std::filesystem::remove(summary);

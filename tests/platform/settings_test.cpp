@@ -99,6 +99,21 @@ TEST_F(SettingsTest, RegressionValuesBySectionAndKey) {
     EXPECT_TRUE(tst_is_regtest_mode());
 }
 
+TEST_F(SettingsTest, RegressionTestModeFollowsTheSettingsFile) {
+    const struct {
+        const char* text;
+        bool on;
+    } cases[] = {{"tst_regtest_mode=on\n", true}, {"tst_regtest_mode=1\n", true},
+                 {"tst_regtest_mode=off\n", false}, {"other=on\n", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        cfg_reset();
+        std::string error;
+        ASSERT_TRUE(cfg_load_settings_text(c.text, "zentor.ini", &error)) << error;
+        EXPECT_EQ(tst_is_regtest_mode(), c.on);
+    }
+}
+
 struct TRACKED {
     explicit TRACKED(int v) : value(v) {}
     int value;

@@ -19,6 +19,8 @@ constexpr int IBUF = 6;
 constexpr int OBUF = 7;
 constexpr int LCELL_COMB = 2;
 constexpr int LCELL_FF = 3;
+// The title location kind 13 takes from its descriptor; kind 14 has no descriptor text.
+constexpr const char* LOC13 = "X position";
 constexpr int FF = 31;
 constexpr int IO_ELEMENT = 163;
 // Gids of the four pads (pins A1 to A4): banks 0, 0, 1, 1.
@@ -53,7 +55,7 @@ protected:
         io.add_location_enum(static_cast<DEV_LOCATION_ENUM>(13));
         io.add_location_enum(static_cast<DEV_LOCATION_ENUM>(14));
         io.set_bool_data(5, false);
-        d.add_location(static_cast<DEV_LOCATION_ENUM>(13)).set_string_data(2, "X");
+        d.add_location(static_cast<DEV_LOCATION_ENUM>(13)).set_string_data(2, LOC13);
         d.add_location(static_cast<DEV_LOCATION_ENUM>(14));
         d.m_has_die = true;
         d.m_has_pads = true;
