@@ -14,8 +14,7 @@ expect "the message names the part's family and the part" {
     [lindex [lsearch -index 0 -inline $messages 11723] 2] eq "Analysis and Synthesis (zentor_map) must be run using device family Grendal as value for --family option before running Fitter (zentor_fit) with device part GR10F256C6"
 }
 
-# A part of the netlist's family fits.
-open_copy same_family
+# The refused run changed nothing: a part of the netlist's family then fits the same project.
 fit_process_device_option SU10F256C6
 expect "a part of the netlist's family fits" {[run] == 0}
 
