@@ -113,6 +113,7 @@ const ACF_ENUM_TEXT s_enum_texts[] = {
     {10, "AS_OUTPUT_DRIVING_GROUND", "As output driving ground"},
     {12, "AS_OUTPUT_DRIVING_AN_UNSPECIFIED_SIGNAL", "As output driving an unspecified signal"},
     {14, "AS_REGULAR_IO", "As regular I/O"},
+    {79, "NORMAL_COMPILATION", "Normal compilation"},
     {124, "UNRESERVED", "Unreserved"},
     {125, "AS_OUTPUT_DRIVING_GROUND_AFTER_CONFIGURATION", "As output driving ground after configuration"},
     {126, "UPDATE_MODE_STANDARD", "Standard"},

@@ -3,6 +3,7 @@
 #include "chipentry/cdb_chip_db_entry.h"
 #include "chipentry/cdb_cmp_entry.h"
 #include "devicebase/dev_family_manager.h"
+#include "devicebase/dev_part_manager.h"
 #include "hierbase/hdb_option.h"
 #include "hierbase/hdb_section.h"
 #include "reportbase/rdb_report.h"
@@ -11,6 +12,12 @@
 #include <system_error>
 
 namespace {
+
+// The family assignment of the action point.
+constexpr ACF_VARIABLE_TYPE_ENUM FAMILY_VARIABLE = static_cast<ACF_VARIABLE_TYPE_ENUM>(303);
+// The opening stage of a post-operations-only run and the compile status of a successful fit.
+constexpr int STAGE_POST_OPERATIONS_ONLY = 18;
+constexpr int STATUS_FIT_SUCCESSFUL = 14;
 
 std::string on_off(bool on) {
     return on ? "true" : "false";
@@ -63,6 +70,7 @@ void CMP_FACADE::set_family(DEV_FAMILY_ENUM family) {
 void CMP_FACADE::take_selected_part(DEV_PART_ENUM part) {
     log("take_selected_part " + std::to_string(part));
     m_part = part;
+    m_set_up_undo.pending = false;
 }
 
 DEV_PART_ENUM CMP_FACADE::get_current_part() {
@@ -105,7 +113,13 @@ void CMP_FACADE::set_action_point(HDB_CMP_ACTION_PT_INSTANCE* cap, int flags) {
 
 HDB_CMP_ACTION_PT_INSTANCE* CMP_FACADE::open_action_point(const std::string& name, int stage) {
     log("open_action_point " + quoted(name) + " " + std::to_string(stage));
-    return m_open_action_point_fails ? nullptr : hdb_find_cmp_action_pt(name);
+    HDB_CMP_ACTION_PT_INSTANCE* cap = m_open_action_point_fails ? nullptr : hdb_find_cmp_action_pt(name);
+    // The databases of a post-operations-only run are those of a successful fit.
+    if (cap != nullptr && stage == STAGE_POST_OPERATIONS_ONLY &&
+        !cap->test_compile_status(STATUS_FIT_SUCCESSFUL))
+        return nullptr;
+    undo_unselected_set_up(cap);
+    return cap;
 }
 
 HDB_CMP_ACTION_PT_INSTANCE* CMP_FACADE::find_action_point_by_name(const std::string& name, int flags) {
@@ -324,7 +338,68 @@ bool CMP_FACADE::set_up_device(HDB_CMP_ACTION_PT_INSTANCE* cap, CDB_CHIP_DB_ENTR
     flag2 = m_set_up_device.flag2;
     text1 = m_set_up_device.text1;
     text2 = m_set_up_device.text2;
+    if (m_set_up_device.ok)
+        take_device_of(cap, chip);
     return m_set_up_device.ok;
+}
+
+void CMP_FACADE::undo_unselected_set_up(HDB_CMP_ACTION_PT_INSTANCE* cap) {
+    if (!m_set_up_undo.pending)
+        return;
+    const SET_UP_UNDO& undo = m_set_up_undo;
+    m_part = undo.part;
+    m_family = undo.family;
+    m_device_family = undo.device_family;
+    m_base_family = undo.base_family;
+    // Only the chip entry that the set-up changed, when the action point still holds it.
+    CDB_DB_ENTRIES* entries = cap != nullptr ? CDB_CMP_ENTRY::get_db_entries(cap) : nullptr;
+    CDB_CHIP_DB_ENTRY* chip = entries != nullptr ? entries->get_chip_db_entry(0) : nullptr;
+    if (chip != nullptr && chip == undo.chip) {
+        chip->set_user_family_enum(undo.chip_user_family);
+        chip->set_external_family_enum(undo.chip_external_family);
+        chip->set_base_family_enum(undo.chip_base_family);
+    }
+    m_set_up_undo = SET_UP_UNDO();
+}
+
+void CMP_FACADE::take_device_of(HDB_CMP_ACTION_PT_INSTANCE* cap, CDB_CHIP_DB_ENTRY* chip) {
+    if (!m_set_up_undo.pending) {
+        m_set_up_undo.pending = true;
+        m_set_up_undo.chip = chip;
+        m_set_up_undo.part = m_part;
+        m_set_up_undo.family = m_family;
+        m_set_up_undo.device_family = m_device_family;
+        m_set_up_undo.base_family = m_base_family;
+        if (chip != nullptr) {
+            m_set_up_undo.chip_user_family = chip->get_user_family_enum();
+            m_set_up_undo.chip_external_family = chip->get_external_family_enum();
+            m_set_up_undo.chip_base_family = chip->get_base_family_enum();
+        }
+    }
+    HDB_CHIP* hdb_chip = cap != nullptr ? cap->begin_chip() : nullptr;
+    const std::string device = hdb_chip != nullptr ? hdb_chip->get_device()->get_name() : std::string();
+    DEV_PART_MANAGER parts;
+    DEV_FAMILY_MANAGER families;
+    DEV_FAMILY_ENUM family = DEV_FAMILY_INVALID;
+    if (parts.exists_part_enum_by_string(device)) {
+        m_part = parts.get_part_enum_by_string(device);
+        family = parts.get_family_of(m_part);
+    } else {
+        m_part = DEV_PART_GENERIC;
+        if (const HDB_STRING_OPTION* option = HDB_STRING_OPTION::get_string_option(cap, FAMILY_VARIABLE))
+            family = families.get_family_enum_by_string(option->get_value());
+    }
+    if (family == DEV_FAMILY_INVALID)
+        return;
+    const DEV_FAMILY_ENUM base = families.get_base_family_enum(family);
+    m_family = family;
+    m_device_family = family;
+    m_base_family = base;
+    if (chip != nullptr) {
+        chip->set_user_family_enum(family);
+        chip->set_external_family_enum(family);
+        chip->set_base_family_enum(base);
+    }
 }
 
 bool CMP_FACADE::set_up_prep_state(HDB_CMP_ACTION_PT_INSTANCE* cap, CDB_CHIP_DB_ENTRY* chip, int first,
@@ -339,8 +414,7 @@ bool CMP_FACADE::set_up_prep_state(HDB_CMP_ACTION_PT_INSTANCE* cap, CDB_CHIP_DB_
     text2 = m_set_up_prep_state.text2;
     // A successful set-up gives the new chip entry the families of the action point's family assignment.
     const HDB_STRING_OPTION* family_option =
-        cap != nullptr ? HDB_STRING_OPTION::get_string_option(cap, static_cast<ACF_VARIABLE_TYPE_ENUM>(303))
-                       : nullptr;
+        cap != nullptr ? HDB_STRING_OPTION::get_string_option(cap, FAMILY_VARIABLE) : nullptr;
     if (m_set_up_prep_state.ok && chip != nullptr && family_option != nullptr) {
         DEV_FAMILY_MANAGER families;
         DEV_FAMILY_ENUM family = families.get_family_enum_by_string(family_option->get_value());

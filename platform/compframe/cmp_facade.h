@@ -66,8 +66,9 @@ public:
     virtual HDB_OPTION_INTERFACE* get_action_pt_instance();
     virtual HDB_CMP_ACTION_PT_INSTANCE* get_current_action_point();
     virtual void set_action_point(HDB_CMP_ACTION_PT_INSTANCE* cap, int flags);
-    // The registered action point of that name (hierbase registry); null when there is none or when the
-    // script makes opening fail. Opening does not change the facade's action point.
+    // The registered action point of that name (hierbase registry); null when there is none, when the
+    // script makes opening fail, or at stage 18 (a post-operations-only run) when the action point has no
+    // successful fit (compile status 14). Opening does not change the facade's action point.
     virtual HDB_CMP_ACTION_PT_INSTANCE* open_action_point(const std::string& name, int stage);
     virtual HDB_CMP_ACTION_PT_INSTANCE* find_action_point_by_name(const std::string& name, int flags);
     // The section root of the compile's assignments (by default the compile action point).
@@ -127,7 +128,13 @@ public:
     // ---- Set-up steps (each answers as scripted, true by default) ----
     virtual bool open_databases(bool first, bool second);
     // Device set-up: gives back the scripted flags and texts (text 1 a part name, flag 2 set when text 2
-    // holds a message).
+    // holds a message). A successful one makes the device of the action point's first chip the compile's:
+    // a part name sets the part and the part's families (family, device family, base family) here and
+    // as the chip entry's user, external and base families; "AUTO" (or no chip) sets DEV_PART_GENERIC
+    // and takes the families that the action point's family assignment (303) names, when it names one.
+    // A set-up that no device selection follows (take_selected_part) belongs to a run that stopped
+    // before selection: the next opening of the action point puts the part and families back, as a
+    // failed run leaves the compile's databases as they were.
     virtual bool set_up_device(HDB_CMP_ACTION_PT_INSTANCE* cap, CDB_CHIP_DB_ENTRY* chip, bool first,
                                bool second, bool& flag1, bool& flag2, std::string& text1, std::string& text2);
     // The compilation set-up of the prep state (same form, its own answers in the log). A successful one
@@ -220,6 +227,24 @@ public:
 
 private:
     CDB_CHIP_DB_ENTRY* chip_entry_of_cap() const;
+    // The device part of a successful device set-up.
+    void take_device_of(HDB_CMP_ACTION_PT_INSTANCE* cap, CDB_CHIP_DB_ENTRY* chip);
+    // Puts back what a device set-up changed when no device selection followed it.
+    void undo_unselected_set_up(HDB_CMP_ACTION_PT_INSTANCE* cap);
+
+    // What a device set-up changed, kept until device selection takes a part.
+    struct SET_UP_UNDO {
+        bool pending = false;
+        CDB_CHIP_DB_ENTRY* chip = nullptr;
+        DEV_PART_ENUM part = DEV_PART_INVALID;
+        DEV_FAMILY_ENUM family = DEV_FAMILY_INVALID;
+        DEV_FAMILY_ENUM device_family = DEV_FAMILY_INVALID;
+        DEV_FAMILY_ENUM base_family = DEV_FAMILY_INVALID;
+        DEV_FAMILY_ENUM chip_user_family = DEV_FAMILY_INVALID;
+        DEV_FAMILY_ENUM chip_external_family = DEV_FAMILY_INVALID;
+        DEV_FAMILY_ENUM chip_base_family = DEV_FAMILY_INVALID;
+    };
+    SET_UP_UNDO m_set_up_undo;
     void log(const std::string& line) { m_call_log.push_back(line); }
 
     struct SET_UP_ANSWER {

@@ -1,10 +1,12 @@
 #include "compframe/zcu_framework.h"
 
+#include "assignbase/acf_variable.h"
 #include "compframe/cmp_facade.h"
 #include "devicebase/dev_family_manager.h"
 #include "devicebase/dev_part_manager.h"
 #include "filecore/fio_path.h"
 #include "gencore/gen_string.h"
+#include "hierbase/hdb_option.h"
 #include "hierbase/hdb_section.h"
 #include "msgcore/msg_post.h"
 #include "reportbase/rdb_writer.h"
@@ -46,6 +48,31 @@ const bool s_reset_registered = standin_register_reset("compframe.zcu", reset_zc
 
 std::string flag(bool on) {
     return on ? "1" : "0";
+}
+
+// Variables the compile reads as enumeration options; the others are kept as text.
+constexpr int ENUM_VARIABLES[] = {637, 639};
+
+const unsigned s_message_ids[] = {ZCU_ILLEGAL_ASSIGNMENT_VALUE_ID};
+const MSG_POST_TYPE s_message_types[] = {MSG_POST_TYPE_ERROR};
+const MSG_ID_REGISTRAR s_registrar(s_message_ids, s_message_types, 1);
+
+// The kind of the variable's option at the action point, else the kind the compile reads it as.
+HDB_OPTION_KIND assignment_kind(const HDB_CMP_ACTION_PT_INSTANCE* cap, ACF_VARIABLE_TYPE_ENUM var) {
+    if (const HDB_OPTION* option = cap->get_option(var))
+        return option->get_kind();
+    for (int enum_var : ENUM_VARIABLES)
+        if (var == enum_var)
+            return HDB_OPTION_KIND_ENUM;
+    return HDB_OPTION_KIND_STRING;
+}
+
+void post_illegal_value(const std::string& value, ACF_VARIABLE_TYPE_ENUM var) {
+    MSG_E message;
+    message.fill_args("Illegal value \"%1!s!\" for assignment %2!s!/EZCU_ILLEGAL_ASSIGNMENT_VALUE",
+                      value.c_str(), acf_get_variable_user_name(var));
+    message.set_id(ZCU_ILLEGAL_ASSIGNMENT_VALUE_ID);
+    message.post();
 }
 
 bool is_known_device(const char* value) {
@@ -93,7 +120,27 @@ bool ZCU_FRAMEWORK::write_assignments() {
 }
 
 bool ZCU_FRAMEWORK::set_assignments() {
-    return answer_step("set_assignments", "set_assignments");
+    if (!answer_step("set_assignments", "set_assignments"))
+        return false;
+    HDB_CMP_ACTION_PT_INSTANCE* cap = m_facade != nullptr ? m_facade->get_cap_instance() : nullptr;
+    if (cap == nullptr)
+        return false;
+    // Every value is checked before any is stored.
+    std::vector<std::pair<HDB_OPTION_KIND, std::string>> stored;
+    for (const auto& assignment : m_assignments) {
+        const HDB_OPTION_KIND kind = assignment_kind(cap, assignment.first);
+        std::string text = assignment.second;
+        if (kind == HDB_OPTION_KIND_ENUM && !HDB_OPTION::is_valid_text(kind, text))
+            text = gen_toupper(text);
+        if (!HDB_OPTION::is_valid_text(kind, text)) {
+            post_illegal_value(assignment.second, assignment.first);
+            return false;
+        }
+        stored.emplace_back(kind, text);
+    }
+    for (std::size_t i = 0; i < m_assignments.size(); ++i)
+        cap->set_option_text(m_assignments[i].first, stored[i].first, stored[i].second);
+    return true;
 }
 
 bool ZCU_FRAMEWORK::write_zsf() {

@@ -60,7 +60,13 @@ public:
         return m_assignments;
     }
     bool write_assignments();
-    // Hands the run's assignments to the compile (logged "set_assignments").
+    // Hands the run's assignments to the compile (logged "set_assignments"): each becomes an option of
+    // the facade's compile action point, in the order added, replacing the option of its variable. An
+    // option keeps the kind the action point gave the variable; a new one is an enumeration option for
+    // the variables the compile reads as enumerations (637, 639), a text option otherwise. False, with
+    // nothing stored, without a compile action point, or for a value that does not fit its option's
+    // kind (enumeration identifiers in any case), which posts error ZCU_ILLEGAL_ASSIGNMENT_VALUE_ID
+    // naming the value and the variable.
     bool set_assignments();
     // The settings file to read assignments from; none until a test or the executable gives one.
     bool is_read_zsf() const { return !m_read_zsf.empty(); }
@@ -85,6 +91,9 @@ private:
     std::string m_read_zsf;
     bool m_write_zsf = false;
 };
+
+// The error of an assignment value that its option cannot hold.
+constexpr unsigned ZCU_ILLEGAL_ASSIGNMENT_VALUE_ID = 20001;
 
 // ---- zcu_* helpers ----
 

@@ -8,8 +8,12 @@
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_synthetic_project.h"
 #include "compframe/cmp_test_project.h"
+#include "compframe/zcu_framework.h"
+#include "devicebase/dev_part_manager.h"
 #include "hierbase/hdb_instance_name.h"
+#include "hierbase/hdb_option.h"
 #include "hierbase/hdb_section.h"
+#include "msgcore/msg_post.h"
 #include "reportbase/rdb_report.h"
 #include "routenet/cdb_re_netlist.h"
 #include "settingsfile/cfg_settings.h"
@@ -384,6 +388,125 @@ TEST_F(CompframeTest, FacadeLogsEveryCallInOrder) {
     EXPECT_EQ(facade.get_current_part(), 19);
     EXPECT_EQ(facade.get_cap_instance(), nullptr);
     EXPECT_EQ(facade.get_chip_entry(), nullptr);
+}
+
+struct DEVICE_SET_UP_CASE {
+    const char* name;
+    const char* device;        // the chip's device as assigned
+    const char* family_option; // the action point's family assignment ("" for none)
+    bool ok;                   // the scripted answer of the set-up
+    DEV_PART_ENUM part;
+    int family;
+    int base_family;
+};
+
+TEST_F(CompframeTest, DeviceSetUpMakesTheAssignedDeviceTheCompilesPartAndFamilies) {
+    const DEV_PART_ENUM grendal_part = DEV_PART_MANAGER().get_part_enum_by_string("GR10F256C6");
+    const DEVICE_SET_UP_CASE cases[] = {
+        {"a part of another family", "GR10F256C6", "Sundra V", true, grendal_part, 7, 7},
+        {"AUTO takes the family assignment", "AUTO", "Grendal", true, DEV_PART_GENERIC, 7, 7},
+        {"AUTO without a family assignment keeps the families", "AUTO", "", true, DEV_PART_GENERIC, 8, 8},
+        {"a refused set-up changes nothing", "GR10F256C6", "Sundra V", false, DEV_PART_INVALID, 8, 8},
+    };
+    for (const DEVICE_SET_UP_CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMP_TEST_PROJECT test(static_cast<DEV_FAMILY_ENUM>(8));
+        CMP_FACADE& facade = test.facade();
+        facade.script_part(DEV_PART_INVALID);
+        test.chip().get_device()->set_name(c.device);
+        test.cap().remove_option(static_cast<ACF_VARIABLE_TYPE_ENUM>(303));
+        if (*c.family_option != '\0')
+            test.cap().set_string_option(static_cast<ACF_VARIABLE_TYPE_ENUM>(303), c.family_option);
+        facade.script_set_up_device(c.ok, false, false, "", "");
+        bool f1 = false, f2 = false;
+        std::string t1, t2;
+        EXPECT_EQ(facade.set_up_device(&test.cap(), &test.chip_entry(), true, false, f1, f2, t1, t2), c.ok);
+
+        EXPECT_EQ(facade.get_current_part(), c.part);
+        EXPECT_EQ(facade.get_family(), c.family);
+        EXPECT_EQ(facade.get_device_family(), c.family);
+        EXPECT_EQ(facade.get_base_family(), c.base_family);
+        EXPECT_EQ(test.chip_entry().get_user_family_enum(), c.family);
+        EXPECT_EQ(test.chip_entry().get_external_family_enum(), c.family);
+        EXPECT_EQ(test.chip_entry().get_base_family_enum(), c.base_family);
+    }
+}
+
+TEST_F(CompframeTest, ASetUpThatNoDeviceSelectionFollowedIsUndoneAtTheNextOpening) {
+    CMP_TEST_PROJECT test(static_cast<DEV_FAMILY_ENUM>(8));
+    CMP_FACADE& facade = test.facade();
+    const DEV_PART_ENUM su_part = DEV_PART_MANAGER().get_part_enum_by_string("SU10F256C6");
+    bool f1 = false, f2 = false;
+    std::string t1, t2;
+    auto set_up = [&](const char* device) {
+        test.chip().get_device()->set_name(device);
+        ASSERT_TRUE(facade.set_up_device(&test.cap(), &test.chip_entry(), true, false, f1, f2, t1, t2));
+    };
+
+    // A run refused after its set-up: the next run finds the synthesised families again.
+    set_up("GR10F256C6");
+    set_up("FX10F256C6");
+    ASSERT_EQ(test.chip_entry().get_user_family_enum(), 45);
+    facade.open_action_point("test", 4);
+    EXPECT_EQ(test.chip_entry().get_user_family_enum(), 8);
+    EXPECT_EQ(test.chip_entry().get_external_family_enum(), 8);
+    EXPECT_EQ(test.chip_entry().get_base_family_enum(), 8);
+    EXPECT_EQ(facade.get_family(), 8);
+    EXPECT_EQ(facade.get_current_part(), DEV_PART_GENERIC);
+
+    // A part that device selection took stays.
+    set_up("SU10F256C6");
+    facade.take_selected_part(su_part);
+    facade.open_action_point("test", 4);
+    EXPECT_EQ(facade.get_current_part(), su_part);
+}
+
+TEST_F(CompframeTest, SetAssignmentsStoresTheRunsAssignmentsOnTheCompileActionPoint) {
+    CMP_TEST_PROJECT test(static_cast<DEV_FAMILY_ENUM>(8));
+    ZCU_FRAMEWORK framework;
+    const auto var = [](int n) { return static_cast<ACF_VARIABLE_TYPE_ENUM>(n); };
+    // Without a facade there is no action point to hold them.
+    framework.add_assignment(var(652), "7");
+    EXPECT_FALSE(framework.set_assignments());
+
+    framework.set_facade(&test.facade());
+    test.cap().set_int_option(var(548), 1);
+    framework.add_assignment(var(637), "NORMAL_COMPILATION");
+    framework.add_assignment(var(778), "FAST FIT");
+    framework.add_assignment(var(548), "4");
+    framework.add_assignment(var(639), "off");
+    ASSERT_TRUE(framework.set_assignments());
+    const HDB_ENUM_OPTION* tdc = HDB_ENUM_OPTION::get_enum_option(&test.cap(), var(637));
+    ASSERT_NE(tdc, nullptr);
+    EXPECT_EQ(tdc->get_value(), 79);
+    ASSERT_NE(HDB_STRING_OPTION::get_string_option(&test.cap(), var(652)), nullptr);
+    EXPECT_EQ(HDB_STRING_OPTION::get_string_option(&test.cap(), var(652))->get_value(), "7");
+    EXPECT_EQ(HDB_STRING_OPTION::get_string_option(&test.cap(), var(778))->get_value(), "FAST FIT");
+    // An option keeps the kind the action point gave it; enumeration identifiers are read in any case.
+    ASSERT_NE(HDB_INT_OPTION::get_int_option(&test.cap(), var(548)), nullptr);
+    EXPECT_EQ(HDB_INT_OPTION::get_int_option(&test.cap(), var(548))->get_value(), 4);
+    EXPECT_EQ(HDB_ENUM_OPTION::get_enum_option(&test.cap(), var(639))->get_value(), ACF_ENUM_VALUE_OFF);
+
+    // A later assignment of a variable wins; a value its option cannot hold stores nothing and says so.
+    zen_test::take_posts();
+    framework.add_assignment(var(637), "off");
+    framework.add_assignment(var(548), "many");
+    EXPECT_FALSE(framework.set_assignments());
+    EXPECT_EQ(HDB_ENUM_OPTION::get_enum_option(&test.cap(), var(637))->get_value(), 79);
+    const std::vector<MSG_LOG_ENTRY> posts = zen_test::take_posts();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].id, ZCU_ILLEGAL_ASSIGNMENT_VALUE_ID);
+    EXPECT_EQ(posts[0].type, MSG_POST_TYPE_ERROR);
+    EXPECT_EQ(posts[0].text, "Illegal value \"many\" for assignment INNER_NUM");
+}
+
+TEST_F(CompframeTest, PostOperationsOnlyOpeningNeedsASuccessfulFit) {
+    CMP_TEST_PROJECT test(static_cast<DEV_FAMILY_ENUM>(8));
+    CMP_FACADE& facade = test.facade();
+    EXPECT_EQ(facade.open_action_point("test", 4), &test.cap());
+    EXPECT_EQ(facade.open_action_point("test", 18), nullptr);
+    test.cap().set_compile_status(14);
+    EXPECT_EQ(facade.open_action_point("test", 18), &test.cap());
 }
 
 TEST_F(CompframeTest, CheckIosAndPrePlacementOnlyShareOneFieldAndLogTheirRole) {

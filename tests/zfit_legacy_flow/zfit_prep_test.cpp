@@ -127,7 +127,9 @@ struct STAGE_CASE {
 TEST_F(ZFIT_PREP_TEST, the_kind_of_run_chooses_the_opening_stage) {
     const STAGE_CASE cases[] = {
         {"ordinary", false, false, false, false, 4, "read_named_db_entries Top 1", true, 0},
-        {"post-operations only", false, false, true, false, 18, "read_named_db_entries Top 9", true, 0},
+        {"post-operations only after a fit", false, true, true, false, 18, "read_named_db_entries Top 9",
+         true, 0},
+        {"post-operations only without a fit", false, false, true, false, 18, "", false, 11720},
         {"ECO after a fit", true, true, false, false, 0, "", true, 0},
         {"ECO without an earlier fit", true, false, false, false, 0, "", false, 11724},
         {"I/O smart recompile", false, false, false, true, 0, "", true, 0},

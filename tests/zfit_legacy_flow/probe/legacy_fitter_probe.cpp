@@ -5,6 +5,9 @@
 //   legacy_fitter_probe assignments  -> list of {variable value}, in the order they were added
 //   legacy_fitter_probe preserves    -> dict of the one-time partition back annotations
 //   legacy_fitter_probe debug        -> the module's debug lines since the last call (then forgotten)
+//   legacy_fitter_probe messages     -> list of {id error|warning|info text} of the posted messages since
+//                                       the last call
+// Both debug and messages empty the message log.
 #include "legacy_fitter_probe_export.h"
 
 #include "zfit_framework.h"
@@ -82,6 +85,19 @@ Tcl_Obj* debug_lines() {
     return list;
 }
 
+Tcl_Obj* messages() {
+    Tcl_Obj* list = Tcl_NewListObj(0, nullptr);
+    for (const MSG_LOG_ENTRY& post : MSG_LOG::posts()) {
+        const char* type = post.type == MSG_POST_TYPE_ERROR     ? "error"
+                           : post.type == MSG_POST_TYPE_WARNING ? "warning"
+                                                                : "info";
+        Tcl_Obj* entry[] = {Tcl_NewIntObj(static_cast<int>(post.id)), text(type), text(post.text)};
+        Tcl_ListObjAppendElement(nullptr, list, Tcl_NewListObj(3, entry));
+    }
+    MSG_LOG::clear();
+    return list;
+}
+
 int probe(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]) {
     const char* what = objc == 2 ? Tcl_GetString(objv[1]) : "";
     Tcl_Obj* answer = nullptr;
@@ -93,8 +109,10 @@ int probe(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]) {
         answer = preserves();
     else if (std::strcmp(what, "debug") == 0)
         answer = debug_lines();
+    else if (std::strcmp(what, "messages") == 0)
+        answer = messages();
     if (answer == nullptr) {
-        Tcl_WrongNumArgs(interp, 1, objv, "options|assignments|preserves|debug");
+        Tcl_WrongNumArgs(interp, 1, objv, "options|assignments|preserves|debug|messages");
         return TCL_ERROR;
     }
     Tcl_SetObjResult(interp, answer);
