@@ -265,6 +265,7 @@ struct RAM_SLICE_SPEC {
 
 struct RAM_SPEC {
     bool present = false;
+    int block = -1; // the block kind the RAM was mapped to; -1: not given
     RAM_PORT_SPEC ports[2];
     std::string content;
     std::vector<RAM_SLICE_SPEC> slices;
@@ -520,14 +521,30 @@ SETTING_SPEC read_setting(CGA_DATA_KIND kind, int id, const JSON& value, const P
     return setting;
 }
 
-// "ram": {"ports": {"a": {"flags": [...], "first": f, "last": l, "width": w}, "b": ...},
+// RAM block kinds by name: the kinds of the device's three RAM elements, then automatic choice.
+constexpr std::pair<const char*, int> RAM_BLOCK_NAMES[] = {
+    {"M512", 0}, {"M4K", 1}, {"M-RAM", 2}, {"AUTO", 3}};
+
+int read_ram_block(const JSON& value, const PLACE& place) {
+    if (!value.is_string())
+        return static_cast<int>(get_integer(value, place, 0, 3));
+    const std::string& text = value.get_ref<const std::string&>();
+    for (const auto& block : RAM_BLOCK_NAMES)
+        if (text == block.first)
+            return block.second;
+    fault(place, "unknown RAM block kind " + in_quotes(text) + " (M512, M4K, M-RAM or AUTO)");
+}
+
+// "ram": {"block": kind, "ports": {"a": {"flags": [...], "first": f, "last": l, "width": w}, "b": ...},
 //         "content": "0101...", "slices": [{"output": [port, index], "name": path, "width": w, "depth": d,
 //                                           "bit": b, "first": f, "last": l, "mif": file}, ...]}
 RAM_SPEC read_ram(const JSON& value, const PLACE& place) {
     expect_object(value, place);
-    check_keys(value, place, {"ports", "content", "slices"});
+    check_keys(value, place, {"block", "ports", "content", "slices"});
     RAM_SPEC ram;
     ram.present = true;
+    if (const JSON* block = find_key(value, "block"))
+        ram.block = read_ram_block(*block, member(place, "block"));
     auto u32 = [](const JSON& v, const PLACE& at) {
         return static_cast<ulong32>(get_integer(v, at, 0, ALL_ONES));
     };
@@ -593,6 +610,15 @@ RAM_SPEC read_ram(const JSON& value, const PLACE& place) {
     return ram;
 }
 
+// The enum setting that holds a pin's I/O standard, and the atom bit of an atom whose device-dependent
+// settings the earlier stages fixed.
+constexpr int PIN_IO_STANDARD_SETTING = 15;
+constexpr int FIXED_BY_EARLIER_STAGES_BIT = 46;
+
+bool is_legal_bit(const CDB_ATOM_TYPE_INFO& info, int bit) {
+    return std::find(info.legal_bits.begin(), info.legal_bits.end(), bit) != info.legal_bits.end();
+}
+
 ATOM_SPEC read_atom(const JSON& value, const PLACE& place, const ATOM_TYPE_NAMES& type_names) {
     expect_object(value, place);
     check_keys(value, place,
@@ -647,9 +673,7 @@ ATOM_SPEC read_atom(const JSON& value, const PLACE& place, const ATOM_TYPE_NAMES
         for (std::size_t i = 0; i < bits->size(); ++i) {
             int bit = static_cast<int>(
                 get_integer((*bits)[i], element(at, i), 0, CDB_ATOM_NODE::MAX_ATOM_BITS - 1));
-            bool legal =
-                std::find(info->legal_bits.begin(), info->legal_bits.end(), bit) != info->legal_bits.end();
-            if (!legal)
+            if (!is_legal_bit(*info, bit))
                 fault(element(at, i), "bit " + std::to_string(bit) + " is not an atom bit of " + info->name);
             atom.bits.push_back(bit);
         }
@@ -668,6 +692,14 @@ ATOM_SPEC read_atom(const JSON& value, const PLACE& place, const ATOM_TYPE_NAMES
             }
         }
     }
+    // A pin that comes with its I/O standard had it fixed by the earlier stages, which mark such a pin so
+    // that device selection does not give it the default standard.
+    if (info->has_role(CDB_ATOM_ROLE_PIN) && is_legal_bit(*info, FIXED_BY_EARLIER_STAGES_BIT) &&
+        std::find(atom.bits.begin(), atom.bits.end(), FIXED_BY_EARLIER_STAGES_BIT) == atom.bits.end() &&
+        std::any_of(atom.settings.begin(), atom.settings.end(), [](const SETTING_SPEC& s) {
+            return s.kind == CGA_KIND_ENUM && s.id == PIN_IO_STANDARD_SETTING;
+        }))
+        atom.bits.push_back(FIXED_BY_EARLIER_STAGES_BIT);
     if (const JSON* ram = find_key(value, "ram")) {
         if (!info->has_role(CDB_ATOM_ROLE_RAM))
             fault(member(place, "ram"), "atom type " + info->name + " is not a RAM");
@@ -1134,6 +1166,8 @@ void install_setting(CGA_SETTING_STORE& store, const CDB_ATOM_NETLIST& netlist, 
 }
 
 void install_ram(CDB_ATOM_NODE& atom, const RAM_SPEC& ram) {
+    if (ram.block >= 0)
+        CUT_RAM_UTIL::set_block_type(&atom, ram.block);
     for (int p = 0; p < 2; ++p) {
         CUT_RAM_MODE mode;
         for (int flag : ram.ports[p].flags)

@@ -1,16 +1,20 @@
 // The RAM estimator: estimates the RAM blocks of a design's unplaced RAM atoms. The stand-in keeps what
-// it was made on and estimates a logical memory's blocks from its bit count: every memory goes into
-// blocks of the second kind, RUTIL_RAM_ESTIMATOR_BLOCK_BITS bits each, at least one.
+// it was made on and estimates a logical memory's blocks from its bit count, at least one, in the block
+// kind its RAM atoms were mapped to (CUT_RAM_UTIL's block type; for an automatic one the target block
+// type, and the second kind while that is not chosen). A block holds the bits the device gives its kind,
+// RUTIL_RAM_ESTIMATOR_BLOCK_BITS when the device does not say.
 #pragma once
 
 #include "devicebase/dev_enums.h"
 #include "platform_export.h"
 
 #include <string>
+#include <unordered_map>
 
 class CDB_ATOM_NETLIST;
 class CDB_RAM_SLICE_INFO;
 class DEV_BASIC_INFO;
+class HDB_INSTANCE_NAME;
 
 constexpr unsigned RUTIL_RAM_ESTIMATOR_BLOCK_BITS = 4096;
 
@@ -30,7 +34,8 @@ public:
     // Every valid family unless a test says otherwise.
     static bool works_on_this_family(DEV_FAMILY_ENUM family);
     static void set_works_on_family(DEV_FAMILY_ENUM family, bool works);
-    // Readies the estimate; false (and not initialised) when a test asked the next set-up to fail.
+    // Readies the estimate (learns the block kind of each logical memory of the netlist); false (and not
+    // initialised) when a test asked the next set-up to fail.
     bool set_up_rutil_estimator();
     bool is_initialized() const { return m_initialized; }
     static void fail_next_set_up();
@@ -44,4 +49,6 @@ private:
     std::string m_name;
     bool m_flag;
     bool m_initialized = false;
+    // Block kind (0 to 2) of each logical memory, by its name.
+    std::unordered_map<const HDB_INSTANCE_NAME*, int> m_kinds;
 };

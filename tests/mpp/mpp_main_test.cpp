@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 using namespace mpp_test;
@@ -65,6 +66,11 @@ TEST_F(MPP_SAMPLE_TEST, a_run_chooses_the_smallest_fitting_part_and_initialises_
     CDB_CHIP_DB_ENTRY& chip = *project->get_chip_entry();
     chip.clear_setter_log();
     MSG_LOG::clear();
+    // The sample's pins come with their standards, which the run keeps.
+    std::map<std::string, int> pin_standards;
+    for (CDB_ATOM_NODE* atom : chip.get_atom_netlist()->get_node_list())
+        if (atom->is_pin())
+            pin_standards[atom->get_name()] = pin_io_standard(atom);
 
     ASSERT_TRUE(MPP_ROOT().start(project->get_facade(), false));
 
@@ -134,7 +140,7 @@ TEST_F(MPP_SAMPLE_TEST, a_run_chooses_the_smallest_fitting_part_and_initialises_
     EXPECT_TRUE(contains(DMGR_UTILITY::get_call_log(), "load_timing_info_for_model 1 3"));
     for (CDB_ATOM_NODE* atom : chip.get_atom_netlist()->get_node_list())
         if (atom->is_pin()) {
-            EXPECT_EQ(pin_io_standard(atom), 7) << atom->get_name();
+            EXPECT_EQ(pin_io_standard(atom), pin_standards[atom->get_name()]) << atom->get_name();
         }
 
     std::vector<MSG_LOG_ENTRY> posts = zen_test::take_posts();

@@ -14,6 +14,7 @@
 #include "hierbase/hdb_option.h"
 #include "hierbase/hdb_section.h"
 #include "msgcore/msg_post.h"
+#include "netutil/cut_ram_util.h"
 #include "reportbase/rdb_report.h"
 #include "routenet/cdb_re_netlist.h"
 #include "settingsfile/cfg_settings.h"
@@ -208,6 +209,30 @@ JSON small_project() {
     })");
 }
 
+// A RAM atom of the block kind given.
+JSON ram_atom(unsigned id, const JSON& block) {
+    return {{"id", id},
+            {"type", "CDB_ATOM_RAM"},
+            {"name", "r" + std::to_string(id)},
+            {"hpath", "top|r" + std::to_string(id)},
+            {"ram", {{"block", block}}}};
+}
+
+TEST_F(CompframeTest, RamBlockKindIsReadByNameOrNumberAndDefaultsToTheFirstKind) {
+    JSON spec = small_project();
+    spec["atoms"].push_back(ram_atom(4, "M-RAM"));
+    spec["atoms"].push_back(ram_atom(5, "AUTO"));
+    spec["atoms"].push_back(ram_atom(6, 1));
+    spec["atoms"].push_back({{"id", 7}, {"type", "CDB_ATOM_RAM"}, {"name", "r7"}, {"ram", JSON::object()}});
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project_text(spec.dump(), "", "/tmp/t", &error);
+    ASSERT_TRUE(project) << error;
+    EXPECT_EQ(CUT_RAM_UTIL::get_block_type(atom(*project, "r4")), 2);
+    EXPECT_EQ(CUT_RAM_UTIL::get_block_type(atom(*project, "r5")), 3);
+    EXPECT_EQ(CUT_RAM_UTIL::get_block_type(atom(*project, "r6")), 1);
+    EXPECT_EQ(CUT_RAM_UTIL::get_block_type(atom(*project, "r7")), 0);
+}
+
 TEST_F(CompframeTest, SmallProjectWithRoutingLoads) {
     std::string error;
     std::unique_ptr<CMP_PROJECT> project =
@@ -288,6 +313,10 @@ TEST_F(CompframeTest, MalformedProjectsFailWithOneClearMessageAndInstallNothing)
          "project.json: chip.options[1].var: a second option of variable 596 in this scope"},
         {"routing link to a missing node", [](JSON& p) { p["routing"]["links"][0]["to"][0] = 5; },
          "project.json: routing.links[0].to[0]: no routing node 5"},
+        {"unknown RAM block kind", [](JSON& p) { p["atoms"].push_back(ram_atom(4, "M8K")); },
+         "project.json: atoms[3].ram.block: unknown RAM block kind \"M8K\" (M512, M4K, M-RAM or AUTO)"},
+        {"RAM block kind out of range", [](JSON& p) { p["atoms"].push_back(ram_atom(4, 4)); },
+         "project.json: atoms[3].ram.block: 4 is out of range 0..3"},
     };
     for (const FAULT_CASE& c : cases) {
         SCOPED_TRACE(c.name);

@@ -43,8 +43,12 @@ protected:
     void SetUp() override {
         PANEL_TEST::SetUp();
         build_device([](DEV_DEVICE_DATA& d) {
-            d.add_element(static_cast<DEV_ELEMENT_ENUM>(259)).set_string_data(0, "M512");
-            d.add_element(static_cast<DEV_ELEMENT_ENUM>(260)).set_string_data(0, "M4K");
+            DEV_ELEMENT_DESC& m512 = d.add_element(static_cast<DEV_ELEMENT_ENUM>(259));
+            m512.set_string_data(0, "M512");
+            m512.set_int_data(DEV_ELEMENT_DESC_INT_MAX_RAM_BITS, 576);
+            DEV_ELEMENT_DESC& m4k = d.add_element(static_cast<DEV_ELEMENT_ENUM>(260));
+            m4k.set_string_data(0, "M4K");
+            m4k.set_int_data(DEV_ELEMENT_DESC_INT_MAX_RAM_BITS, 4608);
             add_gid(d, 10, 260, "M4K_X1_Y1");
             add_gid(d, 11, 259, "M512_X2_Y1");
         });
@@ -77,7 +81,8 @@ TEST_F(MemoryTablesTest, RowsMergeTheBlocksOfOneLogicalMemory) {
     m_builder->set_location(second, 11, 259);
     CDB_ATOM_NODE* third = ram("b2", {slice("top|mem", 2, 256, 1, 0, 255)});
     m_builder->set_location(third, 10, 260);
-    ram("other", {slice("top|other", 1, 16, 0, 0, 15)}, {1}); // unplaced ROM: the estimator counts it
+    // Unplaced ROM of the first kind (the default): the estimator counts it there.
+    ram("other", {slice("top|other", 1, 16, 0, 0, 15)}, {1});
 
     std::unique_ptr<RDB_TABLE_OBJECT> table = memory_table();
     ASSERT_NE(table, nullptr);
@@ -89,8 +94,8 @@ TEST_F(MemoryTablesTest, RowsMergeTheBlocksOfOneLogicalMemory) {
     EXPECT_EQ(column_of(table.get(), RDB_TBLE_HDR_LOCATION),
               (std::vector<std::string>{RDB_TBLE_HDR_LOCATION, "M4K_X1_Y1, M512_X2_Y1", RDB_UNASSIGNED}));
     // The first block by its target block type (1: the second kind), the second by its location element.
-    EXPECT_EQ(column_of(table.get(), "M512s"), (std::vector<std::string>{"M512s", "1", "0"}));
-    EXPECT_EQ(column_of(table.get(), "M4Ks"), (std::vector<std::string>{"M4Ks", "1", "1"}));
+    EXPECT_EQ(column_of(table.get(), "M512s"), (std::vector<std::string>{"M512s", "1", "1"}));
+    EXPECT_EQ(column_of(table.get(), "M4Ks"), (std::vector<std::string>{"M4Ks", "1", "0"}));
     EXPECT_EQ(column_of(table.get(), RDB_TBLE_HDR_PORTA_WIDTH),
               (std::vector<std::string>{RDB_TBLE_HDR_PORTA_WIDTH, "2", "1"}));
     EXPECT_EQ(column_of(table.get(), RDB_TBLE_HDR_PORTB_WIDTH),
@@ -105,6 +110,49 @@ TEST_F(MemoryTablesTest, RowsMergeTheBlocksOfOneLogicalMemory) {
     // Every row has the header's cells.
     for (const auto& row : texts_of(table.get()))
         EXPECT_EQ(row.size(), texts_of(table.get())[0].size());
+}
+
+TEST_F(MemoryTablesTest, EstimatedBlocksAreOfTheKindTheRamWasMappedTo) {
+    struct CASE {
+        const char* name;
+        int block_type;
+        int target;    // -1: not chosen
+        ulong32 depth; // of a 2-bit wide memory
+        const char* type;
+        const char* m512s;
+        const char* m4ks;
+    };
+    const CASE cases[] = {
+        {"small", 0, -1, 512, "M512", "2", "0"},            // 1024 bits in blocks of 576
+        {"mid", 1, -1, 512, "M4K", "0", "1"},               // the same bits in one block of 4608
+        {"big", 1, -1, 4096, "M4K", "0", "2"},              // 8192 bits
+        {"auto", 3, 0, 16, RDB_RAM_BLKTYPE_AUTO, "1", "0"}, // automatic: the chosen target
+        {"unchosen", 3, -1, 16, RDB_RAM_BLKTYPE_AUTO, "0", "1"},
+    };
+    for (const CASE& c : cases) {
+        CDB_ATOM_NODE* block =
+            ram(c.name, {slice(std::string("top|") + c.name, 2, c.depth, 0, 0, c.depth - 1)});
+        CUT_RAM_UTIL::set_block_type(block, c.block_type);
+        if (c.target >= 0)
+            CUT_RAM_UTIL::set_target_block_type(block, c.target);
+    }
+
+    std::unique_ptr<RDB_TABLE_OBJECT> table = memory_table();
+    ASSERT_NE(table, nullptr);
+    const std::vector<std::string> names = column_of(table.get(), RDB_TBLE_HDR_NAME);
+    const std::vector<std::string> types = column_of(table.get(), RDB_TBLE_HDR_TYPE);
+    const std::vector<std::string> m512s = column_of(table.get(), "M512s");
+    const std::vector<std::string> m4ks = column_of(table.get(), "M4Ks");
+    ASSERT_EQ(names.size(), std::size(cases) + 1);
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t row =
+            static_cast<std::size_t>(std::find(names.begin(), names.end(), c.name) - names.begin());
+        ASSERT_LT(row, names.size());
+        EXPECT_EQ(types[row], c.type);
+        EXPECT_EQ(m512s[row], c.m512s);
+        EXPECT_EQ(m4ks[row], c.m4ks);
+    }
 }
 
 TEST_F(MemoryTablesTest, DesignWithoutRamGivesAHeaderOnlyTableAndNoDeviceNoTable) {
