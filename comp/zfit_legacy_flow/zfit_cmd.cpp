@@ -869,7 +869,8 @@ bool ZFIT_FRAMEWORK::write_reports(bool fit_ok, const char* command_line) {
     CUT_RPT_UTILITY(facade).update_summary(m_check_ios ? SUMMARY_CHECK_IOS : SUMMARY_FITTER,
                                            fit_ok ? SUMMARY_STATUS_OK : SUMMARY_STATUS_FAILED, false, false,
                                            false);
-    zcu_output_report_to_file(zcu(), command_line, true, false);
+    // A report that cannot be written fails the run; the report database has said which file.
+    const bool written = zcu_output_report_to_file(zcu(), command_line, true, false);
 
     if (!tst_is_regtest_mode() && !zcu()->check_if_customer_release()) {
         std::string name;
@@ -889,7 +890,7 @@ bool ZFIT_FRAMEWORK::write_reports(bool fit_ok, const char* command_line) {
     RDB_FOLDER_OBJECT* folder = report != nullptr ? report->get_current_folder() : nullptr;
     if (folder != nullptr && folder->get_parent() != nullptr)
         report->set_current_folder(folder->get_parent());
-    return fit_ok;
+    return fit_ok && written;
 }
 
 bool ZFIT_FRAMEWORK::write_databases(bool ok) {

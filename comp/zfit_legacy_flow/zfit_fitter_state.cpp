@@ -17,6 +17,7 @@
 #include "devicectl/dmgr_utility.h"
 #include "exeframe/zexe_framework.h"
 #include "filecore/fio_path.h"
+#include "gencore/gen_env.h"
 #include "gencore/gen_profile.h"
 #include "hierbase/hdb_instance_name.h"
 #include "hierbase/hdb_option.h"
@@ -190,12 +191,12 @@ void convert_computed_plls(CDB_CHIP_DB_ENTRY* chip_entry, DEV_FAMILY_ENUM family
     }
 }
 
-// The final atom dump goes to the output folder as <revision>.fad; a revision that is not a plain file
-// name is refused (internal error of the path) rather than written elsewhere.
+// The final atom dump goes to the run's working folder (the project's) as <revision>.fad; a revision
+// that is not a plain file name is refused (internal error of the path) rather than written elsewhere.
 void dump_final_atom_netlist(CMP_FACADE* facade, const CDB_CHIP_DB_ENTRY* chip_entry) {
     if (!cfg_is_on("zfit_final_atom_dump", false) && !cfg_is_on("cmp_final_atom_dump", false))
         return;
-    FIO_PATH path = facade->get_output_path();
+    FIO_PATH path(gen_get_working_directory());
     path.base(facade->get_revision_name());
     path.extension("fad");
     CUT_ATOM_DUMPER(chip_entry).dump_current_atom_netlist(path.fullpath(), true);

@@ -12,6 +12,7 @@
 #include "devicebase/dev_part_manager.h"
 #include "filecore/fio_file_system.h"
 #include "filecore/fio_path.h"
+#include "gencore/gen_env.h"
 #include "msgcore/msg_internal_error.h"
 #include "settingsfile/cfg_settings.h"
 
@@ -32,7 +33,7 @@ std::unique_ptr<ZFIT_FIXARA_STATE>& s_state() {
 bool working_file_exists(const std::string& name) {
     if (!fio_is_safe_file_name(name))
         return false;
-    return FIO_FILE_SYSTEM::exists(fio_join_output_path(FIO_FILE_SYSTEM::get_current_directory(), name));
+    return FIO_FILE_SYSTEM::exists(fio_join_output_path(gen_get_working_directory(), name));
 }
 
 // The file-name part of revision + extension, found in the working folder.
@@ -72,7 +73,7 @@ bool zfit_is_fixara_prototype_project(const char* revision) {
     bool exported_found =
         fio_is_safe_file_name(exported) &&
         FIO_FILE_SYSTEM::exists(fio_join_output_path(
-            fio_join_output_path(FIO_FILE_SYSTEM::get_current_directory(), "fixara_export_db"), exported));
+            fio_join_output_path(gen_get_working_directory(), "fixara_export_db"), exported));
     return exported_found && working_file_exists(text + ".macr") && working_file_exists(text + ".gclk");
 }
 

@@ -9,6 +9,7 @@
 #include "compframe/cmp_facade.h"
 #include "compframe/zcu_framework.h"
 #include "filecore/fio_path.h"
+#include "gencore/gen_env.h"
 #include "gencore/gen_profile.h"
 #include "memcore/mem_core.h"
 #include "msgcore/msg_internal_error.h"
@@ -105,9 +106,9 @@ bool zfit_process_partitions(ZFIT_FRAMEWORK* framework) {
             if (!manager->save_bp_info())
                 MSG_INTERNAL_ERROR::report("m_bp_manager->save_bp_info()", TAG, __FILE__, __LINE__);
             if (cfg_is_on("zfit_bp_manager_debug", false)) {
-                // Written into the project's output folder.
+                // Written into the run's working folder, the project's.
                 const std::string path =
-                    fio_join_output_path(facade->get_output_path().directory(), "boundary_ports_input.echo");
+                    fio_join_output_path(gen_get_working_directory(), "boundary_ports_input.echo");
                 CUT_ATOM_DUMPER(chip_entry).dump_atom_netlist(path, netlist, true);
             }
 

@@ -6,7 +6,7 @@
 #include "chipentry/cdb_cmp_entry.h"
 #include "compframe/cmp_facade.h"
 #include "compframe/zcu_framework.h"
-#include "filecore/fio_file_system.h"
+#include "gencore/gen_env.h"
 #include "gencore/gen_time.h"
 #include "hierbase/hdb_instance_name.h"
 #include "hierbase/hdb_option.h"
@@ -33,7 +33,7 @@ constexpr RDB_REPORT_TYPE COMPILER_REPORT = 1;
 bool zfit_prep_state_open_project(CMP_FACADE* facade, const char* project, const char* revision,
                                   const char* device) {
     ZCU_FRAMEWORK* framework = ZCU_FRAMEWORK::get_zcu_instance();
-    const std::string directory = FIO_FILE_SYSTEM::get_current_directory();
+    const std::string directory = gen_get_working_directory();
 
     if (facade == nullptr)
         MSG_INTERNAL_ERROR::report("facade != NULL", TAG, __FILE__, __LINE__);

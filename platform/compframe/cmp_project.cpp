@@ -8,6 +8,7 @@
 #include "chipentry/cdb_cmp_entry.h"
 #include "devicebase/dev_family_manager.h"
 #include "devicebase/dev_part_manager.h"
+#include "filecore/fio_file_system.h"
 #include "filecore/fio_path.h"
 #include "gencore/gen_env.h"
 #include "hierbase/hdb_instance_name.h"
@@ -25,7 +26,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -1323,6 +1323,7 @@ struct CMP_PROJECT_INSTALLER {
             RDB_REPORT::add_report(spec.revision, type, report);
         }
         gen_set_project_output_directory(project->m_output_folder);
+        gen_set_working_directory(folder);
 
         project->m_cap = cap;
         project->m_hdb_chip = chip;
@@ -1414,18 +1415,17 @@ std::unique_ptr<CMP_PROJECT> cmp_create_project(const std::string& revision, con
 
 namespace {
 
-// The file's text; false when it cannot be read.
-bool read_file(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        return false;
-    std::streamoff size = in.tellg();
-    if (size < 0)
-        return false;
-    text.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(&text[0], size);
-    return in.gcount() == size;
+// The text of a file of the project folder; "" when it was read, else the one-line fault naming it.
+std::string read_project_file(const std::string& folder, const char* name, std::string& text) {
+    switch (FIO_FILE_SYSTEM::read_regular_file(folder + "/" + name, text)) {
+    case FIO_READ_OK:
+        return std::string();
+    case FIO_READ_NOT_REGULAR:
+        return std::string(name) + ": not a regular file";
+    case FIO_READ_FAILED:
+        break;
+    }
+    return std::string(name) + ": cannot be read";
 }
 
 } // namespace
@@ -1440,15 +1440,17 @@ std::unique_ptr<CMP_PROJECT> cmp_open_project(const std::string& folder, std::st
     if (!std::filesystem::is_directory(folder, ec))
         return fail(folder + ": not a project folder");
     std::string project_text;
-    std::string project_path = folder + "/" + CMP_PROJECT_FILE_NAME;
-    if (!std::filesystem::is_regular_file(project_path, ec))
+    if (!std::filesystem::exists(folder + "/" + CMP_PROJECT_FILE_NAME, ec))
         return fail(std::string(CMP_PROJECT_FILE_NAME) + ": missing in " + folder);
-    if (!read_file(project_path, project_text))
-        return fail(std::string(CMP_PROJECT_FILE_NAME) + ": cannot be read");
+    std::string fault = read_project_file(folder, CMP_PROJECT_FILE_NAME, project_text);
+    if (!fault.empty())
+        return fail(fault);
     std::string settings_text;
-    std::string settings_path = folder + "/" + CMP_SETTINGS_FILE_NAME;
-    if (std::filesystem::exists(settings_path, ec) && !read_file(settings_path, settings_text))
-        return fail(std::string(CMP_SETTINGS_FILE_NAME) + ": cannot be read");
+    if (std::filesystem::exists(folder + "/" + CMP_SETTINGS_FILE_NAME, ec)) {
+        fault = read_project_file(folder, CMP_SETTINGS_FILE_NAME, settings_text);
+        if (!fault.empty())
+            return fail(fault);
+    }
     PROJECT_SPEC spec;
     if (!read_spec(project_text, spec, error))
         return nullptr;

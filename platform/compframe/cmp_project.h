@@ -11,7 +11,9 @@
 //   registered under the revision name with its chip, sections, options and instance names;
 // - the settings interface readied for the chip's family, the current atom netlist, two reports of the
 //   revision (type 8 and type 1, each with a main folder that is also its current folder) and the
-//   project output folder (<project>/output, created when the facade's output path is first asked).
+//   project output folder (<project>/output, created when the facade's output path is first asked);
+// - the project folder as the run's working folder (gen_set_working_directory), so that the run's loose
+//   files and its db folder (<project>/db) are the project's own, wherever the process runs.
 // What is installed stays until the stand-ins are reset; the project object owns only its facade.
 #pragma once
 
@@ -90,7 +92,8 @@ cmp_create_project(const std::string& revision, const std::string& chip_name, DE
                    const std::string& device, const std::string& folder, std::string* error);
 
 // Opens the project in the folder. Null with *error set (one line naming the file and the place) when
-// the folder, the project file or the settings file is missing, unreadable, malformed or inconsistent.
+// the folder, the project file or the settings file is missing, unreadable, malformed or inconsistent,
+// or when either file is not a regular file (a directory, a FIFO or a device is refused unread).
 PLATFORM_EXPORT std::unique_ptr<CMP_PROJECT> cmp_open_project(const std::string& folder, std::string* error);
 
 // The same from texts; folder is where the project lives (its output folder is below it). An empty

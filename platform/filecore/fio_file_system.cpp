@@ -1,9 +1,12 @@
 #include "filecore/fio_file_system.h"
 
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -70,6 +73,36 @@ std::string FIO_FILE_SYSTEM::get_current_directory() {
     std::error_code ec;
     fs::path current = fs::current_path(ec);
     return ec ? std::string() : current.string();
+}
+
+FIO_READ_RESULT FIO_FILE_SYSTEM::read_regular_file(const std::string& path, std::string& text) {
+    // Opened without waiting, so that a FIFO does not block before it is refused.
+    int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return FIO_READ_FAILED;
+    struct stat record;
+    FIO_READ_RESULT result = FIO_READ_OK;
+    if (::fstat(fd, &record) != 0)
+        result = FIO_READ_FAILED;
+    else if (!S_ISREG(record.st_mode))
+        result = FIO_READ_NOT_REGULAR;
+    std::string content;
+    if (result == FIO_READ_OK)
+        content.reserve(static_cast<std::size_t>(record.st_size));
+    char buffer[65536];
+    while (result == FIO_READ_OK) {
+        ssize_t got = ::read(fd, buffer, sizeof(buffer));
+        if (got == 0)
+            break;
+        if (got > 0)
+            content.append(buffer, static_cast<std::size_t>(got));
+        else if (errno != EINTR)
+            result = FIO_READ_FAILED;
+    }
+    ::close(fd);
+    if (result == FIO_READ_OK)
+        text.swap(content);
+    return result;
 }
 
 namespace {

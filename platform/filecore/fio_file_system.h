@@ -14,6 +14,8 @@ struct FIO_STATUS {
     bool is_directory = false;
 };
 
+enum FIO_READ_RESULT { FIO_READ_OK, FIO_READ_NOT_REGULAR, FIO_READ_FAILED };
+
 // Every operation reports failure by its result and never throws.
 class PLATFORM_EXPORT FIO_FILE_SYSTEM {
 public:
@@ -33,6 +35,9 @@ public:
     // False when the path's status cannot be read.
     static bool status(const std::string& path, FIO_STATUS& status);
     static std::string get_current_directory();
+    // The whole content of a regular file (a link is followed). A directory, a FIFO or a device is not
+    // read at all (no wait, no endless read): FIO_READ_NOT_REGULAR.
+    static FIO_READ_RESULT read_regular_file(const std::string& path, std::string& text);
 };
 
 // Searches a list of directories.

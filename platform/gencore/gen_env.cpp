@@ -11,6 +11,7 @@ struct GEN_ENV_STATE {
     bool is_qt = false;
     bool is_zentor_exe = false;
     std::string project_output_directory;
+    std::string working_dir;
     std::string db_dir;
     std::string device_db_dir;
     std::vector<std::pair<std::string, std::string>> meminfo_log;
@@ -51,10 +52,16 @@ std::string gen_get_project_output_directory() {
     return env_state().project_output_directory;
 }
 
+std::string gen_get_working_directory() {
+    if (!env_state().working_dir.empty())
+        return env_state().working_dir;
+    return FIO_FILE_SYSTEM::get_current_directory();
+}
+
 std::string gen_get_db_dir_full_name() {
     if (!env_state().db_dir.empty())
         return env_state().db_dir;
-    return fio_join_output_path(FIO_FILE_SYSTEM::get_current_directory(), "db");
+    return fio_join_output_path(gen_get_working_directory(), "db");
 }
 
 std::string gen_get_device_db_fullpath() {
@@ -91,6 +98,10 @@ void gen_set_is_zentor_exe(bool on) {
 
 void gen_set_project_output_directory(const std::string& directory) {
     env_state().project_output_directory = directory;
+}
+
+void gen_set_working_directory(const std::string& directory) {
+    env_state().working_dir = directory;
 }
 
 void gen_set_db_dir_full_name(const std::string& directory) {

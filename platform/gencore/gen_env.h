@@ -20,7 +20,10 @@ PLATFORM_EXPORT void gen_meminfo_report_dll_usage(const char* tag, const char* w
 
 // The project's output folder ("" until set: the current directory).
 PLATFORM_EXPORT std::string gen_get_project_output_directory();
-// The database folder: as set, else <current directory>/db.
+// The run's working folder, where the flows read and write their loose files: as set (the opened
+// project's folder), else the current directory.
+PLATFORM_EXPORT std::string gen_get_working_directory();
+// The database folder: as set, else <working folder>/db.
 PLATFORM_EXPORT std::string gen_get_db_dir_full_name();
 // The device database folder ("" until set).
 PLATFORM_EXPORT std::string gen_get_device_db_fullpath();
@@ -37,6 +40,7 @@ PLATFORM_EXPORT std::string gen_get_legal_text(const char* prefix);
 PLATFORM_EXPORT void gen_set_is_qt(bool on);
 PLATFORM_EXPORT void gen_set_is_zentor_exe(bool on);
 PLATFORM_EXPORT void gen_set_project_output_directory(const std::string& directory);
+PLATFORM_EXPORT void gen_set_working_directory(const std::string& directory);
 PLATFORM_EXPORT void gen_set_db_dir_full_name(const std::string& directory);
 PLATFORM_EXPORT void gen_set_device_db_fullpath(const std::string& directory);
 PLATFORM_EXPORT const std::vector<std::pair<std::string, std::string>>& gen_meminfo_get_log();

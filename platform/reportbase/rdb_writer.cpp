@@ -1,5 +1,6 @@
 #include "reportbase/rdb_writer.h"
 
+#include "msgcore/msg_post.h"
 #include "reportbase/rdb_object.h"
 #include "reportbase/rdb_report.h"
 #include "reportbase/rdb_table.h"
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <ostream>
 #include <vector>
@@ -21,6 +23,19 @@ using JSON = nlohmann::ordered_json;
 const char* const TEXT_PATH_SEPARATOR = " / ";
 const char* const JSON_PATH_SEPARATOR = "||";
 const int BAR_LENGTH = 40;
+
+const unsigned s_message_ids[] = {RDB_MSG_CANNOT_WRITE_REPORT_FILE};
+const MSG_POST_TYPE s_message_types[] = {MSG_POST_TYPE_ERROR};
+const MSG_ID_REGISTRAR s_registrar(s_message_ids, s_message_types, 1);
+
+void post_cannot_write(const std::string& path, int error_number) {
+    const std::string reason = error_number != 0 ? std::strerror(error_number) : "write failed";
+    MSG_E msg;
+    msg.fill_args("Cannot write the report file %1!s!: %2!s!/ERDB_CANNOT_WRITE_REPORT_FILE", path.c_str(),
+                  reason.c_str());
+    msg.set_id(RDB_MSG_CANNOT_WRITE_REPORT_FILE);
+    msg.post();
+}
 
 bool is_continuation(unsigned char c) {
     return c >= 0x80 && c <= 0xBF;
@@ -76,12 +91,21 @@ std::string pad(const std::string& utf8, std::size_t width) {
     return shown >= width ? utf8 : utf8 + std::string(width - shown, ' ');
 }
 
-// A cell's text on one line.
+// A cell's text on one line. A cell holding the column separator, or starting with a quote, is written
+// in double quotes with its quotes doubled, so that every "|" outside quotes separates columns.
 std::string cell_text(const std::string& text) {
     std::string out = rdb_text_to_utf8(text);
     std::replace_if(
         out.begin(), out.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
-    return out;
+    if (out.find('|') == std::string::npos && (out.empty() || out[0] != '"'))
+        return out;
+    std::string quoted = "\"";
+    for (char c : out) {
+        quoted += c;
+        if (c == '"')
+            quoted += c;
+    }
+    return quoted + "\"";
 }
 
 std::vector<std::string> text_lines(const std::string& text) {
@@ -440,12 +464,17 @@ JSON report_json(const RDB_REPORT* report) {
 
 template <typename T>
 bool write_file(const T* subject, const std::string& path, void (*writer)(const T*, std::ostream&)) {
+    errno = 0;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
+    if (out) {
+        writer(subject, out);
+        out.close();
+    }
+    if (!out) {
+        post_cannot_write(path, errno);
         return false;
-    writer(subject, out);
-    out.flush();
-    return static_cast<bool>(out);
+    }
+    return true;
 }
 
 } // namespace

@@ -25,6 +25,11 @@ PLATFORM_EXPORT void rdb_write_text(const RDB_OBJECT* object, std::ostream& out)
 PLATFORM_EXPORT void rdb_write_json(const RDB_REPORT* report, std::ostream& out);
 PLATFORM_EXPORT void rdb_write_json(const RDB_OBJECT* object, std::ostream& out);
 
-// The same into a file (replaced); false when it cannot be written.
+// The report database's own message ids are 900000 to 900099. This error names the report file that
+// cannot be written and the system's reason.
+constexpr unsigned RDB_MSG_CANNOT_WRITE_REPORT_FILE = 900000;
+
+// The same into a file (replaced); when it cannot be written, the error RDB_MSG_CANNOT_WRITE_REPORT_FILE
+// naming the file is posted and the result is false.
 PLATFORM_EXPORT bool rdb_write_text_file(const RDB_REPORT* report, const std::string& path);
 PLATFORM_EXPORT bool rdb_write_json_file(const RDB_REPORT* report, const std::string& path);

@@ -1,12 +1,12 @@
 #include "settingsfile/cfg_settings.h"
 
+#include "filecore/fio_file_system.h"
 #include "standin/standin_reset.h"
 
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -125,15 +125,15 @@ bool cfg_load_settings_text(const std::string& text, const std::string& source, 
 }
 
 bool cfg_load_settings_file(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    FIO_READ_RESULT result = FIO_FILE_SYSTEM::read_regular_file(path, text);
+    if (result != FIO_READ_OK) {
         if (error != nullptr)
-            *error = path + ": cannot open the settings file";
+            *error = path + (result == FIO_READ_NOT_REGULAR ? ": the settings file is not a regular file"
+                                                            : ": cannot open the settings file");
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return cfg_load_settings_text(text.str(), path, error);
+    return cfg_load_settings_text(text, path, error);
 }
 
 bool cfg_has_value(const char* name) { return state().values.count(name ? name : "") != 0; }

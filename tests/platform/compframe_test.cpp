@@ -10,6 +10,7 @@
 #include "compframe/cmp_test_project.h"
 #include "compframe/zcu_framework.h"
 #include "devicebase/dev_part_manager.h"
+#include "gencore/gen_env.h"
 #include "hierbase/hdb_instance_name.h"
 #include "hierbase/hdb_option.h"
 #include "hierbase/hdb_section.h"
@@ -358,6 +359,9 @@ TEST_F(CompframeTest, MissingFolderAndFileAreFaults) {
     EXPECT_EQ(error, folder.path() + "/nothing: not a project folder");
     EXPECT_FALSE(cmp_open_project(folder.path(), &error));
     EXPECT_EQ(error, "project.json: missing in " + folder.path());
+    std::filesystem::create_directory(folder.path() + "/project.json");
+    EXPECT_FALSE(cmp_open_project(folder.path(), &error));
+    EXPECT_EQ(error, "project.json: not a regular file");
 }
 
 TEST_F(CompframeTest, ReopeningARevisionReplacesTheEarlierDatabases) {
@@ -374,12 +378,15 @@ TEST_F(CompframeTest, ReopeningARevisionReplacesTheEarlierDatabases) {
         cga_current_interface()->get_enum_data(atom(*project, "a"), CGA_ENUM_DATA_ENUM(15), &standard));
 }
 
-TEST_F(CompframeTest, OutputFolderIsMadeWhenThePathIsFirstAsked) {
+TEST_F(CompframeTest, ProjectFolderIsTheRunsWorkingFolderAndOutputIsMadeWhenFirstAsked) {
     TEMP_FOLDER folder("output");
     std::ofstream(folder.path() + "/project.json") << small_project().dump();
     std::string error;
     std::unique_ptr<CMP_PROJECT> project = cmp_open_project(folder.path(), &error);
     ASSERT_TRUE(project) << error;
+    // The run's loose files and its db folder are the project's, whatever the current directory is.
+    EXPECT_EQ(gen_get_working_directory(), folder.path());
+    EXPECT_EQ(gen_get_db_dir_full_name(), folder.path() + "/db");
     EXPECT_FALSE(std::filesystem::exists(folder.path() + "/output"));
     EXPECT_EQ(project->get_facade()->get_output_path().directory(), folder.path() + "/output");
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() + "/output"));

@@ -233,8 +233,15 @@ TEST_F(GencoreTest, ProcessQueriesAndFoldersDefaultAndReset) {
     EXPECT_FALSE(gen_get_is_qt());
     EXPECT_FALSE(gen_get_is_zentor_exe());
     EXPECT_EQ(gen_get_project_output_directory(), "");
+    EXPECT_EQ(gen_get_working_directory(), FIO_FILE_SYSTEM::get_current_directory());
     EXPECT_EQ(gen_get_db_dir_full_name(), FIO_FILE_SYSTEM::get_current_directory() + "/db");
     EXPECT_EQ(gen_get_device_db_fullpath(), "");
+
+    // The db folder follows the working folder unless it is set itself.
+    gen_set_working_directory("/proj");
+    EXPECT_EQ(gen_get_db_dir_full_name(), "/proj/db");
+    gen_set_db_dir_full_name("/elsewhere/db");
+    EXPECT_EQ(gen_get_db_dir_full_name(), "/elsewhere/db");
 
     gen_set_is_zentor_exe(true);
     gen_set_project_output_directory("/proj/out");
@@ -250,6 +257,7 @@ TEST_F(GencoreTest, ProcessQueriesAndFoldersDefaultAndReset) {
     standin_reset_all();
     EXPECT_FALSE(gen_get_is_zentor_exe());
     EXPECT_EQ(gen_get_project_output_directory(), "");
+    EXPECT_EQ(gen_get_working_directory(), FIO_FILE_SYSTEM::get_current_directory());
     EXPECT_TRUE(gen_meminfo_get_log().empty());
 }
 

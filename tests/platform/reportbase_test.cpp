@@ -1,6 +1,7 @@
 #include "zen_test.h"
 
 #include "hierbase/hdb_instance_name.h"
+#include "msgcore/msg_post.h"
 #include "reportbase/rdb_object.h"
 #include "reportbase/rdb_report.h"
 #include "reportbase/rdb_table.h"
@@ -546,6 +547,56 @@ TEST_F(ReportbaseTest, TextReportOfSummaryTextAndMemoryObjects) {
     std::ostringstream json;
     rdb_write_json(memory, json);
     EXPECT_NE(json.str().find("\"words\": [\n    \"001\",\n    \"000\","), std::string::npos) << json.str();
+}
+
+// Hierarchical names hold the column separator: such a cell is quoted (quotes inside doubled) and the
+// columns stay aligned; a cell starting with a quote is quoted so that it is not read as quoted text.
+TEST_F(ReportbaseTest, CellsHoldingTheColumnSeparatorAreQuoted) {
+    RDB_FOLDER_OBJECT folder("f");
+    RDB_TABLE_OBJECT* table = rdb_create_table("Names");
+    table->add_row(rdb_create_row({"Name", "Fan-Out"}));
+    table->add_row(rdb_create_row({"top|sub|reg", "2"}));
+    table->add_row(rdb_create_row({"\"q\"", "1"}));
+    table->add_row(rdb_create_row({"a \"b\" | c", "3"}));
+    table->add_row(rdb_create_row({"say \"hi\"", "4"}));
+    folder.add_object_to_list(table);
+    auto* chart = new RDB_CHART_TABLE_OBJECT("Bars", 1);
+    chart->add_string_row("x|y", "count", RDB_ROW_END);
+    chart->add_row("a|b", 2);
+    folder.add_object_to_list(chart);
+
+    std::ostringstream out;
+    rdb_write_text(&folder, out);
+    EXPECT_EQ(out.str(), "=== f ===\n\n"
+                         "--- f / Names ---\n"
+                         "| Name          | Fan-Out |\n"
+                         "|---------------|---------|\n"
+                         "| \"top|sub|reg\" | 2       |\n"
+                         "| \"\"\"q\"\"\"       | 1       |\n"
+                         "| \"a \"\"b\"\" | c\" | 3       |\n"
+                         "| say \"hi\"      | 4       |\n\n"
+                         "--- f / Bars ---\n"
+                         "\"x|y\" | count\n"
+                         "\"a|b\" | ######################################## 2\n\n");
+}
+
+// The path's folder is a regular file, which no user (root included) can write into.
+TEST_F(ReportbaseTest, FileThatCannotBeWrittenIsAnErrorNamingIt) {
+    namespace fs = std::filesystem;
+    const fs::path blocker = fs::path(::testing::TempDir()) / "reportbase_blocker";
+    std::ofstream(blocker.string()) << "a file";
+    RDB_REPORT report;
+    for (bool json : {false, true}) {
+        MSG_LOG::clear();
+        const std::string path = (blocker / (json ? "top.fit.json" : "top.fit.rpt")).string();
+        EXPECT_FALSE(json ? rdb_write_json_file(&report, path) : rdb_write_text_file(&report, path));
+        ASSERT_EQ(MSG_LOG::posts().size(), 1u);
+        const MSG_LOG_ENTRY& error = MSG_LOG::posts().front();
+        EXPECT_EQ(error.id, RDB_MSG_CANNOT_WRITE_REPORT_FILE);
+        EXPECT_EQ(error.type, MSG_POST_TYPE_ERROR);
+        EXPECT_EQ(error.text, "Cannot write the report file " + path + ": Not a directory");
+    }
+    fs::remove(blocker);
 }
 
 TEST_F(ReportbaseTest, LinkBackIntoItsOwnReportIsWrittenOnce) {

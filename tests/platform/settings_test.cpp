@@ -4,6 +4,10 @@
 #include "settingsfile/cfg_settings.h"
 #include "testswitch/tst_switch.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -56,6 +60,24 @@ TEST_F(SettingsTest, MalformedFileChangesNothingAndNamesTheLine) {
     EXPECT_EQ(error, "run.ini:1: missing switch name before '='");
     EXPECT_FALSE(cfg_load_settings_file("/nonexistent/zentor.ini", &error));
     EXPECT_EQ(error, "/nonexistent/zentor.ini: cannot open the settings file");
+}
+
+// A directory once aborted the read, a FIFO blocked it and /dev/zero read as empty: all are refused
+// at once, unread, with the path named.
+TEST_F(SettingsTest, SettingsFileThatIsNotARegularFileIsRefusedUnread) {
+    char pattern[] = "/tmp/settings_test_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    ASSERT_EQ(::mkdir((folder + "/dir.ini").c_str(), 0755), 0);
+    ASSERT_EQ(::mkfifo((folder + "/fifo.ini").c_str(), 0644), 0);
+    cfg_set_value("keep", "1");
+    for (const std::string& path : {folder + "/dir.ini", folder + "/fifo.ini", std::string("/dev/zero")}) {
+        std::string error;
+        EXPECT_FALSE(cfg_load_settings_file(path, &error)) << path;
+        EXPECT_EQ(error, path + ": the settings file is not a regular file");
+    }
+    EXPECT_EQ(cfg_get_value("keep"), "1");
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SettingsTest, EveryReadCountsTowardTheMostAccessedSwitch) {

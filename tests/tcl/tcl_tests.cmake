@@ -24,7 +24,8 @@ file(GLOB ZEN_TCL_TEST_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_tes
 foreach(script ${ZEN_TCL_TEST_SCRIPTS})
     get_filename_component(name ${script} NAME_WE)
     add_test(NAME tcl.${name} COMMAND ${TCL_TCLSH} ${script} ${ZEN_LIBRARY_DIR})
-    set_tests_properties(tcl.${name} PROPERTIES LABELS tcl)
+    # A hung script (a blocking read, a run that never ends) fails instead of stalling the suite.
+    set_tests_properties(tcl.${name} PROPERTIES LABELS tcl TIMEOUT 300)
     if(ZEN_TCL_TEST_ENVIRONMENT)
         set_tests_properties(tcl.${name} PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
     endif()

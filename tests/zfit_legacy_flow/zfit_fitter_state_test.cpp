@@ -531,8 +531,10 @@ TEST_F(ZFIT_FITTER_STATE_TEST, AutoPllsBecomeFastByFamily) {
 
 // ---- final atom dump ----
 
-TEST_F(ZFIT_FITTER_STATE_TEST, FinalAtomDumpIsSwitchedAndStaysInTheOutputFolder) {
+TEST_F(ZFIT_FITTER_STATE_TEST, FinalAtomDumpIsSwitchedAndStaysInTheProjectFolder) {
     atom(LOGIC, "lc");
+    // The dump belongs to the project folder, not to the output folder below it.
+    facade().script_output_folder(m_folder + "/output");
     const std::string path = m_folder + "/test.fad";
     EXPECT_TRUE(run());
     EXPECT_FALSE(std::filesystem::exists(path)) << "off by default";
@@ -546,6 +548,7 @@ TEST_F(ZFIT_FITTER_STATE_TEST, FinalAtomDumpIsSwitchedAndStaysInTheOutputFolder)
         std::stringstream text;
         text << in.rdbuf();
         EXPECT_NE(text.str().find(" lc"), std::string::npos) << text.str();
+        EXPECT_FALSE(std::filesystem::exists(m_folder + "/output/test.fad"));
     }
 
     // The dump is the first file of a pre-placement-only run: its own path refuses the name.

@@ -33,6 +33,7 @@
 #include "projectcore/pjc_project.h"
 #include "projectinfo/idu_project_info.h"
 #include "reportbase/rdb_report.h"
+#include "reportbase/rdb_writer.h"
 #include "settingsfile/cfg_settings.h"
 #include "tclglue/ktcl_package.h"
 #include "testswitch/tst_switch.h"
@@ -458,6 +459,27 @@ TEST_F(ZFIT_FLOW_TEST, an_eco_compile_can_skip_its_reports) {
     EXPECT_FALSE(options().write_reports(false, ""));
     EXPECT_TRUE(has(debug_texts(), "Re-using Post-fit Netlists: Skip writing reports if the fitter failed."));
     EXPECT_TRUE(cut_rpt_get_summary_log().empty());
+}
+
+// A report that cannot be written (here its output folder is a regular file, which fails for root too)
+// is an error naming the file, and the run fails.
+TEST_F(ZFIT_FLOW_TEST, a_report_that_cannot_be_written_fails_the_run_with_the_file_named) {
+    const std::string blocker = "zfit_flow_test_blocker_" + std::to_string(::getpid());
+    std::ofstream(blocker) << "not a folder";
+    m_project->get_facade()->script_output_folder(blocker + "/output");
+
+    EXPECT_EQ(run(), 1);
+    const std::string path = blocker + "/output/sample.fit.rpt";
+    const auto& posts = MSG_LOG::posts();
+    auto error = std::find_if(posts.begin(), posts.end(), [](const MSG_LOG_ENTRY& e) {
+        return e.id == RDB_MSG_CANNOT_WRITE_REPORT_FILE;
+    });
+    ASSERT_NE(error, posts.end());
+    EXPECT_EQ(error->type, MSG_POST_TYPE_ERROR);
+    EXPECT_EQ(error->text, "Cannot write the report file " + path + ": Not a directory");
+    EXPECT_TRUE(has(debug_texts(), "Work failed!"));
+    EXPECT_FALSE(has(debug_texts(), "Work finished."));
+    std::filesystem::remove(blocker);
 }
 
 struct ACCESS_CASE {

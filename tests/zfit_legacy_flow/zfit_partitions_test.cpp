@@ -213,15 +213,16 @@ TEST_F(ZFIT_PARTITIONS_TEST, IncrementalDesignBoundaryPorts) {
     }
 }
 
-TEST_F(ZFIT_PARTITIONS_TEST, SourceOfAnUnknownPartitionIsIgnoredAndTheEchoGoesToTheOutputFolder) {
+TEST_F(ZFIT_PARTITIONS_TEST, SourceOfAnUnknownPartitionIsIgnoredAndTheEchoGoesToTheProjectFolder) {
     ZFIT_FRAMEWORK* f = ZFIT_FRAMEWORK::instance();
     f->m_pinwatch = f->m_incremental_logiscan = f->m_fitter_eco = false;
     f->m_fitter_post_operations_only = f->m_io_smart_recompile = false;
     IDU_PROJECT_INFO::script_incremental_compilation_mode(2);
-    const std::filesystem::path out = std::filesystem::temp_directory_path() / "zfit_partitions_echo_out";
-    std::filesystem::remove_all(out);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zfit_partitions_echo";
+    const std::filesystem::path out = folder / "output";
+    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(out);
-    CMP_TEST_PROJECT project(DEV_FAMILY_ENUM(8));
+    CMP_TEST_PROJECT project(DEV_FAMILY_ENUM(8), "AUTO", "test", folder.string());
     project.facade().script_output_folder(out.string());
     ZCU_FRAMEWORK::get_zcu_instance()->set_facade(&project.facade());
     BPM_BOUNDARY_PORT_MANAGER::store_bp_info(project.facade().get_revision_name(), "map", {"top"});
@@ -237,8 +238,9 @@ TEST_F(ZFIT_PARTITIONS_TEST, SourceOfAnUnknownPartitionIsIgnoredAndTheEchoGoesTo
               lines.end());
     ASSERT_NE(f->m_bp_manager, nullptr);
     EXPECT_FALSE(logged(f->m_bp_manager, "set_partition_source"));
-    EXPECT_TRUE(std::filesystem::exists(out / "boundary_ports_input.echo"));
-    std::filesystem::remove_all(out);
+    EXPECT_TRUE(std::filesystem::exists(folder / "boundary_ports_input.echo"));
+    EXPECT_FALSE(std::filesystem::exists(out / "boundary_ports_input.echo"));
+    std::filesystem::remove_all(folder);
     ZCU_FRAMEWORK::get_zcu_instance()->set_facade(nullptr);
 }
 
