@@ -32,7 +32,8 @@ std::string counted(int count, const char* word) {
 std::string chosen_part(CMP_FACADE* facade) {
     CDB_CHIP_DB_ENTRY* chip_entry = facade != nullptr ? zcu_get_chip_entry(facade) : nullptr;
     const DEV_PART_ENUM part = chip_entry != nullptr ? chip_entry->get_part_enum() : DEV_PART_INVALID;
-    const char* name = part > DEV_PART_INVALID && part < DEV_PART_GENERIC ? dstr_get_user_string(part) : nullptr;
+    const char* name =
+        part > DEV_PART_INVALID && part < DEV_PART_GENERIC ? dstr_get_user_string(part) : nullptr;
     return name != nullptr && *name != '\0' ? name : "none";
 }
 

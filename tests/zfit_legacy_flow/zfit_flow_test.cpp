@@ -577,7 +577,8 @@ TEST_F(ZFIT_FLOW_TEST, an_internal_error_mid_run_still_ends_the_run_and_the_next
         EXPECT_EQ(uw2_get_call_log(), std::vector<std::string>({"init_data", "send_data"}));
         EXPECT_EQ(options().m_bp_manager, nullptr);
         EXPECT_TRUE(has(debug_texts(), "Work failed!"));
-        EXPECT_NE(console.str().find("Work failed!\nFitter failed: part "), std::string::npos) << console.str();
+        EXPECT_NE(console.str().find("Work failed!\nFitter failed: part "), std::string::npos)
+            << console.str();
     }
 
     // The same process goes on with an ordinary run.
@@ -607,10 +608,11 @@ TEST_F(ZFIT_FLOW_TEST, the_console_shows_the_posted_messages_and_the_closing_lin
     EXPECT_EQ(lines.size(), posts + 2) << console.str();
     EXPECT_EQ(lines[lines.size() - 2], "Work finished.");
     const std::string output = m_project->get_output_folder();
-    EXPECT_EQ(lines.back(), "Fitter succeeded: part " +
-                                std::string(dstr_get_user_string(m_project->get_chip_entry()->get_part_enum())) +
-                                "; wrote " + output + "/sample.fit.json, " + output +
-                                "/sample.fit.rpt; 0 errors, 0 warnings");
+    EXPECT_EQ(lines.back(),
+              "Fitter succeeded: part " +
+                  std::string(dstr_get_user_string(m_project->get_chip_entry()->get_part_enum())) +
+                  "; wrote " + output + "/sample.fit.json, " + output +
+                  "/sample.fit.rpt; 0 errors, 0 warnings");
 }
 
 enum FAILING_STEP { FACADE, PREPARATION, PARALLEL_BEGIN, SELECTION, PLACER };
