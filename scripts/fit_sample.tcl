@@ -1,34 +1,67 @@
 # Runs the single-command fitter flow on a compiled project, as a user types it in tclsh:
-#   tclsh scripts/fit_sample.tcl <library folder> <project folder>
-# Prints the posted messages and the flow's progress lines; the report is written as
-# <revision>.fit.rpt and <revision>.fit.json into the project's output folder. Exits 0 when the flow
-# succeeded, 1 otherwise.
-if {$argc != 2} {
-    puts stderr "usage: tclsh fit_sample.tcl <library folder> <project folder>"
+#   tclsh scripts/fit_sample.tcl <library folder> <project folder> ?-effort <effort>? ?-device <part>? ?-debug?
+# -effort and -device set the fitter effort and the part; without them the project's own settings stand.
+# -debug also shows the flow's debug lines. The console shows the posted messages, then "Work finished."
+# or "Work failed!" and the run's summary line (result, part, files written, errors and warnings); the
+# report is written as <revision>.fit.rpt and <revision>.fit.json into the project's output folder.
+# Exits 0 when the flow succeeded, 1 when it failed, 2 for a wrong command line.
+set usage "usage: tclsh fit_sample.tcl <library folder> <project folder> ?-effort <effort>? ?-device <part>? ?-debug?"
+if {$argc < 2} {
+    puts stderr $usage
     exit 2
 }
 lassign $argv libdir project
+set effort ""
+set device ""
+set debug 0
+set rest [lrange $argv 2 end]
+while {[llength $rest] > 0} {
+    set rest [lassign $rest word]
+    switch -exact -- $word {
+        -effort - -device {
+            if {[llength $rest] == 0} {
+                puts stderr "fit_sample.tcl: $word needs a value\n$usage"
+                exit 2
+            }
+            set rest [lassign $rest [string range $word 1 end]]
+        }
+        -debug {
+            set debug 1
+        }
+        default {
+            puts stderr "fit_sample.tcl: unknown argument \"$word\"\n$usage"
+            exit 2
+        }
+    }
+}
+
 lappend auto_path [file normalize $libdir]
 package require ::zentor::legacy_fitter
+namespace import ::zentor::legacy_fitter::*
 
-# Show the flow's progress lines ("Work finished.", "Work failed!").
-::zentor::host::set_debug_print_level 2
+if {$debug} {
+    ::zentor::host::set_debug_print_level 3
+}
 
 if {[catch {::zentor::host::open_project $project} revision]} {
     puts stderr "Cannot open project $project: $revision"
-    puts "Work failed!"
     exit 1
 }
 puts "Fitting revision $revision of $project"
 
-fit_process_effort_option fast
-fit_process_device_option AUTO
+if {$effort ne ""} {
+    fit_process_effort_option $effort
+}
+if {$device ne ""} {
+    fit_process_device_option $device
+}
 
+# A failed run is a Tcl error: empty after the flow's own messages, the error's text otherwise (an
+# internal error, an option refused).
 if {[catch {run_legacy_fitter_flow} error]} {
     if {$error ne ""} {
-        puts stderr "run_legacy_fitter_flow: $error"
+        puts stderr $error
     }
     exit 1
 }
-puts "Report: [file join $project output $revision.fit.rpt]"
 exit 0

@@ -983,11 +983,6 @@ bool ZFIT_FRAMEWORK::release_databases() {
     tdb->end_netlist();
     tdb->free_netlist(false);
     reinterpret_cast<void (*)()>(zfit_load_function("atomedit", "amm_destroy"))();
-    if (m_bp_manager != nullptr) {
-        using DELETE_MANAGER = void (*)(BPM_BOUNDARY_PORT_MANAGER*);
-        reinterpret_cast<DELETE_MANAGER>(
-            zfit_load_function("portbounds", "bpm_drl_boundary_port_manager_delete"))(m_bp_manager);
-        m_bp_manager = nullptr;
-    }
+    zfit_delete_bp_manager(this);
     return zcu()->release_databases();
 }

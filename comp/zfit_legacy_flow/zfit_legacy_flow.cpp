@@ -2,14 +2,19 @@
 
 #include "zfit_compile_modes.h"
 #include "zfit_framework.h"
+#include "zfit_partitions.h"
+#include "zfit_run_summary.h"
 #include "zfit_utils.h"
 
 #include "compframe/zcu_framework.h"
 #include "exeframe/zexe_framework.h"
 #include "filecore/fio_file_system.h"
 #include "frameusage/zcu_uw2.h"
+#include "msgcore/msg_internal_error.h"
+#include "msgcore/msg_post.h"
 #include "projectcore/pjc_project.h"
 
+#include <exception>
 #include <string>
 
 namespace {
@@ -30,6 +35,26 @@ private:
     PJC_PROJECT* m_project;
 };
 
+// Runs one step of the run. The first exception is kept in stopped for the caller to pass on once the
+// run has ended; one that follows it is shown and recorded as an internal error that lets the run go on.
+template <typename FN> void ending_step(std::exception_ptr& stopped, FN&& step) {
+    try {
+        step();
+    } catch (const MSG_INTERNAL_ERROR_EXCEPTION& e) {
+        if (!stopped)
+            stopped = std::current_exception();
+        else
+            MSG_INTERNAL_ERROR::report_and_continue(e.text().c_str(), e.tag().c_str(), e.file().c_str(),
+                                                    e.line());
+    } catch (...) {
+        if (!stopped)
+            stopped = std::current_exception();
+        else
+            MSG_INTERNAL_ERROR::report_and_continue("unexpected exception while ending the run",
+                                                    "ZFIT_LEGACY_FLOW", __FILE__, __LINE__);
+    }
+}
+
 } // namespace
 
 int zfit_run_legacy_fitter_flow(Tcl_Interp*) {
@@ -49,37 +74,50 @@ int zfit_run_legacy_fitter_flow(Tcl_Interp*) {
         project.get()->set_write_assignments_on_project_close_in_regtest_mode(false);
     // Every run builds its own compile-mode records on the facade it creates.
     zfit_reset_compile_mode_states();
+    const ZFIT_RUN_SUMMARY summary(framework->get_facade());
 
+    // An exception out of a stage (an internal error) fails the run; the run still ends as every run
+    // does, and the exception goes on to the caller afterwards.
+    std::exception_ptr stopped;
     bool facade_created = false;
     bool usage_data_started = false;
     bool result = false;
-    if (framework->create_facade()) {
+    ending_step(stopped, [&] {
+        if (!framework->create_facade())
+            return;
         facade_created = true;
-        if (options->initialize_databases()) {
-            uw2_fitter_call_init_data();
-            usage_data_started = true;
-            if (framework->parallel_begin()) {
-                zexe_trigger_ie(framework);
-                zfit_debug("Executing...");
-                const bool fit_ok = options->execute();
-                const bool reports_ok = options->write_reports(fit_ok, command_line.c_str());
-                const bool ok = reports_ok && fit_ok;
-                const bool databases_ok = options->write_databases(ok);
-                result = databases_ok && ok;
-            }
-        }
-    }
-    framework->parallel_end();
+        if (!options->initialize_databases())
+            return;
+        uw2_fitter_call_init_data();
+        usage_data_started = true;
+        if (!framework->parallel_begin())
+            return;
+        zexe_trigger_ie(framework);
+        zfit_debug("Executing...");
+        const bool fit_ok = options->execute();
+        const bool reports_ok = options->write_reports(fit_ok, command_line.c_str());
+        const bool ok = reports_ok && fit_ok;
+        const bool databases_ok = options->write_databases(ok);
+        result = databases_ok && ok;
+    });
+    if (stopped)
+        result = false;
+
+    ending_step(stopped, [&] { framework->parallel_end(); });
     if (usage_data_started)
-        uw2_fitter_call_send_data();
-    if (facade_created)
-        result = options->release_databases() && result;
+        ending_step(stopped, [&] { uw2_fitter_call_send_data(); });
+    if (facade_created) {
+        bool released = false;
+        ending_step(stopped, [&] { released = options->release_databases(); });
+        result = released && result;
+    }
+    // A release stopped on its way leaves the boundary-port manager, which would stop every later run.
+    ending_step(stopped, [&] { zfit_delete_bp_manager(options); });
     zfit_reset_compile_mode_states();
 
-    if (result) {
-        zfit_debug("Work finished.");
-        return TCL_OK;
-    }
-    zfit_debug("Work failed!");
-    return TCL_ERROR;
+    zfit_debug_shown(result ? "Work finished." : "Work failed!");
+    msg_print_console_line(summary.line(framework->get_facade(), result));
+    if (stopped)
+        std::rethrow_exception(stopped);
+    return result ? TCL_OK : TCL_ERROR;
 }

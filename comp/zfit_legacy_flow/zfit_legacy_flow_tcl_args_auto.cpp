@@ -276,13 +276,17 @@ constexpr std::array<KTCL_CALLBACK, COMMAND_COUNT + 1> make_callbacks(std::index
 constexpr std::array<KTCL_CALLBACK, COMMAND_COUNT + 1> s_callbacks =
     make_callbacks(std::make_index_sequence<COMMAND_COUNT>());
 
-// Runs an init or unload step for Tcl: an internal error becomes the interpreter's result and TCL_ERROR.
+// Runs an init or unload step for Tcl: an internal error becomes the interpreter's result, read as one,
+// and TCL_ERROR.
 template <typename FN> int guarded(Tcl_Interp* interp, FN&& fn) {
     try {
         return fn();
+    } catch (const MSG_INTERNAL_ERROR_EXCEPTION& e) {
+        if (interp != nullptr)
+            Tcl_SetObjResult(interp, Tcl_NewStringObj(msg_format_internal_error(e).c_str(), -1));
     } catch (const std::exception& e) {
         if (interp != nullptr)
-            Tcl_SetObjResult(interp, Tcl_NewStringObj(e.what(), -1));
+            Tcl_SetObjResult(interp, Tcl_NewStringObj(msg_format_internal_error(e.what(), "").c_str(), -1));
     } catch (...) {
         if (interp != nullptr)
             Tcl_SetObjResult(interp, Tcl_NewStringObj("ERROR: Unknown C++ exception", -1));

@@ -52,6 +52,17 @@ bool reuses_earlier_compilation(ZFIT_FRAMEWORK* framework) {
 
 } // namespace
 
+void zfit_delete_bp_manager(ZFIT_FRAMEWORK* framework) {
+    BPM_BOUNDARY_PORT_MANAGER* manager = framework->m_bp_manager;
+    if (manager == nullptr)
+        return;
+    // Cleared first: a manager left set would stop every later run of the process.
+    framework->m_bp_manager = nullptr;
+    using DELETE_MANAGER = void (*)(BPM_BOUNDARY_PORT_MANAGER*);
+    reinterpret_cast<DELETE_MANAGER>(
+        zfit_load_function("portbounds", "bpm_drl_boundary_port_manager_delete"))(manager);
+}
+
 bool zfit_process_partitions(ZFIT_FRAMEWORK* framework) {
     GEN_PROFILER profiler(TAG, "Process Partitions", PROFILE_LIMIT);
     bool result = true;
@@ -96,10 +107,7 @@ bool zfit_process_partitions(ZFIT_FRAMEWORK* framework) {
                 zfit_post_message(EZFIT_LEGACY_FLOW_PARTITION_MERGE_NOT_RUN(revision.c_str()));
                 result = false;
             }
-            using DELETE_MANAGER = void (*)(BPM_BOUNDARY_PORT_MANAGER*);
-            reinterpret_cast<DELETE_MANAGER>(
-                zfit_load_function("portbounds", "bpm_drl_boundary_port_manager_delete"))(manager);
-            framework->m_bp_manager = nullptr;
+            zfit_delete_bp_manager(framework);
         } else {
             manager->apply_bp_info(revision, kind);
             CUT_UTIL::get_boundary_port_manager(true);

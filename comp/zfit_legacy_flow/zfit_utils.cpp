@@ -110,6 +110,10 @@ void zfit_debug(const char* format, ...) {
     va_end(args);
 }
 
+void zfit_debug_shown(const char* text) {
+    msg_local_debug_shown("ZFIT_LEGACY_FLOW", 2, text);
+}
+
 bool zfit_post_message(MSG_POST* msg) {
     std::unique_ptr<MSG_POST> owned(msg); // deleted also when posting stops with an internal error
     if (owned == nullptr)

@@ -47,6 +47,9 @@ CLASSICFLOW_EXPORT bool zfit_rdb_file_exists(const char* base, const char* secon
 // The module's debug line: printf-style, tag "ZFIT_LEGACY_FLOW", level 2.
 CLASSICFLOW_EXPORT void zfit_debug(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// The module's debug line that the console shows whatever the debug print level (a run's closing line).
+CLASSICFLOW_EXPORT void zfit_debug_shown(const char* text);
+
 // Posts the message (built by a factory of zfit_msgs.h) and deletes it; the result of posting.
 CLASSICFLOW_EXPORT bool zfit_post_message(MSG_POST* msg);
 

@@ -15,3 +15,11 @@ void MSG_INTERNAL_ERROR::report(const char* text, const char* tag, const char* f
 void MSG_INTERNAL_ERROR::report_and_continue(const char* text, const char* tag, const char* file, int line) {
     msg_log_note_continued_internal_error(text ? text : "", tag ? tag : "", file ? file : "", line);
 }
+
+std::string msg_format_internal_error(const std::string& text, const std::string& tag) {
+    return "Internal Error: " + text + (tag.empty() ? std::string() : " (" + tag + ")");
+}
+
+std::string msg_format_internal_error(const MSG_INTERNAL_ERROR_EXCEPTION& error) {
+    return msg_format_internal_error(error.text(), error.tag());
+}

@@ -34,6 +34,11 @@ public:
     static void report_and_continue(const char* text, const char* tag, const char* file, int line);
 };
 
+// How an internal error reads where it reaches the user: "Internal Error: <text> (<tag>)", without the
+// parenthesis when there is no tag (an exception that is not an internal error).
+PLATFORM_EXPORT std::string msg_format_internal_error(const std::string& text, const std::string& tag);
+PLATFORM_EXPORT std::string msg_format_internal_error(const MSG_INTERNAL_ERROR_EXCEPTION& error);
+
 // Checks a condition and reports its text as the internal error when it fails.
 #define ZEN_CHECK(cond, tag)                                                                                 \
     do {                                                                                                     \

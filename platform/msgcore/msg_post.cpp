@@ -306,6 +306,19 @@ bool msg_local_debug(const char* tag, int level, const char* format, ...) {
 
 void msg_set_debug_print_level(int level) { state().print_level = level; }
 
+void msg_local_debug_shown(const char* tag, int level, const char* text) {
+    LOG_STATE& s = state();
+    const std::string line = text != nullptr ? text : "";
+    if (level > s.print_level)
+        msg_print_console_line(line); // msg_local_debug prints it otherwise
+    msg_local_debug(tag, level, "%s", line.c_str());
+}
+
+void msg_print_console_line(const std::string& line) {
+    if (state().console != nullptr)
+        *state().console << line << "\n" << std::flush;
+}
+
 // ---- MSG_LOG ----
 
 const std::vector<MSG_LOG_ENTRY>& MSG_LOG::posts() { return state().posts; }

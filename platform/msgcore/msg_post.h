@@ -140,6 +140,11 @@ PLATFORM_EXPORT bool msg_local_vdebug(const char* tag, int level, const char* fo
 PLATFORM_EXPORT bool msg_local_debug(const char* tag, int level, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 PLATFORM_EXPORT void msg_set_debug_print_level(int level);
+// A debug line recorded as msg_local_debug records it, that the console shows whatever the print level
+// (a run's closing line).
+PLATFORM_EXPORT void msg_local_debug_shown(const char* tag, int level, const char* text);
+// Prints one line on the console (nothing without one); not recorded.
+PLATFORM_EXPORT void msg_print_console_line(const std::string& line);
 
 // One posted message as the log keeps it.
 struct MSG_LOG_ENTRY {

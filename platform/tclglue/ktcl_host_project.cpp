@@ -4,6 +4,7 @@
 #include "compframe/zcu_framework.h"
 #include "msgcore/msg_post.h"
 #include "standin/standin_reset.h"
+#include "tclglue/ktcl_internal.h"
 #include "tclglue/ktcl_package.h"
 
 #include <memory>
@@ -61,8 +62,6 @@ int host_set_debug_print_level(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj
 } // namespace
 
 bool ktcl_create_host_project_commands(Tcl_Interp* interp) {
-    return Tcl_CreateObjCommand(interp, "::zentor::host::open_project", host_open_project, nullptr,
-                                nullptr) != nullptr &&
-           Tcl_CreateObjCommand(interp, "::zentor::host::set_debug_print_level", host_set_debug_print_level,
-                                nullptr, nullptr) != nullptr;
+    return ktcl_create_host_command(interp, "open_project", host_open_project, true) &&
+           ktcl_create_host_command(interp, "set_debug_print_level", host_set_debug_print_level, true);
 }

@@ -6,4 +6,8 @@
 // The interpreter that runs the innermost glue command or host load, else the current interpreter.
 Tcl_Interp* ktcl_reporting_interpreter();
 
+// Creates the host package's command ::zentor::host::<name>, run behind the glue's exception wrapper and
+// exported when asked. False when Tcl refuses it.
+bool ktcl_create_host_command(Tcl_Interp* interp, const char* name, Tcl_ObjCmdProc* proc, bool exported);
+
 #define KTCL_TAG "KTCL"

@@ -130,22 +130,20 @@ public:
     RUNNING_SCOPE& operator=(const RUNNING_SCOPE&) = delete;
 };
 
-// Runs C++ code called from Tcl; no exception crosses back into Tcl's C frames.
+// Runs C++ code called from Tcl; no exception crosses back into Tcl's C frames. The error result reads
+// as an internal error with its text (and module tag).
 template <typename FN> int run_guarded(Tcl_Interp* interp, FN&& fn) {
     RUNNING_SCOPE scope(interp);
-    const char* text = "ERROR: Unknown C++ exception";
-    std::string what;
+    std::string text = "ERROR: Unknown C++ exception";
     try {
         return fn();
     } catch (const MSG_INTERNAL_ERROR_EXCEPTION& e) {
-        what = e.text();
-        text = what.c_str();
+        text = msg_format_internal_error(e);
     } catch (const std::exception& e) {
-        what = e.what();
-        text = what.c_str();
+        text = msg_format_internal_error(e.what(), "");
     } catch (...) {
     }
-    Tcl_SetObjResult(interp, Tcl_NewStringObj(text, -1));
+    Tcl_SetObjResult(interp, Tcl_NewStringObj(text.c_str(), -1));
     return TCL_ERROR;
 }
 
@@ -159,12 +157,25 @@ int object_command(ClientData data, Tcl_Interp* interp, int objc, Tcl_Obj* const
     return run_guarded(interp, [&] { return proc(nullptr, interp, objc, objv); });
 }
 
+// The namespace of a package: its name, qualified from the global namespace.
+std::string package_namespace(const std::string& package) {
+    return package.compare(0, 2, "::") == 0 ? package : "::" + package;
+}
+
+// Adds the command (a plain name) to the export list of its namespace, which exists once a command of it
+// was created.
+bool export_command(Tcl_Interp* interp, const std::string& space, const char* name) {
+    Tcl_Namespace* ns = Tcl_FindNamespace(interp, space.c_str(), nullptr, 0);
+    return ns != nullptr && Tcl_Export(interp, ns, name, 0) == TCL_OK;
+}
+
+// Each command goes into the package's namespace and is exported from it, so scripts call it qualified
+// or `namespace import` it.
 void create_commands(Tcl_Interp* interp) {
     KTCL_SETUP& setup = state().setup;
+    const std::string space = package_namespace(setup.package);
     for (const KTCL_CALLBACK& callback : setup.callbacks) {
-        std::string name = callback.name;
-        if (name.compare(0, 2, "::") != 0)
-            name = "::" + name;
+        const std::string name = space + "::" + callback.name;
         auto* record = new KTCL_COMMAND_RECORD{setup.package, callback, interp, nullptr};
         Tcl_Command token =
             callback.str_proc != nullptr
@@ -176,6 +187,8 @@ void create_commands(Tcl_Interp* interp) {
         }
         record->token = token;
         state().commands.push_back(record);
+        if (!export_command(interp, space, callback.name))
+            glue_error("ktcl_end_package_setup: Tcl could not export the command " + name);
     }
 }
 
@@ -237,7 +250,27 @@ int host_load(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]) {
     return code;
 }
 
+int host_command(ClientData data, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]) {
+    Tcl_ObjCmdProc* proc = static_cast<KTCL_CALLBACK*>(data)->obj_proc;
+    return run_guarded(interp, [&] { return proc(nullptr, interp, objc, objv); });
+}
+
+void host_command_deleted(ClientData data) {
+    delete static_cast<KTCL_CALLBACK*>(data);
+}
+
 } // namespace
+
+bool ktcl_create_host_command(Tcl_Interp* interp, const char* name, Tcl_ObjCmdProc* proc, bool exported) {
+    const std::string space = package_namespace(KTCL_HOST_PACKAGE);
+    auto* callback = new KTCL_CALLBACK{nullptr, name, proc};
+    if (Tcl_CreateObjCommand(interp, (space + "::" + name).c_str(), host_command, callback,
+                             host_command_deleted) == nullptr) {
+        delete callback;
+        return false;
+    }
+    return !exported || export_command(interp, space, name);
+}
 
 Tcl_Interp* ktcl_reporting_interpreter() {
     return state().running.empty() ? state().interp : state().running.back();
@@ -374,7 +407,8 @@ extern "C" int Zentor_host_Init(Tcl_Interp* interp) {
     if (interp == nullptr)
         return TCL_ERROR;
     adopt_interpreter(interp);
-    if (Tcl_CreateObjCommand(interp, "::zentor::host::load", host_load, nullptr, nullptr) == nullptr)
+    // load stays unexported: importing it would clash with Tcl's own load.
+    if (!ktcl_create_host_command(interp, "load", host_load, false))
         return TCL_ERROR;
     if (!ktcl_create_host_project_commands(interp))
         return TCL_ERROR;

@@ -2,9 +2,11 @@
 //
 // The glue plays the host's part: its package ::zentor::host (init Zentor_host_Init in libplatform.so)
 // records the interpreter, so a library's init asks ktcl_get_interpreter() instead of using its argument.
-// A package registers its commands between ktcl_begin_package_setup and ktcl_end_package_setup; every
-// command runs behind a wrapper that turns internal errors and other C++ exceptions into TCL_ERROR with
-// the error text as the result.
+// A package registers its commands between ktcl_begin_package_setup and ktcl_end_package_setup. They are
+// created in the package's namespace (package ::zentor::legacy_fitter: ::zentor::legacy_fitter::<command>)
+// and exported from it, so scripts call them qualified or `namespace import` them. Every command, the
+// host package's too, runs behind a wrapper that turns internal errors and other C++ exceptions into
+// TCL_ERROR with the error as the result, read as an internal error ("Internal Error: <text> (<tag>)").
 //
 // The host package also has the command `::zentor::host::load fileName prefix`, which pkgIndex.tcl uses
 // to load a package library: ktcl_is_dynamically_loading() is true while it runs, and the library's init
@@ -28,7 +30,8 @@ PLATFORM_EXPORT void ktcl_begin_package_setup(const char* package, const char* v
                                               const char* prefix, bool unregister);
 // Takes the callback table, ended by the all-null record; may be called more than once.
 PLATFORM_EXPORT void ktcl_register_callbacks(const KTCL_CALLBACK* callbacks);
-// Closes the set-up; a registering set-up creates its commands in the current interpreter.
+// Closes the set-up; a registering set-up creates its commands in the current interpreter, in the
+// package's namespace, and exports them.
 PLATFORM_EXPORT void ktcl_end_package_setup();
 // The current interpreter (the one the host package was loaded into), or null.
 PLATFORM_EXPORT Tcl_Interp* ktcl_get_interpreter();
@@ -61,7 +64,8 @@ PLATFORM_EXPORT extern const char* const KTCL_HOST_PACKAGE;
 PLATFORM_EXPORT extern const char* const KTCL_HOST_VERSION;
 
 extern "C" {
-// Records interp as the current interpreter, creates ::zentor::host::load and provides the host package.
+// Records interp as the current interpreter, creates ::zentor::host::load (not exported: importing it
+// would hide Tcl's own load) and the exported project commands, and provides the host package.
 PLATFORM_EXPORT int Zentor_host_Init(Tcl_Interp* interp);
 }
 

@@ -210,6 +210,7 @@ protected:
             return;
         Tcl_StaticPackage(nullptr, "Gluetest", Gluetest_Init, nullptr);
         ASSERT_EQ(eval("load {} Gluetest"), TCL_OK) << result();
+        ASSERT_EQ(eval("namespace import ::zentor::gluetest::*"), TCL_OK) << result();
         m_setup_log = ktcl_get_call_log();
         ktcl_clear_call_log();
         s_body_runs = 0;
@@ -324,16 +325,32 @@ TEST_F(TclGlueTest, ListPositionalTakesEveryValueIncludingOptionWords) {
     EXPECT_EQ(result().compare(0, 6, "Usage:"), 0);
 }
 
-TEST_F(TclGlueTest, ExceptionsInCallbacksBecomeTclErrors) {
+TEST_F(TclGlueTest, ExceptionsInCallbacksBecomeTclErrorsThatReadAsInternalErrors) {
     EXPECT_EQ(eval("explode internal"), TCL_ERROR);
-    EXPECT_EQ(result(), "Fixture check failed");
+    EXPECT_EQ(result(), "Internal Error: Fixture check failed (GLUETEST)");
     EXPECT_EQ(eval("explode std"), TCL_ERROR);
-    EXPECT_EQ(result(), "bad state");
+    EXPECT_EQ(result(), "Internal Error: bad state");
     EXPECT_EQ(eval("explode other"), TCL_ERROR);
     EXPECT_EQ(result(), "ERROR: Unknown C++ exception");
     // Caught at the command, so a Tcl catch sees it and the interpreter goes on.
     EXPECT_EQ(eval("list [catch {explode internal} message] $message [set_device D1]"), TCL_OK);
-    EXPECT_EQ(result(), "1 {Fixture check failed} {device=D1 obj=D1}");
+    EXPECT_EQ(result(), "1 {Internal Error: Fixture check failed (GLUETEST)} {device=D1 obj=D1}");
+}
+
+TEST_F(TclGlueTest, CommandsLiveInThePackageNamespaceAndAreExported) {
+    EXPECT_EQ(eval("lsort [info commands ::zentor::gluetest::*]"), TCL_OK);
+    EXPECT_EQ(result(), "::zentor::gluetest::explode ::zentor::gluetest::make_netlist "
+                        "::zentor::gluetest::run_flow ::zentor::gluetest::set_device");
+    EXPECT_EQ(eval("lsort [namespace eval ::zentor::gluetest {namespace export}]"), TCL_OK);
+    EXPECT_EQ(result(), "explode make_netlist run_flow set_device");
+    EXPECT_EQ(eval("::zentor::gluetest::set_device D1"), TCL_OK);
+    EXPECT_EQ(result(), "device=D1 obj=D1");
+    // The host package's project commands are exported; its load is not, so importing every host
+    // command leaves Tcl's own load in place.
+    EXPECT_EQ(eval("namespace eval ::zentor::host {namespace export}"), TCL_OK);
+    EXPECT_EQ(result(), "open_project set_debug_print_level");
+    EXPECT_EQ(eval("namespace import ::zentor::host::*; namespace origin load"), TCL_OK) << result();
+    EXPECT_EQ(result(), "::load");
 }
 
 TEST_F(TclGlueTest, SetupAndUnregisterCallsAreLoggedInOrder) {
@@ -348,14 +365,14 @@ TEST_F(TclGlueTest, SetupAndUnregisterCallsAreLoggedInOrder) {
               (std::vector<std::string>{"interpreter",
                                         "begin ::zentor::gluetest 1.0 gluetest gluetest_gluetest true",
                                         "unregister ::zentor::gluetest", "end"}));
-    EXPECT_EQ(eval("info commands set_device"), TCL_OK);
+    EXPECT_EQ(eval("info commands ::zentor::gluetest::set_device"), TCL_OK);
     EXPECT_EQ(result(), "");
     EXPECT_EQ(eval("set_device D1"), TCL_ERROR);
 
     // Registering again brings the commands back.
     ktcl_clear_call_log();
     EXPECT_EQ(gluetest_register(), TCL_OK);
-    EXPECT_EQ(eval("set_device D1"), TCL_OK);
+    EXPECT_EQ(eval("::zentor::gluetest::set_device D1"), TCL_OK);
     EXPECT_EQ(ktcl_get_call_log().back(), "provide ::zentor::gluetest 1.0");
 }
 
@@ -370,10 +387,10 @@ TEST_F(TclGlueTest, InterpreterIsForgottenWhenDeletedOrReset) {
     m_interp = Tcl_CreateInterp();
     ASSERT_EQ(Zentor_host_Init(m_interp), TCL_OK);
     EXPECT_EQ(gluetest_register(), TCL_OK);
-    EXPECT_EQ(eval("set_device D1"), TCL_OK);
+    EXPECT_EQ(eval("::zentor::gluetest::set_device D1"), TCL_OK);
     ktcl_reset(); // the glue's commands go with its state
     EXPECT_EQ(ktcl_get_interpreter(), nullptr);
-    EXPECT_EQ(eval("info commands set_device"), TCL_OK);
+    EXPECT_EQ(eval("info commands ::zentor::gluetest::set_device"), TCL_OK);
     EXPECT_EQ(result(), "");
 }
 

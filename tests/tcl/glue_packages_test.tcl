@@ -12,6 +12,12 @@ check "missing library" {string match {couldn't load file*} [lindex [list [catch
     [file join [lindex $argv 0] libnothing.so] Nothing} message] $message] 1]} 1
 
 check "fixture package" {package require ::zentor::glue_fixture} 1.0
+check "commands in the package namespace" {lsort [info commands ::zentor::glue_fixture::*]} \
+    {::zentor::glue_fixture::glue_fixture_echo ::zentor::glue_fixture::glue_fixture_fail ::zentor::glue_fixture::glue_fixture_status}
+check "none in the global namespace" {info commands ::glue_fixture_*} {}
+check "qualified call" {::zentor::glue_fixture::glue_fixture_echo thing} "item=thing mode=-1 quiet=0"
+check "exported for import" {namespace import ::zentor::glue_fixture::*; namespace origin glue_fixture_echo} \
+    ::zentor::glue_fixture::glue_fixture_echo
 if {[catch {glue_fixture_status} status]} {set status {}}
 check "loaded dynamically" {lindex $status 0} 1
 check "no static package declared during the load" {lindex $status 1} 0
@@ -31,7 +37,8 @@ check_error "value outside the list" {glue_fixture_echo -mode medium thing} \
     "ERROR: Value \"medium\" is not allowed for option -mode of command glue_fixture_echo. Allowed values: fast, slow."
 check_error "required positional" {glue_fixture_echo -quiet} \
     "ERROR: Missing required value <item> for command glue_fixture_echo."
-check_error "internal error inside a command" {glue_fixture_fail} "Fixture failure inside a command"
+check_error "internal error inside a command" {glue_fixture_fail} \
+    "Internal Error: Fixture failure inside a command (GLUE_FIXTURE)"
 check "interpreter goes on after it" {glue_fixture_echo again} "item=again mode=-1 quiet=0"
 
 finish "tcl glue"

@@ -2,8 +2,10 @@
 # Usage: tclsh legacy_fitter_flow_test.tcl <library folder>
 source [file join [file dirname [info script]] fixture harness.tcl]
 
-lappend auto_path [lindex $argv 0]
+set libdir [lindex $argv 0]
+lappend auto_path $libdir
 package require ::zentor::legacy_fitter
+namespace import ::zentor::legacy_fitter::*
 
 # A copy of the shipped sample, so the run writes its output outside the source tree.
 set sample [file normalize [file join [file dirname [info script]] .. .. examples sample]]
@@ -42,6 +44,54 @@ fit_process_device_option AUTO
 set project [fresh_project again]
 ::zentor::host::open_project $project
 expect "the next run succeeds" {[catch {run_legacy_fitter_flow}] == 0}
+
+# An internal error in the middle of a run (a forced device that does not exist) reaches the script as
+# one, with its module tag; the run still ended, so the next run in this interpreter works.
+set project [fresh_project forced_bad_device]
+set settings [open [file join $project zentor.ini] a]
+puts $settings "sutil_set_device=NOSUCHPART"
+close $settings
+::zentor::host::open_project $project
+set code [catch {run_legacy_fitter_flow} message]
+expect "an internal error fails the run" {$code == 1}
+expect "it reads as an internal error with its tag" \
+    {$message eq "Internal Error: Zentor INI sutil_set_device's value is not a valid device. (MPP)"}
+set project [fresh_project forced_device_cleared]
+set settings [open [file join $project zentor.ini] a]
+puts $settings "sutil_set_device="
+close $settings
+::zentor::host::open_project $project
+expect "the run after it works" {[catch {run_legacy_fitter_flow}] == 0}
+
+# The main job's script as a user runs it: by default the posted messages and the closing lines only,
+# ending with the summary line; -debug adds the flow's debug lines.
+set script [file normalize [file join [file dirname [info script]] .. .. scripts fit_sample.tcl]]
+proc fit_sample {name args} {
+    global script libdir
+    set project [fresh_project $name]
+    set status 0
+    if {[catch {exec [info nameofexecutable] $script $libdir $project {*}$args 2>@1} output]} {
+        # Tcl adds its own line after the output of a process that exited with a status.
+        lassign $::errorCode kind pid status
+        if {$kind ne "CHILDSTATUS"} {
+            set status -1
+        }
+        set output [join [lrange [split $output \n] 0 end-1] \n]
+    }
+    return [list $status [split [string trimright $output \n] \n]]
+}
+lassign [fit_sample console] code lines
+expect "the script succeeds" {$code == 0}
+expect "fewer than 20 lines by default" {[llength $lines] < 20}
+expect "no debug line by default" {[lsearch -exact $lines "Executing..."] < 0}
+expect "Work finished. before the summary" {[lindex $lines end-1] eq "Work finished."}
+expect "the summary line ends the output" \
+    {[string match "Fitter succeeded: part *; wrote *sample.fit.json, *sample.fit.rpt; 0 errors, * warning*" \
+        [lindex $lines end]]}
+lassign [fit_sample console_debug -debug -effort fast] code lines
+expect "debug lines when asked for" {$code == 0 && [lsearch -exact $lines "Executing..."] >= 0}
+lassign [fit_sample console_bad_part -device NOSUCHPART] code lines
+expect "a failed run says so" {$code == 1 && [string match "Fitter failed: part none; *; 1 error, *" [lindex $lines end]]}
 
 # An I/O assignment analysis of the sample (the option stays set for the rest of the process).
 set project [fresh_project check_ios]

@@ -16,9 +16,12 @@ lappend auto_path $libdir
 
 # Before the host package is loaded there is no interpreter to register in.
 check_error "load without the host" {load [file join $libdir libclassicflow.so] Legacy_fitter} \
-    "A Tcl interpreter must exist before registering ::zentor::legacy_fitter!"
+    "Internal Error: A Tcl interpreter must exist before registering ::zentor::legacy_fitter! (ZFIT_LEGACY_FLOW)"
 
 check "package version" {package require ::zentor::legacy_fitter} 1.0
+check "qualified help" {::zentor::legacy_fitter::fit_process_seed_option -he} \
+    "Usage: fit_process_seed_option \[-h | -help | -long_help\] <seed>"
+namespace import ::zentor::legacy_fitter::*
 set commands {
     run_legacy_fitter_flow fit_process_device_option fit_process_seed_option fit_process_effort_option
     fit_process_one_fit_option fit_process_packed_register_option fit_process_tdc_option
@@ -32,7 +35,7 @@ set commands {
 }
 check "25 commands" {llength $commands} 25
 foreach command $commands {
-    check "command $command" [list info commands ::$command] ::$command
+    check "command $command" [list namespace origin $command] ::zentor::legacy_fitter::$command
 }
 check "probe package" {package require ::zentor::legacy_fitter_probe} 1.0
 

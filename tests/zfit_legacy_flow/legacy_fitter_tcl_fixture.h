@@ -1,5 +1,6 @@
 // An interpreter with the host package and ::zentor::legacy_fitter loaded as the host loads it: the
-// static package "Legacy_fitter" that the library declared at load.
+// static package "Legacy_fitter" that the library declared at load. Its commands are imported into the
+// global namespace, as a script does.
 #pragma once
 
 #include "../platform/tclglue_fixture.h"
@@ -12,6 +13,7 @@ protected:
             return;
         if (load_package()) {
             ASSERT_EQ(eval("load {} Legacy_fitter"), TCL_OK) << result();
+            ASSERT_EQ(eval("namespace import ::zentor::legacy_fitter::*"), TCL_OK) << result();
         }
     }
 

@@ -17,6 +17,7 @@
 #include "devicebase/dev_device.h"
 #include "devicebase/dev_part_manager.h"
 #include "devicectl/dmgr_utility.h"
+#include "devicetext/dev_strings.h"
 #include "dynload/thr_drl.h"
 #include "frameusage/zcu_uw2.h"
 #include "gencore/gen_env.h"
@@ -46,6 +47,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <set>
@@ -137,6 +139,30 @@ protected:
 
     ZFIT_FRAMEWORK& options() { return *ZFIT_FRAMEWORK::instance(); }
     CMP_FACADE& facade() { return *m_project->get_facade(); }
+
+    // A fresh copy of the sample as the framework's project.
+    void reopen_sample() {
+        std::string error;
+        m_project = open_sample(&error);
+        ASSERT_NE(m_project, nullptr) << error;
+        m_framework->set_facade(m_project->get_facade());
+        m_framework->set_project(SAMPLE);
+    }
+
+    // The incremental-design flow on merged partitions with the boundary ports of synthesis.
+    void set_up_incremental_design(bool partitions_safe) {
+        use_fresh_db_dir();
+        for (const std::string& file :
+             {zfit_segment_file_name(ZFIT_SEGMENT_HIERARCHY_DB, "sample", "map_bb"),
+              zfit_segment_file_name(ZFIT_SEGMENT_COMPILER_DB, "sample", "map_bb"),
+              zfit_segment_file_name(ZFIT_SEGMENT_BOUNDARY_PORT_DB, "sample", "map")}) {
+            std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+            std::ofstream(file) << "";
+        }
+        IDU_PROJECT_INFO::script_incremental_compilation_mode(2);
+        BPM_BOUNDARY_PORT_MANAGER::store_bp_info("sample", "map", {"top"});
+        BPM_BOUNDARY_PORT_MANAGER::script_partitions_safe(partitions_safe);
+    }
 
     std::unique_ptr<ZFIT_OPTIONS_SNAPSHOT> m_options;
     std::unique_ptr<CMP_PROJECT> m_project;
@@ -332,7 +358,8 @@ TEST_F(ZFIT_FLOW_TEST, help_runs_nothing) {
     Tcl_Interp* interp = Tcl_CreateInterp();
     ASSERT_EQ(Zentor_host_Init(interp), TCL_OK);
     ASSERT_EQ(Tcl_EvalEx(interp, "load {} Legacy_fitter", -1, TCL_EVAL_GLOBAL), TCL_OK);
-    EXPECT_EQ(Tcl_EvalEx(interp, "run_legacy_fitter_flow -h", -1, TCL_EVAL_GLOBAL), TCL_OK);
+    EXPECT_EQ(Tcl_EvalEx(interp, "::zentor::legacy_fitter::run_legacy_fitter_flow -h", -1, TCL_EVAL_GLOBAL),
+              TCL_OK);
     Tcl_DeleteInterp(interp);
     EXPECT_FALSE(zfit_log_has(m_framework->get_call_log(), "create_facade"));
     EXPECT_TRUE(uw2_get_call_log().empty());
@@ -354,23 +381,8 @@ TEST_F(ZFIT_FLOW_TEST, an_incremental_design_run_saves_its_boundary_ports_and_sp
     };
     for (const INCREMENTAL_CASE& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string error;
-        m_project = open_sample(&error);
-        ASSERT_NE(m_project, nullptr) << error;
-        m_framework->set_facade(m_project->get_facade());
-        m_framework->set_project(SAMPLE);
-        use_fresh_db_dir();
-        // Merged partitions with the boundary ports of synthesis.
-        for (const std::string& file :
-             {zfit_segment_file_name(ZFIT_SEGMENT_HIERARCHY_DB, "sample", "map_bb"),
-              zfit_segment_file_name(ZFIT_SEGMENT_COMPILER_DB, "sample", "map_bb"),
-              zfit_segment_file_name(ZFIT_SEGMENT_BOUNDARY_PORT_DB, "sample", "map")}) {
-            std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-            std::ofstream(file) << "";
-        }
-        IDU_PROJECT_INFO::script_incremental_compilation_mode(2);
-        BPM_BOUNDARY_PORT_MANAGER::store_bp_info("sample", "map", {"top"});
-        BPM_BOUNDARY_PORT_MANAGER::script_partitions_safe(c.partitions_safe);
+        reopen_sample();
+        set_up_incremental_design(c.partitions_safe);
         zen_test::SCOPED_SWITCH debug_switch("zid_debug_ini", c.debug_switch ? "on" : "off");
         MSG_LOG::clear();
 
@@ -628,6 +640,61 @@ TEST_F(ZFIT_FLOW_TEST, a_second_run_in_the_process_works_on_its_own_project) {
     m_framework->set_facade(m_project->get_facade());
     EXPECT_EQ(run(), 0);
     EXPECT_TRUE(m_project->get_chip_entry()->get_fit_successful());
+}
+
+TEST_F(ZFIT_FLOW_TEST, an_internal_error_mid_run_still_ends_the_run_and_the_next_run_works) {
+    // Partitions not safe to split stop the fitter sub-state while the run holds its boundary-port
+    // manager.
+    set_up_incremental_design(false);
+    {
+        zen_test::SCOPED_SWITCH debug_switch("zid_debug_ini", "on");
+        std::ostringstream console;
+        MSG_LOG::set_console(&console);
+        EXPECT_INTERNAL_ERROR(run(), "partitions_ok", "ZFIT_LEGACY_FLOW");
+        MSG_LOG::set_console(&std::cout);
+
+        const std::vector<std::string>& log = m_framework->get_call_log();
+        EXPECT_TRUE(zfit_log_has(log, "parallel_end"));
+        EXPECT_TRUE(zfit_log_has(log, "release_databases"));
+        EXPECT_EQ(uw2_get_call_log(), std::vector<std::string>({"init_data", "send_data"}));
+        EXPECT_EQ(options().m_bp_manager, nullptr);
+        EXPECT_TRUE(has(debug_texts(), "Work failed!"));
+        EXPECT_NE(console.str().find("Work failed!\nFitter failed: part "), std::string::npos)
+            << console.str();
+    }
+
+    // The same process goes on with an ordinary run.
+    IDU_PROJECT_INFO::script_incremental_compilation_mode(0);
+    use_fresh_db_dir();
+    reopen_sample();
+    MSG_LOG::clear();
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(m_project->get_chip_entry()->get_fit_successful());
+    EXPECT_TRUE(has(debug_texts(), "Work finished."));
+}
+
+TEST_F(ZFIT_FLOW_TEST, the_console_shows_the_posted_messages_and_the_closing_lines_without_debug_lines) {
+    std::ostringstream console;
+    MSG_LOG::set_console(&console);
+    const int result = run();
+    MSG_LOG::set_console(&std::cout);
+    ASSERT_EQ(result, 0);
+
+    // Nothing but posted messages, then the two closing lines.
+    std::vector<std::string> lines;
+    std::istringstream in(console.str());
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_GE(lines.size(), 2u);
+    const size_t posts = MSG_LOG::posts().size();
+    EXPECT_EQ(lines.size(), posts + 2) << console.str();
+    EXPECT_EQ(lines[lines.size() - 2], "Work finished.");
+    const std::string output = m_project->get_output_folder();
+    EXPECT_EQ(lines.back(),
+              "Fitter succeeded: part " +
+                  std::string(dstr_get_user_string(m_project->get_chip_entry()->get_part_enum())) +
+                  "; wrote " + output + "/sample.fit.json, " + output +
+                  "/sample.fit.rpt; 0 errors, 0 warnings");
 }
 
 enum FAILING_STEP { FACADE, PREPARATION, PARALLEL_BEGIN, SELECTION, PLACER };

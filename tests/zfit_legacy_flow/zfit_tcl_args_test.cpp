@@ -133,12 +133,19 @@ TEST_F(ZfitTclRegistrationTest, StaticPackageRegistersTheTwentyFiveCommandsAndPr
     ASSERT_EQ(eval("package present ::zentor::legacy_fitter"), TCL_OK) << result();
     EXPECT_EQ(result(), "1.0");
 
+    // Each command lives in the package's namespace and is exported from it.
     std::string registered = "register";
+    std::string exported;
     for (const auto& command : s_commands) {
         registered += " " + command.first;
-        EXPECT_EQ(eval("info commands ::" + command.first), TCL_OK);
-        EXPECT_EQ(result(), "::" + command.first);
+        exported += (exported.empty() ? "" : " ") + command.first;
+        EXPECT_EQ(eval("info commands ::zentor::legacy_fitter::" + command.first), TCL_OK);
+        EXPECT_EQ(result(), "::zentor::legacy_fitter::" + command.first);
     }
+    EXPECT_EQ(eval("info commands ::" + s_commands[0].first), TCL_OK);
+    EXPECT_EQ(result(), "") << "nothing in the global namespace";
+    EXPECT_EQ(eval("namespace eval ::zentor::legacy_fitter {namespace export}"), TCL_OK);
+    EXPECT_EQ(result(), exported);
     EXPECT_EQ(ktcl_get_call_log(),
               (std::vector<std::string>{"begin ::zentor::legacy_fitter 1.0 null null false", registered,
                                         "end", "interpreter", "provide ::zentor::legacy_fitter 1.0"}));
@@ -152,7 +159,7 @@ TEST_F(ZfitTclRegistrationTest, UnloadRemovesTheCommandsThroughTheGlue) {
                                                              "begin ::zentor::legacy_fitter 1.0 classicflow "
                                                              "zfit_legacy_flow_legacy_fitter true",
                                                              "unregister ::zentor::legacy_fitter", "end"}));
-    EXPECT_EQ(eval("info commands fit_process_*"), TCL_OK);
+    EXPECT_EQ(eval("info commands ::zentor::legacy_fitter::*"), TCL_OK);
     EXPECT_EQ(result(), "");
 }
 
@@ -163,11 +170,13 @@ TEST_F(ZfitTclRegistrationTest, WithoutTheHostsInterpreterRegistrationIsAnIntern
                           "A Tcl interpreter must exist before unregistering ::zentor::legacy_fitter!",
                           "ZFIT_LEGACY_FLOW");
 
-    // Tcl's own load reaches the init directly: the error comes back as a Tcl error, not an exception.
+    // Tcl's own load reaches the init directly: the error comes back as a Tcl error, not an exception,
+    // and reads as an internal error.
     EXPECT_EQ(eval("load {} Legacy_fitter"), TCL_ERROR);
-    EXPECT_EQ(result(), NO_INTERPRETER);
+    EXPECT_EQ(result(), std::string("Internal Error: ") + NO_INTERPRETER + " (ZFIT_LEGACY_FLOW)");
     EXPECT_EQ(Legacy_fitter_Unload(m_interp, 0), TCL_ERROR);
-    EXPECT_EQ(result(), "A Tcl interpreter must exist before unregistering ::zentor::legacy_fitter!");
+    EXPECT_EQ(result(), "Internal Error: A Tcl interpreter must exist before unregistering "
+                        "::zentor::legacy_fitter! (ZFIT_LEGACY_FLOW)");
 }
 
 TEST_F(ZfitTclRegistrationTest, AFailedPackageProvisionFailsTheInit) {
