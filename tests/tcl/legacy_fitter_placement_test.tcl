@@ -7,6 +7,7 @@ source [file join [file dirname [info script]] fixture harness.tcl]
 set libdir [file normalize [lindex $argv 0]]
 lappend auto_path $libdir
 package require ::zentor::legacy_fitter
+namespace import ::zentor::legacy_fitter::*
 
 set root [file normalize [file join [file dirname [info script]] .. ..]]
 set sample [file join $root examples sample]

@@ -5,6 +5,7 @@ source [file join [file dirname [info script]] fixture harness.tcl]
 
 lappend auto_path [lindex $argv 0]
 package require ::zentor::legacy_fitter
+namespace import ::zentor::legacy_fitter::*
 
 set sample [file normalize [file join [file dirname [info script]] .. .. examples sample]]
 set work [file join [pwd] project_folder_work]
