@@ -112,6 +112,12 @@ void ZCU_FRAMEWORK::setup_exe_info(int flow) {
 
 void ZCU_FRAMEWORK::add_assignment(ACF_VARIABLE_TYPE_ENUM var, const std::string& value) {
     log("add_assignment " + std::to_string(static_cast<int>(var)) + " " + value);
+    // A variable assigned again takes the new value, so a corrected option supersedes a bad one.
+    for (auto& assignment : m_assignments)
+        if (assignment.first == var) {
+            assignment.second = value;
+            return;
+        }
     m_assignments.emplace_back(var, value);
 }
 

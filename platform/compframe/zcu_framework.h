@@ -54,7 +54,8 @@ public:
     void script_customer_release(bool on) { m_customer_release = on; }
 
     // ---- Assignments and files ----
-    // Adds an assignment of the run (logged "add_assignment <var> <value>"); kept in order.
+    // Adds an assignment of the run (logged "add_assignment <var> <value>"); kept in order, a variable
+    // assigned again keeping its place with the new value.
     void add_assignment(ACF_VARIABLE_TYPE_ENUM var, const std::string& value);
     const std::vector<std::pair<ACF_VARIABLE_TYPE_ENUM, std::string>>& get_assignments() const {
         return m_assignments;

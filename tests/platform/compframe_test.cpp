@@ -534,6 +534,13 @@ TEST_F(CompframeTest, SetAssignmentsStoresTheRunsAssignmentsOnTheCompileActionPo
     EXPECT_EQ(posts[0].id, ZCU_ILLEGAL_ASSIGNMENT_VALUE_ID);
     EXPECT_EQ(posts[0].type, MSG_POST_TYPE_ERROR);
     EXPECT_EQ(posts[0].text, "Illegal value \"many\" for assignment INNER_NUM");
+
+    // Correcting the bad value lets the next hand-over store everything.
+    framework.add_assignment(var(548), "5");
+    EXPECT_EQ(framework.get_assignments().size(), 5u);
+    ASSERT_TRUE(framework.set_assignments());
+    EXPECT_EQ(HDB_INT_OPTION::get_int_option(&test.cap(), var(548))->get_value(), 5);
+    EXPECT_EQ(HDB_ENUM_OPTION::get_enum_option(&test.cap(), var(637))->get_value(), ACF_ENUM_VALUE_OFF);
 }
 
 TEST_F(CompframeTest, PostOperationsOnlyOpeningNeedsASuccessfulFit) {
