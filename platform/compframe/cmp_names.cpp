@@ -4,6 +4,7 @@
 #include "atomnet/cdb_atom_types.h"
 #include "atomtext/astr_text.h"
 #include "devicebase/dev_database.h"
+#include "netcore/cdb_port_types.h"
 
 #include <algorithm>
 
@@ -14,18 +15,36 @@ struct NAMED {
     const char* name;
 };
 
+// clang-format off
 // Input ports (and usages) the system and the sample projects spell.
 const NAMED s_input_ports[] = {
-    {0, "DB_DATAA"}, {1, "DB_DATAB"},        {2, "DB_DATAC"},    {3, "DB_DATAD"},           {6, "DB_CLEAR"},
-    {7, "DB_CLOCK"}, {8, "DB_CLOCK_ENABLE"}, {19, "DB_DATA_IN"}, {21, "DB_OUTPUT_ENABLE"},  {22, "DB_CLK"},
-    {23, "DB_CLRN"}, {24, "DB_ENA"},         {72, "DB_SRESET"},  {269, "DB_DELAY_CTRL_IN"},
+    {0, "DB_DATAA"},
+    {1, "DB_DATAB"},
+    {2, "DB_DATAC"},
+    {3, "DB_DATAD"},
+    {6, "DB_CLEAR"},
+    {7, "DB_CLOCK"},
+    {8, "DB_CLOCK_ENABLE"},
+    {DB_DATA_IN, "DB_DATA_IN"},
+    {DB_OUTPUT_ENABLE, "DB_OUTPUT_ENABLE"},
+    {22, "DB_CLK"},
+    {23, "DB_CLRN"},
+    {24, "DB_ENA"},
+    {72, "DB_SRESET"},
+    {269, "DB_DELAY_CTRL_IN"},
 };
 
 // Output ports.
 const NAMED s_output_ports[] = {
-    {3, "DB_DATA_OUT"},         {4, "DB_CARRY_OUT"},        {5, "DB_CASCADE_OUT"},
-    {9, "DB_COMB_OUT"},         {10, "DB_REG_OUT"},         {22, "DB_OPORT_CLOCK_OUT"},
-    {41, "DB_PORT_A_DATA_OUT"}, {42, "DB_PORT_B_DATA_OUT"}, {114, "DB_BUFFER_OUT"},
+    {DB_DATA_OUT, "DB_DATA_OUT"},
+    {DB_CARRY_OUT, "DB_CARRY_OUT"},
+    {DB_CASCADE_OUT, "DB_CASCADE_OUT"},
+    {DB_COMB_OUT, "DB_COMB_OUT"},
+    {DB_REG_OUT, "DB_REG_OUT"},
+    {22, "DB_OPORT_CLOCK_OUT"},
+    {41, "DB_PORT_A_DATA_OUT"},
+    {DB_PORT_B_DATA_OUT, "DB_PORT_B_DATA_OUT"},
+    {114, "DB_BUFFER_OUT"},
     {251, "DB_DELAY_CTRL_OUT"},
 };
 
@@ -36,6 +55,7 @@ const NAMED s_ram_block_kinds[] = {
     {39, "MEAB"},
     {40, "MRAM"},
 };
+// clang-format on
 
 // The device element each sized RAM block kind stands for; the device data names the elements.
 const struct {

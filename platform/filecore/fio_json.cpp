@@ -10,6 +10,9 @@ using EVENT = JSON::parse_event_t;
 
 const std::string s_no_key;
 
+// Objects with more keys than this check them in a hash set.
+constexpr std::size_t FEW_KEYS = 16;
+
 } // namespace
 
 void FIO_JSON_PATH::on_event(int depth, EVENT event, const JSON& parsed) {
@@ -26,15 +29,26 @@ void FIO_JSON_PATH::on_event(int depth, EVENT event, const JSON& parsed) {
         frame.count = 0;
         frame.key.clear();
         frame.keys.clear();
+        frame.many_keys.clear();
         break;
     }
     case EVENT::key: {
         FRAME& frame = m_frames[depth - 1];
         const std::string& key = parsed.get_ref<const std::string&>();
         frame.key = key;
-        if (std::find(frame.keys.begin(), frame.keys.end(), key) != frame.keys.end())
+        bool seen = false;
+        if (frame.many_keys.empty()) {
+            seen = std::find(frame.keys.begin(), frame.keys.end(), key) != frame.keys.end();
+            frame.keys.push_back(key);
+            if (frame.keys.size() > FEW_KEYS) {
+                frame.many_keys.insert(frame.keys.begin(), frame.keys.end());
+                frame.keys.clear();
+            }
+        } else {
+            seen = !frame.many_keys.insert(key).second;
+        }
+        if (seen)
             throw FIO_JSON_FAULT{place(depth - 1), "duplicate key"};
-        frame.keys.push_back(key);
         break;
     }
     case EVENT::value:

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // A fault of the text: the place ("atoms[3].settings.enum.15", "line 3, column 16", "" for the whole
@@ -37,9 +38,10 @@ public:
 private:
     struct FRAME {
         bool is_array = false;
-        std::size_t count = 0;         // elements read so far (arrays)
-        std::string key;               // the member being read (objects)
-        std::vector<std::string> keys; // the keys read so far (objects)
+        std::size_t count = 0;                     // elements read so far (arrays)
+        std::string key;                           // the member being read (objects)
+        std::vector<std::string> keys;             // the keys read so far (objects), while they are few
+        std::unordered_set<std::string> many_keys; // all of them once they are many
     };
     void close_element(int container_depth);
 

@@ -365,8 +365,14 @@ TEST_F(CompframeTest, JsonFaultsTheParserAcceptsAreOneLineFaultsWithTheirPlace) 
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(hdb_find_cmp_action_pt("t"), nullptr);
     }
-    // Nesting without end is refused, not followed.
+    // A duplicate among many keys of one object.
     std::string error;
+    std::string many = "{\"format\": 1";
+    for (int i = 0; i < 40; ++i)
+        many += ", \"k" + std::to_string(i) + "\": 0";
+    EXPECT_FALSE(cmp_open_project_text(many + ", \"k7\": 0}", "", "/tmp/t", &error));
+    EXPECT_EQ(error, "project.json: k7: duplicate key");
+    // Nesting without end is refused, not followed.
     std::string deep =
         "{\"format\": 1, \"atoms\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
     EXPECT_FALSE(cmp_open_project_text(deep, "", "/tmp/t", &error));
