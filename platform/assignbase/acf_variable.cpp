@@ -20,6 +20,7 @@ struct ACF_VARIABLE_TEXT {
 
 // The variables that reach a report, a message or a debug line. The user name is the identifier.
 const ACF_VARIABLE_TEXT s_variable_texts[] = {
+    {200, "LOCATION", "Location"},
     {275, "DEVICE_FILTER_PACKAGE", "Device Filter Package"},
     {276, "DEVICE_FILTER_PIN_COUNT", "Device Filter Pin Count"},
     {277, "DEVICE_FILTER_SPEED_GRADE", "Device Filter Speed Grade"},
@@ -315,6 +316,20 @@ ACF_SECTION_TYPE_ENUM acf_string_to_section_type(const char* name) {
     if (std::strncmp(name, "SECTION_", 8) == 0 && parse_decimal(name + 8, &value))
         return static_cast<ACF_SECTION_TYPE_ENUM>(value);
     return ACF_SECTION_TYPE_NONE;
+}
+
+std::vector<ACF_VARIABLE_TYPE_ENUM> acf_get_named_variables() {
+    std::vector<ACF_VARIABLE_TYPE_ENUM> vars;
+    for (const auto& row : s_variable_texts)
+        vars.push_back(static_cast<ACF_VARIABLE_TYPE_ENUM>(row.var));
+    return vars;
+}
+
+std::vector<ACF_SECTION_TYPE_ENUM> acf_get_named_section_types() {
+    std::vector<ACF_SECTION_TYPE_ENUM> types;
+    for (const auto& row : s_section_texts)
+        types.push_back(static_cast<ACF_SECTION_TYPE_ENUM>(row.type));
+    return types;
 }
 
 void acf_set_variable_families(ACF_VARIABLE_TYPE_ENUM var, const std::vector<DEV_FAMILY_ENUM>& families) {

@@ -40,6 +40,10 @@ PLATFORM_EXPORT const char* acf_variable_enum_to_ui_string(ACF_VARIABLE_TYPE_ENU
 PLATFORM_EXPORT const char* acf_get_section_name(ACF_SECTION_TYPE_ENUM type);
 PLATFORM_EXPORT ACF_SECTION_TYPE_ENUM acf_string_to_section_type(const char* name);
 
+// The variables and the section types that have a table entry, in number order.
+PLATFORM_EXPORT std::vector<ACF_VARIABLE_TYPE_ENUM> acf_get_named_variables();
+PLATFORM_EXPORT std::vector<ACF_SECTION_TYPE_ENUM> acf_get_named_section_types();
+
 // Builders for tests and the project loader.
 PLATFORM_EXPORT void acf_set_variable_families(ACF_VARIABLE_TYPE_ENUM var,
                                                const std::vector<DEV_FAMILY_ENUM>& families);

@@ -28,11 +28,25 @@ struct SETTING {
     std::string enum_type;
 };
 
+// The setting lists of the registry, one per kind ("cga_enum" holds also the values' enum type).
+const std::pair<const char*, CGA_DATA_KIND> s_setting_lists[] = {{"cga_bitvec", CGA_KIND_BITVEC},
+                                                                 {"cga_bool", CGA_KIND_BOOL},
+                                                                 {"cga_enum", CGA_KIND_ENUM},
+                                                                 {"cga_enum_vec", CGA_KIND_ENUM_VEC},
+                                                                 {"cga_int", CGA_KIND_INT},
+                                                                 {"cga_string", CGA_KIND_STRING},
+                                                                 {"cga_uint", CGA_KIND_UINT},
+                                                                 {"cga_uint_vec", CGA_KIND_UINT_VEC},
+                                                                 {"cga_oterm_vec", CGA_KIND_OTERM_VEC}};
+
 struct REGISTRY {
     std::map<std::pair<std::string, int>, TEXTS> values;
     std::map<std::string, SETTING> cga_enum_by_name;
     std::map<int, std::string> cga_enum_type_by_id;
     std::map<std::string, int> cga_bitvec_by_name;
+    // Setting names of every kind: by kind, id to name and name to id.
+    std::map<CGA_DATA_KIND, std::map<int, std::string>> setting_names;
+    std::map<CGA_DATA_KIND, std::map<std::string, int>> setting_ids;
 };
 
 std::unique_ptr<REGISTRY>& registry_slot() {
@@ -65,8 +79,8 @@ std::unique_ptr<REGISTRY> parse(const std::string& text) {
             }
         }
     }
-    const char* const lists[] = {"cga_enum", "cga_bitvec"};
-    for (const char* list : lists) {
+    for (const auto& entry : s_setting_lists) {
+        const char* list = entry.first;
         if (!doc.contains(list))
             continue;
         for (const auto& row : doc.at(list)) {
@@ -76,15 +90,25 @@ std::unique_ptr<REGISTRY> parse(const std::string& text) {
                                          " holds a row without integer \"id\" and \"name\"");
             int id = row.at("id").get<int>();
             std::string name = row.at("name").get<std::string>();
-            if (std::string(list) == "cga_enum") {
+            if (!registry->setting_names[entry.second].emplace(id, name).second ||
+                !registry->setting_ids[entry.second].emplace(name, id).second)
+                throw std::runtime_error(std::string(list) + " names setting " + std::to_string(id) +
+                                         " or \"" + name + "\" twice");
+            if (entry.second == CGA_KIND_ENUM) {
                 std::string type = row.value("type", std::string());
                 registry->cga_enum_by_name[name] = SETTING{id, type};
                 registry->cga_enum_type_by_id[id] = type;
-            } else {
+            } else if (entry.second == CGA_KIND_BITVEC) {
                 registry->cga_bitvec_by_name[name] = id;
             }
         }
     }
+    // The unsigned settings that the value texts name (enum type CGA_UINT_DATA_ENUM) are named settings too.
+    for (const auto& entry : registry->values)
+        if (entry.first.first == "CGA_UINT_DATA_ENUM") {
+            registry->setting_names[CGA_KIND_UINT].emplace(entry.first.second, entry.second.debug);
+            registry->setting_ids[CGA_KIND_UINT].emplace(entry.second.debug, entry.first.second);
+        }
     return registry;
 }
 
@@ -175,4 +199,40 @@ CGA_BITVEC_DATA_ENUM astr_get_cga_bitvec_data_enum_by_string(const char* name) {
     if (!astr_exists_cga_bitvec_data_enum_by_string(name))
         return static_cast<CGA_BITVEC_DATA_ENUM>(-1);
     return static_cast<CGA_BITVEC_DATA_ENUM>(registry().cga_bitvec_by_name.at(name));
+}
+
+const char* astr_get_setting_name(CGA_DATA_KIND kind, int id) {
+    const REGISTRY& r = registry();
+    auto names = r.setting_names.find(kind);
+    if (names == r.setting_names.end())
+        return nullptr;
+    auto it = names->second.find(id);
+    return it == names->second.end() ? nullptr : it->second.c_str();
+}
+
+bool astr_find_setting_id(CGA_DATA_KIND kind, const std::string& name, int* id) {
+    const REGISTRY& r = registry();
+    auto ids = r.setting_ids.find(kind);
+    if (ids == r.setting_ids.end())
+        return false;
+    auto it = ids->second.find(name);
+    if (it == ids->second.end())
+        return false;
+    if (id != nullptr)
+        *id = it->second;
+    return true;
+}
+
+std::vector<std::pair<int, std::string>> astr_get_setting_names(CGA_DATA_KIND kind) {
+    const REGISTRY& r = registry();
+    auto names = r.setting_names.find(kind);
+    if (names == r.setting_names.end())
+        return {};
+    return {names->second.begin(), names->second.end()};
+}
+
+const char* astr_get_enum_data_value_type(CGA_ENUM_DATA_ENUM setting) {
+    const REGISTRY& r = registry();
+    auto it = r.cga_enum_type_by_id.find(setting);
+    return it == r.cga_enum_type_by_id.end() ? nullptr : it->second.c_str();
 }

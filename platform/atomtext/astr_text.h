@@ -10,6 +10,8 @@
 #include "platform_export.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 PLATFORM_EXPORT const char* astr_get_user_string(CDB_ATOM_TYPE type);
 PLATFORM_EXPORT const char* astr_get_debug_string(CDB_ATOM_TYPE type);
@@ -28,3 +30,11 @@ PLATFORM_EXPORT bool astr_exists_cga_enum_data_enum_by_string(const char* name);
 PLATFORM_EXPORT CGA_ENUM_DATA_ENUM astr_get_cga_enum_data_enum_by_string(const char* name);
 PLATFORM_EXPORT bool astr_exists_cga_bitvec_data_enum_by_string(const char* name);
 PLATFORM_EXPORT CGA_BITVEC_DATA_ENUM astr_get_cga_bitvec_data_enum_by_string(const char* name);
+
+// Setting ids of every kind by name ("cga_<kind>" lists of the registry): the name of an id (null when
+// the registry does not name it), the id of a name, and every named setting of a kind in id order.
+PLATFORM_EXPORT const char* astr_get_setting_name(CGA_DATA_KIND kind, int id);
+PLATFORM_EXPORT bool astr_find_setting_id(CGA_DATA_KIND kind, const std::string& name, int* id);
+PLATFORM_EXPORT std::vector<std::pair<int, std::string>> astr_get_setting_names(CGA_DATA_KIND kind);
+// The enum type of an enum setting's values ("DEV_IO_STANDARD_ENUM"); null when the registry has none.
+PLATFORM_EXPORT const char* astr_get_enum_data_value_type(CGA_ENUM_DATA_ENUM setting);

@@ -4,11 +4,14 @@
 #include "atomnet/cdb_atom_netlist_builder.h"
 #include "atomnet/cdb_atom_types.h"
 #include "atomsettings/cga_interface.h"
+#include "atomtext/astr_text.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "chipentry/cdb_cmp_entry.h"
+#include "compframe/cmp_names.h"
 #include "devicebase/dev_family_manager.h"
 #include "devicebase/dev_part_manager.h"
 #include "filecore/fio_file_system.h"
+#include "filecore/fio_json.h"
 #include "filecore/fio_path.h"
 #include "gencore/gen_env.h"
 #include "hierbase/hdb_instance_name.h"
@@ -181,6 +184,18 @@ long long get_integer(const JSON& value, const PLACE& place, long long min, long
     return number;
 }
 
+// A number of the name catalogue: an integer in min..max, or a name of the kind's table.
+long long get_named(const JSON& value, const PLACE& place, CMP_NAME_KIND kind, long long min, long long max,
+                    CGA_DATA_KIND setting_kind = CGA_KIND_ENUM) {
+    if (!value.is_string())
+        return get_integer(value, place, min, max);
+    const std::string& name = value.get_ref<const std::string&>();
+    int number = 0;
+    if (!cmp_find_named_number(kind, name, &number, setting_kind))
+        fault(place, std::string("unknown ") + cmp_name_kind_text(kind) + " " + in_quotes(name));
+    return number;
+}
+
 const std::string& get_string(const JSON& value, const PLACE& place) {
     if (!value.is_string())
         wrong_kind(place, "a string", value);
@@ -193,13 +208,16 @@ bool get_bool(const JSON& value, const PLACE& place) {
     return value.get<bool>();
 }
 
-// A decimal key of a numbered map ("15").
-int get_id_key(const std::string& key, const PLACE& place) {
-    if (key.empty() || key.size() > 9 || !std::all_of(key.begin(), key.end(), [](char c) {
+// A key of the settings of one kind: a decimal id ("15") or a setting name of the kind.
+int get_id_key(const std::string& key, const PLACE& place, CGA_DATA_KIND kind) {
+    int id = 0;
+    if (!key.empty() && key.size() <= 9 && std::all_of(key.begin(), key.end(), [](char c) {
             return std::isdigit(static_cast<unsigned char>(c)) != 0;
         }))
+        return std::stoi(key);
+    if (!cmp_find_named_number(CMP_NAME_KIND::SETTING, key, &id, kind))
         fault(place, "expected a decimal id as key, found " + in_quotes(key));
-    return std::stoi(key);
+    return id;
 }
 
 bool iequals(const std::string& a, const std::string& b) {
@@ -337,8 +355,9 @@ TERM_REF read_term(const JSON& value, const PLACE& place, bool input) {
         fault(place, "expected [atom id, port, index], found " + std::to_string(value.size()) + " entries");
     TERM_REF term;
     term.atom = static_cast<unsigned>(get_integer(value[0], element(place, 0), 0, ALL_ONES - 1));
-    term.port = static_cast<int>(get_integer(
-        value[1], element(place, 1), 0, input ? DB_MAX_INPUT_PORT_TYPE - 1 : DB_MAX_OUTPUT_PORT_TYPE - 1));
+    term.port = static_cast<int>(get_named(value[1], element(place, 1),
+                                           input ? CMP_NAME_KIND::INPUT_PORT : CMP_NAME_KIND::OUTPUT_PORT, 0,
+                                           input ? DB_MAX_INPUT_PORT_TYPE - 1 : DB_MAX_OUTPUT_PORT_TYPE - 1));
     term.index = static_cast<unsigned short>(get_integer(value[2], element(place, 2), 0, 65535));
     return term;
 }
@@ -367,8 +386,8 @@ std::vector<OPTION_SPEC> read_options(const JSON* value, const PLACE& place) {
         const JSON& item = expect_object((*value)[i], at);
         check_keys(item, at, {"var", "kind", "value"});
         OPTION_SPEC option;
-        option.var = static_cast<ACF_VARIABLE_TYPE_ENUM>(
-            get_integer(require_key(item, "var", at), member(at, "var"), 1, 0x7FFFFFFF));
+        option.var = static_cast<ACF_VARIABLE_TYPE_ENUM>(get_named(
+            require_key(item, "var", at), member(at, "var"), CMP_NAME_KIND::VARIABLE, 1, 0x7FFFFFFF));
         option.kind = read_option_kind(require_key(item, "kind", at), member(at, "kind"));
         const JSON& v = require_key(item, "value", at);
         PLACE vat = member(at, "value");
@@ -404,8 +423,9 @@ SECTION_SPEC read_section(const JSON& value, const PLACE& place, int depth) {
     expect_object(value, place);
     check_keys(value, place, {"type", "name", "options", "sections"});
     SECTION_SPEC section;
-    section.type = static_cast<ACF_SECTION_TYPE_ENUM>(
-        get_integer(require_key(value, "type", place), member(place, "type"), 1, 0x7FFFFFFF));
+    section.type =
+        static_cast<ACF_SECTION_TYPE_ENUM>(get_named(require_key(value, "type", place), member(place, "type"),
+                                                     CMP_NAME_KIND::SECTION_TYPE, 1, 0x7FFFFFFF));
     if (const JSON* name = find_key(value, "name"))
         section.name = get_string(*name, member(place, "name"));
     section.options = read_options(find_key(value, "options"), member(place, "options"));
@@ -475,6 +495,12 @@ CGA_DATA_KIND read_setting_kind(const std::string& key, const PLACE& place) {
                      " (bitvec, bool, enum, enum_vec, int, string, uint, uint_vec or oterm_vec)");
 }
 
+// An enum setting whose values are I/O standards (which may be given by name).
+bool is_io_standard_setting(int id) {
+    const char* type = astr_get_enum_data_value_type(static_cast<CGA_ENUM_DATA_ENUM>(id));
+    return type != nullptr && std::string_view(type) == "DEV_IO_STANDARD_ENUM";
+}
+
 SETTING_SPEC read_setting(CGA_DATA_KIND kind, int id, const JSON& value, const PLACE& place) {
     SETTING_SPEC setting;
     setting.kind = kind;
@@ -491,6 +517,12 @@ SETTING_SPEC read_setting(CGA_DATA_KIND kind, int id, const JSON& value, const P
         setting.number = get_bool(value, place) ? 1 : 0;
         break;
     case CGA_KIND_ENUM:
+        if (value.is_string() && is_io_standard_setting(id)) {
+            setting.number = get_named(value, place, CMP_NAME_KIND::IO_STANDARD, 0, 0);
+            break;
+        }
+        setting.number = get_integer(value, place, -0x80000000LL, 0x7FFFFFFF);
+        break;
     case CGA_KIND_INT:
         setting.number = get_integer(value, place, -0x80000000LL, 0x7FFFFFFF);
         break;
@@ -521,20 +553,6 @@ SETTING_SPEC read_setting(CGA_DATA_KIND kind, int id, const JSON& value, const P
     return setting;
 }
 
-// RAM block kinds by name: the kinds of the device's three RAM elements, then automatic choice.
-constexpr std::pair<const char*, int> RAM_BLOCK_NAMES[] = {
-    {"M512", 0}, {"M4K", 1}, {"M-RAM", 2}, {"AUTO", 3}};
-
-int read_ram_block(const JSON& value, const PLACE& place) {
-    if (!value.is_string())
-        return static_cast<int>(get_integer(value, place, 0, 3));
-    const std::string& text = value.get_ref<const std::string&>();
-    for (const auto& block : RAM_BLOCK_NAMES)
-        if (text == block.first)
-            return block.second;
-    fault(place, "unknown RAM block kind " + in_quotes(text) + " (M512, M4K, M-RAM or AUTO)");
-}
-
 // "ram": {"block": kind, "ports": {"a": {"flags": [...], "first": f, "last": l, "width": w}, "b": ...},
 //         "content": "0101...", "slices": [{"output": [port, index], "name": path, "width": w, "depth": d,
 //                                           "bit": b, "first": f, "last": l, "mif": file}, ...]}
@@ -544,7 +562,7 @@ RAM_SPEC read_ram(const JSON& value, const PLACE& place) {
     RAM_SPEC ram;
     ram.present = true;
     if (const JSON* block = find_key(value, "block"))
-        ram.block = read_ram_block(*block, member(place, "block"));
+        ram.block = static_cast<int>(get_named(*block, member(place, "block"), CMP_NAME_KIND::RAM_BLOCK_KIND, 0, 3));
     auto u32 = [](const JSON& v, const PLACE& at) {
         return static_cast<ulong32>(get_integer(v, at, 0, ALL_ONES));
     };
@@ -592,8 +610,8 @@ RAM_SPEC read_ram(const JSON& value, const PLACE& place) {
             const JSON& output = expect_array(require_key(item, "output", sat), oat);
             if (output.size() != 2)
                 fault(oat, "expected [port, index]");
-            slice.port =
-                static_cast<int>(get_integer(output[0], element(oat, 0), 0, DB_MAX_OUTPUT_PORT_TYPE - 1));
+            slice.port = static_cast<int>(get_named(output[0], element(oat, 0), CMP_NAME_KIND::OUTPUT_PORT, 0,
+                                                    DB_MAX_OUTPUT_PORT_TYPE - 1));
             slice.index = static_cast<unsigned short>(get_integer(output[1], element(oat, 1), 0, 65535));
             slice.name = get_string(require_key(item, "name", sat), member(sat, "name"));
             check_path(slice.name, member(sat, "name"));
@@ -685,9 +703,13 @@ ATOM_SPEC read_atom(const JSON& value, const PLACE& place, const ATOM_TYPE_NAMES
             CGA_DATA_KIND kind = read_setting_kind(kind_it.key(), at);
             PLACE kat = member(at, kind_it.key());
             expect_object(*kind_it, kat);
+            std::set<int> ids;
             for (auto it = kind_it->begin(); it != kind_it->end(); ++it) {
                 PLACE sat = member(kat, it.key());
-                int id = get_id_key(it.key(), kat);
+                int id = get_id_key(it.key(), kat, kind);
+                // A number and a name of one setting.
+                if (!ids.insert(id).second)
+                    fault(sat, "setting " + std::to_string(id) + " is given twice");
                 atom.settings.push_back(read_setting(kind, id, *it, sat));
             }
         }
@@ -734,8 +756,8 @@ CONNECTION_SPEC read_connection(const JSON& value, const PLACE& place) {
     if (const JSON* global = find_key(value, "global"))
         connection.global = static_cast<int>(get_integer(*global, member(place, "global"), 0, 10));
     if (const JSON* usage = find_key(value, "usage"))
-        connection.usage =
-            static_cast<int>(get_integer(*usage, member(place, "usage"), 0, DB_MAX_INPUT_PORT_TYPE - 1));
+        connection.usage = static_cast<int>(get_named(
+            *usage, member(place, "usage"), CMP_NAME_KIND::INPUT_PORT, 0, DB_MAX_INPUT_PORT_TYPE - 1));
     return connection;
 }
 
@@ -763,14 +785,16 @@ RE_LINK_SPEC read_re_link(const JSON& value, const PLACE& place) {
     if (from.size() != 2)
         fault(fat, "expected [node, output port]");
     link.from = static_cast<std::size_t>(get_integer(from[0], element(fat, 0), 0, 0x7FFFFFFF));
-    link.out_port = static_cast<int>(get_integer(from[1], element(fat, 1), 0, DB_MAX_OUTPUT_PORT_TYPE));
+    link.out_port = static_cast<int>(
+        get_named(from[1], element(fat, 1), CMP_NAME_KIND::OUTPUT_PORT, 0, DB_MAX_OUTPUT_PORT_TYPE));
     PLACE tat = member(place, "to");
     const JSON& to = expect_array(require_key(value, "to", place), tat);
     if (to.size() != 3)
         fault(tat, "expected [node, input place, input port]");
     link.to = static_cast<std::size_t>(get_integer(to[0], element(tat, 0), 0, 0x7FFFFFFF));
     link.place = static_cast<unsigned>(get_integer(to[1], element(tat, 1), 0, 0xFFFF));
-    link.in_port = static_cast<int>(get_integer(to[2], element(tat, 2), 0, DB_MAX_INPUT_PORT_TYPE));
+    link.in_port = static_cast<int>(
+        get_named(to[2], element(tat, 2), CMP_NAME_KIND::INPUT_PORT, 0, DB_MAX_INPUT_PORT_TYPE));
     return link;
 }
 
@@ -782,37 +806,25 @@ class STREAMING_READER {
 public:
     explicit STREAMING_READER(PROJECT_SPEC& spec) : m_spec(spec), m_type_names(atom_types_by_name()) {}
 
-    bool on_event(int depth, JSON::parse_event_t event, JSON& parsed) {
-        if (depth >= static_cast<int>(m_keys.size())) {
-            m_keys.resize(depth + 1);
-            m_kinds.resize(depth + 1, JSON::value_t::null);
-        }
+    // The parser's callback; the path has seen the event already.
+    bool on_event(int depth, JSON::parse_event_t event, const JSON& parsed) {
         switch (event) {
-        case JSON::parse_event_t::key:
-            m_keys[depth] = parsed.get<std::string>();
-            if (depth == 1 && !m_top_keys.insert(m_keys[1]).second)
-                fault(PLACE(m_keys[1]), "duplicate key");
-            return true;
-        case JSON::parse_event_t::object_start:
-        case JSON::parse_event_t::array_start:
-            m_kinds[depth] =
-                event == JSON::parse_event_t::object_start ? JSON::value_t::object : JSON::value_t::array;
-            return true;
         case JSON::parse_event_t::object_end:
         case JSON::parse_event_t::array_end:
         case JSON::parse_event_t::value:
             return !take_element(depth, parsed);
+        default:
+            return true;
         }
-        return true;
     }
 
-private:
-    bool is_array_at(int depth) const { return depth >= 0 && m_kinds[depth] == JSON::value_t::array; }
+    FIO_JSON_PATH& path() { return m_path; }
 
+private:
     // True when the value was an element of a streamed array (and is consumed).
     bool take_element(int depth, const JSON& value) {
-        if (depth == 2 && is_array_at(1)) {
-            const std::string& key = m_keys[1];
+        if (depth == 2 && m_path.is_array_at(1)) {
+            const std::string& key = m_path.key_at(1);
             if (key == "atoms") {
                 m_spec.atoms.push_back(read_atom(value, element("atoms", m_spec.atoms.size()), m_type_names));
                 return true;
@@ -823,8 +835,8 @@ private:
                 return true;
             }
         }
-        if (depth == 3 && m_keys[1] == "routing" && m_kinds[1] == JSON::value_t::object && is_array_at(2)) {
-            const std::string& key = m_keys[2];
+        if (depth == 3 && m_path.key_at(1) == "routing" && !m_path.is_array_at(1) && m_path.is_array_at(2)) {
+            const std::string& key = m_path.key_at(2);
             if (key == "nodes") {
                 m_spec.re_nodes.push_back(
                     read_re_node(value, element("routing.nodes", m_spec.re_nodes.size())));
@@ -841,9 +853,7 @@ private:
 
     PROJECT_SPEC& m_spec;
     const ATOM_TYPE_NAMES m_type_names;
-    std::vector<std::string> m_keys;
-    std::vector<JSON::value_t> m_kinds;
-    std::set<std::string> m_top_keys;
+    FIO_JSON_PATH m_path;
 };
 
 // "line 3, column 7: <what>" out of the parser's message.
@@ -1029,11 +1039,16 @@ void read_project(const std::string& text, PROJECT_SPEC& spec) {
     STREAMING_READER reader(spec);
     JSON root;
     try {
-        root = JSON::parse(text, [&](int depth, JSON::parse_event_t event, JSON& parsed) {
-            return reader.on_event(depth, event, parsed);
-        });
+        fio_parse_json(
+            text, root,
+            [&](int depth, JSON::parse_event_t event, JSON& parsed) {
+                return reader.on_event(depth, event, parsed);
+            },
+            &reader.path());
     } catch (const JSON::parse_error& error) {
         throw LOAD_FAULT{"", describe_parse_error(error)};
+    } catch (const FIO_JSON_FAULT& f) {
+        throw LOAD_FAULT{f.place, f.text};
     }
     expect_object(root, "the file");
     check_keys(root, "",
@@ -1361,8 +1376,8 @@ bool read_spec(const std::string& project_text, PROJECT_SPEC& spec, std::string*
         return true;
     } catch (const LOAD_FAULT& f) {
         if (error != nullptr)
-            *error =
-                std::string(CMP_PROJECT_FILE_NAME) + ": " + (f.place.empty() ? "" : f.place + ": ") + f.text;
+            *error = fio_one_line(std::string(CMP_PROJECT_FILE_NAME) + ": " +
+                                  (f.place.empty() ? "" : f.place + ": ") + f.text);
         return false;
     }
 }
@@ -1374,7 +1389,7 @@ std::unique_ptr<CMP_PROJECT> install_checked(const PROJECT_SPEC& spec, const std
         std::string settings_error;
         if (!cfg_load_settings_text(settings_text, CMP_SETTINGS_FILE_NAME, &settings_error)) {
             if (error != nullptr)
-                *error = settings_error;
+                *error = fio_one_line(settings_error);
             return nullptr;
         }
     }
@@ -1407,7 +1422,7 @@ std::unique_ptr<CMP_PROJECT> cmp_create_project(const std::string& revision, con
         resolve_device(chip, spec);
     } catch (const LOAD_FAULT& f) {
         if (error != nullptr)
-            *error = f.place + ": " + f.text;
+            *error = fio_one_line(f.place + ": " + f.text);
         return nullptr;
     }
     return CMP_PROJECT_INSTALLER::install(spec, folder);
@@ -1433,7 +1448,7 @@ std::string read_project_file(const std::string& folder, const char* name, std::
 std::unique_ptr<CMP_PROJECT> cmp_open_project(const std::string& folder, std::string* error) {
     auto fail = [&](const std::string& text) {
         if (error != nullptr)
-            *error = text;
+            *error = fio_one_line(text);
         return nullptr;
     };
     std::error_code ec;

@@ -25,6 +25,8 @@ constexpr int PORT_REG_OUT = 10;
 constexpr int PORT_DATA_IN = 19;
 constexpr int PORT_CLOCK = 22;
 constexpr int PORT_RAM_OUT = 41;
+// Input and output pins each, besides the clock pin.
+constexpr unsigned long MAX_PINS_EACH = 240;
 
 struct SOURCE {
     unsigned long id;
@@ -48,8 +50,18 @@ public:
         std::fprintf(
             m_out,
             "  \"chip\": {\"name\": \"synthetic\", \"family\": \"Sundra V\", \"device\": \"AUTO\"},\n");
+        // The head by names, the bulk by numbers (both forms are the format's).
+        std::fprintf(
+            m_out,
+            "  \"options\": [{\"var\": \"FAMILY\", \"kind\": \"string\", \"value\": \"Sundra V\"}],\n");
+        // The chip's default section and the default section, which every flow run reads.
         std::fprintf(m_out,
-                     "  \"options\": [{\"var\": 303, \"kind\": \"string\", \"value\": \"Sundra V\"}],\n");
+                     "  \"sections\": [\n"
+                     "    {\"type\": \"CHIP_DEFAULT_SECTION\", \"name\": \"synthetic\", \"options\": [\n"
+                     "      {\"var\": \"POWER_DELIVERY_SETTING\", \"kind\": \"enum\", \"value\": 79}]},\n"
+                     "    {\"type\": \"DEFAULT_SECTION\", \"name\": \"synthetic\", \"options\": [\n"
+                     "      {\"var\": \"ALLOW_SMALL_RAM_BLOCKS\", \"kind\": \"bool\", \"value\": true}]}\n"
+                     "  ],\n");
         std::fprintf(m_out, "  \"atoms\": [\n");
         plan();
         for (unsigned long i = 0; i < m_atoms; ++i)
@@ -66,9 +78,11 @@ public:
 private:
     unsigned long pick(unsigned long n) { return static_cast<unsigned long>(m_random() % n); }
 
-    // Kinds by position: atom 0 the clock pin, atom 1 the PLL, then about 4% input pins, 4% output pins,
+    // Kinds by position: atom 0 the clock pin, atom 1 the PLL, then about 4% input pins, 4% output pins
+    // (at most MAX_PINS_EACH of each, so that the design fits a part; further picks become logic cells),
     // 1% RAMs, 45% logic cells and the rest registers.
     void plan() {
+        unsigned long inputs = 0, outputs = 0;
         m_types.resize(m_atoms);
         for (unsigned long i = 0; i < m_atoms; ++i) {
             if (i == 0) {
@@ -80,8 +94,8 @@ private:
                 continue;
             }
             unsigned long r = pick(100);
-            m_types[i] = r < 4    ? TYPE_PIN
-                         : r < 8  ? -TYPE_PIN
+            m_types[i] = r < 4    ? (inputs++ < MAX_PINS_EACH ? TYPE_PIN : TYPE_LCELL_COMB)
+                         : r < 8  ? (outputs++ < MAX_PINS_EACH ? -TYPE_PIN : TYPE_LCELL_COMB)
                          : r < 9  ? TYPE_RAM
                          : r < 54 ? TYPE_LCELL_COMB
                                   : TYPE_LCELL_FF;
@@ -109,7 +123,7 @@ private:
         case TYPE_PIN:
             std::fprintf(m_out,
                          "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
-                         "\"pin\": \"input\", \"settings\": {\"enum\": {\"15\": 4}}}",
+                         "\"pin\": \"input\", \"settings\": {\"enum\": {\"15\": 7}}}",
                          sep, id, TYPE_PIN, name.c_str(), hpath.c_str());
             if (i != 0)
                 m_sources.push_back(SOURCE{id, PORT_DATA_OUT});
@@ -117,7 +131,7 @@ private:
         case -TYPE_PIN:
             std::fprintf(m_out,
                          "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
-                         "\"pin\": \"output\", \"settings\": {\"enum\": {\"15\": 4}}}",
+                         "\"pin\": \"output\", \"settings\": {\"enum\": {\"15\": 7}}}",
                          sep, id, TYPE_PIN, name.c_str(), hpath.c_str());
             connect(random_source(), id, PORT_DATA_IN, 0);
             break;

@@ -13,6 +13,7 @@
 #include "standin/standin_call_log.h"
 #include "standin/standin_reset.h"
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -112,12 +113,6 @@ void ZCU_FRAMEWORK::setup_exe_info(int flow) {
 
 void ZCU_FRAMEWORK::add_assignment(ACF_VARIABLE_TYPE_ENUM var, const std::string& value) {
     log("add_assignment " + std::to_string(static_cast<int>(var)) + " " + value);
-    // A variable assigned again takes the new value, so a corrected option supersedes a bad one.
-    for (auto& assignment : m_assignments)
-        if (assignment.first == var) {
-            assignment.second = value;
-            return;
-        }
     m_assignments.emplace_back(var, value);
 }
 
@@ -131,9 +126,21 @@ bool ZCU_FRAMEWORK::set_assignments() {
     HDB_CMP_ACTION_PT_INSTANCE* cap = m_facade != nullptr ? m_facade->get_cap_instance() : nullptr;
     if (cap == nullptr)
         return false;
-    // Every value is checked before any is stored.
-    std::vector<std::pair<HDB_OPTION_KIND, std::string>> stored;
-    for (const auto& assignment : m_assignments) {
+    // Each variable takes the last value it was given, so a corrected option supersedes a bad one; every
+    // value is checked before any is stored.
+    std::map<ACF_VARIABLE_TYPE_ENUM, std::size_t> last;
+    for (std::size_t i = 0; i < m_assignments.size(); ++i)
+        last[m_assignments[i].first] = i;
+    struct STORED {
+        ACF_VARIABLE_TYPE_ENUM var;
+        HDB_OPTION_KIND kind;
+        std::string text;
+    };
+    std::vector<STORED> stored;
+    for (std::size_t i = 0; i < m_assignments.size(); ++i) {
+        const auto& assignment = m_assignments[i];
+        if (last[assignment.first] != i)
+            continue;
         const HDB_OPTION_KIND kind = assignment_kind(cap, assignment.first);
         std::string text = assignment.second;
         if (kind == HDB_OPTION_KIND_ENUM && !HDB_OPTION::is_valid_text(kind, text))
@@ -142,10 +149,10 @@ bool ZCU_FRAMEWORK::set_assignments() {
             post_illegal_value(assignment.second, assignment.first);
             return false;
         }
-        stored.emplace_back(kind, text);
+        stored.push_back({assignment.first, kind, text});
     }
-    for (std::size_t i = 0; i < m_assignments.size(); ++i)
-        cap->set_option_text(m_assignments[i].first, stored[i].first, stored[i].second);
+    for (const STORED& option : stored)
+        cap->set_option_text(option.var, option.kind, option.text);
     return true;
 }
 

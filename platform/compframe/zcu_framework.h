@@ -54,15 +54,15 @@ public:
     void script_customer_release(bool on) { m_customer_release = on; }
 
     // ---- Assignments and files ----
-    // Adds an assignment of the run (logged "add_assignment <var> <value>"); kept in order, a variable
-    // assigned again keeping its place with the new value.
+    // Adds an assignment of the run (logged "add_assignment <var> <value>"); kept in order.
     void add_assignment(ACF_VARIABLE_TYPE_ENUM var, const std::string& value);
     const std::vector<std::pair<ACF_VARIABLE_TYPE_ENUM, std::string>>& get_assignments() const {
         return m_assignments;
     }
     bool write_assignments();
     // Hands the run's assignments to the compile (logged "set_assignments"): each becomes an option of
-    // the facade's compile action point, in the order added, replacing the option of its variable. An
+    // the facade's compile action point, in the order added, replacing the option of its variable; a
+    // variable given more than once takes its last value. An
     // option keeps the kind the action point gave the variable; a new one is an enumeration option for
     // the variables the compile reads as enumerations (637, 639), a text option otherwise. False, with
     // nothing stored, without a compile action point, or for a value that does not fit its option's

@@ -2,6 +2,7 @@
 // Every fault is one error text "<file>: <place>: <fault>".
 #include "devicebase/dev_database.h"
 
+#include "filecore/fio_json.h"
 #include "msgcore/msg_internal_error.h"
 
 #include <nlohmann/json.hpp>
@@ -43,7 +44,9 @@ public:
         return CURSOR(m_value.at(key), m_file, m_place.empty() ? key : m_place + "." + key);
     }
     CURSOR at(std::size_t i) const {
-        return CURSOR(m_value.at(i), m_file, m_place + "[" + std::to_string(i) + "]");
+        if (!m_value.is_array() || i >= m_value.size())
+            fail("expected a list of more than " + std::to_string(i) + " entries");
+        return CURSOR(m_value[i], m_file, m_place + "[" + std::to_string(i) + "]");
     }
     bool has(const std::string& key) const { return m_value.is_object() && m_value.contains(key); }
 
@@ -169,14 +172,19 @@ JSON parse_file(const std::string& folder, const std::string& name) {
         throw DEV_LOAD_ERROR{name + ": cannot be read (in " + folder + ")"};
     std::stringstream text;
     text << in.rdbuf();
+    JSON root;
     try {
-        return JSON::parse(text.str());
+        fio_parse_json(text.str(), root);
     } catch (const JSON::parse_error& e) {
         std::string what = e.what();
         std::size_t cut = what.find("parse error");
         throw DEV_LOAD_ERROR{name + ": byte " + std::to_string(e.byte) + ": not valid JSON (" +
                              (cut == std::string::npos ? what : what.substr(cut)) + ")"};
+    } catch (const FIO_JSON_FAULT& f) {
+        throw DEV_LOAD_ERROR{name + ": " + (f.place.empty() ? std::string("top level") : f.place) + ": " +
+                             f.text};
     }
+    return root;
 }
 
 // A file name of the data folder: no folders, no way out of it.
@@ -197,7 +205,11 @@ class LOADER {
 public:
     LOADER(DEV_DATABASE& db, std::string folder) : m_db(db), m_builder(db), m_folder(std::move(folder)) {}
 
+    // The file being read, for faults the readers do not place.
+    const std::string& current_file() const { return m_current_file; }
+
     void run() {
+        m_current_file = "catalog.json";
         JSON catalog = parse_file(m_folder, "catalog.json");
         CURSOR top(catalog, "catalog.json", "");
         top.object({"format", "packages", "speed_grades", "temperature_grades", "voltages", "io_standards",
@@ -228,9 +240,11 @@ public:
         top.at("device_files").for_each([&](const CURSOR& c) {
             std::string name = c.as_string();
             check_file_name(c, name);
+            m_current_file = name;
             JSON file = parse_file(m_folder, name);
             read_device_file(CURSOR(file, name, ""));
         });
+        m_current_file = "catalog.json";
         resolve();
     }
 
@@ -623,6 +637,7 @@ private:
     DEV_DATABASE& m_db;
     DEV_DATABASE_BUILDER m_builder;
     std::string m_folder;
+    std::string m_current_file;
     std::map<DEV_FAMILY_ENUM, PENDING_NAME> m_default_parts;
     std::vector<PENDING_SET> m_sets;
 };
@@ -631,16 +646,16 @@ private:
 
 std::unique_ptr<DEV_DATABASE> dev_read_database_folder(const std::string& folder, std::string* error) {
     auto db = std::make_unique<DEV_DATABASE>();
+    LOADER loader(*db, folder);
     try {
-        LOADER(*db, folder).run();
+        loader.run();
     } catch (const DEV_LOAD_ERROR& e) {
         if (error != nullptr)
-            *error = "device data: " + e.text;
+            *error = fio_one_line("device data: " + e.text);
         return nullptr;
     } catch (const JSON::exception& e) {
-        // A required key that is missing (at() on an object).
         if (error != nullptr)
-            *error = std::string("device data: ") + e.what();
+            *error = fio_one_line("device data: " + loader.current_file() + ": " + e.what());
         return nullptr;
     }
     return db;

@@ -1,15 +1,21 @@
 // Opens a project folder and prints what the stand-ins read of it: families and device assignment, the
-// atoms by type, connections and pins, and the settings file's switches.
+// action point's options and sections, the atoms by type, connections and pins, and the settings file's
+// switches; numbers appear by their names where the name catalogue has them. With --parts it lists the
+// parts of the device data instead (of the build's, or of another data folder).
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_types.h"
 #include "atomsettings/cga_interface.h"
+#include "compframe/cmp_names.h"
 #include "compframe/cmp_project.h"
+#include "devicebase/dev_database.h"
 #include "devicetext/dev_strings.h"
+#include "hierbase/hdb_section.h"
 #include "msgcore/msg_internal_error.h"
 #include "settingsfile/cfg_settings.h"
 #include "ztl_enum_sys.h"
 
 #include <cstdio>
+#include <exception>
 #include <map>
 #include <string>
 
@@ -17,6 +23,12 @@ namespace {
 
 // At most this many pins are listed one by one.
 constexpr std::size_t MAX_LISTED_PINS = 50;
+
+// The number's name, or the number where the catalogue has no name for it.
+std::string name_of(CMP_NAME_KIND kind, int number) {
+    std::string name = cmp_get_number_name(kind, number);
+    return name.empty() ? std::to_string(number) : name;
+}
 
 std::string family_text(DEV_FAMILY_ENUM family) {
     const char* name = dstr_get_user_string(family);
@@ -28,8 +40,23 @@ std::string io_standard_of(const CDB_ATOM_NODE* atom) {
     ZTL_ENUM_TYPE<DEV_IO_STANDARD_ENUM> standard;
     if (cga == nullptr || !cga->get_enum_data(atom, static_cast<CGA_ENUM_DATA_ENUM>(15), &standard))
         return "-";
-    const char* name = dstr_get_user_string(static_cast<DEV_IO_STANDARD_ENUM>(standard.get_value()));
-    return name != nullptr && *name != '\0' ? std::string(name) : std::to_string(standard.get_value());
+    return name_of(CMP_NAME_KIND::IO_STANDARD, standard.get_value());
+}
+
+void print_options(const HDB_OPTION_INTERFACE& scope, const std::string& indent) {
+    for (const auto& entry : scope.get_options())
+        std::printf("%s%s = %s\n", indent.c_str(), name_of(CMP_NAME_KIND::VARIABLE, entry.first).c_str(),
+                    entry.second->get_value_str().c_str());
+}
+
+void print_sections(const HDB_SECTION& parent, const std::string& indent) {
+    for (const auto& section : parent.get_sections()) {
+        std::printf("%s%s %s\n", indent.c_str(),
+                    name_of(CMP_NAME_KIND::SECTION_TYPE, section->get_type()).c_str(),
+                    section->get_name().c_str());
+        print_options(*section, indent + "  ");
+        print_sections(*section, indent + "  ");
+    }
 }
 
 void print_pins(const char* direction, const CDB_ATOM_NETLIST::NODE_VECTOR& pins, std::size_t& listed) {
@@ -53,6 +80,12 @@ int print_project(const std::string& folder) {
     std::printf("Family: %s, base family %s\n", family_text(project->get_family()).c_str(),
                 family_text(project->get_base_family()).c_str());
     std::printf("Device assignment: %s\n", project->get_device_assignment().c_str());
+    std::printf("Chip options:\n");
+    print_options(*project->get_hdb_chip(), "  ");
+    std::printf("Options:\n");
+    print_options(*project->get_cap(), "  ");
+    std::printf("Sections:\n");
+    print_sections(*project->get_cap(), "  ");
 
     std::map<int, unsigned long long> by_type;
     for (const CDB_ATOM_NODE* atom : netlist.get_node_list())
@@ -83,17 +116,46 @@ int print_project(const std::string& folder) {
     return 0;
 }
 
+// The parts of the device data: of the build's data folder, or of the folder given.
+int print_parts(const char* folder) {
+    if (folder != nullptr) {
+        std::string error;
+        if (!dev_database_load_folder(folder, &error)) {
+            std::fprintf(stderr, "Error: cannot read device data %s: %s\n", folder, error.c_str());
+            return 1;
+        }
+    }
+    const DEV_DATABASE& db = DEV_DATABASE::get();
+    std::printf("Parts: %zu\n", db.parts().size());
+    std::printf("  %-16s %-12s %-8s %6s %6s %12s\n", "part", "family", "device", "pins", "I/O",
+                "logic cells");
+    for (const auto& entry : db.parts()) {
+        const DEV_PART_RECORD& part = entry.second;
+        const char* family = db.texts(DEV_TEXT_KIND::FAMILY).user_string(part.family);
+        const char* device = db.texts(DEV_TEXT_KIND::DEVICE).user_string(part.device);
+        std::printf("  %-16s %-12s %-8s %6d %6d %12d\n", part.name.c_str(), family != nullptr ? family : "?",
+                    device != nullptr ? device : "?", static_cast<int>(part.pins), static_cast<int>(part.io),
+                    static_cast<int>(part.lcells));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <project folder>\n", argv[0]);
+    bool parts = argc >= 2 && std::string(argv[1]) == "--parts";
+    if (parts ? argc > 3 : argc != 2) {
+        std::fprintf(stderr, "usage: %s <project folder>\n       %s --parts [device data folder]\n", argv[0],
+                     argv[0]);
         return 2;
     }
     try {
-        return print_project(argv[1]);
+        return parts ? print_parts(argc == 3 ? argv[2] : nullptr) : print_project(argv[1]);
     } catch (const MSG_INTERNAL_ERROR_EXCEPTION& e) {
         std::fprintf(stderr, "Internal Error: %s (%s)\n", e.text().c_str(), e.tag().c_str());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Error: %s\n", e.what());
         return 1;
     }
 }

@@ -5,6 +5,7 @@
 #include "chipentry/cdb_chip_db_entry.h"
 #include "chipentry/cdb_cmp_entry.h"
 #include "compframe/cmp_facade.h"
+#include "compframe/cmp_names.h"
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_synthetic_project.h"
 #include "compframe/cmp_test_project.h"
@@ -144,7 +145,7 @@ TEST_F(CompframeTest, SampleProjectLoadsAndReadsBack) {
     EXPECT_EQ(cga->get_family(), 8);
     ZTL_ENUM_TYPE<DEV_IO_STANDARD_ENUM> standard;
     ASSERT_TRUE(cga->get_enum_data(atom(*project, "din[0]"), CGA_ENUM_DATA_ENUM(15), &standard));
-    EXPECT_EQ(standard.get_value(), 5);
+    EXPECT_EQ(standard.get_value(), 9);
     long32 as_int = -7;
     EXPECT_FALSE(cga->get_int_data(atom(*project, "din[0]"), CGA_INT_DATA_ENUM(15), &as_int));
     EXPECT_EQ(as_int, -7);
@@ -315,9 +316,33 @@ TEST_F(CompframeTest, MalformedProjectsFailWithOneClearMessageAndInstallNothing)
         {"routing link to a missing node", [](JSON& p) { p["routing"]["links"][0]["to"][0] = 5; },
          "project.json: routing.links[0].to[0]: no routing node 5"},
         {"unknown RAM block kind", [](JSON& p) { p["atoms"].push_back(ram_atom(4, "M8K")); },
-         "project.json: atoms[3].ram.block: unknown RAM block kind \"M8K\" (M512, M4K, M-RAM or AUTO)"},
+         "project.json: atoms[3].ram.block: unknown RAM block kind \"M8K\""},
         {"RAM block kind out of range", [](JSON& p) { p["atoms"].push_back(ram_atom(4, 4)); },
          "project.json: atoms[3].ram.block: 4 is out of range 0..3"},
+        {"unknown input port name", [](JSON& p) { p["connections"][0]["to"][1] = "DB_CLOCK_IN"; },
+         "project.json: connections[0].to[1]: unknown input port \"DB_CLOCK_IN\""},
+        {"output port name for an input", [](JSON& p) { p["connections"][0]["to"][1] = "DB_DATA_OUT"; },
+         "project.json: connections[0].to[1]: unknown input port \"DB_DATA_OUT\""},
+        {"unknown usage name", [](JSON& p) { p["connections"][0]["usage"] = "DB_NOTHING"; },
+         "project.json: connections[0].usage: unknown input port \"DB_NOTHING\""},
+        {"unknown variable name", [](JSON& p) { p["chip"]["options"][0]["var"] = "RESERVE_NOTHING"; },
+         "project.json: chip.options[0].var: unknown assignment variable \"RESERVE_NOTHING\""},
+        {"variable given as decimal text", [](JSON& p) { p["chip"]["options"][0]["var"] = "596"; },
+         "project.json: chip.options[0].var: unknown assignment variable \"596\""},
+        {"unknown section type name", [](JSON& p) { p["sections"][0]["type"] = "CHIP_SECTION"; },
+         "project.json: sections[0].type: unknown section type \"CHIP_SECTION\""},
+        {"unknown I/O standard", [](JSON& p) { p["atoms"][0]["settings"]["enum"]["15"] = "9-V TTL"; },
+         "project.json: atoms[0].settings.enum.15: unknown I/O standard \"9-V TTL\""},
+        {"named value of a numbered enum setting",
+         [](JSON& p) { p["atoms"][0]["settings"]["enum"]["35"] = "3.3-V LVTTL"; },
+         "project.json: atoms[0].settings.enum.35: expected an integer, found a string"},
+        {"setting by number and by name",
+         [](JSON& p) { p["atoms"][0]["settings"]["enum"]["CGA_ENUM_IO_STANDARD"] = "3.3-V LVCMOS"; },
+         "project.json: atoms[0].settings.enum.CGA_ENUM_IO_STANDARD: setting 15 is given twice"},
+        {"setting name of another kind",
+         [](JSON& p) { p["atoms"][0]["settings"]["uint"]["CGA_ENUM_IO_STANDARD"] = 4; },
+         "project.json: atoms[0].settings.uint: expected a decimal id as key, found "
+         "\"CGA_ENUM_IO_STANDARD\""},
     };
     for (const FAULT_CASE& c : cases) {
         SCOPED_TRACE(c.name);
@@ -339,6 +364,81 @@ TEST_F(CompframeTest, MalformedProjectsFailWithOneClearMessageAndInstallNothing)
     EXPECT_EQ(error.rfind("project.json: line 3, column 16: not valid JSON (", 0), 0u) << error;
     EXPECT_FALSE(cmp_open_project_text("{\"format\": 1, \"format\": 1}", "", "/tmp/t", &error));
     EXPECT_EQ(error, "project.json: format: duplicate key");
+}
+
+// Faults the JSON library alone lets through: each is one line naming the file and the place.
+TEST_F(CompframeTest, JsonFaultsTheParserAcceptsAreOneLineFaultsWithTheirPlace) {
+    const std::string text = small_project().dump();
+    struct CASE {
+        const char* name;
+        std::string from, to;
+        const char* error;
+    } cases[] = {
+        {"number too large for a double", "\"settings\":{\"enum\":{\"15\":4}}",
+         "\"settings\":{\"uint\":{\"126\":1e400}}",
+         "project.json: atoms[0].settings.uint.126: number 1e400 is out of range"},
+        {"negative number too large", "\"value\":3", "\"value\":-2e999",
+         "project.json: chip.options[0].value: number -2e999 is out of range"},
+        {"duplicate key in an atom", "\"name\":\"c\"", "\"name\":\"c\",\"name\":\"d\"",
+         "project.json: atoms[1].name: duplicate key"},
+        {"duplicate setting id", "{\"15\":4}", "{\"15\":4,\"15\":5}",
+         "project.json: atoms[0].settings.enum.15: duplicate key"},
+        {"duplicate key in a routing link", "\"to\":[0,0,19]", "\"to\":[0,0,19],\"to\":[0,0,19]",
+         "project.json: routing.links[0].to: duplicate key"},
+        {"line break in a key", "\"format\":1", "\"format\":1,\"x\\ny\":1",
+         "project.json: x\\ny: unknown key"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string project = text;
+        std::size_t at = project.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        project.replace(at, c.from.size(), c.to);
+        std::string error;
+        EXPECT_FALSE(cmp_open_project_text(project, "", "/tmp/t", &error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(hdb_find_cmp_action_pt("t"), nullptr);
+    }
+    // A duplicate among many keys of one object.
+    std::string error;
+    std::string many = "{\"format\": 1";
+    for (int i = 0; i < 40; ++i)
+        many += ", \"k" + std::to_string(i) + "\": 0";
+    EXPECT_FALSE(cmp_open_project_text(many + ", \"k7\": 0}", "", "/tmp/t", &error));
+    EXPECT_EQ(error, "project.json: k7: duplicate key");
+    // Nesting without end is refused, not followed.
+    std::string deep =
+        "{\"format\": 1, \"atoms\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_FALSE(cmp_open_project_text(deep, "", "/tmp/t", &error));
+    EXPECT_EQ(error, "project.json: atoms[0]: nested too deeply");
+}
+
+// Every name of the catalogue stands for its number, and the format's page lists it.
+TEST_F(CompframeTest, CatalogueNamesReadBackAndArePublishedInTheFormatPage) {
+    const std::string page = read_text(std::string(ZEN_SOURCE_DIR) + "/docs/project-format.md");
+    struct KIND {
+        CMP_NAME_KIND kind;
+        CGA_DATA_KIND setting_kind;
+    } kinds[] = {{CMP_NAME_KIND::ATOM_TYPE, CGA_KIND_ENUM},     {CMP_NAME_KIND::INPUT_PORT, CGA_KIND_ENUM},
+                 {CMP_NAME_KIND::OUTPUT_PORT, CGA_KIND_ENUM},   {CMP_NAME_KIND::SETTING, CGA_KIND_BITVEC},
+                 {CMP_NAME_KIND::SETTING, CGA_KIND_BOOL},       {CMP_NAME_KIND::SETTING, CGA_KIND_ENUM},
+                 {CMP_NAME_KIND::SETTING, CGA_KIND_INT},        {CMP_NAME_KIND::SETTING, CGA_KIND_STRING},
+                 {CMP_NAME_KIND::SETTING, CGA_KIND_UINT},       {CMP_NAME_KIND::VARIABLE, CGA_KIND_ENUM},
+                 {CMP_NAME_KIND::SECTION_TYPE, CGA_KIND_ENUM},  {CMP_NAME_KIND::IO_STANDARD, CGA_KIND_ENUM},
+                 {CMP_NAME_KIND::RAM_BLOCK_KIND, CGA_KIND_ENUM}};
+    for (const KIND& k : kinds) {
+        const auto names = cmp_get_names(k.kind, k.setting_kind);
+        EXPECT_FALSE(names.empty()) << cmp_name_kind_text(k.kind);
+        for (const auto& entry : names) {
+            SCOPED_TRACE(std::string(cmp_name_kind_text(k.kind)) + " " + entry.second);
+            int number = -1;
+            EXPECT_TRUE(cmp_find_named_number(k.kind, entry.second, &number, k.setting_kind));
+            EXPECT_EQ(number, entry.first);
+            EXPECT_NE(page.find("`" + entry.second + "`"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(cmp_get_number_name(CMP_NAME_KIND::RAM_BLOCK_KIND, 1), "M4K");
+    EXPECT_EQ(cmp_get_number_name(CMP_NAME_KIND::VARIABLE, 9999), "");
 }
 
 TEST_F(CompframeTest, BadSettingsFileFailsBeforeAnythingIsInstalled) {
@@ -537,7 +637,6 @@ TEST_F(CompframeTest, SetAssignmentsStoresTheRunsAssignmentsOnTheCompileActionPo
 
     // Correcting the bad value lets the next hand-over store everything.
     framework.add_assignment(var(548), "5");
-    EXPECT_EQ(framework.get_assignments().size(), 5u);
     ASSERT_TRUE(framework.set_assignments());
     EXPECT_EQ(HDB_INT_OPTION::get_int_option(&test.cap(), var(548))->get_value(), 5);
     EXPECT_EQ(HDB_ENUM_OPTION::get_enum_option(&test.cap(), var(637))->get_value(), ACF_ENUM_VALUE_OFF);
@@ -618,6 +717,9 @@ TEST_F(CompframeTest, GeneratedProjectsAreDeterministicAndLoad) {
     ASSERT_TRUE(project) << error;
     EXPECT_EQ(project->get_atom_netlist()->get_number_of_nodes(), 500u);
     EXPECT_GT(project->get_connection_count(), 500u);
+    // The sections every flow run reads.
+    EXPECT_NE(project->get_cap()->find_section(static_cast<ACF_SECTION_TYPE_ENUM>(12)), nullptr);
+    EXPECT_NE(project->get_cap()->find_section(static_cast<ACF_SECTION_TYPE_ENUM>(21)), nullptr);
 }
 
 } // namespace

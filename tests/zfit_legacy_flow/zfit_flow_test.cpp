@@ -730,7 +730,7 @@ TEST_P(ZFIT_FLOW_FAILURE_TEST, a_failing_step_fails_the_run_and_still_ends_paral
     case SELECTION: {
         // More input pins than any part of the family has.
         CDB_ATOM_NETLIST* netlist = m_project->get_atom_netlist();
-        for (int i = 0; i < 400; ++i)
+        for (int i = 0; i < 1000; ++i)
             netlist->add_input_node(
                 new CDB_ATOM_NODE(static_cast<CDB_ATOM_TYPE>(5), "extra" + std::to_string(i)));
         break;

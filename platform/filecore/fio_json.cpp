@@ -1,0 +1,142 @@
+#include "filecore/fio_json.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+using JSON = nlohmann::json;
+using EVENT = JSON::parse_event_t;
+
+const std::string s_no_key;
+
+// Objects with more keys than this check them in a hash set.
+constexpr std::size_t FEW_KEYS = 16;
+
+} // namespace
+
+void FIO_JSON_PATH::on_event(int depth, EVENT event, const JSON& parsed) {
+    if (depth > FIO_JSON_MAX_DEPTH)
+        throw FIO_JSON_FAULT{place(1), "nested too deeply"};
+    switch (event) {
+    case EVENT::object_start:
+    case EVENT::array_start: {
+        if (static_cast<int>(m_frames.size()) <= depth)
+            m_frames.resize(depth + 1);
+        m_depth = depth;
+        FRAME& frame = m_frames[depth];
+        frame.is_array = event == EVENT::array_start;
+        frame.count = 0;
+        frame.key.clear();
+        frame.keys.clear();
+        frame.many_keys.clear();
+        break;
+    }
+    case EVENT::key: {
+        FRAME& frame = m_frames[depth - 1];
+        const std::string& key = parsed.get_ref<const std::string&>();
+        frame.key = key;
+        bool seen = false;
+        if (frame.many_keys.empty()) {
+            seen = std::find(frame.keys.begin(), frame.keys.end(), key) != frame.keys.end();
+            frame.keys.push_back(key);
+            if (frame.keys.size() > FEW_KEYS) {
+                frame.many_keys.insert(frame.keys.begin(), frame.keys.end());
+                frame.keys.clear();
+            }
+        } else {
+            seen = !frame.many_keys.insert(key).second;
+        }
+        if (seen)
+            throw FIO_JSON_FAULT{place(depth - 1), "duplicate key"};
+        break;
+    }
+    case EVENT::value:
+        close_element(depth - 1);
+        break;
+    case EVENT::object_end:
+    case EVENT::array_end:
+        m_depth = depth - 1;
+        close_element(depth - 1);
+        break;
+    }
+}
+
+void FIO_JSON_PATH::close_element(int container_depth) {
+    if (container_depth >= 0 && container_depth < static_cast<int>(m_frames.size()) &&
+        m_frames[container_depth].is_array)
+        ++m_frames[container_depth].count;
+}
+
+bool FIO_JSON_PATH::is_array_at(int depth) const {
+    return depth >= 0 && depth <= m_depth && m_frames[depth].is_array;
+}
+
+const std::string& FIO_JSON_PATH::key_at(int depth) const {
+    int container = depth - 1;
+    if (container < 0 || container > m_depth || m_frames[container].is_array)
+        return s_no_key;
+    return m_frames[container].key;
+}
+
+std::string FIO_JSON_PATH::place(int depth) const {
+    int last = std::min(depth < 0 ? m_depth : depth, static_cast<int>(m_frames.size()) - 1);
+    std::size_t end = last < 0 ? 0 : static_cast<std::size_t>(last) + 1;
+    std::string text;
+    for (std::size_t i = 0; i < end; ++i) {
+        const FRAME& frame = m_frames[i];
+        if (frame.is_array) {
+            text += "[" + std::to_string(frame.count) + "]";
+        } else if (!frame.key.empty()) {
+            if (!text.empty())
+                text += ".";
+            text += frame.key;
+        }
+    }
+    return text;
+}
+
+void fio_parse_json(const std::string& text, JSON& root, const FIO_JSON_FILTER& filter, FIO_JSON_PATH* path) {
+    FIO_JSON_PATH own_path;
+    FIO_JSON_PATH& at = path != nullptr ? *path : own_path;
+    try {
+        root = JSON::parse(text, [&](int depth, EVENT event, JSON& parsed) {
+            at.on_event(depth, event, parsed);
+            return filter ? filter(depth, event, parsed) : true;
+        });
+    } catch (const JSON::parse_error&) {
+        throw;
+    } catch (const JSON::out_of_range& error) {
+        // The lexer's "number overflow parsing '1e400'": the number is the quoted part.
+        std::string what = error.what();
+        std::size_t open = what.find('\'');
+        std::size_t close = what.rfind('\'');
+        std::string number = open != std::string::npos && close > open
+                                 ? what.substr(open + 1, close - open - 1)
+                                 : std::string();
+        throw FIO_JSON_FAULT{at.place(), "number " + number + " is out of range"};
+    } catch (const JSON::exception& error) {
+        throw FIO_JSON_FAULT{at.place(), std::string("not valid JSON (") + error.what() + ")"};
+    }
+}
+
+std::string fio_one_line(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        auto u = static_cast<unsigned char>(c);
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else if (u < 0x20 || u == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04X", u);
+            out += escape;
+        } else
+            out += c;
+    }
+    return out;
+}

@@ -1,0 +1,11 @@
+# Host-level tests of the project format: tclsh scripts that run the host programs and the flow on
+# projects they write, each under a time limit (a hang fails the test).
+foreach(script project_format_faults project_format_flows)
+    add_test(NAME hosts.${script}
+        COMMAND ${TCL_TCLSH} ${CMAKE_CURRENT_LIST_DIR}/${script}.tcl ${ZEN_LIBRARY_DIR}
+            $<TARGET_FILE:zen_project_info> $<TARGET_FILE:zen_gen_project>)
+    set_tests_properties(hosts.${script} PROPERTIES LABELS tcl TIMEOUT 600)
+    if(ZEN_TCL_TEST_ENVIRONMENT)
+        set_tests_properties(hosts.${script} PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
+    endif()
+endforeach()
