@@ -3,9 +3,15 @@
 set work [file join [pwd] legacy_fitter_io_smart_recompile_work]
 source [file join [file dirname [info script]] fixture legacy_fitter_runs.tcl]
 
-# Korrin supports I/O smart recompiles.
-open_copy unfitted Korrin
+# Korrin supports I/O smart recompiles. After a fit, the recompile finds the routed netlist and runs.
+open_copy fitted Korrin
+expect "the full fit succeeds" {[run] == 0}
 fit_process_io_smart_recompile
+expect "the I/O smart recompile after the fit succeeds" {[run] == 0}
+expect "and posts no error" {[posted_ids] eq {}}
+
+# The option stays set for the next project, which was never fitted.
+open_copy unfitted Korrin
 expect "an I/O smart recompile without a fit fails" {[run] == 1}
 expect "it says to fit first" {[posted_ids] eq {11726}}
 
