@@ -13,15 +13,3 @@ set work [file join [pwd] [file rootname [file tail $argv0]]_work]
 file delete -force $work
 file mkdir $work
 
-proc write_file {path text} {
-    set out [open $path w]
-    puts -nonewline $out $text
-    close $out
-}
-
-proc read_file {path} {
-    set in [open $path r]
-    set text [read $in]
-    close $in
-    return $text
-}

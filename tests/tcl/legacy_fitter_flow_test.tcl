@@ -8,17 +8,10 @@ package require ::zentor::legacy_fitter
 namespace import ::zentor::legacy_fitter::*
 
 # A copy of the shipped sample, so the run writes its output outside the source tree.
-set sample [file normalize [file join [file dirname [info script]] .. .. examples sample]]
 set work [file join [pwd] legacy_fitter_flow_work]
 proc fresh_project {name} {
-    global sample work
-    set folder [file join $work $name]
-    file delete -force $folder
-    file mkdir $folder
-    foreach file {project.json zentor.ini} {
-        file copy [file join $sample $file] $folder
-    }
-    return $folder
+    global work
+    return [copy_sample [file join $work $name]]
 }
 
 # A run on the sample succeeds and writes the report in both forms.

@@ -10,23 +10,12 @@ package require ::zentor::legacy_fitter
 namespace import ::zentor::legacy_fitter::*
 
 set root [file normalize [file join [file dirname [info script]] .. ..]]
-set sample [file join $root examples sample]
 set work [file join [pwd] legacy_fitter_placement_work]
 
 # A copy of the sample in its own folder, its project text changed by the string map.
 proc project_copy {name {map {}}} {
-    global sample work
-    set folder [file join $work $name]
-    file delete -force $folder
-    file mkdir $folder
-    file copy [file join $sample zentor.ini] $folder
-    set in [open [file join $sample project.json]]
-    set text [string map $map [read $in]]
-    close $in
-    set out [open [file join $folder project.json] w]
-    puts -nonewline $out $text
-    close $out
-    return $folder
+    global work
+    return [copy_sample [file join $work $name] $map]
 }
 
 # Fits the project in a tclsh of its own through the shipped script; returns its exit code and output.
@@ -37,12 +26,6 @@ proc fit_in_child {project} {
     return [list $code $output]
 }
 
-proc read_text {path} {
-    set in [open $path]
-    set text [read $in]
-    close $in
-    return $text
-}
 
 fit_process_effort_option fast
 fit_process_device_option AUTO
@@ -51,7 +34,7 @@ fit_process_device_option AUTO
 set project [project_copy sample]
 ::zentor::host::open_project $project
 expect "the sample fits" {[catch {run_legacy_fitter_flow}] == 0}
-set report [read_text [file join $project output sample.fit.rpt]]
+set report [read_file [file join $project output sample.fit.rpt]]
 expect "dout is reported at its assigned pin" {[regexp -line {^\| dout +\| A8 +\|.*\| User +\|} $report]}
 expect "clk is reported at its assigned pin" {[regexp -line {^\| clk +\| A1 +\|.*\| User +\|} $report]}
 

@@ -7,33 +7,13 @@ lappend auto_path [lindex $argv 0]
 package require ::zentor::legacy_fitter
 namespace import ::zentor::legacy_fitter::*
 
-set sample [file normalize [file join [file dirname [info script]] .. .. examples sample]]
 set work [file join [pwd] project_folder_work]
 file delete -force $work
 file mkdir $work
 
 proc fresh_project {name} {
-    global sample work
-    set folder [file join $work $name]
-    file mkdir $folder
-    foreach file {project.json zentor.ini} {
-        file copy [file join $sample $file] $folder
-    }
-    return $folder
-}
-
-proc write_file {path text} {
-    file mkdir [file dirname $path]
-    set out [open $path w]
-    puts -nonewline $out $text
-    close $out
-}
-
-proc read_file {path} {
-    set in [open $path r]
-    set text [read $in]
-    close $in
-    return $text
+    global work
+    return [copy_sample [file join $work $name]]
 }
 
 fit_process_effort_option fast
