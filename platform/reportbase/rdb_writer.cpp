@@ -5,8 +5,6 @@
 #include "reportbase/rdb_report.h"
 #include "reportbase/rdb_table.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -17,8 +15,6 @@
 #include <vector>
 
 namespace {
-
-using JSON = nlohmann::ordered_json;
 
 const char* const TEXT_PATH_SEPARATOR = " / ";
 const char* const JSON_PATH_SEPARATOR = "||";
@@ -84,11 +80,6 @@ std::size_t display_width(const std::string& utf8) {
             ++width;
     }
     return width;
-}
-
-std::string pad(const std::string& utf8, std::size_t width) {
-    std::size_t shown = display_width(utf8);
-    return shown >= width ? utf8 : utf8 + std::string(width - shown, ' ');
 }
 
 // A cell's text on one line. A cell holding the column separator, or starting with a quote, is written
@@ -200,6 +191,22 @@ std::string link_target_text(const RDB_LINK_RPT_OBJECT* link) {
            rdb_text_to_utf8(link->get_rev_name());
 }
 
+void write_spaces(std::ostream& out, std::size_t count) {
+    static const char SPACES[] = "                                ";
+    const std::size_t chunk = sizeof(SPACES) - 1;
+    for (; count > chunk; count -= chunk)
+        out.write(SPACES, static_cast<std::streamsize>(chunk));
+    out.write(SPACES, static_cast<std::streamsize>(count));
+}
+
+// The text padded with spaces to the width.
+void write_padded(std::ostream& out, const std::string& utf8, std::size_t width) {
+    out << utf8;
+    std::size_t shown = display_width(utf8);
+    if (shown < width)
+        write_spaces(out, width - shown);
+}
+
 class TEXT_WRITER {
 public:
     explicit TEXT_WRITER(std::ostream& out) : m_out(out) {}
@@ -258,39 +265,40 @@ private:
             m_out << line << "\n";
     }
 
+    // Column widths are measured on the table's own cells first, then the rows are written one by one,
+    // so no row's text is kept past its line.
     void write_table(const RDB_TABLE_OBJECT* table, bool has_header) {
-        std::vector<std::vector<std::string>> cells;
-        std::size_t columns = 0;
+        std::vector<std::size_t> widths;
+        bool any_row = false;
         for (const RDB_TABLE_ROW* row : *table) {
-            std::vector<std::string> line;
-            if (row != nullptr) {
-                for (const RDB_TABLE_ELEMENT* element : *row)
-                    line.push_back(cell_text(element_text(element)));
-            }
-            columns = std::max(columns, line.size());
-            cells.push_back(std::move(line));
+            any_row = true;
+            if (row == nullptr)
+                continue;
+            if (widths.size() < row->size())
+                widths.resize(row->size(), 0);
+            for (std::size_t c = 0; c < row->size(); ++c)
+                widths[c] = std::max(widths[c], display_width(cell_text(element_text((*row)[c]))));
         }
-        if (cells.empty()) {
+        if (!any_row) {
             m_out << "(no rows)\n";
             return;
         }
-        std::vector<std::size_t> widths(columns, 0);
-        for (auto& line : cells) {
-            line.resize(columns);
-            for (std::size_t c = 0; c < columns; ++c)
-                widths[c] = std::max(widths[c], display_width(line[c]));
-        }
-        for (std::size_t r = 0; r < cells.size(); ++r) {
+        bool first = true;
+        for (const RDB_TABLE_ROW* row : *table) {
             m_out << "|";
-            for (std::size_t c = 0; c < columns; ++c)
-                m_out << " " << pad(cells[r][c], widths[c]) << " |";
+            for (std::size_t c = 0; c < widths.size(); ++c) {
+                m_out << " ";
+                write_padded(m_out, cell_text(row_cell(row, c)), widths[c]);
+                m_out << " |";
+            }
             m_out << "\n";
-            if (r == 0 && has_header) {
+            if (first && has_header) {
                 m_out << "|";
-                for (std::size_t c = 0; c < columns; ++c)
-                    m_out << std::string(widths[c] + 2, '-') << "|";
+                for (std::size_t width : widths)
+                    m_out << std::string(width + 2, '-') << "|";
                 m_out << "\n";
             }
+            first = false;
         }
     }
 
@@ -301,25 +309,24 @@ private:
         }
         const RDB_TABLE_ROW* titles = chart->get_row(0);
         std::string x_title = cell_text(row_cell(titles, 0));
-        std::string y_title = cell_text(row_cell(titles, 1));
-        std::vector<std::pair<std::string, int>> bars;
         std::size_t label_width = display_width(x_title);
         int largest = 0;
         for (int r = 1; r < chart->get_number_of_rows(); ++r) {
             const RDB_TABLE_ROW* row = chart->get_row(r);
-            bars.emplace_back(cell_text(row_cell(row, 0)), bar_value(row));
-            label_width = std::max(label_width, display_width(bars.back().first));
-            largest = std::max(largest, bars.back().second);
+            label_width = std::max(label_width, display_width(cell_text(row_cell(row, 0))));
+            largest = std::max(largest, bar_value(row));
         }
-        m_out << pad(x_title, label_width) << " | " << y_title << "\n";
-        for (const auto& bar : bars) {
+        write_padded(m_out, x_title, label_width);
+        m_out << " | " << cell_text(row_cell(titles, 1)) << "\n";
+        for (int r = 1; r < chart->get_number_of_rows(); ++r) {
+            const RDB_TABLE_ROW* row = chart->get_row(r);
+            int value = bar_value(row);
             long long length = 0;
-            if (bar.second > 0 && largest > 0)
-                length =
-                    std::max(1LL, (static_cast<long long>(bar.second) * BAR_LENGTH + largest / 2) / largest);
-            m_out << pad(bar.first, label_width) << " | "
-                  << std::string(static_cast<std::size_t>(length), '#') << (length > 0 ? " " : "")
-                  << bar.second << "\n";
+            if (value > 0 && largest > 0)
+                length = std::max(1LL, (static_cast<long long>(value) * BAR_LENGTH + largest / 2) / largest);
+            write_padded(m_out, cell_text(row_cell(row, 0)), label_width);
+            m_out << " | " << std::string(static_cast<std::size_t>(length), '#') << (length > 0 ? " " : "")
+                  << value << "\n";
         }
     }
 
@@ -344,122 +351,259 @@ private:
     std::vector<const RDB_FOLDER_OBJECT*> m_open;
 };
 
-class JSON_WRITER {
+// JSON written as it goes, laid out two-space indented: "{" or "[" opens, members follow one a line,
+// and an object or array with nothing in it is written "{}" or "[]".
+class JSON_STREAM {
 public:
-    JSON object_json(const RDB_OBJECT* object) {
-        if (object == nullptr)
-            return nullptr;
-        JSON j;
-        j["kind"] = kind_of(object);
-        j["name"] = rdb_text_to_utf8(object->get_name());
-        if (!object->get_creator_module().empty())
-            j["creator"] = rdb_text_to_utf8(object->get_creator_module());
-        if (!object->get_header().empty())
-            j["header"] = rdb_text_to_utf8(object->get_header());
-        if (!object->get_footer().empty())
-            j["footer"] = rdb_text_to_utf8(object->get_footer());
-        if (auto* folder = dynamic_cast<const RDB_FOLDER_OBJECT*>(object))
-            add_folder(j, folder);
-        else if (auto* chart = dynamic_cast<const RDB_CHART_TABLE_OBJECT*>(object))
-            add_chart(j, chart);
-        else if (auto* table = dynamic_cast<const RDB_TABLE_OBJECT*>(object))
-            add_table(j, table);
-        else if (auto* text = dynamic_cast<const RDB_TEXT_OBJECT*>(object)) {
-            j["text"] = rdb_text_to_utf8(text->get_text());
-            j["html"] = text->is_html();
-        } else if (auto* embedded = dynamic_cast<const RDB_EMBEDDED_OBJECT*>(object)) {
-            j["embedded_type"] = embedded->get_embedded_type();
-            j["info"] = rdb_text_to_utf8(embedded->get_info_str());
-        } else if (auto* memory = dynamic_cast<const RDB_MEMORY_OBJECT*>(object))
-            add_memory(j, memory);
-        return j;
+    explicit JSON_STREAM(std::ostream& out) : m_out(out) {}
+
+    void begin_object() { open('{'); }
+    void end_object() { close('}'); }
+    void begin_array() { open('['); }
+    void end_array() { close(']'); }
+
+    // The next member of the object being written; its value follows.
+    JSON_STREAM& key(const char* name) {
+        next_item();
+        write_string(name);
+        m_out << ": ";
+        m_after_key = true;
+        return *this;
+    }
+
+    void string(const std::string& text) {
+        next_item();
+        write_string(text);
+    }
+    void number(long long value) {
+        next_item();
+        m_out << value;
+    }
+    void boolean(bool value) {
+        next_item();
+        m_out << (value ? "true" : "false");
+    }
+    void null() {
+        next_item();
+        m_out << "null";
     }
 
 private:
-    void add_folder(JSON& j, const RDB_FOLDER_OBJECT* folder) {
+    void open(char bracket) {
+        next_item();
+        m_out << bracket;
+        m_empty.push_back(true);
+    }
+
+    void close(char bracket) {
+        bool empty = m_empty.back();
+        m_empty.pop_back();
+        if (!empty)
+            new_line();
+        m_out << bracket;
+    }
+
+    // Separates an array element or an object member from the one before it; a value after its key
+    // follows on the same line.
+    void next_item() {
+        if (m_after_key) {
+            m_after_key = false;
+            return;
+        }
+        if (m_empty.empty())
+            return;
+        if (!m_empty.back())
+            m_out << ',';
+        m_empty.back() = false;
+        new_line();
+    }
+
+    void new_line() {
+        m_out << '\n';
+        write_spaces(m_out, 2 * m_empty.size());
+    }
+
+    // Quotes, backslashes and control characters escaped; every other byte (the text is UTF-8) as it is.
+    void write_string(const std::string& text) {
+        static const char* const HEX = "0123456789abcdef";
+        m_out << '"';
+        std::size_t run = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            auto c = static_cast<unsigned char>(text[i]);
+            if (c >= 0x20 && c != '"' && c != '\\')
+                continue;
+            m_out.write(text.data() + run, static_cast<std::streamsize>(i - run));
+            run = i + 1;
+            switch (c) {
+            case '"':
+                m_out << "\\\"";
+                break;
+            case '\\':
+                m_out << "\\\\";
+                break;
+            case '\b':
+                m_out << "\\b";
+                break;
+            case '\f':
+                m_out << "\\f";
+                break;
+            case '\n':
+                m_out << "\\n";
+                break;
+            case '\r':
+                m_out << "\\r";
+                break;
+            case '\t':
+                m_out << "\\t";
+                break;
+            default:
+                m_out << "\\u00" << HEX[c >> 4] << HEX[c & 0xF];
+                break;
+            }
+        }
+        m_out.write(text.data() + run, static_cast<std::streamsize>(text.size() - run));
+        m_out << '"';
+    }
+
+    std::ostream& m_out;
+    // One entry per open object or array: true while nothing has been written into it.
+    std::vector<bool> m_empty;
+    bool m_after_key = false;
+};
+
+class JSON_WRITER {
+public:
+    explicit JSON_WRITER(JSON_STREAM& json) : m_json(json) {}
+
+    void write_object(const RDB_OBJECT* object) {
+        if (object == nullptr) {
+            m_json.null();
+            return;
+        }
+        m_json.begin_object();
+        m_json.key("kind").string(kind_of(object));
+        write_text("name", object->get_name());
+        if (!object->get_creator_module().empty())
+            write_text("creator", object->get_creator_module());
+        if (!object->get_header().empty())
+            write_text("header", object->get_header());
+        if (!object->get_footer().empty())
+            write_text("footer", object->get_footer());
+        if (auto* folder = dynamic_cast<const RDB_FOLDER_OBJECT*>(object))
+            write_folder(folder);
+        else if (auto* chart = dynamic_cast<const RDB_CHART_TABLE_OBJECT*>(object))
+            write_chart(chart);
+        else if (auto* table = dynamic_cast<const RDB_TABLE_OBJECT*>(object))
+            write_table(table);
+        else if (auto* text = dynamic_cast<const RDB_TEXT_OBJECT*>(object)) {
+            write_text("text", text->get_text());
+            m_json.key("html").boolean(text->is_html());
+        } else if (auto* embedded = dynamic_cast<const RDB_EMBEDDED_OBJECT*>(object)) {
+            m_json.key("embedded_type").number(embedded->get_embedded_type());
+            write_text("info", embedded->get_info_str());
+        } else if (auto* memory = dynamic_cast<const RDB_MEMORY_OBJECT*>(object))
+            write_memory(memory);
+        m_json.end_object();
+    }
+
+private:
+    void write_text(const char* name, const std::string& text) {
+        m_json.key(name).string(rdb_text_to_utf8(text));
+    }
+
+    void write_folder(const RDB_FOLDER_OBJECT* folder) {
         if (auto* link = dynamic_cast<const RDB_LINK_RPT_OBJECT*>(folder)) {
-            j["revision"] = rdb_text_to_utf8(link->get_rev_name());
-            j["report_type"] = rdb_text_to_utf8(link->get_rpt_type_name());
+            write_text("revision", link->get_rev_name());
+            write_text("report_type", link->get_rpt_type_name());
         }
         const RDB_FOLDER_OBJECT* contents = folder->get_contents_folder();
-        JSON objects = JSON::array();
-        if (std::find(m_open.begin(), m_open.end(), contents) != m_open.end()) {
-            j["cycle"] = true;
-        } else {
+        bool cycle = std::find(m_open.begin(), m_open.end(), contents) != m_open.end();
+        if (cycle)
+            m_json.key("cycle").boolean(true);
+        m_json.key("objects").begin_array();
+        if (!cycle) {
             m_open.push_back(contents);
             for (const RDB_OBJECT* child : *contents->get_object_list())
-                objects.push_back(object_json(child));
+                write_object(child);
             m_open.pop_back();
         }
-        j["objects"] = std::move(objects);
+        m_json.end_array();
     }
 
-    static JSON cell_json(const RDB_TABLE_ELEMENT* element) {
+    void write_cell(const RDB_TABLE_ELEMENT* element) {
         std::string text = rdb_text_to_utf8(element_text(element));
-        if (element == nullptr || (element->get_foreground() == 0 && element->get_background() == 0))
-            return text;
-        JSON cell;
-        cell["text"] = text;
-        cell["fg"] = element->get_foreground();
-        cell["bg"] = element->get_background();
-        return cell;
+        if (element == nullptr || (element->get_foreground() == 0 && element->get_background() == 0)) {
+            m_json.string(text);
+            return;
+        }
+        m_json.begin_object();
+        m_json.key("text").string(text);
+        m_json.key("fg").number(element->get_foreground());
+        m_json.key("bg").number(element->get_background());
+        m_json.end_object();
     }
 
-    static void add_table(JSON& j, const RDB_TABLE_OBJECT* table) {
-        JSON rows = JSON::array();
+    void write_table(const RDB_TABLE_OBJECT* table) {
+        m_json.key("rows").begin_array();
         for (const RDB_TABLE_ROW* row : *table) {
-            JSON cells = JSON::array();
+            m_json.begin_array();
             if (row != nullptr) {
                 for (const RDB_TABLE_ELEMENT* element : *row)
-                    cells.push_back(cell_json(element));
+                    write_cell(element);
             }
-            rows.push_back(std::move(cells));
+            m_json.end_array();
         }
-        j["rows"] = std::move(rows);
+        m_json.end_array();
     }
 
-    static void add_chart(JSON& j, const RDB_CHART_TABLE_OBJECT* chart) {
+    void write_chart(const RDB_CHART_TABLE_OBJECT* chart) {
         const RDB_TABLE_ROW* titles = chart->get_row(0);
-        j["bins"] = chart->get_number_of_bins();
-        j["x_title"] = rdb_text_to_utf8(row_cell(titles, 0));
-        j["y_title"] = rdb_text_to_utf8(row_cell(titles, 1));
-        JSON bars = JSON::array();
+        m_json.key("bins").number(chart->get_number_of_bins());
+        write_text("x_title", row_cell(titles, 0));
+        write_text("y_title", row_cell(titles, 1));
+        m_json.key("bars").begin_array();
         for (int r = 1; r < chart->get_number_of_rows(); ++r) {
             const RDB_TABLE_ROW* row = chart->get_row(r);
-            JSON bar;
-            bar["label"] = rdb_text_to_utf8(row_cell(row, 0));
-            bar["value"] = bar_value(row);
-            bars.push_back(std::move(bar));
+            m_json.begin_object();
+            write_text("label", row_cell(row, 0));
+            m_json.key("value").number(bar_value(row));
+            m_json.end_object();
         }
-        j["bars"] = std::move(bars);
+        m_json.end_array();
     }
 
-    static void add_memory(JSON& j, const RDB_MEMORY_OBJECT* memory) {
-        j["logical_name"] = rdb_text_to_utf8(memory->get_logical_name());
-        j["depth"] = memory->get_depth();
-        j["width"] = memory->get_width();
-        j["address_width"] = memory->get_address_width();
-        JSON words = JSON::array();
+    void write_memory(const RDB_MEMORY_OBJECT* memory) {
+        write_text("logical_name", memory->get_logical_name());
+        m_json.key("depth").number(memory->get_depth());
+        m_json.key("width").number(memory->get_width());
+        m_json.key("address_width").number(memory->get_address_width());
+        m_json.key("words").begin_array();
         for (ulong32 address = 0; address < memory->get_depth(); ++address)
-            words.push_back(memory_word(memory, address));
-        j["words"] = std::move(words);
+            m_json.string(memory_word(memory, address));
+        m_json.end_array();
     }
 
+    JSON_STREAM& m_json;
     std::vector<const RDB_FOLDER_OBJECT*> m_open;
 };
 
-JSON report_json(const RDB_REPORT* report) {
-    JSON j;
-    j["kind"] = "report";
+void write_report_json(const RDB_REPORT* report, JSON_STREAM& json) {
+    json.begin_object();
+    json.key("kind").string("report");
     if (report->is_registered()) {
-        j["revision"] = rdb_text_to_utf8(report->get_rev_name());
-        j["type"] = report->get_report_type();
-        j["type_name"] = rdb_report_type_to_string(report->get_report_type());
+        json.key("revision").string(rdb_text_to_utf8(report->get_rev_name()));
+        json.key("type").number(report->get_report_type());
+        json.key("type_name").string(rdb_report_type_to_string(report->get_report_type()));
     }
     const RDB_FOLDER_OBJECT* current = report->get_current_folder();
-    j["current_folder"] = current ? JSON(folder_path(current, JSON_PATH_SEPARATOR)) : JSON(nullptr);
-    j["main_folder"] = JSON_WRITER().object_json(report->get_main_folder());
-    return j;
+    json.key("current_folder");
+    if (current != nullptr)
+        json.string(folder_path(current, JSON_PATH_SEPARATOR));
+    else
+        json.null();
+    json.key("main_folder");
+    JSON_WRITER(json).write_object(report->get_main_folder());
+    json.end_object();
 }
 
 template <typename T>
@@ -523,12 +667,18 @@ void rdb_write_text(const RDB_OBJECT* object, std::ostream& out) {
 }
 
 void rdb_write_json(const RDB_REPORT* report, std::ostream& out) {
-    JSON j = report ? report_json(report) : JSON(nullptr);
-    out << j.dump(2) << "\n";
+    JSON_STREAM json(out);
+    if (report != nullptr)
+        write_report_json(report, json);
+    else
+        json.null();
+    out << "\n";
 }
 
 void rdb_write_json(const RDB_OBJECT* object, std::ostream& out) {
-    out << JSON_WRITER().object_json(object).dump(2) << "\n";
+    JSON_STREAM json(out);
+    JSON_WRITER(json).write_object(object);
+    out << "\n";
 }
 
 bool rdb_write_text_file(const RDB_REPORT* report, const std::string& path) {

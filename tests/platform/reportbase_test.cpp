@@ -580,6 +580,47 @@ TEST_F(ReportbaseTest, CellsHoldingTheColumnSeparatorAreQuoted) {
                          "\"a|b\" | ######################################## 2\n\n");
 }
 
+TEST_F(ReportbaseTest, JsonEscapesControlCharactersQuotesAndBackslashesAndWritesEmptyListsInline) {
+    RDB_FOLDER_OBJECT folder("a\"b\\c\nd\te\x01\x1f\x7f/\b\f\r");
+    folder.add_object_to_list(rdb_create_table("e"));
+    rdb_get_folder_by_name(&folder, "sub", true);
+
+    std::ostringstream out;
+    rdb_write_json(&folder, out);
+    EXPECT_EQ(out.str(), "{\n"
+                         "  \"kind\": \"folder\",\n"
+                         "  \"name\": \"a\\\"b\\\\c\\nd\\te\\u0001\\u001f\x7f/\\b\\f\\r\",\n"
+                         "  \"objects\": [\n"
+                         "    {\n"
+                         "      \"kind\": \"table\",\n"
+                         "      \"name\": \"e\",\n"
+                         "      \"rows\": []\n"
+                         "    },\n"
+                         "    {\n"
+                         "      \"kind\": \"folder\",\n"
+                         "      \"name\": \"sub\",\n"
+                         "      \"objects\": []\n"
+                         "    }\n"
+                         "  ]\n"
+                         "}\n");
+}
+
+// Opening /dev/full succeeds; the bytes are refused when they reach it.
+TEST_F(ReportbaseTest, FileRefusingTheWrittenBytesIsAnError) {
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    RDB_REPORT* report = make_fixture_report();
+    for (bool json : {false, true}) {
+        MSG_LOG::clear();
+        EXPECT_FALSE(json ? rdb_write_json_file(report, "/dev/full")
+                          : rdb_write_text_file(report, "/dev/full"));
+        ASSERT_EQ(MSG_LOG::posts().size(), 1u);
+        EXPECT_EQ(MSG_LOG::posts().front().id, RDB_MSG_CANNOT_WRITE_REPORT_FILE);
+        EXPECT_EQ(MSG_LOG::posts().front().text,
+                  "Cannot write the report file /dev/full: No space left on device");
+    }
+}
+
 // The path's folder is a regular file, which no user (root included) can write into.
 TEST_F(ReportbaseTest, FileThatCannotBeWrittenIsAnErrorNamingIt) {
     namespace fs = std::filesystem;
