@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -214,17 +215,23 @@ bool take_sizes(int* argc, char** argv, std::vector<unsigned long>* sizes) {
             argv[kept++] = argv[i];
             continue;
         }
+        if (value.empty()) {
+            std::fprintf(stderr, "bench_fit_flow: --atoms needs a value\n");
+            return false;
+        }
         std::istringstream list(value);
         std::string item;
         while (std::getline(list, item, ',')) {
+            // Whole numbers, written out or as 1e5.
             char* end = nullptr;
-            unsigned long n = std::strtoul(item.c_str(), &end, 10);
-            if (item.empty() || *end != '\0' || n == 0 || item[0] == '-') {
-                std::fprintf(stderr, "bench_fit_flow: --atoms needs positive atom counts, not \"%s\"\n",
-                             value.c_str());
+            double n = std::strtod(item.c_str(), &end);
+            if (item.empty() || *end != '\0' || !(n >= 1 && n <= 1e9) || n != std::floor(n)) {
+                std::fprintf(stderr,
+                             "bench_fit_flow: --atoms needs whole atom counts from 1 to 1e9, not \"%s\"\n",
+                             item.c_str());
                 return false;
             }
-            sizes->push_back(n);
+            sizes->push_back(static_cast<unsigned long>(n));
         }
     }
     *argc = kept;
