@@ -118,6 +118,13 @@ int run_one_size(const char* atoms_text, const char* fd_text) {
     return ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ok ? 0 : 1;
 }
 
+// How a child ended, for messages: "exit code N" or "signal N".
+std::string describe_status(int status) {
+    if (WIFSIGNALED(status))
+        return "signal " + std::to_string(WTERMSIG(status));
+    return "exit code " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : status);
+}
+
 struct SIZE_RESULT {
     double seconds = 0;
     double peak_bytes = 0;
@@ -161,8 +168,8 @@ bool measure_in_child(unsigned long atoms, SIZE_RESULT* result, std::string* err
     }
     std::istringstream in(text);
     if (!(in >> result->seconds >> result->peak_bytes)) {
-        *error = "the run of " + atoms_text + " atoms ended without a result (status " +
-                 std::to_string(status) + ")";
+        *error =
+            "the run of " + atoms_text + " atoms ended without a result (" + describe_status(status) + ")";
         return false;
     }
     std::string failure;
@@ -170,7 +177,7 @@ bool measure_in_child(unsigned long atoms, SIZE_RESULT* result, std::string* err
     std::getline(in, failure, '\0');
     if (!failure.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::ostringstream text_out;
-        text_out << (failure.empty() ? "the run failed (status " + std::to_string(status) + ")" : failure)
+        text_out << (failure.empty() ? "the run failed (" + describe_status(status) + ")" : failure)
                  << " (after " << result->seconds << " s, peak " << result->peak_bytes / (1024.0 * 1024.0)
                  << " MiB)";
         *error = text_out.str();
