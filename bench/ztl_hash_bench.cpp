@@ -1,9 +1,13 @@
-// ZTL_HASH against std::unordered_map: inserting and finding string keys, 1e3 to 1e6 of them.
+// ZTL_HASH against std::unordered_map: inserting and finding string keys, 1e3 to 1e6 of them. Each runs
+// five times unless --benchmark_repetitions says otherwise; the ratios printed at the end compare the
+// medians of the repetitions.
 #include "ztl_hash_sys.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -78,36 +82,71 @@ BENCHMARK(BM_StdUnorderedMapInsert)->RangeMultiplier(10)->Range(1000, 1000000)->
 BENCHMARK(BM_ZtlHashFind)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StdUnorderedMapFind)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMicrosecond);
 
-// Prints the runs as usual and keeps the time per item of each, for the ratios at the end.
+// The middle value of the times, the mean of the two middle ones for an even count; 0 for none.
+double median_of(std::vector<double> times) {
+    if (times.empty())
+        return 0;
+    std::size_t mid = times.size() / 2;
+    std::nth_element(times.begin(), times.begin() + mid, times.end());
+    if (times.size() % 2 == 1)
+        return times[mid];
+    double upper = times[mid];
+    return (*std::max_element(times.begin(), times.begin() + mid) + upper) / 2;
+}
+
+// Prints the runs as usual and keeps the time of each repetition, for the ratios at the end. When only
+// the aggregates are reported, the median aggregate stands in for the repetitions.
 class RATIO_REPORTER : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            std::string key = run.run_name.function_name + "/" + run.run_name.args;
             if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+                m_repetitions[key].push_back(run.GetAdjustedRealTime());
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_reported_median[key] = run.GetAdjustedRealTime();
+        }
     }
 
     void print_ratios() const {
         for (const char* op : {"Insert", "Find"})
             for (int n = 1000; n <= 1000000; n *= 10) {
-                auto ztl = m_seconds.find(std::string("BM_ZtlHash") + op + "/" + std::to_string(n));
-                auto std_map =
-                    m_seconds.find(std::string("BM_StdUnorderedMap") + op + "/" + std::to_string(n));
-                if (ztl == m_seconds.end() || std_map == m_seconds.end() || std_map->second <= 0)
+                double ztl = median(std::string("BM_ZtlHash") + op + "/" + std::to_string(n));
+                double std_map = median(std::string("BM_StdUnorderedMap") + op + "/" + std::to_string(n));
+                if (ztl <= 0 || std_map <= 0)
                     continue;
-                std::printf("ratio ZTL_HASH / std::unordered_map, %s %d keys: %.2f\n", op, n,
-                            ztl->second / std_map->second);
+                std::printf("ratio ZTL_HASH / std::unordered_map (median), %s %d keys: %.2f\n", op, n,
+                            ztl / std_map);
             }
     }
 
 private:
-    std::map<std::string, double> m_seconds;
+    double median(const std::string& key) const {
+        auto times = m_repetitions.find(key);
+        if (times != m_repetitions.end())
+            return median_of(times->second);
+        auto reported = m_reported_median.find(key);
+        return reported == m_reported_median.end() ? 0 : reported->second;
+    }
+
+    std::map<std::string, std::vector<double>> m_repetitions;
+    std::map<std::string, double> m_reported_median;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
+    std::vector<char*> args(argv, argv + argc);
+    static char s_repetitions[] = "--benchmark_repetitions=5";
+    if (std::none_of(args.begin(), args.end(),
+                     [](const char* arg) { return std::strncmp(arg, "--benchmark_repetitions", 23) == 0; }))
+        args.insert(args.begin() + 1, s_repetitions);
+    args.push_back(nullptr);
+    argc = static_cast<int>(args.size()) - 1;
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
