@@ -273,8 +273,8 @@ bool zcu_output_report_to_file(ZCU_FRAMEWORK* framework, const char*, bool, bool
         std::string text_path = fio_join_output_path(folder, zcu_report_text_file_name(revision));
         std::string json_path = fio_join_output_path(folder, zcu_report_json_file_name(revision));
         RDB_REPORT* report = facade->get_current_report();
-        ok = report != nullptr && rdb_write_text_file(report, text_path) &&
-             rdb_write_json_file(report, json_path);
+        // Without a current report the writer says so, naming the file.
+        ok = rdb_write_text_file(report, text_path) && rdb_write_json_file(report, json_path);
     }
     call_log().add("output_report_to_file " + flag(ok));
     return ok;

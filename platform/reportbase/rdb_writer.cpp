@@ -24,8 +24,7 @@ const unsigned s_message_ids[] = {RDB_MSG_CANNOT_WRITE_REPORT_FILE};
 const MSG_POST_TYPE s_message_types[] = {MSG_POST_TYPE_ERROR};
 const MSG_ID_REGISTRAR s_registrar(s_message_ids, s_message_types, 1);
 
-void post_cannot_write(const std::string& path, int error_number) {
-    const std::string reason = error_number != 0 ? std::strerror(error_number) : "write failed";
+void post_cannot_write(const std::string& path, const std::string& reason) {
     MSG_E msg;
     msg.fill_args("Cannot write the report file %1!s!: %2!s!/ERDB_CANNOT_WRITE_REPORT_FILE", path.c_str(),
                   reason.c_str());
@@ -608,6 +607,11 @@ void write_report_json(const RDB_REPORT* report, JSON_STREAM& json) {
 
 template <typename T>
 bool write_file(const T* subject, const std::string& path, void (*writer)(const T*, std::ostream&)) {
+    if (subject == nullptr) {
+        // Nothing to write: the file is left as it is.
+        post_cannot_write(path, "there is no report to write");
+        return false;
+    }
     errno = 0;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (out) {
@@ -615,7 +619,7 @@ bool write_file(const T* subject, const std::string& path, void (*writer)(const 
         out.close();
     }
     if (!out) {
-        post_cannot_write(path, errno);
+        post_cannot_write(path, errno != 0 ? std::strerror(errno) : "write failed");
         return false;
     }
     return true;

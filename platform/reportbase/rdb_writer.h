@@ -30,6 +30,6 @@ PLATFORM_EXPORT void rdb_write_json(const RDB_OBJECT* object, std::ostream& out)
 constexpr unsigned RDB_MSG_CANNOT_WRITE_REPORT_FILE = 900000;
 
 // The same into a file (replaced); when it cannot be written, the error RDB_MSG_CANNOT_WRITE_REPORT_FILE
-// naming the file is posted and the result is false.
+// naming the file is posted and the result is false (also for a null report, which leaves the file alone).
 PLATFORM_EXPORT bool rdb_write_text_file(const RDB_REPORT* report, const std::string& path);
 PLATFORM_EXPORT bool rdb_write_json_file(const RDB_REPORT* report, const std::string& path);

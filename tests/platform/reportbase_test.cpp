@@ -621,6 +621,24 @@ TEST_F(ReportbaseTest, FileRefusingTheWrittenBytesIsAnError) {
     }
 }
 
+// A missing report is a failed write that names the file and leaves what the file held.
+TEST_F(ReportbaseTest, NoReportToWriteIsAnErrorAndLeavesTheFile) {
+    const std::string path = ::testing::TempDir() + "reportbase_no_report.rpt";
+    std::ofstream(path) << "earlier report";
+    for (bool json : {false, true}) {
+        MSG_LOG::clear();
+        EXPECT_FALSE(json ? rdb_write_json_file(nullptr, path) : rdb_write_text_file(nullptr, path));
+        ASSERT_EQ(MSG_LOG::posts().size(), 1u);
+        EXPECT_EQ(MSG_LOG::posts().front().id, RDB_MSG_CANNOT_WRITE_REPORT_FILE);
+        EXPECT_EQ(MSG_LOG::posts().front().text,
+                  "Cannot write the report file " + path + ": there is no report to write");
+    }
+    std::ifstream in(path);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "earlier report");
+}
+
 // The path's folder is a regular file, which no user (root included) can write into.
 TEST_F(ReportbaseTest, FileThatCannotBeWrittenIsAnErrorNamingIt) {
     namespace fs = std::filesystem;
