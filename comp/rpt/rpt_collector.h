@@ -103,6 +103,12 @@ public:
     RDB_EMBEDDED_OBJECT* collect_equation_file_object();
     RDB_TABLE_OBJECT* write_pin_out_file();
     RDB_TABLE_OBJECT* collect_nonsocket_pin_mapping_table();
+    // Some atom of type 166 has bool setting 400 on (rpt_collector_embedded_objects.cpp).
+    bool is_hssi_migrated_design();
+    // Whether the pin-out file is wanted for the current part and the parts of its migration chain.
+    bool is_pin_out_file_wanted(const std::vector<DEV_PART_ENUM>& chain);
+    // The output folder, the facade's base name and the extension "pin".
+    std::string get_pin_out_file_path();
     RDB_TABLE_OBJECT* collect_dual_purpose_pin_table();
     RDB_TABLE_OBJECT* collect_io_bank_usage_table();
     RDB_TABLE_OBJECT* collect_migration_devices_table();

@@ -24,7 +24,15 @@ constexpr int MIGRATION_PIN_COMPATIBLE = 4;
 } // namespace
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_migration_devices_table() {
-    return nullptr;
+    RPT_CHECK(m_cdb_chip!=NULL);
+    std::set<std::string> devices;
+    if (get_migration_target_devices(devices).empty())
+        return nullptr;
+    RDB_TABLE_OBJECT* table = create_table_object(RDB_MIGRATION_DEVICES_TABLE_NAME);
+    table->add_row(rpt_create_string_row({RDB_TBLHDR_MIGRATION_DEVICES}));
+    for (const std::string& name : devices)
+        table->add_row(rpt_create_string_row({name}));
+    return table;
 }
 
 std::set<std::string>& RPT_COLLECTOR::get_migration_target_devices(std::set<std::string>& devices) {

@@ -5,6 +5,7 @@
 #include "platform_export.h"
 
 #include <string>
+#include <vector>
 
 class DEV_PAD_INFO;
 
@@ -14,4 +15,9 @@ public:
     // negative bank, one beyond the pad information's bank count (integer 4, when it has one) or a null
     // pad information.
     static void get_user_io_bank_name(const DEV_PAD_INFO* pad_info, int bank, std::string& name);
+    // The voltages a configuration device of the programming mode may use: flags[v] set for each
+    // voltage value v below the flag count (1.8V, 2.5V, 3.0V and 3.3V for every mode here); false for a
+    // null flag list. The last argument is accepted for the callers' form.
+    static bool find_configuration_device_support_voltage(int programming_mode, std::vector<bool>* flags,
+                                                          const void* unused);
 };

@@ -224,3 +224,7 @@ void CUT_ATOM_IO::set_delay_chain_dtm_enum(int setting, int dtm_enum) {
 void CUT_ATOM_IO::set_max_pad_to_core_delay_chains(DEV_FAMILY_ENUM family, int count) {
     tables().max_pad_to_core_chains[family] = count;
 }
+
+bool CUT_ATOM_IO::is_reserved_pin(const CDB_ATOM_NODE* pin, int kind) const {
+    return kind >= 0 && kind < 32 && (data_of(pin).reserved_kinds & (1u << kind)) != 0;
+}

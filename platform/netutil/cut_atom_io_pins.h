@@ -24,6 +24,7 @@ struct CUT_ATOM_IO_PIN_DATA {
     bool bus_hold = false;
     bool weak_pull_up = false;
     bool open_drain = false;
+    unsigned reserved_kinds = 0; // bit k set: reserved as kind k (is_reserved_pin)
     int oct_impedance_matching = 1; // DEV_OCT_IMPEDANCE_MATCHING_ENUM, 1 off
     int current_strength = 1;       // DEV_CURRENT_STRENGTH_ENUM, 1 default
     int output_duty_cycle = 1;      // DEV_OUTPUT_DUTY_CYCLE_ENUM, 1 off

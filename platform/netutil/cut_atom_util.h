@@ -15,6 +15,10 @@
 #include <vector>
 
 class CDB_ATOM_ITERM;
+class CDB_ATOM_NETLIST;
+class DEV_PAD_INFO;
+class DEV_PKG_INFO;
+class HDB_CMP_ACTION_PT_INSTANCE;
 class CDB_ATOM_NODE;
 class HDB_INSTANCE_NAME;
 class MEM_SEGMENT;
@@ -60,6 +64,20 @@ public:
     DEV_CURRENT_STRENGTH_ENUM get_current_strength(const CDB_ATOM_NODE* pin) const;
     DEV_OUTPUT_DUTY_CYCLE_ENUM get_output_duty_cycle(const CDB_ATOM_NODE* pin) const;
     int get_output_duty_cycle_delay(const CDB_ATOM_NODE* pin) const;
+
+    // ---- pin-out answers (cut_atom_io_banks.cpp) ----
+    // Whether the pin is reserved as that kind (2: a reserved pin of the pin-out file).
+    bool is_reserved_pin(const CDB_ATOM_NODE* pin, int kind) const;
+    // The VCCIO voltage of an I/O bank: the chip entry's voltage of the bank, else its default I/O
+    // voltage (the chip entry of the action point's database entries; 0 without one).
+    DEV_VOLTAGE_ENUM get_vccio_voltage_at_io_bank(int bank, const DEV_PKG_INFO* pkg_info,
+                                                  const HDB_CMP_ACTION_PT_INSTANCE* cap) const;
+    // The VREF voltage a VREF power pin carries: 1 (none); the stand-in keeps no VREF groups.
+    DEV_VOLTAGE_ENUM get_vref_voltage_of_pin(ulong32 pin, const CDB_ATOM_NETLIST* netlist) const;
+    // Marks banks[b] for every I/O bank b (below the pad information's bank count, integer 4) that a
+    // bonded pad (pad flag 0) of a package pin belongs to; banks is resized to the bank count.
+    static void find_io_banks_bonded(const DEV_PAD_INFO* pad_info, const DEV_PKG_INFO* pkg_info,
+                                     std::vector<bool>& banks);
 
     static bool get_open_drain(const CDB_ATOM_NODE* atom);
     // Series (2, 3) and parallel (4) on-chip termination.
