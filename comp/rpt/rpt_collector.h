@@ -107,7 +107,8 @@ public:
     bool is_hssi_migrated_design();
     // Whether the pin-out file is wanted for the current part and the parts of its migration chain.
     bool is_pin_out_file_wanted(const std::vector<DEV_PART_ENUM>& chain);
-    // The output folder, the facade's base name and the extension "pin".
+    // The output folder, the facade's base name and the extension "pin"; "" when the base name is not a
+    // plain file name (the path would leave the output folder).
     std::string get_pin_out_file_path();
     RDB_TABLE_OBJECT* collect_dual_purpose_pin_table();
     RDB_TABLE_OBJECT* collect_io_bank_usage_table();

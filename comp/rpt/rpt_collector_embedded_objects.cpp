@@ -73,8 +73,11 @@ bool RPT_COLLECTOR::is_pin_out_file_wanted(const std::vector<DEV_PART_ENUM>& cha
 }
 
 std::string RPT_COLLECTOR::get_pin_out_file_path() {
+    const std::string base = m_facade->get_base_name();
+    if (!fio_is_safe_file_name(base))
+        return "";
     FIO_PATH path(gen_get_project_output_directory());
-    path.base(m_facade->get_base_name());
+    path.base(base);
     path.extension(FIO_EXTENSION_TYPE_INFO::get_extension_string(PIN_OUT_FILE_KIND), "");
     return path.fullpath();
 }
@@ -89,8 +92,11 @@ RDB_EMBEDDED_OBJECT* RPT_COLLECTOR::collect_pin_file_object() {
         chain.push_back(m_facade->get_current_part());
     if (!is_pin_out_file_wanted(chain))
         return nullptr;
+    const std::string path = get_pin_out_file_path();
+    if (path.empty())
+        return nullptr;
     RDB_EMBEDDED_OBJECT* object = new_embedded_object(RDB_PINFILE, PIN_FILE_EMBEDDED_TYPE);
-    object->set_info_str(get_pin_out_file_path());
+    object->set_info_str(path);
     return object;
 }
 

@@ -54,7 +54,8 @@ public:
     RPT_PIN_OUT_FILE_WRITER(const RPT_PIN_OUT_FILE_WRITER&) = delete;
     RPT_PIN_OUT_FILE_WRITER& operator=(const RPT_PIN_OUT_FILE_WRITER&) = delete;
 
-    // Fills the all-package-pins table (the caller owns it) and writes or removes the file. Called once.
+    // Fills the all-package-pins table (the caller owns it) and writes or removes the file. Called once; a
+    // writer whose table was never handed over deletes it.
     RDB_TABLE_OBJECT* write_pins();
     // False when write_pins could not write or remove the file (an error message was posted).
     bool file_ok() const { return m_file_ok; }

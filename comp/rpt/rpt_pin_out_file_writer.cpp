@@ -35,6 +35,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -113,10 +114,8 @@ RPT_PIN_OUT_FILE_WRITER::RPT_PIN_OUT_FILE_WRITER(RPT_COLLECTOR* collector, RPT_D
     m_table = rdb_create_table(RDB_ALL_PACKAGE_PIN_TABLE_NAME);
     RPT_CHECK(m_table != NULL);
 
-    FIO_PATH path(gen_get_project_output_directory());
-    path.base(m_facade->get_base_name());
-    path.extension(FIO_EXTENSION_TYPE_INFO::get_extension_string(PIN_OUT_FILE_KIND), "");
-    m_path = path.fullpath();
+    // A base name that would leave the output folder names no file: write_pins reports it.
+    m_path = m_collector->get_pin_out_file_path();
     m_remove_only = m_facade->is_remove_only();
 
     init_options();
@@ -124,6 +123,8 @@ RPT_PIN_OUT_FILE_WRITER::RPT_PIN_OUT_FILE_WRITER(RPT_COLLECTOR* collector, RPT_D
 
 RPT_PIN_OUT_FILE_WRITER::~RPT_PIN_OUT_FILE_WRITER() {
     delete m_cut_io;
+    // A table that write_pins never handed over (not called, or stopped by an internal error).
+    delete m_table;
 }
 
 void RPT_PIN_OUT_FILE_WRITER::init_options() {
@@ -222,6 +223,20 @@ RDB_TABLE_OBJECT* RPT_PIN_OUT_FILE_WRITER::write_pins() {
 }
 
 void RPT_PIN_OUT_FILE_WRITER::write_file() {
+    if (m_facade->get_base_name().empty()) {
+        // A compilation without an output name has no pin-out file to write.
+        rpt_debug("No output base name: the pin-out file is not written");
+        return;
+    }
+    if (m_path.empty()) {
+        m_file_ok = false;
+        post_file_error(RPT_MSG_CANNOT_WRITE_PIN_OUT_FILE,
+                        "Cannot write the pin-out file %1!s!: %2!s!/ERPT_CANNOT_WRITE_PIN_OUT_FILE",
+                        "\"" + m_facade->get_base_name() + "." +
+                            FIO_EXTENSION_TYPE_INFO::get_extension_string(PIN_OUT_FILE_KIND) + "\"",
+                        "the name is not a plain file name in the output folder");
+        return;
+    }
     if (m_remove_only) {
         if (FIO_FILE_SYSTEM::exists(m_path) && !FIO_FILE_SYSTEM::remove(m_path)) {
             m_file_ok = false;
@@ -231,6 +246,11 @@ void RPT_PIN_OUT_FILE_WRITER::write_file() {
         }
         return;
     }
+    // The output folder is made on first use, as for the report files.
+    const std::filesystem::path folder = std::filesystem::path(m_path).parent_path();
+    std::error_code ignored;
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, ignored);
     // Written beside the target and renamed over it, so the file is either complete or as it was.
     const std::string temporary = m_path + ".tmp";
     errno = 0;

@@ -105,13 +105,18 @@ DEV_DEVICE::DEV_DEVICE(const DEV_PART_RECORD& part, std::shared_ptr<const DEV_DE
     const DEV_PACKAGE_RECORD* package = pkg == data->m_packages.end() ? nullptr : &pkg->second;
     if (data->m_has_pads)
         m_pads = std::make_unique<DEV_PAD_INFO>(data, package);
-    if (package != nullptr)
+    if (package != nullptr) {
         m_pkg = std::make_unique<DEV_PKG_INFO>(data, *package);
+        // A device of one part migrates only to that part: its chain is the part alone.
+        m_migration = std::make_unique<DEV_MIGRATION_INFO>(std::vector<DEV_PART_ENUM>{part.part}, m_pkg.get());
+    }
     if (data->m_has_fx)
         m_fx = std::make_unique<DEV_FX_INFO>(data);
 }
 
 void DEV_DEVICE::use_package(std::shared_ptr<const DEV_PACKAGE_RECORD> package) {
+    // The migration info points at the package it was made with.
+    m_migration.reset();
     if (m_data->m_has_pads)
         m_pads = std::make_unique<DEV_PAD_INFO>(m_data, package.get());
     m_pkg = std::make_unique<DEV_PKG_INFO>(m_data, std::move(package));

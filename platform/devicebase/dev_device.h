@@ -88,7 +88,8 @@ public:
     const DEV_PAD_INFO* get_pad_info() const { return m_pads.get(); }
     DEV_PKG_INFO* get_pkg_info() { return m_pkg.get(); }
     const DEV_PKG_INFO* get_pkg_info() const { return m_pkg.get(); }
-    // Set on the merged device that DMGR_UTILITY::migrate_device_to makes; null otherwise.
+    // The merged device that DMGR_UTILITY::migrate_device_to makes has the parts it stands for; a device
+    // of one part with a package has that part alone; null otherwise.
     DEV_MIGRATION_INFO* get_migration_info() { return m_migration.get(); }
     const DEV_MIGRATION_INFO* get_migration_info() const { return m_migration.get(); }
     DEV_FX_INFO* get_fx_info() { return m_fx.get(); }

@@ -217,9 +217,13 @@ TEST_F(DevicebaseTest, AbsentDataIsNotFalseOrZero) {
     EXPECT_FALSE(die->get_bool_data(10, 3, &flag));
     EXPECT_TRUE(flag);
 
-    // Missing pieces of a device are null rather than empty.
+    // Missing pieces of a device are null rather than empty; a device with a package migrates only to its
+    // own part.
     EXPECT_EQ(device->get_fx_info(), nullptr);
-    EXPECT_EQ(device->get_migration_info(), nullptr);
+    ASSERT_NE(device->get_migration_info(), nullptr);
+    EXPECT_EQ(device->get_migration_info()->get_part_enum_list_in_migration_chain(),
+              std::vector<DEV_PART_ENUM>{static_cast<DEV_PART_ENUM>(1)});
+    EXPECT_FALSE(device->get_migration_info()->has_nonsocket_migration());
     EXPECT_EQ(DEV_PART_MANAGER().get_device_resource_count_of(static_cast<DEV_PART_ENUM>(1), 7), 0);
 }
 

@@ -23,6 +23,14 @@ set code [catch {run_legacy_fitter_flow} result]
 expect "the sample fits" {$code == 0}
 expect "text report written" {[file size [file join $project output sample.fit.rpt]] > 0}
 expect "JSON report written" {[file size [file join $project output sample.fit.json]] > 0}
+# The pin-out file beside the report lists the user's pins at the locations the project assigns.
+set pinout [read_file [file join $project output sample.pin]]
+expect "pin-out file names the chip" {[string first {CHIP  "sample"  ASSIGNED TO AN: } $pinout] >= 0}
+expect "clk at its assigned location, marked as the user's" \
+    {[regexp {\nclk +: A1 +: input +: [^:]*: [^:]*: [^:]*: Y +\n} $pinout]}
+expect "dout at its assigned location" {[regexp {\ndout +: A8 +: output +: [^:]*: [^:]*: [^:]*: Y +\n} $pinout]}
+expect "the pin-direction notice closes the legend" \
+    {[string first " -- Pin directions (input, output or bidir) are based on device operating in user mode." $pinout] >= 0}
 
 # Help runs nothing.
 expect "help returns at once" {[catch {run_legacy_fitter_flow -h}] == 0}
@@ -79,7 +87,7 @@ expect "fewer than 20 lines by default" {[llength $lines] < 20}
 expect "no debug line by default" {[lsearch -exact $lines "Executing..."] < 0}
 expect "Work finished. before the summary" {[lindex $lines end-1] eq "Work finished."}
 expect "the summary line ends the output" \
-    {[string match "Fitter succeeded: part *; wrote *sample.fit.json, *sample.fit.rpt; 0 errors, * warning*" \
+    {[string match "Fitter succeeded: part *; wrote *sample.fit.json, *sample.fit.rpt, *sample.pin; 0 errors, * warning*" \
         [lindex $lines end]]}
 lassign [fit_sample console_debug -debug -effort fast] code lines
 expect "debug lines when asked for" {$code == 0 && [lsearch -exact $lines "Executing..."] >= 0}

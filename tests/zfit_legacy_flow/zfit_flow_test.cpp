@@ -693,8 +693,8 @@ TEST_F(ZFIT_FLOW_TEST, the_console_shows_the_posted_messages_and_the_closing_lin
     EXPECT_EQ(lines.back(),
               "Fitter succeeded: part " +
                   std::string(dstr_get_user_string(m_project->get_chip_entry()->get_part_enum())) +
-                  "; wrote " + output + "/sample.fit.json, " + output +
-                  "/sample.fit.rpt; 0 errors, 0 warnings");
+                  "; wrote " + output + "/sample.fit.json, " + output + "/sample.fit.rpt, " + output +
+                  "/sample.pin; 0 errors, 0 warnings");
 }
 
 enum FAILING_STEP { FACADE, PREPARATION, PARALLEL_BEGIN, SELECTION, PLACER };
