@@ -21,12 +21,15 @@ expect "zen_project_info prints names" {[string match "*CHIP_DEFAULT_SECTION bli
     || [string match "*FAMILY = Sundra V*CHIP_DEFAULT_SECTION blinky*" $info]}
 expect "the example runs through the flow" {[run_flow $folder] == 0}
 expect "the example's report is written" {[file size [file join $folder output blinky.fit.rpt]] > 0}
+expect "its pin-out file lists led at its assigned location" \
+    {[regexp {\nled +: A8 +: output +: [^\n]*: Y +\n} [read_file [file join $folder output blinky.pin]]]}
 
 # A generated design of 10000 atoms fits a part and runs through the flow.
 set folder [file join $work generated]
 expect "the generator writes the project" {[catch {exec $gen_project $folder 10000 7}] == 0}
 expect "the generated project runs through the flow" {[run_flow $folder] == 0}
 expect "the generated project's report is written" {[file size [file join $folder output synthetic.fit.rpt]] > 0}
+expect "and its pin-out file" {[file size [file join $folder output synthetic.pin]] > 0}
 
 file delete -force $work
 finish "project format flows"

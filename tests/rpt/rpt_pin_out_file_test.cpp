@@ -352,6 +352,45 @@ TEST_F(PIN_OUT_FILE_TEST, panel_8_without_non_socket_migration_has_no_rows_and_l
     EXPECT_EQ(read_file(path()), "earlier run");
 }
 
+TEST_F(PIN_OUT_FILE_TEST, panel_8_lists_each_pin_once_per_other_migration_part_and_leaves_the_file) {
+    DEV_DEVICE_DATA& d = device_data();
+    DEV_PACKAGE_RECORD& other = d.add_package(static_cast<DEV_PACKAGE_ENUM>(6));
+    for (const DEV_PIN_RECORD& p : d.m_packages[1].pins) {
+        DEV_PIN_RECORD q = p;
+        q.data.set_string_data(0, "P6_" + p.name);
+        other.pins.push_back(q);
+    }
+    DEV_DATABASE_BUILDER b;
+    const auto second = static_cast<DEV_PART_ENUM>(902), third = static_cast<DEV_PART_ENUM>(903);
+    b.add_part(second, "TF1R", DEVICE).package = static_cast<DEV_PACKAGE_ENUM>(6);
+    b.add_part(third, "TF1S", DEVICE).package = static_cast<DEV_PACKAGE_ENUM>(6);
+    make_device();
+    ASSERT_TRUE(DMGR_UTILITY::migrate_device_to({second, third, PART}));
+    pin("Din", PD::PIN_INPUT, 2);
+    std::filesystem::create_directories(m_folder);
+    std::ofstream(path()) << "earlier run";
+
+    std::unique_ptr<RDB_TABLE_OBJECT> table(collector().collect_nonsocket_pin_mapping_table());
+    const ROWS rows = texts_of(table.get());
+    // Twelve shared pins, each in the two other parts; the current part adds none.
+    ASSERT_EQ(rows.size(), 1u + 12u * 2u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Pin Name", "Pin #", "Migration Pin #"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"GND+", "A1", "P6_A1"}));
+    EXPECT_EQ(rows[2], rows[1]);
+    EXPECT_EQ(rows[5], (std::vector<std::string>{"Din", "B1", "P6_B1"}));
+    EXPECT_EQ(rows[21], (std::vector<std::string>{"VCCINT", "VCC1", "P6_VCC1"}));
+    EXPECT_EQ(read_file(path()), "earlier run");
+}
+
+TEST_F(PIN_OUT_FILE_TEST, migration_devices_are_listed_once_each_in_byte_order) {
+    make_device();
+    EXPECT_EQ(collector().collect_migration_devices_table(), nullptr);
+    m_chip->set_dev_mig_targeted_device({"b_part", "A_part", "B_part"});
+    std::unique_ptr<RDB_TABLE_OBJECT> table(collector().collect_migration_devices_table());
+    EXPECT_EQ(texts_of(table.get()),
+              (ROWS{{"Migration Devices"}, {"A_part"}, {"B_part"}, {"b_part"}}));
+}
+
 TEST_F(PIN_OUT_FILE_TEST, unused_pads_read_the_word_of_their_kind) {
     using SETUP = std::function<void(DEV_PAD_RECORD&, DEV_PIN_RECORD&)>;
     const struct {
