@@ -14,6 +14,7 @@
 #include "devicebase/dev_enums.h"
 
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -127,13 +128,14 @@ private:
     const DEV_PAD_INFO* m_pad_info = nullptr;
     const DEV_PKG_INFO* m_pkg_info = nullptr;
     std::map<ulong32, CDB_ATOM_NODE*> m_pad_map;
-    CUT_ATOM_IO* m_cut_io = nullptr;
+    // Owned; unique pointers, so a constructor stopped by an internal error frees them.
+    std::unique_ptr<CUT_ATOM_IO> m_cut_io;
     CDB_ATOM_NETLIST* m_atom_netlist = nullptr;
     HDB_CMP_ACTION_PT_INSTANCE* m_cap = nullptr;
     CDB_CHIP_DB_ENTRY* m_cdb_chip = nullptr;
     RPT_COLLECTOR* m_collector = nullptr;
     CMP_FACADE* m_facade = nullptr;
-    RDB_TABLE_OBJECT* m_table = nullptr;
+    std::unique_ptr<RDB_TABLE_OBJECT> m_table;
     // The file's text, written out at the end of write_pins.
     std::ostringstream m_text;
     std::string m_path;

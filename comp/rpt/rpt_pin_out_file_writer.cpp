@@ -91,7 +91,7 @@ RPT_PIN_OUT_FILE_WRITER::RPT_PIN_OUT_FILE_WRITER(RPT_COLLECTOR* collector, RPT_D
     m_user_device_family = m_basic_info->get_family_enum();
     RPT_CHECK(m_base_device_family != DEV_FAMILY_INVALID && m_user_device_family != DEV_FAMILY_INVALID);
 
-    m_cut_io = CUT_ATOM_IO::create_util(nullptr, m_base_device_family, false);
+    m_cut_io.reset(CUT_ATOM_IO::create_util(nullptr, m_base_device_family, false));
     RPT_CHECK(m_cut_io != NULL);
     RPT_CHECK(m_facade->get_action_pt_instance() != NULL);
     m_cap = m_facade->get_cap_instance();
@@ -111,7 +111,7 @@ RPT_PIN_OUT_FILE_WRITER::RPT_PIN_OUT_FILE_WRITER(RPT_COLLECTOR* collector, RPT_D
     m_reserve_mode = static_cast<int>(m_cdb_chip->get_unused_pins_reserved_mode());
     m_reserve_text = get_reserve_usage(m_reserve_mode);
 
-    m_table = rdb_create_table(RDB_ALL_PACKAGE_PIN_TABLE_NAME);
+    m_table.reset(rdb_create_table(RDB_ALL_PACKAGE_PIN_TABLE_NAME));
     RPT_CHECK(m_table != NULL);
 
     // A base name that would leave the output folder names no file: write_pins reports it.
@@ -122,9 +122,8 @@ RPT_PIN_OUT_FILE_WRITER::RPT_PIN_OUT_FILE_WRITER(RPT_COLLECTOR* collector, RPT_D
 }
 
 RPT_PIN_OUT_FILE_WRITER::~RPT_PIN_OUT_FILE_WRITER() {
-    delete m_cut_io;
-    // A table that write_pins never handed over (not called, or stopped by an internal error).
-    delete m_table;
+    // A table that write_pins never handed over (not called, or stopped by an internal error) goes with
+    // the writer.
 }
 
 void RPT_PIN_OUT_FILE_WRITER::init_options() {
@@ -217,9 +216,7 @@ RDB_TABLE_OBJECT* RPT_PIN_OUT_FILE_WRITER::write_pins() {
         add_pin_row("", "GND", "EPAD", "", "", "", "", "", "", "--", "", "--", "--", "--", "", write_text);
 
     write_file();
-    RDB_TABLE_OBJECT* table = m_table;
-    m_table = nullptr;
-    return table;
+    return m_table.release();
 }
 
 void RPT_PIN_OUT_FILE_WRITER::write_file() {

@@ -4,6 +4,7 @@
 #include "rpt_pin_out_file.h"
 
 #include "assignbase/acf_enums.h"
+#include "atomsettings/cga_interface.h"
 #include "gencore/gen_env.h"
 #include "hierbase/hdb_option.h"
 #include "msgcore/msg_post.h"
@@ -469,6 +470,99 @@ TEST_F(PIN_OUT_FILE_TEST, unused_pads_read_the_word_of_their_kind) {
         const DEV_PAD* pad = DMGR_UTILITY::get_current_device()->get_pad_info()->get_pad(0);
         EXPECT_EQ(writer.get_unused_pad_usage(0, pad), c.expected);
         cfg_set_value("rpt_test-oct-config_usage", "");
+    }
+}
+
+// Power pins replace the small package's VCC1 (a family without trait 114 works out their voltages).
+TEST_F(PIN_OUT_FILE_TEST, power_pins_read_their_voltage_from_their_kind) {
+    const struct {
+        const char* name;
+        std::function<void(DEV_PIN_RECORD&)> setup;
+        const char* usage;
+        const char* voltage;
+    } cases[] = {
+        {"core supply", [](DEV_PIN_RECORD&) {}, "VCCINT", "1.8V"},
+        {"bank supply of another VCCIO", [](DEV_PIN_RECORD& p) {
+             p.data.set_string_data(1, "VCCH_B1");
+             p.data.set_int_data(2, 0);
+         }, "VCCH_B1", "1.2V/1.5V"},
+        {"automatic, type 22", [](DEV_PIN_RECORD& p) {
+             p.data.set_string_data(1, "VCCR_GXB");
+             p.data.set_int_data(3, 32);
+             p.data.set_int_data(11, 22);
+         }, "VCCR_GXB", "2.5V/3.0V"},
+        {"VREF pin", [](DEV_PIN_RECORD& p) {
+             p.data.set_string_data(1, "VREFB2N1");
+             p.data.set_bool_data(4, false);
+             p.data.set_bool_data(15, true);
+         }, "VREFB2", ""},
+        {"VREF pin of another form", [](DEV_PIN_RECORD& p) {
+             p.data.set_string_data(1, "VREFB2NX");
+             p.data.set_bool_data(4, false);
+             p.data.set_bool_data(15, true);
+         }, "VREFB2NX", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start_over();
+        device_data().m_pad_info.set_bool_data(2, true);
+        c.setup(device_data().m_packages[1].pins[10]);
+        make_device();
+        const ROWS rows = pin_out_panel();
+        ASSERT_EQ(rows.size(), 14u);
+        const auto& row = rows[12]; // VCC1 sorts after GND1
+        EXPECT_EQ(row[0], "VCC1");
+        EXPECT_EQ(row[3], c.usage);
+        EXPECT_EQ(row[4], "power");
+        EXPECT_EQ(row[6], c.voltage);
+    }
+}
+
+TEST_F(PIN_OUT_FILE_TEST, rref_pins_read_rref_only_on_a_side_whose_supply_is_in_use) {
+    DEV_DEVICE_DATA& d = device_data();
+    // A left-side receiver supply at 1.8V (pin 10) and two reference-resistor pins.
+    DEV_PIN_RECORD& supply = d.m_packages[1].pins[10];
+    supply.data.set_string_data(1, "VCCR_L");
+    supply.data.set_int_data(11, 22);
+    for (const char* usage : {"RREF_L", "RREF_R"}) {
+        DEV_PIN_RECORD rref{usage, {}, {}};
+        rref.data.set_string_data(0, usage);
+        rref.data.set_string_data(1, usage);
+        d.m_packages[1].pins.push_back(rref);
+    }
+    m_chip->set_voltage_at_pin(10, static_cast<DEV_VOLTAGE_ENUM>(26));
+    make_device();
+    // Internal family 42 sets option bits 3 and 7.
+    collector(static_cast<DEV_FAMILY_ENUM>(42));
+    std::map<std::string, std::string> names;
+    for (const auto& row : pin_out_panel())
+        names[row[0]] = row[3];
+    EXPECT_EQ(names["RREF_L"], "RREF");
+    EXPECT_EQ(names["RREF_R"], "GND");
+}
+
+TEST_F(PIN_OUT_FILE_TEST, options_of_a_family_without_the_guard_stop_on_family_variant_7) {
+    DEV_DATABASE_BUILDER().part(PART)->variant = 7;
+    make_device();
+    EXPECT_INTERNAL_ERROR(collector().write_pin_out_file(), "Illegal family while initializing options", "RPT");
+    // Internal family 42 sets the guard.
+    m_collector.reset();
+    EXPECT_EQ(collector(static_cast<DEV_FAMILY_ENUM>(42)).get_device_info()->get_field(45), 1);
+    m_objects.emplace_back(collector().write_pin_out_file());
+    EXPECT_NE(m_objects.back(), nullptr);
+}
+
+TEST_F(PIN_OUT_FILE_TEST, a_transceiver_migrated_design_gets_a_file_only_when_a_switch_asks) {
+    make_device();
+    CDB_ATOM_NODE* channel = atom(166, "channel");
+    cga_current_interface()->set_bool_data(channel, static_cast<CGA_BOOL_DATA_ENUM>(400), true);
+    EXPECT_TRUE(collector().is_hssi_migrated_design());
+    EXPECT_TRUE(pin_out_panel().empty());
+    for (const char* name : {"enable_pinout_for_hssi_migrated_design", "rpt_dump_pin_file"}) {
+        SCOPED_TRACE(name);
+        cfg_set_value(name, "on");
+        EXPECT_FALSE(pin_out_panel().empty());
+        cfg_set_value(name, "");
     }
 }
 
