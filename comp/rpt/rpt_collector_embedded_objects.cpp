@@ -136,12 +136,14 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::write_pin_out_file() {
 }
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_nonsocket_pin_mapping_table() {
-    const DEV_MIGRATION_INFO* migration = m_dev_device != nullptr ? m_dev_device->get_migration_info() : nullptr;
+    const DEV_MIGRATION_INFO* migration =
+        m_dev_device != nullptr ? m_dev_device->get_migration_info() : nullptr;
     RDB_TABLE_OBJECT* table = create_table_object(RDB_NONSOCKET_PIN_MAPPING_TABLE_NAME);
     if (migration == nullptr || migration->get_number_of_migratable_parts() == 0 ||
         !migration->has_nonsocket_migration())
         return table;
-    table->add_row(rpt_create_string_row({RDB_TBLHDR_PIN_NAME, RDB_TBLHDR_PIN_ID, RDB_TBLHDR_MIGRATION_PIN_ID}));
+    table->add_row(
+        rpt_create_string_row({RDB_TBLHDR_PIN_NAME, RDB_TBLHDR_PIN_ID, RDB_TBLHDR_MIGRATION_PIN_ID}));
 
     // The writer only names unused pads here; it leaves the pin-out file alone.
     RPT_PIN_OUT_FILE_WRITER writer(this, m_device_info, m_facade);
@@ -161,8 +163,9 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_nonsocket_pin_mapping_table() {
             const std::string pin_id =
                 pkg_info->is_valid_pin_string_enum(p, 0) ? pkg_info->get_pin_string_data(p, 0) : "";
             const DEV_PKG_INFO* target = migration->get_pkg_info_of(k);
-            const std::string migration_pin_id =
-                target != nullptr && target->is_valid_pin_string_enum(m, 0) ? target->get_pin_string_data(m, 0) : "";
+            const std::string migration_pin_id = target != nullptr && target->is_valid_pin_string_enum(m, 0)
+                                                     ? target->get_pin_string_data(m, 0)
+                                                     : "";
             std::string name;
             if (atom != nullptr)
                 name = CUT_RPT_UTILITY::get_atom_name(atom);

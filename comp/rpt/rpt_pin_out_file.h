@@ -79,8 +79,8 @@ public:
     void add_io_pin_rows(ulong32 pin, bool write_text);
     void add_power_pin_row(ulong32 pin, bool write_text);
     void add_other_pin_row(ulong32 pin, bool write_text);
-    void get_pin_texts(ulong32 pin, std::string& location, std::string& migration_location, std::string& usage,
-                       std::string& bank) const;
+    void get_pin_texts(ulong32 pin, std::string& location, std::string& migration_location,
+                       std::string& usage, std::string& bank) const;
     // The usage word of a pad that no design pin occupies.
     std::string get_unused_pad_usage(ulong32 pin, const DEV_PAD* pad) const;
     // The usage word of unused pins under a reserve mode (0 to 7).
@@ -106,6 +106,8 @@ public:
     bool has_migration_location_column() const { return m_migration_location_column; }
 
 private:
+    // Package-pin bool field, defined and true.
+    bool pin_flag(ulong32 pin, int field) const;
     void init_options();
     std::string default_voltage_text() const;
     std::string bank_name(long32 bank) const;
@@ -162,6 +164,8 @@ PLACEREPORT_EXPORT bool rpt_get_gxb_side(const char* usage, bool* left);
 PLACEREPORT_EXPORT bool rpt_migration_pin_flag_matches(ulong32 pin, ulong32 part_index, int field);
 PLACEREPORT_EXPORT bool rpt_is_gxb_vcc_pad(const DEV_PAD* pad);
 PLACEREPORT_EXPORT bool rpt_is_gxb_gnd_pad(const DEV_PAD* pad);
+// The user text of a voltage value; "" for one without text (0, 1).
+PLACEREPORT_EXPORT std::string rpt_voltage_text(int voltage);
 // A yes-or-no assignment: the option set first, else the owner's section of type 21; null when neither.
 PLACEREPORT_EXPORT const HDB_BOOL_OPTION* rpt_get_bool_option(const HDB_SECTION* owner,
                                                               const HDB_OPTION_INTERFACE* options,

@@ -62,11 +62,6 @@ void post_file_error(unsigned id, const char* literal, const std::string& path, 
     msg.post();
 }
 
-std::string voltage_text(int voltage) {
-    const char* text = dstr_get_user_string(static_cast<DEV_VOLTAGE_ENUM>(voltage));
-    return text != nullptr ? text : "";
-}
-
 std::string key_line(const char* key, const std::string& text) {
     return stl_sprintf(" -- %-*s : %s\n", 13, key, text.c_str());
 }
@@ -101,8 +96,8 @@ RPT_PIN_OUT_FILE_WRITER::RPT_PIN_OUT_FILE_WRITER(RPT_COLLECTOR* collector, RPT_D
     m_atom_netlist = m_cdb_chip != nullptr ? m_cdb_chip->get_atom_netlist() : nullptr;
     RPT_CHECK(m_cdb_chip != NULL && m_atom_netlist != NULL);
 
-    m_migration_location_column = m_collector->is_migration_reporting_enabled() &&
-                                  m_collector->is_tandemfoot_migration();
+    m_migration_location_column =
+        m_collector->is_migration_reporting_enabled() && m_collector->is_tandemfoot_migration();
     m_location_type_column = has_location_type_data();
     m_termination_column = m_user_device_family == 56 || m_user_device_family == 12;
     m_bus_hold_column = m_basic_info->is_valid_bool_enum(15) && m_basic_info->get_bool_data(15);
@@ -199,9 +194,6 @@ RDB_TABLE_OBJECT* RPT_PIN_OUT_FILE_WRITER::write_pins() {
     find_rref_supply_sides(records);
 
     const bool vref_power = m_pad_info->is_valid_bool_enum(2) && m_pad_info->get_bool_data(2);
-    auto pin_flag = [this](ulong32 pin, int field) {
-        return m_pkg_info->is_valid_pin_bool_enum(pin, field) && m_pkg_info->get_pin_bool_data(pin, field);
-    };
     for (const RPT_PIN_RECORD& record : records) {
         const ulong32 pin = record.index;
         if (pin_flag(pin, 0))
@@ -266,13 +258,14 @@ void RPT_PIN_OUT_FILE_WRITER::write_file() {
     std::remove(temporary.c_str());
     m_file_ok = false;
     post_file_error(RPT_MSG_CANNOT_WRITE_PIN_OUT_FILE,
-                    "Cannot write the pin-out file %1!s!: %2!s!/ERPT_CANNOT_WRITE_PIN_OUT_FILE", m_path, reason);
+                    "Cannot write the pin-out file %1!s!: %2!s!/ERPT_CANNOT_WRITE_PIN_OUT_FILE", m_path,
+                    reason);
 }
 
 // ---- Legend ----
 
 std::string RPT_PIN_OUT_FILE_WRITER::default_voltage_text() const {
-    return voltage_text(DEV_OPERATING_CONDITIONS::get_default_voltage(m_part));
+    return rpt_voltage_text(DEV_OPERATING_CONDITIONS::get_default_voltage(m_part));
 }
 
 std::string RPT_PIN_OUT_FILE_WRITER::bank_name(long32 bank) const {
@@ -306,7 +299,7 @@ void RPT_PIN_OUT_FILE_WRITER::write_bank_lines() {
         if (!bonded[static_cast<std::size_t>(bank)] || transceiver[static_cast<std::size_t>(bank)])
             continue;
         m_text << " --\t\t\t\t\tBank " << bank_name(bank) << (bank <= 8 ? ":\t\t" : ":\t")
-               << voltage_text(m_cut_io->get_vccio_voltage_at_io_bank(bank, m_pkg_info, m_cap)) << "\n";
+               << rpt_voltage_text(m_cut_io->get_vccio_voltage_at_io_bank(bank, m_pkg_info, m_cap)) << "\n";
     }
 }
 
@@ -323,8 +316,9 @@ void RPT_PIN_OUT_FILE_WRITER::write_legend() {
 
     m_text << " -- NC            : No Connect. This pin has no internal connection to the device.\n"
            << " -- DNU           : Do Not Use. This pin MUST NOT be connected.\n";
-    const char* const vccpgm = " -- VCCPGM        : Dedicated power pin for configuration, which MUST be connected to "
-                               "%s depending on the requirements of the configuration device.\n";
+    const char* const vccpgm =
+        " -- VCCPGM        : Dedicated power pin for configuration, which MUST be connected to "
+        "%s depending on the requirements of the configuration device.\n";
     if (m_option_mask & 1u)
         m_text << stl_sprintf(vccpgm, "1.8V, 2.5V or 3.0V");
     else if (m_option_mask & 2u)
@@ -339,24 +333,27 @@ void RPT_PIN_OUT_FILE_WRITER::write_legend() {
                                   "Dedicated power pin, which MUST be connected to VCC");
         else
             m_text << stl_sprintf(" -- %-*s : %s  (%s).\n", 13, name.c_str(),
-                                  "Dedicated power pin, which MUST be connected to VCC", default_voltage.c_str());
+                                  "Dedicated power pin, which MUST be connected to VCC",
+                                  default_voltage.c_str());
     } else if (user == 38) {
         m_text << " -- VCC           : Dedicated power pin, which MUST be connected to VCC.\n";
     } else if (user == 53 || user == 40) {
-        m_text << (gen_stricmp(default_voltage.c_str(), "3.3V") == 0
-                       ? " -- VCCINT        : Dedicated power pin, which MUST be connected to VCC  (2.5V/3.3V).\n"
-                       : " -- VCCINT        : Dedicated power pin, which MUST be connected to VCC  (1.8V).\n");
+        m_text
+            << (gen_stricmp(default_voltage.c_str(), "3.3V") == 0
+                    ? " -- VCCINT        : Dedicated power pin, which MUST be connected to VCC  "
+                      "(2.5V/3.3V).\n"
+                    : " -- VCCINT        : Dedicated power pin, which MUST be connected to VCC  (1.8V).\n");
     } else if (m_option_mask & 4u) {
-        m_text << " -- VCCINT        : Dedicated power pin, which MUST be connected to VCC  (" << core_voltage_text()
-               << ").\n";
+        m_text << " -- VCCINT        : Dedicated power pin, which MUST be connected to VCC  ("
+               << core_voltage_text() << ").\n";
     }
 
     const DEV_FAMILY_MANAGER families;
     if (user == 37) {
         m_text << " -- VCCIO1        : Dedicated power pin, which MUST be connected to VCC  ("
-               << voltage_text(m_cdb_chip->get_dev_voltage_at_iobank(0)) << ").\n";
+               << rpt_voltage_text(m_cdb_chip->get_dev_voltage_at_iobank(0)) << ").\n";
         m_text << " -- VCCIO2        : Dedicated power pin, which MUST be connected to VCC  ("
-               << voltage_text(m_cdb_chip->get_dev_voltage_at_iobank(1)) << ").\n";
+               << rpt_voltage_text(m_cdb_chip->get_dev_voltage_at_iobank(1)) << ").\n";
     } else if (families.has_new_ddb_support(user)) {
         m_text << " -- VCCIO         : Dedicated power pin, which MUST be connected to VCC\n"
                << " --                 of its bank.\n";
@@ -370,8 +367,9 @@ void RPT_PIN_OUT_FILE_WRITER::write_legend() {
         m_text << " -- RREF          : External reference resistor for the quad, MUST be connected to\n";
         // The stand-in knows no engineering-sample devices of these families.
         const bool es_device = DEV_PART_MANAGER().test_part_trait_of(m_part, 13);
-        m_text << ((user == 48 || user == 9) && !es_device ? " --                 GND via a 1.8k Ohm resistor.\n"
-                                                           : " --                 GND via a 2k Ohm resistor.\n");
+        m_text << ((user == 48 || user == 9) && !es_device
+                       ? " --                 GND via a 1.8k Ohm resistor.\n"
+                       : " --                 GND via a 2k Ohm resistor.\n");
     }
 
     m_text << " -- GND           : Dedicated ground pin. Dedicated GND pins MUST be connected to GND.\n"
@@ -384,22 +382,26 @@ void RPT_PIN_OUT_FILE_WRITER::write_legend() {
            << " --\t\t\t\t\tdedicated pin, then it can be connected to a valid signal on the board\n"
            << " --\t\t\t\t\t(low, high, or toggling) if that signal is required for a different\n"
            << " --\t\t\t\t\trevision of the design.\n";
-    m_text << " -- GND+          : Unused input pin. It can also be used to report unused dual-purpose pins.\n"
-           << " --\t\t\t\t\tThis pin should be connected to GND. It may also be connected  to a\n"
-           << " --\t\t\t\t\tvalid signal  on the board  (low, high, or toggling)  if that signal\n"
-           << " --\t\t\t\t\tis required for a different revision of the design.\n";
+    m_text
+        << " -- GND+          : Unused input pin. It can also be used to report unused dual-purpose pins.\n"
+        << " --\t\t\t\t\tThis pin should be connected to GND. It may also be connected  to a\n"
+        << " --\t\t\t\t\tvalid signal  on the board  (low, high, or toggling)  if that signal\n"
+        << " --\t\t\t\t\tis required for a different revision of the design.\n";
     if (has_unused_transceiver_pads())
-        m_text << " -- GND*          : Unused  I/O  pin.   For transceiver I/O banks, connect each pin marked GND*\n"
-               << " --           \t    either individually through a 10k Ohm resistor to GND or tie all pins\n"
-               << " --           \t    together and connect through a single 10k Ohm resistor to GND.\n";
+        m_text
+            << " -- GND*          : Unused  I/O  pin.   For transceiver I/O banks, connect each pin marked "
+               "GND*\n"
+            << " --           \t    either individually through a 10k Ohm resistor to GND or tie all pins\n"
+            << " --           \t    together and connect through a single 10k Ohm resistor to GND.\n";
     else
         m_text << " -- GND*          : Unused  I/O  pin. Connect each pin marked GND* directly to GND\n"
                << " --           \t    or leave it unconnected.\n";
-    m_text << key_line("RESERVED", "Unused I/O pin, which MUST be left unconnected.")
-           << " -- RESERVED_INPUT    : Pin is tri-stated and should be connected to the board.\n"
-           << " -- RESERVED_INPUT_WITH_WEAK_PULLUP    : Pin is tri-stated with internal weak pull-up resistor.\n"
-           << " -- RESERVED_INPUT_WITH_BUS_HOLD       : Pin is tri-stated with bus-hold circuitry.\n"
-           << " -- RESERVED_OUTPUT_DRIVEN_HIGH        : Pin is output driven high.\n";
+    m_text
+        << key_line("RESERVED", "Unused I/O pin, which MUST be left unconnected.")
+        << " -- RESERVED_INPUT    : Pin is tri-stated and should be connected to the board.\n"
+        << " -- RESERVED_INPUT_WITH_WEAK_PULLUP    : Pin is tri-stated with internal weak pull-up resistor.\n"
+        << " -- RESERVED_INPUT_WITH_BUS_HOLD       : Pin is tri-stated with bus-hold circuitry.\n"
+        << " -- RESERVED_OUTPUT_DRIVEN_HIGH        : Pin is output driven high.\n";
     if (m_option_mask & 16u)
         m_text << " -- GXB_VCC*      : Connect each pin marked GXB_VCC* either individually through a\n"
                << " --                 10k Ohm resistor to VCCT/VCCR (1.2V) or tie all pins together\n"
@@ -410,15 +412,22 @@ void RPT_PIN_OUT_FILE_WRITER::write_legend() {
                << " -- GXB_NC        : Unused GXB Transmitter or dedicated clock output pin. This pin\n"
                << " --                 must not be connected.\n";
     if (user == 12)
-        m_text << " -- GXB_GND*      : Unused GXB Receiver, Transmitter or dedicated reference clock pin. This pin\n"
-               << " --                 can be left unconnected or connected to GXB_GND through a 10k Ohm resistor.\n"
-               << " --                 Connecting this pin to GXB_GND through a 10k Ohm resistor may improve the\n"
+        m_text << " -- GXB_GND*      : Unused GXB Receiver, Transmitter or dedicated reference clock pin. "
+                  "This pin\n"
+               << " --                 can be left unconnected or connected to GXB_GND through a 10k Ohm "
+                  "resistor.\n"
+               << " --                 Connecting this pin to GXB_GND through a 10k Ohm resistor may improve "
+                  "the\n"
                << " --                 device's immunity to noise.\n"
-               << " -- GXB_VCC*      : Unused GXB Receiver, Transmitter or dedicated reference clock pin. This pin\n"
-               << " --                 can be left unconnected or connected to GXB_VCC through a 10k Ohm resistor.\n"
-               << " --                 Connecting this pin to GXB_VCC through a 10k Ohm resistor may improve the\n"
+               << " -- GXB_VCC*      : Unused GXB Receiver, Transmitter or dedicated reference clock pin. "
+                  "This pin\n"
+               << " --                 can be left unconnected or connected to GXB_VCC through a 10k Ohm "
+                  "resistor.\n"
+               << " --                 Connecting this pin to GXB_VCC through a 10k Ohm resistor may improve "
+                  "the\n"
                << " --                 device's immunity to noise.\n"
-               << " -- GXB_RESERVED_IO    : Pin is reserved to avoid coupling noise into transceivers and should be\n"
+               << " -- GXB_RESERVED_IO    : Pin is reserved to avoid coupling noise into transceivers and "
+                  "should be\n"
                << " --                      left unconnected on the board.\n";
     if (families.test_trait_of(m_base_device_family, 38) && families.test_trait_of(m_base_device_family, 26))
         m_text << " -- NON_MIGRATABLE: This pin cannot be migrated.\n";
@@ -433,7 +442,8 @@ void RPT_PIN_OUT_FILE_WRITER::write_legend() {
         for (const std::string& name : devices) {
             if (!dstr_exists_dev_part_enum_by_string(name.c_str()))
                 continue;
-            const DEV_FAMILY_ENUM family = parts.get_family_of(dstr_get_dev_part_enum_by_string(name.c_str()));
+            const DEV_FAMILY_ENUM family =
+                parts.get_family_of(dstr_get_dev_part_enum_by_string(name.c_str()));
             if (family == 31 || family == 32) {
                 target_found = true;
                 break;
@@ -455,8 +465,9 @@ void RPT_PIN_OUT_FILE_WRITER::write_legend() {
         const DEV_PART_MANAGER parts;
         const int speed = static_cast<int>(parts.get_speed_of(m_part));
         if ((speed == 6 || speed == 11) && parts.test_part_trait_of(m_part, 13)) {
-            const char* const vcca = "VCCA values in the .pin file may not be correct for ES devices in the -2 "
-                                     "and -2X speed grades. Please refer to the device errata.";
+            const char* const vcca =
+                "VCCA values in the .pin file may not be correct for ES devices in the -2 "
+                "and -2X speed grades. Please refer to the device errata.";
             const char* const vcc = "VCC values in the .pin file may not be correct for ES devices in the -2 "
                                     "and -2X speed grades. Please refer to the device errata.";
             std::vector<const char*> notes;
@@ -466,7 +477,10 @@ void RPT_PIN_OUT_FILE_WRITER::write_legend() {
             else if (variant == 7 && parts.get_device_of(m_part) == 443)
                 notes = {vcca, vcc};
             for (const char* note : notes)
-                m_text << "\n\n\n" << DASH << "\n" << " -- " << note << "\n" << DASH;
+                m_text << "\n\n\n"
+                       << DASH << "\n"
+                       << " -- " << note << "\n"
+                       << DASH;
         }
     }
 
@@ -482,10 +496,11 @@ void RPT_PIN_OUT_FILE_WRITER::add_pin_row(const std::string& pad_id, const std::
                                           const std::string& location, const std::string& migration_location,
                                           const std::string& direction, const std::string& io_standard,
                                           const std::string& voltage, const std::string& bank,
-                                          const std::string& user_assignment, const std::string& location_type,
-                                          const std::string& termination, const std::string& bus_hold,
-                                          const std::string& weak_pull_up, const std::string& package_delay,
-                                          const std::string& marker, bool write_text) {
+                                          const std::string& user_assignment,
+                                          const std::string& location_type, const std::string& termination,
+                                          const std::string& bus_hold, const std::string& weak_pull_up,
+                                          const std::string& package_delay, const std::string& marker,
+                                          bool write_text) {
     if (name == "NC" && user_assignment.empty())
         check_nc_row(name, location, direction, io_standard, voltage, bank);
 
@@ -494,8 +509,9 @@ void RPT_PIN_OUT_FILE_WRITER::add_pin_row(const std::string& pad_id, const std::
         std::string line = stl_sprintf("%-*s : %-*s", 28, name.c_str(), 9, location.c_str());
         if (m_migration_location_column)
             line += stl_sprintf(" (\t\t%-*s\t  )", 8, migration_location.c_str());
-        line += stl_sprintf(" : %-*s : %-*s : %-*s : %-*s : %-*s", 6, direction.c_str(), 17, io_standard.c_str(),
-                            7, voltage.c_str(), 9, shown_bank.c_str(), 15, user_assignment.c_str());
+        line +=
+            stl_sprintf(" : %-*s : %-*s : %-*s : %-*s : %-*s", 6, direction.c_str(), 17, io_standard.c_str(),
+                        7, voltage.c_str(), 9, shown_bank.c_str(), 15, user_assignment.c_str());
         if (m_package_delay_column)
             line += stl_sprintf(" : %-*s", 13, package_delay.c_str());
         m_text << line << "\n";
@@ -526,8 +542,8 @@ void RPT_PIN_OUT_FILE_WRITER::check_nc_row(const std::string& name, const std::s
         return;
     if (direction.empty() && io_standard.empty() && voltage.empty() && bank.empty())
         return;
-    rpt_debug("Pin:%s is %s and has direction:%s iostd:%s voltage:%s iobank:%s", location.c_str(), name.c_str(),
-              direction.c_str(), io_standard.c_str(), voltage.c_str(), bank.c_str());
+    rpt_debug("Pin:%s is %s and has direction:%s iostd:%s voltage:%s iobank:%s", location.c_str(),
+              name.c_str(), direction.c_str(), io_standard.c_str(), voltage.c_str(), bank.c_str());
     rpt_debug("NC pins are to be left unconnected on the board so we should not report any power information "
               "for them.");
     RPT_FAIL("NC pin reporting problem found.");
@@ -535,7 +551,7 @@ void RPT_PIN_OUT_FILE_WRITER::check_nc_row(const std::string& name, const std::s
 
 bool RPT_PIN_OUT_FILE_WRITER::has_location_type_data() const {
     for (ulong32 pin = 0; pin < m_pkg_info->get_number_of_pins(); ++pin) {
-        if (!m_pkg_info->is_valid_pin_bool_enum(pin, 0) || !m_pkg_info->get_pin_bool_data(pin, 0))
+        if (!pin_flag(pin, 0))
             continue;
         for (ulong32 id : m_pkg_info->get_list_of_pad_ids(pin)) {
             const DEV_PAD* pad = m_pad_info->get_pad(id);
@@ -550,7 +566,7 @@ bool RPT_PIN_OUT_FILE_WRITER::has_location_type_data() const {
 
 bool RPT_PIN_OUT_FILE_WRITER::has_unused_transceiver_pads() const {
     for (ulong32 pin = 0; pin < m_pkg_info->get_number_of_pins(); ++pin) {
-        if (!m_pkg_info->is_valid_pin_bool_enum(pin, 0) || !m_pkg_info->get_pin_bool_data(pin, 0))
+        if (!pin_flag(pin, 0))
             continue;
         for (ulong32 id : m_pkg_info->get_list_of_pad_ids(pin)) {
             const DEV_PAD* pad = m_pad_info->get_pad(id);

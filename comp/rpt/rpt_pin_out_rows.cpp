@@ -36,11 +36,6 @@ constexpr ACF_SECTION_TYPE_ENUM FALLBACK_SECTION = static_cast<ACF_SECTION_TYPE_
 // Atom bits of a pin: its direction and the VREF use.
 constexpr int BIT_INPUT = 4, BIT_OUTPUT = 5, BIT_BIDIR = 6, BIT_VREF = 23;
 
-std::string voltage_text(int voltage) {
-    const char* text = dstr_get_user_string(static_cast<DEV_VOLTAGE_ENUM>(voltage));
-    return text != nullptr ? text : "";
-}
-
 bool bit(const CDB_ATOM_NODE* atom, int b) {
     return atom->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(b));
 }
@@ -99,11 +94,13 @@ bool rpt_is_gxb_gnd_pad(const DEV_PAD* pad) {
 bool rpt_is_config_only_pin(const DEV_PKG_INFO* pkg_info, ulong32 pin_id, const std::string& bank_name) {
     RPT_CHECK(pkg_info != NULL);
     RPT_CHECK(pin_id != DEV_ILLEGAL_PIN_ID);
-    const bool config_only = pkg_info->is_valid_pin_bool_enum(pin_id, 29) && pkg_info->get_pin_bool_data(pin_id, 29);
+    const bool config_only =
+        pkg_info->is_valid_pin_bool_enum(pin_id, 29) && pkg_info->get_pin_bool_data(pin_id, 29);
     static const bool s_restrictions = cfg_is_on("rpt_config_only_restrictions_for_iobank", false);
     if (config_only && s_restrictions) {
-        const std::string name =
-            pkg_info->is_valid_pin_string_enum(pin_id, 0) ? pkg_info->get_pin_string_data(pin_id, 0) : "<unknown>";
+        const std::string name = pkg_info->is_valid_pin_string_enum(pin_id, 0)
+                                     ? pkg_info->get_pin_string_data(pin_id, 0)
+                                     : "<unknown>";
         rpt_debug("Excluding %s from bank %s count as CONFIG_ONLY", name.c_str(), bank_name.c_str());
     }
     return config_only;
@@ -141,28 +138,32 @@ bool rpt_get_gxb_side(const char* usage, bool* left) {
     return false;
 }
 
-bool rpt_is_left_side_usage(const char* usage) {
+namespace {
+
+// Whether the usage names this side: its own side markers first, then the other side's, then the
+// transceiver block's side.
+bool is_side_usage(const char* usage, bool left) {
     if (usage == nullptr)
         RPT_FAIL("usage_str != 0");
     const std::string text = usage;
-    if (contains(text, "_L") || contains(text, "_BL") || contains(text, "_TL"))
+    const bool left_marked = contains(text, "_L") || contains(text, "_BL") || contains(text, "_TL");
+    const bool right_marked = contains(text, "_R") || contains(text, "_BR") || contains(text, "_TR");
+    if (left ? left_marked : right_marked)
         return true;
-    if (contains(text, "_R") || contains(text, "_BR") || contains(text, "_TR"))
+    if (left ? right_marked : left_marked)
         return false;
-    bool left = false;
-    return rpt_get_gxb_side(usage, &left) && left;
+    bool gxb_left = false;
+    return rpt_get_gxb_side(usage, &gxb_left) && gxb_left == left;
+}
+
+} // namespace
+
+bool rpt_is_left_side_usage(const char* usage) {
+    return is_side_usage(usage, true);
 }
 
 bool rpt_is_right_side_usage(const char* usage) {
-    if (usage == nullptr)
-        RPT_FAIL("usage_str != 0");
-    const std::string text = usage;
-    if (contains(text, "_R") || contains(text, "_BR") || contains(text, "_TR"))
-        return true;
-    if (contains(text, "_L") || contains(text, "_BL") || contains(text, "_TL"))
-        return false;
-    bool left = true;
-    return rpt_get_gxb_side(usage, &left) && !left;
+    return is_side_usage(usage, false);
 }
 
 bool rpt_migration_pin_flag_matches(ulong32 pin, ulong32 part_index, int field) {
@@ -175,9 +176,11 @@ bool rpt_migration_pin_flag_matches(ulong32 pin, ulong32 part_index, int field) 
     RPT_CHECK(original_pkg_info != NULL);
     const ulong32 mapped = migration_info->get_pin_mapping(part_index, pin);
     const bool merged_valid = merged_pkg_info->is_valid_pin_bool_enum(pin, field);
-    const bool original_valid = mapped != DEV_ILLEGAL_PIN_ID && original_pkg_info->is_valid_pin_bool_enum(mapped, field);
+    const bool original_valid =
+        mapped != DEV_ILLEGAL_PIN_ID && original_pkg_info->is_valid_pin_bool_enum(mapped, field);
     if (merged_valid && original_valid)
-        return merged_pkg_info->get_pin_bool_data(pin, field) == original_pkg_info->get_pin_bool_data(mapped, field);
+        return merged_pkg_info->get_pin_bool_data(pin, field) ==
+               original_pkg_info->get_pin_bool_data(mapped, field);
     if (original_valid)
         return false;
     return !merged_valid;
@@ -192,7 +195,16 @@ const HDB_BOOL_OPTION* rpt_get_bool_option(const HDB_SECTION* owner, const HDB_O
     return section != nullptr ? HDB_BOOL_OPTION::get_bool_option(section, variable) : nullptr;
 }
 
+std::string rpt_voltage_text(int voltage) {
+    const char* text = dstr_get_user_string(static_cast<DEV_VOLTAGE_ENUM>(voltage));
+    return text != nullptr ? text : "";
+}
+
 // ---- Writer: texts of one pin ----
+
+bool RPT_PIN_OUT_FILE_WRITER::pin_flag(ulong32 pin, int field) const {
+    return m_pkg_info->is_valid_pin_bool_enum(pin, field) && m_pkg_info->get_pin_bool_data(pin, field);
+}
 
 std::string RPT_PIN_OUT_FILE_WRITER::get_reserve_usage(int mode) {
     switch (mode) {
@@ -217,14 +229,17 @@ std::string RPT_PIN_OUT_FILE_WRITER::get_reserve_usage(int mode) {
     }
 }
 
-void RPT_PIN_OUT_FILE_WRITER::get_pin_texts(ulong32 pin, std::string& location, std::string& migration_location,
-                                            std::string& usage, std::string& bank) const {
+void RPT_PIN_OUT_FILE_WRITER::get_pin_texts(ulong32 pin, std::string& location,
+                                            std::string& migration_location, std::string& usage,
+                                            std::string& bank) const {
     location = m_pkg_info->is_valid_pin_string_enum(pin, 0) ? m_pkg_info->get_pin_string_data(pin, 0)
                                                             : "Unable to get pin name from DEV.";
     if (m_migration_location_column)
-        migration_location = m_pkg_info->is_valid_pin_string_enum(pin, 2) ? m_pkg_info->get_pin_string_data(pin, 2)
-                                                                          : "Unable to get migration pin name from DEV.";
-    usage = m_pkg_info->is_valid_pin_string_enum(pin, 1) ? m_pkg_info->get_pin_string_data(pin, 1) : "No usage!!";
+        migration_location = m_pkg_info->is_valid_pin_string_enum(pin, 2)
+                                 ? m_pkg_info->get_pin_string_data(pin, 2)
+                                 : "Unable to get migration pin name from DEV.";
+    usage =
+        m_pkg_info->is_valid_pin_string_enum(pin, 1) ? m_pkg_info->get_pin_string_data(pin, 1) : "No usage!!";
     if (m_pkg_info->is_valid_pin_int_enum(pin, 2))
         bank = bank_name(m_pkg_info->get_pin_int_data(pin, 2));
 }
@@ -233,7 +248,19 @@ std::string RPT_PIN_OUT_FILE_WRITER::get_unused_pad_usage(ulong32 pin, const DEV
     RPT_CHECK(pad != NULL);
     const DEV_FAMILY_ENUM user = m_user_device_family;
     const bool has_aux = pad->is_valid_string_enum(4);
-    if (m_pkg_info->is_valid_pin_bool_enum(pin, 29) && m_pkg_info->get_pin_bool_data(pin, 29)) {
+    // The words of unused transceiver pads ("" for another pad); receiver_gnd: receivers read "GND".
+    auto transceiver_word = [&](bool receiver_gnd) -> std::string {
+        if (unused_receiver(m_option_mask, pad))
+            return receiver_gnd ? "GND" : "GXB_GND*";
+        if (unused_transmitter(m_option_mask, pad))
+            return "GXB_NC";
+        if (rpt_is_gxb_vcc_pad(pad))
+            return "GXB_VCC*";
+        if (rpt_is_gxb_gnd_pad(pad))
+            return user == 46 || user == 47 ? "GND*" : "GXB_GND*";
+        return "";
+    };
+    if (pin_flag(pin, 29)) {
         if (rpt_pad_flag(pad, 58) || rpt_pad_flag(pad, 118) || rpt_pad_flag(pad, 49))
             return pad->get_string_data(4);
         if (has_aux && pad->get_string_data(4) == "NC")
@@ -249,24 +276,12 @@ std::string RPT_PIN_OUT_FILE_WRITER::get_unused_pad_usage(ulong32 pin, const DEV
             return m_reserve_text;
         if (rpt_pad_flag(pad, 11) && has_aux)
             return pad->get_string_data(4);
-        if (unused_receiver(m_option_mask, pad))
-            return user == 8 || user == 17 ? "GND" : "GXB_GND*";
-        if (unused_transmitter(m_option_mask, pad))
-            return "GXB_NC";
-        if (rpt_is_gxb_vcc_pad(pad))
-            return "GXB_VCC*";
-        if (rpt_is_gxb_gnd_pad(pad))
-            return user == 46 || user == 47 ? "GND*" : "GXB_GND*";
-        return "GND+";
+        const std::string word = transceiver_word(user == 8 || user == 17);
+        return word.empty() ? "GND+" : word;
     }
-    if (unused_receiver(m_option_mask, pad))
-        return user == 48 || user == 9 || user == 8 || user == 17 ? "GND" : "GXB_GND*";
-    if (unused_transmitter(m_option_mask, pad))
-        return "GXB_NC";
-    if (rpt_is_gxb_vcc_pad(pad))
-        return "GXB_VCC*";
-    if (rpt_is_gxb_gnd_pad(pad))
-        return user == 46 || user == 47 ? "GND*" : "GXB_GND*";
+    const std::string word = transceiver_word(user == 48 || user == 9 || user == 8 || user == 17);
+    if (!word.empty())
+        return word;
     if (has_aux)
         return pad->get_string_data(4);
     if (pad->is_valid_string_enum(3))
@@ -340,10 +355,11 @@ std::string RPT_PIN_OUT_FILE_WRITER::get_chip_vccio_text(const std::string& defa
     if (!dstr_exists_dev_io_standard_enum_by_string(value.c_str()))
         return "INVALID";
     const DEV_IO_STANDARD_ENUM standard = dstr_get_dev_io_standard_enum_by_string(value.c_str());
-    const DEV_IO_STANDARD_DESC* desc = standard != 0 ? m_pad_info->get_default_desc_for_io_standard(standard) : nullptr;
+    const DEV_IO_STANDARD_DESC* desc =
+        standard != 0 ? m_pad_info->get_default_desc_for_io_standard(standard) : nullptr;
     if (desc == nullptr || desc->get_voltage_enum() == 0)
         return "INVALID";
-    return voltage_text(desc->get_voltage_enum());
+    return rpt_voltage_text(desc->get_voltage_enum());
 }
 
 std::string RPT_PIN_OUT_FILE_WRITER::get_termination(const CDB_ATOM_NODE* atom) const {
@@ -365,10 +381,11 @@ void RPT_PIN_OUT_FILE_WRITER::find_rref_supply_sides(const std::vector<RPT_PIN_R
         if (left_found && right_found)
             break;
         const ulong32 pin = record.index;
-        if (!(m_pkg_info->is_valid_pin_bool_enum(pin, 4) && m_pkg_info->get_pin_bool_data(pin, 4)) ||
-            !m_pkg_info->is_valid_pin_int_enum(pin, 11) || m_pkg_info->get_pin_int_data(pin, 11) != 22)
+        if (!pin_flag(pin, 4) || !m_pkg_info->is_valid_pin_int_enum(pin, 11) ||
+            m_pkg_info->get_pin_int_data(pin, 11) != 22)
             continue;
-        const std::string usage = m_pkg_info->is_valid_pin_string_enum(pin, 1) ? m_pkg_info->get_pin_string_data(pin, 1) : "";
+        const std::string usage =
+            m_pkg_info->is_valid_pin_string_enum(pin, 1) ? m_pkg_info->get_pin_string_data(pin, 1) : "";
         const int v = static_cast<int>(m_cdb_chip->get_voltage_at_pin(static_cast<int>(pin)));
         const bool powered = v != 0 && v != 1;
         if (rpt_is_left_side_usage(usage.c_str())) {
@@ -428,10 +445,7 @@ void RPT_PIN_OUT_FILE_WRITER::add_io_pin_rows(ulong32 pin, bool write_text) {
             RPT_CHECK(prf_oterm != 0);
             const HDB_INSTANCE_NAME* prf_oterm_iname = prf_oterm->get_instance_name();
             RPT_CHECK(prf_oterm_iname != 0);
-            user_assignment = HDB_LOCATION_OPTION::get_option(atom_iname) != nullptr ||
-                                      HDB_LOCATION_OPTION::get_option(prf_oterm_iname) != nullptr
-                                  ? "Y"
-                                  : "N";
+            user_assignment = cdb_atom_get_location_assignment(atom) != nullptr ? "Y" : "N";
         }
         if (rpt_pad_flag(pad, 20))
             direction = "power";
@@ -456,7 +470,8 @@ void RPT_PIN_OUT_FILE_WRITER::add_io_pin_rows(ulong32 pin, bool write_text) {
             if (v == 1 || v == 0) {
                 // 0 (unset) reads as no VREF voltage too.
                 if (rpt_pad_flag(pad, 7)) {
-                    name = atom != nullptr ? CUT_RPT_UTILITY::get_atom_name(atom) : get_unused_pad_usage(pin, pad);
+                    name = atom != nullptr ? CUT_RPT_UTILITY::get_atom_name(atom)
+                                           : get_unused_pad_usage(pin, pad);
                 } else {
                     name = "GND";
                     direction = "gnd";
@@ -464,11 +479,12 @@ void RPT_PIN_OUT_FILE_WRITER::add_io_pin_rows(ulong32 pin, bool write_text) {
                     bank = "";
                 }
             } else {
-                voltage = voltage_text(v);
+                voltage = rpt_voltage_text(v);
                 if (rpt_pad_flag(pad, 7)) {
                     if (!pad->is_valid_string_enum(4))
-                        RPT_FAIL("Found a VREF pin that can also be used as a regular IO, but was unable to look "
-                                 "up the auxiliary function name.");
+                        RPT_FAIL(
+                            "Found a VREF pin that can also be used as a regular IO, but was unable to look "
+                            "up the auxiliary function name.");
                     name = gen_toupper(pad->get_string_data(4));
                 } else {
                     if (!pad->is_valid_string_enum(1))
@@ -515,7 +531,7 @@ void RPT_PIN_OUT_FILE_WRITER::add_io_pin_rows(ulong32 pin, bool write_text) {
                         voltage = default_voltage;
                     else if (rpt_pad_flag(pad, 21))
                         voltage = pad->is_valid_int_enum(2)
-                                      ? voltage_text(m_cut_io->get_vccio_voltage_at_io_bank(
+                                      ? rpt_voltage_text(m_cut_io->get_vccio_voltage_at_io_bank(
                                             static_cast<int>(pad->get_int_data(2)), m_pkg_info, m_cap))
                                       : get_chip_vccio_text(default_voltage);
                 }
@@ -534,7 +550,7 @@ void RPT_PIN_OUT_FILE_WRITER::add_io_pin_rows(ulong32 pin, bool write_text) {
         if (marker_wanted)
             marker = get_pad_marker(id);
         if (rpt_is_gxb_vcc_pad(pad) && name == "GXB_VCC*")
-            voltage = voltage_text(m_base_device_family == 56 ? 23 : 18);
+            voltage = rpt_voltage_text(m_base_device_family == 56 ? 23 : 18);
 
         if (atom != nullptr) {
             if (m_cut_io->has_bus_hold(atom))
@@ -566,12 +582,12 @@ void RPT_PIN_OUT_FILE_WRITER::add_io_pin_rows(ulong32 pin, bool write_text) {
             if (option != nullptr && option->get_value() && m_pkg_info->is_valid_pin_int_enum(pin, 9))
                 package_delay = gen_itoa(m_pkg_info->get_pin_int_data(pin, 9), 10) + "ps";
         }
-        if (m_pkg_info->is_valid_pin_bool_enum(pin, 29) && m_pkg_info->get_pin_bool_data(pin, 29) && name == "NC")
+        if (pin_flag(pin, 29) && name == "NC")
             bank = "";
 
         add_pin_row(pad_id, name, location, migration_location, direction, io_standard, voltage, bank,
-                    user_assignment, location_type, termination, bus_hold, weak_pull_up, package_delay, marker,
-                    write_text && first);
+                    user_assignment, location_type, termination, bus_hold, weak_pull_up, package_delay,
+                    marker, write_text && first);
         marker.clear();
         first = false;
     }
@@ -582,11 +598,8 @@ void RPT_PIN_OUT_FILE_WRITER::add_power_pin_row(ulong32 pin, bool write_text) {
     get_pin_texts(pin, location, migration_location, usage, bank);
     std::string direction = "power";
     std::string name = m_pkg_info->is_valid_pin_string_enum(pin, 1) ? m_pkg_info->get_pin_string_data(pin, 1)
-                                                                     : "This VCC IO pin has no name.";
+                                                                    : "This VCC IO pin has no name.";
     const bool vref_names = m_pad_info->is_valid_bool_enum(2) && m_pad_info->get_bool_data(2);
-    auto pin_flag = [this, pin](int field) {
-        return m_pkg_info->is_valid_pin_bool_enum(pin, field) && m_pkg_info->get_pin_bool_data(pin, field);
-    };
     auto bank_vccio = [this, pin]() -> int {
         return m_pkg_info->is_valid_pin_int_enum(pin, 2)
                    ? static_cast<int>(m_cut_io->get_vccio_voltage_at_io_bank(
@@ -598,12 +611,12 @@ void RPT_PIN_OUT_FILE_WRITER::add_power_pin_row(ulong32 pin, bool write_text) {
 
     int v = 0;
     if (!DEV_FAMILY_MANAGER().test_trait_of(m_base_device_family, 114)) {
-        if (vref_names && pin_flag(15)) {
+        if (vref_names && pin_flag(pin, 15)) {
             v = static_cast<int>(m_cut_io->get_vref_voltage_of_pin(pin, m_atom_netlist));
             name = rpt_normalize_vrefb_name(name);
-        } else if (pin_flag(10)) {
+        } else if (pin_flag(pin, 10)) {
             v = static_cast<int>(m_pad_info->get_int_data(15));
-        } else if (pin_flag(8) || pin_flag(5)) {
+        } else if (pin_flag(pin, 8) || pin_flag(pin, 5)) {
             v = bank_vccio();
         } else if (contains(name, "VCCH_B")) {
             v = bank_vccio();
@@ -630,7 +643,7 @@ void RPT_PIN_OUT_FILE_WRITER::add_power_pin_row(ulong32 pin, bool write_text) {
             }
         }
     }
-    if (vref_names && pin_flag(15))
+    if (vref_names && pin_flag(pin, 15))
         name = rpt_normalize_vrefb_name(name);
 
     std::string voltage;
@@ -638,8 +651,9 @@ void RPT_PIN_OUT_FILE_WRITER::add_power_pin_row(ulong32 pin, bool write_text) {
         voltage = "";
     } else if (contains(name, "VCCH_B")) {
         const int bank_v = bank_vccio();
-        voltage = m_pkg_info->is_valid_pin_int_enum(pin, 2) && (bank_v == 18 || bank_v == 23) ? voltage_text(v)
-                                                                                                : "1.2V/1.5V";
+        voltage = m_pkg_info->is_valid_pin_int_enum(pin, 2) && (bank_v == 18 || bank_v == 23)
+                      ? rpt_voltage_text(v)
+                      : "1.2V/1.5V";
     } else if (v == 32) {
         if (!has_type)
             RPT_FAIL("Auto voltage on a non-power pin type");
@@ -657,11 +671,11 @@ void RPT_PIN_OUT_FILE_WRITER::add_power_pin_row(ulong32 pin, bool write_text) {
         }
         for (std::size_t k = 0; k < marked.size(); ++k)
             if (marked[k])
-                voltage += (voltage.empty() ? "" : "/") + voltage_text(static_cast<int>(k));
+                voltage += (voltage.empty() ? "" : "/") + rpt_voltage_text(static_cast<int>(k));
     } else if ((m_user_device_family == 53 || m_user_device_family == 40) && v == 29 && name == "VCCINT") {
         voltage = "2.5V/3.3V";
     } else {
-        voltage = voltage_text(v);
+        voltage = rpt_voltage_text(v);
     }
 
     const bool family_46_47 = m_user_device_family == 46 || m_user_device_family == 47;
@@ -669,31 +683,29 @@ void RPT_PIN_OUT_FILE_WRITER::add_power_pin_row(ulong32 pin, bool write_text) {
         starts_with(name, "VCCD_PLL") || starts_with(name, "VCCG_PLL") ||
         (family_46_47 && (name == "VCCA" || name == "VCCP" || name == "VCCR")))
         bank = "";
-    add_pin_row("", gen_toupper(name), location, migration_location, direction, "", voltage, bank, "", RDB_NONE,
-                RDB_NONE, RDB_NONE, RDB_NONE, "--", "", write_text);
+    add_pin_row("", gen_toupper(name), location, migration_location, direction, "", voltage, bank, "",
+                RDB_NONE, RDB_NONE, RDB_NONE, RDB_NONE, "--", "", write_text);
 }
 
 void RPT_PIN_OUT_FILE_WRITER::add_other_pin_row(ulong32 pin, bool write_text) {
     std::string location, migration_location, name = "NC", bank = RDB_NONE, direction, marker;
     get_pin_texts(pin, location, migration_location, name, bank);
-    auto pin_flag = [this, pin](int field) {
-        return m_pkg_info->is_valid_pin_bool_enum(pin, field) && m_pkg_info->get_pin_bool_data(pin, field);
-    };
 
     if ((name == "TEMPDIODEp" || name == "TEMPDIODEn") &&
         acf_variable_includes_family(TEMPDIODE_OPTION, m_user_device_family) && m_cap != nullptr &&
         m_cdb_chip != nullptr) {
         const HDB_CHIP* chip = m_cdb_chip->get_chip();
-        const HDB_CHIP* hdb_chip = chip != nullptr ? HDB_CMP_ACTION_PT_INSTANCE::find_chip(m_cap, chip->get_name()) : nullptr;
+        const HDB_CHIP* hdb_chip =
+            chip != nullptr ? HDB_CMP_ACTION_PT_INSTANCE::find_chip(m_cap, chip->get_name()) : nullptr;
         const HDB_BOOL_OPTION* option = rpt_get_bool_option(m_cap, hdb_chip, TEMPDIODE_OPTION);
         if (option != nullptr && option->get_value())
             name = "GND";
     }
     bank = "";
     apply_rref_rule(name);
-    if (pin_flag(26))
+    if (pin_flag(pin, 26))
         direction = "";
-    else if (pin_flag(6))
+    else if (pin_flag(pin, 6))
         direction = "gnd";
 
     for (ulong32 id : m_pkg_info->get_list_of_pad_ids(pin)) {
@@ -701,7 +713,7 @@ void RPT_PIN_OUT_FILE_WRITER::add_other_pin_row(ulong32 pin, bool write_text) {
         RPT_CHECK(pad != NULL);
         if (rpt_pad_flag(pad, 107))
             name = "NON-MIGRATABLE";
-        else if (!pin_flag(6))
+        else if (!pin_flag(pin, 6))
             name = "NC";
     }
 
@@ -721,7 +733,7 @@ void RPT_PIN_OUT_FILE_WRITER::add_other_pin_row(ulong32 pin, bool write_text) {
             name = m_reserve_text;
     }
 
-    if (pin_flag(2)) {
+    if (pin_flag(pin, 2)) {
         if (m_user_device_family != 31 && m_user_device_family != 32) {
             if (!m_pkg_info->is_valid_pin_int_enum(pin, 2))
                 RPT_FAIL("m_pkg_info->is_valid_pin_int_enum( pin_id, DEV_PIN_INT_IO_BANK_ID )");
@@ -734,6 +746,6 @@ void RPT_PIN_OUT_FILE_WRITER::add_other_pin_row(ulong32 pin, bool write_text) {
             bank = bank_name(m_pkg_info->get_pin_int_data(pin, 2));
         marker = "^";
     }
-    add_pin_row("", name, location, migration_location, direction, "", "", bank, "", RDB_NONE, RDB_NONE, RDB_NONE,
-                RDB_NONE, "--", marker, write_text);
+    add_pin_row("", name, location, migration_location, direction, "", "", bank, "", RDB_NONE, RDB_NONE,
+                RDB_NONE, RDB_NONE, "--", marker, write_text);
 }

@@ -127,8 +127,9 @@ TEST_F(PIN_OUT_FILE_TEST, a_small_package_gives_the_golden_pin_out_file) {
     }
     // The table: header, one row per package pin in name order, the exposed pad last, and the footer.
     ASSERT_EQ(rows.size(), 1u + 12u + 1u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"Location", "Pad Number", "I/O Bank", "Pin Name/Usage", "Dir.",
-                                                 "I/O Standard", "Voltage", "Location Type", "User Assignment"}));
+    EXPECT_EQ(rows[0],
+              (std::vector<std::string>{"Location", "Pad Number", "I/O Bank", "Pin Name/Usage", "Dir.",
+                                        "I/O Standard", "Voltage", "Location Type", "User Assignment"}));
     EXPECT_EQ(rows.back(), (std::vector<std::string>{"EPAD", "", "", "GND", "", "", "", "--", ""}));
     EXPECT_EQ(m_objects.back()->get_footer(), std::string("Note: ") + RDB_PIN_DIRECTIONS_IN_USER_MODE_NOTICE);
     EXPECT_EQ(MSG_LOG::error_count(), 0);
@@ -146,14 +147,16 @@ TEST_F(PIN_OUT_FILE_TEST, the_dash_line_grows_with_the_package_delay_and_migrati
         if (c.migration) {
             DEV_DATABASE_BUILDER b;
             b.family(FAMILY)->traits.insert(38);
-            b.add_part(static_cast<DEV_PART_ENUM>(901), "TF1Q", DEVICE).package = static_cast<DEV_PACKAGE_ENUM>(1);
+            b.add_part(static_cast<DEV_PART_ENUM>(901), "TF1Q", DEVICE).package =
+                static_cast<DEV_PACKAGE_ENUM>(1);
             b.add_migration_set({PART, static_cast<DEV_PART_ENUM>(901)}, 4);
             for (DEV_PIN_RECORD& p : device_data().m_packages[1].pins)
                 p.data.set_string_data(2, "M" + p.name);
             m_chip->set_part_enum(PART);
             m_chip->set_dev_mig_targeted_device({"TF1Q"});
             m_chip->set_dev_mig_base_pin_tandemfoot(true);
-            m_cap->set_enum_option(static_cast<ACF_VARIABLE_TYPE_ENUM>(297), static_cast<ACF_ENUM_VALUE_ENUM>(43));
+            m_cap->set_enum_option(static_cast<ACF_VARIABLE_TYPE_ENUM>(297),
+                                   static_cast<ACF_ENUM_VALUE_ENUM>(43));
         }
         device_data().m_packages[1].pins[2].data.set_int_data(9, 73);
         make_device();
@@ -174,8 +177,9 @@ TEST_F(PIN_OUT_FILE_TEST, the_dash_line_grows_with_the_package_delay_and_migrati
         for (const std::string& line : lines)
             if (line.compare(0, 4, "Din ") == 0)
                 din_line = line;
-        if (c.delay)
+        if (c.delay) {
             EXPECT_NE(din_line.find(": 73ps "), std::string::npos) << din_line;
+        }
         if (c.migration) {
             EXPECT_NE(din_line.find("B1        (\t\tMB1     \t  )"), std::string::npos) << din_line;
             EXPECT_NE(read_file(path()).find("Device Migration List: \"TF1Q\"\n"), std::string::npos);
@@ -226,8 +230,8 @@ TEST_F(PIN_OUT_FILE_TEST, a_pin_with_two_bonded_pads_gives_two_table_rows_and_on
 TEST_F(PIN_OUT_FILE_TEST, an_unbonded_pad_of_an_io_pin_is_an_internal_error) {
     device_data().m_pads[3].data.set_bool_data(0, false);
     make_device();
-    EXPECT_INTERNAL_ERROR(collector().write_pin_out_file(), "PACKAGE_INFO says pin is bonded, but PAD_INFO disagrees.",
-                          "RPT");
+    EXPECT_INTERNAL_ERROR(collector().write_pin_out_file(),
+                          "PACKAGE_INFO says pin is bonded, but PAD_INFO disagrees.", "RPT");
 }
 
 TEST_F(PIN_OUT_FILE_TEST, markers_show_in_the_table_only) {
@@ -388,8 +392,7 @@ TEST_F(PIN_OUT_FILE_TEST, migration_devices_are_listed_once_each_in_byte_order) 
     EXPECT_EQ(collector().collect_migration_devices_table(), nullptr);
     m_chip->set_dev_mig_targeted_device({"b_part", "A_part", "B_part"});
     std::unique_ptr<RDB_TABLE_OBJECT> table(collector().collect_migration_devices_table());
-    EXPECT_EQ(texts_of(table.get()),
-              (ROWS{{"Migration Devices"}, {"A_part"}, {"B_part"}, {"b_part"}}));
+    EXPECT_EQ(texts_of(table.get()), (ROWS{{"Migration Devices"}, {"A_part"}, {"B_part"}, {"b_part"}}));
 }
 
 TEST_F(PIN_OUT_FILE_TEST, unused_pads_read_the_word_of_their_kind) {
@@ -403,7 +406,8 @@ TEST_F(PIN_OUT_FILE_TEST, unused_pads_read_the_word_of_their_kind) {
         SETUP setup;
         const char* expected;
     } cases[] = {
-        {"configuration-only", 20, 20, 0, "", [](DEV_PAD_RECORD&, DEV_PIN_RECORD& p) { p.data.set_bool_data(29, true); }, "GND*"},
+        {"configuration-only", 20, 20, 0, "",
+         [](DEV_PAD_RECORD&, DEV_PIN_RECORD& p) { p.data.set_bool_data(29, true); }, "GND*"},
         {"configuration-only, switch word", 20, 20, 0, "OCT_WORD",
          [](DEV_PAD_RECORD&, DEV_PIN_RECORD& p) { p.data.set_bool_data(29, true); }, "OCT_WORD"},
         {"configuration-only, special pad", 20, 20, 0, "",
@@ -413,9 +417,11 @@ TEST_F(PIN_OUT_FILE_TEST, unused_pads_read_the_word_of_their_kind) {
              d.data.set_string_data(4, "nCONFIG");
          },
          "nCONFIG"},
-        {"reserve text", 20, 20, 3, "", [](DEV_PAD_RECORD& d, DEV_PIN_RECORD&) { d.data.set_bool_data(8, true); },
+        {"reserve text", 20, 20, 3, "",
+         [](DEV_PAD_RECORD& d, DEV_PIN_RECORD&) { d.data.set_bool_data(8, true); },
          "RESERVED_INPUT_WITH_BUS_HOLD"},
-        {"reserve mode 7", 20, 20, 7, "", [](DEV_PAD_RECORD& d, DEV_PIN_RECORD&) { d.data.set_bool_data(8, true); },
+        {"reserve mode 7", 20, 20, 7, "",
+         [](DEV_PAD_RECORD& d, DEV_PIN_RECORD&) { d.data.set_bool_data(8, true); },
          "RESERVED_OUTPUT_DRIVEN_HIGH"},
         {"aux function", 20, 20, 0, "",
          [](DEV_PAD_RECORD& d, DEV_PIN_RECORD&) {
@@ -423,9 +429,10 @@ TEST_F(PIN_OUT_FILE_TEST, unused_pads_read_the_word_of_their_kind) {
              d.data.set_string_data(4, "CLK0");
          },
          "CLK0"},
-        {"receiver, family 8", 42, 8, 0, "", [](DEV_PAD_RECORD& d, DEV_PIN_RECORD&) { d.data.set_bool_data(68, true); }, "GND"},
-        {"receiver, other family", 42, 20, 0, "", [](DEV_PAD_RECORD& d, DEV_PIN_RECORD&) { d.data.set_bool_data(68, true); },
-         "GXB_GND*"},
+        {"receiver, family 8", 42, 8, 0, "",
+         [](DEV_PAD_RECORD& d, DEV_PIN_RECORD&) { d.data.set_bool_data(68, true); }, "GND"},
+        {"receiver, other family", 42, 20, 0, "",
+         [](DEV_PAD_RECORD& d, DEV_PIN_RECORD&) { d.data.set_bool_data(68, true); }, "GXB_GND*"},
         {"transmitter with option bit 32", 42, 20, 0, "",
          [](DEV_PAD_RECORD& d, DEV_PIN_RECORD&) { d.data.set_bool_data(69, true); }, "GXB_NC"},
         {"transmitter without option bit 32", 20, 20, 0, "",
@@ -482,25 +489,33 @@ TEST_F(PIN_OUT_FILE_TEST, power_pins_read_their_voltage_from_their_kind) {
         const char* voltage;
     } cases[] = {
         {"core supply", [](DEV_PIN_RECORD&) {}, "VCCINT", "1.8V"},
-        {"bank supply of another VCCIO", [](DEV_PIN_RECORD& p) {
+        {"bank supply of another VCCIO",
+         [](DEV_PIN_RECORD& p) {
              p.data.set_string_data(1, "VCCH_B1");
              p.data.set_int_data(2, 0);
-         }, "VCCH_B1", "1.2V/1.5V"},
-        {"automatic, type 22", [](DEV_PIN_RECORD& p) {
+         },
+         "VCCH_B1", "1.2V/1.5V"},
+        {"automatic, type 22",
+         [](DEV_PIN_RECORD& p) {
              p.data.set_string_data(1, "VCCR_GXB");
              p.data.set_int_data(3, 32);
              p.data.set_int_data(11, 22);
-         }, "VCCR_GXB", "2.5V/3.0V"},
-        {"VREF pin", [](DEV_PIN_RECORD& p) {
+         },
+         "VCCR_GXB", "2.5V/3.0V"},
+        {"VREF pin",
+         [](DEV_PIN_RECORD& p) {
              p.data.set_string_data(1, "VREFB2N1");
              p.data.set_bool_data(4, false);
              p.data.set_bool_data(15, true);
-         }, "VREFB2", ""},
-        {"VREF pin of another form", [](DEV_PIN_RECORD& p) {
+         },
+         "VREFB2", ""},
+        {"VREF pin of another form",
+         [](DEV_PIN_RECORD& p) {
              p.data.set_string_data(1, "VREFB2NX");
              p.data.set_bool_data(4, false);
              p.data.set_bool_data(15, true);
-         }, "VREFB2NX", ""},
+         },
+         "VREFB2NX", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -544,7 +559,8 @@ TEST_F(PIN_OUT_FILE_TEST, rref_pins_read_rref_only_on_a_side_whose_supply_is_in_
 TEST_F(PIN_OUT_FILE_TEST, options_of_a_family_without_the_guard_stop_on_family_variant_7) {
     DEV_DATABASE_BUILDER().part(PART)->variant = 7;
     make_device();
-    EXPECT_INTERNAL_ERROR(collector().write_pin_out_file(), "Illegal family while initializing options", "RPT");
+    EXPECT_INTERNAL_ERROR(collector().write_pin_out_file(), "Illegal family while initializing options",
+                          "RPT");
     // Internal family 42 sets the guard.
     m_collector.reset();
     EXPECT_EQ(collector(static_cast<DEV_FAMILY_ENUM>(42)).get_device_info()->get_field(45), 1);
@@ -574,9 +590,9 @@ TEST(RPT_PIN_HELPERS, reserve_modes_6_and_7_have_usage_words) {
 }
 
 TEST(RPT_PIN_HELPERS, vrefb_names_lose_their_n_suffix_only_when_it_is_digits) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"VREFB2N1", "VREFB2"}, {"VREFB3N0", "VREFB3"}, {"VREFB2NX", "VREFB2NX"},
-        {"VREFBN1", "VREFBN1"}, {"VREFB2N", "VREFB2N"}, {"VCCIO1", "VCCIO1"}};
+    const std::pair<const char*, const char*> cases[] = {{"VREFB2N1", "VREFB2"},   {"VREFB3N0", "VREFB3"},
+                                                         {"VREFB2NX", "VREFB2NX"}, {"VREFBN1", "VREFBN1"},
+                                                         {"VREFB2N", "VREFB2N"},   {"VCCIO1", "VCCIO1"}};
     for (const auto& c : cases)
         EXPECT_EQ(rpt_normalize_vrefb_name(c.first), c.second) << c.first;
 }
@@ -586,7 +602,7 @@ TEST(RPT_PIN_HELPERS, sides_of_usages) {
         const char* usage;
         bool left;
         bool right;
-    } cases[] = {{"RREF_L", true, false},  {"RREF_TR", false, true}, {"RREF_GXB2L", true, false},
+    } cases[] = {{"RREF_L", true, false},      {"RREF_TR", false, true}, {"RREF_GXB2L", true, false},
                  {"RREF_GXB12R", false, true}, {"RREF", false, false},   {"GXB", false, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(rpt_is_left_side_usage(c.usage), c.left) << c.usage;
