@@ -6,6 +6,7 @@
 
 #include <string>
 
+class DEV_BASIC_INFO;
 class DEV_PAD_INFO;
 
 class PLATFORM_EXPORT CUT_DEV_RESOURCE_UTIL {
@@ -14,4 +15,7 @@ public:
     // negative bank, one beyond the pad information's bank count (integer 4, when it has one) or a null
     // pad information.
     static void get_user_io_bank_name(const DEV_PAD_INFO* pad_info, int bank, std::string& name);
+    // Whether the device carries a hard processor system: the basic information's bool datum 40 (false
+    // when absent or for a null basic information).
+    static bool is_soc_device(const DEV_BASIC_INFO* basic_info);
 };
