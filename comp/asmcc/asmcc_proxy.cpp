@@ -129,7 +129,9 @@ ASM_DDB_PROXY::ASM_DDB_PROXY(const DEV_BASIC_INFO* basic_info, const DEV_DIE_INF
             m_num_cdr_channels = get_num_elem(E(190));
             m_num_cdr_quads = get_num_elem(E(398));
             ZEN_CHECK(m_num_cdr_channels == this->get_num_elem(DEV_ELEMENT_HSSI_TX), TAG);
-            ZEN_CHECK(m_num_cdr_channels == (4 * m_num_cdr_quads), TAG);
+            if (m_num_cdr_channels != 4 * m_num_cdr_quads)
+                MSG_INTERNAL_ERROR::report("m_num_cdr_channels == (4*m_num_cdr_quads)", TAG, __FILE__,
+                                           __LINE__);
         }
         break;
     case 14:
