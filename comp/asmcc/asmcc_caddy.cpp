@@ -2,7 +2,7 @@
 
 #include "asmcc_bitfield.h"
 #include "asmcc_netlist_faq.h"
-#include "asmcc_rpi_bit_db_export.h"
+#include "asmcc_rpi_export.h"
 #include "asmcc_util_export.h"
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
@@ -13,6 +13,7 @@
 #include "hierbase/hdb_instance_name.h"
 #include "imagebits/pgmio_bitfield.h"
 #include "msgcore/msg_internal_error.h"
+#include "netcore/dbs_translator.h"
 #include "primitiveinfo/wys_info.h"
 #include "routenet/cdb_re_netlist.h"
 #include "ztl_bool_vector_sys.h"
@@ -292,6 +293,14 @@ CDB_ATOM_ITERM* ASMCC_ATOM_CADDY::retrieve_iterm_for_signal_data(
     }
     bool found_dest_port = false;
     DB_INPUT_PORT_TYPE type = DB_MAX_INPUT_PORT_TYPE;
+    if (ASMCC_RPI_BIT_DB_MODEL::is_auto_rpi_netlist_enabled() &&
+        single_block_signal_setting.signal_data_type == ASMDB_BLOCK_SIGNAL_POLARITY_DATA) {
+        DBS_TRANSLATOR translator;
+        const std::string& dest_signal_portname = port_name;
+        ZEN_CHECK(translator.exists_input_port_type_by_string(dest_signal_portname.c_str()), TAG);
+        type = translator.get_input_port_type_by_string(dest_signal_portname.c_str());
+        found_dest_port = true;
+    }
     for (int candidate = 0; candidate < static_cast<int>(DB_MAX_INPUT_PORT_TYPE) && !found_dest_port;
          ++candidate) {
         const WYS_PORT* port =
