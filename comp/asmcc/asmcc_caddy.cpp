@@ -3,6 +3,7 @@
 #include "asmcc_bitfield.h"
 #include "asmcc_netlist_faq.h"
 #include "asmcc_rpi_export.h"
+#include "asmcc_small_util.h"
 #include "asmcc_util_export.h"
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
@@ -32,6 +33,7 @@ ASMCC_NETLIST_FAQ* ASMCC_ATOM_CADDY::s_netlist_faq = nullptr;
 namespace {
 
 const ulong32 NO_INDEX = 0xFFFFFFFFul;
+using asmcc_detail::drive_constant;
 
 [[noreturn]] void report_text(const std::string& text, int line) {
     MSG_INTERNAL_ERROR::report(text.c_str(), TAG, __FILE__, line);
@@ -40,13 +42,6 @@ const ulong32 NO_INDEX = 0xFFFFFFFFul;
 bool routing_data_in_source() {
     return ASMCC_ATOM_CADDY::s_netlist_faq != nullptr &&
            ASMCC_ATOM_CADDY::s_netlist_faq->source_netlist_contains_routing_data();
-}
-
-void drive_constant(CDB_NET_ITERM* term, bool vcc) {
-    if (vcc)
-        term->set_vcc();
-    else
-        term->set_gnd();
 }
 
 } // namespace

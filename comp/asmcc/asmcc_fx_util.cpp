@@ -1,5 +1,7 @@
 #include "asmcc_util_export.h"
 
+#include "asmcc_small_util.h"
+
 #include "atomnet/cdb_atom_node.h"
 #include "msgcore/msg_internal_error.h"
 #include "routenet/cdb_re_netlist.h"
@@ -37,13 +39,6 @@ void attach_routing_input(CDB_RE_NODE* re_node, CDB_RE_OBJECT* re_iterm, bool or
         re_node->set_input_term(re_iterm, place);
     else
         re_node->add_unordered_fanin_term(re_iterm);
-}
-
-void set_level(CDB_NET_ITERM* term, bool vcc) {
-    if (vcc)
-        term->set_vcc();
-    else
-        term->set_gnd();
 }
 
 } // namespace
@@ -93,7 +88,7 @@ void asmcc_fxu_tie_iterm_to_vcc_or_gnd(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE p
         }
     }
 
-    set_level(iterm, vcc);
+    asmcc_detail::drive_constant(iterm, vcc);
     if (routing)
-        set_level(re_iterm, vcc);
+        asmcc_detail::drive_constant(re_iterm, vcc);
 }

@@ -472,9 +472,10 @@ void ASM_MODEL::unregister_const_cache() {
 }
 
 void ASM_MODEL::unregister_netlist_faq() {
-    // The caddies must not keep the deleted facts for a later run.
+    // The caddies must not keep the deleted facts, nor the run's bypassed block types, for a later run.
     if (ASMCC_ATOM_CADDY::s_netlist_faq == s_netlist_faq)
         ASMCC_ATOM_CADDY::s_netlist_faq = nullptr;
+    ASMCC_ATOM_CADDY::s_block_bypass_settings_map.clear();
     delete s_netlist_faq;
     s_netlist_faq = nullptr;
 }

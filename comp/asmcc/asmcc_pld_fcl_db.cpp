@@ -2,6 +2,7 @@
 
 #include "asmcc_netlist_faq.h"
 #include "asmcc_proxy_export.h"
+#include "asmcc_small_util.h"
 #include "asmcc_util_export.h"
 #include "atomnet/cdb_atom_node.h"
 #include "bitsbase/asmdb_dirt.h"
@@ -23,9 +24,7 @@ const ASMDB_DIRT* entry_child(const ASMDB_DIRT* entry, int type) {
     return dirt_entry;
 }
 
-long32 first_integer(const ASMDB_DIRT* dirt) {
-    return dirt->get_num_elements() == 0 ? 0 : dirt->get_integer(0);
-}
+using asmcc_detail::first_integer;
 
 } // namespace
 

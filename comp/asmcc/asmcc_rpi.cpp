@@ -3,6 +3,7 @@
 #include "asmcc_bitfield.h"
 #include "asmcc_caddy_export.h"
 #include "asmcc_pld_fcl_db_export.h"
+#include "asmcc_small_util.h"
 #include "atomnet/cdb_atom_node.h"
 #include "bitsbase/asmdb_arch_group.h"
 #include "bitsbase/asmdb_dirt.h"
@@ -18,9 +19,7 @@ namespace {
 
 const char* const TAG = "ASMCC";
 
-long32 first_integer(const ASMDB_DIRT* dirt) {
-    return dirt->get_num_elements() == 0 ? 0 : dirt->get_integer(0);
-}
+using asmcc_detail::first_integer;
 
 // The table of a DIRT type under the registered root, its entries in order.
 std::vector<const ASMDB_DIRT*> table_entries(const ASMDB_DIRT* table) {
