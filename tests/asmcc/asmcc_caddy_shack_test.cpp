@@ -129,7 +129,8 @@ TEST_F(CADDY_SHACK_TEST, SecondRunStartsWithItsOwnFactsAndNoBypass) {
     CDB_ATOM_NODE* atom = builder.add_atom(BCM, "b");
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
-        ASM_MODEL::register_netlist_faq(new ASMCC_NETLIST_FAQ(ASMCC_SOURCE_NETLIST_TYPE(0), false, false, false, false));
+        ASM_MODEL::register_netlist_faq(
+            new ASMCC_NETLIST_FAQ(ASMCC_SOURCE_NETLIST_TYPE(0), false, false, false, false));
         FULL_SHACK shack;
         ASMDB_SETTING_STREAMS streams;
         ASMDB_BLOCK_PARAMETER_SETTING p;
@@ -140,8 +141,8 @@ TEST_F(CADDY_SHACK_TEST, SecondRunStartsWithItsOwnFactsAndNoBypass) {
         streams.get_block_parameter_settings().push_back(p);
         EXPECT_FALSE(ASMCC_ATOM_CADDY::check_block_settings_bypass(BT));
         shack.add(BT, 0,
-                  new ASMCC_ATOM_CADDY(8, false, atom, 0, streams, cga, ASM_MODEL::s_netlist_faq, nullptr, &shack,
-                                       nullptr));
+                  new ASMCC_ATOM_CADDY(8, false, atom, 0, streams, cga, ASM_MODEL::s_netlist_faq, nullptr,
+                                       &shack, nullptr));
         EXPECT_EQ(ASMCC_ATOM_CADDY::s_netlist_faq, ASM_MODEL::s_netlist_faq);
         ZTL_ENUM_BASE value;
         ASSERT_TRUE(cga->get_enum_data(atom, CGA_ENUM_DATA_ENUM(51), &value));
