@@ -1,6 +1,13 @@
 #include "asmcc_chip_model_export.h"
 
 #include "asmcc_block_info.h"
+#include "asmcc_proxy_export.h"
+#include "bitsbase/asmdb_die.h"
+#include "bitsbase/asmdb_dirt.h"
+#include "devicebase/dev_basic_info.h"
+#include "devicebase/dev_die_info.h"
+#include "devicebase/dev_location.h"
+#include "diegraph/dkrn_die_info.h"
 #include "msgcore/msg_internal_error.h"
 
 namespace {
@@ -82,9 +89,35 @@ long32 ASMCC_CHIP_MODEL::convert_index(long32 index, ASMDB_ARCH_GROUP_BLOCK_TYPE
     return found == map->end() ? -1 : found->second;
 }
 
-// Not built yet: the climb through the die graph's placement containment.
-unsigned int ASMCC_CHIP_MODEL::get_container_device_gid(unsigned int, DEV_ELEMENT_ENUM, int, bool) const {
-    return DEV_ILLEGAL_GLOBAL_ID;
+unsigned int ASMCC_CHIP_MODEL::get_container_device_gid(unsigned int gid, DEV_ELEMENT_ENUM container,
+                                                        int levels, bool contained_only) const {
+    ZEN_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, TAG);
+    const ASM_DDB_PROXY* proxy = ASM_MODEL::s_ddb_proxy;
+    ZEN_CHECK(proxy != NULL, TAG);
+    const DEV_DIE_INFO* die_info = proxy->get_die_info();
+    ZEN_CHECK(die_info != NULL, TAG);
+    const DKRN_PLACE_BLOCK* place_block =
+        die_info->get_krn_die_info()->get_place_info()->get_place_block(gid);
+    ZEN_CHECK(place_block != NULL, TAG);
+    for (;;) {
+        if (contained_only && !place_block->is_contained())
+            return DEV_ILLEGAL_GLOBAL_ID;
+        ZEN_CHECK(place_block->is_contained(), TAG);
+        const DKRN_PLACE_BLOCK* container_place_block = place_block->get_container();
+        ZEN_CHECK(container_place_block != NULL, TAG);
+        place_block = container_place_block;
+        if (levels > 0)
+            --levels;
+        if (place_block->get_element_enum() == container || !place_block->is_contained() || levels == 0)
+            break;
+    }
+    if (place_block->get_element_enum() != container)
+        return DEV_ILLEGAL_GLOBAL_ID;
+    DEV_LOCATION loc;
+    loc[DEV_LOCATION_X] = place_block->get_x();
+    loc[DEV_LOCATION_Y] = place_block->get_y();
+    loc[DEV_LOCATION_Z] = place_block->get_z();
+    return die_info->get_global_id(loc, static_cast<int>(container));
 }
 
 void ASMCC_CHIP_MODEL::process_prewired_connection(DEV_ELEMENT_ENUM sink, DB_INPUT_PORT_TYPE iport,
@@ -95,22 +128,37 @@ void ASMCC_CHIP_MODEL::process_prewired_connection(DEV_ELEMENT_ENUM sink, DB_INP
     cache_prewired_port(source, oport, oname, oindex);
 }
 
-// Not built yet (the port table of the block infos): nothing is recorded and no port is prewired.
-bool ASMCC_CHIP_MODEL::is_prewired(DEV_ELEMENT_ENUM, DB_OUTPUT_PORT_TYPE, const std::string&,
-                                   unsigned short) const {
-    return false;
+bool ASMCC_CHIP_MODEL::is_prewired(DEV_ELEMENT_ENUM element, DB_OUTPUT_PORT_TYPE port,
+                                   const std::string& name, unsigned short index) const {
+    ZEN_CHECK(DB_MAX_OUTPUT_PORT_TYPE != port, TAG);
+    const DEV_ELEMENT_ENUM type = element;
+    ZEN_CHECK(DEV_ELEMENT_INVALID != type, TAG);
+    const ASMCC_BLOCK_INFO* block_info = get_block_info(element);
+    return block_info != nullptr && block_info->is_prewired(ASMCC_PORT(port, name, index));
 }
 
-bool ASMCC_CHIP_MODEL::is_prewired(DEV_ELEMENT_ENUM, DB_INPUT_PORT_TYPE, const std::string&,
-                                   unsigned short) const {
-    return false;
+bool ASMCC_CHIP_MODEL::is_prewired(DEV_ELEMENT_ENUM element, DB_INPUT_PORT_TYPE port, const std::string& name,
+                                   unsigned short index) const {
+    ZEN_CHECK(DB_MAX_INPUT_PORT_TYPE != port, TAG);
+    const DEV_ELEMENT_ENUM type = element;
+    ZEN_CHECK(DEV_ELEMENT_INVALID != type, TAG);
+    const ASMCC_BLOCK_INFO* block_info = get_block_info(element);
+    return block_info != nullptr && block_info->is_prewired(ASMCC_PORT(port, name, index));
 }
 
-void ASMCC_CHIP_MODEL::cache_prewired_port(DEV_ELEMENT_ENUM, DB_OUTPUT_PORT_TYPE, const std::string&,
-                                           unsigned short) {}
+void ASMCC_CHIP_MODEL::cache_prewired_port(DEV_ELEMENT_ENUM element, DB_OUTPUT_PORT_TYPE port,
+                                           const std::string& name, unsigned short index) {
+    const DB_OUTPUT_PORT_TYPE oport = port;
+    ZEN_CHECK(DB_MAX_OUTPUT_PORT_TYPE != oport, TAG);
+    get_block_info(element)->cache_prewired_port(ASMCC_PORT(port, name, index));
+}
 
-void ASMCC_CHIP_MODEL::cache_prewired_port(DEV_ELEMENT_ENUM, DB_INPUT_PORT_TYPE, const std::string&,
-                                           unsigned short) {}
+void ASMCC_CHIP_MODEL::cache_prewired_port(DEV_ELEMENT_ENUM element, DB_INPUT_PORT_TYPE port,
+                                           const std::string& name, unsigned short index) {
+    const DB_INPUT_PORT_TYPE iport = port;
+    ZEN_CHECK(DB_MAX_INPUT_PORT_TYPE != iport, TAG);
+    get_block_info(element)->cache_prewired_port(ASMCC_PORT(port, name, index));
+}
 
 const ASMCC_CHIP_MODEL::GID_MAP* ASMCC_CHIP_MODEL::get_gid_map(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const {
     ZEN_CHECK(block_type != BLOCK_NO_TYPE, TAG);
@@ -119,10 +167,47 @@ const ASMCC_CHIP_MODEL::GID_MAP* ASMCC_CHIP_MODEL::get_gid_map(ASMDB_ARCH_GROUP_
     return cache_iter->second;
 }
 
-// Not built yet: the gid maps from the assembler database and from the device database.
-void ASMCC_CHIP_MODEL::load_gid_map(ASMDB_ARCH_GROUP_BLOCK_TYPE) {}
+void ASMCC_CHIP_MODEL::load_gid_map(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+    auto cache_iter = m_gidmap_block_cache.find(block_type);
+    ZEN_CHECK(cache_iter == this->m_gidmap_block_cache.end(), TAG);
+    GID_MAP* gid_map = new GID_MAP;
+    m_gidmap_block_cache.emplace(block_type, gid_map);
+    const ASMDB_DIRT* dirt = ASM_MODEL::s_dirt;
+    ZEN_CHECK(dirt != NULL, TAG);
+    const ASMDB_DIRT* index_cache = dirt->get_child(ASMDB_DIRT_TYPE(23));
+    ZEN_CHECK(index_cache != NULL, TAG);
+    const ASMDB_DIRT* ddata = index_cache->get_child_at(static_cast<ulong32>(block_type));
+    ZEN_CHECK(ddata != NULL, TAG);
+    const ulong32 length = ddata->get_num_elements();
+    for (ulong32 i = 0; i < length; ++i) {
+        const ulong32 gid = ddata->get_element(i);
+        ZEN_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, TAG);
+        (*gid_map)[gid] = i;
+    }
+    ZEN_CHECK(gid_map->size() == length, TAG);
+}
 
-void ASMCC_CHIP_MODEL::build_internal_index_based_gidmap(ASMDB_ARCH_GROUP_BLOCK_TYPE, DEV_ELEMENT_ENUM) {}
+void ASMCC_CHIP_MODEL::build_internal_index_based_gidmap(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                                         DEV_ELEMENT_ENUM dev_element) {
+    ZEN_CHECK(BLOCK_NO_TYPE != block_type, TAG);
+    ZEN_CHECK(DEV_ELEMENT_INVALID != dev_element, TAG);
+    auto cache_iter = m_gidmap_block_cache.find(block_type);
+    ZEN_CHECK(cache_iter == this->m_gidmap_block_cache.end(), TAG);
+    GID_MAP* gid_map = new GID_MAP;
+    m_gidmap_block_cache.emplace(block_type, gid_map);
+    const ASM_DDB_PROXY* proxy = ASM_MODEL::s_ddb_proxy;
+    ZEN_CHECK(proxy != NULL, TAG);
+    const DEV_ELEMENT_DESC* elem_desc = proxy->get_basic_info()->get_element_by_enum(dev_element);
+    ZEN_CHECK(elem_desc != NULL, TAG);
+    const DEV_DIE_INFO* die_info = proxy->get_die_info();
+    const ulong32 NUM_BLOCKS = die_info->get_number_of_elements(elem_desc);
+    for (ulong32 i = 0; i < NUM_BLOCKS; ++i) {
+        const ulong32 gid = die_info->get_global_id(elem_desc, i);
+        ZEN_CHECK(DEV_ILLEGAL_GLOBAL_ID != gid, TAG);
+        (*gid_map)[gid] = i;
+    }
+    ZEN_CHECK(gid_map->size() == NUM_BLOCKS, TAG);
+}
 
 void ASMCC_CHIP_MODEL::add_index_conversion_map(ASMDB_ARCH_GROUP_BLOCK_TYPE from,
                                                 ASMDB_ARCH_GROUP_BLOCK_TYPE to, INDEX_CONVERSION_MAP* map) {
@@ -139,9 +224,27 @@ void ASMCC_CHIP_MODEL::add_index_conversion_map(ASMDB_ARCH_GROUP_BLOCK_TYPE from
     conv_map_cache->emplace(to, conv_map);
 }
 
-// Not built yet: the conversion computed by the assembler database.
-void ASMCC_CHIP_MODEL::import_mkbitsbase_conversion_map(ASMDB_ARCH_GROUP_BLOCK_TYPE,
-                                                        ASMDB_ARCH_GROUP_BLOCK_TYPE, const std::string&) {}
+void ASMCC_CHIP_MODEL::import_mkbitsbase_conversion_map(ASMDB_ARCH_GROUP_BLOCK_TYPE from,
+                                                        ASMDB_ARCH_GROUP_BLOCK_TYPE to,
+                                                        const std::string& name) {
+    const GID_MAP* gid_map = get_gid_map(from);
+    ZEN_CHECK(ASM_MODEL::s_die != NULL, TAG);
+    INDEX_CONVERSION_MAP* conv_map = new INDEX_CONVERSION_MAP;
+    for (const auto& entry : *gid_map) {
+        const long32 src_index = static_cast<long32>(entry.second);
+        if (!(src_index >= 0)) {
+            delete conv_map;
+            MSG_INTERNAL_ERROR::report("src_index >= 0", TAG, __FILE__, __LINE__);
+        }
+        const long32 dst_index = ASM_MODEL::s_die->convert_index(src_index, &name);
+        if (dst_index >= 0)
+            conv_map->emplace(src_index, dst_index);
+    }
+    add_index_conversion_map(from, to, conv_map);
+    // A map already registered for the pair stays in force; the refused one is ours to free.
+    if (m_conversion_map_cache[from]->at(to) != conv_map)
+        delete conv_map;
+}
 
 ASMCC_BLOCK_INFO* ASMCC_CHIP_MODEL::get_block_info(DEV_ELEMENT_ENUM element) const {
     const DEV_ELEMENT_ENUM blk_type = element;

@@ -3,7 +3,9 @@
 #include "asmcc_caddy_export.h"
 #include "asmcc_chip_model_export.h"
 #include "asmcc_const_cache_export.h"
+#include "asmcc_io_atom_proxy_export.h"
 #include "asmcc_netlist_faq.h"
+#include "asmcc_proxy_export.h"
 #include "asmcc_subspace_export.h"
 #include "asmcc_util_export.h"
 #include "atomnet/cdb_atom_node.h"
@@ -431,18 +433,36 @@ void ASM_MODEL::unregister_cut_cdr_util() {
     s_cut_cdr_util = nullptr;
 }
 
-// The I/O-atom proxy, the routing-element proxy and the power utility are not built yet: their
-// registrations build nothing and leave the members null.
-void ASM_MODEL::register_io_atom_proxy(DEV_FAMILY_ENUM, DEV_FAMILY_ENUM) {}
+void ASM_MODEL::register_io_atom_proxy(DEV_FAMILY_ENUM base_family, DEV_FAMILY_ENUM user_family) {
+    ASM_IO_ATOM_PROXY* proxy = new ASM_IO_ATOM_PROXY(base_family, user_family, s_cga_interface);
+    delete s_io_atom_proxy;
+    s_io_atom_proxy = proxy;
+}
+
 void ASM_MODEL::unregister_io_atom_proxy() {
+    delete s_io_atom_proxy;
     s_io_atom_proxy = nullptr;
 }
-void ASM_MODEL::register_re_proxy(DEV_FAMILY_ENUM, DEV_DIE_INFO*) {}
+
+void ASM_MODEL::register_re_proxy(DEV_FAMILY_ENUM family, DEV_DIE_INFO* die_info) {
+    ASM_RE_PROXY* proxy = new ASM_RE_PROXY(family, die_info);
+    delete s_re_proxy;
+    s_re_proxy = proxy;
+}
+
 void ASM_MODEL::unregister_re_proxy() {
+    delete s_re_proxy;
     s_re_proxy = nullptr;
 }
-void ASM_MODEL::register_pwr_util() {}
+
+void ASM_MODEL::register_pwr_util() {
+    // The earlier utility ends the power-analysis instance, so it goes first.
+    unregister_pwr_util();
+    s_pwr_util = new ASM_PWR_UTIL(s_cmp);
+}
+
 void ASM_MODEL::unregister_pwr_util() {
+    delete s_pwr_util;
     s_pwr_util = nullptr;
 }
 
@@ -452,9 +472,10 @@ void ASM_MODEL::unregister_const_cache() {
 }
 
 void ASM_MODEL::unregister_netlist_faq() {
-    // The caddies must not keep the deleted facts for a later run.
+    // The caddies must not keep the deleted facts, nor the run's bypassed block types, for a later run.
     if (ASMCC_ATOM_CADDY::s_netlist_faq == s_netlist_faq)
         ASMCC_ATOM_CADDY::s_netlist_faq = nullptr;
+    ASMCC_ATOM_CADDY::s_block_bypass_settings_map.clear();
     delete s_netlist_faq;
     s_netlist_faq = nullptr;
 }

@@ -12,6 +12,7 @@
 #include "bitsbase/asmdb_die.h"
 #include "bitsbase/asmdb_types.h"
 #include "bitscore_export.h"
+#include "netcore/cdb_port_types.h"
 #include "zen_long_sys.h"
 
 #include <map>
@@ -20,14 +21,25 @@
 #include <vector>
 
 class ASM_BITFIELD;
+class ASMCC_CADDY_SHACK_BASE;
+class CDB_ATOM_ITERM;
 class CDB_ATOM_NODE;
 class CDB_ATOM_OTERM;
+class CGA_INTERFACE;
 
 class BITSCORE_EXPORT ASMCC_ATOM_CADDY {
 public:
     using BLOCK_BIT_TO_TRELLAN_BIT_MAP = std::map<int, ASMDB_TRELLAN_ADDRESS>;
     using DATA_BUFFER_MAP = std::map<std::string, ASM_BITFIELD*>;
 
+    // A caddy over the block's setting streams: it takes the Trellan data buffers of the block info,
+    // registers itself as exporting caddy when the block exports ports, and, unless the target atom
+    // carries no bits, consumes the streams' parameter and signal settings (last first) and writes their
+    // block-level bits. Signal configuration is deferred while the periphery is being prewired.
+    ASMCC_ATOM_CADDY(ulong32 num_bits, bool flag, CDB_ATOM_NODE* target_atom, ulong32 block_index,
+                     ASMDB_SETTING_STREAMS& streams, CGA_INTERFACE* cga, ASMCC_NETLIST_FAQ* netlist_faq,
+                     const ASMDB_BLOCK_INFO* block_info, ASMCC_CADDY_SHACK_BASE* shack,
+                     ASM_BITFIELD* fullchip_bitfield);
     // A caddy without block info: a block buffer of num_bits CRAM bits named "ASM block buffer", into
     // which `bits` are written without conflict detection when num_bits is not 0.
     ASMCC_ATOM_CADDY(ulong32 num_bits, bool flag, CDB_ATOM_NODE* target_atom, ulong32 block_index,
@@ -48,6 +60,33 @@ public:
     // to the block buffer unless the target atom carries no bits. silent: no conflict detection. The
     // vector ends empty.
     void set_bits(std::vector<DB_BIT_SETTING>& bits, bool silent);
+
+    void create_registered_oterm_list();
+    void add_oterm_to_registered_list(CDB_ATOM_OTERM* oterm);
+    void cache_signal_polarity_setting_for_atom(const ASMDB_BLOCK_SIGNAL_SETTING& setting);
+    // The deferred configuration settings, the last queued first.
+    void download_cached_signal_config_defaults_to_atom(const ASMCC_CADDY_SHACK_BASE* shack,
+                                                        ASM_BITFIELD* fullchip_bitfield);
+    // The polarity settings in queue order; the queue ends empty.
+    void download_cached_signal_polarity_data_to_atom();
+    const DATA_BUFFER_MAP& get_trellan_data_buffers() const { return m_trellan_data_buffers; }
+
+    static bool check_block_settings_bypass(ASMDB_ARCH_GROUP_BLOCK_TYPE type);
+    static void add_block_to_settings_bypass(ASMDB_ARCH_GROUP_BLOCK_TYPE type);
+    static void apply_param_setting_to_atom(CDB_ATOM_NODE* atom, const ASMDB_BLOCK_PARAMETER_SETTING& setting,
+                                            CGA_INTERFACE* cga);
+    // The input a signal setting addresses ("name" or "name[index]"); an open input is tied to the
+    // setting's value for a configuration setting.
+    static CDB_ATOM_ITERM* retrieve_iterm_for_signal_data(CDB_ATOM_NODE* atom,
+                                                          const ASMDB_BLOCK_SIGNAL_SETTING& setting,
+                                                          std::string& port_name, unsigned short& index,
+                                                          bool& connected);
+    static void apply_signal_config_setting_to_atom(CDB_ATOM_NODE* target_atom,
+                                                    const ASMDB_BLOCK_SIGNAL_SETTING& setting, bool silent,
+                                                    const ASMCC_CADDY_SHACK_BASE* shack,
+                                                    ASM_BITFIELD* fullchip_bitfield);
+    static void apply_signal_polarity_setting_to_atom(CDB_ATOM_NODE* target_atom,
+                                                      const ASMDB_BLOCK_SIGNAL_SETTING& setting);
 
     // Block types whose parameter settings are not applied (only the presence of a key counts).
     static std::map<ASMDB_ARCH_GROUP_BLOCK_TYPE, bool> s_block_bypass_settings_map;
@@ -93,6 +132,33 @@ public:
                   bool silent, bool quiet);
     // The target atom of the caddy of (type, index); null when there is none and `quiet`.
     CDB_ATOM_NODE* get_target_atom(ASMDB_ARCH_GROUP_BLOCK_TYPE type, ulong32 index, bool quiet);
+    const ASM_BITFIELD* get_bitfield(ASMDB_ARCH_GROUP_BLOCK_TYPE type, ulong32 index) const;
+    void get_phys_atom_name(ASMDB_ARCH_GROUP_BLOCK_TYPE type, ulong32 index, std::string& name);
+    // The first target atom (in index order) placed at gid; null when none.
+    CDB_ATOM_NODE* get_target_atom_by_gid(ASMDB_ARCH_GROUP_BLOCK_TYPE type, unsigned int gid);
+    CDB_ATOM_NODE* get_target_atom_by_gid(unsigned int gid);
+    // 0xFFFFFFFF when none.
+    ulong32 get_index_for_gid(ASMDB_ARCH_GROUP_BLOCK_TYPE type, unsigned int gid);
+    ulong32 get_index_for_name(ASMDB_ARCH_GROUP_BLOCK_TYPE type, const std::string* name);
+    void get_all_valid_indexes_for_block_type(ASMDB_ARCH_GROUP_BLOCK_TYPE type,
+                                              std::vector<ulong32>& indexes) const;
+    void clear_out_all_set_arrays();
+    void register_exporting_caddy(const CDB_ATOM_NODE* atom, ASMCC_ATOM_CADDY* caddy);
+    ASMCC_ATOM_CADDY* find_exporting_caddy(const CDB_ATOM_NODE* atom) const;
+    void push_atom_on_purge_list(CDB_ATOM_NODE* atom);
+    void create_registered_oterm_list(CDB_ATOM_NODE* atom, ASMDB_ARCH_GROUP_BLOCK_TYPE type, ulong32 index);
+    void add_oterm_to_registered_list(CDB_ATOM_NODE* atom, CDB_ATOM_OTERM* oterm, DB_OUTPUT_PORT_TYPE usage,
+                                      DB_OUTPUT_PORT_TYPE block_port, unsigned short block_port_index);
+    void apply_signal_polarity_setting_to_caddy(ASMDB_ARCH_GROUP_BLOCK_TYPE type, ulong32 index,
+                                                const ASMDB_BLOCK_SIGNAL_SETTING& setting);
+    // The streams' parameter (signal) settings, the last first, onto the blocks' target atoms.
+    void set_param_stream(ASMDB_SETTING_STREAMS& streams);
+    void set_block_signal_stream(ASMDB_SETTING_STREAMS& streams, bool silent);
+    void download_cached_signal_config_defaults_from_caddies_to_atoms(ASM_BITFIELD* fullchip_bitfield);
+    void get_bcm_atom_caddy_map(std::map<CDB_ATOM_NODE*, ASMCC_ATOM_CADDY*>& out);
+    // Rebuilds the chip entry's netlists around the caddies' target atoms, downloads every caddy's
+    // image, polarity settings and registered outputs into its atom and deletes the purge list.
+    void clean_house();
 
     void set_modified_by_xml_flow(bool modified) { m_modified_by_xml_flow = modified; }
     bool is_modified_by_xml_flow() const { return m_modified_by_xml_flow; }

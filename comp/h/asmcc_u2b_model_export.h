@@ -1,19 +1,72 @@
 // The hard-block content models and the generic hard-block setting group.
 //
-// ASM_GENERIC_U2B_ARCH_GROUP writes, at the end of the phase, its one setting for every block that the
-// content model of its block type collected, read from that block's block-configuration atom. With the
-// switch asm_prevent_caching_settings its statics keep the setting name last handled, which the
-// full-chip bitfield's error texts show.
+// A content model collects, during the atom phase, per block index of its block type the block's
+// content record (its block-configuration atom and port mapping). ASM_GENERIC_U2B_ARCH_GROUP writes, at
+// the end of the phase, its one setting for every block that the content model of its block type
+// collected, read from that block's block-configuration atom. With the switch
+// asm_prevent_caching_settings its statics keep the setting name last handled, which the full-chip
+// bitfield's error texts show.
 #pragma once
 
 #include "asmcc_model_export.h"
 #include "bitscore_export.h"
 #include "msgcore/msg_internal_error.h"
 
+#include <map>
 #include <string>
+
+struct U2B_BCM_CONTENT;
+class CDB_CHIP_DB_ENTRY;
+class FIO_PATH;
+class U2B_MAPPING_DATA;
+class ZTL_BOOL_VECTOR;
+
+class BITSCORE_EXPORT ASMCC_U2B_MODEL_BASE : public ASM_MODEL {
+public:
+    using CONTENT_MAP = std::map<ulong32, U2B_BCM_CONTENT*>;
+
+    virtual CDB_ATOM_NODE* get_bcm_atom(unsigned long index) const = 0;
+    virtual U2B_MAPPING_DATA* get_u2b_port_mapping(unsigned long index) const = 0;
+    virtual CONTENT_MAP::const_iterator get_u2b_bcm_content_map_begin() const = 0;
+    virtual CONTENT_MAP::const_iterator get_u2b_bcm_content_map_end() const = 0;
+};
+
+// Gives every block of its type one fixed atom (owned) and no port mapping.
+class BITSCORE_EXPORT ASMCC_U2B_MODEL_DUMMY : public ASMCC_U2B_MODEL_BASE {
+public:
+    ASMCC_U2B_MODEL_DUMMY(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, CDB_ATOM_NODE* atom)
+        : m_atom(atom), m_block_type(block_type) {}
+    ASMCC_U2B_MODEL_DUMMY(const ASMCC_U2B_MODEL_DUMMY&) = delete;
+    ASMCC_U2B_MODEL_DUMMY& operator=(const ASMCC_U2B_MODEL_DUMMY&) = delete;
+    // Deletes the records, then the fixed atom once.
+    ~ASMCC_U2B_MODEL_DUMMY() override;
+
+    void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
+    int query_atom() override { return 1; }
+
+    CDB_ATOM_NODE* get_bcm_atom(unsigned long index) const override;
+    U2B_MAPPING_DATA* get_u2b_port_mapping(unsigned long index) const override;
+    CONTENT_MAP::const_iterator get_u2b_bcm_content_map_begin() const override {
+        return m_u2b_bcm_data.begin();
+    }
+    CONTENT_MAP::const_iterator get_u2b_bcm_content_map_end() const override { return m_u2b_bcm_data.end(); }
+
+private:
+    CONTENT_MAP m_u2b_bcm_data;
+    CDB_ATOM_NODE* m_atom;
+    std::map<CDB_ATOM_NODE*, ulong32> m_u2b_block_index_atom_map;
+    ASMDB_ARCH_GROUP_BLOCK_TYPE m_block_type;
+};
 
 class BITSCORE_EXPORT ASM_GENERIC_U2B_ARCH_GROUP : public ASM_ARCH_GROUP {
 public:
+    // The first construction in the process reads the debug switch.
+    explicit ASM_GENERIC_U2B_ARCH_GROUP(const ASMDB_ARCH_GROUP_BASE* asmdb_arch_group);
+
+    // Every collected block's setting, from its block-configuration atom.
+    void process_end_of_phase(ASMDB_SETTING_STREAMS& streams) override;
+    int query_end_of_phase() override { return 1; }
+
     // The setting name last handled; the debug mode must be on.
     static void get_bcm_debug_info(std::string& attribute) {
         if (!m_debug_mode_enabled)
@@ -27,4 +80,14 @@ public:
     static bool m_debug_mode_enabled;
     // The setting name last handled ("NONE" at load).
     static std::string m_debug_attribute;
+
+protected:
+    // One selection per bit position of the vector.
+    void boolvec_mux_select(unsigned long index, ZTL_BOOL_VECTOR& bits, ASMDB_SETTING_STREAMS& streams) const;
 };
+
+// A new generic hard-block group for an arch group of type 2745, 2746 or 2747, null for any other; the
+// host owns it.
+BITSCORE_EXPORT ASM_ARCH_GROUP* asm_search_for_u2b_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group,
+                                                               const CDB_CHIP_DB_ENTRY* chip,
+                                                               const FIO_PATH* path);

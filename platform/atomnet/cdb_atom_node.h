@@ -199,6 +199,7 @@ public:
     bool is_generic() const { return has_role(CDB_ATOM_ROLE_GENERIC); }
     bool is_bcm() const { return has_role(CDB_ATOM_ROLE_BCM); }
     bool has_no_bits() const { return has_role(CDB_ATOM_ROLE_NO_BITS); }
+    bool takes_sized_image() const { return has_role(CDB_ATOM_ROLE_SIZED_IMAGE); }
     bool is_router_created_wire() const { return has_role(CDB_ATOM_ROLE_WIRE); }
     bool is_termination() const { return has_role(CDB_ATOM_ROLE_TERMINATION); }
     bool is_termination_s2p_logic() const { return has_role(CDB_ATOM_ROLE_TERMINATION_S2P); }

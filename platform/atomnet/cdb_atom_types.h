@@ -61,6 +61,7 @@ enum CDB_ATOM_ROLE : int {
     CDB_ATOM_ROLE_CDR_TX,          // transceiver clock-data-recovery transmitter
     CDB_ATOM_ROLE_TERMINATION_S2P, // series-to-parallel logic of a termination block
     CDB_ATOM_ROLE_REFCLK_DIVIDER,  // transceiver reference-clock divider
+    CDB_ATOM_ROLE_SIZED_IMAGE,     // takes its configuration image with a leading size word
     CDB_ATOM_ROLE_COUNT
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class DEV_BASIC_INFO;
 class DEV_PAD_INFO;
 
 class PLATFORM_EXPORT CUT_DEV_RESOURCE_UTIL {
@@ -20,4 +21,7 @@ public:
     // null flag list. The last argument is accepted for the callers' form.
     static bool find_configuration_device_support_voltage(int programming_mode, std::vector<bool>* flags,
                                                           const void* unused);
+    // Whether the device carries a hard processor system: the basic information's bool datum 40 (false
+    // when absent or for a null basic information).
+    static bool is_soc_device(const DEV_BASIC_INFO* basic_info);
 };

@@ -52,6 +52,8 @@ class PLATFORM_EXPORT DKRN_BACK_BIAS_REGION_INFO {
 public:
     explicit DKRN_BACK_BIAS_REGION_INFO(bool exists) : m_exists(exists) {}
     bool data_exists() const { return m_exists; }
+    // The tile of a location: tiles are the columns of the die, so the tile of (x, y) is x.
+    int get_tile_id(int x, int) const { return x; }
 
 private:
     bool m_exists;

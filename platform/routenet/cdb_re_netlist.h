@@ -143,6 +143,13 @@ public:
     // The nodes fed by the node's outputs, in fan-out order, each once.
     std::vector<CDB_RE_NODE*> get_fanout_nodes() const;
     unsigned get_ordered_input_count() const override { return m_ordered_input_count; }
+
+    // Whether the element is placed by a position inside its block (a sub-location or Z) rather than
+    // by its own index.
+    virtual bool has_block_local_position() const { return m_block_local_position; }
+    void set_block_local_position(bool on) { m_block_local_position = on; }
+    // A node with nothing routed above it: no first input, or one without a driver.
+    bool is_source_node() const;
     unsigned get_number_of_fanout_nodes() const override {
         return static_cast<unsigned>(get_fanout_nodes().size());
     }
@@ -161,6 +168,7 @@ private:
     CDB_ATOM_NODE* m_atom = nullptr;
     TERM_VECTOR m_iterms;
     unsigned m_ordered_input_count = 0;
+    bool m_block_local_position = false;
     TERM_VECTOR m_oterms;
     std::vector<CDB_RE_NETLIST*> m_listed_by;
 };

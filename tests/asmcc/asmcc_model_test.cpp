@@ -168,6 +168,12 @@ void unregister_all_and_expect_null() {
          [] { return static_cast<const void*>(ASM_MODEL::s_chip_model); }},
         {"pterm_literal_vec", ASM_MODEL::delete_pterm_literal_vec,
          [] { return static_cast<const void*>(ASM_MODEL::s_pterm_literal_vec); }},
+        {"io_atom_proxy", ASM_MODEL::unregister_io_atom_proxy,
+         [] { return static_cast<const void*>(ASM_MODEL::s_io_atom_proxy); }},
+        {"re_proxy", ASM_MODEL::unregister_re_proxy,
+         [] { return static_cast<const void*>(ASM_MODEL::s_re_proxy); }},
+        {"pwr_util", ASM_MODEL::unregister_pwr_util,
+         [] { return static_cast<const void*>(ASM_MODEL::s_pwr_util); }},
     };
     for (const auto& slot : slots)
         slot.unregister();
