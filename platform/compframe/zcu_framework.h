@@ -30,8 +30,11 @@ public:
     // executable framework of another kind.
     static ZCU_FRAMEWORK* get_zcu_instance();
 
-    // True when a facade was given (set_facade); the stand-in creates none of its own.
+    // True when a facade was given (set_facade), or when the open project's facade (set_project_facade)
+    // becomes the run's again; the stand-in creates none of its own.
     bool create_facade() override;
+    // The facade of the project the host opened (not owned); null when none is open.
+    void set_project_facade(CMP_FACADE* facade) { m_project_facade = facade; }
 
     // ---- The run ----
     // The project as the executable was given it (a path or a name), then as the flow sets it.
@@ -84,6 +87,7 @@ private:
     std::string m_project;
     std::string m_cap;
     CMP_FACADE* m_facade = nullptr;
+    CMP_FACADE* m_project_facade = nullptr;
     std::string m_rpt_name;
     bool m_tcl_mode = true;
     std::vector<int> m_exe_flows;
