@@ -7,6 +7,8 @@
 
 #include "placeflow_export.h"
 
+#include "devicebase/dev_enums.h"
+
 #include <map>
 #include <string>
 
@@ -55,3 +57,19 @@ public:
 
 // A new database expert, which the environment holds; a failed allocation is an internal error.
 PLACEFLOW_EXPORT FIT2_DATABASE_EXPERT* fit2_new_database_expert();
+
+// The family and part checks of the initialisation, posting their error messages: the family must be
+// valid and have the staged-flow traits (or the switch fit2_all_family_tcl_fitter_support), the part a
+// known, installed and fittable one (not "auto").
+PLACEFLOW_EXPORT bool fit2_check_family_and_part(DEV_FAMILY_ENUM family, const std::string& part);
+// Sets the part (when given) as the device assignment and runs the facade's device set-up.
+PLACEFLOW_EXPORT bool fit2_set_up_device_part(CMP_FACADE* facade, const std::string& part);
+// The chip entry's part and family against the family synthesis used.
+PLACEFLOW_EXPORT bool fit2_check_synthesis_family(CMP_FACADE* facade, DEV_FAMILY_ENUM family,
+                                                  const std::string& part_name,
+                                                  const std::string& part_option);
+// The incremental-compilation prerequisites of the database segment files.
+PLACEFLOW_EXPORT bool fit2_check_incremental_compilation(CMP_FACADE* facade);
+// Writes the fitted project (part, placement, routing) into the project's database folder. Not built
+// here yet: answers true and writes nothing.
+PLACEFLOW_EXPORT bool fit2_write_fitted_project(CMP_FACADE* facade);
