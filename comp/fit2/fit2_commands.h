@@ -23,6 +23,8 @@ int fit2_cmd_fit_process_regtest_mode(Tcl_Interp* interp, KTCL_ARGS& args);
 // fit2_placement_tcl.cpp
 int fit2_cmd_fit_place_periphery(Tcl_Interp* interp, KTCL_ARGS& args);
 int fit2_cmd_fit_core_place_and_route(Tcl_Interp* interp, KTCL_ARGS& args);
+// The notice of the coreplace_b commit, four debug lines, printed once per process.
+PLACEFLOW_EXPORT void fit2_print_workaround_notice();
 // fit2_sta_fitter_timing.cpp
 int fit2_cmd_fit_create_timing_netlist(Tcl_Interp* interp, KTCL_ARGS& args);
 int fit2_cmd_fit_delete_timing_netlist(Tcl_Interp* interp, KTCL_ARGS& args);

@@ -46,17 +46,6 @@ bool require(Tcl_Interp* interp, const char* package) {
     return ktcl_require_tcl_package(interp, package);
 }
 
-void print_workaround_notice() {
-    if (s_workaround_notice_printed)
-        return;
-    s_workaround_notice_printed = true;
-    fit2_debug("****** HACK WARNING ******");
-    fit2_debug("\t%s(%d) contains a hack by %s and is tracked by case %d", FILE_NAME, __LINE__, "fit2",
-               94088);
-    fit2_debug("\tDescription: %s.", "Cannot unload FPP at the end of periphery placement");
-    fit2_debug("**** END HACK WARNING ****");
-}
-
 // The core placer's initialisation commands, each only after the one before succeeded.
 bool initialize_core_placer(Tcl_Interp* interp, FIT2_CORE_PLACER placer) {
     if (placer == FIT2_CORE_PLACER_A)
@@ -94,7 +83,7 @@ bool commit_placement(Tcl_Interp* interp, FIT2_CORE_PLACER placer) {
              fit2_check_all_periph_cells_placed(interp, true);
     } else {
         ok = run(interp, "commit_periph_placement");
-        print_workaround_notice();
+        fit2_print_workaround_notice();
         ok = ok && run(interp, "cpb_do_post_periphery_placement_that_should_be_moved_into_fpp") &&
              fit2_check_all_periph_cells_placed(interp, true) && run(interp, "cpb_run_u2b2_prefit");
     }
@@ -170,6 +159,17 @@ bool periphery_steps(Tcl_Interp* interp, int mode) {
 }
 
 } // namespace
+
+void fit2_print_workaround_notice() {
+    if (s_workaround_notice_printed)
+        return;
+    s_workaround_notice_printed = true;
+    fit2_debug("****** HACK WARNING ******");
+    fit2_debug("\t%s(%d) contains a hack by %s and is tracked by case %d", FILE_NAME, __LINE__, "fit2",
+               94088);
+    fit2_debug("\tDescription: %s.", "Cannot unload FPP at the end of periphery placement");
+    fit2_debug("**** END HACK WARNING ****");
+}
 
 int fit2_cmd_fit_place_periphery(Tcl_Interp* interp, KTCL_ARGS& args) {
     const int mode = args.get_enum_arg_option(FIT2_AUTO_ARGUMENT_MODE);

@@ -4,20 +4,12 @@
 #include "fit2_utils.h"
 
 #include "gencore/gen_env.h"
-#include "memcore/mem_core.h"
+#include "ktcl_table_sys.h"
 #include "msgcore/msg_internal_error.h"
 #include "tclglue/ktcl_package.h"
-#include "ztl_hash_sys.h"
-
-#include <dlfcn.h>
-#include <execinfo.h>
 
 #include <array>
 #include <cstring>
-#include <exception>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -61,21 +53,6 @@ const char* const s_value_names[VALUE_COUNT + 1] = {"",
                                                     "signoff",
                                                     "slow"};
 
-// Keys are the constant names themselves, hashed over their characters and compared by content.
-struct NAME_OPS {
-    static ulong32 hash(const char* key) {
-        ulong32 h = 0;
-        for (const char* c = key; *c != '\0'; ++c)
-            h ^=
-                (h << 5) + (h >> 2) + static_cast<ulong32>(static_cast<long32>(static_cast<signed char>(*c)));
-        return h;
-    }
-    static bool equal(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
-};
-
-using NAME_HASH = ZTL_HASH<const char*, int, NAME_OPS>;
-using PREFIX_HASH = ZTL_HASH<std::string, int>;
-
 // The exact-name hashes of the argument and the value names, both built on the first use of either.
 struct NAMES {
     NAMES() {
@@ -84,20 +61,13 @@ struct NAMES {
         for (int value = 1; value <= VALUE_COUNT; ++value)
             values[s_value_names[value]] = value;
     }
-    NAME_HASH arguments;
-    NAME_HASH values;
+    KTCL_NAME_HASH arguments;
+    KTCL_NAME_HASH values;
 };
 
 const NAMES& names() {
     static const NAMES s_names;
     return s_names;
-}
-
-int exact_lookup(const NAME_HASH& hash, int count, const char* name) {
-    if (name == nullptr || *name == '\0')
-        return count + 1;
-    const NAME_HASH::NODE* found = hash.find(name);
-    return found != nullptr ? found->value() : 0;
 }
 
 constexpr std::int32_t s_mode_values[] = {FIT2_AUTO_VALUE_INTERACTIVE, FIT2_AUTO_VALUE_COMMIT_PLACEMENT, 0};
@@ -193,83 +163,14 @@ constexpr std::array<KTCL_CMD_DEFINITION, COMMAND_COUNT> make_definitions(std::i
 constexpr std::array<KTCL_CMD_DEFINITION, COMMAND_COUNT> s_definitions =
     make_definitions(std::make_index_sequence<COMMAND_COUNT>());
 
-// The named options of a command: the help options and its arguments that are not positional.
-std::vector<int> named_options(std::size_t command) {
-    std::vector<int> options = {FIT2_AUTO_ARGUMENT_H, FIT2_AUTO_ARGUMENT_HELP, FIT2_AUTO_ARGUMENT_LONG_HELP};
-    for (const KTCL_ARG_SPEC* spec = s_definitions[command].args; spec->arg != 0; ++spec)
-        if (!spec->positional)
-            options.push_back(spec->arg);
-    return options;
-}
-
-// Every proper prefix of a named option that no other named option of the command begins with.
-void fill_prefixes(PREFIX_HASH& hash, const std::vector<int>& options) {
-    for (int option : options) {
-        const std::string name = s_argument_names[option];
-        for (std::size_t length = 1; length < name.size(); ++length) {
-            const std::string prefix = name.substr(0, length);
-            bool unique = true;
-            for (int other : options)
-                if (other != option && std::strncmp(s_argument_names[other], prefix.c_str(), length) == 0)
-                    unique = false;
-            if (unique)
-                hash[prefix] = option;
-        }
-    }
-}
-
-const PREFIX_HASH& prefix_hash(std::size_t command) {
-    static std::array<std::unique_ptr<PREFIX_HASH>, COMMAND_COUNT> s_hashes;
-    if (s_hashes[command] == nullptr) {
-        auto hash = std::make_unique<PREFIX_HASH>();
-        fill_prefixes(*hash, named_options(command));
-        s_hashes[command] = std::move(hash);
-    }
-    return *s_hashes[command];
-}
-
 int option_lookup(std::size_t command, const char* name) {
-    const int arg = fit2_auto_string_to_argument_enum(name);
-    if (arg >= 1 && arg <= ARGUMENT_COUNT) {
-        for (int option : named_options(command))
-            if (option == arg)
-                return arg;
-    }
-    if (name == nullptr || *name == '\0')
-        return ARGUMENT_COUNT + 1;
-    const PREFIX_HASH::NODE* found = prefix_hash(command).find(name);
-    return found != nullptr ? found->value() : 0;
+    static KTCL_OPTION_LOOKUP<COMMAND_COUNT> s_lookup(s_definitions, s_argument_names, ARGUMENT_COUNT,
+                                                      fit2_auto_string_to_argument_enum);
+    return s_lookup.lookup(command, name);
 }
 
-// The command objects, one slot per command, built on each command's first call.
-class COMMAND_CACHE {
-public:
-    COMMAND_CACHE() = default;
-    COMMAND_CACHE(const COMMAND_CACHE&) = delete;
-    COMMAND_CACHE& operator=(const COMMAND_CACHE&) = delete;
-    ~COMMAND_CACHE() {
-        for (KTCL_CMD*& slot : m_slots) {
-            mem_delete_wrapper(slot, "KTCL_CMD", FILE_NAME);
-            slot = nullptr;
-        }
-    }
-
-    const KTCL_CMD* get(std::size_t command) {
-        KTCL_CMD*& slot = m_slots[command];
-        if (slot == nullptr) {
-            slot = mem_new_wrapper<KTCL_CMD>("KTCL_CMD", FILE_NAME, &s_definitions[command]);
-            if (slot == nullptr)
-                MSG_INTERNAL_ERROR::report("cmd != NULL", TAG, __FILE__, __LINE__);
-        }
-        return slot;
-    }
-
-private:
-    std::array<KTCL_CMD*, COMMAND_COUNT> m_slots{};
-};
-
-COMMAND_CACHE& command_cache() {
-    static COMMAND_CACHE s_cache;
+KTCL_COMMAND_CACHE<COMMAND_COUNT>& command_cache() {
+    static KTCL_COMMAND_CACHE<COMMAND_COUNT> s_cache(s_definitions, TAG, FILE_NAME);
     return s_cache;
 }
 
@@ -340,28 +241,10 @@ void unregister_package(const PACKAGE& package) {
     ktcl_end_package_setup();
 }
 
-// Runs an init or unload step for Tcl: an internal error becomes the interpreter's result, read as one,
-// and TCL_ERROR.
-template <typename FN> int guarded(Tcl_Interp* interp, FN&& fn) {
-    try {
-        return fn();
-    } catch (const MSG_INTERNAL_ERROR_EXCEPTION& e) {
-        if (interp != nullptr)
-            Tcl_SetObjResult(interp, Tcl_NewStringObj(msg_format_internal_error(e).c_str(), -1));
-    } catch (const std::exception& e) {
-        if (interp != nullptr)
-            Tcl_SetObjResult(interp, Tcl_NewStringObj(msg_format_internal_error(e.what(), "").c_str(), -1));
-    } catch (...) {
-        if (interp != nullptr)
-            Tcl_SetObjResult(interp, Tcl_NewStringObj("ERROR: Unknown C++ exception", -1));
-    }
-    return TCL_ERROR;
-}
-
 // Registers a package for its init: a Tcl_PkgProvide that fails leaves Tcl's text in the init's
 // interpreter too.
 int init_package(Tcl_Interp* interp, const PACKAGE& package) {
-    return guarded(interp, [interp, &package] {
+    return ktcl_guarded_step(interp, [interp, &package] {
         if (register_package(package) == TCL_OK)
             return TCL_OK;
         Tcl_Interp* glue = ktcl_get_interpreter();
@@ -371,26 +254,9 @@ int init_package(Tcl_Interp* interp, const PACKAGE& package) {
     });
 }
 
-// True when the library is being loaded by Tcl itself (its `load` command): Tcl holds its package lock
-// while it opens the file, so declaring a static package then would never return. Tcl's code is then on
-// the stack below this library's load-time code.
-bool loaded_by_tcl() {
-    Dl_info tcl;
-    if (dladdr(reinterpret_cast<void*>(&Tcl_StaticPackage), &tcl) == 0)
-        return false;
-    void* frames[128];
-    const int count = backtrace(frames, static_cast<int>(std::size(frames)));
-    for (int i = 0; i < count; ++i) {
-        Dl_info frame;
-        if (dladdr(frames[i], &frame) != 0 && frame.dli_fbase == tcl.dli_fbase)
-            return true;
-    }
-    return false;
-}
-
 // At load: the two static packages, unless the library is loaded as a dynamic package.
 const bool s_static_packages_declared = [] {
-    if (ktcl_is_dynamically_loading() || loaded_by_tcl())
+    if (ktcl_is_dynamically_loading() || ktcl_loaded_by_tcl())
         return false;
     Tcl_StaticPackage(nullptr, "Fitter", Fitter_Init, nullptr);
     Tcl_StaticPackage(nullptr, "Fitter_internal", Fitter_internal_Init, nullptr);
@@ -434,11 +300,11 @@ const char* fit2_auto_value_enum_to_string(int value) {
 }
 
 int fit2_auto_string_to_argument_enum(const char* name) {
-    return exact_lookup(names().arguments, ARGUMENT_COUNT, name);
+    return ktcl_exact_lookup(names().arguments, ARGUMENT_COUNT, name);
 }
 
 int fit2_auto_string_to_value_enum(const char* name) {
-    return exact_lookup(names().values, VALUE_COUNT, name);
+    return ktcl_exact_lookup(names().values, VALUE_COUNT, name);
 }
 
 const KTCL_CALLBACK* fit2_fitter_callbacks() {
@@ -483,14 +349,14 @@ int Fitter_internal_Init(Tcl_Interp* interp) {
 }
 
 int Fitter_Unload(Tcl_Interp* interp, int) {
-    return guarded(interp, [] {
+    return ktcl_guarded_step(interp, [] {
         fit2_fitter_unregister_tcl();
         return TCL_OK;
     });
 }
 
 int Fitter_internal_Unload(Tcl_Interp* interp, int) {
-    return guarded(interp, [] {
+    return ktcl_guarded_step(interp, [] {
         fit2_fitter_internal_unregister_tcl();
         return TCL_OK;
     });

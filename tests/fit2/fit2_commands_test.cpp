@@ -1,7 +1,9 @@
 // The staged flow's command tables, its commands run in an interpreter on the sample, and the database
 // expert's steps.
+#include "fit2_commands.h"
 #include "fit2_database_expert.h"
 #include "fit2_env.h"
+#include "fit2_report_manager.h"
 #include "fit2_state_env.h"
 #include "fit2_tcl_args_auto.h"
 #include "fit2_utils.h"
@@ -122,6 +124,19 @@ TEST(Fit2TclTables, CorePlacerByFamilyGroup) {
         EXPECT_INTERNAL_ERROR(fit2_core_placer_of(family), "Device family not supported", "FIT2");
 }
 
+TEST(Fit2TclTables, WorkaroundNoticeIsPrintedOncePerProcess) {
+    MSG_LOG::clear();
+    fit2_print_workaround_notice();
+    fit2_print_workaround_notice();
+    const std::vector<std::string> lines = zen_test::debug_lines_of("FIT2");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "****** HACK WARNING ******");
+    EXPECT_EQ(lines[1].find("\tcomp/fit2/fit2_placement_tcl.cpp("), 0u) << lines[1];
+    EXPECT_NE(lines[1].find(") contains a hack by fit2 and is tracked by case 94088"), std::string::npos);
+    EXPECT_EQ(lines[2], "\tDescription: Cannot unload FPP at the end of periphery placement.");
+    EXPECT_EQ(lines[3], "**** END HACK WARNING ****");
+}
+
 // The sample opened as a host opens it, with an interpreter that has the staged flow's packages.
 class Fit2CommandsTest : public zen_test::STANDIN_TEST {
 protected:
@@ -149,6 +164,7 @@ protected:
         if (FIT2_ENV::exists())
             fit2_env_destroy_all();
         FIT2_STATE_ENV::destroy();
+        FIT2_REPORT_MANAGER::destroy();
         Tcl_DeleteInterp(m_interp);
         m_project.reset();
         STANDIN_TEST::TearDown();
@@ -262,6 +278,7 @@ TEST_F(Fit2CommandsTest, SupportQueryAnswersPerFamilyAndLeavesALiveRunsActionPoi
 TEST_F(Fit2CommandsTest, InitializationRunsItsStepsInOrderAndStopsAtTheFirstFalse) {
     FIT2_ENV::create();
     FIT2_ENV::get()->set_revision_name(m_project->get_revision_name());
+    FIT2_REPORT_MANAGER::get_or_create()->set_rev_name(m_project->get_revision_name());
     fit2_env_create_database_expert();
     FIT2_DATABASE_EXPERT* expert = fit2_env_get_database_expert();
     ASSERT_TRUE(expert->create_compiler_facade());
@@ -301,6 +318,7 @@ TEST_F(Fit2CommandsTest, InitializationStopsAtTheFirstFailingStep) {
         IDU_PARTITION_MANAGER::script_state_flag(row.incremental_fails);
         FIT2_ENV::create();
         FIT2_ENV::get()->set_revision_name(m_project->get_revision_name());
+        FIT2_REPORT_MANAGER::get_or_create()->set_rev_name(m_project->get_revision_name());
         fit2_env_create_database_expert();
         FIT2_DATABASE_EXPERT* expert = fit2_env_get_database_expert();
         ASSERT_TRUE(expert->create_compiler_facade());
