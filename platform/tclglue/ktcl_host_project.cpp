@@ -44,6 +44,19 @@ int host_open_project(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj* const o
     }
     framework->set_facade(project->get_facade());
     framework->set_project_facade(project->get_facade());
+    // A run after one that released the databases reads them again from the folder.
+    framework->set_project_reopener([folder]() -> CMP_FACADE* {
+        std::string reopen_error;
+        std::unique_ptr<CMP_PROJECT> again = cmp_open_project(folder, &reopen_error);
+        if (again == nullptr) {
+            msg_print_console_line("ERROR: " + reopen_error);
+            return nullptr;
+        }
+        CMP_FACADE* facade = again->get_facade();
+        ZCU_FRAMEWORK::get_zcu_instance()->set_project_facade(facade);
+        open_project_slot() = std::move(again);
+        return facade;
+    });
     framework->set_cap(project->get_revision_name());
     framework->set_rpt_name(project->get_revision_name());
     framework->set_project(project->get_folder());

@@ -81,8 +81,7 @@ check "the placers ran in order" {placer_call_log} [list \
 expect "the fit report is written" {[file size [file join $project output sample.fit.rpt]] > 0}
 expect "with its pins placed" {[string match "*Input Pins*" [read_file [file join $project output sample.fit.rpt]]]}
 
-# A new netlist in the same process, on the project opened again: the periphery was placed once already.
-::zentor::host::open_project [fresh_project staged_again]
+# A new netlist in the same process reads the databases again: the periphery was placed once already.
 check "create again after delete" {create_fitter_netlist -part SU10F256C7 -read_settings_files off} ""
 check_error "the periphery cannot be placed twice in a process" {fit_place_periphery} \
     "ERROR: The fitter has previously attempted to run the periphery fitter but this version of Zentor II does not support running the operation more than once in the same TCL shell."
