@@ -4,21 +4,12 @@
 #include "zfit_options.h"
 
 #include "gencore/gen_env.h"
-#include "memcore/mem_core.h"
+#include "ktcl_table_sys.h"
 #include "msgcore/msg_internal_error.h"
 #include "tclglue/ktcl_package.h"
-#include "ztl_hash_sys.h"
-
-#include <dlfcn.h>
-#include <execinfo.h>
 
 #include <array>
-#include <cstring>
-#include <exception>
-#include <memory>
-#include <string>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -47,31 +38,16 @@ const char* const s_argument_names[ARGUMENT_COUNT + 1] = {"",
                                                           "tdc",
                                                           "write_option"};
 
-// Keys are the constant names themselves, hashed over their characters and compared by content.
-struct NAME_OPS {
-    static ulong32 hash(const char* key) {
-        ulong32 h = 0;
-        for (const char* c = key; *c != '\0'; ++c)
-            h ^=
-                (h << 5) + (h >> 2) + static_cast<ulong32>(static_cast<long32>(static_cast<signed char>(*c)));
-        return h;
-    }
-    static bool equal(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
-};
-
-using NAME_HASH = ZTL_HASH<const char*, int, NAME_OPS>;
-using PREFIX_HASH = ZTL_HASH<std::string, int>;
-
 // The exact-name hash of the argument names, built on first use.
 struct ARGUMENT_NAMES {
     ARGUMENT_NAMES() {
         for (int value = 1; value <= ARGUMENT_COUNT; ++value)
             hash[s_argument_names[value]] = value;
     }
-    NAME_HASH hash;
+    KTCL_NAME_HASH hash;
 };
 
-const NAME_HASH& argument_names() {
+const KTCL_NAME_HASH& argument_names() {
     static const ARGUMENT_NAMES s_names;
     return s_names.hash;
 }
@@ -163,88 +139,14 @@ constexpr std::array<KTCL_CMD_DEFINITION, COMMAND_COUNT> make_definitions(std::i
 constexpr std::array<KTCL_CMD_DEFINITION, COMMAND_COUNT> s_definitions =
     make_definitions(std::make_index_sequence<COMMAND_COUNT>());
 
-// The named options of a command: the help options and its arguments that are not positional.
-std::vector<int> named_options(std::size_t command) {
-    std::vector<int> named = {ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_H, ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_HELP,
-                              ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_LONG_HELP};
-    for (const KTCL_ARG_SPEC* spec = s_definitions[command].args; spec->arg != 0; ++spec)
-        if (!spec->positional)
-            named.push_back(spec->arg);
-    return named;
-}
-
-// Every proper prefix of a named option that no other named option of the command begins with.
-void fill_prefixes(PREFIX_HASH& hash, const std::vector<int>& named) {
-    for (int option : named) {
-        const std::string name = s_argument_names[option];
-        for (std::size_t length = 1; length < name.size(); ++length) {
-            const std::string prefix = name.substr(0, length);
-            bool unique = true;
-            for (int other : named)
-                if (other != option && std::strncmp(s_argument_names[other], prefix.c_str(), length) == 0)
-                    unique = false;
-            if (unique)
-                hash[prefix] = option;
-        }
-    }
-}
-
-// The prefix hash of each command, built on the first lookup that needs it.
-const PREFIX_HASH& prefix_hash(std::size_t command) {
-    static std::array<std::unique_ptr<PREFIX_HASH>, COMMAND_COUNT> s_hashes;
-    if (s_hashes[command] == nullptr) {
-        auto hash = std::make_unique<PREFIX_HASH>();
-        fill_prefixes(*hash, named_options(command));
-        s_hashes[command] = std::move(hash);
-    }
-    return *s_hashes[command];
-}
-
 int option_lookup(std::size_t command, const char* name) {
-    int arg = zfit_legacy_flow_auto_string_to_argument_enum(name);
-    if (arg >= ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_H && arg <= ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_LONG_HELP)
-        return arg;
-    if (arg >= 1 && arg <= ARGUMENT_COUNT) {
-        std::vector<int> named = named_options(command);
-        for (int option : named)
-            if (option == arg)
-                return arg;
-    }
-    if (name == nullptr || *name == '\0')
-        return ARGUMENT_COUNT + 1;
-    const PREFIX_HASH::NODE* found = prefix_hash(command).find(name);
-    return found != nullptr ? found->value() : 0;
+    static KTCL_OPTION_LOOKUP<COMMAND_COUNT> s_lookup(s_definitions, s_argument_names, ARGUMENT_COUNT,
+                                                      zfit_legacy_flow_auto_string_to_argument_enum);
+    return s_lookup.lookup(command, name);
 }
 
-// The command objects, one slot per command, built on each command's first call.
-class COMMAND_CACHE {
-public:
-    COMMAND_CACHE() = default;
-    COMMAND_CACHE(const COMMAND_CACHE&) = delete;
-    COMMAND_CACHE& operator=(const COMMAND_CACHE&) = delete;
-    ~COMMAND_CACHE() {
-        for (KTCL_CMD*& slot : m_slots) {
-            mem_delete_wrapper(slot, "KTCL_CMD", FILE_NAME);
-            slot = nullptr;
-        }
-    }
-
-    const KTCL_CMD* get(std::size_t command) {
-        KTCL_CMD*& slot = m_slots[command];
-        if (slot == nullptr) {
-            slot = mem_new_wrapper<KTCL_CMD>("KTCL_CMD", FILE_NAME, &s_definitions[command]);
-            if (slot == nullptr)
-                MSG_INTERNAL_ERROR::report("cmd != NULL", TAG, __FILE__, __LINE__);
-        }
-        return slot;
-    }
-
-private:
-    std::array<KTCL_CMD*, COMMAND_COUNT> m_slots{};
-};
-
-COMMAND_CACHE& command_cache() {
-    static COMMAND_CACHE s_cache;
+KTCL_COMMAND_CACHE<COMMAND_COUNT>& command_cache() {
+    static KTCL_COMMAND_CACHE<COMMAND_COUNT> s_cache(s_definitions, TAG, FILE_NAME);
     return s_cache;
 }
 
@@ -276,45 +178,10 @@ constexpr std::array<KTCL_CALLBACK, COMMAND_COUNT + 1> make_callbacks(std::index
 constexpr std::array<KTCL_CALLBACK, COMMAND_COUNT + 1> s_callbacks =
     make_callbacks(std::make_index_sequence<COMMAND_COUNT>());
 
-// Runs an init or unload step for Tcl: an internal error becomes the interpreter's result, read as one,
-// and TCL_ERROR.
-template <typename FN> int guarded(Tcl_Interp* interp, FN&& fn) {
-    try {
-        return fn();
-    } catch (const MSG_INTERNAL_ERROR_EXCEPTION& e) {
-        if (interp != nullptr)
-            Tcl_SetObjResult(interp, Tcl_NewStringObj(msg_format_internal_error(e).c_str(), -1));
-    } catch (const std::exception& e) {
-        if (interp != nullptr)
-            Tcl_SetObjResult(interp, Tcl_NewStringObj(msg_format_internal_error(e.what(), "").c_str(), -1));
-    } catch (...) {
-        if (interp != nullptr)
-            Tcl_SetObjResult(interp, Tcl_NewStringObj("ERROR: Unknown C++ exception", -1));
-    }
-    return TCL_ERROR;
-}
-
-// True when the library is being loaded by Tcl itself (its `load` command): Tcl holds its package lock
-// while it opens the file, so declaring a static package then would never return. Tcl's code is then on
-// the stack below this library's load-time code.
-bool loaded_by_tcl() {
-    Dl_info tcl;
-    if (dladdr(reinterpret_cast<void*>(&Tcl_StaticPackage), &tcl) == 0)
-        return false;
-    void* frames[128];
-    int count = backtrace(frames, static_cast<int>(std::size(frames)));
-    for (int i = 0; i < count; ++i) {
-        Dl_info frame;
-        if (dladdr(frames[i], &frame) != 0 && frame.dli_fbase == tcl.dli_fbase)
-            return true;
-    }
-    return false;
-}
-
 // At load: the static package, unless the library is loaded as a dynamic package (by the host, or by
 // Tcl's own load command).
 const bool s_static_package_declared = [] {
-    if (ktcl_is_dynamically_loading() || loaded_by_tcl())
+    if (ktcl_is_dynamically_loading() || ktcl_loaded_by_tcl())
         return false;
     Tcl_StaticPackage(nullptr, "Legacy_fitter", Legacy_fitter_Init, nullptr);
     return true;
@@ -345,11 +212,7 @@ const char* zfit_legacy_flow_auto_argument_enum_to_string(int value) {
 }
 
 int zfit_legacy_flow_auto_string_to_argument_enum(const char* name) {
-    const NAME_HASH& names = argument_names();
-    if (name == nullptr || *name == '\0')
-        return ARGUMENT_COUNT + 1;
-    const NAME_HASH::NODE* found = names.find(name);
-    return found != nullptr ? found->value() : 0;
+    return ktcl_exact_lookup(argument_names(), ARGUMENT_COUNT, name);
 }
 
 const KTCL_CALLBACK* zfit_legacy_flow_legacy_fitter_callbacks() {
@@ -385,7 +248,7 @@ void zfit_legacy_flow_legacy_fitter_unregister_tcl() {
 }
 
 int Legacy_fitter_Init(Tcl_Interp* interp) {
-    return guarded(interp, [interp] {
+    return ktcl_guarded_step(interp, [interp] {
         if (zfit_legacy_flow_legacy_fitter_register_tcl() == TCL_OK)
             return TCL_OK;
         // Tcl left its text in the glue's interpreter.
@@ -397,7 +260,7 @@ int Legacy_fitter_Init(Tcl_Interp* interp) {
 }
 
 int Legacy_fitter_Unload(Tcl_Interp* interp, int) {
-    return guarded(interp, [] {
+    return ktcl_guarded_step(interp, [] {
         zfit_legacy_flow_legacy_fitter_unregister_tcl();
         return TCL_OK;
     });

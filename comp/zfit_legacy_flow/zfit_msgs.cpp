@@ -1,7 +1,6 @@
 #include "zfit_msgs.h"
 
-#include "memcore/mem_core.h"
-#include "msgcore/msg_internal_error.h"
+#include "msg_factory_sys.h"
 
 #include <cstdarg>
 #include <iterator>
@@ -34,40 +33,20 @@ const MSG_ID_REGISTRAR s_registrar(s_ids, s_types, std::size(s_ids));
 
 const char* const FILE_NAME = __FILE__;
 
-template <typename MSG> MSG* allocate(const char* tracker) {
-    MSG* msg = mem_new_wrapper<MSG>(tracker, FILE_NAME);
-    if (msg == nullptr)
-        MSG_INTERNAL_ERROR::report("msg != NULL", "ZFIT_LEGACY_FLOW", __FILE__, __LINE__);
-    return msg;
-}
-
-template <typename MSG> MSG* fill(MSG* msg, unsigned id, const char* literal, va_list args) {
-    msg->vfill_args(literal, args);
-    msg->set_id(id);
-    return msg;
-}
+const char* const TAG = "ZFIT_LEGACY_FLOW";
 
 MSG_E* make_error(unsigned id, const char* literal, ...) {
     va_list args;
     va_start(args, literal);
-    MSG_E* msg = fill(allocate<MSG_E>("MSG_E"), id, literal, args);
+    MSG_E* msg = msg_factory_vmake_error(FILE_NAME, TAG, id, literal, args);
     va_end(args);
     return msg;
-}
-
-// A suppressed id gives the empty object, without text or id.
-template <typename MSG, typename NULL_MSG>
-MSG_POST* make_indexed(const char* tracker, const char* null_tracker, unsigned id, const char* literal,
-                       va_list args) {
-    if (MSG_INDEX::get_default_index()->is_suppressed(id))
-        return allocate<NULL_MSG>(null_tracker);
-    return fill(allocate<MSG>(tracker), id, literal, args);
 }
 
 MSG_POST* make_warning(unsigned id, const char* literal, ...) {
     va_list args;
     va_start(args, literal);
-    MSG_POST* msg = make_indexed<MSG_W, MSG_W_NULL>("MSG_W", "MSG_W_NULL", id, literal, args);
+    MSG_POST* msg = msg_factory_vmake_warning(FILE_NAME, TAG, id, literal, args);
     va_end(args);
     return msg;
 }
@@ -75,7 +54,7 @@ MSG_POST* make_warning(unsigned id, const char* literal, ...) {
 MSG_POST* make_info(unsigned id, const char* literal, ...) {
     va_list args;
     va_start(args, literal);
-    MSG_POST* msg = make_indexed<MSG_I, MSG_I_NULL>("MSG_I", "MSG_I_NULL", id, literal, args);
+    MSG_POST* msg = msg_factory_vmake_info(FILE_NAME, TAG, id, literal, args);
     va_end(args);
     return msg;
 }

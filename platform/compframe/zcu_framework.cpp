@@ -98,6 +98,9 @@ ZCU_FRAMEWORK* ZCU_FRAMEWORK::get_zcu_instance() {
 
 bool ZCU_FRAMEWORK::create_facade() {
     zexe_begin_run();
+    // A run that let its facade go (the staged flow's teardown) gets the open project's again.
+    if (m_facade == nullptr)
+        m_facade = m_reopen_project ? m_reopen_project() : m_project_facade;
     return answer_step("create_facade", "create_facade") && m_facade != nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "exeframe/zexe_framework.h"
 #include "platform_export.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,8 +31,16 @@ public:
     // executable framework of another kind.
     static ZCU_FRAMEWORK* get_zcu_instance();
 
-    // True when a facade was given (set_facade); the stand-in creates none of its own.
+    // True when a facade was given (set_facade), or when the open project, opened again
+    // (set_project_reopener) or as it is (set_project_facade), gives the run its facade; the stand-in
+    // creates none of its own.
     bool create_facade() override;
+    // The facade of the project the host opened (not owned); null when none is open.
+    void set_project_facade(CMP_FACADE* facade) { m_project_facade = facade; }
+    // How the host opens its project again, with fresh databases, for a run after one that released
+    // them (the staged flow's teardown); it answers the new facade, or null. Without one the project's
+    // facade is taken as it is.
+    void set_project_reopener(std::function<CMP_FACADE*()> reopen) { m_reopen_project = std::move(reopen); }
 
     // ---- The run ----
     // The project as the executable was given it (a path or a name), then as the flow sets it.
@@ -84,6 +93,8 @@ private:
     std::string m_project;
     std::string m_cap;
     CMP_FACADE* m_facade = nullptr;
+    CMP_FACADE* m_project_facade = nullptr;
+    std::function<CMP_FACADE*()> m_reopen_project;
     std::string m_rpt_name;
     bool m_tcl_mode = true;
     std::vector<int> m_exe_flows;

@@ -1,5 +1,6 @@
 #include "projectcore/pjc_project.h"
 
+#include "hierbase/hdb_section.h"
 #include "standin/standin_reset.h"
 
 namespace {
@@ -39,4 +40,14 @@ void PJC_PROJECT::close_current_project() {
     current() = nullptr;
     if (project != nullptr)
         project->release();
+}
+
+PJC_REVISION* PJC_PROJECT::get_active_revision() const {
+    if (m_active_revision.empty())
+        return nullptr;
+    return new PJC_REVISION(m_active_revision);
+}
+
+HDB_CMP_ACTION_PT_INSTANCE* PJC_REVISION::get_cap_inst(bool) const {
+    return hdb_find_cmp_action_pt(m_name);
 }

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -152,7 +153,19 @@ bool RDB_REPORT::delete_report(const std::string& rev_name, RDB_REPORT_TYPE type
 }
 
 void RDB_REPORT::free_all_reports() {
-    state().delete_registered();
+    std::vector<RDB_REPORT*> unheld;
+    for (auto it = state().registry.begin(); it != state().registry.end();) {
+        if (it->second->m_held) {
+            ++it;
+            continue;
+        }
+        unheld.push_back(it->second);
+        it = state().registry.erase(it);
+    }
+    for (RDB_REPORT* report : unheld) {
+        report->m_registered = false;
+        delete report;
+    }
 }
 
 bool RDB_REPORT::write_report(const std::string& rev_name, RDB_REPORT_TYPE type) {

@@ -33,6 +33,10 @@ public:
     const std::string& get_rev_name() const { return m_rev_name; }
     RDB_REPORT_TYPE get_report_type() const { return m_type; }
     bool is_registered() const { return m_registered; }
+    // A caller that keeps the report across runs (the staged flow's compiler report) holds it, so that
+    // free_all_reports leaves it; delete_report and add_report over it still delete it.
+    void set_held(bool held) { m_held = held; }
+    bool is_held() const { return m_held; }
 
     // The registered report, or null. With a link, only the report the link stands for, when it is this
     // one. An unknown type name gives null.
@@ -47,6 +51,7 @@ public:
     // Deletes the registered report; false when there is none. A link other than null is an internal error.
     static bool delete_report(const std::string& rev_name, RDB_REPORT_TYPE type,
                               const RDB_LINK_RPT_OBJECT* link = nullptr);
+    // Deletes every registered report that no caller holds (set_held); held reports stay registered.
     static void free_all_reports();
 
     // Writes the registered report into the output folder as <revision>.<type name>.rpt (text) and
@@ -71,6 +76,7 @@ private:
     std::string m_rev_name;
     RDB_REPORT_TYPE m_type = 0;
     bool m_registered = false;
+    bool m_held = false;
 };
 
 // The name of a report type: "cmp" (1), "sta" (3), "fit" (8), "fitw" (9); any other type "type<n>".

@@ -2,6 +2,8 @@
 //   ::zentor::host::open_project folder   opens the compiled project in folder (compframe loader) and makes
 //                                         its facade and revision the framework's; returns the revision.
 //   ::zentor::host::set_debug_print_level level   the msgcore debug print level.
+//   ::zentor::host::set_ipc_sh_mode bool   the interactive shell mode of a graphical host
+//                                          (ktcl_is_ipc_sh_mode).
 // The open project stays until another is opened or the stand-ins are reset. Both commands are exported
 // and turn an exception into a Tcl error with its text.
 #pragma once

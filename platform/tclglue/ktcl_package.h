@@ -54,7 +54,7 @@ PLATFORM_EXPORT int ktcl_run_internal_tcl_cmd_get_int_result(Tcl_Interp* interp,
 // Loads a Tcl package (any version); true when it was found and provided. On failure Tcl's error text
 // is the interpreter's result.
 PLATFORM_EXPORT bool ktcl_require_tcl_package(Tcl_Interp* interp, const char* package);
-// True in the interactive shell mode; never set by a run here.
+// True in the interactive shell mode (set by a graphical host: ::zentor::host::set_ipc_sh_mode).
 PLATFORM_EXPORT bool ktcl_is_ipc_sh_mode();
 
 // ---- the host package ----

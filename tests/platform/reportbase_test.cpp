@@ -298,6 +298,26 @@ TEST_F(ReportbaseTest, RegistryKeepsReportsByRevisionAndType) {
     EXPECT_EQ(RDB_REPORT::get_report("top", 1), nullptr);
 }
 
+TEST_F(ReportbaseTest, FreeAllReportsLeavesHeldReportsRegistered) {
+    auto* compiler = new RDB_REPORT();
+    auto* fit = new RDB_REPORT();
+    RDB_REPORT::add_report("top", 1, compiler);
+    RDB_REPORT::add_report("top", 8, fit);
+    compiler->set_held(true);
+    RDB_REPORT::free_all_reports();
+    EXPECT_EQ(RDB_REPORT::get_report("top", 1), compiler);
+    EXPECT_EQ(RDB_REPORT::get_report("top", 8), nullptr);
+
+    // Released, it goes with the next call; an explicit delete never asks.
+    compiler->set_held(false);
+    RDB_REPORT::free_all_reports();
+    EXPECT_EQ(RDB_REPORT::get_report("top", 1), nullptr);
+    auto* held = new RDB_REPORT();
+    held->set_held(true);
+    RDB_REPORT::add_report("top", 1, held);
+    EXPECT_TRUE(RDB_REPORT::delete_report("top", 1, nullptr));
+}
+
 TEST_F(ReportbaseTest, ReportTypeNamesRoundTrip) {
     const std::vector<std::pair<int, std::string>> cases = {
         {1, "cmp"}, {3, "sta"}, {8, "fit"}, {9, "fitw"}, {12, "type12"}, {0, "type0"}, {-2, "type-2"}};

@@ -1,0 +1,117 @@
+# The staged fitter flow as a user types it in a plain tclsh: open a project, then one command per step.
+# Usage: tclsh fitter_staged_flow_test.tcl <library folder>
+source [file join [file dirname [info script]] fixture harness.tcl]
+
+set libdir [file normalize [lindex $argv 0]]
+lappend auto_path $libdir
+set work [file join [pwd] fitter_staged_flow_work]
+proc fresh_project {name} {
+    global work
+    return [copy_sample [file join $work $name]]
+}
+
+# The single-command flow first, in the same process: nothing of its run is seen by the staged flow.
+package require ::zentor::legacy_fitter
+::zentor::host::open_project [fresh_project legacy]
+expect "the single-command flow runs first" {[catch {::zentor::legacy_fitter::run_legacy_fitter_flow}] == 0}
+
+package require ::zentor::fitter
+package require ::zentor::fitter_internal
+namespace import ::zentor::fitter::*
+set not_created "ERROR: The fitter netlist does not exists. Run \"create_fitter_netlist\" to create the fitter netlist."
+
+# The glue refuses what the tables do not allow, before any work.
+expect "a missing family is an error" {[catch {::zentor::fitter_internal::fit_supports_tcl_fitter_flow}] == 1}
+expect "interactive is no timing mode" {[catch {fit_create_timing_netlist -mode interactive}] == 1}
+check "help answers without work" {catch {fitter_netlist_exists -h}} 0
+check "a family with the staged-flow trait is supported" \
+    {::zentor::fitter_internal::fit_supports_tcl_fitter_flow -family {Sundra V}} 1
+check "a family without it is not" {::zentor::fitter_internal::fit_supports_tcl_fitter_flow -family {Tavix}} 0
+check "an unknown family is not" {::zentor::fitter_internal::fit_supports_tcl_fitter_flow -family nosuch} 0
+
+# Nothing exists yet.
+check "no netlist before creation" {fitter_netlist_exists} 0
+check_error "delete without an environment" {delete_fitter_netlist} $not_created
+check_error "commit without a netlist" {commit_fitter_netlist} $not_created
+check_error "periphery placement without a netlist" {fit_place_periphery} $not_created
+
+# The whole road on the sample, the periphery placed interactively.
+set project [fresh_project staged]
+::zentor::host::open_project $project
+# The placers' own package gives the test their call log.
+package require periphplace
+placer_call_log -clear
+check "create" {create_fitter_netlist -part SU10F256C7 -read_settings_files off} ""
+check "the netlist exists" {fitter_netlist_exists} 1
+check_error "create twice" {create_fitter_netlist -part SU10F256C7 -read_settings_files off} \
+    "ERROR: Fitter netlist already exists. Delete the fitter netlist before running this command."
+check "enter interactive mode" {fit_place_periphery -mode interactive} ""
+check "interactive mode is on" {fit_place_periphery_in_interactive_mode} 1
+check "periphery not completed yet" {fit_place_periphery_completed_successfully} 0
+check_error "interactive twice" {fit_place_periphery -mode interactive} \
+    "ERROR: The fitter is already in interactive mode of the periphery placer."
+check_error "core placement before the periphery" {fit_core_place_and_route} \
+    "ERROR: The fitter has not successfully completed running the periphery placer. Run \"fit_place_periphery\" to complete periphery placement."
+check "place the cells by hand" {place_periph_cells -all} ""
+check "commit the placement" {fit_place_periphery -mode commit_placement} ""
+check "interactive mode is off" {fit_place_periphery_in_interactive_mode} 0
+check "periphery completed" {fit_place_periphery_completed_successfully} 1
+check "core place and route" {fit_core_place_and_route} ""
+check "core completed" {fit_core_place_and_route_completed_successfully} 1
+check "create the timing netlist" {fit_create_timing_netlist -mode fast -request_type can_ignore_changes -force_post_map_routing} ""
+check "delete the timing netlist" {fit_delete_timing_netlist} ""
+check "regression-test mode outside a regression test" {fit_process_regtest_mode} ""
+check "commit" {commit_fitter_netlist} ""
+check "commit again runs every step again" {commit_fitter_netlist} ""
+check "delete" {delete_fitter_netlist} ""
+check "no netlist after deletion" {fitter_netlist_exists} 0
+check "core not completed after deletion" {fit_core_place_and_route_completed_successfully} 0
+check "the placers ran in order" {placer_call_log} [list \
+    cpa_initialize_fitter \
+    {cpa_run_fitter_preparation -mode interactive} \
+    {place_periph_cells -all} \
+    {get_periph_cells -unplaced -all} \
+    {cpa_run_fitter_preparation -mode commit_placement} \
+    {get_periph_cells -unplaced -all} \
+    {get_periph_cells -unplaced -all} \
+    cpa_place_core_and_route \
+    {cpa_create_timing_netlist -force_most_map_routing -request_type can_ignore_changes -mode fast} \
+    cpa_delete_tdb_netlist \
+    cpa_shutdown_fitter]
+expect "the fit report is written" {[file size [file join $project output sample.fit.rpt]] > 0}
+expect "with its pins placed" {[string match "*Input Pins*" [read_file [file join $project output sample.fit.rpt]]]}
+
+# A new netlist in the same process reads the databases again: the periphery was placed once already.
+check "create again after delete" {create_fitter_netlist -part SU10F256C7 -read_settings_files off} ""
+check_error "the periphery cannot be placed twice in a process" {fit_place_periphery} \
+    "ERROR: The fitter has previously attempted to run the periphery fitter but this version of Zentor II does not support running the operation more than once in the same TCL shell."
+check "delete it" {delete_fitter_netlist} ""
+
+# A creation that fails leaves nothing behind; the next command says there is no netlist.
+::zentor::host::open_project [fresh_project auto_part]
+check_error "the AUTO part is refused" {create_fitter_netlist -read_settings_files off} \
+    "ERROR: Unable to create the fitter netlist."
+check_error "no environment after a failed creation" {delete_fitter_netlist} $not_created
+
+# What a graphical host sees: the debug lines of the commands and the report sections to reload.
+set child [file join $work child.tcl]
+write_file $child [string map [list @LIBDIR@ $libdir @PROJECT@ [fresh_project child]] {
+    lappend auto_path @LIBDIR@
+    package require ::zentor::fitter
+    namespace import ::zentor::fitter::*
+    ::zentor::host::open_project @PROJECT@
+    ::zentor::host::set_debug_print_level 2
+    ::zentor::host::set_ipc_sh_mode 1
+    create_fitter_netlist -part SU10F256C7 -read_settings_files off
+    fit_place_periphery
+    delete_fitter_netlist
+}]
+set lines [split [exec [info nameofexecutable] $child 2>@1] \n]
+expect "create sends its debug line" {[lsearch -exact $lines "FIT2_TCL : create_fitter_netlist"] >= 0}
+expect "delete sends its debug line" {[lsearch -exact $lines "FIT2_TCL : delete_fitter_netlist"] >= 0}
+expect "the periphery command sends none" {[lsearch -glob $lines "FIT2_TCL : fit_place*"] < 0}
+expect "the summary section is reloaded" {[lsearch -exact $lines "itc_open_report_section {Interactive Fitter Summary}"] >= 0}
+expect "the fitter section is reloaded" {[lsearch -exact $lines "itc_open_report_section {Fitter}"] >= 0}
+
+file delete -force $work
+finish "staged fitter flow"
