@@ -409,13 +409,16 @@ PLACEREPORT_EXPORT bool rpt_lab_atom_greater(const CDB_ATOM_NODE* a, const CDB_A
 // Adds one to output_counts at each LAB's count of driving outputs; returns the largest count.
 PLACEREPORT_EXPORT int rpt_count_lab_signals_sourced(const RPT_LAB_VECTOR* labs, std::vector<int>* output_counts,
                                                      bool out_of_lab_only);
-// Library helpers of the per-LAB charts of the device's LABs: the LAB index of a placed atom (-1 when its
-// location has none); the LAB count when the gate element has a count of at least 1, else -1; and the
-// histogram of per-LAB counts (null when every count is 0 or there is no LAB).
+// The chart of placed atoms per LAB of the device (panels 93 and 100): one value per LAB index, the atoms
+// that pass is_counted; null without a device, when the gate element has no count of at least 1, or when
+// every LAB counts 0. A LAB index at or above the LAB count is the internal error range_check.
+RDB_CHART_TABLE_OBJECT* rpt_collect_placed_atoms_per_lab_chart(const CDB_ATOM_NETLIST* netlist,
+                                                               bool (CDB_ATOM_NODE::*is_counted)() const,
+                                                               int gate_element, const char* range_check,
+                                                               const char* name, const char* x_name);
+// The LAB index of a placed atom: the LAB coordinate (location kind 16) of its location; -1 when the
+// location has none.
 long32 rpt_get_atom_lab_location(const CDB_ATOM_NODE* atom);
-long32 rpt_get_gated_lab_count(const DEV_BASIC_INFO* basic_info, int gate_element);
-RDB_CHART_TABLE_OBJECT* rpt_per_lab_histogram(const std::vector<int>& counts, const char* name,
-                                              const char* x_name);
 // Two letters naming LAB n (0 to 675): a blank or 'A' + n / 26 - 1, then 'A' + n % 26
 // (rpt_collector_interconnect_tables.cpp).
 PLACEREPORT_EXPORT std::string rpt_format_lab_name(int n);

@@ -4,9 +4,6 @@
 
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
-#include "devicebase/dev_basic_info.h"
-#include "devicebase/dev_device.h"
-#include "devicectl/dmgr_utility.h"
 #include "reportbase/rdb_texts.h"
 
 #include <memory>
@@ -68,24 +65,8 @@ RDB_CHART_TABLE_OBJECT* RPT_COLLECTOR::collect_parallel_expander_chart() {
 
 RDB_CHART_TABLE_OBJECT* RPT_COLLECTOR::collect_shareable_expander_chart() {
     RPT_CHECK(m_atom_netlist != NULL);
-    DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
-    if (device == nullptr)
-        return nullptr;
-    const DEV_BASIC_INFO* dev_basic_info = device->get_basic_info();
-    RPT_CHECK(dev_basic_info != NULL);
-    const long32 lab_count = rpt_get_gated_lab_count(dev_basic_info, ELEMENT_SHAREABLE_EXPANDER);
-    if (lab_count < 0)
-        return nullptr;
-    std::vector<int> m_sexp_used_vec(static_cast<std::size_t>(lab_count), 0);
-    for (const CDB_ATOM_NODE* atom : m_atom_netlist->get_node_list()) {
-        RPT_CHECK(atom != NULL);
-        if (!atom->is_shareable_expander() || atom->get_location_index() == ZEN_ALL_ONES)
-            continue;
-        const long32 lab_location = rpt_get_atom_lab_location(atom);
-        RPT_CHECK(lab_location >= 0);
-        RPT_CHECK(lab_location < static_cast<long32>(m_sexp_used_vec.size()));
-        ++m_sexp_used_vec[static_cast<std::size_t>(lab_location)];
-    }
-    return rpt_per_lab_histogram(m_sexp_used_vec, RDB_SHAREABLE_EXPANDER_TABLE_NAME,
-                                 RDB_SHAREABLE_EXPANDER_CHART_X_NAME);
+    return rpt_collect_placed_atoms_per_lab_chart(
+        m_atom_netlist, &CDB_ATOM_NODE::is_shareable_expander, ELEMENT_SHAREABLE_EXPANDER,
+        "lab_location < m_sexp_used_vec.size()", RDB_SHAREABLE_EXPANDER_TABLE_NAME,
+        RDB_SHAREABLE_EXPANDER_CHART_X_NAME);
 }

@@ -128,6 +128,25 @@ std::string decimal(int n) {
     return stl_sprintf("%d", n);
 }
 
+// A set of pointers for the terms of one LAB: few enough that a sorted vector beats a node set, and it
+// keeps its storage from LAB to LAB.
+template <typename T> class SMALL_SET {
+public:
+    void clear() { m_items.clear(); }
+    // True when the item was new.
+    bool insert(T item) {
+        auto it = std::lower_bound(m_items.begin(), m_items.end(), item);
+        if (it != m_items.end() && *it == item)
+            return false;
+        m_items.insert(it, item);
+        return true;
+    }
+    bool contains(T item) const { return std::binary_search(m_items.begin(), m_items.end(), item); }
+
+private:
+    std::vector<T> m_items;
+};
+
 // LAB numbers by grid position.
 class LAB_GRID {
 public:
@@ -409,7 +428,7 @@ int rpt_count_lab_signals_sourced(const RPT_LAB_VECTOR* m_lab_vector, std::vecto
     RPT_CHECK(output_counts != NULL);
     RPT_CHECK(output_counts->size() > 1);
     int top = 0;
-    std::set<const CDB_ATOM_ITERM*> lab_inputs;
+    SMALL_SET<const CDB_ATOM_ITERM*> lab_inputs;
     for (const RPT_LAB* lab : *m_lab_vector) {
         RPT_CHECK((lab) != NULL);
         int n = 0;
@@ -434,7 +453,7 @@ int rpt_count_lab_signals_sourced(const RPT_LAB_VECTOR* m_lab_vector, std::vecto
                 if (out_of_lab_only) {
                     counts = false;
                     for (const CDB_ATOM_ITERM* fanout : oterm->get_fanout())
-                        if (fanout != nullptr && lab_inputs.count(fanout) == 0) {
+                        if (fanout != nullptr && !lab_inputs.contains(fanout)) {
                             counts = true;
                             break;
                         }
@@ -527,7 +546,7 @@ RDB_CHART_TABLE_OBJECT* RPT_COLLECTOR::collect_lab_signals_sourced_out_chart() {
 
 int RPT_COLLECTOR::count_lab_input_sources(std::map<std::string, int>* result, bool with_kinds) {
     RPT_CHECK(m_lab_vector != NULL);
-    std::set<const CDB_ATOM_OTERM*> sources;
+    SMALL_SET<const CDB_ATOM_OTERM*> sources;
     std::map<std::string, int> kinds;
     std::string usage;
     int top = 0;
@@ -547,7 +566,7 @@ int RPT_COLLECTOR::count_lab_input_sources(std::map<std::string, int>* result, b
                 if (iterm == nullptr || !iterm->is_connected())
                     continue;
                 const CDB_ATOM_OTERM* src = iterm->get_source();
-                const bool is_new = sources.insert(src).second;
+                const bool is_new = sources.insert(src);
                 usage = with_kinds ? rpt_get_iterm_usage_string(iterm) : "Just a counter!";
                 if (is_new && usage != RDB_NONE && src != nullptr) {
                     ++n;
@@ -657,25 +676,35 @@ RDB_CHART_TABLE_OBJECT* RPT_COLLECTOR::collect_pia_interconnect_chart() {
 
 RDB_CHART_TABLE_OBJECT* RPT_COLLECTOR::collect_lab_macrocell_chart() {
     RPT_CHECK(m_atom_netlist != NULL);
+    return rpt_collect_placed_atoms_per_lab_chart(m_atom_netlist, &CDB_ATOM_NODE::is_macrocell, ELEMENT_MACROCELL,
+                                                  "lab_location < lab_count", RDB_LAB_MC_CHART_NAME,
+                                                  RDB_LAB_MC_CHART_X_NAME);
+}
+
+RDB_CHART_TABLE_OBJECT* rpt_collect_placed_atoms_per_lab_chart(const CDB_ATOM_NETLIST* netlist,
+                                                               bool (CDB_ATOM_NODE::*is_counted)() const,
+                                                               int gate_element, const char* range_check,
+                                                               const char* name, const char* x_name) {
     DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
     if (device == nullptr)
         return nullptr;
     const DEV_BASIC_INFO* dev_basic_info = device->get_basic_info();
     RPT_CHECK(dev_basic_info != NULL);
-    const long32 lab_count = gated_lab_count(dev_basic_info, ELEMENT_MACROCELL);
+    const long32 lab_count = gated_lab_count(dev_basic_info, gate_element);
     if (lab_count < 0)
         return nullptr;
     std::vector<int> counts(static_cast<std::size_t>(lab_count), 0);
-    for (const CDB_ATOM_NODE* atom : m_atom_netlist->get_node_list()) {
+    for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
         RPT_CHECK(atom != NULL);
-        if (!atom->is_macrocell() || atom->get_location_index() == ZEN_ALL_ONES)
+        if (!(atom->*is_counted)() || atom->get_location_index() == ZEN_ALL_ONES)
             continue;
         const long32 lab_location = rpt_get_atom_lab_location(atom);
         RPT_CHECK(lab_location >= 0);
-        RPT_CHECK(lab_location < lab_count);
+        if (lab_location >= lab_count)
+            RPT_FAIL(range_check);
         ++counts[static_cast<std::size_t>(lab_location)];
     }
-    return per_lab_histogram(counts, RDB_LAB_MC_CHART_NAME, RDB_LAB_MC_CHART_X_NAME);
+    return per_lab_histogram(counts, name, x_name);
 }
 
 // The LAB index of a placed atom: the LAB coordinate (location kind 16) of its location; -1 when the
@@ -687,13 +716,4 @@ long32 rpt_get_atom_lab_location(const CDB_ATOM_NODE* atom) {
     if (atom == nullptr || die_info == nullptr || !die_info->get_location(atom->get_location_index(), loc))
         return -1;
     return loc[LOCATION_LAB];
-}
-
-RDB_CHART_TABLE_OBJECT* rpt_per_lab_histogram(const std::vector<int>& counts, const char* name,
-                                              const char* x_name) {
-    return per_lab_histogram(counts, name, x_name);
-}
-
-long32 rpt_get_gated_lab_count(const DEV_BASIC_INFO* basic_info, int gate_element) {
-    return gated_lab_count(basic_info, gate_element);
 }

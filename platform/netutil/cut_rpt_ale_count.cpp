@@ -11,8 +11,8 @@
 #include "standin/standin_call_log.h"
 #include "standin/standin_reset.h"
 
-#include <set>
-#include <unordered_map>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -70,16 +70,16 @@ void CUT_RPT_ALE_COUNT::update_ale_counts_from_placement(const CDB_ATOM_NETLIST*
     set_counts({});
     if (netlist == nullptr)
         return;
-    std::unordered_map<unsigned, ulong32> site_of;
-    for (const auto& entry : locations.get_locations())
-        site_of.emplace(entry.first, entry.second);
+    // The locations stand in netlist order, so one cursor walks them beside the netlist.
+    const auto& sites = locations.get_locations();
+    std::size_t next_site = 0;
     DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
     const DEV_DIE_INFO* die = device != nullptr ? device->get_die_info() : nullptr;
     const DEV_BASIC_INFO* basic = device != nullptr ? device->get_basic_info() : nullptr;
     const long32 lab_size =
         basic != nullptr && basic->is_valid_int_enum(23) && basic->get_int_data(23) > 0 ? basic->get_int_data(23) : 10;
 
-    std::set<long long> logic_labs, memory_labs;
+    std::vector<long long> logic_labs, memory_labs;
     long long packed = 0; // logic without a LAB position, packed in netlist order
     for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
         if (atom == nullptr || !is_logic(atom))
@@ -96,18 +96,26 @@ void CUT_RPT_ALE_COUNT::update_ale_counts_from_placement(const CDB_ATOM_NETLIST*
         if (reg)
             ++m_primary_lab_registers;
         long long lab = -1;
-        auto it = site_of.find(atom->get_id());
+        while (next_site < sites.size() && sites[next_site].first != atom->get_id() &&
+               atom->get_location_index() != ZEN_ALL_ONES)
+            ++next_site;
         DEV_LOCATION loc;
-        if (it != site_of.end() && die != nullptr && die->get_location(it->second, loc) &&
-            loc.location_exists(LOCATION_LAB))
+        if (next_site < sites.size() && sites[next_site].first == atom->get_id() && die != nullptr &&
+            die->get_location(sites[next_site].second, loc) && loc.location_exists(LOCATION_LAB))
             lab = loc[LOCATION_LAB];
         else
             lab = -1 - packed++ / lab_size;
-        (atom->is_lutram() ? memory_labs : logic_labs).insert(lab);
+        (atom->is_lutram() ? memory_labs : logic_labs).push_back(lab);
     }
-    for (long long lab : memory_labs)
-        logic_labs.erase(lab);
-    m_logic_labs = static_cast<int>(logic_labs.size());
+    for (std::vector<long long>* labs : {&logic_labs, &memory_labs}) {
+        std::sort(labs->begin(), labs->end());
+        labs->erase(std::unique(labs->begin(), labs->end()), labs->end());
+    }
+    // A LAB that holds LUT-RAM is a memory LAB.
+    std::vector<long long> logic_only;
+    std::set_difference(logic_labs.begin(), logic_labs.end(), memory_labs.begin(), memory_labs.end(),
+                        std::back_inserter(logic_only));
+    m_logic_labs = static_cast<int>(logic_only.size());
     m_memory_labs = static_cast<int>(memory_labs.size());
 }
 

@@ -283,9 +283,10 @@ TEST_F(LOGIC_BLOCK_TEST, AlmBlockRowsAndRegisterHalves) {
     EXPECT_EQ(collector().add_alm_logic_utilization_rows(m_table.get(), true), 0);
     const TABLE_TEXTS rows = texts_of(m_table.get());
     // Usage rows have three cells, the others two; the unavailable reasons are always there.
-    for (const auto& row : rows)
-        if (!row.empty() && (row[0] == RDB_LOGIC_UTILIZATION_ALM || row[0] == std::string(RDB_TAB) + RDB_LU_ALM_RECOVERABLE))
-            EXPECT_EQ(row.size(), 3u) << row[0];
+    for (const auto& row : rows) {
+        const bool usage = row.size() > 1 && row[1].find(" / ") != std::string::npos;
+        EXPECT_EQ(row.size(), usage ? 3u : 2u) << row[0];
+    }
     EXPECT_EQ(cells_of(m_table.get(), std::string(RDB_TAB) + RDB_TAB + RDB_LU_ALM_UNAVAILABLE_VIRTUAL_IOS),
               std::vector<std::string>{"0"});
     const std::string prim = std::string(RDB_TAB) + RDB_TAB + RDB_INDENT + RDB_LU_FF_BY_TYPE_PRIM;
