@@ -10,8 +10,8 @@
 
 #include "atomnet/cdb_atom_netlist_builder.h"
 #include "compframe/cmp_test_project.h"
-#include "devicebase/dev_die_info.h"
 #include "devicebase/dev_device.h"
+#include "devicebase/dev_die_info.h"
 #include "devicebase/dev_part_manager.h"
 #include "devicectl/dmgr_utility.h"
 #include "msgcore/msg_post.h"
@@ -72,7 +72,8 @@ void bench_lab_panels(benchmark::State& state) {
         RPT_COLLECTOR collector(&project->facade(), &info);
         for (RDB_CHART_TABLE_OBJECT* chart :
              {collector.collect_le_per_lab_chart(), collector.collect_lab_wide_signals_chart(),
-              collector.collect_lab_signals_sourced_chart(), collector.collect_lab_signals_sourced_out_chart(),
+              collector.collect_lab_signals_sourced_chart(),
+              collector.collect_lab_signals_sourced_out_chart(),
               collector.collect_lab_distinct_inputs_chart()}) {
             charts += chart != nullptr ? 1 : 0;
             delete chart;

@@ -1,6 +1,6 @@
 // Expander charts.
-#include "rpt_collector.h"
 #include "rpt_check.h"
+#include "rpt_collector.h"
 
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
@@ -34,7 +34,8 @@ RDB_CHART_TABLE_OBJECT* RPT_COLLECTOR::collect_parallel_expander_chart() {
         if (atom->test_flags(CHAIN_FLAG) || !atom->is_macrocell())
             continue;
         atom->set_flags(CHAIN_FLAG);
-        const CDB_ATOM_ITERM* pexp_in = atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(PORT_PEXP_IN), 0);
+        const CDB_ATOM_ITERM* pexp_in =
+            atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(PORT_PEXP_IN), 0);
         const CDB_ATOM_OTERM* pexp_out =
             atom->get_output_term_by_type(static_cast<DB_OUTPUT_PORT_TYPE>(PORT_PEXP_OUT), 0);
         if (pexp_in == nullptr || pexp_out != nullptr)

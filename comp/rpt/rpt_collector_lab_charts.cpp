@@ -1,6 +1,6 @@
 // PIA interconnect, macrocell and LAB charts, and the LAB list they share with the logic blocks.
-#include "rpt_collector.h"
 #include "rpt_check.h"
+#include "rpt_collector.h"
 #include "rpt_manager.h"
 
 #include "atomnet/cdb_atom_netlist.h"
@@ -172,7 +172,8 @@ private:
 
 // Per-LAB counts of the device's LABs for the macrocell, expander and PIA charts: one value per LAB
 // index, the average over every LAB and the number of LABs in use.
-RDB_CHART_TABLE_OBJECT* per_lab_histogram(const std::vector<int>& counts, const char* name, const char* x_name) {
+RDB_CHART_TABLE_OBJECT* per_lab_histogram(const std::vector<int>& counts, const char* name,
+                                          const char* x_name) {
     if (counts.empty())
         return nullptr;
     int sum = 0, used = 0;
@@ -409,10 +410,9 @@ RDB_CHART_TABLE_OBJECT* RPT_COLLECTOR::collect_le_per_lab_chart() {
     const int labs = static_cast<int>(m_lab_vector->size());
     const double average = static_cast<double>(weighted) / static_cast<double>(labs);
     const char* x_name = flags.tavix || flags.grendal ? RDB_LAB_CHART_X_NAME_TAVIX : RDB_LAB_CHART_X_NAME;
-    RDB_CHART_TABLE_OBJECT* chart =
-        create_chart_object(std::string(RDB_LAB_CHART_NAME) + " " + RDB_LCELL_COUNT,
-                            titled(x_name, average_text(average)),
-                            titled(RDB_LAB_CHART_Y_NAME, total_text(labs)), max_le_per_lab);
+    RDB_CHART_TABLE_OBJECT* chart = create_chart_object(
+        std::string(RDB_LAB_CHART_NAME) + " " + RDB_LCELL_COUNT, titled(x_name, average_text(average)),
+        titled(RDB_LAB_CHART_Y_NAME, total_text(labs)), max_le_per_lab);
     for (int i = 1; i <= max_le_per_lab; ++i)
         chart->add_row(decimal(i), counts[static_cast<std::size_t>(i)]);
     rpt_debug("Done LE per LAB chart");
@@ -487,8 +487,8 @@ struct SOURCED_TEXTS {
 } // namespace
 
 static RDB_CHART_TABLE_OBJECT* collect_signals_sourced(RPT_COLLECTOR& collector, const RPT_LAB_VECTOR* labs,
-                                                       int cap, const FAMILY_FLAGS& flags, bool out_of_lab_only,
-                                                       const SOURCED_TEXTS& texts) {
+                                                       int cap, const FAMILY_FLAGS& flags,
+                                                       bool out_of_lab_only, const SOURCED_TEXTS& texts) {
     rpt_debug("%s", texts.first_debug);
     // Sized from the atom with the most outputs, so that no LAB can count past the end. Logic without
     // any output sources nothing: no chart.
@@ -527,8 +527,9 @@ RDB_CHART_TABLE_OBJECT* RPT_COLLECTOR::collect_lab_signals_sourced_chart() {
     if (cap < 1)
         return nullptr;
     return collect_signals_sourced(*this, m_lab_vector, cap, flags, false,
-                                   {"Starting Signals Sourced per LAB chart", "Done Signals Sourced per LAB chart",
-                                    RDB_LAB_SIGNALS_SOURCED_CHART_NAME, RDB_NUM_SIGNALS_SOURCED});
+                                   {"Starting Signals Sourced per LAB chart",
+                                    "Done Signals Sourced per LAB chart", RDB_LAB_SIGNALS_SOURCED_CHART_NAME,
+                                    RDB_NUM_SIGNALS_SOURCED});
 }
 
 RDB_CHART_TABLE_OBJECT* RPT_COLLECTOR::collect_lab_signals_sourced_out_chart() {
@@ -537,7 +538,8 @@ RDB_CHART_TABLE_OBJECT* RPT_COLLECTOR::collect_lab_signals_sourced_out_chart() {
     if (cap < 1)
         return nullptr;
     return collect_signals_sourced(*this, m_lab_vector, cap, flags, true,
-                                   {"Starting Signals Sourced out LAB chart", "Done Signals Sourced out LAB chart",
+                                   {"Starting Signals Sourced out LAB chart",
+                                    "Done Signals Sourced out LAB chart",
                                     RDB_LAB_SIGNALS_SOURCED_OUT_CHART_NAME, RDB_NUM_SIGNALS_SOURCED_OUT});
 }
 
@@ -606,10 +608,9 @@ RDB_CHART_TABLE_OBJECT* RPT_COLLECTOR::collect_lab_wide_signals_chart() {
         const int total = static_cast<int>(m_lab_vector->size());
         const double average = static_cast<double>(sum) / static_cast<double>(total);
         rpt_debug("lab_signals = %d, max_n_sources = %d.", static_cast<int>(result.size()), top);
-        chart = create_chart_object(RDB_LAB_WIDE_SIGNALS_CHART_NAME,
-                                    titled(RDB_LAB_WIDE_SIGNALS_CHART_NAME, average_text(average)),
-                                    titled(RDB_LAB_CHART_Y_NAME, total_text(total)),
-                                    static_cast<int>(result.size()));
+        chart = create_chart_object(
+            RDB_LAB_WIDE_SIGNALS_CHART_NAME, titled(RDB_LAB_WIDE_SIGNALS_CHART_NAME, average_text(average)),
+            titled(RDB_LAB_CHART_Y_NAME, total_text(total)), static_cast<int>(result.size()));
         for (const auto& entry : result)
             chart->add_row(entry.first, entry.second);
     }
@@ -632,9 +633,9 @@ RDB_CHART_TABLE_OBJECT* RPT_COLLECTOR::collect_lab_distinct_inputs_chart() {
         weighted += static_cast<long long>(i) * result[decimal(i)];
     const int total = static_cast<int>(m_lab_vector->size());
     const double average = static_cast<double>(weighted) / static_cast<double>(total);
-    RDB_CHART_TABLE_OBJECT* chart =
-        create_chart_object(RDB_LAB_DISTINCT_INPUTS_CHART_NAME, titled(RDB_NUM_DISTINCT_INPUTS, average_text(average)),
-                            titled(RDB_LAB_CHART_Y_NAME, total_text(total)), top + 1);
+    RDB_CHART_TABLE_OBJECT* chart = create_chart_object(
+        RDB_LAB_DISTINCT_INPUTS_CHART_NAME, titled(RDB_NUM_DISTINCT_INPUTS, average_text(average)),
+        titled(RDB_LAB_CHART_Y_NAME, total_text(total)), top + 1);
     for (int i = 0; i <= top; ++i) {
         auto it = result.find(decimal(i));
         chart->add_row(decimal(i), it != result.end() ? it->second : 0);
@@ -676,9 +677,9 @@ RDB_CHART_TABLE_OBJECT* RPT_COLLECTOR::collect_pia_interconnect_chart() {
 
 RDB_CHART_TABLE_OBJECT* RPT_COLLECTOR::collect_lab_macrocell_chart() {
     RPT_CHECK(m_atom_netlist != NULL);
-    return rpt_collect_placed_atoms_per_lab_chart(m_atom_netlist, &CDB_ATOM_NODE::is_macrocell, ELEMENT_MACROCELL,
-                                                  "lab_location < lab_count", RDB_LAB_MC_CHART_NAME,
-                                                  RDB_LAB_MC_CHART_X_NAME);
+    return rpt_collect_placed_atoms_per_lab_chart(m_atom_netlist, &CDB_ATOM_NODE::is_macrocell,
+                                                  ELEMENT_MACROCELL, "lab_location < lab_count",
+                                                  RDB_LAB_MC_CHART_NAME, RDB_LAB_MC_CHART_X_NAME);
 }
 
 RDB_CHART_TABLE_OBJECT* rpt_collect_placed_atoms_per_lab_chart(const CDB_ATOM_NETLIST* netlist,

@@ -1,12 +1,13 @@
 // Resource usage summary: the per-family logic utilisation blocks, the hard-processor rows and the
 // capacity helpers they share.
-#include "rpt_collector.h"
 #include "rpt_check.h"
+#include "rpt_collector.h"
 #include "rpt_manager.h"
 
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
 #include "chipentry/cdb_chip_db_entry.h"
+#include "compframe/cmp_facade.h"
 #include "devicebase/dev_basic_info.h"
 #include "devicebase/dev_device.h"
 #include "devicebase/dev_pad_info.h"
@@ -166,8 +167,10 @@ unsigned rpt_count_device_pads_with_property(DEV_DEVICE* device, int property, b
         RPT_CHECK(pad != 0);
         if (!pad_bool(pad, 0))
             continue;
-        const ulong32 pin = pad->is_valid_int_enum(1) ? static_cast<ulong32>(pad->get_int_data(1)) : ZEN_ALL_ONES;
-        if (pin != ZEN_ALL_ONES && pkg_info->is_valid_pin_bool_enum(pin, 29) && pkg_info->get_pin_bool_data(pin, 29))
+        const ulong32 pin =
+            pad->is_valid_int_enum(1) ? static_cast<ulong32>(pad->get_int_data(1)) : ZEN_ALL_ONES;
+        if (pin != ZEN_ALL_ONES && pkg_info->is_valid_pin_bool_enum(pin, 29) &&
+            pkg_info->get_pin_bool_data(pin, 29))
             continue;
         if (property == 61) {
             if (pad_bool(pad, 61) && !pad_bool(pad, 9))
@@ -189,11 +192,26 @@ int rpt_get_io_register_capacity(DEV_DEVICE* device, DEV_FAMILY_ENUM internal_fa
     const unsigned d = rpt_count_device_pads_with_property(device, 61, true);
     const unsigned g = u - d - c;
     switch (static_cast<int>(internal_family)) {
-    case 6: case 7: case 12: case 30: case 31: case 32: case 42: case 46: case 47: case 50: case 51: case 56:
+    case 6:
+    case 7:
+    case 12:
+    case 30:
+    case 31:
+    case 32:
+    case 42:
+    case 46:
+    case 47:
+    case 50:
+    case 51:
+    case 56:
         return static_cast<int>(6 * g + 2 * c + 2 * d);
-    case 15: case 52:
+    case 15:
+    case 52:
         return static_cast<int>(3 * g);
-    case 14: case 16: case 44: case 49:
+    case 14:
+    case 16:
+    case 44:
+    case 49:
         return static_cast<int>(5 * g + 2 * c + 2 * d);
     default:
         return 0;
@@ -223,7 +241,8 @@ void RPT_COLLECTOR::get_total_labs(const CUT_RPT_ALE_COUNT* counts, std::string&
     } else {
         count = 0;
     }
-    label = std::string(RDB_TOTAL) + " " + rpt_get_element_name(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_LAB)) + "s";
+    label =
+        std::string(RDB_TOTAL) + " " + rpt_get_element_name(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_LAB)) + "s";
     if (m_base_device_family != FAMILY_KORRIN)
         label += RDB_LU_PARTIAL_OR_COMPLETE;
 }
@@ -251,7 +270,8 @@ void RPT_COLLECTOR::add_alut_logic_utilization_rows(RDB_TABLE_OBJECT* table, int
     if (!m_lab_vector_built)
         build_lab_vector();
     CUT_RPT_ALE_COUNT ale_count;
-    ale_count.update_ale_counts_from_placement(m_atom_netlist, locations, m_base_device_family, nullptr, false);
+    ale_count.update_ale_counts_from_placement(m_atom_netlist, locations, m_base_device_family, nullptr,
+                                               false);
 
     rpt_debug("Total Packed ALE count %d.", ale_count.get_ale_count());
     rpt_debug("Total ALUT count, not including partial logic %d.", ale_count.get_half_ale_count());
@@ -288,20 +308,23 @@ void RPT_COLLECTOR::add_alut_logic_utilization_rows(RDB_TABLE_OBJECT* table, int
     value_row(table, INDENT_1 + RDB_LCELLS_BY_MODE_NORMAL, stats.get_normal_mode_lut_count());
     value_row(table, INDENT_1 + RDB_LCELLS_BY_MODE_EXTENDED_LUT, stats.get_extended_mode_lut_count());
     value_row(table, INDENT_1 + RDB_LCELLS_BY_MODE_ARITHMETIC, stats.get_arithmetic_mode_lut_count());
-    value_row(table, INDENT_1 + RDB_LCELLS_BY_MODE_SHARED_ARITHMETIC, stats.get_shared_arithmetic_mode_lut_count());
+    value_row(table, INDENT_1 + RDB_LCELLS_BY_MODE_SHARED_ARITHMETIC,
+              stats.get_shared_arithmetic_mode_lut_count());
     spacer(table);
 
-    const bool no_fit =
-        choice.from_clustering && cut_rpt_whitespace_tracker.get_clustering_difficulty_of_atoms(m_atom_netlist) == 3;
+    const bool no_fit = choice.from_clustering &&
+                        cut_rpt_whitespace_tracker.get_clustering_difficulty_of_atoms(m_atom_netlist) == 3;
     CUT_ALE_UTILIZATION_STATISTICS packing;
-    cut_rpt_whitespace_tracker.get_logic_utilization_stats(packing, m_atom_netlist, stats, ale_count, no_fit, false);
+    cut_rpt_whitespace_tracker.get_logic_utilization_stats(packing, m_atom_netlist, stats, ale_count, no_fit,
+                                                           false);
     int used = packing.logic_utilization;
     if (used > alut_capacity && !choice.over_capacity)
         used = alut_capacity;
     usage_row(table, RDB_LOGIC_UTILIZATION, used, alut_capacity);
-    add(table, rpt_create_name_value_row(
-                   INDENT_1 + "Difficulty Clustering Design",
-                   difficulty_text(cut_rpt_whitespace_tracker.get_clustering_difficulty_of_atoms(m_atom_netlist))));
+    add(table,
+        rpt_create_name_value_row(
+            INDENT_1 + "Difficulty Clustering Design",
+            difficulty_text(cut_rpt_whitespace_tracker.get_clustering_difficulty_of_atoms(m_atom_netlist))));
     const std::string pairs = is_vlv ? "triples" : "pairs";
     value_row(table,
               INDENT_1 + (is_vlv ? "Combinational ALUT/register/register triples used in final Placement"
@@ -310,9 +333,11 @@ void RPT_COLLECTOR::add_alut_logic_utilization_rows(RDB_TABLE_OBJECT* table, int
     if (!is_vlv) {
         value_row(table, INDENT_2 + RDB_LOGIC_CELLS_NO_REGISTER, ale_count.get_comb_only_half_ale_count());
         value_row(table, INDENT_2 + RDB_LOGIC_CELLS_ONLY_REGISTER, ale_count.get_reg_only_half_ale_count());
-        value_row(table, INDENT_2 + RDB_LOGIC_CELLS_COMB_REGISTER, ale_count.get_comb_with_reg_half_ale_count());
+        value_row(table, INDENT_2 + RDB_LOGIC_CELLS_COMB_REGISTER,
+                  ale_count.get_comb_with_reg_half_ale_count());
     }
-    value_row(table, INDENT_1 + "Estimated " + pairs + " recoverable by pairing ALUTs and registers as design grows",
+    value_row(table,
+              INDENT_1 + "Estimated " + pairs + " recoverable by pairing ALUTs and registers as design grows",
               -packing.recoverable);
     value_row(table,
               INDENT_1 + (is_vlv ? "Estimated Combinational ALUT/register/register triples unavailable"
@@ -320,10 +345,14 @@ void RPT_COLLECTOR::add_alut_logic_utilization_rows(RDB_TABLE_OBJECT* table, int
               packing.unavailable);
     if (is_grendal || is_vlv)
         value_row(table, INDENT_2 + "Unavailable due to Memory LAB use", packing.unavailable_memory_lab);
-    value_row(table, INDENT_2 + "Unavailable due to unpartnered 7 LUTs", packing.unavailable_unpartnered_7lut);
-    value_row(table, INDENT_2 + "Unavailable due to unpartnered 6 LUTs", packing.unavailable_unpartnered_6lut);
-    value_row(table, INDENT_2 + "Unavailable due to unpartnered 5 LUTs", packing.unavailable_unpartnered_5lut);
-    value_row(table, INDENT_2 + "Unavailable due to LAB-wide signal conflicts", packing.unavailable_lab_wide_signals);
+    value_row(table, INDENT_2 + "Unavailable due to unpartnered 7 LUTs",
+              packing.unavailable_unpartnered_7lut);
+    value_row(table, INDENT_2 + "Unavailable due to unpartnered 6 LUTs",
+              packing.unavailable_unpartnered_6lut);
+    value_row(table, INDENT_2 + "Unavailable due to unpartnered 5 LUTs",
+              packing.unavailable_unpartnered_5lut);
+    value_row(table, INDENT_2 + "Unavailable due to LAB-wide signal conflicts",
+              packing.unavailable_lab_wide_signals);
     value_row(table, INDENT_2 + "Unavailable due to LAB input limits", packing.unavailable_lab_input_limits);
     if (packing.unavailable_location_constrained != 0)
         value_row(table, INDENT_2 + "Unavailable due to location constrained logic",
@@ -382,7 +411,8 @@ void RPT_COLLECTOR::add_alut_logic_utilization_rows(RDB_TABLE_OBJECT* table, int
     get_total_labs(&ale_count, labs_label, labs_used);
     usage_row(table, labs_label, labs_used, CUT_RPT_UTILITY::get_dev_elements_available(ELEMENT_LAB));
     if (is_grendal || is_vlv) {
-        const int logic_labs = ale_count.get_logic_lab_count(), memory_labs = ale_count.get_memory_lab_count();
+        const int logic_labs = ale_count.get_logic_lab_count(),
+                  memory_labs = ale_count.get_memory_lab_count();
         const int lab_sum = logic_labs + memory_labs;
         const std::string logic_label = INDENT_1 + RDB_LOGIC + " " + lab_name + "s";
         const std::string memory_label = INDENT_1 + RDB_MEMORY + " " + lab_name + "s";
@@ -419,13 +449,15 @@ int RPT_COLLECTOR::add_alm_logic_utilization_rows(RDB_TABLE_OBJECT* table, bool 
     if (!m_lab_vector_built)
         build_lab_vector();
     CUT_RPT_ALE_COUNT ale_count;
-    ale_count.update_ale_counts_from_placement(m_atom_netlist, locations, m_base_device_family, nullptr, false);
+    ale_count.update_ale_counts_from_placement(m_atom_netlist, locations, m_base_device_family, nullptr,
+                                               false);
 
     const bool no_fit = choice.from_clustering &&
                         cut_rpt_whitespace_tracker.get_clustering_difficulty_of_atoms(m_atom_netlist) == 3 &&
                         !CUT_RPT_ATOM_LOCATIONS::did_clustering_store_block_locations_come_from_pre_checker();
     CUT_ALE_UTILIZATION_STATISTICS packing;
-    cut_rpt_whitespace_tracker.get_logic_utilization_stats(packing, m_atom_netlist, stats, ale_count, no_fit, false);
+    cut_rpt_whitespace_tracker.get_logic_utilization_stats(packing, m_atom_netlist, stats, ale_count, no_fit,
+                                                           false);
     CUT_RPT_LOGIC_UTILIZATION alms;
     alms.collect_counts(ale_count, packing);
 
@@ -444,7 +476,8 @@ int RPT_COLLECTOR::add_alm_logic_utilization_rows(RDB_TABLE_OBJECT* table, bool 
     count_row(table, tab + tab + RDB_LU_ALM_FF, alms.alms_ff);
     count_row(table, tab + tab + RDB_LU_ALM_MEM + " " + RDB_LU_ALMS_MEM_NOTE, alms.memory_alms);
     entry_row(table, entry, tab + RDB_LU_ALM_RECOVERABLE, alms.recoverable_alms, alm_capacity);
-    entry_row(table, entry, tab + RDB_LU_ALM_UNAVAILABLE + RDB_LU_ALM_EQN, alms.unavailable_alms, alm_capacity);
+    entry_row(table, entry, tab + RDB_LU_ALM_UNAVAILABLE + RDB_LU_ALM_EQN, alms.unavailable_alms,
+              alm_capacity);
     count_row(table, tab + tab + RDB_LU_ALM_UNAVAILABLE_LOCATION_CONSTRAINED_LOGIC,
               alms.unavailable_location_constrained);
     count_row(table, tab + tab + RDB_LU_ALM_UNAVAILABLE_LAB_WIDE_SIGNALS, alms.unavailable_lab_wide_signals);
@@ -452,12 +485,14 @@ int RPT_COLLECTOR::add_alm_logic_utilization_rows(RDB_TABLE_OBJECT* table, bool 
     count_row(table, tab + tab + RDB_LU_ALM_UNAVAILABLE_VIRTUAL_IOS, alms.unavailable_virtual_ios);
     add(table, rpt_create_empty_row());
     add_packing_difficulty_row(
-        table, static_cast<unsigned>(cut_rpt_whitespace_tracker.get_clustering_difficulty_of_atoms(m_atom_netlist)));
+        table,
+        static_cast<unsigned>(cut_rpt_whitespace_tracker.get_clustering_difficulty_of_atoms(m_atom_netlist)));
 
     std::string labs_label;
     int labs_used = 0;
     get_total_labs(&ale_count, labs_label, labs_used);
-    fill_usage_entry(entry, labs_label, labs_used, static_cast<DEV_ELEMENT_ENUM>(ELEMENT_LAB), choice.over_capacity);
+    fill_usage_entry(entry, labs_label, labs_used, static_cast<DEV_ELEMENT_ENUM>(ELEMENT_LAB),
+                     choice.over_capacity);
     add(table, rpt_create_usage_entry_row(entry));
     add_lab_type_rows(table, ale_count, entry, choice.over_capacity);
     add(table, rpt_create_empty_row());
@@ -508,14 +543,17 @@ void RPT_COLLECTOR::add_alm_memory_alut_rows(RDB_TABLE_OBJECT* table, const CUT_
 }
 
 void RPT_COLLECTOR::add_alm_register_rows(RDB_TABLE_OBJECT* table, const CUT_RPT_ALE_COUNT& counts,
-                                          const CUT_RPT_ATOM_STATS& stats, RPT_USAGE_ENTRY& entry, int capacity) {
+                                          const CUT_RPT_ATOM_STATS& stats, RPT_USAGE_ENTRY& entry,
+                                          int capacity) {
     const int half = capacity / 2;
     const std::string tab = RDB_TAB;
     const std::string indent = tab + RDB_INDENT;
     count_row(table, RDB_LU_FF_LOGIC_REGISTERS, stats.get_lab_dff_count());
     add(table, rpt_create_name_value_row(indent + RDB_LU_FF_BY_TYPE, " "));
-    entry_row(table, entry, tab + indent + RDB_LU_FF_BY_TYPE_PRIM, counts.get_primary_lab_register_count(), half);
-    entry_row(table, entry, tab + indent + RDB_LU_FF_BY_TYPE_SEC, counts.get_secondary_lab_register_count(), half);
+    entry_row(table, entry, tab + indent + RDB_LU_FF_BY_TYPE_PRIM, counts.get_primary_lab_register_count(),
+              half);
+    entry_row(table, entry, tab + indent + RDB_LU_FF_BY_TYPE_SEC, counts.get_secondary_lab_register_count(),
+              half);
     add(table, rpt_create_name_value_row(indent + RDB_LU_FF_BY_FUNCTION, " "));
     count_row(table, tab + indent + RDB_LU_FF_BY_FUNCTION_DESIGN, stats.get_design_lab_ff_count());
     count_row(table, tab + indent + RDB_LU_FF_BY_FUNCTION_ROUTER, stats.get_router_duplicated_lab_ff_count());
@@ -531,7 +569,8 @@ void RPT_COLLECTOR::add_lcell_logic_utilization_rows(RDB_TABLE_OBJECT* table, in
     CUT_RPT_ATOM_LOCATIONS locations(m_atom_netlist);
     choose_locations(locations, placed, m_routing_netlist_empty);
     CUT_RPT_ALE_COUNT ale_count;
-    ale_count.update_ale_counts_from_placement(m_atom_netlist, locations, m_base_device_family, nullptr, false);
+    ale_count.update_ale_counts_from_placement(m_atom_netlist, locations, m_base_device_family, nullptr,
+                                               false);
     const CUT_RPT_ATOM_STATS stats(m_atom_netlist, m_base_device_family);
     RPT_CHECK(is_pellixii || is_mirel);
     if (m_dev_device == nullptr)
@@ -587,7 +626,8 @@ void RPT_COLLECTOR::add_lcell_logic_utilization_rows(RDB_TABLE_OBJECT* table, in
 }
 
 void RPT_COLLECTOR::add_fixara_logic_utilization_rows(RDB_TABLE_OBJECT* table, CDB_ATOM_NETLIST* netlist) {
-    RPT_CHECK(netlist!=NULL);
+    if (netlist == nullptr)
+        RPT_FAIL("netlist!=NULL");
     RPT_CHECK(m_device_info->is_family_fixara());
     if (m_dev_device == nullptr)
         return;
@@ -598,7 +638,8 @@ void RPT_COLLECTOR::add_fixara_logic_utilization_rows(RDB_TABLE_OBJECT* table, C
 
     usage_row(table, RDB_TOTAL_FXLES, c.used_fxles + c.reserved_fxles,
               CUT_RPT_UTILITY::get_dev_elements_available(ELEMENT_FXLE));
-    value_row(table, RDB_TOTAL_FXLE_MACROS, c.fxram_macros + c.buffer_macros + c.dsp_macros + c.reg_macros + c.comb_macros);
+    value_row(table, RDB_TOTAL_FXLE_MACROS,
+              c.fxram_macros + c.buffer_macros + c.dsp_macros + c.reg_macros + c.comb_macros);
     header_row(table, std::string(RDB_COMB_FXLES) + " ");
     value_row(table, INDENT_1 + RDB_FXLES, c.comb_fxles);
     value_row(table, INDENT_1 + RDB_FXLE_MACROS, c.comb_macros);
@@ -628,7 +669,8 @@ void RPT_COLLECTOR::add_fixara_logic_utilization_rows(RDB_TABLE_OBJECT* table, C
 
 void RPT_COLLECTOR::add_korrin_logic_utilization_rows(RDB_TABLE_OBJECT* table, int registers, bool placed,
                                                       CDB_ATOM_NETLIST* netlist) {
-    RPT_CHECK(netlist!=NULL);
+    if (netlist == nullptr)
+        RPT_FAIL("netlist!=NULL");
     if (!placed || m_dev_device == nullptr) {
         add(table, rpt_create_name_value_row(RDB_TOTAL_LCELLS, RDB_NOT_AVAIL));
         spacer(table);
@@ -636,7 +678,8 @@ void RPT_COLLECTOR::add_korrin_logic_utilization_rows(RDB_TABLE_OBJECT* table, i
     }
     const CUT_RPT_KRN_COUNT c = CUT_RPT_UTILITY::calculate_krn_count(netlist);
     RPT_CHECK(m_base_device_family == DEV_FAMILY_KORRIN);
-    usage_row(table, RDB_TOTAL_LCELLS, c.lcells, CUT_RPT_UTILITY::get_dev_elements_available(ELEMENT_LAB) * 10);
+    usage_row(table, RDB_TOTAL_LCELLS, c.lcells,
+              CUT_RPT_UTILITY::get_dev_elements_available(ELEMENT_LAB) * 10);
     value_row(table, INDENT_1 + RDB_LOGIC_CELLS_NO_REGISTER, c.comb_only);
     value_row(table, INDENT_1 + RDB_LOGIC_CELLS_ONLY_REGISTER, c.reg_only);
     value_row(table, INDENT_1 + RDB_LOGIC_CELLS_COMB_REGISTER, c.comb_with_reg);
@@ -673,22 +716,38 @@ struct HPS_ENTRY {
 
 // One row per flagged entry; an unflagged entry adds to the row before it.
 const HPS_ENTRY s_hps_entries[] = {
-    {1687, true}, {1688, true}, {1689, true}, {1693, true}, {1691, true}, {1694, true}, {1692, true},
-    {1695, true}, {1696, true}, {1697, true}, {1698, true}, {1699, true}, {1710, true}, {1711, true},
-    {1690, true}, {1700, true}, {1205, false}, {1701, true}, {1207, false}, {1702, true}, {1211, false},
-    {1703, true}, {1215, false}, {1704, true}, {1217, false}, {1705, true}, {1213, false}, {1706, true},
-    {1221, false}, {1707, true}, {1219, false}, {1708, true}, {1223, false}, {1709, true}, {1225, false},
+    {1687, true},  {1688, true},  {1689, true},  {1693, true},  {1691, true},  {1694, true},  {1692, true},
+    {1695, true},  {1696, true},  {1697, true},  {1698, true},  {1699, true},  {1710, true},  {1711, true},
+    {1690, true},  {1700, true},  {1205, false}, {1701, true},  {1207, false}, {1702, true},  {1211, false},
+    {1703, true},  {1215, false}, {1704, true},  {1217, false}, {1705, true},  {1213, false}, {1706, true},
+    {1221, false}, {1707, true},  {1219, false}, {1708, true},  {1223, false}, {1709, true},  {1225, false},
 };
 
 const char* const s_hps_labels[] = {
-    RDB_HPS_BOOT_FROM_FPGA,        RDB_HPS_CLOCKS_RESETS,         RDB_HPS_CROSS_TRIGGER,
-    RDB_HPS_HPS2FPGA,              RDB_HPS_FPGA2HPS,              RDB_HPS_HPS2FPGA_LIGHT_WEIGHT,
-    RDB_HPS_FPGA2SDRAM,            RDB_HPS_INTERRUPTS,            RDB_HPS_JTAG,
-    RDB_HPS_LOAN_IO,               RDB_HPS_MPU_EVENT_STANDBY,     RDB_HPS_MPU_GENERAL_PURPOSE,
-    RDB_HPS_STM_EVENT,             RDB_HPS_TPIU_TRACE,            RDB_HPS_DMA,
-    RDB_HPS_PERIPHERAL_CAN,        RDB_HPS_PERIPHERAL_EMAC,       RDB_HPS_PERIPHERAL_I2C,
-    RDB_HPS_PERIPHERAL_NAND,       RDB_HPS_PERIPHERAL_QSPI,       RDB_HPS_PERIPHERAL_SDMMC,
-    RDB_HPS_PERIPHERAL_SPI_MASTER, RDB_HPS_PERIPHERAL_SPI_SLAVE,  RDB_HPS_PERIPHERAL_UART,
+    RDB_HPS_BOOT_FROM_FPGA,
+    RDB_HPS_CLOCKS_RESETS,
+    RDB_HPS_CROSS_TRIGGER,
+    RDB_HPS_HPS2FPGA,
+    RDB_HPS_FPGA2HPS,
+    RDB_HPS_HPS2FPGA_LIGHT_WEIGHT,
+    RDB_HPS_FPGA2SDRAM,
+    RDB_HPS_INTERRUPTS,
+    RDB_HPS_JTAG,
+    RDB_HPS_LOAN_IO,
+    RDB_HPS_MPU_EVENT_STANDBY,
+    RDB_HPS_MPU_GENERAL_PURPOSE,
+    RDB_HPS_STM_EVENT,
+    RDB_HPS_TPIU_TRACE,
+    RDB_HPS_DMA,
+    RDB_HPS_PERIPHERAL_CAN,
+    RDB_HPS_PERIPHERAL_EMAC,
+    RDB_HPS_PERIPHERAL_I2C,
+    RDB_HPS_PERIPHERAL_NAND,
+    RDB_HPS_PERIPHERAL_QSPI,
+    RDB_HPS_PERIPHERAL_SDMMC,
+    RDB_HPS_PERIPHERAL_SPI_MASTER,
+    RDB_HPS_PERIPHERAL_SPI_SLAVE,
+    RDB_HPS_PERIPHERAL_UART,
     RDB_HPS_PERIPHERAL_USB,
 };
 
@@ -738,9 +797,11 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_resource_usage_summary(bool fractional)
     const DEV_BASIC_INFO* basic_info = m_dev_device->get_basic_info();
     RPT_CHECK(basic_info != NULL);
     load_routing_and_placement_data();
-    const bool placed = m_cdb_chip != nullptr && !m_cdb_chip->is_re_netlist_empty();
+    const bool placed =
+        m_cdb_chip != nullptr && (m_facade->is_early_timing_estimate() || !m_cdb_chip->is_re_netlist_empty());
 
-    RDB_TABLE_OBJECT* table_object = create_table_object(std::string("Fitter") + " " + RDB_RESOURCE_USAGE_SUMMARY_NAME);
+    RDB_TABLE_OBJECT* table_object =
+        create_table_object(std::string("Fitter") + " " + RDB_RESOURCE_USAGE_SUMMARY_NAME);
     std::vector<std::string> header = {RDB_RESOURCE, RDB_USAGE};
     if (fractional)
         header.push_back(RDB_PERCENTAGE);
@@ -750,7 +811,8 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_resource_usage_summary(bool fractional)
     for (const CDB_ATOM_NODE* atom : m_atom_netlist->get_node_list()) {
         RPT_CHECK(atom != NULL);
         if (atom->is_ff() || atom->is_lcell_ff() ||
-            (atom->is_lcell() && atom->get_output_term_by_type(static_cast<DB_OUTPUT_PORT_TYPE>(10), 0) != nullptr))
+            (atom->is_lcell() &&
+             atom->get_output_term_by_type(static_cast<DB_OUTPUT_PORT_TYPE>(10), 0) != nullptr))
             ++registers;
     }
 
@@ -786,10 +848,10 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_resource_usage_summary(bool fractional)
             fill_usage_entry(entry, label, used, static_cast<DEV_ELEMENT_ENUM>(ELEMENT_LAB), true);
             add(table_object, rpt_create_usage_entry_row(entry));
         } else {
-            add(table_object,
-                rpt_create_name_value_row(std::string(RDB_TOTAL) + " " +
-                                              rpt_get_element_name(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_LAB)) + "s",
-                                          RDB_NOT_AVAIL));
+            add(table_object, rpt_create_name_value_row(
+                                  std::string(RDB_TOTAL) + " " +
+                                      rpt_get_element_name(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_LAB)) + "s",
+                                  RDB_NOT_AVAIL));
         }
     }
     CUT_ATOM_COUNTER counter;

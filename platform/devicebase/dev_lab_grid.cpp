@@ -46,7 +46,8 @@ ulong32 DEV_LAB_GRID::gid_of(int element, ulong32 i) const {
 }
 
 ulong32 DEV_LAB_GRID::gid_at(const DEV_LOCATION& loc, int element) const {
-    if (count_of(element) == 0 || !loc.location_exists(DEV_LOCATION_X) || !loc.location_exists(DEV_LOCATION_Y))
+    if (count_of(element) == 0 || !loc.location_exists(DEV_LOCATION_X) ||
+        !loc.location_exists(DEV_LOCATION_Y))
         return DEV_ILLEGAL_GLOBAL_ID;
     const long32 col = loc[DEV_LOCATION_X] - x0;
     const long32 row = loc[DEV_LOCATION_Y] - y0;

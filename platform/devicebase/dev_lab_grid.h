@@ -23,7 +23,9 @@ struct PLATFORM_EXPORT DEV_LAB_GRID {
     DEV_ELEMENT_ENUM cell_element = DEV_ELEMENT_LE;
     int cell_coord = DEV_LOCATION_SUB_LOC;
 
-    ulong32 lab_count() const { return present ? static_cast<ulong32>(columns) * static_cast<ulong32>(rows) : 0; }
+    ulong32 lab_count() const {
+        return present ? static_cast<ulong32>(columns) * static_cast<ulong32>(rows) : 0;
+    }
     ulong32 cell_count() const { return lab_count() * static_cast<ulong32>(cells); }
     // Instances of an element kind in the array (0 for a kind it does not hold).
     ulong32 count_of(int element) const;

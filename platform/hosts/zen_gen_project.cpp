@@ -67,8 +67,8 @@ bool name_part(const std::string& folder, unsigned long share, std::string* part
     const unsigned long logic = count_logic_atoms(text);
     *part = part_for_share(logic, share);
     if (part->empty()) {
-        *error = "no Sundra V part holds " + std::to_string(logic) + " logic atoms in " + std::to_string(share) +
-                 "% of its LABs";
+        *error = "no Sundra V part holds " + std::to_string(logic) + " logic atoms in " +
+                 std::to_string(share) + "% of its LABs";
         return false;
     }
     text.replace(at, automatic.size(), "\"device\": \"" + *part + "\"");
@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
         }
     if (args.size() < 2 || args.size() > 3 || !parse_number(args[1], atoms) ||
         (args.size() == 3 && !parse_number(args[2], seed)) || atoms < 2 || atoms > 10000000 || share > 100) {
-        std::fprintf(stderr, "usage: %s <folder> <atoms, 2..10000000> [seed] [-lab-share <percent, 1..100>]\n",
+        std::fprintf(stderr,
+                     "usage: %s <folder> <atoms, 2..10000000> [seed] [-lab-share <percent, 1..100>]\n",
                      argv[0]);
         return 2;
     }

@@ -31,27 +31,37 @@ const bool s_reset_registered = standin_register_reset("cut_rpt_ale_count", [] {
 constexpr int LOCATION_LAB = 16;
 
 bool is_logic(const CDB_ATOM_NODE* atom) {
-    return atom->is_lcell() || atom->is_lcell_comb() || atom->is_lcell_ff() || atom->is_ff() || atom->is_lutram();
+    return atom->is_lcell() || atom->is_lcell_comb() || atom->is_lcell_ff() || atom->is_ff() ||
+           atom->is_lutram();
 }
 
 bool has_register(const CDB_ATOM_NODE* atom) {
     if (atom->is_lcell_ff() || atom->is_ff())
         return true;
-    return atom->is_lcell() && atom->get_output_term_by_type(static_cast<DB_OUTPUT_PORT_TYPE>(10), 0) != nullptr;
+    return atom->is_lcell() &&
+           atom->get_output_term_by_type(static_cast<DB_OUTPUT_PORT_TYPE>(10), 0) != nullptr;
 }
 
 bool has_lut(const CDB_ATOM_NODE* atom) {
     if (atom->is_lcell_comb())
         return true;
-    return atom->is_lcell() && (atom->get_output_term_by_type(static_cast<DB_OUTPUT_PORT_TYPE>(9), 0) != nullptr ||
-                                !has_register(atom));
+    return atom->is_lcell() &&
+           (atom->get_output_term_by_type(static_cast<DB_OUTPUT_PORT_TYPE>(9), 0) != nullptr ||
+            !has_register(atom));
 }
 
 } // namespace
 
 void CUT_RPT_ALE_COUNT::set_counts(const std::vector<int>& counts) {
-    int* fields[] = {&m_ale_count, &m_half_ale_count, &m_comb_only, &m_comb_with_reg, &m_reg_only,
-                     &m_logic_labs, &m_memory_labs, &m_primary_lab_registers, &m_secondary_lab_registers};
+    int* fields[] = {&m_ale_count,
+                     &m_half_ale_count,
+                     &m_comb_only,
+                     &m_comb_with_reg,
+                     &m_reg_only,
+                     &m_logic_labs,
+                     &m_memory_labs,
+                     &m_primary_lab_registers,
+                     &m_secondary_lab_registers};
     for (std::size_t i = 0; i < sizeof(fields) / sizeof(fields[0]); ++i)
         *fields[i] = i < counts.size() ? counts[i] : 0;
 }
@@ -76,8 +86,9 @@ void CUT_RPT_ALE_COUNT::update_ale_counts_from_placement(const CDB_ATOM_NETLIST*
     DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
     const DEV_DIE_INFO* die = device != nullptr ? device->get_die_info() : nullptr;
     const DEV_BASIC_INFO* basic = device != nullptr ? device->get_basic_info() : nullptr;
-    const long32 lab_size =
-        basic != nullptr && basic->is_valid_int_enum(23) && basic->get_int_data(23) > 0 ? basic->get_int_data(23) : 10;
+    const long32 lab_size = basic != nullptr && basic->is_valid_int_enum(23) && basic->get_int_data(23) > 0
+                                ? basic->get_int_data(23)
+                                : 10;
 
     std::vector<long long> logic_labs, memory_labs;
     long long packed = 0; // logic without a LAB position, packed in netlist order

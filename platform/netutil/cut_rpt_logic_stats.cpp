@@ -81,7 +81,8 @@ CUT_RPT_ATOM_STATS::CUT_RPT_ATOM_STATS(const CDB_ATOM_NETLIST* netlist, DEV_FAMI
             }
             if (is_register(atom)) {
                 ++m_dffs;
-                if (atom->get_location_index() != ZEN_ALL_ONES && atom->get_location_element() != DEV_ELEMENT_LE)
+                if (atom->get_location_index() != ZEN_ALL_ONES &&
+                    atom->get_location_element() != DEV_ELEMENT_LE)
                     ++m_io_dffs;
             }
         }
@@ -123,7 +124,8 @@ void CUT_RPT_WHITESPACE::get_logic_utilization_stats(CUT_ALE_UTILIZATION_STATIST
     stats.logic_utilization = atom_stats.get_total_used_alut_count();
 }
 
-int CUT_RPT_WHITESPACE::print_detailed_packing_details(const CDB_ATOM_NETLIST* /*netlist*/, bool placed) const {
+int CUT_RPT_WHITESPACE::print_detailed_packing_details(const CDB_ATOM_NETLIST* /*netlist*/,
+                                                       bool placed) const {
     call_log().add(std::string("print_detailed_packing_details ") + (placed ? "1" : "0"));
     return 0;
 }
@@ -141,7 +143,8 @@ void CUT_RPT_LOGIC_UTILIZATION::collect_counts(const CUT_RPT_ALE_COUNT& counts,
     unavailable_lab_input_limits = stats.unavailable_lab_input_limits;
     unavailable_virtual_ios = stats.unavailable_virtual_ios;
     recoverable_alms = -stats.recoverable;
-    alms_needed = script().stats != nullptr ? stats.logic_utilization : std::max(0, final_alms - recoverable_alms);
+    alms_needed =
+        script().stats != nullptr ? stats.logic_utilization : std::max(0, final_alms - recoverable_alms);
 }
 
 CUT_RPT_FXLE_COUNT CUT_RPT_UTILITY::calculate_fxle_count(const CDB_ATOM_NETLIST* netlist) {

@@ -78,8 +78,8 @@ public:
     int get_clustering_difficulty_of_atoms(const CDB_ATOM_NETLIST* netlist) const;
     // The logic utilisation is the ALUTs used (LUTs and memory LUTs); nothing is unavailable.
     void get_logic_utilization_stats(CUT_ALE_UTILIZATION_STATISTICS& stats, const CDB_ATOM_NETLIST* netlist,
-                                     const CUT_RPT_ATOM_STATS& atom_stats, const CUT_RPT_ALE_COUNT& ale_counts,
-                                     bool no_fit, bool flag) const;
+                                     const CUT_RPT_ATOM_STATS& atom_stats,
+                                     const CUT_RPT_ALE_COUNT& ale_counts, bool no_fit, bool flag) const;
     // Prints nothing here; records the call (cut_rpt_whitespace_get_log) and returns 0.
     int print_detailed_packing_details(const CDB_ATOM_NETLIST* netlist, bool placed) const;
 };
@@ -109,7 +109,8 @@ public:
 
 // Structured-ASIC cell counts, in the record's order.
 struct CUT_RPT_FXLE_COUNT {
-    int32_t comb_fxles = 0, reg_fxles = 0, dsp_fxles = 0, buffer_fxles = 0, used_fxles = 0, reserved_fxles = 0;
+    int32_t comb_fxles = 0, reg_fxles = 0, dsp_fxles = 0, buffer_fxles = 0, used_fxles = 0,
+            reserved_fxles = 0;
     int32_t comb_macros = 0, reg_macros = 0, dsp_macros = 0, buffer_macros = 0;
     int32_t buffer_routing_fxles = 0, buffer_clock_fxles = 0, buffer_delay_fxles = 0;
     int32_t buffer_routing_macros = 0, buffer_clock_macros = 0, buffer_delay_macros = 0;

@@ -29,8 +29,8 @@ class LAB_CHART_TEST : public PANEL_TEST {
 protected:
     // A logic array of columns x rows LABs of `cells` cells at gids from 5000; flagged families also get
     // their ALE element, the per-LAB capacity and a group width.
-    void build_array(DEV_FAMILY_ENUM family, long32 columns, long32 rows, long32 cells, long32 group_width = 4,
-                     const std::function<void(DEV_DEVICE_DATA&)>& more = nullptr) {
+    void build_array(DEV_FAMILY_ENUM family, long32 columns, long32 rows, long32 cells,
+                     long32 group_width = 4, const std::function<void(DEV_DEVICE_DATA&)>& more = nullptr) {
         m_labs = columns * rows;
         m_cells = cells;
         build_device([&](DEV_DEVICE_DATA& d) {
@@ -106,7 +106,8 @@ TEST_F(LAB_CHART_TEST, LogicElementsPerLabCountAtomsAndTitleTheAverage) {
     const TABLE_TEXTS rows = texts_of(chart.get());
     EXPECT_EQ(rows[0], (std::vector<std::string>{std::string(RDB_LAB_CHART_X_NAME) + "  (Average = 3.00)",
                                                  std::string(RDB_LAB_CHART_Y_NAME) + "  (Total = 2)"}));
-    EXPECT_EQ(bins_of(chart.get()), (BINS{{"1", "1"}, {"2", "0"}, {"3", "0"}, {"4", "0"}, {"5", "1"}, {"6", "0"}}));
+    EXPECT_EQ(bins_of(chart.get()),
+              (BINS{{"1", "1"}, {"2", "0"}, {"3", "0"}, {"4", "0"}, {"5", "1"}, {"6", "0"}}));
     // A second chart of the run reuses the list.
     const RPT_LAB_VECTOR* list = c.get_lab_vector();
     std::unique_ptr<RDB_CHART_TABLE_OBJECT> again(c.collect_le_per_lab_chart());
@@ -197,9 +198,11 @@ TEST_F(LAB_CHART_TEST, LabWideSignalsInTextOrderWithPlurals) {
     std::unique_ptr<RDB_CHART_TABLE_OBJECT> chart(collector().collect_lab_wide_signals_chart());
     ASSERT_NE(chart, nullptr);
     const std::string clk = RDB_CLK, ce = RDB_CE;
-    EXPECT_EQ(bins_of(chart.get()), (BINS{{"1 " + clk, "1"}, {"10 " + ce + "s", "1"}, {"3 " + clk + "s", "1"}}));
+    EXPECT_EQ(bins_of(chart.get()),
+              (BINS{{"1 " + clk, "1"}, {"10 " + ce + "s", "1"}, {"3 " + clk + "s", "1"}}));
     // The average is the row sum over the LABs.
-    EXPECT_EQ(texts_of(chart.get())[0][0], std::string(RDB_LAB_WIDE_SIGNALS_CHART_NAME) + "  (Average = 1.00)");
+    EXPECT_EQ(texts_of(chart.get())[0][0],
+              std::string(RDB_LAB_WIDE_SIGNALS_CHART_NAME) + "  (Average = 1.00)");
 
     std::unique_ptr<RDB_CHART_TABLE_OBJECT> inputs(collector().collect_lab_distinct_inputs_chart());
     ASSERT_NE(inputs, nullptr);
@@ -213,8 +216,8 @@ TEST_F(LAB_CHART_TEST, LabWideSignalsInTextOrderWithPlurals) {
 }
 
 TEST(RPT_LAB_NAME, LabNamesFollowTheFormula) {
-    const std::vector<std::pair<int, std::string>> cases = {
-        {0, " A"}, {5, " F"}, {25, " Z"}, {26, "AA"}, {27, "AB"}, {675, "YZ"}};
+    const std::vector<std::pair<int, std::string>> cases = {{0, " A"},  {5, " F"},  {25, " Z"},
+                                                            {26, "AA"}, {27, "AB"}, {675, "YZ"}};
     for (const auto& c : cases)
         EXPECT_EQ(rpt_format_lab_name(c.first), c.second) << c.first;
     EXPECT_INTERNAL_ERROR(rpt_format_lab_name(676), "quotient < 26", "RPT");
@@ -309,7 +312,8 @@ TEST_F(DEVICE_LAB_CHART_TEST, PiaChartCountsRoutingElementsPerLab) {
     b.add_node(static_cast<CDB_RE_TYPE>(15), gid(1, 0));
     std::unique_ptr<RDB_CHART_TABLE_OBJECT> chart(collector().collect_pia_interconnect_chart());
     ASSERT_NE(chart, nullptr);
-    EXPECT_EQ(texts_of(chart.get())[0][0], std::string(RDB_PIA_INTERCONNECT_CHART_X_NAME) + "  (Average = 1.00)");
+    EXPECT_EQ(texts_of(chart.get())[0][0],
+              std::string(RDB_PIA_INTERCONNECT_CHART_X_NAME) + "  (Average = 1.00)");
     EXPECT_EQ(bins_of(chart.get()), (BINS{{"0", "2"}, {"1", "1"}, {"2", "0"}, {"3", "1"}}));
 }
 

@@ -91,14 +91,20 @@ TEST_F(LOGIC_BLOCK_TEST, AlutBlockRowsByFamily) {
         std::string triples_row;
     };
     const std::vector<CASE> cases = {
-        {TAVIX, {RDB_TOTAL_COMB_ALUTS, RDB_TOTAL_LAB_REGISTERS}, true,
+        {TAVIX,
+         {RDB_TOTAL_COMB_ALUTS, RDB_TOTAL_LAB_REGISTERS},
+         true,
          I1 + "Combinational ALUT/register pairs used in final Placement"},
         {GRENDAL,
-         {RDB_LOGIC_CELLS_USED, I1 + RDB_TOTAL_COMB_ALUTS, I1 + RDB_TOTAL_MLAB_ALUTS, I1 + RDB_TOTAL_LUTREG_ALUTS,
+         {RDB_LOGIC_CELLS_USED, I1 + RDB_TOTAL_COMB_ALUTS, I1 + RDB_TOTAL_MLAB_ALUTS,
+          I1 + RDB_TOTAL_LUTREG_ALUTS, RDB_TOTAL_LAB_REGISTERS},
+         true,
+         I1 + "Combinational ALUT/register pairs used in final Placement"},
+        {VLV,
+         {RDB_LOGIC_CELLS_USED, I1 + RDB_TOTAL_COMB_ALUTS, I1 + RDB_TOTAL_MLAB_ALUTS,
           RDB_TOTAL_LAB_REGISTERS},
-         true, I1 + "Combinational ALUT/register pairs used in final Placement"},
-        {VLV, {RDB_LOGIC_CELLS_USED, I1 + RDB_TOTAL_COMB_ALUTS, I1 + RDB_TOTAL_MLAB_ALUTS, RDB_TOTAL_LAB_REGISTERS},
-         false, I1 + "Combinational ALUT/register/register triples used in final Placement"},
+         false,
+         I1 + "Combinational ALUT/register/register triples used in final Placement"},
     };
     for (const CASE& c : cases) {
         build(c.family);
@@ -130,7 +136,8 @@ TEST_F(LOGIC_BLOCK_TEST, VlvLabRegistersCountAgainstTwiceTheAlutCapacity) {
     build(VLV, 5, 10);
     cut_rpt_atom_stats_script({{"dff", 30}});
     collector().add_alut_logic_utilization_rows(m_table.get(), 30, true);
-    EXPECT_EQ(cells_of(m_table.get(), RDB_TOTAL_LAB_REGISTERS), std::vector<std::string>{"30 / 200 ( 15 % )"});
+    EXPECT_EQ(cells_of(m_table.get(), RDB_TOTAL_LAB_REGISTERS),
+              std::vector<std::string>{"30 / 200 ( 15 % )"});
 }
 
 TEST_F(LOGIC_BLOCK_TEST, UtilisationOverCapacityIsCutOnlyAfterPlacedLocations) {
@@ -168,7 +175,8 @@ TEST_F(LOGIC_BLOCK_TEST, UtilisationOverCapacityIsCutOnlyAfterPlacedLocations) {
                 const std::vector<std::string> usage = cells_of(m_table.get(), RDB_LOGIC_UTILIZATION_ALM);
                 ASSERT_EQ(usage.size(), 2u);
                 EXPECT_EQ(usage[0], c.alm);
-                EXPECT_EQ(cells_of(m_table.get(), RDB_LU_ALM_NEEDED), std::vector<std::string>{c.alm.substr(0, 5)});
+                EXPECT_EQ(cells_of(m_table.get(), RDB_LU_ALM_NEEDED),
+                          std::vector<std::string>{c.alm.substr(0, 5)});
             }
             m_table.reset();
             m_collector.reset();
@@ -178,14 +186,15 @@ TEST_F(LOGIC_BLOCK_TEST, UtilisationOverCapacityIsCutOnlyAfterPlacedLocations) {
 }
 
 TEST_F(LOGIC_BLOCK_TEST, DifficultyLevelsAndTheRecoverableCount) {
-    const std::vector<std::pair<int, std::string>> cases = {{0, "Low"}, {1, "Medium"}, {2, "High"},
-                                                            {3, "No-Fit"}, {7, "High"}};
+    const std::vector<std::pair<int, std::string>> cases = {
+        {0, "Low"}, {1, "Medium"}, {2, "High"}, {3, "No-Fit"}, {7, "High"}};
     for (const auto& c : cases) {
         build(TAVIX);
         cut_rpt_whitespace_script_difficulty(c.first);
         script_stats(10, -25);
         collector().add_alut_logic_utilization_rows(m_table.get(), 0, true);
-        EXPECT_EQ(cells_of(m_table.get(), I1 + "Difficulty Clustering Design"), std::vector<std::string>{c.second});
+        EXPECT_EQ(cells_of(m_table.get(), I1 + "Difficulty Clustering Design"),
+                  std::vector<std::string>{c.second});
         EXPECT_EQ(cells_of(m_table.get(),
                            I1 + "Estimated pairs recoverable by pairing ALUTs and registers as design grows"),
                   std::vector<std::string>{"25"});
@@ -239,7 +248,8 @@ TEST_F(LOGIC_BLOCK_TEST, MemoryLutRowsByBaseFamily) {
     };
     for (const CASE& c : std::vector<CASE>{{VELMORV, {"2"}, true}, {VLV, {"5"}, false}}) {
         build(c.family);
-        cut_rpt_atom_stats_script({{"lutram", 6}, {"depth6", 1}, {"depth5", 2}, {"depth4", 2}, {"depth1", 1}});
+        cut_rpt_atom_stats_script(
+            {{"lutram", 6}, {"depth6", 1}, {"depth5", 2}, {"depth4", 2}, {"depth1", 1}});
         collector().add_alut_logic_utilization_rows(m_table.get(), 0, true);
         EXPECT_TRUE(has_label(m_table.get(), "Memory LAB cells by mode"));
         EXPECT_EQ(cells_of(m_table.get(), I1 + "32-address deep"), c.rows_32);
@@ -329,8 +339,7 @@ TEST_F(LOGIC_BLOCK_TEST, FixaraAndKorrinBlocks) {
     SetUp();
     build(KORRIN, 5, 4);
     collector().add_korrin_logic_utilization_rows(m_table.get(), 3, false, m_netlist);
-    EXPECT_EQ(texts_of(m_table.get()),
-              (TABLE_TEXTS{{RDB_TOTAL_LCELLS, RDB_NOT_AVAIL}, {"", ""}}));
+    EXPECT_EQ(texts_of(m_table.get()), (TABLE_TEXTS{{RDB_TOTAL_LCELLS, RDB_NOT_AVAIL}, {"", ""}}));
     CUT_RPT_KRN_COUNT krn;
     krn.lcells = 20;
     cut_rpt_script_krn_count(&krn);
@@ -363,11 +372,10 @@ TEST_F(LOGIC_BLOCK_TEST, HpsRowsCutToTheFirstElementsAvailability) {
     CUT_ATOM_COUNTER::set_atom_resources(e, {{1701, 1}}); // EMAC is not offered
     counter.count_used_resources(m_netlist);
     collector().add_hps_usage_rows(m_table.get(), counter);
-    EXPECT_EQ(texts_of(m_table.get()),
-              (TABLE_TEXTS{{RDB_TOTAL_HPS, ""},
-                           {I1 + RDB_HPS_CROSS_TRIGGER, "0 / 1 ( 0 % )"},
-                           {I1 + RDB_HPS_PERIPHERAL_CAN, "2 / 2 ( 100 % )"},
-                           {"", ""}}));
+    EXPECT_EQ(texts_of(m_table.get()), (TABLE_TEXTS{{RDB_TOTAL_HPS, ""},
+                                                    {I1 + RDB_HPS_CROSS_TRIGGER, "0 / 1 ( 0 % )"},
+                                                    {I1 + RDB_HPS_PERIPHERAL_CAN, "2 / 2 ( 100 % )"},
+                                                    {"", ""}}));
 }
 
 TEST_F(LOGIC_BLOCK_TEST, TotalLabsWithoutCountsTriesTheLabListAgain) {
