@@ -251,11 +251,11 @@ RPT_COLLECTOR::RPT_COLLECTOR(CMP_FACADE* facade, RPT_DEVICE_INFO* info) : m_faca
 }
 
 RPT_COLLECTOR::~RPT_COLLECTOR() noexcept(false) {
-    if (m_lab_groups != nullptr) {
-        for (std::vector<CDB_ATOM_NODE*>* group : *m_lab_groups)
-            delete group;
-        delete m_lab_groups;
-        m_lab_groups = nullptr;
+    if (m_lab_vector != nullptr) {
+        for (RPT_LAB* lab : *m_lab_vector)
+            delete lab;
+        delete m_lab_vector;
+        m_lab_vector = nullptr;
     }
     delete m_ram_estimator;
     m_ram_estimator = nullptr;

@@ -31,6 +31,9 @@ class CDB_ATOM_OTERM;
 class CDB_CHIP_DB_ENTRY;
 class CMP_FACADE;
 class CUT_ATOM_IO;
+class CUT_RPT_ALE_COUNT;
+class CUT_RPT_ATOM_STATS;
+class DEV_BASIC_INFO;
 class DEV_DEVICE;
 class HDB_CMP_ACTION_PT_INSTANCE;
 class HDB_INSTANCE_NAME;
@@ -43,6 +46,10 @@ class RUTIL_RAM_ESTIMATOR;
 
 // (foreground, background) of one cell.
 using RPT_COLOR_PAIR = std::pair<RDB_COLOR_NAME, RDB_COLOR_NAME>;
+
+// The logic atoms placed in one LAB, and the design's LABs.
+using RPT_LAB = std::vector<CDB_ATOM_NODE*>;
+using RPT_LAB_VECTOR = std::vector<RPT_LAB*>;
 
 // One resource usage line; split asks for the percentage in a column of its own.
 struct RPT_USAGE_ENTRY {
@@ -203,6 +210,35 @@ public:
     RDB_TABLE_OBJECT* collect_device_specific_info_table();
     RDB_TABLE_OBJECT* collect_operating_settings_and_conditions_table();
 
+    // ---- LAB list (rpt_collector_lab_charts.cpp) ----
+    // Builds the LAB list on first success; the per-LAB capacity while it is there and not empty, else -1
+    // (no device or die, an empty netlist, an unplaced logic atom, no LAB or logic-element data).
+    int build_lab_vector();
+    // Null until built.
+    const RPT_LAB_VECTOR* get_lab_vector() const { return m_lab_vector; }
+    bool is_lab_vector_built() const { return m_lab_vector_built; }
+    // Per LAB the distinct signals entering from outside: labels to numbers of LABs; the largest count.
+    int count_lab_input_sources(std::map<std::string, int>* result, bool with_kinds);
+
+    // ---- Logic utilisation blocks of the resource usage summary (rpt_collector_summary_sections.cpp) ----
+    void add_alut_logic_utilization_rows(RDB_TABLE_OBJECT* table, int registers, bool placed);
+    // Returns the I/O registers, -1 without a current device.
+    int add_alm_logic_utilization_rows(RDB_TABLE_OBJECT* table, bool placed);
+    void add_lab_type_rows(RDB_TABLE_OBJECT* table, const CUT_RPT_ALE_COUNT& counts,
+                           const RPT_USAGE_ENTRY& entry, bool over_capacity);
+    void add_alm_alut_rows(RDB_TABLE_OBJECT* table, const CUT_RPT_ATOM_STATS& stats);
+    void add_alm_memory_alut_rows(RDB_TABLE_OBJECT* table, const CUT_RPT_ATOM_STATS& stats);
+    void add_alm_register_rows(RDB_TABLE_OBJECT* table, const CUT_RPT_ALE_COUNT& counts,
+                               const CUT_RPT_ATOM_STATS& stats, RPT_USAGE_ENTRY& entry, int capacity);
+    void add_lcell_logic_utilization_rows(RDB_TABLE_OBJECT* table, int registers, bool placed);
+    void add_fixara_logic_utilization_rows(RDB_TABLE_OBJECT* table, CDB_ATOM_NETLIST* netlist);
+    void add_korrin_logic_utilization_rows(RDB_TABLE_OBJECT* table, int registers, bool placed,
+                                           CDB_ATOM_NETLIST* netlist);
+    void add_hps_usage_rows(RDB_TABLE_OBJECT* table, const CUT_ATOM_COUNTER& counter);
+    void add_packing_difficulty_row(RDB_TABLE_OBJECT* table, unsigned level);
+    // Label and count of the total-LABs row; without counts, the LABs of the LAB list (built if need be).
+    void get_total_labs(const CUT_RPT_ALE_COUNT* counts, std::string& label, int& count);
+
     // ---- Panel collectors: pin tables ----
     RDB_OBJECT* collect_input_pin_table();
     RDB_OBJECT* collect_output_pin_table();
@@ -258,9 +294,10 @@ private:
     DEV_FAMILY_ENUM m_base_device_family = DEV_FAMILY_INVALID;
     DEV_FAMILY_ENUM m_internal_device_family = DEV_FAMILY_INVALID;
     CUT_ATOM_COUNTER m_atom_counter;
-    // Per-LAB atom groups of the LAB charts, built on first use.
-    std::vector<std::vector<CDB_ATOM_NODE*>*>* m_lab_groups = nullptr;
-    bool m_lab_groups_built = false;
+    // The LAB list of the LAB charts and logic blocks, built on first use; the flag is set by
+    // get_total_labs once it has found the list.
+    RPT_LAB_VECTOR* m_lab_vector = nullptr;
+    bool m_lab_vector_built = false;
     bool m_routing_netlist_empty = false;
     // Whether each kind of die data was already loaded when the collector asked for it.
     bool m_route_data_was_loaded = true;
@@ -372,6 +409,31 @@ PLACEREPORT_EXPORT void rpt_count_clock_network_usage(DEV_DEVICE* device, const 
                                                       unsigned& octant_regions, unsigned& type7_uses,
                                                       unsigned& periphery_regions, bool no_locations);
 PLACEREPORT_EXPORT std::string rpt_get_element_name(DEV_ELEMENT_ENUM element);
+
+// ---- LAB list helpers (rpt_collector_lab_charts.cpp) ----
+// Orders two logic atoms of one LAB by descending third location coordinate.
+PLACEREPORT_EXPORT bool rpt_lab_atom_greater(const CDB_ATOM_NODE* a, const CDB_ATOM_NODE* b);
+// Adds one to output_counts at each LAB's count of driving outputs; returns the largest count.
+PLACEREPORT_EXPORT int rpt_count_lab_signals_sourced(const RPT_LAB_VECTOR* labs, std::vector<int>* output_counts,
+                                                     bool out_of_lab_only);
+// The chart of placed atoms per LAB of the device (panels 93 and 100): one value per LAB index, the atoms
+// that pass is_counted; null without a device, when the gate element has no count of at least 1, or when
+// every LAB counts 0. A LAB index at or above the LAB count is the internal error range_check.
+RDB_CHART_TABLE_OBJECT* rpt_collect_placed_atoms_per_lab_chart(const CDB_ATOM_NETLIST* netlist,
+                                                               bool (CDB_ATOM_NODE::*is_counted)() const,
+                                                               int gate_element, const char* range_check,
+                                                               const char* name, const char* x_name);
+// The LAB index of a placed atom: the LAB coordinate (location kind 16) of its location; -1 when the
+// location has none.
+long32 rpt_get_atom_lab_location(const CDB_ATOM_NODE* atom);
+// Two letters naming LAB n (0 to 675): a blank or 'A' + n / 26 - 1, then 'A' + n % 26
+// (rpt_collector_interconnect_tables.cpp).
+PLACEREPORT_EXPORT std::string rpt_format_lab_name(int n);
+
+// ---- Capacity helpers of the logic blocks (rpt_collector_summary_sections.cpp) ----
+PLACEREPORT_EXPORT unsigned rpt_count_device_pads_with_property(DEV_DEVICE* device, int property,
+                                                                bool include_all);
+PLACEREPORT_EXPORT int rpt_get_io_register_capacity(DEV_DEVICE* device, DEV_FAMILY_ENUM internal_family);
 
 // ---- Netlist queries ----
 PLACEREPORT_EXPORT bool rpt_drives_global(const CDB_ATOM_NODE* node);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "devicebase/dev_descriptors.h"
+#include "devicebase/dev_lab_grid.h"
 #include "devicebase/dev_location.h"
 
 #include <deque>
@@ -92,6 +93,8 @@ public:
     bool m_has_back_bias = false;
     bool m_has_clock_regions = false;
     std::vector<DEV_CLOCK_REGION_RECORD> m_clock_regions;
+    // The logic array, whose instances are not listed in m_gids.
+    DEV_LAB_GRID m_lab_grid;
 
     // Pads. m_has_pads false: the device has no pad information.
     bool m_has_pads = false;

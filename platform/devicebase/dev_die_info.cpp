@@ -53,7 +53,7 @@ ulong32 DEV_DIE_INFO::get_number_of_elements(const DEV_ELEMENT_DESC* desc) const
 }
 
 ulong32 DEV_DIE_INFO::get_number_of_elements(int element) const {
-    return static_cast<ulong32>(m_data->gids_of(element).size());
+    return static_cast<ulong32>(m_data->gids_of(element).size()) + m_data->m_lab_grid.count_of(element);
 }
 
 ulong32 DEV_DIE_INFO::get_global_id(const DEV_ELEMENT_DESC* desc, ulong32 i) const {
@@ -62,7 +62,9 @@ ulong32 DEV_DIE_INFO::get_global_id(const DEV_ELEMENT_DESC* desc, ulong32 i) con
 
 ulong32 DEV_DIE_INFO::get_global_id(int element, ulong32 i) const {
     const std::vector<ulong32>& gids = m_data->gids_of(element);
-    return i < gids.size() ? gids[i] : DEV_ILLEGAL_GLOBAL_ID;
+    if (i < gids.size())
+        return gids[i];
+    return m_data->m_lab_grid.gid_of(element, i - static_cast<ulong32>(gids.size()));
 }
 
 ulong32 DEV_DIE_INFO::get_global_id(const DEV_LOCATION& loc, const DEV_ELEMENT_DESC* desc) const {
@@ -73,10 +75,14 @@ ulong32 DEV_DIE_INFO::get_global_id(const DEV_LOCATION& loc, int element) const 
     for (ulong32 gid : m_data->gids_of(element))
         if (matches(loc, m_data->find_gid(gid)->location))
             return gid;
-    return DEV_ILLEGAL_GLOBAL_ID;
+    return m_data->m_lab_grid.gid_at(loc, element);
 }
 
 ulong32 DEV_DIE_INFO::get_index_of_global_id(ulong32 gid) const {
+    DEV_ELEMENT_ENUM element = DEV_ELEMENT_INVALID;
+    ulong32 index = 0;
+    if (m_data->m_lab_grid.locate(gid, &element, &index, nullptr))
+        return static_cast<ulong32>(m_data->gids_of(element).size()) + index;
     const DEV_GID_RECORD* record = m_data->find_gid(gid);
     if (record == nullptr)
         return ZEN_ALL_ONES;
@@ -87,6 +93,8 @@ ulong32 DEV_DIE_INFO::get_index_of_global_id(ulong32 gid) const {
 }
 
 bool DEV_DIE_INFO::get_location(ulong32 gid, DEV_LOCATION& loc) const {
+    if (m_data->m_lab_grid.locate(gid, nullptr, nullptr, &loc))
+        return true;
     const DEV_GID_RECORD* record = m_data->find_gid(gid);
     if (record == nullptr) {
         loc.clear();
@@ -97,13 +105,16 @@ bool DEV_DIE_INFO::get_location(ulong32 gid, DEV_LOCATION& loc) const {
 }
 
 DEV_ELEMENT_ENUM DEV_DIE_INFO::get_element_enum(ulong32 gid) const {
+    DEV_ELEMENT_ENUM element = DEV_ELEMENT_INVALID;
+    if (m_data->m_lab_grid.locate(gid, &element, nullptr, nullptr))
+        return element;
     const DEV_GID_RECORD* record = m_data->find_gid(gid);
     return record == nullptr ? DEV_ELEMENT_INVALID : record->element;
 }
 
 const DEV_ELEMENT_DESC* DEV_DIE_INFO::get_element_desc(ulong32 gid) const {
-    const DEV_GID_RECORD* record = m_data->find_gid(gid);
-    return record == nullptr ? nullptr : m_data->find_element(record->element);
+    const DEV_ELEMENT_ENUM element = get_element_enum(gid);
+    return element == DEV_ELEMENT_INVALID ? nullptr : m_data->find_element(element);
 }
 
 bool DEV_DIE_INFO::get_int_data(ulong32 gid, int id, long32* value) const {
@@ -141,24 +152,57 @@ DEV_PHYS_IMPL_ENUM DEV_DIE_INFO::get_phys_impl_enum(ulong32 gid, int which) cons
 }
 
 bool DEV_DIE_INFO::is_global_id_enabled(ulong32 gid) const {
+    if (m_data->m_lab_grid.contains(gid))
+        return true;
     const DEV_GID_RECORD* record = m_data->find_gid(gid);
     return record != nullptr && record->enabled;
 }
 
 std::string DEV_DIE_INFO::get_location_name(ulong32 gid) const {
+    DEV_LOCATION grid_loc;
+    DEV_ELEMENT_ENUM grid_element = DEV_ELEMENT_INVALID;
+    if (m_data->m_lab_grid.locate(gid, &grid_element, nullptr, &grid_loc))
+        return make_location_name(grid_element, grid_loc, get_index_of_global_id(gid));
     const DEV_GID_RECORD* record = m_data->find_gid(gid);
     if (record == nullptr)
         return std::string();
     if (!record->name.empty())
         return record->name;
-    const DEV_ELEMENT_DESC* desc = m_data->find_element(record->element);
-    std::string name = desc != nullptr && desc->is_valid_string_enum(0)
-                           ? desc->get_string_data(0)
-                           : "E" + std::to_string(record->element);
-    name += "_X" + std::to_string(record->location[DEV_LOCATION_X]);
-    name += "_Y" + std::to_string(record->location[DEV_LOCATION_Y]);
-    name += "_N" + std::to_string(get_index_of_global_id(gid));
+    return make_location_name(record->element, record->location, get_index_of_global_id(gid));
+}
+
+std::string DEV_DIE_INFO::make_location_name(DEV_ELEMENT_ENUM element, const DEV_LOCATION& loc,
+                                             ulong32 index) const {
+    const DEV_ELEMENT_DESC* desc = m_data->find_element(element);
+    std::string name =
+        desc != nullptr && desc->is_valid_string_enum(0) ? desc->get_string_data(0) : "E" + std::to_string(element);
+    name += "_X" + std::to_string(loc[DEV_LOCATION_X]);
+    name += "_Y" + std::to_string(loc[DEV_LOCATION_Y]);
+    name += "_N" + std::to_string(index);
     return name;
+}
+
+// A name of the logic array: "<element name>_X<x>_Y<y>_N<n>" of one of its instances.
+bool DEV_DIE_INFO::decode_grid_location_name(const std::string& name, DEV_LOCATION& loc) const {
+    const DEV_LAB_GRID& grid = m_data->m_lab_grid;
+    const std::size_t n_pos = name.rfind("_N");
+    if (!grid.present || n_pos == std::string::npos || n_pos + 2 >= name.size())
+        return false;
+    unsigned long long index = 0;
+    for (std::size_t i = n_pos + 2; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9' || index > DEV_ILLEGAL_GLOBAL_ID)
+            return false;
+        index = index * 10 + static_cast<unsigned>(name[i] - '0');
+    }
+    for (DEV_ELEMENT_ENUM element : {grid.lab_element, grid.cell_element}) {
+        const ulong32 listed = static_cast<ulong32>(m_data->gids_of(element).size());
+        if (index < listed || index - listed >= grid.count_of(element))
+            continue;
+        const ulong32 gid = grid.gid_of(element, static_cast<ulong32>(index - listed));
+        if (get_location_name(gid) == name)
+            return grid.locate(gid, nullptr, nullptr, &loc);
+    }
+    return false;
 }
 
 bool DEV_DIE_INFO::decode_location_name(const std::string& name, DEV_LOCATION& loc, bool /*decode*/) const {
@@ -167,7 +211,7 @@ bool DEV_DIE_INFO::decode_location_name(const std::string& name, DEV_LOCATION& l
     const DEV_GID_RECORD* record = it != gid_by_name.end() ? m_data->find_gid(it->second) : nullptr;
     if (record == nullptr) {
         loc.clear();
-        return false;
+        return decode_grid_location_name(name, loc);
     }
     loc = record->location;
     return true;

@@ -64,6 +64,8 @@ private:
     // Positions and location names of the gids, made on first use (the data do not change).
     struct NAME_INDEX;
     const NAME_INDEX& name_index() const;
+    std::string make_location_name(DEV_ELEMENT_ENUM element, const DEV_LOCATION& loc, ulong32 index) const;
+    bool decode_grid_location_name(const std::string& name, DEV_LOCATION& loc) const;
 
     std::shared_ptr<const DEV_DEVICE_DATA> m_data;
     mutable std::unique_ptr<DKRN_DIE_INFO> m_krn;

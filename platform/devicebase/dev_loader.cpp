@@ -435,8 +435,39 @@ private:
             });
     }
 
+    // The logic array: its gids must not meet a listed one, and both element kinds need descriptors.
+    void read_lab_grid(const CURSOR& g, DEV_DEVICE_DATA& data) {
+        g.object({"first_gid", "x0", "y0", "columns", "rows", "cells", "lab_element", "cell_element",
+                  "cell_coord"});
+        DEV_LAB_GRID& grid = data.m_lab_grid;
+        grid.first_gid = g.at("first_gid").as_uint();
+        grid.x0 = opt(g, "x0", 1, &CURSOR::as_int);
+        grid.y0 = opt(g, "y0", 1, &CURSOR::as_int);
+        grid.columns = g.at("columns").as_int(1, 65535);
+        grid.rows = g.at("rows").as_int(1, 65535);
+        grid.cells = g.at("cells").as_int(1, 64);
+        grid.lab_element = static_cast<DEV_ELEMENT_ENUM>(opt(g, "lab_element", 227, &CURSOR::as_int));
+        grid.cell_element = static_cast<DEV_ELEMENT_ENUM>(opt(g, "cell_element", 7, &CURSOR::as_int));
+        grid.cell_coord = opt(g, "cell_coord", static_cast<int>(DEV_LOCATION_SUB_LOC), &CURSOR::as_int);
+        if (grid.cell_coord != DEV_LOCATION_SUB_LOC && grid.cell_coord != DEV_LOCATION_Z)
+            g.at("cell_coord").fail("the cell position is location kind 15 or 17");
+        for (const char* key : {"lab_element", "cell_element"})
+            if (g.has(key) && !data.find_element(g.at(key).as_int()))
+                g.at(key).fail("element " + std::to_string(g.at(key).as_int()) +
+                               " has no descriptor in this device");
+        grid.present = true;
+        const unsigned long long end =
+            static_cast<unsigned long long>(grid.first_gid) + grid.lab_count() + grid.cell_count();
+        if (end > DEV_ILLEGAL_GLOBAL_ID)
+            g.at("first_gid").fail("the array's gids run past the last legal gid");
+        for (const DEV_GID_RECORD& record : data.m_gids)
+            if (grid.contains(record.gid))
+                g.at("first_gid").fail("gid " + std::to_string(record.gid) + " is listed and in the array");
+        data.m_has_die = true;
+    }
+
     void read_die(const CURSOR& die, DEV_DEVICE_DATA& data) {
-        die.object({"gids", "blc", "back_bias", "clock_regions"});
+        die.object({"gids", "blc", "back_bias", "clock_regions", "lab_grid"});
         data.m_has_die = true;
         data.m_has_back_bias = opt(die, "back_bias", false, &CURSOR::as_bool);
         if (die.has("gids")) {
@@ -471,6 +502,8 @@ private:
                         .at("container")
                         .fail("unknown gid " + std::to_string(data.m_gids[i].container));
         }
+        if (die.has("lab_grid"))
+            read_lab_grid(die.at("lab_grid"), data);
         if (die.has("blc"))
             die.at("blc").for_each([&](const CURSOR& b) {
                 b.object({"element", "index", "block", "direction", "name"});

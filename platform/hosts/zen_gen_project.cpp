@@ -1,10 +1,21 @@
 // Writes a synthetic project of N atoms into a folder; the same project for the same seed.
+//
+// With -lab-share P (1 to 100) the project names a part instead of "AUTO": the smallest Sundra V part on
+// which the design's logic, placed LAB after LAB, fills at most P percent of the part's LABs.
 #include "compframe/cmp_synthetic_project.h"
+#include "devicebase/dev_database.h"
+#include "devicebase/dev_device_data.h"
+#include "devicebase/dev_part_manager.h"
+#include "devicetext/dev_strings.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -15,21 +26,93 @@ bool parse_number(const char* text, unsigned long& value) {
     return errno == 0 && end != text && *end == '\0' && text[0] != '-';
 }
 
+// The logic atoms the generator wrote (logic cells and registers, written as "type": 2 and 3).
+unsigned long count_logic_atoms(const std::string& text) {
+    unsigned long count = 0;
+    for (const char* needle : {"\"type\": 2,", "\"type\": 3,"})
+        for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
+            ++count;
+    return count;
+}
+
+// The smallest Sundra V part whose LABs hold the logic within share percent of them; empty when none.
+std::string part_for_share(unsigned long logic, unsigned long share) {
+    std::vector<DEV_PART_ENUM> parts;
+    DEV_PART_MANAGER manager;
+    manager.filter_part_list(parts, "Sundra V", "Any", "Any", "Any", true, false);
+    for (DEV_PART_ENUM part : parts) {
+        const auto data = DEV_DATABASE::get().find_device(manager.get_device_of(part));
+        if (data == nullptr || !data->m_lab_grid.present)
+            continue;
+        const unsigned long long cells = static_cast<unsigned long long>(data->m_lab_grid.cells);
+        const unsigned long long labs_needed = (logic + cells - 1) / cells;
+        if (labs_needed * 100 <= static_cast<unsigned long long>(data->m_lab_grid.lab_count()) * share)
+            return dstr_get_user_string(part);
+    }
+    return std::string();
+}
+
+bool name_part(const std::string& folder, unsigned long share, std::string* part, std::string* error) {
+    const std::string path = folder + "/project.json";
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    std::string text = buffer.str();
+    const std::string automatic = "\"device\": \"AUTO\"";
+    const std::size_t at = text.find(automatic);
+    if (!in || at == std::string::npos) {
+        *error = path + ": cannot read the project's device";
+        return false;
+    }
+    const unsigned long logic = count_logic_atoms(text);
+    *part = part_for_share(logic, share);
+    if (part->empty()) {
+        *error = "no Sundra V part holds " + std::to_string(logic) + " logic atoms in " +
+                 std::to_string(share) + "% of its LABs";
+        return false;
+    }
+    text.replace(at, automatic.size(), "\"device\": \"" + *part + "\"");
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) {
+        *error = path + ": cannot write the project";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     unsigned long atoms = 0;
     unsigned long seed = 1;
-    if (argc < 3 || argc > 4 || !parse_number(argv[2], atoms) ||
-        (argc == 4 && !parse_number(argv[3], seed)) || atoms < 2 || atoms > 10000000) {
-        std::fprintf(stderr, "usage: %s <folder> <atoms, 2..10000000> [seed]\n", argv[0]);
+    unsigned long share = 0;
+    std::vector<const char*> args(argv + 1, argv + argc);
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (std::strcmp(args[i], "-lab-share") == 0) {
+            if (!parse_number(args[i + 1], share) || share < 1 || share > 100)
+                share = 1000;
+            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+            break;
+        }
+    if (args.size() < 2 || args.size() > 3 || !parse_number(args[1], atoms) ||
+        (args.size() == 3 && !parse_number(args[2], seed)) || atoms < 2 || atoms > 10000000 || share > 100) {
+        std::fprintf(stderr,
+                     "usage: %s <folder> <atoms, 2..10000000> [seed] [-lab-share <percent, 1..100>]\n",
+                     argv[0]);
         return 2;
     }
     std::string error;
-    if (!cmp_write_synthetic_project(argv[1], atoms, seed, &error)) {
+    if (!cmp_write_synthetic_project(args[0], atoms, seed, &error)) {
         std::fprintf(stderr, "Error: %s\n", error.c_str());
         return 1;
     }
-    std::printf("Wrote %lu atoms into %s (seed %lu)\n", atoms, argv[1], seed);
+    std::string part;
+    if (share != 0 && !name_part(args[0], share, &part, &error)) {
+        std::fprintf(stderr, "Error: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("Wrote %lu atoms into %s (seed %lu)%s\n", atoms, args[0], seed,
+                part.empty() ? "" : (" for part " + part).c_str());
     return 0;
 }

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+class CDB_ATOM_NETLIST;
 class CDB_ATOM_NODE;
 class CDB_ATOM_OTERM;
 class CMP_FACADE;
+struct CUT_RPT_FXLE_COUNT;
+struct CUT_RPT_KRN_COUNT;
 
 class PLATFORM_EXPORT CUT_RPT_UTILITY {
 public:
@@ -39,6 +42,14 @@ public:
     static int get_ram_bits_used_in_atom(const CDB_ATOM_NODE* atom, const CDB_ATOM_OTERM* oterm);
     // Builder (the reset clears it).
     static void set_ram_bits_used_in_atom(const CDB_ATOM_OTERM* oterm, int bits);
+
+    // Logic-block counts (netutil/cut_rpt_logic_stats.cpp): the structured-ASIC and Korrin cell counts of a
+    // netlist, and the DDIO registers (two per DDIO input atom).
+    static CUT_RPT_FXLE_COUNT calculate_fxle_count(const CDB_ATOM_NETLIST* netlist);
+    static CUT_RPT_KRN_COUNT calculate_krn_count(const CDB_ATOM_NETLIST* netlist);
+    static int get_ddio_registers_used(const CDB_ATOM_NETLIST* netlist);
+    // The user I/O pins the current device offers: its element 163 count (0 without a device).
+    static int get_user_pins_available();
 
 private:
     CMP_FACADE* m_facade;

@@ -103,12 +103,20 @@ constexpr int ELEMENT_PLL = 50;
 // Package pins are assigned as "PIN_<pin name>".
 const std::string PIN_PREFIX = "PIN_";
 
+bool is_logic_atom(const CDB_ATOM_NODE* atom) {
+    return atom->is_lcell() || atom->is_lcell_comb() || atom->is_lcell_ff() || atom->is_ff() || atom->is_lutram();
+}
+
+// Logic atoms go to the logic cells of the die's LABs; an atom of another kind without a device element
+// has no site.
 int fitting_element(const CDB_ATOM_NODE* atom) {
     if (atom->is_pin())
         return ELEMENT_USER_IO;
     if (atom->is_pll())
         return ELEMENT_PLL;
-    return atom->get_device_element() != DEV_ELEMENT_INVALID ? atom->get_device_element() : DEV_ELEMENT_LE;
+    if (atom->get_device_element() != DEV_ELEMENT_INVALID)
+        return atom->get_device_element();
+    return is_logic_atom(atom) ? DEV_ELEMENT_LE : DEV_ELEMENT_INVALID;
 }
 
 std::string atom_text(const CDB_ATOM_NODE* atom) {

@@ -4,10 +4,12 @@
 // (DMGR_UTILITY::get_current_device):
 // - an atom with a location assignment (cdb_atom_get_location_assignment) goes to that location: a
 //   package pin "PIN_<pin name>" or a die location name, which must be an instance of the atom's fitting
-//   element (pins a user I/O, PLLs a PLL, other atoms their device element or else a logic element);
-// - every other unplaced atom takes a free instance of its fitting element in die order; an atom whose
-//   element the die has no instances of at all stays unplaced (the stand-in dies model the periphery
-//   only); placed atoms keep their locations.
+//   element (pins a user I/O, PLLs a PLL, other atoms their device element, else logic atoms (logic
+//   cells, registers, LUT-RAM) a logic element of the die's LABs, e.g. "LE_X3_Y2_N25");
+// - every other unplaced atom takes a free instance of its fitting element in die order, so logic fills
+//   LAB after LAB; an atom whose element the die has no instances of at all (or that has no fitting
+//   element) stays unplaced (the stand-in dies model the periphery and, where the device data has one,
+//   the logic array); placed atoms keep their locations.
 // Every location is decided before any atom moves: a location the part does not have, one that two atoms
 // claim, or an element whose instances run out posts an error (FMAIN_MSG_*) naming the atom or element,
 // and the run fails with nothing moved. So does a run without a facade, chip entry, atom netlist or

@@ -2,6 +2,8 @@
 
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_device.h"
+#include "devicebase/dev_die_info.h"
+#include "devicebase/dev_location.h"
 #include "devicebase/dev_family_manager.h"
 #include "devicebase/dev_part_manager.h"
 #include "devicectl/dmgr_utility.h"
@@ -280,6 +282,35 @@ TEST_F(DevicebaseTest, DieAndPadLookupsByGid) {
     EXPECT_EQ(pads->get_default_desc_for_io_standard(4)->get_voltage_enum(), DEV_VOLTAGE_3_3_V);
 }
 
+TEST_F(DevicebaseTest, TheLogicArrayAnswersLikeListedGids) {
+    // SU10: 10 x 10 LABs of 10 logic elements from gid 1000000, beside the listed periphery.
+    ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_MANAGER().get_part_enum_by_string("SU10F256C6")));
+    const DEV_DIE_INFO* die = DMGR_UTILITY::get_current_device()->get_die_info();
+    EXPECT_EQ(die->get_number_of_elements(227), 100u);
+    EXPECT_EQ(die->get_number_of_elements(DEV_ELEMENT_LE), 1000u);
+    const ulong32 cell = die->get_global_id(DEV_ELEMENT_LE, 123); // LAB 12, position 3
+    EXPECT_EQ(cell, 1000000u + 100 + 123);
+    EXPECT_EQ(die->get_element_enum(cell), DEV_ELEMENT_LE);
+    EXPECT_EQ(die->get_index_of_global_id(cell), 123u);
+    DEV_LOCATION loc;
+    ASSERT_TRUE(die->get_location(cell, loc));
+    EXPECT_EQ(loc[DEV_LOCATION_X], 3);
+    EXPECT_EQ(loc[DEV_LOCATION_Y], 2);
+    EXPECT_EQ(loc[16], 12);
+    EXPECT_EQ(loc[DEV_LOCATION_SUB_LOC], 3);
+    EXPECT_EQ(die->get_global_id(loc, DEV_ELEMENT_LE), cell);
+    // Names go both ways; a wrong coordinate in a name is no location.
+    const std::string name = die->get_location_name(cell);
+    EXPECT_EQ(name, "LE_X3_Y2_N123");
+    DEV_LOCATION decoded;
+    ASSERT_TRUE(die->decode_location_name(name, decoded, true));
+    EXPECT_EQ(decoded, loc);
+    EXPECT_FALSE(die->decode_location_name("LE_X4_Y2_N123", decoded, true));
+    EXPECT_FALSE(die->decode_location_name("LE_X1_Y1_N1000", decoded, true));
+    EXPECT_EQ(die->get_global_id(DEV_ELEMENT_LE, 1000), DEV_ILLEGAL_GLOBAL_ID);
+    EXPECT_FALSE(die->get_location(1000000u + 1100, loc));
+}
+
 TEST_F(DevicebaseTest, MigrationGroupsPathsAndTheMergedDevice) {
     DEV_PART_MANAGER parts;
     DEV_PART_ENUM main = part("KR10F256C6");
@@ -356,6 +387,15 @@ TEST_F(DevicebaseTest, MalformedDataFilesGiveOneClearError) {
         {"line break in a key", good_catalog,
          "{\"devices\": [{\"id\": 1, \"name\": \"K1\", \"family\": 56, \"x\\ny\": 1}]}",
          "device data: dev.json: devices[0]: unknown key \"x\\ny\""},
+        {"logic array meeting a listed gid", good_catalog,
+         R"({"devices": [{"id": 1, "name": "K1", "family": 56, "elements": [{"id": 7}, {"id": 227}],
+             "die": {"gids": [{"gid": 105, "element": 7}],
+                     "lab_grid": {"first_gid": 100, "columns": 2, "rows": 1, "cells": 4}}}]})",
+         "dev.json: devices[0].die.lab_grid.first_gid: gid 105 is listed and in the array"},
+        {"logic array without its element", good_catalog,
+         R"({"devices": [{"id": 1, "name": "K1", "family": 56, "elements": [{"id": 7}],
+             "die": {"lab_grid": {"first_gid": 100, "columns": 2, "rows": 1, "cells": 4, "lab_element": 227}}}]})",
+         "dev.json: devices[0].die.lab_grid.lab_element: element 227 has no descriptor in this device"},
         {"file outside the folder",
          R"({"format": 1, "families": [{"id": 56, "name": "Korrin"}], "device_files": ["../dev.json"]})",
          good_devices, "catalog.json: device_files[0]: \"../dev.json\" is not a plain file name"},

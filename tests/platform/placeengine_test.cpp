@@ -82,8 +82,10 @@ TEST_F(PlaceengineTest, assigned_atoms_take_their_locations_and_the_others_fill_
     EXPECT_EQ(atom("p")->get_location_index(), 2001u);
     EXPECT_EQ(atom("a")->get_location_index(), 1001u);
     EXPECT_EQ(atom("b")->get_location_index(), 1002u);
-    // The die models no logic elements: the cell stays unplaced.
-    EXPECT_EQ(atom("c")->get_location_index(), ZEN_ALL_ONES);
+    // The cell takes the first logic element of the die's first LAB.
+    const DEV_DIE_INFO* die = DMGR_UTILITY::get_current_device()->get_die_info();
+    EXPECT_EQ(atom("c")->get_location_index(), die->get_global_id(DEV_ELEMENT_LE, 0));
+    EXPECT_EQ(die->get_location_name(atom("c")->get_location_index()), "LE_X1_Y1_N0");
     EXPECT_TRUE(zen_test::posted_ids().empty());
 }
 

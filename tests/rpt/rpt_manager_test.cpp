@@ -641,12 +641,20 @@ TEST_F(RPT_MANAGER_TEST, VirtualDeviceLogicIsFixedUpOnlyAfterAFitOfTheStyleFamil
     for (const CASE& c : cases) {
         make_project(c.base, c.base, true, c.routed);
         m_facade.script_early_timing_estimate(c.early_timing_estimate);
-        const size_t before = cut_rpt_ale_count_get_log().size();
+        // The fix-up is the update that also updates the summary; the logic blocks count without it.
+        const auto fix_ups = [] {
+            std::vector<std::string> lines;
+            for (const std::string& line : cut_rpt_ale_count_get_log())
+                if (line.size() > 5 && line.compare(line.size() - 5, 5, " true") == 0)
+                    lines.push_back(line);
+            return lines;
+        };
+        const size_t before = fix_ups().size();
         {
             RPT_MANAGER manager(&m_facade);
             manager.do_fitter_reports(c.fit_ok);
         }
-        const auto& log = cut_rpt_ale_count_get_log();
+        const std::vector<std::string> log = fix_ups();
         ASSERT_EQ(log.size(), before + (c.fixed_up ? 1 : 0)) << "base " << c.base << ", fit " << c.fit_ok;
         if (c.fixed_up) { // two of the three atoms are placed
             EXPECT_EQ(log.back(), "update_ale_counts_from_placement " + std::to_string(c.base) + " 2 true");

@@ -199,7 +199,7 @@ TEST_F(ZFIT_FLOW_TEST, the_sample_fits_with_every_stage_in_order) {
     size_t panel_103 = find(lines, "RPT_MANAGER Created...", selected);
     size_t fitter = find(lines, "trigger_substate_ie FITTER", panel_103);
     EXPECT_EQ(panel_103, selected + 1);
-    size_t placer = find(lines, "fmain_start 6 1", fitter);
+    size_t placer = find(lines, "fmain_start 10 1", fitter);
     size_t reports = find(lines, "Creating report panel - RPT_COLLECTOR_PANEL_ENUM = 1  ...", placer);
     size_t finished = find(lines, "Work finished.", reports);
     ASSERT_LT(finished, lines.size());
@@ -208,7 +208,7 @@ TEST_F(ZFIT_FLOW_TEST, the_sample_fits_with_every_stage_in_order) {
               facade_log.end());
     EXPECT_FALSE(has(lines, "Work failed!"));
 
-    // The placer placed the pins and the PLL (the die has no logic sites) and the fit is recorded.
+    // The placer placed the pins, the PLL and the logic (in the die's LABs) and the fit is recorded.
     CDB_CHIP_DB_ENTRY* chip = m_project->get_chip_entry();
     for (CDB_ATOM_NODE* atom : chip->get_atom_netlist()->get_node_list()) {
         if (atom->is_pin() || atom->is_pll()) {
@@ -798,12 +798,15 @@ TEST_F(ZFIT_FLOW_TEST, the_placer_fills_free_sites_in_die_order_and_fails_withou
     EXPECT_EQ(kept->get_location_index(), kept_site);
     std::set<ulong32> sites;
     for (CDB_ATOM_NODE* atom : netlist->get_node_list()) {
-        if (!atom->is_pin() && !atom->is_pll()) {
+        const bool logic = atom->is_lcell() || atom->is_lcell_comb() || atom->is_lcell_ff() || atom->is_ff();
+        if (!atom->is_pin() && !atom->is_pll() && !logic) {
             EXPECT_EQ(atom->get_location_index(), ZEN_ALL_ONES) << atom->get_name();
             continue;
         }
+        // Logic goes to the logic elements of the die's LABs.
         EXPECT_EQ(static_cast<int>(die->get_element_enum(atom->get_location_index())),
-                  atom->is_pin() ? 163 : 50);
+                  atom->is_pin() ? 163 : atom->is_pll() ? 50 : 7)
+            << atom->get_name();
         EXPECT_TRUE(sites.insert(atom->get_location_index()).second) << atom->get_name();
     }
     // The next pin takes a free user I/O.
