@@ -349,6 +349,9 @@ PLACEREPORT_EXPORT std::string rpt_format_usage(int used, int total);
 PLACEREPORT_EXPORT void rpt_sort_table_by_column(RDB_TABLE_OBJECT* table, const std::string& column_title);
 // A new table of the same name with rows and columns swapped; the input stays the caller's.
 PLACEREPORT_EXPORT RDB_TABLE_OBJECT* rpt_transpose_table(RDB_TABLE_OBJECT* table);
+// The same; with keep_empty_cells an empty cell stays in its row instead of ending it, so that every
+// column keeps its place (missing cells read empty).
+PLACEREPORT_EXPORT RDB_TABLE_OBJECT* rpt_transpose_table(RDB_TABLE_OBJECT* table, bool keep_empty_cells);
 // printf-style debug line of module "RPT" at level 2.
 PLACEREPORT_EXPORT bool rpt_debug(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
