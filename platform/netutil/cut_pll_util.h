@@ -44,7 +44,7 @@ public:
 
     // ---- the report's PLL queries (cut_pll_util_report.cpp) ----
     // The answers come from the PLL atom's settings (ids in CUT_PLL_SETTING_ID below; names in
-    // platform/data/atom_texts.json); an unset feature is false, an unset value the default named here.
+    // platform/data/atom_texts.json); an unset value is the default named here.
     // The parameter objects belong to the stand-in and live until its reset.
     static const CDB_ATOM_PLL_INTERNAL_PARAMETERS* get_real_internal_parameters(const CDB_ATOM_NODE* atom);
     static const CDB_ATOM_PLL_EXTERNAL_PARAMETERS* get_real_external_parameters(const CDB_ATOM_NODE* atom);
@@ -55,7 +55,8 @@ public:
     static std::string get_clock_port_name(const CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE port,
                                            unsigned short index);
 
-    // Features of the PLL (bool settings).
+    // Features of the PLL: the atom's bool setting, else what the family of the settings interface
+    // offers (the report's capability flags of the family list the same features).
     static bool is_separate_sclkout_supported(const CDB_ATOM_NODE* atom);
     static bool is_time_delay_supported(const CDB_ATOM_NODE* atom);
     static bool is_counter_cascading_supported(const CDB_ATOM_NODE* atom);

@@ -9,6 +9,7 @@
 #include "containers/ztl_enum_base.h"
 #include "standin/standin_reset.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <memory>
@@ -46,12 +47,56 @@ PARAMETERS& parameters_of(const CDB_ATOM_NODE* atom) {
     return p;
 }
 
+// The PLL features of the families: (feature, families that have it, or that lack it).
+struct FAMILY_FEATURE {
+    int id;
+    bool listed_have_it;
+    std::vector<int> families;
+};
+
+const std::vector<int> s_older_families = {6, 7, 14, 15, 30, 31, 32, 42, 44, 50, 51};
+
+const std::vector<FAMILY_FEATURE>& family_features() {
+    static const std::vector<FAMILY_FEATURE> s_features = {
+        {CUT_PLL_BOOL_SEPARATE_SCLKOUT, true, {6, 30, 56}},
+        {CUT_PLL_BOOL_TIME_DELAY, false, s_older_families},
+        {CUT_PLL_BOOL_COUNTER_CASCADING, true, {6, 7, 14, 30, 31, 32, 42, 44, 50, 51}},
+        {CUT_PLL_BOOL_MULTIPLE_PLL_TYPES, false, {14, 15, 42}},
+        {CUT_PLL_BOOL_SEPARATE_GPP_EGPP, false, s_older_families},
+        {CUT_PLL_BOOL_EXTERNAL_FEEDBACK_MODE, false, {7, 14, 15, 31, 32, 42, 44, 50, 51}},
+        {CUT_PLL_BOOL_FEEDBACK_SOURCE_SPECIFICATION, false, {7, 14, 15, 31, 32, 42, 44, 50, 51}},
+        {CUT_PLL_BOOL_MULTIPLE_SWITCH_OVER_TYPES, true, {6, 7, 14, 30, 31, 32, 42, 44, 50, 51}},
+        {CUT_PLL_BOOL_AUTO_SWITCH_OVER, false, {7, 14, 15, 31, 32, 42, 44, 50, 51}},
+        {CUT_PLL_BOOL_SELF_RESET_SUPPORTED, true, {6, 15, 30}},
+        {CUT_PLL_BOOL_GATED_LOCK, true, {6, 15, 30}},
+        {CUT_PLL_BOOL_PRIMARY_CLOCK_SPECIFICATION, false, s_older_families},
+        {CUT_PLL_BOOL_VCO_POST_SCALE, true, s_older_families},
+        {CUT_PLL_BOOL_DPA_PROGRAMMABILITY, true, {7, 31, 32, 42, 44, 50, 51}},
+        {CUT_PLL_BOOL_SPREAD_SPECTRUM, false, {7, 14, 15, 31, 32, 42, 44, 50, 51}},
+        {CUT_PLL_BOOL_SCAN_RECONFIG, false, {15}},
+    };
+    return s_features;
+}
+
+// A feature: the atom's bool setting when it has one, else what the family of the settings interface
+// offers (nothing without a family).
 bool feature(const CDB_ATOM_NODE* atom, int id) {
     bool value = false;
     const CGA_INTERFACE* cga = cga_current_interface();
-    if (atom != nullptr && cga != nullptr)
-        cga->get_bool_data(atom, static_cast<CGA_BOOL_DATA_ENUM>(id), &value);
-    return value;
+    if (atom == nullptr || cga == nullptr)
+        return false;
+    if (cga->get_bool_data(atom, static_cast<CGA_BOOL_DATA_ENUM>(id), &value))
+        return value;
+    const int family = cga->get_family();
+    if (family == DEV_FAMILY_INVALID)
+        return false;
+    for (const FAMILY_FEATURE& f : family_features()) {
+        if (f.id != id)
+            continue;
+        const bool listed = std::find(f.families.begin(), f.families.end(), family) != f.families.end();
+        return listed == f.listed_have_it;
+    }
+    return false;
 }
 
 int value(const CDB_ATOM_NODE* atom, int id, int fallback) {
