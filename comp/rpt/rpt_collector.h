@@ -16,6 +16,7 @@
 #include "netutil/cut_atom_counter.h"
 #include "reportbase/rdb_table.h"
 
+#include <functional>
 #include <list>
 #include <map>
 #include <set>
@@ -139,6 +140,11 @@ public:
     RDB_TABLE_OBJECT* collect_lvds_tx_table();
     RDB_TABLE_OBJECT* collect_lvds_rx_pkg_skew_compensation_table();
     RDB_TABLE_OBJECT* collect_lvds_tx_pkg_skew_compensation_table();
+    // Column titles of the LVDS channel tables; false (nothing appended, a debug line) for a family that
+    // has none.
+    bool get_lvds_tx_header(std::vector<std::string>& header);
+    bool get_lvds_rx_header(std::vector<std::string>& header);
+    bool get_lvds_rx_dpa_header(std::vector<std::string>& header);
 
     // ---- Panel collectors: transceiver tables ----
     RDB_TABLE_OBJECT* collect_velmorgx_cdr_rx_summary_table();
@@ -268,6 +274,9 @@ private:
     std::unordered_map<const HDB_INSTANCE_NAME*, RPT_LOGICAL_MEMORY*> m_memory_by_name;
 
     void unload_die_data();
+    RDB_TABLE_OBJECT* collect_lvds_channel_table(
+        const char* name, bool (RPT_COLLECTOR::*header_builder)(std::vector<std::string>&),
+        const std::function<bool(CDB_ATOM_NODE*, std::vector<std::string>&)>& build);
 };
 
 // Pending-row builder: elements are collected into a row created on first use, then handed to a table.

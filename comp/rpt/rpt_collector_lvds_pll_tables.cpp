@@ -3,18 +3,24 @@
 #include "rpt_collector.h"
 #include "rpt_lvds_pll.h"
 
+#include "atomfam_korrin/cdb_atom_krn_lvds.h"
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_pll_parameters.h"
+#include "atomsettings/cga_interface.h"
+#include "containers/ztl_enum_base.h"
 #include "hierbase/hdb_instance_name.h"
 #include "logicstore/logdb_database.h"
 #include "memcore/mem_core.h"
+#include "netutil/cut_atom_util.h"
 #include "netutil/cut_pll_util.h"
 #include "netutil/cut_rpt_utility.h"
 #include "reportbase/rdb_texts.h"
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 
@@ -393,19 +399,269 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_pll_summary_table() {
     return turned;
 }
 
-// ---- LVDS ----
+// ---- LVDS channels ----
 
-RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_rx_table() {
-    return nullptr;
+namespace {
+
+const char* const s_lvds_unsupported_text = "This report doesn't support LVDS display for this device yet.";
+
+bool type_in(const CDB_ATOM_NODE* atom, std::initializer_list<int> types) {
+    return std::find(types.begin(), types.end(), static_cast<int>(atom->get_atom_type())) != types.end();
 }
 
-RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_rx_dpa_table() {
-    return nullptr;
+bool is_classic_receiver(const CDB_ATOM_NODE* atom) {
+    return type_in(atom, {301, 353, 263, 178, 41, 223});
+}
+
+bool is_classic_transmitter(const CDB_ATOM_NODE* atom) {
+    return type_in(atom, {302, 356, 264, 179, 42, 224});
+}
+
+DB_INPUT_PORT_TYPE in_port(int port) {
+    return static_cast<DB_INPUT_PORT_TYPE>(port);
+}
+DB_OUTPUT_PORT_TYPE out_port(int port) {
+    return static_cast<DB_OUTPUT_PORT_TYPE>(port);
+}
+
+// Bool setting 36: the channel uses DPA; unreadable counts as no.
+bool uses_dpa(const CDB_ATOM_NODE* atom) {
+    bool dpa = false;
+    if (atom != nullptr)
+        cga_current_interface()->get_bool_data(atom, static_cast<CGA_BOOL_DATA_ENUM>(36), &dpa);
+    return dpa;
+}
+
+int fifo_mode(const CDB_ATOM_NODE* atom) {
+    ZTL_ENUM_BASE mode;
+    if (!cga_current_interface()->get_enum_data(atom, static_cast<CGA_ENUM_DATA_ENUM>(5019), &mode))
+        RPT_FAIL("cga_current_interface()->get_enum_data(atom, CGA_ENUM_A_RB_FIFO_MODE, &fifo_mode)");
+    return mode.get_int_value();
+}
+
+bool fifo_is_used_as_outclk(const CDB_ATOM_NODE* atom) {
+    bool outclk = false;
+    if (!cga_current_interface()->get_bool_data(atom, static_cast<CGA_BOOL_DATA_ENUM>(617), &outclk))
+        RPT_FAIL("cga_current_interface()->get_bool_data(atom, CGA_BOOL_IR_FIFO_USERDES_A_RB_TX_OUTCLK, "
+                 "&fifo_is_used_as_outclk)");
+    return outclk;
+}
+
+std::string fifo_data_width(const CDB_ATOM_NODE* atom) {
+    ulong32 width = 0;
+    if (!cga_current_interface()->get_uint_data(atom, static_cast<CGA_UINT_DATA_ENUM>(504), &width))
+        RPT_FAIL("cga_current_interface()->get_uint_data(atom, CGA_UINT_IR_FIFO_USERDES_A_RB_DATA_WIDTH, "
+                 "&data_width)");
+    return std::to_string(width);
+}
+
+// A receiver FIFO's upstream blocks: X, the FIFO that feeds it, and Y, the SERDES that feeds X.
+struct RX_FIFO_CHAIN {
+    CDB_ATOM_NODE* x = nullptr;
+    CDB_ATOM_NODE* y = nullptr;
+    bool dpa = false;
+};
+
+RX_FIFO_CHAIN rx_fifo_chain(const CDB_ATOM_NODE* fifo) {
+    RX_FIFO_CHAIN chain;
+    CDB_ATOM_NODE* x =
+        CUT_ATOM_UTIL::get_atom_via_atom_iterm_oterm(fifo, in_port(6855), out_port(7814), 0, false, nullptr);
+    if (x == nullptr || !x->is_ir_fifo_userdes())
+        return chain;
+    chain.x = x;
+    CDB_ATOM_NODE* y = CUT_ATOM_UTIL::get_atom_via_atom_iterm_oterm(x, in_port(6856), out_port(4600), 0, false, nullptr);
+    if (y != nullptr && y->is_serdes_dpa())
+        chain.y = y;
+    chain.dpa = uses_dpa(chain.y);
+    return chain;
+}
+
+bool classic_receiver_uses_dpa(const CDB_ATOM_NODE* atom) {
+    if (uses_dpa(atom))
+        return true;
+    const CDB_ATOM_ITERM* dpa_in = atom->get_input_term_by_type(in_port(188), 0);
+    return type_in(atom, {301, 353}) && dpa_in != nullptr && dpa_in->is_connected();
+}
+
+} // namespace
+
+bool RPT_COLLECTOR::get_lvds_tx_header(std::vector<std::string>& header) {
+    if (!rpt_flags::lvds_korrin_atoms(*m_device_info) && !rpt_flags::lvds_settings_interface(*m_device_info)) {
+        rpt_debug("%s", s_lvds_unsupported_text);
+        return false;
+    }
+    header.insert(header.end(), {RDB_NAME, RDB_LVDS_CLOCK0, RDB_LVDS_ENABLE0, RDB_LVDS_DATA_WIDTH,
+                                 RDB_LVDS_POSITIVE_PIN, RDB_LVDS_DATA_RATE, RDB_LVDS_PLL});
+    return true;
+}
+
+bool RPT_COLLECTOR::get_lvds_rx_header(std::vector<std::string>& header) {
+    if (rpt_flags::lvds_korrin_atoms(*m_device_info)) {
+        header.insert(header.end(), {RDB_NAME, RDB_LVDS_CLOCK0, RDB_LVDS_ENABLE0, RDB_LVDS_ENABLE1,
+                                     RDB_LVDS_DATA_WIDTH, RDB_LVDS_POSITIVE_PIN, RDB_LVDS_DATA_RATE, RDB_LVDS_PLL});
+        return true;
+    }
+    if (rpt_flags::lvds_settings_interface(*m_device_info)) {
+        header.insert(header.end(), {RDB_NAME, RDB_LVDS_CLOCK0, RDB_LVDS_ENABLE0, RDB_LVDS_DATA_WIDTH,
+                                     RDB_LVDS_POSITIVE_PIN, RDB_LVDS_DATA_RATE, RDB_LVDS_PLL});
+        return true;
+    }
+    rpt_debug("%s", s_lvds_unsupported_text);
+    return false;
+}
+
+bool RPT_COLLECTOR::get_lvds_rx_dpa_header(std::vector<std::string>& header) {
+    if (rpt_flags::lvds_dpa_full_columns(*m_device_info)) {
+        header.insert(header.end(), {RDB_NAME, RDB_LVDS_CLOCK0, RDB_LVDS_DPA_CORECLK, RDB_LVDS_DPA_BITSLIP,
+                                     RDB_LVDS_DPA_RST, RDB_LVDS_DPA_DPLL_RST, RDB_LVDS_DATA_WIDTH,
+                                     RDB_LVDS_DPA_FIFO_MODE, RDB_LVDS_POSITIVE_PIN, RDB_LVDS_DATA_RATE,
+                                     RDB_LVDS_PLL});
+        return true;
+    }
+    if (rpt_flags::lvds_dpa_columns(*m_device_info)) {
+        header.insert(header.end(), {RDB_NAME, RDB_LVDS_CLOCK0, RDB_LVDS_DPA_BITSLIP, RDB_LVDS_DPA_RST,
+                                     RDB_LVDS_DATA_WIDTH, RDB_LVDS_POSITIVE_PIN, RDB_LVDS_DATA_RATE, RDB_LVDS_PLL});
+        return true;
+    }
+    rpt_debug("This report doesn't support DPA-LVDS display for this device yet.");
+    return false;
+}
+
+// Walks the netlist; build gives the row of a qualifying atom (false: the atom is not listed). The table
+// is made for the first listed atom; a family without the table's columns keeps only the header row.
+RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_channel_table(
+    const char* name, bool (RPT_COLLECTOR::*header_builder)(std::vector<std::string>&),
+    const std::function<bool(CDB_ATOM_NODE*, std::vector<std::string>&)>& build) {
+    RDB_TABLE_OBJECT* table = nullptr;
+    bool supported = false;
+    if (m_atom_netlist == nullptr)
+        return nullptr;
+    for (auto it = m_atom_netlist->begin_node_list(); it != m_atom_netlist->end_node_list(); ++it) {
+        CDB_ATOM_NODE* atom = *it;
+        RPT_CHECK(atom != NULL);
+        std::vector<std::string> row;
+        if (!build(atom, row))
+            continue;
+        if (table == nullptr) {
+            std::vector<std::string> header;
+            supported = (this->*header_builder)(header);
+            table = create_table_object(name);
+            table->add_row(rpt_create_string_row(header));
+        }
+        if (supported)
+            table->add_row(rpt_create_string_row(row));
+    }
+    return table;
 }
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_tx_table() {
-    return nullptr;
+    return collect_lvds_channel_table(
+        RDB_LVDS_TX_TABLE_NAME, &RPT_COLLECTOR::get_lvds_tx_header, [this](CDB_ATOM_NODE* atom, auto& row) {
+            if (atom->get_atom_type() == 18 || is_classic_transmitter(atom)) {
+                row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_input_source_string(*this, 0, atom),
+                       rpt_lvds_input_source_string(*this, 1, atom), rpt_lvds_data_width_string(*this, atom),
+                       rpt_lvds_tx_pin_name_string(atom), rpt_lvds_data_rate_string(atom, false),
+                       rpt_lvds_pll_name_string(atom, false)};
+                return true;
+            }
+            if (!atom->is_ir_fifo_userdes() || fifo_mode(atom) != 4 || fifo_is_used_as_outclk(atom))
+                return false;
+            CDB_ATOM_NODE* s =
+                CUT_ATOM_UTIL::get_atom_via_atom_oterm_iterm(atom, out_port(7825), in_port(3374), nullptr);
+            if (s != nullptr && !s->is_serdes_dpa())
+                s = nullptr;
+            CDB_ATOM_NODE* m = s != nullptr ? s : atom;
+            row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_port_source_name_string(m, in_port(s ? 3366 : 6864)),
+                   rpt_lvds_port_source_name_string(m, in_port(s ? 3372 : 6858)), fifo_data_width(atom),
+                   rpt_lvds_tx_pin_name_string(m), rpt_lvds_data_rate_string(m, false),
+                   rpt_lvds_pll_name_string(m, false)};
+            return true;
+        });
 }
+
+RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_rx_table() {
+    return collect_lvds_channel_table(
+        RDB_LVDS_RX_TABLE_NAME, &RPT_COLLECTOR::get_lvds_rx_header, [this](CDB_ATOM_NODE* atom, auto& row) {
+            if (const CDB_ATOM_KRN_LVDS_RX* rx = CDB_ATOM_KRN_LVDS_RX::cast(atom)) {
+                if (rx->is_dpa_enabled())
+                    return false;
+                row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_input_source_string(*this, 0, atom),
+                       rpt_lvds_input_source_string(*this, 1, atom), rpt_lvds_input_source_string(*this, 2, atom),
+                       rpt_lvds_data_width_string(*this, atom), rpt_lvds_rx_pin_name_string(atom),
+                       rpt_lvds_data_rate_string(atom, false), rpt_lvds_pll_name_string(atom, false)};
+                return true;
+            }
+            if (is_classic_receiver(atom)) {
+                if (classic_receiver_uses_dpa(atom))
+                    return false;
+                row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_input_source_string(*this, 0, atom),
+                       rpt_lvds_input_source_string(*this, 1, atom), rpt_lvds_data_width_string(*this, atom),
+                       rpt_lvds_rx_pin_name_string(atom), rpt_lvds_data_rate_string(atom, false),
+                       rpt_lvds_pll_name_string(atom, false)};
+                return true;
+            }
+            if (!atom->is_ir_fifo_userdes() || fifo_mode(atom) != 3)
+                return false;
+            const RX_FIFO_CHAIN chain = rx_fifo_chain(atom);
+            if (chain.dpa)
+                return false;
+            CDB_ATOM_NODE* m = chain.y != nullptr ? chain.y : chain.x;
+            const bool y = chain.y != nullptr;
+            if (m == nullptr) {
+                row = {CUT_RPT_UTILITY::get_atom_name(atom), RDB_NONE, RDB_NONE, fifo_data_width(atom), RDB_NONE,
+                       RDB_NONE, RDB_NONE};
+                return true;
+            }
+            row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_port_source_name_string(m, in_port(y ? 3367 : 6864)),
+                   rpt_lvds_port_source_name_string(m, in_port(y ? 3378 : 6858)), fifo_data_width(atom),
+                   rpt_lvds_rx_pin_name_string(m), rpt_lvds_data_rate_string(m, true),
+                   rpt_lvds_pll_name_string(m, true)};
+            return true;
+        });
+}
+
+RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_rx_dpa_table() {
+    return collect_lvds_channel_table(
+        RDB_LVDS_RX_DPA_TABLE_NAME, &RPT_COLLECTOR::get_lvds_rx_dpa_header, [this](CDB_ATOM_NODE* atom, auto& row) {
+            if (const CDB_ATOM_KRN_LVDS_RX* rx = CDB_ATOM_KRN_LVDS_RX::cast(atom)) {
+                if (!rx->is_dpa_enabled())
+                    return false;
+                row = {CUT_RPT_UTILITY::get_atom_name(atom)};
+                for (int index : {0, 3, 4, 5, 6})
+                    row.push_back(rpt_lvds_input_source_string(*this, index, atom));
+                row.insert(row.end(), {rpt_lvds_data_width_string(*this, atom),
+                                       rpt_lvds_dpa_fifo_mode_string(atom, m_internal_device_family),
+                                       rpt_lvds_rx_pin_name_string(atom), rpt_lvds_data_rate_string(atom, false),
+                                       rpt_lvds_pll_name_string(atom, false)});
+                return true;
+            }
+            if (is_classic_receiver(atom)) {
+                if (!classic_receiver_uses_dpa(atom))
+                    return false;
+                row = {CUT_RPT_UTILITY::get_atom_name(atom)};
+                for (int index : {0, 4, 5})
+                    row.push_back(rpt_lvds_input_source_string(*this, index, atom));
+                row.insert(row.end(), {rpt_lvds_data_width_string(*this, atom), rpt_lvds_rx_pin_name_string(atom),
+                                       rpt_lvds_data_rate_string(atom, false), rpt_lvds_pll_name_string(atom, false)});
+                return true;
+            }
+            if (!atom->is_ir_fifo_userdes() || fifo_mode(atom) != 3)
+                return false;
+            const RX_FIFO_CHAIN chain = rx_fifo_chain(atom);
+            if (!chain.dpa)
+                return false;
+            if (chain.y == nullptr)
+                RPT_FAIL("Missing SERDES DPA block atom!");
+            row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_port_source_name_string(chain.y, in_port(3367)),
+                   rpt_lvds_port_source_name_string(chain.x, in_port(6854)),
+                   rpt_lvds_port_source_name_string(chain.y, in_port(3373)), fifo_data_width(atom),
+                   rpt_lvds_rx_pin_name_string(chain.y), rpt_lvds_data_rate_string(chain.y, true),
+                   rpt_lvds_pll_name_string(chain.y, true)};
+            return true;
+        });
+}
+
+// ---- LVDS package skew ----
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_rx_pkg_skew_compensation_table() {
     return nullptr;
