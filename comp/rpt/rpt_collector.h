@@ -276,7 +276,8 @@ private:
     void unload_die_data();
     RDB_TABLE_OBJECT* collect_lvds_channel_table(
         const char* name, bool (RPT_COLLECTOR::*header_builder)(std::vector<std::string>&),
-        const std::function<bool(CDB_ATOM_NODE*, std::vector<std::string>&)>& build);
+        const std::function<bool(CDB_ATOM_NODE*, std::vector<std::string>*)>& build);
+    RDB_TABLE_OBJECT* collect_lvds_pkg_skew_table(bool transmitter);
 };
 
 // Pending-row builder: elements are collected into a row created on first use, then handed to a table.

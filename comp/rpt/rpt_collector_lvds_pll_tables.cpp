@@ -9,6 +9,9 @@
 #include "atomnet/cdb_atom_pll_parameters.h"
 #include "atomsettings/cga_interface.h"
 #include "containers/ztl_enum_base.h"
+#include "devicebase/dev_device.h"
+#include "devicebase/dev_pad_info.h"
+#include "devicectl/dmgr_utility.h"
 #include "hierbase/hdb_instance_name.h"
 #include "logicstore/logdb_database.h"
 #include "memcore/mem_core.h"
@@ -16,15 +19,24 @@
 #include "netutil/cut_pll_util.h"
 #include "netutil/cut_rpt_utility.h"
 #include "reportbase/rdb_texts.h"
+#include "settingsfile/cfg_settings.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace {
+
+// A table under construction: freed if a collector stops with an internal error.
+struct TABLE_DELETER {
+    void operator()(RDB_TABLE_OBJECT* table) const { mem_delete_wrapper(table, "RDB_TABLE_OBJECT", __FILE__); }
+};
+using OWNED_TABLE = std::unique_ptr<RDB_TABLE_OBJECT, TABLE_DELETER>;
 
 // Cell colours of the PLL summary: the default, and the scan-chain MIF cell of a mismatching PLL.
 const RPT_COLOR_PAIR s_default_color{4, 5};
@@ -96,7 +108,7 @@ void rpt_pll_usage_header(const RPT_COLLECTOR& collector, std::vector<std::strin
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_pll_usage_table() {
     std::vector<std::string> header;
     rpt_pll_usage_header(*this, header);
-    RDB_TABLE_OBJECT* table = create_table_object(RDB_PLL_USAGE_TABLE_NAME);
+    OWNED_TABLE table(create_table_object(RDB_PLL_USAGE_TABLE_NAME));
     table->add_row(rpt_create_string_row(header));
 
     const bool show_step = rpt_flags::pll_show_phase_shift_step(*m_device_info);
@@ -182,7 +194,7 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_pll_usage_table() {
             table->add_row(rpt_create_string_row(row));
         }
     });
-    return table;
+    return table.release();
 }
 
 // ---- PLL summary ----
@@ -262,7 +274,7 @@ void rpt_pll_summary_header(const RPT_COLLECTOR& collector, std::vector<std::str
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_pll_summary_table() {
     std::vector<std::string> header;
     rpt_pll_summary_header(*this, header, m_base_device_family, m_internal_device_family);
-    RDB_TABLE_OBJECT* table = create_table_object(RDB_PLL_SUMMARY_TABLE_NAME);
+    OWNED_TABLE table(create_table_object(RDB_PLL_SUMMARY_TABLE_NAME));
     table->add_row(rpt_create_string_row(header));
 
     // What earlier stages logged: PLLs whose scan-chain MIF file disagrees with their settings (by full
@@ -392,11 +404,9 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_pll_summary_table() {
     });
 
     if (!any)
-        return table;
+        return table.release();
     // One column per PLL, however many; an empty cell keeps its place.
-    RDB_TABLE_OBJECT* turned = rpt_transpose_table(table, true);
-    mem_delete_wrapper(table, "RDB_TABLE_OBJECT", __FILE__);
-    return turned;
+    return rpt_transpose_table(table.get(), true);
 }
 
 // ---- LVDS channels ----
@@ -527,38 +537,40 @@ bool RPT_COLLECTOR::get_lvds_rx_dpa_header(std::vector<std::string>& header) {
     return false;
 }
 
-// Walks the netlist; build gives the row of a qualifying atom (false: the atom is not listed). The table
-// is made for the first listed atom; a family without the table's columns keeps only the header row.
+// Walks the netlist; build tells whether an atom is listed and, given a row, fills its cells. The table is
+// made for the first listed atom; a family without the table's columns keeps only the header row.
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_channel_table(
     const char* name, bool (RPT_COLLECTOR::*header_builder)(std::vector<std::string>&),
-    const std::function<bool(CDB_ATOM_NODE*, std::vector<std::string>&)>& build) {
-    RDB_TABLE_OBJECT* table = nullptr;
+    const std::function<bool(CDB_ATOM_NODE*, std::vector<std::string>*)>& build) {
+    OWNED_TABLE table;
     bool supported = false;
     if (m_atom_netlist == nullptr)
         return nullptr;
     for (auto it = m_atom_netlist->begin_node_list(); it != m_atom_netlist->end_node_list(); ++it) {
         CDB_ATOM_NODE* atom = *it;
         RPT_CHECK(atom != NULL);
-        std::vector<std::string> row;
-        if (!build(atom, row))
+        if (!build(atom, nullptr))
             continue;
         if (table == nullptr) {
             std::vector<std::string> header;
             supported = (this->*header_builder)(header);
-            table = create_table_object(name);
+            table.reset(create_table_object(name));
             table->add_row(rpt_create_string_row(header));
         }
-        if (supported)
+        std::vector<std::string> row;
+        if (supported && build(atom, &row))
             table->add_row(rpt_create_string_row(row));
     }
-    return table;
+    return table.release();
 }
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_tx_table() {
     return collect_lvds_channel_table(
-        RDB_LVDS_TX_TABLE_NAME, &RPT_COLLECTOR::get_lvds_tx_header, [this](CDB_ATOM_NODE* atom, auto& row) {
+        RDB_LVDS_TX_TABLE_NAME, &RPT_COLLECTOR::get_lvds_tx_header, [this](CDB_ATOM_NODE* atom, std::vector<std::string>* row) {
             if (atom->get_atom_type() == 18 || is_classic_transmitter(atom)) {
-                row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_input_source_string(*this, 0, atom),
+                if (row == nullptr)
+                    return true;
+                *row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_input_source_string(*this, 0, atom),
                        rpt_lvds_input_source_string(*this, 1, atom), rpt_lvds_data_width_string(*this, atom),
                        rpt_lvds_tx_pin_name_string(atom), rpt_lvds_data_rate_string(atom, false),
                        rpt_lvds_pll_name_string(atom, false)};
@@ -571,7 +583,9 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_tx_table() {
             if (s != nullptr && !s->is_serdes_dpa())
                 s = nullptr;
             CDB_ATOM_NODE* m = s != nullptr ? s : atom;
-            row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_port_source_name_string(m, in_port(s ? 3366 : 6864)),
+            if (row == nullptr)
+                return true;
+            *row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_port_source_name_string(m, in_port(s ? 3366 : 6864)),
                    rpt_lvds_port_source_name_string(m, in_port(s ? 3372 : 6858)), fifo_data_width(atom),
                    rpt_lvds_tx_pin_name_string(m), rpt_lvds_data_rate_string(m, false),
                    rpt_lvds_pll_name_string(m, false)};
@@ -581,11 +595,13 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_tx_table() {
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_rx_table() {
     return collect_lvds_channel_table(
-        RDB_LVDS_RX_TABLE_NAME, &RPT_COLLECTOR::get_lvds_rx_header, [this](CDB_ATOM_NODE* atom, auto& row) {
+        RDB_LVDS_RX_TABLE_NAME, &RPT_COLLECTOR::get_lvds_rx_header, [this](CDB_ATOM_NODE* atom, std::vector<std::string>* row) {
             if (const CDB_ATOM_KRN_LVDS_RX* rx = CDB_ATOM_KRN_LVDS_RX::cast(atom)) {
                 if (rx->is_dpa_enabled())
                     return false;
-                row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_input_source_string(*this, 0, atom),
+                if (row == nullptr)
+                    return true;
+                *row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_input_source_string(*this, 0, atom),
                        rpt_lvds_input_source_string(*this, 1, atom), rpt_lvds_input_source_string(*this, 2, atom),
                        rpt_lvds_data_width_string(*this, atom), rpt_lvds_rx_pin_name_string(atom),
                        rpt_lvds_data_rate_string(atom, false), rpt_lvds_pll_name_string(atom, false)};
@@ -594,7 +610,9 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_rx_table() {
             if (is_classic_receiver(atom)) {
                 if (classic_receiver_uses_dpa(atom))
                     return false;
-                row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_input_source_string(*this, 0, atom),
+                if (row == nullptr)
+                    return true;
+                *row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_input_source_string(*this, 0, atom),
                        rpt_lvds_input_source_string(*this, 1, atom), rpt_lvds_data_width_string(*this, atom),
                        rpt_lvds_rx_pin_name_string(atom), rpt_lvds_data_rate_string(atom, false),
                        rpt_lvds_pll_name_string(atom, false)};
@@ -608,11 +626,15 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_rx_table() {
             CDB_ATOM_NODE* m = chain.y != nullptr ? chain.y : chain.x;
             const bool y = chain.y != nullptr;
             if (m == nullptr) {
-                row = {CUT_RPT_UTILITY::get_atom_name(atom), RDB_NONE, RDB_NONE, fifo_data_width(atom), RDB_NONE,
+                if (row == nullptr)
+                    return true;
+                *row = {CUT_RPT_UTILITY::get_atom_name(atom), RDB_NONE, RDB_NONE, fifo_data_width(atom), RDB_NONE,
                        RDB_NONE, RDB_NONE};
                 return true;
             }
-            row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_port_source_name_string(m, in_port(y ? 3367 : 6864)),
+            if (row == nullptr)
+                return true;
+            *row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_port_source_name_string(m, in_port(y ? 3367 : 6864)),
                    rpt_lvds_port_source_name_string(m, in_port(y ? 3378 : 6858)), fifo_data_width(atom),
                    rpt_lvds_rx_pin_name_string(m), rpt_lvds_data_rate_string(m, true),
                    rpt_lvds_pll_name_string(m, true)};
@@ -622,14 +644,16 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_rx_table() {
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_rx_dpa_table() {
     return collect_lvds_channel_table(
-        RDB_LVDS_RX_DPA_TABLE_NAME, &RPT_COLLECTOR::get_lvds_rx_dpa_header, [this](CDB_ATOM_NODE* atom, auto& row) {
+        RDB_LVDS_RX_DPA_TABLE_NAME, &RPT_COLLECTOR::get_lvds_rx_dpa_header, [this](CDB_ATOM_NODE* atom, std::vector<std::string>* row) {
             if (const CDB_ATOM_KRN_LVDS_RX* rx = CDB_ATOM_KRN_LVDS_RX::cast(atom)) {
                 if (!rx->is_dpa_enabled())
                     return false;
-                row = {CUT_RPT_UTILITY::get_atom_name(atom)};
+                if (row == nullptr)
+                    return true;
+                *row = {CUT_RPT_UTILITY::get_atom_name(atom)};
                 for (int index : {0, 3, 4, 5, 6})
-                    row.push_back(rpt_lvds_input_source_string(*this, index, atom));
-                row.insert(row.end(), {rpt_lvds_data_width_string(*this, atom),
+                    row->push_back(rpt_lvds_input_source_string(*this, index, atom));
+                row->insert(row->end(), {rpt_lvds_data_width_string(*this, atom),
                                        rpt_lvds_dpa_fifo_mode_string(atom, m_internal_device_family),
                                        rpt_lvds_rx_pin_name_string(atom), rpt_lvds_data_rate_string(atom, false),
                                        rpt_lvds_pll_name_string(atom, false)});
@@ -638,10 +662,12 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_rx_dpa_table() {
             if (is_classic_receiver(atom)) {
                 if (!classic_receiver_uses_dpa(atom))
                     return false;
-                row = {CUT_RPT_UTILITY::get_atom_name(atom)};
+                if (row == nullptr)
+                    return true;
+                *row = {CUT_RPT_UTILITY::get_atom_name(atom)};
                 for (int index : {0, 4, 5})
-                    row.push_back(rpt_lvds_input_source_string(*this, index, atom));
-                row.insert(row.end(), {rpt_lvds_data_width_string(*this, atom), rpt_lvds_rx_pin_name_string(atom),
+                    row->push_back(rpt_lvds_input_source_string(*this, index, atom));
+                row->insert(row->end(), {rpt_lvds_data_width_string(*this, atom), rpt_lvds_rx_pin_name_string(atom),
                                        rpt_lvds_data_rate_string(atom, false), rpt_lvds_pll_name_string(atom, false)});
                 return true;
             }
@@ -652,7 +678,9 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_rx_dpa_table() {
                 return false;
             if (chain.y == nullptr)
                 RPT_FAIL("Missing SERDES DPA block atom!");
-            row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_port_source_name_string(chain.y, in_port(3367)),
+            if (row == nullptr)
+                return true;
+            *row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_port_source_name_string(chain.y, in_port(3367)),
                    rpt_lvds_port_source_name_string(chain.x, in_port(6854)),
                    rpt_lvds_port_source_name_string(chain.y, in_port(3373)), fifo_data_width(atom),
                    rpt_lvds_rx_pin_name_string(chain.y), rpt_lvds_data_rate_string(chain.y, true),
@@ -663,10 +691,273 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_rx_dpa_table() {
 
 // ---- LVDS package skew ----
 
+bool rpt_lvds_pkg_pin_delay(CDB_ATOM_NODE* atom, bool transmitter, std::string* pin, int* addition, int* delay) {
+    ulong32 location = ZEN_ALL_ONES;
+    *pin = transmitter ? rpt_lvds_output_pin_name_and_location(atom, &location)
+                       : rpt_lvds_input_pin_name_and_location(atom, &location);
+    *addition = 0;
+    *delay = 0;
+    const DEV_DEVICE* device_tmp = DMGR_UTILITY::get_current_device();
+    RPT_CHECK(device_tmp != 0);
+    const DEV_PAD_INFO* pad_info = device_tmp->get_pad_info();
+    RPT_CHECK(pad_info != 0);
+    const DEV_PAD* pad = pad_info->get_pad_by_global_id(location);
+    if (pad == nullptr || !pad->is_valid_int_enum(1) || pad->get_int_data(1) == -1)
+        return false;
+    const ulong32 pin_index = static_cast<ulong32>(pad->get_int_data(1));
+    const DEV_PKG_INFO* pkg = device_tmp->get_pkg_info();
+    if (pkg == nullptr)
+        return false;
+    int d = pkg->get_pin_int_data(pin_index, 9);
+    int add = rpt_pkg_max_pin_data9(pkg) - d;
+    // Over a migration chain the addition is the mean over its parts' packages.
+    const DEV_MIGRATION_INFO* mig_info_tmp = device_tmp->get_migration_info();
+    const int n = mig_info_tmp != nullptr ? static_cast<int>(mig_info_tmp->get_number_of_migratable_parts()) : 0;
+    if (n > 0) {
+        long long sum = 0;
+        for (int i = 0; i < n; ++i) {
+            const DEV_PKG_INFO* part_pkg = mig_info_tmp->get_pkg_info_of(static_cast<ulong32>(i));
+            if (part_pkg != nullptr)
+                sum += rpt_pkg_max_pin_data9(part_pkg) - part_pkg->get_pin_int_data(pin_index, 9);
+        }
+        add = static_cast<int>(sum / n);
+        const DEV_PKG_INFO* last = mig_info_tmp->get_pkg_info_of(static_cast<ulong32>(n - 1));
+        d = last != nullptr ? last->get_pin_int_data(pin_index, 9) : d;
+    }
+    *addition = add;
+    *delay = d;
+    return true;
+}
+
+RDB_TABLE_OBJECT* rpt_add_lvds_pkg_skew_row(const RPT_COLLECTOR&, CDB_ATOM_NODE* atom, CDB_ATOM_NODE* reference,
+                                            RDB_TABLE_OBJECT* table, bool, bool transmitter, RPT_LVDS_SKEW* skew) {
+    if (reference == nullptr)
+        RPT_FAIL("ref_tccs_node !=0");
+    std::string pin;
+    int addition = 0, d = 0;
+    if (rpt_lvds_pkg_pin_delay(atom, transmitter, &pin, &addition, &d)) {
+        int raw = 0, comp = 0;
+        if (atom == reference) {
+            skew->ref_delay = d;
+            skew->ref_total = addition + d;
+        } else {
+            raw = std::abs(skew->ref_delay - d);
+            comp = std::abs(skew->ref_total - (addition + d));
+        }
+        if (!skew->has_extremes) {
+            skew->raw_max = skew->raw_min = raw;
+            skew->comp_max = skew->comp_min = comp;
+            skew->has_extremes = true;
+        } else {
+            skew->raw_max = std::max(skew->raw_max, raw);
+            skew->raw_min = std::min(skew->raw_min, raw);
+            skew->comp_max = std::max(skew->comp_max, comp);
+            skew->comp_min = std::min(skew->comp_min, comp);
+        }
+    }
+    table->add_row(rpt_create_string_row({CUT_RPT_UTILITY::get_atom_name(atom), pin, std::to_string(addition) + "ps", " "}));
+    return table;
+}
+
+std::vector<std::string> rpt_get_lvds_pkg_skew_summary_row(int raw_max, int raw_min, int comp_max, int comp_min,
+                                                           const std::string& suffix) {
+    return {" ", " ", " ", std::to_string((raw_max - raw_min) - (comp_max - comp_min)) + suffix};
+}
+
+namespace {
+
+// One channel group of a skew table: the channels fed by one clock source.
+class SKEW_GROUP {
+public:
+    SKEW_GROUP(const RPT_COLLECTOR& collector, RDB_TABLE_OBJECT* table, bool transmitter)
+        : m_collector(collector), m_table(table), m_transmitter(transmitter) {}
+
+    // A counted channel; the first one is the group's reference, whose delays are taken at once so that
+    // the group compares with its own reference even when that channel gets no row.
+    void count(CDB_ATOM_NODE* atom) {
+        ++m_count;
+        if (m_reference != nullptr)
+            return;
+        m_reference = atom;
+        std::string pin;
+        int addition = 0, d = 0;
+        if (rpt_lvds_pkg_pin_delay(atom, m_transmitter, &pin, &addition, &d)) {
+            m_skew.ref_delay = d;
+            m_skew.ref_total = addition + d;
+        }
+    }
+    void row(CDB_ATOM_NODE* atom) {
+        rpt_add_lvds_pkg_skew_row(m_collector, atom, m_reference != nullptr ? m_reference : atom, m_table,
+                                  !m_transmitter, m_transmitter, &m_skew);
+        m_row_added = true;
+    }
+    CDB_ATOM_NODE* reference() const { return m_reference; }
+    bool row_added() const { return m_row_added; }
+    // The summary row; "-" when the group has too few channels to compare (dash_limit or fewer).
+    void summary(int dash_limit) {
+        if (!m_row_added || m_table->get_number_of_rows() <= 1)
+            return;
+        if (dash_limit >= 0 && m_count <= dash_limit) {
+            m_table->add_row(rpt_create_string_row({" ", " ", " ", "-"}));
+            return;
+        }
+        m_table->add_row(rpt_create_string_row(
+            rpt_get_lvds_pkg_skew_summary_row(m_skew.raw_max, m_skew.raw_min, m_skew.comp_max, m_skew.comp_min, "ps")));
+    }
+
+private:
+    const RPT_COLLECTOR& m_collector;
+    RDB_TABLE_OBJECT* m_table;
+    bool m_transmitter;
+    RPT_LVDS_SKEW m_skew;
+    CDB_ATOM_NODE* m_reference = nullptr;
+    int m_count = 0;
+    bool m_row_added = false;
+};
+
+int read_enum_or_fail(const CDB_ATOM_NODE* atom, int id, const char* failure) {
+    ZTL_ENUM_BASE value;
+    if (!cga_current_interface()->get_enum_data(atom, static_cast<CGA_ENUM_DATA_ENUM>(id), &value))
+        RPT_FAIL(failure);
+    return value.get_int_value();
+}
+
+const char* const s_dpa_mode_failure =
+    "cga_interface->get_enum_data(fanout_atom, CGA_ENUM_SERDES_DPA_MODE, &autil_dpa_mode)";
+const char* const s_fifo_mode_failure =
+    "cga_interface->get_enum_data(fanout_atom, CGA_ENUM_A_RB_FIFO_MODE, &autil_fifo_mode)";
+
+// The clock output of a clock source and its fan-out inputs (none without the port or fan-out).
+std::vector<CDB_ATOM_ITERM*> clock_fanout(const CDB_ATOM_NODE* source) {
+    const CDB_ATOM_OTERM* clock = source->get_output_term_by_type(out_port(source->is_pll() ? 22 : 4356), 0);
+    if (clock == nullptr || !clock->has_fanout())
+        return {};
+    if (clock->get_first_fanout() == nullptr)
+        RPT_FAIL("clk_iterm_iter != 0");
+    return clock->get_fanout();
+}
+
+bool has_input_port(const CDB_ATOM_NODE* atom, int port) {
+    for (auto it = atom->begin_iterm(); it != atom->end_iterm(); ++it)
+        if ((*it)->get_port_type() == port)
+            return true;
+    return false;
+}
+
+bool is_transmit_register(const CDB_ATOM_NODE* atom) {
+    return atom->is_ff() || atom->is_lcell_ff();
+}
+
+bool is_transmit_companion(const CDB_ATOM_NODE* atom) {
+    return atom->is_io_obuf() || atom->is_pin();
+}
+
+} // namespace
+
+RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_pkg_skew_table(bool transmitter) {
+    OWNED_TABLE owned(create_table_object(transmitter ? RDB_LVDS_TX_PKG_SKEW_COMPENSATION_TABLE_NAME
+                                                      : RDB_LVDS_RX_PKG_SKEW_COMPENSATION_TABLE_NAME));
+    RDB_TABLE_OBJECT* table = owned.get();
+    table->add_row(rpt_create_string_row({RDB_NAME, RDB_PIN, RDB_LVDS_RECOMMENDED_TRACE_DELAY_ADDITION,
+                                          transmitter ? RDB_LVDS_ESTIMATED_TCCS_REDUCTION
+                                                      : RDB_LVDS_ESTIMATED_SAMPLING_WINDOW_REDUCTION}));
+    if (m_atom_netlist == nullptr || !rpt_flags::lvds_pkg_skew_reports(*m_device_info))
+        return owned.release();
+    std::vector<CDB_ATOM_NODE*> sources;
+    for (auto it = m_atom_netlist->begin_node_list(); it != m_atom_netlist->end_node_list(); ++it) {
+        if (*it == nullptr)
+            RPT_FAIL("atom != 0");
+        if ((*it)->is_pll() || (*it)->is_pll_lvds_output())
+            sources.push_back(*it);
+    }
+
+    // Pass 1: the channels that the clock sources feed directly.
+    for (CDB_ATOM_NODE* source : sources) {
+        SKEW_GROUP group(*this, table, transmitter);
+        const bool pll = source->is_pll();
+        for (CDB_ATOM_ITERM* term : clock_fanout(source)) {
+            CDB_ATOM_NODE* f = term->get_my_node();
+            if (!transmitter && f->is_lvds_rx()) {
+                group.count(f);
+                if (!uses_dpa(f) && (!pll || rpt_lvds_clock_period_exceeds_limit(f)))
+                    group.row(f);
+            } else if (transmitter && f->is_lvds_tx()) {
+                group.count(f);
+                if (pll ? rpt_lvds_clock_period_exceeds_limit(f)
+                        : (m_internal_device_family == 48 || m_internal_device_family == 9))
+                    group.row(f);
+            } else if (pll) {
+                continue;
+            } else if (f->is_serdes_dpa() && term->get_port_type() == (transmitter ? 3366 : 3367)) {
+                const int mode = read_enum_or_fail(f, 207, s_dpa_mode_failure);
+                if (transmitter ? (mode == 0 || mode == 2) : (mode == 1 || mode == 2)) {
+                    group.count(f);
+                    if (transmitter || !uses_dpa(f))
+                        group.row(f);
+                }
+            } else if (f->is_ir_fifo_userdes()) {
+                if (read_enum_or_fail(f, 5019, s_fifo_mode_failure) == (transmitter ? 4 : 2)) {
+                    group.count(f);
+                    group.row(f);
+                }
+            }
+        }
+        if (!transmitter && group.row_added() && group.reference() != nullptr)
+            group.row(source);
+        group.summary(transmitter ? 2 : 1);
+    }
+
+    // Pass 2: the registers that the clock sources feed through clock buffers.
+    for (CDB_ATOM_NODE* source : sources) {
+        SKEW_GROUP group(*this, table, transmitter);
+        const bool pll = source->is_pll();
+        for (CDB_ATOM_ITERM* term : clock_fanout(source)) {
+            CDB_ATOM_NODE* buffer = term->get_my_node();
+            if (!buffer->is_clkbuf())
+                continue;
+            const CDB_ATOM_OTERM* buffer_out = buffer->get_output_term_by_type(out_port(22), 0);
+            if (!cdb_is_connected(buffer_out) || (pll && !rpt_lvds_clock_period_exceeds_limit(buffer)))
+                continue;
+            if (!transmitter) {
+                CDB_ATOM_NODE* f = buffer_out->get_first_fanout()->get_my_node();
+                if (f->is_ddio_in() && has_input_port(f, 19)) {
+                    group.count(f);
+                    group.row(f);
+                }
+                continue;
+            }
+            for (CDB_ATOM_ITERM* t : buffer_out->get_fanout()) {
+                CDB_ATOM_NODE* dest_atom = t->get_my_node();
+                RPT_CHECK(dest_atom != 0);
+                const CDB_ATOM_OTERM* data_out = dest_atom->get_output_term_by_type(out_port(3), 0);
+                if (!is_transmit_register(dest_atom) || data_out == nullptr ||
+                    !t->is_used_as(static_cast<DB_INPUT_PORT_TYPE>(579)))
+                    continue;
+                group.count(dest_atom);
+                const CDB_ATOM_ITERM* next = data_out->get_first_fanout();
+                CDB_ATOM_NODE* g = next != nullptr ? next->get_my_node() : nullptr;
+                group.row(g != nullptr && is_transmit_companion(g) ? g : dest_atom);
+            }
+        }
+        if (!transmitter && group.row_added() && group.reference() != nullptr)
+            group.row(source);
+        group.summary(-1);
+    }
+
+    if (table->get_number_of_rows() > 1 && !rpt_pkg_pin_data9_varies() &&
+        !cfg_is_on("enable_display_package_skew_compensation_reporting_using_prelim_pin_delay", false)) {
+        while (table->get_number_of_rows() > 0)
+            table->remove_row(0);
+        table->add_row(rpt_create_string_row({RDB_MESSAGES_STR}));
+        table->add_row(rpt_create_string_row({RDB_LVDS_PIN_DELAY_IS_NOT_AVAILABLE}));
+    }
+    return owned.release();
+}
+
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_rx_pkg_skew_compensation_table() {
-    return nullptr;
+    return collect_lvds_pkg_skew_table(false);
 }
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_tx_pkg_skew_compensation_table() {
-    return nullptr;
+    return collect_lvds_pkg_skew_table(true);
 }

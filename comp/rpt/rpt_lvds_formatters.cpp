@@ -508,10 +508,11 @@ std::vector<DEV_PART_ENUM>& rpt_get_migration_part_list(std::vector<DEV_PART_ENU
     const DEV_DEVICE* device = current_device();
     if (device == nullptr)
         RPT_FAIL("device != 0");
+    // A device without migration information has no migration chain.
     const DEV_MIGRATION_INFO* mig_info = device->get_migration_info();
-    if (mig_info == nullptr)
-        RPT_FAIL("mig_info != 0");
-    parts = mig_info->get_part_enum_list_in_migration_chain();
+    parts.clear();
+    if (mig_info != nullptr)
+        parts = mig_info->get_part_enum_list_in_migration_chain();
     return parts;
 }
 

@@ -18,6 +18,7 @@
 
 class CDB_ATOM_NODE;
 class DEV_PKG_INFO;
+class RDB_TABLE_OBJECT;
 class RPT_COLLECTOR;
 
 // ---- Capability flags of the PLL and LVDS tables, by the record's field numbers ----
@@ -200,3 +201,27 @@ PLACEREPORT_EXPORT bool rpt_pkg_pin_data9_varies();
 PLACEREPORT_EXPORT int rpt_pkg_max_pin_data9(const DEV_PKG_INFO* pkg);
 PLACEREPORT_EXPORT std::vector<DEV_PART_ENUM>& rpt_get_migration_part_list(std::vector<DEV_PART_ENUM>& parts);
 PLACEREPORT_EXPORT int rpt_get_migration_part_count();
+
+// ---- LVDS package skew ----
+// The skew of one channel group: the reference channel's package delay and its delay with the addition,
+// and the extremes of the other channels' distances to it, raw and compensated. A group's extremes start
+// empty; each group's summary is its own.
+struct RPT_LVDS_SKEW {
+    int raw_max = 0, raw_min = 0, comp_max = 0, comp_min = 0;
+    int ref_delay = 0, ref_total = 0;
+    bool has_extremes = false;
+};
+// The recommended trace-delay addition of a channel atom's pin and its package delay (with the transmitter
+// flag its output pin, else its input pin): both 0 (false) when the pin has no pad with a package pin.
+PLACEREPORT_EXPORT bool rpt_lvds_pkg_pin_delay(CDB_ATOM_NODE* atom, bool transmitter, std::string* pin,
+                                               int* addition, int* delay);
+// Adds the channel row of atom (name, pin, "<addition>ps", " ") and updates the group's skew: the
+// reference sets the reference values, any other channel feeds the extremes. Returns the table.
+PLACEREPORT_EXPORT RDB_TABLE_OBJECT* rpt_add_lvds_pkg_skew_row(const RPT_COLLECTOR& collector, CDB_ATOM_NODE* atom,
+                                                               CDB_ATOM_NODE* reference, RDB_TABLE_OBJECT* table,
+                                                               bool receiver, bool transmitter,
+                                                               RPT_LVDS_SKEW* skew);
+// " ", " ", " ", decimal((raw max - raw min) - (comp max - comp min)) + suffix.
+PLACEREPORT_EXPORT std::vector<std::string> rpt_get_lvds_pkg_skew_summary_row(int raw_max, int raw_min,
+                                                                              int comp_max, int comp_min,
+                                                                              const std::string& suffix);
