@@ -274,9 +274,10 @@ private:
     std::unordered_map<const HDB_INSTANCE_NAME*, RPT_LOGICAL_MEMORY*> m_memory_by_name;
 
     void unload_die_data();
-    RDB_TABLE_OBJECT* collect_lvds_channel_table(
-        const char* name, bool (RPT_COLLECTOR::*header_builder)(std::vector<std::string>&),
-        const std::function<bool(CDB_ATOM_NODE*, std::vector<std::string>*)>& build);
+    RDB_TABLE_OBJECT*
+    collect_lvds_channel_table(const char* name,
+                               bool (RPT_COLLECTOR::*header_builder)(std::vector<std::string>&),
+                               const std::function<bool(CDB_ATOM_NODE*, std::vector<std::string>*)>& build);
     RDB_TABLE_OBJECT* collect_lvds_pkg_skew_table(bool transmitter);
 };
 

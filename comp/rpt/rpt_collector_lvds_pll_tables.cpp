@@ -34,7 +34,9 @@ namespace {
 
 // A table under construction: freed if a collector stops with an internal error.
 struct TABLE_DELETER {
-    void operator()(RDB_TABLE_OBJECT* table) const { mem_delete_wrapper(table, "RDB_TABLE_OBJECT", __FILE__); }
+    void operator()(RDB_TABLE_OBJECT* table) const {
+        mem_delete_wrapper(table, "RDB_TABLE_OBJECT", __FILE__);
+    }
 };
 using OWNED_TABLE = std::unique_ptr<RDB_TABLE_OBJECT, TABLE_DELETER>;
 
@@ -55,8 +57,7 @@ std::string lower(std::string text) {
 
 // The PLLs that the PLL tables list: PLL atoms with an M counter, in node-list order. A family without
 // PLL tables lists none and sends the debug line once per PLL atom.
-template <typename VISIT>
-void for_each_reported_pll(const RPT_COLLECTOR& collector, VISIT visit) {
+template <typename VISIT> void for_each_reported_pll(const RPT_COLLECTOR& collector, VISIT visit) {
     const bool supported = rpt_flags::pll_tables_supported(*collector.get_device_info());
     CDB_ATOM_NETLIST* netlist = collector.get_atom_netlist();
     if (netlist == nullptr)
@@ -318,7 +319,8 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_pll_summary_table() {
         const std::string name = short_path_of(atom, 0);
         add(true, name);
         add(true, short_path_of(atom, 1));
-        add(pll_show_type(info) && CUT_PLL_UTIL::is_multiple_pll_types_supported(atom), rpt_pll_type_string(atom));
+        add(pll_show_type(info) && CUT_PLL_UTIL::is_multiple_pll_types_supported(atom),
+            rpt_pll_type_string(atom));
         add(pll_show_scan_chain(info) && CUT_PLL_UTIL::is_separate_gpp_egpp_supported(atom),
             rpt_pll_scan_chain_string(atom));
         add(true, rpt_pll_mode_string(atom));
@@ -330,10 +332,12 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_pll_summary_table() {
         add(true, found != compensated_inputs.end() ? found->second : std::string(RDB_NONE));
         add(pll_show_switchover_type(info) && CUT_PLL_UTIL::is_multiple_switch_over_types_supported(atom),
             rpt_pll_switchover_type_string(atom));
-        const bool auto_switch = pll_show_auto_switchover(info) && CUT_PLL_UTIL::is_auto_switch_over_supported(atom);
+        const bool auto_switch =
+            pll_show_auto_switchover(info) && CUT_PLL_UTIL::is_auto_switch_over_supported(atom);
         add(auto_switch, rpt_pll_switchover_on_loss_of_clock_string(atom));
         add(auto_switch, rpt_pll_switchover_counter_string(atom));
-        add(pll_show_self_reset(info) && CUT_PLL_UTIL::is_self_reset_supported(atom), rpt_pll_self_reset_string(atom));
+        add(pll_show_self_reset(info) && CUT_PLL_UTIL::is_self_reset_supported(atom),
+            rpt_pll_self_reset_string(atom));
         add(pll_show_gate_lock_counter(info) && CUT_PLL_UTIL::is_gated_lock_supported(atom),
             rpt_pll_gate_lock_counter_string(atom));
         add(pll_show_primary_clock(info) && CUT_PLL_UTIL::is_primary_clock_specification_supported(atom),
@@ -364,7 +368,8 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_pll_summary_table() {
         const bool mn_delay = pll_show_mn_delay(info) && CUT_PLL_UTIL::is_time_delay_supported(atom);
         add(mn_delay, rpt_pll_m_delay_string(atom));
         add(mn_delay, rpt_pll_n_delay_string(atom));
-        const bool spread = pll_show_spread_spectrum(info) && CUT_PLL_UTIL::is_spread_spectrum_supported(atom);
+        const bool spread =
+            pll_show_spread_spectrum(info) && CUT_PLL_UTIL::is_spread_spectrum_supported(atom);
         add(spread, rpt_pll_m2_counter_string(atom));
         add(spread, rpt_pll_n2_counter_string(atom));
         add(spread, rpt_pll_ss_counter_string(atom));
@@ -377,9 +382,12 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_pll_summary_table() {
         add(bandwidth, rpt_pll_bandwidth_string(atom, family));
         add(bandwidth, rpt_pll_bandwidth_type_string(atom));
         add(bandwidth && pll_show_tau(info), rpt_pll_tau_pole_string(atom));
-        add(pll_show_enable_counters(info), rpt_pll_enable_counter_string(static_cast<DB_OUTPUT_PORT_TYPE>(112), atom));
-        add(pll_show_enable_counters(info), rpt_pll_enable_counter_string(static_cast<DB_OUTPUT_PORT_TYPE>(113), atom));
-        const bool reconfig = pll_show_reconfiguration(info) && CUT_PLL_UTIL::is_scan_reconfig_supported(atom);
+        add(pll_show_enable_counters(info),
+            rpt_pll_enable_counter_string(static_cast<DB_OUTPUT_PORT_TYPE>(112), atom));
+        add(pll_show_enable_counters(info),
+            rpt_pll_enable_counter_string(static_cast<DB_OUTPUT_PORT_TYPE>(113), atom));
+        const bool reconfig =
+            pll_show_reconfiguration(info) && CUT_PLL_UTIL::is_scan_reconfig_supported(atom);
         add(reconfig, rpt_pll_real_time_reconfigure_string(atom, family));
         if (reconfig) {
             std::string mif = rpt_pll_scan_chain_mif_file_string(atom);
@@ -412,8 +420,6 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_pll_summary_table() {
 // ---- LVDS channels ----
 
 namespace {
-
-const char* const s_lvds_unsupported_text = "This report doesn't support LVDS display for this device yet.";
 
 bool type_in(const CDB_ATOM_NODE* atom, std::initializer_list<int> types) {
     return std::find(types.begin(), types.end(), static_cast<int>(atom->get_atom_type())) != types.end();
@@ -479,7 +485,8 @@ RX_FIFO_CHAIN rx_fifo_chain(const CDB_ATOM_NODE* fifo) {
     if (x == nullptr || !x->is_ir_fifo_userdes())
         return chain;
     chain.x = x;
-    CDB_ATOM_NODE* y = CUT_ATOM_UTIL::get_atom_via_atom_iterm_oterm(x, in_port(6856), out_port(4600), 0, false, nullptr);
+    CDB_ATOM_NODE* y =
+        CUT_ATOM_UTIL::get_atom_via_atom_iterm_oterm(x, in_port(6856), out_port(4600), 0, false, nullptr);
     if (y != nullptr && y->is_serdes_dpa())
         chain.y = y;
     chain.dpa = uses_dpa(chain.y);
@@ -496,8 +503,9 @@ bool classic_receiver_uses_dpa(const CDB_ATOM_NODE* atom) {
 } // namespace
 
 bool RPT_COLLECTOR::get_lvds_tx_header(std::vector<std::string>& header) {
-    if (!rpt_flags::lvds_korrin_atoms(*m_device_info) && !rpt_flags::lvds_settings_interface(*m_device_info)) {
-        rpt_debug("%s", s_lvds_unsupported_text);
+    if (!rpt_flags::lvds_korrin_atoms(*m_device_info) &&
+        !rpt_flags::lvds_settings_interface(*m_device_info)) {
+        rpt_debug("%s", rpt_s_lvds_unsupported_text);
         return false;
     }
     header.insert(header.end(), {RDB_NAME, RDB_LVDS_CLOCK0, RDB_LVDS_ENABLE0, RDB_LVDS_DATA_WIDTH,
@@ -507,8 +515,9 @@ bool RPT_COLLECTOR::get_lvds_tx_header(std::vector<std::string>& header) {
 
 bool RPT_COLLECTOR::get_lvds_rx_header(std::vector<std::string>& header) {
     if (rpt_flags::lvds_korrin_atoms(*m_device_info)) {
-        header.insert(header.end(), {RDB_NAME, RDB_LVDS_CLOCK0, RDB_LVDS_ENABLE0, RDB_LVDS_ENABLE1,
-                                     RDB_LVDS_DATA_WIDTH, RDB_LVDS_POSITIVE_PIN, RDB_LVDS_DATA_RATE, RDB_LVDS_PLL});
+        header.insert(header.end(),
+                      {RDB_NAME, RDB_LVDS_CLOCK0, RDB_LVDS_ENABLE0, RDB_LVDS_ENABLE1, RDB_LVDS_DATA_WIDTH,
+                       RDB_LVDS_POSITIVE_PIN, RDB_LVDS_DATA_RATE, RDB_LVDS_PLL});
         return true;
     }
     if (rpt_flags::lvds_settings_interface(*m_device_info)) {
@@ -516,21 +525,22 @@ bool RPT_COLLECTOR::get_lvds_rx_header(std::vector<std::string>& header) {
                                      RDB_LVDS_POSITIVE_PIN, RDB_LVDS_DATA_RATE, RDB_LVDS_PLL});
         return true;
     }
-    rpt_debug("%s", s_lvds_unsupported_text);
+    rpt_debug("%s", rpt_s_lvds_unsupported_text);
     return false;
 }
 
 bool RPT_COLLECTOR::get_lvds_rx_dpa_header(std::vector<std::string>& header) {
     if (rpt_flags::lvds_dpa_full_columns(*m_device_info)) {
-        header.insert(header.end(), {RDB_NAME, RDB_LVDS_CLOCK0, RDB_LVDS_DPA_CORECLK, RDB_LVDS_DPA_BITSLIP,
-                                     RDB_LVDS_DPA_RST, RDB_LVDS_DPA_DPLL_RST, RDB_LVDS_DATA_WIDTH,
-                                     RDB_LVDS_DPA_FIFO_MODE, RDB_LVDS_POSITIVE_PIN, RDB_LVDS_DATA_RATE,
-                                     RDB_LVDS_PLL});
+        header.insert(header.end(),
+                      {RDB_NAME, RDB_LVDS_CLOCK0, RDB_LVDS_DPA_CORECLK, RDB_LVDS_DPA_BITSLIP,
+                       RDB_LVDS_DPA_RST, RDB_LVDS_DPA_DPLL_RST, RDB_LVDS_DATA_WIDTH, RDB_LVDS_DPA_FIFO_MODE,
+                       RDB_LVDS_POSITIVE_PIN, RDB_LVDS_DATA_RATE, RDB_LVDS_PLL});
         return true;
     }
     if (rpt_flags::lvds_dpa_columns(*m_device_info)) {
-        header.insert(header.end(), {RDB_NAME, RDB_LVDS_CLOCK0, RDB_LVDS_DPA_BITSLIP, RDB_LVDS_DPA_RST,
-                                     RDB_LVDS_DATA_WIDTH, RDB_LVDS_POSITIVE_PIN, RDB_LVDS_DATA_RATE, RDB_LVDS_PLL});
+        header.insert(header.end(),
+                      {RDB_NAME, RDB_LVDS_CLOCK0, RDB_LVDS_DPA_BITSLIP, RDB_LVDS_DPA_RST, RDB_LVDS_DATA_WIDTH,
+                       RDB_LVDS_POSITIVE_PIN, RDB_LVDS_DATA_RATE, RDB_LVDS_PLL});
         return true;
     }
     rpt_debug("This report doesn't support DPA-LVDS display for this device yet.");
@@ -566,14 +576,18 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_channel_table(
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_tx_table() {
     return collect_lvds_channel_table(
-        RDB_LVDS_TX_TABLE_NAME, &RPT_COLLECTOR::get_lvds_tx_header, [this](CDB_ATOM_NODE* atom, std::vector<std::string>* row) {
+        RDB_LVDS_TX_TABLE_NAME, &RPT_COLLECTOR::get_lvds_tx_header,
+        [this](CDB_ATOM_NODE* atom, std::vector<std::string>* row) {
             if (atom->get_atom_type() == 18 || is_classic_transmitter(atom)) {
                 if (row == nullptr)
                     return true;
-                *row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_input_source_string(*this, 0, atom),
-                       rpt_lvds_input_source_string(*this, 1, atom), rpt_lvds_data_width_string(*this, atom),
-                       rpt_lvds_tx_pin_name_string(atom), rpt_lvds_data_rate_string(atom, false),
-                       rpt_lvds_pll_name_string(atom, false)};
+                *row = {CUT_RPT_UTILITY::get_atom_name(atom),
+                        rpt_lvds_input_source_string(*this, 0, atom),
+                        rpt_lvds_input_source_string(*this, 1, atom),
+                        rpt_lvds_data_width_string(*this, atom),
+                        rpt_lvds_tx_pin_name_string(atom),
+                        rpt_lvds_data_rate_string(atom, false),
+                        rpt_lvds_pll_name_string(atom, false)};
                 return true;
             }
             if (!atom->is_ir_fifo_userdes() || fifo_mode(atom) != 4 || fifo_is_used_as_outclk(atom))
@@ -585,26 +599,34 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_tx_table() {
             CDB_ATOM_NODE* m = s != nullptr ? s : atom;
             if (row == nullptr)
                 return true;
-            *row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_port_source_name_string(m, in_port(s ? 3366 : 6864)),
-                   rpt_lvds_port_source_name_string(m, in_port(s ? 3372 : 6858)), fifo_data_width(atom),
-                   rpt_lvds_tx_pin_name_string(m), rpt_lvds_data_rate_string(m, false),
-                   rpt_lvds_pll_name_string(m, false)};
+            *row = {CUT_RPT_UTILITY::get_atom_name(atom),
+                    rpt_lvds_port_source_name_string(m, in_port(s ? 3366 : 6864)),
+                    rpt_lvds_port_source_name_string(m, in_port(s ? 3372 : 6858)),
+                    fifo_data_width(atom),
+                    rpt_lvds_tx_pin_name_string(m),
+                    rpt_lvds_data_rate_string(m, false),
+                    rpt_lvds_pll_name_string(m, false)};
             return true;
         });
 }
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_rx_table() {
     return collect_lvds_channel_table(
-        RDB_LVDS_RX_TABLE_NAME, &RPT_COLLECTOR::get_lvds_rx_header, [this](CDB_ATOM_NODE* atom, std::vector<std::string>* row) {
+        RDB_LVDS_RX_TABLE_NAME, &RPT_COLLECTOR::get_lvds_rx_header,
+        [this](CDB_ATOM_NODE* atom, std::vector<std::string>* row) {
             if (const CDB_ATOM_KRN_LVDS_RX* rx = CDB_ATOM_KRN_LVDS_RX::cast(atom)) {
                 if (rx->is_dpa_enabled())
                     return false;
                 if (row == nullptr)
                     return true;
-                *row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_input_source_string(*this, 0, atom),
-                       rpt_lvds_input_source_string(*this, 1, atom), rpt_lvds_input_source_string(*this, 2, atom),
-                       rpt_lvds_data_width_string(*this, atom), rpt_lvds_rx_pin_name_string(atom),
-                       rpt_lvds_data_rate_string(atom, false), rpt_lvds_pll_name_string(atom, false)};
+                *row = {CUT_RPT_UTILITY::get_atom_name(atom),
+                        rpt_lvds_input_source_string(*this, 0, atom),
+                        rpt_lvds_input_source_string(*this, 1, atom),
+                        rpt_lvds_input_source_string(*this, 2, atom),
+                        rpt_lvds_data_width_string(*this, atom),
+                        rpt_lvds_rx_pin_name_string(atom),
+                        rpt_lvds_data_rate_string(atom, false),
+                        rpt_lvds_pll_name_string(atom, false)};
                 return true;
             }
             if (is_classic_receiver(atom)) {
@@ -612,10 +634,13 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_rx_table() {
                     return false;
                 if (row == nullptr)
                     return true;
-                *row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_input_source_string(*this, 0, atom),
-                       rpt_lvds_input_source_string(*this, 1, atom), rpt_lvds_data_width_string(*this, atom),
-                       rpt_lvds_rx_pin_name_string(atom), rpt_lvds_data_rate_string(atom, false),
-                       rpt_lvds_pll_name_string(atom, false)};
+                *row = {CUT_RPT_UTILITY::get_atom_name(atom),
+                        rpt_lvds_input_source_string(*this, 0, atom),
+                        rpt_lvds_input_source_string(*this, 1, atom),
+                        rpt_lvds_data_width_string(*this, atom),
+                        rpt_lvds_rx_pin_name_string(atom),
+                        rpt_lvds_data_rate_string(atom, false),
+                        rpt_lvds_pll_name_string(atom, false)};
                 return true;
             }
             if (!atom->is_ir_fifo_userdes() || fifo_mode(atom) != 3)
@@ -628,23 +653,32 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_rx_table() {
             if (m == nullptr) {
                 if (row == nullptr)
                     return true;
-                *row = {CUT_RPT_UTILITY::get_atom_name(atom), RDB_NONE, RDB_NONE, fifo_data_width(atom), RDB_NONE,
-                       RDB_NONE, RDB_NONE};
+                *row = {CUT_RPT_UTILITY::get_atom_name(atom),
+                        RDB_NONE,
+                        RDB_NONE,
+                        fifo_data_width(atom),
+                        RDB_NONE,
+                        RDB_NONE,
+                        RDB_NONE};
                 return true;
             }
             if (row == nullptr)
                 return true;
-            *row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_port_source_name_string(m, in_port(y ? 3367 : 6864)),
-                   rpt_lvds_port_source_name_string(m, in_port(y ? 3378 : 6858)), fifo_data_width(atom),
-                   rpt_lvds_rx_pin_name_string(m), rpt_lvds_data_rate_string(m, true),
-                   rpt_lvds_pll_name_string(m, true)};
+            *row = {CUT_RPT_UTILITY::get_atom_name(atom),
+                    rpt_lvds_port_source_name_string(m, in_port(y ? 3367 : 6864)),
+                    rpt_lvds_port_source_name_string(m, in_port(y ? 3378 : 6858)),
+                    fifo_data_width(atom),
+                    rpt_lvds_rx_pin_name_string(m),
+                    rpt_lvds_data_rate_string(m, true),
+                    rpt_lvds_pll_name_string(m, true)};
             return true;
         });
 }
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_rx_dpa_table() {
     return collect_lvds_channel_table(
-        RDB_LVDS_RX_DPA_TABLE_NAME, &RPT_COLLECTOR::get_lvds_rx_dpa_header, [this](CDB_ATOM_NODE* atom, std::vector<std::string>* row) {
+        RDB_LVDS_RX_DPA_TABLE_NAME, &RPT_COLLECTOR::get_lvds_rx_dpa_header,
+        [this](CDB_ATOM_NODE* atom, std::vector<std::string>* row) {
             if (const CDB_ATOM_KRN_LVDS_RX* rx = CDB_ATOM_KRN_LVDS_RX::cast(atom)) {
                 if (!rx->is_dpa_enabled())
                     return false;
@@ -653,10 +687,11 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_rx_dpa_table() {
                 *row = {CUT_RPT_UTILITY::get_atom_name(atom)};
                 for (int index : {0, 3, 4, 5, 6})
                     row->push_back(rpt_lvds_input_source_string(*this, index, atom));
-                row->insert(row->end(), {rpt_lvds_data_width_string(*this, atom),
-                                       rpt_lvds_dpa_fifo_mode_string(atom, m_internal_device_family),
-                                       rpt_lvds_rx_pin_name_string(atom), rpt_lvds_data_rate_string(atom, false),
-                                       rpt_lvds_pll_name_string(atom, false)});
+                row->insert(row->end(),
+                            {rpt_lvds_data_width_string(*this, atom),
+                             rpt_lvds_dpa_fifo_mode_string(atom, m_internal_device_family),
+                             rpt_lvds_rx_pin_name_string(atom), rpt_lvds_data_rate_string(atom, false),
+                             rpt_lvds_pll_name_string(atom, false)});
                 return true;
             }
             if (is_classic_receiver(atom)) {
@@ -667,8 +702,9 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_rx_dpa_table() {
                 *row = {CUT_RPT_UTILITY::get_atom_name(atom)};
                 for (int index : {0, 4, 5})
                     row->push_back(rpt_lvds_input_source_string(*this, index, atom));
-                row->insert(row->end(), {rpt_lvds_data_width_string(*this, atom), rpt_lvds_rx_pin_name_string(atom),
-                                       rpt_lvds_data_rate_string(atom, false), rpt_lvds_pll_name_string(atom, false)});
+                row->insert(row->end(),
+                            {rpt_lvds_data_width_string(*this, atom), rpt_lvds_rx_pin_name_string(atom),
+                             rpt_lvds_data_rate_string(atom, false), rpt_lvds_pll_name_string(atom, false)});
                 return true;
             }
             if (!atom->is_ir_fifo_userdes() || fifo_mode(atom) != 3)
@@ -680,18 +716,22 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_rx_dpa_table() {
                 RPT_FAIL("Missing SERDES DPA block atom!");
             if (row == nullptr)
                 return true;
-            *row = {CUT_RPT_UTILITY::get_atom_name(atom), rpt_lvds_port_source_name_string(chain.y, in_port(3367)),
-                   rpt_lvds_port_source_name_string(chain.x, in_port(6854)),
-                   rpt_lvds_port_source_name_string(chain.y, in_port(3373)), fifo_data_width(atom),
-                   rpt_lvds_rx_pin_name_string(chain.y), rpt_lvds_data_rate_string(chain.y, true),
-                   rpt_lvds_pll_name_string(chain.y, true)};
+            *row = {CUT_RPT_UTILITY::get_atom_name(atom),
+                    rpt_lvds_port_source_name_string(chain.y, in_port(3367)),
+                    rpt_lvds_port_source_name_string(chain.x, in_port(6854)),
+                    rpt_lvds_port_source_name_string(chain.y, in_port(3373)),
+                    fifo_data_width(atom),
+                    rpt_lvds_rx_pin_name_string(chain.y),
+                    rpt_lvds_data_rate_string(chain.y, true),
+                    rpt_lvds_pll_name_string(chain.y, true)};
             return true;
         });
 }
 
 // ---- LVDS package skew ----
 
-bool rpt_lvds_pkg_pin_delay(CDB_ATOM_NODE* atom, bool transmitter, std::string* pin, int* addition, int* delay) {
+bool rpt_lvds_pkg_pin_delay(CDB_ATOM_NODE* atom, bool transmitter, std::string* pin, int* addition,
+                            int* delay) {
     ulong32 location = ZEN_ALL_ONES;
     *pin = transmitter ? rpt_lvds_output_pin_name_and_location(atom, &location)
                        : rpt_lvds_input_pin_name_and_location(atom, &location);
@@ -712,7 +752,8 @@ bool rpt_lvds_pkg_pin_delay(CDB_ATOM_NODE* atom, bool transmitter, std::string* 
     int add = rpt_pkg_max_pin_data9(pkg) - d;
     // Over a migration chain the addition is the mean over its parts' packages.
     const DEV_MIGRATION_INFO* mig_info_tmp = device_tmp->get_migration_info();
-    const int n = mig_info_tmp != nullptr ? static_cast<int>(mig_info_tmp->get_number_of_migratable_parts()) : 0;
+    const int n =
+        mig_info_tmp != nullptr ? static_cast<int>(mig_info_tmp->get_number_of_migratable_parts()) : 0;
     if (n > 0) {
         long long sum = 0;
         for (int i = 0; i < n; ++i) {
@@ -729,8 +770,9 @@ bool rpt_lvds_pkg_pin_delay(CDB_ATOM_NODE* atom, bool transmitter, std::string* 
     return true;
 }
 
-RDB_TABLE_OBJECT* rpt_add_lvds_pkg_skew_row(const RPT_COLLECTOR&, CDB_ATOM_NODE* atom, CDB_ATOM_NODE* reference,
-                                            RDB_TABLE_OBJECT* table, bool, bool transmitter, RPT_LVDS_SKEW* skew) {
+RDB_TABLE_OBJECT* rpt_add_lvds_pkg_skew_row(const RPT_COLLECTOR&, CDB_ATOM_NODE* atom,
+                                            CDB_ATOM_NODE* reference, RDB_TABLE_OBJECT* table, bool,
+                                            bool transmitter, RPT_LVDS_SKEW* skew) {
     if (reference == nullptr)
         RPT_FAIL("ref_tccs_node !=0");
     std::string pin;
@@ -755,12 +797,13 @@ RDB_TABLE_OBJECT* rpt_add_lvds_pkg_skew_row(const RPT_COLLECTOR&, CDB_ATOM_NODE*
             skew->comp_min = std::min(skew->comp_min, comp);
         }
     }
-    table->add_row(rpt_create_string_row({CUT_RPT_UTILITY::get_atom_name(atom), pin, std::to_string(addition) + "ps", " "}));
+    table->add_row(rpt_create_string_row(
+        {CUT_RPT_UTILITY::get_atom_name(atom), pin, std::to_string(addition) + "ps", " "}));
     return table;
 }
 
-std::vector<std::string> rpt_get_lvds_pkg_skew_summary_row(int raw_max, int raw_min, int comp_max, int comp_min,
-                                                           const std::string& suffix) {
+std::vector<std::string> rpt_get_lvds_pkg_skew_summary_row(int raw_max, int raw_min, int comp_max,
+                                                           int comp_min, const std::string& suffix) {
     return {" ", " ", " ", std::to_string((raw_max - raw_min) - (comp_max - comp_min)) + suffix};
 }
 
@@ -801,8 +844,8 @@ public:
             m_table->add_row(rpt_create_string_row({" ", " ", " ", "-"}));
             return;
         }
-        m_table->add_row(rpt_create_string_row(
-            rpt_get_lvds_pkg_skew_summary_row(m_skew.raw_max, m_skew.raw_min, m_skew.comp_max, m_skew.comp_min, "ps")));
+        m_table->add_row(rpt_create_string_row(rpt_get_lvds_pkg_skew_summary_row(
+            m_skew.raw_max, m_skew.raw_min, m_skew.comp_max, m_skew.comp_min, "ps")));
     }
 
 private:
@@ -858,9 +901,9 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_lvds_pkg_skew_table(bool transmitter) {
     OWNED_TABLE owned(create_table_object(transmitter ? RDB_LVDS_TX_PKG_SKEW_COMPENSATION_TABLE_NAME
                                                       : RDB_LVDS_RX_PKG_SKEW_COMPENSATION_TABLE_NAME));
     RDB_TABLE_OBJECT* table = owned.get();
-    table->add_row(rpt_create_string_row({RDB_NAME, RDB_PIN, RDB_LVDS_RECOMMENDED_TRACE_DELAY_ADDITION,
-                                          transmitter ? RDB_LVDS_ESTIMATED_TCCS_REDUCTION
-                                                      : RDB_LVDS_ESTIMATED_SAMPLING_WINDOW_REDUCTION}));
+    table->add_row(rpt_create_string_row(
+        {RDB_NAME, RDB_PIN, RDB_LVDS_RECOMMENDED_TRACE_DELAY_ADDITION,
+         transmitter ? RDB_LVDS_ESTIMATED_TCCS_REDUCTION : RDB_LVDS_ESTIMATED_SAMPLING_WINDOW_REDUCTION}));
     if (m_atom_netlist == nullptr || !rpt_flags::lvds_pkg_skew_reports(*m_device_info))
         return owned.release();
     std::vector<CDB_ATOM_NODE*> sources;

@@ -20,8 +20,6 @@
 
 namespace {
 
-const char* const s_lvds_unsupported_text = "This report doesn't support LVDS display for this device yet.";
-
 DB_INPUT_PORT_TYPE in_port(int port) {
     return static_cast<DB_INPUT_PORT_TYPE>(port);
 }
@@ -60,15 +58,6 @@ BIG_TIME output_clock_frequency(const CDB_ATOM_NODE* atom) {
     return value;
 }
 
-CDB_ATOM_NODE* pad_of_buffer(const CDB_ATOM_NODE* buffer) {
-    const CGA_INTERFACE* cga = cga_current_interface();
-    DEV_FAMILY_ENUM family = cga != nullptr ? cga->get_family() : DEV_FAMILY_INVALID;
-    if (!CUT_ATOM_IO::is_available(family))
-        family = static_cast<DEV_FAMILY_ENUM>(1);
-    std::unique_ptr<CUT_ATOM_IO> io(CUT_ATOM_IO::create_util(nullptr, family, false));
-    return io->get_pad_from_buffer(buffer, true);
-}
-
 // The atom driving the input from the output, after a type check of the atom.
 CDB_ATOM_NODE* navigate(CDB_ATOM_NODE* atom, std::initializer_list<int> types, const char* type_condition,
                         int input, int output) {
@@ -76,13 +65,14 @@ CDB_ATOM_NODE* navigate(CDB_ATOM_NODE* atom, std::initializer_list<int> types, c
         RPT_FAIL("atom != NULL");
     if (!type_is(atom, types))
         RPT_FAIL(type_condition);
-    return CUT_ATOM_UTIL::get_atom_via_atom_iterm_oterm(atom, in_port(input), out_port(output), 0, false, nullptr);
+    return CUT_ATOM_UTIL::get_atom_via_atom_iterm_oterm(atom, in_port(input), out_port(output), 0, false,
+                                                        nullptr);
 }
 
 // The pin behind a fan-out or source node: an I/O buffer stands for its pad.
 const CDB_ATOM_NODE* pin_behind(const CDB_ATOM_NODE* node, bool output_side, const char* missing) {
     if ((output_side && node->is_io_obuf()) || (!output_side && node->is_io_ibuf())) {
-        node = pad_of_buffer(node);
+        node = rpt_get_pad_of_io_buffer(node);
         if (node == nullptr)
             RPT_FAIL(missing);
     }
@@ -167,13 +157,14 @@ const DEV_DEVICE* current_device() {
 // ---- navigation ----
 
 CDB_ATOM_NODE* rpt_get_lvds_output_counter(CDB_ATOM_NODE* atom) {
-    return navigate(atom,
-                    {CDB_ATOM_VELMORV_PLL_LVDS_OUTPUT_ENUM, CDB_ATOM_SUNDRAV_PLL_LVDS_OUTPUT_ENUM,
-                     CDB_ATOM_PELLIXV_PLL_LVDS_OUTPUT_ENUM},
-                    "atom->get_atom_type() == CDB_ATOM_VELMORV_PLL_LVDS_OUTPUT_ENUM || atom->get_atom_type() == "
-                    "CDB_ATOM_SUNDRAV_PLL_LVDS_OUTPUT_ENUM || atom->get_atom_type() == "
-                    "CDB_ATOM_PELLIXV_PLL_LVDS_OUTPUT_ENUM",
-                    3309, 4424);
+    return navigate(
+        atom,
+        {CDB_ATOM_VELMORV_PLL_LVDS_OUTPUT_ENUM, CDB_ATOM_SUNDRAV_PLL_LVDS_OUTPUT_ENUM,
+         CDB_ATOM_PELLIXV_PLL_LVDS_OUTPUT_ENUM},
+        "atom->get_atom_type() == CDB_ATOM_VELMORV_PLL_LVDS_OUTPUT_ENUM || atom->get_atom_type() == "
+        "CDB_ATOM_SUNDRAV_PLL_LVDS_OUTPUT_ENUM || atom->get_atom_type() == "
+        "CDB_ATOM_PELLIXV_PLL_LVDS_OUTPUT_ENUM",
+        3309, 4424);
 }
 
 CDB_ATOM_NODE* rpt_get_lvds_dpa_output_atom(CDB_ATOM_NODE* atom) {
@@ -186,20 +177,22 @@ CDB_ATOM_NODE* rpt_get_lvds_dpa_output_atom(CDB_ATOM_NODE* atom) {
 }
 
 CDB_ATOM_NODE* rpt_get_dpa_output_fractional_pll(CDB_ATOM_NODE* atom) {
-    return navigate(atom, {CDB_ATOM_VELMORV_PLL_DPA_OUTPUT_ENUM, CDB_ATOM_SUNDRAV_PLL_DPA_OUTPUT_ENUM},
-                    "atom->get_atom_type() == CDB_ATOM_VELMORV_PLL_DPA_OUTPUT_ENUM || atom->get_atom_type() == "
-                    "CDB_ATOM_SUNDRAV_PLL_DPA_OUTPUT_ENUM",
-                    6945, 4347);
+    return navigate(
+        atom, {CDB_ATOM_VELMORV_PLL_DPA_OUTPUT_ENUM, CDB_ATOM_SUNDRAV_PLL_DPA_OUTPUT_ENUM},
+        "atom->get_atom_type() == CDB_ATOM_VELMORV_PLL_DPA_OUTPUT_ENUM || atom->get_atom_type() == "
+        "CDB_ATOM_SUNDRAV_PLL_DPA_OUTPUT_ENUM",
+        6945, 4347);
 }
 
 CDB_ATOM_NODE* rpt_get_fractional_pll_refclk_select(CDB_ATOM_NODE* atom) {
-    return navigate(atom,
-                    {CDB_ATOM_VELMORV_FRACTIONAL_PLL_ENUM, CDB_ATOM_SUNDRAV_FRACTIONAL_PLL_ENUM,
-                     CDB_ATOM_PELLIXV_FRACTIONAL_PLL_ENUM},
-                    "atom->get_atom_type() == CDB_ATOM_VELMORV_FRACTIONAL_PLL_ENUM || atom->get_atom_type() == "
-                    "CDB_ATOM_SUNDRAV_FRACTIONAL_PLL_ENUM || atom->get_atom_type() == "
-                    "CDB_ATOM_PELLIXV_FRACTIONAL_PLL_ENUM",
-                    3259, 4510);
+    return navigate(
+        atom,
+        {CDB_ATOM_VELMORV_FRACTIONAL_PLL_ENUM, CDB_ATOM_SUNDRAV_FRACTIONAL_PLL_ENUM,
+         CDB_ATOM_PELLIXV_FRACTIONAL_PLL_ENUM},
+        "atom->get_atom_type() == CDB_ATOM_VELMORV_FRACTIONAL_PLL_ENUM || atom->get_atom_type() == "
+        "CDB_ATOM_SUNDRAV_FRACTIONAL_PLL_ENUM || atom->get_atom_type() == "
+        "CDB_ATOM_PELLIXV_FRACTIONAL_PLL_ENUM",
+        3259, 4510);
 }
 
 CDB_ATOM_NODE* rpt_get_counter_fractional_pll(CDB_ATOM_NODE* atom) {
@@ -207,9 +200,10 @@ CDB_ATOM_NODE* rpt_get_counter_fractional_pll(CDB_ATOM_NODE* atom) {
         RPT_FAIL("atom != NULL");
     if (!type_is(atom, {CDB_ATOM_VELMORV_PLL_OUTPUT_COUNTER_ENUM, CDB_ATOM_SUNDRAV_PLL_OUTPUT_COUNTER_ENUM,
                         CDB_ATOM_PELLIXV_PLL_OUTPUT_COUNTER_ENUM}))
-        RPT_FAIL("atom->get_atom_type() == CDB_ATOM_VELMORV_PLL_OUTPUT_COUNTER_ENUM || atom->get_atom_type() == "
-                 "CDB_ATOM_SUNDRAV_PLL_OUTPUT_COUNTER_ENUM || atom->get_atom_type() == "
-                 "CDB_ATOM_PELLIXV_PLL_OUTPUT_COUNTER_ENUM");
+        RPT_FAIL(
+            "atom->get_atom_type() == CDB_ATOM_VELMORV_PLL_OUTPUT_COUNTER_ENUM || atom->get_atom_type() == "
+            "CDB_ATOM_SUNDRAV_PLL_OUTPUT_COUNTER_ENUM || atom->get_atom_type() == "
+            "CDB_ATOM_PELLIXV_PLL_OUTPUT_COUNTER_ENUM");
     ZTL_ENUM_BASE source;
     if (const CGA_INTERFACE* cga = cga_current_interface())
         cga->get_enum_data(atom, static_cast<CGA_ENUM_DATA_ENUM>(5022), &source);
@@ -220,7 +214,8 @@ CDB_ATOM_NODE* rpt_get_counter_fractional_pll(CDB_ATOM_NODE* atom) {
         input = 6959;
     else
         return nullptr;
-    return CUT_ATOM_UTIL::get_atom_via_atom_iterm_oterm(atom, in_port(input), out_port(4347), 0, false, nullptr);
+    return CUT_ATOM_UTIL::get_atom_via_atom_iterm_oterm(atom, in_port(input), out_port(4347), 0, false,
+                                                        nullptr);
 }
 
 // ---- channel cells ----
@@ -250,7 +245,7 @@ std::string rpt_lvds_input_source_string(const RPT_COLLECTOR& collector, int ind
     else if (rpt_flags::lvds_settings_interface(info))
         ports = settings_ports;
     if (ports == nullptr) {
-        rpt_debug("%s", s_lvds_unsupported_text);
+        rpt_debug("%s", rpt_s_lvds_unsupported_text);
         return "";
     }
     if (index < 0 || index > 6 || ports[index] < 0) {
@@ -285,7 +280,7 @@ std::string rpt_lvds_data_width_string(const RPT_COLLECTOR& collector, CDB_ATOM_
             cga->get_int_data(atom, static_cast<CGA_INT_DATA_ENUM>(90), &width);
         return std::to_string(width);
     }
-    rpt_debug("%s", s_lvds_unsupported_text);
+    rpt_debug("%s", rpt_s_lvds_unsupported_text);
     return "";
 }
 
@@ -332,8 +327,8 @@ std::string rpt_lvds_input_pin_name_and_location(CDB_ATOM_NODE* atom, ulong32* l
             break;
     }
     if (in == nullptr && atom->get_input_term_by_type(in_port(3309), 0) != nullptr) {
-        CDB_ATOM_NODE* rs =
-            rpt_get_fractional_pll_refclk_select(rpt_get_counter_fractional_pll(rpt_get_lvds_output_counter(atom)));
+        CDB_ATOM_NODE* rs = rpt_get_fractional_pll_refclk_select(
+            rpt_get_counter_fractional_pll(rpt_get_lvds_output_counter(atom)));
         if (rs == nullptr)
             RPT_FAIL("pll_refclk_select_atom != NULL");
         if (!type_is(rs, {CDB_ATOM_VELMORV_PLL_REFCLK_SELECT_ENUM, CDB_ATOM_SUNDRAV_PLL_REFCLK_SELECT_ENUM,
@@ -395,8 +390,8 @@ std::string rpt_lvds_data_rate_string(CDB_ATOM_NODE* atom, bool second_port) {
     CDB_ATOM_NODE* node = src != nullptr ? src->get_my_node() : nullptr;
     if (node != nullptr && node->is_pll()) {
         const int period = has_output_clock_periods(node)
-                               ? CUT_PLL_UTIL::get_real_output_clock_period(node, src->get_port_type(),
-                                                                            src->get_literal_index(), 0x80000001u)
+                               ? CUT_PLL_UTIL::get_real_output_clock_period(
+                                     node, src->get_port_type(), src->get_literal_index(), 0x80000001u)
                                : CUT_PLL_UTIL::get_nominal_vco_period(node, 0x80000001u);
         if (period == 0)
             return "0 Mbps";
@@ -436,15 +431,17 @@ std::string rpt_lvds_clock_rate_string(CDB_ATOM_NODE* atom, BIG_TIME* out) {
     CDB_ATOM_NODE* node = src->get_my_node();
     if (node->is_pll()) {
         *out = has_output_clock_periods(node)
-                   ? CUT_PLL_UTIL::get_real_output_clock_period_big_time(node, src->get_port_type(),
-                                                                         src->get_literal_index(), 0x80000001u)
-                   : BIG_TIME(static_cast<std::int64_t>(CUT_PLL_UTIL::get_nominal_vco_period(node, 0x80000001u)));
+                   ? CUT_PLL_UTIL::get_real_output_clock_period_big_time(
+                         node, src->get_port_type(), src->get_literal_index(), 0x80000001u)
+                   : BIG_TIME(
+                         static_cast<std::int64_t>(CUT_PLL_UTIL::get_nominal_vco_period(node, 0x80000001u)));
     } else if (node->is_pll_lvds_output()) {
         const CDB_ATOM_ITERM* counter_in = node->get_input_term_by_type(in_port(3309), 0);
         const CDB_ATOM_OTERM* counter_out = counter_in != nullptr ? counter_in->get_source() : nullptr;
         const CDB_ATOM_NODE* counter = counter_out != nullptr ? counter_out->get_my_node() : nullptr;
         if (counter != nullptr && counter->is_pll_output_counter())
-            *out = BIG_TIME(static_cast<std::int64_t>(output_clock_frequency(counter).convert_to_tsm_delay()));
+            *out =
+                BIG_TIME(static_cast<std::int64_t>(output_clock_frequency(counter).convert_to_tsm_delay()));
     }
     return mbps(*out);
 }
@@ -460,7 +457,7 @@ bool rpt_lvds_clock_period_exceeds_limit(CDB_ATOM_NODE* atom) {
 
 std::string rpt_lvds_dpa_fifo_mode_string(CDB_ATOM_NODE* atom, DEV_FAMILY_ENUM internal_family) {
     if (internal_family != 12) {
-        rpt_debug("%s", s_lvds_unsupported_text);
+        rpt_debug("%s", rpt_s_lvds_unsupported_text);
         return "";
     }
     if (const CDB_ATOM_KRN_LVDS_RX* rx = CDB_ATOM_KRN_LVDS_RX::cast(atom))

@@ -21,6 +21,16 @@
 #include <set>
 
 const char* const rpt_s_pll_unsupported_text = "This report doesn't support PLL display for this device yet.";
+const char* const rpt_s_lvds_unsupported_text = "This report doesn't support LVDS display for this device yet.";
+
+CDB_ATOM_NODE* rpt_get_pad_of_io_buffer(const CDB_ATOM_NODE* buffer) {
+    const CGA_INTERFACE* cga = cga_current_interface();
+    DEV_FAMILY_ENUM family = cga != nullptr ? cga->get_family() : DEV_FAMILY_INVALID;
+    if (!CUT_ATOM_IO::is_available(family))
+        family = static_cast<DEV_FAMILY_ENUM>(1);
+    std::unique_ptr<CUT_ATOM_IO> io(CUT_ATOM_IO::create_util(nullptr, family, false));
+    return io->get_pad_from_buffer(buffer, true);
+}
 
 namespace {
 
@@ -89,16 +99,6 @@ int clock_counter(DB_OUTPUT_PORT_TYPE port, unsigned short index, const CDB_ATOM
     return internal(atom).get_clk_counter(port, index);
 }
 
-// The pad of an I/O buffer.
-CDB_ATOM_NODE* pad_of_buffer(const CDB_ATOM_NODE* buffer) {
-    const CGA_INTERFACE* cga = cga_current_interface();
-    DEV_FAMILY_ENUM family = cga != nullptr ? cga->get_family() : DEV_FAMILY_INVALID;
-    if (!CUT_ATOM_IO::is_available(family))
-        family = static_cast<DEV_FAMILY_ENUM>(1);
-    std::unique_ptr<CUT_ATOM_IO> io(CUT_ATOM_IO::create_util(nullptr, family, false));
-    return io->get_pad_from_buffer(buffer, true);
-}
-
 // Input port 7 of the PLL at the index, past router-made wires.
 CDB_ATOM_ITERM* inclk_input(CDB_ATOM_NODE* atom, int index) {
     CDB_ATOM_ITERM* in =
@@ -149,7 +149,8 @@ bool remembered_switch(const char* name) {
 
 // ---- output clocks ----
 
-std::string rpt_pll_clock_port_name_string(DB_OUTPUT_PORT_TYPE port, unsigned short index, CDB_ATOM_NODE* atom) {
+std::string rpt_pll_clock_port_name_string(DB_OUTPUT_PORT_TYPE port, unsigned short index,
+                                           CDB_ATOM_NODE* atom) {
     return CUT_PLL_UTIL::get_clock_port_name(atom, port, index);
 }
 
@@ -179,7 +180,8 @@ std::string rpt_pll_clock_output_frequency_string(DB_OUTPUT_PORT_TYPE port, unsi
     return frequency.to_string(TIME_UNIT_MHZ, 2, true);
 }
 
-std::string rpt_pll_clock_phase_shift_string(DB_OUTPUT_PORT_TYPE port, unsigned short index, CDB_ATOM_NODE* atom) {
+std::string rpt_pll_clock_phase_shift_string(DB_OUTPUT_PORT_TYPE port, unsigned short index,
+                                             CDB_ATOM_NODE* atom) {
     const CUT_PLL_OUTPUT_CLOCK c = mapped_clock(port, index);
     const int ps = external(atom).get_clk_phase_shift(c.first, c.second);
     const int period = CUT_PLL_UTIL::get_real_output_clock_period(atom, c.first, c.second, 0x80000001u);
@@ -209,7 +211,8 @@ std::string rpt_pll_clock_delay_string(DB_OUTPUT_PORT_TYPE port, unsigned short 
     return ps_text(external(atom).get_clk_time_delay(port, index));
 }
 
-std::string rpt_pll_clock_duty_cycle_string(DB_OUTPUT_PORT_TYPE port, unsigned short index, CDB_ATOM_NODE* atom) {
+std::string rpt_pll_clock_duty_cycle_string(DB_OUTPUT_PORT_TYPE port, unsigned short index,
+                                            CDB_ATOM_NODE* atom) {
     if (port == PORT_SCLKOUT0 || port == PORT_SCLKOUT1)
         return RDB_NONE;
     const int d = port == PORT_VCO ? 50 : external(atom).get_clk_duty_cycle(port, index);
@@ -220,17 +223,20 @@ std::string rpt_pll_clock_even_counter_mode_string(DB_OUTPUT_PORT_TYPE port, uns
                                                    CDB_ATOM_NODE* atom) {
     if (port == PORT_SCLKOUT0 || port == PORT_SCLKOUT1 || port == PORT_VCO)
         return RDB_NONE;
-    return on_off(CUT_PLL_UTIL::get_user_external_parameters(atom)->get_clk_use_even_counter_mode(port, index));
+    return on_off(
+        CUT_PLL_UTIL::get_user_external_parameters(atom)->get_clk_use_even_counter_mode(port, index));
 }
 
 std::string rpt_pll_clock_even_counter_value_string(DB_OUTPUT_PORT_TYPE port, unsigned short index,
                                                     CDB_ATOM_NODE* atom) {
     if (port == PORT_SCLKOUT0 || port == PORT_SCLKOUT1 || port == PORT_VCO)
         return RDB_NONE;
-    return on_off(CUT_PLL_UTIL::get_user_external_parameters(atom)->get_clk_use_even_counter_value(port, index));
+    return on_off(
+        CUT_PLL_UTIL::get_user_external_parameters(atom)->get_clk_use_even_counter_value(port, index));
 }
 
-std::string rpt_pll_clock_counter_string(DB_OUTPUT_PORT_TYPE port, unsigned short index, CDB_ATOM_NODE* atom) {
+std::string rpt_pll_clock_counter_string(DB_OUTPUT_PORT_TYPE port, unsigned short index,
+                                         CDB_ATOM_NODE* atom) {
     return rpt_pll_counter_name_string(clock_counter(port, index, atom));
 }
 
@@ -247,23 +253,27 @@ std::string rpt_pll_clock_modulo_string(DB_OUTPUT_PORT_TYPE port, unsigned short
     return rpt_pll_counter_modulo_string(clock_counter(port, index, atom), atom);
 }
 
-std::string rpt_pll_clock_high_low_string(DB_OUTPUT_PORT_TYPE port, unsigned short index, CDB_ATOM_NODE* atom) {
+std::string rpt_pll_clock_high_low_string(DB_OUTPUT_PORT_TYPE port, unsigned short index,
+                                          CDB_ATOM_NODE* atom) {
     if (port == PORT_VCO)
         return RDB_NONE;
     return rpt_pll_counter_high_low_string(clock_counter(port, index, atom), atom);
 }
 
-std::string rpt_pll_clock_cascade_in_string(DB_OUTPUT_PORT_TYPE port, unsigned short index, CDB_ATOM_NODE* atom) {
+std::string rpt_pll_clock_cascade_in_string(DB_OUTPUT_PORT_TYPE port, unsigned short index,
+                                            CDB_ATOM_NODE* atom) {
     return rpt_pll_counter_cascade_in_string(clock_counter(port, index, atom), atom);
 }
 
-std::string rpt_pll_clock_initial_string(DB_OUTPUT_PORT_TYPE port, unsigned short index, CDB_ATOM_NODE* atom) {
+std::string rpt_pll_clock_initial_string(DB_OUTPUT_PORT_TYPE port, unsigned short index,
+                                         CDB_ATOM_NODE* atom) {
     if (port == PORT_VCO)
         return RDB_NONE;
     return rpt_pll_counter_initial_string(clock_counter(port, index, atom), atom);
 }
 
-std::string rpt_pll_clock_vco_tap_string(DB_OUTPUT_PORT_TYPE port, unsigned short index, CDB_ATOM_NODE* atom) {
+std::string rpt_pll_clock_vco_tap_string(DB_OUTPUT_PORT_TYPE port, unsigned short index,
+                                         CDB_ATOM_NODE* atom) {
     return rpt_pll_counter_vco_tap_string(clock_counter(port, index, atom), atom);
 }
 
@@ -413,7 +423,8 @@ std::string rpt_pll_feedback_source_string(CDB_ATOM_NODE* atom) {
 
 std::string rpt_pll_compensated_clock_string(CDB_ATOM_NODE* atom) {
     static const char* const extclk[] = {RDB_PLL_EXTCLK0, RDB_PLL_EXTCLK1, RDB_PLL_EXTCLK2, RDB_PLL_EXTCLK3};
-    if (atom->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(21)) || atom->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(20)))
+    if (atom->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(21)) ||
+        atom->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(20)))
         return RDB_NONE;
     const int clk = CUT_PLL_UTIL::get_compensate_clock(atom);
     if (clk == 12)
@@ -437,10 +448,9 @@ std::string rpt_pll_switchover_on_loss_of_clock_string(CDB_ATOM_NODE* atom) {
 
 std::string rpt_pll_switchover_counter_string(CDB_ATOM_NODE* atom) {
     const CDB_ATOM_ITERM* clkswitch = atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(178), 0);
-    const bool wanted = CUT_PLL_UTIL::enable_switch_over_counter(atom) ||
-                        CUT_PLL_UTIL::get_switch_over_on_gated_lock(atom) ||
-                        CUT_PLL_UTIL::get_switch_over_on_lossclk(atom) ||
-                        (clkswitch != nullptr && clkswitch->is_connected());
+    const bool wanted =
+        CUT_PLL_UTIL::enable_switch_over_counter(atom) || CUT_PLL_UTIL::get_switch_over_on_gated_lock(atom) ||
+        CUT_PLL_UTIL::get_switch_over_on_lossclk(atom) || (clkswitch != nullptr && clkswitch->is_connected());
     if (CUT_PLL_UTIL::get_pll_type(atom) == 0 && wanted && CUT_PLL_UTIL::is_using_switch_over(atom))
         return decimal(CUT_PLL_UTIL::get_switch_over_counter(atom));
     return RDB_NONE;
@@ -670,9 +680,11 @@ std::string rpt_pll_bandwidth_string(CDB_ATOM_NODE* atom, DEV_FAMILY_ENUM family
     if (ext.is_bandwidth_range_specified()) {
         if (!only_range)
             text += " (";
-        text += BIG_TIME(static_cast<std::int64_t>(ext.get_bandwidth_range_high())).to_string(unit, decimals, true);
+        text += BIG_TIME(static_cast<std::int64_t>(ext.get_bandwidth_range_high()))
+                    .to_string(unit, decimals, true);
         text += " to ";
-        text += BIG_TIME(static_cast<std::int64_t>(ext.get_bandwidth_range_low())).to_string(unit, decimals, true);
+        text += BIG_TIME(static_cast<std::int64_t>(ext.get_bandwidth_range_low()))
+                    .to_string(unit, decimals, true);
         if (!only_range)
             text += ")";
     }
@@ -757,9 +769,10 @@ std::string rpt_pll_inclk_source_string(CDB_ATOM_NODE* atom, int index) {
         if (node == nullptr)
             RPT_FAIL("inclk_signal != NULL");
         if (node->is_io_ibuf() && src->is_used_as(static_cast<DB_OUTPUT_PORT_TYPE>(114))) {
-            const CDB_ATOM_NODE* pad = pad_of_buffer(node);
+            const CDB_ATOM_NODE* pad = rpt_get_pad_of_io_buffer(node);
             const CDB_ATOM_OTERM* pad_out =
-                pad != nullptr ? pad->get_output_term_by_type(static_cast<DB_OUTPUT_PORT_TYPE>(116), 0) : nullptr;
+                pad != nullptr ? pad->get_output_term_by_type(static_cast<DB_OUTPUT_PORT_TYPE>(116), 0)
+                               : nullptr;
             if (pad_out != nullptr)
                 src = pad_out;
         }

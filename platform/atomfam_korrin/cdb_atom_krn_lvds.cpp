@@ -9,8 +9,7 @@
 
 namespace {
 
-template <typename VIEW>
-std::map<const CDB_ATOM_NODE*, std::unique_ptr<VIEW>>& views() {
+template <typename VIEW> std::map<const CDB_ATOM_NODE*, std::unique_ptr<VIEW>>& views() {
     static std::map<const CDB_ATOM_NODE*, std::unique_ptr<VIEW>> s_views;
     return s_views;
 }
@@ -22,8 +21,7 @@ void reset_views() {
 
 const bool s_reset_registered = standin_register_reset("atomfam_korrin.lvds", reset_views);
 
-template <typename VIEW>
-const VIEW* view_of(const CDB_ATOM_NODE* atom, int type) {
+template <typename VIEW> const VIEW* view_of(const CDB_ATOM_NODE* atom, int type) {
     if (atom == nullptr || atom->get_atom_type() != type)
         return nullptr;
     std::unique_ptr<VIEW>& view = views<VIEW>()[atom];

@@ -203,27 +203,32 @@ bool CDB_ATOM_PLL_INTERNAL_PARAMETERS::get_counter_is_used(int counter) const {
 
 // ---- external ----
 
-int CDB_ATOM_PLL_EXTERNAL_PARAMETERS::get_clk_multiply_by(DB_OUTPUT_PORT_TYPE port, unsigned short index) const {
+int CDB_ATOM_PLL_EXTERNAL_PARAMETERS::get_clk_multiply_by(DB_OUTPUT_PORT_TYPE port,
+                                                          unsigned short index) const {
     return clock_entry(m_pll, CDB_PLL_UINT_VEC_CLK_MULTIPLY, port, index, 1);
 }
-int CDB_ATOM_PLL_EXTERNAL_PARAMETERS::get_clk_divide_by(DB_OUTPUT_PORT_TYPE port, unsigned short index) const {
+int CDB_ATOM_PLL_EXTERNAL_PARAMETERS::get_clk_divide_by(DB_OUTPUT_PORT_TYPE port,
+                                                        unsigned short index) const {
     return clock_entry(m_pll, CDB_PLL_UINT_VEC_CLK_DIVIDE, port, index, 1);
 }
-int CDB_ATOM_PLL_EXTERNAL_PARAMETERS::get_clk_phase_shift(DB_OUTPUT_PORT_TYPE port, unsigned short index) const {
+int CDB_ATOM_PLL_EXTERNAL_PARAMETERS::get_clk_phase_shift(DB_OUTPUT_PORT_TYPE port,
+                                                          unsigned short index) const {
     return clock_entry(m_pll, CDB_PLL_UINT_VEC_CLK_PHASE_SHIFT, port, index, 0);
 }
-int CDB_ATOM_PLL_EXTERNAL_PARAMETERS::get_clk_duty_cycle(DB_OUTPUT_PORT_TYPE port, unsigned short index) const {
+int CDB_ATOM_PLL_EXTERNAL_PARAMETERS::get_clk_duty_cycle(DB_OUTPUT_PORT_TYPE port,
+                                                         unsigned short index) const {
     return clock_entry(m_pll, CDB_PLL_UINT_VEC_CLK_DUTY_CYCLE, port, index, 50);
 }
-int CDB_ATOM_PLL_EXTERNAL_PARAMETERS::get_clk_time_delay(DB_OUTPUT_PORT_TYPE port, unsigned short index) const {
+int CDB_ATOM_PLL_EXTERNAL_PARAMETERS::get_clk_time_delay(DB_OUTPUT_PORT_TYPE port,
+                                                         unsigned short index) const {
     return clock_entry(m_pll, CDB_PLL_UINT_VEC_CLK_TIME_DELAY, port, index, 0);
 }
 bool CDB_ATOM_PLL_EXTERNAL_PARAMETERS::get_clk_use_even_counter_mode(DB_OUTPUT_PORT_TYPE port,
-                                                                      unsigned short index) const {
+                                                                     unsigned short index) const {
     return clock_entry(m_pll, CDB_PLL_UINT_VEC_CLK_EVEN_COUNTER_MODE, port, index, 0) != 0;
 }
 bool CDB_ATOM_PLL_EXTERNAL_PARAMETERS::get_clk_use_even_counter_value(DB_OUTPUT_PORT_TYPE port,
-                                                                       unsigned short index) const {
+                                                                      unsigned short index) const {
     return clock_entry(m_pll, CDB_PLL_UINT_VEC_CLK_EVEN_COUNTER_VALUE, port, index, 0) != 0;
 }
 

@@ -61,10 +61,12 @@ enum CDB_ATOM_ROLE : int {
     CDB_ATOM_ROLE_CDR_TX,          // transceiver clock-data-recovery transmitter
     CDB_ATOM_ROLE_TERMINATION_S2P, // series-to-parallel logic of a termination block
     CDB_ATOM_ROLE_REFCLK_DIVIDER,  // transceiver reference-clock divider
-    CDB_ATOM_ROLE_PLL_LVDS_OUTPUT, // the LVDS clock output block of a PLL
-    CDB_ATOM_ROLE_PLL_OUTPUT_COUNTER, // an output counter block of a PLL
-    CDB_ATOM_ROLE_PLL_DPA_OUTPUT,  // the DPA clock output block of a PLL
-    CDB_ATOM_ROLE_IR_FIFO_USERDES, // an LVDS channel's FIFO and (de)serializer block
+
+    // PLL clock-output blocks and the FIFO and (de)serializer block of an LVDS channel
+    CDB_ATOM_ROLE_PLL_LVDS_OUTPUT,
+    CDB_ATOM_ROLE_PLL_OUTPUT_COUNTER,
+    CDB_ATOM_ROLE_PLL_DPA_OUTPUT,
+    CDB_ATOM_ROLE_IR_FIFO_USERDES,
     CDB_ATOM_ROLE_COUNT
 };
 

@@ -132,6 +132,7 @@ public:
                                                         bool flag, const void* filter);
     // The first atom that the atom's output out_port (index 0) drives through an input of in_port (or
     // used as it), in fan-out order; null when none.
-    static CDB_ATOM_NODE* get_atom_via_atom_oterm_iterm(const CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE out_port,
+    static CDB_ATOM_NODE* get_atom_via_atom_oterm_iterm(const CDB_ATOM_NODE* atom,
+                                                        DB_OUTPUT_PORT_TYPE out_port,
                                                         DB_INPUT_PORT_TYPE in_port, const void* filter);
 };

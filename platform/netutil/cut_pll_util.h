@@ -7,8 +7,8 @@
 
 #include "atomnet/cdb_atom_pll_parameters.h"
 #include "devicebase/dev_enums.h"
-#include "timevalue/big_time.h"
 #include "platform_export.h"
+#include "timevalue/big_time.h"
 #include "zen_long_sys.h"
 
 #include <string>

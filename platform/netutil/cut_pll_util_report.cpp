@@ -115,15 +115,18 @@ std::string lower(std::string text) {
 
 } // namespace
 
-const CDB_ATOM_PLL_INTERNAL_PARAMETERS* CUT_PLL_UTIL::get_real_internal_parameters(const CDB_ATOM_NODE* atom) {
+const CDB_ATOM_PLL_INTERNAL_PARAMETERS*
+CUT_PLL_UTIL::get_real_internal_parameters(const CDB_ATOM_NODE* atom) {
     return atom != nullptr ? parameters_of(atom).internal.get() : nullptr;
 }
 
-const CDB_ATOM_PLL_EXTERNAL_PARAMETERS* CUT_PLL_UTIL::get_real_external_parameters(const CDB_ATOM_NODE* atom) {
+const CDB_ATOM_PLL_EXTERNAL_PARAMETERS*
+CUT_PLL_UTIL::get_real_external_parameters(const CDB_ATOM_NODE* atom) {
     return atom != nullptr ? parameters_of(atom).external.get() : nullptr;
 }
 
-const CDB_ATOM_PLL_EXTERNAL_PARAMETERS* CUT_PLL_UTIL::get_user_external_parameters(const CDB_ATOM_NODE* atom) {
+const CDB_ATOM_PLL_EXTERNAL_PARAMETERS*
+CUT_PLL_UTIL::get_user_external_parameters(const CDB_ATOM_NODE* atom) {
     return get_real_external_parameters(atom);
 }
 
@@ -134,8 +137,8 @@ std::vector<CUT_PLL_OUTPUT_CLOCK> CUT_PLL_UTIL::get_used_output_clocks_list(cons
 std::string CUT_PLL_UTIL::get_clock_port_name(const CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE port,
                                               unsigned short index) {
     const CDB_ATOM_OTERM* oterm = atom != nullptr ? atom->get_output_term_by_type(port, index) : nullptr;
-    const std::string name = oterm != nullptr ? oterm->get_wysiwyg_port_name()
-                                              : cdb_get_wysiwyg_port_name(port);
+    const std::string name =
+        oterm != nullptr ? oterm->get_wysiwyg_port_name() : cdb_get_wysiwyg_port_name(port);
     return lower(name) + "[" + std::to_string(index) + "]";
 }
 
@@ -267,7 +270,8 @@ void CUT_PLL_UTIL::get_scan_chain_mif_file(const CDB_ATOM_NODE* atom, std::strin
     text.clear();
     const CGA_INTERFACE* cga = cga_current_interface();
     if (atom != nullptr && cga != nullptr)
-        cga->get_string_data(atom, static_cast<CGA_STRING_DATA_ENUM>(CUT_PLL_STRING_SCAN_CHAIN_MIF_FILE), &text);
+        cga->get_string_data(atom, static_cast<CGA_STRING_DATA_ENUM>(CUT_PLL_STRING_SCAN_CHAIN_MIF_FILE),
+                             &text);
 }
 
 int CUT_PLL_UTIL::get_input_port_size(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
@@ -293,8 +297,9 @@ int CUT_PLL_UTIL::get_real_output_clock_period(const CDB_ATOM_NODE* atom, DB_OUT
     return mult == 0 ? 0 : static_cast<int>(period * div / mult);
 }
 
-BIG_TIME CUT_PLL_UTIL::get_real_output_clock_period_big_time(const CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE port,
-                                                             unsigned short index, unsigned flags) {
+BIG_TIME CUT_PLL_UTIL::get_real_output_clock_period_big_time(const CDB_ATOM_NODE* atom,
+                                                             DB_OUTPUT_PORT_TYPE port, unsigned short index,
+                                                             unsigned flags) {
     return BIG_TIME(static_cast<std::int64_t>(get_real_output_clock_period(atom, port, index, flags)));
 }
 

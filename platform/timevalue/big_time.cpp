@@ -17,10 +17,10 @@ struct UNIT_ROW {
 };
 
 const UNIT_ROW s_units[TIME_UNIT_COUNT] = {
-    {"s", KIND::TIME, 1e12, 12},     {"ns", KIND::TIME, 1e3, 3},       {"ps", KIND::TIME, 1.0, 0},
-    {"bps", KIND::PER_SECOND, 1.0, 0}, {"us", KIND::TIME, 1e6, 6},     {"ms", KIND::TIME, 1e9, 9},
-    {"fs", KIND::TIME, 1e-3, 0},     {"Mbps", KIND::PER_SECOND, 1e6, 6}, {"KHz", KIND::PER_SECOND, 1e3, 3},
-    {"MHz", KIND::PER_SECOND, 1e6, 6}, {"GHz", KIND::PER_SECOND, 1e9, 9}, {"Hz", KIND::PER_SECOND, 1.0, 0},
+    {"s", KIND::TIME, 1e12, 12},        {"ns", KIND::TIME, 1e3, 3},         {"ps", KIND::TIME, 1.0, 0},
+    {"bps", KIND::PER_SECOND, 1.0, 0},  {"us", KIND::TIME, 1e6, 6},         {"ms", KIND::TIME, 1e9, 9},
+    {"fs", KIND::TIME, 1e-3, 0},        {"Mbps", KIND::PER_SECOND, 1e6, 6}, {"KHz", KIND::PER_SECOND, 1e3, 3},
+    {"MHz", KIND::PER_SECOND, 1e6, 6},  {"GHz", KIND::PER_SECOND, 1e9, 9},  {"Hz", KIND::PER_SECOND, 1.0, 0},
     {"Kbps", KIND::PER_SECOND, 1e3, 3}, {"Gbps", KIND::PER_SECOND, 1e9, 9},
 };
 

@@ -12,10 +12,10 @@
 
 namespace {
 
-using rpt_test::PLL_TEST;
-using rpt_test::texts_of;
 using rpt_test::in;
 using rpt_test::out;
+using rpt_test::PLL_TEST;
+using rpt_test::texts_of;
 
 constexpr int LVDS_RX = 41, LVDS_TX = 42, SUNDRAV_RX = 301, KRN_RX = 17, FIFO = CDB_ATOM_IR_FIFO_USERDES_ENUM;
 
@@ -71,8 +71,9 @@ TEST_F(LvdsTablesTest, ChannelsGoToExactlyOneTable) {
     EXPECT_EQ(names_of(t.tx.get()), (std::vector<std::string>{"tx0", "fifo_tx"}));
 
     const auto tx = texts_of(t.tx.get());
-    EXPECT_EQ(tx[0], (std::vector<std::string>{RDB_NAME, RDB_LVDS_CLOCK0, RDB_LVDS_ENABLE0, RDB_LVDS_DATA_WIDTH,
-                                               RDB_LVDS_POSITIVE_PIN, RDB_LVDS_DATA_RATE, RDB_LVDS_PLL}));
+    EXPECT_EQ(tx[0],
+              (std::vector<std::string>{RDB_NAME, RDB_LVDS_CLOCK0, RDB_LVDS_ENABLE0, RDB_LVDS_DATA_WIDTH,
+                                        RDB_LVDS_POSITIVE_PIN, RDB_LVDS_DATA_RATE, RDB_LVDS_PLL}));
     // Without a serializer the transmitter FIFO names the sources of its own inputs.
     EXPECT_EQ(tx[2][1], p->get_instance_name()->get_short_hpath());
     EXPECT_EQ(tx[2][2], RDB_NONE);
@@ -126,7 +127,8 @@ protected:
     void build_skew_device(const std::vector<int>& delays) {
         DEV_DATABASE_BUILDER b(true);
         b.add_family(static_cast<DEV_FAMILY_ENUM>(42), "Fam");
-        DEV_DEVICE_DATA& d = b.add_device(static_cast<DEV_DEVICE_ENUM>(1), static_cast<DEV_FAMILY_ENUM>(42), "D1");
+        DEV_DEVICE_DATA& d =
+            b.add_device(static_cast<DEV_DEVICE_ENUM>(1), static_cast<DEV_FAMILY_ENUM>(42), "D1");
         d.m_has_die = true;
         d.m_has_pads = true;
         DEV_PACKAGE_RECORD& package = d.add_package(static_cast<DEV_PACKAGE_ENUM>(1));
@@ -139,7 +141,8 @@ protected:
             pin.data.set_int_data(9, delays[i]);
             package.pins.push_back(pin);
         }
-        b.add_part(rpt_test::PART, "D1P", static_cast<DEV_DEVICE_ENUM>(1)).package = static_cast<DEV_PACKAGE_ENUM>(1);
+        b.add_part(rpt_test::PART, "D1P", static_cast<DEV_DEVICE_ENUM>(1)).package =
+            static_cast<DEV_PACKAGE_ENUM>(1);
         ASSERT_TRUE(DMGR_UTILITY::create_device(rpt_test::PART));
         build_family(42);
     }
@@ -147,12 +150,22 @@ protected:
     CDB_ATOM_NODE* receiver(CDB_ATOM_NODE* source, const std::string& name, ulong32 pad, bool dpa = false) {
         CDB_ATOM_NODE* rx = atom(LVDS_RX, name);
         wire(source, 22, rx, 33);
-        CDB_ATOM_NODE* pin =
-            m_builder->add_pin(rpt_test::PIN, name + "_pin", CDB_ATOM_NETLIST_BUILDER::PIN_INPUT, "top|" + name + "_pin");
+        CDB_ATOM_NODE* pin = m_builder->add_pin(rpt_test::PIN, name + "_pin",
+                                                CDB_ATOM_NETLIST_BUILDER::PIN_INPUT, "top|" + name + "_pin");
         m_builder->set_location(pin, PAD_GID + pad);
         wire(pin, 3, rx, 19);
         set_bool(rx, 36, dpa);
         return rx;
+    }
+    // A transmitter channel clocked by the source whose output pin sits on pad i.
+    CDB_ATOM_NODE* transmitter(CDB_ATOM_NODE* source, const std::string& name, ulong32 pad) {
+        CDB_ATOM_NODE* tx = atom(LVDS_TX, name);
+        wire(source, 22, tx, 33);
+        CDB_ATOM_NODE* pin = m_builder->add_pin(rpt_test::PIN, name + "_pin", CDB_ATOM_NETLIST_BUILDER::PIN_OUTPUT,
+                                                "top|" + name + "_pin");
+        m_builder->set_location(pin, PAD_GID + pad);
+        wire(tx, 3, pin, 19);
+        return tx;
     }
     // A PLL whose clock output runs at 1000 ps, above the channels' period limit.
     CDB_ATOM_NODE* clock_source(const std::string& name) {
@@ -215,6 +228,20 @@ TEST_F(LvdsSkewTest, AReferenceWithoutRowStillSetsItsGroupsDelays) {
     const auto rows = texts_of(table.get());
     ASSERT_EQ(rows.size(), 1u + 3 + 1);
     EXPECT_EQ(rows[4], (std::vector<std::string>{" ", " ", " ", "30ps"})) << "distances 60 and 30";
+}
+
+TEST_F(LvdsSkewTest, TwoTransmittersGetADashAndTheirAdditions) {
+    build_skew_device({112, 100});
+    CDB_ATOM_NODE* p0 = clock_source("pll0");
+    transmitter(p0, "tx_a", 0);
+    transmitter(p0, "tx_b", 1);
+    std::unique_ptr<RDB_TABLE_OBJECT> table(collector().collect_lvds_tx_pkg_skew_compensation_table());
+    const auto rows = texts_of(table.get());
+    ASSERT_EQ(rows.size(), 4u) << "no row for the clock source of transmitters";
+    EXPECT_EQ(rows[0].back(), RDB_LVDS_ESTIMATED_TCCS_REDUCTION);
+    EXPECT_EQ(rows[1][2], "0ps");
+    EXPECT_EQ(rows[2][2], "12ps");
+    EXPECT_EQ(rows[3], (std::vector<std::string>{" ", " ", " ", "-"}));
 }
 
 } // namespace

@@ -22,7 +22,9 @@ protected:
     }
 
     static CGA_SETTING_STORE& store() { return CGA_SETTING_STORE::get(); }
-    static void set_int(const CDB_ATOM_NODE* a, int id, int value) { store().set_int(a->get_id(), id, value); }
+    static void set_int(const CDB_ATOM_NODE* a, int id, int value) {
+        store().set_int(a->get_id(), id, value);
+    }
     static void set_bool(const CDB_ATOM_NODE* a, int id, bool value = true) {
         store().set_bool(a->get_id(), id, value);
     }

@@ -7,8 +7,8 @@
 
 namespace {
 
-using rpt_test::PLL_TEST;
 using rpt_test::out;
+using rpt_test::PLL_TEST;
 
 constexpr auto CLK = static_cast<DB_OUTPUT_PORT_TYPE>(3);
 
@@ -111,9 +111,14 @@ TEST_F(PllFormattersTest, BandwidthTexts) {
         int family, bandwidth, low, high;
         const char* text;
     } cases[] = {
-        {56, 400000, 0, 0, "3 MHz"},   {56, 2000000, 0, 0, "500 KHz"}, {56, 145000, 0, 0, "7 MHz"},
-        {56, 40000, 0, 0, "30 MHz"},   {56, 0, 0, 0, "0 MHz"},         {42, 400000, 0, 0, "2.50 MHz"},
-        {42, 2000000, 0, 0, "500 KHz"}, {42, 0, 0, 0, "0 MHz"},
+        {56, 400000, 0, 0, "3 MHz"},
+        {56, 2000000, 0, 0, "500 KHz"},
+        {56, 145000, 0, 0, "7 MHz"},
+        {56, 40000, 0, 0, "30 MHz"},
+        {56, 0, 0, 0, "0 MHz"},
+        {42, 400000, 0, 0, "2.50 MHz"},
+        {42, 2000000, 0, 0, "500 KHz"},
+        {42, 0, 0, 0, "0 MHz"},
         {42, 0, 400000, 200000, "5.00 MHz to 2.50 MHz"},
         {42, 500000, 400000, 200000, "2.00 MHz (5.00 MHz to 2.50 MHz)"},
     };

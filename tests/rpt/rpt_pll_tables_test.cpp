@@ -11,9 +11,9 @@
 
 namespace {
 
+using rpt_test::out;
 using rpt_test::PLL_TEST;
 using rpt_test::texts_of;
-using rpt_test::out;
 
 class PllTablesTest : public PLL_TEST {
 protected:
@@ -36,17 +36,18 @@ TEST_F(PllTablesTest, UsageTableHasClockRowsThenCounterRowsAsLongAsTheHeader) {
     drive_register(p, 3, 0, "q0");
     p->add_output_term(out(22), 1); // clock 1 (counter C1) drives nothing
     set_bool(p, CUT_PLL_BOOL_COUNTER_CASCADING);
-    set_vector(p, CDB_PLL_UINT_VEC_COUNTER_MODE, {2, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1});
+    set_vector(p, CDB_PLL_UINT_VEC_COUNTER_MODE,
+               {2, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1});
     pll("pll_without_m");
     set_int(m_builder->atom("pll_without_m"), CDB_PLL_INT_M, 0);
 
     std::unique_ptr<RDB_TABLE_OBJECT> table(collector().collect_pll_usage_table());
     const auto rows = texts_of(table.get());
     ASSERT_EQ(rows.size(), 4u) << "one clock row, counter rows for C5 and C1, none for M and N";
-    const std::vector<std::string> header = {RDB_NAME,   "Output Clock", "Mult",   "Div",
-                                             "Output Frequency", "Phase Shift", RDB_PHASE_SHIFT_STEP,
-                                             "Duty Cycle", "Counter", RDB_MODULO, RDB_HIGH_LOW,
-                                             RDB_COUNTER_CASCADE_IN, "Initial", "VCO Tap", RDB_PLL_TW_FRIENDLY_NAME};
+    const std::vector<std::string> header = {
+        RDB_NAME,      "Output Clock",         "Mult",       "Div",     "Output Frequency",
+        "Phase Shift", RDB_PHASE_SHIFT_STEP,   "Duty Cycle", "Counter", RDB_MODULO,
+        RDB_HIGH_LOW,  RDB_COUNTER_CASCADE_IN, "Initial",    "VCO Tap", RDB_PLL_TW_FRIENDLY_NAME};
     EXPECT_EQ(rows[0], header);
     EXPECT_EQ(rows[1][1], "data_out[0]");
     EXPECT_EQ(rows[1][8], "C0");
@@ -94,7 +95,8 @@ TEST_F(PllTablesTest, SummaryIsTurnedWithLoggedInputsAndMismatchColour) {
     EXPECT_EQ(table->get_name(), RDB_PLL_SUMMARY_TABLE_NAME);
     const auto rows = texts_of(table.get());
     ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows[0], (std::vector<std::string>{RDB_NAME, name0, p1->get_instance_name()->get_short_hpath()}));
+    EXPECT_EQ(rows[0],
+              (std::vector<std::string>{RDB_NAME, name0, p1->get_instance_name()->get_short_hpath()}));
     EXPECT_EQ(setting_row(table.get(), RDB_COMPENSATED_INPUTS),
               (std::vector<std::string>{RDB_COMPENSATED_INPUTS, "a,b,c", RDB_NONE}));
     const auto mif = setting_row(table.get(), RDB_SCAN_CHAIN_MIF_FILE);
