@@ -257,7 +257,7 @@ std::string CDB_ATOM_PLL_EXTERNAL_PARAMETERS::get_down_spread() const {
 }
 int CDB_ATOM_PLL_EXTERNAL_PARAMETERS::get_vco_frequency_control() const {
     std::string text;
-    return read_string(m_pll, CDB_PLL_STRING_VCO_FREQUENCY_CONTROL, &text) ? std::atoi(text.c_str()) : -1;
+    return read_string(m_pll, CDB_PLL_STRING_VCO_FREQUENCY_CONTROL, &text) ? std::atoi(text.c_str()) : 0;
 }
 
 int CDB_ATOM_PLL_EXTERNAL_PARAMETERS::get_bandwidth() const {

@@ -144,7 +144,7 @@ public:
     bool get_clk_use_even_counter_mode(DB_OUTPUT_PORT_TYPE port, unsigned short index) const;
     bool get_clk_use_even_counter_value(DB_OUTPUT_PORT_TYPE port, unsigned short index) const;
 
-    // 0 when unset (the bandwidth type -1).
+    // 0 when unset (the bandwidth type -1; the VCO frequency control 0, automatic).
     int get_vco_multiply_by() const;
     int get_vco_divide_by() const;
     int get_vco_phase_shift_step() const;

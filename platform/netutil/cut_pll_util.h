@@ -91,7 +91,7 @@ public:
     static std::string get_pll_type_user_name(const CDB_ATOM_NODE* atom, int variant);
     // Values (int settings): primary input clock (0), scan chain kind (-1 none), feedback source (the
     // number of clocks: none), numbers of external and of ordinary clock outputs (4, 6), compensated
-    // clock (-1), switch-over and gated-lock counters, lock periods and clock offset in picoseconds (0).
+    // clock (0), switch-over and gated-lock counters, lock periods and clock offset in picoseconds (0).
     static int get_primary_clock(const CDB_ATOM_NODE* atom);
     static int get_scan_chain(const CDB_ATOM_NODE* atom);
     static int get_feedback_source(const CDB_ATOM_NODE* atom);

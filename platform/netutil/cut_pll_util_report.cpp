@@ -248,7 +248,7 @@ int CUT_PLL_UTIL::get_num_of_clk(const CDB_ATOM_NODE* atom) {
     return value(atom, CUT_PLL_INT_NUM_OF_CLK, 6);
 }
 int CUT_PLL_UTIL::get_compensate_clock(const CDB_ATOM_NODE* atom) {
-    return value(atom, CUT_PLL_INT_COMPENSATE_CLOCK, -1);
+    return value(atom, CUT_PLL_INT_COMPENSATE_CLOCK, 0);
 }
 int CUT_PLL_UTIL::get_switch_over_counter(const CDB_ATOM_NODE* atom) {
     return value(atom, CUT_PLL_INT_SWITCH_OVER_COUNTER, 0);
