@@ -21,7 +21,8 @@
 #include <set>
 
 const char* const rpt_s_pll_unsupported_text = "This report doesn't support PLL display for this device yet.";
-const char* const rpt_s_lvds_unsupported_text = "This report doesn't support LVDS display for this device yet.";
+const char* const rpt_s_lvds_unsupported_text =
+    "This report doesn't support LVDS display for this device yet.";
 
 CDB_ATOM_NODE* rpt_get_pad_of_io_buffer(const CDB_ATOM_NODE* buffer) {
     const CGA_INTERFACE* cga = cga_current_interface();

@@ -161,8 +161,8 @@ protected:
     CDB_ATOM_NODE* transmitter(CDB_ATOM_NODE* source, const std::string& name, ulong32 pad) {
         CDB_ATOM_NODE* tx = atom(LVDS_TX, name);
         wire(source, 22, tx, 33);
-        CDB_ATOM_NODE* pin = m_builder->add_pin(rpt_test::PIN, name + "_pin", CDB_ATOM_NETLIST_BUILDER::PIN_OUTPUT,
-                                                "top|" + name + "_pin");
+        CDB_ATOM_NODE* pin = m_builder->add_pin(rpt_test::PIN, name + "_pin",
+                                                CDB_ATOM_NETLIST_BUILDER::PIN_OUTPUT, "top|" + name + "_pin");
         m_builder->set_location(pin, PAD_GID + pad);
         wire(tx, 3, pin, 19);
         return tx;
@@ -242,6 +242,33 @@ TEST_F(LvdsSkewTest, TwoTransmittersGetADashAndTheirAdditions) {
     EXPECT_EQ(rows[1][2], "0ps");
     EXPECT_EQ(rows[2][2], "12ps");
     EXPECT_EQ(rows[3], (std::vector<std::string>{" ", " ", " ", "-"}));
+}
+
+} // namespace
+
+namespace {
+
+class LvdsFormattersTest : public rpt_test::PLL_TEST {};
+
+TEST_F(LvdsFormattersTest, InputSourcesAndThePeriodLimit) {
+    build_device();
+    build_family(42);
+    CDB_ATOM_NODE* rx = atom(41, "rx0");
+    for (int index : {2, 3, 6})
+        EXPECT_EQ(rpt_lvds_input_source_string(collector(), index, rx), RDB_NONE) << index;
+    m_builder->tie_vcc(rx, rpt_test::in(185), 0);
+    EXPECT_EQ(rpt_lvds_input_source_string(collector(), 1, rx), RDB_VCC);
+
+    // A clock buffer's period counts twice against the 840 ps limit.
+    CDB_ATOM_NODE* p = pll("pll0");
+    set_int(p, CDB_PLL_INT_N, 1);
+    set_int(p, CUT_PLL_INT_INCLK0_PERIOD, 421);
+    CDB_ATOM_NODE* buffer = atom(rpt_test::CLKBUF, "buf0");
+    wire(p, 22, buffer, 69);
+    CDB_ATOM_NODE* rx1 = atom(41, "rx1");
+    wire(p, 22, rx1, 33);
+    EXPECT_TRUE(rpt_lvds_clock_period_exceeds_limit(buffer));
+    EXPECT_FALSE(rpt_lvds_clock_period_exceeds_limit(rx1));
 }
 
 } // namespace
