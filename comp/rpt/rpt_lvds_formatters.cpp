@@ -79,6 +79,26 @@ const CDB_ATOM_NODE* pin_behind(const CDB_ATOM_NODE* node, bool output_side, con
     return node;
 }
 
+// A pin's name and location become the cell's.
+void take_pin(const CDB_ATOM_NODE* node, std::string* text, ulong32* location) {
+    if (!node->is_pin())
+        return;
+    *text = name_of(node);
+    if (location != nullptr)
+        *location = node->get_location_index();
+}
+
+// What drives a connected input: the source's name, VCC or GND, else the given text.
+std::string source_text(const CDB_ATOM_ITERM* in, const char* no_source) {
+    if (in->get_source() != nullptr)
+        return name_of(in->get_source());
+    if (in->is_vcc())
+        return RDB_VCC;
+    if (in->is_gnd())
+        return RDB_GND;
+    return no_source;
+}
+
 // The pins an output drives; the last one wins.
 std::string output_pin(const CDB_ATOM_OTERM* oterm, ulong32* location) {
     std::string text = "--";
@@ -92,11 +112,7 @@ std::string output_pin(const CDB_ATOM_OTERM* oterm, ulong32* location) {
         if (node == nullptr)
             RPT_FAIL("fanout_node");
         node = pin_behind(node, true, "fanout_node");
-        if (node->is_pin()) {
-            text = name_of(node);
-            if (location != nullptr)
-                *location = node->get_location_index();
-        }
+        take_pin(node, &text, location);
     }
     return text;
 }
@@ -112,12 +128,7 @@ std::string input_pin(const CDB_ATOM_ITERM* iterm, ulong32* location) {
     const CDB_ATOM_NODE* node = source->get_my_node();
     if (node == nullptr)
         RPT_FAIL("source_atom");
-    node = pin_behind(node, false, "source_atom");
-    if (node->is_pin()) {
-        text = name_of(node);
-        if (location != nullptr)
-            *location = node->get_location_index();
-    }
+    take_pin(pin_behind(node, false, "source_atom"), &text, location);
     return text;
 }
 
@@ -226,13 +237,7 @@ std::string rpt_lvds_port_source_name_string(CDB_ATOM_NODE* atom, DB_INPUT_PORT_
     const CDB_ATOM_ITERM* in = atom->get_input_term_by_type(port, 0);
     if (in == nullptr || !in->is_connected())
         return RDB_NONE;
-    if (in->get_source() != nullptr)
-        return name_of(in->get_source());
-    if (in->is_vcc())
-        return RDB_VCC;
-    if (in->is_gnd())
-        return RDB_GND;
-    return RDB_NONE;
+    return source_text(in, RDB_NONE);
 }
 
 std::string rpt_lvds_input_source_string(const RPT_COLLECTOR& collector, int index, CDB_ATOM_NODE* atom) {
@@ -255,13 +260,7 @@ std::string rpt_lvds_input_source_string(const RPT_COLLECTOR& collector, int ind
     const CDB_ATOM_ITERM* in = atom->get_input_term_by_type(in_port(ports[index]), 0);
     if (in == nullptr || !in->is_connected())
         return RDB_NONE;
-    if (in->get_source() != nullptr)
-        return name_of(in->get_source());
-    if (in->is_vcc())
-        return RDB_VCC;
-    if (in->is_gnd())
-        return RDB_GND;
-    return "* ERROR *  No source";
+    return source_text(in, "* ERROR *  No source");
 }
 
 std::string rpt_lvds_data_width_string(const RPT_COLLECTOR& collector, CDB_ATOM_NODE* atom) {
