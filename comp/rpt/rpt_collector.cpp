@@ -635,6 +635,10 @@ void rpt_sort_table_by_column(RDB_TABLE_OBJECT* table, const std::string& column
 }
 
 RDB_TABLE_OBJECT* rpt_transpose_table(RDB_TABLE_OBJECT* table) {
+    return rpt_transpose_table(table, false);
+}
+
+RDB_TABLE_OBJECT* rpt_transpose_table(RDB_TABLE_OBJECT* table, bool keep_empty_cells) {
     RPT_CHECK(table != NULL);
     // cells[c][r] is element c of input row r; the buffer grows with the table.
     struct CELL {
@@ -663,7 +667,7 @@ RDB_TABLE_OBJECT* rpt_transpose_table(RDB_TABLE_OBJECT* table) {
         std::vector<std::string> texts;
         std::vector<RPT_COLOR_PAIR> colors;
         for (const CELL& cell : column) {
-            if (cell.text.empty())
+            if (cell.text.empty() && !keep_empty_cells)
                 break;
             texts.push_back(cell.text);
             colors.push_back(cell.color);

@@ -16,6 +16,7 @@
 #include "netutil/cut_atom_counter.h"
 #include "reportbase/rdb_table.h"
 
+#include <functional>
 #include <list>
 #include <map>
 #include <set>
@@ -153,6 +154,11 @@ public:
     RDB_TABLE_OBJECT* collect_lvds_tx_table();
     RDB_TABLE_OBJECT* collect_lvds_rx_pkg_skew_compensation_table();
     RDB_TABLE_OBJECT* collect_lvds_tx_pkg_skew_compensation_table();
+    // Column titles of the LVDS channel tables; false (nothing appended, a debug line) for a family that
+    // has none.
+    bool get_lvds_tx_header(std::vector<std::string>& header);
+    bool get_lvds_rx_header(std::vector<std::string>& header);
+    bool get_lvds_rx_dpa_header(std::vector<std::string>& header);
 
     // ---- Panel collectors: transceiver tables ----
     RDB_TABLE_OBJECT* collect_velmorgx_cdr_rx_summary_table();
@@ -312,6 +318,11 @@ private:
     std::unordered_map<const HDB_INSTANCE_NAME*, RPT_LOGICAL_MEMORY*> m_memory_by_name;
 
     void unload_die_data();
+    RDB_TABLE_OBJECT*
+    collect_lvds_channel_table(const char* name,
+                               bool (RPT_COLLECTOR::*header_builder)(std::vector<std::string>&),
+                               const std::function<bool(CDB_ATOM_NODE*, std::vector<std::string>*)>& build);
+    RDB_TABLE_OBJECT* collect_lvds_pkg_skew_table(bool transmitter);
 };
 
 // Pending-row builder: elements are collected into a row created on first use, then handed to a table.
@@ -393,6 +404,9 @@ PLACEREPORT_EXPORT std::string rpt_format_usage(int used, int total);
 PLACEREPORT_EXPORT void rpt_sort_table_by_column(RDB_TABLE_OBJECT* table, const std::string& column_title);
 // A new table of the same name with rows and columns swapped; the input stays the caller's.
 PLACEREPORT_EXPORT RDB_TABLE_OBJECT* rpt_transpose_table(RDB_TABLE_OBJECT* table);
+// The same; with keep_empty_cells an empty cell stays in its row instead of ending it, so that every
+// column keeps its place (missing cells read empty).
+PLACEREPORT_EXPORT RDB_TABLE_OBJECT* rpt_transpose_table(RDB_TABLE_OBJECT* table, bool keep_empty_cells);
 // printf-style debug line of module "RPT" at level 2.
 PLACEREPORT_EXPORT bool rpt_debug(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -206,6 +206,10 @@ public:
     bool is_hssi_refclk_divider() const { return has_role(CDB_ATOM_ROLE_REFCLK_DIVIDER); }
     bool is_cdr_rx() const { return has_role(CDB_ATOM_ROLE_CDR_RX); }
     bool is_cdr_tx() const { return has_role(CDB_ATOM_ROLE_CDR_TX); }
+    bool is_pll_lvds_output() const { return has_role(CDB_ATOM_ROLE_PLL_LVDS_OUTPUT); }
+    bool is_pll_output_counter() const { return has_role(CDB_ATOM_ROLE_PLL_OUTPUT_COUNTER); }
+    bool is_pll_dpa_output() const { return has_role(CDB_ATOM_ROLE_PLL_DPA_OUTPUT); }
+    bool is_ir_fifo_userdes() const { return has_role(CDB_ATOM_ROLE_IR_FIFO_USERDES); }
 
     // ---- I/O standard of a pin: the settings interface's enum setting 15 ----
     void set_io_standard(DEV_IO_STANDARD_ENUM standard);

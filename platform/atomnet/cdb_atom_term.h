@@ -131,6 +131,8 @@ public:
     // Owned by the name manager; the atom's instance name until one is given (null when neither has one).
     const HDB_INSTANCE_NAME* get_instance_name() const;
     void set_instance_name(const HDB_INSTANCE_NAME* name) { m_instance_name = name; }
+    // The output's port name as the atom's primitive names it (cdb_get_wysiwyg_port_name).
+    std::string get_wysiwyg_port_name() const;
 
 private:
     friend class CDB_ATOM_ITERM;
@@ -150,3 +152,7 @@ private:
 PLATFORM_EXPORT bool cdb_is_connected(const CDB_NET_ITERM* iterm);
 PLATFORM_EXPORT bool cdb_is_connected(const CDB_ATOM_ITERM* iterm);
 PLATFORM_EXPORT bool cdb_is_connected(const CDB_ATOM_OTERM* oterm);
+
+// The primitive's name of an output port: the catalogue's name without its "DB_" prefix ("DATA_OUT"), or
+// "PORT<number>" for a port the catalogue does not name.
+PLATFORM_EXPORT std::string cdb_get_wysiwyg_port_name(DB_OUTPUT_PORT_TYPE port);

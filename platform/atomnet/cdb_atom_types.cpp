@@ -27,7 +27,8 @@ const char* const kRoleNames[CDB_ATOM_ROLE_COUNT] = {
     "lc_pll",    "cdr_pll",  "att",           "refclk_select", "hssi",        "hps",
     "macrocell", "expander", "ufm",           "crc",           "jtag",        "generic",
     "bcm",       "no_bits",  "wire",          "termination",   "cdr_rx",      "cdr_tx",
-    "termination_s2p", "refclk_divider", "sized_image"};
+    "termination_s2p", "refclk_divider", "sized_image", "pll_lvds_output", "pll_output_counter",
+    "pll_dpa_output", "ir_fifo_userdes"};
 // clang-format on
 
 struct TYPE_TABLE {

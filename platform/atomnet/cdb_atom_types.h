@@ -62,6 +62,12 @@ enum CDB_ATOM_ROLE : int {
     CDB_ATOM_ROLE_TERMINATION_S2P, // series-to-parallel logic of a termination block
     CDB_ATOM_ROLE_REFCLK_DIVIDER,  // transceiver reference-clock divider
     CDB_ATOM_ROLE_SIZED_IMAGE,     // takes its configuration image with a leading size word
+
+    // PLL clock-output blocks and the FIFO and (de)serializer block of an LVDS channel
+    CDB_ATOM_ROLE_PLL_LVDS_OUTPUT,
+    CDB_ATOM_ROLE_PLL_OUTPUT_COUNTER,
+    CDB_ATOM_ROLE_PLL_DPA_OUTPUT,
+    CDB_ATOM_ROLE_IR_FIFO_USERDES,
     CDB_ATOM_ROLE_COUNT
 };
 

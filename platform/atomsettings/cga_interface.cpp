@@ -3,6 +3,7 @@
 #include "atomnet/cdb_atom_node.h"
 #include "containers/ztl_enum_base.h"
 #include "standin/standin_reset.h"
+#include "timevalue/big_time.h"
 #include "ztl_bool_vector_sys.h"
 
 #include <climits>
@@ -190,8 +191,12 @@ bool CGA_INTERFACE::get_string_data(const CDB_ATOM_NODE* atom, CGA_STRING_DATA_E
     return read_scalar<kString>(CGA_VALUES, atom, CGA_KIND_STRING, id, value);
 }
 
-bool CGA_INTERFACE::get_time_data(const CDB_ATOM_NODE*, CGA_TIME_DATA_ENUM, BIG_TIME*) const {
-    return false;
+bool CGA_INTERFACE::get_time_data(const CDB_ATOM_NODE* atom, CGA_TIME_DATA_ENUM id, BIG_TIME* value) const {
+    std::string text;
+    if (value == nullptr || !read_scalar<kString>(CGA_VALUES, atom, CGA_KIND_STRING, id, &text))
+        return false;
+    *value = BIG_TIME(text, TIME_UNIT_PS, true);
+    return true;
 }
 
 bool CGA_INTERFACE::get_uint_data(const CDB_ATOM_NODE* atom, CGA_UINT_DATA_ENUM id, ulong32* value) const {

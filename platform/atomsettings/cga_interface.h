@@ -66,7 +66,8 @@ public:
     virtual bool get_int_data(const CDB_ATOM_NODE* atom, CGA_INT_DATA_ENUM id, long32* value) const;
     virtual bool get_string_data(const CDB_ATOM_NODE* atom, CGA_STRING_DATA_ENUM id,
                                  std::string* value) const;
-    // Time settings are not kept by the stand-in: always absent.
+    // A time setting is kept as the text of the string setting of the same id ("400 MHz", "2500 ps"; a
+    // bare number counts picoseconds).
     virtual bool get_time_data(const CDB_ATOM_NODE* atom, CGA_TIME_DATA_ENUM id, BIG_TIME* value) const;
     virtual bool get_uint_data(const CDB_ATOM_NODE* atom, CGA_UINT_DATA_ENUM id, ulong32* value) const;
 

@@ -12,6 +12,11 @@ std::unique_ptr<LOGDB_DATABASE>& current() {
     return s_database;
 }
 
+bool& loadable() {
+    static bool s_loadable = true;
+    return s_loadable;
+}
+
 STANDIN_CALL_LOG& call_log() {
     static STANDIN_CALL_LOG s_log;
     return s_log;
@@ -19,6 +24,7 @@ STANDIN_CALL_LOG& call_log() {
 
 void reset_logicstore() {
     current().reset();
+    loadable() = true;
 }
 
 const bool s_reset_registered = standin_register_reset("logicstore", reset_logicstore);
@@ -31,9 +37,15 @@ const std::string& LOGDB_ENTRY::get_value(unsigned i) const {
 }
 
 bool LOGDB_DATABASE::load_database() {
+    if (!loadable())
+        return false;
     if (!current())
         current() = std::make_unique<LOGDB_DATABASE>();
     return true;
+}
+
+void LOGDB_DATABASE::set_loadable(bool loadable_now) {
+    loadable() = loadable_now;
 }
 
 LOGDB_DATABASE* LOGDB_DATABASE::get_database() {

@@ -30,7 +30,8 @@ private:
 
 class PLATFORM_EXPORT LOGDB_DATABASE {
 public:
-    // Makes the database current (an empty one when none is loaded); true.
+    // Makes the database current (an empty one when none is loaded); true, or false when none can be
+    // loaded (set_loadable).
     static bool load_database();
     // The loaded database; null when none is.
     static LOGDB_DATABASE* get_database();
@@ -46,6 +47,9 @@ public:
     static bool copy_database_file(const std::string& revision, int from_kind, int to_kind);
     // ---- test hooks ----
     static const std::vector<std::string>& get_call_log();
+    // Whether load_database can make a database (true until set; the reset makes it true again): false
+    // stands for a compile whose earlier stages left no database.
+    static void set_loadable(bool loadable);
 
     unsigned get_number_of_entries() const { return static_cast<unsigned>(m_entries.size()); }
     // Null for an index out of range.

@@ -141,4 +141,16 @@ public:
     static CDB_ATOM_NODE* get_atom_via_iterm_oterm(const CDB_ATOM_ITERM* iterm, DB_OUTPUT_PORT_TYPE port);
     // The atom's first input of the port, at any literal index; null when none.
     static CDB_ATOM_ITERM* get_input_term_by_type(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port);
+
+    // (cut_atom_util_atom_navigation.cpp) The atom whose output of out_port (or used as it) drives the
+    // atom's input (in_port, index); null when none does. The flag and the filter are accepted for the
+    // callers' form (no filter is applied).
+    static CDB_ATOM_NODE* get_atom_via_atom_iterm_oterm(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE in_port,
+                                                        DB_OUTPUT_PORT_TYPE out_port, unsigned short index,
+                                                        bool flag, const void* filter);
+    // The first atom that the atom's output out_port (index 0) drives through an input of in_port (or
+    // used as it), in fan-out order; null when none.
+    static CDB_ATOM_NODE* get_atom_via_atom_oterm_iterm(const CDB_ATOM_NODE* atom,
+                                                        DB_OUTPUT_PORT_TYPE out_port,
+                                                        DB_INPUT_PORT_TYPE in_port, const void* filter);
 };

@@ -5,18 +5,25 @@
 // defaults; atom settings are read through the settings interface (absent while it is not readied).
 #pragma once
 
+#include "atomnet/cdb_atom_pll_parameters.h"
 #include "devicebase/dev_enums.h"
 #include "platform_export.h"
+#include "timevalue/big_time.h"
 #include "zen_long_sys.h"
 
 #include <string>
 #include <vector>
 
 class CDB_ATOM_KRN_PLL;
+class CDB_ATOM_PLL_EXTERNAL_PARAMETERS;
+class CDB_ATOM_PLL_INTERNAL_PARAMETERS;
 class CDB_ATOM_NODE;
 class DEV_DEVICE;
 class LOGDB_DATABASE_INTERFACE_HELPER;
 class MEM_SEGMENT;
+
+// One output clock of a PLL: (output port, index).
+using CUT_PLL_OUTPUT_CLOCK = CDB_PLL_OUTPUT_CLOCK;
 
 class PLATFORM_EXPORT CUT_PLL_UTIL {
 public:
@@ -34,6 +41,139 @@ public:
     static bool is_used_as_egpp_pll(const CDB_ATOM_NODE* atom);
     // Builder of the three answers above.
     static void set_gpp_egpp_use(const CDB_ATOM_NODE* atom, bool supported, bool as_gpp, bool as_egpp);
+
+    // ---- the report's PLL queries (cut_pll_util_report.cpp) ----
+    // The answers come from the PLL atom's settings (ids in CUT_PLL_SETTING_ID below; names in
+    // platform/data/atom_texts.json); an unset value is the default named here.
+    // The parameter objects belong to the stand-in and live until its reset.
+    static const CDB_ATOM_PLL_INTERNAL_PARAMETERS* get_real_internal_parameters(const CDB_ATOM_NODE* atom);
+    static const CDB_ATOM_PLL_EXTERNAL_PARAMETERS* get_real_external_parameters(const CDB_ATOM_NODE* atom);
+    // The stand-in keeps one set of external parameters: the user's are the real ones.
+    static const CDB_ATOM_PLL_EXTERNAL_PARAMETERS* get_user_external_parameters(const CDB_ATOM_NODE* atom);
+    static std::vector<CUT_PLL_OUTPUT_CLOCK> get_used_output_clocks_list(const CDB_ATOM_NODE* atom);
+    // The output's port name in lower case with its index in brackets ("data_out[0]").
+    static std::string get_clock_port_name(const CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE port,
+                                           unsigned short index);
+
+    // Features of the PLL: the atom's bool setting, else what the family of the settings interface
+    // offers (the report's capability flags of the family list the same features).
+    static bool is_separate_sclkout_supported(const CDB_ATOM_NODE* atom);
+    static bool is_time_delay_supported(const CDB_ATOM_NODE* atom);
+    static bool is_counter_cascading_supported(const CDB_ATOM_NODE* atom);
+    static bool is_multiple_pll_types_supported(const CDB_ATOM_NODE* atom);
+    static bool is_separate_gpp_egpp_supported(const CDB_ATOM_NODE* atom);
+    static bool is_external_feedback_mode_supported(const CDB_ATOM_NODE* atom);
+    static bool is_feedback_source_specification_supported(const CDB_ATOM_NODE* atom);
+    static bool is_multiple_switch_over_types_supported(const CDB_ATOM_NODE* atom);
+    static bool is_auto_switch_over_supported(const CDB_ATOM_NODE* atom);
+    static bool is_self_reset_supported(const CDB_ATOM_NODE* atom);
+    static bool is_gated_lock_supported(const CDB_ATOM_NODE* atom);
+    static bool is_primary_clock_specification_supported(const CDB_ATOM_NODE* atom);
+    static bool is_vco_post_scale_supported(const CDB_ATOM_NODE* atom);
+    static bool is_dpa_programmability_supported(const CDB_ATOM_NODE* atom);
+    static bool is_spread_spectrum_supported(const CDB_ATOM_NODE* atom);
+    static bool is_scan_reconfig_supported(const CDB_ATOM_NODE* atom);
+    static bool is_separate_extclk_supported(const CDB_ATOM_NODE* atom);
+    // Settings of the PLL (bool settings).
+    static bool is_using_switch_over(const CDB_ATOM_NODE* atom);
+    static bool get_switch_over_on_lossclk(const CDB_ATOM_NODE* atom);
+    static bool enable_switch_over_counter(const CDB_ATOM_NODE* atom);
+    static bool get_switch_over_on_gated_lock(const CDB_ATOM_NODE* atom);
+    static bool get_gate_lock_signal(const CDB_ATOM_NODE* atom);
+    static bool is_using_reconfig(const CDB_ATOM_NODE* atom);
+    static bool is_force_user_counter_order(const CDB_ATOM_NODE* atom, const void* unused);
+    // Any bool setting of the atom; false when unset.
+    static bool get_bool_data(const CDB_ATOM_NODE* atom, int setting);
+    // The enum setting's number; -1 when unset.
+    static int get_pll_switch_over_type_data(const CDB_ATOM_NODE* atom, int setting);
+
+    // The user text of the PLL type; the variant is accepted for the callers' form.
+    static std::string get_pll_type_user_name(const CDB_ATOM_NODE* atom, int variant);
+    // Values (int settings): primary input clock (0), scan chain kind (-1 none), feedback source (the
+    // number of clocks: none), numbers of external and of ordinary clock outputs (4, 6), compensated
+    // clock (0), switch-over and gated-lock counters, lock periods and clock offset in picoseconds (0).
+    static int get_primary_clock(const CDB_ATOM_NODE* atom);
+    static int get_scan_chain(const CDB_ATOM_NODE* atom);
+    static int get_feedback_source(const CDB_ATOM_NODE* atom);
+    static int get_num_of_extclk(const CDB_ATOM_NODE* atom);
+    static int get_num_of_clk(const CDB_ATOM_NODE* atom);
+    static int get_compensate_clock(const CDB_ATOM_NODE* atom);
+    static int get_switch_over_counter(const CDB_ATOM_NODE* atom);
+    static int get_glocked_counter(const CDB_ATOM_NODE* atom);
+    static int get_max_lock_period(const CDB_ATOM_NODE* atom);
+    static int get_min_lock_period(const CDB_ATOM_NODE* atom);
+    static int get_pll_clock_offset(const CDB_ATOM_NODE* atom);
+    // The scan-chain MIF file name (a string setting) into text; "" when unset.
+    static void get_scan_chain_mif_file(const CDB_ATOM_NODE* atom, std::string& text);
+    // The number of input terms of the port.
+    static int get_input_port_size(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port);
+
+    // Periods in picoseconds; 0 when not known. The input clock's period is the int setting of that
+    // input (0 or 1). An output clock runs at the primary input's period x divide / multiply, the PFD
+    // at the input's period x N and the VCO at the input's period x N / M. The flags are accepted for
+    // the callers' form.
+    static int get_inclk_input_period(const CDB_ATOM_NODE* atom, int index);
+    static int get_real_output_clock_period(const CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE port,
+                                            unsigned short index, unsigned flags);
+    static BIG_TIME get_real_output_clock_period_big_time(const CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE port,
+                                                          unsigned short index, unsigned flags);
+    static int get_nominal_pfd_period(const CDB_ATOM_NODE* atom, unsigned flags);
+    static int get_nominal_vco_period(const CDB_ATOM_NODE* atom, unsigned flags);
+
+    // The cascade order of the output counters: counter c feeds c + 1 (0 to 18); -1 for none. The
+    // builder replaces one step (-1 removes it), for the guard tests of cascade walks.
+    static int get_next_casc_counter(int counter);
+    static int get_previous_casc_counter(int counter);
+    static void set_next_casc_counter(int counter, int next);
+
+    // The setting of a charge-pump or loop-filter value: its position in the device's 2-D table of that
+    // kind for the PLL type; the stand-in's device data has no such tables, so -1 (no setting).
+    static int get_bit_setting_for_charge_pump_or_loop_filter_value(int value, int table, int type);
+};
+
+// Setting ids of the PLL queries above, by setting kind.
+enum CUT_PLL_SETTING_ID : int {
+    // bool
+    CUT_PLL_BOOL_SEPARATE_SCLKOUT = 8801,
+    CUT_PLL_BOOL_TIME_DELAY = 8802,
+    CUT_PLL_BOOL_COUNTER_CASCADING = 8803,
+    CUT_PLL_BOOL_MULTIPLE_PLL_TYPES = 8804,
+    CUT_PLL_BOOL_SEPARATE_GPP_EGPP = 8805,
+    CUT_PLL_BOOL_EXTERNAL_FEEDBACK_MODE = 8806,
+    CUT_PLL_BOOL_FEEDBACK_SOURCE_SPECIFICATION = 8807,
+    CUT_PLL_BOOL_MULTIPLE_SWITCH_OVER_TYPES = 8808,
+    CUT_PLL_BOOL_AUTO_SWITCH_OVER = 8809,
+    CUT_PLL_BOOL_SELF_RESET_SUPPORTED = 8810,
+    CUT_PLL_BOOL_GATED_LOCK = 8811,
+    CUT_PLL_BOOL_PRIMARY_CLOCK_SPECIFICATION = 8812,
+    CUT_PLL_BOOL_VCO_POST_SCALE = 8813,
+    CUT_PLL_BOOL_DPA_PROGRAMMABILITY = 8814,
+    CUT_PLL_BOOL_SPREAD_SPECTRUM = 8815,
+    CUT_PLL_BOOL_SCAN_RECONFIG = 8816,
+    CUT_PLL_BOOL_SEPARATE_EXTCLK = 8817,
+    CUT_PLL_BOOL_USING_SWITCH_OVER = 8830,
+    CUT_PLL_BOOL_SWITCH_OVER_ON_LOSSCLK = 8831,
+    CUT_PLL_BOOL_ENABLE_SWITCH_OVER_COUNTER = 8832,
+    CUT_PLL_BOOL_SWITCH_OVER_ON_GATED_LOCK = 8833,
+    CUT_PLL_BOOL_GATE_LOCK_SIGNAL = 8834,
+    CUT_PLL_BOOL_USING_RECONFIG = 8835,
+    CUT_PLL_BOOL_FORCE_USER_COUNTER_ORDER = 8836,
+    // int
+    CUT_PLL_INT_PRIMARY_CLOCK = 8840,
+    CUT_PLL_INT_INCLK0_PERIOD = 8841,
+    CUT_PLL_INT_INCLK1_PERIOD = 8842,
+    CUT_PLL_INT_SCAN_CHAIN = 8843,
+    CUT_PLL_INT_FEEDBACK_SOURCE = 8844,
+    CUT_PLL_INT_NUM_OF_EXTCLK = 8845,
+    CUT_PLL_INT_NUM_OF_CLK = 8846,
+    CUT_PLL_INT_COMPENSATE_CLOCK = 8847,
+    CUT_PLL_INT_SWITCH_OVER_COUNTER = 8848,
+    CUT_PLL_INT_GLOCKED_COUNTER = 8849,
+    CUT_PLL_INT_MAX_LOCK_PERIOD = 8850,
+    CUT_PLL_INT_MIN_LOCK_PERIOD = 8851,
+    CUT_PLL_INT_CLOCK_OFFSET = 8852,
+    // string
+    CUT_PLL_STRING_SCAN_CHAIN_MIF_FILE = 8840,
 };
 
 class PLATFORM_EXPORT CUT_CDR_UTIL {};
