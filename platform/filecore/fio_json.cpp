@@ -16,50 +16,69 @@ constexpr std::size_t FEW_KEYS = 16;
 } // namespace
 
 void FIO_JSON_PATH::on_event(int depth, EVENT event, const JSON& parsed) {
-    if (depth > FIO_JSON_MAX_DEPTH)
-        throw FIO_JSON_FAULT{place(1), "nested too deeply"};
     switch (event) {
     case EVENT::object_start:
-    case EVENT::array_start: {
-        if (static_cast<int>(m_frames.size()) <= depth)
-            m_frames.resize(depth + 1);
-        m_depth = depth;
-        FRAME& frame = m_frames[depth];
-        frame.is_array = event == EVENT::array_start;
-        frame.count = 0;
-        frame.key.clear();
-        frame.keys.clear();
-        frame.many_keys.clear();
+    case EVENT::array_start:
+        on_start(depth, event == EVENT::array_start);
         break;
-    }
-    case EVENT::key: {
-        FRAME& frame = m_frames[depth - 1];
-        const std::string& key = parsed.get_ref<const std::string&>();
-        frame.key = key;
-        bool seen = false;
-        if (frame.many_keys.empty()) {
-            seen = std::find(frame.keys.begin(), frame.keys.end(), key) != frame.keys.end();
-            frame.keys.push_back(key);
-            if (frame.keys.size() > FEW_KEYS) {
-                frame.many_keys.insert(frame.keys.begin(), frame.keys.end());
-                frame.keys.clear();
-            }
-        } else {
-            seen = !frame.many_keys.insert(key).second;
-        }
-        if (seen)
-            throw FIO_JSON_FAULT{place(depth - 1), "duplicate key"};
+    case EVENT::key:
+        on_key(depth, parsed.get_ref<const std::string&>());
         break;
-    }
     case EVENT::value:
-        close_element(depth - 1);
+        on_value(depth);
         break;
     case EVENT::object_end:
     case EVENT::array_end:
-        m_depth = depth - 1;
-        close_element(depth - 1);
+        on_end(depth);
         break;
     }
+}
+
+void FIO_JSON_PATH::on_start(int depth, bool is_array) {
+    if (depth > FIO_JSON_MAX_DEPTH)
+        throw FIO_JSON_FAULT{place(1), "nested too deeply"};
+    if (static_cast<int>(m_frames.size()) <= depth)
+        m_frames.resize(depth + 1);
+    m_depth = depth;
+    FRAME& frame = m_frames[depth];
+    frame.is_array = is_array;
+    frame.count = 0;
+    frame.key.clear();
+    frame.keys.clear();
+    frame.many_keys.clear();
+}
+
+void FIO_JSON_PATH::on_key(int depth, std::string_view key) {
+    if (depth > FIO_JSON_MAX_DEPTH)
+        throw FIO_JSON_FAULT{place(1), "nested too deeply"};
+    FRAME& frame = m_frames[depth - 1];
+    frame.key.assign(key.data(), key.size());
+    bool seen = false;
+    if (frame.many_keys.empty()) {
+        seen = std::find(frame.keys.begin(), frame.keys.end(), key) != frame.keys.end();
+        frame.keys.emplace_back(key);
+        if (frame.keys.size() > FEW_KEYS) {
+            frame.many_keys.insert(frame.keys.begin(), frame.keys.end());
+            frame.keys.clear();
+        }
+    } else {
+        seen = !frame.many_keys.insert(std::string(key)).second;
+    }
+    if (seen)
+        throw FIO_JSON_FAULT{place(depth - 1), "duplicate key"};
+}
+
+void FIO_JSON_PATH::on_value(int depth) {
+    if (depth > FIO_JSON_MAX_DEPTH)
+        throw FIO_JSON_FAULT{place(1), "nested too deeply"};
+    close_element(depth - 1);
+}
+
+void FIO_JSON_PATH::on_end(int depth) {
+    if (depth > FIO_JSON_MAX_DEPTH)
+        throw FIO_JSON_FAULT{place(1), "nested too deeply"};
+    m_depth = depth - 1;
+    close_element(depth - 1);
 }
 
 void FIO_JSON_PATH::close_element(int container_depth) {

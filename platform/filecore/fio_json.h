@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -27,6 +28,11 @@ class PLATFORM_EXPORT FIO_JSON_PATH {
 public:
     // Follows one parser event. A second key in one object throws FIO_JSON_FAULT ("duplicate key").
     void on_event(int depth, nlohmann::json::parse_event_t event, const nlohmann::json& parsed);
+    // The same per event kind, for parsers of other event interfaces (the depths are the same).
+    void on_start(int depth, bool is_array);
+    void on_key(int depth, std::string_view key);
+    void on_value(int depth);
+    void on_end(int depth);
 
     // Whether the container at the depth is an array (false beyond the current depth).
     bool is_array_at(int depth) const;
