@@ -997,19 +997,6 @@ private:
     FIO_JSON_PATH m_path;
 };
 
-// "line 3, column 7: <what>" out of the parser's message.
-std::string describe_parse_error(const JSON::parse_error& error) {
-    std::string what = error.what();
-    std::size_t at = what.find("parse error at ");
-    if (at != std::string::npos) {
-        std::string rest = what.substr(at + 15);
-        std::size_t colon = rest.find(": ");
-        if (colon != std::string::npos)
-            return rest.substr(0, colon) + ": not valid JSON (" + rest.substr(colon + 2) + ")";
-    }
-    return "byte " + std::to_string(error.byte) + ": not valid JSON (" + what + ")";
-}
-
 // Resolves the chip's family and device against the device database.
 void resolve_device(const JSON& chip, PROJECT_SPEC& spec) {
     DEV_FAMILY_MANAGER families;
@@ -1202,7 +1189,7 @@ void read_project(const std::string& text, PROJECT_SPEC& spec) {
             },
             &reader.path());
     } catch (const JSON::parse_error& error) {
-        throw LOAD_FAULT{"", describe_parse_error(error)};
+        throw LOAD_FAULT{"", cmp_describe_json_parse_error(error.what(), error.byte)};
     } catch (const FIO_JSON_FAULT& f) {
         throw LOAD_FAULT{f.place, f.text};
     }
@@ -1342,52 +1329,31 @@ public:
     std::string place() const override { return m_path.place(); }
 
     void on_null() override {
-        m_path.on_value(depth());
-        SLOT* slot = scalar_slot(JSON::value_t::null);
-        if (slot != nullptr)
-            slot->set_null();
-        else
-            tree_value(JSON(nullptr));
+        scalar(
+            JSON::value_t::null, [](SLOT& slot) { slot.set_null(); }, [] { return JSON(nullptr); });
     }
     void on_bool(bool value) override {
-        m_path.on_value(depth());
-        SLOT* slot = scalar_slot(JSON::value_t::boolean);
-        if (slot != nullptr)
-            slot->set_bool(value);
-        else
-            tree_value(JSON(value));
+        scalar(
+            JSON::value_t::boolean, [&](SLOT& slot) { slot.set_bool(value); }, [&] { return JSON(value); });
     }
     void on_signed(long long value) override {
-        m_path.on_value(depth());
-        SLOT* slot = scalar_slot(JSON::value_t::number_integer);
-        if (slot != nullptr)
-            slot->set_signed(value);
-        else
-            tree_value(JSON(value));
+        scalar(
+            JSON::value_t::number_integer, [&](SLOT& slot) { slot.set_signed(value); },
+            [&] { return JSON(value); });
     }
     void on_unsigned(unsigned long long value) override {
-        m_path.on_value(depth());
-        SLOT* slot = scalar_slot(JSON::value_t::number_unsigned);
-        if (slot != nullptr)
-            slot->set_unsigned(value);
-        else
-            tree_value(JSON(value));
+        scalar(
+            JSON::value_t::number_unsigned, [&](SLOT& slot) { slot.set_unsigned(value); },
+            [&] { return JSON(value); });
     }
     void on_float(double value) override {
-        m_path.on_value(depth());
-        SLOT* slot = scalar_slot(JSON::value_t::number_float);
-        if (slot != nullptr)
-            slot->set_float();
-        else
-            tree_value(JSON(value));
+        scalar(
+            JSON::value_t::number_float, [](SLOT& slot) { slot.set_float(); }, [&] { return JSON(value); });
     }
     void on_string(std::string_view value) override {
-        m_path.on_value(depth());
-        SLOT* slot = scalar_slot(JSON::value_t::string);
-        if (slot != nullptr)
-            slot->set_string(value);
-        else
-            tree_value(JSON(std::string(value)));
+        scalar(
+            JSON::value_t::string, [&](SLOT& slot) { slot.set_string(value); },
+            [&] { return JSON(std::string(value)); });
     }
 
     void on_key(std::string_view key) override {
@@ -1438,6 +1404,16 @@ private:
         RE_LINKS,
         RE_LINK
     };
+
+    // A scalar goes to the slot of its place, or into the tree being built (made only then).
+    template <typename TO_SLOT, typename TO_TREE>
+    void scalar(JSON::value_t kind, TO_SLOT to_slot, TO_TREE to_tree) {
+        m_path.on_value(depth());
+        if (SLOT* slot = scalar_slot(kind))
+            to_slot(*slot);
+        else
+            tree_value(to_tree());
+    }
 
     int depth() const { return static_cast<int>(m_contexts.size()); }
     CTX context() const { return m_contexts.empty() ? CTX::TREE : m_contexts.back(); }
@@ -1578,25 +1554,13 @@ private:
             m_items->add_item().set_container(empty.type());
             return push(CTX::SKIP);
         case CTX::ATOMS:
-            if (is_array)
-                return push(CTX::NOT_ELEMENT);
-            m_atom.clear();
-            return push(CTX::ATOM);
+            return start_element(is_array, m_atom, CTX::ATOM);
         case CTX::CONNECTIONS:
-            if (is_array)
-                return push(CTX::NOT_ELEMENT);
-            m_connection.clear();
-            return push(CTX::CONNECTION);
+            return start_element(is_array, m_connection, CTX::CONNECTION);
         case CTX::RE_NODES:
-            if (is_array)
-                return push(CTX::NOT_ELEMENT);
-            m_re_node.clear();
-            return push(CTX::RE_NODE);
+            return start_element(is_array, m_re_node, CTX::RE_NODE);
         case CTX::RE_LINKS:
-            if (is_array)
-                return push(CTX::NOT_ELEMENT);
-            m_re_link.clear();
-            return push(CTX::RE_LINK);
+            return start_element(is_array, m_re_link, CTX::RE_LINK);
         case CTX::ATOM:
             if (m_key_index == ATOM_SETTINGS_KEY || m_key_index == ATOM_RAM_KEY) {
                 JSON& tree = m_key_index == ATOM_SETTINGS_KEY ? m_atom.settings : m_atom.ram;
@@ -1612,6 +1576,14 @@ private:
         case CTX::RE_LINK:
             return start_in_slot(record_slot(m_re_link), is_array, true);
         }
+    }
+
+    // An element of a streamed array starts: an object is a record, anything else a fault at its end.
+    template <std::size_t N> void start_element(bool is_array, RECORD<N>& record, CTX context) {
+        if (is_array)
+            return push(CTX::NOT_ELEMENT);
+        record.clear();
+        push(context);
     }
 
     // A container as a record's value: its elements collected (an array the record reads), or its kind.

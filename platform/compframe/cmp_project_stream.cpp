@@ -13,8 +13,9 @@ namespace {
 
 using JSON = nlohmann::json;
 
-// "line 3, column 7: not valid JSON (...)" out of the JSON library's message.
-std::string describe_parse_error(const std::string& what, std::size_t byte) {
+} // namespace
+
+std::string cmp_describe_json_parse_error(const std::string& what, std::size_t byte) {
     std::size_t at = what.find("parse error at ");
     if (at != std::string::npos) {
         std::string rest = what.substr(at + 15);
@@ -24,6 +25,8 @@ std::string describe_parse_error(const std::string& what, std::size_t byte) {
     }
     return "byte " + std::to_string(byte) + ": not valid JSON (" + what + ")";
 }
+
+namespace {
 
 // The JSON library's event interface over ours.
 class WORDED_SAX final : public nlohmann::json_sax<JSON> {
@@ -79,16 +82,10 @@ public:
                      const nlohmann::detail::exception& error) override {
         std::string what = error.what();
         if (dynamic_cast<const JSON::out_of_range*>(&error) != nullptr) {
-            // The lexer's "number overflow parsing '1e400'": the number is the quoted part.
-            std::size_t open = what.find('\'');
-            std::size_t close = what.rfind('\'');
-            std::string number = open != std::string::npos && close > open
-                                     ? what.substr(open + 1, close - open - 1)
-                                     : std::string();
-            throw FIO_JSON_FAULT{m_events.place(), "number " + number + " is out of range"};
+            throw fio_json_number_fault(m_events.place(), what);
         }
         if (dynamic_cast<const JSON::parse_error*>(&error) != nullptr)
-            throw FIO_JSON_FAULT{"", describe_parse_error(what, position)};
+            throw FIO_JSON_FAULT{"", cmp_describe_json_parse_error(what, position)};
         throw FIO_JSON_FAULT{m_events.place(), "not valid JSON (" + what + ")"};
     }
 

@@ -46,6 +46,10 @@ PLATFORM_EXPORT bool cmp_parse_json_fast(std::string_view text, CMP_JSON_EVENTS&
 // "number 1e400 is out of range" for a number beyond a double's range.
 PLATFORM_EXPORT bool cmp_parse_json_worded(std::string_view text, CMP_JSON_EVENTS& events);
 
+// "line 3, column 7: not valid JSON (...)" out of the JSON library's parse error text; "byte N: ..." when
+// it names no line.
+PLATFORM_EXPORT std::string cmp_describe_json_parse_error(const std::string& what, std::size_t byte);
+
 // Opens the project in the folder as cmp_open_project does, parsing with the given parser (benchmarks
 // compare parsers with it).
 PLATFORM_EXPORT std::unique_ptr<CMP_PROJECT>

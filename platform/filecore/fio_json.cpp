@@ -126,17 +126,19 @@ void fio_parse_json(const std::string& text, JSON& root, const FIO_JSON_FILTER& 
     } catch (const JSON::parse_error&) {
         throw;
     } catch (const JSON::out_of_range& error) {
-        // The lexer's "number overflow parsing '1e400'": the number is the quoted part.
-        std::string what = error.what();
-        std::size_t open = what.find('\'');
-        std::size_t close = what.rfind('\'');
-        std::string number = open != std::string::npos && close > open
-                                 ? what.substr(open + 1, close - open - 1)
-                                 : std::string();
-        throw FIO_JSON_FAULT{at.place(), "number " + number + " is out of range"};
+        throw fio_json_number_fault(at.place(), error.what());
     } catch (const JSON::exception& error) {
         throw FIO_JSON_FAULT{at.place(), std::string("not valid JSON (") + error.what() + ")"};
     }
+}
+
+FIO_JSON_FAULT fio_json_number_fault(const std::string& place, const std::string& what) {
+    // The lexer's "number overflow parsing '1e400'": the number is the quoted part.
+    std::size_t open = what.find('\'');
+    std::size_t close = what.rfind('\'');
+    std::string number =
+        open != std::string::npos && close > open ? what.substr(open + 1, close - open - 1) : std::string();
+    return FIO_JSON_FAULT{place, "number " + number + " is out of range"};
 }
 
 std::string fio_one_line(const std::string& text) {

@@ -66,5 +66,8 @@ using FIO_JSON_FILTER =
 PLATFORM_EXPORT void fio_parse_json(const std::string& text, nlohmann::json& root,
                                     const FIO_JSON_FILTER& filter = nullptr, FIO_JSON_PATH* path = nullptr);
 
+// The fault of a number beyond a double's range at the place, from the JSON library's message.
+PLATFORM_EXPORT FIO_JSON_FAULT fio_json_number_fault(const std::string& place, const std::string& what);
+
 // The text on one line: line breaks and other control characters written as escapes ("\n", "\u0001").
 PLATFORM_EXPORT std::string fio_one_line(const std::string& text);
