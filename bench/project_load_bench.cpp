@@ -1,17 +1,132 @@
-// Opening generated projects of 1e4, 1e5 and 1e6 atoms (read, check and install); the generation is not
-// timed. Prints atoms per second, which stays about the same across the sizes when loading is linear.
+// Opening generated projects of 1e4, 1e5 and 1e6 atoms (read, check and install; the generation is not
+// timed), side by side with each JSON parser the loader can read through:
+//   former     the loader before it read from events (a tree per element, the whole design read first)
+//   sax        the JSON library's event interface (the wording parser)
+//   reader     the fast event reader the loader uses
+//   ondemand   an on-demand parser walked into the same events (built for x86-64 with AVX2, as that
+//              parser's on-demand form runs only with the instructions the program is built for)
+// Prints atoms per second per parser and size, then each parser's speed against the former loader's.
 #include "compframe/cmp_project.h"
+#include "compframe/cmp_project_stream.h"
 #include "compframe/cmp_synthetic_project.h"
 #include "standin/standin_reset.h"
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
 
 namespace {
+
+namespace od = simdjson::ondemand;
+
+bool walk(od::value value, CMP_JSON_EVENTS& events) {
+    od::json_type type;
+    if (value.type().get(type))
+        return false;
+    switch (type) {
+    case od::json_type::object: {
+        od::object object;
+        if (value.get_object().get(object))
+            return false;
+        events.on_start_object();
+        for (auto field : object) {
+            std::string_view key;
+            od::value member;
+            if (field.unescaped_key().get(key))
+                return false;
+            events.on_key(key);
+            if (field.value().get(member) || !walk(member, events))
+                return false;
+        }
+        events.on_end_object();
+        return true;
+    }
+    case od::json_type::array: {
+        od::array array;
+        if (value.get_array().get(array))
+            return false;
+        events.on_start_array();
+        for (auto item : array) {
+            od::value element;
+            if (item.get(element) || !walk(element, events))
+                return false;
+        }
+        events.on_end_array();
+        return true;
+    }
+    case od::json_type::number: {
+        od::number_type kind;
+        if (value.get_number_type().get(kind))
+            return false;
+        if (kind == od::number_type::signed_integer) {
+            int64_t number;
+            if (value.get_int64().get(number))
+                return false;
+            if (number >= 0)
+                events.on_unsigned(static_cast<unsigned long long>(number));
+            else
+                events.on_signed(number);
+        } else if (kind == od::number_type::unsigned_integer) {
+            uint64_t number;
+            if (value.get_uint64().get(number))
+                return false;
+            events.on_unsigned(number);
+        } else {
+            double number;
+            if (value.get_double().get(number))
+                return false;
+            events.on_float(number);
+        }
+        return true;
+    }
+    case od::json_type::string: {
+        std::string_view text;
+        if (value.get_string().get(text))
+            return false;
+        events.on_string(text);
+        return true;
+    }
+    case od::json_type::boolean: {
+        bool flag;
+        if (value.get_bool().get(flag))
+            return false;
+        events.on_bool(flag);
+        return true;
+    }
+    case od::json_type::null:
+        events.on_null();
+        return true;
+    }
+    return false;
+}
+
+// A file whose top is not an object or an array is left to the wording parser.
+bool parse_on_demand(std::string_view text, CMP_JSON_EVENTS& events) {
+    static od::parser s_parser;
+    simdjson::padded_string padded(text);
+    od::document document;
+    od::value root;
+    return !s_parser.iterate(padded).get(document) && !document.get_value().get(root) && walk(root, events);
+}
+
+struct PARSER {
+    const char* name;
+    CMP_JSON_PARSER parse;
+};
+const PARSER s_parsers[] = {
+    {"former", nullptr},
+    {"sax", cmp_parse_json_worded},
+    {"reader", cmp_parse_json_fast},
+    {"ondemand", parse_on_demand},
+};
+
+// Atoms per second by (atoms, parser).
+std::map<std::pair<long, int>, double> s_rates;
 
 // The project of n atoms, generated on first use into the temporary directory.
 const std::string& project_of(long n) {
@@ -31,10 +146,15 @@ const std::string& project_of(long n) {
 
 void bench_open_project(benchmark::State& state) {
     const long atoms = state.range(0);
+    const PARSER& parser = s_parsers[state.range(1)];
+    state.SetLabel(parser.name);
     const std::string& folder = project_of(atoms);
+    double seconds = 0;
     for (auto _ : state) {
         std::string error;
-        std::unique_ptr<CMP_PROJECT> project = cmp_open_project(folder, &error);
+        auto start = std::chrono::steady_clock::now();
+        std::unique_ptr<CMP_PROJECT> project = cmp_open_project_parsed_by(folder, parser.parse, &error);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!project) {
             state.SkipWithError(error.c_str());
             break;
@@ -45,15 +165,17 @@ void bench_open_project(benchmark::State& state) {
         standin_reset_all();
         state.ResumeTiming();
     }
+    if (seconds > 0)
+        s_rates[{atoms, static_cast<int>(state.range(1))}] =
+            static_cast<double>(atoms) * static_cast<double>(state.iterations()) / seconds;
     state.SetItemsProcessed(state.iterations() * atoms);
     state.counters["atoms_per_second"] =
         benchmark::Counter(static_cast<double>(atoms), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 BENCHMARK(bench_open_project)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
+    ->ArgNames({"atoms", "parser"})
+    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1, 2, 3}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
@@ -70,4 +192,18 @@ struct CLEAN_UP {
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (const auto& [key, rate] : s_rates) {
+        auto former = s_rates.find({key.first, 0});
+        std::printf("load %ld atoms, %-8s %10.0f atoms/s", key.first, s_parsers[key.second].name, rate);
+        if (former != s_rates.end() && former->second > 0)
+            std::printf(", %.2f x the former loader", rate / former->second);
+        std::printf("\n");
+    }
+    return 0;
+}

@@ -22,7 +22,8 @@ CDB_ATOM_NETLIST::~CDB_ATOM_NETLIST() {
     m_input_pins.clear();
     m_output_pins.clear();
     m_bidir_pins.clear();
-    m_by_id.clear();
+    m_by_dense_id.clear();
+    m_by_sparse_id.clear();
     for (CDB_ATOM_NODE* node : nodes)
         if (node != nullptr)
             node->note_unlisted_by(this);
@@ -35,14 +36,44 @@ CDB_ATOM_NETLIST::~CDB_ATOM_NETLIST() {
 
 void CDB_ATOM_NETLIST::append(CDB_ATOM_NODE* node, NODE_VECTOR* pins) {
     if (node != nullptr) {
-        const auto& listed_by = node->m_listed_by;
+        const std::vector<CDB_ATOM_NETLIST*>& listed_by = node->get_listing_netlists();
         ZEN_CHECK(std::find(listed_by.begin(), listed_by.end(), this) == listed_by.end(), kTag);
-        m_by_id.emplace(node->get_id(), node);
+        index_id(node);
         node->note_listed_by(this);
         if (pins != nullptr)
             pins->push_back(node);
     }
     m_nodes.push_back(node);
+}
+
+// The first atom listed with an id keeps it.
+void CDB_ATOM_NETLIST::index_id(CDB_ATOM_NODE* node) {
+    const unsigned id = node->get_id();
+    if (find_node_by_id(id) != nullptr)
+        return;
+    if (id < m_by_dense_id.size()) {
+        m_by_dense_id[id] = node;
+        return;
+    }
+    if (id / 2 <= m_nodes.size() + 1024) {
+        if (id >= m_by_dense_id.capacity())
+            m_by_dense_id.reserve(std::max<std::size_t>(2 * m_by_dense_id.capacity(), id + 1));
+        m_by_dense_id.resize(id + 1, nullptr);
+        m_by_dense_id[id] = node;
+        return;
+    }
+    m_by_sparse_id.emplace(id, node);
+}
+
+void CDB_ATOM_NETLIST::unindex_id(const CDB_ATOM_NODE* node) {
+    const unsigned id = node->get_id();
+    if (id < m_by_dense_id.size() && m_by_dense_id[id] == node) {
+        m_by_dense_id[id] = nullptr;
+        return;
+    }
+    auto it = m_by_sparse_id.find(id);
+    if (it != m_by_sparse_id.end() && it->second == node)
+        m_by_sparse_id.erase(it);
 }
 
 void CDB_ATOM_NETLIST::add_node(CDB_ATOM_NODE* node) {
@@ -61,16 +92,13 @@ void CDB_ATOM_NETLIST::add_bidir_node(CDB_ATOM_NODE* node) {
 void CDB_ATOM_NETLIST::forget_node(CDB_ATOM_NODE* node) {
     erase_one(m_nodes, node);
     erase_one(m_input_pins, node) || erase_one(m_output_pins, node) || erase_one(m_bidir_pins, node);
-    auto it = m_by_id.find(node->get_id());
-    if (it != m_by_id.end() && it->second == node)
-        m_by_id.erase(it);
+    unindex_id(node);
 }
 
 bool CDB_ATOM_NETLIST::remove_node(CDB_ATOM_NODE* node) {
     if (node == nullptr)
         return false;
-    const auto& listed_by = node->m_listed_by;
-    if (std::find(listed_by.begin(), listed_by.end(), this) == listed_by.end())
+    if (!node->is_listed_by(this))
         return false;
     forget_node(node);
     node->note_unlisted_by(this);
@@ -83,8 +111,12 @@ void CDB_ATOM_NETLIST::delete_node(CDB_ATOM_NODE* node) {
 }
 
 CDB_ATOM_NODE* CDB_ATOM_NETLIST::find_node_by_id(unsigned id) const {
-    auto it = m_by_id.find(id);
-    return it == m_by_id.end() ? nullptr : it->second;
+    if (id < m_by_dense_id.size() && m_by_dense_id[id] != nullptr)
+        return m_by_dense_id[id];
+    if (m_by_sparse_id.empty())
+        return nullptr;
+    auto it = m_by_sparse_id.find(id);
+    return it == m_by_sparse_id.end() ? nullptr : it->second;
 }
 
 CDB_ATOM_NODE* CDB_ATOM_NETLIST::find_node_by_name(const std::string& name) const {

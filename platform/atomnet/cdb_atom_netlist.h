@@ -68,8 +68,12 @@ private:
     NODE_VECTOR m_input_pins;
     NODE_VECTOR m_output_pins;
     NODE_VECTOR m_bidir_pins;
-    // Look-ups only; never iterated.
-    std::unordered_map<unsigned, CDB_ATOM_NODE*> m_by_id;
+    // Atoms by id: ids up to about twice the atom count in a vector (the usual, dense case), the others in
+    // a map. Look-ups only; never iterated.
+    void index_id(CDB_ATOM_NODE* node);
+    void unindex_id(const CDB_ATOM_NODE* node);
+    std::vector<CDB_ATOM_NODE*> m_by_dense_id;
+    std::unordered_map<unsigned, CDB_ATOM_NODE*> m_by_sparse_id;
     bool m_own_all_nodes = true;
     std::map<int, long32> m_int_attributes;
 };

@@ -7,6 +7,7 @@
 #include "standin/standin_reset.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -31,8 +32,15 @@ const bool s_reset_registered = standin_register_reset("atomnet", reset_statics)
 
 } // namespace
 
+CDB_ATOM_POOLED_DEFINE(CDB_ATOM_NODE)
+
 CDB_ATOM_NODE::CDB_ATOM_NODE(CDB_ATOM_TYPE type, const std::string& name, const std::string& hpath)
-    : m_id(statics().next_id++), m_type(type), m_name(name), m_hpath(hpath) {
+    : m_id(statics().next_id++), m_type(type), m_instance_name_unique(true), m_user_inserted(false),
+      m_powers_up(false), m_turbo(false), m_pci_io(false), m_name(name) {
+    if (!hpath.empty()) {
+        m_hpath.reset(new char[hpath.size() + 1]);
+        std::memcpy(m_hpath.get(), hpath.c_str(), hpath.size() + 1);
+    }
     if (const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(type))
         for (int bit : info->legal_bits)
             if (bit >= 0 && static_cast<unsigned>(bit) < MAX_ATOM_BITS)
@@ -47,8 +55,9 @@ CDB_ATOM_NODE::~CDB_ATOM_NODE() {
         delete oterm;
     m_oterms.clear();
     set_routing_element(nullptr);
-    std::vector<CDB_ATOM_NETLIST*> listed_by;
-    listed_by.swap(m_listed_by);
+    std::vector<CDB_ATOM_NETLIST*> listed_by = get_listing_netlists();
+    m_listed_first = nullptr;
+    m_listed_more.reset();
     for (CDB_ATOM_NETLIST* netlist : listed_by)
         netlist->forget_node(this);
 }
@@ -61,6 +70,9 @@ CDB_ATOM_NETLIST* CDB_ATOM_NODE::get_netlist() {
 }
 void CDB_ATOM_NODE::reset_next_id(unsigned next_id) {
     statics().next_id = next_id;
+}
+unsigned CDB_ATOM_NODE::get_next_id() {
+    return statics().next_id;
 }
 
 void CDB_ATOM_NODE::delete_node() {
@@ -260,22 +272,25 @@ bool CDB_ATOM_NODE::implements(DB_OUTPUT_PORT_TYPE port) const {
 }
 
 bool CDB_ATOM_NODE::get_port_answer(DB_INPUT_PORT_TYPE port, CDB_ATOM_PORT_ANSWER answer) const {
-    for (const PORT_ANSWERS& entry : m_port_answers)
-        if (entry.port == port)
-            return (entry.bits >> answer) & 1u;
+    if (m_port_answers != nullptr)
+        for (const PORT_ANSWERS& entry : *m_port_answers)
+            if (entry.port == port)
+                return (entry.bits >> answer) & 1u;
     return answer == CDB_ATOM_PORT_ACTIVE_HIGH;
 }
 
 void CDB_ATOM_NODE::set_port_answer(DB_INPUT_PORT_TYPE port, CDB_ATOM_PORT_ANSWER answer, bool value) {
     ZEN_CHECK(answer >= 0 && answer < CDB_ATOM_PORT_ANSWER_COUNT, kTag);
+    if (m_port_answers == nullptr)
+        m_port_answers = std::make_unique<std::vector<PORT_ANSWERS>>();
     PORT_ANSWERS* found = nullptr;
-    for (PORT_ANSWERS& entry : m_port_answers)
+    for (PORT_ANSWERS& entry : *m_port_answers)
         if (entry.port == port)
             found = &entry;
     if (found == nullptr) {
-        m_port_answers.push_back(
+        m_port_answers->push_back(
             PORT_ANSWERS{port, static_cast<unsigned char>(1u << CDB_ATOM_PORT_ACTIVE_HIGH)});
-        found = &m_port_answers.back();
+        found = &m_port_answers->back();
     }
     if (value)
         found->bits = static_cast<unsigned char>(found->bits | (1u << answer));
@@ -286,13 +301,45 @@ void CDB_ATOM_NODE::set_port_answer(DB_INPUT_PORT_TYPE port, CDB_ATOM_PORT_ANSWE
 // ---- netlist membership ----
 
 void CDB_ATOM_NODE::note_listed_by(CDB_ATOM_NETLIST* netlist) {
-    m_listed_by.push_back(netlist);
+    if (m_listed_first == nullptr && m_listed_more == nullptr) {
+        m_listed_first = netlist;
+        return;
+    }
+    if (m_listed_more == nullptr)
+        m_listed_more = std::make_unique<std::vector<CDB_ATOM_NETLIST*>>();
+    m_listed_more->push_back(netlist);
 }
 
 void CDB_ATOM_NODE::note_unlisted_by(CDB_ATOM_NETLIST* netlist) {
-    auto it = std::find(m_listed_by.begin(), m_listed_by.end(), netlist);
-    if (it != m_listed_by.end())
-        m_listed_by.erase(it);
+    if (m_listed_first == netlist) {
+        m_listed_first = nullptr;
+        if (m_listed_more != nullptr && !m_listed_more->empty()) {
+            m_listed_first = m_listed_more->front();
+            m_listed_more->erase(m_listed_more->begin());
+        }
+    } else if (m_listed_more != nullptr) {
+        auto it = std::find(m_listed_more->begin(), m_listed_more->end(), netlist);
+        if (it != m_listed_more->end())
+            m_listed_more->erase(it);
+    }
+    if (m_listed_more != nullptr && m_listed_more->empty())
+        m_listed_more.reset();
+}
+
+bool CDB_ATOM_NODE::is_listed_by(const CDB_ATOM_NETLIST* netlist) const {
+    return m_listed_first == netlist ||
+           (m_listed_more != nullptr &&
+            std::find(m_listed_more->begin(), m_listed_more->end(), netlist) != m_listed_more->end());
+}
+
+const std::vector<CDB_ATOM_NETLIST*>& CDB_ATOM_NODE::get_listing_netlists() const {
+    static thread_local std::vector<CDB_ATOM_NETLIST*> s_listing;
+    s_listing.clear();
+    if (m_listed_first != nullptr)
+        s_listing.push_back(m_listed_first);
+    if (m_listed_more != nullptr)
+        s_listing.insert(s_listing.end(), m_listed_more->begin(), m_listed_more->end());
+    return s_listing;
 }
 
 void CDB_ATOM_NODE::set_io_standard(DEV_IO_STANDARD_ENUM standard) {

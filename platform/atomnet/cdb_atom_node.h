@@ -6,6 +6,7 @@
 // netlist from the old one's atoms); deleting it takes it off every list and leaves no term linked to it.
 #pragma once
 
+#include "atomnet/cdb_atom_pool.h"
 #include "atomnet/cdb_atom_term.h"
 #include "atomnet/cdb_atom_types.h"
 #include "devicebase/dev_enums.h"
@@ -14,6 +15,8 @@
 #include "zen_long_sys.h"
 
 #include <bitset>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,8 @@ enum CDB_ATOM_PORT_ANSWER : int {
 
 class PLATFORM_EXPORT CDB_ATOM_NODE : public CDB_NET_NODE {
 public:
+    CDB_ATOM_POOLED
+
     using ITERM_VECTOR = std::vector<CDB_ATOM_ITERM*>;
     using OTERM_VECTOR = std::vector<CDB_ATOM_OTERM*>;
     using ITERM_ITERATOR = ITERM_VECTOR::const_iterator;
@@ -53,6 +58,7 @@ public:
     static CDB_ATOM_NETLIST* get_netlist();
     // The id the next node takes.
     static void reset_next_id(unsigned next_id);
+    static unsigned get_next_id();
 
     // Deletes this node.
     void delete_node();
@@ -63,7 +69,9 @@ public:
     CDB_ATOM_BASIC_TYPE get_basic_type() const;
     int get_primitive_type() const;
     const std::string& get_name() const { return m_name; }
-    std::string get_string_hpath() const { return m_hpath; }
+    std::string get_string_hpath() const {
+        return m_hpath != nullptr ? std::string(m_hpath.get()) : std::string();
+    }
     // Owned by the name manager; null when the atom has none.
     const HDB_INSTANCE_NAME* get_instance_name() const { return m_instance_name; }
     void set_instance_name(const HDB_INSTANCE_NAME* name) { m_instance_name = name; }
@@ -75,15 +83,19 @@ public:
     // ---- placement ----
     // The location's global id; all-ones while unplaced.
     ulong32 get_location_index() const { return m_location_index; }
-    DEV_ELEMENT_ENUM get_location_element() const { return m_location_element; }
+    DEV_ELEMENT_ENUM get_location_element() const {
+        return static_cast<DEV_ELEMENT_ENUM>(m_location_element);
+    }
     void set_location(ulong32 gid, DEV_ELEMENT_ENUM element) {
         m_location_index = gid;
-        m_location_element = element;
+        m_location_element = static_cast<std::int16_t>(element);
     }
     void clear_location() { set_location(ZEN_ALL_ONES, DEV_ELEMENT_INVALID); }
     // The device element the atom needs (placed or not); DEV_ELEMENT_INVALID until set.
-    DEV_ELEMENT_ENUM get_device_element() const { return m_device_element; }
-    void set_device_element(DEV_ELEMENT_ENUM element) { m_device_element = element; }
+    DEV_ELEMENT_ENUM get_device_element() const { return static_cast<DEV_ELEMENT_ENUM>(m_device_element); }
+    void set_device_element(DEV_ELEMENT_ENUM element) {
+        m_device_element = static_cast<std::int16_t>(element);
+    }
     // The atom's routing element (null when none); setting it links the element back to this atom.
     CDB_RE_NODE* get_routing_element() const { return m_routing_element; }
     void set_routing_element(CDB_RE_NODE* re_node);
@@ -214,8 +226,8 @@ public:
     // ---- I/O standard of a pin: the settings interface's enum setting 15 ----
     void set_io_standard(DEV_IO_STANDARD_ENUM standard);
 
-    // The netlists that list this node, in listing order.
-    const std::vector<CDB_ATOM_NETLIST*>& get_listing_netlists() const { return m_listed_by; }
+    // The netlists that list this node, in listing order (valid until the next call on any node).
+    const std::vector<CDB_ATOM_NETLIST*>& get_listing_netlists() const;
 
 private:
     friend class CDB_ATOM_NETLIST;
@@ -224,37 +236,41 @@ private:
     void renumber_iterms(unsigned from);
     void note_listed_by(CDB_ATOM_NETLIST* netlist);
     void note_unlisted_by(CDB_ATOM_NETLIST* netlist);
+    bool is_listed_by(const CDB_ATOM_NETLIST* netlist) const;
 
+    struct PORT_ANSWERS {
+        DB_INPUT_PORT_TYPE port;
+        unsigned char bits;
+    };
+
+    // Laid out to take no padding (a design has a node per atom): the words, the pointers and vectors,
+    // then the flags.
     unsigned m_id;
     CDB_ATOM_TYPE m_type;
-    std::string m_name;
-    std::string m_hpath;
-    const HDB_INSTANCE_NAME* m_instance_name = nullptr;
-    bool m_instance_name_unique = true;
-    bool m_user_inserted = false;
-
     ulong32 m_location_index = ZEN_ALL_ONES;
-    DEV_ELEMENT_ENUM m_location_element = DEV_ELEMENT_INVALID;
-    DEV_ELEMENT_ENUM m_device_element = DEV_ELEMENT_INVALID;
+    std::int16_t m_location_element = DEV_ELEMENT_INVALID;
+    std::int16_t m_device_element = DEV_ELEMENT_INVALID;
+    unsigned m_ordered_input_count = 0;
+    int m_mode = -1;
+    bool m_instance_name_unique : 1;
+    bool m_user_inserted : 1;
+    bool m_powers_up : 1;
+    bool m_turbo : 1;
+    bool m_pci_io : 1;
+
+    std::string m_name;
+    std::unique_ptr<char[]> m_hpath; // null when empty
+    const HDB_INSTANCE_NAME* m_instance_name = nullptr;
     CDB_RE_NODE* m_routing_element = nullptr;
 
     std::bitset<MAX_ATOM_BITS> m_legal_bits;
     std::bitset<MAX_ATOM_BITS> m_bits;
 
     ITERM_VECTOR m_iterms;
-    unsigned m_ordered_input_count = 0;
     OTERM_VECTOR m_oterms;
-
-    struct PORT_ANSWERS {
-        DB_INPUT_PORT_TYPE port;
-        unsigned char bits;
-    };
-    std::vector<PORT_ANSWERS> m_port_answers;
-    bool m_powers_up = false;
-    int m_mode = -1;
-    bool m_turbo = false;
-    bool m_pci_io = false;
-
-    // The netlists that list this node.
-    std::vector<CDB_ATOM_NETLIST*> m_listed_by;
+    // Ports with answers of their own; null while none has.
+    std::unique_ptr<std::vector<PORT_ANSWERS>> m_port_answers;
+    // The netlists that list this node: the first, and any further ones (null while there are none).
+    CDB_ATOM_NETLIST* m_listed_first = nullptr;
+    std::unique_ptr<std::vector<CDB_ATOM_NETLIST*>> m_listed_more;
 };

@@ -13,6 +13,9 @@ const char* const kTag = "ATOMNET";
 
 // ---- CDB_ATOM_ITERM ----
 
+CDB_ATOM_POOLED_DEFINE(CDB_ATOM_ITERM)
+CDB_ATOM_POOLED_DEFINE(CDB_ATOM_OTERM)
+
 CDB_ATOM_ITERM::CDB_ATOM_ITERM(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port)
     : CDB_NET_ITERM(port), m_node(atom) {}
 
@@ -57,13 +60,22 @@ bool CDB_ATOM_ITERM::is_used_as(DB_INPUT_PORT_TYPE port) const {
     return std::find(begin_usage(), end_usage(), port) != end_usage();
 }
 
+CDB_ATOM_ITERM::EXTRA& CDB_ATOM_ITERM::extra() {
+    if (m_extra == nullptr)
+        m_extra = std::make_unique<EXTRA>();
+    return *m_extra;
+}
+
 void CDB_ATOM_ITERM::add_usage(DB_INPUT_PORT_TYPE port) {
-    if (std::find(m_usages.begin(), m_usages.end(), port) == m_usages.end())
-        m_usages.push_back(port);
+    std::vector<DB_INPUT_PORT_TYPE>& usages = extra().usages;
+    if (std::find(usages.begin(), usages.end(), port) == usages.end())
+        usages.push_back(port);
 }
 
 const CDB_ATOM_ITERM::DELAY_CHAIN* CDB_ATOM_ITERM::find_delay_chain(int chain) const {
-    for (const DELAY_CHAIN& entry : m_delay_chains)
+    if (m_extra == nullptr)
+        return nullptr;
+    for (const DELAY_CHAIN& entry : m_extra->delay_chains)
         if (entry.chain == chain)
             return &entry;
     return nullptr;
@@ -84,19 +96,26 @@ int CDB_ATOM_ITERM::get_delay_chain(int chain) const {
 }
 
 void CDB_ATOM_ITERM::set_delay_chain(int chain, int index, int setting) {
-    for (DELAY_CHAIN& entry : m_delay_chains)
+    std::vector<DELAY_CHAIN>& chains = extra().delay_chains;
+    for (DELAY_CHAIN& entry : chains)
         if (entry.chain == chain) {
             entry.index = index;
             entry.setting = setting;
             return;
         }
-    m_delay_chains.push_back(DELAY_CHAIN{chain, index, setting});
+    chains.push_back(DELAY_CHAIN{chain, index, setting});
 }
 
 // ---- CDB_ATOM_OTERM ----
 
 CDB_ATOM_OTERM::CDB_ATOM_OTERM(CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE port)
-    : CDB_NET_OTERM(port), m_node(atom), m_registered(port == DB_REG_OUT) {}
+    : CDB_NET_OTERM(port), m_registered(port == DB_REG_OUT), m_node(atom) {}
+
+CDB_ATOM_OTERM::EXTRA& CDB_ATOM_OTERM::extra() {
+    if (m_extra == nullptr)
+        m_extra = std::make_unique<EXTRA>();
+    return *m_extra;
+}
 
 CDB_ATOM_OTERM::~CDB_ATOM_OTERM() {
     disconnect_all_fanout();
@@ -131,8 +150,9 @@ bool CDB_ATOM_OTERM::is_used_as(DB_OUTPUT_PORT_TYPE port) const {
 }
 
 void CDB_ATOM_OTERM::add_usage(DB_OUTPUT_PORT_TYPE port) {
-    if (std::find(m_usages.begin(), m_usages.end(), port) == m_usages.end())
-        m_usages.push_back(port);
+    std::vector<DB_OUTPUT_PORT_TYPE>& usages = extra().usages;
+    if (std::find(usages.begin(), usages.end(), port) == usages.end())
+        usages.push_back(port);
 }
 
 CDB_RE_OBJECT* CDB_ATOM_OTERM::get_equivalent_re_oterm() const {
@@ -145,15 +165,15 @@ CDB_RE_OBJECT* CDB_ATOM_OTERM::get_equivalent_re_oterm() const {
 }
 
 std::string CDB_ATOM_OTERM::get_string_hpath() const {
-    if (!m_hpath.empty() || m_node == nullptr)
-        return m_hpath;
-    return m_node->get_string_hpath();
+    if (m_extra != nullptr && !m_extra->hpath.empty())
+        return m_extra->hpath;
+    return m_node == nullptr ? std::string() : m_node->get_string_hpath();
 }
 
 const HDB_INSTANCE_NAME* CDB_ATOM_OTERM::get_instance_name() const {
-    if (m_instance_name != nullptr || m_node == nullptr)
-        return m_instance_name;
-    return m_node->get_instance_name();
+    if (m_extra != nullptr && m_extra->instance_name != nullptr)
+        return m_extra->instance_name;
+    return m_node == nullptr ? nullptr : m_node->get_instance_name();
 }
 
 bool cdb_is_connected(const CDB_NET_ITERM* iterm) {

@@ -5,9 +5,11 @@
 // a constant and deleting a term or its node update the driver's fan-out and the input together.
 #pragma once
 
+#include "atomnet/cdb_atom_pool.h"
 #include "netcore/cdb_net_term.h"
 #include "platform_export.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,8 @@ class HDB_INSTANCE_NAME;
 
 class PLATFORM_EXPORT CDB_ATOM_ITERM : public CDB_NET_ITERM {
 public:
+    CDB_ATOM_POOLED
+
     // A term of atom for port; it belongs to the atom once the atom attaches it.
     CDB_ATOM_ITERM(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port);
     // Leaves its driver's fan-out.
@@ -39,8 +43,8 @@ public:
 
     // The ports the input is used as; the term's own port until usages are given.
     using USAGE_ITERATOR = const DB_INPUT_PORT_TYPE*;
-    USAGE_ITERATOR begin_usage() const { return m_usages.empty() ? port_type_address() : m_usages.data(); }
-    USAGE_ITERATOR end_usage() const { return begin_usage() + (m_usages.empty() ? 1 : m_usages.size()); }
+    USAGE_ITERATOR begin_usage() const { return has_usages() ? m_extra->usages.data() : port_type_address(); }
+    USAGE_ITERATOR end_usage() const { return begin_usage() + (has_usages() ? m_extra->usages.size() : 1); }
     bool is_used_as(DB_INPUT_PORT_TYPE port) const;
     DB_INPUT_PORT_TYPE get_any_usage_as() const { return *begin_usage(); }
     void add_usage(DB_INPUT_PORT_TYPE port);
@@ -54,7 +58,7 @@ public:
     int get_global() const { return m_global_type; }
     void set_global(bool global, int global_type) {
         m_global = global;
-        m_global_type = global_type;
+        m_global_type = static_cast<signed char>(global_type);
     }
 
     // Delay chains used on this input: per chain kind, its index and delay setting.
@@ -72,22 +76,30 @@ private:
         int index;
         int setting;
     };
+    // What few inputs have, kept apart so that the many others stay small.
+    struct EXTRA {
+        std::vector<DB_INPUT_PORT_TYPE> usages;
+        std::vector<DELAY_CHAIN> delay_chains;
+    };
 
     void detach_driver() override { set_source(nullptr); }
     const DELAY_CHAIN* find_delay_chain(int chain) const;
+    bool has_usages() const { return m_extra != nullptr && !m_extra->usages.empty(); }
+    EXTRA& extra();
 
     CDB_ATOM_NODE* m_node;
     CDB_ATOM_OTERM* m_source = nullptr;
+    std::unique_ptr<EXTRA> m_extra;
     // Place in the driver's fan-out list.
     unsigned m_fanout_place = 0;
-    std::vector<DB_INPUT_PORT_TYPE> m_usages;
+    signed char m_global_type = 0; // 0 to 10
     bool m_global = false;
-    int m_global_type = 0;
-    std::vector<DELAY_CHAIN> m_delay_chains;
 };
 
 class PLATFORM_EXPORT CDB_ATOM_OTERM : public CDB_NET_OTERM {
 public:
+    CDB_ATOM_POOLED
+
     using ITERM_VECTOR = std::vector<CDB_ATOM_ITERM*>;
     using FANOUT_ITERATOR = ITERM_VECTOR::const_iterator;
 
@@ -110,8 +122,8 @@ public:
     void disconnect_all_fanout();
 
     using USAGE_ITERATOR = const DB_OUTPUT_PORT_TYPE*;
-    USAGE_ITERATOR begin_usage() const { return m_usages.empty() ? port_type_address() : m_usages.data(); }
-    USAGE_ITERATOR end_usage() const { return begin_usage() + (m_usages.empty() ? 1 : m_usages.size()); }
+    USAGE_ITERATOR begin_usage() const { return has_usages() ? m_extra->usages.data() : port_type_address(); }
+    USAGE_ITERATOR end_usage() const { return begin_usage() + (has_usages() ? m_extra->usages.size() : 1); }
     bool is_used_as(DB_OUTPUT_PORT_TYPE port) const;
     DB_OUTPUT_PORT_TYPE get_any_usage_as() const { return *begin_usage(); }
     void add_usage(DB_OUTPUT_PORT_TYPE port);
@@ -127,25 +139,33 @@ public:
 
     // The output's own name; the atom's hierarchical name until one is given.
     std::string get_string_hpath() const;
-    void set_string_hpath(const std::string& hpath) { m_hpath = hpath; }
+    void set_string_hpath(const std::string& hpath) { extra().hpath = hpath; }
     // Owned by the name manager; the atom's instance name until one is given (null when neither has one).
     const HDB_INSTANCE_NAME* get_instance_name() const;
-    void set_instance_name(const HDB_INSTANCE_NAME* name) { m_instance_name = name; }
+    void set_instance_name(const HDB_INSTANCE_NAME* name) { extra().instance_name = name; }
     // The output's port name as the atom's primitive names it (cdb_get_wysiwyg_port_name).
     std::string get_wysiwyg_port_name() const;
 
 private:
     friend class CDB_ATOM_ITERM;
 
-    void remove_fanout(CDB_ATOM_ITERM* iterm);
+    // What few outputs have, kept apart so that the many others stay small.
+    struct EXTRA {
+        std::vector<DB_OUTPUT_PORT_TYPE> usages;
+        std::string hpath;
+        const HDB_INSTANCE_NAME* instance_name = nullptr;
+    };
 
-    CDB_ATOM_NODE* m_node;
-    ITERM_VECTOR m_fanout;
-    std::vector<DB_OUTPUT_PORT_TYPE> m_usages;
+    void remove_fanout(CDB_ATOM_ITERM* iterm);
+    bool has_usages() const { return m_extra != nullptr && !m_extra->usages.empty(); }
+    EXTRA& extra();
+
+    // The flags first: they fill the base's tail.
     bool m_registered;
     bool m_global = false;
-    std::string m_hpath;
-    const HDB_INSTANCE_NAME* m_instance_name = nullptr;
+    CDB_ATOM_NODE* m_node;
+    ITERM_VECTOR m_fanout;
+    std::unique_ptr<EXTRA> m_extra;
 };
 
 // False for null, else whether the term is connected (an output: whether it feeds anything).

@@ -6,17 +6,16 @@
 #include "timevalue/big_time.h"
 #include "ztl_bool_vector_sys.h"
 
-#include <climits>
-#include <map>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
-#include <tuple>
+#include <unordered_map>
 #include <variant>
 
 namespace {
 
 using VALUE = std::variant<bool, long32, ulong32, int, std::string, ZTL_BOOL_VECTOR, std::vector<int>,
                            std::vector<ulong32>, std::vector<CDB_ATOM_OTERM*>>;
-using KEY = std::tuple<unsigned, int, int>; // atom id, kind, setting id
 
 // The alternatives of VALUE; the enum number is kept apart from the int setting although both are int.
 constexpr std::size_t kBool = 0, kInt = 1, kUint = 2, kEnum = 3, kString = 4, kBitvec = 5, kEnumVec = 6,
@@ -36,11 +35,177 @@ const bool s_reset_registered = standin_register_reset("atomsettings", reset_set
 
 } // namespace
 
+// The settings as chains of entries per atom id: an entry pool (freed entries reused), and the head of each
+// atom's chain, in a vector for ids up to a bound that grows with the store (the usual, dense ids) and in
+// a map for the others. A scalar setting is held in its entry (20 bytes), any other value in a slot of its
+// own; an atom without settings costs a vector slot.
 struct CGA_SETTING_STORE::DATA {
-    std::map<KEY, VALUE> values;
+    static constexpr std::uint32_t NONE = 0xFFFFFFFFu;
+
+    // A scalar in the entry, any other value in a slot of its own.
+    union SCALAR {
+        bool b;
+        long32 i;
+        ulong32 u;
+        int e;
+    };
+    struct ENTRY {
+        std::uint32_t next;
+        int id;
+        std::uint32_t heavy; // the value's slot in heavy_values; NONE for a scalar
+        SCALAR scalar;
+        unsigned char kind;
+        unsigned char tag; // the VALUE alternative held
+    };
+
+    std::vector<ENTRY> entries;
+    std::vector<std::uint32_t> free_entries;
+    std::vector<VALUE> heavy_values;
+    std::vector<std::uint32_t> free_heavy;
+    std::vector<std::uint32_t> dense_heads;
+    std::unordered_map<unsigned, std::uint32_t> sparse_heads;
+
+    // The head of the atom's chain; null when the atom has none and create is false.
+    std::uint32_t* head_of(unsigned atom_id, bool create) {
+        if (atom_id < dense_heads.size() && (dense_heads[atom_id] != NONE || sparse_heads.empty()))
+            return dense_heads[atom_id] != NONE || create ? &dense_heads[atom_id] : nullptr;
+        auto it = sparse_heads.find(atom_id);
+        if (it != sparse_heads.end())
+            return &it->second;
+        if (!create)
+            return nullptr;
+        if (atom_id < dense_heads.size())
+            return &dense_heads[atom_id];
+        if (atom_id / 16 <= entries.size() + 4096) {
+            if (atom_id >= dense_heads.capacity())
+                dense_heads.reserve(std::max<std::size_t>(2 * dense_heads.capacity(), atom_id + 1));
+            dense_heads.resize(atom_id + 1, NONE);
+            return &dense_heads[atom_id];
+        }
+        return &sparse_heads.emplace(atom_id, NONE).first->second;
+    }
+
+    ENTRY* find(unsigned atom_id, int kind, int id) {
+        std::uint32_t* head = head_of(atom_id, false);
+        for (std::uint32_t i = head == nullptr ? NONE : *head; i != NONE; i = entries[i].next)
+            if (entries[i].kind == kind && entries[i].id == id)
+                return &entries[i];
+        return nullptr;
+    }
+
+    // The stored value of alternative I, or null.
+    template <std::size_t I>
+    std::variant_alternative_t<I, VALUE>* find_as(unsigned atom_id, int kind, int id) {
+        ENTRY* entry = find(atom_id, kind, id);
+        if (entry == nullptr || entry->tag != I)
+            return nullptr;
+        if constexpr (I == kBool)
+            return &entry->scalar.b;
+        else if constexpr (I == kInt)
+            return &entry->scalar.i;
+        else if constexpr (I == kUint)
+            return &entry->scalar.u;
+        else if constexpr (I == kEnum)
+            return &entry->scalar.e;
+        else
+            return std::get_if<I>(&heavy_values[entry->heavy]);
+    }
 
     void put(unsigned atom_id, CGA_DATA_KIND kind, int id, VALUE value) {
-        values[KEY(atom_id, kind, id)] = std::move(value);
+        ENTRY* entry = find(atom_id, kind, id);
+        if (entry == nullptr) {
+            std::uint32_t* head = head_of(atom_id, true);
+            std::uint32_t slot;
+            if (!free_entries.empty()) {
+                slot = free_entries.back();
+                free_entries.pop_back();
+            } else {
+                slot = static_cast<std::uint32_t>(entries.size());
+                entries.emplace_back();
+            }
+            entry = &entries[slot];
+            *entry = ENTRY{*head, id, NONE, SCALAR{}, static_cast<unsigned char>(kind), 0};
+            *head = slot;
+        }
+        entry->tag = static_cast<unsigned char>(value.index());
+        switch (value.index()) {
+        case kBool:
+            release_heavy(*entry);
+            entry->scalar.b = std::get<kBool>(value);
+            return;
+        case kInt:
+            release_heavy(*entry);
+            entry->scalar.i = std::get<kInt>(value);
+            return;
+        case kUint:
+            release_heavy(*entry);
+            entry->scalar.u = std::get<kUint>(value);
+            return;
+        case kEnum:
+            release_heavy(*entry);
+            entry->scalar.e = std::get<kEnum>(value);
+            return;
+        default:
+            break;
+        }
+        if (entry->heavy == NONE) {
+            if (!free_heavy.empty()) {
+                entry->heavy = free_heavy.back();
+                free_heavy.pop_back();
+            } else {
+                entry->heavy = static_cast<std::uint32_t>(heavy_values.size());
+                heavy_values.emplace_back();
+            }
+        }
+        heavy_values[entry->heavy] = std::move(value);
+    }
+
+    void release_heavy(ENTRY& entry) {
+        if (entry.heavy == NONE)
+            return;
+        heavy_values[entry.heavy] = VALUE();
+        free_heavy.push_back(entry.heavy);
+        entry.heavy = NONE;
+    }
+
+    bool erase(unsigned atom_id, int kind, int id) {
+        std::uint32_t* link = head_of(atom_id, false);
+        for (; link != nullptr && *link != NONE; link = &entries[*link].next) {
+            ENTRY& entry = entries[*link];
+            if (entry.kind == kind && entry.id == id) {
+                std::uint32_t slot = *link;
+                *link = entry.next;
+                release(slot);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void erase_atom(unsigned atom_id) {
+        std::uint32_t* head = head_of(atom_id, false);
+        if (head == nullptr)
+            return;
+        for (std::uint32_t i = *head; i != NONE;) {
+            std::uint32_t next = entries[i].next;
+            release(i);
+            i = next;
+        }
+        *head = NONE;
+    }
+
+    void release(std::uint32_t slot) {
+        release_heavy(entries[slot]);
+        free_entries.push_back(slot);
+    }
+
+    void clear() {
+        std::vector<ENTRY>().swap(entries);
+        std::vector<std::uint32_t>().swap(free_entries);
+        std::vector<VALUE>().swap(heavy_values);
+        std::vector<std::uint32_t>().swap(free_heavy);
+        std::vector<std::uint32_t>().swap(dense_heads);
+        sparse_heads.clear();
     }
 };
 
@@ -86,49 +251,40 @@ void CGA_SETTING_STORE::set_oterm_vector(unsigned atom_id, int id,
 }
 
 bool CGA_SETTING_STORE::has(unsigned atom_id, CGA_DATA_KIND kind, int id) const {
-    return m_data->values.count(KEY(atom_id, kind, id)) != 0;
+    return m_data->find(atom_id, kind, id) != nullptr;
 }
 
 bool CGA_SETTING_STORE::erase(unsigned atom_id, CGA_DATA_KIND kind, int id) {
-    return m_data->values.erase(KEY(atom_id, kind, id)) != 0;
+    return m_data->erase(atom_id, kind, id);
 }
 
 void CGA_SETTING_STORE::erase_atom(unsigned atom_id) {
-    auto first = m_data->values.lower_bound(KEY(atom_id, INT_MIN, INT_MIN));
-    auto last = m_data->values.upper_bound(KEY(atom_id, INT_MAX, INT_MAX));
-    m_data->values.erase(first, last);
+    m_data->erase_atom(atom_id);
 }
 
 void CGA_SETTING_STORE::clear() {
-    m_data->values.clear();
+    m_data->clear();
 }
 
 // ---- CGA_INTERFACE ----
 
 namespace {
 
-using VALUE_MAP = std::map<KEY, VALUE>;
-
-const VALUE* find_value(const VALUE_MAP& values, const CDB_ATOM_NODE* atom, CGA_DATA_KIND kind, int id) {
-    if (atom == nullptr)
-        return nullptr;
-    auto it = values.find(KEY(atom->get_id(), kind, id));
-    return it == values.end() ? nullptr : &it->second;
-}
+using VALUE_MAP = CGA_SETTING_STORE::DATA;
 
 // The stored value of alternative I, or null.
 template <std::size_t I>
 const std::variant_alternative_t<I, VALUE>* find_as(const VALUE_MAP& values, const CDB_ATOM_NODE* atom,
                                                     CGA_DATA_KIND kind, int id) {
-    const VALUE* value = find_value(values, atom, kind, id);
-    return value == nullptr ? nullptr : std::get_if<I>(value);
+    if (atom == nullptr)
+        return nullptr;
+    return const_cast<VALUE_MAP&>(values).find_as<I>(atom->get_id(), kind, id);
 }
 
 template <std::size_t I>
 std::variant_alternative_t<I, VALUE>* find_as(VALUE_MAP& values, const CDB_ATOM_NODE* atom,
                                               CGA_DATA_KIND kind, int id) {
-    return const_cast<std::variant_alternative_t<I, VALUE>*>(
-        find_as<I>(static_cast<const VALUE_MAP&>(values), atom, kind, id));
+    return atom == nullptr ? nullptr : values.find_as<I>(atom->get_id(), kind, id);
 }
 
 template <std::size_t I, typename OUT>
@@ -142,7 +298,7 @@ bool read_scalar(const VALUE_MAP& values, const CDB_ATOM_NODE* atom, CGA_DATA_KI
 
 } // namespace
 
-#define CGA_VALUES (CGA_SETTING_STORE::get().m_data->values)
+#define CGA_VALUES (*CGA_SETTING_STORE::get().m_data)
 
 CGA_INTERFACE::~CGA_INTERFACE() = default;
 

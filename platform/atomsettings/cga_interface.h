@@ -134,9 +134,11 @@ public:
     void erase_atom(unsigned atom_id);
     void clear();
 
+    // The storage, defined where the store is.
+    struct DATA;
+
 private:
     friend class CGA_INTERFACE;
-    struct DATA;
 
     CGA_SETTING_STORE();
     ~CGA_SETTING_STORE();

@@ -8,6 +8,7 @@
 #include "chipentry/cdb_chip_db_entry.h"
 #include "chipentry/cdb_cmp_entry.h"
 #include "compframe/cmp_names.h"
+#include "compframe/cmp_project_stream.h"
 #include "devicebase/dev_family_manager.h"
 #include "devicebase/dev_part_manager.h"
 #include "filecore/fio_file_system.h"
@@ -27,11 +28,17 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -104,8 +111,104 @@ std::string in_quotes(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-const char* kind_of(const JSON& value) {
-    switch (value.type()) {
+// One value of a record read from the event stream: a scalar with its value, an array with its elements
+// (scalars, or containers by kind only), or an object by kind only. It answers as the JSON library's
+// values do, so that the readers below take either.
+class SLOT {
+public:
+    using value_t = JSON::value_t;
+
+    value_t type() const { return m_type; }
+    bool is_null() const { return m_type == value_t::null; }
+    bool is_string() const { return m_type == value_t::string; }
+    bool is_boolean() const { return m_type == value_t::boolean; }
+    bool is_number_integer() const {
+        return m_type == value_t::number_integer || m_type == value_t::number_unsigned;
+    }
+    bool is_number_unsigned() const { return m_type == value_t::number_unsigned; }
+    bool is_object() const { return m_type == value_t::object; }
+    bool is_array() const { return m_type == value_t::array; }
+
+    template <typename T> T get() const {
+        if constexpr (std::is_same_v<T, bool>)
+            return m_bool;
+        else if constexpr (std::is_same_v<T, std::string>)
+            return m_text;
+        else
+            return m_type == value_t::number_unsigned ? static_cast<T>(m_unsigned) : static_cast<T>(m_signed);
+    }
+    template <typename T> const std::string& get_ref() const { return m_text; }
+    std::size_t size() const { return m_items.size(); }
+    const SLOT& operator[](std::size_t i) const { return m_items[i]; }
+
+    void set_null() { m_type = value_t::null; }
+    void set_bool(bool value) {
+        m_type = value_t::boolean;
+        m_bool = value;
+    }
+    void set_signed(long long value) {
+        m_type = value_t::number_integer;
+        m_signed = value;
+    }
+    void set_unsigned(unsigned long long value) {
+        m_type = value_t::number_unsigned;
+        m_unsigned = value;
+    }
+    void set_float() { m_type = value_t::number_float; }
+    void set_string(std::string_view text) {
+        m_type = value_t::string;
+        m_text.assign(text.data(), text.size());
+    }
+    // A container known by kind; an array collects its elements with add_item.
+    void set_container(value_t type) {
+        m_type = type;
+        m_items.clear();
+    }
+    SLOT& add_item() { return m_items.emplace_back(); }
+
+private:
+    value_t m_type = value_t::discarded;
+    bool m_bool = false;
+    long long m_signed = 0;
+    unsigned long long m_unsigned = 0;
+    std::string m_text;
+    std::vector<SLOT> m_items;
+};
+
+// An object read from the event stream: its known keys' values, each at most once (a second key is a
+// fault of the event stream). Unknown keys are faults when they are read, so check_keys finds none.
+template <std::size_t N> struct RECORD {
+    explicit RECORD(const std::array<const char*, N>& names) {
+        for (std::size_t i = 0; i < N; ++i)
+            keys[i] = names[i];
+    }
+
+    // The index of the key, or N.
+    std::size_t index_of(std::string_view key) const {
+        for (std::size_t i = 0; i < N; ++i)
+            if (key == keys[i])
+                return i;
+        return N;
+    }
+    void clear() { present = 0; }
+    bool is_object() const { return true; }
+    JSON::value_t type() const { return JSON::value_t::object; }
+
+    std::array<std::string_view, N> keys;
+    std::array<SLOT, N> slots;
+    std::uint32_t present = 0; // bit i: slots[i] was read
+};
+
+template <std::size_t N> const SLOT* find_key(const RECORD<N>& record, const char* key) {
+    std::size_t i = record.index_of(key);
+    return i < N && (record.present >> i & 1) != 0 ? &record.slots[i] : nullptr;
+}
+
+template <std::size_t N>
+void check_keys(const RECORD<N>&, const PLACE&, std::initializer_list<const char*>) {}
+
+const char* kind_name(JSON::value_t type) {
+    switch (type) {
     case JSON::value_t::null:
         return "null";
     case JSON::value_t::object:
@@ -126,17 +229,21 @@ const char* kind_of(const JSON& value) {
     }
 }
 
-[[noreturn]] void wrong_kind(const PLACE& place, const char* expected, const JSON& value) {
+template <typename V> const char* kind_of(const V& value) {
+    return kind_name(value.type());
+}
+
+template <typename V> [[noreturn]] void wrong_kind(const PLACE& place, const char* expected, const V& value) {
     fault(place, std::string("expected ") + expected + ", found " + kind_of(value));
 }
 
-const JSON& expect_object(const JSON& value, const PLACE& place) {
+template <typename V> const V& expect_object(const V& value, const PLACE& place) {
     if (!value.is_object())
         wrong_kind(place, "an object", value);
     return value;
 }
 
-const JSON& expect_array(const JSON& value, const PLACE& place) {
+template <typename V> const V& expect_array(const V& value, const PLACE& place) {
     if (!value.is_array())
         wrong_kind(place, "an array", value);
     return value;
@@ -158,23 +265,24 @@ const JSON* find_key(const JSON& object, const char* key) {
     return it == object.end() ? nullptr : &*it;
 }
 
-const JSON& require_key(const JSON& object, const char* key, const PLACE& place) {
-    const JSON* value = find_key(object, key);
+template <typename R> const auto& require_key(const R& object, const char* key, const PLACE& place) {
+    const auto* value = find_key(object, key);
     if (value == nullptr)
         fault(place, std::string("missing key ") + in_quotes(key));
     return *value;
 }
 
-long long get_integer(const JSON& value, const PLACE& place, long long min, long long max) {
+template <typename V>
+long long get_integer(const V& value, const PLACE& place, long long min, long long max) {
     long long number = 0;
     if (value.is_number_unsigned()) {
-        auto u = value.get<unsigned long long>();
+        auto u = value.template get<unsigned long long>();
         if (u > static_cast<unsigned long long>(max))
             fault(place,
                   std::to_string(u) + " is out of range " + std::to_string(min) + ".." + std::to_string(max));
         number = static_cast<long long>(u);
     } else if (value.is_number_integer()) {
-        number = value.get<long long>();
+        number = value.template get<long long>();
     } else {
         wrong_kind(place, "an integer", value);
     }
@@ -185,27 +293,28 @@ long long get_integer(const JSON& value, const PLACE& place, long long min, long
 }
 
 // A number of the name catalogue: an integer in min..max, or a name of the kind's table.
-long long get_named(const JSON& value, const PLACE& place, CMP_NAME_KIND kind, long long min, long long max,
+template <typename V>
+long long get_named(const V& value, const PLACE& place, CMP_NAME_KIND kind, long long min, long long max,
                     CGA_DATA_KIND setting_kind = CGA_KIND_ENUM) {
     if (!value.is_string())
         return get_integer(value, place, min, max);
-    const std::string& name = value.get_ref<const std::string&>();
+    const std::string& name = value.template get_ref<const std::string&>();
     int number = 0;
     if (!cmp_find_named_number(kind, name, &number, setting_kind))
         fault(place, std::string("unknown ") + cmp_name_kind_text(kind) + " " + in_quotes(name));
     return number;
 }
 
-const std::string& get_string(const JSON& value, const PLACE& place) {
+template <typename V> const std::string& get_string(const V& value, const PLACE& place) {
     if (!value.is_string())
         wrong_kind(place, "a string", value);
-    return value.get_ref<const std::string&>();
+    return value.template get_ref<const std::string&>();
 }
 
-bool get_bool(const JSON& value, const PLACE& place) {
+template <typename V> bool get_bool(const V& value, const PLACE& place) {
     if (!value.is_boolean())
         wrong_kind(place, "a boolean", value);
-    return value.get<bool>();
+    return value.template get<bool>();
 }
 
 // A key of the settings of one kind: a decimal id ("15") or a setting name of the kind.
@@ -344,12 +453,26 @@ struct PROJECT_SPEC {
     std::vector<RE_NODE_SPEC> re_nodes;
     std::vector<RE_LINK_SPEC> re_links;
     std::string top_entity;
+
+    // Read from the event stream: the atom netlist built while reading (its atoms, pins, locations,
+    // bits and connections; instance names come at install), the id after the largest, and what is
+    // installed on top of it.
+    struct STAGED_SETTING {
+        std::size_t atom_index;
+        unsigned atom_id;
+        SETTING_SPEC setting;
+    };
+    std::unique_ptr<CDB_ATOM_NETLIST> netlist;
+    unsigned next_id = 0;
+    std::size_t connection_count = 0;
+    std::vector<std::pair<unsigned, RAM_SPEC>> rams;
+    std::vector<STAGED_SETTING> settings;
 };
 
 // ---------------------------------------------------------------------------------------------------
 // Readers of the parts of the file.
 
-TERM_REF read_term(const JSON& value, const PLACE& place, bool input) {
+template <typename V> TERM_REF read_term(const V& value, const PLACE& place, bool input) {
     expect_array(value, place);
     if (value.size() != 3)
         fault(place, "expected [atom id, port, index], found " + std::to_string(value.size()) + " entries");
@@ -468,11 +591,12 @@ ATOM_TYPE_NAMES atom_types_by_name() {
     return names;
 }
 
-CDB_ATOM_TYPE read_atom_type(const JSON& value, const PLACE& place, const ATOM_TYPE_NAMES& names) {
+template <typename V>
+CDB_ATOM_TYPE read_atom_type(const V& value, const PLACE& place, const ATOM_TYPE_NAMES& names) {
     if (value.is_string()) {
-        auto it = names.find(value.get_ref<const std::string&>());
+        auto it = names.find(value.template get_ref<const std::string&>());
         if (it == names.end())
-            fault(place, "unknown atom type " + in_quotes(value.get<std::string>()));
+            fault(place, "unknown atom type " + in_quotes(value.template get<std::string>()));
         return it->second;
     }
     if (!value.is_number_integer() && !value.is_number_unsigned())
@@ -562,7 +686,8 @@ RAM_SPEC read_ram(const JSON& value, const PLACE& place) {
     RAM_SPEC ram;
     ram.present = true;
     if (const JSON* block = find_key(value, "block"))
-        ram.block = static_cast<int>(get_named(*block, member(place, "block"), CMP_NAME_KIND::RAM_BLOCK_KIND, 0, 3));
+        ram.block =
+            static_cast<int>(get_named(*block, member(place, "block"), CMP_NAME_KIND::RAM_BLOCK_KIND, 0, 3));
     auto u32 = [](const JSON& v, const PLACE& at) {
         return static_cast<ulong32>(get_integer(v, at, 0, ALL_ONES));
     };
@@ -637,11 +762,42 @@ bool is_legal_bit(const CDB_ATOM_TYPE_INFO& info, int bit) {
     return std::find(info.legal_bits.begin(), info.legal_bits.end(), bit) != info.legal_bits.end();
 }
 
-ATOM_SPEC read_atom(const JSON& value, const PLACE& place, const ATOM_TYPE_NAMES& type_names) {
+const JSON* find_tree(const JSON& object, const char* key) {
+    return find_key(object, key);
+}
+
+// An atom's settings as (kind, id, value), in the file's order within each kind.
+void read_settings(const JSON& settings, const PLACE& at, std::vector<SETTING_SPEC>& out) {
+    expect_object(settings, at);
+    for (auto kind_it = settings.begin(); kind_it != settings.end(); ++kind_it) {
+        CGA_DATA_KIND kind = read_setting_kind(kind_it.key(), at);
+        PLACE kat = member(at, kind_it.key());
+        expect_object(*kind_it, kat);
+        std::set<int> ids;
+        for (auto it = kind_it->begin(); it != kind_it->end(); ++it) {
+            PLACE sat = member(kat, it.key());
+            int id = get_id_key(it.key(), kat, kind);
+            // A number and a name of one setting.
+            if (!ids.insert(id).second)
+                fault(sat, "setting " + std::to_string(id) + " is given twice");
+            out.push_back(read_setting(kind, id, *it, sat));
+        }
+    }
+}
+
+// Reads into atom, which may hold an earlier atom (its vectors are reused).
+template <typename R>
+void read_atom(const R& value, const PLACE& place, const ATOM_TYPE_NAMES& type_names, ATOM_SPEC& atom) {
     expect_object(value, place);
     check_keys(value, place,
                {"id", "type", "name", "hpath", "pin", "location", "element", "bits", "settings", "ram"});
-    ATOM_SPEC atom;
+    atom.pin = PIN_NONE;
+    atom.gid = ZEN_ALL_ONES;
+    atom.element = 0;
+    atom.hpath.clear();
+    atom.bits.clear();
+    atom.settings.clear();
+    atom.ram = RAM_SPEC();
     atom.id = static_cast<unsigned>(
         get_integer(require_key(value, "id", place), member(place, "id"), 0, ALL_ONES - 1));
     atom.type = read_atom_type(require_key(value, "type", place), member(place, "type"), type_names);
@@ -649,11 +805,11 @@ ATOM_SPEC read_atom(const JSON& value, const PLACE& place, const ATOM_TYPE_NAMES
     atom.name = get_string(require_key(value, "name", place), member(place, "name"));
     if (atom.name.empty())
         fault(member(place, "name"), "empty atom name");
-    if (const JSON* hpath = find_key(value, "hpath")) {
+    if (const auto* hpath = find_key(value, "hpath")) {
         atom.hpath = get_string(*hpath, member(place, "hpath"));
         check_path(atom.hpath, member(place, "hpath"));
     }
-    if (const JSON* pin = find_key(value, "pin")) {
+    if (const auto* pin = find_key(value, "pin")) {
         PLACE at = member(place, "pin");
         const std::string& text = get_string(*pin, at);
         if (text == "input")
@@ -667,25 +823,25 @@ ATOM_SPEC read_atom(const JSON& value, const PLACE& place, const ATOM_TYPE_NAMES
         if (!info->has_role(CDB_ATOM_ROLE_PIN))
             fault(at, "atom type " + info->name + " is not a pin");
     }
-    if (const JSON* location = find_key(value, "location")) {
+    if (const auto* location = find_key(value, "location")) {
         PLACE at = member(place, "location");
         if (location->is_string()) {
-            if (location->get<std::string>() != "unplaced")
+            if (location->template get<std::string>() != "unplaced")
                 fault(at, "expected a global id or \"unplaced\", found " +
-                              in_quotes(location->get<std::string>()));
+                              in_quotes(location->template get<std::string>()));
         } else if (location->is_number_integer() || location->is_number_unsigned()) {
             atom.gid = static_cast<ulong32>(get_integer(*location, at, 0, ALL_ONES - 1));
         } else {
             wrong_kind(at, "a global id or \"unplaced\"", *location);
         }
     }
-    if (const JSON* elem = find_key(value, "element")) {
+    if (const auto* elem = find_key(value, "element")) {
         PLACE at = member(place, "element");
         atom.element = static_cast<int>(get_integer(*elem, at, 0, DEV_ELEMENT_MAX - 1));
         if (atom.gid == ZEN_ALL_ONES)
             fault(at, "an element without a location");
     }
-    if (const JSON* bits = find_key(value, "bits")) {
+    if (const auto* bits = find_key(value, "bits")) {
         PLACE at = member(place, "bits");
         expect_array(*bits, at);
         for (std::size_t i = 0; i < bits->size(); ++i) {
@@ -696,24 +852,8 @@ ATOM_SPEC read_atom(const JSON& value, const PLACE& place, const ATOM_TYPE_NAMES
             atom.bits.push_back(bit);
         }
     }
-    if (const JSON* settings = find_key(value, "settings")) {
-        PLACE at = member(place, "settings");
-        expect_object(*settings, at);
-        for (auto kind_it = settings->begin(); kind_it != settings->end(); ++kind_it) {
-            CGA_DATA_KIND kind = read_setting_kind(kind_it.key(), at);
-            PLACE kat = member(at, kind_it.key());
-            expect_object(*kind_it, kat);
-            std::set<int> ids;
-            for (auto it = kind_it->begin(); it != kind_it->end(); ++it) {
-                PLACE sat = member(kat, it.key());
-                int id = get_id_key(it.key(), kat, kind);
-                // A number and a name of one setting.
-                if (!ids.insert(id).second)
-                    fault(sat, "setting " + std::to_string(id) + " is given twice");
-                atom.settings.push_back(read_setting(kind, id, *it, sat));
-            }
-        }
-    }
+    if (const JSON* settings = find_tree(value, "settings"))
+        read_settings(*settings, member(place, "settings"), atom.settings);
     // A pin that comes with its I/O standard had it fixed by the earlier stages, which mark such a pin so
     // that device selection does not give it the default standard.
     if (info->has_role(CDB_ATOM_ROLE_PIN) && is_legal_bit(*info, FIXED_BY_EARLIER_STAGES_BIT) &&
@@ -722,21 +862,20 @@ ATOM_SPEC read_atom(const JSON& value, const PLACE& place, const ATOM_TYPE_NAMES
             return s.kind == CGA_KIND_ENUM && s.id == PIN_IO_STANDARD_SETTING;
         }))
         atom.bits.push_back(FIXED_BY_EARLIER_STAGES_BIT);
-    if (const JSON* ram = find_key(value, "ram")) {
+    if (const JSON* ram = find_tree(value, "ram")) {
         if (!info->has_role(CDB_ATOM_ROLE_RAM))
             fault(member(place, "ram"), "atom type " + info->name + " is not a RAM");
         atom.ram = read_ram(*ram, member(place, "ram"));
     }
-    return atom;
 }
 
-CONNECTION_SPEC read_connection(const JSON& value, const PLACE& place) {
+template <typename R> CONNECTION_SPEC read_connection(const R& value, const PLACE& place) {
     expect_object(value, place);
     check_keys(value, place, {"from", "to", "const", "inverted", "global", "usage"});
     CONNECTION_SPEC connection;
     connection.to = read_term(require_key(value, "to", place), member(place, "to"), true);
-    const JSON* from = find_key(value, "from");
-    const JSON* constant = find_key(value, "const");
+    const auto* from = find_key(value, "from");
+    const auto* constant = find_key(value, "const");
     if ((from == nullptr) == (constant == nullptr))
         fault(place, "expected either \"from\" or \"const\"");
     if (from != nullptr) {
@@ -751,17 +890,17 @@ CONNECTION_SPEC read_connection(const JSON& value, const PLACE& place) {
         else
             fault(member(place, "const"), "expected \"vcc\" or \"gnd\", found " + in_quotes(text));
     }
-    if (const JSON* inverted = find_key(value, "inverted"))
+    if (const auto* inverted = find_key(value, "inverted"))
         connection.inverted = get_bool(*inverted, member(place, "inverted"));
-    if (const JSON* global = find_key(value, "global"))
+    if (const auto* global = find_key(value, "global"))
         connection.global = static_cast<int>(get_integer(*global, member(place, "global"), 0, 10));
-    if (const JSON* usage = find_key(value, "usage"))
+    if (const auto* usage = find_key(value, "usage"))
         connection.usage = static_cast<int>(get_named(
             *usage, member(place, "usage"), CMP_NAME_KIND::INPUT_PORT, 0, DB_MAX_INPUT_PORT_TYPE - 1));
     return connection;
 }
 
-RE_NODE_SPEC read_re_node(const JSON& value, const PLACE& place) {
+template <typename R> RE_NODE_SPEC read_re_node(const R& value, const PLACE& place) {
     expect_object(value, place);
     check_keys(value, place, {"type", "gid", "atom"});
     RE_NODE_SPEC node;
@@ -769,26 +908,26 @@ RE_NODE_SPEC read_re_node(const JSON& value, const PLACE& place) {
         get_integer(require_key(value, "type", place), member(place, "type"), 0, 0x7FFFFFFF));
     node.gid = static_cast<ulong32>(
         get_integer(require_key(value, "gid", place), member(place, "gid"), 0, ALL_ONES));
-    if (const JSON* atom = find_key(value, "atom")) {
+    if (const auto* atom = find_key(value, "atom")) {
         node.has_atom = true;
         node.atom = static_cast<unsigned>(get_integer(*atom, member(place, "atom"), 0, ALL_ONES - 1));
     }
     return node;
 }
 
-RE_LINK_SPEC read_re_link(const JSON& value, const PLACE& place) {
+template <typename R> RE_LINK_SPEC read_re_link(const R& value, const PLACE& place) {
     expect_object(value, place);
     check_keys(value, place, {"from", "to"});
     RE_LINK_SPEC link;
     PLACE fat = member(place, "from");
-    const JSON& from = expect_array(require_key(value, "from", place), fat);
+    const auto& from = expect_array(require_key(value, "from", place), fat);
     if (from.size() != 2)
         fault(fat, "expected [node, output port]");
     link.from = static_cast<std::size_t>(get_integer(from[0], element(fat, 0), 0, 0x7FFFFFFF));
     link.out_port = static_cast<int>(
         get_named(from[1], element(fat, 1), CMP_NAME_KIND::OUTPUT_PORT, 0, DB_MAX_OUTPUT_PORT_TYPE));
     PLACE tat = member(place, "to");
-    const JSON& to = expect_array(require_key(value, "to", place), tat);
+    const auto& to = expect_array(require_key(value, "to", place), tat);
     if (to.size() != 3)
         fault(tat, "expected [node, input place, input port]");
     link.to = static_cast<std::size_t>(get_integer(to[0], element(tat, 0), 0, 0x7FFFFFFF));
@@ -826,7 +965,9 @@ private:
         if (depth == 2 && m_path.is_array_at(1)) {
             const std::string& key = m_path.key_at(1);
             if (key == "atoms") {
-                m_spec.atoms.push_back(read_atom(value, element("atoms", m_spec.atoms.size()), m_type_names));
+                ATOM_SPEC atom;
+                read_atom(value, element("atoms", m_spec.atoms.size()), m_type_names, atom);
+                m_spec.atoms.push_back(std::move(atom));
                 return true;
             }
             if (key == "connections") {
@@ -855,19 +996,6 @@ private:
     const ATOM_TYPE_NAMES m_type_names;
     FIO_JSON_PATH m_path;
 };
-
-// "line 3, column 7: <what>" out of the parser's message.
-std::string describe_parse_error(const JSON::parse_error& error) {
-    std::string what = error.what();
-    std::size_t at = what.find("parse error at ");
-    if (at != std::string::npos) {
-        std::string rest = what.substr(at + 15);
-        std::size_t colon = rest.find(": ");
-        if (colon != std::string::npos)
-            return rest.substr(0, colon) + ": not valid JSON (" + rest.substr(colon + 2) + ")";
-    }
-    return "byte " + std::to_string(error.byte) + ": not valid JSON (" + what + ")";
-}
 
 // Resolves the chip's family and device against the device database.
 void resolve_device(const JSON& chip, PROJECT_SPEC& spec) {
@@ -915,6 +1043,17 @@ void resolve_device(const JSON& chip, PROJECT_SPEC& spec) {
 }
 
 // Cross references: ids, names, terms, routing nodes, the top entity and the family option.
+void check_tail(const PROJECT_SPEC& spec, const std::function<void(unsigned, const PLACE&)>& atom_exists);
+
+// An atom type lists its ports; one that lists none has every port.
+void check_port(CDB_ATOM_TYPE type, int port, bool input, const PLACE& place) {
+    const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(type);
+    const std::vector<int>& ports = input ? info->inputs : info->outputs;
+    if (!ports.empty() && std::find(ports.begin(), ports.end(), port) == ports.end())
+        fault(place, "atom type " + info->name + " has no " + (input ? "input" : "output") + " port " +
+                         std::to_string(port));
+}
+
 void check_references(PROJECT_SPEC& spec) {
     std::unordered_map<unsigned, std::size_t> by_id;
     by_id.reserve(spec.atoms.size());
@@ -947,12 +1086,8 @@ void check_references(PROJECT_SPEC& spec) {
             fault(place, "no atom with id " + std::to_string(id));
         return spec.atoms[it->second];
     };
-    auto check_port = [&](const ATOM_SPEC& atom, int port, bool input, const PLACE& place) {
-        const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(atom.type);
-        const std::vector<int>& ports = input ? info->inputs : info->outputs;
-        if (!ports.empty() && std::find(ports.begin(), ports.end(), port) == ports.end())
-            fault(place, "atom type " + info->name + " has no " + (input ? "input" : "output") + " port " +
-                             std::to_string(port));
+    auto check_atom_port = [&](const ATOM_SPEC& atom, int port, bool input, const PLACE& place) {
+        check_port(atom.type, port, input, place);
     };
 
     struct INPUT_KEY {
@@ -976,10 +1111,10 @@ void check_references(PROJECT_SPEC& spec) {
         const CONNECTION_SPEC& c = spec.connections[i];
         PLACE at = element(connections_place, i);
         const ATOM_SPEC& dst = atom_of(c.to.atom, member(at, "to"));
-        check_port(dst, c.to.port, true, element(member(at, "to"), 1));
+        check_atom_port(dst, c.to.port, true, element(member(at, "to"), 1));
         if (c.has_source) {
             const ATOM_SPEC& src = atom_of(c.from.atom, member(at, "from"));
-            check_port(src, c.from.port, false, element(member(at, "from"), 1));
+            check_atom_port(src, c.from.port, false, element(member(at, "from"), 1));
         }
         auto slot = driven.emplace(INPUT_KEY{c.to.atom, c.to.port, c.to.index}, i);
         if (!slot.second)
@@ -993,9 +1128,15 @@ void check_references(PROJECT_SPEC& spec) {
                                         std::to_string(setting.id)),
                                  k)
                              .text());
-                check_port(atom_of(setting.oterms[k].atom, at), setting.oterms[k].port, false, at);
+                check_atom_port(atom_of(setting.oterms[k].atom, at), setting.oterms[k].port, false, at);
             }
 
+    check_tail(spec, [&](unsigned id, const PLACE& place) { atom_of(id, place); });
+}
+
+// The references checked last: routing nodes to atoms and links to nodes, instances to the top entity,
+// the family option to the chip's family. atom_exists faults for an id that names no atom.
+void check_tail(const PROJECT_SPEC& spec, const std::function<void(unsigned, const PLACE&)>& atom_exists) {
     std::unordered_set<unsigned> routed;
     const PLACE nodes_place = "routing.nodes";
     for (std::size_t i = 0; i < spec.re_nodes.size(); ++i) {
@@ -1004,7 +1145,7 @@ void check_references(PROJECT_SPEC& spec) {
             continue;
         PLACE node_place = element(nodes_place, i);
         PLACE at = member(node_place, "atom");
-        atom_of(node.atom, at);
+        atom_exists(node.atom, at);
         if (!routed.insert(node.atom).second)
             fault(at, "atom " + std::to_string(node.atom) + " already has a routing node");
     }
@@ -1035,6 +1176,8 @@ void check_references(PROJECT_SPEC& spec) {
     }
 }
 
+void read_head(const JSON& root, PROJECT_SPEC& spec);
+
 void read_project(const std::string& text, PROJECT_SPEC& spec) {
     STREAMING_READER reader(spec);
     JSON root;
@@ -1046,10 +1189,17 @@ void read_project(const std::string& text, PROJECT_SPEC& spec) {
             },
             &reader.path());
     } catch (const JSON::parse_error& error) {
-        throw LOAD_FAULT{"", describe_parse_error(error)};
+        throw LOAD_FAULT{"", cmp_describe_json_parse_error(error.what(), error.byte)};
     } catch (const FIO_JSON_FAULT& f) {
         throw LOAD_FAULT{f.place, f.text};
     }
+    read_head(root, spec);
+    check_references(spec);
+}
+
+// The file's top level once parsed, its streamed arrays left empty: the keys, the format, the revision,
+// the chip and its device, the options, sections and instances, and the shape of the streamed parts.
+void read_head(const JSON& root, PROJECT_SPEC& spec) {
     expect_object(root, "the file");
     check_keys(root, "",
                {"format", "revision", "chip", "options", "sections", "instances", "atoms", "connections",
@@ -1062,13 +1212,13 @@ void read_project(const std::string& text, PROJECT_SPEC& spec) {
 
     if (!root.contains("revision"))
         fault("", "missing key \"revision\"");
-    spec.revision = get_string(root["revision"], "revision");
+    spec.revision = get_string(root.at("revision"), "revision");
     if (!fio_is_safe_file_name(spec.revision))
         fault("revision", in_quotes(spec.revision) + " is not a plain file name");
 
     if (!root.contains("chip"))
         fault("", "missing key \"chip\"");
-    const JSON& chip = expect_object(root["chip"], "chip");
+    const JSON& chip = expect_object(root.at("chip"), "chip");
     check_keys(chip, "chip", {"name", "family", "device", "options"});
     spec.chip_name = get_string(require_key(chip, "name", "chip"), "chip.name");
     if (!fio_is_safe_file_name(spec.chip_name))
@@ -1102,7 +1252,7 @@ void read_project(const std::string& text, PROJECT_SPEC& spec) {
     // The streamed arrays are empty in the document now; what is left there has the wrong shape.
     if (!root.contains("atoms"))
         fault("", "missing key \"atoms\"");
-    expect_array(root["atoms"], "atoms");
+    expect_array(root.at("atoms"), "atoms");
     if (const JSON* connections = find_key(root, "connections"))
         expect_array(*connections, "connections");
     if (const JSON* routing = find_key(root, "routing")) {
@@ -1113,7 +1263,578 @@ void read_project(const std::string& text, PROJECT_SPEC& spec) {
             expect_array(*links, "routing.links");
         spec.has_routing = true;
     }
-    check_references(spec);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Reading from parser events. Atoms and connections go straight into the netlist as each element ends;
+// routing nodes and links, settings and RAM facts are kept small until install; the rest of the file (the
+// head: chip, options, sections, instances) is kept as a tree, as are an atom's "settings" and "ram".
+
+constexpr std::array<const char*, 10> ATOM_KEYS = {"id",       "type",    "name", "hpath",    "pin",
+                                                   "location", "element", "bits", "settings", "ram"};
+constexpr std::size_t ATOM_BITS_KEY = 7, ATOM_SETTINGS_KEY = 8, ATOM_RAM_KEY = 9;
+constexpr std::array<const char*, 6> CONNECTION_KEYS = {"from", "to", "const", "inverted", "global", "usage"};
+constexpr std::array<const char*, 3> RE_NODE_KEYS = {"type", "gid", "atom"};
+constexpr std::array<const char*, 2> RE_LINK_KEYS = {"from", "to"};
+
+struct ATOM_RECORD : RECORD<ATOM_KEYS.size()> {
+    ATOM_RECORD() : RECORD(ATOM_KEYS) {}
+    JSON settings;
+    JSON ram;
+};
+
+const JSON* find_tree(const ATOM_RECORD& record, const char* key) {
+    std::size_t i = record.index_of(key);
+    if (i >= ATOM_KEYS.size() || (record.present >> i & 1) == 0)
+        return nullptr;
+    return i == ATOM_SETTINGS_KEY ? &record.settings : &record.ram;
+}
+
+class EVENT_READER final : public CMP_JSON_EVENTS {
+public:
+    explicit EVENT_READER(PROJECT_SPEC& spec)
+        : m_spec(spec), m_type_names(atom_types_by_name()), m_connection(CONNECTION_KEYS),
+          m_re_node(RE_NODE_KEYS), m_re_link(RE_LINK_KEYS), m_saved_next_id(CDB_ATOM_NODE::get_next_id()) {
+        m_spec.netlist = std::make_unique<CDB_ATOM_NETLIST>();
+    }
+    // Atoms take their ids from the node counter while they are read; the counter is put back after, and
+    // the install sets it.
+    ~EVENT_READER() override { CDB_ATOM_NODE::reset_next_id(m_saved_next_id); }
+
+    // Checks what is left once the text is read.
+    void finish() {
+        read_head(m_root, m_spec);
+        if (m_reference_fault)
+            throw *m_reference_fault;
+        for (std::size_t i = 0; i < m_pending.size(); ++i)
+            add_connection(m_pending[i], i);
+        std::vector<CONNECTION_SPEC>().swap(m_pending);
+        std::vector<std::uint64_t>().swap(m_inputs);
+        std::unordered_set<std::string_view>().swap(m_names);
+        for (const PROJECT_SPEC::STAGED_SETTING& staged : m_spec.settings)
+            for (std::size_t k = 0; k < staged.setting.oterms.size(); ++k) {
+                PLACE at(element(member(member(element("atoms", staged.atom_index), "settings.oterm_vec"),
+                                        std::to_string(staged.setting.id)),
+                                 k)
+                             .text());
+                check_port(atom_of(staged.setting.oterms[k].atom, at)->get_atom_type(),
+                           staged.setting.oterms[k].port, false, at);
+            }
+        check_tail(m_spec, [&](unsigned id, const PLACE& place) { atom_of(id, place); });
+        m_spec.connection_count = m_connections_read;
+        if (m_atoms_read > 0)
+            m_spec.next_id = m_max_id + 1;
+    }
+
+    std::string place() const override { return m_path.place(); }
+
+    void on_null() override {
+        scalar(
+            JSON::value_t::null, [](SLOT& slot) { slot.set_null(); }, [] { return JSON(nullptr); });
+    }
+    void on_bool(bool value) override {
+        scalar(
+            JSON::value_t::boolean, [&](SLOT& slot) { slot.set_bool(value); }, [&] { return JSON(value); });
+    }
+    void on_signed(long long value) override {
+        scalar(
+            JSON::value_t::number_integer, [&](SLOT& slot) { slot.set_signed(value); },
+            [&] { return JSON(value); });
+    }
+    void on_unsigned(unsigned long long value) override {
+        scalar(
+            JSON::value_t::number_unsigned, [&](SLOT& slot) { slot.set_unsigned(value); },
+            [&] { return JSON(value); });
+    }
+    void on_float(double value) override {
+        scalar(
+            JSON::value_t::number_float, [](SLOT& slot) { slot.set_float(); }, [&] { return JSON(value); });
+    }
+    void on_string(std::string_view value) override {
+        scalar(
+            JSON::value_t::string, [&](SLOT& slot) { slot.set_string(value); },
+            [&] { return JSON(std::string(value)); });
+    }
+
+    void on_key(std::string_view key) override {
+        m_path.on_key(depth(), key);
+        switch (context()) {
+        case CTX::ROOT:
+        case CTX::ROUTING:
+        case CTX::TREE:
+            m_key.assign(key.data(), key.size());
+            break;
+        case CTX::ATOM:
+            m_key_index = known_key(m_atom, key);
+            break;
+        case CTX::CONNECTION:
+            m_key_index = known_key(m_connection, key);
+            break;
+        case CTX::RE_NODE:
+            m_key_index = known_key(m_re_node, key);
+            break;
+        case CTX::RE_LINK:
+            m_key_index = known_key(m_re_link, key);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void on_start_object() override { start(false); }
+    void on_start_array() override { start(true); }
+
+    void on_end_object() override { end(); }
+    void on_end_array() override { end(); }
+
+private:
+    enum class CTX : unsigned char {
+        ROOT,        // the file's object
+        TREE,        // a value kept as a tree
+        SKIP,        // a value known by its kind only
+        NOT_ELEMENT, // an array where an element object belongs: a fault once it is read
+        ITEMS,       // an array whose elements a slot collects
+        ATOMS,       // "atoms"
+        ATOM,        // an element of it
+        CONNECTIONS, // "connections"
+        CONNECTION,
+        ROUTING, // "routing"
+        RE_NODES,
+        RE_NODE,
+        RE_LINKS,
+        RE_LINK
+    };
+
+    // A scalar goes to the slot of its place, or into the tree being built (made only then).
+    template <typename TO_SLOT, typename TO_TREE>
+    void scalar(JSON::value_t kind, TO_SLOT to_slot, TO_TREE to_tree) {
+        m_path.on_value(depth());
+        if (SLOT* slot = scalar_slot(kind))
+            to_slot(*slot);
+        else
+            tree_value(to_tree());
+    }
+
+    int depth() const { return static_cast<int>(m_contexts.size()); }
+    CTX context() const { return m_contexts.empty() ? CTX::TREE : m_contexts.back(); }
+
+    // The key's index in the record; N for an unknown key, whose value is dropped. Faults of an element
+    // wait for its end, so that a fault of the text inside it (a duplicate key, a nesting too deep) is
+    // found first, as when the element is read as a whole; of its unknown keys the first in key order
+    // is named.
+    template <std::size_t N> std::size_t known_key(const RECORD<N>& record, std::string_view key) {
+        std::size_t i = record.index_of(key);
+        if (i == N && (!m_has_unknown_key || key < m_unknown_key)) {
+            m_unknown_key.assign(key.data(), key.size());
+            m_has_unknown_key = true;
+        }
+        return i;
+    }
+
+    void check_element_keys(const char* array, std::size_t index) {
+        if (m_has_unknown_key) {
+            m_has_unknown_key = false;
+            fault(member(element(array, index), m_unknown_key), "unknown key");
+        }
+    }
+
+    // The slot a scalar at the current place goes to; null when it goes into a tree (or is a whole file)
+    // or is dropped (the slot of a skipped container's insides is the junk slot).
+    SLOT* scalar_slot(JSON::value_t kind) {
+        switch (context()) {
+        case CTX::SKIP:
+        case CTX::NOT_ELEMENT:
+            return &m_junk;
+        case CTX::ITEMS:
+            return &m_items->add_item();
+        case CTX::ATOM:
+            if (m_key_index == ATOM_SETTINGS_KEY || m_key_index == ATOM_RAM_KEY)
+                return nullptr;
+            return &record_slot(m_atom);
+        case CTX::CONNECTION:
+            return &record_slot(m_connection);
+        case CTX::RE_NODE:
+            return &record_slot(m_re_node);
+        case CTX::RE_LINK:
+            return &record_slot(m_re_link);
+        case CTX::ATOMS:
+            not_an_object("atoms", m_atoms_read, kind);
+        case CTX::CONNECTIONS:
+            not_an_object("connections", m_connections_read, kind);
+        case CTX::RE_NODES:
+            not_an_object("routing.nodes", m_spec.re_nodes.size(), kind);
+        case CTX::RE_LINKS:
+            not_an_object("routing.links", m_spec.re_links.size(), kind);
+        default:
+            return nullptr;
+        }
+    }
+
+    template <std::size_t N> SLOT& record_slot(RECORD<N>& record) {
+        if (m_key_index >= N)
+            return m_junk;
+        record.present |= std::uint32_t(1) << m_key_index;
+        return record.slots[m_key_index];
+    }
+
+    // Something else where an element object belongs.
+    [[noreturn]] void not_an_object(const char* array, std::size_t index, JSON::value_t kind) {
+        fault(element(array, index), std::string("expected an object, found ") + kind_name(kind));
+    }
+
+    // A scalar into the tree being built, or as the member of the file or of "routing".
+    void tree_value(JSON value) {
+        switch (context()) {
+        case CTX::ROOT:
+            m_root[m_key] = std::move(value);
+            break;
+        case CTX::ROUTING:
+            (*m_routing)[m_key] = std::move(value);
+            break;
+        case CTX::ATOM:
+            (m_key_index == ATOM_SETTINGS_KEY ? m_atom.settings : m_atom.ram) = std::move(value);
+            m_atom.present |= std::uint32_t(1) << m_key_index;
+            break;
+        default:
+            if (m_trees.empty()) {
+                m_root = std::move(value); // the whole file is a scalar
+                break;
+            }
+            JSON& parent = *m_trees.back();
+            if (parent.is_object())
+                parent[m_key] = std::move(value);
+            else
+                parent.push_back(std::move(value));
+            break;
+        }
+    }
+
+    // A container starts: where it goes depends on where it is.
+    void start(bool is_array) {
+        m_path.on_start(depth(), is_array);
+        JSON empty = is_array ? JSON::array() : JSON::object();
+        switch (context()) {
+        case CTX::ROOT:
+            if (m_key == "atoms" && is_array) {
+                m_root[m_key] = JSON::array();
+                return push(CTX::ATOMS);
+            }
+            if (m_key == "connections" && is_array) {
+                m_root[m_key] = JSON::array();
+                return push(CTX::CONNECTIONS);
+            }
+            if (m_key == "routing" && !is_array) {
+                m_routing = &(m_root[m_key] = JSON::object());
+                return push(CTX::ROUTING);
+            }
+            return push_tree(&(m_root[m_key] = std::move(empty)));
+        case CTX::ROUTING:
+            if ((m_key == "nodes" || m_key == "links") && is_array) {
+                (*m_routing)[m_key] = JSON::array();
+                return push(m_key == "nodes" ? CTX::RE_NODES : CTX::RE_LINKS);
+            }
+            return push_tree(&((*m_routing)[m_key] = std::move(empty)));
+        case CTX::TREE: {
+            if (m_trees.empty()) {
+                if (!is_array && m_contexts.empty())
+                    return push(CTX::ROOT);
+                m_root = std::move(empty);
+                return push_tree(&m_root);
+            }
+            JSON& parent = *m_trees.back();
+            if (parent.is_object())
+                return push_tree(&(parent[m_key] = std::move(empty)));
+            parent.push_back(std::move(empty));
+            return push_tree(&parent.back());
+        }
+        case CTX::SKIP:
+        case CTX::NOT_ELEMENT:
+            return push(CTX::SKIP);
+        case CTX::ITEMS:
+            m_items->add_item().set_container(empty.type());
+            return push(CTX::SKIP);
+        case CTX::ATOMS:
+            return start_element(is_array, m_atom, CTX::ATOM);
+        case CTX::CONNECTIONS:
+            return start_element(is_array, m_connection, CTX::CONNECTION);
+        case CTX::RE_NODES:
+            return start_element(is_array, m_re_node, CTX::RE_NODE);
+        case CTX::RE_LINKS:
+            return start_element(is_array, m_re_link, CTX::RE_LINK);
+        case CTX::ATOM:
+            if (m_key_index == ATOM_SETTINGS_KEY || m_key_index == ATOM_RAM_KEY) {
+                JSON& tree = m_key_index == ATOM_SETTINGS_KEY ? m_atom.settings : m_atom.ram;
+                m_atom.present |= std::uint32_t(1) << m_key_index;
+                return push_tree(&(tree = std::move(empty)));
+            }
+            return start_in_slot(record_slot(m_atom), is_array, m_key_index == ATOM_BITS_KEY);
+        case CTX::CONNECTION:
+            // "from" and "to" are terms, [atom, port, index].
+            return start_in_slot(record_slot(m_connection), is_array, m_key_index <= 1);
+        case CTX::RE_NODE:
+            return start_in_slot(record_slot(m_re_node), is_array, false);
+        case CTX::RE_LINK:
+            return start_in_slot(record_slot(m_re_link), is_array, true);
+        }
+    }
+
+    // An element of a streamed array starts: an object is a record, anything else a fault at its end.
+    template <std::size_t N> void start_element(bool is_array, RECORD<N>& record, CTX context) {
+        if (is_array)
+            return push(CTX::NOT_ELEMENT);
+        record.clear();
+        push(context);
+    }
+
+    // A container as a record's value: its elements collected (an array the record reads), or its kind.
+    void start_in_slot(SLOT& slot, bool is_array, bool collect) {
+        slot.set_container(is_array ? JSON::value_t::array : JSON::value_t::object);
+        if (!is_array || !collect)
+            return push(CTX::SKIP);
+        m_items = &slot;
+        push(CTX::ITEMS);
+    }
+
+    void push(CTX context) { m_contexts.push_back(context); }
+    void push_tree(JSON* tree) {
+        m_trees.push_back(tree);
+        push(CTX::TREE);
+    }
+
+    void end() {
+        CTX closing = context();
+        m_contexts.pop_back();
+        m_path.on_end(depth());
+        switch (closing) {
+        case CTX::TREE:
+            m_trees.pop_back();
+            break;
+        case CTX::ATOMS:
+            m_atoms_done = true;
+            break;
+        case CTX::NOT_ELEMENT:
+            switch (context()) {
+            case CTX::ATOMS:
+                not_an_object("atoms", m_atoms_read, JSON::value_t::array);
+            case CTX::CONNECTIONS:
+                not_an_object("connections", m_connections_read, JSON::value_t::array);
+            case CTX::RE_NODES:
+                not_an_object("routing.nodes", m_spec.re_nodes.size(), JSON::value_t::array);
+            default:
+                not_an_object("routing.links", m_spec.re_links.size(), JSON::value_t::array);
+            }
+        case CTX::ATOM:
+            check_element_keys("atoms", m_atoms_read);
+            add_atom();
+            break;
+        case CTX::CONNECTION: {
+            check_element_keys("connections", m_connections_read);
+            CONNECTION_SPEC connection =
+                read_connection(m_connection, element("connections", m_connections_read));
+            if (!m_atoms_done)
+                m_pending.push_back(connection);
+            else if (!m_reference_fault)
+                try {
+                    add_connection(connection, m_connections_read);
+                } catch (LOAD_FAULT& f) {
+                    m_reference_fault = std::move(f);
+                }
+            ++m_connections_read;
+            break;
+        }
+        case CTX::RE_NODE:
+            check_element_keys("routing.nodes", m_spec.re_nodes.size());
+            m_spec.re_nodes.push_back(
+                read_re_node(m_re_node, element("routing.nodes", m_spec.re_nodes.size())));
+            break;
+        case CTX::RE_LINK:
+            check_element_keys("routing.links", m_spec.re_links.size());
+            m_spec.re_links.push_back(
+                read_re_link(m_re_link, element("routing.links", m_spec.re_links.size())));
+            break;
+        default:
+            break;
+        }
+    }
+
+    // The atom just read: checked against the atoms before it, then made.
+    void add_atom() {
+        const std::size_t index = m_atoms_read;
+        PLACE at = element("atoms", index);
+        read_atom(m_atom, at, m_type_names, m_spec_atom);
+        const ATOM_SPEC& atom = m_spec_atom;
+        ++m_atoms_read;
+        // Past a fault of the references the design is not built; the rest of the text is still read.
+        if (!m_reference_fault) {
+            try {
+                check_atom(atom, at);
+                make_atom(index);
+            } catch (LOAD_FAULT& f) {
+                m_reference_fault = std::move(f);
+            }
+        }
+    }
+
+    // The atom against the atoms before it: ids, names and the top entity.
+    void check_atom(const ATOM_SPEC& atom, const PLACE& at) {
+        CDB_ATOM_NETLIST& netlist = *m_spec.netlist;
+        if (CDB_ATOM_NODE* other = netlist.find_node_by_id(atom.id))
+            fault(member(at, "id"), "duplicate atom id " + std::to_string(atom.id) + " (also " +
+                                        element("atoms", place_of(other)).text() + ")");
+        if (m_names.count(atom.name) != 0)
+            fault(member(at, "name"),
+                  "duplicate atom name " + in_quotes(atom.name) + " (also " +
+                      element("atoms", place_of(netlist.find_node_by_name(atom.name))).text() + ")");
+        if (!atom.hpath.empty()) {
+            std::string_view top = std::string_view(atom.hpath).substr(0, atom.hpath.find('|'));
+            if (m_spec.top_entity.empty())
+                m_spec.top_entity = std::string(top);
+            else if (top != m_spec.top_entity)
+                fault(member(at, "hpath"), "top entity " + in_quotes(std::string(top)) + " differs from " +
+                                               in_quotes(m_spec.top_entity));
+        }
+    }
+
+    void make_atom(std::size_t index) {
+        const ATOM_SPEC& atom = m_spec_atom;
+        CDB_ATOM_NETLIST& netlist = *m_spec.netlist;
+        CDB_ATOM_NODE::reset_next_id(atom.id);
+        auto* node = new CDB_ATOM_NODE(atom.type, atom.name, atom.hpath);
+        // Pins carry their direction bit (input 4, output 5, bidirectional 6).
+        switch (atom.pin) {
+        case PIN_IN:
+            set_bit(node, 4);
+            netlist.add_input_node(node);
+            break;
+        case PIN_OUT:
+            set_bit(node, 5);
+            netlist.add_output_node(node);
+            break;
+        case PIN_BIDIR:
+            set_bit(node, 6);
+            netlist.add_bidir_node(node);
+            break;
+        case PIN_NONE:
+            netlist.add_node(node);
+            break;
+        }
+        m_names.insert(node->get_name());
+        if (atom.gid != ZEN_ALL_ONES)
+            node->set_location(atom.gid, static_cast<DEV_ELEMENT_ENUM>(atom.element));
+        for (int bit : atom.bits)
+            set_bit(node, bit);
+        for (SETTING_SPEC& setting : m_spec_atom.settings)
+            m_spec.settings.push_back(PROJECT_SPEC::STAGED_SETTING{index, atom.id, std::move(setting)});
+        if (atom.ram.present)
+            m_spec.rams.emplace_back(atom.id, std::move(m_spec_atom.ram));
+        m_max_id = std::max(m_max_id, atom.id);
+    }
+
+    static void set_bit(CDB_ATOM_NODE* node, int bit) {
+        node->set_bit_legal(static_cast<CDB_ATOM_BITS_ENUM>(bit), true);
+        node->set_bit(static_cast<CDB_ATOM_BITS_ENUM>(bit), true);
+    }
+
+    // The place of a listed atom in the file's atoms (the netlist lists them in the file's order).
+    std::size_t place_of(const CDB_ATOM_NODE* node) const {
+        const auto& nodes = m_spec.netlist->get_node_list();
+        return static_cast<std::size_t>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin());
+    }
+
+    CDB_ATOM_NODE* atom_of(unsigned id, const PLACE& place) const {
+        CDB_ATOM_NODE* node = m_spec.netlist->find_node_by_id(id);
+        if (node == nullptr)
+            fault(place, "no atom with id " + std::to_string(id));
+        return node;
+    }
+
+    // The connection at index i of the file: checked against the atoms and the inputs driven before it,
+    // then made.
+    void add_connection(const CONNECTION_SPEC& c, std::size_t i) {
+        const PLACE connections_place = "connections";
+        PLACE at = element(connections_place, i);
+        CDB_ATOM_NODE* dst = atom_of(c.to.atom, member(at, "to"));
+        check_port(dst->get_atom_type(), c.to.port, true, element(member(at, "to"), 1));
+        CDB_ATOM_NODE* src = nullptr;
+        if (c.has_source) {
+            src = atom_of(c.from.atom, member(at, "from"));
+            check_port(src->get_atom_type(), c.from.port, false, element(member(at, "from"), 1));
+        }
+        const std::uint64_t input = static_cast<std::uint64_t>(c.to.atom) << 32 |
+                                    static_cast<std::uint64_t>(c.to.port & 0xFFFF) << 16 | c.to.index;
+        for (auto it = dst->begin_iterm(); it != dst->end_iterm(); ++it)
+            if (*it != nullptr && (*it)->get_port_type() == c.to.port &&
+                (*it)->get_literal_index() == c.to.index) {
+                std::size_t first = static_cast<std::size_t>(
+                    std::find(m_inputs.begin(), m_inputs.end(), input) - m_inputs.begin());
+                fault(member(at, "to"), "input already connected by " + element("connections", first).text());
+            }
+        m_inputs.push_back(input);
+        auto in_port = static_cast<DB_INPUT_PORT_TYPE>(c.to.port);
+        CDB_ATOM_ITERM* iterm = dst->add_input_term(in_port, c.to.index);
+        if (src != nullptr)
+            iterm->set_source(
+                src->add_output_term(static_cast<DB_OUTPUT_PORT_TYPE>(c.from.port), c.from.index));
+        else if (c.constant == 1)
+            iterm->set_vcc();
+        else
+            iterm->set_gnd();
+        if (c.inverted)
+            iterm->set_inverted(true);
+        if (c.global >= 0)
+            iterm->set_global(true, c.global);
+        if (c.usage >= 0)
+            iterm->add_usage(static_cast<DB_INPUT_PORT_TYPE>(c.usage));
+    }
+
+    PROJECT_SPEC& m_spec;
+    const ATOM_TYPE_NAMES m_type_names;
+    FIO_JSON_PATH m_path;
+    std::vector<CTX> m_contexts;
+    std::vector<JSON*> m_trees; // the open containers of the tree being built
+    JSON m_root = JSON::object();
+    JSON* m_routing = nullptr;
+    std::string m_key;           // the key just read in the file's object, "routing" or a tree
+    std::size_t m_key_index = 0; // the key just read in a record
+    SLOT* m_items = nullptr;     // the slot collecting an array's elements
+    std::string m_unknown_key;   // of the element being read
+    bool m_has_unknown_key = false;
+    SLOT m_junk;
+
+    ATOM_RECORD m_atom;
+    ATOM_SPEC m_spec_atom;
+    RECORD<CONNECTION_KEYS.size()> m_connection;
+    RECORD<RE_NODE_KEYS.size()> m_re_node;
+    RECORD<RE_LINK_KEYS.size()> m_re_link;
+
+    std::size_t m_atoms_read = 0;
+    std::size_t m_connections_read = 0;
+    bool m_atoms_done = false;
+    unsigned m_max_id = 0;
+    std::unordered_set<std::string_view> m_names; // of the atoms made, which own the texts
+    std::vector<std::uint64_t> m_inputs;          // (atom, port, index) of each connection made, in order
+    std::vector<CONNECTION_SPEC> m_pending;       // connections read before the atoms
+    std::optional<LOAD_FAULT> m_reference_fault;  // the first, thrown once the head is read
+    const unsigned m_saved_next_id;
+};
+
+// Reads the text with the parser; text that is not JSON to it is read again by the wording parser.
+void read_project_events(std::string_view text, CMP_JSON_PARSER parser, PROJECT_SPEC& spec) {
+    try {
+        {
+            EVENT_READER reader(spec);
+            if (parser(text, reader)) {
+                reader.finish();
+                return;
+            }
+        }
+        spec = PROJECT_SPEC();
+        EVENT_READER reader(spec);
+        cmp_parse_json_worded(text, reader);
+        reader.finish();
+    } catch (const FIO_JSON_FAULT& f) {
+        throw LOAD_FAULT{f.place, f.text};
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1211,7 +1932,7 @@ void install_ram(CDB_ATOM_NODE& atom, const RAM_SPEC& ram) {
 } // namespace
 
 struct CMP_PROJECT_INSTALLER {
-    static std::unique_ptr<CMP_PROJECT> install(const PROJECT_SPEC& spec, const std::string& folder) {
+    static std::unique_ptr<CMP_PROJECT> install(PROJECT_SPEC& spec, const std::string& folder) {
         std::unique_ptr<CMP_PROJECT> project(new CMP_PROJECT);
         project->m_folder = folder;
         project->m_output_folder =
@@ -1221,7 +1942,7 @@ struct CMP_PROJECT_INSTALLER {
         project->m_base_family = spec.base_family;
         project->m_device = spec.device;
         project->m_part = spec.part;
-        project->m_connection_count = spec.connections.size();
+        project->m_connection_count = spec.netlist ? spec.connection_count : spec.connections.size();
 
         // An action point registered earlier under the name goes with its databases, before its atoms'
         // ids are taken again.
@@ -1230,61 +1951,8 @@ struct CMP_PROJECT_INSTALLER {
         CGA_SETTING_STORE& store = CGA_SETTING_STORE::get();
         store.clear();
 
-        // Atom netlist.
-        auto* netlist = new CDB_ATOM_NETLIST;
-        CDB_ATOM_NETLIST_BUILDER builder(*netlist);
-        unsigned next_id = 0;
-        for (const ATOM_SPEC& atom : spec.atoms) {
-            CDB_ATOM_NODE::reset_next_id(atom.id);
-            CDB_ATOM_NODE* node = nullptr;
-            switch (atom.pin) {
-            case PIN_IN:
-                node = builder.add_pin(atom.type, atom.name, CDB_ATOM_NETLIST_BUILDER::PIN_INPUT, atom.hpath);
-                break;
-            case PIN_OUT:
-                node =
-                    builder.add_pin(atom.type, atom.name, CDB_ATOM_NETLIST_BUILDER::PIN_OUTPUT, atom.hpath);
-                break;
-            case PIN_BIDIR:
-                node = builder.add_pin(atom.type, atom.name, CDB_ATOM_NETLIST_BUILDER::PIN_BIDIR, atom.hpath);
-                break;
-            case PIN_NONE:
-                node = builder.add_atom(atom.type, atom.name, atom.hpath);
-                break;
-            }
-            if (atom.gid != ZEN_ALL_ONES)
-                builder.set_location(node, atom.gid, atom.element);
-            for (int bit : atom.bits)
-                builder.set_bit(node, bit, true);
-            next_id = std::max(next_id, atom.id + 1);
-        }
-        if (!spec.atoms.empty())
-            CDB_ATOM_NODE::reset_next_id(next_id);
-        for (const CONNECTION_SPEC& c : spec.connections) {
-            CDB_ATOM_NODE* dst = netlist->find_node_by_id(c.to.atom);
-            auto in_port = static_cast<DB_INPUT_PORT_TYPE>(c.to.port);
-            CDB_ATOM_ITERM* iterm = nullptr;
-            if (c.has_source)
-                iterm = builder.connect(netlist->find_node_by_id(c.from.atom),
-                                        static_cast<DB_OUTPUT_PORT_TYPE>(c.from.port), c.from.index, dst,
-                                        in_port, c.to.index);
-            else if (c.constant == 1)
-                iterm = builder.tie_vcc(dst, in_port, c.to.index);
-            else
-                iterm = builder.tie_gnd(dst, in_port, c.to.index);
-            if (c.inverted)
-                iterm->set_inverted(true);
-            if (c.global >= 0)
-                iterm->set_global(true, c.global);
-            if (c.usage >= 0)
-                iterm->add_usage(static_cast<DB_INPUT_PORT_TYPE>(c.usage));
-        }
-        for (const ATOM_SPEC& atom : spec.atoms)
-            if (atom.ram.present)
-                install_ram(*netlist->find_node_by_id(atom.id), atom.ram);
-        for (const ATOM_SPEC& atom : spec.atoms)
-            for (const SETTING_SPEC& setting : atom.settings)
-                install_setting(store, *netlist, atom.id, setting);
+        CDB_ATOM_NETLIST* netlist =
+            spec.netlist ? install_read_netlist(spec, store) : build_netlist(spec, store);
 
         // Routing netlist (empty without one in the file).
         auto* re_netlist = new CDB_RE_NETLIST;
@@ -1349,6 +2017,83 @@ struct CMP_PROJECT_INSTALLER {
         return project;
     }
 
+    // The atom netlist from the atoms and connections read as a whole.
+    static CDB_ATOM_NETLIST* build_netlist(const PROJECT_SPEC& spec, CGA_SETTING_STORE& store) {
+        auto* netlist = new CDB_ATOM_NETLIST;
+        CDB_ATOM_NETLIST_BUILDER builder(*netlist);
+        unsigned next_id = 0;
+        for (const ATOM_SPEC& atom : spec.atoms) {
+            CDB_ATOM_NODE::reset_next_id(atom.id);
+            CDB_ATOM_NODE* node = nullptr;
+            switch (atom.pin) {
+            case PIN_IN:
+                node = builder.add_pin(atom.type, atom.name, CDB_ATOM_NETLIST_BUILDER::PIN_INPUT, atom.hpath);
+                break;
+            case PIN_OUT:
+                node =
+                    builder.add_pin(atom.type, atom.name, CDB_ATOM_NETLIST_BUILDER::PIN_OUTPUT, atom.hpath);
+                break;
+            case PIN_BIDIR:
+                node = builder.add_pin(atom.type, atom.name, CDB_ATOM_NETLIST_BUILDER::PIN_BIDIR, atom.hpath);
+                break;
+            case PIN_NONE:
+                node = builder.add_atom(atom.type, atom.name, atom.hpath);
+                break;
+            }
+            if (atom.gid != ZEN_ALL_ONES)
+                builder.set_location(node, atom.gid, atom.element);
+            for (int bit : atom.bits)
+                builder.set_bit(node, bit, true);
+            next_id = std::max(next_id, atom.id + 1);
+        }
+        if (!spec.atoms.empty())
+            CDB_ATOM_NODE::reset_next_id(next_id);
+        for (const CONNECTION_SPEC& c : spec.connections) {
+            CDB_ATOM_NODE* dst = netlist->find_node_by_id(c.to.atom);
+            auto in_port = static_cast<DB_INPUT_PORT_TYPE>(c.to.port);
+            CDB_ATOM_ITERM* iterm = nullptr;
+            if (c.has_source)
+                iterm = builder.connect(netlist->find_node_by_id(c.from.atom),
+                                        static_cast<DB_OUTPUT_PORT_TYPE>(c.from.port), c.from.index, dst,
+                                        in_port, c.to.index);
+            else if (c.constant == 1)
+                iterm = builder.tie_vcc(dst, in_port, c.to.index);
+            else
+                iterm = builder.tie_gnd(dst, in_port, c.to.index);
+            if (c.inverted)
+                iterm->set_inverted(true);
+            if (c.global >= 0)
+                iterm->set_global(true, c.global);
+            if (c.usage >= 0)
+                iterm->add_usage(static_cast<DB_INPUT_PORT_TYPE>(c.usage));
+        }
+        for (const ATOM_SPEC& atom : spec.atoms)
+            if (atom.ram.present)
+                install_ram(*netlist->find_node_by_id(atom.id), atom.ram);
+        for (const ATOM_SPEC& atom : spec.atoms)
+            for (const SETTING_SPEC& setting : atom.settings)
+                install_setting(store, *netlist, atom.id, setting);
+
+        return netlist;
+    }
+
+    // The atom netlist built while reading: instance names, the next id, RAM facts and settings.
+    static CDB_ATOM_NETLIST* install_read_netlist(PROJECT_SPEC& spec, CGA_SETTING_STORE& store) {
+        CDB_ATOM_NETLIST* netlist = spec.netlist.release();
+        for (CDB_ATOM_NODE* node : netlist->get_node_list()) {
+            std::string hpath = node->get_string_hpath();
+            if (!hpath.empty())
+                node->set_instance_name(hdb_make_instance_name(hpath));
+        }
+        if (!netlist->empty())
+            CDB_ATOM_NODE::reset_next_id(spec.next_id);
+        for (const auto& ram : spec.rams)
+            install_ram(*netlist->find_node_by_id(ram.first), ram.second);
+        for (const PROJECT_SPEC::STAGED_SETTING& staged : spec.settings)
+            install_setting(store, *netlist, staged.atom_id, staged.setting);
+        return netlist;
+    }
+
     static std::unique_ptr<CMP_FACADE> make_facade(const CMP_PROJECT& project) {
         auto facade = std::make_unique<CMP_FACADE>();
         facade->script_cap(project.m_cap);
@@ -1370,9 +2115,15 @@ CMP_PROJECT::~CMP_PROJECT() = default;
 
 namespace {
 
-bool read_spec(const std::string& project_text, PROJECT_SPEC& spec, std::string* error) {
+// A null parser reads as the loader did before it read from events: a tree per element of the large
+// arrays, the whole design read before any of it is built (kept for the loading benchmark).
+bool read_spec(const std::string& project_text, CMP_JSON_PARSER parser, PROJECT_SPEC& spec,
+               std::string* error) {
     try {
-        read_project(project_text, spec);
+        if (parser == nullptr)
+            read_project(project_text, spec);
+        else
+            read_project_events(project_text, parser, spec);
         return true;
     } catch (const LOAD_FAULT& f) {
         if (error != nullptr)
@@ -1383,7 +2134,7 @@ bool read_spec(const std::string& project_text, PROJECT_SPEC& spec, std::string*
 }
 
 // The settings file is all or nothing, and it goes first: a bad one leaves everything untouched.
-std::unique_ptr<CMP_PROJECT> install_checked(const PROJECT_SPEC& spec, const std::string& settings_text,
+std::unique_ptr<CMP_PROJECT> install_checked(PROJECT_SPEC& spec, const std::string& settings_text,
                                              const std::string& folder, std::string* error) {
     if (!settings_text.empty()) {
         std::string settings_error;
@@ -1402,7 +2153,7 @@ std::unique_ptr<CMP_PROJECT> cmp_open_project_text(const std::string& project_te
                                                    const std::string& settings_text,
                                                    const std::string& folder, std::string* error) {
     PROJECT_SPEC spec;
-    if (!read_spec(project_text, spec, error))
+    if (!read_spec(project_text, cmp_parse_json_fast, spec, error))
         return nullptr;
     return install_checked(spec, settings_text, folder, error);
 }
@@ -1446,6 +2197,11 @@ std::string read_project_file(const std::string& folder, const char* name, std::
 } // namespace
 
 std::unique_ptr<CMP_PROJECT> cmp_open_project(const std::string& folder, std::string* error) {
+    return cmp_open_project_parsed_by(folder, cmp_parse_json_fast, error);
+}
+
+std::unique_ptr<CMP_PROJECT> cmp_open_project_parsed_by(const std::string& folder, CMP_JSON_PARSER parser,
+                                                        std::string* error) {
     auto fail = [&](const std::string& text) {
         if (error != nullptr)
             *error = fio_one_line(text);
@@ -1467,7 +2223,7 @@ std::unique_ptr<CMP_PROJECT> cmp_open_project(const std::string& folder, std::st
             return fail(fault);
     }
     PROJECT_SPEC spec;
-    if (!read_spec(project_text, spec, error))
+    if (!read_spec(project_text, parser, spec, error))
         return nullptr;
     std::string().swap(project_text); // the text is not needed once read
     return install_checked(spec, settings_text, folder, error);

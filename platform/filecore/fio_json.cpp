@@ -16,50 +16,69 @@ constexpr std::size_t FEW_KEYS = 16;
 } // namespace
 
 void FIO_JSON_PATH::on_event(int depth, EVENT event, const JSON& parsed) {
-    if (depth > FIO_JSON_MAX_DEPTH)
-        throw FIO_JSON_FAULT{place(1), "nested too deeply"};
     switch (event) {
     case EVENT::object_start:
-    case EVENT::array_start: {
-        if (static_cast<int>(m_frames.size()) <= depth)
-            m_frames.resize(depth + 1);
-        m_depth = depth;
-        FRAME& frame = m_frames[depth];
-        frame.is_array = event == EVENT::array_start;
-        frame.count = 0;
-        frame.key.clear();
-        frame.keys.clear();
-        frame.many_keys.clear();
+    case EVENT::array_start:
+        on_start(depth, event == EVENT::array_start);
         break;
-    }
-    case EVENT::key: {
-        FRAME& frame = m_frames[depth - 1];
-        const std::string& key = parsed.get_ref<const std::string&>();
-        frame.key = key;
-        bool seen = false;
-        if (frame.many_keys.empty()) {
-            seen = std::find(frame.keys.begin(), frame.keys.end(), key) != frame.keys.end();
-            frame.keys.push_back(key);
-            if (frame.keys.size() > FEW_KEYS) {
-                frame.many_keys.insert(frame.keys.begin(), frame.keys.end());
-                frame.keys.clear();
-            }
-        } else {
-            seen = !frame.many_keys.insert(key).second;
-        }
-        if (seen)
-            throw FIO_JSON_FAULT{place(depth - 1), "duplicate key"};
+    case EVENT::key:
+        on_key(depth, parsed.get_ref<const std::string&>());
         break;
-    }
     case EVENT::value:
-        close_element(depth - 1);
+        on_value(depth);
         break;
     case EVENT::object_end:
     case EVENT::array_end:
-        m_depth = depth - 1;
-        close_element(depth - 1);
+        on_end(depth);
         break;
     }
+}
+
+void FIO_JSON_PATH::on_start(int depth, bool is_array) {
+    if (depth > FIO_JSON_MAX_DEPTH)
+        throw FIO_JSON_FAULT{place(1), "nested too deeply"};
+    if (static_cast<int>(m_frames.size()) <= depth)
+        m_frames.resize(depth + 1);
+    m_depth = depth;
+    FRAME& frame = m_frames[depth];
+    frame.is_array = is_array;
+    frame.count = 0;
+    frame.key.clear();
+    frame.keys.clear();
+    frame.many_keys.clear();
+}
+
+void FIO_JSON_PATH::on_key(int depth, std::string_view key) {
+    if (depth > FIO_JSON_MAX_DEPTH)
+        throw FIO_JSON_FAULT{place(1), "nested too deeply"};
+    FRAME& frame = m_frames[depth - 1];
+    frame.key.assign(key.data(), key.size());
+    bool seen = false;
+    if (frame.many_keys.empty()) {
+        seen = std::find(frame.keys.begin(), frame.keys.end(), key) != frame.keys.end();
+        frame.keys.emplace_back(key);
+        if (frame.keys.size() > FEW_KEYS) {
+            frame.many_keys.insert(frame.keys.begin(), frame.keys.end());
+            frame.keys.clear();
+        }
+    } else {
+        seen = !frame.many_keys.insert(std::string(key)).second;
+    }
+    if (seen)
+        throw FIO_JSON_FAULT{place(depth - 1), "duplicate key"};
+}
+
+void FIO_JSON_PATH::on_value(int depth) {
+    if (depth > FIO_JSON_MAX_DEPTH)
+        throw FIO_JSON_FAULT{place(1), "nested too deeply"};
+    close_element(depth - 1);
+}
+
+void FIO_JSON_PATH::on_end(int depth) {
+    if (depth > FIO_JSON_MAX_DEPTH)
+        throw FIO_JSON_FAULT{place(1), "nested too deeply"};
+    m_depth = depth - 1;
+    close_element(depth - 1);
 }
 
 void FIO_JSON_PATH::close_element(int container_depth) {
@@ -107,17 +126,19 @@ void fio_parse_json(const std::string& text, JSON& root, const FIO_JSON_FILTER& 
     } catch (const JSON::parse_error&) {
         throw;
     } catch (const JSON::out_of_range& error) {
-        // The lexer's "number overflow parsing '1e400'": the number is the quoted part.
-        std::string what = error.what();
-        std::size_t open = what.find('\'');
-        std::size_t close = what.rfind('\'');
-        std::string number = open != std::string::npos && close > open
-                                 ? what.substr(open + 1, close - open - 1)
-                                 : std::string();
-        throw FIO_JSON_FAULT{at.place(), "number " + number + " is out of range"};
+        throw fio_json_number_fault(at.place(), error.what());
     } catch (const JSON::exception& error) {
         throw FIO_JSON_FAULT{at.place(), std::string("not valid JSON (") + error.what() + ")"};
     }
+}
+
+FIO_JSON_FAULT fio_json_number_fault(const std::string& place, const std::string& what) {
+    // The lexer's "number overflow parsing '1e400'": the number is the quoted part.
+    std::size_t open = what.find('\'');
+    std::size_t close = what.rfind('\'');
+    std::string number =
+        open != std::string::npos && close > open ? what.substr(open + 1, close - open - 1) : std::string();
+    return FIO_JSON_FAULT{place, "number " + number + " is out of range"};
 }
 
 std::string fio_one_line(const std::string& text) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -27,6 +28,11 @@ class PLATFORM_EXPORT FIO_JSON_PATH {
 public:
     // Follows one parser event. A second key in one object throws FIO_JSON_FAULT ("duplicate key").
     void on_event(int depth, nlohmann::json::parse_event_t event, const nlohmann::json& parsed);
+    // The same per event kind, for parsers of other event interfaces (the depths are the same).
+    void on_start(int depth, bool is_array);
+    void on_key(int depth, std::string_view key);
+    void on_value(int depth);
+    void on_end(int depth);
 
     // Whether the container at the depth is an array (false beyond the current depth).
     bool is_array_at(int depth) const;
@@ -59,6 +65,9 @@ using FIO_JSON_FILTER =
 // value's path as the place, nesting deeper than FIO_JSON_MAX_DEPTH with the path of its outer value.
 PLATFORM_EXPORT void fio_parse_json(const std::string& text, nlohmann::json& root,
                                     const FIO_JSON_FILTER& filter = nullptr, FIO_JSON_PATH* path = nullptr);
+
+// The fault of a number beyond a double's range at the place, from the JSON library's message.
+PLATFORM_EXPORT FIO_JSON_FAULT fio_json_number_fault(const std::string& place, const std::string& what);
 
 // The text on one line: line breaks and other control characters written as escapes ("\n", "\u0001").
 PLATFORM_EXPORT std::string fio_one_line(const std::string& text);

@@ -71,14 +71,15 @@ protected:
     const DB_INPUT_PORT_TYPE* port_type_address() const { return &m_port_type; }
 
 private:
-    enum STATE { STATE_OPEN, STATE_DRIVEN, STATE_VCC, STATE_GND };
+    enum STATE : unsigned char { STATE_OPEN, STATE_DRIVEN, STATE_VCC, STATE_GND };
 
-    STATE m_state = STATE_OPEN;
-    bool m_inverted = false;
+    // Widest first, so that a term takes no padding (there are several per atom).
     ulong32 m_flags = 0;
     DB_INPUT_PORT_TYPE m_port_type;
-    unsigned short m_literal_index = 0;
     ulong32 m_port_index = ZEN_ALL_ONES;
+    unsigned short m_literal_index = 0;
+    STATE m_state = STATE_OPEN;
+    bool m_inverted = false;
 };
 
 class PLATFORM_EXPORT CDB_NET_OTERM {

@@ -7,6 +7,7 @@
 #include "compframe/cmp_facade.h"
 #include "compframe/cmp_names.h"
 #include "compframe/cmp_project.h"
+#include "compframe/cmp_project_stream.h"
 #include "compframe/cmp_synthetic_project.h"
 #include "compframe/cmp_test_project.h"
 #include "compframe/zcu_framework.h"
@@ -702,6 +703,93 @@ TEST_F(CompframeTest, TestProjectBuildsAFiveAtomDesignInMemory) {
     EXPECT_NE(cga_current_interface(), nullptr);
     EXPECT_INTERNAL_ERROR(CMP_TEST_PROJECT(static_cast<DEV_FAMILY_ENUM>(8), "NOPE"),
                           "chip.device: unknown device \"NOPE\" (AUTO, a family name or a part name)", "CMP");
+}
+
+// What a loaded netlist holds, as text: per atom its id, name, type, location and bits 4 to 6, its inputs
+// (port, index, driver and its port, or the constant) and its output count; then the routing nodes.
+std::string fingerprint(const CMP_PROJECT& project) {
+    std::ostringstream out;
+    for (const CDB_ATOM_NODE* node : project.get_atom_netlist()->get_node_list()) {
+        out << node->get_id() << " " << node->get_name() << " " << node->get_atom_type() << " "
+            << node->get_location_index() << " " << node->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(4))
+            << node->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(5)) << " "
+            << (node->get_instance_name() != nullptr) << " <";
+        for (auto it = node->begin_iterm(); it != node->end_iterm(); ++it) {
+            const CDB_ATOM_ITERM* iterm = *it;
+            out << " " << iterm->get_port_type() << "." << iterm->get_literal_index() << "=";
+            if (iterm->get_source() != nullptr)
+                out << iterm->get_source()->get_my_node()->get_id() << "."
+                    << iterm->get_source()->get_port_type();
+            else
+                out << (iterm->is_vcc() ? "vcc" : iterm->is_gnd() ? "gnd" : "open");
+        }
+        out << " > " << node->get_number_of_oterms() << "\n";
+    }
+    out << "routing " << project.get_re_netlist()->get_number_of_nodes() << " next id "
+        << CDB_ATOM_NODE::get_next_id() << " connections " << project.get_connection_count() << "\n";
+    return out.str();
+}
+
+// The loader reads through the fast parser; text it refuses is read again by the wording parser, and the
+// loader before either (a tree per element) is kept for the benchmark. All three give the same project
+// and the same fault texts, whatever the order of the file's keys.
+TEST_F(CompframeTest, EveryParserGivesTheSameProjectAndTheSameFaults) {
+    const std::string project = small_project().dump();
+    std::string reordered = project; // connections and routing links ahead of the atoms and nodes
+    {
+        JSON p = small_project();
+        reordered = "{\"connections\": " + p["connections"].dump() +
+                    ", \"routing\": {\"links\": " + p["routing"]["links"].dump() +
+                    ", \"nodes\": " + p["routing"]["nodes"].dump() + "}";
+        for (const char* key : {"format", "revision", "chip", "sections", "atoms"})
+            reordered += ", \"" + std::string(key) + "\": " + p[key].dump();
+        reordered += "}";
+    }
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = project;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    auto without = [](std::string text, const std::string& piece) {
+        return text.erase(text.find(piece), piece.size());
+    };
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"the project", project},
+        {"connections first", reordered},
+        {"not JSON", replaced("\"format\":1", "\"format\":1,")},
+        {"trailing text", project + " x"},
+        {"number too large", replaced("\"location\":1000", "\"location\":1e400")},
+        {"control character in a string", replaced("\"name\":\"c\"", "\"name\":\"c\x01\"")},
+        {"invalid UTF-8", replaced("\"name\":\"c\"", "\"name\":\"c\xff\"")},
+        {"element not an object", replaced("\"connections\":[", "\"connections\":[[1],")},
+        {"unknown keys (the first in key order is named)",
+         replaced("\"id\":2,", "\"id\":2,\"zz\":[1],\"yy\":1,")},
+        {"unknown key and a bad value", replaced("\"id\":2,", "\"id\":\"2\",\"zz\":1,")},
+        {"duplicate id after a bad type", replaced("\"id\":3,", "\"id\":1,\"type\":\"nope\",")},
+        {"duplicate id and a missing format", without(replaced("\"id\":3,", "\"id\":1,"), "\"format\":1,")},
+        {"driven twice and a missing revision",
+         without(replaced("\"to\":[3,19,0]", "\"to\":[2,0,0]"), "\"revision\":\"t\",")},
+        {"scalar file", "5"},
+        {"array file", "[1, 2]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TEMP_FOLDER folder("parsers");
+        std::ofstream(folder.path() + "/project.json", std::ios::binary) << c.text;
+        std::vector<std::string> results;
+        for (CMP_JSON_PARSER parser :
+             {CMP_JSON_PARSER(nullptr), cmp_parse_json_worded, cmp_parse_json_fast}) {
+            std::string error;
+            std::unique_ptr<CMP_PROJECT> loaded = cmp_open_project_parsed_by(folder.path(), parser, &error);
+            results.push_back(loaded ? fingerprint(*loaded) : error);
+        }
+        EXPECT_FALSE(results[0].empty());
+        EXPECT_EQ(results[1], results[0]);
+        EXPECT_EQ(results[2], results[0]);
+    }
 }
 
 TEST_F(CompframeTest, GeneratedProjectsAreDeterministicAndLoad) {
