@@ -456,6 +456,19 @@ PLACEREPORT_EXPORT std::string rpt_get_drives_global_text(const CDB_ATOM_NODE* n
 // (rpt_pin_util_excluded_pin.cpp).
 PLACEREPORT_EXPORT bool rpt_is_excluded_pin_atom(CDB_ATOM_NODE* atom);
 PLACEREPORT_EXPORT DEV_IO_STANDARD_ENUM rpt_get_pin_io_standard(CDB_ATOM_NODE* pin);
+// I/O standard panels (rpt_collector_io_standard.cpp): a pin the I/O reports leave out, a pin's I/O
+// standard text, the text of a VREF group ("-", VREFA, VREFB, else "--") and a pin's VREF text (its
+// group under base family 37, "-" otherwise).
+// The text of a chip entry's unused-pin reserve mode 0 to 7; another mode is an internal error.
+PLACEREPORT_EXPORT std::string rpt_get_reserve_unused_pins_string(int mode);
+// The built-in output load of an I/O standard in pF (0 for a standard without one) and the termination
+// text of a standard under an internal family.
+PLACEREPORT_EXPORT unsigned rpt_get_default_output_load(DEV_IO_STANDARD_ENUM standard);
+PLACEREPORT_EXPORT std::string rpt_get_termination_text(DEV_IO_STANDARD_ENUM standard, DEV_FAMILY_ENUM family);
+PLACEREPORT_EXPORT bool rpt_is_skipped_io_pin(CDB_ATOM_NODE* atom, CUT_ATOM_IO* cut_io);
+PLACEREPORT_EXPORT std::string rpt_get_pin_io_standard_text(CDB_ATOM_NODE* atom);
+PLACEREPORT_EXPORT std::string rpt_get_vref_group_text(unsigned group);
+PLACEREPORT_EXPORT std::string rpt_get_pin_vref_text(CDB_ATOM_NODE* atom, DEV_FAMILY_ENUM family);
 PLACEREPORT_EXPORT std::string rpt_get_pin_io_standard_name(CDB_ATOM_NODE* pin);
 PLACEREPORT_EXPORT const char* rpt_get_global_signal_type_string(CDB_ATOM_ITERM* iterm);
 PLACEREPORT_EXPORT const char* rpt_get_global_type_string(int global_type);

@@ -3,7 +3,11 @@
 
 #include "chipentry/cdb_chip_db_entry.h"
 #include "chipentry/cdb_cmp_entry.h"
+#include "devicebase/dev_device.h"
 #include "devicebase/dev_pad_info.h"
+#include "devicectl/dmgr_utility.h"
+
+#include <algorithm>
 
 DEV_VOLTAGE_ENUM CUT_ATOM_IO::get_vccio_voltage_at_io_bank(int bank, const DEV_PKG_INFO*,
                                                            const HDB_CMP_ACTION_PT_INSTANCE* cap) const {
@@ -41,4 +45,15 @@ void CUT_ATOM_IO::find_io_banks_bonded(const DEV_PAD_INFO* pad_info, const DEV_P
             if (bank >= 0 && bank < count)
                 banks[static_cast<std::size_t>(bank)] = true;
         }
+}
+
+bool CUT_ATOM_IO::is_transceiver_bank(int bank) const {
+    constexpr int TRANSCEIVER_BANKS_TABLE = 5;
+    const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
+    const DEV_PAD_INFO* pad_info = device != nullptr ? device->get_pad_info() : nullptr;
+    if (pad_info == nullptr || !pad_info->is_valid_2d_int_enum(TRANSCEIVER_BANKS_TABLE))
+        return false;
+    const DEV_2D_INT_DATA& table = pad_info->get_2d_int_data(TRANSCEIVER_BANKS_TABLE);
+    return !table.empty() &&
+           std::find(table.front().begin(), table.front().end(), bank) != table.front().end();
 }

@@ -86,6 +86,10 @@ bool CUT_ATOM_IO::is_pin_skipped_in_reports(const CDB_ATOM_NODE* pin) const {
     return data_of(pin).skipped;
 }
 
+unsigned CUT_ATOM_IO::get_vref_group(const CDB_ATOM_NODE* pin) {
+    return data_of(pin).vref_group;
+}
+
 bool CUT_ATOM_IO::is_pin_of_class(const CDB_ATOM_NODE* pin, int pin_class) const {
     return pin_class >= 0 && pin_class < 32 && ((data_of(pin).pin_classes >> pin_class) & 1u) != 0;
 }

@@ -36,4 +36,5 @@ struct CUT_ATOM_IO_PIN_DATA {
     bool one_pad_to_core_chain = false;
     std::map<int, CUT_ATOM_IO_DELAY_SETTING> delay_chain_settings;
     bool alternate_delay_path = false;
+    unsigned vref_group = 0; // the pin's VREF group (0 none, 1 VREFA, 2 VREFB)
 };

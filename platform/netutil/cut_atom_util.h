@@ -52,6 +52,8 @@ public:
     CDB_ATOM_NODE* get_partner_pin(const CDB_ATOM_NODE* pin) const;
 
     bool is_pin_skipped_in_reports(const CDB_ATOM_NODE* pin) const;
+    // The VREF group the netlist records for the pin (0 when none).
+    static unsigned get_vref_group(const CDB_ATOM_NODE* pin);
     bool is_pin_of_class(const CDB_ATOM_NODE* pin, int pin_class) const;
     bool has_input_register(const CDB_ATOM_NODE* pin) const;
     bool has_output_register(const CDB_ATOM_NODE* pin) const;
@@ -78,6 +80,9 @@ public:
     // bonded pad (pad flag 0) of a package pin belongs to; banks is resized to the bank count.
     static void find_io_banks_bonded(const DEV_PAD_INFO* pad_info, const DEV_PKG_INFO* pkg_info,
                                      std::vector<bool>& banks);
+    // Whether the I/O bank of the current device is a transceiver bank: listed in the first row of the
+    // pad information's table 5; false without a current device.
+    bool is_transceiver_bank(int bank) const;
 
     static bool get_open_drain(const CDB_ATOM_NODE* atom);
     // Series (2, 3) and parallel (4) on-chip termination.
