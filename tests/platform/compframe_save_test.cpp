@@ -1,5 +1,7 @@
 #include "zen_test.h"
 
+#include "compframe_fixture.h"
+
 #include "atomnet/cdb_atom_netlist.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_project.h"
@@ -22,31 +24,14 @@ using CompframeSaveTest = zen_test::STANDIN_TEST;
 const std::string SAMPLE = std::string(ZEN_SOURCE_DIR) + "/examples/sample";
 const char* const PART = "SU10F256C7";
 
-class TEMP_COPY {
+// A copy of the sample project in a temporary folder.
+class TEMP_COPY : public TEMP_FOLDER {
 public:
-    explicit TEMP_COPY(const std::string& name)
-        : m_path((std::filesystem::temp_directory_path() / ("compframe_save_test_" + name)).string()) {
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
+    explicit TEMP_COPY(const std::string& name) : TEMP_FOLDER("save_" + name) {
         for (const char* file : {CMP_PROJECT_FILE_NAME, CMP_SETTINGS_FILE_NAME})
-            std::filesystem::copy_file(SAMPLE + "/" + file, m_path + "/" + file);
+            std::filesystem::copy_file(SAMPLE + "/" + file, path() + "/" + file);
     }
-    ~TEMP_COPY() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
 };
-
-std::string read_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The sample as a fit leaves it: a part, every atom placed at 100 + its position (element 3 for the
 // first), and a routing chain from the first atom's element through one interconnect to the second's.
