@@ -21,6 +21,8 @@
 #include "chipentry/cdb_chip_db_entry.h"
 #include "chipentry/cdb_cmp_entry.h"
 #include "compframe/cmp_facade.h"
+#include "compframe/cmp_project.h"
+#include "compframe/cmp_project_save.h"
 #include "compframe/zcu_framework.h"
 #include "devicebase/dev_family_manager.h"
 #include "devicebase/dev_part_manager.h"
@@ -893,6 +895,25 @@ bool ZFIT_FRAMEWORK::write_reports(bool fit_ok, const char* command_line) {
     return fit_ok && written;
 }
 
+// The fitted project goes into the db folder for the processes after the fitter (the assembler host);
+// a failed fit removes the one an earlier fit left. A run that opened no project file saves nothing.
+static bool zfit_save_fitted_project(bool ok, const CDB_CHIP_DB_ENTRY* chip_entry) {
+    const std::string project_folder = gen_get_working_directory();
+    if (chip_entry == nullptr || !FIO_FILE_SYSTEM::exists(project_folder + "/" + CMP_PROJECT_FILE_NAME))
+        return true;
+    const std::string fitted_folder = gen_get_db_dir_full_name();
+    if (!ok) {
+        cmp_remove_fitted_project(fitted_folder);
+        return true;
+    }
+    std::string error;
+    if (cmp_save_fitted_project(project_folder, fitted_folder, *chip_entry, &error))
+        return true;
+    const std::string text = "Cannot save the fitted project: " + error;
+    MSG_INTERNAL_ERROR::report_and_continue(text.c_str(), ZFIT_TAG, __FILE__, __LINE__);
+    return false;
+}
+
 bool ZFIT_FRAMEWORK::write_databases(bool ok) {
     GEN_PROFILER profiler(ZFIT_TAG, "write_databases", PROFILE_LIMIT, "Reports & Databases");
     if (!ok && zfit_is_reusing_post_fit_netlists(this)) {
@@ -941,6 +962,9 @@ bool ZFIT_FRAMEWORK::write_databases(bool ok) {
             if (zfit_asm_labs_file_exists(cap_text.c_str()))
                 zfit_delete_asm_labs_file(cap_text.c_str());
         }
+
+        if (!zfit_save_fitted_project(ok && result, chip_entry))
+            result = false;
 
         const std::string revision = facade->get_revision_name();
         if (IDB_DATABASE* key_values = IDB_DATABASE::get_instance()) {

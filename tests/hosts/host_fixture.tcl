@@ -13,3 +13,20 @@ set work [file join [pwd] [file rootname [file tail $argv0]]_work]
 file delete -force $work
 file mkdir $work
 
+# Runs a host program; returns {exit status} {standard error}.
+proc run_host {args} {
+    set code [catch {exec {*}$args 2>@1} output options]
+    set status 0
+    if {$code != 0} {
+        set status 1
+        set error [dict get $options -errorcode]
+        if {[lindex $error 0] eq "CHILDSTATUS"} {
+            set status [lindex $error 2]
+        } elseif {[lindex $error 0] eq "CHILDKILLED"} {
+            set status "killed by [lindex $error 2]"
+        }
+    }
+    # exec adds its own line for a failed exit.
+    regsub {\nchild process exited abnormally$} $output {} output
+    return [list $status [string trimright $output \n]]
+}

@@ -9,3 +9,12 @@ foreach(script project_format_faults project_format_flows)
         set_tests_properties(hosts.${script} PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
     endif()
 endforeach()
+
+# The assembler host's refusals, and the fitted project the flow saves for it.
+add_test(NAME hosts.assemble_host
+    COMMAND ${TCL_TCLSH} ${CMAKE_CURRENT_LIST_DIR}/assemble_host.tcl ${ZEN_LIBRARY_DIR}
+        $<TARGET_FILE:zen_project_info> $<TARGET_FILE:zen_gen_project> $<TARGET_FILE:zen_assemble>)
+set_tests_properties(hosts.assemble_host PROPERTIES LABELS tcl TIMEOUT 600)
+if(ZEN_TCL_TEST_ENVIRONMENT)
+    set_tests_properties(hosts.assemble_host PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
+endif()

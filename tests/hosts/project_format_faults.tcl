@@ -3,24 +3,6 @@
 # Usage: tclsh project_format_faults.tcl <library folder> <zen_project_info> <zen_gen_project>
 source [file join [file dirname [info script]] host_fixture.tcl]
 
-# Runs a host program; returns {exit status} {standard error}.
-proc run_host {args} {
-    set code [catch {exec {*}$args 2>@1} output options]
-    set status 0
-    if {$code != 0} {
-        set status 1
-        set error [dict get $options -errorcode]
-        if {[lindex $error 0] eq "CHILDSTATUS"} {
-            set status [lindex $error 2]
-        } elseif {[lindex $error 0] eq "CHILDKILLED"} {
-            set status "killed by [lindex $error 2]"
-        }
-    }
-    # exec adds its own line for a failed exit.
-    regsub {\nchild process exited abnormally$} $output {} output
-    return [list $status [string trimright $output \n]]
-}
-
 # The sample with one piece of its text replaced.
 set sample [read_file [file join $root examples sample project.json]]
 proc broken_project {name from to} {

@@ -1,5 +1,7 @@
 #include "zen_test.h"
 
+#include "compframe_fixture.h"
+
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomsettings/cga_interface.h"
 #include "chipentry/cdb_chip_db_entry.h"
@@ -39,31 +41,6 @@ using CompframeTest = zen_test::STANDIN_TEST;
 using JSON = nlohmann::json;
 
 const std::string SAMPLE = std::string(ZEN_SOURCE_DIR) + "/examples/sample";
-
-// A folder below the temporary directory, removed afterwards.
-class TEMP_FOLDER {
-public:
-    explicit TEMP_FOLDER(const std::string& name)
-        : m_path((std::filesystem::temp_directory_path() / ("compframe_test_" + name)).string()) {
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
-    }
-    ~TEMP_FOLDER() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
-std::string read_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 CDB_ATOM_NODE* atom(const CMP_PROJECT& project, const std::string& name) {
     CDB_ATOM_NODE* node = project.get_atom_netlist()->find_node_by_name(name);

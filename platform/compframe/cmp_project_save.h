@@ -1,0 +1,36 @@
+// Saving a fitted project: the project file with the fit's results written over it, in the folder
+// format cmp_open_project reads (docs/project-format.md), so that a later process (the assembler
+// host) opens the fitted design.
+//
+// The saved project is the original project.json with:
+// - chip.device: the chosen part (the chip entry's device name);
+// - every atom's location and element: the atom netlist's (an unplaced atom is written "unplaced");
+// - routing: the chip entry's routing netlist, nodes in netlist order.
+// Everything else (assignments, settings, connections, RAM data) is kept as written. The settings file
+// is copied beside it when the project has one.
+#pragma once
+
+#include "platform_export.h"
+
+#include <string>
+
+class CDB_CHIP_DB_ENTRY;
+
+// Folder of the fitted project inside a project folder: its db folder.
+PLATFORM_EXPORT extern const char* const CMP_FITTED_FOLDER_NAME; // "db"
+PLATFORM_EXPORT std::string cmp_fitted_project_folder(const std::string& project_folder);
+
+// The project text with the entry's fitted state written over it. Empty with *error set when the text
+// is not a project object or the netlist holds an atom the text lacks (its data would be lost).
+PLATFORM_EXPORT std::string cmp_fitted_project_text(const std::string& project_text,
+                                                    const CDB_CHIP_DB_ENTRY& entry, std::string* error);
+
+// Reads <project_folder>/project.json, writes the fitted project to <fitted_folder>/project.json
+// (through a temporary file, so a reader never sees half a file; the folder is made when missing) and
+// copies zentor.ini beside it. False with *error set when a file cannot be read or written.
+PLATFORM_EXPORT bool cmp_save_fitted_project(const std::string& project_folder,
+                                             const std::string& fitted_folder, const CDB_CHIP_DB_ENTRY& entry,
+                                             std::string* error);
+
+// Removes a saved fitted project (a failed fit leaves none behind). True when none is left.
+PLATFORM_EXPORT bool cmp_remove_fitted_project(const std::string& fitted_folder);

@@ -1,0 +1,63 @@
+# The assembler host on projects that cannot be assembled: each run ends in one line saying why, a
+# failed exit, and no file written.
+# Usage: tclsh assemble_host.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
+source [file join [file dirname [info script]] host_fixture.tcl]
+set assemble [lindex $argv 3]
+
+# Every file below the folder, relative to it, sorted.
+proc files_below {folder} {
+    set found {}
+    foreach path [glob -nocomplain -directory $folder *] {
+        if {[file isdirectory $path]} {
+            foreach sub [files_below $path] {
+                lappend found [file join [file tail $path] $sub]
+            }
+        } else {
+            lappend found [file tail $path]
+        }
+    }
+    return [lsort $found]
+}
+
+expect "no argument is a usage error" {[lindex [run_host $assemble] 0] == 2}
+
+# The sample saved as fitted to the part, unchecked.
+proc fitted_to {folder part} {
+    set text [read_file [file join $folder project.json]]
+    write_file [file join $folder db project.json] [string map [list {"AUTO"} "\"$part\""] $text]
+}
+
+# Case: name, how the fitted project is made (a script on $folder), the message after "zen_assemble: ".
+set never "the project was never fitted (no db/project.json); nothing written"
+foreach {name make message} {
+    never_fitted {} {$folder: $never}
+    no_part {file copy [file join $folder project.json] [file join $folder db project.json]}
+        {$folder/db: the fitted project names no part (device "AUTO"); nothing written}
+    unknown_part {fitted_to $folder XX10F999C9}
+        {cannot open the fitted project $folder/db: project.json: chip.device: *; nothing written}
+} {
+    set folder [copy_sample [file join $work $name]]
+    file mkdir [file join $folder db]
+    eval $make
+    set before [files_below $folder]
+    lassign [run_host $assemble $folder] status output
+    expect "$name fails" {$status == 1}
+    expect "$name says why" {[string match "zen_assemble: [subst $message]" $output]}
+    expect "$name writes nothing" {[files_below $folder] eq $before}
+}
+
+# The fitter flow saves the fitted sample; the host opens it and finds its part.
+set folder [copy_sample [file join $work fitted]]
+::zentor::host::open_project $folder
+fit_process_effort_option fast
+expect "the sample fits" {[catch {run_legacy_fitter_flow}] == 0}
+expect "the fitted project is saved" {[file isfile [file join $folder db project.json]]}
+expect "with its part" {[regexp {"device": "SU10F256C6"} [read_file [file join $folder db project.json]]]}
+set before [files_below $folder]
+lassign [run_host $assemble $folder] status output
+expect "assembling without an assembler database fails" {$status == 1}
+expect "and says so" {$output eq "zen_assemble: no assembler database for part SU10F256C6; nothing written"}
+expect "and writes nothing" {[files_below $folder] eq $before}
+
+file delete -force $work
+finish "assembler host"

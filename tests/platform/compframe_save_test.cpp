@@ -1,0 +1,135 @@
+#include "zen_test.h"
+
+#include "compframe_fixture.h"
+
+#include "atomnet/cdb_atom_netlist.h"
+#include "chipentry/cdb_chip_db_entry.h"
+#include "compframe/cmp_project.h"
+#include "compframe/cmp_project_save.h"
+#include "devicebase/dev_part_manager.h"
+#include "routenet/cdb_re_netlist.h"
+#include "routenet/cdb_re_netlist_builder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using CompframeSaveTest = zen_test::STANDIN_TEST;
+
+const std::string SAMPLE = std::string(ZEN_SOURCE_DIR) + "/examples/sample";
+const char* const PART = "SU10F256C7";
+
+// A copy of the sample project in a temporary folder.
+class TEMP_COPY : public TEMP_FOLDER {
+public:
+    explicit TEMP_COPY(const std::string& name) : TEMP_FOLDER("save_" + name) {
+        for (const char* file : {CMP_PROJECT_FILE_NAME, CMP_SETTINGS_FILE_NAME})
+            std::filesystem::copy_file(SAMPLE + "/" + file, path() + "/" + file);
+    }
+};
+
+// The sample as a fit leaves it: a part, every atom placed at 100 + its position (element 3 for the
+// first), and a routing chain from the first atom's element through one interconnect to the second's.
+void fit(CMP_PROJECT& project) {
+    CDB_CHIP_DB_ENTRY* entry = project.get_chip_entry();
+    entry->set_part_enum(DEV_PART_MANAGER().get_part_enum_by_string(PART));
+    const auto& atoms = project.get_atom_netlist()->get_node_list();
+    for (std::size_t i = 0; i < atoms.size(); ++i)
+        atoms[i]->set_location(static_cast<ulong32>(100 + i), static_cast<DEV_ELEMENT_ENUM>(i == 0 ? 3 : 0));
+    CDB_RE_NETLIST* routing = project.get_re_netlist();
+    routing->clear_all_data();
+    CDB_RE_NETLIST_BUILDER builder(*routing);
+    CDB_RE_NODE* a = builder.add_node(7, 500, atoms[0]);
+    CDB_RE_NODE* wire = builder.add_node(9, 501);
+    CDB_RE_NODE* b = builder.add_node(7, 502, atoms[1]);
+    builder.connect(a, wire, 0, DB_DATA_OUT);
+    builder.connect(wire, b, 2, DB_MAX_OUTPUT_PORT_TYPE, DB_DATA_IN);
+}
+
+TEST_F(CompframeSaveTest, FittedProjectReadsBackWithItsPartPlacementAndRouting) {
+    TEMP_COPY copy("round_trip");
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(copy.path(), &error);
+    ASSERT_TRUE(project) << error;
+    const unsigned atom_count = project->get_atom_netlist()->get_number_of_nodes();
+    const unsigned long long connections = project->get_connection_count();
+    fit(*project);
+    const std::string fitted = cmp_fitted_project_folder(copy.path());
+    EXPECT_EQ(fitted, copy.path() + "/db");
+    ASSERT_TRUE(cmp_save_fitted_project(copy.path(), fitted, *project->get_chip_entry(), &error)) << error;
+    EXPECT_EQ(read_text(fitted + "/" + CMP_SETTINGS_FILE_NAME),
+              read_text(copy.path() + "/" + CMP_SETTINGS_FILE_NAME));
+    EXPECT_FALSE(std::filesystem::exists(fitted + "/project.json.tmp"));
+    const std::string saved_text = read_text(fitted + "/" + CMP_PROJECT_FILE_NAME);
+    project.reset();
+
+    std::unique_ptr<CMP_PROJECT> again = cmp_open_project(fitted, &error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_EQ(again->get_device_assignment(), PART);
+    EXPECT_EQ(again->get_assigned_part(), DEV_PART_MANAGER().get_part_enum_by_string(PART));
+    EXPECT_EQ(again->get_connection_count(), connections);
+    const auto& atoms = again->get_atom_netlist()->get_node_list();
+    ASSERT_EQ(atoms.size(), atom_count);
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
+        EXPECT_EQ(atoms[i]->get_location_index(), 100 + i) << i;
+        EXPECT_EQ(static_cast<int>(atoms[i]->get_location_element()), i == 0 ? 3 : 0) << i;
+    }
+    const CDB_RE_NETLIST* routing = again->get_re_netlist();
+    ASSERT_EQ(routing->get_number_of_nodes(), 3u);
+    const CDB_RE_NODE* a = routing->get_node_list()[0];
+    const CDB_RE_NODE* wire = routing->get_node_list()[1];
+    const CDB_RE_NODE* b = routing->get_node_list()[2];
+    EXPECT_EQ(a->get_atom(), atoms[0]);
+    EXPECT_EQ(wire->get_atom(), nullptr);
+    EXPECT_EQ(wire->get_global_id(), 501u);
+    EXPECT_EQ(static_cast<int>(wire->get_re_type()), 9);
+    ASSERT_NE(wire->get_input_term(0), nullptr);
+    EXPECT_EQ(wire->get_input_term(0)->get_source()->get_my_node(), a);
+    EXPECT_EQ(wire->get_input_term(0)->get_source()->get_output_port_type(), DB_DATA_OUT);
+    ASSERT_NE(b->get_input_term(2), nullptr);
+    EXPECT_EQ(b->get_input_term(2)->get_port_type(), DB_DATA_IN);
+    EXPECT_EQ(b->get_input_term(2)->get_source()->get_my_node(), wire);
+
+    // Saving what was read back writes the same file.
+    ASSERT_TRUE(cmp_save_fitted_project(fitted, copy.path() + "/second", *again->get_chip_entry(), &error))
+        << error;
+    EXPECT_EQ(read_text(copy.path() + "/second/" + CMP_PROJECT_FILE_NAME), saved_text);
+
+    EXPECT_TRUE(cmp_remove_fitted_project(fitted));
+    EXPECT_FALSE(std::filesystem::exists(fitted + "/" + CMP_PROJECT_FILE_NAME));
+    EXPECT_TRUE(cmp_remove_fitted_project(fitted));
+}
+
+TEST_F(CompframeSaveTest, UnsavableStatesFailWithAMessageAndWriteNothing) {
+    TEMP_COPY copy("faults");
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(copy.path(), &error);
+    ASSERT_TRUE(project) << error;
+    const CDB_CHIP_DB_ENTRY& entry = *project->get_chip_entry();
+
+    EXPECT_EQ(cmp_fitted_project_text("[1]", entry, &error), "");
+    EXPECT_EQ(error, "project.json: not a project (no chip or atoms)");
+    EXPECT_EQ(cmp_fitted_project_text("{", entry, &error), "");
+    EXPECT_EQ(error, "project.json: not JSON");
+
+    // An atom the fit made that the file does not hold would lose its data.
+    nlohmann::ordered_json text = nlohmann::ordered_json::parse(read_text(copy.path() + "/project.json"));
+    const unsigned dropped = text["atoms"].back()["id"].get<unsigned>();
+    text["atoms"].erase(text["atoms"].size() - 1);
+    EXPECT_EQ(cmp_fitted_project_text(text.dump(), entry, &error), "");
+    EXPECT_EQ(error, "project.json: atom " + std::to_string(dropped) +
+                         " of the fitted netlist is not in the project file");
+
+    const std::string empty = copy.path() + "/empty";
+    std::filesystem::create_directories(empty);
+    EXPECT_FALSE(cmp_save_fitted_project(empty, copy.path() + "/db", entry, &error));
+    EXPECT_EQ(error, empty + "/project.json: cannot be read");
+    EXPECT_FALSE(std::filesystem::exists(copy.path() + "/db"));
+}
+
+} // namespace
