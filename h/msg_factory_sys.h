@@ -45,3 +45,28 @@ inline MSG_POST* msg_factory_vmake_info(const char* file, const char* tag, unsig
                                         va_list args) {
     return msg_factory_vmake_indexed<MSG_I, MSG_I_NULL>("MSG_I", "MSG_I_NULL", file, tag, id, literal, args);
 }
+
+// The variadic makers of one library's message factories: make_error, make_warning and make_info, with
+// the library's source file and module tag. Used inside an unnamed namespace of the factories' file.
+#define MSG_FACTORY_DEFINE_MAKERS(FILE, TAG)                                                             \
+    MSG_E* make_error(unsigned id, const char* literal, ...) {                                            \
+        va_list args;                                                                                      \
+        va_start(args, literal);                                                                           \
+        MSG_E* msg = msg_factory_vmake_error(FILE, TAG, id, literal, args);                                \
+        va_end(args);                                                                                      \
+        return msg;                                                                                        \
+    }                                                                                                      \
+    MSG_POST* make_warning(unsigned id, const char* literal, ...) {                                       \
+        va_list args;                                                                                      \
+        va_start(args, literal);                                                                           \
+        MSG_POST* msg = msg_factory_vmake_warning(FILE, TAG, id, literal, args);                           \
+        va_end(args);                                                                                      \
+        return msg;                                                                                        \
+    }                                                                                                      \
+    MSG_POST* make_info(unsigned id, const char* literal, ...) {                                          \
+        va_list args;                                                                                      \
+        va_start(args, literal);                                                                           \
+        MSG_POST* msg = msg_factory_vmake_info(FILE, TAG, id, literal, args);                              \
+        va_end(args);                                                                                      \
+        return msg;                                                                                        \
+    }

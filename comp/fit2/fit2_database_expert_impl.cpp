@@ -13,6 +13,7 @@
 #include "chipentry/cdb_chip_db_entry.h"
 #include "chipentry/cdb_cmp_entry.h"
 #include "compframe/cmp_facade.h"
+#include "compframe/cmp_project_save.h"
 #include "compframe/zcu_framework.h"
 #include "devicebase/dev_family_manager.h"
 #include "devicebase/dev_part_manager.h"
@@ -784,6 +785,11 @@ bool fit2_check_incremental_compilation(CMP_FACADE* facade) {
     return false;
 }
 
-bool fit2_write_fitted_project(CMP_FACADE*) {
-    return true;
+bool fit2_write_fitted_project(CMP_FACADE* facade) {
+    std::string error;
+    if (cmp_save_run_fitted_project(true, zcu_get_chip_entry(facade), &error))
+        return true;
+    const std::string text = "Cannot save the fitted project: " + error;
+    MSG_INTERNAL_ERROR::report_and_continue(text.c_str(), TAG, FILE_NAME, __LINE__);
+    return false;
 }

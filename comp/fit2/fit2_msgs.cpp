@@ -30,29 +30,7 @@ const char* const FILE_NAME = __FILE__;
 
 const char* const TAG = "FIT2";
 
-MSG_E* make_error(unsigned id, const char* literal, ...) {
-    va_list args;
-    va_start(args, literal);
-    MSG_E* msg = msg_factory_vmake_error(FILE_NAME, TAG, id, literal, args);
-    va_end(args);
-    return msg;
-}
-
-MSG_POST* make_warning(unsigned id, const char* literal, ...) {
-    va_list args;
-    va_start(args, literal);
-    MSG_POST* msg = msg_factory_vmake_warning(FILE_NAME, TAG, id, literal, args);
-    va_end(args);
-    return msg;
-}
-
-MSG_POST* make_info(unsigned id, const char* literal, ...) {
-    va_list args;
-    va_start(args, literal);
-    MSG_POST* msg = msg_factory_vmake_info(FILE_NAME, TAG, id, literal, args);
-    va_end(args);
-    return msg;
-}
+MSG_FACTORY_DEFINE_MAKERS(FILE_NAME, TAG)
 
 } // namespace
 

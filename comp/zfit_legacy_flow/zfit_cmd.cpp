@@ -895,19 +895,10 @@ bool ZFIT_FRAMEWORK::write_reports(bool fit_ok, const char* command_line) {
     return fit_ok && written;
 }
 
-// The fitted project goes into the db folder for the processes after the fitter (the assembler host);
-// a failed fit removes the one an earlier fit left. A run that opened no project file saves nothing.
+// The fitted project goes into the db folder for the processes after the fitter (the assembler host).
 static bool zfit_save_fitted_project(bool ok, const CDB_CHIP_DB_ENTRY* chip_entry) {
-    const std::string project_folder = gen_get_working_directory();
-    if (chip_entry == nullptr || !FIO_FILE_SYSTEM::exists(project_folder + "/" + CMP_PROJECT_FILE_NAME))
-        return true;
-    const std::string fitted_folder = gen_get_db_dir_full_name();
-    if (!ok) {
-        cmp_remove_fitted_project(fitted_folder);
-        return true;
-    }
     std::string error;
-    if (cmp_save_fitted_project(project_folder, fitted_folder, *chip_entry, &error))
+    if (cmp_save_run_fitted_project(ok, chip_entry, &error))
         return true;
     const std::string text = "Cannot save the fitted project: " + error;
     MSG_INTERNAL_ERROR::report_and_continue(text.c_str(), ZFIT_TAG, __FILE__, __LINE__);

@@ -7,6 +7,7 @@
 #include "devicebase/dev_enums.h"
 #include "filecore/fio_file_system.h"
 #include "filecore/fio_json.h"
+#include "gencore/gen_env.h"
 #include "routenet/cdb_re_netlist.h"
 
 #include <nlohmann/json.hpp>
@@ -174,4 +175,16 @@ bool cmp_save_fitted_project(const std::string& project_folder, const std::strin
 
 bool cmp_remove_fitted_project(const std::string& fitted_folder) {
     return FIO_FILE_SYSTEM::remove_if_exists(fitted_folder + "/" + CMP_PROJECT_FILE_NAME);
+}
+
+bool cmp_save_run_fitted_project(bool fit_ok, const CDB_CHIP_DB_ENTRY* entry, std::string* error) {
+    const std::string project_folder = gen_get_working_directory();
+    if (entry == nullptr || !FIO_FILE_SYSTEM::exists(project_folder + "/" + CMP_PROJECT_FILE_NAME))
+        return true;
+    const std::string fitted_folder = gen_get_db_dir_full_name();
+    if (!fit_ok) {
+        cmp_remove_fitted_project(fitted_folder);
+        return true;
+    }
+    return cmp_save_fitted_project(project_folder, fitted_folder, *entry, error);
 }

@@ -34,3 +34,9 @@ PLATFORM_EXPORT bool cmp_save_fitted_project(const std::string& project_folder,
 
 // Removes a saved fitted project (a failed fit leaves none behind). True when none is left.
 PLATFORM_EXPORT bool cmp_remove_fitted_project(const std::string& fitted_folder);
+
+// The fitter run's step: after a good fit the run's project (the working folder's project.json) is
+// saved into the run's db folder; after a failed fit an earlier saved project is removed. A run that
+// opened no project file, or has no chip entry, saves nothing. False with *error set when saving fails.
+PLATFORM_EXPORT bool cmp_save_run_fitted_project(bool fit_ok, const CDB_CHIP_DB_ENTRY* entry,
+                                                 std::string* error);

@@ -80,6 +80,7 @@ check "the placers ran in order" {placer_call_log} [list \
     cpa_shutdown_fitter]
 expect "the fit report is written" {[file size [file join $project output sample.fit.rpt]] > 0}
 expect "with its pins placed" {[string match "*Input Pins*" [read_file [file join $project output sample.fit.rpt]]]}
+expect "the fitted project is saved with its part" {[string match "*SU10F256C7*" [read_file [file join $project db project.json]]]}
 
 # A new netlist in the same process reads the databases again: the periphery was placed once already.
 check "create again after delete" {create_fitter_netlist -part SU10F256C7 -read_settings_files off} ""
