@@ -3,15 +3,18 @@
 #include "msgcore/msg_internal_error.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 const char* const kTag = "ATOMNET";
 
+// Searches from the back: atoms are mostly deleted newest first, which then costs neither a search nor a
+// move.
 bool erase_one(CDB_ATOM_NETLIST::NODE_VECTOR& list, CDB_ATOM_NODE* node) {
-    auto it = std::find(list.begin(), list.end(), node);
-    if (it == list.end())
+    auto it = std::find(list.rbegin(), list.rend(), node);
+    if (it == list.rend())
         return false;
-    list.erase(it);
+    list.erase(std::next(it).base());
     return true;
 }
 } // namespace

@@ -9,10 +9,13 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <unordered_map>
 
 namespace {
 
 const char* const kTag = "ATOMNET";
+
+using LEGAL_BITS = std::bitset<CDB_ATOM_NODE::MAX_ATOM_BITS>;
 
 struct NODE_STATICS {
     unsigned next_id = 0;
@@ -24,11 +27,48 @@ NODE_STATICS& statics() {
     return s_statics;
 }
 
+// The legal bits of the atoms whose bits were changed from their kind's; look-ups only. Never destroyed:
+// atoms may be deleted while the program ends.
+std::unordered_map<const CDB_ATOM_NODE*, LEGAL_BITS>& own_legal_bits() {
+    static auto* s_own = new std::unordered_map<const CDB_ATOM_NODE*, LEGAL_BITS>;
+    return *s_own;
+}
+
 void reset_statics() {
     statics() = NODE_STATICS();
+    own_legal_bits().clear();
 }
 
 const bool s_reset_registered = standin_register_reset("atomnet", reset_statics);
+
+// The kind's legal bits, read from the kind table.
+LEGAL_BITS kind_legal_bits(CDB_ATOM_TYPE type) {
+    LEGAL_BITS bits;
+    if (const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(type))
+        for (int bit : info->legal_bits)
+            if (bit >= 0 && static_cast<unsigned>(bit) < CDB_ATOM_NODE::MAX_ATOM_BITS)
+                bits.set(bit);
+    return bits;
+}
+
+bool kind_bit_is_legal(CDB_ATOM_TYPE type, int bit) {
+    const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(type);
+    return info != nullptr && std::find(info->legal_bits.begin(), info->legal_bits.end(), bit) !=
+                                  info->legal_bits.end();
+}
+
+// Paths come from the small-block pools: a design has one per atom.
+char* new_text(const std::string& text) {
+    const std::size_t size = text.size() + 1;
+    auto* copy = static_cast<char*>(CDB_ATOM_POOL::allocate_bytes(size));
+    std::memcpy(copy, text.c_str(), size);
+    return copy;
+}
+
+void delete_text(char* text) {
+    if (text != nullptr)
+        CDB_ATOM_POOL::release_bytes(text, std::strlen(text) + 1);
+}
 
 } // namespace
 
@@ -36,15 +76,9 @@ CDB_ATOM_POOLED_DEFINE(CDB_ATOM_NODE)
 
 CDB_ATOM_NODE::CDB_ATOM_NODE(CDB_ATOM_TYPE type, const std::string& name, const std::string& hpath)
     : m_id(statics().next_id++), m_type(type), m_instance_name_unique(true), m_user_inserted(false),
-      m_powers_up(false), m_turbo(false), m_pci_io(false), m_name(name) {
-    if (!hpath.empty()) {
-        m_hpath.reset(new char[hpath.size() + 1]);
-        std::memcpy(m_hpath.get(), hpath.c_str(), hpath.size() + 1);
-    }
-    if (const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(type))
-        for (int bit : info->legal_bits)
-            if (bit >= 0 && static_cast<unsigned>(bit) < MAX_ATOM_BITS)
-                m_legal_bits.set(bit);
+      m_powers_up(false), m_turbo(false), m_pci_io(false), m_own_legal_bits(false), m_name(name) {
+    if (!hpath.empty())
+        m_hpath = new_text(hpath);
 }
 
 CDB_ATOM_NODE::~CDB_ATOM_NODE() {
@@ -55,11 +89,18 @@ CDB_ATOM_NODE::~CDB_ATOM_NODE() {
         delete oterm;
     m_oterms.clear();
     set_routing_element(nullptr);
-    std::vector<CDB_ATOM_NETLIST*> listed_by = get_listing_netlists();
+    delete_text(m_hpath);
+    m_hpath = nullptr;
+    if (m_own_legal_bits)
+        own_legal_bits().erase(this);
+    CDB_ATOM_NETLIST* first = m_listed_first;
+    std::unique_ptr<std::vector<CDB_ATOM_NETLIST*>> more = std::move(m_listed_more);
     m_listed_first = nullptr;
-    m_listed_more.reset();
-    for (CDB_ATOM_NETLIST* netlist : listed_by)
-        netlist->forget_node(this);
+    if (first != nullptr)
+        first->forget_node(this);
+    if (more != nullptr)
+        for (CDB_ATOM_NETLIST* netlist : *more)
+            netlist->forget_node(this);
 }
 
 void CDB_ATOM_NODE::set_netlist(CDB_ATOM_NETLIST* netlist) {
@@ -105,12 +146,27 @@ void CDB_ATOM_NODE::set_routing_element(CDB_RE_NODE* re_node) {
 // ---- bits ----
 
 bool CDB_ATOM_NODE::bit_is_legal(CDB_ATOM_BITS_ENUM bit) const {
-    return bit >= 0 && static_cast<unsigned>(bit) < MAX_ATOM_BITS && m_legal_bits.test(bit);
+    if (bit < 0 || static_cast<unsigned>(bit) >= MAX_ATOM_BITS)
+        return false;
+    if (m_own_legal_bits) {
+        const auto& own = own_legal_bits();
+        auto it = own.find(this);
+        if (it != own.end())
+            return it->second.test(bit);
+    }
+    return kind_bit_is_legal(m_type, bit);
 }
 
 void CDB_ATOM_NODE::set_bit_legal(CDB_ATOM_BITS_ENUM bit, bool legal) {
     ZEN_CHECK(bit >= 0 && static_cast<unsigned>(bit) < MAX_ATOM_BITS, kTag);
-    m_legal_bits.set(bit, legal);
+    if (bit_is_legal(bit) == legal)
+        return;
+    auto& own = own_legal_bits();
+    auto it = own.find(this);
+    if (!m_own_legal_bits || it == own.end())
+        it = own.emplace(this, kind_legal_bits(m_type)).first;
+    m_own_legal_bits = true;
+    it->second.set(bit, legal);
 }
 
 void CDB_ATOM_NODE::set_bit(CDB_ATOM_BITS_ENUM bit, bool value) {
@@ -173,6 +229,7 @@ void CDB_ATOM_NODE::attach_iterm(CDB_ATOM_ITERM* iterm, unsigned place) {
     ZEN_CHECK(iterm != nullptr, kTag);
     ZEN_CHECK(iterm->get_my_node() == this, kTag);
     ZEN_CHECK(std::find(m_iterms.begin(), m_iterms.end(), iterm) == m_iterms.end(), kTag);
+    cdb_atom_reserve_one_more(m_iterms);
     m_iterms.insert(m_iterms.begin() + place, iterm);
     renumber_iterms(place);
 }
@@ -192,6 +249,7 @@ CDB_ATOM_OTERM* CDB_ATOM_NODE::add_output_term(DB_OUTPUT_PORT_TYPE port, unsigne
         return existing;
     CDB_ATOM_OTERM* oterm = new CDB_ATOM_OTERM(this, port);
     oterm->set_literal_index(index);
+    cdb_atom_reserve_one_more(m_oterms);
     m_oterms.push_back(oterm);
     return oterm;
 }

@@ -40,8 +40,8 @@ class PLATFORM_EXPORT CDB_ATOM_NODE : public CDB_NET_NODE {
 public:
     CDB_ATOM_POOLED
 
-    using ITERM_VECTOR = std::vector<CDB_ATOM_ITERM*>;
-    using OTERM_VECTOR = std::vector<CDB_ATOM_OTERM*>;
+    using ITERM_VECTOR = std::vector<CDB_ATOM_ITERM*, CDB_ATOM_POOL_ALLOCATOR<CDB_ATOM_ITERM*>>;
+    using OTERM_VECTOR = std::vector<CDB_ATOM_OTERM*, CDB_ATOM_POOL_ALLOCATOR<CDB_ATOM_OTERM*>>;
     using ITERM_ITERATOR = ITERM_VECTOR::const_iterator;
     using OTERM_ITERATOR = OTERM_VECTOR::const_iterator;
 
@@ -70,7 +70,7 @@ public:
     int get_primitive_type() const;
     const std::string& get_name() const { return m_name; }
     std::string get_string_hpath() const {
-        return m_hpath != nullptr ? std::string(m_hpath.get()) : std::string();
+        return m_hpath != nullptr ? std::string(m_hpath) : std::string();
     }
     // Owned by the name manager; null when the atom has none.
     const HDB_INSTANCE_NAME* get_instance_name() const { return m_instance_name; }
@@ -257,13 +257,13 @@ private:
     bool m_powers_up : 1;
     bool m_turbo : 1;
     bool m_pci_io : 1;
+    bool m_own_legal_bits : 1; // the legal bits differ from the kind's and are kept aside
 
     std::string m_name;
-    std::unique_ptr<char[]> m_hpath; // null when empty
+    char* m_hpath = nullptr; // null when empty; from the small-text pools
     const HDB_INSTANCE_NAME* m_instance_name = nullptr;
     CDB_RE_NODE* m_routing_element = nullptr;
 
-    std::bitset<MAX_ATOM_BITS> m_legal_bits;
     std::bitset<MAX_ATOM_BITS> m_bits;
 
     ITERM_VECTOR m_iterms;

@@ -35,3 +35,38 @@ void CDB_ATOM_POOL::release(void* slot) {
     *static_cast<void**>(slot) = m_free;
     m_free = slot;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+void* CDB_ATOM_POOL::allocate_bytes(std::size_t size) {
+    return ::operator new(size);
+}
+void CDB_ATOM_POOL::release_bytes(void* block, std::size_t) {
+    ::operator delete(block);
+}
+#else
+namespace {
+// The pool of each multiple of 8 bytes up to SMALL_BYTES, by size / 8 - 1.
+CDB_ATOM_POOL* small_pool(std::size_t size) {
+    static CDB_ATOM_POOL* s_small[CDB_ATOM_POOL::SMALL_BYTES / 8] = {};
+    const std::size_t slot = (size + 7) / 8 - 1;
+    if (s_small[slot] == nullptr)
+        s_small[slot] = &CDB_ATOM_POOL::of_size((slot + 1) * 8);
+    return s_small[slot];
+}
+} // namespace
+
+void* CDB_ATOM_POOL::allocate_bytes(std::size_t size) {
+    if (size == 0 || size > SMALL_BYTES)
+        return ::operator new(size);
+    return small_pool(size)->allocate();
+}
+
+void CDB_ATOM_POOL::release_bytes(void* block, std::size_t size) {
+    if (block == nullptr)
+        return;
+    if (size == 0 || size > SMALL_BYTES)
+        ::operator delete(block);
+    else
+        small_pool(size)->release(block);
+}
+#endif

@@ -15,6 +15,12 @@ public:
     void* allocate();
     void release(void* slot);
 
+    // Blocks of any size: up to SMALL_BYTES from the pools (sizes rounded up to 8 bytes), larger ones
+    // from the general heap. release_bytes takes the size the block was asked with.
+    static constexpr std::size_t SMALL_BYTES = 64;
+    static void* allocate_bytes(std::size_t size);
+    static void release_bytes(void* block, std::size_t size);
+
 private:
     explicit CDB_ATOM_POOL(std::size_t size) : m_size(size) {}
 
@@ -23,6 +29,36 @@ private:
     char* m_next = nullptr; // the unused part of the newest block
     char* m_end = nullptr;
 };
+
+// An allocator for the small arrays a design has one or two of per atom.
+template <class T>
+struct CDB_ATOM_POOL_ALLOCATOR {
+    using value_type = T;
+
+    CDB_ATOM_POOL_ALLOCATOR() = default;
+    template <class U>
+    CDB_ATOM_POOL_ALLOCATOR(const CDB_ATOM_POOL_ALLOCATOR<U>&) {}
+
+    T* allocate(std::size_t n) { return static_cast<T*>(CDB_ATOM_POOL::allocate_bytes(n * sizeof(T))); }
+    void deallocate(T* block, std::size_t n) { CDB_ATOM_POOL::release_bytes(block, n * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const CDB_ATOM_POOL_ALLOCATOR<U>&) const {
+        return true;
+    }
+    template <class U>
+    bool operator!=(const CDB_ATOM_POOL_ALLOCATOR<U>&) const {
+        return false;
+    }
+};
+
+// Before adding one entry to a list: short lists grow one entry at a time, so that most lists (a few
+// terms or fed inputs) take no unused room.
+template <class LIST>
+void cdb_atom_reserve_one_more(LIST& list) {
+    if (list.size() == list.capacity() && list.size() < 8)
+        list.reserve(list.size() + 1);
+}
 
 // Class-scope operators that place objects of exactly the class in its pool (a derived class of another
 // size uses the general heap): CDB_ATOM_POOLED in the class, CDB_ATOM_POOLED_DEFINE(CLASS) in its source.

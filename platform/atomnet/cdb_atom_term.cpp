@@ -37,6 +37,7 @@ void CDB_ATOM_ITERM::set_source(CDB_ATOM_OTERM* source) {
     }
     if (source != nullptr) {
         m_fanout_place = static_cast<unsigned>(source->m_fanout.size());
+        cdb_atom_reserve_one_more(source->m_fanout);
         source->m_fanout.push_back(this);
         m_source = source;
         note_driven(true);

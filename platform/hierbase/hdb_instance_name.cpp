@@ -6,18 +6,20 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 
 // The names of the design, indexed by id - 1, and the top-level names in creation order.
 struct HDB_NAME_TABLE {
+    // The name views the child's own text (names never move nor change), so the key copies nothing.
     struct CHILD_KEY {
         const HDB_INSTANCE_NAME* parent;
-        std::string name;
+        std::string_view name;
         bool operator==(const CHILD_KEY& other) const { return parent == other.parent && name == other.name; }
     };
     struct CHILD_KEY_HASH {
         std::size_t operator()(const CHILD_KEY& key) const {
-            return std::hash<std::string>()(key.name) * 31u ^ std::hash<const void*>()(key.parent);
+            return std::hash<std::string_view>()(key.name) * 31u ^ std::hash<const void*>()(key.parent);
         }
     };
 
@@ -42,7 +44,7 @@ struct HDB_NAME_TABLE {
         } else {
             roots.push_back(created);
         }
-        by_parent_and_name.emplace(CHILD_KEY{parent, name}, created);
+        by_parent_and_name.emplace(CHILD_KEY{parent, created->m_name}, created);
         return created;
     }
 };

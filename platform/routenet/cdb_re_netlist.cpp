@@ -11,6 +11,8 @@ const char* const kTag = "ROUTENET";
 
 // ---- CDB_RE_OBJECT ----
 
+CDB_ATOM_POOLED_DEFINE(CDB_RE_OBJECT)
+
 CDB_RE_OBJECT::CDB_RE_OBJECT(CDB_RE_NODE* node, bool is_output, DB_INPUT_PORT_TYPE port)
     : CDB_NET_ITERM(port), m_node(node), m_is_output(is_output) {}
 
@@ -63,6 +65,8 @@ bool cdb_is_connected(const CDB_RE_OBJECT* term) {
 
 // ---- CDB_RE_NODE ----
 
+CDB_ATOM_POOLED_DEFINE(CDB_RE_NODE)
+
 CDB_RE_NODE::~CDB_RE_NODE() {
     for (CDB_RE_OBJECT* iterm : m_iterms)
         delete iterm;
@@ -97,6 +101,8 @@ void CDB_RE_NODE::set_input_term(CDB_RE_OBJECT* iterm, unsigned place) {
     if (place >= m_ordered_input_count) {
         // Widen the ordered part; unordered terms move up behind it.
         unsigned grow = place + 1 - m_ordered_input_count;
+        if (grow == 1)
+            cdb_atom_reserve_one_more(m_iterms);
         m_iterms.insert(m_iterms.begin() + m_ordered_input_count, grow, nullptr);
         m_ordered_input_count = place + 1;
     }
@@ -129,6 +135,7 @@ CDB_RE_OBJECT* CDB_RE_NODE::get_single_iterm() const {
 
 CDB_RE_OBJECT* CDB_RE_NODE::add_output_term(DB_OUTPUT_PORT_TYPE port) {
     CDB_RE_OBJECT* oterm = new CDB_RE_OTERM_IMPL(this, port);
+    cdb_atom_reserve_one_more(m_oterms);
     m_oterms.push_back(oterm);
     return oterm;
 }

@@ -7,6 +7,7 @@
 // numbers the stand-in never interprets; links may form cycles.
 #pragma once
 
+#include "atomnet/cdb_atom_pool.h"
 #include "netcore/cdb_net_term.h"
 #include "platform_export.h"
 #include "zen_long_sys.h"
@@ -23,6 +24,8 @@ enum CDB_RE_TYPE : int { CDB_RE_ILLEGAL_TYPE = 1997 };
 
 class PLATFORM_EXPORT CDB_RE_OBJECT : public CDB_NET_ITERM {
 public:
+    CDB_ATOM_POOLED
+
     using FANOUT_VECTOR = std::vector<CDB_RE_OBJECT*>;
     using FANOUT_ITERATOR = FANOUT_VECTOR::const_iterator;
 
@@ -88,7 +91,9 @@ public:
 
 class PLATFORM_EXPORT CDB_RE_NODE : public CDB_NET_NODE {
 public:
-    using TERM_VECTOR = std::vector<CDB_RE_OBJECT*>;
+    CDB_ATOM_POOLED
+
+    using TERM_VECTOR = std::vector<CDB_RE_OBJECT*, CDB_ATOM_POOL_ALLOCATOR<CDB_RE_OBJECT*>>;
     using TERM_ITERATOR = TERM_VECTOR::const_iterator;
 
     CDB_RE_NODE(CDB_RE_TYPE type, ulong32 global_id) : m_type(type), m_global_id(global_id) {}
