@@ -472,10 +472,19 @@ public:
                 return false;
         }
         {
-            // The device options are filed into the fitter's folder, as in the report run.
-            use_fitter_report_folder();
+            // The device options go to the fitter's folder, as in the report run; a report without
+            // folders yet gets them from the report run alone.
+            RDB_REPORT* current = facade->get_current_report();
+            if (current != nullptr && current->get_current_folder() == nullptr &&
+                current->get_main_folder() != nullptr) {
+                RDB_FOLDER_OBJECT* folder = rdb_get_folder_by_name(
+                    current->get_main_folder(), ZCU_FRAMEWORK::get_zcu_instance()->get_rpt_name(), true);
+                if (folder != nullptr)
+                    current->set_current_folder(folder);
+            }
             RPT_MANAGER manager(facade);
-            manager.collect_report_panel(RPT_PANEL_DEVICE_SPECIFIC_INFO, true);
+            if (current != nullptr && current->get_current_folder() != nullptr)
+                manager.collect_report_panel(RPT_PANEL_DEVICE_SPECIFIC_INFO, true);
             facade->set_text_and_flag("", false);
         }
         return !zexe_found_errors();

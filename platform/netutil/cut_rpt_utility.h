@@ -55,7 +55,7 @@ public:
     // The atoms of the compilation per hierarchy entity (netutil/cut_rpt_utility_summary.cpp): a new
     // table the caller owns, "Resource Utilization by Entity" with one row per entity that holds atoms,
     // in path order; null without a chip entry or when no atom has a hierarchy name. The fractional form
-    // logs "collect_entity_utilization_table_fractional <0|1>" in cut_rpt_get_summary_log.
+    // logs "collect_entity_utilization_table_fractional <0|1>" in cut_rpt_get_entity_table_log.
     RDB_TABLE_OBJECT* collect_entity_utilization_table();
     RDB_TABLE_OBJECT* collect_entity_utilization_table_fractional(bool placed);
 
@@ -65,3 +65,4 @@ private:
 
 // ---- test hooks ----
 PLATFORM_EXPORT const std::vector<std::string>& cut_rpt_get_summary_log();
+PLATFORM_EXPORT const std::vector<std::string>& cut_rpt_get_entity_table_log();

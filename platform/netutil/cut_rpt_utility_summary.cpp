@@ -19,6 +19,11 @@ STANDIN_CALL_LOG& summary_log() {
     return s_log;
 }
 
+STANDIN_CALL_LOG& entity_log() {
+    static STANDIN_CALL_LOG s_log;
+    return s_log;
+}
+
 const char* flag(bool on) {
     return on ? "1" : "0";
 }
@@ -46,8 +51,8 @@ RDB_TABLE_OBJECT* CUT_RPT_UTILITY::collect_entity_utilization_table() {
     std::map<std::string, int> atoms_by_entity;
     for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
         const HDB_INSTANCE_NAME* name = atom != nullptr ? atom->get_instance_name() : nullptr;
-        for (const HDB_INSTANCE_NAME* entity = name != nullptr ? name->get_parent() : nullptr; entity != nullptr;
-             entity = entity->get_parent())
+        for (const HDB_INSTANCE_NAME* entity = name != nullptr ? name->get_parent() : nullptr;
+             entity != nullptr; entity = entity->get_parent())
             ++atoms_by_entity[entity->get_hierarchy_path()];
     }
     if (atoms_by_entity.empty())
@@ -62,6 +67,10 @@ RDB_TABLE_OBJECT* CUT_RPT_UTILITY::collect_entity_utilization_table() {
 }
 
 RDB_TABLE_OBJECT* CUT_RPT_UTILITY::collect_entity_utilization_table_fractional(bool placed) {
-    summary_log().add(std::string("collect_entity_utilization_table_fractional ") + flag(placed));
+    entity_log().add(std::string("collect_entity_utilization_table_fractional ") + flag(placed));
     return collect_entity_utilization_table();
+}
+
+const std::vector<std::string>& cut_rpt_get_entity_table_log() {
+    return entity_log().lines();
 }

@@ -91,7 +91,7 @@ TEST_F(WILDCARD_TEST, FractionalEntityTableIsPlacedAfterAnEarlyEstimateOrRouting
     std::unique_ptr<RDB_OBJECT>(collector().collect_entity_utilization_table(true));
     m_facade.script_early_timing_estimate(true);
     std::unique_ptr<RDB_OBJECT>(collector().collect_entity_utilization_table(true));
-    const auto& log = cut_rpt_get_summary_log();
+    const auto& log = cut_rpt_get_entity_table_log();
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0], "collect_entity_utilization_table_fractional 0");
     EXPECT_EQ(log[1], "collect_entity_utilization_table_fractional 1");
