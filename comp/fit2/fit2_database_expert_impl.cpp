@@ -363,16 +363,10 @@ public:
                 m_chip_entry->set_fit_successful(true);
         }
         GEN_PROFILER inner(TAG, "Create Fitter Reports", PROFILE_LIMIT, REPORTS_AND_DATABASES);
-        RDB_REPORT* current = m_facade->get_current_report();
-        FIT2_CHECK(current != nullptr, "cur_report != NULL");
+        FIT2_CHECK(m_facade->get_current_report() != nullptr, "cur_report != NULL");
         FIT2_CHECK(m_facade->get_flow_report() != nullptr, "flow_report != NULL");
-        FIT2_CHECK(current->get_main_folder() != nullptr, "main_folder != NULL");
+        use_fitter_report_folder();
         ZCU_FRAMEWORK* framework = ZCU_FRAMEWORK::get_zcu_instance();
-        RDB_FOLDER_OBJECT* folder =
-            rdb_get_folder_by_name(current->get_main_folder(), framework->get_rpt_name(), true);
-        FIT2_CHECK(folder != nullptr, "folder != NULL");
-        if (current->get_current_folder() == nullptr)
-            current->set_current_folder(folder);
         {
             RPT_MANAGER manager(m_facade);
             manager.do_fitter_reports(fit_ok);
@@ -479,8 +473,19 @@ public:
                 return false;
         }
         {
+            // The device options go to the fitter's folder, as in the report run; a report without
+            // folders yet gets them from the report run alone.
+            RDB_REPORT* current = facade->get_current_report();
+            if (current != nullptr && current->get_current_folder() == nullptr &&
+                current->get_main_folder() != nullptr) {
+                RDB_FOLDER_OBJECT* folder = rdb_get_folder_by_name(
+                    current->get_main_folder(), ZCU_FRAMEWORK::get_zcu_instance()->get_rpt_name(), true);
+                if (folder != nullptr)
+                    current->set_current_folder(folder);
+            }
             RPT_MANAGER manager(facade);
-            manager.collect_report_panel(RPT_PANEL_DEVICE_SPECIFIC_INFO, true);
+            if (current != nullptr && current->get_current_folder() != nullptr)
+                manager.collect_report_panel(RPT_PANEL_DEVICE_SPECIFIC_INFO, true);
             facade->set_text_and_flag("", false);
         }
         return !zexe_found_errors();
@@ -631,6 +636,18 @@ public:
 
 private:
     static constexpr ulong32 POST_FITTING_FLAG = 0x2000;
+
+    // Makes the fitter's folder of the current report the current folder when there is none.
+    void use_fitter_report_folder() {
+        RDB_REPORT* current = m_facade->get_current_report();
+        FIT2_CHECK(current != nullptr, "cur_report != NULL");
+        FIT2_CHECK(current->get_main_folder() != nullptr, "main_folder != NULL");
+        RDB_FOLDER_OBJECT* folder = rdb_get_folder_by_name(
+            current->get_main_folder(), ZCU_FRAMEWORK::get_zcu_instance()->get_rpt_name(), true);
+        FIT2_CHECK(folder != nullptr, "folder != NULL");
+        if (current->get_current_folder() == nullptr)
+            current->set_current_folder(folder);
+    }
 
     CMP_FACADE* m_facade = nullptr;
     HDB_CMP_ACTION_PT_INSTANCE* m_cap_inst = nullptr;

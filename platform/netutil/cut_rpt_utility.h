@@ -12,6 +12,7 @@ class CDB_ATOM_NETLIST;
 class CDB_ATOM_NODE;
 class CDB_ATOM_OTERM;
 class CMP_FACADE;
+class RDB_TABLE_OBJECT;
 struct CUT_RPT_FXLE_COUNT;
 struct CUT_RPT_KRN_COUNT;
 
@@ -51,9 +52,17 @@ public:
     // The user I/O pins the current device offers: its element 163 count (0 without a device).
     static int get_user_pins_available();
 
+    // The atoms of the compilation per hierarchy entity (netutil/cut_rpt_utility_summary.cpp): a new
+    // table the caller owns, "Resource Utilization by Entity" with one row per entity that holds atoms,
+    // in path order; null without a chip entry or when no atom has a hierarchy name. The fractional form
+    // logs "collect_entity_utilization_table_fractional <0|1>" in cut_rpt_get_entity_table_log.
+    RDB_TABLE_OBJECT* collect_entity_utilization_table();
+    RDB_TABLE_OBJECT* collect_entity_utilization_table_fractional(bool placed);
+
 private:
     CMP_FACADE* m_facade;
 };
 
 // ---- test hooks ----
 PLATFORM_EXPORT const std::vector<std::string>& cut_rpt_get_summary_log();
+PLATFORM_EXPORT const std::vector<std::string>& cut_rpt_get_entity_table_log();

@@ -83,6 +83,8 @@ private:
     std::vector<ulong32> m_output_ports;
 };
 
+enum CDB_MGR_PROGRAMMING_MODE_ENUM : int;
+
 class PLATFORM_EXPORT CUT_UTIL {
 public:
     CUT_UTIL(DEV_FAMILY_ENUM family, MEM_SEGMENT* segment) : m_family(family), m_segment(segment) {}
@@ -96,6 +98,10 @@ public:
     // Adds the flag mask to every hierarchy name the atom holds: its instance name and its output terms'
     // names (null names are skipped).
     static void add_flag_to_all_atom_names(const CDB_ATOM_NODE* atom, ulong32 flag);
+
+    // The user text of a programming (configuration) mode, 0..12; "" for any other value
+    // (cut_util_texts.cpp).
+    static std::string get_user_string(CDB_MGR_PROGRAMMING_MODE_ENUM mode);
 
     static bool is_dqs(const CDB_ATOM_NODE* atom);
     static void set_dqs(const CDB_ATOM_NODE* atom, bool dqs);

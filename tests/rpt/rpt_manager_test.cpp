@@ -613,6 +613,7 @@ TEST_F(RPT_MANAGER_TEST, StandardRunMovesTheTwoDataFoldersToTheEnd) {
     EXPECT_EQ(names_in(m_results),
               (std::vector<std::string>{
                   "Flow Summary", "Power Analyzer Files Read", RDB_RESOURCE_USAGE_SECTION_NAME,
+                  "Fitter Device Options", "Operating Settings and Conditions",
                   RDB_REC_DELAY_ADDED_FOR_HOLD_TIMING_SUMMARY_FOLDER, RDB_REC_ADVANCED_FITTER_DATA_FOLDER}));
 
     // A missing one is skipped.
@@ -620,10 +621,12 @@ TEST_F(RPT_MANAGER_TEST, StandardRunMovesTheTwoDataFoldersToTheEnd) {
     m_results->add_object_to_list(new RDB_TEXT_OBJECT("Notes", ""));
     RPT_MANAGER manager(&m_facade);
     manager.do_fitter_reports(false);
-    EXPECT_EQ(names_in(m_results),
-              (std::vector<std::string>{"Flow Summary", "Power Analyzer Files Read",
-                                        RDB_RESOURCE_USAGE_SECTION_NAME, "Notes", "Power Analyzer Files Read",
-                                        RDB_REC_ADVANCED_FITTER_DATA_FOLDER}));
+    EXPECT_EQ(
+        names_in(m_results),
+        (std::vector<std::string>{"Flow Summary", "Power Analyzer Files Read",
+                                  RDB_RESOURCE_USAGE_SECTION_NAME, "Operating Settings and Conditions",
+                                  "Notes", "Power Analyzer Files Read", "Fitter Device Options",
+                                  "Operating Settings and Conditions", RDB_REC_ADVANCED_FITTER_DATA_FOLDER}));
 }
 
 TEST_F(RPT_MANAGER_TEST, VirtualDeviceLogicIsFixedUpOnlyAfterAFitOfTheStyleFamilies) {
