@@ -64,12 +64,12 @@ const std::vector<FAMILY_FEATURE>& family_features() {
         {CUT_PLL_BOOL_MULTIPLE_PLL_TYPES, false, {14, 15, 42}},
         {CUT_PLL_BOOL_SEPARATE_GPP_EGPP, false, s_older_families},
         {CUT_PLL_BOOL_EXTERNAL_FEEDBACK_MODE, false, {7, 14, 15, 31, 32, 42, 44, 50, 51}},
-        {CUT_PLL_BOOL_FEEDBACK_SOURCE_SPECIFICATION, false, {7, 14, 15, 31, 32, 42, 44, 50, 51}},
+        {CUT_PLL_BOOL_FEEDBACK_SOURCE_CHOICE, false, {7, 14, 15, 31, 32, 42, 44, 50, 51}},
         {CUT_PLL_BOOL_MULTIPLE_SWITCH_OVER_TYPES, true, {6, 7, 14, 30, 31, 32, 42, 44, 50, 51}},
         {CUT_PLL_BOOL_AUTO_SWITCH_OVER, false, {7, 14, 15, 31, 32, 42, 44, 50, 51}},
         {CUT_PLL_BOOL_SELF_RESET_SUPPORTED, true, {6, 15, 30}},
         {CUT_PLL_BOOL_GATED_LOCK, true, {6, 15, 30}},
-        {CUT_PLL_BOOL_PRIMARY_CLOCK_SPECIFICATION, false, s_older_families},
+        {CUT_PLL_BOOL_PRIMARY_CLOCK_CHOICE, false, s_older_families},
         {CUT_PLL_BOOL_VCO_POST_SCALE, true, s_older_families},
         {CUT_PLL_BOOL_DPA_PROGRAMMABILITY, true, {7, 31, 32, 42, 44, 50, 51}},
         {CUT_PLL_BOOL_SPREAD_SPECTRUM, false, {7, 14, 15, 31, 32, 42, 44, 50, 51}},
@@ -161,7 +161,7 @@ bool CUT_PLL_UTIL::is_external_feedback_mode_supported(const CDB_ATOM_NODE* atom
     return feature(atom, CUT_PLL_BOOL_EXTERNAL_FEEDBACK_MODE);
 }
 bool CUT_PLL_UTIL::is_feedback_source_specification_supported(const CDB_ATOM_NODE* atom) {
-    return feature(atom, CUT_PLL_BOOL_FEEDBACK_SOURCE_SPECIFICATION);
+    return feature(atom, CUT_PLL_BOOL_FEEDBACK_SOURCE_CHOICE);
 }
 bool CUT_PLL_UTIL::is_multiple_switch_over_types_supported(const CDB_ATOM_NODE* atom) {
     return feature(atom, CUT_PLL_BOOL_MULTIPLE_SWITCH_OVER_TYPES);
@@ -176,7 +176,7 @@ bool CUT_PLL_UTIL::is_gated_lock_supported(const CDB_ATOM_NODE* atom) {
     return feature(atom, CUT_PLL_BOOL_GATED_LOCK);
 }
 bool CUT_PLL_UTIL::is_primary_clock_specification_supported(const CDB_ATOM_NODE* atom) {
-    return feature(atom, CUT_PLL_BOOL_PRIMARY_CLOCK_SPECIFICATION);
+    return feature(atom, CUT_PLL_BOOL_PRIMARY_CLOCK_CHOICE);
 }
 bool CUT_PLL_UTIL::is_vco_post_scale_supported(const CDB_ATOM_NODE* atom) {
     return feature(atom, CUT_PLL_BOOL_VCO_POST_SCALE);
