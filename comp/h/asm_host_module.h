@@ -1,0 +1,40 @@
+// How the assembler host finds a block module.
+//
+// A block module library (libbitsio.so, libbitsram.so, ...) exports one C function named
+// ASM_HOST_MODULE_ENTRY_NAME. The host loads each module library it finds in the build's library folder
+// by name, looks that function up and calls it once; a library that is not built is simply absent.
+//
+// Order of one assembly: the host fills the shared context (ASM_MODEL::register_*), then calls
+// create_models of every module in load order, then, for every arch group of the part's assembler
+// database, asks the core's factories and then every module's search_for_arch_groups; the first non-null
+// setting group wins. After the phases the host deletes the setting groups, then the models in reverse
+// order of creation, then unregisters the context.
+#pragma once
+
+#include <vector>
+
+class ASM_MODEL;
+class ASM_ARCH_GROUP;
+class ASMDB_ARCH_GROUP_BASE;
+class CDB_CHIP_DB_ENTRY;
+class FIO_PATH;
+
+struct ASM_HOST_MODULE {
+    // The library's name without "lib" and ".so" ("bitsio").
+    const char* name;
+    // Builds the module's models (they register themselves in the shared context) and appends them to
+    // `models`, which the host owns from then on. May append nothing.
+    void (*create_models)(const CDB_CHIP_DB_ENTRY* chip, std::vector<ASM_MODEL*>& models);
+    // The module's factory: a new setting group for the kinds of arch group the module covers, null for
+    // every other. `models` are the ones this module created (a factory that needs its block model
+    // finds it there).
+    ASM_ARCH_GROUP* (*search_for_arch_groups)(const ASMDB_ARCH_GROUP_BASE* arch_group,
+                                              const CDB_CHIP_DB_ENTRY* chip, const FIO_PATH* path,
+                                              const std::vector<ASM_MODEL*>& models);
+};
+
+using ASM_HOST_MODULE_ENTRY = const ASM_HOST_MODULE* (*)();
+
+#define ASM_HOST_MODULE_ENTRY_NAME "zen_asm_host_module"
+// The module libraries the host looks for, in load order.
+#define ASM_HOST_MODULE_LIBRARIES {"bitsio", "bitsram"}
