@@ -23,3 +23,20 @@ DEV_VOLTAGE_ENUM DEV_IO_STANDARD_DESC::get_voltage_enum() const {
 bool DEV_IO_STANDARD_DESC::is_valid_current_enum(DEV_CURRENT_STRENGTH_ENUM current) const {
     return std::find(m_currents.begin(), m_currents.end(), current) != m_currents.end();
 }
+
+namespace {
+
+long32 current_at(const std::map<int, long32>& currents, DEV_CURRENT_STRENGTH_ENUM current) {
+    auto it = currents.find(current);
+    return it != currents.end() ? it->second : 0;
+}
+
+} // namespace
+
+long32 DEV_IO_STANDARD_DESC::get_real_vcc_current(DEV_CURRENT_STRENGTH_ENUM current) const {
+    return current_at(m_vcc_currents, current);
+}
+
+long32 DEV_IO_STANDARD_DESC::get_real_gnd_current(DEV_CURRENT_STRENGTH_ENUM current) const {
+    return current_at(m_gnd_currents, current);
+}

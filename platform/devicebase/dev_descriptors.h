@@ -40,7 +40,7 @@ private:
 };
 
 // An I/O standard as a device supports it: integer 0 is its voltage (a DEV_VOLTAGE_ENUM), integer 23
-// its load in pF.
+// its load in pF. Per current strength it offers, the VCC and GND currents an output draws, in mA.
 class PLATFORM_EXPORT DEV_IO_STANDARD_DESC : public DEV_DATA {
 public:
     explicit DEV_IO_STANDARD_DESC(DEV_IO_STANDARD_ENUM standard) : m_standard(standard) {}
@@ -52,8 +52,15 @@ public:
     bool is_valid_current_enum(DEV_CURRENT_STRENGTH_ENUM current) const;
     const std::vector<DEV_CURRENT_STRENGTH_ENUM>& get_current_enums() const { return m_currents; }
     void add_current_enum(DEV_CURRENT_STRENGTH_ENUM current) { m_currents.push_back(current); }
+    // 0 for a strength without a current given.
+    long32 get_real_vcc_current(DEV_CURRENT_STRENGTH_ENUM current) const;
+    long32 get_real_gnd_current(DEV_CURRENT_STRENGTH_ENUM current) const;
+    void set_real_vcc_current(DEV_CURRENT_STRENGTH_ENUM current, long32 ma) { m_vcc_currents[current] = ma; }
+    void set_real_gnd_current(DEV_CURRENT_STRENGTH_ENUM current, long32 ma) { m_gnd_currents[current] = ma; }
 
 private:
     DEV_IO_STANDARD_ENUM m_standard;
     std::vector<DEV_CURRENT_STRENGTH_ENUM> m_currents;
+    std::map<int, long32> m_vcc_currents;
+    std::map<int, long32> m_gnd_currents;
 };

@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -399,7 +400,7 @@ private:
         }
         if (c.has("io_standards"))
             c.at("io_standards").for_each([&](const CURSOR& s) {
-                s.object({"id", "currents", ZEN_DATA_KEYS});
+                s.object({"id", "currents", "vcc_currents", "gnd_currents", ZEN_DATA_KEYS});
                 int id = s.at("id").as_int();
                 if (!m_db.texts(DEV_TEXT_KIND::IO_STANDARD).user_string(id))
                     s.at("id").fail("unknown I/O standard " + std::to_string(id));
@@ -411,6 +412,20 @@ private:
                     s.at("currents").for_each([&](const CURSOR& i) {
                         desc.add_current_enum(static_cast<DEV_CURRENT_STRENGTH_ENUM>(i.as_int()));
                     });
+                // The currents an output draws, by the current strength the standard offers.
+                using SETTER = void (DEV_IO_STANDARD_DESC::*)(DEV_CURRENT_STRENGTH_ENUM, long32);
+                const std::pair<const char*, SETTER> current_keys[] = {
+                    {"vcc_currents", &DEV_IO_STANDARD_DESC::set_real_vcc_current},
+                    {"gnd_currents", &DEV_IO_STANDARD_DESC::set_real_gnd_current}};
+                for (const auto& [key, set] : current_keys)
+                    if (s.has(key))
+                        s.at(key).for_each_numbered([&, set = set](int strength, const CURSOR& ma) {
+                            const auto current = static_cast<DEV_CURRENT_STRENGTH_ENUM>(strength);
+                            if (!desc.is_valid_current_enum(current))
+                                ma.fail("current strength " + std::to_string(strength) +
+                                        " is not listed under \"currents\"");
+                            (desc.*set)(current, ma.as_int(0, INT32_MAX));
+                        });
             });
         if (c.has("pads"))
             c.at("pads").for_each([&](const CURSOR& p) { read_pad(p, *data); });

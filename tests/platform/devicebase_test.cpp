@@ -3,8 +3,9 @@
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_device.h"
 #include "devicebase/dev_die_info.h"
-#include "devicebase/dev_location.h"
 #include "devicebase/dev_family_manager.h"
+#include "devicebase/dev_location.h"
+#include "devicebase/dev_pad_info.h"
 #include "devicebase/dev_part_manager.h"
 #include "devicectl/dmgr_utility.h"
 #include "devicetext/dev_strings.h"
@@ -229,6 +230,25 @@ TEST_F(DevicebaseTest, AbsentDataIsNotFalseOrZero) {
     EXPECT_EQ(DEV_PART_MANAGER().get_device_resource_count_of(static_cast<DEV_PART_ENUM>(1), 7), 0);
 }
 
+TEST_F(DevicebaseTest, PadsNameTheirCurrentGroupsAndStandardsTheCurrentsTheyDraw) {
+    ASSERT_TRUE(DMGR_UTILITY::create_device(part("OB32T44C5")));
+    const DEV_PAD_INFO* pads = DMGR_UTILITY::get_current_device()->get_pad_info();
+    ASSERT_NE(pads, nullptr);
+    EXPECT_EQ(pads->get_int_data(1), 2);
+    EXPECT_EQ(pads->get_int_data(2), 2);
+    const DEV_PAD* first = pads->get_pad(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->get_int_data(7), 0);
+    EXPECT_EQ(first->get_int_data(9), 48);
+    const DEV_IO_STANDARD_DESC* lvttl = pads->get_default_desc_for_io_standard(4);
+    ASSERT_NE(lvttl, nullptr);
+    const auto strength = static_cast<DEV_CURRENT_STRENGTH_ENUM>(1);
+    EXPECT_TRUE(lvttl->is_valid_current_enum(strength));
+    EXPECT_EQ(lvttl->get_real_vcc_current(strength), 24);
+    EXPECT_EQ(lvttl->get_real_gnd_current(strength), 16);
+    EXPECT_EQ(lvttl->get_real_vcc_current(static_cast<DEV_CURRENT_STRENGTH_ENUM>(2)), 0);
+}
+
 TEST_F(DevicebaseTest, BuilderChangesLeaveMadeDevicesAndTheDefaultDataAlone) {
     DEV_PART_ENUM p = part("KR10F256C6");
     DEV_DEVICE_ENUM d = DEV_PART_MANAGER().get_device_of(p);
@@ -396,6 +416,13 @@ TEST_F(DevicebaseTest, MalformedDataFilesGiveOneClearError) {
          R"({"devices": [{"id": 1, "name": "K1", "family": 56, "elements": [{"id": 7}],
              "die": {"lab_grid": {"first_gid": 100, "columns": 2, "rows": 1, "cells": 4, "lab_element": 227}}}]})",
          "dev.json: devices[0].die.lab_grid.lab_element: element 227 has no descriptor in this device"},
+        {"current of a strength the standard does not offer",
+         good_catalog.substr(0, good_catalog.size() - 1) +
+             R"(, "io_standards": [{"id": 4, "name": "3.3-V LVTTL"}]})",
+         R"({"devices": [{"id": 1, "name": "K1", "family": 56,
+             "io_standards": [{"id": 4, "currents": [1], "vcc_currents": {"1": 12}, "gnd_currents": {"2": 8}}]}]})",
+         "dev.json: devices[0].io_standards[0].gnd_currents.2: current strength 2 is not listed under "
+         "\"currents\""},
         {"file outside the folder",
          R"({"format": 1, "families": [{"id": 56, "name": "Korrin"}], "device_files": ["../dev.json"]})",
          good_devices, "catalog.json: device_files[0]: \"../dev.json\" is not a plain file name"},
