@@ -36,6 +36,7 @@ class CUT_RPT_ALE_COUNT;
 class CUT_RPT_ATOM_STATS;
 class DEV_BASIC_INFO;
 class DEV_DEVICE;
+class DEV_PAD_INFO;
 class HDB_CMP_ACTION_PT_INSTANCE;
 class HDB_INSTANCE_NAME;
 class RDB_EMBEDDED_OBJECT;
@@ -470,6 +471,53 @@ PLACEREPORT_EXPORT std::string rpt_get_pin_io_standard_text(CDB_ATOM_NODE* atom)
 PLACEREPORT_EXPORT std::string rpt_get_vref_group_text(unsigned group);
 PLACEREPORT_EXPORT std::string rpt_get_pin_vref_text(CDB_ATOM_NODE* atom, DEV_FAMILY_ENUM family);
 PLACEREPORT_EXPORT std::string rpt_get_pin_io_standard_name(CDB_ATOM_NODE* pin);
+// VCCIO and I/O-ground groups (rpt_collector_io_standard.cpp). One group of the group tables: the
+// reported pins on its pads, its pads, the current its pins draw and its limit (0 none) in mA, and the I/O
+// bank of its pads (-1 none).
+struct RPT_IO_GROUP_ROW {
+    ulong32 used_pins = 0;
+    ulong32 pads = 0;
+    ulong32 current = 0;
+    ulong32 current_limit = 0;
+    long32 io_bank = -1;
+};
+// Two letters naming a group: a blank then 'A' to 'Z' for ids 0 to 25, "AA" to "YZ" up to 675; later ids
+// go on as "ZA" to "ZZ", then "AAA" and so on.
+PLACEREPORT_EXPORT std::string rpt_get_io_group_name(unsigned id);
+// The current (mA) an output or bidirectional pin at that location draws from its pad's VCC or GND, at
+// current strength 1 of its standard; 0 for an input-only pin or a location without a pad.
+PLACEREPORT_EXPORT int rpt_get_pin_vcc_current(CDB_ATOM_NODE* atom, unsigned location, DEV_DEVICE* dev_device,
+                                               DEV_IO_STANDARD_ENUM standard);
+PLACEREPORT_EXPORT int rpt_get_pin_gnd_current(CDB_ATOM_NODE* atom, unsigned location, DEV_DEVICE* dev_device,
+                                               DEV_IO_STANDARD_ENUM standard);
+// " 12 mA " without a limit, " 12 mA / 48 mA ( 25 % )", or " 1 mA / 200 mA( < 1 % )" below 1 %.
+PLACEREPORT_EXPORT std::string rpt_format_group_current(int current, int limit);
+// Count each group's pads and take its limit and bank from them; rows holds one entry per group id.
+PLACEREPORT_EXPORT void rpt_fill_iovcc_group_rows(const DEV_PAD_INFO* dev_pad_info,
+                                                  std::vector<RPT_IO_GROUP_ROW>& rows);
+PLACEREPORT_EXPORT void rpt_fill_iognd_group_rows(const DEV_PAD_INFO* dev_pad_info,
+                                                  std::vector<RPT_IO_GROUP_ROW>& rows);
+// The voltage text of the device's default I/O standard, "" without one.
+PLACEREPORT_EXPORT std::string rpt_get_default_vccio_text(const DEV_PAD_INFO* dev_pad_info);
+// The voltage text of the pin's standard on its pad: output and bidirectional pins only, else (and when
+// the pad does not say) RDB_NONE or, in the _or_default form, the default text.
+PLACEREPORT_EXPORT std::string rpt_get_pin_vccio_text(CDB_ATOM_NODE* atom, unsigned location,
+                                                      DEV_DEVICE* dev_device, DEV_IO_STANDARD_ENUM standard);
+PLACEREPORT_EXPORT std::string rpt_get_pin_vccio_text_or_default(CDB_ATOM_NODE* atom, unsigned location,
+                                                                 DEV_DEVICE* dev_device,
+                                                                 DEV_IO_STANDARD_ENUM standard);
+// RDB_INPUT_PIN, RDB_OUTPUT_PIN or RDB_BIDIR_PIN by the atom's direction bits; "" for none.
+PLACEREPORT_EXPORT std::string rpt_get_pin_type_text(CDB_ATOM_NODE* atom);
+// "12 mA".
+PLACEREPORT_EXPORT std::string rpt_format_current(int current);
+// Memory sizes of the device (rpt_collector_clk_delay_ctrl_table.cpp); 0 for what the device does not give.
+PLACEREPORT_EXPORT unsigned rpt_get_total_memory_bits(unsigned a, unsigned b, unsigned c, unsigned d,
+                                                      const DEV_BASIC_INFO* info);
+PLACEREPORT_EXPORT unsigned rpt_get_total_esb_bits(const DEV_BASIC_INFO* info);
+PLACEREPORT_EXPORT int rpt_get_num_esbs(const DEV_BASIC_INFO* info);
+PLACEREPORT_EXPORT int rpt_get_total_esb_macrocells(const DEV_BASIC_INFO* info);
+// The header cells of the clock delay control table.
+PLACEREPORT_EXPORT void rpt_get_clk_delay_ctrl_header(std::vector<std::string>& cells);
 PLACEREPORT_EXPORT const char* rpt_get_global_signal_type_string(CDB_ATOM_ITERM* iterm);
 PLACEREPORT_EXPORT const char* rpt_get_global_type_string(int global_type);
 PLACEREPORT_EXPORT std::string rpt_get_iterm_usage_string(CDB_ATOM_ITERM* iterm);

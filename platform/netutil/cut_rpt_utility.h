@@ -59,10 +59,22 @@ public:
     RDB_TABLE_OBJECT* collect_entity_utilization_table();
     RDB_TABLE_OBJECT* collect_entity_utilization_table_fractional(bool placed);
 
+    // The DSP blocks of the compilation (netutil/cut_rpt_utility_dsp.cpp): new tables the caller owns,
+    // null without a chip entry or when the netlist has no DSP atom. The summary, "<stage> DSP Block Usage
+    // Summary", counts the DSP atoms by kind; the detail, "DSP Block Details", lists each DSP atom with its
+    // kind and location in netlist order. The summary logs "collect_dsp_block_summary <stage> <0|1>" in
+    // cut_rpt_get_dsp_table_log.
+    RDB_TABLE_OBJECT* collect_dsp_block_summary(const std::string& stage, bool flag);
+    RDB_TABLE_OBJECT* collect_dsp_block_detail();
+
 private:
+    // The atom netlist of chip entry 0 of the facade's compilation; null when there is none.
+    const CDB_ATOM_NETLIST* get_chip_netlist() const;
+
     CMP_FACADE* m_facade;
 };
 
 // ---- test hooks ----
 PLATFORM_EXPORT const std::vector<std::string>& cut_rpt_get_summary_log();
 PLATFORM_EXPORT const std::vector<std::string>& cut_rpt_get_entity_table_log();
+PLATFORM_EXPORT const std::vector<std::string>& cut_rpt_get_dsp_table_log();

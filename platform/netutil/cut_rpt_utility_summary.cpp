@@ -40,11 +40,15 @@ const std::vector<std::string>& cut_rpt_get_summary_log() {
     return summary_log().lines();
 }
 
-RDB_TABLE_OBJECT* CUT_RPT_UTILITY::collect_entity_utilization_table() {
+const CDB_ATOM_NETLIST* CUT_RPT_UTILITY::get_chip_netlist() const {
     HDB_CMP_ACTION_PT_INSTANCE* cap = m_facade != nullptr ? m_facade->get_cap_instance() : nullptr;
     CDB_DB_ENTRIES* entries = cap != nullptr ? CDB_CMP_ENTRY::get_db_entries(cap) : nullptr;
     CDB_CHIP_DB_ENTRY* chip = entries != nullptr ? entries->get_chip_db_entry(0) : nullptr;
-    const CDB_ATOM_NETLIST* netlist = chip != nullptr ? chip->get_atom_netlist() : nullptr;
+    return chip != nullptr ? chip->get_atom_netlist() : nullptr;
+}
+
+RDB_TABLE_OBJECT* CUT_RPT_UTILITY::collect_entity_utilization_table() {
+    const CDB_ATOM_NETLIST* netlist = get_chip_netlist();
     if (netlist == nullptr)
         return nullptr;
     // Every entity above an atom counts the atom.
