@@ -20,10 +20,6 @@ const auto V25 = static_cast<DEV_VOLTAGE_ENUM>(27);
 const auto STANDARD = static_cast<DEV_IO_STANDARD_ENUM>(4);
 const auto STRENGTH = static_cast<DEV_CURRENT_STRENGTH_ENUM>(1);
 
-std::string volts(DEV_VOLTAGE_ENUM v) {
-    return dstr_get_user_string(v);
-}
-
 TEST(RPT_IO_GROUP_TEXTS, group_names_run_from_blank_a_to_yz_and_later_ids_still_get_a_name) {
     const std::vector<std::pair<unsigned, std::string>> cases = {
         {0, " A"},   {25, " Z"},  {26, "AA"},   {27, "AB"},   {675, "YZ"},

@@ -18,10 +18,6 @@ const auto V18 = static_cast<DEV_VOLTAGE_ENUM>(26);
 const auto V25 = static_cast<DEV_VOLTAGE_ENUM>(29);
 const auto V12 = static_cast<DEV_VOLTAGE_ENUM>(20);
 
-std::string volts(DEV_VOLTAGE_ENUM v) {
-    return dstr_get_user_string(v);
-}
-
 // Four banks: 0 and 1 hold the fixture's pads 0 to 3, bank 2 is a transceiver bank with pad 4, bank 3 has
 // an unbonded pad 5. Package pins 6 to 8 are a VCCPD pin of bank 1, a VCCCLKIN pin of bank 2 and a VREF
 // pin of bank 0.

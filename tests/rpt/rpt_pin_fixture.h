@@ -4,6 +4,8 @@
 
 #include "rpt_panel_fixture.h"
 
+#include "devicetext/dev_strings.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +32,11 @@ using rpt_test::in;
 using rpt_test::out;
 
 using ROWS = std::vector<std::vector<std::string>>;
+
+// The user text of a voltage.
+inline std::string volts(DEV_VOLTAGE_ENUM v) {
+    return dstr_get_user_string(v);
+}
 
 inline ROWS texts_of(const RDB_OBJECT* object) {
     ROWS rows;
