@@ -44,10 +44,11 @@ bool make_fitted_project(const fs::path& folder, unsigned long atoms, std::strin
     Tcl_Interp* interp = Tcl_CreateInterp();
     bool ok = Tcl_Init(interp) == TCL_OK;
     // Each command is a list of words, so the folder name is never parsed as Tcl.
-    const std::vector<std::vector<std::string>> commands = {{"lappend", "auto_path", library.string()},
-                                                            {"package", "require", "::zentor::legacy_fitter"},
-                                                            {"::zentor::host::open_project", folder.string()},
-                                                            {"::zentor::legacy_fitter::run_legacy_fitter_flow"}};
+    const std::vector<std::vector<std::string>> commands = {
+        {"lappend", "auto_path", library.string()},
+        {"package", "require", "::zentor::legacy_fitter"},
+        {"::zentor::host::open_project", folder.string()},
+        {"::zentor::legacy_fitter::run_legacy_fitter_flow"}};
     for (std::size_t i = 0; ok && i < commands.size(); ++i) {
         Tcl_Obj* command = Tcl_NewListObj(0, nullptr);
         Tcl_IncrRefCount(command);
@@ -125,7 +126,8 @@ bool take_sizes(int* argc, char** argv, std::vector<unsigned long>* sizes) {
             char* end = nullptr;
             const double n = std::strtod(item.c_str(), &end);
             if (item.empty() || *end != '\0' || !(n >= 1 && n <= 1e9) || n != std::floor(n)) {
-                std::fprintf(stderr, "bench_assemble: --atoms needs whole atom counts from 1 to 1e9, not \"%s\"\n",
+                std::fprintf(stderr,
+                             "bench_assemble: --atoms needs whole atom counts from 1 to 1e9, not \"%s\"\n",
                              item.c_str());
                 return false;
             }
@@ -153,9 +155,10 @@ void print_growth() {
         if (larger == s_results.begin())
             continue;
         const auto smaller = std::prev(larger);
-        std::printf("growth %lu -> %lu atoms: assembly time x%.2f, bit writes per second x%.2f\n", smaller->first,
-                    larger->first, larger->second.seconds / smaller->second.seconds,
-                    (larger->second.bits / larger->second.seconds) / (smaller->second.bits / smaller->second.seconds));
+        std::printf("growth %lu -> %lu atoms: assembly time x%.2f, bit writes per second x%.2f\n",
+                    smaller->first, larger->first, larger->second.seconds / smaller->second.seconds,
+                    (larger->second.bits / larger->second.seconds) /
+                        (smaller->second.bits / smaller->second.seconds));
     }
 }
 

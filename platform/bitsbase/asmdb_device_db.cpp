@@ -89,7 +89,8 @@ JSON parse_file(const std::filesystem::path& path, const std::string& name) {
     } catch (const JSON::parse_error& e) {
         throw ASMDB_FAULT{name + ": byte " + std::to_string(e.byte) + ": not valid JSON"};
     } catch (const FIO_JSON_FAULT& f) {
-        throw ASMDB_FAULT{name + ": " + (f.place.empty() ? std::string("top level") : f.place) + ": " + f.text};
+        throw ASMDB_FAULT{name + ": " + (f.place.empty() ? std::string("top level") : f.place) + ": " +
+                          f.text};
     }
     return root;
 }
@@ -141,7 +142,8 @@ public:
     }
 
 private:
-    template <class STEP> void for_each(const JSON& root, const std::string& name, const char* key, STEP step) {
+    template <class STEP>
+    void for_each(const JSON& root, const std::string& name, const char* key, STEP step) {
         if (!root.contains(key))
             return;
         const JSON& list = root[key];
@@ -243,8 +245,9 @@ std::unique_ptr<ASMDB_DEVICE_DB> ASMDB_DEVICE_DB::read_folder(const std::string&
         *error = folder + ": cannot list the assembler database folder (" + ec.message() + ")";
         return nullptr;
     }
-    std::sort(files.begin(), files.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        return a.filename().string() < b.filename().string();
+    });
     auto db = std::unique_ptr<ASMDB_DEVICE_DB>(new ASMDB_DEVICE_DB);
     ASMDB_DEVICE_DB_READER reader(*db, family, device);
     try {

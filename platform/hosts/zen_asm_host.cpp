@@ -22,6 +22,7 @@
 #include "filecore/fio_path.h"
 #include "imagebits/pgmio_bitfield.h"
 #include "msgcore/msg_internal_error.h"
+#include "msgcore/msg_post.h"
 
 #include <cstdio>
 #include <exception>
@@ -72,11 +73,13 @@ public:
 
     int query_atom() override { return 1; }
     void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS&) override {
-        if (ASM_MODEL::s_atom_block_type != m_block_type || !atom->is_bcm() || ASM_MODEL::s_atom_asm_index < 0)
+        if (ASM_MODEL::s_atom_block_type != m_block_type || !atom->is_bcm() ||
+            ASM_MODEL::s_atom_asm_index < 0)
             return;
         U2B_BCM_CONTENT*& slot = m_content[static_cast<ulong32>(ASM_MODEL::s_atom_asm_index)];
         if (slot != nullptr)
-            MSG_INTERNAL_ERROR::report("two block-configuration atoms on one hard block", TAG, __FILE__, __LINE__);
+            MSG_INTERNAL_ERROR::report("two block-configuration atoms on one hard block", TAG, __FILE__,
+                                       __LINE__);
         slot = new U2B_BCM_CONTENT;
         slot->m_bcms.push_back(atom);
     }
@@ -205,11 +208,13 @@ private:
     }
 };
 
-// A service that not every family has: the constructor's refusal leaves it out of the context.
-void register_if_supported(const std::function<void()>& registration) {
+// A service that not every family has: the constructor's refusal leaves it out of the context (a debug
+// line names it and the refusal).
+void register_if_supported(const char* service, const std::function<void()>& registration) {
     try {
         registration();
-    } catch (const MSG_INTERNAL_ERROR_EXCEPTION&) {
+    } catch (const MSG_INTERNAL_ERROR_EXCEPTION& e) {
+        msg_local_debug(TAG, 1, "%s left out: %s", service, msg_format_internal_error(e).c_str());
     }
 }
 
@@ -224,8 +229,8 @@ void open_fitted_project(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESUL
         refuse("cannot open the fitted project " + fitted + ": " + error);
     const DEV_PART_ENUM part = run.project->get_assigned_part();
     if (part == DEV_PART_INVALID || part == DEV_PART_GENERIC)
-        refuse(fitted + ": the fitted project names no part (device \"" + run.project->get_device_assignment() +
-               "\")");
+        refuse(fitted + ": the fitted project names no part (device \"" +
+               run.project->get_device_assignment() + "\")");
     result.part = run.project->get_device_assignment();
     if (!fio_is_safe_file_name(run.project->get_revision_name()))
         refuse(fitted + ": the revision name \"" + run.project->get_revision_name() +
@@ -256,8 +261,8 @@ void fill_context(RUN& run) {
     const DEV_FAMILY_ENUM base_family =
         project.get_base_family() != DEV_FAMILY_INVALID ? project.get_base_family() : family;
     const ASMDB_SPACE_SIZES& spaces = run.db->get_space_sizes();
-    run.bitfield = std::make_unique<ASM_BITFIELD>(spaces.cram, spaces.cff, spaces.unvm, spaces.option_reg, false,
-                                                  project.get_revision_name());
+    run.bitfield = std::make_unique<ASM_BITFIELD>(spaces.cram, spaces.cff, spaces.unvm, spaces.option_reg,
+                                                  false, project.get_revision_name());
     run.project_path = FIO_PATH(project.get_folder());
 
     ASM_MODEL::register_base_family(base_family);
@@ -270,7 +275,8 @@ void fill_context(RUN& run) {
     ASM_MODEL::register_dev_family_manager(&run.family_manager);
     ASM_MODEL::register_dev_part_manager(&run.part_manager);
     ASM_MODEL::register_fullchip_bitfield(run.bitfield.get());
-    ASM_MODEL::register_netlist_faq(new ASMCC_NETLIST_FAQ(ASMCC_SOURCE_NETLIST_TYPE(0), false, true, true, true));
+    ASM_MODEL::register_netlist_faq(
+        new ASMCC_NETLIST_FAQ(ASMCC_SOURCE_NETLIST_TYPE(0), false, true, true, true));
     ASM_MODEL::register_cga_interface(family);
     ASM_MODEL::register_cut_le_util(family);
     ASM_MODEL::register_cut_io_util(family);
@@ -278,17 +284,18 @@ void fill_context(RUN& run) {
     ASM_MODEL::register_cut_cdr_util();
     ASM_MODEL::register_io_atom_proxy(base_family, family);
     ASM_MODEL::allocate_pterm_literal_vec();
-    register_if_supported([&] {
+    register_if_supported("the device proxy", [&] {
         run.ddb_proxy = std::make_unique<ASM_DDB_PROXY>(
             device->get_basic_info(), device->get_die_info(), device->get_pad_info(), device->get_pkg_info(),
             run.part_manager.get_speed_of(device->get_part_enum()));
     });
     ASM_MODEL::register_ddb_proxy(run.ddb_proxy.get());
-    register_if_supported([&] { ASM_MODEL::register_re_proxy(family, device->get_die_info()); });
-    register_if_supported([&] {
+    register_if_supported("the routing-element proxy",
+                          [&] { ASM_MODEL::register_re_proxy(family, device->get_die_info()); });
+    register_if_supported("the constant cache", [&] {
         ASM_MODEL::register_const_cache(new ASM_CONST_CACHE(device->get_basic_info(), run.db->get_dirt()));
     });
-    register_if_supported([] { ASM_MODEL::register_pwr_util(); });
+    register_if_supported("the power utility", [] { ASM_MODEL::register_pwr_util(); });
 
     if (!run.db->get_element_blocks().empty() && run.ddb_proxy == nullptr)
         refuse("the assembler cannot place blocks on a device of family " + std::to_string(family));
@@ -316,7 +323,8 @@ void load_modules(RUN& run, const ZEN_ASM_HOST_OPTIONS& options, ZEN_ASM_HOST_RE
         if (handle == nullptr)
             continue; // not built
         run.modules.push_back(MODULE{handle, nullptr, {}});
-        auto entry = reinterpret_cast<ASM_HOST_MODULE_ENTRY>(thr_drl_find_function(handle, ASM_HOST_MODULE_ENTRY_NAME));
+        auto entry = reinterpret_cast<ASM_HOST_MODULE_ENTRY>(
+            thr_drl_find_function(handle, ASM_HOST_MODULE_ENTRY_NAME));
         if (entry == nullptr || entry() == nullptr)
             refuse("the block module library " + name + " has no " + ASM_HOST_MODULE_ENTRY_NAME);
         run.modules.back().entry = entry();
@@ -334,7 +342,8 @@ void load_modules(RUN& run, const ZEN_ASM_HOST_OPTIONS& options, ZEN_ASM_HOST_RE
     // Hard blocks that no module models get the host's content model.
     std::set<int> covered;
     for (const ASMDB_ARCH_GROUP_RECORD& record : run.db->get_arch_groups())
-        if (is_hard_block_group(record.type) && ASM_MODEL::get_asm_block_model(record.block_type) == nullptr &&
+        if (is_hard_block_group(record.type) &&
+            ASM_MODEL::get_asm_block_model(record.block_type) == nullptr &&
             covered.insert(record.block_type).second)
             run.models.push_back(new HOST_BCM_CONTENT_MODEL(record.block_type));
 }
@@ -350,7 +359,8 @@ void create_setting_groups(RUN& run, ZEN_ASM_HOST_RESULT& result) {
         for (std::size_t m = 0; group == nullptr && m < run.modules.size(); ++m) {
             const ASM_HOST_MODULE* module = run.modules[m].entry;
             if (module->search_for_arch_groups != nullptr)
-                group = module->search_for_arch_groups(db_group, chip, &run.project_path, run.modules[m].models);
+                group =
+                    module->search_for_arch_groups(db_group, chip, &run.project_path, run.modules[m].models);
         }
         if (group != nullptr)
             run.groups.push_back(group);
@@ -446,7 +456,8 @@ std::string zen_asm_host_listing_name(const std::string& revision) {
     return revision + ".bits.txt";
 }
 
-ZEN_ASM_HOST_RESULT zen_asm_host_assemble(const std::string& project_folder, const ZEN_ASM_HOST_OPTIONS& options) {
+ZEN_ASM_HOST_RESULT zen_asm_host_assemble(const std::string& project_folder,
+                                          const ZEN_ASM_HOST_OPTIONS& options) {
     ZEN_ASM_HOST_RESULT result;
     {
         RUN run;
@@ -481,7 +492,8 @@ void ZEN_ASM_LISTING_ARCH_GROUP::note(long32 index, const ASMDB_SETTING_STREAMS&
                                       NAME setting) const {
     const std::vector<DB_BIT_SETTING>& bits = streams.get_bit_settings();
     for (std::size_t n = before; n < bits.size(); ++n)
-        m_log->push_back({get_block_type(), index, setting(n - before), bits[n].value != 0 ? 1u : 0u, bits[n].addr});
+        m_log->push_back(
+            {get_block_type(), index, setting(n - before), bits[n].value != 0 ? 1u : 0u, bits[n].addr});
 }
 
 void ZEN_ASM_LISTING_ARCH_GROUP::select_vector(ulong32 index, const std::vector<unsigned int>& values,
@@ -511,7 +523,8 @@ void ZEN_ASM_LISTING_ARCH_GROUP::fixara_select_with_flag(ulong32 index, ulong32 
     note(static_cast<long32>(index), streams, before, [&](std::size_t) { return std::to_string(value); });
 }
 
-void ZEN_ASM_LISTING_ARCH_GROUP::fixara_select(ulong32 index, ulong32 value, ASMDB_SETTING_STREAMS& streams) const {
+void ZEN_ASM_LISTING_ARCH_GROUP::fixara_select(ulong32 index, ulong32 value,
+                                               ASMDB_SETTING_STREAMS& streams) const {
     const std::size_t before = streams.get_bit_settings().size();
     ASMDB_ARCH_GROUP_BASE::fixara_select(index, value, streams);
     note(static_cast<long32>(index), streams, before, [&](std::size_t) { return std::to_string(value); });
@@ -549,16 +562,16 @@ ZEN_ASM_HOST_CHIP_MODEL::ZEN_ASM_HOST_CHIP_MODEL(const std::vector<ASMDB_ELEMENT
     std::set<int> block_types;
     for (const ASMDB_ELEMENT_BLOCK& entry : element_blocks) {
         if (!block_types.insert(entry.block_type).second)
-            MSG_INTERNAL_ERROR::report(("block type " + std::to_string(entry.block_type) +
-                                        " is given to two element kinds")
-                                           .c_str(),
-                                       TAG, __FILE__, __LINE__);
+            MSG_INTERNAL_ERROR::report(
+                ("block type " + std::to_string(entry.block_type) + " is given to two element kinds").c_str(),
+                TAG, __FILE__, __LINE__);
         const ASM_DDB_PROXY* proxy = ASM_MODEL::s_ddb_proxy;
         ZEN_CHECK(proxy != NULL, TAG);
         if (proxy->get_basic_info()->get_element_by_enum(entry.element) == nullptr)
             MSG_INTERNAL_ERROR::report(
-                ("element kind " + std::to_string(entry.element) + " is not an element of the device").c_str(), TAG,
-                __FILE__, __LINE__);
+                ("element kind " + std::to_string(entry.element) + " is not an element of the device")
+                    .c_str(),
+                TAG, __FILE__, __LINE__);
         build_internal_index_based_gidmap(entry.block_type, DEV_ELEMENT_ENUM(entry.element));
         m_element_block_types[entry.element] = entry.block_type;
     }
@@ -578,10 +591,11 @@ void ZEN_ASM_HOST_CHIP_MODEL::get_index_and_type(DEV_ELEMENT_ENUM element, unsig
 
 void ZEN_ASM_HOST_CHIP_MODEL::get_index_and_type(const CDB_ATOM_NODE* atom, long32* index,
                                                  ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const {
-    get_index_and_type(atom->get_location_element(), static_cast<unsigned int>(atom->get_location_index()), index,
-                       type);
+    get_index_and_type(atom->get_location_element(), static_cast<unsigned int>(atom->get_location_index()),
+                       index, type);
 }
 
-long32 ZEN_ASM_HOST_CHIP_MODEL::get_index_for_gid_and_type(unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE type) const {
+long32 ZEN_ASM_HOST_CHIP_MODEL::get_index_for_gid_and_type(unsigned int gid,
+                                                           ASMDB_ARCH_GROUP_BLOCK_TYPE type) const {
     return get_index(gid, type);
 }

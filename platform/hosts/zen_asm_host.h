@@ -35,9 +35,9 @@ struct ZEN_ASM_HOST_RESULT {
     std::string listing_path;
     std::string part;
     std::vector<std::string> modules_loaded;
-    std::size_t setting_groups = 0;   // arch groups a factory answered
-    std::size_t arch_groups = 0;      // arch groups of the part
-    std::uint64_t bits_written = 0;   // configuration-bit settings applied to the bitfield
+    std::size_t setting_groups = 0; // arch groups a factory answered
+    std::size_t arch_groups = 0;    // arch groups of the part
+    std::uint64_t bits_written = 0; // configuration-bit settings applied to the bitfield
 };
 
 ZEN_ASM_HOST_RESULT zen_asm_host_assemble(const std::string& project_folder,
@@ -59,17 +59,21 @@ struct ZEN_ASM_LISTING_ENTRY {
 // An arch group of the database that keeps a listing entry for every bit it appends to the bit stream.
 class ZEN_ASM_LISTING_ARCH_GROUP : public ASMDB_ARCH_GROUP_BASE {
 public:
-    ZEN_ASM_LISTING_ARCH_GROUP(const ASMDB_ARCH_GROUP_RECORD& record, std::vector<ZEN_ASM_LISTING_ENTRY>* log);
+    ZEN_ASM_LISTING_ARCH_GROUP(const ASMDB_ARCH_GROUP_RECORD& record,
+                               std::vector<ZEN_ASM_LISTING_ENTRY>* log);
 
     void select_vector(ulong32 index, const std::vector<unsigned int>& values,
                        ASMDB_SETTING_STREAMS& streams) const override;
-    void select_with_flag(ulong32 index, ulong32 value, bool flag, ASMDB_SETTING_STREAMS& streams) const override;
+    void select_with_flag(ulong32 index, ulong32 value, bool flag,
+                          ASMDB_SETTING_STREAMS& streams) const override;
     void select(ulong32 index, ulong32 value, ASMDB_SETTING_STREAMS& streams) const override;
     void fixara_select_with_flag(ulong32 index, ulong32 value, bool flag,
                                  ASMDB_SETTING_STREAMS& streams) const override;
     void fixara_select(ulong32 index, ulong32 value, ASMDB_SETTING_STREAMS& streams) const override;
-    void select_by_enum_name(ulong32 index, const std::string& name, ASMDB_SETTING_STREAMS& streams) const override;
-    void select_by_enum_value(ulong32 index, unsigned int value, ASMDB_SETTING_STREAMS& streams) const override;
+    void select_by_enum_name(ulong32 index, const std::string& name,
+                             ASMDB_SETTING_STREAMS& streams) const override;
+    void select_by_enum_value(ulong32 index, unsigned int value,
+                              ASMDB_SETTING_STREAMS& streams) const override;
     void force_all_bits_to_zero(ulong32 index, ASMDB_SETTING_STREAMS& streams) const override;
     void select_group_wide(ulong32 value, ASMDB_SETTING_STREAMS& streams) const override;
 

@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zen_assemble: %s; nothing written\n", result.error.c_str());
         return 1;
     }
-    std::printf("zen_assemble: %s: %zu setting groups over %zu arch groups, %llu configuration bits written to %s and %s\n",
+    std::printf("zen_assemble: %s: %zu setting groups over %zu arch groups, %llu configuration bits written "
+                "to %s and %s\n",
                 result.part.c_str(), result.setting_groups, result.arch_groups,
                 static_cast<unsigned long long>(result.bits_written), result.image_path.c_str(),
                 result.listing_path.c_str());

@@ -11,13 +11,14 @@
 #include "dynload/thr_drl.h"
 #include "hosts/zen_asm_host.h"
 #include "imagebits/pgmio_bitfield.h"
+#include "msgcore/msg_post.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,8 +51,9 @@ class AsmHostTest : public zen_test::STANDIN_TEST {
 protected:
     void SetUp() override {
         STANDIN_TEST::SetUp();
-        m_root = fs::temp_directory_path() /
-                 ("asm_host_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_root =
+            fs::temp_directory_path() /
+            ("asm_host_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(m_root);
         fs::create_directories(m_root / "asmdb");
         write(m_root / "asmdb" / "core.json", ASMDB);
@@ -88,16 +90,17 @@ protected:
     fs::path fitted_project(const std::string& name, const std::string& part = PART) const {
         const fs::path folder = m_root / name;
         std::ostringstream text;
-        text << R"({"format": 1, "revision": "tiny", "chip": {"name": "tiny", "family": "Sundra V", "device": ")"
-             << part << R"("},
+        text
+            << R"({"format": 1, "revision": "tiny", "chip": {"name": "tiny", "family": "Sundra V", "device": ")"
+            << part << R"("},
   "atoms": [
     {"id": 1, "type": "CDB_ATOM_PIN", "name": "rst_n", "pin": "input", "location": 1000, "element": 163},
     {"id": 2, "type": "CDB_ATOM_LCELL_FF", "name": "q0", "location": )"
-             << le_gid(3) << R"(, "element": 7},
+            << le_gid(3) << R"(, "element": 7},
     {"id": 3, "type": "CDB_ATOM_LCELL_COMB", "name": "lut", "location": )"
-             << le_gid(4) << R"(, "element": 7},
+            << le_gid(4) << R"(, "element": 7},
     {"id": 4, "type": "CDB_ATOM_LCELL_FF", "name": "q1", "location": )"
-             << le_gid(5) << R"(, "element": 7},
+            << le_gid(5) << R"(, "element": 7},
     {"id": 5, "type": "CDB_ATOM_LCELL_FF", "name": "q2"}
   ],
   "connections": [
@@ -152,6 +155,9 @@ TEST_F(AsmHostTest, WritesTheImageAndListingAndASecondRunInTheProcessWritesTheSa
     EXPECT_EQ(first.arch_groups, 4u);
     EXPECT_EQ(first.setting_groups, 3u); // no factory takes type 9999
     EXPECT_EQ(first.bits_written, 3u);
+    // Every service of the context exists for the family.
+    for (const MSG_DEBUG_LINE& line : MSG_LOG::debug_lines())
+        EXPECT_EQ(line.text.find("left out"), std::string::npos) << line.text;
     EXPECT_EQ(first.image_path, (folder / "output" / "tiny.zbits").string());
     EXPECT_EQ(first.listing_path, (folder / "output" / "tiny.bits.txt").string());
 
@@ -208,10 +214,15 @@ TEST_F(AsmHostTest, EveryRefusalSaysWhyWritesNothingAndLeavesAClearContext) {
         std::string message;            // "<folder>" stands for the project folder
     };
     const std::vector<CASE> cases = {
-        {"never_fitted", [&] { fs::create_directories(m_root / "never_fitted"); return m_root / "never_fitted"; },
+        {"never_fitted",
+         [&] {
+             fs::create_directories(m_root / "never_fitted");
+             return m_root / "never_fitted";
+         },
          "", "<folder>: the project was never fitted (no db/project.json)"},
         {"no_database", [&] { return fitted_project("no_database"); },
-         R"({"spaces": [{"family": 30, "name": "cram", "bits": 8}]})", "no assembler database for part SU10F256C7"},
+         R"({"spaces": [{"family": 30, "name": "cram", "bits": 8}]})",
+         "no assembler database for part SU10F256C7"},
         {"bad_database", [&] { return fitted_project("bad_database"); }, R"({"spaces": [{"family": 8}]})",
          "the assembler database cannot be read: core.json: spaces[0]: \"name\" is missing"},
         // A block beyond the CRAM space stops the run when the bits are applied.
@@ -235,8 +246,8 @@ TEST_F(AsmHostTest, EveryRefusalSaysWhyWritesNothingAndLeavesAClearContext) {
         if (at != std::string::npos)
             expected.replace(at, 8, folder.string());
         if (expected.back() == '*')
-            EXPECT_EQ(result.error.rfind(expected.substr(0, expected.size() - 1), 0), 0u) << c.name << ": "
-                                                                                          << result.error;
+            EXPECT_EQ(result.error.rfind(expected.substr(0, expected.size() - 1), 0), 0u)
+                << c.name << ": " << result.error;
         else
             EXPECT_EQ(result.error, expected) << c.name;
         EXPECT_TRUE(result.image_path.empty() && result.listing_path.empty()) << c.name;

@@ -23,9 +23,10 @@ class AsmdbDeviceDbTest : public zen_test::STANDIN_TEST {
 protected:
     void SetUp() override {
         STANDIN_TEST::SetUp();
-        m_folder = fs::temp_directory_path() /
-                   ("asmdb_device_db_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                    "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder =
+            fs::temp_directory_path() /
+            ("asmdb_device_db_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
     }
@@ -49,7 +50,8 @@ TEST_F(AsmdbDeviceDbTest, DeviceEntriesOverrideFamilyEntriesAndFilesAreReadInNam
                         "spaces": [{"family": 8, "device": "SU10", "name": "cram", "bits": 64}],
                         "element_blocks": [{"family": 8, "device": "SU10", "element": 7, "block_type": 3}],
                         "dirt": [{"family": 8, "device": "SU10", "node": {"type": 50, "index": 2, "children": []}}]})");
-    write("a.json", R"({"arch_groups": [{"family": 8, "device": "SU10", "type": 2754, "block_type": 1, "index": 0,
+    write("a.json",
+          R"({"arch_groups": [{"family": 8, "device": "SU10", "type": 2754, "block_type": 1, "index": 0,
                                          "base": 100, "bits_per_index": 2},
                                         {"family": 9, "type": 2754, "block_type": 1},
                                         {"family": 8, "device": "SU20", "type": 2754, "block_type": 2}],
@@ -107,10 +109,12 @@ TEST_F(AsmdbDeviceDbTest, MalformedFilesAreRefusedWithFileAndPlace) {
          "core.json: spaces[0]: \"flash\" is not a space (cram, cff, unvm, option_reg)"},
         {"{\"spaces\": [{\"family\": 8, \"name\": \"cram\", \"bits\": 4294967296}]}",
          "core.json: spaces[0]: \"bits\" must be from 0 to 4294967295"},
-        {"{\"spaces\": [{\"family\": 8, \"name\": \"cram\", \"bits\": 1}, {\"family\": 8, \"name\": \"cram\", "
+        {"{\"spaces\": [{\"family\": 8, \"name\": \"cram\", \"bits\": 1}, {\"family\": 8, \"name\": "
+         "\"cram\", "
          "\"bits\": 2}]}",
          "core.json: spaces[1]: space cram given twice for the device"},
-        {"{\"arch_groups\": [{\"family\": 8, \"type\": 2754, \"block_type\": 1, \"index\": 0}, {\"family\": 8, "
+        {"{\"arch_groups\": [{\"family\": 8, \"type\": 2754, \"block_type\": 1, \"index\": 0}, {\"family\": "
+         "8, "
          "\"device\": \"SU10\", \"type\": 2754, \"block_type\": 1, \"index\": 0}]}",
          "core.json: arch_groups[1]: an arch group of this type, block type and index is given twice for the "
          "device"},
