@@ -9,6 +9,7 @@
 #include "asmcc_proxy_export.h"
 #include "asmcc_rpi_export.h"
 #include "asmcc_u2b_model_export.h"
+#include "asmcc_util_export.h"
 #include "atomnet/cdb_atom_node.h"
 #include "blockcontent/u2b_bcm_content.h"
 #include "compframe/cmp_project.h"
@@ -205,6 +206,8 @@ private:
         ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(0));
         ASM_MODEL::register_user_family(DEV_FAMILY_ENUM(0));
         ASM_MODEL::delete_pterm_literal_vec();
+        // The power-down setting is the compile's: the next run in the process determines its own.
+        ASM_PWR_UTIL::s_pdc_setting = ASM_PWR_UTIL::PDC_SETTING_UNKNOWN;
     }
 };
 

@@ -6,6 +6,7 @@
 #include "asmcc_caddy_export.h"
 #include "asmcc_model_export.h"
 #include "asmcc_rpi_export.h"
+#include "asmcc_util_export.h"
 #include "devicebase/dev_part_manager.h"
 #include "devicectl/dmgr_utility.h"
 #include "dynload/thr_drl.h"
@@ -188,6 +189,15 @@ TEST_F(AsmHostTest, WritesTheImageAndListingAndASecondRunInTheProcessWritesTheSa
     EXPECT_EQ(read(second.listing_path), listing);
     EXPECT_EQ(files_below(folder), (std::vector<std::string>{"db", "db/project.json", "output",
                                                              "output/tiny.bits.txt", "output/tiny.zbits"}));
+}
+
+// The power utility keeps the compile's power-down setting once determined; the host forgets it at the
+// end of each run, so an assembly of another project in the process reads its own.
+TEST_F(AsmHostTest, APowerDownSettingCachedByAnEarlierRunIsDeterminedAgainByTheNextRun) {
+    ASM_PWR_UTIL::s_pdc_setting = ASM_PWR_UTIL::PDC_SETTING_2;
+    const ZEN_ASM_HOST_RESULT result = zen_asm_host_assemble(fitted_project("pdc").string(), m_options);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(ASM_PWR_UTIL::s_pdc_setting, ASM_PWR_UTIL::PDC_SETTING_UNKNOWN);
 }
 
 TEST_F(AsmHostTest, AbsentModuleLibrariesAreSkippedAndALibraryWithoutTheEntryIsRefused) {
