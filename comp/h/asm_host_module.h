@@ -9,6 +9,11 @@
 // database, asks the core's factories and then every module's search_for_arch_groups; the first non-null
 // setting group wins. After the phases the host deletes the setting groups, then the models in reverse
 // order of creation, then unregisters the context.
+//
+// The context the host fills before create_models includes its chip model (s_chip_model, an atom's
+// block from the element it is placed on) and the device proxy; each atom's block type and index are in
+// s_atom_block_type / s_atom_asm_index when the atom phase reaches a model. A module does not register a
+// chip model of its own.
 #pragma once
 
 #include <vector>

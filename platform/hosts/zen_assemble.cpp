@@ -1,54 +1,26 @@
-// The assembler host: zen_assemble <project folder> opens the project the fitter saved in the folder's
-// db folder and checks that it was fitted to a part of the device data. Assembling needs the
-// assembler database of the part (its arch groups and bitfield space sizes), which the device data
-// does not hold yet: the host says so and writes nothing. Exits 0 on success, 1 when it cannot
-// assemble (with one line saying why), 2 for a wrong command line.
-#include "compframe/cmp_project.h"
-#include "compframe/cmp_project_save.h"
-#include "devicebase/dev_enums.h"
-#include "filecore/fio_file_system.h"
-#include "msgcore/msg_internal_error.h"
+// The assembler host: zen_assemble <project folder> assembles the project the fitter saved in the
+// folder's db folder into a bit image and a listing in the folder's output folder (zen_asm_host.h).
+// Exits 0 on success with one line naming what it wrote, 1 when it cannot assemble (with one line
+// saying why; nothing is written), 2 for a wrong command line.
+#include "hosts/zen_asm_host.h"
 
 #include <cstdio>
-#include <exception>
-#include <memory>
 #include <string>
-
-namespace {
-
-int refuse(const std::string& text) {
-    std::fprintf(stderr, "zen_assemble: %s; nothing written\n", text.c_str());
-    return 1;
-}
-
-int assemble(const std::string& folder) {
-    const std::string fitted = cmp_fitted_project_folder(folder);
-    if (!FIO_FILE_SYSTEM::exists(fitted + "/" + CMP_PROJECT_FILE_NAME))
-        return refuse(folder + ": the project was never fitted (no " + CMP_FITTED_FOLDER_NAME + "/" +
-                      CMP_PROJECT_FILE_NAME + ")");
-    std::string error;
-    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(fitted, &error);
-    if (!project)
-        return refuse("cannot open the fitted project " + fitted + ": " + error);
-    const DEV_PART_ENUM part = project->get_assigned_part();
-    if (part == DEV_PART_INVALID || part == DEV_PART_GENERIC)
-        return refuse(fitted + ": the fitted project names no part (device \"" +
-                      project->get_device_assignment() + "\")");
-    return refuse("no assembler database for part " + project->get_device_assignment());
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: zen_assemble <project folder>\n");
         return 2;
     }
-    try {
-        return assemble(argv[1]);
-    } catch (const MSG_INTERNAL_ERROR_EXCEPTION& e) {
-        return refuse(msg_format_internal_error(e));
-    } catch (const std::exception& e) {
-        return refuse(e.what());
+    const ZEN_ASM_HOST_RESULT result = zen_asm_host_assemble(argv[1]);
+    if (!result.ok) {
+        std::fprintf(stderr, "zen_assemble: %s; nothing written\n", result.error.c_str());
+        return 1;
     }
+    std::printf("zen_assemble: %s: %zu setting groups over %zu arch groups, %llu configuration bits written "
+                "to %s and %s\n",
+                result.part.c_str(), result.setting_groups, result.arch_groups,
+                static_cast<unsigned long long>(result.bits_written), result.image_path.c_str(),
+                result.listing_path.c_str());
+    return 0;
 }

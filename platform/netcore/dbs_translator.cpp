@@ -1,5 +1,6 @@
 #include "netcore/dbs_translator.h"
 
+#include "compframe/cmp_names.h"
 #include "msgcore/msg_internal_error.h"
 #include "standin/standin_reset.h"
 
@@ -26,6 +27,9 @@ int port_of(const char* name) {
     auto found = port_names().find(name);
     if (found != port_names().end())
         return found->second;
+    int catalogued = 0;
+    if (cmp_find_named_number(CMP_NAME_KIND::INPUT_PORT, name, &catalogued))
+        return catalogued;
     const std::size_t prefix = std::strlen(PORT_PREFIX);
     if (std::strncmp(name, PORT_PREFIX, prefix) != 0 || name[prefix] == '\0')
         return -1;

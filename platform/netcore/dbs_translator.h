@@ -1,8 +1,8 @@
 // The database translator: names of input port types and atom types.
 //
 // An atom type is named by its debug text in the atom type table ("CDB_ATOM_PIN"); an input port type by
-// a registered name or by the form "DB_INPUT_PORT_TYPE_<n>" for n below DB_MAX_INPUT_PORT_TYPE. Names
-// are matched exactly.
+// a registered name, by the project catalogue's name of it ("DB_CLRN") or by the form
+// "DB_INPUT_PORT_TYPE_<n>" for n below DB_MAX_INPUT_PORT_TYPE. Names are matched exactly.
 #pragma once
 
 #include "atomnet/cdb_atom_types.h"

@@ -46,18 +46,30 @@ foreach {name make message} {
     expect "$name writes nothing" {[files_below $folder] eq $before}
 }
 
-# The fitter flow saves the fitted sample; the host opens it and finds its part.
+# The fitter flow saves the fitted sample; the host assembles it into the reviewed bit image and listing.
 set folder [copy_sample [file join $work fitted]]
 ::zentor::host::open_project $folder
 fit_process_effort_option fast
 expect "the sample fits" {[catch {run_legacy_fitter_flow}] == 0}
 expect "the fitted project is saved" {[file isfile [file join $folder db project.json]]}
 expect "with its part" {[regexp {"device": "SU10F256C6"} [read_file [file join $folder db project.json]]]}
-set before [files_below $folder]
-lassign [run_host $assemble $folder] status output
-expect "assembling without an assembler database fails" {$status == 1}
-expect "and says so" {$output eq "zen_assemble: no assembler database for part SU10F256C6; nothing written"}
-expect "and writes nothing" {[files_below $folder] eq $before}
+set image [file join $folder output sample.zbits]
+set listing [file join $folder output sample.bits.txt]
+proc read_bytes {path} {
+    set in [open $path rb]
+    set bytes [read $in]
+    close $in
+    return $bytes
+}
+set golden [file join $root tests golden hosts]
+foreach run {first second} {
+    lassign [run_host $assemble $folder] status output
+    expect "the $run assembly succeeds" {$status == 0}
+    set said "zen_assemble: SU10F256C6: 4 setting groups over 4 arch groups, 3 configuration bits written"
+    expect "the $run assembly says what it wrote" {$output eq "$said to $image and $listing"}
+    expect "the $run image is the reviewed one" {[read_bytes $image] eq [read_bytes [file join $golden sample.zbits]]}
+    expect "the $run listing is the reviewed one" {[read_bytes $listing] eq [read_bytes [file join $golden sample.bits.txt]]}
+}
 
 file delete -force $work
 finish "assembler host"

@@ -1,13 +1,9 @@
-// A small assembler host for tests: drives the phases over the models and setting groups it is given.
-//
-// One phase: every model is asked its four query_* operations (in model order: beginning of phase, atom,
-// routing element, end of phase); then the models that answered 1 get process_beginning_of_phase, then
-// for each atom of the netlist the preprocessor (when set) runs and every subscribed model gets
-// process_atom, then every subscribed model gets process_routing_element for each routing node, and last
-// process_end_of_phase. Null entries of the netlists are skipped. Header-only, for test folders that link
-// bitscore.
+// A small assembler host for tests: drives phases over the models and setting groups it is given, in
+// the order they were added, through the host's own phase driver (asm_host_phase.h). Header-only, for
+// test folders that link bitscore.
 #pragma once
 
+#include "asm_host_phase.h"
 #include "asmcc_model_export.h"
 #include "atomnet/cdb_atom_netlist.h"
 #include "bitsbase/asmdb_types.h"
@@ -25,43 +21,7 @@ public:
 
     void run_phase(const CDB_ATOM_NETLIST& atoms, const CDB_RE_NETLIST* re_netlist,
                    ASMDB_SETTING_STREAMS& streams) const {
-        struct SUBSCRIPTION {
-            ASM_MODEL* model;
-            bool beginning, atom, re, end;
-        };
-        std::vector<SUBSCRIPTION> subscriptions;
-        for (ASM_MODEL* model : m_models) {
-            SUBSCRIPTION s{model, false, false, false, false};
-            s.beginning = model->query_beginning_of_phase() == 1;
-            s.atom = model->query_atom() == 1;
-            s.re = model->query_routing_element() == 1;
-            s.end = model->query_end_of_phase() == 1;
-            subscriptions.push_back(s);
-        }
-        for (const SUBSCRIPTION& s : subscriptions)
-            if (s.beginning)
-                s.model->process_beginning_of_phase(streams);
-        for (CDB_ATOM_NODE* atom : atoms.get_node_list()) {
-            if (atom == nullptr)
-                continue;
-            if (m_preprocessor != nullptr)
-                m_preprocessor->pre_process_atom(atom);
-            for (const SUBSCRIPTION& s : subscriptions)
-                if (s.atom)
-                    s.model->process_atom(atom, streams);
-        }
-        if (re_netlist != nullptr) {
-            for (CDB_RE_NODE* re_node : re_netlist->get_node_list()) {
-                if (re_node == nullptr)
-                    continue;
-                for (const SUBSCRIPTION& s : subscriptions)
-                    if (s.re)
-                        s.model->process_routing_element(re_node, streams);
-            }
-        }
-        for (const SUBSCRIPTION& s : subscriptions)
-            if (s.end)
-                s.model->process_end_of_phase(streams);
+        asm_host_run_phase(m_models, m_preprocessor, atoms, re_netlist, streams);
     }
 
 private:

@@ -1,0 +1,272 @@
+#include "bitsbase/asmdb_device_db.h"
+
+#include "bitsbase/asmdb_arch_group.h"
+#include "devicebase/dev_database.h"
+#include "filecore/fio_json.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <sstream>
+#include <tuple>
+
+namespace {
+
+using JSON = nlohmann::json;
+
+struct ASMDB_FAULT {
+    std::string text;
+};
+
+// One entry of a list, with the place its faults name ("core.json: spaces[2]").
+class ENTRY {
+public:
+    ENTRY(const JSON& value, std::string place) : m_value(value), m_place(std::move(place)) {}
+
+    [[noreturn]] void fail(const std::string& what) const { throw ASMDB_FAULT{m_place + ": " + what}; }
+
+    void object(std::initializer_list<const char*> keys) const {
+        if (!m_value.is_object())
+            fail("an entry must be an object");
+        for (const auto& item : m_value.items())
+            if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return item.key() == k; }))
+                fail("unknown member \"" + item.key() + "\"");
+    }
+    bool has(const char* key) const { return m_value.contains(key); }
+    const JSON& at(const char* key) const {
+        if (!m_value.contains(key))
+            fail(std::string("\"") + key + "\" is missing");
+        return m_value[key];
+    }
+    std::int64_t integer(const char* key, std::int64_t low, std::int64_t high) const {
+        const JSON& v = at(key);
+        if (!v.is_number_integer())
+            fail(std::string("\"") + key + "\" must be an integer");
+        const std::int64_t n = v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(INT64_MAX)
+                                   ? INT64_MAX
+                                   : v.get<std::int64_t>();
+        if (n < low || n > high)
+            fail(std::string("\"") + key + "\" must be from " + std::to_string(low) + " to " +
+                 std::to_string(high));
+        return n;
+    }
+    std::string text(const char* key) const {
+        const JSON& v = at(key);
+        if (!v.is_string())
+            fail(std::string("\"") + key + "\" must be a string");
+        return v.get<std::string>();
+    }
+
+private:
+    const JSON& m_value;
+    std::string m_place;
+};
+
+// Which entries concern the device: 0 not at all, 1 the family's, 2 the device's own.
+int specificity(const ENTRY& entry, int family, const std::string& device) {
+    if (entry.integer("family", 0, INT32_MAX) != family)
+        return 0;
+    if (!entry.has("device"))
+        return 1;
+    return entry.text("device") == device ? 2 : 0;
+}
+
+JSON parse_file(const std::filesystem::path& path, const std::string& name) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw ASMDB_FAULT{name + ": cannot be read"};
+    std::stringstream text;
+    text << in.rdbuf();
+    JSON root;
+    try {
+        fio_parse_json(text.str(), root);
+    } catch (const JSON::parse_error& e) {
+        throw ASMDB_FAULT{name + ": byte " + std::to_string(e.byte) + ": not valid JSON"};
+    } catch (const FIO_JSON_FAULT& f) {
+        throw ASMDB_FAULT{name + ": " + (f.place.empty() ? std::string("top level") : f.place) + ": " +
+                          f.text};
+    }
+    return root;
+}
+
+// A keyed value that a device's own entry overrides and that one level may give only once.
+template <class VALUE> struct LEVELLED {
+    VALUE value{};
+    int level = 0;
+
+    void offer(const ENTRY& entry, int level_of_entry, const VALUE& v, const char* what) {
+        if (level_of_entry == level)
+            entry.fail(std::string(what) + " given twice for the device");
+        if (level_of_entry > level) {
+            value = v;
+            level = level_of_entry;
+        }
+    }
+};
+
+} // namespace
+
+class ASMDB_DEVICE_DB_READER {
+public:
+    ASMDB_DEVICE_DB_READER(ASMDB_DEVICE_DB& db, int family, std::string device)
+        : m_db(db), m_family(family), m_device(std::move(device)) {}
+
+    void read_file(const JSON& root, const std::string& name) {
+        ENTRY top(root, name);
+        top.object({"arch_groups", "spaces", "element_blocks", "dirt"});
+        for_each(root, name, "arch_groups", [&](const ENTRY& e) { arch_group(e); });
+        for_each(root, name, "spaces", [&](const ENTRY& e) { space(e); });
+        for_each(root, name, "element_blocks", [&](const ENTRY& e) { element_block(e); });
+        for_each(root, name, "dirt", [&](const ENTRY& e) { dirt(e); });
+    }
+
+    void finish() {
+        for (const auto& space : m_spaces)
+            if (space.second.level > 0)
+                m_db.m_has_spaces = true;
+        m_db.m_spaces.cram = m_spaces["cram"].value;
+        m_db.m_spaces.cff = m_spaces["cff"].value;
+        m_db.m_spaces.unvm = m_spaces["unvm"].value;
+        m_db.m_spaces.option_reg = m_spaces["option_reg"].value;
+        for (const auto& block : m_element_blocks)
+            m_db.m_element_blocks.push_back({block.first, block.second.value});
+        m_db.m_dirt = std::make_unique<ASMDB_DIRT>(ASMDB_DIRT_TYPE(0), ASMDB_DIRT::INNER);
+        for (auto& table : m_tables)
+            m_db.m_dirt->add_child(std::move(table.second.node));
+    }
+
+private:
+    template <class STEP>
+    void for_each(const JSON& root, const std::string& name, const char* key, STEP step) {
+        if (!root.contains(key))
+            return;
+        const JSON& list = root[key];
+        if (!list.is_array())
+            throw ASMDB_FAULT{name + ": " + key + " must be a list"};
+        for (std::size_t i = 0; i < list.size(); ++i)
+            step(ENTRY(list[i], name + ": " + key + "[" + std::to_string(i) + "]"));
+    }
+
+    void arch_group(const ENTRY& e) {
+        e.object({"family", "device", "type", "block_type", "index", "base", "bits_per_index"});
+        if (specificity(e, m_family, m_device) == 0)
+            return;
+        ASMDB_ARCH_GROUP_RECORD record;
+        record.type = ASMDB_ARCH_GROUP_TYPE(e.integer("type", 0, INT32_MAX));
+        record.block_type = ASMDB_ARCH_GROUP_BLOCK_TYPE(e.integer("block_type", 0, INT32_MAX));
+        if (e.has("index"))
+            record.index = static_cast<long32>(e.integer("index", -1, INT32_MAX));
+        if (e.has("base"))
+            record.base = static_cast<ulong32>(e.integer("base", 0, ZEN_ALL_ONES));
+        if (e.has("bits_per_index"))
+            record.bits_per_index = static_cast<ulong32>(e.integer("bits_per_index", 1, ZEN_ALL_ONES));
+        if (!m_group_keys.insert(std::make_tuple(record.type, record.block_type, record.index)).second)
+            e.fail("an arch group of this type, block type and index is given twice for the device");
+        m_db.m_arch_groups.push_back(record);
+    }
+
+    void space(const ENTRY& e) {
+        e.object({"family", "device", "name", "bits"});
+        const int level = specificity(e, m_family, m_device);
+        if (level == 0)
+            return;
+        const std::string name = e.text("name");
+        if (name != "cram" && name != "cff" && name != "unvm" && name != "option_reg")
+            e.fail("\"" + name + "\" is not a space (cram, cff, unvm, option_reg)");
+        const auto bits = static_cast<ulong32>(e.integer("bits", 0, ZEN_ALL_ONES));
+        m_spaces[name].offer(e, level, bits, ("space " + name).c_str());
+    }
+
+    void element_block(const ENTRY& e) {
+        e.object({"family", "device", "element", "block_type"});
+        const int level = specificity(e, m_family, m_device);
+        if (level == 0)
+            return;
+        const int element = static_cast<int>(e.integer("element", 0, INT16_MAX));
+        const auto block_type = ASMDB_ARCH_GROUP_BLOCK_TYPE(e.integer("block_type", 1, INT32_MAX));
+        m_element_blocks[element].offer(e, level, block_type, "the block type of this element");
+    }
+
+    void dirt(const ENTRY& e) {
+        e.object({"family", "device", "node"});
+        const int level = specificity(e, m_family, m_device);
+        if (level == 0)
+            return;
+        std::string fault;
+        std::unique_ptr<ASMDB_DIRT> node = ASMDB_DIRT::from_json_text(e.at("node").dump(), &fault);
+        if (!node)
+            e.fail(fault);
+        TABLE& table = m_tables[node->get_dirt_type()];
+        if (table.level == level)
+            e.fail("a DIRT table of type " + std::to_string(node->get_dirt_type()) +
+                   " is given twice for the device");
+        if (level > table.level) {
+            table.node = std::move(node);
+            table.level = level;
+        }
+    }
+
+    struct TABLE {
+        std::unique_ptr<ASMDB_DIRT> node;
+        int level = 0;
+    };
+
+    ASMDB_DEVICE_DB& m_db;
+    int m_family;
+    std::string m_device;
+    std::set<std::tuple<int, int, long32>> m_group_keys;
+    std::map<std::string, LEVELLED<ulong32>> m_spaces;
+    std::map<int, LEVELLED<ASMDB_ARCH_GROUP_BLOCK_TYPE>> m_element_blocks;
+    std::map<int, TABLE> m_tables;
+};
+
+std::unique_ptr<ASMDB_DEVICE_DB> ASMDB_DEVICE_DB::read_folder(const std::string& folder, int family,
+                                                              const std::string& device, std::string* error) {
+    std::string ignored;
+    if (error == nullptr)
+        error = &ignored;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        *error = folder + ": the assembler database folder is missing";
+        return nullptr;
+    }
+    std::vector<fs::path> files;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json" && it->is_regular_file(ec))
+            files.push_back(it->path());
+    if (ec) {
+        *error = folder + ": cannot list the assembler database folder (" + ec.message() + ")";
+        return nullptr;
+    }
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        return a.filename().string() < b.filename().string();
+    });
+    auto db = std::unique_ptr<ASMDB_DEVICE_DB>(new ASMDB_DEVICE_DB);
+    ASMDB_DEVICE_DB_READER reader(*db, family, device);
+    try {
+        for (const fs::path& path : files) {
+            const std::string name = path.filename().string();
+            reader.read_file(parse_file(path, name), name);
+        }
+    } catch (const ASMDB_FAULT& fault) {
+        *error = fault.text;
+        return nullptr;
+    }
+    reader.finish();
+    return db;
+}
+
+std::string asmdb_default_folder() {
+    return dev_database_default_folder() + "/asmdb";
+}
+
+void asmdb_apply_layout(ASMDB_ARCH_GROUP_BASE& group, const ASMDB_ARCH_GROUP_RECORD& record) {
+    group.set_bit_layout(record.base, record.bits_per_index);
+}

@@ -1,0 +1,81 @@
+// The assembler database of one device, read from the JSON files of an asmdb folder.
+//
+// Every *.json file of the folder is read, in name order; each is one object of optional lists:
+//     {"arch_groups": [{"family": 8, "device": "SU10", "type": 2754, "block_type": 1, "index": 0,
+//                       "base": 0, "bits_per_index": 2}],
+//      "spaces": [{"family": 8, "device": "SU10", "name": "cram", "bits": 8192}],
+//      "element_blocks": [{"family": 8, "device": "SU10", "element": 7, "block_type": 1}],
+//      "dirt": [{"family": 8, "device": "SU10", "node": {"type": 50, "children": []}}]}
+// "device" is optional everywhere: an entry without it holds for every device of the family, and for
+// a space, an element block or a DIRT table of the same key an entry that names the device wins.
+// arch_groups: the assembler's arch groups in file order ("index" -1 or absent: none; "base" and
+//     "bits_per_index" the group's bit layout, 0 and 32 when absent). Two groups of one device with
+//     the same type, block type and index are a fault.
+// spaces: bit counts of the bit image's spaces "cram", "cff", "unvm" and "option_reg".
+// element_blocks: the block type of the atoms placed on a device element kind, for the chip model.
+// dirt: device-data tables (ASMDB_DIRT's node form), the children of one inner root in file order;
+//     two tables of one DIRT type are a fault.
+// Unknown members are faults, so a misspelt key is not silently ignored.
+#pragma once
+
+#include "bitsbase/asmdb_dirt.h"
+#include "bitsbase/asmdb_types.h"
+#include "platform_export.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ASMDB_ARCH_GROUP_BASE;
+
+struct ASMDB_ARCH_GROUP_RECORD {
+    ASMDB_ARCH_GROUP_TYPE type = ASMDB_ARCH_GROUP_TYPE(0);
+    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BLOCK_NO_TYPE;
+    long32 index = -1;
+    ulong32 base = 0;
+    ulong32 bits_per_index = 32;
+};
+
+struct ASMDB_SPACE_SIZES {
+    ulong32 cram = 0;
+    ulong32 cff = 0;
+    ulong32 unvm = 0;
+    ulong32 option_reg = 0;
+};
+
+struct ASMDB_ELEMENT_BLOCK {
+    int element = 0;
+    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BLOCK_NO_TYPE;
+};
+
+class PLATFORM_EXPORT ASMDB_DEVICE_DB {
+public:
+    // The entries of the folder for the device (its family number and device name). Null with the
+    // fault in *error (file, place, what) when a file cannot be read or is malformed, or the folder is
+    // missing. A device the files do not mention gives a database without spaces.
+    static std::unique_ptr<ASMDB_DEVICE_DB> read_folder(const std::string& folder, int family,
+                                                        const std::string& device, std::string* error);
+
+    // False when no file gives the device a space: there is nothing to assemble into.
+    bool has_spaces() const { return m_has_spaces; }
+    const ASMDB_SPACE_SIZES& get_space_sizes() const { return m_spaces; }
+    const std::vector<ASMDB_ARCH_GROUP_RECORD>& get_arch_groups() const { return m_arch_groups; }
+    const std::vector<ASMDB_ELEMENT_BLOCK>& get_element_blocks() const { return m_element_blocks; }
+    // The root of the device's DIRT tables (an inner node of type 0, possibly without children).
+    const ASMDB_DIRT* get_dirt() const { return m_dirt.get(); }
+
+private:
+    friend class ASMDB_DEVICE_DB_READER;
+
+    bool m_has_spaces = false;
+    ASMDB_SPACE_SIZES m_spaces;
+    std::vector<ASMDB_ARCH_GROUP_RECORD> m_arch_groups;
+    std::vector<ASMDB_ELEMENT_BLOCK> m_element_blocks;
+    std::unique_ptr<ASMDB_DIRT> m_dirt;
+};
+
+// The build's asmdb folder (the device data folder's "asmdb").
+PLATFORM_EXPORT std::string asmdb_default_folder();
+
+// Gives a database arch group the record's bit layout.
+PLATFORM_EXPORT void asmdb_apply_layout(ASMDB_ARCH_GROUP_BASE& group, const ASMDB_ARCH_GROUP_RECORD& record);

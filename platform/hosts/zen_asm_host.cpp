@@ -1,0 +1,604 @@
+#include "hosts/zen_asm_host.h"
+
+#include "asm_host_module.h"
+#include "asm_host_phase.h"
+#include "asmcc_bitfield.h"
+#include "asmcc_const_cache_export.h"
+#include "asmcc_netlist_faq.h"
+#include "asmcc_pld_fcl_db_export.h"
+#include "asmcc_proxy_export.h"
+#include "asmcc_rpi_export.h"
+#include "asmcc_u2b_model_export.h"
+#include "asmcc_util_export.h"
+#include "atomnet/cdb_atom_node.h"
+#include "blockcontent/u2b_bcm_content.h"
+#include "compframe/cmp_project.h"
+#include "compframe/cmp_project_save.h"
+#include "devicebase/dev_family_manager.h"
+#include "devicebase/dev_part_manager.h"
+#include "devicectl/dmgr_utility.h"
+#include "devicetext/dev_strings.h"
+#include "dynload/thr_drl.h"
+#include "filecore/fio_file_system.h"
+#include "filecore/fio_path.h"
+#include "imagebits/pgmio_bitfield.h"
+#include "msgcore/msg_internal_error.h"
+#include "msgcore/msg_post.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+
+namespace {
+
+const char* const TAG = "ZASM";
+
+// A refusal of the run: the one line the user sees.
+struct HOST_REFUSAL {
+    std::string text;
+};
+
+[[noreturn]] void refuse(const std::string& text) {
+    throw HOST_REFUSAL{text};
+}
+
+// Runs before each atom: the atom's block from the chip model into the current-atom statics.
+class HOST_PREPROCESSOR : public ASM_ATOM_PREPROCESSOR {
+public:
+    HOST_PREPROCESSOR() : ASM_ATOM_PREPROCESSOR(0) {}
+
+protected:
+    void pre_process_atom_impl(CDB_ATOM_NODE* atom) override {
+        ASM_MODEL::s_chip_model->get_static_index_and_type(atom);
+    }
+};
+
+// The hard-block content of one block type: each block-configuration atom placed on a block of the type
+// is that block's content.
+class HOST_BCM_CONTENT_MODEL : public ASMCC_U2B_MODEL_BASE {
+public:
+    explicit HOST_BCM_CONTENT_MODEL(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) : m_block_type(block_type) {
+        ASM_MODEL::register_asm_block_model(this, block_type);
+    }
+    HOST_BCM_CONTENT_MODEL(const HOST_BCM_CONTENT_MODEL&) = delete;
+    HOST_BCM_CONTENT_MODEL& operator=(const HOST_BCM_CONTENT_MODEL&) = delete;
+    ~HOST_BCM_CONTENT_MODEL() override {
+        for (auto& entry : m_content)
+            delete entry.second;
+    }
+
+    int query_atom() override { return 1; }
+    void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS&) override {
+        if (ASM_MODEL::s_atom_block_type != m_block_type || !atom->is_bcm() ||
+            ASM_MODEL::s_atom_asm_index < 0)
+            return;
+        U2B_BCM_CONTENT*& slot = m_content[static_cast<ulong32>(ASM_MODEL::s_atom_asm_index)];
+        if (slot != nullptr)
+            MSG_INTERNAL_ERROR::report("two block-configuration atoms on one hard block", TAG, __FILE__,
+                                       __LINE__);
+        slot = new U2B_BCM_CONTENT;
+        slot->m_bcms.push_back(atom);
+    }
+
+    CDB_ATOM_NODE* get_bcm_atom(unsigned long index) const override {
+        auto found = m_content.find(static_cast<ulong32>(index));
+        ZEN_CHECK(found != m_content.end(), TAG);
+        return found->second->m_bcms.front();
+    }
+    U2B_MAPPING_DATA* get_u2b_port_mapping(unsigned long index) const override {
+        auto found = m_content.find(static_cast<ulong32>(index));
+        ZEN_CHECK(found != m_content.end(), TAG);
+        return found->second->mapping;
+    }
+    CONTENT_MAP::const_iterator get_u2b_bcm_content_map_begin() const override { return m_content.begin(); }
+    CONTENT_MAP::const_iterator get_u2b_bcm_content_map_end() const override { return m_content.end(); }
+
+private:
+    CONTENT_MAP m_content;
+    ASMDB_ARCH_GROUP_BLOCK_TYPE m_block_type;
+};
+
+bool is_hard_block_group(ASMDB_ARCH_GROUP_TYPE type) {
+    return type == 2745 || type == 2746 || type == 2747;
+}
+
+// A loaded block module library.
+struct MODULE {
+    THR_DRL_HANDLE handle = nullptr;
+    const ASM_HOST_MODULE* entry = nullptr;
+    std::vector<ASM_MODEL*> models; // the module's, in creation order
+};
+
+// Everything one run makes and registers; the destructor takes it all down in the contract's order.
+class RUN {
+public:
+    ~RUN() { tear_down(); }
+
+    void tear_down() {
+        for (auto it = groups.rbegin(); it != groups.rend(); ++it)
+            delete *it;
+        groups.clear();
+        for (auto it = models.rbegin(); it != models.rend(); ++it)
+            delete *it;
+        models.clear();
+        for (MODULE& module : modules)
+            module.models.clear();
+        if (chip_model != nullptr) {
+            ASM_MODEL::unregister_chip_model();
+            delete chip_model;
+            chip_model = nullptr;
+        }
+        unregister_context();
+        db_groups.clear();
+        for (auto it = modules.rbegin(); it != modules.rend(); ++it)
+            thr_drl_unload(it->handle);
+        modules.clear();
+        bitfield.reset();
+        ddb_proxy.reset();
+        db.reset();
+        project.reset();
+        if (device_made) {
+            DMGR_UTILITY::destroy_device();
+            device_made = false;
+        }
+    }
+
+    std::unique_ptr<CMP_PROJECT> project;
+    bool device_made = false;
+    std::unique_ptr<ASMDB_DEVICE_DB> db;
+    std::unique_ptr<ASM_DDB_PROXY> ddb_proxy;
+    std::unique_ptr<ASM_BITFIELD> bitfield;
+    DEV_PART_MANAGER part_manager;
+    DEV_FAMILY_MANAGER family_manager;
+    FIO_PATH project_path;
+    ZEN_ASM_HOST_CHIP_MODEL* chip_model = nullptr;
+    std::vector<MODULE> modules;
+    std::vector<ASM_MODEL*> models; // every model, in creation order (owned)
+    std::vector<std::unique_ptr<ZEN_ASM_LISTING_ARCH_GROUP>> db_groups;
+    std::vector<ASM_ARCH_GROUP*> groups; // setting groups (owned)
+    std::vector<ZEN_ASM_LISTING_ENTRY> listing;
+
+private:
+    static void unregister_context() {
+        ASM_MODEL::unregister_pwr_util();
+        ASM_MODEL::unregister_re_proxy();
+        ASM_MODEL::unregister_io_atom_proxy();
+        ASM_MODEL::unregister_cut_cdr_util();
+        ASM_MODEL::unregister_cut_pll_util();
+        ASM_MODEL::unregister_cut_io_util();
+        ASM_MODEL::unregister_cut_le_util();
+        ASM_MODEL::unregister_cga_interface();
+        ASM_MODEL::unregister_const_cache();
+        ASM_MODEL::unregister_netlist_faq();
+        ASM_MODEL::unregister_memory_content_registrar();
+        ASM_MODEL::register_fullchip_bitfield(nullptr);
+        ASM_MODEL::register_caddy_shack(nullptr);
+        ASM_MODEL::register_subspace_czar(nullptr);
+        ASM_MODEL::register_ddb_proxy(nullptr);
+        ASM_MODEL::register_asmdb_dirt(nullptr);
+        ASM_MODEL::register_asmdb_die(nullptr);
+        ASM_MODEL::register_chip(nullptr);
+        ASM_MODEL::register_cmp(nullptr);
+        ASM_MODEL::register_cap(nullptr);
+        ASM_MODEL::register_asm_options(nullptr);
+        ASM_MODEL::register_dev_family_manager(nullptr);
+        ASM_MODEL::register_dev_part_manager(nullptr);
+        ASM_MODEL::register_io_pin_model(nullptr);
+        ASM_MODEL::register_modular_io_pin_model(nullptr);
+        ASM_MODEL::register_blc_cache_model(nullptr);
+        ASM_MODEL::register_pll_model(nullptr);
+        ASM_MODEL::register_dll_model(nullptr);
+        ASM_MODEL::register_clockspine_model(nullptr);
+        ASM_MODEL::register_hssi_model(nullptr);
+        ASM_MODEL::register_dpa_model(nullptr);
+        ASM_MODEL::register_gx_model(nullptr);
+        ASM_MODEL::register_asmpll_model(nullptr);
+        for (int block_type : {0, 18, 20})
+            ASM_MODEL::register_lab_model(nullptr, ASMDB_ARCH_GROUP_BLOCK_TYPE(block_type));
+        ASM_MODEL::s_asm_block_model_map.clear();
+        FIO_PATH empty;
+        ASM_MODEL::register_project_path(empty);
+        ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(0));
+        ASM_MODEL::register_user_family(DEV_FAMILY_ENUM(0));
+        ASM_MODEL::delete_pterm_literal_vec();
+        // The power-down setting is the compile's: the next run in the process determines its own.
+        ASM_PWR_UTIL::s_pdc_setting = ASM_PWR_UTIL::PDC_SETTING_UNKNOWN;
+    }
+};
+
+// A service that not every family has: the constructor's refusal leaves it out of the context (a debug
+// line names it and the refusal).
+void register_if_supported(const char* service, const std::function<void()>& registration) {
+    try {
+        registration();
+    } catch (const MSG_INTERNAL_ERROR_EXCEPTION& e) {
+        msg_local_debug(TAG, 1, "%s left out: %s", service, msg_format_internal_error(e).c_str());
+    }
+}
+
+void open_fitted_project(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESULT& result) {
+    const std::string fitted = cmp_fitted_project_folder(folder);
+    if (!FIO_FILE_SYSTEM::exists(fitted + "/" + CMP_PROJECT_FILE_NAME))
+        refuse(folder + ": the project was never fitted (no " + CMP_FITTED_FOLDER_NAME + "/" +
+               CMP_PROJECT_FILE_NAME + ")");
+    std::string error;
+    run.project = cmp_open_project(fitted, &error);
+    if (!run.project)
+        refuse("cannot open the fitted project " + fitted + ": " + error);
+    const DEV_PART_ENUM part = run.project->get_assigned_part();
+    if (part == DEV_PART_INVALID || part == DEV_PART_GENERIC)
+        refuse(fitted + ": the fitted project names no part (device \"" +
+               run.project->get_device_assignment() + "\")");
+    result.part = run.project->get_device_assignment();
+    if (!fio_is_safe_file_name(run.project->get_revision_name()))
+        refuse(fitted + ": the revision name \"" + run.project->get_revision_name() +
+               "\" is not a plain file name");
+    if (!DMGR_UTILITY::create_device(part))
+        refuse("part " + result.part + " is not in the device data");
+    run.device_made = true;
+}
+
+void read_assembler_database(RUN& run, const ZEN_ASM_HOST_OPTIONS& options, ZEN_ASM_HOST_RESULT& result) {
+    const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
+    const DEV_BASIC_INFO* basic = device->get_basic_info();
+    const char* device_name = dstr_get_user_string(basic->get_device_enum());
+    std::string error;
+    const std::string folder = options.asmdb_folder.empty() ? asmdb_default_folder() : options.asmdb_folder;
+    run.db = ASMDB_DEVICE_DB::read_folder(folder, static_cast<int>(basic->get_family_enum()),
+                                          device_name != nullptr ? device_name : "", &error);
+    if (!run.db)
+        refuse("the assembler database cannot be read: " + error);
+    if (!run.db->has_spaces())
+        refuse("no assembler database for part " + result.part);
+}
+
+void fill_context(RUN& run) {
+    DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
+    CMP_PROJECT& project = *run.project;
+    const DEV_FAMILY_ENUM family = device->get_basic_info()->get_family_enum();
+    const DEV_FAMILY_ENUM base_family =
+        project.get_base_family() != DEV_FAMILY_INVALID ? project.get_base_family() : family;
+    const ASMDB_SPACE_SIZES& spaces = run.db->get_space_sizes();
+    run.bitfield = std::make_unique<ASM_BITFIELD>(spaces.cram, spaces.cff, spaces.unvm, spaces.option_reg,
+                                                  false, project.get_revision_name());
+    run.project_path = FIO_PATH(project.get_folder());
+
+    ASM_MODEL::register_base_family(base_family);
+    ASM_MODEL::register_user_family(family);
+    ASM_MODEL::register_project_path(run.project_path);
+    ASM_MODEL::register_chip(project.get_chip_entry());
+    ASM_MODEL::register_cmp(project.get_facade());
+    ASM_MODEL::register_cap(project.get_cap());
+    ASM_MODEL::register_asmdb_dirt(const_cast<ASMDB_DIRT*>(run.db->get_dirt()));
+    ASM_MODEL::register_dev_family_manager(&run.family_manager);
+    ASM_MODEL::register_dev_part_manager(&run.part_manager);
+    ASM_MODEL::register_fullchip_bitfield(run.bitfield.get());
+    ASM_MODEL::register_netlist_faq(
+        new ASMCC_NETLIST_FAQ(ASMCC_SOURCE_NETLIST_TYPE(0), false, true, true, true));
+    ASM_MODEL::register_cga_interface(family);
+    ASM_MODEL::register_cut_le_util(family);
+    ASM_MODEL::register_cut_io_util(family);
+    ASM_MODEL::register_cut_pll_util();
+    ASM_MODEL::register_cut_cdr_util();
+    ASM_MODEL::register_io_atom_proxy(base_family, family);
+    ASM_MODEL::allocate_pterm_literal_vec();
+    register_if_supported("the device proxy", [&] {
+        run.ddb_proxy = std::make_unique<ASM_DDB_PROXY>(
+            device->get_basic_info(), device->get_die_info(), device->get_pad_info(), device->get_pkg_info(),
+            run.part_manager.get_speed_of(device->get_part_enum()));
+    });
+    ASM_MODEL::register_ddb_proxy(run.ddb_proxy.get());
+    register_if_supported("the routing-element proxy",
+                          [&] { ASM_MODEL::register_re_proxy(family, device->get_die_info()); });
+    register_if_supported("the constant cache", [&] {
+        ASM_MODEL::register_const_cache(new ASM_CONST_CACHE(device->get_basic_info(), run.db->get_dirt()));
+    });
+    register_if_supported("the power utility", [] { ASM_MODEL::register_pwr_util(); });
+
+    if (!run.db->get_element_blocks().empty() && run.ddb_proxy == nullptr)
+        refuse("the assembler cannot place blocks on a device of family " + std::to_string(family));
+    run.chip_model = new ZEN_ASM_HOST_CHIP_MODEL(run.db->get_element_blocks());
+    ASM_MODEL::register_chip_model(run.chip_model);
+}
+
+// The core's models that the database has tables for, in creation order.
+void create_core_models(RUN& run) {
+    const ASMDB_DIRT* dirt = run.db->get_dirt();
+    if (dirt->get_child(ASMDB_DIRT_TYPE(50)) != nullptr)
+        run.models.push_back(new ASMCC_RPI_CACHE_MODEL);
+    if (dirt->get_child(ASMDB_DIRT_TYPE(289)) != nullptr)
+        run.models.push_back(new ASMCC_PLD_FCL_DB_MODEL);
+    if (dirt->get_child(ASMDB_DIRT_TYPE(295)) != nullptr)
+        run.models.push_back(new ASMCC_RPI_BIT_DB_MODEL);
+}
+
+void load_modules(RUN& run, const ZEN_ASM_HOST_OPTIONS& options, ZEN_ASM_HOST_RESULT& result) {
+    std::vector<std::string> names = options.module_libraries;
+    if (names.empty() && options.use_default_modules)
+        names = ASM_HOST_MODULE_LIBRARIES;
+    for (const std::string& name : names) {
+        THR_DRL_HANDLE handle = thr_drl_load(name.c_str());
+        if (handle == nullptr)
+            continue; // not built
+        run.modules.push_back(MODULE{handle, nullptr, {}});
+        auto entry = reinterpret_cast<ASM_HOST_MODULE_ENTRY>(
+            thr_drl_find_function(handle, ASM_HOST_MODULE_ENTRY_NAME));
+        if (entry == nullptr || entry() == nullptr)
+            refuse("the block module library " + name + " has no " + ASM_HOST_MODULE_ENTRY_NAME);
+        run.modules.back().entry = entry();
+        result.modules_loaded.push_back(name);
+    }
+    for (MODULE& module : run.modules) {
+        if (module.entry->create_models == nullptr)
+            continue;
+        const std::size_t first = module.models.size();
+        module.entry->create_models(run.project->get_chip_entry(), module.models);
+        for (std::size_t i = first; i < module.models.size(); ++i)
+            if (module.models[i] != nullptr)
+                run.models.push_back(module.models[i]);
+    }
+    // Hard blocks that no module models get the host's content model.
+    std::set<int> covered;
+    for (const ASMDB_ARCH_GROUP_RECORD& record : run.db->get_arch_groups())
+        if (is_hard_block_group(record.type) &&
+            ASM_MODEL::get_asm_block_model(record.block_type) == nullptr &&
+            covered.insert(record.block_type).second)
+            run.models.push_back(new HOST_BCM_CONTENT_MODEL(record.block_type));
+}
+
+void create_setting_groups(RUN& run, ZEN_ASM_HOST_RESULT& result) {
+    const CDB_CHIP_DB_ENTRY* chip = run.project->get_chip_entry();
+    for (const ASMDB_ARCH_GROUP_RECORD& record : run.db->get_arch_groups()) {
+        run.db_groups.push_back(std::make_unique<ZEN_ASM_LISTING_ARCH_GROUP>(record, &run.listing));
+        const ASMDB_ARCH_GROUP_BASE* db_group = run.db_groups.back().get();
+        ASM_ARCH_GROUP* group = asm_search_for_u2b_arch_groups(db_group, chip, &run.project_path);
+        if (group == nullptr)
+            group = asmcc_search_for_rpi_arch_groups(db_group, chip, &run.project_path);
+        for (std::size_t m = 0; group == nullptr && m < run.modules.size(); ++m) {
+            const ASM_HOST_MODULE* module = run.modules[m].entry;
+            if (module->search_for_arch_groups != nullptr)
+                group =
+                    module->search_for_arch_groups(db_group, chip, &run.project_path, run.modules[m].models);
+        }
+        if (group != nullptr)
+            run.groups.push_back(group);
+    }
+    result.arch_groups = run.db->get_arch_groups().size();
+    result.setting_groups = run.groups.size();
+}
+
+std::string listing_text(const RUN& run, const ZEN_ASM_HOST_RESULT& result) {
+    std::ostringstream out;
+    out << "ZENLIST 1\n";
+    out << "part " << result.part << "\n";
+    out << "block_type index setting value address\n";
+    for (const ZEN_ASM_LISTING_ENTRY& entry : run.listing)
+        out << static_cast<int>(entry.block_type) << ' ' << entry.index << ' ' << entry.setting << ' '
+            << entry.value << ' ' << entry.address << '\n';
+    return out.str();
+}
+
+// Both files, each through a temporary one; on any failure neither is left behind.
+void write_outputs(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESULT& result) {
+    const std::string output = folder + "/" + CMP_OUTPUT_FOLDER_NAME;
+    std::error_code ec;
+    std::filesystem::create_directories(output, ec);
+    if (ec)
+        refuse("cannot make the output folder " + output + ": " + ec.message());
+    const std::string revision = run.project->get_revision_name();
+    const std::string image = fio_join_output_path(output, zen_asm_host_image_name(revision));
+    const std::string listing = fio_join_output_path(output, zen_asm_host_listing_name(revision));
+    const std::string image_tmp = image + ".tmp";
+    const std::string listing_tmp = listing + ".tmp";
+    auto discard = [&] {
+        std::filesystem::remove(image_tmp, ec);
+        std::filesystem::remove(listing_tmp, ec);
+    };
+    std::string error;
+    if (!pgmio_write_bitfield_file(*run.bitfield->get_pgmio_bitfield(), image_tmp, &error)) {
+        discard();
+        refuse(error);
+    }
+    {
+        std::ofstream out(listing_tmp, std::ios::binary | std::ios::trunc);
+        out << listing_text(run, result);
+        out.close();
+        if (!out) {
+            discard();
+            refuse(listing + ": cannot be written");
+        }
+    }
+    std::filesystem::rename(image_tmp, image, ec);
+    if (!ec)
+        std::filesystem::rename(listing_tmp, listing, ec);
+    if (ec) {
+        discard();
+        std::error_code ignored;
+        std::filesystem::remove(image, ignored);
+        refuse("cannot write " + output + ": " + ec.message());
+    }
+    result.image_path = image;
+    result.listing_path = listing;
+}
+
+void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& options,
+              ZEN_ASM_HOST_RESULT& result) {
+    open_fitted_project(run, folder, result);
+    read_assembler_database(run, options, result);
+    fill_context(run);
+    create_core_models(run);
+    load_modules(run, options, result);
+    create_setting_groups(run, result);
+
+    std::vector<ASM_MODEL*> phase_models = run.models;
+    phase_models.insert(phase_models.end(), run.groups.begin(), run.groups.end());
+    HOST_PREPROCESSOR preprocessor;
+    ASMDB_SETTING_STREAMS streams;
+    asm_host_run_phase(phase_models, &preprocessor, *run.project->get_atom_netlist(),
+                       run.project->get_re_netlist(), streams);
+    if (!streams.get_block_bit_settings().empty() || !streams.get_block_signal_settings().empty() ||
+        !streams.get_block_parameter_settings().empty())
+        refuse("the setting groups wrote block-level settings, which only the structured-ASIC mode takes");
+    result.bits_written = streams.get_bit_settings().size();
+    run.bitfield->set_bits(streams.get_bit_settings());
+    write_outputs(run, folder, result);
+}
+
+} // namespace
+
+std::string zen_asm_host_image_name(const std::string& revision) {
+    return revision + ".zbits";
+}
+
+std::string zen_asm_host_listing_name(const std::string& revision) {
+    return revision + ".bits.txt";
+}
+
+ZEN_ASM_HOST_RESULT zen_asm_host_assemble(const std::string& project_folder,
+                                          const ZEN_ASM_HOST_OPTIONS& options) {
+    ZEN_ASM_HOST_RESULT result;
+    {
+        RUN run;
+        try {
+            assemble(run, project_folder, options, result);
+            result.ok = true;
+        } catch (const HOST_REFUSAL& refusal) {
+            result.error = refusal.text;
+        } catch (const MSG_INTERNAL_ERROR_EXCEPTION& e) {
+            result.error = msg_format_internal_error(e);
+        } catch (const std::exception& e) {
+            result.error = e.what();
+        }
+    }
+    if (!result.ok) {
+        result.image_path.clear();
+        result.listing_path.clear();
+    }
+    return result;
+}
+
+// ---- ZEN_ASM_LISTING_ARCH_GROUP ----
+
+ZEN_ASM_LISTING_ARCH_GROUP::ZEN_ASM_LISTING_ARCH_GROUP(const ASMDB_ARCH_GROUP_RECORD& record,
+                                                       std::vector<ZEN_ASM_LISTING_ENTRY>* log)
+    : ASMDB_ARCH_GROUP_BASE(record.type, record.block_type, record.index), m_log(log) {
+    asmdb_apply_layout(*this, record);
+}
+
+template <class NAME>
+void ZEN_ASM_LISTING_ARCH_GROUP::note(long32 index, const ASMDB_SETTING_STREAMS& streams, std::size_t before,
+                                      NAME setting) const {
+    const std::vector<DB_BIT_SETTING>& bits = streams.get_bit_settings();
+    for (std::size_t n = before; n < bits.size(); ++n)
+        m_log->push_back(
+            {get_block_type(), index, setting(n - before), bits[n].value != 0 ? 1u : 0u, bits[n].addr});
+}
+
+void ZEN_ASM_LISTING_ARCH_GROUP::select_vector(ulong32 index, const std::vector<unsigned int>& values,
+                                               ASMDB_SETTING_STREAMS& streams) const {
+    const std::size_t before = streams.get_bit_settings().size();
+    ASMDB_ARCH_GROUP_BASE::select_vector(index, values, streams);
+    note(static_cast<long32>(index), streams, before, [](std::size_t n) { return std::to_string(n); });
+}
+
+void ZEN_ASM_LISTING_ARCH_GROUP::select_with_flag(ulong32 index, ulong32 value, bool flag,
+                                                  ASMDB_SETTING_STREAMS& streams) const {
+    const std::size_t before = streams.get_bit_settings().size();
+    ASMDB_ARCH_GROUP_BASE::select_with_flag(index, value, flag, streams);
+    note(static_cast<long32>(index), streams, before, [&](std::size_t) { return std::to_string(value); });
+}
+
+void ZEN_ASM_LISTING_ARCH_GROUP::select(ulong32 index, ulong32 value, ASMDB_SETTING_STREAMS& streams) const {
+    const std::size_t before = streams.get_bit_settings().size();
+    ASMDB_ARCH_GROUP_BASE::select(index, value, streams);
+    note(static_cast<long32>(index), streams, before, [&](std::size_t) { return std::to_string(value); });
+}
+
+void ZEN_ASM_LISTING_ARCH_GROUP::fixara_select_with_flag(ulong32 index, ulong32 value, bool flag,
+                                                         ASMDB_SETTING_STREAMS& streams) const {
+    const std::size_t before = streams.get_bit_settings().size();
+    ASMDB_ARCH_GROUP_BASE::fixara_select_with_flag(index, value, flag, streams);
+    note(static_cast<long32>(index), streams, before, [&](std::size_t) { return std::to_string(value); });
+}
+
+void ZEN_ASM_LISTING_ARCH_GROUP::fixara_select(ulong32 index, ulong32 value,
+                                               ASMDB_SETTING_STREAMS& streams) const {
+    const std::size_t before = streams.get_bit_settings().size();
+    ASMDB_ARCH_GROUP_BASE::fixara_select(index, value, streams);
+    note(static_cast<long32>(index), streams, before, [&](std::size_t) { return std::to_string(value); });
+}
+
+void ZEN_ASM_LISTING_ARCH_GROUP::select_by_enum_name(ulong32 index, const std::string& name,
+                                                     ASMDB_SETTING_STREAMS& streams) const {
+    const std::size_t before = streams.get_bit_settings().size();
+    ASMDB_ARCH_GROUP_BASE::select_by_enum_name(index, name, streams);
+    note(static_cast<long32>(index), streams, before, [&](std::size_t) { return name; });
+}
+
+void ZEN_ASM_LISTING_ARCH_GROUP::select_by_enum_value(ulong32 index, unsigned int value,
+                                                      ASMDB_SETTING_STREAMS& streams) const {
+    const std::size_t before = streams.get_bit_settings().size();
+    ASMDB_ARCH_GROUP_BASE::select_by_enum_value(index, value, streams);
+    note(static_cast<long32>(index), streams, before, [&](std::size_t) { return std::to_string(value); });
+}
+
+void ZEN_ASM_LISTING_ARCH_GROUP::force_all_bits_to_zero(ulong32 index, ASMDB_SETTING_STREAMS& streams) const {
+    const std::size_t before = streams.get_bit_settings().size();
+    ASMDB_ARCH_GROUP_BASE::force_all_bits_to_zero(index, streams);
+    note(static_cast<long32>(index), streams, before, [](std::size_t n) { return std::to_string(n); });
+}
+
+void ZEN_ASM_LISTING_ARCH_GROUP::select_group_wide(ulong32 value, ASMDB_SETTING_STREAMS& streams) const {
+    const std::size_t before = streams.get_bit_settings().size();
+    ASMDB_ARCH_GROUP_BASE::select_group_wide(value, streams);
+    note(-1, streams, before, [&](std::size_t) { return std::to_string(value); });
+}
+
+// ---- ZEN_ASM_HOST_CHIP_MODEL ----
+
+ZEN_ASM_HOST_CHIP_MODEL::ZEN_ASM_HOST_CHIP_MODEL(const std::vector<ASMDB_ELEMENT_BLOCK>& element_blocks) {
+    std::set<int> block_types;
+    for (const ASMDB_ELEMENT_BLOCK& entry : element_blocks) {
+        if (!block_types.insert(entry.block_type).second)
+            MSG_INTERNAL_ERROR::report(
+                ("block type " + std::to_string(entry.block_type) + " is given to two element kinds").c_str(),
+                TAG, __FILE__, __LINE__);
+        const ASM_DDB_PROXY* proxy = ASM_MODEL::s_ddb_proxy;
+        ZEN_CHECK(proxy != NULL, TAG);
+        if (proxy->get_basic_info()->get_element_by_enum(entry.element) == nullptr)
+            MSG_INTERNAL_ERROR::report(
+                ("element kind " + std::to_string(entry.element) + " is not an element of the device")
+                    .c_str(),
+                TAG, __FILE__, __LINE__);
+        build_internal_index_based_gidmap(entry.block_type, DEV_ELEMENT_ENUM(entry.element));
+        m_element_block_types[entry.element] = entry.block_type;
+    }
+}
+
+void ZEN_ASM_HOST_CHIP_MODEL::get_index_and_type(DEV_ELEMENT_ENUM element, unsigned int gid, long32* index,
+                                                 ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const {
+    auto found = m_element_block_types.find(static_cast<int>(element));
+    if (found == m_element_block_types.end() || gid == DEV_ILLEGAL_GLOBAL_ID) {
+        *index = -1;
+        *type = BLOCK_NO_TYPE;
+        return;
+    }
+    *index = get_index(gid, found->second);
+    *type = found->second;
+}
+
+void ZEN_ASM_HOST_CHIP_MODEL::get_index_and_type(const CDB_ATOM_NODE* atom, long32* index,
+                                                 ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const {
+    get_index_and_type(atom->get_location_element(), static_cast<unsigned int>(atom->get_location_index()),
+                       index, type);
+}
+
+long32 ZEN_ASM_HOST_CHIP_MODEL::get_index_for_gid_and_type(unsigned int gid,
+                                                           ASMDB_ARCH_GROUP_BLOCK_TYPE type) const {
+    return get_index(gid, type);
+}

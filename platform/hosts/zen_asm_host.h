@@ -1,0 +1,106 @@
+// The assembler host's driver: one assembly of a fitted project into a bit image and a listing.
+//
+// zen_asm_host_assemble opens the fitted project that the fitter saved in <project>/db, makes its part's
+// device current, reads the part's assembler database, fills the shared context (ASM_MODEL::register_*),
+// builds the core's models and those of every block module library that is built (absent libraries are
+// skipped), asks the core's factories and then each module's for a setting group per arch group, drives
+// one phase over the atoms and routing elements in netlist order, applies the setting streams to the
+// full-chip bitfield and writes <project>/output/<revision>.zbits (the bit image) and
+// <project>/output/<revision>.bits.txt (the listing, docs/bit_image.md). Whatever happens, the setting
+// groups, the models and everything registered are deleted and unregistered before it returns, so a
+// later run in the same process starts from a clear context. A failed run writes nothing and says why.
+#pragma once
+
+#include "asmcc_chip_model_export.h"
+#include "bitsbase/asmdb_arch_group.h"
+#include "bitsbase/asmdb_device_db.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct ZEN_ASM_HOST_OPTIONS {
+    // The assembler database folder; empty: the build's (asmdb_default_folder()).
+    std::string asmdb_folder;
+    // The block module libraries looked for, in load order.
+    std::vector<std::string> module_libraries;
+    bool use_default_modules = true; // ASM_HOST_MODULE_LIBRARIES when module_libraries is empty
+};
+
+struct ZEN_ASM_HOST_RESULT {
+    bool ok = false;
+    std::string error; // one line, when !ok
+    std::string image_path;
+    std::string listing_path;
+    std::string part;
+    std::vector<std::string> modules_loaded;
+    std::size_t setting_groups = 0; // arch groups a factory answered
+    std::size_t arch_groups = 0;    // arch groups of the part
+    std::uint64_t bits_written = 0; // configuration-bit settings applied to the bitfield
+};
+
+ZEN_ASM_HOST_RESULT zen_asm_host_assemble(const std::string& project_folder,
+                                          const ZEN_ASM_HOST_OPTIONS& options = ZEN_ASM_HOST_OPTIONS());
+
+// The output file names of a revision.
+std::string zen_asm_host_image_name(const std::string& revision);
+std::string zen_asm_host_listing_name(const std::string& revision);
+
+// One selection of a setting group, as the listing shows it.
+struct ZEN_ASM_LISTING_ENTRY {
+    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type;
+    long32 index;        // the block index; -1 for a group-wide selection
+    std::string setting; // the setting number, or its name
+    unsigned value;      // the bit's value, 0 or 1
+    ulong32 address;
+};
+
+// An arch group of the database that keeps a listing entry for every bit it appends to the bit stream.
+class ZEN_ASM_LISTING_ARCH_GROUP : public ASMDB_ARCH_GROUP_BASE {
+public:
+    ZEN_ASM_LISTING_ARCH_GROUP(const ASMDB_ARCH_GROUP_RECORD& record,
+                               std::vector<ZEN_ASM_LISTING_ENTRY>* log);
+
+    void select_vector(ulong32 index, const std::vector<unsigned int>& values,
+                       ASMDB_SETTING_STREAMS& streams) const override;
+    void select_with_flag(ulong32 index, ulong32 value, bool flag,
+                          ASMDB_SETTING_STREAMS& streams) const override;
+    void select(ulong32 index, ulong32 value, ASMDB_SETTING_STREAMS& streams) const override;
+    void fixara_select_with_flag(ulong32 index, ulong32 value, bool flag,
+                                 ASMDB_SETTING_STREAMS& streams) const override;
+    void fixara_select(ulong32 index, ulong32 value, ASMDB_SETTING_STREAMS& streams) const override;
+    void select_by_enum_name(ulong32 index, const std::string& name,
+                             ASMDB_SETTING_STREAMS& streams) const override;
+    void select_by_enum_value(ulong32 index, unsigned int value,
+                              ASMDB_SETTING_STREAMS& streams) const override;
+    void force_all_bits_to_zero(ulong32 index, ASMDB_SETTING_STREAMS& streams) const override;
+    void select_group_wide(ulong32 value, ASMDB_SETTING_STREAMS& streams) const override;
+
+private:
+    // Lists the bits past `before`; the n-th is named by setting(n).
+    template <class NAME>
+    void note(long32 index, const ASMDB_SETTING_STREAMS& streams, std::size_t before, NAME setting) const;
+
+    std::vector<ZEN_ASM_LISTING_ENTRY>* m_log;
+};
+
+// The chip model of the host: an atom's block is given by the element it is placed on. Each element
+// kind of the assembler database's element blocks has a block type, and its instances are numbered in
+// die order (ASMCC_CHIP_MODEL::build_internal_index_based_gidmap). An atom that is unplaced, or placed
+// on an element kind without a block type, has no block (index -1, BLOCK_NO_TYPE).
+class ZEN_ASM_HOST_CHIP_MODEL : public ASMCC_CHIP_MODEL {
+public:
+    // The device proxy must be registered; an element kind the device lacks, or a block type given to
+    // two element kinds, stops.
+    explicit ZEN_ASM_HOST_CHIP_MODEL(const std::vector<ASMDB_ELEMENT_BLOCK>& element_blocks);
+
+    void get_index_and_type(DEV_ELEMENT_ENUM element, unsigned int gid, long32* index,
+                            ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const override;
+    void get_index_and_type(const CDB_ATOM_NODE* atom, long32* index,
+                            ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const override;
+    long32 get_index_for_gid_and_type(unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE type) const override;
+
+private:
+    std::map<int, ASMDB_ARCH_GROUP_BLOCK_TYPE> m_element_block_types;
+};

@@ -1,0 +1,273 @@
+// The assembler host's driver over a small fitted project and an assembler database of the test's own:
+// what it writes, that a second run in the process writes the same bytes from a clear context, and that
+// every refusal says why and writes nothing.
+#include "zen_test.h"
+
+#include "asmcc_caddy_export.h"
+#include "asmcc_model_export.h"
+#include "asmcc_rpi_export.h"
+#include "asmcc_util_export.h"
+#include "devicebase/dev_part_manager.h"
+#include "devicectl/dmgr_utility.h"
+#include "dynload/thr_drl.h"
+#include "hosts/zen_asm_host.h"
+#include "imagebits/pgmio_bitfield.h"
+#include "msgcore/msg_post.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const PART = "SU10F256C7";
+
+// A polarity group per cache entry: register clears at 0 + 2 * LE + polarity, LUT input C at
+// 100 + 2 * LE + polarity; the CRAM space holds 256 bits.
+const char* const ASMDB = R"({
+  "arch_groups": [
+    {"family": 8, "device": "SU10", "type": 2754, "block_type": 1, "index": 0, "base": 0, "bits_per_index": 2},
+    {"family": 8, "device": "SU10", "type": 2754, "block_type": 1, "index": 1, "base": 100, "bits_per_index": 2},
+    {"family": 8, "type": 2745, "block_type": 41},
+    {"family": 8, "type": 9999, "block_type": 1}
+  ],
+  "spaces": [{"family": 8, "name": "cram", "bits": 256}],
+  "element_blocks": [{"family": 8, "element": 7, "block_type": 1}, {"family": 8, "element": 262, "block_type": 41}],
+  "dirt": [{"family": 8, "node": {"type": 50, "children": [
+    {"type": 54, "children": [{"type": 51, "string": "CDB_ATOM_LCELL_FF"}, {"type": 52, "string": "DB_CLRN"},
+                              {"type": 53, "integers": [0]}]},
+    {"type": 54, "children": [{"type": 51, "string": "CDB_ATOM_LCELL_COMB"}, {"type": 52, "string": "DB_DATAC"},
+                              {"type": 53, "integers": [0]}]}]}}]
+})";
+
+class AsmHostTest : public zen_test::STANDIN_TEST {
+protected:
+    void SetUp() override {
+        STANDIN_TEST::SetUp();
+        m_root =
+            fs::temp_directory_path() /
+            ("asm_host_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "asmdb");
+        write(m_root / "asmdb" / "core.json", ASMDB);
+        m_options.asmdb_folder = (m_root / "asmdb").string();
+        m_options.use_default_modules = false;
+    }
+    void TearDown() override {
+        fs::remove_all(m_root);
+        STANDIN_TEST::TearDown();
+    }
+
+    static void write(const fs::path& path, const std::string& text) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    static std::string read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // The gid of logic element i of the part's device.
+    static ulong32 le_gid(ulong32 i) {
+        EXPECT_TRUE(DMGR_UTILITY::create_device(part_enum()));
+        const ulong32 gid = DMGR_UTILITY::get_current_device()->get_die_info()->get_global_id(7, i);
+        DMGR_UTILITY::destroy_device();
+        return gid;
+    }
+    static DEV_PART_ENUM part_enum() { return DEV_PART_MANAGER().get_part_enum_by_string(PART); }
+
+    // A fitted project: a pin clears two registers through an inverted connection (LEs 3 and 5), a LUT
+    // has input C tied low (LE 4), and one register is left unplaced.
+    fs::path fitted_project(const std::string& name, const std::string& part = PART) const {
+        const fs::path folder = m_root / name;
+        std::ostringstream text;
+        text
+            << R"({"format": 1, "revision": "tiny", "chip": {"name": "tiny", "family": "Sundra V", "device": ")"
+            << part << R"("},
+  "atoms": [
+    {"id": 1, "type": "CDB_ATOM_PIN", "name": "rst_n", "pin": "input", "location": 1000, "element": 163},
+    {"id": 2, "type": "CDB_ATOM_LCELL_FF", "name": "q0", "location": )"
+            << le_gid(3) << R"(, "element": 7},
+    {"id": 3, "type": "CDB_ATOM_LCELL_COMB", "name": "lut", "location": )"
+            << le_gid(4) << R"(, "element": 7},
+    {"id": 4, "type": "CDB_ATOM_LCELL_FF", "name": "q1", "location": )"
+            << le_gid(5) << R"(, "element": 7},
+    {"id": 5, "type": "CDB_ATOM_LCELL_FF", "name": "q2"}
+  ],
+  "connections": [
+    {"from": [1, "DB_DATA_OUT", 0], "to": [2, "DB_CLRN", 0], "inverted": true},
+    {"from": [1, "DB_DATA_OUT", 0], "to": [4, "DB_CLRN", 0], "inverted": true},
+    {"from": [1, "DB_DATA_OUT", 0], "to": [5, "DB_CLRN", 0], "inverted": true},
+    {"const": "gnd", "to": [3, "DB_DATAC", 0]}
+  ]
+})";
+        write(folder / "db" / "project.json", text.str());
+        return folder;
+    }
+
+    // Every file below the folder.
+    static std::vector<std::string> files_below(const fs::path& folder) {
+        std::vector<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            files.push_back(fs::relative(entry.path(), folder).string());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    static void expect_clear_context() {
+        EXPECT_EQ(ASM_MODEL::s_chip_model, nullptr);
+        EXPECT_EQ(ASM_MODEL::s_chip, nullptr);
+        EXPECT_EQ(ASM_MODEL::s_fullchip_bitfield, nullptr);
+        EXPECT_EQ(ASM_MODEL::s_netlist_faq, nullptr);
+        EXPECT_EQ(ASMCC_ATOM_CADDY::s_netlist_faq, nullptr);
+        EXPECT_EQ(ASM_MODEL::s_dirt, nullptr);
+        EXPECT_EQ(ASM_MODEL::s_ddb_proxy, nullptr);
+        EXPECT_EQ(ASM_MODEL::s_cga_interface, nullptr);
+        EXPECT_EQ(ASM_MODEL::s_re_proxy, nullptr);
+        EXPECT_EQ(ASM_MODEL::s_io_atom_proxy, nullptr);
+        EXPECT_EQ(ASM_MODEL::s_cut_le_util, nullptr);
+        EXPECT_EQ(ASM_MODEL::s_asm_const_cache, nullptr);
+        EXPECT_EQ(ASM_MODEL::s_pterm_literal_vec, nullptr);
+        EXPECT_TRUE(ASM_MODEL::s_asm_block_model_map.empty());
+        EXPECT_EQ(ASMCC_RPI_CACHE_MODEL::get_instance(), nullptr);
+        EXPECT_EQ(DMGR_UTILITY::get_current_device(), nullptr);
+    }
+
+    fs::path m_root;
+    ZEN_ASM_HOST_OPTIONS m_options;
+};
+
+TEST_F(AsmHostTest, WritesTheImageAndListingAndASecondRunInTheProcessWritesTheSameBytes) {
+    const fs::path folder = fitted_project("tiny");
+    const ZEN_ASM_HOST_RESULT first = zen_asm_host_assemble(folder.string(), m_options);
+    ASSERT_TRUE(first.ok) << first.error;
+    expect_clear_context();
+    EXPECT_EQ(first.part, PART);
+    EXPECT_EQ(first.arch_groups, 4u);
+    EXPECT_EQ(first.setting_groups, 3u); // no factory takes type 9999
+    EXPECT_EQ(first.bits_written, 3u);
+    // Every service of the context exists for the family.
+    for (const MSG_DEBUG_LINE& line : MSG_LOG::debug_lines())
+        EXPECT_EQ(line.text.find("left out"), std::string::npos) << line.text;
+    EXPECT_EQ(first.image_path, (folder / "output" / "tiny.zbits").string());
+    EXPECT_EQ(first.listing_path, (folder / "output" / "tiny.bits.txt").string());
+
+    // Registers in LEs 3 and 5 are cleared through an inversion; the LUT's input C is tied low.
+    const std::string listing = read(first.listing_path);
+    EXPECT_EQ(listing, "ZENLIST 1\n"
+                       "part SU10F256C7\n"
+                       "block_type index setting value address\n"
+                       "1 3 1 1 7\n"
+                       "1 4 1 1 109\n"
+                       "1 5 1 1 11\n");
+    std::string error;
+    std::unique_ptr<PGMIO_BITFIELD> image = pgmio_read_bitfield_file(first.image_path, &error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->get_bit_size(), 256u);
+    EXPECT_EQ(image->get_cff_bit_size(), 0u);
+    std::vector<ulong32> set;
+    for (ulong32 bit = 0; bit < 256; ++bit)
+        if (image->get_base_address()[bit / 8] & (1u << (bit % 8)))
+            set.push_back(bit);
+    EXPECT_EQ(set, (std::vector<ulong32>{7, 11, 109}));
+
+    const std::string bytes = read(first.image_path);
+    const ZEN_ASM_HOST_RESULT second = zen_asm_host_assemble(folder.string(), m_options);
+    ASSERT_TRUE(second.ok) << second.error;
+    expect_clear_context();
+    EXPECT_EQ(read(second.image_path), bytes);
+    EXPECT_EQ(read(second.listing_path), listing);
+    EXPECT_EQ(files_below(folder), (std::vector<std::string>{"db", "db/project.json", "output",
+                                                             "output/tiny.bits.txt", "output/tiny.zbits"}));
+}
+
+// The power utility keeps the compile's power-down setting once determined; the host forgets it at the
+// end of each run, so an assembly of another project in the process reads its own.
+TEST_F(AsmHostTest, APowerDownSettingCachedByAnEarlierRunIsDeterminedAgainByTheNextRun) {
+    ASM_PWR_UTIL::s_pdc_setting = ASM_PWR_UTIL::PDC_SETTING_2;
+    const ZEN_ASM_HOST_RESULT result = zen_asm_host_assemble(fitted_project("pdc").string(), m_options);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(ASM_PWR_UTIL::s_pdc_setting, ASM_PWR_UTIL::PDC_SETTING_UNKNOWN);
+}
+
+TEST_F(AsmHostTest, AbsentModuleLibrariesAreSkippedAndALibraryWithoutTheEntryIsRefused) {
+    const fs::path folder = fitted_project("modules");
+    m_options.module_libraries = {"zen_no_such_module"};
+    ZEN_ASM_HOST_RESULT result = zen_asm_host_assemble(folder.string(), m_options);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(result.modules_loaded.empty());
+    fs::remove_all(folder / "output");
+
+    m_options.module_libraries = {"zen_no_such_module", "zen_dynload_fixture"};
+    result = zen_asm_host_assemble(folder.string(), m_options);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "the block module library zen_dynload_fixture has no zen_asm_host_module");
+    EXPECT_FALSE(fs::exists(folder / "output" / "tiny.zbits"));
+    expect_clear_context();
+}
+
+TEST_F(AsmHostTest, EveryRefusalSaysWhyWritesNothingAndLeavesAClearContext) {
+    struct CASE {
+        const char* name;
+        std::function<fs::path()> make; // the project folder
+        std::string asmdb;              // the database text, "" for the test's own
+        std::string message;            // "<folder>" stands for the project folder
+    };
+    const std::vector<CASE> cases = {
+        {"never_fitted",
+         [&] {
+             fs::create_directories(m_root / "never_fitted");
+             return m_root / "never_fitted";
+         },
+         "", "<folder>: the project was never fitted (no db/project.json)"},
+        {"no_database", [&] { return fitted_project("no_database"); },
+         R"({"spaces": [{"family": 30, "name": "cram", "bits": 8}]})",
+         "no assembler database for part SU10F256C7"},
+        {"bad_database", [&] { return fitted_project("bad_database"); }, R"({"spaces": [{"family": 8}]})",
+         "the assembler database cannot be read: core.json: spaces[0]: \"name\" is missing"},
+        // A block beyond the CRAM space stops the run when the bits are applied.
+        {"bits_beyond_the_image", [&] { return fitted_project("bits_beyond_the_image"); },
+         R"({"arch_groups": [{"family": 8, "type": 2754, "block_type": 1, "index": 0, "base": 0, "bits_per_index": 2}],
+             "spaces": [{"family": 8, "name": "cram", "bits": 8}],
+             "element_blocks": [{"family": 8, "element": 7, "block_type": 1}],
+             "dirt": [{"family": 8, "node": {"type": 50, "children": [{"type": 54, "children": [
+               {"type": 51, "string": "CDB_ATOM_LCELL_FF"}, {"type": 52, "string": "DB_CLRN"},
+               {"type": 53, "integers": [0]}]}]}}]})",
+         "Internal Error: *"},
+    };
+    for (const CASE& c : cases) {
+        write(m_root / "asmdb" / "core.json", c.asmdb.empty() ? ASMDB : c.asmdb);
+        const fs::path folder = c.make();
+        const std::vector<std::string> before = files_below(folder);
+        const ZEN_ASM_HOST_RESULT result = zen_asm_host_assemble(folder.string(), m_options);
+        EXPECT_FALSE(result.ok) << c.name;
+        std::string expected = c.message;
+        const std::size_t at = expected.find("<folder>");
+        if (at != std::string::npos)
+            expected.replace(at, 8, folder.string());
+        if (expected.back() == '*')
+            EXPECT_EQ(result.error.rfind(expected.substr(0, expected.size() - 1), 0), 0u)
+                << c.name << ": " << result.error;
+        else
+            EXPECT_EQ(result.error, expected) << c.name;
+        EXPECT_TRUE(result.image_path.empty() && result.listing_path.empty()) << c.name;
+        EXPECT_EQ(files_below(folder), before) << c.name;
+        expect_clear_context();
+    }
+    // The context a failed run left lets the next run assemble.
+    write(m_root / "asmdb" / "core.json", ASMDB);
+    const ZEN_ASM_HOST_RESULT result = zen_asm_host_assemble(fitted_project("after").string(), m_options);
+    EXPECT_TRUE(result.ok) << result.error;
+}
+
+} // namespace

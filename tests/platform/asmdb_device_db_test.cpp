@@ -1,0 +1,171 @@
+// The assembler database folder: entries chosen for one device, device entries over family ones, files
+// in name order, and every malformed file refused with its file and place.
+#include "zen_test.h"
+
+#include "bitsbase/asmdb_arch_group.h"
+#include "bitsbase/asmdb_device_db.h"
+#include "devicebase/dev_database.h"
+#include "devicetext/dev_strings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AsmdbDeviceDbTest : public zen_test::STANDIN_TEST {
+protected:
+    void SetUp() override {
+        STANDIN_TEST::SetUp();
+        m_folder =
+            fs::temp_directory_path() /
+            ("asmdb_device_db_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override {
+        fs::remove_all(m_folder);
+        STANDIN_TEST::TearDown();
+    }
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(m_folder / name) << text;
+    }
+    std::unique_ptr<ASMDB_DEVICE_DB> read(int family, const std::string& device, std::string* error) const {
+        return ASMDB_DEVICE_DB::read_folder(m_folder.string(), family, device, error);
+    }
+
+    fs::path m_folder;
+};
+
+TEST_F(AsmdbDeviceDbTest, DeviceEntriesOverrideFamilyEntriesAndFilesAreReadInNameOrder) {
+    // b.json is read after a.json although written first.
+    write("b.json", R"({"arch_groups": [{"family": 8, "type": 2745, "block_type": 41}],
+                        "spaces": [{"family": 8, "device": "SU10", "name": "cram", "bits": 64}],
+                        "element_blocks": [{"family": 8, "device": "SU10", "element": 7, "block_type": 3}],
+                        "dirt": [{"family": 8, "device": "SU10", "node": {"type": 50, "index": 2, "children": []}}]})");
+    write("a.json",
+          R"({"arch_groups": [{"family": 8, "device": "SU10", "type": 2754, "block_type": 1, "index": 0,
+                                         "base": 100, "bits_per_index": 2},
+                                        {"family": 9, "type": 2754, "block_type": 1},
+                                        {"family": 8, "device": "SU20", "type": 2754, "block_type": 2}],
+                        "spaces": [{"family": 8, "name": "cram", "bits": 32}, {"family": 8, "name": "cff", "bits": 8}],
+                        "element_blocks": [{"family": 8, "element": 7, "block_type": 1},
+                                           {"family": 8, "element": 163, "block_type": 5}],
+                        "dirt": [{"family": 8, "node": {"type": 50, "children": []}},
+                                 {"family": 8, "node": {"type": 295, "children": []}}]})");
+    write("notes.txt", "not read");
+    std::string error;
+    auto db = read(8, "SU10", &error);
+    ASSERT_TRUE(db) << error;
+    EXPECT_TRUE(db->has_spaces());
+    EXPECT_EQ(db->get_space_sizes().cram, 64u);
+    EXPECT_EQ(db->get_space_sizes().cff, 8u);
+    EXPECT_EQ(db->get_space_sizes().unvm, 0u);
+    ASSERT_EQ(db->get_arch_groups().size(), 2u);
+    const ASMDB_ARCH_GROUP_RECORD& rpi = db->get_arch_groups()[0];
+    EXPECT_EQ(std::make_tuple(int(rpi.type), int(rpi.block_type), rpi.index, rpi.base, rpi.bits_per_index),
+              std::make_tuple(2754, 1, 0, 100u, 2u));
+    const ASMDB_ARCH_GROUP_RECORD& hard = db->get_arch_groups()[1];
+    EXPECT_EQ(std::make_tuple(int(hard.type), hard.index, hard.base, hard.bits_per_index),
+              std::make_tuple(2745, -1, 0u, 32u));
+    std::vector<std::pair<int, int>> blocks;
+    for (const ASMDB_ELEMENT_BLOCK& b : db->get_element_blocks())
+        blocks.emplace_back(b.element, b.block_type);
+    EXPECT_EQ(blocks, (std::vector<std::pair<int, int>>{{7, 3}, {163, 5}}));
+    ASSERT_NE(db->get_dirt(), nullptr);
+    EXPECT_EQ(db->get_dirt()->get_child(ASMDB_DIRT_TYPE(50))->get_index(), 2);
+    EXPECT_NE(db->get_dirt()->get_child(ASMDB_DIRT_TYPE(295)), nullptr);
+
+    // The layout reaches the database group: setting 1 of block 3 at 100 + 3 * 2 + 1.
+    ASMDB_ARCH_GROUP_BASE group(rpi.type, rpi.block_type, rpi.index);
+    asmdb_apply_layout(group, rpi);
+    EXPECT_EQ(group.get_setting_bit(3, 1).addr, 107u);
+
+    // Another device of the family has the family's entries only; another family has none.
+    auto su20 = read(8, "SU20", &error);
+    ASSERT_TRUE(su20) << error;
+    EXPECT_EQ(su20->get_space_sizes().cram, 32u);
+    EXPECT_EQ(su20->get_arch_groups().size(), 2u);
+    auto other = read(30, "CX10", &error);
+    ASSERT_TRUE(other) << error;
+    EXPECT_FALSE(other->has_spaces());
+    EXPECT_TRUE(other->get_arch_groups().empty());
+}
+
+TEST_F(AsmdbDeviceDbTest, MalformedFilesAreRefusedWithFileAndPlace) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"[1]", "core.json: an entry must be an object"},
+        {"{\"spaces\": 3}", "core.json: spaces must be a list"},
+        {"{\"space\": []}", "core.json: unknown member \"space\""},
+        {"{\"spaces\": [{\"family\": 8, \"name\": \"cram\"}]}", "core.json: spaces[0]: \"bits\" is missing"},
+        {"{\"spaces\": [{\"family\": 8, \"name\": \"flash\", \"bits\": 1}]}",
+         "core.json: spaces[0]: \"flash\" is not a space (cram, cff, unvm, option_reg)"},
+        {"{\"spaces\": [{\"family\": 8, \"name\": \"cram\", \"bits\": 4294967296}]}",
+         "core.json: spaces[0]: \"bits\" must be from 0 to 4294967295"},
+        {"{\"spaces\": [{\"family\": 8, \"name\": \"cram\", \"bits\": 1}, {\"family\": 8, \"name\": "
+         "\"cram\", "
+         "\"bits\": 2}]}",
+         "core.json: spaces[1]: space cram given twice for the device"},
+        {"{\"arch_groups\": [{\"family\": 8, \"type\": 2754, \"block_type\": 1, \"index\": 0}, {\"family\": "
+         "8, "
+         "\"device\": \"SU10\", \"type\": 2754, \"block_type\": 1, \"index\": 0}]}",
+         "core.json: arch_groups[1]: an arch group of this type, block type and index is given twice for the "
+         "device"},
+        {"{\"arch_groups\": [{\"family\": 8, \"type\": 2754, \"block_type\": 1, \"bits_per_index\": 0}]}",
+         "core.json: arch_groups[0]: \"bits_per_index\" must be from 1 to 4294967295"},
+        {"{\"arch_groups\": [{\"family\": \"8\", \"type\": 2754, \"block_type\": 1}]}",
+         "core.json: arch_groups[0]: \"family\" must be an integer"},
+        {"{\"arch_groups\": [{\"family\": 8, \"type\": 2754, \"block_type\": 1, \"colour\": 1}]}",
+         "core.json: arch_groups[0]: unknown member \"colour\""},
+        {"{\"element_blocks\": [{\"family\": 8, \"element\": 7, \"block_type\": 0}]}",
+         "core.json: element_blocks[0]: \"block_type\" must be from 1 to 2147483647"},
+        {"{\"dirt\": [{\"family\": 8, \"node\": {\"type\": 50}}]}",
+         "core.json: dirt[0]: device data: root: a node needs exactly one of \"children\", \"string\" and "
+         "\"integers\""},
+        {"{\"dirt\": [{\"family\": 8, \"node\": {\"type\": 50, \"children\": []}}, {\"family\": 8, \"node\": "
+         "{\"type\": 50, \"children\": []}}]}",
+         "core.json: dirt[1]: a DIRT table of type 50 is given twice for the device"},
+        {"{\"spaces\": [}", "core.json: byte 13: not valid JSON"},
+        {"{\"spaces\": [], \"spaces\": []}", "core.json: spaces: duplicate key"},
+    };
+    for (const auto& c : cases) {
+        write("core.json", c.first);
+        std::string error;
+        EXPECT_EQ(read(8, "SU10", &error), nullptr) << c.first;
+        EXPECT_EQ(error, c.second) << c.first;
+    }
+    std::string error;
+    EXPECT_EQ(ASMDB_DEVICE_DB::read_folder((m_folder / "missing").string(), 8, "SU10", &error), nullptr);
+    EXPECT_EQ(error, (m_folder / "missing").string() + ": the assembler database folder is missing");
+}
+
+TEST_F(AsmdbDeviceDbTest, TheBuildsDatabaseGivesEveryFamilyASpaceAndTheSamplePartItsGroups) {
+    std::string error;
+    auto su10 = ASMDB_DEVICE_DB::read_folder(asmdb_default_folder(), 8, "SU10", &error);
+    ASSERT_TRUE(su10) << error;
+    EXPECT_TRUE(su10->has_spaces());
+    bool polarity = false, hard_block = false;
+    for (const ASMDB_ARCH_GROUP_RECORD& record : su10->get_arch_groups()) {
+        polarity = polarity || record.type == 2754;
+        hard_block = hard_block || (record.type >= 2745 && record.type <= 2747);
+    }
+    EXPECT_TRUE(polarity);
+    EXPECT_TRUE(hard_block);
+    // Every part the fitter can choose has somewhere to assemble into.
+    for (const auto& entry : DEV_DATABASE::get().parts()) {
+        const DEV_PART_RECORD& part = entry.second;
+        const char* device = dstr_get_user_string(part.device);
+        auto db = ASMDB_DEVICE_DB::read_folder(asmdb_default_folder(), part.family, device, &error);
+        ASSERT_TRUE(db) << error;
+        EXPECT_TRUE(db->has_spaces()) << part.name;
+    }
+}
+
+} // namespace
