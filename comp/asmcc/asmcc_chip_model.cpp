@@ -160,6 +160,18 @@ void ASMCC_CHIP_MODEL::cache_prewired_port(DEV_ELEMENT_ENUM element, DB_INPUT_PO
     get_block_info(element)->cache_prewired_port(ASMCC_PORT(port, name, index));
 }
 
+void ASMCC_CHIP_MODEL::load_prewired_connections() {
+    const ASM_DDB_PROXY* proxy = ASM_MODEL::s_ddb_proxy;
+    ZEN_CHECK(proxy != NULL, TAG);
+    const DEV_DIE_INFO* die_info = proxy->get_die_info();
+    ZEN_CHECK(die_info != NULL, TAG);
+    for (const DEV_PREWIRED_CONNECTION_RECORD& connection : die_info->get_prewired_connections())
+        process_prewired_connection(connection.sink, static_cast<DB_INPUT_PORT_TYPE>(connection.input_port),
+                                    connection.input_name, connection.input_index, connection.source,
+                                    static_cast<DB_OUTPUT_PORT_TYPE>(connection.output_port),
+                                    connection.output_name, connection.output_index);
+}
+
 const ASMCC_CHIP_MODEL::GID_MAP* ASMCC_CHIP_MODEL::get_gid_map(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const {
     ZEN_CHECK(block_type != BLOCK_NO_TYPE, TAG);
     auto cache_iter = m_gidmap_block_cache.find(block_type);

@@ -18,7 +18,7 @@ int fit2_cmd_fitter_netlist_exists(Tcl_Interp* interp, KTCL_ARGS& args);
 int fit2_cmd_fit_place_periphery_in_interactive_mode(Tcl_Interp* interp, KTCL_ARGS& args);
 int fit2_cmd_fit_place_periphery_completed_successfully(Tcl_Interp* interp, KTCL_ARGS& args);
 int fit2_cmd_fit_core_place_and_route_completed_successfully(Tcl_Interp* interp, KTCL_ARGS& args);
-// fit2_process_regtest_mode.cpp (the dumps themselves are not built yet)
+// fit2_process_regtest_mode.cpp (the dumps: fit2_process_regtest_mode.h)
 int fit2_cmd_fit_process_regtest_mode(Tcl_Interp* interp, KTCL_ARGS& args);
 // fit2_placement_tcl.cpp
 int fit2_cmd_fit_place_periphery(Tcl_Interp* interp, KTCL_ARGS& args);

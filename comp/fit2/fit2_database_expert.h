@@ -12,6 +12,8 @@
 #include <map>
 #include <string>
 
+class CDB_ATOM_NODE;
+class CDB_ATOM_OTERM;
 class CDB_CHIP_DB_ENTRY;
 class CMP_FACADE;
 
@@ -70,6 +72,10 @@ PLACEFLOW_EXPORT bool fit2_check_synthesis_family(CMP_FACADE* facade, DEV_FAMILY
                                                   const std::string& part_option);
 // The incremental-compilation prerequisites of the database segment files.
 PLACEFLOW_EXPORT bool fit2_check_incremental_compilation(CMP_FACADE* facade);
-// Writes the fitted project (part, placement, routing) into the project's database folder. Not built
-// here yet: answers true and writes nothing.
+// Writes the fitted project (part, placement, routing) into the project's database folder; false (with
+// an internal error that lets the run go on) when it cannot be saved.
 PLACEFLOW_EXPORT bool fit2_write_fitted_project(CMP_FACADE* facade);
+// The compile-flag step of the post-fitting marking: marks the logical memory name of the RAM slice
+// behind a RAM output. LUT-RAM slices are left unmarked.
+PLACEFLOW_EXPORT void fit2_set_compile_flags(DEV_FAMILY_ENUM family, CDB_ATOM_NODE* atom,
+                                             CDB_ATOM_OTERM* oterm, bool use_cut);

@@ -8,7 +8,9 @@
 #include "appnames/fstr_app_names.h"
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
+#include "atomsettings/cga_atm_file.h"
 #include "atomsettings/cga_interface.h"
+#include "blockcfgbase/dbcm_db_manager.h"
 #include "blockcfgdb/u2b_config_db.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "chipentry/cdb_cmp_entry.h"
@@ -36,8 +38,12 @@
 #include "msgcore/msg_internal_error.h"
 #include "netutil/cut_atom_dumper.h"
 #include "netutil/cut_equation_files.h"
+#include "netutil/cut_netlist_checks.h"
+#include "netutil/cut_rpt_logic_stats.h"
 #include "netutil/cut_rpt_utility.h"
 #include "netutil/cut_util.h"
+#include "portmapbase/u2b2_port_map_db.h"
+#include "portmapcfg/u2b2_cfg_db_manager.h"
 #include "projectinfo/idu_project_info.h"
 #include "reportbase/rdb_object.h"
 #include "reportbase/rdb_report.h"
@@ -48,6 +54,8 @@
 #include "timingbase/tdb_manager.h"
 #include "toolkitutil/ztk_pr_utility.h"
 #include "toolkitutil/ztk_zic_utility.h"
+
+#include "fit_post_fitting_names_sys.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -89,6 +97,8 @@ constexpr int NETLIST_PROPERTY_X = 28;
 constexpr int NETLIST_PROPERTY_Y = 31;
 constexpr ulong32 NETLIST_PROPERTY_Y_VALUE = 0xFFFFFFFFu;
 constexpr std::uint64_t SWITCH_ACCESS_LIMIT = 2000000;
+constexpr int ATM_VERSION = 5;
+constexpr int ATM_FORMAT = 8;
 constexpr ACF_VARIABLE_TYPE_ENUM DEVICE_VARIABLE = static_cast<ACF_VARIABLE_TYPE_ENUM>(551);
 const std::vector<int> COMMON_FILE_CATEGORIES = {0, 4, 2, 1, 10, 12, 21, 0};
 const std::vector<int> COMMON_REPORT_TYPES = {0, 3};
@@ -139,6 +149,8 @@ void delete_bp_manager(BPM_BOUNDARY_PORT_MANAGER*& manager) {
     reinterpret_cast<DELETE_MANAGER>(load_function("portbounds", "bpm_drl_boundary_port_manager_delete"))(
         doomed);
 }
+
+const FIT_POST_FITTING_FLOW POST_FITTING_FLOW = {TAG, FILE_NAME, fit2_set_compile_flags, false};
 
 bool core_place_and_route_completed() {
     return FIT2_STATE_ENV::get_or_create()->is_core_place_and_route_completed();
@@ -294,6 +306,8 @@ public:
         manager->create_interactive_fitter_report();
         RDB_REPORT::write_all_reports("");
         CUT_RPT_UTILITY(m_facade).update_summary(0, 0, true, false, false);
+        cut_rpt_whitespace_tracker.invalidate_stored_logic_utilization_statistics(
+            fstr_get_app_name(FSTR_EXECUTABLE_FITTER));
         return true;
     }
 
@@ -317,15 +331,21 @@ public:
         HDB_CMP_ACTION_PT_INSTANCE* cap =
             m_facade != nullptr ? m_facade->get_current_action_point() : nullptr;
         FIT2_CHECK(cap != nullptr, "cap != NULL");
-        if (cfg_is_on("fmain_dump_fit_entry_netlist", false)) {
-            CDB_DB_ENTRIES* entries = CDB_CMP_ENTRY::get_db_entries(cap);
-            CDB_CHIP_DB_ENTRY* chip = entries != nullptr ? entries->get_chip_db_entry(0) : nullptr;
-            if (chip != nullptr)
-                CUT_ATOM_DUMPER(chip).dump_current_atom_netlist(
-                    fio_join_output_path(gen_get_working_directory(),
-                                         m_facade->get_revision_name() + ".fmain_fit_entry"),
-                    true);
-        }
+        const bool dump = cfg_is_on("fmain_dump_fit_entry_netlist", false);
+        const bool dump_atm = cfg_is_on("fmain_dump_fit_entry_atm_netlist", false);
+        if (!dump && !dump_atm)
+            return true;
+        CDB_DB_ENTRIES* entries = CDB_CMP_ENTRY::get_db_entries(cap);
+        CDB_CHIP_DB_ENTRY* chip = entries != nullptr ? entries->get_chip_db_entry(0) : nullptr;
+        if (chip == nullptr)
+            return true;
+        const std::string base = fio_join_output_path(gen_get_working_directory(),
+                                                      m_facade->get_revision_name() + ".fmain_fit_entry");
+        if (dump)
+            CUT_ATOM_DUMPER(chip).dump_current_atom_netlist(base, true);
+        if (dump_atm)
+            cga_write_atm_file(base + ".atm", cap->begin_chip(), chip, m_facade->get_family(), cap,
+                               chip->get_atom_netlist(), ATM_VERSION, ATM_FORMAT, true);
         return true;
     }
 
@@ -334,7 +354,12 @@ public:
         CDB_ATOM_NETLIST* netlist = CDB_ATOM_NODE::get_netlist();
         fit2_debug("First atom netlist %p", static_cast<void*>(netlist));
         FIT2_CHECK(netlist != nullptr, "atom_netlist != NULL");
-        fit2_debug("All checks passed.");
+        if (cfg_is_on("test_duplicate_names", false))
+            CUT_UTIL::create_duplicate_atom_names(netlist);
+        CUT_UTIL::check_duplicate_atom_names(netlist);
+        CUT_UTIL::check_duplicate_oterm_names(netlist);
+        if (cut_legality_check_atom_netlist(m_facade, netlist, nullptr, false, false))
+            fit2_debug("All checks passed.");
         return result;
     }
 
@@ -344,7 +369,20 @@ public:
         HDB_NAME_MGR::init(m_cap_inst);
     }
 
-    bool write_port_map_database() override { return true; }
+    bool write_port_map_database() override {
+        const std::string name = m_facade->get_revision_name();
+        if (DBCM_DB_MANAGER* manager = DBCM_DB_MANAGER::get_instance())
+            manager->write_bcm_db_manager(name);
+        if (DBCM_BUNDLE* bundle = DBCM_BUNDLE_SINGLETON::get_bundle()) {
+            U2B2_PORT_MAP_DB* port_map_db = bundle->get_port_map_db();
+            FIT2_CHECK(port_map_db != nullptr, "port_map_db != NULL");
+            port_map_db->write_to_pdb(name);
+            DBCM_BUNDLE_SINGLETON::destroy_instance();
+        }
+        if (U2B2_CFG_DB_MANAGER* config = U2B2_CFG_DB_MANAGER::get_instance())
+            config->write_to_pdb(name);
+        return true;
+    }
 
     bool create_fitter_reports() override {
         GEN_PROFILER profiler(TAG, "create_fitter_reports", PROFILE_LIMIT, REPORTS_AND_DATABASES);
@@ -553,6 +591,7 @@ public:
 
     bool annotate_hdb_chip() override {
         if (core_place_and_route_completed()) {
+            fit_post_fitting::annotate_post_fitting_names(POST_FITTING_FLOW, m_facade);
             HDB_CMP_ACTION_PT_INSTANCE* cap = m_facade->get_cap_instance();
             HDB_NAME_MGR::keep_obsv_name(cap, POST_FITTING_FLAG, false);
             fit2_debug("Begin annotating the hdb_chip with reference to the short_name_db");
@@ -809,4 +848,9 @@ bool fit2_write_fitted_project(CMP_FACADE* facade) {
     const std::string text = "Cannot save the fitted project: " + error;
     MSG_INTERNAL_ERROR::report_and_continue(text.c_str(), TAG, FILE_NAME, __LINE__);
     return false;
+}
+
+void fit2_set_compile_flags(DEV_FAMILY_ENUM family, CDB_ATOM_NODE* atom, CDB_ATOM_OTERM* oterm,
+                            bool use_cut) {
+    fit_post_fitting::set_compile_flags(POST_FITTING_FLOW, family, atom, oterm, use_cut);
 }

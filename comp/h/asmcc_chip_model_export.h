@@ -107,6 +107,11 @@ protected:
     virtual void cache_prewired_port(DEV_ELEMENT_ENUM element, DB_INPUT_PORT_TYPE port,
                                      const std::string& name, unsigned short index);
 
+    // Caches both ends of every prewired connection of the registered device (its die information,
+    // through ASM_MODEL::s_ddb_proxy) with process_prewired_connection; a family model calls it while it
+    // builds its tables.
+    void load_prewired_connections();
+
     const GID_MAP* get_gid_map(ASMDB_ARCH_GROUP_BLOCK_TYPE type) const;
     void load_gid_map(ASMDB_ARCH_GROUP_BLOCK_TYPE type);
     void build_internal_index_based_gidmap(ASMDB_ARCH_GROUP_BLOCK_TYPE type, DEV_ELEMENT_ENUM element);

@@ -39,6 +39,8 @@
 #include "timingbase/tdb_manager.h"
 #include "timingcore/tdc_accessories.h"
 
+#include "fit_post_fitting_names_sys.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -56,22 +58,9 @@ constexpr int STATUS_FIT_SUCCEEDED = 14;
 constexpr int STATUS_FIT_FAILED = 13;
 constexpr int TRAIT_REUSE_LOADS_TIMING = 51;
 
-// Name flag words added after a fit.
 constexpr ulong32 POST_FITTING = HDB_INSTANCE_NAME_FLAG::POST_FITTING;
-constexpr ulong32 FLAG_RAM_NAME = 0x20;
-constexpr ulong32 FLAG_LOGIC_NAME = 0x4000000;
-constexpr ulong32 FLAG_REGISTERED = 0x40;
-constexpr ulong32 FLAG_REGISTERED_KINDS = 0x40 | 0x4 | 0x8;
-constexpr ulong32 FLAG_EC_SUBLOCATION = 0x1;
 
-// RAM data outputs whose slices are marked.
-const DB_OUTPUT_PORT_TYPE RAM_DATA_OUT_A = static_cast<DB_OUTPUT_PORT_TYPE>(41);
-const DB_OUTPUT_PORT_TYPE RAM_DATA_OUT_B = static_cast<DB_OUTPUT_PORT_TYPE>(42);
 const DB_OUTPUT_PORT_TYPE PLL_LOCKED_OUT = static_cast<DB_OUTPUT_PORT_TYPE>(13);
-
-// LUT-RAM handling of the compile-flag step, by family.
-constexpr int LUTRAM_UNMARKED_FAMILIES[] = {7, 8, 9, 10, 17, 41, 42, 48, 50, 51};
-constexpr int LUTRAM_RLX_VIEW_FAMILIES[] = {31, 32};
 
 // PLL conversion, by family and base family.
 constexpr int NO_PLL_CONVERSION_FAMILIES[] = {40, 53};
@@ -104,48 +93,13 @@ const char* const TDC_SEPARATOR = "===================================";
     MSG_INTERNAL_ERROR::report(text, ZFIT_TAG, __FILE__, line);
 }
 
+// Slices behind LUT-RAM outputs are marked through the family LUT-RAM view.
+const FIT_POST_FITTING_FLOW POST_FITTING_FLOW = {ZFIT_TAG, __FILE__, zfit_set_compile_flags, true};
+
 bool eco_report_skipped(CMP_FACADE* facade) {
     HDB_ENUM_OPTION* option =
         HDB_ENUM_OPTION::get_enum_option(facade->get_action_pt_instance(), ECO_REPORT_OPTION);
     return option != nullptr && static_cast<int>(option->get_value()) == ECO_REPORT_SKIP_VALUE;
-}
-
-void add_flags(const HDB_INSTANCE_NAME* name, ulong32 mask) {
-    HDB_INSTANCE_NAME_FLAG flag = *name->get_flag();
-    flag.set_flag(mask);
-    name->set_flag(flag);
-}
-
-void check_group_marked(const HDB_INSTANCE_NAME* name, const char* text, int line) {
-    const HDB_INSTANCE_NAME* group = name->get_group();
-    if (group != nullptr && !group->get_flag()->test_flag(POST_FITTING))
-        internal_error(text, line);
-}
-
-// The flags of one output term's name after a fit.
-void mark_oterm_name(const CDB_ATOM_OTERM* oterm, ulong32 kind) {
-    const HDB_INSTANCE_NAME* name = oterm->get_instance_name();
-    if (name == nullptr)
-        return;
-    HDB_INSTANCE_NAME_FLAG flag = *name->get_flag();
-    if (!flag.test_flag(POST_FITTING))
-        internal_error("flag.test_flag(HDB_INSTANCE_NAME_FLAG::POST_FITTING)", __LINE__);
-    flag.set_flag(kind);
-    if (oterm->is_registered() && (flag.get_word() & FLAG_REGISTERED_KINDS) == 0)
-        flag.set_flag(FLAG_REGISTERED);
-    name->set_flag(flag);
-    check_group_marked(name, "group_flag->test_flag(HDB_INSTANCE_NAME_FLAG::POST_FITTING)", __LINE__);
-}
-
-void mark_port_names(BPM_BOUNDARY_PORT_MANAGER* manager, ulong32 count,
-                     ulong32 (BPM_BOUNDARY_PORT_MANAGER::*hdbid_of)(ulong32) const) {
-    for (ulong32 i = 0; i < count; ++i) {
-        ulong32 id = (manager->*hdbid_of)(i);
-        if (id == 0)
-            continue;
-        if (const HDB_INSTANCE_NAME* name = HDB_NAME_MGR::get_iname(id))
-            add_flags(name, POST_FITTING);
-    }
 }
 
 void convert_krn_plls(CDB_CHIP_DB_ENTRY* chip_entry, DEV_FAMILY_ENUM base) {
@@ -265,97 +219,20 @@ bool zfit_emulate_tdc_slack(CMP_FACADE* facade) {
 }
 
 void zfit_annotate_post_fitting_names(CMP_FACADE* facade) {
-    CDB_CHIP_DB_ENTRY* chip_entry = zcu_get_chip_entry(facade);
-    if (chip_entry == nullptr)
-        internal_error("chip_entry != 0", __LINE__);
-    CDB_ATOM_NETLIST* netlist = chip_entry->get_atom_netlist();
-    if (netlist == nullptr)
-        internal_error("atom_netlist != 0", __LINE__);
-    const DEV_FAMILY_ENUM family = facade->get_family();
-    const bool use_cut = CUT_RAM_UTIL::family_uses_cut_ram_util(family);
-
-    for (CDB_ATOM_NODE* atom : netlist->get_node_list()) {
-        if (atom == nullptr)
-            internal_error("atom != 0", __LINE__);
-        CUT_UTIL::add_flag_to_all_atom_names(atom, POST_FITTING);
-        const ulong32 kind = atom->is_ram() ? FLAG_RAM_NAME : FLAG_LOGIC_NAME;
-        for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it) {
-            CDB_ATOM_OTERM* oterm = *it;
-            if (oterm == nullptr)
-                continue;
-            mark_oterm_name(oterm, kind);
-            if (atom->is_ram())
-                zfit_set_compile_flags(family, atom, oterm, use_cut);
-            else if (atom->is_lutram())
-                zfit_set_compile_flags(family, atom, oterm, false);
-        }
-        const HDB_INSTANCE_NAME* name = atom->get_instance_name();
-        if (atom->is_instance_name_unique() && name != nullptr) {
-            add_flags(name, POST_FITTING | kind);
-            check_group_marked(name, "flag.test_flag(HDB_INSTANCE_NAME_FLAG::POST_FITTING)", __LINE__);
-        }
-    }
-    for (CDB_ATOM_NODE* atom : netlist->get_node_list())
-        if (atom->is_ram())
-            zfit_mark_ec_sublocation_names(atom, use_cut);
-    zfit_mark_boundary_port_names();
+    fit_post_fitting::annotate_post_fitting_names(POST_FITTING_FLOW, facade);
 }
 
 void zfit_set_compile_flags(DEV_FAMILY_ENUM family, CDB_ATOM_NODE* atom, CDB_ATOM_OTERM* oterm,
                             bool use_cut) {
-    const CDB_ATOM_RLX_LUTRAM* lutram_view = nullptr;
-    if (atom->is_lutram()) {
-        if (listed(LUTRAM_UNMARKED_FAMILIES, family))
-            return;
-        if (!listed(LUTRAM_RLX_VIEW_FAMILIES, family))
-            internal_error("New family that support LUTRAM not handled in zfit_set_compile_flags()",
-                           __LINE__);
-        lutram_view = CDB_ATOM_RLX_LUTRAM::cast(atom);
-    }
-
-    CDB_RAM_SLICE_INFO slice;
-    if (oterm->is_used_as(RAM_DATA_OUT_A)) {
-        if (!use_cut)
-            return;
-        slice = CUT_RAM_UTIL::get_slice_info(atom, oterm);
-    } else if (oterm->is_used_as(RAM_DATA_OUT_B)) {
-        if (use_cut)
-            slice = CUT_RAM_UTIL::get_slice_info(atom, oterm);
-        else if (lutram_view != nullptr)
-            slice = lutram_view->get_slice_info(oterm);
-        else
-            internal_error("Unrecognized ram", __LINE__);
-    } else {
-        return;
-    }
-    if (const HDB_INSTANCE_NAME* logical_name = slice.get_logical_name())
-        add_flags(logical_name, POST_FITTING);
+    fit_post_fitting::set_compile_flags(POST_FITTING_FLOW, family, atom, oterm, use_cut);
 }
 
 void zfit_mark_ec_sublocation_names(CDB_ATOM_NODE* atom, bool use_cut) {
-    if (!use_cut)
-        return;
-    for (auto it = CUT_RAM_UTIL::begin_ec_subloc(atom); it != CUT_RAM_UTIL::end_ec_subloc(atom); ++it) {
-        if (*it == nullptr)
-            continue;
-        HDB_INSTANCE_NAME* name = HDB_NAME_MGR::get_iname((*it)->get_node_name_hdbid());
-        // Written in place: the word is the name's own.
-        if (name != nullptr && !name->get_flag()->test_flag(POST_FITTING))
-            name->get_flag()->set_flag(FLAG_EC_SUBLOCATION);
-    }
+    fit_post_fitting::mark_ec_sublocation_names(atom, use_cut);
 }
 
 void zfit_mark_boundary_port_names() {
-    // The library stays loaded: the release stage deals with the manager.
-    using GET_MANAGER = BPM_BOUNDARY_PORT_MANAGER* (*)();
-    BPM_BOUNDARY_PORT_MANAGER* manager = reinterpret_cast<GET_MANAGER>(
-        zfit_load_function("portbounds", "bpm_drl_get_active_boundary_port_manager"))();
-    if (manager == nullptr || !manager->is_active())
-        return;
-    mark_port_names(manager, manager->get_number_of_input_ports(),
-                    &BPM_BOUNDARY_PORT_MANAGER::get_input_port_hdbid);
-    mark_port_names(manager, manager->get_number_of_output_ports(),
-                    &BPM_BOUNDARY_PORT_MANAGER::get_output_port_hdbid);
+    fit_post_fitting::mark_boundary_port_names(POST_FITTING_FLOW);
 }
 
 void zfit_convert_auto_plls(CMP_FACADE* facade) {

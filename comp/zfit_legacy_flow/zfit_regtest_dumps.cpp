@@ -2,277 +2,50 @@
 
 #include "zfit_utils.h"
 
-#include "assignbase/acf_variable.h"
-#include "atomnet/cdb_atom_netlist.h"
-#include "atomnet/cdb_atom_pin_facts.h"
-#include "chipentry/cdb_chip_db_entry.h"
-#include "compframe/cmp_facade.h"
-#include "compframe/zcu_framework.h"
-#include "hierbase/hdb_instance_name.h"
-#include "hierbase/hdb_option.h"
-#include "hierbase/hdb_section.h"
-#include "msgcore/msg_internal_error.h"
-#include "routenet/cdb_re_netlist.h"
-#include "testswitch/tst_switch.h"
-
-#include <algorithm>
-#include <cstdio>
-#include <string>
-#include <unordered_set>
-#include <utility>
-#include <vector>
+#include "fit_regtest_dumps_sys.h"
 
 namespace {
 
-const char* const TAG = "ZFIT_LEGACY_FLOW";
-const char* const SECTION = "General Section";
-
-const char* const KEY_LIST_OPTIONS = "CMP_LIST_OPTIONS";
-const char* const KEY_PERIPH_REG = "CMP_PERIPH_REG";
-const char* const KEY_TDC_IO = "CMP_TDC_IO";
-const char* const KEY_DUMP_FAST_VIO = "CMP_DUMP_FAST_VIO";
-const char* const KEY_TEST_NOTPUSH_FITTER = "CMP_TEST_NOTPUSH_FITTER";
-
-const DB_INPUT_PORT_TYPE PORT_CLEAR = static_cast<DB_INPUT_PORT_TYPE>(6);
-const DB_INPUT_PORT_TYPE PORT_PRESET = static_cast<DB_INPUT_PORT_TYPE>(26);
-const DB_INPUT_PORT_TYPE PORT_ALOAD = static_cast<DB_INPUT_PORT_TYPE>(1);
-const DB_INPUT_PORT_TYPE PORT_CLOCK_ENABLE = static_cast<DB_INPUT_PORT_TYPE>(8);
-
-const CDB_ATOM_BITS_ENUM PERIPH_REG_BITS[] = {static_cast<CDB_ATOM_BITS_ENUM>(15),
-                                              static_cast<CDB_ATOM_BITS_ENUM>(14),
-                                              static_cast<CDB_ATOM_BITS_ENUM>(13)};
-
-const CDB_RE_TYPE RE_TYPE_LEFT = static_cast<CDB_RE_TYPE>(51);
-const CDB_RE_TYPE RE_TYPE_RIGHT = static_cast<CDB_RE_TYPE>(52);
-
-// A dump is on only for the exact value "ON".
-bool dump_is_on(const char* key) {
-    std::string value;
-    tst_get_value(SECTION, key, value);
-    return value == "ON";
+void write_value(const char* key, const char* value) {
+    tst_set_value(fit_regtest::SECTION, key, value);
 }
 
-void write_line(const char* key, const std::string& line) {
-    tst_set_value(SECTION, key, line.c_str());
-}
-
-std::string name_text(const HDB_INSTANCE_NAME* name) {
-    return name ? name->get_hpath_to_root() : std::string();
-}
-
-std::string short_path(const HDB_INSTANCE_NAME* name) {
-    return name ? name->get_short_hpath(0) : std::string();
-}
-
-bool is_io_atom(const CDB_ATOM_NODE* atom) {
-    return atom->is_pin() || atom->is_io_pad() || atom->is_io_ibuf() || atom->is_io_obuf();
-}
-
-bool is_register_atom(const CDB_ATOM_NODE* atom) {
-    return atom->is_ff() || atom->is_lcell_ff();
-}
-
-// The port's input term when the atom has the port and the term is connected; else null.
-const CDB_ATOM_ITERM* connected_input(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
-    if (!atom->implements(port))
-        return nullptr;
-    const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(port, 0);
-    return cdb_is_connected(iterm) ? iterm : nullptr;
-}
-
-bool has_periph_register(const CDB_ATOM_NODE* atom) {
-    return std::any_of(std::begin(PERIPH_REG_BITS), std::end(PERIPH_REG_BITS),
-                       [atom](CDB_ATOM_BITS_ENUM bit) { return atom->test_bit(bit); });
-}
-
-void dump_periph_lines(const ZFIT_ATOM_LIST& atoms, const char* key) {
-    if (!dump_is_on(key))
-        return;
-    for (const CDB_ATOM_NODE* atom : atoms) {
-        if (atom == nullptr)
-            MSG_INTERNAL_ERROR::report("atom != 0", TAG, __FILE__, __LINE__);
-        if (!is_io_atom(atom) || !has_periph_register(atom))
-            continue;
-        if (atom->get_instance_name() == nullptr)
-            MSG_INTERNAL_ERROR::report("atom->get_instance_name() != 0", TAG, __FILE__, __LINE__);
-        std::string line =
-            "Pin " + name_text(atom->get_instance_name()) + " has peripheral register; power-up";
-        line += atom->powers_up() ? " HIGH" : " LOW";
-        if (connected_input(atom, PORT_CLEAR))
-            line += "; CLEAR";
-        if (connected_input(atom, PORT_PRESET))
-            line += "; PRESET";
-        write_line(key, line);
-    }
-}
-
-// The node that drives a routing input; null when the input or its source is missing.
-CDB_RE_NODE* source_node(const CDB_RE_OBJECT* re_iterm) {
-    const CDB_RE_OBJECT* source = re_iterm ? re_iterm->get_source() : nullptr;
-    return source ? source->get_my_node() : nullptr;
-}
-
-// The order of zfit_atom_name_less, with each name's text built once. A missing atom or name is left to
-// the comparison, which reports it.
-void sort_by_name(ZFIT_ATOM_LIST& atoms) {
-    const bool named = std::all_of(atoms.begin(), atoms.end(), [](const CDB_ATOM_NODE* atom) {
-        return atom != nullptr && atom->get_instance_name() != nullptr;
-    });
-    if (!named) {
-        std::stable_sort(atoms.begin(), atoms.end(), zfit_atom_name_less);
-        return;
-    }
-    std::vector<std::pair<std::string, const CDB_ATOM_NODE*>> keyed;
-    keyed.reserve(atoms.size());
-    for (const CDB_ATOM_NODE* atom : atoms)
-        keyed.emplace_back(name_text(atom->get_instance_name()), atom);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& lhs, const auto& rhs) { return lhs.first < rhs.first; });
-    for (std::size_t i = 0; i < keyed.size(); ++i)
-        atoms[i] = keyed[i].second;
-}
+const FIT_REGTEST_FLOW FLOW = {"ZFIT_LEGACY_FLOW", __FILE__, zfit_debug, write_value};
 
 } // namespace
 
 void zfit_dump_list_options(CMP_FACADE* facade) {
-    if (!tst_is_regtest_mode())
-        return;
-    std::string value;
-    tst_get_value(SECTION, KEY_LIST_OPTIONS, value);
-    if (value.empty())
-        return;
-
-    ACF_VARIABLE_TYPE_ENUM type = acf_string_to_variable_type(value.c_str());
-    zfit_debug("Listing all options for %s", value.c_str());
-    write_line(KEY_LIST_OPTIONS, value);
-    if (facade == nullptr)
-        MSG_INTERNAL_ERROR::report("facade != NULL", TAG, __FILE__, __LINE__);
-
-    if (const HDB_OPTION* option = HDB_OPTION::get_option(facade->get_cap_instance(), type))
-        write_line(KEY_LIST_OPTIONS, option->get_value_str() + " CAPI");
-
-    const CDB_CHIP_DB_ENTRY* chip_entry = zcu_get_chip_entry(facade);
-    const CDB_ATOM_NETLIST* netlist = chip_entry ? chip_entry->get_atom_netlist() : nullptr;
-    if (netlist == nullptr)
-        return;
-    for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
-        if (atom == nullptr)
-            MSG_INTERNAL_ERROR::report("atom != 0", TAG, __FILE__, __LINE__);
-        const HDB_INSTANCE_NAME* name = atom->get_instance_name();
-        if (const HDB_OPTION* option = HDB_OPTION::get_option(name, type))
-            write_line(KEY_LIST_OPTIONS, option->get_value_str() + " ATOM " + name->get_hpath_to_root());
-        for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it) {
-            const CDB_ATOM_OTERM* oterm = *it;
-            if (oterm == nullptr)
-                continue;
-            const HDB_INSTANCE_NAME* oterm_name = oterm->get_instance_name();
-            if (const HDB_OPTION* option = HDB_OPTION::get_option(oterm_name, type))
-                write_line(KEY_LIST_OPTIONS,
-                           option->get_value_str() + " ATOM OTERM" + oterm_name->get_hpath_to_root());
-        }
-    }
+    fit_regtest::dump_list_options(FLOW, facade);
 }
 
 void zfit_run_regtest_dumps(CMP_FACADE* facade) {
-    if (!tst_is_regtest_mode())
-        return;
-    if (facade == nullptr)
-        MSG_INTERNAL_ERROR::report("facade != 0", TAG, __FILE__, __LINE__);
-    const CDB_CHIP_DB_ENTRY* chip_entry = zcu_get_chip_entry(facade);
-    const CDB_ATOM_NETLIST* netlist = chip_entry ? chip_entry->get_atom_netlist() : nullptr;
-    if (netlist == nullptr)
-        return;
-
-    ZFIT_ATOM_LIST atoms(netlist->begin_node_list(), netlist->end_node_list());
-    if (atoms.size() >= 2)
-        sort_by_name(atoms);
-    zfit_dump_periph_reg(atoms);
-    zfit_dump_tdc_io(atoms);
-    zfit_dump_fast_vio(atoms);
-    zfit_dump_test_notpush_fitter(atoms);
+    fit_regtest::run_regtest_dumps(FLOW, facade);
 }
 
 bool zfit_atom_name_less(const CDB_ATOM_NODE* lhs, const CDB_ATOM_NODE* rhs) {
-    if (lhs == nullptr)
-        MSG_INTERNAL_ERROR::report("lhs != 0", TAG, __FILE__, __LINE__);
-    if (rhs == nullptr)
-        MSG_INTERNAL_ERROR::report("rhs != 0", TAG, __FILE__, __LINE__);
-    if (lhs->get_instance_name() == nullptr)
-        MSG_INTERNAL_ERROR::report("lhs->get_instance_name() != 0", TAG, __FILE__, __LINE__);
-    if (rhs->get_instance_name() == nullptr)
-        MSG_INTERNAL_ERROR::report("rhs->get_instance_name() != 0", TAG, __FILE__, __LINE__);
-    return name_text(lhs->get_instance_name()) < name_text(rhs->get_instance_name());
+    return fit_regtest::name_less(FLOW, lhs, rhs);
 }
 
 void zfit_dump_periph_reg(const ZFIT_ATOM_LIST& atoms) {
-    dump_periph_lines(atoms, KEY_PERIPH_REG);
+    fit_regtest::dump_periph_lines(FLOW, atoms, fit_regtest::KEY_PERIPH_REG);
 }
 
 void zfit_dump_tdc_io(const ZFIT_ATOM_LIST& atoms) {
-    dump_periph_lines(atoms, KEY_TDC_IO);
+    fit_regtest::dump_periph_lines(FLOW, atoms, fit_regtest::KEY_TDC_IO);
 }
 
 void zfit_dump_fast_vio(const ZFIT_ATOM_LIST& atoms) {
-    if (!dump_is_on(KEY_DUMP_FAST_VIO))
-        return;
-    int left = 0;
-    int right = 0;
-    for (const CDB_ATOM_NODE* atom : atoms) {
-        if (atom == nullptr)
-            MSG_INTERNAL_ERROR::report("atom != 0", TAG, __FILE__, __LINE__);
-        if (atom->get_routing_element() == nullptr)
-            MSG_INTERNAL_ERROR::report("re_node != NULL", TAG, __FILE__, __LINE__);
-        const CDB_ATOM_OTERM* oterm = atom->get_output_term(0);
-        if (oterm == nullptr)
-            continue;
-        for (auto it = oterm->begin_iterm_fanout(); it != oterm->end_iterm_fanout(); ++it) {
-            // Walk back through the interconnect that feeds this fan-out, up to the next atom's element.
-            // A routing chain may loop; a node seen twice ends the walk.
-            std::unordered_set<const CDB_RE_NODE*> seen;
-            const CDB_RE_NODE* node = source_node((*it)->get_equivalent_re_iterm());
-            while (node && !node->is_an_atom() && seen.insert(node).second) {
-                node = source_node(node->get_single_iterm());
-                if (node == nullptr)
-                    break;
-                if (node->get_re_type() == RE_TYPE_LEFT)
-                    ++left;
-                else if (node->get_re_type() == RE_TYPE_RIGHT)
-                    ++right;
-            }
-        }
-    }
-    char line[64];
-    std::snprintf(line, sizeof line, "num_left: %d, num_right: %d ", left, right);
-    write_line(KEY_DUMP_FAST_VIO, line);
+    fit_regtest::dump_fast_vio(FLOW, atoms);
 }
 
 void zfit_dump_test_notpush_fitter(const ZFIT_ATOM_LIST& atoms) {
-    if (!dump_is_on(KEY_TEST_NOTPUSH_FITTER))
-        return;
-    write_line(KEY_TEST_NOTPUSH_FITTER, "Atom\t\tClear\t\tPreset\t\tAload\t\tClk_Enable");
-    for (const CDB_ATOM_NODE* atom : atoms) {
-        if (atom && is_register_atom(atom))
-            zfit_dump_control_row(atom);
-    }
+    fit_regtest::dump_test_notpush_fitter(FLOW, atoms);
 }
 
 void zfit_dump_control_row(const CDB_ATOM_NODE* atom) {
-    const CDB_ATOM_OTERM* primary = cdb_atom_get_primary_oterm(atom);
-    std::string row = short_path(primary ? primary->get_instance_name() : nullptr);
-    for (DB_INPUT_PORT_TYPE port : {PORT_CLEAR, PORT_PRESET, PORT_ALOAD, PORT_CLOCK_ENABLE})
-        zfit_append_control_cell(atom, port, row);
-    write_line(KEY_TEST_NOTPUSH_FITTER, row);
+    fit_regtest::dump_control_row(FLOW, atom);
 }
 
 void zfit_append_control_cell(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, std::string& row) {
-    row += "\t\t";
-    const CDB_ATOM_ITERM* iterm = connected_input(atom, port);
-    if (iterm == nullptr) {
-        row += "NONE";
-        return;
-    }
-    const CDB_ATOM_OTERM* source = iterm->get_source();
-    if (iterm->is_inverted())
-        row += "!";
-    row += short_path(source ? source->get_instance_name() : nullptr);
+    fit_regtest::append_control_cell(atom, port, row);
 }

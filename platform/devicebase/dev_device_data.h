@@ -36,6 +36,19 @@ struct DEV_BLC_RECORD {
     std::string name; // "name[index]"
 };
 
+// A connection between two hard blocks that the die makes itself (a prewired connection): the sink's
+// input port and the source's output port, by element kind, port type, port name and bus index.
+struct DEV_PREWIRED_CONNECTION_RECORD {
+    DEV_ELEMENT_ENUM sink = DEV_ELEMENT_INVALID;
+    int input_port = 0;
+    std::string input_name;
+    unsigned short input_index = 0;
+    DEV_ELEMENT_ENUM source = DEV_ELEMENT_INVALID;
+    int output_port = 0;
+    std::string output_name;
+    unsigned short output_index = 0;
+};
+
 struct DEV_CLOCK_REGION_RECORD {
     int type = 0;
     long32 x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -95,6 +108,8 @@ public:
     std::vector<DEV_CLOCK_REGION_RECORD> m_clock_regions;
     // The logic array, whose instances are not listed in m_gids.
     DEV_LAB_GRID m_lab_grid;
+    // In the order the device lists them.
+    std::vector<DEV_PREWIRED_CONNECTION_RECORD> m_prewired_connections;
 
     // Pads. m_has_pads false: the device has no pad information.
     bool m_has_pads = false;

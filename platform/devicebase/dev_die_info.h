@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class DKRN_DIE_INFO;
 
@@ -49,6 +50,11 @@ public:
     // for the callers' sake; both forms fill every component of the named instance.
     std::string get_location_name(ulong32 gid) const;
     bool decode_location_name(const std::string& name, DEV_LOCATION& loc, bool decode) const;
+
+    // The connections the die makes between hard blocks, in the order the device lists them.
+    const std::vector<DEV_PREWIRED_CONNECTION_RECORD>& get_prewired_connections() const {
+        return m_data->m_prewired_connections;
+    }
 
     // Loading by data kind (DEV_DIE_INFO_TYPE_*); the data are readable whether loaded or not, the
     // flags are what callers test. Nothing is loaded when the device is created.

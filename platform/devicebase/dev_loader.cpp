@@ -4,6 +4,7 @@
 
 #include "filecore/fio_json.h"
 #include "msgcore/msg_internal_error.h"
+#include "netcore/cdb_port_types.h"
 
 #include <nlohmann/json.hpp>
 
@@ -481,8 +482,35 @@ private:
         data.m_has_die = true;
     }
 
+    static unsigned short bus_index(const CURSOR& c, const char* key) {
+        return c.has(key) ? static_cast<unsigned short>(c.at(key).as_int(0, 0xFFFF)) : 0;
+    }
+
+    // Both ends name element kinds of the device and port types of the netlist's port enumerations.
+    static DEV_PREWIRED_CONNECTION_RECORD read_prewired_connection(const CURSOR& c,
+                                                                   const DEV_DEVICE_DATA& data) {
+        c.object({"sink", "input", "input_name", "input_index", "source", "output", "output_name",
+                  "output_index"});
+        auto element = [&](const char* key) {
+            const int value = c.at(key).as_int(1, DEV_ELEMENT_MAX - 1);
+            if (!data.find_element(value))
+                c.at(key).fail("element " + std::to_string(value) + " has no descriptor in this device");
+            return static_cast<DEV_ELEMENT_ENUM>(value);
+        };
+        DEV_PREWIRED_CONNECTION_RECORD record;
+        record.sink = element("sink");
+        record.input_port = c.at("input").as_int(0, DB_MAX_INPUT_PORT_TYPE - 1);
+        record.input_name = c.at("input_name").as_string();
+        record.input_index = bus_index(c, "input_index");
+        record.source = element("source");
+        record.output_port = c.at("output").as_int(0, DB_MAX_OUTPUT_PORT_TYPE - 1);
+        record.output_name = c.at("output_name").as_string();
+        record.output_index = bus_index(c, "output_index");
+        return record;
+    }
+
     void read_die(const CURSOR& die, DEV_DEVICE_DATA& data) {
-        die.object({"gids", "blc", "back_bias", "clock_regions", "lab_grid"});
+        die.object({"gids", "blc", "back_bias", "clock_regions", "lab_grid", "prewired_connections"});
         data.m_has_die = true;
         data.m_has_back_bias = opt(die, "back_bias", false, &CURSOR::as_bool);
         if (die.has("gids")) {
@@ -530,6 +558,10 @@ private:
                 record.direction = b.at("direction").as_string();
                 record.name = b.at("name").as_name();
                 data.m_blc.push_back(record);
+            });
+        if (die.has("prewired_connections"))
+            die.at("prewired_connections").for_each([&](const CURSOR& c) {
+                data.m_prewired_connections.push_back(read_prewired_connection(c, data));
             });
         if (die.has("clock_regions")) {
             data.m_has_clock_regions = true;

@@ -28,6 +28,15 @@ bool FIO_FILE_SYSTEM::remove_if_exists(const std::string& path) {
     return !exists(path);
 }
 
+bool FIO_FILE_SYSTEM::make_parent_folder(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    if (folder.empty())
+        return true;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    return fs::is_directory(folder, ec);
+}
+
 bool FIO_FILE_SYSTEM::copy(const std::string& from, const std::string& to, bool overwrite, bool keep_time) {
     std::error_code ec;
     auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;

@@ -35,6 +35,9 @@ public:
     // False when the path's status cannot be read.
     static bool status(const std::string& path, FIO_STATUS& status);
     static std::string get_current_directory();
+    // Makes the folder that holds the path (and the folders above it) when it is missing; false when it
+    // cannot be made.
+    static bool make_parent_folder(const std::string& path);
     // The whole content of a regular file (a link is followed). A directory, a FIFO or a device is not
     // read at all (no wait, no endless read): FIO_READ_NOT_REGULAR.
     static FIO_READ_RESULT read_regular_file(const std::string& path, std::string& text);

@@ -124,6 +124,10 @@ void CUT_RPT_WHITESPACE::get_logic_utilization_stats(CUT_ALE_UTILIZATION_STATIST
     stats.logic_utilization = atom_stats.get_total_used_alut_count();
 }
 
+void CUT_RPT_WHITESPACE::invalidate_stored_logic_utilization_statistics(const std::string& application) {
+    call_log().add("invalidate " + application);
+}
+
 int CUT_RPT_WHITESPACE::print_detailed_packing_details(const CDB_ATOM_NETLIST* /*netlist*/,
                                                        bool placed) const {
     call_log().add(std::string("print_detailed_packing_details ") + (placed ? "1" : "0"));

@@ -82,6 +82,9 @@ public:
                                      const CUT_RPT_ALE_COUNT& ale_counts, bool no_fit, bool flag) const;
     // Prints nothing here; records the call (cut_rpt_whitespace_get_log) and returns 0.
     int print_detailed_packing_details(const CDB_ATOM_NETLIST* netlist, bool placed) const;
+    // Forgets the statistics stored for the application; the stand-in stores none and records the call
+    // ("invalidate <application>").
+    void invalidate_stored_logic_utilization_statistics(const std::string& application);
 };
 
 // The library's tracker.

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class CDB_ATOM_NETLIST;
 class CDB_ATOM_NODE;
 class MEM_SEGMENT;
 
@@ -98,6 +99,14 @@ public:
     // Adds the flag mask to every hierarchy name the atom holds: its instance name and its output terms'
     // names (null names are skipped).
     static void add_flag_to_all_atom_names(const CDB_ATOM_NODE* atom, ulong32 flag);
+
+    // Netlist checks before a fit (cut_netlist_checks.cpp). Create: gives the second named atom the
+    // instance name of the first, so that the duplicate check has a finding (a test switch of the flows).
+    // Check: false when two atoms (output terms) hold instance names of the same text, with one warning
+    // per repeated name.
+    static void create_duplicate_atom_names(CDB_ATOM_NETLIST* netlist);
+    static bool check_duplicate_atom_names(const CDB_ATOM_NETLIST* netlist);
+    static bool check_duplicate_oterm_names(const CDB_ATOM_NETLIST* netlist);
 
     // The user text of a programming (configuration) mode, 0..12; "" for any other value
     // (cut_util_texts.cpp).

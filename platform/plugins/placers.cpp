@@ -7,11 +7,19 @@
 // pins of the chip entry's atom netlist; a periphery placement marks them placed (their locations are
 // decided with the core, honouring location assignments), and the core place and route runs the
 // placement engine on the framework's facade. A command answers TCL_ERROR when a test named it with
-// placer_script_fails <command>.
+// placer_script_fails <command>. For a family that keeps a port-map database (family trait 194), the core
+// place and route also makes the block-configuration manager, the port-map configuration manager and
+// the bundle whose port-map database maps each placed atom's outputs to its location.
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
+#include "atomnet/cdb_atom_term.h"
+#include "blockcfgbase/dbcm_db_manager.h"
+#include "compframe/cmp_facade.h"
 #include "compframe/zcu_framework.h"
+#include "devicebase/dev_family_manager.h"
+#include "devicetext/dev_strings.h"
 #include "placeengine/fmain_placer.h"
+#include "portmapcfg/u2b2_cfg_db_manager.h"
 
 #include <tcl.h>
 
@@ -50,6 +58,28 @@ std::vector<std::string> periphery_cells() {
                 cells.push_back(atom->get_name());
     }
     return cells;
+}
+
+constexpr int TRAIT_PORT_MAP_DATABASE = 194;
+
+// The port-map databases of a placed design, for the families that keep them.
+void build_port_map(CMP_FACADE* facade) {
+    if (!DEV_FAMILY_MANAGER().test_trait_of(facade->get_family(), TRAIT_PORT_MAP_DATABASE))
+        return;
+    DBCM_DB_MANAGER::get_or_create_instance();
+    const char* part = dstr_get_user_string(facade->get_current_part());
+    U2B2_CFG_DB_MANAGER::get_or_create_instance(part != nullptr ? part : "");
+    U2B2_PORT_MAP_DB* port_map = DBCM_BUNDLE_SINGLETON::create_bundle()->get_port_map_db();
+    CDB_ATOM_NETLIST* netlist = current_netlist();
+    if (port_map == nullptr || netlist == nullptr)
+        return;
+    for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
+        if (atom == nullptr || atom->get_location_index() == ZEN_ALL_ONES)
+            continue;
+        for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
+            if (*it != nullptr)
+                port_map->add(U2B2_LOGICAL_PORT(*it), {atom->get_location_index()});
+    }
 }
 
 // Logs the call and answers as scripted.
@@ -93,6 +123,7 @@ int placer_command(ClientData data, Tcl_Interp* interp, int objc, Tcl_Obj* const
             Tcl_SetObjResult(interp, Tcl_NewStringObj("ERROR: core placement failed", -1));
             return TCL_ERROR;
         }
+        build_port_map(ZCU_FRAMEWORK::get_zcu_instance()->get_facade());
         break;
     }
     return TCL_OK;

@@ -8,7 +8,10 @@
 #include "bitsbase/asmdb_die.h"
 #include "bitsbase/asmdb_dirt.h"
 #include "devicebase/dev_basic_info.h"
+#include "devicebase/dev_device.h"
 #include "devicebase/dev_die_info.h"
+#include "devicebase/dev_part_manager.h"
+#include "devicectl/dmgr_utility.h"
 
 #include <memory>
 #include <string>
@@ -32,6 +35,7 @@ public:
     using ASMCC_CHIP_MODEL::get_gid_map;
     using ASMCC_CHIP_MODEL::import_mkbitsbase_conversion_map;
     using ASMCC_CHIP_MODEL::load_gid_map;
+    using ASMCC_CHIP_MODEL::load_prewired_connections;
 
     std::vector<std::string> told;
 
@@ -217,6 +221,26 @@ TEST_F(CONTEXT_TEST, PrewiredPortsAreRememberedPerKindAndDirection) {
                           "DB_MAX_INPUT_PORT_TYPE != iport", TAG);
     EXPECT_INTERNAL_ERROR(model.cache_prewired_port(DEV_ELEMENT_INVALID, OUT(1), "x", 0),
                           "DEV_ELEMENT_INVALID != blk_type", TAG);
+}
+
+TEST_F(CONTEXT_TEST, PrewiredPortsOfTheDeviceDataAreLoadedThroughTheOverrides) {
+    // The sample's device lists two connections from the PLLs' clock outputs to the I/O data input.
+    ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_MANAGER().get_part_enum_by_string("SU10F256C7")));
+    DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
+    ASM_DDB_PROXY proxy(device->get_basic_info(), device->get_die_info(), nullptr, nullptr,
+                        DEV_SPEED_ENUM(7));
+    ASM_MODEL::register_ddb_proxy(&proxy);
+    BUILDING_CHIP_MODEL model;
+    model.load_prewired_connections();
+    EXPECT_EQ(model.told, (std::vector<std::string>{"in datain", "out clkout", "in datain", "out clkout"}));
+    EXPECT_TRUE(model.is_prewired(E(163), IN(19), "datain", 0));
+    EXPECT_TRUE(model.is_prewired(E(50), OUT(3), "clkout", 0));
+    EXPECT_TRUE(model.is_prewired(E(50), OUT(3), "clkout", 1));
+    EXPECT_FALSE(model.is_prewired(E(50), OUT(3), "clkout", 2));
+    EXPECT_FALSE(model.is_prewired(E(163), IN(19), "datain", 1));
+    EXPECT_EQ(static_cast<const BUILDING_CHIP_MODEL&>(model).get_block_info(E(7)), nullptr);
+    ASM_MODEL::register_ddb_proxy(nullptr);
+    EXPECT_INTERNAL_ERROR(model.load_prewired_connections(), "proxy != NULL", TAG);
 }
 
 // A key of a direction the port table does not know.

@@ -10,11 +10,18 @@
 
 #include "zen_test.h"
 
+#include "atomnet/cdb_atom_netlist.h"
+#include "blockcfgbase/dbcm_db_manager.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_facade.h"
 #include "compframe/cmp_project.h"
 #include "compframe/zcu_framework.h"
+#include "filecore/fio_path.h"
+#include "gencore/gen_env.h"
+#include "hierbase/hdb_instance_name.h"
 #include "logicstore/logdb_database.h"
+#include "portmapbase/u2b2_port_map_db.h"
+#include "portmapcfg/u2b2_cfg_db_manager.h"
 #include "projectcore/pjc_project.h"
 #include "projectinfo/idu_project_info.h"
 #include "reportbase/rdb_report.h"
@@ -24,6 +31,8 @@
 #include <tcl.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -143,14 +152,9 @@ protected:
     void SetUp() override {
         STANDIN_TEST::SetUp();
         FIT2_STATE_ENV::destroy();
-        std::string error;
-        m_project =
-            cmp_open_project_text(read_file(SAMPLE + "/project.json"), read_file(SAMPLE + "/zentor.ini"),
-                                  "fit2_commands_test_project", &error);
-        ASSERT_NE(m_project, nullptr) << error;
         m_framework = ZCU_FRAMEWORK::get_zcu_instance();
-        m_framework->set_facade(m_project->get_facade());
-        m_framework->set_project_facade(m_project->get_facade());
+        m_project = reopen();
+        ASSERT_NE(m_project, nullptr);
         m_framework->set_cap(m_project->get_revision_name());
         m_framework->set_project(SAMPLE);
         PJC_PROJECT::open_current_project("sample")->set_active_revision_name(m_project->get_revision_name());
@@ -168,6 +172,18 @@ protected:
         Tcl_DeleteInterp(m_interp);
         m_project.reset();
         STANDIN_TEST::TearDown();
+    }
+
+    // The sample opened afresh, the framework's project.
+    std::unique_ptr<CMP_PROJECT> reopen() {
+        std::string error;
+        std::unique_ptr<CMP_PROJECT> project =
+            cmp_open_project_text(read_file(SAMPLE + "/project.json"), read_file(SAMPLE + "/zentor.ini"),
+                                  "fit2_commands_test_project", &error);
+        EXPECT_NE(project, nullptr) << error;
+        m_framework->set_facade(project->get_facade());
+        m_framework->set_project_facade(project->get_facade());
+        return project;
     }
 
     int eval(const std::string& script) { return Tcl_EvalEx(m_interp, script.c_str(), -1, TCL_EVAL_GLOBAL); }
@@ -310,11 +326,7 @@ TEST_F(Fit2CommandsTest, InitializationStopsAtTheFirstFailingStep) {
     };
     for (const ROW& row : rows) {
         SCOPED_TRACE(row.name);
-        std::string error;
-        m_project =
-            cmp_open_project_text(read_file(SAMPLE + "/project.json"), read_file(SAMPLE + "/zentor.ini"),
-                                  "fit2_commands_test_project", &error);
-        m_framework->set_facade(m_project->get_facade());
+        m_project = reopen();
         IDU_PARTITION_MANAGER::script_state_flag(row.incremental_fails);
         FIT2_ENV::create();
         FIT2_ENV::get()->set_revision_name(m_project->get_revision_name());
@@ -390,6 +402,119 @@ TEST_F(Fit2CommandsTest, FailedCommitKeepsTheEnvironmentAndACreationAfterATeardo
     EXPECT_FALSE(FIT2_ENV::exists());
     // Without the created flag the teardown posts no deletion message.
     EXPECT_TRUE(zen_test::posted_ids().empty());
+}
+
+TEST_F(Fit2CommandsTest, SettingsFilesAreReadUnlessTheOptionSaysOff) {
+    struct ROW {
+        const char* option;
+        bool read;
+    };
+    const std::vector<ROW> rows = {{"", true},
+                                   {"-read_settings_files off", false},
+                                   {"-read_settings_files OFF", false},
+                                   {"-read_settings_files on", true}};
+    for (const ROW& row : rows) {
+        SCOPED_TRACE(row.option);
+        const size_t before = zcu_get_call_log().size();
+        // The sample's settings name the AUTO part, which the checks after the reading refuse.
+        EXPECT_EQ(
+            eval(std::string("::zentor::fitter::create_fitter_netlist -part ") + PART + " " + row.option),
+            row.read ? TCL_ERROR : TCL_OK)
+            << result();
+        const std::vector<std::string>& log = zcu_get_call_log();
+        EXPECT_EQ(
+            std::any_of(log.begin() + before, log.end(),
+                        [](const std::string& line) { return line.rfind("read_acf_assignment", 0) == 0; }),
+            row.read);
+        if (FIT2_ENV::exists()) {
+            ASSERT_EQ(eval("::zentor::fitter::delete_fitter_netlist"), TCL_OK) << result();
+        }
+        m_project = reopen();
+    }
+}
+
+TEST_F(Fit2CommandsTest, CreationChecksTheNetlistAndDumpsTheFitEntryOnlyWhenAsked) {
+    struct ROW {
+        const char* name;
+        const char* switch_name;
+        bool dump;
+        bool atm;
+        bool duplicate;
+    };
+    const std::vector<ROW> rows = {
+        {"no switch", nullptr, false, false, false},
+        {"the netlist dump", "fmain_dump_fit_entry_netlist", true, false, false},
+        {"the atom file", "fmain_dump_fit_entry_atm_netlist", false, true, false},
+        {"a duplicate name made on purpose", "test_duplicate_names", false, false, true},
+    };
+    const std::string base = fio_join_output_path(gen_get_working_directory(),
+                                                  m_project->get_revision_name() + ".fmain_fit_entry");
+    // The project's folder, which a host's project has.
+    std::filesystem::create_directories(gen_get_working_directory());
+    for (const ROW& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::remove(base.c_str());
+        std::remove((base + ".atm").c_str());
+        std::unique_ptr<zen_test::SCOPED_SWITCH> on;
+        if (row.switch_name != nullptr)
+            on = std::make_unique<zen_test::SCOPED_SWITCH>(row.switch_name, "on");
+        MSG_LOG::clear();
+        create();
+        const std::vector<unsigned> ids = zen_test::posted_ids();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 171000u), row.duplicate ? 1 : 0);
+        // The connections are sound whatever the names.
+        EXPECT_TRUE(has(zen_test::debug_lines_of("FIT2"), "All checks passed."));
+        EXPECT_EQ(std::ifstream(base).good(), row.dump);
+        EXPECT_EQ(std::ifstream(base + ".atm").good(), row.atm);
+        if (row.atm) {
+            EXPECT_EQ(read_file(base + ".atm").rfind("ATM 5 8\nfamily 8\n", 0), 0u);
+        }
+        ASSERT_EQ(eval("::zentor::fitter::delete_fitter_netlist"), TCL_OK) << result();
+        m_project = reopen();
+    }
+    std::remove(base.c_str());
+    std::remove((base + ".atm").c_str());
+}
+
+TEST_F(Fit2CommandsTest, CommitStepsMarkPostFittingNamesOnlyAfterACoreFitAndWriteThePortMapDatabases) {
+    create();
+    FIT2_DATABASE_EXPERT* expert = fit2_env_get_database_expert();
+    const CDB_ATOM_NODE* atom = *expert->get_chip_entry()->get_atom_netlist()->begin_node_list();
+    ASSERT_NE(atom->get_instance_name(), nullptr);
+    auto marked = [atom] {
+        return atom->get_instance_name()->get_flag()->test_flag(HDB_INSTANCE_NAME_FLAG::POST_FITTING);
+    };
+    EXPECT_TRUE(expert->annotate_hdb_chip());
+    EXPECT_FALSE(marked());
+    FIT2_STATE_ENV::get_or_create()->set_core_place_and_route_completed(true);
+    EXPECT_TRUE(expert->annotate_hdb_chip());
+    EXPECT_TRUE(marked());
+
+    const std::string name = m_project->get_revision_name();
+    const std::vector<std::string> files = {gen_generate_pdb_filename(name, "bcm", nullptr),
+                                            gen_generate_pdb_filename(name, "pmdb", nullptr),
+                                            gen_generate_pdb_filename(name, "pmcfg", nullptr)};
+    for (const std::string& file : files)
+        std::remove(file.c_str());
+    // Nothing to write: nothing is written.
+    EXPECT_TRUE(expert->write_port_map_database());
+    for (const std::string& file : files)
+        EXPECT_FALSE(std::ifstream(file).good()) << file;
+    DBCM_DB_MANAGER::get_or_create_instance();
+    DBCM_BUNDLE_SINGLETON::create_bundle()->get_port_map_db()->add(U2B2_LOGICAL_PORT("dout", 3, 0), {7});
+    U2B2_CFG_DB_MANAGER::get_or_create_instance(PART);
+    EXPECT_TRUE(expert->write_port_map_database());
+    for (const std::string& file : files)
+        EXPECT_TRUE(std::ifstream(file).good()) << file;
+    EXPECT_EQ(read_file(files[1]), "dout 3 0: 7\n");
+    EXPECT_EQ(DBCM_BUNDLE_SINGLETON::get_bundle(), nullptr) << "the bundle is destroyed once written";
+    U2B2_PORT_MAP_DB read_back;
+    EXPECT_TRUE(read_back.read_from_pdb(name));
+    EXPECT_EQ(read_back.get(U2B2_LOGICAL_PORT("dout", 3, 0), 1), std::vector<std::uint32_t>{7});
+    DBCM_BUNDLE_SINGLETON::create_bundle()->set_port_map_db(nullptr);
+    EXPECT_INTERNAL_ERROR(expert->write_port_map_database(), "port_map_db != NULL", "FIT2");
+    for (const std::string& file : files)
+        std::remove(file.c_str());
 }
 
 } // namespace

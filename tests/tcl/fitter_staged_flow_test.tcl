@@ -80,6 +80,8 @@ check "the placers ran in order" {placer_call_log} [list \
     cpa_shutdown_fitter]
 expect "the fit report is written" {[file size [file join $project output sample.fit.rpt]] > 0}
 expect "with its pins placed" {[string match "*Input Pins*" [read_file [file join $project output sample.fit.rpt]]]}
+expect "with the device options filed after the selection" \
+    {[string match "*Fitter Device Options*" [read_file [file join $project output sample.fit.rpt]]]}
 expect "the fitted project is saved with its part" {[string match "*SU10F256C7*" [read_file [file join $project db project.json]]]}
 
 # A new netlist in the same process reads the databases again: the periphery was placed once already.
@@ -113,6 +115,72 @@ expect "delete sends its debug line" {[lsearch -exact $lines "FIT2_TCL : delete_
 expect "the periphery command sends none" {[lsearch -glob $lines "FIT2_TCL : fit_place*"] < 0}
 expect "the summary section is reloaded" {[lsearch -exact $lines "itc_open_report_section {Interactive Fitter Summary}"] >= 0}
 expect "the fitter section is reloaded" {[lsearch -exact $lines "itc_open_report_section {Fitter}"] >= 0}
+
+# The periphery is placed once per process: the other placers' roads run in child processes, each
+# printing its placers' call log last.
+proc run_child {name map part steps} {
+    global work libdir
+    set project [copy_sample [file join $work $name] $map]
+    set child [file join $work $name.tcl]
+    write_file $child [string map [list @LIBDIR@ $libdir @PROJECT@ $project @PART@ $part @STEPS@ $steps] {
+        lappend auto_path @LIBDIR@
+        package require ::zentor::fitter
+        namespace import ::zentor::fitter::*
+        ::zentor::host::open_project @PROJECT@
+        ::zentor::host::set_debug_print_level 2
+        package require periphplace
+        placer_call_log -clear
+        create_fitter_netlist -part @PART@ -read_settings_files off
+        @STEPS@
+        commit_fitter_netlist
+        delete_fitter_netlist
+        puts "LOG [placer_call_log]"
+    }]
+    set lines [split [exec [info nameofexecutable] $child 2>@1] \n]
+    return [list $project $lines]
+}
+
+# A family of the second core placer, its periphery placed interactively.
+lassign [run_child second_placer {{Sundra V} Quenra} QN10F256C7 {
+    fit_place_periphery -mode interactive
+    place_periph_cells -all
+    fit_place_periphery -mode commit_placement
+    fit_core_place_and_route
+}] project lines
+check "the second core placer ran in order" {lrange [lsearch -inline -glob $lines "LOG *"] 1 end} [list \
+    cpb_initialize_fitter \
+    cpb_process_design_without_device \
+    cpb_do_pre_periphery_placement_that_should_be_moved_into_fpp \
+    load_periph_placer \
+    {place_periph_cells -all} \
+    {get_periph_cells -unplaced -all} \
+    commit_periph_placement \
+    cpb_do_post_periphery_placement_that_should_be_moved_into_fpp \
+    {get_periph_cells -unplaced -all} \
+    cpb_run_u2b2_prefit \
+    {get_periph_cells -unplaced -all} \
+    cpb_place_core_and_route \
+    cpb_shutdown_fitter]
+expect "the commit's notice is printed" {[lsearch -exact $lines "****** HACK WARNING ******"] >= 0}
+expect "the fit report is written for it" {[file size [file join $project output sample.fit.rpt]] > 0}
+expect "its fitted project is saved with its part" \
+    {[string match "*QN10F256C7*" [read_file [file join $project db project.json]]]}
+
+# A family that keeps a port-map database: the commit writes it beside the project's databases.
+lassign [run_child port_map {{Sundra V} {Velmor V}} VL10F256C7 {
+    fit_place_periphery
+    fit_core_place_and_route
+}] project lines
+check "the first core placer ran" {lrange [lsearch -inline -glob $lines "LOG *"] 1 end} [list \
+    cpa_initialize_fitter \
+    cpa_run_fitter_preparation \
+    {get_periph_cells -unplaced -all} \
+    {get_periph_cells -unplaced -all} \
+    cpa_place_core_and_route \
+    cpa_shutdown_fitter]
+expect "the port-map database is written" {[string match "*clk 3 0: *" [read_file [file join $project db sample.pmdb]]]}
+expect "and its configuration" {[read_file [file join $project db sample.pmcfg]] eq "part VL10F256C7\n"}
+expect "and the block-configuration manager" {[file exists [file join $project db sample.bcm]]}
 
 file delete -force $work
 finish "staged fitter flow"

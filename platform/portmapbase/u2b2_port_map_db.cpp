@@ -1,0 +1,64 @@
+#include "portmapbase/u2b2_port_map_db.h"
+
+#include "atomnet/cdb_atom_node.h"
+#include "atomnet/cdb_atom_term.h"
+#include "filecore/fio_file_system.h"
+#include "gencore/gen_env.h"
+
+#include <fstream>
+#include <sstream>
+
+U2B2_LOGICAL_PORT::U2B2_LOGICAL_PORT(const CDB_ATOM_OTERM* oterm)
+    : m_atom_name(oterm->get_my_node()->get_name()), m_port_type(static_cast<int>(oterm->get_port_type())),
+      m_index(oterm->get_literal_index()) {}
+
+void U2B2_PORT_MAP_DB::add(const U2B2_LOGICAL_PORT& port, const UID_VECTOR& uids) {
+    UID_VECTOR& held = m_ports[port];
+    held.insert(held.end(), uids.begin(), uids.end());
+}
+
+U2B2_PORT_MAP_DB::UID_VECTOR U2B2_PORT_MAP_DB::get(const U2B2_LOGICAL_PORT& port, int) const {
+    auto it = m_ports.find(port);
+    return it != m_ports.end() ? it->second : UID_VECTOR();
+}
+
+bool U2B2_PORT_MAP_DB::write_to_pdb(const std::string& revision) const {
+    const std::string path = gen_generate_pdb_filename(revision, "pmdb", nullptr);
+    FIO_FILE_SYSTEM::make_parent_folder(path);
+    std::ofstream out(path);
+    for (const auto& [port, uids] : m_ports) {
+        out << port.m_atom_name << ' ' << port.m_port_type << ' ' << port.m_index << ':';
+        for (std::uint32_t uid : uids)
+            out << ' ' << uid;
+        out << '\n';
+    }
+    return static_cast<bool>(out);
+}
+
+bool U2B2_PORT_MAP_DB::read_from_pdb(const std::string& revision) {
+    std::ifstream in(gen_generate_pdb_filename(revision, "pmdb", nullptr));
+    if (!in)
+        return false;
+    std::map<U2B2_LOGICAL_PORT, UID_VECTOR> ports;
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t colon = line.rfind(':');
+        if (colon == std::string::npos)
+            return false;
+        std::istringstream head(line.substr(0, colon));
+        std::istringstream tail(line.substr(colon + 1));
+        std::string name;
+        int port_type = 0;
+        int index = 0;
+        if (!(head >> name >> port_type >> index))
+            return false;
+        UID_VECTOR& uids = ports[U2B2_LOGICAL_PORT(name, port_type, index)];
+        std::uint32_t uid = 0;
+        while (tail >> uid)
+            uids.push_back(uid);
+        if (!tail.eof())
+            return false;
+    }
+    m_ports = std::move(ports);
+    return true;
+}
