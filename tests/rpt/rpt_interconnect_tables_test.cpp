@@ -148,6 +148,48 @@ TEST_F(ROUTING_USAGE_TEST, HeaderOnlyWithoutRoutingAndAnErrorWithoutRoutingType)
                           "element_desc->is_valid_int_enum(DEV_ELEMENT_DESC_INT_CDB_RE_TYPE)", "RPT");
 }
 
+// The clock-driver row counts the enabled PLL sites of implementation 31 and the distinct PLL atoms that
+// feed a driver atom with its setting 36.
+TEST_F(ROUTING_USAGE_TEST, ClockDriverRowIsRecountedFromSitesAndAtoms) {
+    std::vector<ELEMENT> elements = m_elements;
+    elements.push_back({300, "Clock driver", 0, 930, false});
+    build_device([&](DEV_DEVICE_DATA& d) {
+        for (const ELEMENT& e : elements) {
+            DEV_ELEMENT_DESC& desc = d.add_element(static_cast<DEV_ELEMENT_ENUM>(e.id));
+            desc.set_int_data(2, 100);
+            desc.set_bool_data(1, true);
+            desc.set_bool_data(2, false);
+            desc.set_string_data(2, e.name != nullptr ? e.name : "E");
+            desc.set_int_data(14, e.re_type);
+        }
+        d.add_element(static_cast<DEV_ELEMENT_ENUM>(50)).set_int_data(2, 3);
+        const struct {
+            ulong32 gid;
+            int impl;
+            bool enabled;
+        } sites[] = {{2000, 31, true}, {2001, 31, false}, {2002, 26, true}};
+        for (const auto& site : sites) {
+            DEV_GID_RECORD* r = add_gid(d, site.gid, 50, "PLL" + std::to_string(site.gid));
+            r->data.set_int_data(0, site.impl);
+            r->enabled = site.enabled;
+        }
+    });
+    build_chip();
+    route(930, 5);
+    CDB_ATOM_NODE* pll = atom(50, "pll");
+    for (const char* name : {"d1", "d2", "unset"}) {
+        CDB_ATOM_NODE* driver = atom(66, name);
+        wire(pll, 0, driver, 33);
+        if (std::string(name) != "unset")
+            cga_current_interface()->set_bool_data(driver, static_cast<CGA_BOOL_DATA_ENUM>(36), false);
+    }
+    auto other = own(collector().collect_other_routing_usage_summary_table());
+    const TABLE_TEXTS rows = texts_of(other.get());
+    auto row = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r[0] == "Clock drivers"; });
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ((*row)[1], "1 / 1 ( 100 % )");
+}
+
 // ---- Panel 101 ----
 
 TEST_F(INTERCONNECT_TEST, LogicCellInterconnectionsNameSourcesAndDestinations) {

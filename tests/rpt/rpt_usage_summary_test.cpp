@@ -3,6 +3,7 @@
 
 #include "netutil/cut_atom_io_pins.h"
 #include "netutil/cut_atom_util.h"
+#include "ramcheck/rutil_ram_estimator.h"
 #include "reportbase/rdb_texts.h"
 
 #include <algorithm>
@@ -261,6 +262,41 @@ TEST_F(USAGE_SUMMARY_TEST, AtomRegistersAndFanoutCounts) {
     total = 0;
     EXPECT_EQ(rpt_count_oterm_fanout(ff->get_output_term(0), &total), 0);
     EXPECT_EQ(total, 1u);
+}
+
+} // namespace
+
+namespace {
+
+// The RAM estimator is set up only for unplaced RAM atoms, once it is ready never again.
+TEST_F(USAGE_SUMMARY_TEST, RamEstimatorIsSetUpOnlyForUnplacedRam) {
+    struct CASE {
+        bool placed;
+        bool set_up_fails;
+        std::size_t attempts;
+    };
+    const std::vector<CASE> cases = {{true, false, 0}, {false, false, 1}, {false, true, 2}};
+    for (const CASE& c : cases) {
+        build(8, [](DEV_DEVICE_DATA& d) { add_gid(d, 500, 260, "M4K_1"); });
+        for (const char* name : {"r1", "r2"}) {
+            CDB_ATOM_NODE* ram = atom(RAM, name);
+            if (c.placed)
+                ram->set_location(500, static_cast<DEV_ELEMENT_ENUM>(260));
+        }
+        if (c.set_up_fails)
+            RUTIL_RAM_ESTIMATOR::fail_next_set_up();
+        auto table = summary(false);
+        const std::vector<std::string> lines = zen_test::debug_lines_of("RPT");
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& line) {
+                                    return line.rfind("collect_resource_usage_summary checkpoint #1 = ", 0) ==
+                                           0;
+                                }),
+                  static_cast<long>(c.attempts))
+            << c.placed << c.set_up_fails;
+        TearDown();
+        SetUp();
+    }
 }
 
 } // namespace
