@@ -30,6 +30,7 @@ class CDB_ATOM_NETLIST;
 class CDB_ATOM_NODE;
 class CDB_ATOM_OTERM;
 class CDB_CHIP_DB_ENTRY;
+class CDB_RE_NETLIST;
 class CMP_FACADE;
 class CUT_ATOM_IO;
 class CUT_RPT_ALE_COUNT;
@@ -477,7 +478,6 @@ PLACEREPORT_EXPORT int rpt_get_num_esbs(const DEV_BASIC_INFO* basic_info);
 PLACEREPORT_EXPORT int rpt_get_total_esb_macrocells(const DEV_BASIC_INFO* basic_info);
 
 // ---- Interconnect tables (rpt_collector_interconnect_tables.cpp) ----
-class CDB_RE_NETLIST;
 // The direct-link row of panel 91; null when nothing is used or available.
 PLACEREPORT_EXPORT RDB_TABLE_ROW* rpt_create_direct_link_row(CDB_RE_NETLIST* re_netlist,
                                                              const DEV_BASIC_INFO* basic_info);

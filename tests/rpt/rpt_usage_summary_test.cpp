@@ -14,25 +14,6 @@ namespace {
 
 const std::string I1 = "    -- ";
 
-std::vector<std::string> labels_of(const RDB_TABLE_OBJECT* table) {
-    std::vector<std::string> labels;
-    for (const auto& row : texts_of(table))
-        labels.push_back(row.empty() ? "<empty>" : row[0]);
-    return labels;
-}
-
-std::vector<std::string> cells_of(const RDB_TABLE_OBJECT* table, const std::string& label) {
-    for (const auto& row : texts_of(table))
-        if (!row.empty() && row[0] == label)
-            return std::vector<std::string>(row.begin() + 1, row.end());
-    return {};
-}
-
-bool has_label(const RDB_TABLE_OBJECT* table, const std::string& label) {
-    const auto labels = labels_of(table);
-    return std::find(labels.begin(), labels.end(), label) != labels.end();
-}
-
 class USAGE_SUMMARY_TEST : public PANEL_TEST {
 protected:
     // A device of `user_pins` user I/O pins (element 163) with pads and a package, on a family with the
