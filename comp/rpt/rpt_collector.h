@@ -30,6 +30,7 @@ class CDB_ATOM_NETLIST;
 class CDB_ATOM_NODE;
 class CDB_ATOM_OTERM;
 class CDB_CHIP_DB_ENTRY;
+class CDB_RE_NETLIST;
 class CMP_FACADE;
 class CUT_ATOM_IO;
 class CUT_RPT_ALE_COUNT;
@@ -245,6 +246,15 @@ public:
     void add_packing_difficulty_row(RDB_TABLE_OBJECT* table, unsigned level);
     // Label and count of the total-LABs row; without counts, the LABs of the LAB list (built if need be).
     void get_total_labs(const CUT_RPT_ALE_COUNT* counts, std::string& label, int& count);
+    // The I/O pad pairs of the device that are LVDS receiver and transmitter pairs.
+    void count_lvds_pad_pairs(DEV_DEVICE* device, unsigned* total_rx_count, unsigned* total_tx_count);
+    // Appends the detailed interconnect usage rows and, for the structured-ASIC families, the
+    // interconnect length rows (rpt_collector_interconnect_tables.cpp).
+    void add_interconnect_usage_rows(RDB_TABLE_OBJECT* table);
+    // Rewrites the usage of the clock-driver row of panel 90 or 91 from the device and the netlist.
+    void recount_driver_usage_row(RDB_TABLE_OBJECT* table);
+    // Builds the RAM estimator on first need and readies it; whether it is ready.
+    bool ready_ram_estimator();
 
     // ---- Panel collectors: pin tables ----
     RDB_OBJECT* collect_input_pin_table();
@@ -449,6 +459,32 @@ PLACEREPORT_EXPORT std::string rpt_format_lab_name(int n);
 PLACEREPORT_EXPORT unsigned rpt_count_device_pads_with_property(DEV_DEVICE* device, int property,
                                                                 bool include_all);
 PLACEREPORT_EXPORT int rpt_get_io_register_capacity(DEV_DEVICE* device, DEV_FAMILY_ENUM internal_family);
+
+// ---- Counting helpers of the resource usage summary (rpt_collector_summary_sections.cpp) ----
+// The registers an atom counts for: 0 for a virtual pin, a pin's I/O registers, 1 for a registered
+// logic cell or macrocell, a cell register, or a register of atom type 390 or 392.
+PLACEREPORT_EXPORT int rpt_count_atom_registers(CDB_ATOM_NODE* atom);
+// The pad property of the pad a placed pin atom stands on; false without a device, for an atom that is
+// no pin, an unplaced one or one without such a pad or property.
+PLACEREPORT_EXPORT bool rpt_pin_pad_has_property(CDB_ATOM_NODE* atom, DEV_DEVICE* device, int property);
+PLACEREPORT_EXPORT bool rpt_is_carry_chain_atom(CDB_ATOM_NODE* atom);
+PLACEREPORT_EXPORT int rpt_count_ufm_atoms(CDB_ATOM_NETLIST* netlist);
+// Adds the output's fan-out (through router-created wires) to total; returns the non-global fan-out, 0
+// when the output has none or feeds a global input.
+PLACEREPORT_EXPORT int rpt_count_oterm_fanout(CDB_ATOM_OTERM* oterm, unsigned* total);
+// Memory capacities from the device's element data.
+PLACEREPORT_EXPORT int rpt_get_total_memory_bits(int m1, int m2, int m3, int d, const DEV_BASIC_INFO* basic_info);
+PLACEREPORT_EXPORT int rpt_get_total_esb_bits(const DEV_BASIC_INFO* basic_info);
+PLACEREPORT_EXPORT int rpt_get_num_esbs(const DEV_BASIC_INFO* basic_info);
+PLACEREPORT_EXPORT int rpt_get_total_esb_macrocells(const DEV_BASIC_INFO* basic_info);
+
+// ---- Interconnect tables (rpt_collector_interconnect_tables.cpp) ----
+// The direct-link row of panel 91; null when nothing is used or available.
+PLACEREPORT_EXPORT RDB_TABLE_ROW* rpt_create_direct_link_row(CDB_RE_NETLIST* re_netlist,
+                                                             const DEV_BASIC_INFO* basic_info);
+// The short hierarchical names of the nodes that feed the atom, or that it feeds, joined by ", ".
+PLACEREPORT_EXPORT std::string rpt_get_fanin_names(CDB_ATOM_NODE* atom);
+PLACEREPORT_EXPORT std::string rpt_get_fanout_names(CDB_ATOM_NODE* atom);
 
 // ---- Netlist queries ----
 PLACEREPORT_EXPORT bool rpt_drives_global(const CDB_ATOM_NODE* node);

@@ -876,20 +876,7 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_memory_table() {
             CUT_RPT_UTILITY::get_atom_location_name(atom, false, false) != RDB_UNASSIGNED ||
             !RUTIL_RAM_ESTIMATOR::works_on_this_family(m_internal_device_family))
             continue;
-        bool initialized = false;
-        if (m_ram_estimator == nullptr) {
-            m_ram_estimator = mem_new_wrapper<RUTIL_RAM_ESTIMATOR>(
-                "RUTIL_RAM_ESTIMATOR", __FILE__,
-                m_dev_device != nullptr ? m_dev_device->get_basic_info() : nullptr, m_atom_netlist,
-                m_facade->get_dump_name(), false);
-            RPT_CHECK(m_ram_estimator != 0);
-            if (m_ram_estimator->set_up_rutil_estimator())
-                RPT_CHECK(m_ram_estimator->is_initialized());
-            initialized = m_ram_estimator->is_initialized();
-        } else {
-            initialized = m_ram_estimator->is_initialized();
-        }
-        if (initialized)
+        if (ready_ram_estimator())
             break;
     }
 

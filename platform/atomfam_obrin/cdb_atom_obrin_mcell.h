@@ -31,6 +31,7 @@ public:
 
     // The literals of a product-term group (empty when the group has none).
     const PTERM& get_pterm(int group) const;
+    int get_number_of_pterms() const { return static_cast<int>(m_pterms.size()); }
     void set_pterm(int group, const PTERM& pterm);
 
     static bool is_literal_vcc_or_gnd(const CDB_PTERM_LITERAL_USAGE& literal) {

@@ -34,8 +34,8 @@ DKRN_PLACE_INFO::DKRN_PLACE_INFO(const DEV_DEVICE_DATA& data) {
     }
     if (data.m_has_back_bias)
         m_back_bias = std::make_unique<DKRN_BACK_BIAS_REGION_INFO>(true);
-    if (data.m_has_clock_regions)
-        m_clock_regions = std::make_unique<DKRN_CLOCK_REGION_INFO>(data.m_clock_regions);
+    // Every die graph has its clock regions; a device that lists none has no regions of any type.
+    m_clock_regions = std::make_unique<DKRN_CLOCK_REGION_INFO>(data.m_clock_regions);
 }
 
 const DKRN_PLACE_BLOCK* DKRN_PLACE_INFO::get_place_block(ulong32 gid) const {

@@ -87,6 +87,7 @@ public:
     const DKRN_PLACE_BLOCK* get_place_block(ulong32 gid) const;
     // Null when the device has no such data.
     const DKRN_BACK_BIAS_REGION_INFO* get_back_bias_region_info() const { return m_back_bias.get(); }
+    // Never null: empty when the device lists no clock regions.
     const DKRN_CLOCK_REGION_INFO* get_clock_region_info() const { return m_clock_regions.get(); }
 
 private:

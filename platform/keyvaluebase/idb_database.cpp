@@ -47,6 +47,18 @@ bool IDB_DATABASE::write_to_disk(const std::string& name, const char*) {
     return !state().write_fails;
 }
 
+bool IDB_DATABASE::get_global_data(const IDB_FIELD& field, int& value) const {
+    auto found = m_global_data.find({field.get_first(), field.get_second()});
+    if (found == m_global_data.end())
+        return false;
+    value = found->second;
+    return true;
+}
+
+void IDB_DATABASE::set_global_data(const IDB_FIELD& field, int value) {
+    m_global_data[{field.get_first(), field.get_second()}] = value;
+}
+
 IDB_DATABASE* IDB_DATABASE::create_default() {
     state().owned.reset(new IDB_DATABASE);
     state().current = state().owned.get();

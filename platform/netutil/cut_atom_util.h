@@ -30,6 +30,9 @@ public:
     CUT_ATOM_IO& operator=(const CUT_ATOM_IO&) = delete;
 
     static bool is_available(DEV_FAMILY_ENUM family);
+    // The I/O registers of a pin atom: its input, output and output-enable registers
+    // (CUT_ATOM_IO_PIN_DATA); 0 for null or an atom that is no pin.
+    static int get_number_of_io_registers(const CDB_ATOM_NODE* atom);
     // A new helper for the family (a null segment is the default one); the caller deletes it.
     static CUT_ATOM_IO* create_util(MEM_SEGMENT* segment, DEV_FAMILY_ENUM family, bool flag);
 

@@ -5,9 +5,11 @@
 namespace {
 
 int s_slices_per_block = 1;
+bool s_uses_18_bit_elements = false;
 
 void reset_mac_util() {
     s_slices_per_block = 1;
+    s_uses_18_bit_elements = false;
 }
 
 const bool s_reset_registered = standin_register_reset("netutil.mac_util", reset_mac_util);
@@ -27,4 +29,12 @@ int CUT_MAC_UTIL::get_num_mac_blocks_needed_for_list_of_slices(
 
 void CUT_MAC_UTIL::set_slices_per_block(int slices) {
     s_slices_per_block = slices < 1 ? 1 : slices;
+}
+
+bool CUT_MAC_UTIL::mac_block_uses_18_bit_elements() {
+    return s_uses_18_bit_elements;
+}
+
+void CUT_MAC_UTIL::set_mac_block_uses_18_bit_elements(bool uses) {
+    s_uses_18_bit_elements = uses;
 }

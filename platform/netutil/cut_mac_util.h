@@ -16,4 +16,8 @@ public:
 
     // Builder: slices per block (values below 1 count as 1).
     static void set_slices_per_block(int slices);
+
+    // Whether the device's DSP blocks are counted in 18-bit elements (false unless a test says so).
+    static bool mac_block_uses_18_bit_elements();
+    static void set_mac_block_uses_18_bit_elements(bool uses);
 };

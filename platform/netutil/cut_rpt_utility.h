@@ -12,6 +12,7 @@ class CDB_ATOM_NETLIST;
 class CDB_ATOM_NODE;
 class CDB_ATOM_OTERM;
 class CMP_FACADE;
+class DEV_DEVICE;
 class RDB_TABLE_OBJECT;
 struct CUT_RPT_FXLE_COUNT;
 struct CUT_RPT_KRN_COUNT;
@@ -51,6 +52,33 @@ public:
     static int get_ddio_registers_used(const CDB_ATOM_NETLIST* netlist);
     // The user I/O pins the current device offers: its element 163 count (0 without a device).
     static int get_user_pins_available();
+
+    // Resource usage counts of the summary (netutil/cut_rpt_utility_usage.cpp). Used counts come from
+    // the netlist's atoms (null entries skipped, 0 for a null netlist), available counts from the
+    // current device (0 without one):
+    // - logic elements: atoms of the logic-cell kinds (logic cell, combinational cell, cell register);
+    //   available, the device's element 7 count;
+    // - user pins: pin atoms that are not virtual pins (atom bit 41);
+    // - memory blocks: the distinct sites of placed RAM atoms on elements 259, 260 and 261;
+    // - RAM bits used: the bits of every output of the RAM atoms (LUT-RAM atoms for the LUT-RAM form);
+    //   available, integer 2 times integer 7 summed over elements 259, 260 and 261; the text is set to
+    //   the count as written;
+    // - DSP multiplier elements: DSP multiplier atoms; available, 8 per DSP block (element 262);
+    // - SERDES transmitter and receiver FIFOs: the LVDS transmitter and receiver atoms.
+    static int get_logic_elements_used(const CDB_ATOM_NETLIST* netlist);
+    static int get_logic_elements_available();
+    static int get_user_pins_used(const CDB_ATOM_NETLIST* netlist);
+    static void get_memory_block_counts(const CDB_ATOM_NETLIST* netlist, const DEV_DEVICE* device, int& m1,
+                                        int& m2, int& m3);
+    static int get_lutram_bits_used(const CDB_ATOM_NETLIST* netlist, const DEV_DEVICE* device, bool flag,
+                                    std::string& text);
+    static int get_ram_bits_used(const CDB_ATOM_NETLIST* netlist, const DEV_DEVICE* device, bool flag,
+                                 std::string& text);
+    static int get_ram_bits_available();
+    static int get_dsp_mac_elements_used(const CDB_ATOM_NETLIST* netlist);
+    static int get_dsp_mac_elements_available();
+    static int get_serdes_tx_fifos_used(const CDB_ATOM_NETLIST* netlist);
+    static int get_serdes_rx_fifos_used(const CDB_ATOM_NETLIST* netlist);
 
     // The atoms of the compilation per hierarchy entity (netutil/cut_rpt_utility_summary.cpp): a new
     // table the caller owns, "Resource Utilization by Entity" with one row per entity that holds atoms,

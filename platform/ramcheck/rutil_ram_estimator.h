@@ -42,6 +42,9 @@ public:
     // The blocks of each of the three block kinds that the slice's logical memory needs.
     void get_eab_count(const CDB_RAM_SLICE_INFO& slice, unsigned& count1, unsigned& count2,
                        unsigned& count3) const;
+    // The blocks of each kind that the netlist's logical memories need together, each memory counted
+    // once (rutil_ram_estimator_counts.cpp).
+    void get_memory_block_counts(int& count1, int& count2, int& count3) const;
 
 private:
     const DEV_BASIC_INFO* m_basic_info;

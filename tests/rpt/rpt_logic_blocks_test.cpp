@@ -22,27 +22,6 @@ constexpr auto KORRIN = static_cast<DEV_FAMILY_ENUM>(56);
 
 const std::string I1 = "    -- ", I2 = "        -- ";
 
-// The first cell of every row.
-std::vector<std::string> labels_of(const RDB_TABLE_OBJECT* table) {
-    std::vector<std::string> labels;
-    for (const auto& row : texts_of(table))
-        labels.push_back(row.empty() ? "<empty>" : row[0]);
-    return labels;
-}
-
-// The cells after the label of the first row with that label; empty when there is none.
-std::vector<std::string> cells_of(const RDB_TABLE_OBJECT* table, const std::string& label) {
-    for (const auto& row : texts_of(table))
-        if (!row.empty() && row[0] == label)
-            return std::vector<std::string>(row.begin() + 1, row.end());
-    return {};
-}
-
-bool has_label(const RDB_TABLE_OBJECT* table, const std::string& label) {
-    const auto labels = labels_of(table);
-    return std::find(labels.begin(), labels.end(), label) != labels.end();
-}
-
 class LOGIC_BLOCK_TEST : public PANEL_TEST {
 protected:
     // A device of `labs` LABs of `lab_size` logic elements (basic integer 23), with `registers_per_alm`

@@ -20,6 +20,7 @@
 #include "routenet/cdb_re_netlist.h"
 #include "routenet/cdb_re_netlist_builder.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,6 +61,27 @@ inline std::vector<std::string> column_of(const RDB_TABLE_OBJECT* table, const s
             for (const auto& row : rows)
                 cells.push_back(c < row.size() ? row[c] : "<missing>");
     return cells;
+}
+
+// The first cell of every row.
+inline std::vector<std::string> labels_of(const RDB_TABLE_OBJECT* table) {
+    std::vector<std::string> labels;
+    for (const auto& row : texts_of(table))
+        labels.push_back(row.empty() ? "<empty>" : row[0]);
+    return labels;
+}
+
+// The cells after the label of the first row with that label; empty when there is none.
+inline std::vector<std::string> cells_of(const RDB_TABLE_OBJECT* table, const std::string& label) {
+    for (const auto& row : texts_of(table))
+        if (!row.empty() && row[0] == label)
+            return std::vector<std::string>(row.begin() + 1, row.end());
+    return {};
+}
+
+inline bool has_label(const RDB_TABLE_OBJECT* table, const std::string& label) {
+    const auto labels = labels_of(table);
+    return std::find(labels.begin(), labels.end(), label) != labels.end();
 }
 
 class PANEL_TEST : public zen_test::STANDIN_TEST {

@@ -48,6 +48,22 @@ TEST_F(SamplePanelsTest, SignalAndMemoryPanelsMatchTheirGoldenFile) {
     rpt_test::expect_golden("rpt_signal_memory_panels", json.str());
 }
 
+// The summary panel the manager answers for the sample's family, with the device options that name the
+// part, in both forms of the report.
+TEST_F(SamplePanelsTest, ResourceUsageSummaryMatchesItsGoldenFiles) {
+    {
+        RPT_MANAGER manager(m_project->get_facade());
+        for (int panel : {103, 9, 10})
+            manager.collect_report_panel(static_cast<RPT_COLLECTOR_PANEL_ENUM>(panel), true);
+    }
+    const RDB_REPORT* report = m_project->get_facade()->get_current_report();
+    std::ostringstream json, text;
+    rdb_write_json(report, json);
+    rdb_write_text(report, text);
+    rpt_test::expect_golden("rpt_sample_usage_summary", json.str());
+    rpt_test::expect_golden("rpt_sample_usage_summary", text.str(), "txt");
+}
+
 TEST_F(SamplePanelsTest, WholeReportShowsTheSignalAndMemoryTables) {
     thr_drl_set_library_dir(ZEN_RPT_PLUGIN_DIR);
     {
