@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <unordered_set>
 
@@ -290,6 +291,16 @@ const char* asmio_usage_dump_name(ASMIO_MODULAR_IO_PIN_MODEL::ASMIO_IO_USAGE_ENU
 
 ASMIO_MODULAR_IO_PIN_MODEL::ASMIO_MODULAR_IO_PIN_MODEL(const CDB_CHIP_DB_ENTRY* chip, const DEV_DIE_INFO*,
                                                        const DEV_PAD_INFO* pad_info) {
+    // A construction that stops leaves nothing allocated behind.
+    try {
+        construct(chip, pad_info);
+    } catch (...) {
+        release_all();
+        throw;
+    }
+}
+
+void ASMIO_MODULAR_IO_PIN_MODEL::construct(const CDB_CHIP_DB_ENTRY* chip, const DEV_PAD_INFO* pad_info) {
     init_pin_modes_from_chip(chip);
     ASM_MODEL::register_modular_io_pin_model(this);
     read_gidmap_block_cache_from_dirt();
@@ -397,12 +408,15 @@ ASMIO_MODULAR_IO_PIN_MODEL::ASMIO_MODULAR_IO_PIN_MODEL(const CDB_CHIP_DB_ENTRY* 
     }
 }
 
-ASMIO_MODULAR_IO_PIN_MODEL::~ASMIO_MODULAR_IO_PIN_MODEL() {
+ASMIO_MODULAR_IO_PIN_MODEL::~ASMIO_MODULAR_IO_PIN_MODEL() { release_all(); }
+
+void ASMIO_MODULAR_IO_PIN_MODEL::release_all() {
     for (auto& outer : m_conversion_maps) {
         ASMIO_REQUIRE(outer.second != nullptr, "conv_map_cache != NULL");
         delete_values(*outer.second, "conv_map != NULL");
         delete outer.second;
     }
+    m_conversion_maps.clear();
     delete_values(m_gidmap_block_cache, "gid_map != NULL");
     delete_values(m_advanced_gidmap_block_cache, "gid_map != NULL");
     for (auto& entry : m_index_to_atom) {
@@ -410,6 +424,7 @@ ASMIO_MODULAR_IO_PIN_MODEL::~ASMIO_MODULAR_IO_PIN_MODEL() {
         delete_values(*entry.second, "usage_flag != NULL");
         delete entry.second;
     }
+    m_index_to_atom.clear();
     delete_values(m_index_to_pad, "pad_cache != NULL");
     delete_values(m_pin_type_list, "pin_list != NULL");
     delete_values(m_dqs_clock_usage, "opa_clk_usage != NULL");
@@ -948,7 +963,8 @@ void ASMIO_MODULAR_IO_PIN_MODEL::put_atom_in_mask(ASMDB_ARCH_GROUP_BLOCK_TYPE ty
 void ASMIO_MODULAR_IO_PIN_MODEL::process_output_phase_alignment(CDB_ATOM_NODE* atom, ulong32 dqs_index) {
     ASMIO_REQUIRE(atom != nullptr && is_output_phase_alignment(atom),
                   "(atom != NULL) && atom->is_output_phase_alignment()");
-    auto* fresh = new ASMIO_OUTPUT_PHASE_ALIGNMENT_CLOCK_USAGE;
+    auto fresh_owner = std::make_unique<ASMIO_OUTPUT_PHASE_ALIGNMENT_CLOCK_USAGE>();
+    ASMIO_OUTPUT_PHASE_ALIGNMENT_CLOCK_USAGE* fresh = fresh_owner.get();
     create_opa_clock_profile(atom, fresh);
 
     auto dqs_iter = m_dqs_clock_usage.find(dqs_index);
@@ -971,10 +987,9 @@ void ASMIO_MODULAR_IO_PIN_MODEL::process_output_phase_alignment(CDB_ATOM_NODE* a
     const bool dq_case = (dqs != nullptr && dqs->locked && !m1) || (fresh->locked && !fresh->locked_to_dqs_clock);
     if (dqs_case) {
         if (dqs == nullptr) {
-            m_dqs_clock_usage[dqs_index] = fresh;
+            m_dqs_clock_usage[dqs_index] = fresh_owner.release();
         } else if (m1) {
             update_opa_clock_profile(dqs, fresh);
-            delete fresh;
         } else {
             ASMIO_REQUIRE(!dqs->locked, "!dqs_usage->locked");
             if (dq != nullptr) {
@@ -984,14 +999,13 @@ void ASMIO_MODULAR_IO_PIN_MODEL::process_output_phase_alignment(CDB_ATOM_NODE* a
             } else {
                 m_dq_clock_usage[dqs_index] = dqs;
             }
-            m_dqs_clock_usage[dqs_index] = fresh;
+            m_dqs_clock_usage[dqs_index] = fresh_owner.release();
         }
     } else if (dq_case) {
         if (dq == nullptr) {
-            m_dq_clock_usage[dqs_index] = fresh;
+            m_dq_clock_usage[dqs_index] = fresh_owner.release();
         } else if (m2) {
             update_opa_clock_profile(dq, fresh);
-            delete fresh;
         } else {
             ASMIO_REQUIRE(!dq->locked, "!dq_usage->locked");
             if (dqs != nullptr) {
@@ -1001,27 +1015,19 @@ void ASMIO_MODULAR_IO_PIN_MODEL::process_output_phase_alignment(CDB_ATOM_NODE* a
             } else {
                 m_dqs_clock_usage[dqs_index] = dq;
             }
-            m_dq_clock_usage[dqs_index] = fresh;
+            m_dq_clock_usage[dqs_index] = fresh_owner.release();
         }
     } else if (m1) {
         update_opa_clock_profile(dqs, fresh);
-        delete fresh;
     } else if (m2) {
         update_opa_clock_profile(dq, fresh);
-        delete fresh;
     } else {
-        if (fresh->locked) {
-            delete fresh;
-            ASMIO_FAIL("!clk_usage->locked");
-        }
-        if (dqs != nullptr && dq != nullptr) {
-            delete fresh;
-            ASMIO_FAIL("(dqs_usage == NULL) || (dq_usage == NULL)");
-        }
+        ASMIO_REQUIRE(!fresh->locked, "!clk_usage->locked");
+        ASMIO_REQUIRE(dqs == nullptr || dq == nullptr, "(dqs_usage == NULL) || (dq_usage == NULL)");
         if (dq != nullptr)
-            m_dqs_clock_usage[dqs_index] = fresh;
+            m_dqs_clock_usage[dqs_index] = fresh_owner.release();
         else
-            m_dq_clock_usage[dqs_index] = fresh;
+            m_dq_clock_usage[dqs_index] = fresh_owner.release();
     }
 }
 

@@ -28,5 +28,9 @@ BITSIO_EXPORT ASM_ARCH_GROUP* asmio_search_for_sundrav_dqs_arch_groups(const ASM
                                                                        const FIO_PATH* path,
                                                                        bool is_sundrav_user_family);
 
+struct ASM_HOST_MODULE;
+// The entry through which the assembler host finds this module.
+extern "C" BITSIO_EXPORT const ASM_HOST_MODULE* zen_asm_host_module();
+
 // Whether the I/O pin model covers a base family.
 BITSIO_EXPORT bool asmio_covers_base_family(int base_family);

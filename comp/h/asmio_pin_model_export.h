@@ -307,6 +307,9 @@ private:
     using CONVERSION_INNER = std::map<ASMDB_ARCH_GROUP_BLOCK_TYPE, INDEX_MAP*>;
     using OPA_MAP = std::map<ulong32, ASMIO_OUTPUT_PHASE_ALIGNMENT_CLOCK_USAGE*>;
 
+    void construct(const CDB_CHIP_DB_ENTRY* chip, const DEV_PAD_INFO* pad_info);
+    // Frees every owned entry.
+    void release_all();
     // Shared steps of the builders.
     INDEX_MAP* create_conversion_map(ASMDB_ARCH_GROUP_BLOCK_TYPE from, ASMDB_ARCH_GROUP_BLOCK_TYPE to);
     CONVERSION_INNER* create_conversion_outer(ASMDB_ARCH_GROUP_BLOCK_TYPE from);
