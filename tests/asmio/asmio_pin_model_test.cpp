@@ -4,6 +4,7 @@
 #include "asm_host_module.h"
 #include "asmio_export.h"
 #include "bitsbase/asmdb_device_tables.h"
+#include "devicebase/dev_database.h"
 #include "routenet/cdb_re_netlist_builder.h"
 #include "settingsfile/cfg_settings.h"
 
@@ -429,6 +430,59 @@ TEST_F(PIN_MODEL_TEST, SamplePartTablesGiveEightGpiosAndTwoModules) {
     ASMDB_DEVICE_TABLES none;
     ASSERT_TRUE(asmdb_read_device_tables(8, "NO_SUCH_DEVICE", none, &error));
     EXPECT_EQ(none.dirt, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+using namespace asmio_test;
+
+// The sample's device and its assembler tables give the pin model of the sample's part.
+TEST_F(PIN_MODEL_TEST, PinModelOfTheSamplePart) {
+    std::shared_ptr<const DEV_DEVICE_DATA> data = DEV_DATABASE::get().find_device(9);
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(data->m_name, "SU10");
+    const DEV_PACKAGE_RECORD& package = data->m_packages.begin()->second;
+    DEV_BASIC_INFO basic(DEV_FAMILY_ENUM(8), data->m_device, DEV_PART_INVALID, data);
+    DEV_DIE_INFO die(data);
+    DEV_PAD_INFO pads(data, &package);
+    DEV_PKG_INFO pkg(data, package);
+    ASM_DDB_PROXY proxy(&basic, &die, &pads, &pkg, DEV_SPEED_ENUM(6));
+    ASMDB_DEVICE_TABLES tables;
+    std::string error;
+    ASSERT_TRUE(asmdb_read_device_tables(8, "SU10", tables, &error)) << error;
+    CDB_CHIP_DB_ENTRY chip;
+    HDB_CHIP hdb_chip("sample");
+    chip.set_chip(&hdb_chip);
+    chip.set_base_family_enum(DEV_FAMILY_ENUM(8));
+    chip.set_user_family_enum(DEV_FAMILY_ENUM(8));
+    chip.set_unused_pins_reserved_mode(CDB_CHIP_DB_ENTRY::RESERVED_MODE(3));
+    ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(8));
+    ASM_MODEL::register_ddb_proxy(&proxy);
+    ASM_MODEL::register_asmdb_dirt(tables.dirt.get());
+    ASM_MODEL::register_asmdb_die(tables.die.get());
+    ASM_MODEL::register_chip(&chip);
+    {
+        MODEL model(&chip, &die, &pads);
+        std::map<ulong32, MODEL::IO_PIN_TYPE> list;
+        model.get_pin_types(B(134), list);
+        EXPECT_EQ(list.size(), 8u);
+        for (const auto& entry : list)
+            EXPECT_EQ(entry.second, MODEL::UNUSED);
+        EXPECT_EQ(model.convert_index(6, B(134), B(52)), 1);
+        EXPECT_EQ(model.convert_index(1, B(269), B(134)), 4);
+        EXPECT_EQ(model.get_unused_pins_reserved_mode(), MODEL::RESERVED_AS_INPUT_WITH_BUS_HOLD);
+        std::ostringstream out;
+        model.print(out, 0);
+        EXPECT_NE(out.str().find("\tPad 7, Index 7\n"), std::string::npos) << out.str();
+    }
+    ASM_MODEL::register_modular_io_pin_model(nullptr);
+    ASM_MODEL::register_ddb_proxy(nullptr);
+    ASM_MODEL::register_asmdb_dirt(nullptr);
+    ASM_MODEL::register_asmdb_die(nullptr);
+    ASM_MODEL::register_chip(nullptr);
+    ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(0));
 }
 
 } // namespace
