@@ -486,3 +486,40 @@ TEST_F(PIN_MODEL_TEST, PinModelOfTheSamplePart) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ASMIO_DEVICE_TABLES, BadFilesNameTheFileAndFault) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "asmio_tables_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    struct CASE {
+        const char* text;
+        const char* fault;
+    };
+    const std::vector<CASE> cases = {
+        {"{", "t.json: "},
+        {"{\"devices\": 3}", "t.json: no \"devices\" list"},
+        {"{\"devices\": [{\"device\": \"X\"}]}", "t.json: devices[0]: no \"family\" number"},
+        {"{\"devices\": [{\"family\": 8, \"relations\": {\"r\": [[1]]}}]}",
+         "t.json: devices[0]: relation \"r\" holds an entry that is not [from, to]"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(dir / "t.json") << c.text;
+        ASMDB_DEVICE_TABLES tables;
+        std::string error;
+        EXPECT_FALSE(asmdb_read_device_tables_from(dir.string(), 8, "X", tables, &error));
+        EXPECT_NE(error.find(c.fault), std::string::npos) << error;
+    }
+    // A family entry without a device name serves every device of the family.
+    std::ofstream(dir / "t.json") << "{\"devices\": [{\"family\": 8, \"relations\": {\"r\": [[1, 2]]}}]}";
+    ASMDB_DEVICE_TABLES tables;
+    std::string error;
+    ASSERT_TRUE(asmdb_read_device_tables_from(dir.string(), 8, "ANY", tables, &error)) << error;
+    std::string relation = "r";
+    EXPECT_EQ(tables.die->convert_index(1, &relation), 2);
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
