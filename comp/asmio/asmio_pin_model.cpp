@@ -5,6 +5,7 @@
 #include "asmcc_chip_model_export.h"
 #include "asmcc_proxy_export.h"
 #include "asmcc_util_export.h"
+#include "asmio_export.h"
 #include "atomnet/cdb_atom_io_kinds.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_types.h"
@@ -433,20 +434,7 @@ void ASMIO_MODULAR_IO_PIN_MODEL::release_all() {
 }
 
 void ASMIO_MODULAR_IO_PIN_MODEL::init_pin_modes_from_chip(const CDB_CHIP_DB_ENTRY* chip) {
-    switch (static_cast<int>(s_base_family)) {
-    case 8:
-    case 14:
-    case 31:
-    case 32:
-    case 42:
-    case 44:
-    case 48:
-    case 50:
-    case 51:
-        break;
-    default:
-        ASMIO_FAIL("Unsupported family");
-    }
+    ASMIO_REQUIRE(asmio_covers_base_family(static_cast<int>(s_base_family)), "Unsupported family");
     m_unbonded_pin_mode = ASM_IO_PIN_MODE_OUTPUT;
     const int mode = static_cast<int>(chip->get_unused_pins_reserved_mode());
     switch (mode) {
@@ -2003,10 +1991,74 @@ ulong32 referenced_dqs_gid(const DEV_PAD_INFO* pad_info, const DEV_PAD* dev_pad,
     return static_cast<ulong32>(dqs_pad->get_int_data(0));
 }
 
+// The DQS pad that serves an I/O pad (rules a to d); all ones when none does. `unused_rule` tells a pin of
+// an unused DQS block; `unused_needs_side` asks for a VIO-side item besides it.
+ulong32 serving_dqs_gid(const DEV_PAD_INFO* pad_info, const DEV_PAD* dev_pad, ulong32 io_gid, bool allow_unused,
+                        bool unused_needs_side, bool& unused_rule) {
+    unused_rule = false;
+    if (pad_bool(dev_pad, 24))
+        return io_gid;
+    if (pad_bool(dev_pad, 26))
+        return referenced_dqs_gid(pad_info, dev_pad, 13, "dev_pad->is_valid_int_enum(DEV_PAD_INT_DQS_COMPLEMENT_PAD_ID)");
+    if (pad_bool(dev_pad, 34))
+        return referenced_dqs_gid(pad_info, dev_pad, 20,
+                                  "dev_pad->is_valid_int_enum(DEV_PAD_INT_CORRESPONDING_X4_DQS_PAD_ID)");
+    if (allow_unused && pad_bool(dev_pad, 13) && (!unused_needs_side || pad_bool(dev_pad, 1) || pad_bool(dev_pad, 2))) {
+        unused_rule = true;
+        return io_gid;
+    }
+    return DEV_ILLEGAL_GLOBAL_ID;
+}
+
+// An I/O and the DQS pad that serves it lie in one dynamic termination group.
+void check_oct_group(const DEV_PAD_INFO* pad_info, const DEV_PAD* dev_pad, ulong32 dqs_gid) {
+    const DEV_PAD* dqs_pad = pad_info->get_pad_by_global_id(dqs_gid);
+    ASMIO_REQUIRE(dev_pad->is_valid_int_enum(15), "dev_pad->is_valid_int_enum(DEV_PAD_INT_DYNAMIC_OCT_GROUP)");
+    ASMIO_REQUIRE(dqs_pad != nullptr && dqs_pad->is_valid_int_enum(15),
+                  "dqs_pad->is_valid_int_enum(DEV_PAD_INT_DYNAMIC_OCT_GROUP)");
+    ASMIO_REQUIRE(dqs_pad->get_int_data(15) == dev_pad->get_int_data(15), "dqs_oct_group == local_oct_group");
+}
+
+// The position of a pin in its DQS group; false for a pin of none.
+bool dq_position(const DEV_PAD* dev_pad, long32& position) {
+    if (pad_bool(dev_pad, 24)) {
+        position = 0;
+    } else if (pad_bool(dev_pad, 26)) {
+        position = 1;
+    } else if (pad_bool(dev_pad, 34)) {
+        ASMIO_REQUIRE(dev_pad->is_valid_string_enum(6),
+                      "dev_pad->is_valid_string_enum(DEV_PAD_STRING_IC_AUXILIARY_FUNCTION_NAME)");
+        const std::string& aux_name = dev_pad->get_string_data(6);
+        const std::size_t DQ_STR_LEN = 8;
+        ASMIO_REQUIRE(aux_name.size() >= DQ_STR_LEN, "aux_name.size() >= DQ_STR_LEN");
+        ASMIO_REQUIRE(aux_name.substr(0, DQ_STR_LEN).find("DQ") != std::string::npos,
+                      "strstr(dq_str.c_str(), \"DQ\") != NULL");
+        const char eighth = aux_name[DQ_STR_LEN - 1];
+        position = 2 + (eighth >= '0' && eighth <= '9' ? eighth - '0' : 0);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Dynamic termination group -> the DQS block of that group.
+std::map<long32, long32> dqs_oct_groups(const DEV_PAD_INFO* pad_info, const std::map<ulong32, ulong32>& dqs_gid_map) {
+    std::map<long32, long32> dqs_oct_map;
+    for (const auto& entry : dqs_gid_map) {
+        const DEV_PAD* dev_pad = pad_info->get_pad_by_global_id(entry.first);
+        ASMIO_REQUIRE(dev_pad != nullptr, "dev_pad != NULL");
+        if (!dev_pad->is_valid_int_enum(15))
+            continue;
+        ASMIO_REQUIRE(dqs_oct_map.find(dev_pad->get_int_data(15)) == dqs_oct_map.end(), "oct_map_iter == dqs_oct_map.end()");
+        dqs_oct_map[dev_pad->get_int_data(15)] = static_cast<long32>(entry.second);
+    }
+    return dqs_oct_map;
+}
+
 } // namespace
 
-// The Grendal and Zarvid builders share their DQS and I/O walks; Zarvid has no bank, OCT or position maps.
-void ASMIO_MODULAR_IO_PIN_MODEL::grendal_family_maps(bool zarvid) {
+// The bank map (unless Zarvid) and the two side maps of the DQS blocks; gives the side counts.
+void ASMIO_MODULAR_IO_PIN_MODEL::dqs_bank_and_side_maps(bool with_bank, ulong32& num_dqs_hio, ulong32& num_dqs_vio) {
     const DEV_PAD_INFO* pad_info = builder_pad_info();
     const GID_MAP& dqs_gid_map = advanced_cache_entry(block(52), "dqs_gid_map != NULL", __LINE__);
     const ulong32 NUM_DQS = static_cast<ulong32>(dqs_gid_map.size());
@@ -2015,8 +2067,7 @@ void ASMIO_MODULAR_IO_PIN_MODEL::grendal_family_maps(bool zarvid) {
         ASMIO_REQUIRE(dev_pad != nullptr, "dev_pad != NULL");
         return dev_pad;
     };
-
-    if (!zarvid) {
+    if (with_bank) {
         INDEX_MAP* leveling_cache = create_conversion_map(block(52), block(55));
         for (const auto& entry : dqs_gid_map) {
             const DEV_PAD* dev_pad = dqs_pad_of(entry.first);
@@ -2025,7 +2076,6 @@ void ASMIO_MODULAR_IO_PIN_MODEL::grendal_family_maps(bool zarvid) {
         }
         ASMIO_REQUIRE(leveling_cache->size() == NUM_DQS, "leveling_cache->size() == NUM_DQS");
     }
-
     INDEX_MAP* to_hio_dqs = create_conversion_map(block(52), block(53));
     INDEX_MAP* to_vio_dqs = create_conversion_map(block(52), block(54));
     for (const auto& entry : dqs_gid_map) {
@@ -2039,9 +2089,18 @@ void ASMIO_MODULAR_IO_PIN_MODEL::grendal_family_maps(bool zarvid) {
         else
             ASMIO_FAIL("don't know how to resolve DQS side location");
     }
-    const ulong32 num_dqs_hio = static_cast<ulong32>(to_hio_dqs->size());
-    const ulong32 num_dqs_vio = static_cast<ulong32>(to_vio_dqs->size());
+    num_dqs_hio = static_cast<ulong32>(to_hio_dqs->size());
+    num_dqs_vio = static_cast<ulong32>(to_vio_dqs->size());
     ASMIO_REQUIRE(num_dqs_vio + num_dqs_hio == NUM_DQS, "(num_dqs_vio + num_dqs_hio) == NUM_DQS");
+}
+
+// The Grendal and Zarvid builders share their DQS and I/O walks; Zarvid has no bank, OCT or position maps.
+void ASMIO_MODULAR_IO_PIN_MODEL::grendal_family_maps(bool zarvid) {
+    const DEV_PAD_INFO* pad_info = builder_pad_info();
+    const GID_MAP& dqs_gid_map = advanced_cache_entry(block(52), "dqs_gid_map != NULL", __LINE__);
+    const ulong32 NUM_DQS = static_cast<ulong32>(dqs_gid_map.size());
+    ulong32 num_dqs_hio = 0, num_dqs_vio = 0;
+    dqs_bank_and_side_maps(!zarvid, num_dqs_hio, num_dqs_vio);
 
     INDEX_MAP* hio_cache = create_conversion_map(block(52), block(5));
     INDEX_MAP* vio_cache = create_conversion_map(block(52), block(6));
@@ -2077,32 +2136,17 @@ void ASMIO_MODULAR_IO_PIN_MODEL::grendal_family_maps(bool zarvid) {
         for (const auto& entry : io_map) {
             const DEV_PAD* dev_pad = pad_info->get_pad_by_global_id(entry.first);
             ASMIO_REQUIRE(dev_pad != nullptr, "dev_pad != NULL");
-            ulong32 dqs_gid = DEV_ILLEGAL_GLOBAL_ID;
             bool unused_rule = false;
-            if (pad_bool(dev_pad, 24))
-                dqs_gid = entry.first;
-            else if (pad_bool(dev_pad, 26))
-                dqs_gid = referenced_dqs_gid(pad_info, dev_pad, 13,
-                                             "dev_pad->is_valid_int_enum(DEV_PAD_INT_DQS_COMPLEMENT_PAD_ID)");
-            else if (pad_bool(dev_pad, 34))
-                dqs_gid = referenced_dqs_gid(pad_info, dev_pad, 20,
-                                             "dev_pad->is_valid_int_enum(DEV_PAD_INT_CORRESPONDING_X4_DQS_PAD_ID)");
-            else if (allow_unused && pad_bool(dev_pad, 13)) {
-                dqs_gid = entry.first;
-                unused_rule = true;
-                ++unused_dqs_blocks;
-            } else
+            const ulong32 dqs_gid = serving_dqs_gid(pad_info, dev_pad, entry.first, allow_unused, false, unused_rule);
+            if (dqs_gid == DEV_ILLEGAL_GLOBAL_ID)
                 continue;
+            if (unused_rule)
+                ++unused_dqs_blocks;
             const ulong32 new_dqs_index = look_up_advanced_io_index(dqs_gid, block(52));
             ASMIO_REQUIRE(new_dqs_index != ZEN_ALL_ONES, "new_dqs_index != static_cast<DWORD>(-1)");
             (*map)[static_cast<long32>(entry.second)] = static_cast<long32>(new_dqs_index);
-            if (!zarvid && !unused_rule) {
-                const DEV_PAD* dqs_pad = pad_info->get_pad_by_global_id(dqs_gid);
-                ASMIO_REQUIRE(dev_pad->is_valid_int_enum(15), "dev_pad->is_valid_int_enum(DEV_PAD_INT_DYNAMIC_OCT_GROUP)");
-                ASMIO_REQUIRE(dqs_pad != nullptr && dqs_pad->is_valid_int_enum(15),
-                              "dqs_pad->is_valid_int_enum(DEV_PAD_INT_DYNAMIC_OCT_GROUP)");
-                ASMIO_REQUIRE(dqs_pad->get_int_data(15) == dev_pad->get_int_data(15), "dqs_oct_group == local_oct_group");
-            }
+            if (!zarvid && !unused_rule)
+                check_oct_group(pad_info, dev_pad, dqs_gid);
         }
         return map;
     };
@@ -2115,15 +2159,7 @@ void ASMIO_MODULAR_IO_PIN_MODEL::grendal_family_maps(bool zarvid) {
         return;
 
     // OCT group maps.
-    std::map<long32, long32> dqs_oct_map;
-    for (const auto& entry : dqs_gid_map) {
-        const DEV_PAD* dev_pad = dqs_pad_of(entry.first);
-        if (!dev_pad->is_valid_int_enum(15))
-            continue;
-        auto oct_map_iter = dqs_oct_map.find(dev_pad->get_int_data(15));
-        ASMIO_REQUIRE(oct_map_iter == dqs_oct_map.end(), "oct_map_iter == dqs_oct_map.end()");
-        dqs_oct_map[dev_pad->get_int_data(15)] = static_cast<long32>(entry.second);
-    }
+    const std::map<long32, long32> dqs_oct_map = dqs_oct_groups(pad_info, dqs_gid_map);
     ASMIO_REQUIRE(dqs_oct_map.size() == NUM_DQS - unused_dqs_blocks, "dqs_oct_map.size() == (NUM_DQS - unused_dqs_blocks)");
     auto oct = [&](int io_type, const char* null_text) {
         INDEX_MAP* map = create_conversion_map(block(io_type), block(58));
@@ -2154,24 +2190,8 @@ void ASMIO_MODULAR_IO_PIN_MODEL::grendal_family_maps(bool zarvid) {
             const DEV_PAD* dev_pad = pad_info->get_pad_by_global_id(entry.first);
             ASMIO_REQUIRE(dev_pad != nullptr, "dev_pad != NULL");
             long32 position = -1;
-            if (pad_bool(dev_pad, 24)) {
-                position = 0;
-            } else if (pad_bool(dev_pad, 26)) {
-                position = 1;
-            } else if (pad_bool(dev_pad, 34)) {
-                ASMIO_REQUIRE(dev_pad->is_valid_string_enum(6),
-                              "dev_pad->is_valid_string_enum(DEV_PAD_STRING_IC_AUXILIARY_FUNCTION_NAME)");
-                const std::string& aux_name = dev_pad->get_string_data(6);
-                const std::size_t DQ_STR_LEN = 8;
-                ASMIO_REQUIRE(aux_name.size() >= DQ_STR_LEN, "aux_name.size() >= DQ_STR_LEN");
-                const std::string dq_str = aux_name.substr(0, DQ_STR_LEN);
-                ASMIO_REQUIRE(dq_str.find("DQ") != std::string::npos, "strstr(dq_str.c_str(), \"DQ\") != NULL");
-                const char eighth = aux_name[DQ_STR_LEN - 1];
-                position = 2 + (eighth >= '0' && eighth <= '9' ? eighth - '0' : 0);
-            } else {
-                continue;
-            }
-            (*map)[static_cast<long32>(entry.second)] = position;
+            if (dq_position(dev_pad, position))
+                (*map)[static_cast<long32>(entry.second)] = position;
         }
     }
     ASMIO_REQUIRE((num_dqs_vio - unused_dqs_blocks) * 6 == pos_vio->size(),
@@ -2193,28 +2213,8 @@ void ASMIO_MODULAR_IO_PIN_MODEL::build_conversion_maps_for_rlx() {
         return dev_pad;
     };
 
-    INDEX_MAP* leveling_cache = create_conversion_map(block(52), block(55));
-    for (const auto& entry : dqs_gid_map) {
-        const DEV_PAD* dev_pad = pad_of(entry.first);
-        ASMIO_REQUIRE(dev_pad->is_valid_int_enum(2), "dev_pad->is_valid_int_enum(DEV_PAD_INT_IO_BANK_ID)");
-        (*leveling_cache)[static_cast<long32>(entry.second)] = dev_pad->get_int_data(2);
-    }
-    ASMIO_REQUIRE(leveling_cache->size() == NUM_DQS, "leveling_cache->size() == NUM_DQS");
-
-    INDEX_MAP* to_hio_dqs = create_conversion_map(block(52), block(53));
-    INDEX_MAP* to_vio_dqs = create_conversion_map(block(52), block(54));
-    for (const auto& entry : dqs_gid_map) {
-        const DEV_PAD* dev_pad = pad_of(entry.first);
-        if (pad_bool(dev_pad, 4) || pad_bool(dev_pad, 3))
-            (*to_hio_dqs)[static_cast<long32>(entry.second)] =
-                static_cast<long32>(look_up_advanced_io_index(entry.first, block(53)));
-        else if (pad_bool(dev_pad, 1) || pad_bool(dev_pad, 2))
-            (*to_vio_dqs)[static_cast<long32>(entry.second)] =
-                static_cast<long32>(look_up_advanced_io_index(entry.first, block(54)));
-        else
-            ASMIO_FAIL("don't know how to resolve DQS side location");
-    }
-    ASMIO_REQUIRE(to_hio_dqs->size() + to_vio_dqs->size() == NUM_DQS, "(num_dqs_vio + num_dqs_hio) == NUM_DQS");
+    ulong32 num_dqs_hio = 0, num_dqs_vio = 0;
+    dqs_bank_and_side_maps(true, num_dqs_hio, num_dqs_vio);
 
     INDEX_MAP* gpio_cache = create_conversion_map(block(52), block(134));
     for (const auto& entry : dqs_gid_map) {
@@ -2237,41 +2237,18 @@ void ASMIO_MODULAR_IO_PIN_MODEL::build_conversion_maps_for_rlx() {
     INDEX_MAP* serving = create_conversion_map(block(134), block(52));
     for (const auto& entry : gpio_map) {
         const DEV_PAD* dev_pad = pad_of(entry.first);
-        ulong32 dqs_gid = DEV_ILLEGAL_GLOBAL_ID;
         bool unused_rule = false;
-        if (pad_bool(dev_pad, 24))
-            dqs_gid = entry.first;
-        else if (pad_bool(dev_pad, 26))
-            dqs_gid = referenced_dqs_gid(pad_info, dev_pad, 13, "dev_pad->is_valid_int_enum(DEV_PAD_INT_DQS_COMPLEMENT_PAD_ID)");
-        else if (pad_bool(dev_pad, 34))
-            dqs_gid = referenced_dqs_gid(pad_info, dev_pad, 20,
-                                         "dev_pad->is_valid_int_enum(DEV_PAD_INT_CORRESPONDING_X4_DQS_PAD_ID)");
-        else if (pad_bool(dev_pad, 13) && (pad_bool(dev_pad, 1) || pad_bool(dev_pad, 2))) {
-            dqs_gid = entry.first;
-            unused_rule = true;
-        } else
+        const ulong32 dqs_gid = serving_dqs_gid(pad_info, dev_pad, entry.first, true, true, unused_rule);
+        if (dqs_gid == DEV_ILLEGAL_GLOBAL_ID)
             continue;
         const ulong32 new_dqs_index = look_up_advanced_io_index(dqs_gid, block(52));
         ASMIO_REQUIRE(new_dqs_index != ZEN_ALL_ONES, "new_dqs_index != static_cast<DWORD>(-1)");
         (*serving)[static_cast<long32>(entry.second)] = static_cast<long32>(new_dqs_index);
-        if (!unused_rule) {
-            const DEV_PAD* dqs_pad = pad_info->get_pad_by_global_id(dqs_gid);
-            ASMIO_REQUIRE(dev_pad->is_valid_int_enum(15), "dev_pad->is_valid_int_enum(DEV_PAD_INT_DYNAMIC_OCT_GROUP)");
-            ASMIO_REQUIRE(dqs_pad != nullptr && dqs_pad->is_valid_int_enum(15),
-                          "dqs_pad->is_valid_int_enum(DEV_PAD_INT_DYNAMIC_OCT_GROUP)");
-            ASMIO_REQUIRE(dqs_pad->get_int_data(15) == dev_pad->get_int_data(15), "dqs_oct_group == local_oct_group");
-        }
+        if (!unused_rule)
+            check_oct_group(pad_info, dev_pad, dqs_gid);
     }
 
-    std::map<long32, long32> dqs_oct_map;
-    for (const auto& entry : dqs_gid_map) {
-        const DEV_PAD* dev_pad = pad_of(entry.first);
-        if (!dev_pad->is_valid_int_enum(15))
-            continue;
-        ASMIO_REQUIRE(dqs_oct_map.find(dev_pad->get_int_data(15)) == dqs_oct_map.end(),
-                      "oct_map_iter == dqs_oct_map.end()");
-        dqs_oct_map[dev_pad->get_int_data(15)] = static_cast<long32>(entry.second);
-    }
+    const std::map<long32, long32> dqs_oct_map = dqs_oct_groups(pad_info, dqs_gid_map);
     INDEX_MAP* oct_map = create_conversion_map(block(134), block(58));
     for (const auto& entry : gpio_map) {
         const DEV_PAD* dev_pad = pad_of(entry.first);
@@ -2284,23 +2261,8 @@ void ASMIO_MODULAR_IO_PIN_MODEL::build_conversion_maps_for_rlx() {
 
     INDEX_MAP* position_map = create_conversion_map(block(134), block(59));
     for (const auto& entry : gpio_map) {
-        const DEV_PAD* dev_pad = pad_of(entry.first);
         long32 position = -1;
-        if (pad_bool(dev_pad, 24)) {
-            position = 0;
-        } else if (pad_bool(dev_pad, 26)) {
-            position = 1;
-        } else if (pad_bool(dev_pad, 34)) {
-            ASMIO_REQUIRE(dev_pad->is_valid_string_enum(6),
-                          "dev_pad->is_valid_string_enum(DEV_PAD_STRING_IC_AUXILIARY_FUNCTION_NAME)");
-            const std::string& aux_name = dev_pad->get_string_data(6);
-            ASMIO_REQUIRE(aux_name.size() >= 8, "aux_name.size() >= DQ_STR_LEN");
-            ASMIO_REQUIRE(aux_name.substr(0, 8).find("DQ") != std::string::npos, "strstr(dq_str.c_str(), \"DQ\") != NULL");
-            const char eighth = aux_name[7];
-            position = 2 + (eighth >= '0' && eighth <= '9' ? eighth - '0' : 0);
-        } else {
-            continue;
-        }
-        (*position_map)[static_cast<long32>(entry.second)] = position;
+        if (dq_position(pad_of(entry.first), position))
+            (*position_map)[static_cast<long32>(entry.second)] = position;
     }
 }

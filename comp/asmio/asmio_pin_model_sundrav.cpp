@@ -17,6 +17,46 @@ using namespace asmio_detail;
 
 namespace {
 
+// The register rules of the input, output, output-enable and termination paths, which both 28 nm
+// families share; a later path replaces an earlier result.
+void classify_register_paths(ulong32 gid, int elem, long32 phys, int mode,
+                             ASMIO_MODULAR_IO_PIN_MODEL::ASMIO_IO_USAGE_ENUM& usage) {
+    using M = ASMIO_MODULAR_IO_PIN_MODEL;
+    if (is_inside(gid, 842)) {
+        ASMIO_REQUIRE(elem == 606, "Unknown FF element in the io input path");
+        ASMIO_REQUIRE(mode == 394, "atom->get_mode() == DEV_PHYS_IMPL_IO_IN_FF");
+        usage = M::ASMIO_IN_FF;
+    }
+    struct PATH {
+        int container;
+        int register_elem;
+        long32 shared_phys;
+        M::ASMIO_IO_USAGE_ENUM shared_usage, own_usage;
+        const char* phys_text;
+        const char* unknown_text;
+    };
+    static const PATH paths[] = {
+        {841, 607, 395, M::ASMIO_OUT_2X_FF, M::ASMIO_OUT_FF, "phys_impl == DEV_PHYS_IMPL_IO_OUT_FF",
+         "Unknown FF element in the io output path"},
+        {840, 608, 396, M::ASMIO_OE_2X_FF, M::ASMIO_OE_FF, "phys_impl == DEV_PHYS_IMPL_IO_OE_FF",
+         "Unknown FF element in the io output enable path"},
+        {843, 608, 396, M::ASMIO_OCT_2X_FF, M::ASMIO_DQS_FF_RTENA, "phys_impl == DEV_PHYS_IMPL_IO_OE_FF",
+         "Unknown FF element in the Dynamic OCT path"},
+    };
+    for (const PATH& path : paths) {
+        if (!is_inside(gid, path.container))
+            continue;
+        if (elem == 596) {
+            ASMIO_REQUIRE(phys == path.shared_phys, path.phys_text);
+            usage = path.shared_usage;
+        } else if (elem == path.register_elem) {
+            usage = path.own_usage;
+        } else {
+            ASMIO_FAIL(path.unknown_text);
+        }
+    }
+}
+
 // One container rule: the atom inside `container` takes `result`, or the listed name's result.
 struct NAMED {
     const char* name;
@@ -133,41 +173,7 @@ void ASMIO_MODULAR_IO_PIN_MODEL::get_io_type_for_velmorv(CDB_ATOM_NODE* atom, AS
         }
         ASMIO_REQUIRE(usage != ASMIO_USAGE_NOT_CLASSIFIED, "Unknown DDIO_OE element type");
     } else if (atom->is_ff()) {
-        if (inside(842)) {
-            ASMIO_REQUIRE(elem == 606, "Unknown FF element in the io input path");
-            ASMIO_REQUIRE(atom->get_mode() == 394, "atom->get_mode() == DEV_PHYS_IMPL_IO_IN_FF");
-            usage = ASMIO_IN_FF;
-        }
-        if (inside(841)) {
-            if (elem == 596) {
-                ASMIO_REQUIRE(phys == 395, "phys_impl == DEV_PHYS_IMPL_IO_OUT_FF");
-                usage = ASMIO_OUT_2X_FF;
-            } else if (elem == 607) {
-                usage = ASMIO_OUT_FF;
-            } else {
-                ASMIO_FAIL("Unknown FF element in the io output path");
-            }
-        }
-        if (inside(840)) {
-            if (elem == 596) {
-                ASMIO_REQUIRE(phys == 396, "phys_impl == DEV_PHYS_IMPL_IO_OE_FF");
-                usage = ASMIO_OE_2X_FF;
-            } else if (elem == 608) {
-                usage = ASMIO_OE_FF;
-            } else {
-                ASMIO_FAIL("Unknown FF element in the io output enable path");
-            }
-        }
-        if (inside(843)) {
-            if (elem == 596) {
-                ASMIO_REQUIRE(phys == 396, "phys_impl == DEV_PHYS_IMPL_IO_OE_FF");
-                usage = ASMIO_OCT_2X_FF;
-            } else if (elem == 608) {
-                usage = ASMIO_DQS_FF_RTENA;
-            } else {
-                ASMIO_FAIL("Unknown FF element in the Dynamic OCT path");
-            }
-        }
+        classify_register_paths(gid, elem, phys, atom->get_mode(), usage);
         if (inside(845))
             usage = ASMIO_DQS_FF_DQSENA;
         if (inside(848)) {
@@ -322,41 +328,7 @@ void ASMIO_MODULAR_IO_PIN_MODEL::get_io_type_for_sundrav(CDB_ATOM_NODE* atom, AS
         }
         ASMIO_REQUIRE(usage != ASMIO_USAGE_NOT_CLASSIFIED, "Unknown DDIO_OE element type");
     } else if (atom->is_ff()) {
-        if (inside(842)) {
-            ASMIO_REQUIRE(elem == 606, "Unknown FF element in the io input path");
-            ASMIO_REQUIRE(atom->get_mode() == 394, "atom->get_mode() == DEV_PHYS_IMPL_IO_IN_FF");
-            usage = ASMIO_IN_FF;
-        }
-        if (inside(841)) {
-            if (elem == 596) {
-                ASMIO_REQUIRE(phys == 395, "phys_impl == DEV_PHYS_IMPL_IO_OUT_FF");
-                usage = ASMIO_OUT_2X_FF;
-            } else if (elem == 607) {
-                usage = ASMIO_OUT_FF;
-            } else {
-                ASMIO_FAIL("Unknown FF element in the io output path");
-            }
-        }
-        if (inside(840)) {
-            if (elem == 596) {
-                ASMIO_REQUIRE(phys == 396, "phys_impl == DEV_PHYS_IMPL_IO_OE_FF");
-                usage = ASMIO_OE_2X_FF;
-            } else if (elem == 608) {
-                usage = ASMIO_OE_FF;
-            } else {
-                ASMIO_FAIL("Unknown FF element in the io output enable path");
-            }
-        }
-        if (inside(843)) {
-            if (elem == 596) {
-                ASMIO_REQUIRE(phys == 396, "phys_impl == DEV_PHYS_IMPL_IO_OE_FF");
-                usage = ASMIO_OCT_2X_FF;
-            } else if (elem == 608) {
-                usage = ASMIO_DQS_FF_RTENA;
-            } else {
-                ASMIO_FAIL("Unknown FF element in the Dynamic OCT path");
-            }
-        }
+        classify_register_paths(gid, elem, phys, atom->get_mode(), usage);
         if (inside(845)) {
             ASMIO_REQUIRE(get_ic_design_string_in_blc_auto(gid) == "FF0", "Unknown FF element in the DQS postamble path");
             usage = ASMIO_DQS_FF_DQSENA;

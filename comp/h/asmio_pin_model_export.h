@@ -317,6 +317,7 @@ private:
     const GID_MAP& advanced_cache_entry(ASMDB_ARCH_GROUP_BLOCK_TYPE type, const char* null_text, int line) const;
     void write_builder_dump() const;
     void grendal_family_maps(bool zarvid);
+    void dqs_bank_and_side_maps(bool with_bank, ulong32& num_dqs_hio, ulong32& num_dqs_vio);
     void mark_pin_used(ASMDB_ARCH_GROUP_BLOCK_TYPE type, long32 index);
     // The classification rules of the generic families.
     void get_io_type_generic(CDB_ATOM_NODE* atom, ASMIO_IO_USAGE_ENUM& usage, DEV_ELEMENT_ENUM elem,

@@ -182,7 +182,7 @@ struct GRENDAL {
     }
 };
 
-std::size_t map_size(const MODEL& model, int from, int to, long32 max_index) {
+std::size_t map_size(const MODEL& model, int from, int to, long32 max_index = 40) {
     std::size_t n = 0;
     for (long32 i = 0; i <= max_index; ++i)
         n += model.convert_index(i, B(from), B(to)) != -1 ? 1 : 0;
@@ -257,6 +257,26 @@ TEST_F(PIN_MODEL_TEST, ZarvidChecksShapeWithoutTerminationMaps) {
     EXPECT_EQ(map_size(*model, 5, 52, 10), 6u);
     EXPECT_EQ(model->convert_index(0, B(5), B(58)), -1);
     EXPECT_EQ(model->convert_index(0, B(52), B(55)), -1);
+}
+
+TEST_F(PIN_MODEL_TEST, RlxMapsGpiosToTheirDqsBlockAndClockTree) {
+    GRENDAL g(31);
+    g.group(false, 1, false);
+    g.group(false, 0, true);
+    g.device.io_table(134, g.vio_gids);
+    g.device.io_table(52, g.dqs_gids);
+    g.device.io_table(54, g.vio_dqs);
+    g.device.dqs_clock_tree(3, {g.dqs_gids[0]});
+    CONTEXT context(g.device);
+    auto model = context.build();
+    EXPECT_EQ(map_size(*model, 134, 52), 7u);
+    EXPECT_EQ(model->convert_index(6, B(134), B(52)), 1);
+    EXPECT_EQ(model->convert_index(0, B(52), B(138)), 3);
+    EXPECT_EQ(model->convert_index(1, B(52), B(138)), -1);
+    EXPECT_EQ(model->convert_index(1, B(52), B(134)), 6);
+    EXPECT_EQ(map_size(*model, 134, 58), 6u);
+    EXPECT_EQ(model->convert_index(3, B(134), B(59)), 3);
+    EXPECT_EQ(model->look_up_advanced_io_index(g.dqs_gids[0], B(138)), 3u);
 }
 
 } // namespace
