@@ -3,6 +3,8 @@
 
 #include "settingsfile/cfg_settings.h"
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -88,6 +90,38 @@ TEST_F(PIN_MODEL_TEST, SundraMapsWithoutHps) {
     // Two module kinds convert the same GPIO.
     EXPECT_INTERNAL_ERROR(model->get_bcm_block_type_for_io(0, B(269)), "block_type == BLOCK_NO_TYPE", TAG);
     EXPECT_EQ(model->get_bcm_block_type_for_io(99, B(269)), B(0));
+}
+
+TEST_F(PIN_MODEL_TEST, RepresentativeListIsWrittenOnlyUnderTheDumpSwitch) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "asmio_su5_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    FIO_PATH project(dir.string());
+    ASM_MODEL::register_project_path(project);
+    DEVICE device(8);
+    add_gpios(device, 8, 2, true);
+    sundra_relations(device, 8);
+    {
+        CONTEXT context(device, 8);
+        context.build();
+        EXPECT_FALSE(std::filesystem::exists(dir / "su5_pin_model_dump.txt"));
+    }
+    {
+        zen_test::SCOPED_SWITCH dump("asmio_dump_model", "on");
+        CONTEXT context(device, 8);
+        context.build();
+        std::ifstream list(dir / "su5_pin_model_dump.txt");
+        std::stringstream text;
+        text << list.rdbuf();
+        EXPECT_EQ(text.str(), "io_4iomodule_index: 0gpio_index: 0\nio_4iomodule_index: 1gpio_index: 1\n");
+        EXPECT_TRUE(std::filesystem::exists(dir / "asmio_model.txt"));
+    }
+    FIO_PATH none;
+    ASM_MODEL::register_project_path(none);
+    std::filesystem::current_path(cwd);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(PIN_MODEL_TEST, SundraMissingRelationStops) {
