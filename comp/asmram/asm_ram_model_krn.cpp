@@ -1842,9 +1842,119 @@ void ASM_SINGLE_RAM_MODEL_KRN_MRAM::build_data_physical_to_logical_maps(CDB_ATOM
     // The large block's data maps are not built yet: every physical data line keeps "no bit" (-1).
 }
 
-CDB_ATOM_ITERM* ASM_SINGLE_RAM_MODEL_KRN_MRAM::probe_iterm(CDB_ATOM_NODE*, DB_INPUT_PORT_TYPE, ulong32) const {
-    // The large block's input-term probe is not built yet: no line of a large block is cached.
-    return nullptr;
+CDB_ATOM_ITERM* ASM_SINGLE_RAM_MODEL_KRN_MRAM::probe_iterm(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE db_port,
+                                                           ulong32 index) const {
+    ASMRAM_FLAGS raw0 = CUT_RAM_UTIL::get_ram_mode(atom, 0);
+    ASMRAM_FLAGS raw1 = CUT_RAM_UTIL::get_ram_mode(atom, 1);
+    ASMRAM_CHECK(atom->is_ram(), "Unsupported atom type");
+    const MRAM_GROUP group = mram_group();
+    bool packed_a = false, packed_b = false;
+    if (group == M56) {
+        packed_a = m_packed_on_port_a;
+        packed_b = m_packed_on_port_b;
+    } else if (t(raw0, 31) || t(raw1, 31)) {
+        packed_a = CUT_RAM_UTIL::get_physical_port(atom) == 0;
+        packed_b = !packed_a;
+    }
+    if (packed_b)
+        raw1 = raw0;
+    const ASMRAM_FLAGS& a = m_ram_mode_a;
+    const ASMRAM_FLAGS& b = m_ram_mode_b;
+    const bool g31 = group == M31;
+    const bool rom_in_sdp = g31 && t(a, 1) && t(a, 54);
+    auto term = [&](int p, ulong32 i) { return atom->get_input_term_by_type(P(p), static_cast<unsigned short>(i)); };
+    auto logical_term = [&](int p, int shown) -> CDB_ATOM_ITERM* {
+        const int logical = CUT_RAM_UTIL::get_logical_index(atom, P(p), static_cast<unsigned short>(index));
+        if (logical == -1)
+            return nullptr;
+        if (SPACE::s_dump_ram_routing) {
+            const char* format = shown == 107   ? "Port A Address: Physical index = %d , Logical Index = %d"
+                                 : shown == 108 ? "Port B Address: Physical index = %d , Logical Index = %d"
+                                 : shown == 171 ? "Port A BE: Physical index = %d , Logical Index = %d"
+                                                : "Port B BE: Physical index = %d , Logical Index = %d";
+            asmram_debug(format, static_cast<int>(index), logical);
+        }
+        return term(p, static_cast<ulong32>(logical));
+    };
+    const int port = static_cast<int>(db_port);
+    // Families 6 and 30 test the model's own flags, the others the atom's.
+    const bool own_flags = group == M6 || group == M30;
+    const ASMRAM_FLAGS& use_a = own_flags ? a : raw0;
+    const ASMRAM_FLAGS& use_b = own_flags ? b : raw1;
+    bool side_a = !packed_b;
+    bool side_b = !packed_a && !(t(a, 4) && !packed_b);
+    // Pairs of physical lines: the first line X answers X for use 0 and its partner for use 1, the
+    // second line the reverse; `uses` tests a port's flags for use 0 or 1.
+    auto pair_rule = [&](int first, int second, bool second_line, int flag0, int flag1,
+                         bool (*uses)(ASMRAM_FLAGS, int)) -> CDB_ATOM_ITERM* {
+        struct CANDIDATE {
+            bool side;
+            const ASMRAM_FLAGS& model_flags;
+            const ASMRAM_FLAGS& flags;
+            int use;
+        };
+        const CANDIDATE candidates[] = {{side_a, a, use_a, 0}, {side_b, b, use_b, 0}, {side_a, a, use_a, 1},
+                                        {side_b, b, use_b, 1}};
+        for (const CANDIDATE& c : candidates) {
+            if (!c.side || t(c.model_flags, c.use == 0 ? flag0 : flag1) != second_line || !uses(c.flags, c.use))
+                continue;
+            const int p = c.use == 0 ? first : second;
+            if (CDB_ATOM_ITERM* found = term(p, 0))
+                return found;
+        }
+        return nullptr;
+    };
+    auto clock_use = [](ASMRAM_FLAGS f, int n) { return port_uses_clock(f, n); };
+    auto clear_use = [](ASMRAM_FLAGS f, int n) { return port_uses_clear(f, n); };
+    switch (port) {
+    case 33: return pair_rule(33, 34, false, 59, 60, clock_use);
+    case 34: return pair_rule(33, 34, true, 59, 60, clock_use);
+    case 39: return pair_rule(39, 40, false, 59, 60, clock_use);
+    case 40: return pair_rule(39, 40, true, 59, 60, clock_use);
+    case 41: return g31 ? pair_rule(41, 42, false, 59, 60, clock_use) : term(port, index);
+    case 42: return g31 ? pair_rule(41, 42, true, 59, 60, clock_use) : term(port, index);
+    case 37: return pair_rule(37, 38, false, 62, 63, clear_use);
+    case 38: return pair_rule(37, 38, true, 62, 63, clear_use);
+    case 81: {
+        if (packed_b)
+            return nullptr;
+        const long32 entry = index < m_data_ina_physical_to_logical_map.size() ? m_data_ina_physical_to_logical_map[index] : -1;
+        return entry == -1 ? nullptr : term(81, static_cast<ulong32>(entry));
+    }
+    case 93: {
+        if (packed_a)
+            return nullptr;
+        const long32 entry = index < m_data_inb_physical_to_logical_map.size() ? m_data_inb_physical_to_logical_map[index] : -1;
+        return entry == -1 ? nullptr : term(packed_b ? 81 : 93, static_cast<ulong32>(entry));
+    }
+    case 107: return packed_b || rom_in_sdp ? nullptr : logical_term(107, 107);
+    case 171: return packed_b ? nullptr : logical_term(171, 171);
+    case 108: return packed_a ? nullptr : logical_term(packed_b || rom_in_sdp ? 107 : 108, 108);
+    case 172: return packed_a ? nullptr : logical_term(packed_b ? 171 : 172, 172);
+    case 88:
+    case 89:
+    case 92:
+        if (port == 89 && !g31)
+            return term(port, index);
+        if (port == 92 && group == M56)
+            return term(port, index);
+        return packed_b || rom_in_sdp ? nullptr : term(port, index);
+    case 100:
+    case 101: {
+        if (port == 100 && !g31)
+            return term(port, index);
+        if (packed_a)
+            return nullptr;
+        if (packed_b || (g31 && t(a, 54) && (t(a, 1) || t(a, 4))))
+            return term(!g31 || port == 100 ? 88 : 89, index);
+        return atom->get_any_input_term_at_type(db_port);
+    }
+    case 104:
+        if (group == M56)
+            return term(port, index);
+        return packed_a ? nullptr : term(packed_b || rom_in_sdp ? 92 : 104, index);
+    default: return term(port, index);
+    }
 }
 
 void ASM_SINGLE_RAM_MODEL_KRN_MRAM::process_end_of_phase(ASMDB_SETTING_STREAMS&) {
@@ -1981,4 +2091,84 @@ void ASM_SINGLE_RAM_MODEL_KRN_MRAM::print(std::ostream& out, int indent, unsigne
             << WORDS[status] << "\n";
     }
     ASM_SINGLE_RAM_MODEL_BASE::print(out, indent, gid, assembler_index);
+}
+
+// ---- physical data-out lines of the large block's output buffers ----
+
+long32 asmram_mram_driver_index_fam6(long32 block_x, long32 block_y, long32 buffer_x, long32 buffer_y, ulong32 sub,
+                                     unsigned width) {
+    const long32 offset = (block_y - buffer_y) + 6;
+    ASMRAM_CHECK(offset >= 0 && offset < 6, "offset < 6");
+    const long32 row_offset = buffer_x - block_x;
+    ASMRAM_CHECK(row_offset == 0 || row_offset == 11, "(row_offset == 0) || (row_offset == 11)");
+    long32 index = static_cast<long32>(sub) + 12 * offset;
+    switch (width) {
+    case 8:
+    case 9: index = (index - 3) / 8; break;
+    case 16:
+    case 18: index = (index - 1) / 4; break;
+    case 32:
+    case 36: index = index / 2; break;
+    case 72:
+    case 144: break;
+    default: ASMRAM_ERROR("unknown data width for MRAM");
+    }
+    return row_offset == 11 ? index + 72 : index;
+}
+
+long32 asmram_mram_driver_index_fam31(long32 block_y, long32 buffer_y, long32 row_offset, ulong32 sub,
+                                      unsigned width, bool wide, bool ecc) {
+    const long32 offset = (block_y - buffer_y) + 7;
+    ASMRAM_CHECK(offset >= 0 && offset <= 7, "offset <= 7");
+    ASMRAM_CHECK(row_offset == 0, "row_offset == 0");
+    long32 index = (wide ? 10 : 5) * offset + static_cast<long32>(sub % 10);
+    if (!wide && index >= 18)
+        index -= 3;
+    if (wide && index >= 36)
+        index -= 8;
+    switch (width) {
+    case 8:
+    case 9: index /= 4; break;
+    case 16:
+    case 18: index /= 2; break;
+    case 32:
+    case 36:
+    case 72: break;
+    default: ASMRAM_ERROR("unknown data width for MRAM");
+    }
+    if (wide && width != 72)
+        index /= 2;
+    if (ecc)
+        return index;
+    // Without the error-correcting code the bits are interleaved.
+    switch (width) {
+    case 16:
+    case 18: return index % 2 == 1 ? index / 2 + 9 : index / 2;
+    case 32:
+    case 36: {
+        static const long32 ADD[] = {0, 18, 9, 27};
+        return index / 4 + ADD[index % 4];
+    }
+    case 72: {
+        static const long32 ADD[] = {0, 36, 18, 54, 9, 45, 27, 63};
+        return index / 8 + ADD[index % 8];
+    }
+    default: return index;
+    }
+}
+
+long32 asmram_mram_driver_index_fam56(long32 block_x, long32 block_y, long32 buffer_x, long32 buffer_y, ulong32 sub,
+                                      int orientation) {
+    ASMRAM_CHECK(orientation == 24 || orientation == 25, "unknown Ram Orientation");
+    long32 group_base = 0;
+    if (buffer_y == block_y)
+        group_base = 0;
+    else if (buffer_y == block_y + 12)
+        group_base = 6;
+    else
+        ASMRAM_ERROR("Unknown location");
+    const long32 dx = buffer_x - block_x;
+    ASMRAM_CHECK(dx >= 1 && dx <= 11 && dx % 2 == 1, "unknown Index");
+    const long32 number = orientation == 24 ? (dx - 1) / 2 : (11 - dx) / 2;
+    return static_cast<long32>(sub) + 12 * (group_base + number);
 }

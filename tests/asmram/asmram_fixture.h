@@ -69,6 +69,7 @@ protected:
                 data->add_gid(m_next_gid++, DEV_ELEMENT_ENUM(element));
         }
         data->add_element(DEV_ELEMENT_ENUM(300));
+        data->m_basic.set_int_data(23, 10);
         basic = std::make_unique<DEV_BASIC_INFO>(DEV_FAMILY_ENUM(family), data->m_device, DEV_PART_INVALID, data);
         die = std::make_unique<DEV_DIE_INFO>(data);
         proxy = std::make_unique<ASM_DDB_PROXY>(basic.get(), die.get(), nullptr, nullptr, DEV_SPEED_ENUM(6));
@@ -77,15 +78,20 @@ protected:
                                             {230, 4},  {231, 4},  {232, 1},  {233, 1}};
         for (const auto& o : overrides)
             constants[o.first] = o.second;
-        std::string values;
-        for (const auto& c : constants)
-            values += std::string(values.empty() ? "" : ",") + "{\"type\": " + std::to_string(c.first) +
-                      ", \"integers\": [" + std::to_string(c.second) + "]}";
-        const std::string node = "{\"type\": 27, \"children\": [" + values + "]}";
+        // The small blocks have no port-B data lines.
+        auto node_of = [&](bool small) {
+            std::string values;
+            for (const auto& c : constants) {
+                const ulong32 value = small && (c.first == 221 || c.first == 231) ? 0 : c.second;
+                values += std::string(values.empty() ? "" : ",") + "{\"type\": " + std::to_string(c.first) +
+                          ", \"integers\": [" + std::to_string(value) + "]}";
+            }
+            return "{\"type\": 27, \"children\": [" + values + "]}";
+        };
         std::string json = "{\"type\": 1, \"children\": [";
         for (int dirt : {61, 59, 60})
-            json += "{\"type\": " + std::to_string(dirt) + ", \"children\": [" + node + "]},";
-        json += "{\"type\": 2, \"children\": [{\"type\": 63, \"children\": [" + node + "]}]}]}";
+            json += "{\"type\": " + std::to_string(dirt) + ", \"children\": [" + node_of(dirt == 61) + "]},";
+        json += "{\"type\": 2, \"children\": [{\"type\": 63, \"children\": [" + node_of(false) + "]}]}]}";
         std::string error;
         dirt = ASMDB_DIRT::from_json_text(json, &error);
         ASSERT_NE(dirt, nullptr) << error;
