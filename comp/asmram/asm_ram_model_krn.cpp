@@ -982,9 +982,370 @@ bool ASM_SINGLE_RAM_MODEL_KRN_MEAB::cache_pia_usage(DB_INPUT_PORT_TYPE port, con
     return true;
 }
 
-void ASM_SINGLE_RAM_MODEL_KRN_MEAB::build_data_physical_to_logical_maps(CDB_ATOM_NODE*) {
-    // The medium block's data maps are not built yet: every physical data line keeps "no bit" (-1), so
-    // no data line is probed or cached.
+namespace {
+
+// Parity widths and parity lines of the medium block's data bus (groups of nine or of five).
+bool is_parity_width(unsigned width, bool five) {
+    return five ? (width == 5 || width == 10 || width == 20 || width == 40)
+                : (width == 9 || width == 18 || width == 36);
+}
+
+unsigned parity_rounded(unsigned width, bool five) {
+    if (five)
+        return width % 5 != 0 ? width + width / 4 : width;
+    return width % 9 != 0 ? width + width / 8 : width;
+}
+
+// A running bit number as a line number: one more for each parity position it reaches.
+ulong32 skip_parity(ulong32 value, bool five) {
+    static const ulong32 NINE[] = {8, 17, 26, 35};
+    static const ulong32 FIVE[] = {4, 9, 14, 19, 24, 29, 34, 39};
+    if (five) {
+        for (ulong32 p : FIVE)
+            if (value >= p)
+                ++value;
+    } else {
+        for (ulong32 p : NINE)
+            if (value >= p)
+                ++value;
+    }
+    return value;
+}
+
+struct WIDTH_SLOT {
+    ulong32 logical = 0;
+    unsigned physical = 0;
+};
+
+} // namespace
+
+void ASM_SINGLE_RAM_MODEL_KRN_MEAB::build_data_physical_to_logical_maps(CDB_ATOM_NODE* atom) {
+    const ASMRAM_FLAGS& a = m_ram_mode_a;
+    const ASMRAM_FLAGS& b = m_ram_mode_b;
+    const bool five = m_five_bit_groups;
+    const int family = base_family();
+    const ulong32 n_a = static_cast<ulong32>(m_lines[DATA].size());
+    const ulong32 n_b = static_cast<ulong32>(m_lines[DATA_B].size());
+    std::vector<long32> pattern(n_a, -1), logical_a(n_a, -1), logical_b(n_a, -1);
+    std::vector<long32>& out_a = m_data_outa_physical_to_logical_map;
+    std::vector<long32>& out_b = m_data_outb_physical_to_logical_map;
+    std::vector<long32>& in_a = m_data_ina_physical_to_logical_map;
+    std::vector<long32>& in_b = m_data_inb_physical_to_logical_map;
+
+    // The buffer that a data output drives, -1 when it drives nothing.
+    auto driver_of = [&](int out_port, ulong32 i) -> const CDB_RE_NODE* {
+        CDB_ATOM_OTERM* oterm = atom->get_output_term_by_type(OP(out_port), static_cast<unsigned short>(i));
+        if (oterm == nullptr)
+            return nullptr;
+        const CDB_RE_OBJECT* re_oterm = oterm->get_equivalent_re_oterm();
+        const unsigned fanout = re_oterm == nullptr ? 0 : re_oterm->get_number_of_fanout();
+        ASMRAM_CHECK(fanout <= 1, "fanout <= 1");
+        if (fanout == 0)
+            return nullptr;
+        const CDB_RE_NODE* buffer = (*re_oterm->begin_fanout())->get_my_node();
+        if (m_drives_fx_output_buffers)
+            ASMRAM_CHECK(re_type(buffer) == 418, "ram_driver_type == CDB_RE_FX_OUTPUT_BUFFER_ENUM");
+        else
+            ASMRAM_CHECK(re_type(buffer) == 208, "ram_driver_type == CDB_RE_MEDIUM_EAB_BUFFER_ENUM");
+        return buffer;
+    };
+    if (!m_packed_mode || m_packed_on_port_a) {
+        const int out_port = t(a, 3) ? 42 : 41;
+        for (ulong32 i = 0; i < n_a; ++i) {
+            if (const CDB_RE_NODE* buffer = driver_of(out_port, i)) {
+                long32 index = static_cast<long32>(re_index(buffer));
+                if (m_read_outputs_swap_halves && (t(a, 3) || t(a, 54))) {
+                    if (family == 48) {
+                        if (index >= 20 && !t(b, 38) && !t(b, 86))
+                            index -= 20;
+                    } else {
+                        index = index < 18 ? index + 18 : index - 18;
+                    }
+                } else if (m_single_port_outputs_swap_halves && !t(a, 3) && !t(a, 54) && family != 48) {
+                    index = index < 18 ? index + 18 : index - 18;
+                }
+                ASMRAM_CHECK(index >= 0 && static_cast<ulong32>(index) < out_a.size(), "driver_index < m_data_lines.size()");
+                out_a[static_cast<ulong32>(index)] = static_cast<long32>(i);
+                if (SPACE::s_dump_ram_routing)
+                    asmram_debug("Port A Data: Physical driver index = %d , Logical Index = %d", index,
+                                 static_cast<int>(i));
+            }
+            logical_a[i] = CUT_RAM_UTIL::get_logical_index(atom, P(81), static_cast<unsigned short>(i));
+        }
+    }
+    if (m_native_bidir_dual || m_packed_on_port_b) {
+        const int out_port = m_packed_mode ? 41 : 42;
+        const ulong32 half = constant(220, 39) / 2;
+        for (ulong32 i = 0; i < n_b; ++i) {
+            if (const CDB_RE_NODE* buffer = driver_of(out_port, i)) {
+                long32 index = static_cast<long32>(re_index(buffer));
+                if ((m_packed_mode || m_native_bidir_dual) && m_port_b_outputs_offset_by_half &&
+                    !m_drives_fx_output_buffers) {
+                    ASMRAM_CHECK(static_cast<ulong32>(index) >= half, "driver_index >= offset");
+                    index -= static_cast<long32>(half);
+                }
+                if (family == 48)
+                    index -= 20;
+                ASMRAM_CHECK(index >= 0 && static_cast<ulong32>(index) < out_b.size(), "driver_index < m_data_lines.size()");
+                out_b[static_cast<ulong32>(index)] = static_cast<long32>(i);
+                if (SPACE::s_dump_ram_routing)
+                    asmram_debug("Port B Data: Physical driver index = %d , Logical Index = %d", index,
+                                 static_cast<int>(i));
+            }
+            if (i < logical_b.size())
+                logical_b[i] = CUT_RAM_UTIL::get_logical_index(atom, P(m_packed_mode ? 81 : 93),
+                                                               static_cast<unsigned short>(i));
+        }
+    }
+
+    // Width slots: ports A's two sides, then port B's.
+    WIDTH_SLOT slot[4];
+    auto fill = [&](int k, int port, const ASMRAM_FLAGS& f) {
+        slot[k].logical = CUT_RAM_UTIL::get_data_width(atom, port);
+        slot[k].physical = get_port_width(f, PORT_TYPE_1);
+    };
+    if (m_packed_on_port_b) {
+        if (!t(b, 1))
+            fill(2, 0, b);
+        fill(3, 0, b);
+    } else if (m_packed_on_port_a) {
+        if (!t(a, 1))
+            fill(0, 0, a);
+        fill(1, 0, a);
+    } else if (m_native_bidir_dual) {
+        fill(0, 0, a);
+        fill(1, 0, a);
+        fill(2, 1, b);
+        fill(3, 1, b);
+    } else if (t(a, 1) && !t(a, 54)) {
+        fill(1, 0, a);
+    } else if (t(a, 4) && !t(a, 54)) {
+        fill(0, 0, a);
+        fill(1, 0, a);
+    } else if (t(a, 1) && t(a, 54)) {
+        fill(1, 0, b);
+    } else if (t(a, 3) || t(a, 4)) {
+        fill(0, 0, a);
+        fill(1, 1, b);
+    } else {
+        ASMRAM_ERROR("Unknown Ram mode");
+    }
+    const int slot_count = m_native_bidir_dual ? 4 : 2;
+
+    // One port's pattern from its data-out map(s); merges it back and sets the data-in map.
+    auto build_port = [&](int first_slot, int last_slot, std::vector<long32>& map_out, const std::vector<long32>* alt,
+                          std::vector<long32>& map_in, const std::vector<long32>& logical, ulong32 lines_len,
+                          std::initializer_list<ulong32> parity_lines, bool rom) {
+        ulong32 word = 0xFFFFFFFFu, lw = 0;
+        for (int k = first_slot; k <= last_slot; ++k)
+            if (slot[k].physical != 0 && slot[k].physical < word) {
+                word = slot[k].physical;
+                lw = slot[k].logical;
+            }
+        ASMRAM_CHECK(word != 0xFFFFFFFFu, "word_size != static_cast<DWORD>(-1)");
+        const bool parity =
+            is_parity_width(slot[first_slot].physical, five) || is_parity_width(slot[first_slot + 1].physical, five);
+        const ulong32 lines = parity ? lines_len : (lines_len >= (five ? 8u : 4u) ? lines_len - (five ? 8 : 4) : 0);
+        std::fill(pattern.begin(), pattern.end(), -1);
+        if (!parity)
+            for (ulong32 p : parity_lines)
+                ASMRAM_CHECK(p >= map_out.size() || map_out[p] == -1, "Illegal use of parity bit");
+        for (ulong32 w = 0; w * word < lines; ++w)
+            for (ulong32 bit = 0; bit < word; ++bit) {
+                ulong32 line = w * word + bit, position = bit;
+                if (!parity) {
+                    line = skip_parity(line, five);
+                    position = skip_parity(position, five);
+                }
+                ASMRAM_CHECK(line < lines_len, "current_index < m_data_lines.size()");
+                long32 value = map_out[line];
+                if (value == -1 && alt != nullptr)
+                    value = (*alt)[line];
+                if (value == -1 || lw == 0)
+                    continue;
+                value %= static_cast<long32>(lw);
+                if (pattern[position] == -1)
+                    pattern[position] = value;
+                else
+                    ASMRAM_CHECK(pattern[position] == value, "Illegal ram mapping");
+            }
+        const ulong32 span = parity ? word : (five ? word + word / 4 : word + word / 8);
+        for (ulong32 k = 1; k * word < lines; ++k)
+            for (ulong32 bit = 0; bit < span && bit < pattern.size(); ++bit) {
+                if (pattern[bit] == -1)
+                    continue;
+                ulong32 line = k * word + bit;
+                if (!parity) {
+                    if (five) {
+                        for (ulong32 threshold : {5u, 10u, 15u, 20u, 25u, 30u, 35u, 40u})
+                            if (bit >= threshold)
+                                --line;
+                        line = skip_parity(line, five);
+                    } else {
+                        line = skip_parity(line, five);
+                        for (ulong32 threshold : {9u, 18u, 27u})
+                            if (bit >= threshold)
+                                --line;
+                    }
+                }
+                ASMRAM_CHECK(line < lines_len, "current_index < m_data_lines.size()");
+                pattern[line] = static_cast<long32>(k * lw) + pattern[bit];
+            }
+        for (ulong32 i = 0; i < lines_len && i < map_out.size(); ++i) {
+            if (map_out[i] == -1)
+                map_out[i] = pattern[i];
+            else
+                ASMRAM_CHECK(map_out[i] == pattern[i], "Illegal ram mapping");
+        }
+        const unsigned in_width = parity_rounded(slot[first_slot].physical, five);
+        for (ulong32 i = 0; i < in_width && i < map_in.size(); ++i) {
+            if (SPACE::s_ram_append_data_inputs) {
+                map_in[i] = logical[i];
+                map_out[i] = logical[i];
+            } else {
+                map_in[i] = pattern[i];
+            }
+        }
+        if (!rom)
+            for (ulong32 i = 0; i < in_width && i < map_in.size(); ++i)
+                if (map_out[i] != -1)
+                    ASMRAM_CHECK(map_in[i] == logical[i], "Illegal ram mapping");
+    };
+    if (!m_packed_mode || m_packed_on_port_a) {
+        if (five)
+            build_port(0, slot_count - 1 >= 1 ? 1 : 1, out_a, m_native_bidir_dual ? &out_b : nullptr, in_a, logical_a,
+                       n_a, {4, 9, 14, 19}, t(a, 1));
+        else
+            build_port(0, 1, out_a, m_native_bidir_dual ? &out_b : nullptr, in_a, logical_a, n_a, {8, 17}, t(a, 1));
+        if (m_native_bidir_dual) {
+            for (ulong32 i = 0; i < n_b && i < out_b.size(); ++i) {
+                if (out_b[i] == -1)
+                    out_b[i] = pattern[i];
+                else
+                    ASMRAM_CHECK(out_b[i] == pattern[i], "Illegal ram mapping");
+            }
+            const unsigned in_width = parity_rounded(slot[2].physical, five);
+            for (ulong32 i = 0; i < in_width && i < in_b.size(); ++i) {
+                if (SPACE::s_ram_append_data_inputs) {
+                    in_b[i] = logical_b[i];
+                    out_b[i] = logical_b[i];
+                } else {
+                    in_b[i] = pattern[i];
+                }
+            }
+        }
+    }
+    if (m_packed_on_port_b) {
+        if (five)
+            build_port(2, 3, out_b, nullptr, in_b, logical_b, n_b, {4, 9, 14, 19, 24, 29, 34, 39}, t(b, 1));
+        else
+            build_port(2, 3, out_b, nullptr, in_b, logical_b, n_b, {8, 17, 26, 35}, t(b, 1));
+    }
+
+    struct COUNT {
+        int port, constant_type;
+    };
+    for (const COUNT& c : {COUNT{171, 230}, COUNT{172, 231}, COUNT{81, 220}, COUNT{93, 221}, COUNT{107, 228},
+                           COUNT{108, 225}}) {
+        const ulong32 count = constant(c.constant_type, 39);
+        ulong32 connected = 0, with_logical = 0;
+        for (ulong32 i = 0; i < count; ++i) {
+            const CDB_ATOM_ITERM* term = atom->get_input_term_by_type(P(c.port), static_cast<unsigned short>(i));
+            if (term != nullptr && term->is_connected())
+                ++connected;
+            if (CUT_RAM_UTIL::get_logical_index(atom, P(c.port), static_cast<unsigned short>(i)) != -1)
+                ++with_logical;
+        }
+        ASMRAM_CHECK(connected == with_logical, "Problem in atom physical to logical mappings");
+    }
+    if (m_data_inputs_repeat) {
+        replicate_data_in_maps(in_a, slot[0].physical, "m_data_ina_physical_to_logical_map");
+        replicate_data_in_maps(in_b, slot[2].physical, "m_data_inb_physical_to_logical_map");
+    }
+}
+
+void ASM_SINGLE_RAM_MODEL_KRN_MEAB::replicate_data_in_maps(std::vector<long32>& m, unsigned width,
+                                                           const std::string& name) const {
+    // Writes line `line` = value when the source entry is set; the target must still be free.
+    auto write = [&](ulong32 line, long32 source, long32 offset, const std::string& index_text) {
+        if (source == -1 || line >= m.size())
+            return;
+        const std::string text = name + "[" + index_text + "] == -1";
+        ASMRAM_CHECK(m[line] == -1, text.c_str());
+        m[line] = source + offset;
+    };
+    if (m.empty())
+        return;
+    const std::vector<long32> src(m.begin(), m.end());
+    auto at = [&](ulong32 i) { return i < src.size() ? src[i] : -1; };
+    if (!m_five_bit_groups) {
+        if (width == 1) {
+            if (at(0) == -1)
+                return;
+            for (ulong32 i = 1; i <= 7; ++i)
+                write(i, 0, static_cast<long32>(i), "i");
+            for (ulong32 i = 9; i <= 16; ++i)
+                write(i, 0, static_cast<long32>(i - 1), "i");
+        } else if (width == 2) {
+            for (ulong32 i : {2u, 4u, 6u}) {
+                write(i, at(0), static_cast<long32>(i), "i*2");
+                write(i + 1, at(1), static_cast<long32>(i), "i*2+1");
+            }
+            for (ulong32 i : {8u, 10u, 12u, 14u}) {
+                write(i + 1, at(0), static_cast<long32>(i), "i*2+1");
+                write(i + 2, at(1), static_cast<long32>(i), "i*2+2");
+            }
+        } else if (width == 4) {
+            for (ulong32 k = 0; k < 4; ++k)
+                write(4 + k, at(k), 4, "i*4+" + std::to_string(k));
+            for (ulong32 i : {8u, 12u})
+                for (ulong32 k = 0; k < 4; ++k)
+                    write(i + 1 + k, at(k), static_cast<long32>(i), "i*4+" + std::to_string(k + 1));
+        } else if (width == 8 || width == 9) {
+            for (ulong32 p = 9; p <= 17; ++p)
+                write(p, at(p - 9), static_cast<long32>(width), "i");
+        }
+        return;
+    }
+    if (width == 1) {
+        if (at(0) == -1)
+            return;
+        const std::pair<ulong32, ulong32> runs[] = {{1, 1}, {5, 4}, {10, 8}, {15, 12}};
+        for (const auto& run : runs)
+            for (ulong32 k = 0; k < (run.first == 1 ? 3u : 4u); ++k)
+                write(run.first + k, 0, static_cast<long32>(run.second + k), "i");
+    } else if (width == 2) {
+        write(2, at(0), 2, "i*2");
+        write(3, at(1), 2, "i*2+1");
+        for (ulong32 i : {4u, 6u}) {
+            write(i + 1, at(0), static_cast<long32>(i), "i*2+1");
+            write(i + 2, at(1), static_cast<long32>(i), "i*2+2");
+        }
+        for (ulong32 i : {8u, 10u}) {
+            write(i + 2, at(0), static_cast<long32>(i), "i*2+2");
+            write(i + 3, at(1), static_cast<long32>(i), "i*2+3");
+        }
+        for (ulong32 i : {12u, 14u}) {
+            write(i + 3, at(0), static_cast<long32>(i), "i*2+3");
+            write(i + 4, at(1), static_cast<long32>(i), "i*2+4");
+        }
+    } else if (width == 4) {
+        for (ulong32 base : {5u, 10u, 15u})
+            for (ulong32 k = 0; k < 4; ++k)
+                write(base + k, at(k), static_cast<long32>(base / 5 * 4), "i");
+    } else if (width == 5) {
+        for (ulong32 base : {5u, 10u, 15u})
+            for (ulong32 p = base; p < base + 5; ++p)
+                write(p, at(p - base), static_cast<long32>(base), "i");
+    } else if (width == 8) {
+        for (ulong32 k = 0; k < 4; ++k) {
+            write(10 + k, at(k), 8, "i");
+            write(15 + k, at(5 + k), 8, "i");
+        }
+    } else if (width == 10) {
+        for (ulong32 p = 10; p <= 19; ++p)
+            write(p, at(p - 10), 10, "i");
+    }
 }
 
 CDB_ATOM_ITERM* ASM_SINGLE_RAM_MODEL_KRN_MEAB::probe_iterm(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE db_port,

@@ -5,6 +5,8 @@
 
 #include "asmram_model_export.h"
 
+#include <string>
+
 // ---- small blocks ----
 
 class BITSRAM_EXPORT ASM_RAM_MODEL_KRN_SEAB : public ASM_RAM_MODEL_BASE {
@@ -73,6 +75,7 @@ private:
     void normalise_flags();
     void align_clocks_and_clears();
     void check_repeated_data_lines(const SOURCE_LINES& lines, unsigned width, bool avoid_demux_error) const;
+    void replicate_data_in_maps(std::vector<long32>& map, unsigned width, const std::string& name) const;
 
     bool m_packed_mode = false;
     bool m_packed_on_port_a = false;

@@ -2,6 +2,8 @@
 
 #include "asmram_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace asmram_test;
@@ -310,6 +312,101 @@ TEST(LARGE_BLOCK_BUFFERS, DriverIndexOfAnOutputBuffer) {
     EXPECT_EQ(asmram_mram_driver_index_fam31(20, 26, 0, 3, 72, true, true), 13);
     EXPECT_INTERNAL_ERROR(asmram_mram_driver_index_fam31(20, 12, 0, 2, 16, false, false), "offset <= 7", TAG);
     EXPECT_INTERNAL_ERROR(asmram_mram_driver_index_fam31(20, 27, 1, 2, 16, false, false), "row_offset == 0", TAG);
+}
+
+} // namespace
+
+namespace {
+
+class MEDIUM_MAPS_TEST : public BLOCK_KINDS_TEST {
+protected:
+    // Data output i of the atom (output port `port`) drives the medium-block buffer of index buffers[i].
+    void drive_outputs(CDB_ATOM_NODE* ram, int port, const std::vector<ulong32>& buffers) {
+        for (ulong32 i = 0; i < buffers.size(); ++i) {
+            ram->add_output_term(DB_OUTPUT_PORT_TYPE(port), static_cast<unsigned short>(i));
+            // One routing output per atom output, in the same order.
+            CDB_RE_OBJECT* oterm = ram->get_routing_element()->add_output_term(DB_OUTPUT_PORT_TYPE(port));
+            re.input(routing_node(208, buffers[i]), 0)->set_source(oterm);
+        }
+    }
+};
+
+TEST_F(MEDIUM_MAPS_TEST, SixteenBitWordSkipsTheParityLine) {
+    set_up_family(6);
+    ASM_RAM_MODEL_KRN_MEAB model;
+    CDB_ATOM_NODE* ram = ram_atom("ram", flags({3, 18}), flags({18}));
+    CUT_RAM_UTIL::set_port_range(ram, 0, 0, 31, 16);
+    std::vector<ulong32> buffers;
+    for (ulong32 i = 0; i < 16; ++i)
+        buffers.push_back(i < 8 ? i : i + 1);
+    drive_outputs(ram, 42, buffers);
+    // Data inputs 0 to 15 on physical lines 0 to 7 and 9 to 16.
+    for (unsigned short i = 0; i < 16; ++i) {
+        drive(ram, 81, i, 20, i);
+        CUT_RAM_UTIL::set_logical_index(ram, DB_INPUT_PORT_TYPE(81), static_cast<unsigned short>(buffers[i]), i);
+    }
+    run(model, ram);
+    const std::vector<long32>& out = model.get_data_out_physical_to_logical_map(0, SPACE::PORT_A);
+    for (ulong32 line = 0; line < 17; ++line) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(out[line], line < 8 ? long32(line) : line == 8 ? -1 : long32(line - 1));
+        EXPECT_EQ(model.port_is_used(0, SPACE::DATA, line), line != 8);
+    }
+    model.process_end_of_phase(streams);
+}
+
+TEST_F(MEDIUM_MAPS_TEST, ReadOutputsSwapHalvesInSimpleDualPort) {
+    set_up_family(44);
+    ASM_RAM_MODEL_KRN_MEAB model;
+    CDB_ATOM_NODE* ram = ram_atom("ram", flags({3, 41}), flags({41}));
+    CUT_RAM_UTIL::set_port_range(ram, 0, 0, 511, 36);
+    // Output i leaves through buffer (i + 18) mod 36: buffer 3 carries output 21, buffer 20 output 2.
+    std::vector<ulong32> buffers;
+    for (ulong32 i = 0; i < 36; ++i)
+        buffers.push_back((i + 18) % 36);
+    drive_outputs(ram, 42, buffers);
+    drive_lines(ram, 81, 36);
+    run(model, ram);
+    const std::vector<long32>& out = model.get_data_out_physical_to_logical_map(0, SPACE::PORT_A);
+    EXPECT_EQ(out[21], 21);
+    EXPECT_EQ(out[2], 2);
+    EXPECT_EQ(out[35], 35);
+}
+
+TEST_F(MEDIUM_MAPS_TEST, RepeatedDataInputsMustCarryTheSameSignal) {
+    for (const char* avoid : {"off", "on"}) {
+        for (bool same : {true, false}) {
+            SCOPED_TRACE(std::string(avoid) + (same ? " same" : " different"));
+            zen_test::SCOPED_SWITCH avoid_switch("asmram_avoid_ram_demux_ie", avoid);
+            set_up_family(42);
+            ASM_RAM_MODEL_KRN_MEAB model;
+            // A 2-bit port: physical lines 0, 2, 4, 6, 9, 11, 13 and 15 repeat data bit 0.
+            CDB_ATOM_NODE* ram = ram_atom("ram", flags({3, 15, 65}), flags({15}));
+            CUT_RAM_UTIL::set_port_range(ram, 0, 0, 4095, 2);
+            drive_outputs(ram, 42, {0, 1});
+            CDB_ATOM_NODE* bit[2];
+            for (int k = 0; k < 2; ++k) {
+                bit[k] = atoms.add_atom(2, "bit" + std::to_string(k), "top|bit" + std::to_string(k));
+                re.add_node(2, m_next_gid++, bit[k]);
+            }
+            for (unsigned short i = 0; i < 16; ++i) {
+                // Logical input 14 (physical line 15) comes from elsewhere in the faulty case.
+                CDB_ATOM_NODE* source = !same && i == 14 ? nullptr : bit[i % 2];
+                drive(ram, 81, i, 20, i, source);
+                CUT_RAM_UTIL::set_logical_index(ram, DB_INPUT_PORT_TYPE(81), i, i);
+            }
+            run(model, ram);
+            EXPECT_TRUE(model.port_is_used(0, SPACE::DATA, 15));
+            const bool fails = !same && std::string(avoid) == "off";
+            if (fails) {
+                EXPECT_INTERNAL_ERROR(model.process_end_of_phase(streams), "Improper Demux Detected", TAG);
+            } else {
+                model.process_end_of_phase(streams);
+                const std::vector<std::string> lines = zen_test::debug_lines_of(TAG);
+                EXPECT_EQ(std::count(lines.begin(), lines.end(), "Improper Demux Detected"), same ? 0 : 1);
+            }
+        }
+    }
 }
 
 } // namespace
