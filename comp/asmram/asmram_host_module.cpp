@@ -6,7 +6,9 @@
 #include "asm_host_module.h"
 #include "asmram_export.h"
 #include "asmram_model_krn_export.h"
+#include "asmcc_proxy_export.h"
 #include "bitsbase/asmdb_arch_group.h"
+#include "devicebase/dev_basic_info.h"
 
 using namespace asmram;
 
@@ -23,11 +25,14 @@ void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>& models) {
         ASM_MODEL::register_asm_block_model(model, model->get_ram_block_type());
         models.push_back(model);
     };
-    if (small_blocks(family))
+    // A kind is built only when the device has blocks of its element (259 small, 260 medium, 261 large).
+    const DEV_BASIC_INFO* basic = ASM_MODEL::s_ddb_proxy == nullptr ? nullptr : ASM_MODEL::s_ddb_proxy->get_basic_info();
+    auto has = [&](int element) { return basic != nullptr && basic->get_element_by_enum(element) != nullptr; };
+    if (small_blocks(family) && has(259))
         add(new ASM_RAM_MODEL_KRN_SEAB());
-    if (medium_blocks(family))
+    if (medium_blocks(family) && has(260))
         add(new ASM_RAM_MODEL_KRN_MEAB());
-    if (large_blocks(family))
+    if (large_blocks(family) && has(261))
         add(new ASM_RAM_MODEL_KRN_MRAM());
 }
 
