@@ -2199,8 +2199,246 @@ bool ASM_SINGLE_RAM_MODEL_KRN_MRAM::cache_pia_usage(DB_INPUT_PORT_TYPE port, con
     return true;
 }
 
-void ASM_SINGLE_RAM_MODEL_KRN_MRAM::build_data_physical_to_logical_maps(CDB_ATOM_NODE*) {
-    // The large block's data maps are not built yet: every physical data line keeps "no bit" (-1).
+void ASM_SINGLE_RAM_MODEL_KRN_MRAM::build_data_physical_to_logical_maps(CDB_ATOM_NODE* atom) {
+    const ASMRAM_FLAGS& a = m_ram_mode_a;
+    const ASMRAM_FLAGS& b = m_ram_mode_b;
+    const MRAM_GROUP group = mram_group();
+    const ulong32 n_a = static_cast<ulong32>(m_lines[DATA].size());
+    const ulong32 n_b = static_cast<ulong32>(m_lines[DATA_B].size());
+    std::vector<long32> logical_a(n_a, -1), logical_b(n_a, -1);
+    std::vector<long32>& out_a = m_data_outa_physical_to_logical_map;
+    std::vector<long32>& out_b = m_data_outb_physical_to_logical_map;
+    std::vector<long32>& in_a = m_data_ina_physical_to_logical_map;
+    std::vector<long32>& in_b = m_data_inb_physical_to_logical_map;
+    const int out_type_a = t(a, 3) ? 42 : 41;
+    const int out_type_b = m_packed_mode ? 41 : 42;
+    const int in_type_b = m_packed_mode ? 81 : 93;
+
+    // Widths in use: (logical, physical) of port A and port B.
+    ulong32 logical_width[2] = {0, 0};
+    unsigned physical_width[2] = {0, 0};
+    auto use = [&](int k, int port, const ASMRAM_FLAGS& f) {
+        logical_width[k] = CUT_RAM_UTIL::get_data_width(atom, port);
+        physical_width[k] = get_port_width(f, PORT_TYPE_1);
+    };
+    if (m_packed_on_port_b) {
+        use(1, 0, b);
+    } else if (m_packed_on_port_a) {
+        use(0, 0, a);
+    } else if (t(a, 1) && !t(a, 54)) {
+        use(0, 0, a);
+    } else if (any(a, {1, 3, 4, 29})) {
+        use(0, 0, a);
+        use(1, 1, b);
+    } else {
+        ASMRAM_ERROR("Unknown Ram mode");
+    }
+
+    const DEV_DIE_INFO* die = ASM_MODEL::s_ddb_proxy->get_die_info();
+    auto location = [&](ulong32 gid, long32& x, long32& y) {
+        ASMRAM_CHECK(die != nullptr, "dev_die->is_data_loaded( DEV_DIE_INFO_TYPE_PLACE )");
+        DEV_LOCATION loc;
+        die->get_location(gid, loc);
+        x = loc[DEV_LOCATION_X];
+        y = loc[DEV_LOCATION_Y];
+    };
+    // The physical line of the buffer that data output i drives; -1 when it drives none.
+    auto driver_line = [&](int out_type, ulong32 i, bool port_b) -> long32 {
+        CDB_ATOM_OTERM* oterm = atom->get_output_term_by_type(OP(out_type), static_cast<unsigned short>(i));
+        if (oterm == nullptr)
+            return -1;
+        const CDB_RE_OBJECT* re_oterm = oterm->get_equivalent_re_oterm();
+        const unsigned fanout = re_oterm == nullptr ? 0 : re_oterm->get_number_of_fanout();
+        ASMRAM_CHECK(fanout <= 1, "fanout <= 1");
+        if (fanout == 0)
+            return -1;
+        const CDB_RE_NODE* buffer = (*re_oterm->begin_fanout())->get_my_node();
+        long32 index = 0;
+        if (m_drives_fx_output_buffers) {
+            ASMRAM_CHECK(re_type(buffer) == 418, "ram_driver_type == CDB_RE_FX_OUTPUT_BUFFER_ENUM");
+            index = static_cast<long32>(re_index(buffer));
+            if (!port_b) {
+                if (group == M30 && t(a, 3) && !t(a, 43) && index >= 72)
+                    index -= 72;
+                if (group == M31 && (t(a, 3) || t(a, 54)) && index >= 36)
+                    index -= 36;
+            }
+        } else {
+            ASMRAM_CHECK(re_type(buffer) == 209, "ram_driver_type == CDB_RE_VAST_RAM_BUFFER_ENUM");
+            const ulong32 sub = re_index(buffer);
+            long32 block_x = 0, block_y = 0, x = 0, y = 0;
+            location(atom->get_location_index(), block_x, block_y);
+            location(buffer->get_global_id(), x, y);
+            const unsigned width = physical_width[port_b || t(a, 3) ? 1 : 0];
+            if (group == M6) {
+                index = asmram_mram_driver_index_fam6(block_x, block_y, x, y, sub, width);
+                if (!port_b && t(a, 3) && !t(a, 43) && index >= 72)
+                    index -= 72;
+            } else if (group == M31) {
+                const bool wide = port_b || t(a, 3) || t(a, 54);
+                index = asmram_mram_driver_index_fam31(block_y, y, x - block_x, sub, width, wide,
+                                                       !port_b && wide && t(a, 80));
+            } else {
+                // The die data give no block orientation to number the buffers by.
+                ASMRAM_ERROR("unknown Ram Orientation");
+            }
+            if (port_b) {
+                const ulong32 offset = constant(220, 40) / 2;
+                ASMRAM_CHECK(index >= 0 && static_cast<ulong32>(index) < n_a, "driver_index < m_data_lines.size()");
+                ASMRAM_CHECK(static_cast<ulong32>(index) >= offset, "driver_index >= offset");
+                index -= static_cast<long32>(offset);
+            }
+        }
+        ASMRAM_CHECK(index >= 0 && static_cast<ulong32>(index) < n_a, "driver_index < m_data_lines.size()");
+        return index;
+    };
+    if (!m_packed_on_port_b)
+        for (ulong32 i = 0; i < n_a; ++i) {
+            const long32 line = driver_line(out_type_a, i, false);
+            if (line != -1) {
+                out_a[static_cast<ulong32>(line)] = static_cast<long32>(i);
+                if (SPACE::s_dump_ram_routing)
+                    asmram_debug("Port A Data Out: Physical driver index = %d , Logical Index = %d", line,
+                                 static_cast<int>(i));
+            }
+            logical_a[i] = CUT_RAM_UTIL::get_logical_index(atom, P(81), static_cast<unsigned short>(i));
+            if (SPACE::s_dump_ram_routing && logical_a[i] != -1)
+                asmram_debug("Port A Data In: Physical index = %d , Logical Index = %d", static_cast<int>(i),
+                             logical_a[i]);
+        }
+    if (m_native_bidir_dual || m_packed_on_port_b)
+        for (ulong32 i = 0; i < n_b; ++i) {
+            const long32 line = driver_line(out_type_b, i, true);
+            if (line != -1 && static_cast<ulong32>(line) < out_b.size()) {
+                out_b[static_cast<ulong32>(line)] = static_cast<long32>(i);
+                if (SPACE::s_dump_ram_routing)
+                    asmram_debug("Port B Data Out: Physical driver index = %d , Logical Index = %d", line,
+                                 static_cast<int>(i));
+            }
+            logical_b[i] = CUT_RAM_UTIL::get_logical_index(atom, P(in_type_b), static_cast<unsigned short>(i));
+            if (SPACE::s_dump_ram_routing && logical_b[i] != -1)
+                asmram_debug("Port B Data In: Physical index = %d , Logical Index = %d", static_cast<int>(i),
+                             logical_b[i]);
+        }
+
+    // The slice pattern over the word of the narrowest port in use.
+    ulong32 word = 0xFFFFFFFFu, lw = 0;
+    for (int k = 0; k < 2; ++k)
+        if (physical_width[k] != 0 && physical_width[k] < word) {
+            word = physical_width[k];
+            lw = logical_width[k];
+        }
+    ASMRAM_CHECK(word != 0xFFFFFFFFu, "word_size != static_cast<DWORD>(-1)");
+    if (m_packed_mode)
+        lw = word;
+    bool parity = false;
+    for (unsigned w : physical_width)
+        parity = parity || w == 9 || w == 18 || w == 36 || w == 72 || w == 144;
+    std::vector<long32>& primary = m_packed_on_port_b ? out_b : out_a;
+    const std::vector<long32>* secondary = m_native_bidir_dual ? &out_b : nullptr;
+    const ulong32 size = static_cast<ulong32>(primary.size());
+    if (!parity)
+        for (ulong32 p = 8; p < 72 && p < size; p += 9)
+            ASMRAM_CHECK(primary[p] == -1, "Illegal use of parity bit");
+    auto physical = [&](ulong32 q) { return parity ? q : q + q / 8; };
+    const ulong32 scan = parity ? size : (size > 16 ? size - 16 : 0);
+    std::vector<long32> pattern(word, -1);
+    for (ulong32 q = 0; q < scan; ++q) {
+        const ulong32 line = physical(q);
+        ASMRAM_CHECK(line < size, "current_index < m_data_lines.size()");
+        long32 value = primary[line];
+        if (value == -1 && secondary != nullptr && line < secondary->size())
+            value = (*secondary)[line];
+        if (value == -1 || lw == 0)
+            continue;
+        value %= static_cast<long32>(lw);
+        long32& slot = pattern[q % word];
+        if (slot == -1)
+            slot = value;
+        else
+            ASMRAM_CHECK(slot == value, "Illegal ram mapping");
+    }
+    std::vector<long32> unfolded(size, -1);
+    for (ulong32 q = 0; q < scan; ++q)
+        if (pattern[q % word] != -1 && physical(q) < size)
+            unfolded[physical(q)] = static_cast<long32>((q / word) * lw) + pattern[q % word];
+    auto merge = [&](std::vector<long32>& map, bool port_a) {
+        for (ulong32 i = 0; i < map.size() && i < size; ++i) {
+            if (map[i] == -1) {
+                map[i] = unfolded[i];
+            } else if (map[i] != unfolded[i]) {
+                if (port_a)
+                    asmram_debug("Master: %d Compare: %d Index: %d", unfolded[i], map[i], static_cast<int>(i));
+                ASMRAM_ERROR("Illegal ram mapping");
+            }
+        }
+    };
+    auto data_in = [&](std::vector<long32>& map_in, const std::vector<long32>& map_out, const std::vector<long32>& work,
+                       unsigned width) {
+        const unsigned rounded = width >= 8 && width % 9 != 0 ? width + width / 8 : width;
+        for (ulong32 i = 0; i < rounded && i < map_in.size(); ++i) {
+            map_in[i] = SPACE::s_ram_append_data_inputs ? work[i] : unfolded[i];
+            if (map_out[i] != -1)
+                ASMRAM_CHECK(map_in[i] == work[i], "Illegal ram mapping");
+        }
+    };
+    if (!m_packed_on_port_b) {
+        merge(out_a, true);
+        data_in(in_a, out_a, logical_a, physical_width[0]);
+    }
+    if (m_native_bidir_dual || m_packed_on_port_b) {
+        merge(out_b, false);
+        data_in(in_b, out_b, logical_b, physical_width[1]);
+    }
+
+    struct COUNT {
+        int port, constant_type;
+    };
+    for (const COUNT& c : {COUNT{171, 230}, COUNT{172, 231}, COUNT{81, 220}, COUNT{93, 221}, COUNT{107, 228},
+                           COUNT{108, 225}}) {
+        const ulong32 count = constant(c.constant_type, 40);
+        ulong32 connected = 0, with_logical = 0;
+        for (ulong32 i = 0; i < count; ++i) {
+            const CDB_ATOM_ITERM* term = atom->get_input_term_by_type(P(c.port), static_cast<unsigned short>(i));
+            if (term != nullptr && term->is_connected())
+                ++connected;
+            if (CUT_RAM_UTIL::get_logical_index(atom, P(c.port), static_cast<unsigned short>(i)) != -1)
+                ++with_logical;
+        }
+        ASMRAM_CHECK(connected == with_logical, "Problem in atom physical to logical mappings");
+    }
+
+    if (m_data_inputs_repeat) {
+        // A narrow port's data inputs repeat across the physical bus.
+        auto repeat = [](std::vector<long32>& m, ulong32 width, ulong32 end, const char* text) {
+            const std::vector<long32> src = m;
+            if (width == 8 || width == 9 || width == 16 || width == 18) {
+                const ulong32 step = width <= 9 ? 9 : 18;
+                if (end == 36 && step == 18) {
+                    for (ulong32 i = 0; i < 18 && i + 18 < m.size(); ++i)
+                        if (src[i] != -1) {
+                            ASMRAM_CHECK(m[i + 18] == -1, text);
+                            m[i + 18] = static_cast<long32>(width) + src[i];
+                        }
+                    return;
+                }
+                for (ulong32 i = step; i < end && i < m.size(); ++i) {
+                    if (src[i % step] == -1)
+                        continue;
+                    ASMRAM_CHECK(m[i] == -1, text);
+                    m[i] = static_cast<long32>((i / step) * width) + src[i % step];
+                }
+            } else if (end == 72 && (width == 32 || width == 36)) {
+                for (ulong32 i = 0; i < 36 && i + 36 < m.size(); ++i)
+                    if (src[i] != -1) {
+                        ASMRAM_CHECK(m[i + 36] == -1, text);
+                        m[i + 36] = static_cast<long32>(width) + src[i];
+                    }
+            }
+        };
+        repeat(in_a, logical_width[0], 72, "m_data_ina_physical_to_logical_map[i] == -1");
+        repeat(in_b, logical_width[1], 36, "m_data_inb_physical_to_logical_map[i] == -1");
+    }
 }
 
 CDB_ATOM_ITERM* ASM_SINGLE_RAM_MODEL_KRN_MRAM::probe_iterm(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE db_port,

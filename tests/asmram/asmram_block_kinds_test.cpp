@@ -410,3 +410,42 @@ TEST_F(MEDIUM_MAPS_TEST, RepeatedDataInputsMustCarryTheSameSignal) {
 }
 
 } // namespace
+
+namespace {
+
+using LARGE_MAPS_TEST = BLOCK_KINDS_TEST;
+
+TEST_F(LARGE_MAPS_TEST, MismatchedRepeatedDataInputOfPortAFailsAsOnPortB) {
+    for (const char* avoid : {"off", "on"}) {
+        for (bool same : {true, false}) {
+            SCOPED_TRACE(std::string(avoid) + (same ? " same" : " different"));
+            zen_test::SCOPED_SWITCH avoid_switch("asmram_avoid_ram_demux_ie", avoid);
+            set_up_family(31);
+            ASM_RAM_MODEL_KRN_MRAM model;
+            // A 9-bit port A: every ninth physical line repeats the same data bit.
+            CDB_ATOM_NODE* ram = ram_atom("ram", flags({3, 39}), flags({39}));
+            CUT_RAM_UTIL::set_port_range(ram, 0, 0, 511, 9);
+            std::vector<CDB_ATOM_NODE*> bits;
+            for (int k = 0; k < 9; ++k) {
+                bits.push_back(atoms.add_atom(2, "bit" + std::to_string(k), "top|bit" + std::to_string(k)));
+                re.add_node(2, m_next_gid++, bits.back());
+            }
+            for (unsigned short i = 0; i < 36; ++i) {
+                CDB_ATOM_NODE* source = !same && i == 20 ? nullptr : bits[i % 9];
+                drive(ram, 81, i, 20, i, source);
+                CUT_RAM_UTIL::set_logical_index(ram, DB_INPUT_PORT_TYPE(81), i, i);
+            }
+            run(model, ram);
+            EXPECT_TRUE(model.port_is_used(0, SPACE::DATA, 35));
+            if (!same && std::string(avoid) == "off") {
+                EXPECT_INTERNAL_ERROR(model.process_end_of_phase(streams), "Improper Demux Detected", TAG);
+            } else {
+                model.process_end_of_phase(streams);
+                const std::vector<std::string> lines = zen_test::debug_lines_of(TAG);
+                EXPECT_EQ(std::count(lines.begin(), lines.end(), "Improper Demux Detected"), same ? 0 : 1);
+            }
+        }
+    }
+}
+
+} // namespace
