@@ -435,13 +435,8 @@ void ASM_SINGLE_RAM_MODEL_BASE::cache_ram_input(RAM_SOURCE_SIGNAL_DATA* signal, 
         break;
     case DATA:
     case DATA_B:
-        if (ASM_MODEL::s_ddb_proxy->ram_atom_is_per_slice()) {
-            const ulong32 slices = ASM_MODEL::s_asm_const_cache->get_constant(DT(211), BLOCK_DEVICE);
-            // A device without slices per block cannot place a slice atom.
-            ASMRAM_CHECK(slices != 0, "slices_per_block != 0");
-            if (line != static_cast<ulong32>(ASM_MODEL::s_eab_cell_index) % slices)
-                return;
-        }
+        if (data_line_of_other_slice(line))
+            return;
         break;
     case READ_ENABLE:
         port = m_has_port_address_inputs && line == 1 ? 101 : base + static_cast<int>(line);
@@ -456,16 +451,64 @@ void ASM_SINGLE_RAM_MODEL_BASE::cache_ram_input(RAM_SOURCE_SIGNAL_DATA* signal, 
     default:
         break;
     }
+    store_probed_line(signal, atom, P(port), line, type);
+}
+
+bool ASM_SINGLE_RAM_MODEL_BASE::data_line_of_other_slice(ulong32 line) const {
+    if (!ASM_MODEL::s_ddb_proxy->ram_atom_is_per_slice())
+        return false;
+    const ulong32 slices = ASM_MODEL::s_asm_const_cache->get_constant(DT(211), BLOCK_DEVICE);
+    // A device without slices per block cannot place a slice atom.
+    ASMRAM_CHECK(slices != 0, "slices_per_block != 0");
+    return line != static_cast<ulong32>(ASM_MODEL::s_eab_cell_index) % slices;
+}
+
+bool ASM_SINGLE_RAM_MODEL_BASE::store_probed_line(RAM_SOURCE_SIGNAL_DATA* signal, CDB_ATOM_NODE* atom,
+                                                  DB_INPUT_PORT_TYPE port, ulong32 line, RAM_INPUT_PORT_TYPE type) {
     RAM_SOURCE_SIGNAL_DATA probe;
-    if (!probe_db_input(&probe, atom, P(port), line, type))
-        return;
+    if (!probe_db_input(&probe, atom, port, line, type))
+        return false;
     if (signal->is_used) {
         ASMRAM_CHECK(*signal == probe, "*source_signal == probe_data");
-        return;
+        return false;
     }
     *signal = probe;
-    if (signal->is_pia && m_port_to_pia_map.count(P(port)) != 0)
-        ASMRAM_CHECK(this->cache_pia_usage(P(port), signal), "this->cache_pia_usage(db_input_port, source_signal)");
+    if (signal->is_pia && m_port_to_pia_map.count(port) != 0)
+        ASMRAM_CHECK(this->cache_pia_usage(port, signal), "this->cache_pia_usage(db_input_port, source_signal)");
+    return true;
+}
+
+bool ASM_SINGLE_RAM_MODEL_BASE::record_routed_pia_line(DB_INPUT_PORT_TYPE port, const RAM_SOURCE_SIGNAL_DATA* signal,
+                                                       ulong32 pia_bit, ulong32 index) {
+    const auto map_iter = m_port_to_pia_map.find(port);
+    ASMRAM_CHECK(map_iter != m_port_to_pia_map.end(), "map_iter != m_port_to_pia_map.end()");
+    PIA_HOLDER& holder = m_pia_to_db_port_data_pair_map[pia_bit];
+    if ((map_iter->second & pia_bit) != 0 && holder == UNUSED_PORT) {
+        holder = PIA_HOLDER(port, signal);
+        return true;
+    }
+    // A shared line needs an earlier signal to compare with.
+    ASMRAM_CHECK(holder.second != nullptr && source_node(holder.second) != nullptr, "previous_source != NULL");
+    ASMRAM_CHECK(ASM_MODEL::s_re_proxy->get_index(source_node(holder.second)) == index, "index == previous_index");
+    return true;
+}
+
+void ASM_SINGLE_RAM_MODEL_BASE::check_logical_counts(const CDB_ATOM_NODE* atom,
+                                                     std::initializer_list<std::pair<int, int>> ports,
+                                                     int block_type) {
+    for (const auto& port : ports) {
+        const ulong32 count = ASM_MODEL::s_asm_const_cache->get_constant(DT(port.second), BT(block_type));
+        ulong32 connected = 0, with_logical = 0;
+        for (ulong32 i = 0; i < count; ++i) {
+            const auto line = static_cast<unsigned short>(i);
+            const CDB_ATOM_ITERM* term = atom->get_input_term_by_type(P(port.first), line);
+            if (term != nullptr && term->is_connected())
+                ++connected;
+            if (CUT_RAM_UTIL::get_logical_index(atom, P(port.first), line) != -1)
+                ++with_logical;
+        }
+        ASMRAM_CHECK(connected == with_logical, "Problem in atom physical to logical mappings");
+    }
 }
 
 bool ASM_SINGLE_RAM_MODEL_BASE::probe_db_input(RAM_SOURCE_SIGNAL_DATA* probe, CDB_ATOM_NODE* atom,

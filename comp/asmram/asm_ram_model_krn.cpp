@@ -184,9 +184,7 @@ ASM_RAM_MODEL_KRN_SEAB::ASM_RAM_MODEL_KRN_SEAB() : ASM_RAM_MODEL_BASE(BT(38)) {
         m_port_to_pia_map[P(port)] = f56 ? (PIA6 | PIA7) : (PIA2 | PIA3);
     for (int port : {88, 101})
         m_port_to_pia_map[P(port)] = f56 ? (PIA4 | PIA5) : (PIA6 | PIA7);
-    for (ASM_SINGLE_RAM_MODEL_BASE*& slot : m_ram_model_list)
-        slot = new ASM_SINGLE_RAM_MODEL_KRN_SEAB(m_port_translation_map, m_port_is_invertible_map,
-                                                 m_ram_port_usage_map, m_port_to_pia_map);
+    create_single_models<ASM_SINGLE_RAM_MODEL_KRN_SEAB>();
 }
 
 ASM_RAM_MODEL_KRN_SEAB::~ASM_RAM_MODEL_KRN_SEAB() {}
@@ -354,16 +352,13 @@ bool ASM_SINGLE_RAM_MODEL_KRN_SEAB::cache_pia_usage(DB_INPUT_PORT_TYPE port, con
     }
     const auto map_iter = m_port_to_pia_map.find(port);
     ASMRAM_CHECK(map_iter != m_port_to_pia_map.end(), "map_iter != m_port_to_pia_map.end()");
-    PIA_HOLDER& holder = m_pia_to_db_port_data_pair_map[pia_bit];
-    if ((map_iter->second & pia_bit) != 0 && holder == UNUSED_PORT) {
-        holder = PIA_HOLDER(port, signal);
-        return true;
-    }
-    // A shared line: the earlier signal must come from the same routing line.
-    ASMRAM_CHECK(holder.second != nullptr && node_of(holder.second) != nullptr &&
-                     re_index(node_of(holder.second)) == index,
+    // A shared line with no earlier signal, or one of another routing line, is refused.
+    const PIA_HOLDER& holder = m_pia_to_db_port_data_pair_map[pia_bit];
+    const bool takes = (map_iter->second & pia_bit) != 0 && holder == UNUSED_PORT;
+    ASMRAM_CHECK(takes || (holder.second != nullptr && node_of(holder.second) != nullptr &&
+                           re_index(node_of(holder.second)) == index),
                  "index == previous_index");
-    return true;
+    return record_routed_pia_line(port, signal, pia_bit, index);
 }
 
 void ASM_SINGLE_RAM_MODEL_KRN_SEAB::build_data_physical_to_logical_maps(CDB_ATOM_NODE* atom) {
@@ -456,21 +451,7 @@ void ASM_SINGLE_RAM_MODEL_KRN_SEAB::build_data_physical_to_logical_maps(CDB_ATOM
             map_in[i] = pattern[i];
         }
     }
-    struct CHECK {
-        int port, count_constant;
-    };
-    for (const CHECK& c : {CHECK{81, 220}, CHECK{107, 228}, CHECK{108, 225}}) {
-        const ulong32 count = constant(c.count_constant, 38);
-        ulong32 connected = 0, with_logical = 0;
-        for (ulong32 i = 0; i < count; ++i) {
-            const CDB_ATOM_ITERM* term = atom->get_input_term_by_type(P(c.port), static_cast<unsigned short>(i));
-            if (term != nullptr && term->is_connected())
-                ++connected;
-            if (CUT_RAM_UTIL::get_logical_index(atom, P(c.port), static_cast<unsigned short>(i)) != -1)
-                ++with_logical;
-        }
-        ASMRAM_CHECK(connected == with_logical, "Problem in atom physical to logical mappings");
-    }
+    check_logical_counts(atom, {{81, 220}, {107, 228}, {108, 225}}, 38);
     if (!t(a, 1))
         for (ulong32 i = 0; i < data_in && i < n; ++i)
             if (map_out[i] != -1)
@@ -657,14 +638,9 @@ ASM_RAM_MODEL_KRN_MEAB::ASM_RAM_MODEL_KRN_MEAB() : ASM_RAM_MODEL_BASE(BT(39)) {
         {88, PIA9 | PIA11, PIA6 | PIA7, PIA2 | PIA6}, {89, PIA8 | PIA10, 0, 0},
         {100, PIA9 | PIA11, 0, 0},                   {101, PIA8 | PIA10, PIA6 | PIA7, PIA2 | PIA6}};
     if (group != G3)
-        for (const PIA_ROW& row : PIA_ROWS) {
-            const ulong32 mask = group == G1 ? row.g1 : group == G2 ? row.g2 : row.g4;
-            if (mask != 0)
-                m_port_to_pia_map[P(row.port)] = mask;
-        }
-    for (ASM_SINGLE_RAM_MODEL_BASE*& slot : m_ram_model_list)
-        slot = new ASM_SINGLE_RAM_MODEL_KRN_MEAB(m_port_translation_map, m_port_is_invertible_map,
-                                                 m_ram_port_usage_map, m_port_to_pia_map);
+        for (const PIA_ROW& row : PIA_ROWS)
+            set_pia_mask(row.port, group == G1 ? row.g1 : group == G2 ? row.g2 : row.g4);
+    create_single_models<ASM_SINGLE_RAM_MODEL_KRN_MEAB>();
 }
 
 ASM_RAM_MODEL_KRN_MEAB::~ASM_RAM_MODEL_KRN_MEAB() {}
@@ -969,17 +945,7 @@ bool ASM_SINGLE_RAM_MODEL_KRN_MEAB::cache_pia_usage(DB_INPUT_PORT_TYPE port, con
         ASMRAM_ERROR("no support for this family");
     }
     ASMRAM_CHECK(pia_bit <= PIA11, "pia_bit <= PIA11");
-    const auto map_iter = m_port_to_pia_map.find(port);
-    ASMRAM_CHECK(map_iter != m_port_to_pia_map.end(), "map_iter != m_port_to_pia_map.end()");
-    PIA_HOLDER& holder = m_pia_to_db_port_data_pair_map[pia_bit];
-    if ((map_iter->second & pia_bit) != 0 && holder == UNUSED_PORT) {
-        holder = PIA_HOLDER(port, signal);
-        return true;
-    }
-    // A shared line needs an earlier signal to compare with.
-    ASMRAM_CHECK(holder.second != nullptr && node_of(holder.second) != nullptr, "previous_source != NULL");
-    ASMRAM_CHECK(re_index(node_of(holder.second)) == index, "index == previous_index");
-    return true;
+    return record_routed_pia_line(port, signal, pia_bit, index);
 }
 
 namespace {
@@ -1242,22 +1208,7 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::build_data_physical_to_logical_maps(CDB_ATOM
             build_port(2, 3, out_b, nullptr, in_b, logical_b, n_b, {8, 17, 26, 35}, t(b, 1));
     }
 
-    struct COUNT {
-        int port, constant_type;
-    };
-    for (const COUNT& c : {COUNT{171, 230}, COUNT{172, 231}, COUNT{81, 220}, COUNT{93, 221}, COUNT{107, 228},
-                           COUNT{108, 225}}) {
-        const ulong32 count = constant(c.constant_type, 39);
-        ulong32 connected = 0, with_logical = 0;
-        for (ulong32 i = 0; i < count; ++i) {
-            const CDB_ATOM_ITERM* term = atom->get_input_term_by_type(P(c.port), static_cast<unsigned short>(i));
-            if (term != nullptr && term->is_connected())
-                ++connected;
-            if (CUT_RAM_UTIL::get_logical_index(atom, P(c.port), static_cast<unsigned short>(i)) != -1)
-                ++with_logical;
-        }
-        ASMRAM_CHECK(connected == with_logical, "Problem in atom physical to logical mappings");
-    }
+    check_logical_counts(atom, {{171, 230}, {172, 231}, {81, 220}, {93, 221}, {107, 228}, {108, 225}}, 39);
     if (m_data_inputs_repeat) {
         replicate_data_in_maps(in_a, slot[0].physical, "m_data_ina_physical_to_logical_map");
         replicate_data_in_maps(in_b, slot[2].physical, "m_data_inb_physical_to_logical_map");
@@ -1501,6 +1452,120 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::check_repeated_data_lines(const SOURCE_LINES
     }
 }
 
+namespace {
+
+// The clock-enable rules of the families with port-address inputs: port B's input enables follow port
+// A's on clock 0, output enables follow the output clocks, and the enables a family must or must not use.
+void check_port_address_clock_enables(ASMRAM_FLAGS& a, ASMRAM_FLAGS& b, bool clock0_driven, bool packed_or_bidir,
+                                      int family, std::initializer_list<int> ce_usage_families) {
+    static const char* const INPUT_CE[] = {
+        "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA0) == m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA0)",
+        "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA1) == m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA1)",
+        "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA2) == m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA2)",
+        "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA3) == m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA3)"};
+    static const char* const CORE_CE[] = {
+        "m_ram_mode_a.test(CDB_RAM_CORE_CE_ENA0) == m_ram_mode_b.test(CDB_RAM_CORE_CE_ENA0)",
+        "m_ram_mode_a.test(CDB_RAM_CORE_CE_ENA1) == m_ram_mode_b.test(CDB_RAM_CORE_CE_ENA1)",
+        "m_ram_mode_a.test(CDB_RAM_CORE_CE_ENA2) == m_ram_mode_b.test(CDB_RAM_CORE_CE_ENA2)",
+        "m_ram_mode_a.test(CDB_RAM_CORE_CE_ENA3) == m_ram_mode_b.test(CDB_RAM_CORE_CE_ENA3)"};
+    const bool b_input_on_clock0 = (t(b, 8) && !t(b, 44)) || (t(b, 13) && !t(b, 22)) || (t(b, 11) && !t(b, 24));
+    if (b_input_on_clock0 && !(t(a, 3) && t(b, 24))) {
+        for (int k = 0; k < 4; ++k)
+            ASMRAM_CHECK(t(a, 65 + k) == t(b, 65 + k), INPUT_CE[k]);
+        clr_all(b, {65, 66, 67, 68});
+        for (int k = 0; k < 4; ++k)
+            ASMRAM_CHECK(t(a, 69 + k) == t(b, 69 + k), CORE_CE[k]);
+        clr_all(b, {69, 70, 71, 72});
+    }
+    int enable[2] = {-1, -1};
+    if (t(a, 9)) {
+        if (t(b, 9) && t(b, 26) == t(a, 26)) {
+            ASMRAM_CHECK(t(a, 73) == t(b, 73),
+                         "m_ram_mode_a.test(CDB_RAM_OUTPUT_CE_ENA0) == m_ram_mode_b.test(CDB_RAM_OUTPUT_CE_ENA0)");
+            ASMRAM_CHECK(t(a, 74) == t(b, 74),
+                         "m_ram_mode_a.test(CDB_RAM_OUTPUT_CE_ENA1) == m_ram_mode_b.test(CDB_RAM_OUTPUT_CE_ENA1)");
+        }
+        int& e = enable[t(a, 26) ? 1 : 0];
+        if (t(a, 73))
+            e = 0;
+        if (t(a, 74))
+            e = 1;
+    }
+    if (t(b, 9)) {
+        int& e = enable[t(b, 26) ? 1 : 0];
+        if (t(b, 73))
+            e = 0;
+        if (t(b, 74))
+            e = 1;
+    }
+    clr_all(a, {73, 74});
+    clr_all(b, {73, 74});
+    if (enable[0] != -1)
+        a.set(F(enable[0] == 0 ? 73 : 74));
+    if (enable[1] != -1)
+        b.set(F(enable[1] == 0 ? 73 : 74));
+    if (!t(a, 4) && !t(a, 1) && clock0_driven && any(a, {8, 11, 12, 13, 48})) {
+        static const char* const CLEAR_B[] = {
+            "!m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA0)", "!m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA1)",
+            "!m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA2)", "!m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA3)"};
+        const bool control = (t(b, 13) && !t(b, 22)) || (t(b, 11) && !t(b, 24));
+        const bool data = ((t(b, 48) && !t(b, 49)) || (t(b, 8) && !t(b, 44))) && packed_or_bidir;
+        if (control || data)
+            for (int k = 0; k < 4; ++k)
+                ASMRAM_CHECK(!t(b, 65 + k), CLEAR_B[k]);
+    }
+    const unsigned raw_width_a = SPACE::get_port_width(a, SPACE::PORT_TYPE_1);
+    const unsigned raw_width_b = SPACE::get_port_width(b, SPACE::PORT_TYPE_1);
+    const bool check_a = raw_width_a != 0 && !t(a, 1);
+    const bool check_b = raw_width_b != 0 && !t(b, 1) && t(b, t(b, 24) ? 60 : 59);
+    if (!cfg_is_on("vl3_ram_allow_extra_ce", false) && family == 51) {
+        struct TEXTS {
+            const char *ena0, *ena1, *ena2_core, *ena3_core, *ena23;
+        };
+        const TEXTS TA = {"!m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA0)", "!m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA1)",
+                          "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA2) == m_ram_mode_a.test(CDB_RAM_CORE_CE_ENA2)",
+                          "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA3) == m_ram_mode_a.test(CDB_RAM_CORE_CE_ENA3)",
+                          "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA2) || m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA3)"};
+        const TEXTS TB = {"!m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA0)", "!m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA1)",
+                          "m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA2) == m_ram_mode_b.test(CDB_RAM_CORE_CE_ENA2)",
+                          "m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA3) == m_ram_mode_b.test(CDB_RAM_CORE_CE_ENA3)",
+                          "m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA2) || m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA3)"};
+        auto check = [](const ASMRAM_FLAGS& f, const TEXTS& x) {
+            ASMRAM_CHECK(!t(f, 65), x.ena0);
+            ASMRAM_CHECK(!t(f, 66), x.ena1);
+            if (t(f, 71) || t(f, 72)) {
+                ASMRAM_CHECK(t(f, 67) == t(f, 71), x.ena2_core);
+                ASMRAM_CHECK(t(f, 68) == t(f, 72), x.ena3_core);
+            } else {
+                ASMRAM_CHECK(t(f, 67) || t(f, 68), x.ena23);
+            }
+        };
+        if (check_a)
+            check(a, TA);
+        if (check_b)
+            check(b, TB);
+    }
+    if (!cfg_is_on("vl3_ram_allow_extra_ce", false) && family_in(family, ce_usage_families)) {
+        auto check = [](const ASMRAM_FLAGS& f) {
+            const bool input_not_using_ce = !any(f, {65, 66, 67, 68});
+            const bool core_not_using_ce = !any(f, {69, 70, 71, 72});
+            const bool input_using_first_ena = any(f, {65, 66});
+            const bool core_using_first_ena = any(f, {69, 70});
+            ASMRAM_CHECK(!(input_not_using_ce && core_not_using_ce), "!(input_not_using_ce && core_not_using_ce)");
+            ASMRAM_CHECK(!(input_not_using_ce && core_using_first_ena),
+                         "!(input_not_using_ce && core_using_first_ena)");
+            ASMRAM_CHECK(!(input_using_first_ena && core_using_first_ena),
+                         "!(input_using_first_ena && core_using_first_ena)");
+        };
+        if (check_a)
+            check(a);
+        if (check_b)
+            check(b);
+    }
+}
+
+} // namespace
+
 void ASM_SINGLE_RAM_MODEL_KRN_MEAB::process_end_of_phase(ASMDB_SETTING_STREAMS&) {
     if (m_ram_usage != RAM_OR_ROM)
         return;
@@ -1582,112 +1647,9 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::process_end_of_phase(ASMDB_SETTING_STREAMS&)
                 ASMRAM_CHECK(t(a, 57) == t(b, 57), text);
         }
     }
-    if (g1) {
-        static const char* const INPUT_CE[] = {
-            "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA0) == m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA0)",
-            "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA1) == m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA1)",
-            "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA2) == m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA2)",
-            "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA3) == m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA3)"};
-        static const char* const CORE_CE[] = {
-            "m_ram_mode_a.test(CDB_RAM_CORE_CE_ENA0) == m_ram_mode_b.test(CDB_RAM_CORE_CE_ENA0)",
-            "m_ram_mode_a.test(CDB_RAM_CORE_CE_ENA1) == m_ram_mode_b.test(CDB_RAM_CORE_CE_ENA1)",
-            "m_ram_mode_a.test(CDB_RAM_CORE_CE_ENA2) == m_ram_mode_b.test(CDB_RAM_CORE_CE_ENA2)",
-            "m_ram_mode_a.test(CDB_RAM_CORE_CE_ENA3) == m_ram_mode_b.test(CDB_RAM_CORE_CE_ENA3)"};
-        const bool b_input_on_clock0 = (t(b, 8) && !t(b, 44)) || (t(b, 13) && !t(b, 22)) || (t(b, 11) && !t(b, 24));
-        if (b_input_on_clock0 && !(t(a, 3) && t(b, 24))) {
-            for (int k = 0; k < 4; ++k)
-                ASMRAM_CHECK(t(a, 65 + k) == t(b, 65 + k), INPUT_CE[k]);
-            clr_all(b, {65, 66, 67, 68});
-            for (int k = 0; k < 4; ++k)
-                ASMRAM_CHECK(t(a, 69 + k) == t(b, 69 + k), CORE_CE[k]);
-            clr_all(b, {69, 70, 71, 72});
-        }
-        int enable[2] = {-1, -1};
-        if (t(a, 9)) {
-            if (t(b, 9) && t(b, 26) == t(a, 26)) {
-                ASMRAM_CHECK(t(a, 73) == t(b, 73),
-                             "m_ram_mode_a.test(CDB_RAM_OUTPUT_CE_ENA0) == m_ram_mode_b.test(CDB_RAM_OUTPUT_CE_ENA0)");
-                ASMRAM_CHECK(t(a, 74) == t(b, 74),
-                             "m_ram_mode_a.test(CDB_RAM_OUTPUT_CE_ENA1) == m_ram_mode_b.test(CDB_RAM_OUTPUT_CE_ENA1)");
-            }
-            int& e = enable[t(a, 26) ? 1 : 0];
-            if (t(a, 73))
-                e = 0;
-            if (t(a, 74))
-                e = 1;
-        }
-        if (t(b, 9)) {
-            int& e = enable[t(b, 26) ? 1 : 0];
-            if (t(b, 73))
-                e = 0;
-            if (t(b, 74))
-                e = 1;
-        }
-        clr_all(a, {73, 74});
-        clr_all(b, {73, 74});
-        if (enable[0] != -1)
-            a.set(F(enable[0] == 0 ? 73 : 74));
-        if (enable[1] != -1)
-            b.set(F(enable[1] == 0 ? 73 : 74));
-        if (!t(a, 4) && !t(a, 1) && clock0_driven && any(a, {8, 11, 12, 13, 48})) {
-            static const char* const CLEAR_B[] = {
-                "!m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA0)", "!m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA1)",
-                "!m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA2)", "!m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA3)"};
-            const bool control = (t(b, 13) && !t(b, 22)) || (t(b, 11) && !t(b, 24));
-            const bool data = ((t(b, 48) && !t(b, 49)) || (t(b, 8) && !t(b, 44))) && (m_packed_mode || m_native_bidir_dual);
-            if (control || data)
-                for (int k = 0; k < 4; ++k)
-                    ASMRAM_CHECK(!t(b, 65 + k), CLEAR_B[k]);
-        }
-        const unsigned raw_width_a = get_port_width(a, PORT_TYPE_1);
-        const unsigned raw_width_b = get_port_width(b, PORT_TYPE_1);
-        const bool check_a = raw_width_a != 0 && !t(a, 1);
-        const bool check_b = raw_width_b != 0 && !t(b, 1) && t(b, t(b, 24) ? 60 : 59);
-        if (!cfg_is_on("vl3_ram_allow_extra_ce", false) && family == 51) {
-            struct TEXTS {
-                const char *ena0, *ena1, *ena2_core, *ena3_core, *ena23;
-            };
-            const TEXTS TA = {"!m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA0)", "!m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA1)",
-                              "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA2) == m_ram_mode_a.test(CDB_RAM_CORE_CE_ENA2)",
-                              "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA3) == m_ram_mode_a.test(CDB_RAM_CORE_CE_ENA3)",
-                              "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA2) || m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA3)"};
-            const TEXTS TB = {"!m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA0)", "!m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA1)",
-                              "m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA2) == m_ram_mode_b.test(CDB_RAM_CORE_CE_ENA2)",
-                              "m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA3) == m_ram_mode_b.test(CDB_RAM_CORE_CE_ENA3)",
-                              "m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA2) || m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA3)"};
-            auto check = [](const ASMRAM_FLAGS& f, const TEXTS& x) {
-                ASMRAM_CHECK(!t(f, 65), x.ena0);
-                ASMRAM_CHECK(!t(f, 66), x.ena1);
-                if (t(f, 71) || t(f, 72)) {
-                    ASMRAM_CHECK(t(f, 67) == t(f, 71), x.ena2_core);
-                    ASMRAM_CHECK(t(f, 68) == t(f, 72), x.ena3_core);
-                } else {
-                    ASMRAM_CHECK(t(f, 67) || t(f, 68), x.ena23);
-                }
-            };
-            if (check_a)
-                check(a, TA);
-            if (check_b)
-                check(b, TB);
-        }
-        if (!cfg_is_on("vl3_ram_allow_extra_ce", false) && family_in(family, {42, 50})) {
-            auto check = [](const ASMRAM_FLAGS& f) {
-                const bool input_not_using_ce = !any(f, {65, 66, 67, 68});
-                const bool core_not_using_ce = !any(f, {69, 70, 71, 72});
-                const bool input_using_first_ena = any(f, {65, 66});
-                const bool core_using_first_ena = any(f, {69, 70});
-                ASMRAM_CHECK(!(input_not_using_ce && core_not_using_ce), "!(input_not_using_ce && core_not_using_ce)");
-                ASMRAM_CHECK(!(input_not_using_ce && core_using_first_ena),
-                             "!(input_not_using_ce && core_using_first_ena)");
-                ASMRAM_CHECK(!(input_using_first_ena && core_using_first_ena),
-                             "!(input_using_first_ena && core_using_first_ena)");
-            };
-            if (check_a)
-                check(a);
-            if (check_b)
-                check(b);
-        }
-    }
+    if (g1)
+        check_port_address_clock_enables(a, b, clock0_driven, m_packed_mode || m_native_bidir_dual, family,
+                                         {42, 50});
 
     // Address line counts by the unadjusted width.
     auto limit_for = [&](unsigned width, const char* unknown) -> ulong32 {
@@ -1848,14 +1810,9 @@ ASM_RAM_MODEL_KRN_MRAM::ASM_RAM_MODEL_KRN_MRAM() : ASM_RAM_MODEL_BASE(BT(40)) {
         {373, PIA10, 0, 0},
         {374, PIA4 | PIA10, 0, 0}};
     if (group != M30)
-        for (const PIA_ROW& row : PIA_ROWS) {
-            const ulong32 mask = group == M6 ? row.f6 : group == M56 ? row.f56 : row.f31;
-            if (mask != 0)
-                m_port_to_pia_map[P(row.port)] = mask;
-        }
-    for (ASM_SINGLE_RAM_MODEL_BASE*& slot : m_ram_model_list)
-        slot = new ASM_SINGLE_RAM_MODEL_KRN_MRAM(m_port_translation_map, m_port_is_invertible_map,
-                                                 m_ram_port_usage_map, m_port_to_pia_map);
+        for (const PIA_ROW& row : PIA_ROWS)
+            set_pia_mask(row.port, group == M6 ? row.f6 : group == M56 ? row.f56 : row.f31);
+    create_single_models<ASM_SINGLE_RAM_MODEL_KRN_MRAM>();
 }
 
 ASM_RAM_MODEL_KRN_MRAM::~ASM_RAM_MODEL_KRN_MRAM() {}
@@ -2105,13 +2062,8 @@ void ASM_SINGLE_RAM_MODEL_KRN_MRAM::cache_ram_input(RAM_SOURCE_SIGNAL_DATA* sign
         break;
     case DATA:
     case DATA_B:
-        if (ASM_MODEL::s_ddb_proxy->ram_atom_is_per_slice()) {
-            const ulong32 slices = constant(211, 74);
-            // A device without slices per block cannot place a slice atom.
-            ASMRAM_CHECK(slices != 0, "slices_per_block != 0");
-            if (index != static_cast<ulong32>(ASM_MODEL::s_eab_cell_index) % slices)
-                return;
-        }
+        if (data_line_of_other_slice(index))
+            return;
         break;
     case READ_ENABLE:
         port = ports && index == 1 ? 101 : base + i;
@@ -2128,16 +2080,8 @@ void ASM_SINGLE_RAM_MODEL_KRN_MRAM::cache_ram_input(RAM_SOURCE_SIGNAL_DATA* sign
     default:
         break;
     }
-    RAM_SOURCE_SIGNAL_DATA probe;
-    if (!probe_db_input(&probe, atom, P(port), index, type))
+    if (!store_probed_line(signal, atom, P(port), index, type))
         return;
-    if (signal->is_used) {
-        ASMRAM_CHECK(*signal == probe, "*source_signal == probe_data");
-        return;
-    }
-    *signal = probe;
-    if (signal->is_pia && m_port_to_pia_map.count(P(port)) != 0)
-        ASMRAM_CHECK(this->cache_pia_usage(P(port), signal), "this->cache_pia_usage(db_input_port, source_signal)");
     if (signal->source_oterm != nullptr) {
         const CDB_RE_NODE* source_node = signal->source_oterm->get_my_node();
         ASMRAM_CHECK(source_node != nullptr, "source_node != NULL");
@@ -2187,16 +2131,7 @@ bool ASM_SINGLE_RAM_MODEL_KRN_MRAM::cache_pia_usage(DB_INPUT_PORT_TYPE port, con
     } else {
         ASMRAM_ERROR("unknown family");
     }
-    const auto map_iter = m_port_to_pia_map.find(port);
-    ASMRAM_CHECK(map_iter != m_port_to_pia_map.end(), "map_iter != m_port_to_pia_map.end()");
-    PIA_HOLDER& holder = m_pia_to_db_port_data_pair_map[pia_bit];
-    if ((map_iter->second & pia_bit) != 0 && holder == UNUSED_PORT) {
-        holder = PIA_HOLDER(port, signal);
-        return true;
-    }
-    ASMRAM_CHECK(holder.second != nullptr && node_of(holder.second) != nullptr, "previous_source != NULL");
-    ASMRAM_CHECK(re_index(node_of(holder.second)) == index, "index == previous_index");
-    return true;
+    return record_routed_pia_line(port, signal, pia_bit, index);
 }
 
 void ASM_SINGLE_RAM_MODEL_KRN_MRAM::build_data_physical_to_logical_maps(CDB_ATOM_NODE* atom) {
@@ -2391,22 +2326,7 @@ void ASM_SINGLE_RAM_MODEL_KRN_MRAM::build_data_physical_to_logical_maps(CDB_ATOM
         data_in(in_b, out_b, logical_b, physical_width[1]);
     }
 
-    struct COUNT {
-        int port, constant_type;
-    };
-    for (const COUNT& c : {COUNT{171, 230}, COUNT{172, 231}, COUNT{81, 220}, COUNT{93, 221}, COUNT{107, 228},
-                           COUNT{108, 225}}) {
-        const ulong32 count = constant(c.constant_type, 40);
-        ulong32 connected = 0, with_logical = 0;
-        for (ulong32 i = 0; i < count; ++i) {
-            const CDB_ATOM_ITERM* term = atom->get_input_term_by_type(P(c.port), static_cast<unsigned short>(i));
-            if (term != nullptr && term->is_connected())
-                ++connected;
-            if (CUT_RAM_UTIL::get_logical_index(atom, P(c.port), static_cast<unsigned short>(i)) != -1)
-                ++with_logical;
-        }
-        ASMRAM_CHECK(connected == with_logical, "Problem in atom physical to logical mappings");
-    }
+    check_logical_counts(atom, {{171, 230}, {172, 231}, {81, 220}, {93, 221}, {107, 228}, {108, 225}}, 40);
 
     if (m_data_inputs_repeat) {
         // A narrow port's data inputs repeat across the physical bus.
@@ -2646,7 +2566,9 @@ void ASM_SINGLE_RAM_MODEL_KRN_MRAM::process_end_of_phase(ASMDB_SETTING_STREAMS&)
     ASMRAM_CHECK(clear_a_is_used == clear_a_found, "clear_a_is_used == clear_a_found");
     ASMRAM_CHECK(clear_b_is_used == clear_b_found, "clear_b_is_used == clear_b_found");
     ASMRAM_CHECK(clock_a_is_used == clock_found[0], "clock_a_is_used == clock_a_found");
-    // The clock-enable checks of families 31, 32, 50 and 51 are not built yet.
+    if (group == M31)
+        check_port_address_clock_enables(a, b, line_has_source(CLOCK, 0), m_packed_mode || m_native_bidir_dual,
+                                         base_family(), {50});
     if (m_has_port_address_inputs) {
         if (any(a, {1, 4, 29}))
             mark_line_used(READ_ENABLE, 0);

@@ -13,6 +13,7 @@
 #include "netutil/cut_ram_util.h"
 #include "zen_long_sys.h"
 
+#include <initializer_list>
 #include <map>
 #include <ostream>
 #include <utility>
@@ -133,6 +134,17 @@ protected:
     void forward_atom(long32 index, const char* text, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams);
     // The model dump into <project folder>/<chip name><suffix>.txt.
     void write_dump_file(const char* suffix) const;
+    // One single model of the kind on this model's port tables in every slot.
+    template <typename SINGLE> void create_single_models() {
+        for (ASM_SINGLE_RAM_MODEL_BASE*& slot : m_ram_model_list)
+            slot = new SINGLE(m_port_translation_map, m_port_is_invertible_map, m_ram_port_usage_map,
+                              m_port_to_pia_map);
+    }
+    // The PIA masks of one row of a kind's table (a zero mask enters nothing).
+    void set_pia_mask(int port, ulong32 mask) {
+        if (mask != 0)
+            m_port_to_pia_map[static_cast<DB_INPUT_PORT_TYPE>(port)] = mask;
+    }
 
     std::vector<ASM_SINGLE_RAM_MODEL_BASE*> m_ram_model_list;
     PORT_TRANSLATION_MAP m_port_translation_map;
@@ -227,6 +239,21 @@ protected:
     void mark_line_used(RAM_INPUT_PORT_TYPE type, ulong32 line_index);
     // Whether some PIA line holds this atom port.
     bool pia_cache_holds_port(DB_INPUT_PORT_TYPE port) const;
+    // Records the PIA line that the routing gives (line bit, routing index of the signal's source): the
+    // line is taken when the port may use it and it is free, else it must be shared with an earlier
+    // signal of the same routing index.
+    bool record_routed_pia_line(DB_INPUT_PORT_TYPE port, const RAM_SOURCE_SIGNAL_DATA* signal, ulong32 pia_bit,
+                                ulong32 index);
+    // Whether a data line belongs to another slice atom of the block.
+    bool data_line_of_other_slice(ulong32 line) const;
+    // Probes the line into `signal`: a line cached earlier must be probed identically, a new one is stored
+    // and a PIA-driven one placed in the PIA cache. False when the probe found no driver.
+    bool store_probed_line(RAM_SOURCE_SIGNAL_DATA* signal, CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port,
+                           ulong32 line, RAM_INPUT_PORT_TYPE type);
+    // The connected atom terms of each port must be as many as its lines with a logical index (over the
+    // count of the device-data constant of the port, block type `block_type`).
+    static void check_logical_counts(const CDB_ATOM_NODE* atom, std::initializer_list<std::pair<int, int>> ports,
+                                     int block_type);
 
     SOURCE_LINES m_lines[RAM_INPUT_PORT_TYPE_COUNT];
     std::map<RAM_INPUT_PORT_TYPE, SOURCE_LINES*> m_ram_input_lists;

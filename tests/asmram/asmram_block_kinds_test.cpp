@@ -1,8 +1,14 @@
 #include "asmram_model_krn_export.h"
 
 #include "asmram_fixture.h"
+#include "chipentry/cdb_chip_db_entry.h"
+#include "filecore/fio_path.h"
+#include "hierbase/hdb_section.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -446,6 +452,84 @@ TEST_F(LARGE_MAPS_TEST, MismatchedRepeatedDataInputOfPortAFailsAsOnPortB) {
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LARGE_MAPS_TEST, ClockEnableUseRulesOfThePortAddressFamilies) {
+    struct CASE {
+        int family;
+        std::initializer_list<int> a;
+        const char* allow; // the switch that allows extra clock enables
+        const char* error;
+    };
+    const CASE cases[] = {{50, {3, 17}, "off", "!(input_not_using_ce && core_not_using_ce)"},
+                          {50, {3, 17, 65, 69}, "off", "!(input_using_first_ena && core_using_first_ena)"},
+                          {50, {3, 17, 65, 71}, "off", nullptr},
+                          {50, {3, 17}, "on", nullptr},
+                          {31, {3, 17}, "off", nullptr},
+                          {51, {3, 17, 65}, "off", "!m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA0)"},
+                          {51, {3, 17, 67}, "off", nullptr}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.family);
+        zen_test::SCOPED_SWITCH allow("vl3_ram_allow_extra_ce", c.allow);
+        set_up_family(c.family);
+        ASM_RAM_MODEL_KRN_MRAM model;
+        CDB_ATOM_NODE* ram = ram_atom("ram", flags(c.a), flags({17}));
+        run(model, ram);
+        if (c.error == nullptr)
+            model.process_end_of_phase(streams);
+        else
+            EXPECT_INTERNAL_ERROR(model.process_end_of_phase(streams), c.error, TAG);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BLOCK_KINDS_TEST, ModelDumpFileIsNamedAfterTheChipInsideTheProjectFolder) {
+    set_up_family(14);
+    const std::string folder = ::testing::TempDir() + "asmram_dump";
+    std::filesystem::create_directories(folder);
+    FIO_PATH project(folder);
+    ASM_MODEL::register_project_path(project);
+    HDB_CMP_ACTION_PT_INSTANCE* cap = hdb_create_cmp_action_pt("rev");
+    CDB_CHIP_DB_ENTRY chip;
+    ASM_MODEL::register_chip(&chip);
+    zen_test::SCOPED_SWITCH dump("asm_dump_ram_model", "on");
+    {
+        ASM_RAM_MODEL_KRN_MEAB model;
+        run(model, ram_atom("ram", flags({3, 17}), flags({17})));
+        EXPECT_INTERNAL_ERROR(model.process_end_of_phase(streams), "hdb_chip != NULL", TAG);
+        chip.set_chip(cap->add_chip("top"));
+        model.process_end_of_phase(streams);
+        std::ifstream file(folder + "/top_meab_asm_model.txt");
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text.rfind("-- Assembler RAM modeling debug information\n-- Device: RAMDEV\n-- Design Name: top\n", 0),
+                  0u)
+            << text;
+        EXPECT_NE(text.find("RAM BLOCK TYPE: "), std::string::npos);
+        EXPECT_NE(text.find("PRINTING ALL SINGLE RAM MODELS:\n\n\n\t******* VELMOR MEAB SINGLE RAM MODEL *********\n"
+                            "\tPACKED MODE:\tfalse\n\tNATIVE BIDIR DUAL:\tfalse\n\t******** SINGLE RAM MODEL"),
+                  std::string::npos)
+            << text;
+        // One used block of two: the unused one prints nothing.
+        EXPECT_EQ(text.find("ASSEMBLER INDEX:\t1"), std::string::npos);
+    }
+    {
+        // A chip name that would lead out of the project folder is refused, and nothing is written.
+        chip.set_chip(cap->add_chip("../escaped"));
+        ASM_RAM_MODEL_KRN_MEAB model;
+        EXPECT_INTERNAL_ERROR(model.process_end_of_phase(streams),
+                              "Base name \"../escaped_meab_asm_model\" is not a plain file name and would leave its "
+                              "folder",
+                              "FIO");
+        EXPECT_FALSE(std::ifstream(folder + "/../escaped_meab_asm_model.txt").good());
+    }
+    ASM_MODEL::register_chip(nullptr);
 }
 
 } // namespace
