@@ -243,6 +243,16 @@ CDB_ATOM_ITERM* ASM_RAM_MODEL_BASE::look_up_physical_iterm(ulong32 eab, DB_INPUT
     return model(eab).look_up_physical_iterm(port, index, type, atom);
 }
 
+void ASM_RAM_MODEL_BASE::finish_phase_and_dump(ASMDB_SETTING_STREAMS& streams, const char* suffix) {
+    ASM_RAM_MODEL_BASE::process_end_of_phase(streams);
+    if (cfg_is_on("asm_dump_ram_model", false))
+        write_dump_file(suffix);
+}
+
+const CDB_RE_NODE* ASM_RAM_MODEL_BASE::pia_connection_of_line(ulong32 eab_index, ulong32 line) const {
+    return model(eab_index).look_up_pia_connection(static_cast<ulong32>(1u << line));
+}
+
 void ASM_RAM_MODEL_BASE::write_dump_file(const char* suffix) const {
     const FIO_PATH path = dump_path(suffix);
     std::ofstream file(path.fullpath(), std::ios::out | std::ios::trunc);

@@ -195,13 +195,11 @@ void ASM_RAM_MODEL_KRN_SEAB::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STR
 }
 
 void ASM_RAM_MODEL_KRN_SEAB::process_end_of_phase(ASMDB_SETTING_STREAMS& streams) {
-    ASM_RAM_MODEL_BASE::process_end_of_phase(streams);
-    if (cfg_is_on("asm_dump_ram_model", false))
-        write_dump_file("_seab_asm_model");
+    finish_phase_and_dump(streams, "_seab_asm_model");
 }
 
 const CDB_RE_NODE* ASM_RAM_MODEL_KRN_SEAB::look_up_pia_connection(ulong32 eab_index, ulong32 pia_line) const {
-    return model(eab_index).look_up_pia_connection(1u << pia_line);
+    return pia_connection_of_line(eab_index, pia_line);
 }
 
 ASM_SINGLE_RAM_MODEL_KRN_SEAB::ASM_SINGLE_RAM_MODEL_KRN_SEAB(
@@ -651,13 +649,11 @@ void ASM_RAM_MODEL_KRN_MEAB::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STR
 }
 
 void ASM_RAM_MODEL_KRN_MEAB::process_end_of_phase(ASMDB_SETTING_STREAMS& streams) {
-    ASM_RAM_MODEL_BASE::process_end_of_phase(streams);
-    if (cfg_is_on("asm_dump_ram_model", false))
-        write_dump_file("_meab_asm_model");
+    finish_phase_and_dump(streams, "_meab_asm_model");
 }
 
 const CDB_RE_NODE* ASM_RAM_MODEL_KRN_MEAB::look_up_pia_connection(ulong32 eab_index, ulong32 line) const {
-    return model(eab_index).look_up_pia_connection(static_cast<ulong32>(1u << line));
+    return pia_connection_of_line(eab_index, line);
 }
 
 bool ASM_RAM_MODEL_KRN_MEAB::is_intrinsic_rom(ulong32 eab_index, PORT_NAME port) const {
@@ -1823,13 +1819,11 @@ void ASM_RAM_MODEL_KRN_MRAM::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STR
 }
 
 void ASM_RAM_MODEL_KRN_MRAM::process_end_of_phase(ASMDB_SETTING_STREAMS& streams) {
-    ASM_RAM_MODEL_BASE::process_end_of_phase(streams);
-    if (cfg_is_on("asm_dump_ram_model", false))
-        write_dump_file("_mram_asm_model");
+    finish_phase_and_dump(streams, "_mram_asm_model");
 }
 
 const CDB_RE_NODE* ASM_RAM_MODEL_KRN_MRAM::look_up_pia_connection(ulong32 eab_index, ulong32 line) const {
-    return model(eab_index).look_up_pia_connection(static_cast<ulong32>(1u << line));
+    return pia_connection_of_line(eab_index, line);
 }
 
 ASM_RAM_MODEL_KRN_MRAM::RAM_LABCLK_CONNECTION_STATUS

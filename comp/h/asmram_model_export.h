@@ -134,6 +134,10 @@ protected:
     void forward_atom(long32 index, const char* text, CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams);
     // The model dump into <project folder>/<chip name><suffix>.txt.
     void write_dump_file(const char* suffix) const;
+    // The block kinds' end of phase: every single model's checks, then the dump when it is asked for.
+    void finish_phase_and_dump(ASMDB_SETTING_STREAMS& streams, const char* suffix);
+    // The PIA connection of line number `line` (its one-bit mask) of an EAB.
+    const CDB_RE_NODE* pia_connection_of_line(ulong32 eab_index, ulong32 line) const;
     // One single model of the kind on this model's port tables in every slot.
     template <typename SINGLE> void create_single_models() {
         for (ASM_SINGLE_RAM_MODEL_BASE*& slot : m_ram_model_list)
