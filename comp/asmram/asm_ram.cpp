@@ -187,8 +187,9 @@ ASMRAM_GROUP_PLAN asmram_plan_arch_group(const ASMDB_ARCH_GROUP_BASE* arch_group
     return plan;
 }
 
-ASM_ARCH_GROUP* asmram_search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group, const CDB_CHIP_DB_ENTRY*,
-                                              const FIO_PATH* path, const ASM_RAM_MODEL_BASE* ram_model) {
+ASM_ARCH_GROUP* asmram_search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group,
+                                              const CDB_CHIP_DB_ENTRY*, const FIO_PATH* path,
+                                              const ASM_RAM_MODEL_BASE* ram_model) {
     const ASMRAM_GROUP_PLAN plan = asmram_plan_arch_group(arch_group, path, ram_model);
     if (plan.row == nullptr || plan.row->make == nullptr)
         return nullptr;
@@ -203,22 +204,30 @@ ASM_RAM_ARCH_GROUP::ASM_RAM_ARCH_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group, 
     const HDB_SECTION* section =
         ASM_MODEL::s_cap == nullptr ? nullptr : ASM_MODEL::s_cap->find_section(ACF_SECTION_TYPE_ENUM(12));
     const HDB_ENUM_OPTION* option =
-        section == nullptr ? nullptr : HDB_ENUM_OPTION::get_enum_option(section, ACF_VARIABLE_TYPE_ENUM(1064));
+        section == nullptr ? nullptr
+                           : HDB_ENUM_OPTION::get_enum_option(section, ACF_VARIABLE_TYPE_ENUM(1064));
     if (option != nullptr)
         m_uninitialized_content_pattern = static_cast<int>(option->get_value());
-    m_pattern_rand.seed(static_cast<ulong32>(cfg_get_int_value("asm_randomized_checkerboard_pattern_seed", 1)));
+    m_pattern_rand.seed(
+        static_cast<ulong32>(cfg_get_int_value("asm_randomized_checkerboard_pattern_seed", 1)));
 }
 
 ASM_RAM_ARCH_GROUP::~ASM_RAM_ARCH_GROUP() {}
 
 bool ASM_RAM_ARCH_GROUP::get_uninitialized_content_bit(bool checkerboard_phase) {
     switch (m_uninitialized_content_pattern) {
-    case 288: return false;
-    case 289: return true;
+    case 288:
+        return false;
+    case 289:
+        return true;
     case 2:
-    case 286: return checkerboard_phase;
-    case 287: return !checkerboard_phase;
-    case 290: return (m_pattern_rand.get_rand() & 1) != 0;
-    default: ASMRAM_ERROR("Unsupported USE_CHECKERED_PATTERN_AS_UNINITIALIZED_RAM_CONTENT assignment");
+    case 286:
+        return checkerboard_phase;
+    case 287:
+        return !checkerboard_phase;
+    case 290:
+        return (m_pattern_rand.get_rand() & 1) != 0;
+    default:
+        ASMRAM_ERROR("Unsupported USE_CHECKERED_PATTERN_AS_UNINITIALIZED_RAM_CONTENT assignment");
     }
 }

@@ -90,7 +90,7 @@ unsigned ASM_RAM_MODEL_SPACE::get_port_width(const ASMRAM_FLAGS& flags, PORT_TYP
         int flag;
         unsigned width;
     };
-    static const WIDTH TYPE_1[] = {{14, 1},  {15, 2},  {16, 4},  {17, 8},  {18, 16},  {39, 9},
+    static const WIDTH TYPE_1[] = {{14, 1},  {15, 2},  {16, 4},  {17, 8},  {18, 16}, {39, 9},
                                    {40, 18}, {38, 32}, {41, 36}, {42, 72}, {43, 144}};
     static const WIDTH TYPE_0[] = {{32, 1}, {33, 2}, {34, 4}, {35, 8}, {36, 16}, {38, 32}};
     static const WIDTH TAIL[] = {{83, 5}, {84, 10}, {85, 20}, {86, 40}};
@@ -117,11 +117,10 @@ void asmram_print_tabs(std::ostream& out, int n) {
 }
 
 const char* asmram_ram_input_port_name(ASM_RAM_MODEL_SPACE::RAM_INPUT_PORT_TYPE type) {
-    static const char* const NAMES[] = {"CLEAR",         "CLOCK",         "CLOCK_ENABLE",   "DATA",
-                                        "DATA_B",        "ADDRESS",       "ADDRESS_B",      "READ_ADDRESS",
-                                        "READ_ENABLE",   "READ_ENABLE_B", "WRITE_ADDRESS",  "WRITE_ENABLE",
-                                        "WRITE_ENABLE_B", "BYTE_ENABLE",  "BYTE_ENABLE_B",  "ADDRESS_STALL",
-                                        "ADDRESS_STALL_B"};
+    static const char* const NAMES[] = {
+        "CLEAR",          "CLOCK",        "CLOCK_ENABLE",  "DATA",          "DATA_B",         "ADDRESS",
+        "ADDRESS_B",      "READ_ADDRESS", "READ_ENABLE",   "READ_ENABLE_B", "WRITE_ADDRESS",  "WRITE_ENABLE",
+        "WRITE_ENABLE_B", "BYTE_ENABLE",  "BYTE_ENABLE_B", "ADDRESS_STALL", "ADDRESS_STALL_B"};
     const int n = static_cast<int>(type);
     ASMRAM_CHECK(n >= 0 && n < RAM_SPACE::RAM_INPUT_PORT_TYPE_COUNT, "unknown ram port type");
     return NAMES[n];
@@ -130,7 +129,8 @@ const char* asmram_ram_input_port_name(ASM_RAM_MODEL_SPACE::RAM_INPUT_PORT_TYPE 
 // ---- block-type model ----
 
 ASM_RAM_MODEL_BASE::ASM_RAM_MODEL_BASE(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type)
-    : ASM_RAM_MODEL_SPACE(cfg_is_on("asm_dump_ram_routing", false), cfg_is_on("asm_dump_ram_ms_mappings", false)),
+    : ASM_RAM_MODEL_SPACE(cfg_is_on("asm_dump_ram_routing", false),
+                          cfg_is_on("asm_dump_ram_ms_mappings", false)),
       m_block_type(block_type) {
     const ulong32 n = ASM_MODEL::s_ddb_proxy->get_num_eab(block_type);
     m_ram_model_list.assign(n, nullptr);
@@ -153,7 +153,9 @@ ASM_SINGLE_RAM_MODEL_BASE& ASM_RAM_MODEL_BASE::model(ulong32 eab_index) {
     return *m_ram_model_list[eab_index];
 }
 
-const ASM_SINGLE_RAM_MODEL_BASE* ASM_RAM_MODEL_BASE::get_single_model(ulong32 eab) const { return &model(eab); }
+const ASM_SINGLE_RAM_MODEL_BASE* ASM_RAM_MODEL_BASE::get_single_model(ulong32 eab) const {
+    return &model(eab);
+}
 
 void ASM_RAM_MODEL_BASE::forward_atom(long32 index, const char* text, CDB_ATOM_NODE* atom,
                                       ASMDB_SETTING_STREAMS& streams) {
@@ -213,8 +215,8 @@ long32 ASM_RAM_MODEL_BASE::look_up_port_index(ulong32 eab, DB_INPUT_PORT_TYPE po
     return model(eab).look_up_port_index(port, type, atom);
 }
 
-const CDB_RE_NODE* ASM_RAM_MODEL_BASE::look_up_port_source(ulong32 eab, RAM_INPUT_PORT_TYPE type, ulong32 index,
-                                                           ulong32* pia_position) const {
+const CDB_RE_NODE* ASM_RAM_MODEL_BASE::look_up_port_source(ulong32 eab, RAM_INPUT_PORT_TYPE type,
+                                                           ulong32 index, ulong32* pia_position) const {
     return model(eab).look_up_port_source(type, index, pia_position);
 }
 
@@ -238,8 +240,9 @@ ulong32 ASM_RAM_MODEL_BASE::get_leim_lab_line(ulong32 eab, ulong32 index) const 
     return model(eab).get_leim_lab_line(index);
 }
 
-CDB_ATOM_ITERM* ASM_RAM_MODEL_BASE::look_up_physical_iterm(ulong32 eab, DB_INPUT_PORT_TYPE port, ulong32 index,
-                                                           RAM_INPUT_PORT_TYPE type, CDB_ATOM_NODE* atom) const {
+CDB_ATOM_ITERM* ASM_RAM_MODEL_BASE::look_up_physical_iterm(ulong32 eab, DB_INPUT_PORT_TYPE port,
+                                                           ulong32 index, RAM_INPUT_PORT_TYPE type,
+                                                           CDB_ATOM_NODE* atom) const {
     return model(eab).look_up_physical_iterm(port, index, type, atom);
 }
 
@@ -278,10 +281,10 @@ ASM_SINGLE_RAM_MODEL_BASE::ASM_SINGLE_RAM_MODEL_BASE(
         RAM_INPUT_PORT_TYPE type;
         int constant;
     };
-    static const SIZE SIZES[] = {{CLEAR, 217},        {CLOCK, 218},          {CLOCK_ENABLE, 219},
-                                 {DATA, 220},         {DATA_B, 221},         {READ_ADDRESS, 225},
-                                 {READ_ENABLE, 222},  {WRITE_ADDRESS, 228},  {WRITE_ENABLE, 227},
-                                 {BYTE_ENABLE, 230},  {BYTE_ENABLE_B, 231},  {ADDRESS_STALL, 232},
+    static const SIZE SIZES[] = {{CLEAR, 217},          {CLOCK, 218},         {CLOCK_ENABLE, 219},
+                                 {DATA, 220},           {DATA_B, 221},        {READ_ADDRESS, 225},
+                                 {READ_ENABLE, 222},    {WRITE_ADDRESS, 228}, {WRITE_ENABLE, 227},
+                                 {BYTE_ENABLE, 230},    {BYTE_ENABLE_B, 231}, {ADDRESS_STALL, 232},
                                  {ADDRESS_STALL_B, 233}};
     for (const SIZE& size : SIZES)
         m_lines[size.type].assign(constant(size.constant), SIGNAL());
@@ -315,17 +318,19 @@ ASM_SINGLE_RAM_MODEL_BASE::ASM_SINGLE_RAM_MODEL_BASE(
 
 ASM_SINGLE_RAM_MODEL_BASE::ASM_SINGLE_RAM_MODEL_BASE(const ASM_SINGLE_RAM_MODEL_BASE& other)
     : ASM_RAM_MODEL_SPACE(other), m_port_translation_map(other.m_port_translation_map),
-      m_port_is_invertible_map(other.m_port_is_invertible_map), m_ram_port_usage_map(other.m_ram_port_usage_map),
-      m_port_to_pia_map(other.m_port_to_pia_map), m_content(other.m_content), m_ram_usage(other.m_ram_usage),
-      m_ram_mode_a(other.m_ram_mode_a), m_ram_mode_b(other.m_ram_mode_b),
+      m_port_is_invertible_map(other.m_port_is_invertible_map),
+      m_ram_port_usage_map(other.m_ram_port_usage_map), m_port_to_pia_map(other.m_port_to_pia_map),
+      m_content(other.m_content), m_ram_usage(other.m_ram_usage), m_ram_mode_a(other.m_ram_mode_a),
+      m_ram_mode_b(other.m_ram_mode_b),
       m_data_ina_physical_to_logical_map(other.m_data_ina_physical_to_logical_map),
       m_data_inb_physical_to_logical_map(other.m_data_inb_physical_to_logical_map),
       m_data_outa_physical_to_logical_map(other.m_data_outa_physical_to_logical_map),
       m_data_outb_physical_to_logical_map(other.m_data_outb_physical_to_logical_map),
       m_drives_fx_output_buffers(other.m_drives_fx_output_buffers),
-      m_has_port_address_inputs(other.m_has_port_address_inputs), m_uses_float_inverts(other.m_uses_float_inverts),
-      m_tracks_leim_and_rowclk_lines(other.m_tracks_leim_and_rowclk_lines), m_leim_lab_lines(other.m_leim_lab_lines),
-      m_rowclk_lines(other.m_rowclk_lines) {
+      m_has_port_address_inputs(other.m_has_port_address_inputs),
+      m_uses_float_inverts(other.m_uses_float_inverts),
+      m_tracks_leim_and_rowclk_lines(other.m_tracks_leim_and_rowclk_lines),
+      m_leim_lab_lines(other.m_leim_lab_lines), m_rowclk_lines(other.m_rowclk_lines) {
     for (int i = 0; i < RAM_INPUT_PORT_TYPE_COUNT; ++i)
         m_lines[i] = other.m_lines[i];
     rebind_input_lists();
@@ -334,7 +339,8 @@ ASM_SINGLE_RAM_MODEL_BASE::ASM_SINGLE_RAM_MODEL_BASE(const ASM_SINGLE_RAM_MODEL_
         PIA_HOLDER holder = entry.second;
         for (int i = 0; i < RAM_INPUT_PORT_TYPE_COUNT && holder.second != nullptr; ++i) {
             const SOURCE_LINES& lines = other.m_lines[i];
-            if (!lines.empty() && holder.second >= lines.data() && holder.second < lines.data() + lines.size()) {
+            if (!lines.empty() && holder.second >= lines.data() &&
+                holder.second < lines.data() + lines.size()) {
                 holder.second = m_lines[i].data() + (holder.second - lines.data());
                 break;
             }
@@ -386,10 +392,13 @@ CDB_RE_NODE* step_back(CDB_RE_NODE* node) {
     return oterm == nullptr ? nullptr : oterm->get_my_node();
 }
 
-int re_type(const CDB_RE_NODE* node) { return node == nullptr ? -1 : static_cast<int>(node->get_re_type()); }
+int re_type(const CDB_RE_NODE* node) {
+    return node == nullptr ? -1 : static_cast<int>(node->get_re_type());
+}
 
 const CDB_RE_NODE* source_node(const SIGNAL* signal) {
-    return signal == nullptr || signal->source_oterm == nullptr ? nullptr : signal->source_oterm->get_my_node();
+    return signal == nullptr || signal->source_oterm == nullptr ? nullptr
+                                                                : signal->source_oterm->get_my_node();
 }
 
 } // namespace
@@ -474,7 +483,8 @@ bool ASM_SINGLE_RAM_MODEL_BASE::data_line_of_other_slice(ulong32 line) const {
 }
 
 bool ASM_SINGLE_RAM_MODEL_BASE::store_probed_line(RAM_SOURCE_SIGNAL_DATA* signal, CDB_ATOM_NODE* atom,
-                                                  DB_INPUT_PORT_TYPE port, ulong32 line, RAM_INPUT_PORT_TYPE type) {
+                                                  DB_INPUT_PORT_TYPE port, ulong32 line,
+                                                  RAM_INPUT_PORT_TYPE type) {
     RAM_SOURCE_SIGNAL_DATA probe;
     if (!probe_db_input(&probe, atom, port, line, type))
         return false;
@@ -484,12 +494,14 @@ bool ASM_SINGLE_RAM_MODEL_BASE::store_probed_line(RAM_SOURCE_SIGNAL_DATA* signal
     }
     *signal = probe;
     if (signal->is_pia && m_port_to_pia_map.count(port) != 0)
-        ASMRAM_CHECK(this->cache_pia_usage(port, signal), "this->cache_pia_usage(db_input_port, source_signal)");
+        ASMRAM_CHECK(this->cache_pia_usage(port, signal),
+                     "this->cache_pia_usage(db_input_port, source_signal)");
     return true;
 }
 
-bool ASM_SINGLE_RAM_MODEL_BASE::record_routed_pia_line(DB_INPUT_PORT_TYPE port, const RAM_SOURCE_SIGNAL_DATA* signal,
-                                                       ulong32 pia_bit, ulong32 index) {
+bool ASM_SINGLE_RAM_MODEL_BASE::record_routed_pia_line(DB_INPUT_PORT_TYPE port,
+                                                       const RAM_SOURCE_SIGNAL_DATA* signal, ulong32 pia_bit,
+                                                       ulong32 index) {
     const auto map_iter = m_port_to_pia_map.find(port);
     ASMRAM_CHECK(map_iter != m_port_to_pia_map.end(), "map_iter != m_port_to_pia_map.end()");
     PIA_HOLDER& holder = m_pia_to_db_port_data_pair_map[pia_bit];
@@ -498,8 +510,10 @@ bool ASM_SINGLE_RAM_MODEL_BASE::record_routed_pia_line(DB_INPUT_PORT_TYPE port, 
         return true;
     }
     // A shared line needs an earlier signal to compare with.
-    ASMRAM_CHECK(holder.second != nullptr && source_node(holder.second) != nullptr, "previous_source != NULL");
-    ASMRAM_CHECK(ASM_MODEL::s_re_proxy->get_index(source_node(holder.second)) == index, "index == previous_index");
+    ASMRAM_CHECK(holder.second != nullptr && source_node(holder.second) != nullptr,
+                 "previous_source != NULL");
+    ASMRAM_CHECK(ASM_MODEL::s_re_proxy->get_index(source_node(holder.second)) == index,
+                 "index == previous_index");
     return true;
 }
 
@@ -568,23 +582,56 @@ bool ASM_SINGLE_RAM_MODEL_BASE::probe_db_input(RAM_SOURCE_SIGNAL_DATA* probe, CD
         const int pia = probe->is_pia ? 1 : 0;
         const int l = static_cast<int>(line);
         switch (p) {
-        case 33: asmram_debug("CLOCK 0 : Global/Sec Index = %d , PIA = %d", index, pia); break;
-        case 34: asmram_debug("CLOCK 1 : Global/Sec Index = %d , PIA = %d", index, pia); break;
-        case 37: asmram_debug("CLEAR 0 : Global/Sec Index = %d , PIA = %d", index, pia); break;
-        case 38: asmram_debug("CLEAR 1 : Global/Sec Index = %d , PIA = %d", index, pia); break;
-        case 39: asmram_debug("CLOCK ENABLE0 : Sec Index = %d , PIA = %d", index, pia); break;
-        case 40: asmram_debug("CLOCK ENABLE1 : Sec Index = %d , PIA = %d", index, pia); break;
-        case 88: asmram_debug("WE : Global/Sec Index = %d , PIA = %d", index, pia); break;
-        case 101: asmram_debug("RE : Global/Sec Index = %d , PIA = %d", index, pia); break;
-        case 81: asmram_debug("Port A Data Input: Physical index = %d , Lab Line = %d", l, index); break;
-        case 93: asmram_debug("Port B Data Input: Physical index = %d , Lab Line = %d", l, index); break;
-        case 107: asmram_debug("Port A Address: Physical index = %d , Lab Line = %d", l, index); break;
-        case 108: asmram_debug("Port B Address: Physical index = %d , Lab Line = %d", l, index); break;
-        case 171: asmram_debug("Port A BE: Physical index = %d , Lab Line = %d", l, index); break;
-        case 172: asmram_debug("Port B BE: Physical index = %d , Lab Line = %d", l, index); break;
-        case 92: asmram_debug("Port A Address Stall: Physical index = %d , Lab Line = %d", l, index); break;
-        case 104: asmram_debug("Port B Address Stall: Physical index = %d , Lab Line = %d", l, index); break;
-        default: break;
+        case 33:
+            asmram_debug("CLOCK 0 : Global/Sec Index = %d , PIA = %d", index, pia);
+            break;
+        case 34:
+            asmram_debug("CLOCK 1 : Global/Sec Index = %d , PIA = %d", index, pia);
+            break;
+        case 37:
+            asmram_debug("CLEAR 0 : Global/Sec Index = %d , PIA = %d", index, pia);
+            break;
+        case 38:
+            asmram_debug("CLEAR 1 : Global/Sec Index = %d , PIA = %d", index, pia);
+            break;
+        case 39:
+            asmram_debug("CLOCK ENABLE0 : Sec Index = %d , PIA = %d", index, pia);
+            break;
+        case 40:
+            asmram_debug("CLOCK ENABLE1 : Sec Index = %d , PIA = %d", index, pia);
+            break;
+        case 88:
+            asmram_debug("WE : Global/Sec Index = %d , PIA = %d", index, pia);
+            break;
+        case 101:
+            asmram_debug("RE : Global/Sec Index = %d , PIA = %d", index, pia);
+            break;
+        case 81:
+            asmram_debug("Port A Data Input: Physical index = %d , Lab Line = %d", l, index);
+            break;
+        case 93:
+            asmram_debug("Port B Data Input: Physical index = %d , Lab Line = %d", l, index);
+            break;
+        case 107:
+            asmram_debug("Port A Address: Physical index = %d , Lab Line = %d", l, index);
+            break;
+        case 108:
+            asmram_debug("Port B Address: Physical index = %d , Lab Line = %d", l, index);
+            break;
+        case 171:
+            asmram_debug("Port A BE: Physical index = %d , Lab Line = %d", l, index);
+            break;
+        case 172:
+            asmram_debug("Port B BE: Physical index = %d , Lab Line = %d", l, index);
+            break;
+        case 92:
+            asmram_debug("Port A Address Stall: Physical index = %d , Lab Line = %d", l, index);
+            break;
+        case 104:
+            asmram_debug("Port B Address Stall: Physical index = %d , Lab Line = %d", l, index);
+            break;
+        default:
+            break;
         }
     }
     return true;
@@ -604,7 +651,8 @@ bool ASM_SINGLE_RAM_MODEL_BASE::pia_cache_holds_port(DB_INPUT_PORT_TYPE port) co
     return false;
 }
 
-bool ASM_SINGLE_RAM_MODEL_BASE::cache_pia_usage(DB_INPUT_PORT_TYPE port, const RAM_SOURCE_SIGNAL_DATA* signal) {
+bool ASM_SINGLE_RAM_MODEL_BASE::cache_pia_usage(DB_INPUT_PORT_TYPE port,
+                                                const RAM_SOURCE_SIGNAL_DATA* signal) {
     if (pia_cache_holds_port(port))
         return true;
     if (add_port_to_pia_cache(port, signal))
@@ -647,8 +695,9 @@ bool ASM_SINGLE_RAM_MODEL_BASE::jiggle_port_into_pia_cache(DB_INPUT_PORT_TYPE po
             return true;
         }
         if (!add_port_to_pia_cache(blocking_port_data.first, blocking_port_data.second))
-            ASMRAM_CHECK(this->jiggle_port_into_pia_cache(blocking_port_data.first, blocking_port_data.second),
-                         "this->jiggle_port_into_pia_cache(blocking_port_data.first, blocking_port_data.second)");
+            ASMRAM_CHECK(
+                this->jiggle_port_into_pia_cache(blocking_port_data.first, blocking_port_data.second),
+                "this->jiggle_port_into_pia_cache(blocking_port_data.first, blocking_port_data.second)");
     }
     return false;
 }
@@ -666,7 +715,8 @@ const CDB_RE_NODE* ASM_SINGLE_RAM_MODEL_BASE::look_up_pia_connection(ulong32 pia
 
 // ---- look-ups of cached lines ----
 
-const ASM_SINGLE_RAM_MODEL_BASE::SOURCE_LINES& ASM_SINGLE_RAM_MODEL_BASE::input_list(RAM_INPUT_PORT_TYPE type) const {
+const ASM_SINGLE_RAM_MODEL_BASE::SOURCE_LINES&
+ASM_SINGLE_RAM_MODEL_BASE::input_list(RAM_INPUT_PORT_TYPE type) const {
     const auto rilm_iter = m_ram_input_lists.find(type);
     ASMRAM_CHECK(rilm_iter != m_ram_input_lists.end(), "rilm_iter != m_ram_input_lists.end()");
     return *rilm_iter->second;
@@ -701,7 +751,8 @@ bool ASM_SINGLE_RAM_MODEL_BASE::port_is_used(RAM_INPUT_PORT_TYPE type, ulong32 l
     return input_line(type, line_index).is_used;
 }
 
-const CDB_RE_NODE* ASM_SINGLE_RAM_MODEL_BASE::look_up_port_source(RAM_INPUT_PORT_TYPE type, ulong32 line_index,
+const CDB_RE_NODE* ASM_SINGLE_RAM_MODEL_BASE::look_up_port_source(RAM_INPUT_PORT_TYPE type,
+                                                                  ulong32 line_index,
                                                                   ulong32* pia_position) const {
     const SIGNAL& line = input_line(type, line_index);
     if (line.source_oterm == nullptr)
@@ -714,12 +765,19 @@ const CDB_RE_NODE* ASM_SINGLE_RAM_MODEL_BASE::look_up_port_source(RAM_INPUT_PORT
                 continue;
             switch (entry.first) {
             case 1:
-            case 8: *pia_position = 0; break;
+            case 8:
+                *pia_position = 0;
+                break;
             case 2:
-            case 16: *pia_position = 1; break;
+            case 16:
+                *pia_position = 1;
+                break;
             case 4:
-            case 32: *pia_position = 2; break;
-            default: ASMRAM_ERROR("Illegal PIA port");
+            case 32:
+                *pia_position = 2;
+                break;
+            default:
+                ASMRAM_ERROR("Illegal PIA port");
             }
             found = true;
             break;
@@ -747,7 +805,8 @@ long32 ASM_SINGLE_RAM_MODEL_BASE::look_up_port_index(DB_INPUT_PORT_TYPE port, RA
 }
 
 CDB_ATOM_ITERM* ASM_SINGLE_RAM_MODEL_BASE::look_up_physical_iterm(DB_INPUT_PORT_TYPE port, ulong32 line_index,
-                                                                  RAM_INPUT_PORT_TYPE, CDB_ATOM_NODE* atom) const {
+                                                                  RAM_INPUT_PORT_TYPE,
+                                                                  CDB_ATOM_NODE* atom) const {
     return probe_iterm(atom, port, line_index);
 }
 
@@ -756,7 +815,9 @@ int ASM_SINGLE_RAM_MODEL_BASE::calculate_side(const CDB_RE_OBJECT* re_oterm) con
     return re_type(re_oterm->get_my_node()) == 18 ? 1 : 0;
 }
 
-const std::vector<DB_BIT_SETTING>& ASM_SINGLE_RAM_MODEL_BASE::get_content() const { return m_content; }
+const std::vector<DB_BIT_SETTING>& ASM_SINGLE_RAM_MODEL_BASE::get_content() const {
+    return m_content;
+}
 
 ASMRAM_FLAGS ASM_SINGLE_RAM_MODEL_BASE::get_ram_mode(PORT_NAME port) const {
     if (port == PORT_A)
@@ -765,14 +826,16 @@ ASMRAM_FLAGS ASM_SINGLE_RAM_MODEL_BASE::get_ram_mode(PORT_NAME port) const {
     return m_ram_mode_b;
 }
 
-const std::vector<long32>& ASM_SINGLE_RAM_MODEL_BASE::get_data_out_physical_to_logical_map(PORT_NAME port) const {
+const std::vector<long32>&
+ASM_SINGLE_RAM_MODEL_BASE::get_data_out_physical_to_logical_map(PORT_NAME port) const {
     if (port == PORT_A)
         return m_data_outa_physical_to_logical_map;
     ASMRAM_CHECK(port == PORT_B, "Illegal port");
     return m_data_outb_physical_to_logical_map;
 }
 
-const std::vector<long32>& ASM_SINGLE_RAM_MODEL_BASE::get_data_in_physical_to_logical_map(PORT_NAME port) const {
+const std::vector<long32>&
+ASM_SINGLE_RAM_MODEL_BASE::get_data_in_physical_to_logical_map(PORT_NAME port) const {
     if (port == PORT_A)
         return m_data_ina_physical_to_logical_map;
     ASMRAM_CHECK(port == PORT_B, "Illegal port");
@@ -823,7 +886,8 @@ void ASM_RAM_MODEL_BASE::print(std::ostream& out, int indent) const {
     };
     line("-- Assembler RAM modeling debug information\n");
     if (basic != nullptr)
-        line("-- Device: " + (basic->get_device_data() ? basic->get_device_data()->m_name : std::string()) + "\n");
+        line("-- Device: " + (basic->get_device_data() ? basic->get_device_data()->m_name : std::string()) +
+             "\n");
     line("-- Design Name: " + hdb_chip->get_name() + "\n");
     line("-- Generated on: " + gen_get_current_date_and_time() + "\n");
     line("-- " + ver_get_full_version(true) + "\n");
@@ -834,8 +898,8 @@ void ASM_RAM_MODEL_BASE::print(std::ostream& out, int indent) const {
           "-- PIA:  sometimes used to mean signal comes from LAB line and not global line\n",
           "-- CE:  sometimes used as placeholder for a clock enable signal\n",
           "-- NAME:  name of port's immediate routing resource\n", "-- SRC:  name of port's logical source\n",
-          "--\n", "-- \"SECONDARY MUX PORT MAP\" Guide:\n", "-- PIAI:  physical id for secondary mux lab line input\n",
-          "-- PORT:  input port type\n\n\n"})
+          "--\n", "-- \"SECONDARY MUX PORT MAP\" Guide:\n",
+          "-- PIAI:  physical id for secondary mux lab line input\n", "-- PORT:  input port type\n\n\n"})
         line(guide);
     int element = -1;
     if (m_block_type != 0) {
@@ -850,8 +914,8 @@ void ASM_RAM_MODEL_BASE::print(std::ostream& out, int indent) const {
             title("RAM PORT TRANSLATIONS:\n");
             for (const auto& e : m_port_translation_map) {
                 asmram_print_tabs(out, indent + 1);
-                out << asmram_ram_input_port_name(e.first) << "\t" << DBS_TRANSLATOR::get_debug_string_name(e.second)
-                    << "\n";
+                out << asmram_ram_input_port_name(e.first) << "\t"
+                    << DBS_TRANSLATOR::get_debug_string_name(e.second) << "\n";
             }
         }
         for (const auto& named : {std::make_pair("RAM PORT IS INVERTIBLE:\n", &m_port_is_invertible_map),
@@ -886,7 +950,8 @@ void ASM_RAM_MODEL_BASE::print(std::ostream& out, int indent) const {
     }
 }
 
-void ASM_SINGLE_RAM_MODEL_BASE::print(std::ostream& out, int indent, unsigned int gid, int assembler_index) const {
+void ASM_SINGLE_RAM_MODEL_BASE::print(std::ostream& out, int indent, unsigned int gid,
+                                      int assembler_index) const {
     if (m_ram_usage == NOT_USED)
         return;
     auto line = [&](const std::string& text) {
@@ -923,8 +988,9 @@ void ASM_SINGLE_RAM_MODEL_BASE::print(std::ostream& out, int indent, unsigned in
         for (const auto& entry : m_pia_to_db_port_data_pair_map) {
             asmram_print_tabs(out, indent + 1);
             out << entry.first << "\t"
-                << (static_cast<int>(entry.second.first) < 0 ? std::string("ILLEGAL_PORT")
-                                                             : DBS_TRANSLATOR::get_debug_string_name(entry.second.first))
+                << (static_cast<int>(entry.second.first) < 0
+                        ? std::string("ILLEGAL_PORT")
+                        : DBS_TRANSLATOR::get_debug_string_name(entry.second.first))
                 << "\t";
             if (entry.second.second == nullptr)
                 out << "NULL";
@@ -950,8 +1016,8 @@ void ASM_SINGLE_RAM_MODEL_BASE::print(std::ostream& out, int indent, unsigned in
     out << "\n\n";
 }
 
-void ASM_SINGLE_RAM_MODEL_BASE::print_source_signal_data(const RAM_SOURCE_SIGNAL_DATA* signal, std::ostream& out,
-                                                         int indent) {
+void ASM_SINGLE_RAM_MODEL_BASE::print_source_signal_data(const RAM_SOURCE_SIGNAL_DATA* signal,
+                                                         std::ostream& out, int indent) {
     ASMRAM_CHECK(signal != nullptr, "source_signal != NULL");
     asmram_print_tabs(out, indent);
     for (bool flag : {signal->is_inverted, signal->is_locked, signal->is_used, signal->is_pia,

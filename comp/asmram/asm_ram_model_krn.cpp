@@ -27,7 +27,8 @@ struct REGISTER {
     int present, clock_select, clear_enable, clear_select;
 };
 // Data in, byte enable, address, read enable, write enable.
-const REGISTER INPUT_REGISTERS[] = {{8, 44, 45, 5}, {48, 49, 50, 51}, {11, 24, 20, 25}, {13, 22, 19, 23}, {12, 46, 47, 7}};
+const REGISTER INPUT_REGISTERS[] = {
+    {8, 44, 45, 5}, {48, 49, 50, 51}, {11, 24, 20, 25}, {13, 22, 19, 23}, {12, 46, 47, 7}};
 
 } // namespace
 
@@ -50,7 +51,8 @@ bool port_uses_clock(ASMRAM_FLAGS flags, int clock) {
 
 bool port_input_registers_use_clear(ASMRAM_FLAGS flags, int clear) {
     for (const REGISTER& r : INPUT_REGISTERS)
-        if (t(flags, r.present) && t(flags, r.clear_enable) && static_cast<int>(t(flags, r.clear_select)) == clear)
+        if (t(flags, r.present) && t(flags, r.clear_enable) &&
+            static_cast<int>(t(flags, r.clear_select)) == clear)
             return true;
     return false;
 }
@@ -60,7 +62,8 @@ bool port_output_uses_clear(ASMRAM_FLAGS flags, int clear) {
 }
 
 bool registered_port_output_uses_clear(bool has_port_address_inputs, ASMRAM_FLAGS flags, int clear) {
-    return (t(flags, 9) || has_port_address_inputs) && t(flags, 21) && static_cast<int>(t(flags, 27)) == clear;
+    return (t(flags, 9) || has_port_address_inputs) && t(flags, 21) &&
+           static_cast<int>(t(flags, 27)) == clear;
 }
 
 bool port_registers_use_clear(bool has_port_address_inputs, ASMRAM_FLAGS flags, int clear) {
@@ -78,7 +81,9 @@ namespace {
 
 const int DATA_WIDTH_FLAGS[] = {14, 15, 16, 17, 18, 38, 39, 40, 41, 83, 84, 85, 86};
 
-bool is_wide(const ASMRAM_FLAGS& f) { return any(f, {38, 41, 86}); }
+bool is_wide(const ASMRAM_FLAGS& f) {
+    return any(f, {38, 41, 86});
+}
 
 void clear_widths(ASMRAM_FLAGS& f) {
     for (int n : DATA_WIDTH_FLAGS)
@@ -98,7 +103,9 @@ void swap_pairs(ASMRAM_FLAGS& f, std::initializer_list<std::pair<int, int>> pair
     }
 }
 
-void swap_clock_enable_pairs(ASMRAM_FLAGS& f) { swap_pairs(f, {{65, 66}, {67, 68}, {69, 70}, {71, 72}}); }
+void swap_clock_enable_pairs(ASMRAM_FLAGS& f) {
+    swap_pairs(f, {{65, 66}, {67, 68}, {69, 70}, {71, 72}});
+}
 
 // Flag 74 moves to 73, or else 73 to 74.
 void swap_output_enable(ASMRAM_FLAGS& f) {
@@ -131,14 +138,21 @@ void read_enable_from_write_enable(const ASMRAM_FLAGS& a, ASMRAM_FLAGS& b) {
 }
 
 const CDB_RE_NODE* node_of(const SIGNAL* signal) {
-    return signal == nullptr || signal->source_oterm == nullptr ? nullptr : signal->source_oterm->get_my_node();
+    return signal == nullptr || signal->source_oterm == nullptr ? nullptr
+                                                                : signal->source_oterm->get_my_node();
 }
 
-int re_type(const CDB_RE_NODE* node) { return node == nullptr ? -1 : static_cast<int>(node->get_re_type()); }
+int re_type(const CDB_RE_NODE* node) {
+    return node == nullptr ? -1 : static_cast<int>(node->get_re_type());
+}
 
-ulong32 re_index(const CDB_RE_NODE* node) { return static_cast<ulong32>(ASM_MODEL::s_re_proxy->get_index(node)); }
+ulong32 re_index(const CDB_RE_NODE* node) {
+    return static_cast<ulong32>(ASM_MODEL::s_re_proxy->get_index(node));
+}
 
-const CDB_ATOM_OTERM* atom_source(const SIGNAL& line) { return asmcc_get_source_atom_oterm(line.source_oterm); }
+const CDB_ATOM_OTERM* atom_source(const SIGNAL& line) {
+    return asmcc_get_source_atom_oterm(line.source_oterm);
+}
 
 ulong32 constant(int type, int block_type) {
     return ASM_MODEL::s_asm_const_cache->get_constant(DT(type), BT(block_type));
@@ -160,9 +174,10 @@ ASM_RAM_MODEL_KRN_SEAB::ASM_RAM_MODEL_KRN_SEAB() : ASM_RAM_MODEL_BASE(BT(38)) {
         int port;
         bool invertible;
     };
-    static const ROW ROWS[] = {{CLEAR, 37, true},        {CLOCK, 33, true},         {CLOCK_ENABLE, 39, true},
-                               {DATA, 81, false},        {READ_ADDRESS, 108, false}, {WRITE_ADDRESS, 107, false},
-                               {WRITE_ENABLE, 88, true}, {READ_ENABLE, 101, true}};
+    static const ROW ROWS[] = {{CLEAR, 37, true},          {CLOCK, 33, true},
+                               {CLOCK_ENABLE, 39, true},   {DATA, 81, false},
+                               {READ_ADDRESS, 108, false}, {WRITE_ADDRESS, 107, false},
+                               {WRITE_ENABLE, 88, true},   {READ_ENABLE, 101, true}};
     for (const ROW& row : ROWS) {
         m_port_translation_map[row.type] = P(row.port);
         m_ram_port_usage_map[row.type] = true;
@@ -190,8 +205,8 @@ ASM_RAM_MODEL_KRN_SEAB::ASM_RAM_MODEL_KRN_SEAB() : ASM_RAM_MODEL_BASE(BT(38)) {
 ASM_RAM_MODEL_KRN_SEAB::~ASM_RAM_MODEL_KRN_SEAB() {}
 
 void ASM_RAM_MODEL_KRN_SEAB::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
-    forward_atom(ASM_MODEL::s_eab_index_seab, "static_cast<DWORD>(s_eab_index_seab) < m_ram_model_list.size()",
-                 atom, streams);
+    forward_atom(ASM_MODEL::s_eab_index_seab,
+                 "static_cast<DWORD>(s_eab_index_seab) < m_ram_model_list.size()", atom, streams);
 }
 
 void ASM_RAM_MODEL_KRN_SEAB::process_end_of_phase(ASMDB_SETTING_STREAMS& streams) {
@@ -205,7 +220,8 @@ const CDB_RE_NODE* ASM_RAM_MODEL_KRN_SEAB::look_up_pia_connection(ulong32 eab_in
 ASM_SINGLE_RAM_MODEL_KRN_SEAB::ASM_SINGLE_RAM_MODEL_KRN_SEAB(
     const ASM_RAM_MODEL_BASE::PORT_TRANSLATION_MAP& port_translation,
     const ASM_RAM_MODEL_BASE::PORT_FLAG_MAP& port_is_invertible,
-    const ASM_RAM_MODEL_BASE::PORT_FLAG_MAP& ram_port_usage, const ASM_RAM_MODEL_BASE::PORT_TO_PIA_MAP& port_to_pia)
+    const ASM_RAM_MODEL_BASE::PORT_FLAG_MAP& ram_port_usage,
+    const ASM_RAM_MODEL_BASE::PORT_TO_PIA_MAP& port_to_pia)
     : ASM_SINGLE_RAM_MODEL_BASE(port_translation, port_is_invertible, ram_port_usage, port_to_pia, BT(38)) {
     for (ulong32 line = 0; line < 12; ++line)
         m_pia_to_db_port_data_pair_map[1u << line] = line < 8 ? UNUSED_PORT : BLOCKED_PORT;
@@ -255,9 +271,10 @@ void ASM_SINGLE_RAM_MODEL_KRN_SEAB::cache_ram_mode(CDB_ATOM_NODE* atom) {
 
     const bool swap_a = t(a, 59);
     const bool swap_b_address = (t(b, 59) && t(b, 11) && !t(b, 24)) || (!t(b, 60) && t(b, 11) && t(b, 24));
-    const bool swap_b_read_enable = (t(b, 59) && t(b, 13) && !t(b, 22)) || (!t(b, 60) && t(b, 13) && t(b, 22));
-    const bool swap_b_output =
-        (t(b, 59) && port_output_register_uses_clock(b, 0)) || (!t(b, 60) && port_output_register_uses_clock(b, 1));
+    const bool swap_b_read_enable =
+        (t(b, 59) && t(b, 13) && !t(b, 22)) || (!t(b, 60) && t(b, 13) && t(b, 22));
+    const bool swap_b_output = (t(b, 59) && port_output_register_uses_clock(b, 0)) ||
+                               (!t(b, 60) && port_output_register_uses_clock(b, 1));
     if (swap_a) {
         if (t(a, 12))
             flip(a, 46);
@@ -282,7 +299,9 @@ CDB_ATOM_ITERM* ASM_SINGLE_RAM_MODEL_KRN_SEAB::probe_iterm(CDB_ATOM_NODE* atom, 
     ASMRAM_CHECK(atom->is_ram(), "Unsupported atom type");
     const ASMRAM_FLAGS& a = m_ram_mode_a;
     const ASMRAM_FLAGS& b = m_ram_mode_b;
-    auto term = [&](int p, ulong32 i) { return atom->get_input_term_by_type(P(p), static_cast<unsigned short>(i)); };
+    auto term = [&](int p, ulong32 i) {
+        return atom->get_input_term_by_type(P(p), static_cast<unsigned short>(i));
+    };
     const int port = static_cast<int>(db_port);
     switch (port) {
     case 33:
@@ -317,7 +336,8 @@ CDB_ATOM_ITERM* ASM_SINGLE_RAM_MODEL_KRN_SEAB::probe_iterm(CDB_ATOM_NODE* atom, 
         return own == nullptr && passed ? term(first, 0) : own;
     }
     case 81: {
-        const long32 entry = line < m_data_ina_physical_to_logical_map.size() ? m_data_ina_physical_to_logical_map[line] : -1;
+        const long32 entry =
+            line < m_data_ina_physical_to_logical_map.size() ? m_data_ina_physical_to_logical_map[line] : -1;
         return entry == -1 ? nullptr : term(81, static_cast<ulong32>(entry));
     }
     case 101:
@@ -339,7 +359,8 @@ CDB_ATOM_ITERM* ASM_SINGLE_RAM_MODEL_KRN_SEAB::probe_iterm(CDB_ATOM_NODE* atom, 
     }
 }
 
-bool ASM_SINGLE_RAM_MODEL_KRN_SEAB::cache_pia_usage(DB_INPUT_PORT_TYPE port, const RAM_SOURCE_SIGNAL_DATA* signal) {
+bool ASM_SINGLE_RAM_MODEL_KRN_SEAB::cache_pia_usage(DB_INPUT_PORT_TYPE port,
+                                                    const RAM_SOURCE_SIGNAL_DATA* signal) {
     if (pia_cache_holds_port(port))
         return true;
     const ulong32 index = re_index(node_of(signal));
@@ -473,8 +494,8 @@ void ASM_SINGLE_RAM_MODEL_KRN_SEAB::process_end_of_phase(ASMDB_SETTING_STREAMS&)
         clear_a_found = t(b, 21) && !t(b, 27);
         clear_b_found = t(b, 21) && t(b, 27);
     } else if (family == 56) {
-        clear_a_found = t(a, 45) || t(a, 20) || t(a, 47) || (t(b, 19) && !t(b, 23)) || (t(b, 20) && !t(b, 25)) ||
-                        (t(b, 21) && !t(b, 27));
+        clear_a_found = t(a, 45) || t(a, 20) || t(a, 47) || (t(b, 19) && !t(b, 23)) ||
+                        (t(b, 20) && !t(b, 25)) || (t(b, 21) && !t(b, 27));
         clear_b_found = (t(b, 19) && t(b, 23)) || (t(b, 20) && t(b, 25)) || (t(b, 21) && t(b, 27));
     } else {
         ASMRAM_ERROR("unknown family");
@@ -490,8 +511,8 @@ void ASM_SINGLE_RAM_MODEL_KRN_SEAB::process_end_of_phase(ASMDB_SETTING_STREAMS&)
         if (t(b, 9) && !t(b, 26))
             copy_flags(b, a, {58});
         if (any(a, {8, 11, 12, 48}) && ((t(b, 13) && !t(b, 22)) || (t(b, 11) && !t(b, 24))))
-            ASMRAM_CHECK(t(a, 57) == t(b, 57),
-                         "m_ram_mode_a.test(CDB_RAM_INPUT_REG_BYPASS_CE) == m_ram_mode_b.test(CDB_RAM_INPUT_REG_BYPASS_CE)");
+            ASMRAM_CHECK(t(a, 57) == t(b, 57), "m_ram_mode_a.test(CDB_RAM_INPUT_REG_BYPASS_CE) == "
+                                               "m_ram_mode_b.test(CDB_RAM_INPUT_REG_BYPASS_CE)");
     }
     auto count_used = [&](RAM_INPUT_PORT_TYPE type) {
         const auto i = m_ram_input_lists.find(type);
@@ -510,15 +531,34 @@ void ASM_SINGLE_RAM_MODEL_KRN_SEAB::process_end_of_phase(ASMDB_SETTING_STREAMS&)
         int row;
         ulong32 lines;
         switch (width) {
-        case 0: row = 0; lines = 0; break;
-        case 1: row = 1; lines = 9; break;
-        case 2: row = 2; lines = 8; break;
-        case 4: row = 3; lines = 7; break;
+        case 0:
+            row = 0;
+            lines = 0;
+            break;
+        case 1:
+            row = 1;
+            lines = 9;
+            break;
+        case 2:
+            row = 2;
+            lines = 8;
+            break;
+        case 4:
+            row = 3;
+            lines = 7;
+            break;
         case 8:
-        case 9: row = 4; lines = 6; break;
+        case 9:
+            row = 4;
+            lines = 6;
+            break;
         case 16:
-        case 18: row = 5; lines = 5; break;
-        default: ASMRAM_ERROR("Unknown ram mode");
+        case 18:
+            row = 5;
+            lines = 5;
+            break;
+        default:
+            ASMRAM_ERROR("Unknown ram mode");
         }
         if (row == 0) {
             ASMRAM_CHECK(zero_allowed, "Unknown ram mode");
@@ -560,7 +600,9 @@ bool mixed_feed_mode_is_zero(CDB_ATOM_NODE* atom) {
     const bool read = ASM_MODEL::s_cga_interface != nullptr &&
                       ASM_MODEL::s_cga_interface->get_enum_data(atom, static_cast<CGA_ENUM_DATA_ENUM>(29),
                                                                 &mixed_port_feed_through_mode);
-    ASMRAM_CHECK(read, "s_cga_interface->get_enum_data(atom, CGA_ENUM_MIXED_FEED_MODE, &mixed_port_feed_through_mode)");
+    ASMRAM_CHECK(
+        read,
+        "s_cga_interface->get_enum_data(atom, CGA_ENUM_MIXED_FEED_MODE, &mixed_port_feed_through_mode)");
     return mixed_port_feed_through_mode.get_int_value() == 0;
 }
 
@@ -572,9 +614,9 @@ ASM_RAM_MODEL_KRN_MEAB::ASM_RAM_MODEL_KRN_MEAB() : ASM_RAM_MODEL_BASE(BT(39)) {
         RAM_INPUT_PORT_TYPE type;
         int port;
     };
-    for (const COMMON& row : {COMMON{CLEAR, 37}, COMMON{CLOCK, 33}, COMMON{CLOCK_ENABLE, 39}, COMMON{DATA, 81},
-                              COMMON{DATA_B, 93}, COMMON{WRITE_ENABLE, 88}, COMMON{BYTE_ENABLE, 171},
-                              COMMON{BYTE_ENABLE_B, 172}}) {
+    for (const COMMON& row : {COMMON{CLEAR, 37}, COMMON{CLOCK, 33}, COMMON{CLOCK_ENABLE, 39},
+                              COMMON{DATA, 81}, COMMON{DATA_B, 93}, COMMON{WRITE_ENABLE, 88},
+                              COMMON{BYTE_ENABLE, 171}, COMMON{BYTE_ENABLE_B, 172}}) {
         m_port_translation_map[row.type] = P(row.port);
         m_ram_port_usage_map[row.type] = true;
     }
@@ -593,8 +635,8 @@ ASM_RAM_MODEL_KRN_MEAB::ASM_RAM_MODEL_KRN_MEAB() : ASM_RAM_MODEL_BASE(BT(39)) {
         m_port_translation_map[WRITE_ENABLE_B] = P(100);
         m_port_translation_map[ADDRESS_STALL] = P(92);
         m_port_translation_map[ADDRESS_STALL_B] = P(104);
-        for (RAM_INPUT_PORT_TYPE type : {ADDRESS, ADDRESS_B, READ_ENABLE_B, WRITE_ENABLE_B, ADDRESS_STALL,
-                                         ADDRESS_STALL_B})
+        for (RAM_INPUT_PORT_TYPE type :
+             {ADDRESS, ADDRESS_B, READ_ENABLE_B, WRITE_ENABLE_B, ADDRESS_STALL, ADDRESS_STALL_B})
             m_ram_port_usage_map[type] = true;
         m_ram_port_usage_map[READ_ADDRESS] = false;
         m_ram_port_usage_map[WRITE_ADDRESS] = false;
@@ -628,13 +670,18 @@ ASM_RAM_MODEL_KRN_MEAB::ASM_RAM_MODEL_KRN_MEAB() : ASM_RAM_MODEL_BASE(BT(39)) {
         int port;
         ulong32 g1, g2, g4;
     };
-    static const PIA_ROW PIA_ROWS[] = {
-        {33, PIA0 | PIA1, PIA0 | PIA1, PIA1 | PIA5}, {34, PIA0 | PIA1, PIA0 | PIA1, PIA1 | PIA5},
-        {37, PIA6 | PIA7, PIA4 | PIA5, PIA0 | PIA4}, {38, PIA6 | PIA7, PIA4 | PIA5, PIA0 | PIA4},
-        {39, PIA2 | PIA3, PIA2 | PIA3, PIA3 | PIA7}, {40, PIA2 | PIA3, PIA2 | PIA3, PIA3 | PIA7},
-        {41, PIA4 | PIA5, 0, 0},                     {42, PIA4 | PIA5, 0, 0},
-        {88, PIA9 | PIA11, PIA6 | PIA7, PIA2 | PIA6}, {89, PIA8 | PIA10, 0, 0},
-        {100, PIA9 | PIA11, 0, 0},                   {101, PIA8 | PIA10, PIA6 | PIA7, PIA2 | PIA6}};
+    static const PIA_ROW PIA_ROWS[] = {{33, PIA0 | PIA1, PIA0 | PIA1, PIA1 | PIA5},
+                                       {34, PIA0 | PIA1, PIA0 | PIA1, PIA1 | PIA5},
+                                       {37, PIA6 | PIA7, PIA4 | PIA5, PIA0 | PIA4},
+                                       {38, PIA6 | PIA7, PIA4 | PIA5, PIA0 | PIA4},
+                                       {39, PIA2 | PIA3, PIA2 | PIA3, PIA3 | PIA7},
+                                       {40, PIA2 | PIA3, PIA2 | PIA3, PIA3 | PIA7},
+                                       {41, PIA4 | PIA5, 0, 0},
+                                       {42, PIA4 | PIA5, 0, 0},
+                                       {88, PIA9 | PIA11, PIA6 | PIA7, PIA2 | PIA6},
+                                       {89, PIA8 | PIA10, 0, 0},
+                                       {100, PIA9 | PIA11, 0, 0},
+                                       {101, PIA8 | PIA10, PIA6 | PIA7, PIA2 | PIA6}};
     if (group != G3)
         for (const PIA_ROW& row : PIA_ROWS)
             set_pia_mask(row.port, group == G1 ? row.g1 : group == G2 ? row.g2 : row.g4);
@@ -644,8 +691,8 @@ ASM_RAM_MODEL_KRN_MEAB::ASM_RAM_MODEL_KRN_MEAB() : ASM_RAM_MODEL_BASE(BT(39)) {
 ASM_RAM_MODEL_KRN_MEAB::~ASM_RAM_MODEL_KRN_MEAB() {}
 
 void ASM_RAM_MODEL_KRN_MEAB::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
-    forward_atom(ASM_MODEL::s_eab_index_meab, "static_cast<DWORD>(s_eab_index_meab) < m_ram_model_list.size()",
-                 atom, streams);
+    forward_atom(ASM_MODEL::s_eab_index_meab,
+                 "static_cast<DWORD>(s_eab_index_meab) < m_ram_model_list.size()", atom, streams);
 }
 
 void ASM_RAM_MODEL_KRN_MEAB::process_end_of_phase(ASMDB_SETTING_STREAMS& streams) {
@@ -658,13 +705,15 @@ const CDB_RE_NODE* ASM_RAM_MODEL_KRN_MEAB::look_up_pia_connection(ulong32 eab_in
 
 bool ASM_RAM_MODEL_KRN_MEAB::is_intrinsic_rom(ulong32 eab_index, PORT_NAME port) const {
     ASMRAM_CHECK(eab_index < m_ram_model_list.size(), "eab_index < this->m_ram_model_list.size()");
-    return static_cast<const ASM_SINGLE_RAM_MODEL_KRN_MEAB*>(m_ram_model_list[eab_index])->is_intrinsic_rom(port);
+    return static_cast<const ASM_SINGLE_RAM_MODEL_KRN_MEAB*>(m_ram_model_list[eab_index])
+        ->is_intrinsic_rom(port);
 }
 
 ASM_SINGLE_RAM_MODEL_KRN_MEAB::ASM_SINGLE_RAM_MODEL_KRN_MEAB(
     const ASM_RAM_MODEL_BASE::PORT_TRANSLATION_MAP& port_translation,
     const ASM_RAM_MODEL_BASE::PORT_FLAG_MAP& port_is_invertible,
-    const ASM_RAM_MODEL_BASE::PORT_FLAG_MAP& ram_port_usage, const ASM_RAM_MODEL_BASE::PORT_TO_PIA_MAP& port_to_pia)
+    const ASM_RAM_MODEL_BASE::PORT_FLAG_MAP& ram_port_usage,
+    const ASM_RAM_MODEL_BASE::PORT_TO_PIA_MAP& port_to_pia)
     : ASM_SINGLE_RAM_MODEL_BASE(port_translation, port_is_invertible, ram_port_usage, port_to_pia, BT(39)) {
     for (ulong32 line = 0; line < 12; ++line)
         m_pia_to_db_port_data_pair_map[1u << line] =
@@ -753,7 +802,8 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::normalise_flags() {
         return;
     }
     if (t(a, 4)) {
-        ASMRAM_CHECK(!t(b, 19), "MEAB spram - The RE Register clear flag is being set for non existant RE port");
+        ASMRAM_CHECK(!t(b, 19),
+                     "MEAB spram - The RE Register clear flag is being set for non existant RE port");
         if (t(a, 54)) {
             clr_all(b, {13, 11, 20});
             copy_flags(a, b, {11, 20});
@@ -772,8 +822,9 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::normalise_flags() {
             copy_flags(a, b, {57, 58, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74});
         } else {
             clear_widths(b);
-            ASMRAM_CHECK(!is_wide(a), "!(m_ram_mode_a.test(CDB_RAM_BY32) || m_ram_mode_a.test(CDB_RAM_BY36)|| "
-                                      "m_ram_mode_a.test(CDB_RAM_BY40))");
+            ASMRAM_CHECK(!is_wide(a),
+                         "!(m_ram_mode_a.test(CDB_RAM_BY32) || m_ram_mode_a.test(CDB_RAM_BY36)|| "
+                         "m_ram_mode_a.test(CDB_RAM_BY40))");
         }
     } else if (t(a, 3)) {
         a.set(F(54));
@@ -918,7 +969,8 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::align_clocks_and_clears() {
         flip(b, 27);
 }
 
-bool ASM_SINGLE_RAM_MODEL_KRN_MEAB::cache_pia_usage(DB_INPUT_PORT_TYPE port, const RAM_SOURCE_SIGNAL_DATA* signal) {
+bool ASM_SINGLE_RAM_MODEL_KRN_MEAB::cache_pia_usage(DB_INPUT_PORT_TYPE port,
+                                                    const RAM_SOURCE_SIGNAL_DATA* signal) {
     if (pia_cache_holds_port(port))
         return true;
     const CDB_RE_NODE* pia_re_node = node_of(signal);
@@ -926,12 +978,14 @@ bool ASM_SINGLE_RAM_MODEL_KRN_MEAB::cache_pia_usage(DB_INPUT_PORT_TYPE port, con
     const int family = base_family();
     ulong32 pia_bit = 0;
     if (family_in(family, {6, 15})) {
-        ASMRAM_CHECK(re_type(pia_re_node) != 299, "pia_re_node->get_re_type() != CDB_RE_MEAB_SEC_RIGHT_INPUT_ENUM");
+        ASMRAM_CHECK(re_type(pia_re_node) != 299,
+                     "pia_re_node->get_re_type() != CDB_RE_MEAB_SEC_RIGHT_INPUT_ENUM");
         ASMRAM_CHECK(index < 8, "index < 8");
         pia_bit = 1u << index;
     } else if (family_in(family, {14, 31, 32, 42, 44, 48, 50, 51})) {
         // Family 48 has PIA masks like the others of its group, so its lines are recorded the same way.
-        ASMRAM_CHECK(re_type(pia_re_node) != 299, "pia_re_node->get_re_type() != CDB_RE_MEAB_SEC_RIGHT_INPUT_ENUM");
+        ASMRAM_CHECK(re_type(pia_re_node) != 299,
+                     "pia_re_node->get_re_type() != CDB_RE_MEAB_SEC_RIGHT_INPUT_ENUM");
         ASMRAM_CHECK(index < 12, "index < 12");
         pia_bit = 1u << index;
     } else if (family == 56) {
@@ -1026,7 +1080,8 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::build_data_physical_to_logical_maps(CDB_ATOM
                 } else if (m_single_port_outputs_swap_halves && !t(a, 3) && !t(a, 54) && family != 48) {
                     index = index < 18 ? index + 18 : index - 18;
                 }
-                ASMRAM_CHECK(index >= 0 && static_cast<ulong32>(index) < out_a.size(), "driver_index < m_data_lines.size()");
+                ASMRAM_CHECK(index >= 0 && static_cast<ulong32>(index) < out_a.size(),
+                             "driver_index < m_data_lines.size()");
                 out_a[static_cast<ulong32>(index)] = static_cast<long32>(i);
                 if (SPACE::s_dump_ram_routing)
                     asmram_debug("Port A Data: Physical driver index = %d , Logical Index = %d", index,
@@ -1048,7 +1103,8 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::build_data_physical_to_logical_maps(CDB_ATOM
                 }
                 if (family == 48)
                     index -= 20;
-                ASMRAM_CHECK(index >= 0 && static_cast<ulong32>(index) < out_b.size(), "driver_index < m_data_lines.size()");
+                ASMRAM_CHECK(index >= 0 && static_cast<ulong32>(index) < out_b.size(),
+                             "driver_index < m_data_lines.size()");
                 out_b[static_cast<ulong32>(index)] = static_cast<long32>(i);
                 if (SPACE::s_dump_ram_routing)
                     asmram_debug("Port B Data: Physical driver index = %d , Logical Index = %d", index,
@@ -1095,8 +1151,9 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::build_data_physical_to_logical_maps(CDB_ATOM
     const int slot_count = m_native_bidir_dual ? 4 : 2;
 
     // One port's pattern from its data-out map(s); merges it back and sets the data-in map.
-    auto build_port = [&](int first_slot, int last_slot, std::vector<long32>& map_out, const std::vector<long32>* alt,
-                          std::vector<long32>& map_in, const std::vector<long32>& logical, ulong32 lines_len,
+    auto build_port = [&](int first_slot, int last_slot, std::vector<long32>& map_out,
+                          const std::vector<long32>* alt, std::vector<long32>& map_in,
+                          const std::vector<long32>& logical, ulong32 lines_len,
                           std::initializer_list<ulong32> parity_lines, bool rom) {
         ulong32 word = 0xFFFFFFFFu, lw = 0;
         for (int k = first_slot; k <= last_slot; ++k)
@@ -1105,9 +1162,10 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::build_data_physical_to_logical_maps(CDB_ATOM
                 lw = slot[k].logical;
             }
         ASMRAM_CHECK(word != 0xFFFFFFFFu, "word_size != static_cast<DWORD>(-1)");
-        const bool parity =
-            is_parity_width(slot[first_slot].physical, five) || is_parity_width(slot[first_slot + 1].physical, five);
-        const ulong32 lines = parity ? lines_len : (lines_len >= (five ? 8u : 4u) ? lines_len - (five ? 8 : 4) : 0);
+        const bool parity = is_parity_width(slot[first_slot].physical, five) ||
+                            is_parity_width(slot[first_slot + 1].physical, five);
+        const ulong32 lines =
+            parity ? lines_len : (lines_len >= (five ? 8u : 4u) ? lines_len - (five ? 8 : 4) : 0);
         std::fill(pattern.begin(), pattern.end(), -1);
         if (!parity)
             for (ulong32 p : parity_lines)
@@ -1175,10 +1233,11 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::build_data_physical_to_logical_maps(CDB_ATOM
     };
     if (!m_packed_mode || m_packed_on_port_a) {
         if (five)
-            build_port(0, slot_count - 1 >= 1 ? 1 : 1, out_a, m_native_bidir_dual ? &out_b : nullptr, in_a, logical_a,
-                       n_a, {4, 9, 14, 19}, t(a, 1));
+            build_port(0, slot_count - 1 >= 1 ? 1 : 1, out_a, m_native_bidir_dual ? &out_b : nullptr, in_a,
+                       logical_a, n_a, {4, 9, 14, 19}, t(a, 1));
         else
-            build_port(0, 1, out_a, m_native_bidir_dual ? &out_b : nullptr, in_a, logical_a, n_a, {8, 17}, t(a, 1));
+            build_port(0, 1, out_a, m_native_bidir_dual ? &out_b : nullptr, in_a, logical_a, n_a, {8, 17},
+                       t(a, 1));
         if (m_native_bidir_dual) {
             for (ulong32 i = 0; i < n_b && i < out_b.size(); ++i) {
                 if (out_b[i] == -1)
@@ -1309,19 +1368,29 @@ CDB_ATOM_ITERM* ASM_SINGLE_RAM_MODEL_KRN_MEAB::probe_iterm(CDB_ATOM_NODE* atom, 
     const ASMRAM_FLAGS& b = m_ram_mode_b;
     const bool side_b = !packed_a && (!t(a, 4) || packed_b);
     const bool side_a = !packed_b;
-    auto term = [&](int p, ulong32 i) { return atom->get_input_term_by_type(P(p), static_cast<unsigned short>(i)); };
+    auto term = [&](int p, ulong32 i) {
+        return atom->get_input_term_by_type(P(p), static_cast<unsigned short>(i));
+    };
     const int port = static_cast<int>(db_port);
     const bool ports = m_has_port_address_inputs;
     auto partner = [&](int p) {
         switch (p) {
-        case 33: return 34;
-        case 34: return 33;
-        case 39: return 40;
-        case 40: return 39;
-        case 41: return ports ? 42 : 40;
-        case 42: return ports ? 41 : 39;
-        case 37: return 38;
-        default: return 37;
+        case 33:
+            return 34;
+        case 34:
+            return 33;
+        case 39:
+            return 40;
+        case 40:
+            return 39;
+        case 41:
+            return ports ? 42 : 40;
+        case 42:
+            return ports ? 41 : 39;
+        case 37:
+            return 38;
+        default:
+            return 37;
         }
     };
     // The four candidates of a clock, clock-enable or clear pair: (side, physical-port flag of use 0 and
@@ -1334,8 +1403,8 @@ CDB_ATOM_ITERM* ASM_SINGLE_RAM_MODEL_KRN_MEAB::probe_iterm(CDB_ATOM_NODE* atom, 
             const ASMRAM_FLAGS& raw;
             int use;
         };
-        const CANDIDATE candidates[] = {{side_a, a, raw0, 0}, {side_b, b, raw1, 0}, {side_a, a, raw0, 1},
-                                        {side_b, b, raw1, 1}};
+        const CANDIDATE candidates[] = {
+            {side_a, a, raw0, 0}, {side_b, b, raw1, 0}, {side_a, a, raw0, 1}, {side_b, b, raw1, 1}};
         for (const CANDIDATE& c : candidates) {
             if (!c.side)
                 continue;
@@ -1368,27 +1437,36 @@ CDB_ATOM_ITERM* ASM_SINGLE_RAM_MODEL_KRN_MEAB::probe_iterm(CDB_ATOM_NODE* atom, 
     switch (port) {
     case 33:
     case 39:
-    case 41: return pair_rule(false, 59, 60, clock_use);
+    case 41:
+        return pair_rule(false, 59, 60, clock_use);
     case 34:
     case 40:
-    case 42: return pair_rule(true, 59, 60, clock_use);
-    case 37: return pair_rule(false, 62, 63, clear_use);
-    case 38: return pair_rule(true, 62, 63, clear_use);
+    case 42:
+        return pair_rule(true, 59, 60, clock_use);
+    case 37:
+        return pair_rule(false, 62, 63, clear_use);
+    case 38:
+        return pair_rule(true, 62, 63, clear_use);
     case 81: {
         if (packed_b)
             return nullptr;
-        const long32 entry = index < m_data_ina_physical_to_logical_map.size() ? m_data_ina_physical_to_logical_map[index] : -1;
+        const long32 entry = index < m_data_ina_physical_to_logical_map.size()
+                                 ? m_data_ina_physical_to_logical_map[index]
+                                 : -1;
         return entry == -1 ? nullptr : term(81, static_cast<ulong32>(entry));
     }
     case 93: {
         if (packed_a)
             return nullptr;
-        const long32 entry = index < m_data_inb_physical_to_logical_map.size() ? m_data_inb_physical_to_logical_map[index] : -1;
+        const long32 entry = index < m_data_inb_physical_to_logical_map.size()
+                                 ? m_data_inb_physical_to_logical_map[index]
+                                 : -1;
         return entry == -1 ? nullptr : term(packed_b ? 81 : 93, static_cast<ulong32>(entry));
     }
     case 88:
     case 89:
-    case 92: return rom_in_sdp || packed_b ? nullptr : term(port, index);
+    case 92:
+        return rom_in_sdp || packed_b ? nullptr : term(port, index);
     case 100:
     case 101: {
         if (packed_a)
@@ -1397,12 +1475,18 @@ CDB_ATOM_ITERM* ASM_SINGLE_RAM_MODEL_KRN_MEAB::probe_iterm(CDB_ATOM_NODE* atom, 
             return term(!ports || port == 100 ? 88 : 89, index);
         return atom->get_any_input_term_at_type(db_port);
     }
-    case 104: return packed_a ? nullptr : term(rom_in_sdp || packed_b ? 92 : 104, index);
-    case 107: return rom_in_sdp || packed_b ? nullptr : logical_term(107);
-    case 108: return packed_a ? nullptr : logical_term(rom_in_sdp || packed_b ? 107 : 108);
-    case 171: return packed_b ? nullptr : logical_term(171);
-    case 172: return packed_a ? nullptr : logical_term(packed_b ? 171 : 172);
-    default: return term(port, index);
+    case 104:
+        return packed_a ? nullptr : term(rom_in_sdp || packed_b ? 92 : 104, index);
+    case 107:
+        return rom_in_sdp || packed_b ? nullptr : logical_term(107);
+    case 108:
+        return packed_a ? nullptr : logical_term(rom_in_sdp || packed_b ? 107 : 108);
+    case 171:
+        return packed_b ? nullptr : logical_term(171);
+    case 172:
+        return packed_a ? nullptr : logical_term(packed_b ? 171 : 172);
+    default:
+        return term(port, index);
     }
 }
 
@@ -1452,8 +1536,9 @@ namespace {
 
 // The clock-enable rules of the families with port-address inputs: port B's input enables follow port
 // A's on clock 0, output enables follow the output clocks, and the enables a family must or must not use.
-void check_port_address_clock_enables(ASMRAM_FLAGS& a, ASMRAM_FLAGS& b, bool clock0_driven, bool packed_or_bidir,
-                                      int family, std::initializer_list<int> ce_usage_families) {
+void check_port_address_clock_enables(ASMRAM_FLAGS& a, ASMRAM_FLAGS& b, bool clock0_driven,
+                                      bool packed_or_bidir, int family,
+                                      std::initializer_list<int> ce_usage_families) {
     static const char* const INPUT_CE[] = {
         "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA0) == m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA0)",
         "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA1) == m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA1)",
@@ -1464,7 +1549,8 @@ void check_port_address_clock_enables(ASMRAM_FLAGS& a, ASMRAM_FLAGS& b, bool clo
         "m_ram_mode_a.test(CDB_RAM_CORE_CE_ENA1) == m_ram_mode_b.test(CDB_RAM_CORE_CE_ENA1)",
         "m_ram_mode_a.test(CDB_RAM_CORE_CE_ENA2) == m_ram_mode_b.test(CDB_RAM_CORE_CE_ENA2)",
         "m_ram_mode_a.test(CDB_RAM_CORE_CE_ENA3) == m_ram_mode_b.test(CDB_RAM_CORE_CE_ENA3)"};
-    const bool b_input_on_clock0 = (t(b, 8) && !t(b, 44)) || (t(b, 13) && !t(b, 22)) || (t(b, 11) && !t(b, 24));
+    const bool b_input_on_clock0 =
+        (t(b, 8) && !t(b, 44)) || (t(b, 13) && !t(b, 22)) || (t(b, 11) && !t(b, 24));
     if (b_input_on_clock0 && !(t(a, 3) && t(b, 24))) {
         for (int k = 0; k < 4; ++k)
             ASMRAM_CHECK(t(a, 65 + k) == t(b, 65 + k), INPUT_CE[k]);
@@ -1476,10 +1562,12 @@ void check_port_address_clock_enables(ASMRAM_FLAGS& a, ASMRAM_FLAGS& b, bool clo
     int enable[2] = {-1, -1};
     if (t(a, 9)) {
         if (t(b, 9) && t(b, 26) == t(a, 26)) {
-            ASMRAM_CHECK(t(a, 73) == t(b, 73),
-                         "m_ram_mode_a.test(CDB_RAM_OUTPUT_CE_ENA0) == m_ram_mode_b.test(CDB_RAM_OUTPUT_CE_ENA0)");
-            ASMRAM_CHECK(t(a, 74) == t(b, 74),
-                         "m_ram_mode_a.test(CDB_RAM_OUTPUT_CE_ENA1) == m_ram_mode_b.test(CDB_RAM_OUTPUT_CE_ENA1)");
+            ASMRAM_CHECK(
+                t(a, 73) == t(b, 73),
+                "m_ram_mode_a.test(CDB_RAM_OUTPUT_CE_ENA0) == m_ram_mode_b.test(CDB_RAM_OUTPUT_CE_ENA0)");
+            ASMRAM_CHECK(
+                t(a, 74) == t(b, 74),
+                "m_ram_mode_a.test(CDB_RAM_OUTPUT_CE_ENA1) == m_ram_mode_b.test(CDB_RAM_OUTPUT_CE_ENA1)");
         }
         int& e = enable[t(a, 26) ? 1 : 0];
         if (t(a, 73))
@@ -1518,14 +1606,16 @@ void check_port_address_clock_enables(ASMRAM_FLAGS& a, ASMRAM_FLAGS& b, bool clo
         struct TEXTS {
             const char *ena0, *ena1, *ena2_core, *ena3_core, *ena23;
         };
-        const TEXTS TA = {"!m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA0)", "!m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA1)",
-                          "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA2) == m_ram_mode_a.test(CDB_RAM_CORE_CE_ENA2)",
-                          "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA3) == m_ram_mode_a.test(CDB_RAM_CORE_CE_ENA3)",
-                          "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA2) || m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA3)"};
-        const TEXTS TB = {"!m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA0)", "!m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA1)",
-                          "m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA2) == m_ram_mode_b.test(CDB_RAM_CORE_CE_ENA2)",
-                          "m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA3) == m_ram_mode_b.test(CDB_RAM_CORE_CE_ENA3)",
-                          "m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA2) || m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA3)"};
+        const TEXTS TA = {
+            "!m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA0)", "!m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA1)",
+            "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA2) == m_ram_mode_a.test(CDB_RAM_CORE_CE_ENA2)",
+            "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA3) == m_ram_mode_a.test(CDB_RAM_CORE_CE_ENA3)",
+            "m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA2) || m_ram_mode_a.test(CDB_RAM_INPUT_CE_ENA3)"};
+        const TEXTS TB = {
+            "!m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA0)", "!m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA1)",
+            "m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA2) == m_ram_mode_b.test(CDB_RAM_CORE_CE_ENA2)",
+            "m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA3) == m_ram_mode_b.test(CDB_RAM_CORE_CE_ENA3)",
+            "m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA2) || m_ram_mode_b.test(CDB_RAM_INPUT_CE_ENA3)"};
         auto check = [](const ASMRAM_FLAGS& f, const TEXTS& x) {
             ASMRAM_CHECK(!t(f, 65), x.ena0);
             ASMRAM_CHECK(!t(f, 66), x.ena1);
@@ -1547,7 +1637,8 @@ void check_port_address_clock_enables(ASMRAM_FLAGS& a, ASMRAM_FLAGS& b, bool clo
             const bool core_not_using_ce = !any(f, {69, 70, 71, 72});
             const bool input_using_first_ena = any(f, {65, 66});
             const bool core_using_first_ena = any(f, {69, 70});
-            ASMRAM_CHECK(!(input_not_using_ce && core_not_using_ce), "!(input_not_using_ce && core_not_using_ce)");
+            ASMRAM_CHECK(!(input_not_using_ce && core_not_using_ce),
+                         "!(input_not_using_ce && core_not_using_ce)");
             ASMRAM_CHECK(!(input_not_using_ce && core_using_first_ena),
                          "!(input_not_using_ce && core_using_first_ena)");
             ASMRAM_CHECK(!(input_using_first_ena && core_using_first_ena),
@@ -1616,8 +1707,9 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::process_end_of_phase(ASMDB_SETTING_STREAMS&)
     } else {
         ASMRAM_ERROR("unknown family");
     }
-    const bool clock_a_is_used = any(a, {8, 11, 12, 48}) || (t(b, 13) && !t(b, 22)) || (t(b, 11) && !t(b, 24)) ||
-                                 (t(b, 48) && !t(b, 49)) || (t(a, 9) && !t(a, 26)) || (t(b, 9) && !t(b, 26));
+    const bool clock_a_is_used = any(a, {8, 11, 12, 48}) || (t(b, 13) && !t(b, 22)) ||
+                                 (t(b, 11) && !t(b, 24)) || (t(b, 48) && !t(b, 49)) ||
+                                 (t(a, 9) && !t(a, 26)) || (t(b, 9) && !t(b, 26));
     const bool clock_b_is_used = (t(b, 13) && t(b, 22)) || (t(b, 11) && t(b, 24)) || (t(b, 48) && t(b, 49)) ||
                                  (t(a, 9) && t(a, 26)) || (t(b, 9) && t(b, 26)) || (t(b, 8) && t(b, 44));
     ASMRAM_CHECK(clear_a_is_used == line_is_used(CLEAR, 0), "clear_a_is_used == clear_a_found");
@@ -1650,21 +1742,29 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::process_end_of_phase(ASMDB_SETTING_STREAMS&)
     // Address line counts by the unadjusted width.
     auto limit_for = [&](unsigned width, const char* unknown) -> ulong32 {
         switch (width) {
-        case 0: return 0;
-        case 1: return 12;
-        case 2: return 11;
+        case 0:
+            return 0;
+        case 1:
+            return 12;
+        case 2:
+            return 11;
         case 4:
-        case 5: return 10;
+        case 5:
+            return 10;
         case 8:
         case 9:
-        case 10: return 9;
+        case 10:
+            return 9;
         case 16:
         case 18:
-        case 20: return 8;
+        case 20:
+            return 8;
         case 32:
         case 36:
-        case 40: return 7;
-        default: ASMRAM_ERROR(unknown);
+        case 40:
+            return 7;
+        default:
+            ASMRAM_ERROR(unknown);
         }
     };
     auto address_list = [&](RAM_INPUT_PORT_TYPE first, RAM_INPUT_PORT_TYPE second) -> const SOURCE_LINES& {
@@ -1686,13 +1786,14 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::process_end_of_phase(ASMDB_SETTING_STREAMS&)
         RAM_INPUT_PORT_TYPE list, fallback, stall;
         const char *unknown, *at_most, *exact;
     };
-    const SIDE sides[] = {
-        {a, WRITE_ADDRESS, ADDRESS, ADDRESS_STALL, "Port A : Unknown ram mode", "port_count <= porta_count_limit",
-         "(port_count == porta_count_limit) || ((port_count == porta_count_limit-1) && "
-         "m_ram_mode_a.test(CDB_RAM_PACKED))"},
-        {b, READ_ADDRESS, ADDRESS_B, ADDRESS_STALL_B, "Port B : Unknown ram mode", "port_count <= portb_count_limit",
-         "(port_count == portb_count_limit) || ((port_count == portb_count_limit-1) && "
-         "m_ram_mode_b.test(CDB_RAM_PACKED))"}};
+    const SIDE sides[] = {{a, WRITE_ADDRESS, ADDRESS, ADDRESS_STALL, "Port A : Unknown ram mode",
+                           "port_count <= porta_count_limit",
+                           "(port_count == porta_count_limit) || ((port_count == porta_count_limit-1) && "
+                           "m_ram_mode_a.test(CDB_RAM_PACKED))"},
+                          {b, READ_ADDRESS, ADDRESS_B, ADDRESS_STALL_B, "Port B : Unknown ram mode",
+                           "port_count <= portb_count_limit",
+                           "(port_count == portb_count_limit) || ((port_count == portb_count_limit-1) && "
+                           "m_ram_mode_b.test(CDB_RAM_PACKED))"}};
     for (const SIDE& side : sides) {
         const ulong32 port_count = used_count(address_list(side.list, side.fallback));
         ulong32 limit = limit_for(get_port_width(side.flags, PORT_TYPE_1), side.unknown);
@@ -1744,9 +1845,9 @@ ASM_RAM_MODEL_KRN_MRAM::ASM_RAM_MODEL_KRN_MRAM() : ASM_RAM_MODEL_BASE(BT(40)) {
         RAM_INPUT_PORT_TYPE type;
         int port;
     };
-    for (const COMMON& row : {COMMON{CLEAR, 37}, COMMON{CLOCK, 33}, COMMON{CLOCK_ENABLE, 39}, COMMON{DATA, 81},
-                              COMMON{DATA_B, 93}, COMMON{WRITE_ENABLE, 88}, COMMON{BYTE_ENABLE, 171},
-                              COMMON{BYTE_ENABLE_B, 172}}) {
+    for (const COMMON& row : {COMMON{CLEAR, 37}, COMMON{CLOCK, 33}, COMMON{CLOCK_ENABLE, 39},
+                              COMMON{DATA, 81}, COMMON{DATA_B, 93}, COMMON{WRITE_ENABLE, 88},
+                              COMMON{BYTE_ENABLE, 171}, COMMON{BYTE_ENABLE_B, 172}}) {
         m_port_translation_map[row.type] = P(row.port);
         m_ram_port_usage_map[row.type] = true;
     }
@@ -1778,33 +1879,32 @@ ASM_RAM_MODEL_KRN_MRAM::ASM_RAM_MODEL_KRN_MRAM() : ASM_RAM_MODEL_BASE(BT(40)) {
     }
     for (const auto& entry : m_port_translation_map) {
         const RAM_INPUT_PORT_TYPE type = entry.first;
-        const bool control = family_in(type, {CLEAR, CLOCK, CLOCK_ENABLE, READ_ENABLE, READ_ENABLE_B, WRITE_ENABLE,
-                                              WRITE_ENABLE_B});
+        const bool control = family_in(
+            type, {CLEAR, CLOCK, CLOCK_ENABLE, READ_ENABLE, READ_ENABLE_B, WRITE_ENABLE, WRITE_ENABLE_B});
         m_port_is_invertible_map[type] = all_invertible || control;
     }
     struct PIA_ROW {
         int port;
         ulong32 f6, f56, f31;
     };
-    static const PIA_ROW PIA_ROWS[] = {
-        {33, PIA0 | PIA1 | PIA6 | PIA7, PIA0 | PIA1, PIA0 | PIA1},
-        {34, PIA0 | PIA1 | PIA6 | PIA7, PIA2 | PIA3, PIA0 | PIA1},
-        {37, PIA4 | PIA10, PIA4 | PIA5, PIA6 | PIA7},
-        {38, PIA4 | PIA10, PIA4 | PIA5, PIA6 | PIA7},
-        {39, PIA2 | PIA3 | PIA8 | PIA9, PIA2 | PIA3, PIA2 | PIA3},
-        {40, PIA2 | PIA3 | PIA8 | PIA9, PIA0 | PIA1, PIA2 | PIA3},
-        {41, 0, 0, PIA4 | PIA5},
-        {42, 0, 0, PIA4 | PIA5},
-        {88, PIA5, PIA6 | PIA7, PIA9 | PIA11},
-        {89, 0, 0, PIA8 | PIA10},
-        {100, 0, 0, PIA9 | PIA11},
-        {101, PIA11, PIA6 | PIA7, PIA8 | PIA10},
-        {365, PIA6 | PIA7, 0, 0},
-        {366, PIA0 | PIA1, 0, 0},
-        {367, PIA8 | PIA9, 0, 0},
-        {368, PIA2 | PIA3, 0, 0},
-        {373, PIA10, 0, 0},
-        {374, PIA4 | PIA10, 0, 0}};
+    static const PIA_ROW PIA_ROWS[] = {{33, PIA0 | PIA1 | PIA6 | PIA7, PIA0 | PIA1, PIA0 | PIA1},
+                                       {34, PIA0 | PIA1 | PIA6 | PIA7, PIA2 | PIA3, PIA0 | PIA1},
+                                       {37, PIA4 | PIA10, PIA4 | PIA5, PIA6 | PIA7},
+                                       {38, PIA4 | PIA10, PIA4 | PIA5, PIA6 | PIA7},
+                                       {39, PIA2 | PIA3 | PIA8 | PIA9, PIA2 | PIA3, PIA2 | PIA3},
+                                       {40, PIA2 | PIA3 | PIA8 | PIA9, PIA0 | PIA1, PIA2 | PIA3},
+                                       {41, 0, 0, PIA4 | PIA5},
+                                       {42, 0, 0, PIA4 | PIA5},
+                                       {88, PIA5, PIA6 | PIA7, PIA9 | PIA11},
+                                       {89, 0, 0, PIA8 | PIA10},
+                                       {100, 0, 0, PIA9 | PIA11},
+                                       {101, PIA11, PIA6 | PIA7, PIA8 | PIA10},
+                                       {365, PIA6 | PIA7, 0, 0},
+                                       {366, PIA0 | PIA1, 0, 0},
+                                       {367, PIA8 | PIA9, 0, 0},
+                                       {368, PIA2 | PIA3, 0, 0},
+                                       {373, PIA10, 0, 0},
+                                       {374, PIA4 | PIA10, 0, 0}};
     if (group != M30)
         for (const PIA_ROW& row : PIA_ROWS)
             set_pia_mask(row.port, group == M6 ? row.f6 : group == M56 ? row.f56 : row.f31);
@@ -1814,8 +1914,8 @@ ASM_RAM_MODEL_KRN_MRAM::ASM_RAM_MODEL_KRN_MRAM() : ASM_RAM_MODEL_BASE(BT(40)) {
 ASM_RAM_MODEL_KRN_MRAM::~ASM_RAM_MODEL_KRN_MRAM() {}
 
 void ASM_RAM_MODEL_KRN_MRAM::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
-    forward_atom(ASM_MODEL::s_eab_index_mram, "static_cast<DWORD>(s_eab_index_mram) < m_ram_model_list.size()",
-                 atom, streams);
+    forward_atom(ASM_MODEL::s_eab_index_mram,
+                 "static_cast<DWORD>(s_eab_index_mram) < m_ram_model_list.size()", atom, streams);
 }
 
 void ASM_RAM_MODEL_KRN_MRAM::process_end_of_phase(ASMDB_SETTING_STREAMS& streams) {
@@ -1838,7 +1938,8 @@ ASM_RAM_MODEL_KRN_MRAM::get_labclk_connection_status(ulong32 eab_index, unsigned
 ASM_SINGLE_RAM_MODEL_KRN_MRAM::ASM_SINGLE_RAM_MODEL_KRN_MRAM(
     const ASM_RAM_MODEL_BASE::PORT_TRANSLATION_MAP& port_translation,
     const ASM_RAM_MODEL_BASE::PORT_FLAG_MAP& port_is_invertible,
-    const ASM_RAM_MODEL_BASE::PORT_FLAG_MAP& ram_port_usage, const ASM_RAM_MODEL_BASE::PORT_TO_PIA_MAP& port_to_pia)
+    const ASM_RAM_MODEL_BASE::PORT_FLAG_MAP& ram_port_usage,
+    const ASM_RAM_MODEL_BASE::PORT_TO_PIA_MAP& port_to_pia)
     : ASM_SINGLE_RAM_MODEL_BASE(port_translation, port_is_invertible, ram_port_usage, port_to_pia, BT(40)) {
     for (ulong32 line = 0; line < 12; ++line)
         m_pia_to_db_port_data_pair_map[1u << line] = UNUSED_PORT;
@@ -1848,7 +1949,8 @@ ASM_SINGLE_RAM_MODEL_KRN_MRAM::ASM_SINGLE_RAM_MODEL_KRN_MRAM(
 
 ASM_SINGLE_RAM_MODEL_KRN_MRAM::~ASM_SINGLE_RAM_MODEL_KRN_MRAM() {}
 
-ASM_SINGLE_RAM_MODEL_KRN_MRAM::STATUS ASM_SINGLE_RAM_MODEL_KRN_MRAM::get_labclk_connection_status(unsigned int gid) const {
+ASM_SINGLE_RAM_MODEL_KRN_MRAM::STATUS
+ASM_SINGLE_RAM_MODEL_KRN_MRAM::get_labclk_connection_status(unsigned int gid) const {
     const auto i = m_labclk_connection_map.find(gid);
     return i == m_labclk_connection_map.end() ? ASM_RAM_MODEL_KRN_MRAM::NOT_CONNECTED : i->second;
 }
@@ -2002,11 +2104,14 @@ void ASM_SINGLE_RAM_MODEL_KRN_MRAM::align_clocks() {
         bool cin_a = false, cout_a = false, cin_b = false, cout_b = false;
         if (!m_packed_on_port_b) {
             cin_a = t(a, 62) && port_input_registers_use_clear(a, 0);
-            cout_a = (t(a, 62) && port_output_uses_clear(a, 0)) || (!t(a, 63) && port_output_uses_clear(a, 1));
+            cout_a =
+                (t(a, 62) && port_output_uses_clear(a, 0)) || (!t(a, 63) && port_output_uses_clear(a, 1));
         }
         if (port_b_takes_part) {
-            cin_b = (t(b, 62) && t(b, 11) && t(b, 20) && !t(b, 25)) || (!t(b, 63) && t(b, 11) && t(b, 20) && t(b, 25));
-            cout_b = (t(b, 62) && port_output_uses_clear(b, 0)) || (!t(b, 63) && port_output_uses_clear(b, 1));
+            cin_b = (t(b, 62) && t(b, 11) && t(b, 20) && !t(b, 25)) ||
+                    (!t(b, 63) && t(b, 11) && t(b, 20) && t(b, 25));
+            cout_b =
+                (t(b, 62) && port_output_uses_clear(b, 0)) || (!t(b, 63) && port_output_uses_clear(b, 1));
         }
         if (cin_a && t(a, 11) && t(a, 20))
             flip(a, 25);
@@ -2087,7 +2192,8 @@ void ASM_SINGLE_RAM_MODEL_KRN_MRAM::cache_ram_input(RAM_SOURCE_SIGNAL_DATA* sign
     }
 }
 
-bool ASM_SINGLE_RAM_MODEL_KRN_MRAM::cache_pia_usage(DB_INPUT_PORT_TYPE port, const RAM_SOURCE_SIGNAL_DATA* signal) {
+bool ASM_SINGLE_RAM_MODEL_KRN_MRAM::cache_pia_usage(DB_INPUT_PORT_TYPE port,
+                                                    const RAM_SOURCE_SIGNAL_DATA* signal) {
     if (pia_cache_holds_port(port))
         return true;
     const CDB_RE_NODE* pia_re_node = node_of(signal);
@@ -2114,7 +2220,8 @@ bool ASM_SINGLE_RAM_MODEL_KRN_MRAM::cache_pia_usage(DB_INPUT_PORT_TYPE port, con
         pia_bit = (1u << index) << (offset_x == 11 ? 6 : 0);
         ASMRAM_CHECK(pia_bit <= PIA11, "pia_bit <= PIA11");
     } else if (group == M31) {
-        ASMRAM_CHECK(re_type(pia_re_node) != 299, "pia_re_node->get_re_type() != CDB_RE_MEAB_SEC_RIGHT_INPUT_ENUM");
+        ASMRAM_CHECK(re_type(pia_re_node) != 299,
+                     "pia_re_node->get_re_type() != CDB_RE_MEAB_SEC_RIGHT_INPUT_ENUM");
         ASMRAM_CHECK(index < 12, "index < 12");
         pia_bit = 1u << index;
         ASMRAM_CHECK(pia_bit <= PIA11, "pia_bit <= PIA11");
@@ -2213,7 +2320,8 @@ void ASM_SINGLE_RAM_MODEL_KRN_MRAM::build_data_physical_to_logical_maps(CDB_ATOM
             }
             if (port_b) {
                 const ulong32 offset = constant(220, 40) / 2;
-                ASMRAM_CHECK(index >= 0 && static_cast<ulong32>(index) < n_a, "driver_index < m_data_lines.size()");
+                ASMRAM_CHECK(index >= 0 && static_cast<ulong32>(index) < n_a,
+                             "driver_index < m_data_lines.size()");
                 ASMRAM_CHECK(static_cast<ulong32>(index) >= offset, "driver_index >= offset");
                 index -= static_cast<long32>(offset);
             }
@@ -2244,7 +2352,8 @@ void ASM_SINGLE_RAM_MODEL_KRN_MRAM::build_data_physical_to_logical_maps(CDB_ATOM
                     asmram_debug("Port B Data Out: Physical driver index = %d , Logical Index = %d", line,
                                  static_cast<int>(i));
             }
-            logical_b[i] = CUT_RAM_UTIL::get_logical_index(atom, P(in_type_b), static_cast<unsigned short>(i));
+            logical_b[i] =
+                CUT_RAM_UTIL::get_logical_index(atom, P(in_type_b), static_cast<unsigned short>(i));
             if (SPACE::s_dump_ram_routing && logical_b[i] != -1)
                 asmram_debug("Port B Data In: Physical index = %d , Logical Index = %d", static_cast<int>(i),
                              logical_b[i]);
@@ -2297,13 +2406,14 @@ void ASM_SINGLE_RAM_MODEL_KRN_MRAM::build_data_physical_to_logical_maps(CDB_ATOM
                 map[i] = unfolded[i];
             } else if (map[i] != unfolded[i]) {
                 if (port_a)
-                    asmram_debug("Master: %d Compare: %d Index: %d", unfolded[i], map[i], static_cast<int>(i));
+                    asmram_debug("Master: %d Compare: %d Index: %d", unfolded[i], map[i],
+                                 static_cast<int>(i));
                 ASMRAM_ERROR("Illegal ram mapping");
             }
         }
     };
-    auto data_in = [&](std::vector<long32>& map_in, const std::vector<long32>& map_out, const std::vector<long32>& work,
-                       unsigned width) {
+    auto data_in = [&](std::vector<long32>& map_in, const std::vector<long32>& map_out,
+                       const std::vector<long32>& work, unsigned width) {
         const unsigned rounded = width >= 8 && width % 9 != 0 ? width + width / 8 : width;
         for (ulong32 i = 0; i < rounded && i < map_in.size(); ++i) {
             map_in[i] = SPACE::s_ram_append_data_inputs ? work[i] : unfolded[i];
@@ -2375,7 +2485,9 @@ CDB_ATOM_ITERM* ASM_SINGLE_RAM_MODEL_KRN_MRAM::probe_iterm(CDB_ATOM_NODE* atom, 
     const ASMRAM_FLAGS& b = m_ram_mode_b;
     const bool g31 = group == M31;
     const bool rom_in_sdp = g31 && t(a, 1) && t(a, 54);
-    auto term = [&](int p, ulong32 i) { return atom->get_input_term_by_type(P(p), static_cast<unsigned short>(i)); };
+    auto term = [&](int p, ulong32 i) {
+        return atom->get_input_term_by_type(P(p), static_cast<unsigned short>(i));
+    };
     auto logical_term = [&](int p, int shown) -> CDB_ATOM_ITERM* {
         const int logical = CUT_RAM_UTIL::get_logical_index(atom, P(p), static_cast<unsigned short>(index));
         if (logical == -1)
@@ -2406,10 +2518,11 @@ CDB_ATOM_ITERM* ASM_SINGLE_RAM_MODEL_KRN_MRAM::probe_iterm(CDB_ATOM_NODE* atom, 
             const ASMRAM_FLAGS& flags;
             int use;
         };
-        const CANDIDATE candidates[] = {{side_a, a, use_a, 0}, {side_b, b, use_b, 0}, {side_a, a, use_a, 1},
-                                        {side_b, b, use_b, 1}};
+        const CANDIDATE candidates[] = {
+            {side_a, a, use_a, 0}, {side_b, b, use_b, 0}, {side_a, a, use_a, 1}, {side_b, b, use_b, 1}};
         for (const CANDIDATE& c : candidates) {
-            if (!c.side || t(c.model_flags, c.use == 0 ? flag0 : flag1) != second_line || !uses(c.flags, c.use))
+            if (!c.side || t(c.model_flags, c.use == 0 ? flag0 : flag1) != second_line ||
+                !uses(c.flags, c.use))
                 continue;
             const int p = c.use == 0 ? first : second;
             if (CDB_ATOM_ITERM* found = term(p, 0))
@@ -2420,30 +2533,46 @@ CDB_ATOM_ITERM* ASM_SINGLE_RAM_MODEL_KRN_MRAM::probe_iterm(CDB_ATOM_NODE* atom, 
     auto clock_use = [](ASMRAM_FLAGS f, int n) { return port_uses_clock(f, n); };
     auto clear_use = [](ASMRAM_FLAGS f, int n) { return port_uses_clear(f, n); };
     switch (port) {
-    case 33: return pair_rule(33, 34, false, 59, 60, clock_use);
-    case 34: return pair_rule(33, 34, true, 59, 60, clock_use);
-    case 39: return pair_rule(39, 40, false, 59, 60, clock_use);
-    case 40: return pair_rule(39, 40, true, 59, 60, clock_use);
-    case 41: return g31 ? pair_rule(41, 42, false, 59, 60, clock_use) : term(port, index);
-    case 42: return g31 ? pair_rule(41, 42, true, 59, 60, clock_use) : term(port, index);
-    case 37: return pair_rule(37, 38, false, 62, 63, clear_use);
-    case 38: return pair_rule(37, 38, true, 62, 63, clear_use);
+    case 33:
+        return pair_rule(33, 34, false, 59, 60, clock_use);
+    case 34:
+        return pair_rule(33, 34, true, 59, 60, clock_use);
+    case 39:
+        return pair_rule(39, 40, false, 59, 60, clock_use);
+    case 40:
+        return pair_rule(39, 40, true, 59, 60, clock_use);
+    case 41:
+        return g31 ? pair_rule(41, 42, false, 59, 60, clock_use) : term(port, index);
+    case 42:
+        return g31 ? pair_rule(41, 42, true, 59, 60, clock_use) : term(port, index);
+    case 37:
+        return pair_rule(37, 38, false, 62, 63, clear_use);
+    case 38:
+        return pair_rule(37, 38, true, 62, 63, clear_use);
     case 81: {
         if (packed_b)
             return nullptr;
-        const long32 entry = index < m_data_ina_physical_to_logical_map.size() ? m_data_ina_physical_to_logical_map[index] : -1;
+        const long32 entry = index < m_data_ina_physical_to_logical_map.size()
+                                 ? m_data_ina_physical_to_logical_map[index]
+                                 : -1;
         return entry == -1 ? nullptr : term(81, static_cast<ulong32>(entry));
     }
     case 93: {
         if (packed_a)
             return nullptr;
-        const long32 entry = index < m_data_inb_physical_to_logical_map.size() ? m_data_inb_physical_to_logical_map[index] : -1;
+        const long32 entry = index < m_data_inb_physical_to_logical_map.size()
+                                 ? m_data_inb_physical_to_logical_map[index]
+                                 : -1;
         return entry == -1 ? nullptr : term(packed_b ? 81 : 93, static_cast<ulong32>(entry));
     }
-    case 107: return packed_b || rom_in_sdp ? nullptr : logical_term(107, 107);
-    case 171: return packed_b ? nullptr : logical_term(171, 171);
-    case 108: return packed_a ? nullptr : logical_term(packed_b || rom_in_sdp ? 107 : 108, 108);
-    case 172: return packed_a ? nullptr : logical_term(packed_b ? 171 : 172, 172);
+    case 107:
+        return packed_b || rom_in_sdp ? nullptr : logical_term(107, 107);
+    case 171:
+        return packed_b ? nullptr : logical_term(171, 171);
+    case 108:
+        return packed_a ? nullptr : logical_term(packed_b || rom_in_sdp ? 107 : 108, 108);
+    case 172:
+        return packed_a ? nullptr : logical_term(packed_b ? 171 : 172, 172);
     case 88:
     case 89:
     case 92:
@@ -2466,7 +2595,8 @@ CDB_ATOM_ITERM* ASM_SINGLE_RAM_MODEL_KRN_MRAM::probe_iterm(CDB_ATOM_NODE* atom, 
         if (group == M56)
             return term(port, index);
         return packed_a ? nullptr : term(packed_b || rom_in_sdp ? 92 : 104, index);
-    default: return term(port, index);
+    default:
+        return term(port, index);
     }
 }
 
@@ -2512,7 +2642,8 @@ void ASM_SINGLE_RAM_MODEL_KRN_MRAM::process_end_of_phase(ASMDB_SETTING_STREAMS&)
     bool clear_a_is_used = false, clear_b_is_used = false, clock_a_is_used = false;
     auto clears_6 = [&]() {
         clear_a_is_used = t(a, 21) && ((t(a, 3) && t(a, 43)) || t(a, 29) || t(a, 4) || t(a, 31));
-        clear_b_is_used = (t(a, 3) && (t(a, 43) ? t(a, 21) : t(b, 21))) || ((t(a, 29) || t(a, 31)) && t(b, 21));
+        clear_b_is_used =
+            (t(a, 3) && (t(a, 43) ? t(a, 21) : t(b, 21))) || ((t(a, 29) || t(a, 31)) && t(b, 21));
     };
     if (group == M6 || group == M30) {
         clears_6();
@@ -2541,8 +2672,10 @@ void ASM_SINGLE_RAM_MODEL_KRN_MRAM::process_end_of_phase(ASMDB_SETTING_STREAMS&)
         const bool b0 = (port_uses_clock(a, 0) && t(a, 59)) || (port_uses_clock(b, 0) && t(b, 59));
         const bool b1 = (port_uses_clock(a, 1) && t(a, 60)) || (port_uses_clock(b, 1) && t(b, 60));
         if (!m_packed_mode) {
-            ASMRAM_CHECK(!(a0 && a1), "conflicting CLOCKn_PHYSICAL_PORT flags on Velmor MRAM physical port A");
-            ASMRAM_CHECK(!(b0 && b1), "conflicting CLOCKn_PHYSICAL_PORT flags on Velmor MRAM physical port B");
+            ASMRAM_CHECK(!(a0 && a1),
+                         "conflicting CLOCKn_PHYSICAL_PORT flags on Velmor MRAM physical port A");
+            ASMRAM_CHECK(!(b0 && b1),
+                         "conflicting CLOCKn_PHYSICAL_PORT flags on Velmor MRAM physical port B");
         }
         clock_a_is_used = a0 || a1;
         ASMRAM_CHECK((b0 || b1) == clock_found[1], "clock_b_is_used == clock_b_found");
@@ -2553,16 +2686,17 @@ void ASM_SINGLE_RAM_MODEL_KRN_MRAM::process_end_of_phase(ASMDB_SETTING_STREAMS&)
                           (t(b, 20) && t(b, 25));
         clock_a_is_used = any(a, {8, 11, 12, 48}) || (t(b, 13) && !t(b, 22)) || (t(b, 11) && !t(b, 24)) ||
                           (t(b, 48) && !t(b, 49)) || (t(a, 9) && !t(a, 26)) || (t(b, 9) && !t(b, 26));
-        const bool clock_b_is_used = (t(b, 13) && t(b, 22)) || (t(b, 11) && t(b, 24)) || (t(b, 48) && t(b, 49)) ||
-                                     (t(a, 9) && t(a, 26)) || (t(b, 9) && t(b, 26)) || (t(b, 8) && t(b, 44));
+        const bool clock_b_is_used = (t(b, 13) && t(b, 22)) || (t(b, 11) && t(b, 24)) ||
+                                     (t(b, 48) && t(b, 49)) || (t(a, 9) && t(a, 26)) ||
+                                     (t(b, 9) && t(b, 26)) || (t(b, 8) && t(b, 44));
         ASMRAM_CHECK(clock_b_is_used == clock_found[1], "clock_b_is_used == clock_b_found");
     }
     ASMRAM_CHECK(clear_a_is_used == clear_a_found, "clear_a_is_used == clear_a_found");
     ASMRAM_CHECK(clear_b_is_used == clear_b_found, "clear_b_is_used == clear_b_found");
     ASMRAM_CHECK(clock_a_is_used == clock_found[0], "clock_a_is_used == clock_a_found");
     if (group == M31)
-        check_port_address_clock_enables(a, b, line_has_source(CLOCK, 0), m_packed_mode || m_native_bidir_dual,
-                                         base_family(), {50});
+        check_port_address_clock_enables(a, b, line_has_source(CLOCK, 0),
+                                         m_packed_mode || m_native_bidir_dual, base_family(), {50});
     if (m_has_port_address_inputs) {
         if (any(a, {1, 4, 29}))
             mark_line_used(READ_ENABLE, 0);
@@ -2573,7 +2707,8 @@ void ASM_SINGLE_RAM_MODEL_KRN_MRAM::process_end_of_phase(ASMDB_SETTING_STREAMS&)
 
 // ---- dumps of the medium and large blocks ----
 
-void ASM_SINGLE_RAM_MODEL_KRN_MEAB::print(std::ostream& out, int indent, unsigned int gid, int assembler_index) const {
+void ASM_SINGLE_RAM_MODEL_KRN_MEAB::print(std::ostream& out, int indent, unsigned int gid,
+                                          int assembler_index) const {
     if (m_ram_usage == NOT_USED)
         return;
     asmram_print_tabs(out, indent);
@@ -2585,7 +2720,8 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::print(std::ostream& out, int indent, unsigne
     ASM_SINGLE_RAM_MODEL_BASE::print(out, indent, gid, assembler_index);
 }
 
-void ASM_SINGLE_RAM_MODEL_KRN_MRAM::print(std::ostream& out, int indent, unsigned int gid, int assembler_index) const {
+void ASM_SINGLE_RAM_MODEL_KRN_MRAM::print(std::ostream& out, int indent, unsigned int gid,
+                                          int assembler_index) const {
     if (m_ram_usage == NOT_USED)
         return;
     asmram_print_tabs(out, indent);
@@ -2610,8 +2746,8 @@ void ASM_SINGLE_RAM_MODEL_KRN_MRAM::print(std::ostream& out, int indent, unsigne
 
 // ---- physical data-out lines of the large block's output buffers ----
 
-long32 asmram_mram_driver_index_fam6(long32 block_x, long32 block_y, long32 buffer_x, long32 buffer_y, ulong32 sub,
-                                     unsigned width) {
+long32 asmram_mram_driver_index_fam6(long32 block_x, long32 block_y, long32 buffer_x, long32 buffer_y,
+                                     ulong32 sub, unsigned width) {
     const long32 offset = (block_y - buffer_y) + 6;
     ASMRAM_CHECK(offset >= 0 && offset < 6, "offset < 6");
     const long32 row_offset = buffer_x - block_x;
@@ -2619,14 +2755,22 @@ long32 asmram_mram_driver_index_fam6(long32 block_x, long32 block_y, long32 buff
     long32 index = static_cast<long32>(sub) + 12 * offset;
     switch (width) {
     case 8:
-    case 9: index = (index - 3) / 8; break;
+    case 9:
+        index = (index - 3) / 8;
+        break;
     case 16:
-    case 18: index = (index - 1) / 4; break;
+    case 18:
+        index = (index - 1) / 4;
+        break;
     case 32:
-    case 36: index = index / 2; break;
+    case 36:
+        index = index / 2;
+        break;
     case 72:
-    case 144: break;
-    default: ASMRAM_ERROR("unknown data width for MRAM");
+    case 144:
+        break;
+    default:
+        ASMRAM_ERROR("unknown data width for MRAM");
     }
     return row_offset == 11 ? index + 72 : index;
 }
@@ -2643,13 +2787,19 @@ long32 asmram_mram_driver_index_fam31(long32 block_y, long32 buffer_y, long32 ro
         index -= 8;
     switch (width) {
     case 8:
-    case 9: index /= 4; break;
+    case 9:
+        index /= 4;
+        break;
     case 16:
-    case 18: index /= 2; break;
+    case 18:
+        index /= 2;
+        break;
     case 32:
     case 36:
-    case 72: break;
-    default: ASMRAM_ERROR("unknown data width for MRAM");
+    case 72:
+        break;
+    default:
+        ASMRAM_ERROR("unknown data width for MRAM");
     }
     if (wide && width != 72)
         index /= 2;
@@ -2658,7 +2808,8 @@ long32 asmram_mram_driver_index_fam31(long32 block_y, long32 buffer_y, long32 ro
     // Without the error-correcting code the bits are interleaved.
     switch (width) {
     case 16:
-    case 18: return index % 2 == 1 ? index / 2 + 9 : index / 2;
+    case 18:
+        return index % 2 == 1 ? index / 2 + 9 : index / 2;
     case 32:
     case 36: {
         static const long32 ADD[] = {0, 18, 9, 27};
@@ -2668,12 +2819,13 @@ long32 asmram_mram_driver_index_fam31(long32 block_y, long32 buffer_y, long32 ro
         static const long32 ADD[] = {0, 36, 18, 54, 9, 45, 27, 63};
         return index / 8 + ADD[index % 8];
     }
-    default: return index;
+    default:
+        return index;
     }
 }
 
-long32 asmram_mram_driver_index_fam56(long32 block_x, long32 block_y, long32 buffer_x, long32 buffer_y, ulong32 sub,
-                                      int orientation) {
+long32 asmram_mram_driver_index_fam56(long32 block_x, long32 block_y, long32 buffer_x, long32 buffer_y,
+                                      ulong32 sub, int orientation) {
     ASMRAM_CHECK(orientation == 24 || orientation == 25, "unknown Ram Orientation");
     long32 group_base = 0;
     if (buffer_y == block_y)

@@ -4,9 +4,9 @@
 #include "asmram_util.h"
 
 #include "asm_host_module.h"
+#include "asmcc_proxy_export.h"
 #include "asmram_export.h"
 #include "asmram_model_krn_export.h"
-#include "asmcc_proxy_export.h"
 #include "bitsbase/asmdb_arch_group.h"
 #include "devicebase/dev_basic_info.h"
 
@@ -15,9 +15,15 @@ using namespace asmram;
 namespace {
 
 // The block kinds that know the base family.
-bool small_blocks(int family) { return family_in(family, {6, 56}); }
-bool medium_blocks(int family) { return family_in(family, {6, 14, 15, 30, 31, 32, 42, 44, 48, 50, 51, 56}); }
-bool large_blocks(int family) { return family_in(family, {6, 30, 31, 32, 50, 51, 56}); }
+bool small_blocks(int family) {
+    return family_in(family, {6, 56});
+}
+bool medium_blocks(int family) {
+    return family_in(family, {6, 14, 15, 30, 31, 32, 42, 44, 48, 50, 51, 56});
+}
+bool large_blocks(int family) {
+    return family_in(family, {6, 30, 31, 32, 50, 51, 56});
+}
 
 void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>& models) {
     const int family = base_family();
@@ -26,8 +32,11 @@ void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>& models) {
         models.push_back(model);
     };
     // A kind is built only when the device has blocks of its element (259 small, 260 medium, 261 large).
-    const DEV_BASIC_INFO* basic = ASM_MODEL::s_ddb_proxy == nullptr ? nullptr : ASM_MODEL::s_ddb_proxy->get_basic_info();
-    auto has = [&](int element) { return basic != nullptr && basic->get_element_by_enum(element) != nullptr; };
+    const DEV_BASIC_INFO* basic =
+        ASM_MODEL::s_ddb_proxy == nullptr ? nullptr : ASM_MODEL::s_ddb_proxy->get_basic_info();
+    auto has = [&](int element) {
+        return basic != nullptr && basic->get_element_by_enum(element) != nullptr;
+    };
     if (small_blocks(family) && has(259))
         add(new ASM_RAM_MODEL_KRN_SEAB());
     if (medium_blocks(family) && has(260))
@@ -55,4 +64,6 @@ const ASM_HOST_MODULE MODULE = {"bitsram", create_models, search_for_arch_groups
 
 } // namespace
 
-extern "C" BITSRAM_EXPORT const ASM_HOST_MODULE* zen_asm_host_module() { return &MODULE; }
+extern "C" BITSRAM_EXPORT const ASM_HOST_MODULE* zen_asm_host_module() {
+    return &MODULE;
+}

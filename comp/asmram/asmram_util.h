@@ -17,21 +17,37 @@
 
 namespace asmram {
 
-inline CDB_RAM_FLAG_ENUM F(int n) { return static_cast<CDB_RAM_FLAG_ENUM>(n); }
-inline DB_INPUT_PORT_TYPE P(int n) { return static_cast<DB_INPUT_PORT_TYPE>(n); }
-inline DB_OUTPUT_PORT_TYPE OP(int n) { return static_cast<DB_OUTPUT_PORT_TYPE>(n); }
-inline ASMDB_ARCH_GROUP_BLOCK_TYPE BT(int n) { return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(n); }
-inline ASMDB_DIRT_TYPE DT(int n) { return static_cast<ASMDB_DIRT_TYPE>(n); }
+inline CDB_RAM_FLAG_ENUM F(int n) {
+    return static_cast<CDB_RAM_FLAG_ENUM>(n);
+}
+inline DB_INPUT_PORT_TYPE P(int n) {
+    return static_cast<DB_INPUT_PORT_TYPE>(n);
+}
+inline DB_OUTPUT_PORT_TYPE OP(int n) {
+    return static_cast<DB_OUTPUT_PORT_TYPE>(n);
+}
+inline ASMDB_ARCH_GROUP_BLOCK_TYPE BT(int n) {
+    return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(n);
+}
+inline ASMDB_DIRT_TYPE DT(int n) {
+    return static_cast<ASMDB_DIRT_TYPE>(n);
+}
 
-inline bool t(const ASMRAM_FLAGS& f, int n) { return f.test(F(n)); }
+inline bool t(const ASMRAM_FLAGS& f, int n) {
+    return f.test(F(n));
+}
 inline void put(ASMRAM_FLAGS& f, int n, bool on) {
     if (on)
         f.set(F(n));
     else
         f.reset(F(n));
 }
-inline void clr(ASMRAM_FLAGS& f, int n) { f.reset(F(n)); }
-inline void flip(ASMRAM_FLAGS& f, int n) { put(f, n, !t(f, n)); }
+inline void clr(ASMRAM_FLAGS& f, int n) {
+    f.reset(F(n));
+}
+inline void flip(ASMRAM_FLAGS& f, int n) {
+    put(f, n, !t(f, n));
+}
 inline void clr_all(ASMRAM_FLAGS& f, std::initializer_list<int> flags) {
     for (int n : flags)
         clr(f, n);
@@ -53,7 +69,9 @@ inline bool family_in(int family, std::initializer_list<int> families) {
             return true;
     return false;
 }
-inline int base_family() { return static_cast<int>(ASM_MODEL::s_base_family); }
+inline int base_family() {
+    return static_cast<int>(ASM_MODEL::s_base_family);
+}
 
 // Shared mode-flag predicates of the three block kinds; each takes the port's flags by value.
 BITSRAM_EXPORT bool port_input_registers_use_clock(ASMRAM_FLAGS flags, int clock);

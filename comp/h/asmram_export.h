@@ -57,10 +57,12 @@ BITSRAM_EXPORT const std::vector<ASMRAM_FACTORY_ROW>& asmram_factory_rows();
 // The arguments for the arch group; a port row with an index outside its table is the internal error
 // "Unexpected index".
 BITSRAM_EXPORT ASMRAM_GROUP_PLAN asmram_plan_arch_group(const ASMDB_ARCH_GROUP_BASE* arch_group,
-                                                        const FIO_PATH* path, const ASM_RAM_MODEL_BASE* ram_model);
+                                                        const FIO_PATH* path,
+                                                        const ASM_RAM_MODEL_BASE* ram_model);
 // The factory: a new setting group owned by the caller, or null. `chip` is not used.
 BITSRAM_EXPORT ASM_ARCH_GROUP* asmram_search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group,
-                                                             const CDB_CHIP_DB_ENTRY* chip, const FIO_PATH* path,
+                                                             const CDB_CHIP_DB_ENTRY* chip,
+                                                             const FIO_PATH* path,
                                                              const ASM_RAM_MODEL_BASE* ram_model);
 
 // Base of the RAM setting groups: the block-type model of the group's block type and the pattern

@@ -80,7 +80,8 @@ BITSRAM_EXPORT void asmram_print_tabs(std::ostream& out, int n);
 // The name of a RAM input port kind; another value is an internal error.
 BITSRAM_EXPORT const char* asmram_ram_input_port_name(ASM_RAM_MODEL_SPACE::RAM_INPUT_PORT_TYPE type);
 // The set flags by name (short form), or every flag with 1 or 0.
-BITSRAM_EXPORT void asmram_print_ram_flags(ASMRAM_FLAGS flags, std::ostream& out, int indent, bool short_form);
+BITSRAM_EXPORT void asmram_print_ram_flags(ASMRAM_FLAGS flags, std::ostream& out, int indent,
+                                           bool short_form);
 
 // All EABs of one block type: one single-block model per EAB, index = EAB index.
 class BITSRAM_EXPORT ASM_RAM_MODEL_BASE : public ASM_RAM_MODEL_SPACE {
@@ -102,7 +103,8 @@ public:
     int query_end_of_phase() override { return 1; }
 
     virtual const std::vector<DB_BIT_SETTING>& get_content(ulong32 eab) const;
-    virtual const std::vector<long32>& get_data_out_physical_to_logical_map(ulong32 eab, PORT_NAME port) const;
+    virtual const std::vector<long32>& get_data_out_physical_to_logical_map(ulong32 eab,
+                                                                            PORT_NAME port) const;
     virtual ASMRAM_FLAGS get_ram_mode(ulong32 eab, PORT_NAME port) const;
     virtual RAM_USAGE_TYPE get_ram_usage(ulong32 eab) const;
     virtual const CDB_RE_NODE* look_up_left_pia_connection(ulong32 eab, unsigned k) const;
@@ -209,8 +211,8 @@ public:
                                            ulong32* pia_position) const;
     bool port_is_inverted(RAM_INPUT_PORT_TYPE type, ulong32 line_index) const;
     bool port_is_used(RAM_INPUT_PORT_TYPE type, ulong32 line_index) const;
-    CDB_ATOM_ITERM* look_up_physical_iterm(DB_INPUT_PORT_TYPE port, ulong32 line_index, RAM_INPUT_PORT_TYPE type,
-                                           CDB_ATOM_NODE* atom) const;
+    CDB_ATOM_ITERM* look_up_physical_iterm(DB_INPUT_PORT_TYPE port, ulong32 line_index,
+                                           RAM_INPUT_PORT_TYPE type, CDB_ATOM_NODE* atom) const;
     ulong32 get_rowclk_line(ulong32 rowclk_index) const;
     ulong32 get_leim_lab_line(ulong32 leim_index) const;
 
@@ -222,8 +224,8 @@ public:
 protected:
     virtual bool add_port_to_pia_cache(DB_INPUT_PORT_TYPE port, const RAM_SOURCE_SIGNAL_DATA* signal);
     virtual bool cache_pia_usage(DB_INPUT_PORT_TYPE port, const RAM_SOURCE_SIGNAL_DATA* signal);
-    virtual void cache_ram_input(RAM_SOURCE_SIGNAL_DATA* signal, CDB_ATOM_NODE* atom, RAM_INPUT_PORT_TYPE type,
-                                 ulong32 line_index);
+    virtual void cache_ram_input(RAM_SOURCE_SIGNAL_DATA* signal, CDB_ATOM_NODE* atom,
+                                 RAM_INPUT_PORT_TYPE type, ulong32 line_index);
     virtual void cache_ram_mode(CDB_ATOM_NODE* atom) = 0;
     virtual int calculate_side(const CDB_RE_OBJECT* re_oterm) const;
     virtual bool jiggle_port_into_pia_cache(DB_INPUT_PORT_TYPE port, const RAM_SOURCE_SIGNAL_DATA* signal);
@@ -231,7 +233,8 @@ protected:
     virtual void process_ram_atom(CDB_ATOM_NODE* atom);
     virtual bool probe_db_input(RAM_SOURCE_SIGNAL_DATA* probe, CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port,
                                 ulong32 line_index, RAM_INPUT_PORT_TYPE type) const;
-    virtual CDB_ATOM_ITERM* probe_iterm(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, ulong32 line_index) const;
+    virtual CDB_ATOM_ITERM* probe_iterm(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port,
+                                        ulong32 line_index) const;
 
     // The list of a port kind that the model caches (internal error when it has none), and one line.
     const SOURCE_LINES& input_list(RAM_INPUT_PORT_TYPE type) const;
@@ -246,8 +249,8 @@ protected:
     // Records the PIA line that the routing gives (line bit, routing index of the signal's source): the
     // line is taken when the port may use it and it is free, else it must be shared with an earlier
     // signal of the same routing index.
-    bool record_routed_pia_line(DB_INPUT_PORT_TYPE port, const RAM_SOURCE_SIGNAL_DATA* signal, ulong32 pia_bit,
-                                ulong32 index);
+    bool record_routed_pia_line(DB_INPUT_PORT_TYPE port, const RAM_SOURCE_SIGNAL_DATA* signal,
+                                ulong32 pia_bit, ulong32 index);
     // Whether a data line belongs to another slice atom of the block.
     bool data_line_of_other_slice(ulong32 line) const;
     // Probes the line into `signal`: a line cached earlier must be probed identically, a new one is stored
@@ -256,8 +259,8 @@ protected:
                            ulong32 line, RAM_INPUT_PORT_TYPE type);
     // The connected atom terms of each port must be as many as its lines with a logical index (over the
     // count of the device-data constant of the port, block type `block_type`).
-    static void check_logical_counts(const CDB_ATOM_NODE* atom, std::initializer_list<std::pair<int, int>> ports,
-                                     int block_type);
+    static void check_logical_counts(const CDB_ATOM_NODE* atom,
+                                     std::initializer_list<std::pair<int, int>> ports, int block_type);
 
     SOURCE_LINES m_lines[RAM_INPUT_PORT_TYPE_COUNT];
     std::map<RAM_INPUT_PORT_TYPE, SOURCE_LINES*> m_ram_input_lists;

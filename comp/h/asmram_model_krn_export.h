@@ -33,7 +33,8 @@ protected:
     bool cache_pia_usage(DB_INPUT_PORT_TYPE port, const RAM_SOURCE_SIGNAL_DATA* signal) override;
     void cache_ram_mode(CDB_ATOM_NODE* atom) override;
     void build_data_physical_to_logical_maps(CDB_ATOM_NODE* atom) override;
-    CDB_ATOM_ITERM* probe_iterm(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, ulong32 line_index) const override;
+    CDB_ATOM_ITERM* probe_iterm(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port,
+                                ulong32 line_index) const override;
 };
 
 // ---- medium blocks ----
@@ -61,7 +62,9 @@ public:
     void process_end_of_phase(ASMDB_SETTING_STREAMS& streams) override;
     void print(std::ostream& out, int indent, unsigned int gid, int assembler_index) const override;
 
-    bool is_intrinsic_rom(PORT_NAME port) const { return port == PORT_A ? m_intrinsic_rom_a : m_intrinsic_rom_b; }
+    bool is_intrinsic_rom(PORT_NAME port) const {
+        return port == PORT_A ? m_intrinsic_rom_a : m_intrinsic_rom_b;
+    }
     bool is_packed_mode() const { return m_packed_mode; }
     bool is_native_bidir_dual() const { return m_native_bidir_dual; }
 
@@ -69,7 +72,8 @@ protected:
     bool cache_pia_usage(DB_INPUT_PORT_TYPE port, const RAM_SOURCE_SIGNAL_DATA* signal) override;
     void cache_ram_mode(CDB_ATOM_NODE* atom) override;
     void build_data_physical_to_logical_maps(CDB_ATOM_NODE* atom) override;
-    CDB_ATOM_ITERM* probe_iterm(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, ulong32 line_index) const override;
+    CDB_ATOM_ITERM* probe_iterm(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port,
+                                ulong32 line_index) const override;
 
 private:
     void normalise_flags();
@@ -128,7 +132,8 @@ protected:
                          ulong32 line_index) override;
     void cache_ram_mode(CDB_ATOM_NODE* atom) override;
     void build_data_physical_to_logical_maps(CDB_ATOM_NODE* atom) override;
-    CDB_ATOM_ITERM* probe_iterm(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, ulong32 line_index) const override;
+    CDB_ATOM_ITERM* probe_iterm(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port,
+                                ulong32 line_index) const override;
 
 private:
     void normalise_flags();
@@ -146,8 +151,8 @@ private:
 
 // Physical index of a large block's output buffer, by family group (block and buffer locations given).
 BITSRAM_EXPORT long32 asmram_mram_driver_index_fam6(long32 block_x, long32 block_y, long32 buffer_x,
-                                                   long32 buffer_y, ulong32 sub, unsigned width);
+                                                    long32 buffer_y, ulong32 sub, unsigned width);
 BITSRAM_EXPORT long32 asmram_mram_driver_index_fam31(long32 block_y, long32 buffer_y, long32 row_offset,
-                                                    ulong32 sub, unsigned width, bool wide, bool ecc);
+                                                     ulong32 sub, unsigned width, bool wide, bool ecc);
 BITSRAM_EXPORT long32 asmram_mram_driver_index_fam56(long32 block_x, long32 block_y, long32 buffer_x,
-                                                    long32 buffer_y, ulong32 sub, int orientation);
+                                                     long32 buffer_y, ulong32 sub, int orientation);

@@ -20,7 +20,9 @@ STATE& state() {
     return s_state;
 }
 
-void reset_state() { state() = STATE(); }
+void reset_state() {
+    state() = STATE();
+}
 
 const bool s_reset_registered = standin_register_reset("netutil.ram_util_lines", reset_state);
 

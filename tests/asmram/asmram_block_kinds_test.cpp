@@ -52,8 +52,8 @@ TEST_F(BLOCK_KINDS_TEST, SmallBlockAddressCountsAreExactInOneFamilyAndBoundedInT
         set_up_family(c.family);
         ASM_RAM_MODEL_KRN_SEAB model;
         // A 1-bit single-port RAM read through port B.
-        CDB_ATOM_NODE* ram = ram_atom("ram" + std::to_string(c.family * 100 + c.write_lines), flags({4, 54, 14}),
-                                      flags({14}));
+        CDB_ATOM_NODE* ram =
+            ram_atom("ram" + std::to_string(c.family * 100 + c.write_lines), flags({4, 54, 14}), flags({14}));
         drive_lines(ram, 107, c.write_lines);
         drive_lines(ram, 108, 9);
         run(model, ram);
@@ -122,7 +122,8 @@ TEST_F(BLOCK_KINDS_TEST, MediumBlockPackedOnPortBTakesThePortZeroFlagsWithThePor
     const auto* single = static_cast<const ASM_SINGLE_RAM_MODEL_KRN_MEAB*>(model.get_single_model(0));
     EXPECT_TRUE(single->is_packed_mode());
     EXPECT_FALSE(model.is_intrinsic_rom(0, SPACE::PORT_B));
-    EXPECT_INTERNAL_ERROR(model.is_intrinsic_rom(2, SPACE::PORT_A), "eab_index < this->m_ram_model_list.size()", TAG);
+    EXPECT_INTERNAL_ERROR(model.is_intrinsic_rom(2, SPACE::PORT_A),
+                          "eab_index < this->m_ram_model_list.size()", TAG);
 }
 
 TEST_F(BLOCK_KINDS_TEST, MediumBlockSplitClocksMakeABidirectionalDualPortInSomeFamilies) {
@@ -141,7 +142,8 @@ TEST_F(BLOCK_KINDS_TEST, MediumBlockSplitClocksMakeABidirectionalDualPortInSomeF
         set_up_family(c.family);
         ASM_RAM_MODEL_KRN_MEAB model;
         // Port B's address register on clock 1, mixed-port feed-through mode 0.
-        CDB_ATOM_NODE* ram = ram_atom("sdp" + std::to_string(c.family), flags(c.a), flags({17, 11, 24, 60}), 0);
+        CDB_ATOM_NODE* ram =
+            ram_atom("sdp" + std::to_string(c.family), flags(c.a), flags({17, 11, 24, 60}), 0);
         if (c.error != nullptr) {
             EXPECT_INTERNAL_ERROR(run(model, ram), c.error, TAG);
             continue;
@@ -173,7 +175,8 @@ struct MEAB_MODEL : ASM_RAM_MODEL_KRN_MEAB {
         using ASM_SINGLE_RAM_MODEL_KRN_MEAB::cache_pia_usage;
     };
     SINGLE single() const {
-        return SINGLE(m_port_translation_map, m_port_is_invertible_map, m_ram_port_usage_map, m_port_to_pia_map);
+        return SINGLE(m_port_translation_map, m_port_is_invertible_map, m_ram_port_usage_map,
+                      m_port_to_pia_map);
     }
 };
 
@@ -223,7 +226,8 @@ TEST_F(BLOCK_KINDS_TEST, MediumBlockAddressCounts) {
         SCOPED_TRACE(c.family * 100 + c.lines);
         set_up_family(c.family, 2, {{228, 13}, {225, 13}});
         ASM_RAM_MODEL_KRN_MEAB model;
-        CDB_ATOM_NODE* ram = ram_atom("ram" + std::to_string(c.family * 100 + c.lines), flags({3, 14}), flags({14}));
+        CDB_ATOM_NODE* ram =
+            ram_atom("ram" + std::to_string(c.family * 100 + c.lines), flags({3, 14}), flags({14}));
         drive_lines(ram, 107, c.lines);
         drive_lines(ram, 108, 12);
         run(model, ram);
@@ -280,10 +284,11 @@ TEST_F(BLOCK_KINDS_TEST, LargeBlockModeErrors) {
         std::initializer_list<int> a, b;
         const char* error;
     };
-    const CASE cases[] = {{31, {3, 43}, {}, "Mixed width not supported in Vastram simple dual"},
-                          {6, {1}, {}, "Illegal Vastram flag - ROM"},
-                          {56, {17}, {}, "Illegal ram type assigned to Vastram"},
-                          {31, {4, 54}, {}, "!m_ram_mode_a.test(CDB_RAM_SINGLE_PORT_IMPLEMENTED_IN_SIMPLE_DUAL_PORT)"}};
+    const CASE cases[] = {
+        {31, {3, 43}, {}, "Mixed width not supported in Vastram simple dual"},
+        {6, {1}, {}, "Illegal Vastram flag - ROM"},
+        {56, {17}, {}, "Illegal ram type assigned to Vastram"},
+        {31, {4, 54}, {}, "!m_ram_mode_a.test(CDB_RAM_SINGLE_PORT_IMPLEMENTED_IN_SIMPLE_DUAL_PORT)"}};
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.error);
         set_up_family(c.family);
@@ -303,21 +308,24 @@ TEST(LARGE_BLOCK_BUFFERS, DriverIndexOfAnOutputBuffer) {
     EXPECT_INTERNAL_ERROR(asmram_mram_driver_index_fam6(10, 20, 10, 27, 5, 72), "offset < 6", TAG);
     EXPECT_INTERNAL_ERROR(asmram_mram_driver_index_fam6(10, 20, 12, 26, 5, 72),
                           "(row_offset == 0) || (row_offset == 11)", TAG);
-    EXPECT_INTERNAL_ERROR(asmram_mram_driver_index_fam6(10, 20, 10, 26, 5, 4), "unknown data width for MRAM", TAG);
+    EXPECT_INTERNAL_ERROR(asmram_mram_driver_index_fam6(10, 20, 10, 26, 5, 4), "unknown data width for MRAM",
+                          TAG);
     // Family 56: sub-index 3 in the first group of the block's own row.
     EXPECT_EQ(asmram_mram_driver_index_fam56(10, 20, 11, 20, 3, 24), 3);
     EXPECT_EQ(asmram_mram_driver_index_fam56(10, 20, 21, 20, 3, 25), 3);
     EXPECT_EQ(asmram_mram_driver_index_fam56(10, 20, 13, 32, 3, 24), 3 + 12 * 7);
     EXPECT_INTERNAL_ERROR(asmram_mram_driver_index_fam56(10, 20, 12, 20, 3, 24), "unknown Index", TAG);
     EXPECT_INTERNAL_ERROR(asmram_mram_driver_index_fam56(10, 20, 11, 21, 3, 24), "Unknown location", TAG);
-    EXPECT_INTERNAL_ERROR(asmram_mram_driver_index_fam56(10, 20, 11, 20, 3, 26), "unknown Ram Orientation", TAG);
+    EXPECT_INTERNAL_ERROR(asmram_mram_driver_index_fam56(10, 20, 11, 20, 3, 26), "unknown Ram Orientation",
+                          TAG);
     // Families 31, 32, 50, 51: interleaved without the error-correcting code.
     EXPECT_EQ(asmram_mram_driver_index_fam31(20, 27, 0, 3, 16, false, false), 9);
     EXPECT_EQ(asmram_mram_driver_index_fam31(20, 27, 0, 3, 16, false, true), 1);
     EXPECT_EQ(asmram_mram_driver_index_fam31(20, 27, 0, 4, 16, false, false), 1);
     EXPECT_EQ(asmram_mram_driver_index_fam31(20, 26, 0, 3, 72, true, true), 13);
     EXPECT_INTERNAL_ERROR(asmram_mram_driver_index_fam31(20, 12, 0, 2, 16, false, false), "offset <= 7", TAG);
-    EXPECT_INTERNAL_ERROR(asmram_mram_driver_index_fam31(20, 27, 1, 2, 16, false, false), "row_offset == 0", TAG);
+    EXPECT_INTERNAL_ERROR(asmram_mram_driver_index_fam31(20, 27, 1, 2, 16, false, false), "row_offset == 0",
+                          TAG);
 }
 
 } // namespace
@@ -349,7 +357,8 @@ TEST_F(MEDIUM_MAPS_TEST, SixteenBitWordSkipsTheParityLine) {
     // Data inputs 0 to 15 on physical lines 0 to 7 and 9 to 16.
     for (unsigned short i = 0; i < 16; ++i) {
         drive(ram, 81, i, 20, i);
-        CUT_RAM_UTIL::set_logical_index(ram, DB_INPUT_PORT_TYPE(81), static_cast<unsigned short>(buffers[i]), i);
+        CUT_RAM_UTIL::set_logical_index(ram, DB_INPUT_PORT_TYPE(81), static_cast<unsigned short>(buffers[i]),
+                                        i);
     }
     run(model, ram);
     const std::vector<long32>& out = model.get_data_out_physical_to_logical_map(0, SPACE::PORT_A);
@@ -508,13 +517,17 @@ TEST_F(BLOCK_KINDS_TEST, ModelDumpFileIsNamedAfterTheChipInsideTheProjectFolder)
         model.process_end_of_phase(streams);
         std::ifstream file(folder + "/top_meab_asm_model.txt");
         std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(text.rfind("-- Assembler RAM modeling debug information\n-- Device: RAMDEV\n-- Design Name: top\n", 0),
-                  0u)
+        EXPECT_EQ(
+            text.rfind(
+                "-- Assembler RAM modeling debug information\n-- Device: RAMDEV\n-- Design Name: top\n", 0),
+            0u)
             << text;
         EXPECT_NE(text.find("RAM BLOCK TYPE: "), std::string::npos);
-        EXPECT_NE(text.find("PRINTING ALL SINGLE RAM MODELS:\n\n\n\t******* VELMOR MEAB SINGLE RAM MODEL *********\n"
-                            "\tPACKED MODE:\tfalse\n\tNATIVE BIDIR DUAL:\tfalse\n\t******** SINGLE RAM MODEL"),
-                  std::string::npos)
+        EXPECT_NE(
+            text.find(
+                "PRINTING ALL SINGLE RAM MODELS:\n\n\n\t******* VELMOR MEAB SINGLE RAM MODEL *********\n"
+                "\tPACKED MODE:\tfalse\n\tNATIVE BIDIR DUAL:\tfalse\n\t******** SINGLE RAM MODEL"),
+            std::string::npos)
             << text;
         // One used block of two: the unused one prints nothing.
         EXPECT_EQ(text.find("ASSEMBLER INDEX:\t1"), std::string::npos);
@@ -523,10 +536,11 @@ TEST_F(BLOCK_KINDS_TEST, ModelDumpFileIsNamedAfterTheChipInsideTheProjectFolder)
         // A chip name that would lead out of the project folder is refused, and nothing is written.
         chip.set_chip(cap->add_chip("../escaped"));
         ASM_RAM_MODEL_KRN_MEAB model;
-        EXPECT_INTERNAL_ERROR(model.process_end_of_phase(streams),
-                              "Base name \"../escaped_meab_asm_model\" is not a plain file name and would leave its "
-                              "folder",
-                              "FIO");
+        EXPECT_INTERNAL_ERROR(
+            model.process_end_of_phase(streams),
+            "Base name \"../escaped_meab_asm_model\" is not a plain file name and would leave its "
+            "folder",
+            "FIO");
         EXPECT_FALSE(std::ifstream(folder + "/../escaped_meab_asm_model.txt").good());
     }
     ASM_MODEL::register_chip(nullptr);

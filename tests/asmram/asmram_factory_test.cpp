@@ -64,15 +64,16 @@ TEST_F(FACTORY_TEST, PortRowsTakeThePortOfTheGroupIndex) {
         long32 index;
         int port; // -1: "Unexpected index"
     };
-    const CASE cases[] = {{677, 0, 33}, {677, 1, 34}, {677, 2, -1}, {677, -1, -1}, {678, 0, 37}, {678, 1, 38},
-                          {678, 2, -1}, {679, 0, 39}, {679, 1, 40}, {679, 2, 41},  {679, 3, 42}, {679, 4, -1}};
+    const CASE cases[] = {{677, 0, 33}, {677, 1, 34}, {677, 2, -1}, {677, -1, -1},
+                          {678, 0, 37}, {678, 1, 38}, {678, 2, -1}, {679, 0, 39},
+                          {679, 1, 40}, {679, 2, 41}, {679, 3, 42}, {679, 4, -1}};
     for (const CASE& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.index));
         const ASMDB_ARCH_GROUP_BASE g = group(c.type, c.index);
         if (c.port == -1) {
             EXPECT_INTERNAL_ERROR(asmram_plan_arch_group(&g, nullptr, nullptr), "Unexpected index", TAG);
-            EXPECT_INTERNAL_ERROR(asmram_search_for_arch_groups(&g, nullptr, nullptr, nullptr), "Unexpected index",
-                                  TAG);
+            EXPECT_INTERNAL_ERROR(asmram_search_for_arch_groups(&g, nullptr, nullptr, nullptr),
+                                  "Unexpected index", TAG);
             continue;
         }
         const ASMRAM_GROUP_PLAN plan = asmram_plan_arch_group(&g, nullptr, nullptr);
@@ -94,9 +95,9 @@ TEST_F(FACTORY_TEST, UninitialisedContentPatternsByAssignmentValue) {
         // No assignment: the value 3, for which no pattern bit exists.
         GROUP plain(&g, &model);
         EXPECT_EQ(plain.get_uninitialized_content_pattern(), 3);
-        EXPECT_INTERNAL_ERROR(
-            plain.get_uninitialized_content_bit(true),
-            "Unsupported USE_CHECKERED_PATTERN_AS_UNINITIALIZED_RAM_CONTENT assignment", TAG);
+        EXPECT_INTERNAL_ERROR(plain.get_uninitialized_content_bit(true),
+                              "Unsupported USE_CHECKERED_PATTERN_AS_UNINITIALIZED_RAM_CONTENT assignment",
+                              TAG);
     }
     HDB_CMP_ACTION_PT_INSTANCE* cap = hdb_create_cmp_action_pt("rev");
     ASM_MODEL::register_cap(cap);
@@ -106,7 +107,7 @@ TEST_F(FACTORY_TEST, UninitialisedContentPatternsByAssignmentValue) {
         bool phase;
         bool bit;
     };
-    const CASE cases[] = {{288, false, false}, {288, true, false}, {289, false, true}, {289, true, true},
+    const CASE cases[] = {{288, false, false}, {288, true, false}, {289, false, true},  {289, true, true},
                           {2, false, false},   {2, true, true},    {286, false, false}, {286, true, true},
                           {287, false, true},  {287, true, false}};
     for (const CASE& c : cases) {

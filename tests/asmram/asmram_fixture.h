@@ -70,12 +70,13 @@ protected:
         }
         data->add_element(DEV_ELEMENT_ENUM(300));
         data->m_basic.set_int_data(23, 10);
-        basic = std::make_unique<DEV_BASIC_INFO>(DEV_FAMILY_ENUM(family), data->m_device, DEV_PART_INVALID, data);
+        basic =
+            std::make_unique<DEV_BASIC_INFO>(DEV_FAMILY_ENUM(family), data->m_device, DEV_PART_INVALID, data);
         die = std::make_unique<DEV_DIE_INFO>(data);
         proxy = std::make_unique<ASM_DDB_PROXY>(basic.get(), die.get(), nullptr, nullptr, DEV_SPEED_ENUM(6));
-        std::map<int, ulong32> constants = {{211, 1},  {217, 2},  {218, 2},  {219, 2},  {220, 36}, {221, 36},
-                                            {222, 2},  {223, 13}, {224, 13}, {225, 9},  {227, 2},  {228, 9},
-                                            {230, 4},  {231, 4},  {232, 1},  {233, 1}};
+        std::map<int, ulong32> constants = {{211, 1}, {217, 2},  {218, 2},  {219, 2}, {220, 36}, {221, 36},
+                                            {222, 2}, {223, 13}, {224, 13}, {225, 9}, {227, 2},  {228, 9},
+                                            {230, 4}, {231, 4},  {232, 1},  {233, 1}};
         for (const auto& o : overrides)
             constants[o.first] = o.second;
         // The small blocks have no port-B data lines.
@@ -139,10 +140,11 @@ protected:
 
     // Drives input (port, line) of the RAM atom from a new logic atom through a routing element of type
     // `driver_type` with index `driver_index`; returns that element.
-    CDB_RE_NODE* drive(CDB_ATOM_NODE* ram, int port, unsigned short line, int driver_type, ulong32 driver_index,
-                       CDB_ATOM_NODE* source = nullptr) {
+    CDB_RE_NODE* drive(CDB_ATOM_NODE* ram, int port, unsigned short line, int driver_type,
+                       ulong32 driver_index, CDB_ATOM_NODE* source = nullptr) {
         if (source == nullptr) {
-            source = atoms.add_atom(2, "src" + std::to_string(m_next_gid), "top|src" + std::to_string(m_next_gid));
+            source =
+                atoms.add_atom(2, "src" + std::to_string(m_next_gid), "top|src" + std::to_string(m_next_gid));
             re.add_node(2, m_next_gid++, source);
         }
         CDB_ATOM_ITERM* iterm = atoms.connect(source, DB_COMB_OUT, 0, ram, DB_INPUT_PORT_TYPE(port), line);

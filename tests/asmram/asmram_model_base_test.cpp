@@ -16,10 +16,10 @@ TEST(RAM_MODEL_SPACE, PortWidthTakesTheFirstMatchingFlag) {
         unsigned type0, type1;
     };
     const CASE cases[] = {
-        {{}, 0, 0},          {{15, 40}, 0, 2},   {{86}, 40, 40},     {{14}, 0, 1},        {{32}, 1, 0},
-        {{36, 18}, 16, 16},  {{39}, 0, 9},       {{40}, 0, 18},      {{38}, 32, 32},      {{41}, 0, 36},
-        {{42}, 0, 72},       {{43}, 0, 144},     {{83}, 5, 5},       {{84, 86}, 10, 10},  {{85}, 20, 20},
-        {{35, 83}, 8, 5},    {{33, 16}, 2, 4},
+        {{}, 0, 0},         {{15, 40}, 0, 2}, {{86}, 40, 40}, {{14}, 0, 1},       {{32}, 1, 0},
+        {{36, 18}, 16, 16}, {{39}, 0, 9},     {{40}, 0, 18},  {{38}, 32, 32},     {{41}, 0, 36},
+        {{42}, 0, 72},      {{43}, 0, 144},   {{83}, 5, 5},   {{84, 86}, 10, 10}, {{85}, 20, 20},
+        {{35, 83}, 8, 5},   {{33, 16}, 2, 4},
     };
     for (const CASE& c : cases) {
         const CUT_RAM_MODE f = flags(c.set);
@@ -32,7 +32,8 @@ TEST(RAM_MODEL_SPACE, PortWidthTakesTheFirstMatchingFlag) {
 TEST(RAM_MODEL_SPACE, PortNamesAndPiaLines) {
     EXPECT_STREQ(asmram_ram_input_port_name(SPACE::CLEAR), "CLEAR");
     EXPECT_STREQ(asmram_ram_input_port_name(SPACE::ADDRESS_STALL_B), "ADDRESS_STALL_B");
-    EXPECT_INTERNAL_ERROR(asmram_ram_input_port_name(SPACE::RAM_INPUT_PORT_TYPE(17)), "unknown ram port type", TAG);
+    EXPECT_INTERNAL_ERROR(asmram_ram_input_port_name(SPACE::RAM_INPUT_PORT_TYPE(17)), "unknown ram port type",
+                          TAG);
     EXPECT_EQ(SPACE::MAX_PIA_MASK, SPACE::RPIA2);
     EXPECT_EQ(SPACE::LPIA_MASK | SPACE::RPIA_MASK, 0x3Fu);
     EXPECT_EQ(SPACE::PIA11, 0x800u);
@@ -58,7 +59,8 @@ protected:
 // Clock lines 0..2 (atom ports 33, 34 and 365) may use PIA lines by the given masks.
 class TEST_MODEL : public ASM_RAM_MODEL_BASE {
 public:
-    TEST_MODEL(ulong32 mask0, ulong32 mask1, ulong32 mask2) : ASM_RAM_MODEL_BASE(ASMDB_ARCH_GROUP_BLOCK_TYPE(39)) {
+    TEST_MODEL(ulong32 mask0, ulong32 mask1, ulong32 mask2)
+        : ASM_RAM_MODEL_BASE(ASMDB_ARCH_GROUP_BLOCK_TYPE(39)) {
         m_port_translation_map[CLOCK] = DB_INPUT_PORT_TYPE(33);
         m_port_is_invertible_map[CLOCK] = true;
         for (int i = 0; i < RAM_INPUT_PORT_TYPE_COUNT; ++i)
@@ -67,8 +69,9 @@ public:
         m_port_to_pia_map[DB_INPUT_PORT_TYPE(34)] = mask1;
         m_port_to_pia_map[DB_INPUT_PORT_TYPE(365)] = mask2;
         for (ASM_SINGLE_RAM_MODEL_BASE*& slot : m_ram_model_list) {
-            auto* single = new TEST_SINGLE(m_port_translation_map, m_port_is_invertible_map, m_ram_port_usage_map,
-                                           m_port_to_pia_map, ASMDB_ARCH_GROUP_BLOCK_TYPE(39));
+            auto* single =
+                new TEST_SINGLE(m_port_translation_map, m_port_is_invertible_map, m_ram_port_usage_map,
+                                m_port_to_pia_map, ASMDB_ARCH_GROUP_BLOCK_TYPE(39));
             for (ulong32 bit = 1; bit <= 0x800; bit <<= 1)
                 single->m_pia_to_db_port_data_pair_map[bit] = ASM_SINGLE_RAM_MODEL_BASE::UNUSED_PORT;
             slot = single;
@@ -108,10 +111,11 @@ TEST_F(MODEL_BASE_TEST, AtomsGoToTheModelOfTheirBlock) {
     run_atom(model, ram, 1);
     EXPECT_EQ(model.get_ram_usage(1), SPACE::RAM_OR_ROM);
     EXPECT_TRUE(model.get_ram_mode(1, SPACE::PORT_A).test(CDB_RAM_FLAG_ENUM(4)));
-    EXPECT_INTERNAL_ERROR(run_atom(model, ram, 2), "static_cast<DWORD>(s_eab_index) < m_ram_model_list.size()",
-                          TAG);
+    EXPECT_INTERNAL_ERROR(run_atom(model, ram, 2),
+                          "static_cast<DWORD>(s_eab_index) < m_ram_model_list.size()", TAG);
     EXPECT_INTERNAL_ERROR(model.get_ram_usage(2), "eab_index < m_ram_model_list.size()", TAG);
-    EXPECT_INTERNAL_ERROR(model.get_data_out_physical_to_logical_map(0, SPACE::PORT_NAME(2)), "Illegal port", TAG);
+    EXPECT_INTERNAL_ERROR(model.get_data_out_physical_to_logical_map(0, SPACE::PORT_NAME(2)), "Illegal port",
+                          TAG);
     EXPECT_INTERNAL_ERROR(model.look_up_pia_connection(0, 0), "Illegal call to base class function", TAG);
     CDB_ATOM_NODE* lut = atoms.add_atom(2, "lut");
     EXPECT_INTERNAL_ERROR(run_atom(model, lut, 0), "Unsupported atom type", TAG);
@@ -137,7 +141,8 @@ TEST_F(MODEL_BASE_TEST, LeftAndRightPiaConnectionsReadTheirLineBits) {
     EXPECT_EQ(model.single(1).look_up_pia_connection(1), nullptr);
     single.m_pia_to_db_port_data_pair_map[64] = ASM_SINGLE_RAM_MODEL_BASE::BLOCKED_PORT;
     EXPECT_INTERNAL_ERROR(single.look_up_pia_connection(64), "match != BLOCKED_PORT", TAG);
-    EXPECT_INTERNAL_ERROR(single.look_up_pia_connection(0x1000), "i != m_pia_to_db_port_data_pair_map.end()", TAG);
+    EXPECT_INTERNAL_ERROR(single.look_up_pia_connection(0x1000), "i != m_pia_to_db_port_data_pair_map.end()",
+                          TAG);
 }
 
 TEST_F(MODEL_BASE_TEST, PiaAllocationMovesAnEarlierPortToAnotherOfItsLines) {
@@ -159,7 +164,8 @@ TEST_F(MODEL_BASE_TEST, PiaAllocationMovesAnEarlierPortToAnotherOfItsLines) {
     EXPECT_TRUE(model.port_is_used(0, SPACE::CLOCK, 0));
     EXPECT_FALSE(model.port_is_used(0, SPACE::CLOCK, 2));
     EXPECT_INTERNAL_ERROR(model.port_is_used(0, SPACE::CLOCK, 3), "line_index < source_lines.size()", TAG);
-    EXPECT_INTERNAL_ERROR(model.port_is_used(0, SPACE::ADDRESS, 0), "rilm_iter != m_ram_input_lists.end()", TAG);
+    EXPECT_INTERNAL_ERROR(model.port_is_used(0, SPACE::ADDRESS, 0), "rilm_iter != m_ram_input_lists.end()",
+                          TAG);
 }
 
 TEST_F(MODEL_BASE_TEST, PiaAllocationThatCannotMoveAnyHolderRestoresThemAndStops) {
@@ -183,7 +189,8 @@ TEST_F(MODEL_BASE_TEST, PiaAllocationThatCannotMoveAnyHolderRestoresThemAndStops
     drive(ram, 33, 0, 8, 0);
     drive(ram, 34, 1, 8, 1);
     drive(ram, 365, 2, 8, 2);
-    EXPECT_INTERNAL_ERROR(run_atom(atom_model, ram), "this->cache_pia_usage(db_input_port, source_signal)", TAG);
+    EXPECT_INTERNAL_ERROR(run_atom(atom_model, ram), "this->cache_pia_usage(db_input_port, source_signal)",
+                          TAG);
 }
 
 TEST_F(MODEL_BASE_TEST, SliceAtomsOfOneBlockMustAgreeOnSharedLines) {
@@ -237,11 +244,14 @@ TEST_F(MODEL_BASE_TEST, BlockDumpOfAUsedBlockAndNothingForAnUnusedOne) {
               "\tCDB_RAM_SINGLE_PORT_IMPLEMENTED_IN_SIMPLE_DUAL_PORT\n"
               "PORT B RAM FLAGS (view set HIGH flags only)\n"
               "\tCDB_RAM_FLAG_9\n");
-    EXPECT_NE(dump.find("PHYSICAL RAM PORT MAPPING: CLOCK\n\tIND\tINV\tLOCK\tUSED\tPIA\tCE\tNAME\tPORT\tSRC\n\t0\t0\t0\t1\t1\t0\t"),
+    EXPECT_NE(dump.find("PHYSICAL RAM PORT MAPPING: "
+                        "CLOCK\n\tIND\tINV\tLOCK\tUSED\tPIA\tCE\tNAME\tPORT\tSRC\n\t0\t0\t0\t1\t1\t0\t"),
               std::string::npos)
         << dump;
-    EXPECT_NE(dump.find("SECONDARY MUX PORT MAP:\n\tPIAI\tPORT\tINV\tLOCK\tUSED\tPIA\tCE\tNAME\tSRC\n\t1\tDB_INPUT_PORT_TYPE_33\t"),
-              std::string::npos)
+    EXPECT_NE(
+        dump.find("SECONDARY MUX PORT "
+                  "MAP:\n\tPIAI\tPORT\tINV\tLOCK\tUSED\tPIA\tCE\tNAME\tSRC\n\t1\tDB_INPUT_PORT_TYPE_33\t"),
+        std::string::npos)
         << dump;
     EXPECT_NE(dump.find("\t2\tILLEGAL_PORT\tNULL\n"), std::string::npos) << dump;
 }
