@@ -7,6 +7,7 @@
 
 #include "atomnet/cdb_atom_types.h"
 #include "atomsettings/cga_interface.h"
+#include "netutil/cut_ram_util.h"
 #include "platform_export.h"
 
 #include <string>
@@ -15,6 +16,8 @@
 
 PLATFORM_EXPORT const char* astr_get_user_string(CDB_ATOM_TYPE type);
 PLATFORM_EXPORT const char* astr_get_debug_string(CDB_ATOM_TYPE type);
+// The debug name of a RAM mode flag ("CDB_RAM_FLAG_<n>" for the flags without a name of their own).
+PLATFORM_EXPORT const char* astr_get_debug_string(CDB_RAM_FLAG_ENUM flag);
 
 // The registry: (enum type name, value) -> (user, debug); null when absent.
 PLATFORM_EXPORT const char* astr_lookup_user_string(const char* enum_type, int value);

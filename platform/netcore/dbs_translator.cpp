@@ -77,3 +77,11 @@ CDB_ATOM_TYPE DBS_TRANSLATOR::get_atom_type_by_string(const char* name) const {
 void DBS_TRANSLATOR::register_input_port_type_name(DB_INPUT_PORT_TYPE port, const std::string& name) {
     port_names()[name] = static_cast<int>(port);
 }
+
+std::string DBS_TRANSLATOR::get_debug_string_name(DB_INPUT_PORT_TYPE port) {
+    std::string found;
+    for (const auto& entry : port_names())
+        if (entry.second == static_cast<int>(port))
+            found = entry.first;
+    return found.empty() ? PORT_PREFIX + std::to_string(static_cast<int>(port)) : found;
+}

@@ -21,4 +21,6 @@ public:
 
     // Builder: names an input port type (the stand-in reset forgets the names).
     static void register_input_port_type_name(DB_INPUT_PORT_TYPE port, const std::string& name);
+    // The port's debug name: the name registered last for it, else "DB_INPUT_PORT_TYPE_<n>".
+    static std::string get_debug_string_name(DB_INPUT_PORT_TYPE port);
 };

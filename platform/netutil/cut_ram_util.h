@@ -3,6 +3,7 @@
 #pragma once
 
 #include "devicebase/dev_enums.h"
+#include "netcore/cdb_port_types.h"
 #include "netcore/cdb_ram_slice_info.h"
 #include "platform_export.h"
 #include "zen_long_sys.h"
@@ -79,6 +80,17 @@ public:
                                ulong32 width);
     static void set_slice_info(const CDB_ATOM_OTERM* oterm, const CDB_RAM_SLICE_INFO& slice);
     static void set_mixed_port_feed_through_mode(const CDB_ATOM_NODE* atom, int mode);
+
+    // ---- physical placement of the atom's lines in its block (cut_ram_util_lines.cpp) ----
+    // The logical line that physical line `line` of the input port carries; -1 when none (the default).
+    static int get_logical_index(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned short line);
+    // The physical port (0 A, 1 B) the atom occupies in its block; 0 by default.
+    static int get_physical_port(const CDB_ATOM_NODE* atom);
+
+    // Builders.
+    static void set_logical_index(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned short line,
+                                  int logical);
+    static void set_physical_port(const CDB_ATOM_NODE* atom, int port);
 
     // ---- embedded-cell sublocations of constrained routing (cut_ram_util_ec_sublocs.cpp) ----
     using EC_SUBLOC_LIST = std::vector<const CDB_CONSTRAINED_ROUTING_EC_SUBLOCATION*>;

@@ -1,0 +1,69 @@
+// The RAM module's entry for the assembler host: the block-kind models of the run's family and the
+// factory that binds each RAM setting group to the model of its block type.
+#define ASMRAM_SOURCE "comp/asmram/asmram_host_module"
+#include "asmram_util.h"
+
+#include "asm_host_module.h"
+#include "asmcc_proxy_export.h"
+#include "asmram_export.h"
+#include "asmram_model_krn_export.h"
+#include "bitsbase/asmdb_arch_group.h"
+#include "devicebase/dev_basic_info.h"
+
+using namespace asmram;
+
+namespace {
+
+// The block kinds that know the base family.
+bool small_blocks(int family) {
+    return family_in(family, {6, 56});
+}
+bool medium_blocks(int family) {
+    return family_in(family, {6, 14, 15, 30, 31, 32, 42, 44, 48, 50, 51, 56});
+}
+bool large_blocks(int family) {
+    return family_in(family, {6, 30, 31, 32, 50, 51, 56});
+}
+
+void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>& models) {
+    const int family = base_family();
+    auto add = [&](ASM_RAM_MODEL_BASE* model) {
+        ASM_MODEL::register_asm_block_model(model, model->get_ram_block_type());
+        models.push_back(model);
+    };
+    // A kind is built only when the device has blocks of its element (259 small, 260 medium, 261 large).
+    const DEV_BASIC_INFO* basic =
+        ASM_MODEL::s_ddb_proxy == nullptr ? nullptr : ASM_MODEL::s_ddb_proxy->get_basic_info();
+    auto has = [&](int element) {
+        return basic != nullptr && basic->get_element_by_enum(element) != nullptr;
+    };
+    if (small_blocks(family) && has(259))
+        add(new ASM_RAM_MODEL_KRN_SEAB());
+    if (medium_blocks(family) && has(260))
+        add(new ASM_RAM_MODEL_KRN_MEAB());
+    if (large_blocks(family) && has(261))
+        add(new ASM_RAM_MODEL_KRN_MRAM());
+}
+
+ASM_ARCH_GROUP* search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group, const CDB_CHIP_DB_ENTRY* chip,
+                                       const FIO_PATH* path, const std::vector<ASM_MODEL*>& models) {
+    // Block type 17 shares the medium blocks.
+    int block_type = static_cast<int>(arch_group->get_block_type());
+    if (block_type == 17)
+        block_type = 39;
+    const ASM_RAM_MODEL_BASE* ram_model = nullptr;
+    for (ASM_MODEL* model : models) {
+        const auto* ram = dynamic_cast<const ASM_RAM_MODEL_BASE*>(model);
+        if (ram != nullptr && static_cast<int>(ram->get_ram_block_type()) == block_type)
+            ram_model = ram;
+    }
+    return asmram_search_for_arch_groups(arch_group, chip, path, ram_model);
+}
+
+const ASM_HOST_MODULE MODULE = {"bitsram", create_models, search_for_arch_groups};
+
+} // namespace
+
+extern "C" BITSRAM_EXPORT const ASM_HOST_MODULE* zen_asm_host_module() {
+    return &MODULE;
+}
