@@ -877,7 +877,7 @@ std::vector<CDB_ATOM_ITERM*> clock_fanout(const CDB_ATOM_NODE* source) {
         return {};
     if (clock->get_first_fanout() == nullptr)
         RPT_FAIL("clk_iterm_iter != 0");
-    return clock->get_fanout();
+    return std::vector<CDB_ATOM_ITERM*>(clock->get_fanout().begin(), clock->get_fanout().end());
 }
 
 bool has_input_port(const CDB_ATOM_NODE* atom, int port) {

@@ -34,6 +34,22 @@ std::unordered_map<const CDB_ATOM_NODE*, LEGAL_BITS>& own_legal_bits() {
     return *s_own;
 }
 
+} // namespace
+
+struct CDB_ATOM_NODE::RARE {
+    std::vector<PORT_ANSWERS> port_answers;
+    std::vector<CDB_ATOM_NETLIST*> listed_more;
+};
+
+namespace {
+
+// The rare data of the nodes that have some (m_has_rare). Never destroyed: atoms may be deleted while the
+// program ends; a node's entry goes with it.
+std::unordered_map<const CDB_ATOM_NODE*, CDB_ATOM_NODE::RARE>& rare_table() {
+    static auto* s_rare = new std::unordered_map<const CDB_ATOM_NODE*, CDB_ATOM_NODE::RARE>;
+    return *s_rare;
+}
+
 void reset_statics() {
     statics() = NODE_STATICS();
     own_legal_bits().clear();
@@ -53,8 +69,8 @@ LEGAL_BITS kind_legal_bits(CDB_ATOM_TYPE type) {
 
 bool kind_bit_is_legal(CDB_ATOM_TYPE type, int bit) {
     const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(type);
-    return info != nullptr && std::find(info->legal_bits.begin(), info->legal_bits.end(), bit) !=
-                                  info->legal_bits.end();
+    return info != nullptr &&
+           std::find(info->legal_bits.begin(), info->legal_bits.end(), bit) != info->legal_bits.end();
 }
 
 // Paths come from the small-block pools: a design has one per atom.
@@ -76,7 +92,8 @@ CDB_ATOM_POOLED_DEFINE(CDB_ATOM_NODE)
 
 CDB_ATOM_NODE::CDB_ATOM_NODE(CDB_ATOM_TYPE type, const std::string& name, const std::string& hpath)
     : m_id(statics().next_id++), m_type(type), m_instance_name_unique(true), m_user_inserted(false),
-      m_powers_up(false), m_turbo(false), m_pci_io(false), m_own_legal_bits(false), m_name(name) {
+      m_powers_up(false), m_turbo(false), m_pci_io(false), m_own_legal_bits(false), m_has_rare(false),
+      m_name(name) {
     if (!hpath.empty())
         m_hpath = new_text(hpath);
 }
@@ -94,13 +111,40 @@ CDB_ATOM_NODE::~CDB_ATOM_NODE() {
     if (m_own_legal_bits)
         own_legal_bits().erase(this);
     CDB_ATOM_NETLIST* first = m_listed_first;
-    std::unique_ptr<std::vector<CDB_ATOM_NETLIST*>> more = std::move(m_listed_more);
+    std::vector<CDB_ATOM_NETLIST*> more;
+    if (m_has_rare) {
+        auto found = rare_table().find(this);
+        if (found != rare_table().end()) {
+            more.swap(found->second.listed_more);
+            rare_table().erase(found);
+        }
+        m_has_rare = false;
+    }
     m_listed_first = nullptr;
     if (first != nullptr)
         first->forget_node(this);
-    if (more != nullptr)
-        for (CDB_ATOM_NETLIST* netlist : *more)
-            netlist->forget_node(this);
+    for (CDB_ATOM_NETLIST* netlist : more)
+        netlist->forget_node(this);
+}
+
+const CDB_ATOM_NODE::RARE* CDB_ATOM_NODE::rare() const {
+    if (!m_has_rare)
+        return nullptr;
+    auto found = rare_table().find(this);
+    return found == rare_table().end() ? nullptr : &found->second;
+}
+
+CDB_ATOM_NODE::RARE& CDB_ATOM_NODE::make_rare() {
+    m_has_rare = true;
+    return rare_table()[this];
+}
+
+void CDB_ATOM_NODE::drop_rare_if_empty() {
+    const RARE* data = rare();
+    if (data != nullptr && data->port_answers.empty() && data->listed_more.empty()) {
+        rare_table().erase(this);
+        m_has_rare = false;
+    }
 }
 
 void CDB_ATOM_NODE::set_netlist(CDB_ATOM_NETLIST* netlist) {
@@ -330,8 +374,8 @@ bool CDB_ATOM_NODE::implements(DB_OUTPUT_PORT_TYPE port) const {
 }
 
 bool CDB_ATOM_NODE::get_port_answer(DB_INPUT_PORT_TYPE port, CDB_ATOM_PORT_ANSWER answer) const {
-    if (m_port_answers != nullptr)
-        for (const PORT_ANSWERS& entry : *m_port_answers)
+    if (const RARE* data = rare())
+        for (const PORT_ANSWERS& entry : data->port_answers)
             if (entry.port == port)
                 return (entry.bits >> answer) & 1u;
     return answer == CDB_ATOM_PORT_ACTIVE_HIGH;
@@ -339,16 +383,14 @@ bool CDB_ATOM_NODE::get_port_answer(DB_INPUT_PORT_TYPE port, CDB_ATOM_PORT_ANSWE
 
 void CDB_ATOM_NODE::set_port_answer(DB_INPUT_PORT_TYPE port, CDB_ATOM_PORT_ANSWER answer, bool value) {
     ZEN_CHECK(answer >= 0 && answer < CDB_ATOM_PORT_ANSWER_COUNT, kTag);
-    if (m_port_answers == nullptr)
-        m_port_answers = std::make_unique<std::vector<PORT_ANSWERS>>();
+    std::vector<PORT_ANSWERS>& answers = make_rare().port_answers;
     PORT_ANSWERS* found = nullptr;
-    for (PORT_ANSWERS& entry : *m_port_answers)
+    for (PORT_ANSWERS& entry : answers)
         if (entry.port == port)
             found = &entry;
     if (found == nullptr) {
-        m_port_answers->push_back(
-            PORT_ANSWERS{port, static_cast<unsigned char>(1u << CDB_ATOM_PORT_ACTIVE_HIGH)});
-        found = &m_port_answers->back();
+        answers.push_back(PORT_ANSWERS{port, static_cast<unsigned char>(1u << CDB_ATOM_PORT_ACTIVE_HIGH)});
+        found = &answers.back();
     }
     if (value)
         found->bits = static_cast<unsigned char>(found->bits | (1u << answer));
@@ -359,35 +401,41 @@ void CDB_ATOM_NODE::set_port_answer(DB_INPUT_PORT_TYPE port, CDB_ATOM_PORT_ANSWE
 // ---- netlist membership ----
 
 void CDB_ATOM_NODE::note_listed_by(CDB_ATOM_NETLIST* netlist) {
-    if (m_listed_first == nullptr && m_listed_more == nullptr) {
+    const RARE* data = rare();
+    if (m_listed_first == nullptr && (data == nullptr || data->listed_more.empty())) {
         m_listed_first = netlist;
         return;
     }
-    if (m_listed_more == nullptr)
-        m_listed_more = std::make_unique<std::vector<CDB_ATOM_NETLIST*>>();
-    m_listed_more->push_back(netlist);
+    make_rare().listed_more.push_back(netlist);
 }
 
 void CDB_ATOM_NODE::note_unlisted_by(CDB_ATOM_NETLIST* netlist) {
+    if (!m_has_rare) {
+        if (m_listed_first == netlist)
+            m_listed_first = nullptr;
+        return;
+    }
+    std::vector<CDB_ATOM_NETLIST*>& more = make_rare().listed_more;
     if (m_listed_first == netlist) {
         m_listed_first = nullptr;
-        if (m_listed_more != nullptr && !m_listed_more->empty()) {
-            m_listed_first = m_listed_more->front();
-            m_listed_more->erase(m_listed_more->begin());
+        if (!more.empty()) {
+            m_listed_first = more.front();
+            more.erase(more.begin());
         }
-    } else if (m_listed_more != nullptr) {
-        auto it = std::find(m_listed_more->begin(), m_listed_more->end(), netlist);
-        if (it != m_listed_more->end())
-            m_listed_more->erase(it);
+    } else {
+        auto it = std::find(more.begin(), more.end(), netlist);
+        if (it != more.end())
+            more.erase(it);
     }
-    if (m_listed_more != nullptr && m_listed_more->empty())
-        m_listed_more.reset();
+    drop_rare_if_empty();
 }
 
 bool CDB_ATOM_NODE::is_listed_by(const CDB_ATOM_NETLIST* netlist) const {
-    return m_listed_first == netlist ||
-           (m_listed_more != nullptr &&
-            std::find(m_listed_more->begin(), m_listed_more->end(), netlist) != m_listed_more->end());
+    if (m_listed_first == netlist)
+        return true;
+    const RARE* data = rare();
+    return data != nullptr &&
+           std::find(data->listed_more.begin(), data->listed_more.end(), netlist) != data->listed_more.end();
 }
 
 const std::vector<CDB_ATOM_NETLIST*>& CDB_ATOM_NODE::get_listing_netlists() const {
@@ -395,8 +443,8 @@ const std::vector<CDB_ATOM_NETLIST*>& CDB_ATOM_NODE::get_listing_netlists() cons
     s_listing.clear();
     if (m_listed_first != nullptr)
         s_listing.push_back(m_listed_first);
-    if (m_listed_more != nullptr)
-        s_listing.insert(s_listing.end(), m_listed_more->begin(), m_listed_more->end());
+    if (const RARE* data = rare())
+        s_listing.insert(s_listing.end(), data->listed_more.begin(), data->listed_more.end());
     return s_listing;
 }
 

@@ -69,9 +69,7 @@ public:
     CDB_ATOM_BASIC_TYPE get_basic_type() const;
     int get_primitive_type() const;
     const std::string& get_name() const { return m_name; }
-    std::string get_string_hpath() const {
-        return m_hpath != nullptr ? std::string(m_hpath) : std::string();
-    }
+    std::string get_string_hpath() const { return m_hpath != nullptr ? std::string(m_hpath) : std::string(); }
     // Owned by the name manager; null when the atom has none.
     const HDB_INSTANCE_NAME* get_instance_name() const { return m_instance_name; }
     void set_instance_name(const HDB_INSTANCE_NAME* name) { m_instance_name = name; }
@@ -230,6 +228,9 @@ public:
     // The netlists that list this node, in listing order (valid until the next call on any node).
     const std::vector<CDB_ATOM_NETLIST*>& get_listing_netlists() const;
 
+    // What few atoms have, kept in a table beside the nodes (defined and used by the node's source only).
+    struct RARE;
+
 private:
     friend class CDB_ATOM_NETLIST;
 
@@ -259,6 +260,7 @@ private:
     bool m_turbo : 1;
     bool m_pci_io : 1;
     bool m_own_legal_bits : 1; // the legal bits differ from the kind's and are kept aside
+    bool m_has_rare : 1;       // port answers or further netlists are kept aside (RARE)
 
     std::string m_name;
     char* m_hpath = nullptr; // null when empty; from the small-text pools
@@ -269,9 +271,11 @@ private:
 
     ITERM_VECTOR m_iterms;
     OTERM_VECTOR m_oterms;
-    // Ports with answers of their own; null while none has.
-    std::unique_ptr<std::vector<PORT_ANSWERS>> m_port_answers;
-    // The netlists that list this node: the first, and any further ones (null while there are none).
+    // The first netlist that lists this node; any further ones are kept aside.
     CDB_ATOM_NETLIST* m_listed_first = nullptr;
-    std::unique_ptr<std::vector<CDB_ATOM_NETLIST*>> m_listed_more;
+
+    // Ports with answers of their own and the netlists after the first that list the node (RARE).
+    const RARE* rare() const; // null when the node has none
+    RARE& make_rare();
+    void drop_rare_if_empty();
 };

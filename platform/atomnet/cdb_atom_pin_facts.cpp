@@ -88,6 +88,13 @@ const HDB_LOCATION_OPTION* cdb_atom_get_location_assignment(const CDB_ATOM_NODE*
         return nullptr;
     if (const HDB_LOCATION_OPTION* own = HDB_LOCATION_OPTION::get_option(atom->get_instance_name()))
         return own;
+    // An atom without outputs whose primary output was never made: that output would be named as the
+    // atom is, so there is nothing further to find (and nothing is made for asking).
+    if (atom->get_number_of_oterms() == 0) {
+        const FACTS* facts = find_facts(atom);
+        if (facts == nullptr || facts->primary == nullptr)
+            return nullptr;
+    }
     const CDB_ATOM_OTERM* primary = cdb_atom_get_primary_oterm(atom);
     return HDB_LOCATION_OPTION::get_option(primary->get_instance_name());
 }

@@ -6,9 +6,23 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
 
 namespace {
 const char* const kTag = "ATOMNET";
+
+// The extra data of the terms that have some (m_has_extra), by term. Never destroyed: terms may be deleted
+// while the program ends; a term's entry goes with it.
+template <class TERM, class EXTRA> std::unordered_map<const TERM*, EXTRA>& extra_table() {
+    static auto* s_table = new std::unordered_map<const TERM*, EXTRA>;
+    return *s_table;
+}
+
+template <class TERM, class EXTRA> const EXTRA* find_in_extra_table(const TERM* term) {
+    auto& table = extra_table<TERM, EXTRA>();
+    auto found = table.find(term);
+    return found == table.end() ? nullptr : &found->second;
+}
 } // namespace
 
 // ---- CDB_ATOM_ITERM ----
@@ -22,6 +36,12 @@ CDB_ATOM_ITERM::CDB_ATOM_ITERM(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port)
 CDB_ATOM_ITERM::~CDB_ATOM_ITERM() {
     if (m_source != nullptr)
         m_source->remove_fanout(this);
+    if (m_has_extra)
+        extra_table<CDB_ATOM_ITERM, EXTRA>().erase(this);
+}
+
+const CDB_ATOM_ITERM::EXTRA* CDB_ATOM_ITERM::find_extra() const {
+    return m_has_extra ? find_in_extra_table<CDB_ATOM_ITERM, EXTRA>(this) : nullptr;
 }
 
 void CDB_ATOM_ITERM::set_source(CDB_ATOM_OTERM* source) {
@@ -62,9 +82,8 @@ bool CDB_ATOM_ITERM::is_used_as(DB_INPUT_PORT_TYPE port) const {
 }
 
 CDB_ATOM_ITERM::EXTRA& CDB_ATOM_ITERM::extra() {
-    if (m_extra == nullptr)
-        m_extra = std::make_unique<EXTRA>();
-    return *m_extra;
+    m_has_extra = true;
+    return extra_table<CDB_ATOM_ITERM, EXTRA>()[this];
 }
 
 void CDB_ATOM_ITERM::add_usage(DB_INPUT_PORT_TYPE port) {
@@ -74,9 +93,10 @@ void CDB_ATOM_ITERM::add_usage(DB_INPUT_PORT_TYPE port) {
 }
 
 const CDB_ATOM_ITERM::DELAY_CHAIN* CDB_ATOM_ITERM::find_delay_chain(int chain) const {
-    if (m_extra == nullptr)
+    const EXTRA* data = find_extra();
+    if (data == nullptr)
         return nullptr;
-    for (const DELAY_CHAIN& entry : m_extra->delay_chains)
+    for (const DELAY_CHAIN& entry : data->delay_chains)
         if (entry.chain == chain)
             return &entry;
     return nullptr;
@@ -113,13 +133,18 @@ CDB_ATOM_OTERM::CDB_ATOM_OTERM(CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE port)
     : CDB_NET_OTERM(port), m_registered(port == DB_REG_OUT), m_node(atom) {}
 
 CDB_ATOM_OTERM::EXTRA& CDB_ATOM_OTERM::extra() {
-    if (m_extra == nullptr)
-        m_extra = std::make_unique<EXTRA>();
-    return *m_extra;
+    m_has_extra = true;
+    return extra_table<CDB_ATOM_OTERM, EXTRA>()[this];
+}
+
+const CDB_ATOM_OTERM::EXTRA* CDB_ATOM_OTERM::find_extra() const {
+    return m_has_extra ? find_in_extra_table<CDB_ATOM_OTERM, EXTRA>(this) : nullptr;
 }
 
 CDB_ATOM_OTERM::~CDB_ATOM_OTERM() {
     disconnect_all_fanout();
+    if (m_has_extra)
+        extra_table<CDB_ATOM_OTERM, EXTRA>().erase(this);
 }
 
 void CDB_ATOM_OTERM::disconnect_all_fanout() {
@@ -166,14 +191,16 @@ CDB_RE_OBJECT* CDB_ATOM_OTERM::get_equivalent_re_oterm() const {
 }
 
 std::string CDB_ATOM_OTERM::get_string_hpath() const {
-    if (m_extra != nullptr && !m_extra->hpath.empty())
-        return m_extra->hpath;
+    const EXTRA* data = find_extra();
+    if (data != nullptr && !data->hpath.empty())
+        return data->hpath;
     return m_node == nullptr ? std::string() : m_node->get_string_hpath();
 }
 
 const HDB_INSTANCE_NAME* CDB_ATOM_OTERM::get_instance_name() const {
-    if (m_extra != nullptr && m_extra->instance_name != nullptr)
-        return m_extra->instance_name;
+    const EXTRA* data = find_extra();
+    if (data != nullptr && data->instance_name != nullptr)
+        return data->instance_name;
     return m_node == nullptr ? nullptr : m_node->get_instance_name();
 }
 

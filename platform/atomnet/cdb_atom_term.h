@@ -43,8 +43,12 @@ public:
 
     // The ports the input is used as; the term's own port until usages are given.
     using USAGE_ITERATOR = const DB_INPUT_PORT_TYPE*;
-    USAGE_ITERATOR begin_usage() const { return has_usages() ? m_extra->usages.data() : port_type_address(); }
-    USAGE_ITERATOR end_usage() const { return begin_usage() + (has_usages() ? m_extra->usages.size() : 1); }
+    USAGE_ITERATOR begin_usage() const {
+        return has_usages() ? find_extra()->usages.data() : port_type_address();
+    }
+    USAGE_ITERATOR end_usage() const {
+        return begin_usage() + (has_usages() ? find_extra()->usages.size() : 1);
+    }
     bool is_used_as(DB_INPUT_PORT_TYPE port) const;
     DB_INPUT_PORT_TYPE get_any_usage_as() const { return *begin_usage(); }
     void add_usage(DB_INPUT_PORT_TYPE port);
@@ -76,7 +80,7 @@ private:
         int index;
         int setting;
     };
-    // What few inputs have, kept apart so that the many others stay small.
+    // What few inputs have, kept in a table beside the terms so that the many others stay small.
     struct EXTRA {
         std::vector<DB_INPUT_PORT_TYPE> usages;
         std::vector<DELAY_CHAIN> delay_chains;
@@ -84,23 +88,25 @@ private:
 
     void detach_driver() override { set_source(nullptr); }
     const DELAY_CHAIN* find_delay_chain(int chain) const;
-    bool has_usages() const { return m_extra != nullptr && !m_extra->usages.empty(); }
+    bool has_usages() const { return m_has_extra && !find_extra()->usages.empty(); }
+    const EXTRA* find_extra() const; // null while the input has none
     EXTRA& extra();
 
     CDB_ATOM_NODE* m_node;
     CDB_ATOM_OTERM* m_source = nullptr;
-    std::unique_ptr<EXTRA> m_extra;
     // Place in the driver's fan-out list.
     unsigned m_fanout_place = 0;
     signed char m_global_type = 0; // 0 to 10
     bool m_global = false;
+    bool m_has_extra = false;
 };
 
 class PLATFORM_EXPORT CDB_ATOM_OTERM : public CDB_NET_OTERM {
 public:
     CDB_ATOM_POOLED
 
-    using ITERM_VECTOR = std::vector<CDB_ATOM_ITERM*>;
+    // From the size pools: most outputs feed one or two inputs.
+    using ITERM_VECTOR = std::vector<CDB_ATOM_ITERM*, CDB_ATOM_POOL_ALLOCATOR<CDB_ATOM_ITERM*>>;
     using FANOUT_ITERATOR = ITERM_VECTOR::const_iterator;
 
     // A registered output when port is DB_REG_OUT, until set otherwise.
@@ -122,8 +128,12 @@ public:
     void disconnect_all_fanout();
 
     using USAGE_ITERATOR = const DB_OUTPUT_PORT_TYPE*;
-    USAGE_ITERATOR begin_usage() const { return has_usages() ? m_extra->usages.data() : port_type_address(); }
-    USAGE_ITERATOR end_usage() const { return begin_usage() + (has_usages() ? m_extra->usages.size() : 1); }
+    USAGE_ITERATOR begin_usage() const {
+        return has_usages() ? find_extra()->usages.data() : port_type_address();
+    }
+    USAGE_ITERATOR end_usage() const {
+        return begin_usage() + (has_usages() ? find_extra()->usages.size() : 1);
+    }
     bool is_used_as(DB_OUTPUT_PORT_TYPE port) const;
     DB_OUTPUT_PORT_TYPE get_any_usage_as() const { return *begin_usage(); }
     void add_usage(DB_OUTPUT_PORT_TYPE port);
@@ -149,7 +159,7 @@ public:
 private:
     friend class CDB_ATOM_ITERM;
 
-    // What few outputs have, kept apart so that the many others stay small.
+    // What few outputs have, kept in a table beside the terms so that the many others stay small.
     struct EXTRA {
         std::vector<DB_OUTPUT_PORT_TYPE> usages;
         std::string hpath;
@@ -157,15 +167,16 @@ private:
     };
 
     void remove_fanout(CDB_ATOM_ITERM* iterm);
-    bool has_usages() const { return m_extra != nullptr && !m_extra->usages.empty(); }
+    bool has_usages() const { return m_has_extra && !find_extra()->usages.empty(); }
+    const EXTRA* find_extra() const; // null while the output has none
     EXTRA& extra();
 
     // The flags first: they fill the base's tail.
     bool m_registered;
     bool m_global = false;
+    bool m_has_extra = false;
     CDB_ATOM_NODE* m_node;
     ITERM_VECTOR m_fanout;
-    std::unique_ptr<EXTRA> m_extra;
 };
 
 // False for null, else whether the term is connected (an output: whether it feeds anything).

@@ -10,15 +10,24 @@
 #include "gencore/gen_env.h"
 #include "routenet/cdb_re_netlist.h"
 
+#include <rapidjson/filereadstream.h>
+#include <rapidjson/filewritestream.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <system_error>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 const char* const CMP_FITTED_FOLDER_NAME = "db";
@@ -37,16 +46,44 @@ struct TEXT_STREAM {
     void Flush() {}
 };
 
-using WRITER = rapidjson::PrettyWriter<TEXT_STREAM>;
-
 bool fail(std::string* error, const std::string& text) {
     if (error != nullptr)
         *error = fio_one_line(text);
     return false;
 }
 
-void write_routing(WRITER& out, const CDB_RE_NETLIST& netlist) {
-    std::unordered_map<const CDB_RE_NODE*, std::size_t> position;
+// Each node's position in the file, found by its address: the nodes in file order and their positions
+// sorted by address (12 bytes a node).
+class NODE_POSITIONS {
+public:
+    void add(const CDB_RE_NODE* node) { m_nodes.push_back(node); }
+    void sort() {
+        m_by_address.resize(m_nodes.size());
+        for (std::size_t i = 0; i < m_nodes.size(); ++i)
+            m_by_address[i] = static_cast<std::uint32_t>(i);
+        std::sort(m_by_address.begin(), m_by_address.end(), [this](std::uint32_t a, std::uint32_t b) {
+            return std::less<const CDB_RE_NODE*>()(m_nodes[a], m_nodes[b]);
+        });
+    }
+    // The node's first position, or false when the netlist's node list lacks it.
+    bool find(const CDB_RE_NODE* node, std::size_t* position) const {
+        auto found = std::lower_bound(m_by_address.begin(), m_by_address.end(), node,
+                                      [this](std::uint32_t at, const CDB_RE_NODE* wanted) {
+                                          return std::less<const CDB_RE_NODE*>()(m_nodes[at], wanted);
+                                      });
+        if (found == m_by_address.end() || m_nodes[*found] != node)
+            return false;
+        *position = *found;
+        return true;
+    }
+
+private:
+    std::vector<const CDB_RE_NODE*> m_nodes;
+    std::vector<std::uint32_t> m_by_address;
+};
+
+template <typename WRITER> void write_routing(WRITER& out, const CDB_RE_NETLIST& netlist) {
+    NODE_POSITIONS positions;
     out.Key("routing");
     out.StartObject();
     out.Key("nodes");
@@ -54,7 +91,7 @@ void write_routing(WRITER& out, const CDB_RE_NETLIST& netlist) {
     for (const CDB_RE_NODE* node : netlist.get_node_list()) {
         if (node == nullptr)
             continue;
-        position.emplace(node, position.size());
+        positions.add(node);
         out.StartObject();
         out.Key("type");
         out.Int(static_cast<int>(node->get_re_type()));
@@ -67,17 +104,20 @@ void write_routing(WRITER& out, const CDB_RE_NETLIST& netlist) {
         out.EndObject();
     }
     out.EndArray();
+    positions.sort();
     bool links = false;
+    std::size_t to = 0;
     for (const CDB_RE_NODE* node : netlist.get_node_list()) {
         if (node == nullptr)
             continue;
+        const std::size_t node_position = to++;
         for (unsigned place = 0; place < node->get_number_of_iterms(); ++place) {
             const CDB_RE_OBJECT* input = node->get_input_term(place);
             const CDB_RE_OBJECT* source = input != nullptr ? input->get_source() : nullptr;
             if (source == nullptr)
                 continue;
-            auto from = position.find(source->get_my_node());
-            if (from == position.end())
+            std::size_t from = 0;
+            if (!positions.find(source->get_my_node(), &from))
                 continue; // driven from outside the netlist: no link the file can name
             if (!links) {
                 out.Key("links");
@@ -87,12 +127,12 @@ void write_routing(WRITER& out, const CDB_RE_NETLIST& netlist) {
             out.StartObject();
             out.Key("from");
             out.StartArray();
-            out.Uint64(from->second);
+            out.Uint64(from);
             out.Int(static_cast<int>(source->get_output_port_type()));
             out.EndArray();
             out.Key("to");
             out.StartArray();
-            out.Uint64(position.at(node));
+            out.Uint64(node_position);
             out.Uint(place);
             out.Int(static_cast<int>(input->get_port_type()));
             out.EndArray();
@@ -106,14 +146,18 @@ void write_routing(WRITER& out, const CDB_RE_NETLIST& netlist) {
 
 // Copies the project's events to the writer, replacing on the way what the fit decides: chip.device,
 // every atom's location and element (written last in the atom), and the routing (written last). The
-// design is never held as a tree, so a large project costs its text and the output only.
-class FITTED_COPY {
+// design is never held as a tree: the cost is the writer's stack and a table of the netlist's atoms.
+template <typename WRITER> class FITTED_COPY {
 public:
-    FITTED_COPY(WRITER& out, const CDB_CHIP_DB_ENTRY& entry) : m_out(out), m_part(entry.get_device_name()) {
-        if (const CDB_ATOM_NETLIST* netlist = entry.get_atom_netlist())
-            for (const CDB_ATOM_NODE* node : netlist->get_node_list())
-                if (node != nullptr)
-                    m_nodes.emplace(node->get_id(), node);
+    FITTED_COPY(WRITER& out, const CDB_CHIP_DB_ENTRY& entry)
+        : m_out(out), m_part(entry.get_device_name()), m_netlist(entry.get_atom_netlist()) {
+        if (m_netlist != nullptr)
+            for (const CDB_ATOM_NODE* node : m_netlist->get_node_list())
+                if (node != nullptr) {
+                    ++m_atoms;
+                    m_max_id = std::max(m_max_id, node->get_id());
+                }
+        m_seen.assign(m_atoms == 0 ? 0 : std::size_t(m_max_id) + 1, false);
         m_routing = entry.get_re_netlist();
         if (m_routing != nullptr && !m_routing->has_nodes())
             m_routing = nullptr;
@@ -205,9 +249,12 @@ public:
     bool is_project() const { return m_root_object && m_chip_seen && m_atoms_seen; }
     // An atom of the fitted netlist that the file lacks (its data would be lost), or null.
     const CDB_ATOM_NODE* missing_atom() const {
+        if (m_seen_atoms == m_atoms)
+            return nullptr;
         const CDB_ATOM_NODE* missing = nullptr;
-        for (const auto& [id, node] : m_nodes)
-            if (m_seen.count(id) == 0 && (missing == nullptr || id < missing->get_id()))
+        for (const CDB_ATOM_NODE* node : m_netlist->get_node_list())
+            if (node != nullptr && !m_seen[node->get_id()] &&
+                (missing == nullptr || node->get_id() < missing->get_id()))
                 missing = node;
         return missing;
     }
@@ -247,11 +294,14 @@ private:
     void write_placement() {
         if (!m_atom_has_id)
             return;
-        m_seen.insert(m_atom_id);
-        auto found = m_nodes.find(m_atom_id);
-        if (found == m_nodes.end())
+        const CDB_ATOM_NODE* node =
+            m_atom_id < m_seen.size() ? m_netlist->find_node_by_id(m_atom_id) : nullptr;
+        if (node == nullptr)
             return;
-        const CDB_ATOM_NODE* node = found->second;
+        if (!m_seen[m_atom_id]) {
+            m_seen[m_atom_id] = true;
+            ++m_seen_atoms;
+        }
         m_out.Key("location");
         if (node->get_location_index() == ZEN_ALL_ONES) {
             m_out.String("unplaced");
@@ -267,8 +317,11 @@ private:
 
     WRITER& m_out;
     const std::string m_part;
-    std::unordered_map<unsigned, const CDB_ATOM_NODE*> m_nodes;
-    std::unordered_set<unsigned> m_seen;
+    const CDB_ATOM_NETLIST* m_netlist;
+    std::size_t m_atoms = 0;      // the netlist's atoms
+    unsigned m_max_id = 0;        // their largest id
+    std::vector<bool> m_seen;     // by id: the netlist's atom was in the file
+    std::size_t m_seen_atoms = 0; // how many of them
     const CDB_RE_NETLIST* m_routing = nullptr;
     std::vector<LEVEL> m_stack; // the copied containers
     unsigned m_skip = 0;        // depth inside a skipped object or array
@@ -281,36 +334,73 @@ private:
     unsigned m_atom_id = 0;
 };
 
+// Copies the project read from `in` to `out` with the fit written over it; false with *error set when the
+// input is not a project or lacks an atom of the netlist.
+template <typename IN, typename OUT>
+bool copy_fitted(IN& in, OUT& out_stream, const CDB_CHIP_DB_ENTRY& entry, std::string* error) {
+    rapidjson::PrettyWriter<OUT> out(out_stream);
+    out.SetIndent(' ', 1);
+    FITTED_COPY<rapidjson::PrettyWriter<OUT>> copy(out, entry);
+    rapidjson::Reader reader;
+    if (!reader.Parse<rapidjson::kParseFullPrecisionFlag>(in, copy))
+        return fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": not JSON");
+    if (!copy.is_project())
+        return fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": not a project (no chip or atoms)");
+    if (const CDB_ATOM_NODE* node = copy.missing_atom())
+        return fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": atom " + std::to_string(node->get_id()) +
+                               " of the fitted netlist is not in the project file");
+    out_stream.Put('\n');
+    return true;
+}
+
 } // namespace
 
 std::string cmp_fitted_project_text(const std::string& project_text, const CDB_CHIP_DB_ENTRY& entry,
                                     std::string* error) {
     std::string fitted;
     fitted.reserve(project_text.size() + project_text.size() / 4);
-    TEXT_STREAM stream_out{fitted};
-    WRITER out(stream_out);
-    out.SetIndent(' ', 1);
-    FITTED_COPY copy(out, entry);
-    rapidjson::Reader reader;
-    rapidjson::MemoryStream stream(project_text.data(), project_text.size());
-    if (!reader.Parse<rapidjson::kParseFullPrecisionFlag>(stream, copy)) {
-        fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": not JSON");
+    TEXT_STREAM out{fitted};
+    rapidjson::MemoryStream in(project_text.data(), project_text.size());
+    if (!copy_fitted(in, out, entry, error))
         return std::string();
-    }
-    if (!copy.is_project()) {
-        fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": not a project (no chip or atoms)");
-        return std::string();
-    }
-    if (const CDB_ATOM_NODE* node = copy.missing_atom()) {
-        fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": atom " + std::to_string(node->get_id()) +
-                        " of the fitted netlist is not in the project file");
-        return std::string();
-    }
-    fitted.push_back('\n');
     return fitted;
 }
 
 namespace {
+
+// A file opened for reading: regular files only, opened without waiting (a FIFO is refused, not read).
+class INPUT_FILE {
+public:
+    explicit INPUT_FILE(const std::string& path) {
+        int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        struct stat record;
+        if (::fstat(fd, &record) != 0 || !S_ISREG(record.st_mode) || (m_file = ::fdopen(fd, "rb")) == nullptr)
+            ::close(fd);
+    }
+    ~INPUT_FILE() {
+        if (m_file != nullptr)
+            std::fclose(m_file);
+    }
+    INPUT_FILE(const INPUT_FILE&) = delete;
+    INPUT_FILE& operator=(const INPUT_FILE&) = delete;
+
+    std::FILE* get() const { return m_file; }
+
+private:
+    std::FILE* m_file = nullptr;
+};
+
+bool replace_file(const std::string& temporary, const std::string& path, std::string* error) {
+    std::error_code ec;
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        FIO_FILE_SYSTEM::remove_if_exists(temporary);
+        return fail(error, path + ": cannot be written (" + ec.message() + ")");
+    }
+    return true;
+}
 
 bool write_whole_file(const std::string& path, const std::string& text, std::string* error) {
     const std::string temporary = path + ".tmp";
@@ -323,13 +413,29 @@ bool write_whole_file(const std::string& path, const std::string& text, std::str
             return fail(error, temporary + ": cannot be written");
         }
     }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
+    return replace_file(temporary, path, error);
+}
+
+// Streams the fitted project from `in` into `temporary`; false (and no file left) when it fails.
+bool write_fitted_file(std::FILE* in, const std::string& temporary, const CDB_CHIP_DB_ENTRY& entry,
+                       std::string* error) {
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (file == nullptr)
+        return fail(error, temporary + ": cannot be written");
+    std::vector<char> read_buffer(1 << 16);
+    std::vector<char> write_buffer(1 << 16);
+    rapidjson::FileReadStream in_stream(in, read_buffer.data(), read_buffer.size());
+    rapidjson::FileWriteStream out_stream(file, write_buffer.data(), write_buffer.size());
+    bool ok = copy_fitted(in_stream, out_stream, entry, error);
+    out_stream.Flush();
+    if (ok && std::ferror(in) != 0)
+        ok = fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": cannot be read");
+    const bool written = std::ferror(file) == 0;
+    if (std::fclose(file) != 0 || !written)
+        ok = ok && fail(error, temporary + ": cannot be written");
+    if (!ok)
         FIO_FILE_SYSTEM::remove_if_exists(temporary);
-        return fail(error, path + ": cannot be written (" + ec.message() + ")");
-    }
-    return true;
+    return ok;
 }
 
 } // namespace
@@ -337,29 +443,37 @@ bool write_whole_file(const std::string& path, const std::string& text, std::str
 bool cmp_save_fitted_project(const std::string& project_folder, const std::string& fitted_folder,
                              const CDB_CHIP_DB_ENTRY& entry, std::string* error) {
     const std::string base = project_folder.empty() ? std::string(".") : project_folder;
-    std::string text;
-    if (FIO_FILE_SYSTEM::read_regular_file(base + "/" + CMP_PROJECT_FILE_NAME, text) != FIO_READ_OK)
+    INPUT_FILE project(base + "/" + CMP_PROJECT_FILE_NAME);
+    if (project.get() == nullptr)
         return fail(error, base + "/" + CMP_PROJECT_FILE_NAME + ": cannot be read");
-    std::string fitted = cmp_fitted_project_text(text, entry, error);
-    if (fitted.empty())
-        return false;
-    const std::string& folder = fitted_folder;
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec)
-        return fail(error, folder + ": cannot be made (" + ec.message() + ")");
     std::string settings;
     const std::string settings_path = base + "/" + CMP_SETTINGS_FILE_NAME;
     const bool has_settings = FIO_FILE_SYSTEM::exists(settings_path);
     if (has_settings && FIO_FILE_SYSTEM::read_regular_file(settings_path, settings) != FIO_READ_OK)
         return fail(error, settings_path + ": cannot be read");
-    if (has_settings) {
-        if (!write_whole_file(folder + "/" + CMP_SETTINGS_FILE_NAME, settings, error))
-            return false;
-    } else if (!FIO_FILE_SYSTEM::remove_if_exists(folder + "/" + CMP_SETTINGS_FILE_NAME)) {
-        return fail(error, folder + "/" + CMP_SETTINGS_FILE_NAME + ": cannot be removed");
+    const std::string& folder = fitted_folder;
+    std::error_code ec;
+    const bool made = std::filesystem::create_directories(folder, ec);
+    if (ec)
+        return fail(error, folder + ": cannot be made (" + ec.message() + ")");
+    // The project goes to a temporary file first, so a failed copy leaves the folder as it was.
+    const std::string project_path = folder + "/" + CMP_PROJECT_FILE_NAME;
+    const std::string temporary = project_path + ".tmp";
+    if (!write_fitted_file(project.get(), temporary, entry, error)) {
+        if (made)
+            std::filesystem::remove(folder, ec);
+        return false;
     }
-    return write_whole_file(folder + "/" + CMP_PROJECT_FILE_NAME, fitted, error);
+    bool ok = true;
+    if (has_settings)
+        ok = write_whole_file(folder + "/" + CMP_SETTINGS_FILE_NAME, settings, error);
+    else if (!FIO_FILE_SYSTEM::remove_if_exists(folder + "/" + CMP_SETTINGS_FILE_NAME))
+        ok = fail(error, folder + "/" + CMP_SETTINGS_FILE_NAME + ": cannot be removed");
+    if (!ok) {
+        FIO_FILE_SYSTEM::remove_if_exists(temporary);
+        return false;
+    }
+    return replace_file(temporary, project_path, error);
 }
 
 bool cmp_remove_fitted_project(const std::string& fitted_folder) {

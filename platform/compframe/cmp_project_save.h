@@ -26,8 +26,9 @@ PLATFORM_EXPORT std::string cmp_fitted_project_text(const std::string& project_t
                                                     const CDB_CHIP_DB_ENTRY& entry, std::string* error);
 
 // Reads <project_folder>/project.json, writes the fitted project to <fitted_folder>/project.json
-// (through a temporary file, so a reader never sees half a file; the folder is made when missing) and
-// copies zentor.ini beside it. False with *error set when a file cannot be read or written.
+// (streamed from file to file, neither text held in memory; through a temporary file, so a reader never
+// sees half a file; the folder is made when missing) and copies zentor.ini beside it. False with *error set
+// when a file cannot be read or written.
 PLATFORM_EXPORT bool cmp_save_fitted_project(const std::string& project_folder,
                                              const std::string& fitted_folder, const CDB_CHIP_DB_ENTRY& entry,
                                              std::string* error);

@@ -4,34 +4,73 @@
 #include "hierbase/hdb_section.h"
 #include "standin/standin_reset.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 
 // The names of the design, indexed by id - 1, and the top-level names in creation order.
 struct HDB_NAME_TABLE {
-    // The name views the child's own text (names never move nor change), so the key copies nothing.
-    struct CHILD_KEY {
-        const HDB_INSTANCE_NAME* parent;
-        std::string_view name;
-        bool operator==(const CHILD_KEY& other) const { return parent == other.parent && name == other.name; }
-    };
-    struct CHILD_KEY_HASH {
-        std::size_t operator()(const CHILD_KEY& key) const {
-            return std::hash<std::string_view>()(key.name) * 31u ^ std::hash<const void*>()(key.parent);
+    // (parent, name) -> child, so that wide levels stay cheap to search; look-ups only, never iterated.
+    // Open addressing over the names themselves (their parent and text are the key): a slot of 8 bytes
+    // per name, at most half full.
+    class CHILD_INDEX {
+    public:
+        HDB_INSTANCE_NAME* find(const HDB_INSTANCE_NAME* parent, std::string_view name) const {
+            if (m_slots.empty())
+                return nullptr;
+            const std::size_t mask = m_slots.size() - 1;
+            for (std::size_t i = hash(parent, name) & mask;; i = (i + 1) & mask) {
+                HDB_INSTANCE_NAME* slot = m_slots[i];
+                if (slot == nullptr)
+                    return nullptr;
+                if (slot->m_parent == parent && slot->m_name == name)
+                    return slot;
+            }
         }
+        // Adds the name unless one of its parent and text is there already (the first one stays).
+        void insert(HDB_INSTANCE_NAME* child) {
+            if ((m_used + 1) * 2 > m_slots.size())
+                grow();
+            if (place(child))
+                ++m_used;
+        }
+
+    private:
+        static std::size_t hash(const HDB_INSTANCE_NAME* parent, std::string_view name) {
+            return std::hash<std::string_view>()(name) * 31u ^ std::hash<const void*>()(parent);
+        }
+        bool place(HDB_INSTANCE_NAME* child) {
+            const std::size_t mask = m_slots.size() - 1;
+            for (std::size_t i = hash(child->m_parent, child->m_name) & mask;; i = (i + 1) & mask) {
+                HDB_INSTANCE_NAME*& slot = m_slots[i];
+                if (slot == nullptr) {
+                    slot = child;
+                    return true;
+                }
+                if (slot->m_parent == child->m_parent && slot->m_name == child->m_name)
+                    return false;
+            }
+        }
+        void grow() {
+            std::vector<HDB_INSTANCE_NAME*> old(std::max<std::size_t>(16, m_slots.size() * 2), nullptr);
+            old.swap(m_slots);
+            for (HDB_INSTANCE_NAME* child : old)
+                if (child != nullptr)
+                    place(child);
+        }
+
+        std::vector<HDB_INSTANCE_NAME*> m_slots; // a power of two in size
+        std::size_t m_used = 0;
     };
 
     std::vector<std::unique_ptr<HDB_INSTANCE_NAME>> names;
     std::vector<HDB_INSTANCE_NAME*> roots;
-    // (parent, name) -> child, so that wide levels stay cheap to search; look-ups only, never iterated.
-    std::unordered_map<CHILD_KEY, HDB_INSTANCE_NAME*, CHILD_KEY_HASH> by_parent_and_name;
+    CHILD_INDEX by_parent_and_name;
 
     // The first name of that name under the parent (null: a top-level name), or null.
     HDB_INSTANCE_NAME* find(const HDB_INSTANCE_NAME* parent, const std::string& name) const {
-        auto it = by_parent_and_name.find(CHILD_KEY{parent, name});
-        return it == by_parent_and_name.end() ? nullptr : it->second;
+        return by_parent_and_name.find(parent, name);
     }
 
     HDB_INSTANCE_NAME* create(const std::string& name, HDB_INSTANCE_NAME* parent) {
@@ -39,12 +78,12 @@ struct HDB_NAME_TABLE {
         names.push_back(std::unique_ptr<HDB_INSTANCE_NAME>(new HDB_INSTANCE_NAME(id, name, parent)));
         HDB_INSTANCE_NAME* created = names.back().get();
         if (parent != nullptr) {
-            created->m_index_in_parent = parent->m_children.size();
+            created->m_index_in_parent = static_cast<ulong32>(parent->m_children.size());
             parent->m_children.push_back(created);
         } else {
             roots.push_back(created);
         }
-        by_parent_and_name.emplace(CHILD_KEY{parent, created->m_name}, created);
+        by_parent_and_name.insert(created);
         return created;
     }
 };
@@ -109,6 +148,8 @@ std::vector<std::string> split_path(const std::string& path) {
 }
 
 } // namespace
+
+CDB_ATOM_POOLED_DEFINE(HDB_INSTANCE_NAME)
 
 HDB_INSTANCE_NAME::HDB_INSTANCE_NAME(ulong32 id, std::string name, HDB_INSTANCE_NAME* parent)
     : m_id(id), m_name(std::move(name)), m_parent(parent) {}

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "assignbase/acf_enums.h"
+#include "atomnet/cdb_atom_pool.h"
 #include "hierbase/hdb_option.h"
 #include "platform_export.h"
 #include "zen_long_sys.h"
@@ -37,6 +38,8 @@ private:
 
 class PLATFORM_EXPORT HDB_INSTANCE_NAME : public HDB_OPTION_INTERFACE {
 public:
+    CDB_ATOM_POOLED
+
     // Pre-order walk over the descendants of a name (the name itself excluded).
     class PLATFORM_EXPORT DESCENDANT_ITERATOR {
     public:
@@ -106,10 +109,11 @@ private:
     friend struct HDB_NAME_TABLE;
     HDB_INSTANCE_NAME(ulong32 id, std::string name, HDB_INSTANCE_NAME* parent);
 
+    // Laid out to take no padding: a design has a name per atom.
     ulong32 m_id;
+    ulong32 m_index_in_parent = 0;
     std::string m_name;
     HDB_INSTANCE_NAME* m_parent;
-    std::size_t m_index_in_parent = 0;
     std::vector<HDB_INSTANCE_NAME*> m_children;
     HDB_INSTANCE_NAME* m_group = nullptr;
     mutable HDB_INSTANCE_NAME_FLAG m_flag;

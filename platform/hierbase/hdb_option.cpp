@@ -164,18 +164,29 @@ const HDB_LOCATION_OPTION* HDB_LOCATION_OPTION::get_location_option(const HDB_OP
 
 HDB_OPTION_INTERFACE::~HDB_OPTION_INTERFACE() = default;
 
+const std::map<int, std::unique_ptr<HDB_OPTION>>& HDB_OPTION_INTERFACE::get_options() const {
+    static const std::map<int, std::unique_ptr<HDB_OPTION>> s_none;
+    return m_options != nullptr ? *m_options : s_none;
+}
+
 const HDB_OPTION* HDB_OPTION_INTERFACE::get_option(ACF_VARIABLE_TYPE_ENUM var) const {
-    auto it = m_options.find(var);
-    return it == m_options.end() ? nullptr : it->second.get();
+    if (m_options == nullptr)
+        return nullptr;
+    auto it = m_options->find(var);
+    return it == m_options->end() ? nullptr : it->second.get();
 }
 
 HDB_OPTION* HDB_OPTION_INTERFACE::get_option(ACF_VARIABLE_TYPE_ENUM var) {
-    auto it = m_options.find(var);
-    return it == m_options.end() ? nullptr : it->second.get();
+    if (m_options == nullptr)
+        return nullptr;
+    auto it = m_options->find(var);
+    return it == m_options->end() ? nullptr : it->second.get();
 }
 
 HDB_OPTION* HDB_OPTION_INTERFACE::put(std::unique_ptr<HDB_OPTION> option) {
-    auto& slot = m_options[option->get_variable()];
+    if (m_options == nullptr)
+        m_options = std::make_unique<std::map<int, std::unique_ptr<HDB_OPTION>>>();
+    auto& slot = (*m_options)[option->get_variable()];
     slot = std::move(option);
     return slot.get();
 }
@@ -224,7 +235,8 @@ HDB_OPTION* HDB_OPTION_INTERFACE::set_option_text(ACF_VARIABLE_TYPE_ENUM var, HD
 }
 
 void HDB_OPTION_INTERFACE::remove_option(ACF_VARIABLE_TYPE_ENUM var) {
-    m_options.erase(var);
+    if (m_options != nullptr)
+        m_options->erase(var);
 }
 
 const HDB_OPTION* hdb_find_chip_option(const HDB_CMP_ACTION_PT_INSTANCE* cap,

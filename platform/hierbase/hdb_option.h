@@ -145,7 +145,7 @@ public:
     const HDB_OPTION* get_option(ACF_VARIABLE_TYPE_ENUM var) const;
     HDB_OPTION* get_option(ACF_VARIABLE_TYPE_ENUM var);
     bool has_option(ACF_VARIABLE_TYPE_ENUM var) const { return get_option(var) != nullptr; }
-    const std::map<int, std::unique_ptr<HDB_OPTION>>& get_options() const { return m_options; }
+    const std::map<int, std::unique_ptr<HDB_OPTION>>& get_options() const;
 
     // Builders: each replaces the variable's option in this scope and returns the new one.
     HDB_BOOL_OPTION* set_bool_option(ACF_VARIABLE_TYPE_ENUM var, bool value);
@@ -159,7 +159,8 @@ public:
 
 private:
     HDB_OPTION* put(std::unique_ptr<HDB_OPTION> option);
-    std::map<int, std::unique_ptr<HDB_OPTION>> m_options;
+    // Made on the first option: most scopes (a name per atom) have none.
+    std::unique_ptr<std::map<int, std::unique_ptr<HDB_OPTION>>> m_options;
 };
 
 // The device-wide lookup of the libraries: the chip's option of the kind; when the chip has none, the

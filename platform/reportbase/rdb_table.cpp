@@ -1,5 +1,6 @@
 #include "reportbase/rdb_table.h"
 
+#include "atomnet/cdb_atom_pool.h"
 #include "hierbase/hdb_instance_name.h"
 #include "msgcore/msg_internal_error.h"
 
@@ -18,6 +19,30 @@ void delete_row(RDB_TABLE_ROW* row) {
 } // namespace
 
 RDB_TABLE_ELEMENT::~RDB_TABLE_ELEMENT() = default;
+
+// A constructor that throws after no-throw new gives back the block it was made in: the classes are
+// final, so that is the class's size.
+#define RDB_POOLED_CELL_DEFINE(CLASS)                                                                        \
+    void* CLASS::operator new(std::size_t size) {                                                            \
+        return CDB_ATOM_POOL::allocate_bytes(size);                                                          \
+    }                                                                                                        \
+    void* CLASS::operator new(std::size_t size, const std::nothrow_t&) noexcept {                            \
+        try {                                                                                                \
+            return CDB_ATOM_POOL::allocate_bytes(size);                                                      \
+        } catch (...) {                                                                                      \
+            return nullptr;                                                                                  \
+        }                                                                                                    \
+    }                                                                                                        \
+    void CLASS::operator delete(void* block, std::size_t size) {                                             \
+        CDB_ATOM_POOL::release_bytes(block, size);                                                           \
+    }                                                                                                        \
+    void CLASS::operator delete(void* block, const std::nothrow_t&) noexcept {                               \
+        CDB_ATOM_POOL::release_bytes(block, sizeof(CLASS));                                                  \
+    }
+
+RDB_POOLED_CELL_DEFINE(RDB_TABLE_STRING_ELEMENT)
+RDB_POOLED_CELL_DEFINE(RDB_TABLE_INT_ELEMENT)
+RDB_POOLED_CELL_DEFINE(RDB_TABLE_INAME_ELEMENT)
 
 std::string RDB_TABLE_INT_ELEMENT::get_string() const {
     return std::to_string(m_value);

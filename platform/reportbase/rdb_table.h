@@ -8,12 +8,22 @@
 #include "reportbase/rdb_object.h"
 #include "zen_long_sys.h"
 
+#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 class HDB_INSTANCE_NAME;
+
+// Cells come from the size pools (a large report has millions): the class-scope operators of a cell
+// class for plain and no-throw new, declared by RDB_POOLED_CELL in the class and defined by
+// RDB_POOLED_CELL_DEFINE(CLASS) in its source.
+#define RDB_POOLED_CELL                                                                                      \
+    static void* operator new(std::size_t size);                                                             \
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;                             \
+    static void operator delete(void* block, std::size_t size);                                              \
+    static void operator delete(void* block, const std::nothrow_t&) noexcept;
 
 // Colours are the callers' numbers (foreground 4 on background 5 is black on white, 1 is red); 0, the
 // value of a new element, means no colour was set.
@@ -39,8 +49,10 @@ private:
     RDB_COLOR_NAME m_background = 0;
 };
 
-class PLATFORM_EXPORT RDB_TABLE_STRING_ELEMENT : public RDB_TABLE_ELEMENT {
+class PLATFORM_EXPORT RDB_TABLE_STRING_ELEMENT final : public RDB_TABLE_ELEMENT {
 public:
+    RDB_POOLED_CELL
+
     explicit RDB_TABLE_STRING_ELEMENT(std::string text) : m_text(std::move(text)) {}
     // A null text is the empty text.
     explicit RDB_TABLE_STRING_ELEMENT(const char* text) : m_text(text ? text : "") {}
@@ -52,8 +64,10 @@ private:
     std::string m_text;
 };
 
-class PLATFORM_EXPORT RDB_TABLE_INT_ELEMENT : public RDB_TABLE_ELEMENT {
+class PLATFORM_EXPORT RDB_TABLE_INT_ELEMENT final : public RDB_TABLE_ELEMENT {
 public:
+    RDB_POOLED_CELL
+
     explicit RDB_TABLE_INT_ELEMENT(int value) : m_value(value) {}
 
     // The value in decimal.
@@ -66,8 +80,10 @@ private:
 
 // A hierarchy name cell: its text is the name's short hierarchy path, taken when the element is made
 // (empty for a null name).
-class PLATFORM_EXPORT RDB_TABLE_INAME_ELEMENT : public RDB_TABLE_ELEMENT {
+class PLATFORM_EXPORT RDB_TABLE_INAME_ELEMENT final : public RDB_TABLE_ELEMENT {
 public:
+    RDB_POOLED_CELL
+
     explicit RDB_TABLE_INAME_ELEMENT(const HDB_INSTANCE_NAME* name);
 
     std::string get_string() const override { return m_text; }

@@ -4,9 +4,17 @@
 #include "msgcore/msg_internal_error.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 const char* const kTag = "ROUTENET";
+
+// The netlists after the first that list a node (CDB_RE_NODE::m_listed_more). Never destroyed: nodes may
+// be deleted while the program ends; a node's entry goes with it.
+std::unordered_map<const CDB_RE_NODE*, std::vector<CDB_RE_NETLIST*>>& further_listings() {
+    static auto* s_more = new std::unordered_map<const CDB_RE_NODE*, std::vector<CDB_RE_NETLIST*>>;
+    return *s_more;
+}
 } // namespace
 
 // ---- CDB_RE_OBJECT ----
@@ -19,6 +27,31 @@ CDB_RE_OBJECT::CDB_RE_OBJECT(CDB_RE_NODE* node, bool is_output, DB_INPUT_PORT_TY
 CDB_RE_OBJECT::~CDB_RE_OBJECT() {
     if (m_source != nullptr)
         set_source(nullptr);
+}
+
+const CDB_RE_OBJECT::FANOUT_VECTOR& CDB_RE_OBJECT::get_fanout() const {
+    static const FANOUT_VECTOR s_none;
+    return m_is_output ? static_cast<const CDB_RE_OTERM_IMPL*>(this)->m_fanout : s_none;
+}
+
+DB_OUTPUT_PORT_TYPE CDB_RE_OBJECT::get_output_port_type() const {
+    return m_is_output ? static_cast<const CDB_RE_OTERM_IMPL*>(this)->m_output_port_type
+                       : DB_MAX_OUTPUT_PORT_TYPE;
+}
+
+void CDB_RE_OBJECT::set_output_port_type(DB_OUTPUT_PORT_TYPE port) {
+    ZEN_CHECK(m_is_output, kTag);
+    static_cast<CDB_RE_OTERM_IMPL*>(this)->m_output_port_type = port;
+}
+
+CDB_RE_OBJECT::FANOUT_VECTOR& CDB_RE_OBJECT::fanout() {
+    ZEN_CHECK(m_is_output, kTag);
+    return static_cast<CDB_RE_OTERM_IMPL*>(this)->m_fanout;
+}
+
+CDB_ATOM_POOLED_DEFINE(CDB_RE_OTERM_IMPL)
+
+CDB_RE_OTERM_IMPL::~CDB_RE_OTERM_IMPL() {
     while (!m_fanout.empty())
         m_fanout.back()->set_source(nullptr);
 }
@@ -32,7 +65,7 @@ void CDB_RE_OBJECT::set_source(CDB_RE_OBJECT* source) {
         return;
     }
     if (m_source != nullptr) {
-        FANOUT_VECTOR& fanout = m_source->m_fanout;
+        FANOUT_VECTOR& fanout = m_source->fanout();
         ZEN_CHECK(m_fanout_place < fanout.size() && fanout[m_fanout_place] == this, kTag);
         fanout.erase(fanout.begin() + m_fanout_place);
         for (unsigned i = m_fanout_place; i < fanout.size(); ++i)
@@ -41,8 +74,10 @@ void CDB_RE_OBJECT::set_source(CDB_RE_OBJECT* source) {
         note_driven(false);
     }
     if (source != nullptr) {
-        m_fanout_place = static_cast<unsigned>(source->m_fanout.size());
-        source->m_fanout.push_back(this);
+        FANOUT_VECTOR& fanout = source->fanout();
+        m_fanout_place = static_cast<unsigned>(fanout.size());
+        cdb_atom_reserve_one_more(fanout);
+        fanout.push_back(this);
         m_source = source;
         note_driven(true);
     }
@@ -76,9 +111,54 @@ CDB_RE_NODE::~CDB_RE_NODE() {
     m_oterms.clear();
     set_atom(nullptr);
     std::vector<CDB_RE_NETLIST*> listed_by;
-    listed_by.swap(m_listed_by);
+    if (m_listed_first != nullptr)
+        listed_by.push_back(m_listed_first);
+    if (m_listed_more) {
+        auto found = further_listings().find(this);
+        if (found != further_listings().end()) {
+            listed_by.insert(listed_by.end(), found->second.begin(), found->second.end());
+            further_listings().erase(found);
+        }
+    }
+    m_listed_first = nullptr;
+    m_listed_more = false;
     for (CDB_RE_NETLIST* netlist : listed_by)
         netlist->forget_node(this);
+}
+
+void CDB_RE_NODE::note_listed_by(CDB_RE_NETLIST* netlist) {
+    if (m_listed_first == nullptr) {
+        m_listed_first = netlist;
+        return;
+    }
+    ZEN_CHECK(m_listed_first != netlist, kTag);
+    std::vector<CDB_RE_NETLIST*>& more = further_listings()[this];
+    ZEN_CHECK(std::find(more.begin(), more.end(), netlist) == more.end(), kTag);
+    more.push_back(netlist);
+    m_listed_more = true;
+}
+
+bool CDB_RE_NODE::note_unlisted_by(const CDB_RE_NETLIST* netlist) {
+    auto found = m_listed_more ? further_listings().find(this) : further_listings().end();
+    if (m_listed_first == netlist) {
+        m_listed_first = nullptr;
+        if (found != further_listings().end() && !found->second.empty()) {
+            m_listed_first = found->second.front();
+            found->second.erase(found->second.begin());
+        }
+    } else {
+        if (found == further_listings().end())
+            return false;
+        auto it = std::find(found->second.begin(), found->second.end(), netlist);
+        if (it == found->second.end())
+            return false;
+        found->second.erase(it);
+    }
+    if (found != further_listings().end() && found->second.empty()) {
+        further_listings().erase(found);
+        m_listed_more = false;
+    }
+    return true;
 }
 
 void CDB_RE_NODE::set_atom(CDB_ATOM_NODE* atom) {
@@ -167,11 +247,8 @@ CDB_RE_NETLIST::~CDB_RE_NETLIST() {
 }
 
 void CDB_RE_NETLIST::add_node(CDB_RE_NODE* node) {
-    if (node != nullptr) {
-        auto& listed_by = node->m_listed_by;
-        ZEN_CHECK(std::find(listed_by.begin(), listed_by.end(), this) == listed_by.end(), kTag);
-        listed_by.push_back(this);
-    }
+    if (node != nullptr)
+        node->note_listed_by(this);
     m_nodes.push_back(node);
 }
 
@@ -182,13 +259,8 @@ void CDB_RE_NETLIST::forget_node(CDB_RE_NODE* node) {
 }
 
 bool CDB_RE_NETLIST::remove_node(CDB_RE_NODE* node) {
-    if (node == nullptr)
+    if (node == nullptr || !node->note_unlisted_by(this))
         return false;
-    auto& listed_by = node->m_listed_by;
-    auto it = std::find(listed_by.begin(), listed_by.end(), this);
-    if (it == listed_by.end())
-        return false;
-    listed_by.erase(it);
     forget_node(node);
     return true;
 }
@@ -197,12 +269,8 @@ void CDB_RE_NETLIST::clear_all_data() {
     NODE_VECTOR nodes;
     nodes.swap(m_nodes);
     for (CDB_RE_NODE* node : nodes)
-        if (node != nullptr) {
-            auto& listed_by = node->m_listed_by;
-            auto it = std::find(listed_by.begin(), listed_by.end(), this);
-            if (it != listed_by.end())
-                listed_by.erase(it);
-        }
+        if (node != nullptr)
+            node->note_unlisted_by(this);
     if (m_owns_nodes)
         for (CDB_RE_NODE* node : nodes)
             delete node;

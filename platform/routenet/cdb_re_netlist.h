@@ -26,7 +26,8 @@ class PLATFORM_EXPORT CDB_RE_OBJECT : public CDB_NET_ITERM {
 public:
     CDB_ATOM_POOLED
 
-    using FANOUT_VECTOR = std::vector<CDB_RE_OBJECT*>;
+    // From the size pools: most outputs feed one or two inputs.
+    using FANOUT_VECTOR = std::vector<CDB_RE_OBJECT*, CDB_ATOM_POOL_ALLOCATOR<CDB_RE_OBJECT*>>;
     using FANOUT_ITERATOR = FANOUT_VECTOR::const_iterator;
 
     // Leaves its driver's fan-out, and opens every input it feeds.
@@ -34,8 +35,9 @@ public:
 
     CDB_RE_NODE* get_my_node() const { return m_node; }
     bool is_output() const { return m_is_output; }
-    DB_OUTPUT_PORT_TYPE get_output_port_type() const { return m_output_port_type; }
-    void set_output_port_type(DB_OUTPUT_PORT_TYPE port) { m_output_port_type = port; }
+    // An output's port; DB_MAX_OUTPUT_PORT_TYPE for an input. Setting an input's is an internal error.
+    DB_OUTPUT_PORT_TYPE get_output_port_type() const;
+    void set_output_port_type(DB_OUTPUT_PORT_TYPE port);
 
     // An input's driving output; null when open or tied to a constant.
     CDB_RE_OBJECT* get_source() const { return m_source; }
@@ -44,11 +46,11 @@ public:
     void set_source(CDB_RE_OBJECT* source);
     void disconnect() { set_source(nullptr); }
 
-    // An output's fed inputs in connection order.
-    FANOUT_ITERATOR begin_fanout() const { return m_fanout.begin(); }
-    FANOUT_ITERATOR end_fanout() const { return m_fanout.end(); }
-    const FANOUT_VECTOR& get_fanout() const { return m_fanout; }
-    unsigned get_number_of_fanout() const { return static_cast<unsigned>(m_fanout.size()); }
+    // An output's fed inputs in connection order (an input's list is always empty).
+    FANOUT_ITERATOR begin_fanout() const { return get_fanout().begin(); }
+    FANOUT_ITERATOR end_fanout() const { return get_fanout().end(); }
+    const FANOUT_VECTOR& get_fanout() const;
+    unsigned get_number_of_fanout() const { return static_cast<unsigned>(get_fanout().size()); }
     bool has_fanout_exactly(unsigned n) const { return get_number_of_fanout() == n; }
 
     // An output's atom output at the same place of the node's atom; null when there is none.
@@ -59,19 +61,21 @@ protected:
 
 private:
     friend class CDB_RE_NODE;
+    friend class CDB_RE_OTERM_IMPL;
 
     // An output has no driver to drop; it may itself stand for a constant.
     void detach_driver() override {
         if (!m_is_output)
             set_source(nullptr);
     }
+    // The output's fed inputs (only an output has the list).
+    FANOUT_VECTOR& fanout();
 
+    // Narrow fields together: an input (most terms) takes no room for an output's port and list.
     CDB_RE_NODE* m_node;
-    bool m_is_output;
-    DB_OUTPUT_PORT_TYPE m_output_port_type = DB_MAX_OUTPUT_PORT_TYPE;
     CDB_RE_OBJECT* m_source = nullptr;
     unsigned m_fanout_place = 0;
-    FANOUT_VECTOR m_fanout;
+    bool m_is_output;
 };
 
 // A routing input of node for port; the node owns it once attached.
@@ -83,10 +87,20 @@ public:
 // A routing output of node; the node owns it once attached.
 class PLATFORM_EXPORT CDB_RE_OTERM_IMPL : public CDB_RE_OBJECT {
 public:
+    CDB_ATOM_POOLED
+
     CDB_RE_OTERM_IMPL(CDB_RE_NODE* node, DB_OUTPUT_PORT_TYPE port)
         : CDB_RE_OBJECT(node, true, DB_MAX_INPUT_PORT_TYPE) {
         set_output_port_type(port);
     }
+    // Opens every input it feeds.
+    ~CDB_RE_OTERM_IMPL() override;
+
+private:
+    friend class CDB_RE_OBJECT;
+
+    DB_OUTPUT_PORT_TYPE m_output_port_type = DB_MAX_OUTPUT_PORT_TYPE;
+    FANOUT_VECTOR m_fanout;
 };
 
 class PLATFORM_EXPORT CDB_RE_NODE : public CDB_NET_NODE {
@@ -164,6 +178,9 @@ private:
     friend class CDB_RE_NETLIST;
 
     void adopt(CDB_RE_OBJECT* term, bool output);
+    // The netlists that list the node: the first here, further ones in a table beside the nodes.
+    void note_listed_by(CDB_RE_NETLIST* netlist);
+    bool note_unlisted_by(const CDB_RE_NETLIST* netlist); // false when it did not list the node
 
     CDB_RE_TYPE m_type;
     ulong32 m_global_id;
@@ -174,8 +191,9 @@ private:
     TERM_VECTOR m_iterms;
     unsigned m_ordered_input_count = 0;
     bool m_block_local_position = false;
+    bool m_listed_more = false; // more netlists than the first list the node
     TERM_VECTOR m_oterms;
-    std::vector<CDB_RE_NETLIST*> m_listed_by;
+    CDB_RE_NETLIST* m_listed_first = nullptr;
 };
 
 class PLATFORM_EXPORT CDB_RE_NETLIST {

@@ -37,7 +37,9 @@ void expect_links_agree(const CDB_ATOM_NETLIST& netlist) {
             std::vector<CDB_ATOM_ITERM*> walked;
             for (CDB_ATOM_ITERM* i = oterm->get_first_fanout(); i != nullptr; i = i->get_next_fanout())
                 walked.push_back(i);
-            EXPECT_EQ(walked, oterm->get_fanout()) << atom->get_name();
+            EXPECT_EQ(walked,
+                      std::vector<CDB_ATOM_ITERM*>(oterm->get_fanout().begin(), oterm->get_fanout().end()))
+                << atom->get_name();
             for (CDB_ATOM_ITERM* iterm : oterm->get_fanout())
                 EXPECT_EQ(iterm->get_source(), oterm);
         }
@@ -365,7 +367,9 @@ TEST_F(RoutingNetlistTest, RoutingTermsLinkBothWaysAndToTheirAtoms) {
     EXPECT_TRUE(lut_re->is_an_atom() && wire->is_an_interconnect());
     EXPECT_EQ(lut_re->get_single_iterm(), lut_in);
     EXPECT_EQ(lut_in->get_source()->get_my_node(), wire);
-    EXPECT_EQ(wire->get_single_oterm()->get_fanout(), std::vector<CDB_RE_OBJECT*>{lut_in});
+    const CDB_RE_OBJECT::FANOUT_VECTOR& wire_fanout = wire->get_single_oterm()->get_fanout();
+    EXPECT_EQ(std::vector<CDB_RE_OBJECT*>(wire_fanout.begin(), wire_fanout.end()),
+              std::vector<CDB_RE_OBJECT*>{lut_in});
     EXPECT_TRUE(cdb_is_connected(lut_in));
     EXPECT_TRUE(cdb_is_connected(wire->get_single_oterm()));
     EXPECT_EQ(lut_re->get_re_type(), 14);
