@@ -2,6 +2,7 @@
 // data pins, each filled from the pin's pad, buffers, device data and timing model.
 #include "rpt_collector.h"
 
+#include "rpt_atom_settings.h"
 #include "rpt_check.h"
 #include "rpt_cvnmemphy.h"
 #include "rpt_log_entries.h"
@@ -11,7 +12,6 @@
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_pin_facts.h"
 #include "atomnet/cdb_atom_term.h"
-#include "atomsettings/cga_interface.h"
 #include "devicebase/dev_basic_info.h"
 #include "devicebase/dev_device.h"
 #include "devicebase/dev_die_info.h"
@@ -26,7 +26,6 @@
 #include "reportbase/rdb_texts.h"
 #include "timevalue/big_time.h"
 #include "timingmodel/dtm_node.h"
-#include "ztl_enum_sys.h"
 
 #include <cstdio>
 #include <memory>
@@ -59,24 +58,6 @@ constexpr long32 s_no_timing_value = static_cast<long32>(0x80000001u);
 constexpr int COLUMN_COUNT = 17;
 // Every cell of the rows below the header.
 const RPT_COLOR_PAIR s_row_color{4, 4};
-
-enum DUMMY_ENUM : int {};
-
-bool read_enum(const CDB_ATOM_NODE* atom, int id, int* value) {
-    ZTL_ENUM_TYPE<DUMMY_ENUM> holder(-1);
-    if (!cga_current_interface()->get_enum_data(atom, static_cast<CGA_ENUM_DATA_ENUM>(id), &holder))
-        return false;
-    *value = holder.get_int_value();
-    return true;
-}
-
-bool read_uint(const CDB_ATOM_NODE* atom, int id, ulong32* value) {
-    return cga_current_interface()->get_uint_data(atom, static_cast<CGA_UINT_DATA_ENUM>(id), value);
-}
-
-bool read_bool(const CDB_ATOM_NODE* atom, int id, bool* value) {
-    return cga_current_interface()->get_bool_data(atom, static_cast<CGA_BOOL_DATA_ENUM>(id), value);
-}
 
 ulong32 instance_name_id(const CDB_ATOM_OTERM* oterm) {
     const HDB_INSTANCE_NAME* name = oterm->get_instance_name();
@@ -203,10 +184,10 @@ void rpt_fill_cvnmemphy_pin_data(CDB_ATOM_NODE* atom, RPT_CVNMEMPHY_PIN_DATA* pi
     pin_data->m_name = atom->get_string_hpath();
 
     ulong32 delay_chain0_value = 0, delay_chain1_value = 0;
-    if (!read_uint(io_pad, PAD_UINT_DELAY_CHAIN0, &delay_chain0_value))
+    if (!rpt_read_uint_setting(io_pad, PAD_UINT_DELAY_CHAIN0, &delay_chain0_value))
         RPT_FAIL("cga_current_interface()->get_uint_data(io_pad, CGA_UINT_PAD_TO_CORE_DELAY_CHAIN0, "
                  "&delay_chain0_value)");
-    if (!read_uint(io_pad, PAD_UINT_DELAY_CHAIN1, &delay_chain1_value))
+    if (!rpt_read_uint_setting(io_pad, PAD_UINT_DELAY_CHAIN1, &delay_chain1_value))
         RPT_FAIL("cga_current_interface()->get_uint_data(io_pad, CGA_UINT_PAD_TO_CORE_DELAY_CHAIN1, "
                  "&delay_chain1_value)");
     pin_data->m_delay_chain = std::to_string(delay_chain0_value);
@@ -215,7 +196,7 @@ void rpt_fill_cvnmemphy_pin_data(CDB_ATOM_NODE* atom, RPT_CVNMEMPHY_PIN_DATA* pi
 
     pin_data->m_clock_oterm = nullptr;
     bool is_dqs = false;
-    if (!read_bool(io_pad, PAD_BOOL_IS_DQS, &is_dqs))
+    if (!rpt_read_bool_setting(io_pad, PAD_BOOL_IS_DQS, &is_dqs))
         RPT_FAIL("cga_current_interface()->get_bool_data(io_pad, CGA_BOOL_IS_DQS, &is_dqs)");
     if (is_dqs) {
         pin_data->m_dq_type = RDB_VALUE_CVNMEMPHY_DQS_TYPE;
@@ -227,8 +208,8 @@ void rpt_fill_cvnmemphy_pin_data(CDB_ATOM_NODE* atom, RPT_CVNMEMPHY_PIN_DATA* pi
     pin_data->m_dqs_delay.clear();
     bool delay_used = false;
     ulong32 delay_setting = 0;
-    if (is_dqs && read_bool(io_pad, PAD_BOOL_DQS_DELAY_USED, &delay_used) && delay_used &&
-        read_uint(io_pad, PAD_UINT_DQS_DELAY, &delay_setting))
+    if (is_dqs && rpt_read_bool_setting(io_pad, PAD_BOOL_DQS_DELAY_USED, &delay_used) && delay_used &&
+        rpt_read_uint_setting(io_pad, PAD_UINT_DQS_DELAY, &delay_setting))
         pin_data->m_dqs_delay = strobe_delay_text(delay_setting);
 
     DEV_PAD_INFO* pad_info = device != nullptr ? device->get_pad_info() : nullptr;
@@ -254,11 +235,11 @@ void rpt_fill_cvnmemphy_pin_data(CDB_ATOM_NODE* atom, RPT_CVNMEMPHY_PIN_DATA* pi
     }
 
     int io_standard_autil = 0;
-    if (!read_enum(io_pad, PAD_ENUM_IO_STANDARD, &io_standard_autil))
+    if (!rpt_read_enum_setting(io_pad, PAD_ENUM_IO_STANDARD, &io_standard_autil))
         RPT_FAIL("cga_current_interface()->get_enum_data(io_pad, CGA_ENUM_IO_STANDARD, &io_standard_autil)");
     pin_data->m_io_standard = dstr_get_user_string(static_cast<DEV_IO_STANDARD_ENUM>(io_standard_autil));
     int current_strength_autil = 0;
-    if (!read_enum(io_pad, PAD_ENUM_CURRENT_STRENGTH, &current_strength_autil))
+    if (!rpt_read_enum_setting(io_pad, PAD_ENUM_CURRENT_STRENGTH, &current_strength_autil))
         RPT_FAIL("cga_current_interface()->get_enum_data(io_pad, CGA_ENUM_CURRENT_STRENGTH_ENUM, "
                  "&current_strength_autil)");
     auto strength = static_cast<DEV_CURRENT_STRENGTH_ENUM>(current_strength_autil);
@@ -271,7 +252,7 @@ void rpt_fill_cvnmemphy_pin_data(CDB_ATOM_NODE* atom, RPT_CVNMEMPHY_PIN_DATA* pi
         CDB_ATOM_NODE* io_output_buffer = CUT_ATOM_IO::get_output_buffer(io_pad, nullptr);
         int oct_imedance_matching_autil = 0;
         if (io_output_buffer == nullptr ||
-            !read_enum(io_output_buffer, OBUF_ENUM_OCT, &oct_imedance_matching_autil))
+            !rpt_read_enum_setting(io_output_buffer, OBUF_ENUM_OCT, &oct_imedance_matching_autil))
             RPT_FAIL("cga_current_interface()->get_enum_data(io_output_buffer, CGA_ENUM_OCT_TYPE, "
                      "&oct_imedance_matching_autil)");
         pin_data->m_oct =

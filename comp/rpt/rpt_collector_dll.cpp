@@ -2,6 +2,7 @@
 // log database holds entries of the table's kind: then the logged rows replace it.
 #include "rpt_collector.h"
 
+#include "rpt_atom_settings.h"
 #include "rpt_check.h"
 #include "rpt_log_entries.h"
 
@@ -9,7 +10,6 @@
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_pin_facts.h"
 #include "atomnet/cdb_atom_term.h"
-#include "atomsettings/cga_interface.h"
 #include "atomtext/astr_text.h"
 #include "devicebase/dev_device.h"
 #include "devicebase/dev_die_info.h"
@@ -20,7 +20,6 @@
 #include "routenet/cdb_re_netlist.h"
 #include "settingsfile/cfg_settings.h"
 #include "timevalue/big_time.h"
-#include "ztl_enum_sys.h"
 
 #include <cstdio>
 
@@ -60,39 +59,21 @@ const char* const s_dll_type_condition =
     "CDB_ATOM_SUNDRAV_DLL_ENUM || "
     "atom->get_atom_type() == CDB_ATOM_CALVEX_DLL_ENUM";
 
-enum DUMMY_ENUM : int {};
-
-bool read_int(const CDB_ATOM_NODE* atom, int id, long32* value) {
-    return cga_current_interface()->get_int_data(atom, static_cast<CGA_INT_DATA_ENUM>(id), value);
-}
-bool read_uint(const CDB_ATOM_NODE* atom, int id, ulong32* value) {
-    return cga_current_interface()->get_uint_data(atom, static_cast<CGA_UINT_DATA_ENUM>(id), value);
-}
-bool read_bool(const CDB_ATOM_NODE* atom, int id, bool* value) {
-    return cga_current_interface()->get_bool_data(atom, static_cast<CGA_BOOL_DATA_ENUM>(id), value);
-}
-bool read_enum(const CDB_ATOM_NODE* atom, int id, int* value) {
-    ZTL_ENUM_TYPE<DUMMY_ENUM> holder(-1);
-    if (!cga_current_interface()->get_enum_data(atom, static_cast<CGA_ENUM_DATA_ENUM>(id), &holder))
-        return false;
-    *value = holder.get_int_value();
-    return true;
-}
 bool readable_int(const CDB_ATOM_NODE* atom, int id) {
     long32 v = 0;
-    return read_int(atom, id, &v);
+    return rpt_read_int_setting(atom, id, &v);
 }
 bool readable_uint(const CDB_ATOM_NODE* atom, int id) {
     ulong32 v = 0;
-    return read_uint(atom, id, &v);
+    return rpt_read_uint_setting(atom, id, &v);
 }
 bool readable_bool(const CDB_ATOM_NODE* atom, int id) {
     bool v = false;
-    return read_bool(atom, id, &v);
+    return rpt_read_bool_setting(atom, id, &v);
 }
 bool readable_enum(const CDB_ATOM_NODE* atom, int id) {
     int v = 0;
-    return read_enum(atom, id, &v);
+    return rpt_read_enum_setting(atom, id, &v);
 }
 
 // The user text of a setting's enum value.
@@ -120,6 +101,34 @@ std::string location_name(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die_inf
     if (atom->get_location_index() == ZEN_ALL_ONES)
         return RDB_NONE;
     return die_info->get_location_name(atom->get_location_index());
+}
+
+// The netlist form of a table: the header, then one row per atom that takes part, built with the
+// device's die and pad information and sorted by the texts of the column sort_title.
+template <typename TAKES_PART, typename BUILD_ROW>
+RDB_TABLE_OBJECT* build_netlist_table_form(RPT_COLLECTOR& collector, const char* name,
+                                           const std::vector<std::string>& header, const char* sort_title,
+                                           TAKES_PART takes_part, BUILD_ROW build_row) {
+    RPT_OWNED_TABLE table(collector.create_table_object(name));
+    RDB_TABLE_ROW* table_row = rpt_create_string_row(header);
+    RPT_CHECK(table_row != NULL);
+    table->add_row(table_row);
+    DEV_DEVICE* device = collector.get_dev_device();
+    if (device == nullptr)
+        RPT_FAIL("this->m_dev_device != NULL");
+    DEV_DIE_INFO* die_info = device->get_die_info();
+    RPT_CHECK(die_info != NULL);
+    DEV_PAD_INFO* pad_info = device->get_pad_info();
+    std::vector<std::string> row;
+    CDB_ATOM_NETLIST* netlist = collector.get_atom_netlist();
+    for (auto it = netlist->begin_node_list(); it != netlist->end_node_list(); ++it) {
+        if (*it == nullptr || !takes_part(*it))
+            continue;
+        build_row(*it, die_info, pad_info, row);
+        table->add_row(rpt_create_string_row(row));
+    }
+    rpt_sort_table_by_column(table.get(), sort_title);
+    return table.release();
 }
 
 // The log-database form of a table: when the log holds entries of the kind, the table built so far is
@@ -283,17 +292,17 @@ void rpt_get_dll_summary_row(CDB_ATOM_NODE* atom, DEV_DIE_INFO* die_info, std::v
     row.push_back(atom->get_string_hpath());
     row.push_back(location_name(atom, die_info));
     long32 frequency = 0;
-    if (read_int(atom, DLL_INT_INPUT_FREQUENCY, &frequency))
+    if (rpt_read_int_setting(atom, DLL_INT_INPUT_FREQUENCY, &frequency))
         row.push_back(frequency_text(frequency));
     int phase_shift = 0;
-    if (read_enum(atom, DLL_ENUM_PHASE_SHIFT, &phase_shift)) {
+    if (rpt_read_enum_setting(atom, DLL_ENUM_PHASE_SHIFT, &phase_shift)) {
         static const char* const s_phases[] = {"0", "72", "90"};
         if (phase_shift < 0 || phase_shift > 2)
             RPT_FAIL("Illegal DLL phase shift");
         row.push_back(s_phases[phase_shift]);
     }
     bool low_jitter = false;
-    const bool jitter_read = read_bool(atom, DLL_BOOL_JITTER_REDUCTION, &low_jitter);
+    const bool jitter_read = rpt_read_bool_setting(atom, DLL_BOOL_JITTER_REDUCTION, &low_jitter);
     if (jitter_read)
         row.push_back(low_jitter ? RDB_DLL_LOW_JITTER : RDB_DLL_FAST_LOCK);
     if (jitter_read && low_jitter) {
@@ -304,19 +313,20 @@ void rpt_get_dll_summary_row(CDB_ATOM_NODE* atom, DEV_DIE_INFO* die_info, std::v
         row.push_back("256");
     }
     int mode = 0;
-    if (read_enum(atom, DLL_ENUM_DELAYCTRLOUT_MODE, &mode))
+    if (rpt_read_enum_setting(atom, DLL_ENUM_DELAYCTRLOUT_MODE, &mode))
         row.push_back(enum_text("CDB_TVX_DLL_DELAYCTRLOUT_MODE_ENUM", mode));
     ulong32 length = 0;
-    if (read_uint(atom, DLL_UINT_DELAY_CHAIN_LENGTH, &length))
+    if (rpt_read_uint_setting(atom, DLL_UINT_DELAY_CHAIN_LENGTH, &length))
         row.push_back(std::to_string(length));
-    if (read_enum(atom, DLL_ENUM_DELAY_BUFFER_MODE, &mode))
+    if (rpt_read_enum_setting(atom, DLL_ENUM_DELAY_BUFFER_MODE, &mode))
         row.push_back(enum_text("CDB_TVX_DLL_DELAY_BUFFER_MODE_ENUM", mode));
-    if (read_enum(atom, DLL_ENUM_OFFSETCTRLOUT_MODE, &mode)) {
+    if (rpt_read_enum_setting(atom, DLL_ENUM_OFFSETCTRLOUT_MODE, &mode)) {
         row.push_back(enum_text("CDB_TVX_DLL_OFFSETCTRLOUT_MODE_ENUM", mode));
         // The static offset column: the offset in static mode, not applicable in the others.
         if (mode == 0) {
             long32 offset = 0;
-            row.push_back(read_int(atom, DLL_INT_STATIC_OFFSET, &offset) ? std::to_string(offset) : "");
+            row.push_back(rpt_read_int_setting(atom, DLL_INT_STATIC_OFFSET, &offset) ? std::to_string(offset)
+                                                                                     : "");
         } else {
             row.push_back(RDB_NOT_APPLICABLE);
         }
@@ -329,24 +339,13 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_dll_summary_table() {
     RPT_CHECK(this->m_atom_netlist != NULL);
     RDB_TABLE_OBJECT* table = nullptr;
     std::vector<std::string> header;
-    if (rpt_get_dll_summary_header(m_atom_netlist, header)) {
-        RPT_OWNED_TABLE built(create_table_object(RDB_DLL_SUMMARY_TABLE_NAME));
-        RDB_TABLE_ROW* table_row = rpt_create_string_row(header);
-        RPT_CHECK(table_row != NULL);
-        built->add_row(table_row);
-        RPT_CHECK(this->m_dev_device != NULL);
-        DEV_DIE_INFO* die_info = m_dev_device->get_die_info();
-        RPT_CHECK(die_info != NULL);
-        std::vector<std::string> row;
-        for (auto it = m_atom_netlist->begin_node_list(); it != m_atom_netlist->end_node_list(); ++it) {
-            if (*it == nullptr || !(*it)->is_dll())
-                continue;
-            rpt_get_dll_summary_row(*it, die_info, row);
-            built->add_row(rpt_create_string_row(row));
-        }
-        rpt_sort_table_by_column(built.get(), RDB_TBLHDR_DLL);
-        table = built.release();
-    }
+    if (rpt_get_dll_summary_header(m_atom_netlist, header))
+        table = build_netlist_table_form(
+            *this, RDB_DLL_SUMMARY_TABLE_NAME, header, RDB_TBLHDR_DLL,
+            [](const CDB_ATOM_NODE* atom) { return atom->is_dll(); },
+            [](CDB_ATOM_NODE* atom, DEV_DIE_INFO* die_info, DEV_PAD_INFO*, std::vector<std::string>& row) {
+                rpt_get_dll_summary_row(atom, die_info, row);
+            });
     apply_log_table_form(*this, RPT_LOG_DLL, RDB_DLL_SUMMARY_TABLE_NAME, dll_log_columns(), table);
     return table;
 }
@@ -423,17 +422,17 @@ void rpt_get_dqs_summary_row(CDB_ATOM_NODE* atom, DEV_DIE_INFO* die_info, DEV_PA
 
     const bool dll_input = has_input_port(atom, DQS_PORT_DLL_DELAY_CTRL);
     long32 width = 0;
-    if (read_int(atom, DQS_INT_BUS_WIDTH, &width))
+    if (rpt_read_int_setting(atom, DQS_INT_BUS_WIDTH, &width))
         row.push_back(bus_width_text(width));
     else if (dll_input)
         row.push_back(routed_bus_width_text(atom));
 
     long32 frequency = 0;
-    row.push_back(read_int(atom, DQS_INT_INPUT_FREQUENCY, &frequency) ? frequency_text(frequency)
-                                                                      : std::string(RDB_UNKNOWN));
+    row.push_back(rpt_read_int_setting(atom, DQS_INT_INPUT_FREQUENCY, &frequency) ? frequency_text(frequency)
+                                                                                  : std::string(RDB_UNKNOWN));
 
     int mode = 0;
-    const bool tap_mode = read_enum(atom, DQS_ENUM_DQSOUT_MODE, &mode);
+    const bool tap_mode = rpt_read_enum_setting(atom, DQS_ENUM_DQSOUT_MODE, &mode);
     const CDB_ATOM_NODE* dll = nullptr;
     if (dll_input) {
         dll = CUT_DQS_UTIL::get_dll_for_dqs(atom);
@@ -450,7 +449,7 @@ void rpt_get_dqs_summary_row(CDB_ATOM_NODE* atom, DEV_DIE_INFO* die_info, DEV_PA
         const bool has_taps = mode >= 1 && mode <= 5;
         const ulong32 taps = has_taps ? static_cast<ulong32>(mode - 1) : 0;
         ulong32 length = 0;
-        if (dll == nullptr || !read_uint(dll, DLL_UINT_DELAY_CHAIN_LENGTH, &length))
+        if (dll == nullptr || !rpt_read_uint_setting(dll, DLL_UINT_DELAY_CHAIN_LENGTH, &length))
             length = 0;
         if (has_taps) {
             // A chain length of 0 (no DLL, none readable, or a chain of length 0) gives a phase of 0.
@@ -468,19 +467,19 @@ void rpt_get_dqs_summary_row(CDB_ATOM_NODE* atom, DEV_DIE_INFO* die_info, DEV_PA
     } else {
         long32 degrees = 0;
         ulong32 static_shift = 0;
-        if (dll_input && read_int(atom, DQS_INT_DLL_PHASE_SHIFT, &degrees))
+        if (dll_input && rpt_read_int_setting(atom, DQS_INT_DLL_PHASE_SHIFT, &degrees))
             row.push_back(std::to_string(degrees) + " degrees");
-        else if (read_uint(atom, DQS_UINT_STATIC_PHASE_SHIFT, &static_shift))
+        else if (rpt_read_uint_setting(atom, DQS_UINT_STATIC_PHASE_SHIFT, &static_shift))
             row.push_back(std::to_string(static_shift));
         else
             row.push_back(RDB_UNKNOWN);
     }
 
-    if (read_enum(atom, DQS_ENUM_DELAY_BUFFER_MODE, &mode))
+    if (rpt_read_enum_setting(atom, DQS_ENUM_DELAY_BUFFER_MODE, &mode))
         row.push_back(enum_text("CDB_IO_DQS_DELAY_BUFFER_MODE_ENUM", mode));
     for (int id : DQS_BOOL_SWITCHES) {
         bool on = false;
-        if (read_bool(atom, id, &on))
+        if (rpt_read_bool_setting(atom, id, &on))
             row.push_back(on ? "On" : "Off");
     }
 }
@@ -491,25 +490,9 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_dqs_summary_table() {
     RPT_CHECK(this->m_atom_netlist != NULL);
     RDB_TABLE_OBJECT* table = nullptr;
     std::vector<std::string> header;
-    if (rpt_get_dqs_summary_header(m_atom_netlist, header)) {
-        RPT_OWNED_TABLE built(create_table_object(RDB_DQS_SUMMARY_TABLE_NAME));
-        RDB_TABLE_ROW* table_row = rpt_create_string_row(header);
-        RPT_CHECK(table_row != NULL);
-        built->add_row(table_row);
-        RPT_CHECK(this->m_dev_device != NULL);
-        DEV_DIE_INFO* die_info = m_dev_device->get_die_info();
-        RPT_CHECK(die_info != NULL);
-        DEV_PAD_INFO* pad_info = m_dev_device->get_pad_info();
-        std::vector<std::string> row;
-        for (auto it = m_atom_netlist->begin_node_list(); it != m_atom_netlist->end_node_list(); ++it) {
-            if (*it == nullptr || !is_dqs_row_atom(*it))
-                continue;
-            rpt_get_dqs_summary_row(*it, die_info, pad_info, row);
-            built->add_row(rpt_create_string_row(row));
-        }
-        rpt_sort_table_by_column(built.get(), RDB_TBLHDR_DQS);
-        table = built.release();
-    }
+    if (rpt_get_dqs_summary_header(m_atom_netlist, header))
+        table = build_netlist_table_form(*this, RDB_DQS_SUMMARY_TABLE_NAME, header, RDB_TBLHDR_DQS,
+                                         is_dqs_row_atom, rpt_get_dqs_summary_row);
     apply_log_table_form(*this, RPT_LOG_DQS, RDB_DQS_SUMMARY_TABLE_NAME, dqs_log_columns(), table);
     return table;
 }

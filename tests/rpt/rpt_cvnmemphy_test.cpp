@@ -41,16 +41,6 @@ protected:
         make_device();
     }
 
-    static void set_uint(CDB_ATOM_NODE* a, int id, ulong32 v) {
-        cga_current_interface()->set_uint_data(a, static_cast<CGA_UINT_DATA_ENUM>(id), v);
-    }
-    static void set_enum(CDB_ATOM_NODE* a, int id, int v) {
-        cga_current_interface()->set_enum_data(a, static_cast<CGA_ENUM_DATA_ENUM>(id), v);
-    }
-    static void set_bool(CDB_ATOM_NODE* a, int id, bool v) {
-        cga_current_interface()->set_bool_data(a, static_cast<CGA_BOOL_DATA_ENUM>(id), v);
-    }
-
     // A memory-PHY pin: the pad with its required settings, and the memory-PHY atom it feeds.
     CDB_ATOM_NODE* memphy_pin(const std::string& name, int pad, bool strobe, PD direction, ulong32 chain0 = 3,
                               ulong32 chain1 = 3) {

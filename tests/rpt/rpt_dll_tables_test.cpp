@@ -35,18 +35,6 @@ protected:
         ASSERT_TRUE(LOGDB_DATABASE::load_database());
     }
 
-    static void set_int(CDB_ATOM_NODE* a, int id, long32 v) {
-        cga_current_interface()->set_int_data(a, static_cast<CGA_INT_DATA_ENUM>(id), v);
-    }
-    static void set_uint(CDB_ATOM_NODE* a, int id, ulong32 v) {
-        cga_current_interface()->set_uint_data(a, static_cast<CGA_UINT_DATA_ENUM>(id), v);
-    }
-    static void set_enum(CDB_ATOM_NODE* a, int id, int v) {
-        cga_current_interface()->set_enum_data(a, static_cast<CGA_ENUM_DATA_ENUM>(id), v);
-    }
-    static void set_bool(CDB_ATOM_NODE* a, int id, bool v) {
-        cga_current_interface()->set_bool_data(a, static_cast<CGA_BOOL_DATA_ENUM>(id), v);
-    }
     static void log(int kind, const std::vector<std::string>& values) {
         LOGDB_DATABASE::get_database()->add_entry(kind, values);
     }
@@ -274,7 +262,7 @@ TEST_F(DLL_TABLE_TEST, dqsn_names_only_a_connected_strobe_driver) {
 
 TEST_F(DLL_TABLE_TEST, dqs_rows_come_only_from_strobe_types_and_switches_read_on_off) {
     CDB_ATOM_NODE* pin = atom(PIN, "pin_strobe"); // decides the header, gets no row
-    CUT_UTIL::set_dqs(pin, true);
+    set_bool(pin, 103, true);                     // a strobe as a project marks it
     set_bool(pin, 119, true);
     set_bool(pin, 126, true);
     CDB_ATOM_NODE* s = strobe("row_strobe");
