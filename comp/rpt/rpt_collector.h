@@ -37,6 +37,8 @@ class CUT_RPT_ALE_COUNT;
 class CUT_RPT_ATOM_STATS;
 class DEV_BASIC_INFO;
 class DEV_DEVICE;
+class DEV_DIE_INFO;
+class DEV_IO_RULE;
 class DEV_PAD_INFO;
 class HDB_CMP_ACTION_PT_INSTANCE;
 class HDB_INSTANCE_NAME;
@@ -556,6 +558,34 @@ PLACEREPORT_EXPORT std::string rpt_get_iterm_usage_string(CDB_ATOM_ITERM* iterm)
 PLACEREPORT_EXPORT void
 rpt_collect_pterm_control_usages(RPT_COLLECTOR& collector, CDB_ATOM_OTERM* oterm,
                                  std::map<CDB_ATOM_OTERM*, std::list<std::string>>& usages);
+
+// ---- I/O rules (rpt_collector_io_rules.cpp) ----
+// The device rule's name, category, severity and area texts; the rule must not be null.
+PLACEREPORT_EXPORT std::string rpt_get_io_rule_name(const DEV_IO_RULE* rule);
+PLACEREPORT_EXPORT std::string rpt_get_io_rule_category_text(const DEV_IO_RULE* rule);
+PLACEREPORT_EXPORT std::string rpt_get_io_rule_severity_text(const DEV_IO_RULE* rule);
+PLACEREPORT_EXPORT std::string rpt_get_io_rule_area_text(const DEV_IO_RULE* rule);
+// The device's last rule of that id; null when it has none (or there is no device).
+PLACEREPORT_EXPORT const DEV_IO_RULE* rpt_find_device_io_rule(DEV_IO_RULE_ENUM rule, DEV_DEVICE* device);
+
+// ---- DLL and DQS summaries (rpt_collector_dll.cpp) ----
+// Appends the DLL table's titles as the netlist's first DLL atom decides them; false (only the name and
+// location titles appended) when the netlist has no DLL atom.
+PLACEREPORT_EXPORT bool rpt_get_dll_summary_header(CDB_ATOM_NETLIST* atom_netlist,
+                                                   std::vector<std::string>& header);
+// Empties row and fills it with the cells of one DLL.
+PLACEREPORT_EXPORT void rpt_get_dll_summary_row(CDB_ATOM_NODE* atom, DEV_DIE_INFO* die_info,
+                                                std::vector<std::string>& row);
+// The same for the DQS table, whose header the first DQS atom decides.
+PLACEREPORT_EXPORT bool rpt_get_dqs_summary_header(CDB_ATOM_NETLIST* atom_netlist,
+                                                   std::vector<std::string>& header);
+PLACEREPORT_EXPORT void rpt_get_dqs_summary_row(CDB_ATOM_NODE* atom, DEV_DIE_INFO* die_info,
+                                                DEV_PAD_INFO* pad_info, std::vector<std::string>& row);
+// Location text (the pad's name when pad information has one, else the die's location name), X and Y of
+// a placed atom; RDB_NONE three times for an unplaced one. pad_info may be null.
+PLACEREPORT_EXPORT void rpt_get_atom_location_strings(CDB_ATOM_NODE* atom, DEV_DIE_INFO* die_info,
+                                                      DEV_PAD_INFO* pad_info, std::string& location,
+                                                      std::string& x, std::string& y);
 
 // ---- Module statics, set when the library loads ----
 // The switch pin_table_display_debug_location, read once for the pin tables.

@@ -289,7 +289,7 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_pll_summary_table() {
         db = LOGDB_DATABASE::get_database();
     }
     for (unsigned i = 0; db != nullptr && i < db->get_number_of_entries(); ++i) {
-        const LOGDB_ENTRY* entry = db->get_entry(i);
+        const LOGDB_DATABASE_ENTRY* entry = db->get_entry(i);
         if (entry == nullptr)
             continue;
         if (entry->get_kind() == 15) {

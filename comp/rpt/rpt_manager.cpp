@@ -681,8 +681,10 @@ RDB_OBJECT* RPT_MANAGER::collect_report_panel(RPT_COLLECTOR_PANEL_ENUM panel, bo
             delete object;
             MSG_INTERNAL_ERROR::report("table_object != NULL", RPT_TAG, __FILE__, __LINE__);
         }
-        // A table of its header row alone has nothing to show.
-        if (table_object->get_number_of_rows() < 2) {
+        // A table of its header row alone has nothing to show. The I/O rules matrix has no header row:
+        // its first row is data, so only an empty matrix is dropped.
+        const int least_rows = panel == RPT_PANEL_IO_RULES_MATRIX ? 1 : 2;
+        if (table_object->get_number_of_rows() < least_rows) {
             delete object;
             return nullptr;
         }

@@ -89,6 +89,7 @@ std::shared_ptr<DEV_DEVICE_DATA> DEV_DEVICE_DATA::clone() const {
     copy->m_pad_info = m_pad_info;
     copy->m_io_standards = m_io_standards;
     copy->m_pads = m_pads;
+    copy->m_io_rules = m_io_rules;
     copy->m_packages = m_packages;
     copy->m_has_fx = m_has_fx;
     copy->m_fx_cells = m_fx_cells;

@@ -74,6 +74,16 @@ struct DEV_PACKAGE_RECORD {
     std::vector<DEV_PIN_RECORD> pins;
 };
 
+// One I/O rule of a device: string 0 its name, integers 1 its category, 2 its severity, 3 its area.
+class PLATFORM_EXPORT DEV_IO_RULE : public DEV_DATA {
+public:
+    explicit DEV_IO_RULE(DEV_IO_RULE_ENUM rule) : m_rule(rule) {}
+    DEV_IO_RULE_ENUM get_io_rule_enum() const { return m_rule; }
+
+private:
+    DEV_IO_RULE_ENUM m_rule;
+};
+
 struct DEV_FX_CELL_RECORD {
     std::string name;
     DEV_FX_RECORD_ENUM record_type = DEV_FX_RECORD_INVALID;
@@ -116,6 +126,7 @@ public:
     DEV_DATA m_pad_info;
     std::deque<DEV_IO_STANDARD_DESC> m_io_standards; // device order
     std::vector<DEV_PAD_RECORD> m_pads;              // pad id = position
+    std::deque<DEV_IO_RULE> m_io_rules;              // device order
 
     std::map<int, DEV_PACKAGE_RECORD> m_packages;
 

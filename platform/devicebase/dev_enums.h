@@ -50,6 +50,13 @@ enum DEV_CURRENT_STRENGTH_ENUM : int { DEV_CURRENT_STRENGTH_INVALID = 0 };
 enum DEV_OUTPUT_DUTY_CYCLE_ENUM : int { DEV_OUTPUT_DUTY_CYCLE_INVALID = 0 };
 enum DEV_PHYS_IMPL_ENUM : int { DEV_PHYS_IMPL_DEFAULT = 0 };
 enum DEV_FX_RECORD_ENUM : int { DEV_FX_RECORD_INVALID = 0 };
+// I/O rules of a device: the rule, the status a rule check gives it, and the rule's category, severity and
+// area; 0 is no value of its kind.
+enum DEV_IO_RULE_ENUM : int { DEV_IO_RULE_INVALID = 0 };
+enum DEV_IO_RULE_STATUS_ENUM : int { DEV_IO_RULE_STATUS_INVALID = 0 };
+enum DEV_IO_RULE_CATEGORY_ENUM : int { DEV_IO_RULE_CATEGORY_INVALID = 0 };
+enum DEV_IO_RULE_SEVERITY_ENUM : int { DEV_IO_RULE_SEVERITY_INVALID = 0 };
+enum DEV_IO_RULE_AREA_ENUM : int { DEV_IO_RULE_AREA_INVALID = 0 };
 
 // Data ids and traits are plain numbers; an id a descriptor does not list is absent.
 enum DEV_BASIC_INFO_INT_DATA_ENUM : int { DEV_BASIC_INFO_INT_ALES_PER_LAB = 23 };

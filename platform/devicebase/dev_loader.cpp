@@ -216,7 +216,8 @@ public:
         CURSOR top(catalog, "catalog.json", "");
         top.object({"format", "packages", "speed_grades", "temperature_grades", "voltages", "io_standards",
                     "elements", "locations", "oct_impedance_matching", "current_strengths",
-                    "output_duty_cycles", "phys_impls", "families", "device_files"});
+                    "output_duty_cycles", "phys_impls", "io_rules", "io_rule_statuses", "io_rule_categories",
+                    "io_rule_severities", "io_rule_areas", "families", "device_files"});
         if (top.at("format").as_int() != 1)
             top.at("format").fail("format 1 is the only one known");
         read_texts(top, "packages", DEV_TEXT_KIND::PACKAGE);
@@ -229,6 +230,11 @@ public:
         read_texts(top, "current_strengths", DEV_TEXT_KIND::CURRENT_STRENGTH);
         read_texts(top, "output_duty_cycles", DEV_TEXT_KIND::OUTPUT_DUTY_CYCLE);
         read_texts(top, "phys_impls", DEV_TEXT_KIND::PHYS_IMPL);
+        read_texts(top, "io_rules", DEV_TEXT_KIND::IO_RULE);
+        read_texts(top, "io_rule_statuses", DEV_TEXT_KIND::IO_RULE_STATUS);
+        read_texts(top, "io_rule_categories", DEV_TEXT_KIND::IO_RULE_CATEGORY);
+        read_texts(top, "io_rule_severities", DEV_TEXT_KIND::IO_RULE_SEVERITY);
+        read_texts(top, "io_rule_areas", DEV_TEXT_KIND::IO_RULE_AREA);
         if (top.has("voltages"))
             top.at("voltages").for_each([&](const CURSOR& c) {
                 c.object({"id", "name", "mv", "debug"});
@@ -362,7 +368,8 @@ private:
 
     void read_device(const CURSOR& c) {
         c.object({"id", "name", "debug", "family", "installed", "traits", "base_device", "resources", "basic",
-                  "locations", "elements", "die", "pad_info", "io_standards", "pads", "packages", "fx"});
+                  "locations", "elements", "die", "pad_info", "io_standards", "pads", "packages", "fx",
+                  "io_rules"});
         DEV_DEVICE_DATA* data = nullptr;
         DEV_FAMILY_ENUM family = static_cast<DEV_FAMILY_ENUM>(c.at("family").as_int());
         if (!m_db.find_family(family))
@@ -430,6 +437,15 @@ private:
             });
         if (c.has("pads"))
             c.at("pads").for_each([&](const CURSOR& p) { read_pad(p, *data); });
+        if (c.has("io_rules"))
+            c.at("io_rules").for_each([&](const CURSOR& r) {
+                r.object({"rule", ZEN_DATA_KEYS});
+                int rule = r.at("rule").as_int(1, 0x7FFFFFFF);
+                if (!m_db.texts(DEV_TEXT_KIND::IO_RULE).user_string(rule))
+                    r.at("rule").fail("unknown I/O rule " + std::to_string(rule));
+                data->m_io_rules.emplace_back(static_cast<DEV_IO_RULE_ENUM>(rule));
+                read_data(r, data->m_io_rules.back());
+            });
         if (c.has("packages"))
             c.at("packages").for_each([&](const CURSOR& p) { read_package(p, *data); });
         if (c.has("fx"))

@@ -67,6 +67,13 @@ std::vector<const DEV_IO_STANDARD_DESC*> DEV_PAD_INFO::get_io_standard_descs() c
     return descs;
 }
 
+std::vector<const DEV_IO_RULE*> DEV_PAD_INFO::get_io_rules() const {
+    std::vector<const DEV_IO_RULE*> rules;
+    for (const DEV_IO_RULE& rule : m_data->m_io_rules)
+        rules.push_back(&rule);
+    return rules;
+}
+
 DEV_PKG_INFO::DEV_PKG_INFO(std::shared_ptr<const DEV_DEVICE_DATA> data, const DEV_PACKAGE_RECORD& package)
     : m_data(std::move(data)), m_package(package) {
     set_view(&m_package.data);

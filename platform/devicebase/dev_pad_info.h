@@ -51,6 +51,8 @@ public:
     // The standards in device order.
     std::vector<DEV_IO_STANDARD_ENUM> get_io_standard_enums() const;
     std::vector<const DEV_IO_STANDARD_DESC*> get_io_standard_descs() const;
+    // The device's I/O rules in device order (a copy of the list; empty when it has none).
+    std::vector<const DEV_IO_RULE*> get_io_rules() const;
 
 private:
     std::shared_ptr<const DEV_DEVICE_DATA> m_data;

@@ -21,6 +21,11 @@ PLATFORM_EXPORT const char* dstr_get_user_string(DEV_OCT_IMPEDANCE_MATCHING_ENUM
 PLATFORM_EXPORT const char* dstr_get_user_string(DEV_CURRENT_STRENGTH_ENUM value);
 PLATFORM_EXPORT const char* dstr_get_user_string(DEV_OUTPUT_DUTY_CYCLE_ENUM value);
 PLATFORM_EXPORT const char* dstr_get_user_string(DEV_PHYS_IMPL_ENUM value);
+PLATFORM_EXPORT const char* dstr_get_user_string(DEV_IO_RULE_ENUM value);
+PLATFORM_EXPORT const char* dstr_get_user_string(DEV_IO_RULE_STATUS_ENUM value);
+PLATFORM_EXPORT const char* dstr_get_user_string(DEV_IO_RULE_CATEGORY_ENUM value);
+PLATFORM_EXPORT const char* dstr_get_user_string(DEV_IO_RULE_SEVERITY_ENUM value);
+PLATFORM_EXPORT const char* dstr_get_user_string(DEV_IO_RULE_AREA_ENUM value);
 
 // Debug strings; the value in decimal for a value the database does not know.
 PLATFORM_EXPORT const char* dstr_get_debug_string(DEV_FAMILY_ENUM value);
@@ -37,6 +42,11 @@ PLATFORM_EXPORT const char* dstr_get_debug_string(DEV_OCT_IMPEDANCE_MATCHING_ENU
 PLATFORM_EXPORT const char* dstr_get_debug_string(DEV_CURRENT_STRENGTH_ENUM value);
 PLATFORM_EXPORT const char* dstr_get_debug_string(DEV_OUTPUT_DUTY_CYCLE_ENUM value);
 PLATFORM_EXPORT const char* dstr_get_debug_string(DEV_PHYS_IMPL_ENUM value);
+PLATFORM_EXPORT const char* dstr_get_debug_string(DEV_IO_RULE_ENUM value);
+PLATFORM_EXPORT const char* dstr_get_debug_string(DEV_IO_RULE_STATUS_ENUM value);
+PLATFORM_EXPORT const char* dstr_get_debug_string(DEV_IO_RULE_CATEGORY_ENUM value);
+PLATFORM_EXPORT const char* dstr_get_debug_string(DEV_IO_RULE_SEVERITY_ENUM value);
+PLATFORM_EXPORT const char* dstr_get_debug_string(DEV_IO_RULE_AREA_ENUM value);
 
 // Look-ups by user text (ignoring case); the get forms give the kind's invalid value when none.
 PLATFORM_EXPORT bool dstr_exists_dev_family_enum_by_string(const char* text);
@@ -54,3 +64,12 @@ PLATFORM_EXPORT DEV_VOLTAGE_ENUM dstr_get_dev_voltage_enum_by_string(const char*
 // An unknown text gives DEV_IO_STANDARD_NONE.
 PLATFORM_EXPORT bool dstr_exists_dev_io_standard_enum_by_string(const char* text);
 PLATFORM_EXPORT DEV_IO_STANDARD_ENUM dstr_get_dev_io_standard_enum_by_string(const char* text);
+// Current strengths by their user text; DEV_CURRENT_STRENGTH_INVALID for a text the database does not know.
+PLATFORM_EXPORT bool dstr_exists_dev_current_strength_enum_by_string(const char* text);
+PLATFORM_EXPORT DEV_CURRENT_STRENGTH_ENUM dstr_get_dev_current_strength_enum_by_string(const char* text);
+// I/O rules by their id text and rule-check statuses by their word; DEV_IO_RULE_INVALID and
+// DEV_IO_RULE_STATUS_INVALID for a text the database does not know.
+PLATFORM_EXPORT bool dstr_exists_dev_io_rule_enum_by_string(const char* text);
+PLATFORM_EXPORT DEV_IO_RULE_ENUM dstr_get_dev_io_rule_enum_by_string(const char* text);
+PLATFORM_EXPORT bool dstr_exists_dev_io_rule_status_enum_by_string(const char* text);
+PLATFORM_EXPORT DEV_IO_RULE_STATUS_ENUM dstr_get_dev_io_rule_status_enum_by_string(const char* text);

@@ -31,7 +31,7 @@ const bool s_reset_registered = standin_register_reset("logicstore", reset_logic
 
 } // namespace
 
-const std::string& LOGDB_ENTRY::get_value(unsigned i) const {
+const std::string& LOGDB_DATABASE_ENTRY::get_value(unsigned i) const {
     static const std::string s_empty;
     return i < m_values.size() ? m_values[i] : s_empty;
 }
@@ -82,7 +82,7 @@ const std::vector<std::string>& LOGDB_DATABASE::get_call_log() {
     return call_log().lines();
 }
 
-const LOGDB_ENTRY* LOGDB_DATABASE::get_entry(unsigned i) const {
+const LOGDB_DATABASE_ENTRY* LOGDB_DATABASE::get_entry(unsigned i) const {
     return i < m_entries.size() ? &m_entries[i] : nullptr;
 }
 

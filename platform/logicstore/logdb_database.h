@@ -1,7 +1,8 @@
 // The logic database: what earlier compile stages recorded about the design's logic, as numbered
-// entries (a kind and a list of texts). Kinds read by the libraries: 10 a merged transceiver element
-// (type, number, kept, removed), 15 a PLL path, 19 a PLL's short path with its compensated inputs;
-// other kinds are kept and ignored.
+// entries (a kind and a list of texts read by position). Kinds read by the libraries: 5 an I/O rule-check
+// statistic, 6 an I/O rule result, 7 an I/O rules matrix row, 10 a merged transceiver element (type,
+// number, kept, removed), 15 a PLL path, 16 a DLL, 17 a DQS pin, 18 a DQ pin, 19 a PLL's short path with
+// its compensated inputs, 20 a transceiver reconfiguration cell; other kinds are kept and ignored.
 //
 // At most one database is loaded per process; it is null until load_database (or a test) makes one, so
 // callers can meet its absence. The reset hook unloads it.
@@ -12,9 +13,10 @@
 #include <string>
 #include <vector>
 
-class PLATFORM_EXPORT LOGDB_ENTRY {
+class PLATFORM_EXPORT LOGDB_DATABASE_ENTRY {
 public:
-    LOGDB_ENTRY(int kind, std::vector<std::string> values) : m_kind(kind), m_values(std::move(values)) {}
+    LOGDB_DATABASE_ENTRY(int kind, std::vector<std::string> values)
+        : m_kind(kind), m_values(std::move(values)) {}
 
     int get_kind() const { return m_kind; }
     const std::vector<std::string>& get_values() const { return m_values; }
@@ -53,12 +55,12 @@ public:
 
     unsigned get_number_of_entries() const { return static_cast<unsigned>(m_entries.size()); }
     // Null for an index out of range.
-    const LOGDB_ENTRY* get_entry(unsigned i) const;
+    const LOGDB_DATABASE_ENTRY* get_entry(unsigned i) const;
     // Appends an entry (the stages that record, and tests).
     void add_entry(int kind, const std::vector<std::string>& values);
 
 private:
-    std::vector<LOGDB_ENTRY> m_entries;
+    std::vector<LOGDB_DATABASE_ENTRY> m_entries;
 };
 
 // The access object that utilities recording into the logic database are handed: it reaches the loaded

@@ -20,6 +20,7 @@ class DEV_PAD_INFO;
 class DEV_PKG_INFO;
 class HDB_CMP_ACTION_PT_INSTANCE;
 class CDB_ATOM_NODE;
+class DEV_PAD;
 class HDB_INSTANCE_NAME;
 class MEM_SEGMENT;
 
@@ -67,6 +68,12 @@ public:
     bool has_weak_pull_up(const CDB_ATOM_NODE* pin) const;
     DEV_OCT_IMPEDANCE_MATCHING_ENUM get_oct_impedance_matching(const CDB_ATOM_NODE* pin) const;
     DEV_CURRENT_STRENGTH_ENUM get_current_strength(const CDB_ATOM_NODE* pin) const;
+    // The current strength a pad drives with a standard (cut_atom_io_current.cpp): a set strength stays;
+    // the default strength (1) becomes the first strength the pad's descriptor of the standard lists,
+    // when it lists one.
+    DEV_CURRENT_STRENGTH_ENUM resolve_current_strength(DEV_IO_STANDARD_ENUM standard,
+                                                       DEV_CURRENT_STRENGTH_ENUM strength,
+                                                       const DEV_PAD* pad) const;
     DEV_OUTPUT_DUTY_CYCLE_ENUM get_output_duty_cycle(const CDB_ATOM_NODE* pin) const;
     int get_output_duty_cycle_delay(const CDB_ATOM_NODE* pin) const;
 

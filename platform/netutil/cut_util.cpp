@@ -1,6 +1,7 @@
 #include "netutil/cut_util.h"
 
 #include "atomnet/cdb_atom_node.h"
+#include "atomsettings/cga_interface.h"
 #include "hierbase/hdb_instance_name.h"
 #include "standin/standin_reset.h"
 
@@ -66,7 +67,15 @@ void CUT_UTIL::set_boundary_port_manager(BPM_BOUNDARY_PORT_MANAGER* manager) {
 }
 
 bool CUT_UTIL::is_dqs(const CDB_ATOM_NODE* atom) {
-    return atom != nullptr && dqs_atoms().count(atom->get_id()) != 0;
+    if (atom == nullptr)
+        return false;
+    if (dqs_atoms().count(atom->get_id()) != 0)
+        return true;
+    // A project marks its strobes with the bool setting CGA_BOOL_IS_DQS (103).
+    bool dqs = false;
+    const CGA_INTERFACE* settings = cga_current_interface();
+    return settings != nullptr && settings->get_bool_data(atom, static_cast<CGA_BOOL_DATA_ENUM>(103), &dqs) &&
+           dqs;
 }
 
 void CUT_UTIL::set_dqs(const CDB_ATOM_NODE* atom, bool dqs) {

@@ -1,8 +1,8 @@
 // The compiler utilities' general helper: the active boundary-port manager and the DQS-pin test.
 //
 // The stand-in's boundary-port manager is a plain list of partitions with the device each was last fit
-// on; a test or the loader makes one active. The DQS test answers from a per-atom table (false by
-// default).
+// on; a test or the loader makes one active. The DQS test answers from a per-atom table, else from the
+// atom's bool setting 103 (CGA_BOOL_IS_DQS; false when unset).
 #pragma once
 
 #include "devicebase/dev_enums.h"

@@ -17,6 +17,12 @@ public:
     // The delay in ps along the path; -1 when the model has none.
     long32 get_delay(const std::vector<int>& path) const;
 
+    // The timing model's number of a device current strength; the stand-in's models number them as the
+    // device does.
+    static int get_current_strength_dtm_enum_from_dev_enum(int dev_current_strength) {
+        return dev_current_strength;
+    }
+
     // Builder.
     void set_delay(const std::vector<int>& path, long32 delay_ps) { m_delays[path] = delay_ps; }
     void clear() { m_delays.clear(); }

@@ -16,6 +16,7 @@
 #include "dynload/thr_drl.h"
 #include "gencore/gen_profile.h"
 #include "hierbase/hdb_section.h"
+#include "logicstore/logdb_database.h"
 #include "memcore/mem_core.h"
 #include "netutil/cut_rpt_ale_count.h"
 #include "reportbase/rdb_object.h"
@@ -338,6 +339,22 @@ TEST_F(RPT_MANAGER_TEST, FilesWhatTheCollectorGivesExceptHeaderOnlyTables) {
     }
     EXPECT_EQ(loads, 1 + 4); // the test's own load, then one per call
     EXPECT_EQ(unloads, 4);
+}
+
+// The I/O rules matrix has no header row: one logged row is a table worth filing, none is dropped.
+TEST_F(RPT_MANAGER_TEST, IoRulesMatrixOfOneRowIsFiledAndAnEmptyOneDropped) {
+    make_project(8, 8);
+    RPT_MANAGER manager(&m_facade);
+    const auto matrix = static_cast<RPT_COLLECTOR_PANEL_ENUM>(72);
+    ASSERT_TRUE(LOGDB_DATABASE::load_database());
+    EXPECT_EQ(manager.collect_report_panel(matrix, true), nullptr);
+    LOGDB_DATABASE::get_database()->add_entry(7, {"Rule", "A;B"});
+    RDB_OBJECT* table = manager.collect_report_panel(matrix, true);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->get_name(), RDB_IO_RULES_MATRIX_TABLE_NAME);
+    EXPECT_EQ(table->dynamic_cast_to_RDB_TABLE_OBJECT()->get_number_of_rows(), 1);
+    // The summary still needs a row below its header.
+    EXPECT_EQ(manager.collect_report_panel(static_cast<RPT_COLLECTOR_PANEL_ENUM>(70), true), nullptr);
 }
 
 TEST_F(RPT_MANAGER_TEST, PowerPluginThatDoesNotLoadIsAnInternalErrorWithItsText) {

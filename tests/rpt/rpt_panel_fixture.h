@@ -143,6 +143,19 @@ protected:
         a->set_instance_name(hdb_make_instance_name("top|" + name));
         return a;
     }
+    // Settings of an atom by numeric id.
+    static void set_int(CDB_ATOM_NODE* a, int id, long32 v) {
+        cga_current_interface()->set_int_data(a, static_cast<CGA_INT_DATA_ENUM>(id), v);
+    }
+    static void set_uint(CDB_ATOM_NODE* a, int id, ulong32 v) {
+        cga_current_interface()->set_uint_data(a, static_cast<CGA_UINT_DATA_ENUM>(id), v);
+    }
+    static void set_enum(CDB_ATOM_NODE* a, int id, int v) {
+        cga_current_interface()->set_enum_data(a, static_cast<CGA_ENUM_DATA_ENUM>(id), v);
+    }
+    static void set_bool(CDB_ATOM_NODE* a, int id, bool v) {
+        cga_current_interface()->set_bool_data(a, static_cast<CGA_BOOL_DATA_ENUM>(id), v);
+    }
     CDB_ATOM_ITERM* wire(CDB_ATOM_NODE* src, int out_port, CDB_ATOM_NODE* dst, int in_port,
                          unsigned short index = 0) {
         return m_builder->connect(src, out(out_port), 0, dst, in(in_port), index);
