@@ -3,6 +3,7 @@
 #include "asmcc_caddy_export.h"
 #include "asmcc_chip_model_export.h"
 #include "asmcc_const_cache_export.h"
+#include "asmcc_io_index_export.h"
 #include "asmcc_io_atom_proxy_export.h"
 #include "asmcc_netlist_faq.h"
 #include "asmcc_proxy_export.h"
@@ -668,30 +669,37 @@ void ASM_ARCH_GROUP::hand_bits_to_caddies(ulong32 index, ASMDB_SETTING_STREAMS& 
     keep_bits(bits, fresh);
 }
 
-long32 ASM_ARCH_GROUP::resolve_io_index_for_block() const {
+long32* asm_io_index_static_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
     // The current atom's I/O index of each database block type.
     static const struct {
         std::vector<int> block_types;
-        const long32* index;
+        long32* index;
     } IO_INDEXES[] = {
-        {{0}, &s_io_index},
-        {{2}, &s_dedicated_input_index},
-        {{5}, &s_hio_index},
-        {{6}, &s_vio_index},
-        {{60}, &s_clk_index},
-        {{61}, &s_clka_index},
-        {{133, 141, 142, 147, 168, 180, 184, 188, 194, 205}, &s_miio_index},
-        {{134}, &s_gpio_index},
+        {{0}, &ASM_MODEL::s_io_index},
+        {{2}, &ASM_MODEL::s_dedicated_input_index},
+        {{5}, &ASM_MODEL::s_hio_index},
+        {{6}, &ASM_MODEL::s_vio_index},
+        {{60}, &ASM_MODEL::s_clk_index},
+        {{61}, &ASM_MODEL::s_clka_index},
+        {{133, 141, 142, 147, 168, 180, 184, 188, 194, 205}, &ASM_MODEL::s_miio_index},
+        {{134}, &ASM_MODEL::s_gpio_index},
         {{135, 143, 144, 145, 146, 149, 152, 169, 172, 173, 179, 182, 183,
           186, 187, 190, 191, 192, 196, 198, 199, 200, 201, 202, 207, 210},
-         &s_hsio_index},
-        {{139, 140, 148, 167, 181, 185, 189, 195, 206}, &s_clkn_index},
+         &ASM_MODEL::s_hsio_index},
+        {{139, 140, 148, 167, 181, 185, 189, 195, 206}, &ASM_MODEL::s_clkn_index},
     };
-    const int block_type = m_asmdb_arch_group->get_block_type();
     for (const auto& row : IO_INDEXES)
-        if (std::find(row.block_types.begin(), row.block_types.end(), block_type) != row.block_types.end())
-            return *row.index;
-    MSG_INTERNAL_ERROR::report("Illegal block type", TAG, __FILE__, __LINE__);
+        if (std::find(row.block_types.begin(), row.block_types.end(), static_cast<int>(block_type)) !=
+            row.block_types.end())
+            return row.index;
+    return nullptr;
+}
+
+long32 ASM_ARCH_GROUP::resolve_io_index_for_block() const {
+    const long32* index = asm_io_index_static_of(m_asmdb_arch_group->get_block_type());
+    if (index == nullptr)
+        MSG_INTERNAL_ERROR::report("Illegal block type", TAG, __FILE__, __LINE__);
+    return *index;
 }
 
 long32 ASM_ARCH_GROUP::resolve_pll_index_for_block() const {

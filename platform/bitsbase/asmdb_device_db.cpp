@@ -134,8 +134,9 @@ public:
         m_db.m_spaces.cff = m_spaces["cff"].value;
         m_db.m_spaces.unvm = m_spaces["unvm"].value;
         m_db.m_spaces.option_reg = m_spaces["option_reg"].value;
-        for (const auto& block : m_element_blocks)
-            m_db.m_element_blocks.push_back({block.first, block.second.value});
+        for (const auto& blocks : m_element_blocks)
+            for (ASMDB_ARCH_GROUP_BLOCK_TYPE block_type : blocks.second.value)
+                m_db.m_element_blocks.push_back({blocks.first, block_type});
         m_db.m_dirt = std::make_unique<ASMDB_DIRT>(ASMDB_DIRT_TYPE(0), ASMDB_DIRT::INNER);
         for (auto& table : m_tables)
             m_db.m_dirt->add_child(std::move(table.second.node));
@@ -190,7 +191,17 @@ private:
             return;
         const int element = static_cast<int>(e.integer("element", 0, INT16_MAX));
         const auto block_type = ASMDB_ARCH_GROUP_BLOCK_TYPE(e.integer("block_type", 1, INT32_MAX));
-        m_element_blocks[element].offer(e, level, block_type, "the block type of this element");
+        // An element kind may have several block types; a device's own list replaces the family's.
+        LEVELLED<std::vector<ASMDB_ARCH_GROUP_BLOCK_TYPE>>& blocks = m_element_blocks[element];
+        if (level < blocks.level)
+            return;
+        if (level > blocks.level) {
+            blocks.value.clear();
+            blocks.level = level;
+        }
+        if (std::find(blocks.value.begin(), blocks.value.end(), block_type) != blocks.value.end())
+            e.fail("block type " + std::to_string(block_type) + " given twice for this element");
+        blocks.value.push_back(block_type);
     }
 
     void dirt(const ENTRY& e) {
@@ -222,7 +233,7 @@ private:
     std::string m_device;
     std::set<std::tuple<int, int, long32>> m_group_keys;
     std::map<std::string, LEVELLED<ulong32>> m_spaces;
-    std::map<int, LEVELLED<ASMDB_ARCH_GROUP_BLOCK_TYPE>> m_element_blocks;
+    std::map<int, LEVELLED<std::vector<ASMDB_ARCH_GROUP_BLOCK_TYPE>>> m_element_blocks;
     std::map<int, TABLE> m_tables;
 };
 

@@ -12,7 +12,8 @@
 //     "bits_per_index" the group's bit layout, 0 and 32 when absent). Two groups of one device with
 //     the same type, block type and index are a fault.
 // spaces: bit counts of the bit image's spaces "cram", "cff", "unvm" and "option_reg".
-// element_blocks: the block type of the atoms placed on a device element kind, for the chip model.
+// element_blocks: the block types of the atoms placed on a device element kind, for the chip model; the
+//     first listed for an element kind is the atoms' block, each further one another index kind of it.
 // dirt: device-data tables (ASMDB_DIRT's node form), the children of one inner root in file order;
 //     two tables of one DIRT type are a fault.
 // Unknown members are faults, so a misspelt key is not silently ignored.

@@ -47,17 +47,6 @@ struct HOST_REFUSAL {
     throw HOST_REFUSAL{text};
 }
 
-// Runs before each atom: the atom's block from the chip model into the current-atom statics.
-class HOST_PREPROCESSOR : public ASM_ATOM_PREPROCESSOR {
-public:
-    HOST_PREPROCESSOR() : ASM_ATOM_PREPROCESSOR(0) {}
-
-protected:
-    void pre_process_atom_impl(CDB_ATOM_NODE* atom) override {
-        ASM_MODEL::s_chip_model->get_static_index_and_type(atom);
-    }
-};
-
 // The hard-block content of one block type: each block-configuration atom placed on a block of the type
 // is that block's content.
 class HOST_BCM_CONTENT_MODEL : public ASMCC_U2B_MODEL_BASE {
@@ -437,7 +426,7 @@ void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& o
 
     std::vector<ASM_MODEL*> phase_models = run.models;
     phase_models.insert(phase_models.end(), run.groups.begin(), run.groups.end());
-    HOST_PREPROCESSOR preprocessor;
+    ZEN_ASM_HOST_PREPROCESSOR preprocessor(run.chip_model);
     ASMDB_SETTING_STREAMS streams;
     asm_host_run_phase(phase_models, &preprocessor, *run.project->get_atom_netlist(),
                        run.project->get_re_netlist(), streams);
@@ -576,7 +565,7 @@ ZEN_ASM_HOST_CHIP_MODEL::ZEN_ASM_HOST_CHIP_MODEL(const std::vector<ASMDB_ELEMENT
                     .c_str(),
                 TAG, __FILE__, __LINE__);
         build_internal_index_based_gidmap(entry.block_type, DEV_ELEMENT_ENUM(entry.element));
-        m_element_block_types[entry.element] = entry.block_type;
+        m_element_block_types[entry.element].push_back(entry.block_type);
     }
 }
 
@@ -588,8 +577,8 @@ void ZEN_ASM_HOST_CHIP_MODEL::get_index_and_type(DEV_ELEMENT_ENUM element, unsig
         *type = BLOCK_NO_TYPE;
         return;
     }
-    *index = get_index(gid, found->second);
-    *type = found->second;
+    *index = get_index(gid, found->second.front());
+    *type = found->second.front();
 }
 
 void ZEN_ASM_HOST_CHIP_MODEL::get_index_and_type(const CDB_ATOM_NODE* atom, long32* index,
@@ -601,4 +590,11 @@ void ZEN_ASM_HOST_CHIP_MODEL::get_index_and_type(const CDB_ATOM_NODE* atom, long
 long32 ZEN_ASM_HOST_CHIP_MODEL::get_index_for_gid_and_type(unsigned int gid,
                                                            ASMDB_ARCH_GROUP_BLOCK_TYPE type) const {
     return get_index(gid, type);
+}
+
+const std::vector<ASMDB_ARCH_GROUP_BLOCK_TYPE>&
+ZEN_ASM_HOST_CHIP_MODEL::get_block_types_of(DEV_ELEMENT_ENUM element) const {
+    static const std::vector<ASMDB_ARCH_GROUP_BLOCK_TYPE> NONE;
+    auto found = m_element_block_types.find(static_cast<int>(element));
+    return found == m_element_block_types.end() ? NONE : found->second;
 }

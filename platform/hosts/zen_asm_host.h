@@ -86,9 +86,11 @@ private:
 };
 
 // The chip model of the host: an atom's block is given by the element it is placed on. Each element
-// kind of the assembler database's element blocks has a block type, and its instances are numbered in
-// die order (ASMCC_CHIP_MODEL::build_internal_index_based_gidmap). An atom that is unplaced, or placed
-// on an element kind without a block type, has no block (index -1, BLOCK_NO_TYPE).
+// kind of the assembler database's element blocks has one block type or more, and its instances are
+// numbered in die order in each (ASMCC_CHIP_MODEL::build_internal_index_based_gidmap). The first block
+// type listed for the element kind is the atom's block; the others are further index kinds of the same
+// element (an I/O element that is also a general-purpose I/O, for example). An atom that is unplaced,
+// or placed on an element kind without a block type, has no block (index -1, BLOCK_NO_TYPE).
 class ZEN_ASM_HOST_CHIP_MODEL : public ASMCC_CHIP_MODEL {
 public:
     // The device proxy must be registered; an element kind the device lacks, or a block type given to
@@ -101,6 +103,26 @@ public:
                             ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const override;
     long32 get_index_for_gid_and_type(unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE type) const override;
 
+    // The block types of an element kind, the atom's block first; empty for an element kind without.
+    const std::vector<ASMDB_ARCH_GROUP_BLOCK_TYPE>& get_block_types_of(DEV_ELEMENT_ENUM element) const;
+
 private:
-    std::map<int, ASMDB_ARCH_GROUP_BLOCK_TYPE> m_element_block_types;
+    std::map<int, std::vector<ASMDB_ARCH_GROUP_BLOCK_TYPE>> m_element_block_types;
+};
+
+// The host's atom preprocessor: after the reset it fills the current atom's block (s_atom_asm_index,
+// s_atom_block_type, s_fx_*) and its per-kind block indexes from the registered host chip model:
+// for every block type of the element the atom is placed on, the index of that block type goes to the
+// statics of its kind (the I/O kinds, the RAM block kinds with s_eab_index and s_eab_cell_index); a
+// logic-cell atom's block index is its s_le_index, a PLL atom's its s_pll_index (block type 43: the
+// s_hssi_pll_index). An unplaced atom keeps every index at -1.
+class ZEN_ASM_HOST_PREPROCESSOR : public ASM_ATOM_PREPROCESSOR {
+public:
+    explicit ZEN_ASM_HOST_PREPROCESSOR(const ZEN_ASM_HOST_CHIP_MODEL* chip_model);
+
+protected:
+    void pre_process_atom_impl(CDB_ATOM_NODE* atom) override;
+
+private:
+    const ZEN_ASM_HOST_CHIP_MODEL* m_chip_model;
 };

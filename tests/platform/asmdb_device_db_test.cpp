@@ -57,7 +57,8 @@ TEST_F(AsmdbDeviceDbTest, DeviceEntriesOverrideFamilyEntriesAndFilesAreReadInNam
                                         {"family": 8, "device": "SU20", "type": 2754, "block_type": 2}],
                         "spaces": [{"family": 8, "name": "cram", "bits": 32}, {"family": 8, "name": "cff", "bits": 8}],
                         "element_blocks": [{"family": 8, "element": 7, "block_type": 1},
-                                           {"family": 8, "element": 163, "block_type": 5}],
+                                           {"family": 8, "element": 163, "block_type": 5},
+                                           {"family": 8, "element": 163, "block_type": 134}],
                         "dirt": [{"family": 8, "node": {"type": 50, "children": []}},
                                  {"family": 8, "node": {"type": 295, "children": []}}]})");
     write("notes.txt", "not read");
@@ -78,7 +79,8 @@ TEST_F(AsmdbDeviceDbTest, DeviceEntriesOverrideFamilyEntriesAndFilesAreReadInNam
     std::vector<std::pair<int, int>> blocks;
     for (const ASMDB_ELEMENT_BLOCK& b : db->get_element_blocks())
         blocks.emplace_back(b.element, b.block_type);
-    EXPECT_EQ(blocks, (std::vector<std::pair<int, int>>{{7, 3}, {163, 5}}));
+    // The device's own block type replaces the family's; an element kind keeps its block types in order.
+    EXPECT_EQ(blocks, (std::vector<std::pair<int, int>>{{7, 3}, {163, 5}, {163, 134}}));
     ASSERT_NE(db->get_dirt(), nullptr);
     EXPECT_EQ(db->get_dirt()->get_child(ASMDB_DIRT_TYPE(50))->get_index(), 2);
     EXPECT_NE(db->get_dirt()->get_child(ASMDB_DIRT_TYPE(295)), nullptr);
@@ -126,6 +128,9 @@ TEST_F(AsmdbDeviceDbTest, MalformedFilesAreRefusedWithFileAndPlace) {
          "core.json: arch_groups[0]: unknown member \"colour\""},
         {"{\"element_blocks\": [{\"family\": 8, \"element\": 7, \"block_type\": 0}]}",
          "core.json: element_blocks[0]: \"block_type\" must be from 1 to 2147483647"},
+        {"{\"element_blocks\": [{\"family\": 8, \"element\": 7, \"block_type\": 1}, {\"family\": 8, "
+         "\"element\": 7, \"block_type\": 1}]}",
+         "core.json: element_blocks[1]: block type 1 given twice for this element"},
         {"{\"dirt\": [{\"family\": 8, \"node\": {\"type\": 50}}]}",
          "core.json: dirt[0]: device data: root: a node needs exactly one of \"children\", \"string\" and "
          "\"integers\""},

@@ -1,0 +1,71 @@
+#include "hosts/zen_asm_host.h"
+
+#include "asmcc_io_index_export.h"
+#include "asmcc_proxy_export.h"
+#include "atomnet/cdb_atom_node.h"
+#include "devicebase/dev_die_info.h"
+#include "devicebase/dev_location.h"
+
+namespace {
+
+// The current atom's RAM block index statics of a block type; null for a block type that is no RAM
+// block. Block type 17 counts the medium blocks' element too but has no index of its own size class.
+long32* eab_size_index_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+    switch (static_cast<int>(block_type)) {
+    case 38:
+        return &ASM_MODEL::s_eab_index_seab;
+    case 39:
+        return &ASM_MODEL::s_eab_index_meab;
+    case 40:
+        return &ASM_MODEL::s_eab_index_mram;
+    default:
+        return nullptr;
+    }
+}
+
+bool is_eab_block_type(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+    return eab_size_index_of(block_type) != nullptr || static_cast<int>(block_type) == 17;
+}
+
+// The cell of a RAM atom within its block: the sub-location of its place, 0 when the place has none.
+long32 eab_cell_of(const CDB_ATOM_NODE* atom) {
+    const ASM_DDB_PROXY* proxy = ASM_MODEL::s_ddb_proxy;
+    DEV_LOCATION location;
+    if (proxy == nullptr || proxy->get_die_info() == nullptr ||
+        !proxy->get_die_info()->get_location(atom->get_location_index(), location) ||
+        !location.location_exists(DEV_LOCATION_SUB_LOC))
+        return 0;
+    return location.get_location(DEV_LOCATION_SUB_LOC);
+}
+
+} // namespace
+
+ZEN_ASM_HOST_PREPROCESSOR::ZEN_ASM_HOST_PREPROCESSOR(const ZEN_ASM_HOST_CHIP_MODEL* chip_model)
+    : ASM_ATOM_PREPROCESSOR(0), m_chip_model(chip_model) {}
+
+void ZEN_ASM_HOST_PREPROCESSOR::pre_process_atom_impl(CDB_ATOM_NODE* atom) {
+    m_chip_model->get_static_index_and_type(atom);
+    if (ASM_MODEL::s_atom_block_type == BLOCK_NO_TYPE || ASM_MODEL::s_atom_asm_index < 0)
+        return;
+    const unsigned int gid = static_cast<unsigned int>(atom->get_location_index());
+    for (ASMDB_ARCH_GROUP_BLOCK_TYPE type : m_chip_model->get_block_types_of(atom->get_location_element())) {
+        const long32 index = type == ASM_MODEL::s_atom_block_type ? ASM_MODEL::s_atom_asm_index
+                                                                  : m_chip_model->get_index(gid, type);
+        if (long32* io = asm_io_index_static_of(type))
+            *io = index;
+        if (long32* size = eab_size_index_of(type))
+            *size = index;
+        if (is_eab_block_type(type) && ASM_MODEL::s_eab_index == -1) {
+            ASM_MODEL::s_eab_index = index;
+            ASM_MODEL::s_eab_cell_index = eab_cell_of(atom);
+        }
+    }
+    if (atom->is_lcell() || atom->is_lcell_comb() || atom->is_lcell_ff())
+        ASM_MODEL::s_le_index = ASM_MODEL::s_atom_asm_index;
+    if (atom->is_pll() || atom->is_fractional_pll()) {
+        if (static_cast<int>(ASM_MODEL::s_atom_block_type) == 43)
+            ASM_MODEL::s_hssi_pll_index = ASM_MODEL::s_atom_asm_index;
+        else
+            ASM_MODEL::s_pll_index = ASM_MODEL::s_atom_asm_index;
+    }
+}

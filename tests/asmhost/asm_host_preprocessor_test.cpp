@@ -1,0 +1,161 @@
+// The host's atom preprocessor: each atom kind placed on the sample's part and on a
+// part of another family gets its block index in the statics of its kind; every other index reads -1.
+#include "zen_test.h"
+
+#include "asmcc_model_export.h"
+#include "asmcc_proxy_export.h"
+#include "atomnet/cdb_atom_node.h"
+#include "atomnet/cdb_atom_types.h"
+#include "devicebase/dev_part_manager.h"
+#include "devicectl/dmgr_utility.h"
+#include "hosts/zen_asm_host.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The element kinds' block types: logic element, I/O element (also a general-purpose I/O), PLL.
+const std::vector<ASMDB_ELEMENT_BLOCK> ELEMENT_BLOCKS = {
+    {7, ASMDB_ARCH_GROUP_BLOCK_TYPE(1)},
+    {163, ASMDB_ARCH_GROUP_BLOCK_TYPE(5)},
+    {163, ASMDB_ARCH_GROUP_BLOCK_TYPE(134)},
+    {50, ASMDB_ARCH_GROUP_BLOCK_TYPE(43)},
+};
+
+struct NAMED_INDEX {
+    const char* name;
+    long32* value;
+};
+
+const std::vector<NAMED_INDEX> PER_KIND = {
+    {"le", &ASM_MODEL::s_le_index},         {"io", &ASM_MODEL::s_io_index},
+    {"hio", &ASM_MODEL::s_hio_index},       {"vio", &ASM_MODEL::s_vio_index},
+    {"gpio", &ASM_MODEL::s_gpio_index},     {"eab", &ASM_MODEL::s_eab_index},
+    {"seab", &ASM_MODEL::s_eab_index_seab}, {"meab", &ASM_MODEL::s_eab_index_meab},
+    {"mram", &ASM_MODEL::s_eab_index_mram}, {"eab_cell", &ASM_MODEL::s_eab_cell_index},
+    {"pll", &ASM_MODEL::s_pll_index},       {"hssi_pll", &ASM_MODEL::s_hssi_pll_index},
+    {"atom", &ASM_MODEL::s_atom_asm_index}, {"fx", &ASM_MODEL::s_fx_index},
+};
+
+class AsmHostPreprocessorTest : public zen_test::STANDIN_TEST {
+protected:
+    void TearDown() override {
+        close();
+        STANDIN_TEST::TearDown();
+    }
+
+    void close() {
+        if (m_chip_model != nullptr) {
+            ASM_MODEL::unregister_chip_model();
+            m_chip_model.reset();
+        }
+        ASM_MODEL::register_ddb_proxy(nullptr);
+        m_proxy.reset();
+        DMGR_UTILITY::destroy_device();
+    }
+
+    // Makes the part's device current and registers its proxy and a host chip model of `blocks`.
+    void open(const std::string& part, const std::vector<ASMDB_ELEMENT_BLOCK>& blocks) {
+        DEV_PART_MANAGER parts;
+        const DEV_PART_ENUM part_enum = parts.get_part_enum_by_string(part);
+        ASSERT_TRUE(DMGR_UTILITY::create_device(part_enum)) << part;
+        const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
+        m_proxy = std::make_unique<ASM_DDB_PROXY>(device->get_basic_info(), device->get_die_info(),
+                                                  device->get_pad_info(), device->get_pkg_info(),
+                                                  parts.get_speed_of(part_enum));
+        ASM_MODEL::register_ddb_proxy(m_proxy.get());
+        m_chip_model = std::make_unique<ZEN_ASM_HOST_CHIP_MODEL>(blocks);
+        ASM_MODEL::register_chip_model(m_chip_model.get());
+    }
+
+    static CDB_ATOM_TYPE type_of(const std::string& name) {
+        for (const CDB_ATOM_TYPE_INFO& info : cdb_get_atom_type_table())
+            if (info.name == name)
+                return info.type;
+        ADD_FAILURE() << name;
+        return CDB_ATOM_TYPE_INVALID;
+    }
+    static ulong32 gid_of(int element, ulong32 i) {
+        return DMGR_UTILITY::get_current_device()->get_die_info()->get_global_id(element, i);
+    }
+
+    std::unique_ptr<ASM_DDB_PROXY> m_proxy;
+    std::unique_ptr<ZEN_ASM_HOST_CHIP_MODEL> m_chip_model;
+};
+
+TEST_F(AsmHostPreprocessorTest, EachAtomKindGetsTheIndexesOfItsBlockKindsAndNoOthers) {
+    struct CASE {
+        const char* atom_type;
+        int element; // -1: unplaced
+        ulong32 instance;
+        std::map<std::string, long32> expected;  // the per-kind indexes that are not -1
+        std::vector<ASMDB_ELEMENT_BLOCK> blocks; // empty: ELEMENT_BLOCKS
+        bool sample_only = false;                // only the sample's device data give it places
+    };
+    // No device data gives RAM or DSP blocks places yet: their block types are tried on the PLL
+    // element's places.
+    const std::vector<CASE> cases = {
+        {"CDB_ATOM_LCELL_FF", 7, 5, {{"le", 5}, {"atom", 5}, {"fx", 5}}, {}, true},
+        {"CDB_ATOM_LCELL", 7, 0, {{"le", 0}, {"atom", 0}, {"fx", 0}}, {}, true},
+        {"CDB_ATOM_PIN", 163, 2, {{"hio", 2}, {"gpio", 2}, {"atom", 2}, {"fx", 2}}, {}},
+        {"CDB_ATOM_IO_PAD", 163, 7, {{"hio", 7}, {"gpio", 7}, {"atom", 7}, {"fx", 7}}, {}},
+        {"CDB_ATOM_PIN",
+         163,
+         1,
+         {{"vio", 1}, {"atom", 1}, {"fx", 1}},
+         {{163, ASMDB_ARCH_GROUP_BLOCK_TYPE(6)}}},
+        // A PLL on the high-speed PLL block type 43, and on another.
+        {"CDB_ATOM_PLL", 50, 1, {{"hssi_pll", 1}, {"atom", 1}, {"fx", 1}}, {}},
+        {"CDB_ATOM_FRACTIONAL_PLL",
+         50,
+         1,
+         {{"pll", 1}, {"atom", 1}, {"fx", 1}},
+         {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(7)}}},
+        {"CDB_ATOM_RAM",
+         50,
+         1,
+         {{"seab", 1}, {"eab", 1}, {"eab_cell", 0}, {"atom", 1}, {"fx", 1}},
+         {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(38)}}},
+        {"CDB_ATOM_RAM",
+         50,
+         0,
+         {{"meab", 0}, {"eab", 0}, {"eab_cell", 0}, {"atom", 0}, {"fx", 0}},
+         {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(39)}}},
+        {"CDB_ATOM_RAM",
+         50,
+         1,
+         {{"mram", 1}, {"eab", 1}, {"eab_cell", 0}, {"atom", 1}, {"fx", 1}},
+         {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(40)}}},
+        {"CDB_ATOM_MAC_MULT", 50, 1, {{"atom", 1}, {"fx", 1}}, {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(41)}}},
+        // An element kind without a block type, and an unplaced atom.
+        {"CDB_ATOM_PIN", 163, 0, {}, {{7, ASMDB_ARCH_GROUP_BLOCK_TYPE(1)}}},
+        {"CDB_ATOM_LCELL_FF", -1, 0, {}, {}},
+    };
+    for (const char* part : {"SU10F256C7", "CX10F256C7"}) {
+        for (const CASE& c : cases) {
+            if (c.sample_only && std::string(part) != "SU10F256C7")
+                continue;
+            open(part, c.blocks.empty() ? ELEMENT_BLOCKS : c.blocks);
+            ZEN_ASM_HOST_PREPROCESSOR preprocessor(m_chip_model.get());
+            CDB_ATOM_NODE atom(type_of(c.atom_type));
+            if (c.element >= 0)
+                atom.set_location(gid_of(c.element, c.instance), DEV_ELEMENT_ENUM(c.element));
+            for (const NAMED_INDEX& index : PER_KIND)
+                *index.value = 99; // left by an earlier atom
+            preprocessor.pre_process_atom(&atom);
+            for (const NAMED_INDEX& index : PER_KIND) {
+                auto found = c.expected.find(index.name);
+                EXPECT_EQ(*index.value, found == c.expected.end() ? -1 : found->second)
+                    << part << " " << c.atom_type << " on " << c.element << ": " << index.name;
+            }
+            close();
+        }
+    }
+}
+
+} // namespace
