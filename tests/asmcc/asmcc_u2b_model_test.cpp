@@ -19,8 +19,9 @@ TEST_F(CONTEXT_TEST, HardBlockFactoryTakesOnlyItsThreeArchGroupTypes) {
         ASMDB_ARCH_GROUP_BASE group(ASMDB_ARCH_GROUP_TYPE(type), DSP, 0);
         std::unique_ptr<ASM_ARCH_GROUP> made(asm_search_for_u2b_arch_groups(&group, nullptr, nullptr));
         EXPECT_EQ(made != nullptr, type >= 2745 && type <= 2747) << type;
-        if (made != nullptr)
+        if (made != nullptr) {
             EXPECT_EQ(made->query_end_of_phase(), 1);
+        }
     }
     EXPECT_EQ(asm_search_for_u2b_arch_groups(nullptr, nullptr, nullptr), nullptr);
     EXPECT_TRUE(ASM_GENERIC_U2B_ARCH_GROUP::m_is_initialized);
