@@ -567,6 +567,7 @@ ZEN_ASM_HOST_CHIP_MODEL::ZEN_ASM_HOST_CHIP_MODEL(const std::vector<ASMDB_ELEMENT
         build_internal_index_based_gidmap(entry.block_type, DEV_ELEMENT_ENUM(entry.element));
         m_element_block_types[entry.element].push_back(entry.block_type);
     }
+    load_prewired_connections();
 }
 
 void ZEN_ASM_HOST_CHIP_MODEL::get_index_and_type(DEV_ELEMENT_ENUM element, unsigned int gid, long32* index,

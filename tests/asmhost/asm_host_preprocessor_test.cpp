@@ -159,3 +159,18 @@ TEST_F(AsmHostPreprocessorTest, EachAtomKindGetsTheIndexesOfItsBlockKindsAndNoOt
 }
 
 } // namespace
+
+TEST_F(AsmHostPreprocessorTest, HostChipModelAnswersPrewiredPortsFromTheDeviceData) {
+    // The sample's device data list two connections from the PLLs' clock outputs 0 and 1 to the I/O
+    // data input; the host's chip model reads them when it is built.
+    open("SU10F256C7", ELEMENT_BLOCKS);
+    if (HasFatalFailure())
+        return;
+    const auto in = [](int port) { return static_cast<DB_INPUT_PORT_TYPE>(port); };
+    const auto out = [](int port) { return static_cast<DB_OUTPUT_PORT_TYPE>(port); };
+    EXPECT_TRUE(m_chip_model->is_prewired(DEV_ELEMENT_ENUM(163), in(19), "datain", 0));
+    EXPECT_TRUE(m_chip_model->is_prewired(DEV_ELEMENT_ENUM(50), out(3), "clkout", 0));
+    EXPECT_TRUE(m_chip_model->is_prewired(DEV_ELEMENT_ENUM(50), out(3), "clkout", 1));
+    EXPECT_FALSE(m_chip_model->is_prewired(DEV_ELEMENT_ENUM(50), out(3), "clkout", 2));
+    EXPECT_FALSE(m_chip_model->is_prewired(DEV_ELEMENT_ENUM(7), out(3), "clkout", 0));
+}
