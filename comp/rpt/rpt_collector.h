@@ -472,11 +472,6 @@ PLACEREPORT_EXPORT int rpt_count_ufm_atoms(CDB_ATOM_NETLIST* netlist);
 // Adds the output's fan-out (through router-created wires) to total; returns the non-global fan-out, 0
 // when the output has none or feeds a global input.
 PLACEREPORT_EXPORT int rpt_count_oterm_fanout(CDB_ATOM_OTERM* oterm, unsigned* total);
-// Memory capacities from the device's element data.
-PLACEREPORT_EXPORT int rpt_get_total_memory_bits(int m1, int m2, int m3, int d, const DEV_BASIC_INFO* basic_info);
-PLACEREPORT_EXPORT int rpt_get_total_esb_bits(const DEV_BASIC_INFO* basic_info);
-PLACEREPORT_EXPORT int rpt_get_num_esbs(const DEV_BASIC_INFO* basic_info);
-PLACEREPORT_EXPORT int rpt_get_total_esb_macrocells(const DEV_BASIC_INFO* basic_info);
 
 // ---- Interconnect tables (rpt_collector_interconnect_tables.cpp) ----
 // The direct-link row of panel 91; null when nothing is used or available.

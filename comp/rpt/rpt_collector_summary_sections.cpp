@@ -981,31 +981,6 @@ int rpt_count_oterm_fanout(CDB_ATOM_OTERM* oterm, unsigned* total) {
     return !seen || global ? 0 : non_global;
 }
 
-int rpt_get_total_memory_bits(int m1, int m2, int m3, int d, const DEV_BASIC_INFO* basic_info) {
-    auto bits = [basic_info](int element) {
-        return static_cast<long long>(element_int(basic_info, element, 7));
-    };
-    return clamp_int(m1 * bits(259) + m2 * bits(260) + m3 * bits(261) + d * (bits(257) + bits(203)));
-}
-
-int rpt_get_total_esb_bits(const DEV_BASIC_INFO* basic_info) {
-    const DEV_ELEMENT_DESC* desc = element_of(basic_info, 257);
-    if (desc == nullptr || !desc->is_valid_int_enum(2) || !desc->is_valid_int_enum(7))
-        return 0;
-    return clamp_int(static_cast<long long>(desc->get_int_data(2)) * desc->get_int_data(7));
-}
-
-int rpt_get_num_esbs(const DEV_BASIC_INFO* basic_info) {
-    return element_int(basic_info, 518, 2);
-}
-
-int rpt_get_total_esb_macrocells(const DEV_BASIC_INFO* basic_info) {
-    const DEV_ELEMENT_DESC* desc = element_of(basic_info, 257);
-    if (desc == nullptr || !desc->is_valid_int_enum(2) || !desc->is_valid_int_enum(12))
-        return 0;
-    return clamp_int(static_cast<long long>(desc->get_int_data(2)) * desc->get_int_data(12));
-}
-
 bool RPT_COLLECTOR::ready_ram_estimator() {
     if (m_ram_estimator != nullptr)
         return m_ram_estimator->is_initialized();
