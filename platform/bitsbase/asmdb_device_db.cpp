@@ -15,6 +15,8 @@
 #include <set>
 #include <sstream>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -119,11 +121,12 @@ public:
 
     void read_file(const JSON& root, const std::string& name) {
         ENTRY top(root, name);
-        top.object({"arch_groups", "spaces", "element_blocks", "dirt"});
+        top.object({"arch_groups", "spaces", "element_blocks", "dirt", "relations"});
         for_each(root, name, "arch_groups", [&](const ENTRY& e) { arch_group(e); });
         for_each(root, name, "spaces", [&](const ENTRY& e) { space(e); });
         for_each(root, name, "element_blocks", [&](const ENTRY& e) { element_block(e); });
         for_each(root, name, "dirt", [&](const ENTRY& e) { dirt(e); });
+        for_each(root, name, "relations", [&](const ENTRY& e) { relation(e); });
     }
 
     void finish() {
@@ -140,6 +143,10 @@ public:
         m_db.m_dirt = std::make_unique<ASMDB_DIRT>(ASMDB_DIRT_TYPE(0), ASMDB_DIRT::INNER);
         for (auto& table : m_tables)
             m_db.m_dirt->add_child(std::move(table.second.node));
+        m_db.m_die = std::make_unique<ASMDB_DIE>();
+        for (const auto& relation : m_relations)
+            for (const auto& pair : relation.second.value)
+                m_db.m_die->add_index_relation(relation.first, pair.first, pair.second);
     }
 
 private:
@@ -223,6 +230,29 @@ private:
         }
     }
 
+    void relation(const ENTRY& e) {
+        e.object({"family", "device", "name", "pairs"});
+        const int level = specificity(e, m_family, m_device);
+        if (level == 0)
+            return;
+        const std::string name = e.text("name");
+        const JSON& pairs = e.at("pairs");
+        if (!pairs.is_array())
+            e.fail("\"pairs\" must be a list");
+        std::vector<std::pair<long32, long32>> value;
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            const JSON& pair = pairs[i];
+            const auto is_index = [](const JSON& v) {
+                return v.is_number_integer() && v.get<std::int64_t>() >= -1 && v.get<std::int64_t>() <= INT32_MAX;
+            };
+            if (!pair.is_array() || pair.size() != 2 || !is_index(pair[0]) || !is_index(pair[1]))
+                e.fail("pairs[" + std::to_string(i) + "] must be [from, to], two indexes from -1 to " +
+                       std::to_string(INT32_MAX));
+            value.emplace_back(pair[0].get<long32>(), pair[1].get<long32>());
+        }
+        m_relations[name].offer(e, level, value, ("relation " + name).c_str());
+    }
+
     struct TABLE {
         std::unique_ptr<ASMDB_DIRT> node;
         int level = 0;
@@ -235,6 +265,7 @@ private:
     std::map<std::string, LEVELLED<ulong32>> m_spaces;
     std::map<int, LEVELLED<std::vector<ASMDB_ARCH_GROUP_BLOCK_TYPE>>> m_element_blocks;
     std::map<int, TABLE> m_tables;
+    std::map<std::string, LEVELLED<std::vector<std::pair<long32, long32>>>> m_relations;
 };
 
 std::unique_ptr<ASMDB_DEVICE_DB> ASMDB_DEVICE_DB::read_folder(const std::string& folder, int family,

@@ -5,9 +5,11 @@
 //                       "base": 0, "bits_per_index": 2}],
 //      "spaces": [{"family": 8, "device": "SU10", "name": "cram", "bits": 8192}],
 //      "element_blocks": [{"family": 8, "device": "SU10", "element": 7, "block_type": 1}],
-//      "dirt": [{"family": 8, "device": "SU10", "node": {"type": 50, "children": []}}]}
+//      "dirt": [{"family": 8, "device": "SU10", "node": {"type": 50, "children": []}}],
+//      "relations": [{"family": 8, "device": "SU10", "name": "gpio_to_dqs_index", "pairs": [[0, 0]]}]}
 // "device" is optional everywhere: an entry without it holds for every device of the family, and for
-// a space, an element block or a DIRT table of the same key an entry that names the device wins.
+// a space, an element block, a DIRT table or a relation of the same key an entry that names the device
+// wins.
 // arch_groups: the assembler's arch groups in file order ("index" -1 or absent: none; "base" and
 //     "bits_per_index" the group's bit layout, 0 and 32 when absent). Two groups of one device with
 //     the same type, block type and index are a fault.
@@ -16,9 +18,12 @@
 //     first listed for an element kind is the atoms' block, each further one another index kind of it.
 // dirt: device-data tables (ASMDB_DIRT's node form), the children of one inner root in file order;
 //     two tables of one DIRT type are a fault.
+// relations: the die's named index relations (ASMDB_DIE), each a list of [from, to] index pairs; a
+//     later pair for the same "from" index replaces the earlier one.
 // Unknown members are faults, so a misspelt key is not silently ignored.
 #pragma once
 
+#include "bitsbase/asmdb_die.h"
 #include "bitsbase/asmdb_dirt.h"
 #include "bitsbase/asmdb_types.h"
 #include "platform_export.h"
@@ -64,6 +69,8 @@ public:
     const std::vector<ASMDB_ELEMENT_BLOCK>& get_element_blocks() const { return m_element_blocks; }
     // The root of the device's DIRT tables (an inner node of type 0, possibly without children).
     const ASMDB_DIRT* get_dirt() const { return m_dirt.get(); }
+    // The die's index relations (possibly none).
+    const ASMDB_DIE* get_die() const { return m_die.get(); }
 
 private:
     friend class ASMDB_DEVICE_DB_READER;
@@ -73,6 +80,7 @@ private:
     std::vector<ASMDB_ARCH_GROUP_RECORD> m_arch_groups;
     std::vector<ASMDB_ELEMENT_BLOCK> m_element_blocks;
     std::unique_ptr<ASMDB_DIRT> m_dirt;
+    std::unique_ptr<ASMDB_DIE> m_die;
 };
 
 // The build's asmdb folder (the device data folder's "asmdb").

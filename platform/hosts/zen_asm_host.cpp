@@ -264,6 +264,7 @@ void fill_context(RUN& run) {
     ASM_MODEL::register_cmp(project.get_facade());
     ASM_MODEL::register_cap(project.get_cap());
     ASM_MODEL::register_asmdb_dirt(const_cast<ASMDB_DIRT*>(run.db->get_dirt()));
+    ASM_MODEL::register_asmdb_die(const_cast<ASMDB_DIE*>(run.db->get_die()));
     ASM_MODEL::register_dev_family_manager(&run.family_manager);
     ASM_MODEL::register_dev_part_manager(&run.part_manager);
     ASM_MODEL::register_fullchip_bitfield(run.bitfield.get());

@@ -3,7 +3,7 @@
 
 #include "asm_host_module.h"
 #include "asmio_export.h"
-#include "bitsbase/asmdb_device_tables.h"
+#include "bitsbase/asmdb_device_db.h"
 #include "devicebase/dev_database.h"
 #include "routenet/cdb_re_netlist_builder.h"
 #include "settingsfile/cfg_settings.h"
@@ -418,18 +418,18 @@ TEST_F(PIN_MODEL_TEST, HostEntryBuildsThePinModelForCoveredFamilies) {
     EXPECT_TRUE(models.empty());
 }
 
-TEST_F(PIN_MODEL_TEST, SamplePartTablesGiveEightGpiosAndTwoModules) {
-    ASMDB_DEVICE_TABLES tables;
+TEST_F(PIN_MODEL_TEST, SamplePartDatabaseGivesTheIoIndexCacheAndTheDieRelations) {
     std::string error;
-    ASSERT_TRUE(asmdb_read_device_tables(8, "SU10", tables, &error)) << error;
-    ASSERT_NE(tables.dirt, nullptr);
-    const ASMDB_DIRT* cache = tables.dirt->get_child(ASMDB_DIRT_TYPE(23));
+    auto db = ASMDB_DEVICE_DB::read_folder(asmdb_default_folder(), 8, "SU10", &error);
+    ASSERT_TRUE(db) << error;
+    const ASMDB_DIRT* cache = db->get_dirt()->get_child(ASMDB_DIRT_TYPE(23));
     ASSERT_NE(cache, nullptr);
     std::string relation = "gpio_to_io_4iomodule";
-    EXPECT_EQ(tables.die->convert_index(7, &relation), 1);
-    ASMDB_DEVICE_TABLES none;
-    ASSERT_TRUE(asmdb_read_device_tables(8, "NO_SUCH_DEVICE", none, &error));
-    EXPECT_EQ(none.dirt, nullptr);
+    EXPECT_EQ(db->get_die()->convert_index(7, &relation), 1);
+    auto other = ASMDB_DEVICE_DB::read_folder(asmdb_default_folder(), 8, "SU20", &error);
+    ASSERT_TRUE(other) << error;
+    EXPECT_EQ(other->get_dirt()->get_child(ASMDB_DIRT_TYPE(23)), nullptr);
+    EXPECT_EQ(other->get_die()->convert_index(7, &relation), -1);
 }
 
 } // namespace
@@ -449,9 +449,9 @@ TEST_F(PIN_MODEL_TEST, PinModelOfTheSamplePart) {
     DEV_PAD_INFO pads(data, &package);
     DEV_PKG_INFO pkg(data, package);
     ASM_DDB_PROXY proxy(&basic, &die, &pads, &pkg, DEV_SPEED_ENUM(6));
-    ASMDB_DEVICE_TABLES tables;
     std::string error;
-    ASSERT_TRUE(asmdb_read_device_tables(8, "SU10", tables, &error)) << error;
+    auto db = ASMDB_DEVICE_DB::read_folder(asmdb_default_folder(), 8, "SU10", &error);
+    ASSERT_TRUE(db) << error;
     CDB_CHIP_DB_ENTRY chip;
     HDB_CHIP hdb_chip("sample");
     chip.set_chip(&hdb_chip);
@@ -460,8 +460,8 @@ TEST_F(PIN_MODEL_TEST, PinModelOfTheSamplePart) {
     chip.set_unused_pins_reserved_mode(CDB_CHIP_DB_ENTRY::RESERVED_MODE(3));
     ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(8));
     ASM_MODEL::register_ddb_proxy(&proxy);
-    ASM_MODEL::register_asmdb_dirt(tables.dirt.get());
-    ASM_MODEL::register_asmdb_die(tables.die.get());
+    ASM_MODEL::register_asmdb_dirt(const_cast<ASMDB_DIRT*>(db->get_dirt()));
+    ASM_MODEL::register_asmdb_die(const_cast<ASMDB_DIE*>(db->get_die()));
     ASM_MODEL::register_chip(&chip);
     {
         MODEL model(&chip, &die, &pads);
@@ -483,43 +483,6 @@ TEST_F(PIN_MODEL_TEST, PinModelOfTheSamplePart) {
     ASM_MODEL::register_asmdb_die(nullptr);
     ASM_MODEL::register_chip(nullptr);
     ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(0));
-}
-
-} // namespace
-
-namespace {
-
-TEST(ASMIO_DEVICE_TABLES, BadFilesNameTheFileAndFault) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "asmio_tables_test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    struct CASE {
-        const char* text;
-        const char* fault;
-    };
-    const std::vector<CASE> cases = {
-        {"{", "t.json: "},
-        {"{\"devices\": 3}", "t.json: no \"devices\" list"},
-        {"{\"devices\": [{\"device\": \"X\"}]}", "t.json: devices[0]: no \"family\" number"},
-        {"{\"devices\": [{\"family\": 8, \"relations\": {\"r\": [[1]]}}]}",
-         "t.json: devices[0]: relation \"r\" holds an entry that is not [from, to]"},
-    };
-    for (const CASE& c : cases) {
-        SCOPED_TRACE(c.text);
-        std::ofstream(dir / "t.json") << c.text;
-        ASMDB_DEVICE_TABLES tables;
-        std::string error;
-        EXPECT_FALSE(asmdb_read_device_tables_from(dir.string(), 8, "X", tables, &error));
-        EXPECT_NE(error.find(c.fault), std::string::npos) << error;
-    }
-    // A family entry without a device name serves every device of the family.
-    std::ofstream(dir / "t.json") << "{\"devices\": [{\"family\": 8, \"relations\": {\"r\": [[1, 2]]}}]}";
-    ASMDB_DEVICE_TABLES tables;
-    std::string error;
-    ASSERT_TRUE(asmdb_read_device_tables_from(dir.string(), 8, "ANY", tables, &error)) << error;
-    std::string relation = "r";
-    EXPECT_EQ(tables.die->convert_index(1, &relation), 2);
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

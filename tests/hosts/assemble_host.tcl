@@ -65,11 +65,22 @@ set golden [file join $root tests golden hosts]
 foreach run {first second} {
     lassign [run_host $assemble $folder] status output
     expect "the $run assembly succeeds" {$status == 0}
-    set said "zen_assemble: SU10F256C6: 4 setting groups over 4 arch groups, 3 configuration bits written"
+    set said "zen_assemble: SU10F256C6: 4 setting groups over 8 arch groups, 3 configuration bits written"
     expect "the $run assembly says what it wrote" {$output eq "$said to $image and $listing"}
     expect "the $run image is the reviewed one" {[read_bytes $image] eq [read_bytes [file join $golden sample.zbits]]}
     expect "the $run listing is the reviewed one" {[read_bytes $listing] eq [read_bytes [file join $golden sample.bits.txt]]}
 }
+
+# The I/O module's pin model is built from the database's I/O index cache and die relations during the
+# run: under its dump switch it lists the sample part's eight GPIOs beside the fitted project.
+set settings [file join $folder db zentor.ini]
+write_file $settings "[read_file $settings]asmio_dump_model=on\n"
+lassign [run_host $assemble $folder] status output
+expect "the assembly with the I/O model dump succeeds" {$status == 0}
+set dump [file join $folder db sample_asmio_model.txt]
+expect "the I/O pin model was dumped" {[file isfile $dump]}
+expect "with the part's last GPIO" {[file isfile $dump] && [string first "\tPad 7, Index 7\n" [read_file $dump]] >= 0}
+expect "the image is still the reviewed one" {[read_bytes $image] eq [read_bytes [file join $golden sample.zbits]]}
 
 file delete -force $work
 finish "assembler host"

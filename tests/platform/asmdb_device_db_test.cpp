@@ -49,7 +49,8 @@ TEST_F(AsmdbDeviceDbTest, DeviceEntriesOverrideFamilyEntriesAndFilesAreReadInNam
     write("b.json", R"({"arch_groups": [{"family": 8, "type": 2745, "block_type": 41}],
                         "spaces": [{"family": 8, "device": "SU10", "name": "cram", "bits": 64}],
                         "element_blocks": [{"family": 8, "device": "SU10", "element": 7, "block_type": 3}],
-                        "dirt": [{"family": 8, "device": "SU10", "node": {"type": 50, "index": 2, "children": []}}]})");
+                        "dirt": [{"family": 8, "device": "SU10", "node": {"type": 50, "index": 2, "children": []}}],
+                        "relations": [{"family": 8, "device": "SU10", "name": "r", "pairs": [[1, 5], [1, 6]]}]})");
     write("a.json",
           R"({"arch_groups": [{"family": 8, "device": "SU10", "type": 2754, "block_type": 1, "index": 0,
                                          "base": 100, "bits_per_index": 2},
@@ -60,7 +61,9 @@ TEST_F(AsmdbDeviceDbTest, DeviceEntriesOverrideFamilyEntriesAndFilesAreReadInNam
                                            {"family": 8, "element": 163, "block_type": 5},
                                            {"family": 8, "element": 163, "block_type": 134}],
                         "dirt": [{"family": 8, "node": {"type": 50, "children": []}},
-                                 {"family": 8, "node": {"type": 295, "children": []}}]})");
+                                 {"family": 8, "node": {"type": 295, "children": []}}],
+                        "relations": [{"family": 8, "name": "r", "pairs": [[1, 2], [3, 4]]},
+                                      {"family": 8, "name": "s", "pairs": [[0, -1]]}]})");
     write("notes.txt", "not read");
     std::string error;
     auto db = read(8, "SU10", &error);
@@ -84,6 +87,11 @@ TEST_F(AsmdbDeviceDbTest, DeviceEntriesOverrideFamilyEntriesAndFilesAreReadInNam
     ASSERT_NE(db->get_dirt(), nullptr);
     EXPECT_EQ(db->get_dirt()->get_child(ASMDB_DIRT_TYPE(50))->get_index(), 2);
     EXPECT_NE(db->get_dirt()->get_child(ASMDB_DIRT_TYPE(295)), nullptr);
+    // The device's relation replaces the family's whole; within a list a later pair wins.
+    const std::string r = "r", s = "s";
+    EXPECT_EQ(db->get_die()->convert_index(1, &r), 6);
+    EXPECT_EQ(db->get_die()->convert_index(3, &r), -1);
+    EXPECT_EQ(db->get_die()->convert_index(0, &s), -1);
 
     // The layout reaches the database group: setting 1 of block 3 at 100 + 3 * 2 + 1.
     ASMDB_ARCH_GROUP_BASE group(rpi.type, rpi.block_type, rpi.index);
@@ -95,6 +103,7 @@ TEST_F(AsmdbDeviceDbTest, DeviceEntriesOverrideFamilyEntriesAndFilesAreReadInNam
     ASSERT_TRUE(su20) << error;
     EXPECT_EQ(su20->get_space_sizes().cram, 32u);
     EXPECT_EQ(su20->get_arch_groups().size(), 2u);
+    EXPECT_EQ(su20->get_die()->convert_index(3, &r), 4);
     auto other = read(30, "CX10", &error);
     ASSERT_TRUE(other) << error;
     EXPECT_FALSE(other->has_spaces());
@@ -137,6 +146,13 @@ TEST_F(AsmdbDeviceDbTest, MalformedFilesAreRefusedWithFileAndPlace) {
         {"{\"dirt\": [{\"family\": 8, \"node\": {\"type\": 50, \"children\": []}}, {\"family\": 8, \"node\": "
          "{\"type\": 50, \"children\": []}}]}",
          "core.json: dirt[1]: a DIRT table of type 50 is given twice for the device"},
+        {"{\"relations\": [{\"family\": 8, \"name\": \"r\", \"pairs\": [[1]]}]}",
+         "core.json: relations[0]: pairs[0] must be [from, to], two indexes from -1 to 2147483647"},
+        {"{\"relations\": [{\"family\": 8, \"name\": \"r\", \"pairs\": {}}]}",
+         "core.json: relations[0]: \"pairs\" must be a list"},
+        {"{\"relations\": [{\"family\": 8, \"name\": \"r\", \"pairs\": []}, {\"family\": 8, \"name\": "
+         "\"r\", \"pairs\": []}]}",
+         "core.json: relations[1]: relation r given twice for the device"},
         {"{\"spaces\": [}", "core.json: byte 13: not valid JSON"},
         {"{\"spaces\": [], \"spaces\": []}", "core.json: spaces: duplicate key"},
     };
