@@ -80,6 +80,10 @@ expect "the assembly with the I/O model dump succeeds" {$status == 0}
 set dump [file join $folder db sample_asmio_model.txt]
 expect "the I/O pin model was dumped" {[file isfile $dump]}
 expect "with the part's last GPIO" {[file isfile $dump] && [string first "\tPad 7, Index 7\n" [read_file $dump]] >= 0}
+# The dump matches the reviewed one but for the line with the time it was written.
+proc without_time {text} { regsub -line -all {^-- Generated on: .*\n} $text {} }
+expect "the dump is the reviewed one" {[file isfile $dump] &&
+    [without_time [read_file $dump]] eq [read_file [file join $golden sample_asmio_model.txt]]}
 expect "the image is still the reviewed one" {[read_bytes $image] eq [read_bytes [file join $golden sample.zbits]]}
 
 file delete -force $work
