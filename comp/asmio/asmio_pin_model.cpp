@@ -973,38 +973,31 @@ void ASMIO_MODULAR_IO_PIN_MODEL::process_output_phase_alignment(CDB_ATOM_NODE* a
 
     const bool dqs_case = (dq != nullptr && dq->locked && !m2) || (fresh->locked && fresh->locked_to_dqs_clock);
     const bool dq_case = (dqs != nullptr && dqs->locked && !m1) || (fresh->locked && !fresh->locked_to_dqs_clock);
+    // The fresh profile goes to one side (`mine`, matching it when `mine_matches`); a side that does not
+    // match moves to its partner's place, or merges with the partner there.
+    auto take_side = [&](OPA_MAP& mine_map, OPA_MAP& other_map, ASMIO_OUTPUT_PHASE_ALIGNMENT_CLOCK_USAGE* mine,
+                         ASMIO_OUTPUT_PHASE_ALIGNMENT_CLOCK_USAGE* other, bool mine_matches,
+                         const char* unlocked_text) {
+        if (mine == nullptr) {
+            mine_map[dqs_index] = fresh_owner.release();
+        } else if (mine_matches) {
+            update_opa_clock_profile(mine, fresh);
+        } else {
+            ASMIO_REQUIRE(!mine->locked, unlocked_text);
+            if (other != nullptr) {
+                ASMIO_REQUIRE(m3, "dqs_usage_matches_dq_usage");
+                update_opa_clock_profile(other, mine);
+                delete mine;
+            } else {
+                other_map[dqs_index] = mine;
+            }
+            mine_map[dqs_index] = fresh_owner.release();
+        }
+    };
     if (dqs_case) {
-        if (dqs == nullptr) {
-            m_dqs_clock_usage[dqs_index] = fresh_owner.release();
-        } else if (m1) {
-            update_opa_clock_profile(dqs, fresh);
-        } else {
-            ASMIO_REQUIRE(!dqs->locked, "!dqs_usage->locked");
-            if (dq != nullptr) {
-                ASMIO_REQUIRE(m3, "dqs_usage_matches_dq_usage");
-                update_opa_clock_profile(dq, dqs);
-                delete dqs;
-            } else {
-                m_dq_clock_usage[dqs_index] = dqs;
-            }
-            m_dqs_clock_usage[dqs_index] = fresh_owner.release();
-        }
+        take_side(m_dqs_clock_usage, m_dq_clock_usage, dqs, dq, m1, "!dqs_usage->locked");
     } else if (dq_case) {
-        if (dq == nullptr) {
-            m_dq_clock_usage[dqs_index] = fresh_owner.release();
-        } else if (m2) {
-            update_opa_clock_profile(dq, fresh);
-        } else {
-            ASMIO_REQUIRE(!dq->locked, "!dq_usage->locked");
-            if (dqs != nullptr) {
-                ASMIO_REQUIRE(m3, "dqs_usage_matches_dq_usage");
-                update_opa_clock_profile(dqs, dq);
-                delete dq;
-            } else {
-                m_dqs_clock_usage[dqs_index] = dq;
-            }
-            m_dq_clock_usage[dqs_index] = fresh_owner.release();
-        }
+        take_side(m_dq_clock_usage, m_dqs_clock_usage, dq, dqs, m2, "!dq_usage->locked");
     } else if (m1) {
         update_opa_clock_profile(dqs, fresh);
     } else if (m2) {
