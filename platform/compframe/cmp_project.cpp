@@ -17,6 +17,7 @@
 #include "gencore/gen_env.h"
 #include "hierbase/hdb_instance_name.h"
 #include "hierbase/hdb_section.h"
+#include "logicstore/logdb_database.h"
 #include "netutil/cut_ram_util.h"
 #include "reportbase/rdb_object.h"
 #include "reportbase/rdb_report.h"
@@ -447,6 +448,8 @@ struct PROJECT_SPEC {
     std::vector<OPTION_SPEC> cap_options;
     std::vector<SECTION_SPEC> sections;
     std::vector<INSTANCE_SPEC> instances;
+    // Entries earlier compile stages left in the log database: kind and values.
+    std::vector<std::pair<int, std::vector<std::string>>> log_entries;
     std::vector<ATOM_SPEC> atoms;
     std::vector<CONNECTION_SPEC> connections;
     bool has_routing = false;
@@ -1198,12 +1201,13 @@ void read_project(const std::string& text, PROJECT_SPEC& spec) {
 }
 
 // The file's top level once parsed, its streamed arrays left empty: the keys, the format, the revision,
-// the chip and its device, the options, sections and instances, and the shape of the streamed parts.
+// the chip and its device, the options, sections, instances and log entries, and the shape of the
+// streamed parts.
 void read_head(const JSON& root, PROJECT_SPEC& spec) {
     expect_object(root, "the file");
     check_keys(root, "",
                {"format", "revision", "chip", "options", "sections", "instances", "atoms", "connections",
-                "routing"});
+                "routing", "log_entries"});
     const JSON* format = find_key(root, "format");
     if (format == nullptr)
         fault("", "missing key \"format\"");
@@ -1247,6 +1251,24 @@ void read_head(const JSON& root, PROJECT_SPEC& spec) {
                 fault(member(at, "path"), "a second entry for instance " + in_quotes(instance.path));
             instance.options = read_options(find_key(item, "options"), member(at, "options"));
             spec.instances.push_back(std::move(instance));
+        }
+    }
+    if (const JSON* entries = find_key(root, "log_entries")) {
+        expect_array(*entries, "log_entries");
+        const PLACE entries_place = "log_entries";
+        for (std::size_t i = 0; i < entries->size(); ++i) {
+            PLACE at = element(entries_place, i);
+            const JSON& item = expect_object((*entries)[i], at);
+            check_keys(item, at, {"kind", "values"});
+            const int kind = static_cast<int>(
+                get_integer(require_key(item, "kind", at), member(at, "kind"), 0, 0x7FFFFFFF));
+            PLACE values_place = member(at, "values");
+            const JSON& values = expect_array(require_key(item, "values", at), values_place);
+            std::vector<std::string> texts;
+            texts.reserve(values.size());
+            for (std::size_t j = 0; j < values.size(); ++j)
+                texts.push_back(get_string(values[j], element(values_place, j)));
+            spec.log_entries.emplace_back(kind, std::move(texts));
         }
     }
     // The streamed arrays are empty in the document now; what is left there has the wrong shape.
@@ -2133,6 +2155,19 @@ bool read_spec(const std::string& project_text, CMP_JSON_PARSER parser, PROJECT_
     }
 }
 
+// The log database holds what the opened project's earlier stages left: its entries replace those of a
+// database already loaded, and a project without entries leaves none behind. No database is made for a
+// project without entries, nor when none can be loaded.
+void install_log_entries(const PROJECT_SPEC& spec) {
+    if (LOGDB_DATABASE* loaded = LOGDB_DATABASE::get_database())
+        loaded->clear_entries();
+    if (spec.log_entries.empty() || !LOGDB_DATABASE::load_database())
+        return;
+    LOGDB_DATABASE* database = LOGDB_DATABASE::get_database();
+    for (const auto& entry : spec.log_entries)
+        database->add_entry(entry.first, entry.second);
+}
+
 // The settings file is all or nothing, and it goes first: a bad one leaves everything untouched.
 std::unique_ptr<CMP_PROJECT> install_checked(PROJECT_SPEC& spec, const std::string& settings_text,
                                              const std::string& folder, std::string* error) {
@@ -2144,7 +2179,9 @@ std::unique_ptr<CMP_PROJECT> install_checked(PROJECT_SPEC& spec, const std::stri
             return nullptr;
         }
     }
-    return CMP_PROJECT_INSTALLER::install(spec, folder);
+    std::unique_ptr<CMP_PROJECT> project = CMP_PROJECT_INSTALLER::install(spec, folder);
+    install_log_entries(spec);
+    return project;
 }
 
 } // namespace

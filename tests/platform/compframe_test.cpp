@@ -18,6 +18,7 @@
 #include "hierbase/hdb_instance_name.h"
 #include "hierbase/hdb_option.h"
 #include "hierbase/hdb_section.h"
+#include "logicstore/logdb_database.h"
 #include "msgcore/msg_post.h"
 #include "netutil/cut_ram_util.h"
 #include "reportbase/rdb_report.h"
@@ -213,6 +214,41 @@ TEST_F(CompframeTest, RamBlockKindIsReadByNameOrNumberAndDefaultsToTheFirstKind)
     EXPECT_EQ(CUT_RAM_UTIL::get_block_type(atom(*project, "r7")), 0);
 }
 
+// The file's log entries become the log database's, in file order; opening a project replaces the
+// entries of a database already loaded, and a project without any leaves none.
+TEST_F(CompframeTest, LogEntriesReplaceTheLoadedLogDatabasesEntries) {
+    ASSERT_TRUE(LOGDB_DATABASE::load_database());
+    LOGDB_DATABASE::get_database()->add_entry(7, {"stale"});
+    JSON spec = small_project();
+    spec["log_entries"] = {{{"kind", 5}, {"values", {"Total Pass", "12"}}},
+                           {{"kind", 20}, {"values", JSON::array()}},
+                           {{"kind", 5}, {"values", {"Total Unchecked", "", "x;y"}}}};
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project_text(spec.dump(), "", "/tmp/t", &error);
+    ASSERT_TRUE(project) << error;
+    const LOGDB_DATABASE* db = LOGDB_DATABASE::get_database();
+    ASSERT_NE(db, nullptr);
+    ASSERT_EQ(db->get_number_of_entries(), 3u);
+    EXPECT_EQ(db->get_entry(0)->get_kind(), 5);
+    EXPECT_EQ(db->get_entry(0)->get_values(), (std::vector<std::string>{"Total Pass", "12"}));
+    EXPECT_EQ(db->get_entry(1)->get_kind(), 20);
+    EXPECT_TRUE(db->get_entry(1)->get_values().empty());
+    EXPECT_EQ(db->get_entry(2)->get_values(), (std::vector<std::string>{"Total Unchecked", "", "x;y"}));
+
+    // A project that fails to load leaves the entries; one without entries clears them.
+    spec["log_entries"][0]["kind"] = "five";
+    EXPECT_FALSE(cmp_open_project_text(spec.dump(), "", "/tmp/t", &error));
+    EXPECT_EQ(LOGDB_DATABASE::get_database()->get_number_of_entries(), 3u);
+    project = cmp_open_project_text(small_project().dump(), "", "/tmp/t", &error);
+    ASSERT_TRUE(project) << error;
+    EXPECT_EQ(LOGDB_DATABASE::get_database()->get_number_of_entries(), 0u);
+
+    // Without a loaded database, only a project with entries makes one.
+    LOGDB_DATABASE::unload_database();
+    project = cmp_open_project_text(small_project().dump(), "", "/tmp/t", &error);
+    EXPECT_EQ(LOGDB_DATABASE::get_database(), nullptr);
+}
+
 TEST_F(CompframeTest, SmallProjectWithRoutingLoads) {
     std::string error;
     std::unique_ptr<CMP_PROJECT> project =
@@ -321,6 +357,45 @@ TEST_F(CompframeTest, MalformedProjectsFailWithOneClearMessageAndInstallNothing)
          [](JSON& p) { p["atoms"][0]["settings"]["uint"]["CGA_ENUM_IO_STANDARD"] = 4; },
          "project.json: atoms[0].settings.uint: expected a decimal id as key, found "
          "\"CGA_ENUM_IO_STANDARD\""},
+        {"log entries not an array", [](JSON& p) { p["log_entries"] = JSON::object(); },
+         "project.json: log_entries: expected an array, found an object"},
+        {"log entry not an object", [](JSON& p) { p["log_entries"] = {JSON::array()}; },
+         "project.json: log_entries[0]: expected an object, found an array"},
+        {"log entry without a kind",
+         [](JSON& p) {
+             p["log_entries"] = {{{"values", JSON::array()}}};
+         },
+         "project.json: log_entries[0]: missing key \"kind\""},
+        {"log entry without values",
+         [](JSON& p) {
+             p["log_entries"] = {{{"kind", 5}}};
+         },
+         "project.json: log_entries[0]: missing key \"values\""},
+        {"negative log entry kind",
+         [](JSON& p) {
+             p["log_entries"] = {{{"kind", -1}, {"values", {"a"}}}};
+         },
+         "project.json: log_entries[0].kind: -1 is out of range 0..2147483647"},
+        {"log entry kind by name",
+         [](JSON& p) {
+             p["log_entries"] = {{{"kind", "5"}, {"values", {"a"}}}};
+         },
+         "project.json: log_entries[0].kind: expected an integer, found a string"},
+        {"log entry value not a string",
+         [](JSON& p) {
+             p["log_entries"] = {{{"kind", 5}, {"values", {"Total Pass", 12}}}};
+         },
+         "project.json: log_entries[0].values[1]: expected a string, found an integer"},
+        {"log entry values not an array",
+         [](JSON& p) {
+             p["log_entries"] = {{{"kind", 5}, {"values", "Total Pass"}}};
+         },
+         "project.json: log_entries[0].values: expected an array, found a string"},
+        {"unknown key of a log entry",
+         [](JSON& p) {
+             p["log_entries"] = {{{"kind", 5}, {"values", JSON::array()}, {"text", "x"}}};
+         },
+         "project.json: log_entries[0].text: unknown key"},
     };
     for (const FAULT_CASE& c : cases) {
         SCOPED_TRACE(c.name);
@@ -749,6 +824,8 @@ TEST_F(CompframeTest, EveryParserGivesTheSameProjectAndTheSameFaults) {
         {"duplicate id and a missing format", without(replaced("\"id\":3,", "\"id\":1,"), "\"format\":1,")},
         {"driven twice and a missing revision",
          without(replaced("\"to\":[3,19,0]", "\"to\":[2,0,0]"), "\"revision\":\"t\",")},
+        {"bad log entry",
+         replaced("\"format\":1", "\"format\":1,\"log_entries\":[{\"kind\":5,\"values\":[1]}]")},
         {"scalar file", "5"},
         {"array file", "[1, 2]"},
     };
