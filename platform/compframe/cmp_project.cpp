@@ -391,12 +391,21 @@ struct RAM_SLICE_SPEC {
     std::string mif;
 };
 
+// The logical line that a physical input line of the atom carries in its block.
+struct RAM_LINE_SPEC {
+    int port = 0;
+    unsigned short line = 0;
+    int logical = 0;
+};
+
 struct RAM_SPEC {
     bool present = false;
     int block = -1; // the block kind the RAM was mapped to; -1: not given
     RAM_PORT_SPEC ports[2];
     std::string content;
     std::vector<RAM_SLICE_SPEC> slices;
+    int physical_port = -1; // the block port the atom occupies (0 A, 1 B); -1: not given
+    std::vector<RAM_LINE_SPEC> lines;
 };
 
 struct ATOM_SPEC {
@@ -682,10 +691,11 @@ SETTING_SPEC read_setting(CGA_DATA_KIND kind, int id, const JSON& value, const P
 
 // "ram": {"block": kind, "ports": {"a": {"flags": [...], "first": f, "last": l, "width": w}, "b": ...},
 //         "content": "0101...", "slices": [{"output": [port, index], "name": path, "width": w, "depth": d,
-//                                           "bit": b, "first": f, "last": l, "mif": file}, ...]}
+//                                           "bit": b, "first": f, "last": l, "mif": file}, ...],
+//         "physical_port": 0 or 1, "lines": [{"port": input port, "line": l, "logical": n}, ...]}
 RAM_SPEC read_ram(const JSON& value, const PLACE& place) {
     expect_object(value, place);
-    check_keys(value, place, {"block", "ports", "content", "slices"});
+    check_keys(value, place, {"block", "ports", "content", "slices", "physical_port", "lines"});
     RAM_SPEC ram;
     ram.present = true;
     if (const JSON* block = find_key(value, "block"))
@@ -751,6 +761,29 @@ RAM_SPEC read_ram(const JSON& value, const PLACE& place) {
             if (const JSON* mif = find_key(item, "mif"))
                 slice.mif = get_string(*mif, member(sat, "mif"));
             ram.slices.push_back(std::move(slice));
+        }
+    }
+    if (const JSON* physical = find_key(value, "physical_port"))
+        ram.physical_port = static_cast<int>(get_integer(*physical, member(place, "physical_port"), 0, 1));
+    if (const JSON* lines = find_key(value, "lines")) {
+        PLACE at = member(place, "lines");
+        expect_array(*lines, at);
+        std::set<std::pair<int, unsigned short>> seen;
+        for (std::size_t i = 0; i < lines->size(); ++i) {
+            PLACE lat = element(at, i);
+            const JSON& item = expect_object((*lines)[i], lat);
+            check_keys(item, lat, {"port", "line", "logical"});
+            RAM_LINE_SPEC line;
+            line.port = static_cast<int>(get_named(require_key(item, "port", lat), member(lat, "port"),
+                                                   CMP_NAME_KIND::INPUT_PORT, 0, DB_MAX_INPUT_PORT_TYPE - 1));
+            line.line = static_cast<unsigned short>(
+                get_integer(require_key(item, "line", lat), member(lat, "line"), 0, 65535));
+            line.logical = static_cast<int>(
+                get_integer(require_key(item, "logical", lat), member(lat, "logical"), 0, 0x7FFFFFFF));
+            if (!seen.emplace(line.port, line.line).second)
+                fault(lat, "a second logical line for input port " + std::to_string(line.port) + " line " +
+                               std::to_string(line.line));
+            ram.lines.push_back(line);
         }
     }
     return ram;
@@ -1949,6 +1982,11 @@ void install_ram(CDB_ATOM_NODE& atom, const RAM_SPEC& ram) {
         CUT_RAM_UTIL::set_slice_info(atom.add_output_term(static_cast<DB_OUTPUT_PORT_TYPE>(s.port), s.index),
                                      slice);
     }
+    if (ram.physical_port >= 0)
+        CUT_RAM_UTIL::set_physical_port(&atom, ram.physical_port);
+    for (const RAM_LINE_SPEC& line : ram.lines)
+        CUT_RAM_UTIL::set_logical_index(&atom, static_cast<DB_INPUT_PORT_TYPE>(line.port), line.line,
+                                        line.logical);
 }
 
 } // namespace

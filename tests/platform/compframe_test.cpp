@@ -249,6 +249,27 @@ TEST_F(CompframeTest, LogEntriesReplaceTheLoadedLogDatabasesEntries) {
     EXPECT_EQ(LOGDB_DATABASE::get_database(), nullptr);
 }
 
+// A RAM atom's block port and the logical line of each physical input line; unlisted lines carry none.
+TEST_F(CompframeTest, RamPhysicalPortAndLogicalLinesAreReadByPortNameOrNumber) {
+    JSON spec = small_project();
+    JSON ram = ram_atom(4, "M4K");
+    ram["ram"]["physical_port"] = 1;
+    ram["ram"]["lines"] = {{{"port", "DB_DATA_IN"}, {"line", 0}, {"logical", 3}},
+                           {{"port", 81}, {"line", 2}, {"logical", 0}}};
+    spec["atoms"].push_back(ram);
+    spec["atoms"].push_back(ram_atom(5, "M4K"));
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project_text(spec.dump(), "", "/tmp/t", &error);
+    ASSERT_TRUE(project) << error;
+    const CDB_ATOM_NODE* r4 = atom(*project, "r4");
+    EXPECT_EQ(CUT_RAM_UTIL::get_physical_port(r4), 1);
+    EXPECT_EQ(CUT_RAM_UTIL::get_physical_port(atom(*project, "r5")), 0);
+    EXPECT_EQ(CUT_RAM_UTIL::get_logical_index(r4, DB_DATA_IN, 0), 3);
+    const auto port = static_cast<DB_INPUT_PORT_TYPE>(81);
+    EXPECT_EQ(CUT_RAM_UTIL::get_logical_index(r4, port, 0), -1);
+    EXPECT_EQ(CUT_RAM_UTIL::get_logical_index(r4, port, 2), 0);
+}
+
 TEST_F(CompframeTest, SmallProjectWithRoutingLoads) {
     std::string error;
     std::unique_ptr<CMP_PROJECT> project =
@@ -357,6 +378,31 @@ TEST_F(CompframeTest, MalformedProjectsFailWithOneClearMessageAndInstallNothing)
          [](JSON& p) { p["atoms"][0]["settings"]["uint"]["CGA_ENUM_IO_STANDARD"] = 4; },
          "project.json: atoms[0].settings.uint: expected a decimal id as key, found "
          "\"CGA_ENUM_IO_STANDARD\""},
+        {"RAM physical port out of range",
+         [](JSON& p) {
+             p["atoms"].push_back(ram_atom(4, 1));
+             p["atoms"][3]["ram"]["physical_port"] = 2;
+         },
+         "project.json: atoms[3].ram.physical_port: 2 is out of range 0..1"},
+        {"RAM line of an output port",
+         [](JSON& p) {
+             p["atoms"].push_back(ram_atom(4, 1));
+             p["atoms"][3]["ram"]["lines"] = {{{"port", "DB_DATA_OUT"}, {"line", 0}, {"logical", 0}}};
+         },
+         "project.json: atoms[3].ram.lines[0].port: unknown input port \"DB_DATA_OUT\""},
+        {"RAM line without its logical line",
+         [](JSON& p) {
+             p["atoms"].push_back(ram_atom(4, 1));
+             p["atoms"][3]["ram"]["lines"] = {{{"port", 81}, {"line", 0}}};
+         },
+         "project.json: atoms[3].ram.lines[0]: missing key \"logical\""},
+        {"RAM line given twice",
+         [](JSON& p) {
+             p["atoms"].push_back(ram_atom(4, 1));
+             p["atoms"][3]["ram"]["lines"] = {{{"port", 81}, {"line", 1}, {"logical", 0}},
+                                              {{"port", 81}, {"line", 1}, {"logical", 2}}};
+         },
+         "project.json: atoms[3].ram.lines[1]: a second logical line for input port 81 line 1"},
         {"log entries not an array", [](JSON& p) { p["log_entries"] = JSON::object(); },
          "project.json: log_entries: expected an array, found an object"},
         {"log entry not an object", [](JSON& p) { p["log_entries"] = {JSON::array()}; },
