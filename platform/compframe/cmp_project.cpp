@@ -17,6 +17,7 @@
 #include "gencore/gen_env.h"
 #include "hierbase/hdb_instance_name.h"
 #include "hierbase/hdb_section.h"
+#include "logicstore/logdb_database.h"
 #include "netutil/cut_ram_util.h"
 #include "reportbase/rdb_object.h"
 #include "reportbase/rdb_report.h"
@@ -390,12 +391,21 @@ struct RAM_SLICE_SPEC {
     std::string mif;
 };
 
+// The logical line that a physical input line of the atom carries in its block.
+struct RAM_LINE_SPEC {
+    int port = 0;
+    unsigned short line = 0;
+    int logical = 0;
+};
+
 struct RAM_SPEC {
     bool present = false;
     int block = -1; // the block kind the RAM was mapped to; -1: not given
     RAM_PORT_SPEC ports[2];
     std::string content;
     std::vector<RAM_SLICE_SPEC> slices;
+    int physical_port = -1; // the block port the atom occupies (0 A, 1 B); -1: not given
+    std::vector<RAM_LINE_SPEC> lines;
 };
 
 struct ATOM_SPEC {
@@ -447,6 +457,8 @@ struct PROJECT_SPEC {
     std::vector<OPTION_SPEC> cap_options;
     std::vector<SECTION_SPEC> sections;
     std::vector<INSTANCE_SPEC> instances;
+    // Entries earlier compile stages left in the log database: kind and values.
+    std::vector<std::pair<int, std::vector<std::string>>> log_entries;
     std::vector<ATOM_SPEC> atoms;
     std::vector<CONNECTION_SPEC> connections;
     bool has_routing = false;
@@ -679,10 +691,11 @@ SETTING_SPEC read_setting(CGA_DATA_KIND kind, int id, const JSON& value, const P
 
 // "ram": {"block": kind, "ports": {"a": {"flags": [...], "first": f, "last": l, "width": w}, "b": ...},
 //         "content": "0101...", "slices": [{"output": [port, index], "name": path, "width": w, "depth": d,
-//                                           "bit": b, "first": f, "last": l, "mif": file}, ...]}
+//                                           "bit": b, "first": f, "last": l, "mif": file}, ...],
+//         "physical_port": 0 or 1, "lines": [{"port": input port, "line": l, "logical": n}, ...]}
 RAM_SPEC read_ram(const JSON& value, const PLACE& place) {
     expect_object(value, place);
-    check_keys(value, place, {"block", "ports", "content", "slices"});
+    check_keys(value, place, {"block", "ports", "content", "slices", "physical_port", "lines"});
     RAM_SPEC ram;
     ram.present = true;
     if (const JSON* block = find_key(value, "block"))
@@ -748,6 +761,29 @@ RAM_SPEC read_ram(const JSON& value, const PLACE& place) {
             if (const JSON* mif = find_key(item, "mif"))
                 slice.mif = get_string(*mif, member(sat, "mif"));
             ram.slices.push_back(std::move(slice));
+        }
+    }
+    if (const JSON* physical = find_key(value, "physical_port"))
+        ram.physical_port = static_cast<int>(get_integer(*physical, member(place, "physical_port"), 0, 1));
+    if (const JSON* lines = find_key(value, "lines")) {
+        PLACE at = member(place, "lines");
+        expect_array(*lines, at);
+        std::set<std::pair<int, unsigned short>> seen;
+        for (std::size_t i = 0; i < lines->size(); ++i) {
+            PLACE lat = element(at, i);
+            const JSON& item = expect_object((*lines)[i], lat);
+            check_keys(item, lat, {"port", "line", "logical"});
+            RAM_LINE_SPEC line;
+            line.port = static_cast<int>(get_named(require_key(item, "port", lat), member(lat, "port"),
+                                                   CMP_NAME_KIND::INPUT_PORT, 0, DB_MAX_INPUT_PORT_TYPE - 1));
+            line.line = static_cast<unsigned short>(
+                get_integer(require_key(item, "line", lat), member(lat, "line"), 0, 65535));
+            line.logical = static_cast<int>(
+                get_integer(require_key(item, "logical", lat), member(lat, "logical"), 0, 0x7FFFFFFF));
+            if (!seen.emplace(line.port, line.line).second)
+                fault(lat, "a second logical line for input port " + std::to_string(line.port) + " line " +
+                               std::to_string(line.line));
+            ram.lines.push_back(line);
         }
     }
     return ram;
@@ -1198,12 +1234,13 @@ void read_project(const std::string& text, PROJECT_SPEC& spec) {
 }
 
 // The file's top level once parsed, its streamed arrays left empty: the keys, the format, the revision,
-// the chip and its device, the options, sections and instances, and the shape of the streamed parts.
+// the chip and its device, the options, sections, instances and log entries, and the shape of the
+// streamed parts.
 void read_head(const JSON& root, PROJECT_SPEC& spec) {
     expect_object(root, "the file");
     check_keys(root, "",
                {"format", "revision", "chip", "options", "sections", "instances", "atoms", "connections",
-                "routing"});
+                "routing", "log_entries"});
     const JSON* format = find_key(root, "format");
     if (format == nullptr)
         fault("", "missing key \"format\"");
@@ -1247,6 +1284,24 @@ void read_head(const JSON& root, PROJECT_SPEC& spec) {
                 fault(member(at, "path"), "a second entry for instance " + in_quotes(instance.path));
             instance.options = read_options(find_key(item, "options"), member(at, "options"));
             spec.instances.push_back(std::move(instance));
+        }
+    }
+    if (const JSON* entries = find_key(root, "log_entries")) {
+        expect_array(*entries, "log_entries");
+        const PLACE entries_place = "log_entries";
+        for (std::size_t i = 0; i < entries->size(); ++i) {
+            PLACE at = element(entries_place, i);
+            const JSON& item = expect_object((*entries)[i], at);
+            check_keys(item, at, {"kind", "values"});
+            const int kind = static_cast<int>(
+                get_integer(require_key(item, "kind", at), member(at, "kind"), 0, 0x7FFFFFFF));
+            PLACE values_place = member(at, "values");
+            const JSON& values = expect_array(require_key(item, "values", at), values_place);
+            std::vector<std::string> texts;
+            texts.reserve(values.size());
+            for (std::size_t j = 0; j < values.size(); ++j)
+                texts.push_back(get_string(values[j], element(values_place, j)));
+            spec.log_entries.emplace_back(kind, std::move(texts));
         }
     }
     // The streamed arrays are empty in the document now; what is left there has the wrong shape.
@@ -1927,6 +1982,11 @@ void install_ram(CDB_ATOM_NODE& atom, const RAM_SPEC& ram) {
         CUT_RAM_UTIL::set_slice_info(atom.add_output_term(static_cast<DB_OUTPUT_PORT_TYPE>(s.port), s.index),
                                      slice);
     }
+    if (ram.physical_port >= 0)
+        CUT_RAM_UTIL::set_physical_port(&atom, ram.physical_port);
+    for (const RAM_LINE_SPEC& line : ram.lines)
+        CUT_RAM_UTIL::set_logical_index(&atom, static_cast<DB_INPUT_PORT_TYPE>(line.port), line.line,
+                                        line.logical);
 }
 
 } // namespace
@@ -2133,6 +2193,19 @@ bool read_spec(const std::string& project_text, CMP_JSON_PARSER parser, PROJECT_
     }
 }
 
+// The log database holds what the opened project's earlier stages left: its entries replace those of a
+// database already loaded, and a project without entries leaves none behind. No database is made for a
+// project without entries, nor when none can be loaded.
+void install_log_entries(const PROJECT_SPEC& spec) {
+    if (LOGDB_DATABASE* loaded = LOGDB_DATABASE::get_database())
+        loaded->clear_entries();
+    if (spec.log_entries.empty() || !LOGDB_DATABASE::load_database())
+        return;
+    LOGDB_DATABASE* database = LOGDB_DATABASE::get_database();
+    for (const auto& entry : spec.log_entries)
+        database->add_entry(entry.first, entry.second);
+}
+
 // The settings file is all or nothing, and it goes first: a bad one leaves everything untouched.
 std::unique_ptr<CMP_PROJECT> install_checked(PROJECT_SPEC& spec, const std::string& settings_text,
                                              const std::string& folder, std::string* error) {
@@ -2144,7 +2217,9 @@ std::unique_ptr<CMP_PROJECT> install_checked(PROJECT_SPEC& spec, const std::stri
             return nullptr;
         }
     }
-    return CMP_PROJECT_INSTALLER::install(spec, folder);
+    std::unique_ptr<CMP_PROJECT> project = CMP_PROJECT_INSTALLER::install(spec, folder);
+    install_log_entries(spec);
+    return project;
 }
 
 } // namespace

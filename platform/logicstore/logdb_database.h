@@ -58,6 +58,8 @@ public:
     const LOGDB_DATABASE_ENTRY* get_entry(unsigned i) const;
     // Appends an entry (the stages that record, and tests).
     void add_entry(int kind, const std::vector<std::string>& values);
+    // Drops every entry (a project opened in its place brings its own).
+    void clear_entries() { m_entries.clear(); }
 
 private:
     std::vector<LOGDB_DATABASE_ENTRY> m_entries;

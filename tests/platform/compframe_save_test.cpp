@@ -7,6 +7,7 @@
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_project_save.h"
 #include "devicebase/dev_part_manager.h"
+#include "logicstore/logdb_database.h"
 #include "routenet/cdb_re_netlist.h"
 #include "routenet/cdb_re_netlist_builder.h"
 
@@ -103,6 +104,34 @@ TEST_F(CompframeSaveTest, FittedProjectReadsBackWithItsPartPlacementAndRouting) 
     EXPECT_TRUE(cmp_remove_fitted_project(fitted));
     EXPECT_FALSE(std::filesystem::exists(fitted + "/" + CMP_PROJECT_FILE_NAME));
     EXPECT_TRUE(cmp_remove_fitted_project(fitted));
+}
+
+// The log entries a project carries are the fitted project's too, so that the next process sees them.
+TEST_F(CompframeSaveTest, LogEntriesAreKeptThroughTheFittedSave) {
+    TEMP_COPY copy("log_entries");
+    const std::string file = copy.path() + "/" + CMP_PROJECT_FILE_NAME;
+    nlohmann::json spec = nlohmann::json::parse(read_text(file));
+    spec["log_entries"] = {{{"kind", 5}, {"values", {"Total Pass", "12"}}},
+                           {{"kind", 16}, {"values", {"dll", "", "1"}}}};
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << spec.dump(2);
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(copy.path(), &error);
+    ASSERT_TRUE(project) << error;
+    fit(*project);
+    const std::string fitted = cmp_fitted_project_folder(copy.path());
+    ASSERT_TRUE(cmp_save_fitted_project(copy.path(), fitted, *project->get_chip_entry(), &error)) << error;
+    project.reset();
+    LOGDB_DATABASE::unload_database();
+
+    std::unique_ptr<CMP_PROJECT> again = cmp_open_project(fitted, &error);
+    ASSERT_TRUE(again) << error;
+    const LOGDB_DATABASE* db = LOGDB_DATABASE::get_database();
+    ASSERT_NE(db, nullptr);
+    ASSERT_EQ(db->get_number_of_entries(), 2u);
+    EXPECT_EQ(db->get_entry(0)->get_kind(), 5);
+    EXPECT_EQ(db->get_entry(0)->get_values(), (std::vector<std::string>{"Total Pass", "12"}));
+    EXPECT_EQ(db->get_entry(1)->get_kind(), 16);
+    EXPECT_EQ(db->get_entry(1)->get_values(), (std::vector<std::string>{"dll", "", "1"}));
 }
 
 TEST_F(CompframeSaveTest, UnsavableStatesFailWithAMessageAndWriteNothing) {

@@ -18,6 +18,7 @@
 #include "hierbase/hdb_instance_name.h"
 #include "hierbase/hdb_option.h"
 #include "hierbase/hdb_section.h"
+#include "logicstore/logdb_database.h"
 #include "msgcore/msg_post.h"
 #include "netutil/cut_ram_util.h"
 #include "reportbase/rdb_report.h"
@@ -213,6 +214,62 @@ TEST_F(CompframeTest, RamBlockKindIsReadByNameOrNumberAndDefaultsToTheFirstKind)
     EXPECT_EQ(CUT_RAM_UTIL::get_block_type(atom(*project, "r7")), 0);
 }
 
+// The file's log entries become the log database's, in file order; opening a project replaces the
+// entries of a database already loaded, and a project without any leaves none.
+TEST_F(CompframeTest, LogEntriesReplaceTheLoadedLogDatabasesEntries) {
+    ASSERT_TRUE(LOGDB_DATABASE::load_database());
+    LOGDB_DATABASE::get_database()->add_entry(7, {"stale"});
+    JSON spec = small_project();
+    spec["log_entries"] = {{{"kind", 5}, {"values", {"Total Pass", "12"}}},
+                           {{"kind", 20}, {"values", JSON::array()}},
+                           {{"kind", 5}, {"values", {"Total Unchecked", "", "x;y"}}}};
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project_text(spec.dump(), "", "/tmp/t", &error);
+    ASSERT_TRUE(project) << error;
+    const LOGDB_DATABASE* db = LOGDB_DATABASE::get_database();
+    ASSERT_NE(db, nullptr);
+    ASSERT_EQ(db->get_number_of_entries(), 3u);
+    EXPECT_EQ(db->get_entry(0)->get_kind(), 5);
+    EXPECT_EQ(db->get_entry(0)->get_values(), (std::vector<std::string>{"Total Pass", "12"}));
+    EXPECT_EQ(db->get_entry(1)->get_kind(), 20);
+    EXPECT_TRUE(db->get_entry(1)->get_values().empty());
+    EXPECT_EQ(db->get_entry(2)->get_values(), (std::vector<std::string>{"Total Unchecked", "", "x;y"}));
+
+    // A project that fails to load leaves the entries; one without entries clears them.
+    spec["log_entries"][0]["kind"] = "five";
+    EXPECT_FALSE(cmp_open_project_text(spec.dump(), "", "/tmp/t", &error));
+    EXPECT_EQ(LOGDB_DATABASE::get_database()->get_number_of_entries(), 3u);
+    project = cmp_open_project_text(small_project().dump(), "", "/tmp/t", &error);
+    ASSERT_TRUE(project) << error;
+    EXPECT_EQ(LOGDB_DATABASE::get_database()->get_number_of_entries(), 0u);
+
+    // Without a loaded database, only a project with entries makes one.
+    LOGDB_DATABASE::unload_database();
+    project = cmp_open_project_text(small_project().dump(), "", "/tmp/t", &error);
+    EXPECT_EQ(LOGDB_DATABASE::get_database(), nullptr);
+}
+
+// A RAM atom's block port and the logical line of each physical input line; unlisted lines carry none.
+TEST_F(CompframeTest, RamPhysicalPortAndLogicalLinesAreReadByPortNameOrNumber) {
+    JSON spec = small_project();
+    JSON ram = ram_atom(4, "M4K");
+    ram["ram"]["physical_port"] = 1;
+    ram["ram"]["lines"] = {{{"port", "DB_DATA_IN"}, {"line", 0}, {"logical", 3}},
+                           {{"port", 81}, {"line", 2}, {"logical", 0}}};
+    spec["atoms"].push_back(ram);
+    spec["atoms"].push_back(ram_atom(5, "M4K"));
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project_text(spec.dump(), "", "/tmp/t", &error);
+    ASSERT_TRUE(project) << error;
+    const CDB_ATOM_NODE* r4 = atom(*project, "r4");
+    EXPECT_EQ(CUT_RAM_UTIL::get_physical_port(r4), 1);
+    EXPECT_EQ(CUT_RAM_UTIL::get_physical_port(atom(*project, "r5")), 0);
+    EXPECT_EQ(CUT_RAM_UTIL::get_logical_index(r4, DB_DATA_IN, 0), 3);
+    const auto port = static_cast<DB_INPUT_PORT_TYPE>(81);
+    EXPECT_EQ(CUT_RAM_UTIL::get_logical_index(r4, port, 0), -1);
+    EXPECT_EQ(CUT_RAM_UTIL::get_logical_index(r4, port, 2), 0);
+}
+
 TEST_F(CompframeTest, SmallProjectWithRoutingLoads) {
     std::string error;
     std::unique_ptr<CMP_PROJECT> project =
@@ -321,6 +378,70 @@ TEST_F(CompframeTest, MalformedProjectsFailWithOneClearMessageAndInstallNothing)
          [](JSON& p) { p["atoms"][0]["settings"]["uint"]["CGA_ENUM_IO_STANDARD"] = 4; },
          "project.json: atoms[0].settings.uint: expected a decimal id as key, found "
          "\"CGA_ENUM_IO_STANDARD\""},
+        {"RAM physical port out of range",
+         [](JSON& p) {
+             p["atoms"].push_back(ram_atom(4, 1));
+             p["atoms"][3]["ram"]["physical_port"] = 2;
+         },
+         "project.json: atoms[3].ram.physical_port: 2 is out of range 0..1"},
+        {"RAM line of an output port",
+         [](JSON& p) {
+             p["atoms"].push_back(ram_atom(4, 1));
+             p["atoms"][3]["ram"]["lines"] = {{{"port", "DB_DATA_OUT"}, {"line", 0}, {"logical", 0}}};
+         },
+         "project.json: atoms[3].ram.lines[0].port: unknown input port \"DB_DATA_OUT\""},
+        {"RAM line without its logical line",
+         [](JSON& p) {
+             p["atoms"].push_back(ram_atom(4, 1));
+             p["atoms"][3]["ram"]["lines"] = {{{"port", 81}, {"line", 0}}};
+         },
+         "project.json: atoms[3].ram.lines[0]: missing key \"logical\""},
+        {"RAM line given twice",
+         [](JSON& p) {
+             p["atoms"].push_back(ram_atom(4, 1));
+             p["atoms"][3]["ram"]["lines"] = {{{"port", 81}, {"line", 1}, {"logical", 0}},
+                                              {{"port", 81}, {"line", 1}, {"logical", 2}}};
+         },
+         "project.json: atoms[3].ram.lines[1]: a second logical line for input port 81 line 1"},
+        {"log entries not an array", [](JSON& p) { p["log_entries"] = JSON::object(); },
+         "project.json: log_entries: expected an array, found an object"},
+        {"log entry not an object", [](JSON& p) { p["log_entries"] = {JSON::array()}; },
+         "project.json: log_entries[0]: expected an object, found an array"},
+        {"log entry without a kind",
+         [](JSON& p) {
+             p["log_entries"] = {{{"values", JSON::array()}}};
+         },
+         "project.json: log_entries[0]: missing key \"kind\""},
+        {"log entry without values",
+         [](JSON& p) {
+             p["log_entries"] = {{{"kind", 5}}};
+         },
+         "project.json: log_entries[0]: missing key \"values\""},
+        {"negative log entry kind",
+         [](JSON& p) {
+             p["log_entries"] = {{{"kind", -1}, {"values", {"a"}}}};
+         },
+         "project.json: log_entries[0].kind: -1 is out of range 0..2147483647"},
+        {"log entry kind by name",
+         [](JSON& p) {
+             p["log_entries"] = {{{"kind", "5"}, {"values", {"a"}}}};
+         },
+         "project.json: log_entries[0].kind: expected an integer, found a string"},
+        {"log entry value not a string",
+         [](JSON& p) {
+             p["log_entries"] = {{{"kind", 5}, {"values", {"Total Pass", 12}}}};
+         },
+         "project.json: log_entries[0].values[1]: expected a string, found an integer"},
+        {"log entry values not an array",
+         [](JSON& p) {
+             p["log_entries"] = {{{"kind", 5}, {"values", "Total Pass"}}};
+         },
+         "project.json: log_entries[0].values: expected an array, found a string"},
+        {"unknown key of a log entry",
+         [](JSON& p) {
+             p["log_entries"] = {{{"kind", 5}, {"values", JSON::array()}, {"text", "x"}}};
+         },
+         "project.json: log_entries[0].text: unknown key"},
     };
     for (const FAULT_CASE& c : cases) {
         SCOPED_TRACE(c.name);
@@ -749,6 +870,8 @@ TEST_F(CompframeTest, EveryParserGivesTheSameProjectAndTheSameFaults) {
         {"duplicate id and a missing format", without(replaced("\"id\":3,", "\"id\":1,"), "\"format\":1,")},
         {"driven twice and a missing revision",
          without(replaced("\"to\":[3,19,0]", "\"to\":[2,0,0]"), "\"revision\":\"t\",")},
+        {"bad log entry",
+         replaced("\"format\":1", "\"format\":1,\"log_entries\":[{\"kind\":5,\"values\":[1]}]")},
         {"scalar file", "5"},
         {"array file", "[1, 2]"},
     };

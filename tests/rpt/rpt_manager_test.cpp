@@ -31,6 +31,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -744,6 +746,46 @@ TEST_F(RPT_MANAGER_TEST, ReportRunOverTheSampleProjectFilesItsPanels) {
     EXPECT_NE(report->get_current_folder()->find_object("Power Analyzer Files Read"), nullptr);
     std::string json_text;
     expect_text_and_json_agree(report, &json_text);
+}
+
+// A project file's log entries reach the panels that read the log database through the report run.
+TEST_F(RPT_MANAGER_TEST, ReportRunOverAProjectWithLogEntriesFilesTheIoRulesSummary) {
+    const std::string sample = std::string(ZEN_SOURCE_DIR) + "/examples/sample";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "rpt_manager_log_entries";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(sample + "/" + CMP_SETTINGS_FILE_NAME, folder / CMP_SETTINGS_FILE_NAME);
+    nlohmann::json spec;
+    std::ifstream(sample + "/" + CMP_PROJECT_FILE_NAME) >> spec;
+    spec["log_entries"] = {{{"kind", 5}, {"values", {"Total Pass", "12"}}},
+                           {{"kind", 5}, {"values", {"Total Unchecked", "0"}}}};
+    std::ofstream(folder / CMP_PROJECT_FILE_NAME) << spec.dump();
+
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(folder.string(), &error);
+    std::filesystem::remove_all(folder);
+    ASSERT_NE(project, nullptr) << error;
+    ASSERT_TRUE(DMGR_UTILITY::create_typical_device(project->get_family()));
+    set_power_panel(2);
+    RDB_REPORT* report = project->get_facade()->get_current_report();
+    ASSERT_NE(report, nullptr);
+    {
+        RPT_MANAGER manager(project->get_facade());
+        manager.do_fitter_reports(true);
+    }
+    RDB_OBJECT* summary = report->get_current_folder()->find_object_by_path(
+        std::string(RDB_IO_RULES_FOLDER_NAME) + "||" + RDB_IO_RULES_SUMMARY_TABLE_NAME);
+    ASSERT_NE(summary, nullptr);
+    const RDB_TABLE_OBJECT* table = summary->dynamic_cast_to_RDB_TABLE_OBJECT();
+    ASSERT_NE(table, nullptr);
+    std::vector<std::vector<std::string>> rows;
+    for (const RDB_TABLE_ROW* row : *table) {
+        rows.emplace_back();
+        for (const RDB_TABLE_ELEMENT* cell : *row)
+            rows.back().push_back(cell->get_string());
+    }
+    EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{
+                        {"Statistic", "Count"}, {"Total Pass", "12"}, {"Total Unchecked", "0"}}));
 }
 
 TEST_F(RPT_MANAGER_TEST, ReportRunMatchesItsGoldenFile) {
