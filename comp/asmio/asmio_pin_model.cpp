@@ -1055,44 +1055,36 @@ void ASMIO_MODULAR_IO_PIN_MODEL::create_opa_clock_profile(CDB_ATOM_NODE* atom,
 
     bool found_dqs_config = false;
     bool dqs_config_indicates_dqs_clk = false;
-    for (unsigned short i = 0; i < 4; ++i) {
-        CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(557), i);
+    // A connected input must come from a DQS configuration, through its DQS or DQ output of one kind;
+    // every such input agrees with the first on DQS or DQ.
+    auto check_config_source = [&](CDB_ATOM_ITERM* iterm, int dqs_type, int dq_type, const char* kind_text,
+                                   const char* agree_text) {
         if (!cdb_is_connected(iterm) || iterm->is_vcc_or_gnd())
-            continue;
+            return;
         CDB_ATOM_OTERM* source_term = iterm->get_source();
         CDB_ATOM_NODE* source = source_term != nullptr ? source_term->get_my_node() : nullptr;
         ASMIO_REQUIRE(is_dqs_config(source), "source->is_dqs_config()");
         const int source_type = source_term->get_any_usage_as();
-        ASMIO_REQUIRE(source_type == 539 || source_type == 540,
-                      "(source_type == DB_DQS_OUTPUT_PHASE_SETTING) || (source_type == DB_DQ_OUTPUT_PHASE_SETTING)");
+        ASMIO_REQUIRE(source_type == dqs_type || source_type == dq_type, kind_text);
         if (!found_dqs_config) {
             found_dqs_config = true;
-            dqs_config_indicates_dqs_clk = source_type == 539;
+            dqs_config_indicates_dqs_clk = source_type == dqs_type;
         } else {
-            ASMIO_REQUIRE(dqs_config_indicates_dqs_clk ? source_type == 539 : source_type == 540,
-                          "dqs_config_indicates_dqs_clk ? (source_type == DB_DQS_OUTPUT_PHASE_SETTING) : "
-                          "(source_type == DB_DQ_OUTPUT_PHASE_SETTING)");
+            ASMIO_REQUIRE(dqs_config_indicates_dqs_clk ? source_type == dqs_type : source_type == dq_type,
+                          agree_text);
         }
-    }
+    };
+    for (unsigned short i = 0; i < 4; ++i)
+        check_config_source(atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(557), i), 539, 540,
+                            "(source_type == DB_DQS_OUTPUT_PHASE_SETTING) || (source_type == DB_DQ_OUTPUT_PHASE_SETTING)",
+                            "dqs_config_indicates_dqs_clk ? (source_type == DB_DQS_OUTPUT_PHASE_SETTING) : "
+                            "(source_type == DB_DQ_OUTPUT_PHASE_SETTING)");
     if (use_phasectrlin)
         ASMIO_REQUIRE(found_dqs_config, "found_dqs_config");
-    CDB_ATOM_ITERM* invert_iterm = atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(572), 0);
-    if (cdb_is_connected(invert_iterm) && !invert_iterm->is_vcc_or_gnd()) {
-        CDB_ATOM_OTERM* source_term = invert_iterm->get_source();
-        CDB_ATOM_NODE* source = source_term != nullptr ? source_term->get_my_node() : nullptr;
-        ASMIO_REQUIRE(is_dqs_config(source), "source->is_dqs_config()");
-        const int source_type = source_term->get_any_usage_as();
-        ASMIO_REQUIRE(source_type == 560 || source_type == 561,
-                      "(source_type == DB_DQS_OUTPUT_PHASE_INVERT) || (source_type == DB_DQ_OUTPUT_PHASE_INVERT)");
-        if (!found_dqs_config) {
-            found_dqs_config = true;
-            dqs_config_indicates_dqs_clk = source_type == 560;
-        } else {
-            ASMIO_REQUIRE(dqs_config_indicates_dqs_clk ? source_type == 560 : source_type == 561,
-                          "dqs_config_indicates_dqs_clk ? (source_type == DB_DQS_OUTPUT_PHASE_INVERT) : "
-                          "(source_type == DB_DQ_OUTPUT_PHASE_INVERT)");
-        }
-    }
+    check_config_source(atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(572), 0), 560, 561,
+                        "(source_type == DB_DQS_OUTPUT_PHASE_INVERT) || (source_type == DB_DQ_OUTPUT_PHASE_INVERT)",
+                        "dqs_config_indicates_dqs_clk ? (source_type == DB_DQS_OUTPUT_PHASE_INVERT) : "
+                        "(source_type == DB_DQ_OUTPUT_PHASE_INVERT)");
     if (usage->invert_phase == 4)
         ASMIO_REQUIRE(found_dqs_config, "found_dqs_config");
     if (found_dqs_config) {
