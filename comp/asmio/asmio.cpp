@@ -35,16 +35,17 @@ ASM_ARCH_GROUP* from_rows(ASMIO_FACTORY_ID factory, const ASMDB_ARCH_GROUP_BASE*
 
 } // namespace
 
-ASM_ARCH_GROUP* asmio_search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group, const CDB_CHIP_DB_ENTRY* chip,
-                                             const FIO_PATH* path) {
+ASM_ARCH_GROUP* asmio_search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group,
+                                             const CDB_CHIP_DB_ENTRY* chip, const FIO_PATH* path) {
     ASMIO_GROUP_CHECK(chip != nullptr, "chip != NULL");
     const int family = static_cast<int>(chip->get_base_family_enum());
     if (family == 8) {
-        ASM_ARCH_GROUP* group =
-            asmio_search_for_sundrav_mio_arch_groups(arch_group, chip, path, asmio_is_sundrav_user_family(chip));
+        ASM_ARCH_GROUP* group = asmio_search_for_sundrav_mio_arch_groups(arch_group, chip, path,
+                                                                         asmio_is_sundrav_user_family(chip));
         if (group != nullptr)
             return group;
-        return asmio_search_for_sundrav_dqs_arch_groups(arch_group, chip, path, asmio_is_sundrav_user_family(chip));
+        return asmio_search_for_sundrav_dqs_arch_groups(arch_group, chip, path,
+                                                        asmio_is_sundrav_user_family(chip));
     }
     if (family == 48) {
         ASM_ARCH_GROUP* group = asmio_search_for_mio_arch_groups(arch_group, chip, path);

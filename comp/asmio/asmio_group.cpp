@@ -26,7 +26,8 @@ struct NAME_ROW {
     USAGE flag;
     const char* name;
 };
-#define ASMIO_NAME(x) {ASMIO_MODULAR_IO_PIN_MODEL::x, #x}
+#define ASMIO_NAME(x)                                                                                        \
+    { ASMIO_MODULAR_IO_PIN_MODEL::x, #x }
 const NAME_ROW kNameRows[] = {
     ASMIO_NAME(ASMIO_USAGE_BEGIN),
     ASMIO_NAME(ASMIO_PAD),
@@ -152,7 +153,9 @@ std::string asmio_mask_test_text(USAGE flag) {
     return std::string("mask.test(ASMIO_MODULAR_IO_PIN_MODEL::") + asmio_usage_name(flag) + ")";
 }
 
-std::string asmio_mask_clear_text(USAGE flag) { return "!(" + asmio_mask_test_text(flag) + ")"; }
+std::string asmio_mask_clear_text(USAGE flag) {
+    return "!(" + asmio_mask_test_text(flag) + ")";
+}
 
 std::string asmio_mask_requirement_text(const USAGE* flags, std::size_t count) {
     std::string text;
@@ -191,7 +194,9 @@ USAGE ASMIO_ATOM_FACTS::io_type() {
     return m_io_type;
 }
 
-int ASMIO_ATOM_FACTS::location_element() const { return static_cast<int>(m_atom->get_location_element()); }
+int ASMIO_ATOM_FACTS::location_element() const {
+    return static_cast<int>(m_atom->get_location_element());
+}
 
 long32 ASMIO_ATOM_FACTS::phys_impl() {
     if (!m_have_phys_impl) {
@@ -289,7 +294,8 @@ void asmio_check_mask(const ASMIO_ELEMENT_RULE& rule, const ASMIO_ATOM_FACTS& fa
     for (unsigned i = 0; i < rule.one_of.count; ++i)
         if (facts.has(rule.one_of.flags[i]))
             return;
-    asmio_internal_error(asmio_mask_requirement_text(rule.one_of.flags, rule.one_of.count), __FILE__, __LINE__);
+    asmio_internal_error(asmio_mask_requirement_text(rule.one_of.flags, rule.one_of.count), __FILE__,
+                         __LINE__);
 }
 
 const ASMIO_ELEMENT_RULE* asmio_match_element(const ASMIO_ELEMENT_RULE* begin, const ASMIO_ELEMENT_RULE* end,
@@ -299,7 +305,8 @@ const ASMIO_ELEMENT_RULE* asmio_match_element(const ASMIO_ELEMENT_RULE* begin, c
         if (rule->kind != ASMIO_NO_REGISTER_KIND && register_kind != ASMIO_NO_REGISTER_KIND &&
             rule->kind != register_kind)
             continue;
-        if (!index_serves(rule->index, group_index) || (rule->flag != ASMIO_ANY_USAGE && !facts.has(rule->flag)))
+        if (!index_serves(rule->index, group_index) ||
+            (rule->flag != ASMIO_ANY_USAGE && !facts.has(rule->flag)))
             continue;
         asmio_check_mask(*rule, facts);
         if (asmio_element_test(*rule, facts))
@@ -313,7 +320,8 @@ const ASMIO_ELEMENT_RULE* asmio_match_element(const ASMIO_ELEMENT_RULE* begin, c
 // ---------------------------------------------------------------------------------------------------------
 // Ports and settings
 
-CDB_ATOM_ITERM* asmio_connected_input(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned short index) {
+CDB_ATOM_ITERM* asmio_connected_input(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port,
+                                      unsigned short index) {
     CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(port, index);
     return iterm != nullptr && iterm->is_connected() ? iterm : nullptr;
 }
@@ -344,7 +352,9 @@ ulong32 asmio_routing_index(const CDB_RE_NODE* source) {
     return static_cast<ulong32>(ASM_MODEL::s_re_proxy->get_index(source));
 }
 
-void asmio_illegal_re_type() { asmio_internal_error("Illegal RE type", __FILE__, __LINE__); }
+void asmio_illegal_re_type() {
+    asmio_internal_error("Illegal RE type", __FILE__, __LINE__);
+}
 
 namespace {
 const CGA_INTERFACE* settings() {
@@ -429,9 +439,13 @@ void ASMIO_IO_GROUP::operator delete(void* object, const std::nothrow_t&) noexce
     ASMIO_IO_GROUP::operator delete(object);
 }
 
-ulong32 ASMIO_IO_GROUP::group_type() const { return static_cast<ulong32>(m_asmdb_arch_group->get_type()); }
+ulong32 ASMIO_IO_GROUP::group_type() const {
+    return static_cast<ulong32>(m_asmdb_arch_group->get_type());
+}
 
-long32 ASMIO_IO_GROUP::group_index() const { return m_asmdb_arch_group->get_index(); }
+long32 ASMIO_IO_GROUP::group_index() const {
+    return m_asmdb_arch_group->get_index();
+}
 
 std::optional<ASMIO_ATOM_FACTS> ASMIO_IO_GROUP::read_facts(CDB_ATOM_NODE* atom) const {
     const long32 index = resolve_io_index_for_block();
@@ -470,8 +484,8 @@ FACTORY_TABLE& built_table(ASMIO_FACTORY_ID factory) {
             for (ulong32 type = row->first_type; type <= row->last_type; ++type) {
                 auto inserted = table.by_type.emplace(type, row);
                 if (!inserted.second)
-                    asmio_internal_error("Two factory rows for arch-group type " + std::to_string(type), __FILE__,
-                                         __LINE__);
+                    asmio_internal_error("Two factory rows for arch-group type " + std::to_string(type),
+                                         __FILE__, __LINE__);
             }
         std::stable_sort(table.rows.begin(), table.rows.end(),
                          [](const ASMIO_FACTORY_ROW* a, const ASMIO_FACTORY_ROW* b) {
@@ -496,9 +510,10 @@ ASMIO_FACTORY_ROWS::ASMIO_FACTORY_ROWS(ASMIO_FACTORY_ID factory, const ASMIO_FAC
 
 ASMIO_FACTORY_ROWS::~ASMIO_FACTORY_ROWS() {
     FACTORY_TABLE& table = tables()[static_cast<std::size_t>(m_factory)];
-    table.rows.erase(std::remove_if(table.rows.begin(), table.rows.end(),
-                                    [&](const ASMIO_FACTORY_ROW* row) { return row >= m_rows && row < m_rows + m_count; }),
-                     table.rows.end());
+    table.rows.erase(
+        std::remove_if(table.rows.begin(), table.rows.end(),
+                       [&](const ASMIO_FACTORY_ROW* row) { return row >= m_rows && row < m_rows + m_count; }),
+        table.rows.end());
     table.built = false;
     table.by_type.clear();
 }
@@ -516,6 +531,7 @@ std::vector<const ASMIO_FACTORY_ROW*> asmio_factory_rows(ASMIO_FACTORY_ID factor
 ASM_ARCH_GROUP* asmio_create_from_rows(ASMIO_FACTORY_ID factory, const ASMIO_FACTORY_ARGS& args) {
     if (args.arch_group == nullptr)
         return nullptr;
-    const ASMIO_FACTORY_ROW* row = asmio_find_factory_row(factory, static_cast<ulong32>(args.arch_group->get_type()));
+    const ASMIO_FACTORY_ROW* row =
+        asmio_find_factory_row(factory, static_cast<ulong32>(args.arch_group->get_type()));
     return row != nullptr ? row->create(args, row->register_kind) : nullptr;
 }

@@ -120,24 +120,24 @@ private:
 
 // The condition on the atom of a rule; `value` is the rule's argument.
 enum class ASMIO_ELEMENT_TEST : unsigned char {
-    FF_IN_MODE,                 // a register in physical implementation `value`
-    DDIO_OE_AT,                 // a DDIO output-enable atom at location element `value` (0: any)
-    DDIO_OUT_AT,                // a DDIO output atom at element `value` (0: any)
-    DDIO_IN_AT,                 // a DDIO input atom at element `value` (0: any)
-    IO_TYPE,                    // the atom's I/O type is `value` (-1: the rule's flag)
-    DDIO_OUT_AT_PHYS,           // a DDIO output atom at physical implementation `value`
-    HALF_RATE_INPUT,            // a half-rate input atom
-    INPUT_PHASE_ALIGN,          // an input phase-alignment atom
-    INPUT_PHASE_ALIGN_AT_PHYS,  // an input phase-alignment atom at physical implementation `value`
-    OUTPUT_PHASE_ALIGN_AT,      // an output phase-alignment atom at element `value` (0: any)
-    FIFO_AT,                    // a FIFO atom at element `value` (0: any)
-    FIFO_WITH_PORT,             // a FIFO atom whose input port `value` is connected
-    DELAY_CHAIN_AT_PHYS,        // a delay-chain atom at physical implementation `value`
-    OUTPUT_BUFFER,              // an output buffer
-    INPUT_BUFFER,               // an input buffer
-    PSEUDO_DIFF_OUT,            // a pseudo-differential output
-    IO_PAD,                     // an I/O atom
-    ALWAYS                      // no condition
+    FF_IN_MODE,                // a register in physical implementation `value`
+    DDIO_OE_AT,                // a DDIO output-enable atom at location element `value` (0: any)
+    DDIO_OUT_AT,               // a DDIO output atom at element `value` (0: any)
+    DDIO_IN_AT,                // a DDIO input atom at element `value` (0: any)
+    IO_TYPE,                   // the atom's I/O type is `value` (-1: the rule's flag)
+    DDIO_OUT_AT_PHYS,          // a DDIO output atom at physical implementation `value`
+    HALF_RATE_INPUT,           // a half-rate input atom
+    INPUT_PHASE_ALIGN,         // an input phase-alignment atom
+    INPUT_PHASE_ALIGN_AT_PHYS, // an input phase-alignment atom at physical implementation `value`
+    OUTPUT_PHASE_ALIGN_AT,     // an output phase-alignment atom at element `value` (0: any)
+    FIFO_AT,                   // a FIFO atom at element `value` (0: any)
+    FIFO_WITH_PORT,            // a FIFO atom whose input port `value` is connected
+    DELAY_CHAIN_AT_PHYS,       // a delay-chain atom at physical implementation `value`
+    OUTPUT_BUFFER,             // an output buffer
+    INPUT_BUFFER,              // an input buffer
+    PSEUDO_DIFF_OUT,           // a pseudo-differential output
+    IO_PAD,                    // an I/O atom
+    ALWAYS                     // no condition
 };
 
 // Which arch groups of its kind a rule serves.
@@ -239,8 +239,8 @@ BITSIO_EXPORT CDB_ATOM_ITERM* asmio_connected_input(const CDB_ATOM_NODE* atom, D
                                                     unsigned short index = 0);
 // The port polarity rule: false (no value) when the input is missing or unconnected; tied: 1 when the tie
 // level differs from the port's default level; driven: the inversion of the term.
-BITSIO_EXPORT bool asmio_port_polarity(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned short index,
-                                       ulong32& value);
+BITSIO_EXPORT bool asmio_port_polarity(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port,
+                                       unsigned short index, ulong32& value);
 // The routing-source rule: the first useful routing source of a connected, untied input; null otherwise.
 BITSIO_EXPORT CDB_RE_NODE* asmio_routing_source(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port,
                                                 unsigned short index = 0);
@@ -378,9 +378,12 @@ template <typename T> ASM_ARCH_GROUP* asmio_create_with_flag(const ASMIO_FACTORY
     return asmio_new_group<T>(a.arch_group, a.flag);
 }
 
-#define ASMIO_ROW(first, last, CLASS) {(first), (last), #CLASS, ASMIO_NO_REGISTER_KIND, &asmio_create_plain<CLASS>}
-#define ASMIO_ROW_KIND(first, last, CLASS, kind) {(first), (last), #CLASS, (kind), &asmio_create_with_kind<CLASS>}
-#define ASMIO_ROW_FLAG(first, last, CLASS) {(first), (last), #CLASS, ASMIO_NO_REGISTER_KIND, &asmio_create_with_flag<CLASS>}
+#define ASMIO_ROW(first, last, CLASS)                                                                        \
+    { (first), (last), #CLASS, ASMIO_NO_REGISTER_KIND, &asmio_create_plain<CLASS> }
+#define ASMIO_ROW_KIND(first, last, CLASS, kind)                                                             \
+    { (first), (last), #CLASS, (kind), &asmio_create_with_kind<CLASS> }
+#define ASMIO_ROW_FLAG(first, last, CLASS)                                                                   \
+    { (first), (last), #CLASS, ASMIO_NO_REGISTER_KIND, &asmio_create_with_flag<CLASS> }
 
 // Registers a block of rows with a factory for the object's life: a static object of the file that
 // holds the rows' classes (or a test's local one).
@@ -405,7 +408,8 @@ BITSIO_EXPORT const ASMIO_FACTORY_ROW* asmio_find_factory_row(ASMIO_FACTORY_ID f
 // Every row registered with a factory, ordered by first type id.
 BITSIO_EXPORT std::vector<const ASMIO_FACTORY_ROW*> asmio_factory_rows(ASMIO_FACTORY_ID factory);
 // Creates the group of the factory's row for the arch group's type; null when no row lists it.
-BITSIO_EXPORT ASM_ARCH_GROUP* asmio_create_from_rows(ASMIO_FACTORY_ID factory, const ASMIO_FACTORY_ARGS& args);
+BITSIO_EXPORT ASM_ARCH_GROUP* asmio_create_from_rows(ASMIO_FACTORY_ID factory,
+                                                     const ASMIO_FACTORY_ARGS& args);
 
 // The register kind of a group built by this module (ASMIO_NO_REGISTER_KIND for one without).
 BITSIO_EXPORT long32 asmio_group_register_kind(const ASM_ARCH_GROUP* group);

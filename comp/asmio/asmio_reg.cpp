@@ -12,16 +12,28 @@ using R = ASMIO_ELEMENT_RULE;
 using I = ASMIO_INDEX_CONDITION;
 constexpr long32 ANY = ASMIO_NO_REGISTER_KIND;
 
-inline DB_INPUT_PORT_TYPE port(int p) { return static_cast<DB_INPUT_PORT_TYPE>(p); }
-bool connected(const CDB_ATOM_NODE* atom, int p) { return asmio_connected_input(atom, port(p)) != nullptr; }
+inline DB_INPUT_PORT_TYPE port(int p) {
+    return static_cast<DB_INPUT_PORT_TYPE>(p);
+}
+bool connected(const CDB_ATOM_NODE* atom, int p) {
+    return asmio_connected_input(atom, port(p)) != nullptr;
+}
 
 // Physical implementations and location elements of the cell's parts.
 enum : long32 { IN_FF = 394, OUT_FF = 395, OE_FF = 396, RESYNC_FF = 551 };
 enum : long32 { EL_IN = 606, EL_OUT = 607, EL_OE = 608, EL_FIFO = 1730 };
 
 // How a hit is valued.
-enum ACTION : int { A_REGISTER = 1, A_STAGE, A_FIFO, A_DDIO_STAGE, A_PHASE_STAGE, A_SWITCH_579, A_DQS_IN,
-                    A_FIFO_CE };
+enum ACTION : int {
+    A_REGISTER = 1,
+    A_STAGE,
+    A_FIFO,
+    A_DDIO_STAGE,
+    A_PHASE_STAGE,
+    A_SWITCH_579,
+    A_DQS_IN,
+    A_FIFO_CE
+};
 
 // The register rules (rules 1 to 4).
 constexpr R kOeFf = R(M::ASMIO_OE_FF, OE_FF, T::FF_IN_MODE, OE_FF).with_clear({M::ASMIO_DDIO_OE});
@@ -54,13 +66,12 @@ constexpr R kFifo = R(M::ASMIO_IR_FIFO_USERDES, IN_FF, T::FIFO_WITH_PORT, 5883);
 
 // The register, stage and FIFO rules of the clear and power-up groups, in their order.
 const R kClearRules[] = {
-    kOeFf.with_action(A_REGISTER), kOutFf.with_action(A_REGISTER), kInFf.with_action(A_REGISTER),
-    kResyncHi.with_action(A_REGISTER), kResyncLo.with_action(A_REGISTER),
-    kDdioOe.with_action(A_STAGE), kDdioOut.with_action(A_STAGE), kDdioIn.with_action(A_STAGE),
-    kHrLo.with_action(A_STAGE), kHrHi.with_action(A_STAGE), kHrOe.with_action(A_STAGE),
-    kHalfRateIn.with_action(A_STAGE), kInPaHi.with_action(A_STAGE), kInPaLo.with_action(A_STAGE),
-    kOpaOut.with_action(A_STAGE), kOpaOutLo.with_action(A_STAGE), kOpaOutHi.with_action(A_STAGE),
-    kOpaOe.with_action(A_STAGE),
+    kOeFf.with_action(A_REGISTER),     kOutFf.with_action(A_REGISTER),    kInFf.with_action(A_REGISTER),
+    kResyncHi.with_action(A_REGISTER), kResyncLo.with_action(A_REGISTER), kDdioOe.with_action(A_STAGE),
+    kDdioOut.with_action(A_STAGE),     kDdioIn.with_action(A_STAGE),      kHrLo.with_action(A_STAGE),
+    kHrHi.with_action(A_STAGE),        kHrOe.with_action(A_STAGE),        kHalfRateIn.with_action(A_STAGE),
+    kInPaHi.with_action(A_STAGE),      kInPaLo.with_action(A_STAGE),      kOpaOut.with_action(A_STAGE),
+    kOpaOutLo.with_action(A_STAGE),    kOpaOutHi.with_action(A_STAGE),    kOpaOe.with_action(A_STAGE),
     kFifo.with_action(A_FIFO),
 };
 
@@ -104,11 +115,13 @@ void ASMIO_MIO_USE_CLR::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS&
         }
     } else if (rule->action == A_STAGE) {
         const CDB_ATOM_ITERM* clear = asmio_connected_input(atom, port(71));
-        if (clear == nullptr || (clear->is_vcc() && !atom->is_active_high(port(71)) && atom->is_default_high(port(71)))) {
+        if (clear == nullptr ||
+            (clear->is_vcc() && !atom->is_active_high(port(71)) && atom->is_default_high(port(71)))) {
             value = 0;
         } else {
             int async_mode = -1;
-            ASMIO_GROUP_CHECK(asmio_try_read_enum(atom, 82, async_mode) || asmio_try_read_enum(atom, 84, async_mode),
+            ASMIO_GROUP_CHECK(asmio_try_read_enum(atom, 82, async_mode) ||
+                                  asmio_try_read_enum(atom, 84, async_mode),
                               "s_cga_interface->get_enum_data(atom, CGA_ENUM_ASYNC_MODE, &async_mode)");
             if (async_mode == 1)
                 ASMIO_GROUP_CHECK(!atom->powers_up(), "!(atom->powers_up())");
@@ -121,7 +134,8 @@ void ASMIO_MIO_USE_CLR::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS&
 
 // ---------------------------------------------------------------------------------------------------------
 
-ASMIO_MIO_POWERS_UP_HIGH::ASMIO_MIO_POWERS_UP_HIGH(const ASMDB_ARCH_GROUP_BASE* arch_group, long32 register_kind)
+ASMIO_MIO_POWERS_UP_HIGH::ASMIO_MIO_POWERS_UP_HIGH(const ASMDB_ARCH_GROUP_BASE* arch_group,
+                                                   long32 register_kind)
     : ASMIO_IO_GROUP(arch_group, register_kind) {}
 
 void ASMIO_MIO_POWERS_UP_HIGH::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
@@ -140,13 +154,16 @@ namespace {
 
 // Registers, then the DDIO stages (reset mode 81), then the phase-alignment stages (reset mode 83).
 const R kSclrRules[] = {
-    kOeFf.with_action(A_REGISTER),      kOutFf.with_action(A_REGISTER),     kInFf.with_action(A_REGISTER),
-    kDdioOe.with_action(A_DDIO_STAGE),  kDdioOut.with_action(A_DDIO_STAGE), kDdioIn.with_action(A_DDIO_STAGE),
-    kOpaOut.with_action(A_PHASE_STAGE), kOpaOutLo.with_action(A_PHASE_STAGE),
+    kOeFf.with_action(A_REGISTER),        kOutFf.with_action(A_REGISTER),
+    kInFf.with_action(A_REGISTER),        kDdioOe.with_action(A_DDIO_STAGE),
+    kDdioOut.with_action(A_DDIO_STAGE),   kDdioIn.with_action(A_DDIO_STAGE),
+    kOpaOut.with_action(A_PHASE_STAGE),   kOpaOutLo.with_action(A_PHASE_STAGE),
     kOpaOutHi.with_action(A_PHASE_STAGE), kOpaOe.with_action(A_PHASE_STAGE),
 };
 
-int reset_mode_setting(int action) { return action == A_DDIO_STAGE ? 81 : 83; }
+int reset_mode_setting(int action) {
+    return action == A_DDIO_STAGE ? 81 : 83;
+}
 
 // The synchronous clear mode of a register by its ports: 0 none, 1 port 29, 2 port 31.
 ulong32 register_sclr_mode(const CDB_ATOM_NODE* atom) {
@@ -276,11 +293,10 @@ const R kCeInvertOutputRegisterRules[] = {
 } // namespace
 
 ASMIO_MIO_CE_INVERT::ASMIO_MIO_CE_INVERT(const ASMDB_ARCH_GROUP_BASE* arch_group, long32 register_kind)
-    : ASMIO_IO_GROUP(arch_group, register_kind),
-      m_oe_uses_output_register(asmio_choose_by_family<bool>({
-          {{8, 48}, true},
-          {{6, 14, 15, 30, 31, 32, 42, 44, 50, 51, 56}, false},
-      })) {}
+    : ASMIO_IO_GROUP(arch_group, register_kind), m_oe_uses_output_register(asmio_choose_by_family<bool>({
+                                                     {{8, 48}, true},
+                                                     {{6, 14, 15, 30, 31, 32, 42, 44, 50, 51, 56}, false},
+                                                 })) {}
 
 void ASMIO_MIO_CE_INVERT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     std::optional<ASMIO_ATOM_FACTS> facts = read_facts(atom);
@@ -305,7 +321,10 @@ const R kClkInvertRules[] = {
     kOutFf.at_index(I::FIRST),
     kInFf.at_index(I::FIRST),
     kDdioOe.at_index(I::FIRST),
-    R(M::ASMIO_DDIO_IN, IN_FF, T::DDIO_IN_AT, 0).with_clear({M::ASMIO_IN_FF}).at_index(I::FIRST).with_action(A_DQS_IN),
+    R(M::ASMIO_DDIO_IN, IN_FF, T::DDIO_IN_AT, 0)
+        .with_clear({M::ASMIO_IN_FF})
+        .at_index(I::FIRST)
+        .with_action(A_DQS_IN),
     kDdioOut.at_index(I::FIRST).with_action(A_SWITCH_579),
     kHrLo.at_index(I::SECOND).with_action(A_SWITCH_579),
     kHrHi.at_index(I::SECOND).with_action(A_SWITCH_579),
@@ -368,16 +387,11 @@ const R kSclrStageGeneralRules[] = {
 };
 // Whether the synchronous clear is in use, on the usage mask.
 const R kSclrInUseRules[] = {
-    kOeFf.with_action(A_REGISTER),
-    kOutFf.with_action(A_REGISTER),
-    kInFf.with_action(A_REGISTER),
-    kDdioOe.with_action(A_DDIO_STAGE),
-    kDdioOut.with_action(A_DDIO_STAGE),
-    kDdioIn.with_action(A_DDIO_STAGE),
-    kOpaOut.with_action(A_PHASE_STAGE),
-    kOpaOutHi.with_action(A_PHASE_STAGE),
-    kOpaOutLo.with_action(A_PHASE_STAGE),
-    kOpaOe.with_action(A_PHASE_STAGE),
+    kOeFf.with_action(A_REGISTER),        kOutFf.with_action(A_REGISTER),
+    kInFf.with_action(A_REGISTER),        kDdioOe.with_action(A_DDIO_STAGE),
+    kDdioOut.with_action(A_DDIO_STAGE),   kDdioIn.with_action(A_DDIO_STAGE),
+    kOpaOut.with_action(A_PHASE_STAGE),   kOpaOutHi.with_action(A_PHASE_STAGE),
+    kOpaOutLo.with_action(A_PHASE_STAGE), kOpaOe.with_action(A_PHASE_STAGE),
 };
 
 template <std::size_t N> bool any_rule(const R (&rules)[N], ASMIO_ATOM_FACTS& facts) {
@@ -398,10 +412,11 @@ bool sclr_in_use(ASMIO_ATOM_FACTS& facts) {
 } // namespace
 
 ASMIO_MIO_CLR_INVERT::ASMIO_MIO_CLR_INVERT(const ASMDB_ARCH_GROUP_BASE* arch_group)
-    : ASMIO_IO_GROUP(arch_group), m_handler(asmio_choose_by_family<HANDLER>({
-                                      {{8}, &ASMIO_MIO_CLR_INVERT::process_atom_sundrav},
-                                      {{14, 31, 32, 42, 44, 48, 50, 51}, &ASMIO_MIO_CLR_INVERT::process_atom_general},
-                                  })) {}
+    : ASMIO_IO_GROUP(arch_group),
+      m_handler(asmio_choose_by_family<HANDLER>({
+          {{8}, &ASMIO_MIO_CLR_INVERT::process_atom_sundrav},
+          {{14, 31, 32, 42, 44, 48, 50, 51}, &ASMIO_MIO_CLR_INVERT::process_atom_general},
+      })) {}
 
 void ASMIO_MIO_CLR_INVERT::process_atom_general(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     process(atom, streams, true);
@@ -427,10 +442,11 @@ void ASMIO_MIO_CLR_INVERT::process(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& s
 }
 
 ASMIO_MIO_SCLR_INVERT::ASMIO_MIO_SCLR_INVERT(const ASMDB_ARCH_GROUP_BASE* arch_group)
-    : ASMIO_IO_GROUP(arch_group), m_handler(asmio_choose_by_family<HANDLER>({
-                                      {{8}, &ASMIO_MIO_SCLR_INVERT::process_atom_sundrav},
-                                      {{14, 31, 32, 42, 44, 48, 50, 51}, &ASMIO_MIO_SCLR_INVERT::process_atom_general},
-                                  })) {}
+    : ASMIO_IO_GROUP(arch_group),
+      m_handler(asmio_choose_by_family<HANDLER>({
+          {{8}, &ASMIO_MIO_SCLR_INVERT::process_atom_sundrav},
+          {{14, 31, 32, 42, 44, 48, 50, 51}, &ASMIO_MIO_SCLR_INVERT::process_atom_general},
+      })) {}
 
 void ASMIO_MIO_SCLR_INVERT::process_atom_general(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     process(atom, streams, true);

@@ -34,7 +34,9 @@ public:
 class ASMIO_MIO_SET_CE_TO_TIE_OFF : public ASMIO_IO_GROUP {
 public:
     ASMIO_MIO_SET_CE_TO_TIE_OFF(const ASMDB_ARCH_GROUP_BASE* arch_group, long32 register_kind);
-    void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override { (this->*m_handler)(atom, streams); }
+    void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override {
+        (this->*m_handler)(atom, streams);
+    }
     int query_atom() override { return 1; }
 
 protected:
@@ -72,7 +74,9 @@ public:
 class ASMIO_MIO_CLR_INVERT : public ASMIO_IO_GROUP {
 public:
     explicit ASMIO_MIO_CLR_INVERT(const ASMDB_ARCH_GROUP_BASE* arch_group);
-    void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override { (this->*m_handler)(atom, streams); }
+    void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override {
+        (this->*m_handler)(atom, streams);
+    }
     int query_atom() override { return 1; }
 
 protected:
@@ -89,7 +93,9 @@ private:
 class ASMIO_MIO_SCLR_INVERT : public ASMIO_IO_GROUP {
 public:
     explicit ASMIO_MIO_SCLR_INVERT(const ASMDB_ARCH_GROUP_BASE* arch_group);
-    void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override { (this->*m_handler)(atom, streams); }
+    void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override {
+        (this->*m_handler)(atom, streams);
+    }
     int query_atom() override { return 1; }
 
 protected:

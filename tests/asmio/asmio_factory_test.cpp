@@ -1,6 +1,7 @@
 // The factories: the entry factory's families and every row of the general and Sundra V tables.
 #include "asmio_fixture.h"
 
+#include "asm_host_module.h"
 #include "asmio_export.h"
 #include "asmio_group.h"
 #include "bitsbase/asmdb_arch_group.h"
@@ -330,15 +331,15 @@ std::string class_name_of(const ASM_ARCH_GROUP& group) {
 
 // The shared context of one base family, with its chip.
 struct FAMILY_CONTEXT {
-    explicit FAMILY_CONTEXT(int family, int user_family = -1) : device(family), context(device, user_family) {}
+    explicit FAMILY_CONTEXT(int family, int user_family = -1)
+        : device(family), context(device, user_family) {}
     DEVICE device;
     CONTEXT context;
 };
 
 class FACTORY_TEST : public PIN_MODEL_TEST {};
 
-template <std::size_t N>
-std::set<ulong32> types_of(const EXPECTED_ROW (&table)[N]) {
+template <std::size_t N> std::set<ulong32> types_of(const EXPECTED_ROW (&table)[N]) {
     std::set<ulong32> types;
     for (const EXPECTED_ROW& row : table)
         for (ulong32 t = row.first; t <= row.last; ++t)
@@ -354,7 +355,8 @@ std::size_t check_table(ASMIO_FACTORY_ID factory, const EXPECTED_ROW (&table)[N]
     const std::set<ulong32> listed = types_of(table);
     for (const ASMIO_FACTORY_ROW* row : asmio_factory_rows(factory))
         for (ulong32 t = row->first_type; t <= row->last_type; ++t)
-            EXPECT_TRUE(listed.count(t)) << "row of type " << t << " (" << row->class_name << ") is not in the table";
+            EXPECT_TRUE(listed.count(t))
+                << "row of type " << t << " (" << row->class_name << ") is not in the table";
     std::size_t built = 0;
     for (const EXPECTED_ROW& expected : table)
         for (ulong32 t = expected.first; t <= expected.last; ++t) {
@@ -379,18 +381,20 @@ std::size_t check_table(ASMIO_FACTORY_ID factory, const EXPECTED_ROW (&table)[N]
 TEST_F(FACTORY_TEST, GeneralFactoryRowsGiveTheirClassAndRegisterKind) {
     // Constructors choose by the base family: 14 is one every general class serves.
     FAMILY_CONTEXT f(14);
-    const std::size_t built = check_table(ASMIO_FACTORY_MIO, kGeneralTable, [&](const ASMDB_ARCH_GROUP_BASE* g) {
-        return asmio_search_for_mio_arch_groups(g, &f.context.chip(), nullptr);
-    });
+    const std::size_t built =
+        check_table(ASMIO_FACTORY_MIO, kGeneralTable, [&](const ASMDB_ARCH_GROUP_BASE* g) {
+            return asmio_search_for_mio_arch_groups(g, &f.context.chip(), nullptr);
+        });
     EXPECT_GT(built, 0u);
     EXPECT_EQ(types_of(kGeneralTable).size(), 262u);
 }
 
 TEST_F(FACTORY_TEST, SundravFactoryRowsGiveTheirClassAndRegisterKind) {
     FAMILY_CONTEXT f(8, 8);
-    const std::size_t built = check_table(ASMIO_FACTORY_SUNDRAV_MIO, kSundravTable, [&](const ASMDB_ARCH_GROUP_BASE* g) {
-        return asmio_search_for_sundrav_mio_arch_groups(g, &f.context.chip(), nullptr, true);
-    });
+    const std::size_t built =
+        check_table(ASMIO_FACTORY_SUNDRAV_MIO, kSundravTable, [&](const ASMDB_ARCH_GROUP_BASE* g) {
+            return asmio_search_for_sundrav_mio_arch_groups(g, &f.context.chip(), nullptr, true);
+        });
     EXPECT_GT(built, 0u);
     EXPECT_EQ(types_of(kSundravTable).size(), 85u);
 }
@@ -404,7 +408,8 @@ TEST_F(FACTORY_TEST, TypesOutsideTheTablesGiveNull) {
     FAMILY_CONTEXT s(8, 8);
     for (ulong32 t : {149u, 206u, 275u, 502u, 2694u, 4493u}) {
         ASMDB_ARCH_GROUP_BASE g(ASMDB_ARCH_GROUP_TYPE(t), ASMDB_ARCH_GROUP_BLOCK_TYPE(134));
-        EXPECT_EQ(asmio_search_for_sundrav_mio_arch_groups(&g, &s.context.chip(), nullptr, true), nullptr) << t;
+        EXPECT_EQ(asmio_search_for_sundrav_mio_arch_groups(&g, &s.context.chip(), nullptr, true), nullptr)
+            << t;
     }
 }
 
@@ -435,7 +440,8 @@ TEST_F(FACTORY_TEST, EntryFactoryStopsOnFamiliesWithoutIoGroups) {
         f.context.chip().set_base_family_enum(DEV_FAMILY_ENUM(family));
         // Even a type no factory knows.
         ASMDB_ARCH_GROUP_BASE g(ASMDB_ARCH_GROUP_TYPE(1), ASMDB_ARCH_GROUP_BLOCK_TYPE(134));
-        EXPECT_INTERNAL_ERROR(asmio_search_for_arch_groups(&g, &f.context.chip(), nullptr), "Unknown Family", TAG)
+        EXPECT_INTERNAL_ERROR(asmio_search_for_arch_groups(&g, &f.context.chip(), nullptr), "Unknown Family",
+                              TAG)
             << family;
     }
 }
@@ -444,8 +450,8 @@ TEST_F(FACTORY_TEST, EntryFactoryOfSundravChecksTheUserFamily) {
     ASMDB_ARCH_GROUP_BASE g(ASMDB_ARCH_GROUP_TYPE(269), ASMDB_ARCH_GROUP_BLOCK_TYPE(134));
     {
         FAMILY_CONTEXT f(8, 5);
-        EXPECT_INTERNAL_ERROR(asmio_search_for_arch_groups(&g, &f.context.chip(), nullptr), "Unsupported user family",
-                              TAG);
+        EXPECT_INTERNAL_ERROR(asmio_search_for_arch_groups(&g, &f.context.chip(), nullptr),
+                              "Unsupported user family", TAG);
     }
     for (int user_family : {8, 17}) {
         FAMILY_CONTEXT f(8, user_family);
@@ -494,8 +500,10 @@ TEST_F(FACTORY_TEST, EntryFactoryAsksTheDqsFactoryOfTheFamilyAfterANull) {
         FAMILY_CONTEXT f(c.family, c.user_family);
         ASMDB_ARCH_GROUP_BASE both(ASMDB_ARCH_GROUP_TYPE(269), ASMDB_ARCH_GROUP_BLOCK_TYPE(134));
         ASMDB_ARCH_GROUP_BASE second_only(ASMDB_ARCH_GROUP_TYPE(9001), ASMDB_ARCH_GROUP_BLOCK_TYPE(134));
-        std::unique_ptr<ASM_ARCH_GROUP> first(asmio_search_for_arch_groups(&both, &f.context.chip(), nullptr));
-        std::unique_ptr<ASM_ARCH_GROUP> second(asmio_search_for_arch_groups(&second_only, &f.context.chip(), nullptr));
+        std::unique_ptr<ASM_ARCH_GROUP> first(
+            asmio_search_for_arch_groups(&both, &f.context.chip(), nullptr));
+        std::unique_ptr<ASM_ARCH_GROUP> second(
+            asmio_search_for_arch_groups(&second_only, &f.context.chip(), nullptr));
         ASSERT_NE(first, nullptr);
         ASSERT_NE(second, nullptr);
         EXPECT_EQ(class_name_of(*first), "ASMIO_MIO_USE_CLR");
@@ -510,8 +518,8 @@ TEST_F(FACTORY_TEST, EntryFactoryAsksTheDqsFactoryOfTheFamilyAfterANull) {
 TEST_F(FACTORY_TEST, TwoRowsForOneTypeStopTheLookup) {
     const ASMIO_FACTORY_ROW rows[] = {ASMIO_ROW(269, 269, SECOND_FACTORY_GROUP)};
     const ASMIO_FACTORY_ROWS registered(ASMIO_FACTORY_MIO, rows);
-    EXPECT_INTERNAL_ERROR(asmio_find_factory_row(ASMIO_FACTORY_MIO, 1), "Two factory rows for arch-group type 269",
-                          TAG);
+    EXPECT_INTERNAL_ERROR(asmio_find_factory_row(ASMIO_FACTORY_MIO, 1),
+                          "Two factory rows for arch-group type 269", TAG);
 }
 
 // A class constructor stops on a family its table does not list.
@@ -524,10 +532,29 @@ TEST_F(FACTORY_TEST, ConstructorsStopOnUnlistedFamilies) {
         FAMILY_CONTEXT f(14);
         ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(c.family));
         ASMDB_ARCH_GROUP_BASE g(ASMDB_ARCH_GROUP_TYPE(c.type), ASMDB_ARCH_GROUP_BLOCK_TYPE(134));
-        EXPECT_INTERNAL_ERROR(asmio_search_for_mio_arch_groups(&g, &f.context.chip(), nullptr), "Unsupported Family",
-                              TAG)
+        EXPECT_INTERNAL_ERROR(asmio_search_for_mio_arch_groups(&g, &f.context.chip(), nullptr),
+                              "Unsupported Family", TAG)
             << c.type << " in family " << c.family;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The host asks every module for every arch group of every part: the module answers null for a chip of a
+// family without a pin model instead of stopping the assembly.
+TEST_F(FACTORY_TEST, HostEntryGivesNoGroupsForFamiliesWithoutPinModel) {
+    const ASM_HOST_MODULE* module = zen_asm_host_module();
+    ASMDB_ARCH_GROUP_BASE g(ASMDB_ARCH_GROUP_TYPE(269), ASMDB_ARCH_GROUP_BLOCK_TYPE(134));
+    for (int family : {10, 9, 17}) {
+        FAMILY_CONTEXT f(14);
+        f.context.chip().set_base_family_enum(DEV_FAMILY_ENUM(family));
+        EXPECT_EQ(module->search_for_arch_groups(&g, &f.context.chip(), nullptr, {}), nullptr) << family;
+    }
+    FAMILY_CONTEXT f(14);
+    std::unique_ptr<ASM_ARCH_GROUP> group(module->search_for_arch_groups(&g, &f.context.chip(), nullptr, {}));
+    EXPECT_NE(group, nullptr);
 }
 
 } // namespace

@@ -22,7 +22,15 @@
 namespace asmio_test {
 
 // Location elements of the cell's parts.
-enum : int { EL_IN = 606, EL_OUT = 607, EL_OE = 608, EL_HALF_RATE = 604, EL_PAD = 602, EL_OBUF = 600, EL_IBUF = 599 };
+enum : int {
+    EL_IN = 606,
+    EL_OUT = 607,
+    EL_OE = 608,
+    EL_HALF_RATE = 604,
+    EL_PAD = 602,
+    EL_OBUF = 600,
+    EL_IBUF = 599
+};
 
 class CELL {
 public:
@@ -45,7 +53,8 @@ public:
     // An atom of a table type or kind on a new gid of the element (physical implementation `phys`), put in
     // the cell's usage mask. Families 8 and 48 classify by the block a part sits in: `path` names it
     // (840 output-enable path, 841 output path, 842 input path; 0 none), `sub_block` the part's name there.
-    CDB_ATOM_NODE* add(int type, int element, long32 phys = 1, int path = 0, const std::string& sub_block = "") {
+    CDB_ATOM_NODE* add(int type, int element, long32 phys = 1, int path = 0,
+                       const std::string& sub_block = "") {
         const ulong32 gid = next_gid(element, phys, path, sub_block);
         CDB_ATOM_NODE* atom = m_atoms.add(type, gid, element);
         m_pending.push_back(atom);
@@ -81,8 +90,12 @@ public:
         else
             m_atoms.builder().tie_gnd(atom, DB_INPUT_PORT_TYPE(port), index);
     }
-    void set_enum(CDB_ATOM_NODE* atom, int id, int value) { CGA_SETTING_STORE::get().set_enum(atom->get_id(), id, value); }
-    void set_bool(CDB_ATOM_NODE* atom, int id, bool value) { CGA_SETTING_STORE::get().set_bool(atom->get_id(), id, value); }
+    void set_enum(CDB_ATOM_NODE* atom, int id, int value) {
+        CGA_SETTING_STORE::get().set_enum(atom->get_id(), id, value);
+    }
+    void set_bool(CDB_ATOM_NODE* atom, int id, bool value) {
+        CGA_SETTING_STORE::get().set_bool(atom->get_id(), id, value);
+    }
 
     // Records the atoms added since the last call in the usage mask. The die's placement is read once,
     // at the first classification by containing block: in families 8 and 48 add every atom first.
@@ -123,7 +136,8 @@ private:
     }
     ulong32 next_gid(int element, long32 phys, int path, const std::string& sub_block) {
         const ulong32 gid = m_next_gid++;
-        DEV_GID_RECORD* record = m_device.gid(gid, element, phys, path != 0 ? path_gid(path) : DEV_ILLEGAL_GLOBAL_ID);
+        DEV_GID_RECORD* record =
+            m_device.gid(gid, element, phys, path != 0 ? path_gid(path) : DEV_ILLEGAL_GLOBAL_ID);
         if (!sub_block.empty())
             record->data.set_string_data(1, sub_block);
         return gid;
@@ -165,8 +179,9 @@ public:
     GROUP(CELL& cell, ulong32 type, long32 arch_index = -1)
         : m_cell(cell), m_arch_group(ASMDB_ARCH_GROUP_TYPE(type), B(134), arch_index) {
         const bool sundrav = static_cast<int>(ASM_MODEL::s_base_family) == 8;
-        m_group.reset(sundrav ? asmio_search_for_sundrav_mio_arch_groups(&m_arch_group, nullptr, nullptr, true)
-                              : asmio_search_for_mio_arch_groups(&m_arch_group, nullptr, nullptr));
+        m_group.reset(sundrav
+                          ? asmio_search_for_sundrav_mio_arch_groups(&m_arch_group, nullptr, nullptr, true)
+                          : asmio_search_for_mio_arch_groups(&m_arch_group, nullptr, nullptr));
     }
     ASM_ARCH_GROUP* get() const { return m_group.get(); }
     // The values written for one atom at the cell's block index (or at `block_index`).

@@ -13,7 +13,8 @@ TEST_F(REG_CONTROL_TEST, MaskAndRequirementTextsNameTheFlags) {
     EXPECT_STREQ(asmio_usage_name(MODEL::ASMIO_USAGE_BEGIN), "ASMIO_USAGE_BEGIN");
     EXPECT_STREQ(asmio_usage_name(MODEL::ASMIO_DQS_T11_DELAY_MRANK), "ASMIO_DQS_T11_DELAY_MRANK");
     EXPECT_STREQ(asmio_usage_name(MODEL::ASMIO_USAGE_NOT_CLASSIFIED), "");
-    EXPECT_EQ(asmio_mask_clear_text(MODEL::ASMIO_DDIO_OUT), "!(mask.test(ASMIO_MODULAR_IO_PIN_MODEL::ASMIO_DDIO_OUT))");
+    EXPECT_EQ(asmio_mask_clear_text(MODEL::ASMIO_DDIO_OUT),
+              "!(mask.test(ASMIO_MODULAR_IO_PIN_MODEL::ASMIO_DDIO_OUT))");
     EXPECT_EQ(asmio_mask_requirement_text({MODEL::ASMIO_DDIO_OUT, MODEL::ASMIO_OUTPUT_PHASE_ALIGN_OUT}),
               "(mask.test(ASMIO_MODULAR_IO_PIN_MODEL::ASMIO_DDIO_OUT)) || "
               "(mask.test(ASMIO_MODULAR_IO_PIN_MODEL::ASMIO_OUTPUT_PHASE_ALIGN_OUT))");
@@ -69,7 +70,8 @@ TEST_F(REG_CONTROL_TEST, RegisterBesideItsDdioStageStopsWithTheMaskText) {
     CDB_ATOM_NODE* reg = cell.add_register(395, EL_OUT);
     cell.add(CDB_ATOM_IO_KIND_DDIO_OUT, EL_OUT);
     for (ulong32 type : {307u, 315u})
-        EXPECT_INTERNAL_ERROR(GROUP(cell, type).run(reg), "!(mask.test(ASMIO_MODULAR_IO_PIN_MODEL::ASMIO_DDIO_OUT))", TAG)
+        EXPECT_INTERNAL_ERROR(GROUP(cell, type).run(reg),
+                              "!(mask.test(ASMIO_MODULAR_IO_PIN_MODEL::ASMIO_DDIO_OUT))", TAG)
             << type;
 }
 
@@ -124,8 +126,8 @@ TEST_F(REG_CONTROL_TEST, UseClrOfStagesByClearPort) {
     CELL cell(14);
     CDB_ATOM_NODE* ddio = cell.add(CDB_ATOM_IO_KIND_DDIO_OUT, EL_OUT);
     cell.drive(ddio, 71);
-    EXPECT_INTERNAL_ERROR(GROUP(cell, 307).run(ddio), "s_cga_interface->get_enum_data(atom, CGA_ENUM_ASYNC_MODE, &async_mode)",
-                          TAG);
+    EXPECT_INTERNAL_ERROR(GROUP(cell, 307).run(ddio),
+                          "s_cga_interface->get_enum_data(atom, CGA_ENUM_ASYNC_MODE, &async_mode)", TAG);
     cell.set_enum(ddio, 84, 2);
     EXPECT_INTERNAL_ERROR(GROUP(cell, 307).run(ddio), "atom->powers_up()", TAG);
     ddio->set_powers_up(true);
@@ -138,9 +140,10 @@ TEST_F(REG_CONTROL_TEST, UsedInputFifoByMode) {
         WRITES use_clr, powers_up;
         const char* error;
     };
-    const std::vector<CASE> cases = {
-        {1, {}, {}, nullptr}, {3, {1}, {0}, nullptr}, {-1, {}, {}, "Illegal FIFO atom state"},
-        {5, {}, {}, "Unhandled fifo mode"}};
+    const std::vector<CASE> cases = {{1, {}, {}, nullptr},
+                                     {3, {1}, {0}, nullptr},
+                                     {-1, {}, {}, "Illegal FIFO atom state"},
+                                     {5, {}, {}, "Unhandled fifo mode"}};
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.mode);
         CELL cell(8, 8);
@@ -273,9 +276,8 @@ TEST_F(REG_CONTROL_TEST, CeTieOffByFamilyVariant) {
         WRITES writes;
     };
     const std::vector<CASE> cases = {
-        {14, 0, false, {1}}, {14, 1, true, {0}}, {14, 2, false, {0}},
-        {48, 0, false, {1}}, {48, 1, true, {0}},
-        {8, 0, false, {1}},  {8, 1, true, {1}},  {8, 1, false, {0}}, {8, 2, true, {0}},
+        {14, 0, false, {1}}, {14, 1, true, {0}}, {14, 2, false, {0}}, {48, 0, false, {1}}, {48, 1, true, {0}},
+        {8, 0, false, {1}},  {8, 1, true, {1}},  {8, 1, false, {0}},  {8, 2, true, {0}},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(std::to_string(c.family) + "/" + std::to_string(c.enable));
