@@ -277,8 +277,8 @@ CDB_RE_NODE* routing_element(CDB_RE_NETLIST& routing, CDB_ATOM_NODE* atom) {
     return node;
 }
 
-// The output buffer of a memory block that a RAM's port-A data output drives: the die's instance of the
-// block kind's buffer element at the block's place with the output's line as index; null when the die
+// The output buffer of a memory block that a RAM's port-A data output drives: of the block kind's buffer
+// element, the instance that the block contains at the output's line (in die order); none when the die
 // gives the block no buffers.
 class FMAIN_RAM_BUFFERS {
 public:
@@ -300,10 +300,9 @@ public:
             return known->second;
         // Small, medium and large blocks drive buffers of routing types 207, 208 and 209.
         const int buffer_element = 207 + (element - 259);
-        DEV_LOCATION loc;
-        m_die->get_location(atom->get_location_index(), loc);
-        loc.set_location(DEV_LOCATION_INDEX, oterm->get_literal_index());
-        const ulong32 gid = m_die->get_global_id(loc, buffer_element);
+        const std::vector<ulong32>& lines = buffers_of(atom->get_location_index(), buffer_element);
+        const ulong32 gid =
+            oterm->get_literal_index() < lines.size() ? lines[oterm->get_literal_index()] : DEV_ILLEGAL_GLOBAL_ID;
         CDB_RE_OBJECT* output = nullptr;
         if (gid != DEV_ILLEGAL_GLOBAL_ID) {
             auto* buffer = new CDB_RE_NODE(static_cast<CDB_RE_TYPE>(buffer_element), gid);
@@ -318,9 +317,23 @@ public:
     }
 
 private:
+    const std::vector<ulong32>& buffers_of(ulong32 block, int buffer_element) {
+        auto known = m_block_buffers.find(block);
+        if (known != m_block_buffers.end())
+            return known->second;
+        std::vector<ulong32>& lines = m_block_buffers[block];
+        for (ulong32 i = 0; i < m_die->get_number_of_elements(buffer_element); ++i) {
+            const ulong32 gid = m_die->get_global_id(buffer_element, i);
+            if (m_die->get_container(gid) == block)
+                lines.push_back(gid);
+        }
+        return lines;
+    }
+
     CDB_RE_NETLIST& m_routing;
     const DEV_DIE_INFO* m_die;
     std::map<const CDB_RE_OBJECT*, CDB_RE_OBJECT*> m_buffers;
+    std::map<ulong32, std::vector<ulong32>> m_block_buffers;
 };
 
 void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& moves) {
