@@ -26,21 +26,14 @@ bool starts_with(const std::string& text, const char* prefix) {
     return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
 }
 
-using CONTENT_MAP = ASMCC_U2B_MODEL_BASE::CONTENT_MAP;
-
-// The record of a block index; none is an internal error.
-const U2B_BCM_CONTENT* record_of(const CONTENT_MAP& m_u2b_bcm_data, unsigned long index) {
-    auto iter = m_u2b_bcm_data.find(static_cast<ulong32>(index));
-    ZEN_CHECK(iter != m_u2b_bcm_data.end(), TAG);
-    return iter->second;
-}
-
-// The single block-configuration atom of a block index.
-CDB_ATOM_NODE* single_bcm_of(const CONTENT_MAP& m_u2b_bcm_data, unsigned long index) {
-    auto iter = m_u2b_bcm_data.find(static_cast<ulong32>(index));
-    ZEN_CHECK(iter != m_u2b_bcm_data.end(), TAG);
-    ZEN_CHECK(((*iter).second)->m_bcms.size() == 1, TAG);
-    return iter->second->m_bcms.front();
+// Deletes a record and the block-configuration atoms it lists.
+void delete_record_with_atoms(U2B_BCM_CONTENT* record) {
+    if (record == nullptr)
+        return;
+    for (CDB_ATOM_NODE* bcm : record->m_bcms)
+        if (bcm != nullptr)
+            bcm->delete_node();
+    delete record;
 }
 
 std::string short_name_of(const CDB_ATOM_NODE* atom) {
@@ -74,7 +67,7 @@ ASMCC_U2B_MODEL_DUMMY::~ASMCC_U2B_MODEL_DUMMY() {
 }
 
 void ASMCC_U2B_MODEL_DUMMY::process_atom(CDB_ATOM_NODE*, ASMDB_SETTING_STREAMS&) {
-    if (ASM_MODEL::s_atom_block_type != m_block_type)
+    if (!is_current_block_type())
         return;
     auto* content = new U2B_BCM_CONTENT;
     content->m_bcms.push_back(m_atom);
@@ -83,28 +76,31 @@ void ASMCC_U2B_MODEL_DUMMY::process_atom(CDB_ATOM_NODE*, ASMDB_SETTING_STREAMS&)
     slot = content;
 }
 
-CDB_ATOM_NODE* ASMCC_U2B_MODEL_DUMMY::get_bcm_atom(unsigned long index) const {
-    return single_bcm_of(m_u2b_bcm_data, index);
+// ---- ASMCC_U2B_CONTENT_MODEL ----
+
+CDB_ATOM_NODE* ASMCC_U2B_CONTENT_MODEL::get_bcm_atom(unsigned long index) const {
+    auto iter = m_u2b_bcm_data.find(static_cast<ulong32>(index));
+    ZEN_CHECK(iter != m_u2b_bcm_data.end(), TAG);
+    ZEN_CHECK(((*iter).second)->m_bcms.size() == 1, TAG);
+    return iter->second->m_bcms.front();
 }
 
-U2B_MAPPING_DATA* ASMCC_U2B_MODEL_DUMMY::get_u2b_port_mapping(unsigned long index) const {
-    return record_of(m_u2b_bcm_data, index)->mapping;
+U2B_MAPPING_DATA* ASMCC_U2B_CONTENT_MODEL::get_u2b_port_mapping(unsigned long index) const {
+    auto iter = m_u2b_bcm_data.find(static_cast<ulong32>(index));
+    ZEN_CHECK(iter != m_u2b_bcm_data.end(), TAG);
+    return iter->second->mapping;
 }
 
 // ---- ASMCC_U2B_MODEL ----
 
 ASMCC_U2B_MODEL::~ASMCC_U2B_MODEL() {
-    for (auto& entry : m_u2b_bcm_data) {
-        for (CDB_ATOM_NODE* bcm : entry.second->m_bcms)
-            if (bcm != nullptr)
-                bcm->delete_node();
-        delete entry.second;
-    }
+    for (auto& entry : m_u2b_bcm_data)
+        delete_record_with_atoms(entry.second);
     m_u2b_bcm_data.clear();
 }
 
 void ASMCC_U2B_MODEL::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS&) {
-    if (ASM_MODEL::s_atom_block_type != m_block_type)
+    if (!is_current_block_type())
         return;
     const ulong32 index = static_cast<ulong32>(ASM_MODEL::s_atom_asm_index);
     U2B_ATOM_CONTENT content;
@@ -147,21 +143,8 @@ void ASMCC_U2B_MODEL::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS&) 
                                                           : "U2B convert failed",
                                    TAG, __FILE__, __LINE__);
     U2B_BCM_CONTENT*& slot = m_u2b_bcm_data[index];
-    if (slot != nullptr) {
-        for (CDB_ATOM_NODE* bcm : slot->m_bcms)
-            if (bcm != nullptr)
-                bcm->delete_node();
-        delete slot;
-    }
+    delete_record_with_atoms(slot);
     slot = converted;
-}
-
-CDB_ATOM_NODE* ASMCC_U2B_MODEL::get_bcm_atom(unsigned long index) const {
-    return single_bcm_of(m_u2b_bcm_data, index);
-}
-
-U2B_MAPPING_DATA* ASMCC_U2B_MODEL::get_u2b_port_mapping(unsigned long index) const {
-    return record_of(m_u2b_bcm_data, index)->mapping;
 }
 
 // ---- ASMCC_U2B_NETLIST_MODEL ----
@@ -172,7 +155,7 @@ ASMCC_U2B_NETLIST_MODEL::~ASMCC_U2B_NETLIST_MODEL() {
 }
 
 void ASMCC_U2B_NETLIST_MODEL::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS&) {
-    if (ASM_MODEL::s_atom_block_type != m_block_type)
+    if (!is_current_block_type())
         return;
     ZEN_CHECK(m_netlist != NULL, TAG);
     const long32 index = ASM_MODEL::s_atom_asm_index;
@@ -191,14 +174,6 @@ void ASMCC_U2B_NETLIST_MODEL::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_ST
                                     "location.")
                                        .c_str(),
                                    TAG, __FILE__, __LINE__);
-}
-
-CDB_ATOM_NODE* ASMCC_U2B_NETLIST_MODEL::get_bcm_atom(unsigned long index) const {
-    return single_bcm_of(m_u2b_bcm_data, index);
-}
-
-U2B_MAPPING_DATA* ASMCC_U2B_NETLIST_MODEL::get_u2b_port_mapping(unsigned long index) const {
-    return record_of(m_u2b_bcm_data, index)->mapping;
 }
 
 // ---- ASM_GENERIC_U2B_ARCH_GROUP ----

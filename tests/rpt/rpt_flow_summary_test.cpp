@@ -1,16 +1,13 @@
 // The flow summary that the flows' summary updates file into the fit report and the compiler report.
-#include "zen_test.h"
+#include "rpt_sample_fixture.h"
 
 #include "compframe/cmp_facade.h"
-#include "compframe/cmp_project.h"
 #include "devicebase/dev_part_manager.h"
-#include "devicectl/dmgr_utility.h"
 #include "netutil/cut_rpt_utility.h"
 #include "reportbase/rdb_report.h"
 #include "reportbase/rdb_table.h"
 #include "reportbase/rdb_texts.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,22 +15,8 @@ namespace {
 
 using ROWS = std::vector<std::vector<std::string>>;
 
-const std::string SAMPLE = std::string(ZEN_SOURCE_DIR) + "/examples/sample";
-
-class FlowSummaryTest : public zen_test::STANDIN_TEST {
+class FlowSummaryTest : public rpt_test::SAMPLE_PROJECT_TEST {
 protected:
-    void SetUp() override {
-        STANDIN_TEST::SetUp();
-        std::string error;
-        m_project = cmp_open_project(SAMPLE, &error);
-        ASSERT_NE(m_project, nullptr) << error;
-        ASSERT_TRUE(DMGR_UTILITY::create_typical_device(m_project->get_family()));
-    }
-    void TearDown() override {
-        m_project.reset();
-        STANDIN_TEST::TearDown();
-    }
-
     CMP_FACADE* facade() { return m_project->get_facade(); }
     void choose_part() {
         facade()->take_selected_part(DEV_PART_MANAGER().get_part_enum_by_string("SU10F256C7"));
@@ -63,7 +46,6 @@ protected:
         return {{"Flow Status", status}, {"Revision Name", "sample"}, {"Family", "Sundra V"}, {"Device", part}};
     }
 
-    std::unique_ptr<CMP_PROJECT> m_project;
 };
 
 // Each status in turn over one report: a status other than ok or failed keeps what is shown, and the

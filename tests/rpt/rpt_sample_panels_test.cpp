@@ -2,11 +2,9 @@
 // the whole report.
 #include "rpt_golden.h"
 #include "rpt_manager.h"
-
-#include "zen_test.h"
+#include "rpt_sample_fixture.h"
 
 #include "compframe/cmp_facade.h"
-#include "compframe/cmp_project.h"
 #include "devicebase/dev_device.h"
 #include "devicectl/dmgr_utility.h"
 #include "dynload/thr_drl.h"
@@ -15,30 +13,12 @@
 #include "reportbase/rdb_texts.h"
 #include "reportbase/rdb_writer.h"
 
-#include <memory>
 #include <sstream>
 #include <string>
 
 namespace {
 
-const std::string SAMPLE = std::string(ZEN_SOURCE_DIR) + "/examples/sample";
-
-class SamplePanelsTest : public zen_test::STANDIN_TEST {
-protected:
-    void SetUp() override {
-        STANDIN_TEST::SetUp();
-        std::string error;
-        m_project = cmp_open_project(SAMPLE, &error);
-        ASSERT_NE(m_project, nullptr) << error;
-        ASSERT_TRUE(DMGR_UTILITY::create_typical_device(m_project->get_family()));
-    }
-    void TearDown() override {
-        m_project.reset();
-        STANDIN_TEST::TearDown();
-    }
-
-    std::unique_ptr<CMP_PROJECT> m_project;
-};
+using SamplePanelsTest = rpt_test::SAMPLE_PROJECT_TEST;
 
 TEST_F(SamplePanelsTest, SignalAndMemoryPanelsMatchTheirGoldenFile) {
     {
