@@ -8,10 +8,10 @@
 #include "blockcfgdb/u2b_config_db.h"
 #include "blockcontent/u2b_bcm_content.h"
 #include "blocktranslate/u2b_translator_factory.h"
-#include "hierbase/hdb_instance_name.h"
-#include "translatorbase/u2b_translator.h"
 #include "gencore/gen_string.h"
+#include "hierbase/hdb_instance_name.h"
 #include "settingsfile/cfg_settings.h"
+#include "translatorbase/u2b_translator.h"
 #include "ztl_bool_vector_sys.h"
 #include "ztl_enum_sys.h"
 
@@ -43,7 +43,8 @@ std::string short_name_of(const CDB_ATOM_NODE* atom) {
 
 // The start of the texts of the models' conflicts: "<model> for the <block> block has encounted an atom,
 // named \"<atom>\", with ".
-std::string conflict_text(const char* model, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const CDB_ATOM_NODE* atom) {
+std::string conflict_text(const char* model, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                          const CDB_ATOM_NODE* atom) {
     return std::string(model) + " for the " + asmdb_get_user_string(block_type) +
            " block has encounted an atom, named \"" + short_name_of(atom) + "\", with ";
 }
@@ -121,8 +122,9 @@ void ASMCC_U2B_MODEL::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS&) 
                 auto block_index_atom_map_iter = m_u2b_block_index_atom_map.find(member);
                 ZEN_CHECK(block_index_atom_map_iter != m_u2b_block_index_atom_map.end(), TAG);
                 if ((*block_index_atom_map_iter).second != index)
-                    MSG_INTERNAL_ERROR::report("(*block_index_atom_map_iter).second == (DWORD)s_atom_asm_index",
-                                               TAG, __FILE__, __LINE__);
+                    MSG_INTERNAL_ERROR::report(
+                        "(*block_index_atom_map_iter).second == (DWORD)s_atom_asm_index", TAG, __FILE__,
+                        __LINE__);
             }
             return;
         }
@@ -134,13 +136,15 @@ void ASMCC_U2B_MODEL::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS&) 
     }
     std::unique_ptr<U2B_TRANSLATOR> translator(U2B_TRANSLATOR_FACTORY::get_translator(content, config));
     if (translator == nullptr)
-        MSG_INTERNAL_ERROR::report(m_config_db == nullptr ? "translator != NULL"
-                                                           : "U2B_TRANSLATOR_FACTORY failed to create a translator",
+        MSG_INTERNAL_ERROR::report(m_config_db == nullptr
+                                       ? "translator != NULL"
+                                       : "U2B_TRANSLATOR_FACTORY failed to create a translator",
                                    TAG, __FILE__, __LINE__);
     U2B_BCM_CONTENT* converted = translator->convert(content, config);
     if (converted == nullptr)
-        MSG_INTERNAL_ERROR::report(m_config_db == nullptr ? "m_u2b_bcm_data[ASM_MODEL::s_atom_asm_index] != NULL"
-                                                          : "U2B convert failed",
+        MSG_INTERNAL_ERROR::report(m_config_db == nullptr
+                                       ? "m_u2b_bcm_data[ASM_MODEL::s_atom_asm_index] != NULL"
+                                       : "U2B convert failed",
                                    TAG, __FILE__, __LINE__);
     U2B_BCM_CONTENT*& slot = m_u2b_bcm_data[index];
     delete_record_with_atoms(slot);

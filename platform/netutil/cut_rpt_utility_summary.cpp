@@ -59,9 +59,8 @@ RDB_SUMMARY_OBJECT* flow_summary_of(RDB_REPORT* report, std::string& status, int
     if (folder == nullptr)
         return nullptr;
     RDB_OBJECT* object = folder->find_object(RDB_FLOW_SUMMARY_TABLE_NAME);
-    RDB_SUMMARY_OBJECT* summary = object != nullptr && object->get_type() == 7
-                                      ? static_cast<RDB_SUMMARY_OBJECT*>(object)
-                                      : nullptr;
+    RDB_SUMMARY_OBJECT* summary =
+        object != nullptr && object->get_type() == 7 ? static_cast<RDB_SUMMARY_OBJECT*>(object) : nullptr;
     status = status_text(status_number, summary);
     if (summary == nullptr) {
         if (object != nullptr)
@@ -95,9 +94,8 @@ void CUT_RPT_UTILITY::update_summary(int type, int status, bool flag1, bool flag
         if (RDB_SUMMARY_OBJECT* summary = flow_summary_of(fit_report, status_shown, status))
             fill_flow_summary(summary, status_shown, revision, family, part);
         // The compiler report's own flow summary, where it has one, tells the same.
-        RDB_FOLDER_OBJECT* flow_folder = flow_report != nullptr && flow_report != fit_report
-                                             ? flow_report->get_main_folder()
-                                             : nullptr;
+        RDB_FOLDER_OBJECT* flow_folder =
+            flow_report != nullptr && flow_report != fit_report ? flow_report->get_main_folder() : nullptr;
         if (flow_folder != nullptr && flow_folder->find_object(RDB_FLOW_SUMMARY_TABLE_NAME) != nullptr) {
             if (RDB_SUMMARY_OBJECT* summary = flow_summary_of(flow_report, status_shown, status))
                 fill_flow_summary(summary, status_shown, revision, family, part);

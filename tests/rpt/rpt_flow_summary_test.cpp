@@ -32,7 +32,8 @@ protected:
     static ROWS rows_of(const RDB_REPORT* report) {
         ROWS rows;
         const RDB_OBJECT* object = report->get_main_folder()->find_object(RDB_FLOW_SUMMARY_TABLE_NAME);
-        const RDB_TABLE_OBJECT* table = object != nullptr ? object->dynamic_cast_to_RDB_TABLE_OBJECT() : nullptr;
+        const RDB_TABLE_OBJECT* table =
+            object != nullptr ? object->dynamic_cast_to_RDB_TABLE_OBJECT() : nullptr;
         if (table == nullptr)
             return rows;
         for (const RDB_TABLE_ROW* row : *table) {
@@ -43,9 +44,9 @@ protected:
         return rows;
     }
     static ROWS expected(const std::string& status, const std::string& part) {
-        return {{"Flow Status", status}, {"Revision Name", "sample"}, {"Family", "Sundra V"}, {"Device", part}};
+        return {
+            {"Flow Status", status}, {"Revision Name", "sample"}, {"Family", "Sundra V"}, {"Device", part}};
     }
-
 };
 
 // Each status in turn over one report: a status other than ok or failed keeps what is shown, and the
@@ -56,15 +57,16 @@ TEST_F(FlowSummaryTest, StatusesRefillOnePanelFirstInTheFitReport) {
         int status;
         const char* shown;
     };
-    const CASE cases[] = {{0, "In progress"}, {1, "Successful"}, {0, "Successful"}, {2, "Failed"},
-                          {7, "Failed"},      {1, "Successful"}};
+    const CASE cases[] = {{0, "In progress"}, {1, "Successful"}, {0, "Successful"},
+                          {2, "Failed"},      {7, "Failed"},     {1, "Successful"}};
     RDB_REPORT* report = facade()->get_current_report();
     ASSERT_NE(report, nullptr);
     for (const CASE& c : cases) {
         update(c.status);
         EXPECT_EQ(rows_of(report), expected(c.shown, "SU10F256C7")) << c.status;
         EXPECT_EQ(count_named(report->get_main_folder(), RDB_FLOW_SUMMARY_TABLE_NAME), 1);
-        EXPECT_EQ(report->get_main_folder()->get_object_list()->front()->get_name(), RDB_FLOW_SUMMARY_TABLE_NAME);
+        EXPECT_EQ(report->get_main_folder()->get_object_list()->front()->get_name(),
+                  RDB_FLOW_SUMMARY_TABLE_NAME);
         EXPECT_EQ(report->get_main_folder()->get_object_list()->front()->get_type(), 7);
     }
 }

@@ -27,8 +27,7 @@ void destroy(ASMRAM_MEMORY_CONTENT_REGISTRAR* registrar) {
 }
 
 void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>&) {
-    note(ASM_MODEL::s_memory_content_registrar != nullptr ? "models see it registered"
-                                                          : "models see none");
+    note(ASM_MODEL::s_memory_content_registrar != nullptr ? "models see it registered" : "models see none");
 }
 
 const ASM_HOST_MODULE MODULE = {"zen_asm_registrar_fixture", create_models, nullptr};
