@@ -21,7 +21,9 @@
 class ASM_MODEL;
 class ASM_ARCH_GROUP;
 class ASMDB_ARCH_GROUP_BASE;
+class ASMRAM_MEMORY_CONTENT_REGISTRAR;
 class CDB_CHIP_DB_ENTRY;
+class CMP_FACADE;
 class FIO_PATH;
 
 struct ASM_HOST_MODULE {
@@ -43,3 +45,17 @@ using ASM_HOST_MODULE_ENTRY = const ASM_HOST_MODULE* (*)();
 #define ASM_HOST_MODULE_ENTRY_NAME "zen_asm_host_module"
 // The module libraries the host looks for, in load order.
 #define ASM_HOST_MODULE_LIBRARIES {"bitsio", "bitsram"}
+
+// The memory-content registrar is the host's object, built by the module that defines it. A module
+// library that offers one also exports ASM_HOST_REGISTRAR_ENTRY_NAME. The host takes the first loaded
+// library that has it, makes the registrar over the compiler facade before create_models, registers it
+// (ASM_MODEL::register_memory_content_registrar) for the phases, and after them, before the models are
+// deleted, unregisters it and hands it back to destroy. A library without the entry offers none.
+struct ASM_HOST_REGISTRAR_ENTRY {
+    ASMRAM_MEMORY_CONTENT_REGISTRAR* (*create)(CMP_FACADE* facade);
+    void (*destroy)(ASMRAM_MEMORY_CONTENT_REGISTRAR* registrar);
+};
+
+using ASM_HOST_REGISTRAR_ENTRY_FUNCTION = const ASM_HOST_REGISTRAR_ENTRY* (*)();
+
+#define ASM_HOST_REGISTRAR_ENTRY_NAME "zen_asm_host_memory_content_registrar"

@@ -101,6 +101,7 @@ struct MODULE {
     THR_DRL_HANDLE handle = nullptr;
     const ASM_HOST_MODULE* entry = nullptr;
     std::vector<ASM_MODEL*> models; // the module's, in creation order
+    std::string name;               // the library name it was loaded by
 };
 
 // Everything one run makes and registers; the destructor takes it all down in the contract's order.
@@ -109,6 +110,12 @@ public:
     ~RUN() { tear_down(); }
 
     void tear_down() {
+        if (registrar != nullptr) {
+            ASM_MODEL::unregister_memory_content_registrar();
+            registrar_entry->destroy(registrar);
+            registrar = nullptr;
+        }
+        registrar_entry = nullptr;
         for (auto it = groups.rbegin(); it != groups.rend(); ++it)
             delete *it;
         groups.clear();
@@ -147,6 +154,9 @@ public:
     FIO_PATH project_path;
     ZEN_ASM_HOST_CHIP_MODEL* chip_model = nullptr;
     std::vector<MODULE> modules;
+    // The memory-content registrar a module library made for the run, and that library's entry.
+    const ASM_HOST_REGISTRAR_ENTRY* registrar_entry = nullptr;
+    ASMRAM_MEMORY_CONTENT_REGISTRAR* registrar = nullptr;
     std::vector<ASM_MODEL*> models; // every model, in creation order (owned)
     std::vector<std::unique_ptr<ZEN_ASM_LISTING_ARCH_GROUP>> db_groups;
     std::vector<ASM_ARCH_GROUP*> groups; // setting groups (owned)
@@ -307,6 +317,25 @@ void create_core_models(RUN& run) {
         run.models.push_back(new ASMCC_RPI_BIT_DB_MODEL);
 }
 
+// The registrar of the first module library that offers one; none when no library does.
+void make_memory_content_registrar(RUN& run) {
+    for (const MODULE& module : run.modules) {
+        auto offer = reinterpret_cast<ASM_HOST_REGISTRAR_ENTRY_FUNCTION>(
+            thr_drl_find_function(module.handle, ASM_HOST_REGISTRAR_ENTRY_NAME));
+        const ASM_HOST_REGISTRAR_ENTRY* entry = offer != nullptr ? offer() : nullptr;
+        if (entry == nullptr)
+            continue;
+        if (entry->create == nullptr || entry->destroy == nullptr)
+            refuse("the block module library " + module.name + " offers an incomplete " +
+                   ASM_HOST_REGISTRAR_ENTRY_NAME);
+        run.registrar_entry = entry;
+        run.registrar = entry->create(run.project->get_facade());
+        if (run.registrar != nullptr)
+            ASM_MODEL::register_memory_content_registrar(run.registrar);
+        return;
+    }
+}
+
 void load_modules(RUN& run, const ZEN_ASM_HOST_OPTIONS& options, ZEN_ASM_HOST_RESULT& result) {
     std::vector<std::string> names = options.module_libraries;
     if (names.empty() && options.use_default_modules)
@@ -315,7 +344,7 @@ void load_modules(RUN& run, const ZEN_ASM_HOST_OPTIONS& options, ZEN_ASM_HOST_RE
         THR_DRL_HANDLE handle = thr_drl_load(name.c_str());
         if (handle == nullptr)
             continue; // not built
-        run.modules.push_back(MODULE{handle, nullptr, {}});
+        run.modules.push_back(MODULE{handle, nullptr, {}, name});
         auto entry = reinterpret_cast<ASM_HOST_MODULE_ENTRY>(
             thr_drl_find_function(handle, ASM_HOST_MODULE_ENTRY_NAME));
         if (entry == nullptr || entry() == nullptr)
@@ -323,6 +352,7 @@ void load_modules(RUN& run, const ZEN_ASM_HOST_OPTIONS& options, ZEN_ASM_HOST_RE
         run.modules.back().entry = entry();
         result.modules_loaded.push_back(name);
     }
+    make_memory_content_registrar(run);
     for (MODULE& module : run.modules) {
         if (module.entry->create_models == nullptr)
             continue;

@@ -22,9 +22,13 @@ public:
     // The utility of a compilation (the static helpers below need none).
     explicit CUT_RPT_UTILITY(CMP_FACADE* facade = nullptr) : m_facade(facade) {}
 
-    // Updates the compilation's summary of that type with the status (netutil/cut_rpt_utility_summary.cpp).
-    // The stand-in keeps no summary: each call is one line of cut_rpt_get_summary_log,
-    // "update_summary <type> <status> <0|1> <0|1> <0|1>".
+    // Updates the compilation's flow summary (netutil/cut_rpt_utility_summary.cpp): the summary object
+    // "Flow Summary" in the main folder of the current report (made and put first when missing, refilled
+    // when present; another object of that name is replaced) and of the flow report when that report
+    // already holds one. Rows: flow status (1 "Successful", 2 "Failed", any other status keeps the status
+    // shown, "In progress" when none), revision name, family and device (the current part; "AUTO" before
+    // one is chosen). Nothing is filed without a facade. Each call is also one line of
+    // cut_rpt_get_summary_log, "update_summary <type> <status> <0|1> <0|1> <0|1>".
     void update_summary(int type, int status, bool flag1, bool flag2, bool flag3);
 
     // How many elements of the kind the current device offers: the element descriptor's integer 2 when

@@ -138,6 +138,7 @@ protected:
         EXPECT_EQ(ASM_MODEL::s_cut_le_util, nullptr);
         EXPECT_EQ(ASM_MODEL::s_asm_const_cache, nullptr);
         EXPECT_EQ(ASM_MODEL::s_pterm_literal_vec, nullptr);
+        EXPECT_EQ(ASM_MODEL::s_memory_content_registrar, nullptr);
         EXPECT_TRUE(ASM_MODEL::s_asm_block_model_map.empty());
         EXPECT_EQ(ASMCC_RPI_CACHE_MODEL::get_instance(), nullptr);
         EXPECT_EQ(DMGR_UTILITY::get_current_device(), nullptr);
@@ -214,6 +215,41 @@ TEST_F(AsmHostTest, AbsentModuleLibrariesAreSkippedAndALibraryWithoutTheEntryIsR
     EXPECT_EQ(result.error, "the block module library zen_dynload_fixture has no zen_asm_host_module");
     EXPECT_FALSE(fs::exists(folder / "output" / "tiny.zbits"));
     expect_clear_context();
+}
+
+// A module that offers a memory-content registrar gets it made over the facade and registered before
+// its models, and unregistered before it is destroyed; an entry without its destroy function is refused.
+TEST_F(AsmHostTest, AModulesMemoryContentRegistrarIsRegisteredForTheRunAndDestroyedAfterIt) {
+    THR_DRL_HANDLE fixture = thr_drl_load("zen_asm_registrar_fixture");
+    ASSERT_NE(fixture, nullptr);
+    auto take_log = reinterpret_cast<void (*)(std::string*)>(
+        thr_drl_find_function(fixture, "zen_asm_registrar_fixture_take_log"));
+    auto set_incomplete = reinterpret_cast<void (*)(bool)>(
+        thr_drl_find_function(fixture, "zen_asm_registrar_fixture_set_incomplete"));
+    ASSERT_NE(take_log, nullptr);
+    ASSERT_NE(set_incomplete, nullptr);
+    const fs::path folder = fitted_project("registrar");
+    m_options.module_libraries = {"zen_asm_registrar_fixture"};
+    std::string log;
+
+    ZEN_ASM_HOST_RESULT result = zen_asm_host_assemble(folder.string(), m_options);
+    ASSERT_TRUE(result.ok) << result.error;
+    take_log(&log);
+    EXPECT_EQ(log, "create over the facade;models see it registered;destroy after unregistering");
+    EXPECT_EQ(ASM_MODEL::s_memory_content_registrar, nullptr);
+    fs::remove_all(folder / "output");
+
+    set_incomplete(true);
+    result = zen_asm_host_assemble(folder.string(), m_options);
+    set_incomplete(false);
+    take_log(&log);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "the block module library zen_asm_registrar_fixture offers an incomplete "
+                            "zen_asm_host_memory_content_registrar");
+    EXPECT_EQ(log, "");
+    EXPECT_FALSE(fs::exists(folder / "output" / "tiny.zbits"));
+    expect_clear_context();
+    thr_drl_unload(fixture);
 }
 
 TEST_F(AsmHostTest, EveryRefusalSaysWhyWritesNothingAndLeavesAClearContext) {

@@ -2,40 +2,23 @@
 // the whole report.
 #include "rpt_golden.h"
 #include "rpt_manager.h"
+#include "rpt_sample_fixture.h"
 
-#include "zen_test.h"
-
-#include "compframe/cmp_project.h"
+#include "compframe/cmp_facade.h"
+#include "devicebase/dev_device.h"
 #include "devicectl/dmgr_utility.h"
 #include "dynload/thr_drl.h"
+#include "netutil/cut_rpt_utility.h"
 #include "reportbase/rdb_report.h"
 #include "reportbase/rdb_texts.h"
 #include "reportbase/rdb_writer.h"
 
-#include <memory>
 #include <sstream>
 #include <string>
 
 namespace {
 
-const std::string SAMPLE = std::string(ZEN_SOURCE_DIR) + "/examples/sample";
-
-class SamplePanelsTest : public zen_test::STANDIN_TEST {
-protected:
-    void SetUp() override {
-        STANDIN_TEST::SetUp();
-        std::string error;
-        m_project = cmp_open_project(SAMPLE, &error);
-        ASSERT_NE(m_project, nullptr) << error;
-        ASSERT_TRUE(DMGR_UTILITY::create_typical_device(m_project->get_family()));
-    }
-    void TearDown() override {
-        m_project.reset();
-        STANDIN_TEST::TearDown();
-    }
-
-    std::unique_ptr<CMP_PROJECT> m_project;
-};
+using SamplePanelsTest = rpt_test::SAMPLE_PROJECT_TEST;
 
 TEST_F(SamplePanelsTest, SignalAndMemoryPanelsMatchTheirGoldenFile) {
     {
@@ -48,14 +31,17 @@ TEST_F(SamplePanelsTest, SignalAndMemoryPanelsMatchTheirGoldenFile) {
     rpt_test::expect_golden("rpt_signal_memory_panels", json.str());
 }
 
-// The summary panel the manager answers for the sample's family, with the device options that name the
-// part, in both forms of the report.
+// The summary panel the manager answers for the sample's family, with the device options and the flow
+// summary that names the chosen part, in both forms of the report.
 TEST_F(SamplePanelsTest, ResourceUsageSummaryMatchesItsGoldenFiles) {
+    CMP_FACADE* facade = m_project->get_facade();
+    facade->take_selected_part(DMGR_UTILITY::get_current_device()->get_part_enum());
     {
-        RPT_MANAGER manager(m_project->get_facade());
+        RPT_MANAGER manager(facade);
         for (int panel : {103, 9, 10})
             manager.collect_report_panel(static_cast<RPT_COLLECTOR_PANEL_ENUM>(panel), true);
     }
+    CUT_RPT_UTILITY(facade).update_summary(2, 1, false, false, false);
     const RDB_REPORT* report = m_project->get_facade()->get_current_report();
     std::ostringstream json, text;
     rdb_write_json(report, json);

@@ -23,6 +23,16 @@ set code [catch {run_legacy_fitter_flow} result]
 expect "the sample fits" {$code == 0}
 expect "text report written" {[file size [file join $project output sample.fit.rpt]] > 0}
 expect "JSON report written" {[file size [file join $project output sample.fit.json]] > 0}
+# The report's flow summary names the part the run chose (the one the fitted project is saved with), in
+# both forms.
+regexp {"device": *"([^"]*)"} [read_file [file join $project db project.json]] -> chosen
+expect "the fitted project names a part" {[string match "SU10F256*" $chosen]}
+set report [read_file [file join $project output sample.fit.rpt]]
+expect "the text report's flow summary names the chosen part" \
+    {[regexp "\n--- sample / Flow Summary ---\n(\\|\[^\n\]*\n)*\\| Device +\\| $chosen +\\|\n" $report]}
+expect "and says the run succeeded" {[regexp {\n\| Flow Status +\| Successful +\|\n} $report]}
+expect "the JSON report's flow summary names the chosen part" \
+    {[regexp "\"name\": \"Flow Summary\".*?\"Device\",\\s*\"$chosen\"" [read_file [file join $project output sample.fit.json]]]}
 # The pin-out file beside the report lists the user's pins at the locations the project assigns.
 set pinout [read_file [file join $project output sample.pin]]
 expect "pin-out file names the chip" {[string first {CHIP  "sample"  ASSIGNED TO AN: } $pinout] >= 0}

@@ -1,0 +1,3 @@
+#include "translatorbase/u2b_translator.h"
+
+U2B_TRANSLATOR::~U2B_TRANSLATOR() = default;
