@@ -171,13 +171,13 @@ void ASMIO_MIO_T10_OUTPUT_SETTINGS_SHARED_WITH_OE_SETTINGS::process_atom(CDB_ATO
     const bool share_with_oe = usage == 530;
     const bool dynamic = dynamic_enabled(atom);
     if (dynamic) {
+        // A shared chain takes its enable from the output enable's control (925), its own from 927.
         const int enable_usage = control_usage(atom, 927);
-        if (enable_usage == 925)
-            ASMIO_GROUP_CHECK(share_with_oe, "share_with_oe");
-        else if (enable_usage == 927)
-            ASMIO_GROUP_CHECK(!share_with_oe, "!share_with_oe");
+        ASMIO_GROUP_CHECK(enable_usage == 925 || enable_usage == 927, kT10SourceText);
+        if (share_with_oe)
+            ASMIO_GROUP_CHECK(enable_usage == 925, "share_with_oe");
         else
-            ASMIO_GROUP_FAIL(kT10SourceText);
+            ASMIO_GROUP_CHECK(enable_usage == 927, "!share_with_oe");
     } else if (share_with_oe && m_check_shared_fine_settings) {
         const CDB_ATOM_NODE* pad_atom = facts.pad_atom();
         ASMIO_GROUP_CHECK(pad_atom != nullptr, "pad_atom != NULL");

@@ -276,3 +276,82 @@ TEST_F(REG_DELAY_CONTROL_TEST, DeserialiserBypassOnlyWithoutDpaInTheSundravFamil
 }
 
 } // namespace
+
+namespace {
+
+using namespace asmio_test;
+
+TEST_F(REG_DELAY_CONTROL_TEST, T10OutputChainSharedWithTheOutputEnable) {
+    // (family, control usage of input 269, dynamic (bool 432), enable usage of input 927, fine settings
+    // 301/303 equal, value or -1, error)
+    const struct {
+        const char* name;
+        int family;
+        int usage;
+        bool dynamic;
+        int enable_usage;
+        bool equal;
+        long value;
+        const char* error;
+    } rows[] = {
+        {"shared, static", 50, 530, false, 0, true, 1, nullptr},
+        {"own settings", 50, 929, false, 0, false, 0, nullptr},
+        {"shared with other fine settings", 50, 530, false, 0, false, 0,
+         "T10 output fine setting must match T10 output enable fine setting in this case"},
+        {"shared with other fine settings, unchecked", 51, 530, false, 0, false, 1, nullptr},
+        {"shared, dynamic", 31, 530, true, 925, false, 1, nullptr},
+        {"shared, own enable", 31, 530, true, 927, false, 0, "share_with_oe"},
+        {"own settings, shared enable", 32, 929, true, 925, false, 0, "!share_with_oe"},
+        {"another control", 50, 924, false, 0, true, 0, "unknown control source for T10 output delay chain"},
+    };
+    for (const auto& row : rows) {
+        REG_BENCH b(row.family);
+        CDB_ATOM_NODE* pad = b.pad();
+        CDB_ATOM_NODE* t10 = b.atom(T_DELAY_CHAIN, 630, 453, "t10");
+        CDB_ATOM_NODE* config = b.outside(CDB_ATOM_IO_KIND_IO_CONFIG);
+        b.atoms.builder().connect(config, DB_OUTPUT_PORT_TYPE(row.usage), 0, t10, DB_INPUT_PORT_TYPE(269), 0);
+        if (row.enable_usage != 0)
+            b.atoms.builder().connect(config, DB_OUTPUT_PORT_TYPE(row.enable_usage), 1, t10,
+                                      DB_INPUT_PORT_TYPE(927), 0);
+        set_bool(t10, 432, row.dynamic);
+        CGA_SETTING_STORE::get().set_uint(pad->get_id(), 301, 2);
+        CGA_SETTING_STORE::get().set_uint(pad->get_id(), 303, row.equal ? 2 : 3);
+        b.start();
+        if (row.error != nullptr) {
+            EXPECT_INTERNAL_ERROR(b.run(207, -1, t10), row.error, TAG) << row.name;
+        } else {
+            EXPECT_EQ(b.run(207, -1, t10), (WRITES{static_cast<ulong32>(row.value)})) << row.name;
+        }
+        EXPECT_EQ(b.run(207, -1, pad), WRITES{}) << row.name;
+    }
+    REG_BENCH b(14);
+    EXPECT_INTERNAL_ERROR(b.group(207), "Unsupported Family", TAG);
+}
+
+TEST_F(REG_DELAY_CONTROL_TEST, SharedT10ChainsNeedTheSameFineControl) {
+    for (bool oe_dynamic : {false, true}) {
+        REG_BENCH b(50);
+        CDB_ATOM_NODE* pad = b.pad();
+        CDB_ATOM_NODE* obuf = b.atom(T_IO_OBUF, 600);
+        CDB_ATOM_NODE* t10 = b.atom(T_DELAY_CHAIN, 630, 453, "t10");
+        CDB_ATOM_NODE* t10_oe = b.atom(T_DELAY_CHAIN, 630, 454, "t10_oe");
+        b.atoms.builder().connect(obuf, DB_OUTPUT_PORT_TYPE(1), 0, pad, DB_INPUT_PORT_TYPE(24), 0);
+        b.atoms.builder().connect(t10_oe, DB_OUTPUT_PORT_TYPE(1), 0, obuf, DB_INPUT_PORT_TYPE(21), 0);
+        b.atoms.builder().connect(b.outside(CDB_ATOM_IO_KIND_IO_CONFIG), DB_OUTPUT_PORT_TYPE(530), 0, t10,
+                                  DB_INPUT_PORT_TYPE(269), 0);
+        set_bool(t10, 432, false);
+        set_bool(t10_oe, 432, oe_dynamic);
+        CGA_SETTING_STORE::get().set_uint(pad->get_id(), 301, 2);
+        CGA_SETTING_STORE::get().set_uint(pad->get_id(), 303, 2);
+        b.start();
+        if (oe_dynamic) {
+            EXPECT_INTERNAL_ERROR(
+                b.run(207, -1, t10),
+                "T10 output fine control must match T10 output enable fine control in this case", TAG);
+        } else {
+            EXPECT_EQ(b.run(207, -1, t10), (WRITES{1}));
+        }
+    }
+}
+
+} // namespace

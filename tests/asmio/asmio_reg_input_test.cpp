@@ -217,3 +217,61 @@ TEST_F(REG_INPUT_TEST, DqsInputClockByRoutingSource) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace asmio_test;
+
+TEST_F(REG_INPUT_TEST, HalfRateSelectionOfTheVl5AlignmentStages) {
+    // (mode of the high output alignment stage, a half-rate stage beside it, value or -1 for an error)
+    const struct {
+        int mode;
+        bool half;
+        long value;
+    } rows[] = {{2, false, 3}, {3, false, 4}, {0, false, 2}, {4, true, 2},
+                {1, true, 1},  {5, false, 0}, {6, false, -1}};
+    for (const auto& row : rows) {
+        REG_BENCH b(48);
+        CDB_ATOM_NODE* hi =
+            b.atom(CDB_ATOM_IO_KIND_OUTPUT_ALIGNMENT, 607, 1, "oa", {841}, "output_alignment1");
+        if (row.half)
+            b.atom(CDB_ATOM_IO_KIND_DDIO_OUT, 604, 1, "lo", {841}, "ddio_out0");
+        CGA_SETTING_STORE::get().set_enum(hi->get_id(), 87, row.mode);
+        b.start();
+        // The register kind is not consulted in this family.
+        for (int type : {294, 295}) {
+            if (row.value < 0) {
+                EXPECT_INTERNAL_ERROR(b.run(type, -1, hi), "Unknown delay mode", TAG);
+            } else {
+                EXPECT_EQ(b.run(type, -1, hi), (WRITES{static_cast<ulong32>(row.value)})) << row.mode;
+            }
+        }
+    }
+    // A half-rate stage without an alignment stage selects 1 for the atoms of the I/O.
+    REG_BENCH b(48);
+    CDB_ATOM_NODE* oe = b.atom(CDB_ATOM_IO_KIND_DDIO_OUT, 604, 1, "oe", {840});
+    b.start();
+    EXPECT_EQ(b.run(294, -1, oe), (WRITES{1}));
+}
+
+TEST_F(REG_INPUT_TEST, DqsClockSelectionOfThePhaseAlignmentStage) {
+    // Without a DQS group for the I/O, the stage does not use the DQS clock: 1 with the phase-control
+    // clock, 3 without.
+    for (int pc = -1; pc <= 1; ++pc) {
+        REG_BENCH b(50);
+        CDB_ATOM_NODE* opa = b.opa(607);
+        CDB_ATOM_NODE* reg = b.reg(608, 396);
+        if (pc >= 0)
+            CGA_SETTING_STORE::get().set_bool(opa->get_id(), 237, pc == 1);
+        b.start();
+        if (pc < 0) {
+            CGA_SETTING_STORE::get().erase(opa->get_id(), CGA_KIND_BOOL, 237);
+            EXPECT_INTERNAL_ERROR(b.run(297, -1, opa), "Illegal Phasectrl Clock value", TAG);
+        } else {
+            EXPECT_EQ(b.run(297, -1, opa), (WRITES{pc == 1 ? 1u : 3u}));
+        }
+        EXPECT_EQ(b.run(297, -1, reg), WRITES{});
+    }
+}
+
+} // namespace
