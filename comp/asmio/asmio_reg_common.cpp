@@ -48,6 +48,23 @@ bool datain_reaches_slot(CDB_ATOM_NODE* atom, int port, unsigned short index, ul
     return false;
 }
 
+bool is_ff(CDB_ATOM_NODE* atom, int mode) {
+    return ASM_MODEL::atom_is_a_ff_in_mode(atom, static_cast<DEV_PHYS_IMPL_ENUM>(mode));
+}
+
+ASMIO_MODULAR_IO_PIN_MODEL::ASMIO_IO_USAGE_ENUM io_type_of(CDB_ATOM_NODE* atom) {
+    ASMIO_MODULAR_IO_PIN_MODEL::ASMIO_IO_USAGE_ENUM usage =
+        ASMIO_MODULAR_IO_PIN_MODEL::ASMIO_USAGE_NOT_CLASSIFIED;
+    ASM_MODEL::s_modular_io_pin_model->get_io_type(atom, usage);
+    return usage;
+}
+
+void check_family(std::initializer_list<int> families) {
+    const int family = static_cast<int>(ASM_MODEL::s_base_family);
+    ASMIO_GROUP_CHECK(std::find(families.begin(), families.end(), family) != families.end(),
+                      "Unsupported Family");
+}
+
 CDB_ATOM_NODE* io_config_source(CDB_ATOM_NODE* atom, int port, unsigned short literal, int& usage) {
     CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(in_port(port), literal);
     ASMIO_GROUP_CHECK(cdb_is_connected(iterm) && !iterm->is_vcc_or_gnd(),

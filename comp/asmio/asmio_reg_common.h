@@ -17,6 +17,12 @@ inline DB_OUTPUT_PORT_TYPE out_port(int p) {
     return static_cast<DB_OUTPUT_PORT_TYPE>(p);
 }
 bool is_one_of(long32 value, std::initializer_list<long32> values);
+// Whether the atom is a register in that physical implementation (394 input, 395 output, ...).
+bool is_ff(CDB_ATOM_NODE* atom, int mode);
+// The atom's I/O type, without reading its block's mask.
+ASMIO_MODULAR_IO_PIN_MODEL::ASMIO_IO_USAGE_ENUM io_type_of(CDB_ATOM_NODE* atom);
+// Stops with "Unsupported Family" unless the base family is listed.
+void check_family(std::initializer_list<int> families);
 
 // What the data-in walk does with a routing element it reaches.
 enum class DATAIN_STEP { MATCH, SKIP, FAIL };

@@ -15,17 +15,6 @@ namespace {
 using M = ASMIO_MODULAR_IO_PIN_MODEL;
 using USAGE = M::ASMIO_IO_USAGE_ENUM;
 
-bool is_ff(CDB_ATOM_NODE* atom, int mode) {
-    return ASM_MODEL::atom_is_a_ff_in_mode(atom, static_cast<DEV_PHYS_IMPL_ENUM>(mode));
-}
-
-// The I/O type of an atom without reading its block's mask.
-USAGE io_type_of(CDB_ATOM_NODE* atom) {
-    USAGE usage = M::ASMIO_USAGE_NOT_CLASSIFIED;
-    ASM_MODEL::s_modular_io_pin_model->get_io_type(atom, usage);
-    return usage;
-}
-
 // The data-in mux walk of the input register mode: elements that lead to the input register, and
 // elements that lead elsewhere.
 DATAIN_STEP register_mode_step(CDB_RE_NODE* element) {

@@ -24,16 +24,6 @@ constexpr USAGE kOpaOutHi = M::ASMIO_OUTPUT_PHASE_ALIGN_OUT_HI; // 55
 constexpr USAGE kOut2x = M::ASMIO_OUT_2X_FF;                    // 65
 constexpr USAGE kOe2x = M::ASMIO_OE_2X_FF;                      // 66
 
-bool is_ff(CDB_ATOM_NODE* atom, int mode) {
-    return ASM_MODEL::atom_is_a_ff_in_mode(atom, static_cast<DEV_PHYS_IMPL_ENUM>(mode));
-}
-
-USAGE io_type_of(CDB_ATOM_NODE* atom) {
-    USAGE usage = M::ASMIO_USAGE_NOT_CLASSIFIED;
-    ASM_MODEL::s_modular_io_pin_model->get_io_type(atom, usage);
-    return usage;
-}
-
 // An input that is connected and not tied to a constant.
 bool driven(const CDB_ATOM_NODE* atom, int port) {
     const CDB_ATOM_ITERM* iterm = asmio_connected_input(atom, in_port(port));

@@ -92,13 +92,21 @@ const R kSyncClearRules[] = {
     R(M::ASMIO_OUTPUT_PHASE_ALIGN_OE, ANY, T::OUTPUT_PHASE_ALIGN_AT, 608).with_action(A_STAGE),
 };
 
+// The families of the data and control LAB lines, and of the clear lines and the output fast clock.
+#define ASMIO_LAB_LINE_FAMILIES                                                                              \
+    { 14, 31, 32, 42, 44, 50, 51 }
+#define ASMIO_CLEAR_LINE_FAMILIES                                                                            \
+    { 14, 42, 44, 50, 51 }
+
+// The port of a multiplexer of two arch-group types (`first` and the next one).
+int port_for_type(ulong32 type, ulong32 first, int first_port, int second_port) {
+    ASMIO_GROUP_CHECK(type == first || type == first + 1, "Unsupported archgroup");
+    return type == first ? first_port : second_port;
+}
+
 // The first of two ports that is connected, else the second.
 int connected_or(const CDB_ATOM_NODE* atom, int first, int second) {
     return asmio_connected_input(atom, in_port(first)) != nullptr ? first : second;
-}
-
-bool is_ff(CDB_ATOM_NODE* atom, int mode) {
-    return ASM_MODEL::atom_is_a_ff_in_mode(atom, static_cast<DEV_PHYS_IMPL_ENUM>(mode));
 }
 
 // The arch group of the first or only element of its kind.
@@ -123,8 +131,12 @@ void require_clear(const ASMIO_ATOM_FACTS& facts, std::initializer_list<M::ASMIO
 // ---------------------------------------------------------------------------------------------------------
 
 ASMIO_MIO_ROUTING_SELECT::ASMIO_MIO_ROUTING_SELECT(const ASMDB_ARCH_GROUP_BASE* arch_group,
-                                                   const ASMIO_ROUTING_ACTIONS& actions, bool lab_line)
-    : ASMIO_IO_GROUP(arch_group), m_actions(actions), m_lab_line(lab_line) {}
+                                                   const ASMIO_ROUTING_ACTIONS& actions, bool lab_line,
+                                                   std::initializer_list<int> families)
+    : ASMIO_IO_GROUP(arch_group), m_actions(actions), m_lab_line(lab_line) {
+    if (families.size() != 0)
+        check_family(families);
+}
 
 void ASMIO_MIO_ROUTING_SELECT::follow(const ASMIO_ATOM_FACTS& facts, int port, unsigned short index,
                                       ASMDB_SETTING_STREAMS& streams) const {
@@ -165,8 +177,7 @@ void ASMIO_MIO_ROUTING_SELECT::follow(const ASMIO_ATOM_FACTS& facts, int port, u
 // ---------------------------------------------------------------------------------------------------------
 
 ASMIO_MIO_LABLINE_TO_DATA::ASMIO_MIO_LABLINE_TO_DATA(const ASMDB_ARCH_GROUP_BASE* arch_group)
-    : ASMIO_MIO_ROUTING_SELECT(arch_group, kDataActions, true) {
-    asmio_choose_by_family<bool>({{{14, 31, 32, 42, 44, 50, 51}, true}});
+    : ASMIO_MIO_ROUTING_SELECT(arch_group, kDataActions, true, ASMIO_LAB_LINE_FAMILIES) {
     switch (group_index()) {
     case 0:
         m_port = 9;
@@ -245,19 +256,8 @@ void ASMIO_MIO_LABLINE_TO_DATA::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_
 // ---------------------------------------------------------------------------------------------------------
 
 ASMIO_MIO_LABLINE_TO_INPUT::ASMIO_MIO_LABLINE_TO_INPUT(const ASMDB_ARCH_GROUP_BASE* arch_group)
-    : ASMIO_MIO_ROUTING_SELECT(arch_group, kInputActions, true) {
-    asmio_choose_by_family<bool>({{{14, 31, 32, 42, 44, 50, 51}, true}});
-    switch (group_type()) {
-    case 253:
-        m_port = 8;
-        break;
-    case 254:
-        m_port = 7;
-        break;
-    default:
-        ASMIO_GROUP_FAIL("Unsupported archgroup");
-    }
-}
+    : ASMIO_MIO_ROUTING_SELECT(arch_group, kInputActions, true, ASMIO_LAB_LINE_FAMILIES),
+      m_port(port_for_type(group_type(), 253, 8, 7)) {}
 
 void ASMIO_MIO_LABLINE_TO_INPUT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     std::optional<ASMIO_ATOM_FACTS> facts = read_facts(atom);
@@ -268,19 +268,8 @@ void ASMIO_MIO_LABLINE_TO_INPUT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING
 // ---------------------------------------------------------------------------------------------------------
 
 ASMIO_MIO_LABLINE_TO_OUTPUT::ASMIO_MIO_LABLINE_TO_OUTPUT(const ASMDB_ARCH_GROUP_BASE* arch_group)
-    : ASMIO_MIO_ROUTING_SELECT(arch_group, kOutputActions, true) {
-    asmio_choose_by_family<bool>({{{14, 31, 32, 42, 44, 50, 51}, true}});
-    switch (group_type()) {
-    case 257:
-        m_port = 8;
-        break;
-    case 258:
-        m_port = 7;
-        break;
-    default:
-        ASMIO_GROUP_FAIL("Unsupported archgroup");
-    }
-}
+    : ASMIO_MIO_ROUTING_SELECT(arch_group, kOutputActions, true, ASMIO_LAB_LINE_FAMILIES),
+      m_port(port_for_type(group_type(), 257, 8, 7)) {}
 
 void ASMIO_MIO_LABLINE_TO_OUTPUT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     // The clock line starts every atom at the register clock.
@@ -351,19 +340,8 @@ void ASMIO_MIO_LABLINE_TO_OUTPUT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTIN
 // ---------------------------------------------------------------------------------------------------------
 
 ASMIO_MIO_LABLINE_TO_OE::ASMIO_MIO_LABLINE_TO_OE(const ASMDB_ARCH_GROUP_BASE* arch_group)
-    : ASMIO_MIO_ROUTING_SELECT(arch_group, kOeActions, true) {
-    asmio_choose_by_family<bool>({{{14, 31, 32, 42, 44, 50, 51}, true}});
-    switch (group_type()) {
-    case 255:
-        m_port = 9224;
-        break;
-    case 256:
-        m_port = 8;
-        break;
-    default:
-        ASMIO_GROUP_FAIL("Unsupported archgroup");
-    }
-}
+    : ASMIO_MIO_ROUTING_SELECT(arch_group, kOeActions, true, ASMIO_LAB_LINE_FAMILIES),
+      m_port(port_for_type(group_type(), 255, 9224, 8)) {}
 
 void ASMIO_MIO_LABLINE_TO_OE::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     std::optional<ASMIO_ATOM_FACTS> f = read_facts(atom);
@@ -423,9 +401,7 @@ void ASMIO_MIO_LABLINE_TO_OE::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_ST
 // ---------------------------------------------------------------------------------------------------------
 
 ASMIO_MIO_LABLINE_TO_CLR::ASMIO_MIO_LABLINE_TO_CLR(const ASMDB_ARCH_GROUP_BASE* arch_group)
-    : ASMIO_MIO_ROUTING_SELECT(arch_group, kClearActions, true) {
-    asmio_choose_by_family<bool>({{{14, 42, 44, 50, 51}, true}});
-}
+    : ASMIO_MIO_ROUTING_SELECT(arch_group, kClearActions, true, ASMIO_CLEAR_LINE_FAMILIES) {}
 
 void ASMIO_MIO_LABLINE_TO_CLR::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     std::optional<ASMIO_ATOM_FACTS> facts = read_facts(atom);
@@ -438,9 +414,7 @@ void ASMIO_MIO_LABLINE_TO_CLR::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_S
 }
 
 ASMIO_MIO_LABLINE_TO_SCLR::ASMIO_MIO_LABLINE_TO_SCLR(const ASMDB_ARCH_GROUP_BASE* arch_group)
-    : ASMIO_MIO_ROUTING_SELECT(arch_group, kClearActions, true) {
-    asmio_choose_by_family<bool>({{{14, 42, 44, 50, 51}, true}});
-}
+    : ASMIO_MIO_ROUTING_SELECT(arch_group, kClearActions, true, ASMIO_CLEAR_LINE_FAMILIES) {}
 
 void ASMIO_MIO_LABLINE_TO_SCLR::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     std::optional<ASMIO_ATOM_FACTS> facts = read_facts(atom);
@@ -454,7 +428,7 @@ void ASMIO_MIO_LABLINE_TO_SCLR::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_
 // ---------------------------------------------------------------------------------------------------------
 
 ASMIO_MIO_INREG_CLK_FAST_MUX::ASMIO_MIO_INREG_CLK_FAST_MUX(const ASMDB_ARCH_GROUP_BASE* arch_group)
-    : ASMIO_MIO_ROUTING_SELECT(arch_group, kInputClockActions, false) {}
+    : ASMIO_MIO_ROUTING_SELECT(arch_group, kInputClockActions, false, {}) {}
 
 void ASMIO_MIO_INREG_CLK_FAST_MUX::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     std::optional<ASMIO_ATOM_FACTS> facts = read_facts(atom);
@@ -463,9 +437,7 @@ void ASMIO_MIO_INREG_CLK_FAST_MUX::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTI
 }
 
 ASMIO_MIO_OUTREG_CLK_FAST_MUX::ASMIO_MIO_OUTREG_CLK_FAST_MUX(const ASMDB_ARCH_GROUP_BASE* arch_group)
-    : ASMIO_MIO_ROUTING_SELECT(arch_group, kOutputClockActions, false) {
-    asmio_choose_by_family<bool>({{{14, 42, 44, 50, 51}, true}});
-}
+    : ASMIO_MIO_ROUTING_SELECT(arch_group, kOutputClockActions, false, ASMIO_CLEAR_LINE_FAMILIES) {}
 
 void ASMIO_MIO_OUTREG_CLK_FAST_MUX::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     std::optional<ASMIO_ATOM_FACTS> f = read_facts(atom);

@@ -4,14 +4,17 @@
 
 #include "asmio_reg_common.h"
 
+#include <initializer_list>
+
 // The routing types a multiplexer takes, and what each writes.
 struct ASMIO_ROUTING_ACTIONS;
 
 // The base of the eight routing selections: the common tail from a port to the written mux index.
 class ASMIO_MIO_ROUTING_SELECT : public ASMIO_IO_GROUP {
 public:
+    // `families`: the base families the multiplexer serves (empty: any).
     ASMIO_MIO_ROUTING_SELECT(const ASMDB_ARCH_GROUP_BASE* arch_group, const ASMIO_ROUTING_ACTIONS& actions,
-                             bool lab_line);
+                             bool lab_line, std::initializer_list<int> families);
     int query_atom() override { return 1; }
 
 protected:
