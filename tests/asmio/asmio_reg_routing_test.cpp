@@ -264,3 +264,56 @@ TEST_F(REG_ROUTING_TEST, ConstructorsCheckFamilyTypeAndIndex) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace asmio_test;
+
+TEST_F(REG_ROUTING_TEST, OutputEnableLineByTheStageThatTakesIt) {
+    // No output-enable register: the output enable goes through the T9 chain, the T10 chain or the buffer.
+    for (int chain : {0, 450, 454}) {
+        REG_BENCH b(14);
+        CDB_ATOM_NODE* obuf = b.atom(T_IO_OBUF, 600);
+        b.drive(obuf, 21, 0, 191, 3);
+        CDB_ATOM_NODE* delay = chain != 0 ? b.atom(T_DELAY_CHAIN, 630, chain, "chain") : nullptr;
+        if (delay != nullptr)
+            b.drive(delay, 19, 0, 191, 4);
+        b.start();
+        EXPECT_EQ(b.run(255, 0, obuf), chain == 0 ? WRITES{3} : WRITES{}) << chain;
+        if (delay != nullptr) {
+            EXPECT_EQ(b.run(255, 0, delay), (WRITES{4})) << chain;
+        }
+        // The clock-enable line serves registers only.
+        EXPECT_EQ(b.run(256, -1, obuf), WRITES{});
+    }
+    // A register takes the output enable: the buffer's line is not written.
+    REG_BENCH r(14);
+    CDB_ATOM_NODE* obuf = r.atom(T_IO_OBUF, 600);
+    r.drive(obuf, 21, 0, 191, 3);
+    r.reg(608, 396);
+    r.start();
+    EXPECT_EQ(r.run(255, 0, obuf), WRITES{});
+    // The half-rate output-enable stage: its data inputs by index.
+    REG_BENCH h(14);
+    CDB_ATOM_NODE* stage = h.atom(CDB_ATOM_IO_KIND_DDIO_OUT, 604, 438, "oe");
+    h.drive(stage, 548, 0, 191, 1);
+    h.drive(stage, 549, 0, 191, 2);
+    h.start();
+    EXPECT_EQ(h.run(255, 0, stage), (WRITES{1}));
+    EXPECT_EQ(h.run(255, 1, stage), (WRITES{2}));
+    EXPECT_INTERNAL_ERROR(h.run(255, 2, stage), "Invalid Index", TAG);
+}
+
+TEST_F(REG_ROUTING_TEST, OutputFastClockOfTheHalfRateStages) {
+    REG_BENCH b(14);
+    CDB_ATOM_NODE* lo = b.atom(CDB_ATOM_IO_KIND_DDIO_OUT, 604, 436, "lo");
+    b.atom(CDB_ATOM_IO_KIND_DDIO_OUT, 607, 1, "ddio");
+    for (int port : {579, 580, 581})
+        b.drive(lo, port, 0, 217, 4, 0);
+    b.start();
+    // Index 1 serves the half-rate stage's clock; index 0 does not.
+    EXPECT_EQ(b.run(260, 1, lo), (WRITES{5}));
+    EXPECT_EQ(b.run(260, 0, lo), WRITES{});
+}
+
+} // namespace
