@@ -68,6 +68,19 @@ TEST_F(REG_INPUT_TEST, InputRegisterModeStopsOnRoutingItCannotHandle) {
         EXPECT_INTERNAL_ERROR(b.run(235, 0, reg), "Unknown I/O mask state", TAG);
     }
     {
+        // The walk needs the register's output, driving something, on both sides.
+        REG_BENCH b(kSlots);
+        b.pad();
+        CDB_ATOM_NODE* open = b.reg(606, 394);
+        b.start();
+        EXPECT_INTERNAL_ERROR(b.run(235, 0, open), "atom_oterm != NULL", TAG);
+        open->add_output_term(DB_OUTPUT_PORT_TYPE(10), 0);
+        EXPECT_INTERNAL_ERROR(b.run(235, 0, open), "atom_oterm->has_fanout()", TAG);
+        b.atoms.builder().connect(open, DB_OUTPUT_PORT_TYPE(10), 0, b.outside(T_LCELL), DB_INPUT_PORT_TYPE(0),
+                                  0);
+        EXPECT_INTERNAL_ERROR(b.run(235, 0, open), "re_oterm != NULL", TAG);
+    }
+    {
         REG_BENCH b(kSlots);
         b.pad();
         CDB_ATOM_NODE* half = b.atom(CDB_ATOM_IO_KIND_HALF_RATE_INPUT, 634);
