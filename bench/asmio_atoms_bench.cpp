@@ -93,10 +93,12 @@ struct DESIGN {
         for (const auto& part : parts) {
             if (data->find_element(part.element) == nullptr)
                 data->add_element(DEV_ELEMENT_ENUM(part.element));
-            data->add_gid(part.gid, DEV_ELEMENT_ENUM(part.element))->data.set_int_data(0, 1);
+            DEV_GID_RECORD* record = data->add_gid(part.gid, DEV_ELEMENT_ENUM(part.element));
+            record->data.set_int_data(0, 1);
+            // The mux indexes of the two routing sources.
+            if (part.gid == kLabLineGid || part.gid == kFastGid)
+                record->location[DEV_LOCATION_INDEX] = part.gid == kLabLineGid ? 6 : 2;
         }
-        data->find_gid(kLabLineGid)->location[DEV_LOCATION_INDEX] = 6;
-        data->find_gid(kFastGid)->location[DEV_LOCATION_INDEX] = 2;
         data->add_element(DEV_ELEMENT_ENUM(602));
         data->add_element(DEV_ELEMENT_ENUM(50));
         ASMDB_DIRT* cache =
