@@ -155,6 +155,7 @@ public:
     std::unique_ptr<MODEL> build() { return std::make_unique<MODEL>(&m_chip, nullptr, &m_pads); }
     CDB_CHIP_DB_ENTRY& chip() { return m_chip; }
     HDB_CHIP& hdb_chip() { return m_hdb_chip; }
+    DEV_DIE_INFO& die_info() { return m_die_info; }
 
 private:
     DEVICE& m_device;
