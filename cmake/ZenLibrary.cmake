@@ -36,10 +36,12 @@ function(zen_add_gtest name)
     target_compile_definitions(${name} PRIVATE
         ZEN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         ZEN_LIBRARY_DIR="${ZEN_LIBRARY_DIR}")
+    # Scratch folders live under the build tree, so two build trees on one machine never share them.
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tmp)
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
         DISCOVERY_MODE PRE_TEST
-        PROPERTIES LABELS unit)
+        PROPERTIES LABELS unit ENVIRONMENT "TMPDIR=${CMAKE_BINARY_DIR}/tmp")
 endfunction()
 
 # zen_add_tcl_package(<library target> <package> <version> <init prefix> [HOST])
