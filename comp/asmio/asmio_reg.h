@@ -203,3 +203,25 @@ private:
 // Whether the Sundra V device inverts the output enable of index 0 (the device, its part's trait 13 and
 // the switch asmio_original_oe0_setting).
 bool asmio_sundrav_invert_oe0();
+
+// The output-enable inversion of the cell; unused pins get theirs at the end of the phase.
+class ASMIO_MIO_OE_INVERT : public ASMIO_IO_GROUP {
+public:
+    explicit ASMIO_MIO_OE_INVERT(const ASMDB_ARCH_GROUP_BASE* arch_group);
+    void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
+    void process_end_of_phase(ASMDB_SETTING_STREAMS& streams) override;
+    int query_atom() override { return 1; }
+    int query_end_of_phase() override { return asmio_unused_pins_query_end_of_phase(); }
+
+private:
+    bool m_can_have_differential_oe_signal = false;
+    bool m_can_have_bidir_differential_pins = false;
+    // The value that lets an unused pin drive.
+    bool m_unused_output_oe_invert = true;
+    bool m_pseudo_diff_oe_port = false;
+    bool m_phase_align_oe_exclusive = false;
+    bool m_check_oe1_to_txin_path = false;
+    // Every value of the arch group of index 0 is inverted.
+    bool m_invert_oe0 = false;
+    ASMDB_ARCH_GROUP_BLOCK_TYPE m_pin_block_type;
+};

@@ -267,3 +267,80 @@ TEST_F(REG_OUTPUT_TEST, ScanChainBypassOfUnusedStructuredAsicPins) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace asmio_test;
+
+TEST_F(REG_OUTPUT_TEST, OeInvertOfInputsAndOutputBuffers) {
+    CELL input(14);
+    input.add_pad();
+    CDB_ATOM_NODE* ibuf = input.add(T_IO_IBUF, EL_IBUF);
+    EXPECT_EQ(GROUP(input, 265, 0).run(ibuf), WRITES{0});
+
+    CELL output(14);
+    output.add_pad();
+    CDB_ATOM_NODE* obuf = output.add(T_IO_OBUF, EL_OBUF);
+    // An open output enable: its default level against its active level.
+    obuf->set_port_answer(DB_INPUT_PORT_TYPE(21), CDB_ATOM_PORT_DEFAULT_HIGH, true);
+    obuf->set_port_answer(DB_INPUT_PORT_TYPE(21), CDB_ATOM_PORT_ACTIVE_HIGH, false);
+    EXPECT_EQ(GROUP(output, 265, 0).run(obuf), WRITES{1});
+    output.drive(obuf, 21, false);
+    EXPECT_EQ(GROUP(output, 265, 0).run(obuf), WRITES{0});
+}
+
+// Index 0 is used; 1 unused and bonded; 2 unbonded with pad datum 32 = 0; 3 unbonded without it; 4 a
+// reference pin.
+TEST_F(REG_OUTPUT_TEST, OeInvertAtTheEndOfThePhase) {
+    struct CASE {
+        const char* name;
+        int reserved_mode;
+        bool force_weak_pull_up;
+        int unused_config;
+        int block_type;
+        std::vector<std::pair<ulong32, ulong32>> writes;
+    };
+    const std::vector<CASE> cases = {
+        {"unused pins as inputs", 0, false, 0, 134, {{1, 0}, {2, 0}, {3, 1}, {4, 0}}},
+        {"unused pins driving", 1, false, 0, 134, {{1, 1}, {2, 0}, {3, 1}, {4, 0}}},
+        {"driving, the pad configured 1", 1, false, 1, 134, {{1, 0}, {2, 0}, {3, 1}, {4, 0}}},
+        {"driving, the pad configured 2", 1, false, 2, 134, {{1, 0}, {2, 0}, {3, 1}, {4, 0}}},
+        {"forced weak pull-up", 0, true, 0, 134, {{1, 0}, {2, 0}, {3, 0}, {4, 0}}},
+        {"forced weak pull-up on a clock input", 0, true, 0, 60, {{1, 0}, {2, 0}, {3, 1}, {4, 0}}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        cfg_set_value("asm_pe_force_weak_pull_up", c.force_weak_pull_up ? "on" : "off");
+        DEVICE device(14);
+        device.pad(1000);
+        device.pad(1001);
+        device.pad(1002, false).data.set_int_data(32, 0);
+        device.pad(1003, false);
+        device.pad(1004, false).data.set_int_data(32, 1);
+        device.io_table(c.block_type, {1000, 1001, 1002, 1003, 1004});
+        CONTEXT context(device, -1, c.reserved_mode);
+        auto model = context.build();
+        context.chip().set_config_at_unused_pad(
+            ASM_MODEL::s_ddb_proxy->get_pad_info()->get_pad_id_by_global_id(1001), c.unused_config);
+        ATOMS atoms;
+        if (c.block_type == 60)
+            ASM_MODEL::s_clk_index = 0;
+        else
+            ASM_MODEL::s_gpio_index = 0;
+        ASMDB_SETTING_STREAMS none;
+        model->process_atom(atoms.add(T_IO_PAD, 1000, EL_PAD), none);
+        INDEX_RESET::reset();
+        ASMDB_RECORDING_ARCH_GROUP arch_group(ASMDB_ARCH_GROUP_TYPE(265), B(c.block_type), 1);
+        std::unique_ptr<ASM_ARCH_GROUP> group(
+            asmio_search_for_mio_arch_groups(&arch_group, nullptr, nullptr));
+        ASMDB_SETTING_STREAMS streams;
+        group->process_end_of_phase(streams);
+        std::vector<std::pair<ulong32, ulong32>> writes;
+        for (const ASMDB_SELECT_RECORD& record : arch_group.m_records)
+            writes.emplace_back(record.index, record.value);
+        EXPECT_EQ(writes, c.writes);
+    }
+    cfg_set_value("asm_pe_force_weak_pull_up", "off");
+}
+
+} // namespace
