@@ -327,6 +327,10 @@ CDB_ATOM_ITERM* asmio_connected_input(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_T
     return iterm != nullptr && iterm->is_connected() ? iterm : nullptr;
 }
 
+bool asmio_is_connected(const CDB_ATOM_NODE* atom, int port, unsigned short index) {
+    return atom != nullptr && asmio_connected_input(atom, asmio_port(port), index) != nullptr;
+}
+
 bool asmio_port_polarity(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned short index,
                          ulong32& value) {
     const CDB_ATOM_ITERM* iterm = asmio_connected_input(atom, port, index);

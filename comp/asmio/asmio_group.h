@@ -236,6 +236,16 @@ BITSIO_EXPORT void asmio_require_clear(const ASMIO_ATOM_FACTS& facts,
 // ---------------------------------------------------------------------------------------------------------
 // Values from ports and settings.
 
+inline DB_INPUT_PORT_TYPE asmio_port(int port) {
+    return static_cast<DB_INPUT_PORT_TYPE>(port);
+}
+// Whether the atom (null: false) has the input connected.
+BITSIO_EXPORT bool asmio_is_connected(const CDB_ATOM_NODE* atom, int port, unsigned short index = 0);
+// A flag of device data that is set and true (false for null data).
+template <typename D> bool asmio_data_flag(const D* data, int id) {
+    return data != nullptr && data->is_valid_bool_enum(id) && data->get_bool_data(id);
+}
+
 // A connected input term of the atom, else null.
 BITSIO_EXPORT CDB_ATOM_ITERM* asmio_connected_input(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port,
                                                     unsigned short index = 0);

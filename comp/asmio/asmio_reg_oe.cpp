@@ -6,7 +6,7 @@
 #include "asmcc_proxy_export.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
-#include "chipentry/cdb_chip_db_entry.h"
+#include "chipentry/cdb_chip_unused_pads.h"
 #include "devicebase/dev_descriptors.h"
 #include "devicebase/dev_pad_info.h"
 #include "netutil/cut_atom_util.h"
@@ -16,12 +16,6 @@ namespace {
 
 using M = ASMIO_MODULAR_IO_PIN_MODEL;
 
-inline DB_INPUT_PORT_TYPE port(int p) {
-    return static_cast<DB_INPUT_PORT_TYPE>(p);
-}
-bool connected(const CDB_ATOM_NODE* atom, int p) {
-    return atom != nullptr && asmio_connected_input(atom, port(p)) != nullptr;
-}
 bool is_fifo(const CDB_ATOM_NODE* atom) {
     return atom != nullptr && atom->is_ir_fifo_userdes();
 }
@@ -31,27 +25,20 @@ struct OE_VARIANT {
         fixara;
 };
 
-bool pad_bool(const DEV_PAD* pad, int id) {
-    return pad != nullptr && pad->is_valid_bool_enum(id) && pad->get_bool_data(id);
-}
-bool desc_bool(const DEV_IO_STANDARD_DESC* desc, int id) {
-    return desc != nullptr && desc->is_valid_bool_enum(id) && desc->get_bool_data(id);
-}
-
 const DEV_PAD_INFO* pad_info() {
     return ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_pad_info() : nullptr;
 }
 
 // The node that drives an input of the atom (null when none).
 CDB_ATOM_NODE* driver_of(const CDB_ATOM_NODE* atom, int p) {
-    const CDB_ATOM_ITERM* iterm = atom != nullptr ? atom->get_input_term_by_type(port(p), 0) : nullptr;
+    const CDB_ATOM_ITERM* iterm = atom != nullptr ? atom->get_input_term_by_type(asmio_port(p), 0) : nullptr;
     return iterm != nullptr && iterm->get_source() != nullptr ? iterm->get_source()->get_my_node() : nullptr;
 }
 
 // The output-buffer input of a pad atom (port 24), traced to its driving atom's output enable (port 21).
 const CDB_ATOM_ITERM* obuf_oe_term(const CDB_ATOM_NODE* pad) {
     const CDB_ATOM_NODE* obuf = driver_of(pad, 24);
-    return obuf != nullptr ? obuf->get_input_term_by_type(port(21), 0) : nullptr;
+    return obuf != nullptr ? obuf->get_input_term_by_type(asmio_port(21), 0) : nullptr;
 }
 
 } // namespace
@@ -98,13 +85,13 @@ void ASMIO_MIO_OE_INVERT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAM
         pad_info() != nullptr ? pad_info()->get_pad_by_global_id(pad->get_location_index()) : nullptr;
     const DEV_IO_STANDARD_DESC* desc =
         dev_pad != nullptr ? dev_pad->get_io_standard_desc_by_enum(static_cast<int>(io_standard)) : nullptr;
-    const bool is_differential = desc_bool(desc, 11);
-    const bool use_differential = desc_bool(desc, 41);
-    const bool differential_input = desc_bool(desc, 40);
+    const bool is_differential = asmio_data_flag(desc, 11);
+    const bool use_differential = asmio_data_flag(desc, 41);
+    const bool differential_input = asmio_data_flag(desc, 40);
 
     if (use_differential && facts->has(M::ASMIO_OBUF)) {
         ASMIO_GROUP_CHECK(is_differential, "is_differential");
-        ASMIO_GROUP_CHECK(pad_bool(dev_pad, 123),
+        ASMIO_GROUP_CHECK(asmio_data_flag(dev_pad, 123),
                           "dev_pad->is_valid_bool_enum(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_OUT_BUFFER) && "
                           "dev_pad->get_bool_data(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_OUT_BUFFER)");
     }
@@ -118,14 +105,14 @@ void ASMIO_MIO_OE_INVERT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAM
     if (pad_out != nullptr && pad_out->has_fanout()) {
         const CDB_ATOM_NODE* io_ibuf = pad_out->get_first_fanout()->get_my_node();
         ASMIO_GROUP_CHECK(io_ibuf != nullptr && io_ibuf->is_io_ibuf(), "io_ibuf->is_io_ibuf()");
-        pseudo = !connected(io_ibuf, 11) &&
+        pseudo = !asmio_is_connected(io_ibuf, 11) &&
                  ASM_MODEL::s_modular_io_pin_model->check_for_diff_xstl_standard(io_standard);
     }
     if (differential_input && facts->has(M::ASMIO_IBUF)) {
         ASMIO_GROUP_CHECK(is_differential, "is_differential");
-        const bool hps_pad = ASM_MODEL::s_ddb_proxy->is_hps_devce() && pad_bool(dev_pad, 149);
+        const bool hps_pad = ASM_MODEL::s_ddb_proxy->is_hps_devce() && asmio_data_flag(dev_pad, 149);
         if (!(option || pseudo || hps_pad))
-            ASMIO_GROUP_CHECK(pad_bool(dev_pad, 122),
+            ASMIO_GROUP_CHECK(asmio_data_flag(dev_pad, 122),
                               "dev_pad->is_valid_bool_enum(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_IN_BUFFER) && "
                               "dev_pad->get_bool_data(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_IN_BUFFER)");
     }
@@ -141,7 +128,7 @@ void ASMIO_MIO_OE_INVERT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAM
     auto finish = [&](ulong32 v) {
         write(*facts, invert_idx0(v), streams);
         if (buffer_check) {
-            const CDB_ATOM_ITERM* obuf_iterm = asmio_connected_input(atom, port(21));
+            const CDB_ATOM_ITERM* obuf_iterm = asmio_connected_input(atom, asmio_port(21));
             ASMIO_GROUP_CHECK(obuf_iterm != nullptr, "OBUF MUST BE CONNECTED!!!");
             ASMIO_GROUP_CHECK(!obuf_iterm->is_inverted(), "!(obuf_iterm->is_inverted())");
         }
@@ -226,7 +213,7 @@ void ASMIO_MIO_OE_INVERT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAM
             if ((!use_differential && !differential_input) || !has_negative)
                 return;
             ASMIO_GROUP_CHECK(has_positive_complement, "has_positive_complement");
-            const bool data_connected = connected(atom, 24);
+            const bool data_connected = asmio_is_connected(atom, 24);
             const CDB_ATOM_OTERM* out =
                 atom->get_output_term_by_type(static_cast<DB_OUTPUT_PORT_TYPE>(116), 0);
             if (out != nullptr && out->has_fanout() && differential_input) {
@@ -248,7 +235,8 @@ void ASMIO_MIO_OE_INVERT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAM
                     tx_path = true;
                 } else if (drv != nullptr) {
                     decided = true;
-                    value = drv->is_default_high(port(21)) == drv->is_active_high(port(21)) ? 1 : 0;
+                    value =
+                        drv->is_default_high(asmio_port(21)) == drv->is_active_high(asmio_port(21)) ? 1 : 0;
                     oe0 = oe0 || idx == 0;
                 }
             }
@@ -267,7 +255,7 @@ void ASMIO_MIO_OE_INVERT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAM
     if (tx_path) {
         // The TX input path (family 8): a FIFO that drives the TX input enables the output.
         if (is_fifo(atom)) {
-            if (connected(atom, 6863))
+            if (asmio_is_connected(atom, 6863))
                 finish(1);
             return;
         }
@@ -275,21 +263,21 @@ void ASMIO_MIO_OE_INVERT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAM
             finish(1);
             return;
         }
-        const CDB_ATOM_ITERM* reached = atom->get_input_term_by_type(port(p), 0);
+        const CDB_ATOM_ITERM* reached = atom->get_input_term_by_type(asmio_port(p), 0);
         if (asmio_detail::is_pseudo_diff_out(atom)) {
             if (reached == nullptr)
                 return;
             if (reached->is_connected())
-                reached = atom->get_input_term_by_type(port(10), 0);
+                reached = atom->get_input_term_by_type(asmio_port(10), 0);
         } else if (atom->is_io_obuf()) {
             ASMIO_GROUP_CHECK(reached != nullptr && reached->get_source() != nullptr, "oterm != NULL");
             CDB_ATOM_NODE* drv = reached->get_source()->get_my_node();
             if (asmio_detail::is_pseudo_diff_out(drv))
-                reached = drv->get_input_term_by_type(port(10), 0);
+                reached = drv->get_input_term_by_type(asmio_port(10), 0);
         }
         if (reached != nullptr && reached->is_connected() && !reached->is_vcc_or_gnd() &&
             reached->get_source() != nullptr && is_fifo(reached->get_source()->get_my_node()) &&
-            connected(reached->get_source()->get_my_node(), 6863)) {
+            asmio_is_connected(reached->get_source()->get_my_node(), 6863)) {
             finish(1);
             return;
         }
@@ -300,9 +288,9 @@ void ASMIO_MIO_OE_INVERT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAM
             finish(value);
         return;
     }
-    const CDB_ATOM_ITERM* term = atom->get_input_term_by_type(port(p), pi);
-    const bool default_high = atom->is_default_high(port(p));
-    const bool active_high = atom->is_active_high(port(p));
+    const CDB_ATOM_ITERM* term = atom->get_input_term_by_type(asmio_port(p), pi);
+    const bool default_high = atom->is_default_high(asmio_port(p));
+    const bool active_high = atom->is_active_high(asmio_port(p));
     if (term != nullptr && term->is_connected() && term->is_vcc_or_gnd()) {
         value = term->is_vcc() != default_high ? 1 : 0;
         if (is_differential && !no_adjust)
@@ -363,8 +351,7 @@ void ASMIO_MIO_OE_INVERT::process_end_of_phase(ASMDB_SETTING_STREAMS& streams) {
                     value = !force;
                 break;
             case M::UNUSED: {
-                const int config =
-                    ASM_MODEL::s_chip != nullptr ? ASM_MODEL::s_chip->get_config_at_unused_pad(pad_id) : 0;
+                const int config = cdb_get_config_at_unused_pad(ASM_MODEL::s_chip, pad_id);
                 if (unused_mode == ASM_IO_PIN_MODE_INPUT || config == 1 || config == 2)
                     value = !m_unused_output_oe_invert;
                 else if (unused_mode == ASM_IO_PIN_MODE_OUTPUT)

@@ -19,12 +19,6 @@ using T = ASMIO_ELEMENT_TEST;
 using R = ASMIO_ELEMENT_RULE;
 constexpr long32 ANY = ASMIO_NO_REGISTER_KIND;
 
-inline DB_INPUT_PORT_TYPE port(int p) {
-    return static_cast<DB_INPUT_PORT_TYPE>(p);
-}
-bool connected(const CDB_ATOM_NODE* atom, int p) {
-    return asmio_connected_input(atom, port(p)) != nullptr;
-}
 ASMDB_ARCH_GROUP_BLOCK_TYPE block(int b) {
     return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(b);
 }
@@ -62,10 +56,6 @@ const DEV_IO_STANDARD_DESC* pad_standard_desc(const CDB_ATOM_NODE* pad_atom) {
     const DEV_PAD* pad =
         pads != nullptr ? pads->get_pad_by_global_id(pad_atom->get_location_index()) : nullptr;
     return pad != nullptr ? pad->get_io_standard_desc_by_enum(standard) : nullptr;
-}
-
-bool desc_bool(const DEV_IO_STANDARD_DESC* desc, int id) {
-    return desc != nullptr && desc->is_valid_bool_enum(id) && desc->get_bool_data(id);
 }
 
 } // namespace
@@ -191,10 +181,10 @@ void ASMIO_MIO_DATA_INVERT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STRE
         }
     }
     ulong32 value = 0;
-    if (follow != 0 && asmio_port_polarity(atom, port(follow), follow_index, value))
+    if (follow != 0 && asmio_port_polarity(atom, asmio_port(follow), follow_index, value))
         write(*facts, value, streams);
     if (check_buffer) {
-        const CDB_ATOM_ITERM* obuf_iterm = asmio_connected_input(atom, port(9));
+        const CDB_ATOM_ITERM* obuf_iterm = asmio_connected_input(atom, asmio_port(9));
         ASMIO_GROUP_CHECK(obuf_iterm != nullptr, "OBUF MUST BE CONNECTED!!!");
         ASMIO_GROUP_CHECK(!obuf_iterm->is_inverted(), "!(obuf_iterm->is_inverted())");
     }
@@ -257,7 +247,7 @@ void ASMIO_MIO_PIN_MODE::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS
         is_reg = true;
         asmio_check_mask(rule, *facts);
         if (asmio_element_test(rule, *facts))
-            ASMIO_GROUP_CHECK(connected(atom, rule.action), "cdb_is_connected(atom_iterm)");
+            ASMIO_GROUP_CHECK(asmio_is_connected(atom, rule.action), "cdb_is_connected(atom_iterm)");
     }
     const bool ibuf = facts->has(M::ASMIO_IBUF);
     const bool obuf = facts->has(M::ASMIO_OBUF);
@@ -273,13 +263,13 @@ void ASMIO_MIO_PIN_MODE::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS
     }
     if (!atom->is_io_obuf())
         return;
-    if (desc_bool(pad_standard_desc(pad_atom_of(*facts)), 41)) {
+    if (asmio_data_flag(pad_standard_desc(pad_atom_of(*facts)), 41)) {
         ASMIO_GROUP_CHECK(!is_bidir, "!is_bidir");
         ASMIO_GROUP_CHECK(!is_open_drain, "!is_open_drain");
         ASMIO_GROUP_CHECK(!is_reg, "!is_reg");
     }
     ASM_IO_PIN_MODE_TYPE mode;
-    if (connected(atom, 21)) {
+    if (asmio_is_connected(atom, 21)) {
         if (is_reg)
             mode =
                 is_open_drain ? ASM_IO_PIN_MODE_REG_TRISTATE_OPEN_DRAIN : ASM_IO_PIN_MODE_REG_TRISTATE_OUTPUT;

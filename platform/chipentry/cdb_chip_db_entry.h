@@ -210,13 +210,6 @@ public:
     CDB_CHIP_RESERVED_MODE_PINS(CDB_CHIP_DECLARE_RESERVED_MODE)
 #undef CDB_CHIP_DECLARE_RESERVED_MODE
 
-    // The configuration the user gave a pad no atom occupies (by pad id; 0 when none was given).
-    int get_config_at_unused_pad(ulong32 pad_id) const {
-        auto it = m_unused_pad_configs.find(pad_id);
-        return it != m_unused_pad_configs.end() ? it->second : 0;
-    }
-    void set_config_at_unused_pad(ulong32 pad_id, int config) { m_unused_pad_configs[pad_id] = config; }
-
     // Further device options. The CRC divisor is -1 until set.
     int get_crc_clock_divisor() const {
         return m_crc_clock_divisor;
@@ -382,7 +375,6 @@ private:
     bool m_mig_base_pin_tandemfoot = false;
 
     CDB_PWR_TILE_SETTING_INFO m_pwr_tiles;
-    std::map<ulong32, int> m_unused_pad_configs;
 };
 
 // The names given to CDB_CHIP_DB_ENTRY::pdb_delete_pinwatch_info, in call order.

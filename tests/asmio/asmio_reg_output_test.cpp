@@ -2,6 +2,7 @@
 #include "asmio_group_fixture.h"
 
 #include "asmcc_netlist_faq.h"
+#include "chipentry/cdb_chip_unused_pads.h"
 #include "settingsfile/cfg_settings.h"
 
 namespace {
@@ -9,6 +10,43 @@ namespace {
 using namespace asmio_test;
 
 class REG_OUTPUT_TEST : public PIN_MODEL_TEST {};
+
+// Four pins of block type 134: 0 and 1 bonded, 2 unbonded, 3 a reference pin; the groups' writes at the
+// end of the phase as (index, value) pairs.
+struct PIN_LIST {
+    explicit PIN_LIST(int reserved_mode) {
+        device.pad(1000);
+        device.pad(1001);
+        device.gid(1002, EL_PAD);
+        device.pad(1003, false).data.set_int_data(32, 1);
+        device.io_table(134, {1000, 1001, 1002, 1003});
+        context = std::make_unique<CONTEXT>(device, -1, reserved_mode);
+        model = context->build();
+    }
+    // Index 0 carries a pad atom.
+    void use_first() {
+        ASM_MODEL::s_gpio_index = 0;
+        ASMDB_SETTING_STREAMS streams;
+        model->process_atom(atoms.add(T_IO_PAD, 1000, EL_PAD), streams);
+        ASM_MODEL::s_gpio_index = -1;
+    }
+    std::vector<std::pair<ulong32, ulong32>> end_of_phase(ulong32 type) {
+        ASMDB_RECORDING_ARCH_GROUP arch_group(ASMDB_ARCH_GROUP_TYPE(type), B(134));
+        std::unique_ptr<ASM_ARCH_GROUP> group(
+            asmio_search_for_mio_arch_groups(&arch_group, nullptr, nullptr));
+        EXPECT_EQ(group->query_end_of_phase(), 1);
+        ASMDB_SETTING_STREAMS streams;
+        group->process_end_of_phase(streams);
+        std::vector<std::pair<ulong32, ulong32>> writes;
+        for (const ASMDB_SELECT_RECORD& record : arch_group.m_records)
+            writes.emplace_back(record.index, record.value);
+        return writes;
+    }
+    DEVICE device{14};
+    std::unique_ptr<CONTEXT> context;
+    std::unique_ptr<MODEL> model;
+    ATOMS atoms;
+};
 
 TEST_F(REG_OUTPUT_TEST, PinModeOfTheOutputBuffer) {
     struct CASE {
@@ -75,29 +113,9 @@ TEST_F(REG_OUTPUT_TEST, PinModeAtTheEndOfThePhase) {
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.reserved_mode);
         cfg_set_value("asm_pe_force_weak_pull_up", c.force_weak_pull_up ? "on" : "off");
-        DEVICE device(14);
-        device.pad(1000);
-        device.pad(1001);
-        device.gid(1002, EL_PAD);
-        DEV_PAD_RECORD& vref = device.pad(1003, false);
-        vref.data.set_int_data(32, 1);
-        device.io_table(134, {1000, 1001, 1002, 1003});
-        CONTEXT context(device, -1, c.reserved_mode);
-        auto model = context.build();
-        ATOMS atoms;
-        ASM_MODEL::s_gpio_index = 0;
-        model->process_atom(atoms.add(T_IO_PAD, 1000, EL_PAD), *std::make_unique<ASMDB_SETTING_STREAMS>());
-        ASM_MODEL::s_gpio_index = -1;
-        ASMDB_RECORDING_ARCH_GROUP arch_group(ASMDB_ARCH_GROUP_TYPE(504), B(134));
-        std::unique_ptr<ASM_ARCH_GROUP> group(
-            asmio_search_for_mio_arch_groups(&arch_group, nullptr, nullptr));
-        ASSERT_EQ(group->query_end_of_phase(), 1);
-        ASMDB_SETTING_STREAMS streams;
-        group->process_end_of_phase(streams);
-        std::vector<std::pair<ulong32, ulong32>> writes;
-        for (const ASMDB_SELECT_RECORD& record : arch_group.m_records)
-            writes.emplace_back(record.index, record.value);
-        EXPECT_EQ(writes, c.writes);
+        PIN_LIST pins(c.reserved_mode);
+        pins.use_first();
+        EXPECT_EQ(pins.end_of_phase(504), c.writes);
     }
     cfg_set_value("asm_pe_force_weak_pull_up", "off");
 }
@@ -154,27 +172,11 @@ TEST_F(REG_OUTPUT_TEST, DataInvertOfRegisterAndBuffer) {
 
 TEST_F(REG_OUTPUT_TEST, DataInvertAtTheEndOfThePhase) {
     for (int reserved_mode : {0, 1}) {
-        DEVICE device(14);
-        device.pad(1000);
-        device.pad(1001);
-        device.gid(1002, EL_PAD);
-        DEV_PAD_RECORD& vref = device.pad(1003, false);
-        vref.data.set_int_data(32, 1);
-        device.io_table(134, {1000, 1001, 1002, 1003});
-        CONTEXT context(device, -1, reserved_mode);
-        auto model = context.build();
-        ASMDB_RECORDING_ARCH_GROUP arch_group(ASMDB_ARCH_GROUP_TYPE(305), B(134));
-        std::unique_ptr<ASM_ARCH_GROUP> group(
-            asmio_search_for_mio_arch_groups(&arch_group, nullptr, nullptr));
-        ASMDB_SETTING_STREAMS streams;
-        group->process_end_of_phase(streams);
-        std::vector<std::pair<ulong32, ulong32>> writes;
-        for (const ASMDB_SELECT_RECORD& record : arch_group.m_records)
-            writes.emplace_back(record.index, record.value);
+        PIN_LIST pins(reserved_mode);
         // Unused pins invert only when they drive; unbonded always; reference pins get nothing.
         const std::vector<std::pair<ulong32, ulong32>> expected = {
             {0, reserved_mode == 1 ? 1u : 0u}, {1, reserved_mode == 1 ? 1u : 0u}, {2, 1}};
-        EXPECT_EQ(writes, expected) << reserved_mode;
+        EXPECT_EQ(pins.end_of_phase(305), expected) << reserved_mode;
     }
 }
 
@@ -320,8 +322,9 @@ TEST_F(REG_OUTPUT_TEST, OeInvertAtTheEndOfThePhase) {
         device.io_table(c.block_type, {1000, 1001, 1002, 1003, 1004});
         CONTEXT context(device, -1, c.reserved_mode);
         auto model = context.build();
-        context.chip().set_config_at_unused_pad(
-            ASM_MODEL::s_ddb_proxy->get_pad_info()->get_pad_id_by_global_id(1001), c.unused_config);
+        cdb_set_config_at_unused_pad(&context.chip(),
+                                     ASM_MODEL::s_ddb_proxy->get_pad_info()->get_pad_id_by_global_id(1001),
+                                     c.unused_config);
         ATOMS atoms;
         if (c.block_type == 60)
             ASM_MODEL::s_clk_index = 0;
