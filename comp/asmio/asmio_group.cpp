@@ -2,6 +2,7 @@
 // port polarity and routing sources, setting reads, and the factory rows.
 #include "asmio_group.h"
 
+#include "asmcc_netlist_faq.h"
 #include "asmcc_proxy_export.h"
 #include "asmio_internal.h"
 #include "atomnet/cdb_atom_node.h"
@@ -326,6 +327,10 @@ CDB_ATOM_ITERM* asmio_connected_input(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_T
     return iterm != nullptr && iterm->is_connected() ? iterm : nullptr;
 }
 
+bool asmio_is_connected(const CDB_ATOM_NODE* atom, int port, unsigned short index) {
+    return atom != nullptr && asmio_connected_input(atom, asmio_port(port), index) != nullptr;
+}
+
 bool asmio_port_polarity(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned short index,
                          ulong32& value) {
     const CDB_ATOM_ITERM* iterm = asmio_connected_input(atom, port, index);
@@ -452,6 +457,28 @@ std::optional<ASMIO_ATOM_FACTS> ASMIO_IO_GROUP::read_facts(CDB_ATOM_NODE* atom) 
     if (index == -1)
         return std::nullopt;
     return ASMIO_ATOM_FACTS(atom, m_asmdb_arch_group->get_block_type(), index);
+}
+
+void ASMIO_IO_GROUP::write_pin_list(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const PIN_VALUE& value_of,
+                                    ASMDB_SETTING_STREAMS& streams) const {
+    ASMIO_GROUP_CHECK(ASM_MODEL::s_modular_io_pin_model != nullptr, "s_modular_io_pin_model != NULL");
+    std::map<ulong32, ASMIO_MODULAR_IO_PIN_MODEL::IO_PIN_TYPE> pins;
+    ASM_MODEL::s_modular_io_pin_model->get_pin_types(block_type, pins);
+    for (ulong32 i = 0; i < pins.size(); ++i) {
+        // operator[] enters a missing index as UNBONDED (0).
+        const ASMIO_MODULAR_IO_PIN_MODEL::IO_PIN_TYPE type = pins[i];
+        ASMIO_GROUP_CHECK(type >= ASMIO_MODULAR_IO_PIN_MODEL::UNBONDED &&
+                              type <= ASMIO_MODULAR_IO_PIN_MODEL::VREF,
+                          "Unhandled pin type");
+        ulong32 value = 0;
+        if (value_of(i, type, value))
+            mux_select(i, value, streams);
+    }
+}
+
+int asmio_unused_pins_query_end_of_phase() {
+    const ASMCC_NETLIST_FAQ* faq = ASM_MODEL::s_netlist_faq;
+    return faq == nullptr || faq->generate_netlist_with_prewired_periphery() ? 1 : 0;
 }
 
 long32 asmio_group_register_kind(const ASM_ARCH_GROUP* group) {

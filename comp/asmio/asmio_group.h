@@ -37,12 +37,14 @@
 
 #include "asmcc_model_export.h"
 #include "asmio_pin_model_export.h"
+#include "bitsbase/asmdb_arch_group.h"
 #include "bitsio_export.h"
 #include "memcore/mem_core.h"
 #include "netcore/cdb_port_types.h"
 #include "zen_long_sys.h"
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <new>
 #include <optional>
@@ -234,6 +236,16 @@ BITSIO_EXPORT void asmio_require_clear(const ASMIO_ATOM_FACTS& facts,
 // ---------------------------------------------------------------------------------------------------------
 // Values from ports and settings.
 
+inline DB_INPUT_PORT_TYPE asmio_port(int port) {
+    return static_cast<DB_INPUT_PORT_TYPE>(port);
+}
+// Whether the atom (null: false) has the input connected.
+BITSIO_EXPORT bool asmio_is_connected(const CDB_ATOM_NODE* atom, int port, unsigned short index = 0);
+// A flag of device data that is set and true (false for null data).
+template <typename D> bool asmio_data_flag(const D* data, int id) {
+    return data != nullptr && data->is_valid_bool_enum(id) && data->get_bool_data(id);
+}
+
 // A connected input term of the atom, else null.
 BITSIO_EXPORT CDB_ATOM_ITERM* asmio_connected_input(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port,
                                                     unsigned short index = 0);
@@ -327,8 +339,21 @@ protected:
         mux_select(static_cast<ulong32>(facts.index()), value, streams);
     }
 
+    // The end of the phase of the groups that write the pins no atom occupies: `value_of` is asked for
+    // every index i of the block type's pin-type list (an index without an entry is UNBONDED and
+    // lengthens the walk by one) and its value is written at i unless it answers false. A pin type
+    // outside 0..3 stops with "Unhandled pin type".
+    using PIN_VALUE =
+        std::function<bool(ulong32 index, ASMIO_MODULAR_IO_PIN_MODEL::IO_PIN_TYPE type, ulong32& value)>;
+    void write_pin_list(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const PIN_VALUE& value_of,
+                        ASMDB_SETTING_STREAMS& streams) const;
+
     long32 m_register_kind;
 };
+
+// Whether the groups that write unused pins take part in the end of the phase: 1 unless a netlist-facts
+// object is registered whose periphery is not prewired.
+BITSIO_EXPORT int asmio_unused_pins_query_end_of_phase();
 
 // ---------------------------------------------------------------------------------------------------------
 // Factory rows.

@@ -12,13 +12,6 @@ using R = ASMIO_ELEMENT_RULE;
 using I = ASMIO_INDEX_CONDITION;
 constexpr long32 ANY = ASMIO_NO_REGISTER_KIND;
 
-inline DB_INPUT_PORT_TYPE port(int p) {
-    return static_cast<DB_INPUT_PORT_TYPE>(p);
-}
-bool connected(const CDB_ATOM_NODE* atom, int p) {
-    return asmio_connected_input(atom, port(p)) != nullptr;
-}
-
 // Physical implementations and location elements of the cell's parts.
 enum : long32 { IN_FF = 394, OUT_FF = 395, OE_FF = 396, RESYNC_FF = 551 };
 enum : long32 { EL_IN = 606, EL_OUT = 607, EL_OE = 608, EL_FIFO = 1730 };
@@ -106,17 +99,17 @@ void ASMIO_MIO_USE_CLR::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS&
         return;
     ulong32 value = 1;
     if (rule->action == A_REGISTER) {
-        if (connected(atom, 6)) {
+        if (asmio_is_connected(atom, 6)) {
             ASMIO_GROUP_CHECK(!atom->powers_up(), "!(atom->powers_up())");
-        } else if (connected(atom, 1)) {
+        } else if (asmio_is_connected(atom, 1)) {
             ASMIO_GROUP_CHECK(atom->powers_up(), "atom->powers_up()");
         } else {
             value = 0;
         }
     } else if (rule->action == A_STAGE) {
-        const CDB_ATOM_ITERM* clear = asmio_connected_input(atom, port(71));
-        if (clear == nullptr ||
-            (clear->is_vcc() && !atom->is_active_high(port(71)) && atom->is_default_high(port(71)))) {
+        const CDB_ATOM_ITERM* clear = asmio_connected_input(atom, asmio_port(71));
+        if (clear == nullptr || (clear->is_vcc() && !atom->is_active_high(asmio_port(71)) &&
+                                 atom->is_default_high(asmio_port(71)))) {
             value = 0;
         } else {
             int async_mode = -1;
@@ -167,8 +160,8 @@ int reset_mode_setting(int action) {
 
 // The synchronous clear mode of a register by its ports: 0 none, 1 port 29, 2 port 31.
 ulong32 register_sclr_mode(const CDB_ATOM_NODE* atom) {
-    const bool first = connected(atom, 29);
-    const bool second = connected(atom, 31);
+    const bool first = asmio_is_connected(atom, 29);
+    const bool second = asmio_is_connected(atom, 31);
     ASMIO_GROUP_CHECK(!(first && second), "Illegal synchronous reset state");
     return first ? 1 : second ? 2 : 0;
 }
@@ -189,7 +182,7 @@ void ASMIO_MIO_USE_SCLR::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS
         write(*facts, register_sclr_mode(atom), streams);
         return;
     }
-    if (!connected(atom, 72))
+    if (!asmio_is_connected(atom, 72))
         return;
     const int mode = asmio_read_enum(atom, reset_mode_setting(rule->action), "Illegal reset state");
     write(*facts, static_cast<ulong32>(mode), streams);
@@ -242,7 +235,7 @@ void ASMIO_MIO_SET_CE_TO_TIE_OFF::process_atom_general(CDB_ATOM_NODE* atom, ASMD
     std::optional<ASMIO_ATOM_FACTS> facts = read_facts(atom);
     if (!facts || match(kTieOffRules, *facts) == nullptr)
         return;
-    write(*facts, connected(atom, 8) ? 0 : 1, streams);
+    write(*facts, asmio_is_connected(atom, 8) ? 0 : 1, streams);
 }
 
 void ASMIO_MIO_SET_CE_TO_TIE_OFF::process_atom_vl5(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
@@ -262,10 +255,10 @@ void ASMIO_MIO_SET_CE_TO_TIE_OFF::process_atom_vl5(CDB_ATOM_NODE* atom, ASMDB_SE
     }
     if (rule == nullptr)
         return;
-    const CDB_ATOM_ITERM* enable = asmio_connected_input(atom, port(8));
+    const CDB_ATOM_ITERM* enable = asmio_connected_input(atom, asmio_port(8));
     ulong32 value = enable == nullptr ? 1 : 0;
     if (!m_tie_off_when_unconnected && enable != nullptr && enable->is_vcc())
-        value = atom->is_default_high(port(8)) ? 1 : 0;
+        value = atom->is_default_high(asmio_port(8)) ? 1 : 0;
     write(*facts, value, streams);
 }
 
@@ -308,7 +301,7 @@ void ASMIO_MIO_CE_INVERT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAM
     if (rule == nullptr)
         return;
     ulong32 value = 0;
-    if (asmio_port_polarity(atom, port(rule->action == A_FIFO_CE ? 6854 : 8), 0, value))
+    if (asmio_port_polarity(atom, asmio_port(rule->action == A_FIFO_CE ? 6854 : 8), 0, value))
         write(*facts, value, streams);
 }
 
@@ -347,10 +340,10 @@ void ASMIO_MIO_CLK_INVERT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREA
         return;
     const bool dqs = rule->action == A_DQS_IN && asmio_read_bool(atom, 229, "Illegal DQS value");
     ulong32 value = 0;
-    if (!asmio_port_polarity(atom, port(rule->action == A_SWITCH_579 ? 579 : 7), 0, value))
+    if (!asmio_port_polarity(atom, asmio_port(rule->action == A_SWITCH_579 ? 579 : 7), 0, value))
         return;
     ulong32 negative = 0;
-    if (dqs && asmio_port_polarity(atom, port(550), 0, negative))
+    if (dqs && asmio_port_polarity(atom, asmio_port(550), 0, negative))
         ASMIO_GROUP_CHECK(negative == value, "neg_invert == use_invert");
     write(*facts, value, streams);
 }
@@ -404,7 +397,7 @@ bool sclr_in_use(ASMIO_ATOM_FACTS& facts) {
         return true;
     if (rule->action == A_REGISTER)
         return register_sclr_mode(facts.atom()) != 0;
-    if (!connected(facts.atom(), 72))
+    if (!asmio_is_connected(facts.atom(), 72))
         return true;
     return asmio_read_enum(facts.atom(), reset_mode_setting(rule->action), "Illegal reset state") != 0;
 }
@@ -432,12 +425,12 @@ void ASMIO_MIO_CLR_INVERT::process(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& s
         return;
     int chosen = 0;
     if (atom->is_ff())
-        chosen = connected(atom, 6) ? 6 : connected(atom, 1) ? 1 : 0;
+        chosen = asmio_is_connected(atom, 6) ? 6 : asmio_is_connected(atom, 1) ? 1 : 0;
     else if ((any_rule(kClrStageRules, *facts) || (general && any_rule(kPhaseStageRules, *facts))) &&
-             connected(atom, 71))
+             asmio_is_connected(atom, 71))
         chosen = 71;
     ulong32 value = 0;
-    if (chosen != 0 && asmio_port_polarity(atom, port(chosen), 0, value))
+    if (chosen != 0 && asmio_port_polarity(atom, asmio_port(chosen), 0, value))
         write(*facts, value, streams);
 }
 
@@ -462,12 +455,12 @@ void ASMIO_MIO_SCLR_INVERT::process(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& 
         return;
     int chosen = 0;
     if (atom->is_ff())
-        chosen = connected(atom, 29) ? 29 : connected(atom, 31) ? 31 : 0;
+        chosen = asmio_is_connected(atom, 29) ? 29 : asmio_is_connected(atom, 31) ? 31 : 0;
     else if ((general ? any_rule(kSclrStageGeneralRules, *facts) : any_rule(kClrStageRules, *facts)) &&
-             connected(atom, 72))
+             asmio_is_connected(atom, 72))
         chosen = 72;
     ulong32 value = 0;
-    if (chosen == 0 || !asmio_port_polarity(atom, port(chosen), 0, value))
+    if (chosen == 0 || !asmio_port_polarity(atom, asmio_port(chosen), 0, value))
         return;
     if (sclr_in_use(*facts))
         write(*facts, value, streams);

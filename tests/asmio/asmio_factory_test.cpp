@@ -5,11 +5,13 @@
 #include "asmio_export.h"
 #include "asmio_group.h"
 #include "bitsbase/asmdb_arch_group.h"
+#include "devicectl/dmgr_utility.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <typeinfo>
@@ -357,12 +359,24 @@ std::size_t check_table(ASMIO_FACTORY_ID factory, const EXPECTED_ROW (&table)[N]
         for (ulong32 t = row->first_type; t <= row->last_type; ++t)
             EXPECT_TRUE(listed.count(t))
                 << "row of type " << t << " (" << row->class_name << ") is not in the table";
+    // Classes that serve only some families or database block types are built in one they serve.
+    struct BUILT_IN {
+        int family, block_type;
+    };
+    const std::map<ulong32, BUILT_IN> built_in = {{309, {50, 134}}, {2474, {31, 186}}};
+    const DEV_FAMILY_ENUM family = ASM_MODEL::s_base_family;
     std::size_t built = 0;
     for (const EXPECTED_ROW& expected : table)
         for (ulong32 t = expected.first; t <= expected.last; ++t) {
-            ASMDB_ARCH_GROUP_BASE arch_group(ASMDB_ARCH_GROUP_TYPE(t), ASMDB_ARCH_GROUP_BLOCK_TYPE(134), 0);
+            auto special = built_in.find(t);
+            const int block_type = special != built_in.end() ? special->second.block_type : 134;
+            ASM_MODEL::register_base_family(
+                special != built_in.end() ? DEV_FAMILY_ENUM(special->second.family) : family);
+            ASMDB_ARCH_GROUP_BASE arch_group(ASMDB_ARCH_GROUP_TYPE(t),
+                                             ASMDB_ARCH_GROUP_BLOCK_TYPE(block_type), 0);
             const ASMIO_FACTORY_ROW* row = asmio_find_factory_row(factory, t);
             std::unique_ptr<ASM_ARCH_GROUP> group(create(&arch_group));
+            ASM_MODEL::register_base_family(family);
             if (row == nullptr) {
                 EXPECT_EQ(group, nullptr) << "type " << t;
                 continue;
@@ -406,12 +420,15 @@ TEST_F(FACTORY_TEST, GeneralFactoryRowsGiveTheirClassAndRegisterKind) {
 
 TEST_F(FACTORY_TEST, SundravFactoryRowsGiveTheirClassAndRegisterKind) {
     FAMILY_CONTEXT f(8, 8);
+    // The output-enable inversion of index 0 asks the current device.
+    ASSERT_TRUE(DMGR_UTILITY::create_typical_device(DEV_FAMILY_ENUM(8)));
     const std::size_t built =
         check_table(ASMIO_FACTORY_SUNDRAV_MIO, kSundravTable, [&](const ASMDB_ARCH_GROUP_BASE* g) {
             return asmio_search_for_sundrav_mio_arch_groups(g, &f.context.chip(), nullptr, true);
         });
     EXPECT_GT(built, 0u);
     EXPECT_EQ(types_of(kSundravTable).size(), 85u);
+    DMGR_UTILITY::destroy_device();
 }
 
 TEST_F(FACTORY_TEST, TypesOutsideTheTablesGiveNull) {

@@ -38,15 +38,22 @@ public:
         if (family == 8 || family == 48) {
             module_family_gpios(family);
         } else {
-            m_device.gid(kPad, EL_PAD);
+            m_device.pad(kPad);
             m_device.io_table(134, {kPad});
+            // The DQS tables the builders of the other families read, empty.
+            for (int table : {5, 6, 52, 53, 54, 56, 57})
+                m_device.io_table(table, {});
         }
         m_context = std::make_unique<CONTEXT>(m_device, user_family);
         m_model = m_context->build();
-        ASM_MODEL::register_chip_model(&m_chip_model);
+        // A second cell alive at once shares the first one's chip model.
+        m_owns_chip_model = ASM_MODEL::s_chip_model == nullptr;
+        if (m_owns_chip_model)
+            ASM_MODEL::register_chip_model(&m_chip_model);
     }
     ~CELL() {
-        ASM_MODEL::unregister_chip_model();
+        if (m_owns_chip_model)
+            ASM_MODEL::unregister_chip_model();
         m_model.reset();
     }
 
@@ -63,6 +70,13 @@ public:
     CDB_ATOM_NODE* add(CDB_ATOM_IO_KIND kind, int element, long32 phys = 1, int path = 0,
                        const std::string& sub_block = "") {
         return add(cdb_atom_io_kind_type(kind), element, phys, path, sub_block);
+    }
+    // The cell's pad atom, on the cell's pad, with I/O standard `standard` (enum 15).
+    CDB_ATOM_NODE* add_pad(int standard = 1) {
+        CDB_ATOM_NODE* atom = m_atoms.add(T_IO_PAD, kPad, EL_PAD, "pad");
+        set_enum(atom, 15, standard);
+        m_pending.push_back(atom);
+        return atom;
     }
     // A register in physical implementation `mode` (394 input, 395 output, 396 output enable, 551 resync).
     CDB_ATOM_NODE* add_register(long32 mode, int element, int path = 0) {
@@ -170,6 +184,7 @@ private:
     ulong32 m_top = DEV_ILLEGAL_GLOBAL_ID;
     std::map<int, ulong32> m_paths;
     ASMCC_CHIP_MODEL m_chip_model;
+    bool m_owns_chip_model = false;
 };
 
 // A setting group of the general factory (or the Sundra V one for base family 8) over a recording arch
@@ -186,6 +201,10 @@ public:
     ASM_ARCH_GROUP* get() const { return m_group.get(); }
     // The values written for one atom at the cell's block index (or at `block_index`).
     std::vector<ulong32> run(CDB_ATOM_NODE* atom, long32 block_index = 0) {
+        if (m_group == nullptr) {
+            ADD_FAILURE() << "no group for arch-group type " << static_cast<int>(m_arch_group.get_type());
+            return {};
+        }
         m_cell.commit();
         m_arch_group.m_records.clear();
         ASM_MODEL::s_gpio_index = block_index;
