@@ -49,8 +49,13 @@ struct DESIGN {
     std::vector<CDB_ATOM_NODE*> rams;
 
     DESIGN() {
-        DEV_ELEMENT_DESC& desc = data->add_element(DEV_ELEMENT_ENUM(260));
-        desc.set_int_data(2, kBlocks);
+        // The proxy reads the descriptors of the block kinds it counts; only the medium blocks have
+        // instances.
+        for (int element : {7, 15, 50, 163, 190, 227, 259, 260, 261, 398, 508, 509, 597}) {
+            DEV_ELEMENT_DESC& desc = data->add_element(DEV_ELEMENT_ENUM(element));
+            desc.set_int_data(1, 1);
+            desc.set_int_data(13, 12);
+        }
         for (int i = 0; i < kBlocks; ++i)
             data->add_gid(3000 + static_cast<ulong32>(i), DEV_ELEMENT_ENUM(260));
         data->m_basic.set_int_data(23, 10);
