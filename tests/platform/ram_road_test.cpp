@@ -42,8 +42,8 @@ JSON ram_project(const std::string& block, int outputs, const std::string& name 
     p["atoms"].push_back(
         {{"id", 1},
          {"type", "CDB_ATOM_RAM"},
-         {"name", "r"},
-         {"hpath", "top|r"},
+         {"name", name},
+         {"hpath", "top|" + name},
          {"ram",
           {{"block", block},
            {"ports", {{"a", {{"flags", {1}}, {"first", 0}, {"last", 3}, {"width", outputs}}}}}}}});
@@ -122,6 +122,7 @@ TEST_F(RamRoadTest, RamAtomsArePlacedOnBlocksOfTheirKindAndDriveTheirPinsThrough
         ASSERT_TRUE(DMGR_UTILITY::create_device(project->get_assigned_part()));
         ASSERT_TRUE(fmain_start(project->get_facade()));
         const CDB_ATOM_NODE* ram = project->get_atom_netlist()->find_node_by_name(name);
+        ASSERT_NE(ram, nullptr);
         EXPECT_EQ(ram->get_location_index(), c.gid);
         EXPECT_EQ(static_cast<int>(ram->get_location_element()), 259 + (c.buffer - 207));
         for (unsigned short line = 0; line < 2; ++line) {
