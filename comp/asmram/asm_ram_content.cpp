@@ -114,6 +114,16 @@ int ASM_RAM_CONTENT_WRITER::physical_address_line(const ATOM_CONTENT& c, ulong32
 }
 
 template <class MAP>
+ulong32 ASM_RAM_CONTENT_WRITER::physical_address(const ATOM_CONTENT& c, ulong32 base, ulong32 address,
+                                                 MAP map) const {
+    ulong32 physical = base;
+    for (ulong32 i = 0; i < c.address_width && i < 32; ++i)
+        if ((address >> i) & 1u)
+            physical |= bit_of(map(physical_address_line(c, i)));
+    return physical;
+}
+
+template <class MAP>
 ulong32 ASM_RAM_CONTENT_WRITER::spare_address_mask(const ATOM_CONTENT& c, ulong32 from, ulong32 to,
                                                    MAP map) const {
     const int port = c.view == 1 ? 108 : 107;
@@ -245,10 +255,7 @@ void ASM_RAM_CONTENT_KRN_SEAB::write(ATOM_CONTENT& c, ASMDB_SETTING_STREAMS& str
     const ulong32 base =
         c.address_width < full_width ? spare_address_mask(c, c.address_width, full_width, map) : 0;
     for (ulong32 a = 0; a < c.depth; ++a) {
-        ulong32 physical = base;
-        for (ulong32 i = 0; i < c.address_width && i < 32; ++i)
-            if ((a >> i) & 1u)
-                physical |= bit_of(map(physical_address_line(c, i)));
+        const ulong32 physical = physical_address(c, base, a, map);
         const ulong32 row = physical / columns;
         const ulong32 column = physical % columns;
         for (ulong32 b = 0; b < c.data_width; ++b) {
@@ -351,10 +358,7 @@ void ASM_RAM_CONTENT_KRN_MEAB::write_columns(ATOM_CONTENT& c, ASMDB_SETTING_STRE
     const std::vector<DB_BIT_SETTING>& written = streams.get_bit_settings();
     bool logged = false;
     for (ulong32 a = 0; a < c.depth; ++a) {
-        ulong32 physical = base;
-        for (ulong32 i = 0; i < c.address_width && i < 32; ++i)
-            if ((a >> i) & 1u)
-                physical |= bit_of(map(physical_address_line(c, i)));
+        const ulong32 physical = physical_address(c, base, a, map);
         const ulong32 row = physical / columns;
         const ulong32 column = physical % columns;
         for (ulong32 b = 0; b < c.data_width; ++b) {
@@ -605,10 +609,7 @@ void ASM_RAM_CONTENT_GRENDAL_MRAM::write(ATOM_CONTENT& c, ASMDB_SETTING_STREAMS&
     auto map = [](int p) { return static_cast<long32>(p); };
     const ulong32 base = c.base_address + spare_address_mask(c, c.address_width, full, map);
     for (ulong32 a = 0; a < c.depth; ++a) {
-        ulong32 physical = base;
-        for (ulong32 i = 0; i < c.address_width && i < 32; ++i)
-            if ((a >> i) & 1u)
-                physical |= bit_of(map(physical_address_line(c, i)));
+        const ulong32 physical = physical_address(c, base, a, map);
         const ulong32 row = physical / columns;
         const ulong32 column = physical % columns;
         const ulong32 group = 4 * ((row >> 3) & 1u) + 2 * ((row >> 4) & 1u) + ((row >> 5) & 1u);

@@ -2316,8 +2316,8 @@ void ASM_SINGLE_RAM_MODEL_KRN_MRAM::build_data_physical_to_logical_maps(CDB_ATOM
                                                        !port_b && wide && t(a, 80));
             } else {
                 // Family 56 numbers the buffers by the block's orientation.
-                index = asmram_mram_driver_index_fam56(block_x, block_y, x, y, sub,
-                                                       die->get_block_orientation(atom->get_location_index()));
+                index = asmram_mram_driver_index_fam56(
+                    block_x, block_y, x, y, sub, die->get_block_orientation(atom->get_location_index()));
             }
             if (port_b) {
                 const ulong32 offset = constant(220, 40) / 2;

@@ -69,6 +69,9 @@ protected:
     // The mask of tied-high spare address inputs `from` to `to` - 1, each mapped by `map` (-1: none).
     template <class MAP>
     ulong32 spare_address_mask(const ATOM_CONTENT& c, ulong32 from, ulong32 to, MAP map) const;
+    // The physical address of word `address`: base with the mapped line of every used address bit set.
+    template <class MAP>
+    ulong32 physical_address(const ATOM_CONTENT& c, ulong32 base, ulong32 address, MAP map) const;
     // The physical address line of used address bit i.
     int physical_address_line(const ATOM_CONTENT& c, ulong32 i) const;
     bool pattern_in_force() const;

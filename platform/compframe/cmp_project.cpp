@@ -2264,8 +2264,8 @@ void read_ram_file_content(RAM_SPEC& ram, const std::string& folder) {
         const std::string place = ram.place + ".slices[" + std::to_string(i) + "]";
         if (slice.index >= port.width || depth == 0 || slice.last < slice.first ||
             slice.last - slice.first + 1ull > depth)
-            fault(PLACE(place), "the slice does not fit port a's range of " + std::to_string(depth) + " words of " +
-                             std::to_string(port.width) + " bits");
+            fault(PLACE(place), "the slice does not fit port a's range of " + std::to_string(depth) +
+                                    " words of " + std::to_string(port.width) + " bits");
         if (content.empty())
             content.assign(static_cast<std::size_t>(depth * port.width), '0');
         ZTL_BOOL_VECTOR bits;

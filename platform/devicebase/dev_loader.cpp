@@ -523,9 +523,11 @@ private:
         const int y0 = opt(c, "y0", 1, &CURSOR::as_int);
         const int orientation = c.has("orientation") ? c.at("orientation").as_int(0, 65535) : -1;
         for (int k = 0; k < count; ++k) {
-            DEV_GID_RECORD* record = data.add_gid(first + static_cast<ulong32>(k), static_cast<DEV_ELEMENT_ENUM>(element));
+            DEV_GID_RECORD* record =
+                data.add_gid(first + static_cast<ulong32>(k), static_cast<DEV_ELEMENT_ENUM>(element));
             if (record == nullptr)
-                c.at("first_gid").fail("gid " + std::to_string(first + static_cast<ulong32>(k)) + " is taken");
+                c.at("first_gid")
+                    .fail("gid " + std::to_string(first + static_cast<ulong32>(k)) + " is taken");
             record->location.set_location(DEV_LOCATION_INDEX, k);
             record->location.set_location(DEV_LOCATION_X, x);
             record->location.set_location(DEV_LOCATION_Y, y0 + k);
@@ -564,8 +566,10 @@ private:
                     b.at("first_gid").fail("gid " + std::to_string(gid) + " is taken");
                 const int place = line / per_place;
                 record->location.set_location(DEV_LOCATION_INDEX, line % per_place);
-                record->location.set_location(DEV_LOCATION_X, x + columns[static_cast<std::size_t>(place) % columns.size()]);
-                record->location.set_location(DEV_LOCATION_Y, y0 + k + rows[static_cast<std::size_t>(place) / columns.size()]);
+                record->location.set_location(DEV_LOCATION_X,
+                                              x + columns[static_cast<std::size_t>(place) % columns.size()]);
+                record->location.set_location(
+                    DEV_LOCATION_Y, y0 + k + rows[static_cast<std::size_t>(place) / columns.size()]);
                 record->location.set_location(DEV_LOCATION_SUB_LOC, 0);
                 record->container = first + static_cast<ulong32>(k);
             }

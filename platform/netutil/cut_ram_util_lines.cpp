@@ -46,7 +46,8 @@ int CUT_RAM_UTIL::get_physical_index(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TY
     if (atom == nullptr)
         return -1;
     const auto& logical = state().logical;
-    const auto first = logical.lower_bound(std::make_tuple(atom->get_id(), static_cast<int>(port), static_cast<unsigned short>(0)));
+    const auto first = logical.lower_bound(
+        std::make_tuple(atom->get_id(), static_cast<int>(port), static_cast<unsigned short>(0)));
     bool listed = false;
     for (auto it = first; it != logical.end() && std::get<0>(it->first) == atom->get_id() &&
                           std::get<1>(it->first) == static_cast<int>(port);

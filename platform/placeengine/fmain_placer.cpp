@@ -301,8 +301,8 @@ public:
         // Small, medium and large blocks drive buffers of routing types 207, 208 and 209.
         const int buffer_element = 207 + (element - 259);
         const std::vector<ulong32>& lines = buffers_of(atom->get_location_index(), buffer_element);
-        const ulong32 gid =
-            oterm->get_literal_index() < lines.size() ? lines[oterm->get_literal_index()] : DEV_ILLEGAL_GLOBAL_ID;
+        const ulong32 gid = oterm->get_literal_index() < lines.size() ? lines[oterm->get_literal_index()]
+                                                                      : DEV_ILLEGAL_GLOBAL_ID;
         CDB_RE_OBJECT* output = nullptr;
         if (gid != DEV_ILLEGAL_GLOBAL_ID) {
             auto* buffer = new CDB_RE_NODE(static_cast<CDB_RE_TYPE>(buffer_element), gid);
@@ -361,7 +361,8 @@ void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& move
                 continue;
             if (iterm->get_source() != nullptr) {
                 CDB_RE_OBJECT* buffer = buffers.output_of(iterm->get_source());
-                re_iterm->set_source(buffer != nullptr ? buffer : iterm->get_source()->get_equivalent_re_oterm());
+                re_iterm->set_source(buffer != nullptr ? buffer
+                                                       : iterm->get_source()->get_equivalent_re_oterm());
             } else if (iterm->is_vcc())
                 re_iterm->set_vcc();
             else if (iterm->is_gnd())
