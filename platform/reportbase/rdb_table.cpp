@@ -4,6 +4,9 @@
 #include "hierbase/hdb_instance_name.h"
 #include "msgcore/msg_internal_error.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 const char* const RDB_TAG = "RDB";
@@ -19,6 +22,33 @@ void delete_row(RDB_TABLE_ROW* row) {
 } // namespace
 
 RDB_TABLE_ELEMENT::~RDB_TABLE_ELEMENT() = default;
+
+namespace {
+// The block of a text of that many characters: the length word, then the characters.
+std::size_t cell_block_bytes(std::size_t size) {
+    return sizeof(std::uint32_t) + size;
+}
+} // namespace
+
+void RDB_CELL_TEXT::assign(std::string_view text) {
+    if (text.size() > UINT32_MAX)
+        MSG_INTERNAL_ERROR::report("text.size() <= UINT32_MAX", RDB_TAG, __FILE__, __LINE__);
+    char* block = nullptr;
+    if (!text.empty()) {
+        block = static_cast<char*>(CDB_ATOM_POOL::allocate_bytes(cell_block_bytes(text.size())));
+        const auto size = static_cast<std::uint32_t>(text.size());
+        std::memcpy(block, &size, sizeof size);
+        std::memcpy(block + sizeof size, text.data(), text.size());
+    }
+    release();
+    m_block = block;
+}
+
+void RDB_CELL_TEXT::release() {
+    if (m_block != nullptr)
+        CDB_ATOM_POOL::release_bytes(m_block, cell_block_bytes(view().size()));
+    m_block = nullptr;
+}
 
 // A constructor that throws after no-throw new gives back the block it was made in: the classes are
 // final, so that is the class's size.
