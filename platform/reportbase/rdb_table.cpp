@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -21,7 +22,57 @@ void delete_row(RDB_TABLE_ROW* row) {
 
 } // namespace
 
-RDB_TABLE_ELEMENT::~RDB_TABLE_ELEMENT() = default;
+namespace {
+struct CELL_COLOURS {
+    RDB_COLOR_NAME foreground = 0;
+    RDB_COLOR_NAME background = 0;
+};
+// The colours of the cells that have any. Never destroyed: cells may be deleted while the program ends.
+std::unordered_map<const RDB_TABLE_ELEMENT*, CELL_COLOURS>& cell_colours() {
+    static auto* s_colours = new std::unordered_map<const RDB_TABLE_ELEMENT*, CELL_COLOURS>;
+    return *s_colours;
+}
+
+void set_cell_colour(const RDB_TABLE_ELEMENT* cell, RDB_COLOR_NAME CELL_COLOURS::*which, RDB_COLOR_NAME colour) {
+    auto& colours = cell_colours();
+    auto it = colours.find(cell);
+    if (it == colours.end()) {
+        if (colour == 0)
+            return;
+        it = colours.emplace(cell, CELL_COLOURS()).first;
+    }
+    it->second.*which = colour;
+    if (it->second.foreground == 0 && it->second.background == 0)
+        colours.erase(it);
+}
+
+RDB_COLOR_NAME cell_colour(const RDB_TABLE_ELEMENT* cell, RDB_COLOR_NAME CELL_COLOURS::*which) {
+    const auto& colours = cell_colours();
+    if (colours.empty())
+        return 0;
+    auto it = colours.find(cell);
+    return it == colours.end() ? 0 : it->second.*which;
+}
+} // namespace
+
+RDB_TABLE_ELEMENT::~RDB_TABLE_ELEMENT() {
+    auto& colours = cell_colours();
+    if (!colours.empty())
+        colours.erase(this);
+}
+
+void RDB_TABLE_ELEMENT::set_foreground(RDB_COLOR_NAME colour) {
+    set_cell_colour(this, &CELL_COLOURS::foreground, colour);
+}
+void RDB_TABLE_ELEMENT::set_background(RDB_COLOR_NAME colour) {
+    set_cell_colour(this, &CELL_COLOURS::background, colour);
+}
+RDB_COLOR_NAME RDB_TABLE_ELEMENT::get_foreground() const {
+    return cell_colour(this, &CELL_COLOURS::foreground);
+}
+RDB_COLOR_NAME RDB_TABLE_ELEMENT::get_background() const {
+    return cell_colour(this, &CELL_COLOURS::background);
+}
 
 namespace {
 // The block of a text of that many characters: the length word, then the characters.

@@ -73,14 +73,11 @@ public:
         return scratch;
     }
 
-    void set_foreground(RDB_COLOR_NAME colour) { m_foreground = colour; }
-    void set_background(RDB_COLOR_NAME colour) { m_background = colour; }
-    RDB_COLOR_NAME get_foreground() const { return m_foreground; }
-    RDB_COLOR_NAME get_background() const { return m_background; }
-
-private:
-    RDB_COLOR_NAME m_foreground = 0;
-    RDB_COLOR_NAME m_background = 0;
+    // Few cells have colours: they are kept in a table beside the cells, keyed by the cell.
+    void set_foreground(RDB_COLOR_NAME colour);
+    void set_background(RDB_COLOR_NAME colour);
+    RDB_COLOR_NAME get_foreground() const;
+    RDB_COLOR_NAME get_background() const;
 };
 
 class PLATFORM_EXPORT RDB_TABLE_STRING_ELEMENT final : public RDB_TABLE_ELEMENT {
