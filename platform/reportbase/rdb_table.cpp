@@ -33,7 +33,8 @@ std::unordered_map<const RDB_TABLE_ELEMENT*, CELL_COLOURS>& cell_colours() {
     return *s_colours;
 }
 
-void set_cell_colour(const RDB_TABLE_ELEMENT* cell, RDB_COLOR_NAME CELL_COLOURS::*which, RDB_COLOR_NAME colour) {
+void set_cell_colour(const RDB_TABLE_ELEMENT* cell, RDB_COLOR_NAME CELL_COLOURS::*which,
+                     RDB_COLOR_NAME colour) {
     auto& colours = cell_colours();
     auto it = colours.find(cell);
     if (it == colours.end()) {

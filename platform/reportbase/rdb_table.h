@@ -86,7 +86,8 @@ public:
 
     explicit RDB_TABLE_STRING_ELEMENT(const std::string& text) : m_text(text) {}
     // A null text is the empty text.
-    explicit RDB_TABLE_STRING_ELEMENT(const char* text) : m_text(text ? std::string_view(text) : std::string_view()) {}
+    explicit RDB_TABLE_STRING_ELEMENT(const char* text)
+        : m_text(text ? std::string_view(text) : std::string_view()) {}
 
     std::string get_string() const override { return m_text.str(); }
     std::string_view view_string(std::string&) const override { return m_text.view(); }
