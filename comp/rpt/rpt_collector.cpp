@@ -391,8 +391,10 @@ RPT_TABLE_ROW_UTILITY::~RPT_TABLE_ROW_UTILITY() {
 }
 
 RDB_TABLE_ROW* RPT_TABLE_ROW_UTILITY::row() {
-    if (m_row == nullptr)
+    if (m_row == nullptr) {
         m_row = new_row();
+        m_row->reserve(8);
+    }
     return m_row;
 }
 
@@ -441,6 +443,8 @@ void RPT_TABLE_ROW_UTILITY::commit(RDB_TABLE_OBJECT* table) {
     RPT_CHECK(table != NULL);
     RDB_TABLE_ROW* pending = m_row;
     m_row = nullptr;
+    // A large table holds many rows: each keeps only the room of its cells.
+    pending->shrink_to_fit();
     table->add_row(pending);
 }
 
@@ -610,7 +614,8 @@ bool rpt_compare_rows(const RDB_TABLE_ROW* row1, const RDB_TABLE_ROW* row2) {
     if (!(s_col_number >= 0 && static_cast<std::size_t>(s_col_number) < row1->size() &&
           static_cast<std::size_t>(s_col_number) < row2->size()))
         RPT_FAIL("s_col_number >= 0 && s_col_number < row1->size() && s_col_number < row2->size()");
-    return (*row1)[s_col_number]->get_string() < (*row2)[s_col_number]->get_string();
+    std::string scratch1, scratch2;
+    return (*row1)[s_col_number]->view_string(scratch1) < (*row2)[s_col_number]->view_string(scratch2);
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "toolkitutil/ztk_pr_utility.h"
 
 #include <algorithm>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -891,8 +892,20 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_fanout_table() {
     RPT_CHECK(table_object != NULL);
     table_object->add_row(rpt_create_string_row({RDB_NAME, RDB_FANOUT}));
 
-    // Ascending by count; an entry goes after the entries of its count.
-    std::multimap<int, const HDB_INSTANCE_NAME*> by_fanout;
+    // The rows run highest count first, of equal counts the later entry first; past the first s_max_rows
+    // rows only counts of at least s_min_fanouts go on. So every entry of such a count is kept, and of
+    // the others only the s_max_rows that come first (a heap whose top is the one going last).
+    struct ENTRY {
+        int count;
+        unsigned order;
+        const HDB_INSTANCE_NAME* name;
+        bool operator>(const ENTRY& other) const {
+            return count != other.count ? count > other.count : order > other.order;
+        }
+    };
+    const std::size_t kept_small = s_max_rows > 0 ? static_cast<std::size_t>(s_max_rows) : 0;
+    std::vector<ENTRY> entries, small;
+    unsigned order = 0;
     if (m_atom_netlist != nullptr) {
         for (const CDB_ATOM_NODE* atom : m_atom_netlist->get_node_list()) {
             RPT_CHECK(atom != NULL);
@@ -901,20 +914,33 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_fanout_table() {
             for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it) {
                 bool global_mark = false;
                 const int count = rpt_count_non_global_fanout(*it, &global_mark);
-                if (!global_mark && count > 0)
-                    by_fanout.emplace(count, (*it)->get_instance_name());
+                if (global_mark || count <= 0)
+                    continue;
+                const ENTRY entry{count, order++, (*it)->get_instance_name()};
+                if (count >= s_min_fanouts) {
+                    entries.push_back(entry);
+                } else if (small.size() < kept_small) {
+                    small.push_back(entry);
+                    std::push_heap(small.begin(), small.end(), std::greater<ENTRY>());
+                } else if (kept_small > 0 && entry > small.front()) {
+                    std::pop_heap(small.begin(), small.end(), std::greater<ENTRY>());
+                    small.back() = entry;
+                    std::push_heap(small.begin(), small.end(), std::greater<ENTRY>());
+                }
             }
         }
     }
+    entries.insert(entries.end(), small.begin(), small.end());
+    std::vector<ENTRY>().swap(small);
+    std::sort(entries.begin(), entries.end(), std::greater<ENTRY>());
 
-    // Highest first; of equal counts the later entry first.
     int index = 0;
-    for (auto it = by_fanout.rbegin(); it != by_fanout.rend(); ++it, ++index) {
-        if (index >= s_max_rows && it->first < s_min_fanouts)
+    for (auto it = entries.begin(); it != entries.end(); ++it, ++index) {
+        if (index >= s_max_rows && it->count < s_min_fanouts)
             break;
         RPT_TABLE_ROW_UTILITY row;
-        row.add_iname(it->second);
-        row.add_int(it->first);
+        row.add_iname(it->name);
+        row.add_int(it->count);
         row.commit(table_object.get());
     }
     return table_object.release();

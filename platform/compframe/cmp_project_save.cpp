@@ -8,6 +8,7 @@
 #include "filecore/fio_file_system.h"
 #include "filecore/fio_json.h"
 #include "gencore/gen_env.h"
+#include "msgcore/msg_internal_error.h"
 #include "routenet/cdb_re_netlist.h"
 
 #include <rapidjson/filereadstream.h>
@@ -52,38 +53,60 @@ bool fail(std::string* error, const std::string& text) {
     return false;
 }
 
-// Each node's position in the file, found by its address: the nodes in file order and their positions
-// sorted by address (12 bytes a node).
+// Each node's position in the file, found by its address: the nodes sorted by address beside their
+// positions (12 bytes a node), so that a search reads one table.
 class NODE_POSITIONS {
 public:
+    void reserve(std::size_t nodes) { m_nodes.reserve(nodes); }
     void add(const CDB_RE_NODE* node) { m_nodes.push_back(node); }
     void sort() {
-        m_by_address.resize(m_nodes.size());
+        ZEN_CHECK(m_nodes.size() < VISITED, "CMP");
+        m_positions.resize(m_nodes.size());
         for (std::size_t i = 0; i < m_nodes.size(); ++i)
-            m_by_address[i] = static_cast<std::uint32_t>(i);
-        std::sort(m_by_address.begin(), m_by_address.end(), [this](std::uint32_t a, std::uint32_t b) {
-            return std::less<const CDB_RE_NODE*>()(m_nodes[a], m_nodes[b]);
+            m_positions[i] = static_cast<std::uint32_t>(i);
+        std::sort(m_positions.begin(), m_positions.end(), [this](std::uint32_t a, std::uint32_t b) {
+            const std::less<const CDB_RE_NODE*> before;
+            return before(m_nodes[a], m_nodes[b]) || (m_nodes[a] == m_nodes[b] && a < b);
         });
+        // The nodes into the same order in place, one cycle of the permutation at a time (a visited
+        // position is marked by its top bit).
+        for (std::size_t start = 0; start < m_positions.size(); ++start) {
+            if ((m_positions[start] & VISITED) != 0)
+                continue;
+            const CDB_RE_NODE* first = m_nodes[start];
+            std::size_t at = start;
+            while (true) {
+                const std::size_t from = m_positions[at];
+                m_positions[at] |= VISITED;
+                if (from == start) {
+                    m_nodes[at] = first;
+                    break;
+                }
+                m_nodes[at] = m_nodes[from];
+                at = from;
+            }
+        }
+        for (std::uint32_t& position : m_positions)
+            position &= ~VISITED;
     }
     // The node's first position, or false when the netlist's node list lacks it.
     bool find(const CDB_RE_NODE* node, std::size_t* position) const {
-        auto found = std::lower_bound(m_by_address.begin(), m_by_address.end(), node,
-                                      [this](std::uint32_t at, const CDB_RE_NODE* wanted) {
-                                          return std::less<const CDB_RE_NODE*>()(m_nodes[at], wanted);
-                                      });
-        if (found == m_by_address.end() || m_nodes[*found] != node)
+        auto found = std::lower_bound(m_nodes.begin(), m_nodes.end(), node, std::less<const CDB_RE_NODE*>());
+        if (found == m_nodes.end() || *found != node)
             return false;
-        *position = *found;
+        *position = m_positions[static_cast<std::size_t>(found - m_nodes.begin())];
         return true;
     }
 
 private:
+    static constexpr std::uint32_t VISITED = 0x80000000u;
     std::vector<const CDB_RE_NODE*> m_nodes;
-    std::vector<std::uint32_t> m_by_address;
+    std::vector<std::uint32_t> m_positions;
 };
 
 template <typename WRITER> void write_routing(WRITER& out, const CDB_RE_NETLIST& netlist) {
     NODE_POSITIONS positions;
+    positions.reserve(netlist.get_number_of_nodes());
     out.Key("routing");
     out.StartObject();
     out.Key("nodes");

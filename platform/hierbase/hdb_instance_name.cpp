@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 
 // The names of the design, indexed by id - 1, and the top-level names in creation order.
 struct HDB_NAME_TABLE {
@@ -67,6 +68,9 @@ struct HDB_NAME_TABLE {
     std::vector<std::unique_ptr<HDB_INSTANCE_NAME>> names;
     std::vector<HDB_INSTANCE_NAME*> roots;
     CHILD_INDEX by_parent_and_name;
+    // The children of the names that have any, in creation order, and the groups set; look-ups only.
+    std::unordered_map<const HDB_INSTANCE_NAME*, std::vector<HDB_INSTANCE_NAME*>> children;
+    std::unordered_map<const HDB_INSTANCE_NAME*, HDB_INSTANCE_NAME*> groups;
 
     // The first name of that name under the parent (null: a top-level name), or null.
     HDB_INSTANCE_NAME* find(const HDB_INSTANCE_NAME* parent, const std::string& name) const {
@@ -78,8 +82,10 @@ struct HDB_NAME_TABLE {
         names.push_back(std::unique_ptr<HDB_INSTANCE_NAME>(new HDB_INSTANCE_NAME(id, name, parent)));
         HDB_INSTANCE_NAME* created = names.back().get();
         if (parent != nullptr) {
-            created->m_index_in_parent = static_cast<ulong32>(parent->m_children.size());
-            parent->m_children.push_back(created);
+            std::vector<HDB_INSTANCE_NAME*>& siblings = children[parent];
+            created->m_index_in_parent = static_cast<ulong32>(siblings.size());
+            siblings.push_back(created);
+            parent->m_has_children = true;
         } else {
             roots.push_back(created);
         }
@@ -152,20 +158,41 @@ std::vector<std::string> split_path(const std::string& path) {
 CDB_ATOM_POOLED_DEFINE(HDB_INSTANCE_NAME)
 
 HDB_INSTANCE_NAME::HDB_INSTANCE_NAME(ulong32 id, std::string name, HDB_INSTANCE_NAME* parent)
-    : m_id(id), m_name(std::move(name)), m_parent(parent) {}
+    : m_id(id), m_name(std::move(name)), m_parent(parent), m_encrypted_file(false),
+      m_encrypted_korvane_ip(false), m_macrofunction(false), m_has_children(false), m_has_group(false) {}
+
+const std::vector<HDB_INSTANCE_NAME*>& HDB_INSTANCE_NAME::get_children() const {
+    static const std::vector<HDB_INSTANCE_NAME*> s_none;
+    if (!m_has_children)
+        return s_none;
+    return table().children.at(this);
+}
+
+HDB_INSTANCE_NAME* HDB_INSTANCE_NAME::get_group() const {
+    return m_has_group ? table().groups.at(this) : nullptr;
+}
+
+void HDB_INSTANCE_NAME::set_group(HDB_INSTANCE_NAME* group) {
+    if (group != nullptr)
+        table().groups[this] = group;
+    else if (m_has_group)
+        table().groups.erase(this);
+    m_has_group = group != nullptr;
+}
 
 HDB_INSTANCE_NAME::DESCENDANT_ITERATOR& HDB_INSTANCE_NAME::DESCENDANT_ITERATOR::operator++() {
     if (m_current == nullptr)
         return *this;
-    if (!m_current->m_children.empty()) {
-        m_current = m_current->m_children.front();
+    if (m_current->m_has_children) {
+        m_current = m_current->get_children().front();
         return *this;
     }
     HDB_INSTANCE_NAME* n = m_current;
     while (n != m_root && n->m_parent != nullptr) {
         HDB_INSTANCE_NAME* parent = n->m_parent;
-        if (n->m_index_in_parent + 1 < parent->m_children.size()) {
-            m_current = parent->m_children[n->m_index_in_parent + 1];
+        const std::vector<HDB_INSTANCE_NAME*>& siblings = parent->get_children();
+        if (n->m_index_in_parent + 1 < siblings.size()) {
+            m_current = siblings[n->m_index_in_parent + 1];
             return *this;
         }
         n = parent;
@@ -175,7 +202,7 @@ HDB_INSTANCE_NAME::DESCENDANT_ITERATOR& HDB_INSTANCE_NAME::DESCENDANT_ITERATOR::
 }
 
 HDB_INSTANCE_NAME::DESCENDANT_ITERATOR HDB_INSTANCE_NAME::begin_descendant() const {
-    return DESCENDANT_ITERATOR(this, m_children.empty() ? nullptr : m_children.front());
+    return DESCENDANT_ITERATOR(this, m_has_children ? get_children().front() : nullptr);
 }
 
 std::string HDB_INSTANCE_NAME::get_short_hpath(int) const {

@@ -71,7 +71,7 @@ public:
     // The name's own part of the path.
     const std::string& get_name() const { return m_name; }
     HDB_INSTANCE_NAME* get_parent() const { return m_parent; }
-    const std::vector<HDB_INSTANCE_NAME*>& get_children() const { return m_children; }
+    const std::vector<HDB_INSTANCE_NAME*>& get_children() const;
 
     std::string get_short_hpath(int format = 0) const;
     // Writes the short path into out (replacing its text).
@@ -80,8 +80,8 @@ public:
     std::string get_hierarchy_path() const;
 
     // The name's group (null ok).
-    HDB_INSTANCE_NAME* get_group() const { return m_group; }
-    void set_group(HDB_INSTANCE_NAME* group) { m_group = group; }
+    HDB_INSTANCE_NAME* get_group() const;
+    void set_group(HDB_INSTANCE_NAME* group);
 
     // The flag word is the name's bookkeeping, writable also through the const names the atoms hand out:
     // the getter hands out the name's own word, so writing through it changes the name.
@@ -109,17 +109,18 @@ private:
     friend struct HDB_NAME_TABLE;
     HDB_INSTANCE_NAME(ulong32 id, std::string name, HDB_INSTANCE_NAME* parent);
 
-    // Laid out to take no padding: a design has a name per atom.
+    // Laid out to take no padding: a design has a name per atom. Children and groups, which most names
+    // lack, are kept in tables beside the names (HDB_NAME_TABLE), behind a flag each.
     ulong32 m_id;
     ulong32 m_index_in_parent = 0;
     std::string m_name;
     HDB_INSTANCE_NAME* m_parent;
-    std::vector<HDB_INSTANCE_NAME*> m_children;
-    HDB_INSTANCE_NAME* m_group = nullptr;
     mutable HDB_INSTANCE_NAME_FLAG m_flag;
-    bool m_encrypted_file = false;
-    bool m_encrypted_korvane_ip = false;
-    bool m_macrofunction = false;
+    bool m_encrypted_file : 1;
+    bool m_encrypted_korvane_ip : 1;
+    bool m_macrofunction : 1;
+    bool m_has_children : 1;
+    bool m_has_group : 1;
 };
 
 // Builders: a new top-level name; the name of a "|"-separated path, made (with its ancestors) where it

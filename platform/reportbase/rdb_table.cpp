@@ -4,6 +4,10 @@
 #include "hierbase/hdb_instance_name.h"
 #include "msgcore/msg_internal_error.h"
 
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
+
 namespace {
 
 const char* const RDB_TAG = "RDB";
@@ -18,7 +22,85 @@ void delete_row(RDB_TABLE_ROW* row) {
 
 } // namespace
 
-RDB_TABLE_ELEMENT::~RDB_TABLE_ELEMENT() = default;
+namespace {
+struct CELL_COLOURS {
+    RDB_COLOR_NAME foreground = 0;
+    RDB_COLOR_NAME background = 0;
+};
+// The colours of the cells that have any. Never destroyed: cells may be deleted while the program ends.
+std::unordered_map<const RDB_TABLE_ELEMENT*, CELL_COLOURS>& cell_colours() {
+    static auto* s_colours = new std::unordered_map<const RDB_TABLE_ELEMENT*, CELL_COLOURS>;
+    return *s_colours;
+}
+
+void set_cell_colour(const RDB_TABLE_ELEMENT* cell, RDB_COLOR_NAME CELL_COLOURS::*which,
+                     RDB_COLOR_NAME colour) {
+    auto& colours = cell_colours();
+    auto it = colours.find(cell);
+    if (it == colours.end()) {
+        if (colour == 0)
+            return;
+        it = colours.emplace(cell, CELL_COLOURS()).first;
+    }
+    it->second.*which = colour;
+    if (it->second.foreground == 0 && it->second.background == 0)
+        colours.erase(it);
+}
+
+RDB_COLOR_NAME cell_colour(const RDB_TABLE_ELEMENT* cell, RDB_COLOR_NAME CELL_COLOURS::*which) {
+    const auto& colours = cell_colours();
+    if (colours.empty())
+        return 0;
+    auto it = colours.find(cell);
+    return it == colours.end() ? 0 : it->second.*which;
+}
+} // namespace
+
+RDB_TABLE_ELEMENT::~RDB_TABLE_ELEMENT() {
+    auto& colours = cell_colours();
+    if (!colours.empty())
+        colours.erase(this);
+}
+
+void RDB_TABLE_ELEMENT::set_foreground(RDB_COLOR_NAME colour) {
+    set_cell_colour(this, &CELL_COLOURS::foreground, colour);
+}
+void RDB_TABLE_ELEMENT::set_background(RDB_COLOR_NAME colour) {
+    set_cell_colour(this, &CELL_COLOURS::background, colour);
+}
+RDB_COLOR_NAME RDB_TABLE_ELEMENT::get_foreground() const {
+    return cell_colour(this, &CELL_COLOURS::foreground);
+}
+RDB_COLOR_NAME RDB_TABLE_ELEMENT::get_background() const {
+    return cell_colour(this, &CELL_COLOURS::background);
+}
+
+namespace {
+// The block of a text of that many characters: the length word, then the characters.
+std::size_t cell_block_bytes(std::size_t size) {
+    return sizeof(std::uint32_t) + size;
+}
+} // namespace
+
+void RDB_CELL_TEXT::assign(std::string_view text) {
+    if (text.size() > UINT32_MAX)
+        MSG_INTERNAL_ERROR::report("text.size() <= UINT32_MAX", RDB_TAG, __FILE__, __LINE__);
+    char* block = nullptr;
+    if (!text.empty()) {
+        block = static_cast<char*>(CDB_ATOM_POOL::allocate_bytes(cell_block_bytes(text.size())));
+        const auto size = static_cast<std::uint32_t>(text.size());
+        std::memcpy(block, &size, sizeof size);
+        std::memcpy(block + sizeof size, text.data(), text.size());
+    }
+    release();
+    m_block = block;
+}
+
+void RDB_CELL_TEXT::release() {
+    if (m_block != nullptr)
+        CDB_ATOM_POOL::release_bytes(m_block, cell_block_bytes(view().size()));
+    m_block = nullptr;
+}
 
 // A constructor that throws after no-throw new gives back the block it was made in: the classes are
 // final, so that is the class's size.

@@ -8,8 +8,11 @@
 #include "reportbase/rdb_object.h"
 #include "zen_long_sys.h"
 
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -29,6 +32,31 @@ class HDB_INSTANCE_NAME;
 // value of a new element, means no colour was set.
 using RDB_COLOR_NAME = ulong32;
 
+// A cell's own text in one pointer: its length and characters in a block from the size pools (null for
+// the empty text), so that a cell of a large table takes no string header or heap rounding.
+class PLATFORM_EXPORT RDB_CELL_TEXT {
+public:
+    RDB_CELL_TEXT() = default;
+    explicit RDB_CELL_TEXT(std::string_view text) { assign(text); }
+    RDB_CELL_TEXT(const RDB_CELL_TEXT&) = delete;
+    RDB_CELL_TEXT& operator=(const RDB_CELL_TEXT&) = delete;
+    ~RDB_CELL_TEXT() { release(); }
+
+    void assign(std::string_view text);
+    std::string_view view() const {
+        if (m_block == nullptr)
+            return std::string_view();
+        std::uint32_t size;
+        std::memcpy(&size, m_block, sizeof size);
+        return std::string_view(m_block + sizeof size, size);
+    }
+    std::string str() const { return std::string(view()); }
+
+private:
+    void release();
+    char* m_block = nullptr;
+};
+
 class PLATFORM_EXPORT RDB_TABLE_ELEMENT {
 public:
     RDB_TABLE_ELEMENT() = default;
@@ -38,30 +66,35 @@ public:
 
     // The cell's text.
     virtual std::string get_string() const = 0;
+    // The same without a copy where the cell keeps its text; otherwise the text is written into scratch,
+    // which the view then shows.
+    virtual std::string_view view_string(std::string& scratch) const {
+        scratch = get_string();
+        return scratch;
+    }
 
-    void set_foreground(RDB_COLOR_NAME colour) { m_foreground = colour; }
-    void set_background(RDB_COLOR_NAME colour) { m_background = colour; }
-    RDB_COLOR_NAME get_foreground() const { return m_foreground; }
-    RDB_COLOR_NAME get_background() const { return m_background; }
-
-private:
-    RDB_COLOR_NAME m_foreground = 0;
-    RDB_COLOR_NAME m_background = 0;
+    // Few cells have colours: they are kept in a table beside the cells, keyed by the cell.
+    void set_foreground(RDB_COLOR_NAME colour);
+    void set_background(RDB_COLOR_NAME colour);
+    RDB_COLOR_NAME get_foreground() const;
+    RDB_COLOR_NAME get_background() const;
 };
 
 class PLATFORM_EXPORT RDB_TABLE_STRING_ELEMENT final : public RDB_TABLE_ELEMENT {
 public:
     RDB_POOLED_CELL
 
-    explicit RDB_TABLE_STRING_ELEMENT(std::string text) : m_text(std::move(text)) {}
+    explicit RDB_TABLE_STRING_ELEMENT(const std::string& text) : m_text(text) {}
     // A null text is the empty text.
-    explicit RDB_TABLE_STRING_ELEMENT(const char* text) : m_text(text ? text : "") {}
+    explicit RDB_TABLE_STRING_ELEMENT(const char* text)
+        : m_text(text ? std::string_view(text) : std::string_view()) {}
 
-    std::string get_string() const override { return m_text; }
-    void set_string(const std::string& text) { m_text = text; }
+    std::string get_string() const override { return m_text.str(); }
+    std::string_view view_string(std::string&) const override { return m_text.view(); }
+    void set_string(const std::string& text) { m_text.assign(text); }
 
 private:
-    std::string m_text;
+    RDB_CELL_TEXT m_text;
 };
 
 class PLATFORM_EXPORT RDB_TABLE_INT_ELEMENT final : public RDB_TABLE_ELEMENT {
@@ -86,12 +119,13 @@ public:
 
     explicit RDB_TABLE_INAME_ELEMENT(const HDB_INSTANCE_NAME* name);
 
-    std::string get_string() const override { return m_text; }
+    std::string get_string() const override { return m_text.str(); }
+    std::string_view view_string(std::string&) const override { return m_text.view(); }
     const HDB_INSTANCE_NAME* get_iname() const { return m_name; }
 
 private:
     const HDB_INSTANCE_NAME* m_name;
-    std::string m_text;
+    RDB_CELL_TEXT m_text;
 };
 
 using RDB_TABLE_ROW = std::vector<RDB_TABLE_ELEMENT*>;

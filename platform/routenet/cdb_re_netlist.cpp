@@ -15,6 +15,19 @@ std::unordered_map<const CDB_RE_NODE*, std::vector<CDB_RE_NETLIST*>>& further_li
     static auto* s_more = new std::unordered_map<const CDB_RE_NODE*, std::vector<CDB_RE_NETLIST*>>;
     return *s_more;
 }
+// The index, row and column of the nodes that had any set; a node's entry goes with it.
+struct RE_POSITION {
+    ulong32 index = ZEN_ALL_ONES;
+    long32 row = -1;
+    long32 col = -1;
+};
+std::unordered_map<const CDB_RE_NODE*, RE_POSITION>& positions() {
+    static auto* s_positions = new std::unordered_map<const CDB_RE_NODE*, RE_POSITION>;
+    return *s_positions;
+}
+
+// The most input places a node takes (its ordered count has 29 bits).
+constexpr unsigned MAX_INPUT_PLACES = (1u << 29) - 1;
 } // namespace
 
 // ---- CDB_RE_OBJECT ----
@@ -124,6 +137,28 @@ CDB_RE_NODE::~CDB_RE_NODE() {
     m_listed_more = false;
     for (CDB_RE_NETLIST* netlist : listed_by)
         netlist->forget_node(this);
+    if (m_has_position)
+        positions().erase(this);
+}
+
+ulong32 CDB_RE_NODE::get_index() const {
+    return m_has_position ? positions().at(this).index : ZEN_ALL_ONES;
+}
+long32 CDB_RE_NODE::get_row() const {
+    return m_has_position ? positions().at(this).row : -1;
+}
+long32 CDB_RE_NODE::get_col() const {
+    return m_has_position ? positions().at(this).col : -1;
+}
+void CDB_RE_NODE::set_index(ulong32 index) {
+    positions()[this].index = index;
+    m_has_position = true;
+}
+void CDB_RE_NODE::set_row_col(long32 row, long32 col) {
+    RE_POSITION& position = positions()[this];
+    position.row = row;
+    position.col = col;
+    m_has_position = true;
 }
 
 void CDB_RE_NODE::note_listed_by(CDB_RE_NETLIST* netlist) {
@@ -178,6 +213,7 @@ void CDB_RE_NODE::adopt(CDB_RE_OBJECT* term, bool output) {
 
 void CDB_RE_NODE::set_input_term(CDB_RE_OBJECT* iterm, unsigned place) {
     adopt(iterm, false);
+    ZEN_CHECK(place < MAX_INPUT_PLACES, kTag);
     if (place >= m_ordered_input_count) {
         // Widen the ordered part; unordered terms move up behind it.
         unsigned grow = place + 1 - m_ordered_input_count;

@@ -110,21 +110,21 @@ public:
     using TERM_VECTOR = std::vector<CDB_RE_OBJECT*, CDB_ATOM_POOL_ALLOCATOR<CDB_RE_OBJECT*>>;
     using TERM_ITERATOR = TERM_VECTOR::const_iterator;
 
-    CDB_RE_NODE(CDB_RE_TYPE type, ulong32 global_id) : m_type(type), m_global_id(global_id) {}
+    CDB_RE_NODE(CDB_RE_TYPE type, ulong32 global_id)
+        : m_type(type), m_global_id(global_id), m_ordered_input_count(0), m_block_local_position(false),
+          m_listed_more(false), m_has_position(false) {}
     // Disconnects and deletes its terms, leaves every netlist and unlinks its atom.
     ~CDB_RE_NODE() override;
 
     CDB_RE_TYPE get_re_type() const { return m_type; }
     // All-ones when the element has no global id.
     ulong32 get_global_id() const { return m_global_id; }
-    ulong32 get_index() const { return m_index; }
-    long32 get_row() const { return m_row; }
-    long32 get_col() const { return m_col; }
-    void set_index(ulong32 index) { m_index = index; }
-    void set_row_col(long32 row, long32 col) {
-        m_row = row;
-        m_col = col;
-    }
+    // Index all-ones, row and column -1 until set (few nodes have them: they are kept beside the nodes).
+    ulong32 get_index() const;
+    long32 get_row() const;
+    long32 get_col() const;
+    void set_index(ulong32 index);
+    void set_row_col(long32 row, long32 col);
 
     // The atom the element belongs to; null for an interconnect. Setting it links the atom back.
     CDB_ATOM_NODE* get_atom() const { return m_atom; }
@@ -182,16 +182,16 @@ private:
     void note_listed_by(CDB_RE_NETLIST* netlist);
     bool note_unlisted_by(const CDB_RE_NETLIST* netlist); // false when it did not list the node
 
+    // Laid out to take no padding (a design has a node per atom); the flags share the word of the
+    // ordered input count.
     CDB_RE_TYPE m_type;
     ulong32 m_global_id;
-    ulong32 m_index = ZEN_ALL_ONES;
-    long32 m_row = -1;
-    long32 m_col = -1;
+    unsigned m_ordered_input_count : 29;
+    unsigned m_block_local_position : 1;
+    unsigned m_listed_more : 1;  // more netlists than the first list the node
+    unsigned m_has_position : 1; // an index, row or column was set (kept beside the nodes)
     CDB_ATOM_NODE* m_atom = nullptr;
     TERM_VECTOR m_iterms;
-    unsigned m_ordered_input_count = 0;
-    bool m_block_local_position = false;
-    bool m_listed_more = false; // more netlists than the first list the node
     TERM_VECTOR m_oterms;
     CDB_RE_NETLIST* m_listed_first = nullptr;
 };

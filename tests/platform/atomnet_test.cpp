@@ -433,6 +433,36 @@ TEST_F(RoutingNetlistTest, ChainsMayCloseIntoCyclesAndClearingDeletesOwnedNodes)
     EXPECT_FALSE(re.has_nodes());
 }
 
+// A node's index, row and column, and its flags beside a wide input list, belong to the node alone: a
+// node made after a positioned one is deleted starts at the defaults.
+TEST_F(RoutingNetlistTest, PositionAndFlagsBelongToTheNode) {
+    for (int round = 0; round < 2; ++round) {
+        auto* placed = new CDB_RE_NODE(CDB_RE_TYPE(14), 7);
+        EXPECT_EQ(placed->get_index(), ZEN_ALL_ONES);
+        EXPECT_EQ(placed->get_row(), -1);
+        EXPECT_EQ(placed->get_col(), -1);
+        placed->set_index(3);
+        placed->set_row_col(4, 5);
+        placed->set_block_local_position(true);
+        placed->set_input_term(new CDB_RE_ITERM_IMPL(placed, kDataA), 40);
+        EXPECT_EQ(placed->get_index(), 3u);
+        EXPECT_EQ(placed->get_row(), 4);
+        EXPECT_EQ(placed->get_col(), 5);
+        EXPECT_TRUE(placed->has_block_local_position());
+        EXPECT_EQ(placed->get_ordered_input_count(), 41u);
+        EXPECT_EQ(placed->get_global_id(), 7u);
+        delete placed;
+
+        auto* plain = new CDB_RE_NODE(CDB_RE_TYPE(14), 8);
+        EXPECT_EQ(plain->get_index(), ZEN_ALL_ONES);
+        EXPECT_EQ(plain->get_row(), -1);
+        EXPECT_EQ(plain->get_col(), -1);
+        EXPECT_FALSE(plain->has_block_local_position());
+        EXPECT_EQ(plain->get_ordered_input_count(), 0u);
+        delete plain;
+    }
+}
+
 // ---- LUT masks ----
 
 TEST(CdbLutmask, WideningKeepsTheFunction) {

@@ -219,6 +219,27 @@ TEST_F(ReportbaseTest, ElementsGiveTheirTextAndColours) {
     text.set_background(5);
     EXPECT_EQ(text.get_foreground(), 4u);
     EXPECT_EQ(text.get_background(), 5u);
+    std::string scratch;
+    EXPECT_EQ(text.view_string(scratch), "x");
+    EXPECT_EQ(RDB_TABLE_INT_ELEMENT(7).view_string(scratch), "7");
+}
+
+// Colours belong to the cell: a cell made where a coloured one was deleted starts without any, and
+// clearing both colours of a cell leaves it like a new one.
+TEST_F(ReportbaseTest, ColoursDoNotOutliveTheirCell) {
+    for (int round = 0; round < 2; ++round) {
+        auto* coloured = new RDB_TABLE_STRING_ELEMENT("a");
+        coloured->set_foreground(1);
+        coloured->set_background(5);
+        delete coloured;
+        auto* plain = new RDB_TABLE_STRING_ELEMENT("b");
+        EXPECT_EQ(plain->get_foreground(), 0u);
+        EXPECT_EQ(plain->get_background(), 0u);
+        plain->set_background(3);
+        plain->set_background(0);
+        EXPECT_EQ(plain->get_background(), 0u);
+        delete plain;
+    }
 }
 
 TEST_F(ReportbaseTest, ChartKeepsTitlesFirstAndOneRowPerBar) {

@@ -17,9 +17,9 @@ protected:
         build_chip();
     }
 
-    // A signal of that fan-out, named after it.
-    void signal(int fanout) {
-        CDB_ATOM_NODE* src = atom(LCELL_COMB, "s" + std::to_string(fanout));
+    // A signal of that fan-out, named after it unless a name is given.
+    void signal(int fanout, const std::string& name = std::string()) {
+        CDB_ATOM_NODE* src = atom(LCELL_COMB, name.empty() ? "s" + std::to_string(fanout) : name);
         for (int i = 0; i < fanout; ++i)
             wire(src, 9, m_builder->add_atom(LCELL_FF, src->get_name() + "_" + std::to_string(i)), 19);
     }
@@ -43,6 +43,16 @@ TEST_F(FanoutLimitsTest, TheFirstMaxRowsAlwaysShowThenOnlyThoseOfTheMinimumFanou
     set_limits("2", "500");
     EXPECT_EQ(rows_of_fanouts({400, 900, 600, 700}),
               (std::vector<std::string>{RDB_FANOUT, "900", "700", "600"}));
+}
+
+// Of equal fan-outs the later signal comes first.
+TEST_F(FanoutLimitsTest, TheFirstRowsAreTheLargestOfTheSmallFanouts) {
+    set_limits("2", "500");
+    for (const auto& [name, fanout] : std::vector<std::pair<std::string, int>>{
+             {"a", 100}, {"b", 300}, {"c", 200}, {"d", 300}, {"e", 100}, {"f", 600}})
+        signal(fanout, name);
+    std::unique_ptr<RDB_TABLE_OBJECT> table(collector().collect_fanout_table());
+    EXPECT_EQ(column_of(table.get(), RDB_NAME), (std::vector<std::string>{RDB_NAME, "f", "d"}));
 }
 
 TEST_F(FanoutLimitsTest, LimitsAreReadOnceForTheProcess) {
