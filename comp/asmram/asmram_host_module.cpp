@@ -6,6 +6,7 @@
 #include "asm_host_module.h"
 #include "asmcc_proxy_export.h"
 #include "asmram_export.h"
+#include "asmram_mem_registrar_export.h"
 #include "asmram_model_krn_export.h"
 #include "bitsbase/asmdb_arch_group.h"
 #include "devicebase/dev_basic_info.h"
@@ -62,8 +63,22 @@ ASM_ARCH_GROUP* search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group, 
 
 const ASM_HOST_MODULE MODULE = {"bitsram", create_models, search_for_arch_groups};
 
+ASMRAM_MEMORY_CONTENT_REGISTRAR* create_registrar(CMP_FACADE* facade) {
+    return new ASMRAM_MEMORY_CONTENT_REGISTRAR(facade);
+}
+void destroy_registrar(ASMRAM_MEMORY_CONTENT_REGISTRAR* registrar) {
+    delete registrar;
+}
+
+const ASM_HOST_REGISTRAR_ENTRY REGISTRAR = {create_registrar, destroy_registrar};
+
 } // namespace
 
 extern "C" BITSRAM_EXPORT const ASM_HOST_MODULE* zen_asm_host_module() {
     return &MODULE;
+}
+
+// The memory-content registrar this module defines, for the host to build and register for the run.
+extern "C" BITSRAM_EXPORT const ASM_HOST_REGISTRAR_ENTRY* zen_asm_host_memory_content_registrar() {
+    return &REGISTRAR;
 }
