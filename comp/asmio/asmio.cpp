@@ -11,22 +11,7 @@ ASM_ARCH_GROUP* asmio_search_for_mio_arch_groups(const ASMDB_ARCH_GROUP_BASE*, c
     return nullptr;
 }
 
-ASM_ARCH_GROUP* asmio_search_for_dqs_arch_groups(const ASMDB_ARCH_GROUP_BASE*, const CDB_CHIP_DB_ENTRY*,
-                                                 const FIO_PATH*) {
-    return nullptr;
-}
-
-ASM_ARCH_GROUP* asmio_search_for_vl5_dqs_arch_groups(const ASMDB_ARCH_GROUP_BASE*, const CDB_CHIP_DB_ENTRY*,
-                                                     const FIO_PATH*) {
-    return nullptr;
-}
-
 ASM_ARCH_GROUP* asmio_search_for_sundrav_mio_arch_groups(const ASMDB_ARCH_GROUP_BASE*, const CDB_CHIP_DB_ENTRY*,
-                                                         const FIO_PATH*, bool) {
-    return nullptr;
-}
-
-ASM_ARCH_GROUP* asmio_search_for_sundrav_dqs_arch_groups(const ASMDB_ARCH_GROUP_BASE*, const CDB_CHIP_DB_ENTRY*,
                                                          const FIO_PATH*, bool) {
     return nullptr;
 }
