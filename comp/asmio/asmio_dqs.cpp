@@ -941,8 +941,6 @@ public:
     }
     void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
     int query_atom() override { return 1; }
-    // 0 or 1 from the number five characters after "DQS" in the pad's auxiliary function name.
-    unsigned get_io_bank_orientation(unsigned int gid) const;
 
 private:
     bool m_pad_lookup_at_z1 = false;
@@ -1951,7 +1949,7 @@ void ASMIO_MIO_DQS_BUS_SELECT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_S
     }
 }
 
-unsigned ASMIO_MIO_DQS_LOCAL_DQS_BUS_SELECT::get_io_bank_orientation(unsigned int gid) const {
+unsigned ASMIO_MIO_DQS_ARCH_GROUP::get_io_bank_orientation(unsigned int gid) const {
     const DEV_PAD* pad = s_ddb_proxy->get_pad_info() != nullptr ? s_ddb_proxy->get_pad_info()->get_pad_by_global_id(gid)
                                                                 : nullptr;
     ASMIO_REQUIRE(pad != nullptr, "pad != NULL");

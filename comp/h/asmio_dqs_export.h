@@ -59,6 +59,9 @@ public:
     // drives the input directly is not compared); `element` gets the last named element's device element.
     bool trace_input_to_blc_re(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned short port_index,
                                std::string name, ulong32 name_index, DEV_ELEMENT_ENUM& element) const;
+    // The bank orientation (0 or 1) of a DQS pad: the number five characters after "DQS" in its
+    // auxiliary function name.
+    unsigned get_io_bank_orientation(unsigned int gid) const;
     // The number at the end of an I/O configuration atom's sub-block name (io_config3 gives 3).
     int get_io_config_index(CDB_ATOM_NODE* atom) const;
 
