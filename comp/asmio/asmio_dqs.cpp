@@ -71,36 +71,10 @@ bool pad_flag(const DEV_PAD* pad, int id) { return pad != nullptr && pad->is_val
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
-// Factory rows
-
-namespace asmio_dqs {
-
-FACTORY_TABLE::FACTORY_TABLE(std::initializer_list<FACTORY_ROW> rows) {
-    for (const FACTORY_ROW& row : rows)
-        for (int type : row.types) {
-            ASMIO_REQUIRE(m_makers.count(type) == 0, "factory type listed once");
-            m_makers[type] = row.make;
-        }
-}
-
-ASM_ARCH_GROUP* FACTORY_TABLE::create(const ASMDB_ARCH_GROUP_BASE* arch_group) const {
-    if (arch_group == nullptr)
-        return nullptr;
-    auto it = m_makers.find(static_cast<int>(arch_group->get_type()));
-    return it == m_makers.end() ? nullptr : it->second(arch_group);
-}
-
-ASM_ARCH_GROUP* make_plain(const ASMDB_ARCH_GROUP_BASE* arch_group) {
-    return new (std::nothrow) ASM_ARCH_GROUP(arch_group);
-}
-
-} // namespace asmio_dqs
-
-// ---------------------------------------------------------------------------------------------------------
 // The base
 
 ASMIO_MIO_DQS_ARCH_GROUP::ASMIO_MIO_DQS_ARCH_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group)
-    : ASM_ARCH_GROUP(arch_group) {
+    : ASMIO_IO_GROUP(arch_group) {
     const DEV_PART_MANAGER part_manager;
     const DEV_BASIC_INFO* basic = s_ddb_proxy != nullptr ? s_ddb_proxy->get_basic_info() : nullptr;
     if (basic != nullptr) {
@@ -420,31 +394,19 @@ CDB_ATOM_NODE* ASMIO_MIO_DQS_ARCH_GROUP::source_atom(const CDB_ATOM_ITERM* iterm
 }
 
 bool ASMIO_MIO_DQS_ARCH_GROUP::read_bool(const CDB_ATOM_NODE* atom, int id, const char* text) {
-    bool value = false;
-    ASMIO_REQUIRE(s_cga_interface != nullptr && s_cga_interface->get_bool_data(atom, CGA_BOOL_DATA_ENUM(id), &value),
-                  text);
-    return value;
+    return asmio_read_bool(atom, id, text);
 }
 
 ulong32 ASMIO_MIO_DQS_ARCH_GROUP::read_uint(const CDB_ATOM_NODE* atom, int id, const char* text) {
-    ulong32 value = 0;
-    ASMIO_REQUIRE(s_cga_interface != nullptr && s_cga_interface->get_uint_data(atom, CGA_UINT_DATA_ENUM(id), &value),
-                  text);
-    return value;
+    return asmio_read_uint(atom, id, text);
 }
 
 long32 ASMIO_MIO_DQS_ARCH_GROUP::read_int(const CDB_ATOM_NODE* atom, int id, const char* text) {
-    long32 value = 0;
-    ASMIO_REQUIRE(s_cga_interface != nullptr && s_cga_interface->get_int_data(atom, CGA_INT_DATA_ENUM(id), &value),
-                  text);
-    return value;
+    return asmio_read_int(atom, id, text);
 }
 
 int ASMIO_MIO_DQS_ARCH_GROUP::read_enum(const CDB_ATOM_NODE* atom, int id, const char* text) {
-    ZTL_ENUM_TYPE<ASMIO_DQS_ANY_ENUM> value(-1);
-    ASMIO_REQUIRE(s_cga_interface != nullptr && s_cga_interface->get_enum_data(atom, CGA_ENUM_DATA_ENUM(id), &value),
-                  text);
-    return value.get_int_value();
+    return asmio_read_enum(atom, id, text);
 }
 
 int ASMIO_MIO_DQS_ARCH_GROUP::atom_usage(CDB_ATOM_NODE* atom) {
@@ -472,32 +434,6 @@ std::string ASMIO_MIO_DQS_ARCH_GROUP::subblock_name(ulong32 gid) {
 
 namespace asmio_dqs {
 
-const char* usage_name(int usage) {
-    switch (usage) {
-    case 12: return "ASMIO_DQS_ENABLE";
-    case 13: return "ASMIO_DQS_T11_DELAY_CHAIN";
-    case 14: return "ASMIO_DQS_ENABLE_CTRL";
-    case 15: return "ASMIO_DDIO_OUT_DQSENA";
-    case 18: return "ASMIO_DQS_DDIO_OUT_RTENA";
-    case 19: return "ASMIO_DQS_DDIO_OE_RTENA";
-    case 20: return "ASMIO_DQS_FF_RTENA";
-    case 21: return "ASMIO_DQS_OUTPUT_PHASE_ALIGN_RTENA";
-    case 23: return "ASMIO_DQS_T9_DELAY_RTENA";
-    case 24: return "ASMIO_DQS_T10_DELAY_RTENA";
-    case 63: return "ASMIO_DQS_T11_DISABLE_N_DELAY_CHAIN";
-    case 64: return "ASMIO_DQS_T11_ENABLE_DELAY_CHAIN";
-    case 67: return "ASMIO_OCT_2X_FF";
-    case 86: return "ASMIO_DQS_DDIO_OUT_MRANK";
-    case 87: return "ASMIO_DQS_FF_MRANK";
-    case 88: return "ASMIO_DQS_DDIO_OE_MRANK";
-    case 89: return "ASMIO_DQS_OUTPUT_PHASE_ALIGN_MRANK";
-    case 90: return "ASMIO_DQS_T9_DELAY_MRANK";
-    case 92: return "ASMIO_MRANK_2X_FF";
-    case 93: return "ASMIO_DQS_T10_DELAY_MRANK";
-    default: return "ASMIO_USAGE_NOT_CLASSIFIED";
-    }
-}
-
 const char* in_port_name(int port) {
     switch (port) {
     case 19: return "DB_DATA_IN";
@@ -520,7 +456,7 @@ const char* out_port_name(int port) {
 // The text of a failed fan-out test, as the call is written.
 std::string fanout_test_text(const char* test, int out, int usage, int in) {
     return std::string("s_modular_io_pin_model->") + test + "( atom, " + out_port_name(out) + ", 0, " +
-           "ASMIO_MODULAR_IO_PIN_MODEL::" + usage_name(usage) + ", " + in_port_name(in) + ", 0, " +
+           "ASMIO_MODULAR_IO_PIN_MODEL::" + asmio_usage_name(usage_of(usage)) + ", " + in_port_name(in) + ", 0, " +
            "ASMIO_MODULAR_IO_PIN_MODEL::ASMIO_INV_POS)";
 }
 
@@ -870,7 +806,7 @@ bool ASMIO_MIO_DQS_ARCH_GROUP::get_dqs_input_port_status(CDB_ATOM_NODE* atom, DB
 // ---------------------------------------------------------------------------------------------------------
 // Generic DQS groups
 
-namespace {
+
 
 ASMIO_DQS_GROUP(ASMIO_MIO_DQS_LABLINE_TO_PORT, ASMIO_MIO_DQS_ARCH_GROUP);
 ASMIO_DQS_GROUP(ASMIO_MIO_DQS_FAST_MUX, ASMIO_MIO_DQS_ARCH_GROUP);
@@ -1000,13 +936,13 @@ public:
 };
 
 // The source of an input through the first useful routing element.
-CDB_RE_NODE* first_useful_source(CDB_ATOM_ITERM* iterm) {
+static CDB_RE_NODE* first_useful_source(CDB_ATOM_ITERM* iterm) {
     CDB_RE_OBJECT* re_iterm = iterm->get_equivalent_re_iterm();
     ASMIO_REQUIRE(ASM_MODEL::s_re_proxy != nullptr, "s_re_proxy != NULL");
     return ASM_MODEL::s_re_proxy->get_first_useful_re_source(re_iterm);
 }
 
-} // namespace
+
 
 void ASMIO_MIO_DQS_LABLINE_TO_PORT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     const long32 index = resolve_dqs_index();
@@ -1509,7 +1445,7 @@ void ASMIO_MIO_DQS_CLOCK_DIVIDER_INPUT_SELECT::process_atom(CDB_ATOM_NODE* atom,
     mux_select(static_cast<ulong32>(index), result, streams);
 }
 
-namespace {
+
 
 // The master's wish to be a slave of another clock divider (bool 235), and the checks of that link.
 class ASMIO_MIO_DQS_USE_MASTERIN : public ASMIO_MIO_DQS_ARCH_GROUP {
@@ -1524,7 +1460,7 @@ private:
     bool m_skip_clock_check;
 };
 
-} // namespace
+
 
 void ASMIO_MIO_DQS_USE_MASTERIN::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     if (!is_io_clock_divider(atom))
@@ -2141,40 +2077,70 @@ void ASMIO_MIO_DQS_DDIO_OUT_DQSENA_CLK_INVERT::process_end_of_phase(ASMDB_SETTIN
 
 namespace {
 
-const FACTORY_TABLE& generic_dqs_table() {
-    static const FACTORY_TABLE table{
-        {{290}, &make<ASMIO_MIO_SHIFT_REGISTER_LENGTH_SELECTION>},
-        {{317, 318, 319, 320, 321, 322, 323, 324, 325, 326, 327, 328, 329, 436}, &make<ASMIO_MIO_DQS_LABLINE_TO_PORT>},
-        {{330, 331, 332, 333, 334, 335, 438}, &make<ASMIO_MIO_DQS_FAST_MUX>},
-        {{336, 354, 362, 390, 394, 396, 397, 399, 400, 404, 406, 440}, &make<ASMIO_MIO_DQS_EXISTS_ATOM>},
-        {{337, 342, 355, 356, 357, 366, 389, 409}, &make<ASMIO_MIO_DQS_CGA_BOOL>},
-        {{338, 351, 352, 353, 358, 359, 360, 365, 401, 402, 403, 405, 407, 439}, &make<ASMIO_MIO_DQS_CGA_UINT>},
-        {{341, 395, 408, 419, 420, 424, 425, 426, 427}, &make<ASMIO_MIO_DQS_CGA_ENUM>},
-        {{345, 346, 347}, &make<ASMIO_MIO_DQS_DELAY_CHAIN_INPUT_SELECT>},
-        {{361}, &make<ASMIO_MIO_DQS_DQ_SELECT>},
-        {{363, 364, 393, 416, 417, 429, 430, 431, 433, 434, 437, 498, 499, 500}, &make<ASMIO_MIO_DQS_PROGRAMMABLE_INVERT>},
-        {{367}, &make<ASMIO_MIO_DQS_USE_ZERO_DEGREE_CLOCKS>},
-        {{368}, &make<ASMIO_MIO_DQS_HALF_RATE_RESYNC_CLOCK_SELECT>},
-        {{369, 371, 412, 413}, &make<ASMIO_MIO_DQS_LOCAL_DQS_BUS_SELECT>},
-        {{370}, &make<ASMIO_MIO_DQS_CLOCK_DIVIDER_INPUT_SELECT>},
-        {{372}, &make<ASMIO_MIO_DQS_DELAY_DQS_ENABLE_BY_HALF_CYCLE>},
-        {{391}, &make<ASMIO_MIO_DQS_CLOCK_DIVIDER_CLK_INVERT>},
-        {{392}, &make<ASMIO_MIO_DQS_DDIO_OUT_DQSENA_CLK_INVERT>},
-        {{398}, &make<ASMIO_MIO_DQS_OCTRT_OUTPUT_SELECT>},
-        {{410}, &make<ASMIO_MIO_DQS_CONFIG_DFT_OUTPUT_SELECT>},
-        {{411}, &make<ASMIO_MIO_DQS_CONFIG_TEST_CAPTURE>},
-        {{418}, &make<ASMIO_MIO_DQS_DELAY_DQS_ZERO_PHASE_CLK_SELECT>},
-        {{428}, &make<ASMIO_MIO_DQS_USE_MASTERIN>},
-        {{432}, &make<ASMIO_MIO_DQS_OCTRT_REG_CLOCK_SELECT>},
-        {{435, 441, 442, 443, 444}, &make<ASMIO_MIO_DQS_BUS_SELECT>},
-        {{497}, &make<ASMIO_MIO_LEVELING_DLL_SELECT>},
-    };
-    return table;
-}
+const ASMIO_FACTORY_ROW k_rows[] = {
+    ASMIO_ROW(290, 290, ASMIO_MIO_SHIFT_REGISTER_LENGTH_SELECTION),
+    ASMIO_ROW(317, 329, ASMIO_MIO_DQS_LABLINE_TO_PORT),
+    ASMIO_ROW(436, 436, ASMIO_MIO_DQS_LABLINE_TO_PORT),
+    ASMIO_ROW(330, 335, ASMIO_MIO_DQS_FAST_MUX),
+    ASMIO_ROW(438, 438, ASMIO_MIO_DQS_FAST_MUX),
+    ASMIO_ROW(336, 336, ASMIO_MIO_DQS_EXISTS_ATOM),
+    ASMIO_ROW(354, 354, ASMIO_MIO_DQS_EXISTS_ATOM),
+    ASMIO_ROW(362, 362, ASMIO_MIO_DQS_EXISTS_ATOM),
+    ASMIO_ROW(390, 390, ASMIO_MIO_DQS_EXISTS_ATOM),
+    ASMIO_ROW(394, 394, ASMIO_MIO_DQS_EXISTS_ATOM),
+    ASMIO_ROW(396, 397, ASMIO_MIO_DQS_EXISTS_ATOM),
+    ASMIO_ROW(399, 400, ASMIO_MIO_DQS_EXISTS_ATOM),
+    ASMIO_ROW(404, 404, ASMIO_MIO_DQS_EXISTS_ATOM),
+    ASMIO_ROW(406, 406, ASMIO_MIO_DQS_EXISTS_ATOM),
+    ASMIO_ROW(440, 440, ASMIO_MIO_DQS_EXISTS_ATOM),
+    ASMIO_ROW(337, 337, ASMIO_MIO_DQS_CGA_BOOL),
+    ASMIO_ROW(342, 342, ASMIO_MIO_DQS_CGA_BOOL),
+    ASMIO_ROW(355, 357, ASMIO_MIO_DQS_CGA_BOOL),
+    ASMIO_ROW(366, 366, ASMIO_MIO_DQS_CGA_BOOL),
+    ASMIO_ROW(389, 389, ASMIO_MIO_DQS_CGA_BOOL),
+    ASMIO_ROW(409, 409, ASMIO_MIO_DQS_CGA_BOOL),
+    ASMIO_ROW(338, 338, ASMIO_MIO_DQS_CGA_UINT),
+    ASMIO_ROW(351, 353, ASMIO_MIO_DQS_CGA_UINT),
+    ASMIO_ROW(358, 360, ASMIO_MIO_DQS_CGA_UINT),
+    ASMIO_ROW(365, 365, ASMIO_MIO_DQS_CGA_UINT),
+    ASMIO_ROW(401, 403, ASMIO_MIO_DQS_CGA_UINT),
+    ASMIO_ROW(405, 405, ASMIO_MIO_DQS_CGA_UINT),
+    ASMIO_ROW(407, 407, ASMIO_MIO_DQS_CGA_UINT),
+    ASMIO_ROW(439, 439, ASMIO_MIO_DQS_CGA_UINT),
+    ASMIO_ROW(341, 341, ASMIO_MIO_DQS_CGA_ENUM),
+    ASMIO_ROW(395, 395, ASMIO_MIO_DQS_CGA_ENUM),
+    ASMIO_ROW(408, 408, ASMIO_MIO_DQS_CGA_ENUM),
+    ASMIO_ROW(419, 420, ASMIO_MIO_DQS_CGA_ENUM),
+    ASMIO_ROW(424, 427, ASMIO_MIO_DQS_CGA_ENUM),
+    ASMIO_ROW(345, 347, ASMIO_MIO_DQS_DELAY_CHAIN_INPUT_SELECT),
+    ASMIO_ROW(361, 361, ASMIO_MIO_DQS_DQ_SELECT),
+    ASMIO_ROW(363, 364, ASMIO_MIO_DQS_PROGRAMMABLE_INVERT),
+    ASMIO_ROW(393, 393, ASMIO_MIO_DQS_PROGRAMMABLE_INVERT),
+    ASMIO_ROW(416, 417, ASMIO_MIO_DQS_PROGRAMMABLE_INVERT),
+    ASMIO_ROW(429, 431, ASMIO_MIO_DQS_PROGRAMMABLE_INVERT),
+    ASMIO_ROW(433, 434, ASMIO_MIO_DQS_PROGRAMMABLE_INVERT),
+    ASMIO_ROW(437, 437, ASMIO_MIO_DQS_PROGRAMMABLE_INVERT),
+    ASMIO_ROW(498, 500, ASMIO_MIO_DQS_PROGRAMMABLE_INVERT),
+    ASMIO_ROW(367, 367, ASMIO_MIO_DQS_USE_ZERO_DEGREE_CLOCKS),
+    ASMIO_ROW(368, 368, ASMIO_MIO_DQS_HALF_RATE_RESYNC_CLOCK_SELECT),
+    ASMIO_ROW(369, 369, ASMIO_MIO_DQS_LOCAL_DQS_BUS_SELECT),
+    ASMIO_ROW(371, 371, ASMIO_MIO_DQS_LOCAL_DQS_BUS_SELECT),
+    ASMIO_ROW(412, 413, ASMIO_MIO_DQS_LOCAL_DQS_BUS_SELECT),
+    ASMIO_ROW(370, 370, ASMIO_MIO_DQS_CLOCK_DIVIDER_INPUT_SELECT),
+    ASMIO_ROW(372, 372, ASMIO_MIO_DQS_DELAY_DQS_ENABLE_BY_HALF_CYCLE),
+    ASMIO_ROW(391, 391, ASMIO_MIO_DQS_CLOCK_DIVIDER_CLK_INVERT),
+    ASMIO_ROW(392, 392, ASMIO_MIO_DQS_DDIO_OUT_DQSENA_CLK_INVERT),
+    ASMIO_ROW(398, 398, ASMIO_MIO_DQS_OCTRT_OUTPUT_SELECT),
+    ASMIO_ROW(410, 410, ASMIO_MIO_DQS_CONFIG_DFT_OUTPUT_SELECT),
+    ASMIO_ROW(411, 411, ASMIO_MIO_DQS_CONFIG_TEST_CAPTURE),
+    ASMIO_ROW(418, 418, ASMIO_MIO_DQS_DELAY_DQS_ZERO_PHASE_CLK_SELECT),
+    ASMIO_ROW(428, 428, ASMIO_MIO_DQS_USE_MASTERIN),
+    ASMIO_ROW(432, 432, ASMIO_MIO_DQS_OCTRT_REG_CLOCK_SELECT),
+    ASMIO_ROW(435, 435, ASMIO_MIO_DQS_BUS_SELECT),
+    ASMIO_ROW(441, 444, ASMIO_MIO_DQS_BUS_SELECT),
+    ASMIO_ROW(497, 497, ASMIO_MIO_LEVELING_DLL_SELECT),
+};
+const ASMIO_FACTORY_ROWS k_registered(ASMIO_FACTORY_DQS, k_rows);
 
 } // namespace
 
-ASM_ARCH_GROUP* asmio_search_for_dqs_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group, const CDB_CHIP_DB_ENTRY*,
-                                                 const FIO_PATH*) {
-    return generic_dqs_table().create(arch_group);
-}

@@ -1,14 +1,13 @@
-// What the DQS sources of the I/O module share: the row tables of the DQS factories and the VL5
-// settings-interface enum group that the Sundra V DQS factory creates too.
+// What the DQS sources of the I/O module share: kind tests, the fan-out requirements and their texts,
+// a routing step and the register-control check.
 #pragma once
 
 #include "asmio_dqs_export.h"
+#include "asmio_group.h"
 #include "asmio_internal.h"
 #include "atomnet/cdb_atom_io_kinds.h"
 #include "bitsbase/asmdb_arch_group.h"
 
-#include <initializer_list>
-#include <map>
 #include <string>
 
 namespace asmio_dqs {
@@ -35,41 +34,6 @@ CDB_RE_NODE* step_back(CDB_RE_OBJECT* re_iterm);
 bool is_used_input(const CDB_ATOM_ITERM* iterm);
 // A used register keeps its clock enable (8) and resets (71, 72) inactive.
 void check_dqs_register_controls(CDB_ATOM_NODE* atom);
-
-using MAKER = ASM_ARCH_GROUP* (*)(const ASMDB_ARCH_GROUP_BASE*);
-
-// One row of a DQS factory: the arch-group types and the class they create.
-struct FACTORY_ROW {
-    std::initializer_list<int> types;
-    MAKER make;
-};
-
-// The factory's table from type to maker, built from its rows once; a type listed twice is a fault of
-// the table.
-class FACTORY_TABLE {
-public:
-    FACTORY_TABLE(std::initializer_list<FACTORY_ROW> rows);
-    // A new group of the type's class, or null for a type the table does not list.
-    ASM_ARCH_GROUP* create(const ASMDB_ARCH_GROUP_BASE* arch_group) const;
-    bool lists(int type) const { return m_makers.count(type) != 0; }
-
-private:
-    std::map<int, MAKER> m_makers;
-};
-
-template <typename T> ASM_ARCH_GROUP* make(const ASMDB_ARCH_GROUP_BASE* arch_group) {
-    return new (std::nothrow) T(arch_group);
-}
-
-// A group that wants no phase and writes nothing.
-ASM_ARCH_GROUP* make_plain(const ASMDB_ARCH_GROUP_BASE* arch_group);
-
-// The VL5 class that copies a settings-interface enum (created by the VL5 and Sundra V DQS factories).
-ASM_ARCH_GROUP* make_vl5_dqs_cga_enum(const ASMDB_ARCH_GROUP_BASE* arch_group);
-
-// The general factory's DQS-derived rows: the static deskew delay and the FIFO-control groups built so
-// far; null for any other type.
-ASM_ARCH_GROUP* create_mio_dqs_derived_group(const ASMDB_ARCH_GROUP_BASE* arch_group);
 
 } // namespace asmio_dqs
 

@@ -1,7 +1,7 @@
 // The base of every DQS setting group of the I/O module.
 //
 // A DQS setting group configures one setting of the data-strobe logic of an I/O bank. The base adds to
-// ASM_ARCH_GROUP what the DQS groups of every family share: the block index of the current atom for the
+// the I/O group base what the DQS groups of every family share: the block index of the current atom for the
 // group's block type (one resolver per family), the usage mask of the I/O block behind a DQS index, the
 // clock-source class of an I/O clock divider, which DLL drives a delay-control input, which input port of
 // an atom a port-level group stands for, and a walk of the routing towards named block connections.
@@ -10,6 +10,7 @@
 #pragma once
 
 #include "asmcc_model_export.h"
+#include "asmio_group.h"
 #include "asmio_pin_model_export.h"
 #include "bitsio_export.h"
 #include "netcore/cdb_port_types.h"
@@ -20,7 +21,7 @@
 class CDB_ATOM_ITERM;
 class CDB_ATOM_NODE;
 
-class BITSIO_EXPORT ASMIO_MIO_DQS_ARCH_GROUP : public ASM_ARCH_GROUP {
+class BITSIO_EXPORT ASMIO_MIO_DQS_ARCH_GROUP : public ASMIO_IO_GROUP {
 public:
     using USAGE_MASK = ASMIO_MODULAR_IO_PIN_MODEL::USAGE_MASK;
 

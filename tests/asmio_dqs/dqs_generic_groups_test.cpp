@@ -6,7 +6,7 @@ namespace {
 
 using namespace dqs_test;
 
-const DB_INPUT_PORT_TYPE P(int port) { return DB_INPUT_PORT_TYPE(port); }
+DB_INPUT_PORT_TYPE P(int port) { return DB_INPUT_PORT_TYPE(port); }
 
 // DQS block 0 stands behind HIO block 4; DQS block 1 behind HIO block 5.
 struct DQS_BLOCK {
