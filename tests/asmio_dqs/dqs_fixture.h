@@ -63,7 +63,7 @@ inline std::string class_name(const ASM_ARCH_GROUP& group) {
 class BENCH {
 public:
     // The pin model is built as for a generic family; the groups then see `family`.
-    explicit BENCH(int family) : device(14), m_family(family) {}
+    explicit BENCH(int family, int device_enum = 7) : device(14, device_enum), m_family(family) {}
 
     void start(int user_family = -1) {
         context = std::make_unique<CONTEXT>(device);
@@ -105,6 +105,10 @@ public:
     }
     CDB_ATOM_NODE* atom(CDB_ATOM_IO_KIND kind, int element, long32 phys = 1) {
         return atom(cdb_atom_io_kind_type(kind), element, phys);
+    }
+    // The die's record of an atom's location (its sub-block name is string datum 1).
+    DEV_GID_RECORD& record(const CDB_ATOM_NODE* atom) {
+        return const_cast<DEV_GID_RECORD&>(*device.data().find_gid(atom->get_location_index()));
     }
     // Records the atom's usage in the mask of I/O block (kind, index).
     void use(CDB_ATOM_NODE* atom, int kind, long32 index) { model->put_atom_in_mask(B(kind), index, atom); }
