@@ -1364,7 +1364,7 @@ void ASMIO_MIO_VL5_DQS_LOCAL_DQS_BUS_SELECT::get_route_element_name(unsigned gid
 // not connect gets none.
 void ASMIO_MIO_VL5_DQS_LOCAL_DQS_BUS_SELECT::do_dqs_bus_hack(CDB_RE_NODE* bus_node, ASMDB_SETTING_STREAMS&,
                                                               unsigned) {
-    if (!is_dqs_bus_hack_device() || !cfg_is_on("asm_do_dqs_bus_hack", true))
+    if (!cfg_is_on("asm_do_dqs_bus_hack", true) || !is_dqs_bus_hack_device())
         return;
     const DEV_DIE_INFO* die = die_info();
     ASMIO_REQUIRE(die != nullptr && die->get_krn_die_info() != nullptr, "route_info != NULL");
