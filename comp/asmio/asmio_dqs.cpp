@@ -379,6 +379,15 @@ ulong32 ASMIO_MIO_DQS_ARCH_GROUP::inversion_of(const CDB_ATOM_NODE* atom, const 
     return iterm->is_inverted() ? 1 : 0;
 }
 
+void ASMIO_MIO_DQS_ARCH_GROUP::write_input_inversion(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port,
+                                                     unsigned short port_index, long32 index,
+                                                     ASMDB_SETTING_STREAMS& streams) const {
+    ASMIO_REQUIRE(atom->implements(port), "atom->implements(input_port)");
+    CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(port, port_index);
+    if (is_used(iterm))
+        mux_select(static_cast<ulong32>(index), inversion_of(atom, iterm, port), streams);
+}
+
 bool ASMIO_MIO_DQS_ARCH_GROUP::is_used(const CDB_ATOM_ITERM* iterm) {
     return iterm != nullptr && cdb_is_connected(iterm);
 }
@@ -487,6 +496,45 @@ CDB_RE_NODE* step_back(CDB_RE_OBJECT* re_iterm) {
     CDB_RE_NODE* src_re_node = src_re_oterm->get_my_node();
     ASMIO_REQUIRE(src_re_node != nullptr, "src_re_node != NULL");
     return src_re_node;
+}
+
+void require_elements_602_835() {
+    const DEV_BASIC_INFO* basic = ASM_MODEL::s_ddb_proxy->get_basic_info();
+    ASMIO_REQUIRE(basic != nullptr && basic->get_element_by_enum(602) != nullptr, "io_pad_desc != NULL");
+    ASMIO_REQUIRE(basic->get_element_by_enum(835) != nullptr, "dqs_desc != NULL");
+}
+
+CDB_RE_NODE* only_fanout(CDB_RE_OBJECT* re_oterm) {
+    ASMIO_REQUIRE(re_oterm != nullptr, "re_oterm != NULL");
+    ASMIO_REQUIRE(re_oterm->has_fanout_exactly(1), "re_oterm->has_fanout_exactly(1)");
+    return re_oterm->get_fanout().front()->get_my_node();
+}
+
+CDB_RE_NODE* walk_strobe_to_bus_line(CDB_ATOM_NODE* atom, int port) {
+    CDB_ATOM_OTERM* oterm = atom->get_output_term_by_type(DB_OUTPUT_PORT_TYPE(port), 0);
+    CDB_RE_NODE* node = only_fanout(oterm->get_equivalent_re_oterm());
+    const int re_type = static_cast<int>(node->get_re_type());
+    ASMIO_REQUIRE(re_type == 756 || re_type == 664,
+                  "(re_type == CDB_RE_DQS_DELAY_CHAIN_OUTPUT_ENUM) || (re_type == CDB_RE_DELAY_CHAIN_OUTPUT_ENUM)");
+    node = only_fanout(node->get_single_oterm());
+    ASMIO_REQUIRE(static_cast<int>(node->get_re_type()) == 773, "re_type == CDB_RE_DQS_DELAY_CHAIN_PATH_RE_ENUM");
+    node = only_fanout(node->get_single_oterm());
+    ASMIO_REQUIRE(static_cast<int>(node->get_re_type()) == 775, "re_type == CDB_RE_DQS_LOGIC_RE_ENUM");
+    node = only_fanout(node->get_single_oterm());
+    ASMIO_REQUIRE(static_cast<int>(node->get_re_type()) == 302, "re_type == CDB_RE_DQS_LOCAL_BUS_ENUM");
+    return only_fanout(node->get_single_oterm());
+}
+
+void DELAY_CONTROL_RESULT::add(unsigned r) {
+    if (!found) {
+        result = r;
+        found = true;
+    } else if (result == 3 || result == 4) {
+        ASMIO_REQUIRE(r == 3 || r == 4,
+                      "(temp_result == ASM_DDR_INPUT_SELECT_VCC) || (temp_result == ASM_DDR_INPUT_SELECT_GND)");
+    } else {
+        ASMIO_REQUIRE(r == result, "temp_result == result");
+    }
 }
 
 } // namespace asmio_dqs
@@ -832,22 +880,9 @@ ASMIO_DQS_GROUP(ASMIO_MIO_DQS_DELAY_DQS_ENABLE_BY_HALF_CYCLE, ASMIO_MIO_DQS_ARCH
 class ASMIO_MIO_SHIFT_REGISTER_LENGTH_SELECTION : public ASMIO_MIO_DQS_ARCH_GROUP {
 public:
     explicit ASMIO_MIO_SHIFT_REGISTER_LENGTH_SELECTION(const ASMDB_ARCH_GROUP_BASE* arch_group)
-        : ASMIO_MIO_DQS_ARCH_GROUP(arch_group) {
-        switch (static_cast<int>(s_base_family)) {
-        case 31:
-        case 32:
-        case 50:
-            m_is_enhanced_mode_valid = true;
-            break;
-        case 14:
-        case 44:
-        case 51:
-            m_is_enhanced_mode_valid = false;
-            break;
-        default:
-            ASMIO_FAIL("Unknown Family");
-        }
-    }
+        : ASMIO_MIO_DQS_ARCH_GROUP(arch_group),
+          m_is_enhanced_mode_valid(asmio_choose_by_family<bool>({{{31, 32, 50}, true}, {{14, 44, 51}, false}},
+                                                                "Unknown Family")) {}
     void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
     int query_atom() override { return 1; }
 
@@ -859,22 +894,9 @@ private:
 class ASMIO_MIO_DQS_LOCAL_DQS_BUS_SELECT : public ASMIO_MIO_DQS_ARCH_GROUP {
 public:
     explicit ASMIO_MIO_DQS_LOCAL_DQS_BUS_SELECT(const ASMDB_ARCH_GROUP_BASE* arch_group)
-        : ASMIO_MIO_DQS_ARCH_GROUP(arch_group) {
-        switch (static_cast<int>(s_base_family)) {
-        case 31:
-        case 32:
-            m_pad_lookup_at_z1 = true;
-            break;
-        case 14:
-        case 44:
-        case 50:
-        case 51:
-            m_pad_lookup_at_z1 = false;
-            break;
-        default:
-            ASMIO_FAIL("Unknown Family");
-        }
-    }
+        : ASMIO_MIO_DQS_ARCH_GROUP(arch_group),
+          m_pad_lookup_at_z1(asmio_choose_by_family<bool>({{{31, 32}, true}, {{14, 44, 50, 51}, false}},
+                                                          "Unknown Family")) {}
     void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
     int query_atom() override { return 1; }
 
@@ -1002,11 +1024,7 @@ void ASMIO_MIO_DQS_PROGRAMMABLE_INVERT::process_atom(CDB_ATOM_NODE* atom, ASMDB_
     unsigned short port_index = 0;
     if (!get_dqs_input_port_status(atom, &port, &port_index))
         return;
-    ASMIO_REQUIRE(atom->implements(port), "atom->implements(input_port)");
-    CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(port, port_index);
-    if (!is_used(iterm))
-        return;
-    mux_select(static_cast<ulong32>(index), inversion_of(atom, iterm, port), streams);
+    write_input_inversion(atom, port, port_index, index, streams);
 }
 
 namespace {
@@ -1363,28 +1381,12 @@ void ASMIO_MIO_LEVELING_DLL_SELECT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETT
     if (!is_output_phase_alignment(atom) && !is_input_phase_alignment(atom) && !is_dqs_enable_ctrl(atom) &&
         !is_io_clock_divider(atom))
         return;
-    bool found = false;
     unsigned dll = 0;
-    for (unsigned short i = 0; i < 6; ++i) {
-        CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(269), i);
-        if (!is_driven(iterm))
-            continue;
-        CDB_ATOM_OTERM* oterm = iterm->get_source();
-        ASMIO_REQUIRE(oterm != nullptr, "oterm != NULL");
-        CDB_ATOM_NODE* source = oterm->get_my_node();
-        ASMIO_REQUIRE(source != nullptr, "source != NULL");
-        ASMIO_REQUIRE(static_cast<int>(oterm->get_any_usage_as()) == 251, "out_type == DB_DELAY_CTRL_OUT");
-        ASMIO_REQUIRE(source->is_dll(), "source->is_dll()");
-        const unsigned dll_loc = get_dll_source(source, atom, DB_INPUT_PORT_TYPE(269), DB_OUTPUT_PORT_TYPE(251));
-        if (!found) {
-            dll = dll_loc;
-            found = true;
-        } else {
-            ASMIO_REQUIRE(dll_loc == dll,
-                          "dll_loc == this->get_dll_source(source, atom, DB_DELAY_CTRL_IN, DB_DELAY_CTRL_OUT)");
-        }
-    }
-    if (found)
+    auto rule = [&](CDB_ATOM_NODE* source) {
+        return get_dll_source(source, atom, DB_INPUT_PORT_TYPE(269), DB_OUTPUT_PORT_TYPE(251));
+    };
+    if (leveling_dll_choice(atom, rule,
+                            "dll_loc == this->get_dll_source(source, atom, DB_DELAY_CTRL_IN, DB_DELAY_CTRL_OUT)", dll))
         mux_select(static_cast<ulong32>(index), dll, streams);
 }
 
@@ -1400,8 +1402,7 @@ void ASMIO_MIO_DQS_DELAY_CHAIN_INPUT_SELECT::process_atom(CDB_ATOM_NODE* atom, A
     case 347: port = offset ? 270 : 269; break;
     default: ASMIO_FAIL("unknown arch_type for MIO_DQS_DELAY_CHAIN_INPUT_SELECT");
     }
-    bool found = false;
-    unsigned result = 0;
+    DELAY_CONTROL_RESULT results;
     for (int i = 0; i < instances; ++i) {
         CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(port), static_cast<unsigned short>(i));
         if (!is_used(iterm))
@@ -1421,18 +1422,10 @@ void ASMIO_MIO_DQS_DELAY_CHAIN_INPUT_SELECT::process_atom(CDB_ATOM_NODE* atom, A
                 ASMIO_REQUIRE(!iterm->is_inverted(), "!iterm->is_inverted()");
             }
         }
-        if (!found) {
-            result = r;
-            found = true;
-        } else if (result == 3 || result == 4) {
-            ASMIO_REQUIRE(r == 3 || r == 4,
-                          "(temp_result == ASM_DDR_INPUT_SELECT_VCC) || (temp_result == ASM_DDR_INPUT_SELECT_GND)");
-        } else {
-            ASMIO_REQUIRE(r == result, "temp_result == result");
-        }
+        results.add(r);
     }
-    if (found && s_dqs_index != -1)
-        mux_select(static_cast<ulong32>(s_dqs_index), result, streams);
+    if (results.found && s_dqs_index != -1)
+        mux_select(static_cast<ulong32>(s_dqs_index), results.result, streams);
 }
 
 void ASMIO_MIO_DQS_CLOCK_DIVIDER_INPUT_SELECT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
@@ -1711,12 +1704,6 @@ std::vector<CDB_RE_NODE*> fanout_nodes(const CDB_RE_OBJECT* re_oterm) {
     return nodes;
 }
 
-// The one fan-out node of a routing output term of exactly one fan-out.
-CDB_RE_NODE* single_fanout_node(CDB_RE_OBJECT* re_oterm) {
-    ASMIO_REQUIRE(re_oterm != nullptr, "re_oterm != NULL");
-    ASMIO_REQUIRE(re_oterm->has_fanout_exactly(1), "re_oterm->has_fanout_exactly(1)");
-    return re_oterm->get_fanout().front()->get_my_node();
-}
 
 // From the atom's output to the bus node; false when the output is not connected.
 bool walk_to_dqs_bus(CDB_ATOM_NODE* atom, int port, bool bus_select, DQS_BUS& bus) {
@@ -1726,11 +1713,11 @@ bool walk_to_dqs_bus(CDB_ATOM_NODE* atom, int port, bool bus_select, DQS_BUS& bu
     CDB_ATOM_OTERM* oterm = atom->get_output_term_by_type(DB_OUTPUT_PORT_TYPE(port), 0);
     if (!asm_is_connected(oterm))
         return false;
-    CDB_RE_NODE* node = single_fanout_node(oterm->get_equivalent_re_oterm());
+    CDB_RE_NODE* node = only_fanout(oterm->get_equivalent_re_oterm());
     ASMIO_REQUIRE(static_cast<int>(node->get_re_type()) == 229, "re_type == CDB_RE_IO_RAWDATAIN_ENUM");
-    node = single_fanout_node(node->get_single_oterm());
+    node = only_fanout(node->get_single_oterm());
     ASMIO_REQUIRE(static_cast<int>(node->get_re_type()) == 302, "re_type == CDB_RE_DQS_LOCAL_BUS_ENUM");
-    node = single_fanout_node(node->get_single_oterm());
+    node = only_fanout(node->get_single_oterm());
     switch (static_cast<int>(node->get_re_type())) {
     case 303: bus.mode = 0; break;
     case 305: bus.mode = 1; break;

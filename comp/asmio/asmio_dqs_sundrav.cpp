@@ -310,8 +310,7 @@ void ASMIO_MIO_SUNDRAV_DQS_DELAY_CHAIN_INPUT_SELECT::process_atom(CDB_ATOM_NODE*
     case 346: break;
     default: ASMIO_FAIL("unknown arch_type for MIO_DQS_DELAY_CHAIN_INPUT_SELECT");
     }
-    bool found = false;
-    unsigned result = 0;
+    DELAY_CONTROL_RESULT results;
     for (int i = 0; i < instances; ++i) {
         const unsigned short instance = static_cast<unsigned short>(i);
         CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(port), instance);
@@ -331,44 +330,18 @@ void ASMIO_MIO_SUNDRAV_DQS_DELAY_CHAIN_INPUT_SELECT::process_atom(CDB_ATOM_NODE*
                 ASMIO_REQUIRE(!iterm->is_inverted(), "!iterm->is_inverted()");
             }
         }
-        if (!found) {
-            result = r;
-            found = true;
-        } else if (result == 3 || result == 4) {
-            ASMIO_REQUIRE(r == 3 || r == 4,
-                          "(temp_result == ASM_DDR_INPUT_SELECT_VCC) || (temp_result == ASM_DDR_INPUT_SELECT_GND)");
-        } else {
-            ASMIO_REQUIRE(r == result, "temp_result == result");
-        }
+        results.add(r);
     }
-    if (found && s_dqs_index != -1)
-        mux_select(static_cast<ulong32>(s_dqs_index), result, streams);
+    if (results.found && s_dqs_index != -1)
+        mux_select(static_cast<ulong32>(s_dqs_index), results.result, streams);
 }
 
 void ASMIO_MIO_SUNDRAV_LEVELING_DLL_SELECT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     if (s_leveling_index == -1)
         return;
-    bool found = false;
     unsigned dll = 0;
-    for (unsigned short i = 0; i < 6; ++i) {
-        CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(269), i);
-        if (!is_driven(iterm))
-            continue;
-        CDB_ATOM_OTERM* oterm = iterm->get_source();
-        ASMIO_REQUIRE(oterm != nullptr, "oterm != NULL");
-        CDB_ATOM_NODE* source = oterm->get_my_node();
-        ASMIO_REQUIRE(source != nullptr, "source != NULL");
-        ASMIO_REQUIRE(static_cast<int>(oterm->get_any_usage_as()) == 251, "out_type == DB_DELAY_CTRL_OUT");
-        ASMIO_REQUIRE(source->is_dll(), "source->is_dll()");
-        const unsigned dll_loc = get_sundrav_dll_source(source, atom, DB_INPUT_PORT_TYPE(269));
-        if (!found) {
-            dll = dll_loc;
-            found = true;
-        } else {
-            ASMIO_REQUIRE(dll_loc == dll, "dll_loc == this->get_sundrav_dll_source(source, atom, in_type)");
-        }
-    }
-    if (found)
+    auto rule = [&](CDB_ATOM_NODE* source) { return get_sundrav_dll_source(source, atom, DB_INPUT_PORT_TYPE(269)); };
+    if (leveling_dll_choice(atom, rule, "dll_loc == this->get_sundrav_dll_source(source, atom, in_type)", dll))
         mux_select(static_cast<ulong32>(s_leveling_index), dll, streams);
 }
 
@@ -651,25 +624,11 @@ void ASMIO_MIO_SUNDRAV_DQS_PROGRAMMABLE_INVERT::process_atom(CDB_ATOM_NODE* atom
     unsigned short port_index = 0;
     if (!get_sundrav_dqs_input_port_status(atom, &port, &port_index))
         return;
-    ASMIO_REQUIRE(atom->implements(port), "atom->implements(input_port)");
-    CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(port, port_index);
-    if (!is_used(iterm))
-        return;
-    mux_select(static_cast<ulong32>(index), inversion_of(atom, iterm, port), streams);
+    write_input_inversion(atom, port, port_index, index, streams);
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Local DQS bus and SERDES load-enable clock
-
-namespace {
-
-CDB_RE_NODE* only_fanout(CDB_RE_OBJECT* re_oterm) {
-    ASMIO_REQUIRE(re_oterm != nullptr, "re_oterm != NULL");
-    ASMIO_REQUIRE(re_oterm->has_fanout_exactly(1), "re_oterm->has_fanout_exactly(1)");
-    return re_oterm->get_fanout().front()->get_my_node();
-}
-
-} // namespace
 
 void ASMIO_MIO_SUNDRAV_DQS_LOCAL_DQS_BUS_SELECT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     if (s_dqs_index == -1)
@@ -682,24 +641,13 @@ void ASMIO_MIO_SUNDRAV_DQS_LOCAL_DQS_BUS_SELECT::process_atom(CDB_ATOM_NODE* ato
         port = 260;
     else if (usage != 11)
         return;
-    const DEV_BASIC_INFO* basic = s_ddb_proxy->get_basic_info();
-    ASMIO_REQUIRE(basic != nullptr && basic->get_element_by_enum(602) != nullptr, "io_pad_desc != NULL");
-    ASMIO_REQUIRE(basic->get_element_by_enum(835) != nullptr, "dqs_desc != NULL");
+    require_elements_602_835();
     ASMIO_REQUIRE(atom->implements(DB_OUTPUT_PORT_TYPE(port)), "atom->implements(output_port)");
     CDB_ATOM_OTERM* oterm = atom->get_output_term_by_type(DB_OUTPUT_PORT_TYPE(port), 0);
     if (!asm_is_connected(oterm))
         return;
-    CDB_RE_NODE* node = only_fanout(oterm->get_equivalent_re_oterm());
-    int re_type = static_cast<int>(node->get_re_type());
-    ASMIO_REQUIRE(re_type == 756 || re_type == 664,
-                  "(re_type == CDB_RE_DQS_DELAY_CHAIN_OUTPUT_ENUM) || (re_type == CDB_RE_DELAY_CHAIN_OUTPUT_ENUM)");
-    node = only_fanout(node->get_single_oterm());
-    ASMIO_REQUIRE(static_cast<int>(node->get_re_type()) == 773, "re_type == CDB_RE_DQS_DELAY_CHAIN_PATH_RE_ENUM");
-    node = only_fanout(node->get_single_oterm());
-    ASMIO_REQUIRE(static_cast<int>(node->get_re_type()) == 775, "re_type == CDB_RE_DQS_LOGIC_RE_ENUM");
-    node = only_fanout(node->get_single_oterm());
-    ASMIO_REQUIRE(static_cast<int>(node->get_re_type()) == 302, "re_type == CDB_RE_DQS_LOCAL_BUS_ENUM");
-    node = only_fanout(node->get_single_oterm());
+    CDB_RE_NODE* node = walk_strobe_to_bus_line(atom, port);
+    int re_type = 0;
     ulong32 value = 0;
     bool is_ndqs = false;
     switch (static_cast<int>(node->get_re_type())) {

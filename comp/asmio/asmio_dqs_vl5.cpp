@@ -33,8 +33,6 @@ const DEV_DIE_INFO* die_info() {
     return ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_die_info() : nullptr;
 }
 
-bool driven(const CDB_ATOM_ITERM* iterm) { return iterm != nullptr && cdb_is_connected(iterm) && !iterm->is_vcc_or_gnd(); }
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -112,30 +110,14 @@ public:
 void ASMIO_MIO_VL5_LEVELING_DLL_SELECT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     if (s_leveling_index == -1)
         return;
-    unsigned result = 7;
-    bool found = false;
-    for (unsigned short i = 0; i < 6; ++i) {
-        CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(269), i);
-        if (!driven(iterm))
-            continue;
-        CDB_ATOM_OTERM* oterm = iterm->get_source();
-        ASMIO_REQUIRE(oterm != nullptr, "oterm != NULL");
-        CDB_ATOM_NODE* source = oterm->get_my_node();
-        ASMIO_REQUIRE(source != nullptr, "source != NULL");
-        ASMIO_REQUIRE(static_cast<int>(oterm->get_any_usage_as()) == 251, "out_type == DB_DELAY_CTRL_OUT");
-        ASMIO_REQUIRE(source->is_dll(), "source->is_dll()");
-        const unsigned dll_loc =
-            get_vl5_dll_source(source, atom, DB_INPUT_PORT_TYPE(269), DB_OUTPUT_PORT_TYPE(251));
-        if (!found) {
-            found = true;
-            result = dll_loc;
-        } else {
-            ASMIO_REQUIRE(dll_loc == result,
-                          "dll_loc == this->get_vl5_dll_source(source, atom, DB_DELAY_CTRL_IN, DB_DELAY_CTRL_OUT)");
-        }
-    }
-    if (found)
-        mux_select(static_cast<ulong32>(s_leveling_index), result, streams);
+    unsigned dll = 7;
+    auto rule = [&](CDB_ATOM_NODE* source) {
+        return get_vl5_dll_source(source, atom, DB_INPUT_PORT_TYPE(269), DB_OUTPUT_PORT_TYPE(251));
+    };
+    if (leveling_dll_choice(atom, rule,
+                            "dll_loc == this->get_vl5_dll_source(source, atom, DB_DELAY_CTRL_IN, DB_DELAY_CTRL_OUT)",
+                            dll))
+        mux_select(static_cast<ulong32>(s_leveling_index), dll, streams);
 }
 
 void ASMIO_MIO_VL5_DQS_DELAY_CHAIN_INPUT_SELECT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
@@ -150,8 +132,7 @@ void ASMIO_MIO_VL5_DQS_DELAY_CHAIN_INPUT_SELECT::process_atom(CDB_ATOM_NODE* ato
         port = offset ? 270 : 269;
     else if (type != 345)
         ASMIO_FAIL("unknown arch_type for MIO_DQS_DELAY_CHAIN_INPUT_SELECT");
-    unsigned result = 7;
-    bool found = false;
+    DELAY_CONTROL_RESULT results;
     for (unsigned short i = 0; i < 7; ++i) {
         CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(port), i);
         if (iterm == nullptr || !cdb_is_connected(iterm))
@@ -174,18 +155,10 @@ void ASMIO_MIO_VL5_DQS_DELAY_CHAIN_INPUT_SELECT::process_atom(CDB_ATOM_NODE* ato
                 ASMIO_REQUIRE(!iterm->is_inverted(), "!iterm->is_inverted()");
             }
         }
-        if (!found) {
-            found = true;
-            result = temp;
-        } else if (result == 3 || result == 4) {
-            ASMIO_REQUIRE(temp == 3 || temp == 4,
-                          "(temp_result == ASM_DDR_INPUT_SELECT_VCC) || (temp_result == ASM_DDR_INPUT_SELECT_GND)");
-        } else {
-            ASMIO_REQUIRE(temp == result, "temp_result == result");
-        }
+        results.add(temp);
     }
-    if (found && s_dqs_index != -1)
-        mux_select(static_cast<ulong32>(s_dqs_index), result, streams);
+    if (results.found && s_dqs_index != -1)
+        mux_select(static_cast<ulong32>(s_dqs_index), results.result, streams);
 }
 
 
@@ -1287,30 +1260,10 @@ void ASMIO_MIO_VL5_DQS_PROGRAMMABLE_INVERT::process_atom(CDB_ATOM_NODE* atom, AS
     unsigned short port_index = 0;
     if (!get_vl5_dqs_input_port_status(atom, &port, &port_index))
         return;
-    ASMIO_REQUIRE(atom->implements(port), "atom->implements(input_port)");
-    CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(port, port_index);
-    if (!is_used(iterm))
-        return;
-    mux_select(static_cast<ulong32>(index), inversion_of(atom, iterm, port), streams);
+    write_input_inversion(atom, port, port_index, index, streams);
 }
 
 // ---- local DQS bus ----
-
-namespace {
-
-CDB_RE_NODE* only_fanout(CDB_RE_OBJECT* re_oterm) {
-    ASMIO_REQUIRE(re_oterm != nullptr, "re_oterm != NULL");
-    ASMIO_REQUIRE(re_oterm->has_fanout_exactly(1), "re_oterm->has_fanout_exactly(1)");
-    return re_oterm->get_fanout().front()->get_my_node();
-}
-
-void require_elements_602_835() {
-    const DEV_BASIC_INFO* basic = ASM_MODEL::s_ddb_proxy->get_basic_info();
-    ASMIO_REQUIRE(basic != nullptr && basic->get_element_by_enum(602) != nullptr, "io_pad_desc != NULL");
-    ASMIO_REQUIRE(basic->get_element_by_enum(835) != nullptr, "dqs_desc != NULL");
-}
-
-} // namespace
 
 void ASMIO_MIO_VL5_DQS_LOCAL_DQS_BUS_SELECT::dqs_of_mux(ulong32 mux_gid, long32& new_dqs, long32& sub) const {
     ASMIO_REQUIRE(s_chip_model != nullptr, "s_chip_model != NULL");
@@ -1442,17 +1395,8 @@ void ASMIO_MIO_VL5_DQS_LOCAL_DQS_BUS_SELECT::process_atom(CDB_ATOM_NODE* atom, A
     CDB_ATOM_OTERM* oterm = atom->get_output_term_by_type(DB_OUTPUT_PORT_TYPE(port), 0);
     if (!asm_is_connected(oterm))
         return;
-    CDB_RE_NODE* node = only_fanout(oterm->get_equivalent_re_oterm());
-    int re_type = static_cast<int>(node->get_re_type());
-    ASMIO_REQUIRE(re_type == 756 || re_type == 664,
-                  "(re_type == CDB_RE_DQS_DELAY_CHAIN_OUTPUT_ENUM) || (re_type == CDB_RE_DELAY_CHAIN_OUTPUT_ENUM)");
-    node = only_fanout(node->get_single_oterm());
-    ASMIO_REQUIRE(static_cast<int>(node->get_re_type()) == 773, "re_type == CDB_RE_DQS_DELAY_CHAIN_PATH_RE_ENUM");
-    node = only_fanout(node->get_single_oterm());
-    ASMIO_REQUIRE(static_cast<int>(node->get_re_type()) == 775, "re_type == CDB_RE_DQS_LOGIC_RE_ENUM");
-    node = only_fanout(node->get_single_oterm());
-    ASMIO_REQUIRE(static_cast<int>(node->get_re_type()) == 302, "re_type == CDB_RE_DQS_LOCAL_BUS_ENUM");
-    node = only_fanout(node->get_single_oterm());
+    CDB_RE_NODE* node = walk_strobe_to_bus_line(atom, port);
+    int re_type = 0;
     unsigned select = 0;
     bool is_ndqs = false;
     switch (static_cast<int>(node->get_re_type())) {

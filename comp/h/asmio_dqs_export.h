@@ -85,6 +85,10 @@ protected:
     // 1 when an input shows an inversion: a constant at the level opposite to the port's non-inverting
     // level, or a driven input marked inverted.
     static ulong32 inversion_of(const CDB_ATOM_NODE* atom, const CDB_ATOM_ITERM* iterm, DB_INPUT_PORT_TYPE port);
+    // Writes inversion_of of the input (port, port_index) at the index when it is connected; the atom
+    // must have the port.
+    void write_input_inversion(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned short port_index,
+                               long32 index, ASMDB_SETTING_STREAMS& streams) const;
     // Present and connected; present, connected and not tied to a constant.
     static bool is_used(const CDB_ATOM_ITERM* iterm);
     static bool is_driven(const CDB_ATOM_ITERM* iterm);

@@ -1,6 +1,6 @@
-// The VL5 local DQS bus: the walk from the strobe to the bus multiplexers, the selections written at the
-// DQS block of each multiplexer's pin, and the bus-multiplexer completion, which gives bits only to the
-// multiplexers the routed netlist holds.
+// The local DQS buses of VL5 and Sundra V: the walk from the strobe to the bus multiplexers, the
+// selections written at the DQS block of each multiplexer's pin, and the VL5 bus-multiplexer completion,
+// which gives bits only to the multiplexers the routed netlist holds.
 #include "dqs_fixture.h"
 
 #include "asmcc_chip_model_export.h"
@@ -18,18 +18,21 @@ using namespace dqs_test;
 class BUS_CHIP_MODEL : public ASMCC_CHIP_MODEL {
 public:
     unsigned int get_local_dqs_logic_container_gid(unsigned int gid) const override { return gid + 10; }
+    unsigned int get_local_element_container_gid(unsigned int gid, DEV_ELEMENT_ENUM) const override {
+        return gid + 10;
+    }
 };
 
 // A DQS delay chain at DQS block 0 whose strobe reaches `muxes` multiplexers through a bus-mode node of
 // device element `bus_element`.
 struct BUS {
-    BENCH bench{48, 410};
+    BENCH bench;
     BUS_CHIP_MODEL chip_model;
     CDB_RE_NETLIST routing;
     CDB_RE_NETLIST_BUILDER rb{routing};
     CDB_ATOM_NODE* chain = nullptr;
 
-    BUS(int bus_type, int muxes, int bus_element = 378) {
+    BUS(int bus_type, int muxes, int bus_element = 378, int family = 48, int mux_type = 310) : bench(family, 410) {
         DEVICE& d = bench.device;
         d.element(602);
         d.element(835);
@@ -47,7 +50,7 @@ struct BUS {
         for (int i = 0; i < muxes; ++i)
             pads.push_back(10 + i);
         d.io_table(134, pads);
-        bench.start();
+        bench.start(family == 8 ? 8 : -1);
         ASM_MODEL::register_chip_model(&chip_model);
         for (int i = 0; i < muxes; ++i) {
             bench.model->conversion(52, 62, i, i);
@@ -69,7 +72,7 @@ struct BUS {
                                        rb.add_node(302, 604), rb.add_node(bus_type, 60)};
         rb.connect_chain(path);
         for (int i = 0; i < muxes; ++i)
-            rb.connect(path.back(), rb.add_node(310, 70 + i), 0);
+            rb.connect(path.back(), rb.add_node(mux_type, 70 + i), 0);
     }
     ~BUS() { ASM_MODEL::unregister_chip_model(); }
 };
@@ -141,6 +144,29 @@ TEST_F(DQS_TEST, Vl5BusCompletionRefusesMoreMultiplexersThanTheElementHas) {
     HACK_DEVICE hack(bus);
     EXPECT_INTERNAL_ERROR(bus.bench.run(bus.bench.group(&vl5, 509), bus.chain),
                           "found_fanout_gid_vec.size() < expcected_mux_fanout", TAG);
+}
+
+TEST_F(DQS_TEST, SundraLocalBusLineGivesTheValue) {
+    const struct {
+        int bus_type, mux_type;
+        const char* expected;
+        const char* error;
+    } rows[] = {
+        {305, 310, "2647/-1 select(0, 1)\n2647/-1 select(1, 1)\n", nullptr},
+        {307, 310, "2647/-1 select(0, 2)\n2647/-1 select(1, 2)\n", nullptr},
+        {316, 317, "2647/-1 select(0, 3)\n2647/-1 select(1, 3)\n", nullptr},
+        {315, 310, "", "is_ndqs ? (re_type == CDB_RE_NDQS_LOCAL_BUS_MUX_ENUM) : (re_type == CDB_RE_DQS_LOCAL_BUS_MUX_ENUM)"},
+        {303, 310, "", "unknown DQSBUS fanout"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.bus_type);
+        BUS bus(row.bus_type, 2, 378, 8, row.mux_type);
+        ASM_ARCH_GROUP* group = bus.bench.group(&sundrav, 2647);
+        if (row.error != nullptr)
+            EXPECT_INTERNAL_ERROR(bus.bench.run(group, bus.chain), row.error, TAG);
+        else
+            EXPECT_EQ(bus.bench.run(group, bus.chain), row.expected);
+    }
 }
 
 } // namespace
