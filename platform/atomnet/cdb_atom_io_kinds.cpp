@@ -30,6 +30,8 @@ const char* const kTypeNames[CDB_ATOM_IO_KIND_COUNT] = {
     "CDB_ATOM_DQS_CONFIG",
     "CDB_ATOM_CLK_PHASE_SELECT",
     "CDB_ATOM_LFIFO",
+    "CDB_ATOM_LEVELING_DELAY_CHAIN",
+    "CDB_ATOM_DLL_OFFSET_CTRL",
 };
 
 // The type of each kind, found in the table once.
