@@ -1720,7 +1720,8 @@ private:
     // The atom just read: checked against the atoms before it, then made.
     void add_atom() {
         const std::size_t index = m_atoms_read;
-        PLACE at = element("atoms", index);
+        const PLACE atoms("atoms"); // the parent outlives the place below it
+        PLACE at = element(atoms, index);
         read_atom(m_atom, at, m_type_names, m_spec_atom);
         const ATOM_SPEC& atom = m_spec_atom;
         ++m_atoms_read;
