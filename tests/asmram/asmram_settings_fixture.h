@@ -76,6 +76,7 @@ protected:
     // Builds the group of `type` over the model and runs its end of phase.
     std::string run(int type, ASM_RAM_MODEL_BASE& model, long32 index = -1) {
         ASMDB_RECORDING_ARCH_GROUP g(ASMDB_ARCH_GROUP_TYPE(type), model.get_ram_block_type(), index);
+        g.set_bit_layout(0, 256);
         // The all-ones setting ("no value") of the delay groups has a bit of its own.
         for (ulong32 eab = 0; eab < model.get_num_models(); ++eab)
             g.set_setting_bit(eab, 0xFFFFFFFFu, 1000000 + eab);
