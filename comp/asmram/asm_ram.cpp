@@ -5,6 +5,7 @@
 #include "asm_ram_interface.h"
 #include "asmram_fxram.h"
 #include "asm_ram_modes.h"
+#include "asm_ram_ms.h"
 #include "asm_ram_power.h"
 #include "asm_ram_registers.h"
 
@@ -29,14 +30,14 @@ void asmram_debug(const char* format, ...) {
 const std::vector<ASMRAM_FACTORY_ROW>& asmram_factory_rows() {
     static const std::vector<ASMRAM_FACTORY_ROW> ROWS = {
         {76, "ASMRAM_VL5_MEAB_ROWCLK", ASMRAM_ARGS_MODEL, asmram_make<ASMRAM_VL5_MEAB_ROWCLK>},
-        {570, "ASM_RAM_MS_BYTE_ENABLE_INPUT", ASMRAM_ARGS_MODEL, nullptr},
-        {571, "ASM_RAM_MS_BYTE_ENABLE_INPUT_B", ASMRAM_ARGS_MODEL, nullptr},
-        {572, "ASM_RAM_MS_READ_ADDRESS_INPUT", ASMRAM_ARGS_MODEL, nullptr},
-        {573, "ASM_RAM_MS_WRITE_ADDRESS_INPUT", ASMRAM_ARGS_MODEL, nullptr},
-        {574, "ASM_RAM_MS_ADDRESS_STALL_INPUT", ASMRAM_ARGS_MODEL, nullptr},
-        {575, "ASM_RAM_MS_ADDRESS_STALL_INPUT_B", ASMRAM_ARGS_MODEL, nullptr},
-        {576, "ASM_RAM_MS_DATA_INPUT", ASMRAM_ARGS_MODEL, nullptr},
-        {577, "ASM_RAM_MS_DATA_INPUT_B", ASMRAM_ARGS_MODEL, nullptr},
+        {570, "ASM_RAM_MS_BYTE_ENABLE_INPUT", ASMRAM_ARGS_MODEL, asmram_make<ASM_RAM_MS_BYTE_ENABLE_INPUT>},
+        {571, "ASM_RAM_MS_BYTE_ENABLE_INPUT_B", ASMRAM_ARGS_MODEL, asmram_make<ASM_RAM_MS_BYTE_ENABLE_INPUT_B>},
+        {572, "ASM_RAM_MS_READ_ADDRESS_INPUT", ASMRAM_ARGS_MODEL, asmram_make<ASM_RAM_MS_READ_ADDRESS_INPUT>},
+        {573, "ASM_RAM_MS_WRITE_ADDRESS_INPUT", ASMRAM_ARGS_MODEL, asmram_make<ASM_RAM_MS_WRITE_ADDRESS_INPUT>},
+        {574, "ASM_RAM_MS_ADDRESS_STALL_INPUT", ASMRAM_ARGS_MODEL, asmram_make<ASM_RAM_MS_ADDRESS_STALL_INPUT>},
+        {575, "ASM_RAM_MS_ADDRESS_STALL_INPUT_B", ASMRAM_ARGS_MODEL, asmram_make<ASM_RAM_MS_ADDRESS_STALL_INPUT_B>},
+        {576, "ASM_RAM_MS_DATA_INPUT", ASMRAM_ARGS_MODEL, asmram_make<ASM_RAM_MS_DATA_INPUT>},
+        {577, "ASM_RAM_MS_DATA_INPUT_B", ASMRAM_ARGS_MODEL, asmram_make<ASM_RAM_MS_DATA_INPUT_B>},
         {578, "ASM_RAM_CE_FAST_MUX", ASMRAM_ARGS_MODEL, asmram_make<ASM_RAM_CE_FAST_MUX>},
         {579, "ASM_RAM_ENABLE_CLEAR", ASMRAM_ARGS_MODEL, asmram_make<ASM_RAM_ENABLE_CLEAR>},
         {580, "ASM_RAM_ENABLE_CLEAR_B", ASMRAM_ARGS_MODEL, asmram_make<ASM_RAM_ENABLE_CLEAR_B>},
