@@ -61,10 +61,10 @@ bool ASMRAM_FAST_MUX_GROUP::position_of(const CDB_RE_NODE* source, ulong32* posi
     const ulong32 index = asmram_re_index(source);
     const ulong32 pia_mux_bits = constant(214);
     const bool ce = m_mux == CLOCK_ENABLE_MUX;
-    const bool lab_line_a = family_in(type, {8, 9, 12, 14, 18, 43}) &&
-                            (m_mux == CLEAR_MUX || m_mux == READ_ENABLE_MUX);
-    const bool lab_line_b = family_in(type, {10, 11, 12, 14, 18, 43}) &&
-                            (m_mux == CLOCK_MUX || m_mux == WRITE_ENABLE_MUX);
+    const bool lab_line_a =
+        family_in(type, {8, 9, 12, 14, 18, 43}) && (m_mux == CLEAR_MUX || m_mux == READ_ENABLE_MUX);
+    const bool lab_line_b =
+        family_in(type, {10, 11, 12, 14, 18, 43}) && (m_mux == CLOCK_MUX || m_mux == WRITE_ENABLE_MUX);
     if (is_pia_lab_line(type) || lab_line_a || lab_line_b) {
         // The source's PIA line: the walk never asks the model for it, so it is line 0.
         const ulong32 line_index = 0;
@@ -132,7 +132,8 @@ void ASMRAM_FAST_MUX_GROUP::process_end_of_phase(ASMDB_SETTING_STREAMS& streams)
         ASMRAM_CHECK(entries != nullptr, "db_entries != NULL");
         CDB_CHIP_DB_ENTRY* chip = entries->get_chip_db_entry(0);
         ASMRAM_CHECK(chip != nullptr, "chip != NULL");
-        if (asmcc_get_string_option(ASM_MODEL::s_cap, chip->get_chip(), ACF_VARIABLE_TYPE_ENUM(553)) != nullptr &&
+        if (asmcc_get_string_option(ASM_MODEL::s_cap, chip->get_chip(), ACF_VARIABLE_TYPE_ENUM(553)) !=
+                nullptr &&
             other != nullptr && !in_range(asmram_re_type(other), 297, 300))
             mux_select(eab, m_mux == READ_ENABLE_MUX ? 8 : 9, streams);
     }
@@ -179,7 +180,8 @@ void ASM_RAM_WERE_FAST_MUX::process_end_of_phase(ASMDB_SETTING_STREAMS& streams)
     }
 }
 
-ASM_RAM_CE_FAST_MUX::ASM_RAM_CE_FAST_MUX(const ASMDB_ARCH_GROUP_BASE* arch_group, ASM_RAM_MODEL_BASE* ram_model)
+ASM_RAM_CE_FAST_MUX::ASM_RAM_CE_FAST_MUX(const ASMDB_ARCH_GROUP_BASE* arch_group,
+                                         ASM_RAM_MODEL_BASE* ram_model)
     : ASMRAM_FAST_MUX_GROUP(arch_group, ram_model, CLOCK_ENABLE_MUX) {
     const int family = base_family();
     const int bt = block_type_number();
@@ -299,7 +301,8 @@ void ASMRAM_INVERT_GROUP::process_end_of_phase(ASMDB_SETTING_STREAMS& streams) {
             mux_select(eab, inverted(eab, m_kind, index) ? 1 : 0, streams);
 }
 
-ASM_RAM_CLOCK_INVERT::ASM_RAM_CLOCK_INVERT(const ASMDB_ARCH_GROUP_BASE* arch_group, ASM_RAM_MODEL_BASE* ram_model)
+ASM_RAM_CLOCK_INVERT::ASM_RAM_CLOCK_INVERT(const ASMDB_ARCH_GROUP_BASE* arch_group,
+                                           ASM_RAM_MODEL_BASE* ram_model)
     : ASMRAM_EOP_GROUP(arch_group, ram_model) {
     m_unused_clock_takes_default = family_in(base_family(), {6, 30}) && block_type_number() == 40;
 }
@@ -382,8 +385,8 @@ void ASMRAM_CACHED_LINE_GROUP::process_end_of_phase(ASMDB_SETTING_STREAMS& strea
     for (ulong32 eab = 0; eab < n; ++eab) {
         if (usage(eab) != 1)
             continue;
-        const ulong32 line = m_leim ? m_ram_model->get_leim_lab_line(eab, index)
-                                    : m_ram_model->get_rowclk_line(eab, index);
+        const ulong32 line =
+            m_leim ? m_ram_model->get_leim_lab_line(eab, index) : m_ram_model->get_rowclk_line(eab, index);
         if (line != 0xFFFFFFFFu)
             mux_select(eab, line, streams);
     }
@@ -432,7 +435,8 @@ void ASMRAM_STAGE0_SELECT_GROUP::process_end_of_phase(ASMDB_SETTING_STREAMS& str
     for (ulong32 eab = 0; eab < n; ++eab) {
         if (usage(eab) != 1)
             continue;
-        const ASMRAM_FLAGS flags = index == 0 || index == 1 ? mode(eab, static_cast<int>(index)) : ASMRAM_FLAGS();
+        const ASMRAM_FLAGS flags =
+            index == 0 || index == 1 ? mode(eab, static_cast<int>(index)) : ASMRAM_FLAGS();
         unsigned value = 0;
         if (t(flags, m_first_flag) || t(flags, m_first_flag + 1))
             value = 1;
@@ -537,7 +541,8 @@ ulong32 ASMRAM_INPUT_ROUTING_GROUP::own_line(const CDB_RE_NODE* source) const {
             node = asmram_driver_of(node);
             ASMRAM_CHECK(type_or_none(node) == LEIMSEL, "type==CDB_RE_LEIMSEL");
         } else {
-            ASMRAM_CHECK(type_or_none(node) == LEIMSEL, "type==CDB_RE_GLOBAL_LOCAL_SEL || type==CDB_RE_LEIMSEL");
+            ASMRAM_CHECK(type_or_none(node) == LEIMSEL,
+                         "type==CDB_RE_GLOBAL_LOCAL_SEL || type==CDB_RE_LEIMSEL");
         }
         node = asmram_driver_of(node);
     } else {
@@ -571,7 +576,8 @@ ulong32 ASMRAM_INPUT_ROUTING_GROUP::partner_free_line(const CDB_RE_NODE* source)
         if (type_or_none(node) == ROWCLKSEL)
             return ROW_CLOCK;
     } else {
-        ASMRAM_CHECK(type_or_none(node) == LEIMSEL, "type_2==CDB_RE_GLOBAL_LOCAL_SEL || type_2==CDB_RE_LEIMSEL");
+        ASMRAM_CHECK(type_or_none(node) == LEIMSEL,
+                     "type_2==CDB_RE_GLOBAL_LOCAL_SEL || type_2==CDB_RE_LEIMSEL");
     }
     node = asmram_driver_of(node);
     ASMRAM_CHECK(type_or_none(node) == LEIM, "type_2==CDB_RE_LEIM_ENUM");
@@ -591,10 +597,9 @@ void ASMRAM_INPUT_ROUTING_GROUP::process_end_of_phase(ASMDB_SETTING_STREAMS& str
     const int kind = KINDS[m_input];
     ulong32 first = 0, second = 0;
     leim_pair(m_input, index, &first, &second);
-    const ulong32 default_line =
-        (m_input == CLOCK_ENABLE_INPUT || index != 1) ? first : second;
-    const bool has_partner = m_input == READ_ENABLE_INPUT || m_input == WRITE_ENABLE_INPUT ||
-                             m_input == CLOCK_ENABLE_INPUT;
+    const ulong32 default_line = (m_input == CLOCK_ENABLE_INPUT || index != 1) ? first : second;
+    const bool has_partner =
+        m_input == READ_ENABLE_INPUT || m_input == WRITE_ENABLE_INPUT || m_input == CLOCK_ENABLE_INPUT;
     static const ulong32 CE_PARTNERS[] = {1, 0, 3, 2};
     const ulong32 partner_index = m_input == CLOCK_ENABLE_INPUT
                                       ? (index >= 0 && index <= 3 ? CE_PARTNERS[index] : 0)

@@ -25,7 +25,7 @@ protected:
 #define ASMRAM_DECLARE_FAST_MUX_CLASS(NAME, MUX)                                                             \
     class NAME final : public ASMRAM_FAST_MUX_GROUP {                                                        \
     public:                                                                                                  \
-        NAME(const ASMDB_ARCH_GROUP_BASE* g, ASM_RAM_MODEL_BASE* m) : ASMRAM_FAST_MUX_GROUP(g, m, MUX) {}   \
+        NAME(const ASMDB_ARCH_GROUP_BASE* g, ASM_RAM_MODEL_BASE* m) : ASMRAM_FAST_MUX_GROUP(g, m, MUX) {}    \
     }
 
 ASMRAM_DECLARE_FAST_MUX_CLASS(ASM_RAM_CLEAR_FAST_MUX, CLEAR_MUX);
@@ -115,7 +115,8 @@ public:
 // The cached row-clock (or LEIM LAB) line of one input of every used block.
 class ASMRAM_CACHED_LINE_GROUP : public ASMRAM_EOP_GROUP {
 public:
-    ASMRAM_CACHED_LINE_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group, ASM_RAM_MODEL_BASE* ram_model, bool leim)
+    ASMRAM_CACHED_LINE_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group, ASM_RAM_MODEL_BASE* ram_model,
+                             bool leim)
         : ASMRAM_EOP_GROUP(arch_group, ram_model), m_leim(leim) {}
     void process_end_of_phase(ASMDB_SETTING_STREAMS& streams) override;
 
@@ -214,7 +215,8 @@ private:
 #define ASMRAM_DECLARE_INPUT_ROUTING_CLASS(NAME, INPUT)                                                      \
     class NAME final : public ASMRAM_INPUT_ROUTING_GROUP {                                                   \
     public:                                                                                                  \
-        NAME(const ASMDB_ARCH_GROUP_BASE* g, ASM_RAM_MODEL_BASE* m) : ASMRAM_INPUT_ROUTING_GROUP(g, m, INPUT) {} \
+        NAME(const ASMDB_ARCH_GROUP_BASE* g, ASM_RAM_MODEL_BASE* m)                                          \
+            : ASMRAM_INPUT_ROUTING_GROUP(g, m, INPUT) {}                                                     \
     }
 ASMRAM_DECLARE_INPUT_ROUTING_CLASS(ASMRAM_RAM_RE_INPUT, READ_ENABLE_INPUT);
 ASMRAM_DECLARE_INPUT_ROUTING_CLASS(ASMRAM_RAM_WE_INPUT, WRITE_ENABLE_INPUT);

@@ -35,9 +35,7 @@ const std::vector<ASMRAM_FLAG_RULE>& mode_rules() {
 } // namespace
 
 #define ASMRAM_DEFINE_MODE_RULE_CLASS(NAME, TYPE)                                                            \
-    NAME::NAME(const ASMDB_ARCH_GROUP_BASE* arch_group, ASM_RAM_MODEL_BASE* ram_model)                       \
-        : ASMRAM_FLAG_RULE_GROUP(arch_group, ram_model, asmram_find_flag_rule(mode_rules(), TYPE),           \
-                                 ASMRAM_SOURCE, UNSUPPORTED_USAGE) {}
+    ASMRAM_DEFINE_FLAG_RULE_CLASS(NAME, TYPE, mode_rules, UNSUPPORTED_USAGE)
 
 ASMRAM_DEFINE_MODE_RULE_CLASS(ASM_RAM_ENABLE, 643)
 ASMRAM_DEFINE_MODE_RULE_CLASS(ASM_RAM_USE_PACKED_MODE, 649)
@@ -59,9 +57,9 @@ int width_code(unsigned width, bool family_48) {
         int family_48;
         int other;
     };
-    static const CODE CODES[] = {{1, 0, 0},    {2, 1, 1},   {4, 2, 2},    {5, 2, -1},  {8, 5, 3},
-                                 {9, -1, 5},   {10, 5, -1}, {16, 6, 4},   {18, -1, 6}, {20, 6, -1},
-                                 {32, 8, 7},   {36, -1, 8}, {40, 8, -1},  {72, -1, 9}, {144, -1, 10}};
+    static const CODE CODES[] = {{1, 0, 0},  {2, 1, 1},   {4, 2, 2},   {5, 2, -1},  {8, 5, 3},
+                                 {9, -1, 5}, {10, 5, -1}, {16, 6, 4},  {18, -1, 6}, {20, 6, -1},
+                                 {32, 8, 7}, {36, -1, 8}, {40, 8, -1}, {72, -1, 9}, {144, -1, 10}};
     for (const CODE& c : CODES)
         if (c.width == width)
             return family_48 ? c.family_48 : c.other;
@@ -117,7 +115,8 @@ void ASM_RAM_IS_ROM_ONLY::process_end_of_phase(ASMDB_SETTING_STREAMS& streams) {
     for (ulong32 eab = 0; eab < n; ++eab) {
         if (usage(eab) != 1)
             continue;
-        const bool rom = medium->is_intrinsic_rom(eab, SPACE::PORT_A) && medium->is_intrinsic_rom(eab, SPACE::PORT_B);
+        const bool rom =
+            medium->is_intrinsic_rom(eab, SPACE::PORT_A) && medium->is_intrinsic_rom(eab, SPACE::PORT_B);
         mux_select(eab, rom ? 1 : 0, streams);
     }
 }
@@ -200,11 +199,12 @@ long32 medium_eab() {
 
 } // namespace
 
-void ASM_RAM_USE_EXTENDED_READ_PULSE_TAVIX::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+void ASM_RAM_USE_EXTENDED_READ_PULSE_TAVIX::process_atom(CDB_ATOM_NODE* atom,
+                                                         ASMDB_SETTING_STREAMS& streams) {
     if (medium_eab() == -1)
         return;
-    mux_select(static_cast<ulong32>(medium_eab()), CUT_RAM_UTIL::ram_requires_slow_read_settings(atom) ? 1 : 0,
-               streams);
+    mux_select(static_cast<ulong32>(medium_eab()),
+               CUT_RAM_UTIL::ram_requires_slow_read_settings(atom) ? 1 : 0, streams);
 }
 
 void ASM_RAM_USE_EXTENDED_WRITE_PULSE_PARVEX::process_atom(CDB_ATOM_NODE* atom,

@@ -91,7 +91,8 @@ private:
 // Read-before-write (1), and the modes of flags 78 (2) and 77 (3).
 class ASMRAM_WRITE_OPTION_GROUP : public ASMRAM_EOP_GROUP {
 public:
-    ASMRAM_WRITE_OPTION_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group, ASM_RAM_MODEL_BASE* ram_model, int port)
+    ASMRAM_WRITE_OPTION_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group, ASM_RAM_MODEL_BASE* ram_model,
+                              int port)
         : ASMRAM_EOP_GROUP(arch_group, ram_model), m_port(port) {}
     void process_end_of_phase(ASMDB_SETTING_STREAMS& streams) override;
 

@@ -203,8 +203,13 @@ struct LARGE_DATA_MODE {
     long32 stride;
 };
 const LARGE_DATA_MODE LARGE_DATA_MODES[] = {
-    {TD8, "0-7", 8},  {TD9, "0-8", 8},  {TD16, "0-7,9-16", 4}, {TD18, "0-17", 4}, {TD32, "0-7,9-16,18-25,27-34", 2},
-    {TD36, "0-35", 2}, {TD72, "0-71", 1},
+    {TD8, "0-7", 8},
+    {TD9, "0-8", 8},
+    {TD16, "0-7,9-16", 4},
+    {TD18, "0-17", 4},
+    {TD32, "0-7,9-16,18-25,27-34", 2},
+    {TD36, "0-35", 2},
+    {TD72, "0-71", 1},
 };
 
 void fill_large_data_by_mode(MAPPER& m, int family, SPACE::RAM_INPUT_PORT_TYPE p) {
@@ -417,11 +422,29 @@ ulong32 data_b_setting(int type, ulong32 mux) {
 // ---- the explicit modes and the mapper ----
 
 const char* asmram_explicit_mode_name(RAM_EXPLICIT_MODE mode) {
-    static const char* const NAMES[] = {
-        "UNUSED",       "X1",           "X2",           "X4",           "X8",           "X16",
-        "TRUE_DUAL_X1", "TRUE_DUAL_X2", "TRUE_DUAL_X4", "TRUE_DUAL_X8", "X9",           "X18",
-        "X32",          "X36",          "X72",          "X144",         "TRUE_DUAL_X9", "TRUE_DUAL_X16",
-        "TRUE_DUAL_X18", "TRUE_DUAL_X32", "TRUE_DUAL_X36", "TRUE_DUAL_X72", "ECC"};
+    static const char* const NAMES[] = {"UNUSED",
+                                        "X1",
+                                        "X2",
+                                        "X4",
+                                        "X8",
+                                        "X16",
+                                        "TRUE_DUAL_X1",
+                                        "TRUE_DUAL_X2",
+                                        "TRUE_DUAL_X4",
+                                        "TRUE_DUAL_X8",
+                                        "X9",
+                                        "X18",
+                                        "X32",
+                                        "X36",
+                                        "X72",
+                                        "X144",
+                                        "TRUE_DUAL_X9",
+                                        "TRUE_DUAL_X16",
+                                        "TRUE_DUAL_X18",
+                                        "TRUE_DUAL_X32",
+                                        "TRUE_DUAL_X36",
+                                        "TRUE_DUAL_X72",
+                                        "ECC"};
     const int value = static_cast<int>(mode);
     ASMRAM_CHECK(value >= 0 && value <= 22, "unknown ram explicit mode");
     return NAMES[value];
@@ -468,16 +491,17 @@ RAM_EXPLICIT_MODE ASM_RAM_MS_INPUT_MAPPER_KRN::get_explicit_mode(ulong32 eab) co
         ASMRAM_CHECK(t(flags, 3), "ram_mode.test(CDB_RAM_DUAL_PORT)");
         return RAM_ECC;
     }
-    const bool true_dual = t(flags, 31) || t(flags, 29) || ((t(flags, 1) || t(flags, 4) || t(flags, 3)) && !t(flags, 54));
+    const bool true_dual =
+        t(flags, 31) || t(flags, 29) || ((t(flags, 1) || t(flags, 4) || t(flags, 3)) && !t(flags, 54));
     struct WIDTH {
         unsigned width;
         RAM_EXPLICIT_MODE single, dual;
     };
     static const WIDTH WIDTHS[] = {
-        {1, RAM_X1, RAM_TRUE_DUAL_X1},     {2, RAM_X2, RAM_TRUE_DUAL_X2},     {4, RAM_X4, RAM_TRUE_DUAL_X4},
-        {8, RAM_X8, RAM_TRUE_DUAL_X8},     {9, RAM_X9, RAM_TRUE_DUAL_X9},     {16, RAM_X16, RAM_TRUE_DUAL_X16},
-        {18, RAM_X18, RAM_TRUE_DUAL_X18},  {32, RAM_X32, RAM_TRUE_DUAL_X32},  {36, RAM_X36, RAM_TRUE_DUAL_X36},
-        {72, RAM_X72, RAM_TRUE_DUAL_X72},  {144, RAM_X144, RAM_UNUSED}};
+        {1, RAM_X1, RAM_TRUE_DUAL_X1},    {2, RAM_X2, RAM_TRUE_DUAL_X2},    {4, RAM_X4, RAM_TRUE_DUAL_X4},
+        {8, RAM_X8, RAM_TRUE_DUAL_X8},    {9, RAM_X9, RAM_TRUE_DUAL_X9},    {16, RAM_X16, RAM_TRUE_DUAL_X16},
+        {18, RAM_X18, RAM_TRUE_DUAL_X18}, {32, RAM_X32, RAM_TRUE_DUAL_X32}, {36, RAM_X36, RAM_TRUE_DUAL_X36},
+        {72, RAM_X72, RAM_TRUE_DUAL_X72}, {144, RAM_X144, RAM_UNUSED}};
     for (const WIDTH& w : WIDTHS)
         if (w.width == width)
             return true_dual ? w.dual : w.single;
@@ -509,8 +533,8 @@ void ASM_RAM_MS_INPUT_MAPPER::dump_mappings(const FIO_PATH& path) const {
 struct ASMRAM_MS_CLASS {
     SPACE::PORT_NAME port;
     std::vector<int> families;
-    bool stall;                             // the block type is checked first ("No support ...")
-    std::vector<int> cached_block_types;    // the block types with a cache slot
+    bool stall;                          // the block type is checked first ("No support ...")
+    std::vector<int> cached_block_types; // the block types with a cache slot
     ASMRAM_MS_CACHE* cache;
     const char* (*refusal)(int family, int bt); // the error text for a block type it does not take
     void (*fill)(MAPPER&, int family, int bt);
@@ -541,39 +565,63 @@ const std::vector<int> ALL_FAMILIES = {6, 14, 15, 42, 44, 50, 51, 56};
 const std::vector<int> STALL_FAMILIES = {6, 14, 15, 42, 44, 50, 51};
 
 const ASMRAM_MS_CLASS READ_ADDRESS_CLASS = {
-    SPACE::PORT_B, ALL_FAMILIES, false, {38, 39, 40}, &s_read_address,
-    [](int, int bt) { return memory_blocks_only(bt, KORRIN); }, fill_read_address, address_setting};
+    SPACE::PORT_B,     ALL_FAMILIES,    false,
+    {38, 39, 40},      &s_read_address, [](int, int bt) { return memory_blocks_only(bt, KORRIN); },
+    fill_read_address, address_setting};
 const ASMRAM_MS_CLASS WRITE_ADDRESS_CLASS = {
-    SPACE::PORT_A, ALL_FAMILIES, false, {38, 39, 40}, &s_write_address,
-    [](int, int bt) { return memory_blocks_only(bt, "Unknown Ram Block type"); }, fill_write_address,
+    SPACE::PORT_A,
+    ALL_FAMILIES,
+    false,
+    {38, 39, 40},
+    &s_write_address,
+    [](int, int bt) { return memory_blocks_only(bt, "Unknown Ram Block type"); },
+    fill_write_address,
     address_setting};
-const ASMRAM_MS_CLASS STALL_CLASS = {
-    SPACE::PORT_A, STALL_FAMILIES, true, {39, 40}, &s_stall, [](int, int) -> const char* { return nullptr; },
-    [](MAPPER& m, int, int bt) { fill_stall(m, bt, STALL); }, lab_line_setting};
-const ASMRAM_MS_CLASS STALL_B_CLASS = {
-    SPACE::PORT_B, STALL_FAMILIES, true, {39, 40}, &s_stall_b, [](int, int) -> const char* { return nullptr; },
-    [](MAPPER& m, int, int bt) { fill_stall(m, bt, STALL_B); }, lab_line_setting};
-const ASMRAM_MS_CLASS DATA_CLASS = {
-    SPACE::PORT_A, ALL_FAMILIES, false, {38, 39, 40}, &s_data,
-    [](int, int bt) { return memory_blocks_only(bt, KORRIN); }, fill_data, data_setting};
+const ASMRAM_MS_CLASS STALL_CLASS = {SPACE::PORT_A,
+                                     STALL_FAMILIES,
+                                     true,
+                                     {39, 40},
+                                     &s_stall,
+                                     [](int, int) -> const char* { return nullptr; },
+                                     [](MAPPER& m, int, int bt) { fill_stall(m, bt, STALL); },
+                                     lab_line_setting};
+const ASMRAM_MS_CLASS STALL_B_CLASS = {SPACE::PORT_B,
+                                       STALL_FAMILIES,
+                                       true,
+                                       {39, 40},
+                                       &s_stall_b,
+                                       [](int, int) -> const char* { return nullptr; },
+                                       [](MAPPER& m, int, int bt) { fill_stall(m, bt, STALL_B); },
+                                       lab_line_setting};
+const ASMRAM_MS_CLASS DATA_CLASS = {SPACE::PORT_A, ALL_FAMILIES,
+                                    false,         {38, 39, 40},
+                                    &s_data,       [](int, int bt) { return memory_blocks_only(bt, KORRIN); },
+                                    fill_data,     data_setting};
 const ASMRAM_MS_CLASS DATA_B_CLASS = {
-    SPACE::PORT_B, ALL_FAMILIES, false, {39, 40}, &s_data_b,
-    [](int, int bt) { return medium_and_large_only(bt, KORRIN); }, fill_data_b, data_b_setting};
-const ASMRAM_MS_CLASS BYTE_ENABLE_CLASS = {
-    SPACE::PORT_A, ALL_FAMILIES, false, {38, 39, 40}, &s_byte_enable,
-    [](int family, int bt) {
-        return family == 56 ? medium_and_large_only(bt, KORRIN)
-                            : memory_blocks_only(bt, "Tavix :: Unsupported Ram Type");
-    },
-    fill_byte_enable, lab_line_setting};
+    SPACE::PORT_B, ALL_FAMILIES,  false,
+    {39, 40},      &s_data_b,     [](int, int bt) { return medium_and_large_only(bt, KORRIN); },
+    fill_data_b,   data_b_setting};
+const ASMRAM_MS_CLASS BYTE_ENABLE_CLASS = {SPACE::PORT_A,
+                                           ALL_FAMILIES,
+                                           false,
+                                           {38, 39, 40},
+                                           &s_byte_enable,
+                                           [](int family, int bt) {
+                                               return family == 56 ? medium_and_large_only(bt, KORRIN)
+                                                                   : memory_blocks_only(
+                                                                         bt, "Tavix :: Unsupported Ram Type");
+                                           },
+                                           fill_byte_enable,
+                                           lab_line_setting};
 const ASMRAM_MS_CLASS BYTE_ENABLE_B_CLASS = {
-    SPACE::PORT_B, ALL_FAMILIES, false, {39, 40}, &s_byte_enable_b,
-    [](int, int bt) { return medium_and_large_only(bt, KORRIN); }, fill_byte_enable_b, lab_line_setting};
+    SPACE::PORT_B,      ALL_FAMILIES,     false,
+    {39, 40},           &s_byte_enable_b, [](int, int bt) { return medium_and_large_only(bt, KORRIN); },
+    fill_byte_enable_b, lab_line_setting};
 
 } // namespace
 
-ASMRAM_MS_INPUT_GROUP::ASMRAM_MS_INPUT_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group, ASM_RAM_MODEL_BASE* ram_model,
-                                             const ASMRAM_MS_CLASS& ms_class)
+ASMRAM_MS_INPUT_GROUP::ASMRAM_MS_INPUT_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group,
+                                             ASM_RAM_MODEL_BASE* ram_model, const ASMRAM_MS_CLASS& ms_class)
     : ASMRAM_EOP_GROUP(arch_group, ram_model), m_class(ms_class), m_block_type(arch_group->get_block_type()) {
     const int bt = static_cast<int>(m_block_type);
     if (m_class.stall)
@@ -585,11 +633,13 @@ ASMRAM_MS_INPUT_GROUP::ASMRAM_MS_INPUT_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_g
     }
     const int family = base_family();
     ASMRAM_CHECK(family_in(family, {6, 14, 15, 42, 44, 50, 51, 56}) &&
-                     std::find(m_class.families.begin(), m_class.families.end(), family) != m_class.families.end(),
+                     std::find(m_class.families.begin(), m_class.families.end(), family) !=
+                         m_class.families.end(),
                  "Unsupported family");
     if (const char* refusal = m_class.refusal(family, bt))
         ASMRAM_ERROR(refusal);
-    auto mapper = std::make_shared<ASM_RAM_MS_INPUT_MAPPER_KRN>(m_ram_model, m_class.port, SPACE::PORT_TYPE_1);
+    auto mapper =
+        std::make_shared<ASM_RAM_MS_INPUT_MAPPER_KRN>(m_ram_model, m_class.port, SPACE::PORT_TYPE_1);
     m_class.fill(*mapper, family, bt);
     m_mapper = mapper;
     if (SPACE::s_dump_ram_ms_mappings) {

@@ -99,7 +99,8 @@ void ASM_RAM_VLIII_RAM_DELAY::process_end_of_phase(ASMDB_SETTING_STREAMS& stream
         const ASMRAM_FLAGS other = mode(eab, 1 - port);
         ulong32 value = 4;
         if (!t(own, 80) && !t(other, 80)) {
-            const bool a = (t(own, 4) || t(own, 1)) && !t(own, 54) && !t(own, 31) && !any(other, {4, 1, 3, 29});
+            const bool a =
+                (t(own, 4) || t(own, 1)) && !t(own, 54) && !t(own, 31) && !any(other, {4, 1, 3, 29});
             const bool b = t(own, 77) && !t(own, 1) &&
                            ((bt == 40 && any(own, {39, 17, 40, 18})) || (bt == 39 && t(own, 14)));
             value = a && b ? 3 : a ? 1 : b ? 2 : 0;
@@ -161,9 +162,9 @@ void ASM_RAM_DELAY_DIRT::process_end_of_phase(ASMDB_SETTING_STREAMS& streams) {
     CUT_OPERATING_CONDITIONS conditions(ASM_MODEL::s_cmp);
     if (!conditions.read_operating_conditions_from_chip_entry())
         asmram_debug("WARNING: No operating conditions found in CHIP_ENTRY.");
-    const bool extreme = variant != 13 && grade == 2 &&
-                         (conditions.get_min_junction_temperature() < 0 ||
-                          conditions.get_max_junction_temperature() >= 86);
+    const bool extreme =
+        variant != 13 && grade == 2 &&
+        (conditions.get_min_junction_temperature() < 0 || conditions.get_max_junction_temperature() >= 86);
 
     MODE_DELAYS delays;
     const ASMDB_DIRT* root = asm_get_dirt_for_arch_group(ASM_MODEL::s_dirt, m_asmdb_arch_group);
@@ -219,16 +220,23 @@ void ASM_RAM_DELAY_DIRT::process_end_of_phase(ASMDB_SETTING_STREAMS& streams) {
 
 namespace {
 
-const char* const VL5_DELAY_NAMES[] = {
-    "WORD_LINE_BIAS_LEVEL",    "DUMMY_PULL_DOWN",     "WRITE_TIMER_PULSE_WIDTH",   "WORD_LINE_ENABLE_DELAY",
-    "WRITE_EN_DELAY",          "DUMMY_WORD_LINE_DELAY", "SENSE_ASMP_ENABLE_DELAY", "OUTPUT_ENABLE_DELAY",
-    "OUTPUT_ENABLE_PULSE_WIDTH", "NEGATIVE_BITLINE_ENABLE_DELAY", "FAST_READ"};
+const char* const VL5_DELAY_NAMES[] = {"WORD_LINE_BIAS_LEVEL",
+                                       "DUMMY_PULL_DOWN",
+                                       "WRITE_TIMER_PULSE_WIDTH",
+                                       "WORD_LINE_ENABLE_DELAY",
+                                       "WRITE_EN_DELAY",
+                                       "DUMMY_WORD_LINE_DELAY",
+                                       "SENSE_ASMP_ENABLE_DELAY",
+                                       "OUTPUT_ENABLE_DELAY",
+                                       "OUTPUT_ENABLE_PULSE_WIDTH",
+                                       "NEGATIVE_BITLINE_ENABLE_DELAY",
+                                       "FAST_READ"};
 
 } // namespace
 
 void ASMRAM_RAM_DELAY_DIRT_VL5::process_end_of_phase(ASMDB_SETTING_STREAMS& streams) {
-    const ASMDB_DIRT* root = asm_get_dirt_for_arch_group(ASM_MODEL::s_dirt, m_asmdb_arch_group->get_type(), -1,
-                                                         db_block_type());
+    const ASMDB_DIRT* root =
+        asm_get_dirt_for_arch_group(ASM_MODEL::s_dirt, m_asmdb_arch_group->get_type(), -1, db_block_type());
     ASMRAM_CHECK(root != nullptr, "arch_group_dirt != NULL");
     const long32 index = group_index();
     // Indexes 11 to 21 repeat the names of 0 to 10; a higher index names no setting.

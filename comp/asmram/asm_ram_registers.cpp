@@ -36,9 +36,31 @@ const std::vector<ASMRAM_FLAG_RULE>& register_rules() {
         {617, 1, ONE, {8, 45}, {}, {}, FLAG, 5},
         {618, 0, ONE, {21}, {}, {}, FLAG, 27},
         {619, 1, ONE, {21}, {}, {}, FLAG, 27},
-        {620, 1, ONE, {11, 20}, {}, {}, FLAG, 25, false, false, 20, 11,
+        {620,
+         1,
+         ONE,
+         {11, 20},
+         {},
+         {},
+         FLAG,
+         25,
+         false,
+         false,
+         20,
+         11,
          "!(ram_mode.test(CDB_RAM_REG_READ_ADDRESS_CLEAR))"},
-        {621, 1, ONE, {13, 19}, {}, {}, FLAG, 23, false, false, 19, 13,
+        {621,
+         1,
+         ONE,
+         {13, 19},
+         {},
+         {},
+         FLAG,
+         23,
+         false,
+         false,
+         19,
+         13,
          "!(ram_mode.test(CDB_RAM_REG_READ_ENABLE_CLEAR))"},
         {628, 0, ONE, {48}, {}, {}, FLAG, 50},
         {629, 1, ONE, {48}, {}, {}, FLAG, 50},
@@ -55,9 +77,7 @@ const std::vector<ASMRAM_FLAG_RULE>& register_rules() {
 } // namespace
 
 #define ASMRAM_DEFINE_REGISTER_RULE_CLASS(NAME, TYPE)                                                        \
-    NAME::NAME(const ASMDB_ARCH_GROUP_BASE* arch_group, ASM_RAM_MODEL_BASE* ram_model)                       \
-        : ASMRAM_FLAG_RULE_GROUP(arch_group, ram_model, asmram_find_flag_rule(register_rules(), TYPE),       \
-                                 ASMRAM_SOURCE, nullptr) {}
+    ASMRAM_DEFINE_FLAG_RULE_CLASS(NAME, TYPE, register_rules, nullptr)
 
 ASMRAM_DEFINE_REGISTER_RULE_CLASS(ASM_RAM_REG_DATA_OUT, 593)
 ASMRAM_DEFINE_REGISTER_RULE_CLASS(ASM_RAM_REG_DATA_OUT_B, 594)
@@ -137,9 +157,9 @@ void ASMRAM_SHARED_CLOCK_GROUP::process_block(ulong32 eab, const ASMRAM_FLAGS& f
 struct ASMRAM_CE_SELECT_SPEC {
     int type;
     int port;
-    int first, second;   // the enables of the port's side, first match wins
+    int first, second; // the enables of the port's side, first match wins
     ulong32 first_value, second_value;
-    int forbidden[2];    // the other side's enables
+    int forbidden[2];     // the other side's enables
     bool forbidden_first; // tested before the enables (else only when neither enable is set)
     const char* forbidden_error;
     int fallback; // the other register group's enable
@@ -231,7 +251,8 @@ void ASMRAM_OUTCLR_ENABLE::process_end_of_phase(ASMDB_SETTING_STREAMS& streams) 
         ASMRAM_REGISTER_GROUP::process_end_of_phase(streams);
 }
 
-void ASMRAM_OUTCLR_ENABLE::process_block(ulong32 eab, const ASMRAM_FLAGS& flags, ASMDB_SETTING_STREAMS& streams) {
+void ASMRAM_OUTCLR_ENABLE::process_block(ulong32 eab, const ASMRAM_FLAGS& flags,
+                                         ASMDB_SETTING_STREAMS& streams) {
     const unsigned kind = !t(flags, 21) ? 0 : t(flags, 9) ? 1 : 2;
     mux_select_cga_enum(eab, kind, streams);
 }

@@ -47,7 +47,7 @@ protected:
 #define ASMRAM_DECLARE_REGISTER_CLASS(NAME, BASE, PORT)                                                      \
     class NAME final : public BASE {                                                                         \
     public:                                                                                                  \
-        NAME(const ASMDB_ARCH_GROUP_BASE* g, ASM_RAM_MODEL_BASE* m) : BASE(g, m, PORT) {}                   \
+        NAME(const ASMDB_ARCH_GROUP_BASE* g, ASM_RAM_MODEL_BASE* m) : BASE(g, m, PORT) {}                    \
     }
 
 // Every registered input's clock, in the order data in, read address, read enable, write enable, byte

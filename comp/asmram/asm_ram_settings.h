@@ -7,9 +7,9 @@
 // asm_ram.cpp at asmram_make<CLASS> (or asmram_make_group<CLASS> for the classes without a model).
 #pragma once
 
+#include "asmcc_proxy_export.h"
 #include "asmram_export.h"
 #include "asmram_model_export.h"
-#include "asmcc_proxy_export.h"
 #include "bitsbase/asmdb_arch_group.h"
 #include "memcore/mem_core.h"
 
@@ -69,9 +69,9 @@ public:
 
 // Which blocks a rule takes by their usage.
 enum ASMRAM_USAGE_RULE : int {
-    ASMRAM_USAGE_ONE,    // usage 1; every other usage is skipped
-    ASMRAM_USAGE_ANY,    // every usage but 0
-    ASMRAM_USAGE_STRICT  // usage 1; 0 is skipped and any other usage is the rule's usage error
+    ASMRAM_USAGE_ONE,   // usage 1; every other usage is skipped
+    ASMRAM_USAGE_ANY,   // every usage but 0
+    ASMRAM_USAGE_STRICT // usage 1; 0 is skipped and any other usage is the rule's usage error
 };
 enum ASMRAM_VALUE_RULE : int {
     ASMRAM_VALUE_FLAG,     // the value flag as 0 or 1
@@ -118,6 +118,11 @@ const ASMRAM_FLAG_RULE& asmram_find_flag_rule(const std::vector<ASMRAM_FLAG_RULE
     public:                                                                                                  \
         NAME(const ASMDB_ARCH_GROUP_BASE* arch_group, ASM_RAM_MODEL_BASE* ram_model);                        \
     }
+// The constructor of a declared flag-rule class: its row of `RULES()`, errors reported for ASMRAM_SOURCE.
+#define ASMRAM_DEFINE_FLAG_RULE_CLASS(NAME, TYPE, RULES, USAGE_ERROR)                                        \
+    NAME::NAME(const ASMDB_ARCH_GROUP_BASE* arch_group, ASM_RAM_MODEL_BASE* ram_model)                       \
+        : ASMRAM_FLAG_RULE_GROUP(arch_group, ram_model, asmram_find_flag_rule(RULES(), TYPE), ASMRAM_SOURCE, \
+                                 USAGE_ERROR) {}
 
 // A routing element's driver: the element behind its single input; null when there is none.
 const CDB_RE_NODE* asmram_driver_of(const CDB_RE_NODE* node);

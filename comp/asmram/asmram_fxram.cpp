@@ -18,8 +18,14 @@ void ASMRAM_FXRAM_GROUP::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS
 }
 
 ulong32 ASMRAM_FXRAM_GROUP::mode_flags(const CDB_ATOM_NODE* atom) {
+    // The RAM flags bit set (setting 0); its first 32-bit word holds the flags used here.
+    ZTL_BOOL_VECTOR bits;
+    ASMRAM_CHECK(ASM_MODEL::s_cga_interface->get_bitvec_data(atom, CGA_BITVEC_DATA_ENUM(0), &bits),
+                 "Illegal access");
     ulong32 flags = 0;
-    ASMRAM_CHECK(ASM_MODEL::s_cga_interface->get_uint_data(atom, CGA_UINT_DATA_ENUM(0), &flags), "Illegal access");
+    for (unsigned n = 0; n < 32 && n < bits.size(); ++n)
+        if (bits.test(n))
+            flags |= 1u << n;
     return flags;
 }
 
@@ -44,7 +50,8 @@ void ASMRAM_RAM_CONTENT_RLX_FXRAM::process_fx_ram(CDB_ATOM_NODE* atom, ASMDB_SET
         return;
     CGA_INTERFACE* cga = ASM_MODEL::s_cga_interface;
     ZTL_BOOL_VECTOR content;
-    ASMRAM_CHECK(cga->get_bitvec_data(atom, CGA_BITVEC_DATA_ENUM(0), &content), "Illegal atom");
+    // The content has a bit vector of its own (setting 1): setting 0 holds the flags.
+    ASMRAM_CHECK(cga->get_bitvec_data(atom, CGA_BITVEC_DATA_ENUM(1), &content), "Illegal atom");
     ulong32 address_width = 0, data_width = 0, first_address = 0, last_address = 0;
     ASMRAM_CHECK(cga->get_uint_data(atom, CGA_UINT_DATA_ENUM(128), &address_width),
                  "s_cga_interface->get_uint_data(atom, CGA_UINT_ADDRESS_WIDTH, &address_width)");
@@ -56,7 +63,8 @@ void ASMRAM_RAM_CONTENT_RLX_FXRAM::process_fx_ram(CDB_ATOM_NODE* atom, ASMDB_SET
                  "s_cga_interface->get_uint_data(atom, CGA_UINT_LAST_ADDRESS, &last_address)");
     // 64-bit products: a bad address range must not wrap into a plausible size.
     const long long num_addresses = static_cast<long long>(last_address) - first_address + 1;
-    ASMRAM_CHECK(num_addresses > 0 && static_cast<unsigned long long>(num_addresses) * data_width == content.size(),
+    ASMRAM_CHECK(num_addresses > 0 &&
+                     static_cast<unsigned long long>(num_addresses) * data_width == content.size(),
                  "num_addresses * data_width == content_size");
 
     // The block identity that synthesis assigned and field 10 of its record; an identity or a field that

@@ -28,7 +28,8 @@ MSG_POST* make_warning(unsigned id, const char* literal, ...) {
 
 MSG_POST* WASMRAM_ASMRAM_DCD_ON() {
     return make_warning(
-        118000, "RAM Duty Cycle Dependency mode may reduce the performance of memory blocks/WASMRAM_ASMRAM_DCD_ON");
+        118000,
+        "RAM Duty Cycle Dependency mode may reduce the performance of memory blocks/WASMRAM_ASMRAM_DCD_ON");
 }
 
 void asmram_delete_message(MSG_POST* msg) {

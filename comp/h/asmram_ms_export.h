@@ -66,7 +66,8 @@ public:
     void dump_mappings(const FIO_PATH& path) const;
 
     // Entries are added with assignment semantics: a later entry for a key replaces the earlier.
-    void set_line(RAM_EXPLICIT_MODE mode, long32 line, ASM_RAM_MODEL_SPACE::RAM_INPUT_PORT_TYPE port, long32 bit) {
+    void set_line(RAM_EXPLICIT_MODE mode, long32 line, ASM_RAM_MODEL_SPACE::RAM_INPUT_PORT_TYPE port,
+                  long32 bit) {
         m_line_map[LINE_KEY(mode, line)] = PORT_BIT(port, bit);
     }
     const LINE_MAP& get_line_map() const { return m_line_map; }

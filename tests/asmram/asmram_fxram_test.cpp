@@ -26,9 +26,13 @@ protected:
     }
 
     CDB_ATOM_NODE* fx_ram(ulong32 flags) {
-        CDB_ATOM_NODE* atom = atoms.add_atom(300, "fx" + std::to_string(m_next_gid), "top|fx" + std::to_string(m_next_gid));
+        CDB_ATOM_NODE* atom =
+            atoms.add_atom(300, "fx" + std::to_string(m_next_gid), "top|fx" + std::to_string(m_next_gid));
         ++m_next_gid;
-        ASM_MODEL::s_cga_interface->set_uint_data(atom, CGA_UINT_DATA_ENUM(0), flags);
+        ZTL_BOOL_VECTOR bits;
+        for (int n = 0; n < 40; ++n)
+            bits.push_back(n < 32 && ((flags >> n) & 1u) != 0);
+        ASM_MODEL::s_cga_interface->set_bitvec_data(atom, CGA_BITVEC_DATA_ENUM(0), bits);
         return atom;
     }
     // A content RAM: `words` words of `width` bits, address width w, content bit i = (i % 3 == 0).
@@ -38,7 +42,7 @@ protected:
         for (ulong32 i = 0; i < words * width; ++i)
             content.push_back(i % 3 == 0);
         CGA_INTERFACE* cga = ASM_MODEL::s_cga_interface;
-        cga->set_bitvec_data(atom, CGA_BITVEC_DATA_ENUM(0), content);
+        cga->set_bitvec_data(atom, CGA_BITVEC_DATA_ENUM(1), content);
         cga->set_uint_data(atom, CGA_UINT_DATA_ENUM(128), w);
         cga->set_uint_data(atom, CGA_UINT_DATA_ENUM(38), width);
         cga->set_uint_data(atom, CGA_UINT_DATA_ENUM(130), 0);
@@ -61,9 +65,10 @@ protected:
         std::string out;
         for (const ASMDB_SELECT_RECORD& r : g.log()) {
             out += out.empty() ? "" : " ";
-            out += std::to_string(r.index) +
-                   (r.form == ASMDB_SELECT_WITH_FLAG ? ":" + std::to_string(r.value) + "=" + std::to_string(r.flag)
-                                                     : "=" + std::to_string(r.value));
+            out +=
+                std::to_string(r.index) + (r.form == ASMDB_SELECT_WITH_FLAG
+                                               ? ":" + std::to_string(r.value) + "=" + std::to_string(r.flag)
+                                               : "=" + std::to_string(r.value));
         }
         return out;
     }
@@ -107,8 +112,7 @@ TEST_F(FXRAM_TEST, RegisteredReadSideAndReadClock) {
 
 TEST_F(FXRAM_TEST, ContentBitsByAddressWidth) {
     // Four 2-bit words at offset 12 of each 16-word column.
-    EXPECT_EQ(run_fx(647, content_ram(2, 4, 2)),
-              "3:12=1 3:28=0 3:13=0 3:29=0 3:14=0 3:30=1 3:15=1 3:31=0");
+    EXPECT_EQ(run_fx(647, content_ram(2, 4, 2)), "3:12=1 3:28=0 3:13=0 3:29=0 3:14=0 3:30=1 3:15=1 3:31=0");
     // 64 one-bit words fill the column.
     const std::string deep = run_fx(647, content_ram(6, 64, 1, -1));
     EXPECT_EQ(deep.substr(0, 15), "3:0=1 3:1=0 3:2");
@@ -149,9 +153,10 @@ TEST_F(FXRAM_TEST, ContentChecks) {
     EXPECT_INTERNAL_ERROR(run_fx(647, short_content), "num_addresses * data_width == content_size", TAG);
     CDB_ATOM_NODE* no_width = fx_ram(1u << 2);
     ZTL_BOOL_VECTOR empty;
-    ASM_MODEL::s_cga_interface->set_bitvec_data(no_width, CGA_BITVEC_DATA_ENUM(0), empty);
+    ASM_MODEL::s_cga_interface->set_bitvec_data(no_width, CGA_BITVEC_DATA_ENUM(1), empty);
     EXPECT_INTERNAL_ERROR(run_fx(647, no_width),
-                          "s_cga_interface->get_uint_data(atom, CGA_UINT_ADDRESS_WIDTH, &address_width)", TAG);
+                          "s_cga_interface->get_uint_data(atom, CGA_UINT_ADDRESS_WIDTH, &address_width)",
+                          TAG);
     EXPECT_INTERNAL_ERROR(run_fx(647, fx_ram(1u << 2)), "Illegal atom", TAG);
 }
 

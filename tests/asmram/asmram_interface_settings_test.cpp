@@ -60,30 +60,52 @@ protected:
 
 TEST_F(INTERFACE_SETTINGS_TEST, FastMuxPositionOfEachSourceType) {
     struct CASE {
-        int type;     // group type
-        int re_type;  // source element
+        int type;    // group type
+        int re_type; // source element
         ulong32 index;
         const char* writes; // or the error
     };
-    const char* const CLOCKS = "line_index < s_asm_const_cache->get_constant(ASMDB_DIRT_CONST_NUM_CLOCKS_PER_LAB, BLOCK_DEVICE)";
-    const char* const FAST = "line_index < s_asm_const_cache->get_constant(ASMDB_DIRT_CONST_NUM_FAST_INPUTS, BLOCK_DEVICE)";
+    const char* const CLOCKS =
+        "line_index < s_asm_const_cache->get_constant(ASMDB_DIRT_CONST_NUM_CLOCKS_PER_LAB, BLOCK_DEVICE)";
+    const char* const FAST =
+        "line_index < s_asm_const_cache->get_constant(ASMDB_DIRT_CONST_NUM_FAST_INPUTS, BLOCK_DEVICE)";
     const CASE cases[] = {
-        {582, 4, 2, "0=32"},   {582, 97, 0, "0=30"},  {582, 3, 5, "0=15"},   {582, 3, 20, FAST},
-        {582, 96, 20, FAST},   {582, 16, 25, "0=35"}, {582, 217, 3, "0=13"}, {582, 222, 12, CLOCKS},
-        {582, 297, 4, "0=4"},  {582, 299, 1, "0=41"}, {582, 110, 7, "0=0"},  {582, 10, 7, "0=0"},
-        {582, 8, 0, "Illegal RE type"},               {581, 8, 3, "0=0"},    {581, 10, 3, "Illegal RE type"},
-        {581, 4, 0, "Illegal RE type"},               {581, 3, 25, "0=35"},  {584, 11, 0, "0=0"},
-        {583, 9, 0, "0=0"},    {583, 300, 6, "0=6"},  {578, 96, 1, "0=11"},  {578, 3, 1, "Illegal RE type"},
-        {578, 217, 1, "Illegal RE type"},             {578, 130, 1, "0=0"},  {578, 8, 1, "Illegal RE type"},
+        {582, 4, 2, "0=32"},
+        {582, 97, 0, "0=30"},
+        {582, 3, 5, "0=15"},
+        {582, 3, 20, FAST},
+        {582, 96, 20, FAST},
+        {582, 16, 25, "0=35"},
+        {582, 217, 3, "0=13"},
+        {582, 222, 12, CLOCKS},
+        {582, 297, 4, "0=4"},
+        {582, 299, 1, "0=41"},
+        {582, 110, 7, "0=0"},
+        {582, 10, 7, "0=0"},
+        {582, 8, 0, "Illegal RE type"},
+        {581, 8, 3, "0=0"},
+        {581, 10, 3, "Illegal RE type"},
+        {581, 4, 0, "Illegal RE type"},
+        {581, 3, 25, "0=35"},
+        {584, 11, 0, "0=0"},
+        {583, 9, 0, "0=0"},
+        {583, 300, 6, "0=6"},
+        {578, 96, 1, "0=11"},
+        {578, 3, 1, "Illegal RE type"},
+        {578, 217, 1, "Illegal RE type"},
+        {578, 130, 1, "0=0"},
+        {578, 8, 1, "Illegal RE type"},
     };
     // The unsourced enables of the other blocks look for the assignment.
     set_up_action_point(true, false);
     for (const CASE& c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.re_type) + "/" + std::to_string(c.index));
+        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.re_type) + "/" +
+                     std::to_string(c.index));
         FAKE_RAM_MODEL model(39);
         const int kinds[] = {SPACE::CLOCK_ENABLE, SPACE::CLEAR, SPACE::CLOCK, SPACE::READ_ENABLE,
                              SPACE::WRITE_ENABLE};
-        model.use(0, {4}).sources[{kinds[c.type - 578 == 0 ? 0 : c.type - 580], 0}] = node(c.re_type, c.index);
+        model.use(0, {4}).sources[{kinds[c.type - 578 == 0 ? 0 : c.type - 580], 0}] =
+            node(c.re_type, c.index);
         const std::string error = error_of(c.type, model, 0);
         EXPECT_EQ(error.empty() ? run(c.type, model, 0) : error, c.writes);
     }
@@ -133,8 +155,9 @@ TEST_F(INTERFACE_SETTINGS_TEST, SharedEnableMuxWritesOneIndexPerBlock) {
     EXPECT_EQ(error_of(585, model, 0), "!set_bits_we || (line_index_re == line_index_we)");
     model.blocks[1].sources[{SPACE::READ_ENABLE, 0}] = node(96, 2);
     model.blocks[2].sources[{SPACE::WRITE_ENABLE, 0}] = node(222, 12);
-    EXPECT_EQ(error_of(585, model, 0),
-              "line_index_we < s_asm_const_cache->get_constant(ASMDB_DIRT_CONST_NUM_CLOCKS_PER_LAB, BLOCK_DEVICE)");
+    EXPECT_EQ(
+        error_of(585, model, 0),
+        "line_index_we < s_asm_const_cache->get_constant(ASMDB_DIRT_CONST_NUM_CLOCKS_PER_LAB, BLOCK_DEVICE)");
     model.blocks[2].sources[{SPACE::WRITE_ENABLE, 0}] = node(191, 1);
     EXPECT_EQ(error_of(585, model, 0), "Illegal RE type");
     set_up_family(42, 1, {{222, 2}, {227, 1}});
@@ -152,21 +175,28 @@ TEST_F(INTERFACE_SETTINGS_TEST, UnsourcedClockEnableTakesAnUnusedLine) {
         bool used;
         const char* writes;
     };
-    const char* const SHARED =
-        "(shared_line_index == this->m_unused_index_preferred) || (shared_line_index == this->m_unused_index_alternate)";
+    const char* const SHARED = "(shared_line_index == this->m_unused_index_preferred) || (shared_line_index "
+                               "== this->m_unused_index_alternate)";
     const CASE cases[] = {
-        {56, 39, 0, 297, 3, true, "0=7"},      {56, 39, 0, 297, 7, true, "0=3"},
-        {56, 39, 0, 297, 5, true, SHARED},     {56, 39, 0, 0, 0, true, "0=3"},
-        {56, 39, 0, 0, 0, false, ""},          {56, 38, 1, 18, 0, true, "unknown shared RE for CE FAST MUX archgroup"},
-        {56, 40, 1, 217, 0, true, "0=0"},      {56, 40, 1, 300, 0, true, "0=1"},
-        {6, 40, 3, 297, 3, true, "0=3"},       {6, 39, 0, 217, 0, true, "this->m_default_may_collide_with_clock"},
-        {15, 39, 0, 0, 0, false, ""},          {14, 40, 2, 297, 4, false, "0=5"},
-        {14, 39, 1, 0, 0, false, "0=2"},       {14, 39, 3, 298, 5, false, "0=4"},
+        {56, 39, 0, 297, 3, true, "0=7"},
+        {56, 39, 0, 297, 7, true, "0=3"},
+        {56, 39, 0, 297, 5, true, SHARED},
+        {56, 39, 0, 0, 0, true, "0=3"},
+        {56, 39, 0, 0, 0, false, ""},
+        {56, 38, 1, 18, 0, true, "unknown shared RE for CE FAST MUX archgroup"},
+        {56, 40, 1, 217, 0, true, "0=0"},
+        {56, 40, 1, 300, 0, true, "0=1"},
+        {6, 40, 3, 297, 3, true, "0=3"},
+        {6, 39, 0, 217, 0, true, "this->m_default_may_collide_with_clock"},
+        {15, 39, 0, 0, 0, false, ""},
+        {14, 40, 2, 297, 4, false, "0=5"},
+        {14, 39, 1, 0, 0, false, "0=2"},
+        {14, 39, 3, 298, 5, false, "0=4"},
         {50, 39, 0, 217, 0, false, "unknown shared RE for CE FAST MUX archgroup"},
     };
     for (const CASE& c : cases) {
-        SCOPED_TRACE(std::to_string(c.family) + "/" + std::to_string(c.block_type) + "/" + std::to_string(c.index) +
-                     "/" + std::to_string(c.shared_index));
+        SCOPED_TRACE(std::to_string(c.family) + "/" + std::to_string(c.block_type) + "/" +
+                     std::to_string(c.index) + "/" + std::to_string(c.shared_index));
         set_up_family(c.family, 1, CONSTANTS);
         FAKE_RAM_MODEL model(c.block_type);
         FAKE_RAM_MODEL::BLOCK& block = model.use(0, {4});
@@ -175,10 +205,11 @@ TEST_F(INTERFACE_SETTINGS_TEST, UnsourcedClockEnableTakesAnUnusedLine) {
         // The shared line: the clock on the large blocks of family 56, else the partner clock enable.
         const bool clock = c.family == 56 && c.block_type == 40;
         const ulong32 partners[] = {1, 0, 3, 2};
-        const ulong32 shared = c.family == 56 || c.family == 6 || c.family == 15 ? (c.index == 0 ? 1 : 0)
-                                                                                 : partners[c.index];
+        const ulong32 shared =
+            c.family == 56 || c.family == 6 || c.family == 15 ? (c.index == 0 ? 1 : 0) : partners[c.index];
         if (c.shared_type != 0)
-            block.sources[{clock ? SPACE::CLOCK : SPACE::CLOCK_ENABLE, shared}] = node(c.shared_type, c.shared_index);
+            block.sources[{clock ? SPACE::CLOCK : SPACE::CLOCK_ENABLE, shared}] =
+                node(c.shared_type, c.shared_index);
         const std::string error = error_of(578, model, c.index);
         EXPECT_EQ(error.empty() ? run(578, model, c.index) : error, c.writes);
     }
@@ -196,7 +227,8 @@ TEST_F(INTERFACE_SETTINGS_TEST, UnsourcedClockEnableTakesAnUnusedLine) {
     for (const BAD& b : bad) {
         set_up_family(b.family, 1);
         FAKE_RAM_MODEL model(39);
-        ASMDB_ARCH_GROUP_BASE g(ASMDB_ARCH_GROUP_TYPE(578), ASMDB_ARCH_GROUP_BLOCK_TYPE(b.block_type), b.index);
+        ASMDB_ARCH_GROUP_BASE g(ASMDB_ARCH_GROUP_TYPE(578), ASMDB_ARCH_GROUP_BLOCK_TYPE(b.block_type),
+                                b.index);
         EXPECT_INTERNAL_ERROR(asmram_search_for_arch_groups(&g, nullptr, nullptr, &model), b.error, TAG);
     }
 }
@@ -252,8 +284,8 @@ TEST_F(INTERFACE_SETTINGS_TEST, ClockEnableAndClearEnablesAndStageZeroSelects) {
         const char* clear1; // writes of 580
     };
     const CASE cases[] = {
-        {{47}, {}, "0=1", ""},      {{}, {50}, "", "0=1"},           {{20}, {}, "0=1", ""},
-        {{}, {20, 25}, "", "0=1"},  {{21, 27}, {}, "", "0=1"},       {{}, {21}, "0=1", ""},
+        {{47}, {}, "0=1", ""},      {{}, {50}, "", "0=1"},     {{20}, {}, "0=1", ""},
+        {{}, {20, 25}, "", "0=1"},  {{21, 27}, {}, "", "0=1"}, {{}, {21}, "0=1", ""},
         {{19}, {45}, "0=1", "0=1"}, {{}, {}, "", ""},
     };
     for (const CASE& c : cases) {
@@ -314,7 +346,8 @@ TEST_F(ROUTING_TEST, ReadEnableLinesAndTheirPartners) {
     EXPECT_EQ(route(669, 0, RE, nullptr, 1, row_clock_tree(), true), "0~3");
     EXPECT_EQ(route(669, 0, RE, nullptr, 1, nullptr, false), "0~0");
     EXPECT_EQ(route(669, 0, RE, leim_tree(14, false), 1, nullptr, false), "type==CDB_RE_GLOBAL_LOCAL_SEL");
-    EXPECT_EQ(route(669, 0, RE, leim_tree(15), 1, nullptr, false), "leim_index==LEIM14 || leim_index==LEIM34");
+    EXPECT_EQ(route(669, 0, RE, leim_tree(15), 1, nullptr, false),
+              "leim_index==LEIM14 || leim_index==LEIM34");
     EXPECT_EQ(route(669, 0, RE, nullptr, 1, leim_tree(15), false),
               "leim_index_2==LEIM34 || leim_index_2==LEIM14");
     EXPECT_EQ(route(669, 0, RE, node(602, 0), 1, nullptr, false), "type==CDB_RE_M20K_INPUT");

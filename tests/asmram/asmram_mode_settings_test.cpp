@@ -1,6 +1,8 @@
 // The mode, configuration and register setting groups of the RAM blocks.
 #include "asmram_settings_fixture.h"
 
+#include "asmram_model_krn_export.h"
+
 #include "netutil/cut_ram_util.h"
 
 namespace {
@@ -100,9 +102,18 @@ TEST_F(MODE_SETTINGS_TEST, RegisterClearFlagsWithoutTheirRegisterAndDataInputCle
         {621, 39, {19}, "!(ram_mode.test(CDB_RAM_REG_READ_ENABLE_CLEAR))"},
         {633, 40, {8}, "Unknown Block type"},
         {633, 38, {8, 45}, ""},
-        {603, 39, {11, 13, 24}, "clock_index == static_cast<DWORD>(ram_mode.test(CDB_RAM_READ_ENABLE_CLOCK) ? 1 : 0)"},
-        {604, 39, {48, 8, 44}, "clock_index == static_cast<DWORD>(ram_mode.test(CDB_RAM_DATA_IN_CLOCK) ? 1 : 0)"},
-        {600, 39, {21, 24}, "clock_index == static_cast<DWORD>(ram_mode.test(CDB_RAM_READ_ENABLE_CLOCK) ? 1 : 0)"},
+        {603,
+         39,
+         {11, 13, 24},
+         "clock_index == static_cast<DWORD>(ram_mode.test(CDB_RAM_READ_ENABLE_CLOCK) ? 1 : 0)"},
+        {604,
+         39,
+         {48, 8, 44},
+         "clock_index == static_cast<DWORD>(ram_mode.test(CDB_RAM_DATA_IN_CLOCK) ? 1 : 0)"},
+        {600,
+         39,
+         {21, 24},
+         "clock_index == static_cast<DWORD>(ram_mode.test(CDB_RAM_READ_ENABLE_CLOCK) ? 1 : 0)"},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.type);
@@ -222,8 +233,8 @@ TEST_F(MODE_SETTINGS_TEST, DataWidthCodesDependOnTheFamily) {
         const char* writes;
     };
     // Width flags: 17 is 8 bits, 39 is 9, 18 is 16, 83 is 5, 43 is 144.
-    const CASE cases[] = {{42, 39, "0=5"}, {48, 39, ""},     {42, 17, "0=3"},  {48, 17, "0=5"},
-                          {42, 18, "0=4"}, {48, 18, "0=6"},  {42, 83, ""},     {48, 83, "0=2"},
+    const CASE cases[] = {{42, 39, "0=5"},  {48, 39, ""},    {42, 17, "0=3"}, {48, 17, "0=5"},
+                          {42, 18, "0=4"},  {48, 18, "0=6"}, {42, 83, ""},    {48, 83, "0=2"},
                           {42, 43, "0=10"}, {48, 43, ""},    {42, 1, ""}};
     for (const CASE& c : cases) {
         SCOPED_TRACE(std::to_string(c.family) + "/" + std::to_string(c.width_flag));
@@ -268,6 +279,16 @@ TEST_F(MODE_SETTINGS_TEST, ContentFileFlagIsWrittenOnceAtIndexZero) {
     EXPECT_EQ(run(643, none), "");
 }
 
+TEST_F(MODE_SETTINGS_TEST, RomOnlyAsksTheMediumBlockModel) {
+    // The medium-block model answers from its atoms: none here, so no port is an intrinsic ROM.
+    ASM_RAM_MODEL_KRN_MEAB medium;
+    EXPECT_EQ(run(622, medium), "");
+    // Another model cannot answer; the group says so instead of reading past it.
+    FAKE_RAM_MODEL fake(39);
+    fake.use(0, {1});
+    EXPECT_EQ(error_of(622, fake), "m_ram_model is a medium block model");
+}
+
 TEST_F(MODE_SETTINGS_TEST, TrueDualPortRuleByBlockTypeAndFamily) {
     struct CASE {
         int family;
@@ -276,8 +297,9 @@ TEST_F(MODE_SETTINGS_TEST, TrueDualPortRuleByBlockTypeAndFamily) {
         const char* writes;
     };
     const CASE cases[] = {
-        {56, 39, {4}, "0=1"},      {56, 39, {4, 54}, "0=0"}, {56, 40, {4}, "0=0"}, {42, 40, {4}, "0=1"},
-        {42, 40, {1, 54}, "0=0"},  {6, 39, {29, 54}, "0=1"}, {6, 40, {31}, "0=1"}, {8, 39, {}, "Unexpected Family"},
+        {56, 39, {4}, "0=1"}, {56, 39, {4, 54}, "0=0"},         {56, 40, {4}, "0=0"},
+        {42, 40, {4}, "0=1"}, {42, 40, {1, 54}, "0=0"},         {6, 39, {29, 54}, "0=1"},
+        {6, 40, {31}, "0=1"}, {8, 39, {}, "Unexpected Family"},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(std::to_string(c.family) + "/" + std::to_string(c.block_type));
@@ -306,7 +328,9 @@ TEST_F(MODE_SETTINGS_TEST, WriteOptionTakesOneModeAndGuardsReadBeforeWrite) {
         {42, {78, 77}, nullptr, TWO},
         {42, {79, 77}, nullptr, TWO},
         {48, {79, 4}, nullptr, "VLV read before write mode in single port configuration is detected"},
-        {48, {79, 29}, "vlv_enable_sp_read_before_write_modes",
+        {48,
+         {79, 29},
+         "vlv_enable_sp_read_before_write_modes",
          "VLV read before write mode in true dual port configuration is detected"},
         {48, {79, 4}, "vlv_enable_sp_read_before_write_modes", "0=1"},
         {48, {79, 4, 29}, "vlv_enable_all_read_before_write_modes", "0=1"},

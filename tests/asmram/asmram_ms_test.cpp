@@ -16,15 +16,17 @@ using namespace asmram_test;
 using SPACE = ASM_RAM_MODEL_SPACE;
 
 // The port lists a line can carry, in the order of their slot in the source index below.
-const int PORT_LISTS[] = {SPACE::DATA,          SPACE::DATA_B,       SPACE::ADDRESS,       SPACE::ADDRESS_B,
-                          SPACE::READ_ADDRESS,  SPACE::WRITE_ADDRESS, SPACE::BYTE_ENABLE, SPACE::BYTE_ENABLE_B,
-                          SPACE::ADDRESS_STALL, SPACE::ADDRESS_STALL_B};
+const int PORT_LISTS[] = {SPACE::DATA,           SPACE::DATA_B,        SPACE::ADDRESS,
+                          SPACE::ADDRESS_B,      SPACE::READ_ADDRESS,  SPACE::WRITE_ADDRESS,
+                          SPACE::BYTE_ENABLE,    SPACE::BYTE_ENABLE_B, SPACE::ADDRESS_STALL,
+                          SPACE::ADDRESS_STALL_B};
 
 class MS_TEST : public SETTINGS_TEST {
 protected:
     // Block 0 of the block type used with the flags, every bit of every port list driven by a LAB line
     // whose index is slot x 144 + bit.
-    void set_up_block(int family, int block_type, std::initializer_list<int> a, std::initializer_list<int> b) {
+    void set_up_block(int family, int block_type, std::initializer_list<int> a,
+                      std::initializer_list<int> b) {
         set_up_family(family, 1, {{215, 4}});
         model = std::make_unique<FAKE_RAM_MODEL>(block_type);
         FAKE_RAM_MODEL::BLOCK& block = model->use(0, a, b);
@@ -43,7 +45,8 @@ protected:
     std::string run_group(int type, long32 line) {
         ASMDB_RECORDING_ARCH_GROUP g(ASMDB_ARCH_GROUP_TYPE(type), model->get_ram_block_type(), line);
         g.set_bit_layout(0, 2048);
-        std::unique_ptr<ASM_ARCH_GROUP> group(asmram_search_for_arch_groups(&g, nullptr, nullptr, model.get()));
+        std::unique_ptr<ASM_ARCH_GROUP> group(
+            asmram_search_for_arch_groups(&g, nullptr, nullptr, model.get()));
         group->process_end_of_phase(streams);
         return writes_of(g.log());
     }
@@ -61,10 +64,17 @@ TEST_F(MS_TEST, ExplicitModeOfAPort) {
     };
     // Width flags: 14 is 1 bit, 17 is 8, 39 is 9, 38 is 32, 42 is 72, 43 is 144.
     const CASE cases[] = {
-        {{14}, RAM_X1},           {{17, 3, 54}, RAM_X8},      {{39, 4}, RAM_TRUE_DUAL_X9},
-        {{38, 31}, RAM_TRUE_DUAL_X32}, {{42}, RAM_X72},       {{42, 29}, RAM_TRUE_DUAL_X72},
-        {{43}, RAM_X144},         {{43, 3}, RAM_UNUSED},      {{}, RAM_UNUSED},
-        {{80, 3, 14}, RAM_ECC},   {{1, 54, 38}, RAM_X32},
+        {{14}, RAM_X1},
+        {{17, 3, 54}, RAM_X8},
+        {{39, 4}, RAM_TRUE_DUAL_X9},
+        {{38, 31}, RAM_TRUE_DUAL_X32},
+        {{42}, RAM_X72},
+        {{42, 29}, RAM_TRUE_DUAL_X72},
+        {{43}, RAM_X144},
+        {{43, 3}, RAM_UNUSED},
+        {{}, RAM_UNUSED},
+        {{80, 3, 14}, RAM_ECC},
+        {{1, 54, 38}, RAM_X32},
     };
     set_up_family(42, 1);
     for (const CASE& c : cases) {
@@ -156,8 +166,8 @@ TEST_F(MS_TEST, LineTablesSpotChecks) {
         {6, 575, 39, {}, {17, 29}, 0, bit(SPACE::ADDRESS_STALL_B, 0)},
     };
     for (const CASE& c : cases) {
-        SCOPED_TRACE(std::to_string(c.family) + "/" + std::to_string(c.type) + "/" + std::to_string(c.block_type) +
-                     " line " + std::to_string(c.line));
+        SCOPED_TRACE(std::to_string(c.family) + "/" + std::to_string(c.type) + "/" +
+                     std::to_string(c.block_type) + " line " + std::to_string(c.line));
         set_up_block(c.family, c.block_type, c.a, c.b);
         EXPECT_EQ(carried(c.type, c.line), c.carried);
     }
@@ -187,8 +197,9 @@ TEST_F(MS_TEST, RoutingElementTypesGiveTheSetting) {
     const ROW rows[] = {
         {576, 14, 3, "0=3"},
         {576, 43, E - 1, "0=" + std::to_string(E - 1 + P)},
-        {576, 43, E, "line_index < s_asm_const_cache->get_constant(ASMDB_DIRT_CONST_NUM_EXTRA_RAMPIA_LINES_PER_EAB, "
-                     "BLOCK_DEVICE)"},
+        {576, 43, E,
+         "line_index < s_asm_const_cache->get_constant(ASMDB_DIRT_CONST_NUM_EXTRA_RAMPIA_LINES_PER_EAB, "
+         "BLOCK_DEVICE)"},
         {576, 12, 1, "0=" + std::to_string(1 + P + E)},
         {576, 131, 2, "0=" + std::to_string(2 + P + E)},
         {576, 18, 1, ILLEGAL},
@@ -237,7 +248,8 @@ TEST_F(MS_TEST, ConstructionRefusals) {
         {50, 573, 38, "Unknown mirel, grendal Ram type"},
     };
     for (const CASE& c : cases) {
-        SCOPED_TRACE(std::to_string(c.family) + "/" + std::to_string(c.type) + "/" + std::to_string(c.block_type));
+        SCOPED_TRACE(std::to_string(c.family) + "/" + std::to_string(c.type) + "/" +
+                     std::to_string(c.block_type));
         set_up_family(c.family, 1);
         FAKE_RAM_MODEL fake(39);
         ASMDB_ARCH_GROUP_BASE g(ASMDB_ARCH_GROUP_TYPE(c.type), ASMDB_ARCH_GROUP_BLOCK_TYPE(c.block_type), 0);
@@ -278,7 +290,8 @@ TEST_F(MS_TEST, MapperIsBuiltOncePerClassAndBlockTypeAndRebuiltAfterAGroupIsDest
     ASMDB_ARCH_GROUP_BASE line12(ASMDB_ARCH_GROUP_TYPE(576), ASMDB_ARCH_GROUP_BLOCK_TYPE(39), 12);
     CDB_CHIP_DB_ENTRY bare;
     ASM_MODEL::register_chip(&bare);
-    EXPECT_INTERNAL_ERROR(asmram_search_for_arch_groups(&line0, nullptr, nullptr, &fake), "hdb_chip != NULL", TAG);
+    EXPECT_INTERNAL_ERROR(asmram_search_for_arch_groups(&line0, nullptr, nullptr, &fake), "hdb_chip != NULL",
+                          TAG);
     ASM_MODEL::register_chip(&chip);
     std::unique_ptr<ASM_ARCH_GROUP> first(asmram_search_for_arch_groups(&line0, nullptr, nullptr, &fake));
     std::unique_ptr<ASM_ARCH_GROUP> second(asmram_search_for_arch_groups(&line12, nullptr, nullptr, &fake));
@@ -294,7 +307,8 @@ TEST_F(MS_TEST, MapperIsBuiltOncePerClassAndBlockTypeAndRebuiltAfterAGroupIsDest
     // Another class and another block type each build their own.
     ASMDB_ARCH_GROUP_BASE large_line(ASMDB_ARCH_GROUP_TYPE(576), ASMDB_ARCH_GROUP_BLOCK_TYPE(40), 0);
     ASMDB_ARCH_GROUP_BASE be_line(ASMDB_ARCH_GROUP_TYPE(570), ASMDB_ARCH_GROUP_BLOCK_TYPE(39), 0);
-    std::unique_ptr<ASM_ARCH_GROUP> third(asmram_search_for_arch_groups(&large_line, nullptr, nullptr, &large));
+    std::unique_ptr<ASM_ARCH_GROUP> third(
+        asmram_search_for_arch_groups(&large_line, nullptr, nullptr, &large));
     std::unique_ptr<ASM_ARCH_GROUP> fourth(asmram_search_for_arch_groups(&be_line, nullptr, nullptr, &fake));
     EXPECT_EQ(headers(), 3);
     // Destroying a group leaves its siblings working; the next group of the class builds the map again.

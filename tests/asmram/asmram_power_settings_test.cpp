@@ -102,9 +102,9 @@ TEST_F(POWER_SETTINGS_TEST, DelayFromTheModeFlags) {
         ulong32 value;
     };
     const CASE cases[] = {
-        {39, 0, {4}, {}, 1},          {39, 0, {4, 54}, {}, 0},       {39, 0, {4}, {3}, 0},
-        {39, 0, {77, 14}, {}, 2},     {39, 0, {4, 77, 14}, {}, 3},   {39, 0, {77, 14, 1}, {}, 1},
-        {40, 0, {77, 14}, {}, 0},     {40, 0, {77, 39}, {}, 2},      {40, 1, {}, {4, 77, 18}, 3},
+        {39, 0, {4}, {}, 1},           {39, 0, {4, 54}, {}, 0},     {39, 0, {4}, {3}, 0},
+        {39, 0, {77, 14}, {}, 2},      {39, 0, {4, 77, 14}, {}, 3}, {39, 0, {77, 14, 1}, {}, 1},
+        {40, 0, {77, 14}, {}, 0},      {40, 0, {77, 39}, {}, 2},    {40, 1, {}, {4, 77, 18}, 3},
         {39, 1, {4, 77, 14}, {80}, 4}, {39, 0, {1, 31}, {80}, 4},
     };
     for (const CASE& c : cases) {
@@ -174,8 +174,8 @@ TEST_F(POWER_SETTINGS_TEST, DutyCycleDependencyByFamilyAndItsWarning) {
         const char* writes; // for a packed RAM on physical port B with the setting 2, group index 0 and 1
     };
     const CASE cases[] = {
-        {31, 39, "0=1|0=1"}, {31, 40, "|"},       {42, 39, "0=1|0=1"},
-        {42, 40, "|0=2"},    {51, 39, "|0=2"},    {51, 40, "|0=2"},
+        {31, 39, "0=1|0=1"}, {31, 40, "|"},    {42, 39, "0=1|0=1"},
+        {42, 40, "|0=2"},    {51, 39, "|0=2"}, {51, 40, "|0=2"},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(std::to_string(c.family) + "/" + std::to_string(c.block_type));
@@ -185,17 +185,17 @@ TEST_F(POWER_SETTINGS_TEST, DutyCycleDependencyByFamilyAndItsWarning) {
         CUT_RAM_UTIL::set_physical_port(ram, 1);
         ASM_MODEL::s_cga_interface->set_enum_data(ram, CGA_ENUM_DATA_ENUM(125), 2);
         const long32 meab = c.block_type == 39 ? 0 : -1, mram = c.block_type == 40 ? 0 : -1;
-        const std::string writes = run_atom(657, model, ram, meab, mram, 0) + "|" +
-                                   run_atom(657, model, ram, meab, mram, 1);
+        const std::string writes =
+            run_atom(657, model, ram, meab, mram, 0) + "|" + run_atom(657, model, ram, meab, mram, 1);
         EXPECT_EQ(writes, c.writes);
     }
     // Unpacked RAMs are served by every group; a failed setting read stops.
     set_up_family(51, 1);
     FAKE_RAM_MODEL model(39);
     CDB_ATOM_NODE* plain = ram_atom("plain", flags({4}), flags({}));
-    EXPECT_INTERNAL_ERROR(run_atom(657, model, plain, 0, -1, 0),
-                          "s_cga_interface->get_enum_data(atom, CGA_ENUM_CLOCK_DUTY_CYCLE_DEPENDENCE, &dcd_setting)",
-                          TAG);
+    EXPECT_INTERNAL_ERROR(
+        run_atom(657, model, plain, 0, -1, 0),
+        "s_cga_interface->get_enum_data(atom, CGA_ENUM_CLOCK_DUTY_CYCLE_DEPENDENCE, &dcd_setting)", TAG);
     ASM_MODEL::s_cga_interface->set_enum_data(plain, CGA_ENUM_DATA_ENUM(125), 1);
     EXPECT_EQ(run_atom(657, model, plain, 0, -1, 0), "0=1");
     EXPECT_EQ(run_atom(657, model, plain, -1, 0, 1), "");

@@ -39,7 +39,9 @@ public:
         return block;
     }
 
-    ASMRAM_FLAGS get_ram_mode(ulong32 eab, PORT_NAME port) const override { return blocks.at(eab).flags[port]; }
+    ASMRAM_FLAGS get_ram_mode(ulong32 eab, PORT_NAME port) const override {
+        return blocks.at(eab).flags[port];
+    }
     RAM_USAGE_TYPE get_ram_usage(ulong32 eab) const override { return blocks.at(eab).usage; }
     const CDB_RE_NODE* look_up_port_source(ulong32 eab, RAM_INPUT_PORT_TYPE type, ulong32 index,
                                            ulong32*) const override {
@@ -88,8 +90,8 @@ protected:
         return writes_of(g.log());
     }
     // Builds the group of `type` and hands it the atom at the given medium- and large-block EABs.
-    std::string run_atom(int type, ASM_RAM_MODEL_BASE& model, CDB_ATOM_NODE* atom, long32 meab, long32 mram = -1,
-                         long32 index = -1) {
+    std::string run_atom(int type, ASM_RAM_MODEL_BASE& model, CDB_ATOM_NODE* atom, long32 meab,
+                         long32 mram = -1, long32 index = -1) {
         ASMDB_RECORDING_ARCH_GROUP g(ASMDB_ARCH_GROUP_TYPE(type), model.get_ram_block_type(), index);
         std::unique_ptr<ASM_ARCH_GROUP> group(asmram_search_for_arch_groups(&g, nullptr, nullptr, &model));
         EXPECT_NE(group, nullptr) << type;
