@@ -330,6 +330,7 @@ ASM_SINGLE_RAM_MODEL_BASE::ASM_SINGLE_RAM_MODEL_BASE(const ASM_SINGLE_RAM_MODEL_
       m_has_port_address_inputs(other.m_has_port_address_inputs),
       m_uses_float_inverts(other.m_uses_float_inverts),
       m_tracks_leim_and_rowclk_lines(other.m_tracks_leim_and_rowclk_lines),
+      m_append_data_inputs(other.m_append_data_inputs),
       m_leim_lab_lines(other.m_leim_lab_lines), m_rowclk_lines(other.m_rowclk_lines) {
     for (int i = 0; i < RAM_INPUT_PORT_TYPE_COUNT; ++i)
         m_lines[i] = other.m_lines[i];

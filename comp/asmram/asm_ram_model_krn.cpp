@@ -234,7 +234,8 @@ void ASM_SINGLE_RAM_MODEL_KRN_SEAB::cache_ram_mode(CDB_ATOM_NODE* atom) {
     ASMRAM_FLAGS& b = m_ram_mode_b;
     a = CUT_RAM_UTIL::get_ram_mode(atom, 0);
     b = CUT_RAM_UTIL::get_ram_mode(atom, 1);
-    SPACE::s_ram_append_data_inputs = SPACE::s_default_on_ram_append_data_inputs && !t(a, 1) && !t(b, 1);
+    m_append_data_inputs = SPACE::s_default_on_ram_append_data_inputs && !t(a, 1) && !t(b, 1);
+    SPACE::s_ram_append_data_inputs = m_append_data_inputs;
     ASMRAM_CHECK(!t(a, 52), "Flipped clock encountered in SEAB - Port A");
     ASMRAM_CHECK(!t(a, 53), "Flipped clear encountered in SEAB - Port A");
     ASMRAM_CHECK(!t(b, 52), "Flipped clock encountered in SEAB - Port B");
@@ -463,7 +464,7 @@ void ASM_SINGLE_RAM_MODEL_KRN_SEAB::build_data_physical_to_logical_maps(CDB_ATOM
     if (pa % 9 != 0)
         data_in += pa / 8;
     for (ulong32 i = 0; i < data_in && i < n; ++i) {
-        if (SPACE::s_ram_append_data_inputs) {
+        if (m_append_data_inputs) {
             map_in[i] = logical[i];
             map_out[i] = logical[i];
         } else {
@@ -782,7 +783,8 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::cache_ram_mode(CDB_ATOM_NODE* atom) {
 void ASM_SINGLE_RAM_MODEL_KRN_MEAB::normalise_flags() {
     ASMRAM_FLAGS& a = m_ram_mode_a;
     ASMRAM_FLAGS& b = m_ram_mode_b;
-    SPACE::s_ram_append_data_inputs = !t(a, 1) && !t(b, 1) && SPACE::s_default_on_ram_append_data_inputs;
+    m_append_data_inputs = !t(a, 1) && !t(b, 1) && SPACE::s_default_on_ram_append_data_inputs;
+    SPACE::s_ram_append_data_inputs = m_append_data_inputs;
     auto data_in_checks = [&]() {
         ASMRAM_CHECK(!t(a, 5), "!m_ram_mode_a.test(CDB_RAM_DATA_IN_CLEAR)");
         ASMRAM_CHECK(!t(a, 44), "!m_ram_mode_a.test(CDB_RAM_DATA_IN_CLOCK)");
@@ -1219,7 +1221,7 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::build_data_physical_to_logical_maps(CDB_ATOM
         }
         const unsigned in_width = parity_rounded(slot[first_slot].physical, five);
         for (ulong32 i = 0; i < in_width && i < map_in.size(); ++i) {
-            if (SPACE::s_ram_append_data_inputs) {
+            if (m_append_data_inputs) {
                 map_in[i] = logical[i];
                 map_out[i] = logical[i];
             } else {
@@ -1247,7 +1249,7 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::build_data_physical_to_logical_maps(CDB_ATOM
             }
             const unsigned in_width = parity_rounded(slot[2].physical, five);
             for (ulong32 i = 0; i < in_width && i < in_b.size(); ++i) {
-                if (SPACE::s_ram_append_data_inputs) {
+                if (m_append_data_inputs) {
                     in_b[i] = logical_b[i];
                     out_b[i] = logical_b[i];
                 } else {
@@ -1989,7 +1991,8 @@ void ASM_SINGLE_RAM_MODEL_KRN_MRAM::cache_ram_mode(CDB_ATOM_NODE* atom) {
 void ASM_SINGLE_RAM_MODEL_KRN_MRAM::normalise_flags() {
     ASMRAM_FLAGS& a = m_ram_mode_a;
     ASMRAM_FLAGS& b = m_ram_mode_b;
-    SPACE::s_ram_append_data_inputs = SPACE::s_default_on_ram_append_data_inputs && !t(a, 1) && !t(b, 1);
+    m_append_data_inputs = SPACE::s_default_on_ram_append_data_inputs && !t(a, 1) && !t(b, 1);
+    SPACE::s_ram_append_data_inputs = m_append_data_inputs;
     if (!m_has_port_address_inputs)
         ASMRAM_CHECK(!t(a, 1), "Illegal Vastram flag - ROM");
     static const std::initializer_list<int> WIDTHS = {14, 15, 16, 17, 18, 38, 39, 40, 41, 42, 43};
@@ -2417,7 +2420,7 @@ void ASM_SINGLE_RAM_MODEL_KRN_MRAM::build_data_physical_to_logical_maps(CDB_ATOM
                        const std::vector<long32>& work, unsigned width) {
         const unsigned rounded = width >= 8 && width % 9 != 0 ? width + width / 8 : width;
         for (ulong32 i = 0; i < rounded && i < map_in.size(); ++i) {
-            map_in[i] = SPACE::s_ram_append_data_inputs ? work[i] : unfolded[i];
+            map_in[i] = m_append_data_inputs ? work[i] : unfolded[i];
             if (map_out[i] != -1)
                 ASMRAM_CHECK(map_in[i] == work[i], "Illegal ram mapping");
         }

@@ -60,7 +60,7 @@ public:
     static const ulong32 LPIA_MASK, RPIA_MASK, MAX_PIA_MASK;
 
     // Dump and data-input switches; they only ever turn on during a run (s_ram_append_data_inputs is
-    // rewritten by every atom of the block kinds).
+    // rewritten by every atom of the block kinds: the last atom's choice; each single model keeps its own).
     static bool s_dump_ram_routing;
     static bool s_dump_ram_ms_mappings;
     static bool s_default_on_ram_append_data_inputs;
@@ -220,6 +220,8 @@ public:
     const SOURCE_LINES& get_lines(RAM_INPUT_PORT_TYPE type) const { return m_lines[type]; }
     const PIA_CACHE& get_pia_cache() const { return m_pia_to_db_port_data_pair_map; }
     bool has_port_address_inputs() const { return m_has_port_address_inputs; }
+    // Whether this block's atom appends its data inputs (decided when its mode is cached).
+    bool appends_data_inputs() const { return m_append_data_inputs; }
 
 protected:
     virtual bool add_port_to_pia_cache(DB_INPUT_PORT_TYPE port, const RAM_SOURCE_SIGNAL_DATA* signal);
@@ -281,6 +283,7 @@ protected:
     bool m_has_port_address_inputs = false;
     bool m_uses_float_inverts = false;
     bool m_tracks_leim_and_rowclk_lines = false;
+    bool m_append_data_inputs = false;
     std::map<long32, ulong32> m_leim_lab_lines;
     std::map<long32, ulong32> m_rowclk_lines;
 

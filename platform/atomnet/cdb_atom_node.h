@@ -221,6 +221,7 @@ public:
     bool is_pll_dpa_output() const { return has_role(CDB_ATOM_ROLE_PLL_DPA_OUTPUT); }
     bool is_ir_fifo_userdes() const { return has_role(CDB_ATOM_ROLE_IR_FIFO_USERDES); }
     bool is_clk_delay_ctrl() const { return has_role(CDB_ATOM_ROLE_CLK_DELAY_CTRL); }
+    bool is_fx_ram() const { return has_role(CDB_ATOM_ROLE_FX_RAM); }
 
     // ---- I/O standard of a pin: the settings interface's enum setting 15 ----
     void set_io_standard(DEV_IO_STANDARD_ENUM standard);

@@ -69,6 +69,7 @@ enum CDB_ATOM_ROLE : int {
     CDB_ATOM_ROLE_PLL_DPA_OUTPUT,
     CDB_ATOM_ROLE_IR_FIFO_USERDES,
     CDB_ATOM_ROLE_CLK_DELAY_CTRL, // delays a clock that comes from an input pin
+    CDB_ATOM_ROLE_FX_RAM,         // a RAM block of the structured-ASIC families
     CDB_ATOM_ROLE_COUNT
 };
 

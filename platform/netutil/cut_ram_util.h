@@ -95,6 +95,12 @@ public:
                                   int logical);
     static void set_physical_port(const CDB_ATOM_NODE* atom, int port);
 
+    // ---- read timing (cut_ram_util_read_timing.cpp) ----
+    // Whether the RAM needs the block's slow (extended) read settings; false by default.
+    static bool ram_requires_slow_read_settings(const CDB_ATOM_NODE* atom);
+    // Builder.
+    static void set_ram_requires_slow_read_settings(const CDB_ATOM_NODE* atom, bool slow);
+
     // ---- embedded-cell sublocations of constrained routing (cut_ram_util_ec_sublocs.cpp) ----
     using EC_SUBLOC_LIST = std::vector<const CDB_CONSTRAINED_ROUTING_EC_SUBLOCATION*>;
     using EC_SUBLOC_ITERATOR = EC_SUBLOC_LIST::const_iterator;

@@ -6,6 +6,9 @@
 #include "filecore/fio_path.h"
 #include "hierbase/hdb_option.h"
 #include "hierbase/hdb_section.h"
+#include "memcore/mem_core.h"
+
+#include <memory>
 
 #include <set>
 #include <vector>
@@ -26,7 +29,9 @@ ASMDB_ARCH_GROUP_BASE group(int type, long32 index = -1) {
     return ASMDB_ARCH_GROUP_BASE(ASMDB_ARCH_GROUP_TYPE(type), ASMDB_ARCH_GROUP_BLOCK_TYPE(39), index);
 }
 
-TEST_F(FACTORY_TEST, EveryTableRowGetsItsArgumentsAndNoUnbuiltClassIsMade) {
+TEST_F(FACTORY_TEST, EveryTableRowGetsItsArgumentsAndBuildsItsClassOrNull) {
+    // A family whose constructors accept a medium-block group of index 0.
+    set_up_family(42);
     ASM_RAM_MODEL_KRN_MEAB model;
     const FIO_PATH path("/tmp/out");
     const std::vector<ASMRAM_FACTORY_ROW>& rows = asmram_factory_rows();
@@ -35,7 +40,7 @@ TEST_F(FACTORY_TEST, EveryTableRowGetsItsArgumentsAndNoUnbuiltClassIsMade) {
     for (const ASMRAM_FACTORY_ROW& row : rows) {
         SCOPED_TRACE(row.type);
         types.insert(row.type);
-        const ASMDB_ARCH_GROUP_BASE g = group(row.type, row.args == ASMRAM_ARGS_GROUP_PORT ? 0 : -1);
+        const ASMDB_ARCH_GROUP_BASE g = group(row.type, 0);
         const ASMRAM_GROUP_PLAN plan = asmram_plan_arch_group(&g, &path, &model);
         ASSERT_EQ(plan.row, &row);
         const bool content_writer = row.type >= 644 && row.type <= 646;
@@ -43,10 +48,15 @@ TEST_F(FACTORY_TEST, EveryTableRowGetsItsArgumentsAndNoUnbuiltClassIsMade) {
         const bool takes_model = row.args == ASMRAM_ARGS_MODEL || row.args == ASMRAM_ARGS_MODEL_PATH;
         EXPECT_EQ(plan.ram_model != nullptr, takes_model);
         EXPECT_EQ(takes_model, !(row.type == 647 || (row.type >= 677 && row.type <= 682)));
-        // A row answers a group exactly when its class is built.
-        ASM_ARCH_GROUP* made = asmram_search_for_arch_groups(&g, nullptr, &path, &model);
+        // A row with a maker builds its own class (the allocation is tracked under the class's name); a
+        // row whose class is not built answers null.
+        const long long before = mem_allocation_count(row.class_name);
+        std::unique_ptr<ASM_ARCH_GROUP> made(asmram_search_for_arch_groups(&g, nullptr, &path, &model));
         EXPECT_EQ(made != nullptr, row.make != nullptr);
-        delete made;
+        EXPECT_EQ(mem_allocation_count(row.class_name) - before, row.make != nullptr ? 1 : 0);
+        if (made != nullptr) {
+            EXPECT_GE(made->query_end_of_phase() + made->query_atom(), 1);
+        }
     }
     // The table spans 76, 570..682 and 2750.
     std::set<int> expected = {76, 2750};
