@@ -9,6 +9,7 @@
 #include "atomnet/cdb_atom_term.h"
 #include "bitsbase/asmdb_arch_group.h"
 #include "gencore/gen_core.h"
+#include "memcore/mem_core.h"
 #include "netutil/cut_ram_util.h"
 #include "settingsfile/cfg_settings.h"
 #include "testswitch/tst_switch.h"
@@ -643,13 +644,13 @@ void ASM_RAM_CONTENT_GRENDAL_MRAM::write(ATOM_CONTENT& c, ASMDB_SETTING_STREAMS&
 // ---- factory makers ----
 
 ASM_ARCH_GROUP* asmram_make_content_krn_seab(const ASMRAM_GROUP_PLAN& plan) {
-    return new ASM_RAM_CONTENT_KRN_SEAB(plan.arch_group, plan.ram_model, plan.path);
+    return mem_new_wrapper<ASM_RAM_CONTENT_KRN_SEAB>(plan.row->class_name, ASMRAM_SOURCE, plan.arch_group, plan.ram_model, plan.path);
 }
 
 ASM_ARCH_GROUP* asmram_make_content_krn_meab(const ASMRAM_GROUP_PLAN& plan) {
-    return new ASM_RAM_CONTENT_KRN_MEAB(plan.arch_group, plan.ram_model, plan.path);
+    return mem_new_wrapper<ASM_RAM_CONTENT_KRN_MEAB>(plan.row->class_name, ASMRAM_SOURCE, plan.arch_group, plan.ram_model, plan.path);
 }
 
 ASM_ARCH_GROUP* asmram_make_content_grendal_mram(const ASMRAM_GROUP_PLAN& plan) {
-    return new ASM_RAM_CONTENT_GRENDAL_MRAM(plan.arch_group, plan.ram_model, plan.path);
+    return mem_new_wrapper<ASM_RAM_CONTENT_GRENDAL_MRAM>(plan.row->class_name, ASMRAM_SOURCE, plan.arch_group, plan.ram_model, plan.path);
 }
