@@ -93,8 +93,9 @@ private:
 // or placed on an element kind without a block type, has no block (index -1, BLOCK_NO_TYPE).
 class ZEN_ASM_HOST_CHIP_MODEL : public ASMCC_CHIP_MODEL {
 public:
-    // The device proxy must be registered; an element kind the device lacks, or a block type given to
-    // two element kinds, stops.
+    // The device proxy must be registered; an element kind the device lacks stops. Several element kinds
+    // may share a block type (the parts of one block): instance n of each is block n, and kinds of
+    // different instance counts stop.
     explicit ZEN_ASM_HOST_CHIP_MODEL(const std::vector<ASMDB_ELEMENT_BLOCK>& element_blocks);
 
     void get_index_and_type(DEV_ELEMENT_ENUM element, unsigned int gid, long32* index,
