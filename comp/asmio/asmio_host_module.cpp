@@ -17,8 +17,12 @@ void create_models(const CDB_CHIP_DB_ENTRY* chip, std::vector<ASM_MODEL*>& model
                                                     proxy != nullptr ? proxy->get_pad_info() : nullptr));
 }
 
+// The setting groups read the pin model: a chip of a family without one gets none (the host asks every
+// module for every arch group of every part).
 ASM_ARCH_GROUP* search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group, const CDB_CHIP_DB_ENTRY* chip,
                                        const FIO_PATH* path, const std::vector<ASM_MODEL*>&) {
+    if (chip == nullptr || !asmio_covers_base_family(static_cast<int>(chip->get_base_family_enum())))
+        return nullptr;
     return asmio_search_for_arch_groups(arch_group, chip, path);
 }
 
@@ -26,4 +30,6 @@ const ASM_HOST_MODULE kModule = {"bitsio", &create_models, &search_for_arch_grou
 
 } // namespace
 
-extern "C" BITSIO_EXPORT const ASM_HOST_MODULE* zen_asm_host_module() { return &kModule; }
+extern "C" BITSIO_EXPORT const ASM_HOST_MODULE* zen_asm_host_module() {
+    return &kModule;
+}
