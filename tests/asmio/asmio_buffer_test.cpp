@@ -1,0 +1,530 @@
+// The buffer-side groups of an I/O cell: I/O standard and input buffer, pull-up, bus hold, strengths,
+// duty cycle, differential outputs, termination, PLL select and the Sundra V FIFO paths, with what they
+// give pins without an atom at the end of the phase.
+#include "asmio_fixture.h"
+
+#include "asmio_buffer.h"
+#include "asmio_export.h"
+#include "asmio_sundrav_fifo.h"
+#include "asmio_termination.h"
+#include "bitsbase/asmdb_arch_group.h"
+#include "routenet/cdb_re_netlist.h"
+#include "settingsfile/cfg_settings.h"
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <typeinfo>
+
+namespace {
+
+using namespace asmio_test;
+
+DB_INPUT_PORT_TYPE IN(int p) { return DB_INPUT_PORT_TYPE(p); }
+DB_OUTPUT_PORT_TYPE OUT(int p) { return DB_OUTPUT_PORT_TYPE(p); }
+
+// GPIOs 0..count-1 of base family `family` (8, 14 or 48): pad gids 100+i (element 602), input buffers
+// 200+i (599), output buffers 300+i (600), the relations the family's model needs.
+struct CELLS {
+    DEVICE device;
+    explicit CELLS(int family, int count = 4) : device(family) {
+        std::vector<ulong32> gids;
+        for (int g = 0; g < count; ++g) {
+            // The cell's pad (no calibration pad) and buffers share one location.
+            DEV_PAD_RECORD& pad = device.pad(100 + g);
+            pad.data.set_bool_data(35, false);
+            pad.data.set_bool_data(36, false);
+            for (ulong32 gid : {100u + g, 200u + g, 300u + g}) {
+                DEV_GID_RECORD* record = const_cast<DEV_GID_RECORD*>(device.data().find_gid(gid));
+                if (record == nullptr)
+                    record = device.gid(gid, gid < 200 ? 602 : gid < 300 ? 599 : 600);
+                record->location[13] = g;
+                record->location[14] = 0;
+            }
+            gids.push_back(100 + g);
+            device.relation("gpio_to_io_4iomodule", g, g / 4);
+            device.relation("gpio_to_group_index", g, g % 4);
+            device.relation("gpio_to_dqs_index", g, 0);
+            device.relation("gpio_to_ir_ioregdqs16_block_index", g, 0);
+            device.relation("gpio_to_ir_ioregdqs16_group_index", g, g);
+            device.relation("gpio_to_ir_ioregdqs12_block_index", g, 0);
+            device.relation("gpio_to_ir_ioregdqs12_group_index", g, g);
+            // No GPIO is in a reference-voltage module.
+            device.relation("gpio_vref_to_io_4iomodule_vref", g, -2);
+            device.relation("gpio_vref_to_group_index", g, -2);
+        }
+        device.io_table(134, gids);
+        device.io_table(52, {});
+        device.element(743);
+        device.element(1675);
+    }
+    DEV_PAD_RECORD& pad(int g) {
+        for (DEV_PAD_RECORD& p : device.data().m_pads)
+            if (p.gid == static_cast<ulong32>(100 + g))
+                return p;
+        throw std::logic_error("no pad");
+    }
+};
+
+// The atoms of one I/O cell at GPIO g, connected as the netlist connects them.
+struct CELL {
+    CDB_ATOM_NODE* pad = nullptr;
+    CDB_ATOM_NODE* ibuf = nullptr;
+    CDB_ATOM_NODE* obuf = nullptr;
+    int gpio = 0;
+};
+
+class BUFFER_TEST : public PIN_MODEL_TEST {
+protected:
+    // A cell with a pad and the buffers asked for; the input buffer feeds a logic atom.
+    CELL cell(int g, bool input, bool output, int standard = 9) {
+        CELL c;
+        c.gpio = g;
+        c.pad = m_atoms->add(T_IO_PAD, 100 + g, 602, "pad");
+        set_enum(c.pad, 15, standard);
+        set_enum(c.pad, 17, 0);
+        if (input) {
+            c.ibuf = m_atoms->add(T_IO_IBUF, 200 + g, 599, "ibuf");
+            m_atoms->builder().connect(c.pad, OUT(116), 0, c.ibuf, IN(10), 0);
+            CDB_ATOM_NODE* logic = m_atoms->add(T_LCELL, 5000 + g, 7, "logic");
+            m_atoms->builder().connect(c.ibuf, OUT(114), 0, logic, IN(0), 0);
+            set_enum(c.ibuf, 19, 1);
+        }
+        if (output) {
+            c.obuf = m_atoms->add(T_IO_OBUF, 300 + g, 600, "obuf");
+            m_atoms->builder().connect(c.obuf, OUT(114), 0, c.pad, IN(24), 0);
+            CDB_ATOM_NODE* logic = m_atoms->add(T_LCELL, 6000 + g, 7, "src");
+            m_atoms->builder().connect(logic, OUT(0), 0, c.obuf, IN(9), 0);
+            set_enum(c.obuf, 19, 1);
+            set_int(c.obuf, 245, 0);
+            set_int(c.obuf, 246, 25);
+        }
+        // The buffers' routing elements stand at the pad.
+        for (CDB_ATOM_NODE* buffer : {c.ibuf, c.obuf})
+            if (buffer != nullptr) {
+                m_res.push_back(std::make_unique<CDB_RE_NODE>(CDB_RE_TYPE(587), static_cast<ulong32>(100 + g)));
+                buffer->set_routing_element(m_res.back().get());
+            }
+        m_cells.push_back(c);
+        return c;
+    }
+    static void set_enum(CDB_ATOM_NODE* atom, int id, int value) {
+        ASM_MODEL::s_cga_interface->set_enum_data(atom, CGA_ENUM_DATA_ENUM(id), value);
+    }
+    static void set_int(CDB_ATOM_NODE* atom, int id, long32 value) {
+        ASM_MODEL::s_cga_interface->set_int_data(atom, CGA_INT_DATA_ENUM(id), value);
+    }
+    static void set_bool(CDB_ATOM_NODE* atom, int id, bool value) {
+        ASM_MODEL::s_cga_interface->set_bool_data(atom, CGA_BOOL_DATA_ENUM(id), value);
+    }
+
+    // The arch group of a type over block type 134 (index -1), recording into the shared log.
+    const ASMDB_ARCH_GROUP_BASE* arch(int type, int block_type = 134, long32 index = -1) {
+        m_arch.push_back(std::make_unique<ASMDB_RECORDING_ARCH_GROUP>(
+            ASMDB_ARCH_GROUP_TYPE(type), ASMDB_ARCH_GROUP_BLOCK_TYPE(block_type), index, &m_log));
+        m_arch.back()->set_bit_layout(0, 1u << 21); // room for every drive-strength code
+        return m_arch.back().get();
+    }
+
+    // The pin model sees every atom of the cells first, then the group, cell by cell; the end of the
+    // phase follows when the group subscribes. The writes as "index=value" lines.
+    std::string run(MODEL& model, ASM_ARCH_GROUP& group) {
+        ASMDB_SETTING_STREAMS streams;
+        for (const CELL& c : m_cells)
+            for (CDB_ATOM_NODE* atom : {c.pad, c.ibuf, c.obuf})
+                if (atom != nullptr && m_fed.insert(atom).second) {
+                    ASM_MODEL::s_gpio_index = c.gpio;
+                    model.process_atom(atom, streams);
+                }
+        for (const CELL& c : m_cells)
+            for (CDB_ATOM_NODE* atom : {c.pad, c.ibuf, c.obuf})
+                if (atom != nullptr) {
+                    ASM_MODEL::s_gpio_index = c.gpio;
+                    group.process_atom(atom, streams);
+                }
+        ASM_MODEL::s_gpio_index = -1;
+        if (group.query_end_of_phase() != 0)
+            group.process_end_of_phase(streams);
+        return written();
+    }
+    std::string written() {
+        std::ostringstream out;
+        for (const ASMDB_SELECT_RECORD& r : m_log)
+            out << r.index << "=" << r.value << " ";
+        m_log.clear();
+        return out.str();
+    }
+
+    // A fresh netlist for the next case.
+    void reset_atoms() {
+        m_cells.clear();
+        m_fed.clear();
+        m_atoms = std::make_unique<ATOMS>();
+    }
+
+    std::set<const CDB_ATOM_NODE*> m_fed; // the atoms the pin model has seen
+    std::vector<std::unique_ptr<CDB_RE_NODE>> m_res;
+    std::unique_ptr<ATOMS> m_atoms = std::make_unique<ATOMS>();
+    std::vector<CELL> m_cells;
+    std::vector<ASMDB_SELECT_RECORD> m_log;
+    std::vector<std::unique_ptr<ASMDB_RECORDING_ARCH_GROUP>> m_arch;
+};
+
+// ---- factories ----
+
+TEST_F(BUFFER_TEST, FactoryRowsGiveTheBufferTerminationAndSundraPathClasses) {
+    struct ROW {
+        ASMIO_FACTORY_ID factory;
+        ulong32 type;
+        const char* name; // null: no row
+    };
+    const ROW rows[] = {
+        {ASMIO_FACTORY_MIO, 147, "ASMIO_MIO_SSTL_LVDS_BUFFER_USED"},
+        {ASMIO_FACTORY_MIO, 148, "ASMIO_MIO_INPUT_BUFFER_IOCSR_STD"},
+        {ASMIO_FACTORY_MIO, 149, "ASMIO_MIO_CORE_PLL_SELECT"},
+        {ASMIO_FACTORY_MIO, 150, "ASMIO_MIO_GRENDAL_CORE_PLL_SELECT"},
+        {ASMIO_FACTORY_MIO, 151, "ASMIO_MIO_ZARVID_CORE_PLL_SELECT"},
+        {ASMIO_FACTORY_MIO, 152, "ASMIO_MIO_TERMINATION_CONTROL_SELECT"},
+        {ASMIO_FACTORY_MIO, 153, "ASMIO_MIO_TERMINATION_CONTROL_ENABLE"},
+        {ASMIO_FACTORY_MIO, 154, "ASMIO_MIO_TERMINATION_CONTROL_RUPDN"},
+        {ASMIO_FACTORY_MIO, 155, "ASMIO_MIO_TERMINATION_CONTROL_SHIFT"},
+        {ASMIO_FACTORY_MIO, 156, "ASMIO_MIO_PARALLEL_TERMINATION_CONTROL"},
+        {ASMIO_FACTORY_MIO, 157, "ASMIO_MIO_DYNAMIC_TERMINATION_CONTROL"},
+        {ASMIO_FACTORY_MIO, 158, "ASMIO_MIO_TERMINATION_MODE"},
+        {ASMIO_FACTORY_MIO, 227, "ASMIO_MIO_SET_SLEW_RATE"},
+        {ASMIO_FACTORY_MIO, 228, "ASMIO_MIO_SET_SLEW_RATE"},
+        {ASMIO_FACTORY_MIO, 229, "ASMIO_MIO_SET_SLEW_RATE"},
+        {ASMIO_FACTORY_MIO, 230, "ASMIO_MIO_SET_VOD"},
+        {ASMIO_FACTORY_MIO, 231, "ASMIO_MIO_SET_PRE_EMPHASIS_AMPLITUDE"},
+        {ASMIO_FACTORY_MIO, 232, "ASMIO_MIO_USE_DIFFERENTIAL_OUTPUT"},
+        {ASMIO_FACTORY_MIO, 233, "ASMIO_MIO_LVDS_TERMINATION_ENABLE"},
+        {ASMIO_FACTORY_MIO, 242, "ASMIO_MIO_USE_PCI_DIODE_CLAMP"},
+        {ASMIO_FACTORY_MIO, 243, "ASMIO_MIO_SET_PULLDOWN_STRENGTH"},
+        {ASMIO_FACTORY_MIO, 244, "ASMIO_MIO_SET_PULLUP_STRENGTH"},
+        {ASMIO_FACTORY_MIO, 245, "ASMIO_MIO_SET_DRIVE_STRENGTH"},
+        {ASMIO_FACTORY_MIO, 246, "ASMIO_MIO_LVDS_IN_EQUALIZER"},
+        {ASMIO_FACTORY_MIO, 247, "ASMIO_MIO_LVDS_OUTPUT_TERMINATION_RESISTANCE"},
+        {ASMIO_FACTORY_MIO, 249, "ASMIO_MIO_USE_PSEUDO_DIFFERENTIAL_OUTPUT"},
+        {ASMIO_FACTORY_MIO, 250, "ASMIO_MIO_SELECT_IOST_DIRT"},
+        {ASMIO_FACTORY_MIO, 301, "ASMIO_MIO_USE_BUS_HOLD"},
+        {ASMIO_FACTORY_MIO, 302, "ASMIO_MIO_USE_PULL_UP"},
+        {ASMIO_FACTORY_MIO, 303, "ASMIO_MIO_OUTPUT_DUTY_CYCLE"},
+        {ASMIO_FACTORY_MIO, 2458, "ASMIO_MIO_RLX_CORE_PLL_SELECT"},
+        {ASMIO_FACTORY_MIO, 2545, "ASMIO_MIO_OUTPUT_ENABLE"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 147, "ASMIO_MIO_SSTL_LVDS_BUFFER_USED"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 148, "ASMIO_MIO_INPUT_BUFFER_IOCSR_STD"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 149, nullptr},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 150, "ASMIO_MIO_GRENDAL_CORE_PLL_SELECT"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 154, "ASMIO_MIO_TERMINATION_CONTROL_RUPDN"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 155, "ASMIO_MIO_TERMINATION_CONTROL_SHIFT"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 158, "ASMIO_MIO_TERMINATION_MODE"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 227, nullptr},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 229, "ASMIO_MIO_SET_SLEW_RATE"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 230, "ASMIO_MIO_SET_VOD"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 231, "ASMIO_MIO_SET_PRE_EMPHASIS_AMPLITUDE"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 232, "ASMIO_MIO_USE_DIFFERENTIAL_OUTPUT"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 233, "ASMIO_MIO_LVDS_TERMINATION_ENABLE"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 242, "ASMIO_MIO_USE_PCI_DIODE_CLAMP"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 245, "ASMIO_MIO_SET_DRIVE_STRENGTH"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 249, "ASMIO_MIO_USE_PSEUDO_DIFFERENTIAL_OUTPUT"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 250, nullptr},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 301, "ASMIO_MIO_USE_BUS_HOLD"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 302, "ASMIO_MIO_USE_PULL_UP"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 303, "ASMIO_MIO_OUTPUT_DUTY_CYCLE"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 2576, "ASMIO_MIO_HALF_RATE_CORE_OR_PHY_CLK_MUX_SELECT"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 4485, "ASMIO_MIO_BITSLIP_CFG"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 4486, "ASMIO_MIO_TXOUT_FCLK_SELECT"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 4487, "ASMIO_MIO_INPUT_PATH_CE_EN"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 4496, "ASMIO_MIO_IP_SC_OR_FIFO_MODE_SEL"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 4497, "ASMIO_MIO_FIFO_MODE_SEL"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 4507, "ASMIO_MIO_OE_2X_CLK_EN"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 4508, "ASMIO_MIO_OE_2X_CLK_INV"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 4509, "ASMIO_MIO_OE_HALF_RATE_BYP_MUX"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 4511, "ASMIO_MIO_FIFO_RCLK_SEL_MUX"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 4561, "ASMIO_PELLIXV_RX_ENABLE_LOOPBACK_PATH"},
+    };
+    for (const ROW& row : rows) {
+        SCOPED_TRACE(std::to_string(row.factory) + "/" + std::to_string(row.type));
+        const ASMIO_FACTORY_ROW* found = asmio_find_factory_row(row.factory, row.type);
+        if (row.name == nullptr) {
+            EXPECT_EQ(found, nullptr);
+            continue;
+        }
+        ASSERT_NE(found, nullptr);
+        EXPECT_STREQ(found->class_name, row.name);
+    }
+}
+
+// ---- I/O standard and input buffer ----
+
+TEST_F(BUFFER_TEST, InputBufferControlStandardByStandardReservedTypeAndVrefPinsAtTheEnd) {
+    CELLS f(8, 4);
+    f.pad(3).data.set_int_data(32, 1); // pin 3 serves as reference-voltage pin
+    f.pad(3).data.set_string_data(5, "VREFPAD");
+    f.pad(3).data.set_bool_data(0, false);
+    CONTEXT context(f.device, 8);
+    auto model = context.build();
+    cell(0, true, false, 9);
+    CELL output_only = cell(1, false, true, 9);
+    CELL reserved = cell(2, true, false, 9);
+    set_enum(reserved.pad, 17, 3);
+    (void)output_only;
+    ASMIO_MIO_INPUT_BUFFER_IOCSR_STD group(arch(148));
+    const ulong32 class_of_15v = model->get_io_input_buffer_control_setting(DEV_IO_STANDARD_ENUM(9));
+    // The input pin gets the class of its standard, the output-only and reserved pins 3, and the
+    // reference-voltage pin 1 at the end of the phase (the group subscribes to it, so VREF pins are set).
+    EXPECT_EQ(run(*model, group), "0=" + std::to_string(class_of_15v) + " 1=3 2=3 3=1 ");
+}
+
+TEST_F(BUFFER_TEST, SstlLvdsBufferTablesNarrowAndWide) {
+    struct CASE {
+        int family, standard;
+        const char* written; // null: the internal error
+    };
+    for (const CASE& c : {CASE{50, 55, ""}, CASE{42, 55, "0=1 "}, CASE{50, 26, "0=1 "}, CASE{42, 4, ""},
+                          CASE{50, 16, nullptr}}) {
+        SCOPED_TRACE(std::to_string(c.family) + "/" + std::to_string(c.standard));
+        reset_atoms();
+        CELLS f(c.family == 42 ? 14 : 14, 1);
+        CONTEXT context(f.device);
+        auto model = context.build();
+        ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(c.family));
+        cell(0, true, false, c.standard);
+        ASMIO_MIO_SSTL_LVDS_BUFFER_USED group(arch(147));
+        if (c.written == nullptr)
+            EXPECT_INTERNAL_ERROR(run(*model, group), "Unknown I/O Standard", TAG);
+        else
+            EXPECT_EQ(run(*model, group), c.written);
+        ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(14));
+    }
+}
+
+// ---- pull-up, bus hold, strengths, duty cycle ----
+
+TEST_F(BUFFER_TEST, DriveStrengthCodesAndRangesByFamily) {
+    struct CASE {
+        int family;
+        long32 pullup, pulldown;
+        const char* written; // the atom phase's write, or the internal error's text
+        bool fails;
+    };
+    const CASE cases[] = {
+        {8, 1023, 1023, "0=1048575 ", false},
+        {8, 3, 25, "0=3097 ", false},
+        {8, 1024, 0, "pullup_strength >= 0 && pullup_strength <= 1023", true},
+        {8, 0, -1, "pulldown_strength >= 0 && pulldown_strength <= 1023", true},
+        {48, 255, 255, "0=65535 ", false},
+        {48, 256, 0, "pullup_strength >= 0 && pullup_strength <= 255", true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.family) + ": " + std::to_string(c.pullup) + "/" + std::to_string(c.pulldown));
+        reset_atoms();
+        CELLS f(c.family, 4);
+        CONTEXT context(f.device, c.family);
+        auto model = context.build();
+        CELL out = cell(0, false, true);
+        set_int(out.obuf, 245, c.pullup);
+        set_int(out.obuf, 246, c.pulldown);
+        ASMIO_MIO_SET_DRIVE_STRENGTH group(arch(245));
+        ASMDB_SETTING_STREAMS streams;
+        ASM_MODEL::s_gpio_index = 0;
+        for (CDB_ATOM_NODE* atom : {out.pad, out.obuf})
+            model->process_atom(atom, streams);
+        if (c.fails) {
+            EXPECT_INTERNAL_ERROR(group.process_atom(out.obuf, streams), c.written, TAG);
+        } else {
+            group.process_atom(out.obuf, streams);
+            EXPECT_EQ(written(), c.written);
+        }
+        ASM_MODEL::s_gpio_index = -1;
+    }
+}
+
+TEST_F(BUFFER_TEST, DriveStrengthAtTheEndTracksProgrammedPinsAndZeroesVrefPins) {
+    // Pins: 0 drives (written in the atom phase), 1 input only, 2 an output whose enable is tied to its
+    // inactive level (it never drives: no code), 3 a reference-voltage pin.
+    for (const char* glitch : {"off", "on"}) {
+        SCOPED_TRACE(glitch);
+        reset_atoms();
+        zen_test::SCOPED_SWITCH reproduce("asmio_reproduce_glitch_before_usermode", glitch);
+        CELLS f(8, 4);
+        f.pad(3).data.set_int_data(32, 1);
+        f.pad(3).data.set_string_data(5, "VREFPAD");
+        f.pad(3).data.set_bool_data(0, false);
+        CONTEXT context(f.device, 8);
+        auto model = context.build();
+        cell(0, false, true);
+        cell(1, true, false);
+        CELL never = cell(2, false, true);
+        m_atoms->builder().tie_gnd(never.obuf, IN(21), 0);
+        never.obuf->set_port_answer(IN(21), CDB_ATOM_PORT_ACTIVE_HIGH, true);
+        ASMIO_MIO_SET_DRIVE_STRENGTH group(arch(245));
+        // Tracked, the used pins without a code get 0; untracked they keep theirs. VREF pins get 0.
+        EXPECT_EQ(run(*model, group), std::string(glitch) == "off" ? "0=25 1=0 2=0 3=0 3=0 " : "0=25 3=0 ");
+    }
+}
+
+TEST_F(BUFFER_TEST, BusHoldAndPullUpAtTheEndFollowTheReservedModeAndThePadConfiguration) {
+    struct CASE {
+        int reserved_mode;
+        bool force;
+        const char* bus_hold;
+        const char* pull_up;
+    };
+    // Pins: 0 used, 1 unused, 2 unused with chip configuration 2, 3 unbonded.
+    for (const CASE& c : {CASE{3, false, "1=1 2=1 ", "1=0 2=1 3=0 "}, CASE{4, false, "", "1=1 2=1 3=0 "},
+                          CASE{0, true, "", "1=0 2=1 3=1 "}}) {
+        SCOPED_TRACE("mode " + std::to_string(c.reserved_mode) + (c.force ? " forced" : ""));
+        reset_atoms();
+        CELLS f(8, 4);
+        f.pad(3).data.set_bool_data(0, false);
+        CONTEXT context(f.device, 8, c.reserved_mode);
+        context.chip().set_config_at_unused_pad(2, 2);
+        auto model = context.build();
+        CELL used = cell(0, true, false);
+        set_bool(used.ibuf, 24, false);
+        set_bool(used.pad, 23, false);
+        zen_test::SCOPED_SWITCH force("asm_pe_force_weak_pull_up", c.force ? "on" : "off");
+        ASMIO_MIO_USE_BUS_HOLD hold(arch(301));
+        EXPECT_EQ(run(*model, hold), std::string("0=0 ") + c.bus_hold);
+        ASMIO_MIO_USE_PULL_UP pull(arch(302));
+        std::string expected = std::string("0=0 ") + c.pull_up;
+        EXPECT_EQ(run(*model, pull), expected);
+    }
+}
+
+TEST_F(BUFFER_TEST, DutyCycleSettingsAndTheDoubledDelayOfFamily48) {
+    struct CASE {
+        int family, duty;
+        long32 delay;
+        const char* written; // or the internal error's text
+        bool fails;
+    };
+    const CASE cases[] = {
+        {8, 1, 0, "0=0 ", false},       {8, 2, 50, "0=4 ", false},   {8, 3, 150, "0=3 ", false},
+        {8, 4, 100, "0=8 ", false},     {48, 3, 75, "0=3 ", false},  {8, 3, 75, "Unexpected delay value", true},
+        {8, 5, 50, "Unexpected Duty Cycle Enum", true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.family) + ": " + std::to_string(c.duty) + "/" + std::to_string(c.delay));
+        reset_atoms();
+        CELLS f(c.family, 4);
+        CONTEXT context(f.device, c.family);
+        auto model = context.build();
+        CELL out = cell(0, false, true);
+        set_enum(out.obuf, 16, c.duty);
+        set_int(out.obuf, 301, c.delay);
+        ASMIO_MIO_OUTPUT_DUTY_CYCLE group(arch(303));
+        if (c.fails)
+            EXPECT_INTERNAL_ERROR(run(*model, group), c.written, TAG);
+        else
+            EXPECT_EQ(run(*model, group), c.written);
+    }
+}
+
+// ---- termination ----
+
+TEST_F(BUFFER_TEST, TerminationModeByBufferKindsAndDynamicControl) {
+    struct CASE {
+        int ibuf_kind, obuf_kind;
+        int dynamic; // 0 unconnected, 1 driven, 2 tied to its active level
+        const char* written; // or the internal error
+        bool fails;
+    };
+    const CASE cases[] = {
+        {1, 1, 0, "0=0 ", false},  {1, 13, 0, "0=1 ", false}, {1, 1, 1, "0=2 ", false},
+        {1, 13, 1, "0=3 ", false}, {21, 1, 0, "0=4 ", false}, {21, 1, 1, "0=2 ", false},
+        {21, 1, 2, "0=4 ", false}, {1, 1, 2, "use_rt_calibration", true}, {2, 1, 0, nullptr, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ibuf_kind) + "/" + std::to_string(c.obuf_kind) + "/" + std::to_string(c.dynamic));
+        reset_atoms();
+        CELLS f(14, 1);
+        CONTEXT context(f.device);
+        auto model = context.build();
+        CELL both = cell(0, true, true);
+        set_enum(both.ibuf, 19, c.ibuf_kind);
+        set_enum(both.obuf, 19, c.obuf_kind);
+        both.obuf->set_port_answer(IN(567), CDB_ATOM_PORT_ACTIVE_HIGH, true);
+        if (c.dynamic == 1) {
+            CDB_ATOM_NODE* control = m_atoms->add(T_LCELL, 7000, 7, "oct");
+            m_atoms->builder().connect(control, OUT(0), 0, both.obuf, IN(567), 0);
+        } else if (c.dynamic == 2) {
+            m_atoms->builder().tie_vcc(both.obuf, IN(567), 0);
+        }
+        ASMIO_MIO_TERMINATION_MODE group(arch(158));
+        if (!c.fails)
+            EXPECT_EQ(run(*model, group), c.written);
+        else if (c.written != nullptr)
+            EXPECT_INTERNAL_ERROR(run(*model, group), c.written, TAG);
+        else
+            EXPECT_ANY_THROW(run(*model, group));
+    }
+}
+
+TEST_F(BUFFER_TEST, ParallelTerminationWritesNoPartnerOutsideTheIoBlocks) {
+    CELLS f(14, 2);
+    f.device.data().add_io_standard(DEV_IO_STANDARD_ENUM(47)).set_bool_data(11, true);
+    f.pad(0).data.set_bool_data(64, true);
+    CONTEXT context(f.device);
+    ASM_MODEL::register_cut_io_util(DEV_FAMILY_ENUM(14));
+    auto model = context.build();
+    CELL in = cell(0, true, false, 47);
+    set_enum(in.ibuf, 19, 21);
+    ASMIO_MIO_PARALLEL_TERMINATION_CONTROL group(arch(156));
+    // The pad has no partner pin in the netlist: rt is written at its own index only.
+    EXPECT_EQ(run(*model, group), "0=1 ");
+    ASM_MODEL::unregister_cut_io_util();
+}
+
+TEST_F(BUFFER_TEST, LvdsInputTerminationOnTheNegativePinStops) {
+    CELLS f(14, 2);
+    f.pad(0).data.set_bool_data(122, true);
+    f.pad(1).data.set_bool_data(122, true);
+    f.pad(0).data.set_bool_data(66, true);
+    CONTEXT context(f.device);
+    ASM_MODEL::register_cut_io_util(DEV_FAMILY_ENUM(14));
+    auto model = context.build();
+    CELL positive = cell(0, true, false, 47);
+    set_enum(positive.ibuf, 19, 4);
+    ASMIO_MIO_LVDS_TERMINATION_ENABLE group(arch(233));
+    EXPECT_EQ(run(*model, group), "0=1 ");
+    CELL negative = cell(1, true, false, 47);
+    set_enum(negative.ibuf, 19, 4);
+    m_cells.erase(m_cells.begin());
+    EXPECT_INTERNAL_ERROR(run(*model, group), "!bit_value", TAG);
+    ASM_MODEL::unregister_cut_io_util();
+}
+
+// ---- Sundra V paths ----
+
+TEST_F(BUFFER_TEST, FifoModeSelectMapsModeFourToFive) {
+    struct CASE {
+        int mode;
+        const char* written;
+    };
+    for (const CASE& c : {CASE{0, "0=0 "}, CASE{1, "0=1 "}, CASE{4, "0=5 "}}) {
+        SCOPED_TRACE(c.mode);
+        reset_atoms();
+        CELLS f(8, 4);
+        f.device.gid(400, 1730);
+        CONTEXT context(f.device, 8);
+        auto model = context.build();
+        CDB_ATOM_NODE* fifo = m_atoms->add(812, 400, 1730, "fifo");
+        set_enum(fifo, 5019, c.mode);
+        if (c.mode >= 2) {
+            CDB_ATOM_NODE* dpa = m_atoms->add(21, 7001, 7, "dpa");
+            m_atoms->builder().connect(dpa, OUT(0), 0, fifo, IN(6864), 0);
+        }
+        ASMIO_MIO_FIFO_MODE_SEL group(arch(4497));
+        ASMDB_SETTING_STREAMS streams;
+        ASM_MODEL::s_gpio_index = 0;
+        model->process_atom(fifo, streams);
+        group.process_atom(fifo, streams);
+        ASM_MODEL::s_gpio_index = -1;
+        EXPECT_EQ(written(), c.written);
+    }
+}
+
+} // namespace
