@@ -425,12 +425,14 @@ void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& o
     load_modules(run, options, result);
     create_setting_groups(run, result);
 
-    std::vector<ASM_MODEL*> phase_models = run.models;
-    phase_models.insert(phase_models.end(), run.groups.begin(), run.groups.end());
+    // The models see the whole netlist before the setting groups, which read what the models gathered
+    // about every block (an I/O block's usage from all of its atoms, whatever their netlist order).
+    std::vector<ASM_MODEL*> setting_groups(run.groups.begin(), run.groups.end());
     ZEN_ASM_HOST_PREPROCESSOR preprocessor(run.chip_model);
     ASMDB_SETTING_STREAMS streams;
-    asm_host_run_phase(phase_models, &preprocessor, *run.project->get_atom_netlist(),
-                       run.project->get_re_netlist(), streams);
+    for (const std::vector<ASM_MODEL*>* phase_models : {&run.models, &setting_groups})
+        asm_host_run_phase(*phase_models, &preprocessor, *run.project->get_atom_netlist(),
+                           run.project->get_re_netlist(), streams);
     if (!streams.get_block_bit_settings().empty() || !streams.get_block_signal_settings().empty() ||
         !streams.get_block_parameter_settings().empty())
         refuse("the setting groups wrote block-level settings, which only the structured-ASIC mode takes");

@@ -4,7 +4,8 @@
 // device current, reads the part's assembler database, fills the shared context (ASM_MODEL::register_*),
 // builds the core's models and those of every block module library that is built (absent libraries are
 // skipped), asks the core's factories and then each module's for a setting group per arch group, drives
-// one phase over the atoms and routing elements in netlist order, applies the setting streams to the
+// the phase over the atoms and routing elements in netlist order (the models over the whole netlist first,
+// then the setting groups), applies the setting streams to the
 // full-chip bitfield and writes <project>/output/<revision>.zbits (the bit image) and
 // <project>/output/<revision>.bits.txt (the listing, docs/bit_image.md). Whatever happens, the setting
 // groups, the models and everything registered are deleted and unregistered before it returns, so a
