@@ -79,7 +79,8 @@ lassign [run_host $assemble $folder] status output
 expect "the assembly with the I/O model dump succeeds" {$status == 0}
 set dump [file join $folder db sample_asmio_model.txt]
 expect "the I/O pin model was dumped" {[file isfile $dump]}
-expect "with the part's last GPIO" {[file isfile $dump] && [string first "\tPad 7, Index 7\n" [read_file $dump]] >= 0}
+expect "with the part's last GPIO, the output pin" {[file isfile $dump] &&
+    [string first "\tPad 7, Index 7, Usage=\{ PAD OBUF \} -- top|dout\n" [read_file $dump]] >= 0}
 # The dump matches the reviewed one but for the line with the time it was written.
 proc without_time {text} { regsub -line -all {^-- Generated on: .*\n} $text {} }
 expect "the dump is the reviewed one" {[file isfile $dump] &&
