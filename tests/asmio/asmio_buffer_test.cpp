@@ -5,10 +5,14 @@
 
 #include "asmio_buffer.h"
 #include "asmio_export.h"
+#include "asmio_leveling.h"
 #include "asmio_sundrav_fifo.h"
 #include "asmio_termination.h"
 #include "bitsbase/asmdb_arch_group.h"
 #include "routenet/cdb_re_netlist.h"
+#include "routenet/cdb_re_netlist_builder.h"
+#include "netutil/cut_atom_io_pins.h"
+#include "netutil/cut_atom_util.h"
 #include "settingsfile/cfg_settings.h"
 
 #include <functional>
@@ -173,7 +177,7 @@ protected:
 
 // ---- factories ----
 
-TEST_F(BUFFER_TEST, FactoryRowsGiveTheBufferTerminationAndSundraPathClasses) {
+TEST_F(BUFFER_TEST, FactoryRowsGiveTheBufferTerminationLevelingAndSundraPathClasses) {
     struct ROW {
         ASMIO_FACTORY_ID factory;
         ulong32 type;
@@ -212,6 +216,14 @@ TEST_F(BUFFER_TEST, FactoryRowsGiveTheBufferTerminationAndSundraPathClasses) {
         {ASMIO_FACTORY_MIO, 303, "ASMIO_MIO_OUTPUT_DUTY_CYCLE"},
         {ASMIO_FACTORY_MIO, 2458, "ASMIO_MIO_RLX_CORE_PLL_SELECT"},
         {ASMIO_FACTORY_MIO, 2545, "ASMIO_MIO_OUTPUT_ENABLE"},
+        {ASMIO_FACTORY_MIO, 2614, "ASMIO_MIO_VL5_RBOE_LVL_CLK_NOBLK"},
+        {ASMIO_FACTORY_MIO, 2770, "ASMIO_LEVELING_DELAY_CHAIN_CLK_SEL"},
+        {ASMIO_FACTORY_MIO, 2771, "ASMIO_LEVELING_DELAY_CHAIN_PLL_SEL"},
+        {ASMIO_FACTORY_MIO, 2772, "ASMIO_LEVELING_DELAY_CHAIN_INPUT_DELAY"},
+        {ASMIO_FACTORY_MIO, 2773, "ASMIO_LEVELING_DELAY_CHAIN_POWER_SVG"},
+        {ASMIO_FACTORY_MIO, 2777, "ASMIO_LEVELING_DELAY_CHAIN_DQS_DCC"},
+        {ASMIO_FACTORY_MIO, 2778, "ASMIO_LEVELING_DELAY_CHAIN_DQ_DCC"},
+        {ASMIO_FACTORY_MIO, 3197, "ASMIO_PHYCLK_2X1_MUX"},
         {ASMIO_FACTORY_SUNDRAV_MIO, 147, "ASMIO_MIO_SSTL_LVDS_BUFFER_USED"},
         {ASMIO_FACTORY_SUNDRAV_MIO, 148, "ASMIO_MIO_INPUT_BUFFER_IOCSR_STD"},
         {ASMIO_FACTORY_SUNDRAV_MIO, 149, nullptr},
@@ -233,6 +245,13 @@ TEST_F(BUFFER_TEST, FactoryRowsGiveTheBufferTerminationAndSundraPathClasses) {
         {ASMIO_FACTORY_SUNDRAV_MIO, 302, "ASMIO_MIO_USE_PULL_UP"},
         {ASMIO_FACTORY_SUNDRAV_MIO, 303, "ASMIO_MIO_OUTPUT_DUTY_CYCLE"},
         {ASMIO_FACTORY_SUNDRAV_MIO, 2576, "ASMIO_MIO_HALF_RATE_CORE_OR_PHY_CLK_MUX_SELECT"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 2614, "ASMIO_MIO_VL5_RBOE_LVL_CLK_NOBLK"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 2693, "ASMIO_MIO_LEVELING_CLK_ENA"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 2699, "ASMIO_SUNDRAV_LEVELING_DELAY_CHAIN_PHYCLK_ENA"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 2704, "ASMIO_SUNDRAV_LEVELING_DELAY_CHAIN_CLK_SEL"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 2706, "ASMIO_SUNDRAV_LEVELING_DELAY_CHAIN_PLL_SEL"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 2770, nullptr},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 4498, "ASMIO_MIO_LEVELING_PROGRAMMABLE_INVERT"},
         {ASMIO_FACTORY_SUNDRAV_MIO, 4485, "ASMIO_MIO_BITSLIP_CFG"},
         {ASMIO_FACTORY_SUNDRAV_MIO, 4486, "ASMIO_MIO_TXOUT_FCLK_SELECT"},
         {ASMIO_FACTORY_SUNDRAV_MIO, 4487, "ASMIO_MIO_INPUT_PATH_CE_EN"},
@@ -463,19 +482,32 @@ TEST_F(BUFFER_TEST, TerminationModeByBufferKindsAndDynamicControl) {
     }
 }
 
-TEST_F(BUFFER_TEST, ParallelTerminationWritesNoPartnerOutsideTheIoBlocks) {
-    CELLS f(14, 2);
-    f.device.data().add_io_standard(DEV_IO_STANDARD_ENUM(47)).set_bool_data(11, true);
-    f.pad(0).data.set_bool_data(64, true);
-    CONTEXT context(f.device);
-    ASM_MODEL::register_cut_io_util(DEV_FAMILY_ENUM(14));
-    auto model = context.build();
-    CELL in = cell(0, true, false, 47);
-    set_enum(in.ibuf, 19, 21);
-    ASMIO_MIO_PARALLEL_TERMINATION_CONTROL group(arch(156));
-    // The pad has no partner pin in the netlist: rt is written at its own index only.
-    EXPECT_EQ(run(*model, group), "0=1 ");
-    ASM_MODEL::unregister_cut_io_util();
+TEST_F(BUFFER_TEST, ParallelTerminationWritesThePartnerOnlyAtAnIndexOfTheIoBlocks) {
+    // A differential pad with calibrated parallel termination also enables its partner's; a partner
+    // that lies in no I/O block has no index, so nothing is written for it.
+    struct CASE {
+        ulong32 partner_gid;
+        const char* written;
+    };
+    for (const CASE& c : {CASE{101, "0=1 1=1 "}, CASE{9999, "0=1 "}}) {
+        SCOPED_TRACE(c.partner_gid);
+        reset_atoms();
+        CELLS f(14, 2);
+        f.device.data().add_io_standard(DEV_IO_STANDARD_ENUM(47)).set_bool_data(11, true);
+        f.pad(0).data.set_bool_data(64, true);
+        f.device.gid(9999, 602);
+        CONTEXT context(f.device);
+        ASM_MODEL::register_cut_io_util(DEV_FAMILY_ENUM(14));
+        auto model = context.build();
+        CELL in = cell(0, true, false, 47);
+        set_enum(in.ibuf, 19, 21);
+        CDB_ATOM_NODE* partner = m_atoms->add(T_IO_PAD, c.partner_gid, 602, "partner");
+        CUT_ATOM_IO::pin_data(in.pad).partner = partner;
+        ASMIO_MIO_PARALLEL_TERMINATION_CONTROL group(arch(156));
+        EXPECT_EQ(run(*model, group), c.written);
+        CUT_ATOM_IO::pin_data(in.pad).partner = nullptr;
+        ASM_MODEL::unregister_cut_io_util();
+    }
 }
 
 TEST_F(BUFFER_TEST, LvdsInputTerminationOnTheNegativePinStops) {
@@ -495,6 +527,141 @@ TEST_F(BUFFER_TEST, LvdsInputTerminationOnTheNegativePinStops) {
     m_cells.erase(m_cells.begin());
     EXPECT_INTERNAL_ERROR(run(*model, group), "!bit_value", TAG);
     ASM_MODEL::unregister_cut_io_util();
+}
+
+// ---- PLL select ----
+
+TEST_F(BUFFER_TEST, RlxPllSelectOfANegativePinWritesAtItsComplementOnlyWhenThePadHasOne) {
+    struct CASE {
+        bool complement;
+        const char* written;
+    };
+    for (const CASE& c : {CASE{true, "1=1 "}, CASE{false, ""}}) {
+        SCOPED_TRACE(c.complement);
+        reset_atoms();
+        CELLS f(14, 2);
+        DEV_GID_RECORD* pll_site = f.device.gid(8000, 50, 47); // a PLL of the dedicated clock-output kind
+        pll_site->location[15] = 1;
+        if (c.complement)
+            f.pad(0).data.set_int_data(6, 1); // the negative pin's complementary pad
+        CONTEXT context(f.device);
+        auto model = context.build();
+        CELL out = cell(0, false, true, 9);
+        CDB_ATOM_NODE* pll = m_atoms->add(8, 8000, 50, "pll");
+        out.obuf->delete_input_term(out.obuf->get_input_term_by_type(IN(9), 0));
+        m_atoms->builder().connect(pll, OUT(0), 0, out.obuf, IN(9), 0);
+        ASMIO_MIO_RLX_CORE_PLL_SELECT group(arch(2458, 134, 0));
+        EXPECT_EQ(run(*model, group), c.written);
+    }
+}
+
+// ---- leveling ----
+
+TEST_F(BUFFER_TEST, LevelingClockSourcesSelectTheGroupOfTheirIndex) {
+    // Sundra V: sources 0, 2, 3, 4 select the groups 1, 2, 3, 0; source 1 has no group. The general
+    // families: DQS duty-cycle correction only for source 0, DQ only for source 2 (1: correction off).
+    struct CASE {
+        int family;
+        int source;
+        const char* written; // "group/index=value" of the writes, or the internal error
+        bool fails;
+    };
+    const CASE cases[] = {
+        {8, 0, "1/5=1 ", false}, {8, 2, "2/5=1 ", false}, {8, 3, "3/5=1 ", false}, {8, 4, "0/5=1 ", false},
+        {8, 1, "Unexpected LEVELING_DELAY_CHAIN_CLOCK_SOURCE", true},
+        {14, 0, "2777/5=1 ", false}, {14, 2, "2778/5=1 ", false}, {14, 1, "", false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.family) + "/" + std::to_string(c.source));
+        reset_atoms();
+        CELLS f(c.family, 4);
+        CONTEXT context(f.device, c.family);
+        ASM_MODEL::register_io_atom_proxy(DEV_FAMILY_ENUM(c.family), DEV_FAMILY_ENUM(c.family));
+        CDB_ATOM_NODE* chain = m_atoms->add(T_DELAY_CHAIN, 900, 743, "chain");
+        set_enum(chain, 134, c.source);
+        set_bool(chain, 560, false);
+        std::vector<std::unique_ptr<ASM_ARCH_GROUP>> groups;
+        if (c.family == 8) {
+            for (long32 i = 0; i < 4; ++i)
+                groups.push_back(std::make_unique<ASMIO_MIO_LEVELING_CLK_ENA>(arch(2693, 159, i), true));
+        } else {
+            groups.push_back(std::make_unique<ASMIO_LEVELING_DELAY_CHAIN_DQS_DCC>(arch(2777, 159)));
+            groups.push_back(std::make_unique<ASMIO_LEVELING_DELAY_CHAIN_DQ_DCC>(arch(2778, 159)));
+        }
+        ASM_MODEL::s_leveling_index = 5;
+        ASMDB_SETTING_STREAMS streams;
+        auto all = [&] {
+            for (auto& group : groups)
+                group->process_atom(chain, streams);
+        };
+        if (c.fails) {
+            EXPECT_INTERNAL_ERROR(all(), c.written, TAG);
+        } else {
+            all();
+            std::ostringstream got;
+            for (const ASMDB_SELECT_RECORD& r : m_log)
+                got << (c.family == 8 ? r.group_index : static_cast<long32>(r.type)) << "/" << r.index << "="
+                    << r.value << " ";
+            EXPECT_EQ(got.str(), c.written);
+        }
+        m_log.clear();
+        ASM_MODEL::s_leveling_index = -1;
+        ASM_MODEL::unregister_io_atom_proxy();
+    }
+}
+
+TEST_F(BUFFER_TEST, PhyClockMuxWritesNothingAtAPhyClockIndexOutsideTheBlocks) {
+    // A phy-clock output reaches a fast stage and the first-level mux: the group of index 0 writes the
+    // stage's 1 at the phy-clock index modulo 2; an index of no block (-1, or -2) writes nothing.
+    struct CASE {
+        long32 phyclk_index;
+        long32 group_index;
+        long32 x;
+        const char* written; // or the internal error
+        bool fails;
+    };
+    const CASE cases[] = {
+        {3, 0, 0, "1=1 ", false},
+        {-1, 0, 0, "", false},
+        {-2, 0, 0, "", false},
+        {3, 8, 0, "", false},
+        {3, 0, 84, "elem_type != DEV_ELEMENT_PHYCLK_L1MUX", true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.phyclk_index) + "/" + std::to_string(c.group_index) + "/" + std::to_string(c.x));
+        reset_atoms();
+        CELLS f(14, 1);
+        DEV_GID_RECORD* site = f.device.gid(950, 1100);
+        site->location[13] = c.x;
+        const ulong32 path[] = {951, 952, 953, 954};
+        const int elements[] = {1076, 1034, 1035, 1032};
+        for (int k = 0; k < 4; ++k)
+            f.device.gid(path[k], elements[k]);
+        CONTEXT context(f.device);
+        CDB_ATOM_NODE* phy = m_atoms->add(T_LCELL, 950, 1100, "phy");
+        CDB_ATOM_NODE* sink = m_atoms->add(T_LCELL, 960, 7, "sink");
+        m_atoms->builder().connect(phy, OUT(22), 0, sink, IN(0), 0);
+        CDB_RE_NETLIST routing;
+        CDB_RE_NETLIST_BUILDER re(routing);
+        CDB_RE_NODE* own = re.add_node(1100, 950, phy);
+        std::vector<CDB_RE_NODE*> chain;
+        for (ulong32 gid : path)
+            chain.push_back(re.add_node(1, gid));
+        re.connect(own, chain.front(), 0, OUT(22));
+        re.connect_chain(chain);
+        ASMIO_PHYCLK_2X1_MUX group(arch(3197, 200, c.group_index));
+        ASM_MODEL::s_phyclk_index = c.phyclk_index;
+        ASMDB_SETTING_STREAMS streams;
+        if (c.fails)
+            EXPECT_INTERNAL_ERROR(group.process_atom(phy, streams), c.written, TAG);
+        else {
+            group.process_atom(phy, streams);
+            EXPECT_EQ(written(), c.written);
+        }
+        ASM_MODEL::s_phyclk_index = -1;
+        m_log.clear();
+        phy->set_routing_element(nullptr);
+    }
 }
 
 // ---- Sundra V paths ----
