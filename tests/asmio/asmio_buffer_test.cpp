@@ -4,6 +4,7 @@
 #include "asmio_fixture.h"
 
 #include "asmio_buffer.h"
+#include "asmio_cdatain.h"
 #include "asmio_export.h"
 #include "asmio_leveling.h"
 #include "asmio_sundrav_fifo.h"
@@ -203,6 +204,8 @@ TEST_F(BUFFER_TEST, FactoryRowsGiveTheBufferTerminationLevelingAndSundraPathClas
         {ASMIO_FACTORY_MIO, 231, "ASMIO_MIO_SET_PRE_EMPHASIS_AMPLITUDE"},
         {ASMIO_FACTORY_MIO, 232, "ASMIO_MIO_USE_DIFFERENTIAL_OUTPUT"},
         {ASMIO_FACTORY_MIO, 233, "ASMIO_MIO_LVDS_TERMINATION_ENABLE"},
+        {ASMIO_FACTORY_MIO, 236, "ASMIO_MIO_SELECT_CDATAIN_INPUT_REGISTER_MODE"},
+        {ASMIO_FACTORY_MIO, 241, "ASMIO_MIO_SELECT_CDATAIN_INPUT_REGISTER_MODE"},
         {ASMIO_FACTORY_MIO, 242, "ASMIO_MIO_USE_PCI_DIODE_CLAMP"},
         {ASMIO_FACTORY_MIO, 243, "ASMIO_MIO_SET_PULLDOWN_STRENGTH"},
         {ASMIO_FACTORY_MIO, 244, "ASMIO_MIO_SET_PULLUP_STRENGTH"},
@@ -251,6 +254,9 @@ TEST_F(BUFFER_TEST, FactoryRowsGiveTheBufferTerminationLevelingAndSundraPathClas
         {ASMIO_FACTORY_SUNDRAV_MIO, 2704, "ASMIO_SUNDRAV_LEVELING_DELAY_CHAIN_CLK_SEL"},
         {ASMIO_FACTORY_SUNDRAV_MIO, 2706, "ASMIO_SUNDRAV_LEVELING_DELAY_CHAIN_PLL_SEL"},
         {ASMIO_FACTORY_SUNDRAV_MIO, 2770, nullptr},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 4488, "ASMIO_MIO_SELECT_CDATAIN_INPUT_REGISTER"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 4492, "ASMIO_MIO_SELECT_CDATAIN_INPUT_REGISTER"},
+        {ASMIO_FACTORY_SUNDRAV_MIO, 4493, nullptr},
         {ASMIO_FACTORY_SUNDRAV_MIO, 4498, "ASMIO_MIO_LEVELING_PROGRAMMABLE_INVERT"},
         {ASMIO_FACTORY_SUNDRAV_MIO, 4485, "ASMIO_MIO_BITSLIP_CFG"},
         {ASMIO_FACTORY_SUNDRAV_MIO, 4486, "ASMIO_MIO_TXOUT_FCLK_SELECT"},
@@ -553,6 +559,62 @@ TEST_F(BUFFER_TEST, RlxPllSelectOfANegativePinWritesAtItsComplementOnlyWhenThePa
         ASMIO_MIO_RLX_CORE_PLL_SELECT group(arch(2458, 134, 0));
         EXPECT_EQ(run(*model, group), c.written);
     }
+}
+
+// ---- CDATAIN ----
+
+TEST_F(BUFFER_TEST, CdatainSourceCodesMapToTheSettingOfEachInput) {
+    struct CASE {
+        ulong32 type;
+        std::vector<std::pair<ulong32, ulong32>> settings; // (code, setting)
+        std::vector<ulong32> unknown;
+        const char* unknown_text;
+    };
+    const char* const in0 = "unknown setting for CDATA0IN mux on input register";
+    const char* const in1 = "unknown setting for CDATA1IN mux on input register";
+    const CASE cases[] = {
+        {236, {{0, 17}, {6, 17}, {7, 17}, {1, 18}, {2, 18}, {3, 19}, {4, 19}, {5, 20}, {10, 20}, {11, 20}}, {8, 15}, in0},
+        {237, {{0, 21}, {8, 21}, {9, 21}, {1, 22}, {2, 22}, {3, 23}, {12, 23}, {13, 23}, {5, 5}}, {4, 6}, in1},
+        {238, {{2, 2}, {3, 3}, {5, 5}, {14, 14}, {15, 15}, {16, 16}, {10, 24}, {11, 24}, {12, 25}, {13, 25}}, {0, 1},
+         "unknown setting for CDATA2IN mux on input register"},
+        {239, {{1, 1}, {2, 2}, {3, 3}, {5, 5}, {15, 15}, {16, 16}, {10, 24}, {11, 24}, {12, 25}, {13, 25}}, {0, 14},
+         "unknown setting for CDATA3IN mux on input register"},
+        {240, {{0, 0}, {1, 0}, {3, 0}, {10, 0}, {11, 0}, {2, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}}, {8, 12}, in0},
+        {241, {{0, 0}, {1, 0}, {3, 0}, {5, 0}, {2, 1}, {8, 1}, {9, 1}, {12, 1}, {13, 1}}, {6, 10}, in1},
+    };
+    using GROUP = ASMIO_MIO_SELECT_CDATAIN_INPUT_REGISTER_MODE;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.type);
+        for (const auto& [code, setting] : c.settings)
+            EXPECT_EQ(GROUP::setting_of(c.type, code), setting) << code;
+        for (ulong32 code : c.unknown)
+            EXPECT_INTERNAL_ERROR(GROUP::setting_of(c.type, code), c.unknown_text, TAG);
+    }
+    EXPECT_INTERNAL_ERROR(GROUP::setting_of(242, 0), "unknown arch type on cdatain mux of input register", TAG);
+}
+
+TEST_F(BUFFER_TEST, SundraFifthCdatainTiedWritesThirtySixAndThePellixPathRunsOnlyForPellix) {
+    CELLS f(8, 4);
+    CONTEXT context(f.device, 8);
+    auto model = context.build();
+    CELL out = cell(0, false, true);
+    out.obuf->delete_input_term(out.obuf->get_input_term_by_type(IN(9), 0));
+    m_atoms->builder().tie_vcc(out.obuf, IN(9), 0);
+    ASMIO_MIO_SELECT_CDATAIN_INPUT_REGISTER fifth(arch(4492), true);
+    EXPECT_EQ(run(*model, fifth), "0=36 ");
+
+    // A deserializer atom outside every 4-I/O module: the Pellix V form looks for its module and stops,
+    // the Sundra V form does not look.
+    f.device.gid(400, 1730);
+    CDB_ATOM_NODE* fifo = m_atoms->add(812, 400, 1730, "fifo");
+    ASMDB_SETTING_STREAMS streams;
+    ASM_MODEL::s_gpio_index = 9;
+    ASMIO_MIO_SELECT_CDATAIN_INPUT_REGISTER sundra(arch(4488), true);
+    ASMIO_MIO_SELECT_CDATAIN_INPUT_REGISTER pellix(arch(4488), false);
+    ASM_MODEL::s_gpio_index = -1;
+    sundra.process_atom(fifo, streams);
+    EXPECT_EQ(written(), "");
+    EXPECT_INTERNAL_ERROR(pellix.process_atom(fifo, streams), "Bad Io index", TAG);
 }
 
 // ---- leveling ----
