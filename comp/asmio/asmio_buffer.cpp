@@ -62,12 +62,6 @@ const DB_INPUT_PORT_TYPE OBUF_DATA_IN = DB_INPUT_PORT_TYPE(9);
 const DB_INPUT_PORT_TYPE OBUF_OE = DB_INPUT_PORT_TYPE(21);
 const int RESERVED_PIN = 3;
 
-MODEL* pin_model() {
-    MODEL* model = ASM_MODEL::s_modular_io_pin_model;
-    ASMIO_GROUP_CHECK(model != nullptr, "s_modular_io_pin_model != NULL");
-    return model;
-}
-
 bool in_list(int value, std::initializer_list<int> values) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
@@ -90,21 +84,26 @@ bool output_never_enabled(const CDB_ATOM_NODE* obuf) {
     return oe != nullptr && oe->is_vcc_or_gnd() && oe->is_vcc() != obuf->is_active_high(OBUF_OE);
 }
 
-// The HPS pin-position rule: on an HPS device a pad with boolean 149 is placed by its position name.
-bool hps_position(const DEV_PAD* pad, std::string& position) {
-    const ASM_DDB_PROXY* proxy = ASM_MODEL::s_ddb_proxy;
-    if (proxy == nullptr || !proxy->is_hps_devce() || !asmio_buffer::pad_flag(pad, PAD_HPS_POSITION))
-        return false;
-    position = pad->is_valid_string_enum(PAD_STRING_POSITION) ? pad->get_string_data(PAD_STRING_POSITION) : "";
-    return true;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // Shared reads
 
 namespace asmio_buffer {
+
+MODEL* pin_model() {
+    MODEL* model = ASM_MODEL::s_modular_io_pin_model;
+    ASMIO_GROUP_CHECK(model != nullptr, "s_modular_io_pin_model != NULL");
+    return model;
+}
+
+bool hps_position(const DEV_PAD* pad, std::string& position) {
+    const ASM_DDB_PROXY* proxy = ASM_MODEL::s_ddb_proxy;
+    if (proxy == nullptr || !proxy->is_hps_devce() || !pad_flag(pad, PAD_HPS_POSITION))
+        return false;
+    position = pad->is_valid_string_enum(PAD_STRING_POSITION) ? pad->get_string_data(PAD_STRING_POSITION) : "";
+    return true;
+}
 
 const DEV_PAD* pad_at(ulong32 gid) {
     const ASM_DDB_PROXY* proxy = ASM_MODEL::s_ddb_proxy;

@@ -6,12 +6,19 @@
 #include "asmio_group.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 class DEV_PAD;
 class DEV_IO_STANDARD_DESC;
 
 namespace asmio_buffer {
+
+// The registered pin model; none stops.
+ASMIO_MODULAR_IO_PIN_MODEL* pin_model();
+// The HPS pin-position rule: on an HPS device a pad with boolean 149 is placed by its position name
+// (pad string 7, given through `position`); false when the rule does not apply.
+bool hps_position(const DEV_PAD* pad, std::string& position);
 
 // The pad of a device global id, or of the pad cell at its location (an I/O cell's buffers); null when
 // none.

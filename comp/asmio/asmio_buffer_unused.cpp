@@ -17,11 +17,7 @@ namespace {
 
 using MODEL = ASMIO_MODULAR_IO_PIN_MODEL;
 
-MODEL* pin_model() {
-    MODEL* model = ASM_MODEL::s_modular_io_pin_model;
-    ASMIO_GROUP_CHECK(model != nullptr, "s_modular_io_pin_model != NULL");
-    return model;
-}
+using asmio_buffer::pin_model;
 
 bool is_clock_input_block(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
     return static_cast<int>(block_type) == 60 || static_cast<int>(block_type) == 61;

@@ -27,11 +27,7 @@ const char* const UNKNOWN_PIN_NAME = "Unknown io4moudle pin name";
 const int IO_RE_TYPE = 587;
 const ulong32 FIFTH_INPUT_TIED = 36;
 
-MODEL* pin_model() {
-    MODEL* model = ASM_MODEL::s_modular_io_pin_model;
-    ASMIO_GROUP_CHECK(model != nullptr, "s_modular_io_pin_model != NULL");
-    return model;
-}
+using asmio_buffer::pin_model;
 
 std::string cdata_name(long32 k) { return "CDATA" + std::to_string(k) + "IN"; }
 
@@ -61,6 +57,24 @@ int pin_position(const std::string& name) {
     auto found = positions.find(name);
     ASMIO_GROUP_CHECK(found != positions.end(), UNKNOWN_PIN_NAME);
     return found->second;
+}
+
+// The rules both forms share, after their own first ones: the input register (`is_input_register`, the
+// form's test of it), the DDIO input register, the input buffer (inputs 0 and 1 only).
+void register_candidates(ASMIO_ATOM_FACTS& facts, long32 cdata_index, bool is_input_register, bool& gate,
+                         CANDIDATES& candidates) {
+    CDB_ATOM_NODE* atom = facts.atom();
+    if (facts.has(MODEL::ASMIO_IN_FF)) {
+        asmio_require_clear(facts, MODEL::ASMIO_DDIO_IN);
+        gate = is_input_register;
+        candidates = {{2, 10, 0}};
+    } else if (facts.has(MODEL::ASMIO_DDIO_IN)) {
+        gate = atom->is_ddio_in();
+        candidates = {{2, cdata_index == 0 || cdata_index == 3 ? 510 : 509, 0}};
+    } else if (facts.has(MODEL::ASMIO_IBUF)) {
+        gate = atom->is_io_ibuf() && (cdata_index == 0 || cdata_index == 1);
+        candidates = {{0, 114, 0}};
+    }
 }
 
 } // namespace
@@ -146,16 +160,9 @@ void ASMIO_MIO_SELECT_CDATAIN_INPUT_REGISTER_MODE::process_atom(CDB_ATOM_NODE* a
     } else if (facts->has(MODEL::ASMIO_INPUT_PHASE_ALIGN_LO) || facts->has(MODEL::ASMIO_INPUT_PHASE_ALIGN_HI)) {
         ASMIO_GROUP_FAIL("IPA connections to cdatain are not supported");
     } else if (facts->has(MODEL::ASMIO_IO_CLK_DIV)) {
-    } else if (facts->has(MODEL::ASMIO_IN_FF)) {
-        asmio_require_clear(*facts, MODEL::ASMIO_DDIO_IN);
-        gate = ASM_MODEL::atom_is_a_ff_in_mode(atom, DEV_PHYS_IMPL_ENUM(394));
-        candidates = {{2, 10, 0}};
-    } else if (facts->has(MODEL::ASMIO_DDIO_IN)) {
-        gate = atom->is_ddio_in();
-        candidates = {{2, m_cdata_index == 0 || m_cdata_index == 3 ? 510 : 509, 0}};
-    } else if (facts->has(MODEL::ASMIO_IBUF)) {
-        gate = atom->is_io_ibuf() && (m_cdata_index == 0 || m_cdata_index == 1);
-        candidates = {{0, 114, 0}};
+    } else {
+        register_candidates(*facts, m_cdata_index, ASM_MODEL::atom_is_a_ff_in_mode(atom, DEV_PHYS_IMPL_ENUM(394)),
+                            gate, candidates);
     }
     if (!gate)
         return;
@@ -296,16 +303,8 @@ void ASMIO_MIO_SELECT_CDATAIN_INPUT_REGISTER::process_gpio_atom(CDB_ATOM_NODE* a
     if (facts->has(MODEL::ASMIO_IR_FIFO_USERDES)) {
         gate = atom->is_ir_fifo_userdes();
         candidates = {{6, 4195, 0}, {8, 4195, 1}, {10, 4195, 2}, {12, 4195, 3}};
-    } else if (facts->has(MODEL::ASMIO_IN_FF)) {
-        asmio_require_clear(*facts, MODEL::ASMIO_DDIO_IN);
-        gate = atom->is_ff() && atom->get_mode() == 394;
-        candidates = {{2, 10, 0}};
-    } else if (facts->has(MODEL::ASMIO_DDIO_IN)) {
-        gate = atom->is_ddio_in();
-        candidates = {{2, m_cdata_index == 0 || m_cdata_index == 3 ? 510 : 509, 0}};
-    } else if (facts->has(MODEL::ASMIO_IBUF)) {
-        gate = atom->is_io_ibuf() && (m_cdata_index == 0 || m_cdata_index == 1);
-        candidates = {{0, 114, 0}};
+    } else {
+        register_candidates(*facts, m_cdata_index, atom->is_ff() && atom->get_mode() == 394, gate, candidates);
     }
     if (!gate)
         return;

@@ -34,13 +34,6 @@ long32 clock_source(CDB_ATOM_NODE* atom) {
     return static_cast<long32>(ASM_MODEL::s_io_atom_proxy->get_leveling_delay_clock_source(atom));
 }
 
-// A tied input: whether the tie level differs from the port's non-inverting level; driven: its inversion.
-ulong32 inversion_of(const CDB_ATOM_NODE* atom, const CDB_ATOM_ITERM* term, int port) {
-    if (term->is_vcc_or_gnd())
-        return term->is_vcc() != atom->is_default_high(in(port)) ? 1 : 0;
-    return term->is_inverted() ? 1 : 0;
-}
-
 // The block-connection port name and index of a routing node ("" and all ones without them).
 std::string port_name_of(const CDB_RE_NODE* node, unsigned long* index = nullptr) {
     DEV_ELEMENT_ENUM element = DEV_ELEMENT_INVALID;
@@ -350,10 +343,9 @@ void ASMIO_MIO_LEVELING_PROGRAMMABLE_INVERT::process_atom(CDB_ATOM_NODE* atom, A
     if (group_index() != get_sundrav_leveling_clock_select(atom))
         return;
     ASMIO_GROUP_CHECK(atom->implements(in(CHAIN_CLOCK_IN)), "atom->implements(input_port)");
-    const CDB_ATOM_ITERM* term = atom->get_input_term_by_type(in(CHAIN_CLOCK_IN), 0);
-    if (cdb_is_connected(term))
-        mux_select(static_cast<ulong32>(ASM_MODEL::s_leveling_index), inversion_of(atom, term, CHAIN_CLOCK_IN),
-                   streams);
+    ulong32 value = 0;
+    if (asmio_port_polarity(atom, in(CHAIN_CLOCK_IN), 0, value))
+        mux_select(static_cast<ulong32>(ASM_MODEL::s_leveling_index), value, streams);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -39,13 +39,6 @@ DB_INPUT_PORT_TYPE in(int port) { return static_cast<DB_INPUT_PORT_TYPE>(port); 
 // An input that exists, is connected and is not tied.
 bool driven(const CDB_ATOM_ITERM* term) { return cdb_is_connected(term) && !term->is_vcc_or_gnd(); }
 
-// A tied input: whether the tie level differs from the port's tie polarity; a driven one: its inversion.
-ulong32 tie_or_invert(const CDB_ATOM_NODE* atom, const CDB_ATOM_ITERM* term, int port) {
-    if (term->is_vcc_or_gnd())
-        return term->is_vcc() != atom->is_default_high(in(port)) ? 1 : 0;
-    return term->is_inverted() ? 1 : 0;
-}
-
 // The three half-rate DDIO output stages, each by its mask flag and I/O type.
 bool half_rate_output_stage(ASMIO_ATOM_FACTS& facts) {
     const int type = static_cast<int>(facts.io_type());
@@ -151,11 +144,7 @@ bool ASMIO_MIO_OE_2X_CLK_INV::value_for(ASMIO_ATOM_FACTS& facts, ulong32& value)
     const int type = static_cast<int>(facts.io_type());
     if (!((facts.has(flag(IO_OE_2X_FF)) && type == IO_OE_2X_FF) || (facts.has(flag(IO_OUT_2X_FF)) && type == IO_OUT_2X_FF)))
         return false;
-    const CDB_ATOM_ITERM* clock = facts.atom()->get_input_term_by_type(in(7), 0);
-    if (!cdb_is_connected(clock))
-        return false;
-    value = tie_or_invert(facts.atom(), clock, 7);
-    return true;
+    return asmio_port_polarity(facts.atom(), in(7), 0, value);
 }
 
 bool ASMIO_MIO_OE_HALF_RATE_BYP_MUX::value_for(ASMIO_ATOM_FACTS& facts, ulong32& value) {

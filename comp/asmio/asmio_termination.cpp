@@ -32,8 +32,6 @@ enum : int {
     PAD_PAIR_PIN = 66,
     PAD_TRUE_DIFF_IN = 122,
     PAD_TRUE_DIFF_OUT = 123,
-    PAD_HPS_POSITION = 149,
-    PAD_STRING_POSITION = 7,
 };
 const DB_OUTPUT_PORT_TYPE PAD_TO_IBUF = DB_OUTPUT_PORT_TYPE(116);
 const DB_INPUT_PORT_TYPE PAD_FROM_OBUF = DB_INPUT_PORT_TYPE(24);
@@ -147,14 +145,6 @@ std::vector<CDB_ATOM_ITERM*> oct_control_inputs(const CDB_ATOM_NODE* atom) {
         if (*i != nullptr && cdb_is_connected(*i) && (*i)->get_any_usage_as() == OCT_CONTROL_USAGE)
             inputs.push_back(*i);
     return inputs;
-}
-
-bool hps_position(const DEV_PAD* pad, std::string& position) {
-    const ASM_DDB_PROXY* proxy = ASM_MODEL::s_ddb_proxy;
-    if (proxy == nullptr || !proxy->is_hps_devce() || !pad_flag(pad, PAD_HPS_POSITION))
-        return false;
-    position = pad->is_valid_string_enum(PAD_STRING_POSITION) ? pad->get_string_data(PAD_STRING_POSITION) : "";
-    return true;
 }
 
 const CUT_ATOM_IO* io_util() { return ASM_MODEL::s_cut_io_util; }

@@ -379,11 +379,18 @@ std::size_t check_table(ASMIO_FACTORY_ID factory, const EXPECTED_ROW (&table)[N]
 }
 
 TEST_F(FACTORY_TEST, GeneralFactoryRowsGiveTheirClassAndRegisterKind) {
-    // Constructors choose by the base family: 14 is one every general class serves.
-    FAMILY_CONTEXT f(14);
+    // Constructors choose by the base family and stop in one their class does not serve: each type is
+    // built in the first of these families that its class serves.
     const std::size_t built =
-        check_table(ASMIO_FACTORY_MIO, kGeneralTable, [&](const ASMDB_ARCH_GROUP_BASE* g) {
-            return asmio_search_for_mio_arch_groups(g, &f.context.chip(), nullptr);
+        check_table(ASMIO_FACTORY_MIO, kGeneralTable, [&](const ASMDB_ARCH_GROUP_BASE* g) -> ASM_ARCH_GROUP* {
+            for (int family : {14, 8, 48, 42}) {
+                FAMILY_CONTEXT f(family);
+                try {
+                    return asmio_search_for_mio_arch_groups(g, &f.context.chip(), nullptr);
+                } catch (const MSG_INTERNAL_ERROR_EXCEPTION&) {
+                }
+            }
+            return nullptr;
         });
     EXPECT_GT(built, 0u);
     EXPECT_EQ(types_of(kGeneralTable).size(), 262u);
