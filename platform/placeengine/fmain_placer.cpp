@@ -240,8 +240,9 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, MOVES* mo
         if (gid != ZEN_ALL_ONES) {
             moves->emplace_back(atom, gid);
         } else if (full.insert(element).second) {
-            post_element_full(part, needed[element],
-                              dstr_get_user_string(static_cast<DEV_ELEMENT_ENUM>(element)),
+            // Pins on pad cells still ran out of user I/O sites.
+            const int named = element == ELEMENT_IO_PAD ? ELEMENT_USER_IO : element;
+            post_element_full(part, needed[element], dstr_get_user_string(static_cast<DEV_ELEMENT_ENUM>(named)),
                               static_cast<int>(die->get_number_of_elements(element)));
             ok = false;
         }
