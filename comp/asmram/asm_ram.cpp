@@ -2,6 +2,7 @@
 #define ASMRAM_SOURCE "comp/asmram/asm_ram"
 #include "asmram_util.h"
 
+#include "asmram_content_export.h"
 #include "asmram_export.h"
 #include "bitsbase/asmdb_arch_group.h"
 #include "hierbase/hdb_option.h"
@@ -97,9 +98,9 @@ const std::vector<ASMRAM_FACTORY_ROW>& asmram_factory_rows() {
         {641, "ASM_RAM_USE_EXTENDED_READ_PULSE_TAVIX", ASMRAM_ARGS_MODEL, nullptr},
         {642, "ASM_RAM_USE_EXTENDED_WRITE_PULSE_PARVEX", ASMRAM_ARGS_MODEL, nullptr},
         {643, "ASM_RAM_ENABLE", ASMRAM_ARGS_MODEL, nullptr},
-        {644, "ASM_RAM_CONTENT_KRN_SEAB", ASMRAM_ARGS_MODEL_PATH, nullptr},
-        {645, "ASM_RAM_CONTENT_KRN_MEAB", ASMRAM_ARGS_MODEL_PATH, nullptr},
-        {646, "ASM_RAM_CONTENT_GRENDAL_MRAM", ASMRAM_ARGS_MODEL_PATH, nullptr},
+        {644, "ASM_RAM_CONTENT_KRN_SEAB", ASMRAM_ARGS_MODEL_PATH, asmram_make_content_krn_seab},
+        {645, "ASM_RAM_CONTENT_KRN_MEAB", ASMRAM_ARGS_MODEL_PATH, asmram_make_content_krn_meab},
+        {646, "ASM_RAM_CONTENT_GRENDAL_MRAM", ASMRAM_ARGS_MODEL_PATH, asmram_make_content_grendal_mram},
         {647, "ASMRAM_RAM_CONTENT_RLX_FXRAM", ASMRAM_ARGS_GROUP, nullptr},
         {648, "ASM_RAM_USE_TRUE_DUAL_PORT_MODE", ASMRAM_ARGS_MODEL, nullptr},
         {649, "ASM_RAM_USE_PACKED_MODE", ASMRAM_ARGS_MODEL, nullptr},

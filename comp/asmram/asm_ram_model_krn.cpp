@@ -2315,8 +2315,9 @@ void ASM_SINGLE_RAM_MODEL_KRN_MRAM::build_data_physical_to_logical_maps(CDB_ATOM
                 index = asmram_mram_driver_index_fam31(block_y, y, x - block_x, sub, width, wide,
                                                        !port_b && wide && t(a, 80));
             } else {
-                // The die data give no block orientation to number the buffers by.
-                ASMRAM_ERROR("unknown Ram Orientation");
+                // Family 56 numbers the buffers by the block's orientation.
+                index = asmram_mram_driver_index_fam56(block_x, block_y, x, y, sub,
+                                                       die->get_block_orientation(atom->get_location_index()));
             }
             if (port_b) {
                 const ulong32 offset = constant(220, 40) / 2;

@@ -18,6 +18,7 @@
 #include "hierbase/hdb_instance_name.h"
 #include "hierbase/hdb_section.h"
 #include "logicstore/logdb_database.h"
+#include "netcore/cdb_ram_content.h"
 #include "netutil/cut_ram_util.h"
 #include "reportbase/rdb_object.h"
 #include "reportbase/rdb_report.h"
@@ -406,6 +407,7 @@ struct RAM_SPEC {
     std::vector<RAM_SLICE_SPEC> slices;
     int physical_port = -1; // the block port the atom occupies (0 A, 1 B); -1: not given
     std::vector<RAM_LINE_SPEC> lines;
+    std::string place; // where the file gives it ("atoms[3].ram"), for the faults of its files
 };
 
 struct ATOM_SPEC {
@@ -441,6 +443,7 @@ struct RE_NODE_SPEC {
 struct RE_LINK_SPEC {
     std::size_t from;
     int out_port;
+    int out_index = -1; // the output's bus index; -1: the node's first output of the port
     std::size_t to;
     unsigned place;
     int in_port;
@@ -957,11 +960,13 @@ template <typename R> RE_LINK_SPEC read_re_link(const R& value, const PLACE& pla
     RE_LINK_SPEC link;
     PLACE fat = member(place, "from");
     const auto& from = expect_array(require_key(value, "from", place), fat);
-    if (from.size() != 2)
-        fault(fat, "expected [node, output port]");
+    if (from.size() != 2 && from.size() != 3)
+        fault(fat, "expected [node, output port] or [node, output port, index]");
     link.from = static_cast<std::size_t>(get_integer(from[0], element(fat, 0), 0, 0x7FFFFFFF));
     link.out_port = static_cast<int>(
         get_named(from[1], element(fat, 1), CMP_NAME_KIND::OUTPUT_PORT, 0, DB_MAX_OUTPUT_PORT_TYPE));
+    if (from.size() == 3)
+        link.out_index = static_cast<int>(get_integer(from[2], element(fat, 2), 0, 65535));
     PLACE tat = member(place, "to");
     const auto& to = expect_array(require_key(value, "to", place), tat);
     if (to.size() != 3)
@@ -1780,8 +1785,10 @@ private:
             set_bit(node, bit);
         for (SETTING_SPEC& setting : m_spec_atom.settings)
             m_spec.settings.push_back(PROJECT_SPEC::STAGED_SETTING{index, atom.id, std::move(setting)});
-        if (atom.ram.present)
+        if (atom.ram.present) {
+            m_spec_atom.ram.place = "atoms[" + std::to_string(index) + "].ram";
             m_spec.rams.emplace_back(atom.id, std::move(m_spec_atom.ram));
+        }
         m_max_id = std::max(m_max_id, atom.id);
     }
 
@@ -1964,8 +1971,18 @@ void install_ram(CDB_ATOM_NODE& atom, const RAM_SPEC& ram) {
         for (int flag : ram.ports[p].flags)
             mode.set(static_cast<CDB_RAM_FLAG_ENUM>(flag));
         CUT_RAM_UTIL::set_ram_mode(&atom, p, mode);
-        if (ram.ports[p].has_range)
-            CUT_RAM_UTIL::set_port_range(&atom, p, ram.ports[p].first, ram.ports[p].last, ram.ports[p].width);
+        if (ram.ports[p].has_range) {
+            const RAM_PORT_SPEC& port = ram.ports[p];
+            CUT_RAM_UTIL::set_port_range(&atom, p, port.first, port.last, port.width);
+            // The address lines the range uses, and the port's width in its block until device selection
+            // chooses one.
+            int address_width = 0;
+            while (port.last > port.first && address_width < 32 &&
+                   (static_cast<unsigned long long>(port.last - port.first) >> address_width) != 0)
+                ++address_width;
+            CUT_RAM_UTIL::set_address_width(&atom, p, address_width);
+            CUT_RAM_UTIL::set_data_width_mode(&atom, p, static_cast<int>(port.width));
+        }
     }
     if (!ram.content.empty()) {
         ZTL_BOOL_VECTOR content;
@@ -1979,6 +1996,7 @@ void install_ram(CDB_ATOM_NODE& atom, const RAM_SPEC& ram) {
         slice.set_bit_number(s.bit);
         slice.set_address_range(s.first, s.last);
         slice.set_mif_name(s.mif);
+        slice.set_mif_view(s.port == DB_PORT_B_DATA_OUT ? CDB_RAM_MIF_VIEW_PORT_B : CDB_RAM_MIF_VIEW_PORT_A);
         CUT_RAM_UTIL::set_slice_info(atom.add_output_term(static_cast<DB_OUTPUT_PORT_TYPE>(s.port), s.index),
                                      slice);
     }
@@ -2023,10 +2041,33 @@ struct CMP_PROJECT_INSTALLER {
         for (const RE_NODE_SPEC& node : spec.re_nodes)
             re_nodes.push_back(re_builder.add_node(
                 node.type, node.gid, node.has_atom ? netlist->find_node_by_id(node.atom) : nullptr));
-        for (const RE_LINK_SPEC& link : spec.re_links)
-            re_builder.connect(re_nodes[link.from], re_nodes[link.to], link.place,
-                               static_cast<DB_OUTPUT_PORT_TYPE>(link.out_port),
-                               static_cast<DB_INPUT_PORT_TYPE>(link.in_port));
+        // A node of an atom has the atom's outputs at their places, so that each atom output finds its own;
+        // a link names an output by port and bus index.
+        for (CDB_RE_NODE* node : re_nodes) {
+            const CDB_ATOM_NODE* atom = node->get_atom();
+            for (unsigned place = 0; atom != nullptr && place < atom->get_number_of_oterms(); ++place) {
+                const CDB_ATOM_OTERM* oterm = atom->get_output_term(place);
+                node->add_output_term(oterm != nullptr ? oterm->get_port_type() : DB_MAX_OUTPUT_PORT_TYPE)
+                    ->set_literal_index(oterm != nullptr ? oterm->get_literal_index() : 0);
+            }
+        }
+        for (const RE_LINK_SPEC& link : spec.re_links) {
+            CDB_RE_NODE* from = re_nodes[link.from];
+            CDB_RE_OBJECT* output = nullptr;
+            for (unsigned place = 0; output == nullptr && place < from->get_number_of_oterms(); ++place) {
+                CDB_RE_OBJECT* candidate = from->get_output_term(place);
+                if (candidate->get_output_port_type() == link.out_port &&
+                    (link.out_index < 0 || candidate->get_literal_index() == link.out_index))
+                    output = candidate;
+            }
+            if (output == nullptr) {
+                output = from->add_output_term(static_cast<DB_OUTPUT_PORT_TYPE>(link.out_port));
+                if (link.out_index >= 0)
+                    output->set_literal_index(static_cast<unsigned short>(link.out_index));
+            }
+            re_builder.input(re_nodes[link.to], link.place, static_cast<DB_INPUT_PORT_TYPE>(link.in_port))
+                ->set_source(output);
+        }
 
         // Hierarchy: the action point, its sections and options, the chip, the instance names.
         HDB_CMP_ACTION_PT_INSTANCE* cap = hdb_create_cmp_action_pt(spec.revision);
@@ -2206,9 +2247,62 @@ void install_log_entries(const PROJECT_SPEC& spec) {
         database->add_entry(entry.first, entry.second);
 }
 
+// A RAM whose content is not given inline takes it from the memory-initialisation files that the slices of
+// its port A outputs name: the slice of data bit b fills content bits b x D + k, k from 0, where D is the
+// depth of port A's range. Bits that no file gives are 0; a RAM whose slices name no file has no content.
+void read_ram_file_content(RAM_SPEC& ram, const std::string& folder) {
+    if (!ram.present || !ram.content.empty() || !ram.ports[0].has_range)
+        return;
+    const RAM_PORT_SPEC& port = ram.ports[0];
+    const unsigned long long depth =
+        port.last >= port.first ? static_cast<unsigned long long>(port.last - port.first) + 1 : 0;
+    std::string content;
+    for (std::size_t i = 0; i < ram.slices.size(); ++i) {
+        const RAM_SLICE_SPEC& slice = ram.slices[i];
+        if (slice.mif.empty() || slice.port != DB_PORT_A_DATA_OUT)
+            continue;
+        const std::string place = ram.place + ".slices[" + std::to_string(i) + "]";
+        if (slice.index >= port.width || depth == 0 || slice.last < slice.first ||
+            slice.last - slice.first + 1ull > depth)
+            fault(PLACE(place), "the slice does not fit port a's range of " + std::to_string(depth) + " words of " +
+                             std::to_string(port.width) + " bits");
+        if (content.empty())
+            content.assign(static_cast<std::size_t>(depth * port.width), '0');
+        ZTL_BOOL_VECTOR bits;
+        if (!cdb_set_ram_content(bits, FIO_PATH(folder), slice.mif, slice.first, slice.last, slice.bit,
+                                 slice.depth, slice.width, nullptr, nullptr, nullptr, 1, 1, 1, true, false,
+                                 nullptr))
+            fault(PLACE(place + ".mif"), cdb_get_ram_content_error());
+        // The content text is written highest bit first.
+        for (unsigned k = 0; k < bits.size(); ++k)
+            content[content.size() - 1 - static_cast<std::size_t>(slice.index * depth + k)] =
+                bits.test(k) ? '1' : '0';
+    }
+    ram.content = std::move(content);
+}
+
+// The memory-initialisation files are read before anything is installed: a bad one changes nothing.
+bool read_ram_file_contents(PROJECT_SPEC& spec, const std::string& folder, std::string* error) {
+    try {
+        for (std::size_t i = 0; i < spec.atoms.size(); ++i) {
+            spec.atoms[i].ram.place = "atoms[" + std::to_string(i) + "].ram";
+            read_ram_file_content(spec.atoms[i].ram, folder);
+        }
+        for (auto& ram : spec.rams)
+            read_ram_file_content(ram.second, folder);
+        return true;
+    } catch (const LOAD_FAULT& f) {
+        if (error != nullptr)
+            *error = fio_one_line(std::string(CMP_PROJECT_FILE_NAME) + ": " + f.place + ": " + f.text);
+        return false;
+    }
+}
+
 // The settings file is all or nothing, and it goes first: a bad one leaves everything untouched.
 std::unique_ptr<CMP_PROJECT> install_checked(PROJECT_SPEC& spec, const std::string& settings_text,
                                              const std::string& folder, std::string* error) {
+    if (!read_ram_file_contents(spec, folder, error))
+        return nullptr;
     if (!settings_text.empty()) {
         std::string settings_error;
         if (!cfg_load_settings_text(settings_text, CMP_SETTINGS_FILE_NAME, &settings_error)) {

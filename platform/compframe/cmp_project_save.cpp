@@ -129,6 +129,9 @@ template <typename WRITER> void write_routing(WRITER& out, const CDB_RE_NETLIST&
             out.StartArray();
             out.Uint64(from);
             out.Int(static_cast<int>(source->get_output_port_type()));
+            // An output that is not its node's first of the port names its bus index.
+            if (source->get_my_node()->get_output_term_by_type(source->get_output_port_type()) != source)
+                out.Uint(source->get_literal_index());
             out.EndArray();
             out.Key("to");
             out.StartArray();

@@ -25,6 +25,7 @@ struct DEV_GID_RECORD {
     bool enabled = true;                       // is_global_id_enabled
     ulong32 container = DEV_ILLEGAL_GLOBAL_ID; // the placement block that contains this one
     std::string route_name;                    // non-empty: a routing-graph id with this name
+    int orientation = -1;                      // a memory block's orientation; -1: none given
 };
 
 // Block-connection identifiers of a routing element (element kind and location index).

@@ -104,6 +104,16 @@ bool DEV_DIE_INFO::get_location(ulong32 gid, DEV_LOCATION& loc) const {
     return true;
 }
 
+ulong32 DEV_DIE_INFO::get_container(ulong32 gid) const {
+    const DEV_GID_RECORD* record = m_data->find_gid(gid);
+    return record != nullptr ? record->container : DEV_ILLEGAL_GLOBAL_ID;
+}
+
+int DEV_DIE_INFO::get_block_orientation(ulong32 gid) const {
+    const DEV_GID_RECORD* record = m_data->find_gid(gid);
+    return record != nullptr ? record->orientation : -1;
+}
+
 DEV_ELEMENT_ENUM DEV_DIE_INFO::get_element_enum(ulong32 gid) const {
     DEV_ELEMENT_ENUM element = DEV_ELEMENT_INVALID;
     if (m_data->m_lab_grid.locate(gid, &element, nullptr, nullptr))

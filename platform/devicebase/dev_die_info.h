@@ -33,6 +33,10 @@ public:
     // Fills loc with the gid's location; false (and loc cleared) for an unknown gid.
     bool get_location(ulong32 gid, DEV_LOCATION& loc) const;
     DEV_ELEMENT_ENUM get_element_enum(ulong32 gid) const;
+    // The placement block that contains the gid, DEV_ILLEGAL_GLOBAL_ID for none; a memory block's
+    // orientation, -1 when the data give none.
+    ulong32 get_container(ulong32 gid) const;
+    int get_block_orientation(ulong32 gid) const;
     const DEV_ELEMENT_DESC* get_element_desc(ulong32 gid) const;
 
     // Numbered data of a gid (integer 0 is the physical implementation, 14 the channel). A false read

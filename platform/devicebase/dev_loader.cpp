@@ -498,6 +498,79 @@ private:
         data.m_has_die = true;
     }
 
+    // A column of hard blocks of one element kind (memory blocks): `count` instances (default: the
+    // element's instance count, integer 2) at X `x` from row `y0` (default 1) up, gids from `first_gid`,
+    // each with its position in the column as index and sub-location 0, and optionally an `orientation`.
+    // Optional `buffers` ({"element", "lines", "first_gid"} and optionally "rows" and "columns", the
+    // offsets from the block of the places that hold them, default [0]) give each block `lines` output
+    // buffers, spread evenly over the places (along the columns of a row, row after row) and indexed
+    // within their place; the block contains them, line after line.
+    void read_block_column(const CURSOR& c, DEV_DEVICE_DATA& data) {
+        c.object({"element", "first_gid", "x", "y0", "count", "orientation", "buffers"});
+        const int element = c.at("element").as_int(1, DEV_ELEMENT_MAX - 1);
+        const DEV_ELEMENT_DESC* desc = data.find_element(element);
+        if (desc == nullptr)
+            c.at("element").fail("element " + std::to_string(element) + " has no descriptor in this device");
+        int count = desc->is_valid_int_enum(2) ? static_cast<int>(desc->get_int_data(2)) : 0;
+        if (c.has("count"))
+            count = c.at("count").as_int(0, 65535);
+        else if (!desc->is_valid_int_enum(2))
+            c.at("element").fail("element " + std::to_string(element) + " gives no instance count");
+        const ulong32 first = c.at("first_gid").as_uint();
+        if (static_cast<unsigned long long>(first) + static_cast<unsigned>(count) > DEV_ILLEGAL_GLOBAL_ID)
+            c.at("first_gid").fail("the column's gids run past the last legal gid");
+        const int x = c.at("x").as_int(0, 65535);
+        const int y0 = opt(c, "y0", 1, &CURSOR::as_int);
+        const int orientation = c.has("orientation") ? c.at("orientation").as_int(0, 65535) : -1;
+        for (int k = 0; k < count; ++k) {
+            DEV_GID_RECORD* record = data.add_gid(first + static_cast<ulong32>(k), static_cast<DEV_ELEMENT_ENUM>(element));
+            if (record == nullptr)
+                c.at("first_gid").fail("gid " + std::to_string(first + static_cast<ulong32>(k)) + " is taken");
+            record->location.set_location(DEV_LOCATION_INDEX, k);
+            record->location.set_location(DEV_LOCATION_X, x);
+            record->location.set_location(DEV_LOCATION_Y, y0 + k);
+            record->location.set_location(DEV_LOCATION_SUB_LOC, 0);
+            record->orientation = orientation;
+        }
+        if (!c.has("buffers"))
+            return;
+        const CURSOR b = c.at("buffers");
+        b.object({"element", "lines", "first_gid", "rows", "columns"});
+        const int buffer = b.at("element").as_int(1, DEV_ELEMENT_MAX - 1);
+        const int lines = b.at("lines").as_int(1, 4096);
+        auto offsets = [&](const char* key) {
+            std::vector<int> values;
+            if (b.has(key))
+                b.at(key).for_each([&](const CURSOR& v) { values.push_back(v.as_int(-65535, 65535)); });
+            if (values.empty())
+                values.push_back(0);
+            return values;
+        };
+        const std::vector<int> rows = offsets("rows");
+        const std::vector<int> columns = offsets("columns");
+        const int places = static_cast<int>(rows.size() * columns.size());
+        if (lines % places != 0)
+            b.at("lines").fail("the lines do not spread evenly over " + std::to_string(places) + " places");
+        const int per_place = lines / places;
+        const ulong32 first_buffer = b.at("first_gid").as_uint();
+        if (static_cast<unsigned long long>(first_buffer) + static_cast<unsigned long long>(count) * lines >
+            DEV_ILLEGAL_GLOBAL_ID)
+            b.at("first_gid").fail("the buffers' gids run past the last legal gid");
+        for (int k = 0; k < count; ++k)
+            for (int line = 0; line < lines; ++line) {
+                const ulong32 gid = first_buffer + static_cast<ulong32>(k * lines + line);
+                DEV_GID_RECORD* record = data.add_gid(gid, static_cast<DEV_ELEMENT_ENUM>(buffer));
+                if (record == nullptr)
+                    b.at("first_gid").fail("gid " + std::to_string(gid) + " is taken");
+                const int place = line / per_place;
+                record->location.set_location(DEV_LOCATION_INDEX, line % per_place);
+                record->location.set_location(DEV_LOCATION_X, x + columns[static_cast<std::size_t>(place) % columns.size()]);
+                record->location.set_location(DEV_LOCATION_Y, y0 + k + rows[static_cast<std::size_t>(place) / columns.size()]);
+                record->location.set_location(DEV_LOCATION_SUB_LOC, 0);
+                record->container = first + static_cast<ulong32>(k);
+            }
+    }
+
     static unsigned short bus_index(const CURSOR& c, const char* key) {
         return c.has(key) ? static_cast<unsigned short>(c.at(key).as_int(0, 0xFFFF)) : 0;
     }
@@ -526,7 +599,8 @@ private:
     }
 
     void read_die(const CURSOR& die, DEV_DEVICE_DATA& data) {
-        die.object({"gids", "blc", "back_bias", "clock_regions", "lab_grid", "prewired_connections"});
+        die.object({"gids", "blc", "back_bias", "clock_regions", "lab_grid", "prewired_connections",
+                    "block_columns"});
         data.m_has_die = true;
         data.m_has_back_bias = opt(die, "back_bias", false, &CURSOR::as_bool);
         if (die.has("gids")) {
@@ -561,6 +635,8 @@ private:
                         .at("container")
                         .fail("unknown gid " + std::to_string(data.m_gids[i].container));
         }
+        if (die.has("block_columns"))
+            die.at("block_columns").for_each([&](const CURSOR& c) { read_block_column(c, data); });
         if (die.has("lab_grid"))
             read_lab_grid(die.at("lab_grid"), data);
         if (die.has("blc"))

@@ -15,6 +15,7 @@ enum DB_OUTPUT_PORT_TYPE : int {
     DB_CASCADE_OUT = 5,
     DB_COMB_OUT = 9,
     DB_REG_OUT = 10,
+    DB_PORT_A_DATA_OUT = 41,
     DB_PORT_B_DATA_OUT = 42,
     // No output port.
     DB_MAX_OUTPUT_PORT_TYPE = 9983

@@ -39,6 +39,10 @@ public:
     // The memory-initialisation file named for the logical memory ("" when none).
     const std::string& get_mif_name() const { return m_mif_name; }
     void set_mif_name(const std::string& name) { m_mif_name = name; }
+    const std::string& get_mif_filename() const { return m_mif_name; }
+    // Which port's shape the file is laid out by (0 port A, 1 port B).
+    int get_mif_view() const { return m_mif_view; }
+    void set_mif_view(int view) { m_mif_view = view; }
 
     // The initial content of the slice, one bit per address from the first (not owned; null when none).
     const ZTL_BOOL_VECTOR* get_memory_init_view() const { return m_init_view; }
@@ -52,5 +56,6 @@ private:
     ulong32 m_first_address = 0;
     ulong32 m_last_address = 0;
     std::string m_mif_name;
+    int m_mif_view = 0;
     const ZTL_BOOL_VECTOR* m_init_view = nullptr;
 };

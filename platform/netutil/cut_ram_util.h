@@ -86,6 +86,9 @@ public:
     static int get_logical_index(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned short line);
     // The physical port (0 A, 1 B) the atom occupies in its block; 0 by default.
     static int get_physical_port(const CDB_ATOM_NODE* atom);
+    // The physical line of the input port that carries logical line `index`: the line listed for it, the
+    // index itself when the port lists no line, -1 when the port lists others only.
+    static int get_physical_index(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, int index);
 
     // Builders.
     static void set_logical_index(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned short line,

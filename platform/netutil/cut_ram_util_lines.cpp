@@ -42,6 +42,22 @@ int CUT_RAM_UTIL::get_physical_port(const CDB_ATOM_NODE* atom) {
     return it == state().physical_port.end() ? 0 : it->second;
 }
 
+int CUT_RAM_UTIL::get_physical_index(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, int index) {
+    if (atom == nullptr)
+        return -1;
+    const auto& logical = state().logical;
+    const auto first = logical.lower_bound(std::make_tuple(atom->get_id(), static_cast<int>(port), static_cast<unsigned short>(0)));
+    bool listed = false;
+    for (auto it = first; it != logical.end() && std::get<0>(it->first) == atom->get_id() &&
+                          std::get<1>(it->first) == static_cast<int>(port);
+         ++it) {
+        listed = true;
+        if (it->second == index)
+            return std::get<2>(it->first);
+    }
+    return listed ? -1 : index;
+}
+
 void CUT_RAM_UTIL::set_logical_index(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned short line,
                                      int logical) {
     if (atom != nullptr)

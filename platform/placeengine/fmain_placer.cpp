@@ -13,6 +13,7 @@
 #include "devicetext/dev_strings.h"
 #include "hierbase/hdb_option.h"
 #include "msgcore/msg_post.h"
+#include "netutil/cut_ram_util.h"
 #include "routenet/cdb_re_netlist.h"
 #include "standin/standin_call_log.h"
 #include "standin/standin_reset.h"
@@ -108,8 +109,18 @@ bool is_logic_atom(const CDB_ATOM_NODE* atom) {
     return atom->is_lcell() || atom->is_lcell_comb() || atom->is_lcell_ff() || atom->is_ff() || atom->is_lutram();
 }
 
-// Logic atoms go to the logic cells of the die's LABs; an atom of another kind without a device element
-// has no site.
+// The memory block element of a RAM atom: the block kind device selection chose for it, else the kind
+// it was mapped to (0 small, 1 medium, 2 large); none while the kind is left to the fitter.
+int ram_block_element(const CDB_ATOM_NODE* atom) {
+    static const int ELEMENTS[3] = {259, 260, 261};
+    int kind = CUT_RAM_UTIL::get_target_block_type(atom);
+    if (kind < 0)
+        kind = CUT_RAM_UTIL::get_block_type(atom);
+    return kind >= 0 && kind < 3 ? ELEMENTS[kind] : DEV_ELEMENT_INVALID;
+}
+
+// Logic atoms go to the logic cells of the die's LABs, RAM atoms to the blocks of their kind; an atom of
+// another kind without a device element has no site.
 int fitting_element(const CDB_ATOM_NODE* atom) {
     if (atom->is_pin())
         return ELEMENT_USER_IO;
@@ -117,6 +128,8 @@ int fitting_element(const CDB_ATOM_NODE* atom) {
         return ELEMENT_PLL;
     if (atom->get_device_element() != DEV_ELEMENT_INVALID)
         return atom->get_device_element();
+    if (atom->is_ram())
+        return ram_block_element(atom);
     return is_logic_atom(atom) ? DEV_ELEMENT_LE : DEV_ELEMENT_INVALID;
 }
 
@@ -276,6 +289,65 @@ CDB_RE_NODE* routing_element(CDB_RE_NETLIST& routing, CDB_ATOM_NODE* atom) {
     return node;
 }
 
+// The output buffer of a memory block that a RAM's port-A data output drives: of the block kind's buffer
+// element, the instance that the block contains at the output's line (in die order); none when the die
+// gives the block no buffers.
+class FMAIN_RAM_BUFFERS {
+public:
+    FMAIN_RAM_BUFFERS(CDB_RE_NETLIST& routing, const DEV_DIE_INFO* die) : m_routing(routing), m_die(die) {}
+
+    // The buffer's output that stands for the RAM output, made on first use; null without a buffer.
+    CDB_RE_OBJECT* output_of(const CDB_ATOM_OTERM* oterm) {
+        if (m_die == nullptr || oterm == nullptr || oterm->get_port_type() != DB_PORT_A_DATA_OUT)
+            return nullptr;
+        const CDB_ATOM_NODE* atom = oterm->get_my_node();
+        const int element = atom->is_ram() ? static_cast<int>(atom->get_location_element()) : 0;
+        if (element < 259 || element > 261 || atom->get_location_index() == ZEN_ALL_ONES)
+            return nullptr;
+        CDB_RE_OBJECT* ram_output = oterm->get_equivalent_re_oterm();
+        if (ram_output == nullptr)
+            return nullptr;
+        auto known = m_buffers.find(ram_output);
+        if (known != m_buffers.end())
+            return known->second;
+        // Small, medium and large blocks drive buffers of routing types 207, 208 and 209.
+        const int buffer_element = 207 + (element - 259);
+        const std::vector<ulong32>& lines = buffers_of(atom->get_location_index(), buffer_element);
+        const ulong32 gid =
+            oterm->get_literal_index() < lines.size() ? lines[oterm->get_literal_index()] : DEV_ILLEGAL_GLOBAL_ID;
+        CDB_RE_OBJECT* output = nullptr;
+        if (gid != DEV_ILLEGAL_GLOBAL_ID) {
+            auto* buffer = new CDB_RE_NODE(static_cast<CDB_RE_TYPE>(buffer_element), gid);
+            m_routing.add_node(buffer);
+            auto* input = new CDB_RE_ITERM_IMPL(buffer, DB_DATA_IN);
+            buffer->set_input_term(input, 0);
+            input->set_source(ram_output);
+            output = buffer->add_output_term(DB_DATA_OUT);
+        }
+        m_buffers.emplace(ram_output, output);
+        return output;
+    }
+
+private:
+    const std::vector<ulong32>& buffers_of(ulong32 block, int buffer_element) {
+        auto known = m_block_buffers.find(block);
+        if (known != m_block_buffers.end())
+            return known->second;
+        std::vector<ulong32>& lines = m_block_buffers[block];
+        for (ulong32 i = 0; i < m_die->get_number_of_elements(buffer_element); ++i) {
+            const ulong32 gid = m_die->get_global_id(buffer_element, i);
+            if (m_die->get_container(gid) == block)
+                lines.push_back(gid);
+        }
+        return lines;
+    }
+
+    CDB_RE_NETLIST& m_routing;
+    const DEV_DIE_INFO* m_die;
+    std::map<const CDB_RE_OBJECT*, CDB_RE_OBJECT*> m_buffers;
+    std::map<ulong32, std::vector<ulong32>> m_block_buffers;
+};
+
 void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& moves) {
     CDB_RE_NETLIST* routing = chip.get_re_netlist();
     if (routing == nullptr) {
@@ -289,6 +361,8 @@ void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& move
     for (CDB_ATOM_NODE* atom : netlist.get_node_list())
         if (atom != nullptr)
             routing_element(*routing, atom);
+    const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
+    FMAIN_RAM_BUFFERS buffers(*routing, device != nullptr ? device->get_die_info() : nullptr);
     for (CDB_ATOM_NODE* atom : netlist.get_node_list()) {
         if (atom == nullptr)
             continue;
@@ -297,9 +371,10 @@ void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& move
             CDB_RE_OBJECT* re_iterm = iterm != nullptr ? iterm->get_equivalent_re_iterm() : nullptr;
             if (re_iterm == nullptr || re_iterm->is_connected())
                 continue;
-            if (iterm->get_source() != nullptr)
-                re_iterm->set_source(iterm->get_source()->get_equivalent_re_oterm());
-            else if (iterm->is_vcc())
+            if (iterm->get_source() != nullptr) {
+                CDB_RE_OBJECT* buffer = buffers.output_of(iterm->get_source());
+                re_iterm->set_source(buffer != nullptr ? buffer : iterm->get_source()->get_equivalent_re_oterm());
+            } else if (iterm->is_vcc())
                 re_iterm->set_vcc();
             else if (iterm->is_gnd())
                 re_iterm->set_gnd();

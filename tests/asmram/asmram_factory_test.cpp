@@ -43,8 +43,10 @@ TEST_F(FACTORY_TEST, EveryTableRowGetsItsArgumentsAndNoUnbuiltClassIsMade) {
         const bool takes_model = row.args == ASMRAM_ARGS_MODEL || row.args == ASMRAM_ARGS_MODEL_PATH;
         EXPECT_EQ(plan.ram_model != nullptr, takes_model);
         EXPECT_EQ(takes_model, !(row.type == 647 || (row.type >= 677 && row.type <= 682)));
-        // No setting class is built yet: the factory answers null for all of them.
-        EXPECT_EQ(asmram_search_for_arch_groups(&g, nullptr, &path, &model), nullptr);
+        // A row answers a group exactly when its class is built.
+        ASM_ARCH_GROUP* made = asmram_search_for_arch_groups(&g, nullptr, &path, &model);
+        EXPECT_EQ(made != nullptr, row.make != nullptr);
+        delete made;
     }
     // The table spans 76, 570..682 and 2750.
     std::set<int> expected = {76, 2750};
