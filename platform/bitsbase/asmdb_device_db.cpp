@@ -242,11 +242,12 @@ private:
         std::vector<std::pair<long32, long32>> value;
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             const JSON& pair = pairs[i];
+            // -1: no index; -2: an index of no block of the kind (a GPIO outside every module of a kind).
             const auto is_index = [](const JSON& v) {
-                return v.is_number_integer() && v.get<std::int64_t>() >= -1 && v.get<std::int64_t>() <= INT32_MAX;
+                return v.is_number_integer() && v.get<std::int64_t>() >= -2 && v.get<std::int64_t>() <= INT32_MAX;
             };
             if (!pair.is_array() || pair.size() != 2 || !is_index(pair[0]) || !is_index(pair[1]))
-                e.fail("pairs[" + std::to_string(i) + "] must be [from, to], two indexes from -1 to " +
+                e.fail("pairs[" + std::to_string(i) + "] must be [from, to], two indexes from -2 to " +
                        std::to_string(INT32_MAX));
             value.emplace_back(pair[0].get<long32>(), pair[1].get<long32>());
         }

@@ -18,8 +18,9 @@
 //     first listed for an element kind is the atoms' block, each further one another index kind of it.
 // dirt: device-data tables (ASMDB_DIRT's node form), the children of one inner root in file order;
 //     two tables of one DIRT type are a fault.
-// relations: the die's named index relations (ASMDB_DIE), each a list of [from, to] index pairs; a
-//     later pair for the same "from" index replaces the earlier one.
+// relations: the die's named index relations (ASMDB_DIE), each a list of [from, to] index pairs (from
+//     -2: -1 is no index, -2 an index outside every block of the kind); a later pair for the same
+//     "from" index replaces the earlier one.
 // Unknown members are faults, so a misspelt key is not silently ignored.
 #pragma once
 

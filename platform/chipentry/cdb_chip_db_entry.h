@@ -258,6 +258,12 @@ public:
     int get_default_io_standard_num_banks() const {
         return m_default_io_banks;
     }
+    // The configuration of an unused pad (a DEV_UNUSED_PAD_CONFIG_ENUM number, 0 until set).
+    int get_config_at_unused_pad(ulong32 pad_id) const {
+        auto found = m_unused_pad_configs.find(pad_id);
+        return found != m_unused_pad_configs.end() ? found->second : 0;
+    }
+    void set_config_at_unused_pad(ulong32 pad_id, int config) { m_unused_pad_configs[pad_id] = config; }
     DEV_VOLTAGE_ENUM get_default_io_standard_voltage() const {
         return m_default_io_voltage;
     }
@@ -362,6 +368,7 @@ private:
 
     DEV_IO_STANDARD_ENUM m_default_io_standard = DEV_IO_STANDARD_NONE;
     int m_default_io_banks = 0;
+    std::map<ulong32, int> m_unused_pad_configs;
     DEV_VOLTAGE_ENUM m_default_io_voltage = DEV_VOLTAGE_INVALID;
     std::map<int, DEV_VOLTAGE_ENUM> m_pin_voltages;
     std::map<int, DEV_VOLTAGE_ENUM> m_bank_voltages;

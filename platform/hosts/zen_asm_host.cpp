@@ -455,12 +455,14 @@ void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& o
     load_modules(run, options, result);
     create_setting_groups(run, result);
 
-    std::vector<ASM_MODEL*> phase_models = run.models;
-    phase_models.insert(phase_models.end(), run.groups.begin(), run.groups.end());
+    // The models see the whole netlist before the setting groups, which read what the models gathered
+    // about every block (an I/O block's usage from all of its atoms, whatever their netlist order).
+    std::vector<ASM_MODEL*> setting_groups(run.groups.begin(), run.groups.end());
     ZEN_ASM_HOST_PREPROCESSOR preprocessor(run.chip_model);
     ASMDB_SETTING_STREAMS streams;
-    asm_host_run_phase(phase_models, &preprocessor, *run.project->get_atom_netlist(),
-                       run.project->get_re_netlist(), streams);
+    for (const std::vector<ASM_MODEL*>* phase_models : {&run.models, &setting_groups})
+        asm_host_run_phase(*phase_models, &preprocessor, *run.project->get_atom_netlist(),
+                           run.project->get_re_netlist(), streams);
     if (!streams.get_block_bit_settings().empty() || !streams.get_block_signal_settings().empty() ||
         !streams.get_block_parameter_settings().empty())
         refuse("the setting groups wrote block-level settings, which only the structured-ASIC mode takes");
@@ -582,20 +584,34 @@ void ZEN_ASM_LISTING_ARCH_GROUP::select_group_wide(ulong32 value, ASMDB_SETTING_
 // ---- ZEN_ASM_HOST_CHIP_MODEL ----
 
 ZEN_ASM_HOST_CHIP_MODEL::ZEN_ASM_HOST_CHIP_MODEL(const std::vector<ASMDB_ELEMENT_BLOCK>& element_blocks) {
-    std::set<int> block_types;
+    std::map<int, int> block_sizes; // block type -> number of blocks of its first element kind
     for (const ASMDB_ELEMENT_BLOCK& entry : element_blocks) {
-        if (!block_types.insert(entry.block_type).second)
-            MSG_INTERNAL_ERROR::report(
-                ("block type " + std::to_string(entry.block_type) + " is given to two element kinds").c_str(),
-                TAG, __FILE__, __LINE__);
         const ASM_DDB_PROXY* proxy = ASM_MODEL::s_ddb_proxy;
         ZEN_CHECK(proxy != NULL, TAG);
-        if (proxy->get_basic_info()->get_element_by_enum(entry.element) == nullptr)
+        const DEV_ELEMENT_DESC* desc = proxy->get_basic_info()->get_element_by_enum(entry.element);
+        if (desc == nullptr)
             MSG_INTERNAL_ERROR::report(
                 ("element kind " + std::to_string(entry.element) + " is not an element of the device")
                     .c_str(),
                 TAG, __FILE__, __LINE__);
-        build_internal_index_based_gidmap(entry.block_type, DEV_ELEMENT_ENUM(entry.element));
+        const int count = static_cast<int>(proxy->get_die_info()->get_number_of_elements(desc));
+        auto size = block_sizes.find(entry.block_type);
+        if (size == block_sizes.end()) {
+            block_sizes.emplace(entry.block_type, count);
+            build_internal_index_based_gidmap(entry.block_type, DEV_ELEMENT_ENUM(entry.element));
+        } else {
+            // The parts of one block (an I/O cell's pad and buffers): the n-th instance of each kind
+            // is block n, so every kind must have as many instances as the first.
+            if (size->second != count)
+                MSG_INTERNAL_ERROR::report(("block type " + std::to_string(entry.block_type) +
+                                            " is given to element kinds of different instance counts")
+                                               .c_str(),
+                                           TAG, __FILE__, __LINE__);
+            GID_MAP* gid_map = m_gidmap_block_cache.at(entry.block_type);
+            for (int i = 0; i < count; ++i)
+                (*gid_map)[proxy->get_die_info()->get_global_id(desc, static_cast<ulong32>(i))] =
+                    static_cast<ulong32>(i);
+        }
         m_element_block_types[entry.element].push_back(entry.block_type);
     }
     load_prewired_connections();

@@ -4,7 +4,8 @@
 // device current, reads the part's assembler database, fills the shared context (ASM_MODEL::register_*),
 // builds the core's models and those of every block module library that is built (absent libraries are
 // skipped), asks the core's factories and then each module's for a setting group per arch group, drives
-// one phase over the atoms and routing elements in netlist order, applies the setting streams to the
+// the phase over the atoms and routing elements in netlist order (the models over the whole netlist first,
+// then the setting groups), applies the setting streams to the
 // full-chip bitfield and writes <project>/output/<revision>.zbits (the bit image) and
 // <project>/output/<revision>.bits.txt (the listing, docs/bit_image.md). Whatever happens, the setting
 // groups, the models and everything registered are deleted and unregistered before it returns, so a
@@ -93,8 +94,9 @@ private:
 // or placed on an element kind without a block type, has no block (index -1, BLOCK_NO_TYPE).
 class ZEN_ASM_HOST_CHIP_MODEL : public ASMCC_CHIP_MODEL {
 public:
-    // The device proxy must be registered; an element kind the device lacks, or a block type given to
-    // two element kinds, stops.
+    // The device proxy must be registered; an element kind the device lacks stops. Several element kinds
+    // may share a block type (the parts of one block): instance n of each is block n, and kinds of
+    // different instance counts stop.
     explicit ZEN_ASM_HOST_CHIP_MODEL(const std::vector<ASMDB_ELEMENT_BLOCK>& element_blocks);
 
     void get_index_and_type(DEV_ELEMENT_ENUM element, unsigned int gid, long32* index,

@@ -99,6 +99,7 @@ const bool s_reset_registered = standin_register_reset("placeengine", reset_fmai
 
 // Element kinds of the device database.
 constexpr int ELEMENT_USER_IO = 163;
+constexpr int ELEMENT_IO_PAD = 602;
 constexpr int ELEMENT_PLL = 50;
 
 // Package pins are assigned as "PIN_<pin name>".
@@ -130,6 +131,16 @@ int fitting_element(const CDB_ATOM_NODE* atom) {
     if (atom->is_ram())
         return ram_block_element(atom);
     return is_logic_atom(atom) ? DEV_ELEMENT_LE : DEV_ELEMENT_INVALID;
+}
+
+// The element whose instances the atom is placed on: a die whose user I/O sites are pad cells (no
+// element-163 instances, element-602 ones) takes its pins there.
+int site_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
+    const int element = fitting_element(atom);
+    if (element == ELEMENT_USER_IO && die->get_number_of_elements(ELEMENT_USER_IO) == 0 &&
+        die->get_number_of_elements(ELEMENT_IO_PAD) > 0)
+        return ELEMENT_IO_PAD;
+    return element;
 }
 
 std::string atom_text(const CDB_ATOM_NODE* atom) {
@@ -212,7 +223,7 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, MOVES* mo
         if (location == nullptr)
             continue;
         assigned.insert(atom);
-        ulong32 gid = resolve_location(device, location->get_value(), fitting_element(atom));
+        ulong32 gid = resolve_location(device, location->get_value(), site_element(atom, die));
         if (gid == ZEN_ALL_ONES) {
             post_no_such_location(atom_text(atom), location->get_value(), part);
             ok = false;
@@ -228,12 +239,12 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, MOVES* mo
     std::map<int, int> needed;
     for (CDB_ATOM_NODE* atom : netlist.get_node_list())
         if (atom != nullptr)
-            ++needed[fitting_element(atom)];
+            ++needed[site_element(atom, die)];
     std::set<int> full;
     for (CDB_ATOM_NODE* atom : netlist.get_node_list()) {
         if (atom == nullptr || assigned.count(atom) != 0 || atom->get_location_index() != ZEN_ALL_ONES)
             continue;
-        int element = fitting_element(atom);
+        int element = site_element(atom, die);
         // A die without sites of that kind (the stand-in dies model the periphery only) leaves the atom
         // where it is.
         if (die->get_number_of_elements(element) == 0)
@@ -242,8 +253,9 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, MOVES* mo
         if (gid != ZEN_ALL_ONES) {
             moves->emplace_back(atom, gid);
         } else if (full.insert(element).second) {
-            post_element_full(part, needed[element],
-                              dstr_get_user_string(static_cast<DEV_ELEMENT_ENUM>(element)),
+            // Pins on pad cells still ran out of user I/O sites.
+            const int named = element == ELEMENT_IO_PAD ? ELEMENT_USER_IO : element;
+            post_element_full(part, needed[element], dstr_get_user_string(static_cast<DEV_ELEMENT_ENUM>(named)),
                               static_cast<int>(die->get_number_of_elements(element)));
             ok = false;
         }

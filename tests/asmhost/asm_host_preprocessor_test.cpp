@@ -140,11 +140,17 @@ TEST_F(AsmHostPreprocessorTest, EachAtomKindGetsTheIndexesOfItsBlockKindsAndNoOt
         for (const CASE& c : cases) {
             if (c.sample_only && std::string(part) != "SU10F256C7")
                 continue;
-            open(part, c.blocks.empty() ? ELEMENT_BLOCKS : c.blocks);
+            // The sample's part has its user I/O sites as pad cells (element 602).
+            const int io_site = std::string(part) == "SU10F256C7" ? 602 : 163;
+            auto site_of = [&](int element) { return element == 163 ? io_site : element; };
+            std::vector<ASMDB_ELEMENT_BLOCK> blocks = c.blocks.empty() ? ELEMENT_BLOCKS : c.blocks;
+            for (ASMDB_ELEMENT_BLOCK& block : blocks)
+                block.element = site_of(block.element);
+            open(part, blocks);
             ZEN_ASM_HOST_PREPROCESSOR preprocessor(m_chip_model.get());
             CDB_ATOM_NODE atom(type_of(c.atom_type));
             if (c.element >= 0)
-                atom.set_location(gid_of(c.element, c.instance), DEV_ELEMENT_ENUM(c.element));
+                atom.set_location(gid_of(site_of(c.element), c.instance), DEV_ELEMENT_ENUM(site_of(c.element)));
             for (const NAMED_INDEX& index : PER_KIND)
                 *index.value = 99; // left by an earlier atom
             preprocessor.pre_process_atom(&atom);

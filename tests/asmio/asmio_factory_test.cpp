@@ -393,26 +393,18 @@ std::size_t check_table(ASMIO_FACTORY_ID factory, const EXPECTED_ROW (&table)[N]
 }
 
 TEST_F(FACTORY_TEST, GeneralFactoryRowsGiveTheirClassAndRegisterKind) {
-    // Constructors choose by the base family: 14 is one most general classes serve; the few that do
-    // not are built in a family they serve.
-    FAMILY_CONTEXT f(14);
-    const auto family_for = [](ulong32 type) {
-        switch (type) {
-        case 207: // the shared T10 output chain
-        case 234: // input register modes
-        case 235:
-        case 297: // the DQS clock selection
-            return 50;
-        default:
-            return 14;
-        }
-    };
+    // Constructors choose by the base family and stop in one their class does not serve: each type is
+    // built in the first of these families that its class serves.
     const std::size_t built =
-        check_table(ASMIO_FACTORY_MIO, kGeneralTable, [&](const ASMDB_ARCH_GROUP_BASE* g) {
-            ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(family_for(static_cast<ulong32>(g->get_type()))));
-            ASM_ARCH_GROUP* group = asmio_search_for_mio_arch_groups(g, &f.context.chip(), nullptr);
-            ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(14));
-            return group;
+        check_table(ASMIO_FACTORY_MIO, kGeneralTable, [&](const ASMDB_ARCH_GROUP_BASE* g) -> ASM_ARCH_GROUP* {
+            for (int family : {14, 8, 48, 42, 50}) {
+                FAMILY_CONTEXT f(family);
+                try {
+                    return asmio_search_for_mio_arch_groups(g, &f.context.chip(), nullptr);
+                } catch (const MSG_INTERNAL_ERROR_EXCEPTION&) {
+                }
+            }
+            return nullptr;
         });
     EXPECT_GT(built, 0u);
     EXPECT_EQ(types_of(kGeneralTable).size(), 262u);

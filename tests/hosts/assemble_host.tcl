@@ -65,7 +65,7 @@ set golden [file join $root tests golden hosts]
 foreach run {first second} {
     lassign [run_host $assemble $folder] status output
     expect "the $run assembly succeeds" {$status == 0}
-    set said "zen_assemble: SU10F256C6: 5 setting groups over 8 arch groups, 3 configuration bits written"
+    set said "zen_assemble: SU10F256C6: 21 setting groups over 22 arch groups, 36 configuration bits written"
     expect "the $run assembly says what it wrote" {$output eq "$said to $image and $listing"}
     expect "the $run image is the reviewed one" {[read_bytes $image] eq [read_bytes [file join $golden sample.zbits]]}
     expect "the $run listing is the reviewed one" {[read_bytes $listing] eq [read_bytes [file join $golden sample.bits.txt]]}
@@ -79,12 +79,34 @@ lassign [run_host $assemble $folder] status output
 expect "the assembly with the I/O model dump succeeds" {$status == 0}
 set dump [file join $folder db sample_asmio_model.txt]
 expect "the I/O pin model was dumped" {[file isfile $dump]}
-expect "with the part's last GPIO" {[file isfile $dump] && [string first "\tPad 7, Index 7\n" [read_file $dump]] >= 0}
+expect "with the part's last GPIO, the output pin" {[file isfile $dump] &&
+    [string first "\tPad 7, Index 7, Usage=\{ PAD OBUF \} -- top|dout\n" [read_file $dump]] >= 0}
 # The dump matches the reviewed one but for the line with the time it was written.
 proc without_time {text} { regsub -line -all {^-- Generated on: .*\n} $text {} }
 expect "the dump is the reviewed one" {[file isfile $dump] &&
     [without_time [read_file $dump]] eq [read_file [file join $golden sample_asmio_model.txt]]}
 expect "the image is still the reviewed one" {[read_bytes $image] eq [read_bytes [file join $golden sample.zbits]]}
+
+# Changing one pin's I/O standard in the fitted project changes the settings of that pin's I/O block
+# only: din[1] sits at GPIO 3, so every listing line that differs names block type 134 and index 3.
+set fitted [file join $folder db project.json]
+set text [read_file $fitted]
+set at [string first {"name": "din[1]"} $text]
+set standard [string first {"1.5 V"} $text $at]
+expect "the fitted project names din\[1\]'s standard" {$at >= 0 && $standard > $at}
+write_file $fitted [string replace $text $standard [expr {$standard + 6}] {"1.2 V"}]
+lassign [run_host $assemble $folder] status output
+expect "the assembly with din\[1\] at 1.2 V succeeds" {$status == 0}
+set before [split [read_file [file join $golden sample.bits.txt]] \n]
+set after [split [read_file $listing] \n]
+set changed {}
+foreach line [lsort -unique [concat $before $after]] {
+    if {([lsearch -exact $before $line] < 0) != ([lsearch -exact $after $line] < 0)} {
+        lappend changed $line
+    }
+}
+expect "din\[1\]'s settings changed" {[llength $changed] > 0}
+expect "no other pin's settings changed" {[llength [lsearch -all -inline -not -glob $changed "134 3 *"]] == 0}
 
 file delete -force $work
 finish "assembler host"

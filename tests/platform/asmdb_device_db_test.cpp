@@ -147,7 +147,7 @@ TEST_F(AsmdbDeviceDbTest, MalformedFilesAreRefusedWithFileAndPlace) {
          "{\"type\": 50, \"children\": []}}]}",
          "core.json: dirt[1]: a DIRT table of type 50 is given twice for the device"},
         {"{\"relations\": [{\"family\": 8, \"name\": \"r\", \"pairs\": [[1]]}]}",
-         "core.json: relations[0]: pairs[0] must be [from, to], two indexes from -1 to 2147483647"},
+         "core.json: relations[0]: pairs[0] must be [from, to], two indexes from -2 to 2147483647"},
         {"{\"relations\": [{\"family\": 8, \"name\": \"r\", \"pairs\": {}}]}",
          "core.json: relations[0]: \"pairs\" must be a list"},
         {"{\"relations\": [{\"family\": 8, \"name\": \"r\", \"pairs\": []}, {\"family\": 8, \"name\": "

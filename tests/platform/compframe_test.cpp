@@ -78,8 +78,8 @@ TEST_F(CompframeTest, SampleProjectLoadsAndReadsBack) {
 
     // Atoms in file order with their ids, kinds, pins and names.
     const CDB_ATOM_NETLIST& netlist = *chip_entry->get_atom_netlist();
-    ASSERT_EQ(netlist.get_number_of_nodes(), 11u);
-    for (unsigned i = 0; i < 11; ++i)
+    ASSERT_EQ(netlist.get_number_of_nodes(), 16u);
+    for (unsigned i = 0; i < 16; ++i)
         EXPECT_EQ(netlist.get_node_list()[i]->get_id(), i + 1);
     EXPECT_EQ(netlist.get_input_nodes().size(), 4u);
     ASSERT_EQ(netlist.get_output_nodes().size(), 1u);
@@ -113,10 +113,10 @@ TEST_F(CompframeTest, SampleProjectLoadsAndReadsBack) {
     CDB_ATOM_ITERM* reset = q0->get_input_term_by_type(DB_INPUT_PORT_TYPE(23), 0);
     ASSERT_NE(reset, nullptr);
     EXPECT_TRUE(reset->is_inverted());
-    EXPECT_EQ(reset->get_source()->get_my_node(), atom(*project, "rst_n"));
+    EXPECT_EQ(reset->get_source()->get_my_node(), atom(*project, "rst_n~ibuf"));
     EXPECT_TRUE(atom(*project, "ram0")->get_input_term_by_type(DB_INPUT_PORT_TYPE(24), 0)->is_vcc());
     EXPECT_TRUE(atom(*project, "comb1")->get_input_term_by_type(DB_INPUT_PORT_TYPE(2), 0)->is_gnd());
-    EXPECT_EQ(project->get_connection_count(), 16u);
+    EXPECT_EQ(project->get_connection_count(), 21u);
 
     // Settings by kind, through the interface readied for the family; another kind is another id space.
     CGA_INTERFACE* cga = cga_current_interface();

@@ -178,7 +178,7 @@ check "the first core placer ran" {lrange [lsearch -inline -glob $lines "LOG *"]
     {get_periph_cells -unplaced -all} \
     cpa_place_core_and_route \
     cpa_shutdown_fitter]
-expect "the port-map database is written" {[string match "*clk 3 0: *" [read_file [file join $project db sample.pmdb]]]}
+expect "the port-map database is written" {[string match "*clk 116 0: *" [read_file [file join $project db sample.pmdb]]]}
 expect "and its configuration" {[read_file [file join $project db sample.pmcfg]] eq "part VL10F256C7\n"}
 expect "and the block-configuration manager" {[file exists [file join $project db sample.bcm]]}
 

@@ -788,24 +788,31 @@ namespace {
 TEST_F(ZFIT_FLOW_TEST, the_placer_fills_free_sites_in_die_order_and_fails_without_moving_anything) {
     ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_MANAGER().get_part_enum_by_string("SU10F256C6")));
     const DEV_DIE_INFO* die = DMGR_UTILITY::get_current_device()->get_die_info();
+    // The part's user I/O sites are pad cells.
+    const int io_site = 602;
     CDB_ATOM_NETLIST* netlist = m_project->get_atom_netlist();
     // rst_n has no location assignment.
     CDB_ATOM_NODE* kept = netlist->find_node_by_name("rst_n");
-    ulong32 kept_site = die->get_global_id(163, 1);
-    kept->set_location(kept_site, static_cast<DEV_ELEMENT_ENUM>(163));
+    ulong32 kept_site = die->get_global_id(io_site, 1);
+    kept->set_location(kept_site, static_cast<DEV_ELEMENT_ENUM>(io_site));
 
     ASSERT_TRUE(fmain_start(m_project->get_facade()));
     EXPECT_EQ(kept->get_location_index(), kept_site);
     std::set<ulong32> sites;
     for (CDB_ATOM_NODE* atom : netlist->get_node_list()) {
         const bool logic = atom->is_lcell() || atom->is_lcell_comb() || atom->is_lcell_ff() || atom->is_ff();
+        if (atom->is_io_ibuf() || atom->is_io_obuf()) {
+            // The project places the I/O buffers on their pads' buffer cells; they keep those sites.
+            EXPECT_NE(atom->get_location_index(), ZEN_ALL_ONES) << atom->get_name();
+            continue;
+        }
         if (!atom->is_pin() && !atom->is_pll() && !logic) {
             EXPECT_EQ(atom->get_location_index(), ZEN_ALL_ONES) << atom->get_name();
             continue;
         }
         // Logic goes to the logic elements of the die's LABs.
         EXPECT_EQ(static_cast<int>(die->get_element_enum(atom->get_location_index())),
-                  atom->is_pin() ? 163 : atom->is_pll() ? 50 : 7)
+                  atom->is_pin() ? io_site : atom->is_pll() ? 50 : 7)
             << atom->get_name();
         EXPECT_TRUE(sites.insert(atom->get_location_index()).second) << atom->get_name();
     }
