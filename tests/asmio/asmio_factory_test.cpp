@@ -397,8 +397,12 @@ TEST_F(FACTORY_TEST, GeneralFactoryRowsGiveTheirClassAndRegisterKind) {
     // built in the first of these families that its class serves.
     const std::size_t built =
         check_table(ASMIO_FACTORY_MIO, kGeneralTable, [&](const ASMDB_ARCH_GROUP_BASE* g) -> ASM_ARCH_GROUP* {
-            for (int family : {14, 8, 48, 42, 50}) {
-                FAMILY_CONTEXT f(family);
+            // check_table's own choice for the classes it knows first.
+            const int chosen = static_cast<int>(ASM_MODEL::s_base_family);
+            for (int family : {chosen, 14, 8, 48, 42, 50}) {
+                // Not every family has device data: its own choice is tried over family 14's.
+                FAMILY_CONTEXT f(family == chosen ? 14 : family);
+                ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(family));
                 try {
                     return asmio_search_for_mio_arch_groups(g, &f.context.chip(), nullptr);
                 } catch (const MSG_INTERNAL_ERROR_EXCEPTION&) {
