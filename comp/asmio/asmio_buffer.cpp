@@ -144,28 +144,6 @@ CDB_ATOM_NODE* input_buffer_of_pad(const CDB_ATOM_NODE* pad_atom) {
     return ibuf;
 }
 
-int unused_pins_subscription() {
-    return ASM_MODEL::s_netlist_faq == nullptr || ASM_MODEL::s_netlist_faq->generate_netlist_with_prewired_periphery()
-               ? 1
-               : 0;
-}
-
-std::vector<MODEL::IO_PIN_TYPE> pin_types_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
-    std::map<ulong32, MODEL::IO_PIN_TYPE> listed;
-    pin_model()->get_pin_types(block_type, listed);
-    std::vector<MODEL::IO_PIN_TYPE> types;
-    // An index without an entry counts as unbonded and lengthens the walk by one.
-    for (ulong32 i = 0; i < listed.size(); ++i) {
-        auto found = listed.find(i);
-        if (found == listed.end())
-            found = listed.emplace(i, MODEL::UNBONDED).first;
-        if (found->second < MODEL::UNBONDED || found->second > MODEL::VREF)
-            ASMIO_GROUP_FAIL("Unhandled pin type");
-        types.push_back(found->second);
-    }
-    return types;
-}
-
 } // namespace asmio_buffer
 
 using namespace asmio_buffer;

@@ -33,11 +33,6 @@ int read_io_standard(const CDB_ATOM_NODE* atom);
 // The first fan-out atom of the pad's output 116 (towards its input buffer), which must be an input
 // buffer; null when the output is not connected.
 CDB_ATOM_NODE* input_buffer_of_pad(const CDB_ATOM_NODE* pad_atom);
-// The unused-pin subscription shared with the register groups: no netlist facts, or a netlist built with
-// a prewired periphery.
-int unused_pins_subscription();
-// The pin types of a block type, indexes 0.. without an entry counted as unbonded.
-std::vector<ASMIO_MODULAR_IO_PIN_MODEL::IO_PIN_TYPE> pin_types_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
 
 } // namespace asmio_buffer
 
@@ -106,7 +101,7 @@ public:
     void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
     void process_end_of_phase(ASMDB_SETTING_STREAMS& streams) override;
     int query_atom() override { return 1; }
-    int query_end_of_phase() override { return asmio_buffer::unused_pins_subscription(); }
+    int query_end_of_phase() override { return asmio_unused_pins_query_end_of_phase(); }
 
 private:
     ASMDB_ARCH_GROUP_BLOCK_TYPE m_block_type;
@@ -118,7 +113,7 @@ public:
     void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
     void process_end_of_phase(ASMDB_SETTING_STREAMS& streams) override;
     int query_atom() override { return 1; }
-    int query_end_of_phase() override { return asmio_buffer::unused_pins_subscription(); }
+    int query_end_of_phase() override { return asmio_unused_pins_query_end_of_phase(); }
 
 private:
     ASMDB_ARCH_GROUP_BLOCK_TYPE m_block_type;
@@ -126,7 +121,8 @@ private:
 
 class BITSIO_EXPORT ASMIO_MIO_USE_PCI_DIODE_CLAMP : public ASMIO_IO_GROUP {
 public:
-    explicit ASMIO_MIO_USE_PCI_DIODE_CLAMP(const ASMDB_ARCH_GROUP_BASE* arch_group) : ASMIO_IO_GROUP(arch_group) {}
+    explicit ASMIO_MIO_USE_PCI_DIODE_CLAMP(const ASMDB_ARCH_GROUP_BASE* arch_group)
+        : ASMIO_IO_GROUP(arch_group) {}
     void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
     int query_atom() override { return 1; }
 };
@@ -159,7 +155,8 @@ protected:
         const char* read_error;
         const char* positive_error;
     };
-    ASMIO_MIO_STRENGTH_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group, const TEXTS& texts, ulong32 unused_strength);
+    ASMIO_MIO_STRENGTH_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group, const TEXTS& texts,
+                             ulong32 unused_strength);
 
     TEXTS m_texts;
     ulong32 m_unused_strength;
@@ -182,7 +179,7 @@ public:
     void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
     void process_end_of_phase(ASMDB_SETTING_STREAMS& streams) override;
     int query_atom() override { return 1; }
-    int query_end_of_phase() override { return asmio_buffer::unused_pins_subscription(); }
+    int query_end_of_phase() override { return asmio_unused_pins_query_end_of_phase(); }
 
 private:
     ulong32 m_unused_drive_strength;

@@ -55,7 +55,7 @@ void require_pad_type_cache(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
 void ASMIO_MIO_USE_BUS_HOLD::process_end_of_phase(ASMDB_SETTING_STREAMS& streams) {
     if (static_cast<int>(pin_model()->get_unused_pins_reserved_mode()) != 3 || is_clock_input_block(m_asmdb_arch_group->get_block_type()))
         return;
-    const std::vector<MODEL::IO_PIN_TYPE> types = asmio_buffer::pin_types_of(m_block_type);
+    const std::vector<MODEL::IO_PIN_TYPE> types = asmio_pin_types_of(m_block_type);
     for (ulong32 i = 0; i < types.size(); ++i)
         if (types[i] == MODEL::UNUSED)
             mux_select(i, 1, streams);
@@ -65,7 +65,7 @@ void ASMIO_MIO_USE_PULL_UP::process_end_of_phase(ASMDB_SETTING_STREAMS& streams)
     const bool clock_block = is_clock_input_block(m_asmdb_arch_group->get_block_type());
     const bool force = cfg_is_on("asm_pe_force_weak_pull_up", false) && !clock_block;
     const bool reserved = static_cast<int>(pin_model()->get_unused_pins_reserved_mode()) == 4 && !clock_block;
-    const std::vector<MODEL::IO_PIN_TYPE> types = asmio_buffer::pin_types_of(m_block_type);
+    const std::vector<MODEL::IO_PIN_TYPE> types = asmio_pin_types_of(m_block_type);
     for (ulong32 i = 0; i < types.size(); ++i) {
         switch (types[i]) {
         case MODEL::UNBONDED:
@@ -82,14 +82,14 @@ void ASMIO_MIO_USE_PULL_UP::process_end_of_phase(ASMDB_SETTING_STREAMS& streams)
 }
 
 void ASMIO_MIO_SELECT_IOST_DIRT::process_end_of_phase(ASMDB_SETTING_STREAMS& streams) {
-    const std::vector<MODEL::IO_PIN_TYPE> types = asmio_buffer::pin_types_of(m_block_type);
+    const std::vector<MODEL::IO_PIN_TYPE> types = asmio_pin_types_of(m_block_type);
     for (ulong32 i = 0; i < types.size(); ++i)
         if (types[i] == MODEL::VREF)
             mux_select(i, m_vref_pin_setting, streams);
 }
 
 void ASMIO_MIO_INPUT_BUFFER_IOCSR_STD::process_end_of_phase(ASMDB_SETTING_STREAMS& streams) {
-    const std::vector<MODEL::IO_PIN_TYPE> types = asmio_buffer::pin_types_of(m_block_type);
+    const std::vector<MODEL::IO_PIN_TYPE> types = asmio_pin_types_of(m_block_type);
     for (ulong32 i = 0; i < types.size(); ++i)
         if (types[i] == MODEL::VREF)
             mux_select(i, 1, streams);
@@ -101,7 +101,7 @@ void ASMIO_MIO_STRENGTH_GROUP::process_end_of_phase(ASMDB_SETTING_STREAMS& strea
         return;
     require_pad_type_cache(db_block);
     const bool output_mode = static_cast<int>(pin_model()->get_unused_pin_mode()) == 1;
-    const std::vector<MODEL::IO_PIN_TYPE> types = asmio_buffer::pin_types_of(db_block);
+    const std::vector<MODEL::IO_PIN_TYPE> types = asmio_pin_types_of(db_block);
     for (ulong32 i = 0; i < types.size(); ++i)
         if (types[i] == MODEL::UNBONDED || ((types[i] == MODEL::UNUSED || types[i] == MODEL::VREF) && output_mode))
             mux_select(i, m_unused_strength, streams);
@@ -113,7 +113,7 @@ void ASMIO_MIO_SET_DRIVE_STRENGTH::process_end_of_phase(ASMDB_SETTING_STREAMS& s
         return;
     require_pad_type_cache(gpio);
     const bool output_mode = static_cast<int>(pin_model()->get_unused_pin_mode()) == 1;
-    const std::vector<MODEL::IO_PIN_TYPE> types = asmio_buffer::pin_types_of(gpio);
+    const std::vector<MODEL::IO_PIN_TYPE> types = asmio_pin_types_of(gpio);
     for (ulong32 i = 0; i < types.size(); ++i) {
         const ulong32 value = m_unused_drive_strength;
         switch (types[i]) {

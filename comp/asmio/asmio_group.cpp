@@ -461,19 +461,29 @@ std::optional<ASMIO_ATOM_FACTS> ASMIO_IO_GROUP::read_facts(CDB_ATOM_NODE* atom) 
 
 void ASMIO_IO_GROUP::write_pin_list(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const PIN_VALUE& value_of,
                                     ASMDB_SETTING_STREAMS& streams) const {
+    const std::vector<ASMIO_MODULAR_IO_PIN_MODEL::IO_PIN_TYPE> types = asmio_pin_types_of(block_type);
+    for (ulong32 i = 0; i < types.size(); ++i) {
+        ulong32 value = 0;
+        if (value_of(i, types[i], value))
+            mux_select(i, value, streams);
+    }
+}
+
+std::vector<ASMIO_MODULAR_IO_PIN_MODEL::IO_PIN_TYPE>
+asmio_pin_types_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
     ASMIO_GROUP_CHECK(ASM_MODEL::s_modular_io_pin_model != nullptr, "s_modular_io_pin_model != NULL");
     std::map<ulong32, ASMIO_MODULAR_IO_PIN_MODEL::IO_PIN_TYPE> pins;
     ASM_MODEL::s_modular_io_pin_model->get_pin_types(block_type, pins);
+    std::vector<ASMIO_MODULAR_IO_PIN_MODEL::IO_PIN_TYPE> types;
     for (ulong32 i = 0; i < pins.size(); ++i) {
         // operator[] enters a missing index as UNBONDED (0).
         const ASMIO_MODULAR_IO_PIN_MODEL::IO_PIN_TYPE type = pins[i];
         ASMIO_GROUP_CHECK(type >= ASMIO_MODULAR_IO_PIN_MODEL::UNBONDED &&
                               type <= ASMIO_MODULAR_IO_PIN_MODEL::VREF,
                           "Unhandled pin type");
-        ulong32 value = 0;
-        if (value_of(i, type, value))
-            mux_select(i, value, streams);
+        types.push_back(type);
     }
+    return types;
 }
 
 int asmio_unused_pins_query_end_of_phase() {

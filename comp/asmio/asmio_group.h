@@ -355,6 +355,11 @@ protected:
 // object is registered whose periphery is not prewired.
 BITSIO_EXPORT int asmio_unused_pins_query_end_of_phase();
 
+// The pin types of a block type by index, as the end-of-phase walks read them: an index without an entry
+// is UNBONDED and lengthens the list by one; a type outside 0..3 stops with "Unhandled pin type".
+BITSIO_EXPORT std::vector<ASMIO_MODULAR_IO_PIN_MODEL::IO_PIN_TYPE>
+asmio_pin_types_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+
 // ---------------------------------------------------------------------------------------------------------
 // Factory rows.
 

@@ -644,13 +644,16 @@ void ASM_RAM_CONTENT_GRENDAL_MRAM::write(ATOM_CONTENT& c, ASMDB_SETTING_STREAMS&
 // ---- factory makers ----
 
 ASM_ARCH_GROUP* asmram_make_content_krn_seab(const ASMRAM_GROUP_PLAN& plan) {
-    return mem_new_wrapper<ASM_RAM_CONTENT_KRN_SEAB>(plan.row->class_name, ASMRAM_SOURCE, plan.arch_group, plan.ram_model, plan.path);
+    return mem_new_wrapper<ASM_RAM_CONTENT_KRN_SEAB>(plan.row->class_name, ASMRAM_SOURCE, plan.arch_group,
+                                                     plan.ram_model, plan.path);
 }
 
 ASM_ARCH_GROUP* asmram_make_content_krn_meab(const ASMRAM_GROUP_PLAN& plan) {
-    return mem_new_wrapper<ASM_RAM_CONTENT_KRN_MEAB>(plan.row->class_name, ASMRAM_SOURCE, plan.arch_group, plan.ram_model, plan.path);
+    return mem_new_wrapper<ASM_RAM_CONTENT_KRN_MEAB>(plan.row->class_name, ASMRAM_SOURCE, plan.arch_group,
+                                                     plan.ram_model, plan.path);
 }
 
 ASM_ARCH_GROUP* asmram_make_content_grendal_mram(const ASMRAM_GROUP_PLAN& plan) {
-    return mem_new_wrapper<ASM_RAM_CONTENT_GRENDAL_MRAM>(plan.row->class_name, ASMRAM_SOURCE, plan.arch_group, plan.ram_model, plan.path);
+    return mem_new_wrapper<ASM_RAM_CONTENT_GRENDAL_MRAM>(plan.row->class_name, ASMRAM_SOURCE, plan.arch_group,
+                                                         plan.ram_model, plan.path);
 }
