@@ -424,7 +424,9 @@ class REGISTRAR_TEST : public CONTENT_TEST {
 protected:
     void SetUp() override {
         CONTENT_TEST::SetUp();
-        folder = std::filesystem::temp_directory_path() / "asmram_registrar_test";
+        // One folder per test: the tests of this fixture run side by side.
+        folder = std::filesystem::temp_directory_path() /
+                 ("asmram_registrar_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         facade.script_project_path(folder.string());
