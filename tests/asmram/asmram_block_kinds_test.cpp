@@ -772,3 +772,42 @@ TEST_F(LARGE_LINES_TEST, EachPhysicalPortHasItsOwnSecondClockInFamiliesSixAndThi
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LARGE_LINES_TEST, PortAWithTheErrorCorrectingCodeKeepsItsBufferOrderInsteadOfInterleaving) {
+    // A 72-bit simple dual-port RAM of family 51 whose read output 0 leaves through the buffer six rows
+    // above the block, sub-index 3: line 13; without the code the lines interleave, 13 -> 46.
+    for (bool ecc : {true, false}) {
+        SCOPED_TRACE(ecc);
+        set_up_family(51, 2, {{220, 144}, {221, 72}});
+        ASM_RAM_MODEL_KRN_MRAM model;
+        CDB_ATOM_NODE* ram =
+            ram_atom(ecc ? "ecc" : "plain", ecc ? flags({3, 42, 80}) : flags({3, 42}), flags({42}));
+        CUT_RAM_UTIL::set_port_range(ram, 0, 0, 511, 72);
+        CUT_RAM_UTIL::set_port_range(ram, 1, 0, 511, 72);
+        const ulong32 block = m_next_gid++;
+        DEV_GID_RECORD* place = data->add_gid(block, DEV_ELEMENT_ENUM(261));
+        place->location[DEV_LOCATION_X] = 4;
+        place->location[DEV_LOCATION_Y] = 20;
+        ram->set_location(block, DEV_ELEMENT_ENUM(261));
+        const ulong32 gid = m_next_gid++;
+        DEV_GID_RECORD* buffer_place = data->add_gid(gid, DEV_ELEMENT_ENUM(300));
+        for (int coordinate : {DEV_LOCATION_INDEX, DEV_LOCATION_SUB_LOC, DEV_LOCATION_Z})
+            buffer_place->location[coordinate] = 3;
+        buffer_place->location[DEV_LOCATION_X] = 4;
+        buffer_place->location[DEV_LOCATION_Y] = 26;
+        CDB_RE_NODE* buffer = re.add_node(209, gid);
+        ram->add_output_term(DB_OUTPUT_PORT_TYPE(42), 0);
+        re.input(buffer, 0)->set_source(ram->get_routing_element()->add_output_term(DB_OUTPUT_PORT_TYPE(42)));
+        const unsigned short line = ecc ? 13 : 46;
+        drive(ram, 81, 0, 20, 0);
+        CUT_RAM_UTIL::set_logical_index(ram, DB_INPUT_PORT_TYPE(81), line, 0);
+        run(model, ram);
+        const std::vector<long32>& out = model.get_data_out_physical_to_logical_map(0, SPACE::PORT_A);
+        EXPECT_EQ(out[line], 0);
+        EXPECT_EQ(out[ecc ? 46 : 13], -1);
+    }
+}
+
+} // namespace
