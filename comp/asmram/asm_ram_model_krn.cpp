@@ -7,11 +7,14 @@
 #include "asmcc_util_export.h"
 #include "asmram_export.h"
 #include "asmram_model_krn_export.h"
+#include "assignbase/acf_variable.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
 #include "atomsettings/cga_interface.h"
 #include "devicebase/dev_die_info.h"
 #include "devicebase/dev_location.h"
+#include "hierbase/hdb_instance_name.h"
+#include "hierbase/hdb_section.h"
 #include "routenet/cdb_re_netlist.h"
 #include "settingsfile/cfg_settings.h"
 
@@ -1030,12 +1033,44 @@ ulong32 skip_parity(ulong32 value, bool five) {
     return value;
 }
 
+// Port A in groups of five with the error-correcting code: the lines its pattern scan skips.
+ulong32 skip_ecc_parity(ulong32 value) {
+    static const ulong32 ECC[] = {4, 9, 14, 19, 21, 26, 31, 36};
+    for (ulong32 p : ECC)
+        if (value >= p)
+            ++value;
+    return value;
+}
+
 struct WIDTH_SLOT {
     ulong32 logical = 0;
     unsigned physical = 0;
 };
 
 } // namespace
+
+bool ASM_SINGLE_RAM_MODEL_KRN_MEAB::maps_unconnected_data_outputs(CDB_ATOM_NODE* atom) const {
+    const HDB_INSTANCE_NAME* atom_iname = atom->get_instance_name();
+    ASMRAM_CHECK(atom_iname != nullptr, "atom_iname != NULL");
+    if (const HDB_ENUM_OPTION* own =
+            HDB_ENUM_OPTION::get_enum_option(atom_iname, ACF_VARIABLE_TYPE_ENUM(909)))
+        return static_cast<int>(own->get_value()) == 3;
+    const HDB_ENUM_OPTION* global =
+        ASM_MODEL::s_cap == nullptr
+            ? nullptr
+            : HDB_ENUM_OPTION::get_enum_option(ASM_MODEL::s_cap, ACF_VARIABLE_TYPE_ENUM(908));
+    if (global == nullptr || static_cast<int>(global->get_value()) == 3)
+        return false;
+    const ASMRAM_FLAGS& a = m_ram_mode_a;
+    const ASMRAM_FLAGS& b = m_ram_mode_b;
+    const bool c0 = port_uses_clock(a, 0) || port_uses_clock(b, 0);
+    const bool c1 = port_uses_clock(a, 1) || port_uses_clock(b, 1);
+    const bool wide_a = t(a, 38) || t(a, 41);
+    const bool wide_b = t(b, 38) || t(b, 41);
+    if (!any(a, {3, 29, 31}))
+        return wide_a || ((t(a, 18) || t(a, 40)) && c0 && c1);
+    return wide_a || wide_b || ((t(b, 18) || t(b, 40)) && c0 && c1);
+}
 
 void ASM_SINGLE_RAM_MODEL_KRN_MEAB::build_data_physical_to_logical_maps(CDB_ATOM_NODE* atom) {
     const ASMRAM_FLAGS& a = m_ram_mode_a;
@@ -1049,74 +1084,6 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::build_data_physical_to_logical_maps(CDB_ATOM
     std::vector<long32>& out_b = m_data_outb_physical_to_logical_map;
     std::vector<long32>& in_a = m_data_ina_physical_to_logical_map;
     std::vector<long32>& in_b = m_data_inb_physical_to_logical_map;
-
-    // The buffer that a data output drives, -1 when it drives nothing.
-    auto driver_of = [&](int out_port, ulong32 i) -> const CDB_RE_NODE* {
-        CDB_ATOM_OTERM* oterm = atom->get_output_term_by_type(OP(out_port), static_cast<unsigned short>(i));
-        if (oterm == nullptr)
-            return nullptr;
-        const CDB_RE_OBJECT* re_oterm = oterm->get_equivalent_re_oterm();
-        const unsigned fanout = re_oterm == nullptr ? 0 : re_oterm->get_number_of_fanout();
-        ASMRAM_CHECK(fanout <= 1, "fanout <= 1");
-        if (fanout == 0)
-            return nullptr;
-        const CDB_RE_NODE* buffer = (*re_oterm->begin_fanout())->get_my_node();
-        if (m_drives_fx_output_buffers)
-            ASMRAM_CHECK(re_type(buffer) == 418, "ram_driver_type == CDB_RE_FX_OUTPUT_BUFFER_ENUM");
-        else
-            ASMRAM_CHECK(re_type(buffer) == 208, "ram_driver_type == CDB_RE_MEDIUM_EAB_BUFFER_ENUM");
-        return buffer;
-    };
-    if (!m_packed_mode || m_packed_on_port_a) {
-        const int out_port = t(a, 3) ? 42 : 41;
-        for (ulong32 i = 0; i < n_a; ++i) {
-            if (const CDB_RE_NODE* buffer = driver_of(out_port, i)) {
-                long32 index = static_cast<long32>(re_index(buffer));
-                if (m_read_outputs_swap_halves && (t(a, 3) || t(a, 54))) {
-                    if (family == 48) {
-                        if (index >= 20 && !t(b, 38) && !t(b, 86))
-                            index -= 20;
-                    } else {
-                        index = index < 18 ? index + 18 : index - 18;
-                    }
-                } else if (m_single_port_outputs_swap_halves && !t(a, 3) && !t(a, 54) && family != 48) {
-                    index = index < 18 ? index + 18 : index - 18;
-                }
-                ASMRAM_CHECK(index >= 0 && static_cast<ulong32>(index) < out_a.size(),
-                             "driver_index < m_data_lines.size()");
-                out_a[static_cast<ulong32>(index)] = static_cast<long32>(i);
-                if (SPACE::s_dump_ram_routing)
-                    asmram_debug("Port A Data: Physical driver index = %d , Logical Index = %d", index,
-                                 static_cast<int>(i));
-            }
-            logical_a[i] = CUT_RAM_UTIL::get_logical_index(atom, P(81), static_cast<unsigned short>(i));
-        }
-    }
-    if (m_native_bidir_dual || m_packed_on_port_b) {
-        const int out_port = m_packed_mode ? 41 : 42;
-        const ulong32 half = constant(220, 39) / 2;
-        for (ulong32 i = 0; i < n_b; ++i) {
-            if (const CDB_RE_NODE* buffer = driver_of(out_port, i)) {
-                long32 index = static_cast<long32>(re_index(buffer));
-                if ((m_packed_mode || m_native_bidir_dual) && m_port_b_outputs_offset_by_half &&
-                    !m_drives_fx_output_buffers) {
-                    ASMRAM_CHECK(static_cast<ulong32>(index) >= half, "driver_index >= offset");
-                    index -= static_cast<long32>(half);
-                }
-                if (family == 48)
-                    index -= 20;
-                ASMRAM_CHECK(index >= 0 && static_cast<ulong32>(index) < out_b.size(),
-                             "driver_index < m_data_lines.size()");
-                out_b[static_cast<ulong32>(index)] = static_cast<long32>(i);
-                if (SPACE::s_dump_ram_routing)
-                    asmram_debug("Port B Data: Physical driver index = %d , Logical Index = %d", index,
-                                 static_cast<int>(i));
-            }
-            if (i < logical_b.size())
-                logical_b[i] = CUT_RAM_UTIL::get_logical_index(atom, P(m_packed_mode ? 81 : 93),
-                                                               static_cast<unsigned short>(i));
-        }
-    }
 
     // Width slots: ports A's two sides, then port B's.
     WIDTH_SLOT slot[4];
@@ -1150,13 +1117,130 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::build_data_physical_to_logical_maps(CDB_ATOM
     } else {
         ASMRAM_ERROR("Unknown Ram mode");
     }
-    const int slot_count = m_native_bidir_dual ? 4 : 2;
+
+    // Gap filling: data outputs that drive nothing still take the lines that follow the placed ones. A
+    // port whose widths carry no parity never fills a parity line: its bits run past them, as the
+    // pattern below places them.
+    const bool gap_filling =
+        acf_variable_includes_family(ACF_VARIABLE_TYPE_ENUM(908), DEV_FAMILY_ENUM(family)) &&
+        maps_unconnected_data_outputs(atom);
+    auto gap_fill = [&](std::vector<long32>& map, long32& running, ulong32 i, long32 index, bool parity) {
+        if (index != -1) {
+            if (running == -1)
+                for (ulong32 bit = 0; bit < i; ++bit) {
+                    const ulong32 line = parity ? bit : skip_parity(bit, five);
+                    if (line < map.size())
+                        map[line] = static_cast<long32>(bit);
+                }
+            running = index;
+            return;
+        }
+        if (running == -1)
+            return;
+        ulong32 next = static_cast<ulong32>(running) + 1;
+        if (!parity && (five ? next % 5 == 4 : next % 9 == 8))
+            ++next;
+        if (map[static_cast<ulong32>(running)] == static_cast<long32>(i) - 1 && next < map.size() &&
+            map[next] == -1) {
+            map[next] = static_cast<long32>(i);
+            running = static_cast<long32>(next);
+        }
+    };
+    auto parity_of = [&](int first_slot) {
+        return is_parity_width(slot[first_slot].physical, five) ||
+               is_parity_width(slot[first_slot + 1].physical, five);
+    };
+
+    // The buffer that a data output drives, -1 when it drives nothing.
+    auto driver_of = [&](int out_port, ulong32 i) -> const CDB_RE_NODE* {
+        CDB_ATOM_OTERM* oterm = atom->get_output_term_by_type(OP(out_port), static_cast<unsigned short>(i));
+        if (oterm == nullptr)
+            return nullptr;
+        const CDB_RE_OBJECT* re_oterm = oterm->get_equivalent_re_oterm();
+        const unsigned fanout = re_oterm == nullptr ? 0 : re_oterm->get_number_of_fanout();
+        ASMRAM_CHECK(fanout <= 1, "fanout <= 1");
+        if (fanout == 0)
+            return nullptr;
+        const CDB_RE_NODE* buffer = (*re_oterm->begin_fanout())->get_my_node();
+        if (m_drives_fx_output_buffers)
+            ASMRAM_CHECK(re_type(buffer) == 418, "ram_driver_type == CDB_RE_FX_OUTPUT_BUFFER_ENUM");
+        else
+            ASMRAM_CHECK(re_type(buffer) == 208, "ram_driver_type == CDB_RE_MEDIUM_EAB_BUFFER_ENUM");
+        return buffer;
+    };
+    if (!m_packed_mode || m_packed_on_port_a) {
+        const int out_port = t(a, 3) ? 42 : 41;
+        const bool parity = parity_of(0);
+        long32 running = -1;
+        for (ulong32 i = 0; i < n_a; ++i) {
+            long32 placed = -1;
+            if (const CDB_RE_NODE* buffer = driver_of(out_port, i)) {
+                long32 index = static_cast<long32>(re_index(buffer));
+                if (m_read_outputs_swap_halves && (t(a, 3) || t(a, 54))) {
+                    if (family == 48) {
+                        if (index >= 20 && !t(b, 38) && !t(b, 86))
+                            index -= 20;
+                    } else {
+                        index = index < 18 ? index + 18 : index - 18;
+                    }
+                } else if (m_single_port_outputs_swap_halves && !t(a, 3) && !t(a, 54) && family != 48) {
+                    index = index < 18 ? index + 18 : index - 18;
+                }
+                ASMRAM_CHECK(index >= 0 && static_cast<ulong32>(index) < out_a.size(),
+                             "driver_index < m_data_lines.size()");
+                if (gap_filling)
+                    gap_fill(out_a, running, i, index, parity);
+                out_a[static_cast<ulong32>(index)] = static_cast<long32>(i);
+                placed = index;
+                if (SPACE::s_dump_ram_routing)
+                    asmram_debug("Port A Data: Physical driver index = %d , Logical Index = %d", index,
+                                 static_cast<int>(i));
+            }
+            logical_a[i] = CUT_RAM_UTIL::get_logical_index(atom, P(81), static_cast<unsigned short>(i));
+            if (gap_filling && placed == -1 && logical_a[i] != -1)
+                gap_fill(out_a, running, i, -1, parity);
+        }
+    }
+    if (m_native_bidir_dual || m_packed_on_port_b) {
+        const int out_port = m_packed_mode ? 41 : 42;
+        const ulong32 half = constant(220, 39) / 2;
+        const bool parity = parity_of(2);
+        long32 running = -1;
+        for (ulong32 i = 0; i < n_b; ++i) {
+            long32 placed = -1;
+            if (const CDB_RE_NODE* buffer = driver_of(out_port, i)) {
+                long32 index = static_cast<long32>(re_index(buffer));
+                if ((m_packed_mode || m_native_bidir_dual) && m_port_b_outputs_offset_by_half &&
+                    !m_drives_fx_output_buffers) {
+                    ASMRAM_CHECK(static_cast<ulong32>(index) >= half, "driver_index >= offset");
+                    index -= static_cast<long32>(half);
+                }
+                if (family == 48)
+                    index -= 20;
+                ASMRAM_CHECK(index >= 0 && static_cast<ulong32>(index) < out_b.size(),
+                             "driver_index < m_data_lines.size()");
+                if (gap_filling)
+                    gap_fill(out_b, running, i, index, parity);
+                out_b[static_cast<ulong32>(index)] = static_cast<long32>(i);
+                placed = index;
+                if (SPACE::s_dump_ram_routing)
+                    asmram_debug("Port B Data: Physical driver index = %d , Logical Index = %d", index,
+                                 static_cast<int>(i));
+            }
+            if (i < logical_b.size()) {
+                logical_b[i] = CUT_RAM_UTIL::get_logical_index(atom, P(m_packed_mode ? 81 : 93),
+                                                               static_cast<unsigned short>(i));
+                if (gap_filling && placed == -1 && logical_b[i] != -1)
+                    gap_fill(out_b, running, i, -1, parity);
+            }
+        }
+    }
 
     // One port's pattern from its data-out map(s); merges it back and sets the data-in map.
     auto build_port = [&](int first_slot, int last_slot, std::vector<long32>& map_out,
                           const std::vector<long32>* alt, std::vector<long32>& map_in,
                           const std::vector<long32>& logical, ulong32 lines_len,
-                          std::initializer_list<ulong32> parity_lines, bool rom) {
+                          std::initializer_list<ulong32> parity_lines, bool rom, bool ecc_skip) {
         ulong32 word = 0xFFFFFFFFu, lw = 0;
         for (int k = first_slot; k <= last_slot; ++k)
             if (slot[k].physical != 0 && slot[k].physical < word) {
@@ -1175,7 +1259,10 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::build_data_physical_to_logical_maps(CDB_ATOM
         for (ulong32 w = 0; w * word < lines; ++w)
             for (ulong32 bit = 0; bit < word; ++bit) {
                 ulong32 line = w * word + bit, position = bit;
-                if (!parity) {
+                if (!parity && ecc_skip) {
+                    line = skip_ecc_parity(line);
+                    position = skip_ecc_parity(position);
+                } else if (!parity) {
                     line = skip_parity(line, five);
                     position = skip_parity(position, five);
                 }
@@ -1235,11 +1322,11 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::build_data_physical_to_logical_maps(CDB_ATOM
     };
     if (!m_packed_mode || m_packed_on_port_a) {
         if (five)
-            build_port(0, slot_count - 1 >= 1 ? 1 : 1, out_a, m_native_bidir_dual ? &out_b : nullptr, in_a,
-                       logical_a, n_a, {4, 9, 14, 19}, t(a, 1));
+            build_port(0, 1, out_a, m_native_bidir_dual ? &out_b : nullptr, in_a, logical_a, n_a,
+                       {4, 9, 14, 19}, t(a, 1), t(a, 80));
         else
             build_port(0, 1, out_a, m_native_bidir_dual ? &out_b : nullptr, in_a, logical_a, n_a, {8, 17},
-                       t(a, 1));
+                       t(a, 1), false);
         if (m_native_bidir_dual) {
             for (ulong32 i = 0; i < n_b && i < out_b.size(); ++i) {
                 if (out_b[i] == -1)
@@ -1260,9 +1347,10 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::build_data_physical_to_logical_maps(CDB_ATOM
     }
     if (m_packed_on_port_b) {
         if (five)
-            build_port(2, 3, out_b, nullptr, in_b, logical_b, n_b, {4, 9, 14, 19, 24, 29, 34, 39}, t(b, 1));
+            build_port(2, 3, out_b, nullptr, in_b, logical_b, n_b, {4, 9, 14, 19, 24, 29, 34, 39}, t(b, 1),
+                       false);
         else
-            build_port(2, 3, out_b, nullptr, in_b, logical_b, n_b, {8, 17, 26, 35}, t(b, 1));
+            build_port(2, 3, out_b, nullptr, in_b, logical_b, n_b, {8, 17, 26, 35}, t(b, 1), false);
     }
 
     check_logical_counts(atom, {{171, 230}, {172, 231}, {81, 220}, {93, 221}, {107, 228}, {108, 225}}, 39);
@@ -2469,6 +2557,80 @@ void ASM_SINGLE_RAM_MODEL_KRN_MRAM::build_data_physical_to_logical_maps(CDB_ATOM
     }
 }
 
+namespace {
+
+// Whether a port's clock enable on clock n is kept: a port with an output register that uses only one
+// of its clocks and does not bypass both enables keeps it; otherwise an enable is dropped where the
+// registers on that clock bypass it.
+bool clock_enable_stands(const ASMRAM_FLAGS& f, int n) {
+    if (t(f, 9) && port_uses_clock(f, 0) != port_uses_clock(f, 1) && !(t(f, 57) && t(f, 58)))
+        return true;
+    return !((port_input_registers_use_clock(f, n) && t(f, 57)) ||
+             (port_output_register_uses_clock(f, n) && t(f, 58)));
+}
+
+} // namespace
+
+CDB_ATOM_ITERM* ASM_SINGLE_RAM_MODEL_KRN_MRAM::family6_clear(CDB_ATOM_NODE* atom, bool first, bool packed_a,
+                                                             bool packed_b) const {
+    const ASMRAM_FLAGS& a = m_ram_mode_a;
+    const ASMRAM_FLAGS& b = m_ram_mode_b;
+    auto term = [&](int p) { return atom->get_input_term_by_type(P(p), 0); };
+    if (first) {
+        if (packed_a || (t(a, 4) && !packed_b))
+            return t(a, 21) ? term(t(a, 27) ? 38 : 37) : nullptr;
+        if (!m_native_bidir_dual) {
+            if (t(a, 3) && t(a, 43))
+                return t(a, 21) ? term(t(a, 27) ? 374 : 373) : nullptr;
+            ASMRAM_CHECK(t(a, 3) || packed_b, "Illegal Ram Mode");
+            return nullptr;
+        }
+        if (!t(a, 21))
+            return nullptr;
+        if (!t(a, 27))
+            return term(37);
+        return term(t(b, 21) && t(b, 27) ? 374 : 38);
+    }
+    if (!m_native_bidir_dual) {
+        if (t(a, 3) || packed_b)
+            return t(b, 21) ? term(t(b, 27) ? 38 : 37) : nullptr;
+        ASMRAM_CHECK(packed_a || t(a, 4), "Illegal Ram Mode");
+        return nullptr;
+    }
+    if (!t(b, 21))
+        return nullptr;
+    if (t(b, 27))
+        return term(38);
+    return term(t(a, 21) && !t(a, 27) ? 373 : 37);
+}
+
+CDB_ATOM_ITERM* ASM_SINGLE_RAM_MODEL_KRN_MRAM::family56_clear(CDB_ATOM_NODE* atom, bool first,
+                                                              ulong32 index) const {
+    const ASMRAM_FLAGS& a = m_ram_mode_a;
+    const ASMRAM_FLAGS& b = m_ram_mode_b;
+    auto term = [&](int p, ulong32 i) {
+        return atom->get_input_term_by_type(P(p), static_cast<unsigned short>(i));
+    };
+    if (first) {
+        if (m_packed_on_port_b)
+            return nullptr;
+        if (!m_packed_on_port_a && !m_native_bidir_dual && !t(a, 4) && !(t(a, 3) && t(a, 43))) {
+            ASMRAM_CHECK(t(a, 3), "Illegal Ram Mode");
+            return nullptr;
+        }
+        if (!t(a, 21))
+            return nullptr;
+        return t(a, 27) ? term(38, 1) : term(37, index);
+    }
+    if (!m_native_bidir_dual && !m_packed_on_port_b && !t(a, 3)) {
+        ASMRAM_CHECK(m_packed_on_port_a || t(a, 4), "Illegal Ram Mode");
+        return nullptr;
+    }
+    if (!t(b, 21))
+        return nullptr;
+    return t(b, 27) ? term(38, index) : term(37, 0);
+}
+
 CDB_ATOM_ITERM* ASM_SINGLE_RAM_MODEL_KRN_MRAM::probe_iterm(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE db_port,
                                                            ulong32 index) const {
     ASMRAM_FLAGS raw0 = CUT_RAM_UTIL::get_ram_mode(atom, 0);
@@ -2529,13 +2691,35 @@ CDB_ATOM_ITERM* ASM_SINGLE_RAM_MODEL_KRN_MRAM::probe_iterm(CDB_ATOM_NODE* atom, 
                 !uses(c.flags, c.use))
                 continue;
             const int p = c.use == 0 ? first : second;
-            if (CDB_ATOM_ITERM* found = term(p, 0))
+            if (CDB_ATOM_ITERM* found = term(p, 0)) {
+                if (own_flags && (first == 39) && !clock_enable_stands(c.model_flags, c.use))
+                    return nullptr;
                 return found;
+            }
         }
         return nullptr;
     };
     auto clock_use = [](ASMRAM_FLAGS f, int n) { return port_uses_clock(f, n); };
     auto clear_use = [](ASMRAM_FLAGS f, int n) { return port_uses_clear(f, n); };
+    if (own_flags && (port == 366 || port == 365 || port == 368 || port == 367)) {
+        // The second clock (or clock enable) line of each physical port carries that port's logical
+        // clock 1: the atom's line of the same port, but for a packed or single-port block the other
+        // physical port's line.
+        const bool port_b = port == 365 || port == 367;
+        const bool enable = port == 368 || port == 367;
+        const ASMRAM_FLAGS& f = port_b ? b : a;
+        if (!(port_b ? side_b : side_a) || !port_uses_clock(f, 1))
+            return nullptr;
+        int answer = port;
+        if (packed_a || packed_b || t(a, 4))
+            answer = port_b ? (enable ? 39 : 33) : (enable ? 40 : 34);
+        CDB_ATOM_ITERM* found = term(answer, 0);
+        return found != nullptr && enable && !clock_enable_stands(f, 1) ? nullptr : found;
+    }
+    if (own_flags && (port == 37 || port == 374 || port == 38 || port == 373))
+        return family6_clear(atom, port == 37 || port == 374, packed_a, packed_b);
+    if (group == M56 && (port == 37 || port == 38))
+        return family56_clear(atom, port == 37, index);
     switch (port) {
     case 33:
         return pair_rule(33, 34, false, 59, 60, clock_use);

@@ -80,6 +80,8 @@ private:
     void align_clocks_and_clears();
     void check_repeated_data_lines(const SOURCE_LINES& lines, unsigned width, bool avoid_demux_error) const;
     void replicate_data_in_maps(std::vector<long32>& map, unsigned width, const std::string& name) const;
+    // Whether the data-out maps also place the data outputs that drive nothing (options 909 and 908).
+    bool maps_unconnected_data_outputs(CDB_ATOM_NODE* atom) const;
 
     bool m_packed_mode = false;
     bool m_packed_on_port_a = false;
@@ -138,6 +140,9 @@ protected:
 private:
     void normalise_flags();
     void align_clocks();
+    // The clear lines of families 6 and 30 (first: 37 and 374, else 38 and 373) and of family 56.
+    CDB_ATOM_ITERM* family6_clear(CDB_ATOM_NODE* atom, bool first, bool packed_a, bool packed_b) const;
+    CDB_ATOM_ITERM* family56_clear(CDB_ATOM_NODE* atom, bool first, ulong32 index) const;
 
     bool m_native_bidir_dual = false;
     bool m_packed_mode = false;

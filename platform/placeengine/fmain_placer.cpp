@@ -109,7 +109,8 @@ constexpr int ELEMENT_DLL_OFFSET_CTRL = 626;
 const std::string PIN_PREFIX = "PIN_";
 
 bool is_logic_atom(const CDB_ATOM_NODE* atom) {
-    return atom->is_lcell() || atom->is_lcell_comb() || atom->is_lcell_ff() || atom->is_ff() || atom->is_lutram();
+    return atom->is_lcell() || atom->is_lcell_comb() || atom->is_lcell_ff() || atom->is_ff() ||
+           atom->is_lutram();
 }
 
 // The memory block element of a RAM atom: the block kind device selection chose for it, else the kind
@@ -285,7 +286,8 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, MOVES* mo
         } else if (full.insert(element).second) {
             // Pins on pad cells still ran out of user I/O sites.
             const int named = element == ELEMENT_IO_PAD ? ELEMENT_USER_IO : element;
-            post_element_full(part, needed[element], dstr_get_user_string(static_cast<DEV_ELEMENT_ENUM>(named)),
+            post_element_full(part, needed[element],
+                              dstr_get_user_string(static_cast<DEV_ELEMENT_ENUM>(named)),
                               static_cast<int>(die->get_number_of_elements(element)));
             ok = false;
         }
@@ -319,16 +321,19 @@ CDB_RE_NODE* routing_element(CDB_RE_NETLIST& routing, CDB_ATOM_NODE* atom) {
     return node;
 }
 
-// The output buffer of a memory block that a RAM's port-A data output drives: of the block kind's buffer
-// element, the instance that the block contains at the output's line (in die order); none when the die
-// gives the block no buffers.
+// The output buffer of a memory block that a RAM's data output drives: of the buffers that the block
+// contains (in die order), the one at the output's line. Port B's own outputs (those of a bidirectional
+// dual-port RAM, and every output of a RAM packed into physical port B) take the upper half of the lines;
+// the read outputs of a simple dual-port RAM leave through port B's terms onto the lower half, as port A's
+// do. None when the die gives the block no buffers or no line is left.
 class FMAIN_RAM_BUFFERS {
 public:
     FMAIN_RAM_BUFFERS(CDB_RE_NETLIST& routing, const DEV_DIE_INFO* die) : m_routing(routing), m_die(die) {}
 
     // The buffer's output that stands for the RAM output, made on first use; null without a buffer.
     CDB_RE_OBJECT* output_of(const CDB_ATOM_OTERM* oterm) {
-        if (m_die == nullptr || oterm == nullptr || oterm->get_port_type() != DB_PORT_A_DATA_OUT)
+        if (m_die == nullptr || oterm == nullptr ||
+            (oterm->get_port_type() != DB_PORT_A_DATA_OUT && oterm->get_port_type() != DB_PORT_B_DATA_OUT))
             return nullptr;
         const CDB_ATOM_NODE* atom = oterm->get_my_node();
         const int element = atom->is_ram() ? static_cast<int>(atom->get_location_element()) : 0;
@@ -340,14 +345,17 @@ public:
         auto known = m_buffers.find(ram_output);
         if (known != m_buffers.end())
             return known->second;
-        // Small, medium and large blocks drive buffers of routing types 207, 208 and 209.
-        const int buffer_element = 207 + (element - 259);
-        const std::vector<ulong32>& lines = buffers_of(atom->get_location_index(), buffer_element);
-        const ulong32 gid = oterm->get_literal_index() < lines.size() ? lines[oterm->get_literal_index()]
-                                                                      : DEV_ILLEGAL_GLOBAL_ID;
+        // Small, medium and large blocks drive buffers of routing types 207, 208 and 209, or the
+        // structured-ASIC output buffers (418) of the families that have them.
+        const BLOCK_BUFFERS& buffers = buffers_of(atom->get_location_index(), 207 + (element - 259));
+        const bool port_b = CUT_RAM_UTIL::get_physical_port(atom) == 1 ||
+                            (oterm->get_port_type() == DB_PORT_B_DATA_OUT &&
+                             CUT_RAM_UTIL::get_ram_mode(atom, 0).test(CDB_RAM_FLAG_ENUM(29)));
+        const std::size_t line = oterm->get_literal_index() + (port_b ? buffers.lines.size() / 2 : 0);
+        const ulong32 gid = line < buffers.lines.size() ? buffers.lines[line] : DEV_ILLEGAL_GLOBAL_ID;
         CDB_RE_OBJECT* output = nullptr;
         if (gid != DEV_ILLEGAL_GLOBAL_ID) {
-            auto* buffer = new CDB_RE_NODE(static_cast<CDB_RE_TYPE>(buffer_element), gid);
+            auto* buffer = new CDB_RE_NODE(static_cast<CDB_RE_TYPE>(buffers.element), gid);
             m_routing.add_node(buffer);
             auto* input = new CDB_RE_ITERM_IMPL(buffer, DB_DATA_IN);
             buffer->set_input_term(input, 0);
@@ -359,23 +367,35 @@ public:
     }
 
 private:
-    const std::vector<ulong32>& buffers_of(ulong32 block, int buffer_element) {
+    struct BLOCK_BUFFERS {
+        int element = 0;
+        std::vector<ulong32> lines;
+    };
+
+    // The block's buffers of the block kind's element, else its structured-ASIC output buffers.
+    const BLOCK_BUFFERS& buffers_of(ulong32 block, int kind_element) {
         auto known = m_block_buffers.find(block);
         if (known != m_block_buffers.end())
             return known->second;
-        std::vector<ulong32>& lines = m_block_buffers[block];
-        for (ulong32 i = 0; i < m_die->get_number_of_elements(buffer_element); ++i) {
-            const ulong32 gid = m_die->get_global_id(buffer_element, i);
-            if (m_die->get_container(gid) == block)
-                lines.push_back(gid);
+        BLOCK_BUFFERS& buffers = m_block_buffers[block];
+        for (int element : {kind_element, 418}) {
+            for (ulong32 i = 0; i < m_die->get_number_of_elements(element); ++i) {
+                const ulong32 gid = m_die->get_global_id(element, i);
+                if (m_die->get_container(gid) == block)
+                    buffers.lines.push_back(gid);
+            }
+            if (!buffers.lines.empty()) {
+                buffers.element = element;
+                break;
+            }
         }
-        return lines;
+        return buffers;
     }
 
     CDB_RE_NETLIST& m_routing;
     const DEV_DIE_INFO* m_die;
     std::map<const CDB_RE_OBJECT*, CDB_RE_OBJECT*> m_buffers;
-    std::map<ulong32, std::vector<ulong32>> m_block_buffers;
+    std::map<ulong32, BLOCK_BUFFERS> m_block_buffers;
 };
 
 // The routing elements of the die's paths (DEV_DIE_INFO::get_routing_path): a connection whose ends the die

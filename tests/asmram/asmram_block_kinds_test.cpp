@@ -3,6 +3,7 @@
 #include "asmram_fixture.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "filecore/fio_path.h"
+#include "hierbase/hdb_instance_name.h"
 #include "hierbase/hdb_section.h"
 
 #include <algorithm>
@@ -544,6 +545,269 @@ TEST_F(BLOCK_KINDS_TEST, ModelDumpFileIsNamedAfterTheChipInsideTheProjectFolder)
         EXPECT_FALSE(std::ifstream(folder + "/../escaped_meab_asm_model.txt").good());
     }
     ASM_MODEL::register_chip(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+constexpr ulong32 NO_BUFFER = 0xFFFFFFFFu;
+
+class GAP_FILL_TEST : public MEDIUM_MAPS_TEST {
+protected:
+    // Data output i of the atom (port 42) drives buffer buffers[i], or nothing for NO_BUFFER.
+    void drive_some_outputs(CDB_ATOM_NODE* ram, const std::vector<ulong32>& buffers) {
+        for (ulong32 i = 0; i < buffers.size(); ++i) {
+            ram->add_output_term(DB_OUTPUT_PORT_TYPE(42), static_cast<unsigned short>(i));
+            CDB_RE_OBJECT* oterm = ram->get_routing_element()->add_output_term(DB_OUTPUT_PORT_TYPE(42));
+            if (buffers[i] != NO_BUFFER)
+                re.input(routing_node(208, buffers[i]), 0)->set_source(oterm);
+        }
+    }
+    // A 16-bit simple dual-port RAM written on clock 0 and read on clock 1 (or 0); data input j on
+    // physical line j, or j + 1 past the parity line.
+    CDB_ATOM_NODE* sixteen_bit_ram(const std::string& name, bool read_on_clock1) {
+        // Port B's output register stays on clock 1 only where that clock reaches physical clock 1 (60).
+        CDB_ATOM_NODE* ram =
+            ram_atom(name, flags({3, 18, 8}), read_on_clock1 ? flags({18, 9, 26, 60}) : flags({18, 9}));
+        CUT_RAM_UTIL::set_port_range(ram, 0, 0, 31, 16);
+        CUT_RAM_UTIL::set_port_range(ram, 1, 0, 31, 16);
+        for (unsigned short j = 0; j < 16; ++j) {
+            drive(ram, 81, j, 20, j);
+            CUT_RAM_UTIL::set_logical_index(ram, DB_INPUT_PORT_TYPE(81),
+                                            static_cast<unsigned short>(j < 8 ? j : j + 1), j);
+        }
+        return ram;
+    }
+    void TearDown() override {
+        ASM_MODEL::register_cap(nullptr);
+        MEDIUM_MAPS_TEST::TearDown();
+    }
+};
+
+TEST_F(GAP_FILL_TEST, UnconnectedOutputsFillTheLinesBeforeTheFirstPlacedOnePastTheParityLine) {
+    struct CASE {
+        const char* name;
+        int option_908; // -1: none
+        int option_909; // on the RAM's instance; -1: none
+        bool read_on_clock1;
+        bool fills;
+    };
+    const CASE cases[] = {{"no option", -1, -1, true, false},
+                          {"908 on, both clocks used", 1, -1, true, true},
+                          {"908 on, one clock used", 1, -1, false, false},
+                          {"908 at 3", 3, -1, true, false},
+                          {"909 at 3 alone", -1, 3, false, true},
+                          {"909 at another value wins over 908", 1, 1, true, false}};
+    int n = 0;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_up_family(6);
+        HDB_CMP_ACTION_PT_INSTANCE* cap = hdb_create_cmp_action_pt("gap");
+        if (c.option_908 != -1)
+            cap->set_enum_option(ACF_VARIABLE_TYPE_ENUM(908), ACF_ENUM_VALUE_ENUM(c.option_908));
+        ASM_MODEL::register_cap(cap);
+        ASM_RAM_MODEL_KRN_MEAB model;
+        CDB_ATOM_NODE* ram = sixteen_bit_ram("gap" + std::to_string(n++), c.read_on_clock1);
+        if (c.option_909 != -1)
+            const_cast<HDB_INSTANCE_NAME*>(ram->get_instance_name())
+                ->set_enum_option(ACF_VARIABLE_TYPE_ENUM(909), ACF_ENUM_VALUE_ENUM(c.option_909));
+        // Outputs 0 to 8 drive nothing; 9 to 15 leave on lines 10 to 16.
+        std::vector<ulong32> buffers;
+        for (ulong32 i = 0; i < 16; ++i)
+            buffers.push_back(i <= 8 ? NO_BUFFER : i + 1);
+        drive_some_outputs(ram, buffers);
+        run(model, ram);
+        const std::vector<long32>& out = model.get_data_out_physical_to_logical_map(0, SPACE::PORT_A);
+        for (ulong32 line = 0; line < 17; ++line) {
+            SCOPED_TRACE(line);
+            const long32 placed = line < 8 ? long32(line) : line == 8 ? -1 : long32(line - 1);
+            EXPECT_EQ(out[line], line >= 10 || c.fills ? placed : -1);
+        }
+    }
+}
+
+TEST_F(GAP_FILL_TEST, AnUnconnectedOutputTakesTheLineAfterThePreviousOne) {
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        set_up_family(6);
+        ASM_RAM_MODEL_KRN_MEAB model;
+        CDB_ATOM_NODE* ram = sixteen_bit_ram(on ? "after_on" : "after_off", true);
+        if (on)
+            const_cast<HDB_INSTANCE_NAME*>(ram->get_instance_name())
+                ->set_enum_option(ACF_VARIABLE_TYPE_ENUM(909), ACF_ENUM_VALUE_ENUM(3));
+        // Output 0 on line 0, outputs 1 to 3 drive nothing, 4 to 15 on their lines.
+        std::vector<ulong32> buffers;
+        for (ulong32 i = 0; i < 16; ++i)
+            buffers.push_back(i >= 1 && i <= 3 ? NO_BUFFER : i < 8 ? i : i + 1);
+        drive_some_outputs(ram, buffers);
+        run(model, ram);
+        const std::vector<long32>& out = model.get_data_out_physical_to_logical_map(0, SPACE::PORT_A);
+        for (ulong32 line = 1; line <= 3; ++line)
+            EXPECT_EQ(out[line], on ? long32(line) : -1) << line;
+        EXPECT_EQ(out[4], 4);
+    }
+}
+
+TEST_F(MEDIUM_MAPS_TEST, PortAWithTheErrorCorrectingCodeSkipsItsOwnCheckLinesInGroupsOfFive) {
+    // The check lines of a 32-bit port A with the code: 4, 9, 14, 19, 21, 26, 31 and 36.
+    auto ecc_line = [](ulong32 bit) {
+        for (ulong32 p : {4u, 9u, 14u, 19u, 21u, 26u, 31u, 36u})
+            if (bit >= p)
+                ++bit;
+        return bit;
+    };
+    for (bool ecc : {true, false}) {
+        SCOPED_TRACE(ecc);
+        set_up_family(48, 2, {{220, 40}, {221, 40}});
+        ASM_RAM_MODEL_KRN_MEAB model;
+        // A 32-bit ROM whose output i leaves on the i-th line of that layout.
+        CDB_ATOM_NODE* rom =
+            ram_atom(ecc ? "ecc" : "plain", ecc ? flags({1, 38, 80}) : flags({1, 38}), flags({}));
+        CUT_RAM_UTIL::set_port_range(rom, 0, 0, 127, 32);
+        std::vector<ulong32> buffers;
+        for (ulong32 i = 0; i < 32; ++i)
+            buffers.push_back(ecc_line(i));
+        drive_outputs(rom, 41, buffers);
+        if (!ecc) {
+            // The ordinary groups of five leave line 24, where bit 19 sits, out of the pattern.
+            EXPECT_INTERNAL_ERROR(run(model, rom), "Illegal ram mapping", TAG);
+            continue;
+        }
+        run(model, rom);
+        const std::vector<long32>& out = model.get_data_out_physical_to_logical_map(0, SPACE::PORT_A);
+        EXPECT_EQ(out[24], 19);
+        EXPECT_EQ(out[21], -1);
+        EXPECT_EQ(out[39], 31);
+    }
+}
+
+} // namespace
+
+namespace {
+
+class LARGE_LINES_TEST : public BLOCK_KINDS_TEST {
+protected:
+    // Drives each of the atom's input terms (port, 0) from a driver of its own.
+    std::map<int, CDB_RE_NODE*> drive_terms(CDB_ATOM_NODE* ram, std::initializer_list<int> ports) {
+        std::map<int, CDB_RE_NODE*> drivers;
+        for (int port : ports)
+            drivers[port] = drive(ram, port, 0, 20, static_cast<ulong32>(port));
+        return drivers;
+    }
+    // The atom term whose driver reaches line `index` of `type`, 0 when the line is unused.
+    int term_of(const ASM_RAM_MODEL_KRN_MRAM& model, const std::map<int, CDB_RE_NODE*>& drivers,
+                SPACE::RAM_INPUT_PORT_TYPE type, ulong32 index) {
+        if (!model.port_is_used(0, type, index))
+            return 0;
+        const CDB_RE_NODE* source = model.look_up_port_source(0, type, index, nullptr);
+        for (const auto& d : drivers)
+            if (d.second == source)
+                return d.first;
+        return -1;
+    }
+};
+
+TEST_F(LARGE_LINES_TEST, ClearLinesOfTheFamiliesWithoutPortAddressInputs) {
+    struct CASE {
+        const char* name;
+        int family;
+        std::initializer_list<int> a, b;
+        int clear0, clear1; // the atom term on each physical clear line, 0 for none
+    };
+    const CASE cases[] = {
+        {"single port, output clear 0", 6, {4, 17, 9, 21}, {}, 37, 0},
+        {"single port, output clear 1", 30, {4, 17, 9, 21, 27}, {}, 38, 0},
+        {"simple dual port 144 wide", 6, {3, 43}, {43, 9, 21}, 373, 37},
+        {"bidirectional, both on clear 1", 6, {29, 17, 9, 21, 27}, {17, 9, 21, 27}, 374, 38},
+        {"bidirectional, port B on clear 0", 6, {29, 17, 9, 21}, {17, 9, 21}, 37, 373},
+        {"family 56 simple dual port below 144", 56, {3, 17}, {17, 9, 21}, 0, 37},
+        {"family 56 single port", 56, {4, 17, 9, 21}, {}, 37, 0},
+    };
+    int n = 0;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_up_family(c.family, 2, {{218, 4}, {219, 4}});
+        ASM_RAM_MODEL_KRN_MRAM model;
+        CDB_ATOM_NODE* ram = ram_atom("clr" + std::to_string(n++), flags(c.a), flags(c.b));
+        const auto drivers = drive_terms(ram, {37, 38, 373, 374});
+        run(model, ram);
+        EXPECT_EQ(term_of(model, drivers, SPACE::CLEAR, 0), c.clear0);
+        EXPECT_EQ(term_of(model, drivers, SPACE::CLEAR, 1), c.clear1);
+    }
+}
+
+TEST_F(LARGE_LINES_TEST, EachPhysicalPortHasItsOwnSecondClockInFamiliesSixAndThirty) {
+    struct CASE {
+        const char* name;
+        std::initializer_list<int> a;
+        SPACE::RAM_INPUT_PORT_TYPE type;
+        int line1; // the atom term on physical line 1 (port A's second line), 0 for none
+    };
+    // Port A's output register on its clock 1, carried by port A's second clock line (physical line 1).
+    const CASE cases[] = {
+        {"simple dual port: the port's own clock 1", {3, 17, 9, 26, 60}, SPACE::CLOCK, 366},
+        {"single port: the other port's line", {4, 17, 9, 26, 60}, SPACE::CLOCK, 34},
+        {"clock enable of the clock 1", {3, 17, 9, 26, 60}, SPACE::CLOCK_ENABLE, 368},
+        {"the output register alone keeps a bypassed enable",
+         {4, 17, 9, 26, 60, 58},
+         SPACE::CLOCK_ENABLE,
+         40},
+        {"with input registers on clock 0 a bypassed enable goes",
+         {4, 17, 8, 9, 26, 60, 58},
+         SPACE::CLOCK_ENABLE,
+         0},
+        {"with input registers on clock 0 an enable stays", {4, 17, 8, 9, 26, 60}, SPACE::CLOCK_ENABLE, 40},
+    };
+    int n = 0;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_up_family(n % 2 == 0 ? 6 : 30, 2, {{218, 4}, {219, 4}});
+        ASM_RAM_MODEL_KRN_MRAM model;
+        CDB_ATOM_NODE* ram = ram_atom("clk" + std::to_string(n++), flags(c.a), flags({17}));
+        const auto drivers = drive_terms(ram, {33, 34, 365, 366, 39, 40, 367, 368});
+        run(model, ram);
+        EXPECT_EQ(term_of(model, drivers, c.type, 1), c.line1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LARGE_LINES_TEST, PortAWithTheErrorCorrectingCodeKeepsItsBufferOrderInsteadOfInterleaving) {
+    // A 72-bit simple dual-port RAM of family 51 whose read output 0 leaves through the buffer six rows
+    // above the block, sub-index 3: line 13; without the code the lines interleave, 13 -> 46.
+    for (bool ecc : {true, false}) {
+        SCOPED_TRACE(ecc);
+        set_up_family(51, 2, {{220, 144}, {221, 72}});
+        ASM_RAM_MODEL_KRN_MRAM model;
+        CDB_ATOM_NODE* ram =
+            ram_atom(ecc ? "ecc" : "plain", ecc ? flags({3, 42, 80}) : flags({3, 42}), flags({42}));
+        CUT_RAM_UTIL::set_port_range(ram, 0, 0, 511, 72);
+        CUT_RAM_UTIL::set_port_range(ram, 1, 0, 511, 72);
+        const ulong32 block = m_next_gid++;
+        DEV_GID_RECORD* place = data->add_gid(block, DEV_ELEMENT_ENUM(261));
+        place->location[DEV_LOCATION_X] = 4;
+        place->location[DEV_LOCATION_Y] = 20;
+        ram->set_location(block, DEV_ELEMENT_ENUM(261));
+        const ulong32 gid = m_next_gid++;
+        DEV_GID_RECORD* buffer_place = data->add_gid(gid, DEV_ELEMENT_ENUM(300));
+        for (int coordinate : {DEV_LOCATION_INDEX, DEV_LOCATION_SUB_LOC, DEV_LOCATION_Z})
+            buffer_place->location[coordinate] = 3;
+        buffer_place->location[DEV_LOCATION_X] = 4;
+        buffer_place->location[DEV_LOCATION_Y] = 26;
+        CDB_RE_NODE* buffer = re.add_node(209, gid);
+        ram->add_output_term(DB_OUTPUT_PORT_TYPE(42), 0);
+        re.input(buffer, 0)->set_source(ram->get_routing_element()->add_output_term(DB_OUTPUT_PORT_TYPE(42)));
+        const unsigned short line = ecc ? 13 : 46;
+        drive(ram, 81, 0, 20, 0);
+        CUT_RAM_UTIL::set_logical_index(ram, DB_INPUT_PORT_TYPE(81), line, 0);
+        run(model, ram);
+        const std::vector<long32>& out = model.get_data_out_physical_to_logical_map(0, SPACE::PORT_A);
+        EXPECT_EQ(out[line], 0);
+        EXPECT_EQ(out[ecc ? 46 : 13], -1);
+    }
 }
 
 } // namespace

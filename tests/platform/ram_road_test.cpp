@@ -32,8 +32,9 @@ namespace {
 using JSON = nlohmann::json;
 using RamRoadTest = zen_test::STANDIN_TEST;
 
-// A Korrin project with one RAM of `block` driving `outputs` pins from its port-A data outputs.
-JSON ram_project(const std::string& block, int outputs, const std::string& name = "r") {
+// A Korrin project with one RAM of `block` driving `outputs` pins from its data outputs of `port`.
+JSON ram_project(const std::string& block, int outputs, const std::string& name = "r",
+                 const std::string& port = "DB_PORT_A_DATA_OUT") {
     JSON p = {{"format", 1},
               {"revision", "t"},
               {"chip", {{"name", "t"}, {"family", "Korrin"}, {"device", "AUTO"}}},
@@ -54,10 +55,33 @@ JSON ram_project(const std::string& block, int outputs, const std::string& name 
                               {"name", name},
                               {"hpath", "top|" + name},
                               {"pin", "output"}});
-        p["connections"].push_back(
-            {{"from", {1, "DB_PORT_A_DATA_OUT", i}}, {"to", {10 + i, "DB_DATA_IN", 0}}});
+        p["connections"].push_back({{"from", {1, port, i}}, {"to", {10 + i, "DB_DATA_IN", 0}}});
     }
     return p;
+}
+
+// The project opened from `spec`, on its device, placed and routed; null (a test failure) when a step fails.
+std::unique_ptr<CMP_PROJECT> placed_project(const JSON& spec, const std::string& folder) {
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project_text(spec.dump(), "", folder, &error);
+    if (project == nullptr) {
+        ADD_FAILURE() << error;
+        return nullptr;
+    }
+    if (!DMGR_UTILITY::create_device(project->get_assigned_part()) || !fmain_start(project->get_facade())) {
+        ADD_FAILURE() << "the project was not placed";
+        return nullptr;
+    }
+    return project;
+}
+
+// The routing node that data output `line` of `port` drives, null unless it drives exactly one.
+const CDB_RE_NODE* driven_node(const CDB_ATOM_NODE* ram, DB_OUTPUT_PORT_TYPE port, unsigned short line) {
+    const CDB_ATOM_OTERM* oterm = ram->get_output_term_by_type(port, line);
+    const CDB_RE_OBJECT* output = oterm == nullptr ? nullptr : oterm->get_equivalent_re_oterm();
+    if (output == nullptr || output->get_number_of_fanout() != 1)
+        return nullptr;
+    return (*output->begin_fanout())->get_my_node();
 }
 
 TEST_F(RamRoadTest, MemoryBlocksStandInColumnsWithTheirBuffers) {
@@ -116,21 +140,15 @@ TEST_F(RamRoadTest, RamAtomsArePlacedOnBlocksOfTheirKindAndDriveTheirPinsThrough
             spec["instances"] = {
                 {{"path", "top|" + name},
                  {"options", {{{"var", "LOCATION"}, {"kind", "location"}, {"value", c.assignment}}}}}};
-        std::string error;
-        std::unique_ptr<CMP_PROJECT> project = cmp_open_project_text(spec.dump(), "", folder.path(), &error);
-        ASSERT_NE(project, nullptr) << error;
-        ASSERT_TRUE(DMGR_UTILITY::create_device(project->get_assigned_part()));
-        ASSERT_TRUE(fmain_start(project->get_facade()));
+        std::unique_ptr<CMP_PROJECT> project = placed_project(spec, folder.path());
+        ASSERT_NE(project, nullptr);
         const CDB_ATOM_NODE* ram = project->get_atom_netlist()->find_node_by_name(name);
         ASSERT_NE(ram, nullptr);
         EXPECT_EQ(ram->get_location_index(), c.gid);
         EXPECT_EQ(static_cast<int>(ram->get_location_element()), 259 + (c.buffer - 207));
         for (unsigned short line = 0; line < 2; ++line) {
-            const CDB_RE_OBJECT* output =
-                ram->get_output_term_by_type(DB_PORT_A_DATA_OUT, line)->get_equivalent_re_oterm();
-            ASSERT_NE(output, nullptr);
-            ASSERT_EQ(output->get_number_of_fanout(), 1u);
-            const CDB_RE_NODE* buffer = (*output->begin_fanout())->get_my_node();
+            const CDB_RE_NODE* buffer = driven_node(ram, DB_PORT_A_DATA_OUT, line);
+            ASSERT_NE(buffer, nullptr);
             EXPECT_EQ(static_cast<int>(buffer->get_re_type()), c.buffer);
             const DEV_DIE_INFO* die = DMGR_UTILITY::get_current_device()->get_die_info();
             EXPECT_EQ(die->get_container(buffer->get_global_id()), c.gid);
@@ -140,6 +158,57 @@ TEST_F(RamRoadTest, RamAtomsArePlacedOnBlocksOfTheirKindAndDriveTheirPinsThrough
             const CDB_RE_OBJECT* pin_input = pin->get_routing_element()->get_input_term(0);
             ASSERT_NE(pin_input, nullptr);
             EXPECT_EQ(pin_input->get_source(), buffer->get_output_term(0));
+        }
+        DMGR_UTILITY::destroy_device();
+    }
+}
+
+TEST_F(RamRoadTest, DataOutputsOfEitherPortLeaveThroughTheBuffersPortBsOwnOnTheUpperHalf) {
+    TEMP_FOLDER folder("ram_road_port_b");
+    struct CASE {
+        const char* device;
+        const char* family;
+        const char* block;
+        int flag; // the RAM's one mode flag
+        int physical_port;
+        bool port_b_outputs;
+        ulong32 first_buffer; // the buffer gid of output 0
+        int buffer;
+    };
+    const CASE cases[] = {
+        // A simple dual-port RAM reads through port B's terms onto the lower half.
+        {"KR20F256C6", "Korrin", "M4K", 3, 0, true, 14000, 208},
+        // A bidirectional dual-port RAM: port B on the upper half, port A on the lower.
+        {"KR20F256C6", "Korrin", "M4K", 29, 0, true, 14018, 208},
+        {"KR20F256C6", "Korrin", "M4K", 29, 0, false, 14000, 208},
+        // A RAM packed into physical port B.
+        {"KR20F256C6", "Korrin", "M-RAM", 31, 1, false, 15072, 209},
+        // Other families: medium-block buffers, and the structured-ASIC output buffers.
+        {"TV20F256C6", "Tavix", "M4K", 29, 0, true, 14018, 208},
+        {"CX20F256C6", "Calvex", "M-RAM", 3, 0, true, 15000, 418},
+    };
+    int n = 0;
+    for (const CASE& c : cases) {
+        const std::string name = "pb" + std::to_string(n++);
+        SCOPED_TRACE(name);
+        JSON spec =
+            ram_project(c.block, 2, name, c.port_b_outputs ? "DB_PORT_B_DATA_OUT" : "DB_PORT_A_DATA_OUT");
+        spec["chip"]["family"] = c.family;
+        spec["chip"]["device"] = c.device;
+        JSON& ram_spec = spec["atoms"][0]["ram"];
+        ram_spec["ports"]["a"]["flags"] = JSON::array({c.flag});
+        // Given in every case: the RAM facts of an atom id outlive its project.
+        ram_spec["physical_port"] = c.physical_port;
+        std::unique_ptr<CMP_PROJECT> project = placed_project(spec, folder.path());
+        ASSERT_NE(project, nullptr);
+        const CDB_ATOM_NODE* ram = project->get_atom_netlist()->find_node_by_name(name);
+        ASSERT_NE(ram, nullptr);
+        const DB_OUTPUT_PORT_TYPE port = c.port_b_outputs ? DB_PORT_B_DATA_OUT : DB_PORT_A_DATA_OUT;
+        for (unsigned short line = 0; line < 2; ++line) {
+            const CDB_RE_NODE* buffer = driven_node(ram, port, line);
+            ASSERT_NE(buffer, nullptr);
+            EXPECT_EQ(static_cast<int>(buffer->get_re_type()), c.buffer);
+            EXPECT_EQ(buffer->get_global_id(), c.first_buffer + line);
         }
         DMGR_UTILITY::destroy_device();
     }
