@@ -2,6 +2,8 @@
 // whole assembly of a fitted project on the Fixara part, twice in one process.
 #include "zen_test.h"
 
+#include "asm_host_files.h"
+
 #include "asmcc_bitfield.h"
 #include "asmcc_caddy_export.h"
 #include "asmcc_model_export.h"
@@ -19,8 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -188,28 +188,15 @@ class FixaraHostTest : public zen_test::STANDIN_TEST {
 protected:
     void SetUp() override {
         STANDIN_TEST::SetUp();
-        m_root = fs::temp_directory_path() /
-                 ("asm_host_fixara_" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_root);
-        write(m_root / "asmdb" / "core.json", ASMDB);
-        write(m_root / "fx" / "db" / "project.json", FITTED);
+        m_root = asm_host_test::scratch_folder("asm_host_fixara_");
+        asm_host_test::write_file(m_root / "asmdb" / "core.json", ASMDB);
+        asm_host_test::write_file(m_root / "fx" / "db" / "project.json", FITTED);
         m_options.asmdb_folder = (m_root / "asmdb").string();
         m_options.use_default_modules = false;
     }
     void TearDown() override {
         fs::remove_all(m_root);
         STANDIN_TEST::TearDown();
-    }
-    static void write(const fs::path& path, const std::string& text) {
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    static std::string read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
 
     fs::path m_root;
@@ -230,7 +217,7 @@ TEST_F(FixaraHostTest, TheBlocksImagesReachTheBitImageAndASecondRunWritesTheSame
     EXPECT_EQ(DMGR_UTILITY::get_current_device(), nullptr);
 
     // The groups' selections are block-level bits: the setting is the bit of the block.
-    const std::string listing = read(first.listing_path);
+    const std::string listing = asm_host_test::read_file(first.listing_path);
     EXPECT_EQ(listing, "ZENLIST 1\n"
                        "part FX10F256C6\n"
                        "block_type index setting value address\n"
@@ -258,8 +245,8 @@ TEST_F(FixaraHostTest, TheBlocksImagesReachTheBitImageAndASecondRunWritesTheSame
 
     const ZEN_ASM_HOST_RESULT second = zen_asm_host_assemble(folder, m_options);
     ASSERT_TRUE(second.ok) << second.error;
-    EXPECT_EQ(read(second.image_path), read(first.image_path));
-    EXPECT_EQ(read(second.listing_path), listing);
+    EXPECT_EQ(asm_host_test::read_file(second.image_path), asm_host_test::read_file(first.image_path));
+    EXPECT_EQ(asm_host_test::read_file(second.listing_path), listing);
 }
 
 } // namespace
