@@ -159,6 +159,7 @@ ASM_DDB_PROXY::ASM_DDB_PROXY(const DEV_BASIC_INFO* basic_info, const DEV_DIE_INF
         break;
     case 31:
     case 32:
+    case 45: // the structured-ASIC part family counts as the structured-ASIC families 31 and 32
         m_num_plls = get_num_elem(E(50));
         break;
     case 34:

@@ -2113,8 +2113,6 @@ struct CMP_PROJECT_INSTALLER {
         project->m_cap = cap;
         project->m_hdb_chip = chip;
         project->m_chip_entry = entry;
-        project->m_atom_netlist = netlist;
-        project->m_re_netlist = re_netlist;
         project->m_facade = make_facade(*project);
         return project;
     }
@@ -2214,6 +2212,14 @@ struct CMP_PROJECT_INSTALLER {
 };
 
 CMP_PROJECT::~CMP_PROJECT() = default;
+
+CDB_ATOM_NETLIST* CMP_PROJECT::get_atom_netlist() const {
+    return m_chip_entry != nullptr ? m_chip_entry->get_atom_netlist() : nullptr;
+}
+
+CDB_RE_NETLIST* CMP_PROJECT::get_re_netlist() const {
+    return m_chip_entry != nullptr ? m_chip_entry->get_re_netlist() : nullptr;
+}
 
 namespace {
 

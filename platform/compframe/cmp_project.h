@@ -50,9 +50,11 @@ public:
     HDB_CMP_ACTION_PT_INSTANCE* get_cap() const { return m_cap; }
     HDB_CHIP* get_hdb_chip() const { return m_hdb_chip; }
     CDB_CHIP_DB_ENTRY* get_chip_entry() const { return m_chip_entry; }
-    CDB_ATOM_NETLIST* get_atom_netlist() const { return m_atom_netlist; }
+    // The chip entry's current netlists, which own their atoms and routing nodes: a step that installs
+    // new netlists in the chip entry (the structured-ASIC clean-up) leaves the project naming those.
+    CDB_ATOM_NETLIST* get_atom_netlist() const;
     // Empty when the file has no routing netlist.
-    CDB_RE_NETLIST* get_re_netlist() const { return m_re_netlist; }
+    CDB_RE_NETLIST* get_re_netlist() const;
 
     // The chip's family as the file gives it, its base family, and the device assignment as written
     // ("AUTO", a family name or a part name).
@@ -75,8 +77,6 @@ private:
     HDB_CMP_ACTION_PT_INSTANCE* m_cap = nullptr;
     HDB_CHIP* m_hdb_chip = nullptr;
     CDB_CHIP_DB_ENTRY* m_chip_entry = nullptr;
-    CDB_ATOM_NETLIST* m_atom_netlist = nullptr;
-    CDB_RE_NETLIST* m_re_netlist = nullptr;
     DEV_FAMILY_ENUM m_family = DEV_FAMILY_INVALID;
     DEV_FAMILY_ENUM m_base_family = DEV_FAMILY_INVALID;
     std::string m_device;

@@ -1,5 +1,7 @@
 #include "hosts/zen_asm_host.h"
 
+#include "hosts/zen_asm_caddy_shack.h"
+
 #include "asm_host_module.h"
 #include "asm_host_phase.h"
 #include "asmcc_bitfield.h"
@@ -37,6 +39,9 @@
 namespace {
 
 const char* const TAG = "ZASM";
+
+// The structured-ASIC part family: its blocks are configured through their block-configuration atoms.
+const int FIXARA_FAMILY = 45;
 
 // A refusal of the run: the one line the user sees.
 struct HOST_REFUSAL {
@@ -124,6 +129,8 @@ public:
         models.clear();
         for (MODULE& module : modules)
             module.models.clear();
+        shack = nullptr; // one of the models
+        ASM_MODEL::set_fixara_mode(false);
         if (chip_model != nullptr) {
             ASM_MODEL::unregister_chip_model();
             delete chip_model;
@@ -158,6 +165,8 @@ public:
     const ASM_HOST_REGISTRAR_ENTRY* registrar_entry = nullptr;
     ASMRAM_MEMORY_CONTENT_REGISTRAR* registrar = nullptr;
     std::vector<ASM_MODEL*> models; // every model, in creation order (owned)
+    // The caddy shack of the structured-ASIC mode (one of the models); null in every other mode.
+    ZEN_ASM_CADDY_SHACK* shack = nullptr;
     std::vector<std::unique_ptr<ZEN_ASM_LISTING_ARCH_GROUP>> db_groups;
     std::vector<ASM_ARCH_GROUP*> groups; // setting groups (owned)
     std::vector<ZEN_ASM_LISTING_ENTRY> listing;
@@ -304,6 +313,12 @@ void fill_context(RUN& run) {
         refuse("the assembler cannot place blocks on a device of family " + std::to_string(family));
     run.chip_model = new ZEN_ASM_HOST_CHIP_MODEL(run.db->get_element_blocks());
     ASM_MODEL::register_chip_model(run.chip_model);
+
+    if (static_cast<int>(family) == FIXARA_FAMILY) {
+        ASM_MODEL::set_fixara_mode(true);
+        run.shack = new ZEN_ASM_CADDY_SHACK(zen_asm_caddy_bits_per_block_type(run.db->get_arch_groups()));
+        run.models.push_back(run.shack);
+    }
 }
 
 // The core's models that the database has tables for, in creation order.
@@ -446,6 +461,27 @@ void write_outputs(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESULT& res
     result.listing_path = listing;
 }
 
+// The structured-ASIC end of the run: the streams' block-level settings go to the blocks' target atoms,
+// the deferred configuration settings are applied, the clean-up rebuilds the chip entry's netlists around
+// the target atoms and downloads every block's image into its atom, and the bit image takes each block's
+// image from there. The bits the groups selected went to the caddies, so what the image receives is the
+// blocks' set bits (and any full-chip bits a signal setting wrote on the way).
+void clean_up_blocks(RUN& run, ASMDB_SETTING_STREAMS& streams, ZEN_ASM_HOST_RESULT& result) {
+    ZEN_ASM_CADDY_SHACK& shack = *run.shack;
+    shack.set_param_stream(streams);
+    shack.set_block_signal_stream(streams, false);
+    shack.download_cached_signal_config_defaults_from_caddies_to_atoms(run.bitfield.get());
+    shack.clean_house();
+    std::vector<DB_BIT_SETTING> bits = std::move(streams.get_bit_settings());
+    for (const auto& block : shack.get_caddies()) {
+        std::vector<DB_BIT_SETTING> image =
+            zen_asm_block_image_bits(*block.second, block.first, run.db->get_arch_groups());
+        bits.insert(bits.end(), image.begin(), image.end());
+    }
+    result.bits_written = bits.size();
+    run.bitfield->set_bits(bits);
+}
+
 void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& options,
               ZEN_ASM_HOST_RESULT& result) {
     open_fitted_project(run, folder, result);
@@ -463,11 +499,16 @@ void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& o
     for (const std::vector<ASM_MODEL*>* phase_models : {&run.models, &setting_groups})
         asm_host_run_phase(*phase_models, &preprocessor, *run.project->get_atom_netlist(),
                            run.project->get_re_netlist(), streams);
-    if (!streams.get_block_bit_settings().empty() || !streams.get_block_signal_settings().empty() ||
-        !streams.get_block_parameter_settings().empty())
-        refuse("the setting groups wrote block-level settings, which only the structured-ASIC mode takes");
-    result.bits_written = streams.get_bit_settings().size();
-    run.bitfield->set_bits(streams.get_bit_settings());
+    if (run.shack != nullptr) {
+        clean_up_blocks(run, streams, result);
+    } else {
+        if (!streams.get_block_bit_settings().empty() || !streams.get_block_signal_settings().empty() ||
+            !streams.get_block_parameter_settings().empty())
+            refuse(
+                "the setting groups wrote block-level settings, which only the structured-ASIC mode takes");
+        result.bits_written = streams.get_bit_settings().size();
+        run.bitfield->set_bits(streams.get_bit_settings());
+    }
     write_outputs(run, folder, result);
 }
 

@@ -10,6 +10,8 @@
 // <project>/output/<revision>.bits.txt (the listing, docs/bit_image.md). Whatever happens, the setting
 // groups, the models and everything registered are deleted and unregistered before it returns, so a
 // later run in the same process starts from a clear context. A failed run writes nothing and says why.
+// On a part of the structured-ASIC family the blocks are configured through their block-configuration
+// atoms instead (zen_asm_caddy_shack.h).
 #pragma once
 
 #include "asmcc_chip_model_export.h"
@@ -38,7 +40,8 @@ struct ZEN_ASM_HOST_RESULT {
     std::vector<std::string> modules_loaded;
     std::size_t setting_groups = 0; // arch groups a factory answered
     std::size_t arch_groups = 0;    // arch groups of the part
-    std::uint64_t bits_written = 0; // configuration-bit settings applied to the bitfield
+    // Configuration-bit settings applied to the bitfield; in the structured-ASIC mode the blocks' set bits.
+    std::uint64_t bits_written = 0;
 };
 
 ZEN_ASM_HOST_RESULT zen_asm_host_assemble(const std::string& project_folder,

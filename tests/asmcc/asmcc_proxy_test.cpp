@@ -93,6 +93,25 @@ TEST_F(CONTEXT_TEST, DeviceProxyCountsFollowTheFamilyTable) {
     }
 }
 
+// The structured-ASIC part family has no row of its own: its devices count as those of the
+// structured-ASIC families 31 and 32 (no LABs, PLLs from the die), so the host can place their blocks.
+TEST_F(CONTEXT_TEST, FixaraDevicesCountAsTheStructuredAsicFamiliesDevices) {
+    for (int family : {31, 32, 45}) {
+        SCOPED_TRACE(family);
+        DEVICE device(device_data(family, {50, 227, 260, 262}, 2), family);
+        const ASM_DDB_PROXY proxy = device.proxy();
+        EXPECT_EQ(proxy.get_num_plls(), 2u);
+        EXPECT_EQ(proxy.get_num_labs(), 0u);
+        EXPECT_EQ(proxy.get_num_lcells_per_lab(), 0u);
+        EXPECT_EQ(proxy.get_num_pia_lines_per_lab(), 0u);
+        EXPECT_EQ(proxy.get_device_type(), ASM_DEVICE_TYPE(2));
+        EXPECT_EQ(proxy.get_num_elem(E(262)), 2u);
+        EXPECT_EQ(proxy.get_num_ram_read_address_lines(B(39)), 0u);
+    }
+    DEVICE other(device_data(43, {50}, 1), 43); // a neighbour without a row
+    EXPECT_INTERNAL_ERROR(other.proxy(), "Illegal device family", TAG);
+}
+
 TEST_F(CONTEXT_TEST, DeviceProxyRefusals) {
     DEVICE unknown(device_data(99, {227}, 1), 99);
     EXPECT_INTERNAL_ERROR(unknown.proxy(), "Illegal device family", TAG);

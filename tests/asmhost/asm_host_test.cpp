@@ -3,6 +3,8 @@
 // every refusal says why and writes nothing.
 #include "zen_test.h"
 
+#include "asm_host_files.h"
+
 #include "asmcc_caddy_export.h"
 #include "asmcc_model_export.h"
 #include "asmcc_rpi_export.h"
@@ -52,10 +54,7 @@ class AsmHostTest : public zen_test::STANDIN_TEST {
 protected:
     void SetUp() override {
         STANDIN_TEST::SetUp();
-        m_root =
-            fs::temp_directory_path() /
-            ("asm_host_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_root);
+        m_root = asm_host_test::scratch_folder("asm_host_test_");
         fs::create_directories(m_root / "asmdb");
         write(m_root / "asmdb" / "core.json", ASMDB);
         m_options.asmdb_folder = (m_root / "asmdb").string();
@@ -67,15 +66,9 @@ protected:
     }
 
     static void write(const fs::path& path, const std::string& text) {
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
+        asm_host_test::write_file(path, text);
     }
-    static std::string read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string read(const fs::path& path) { return asm_host_test::read_file(path); }
 
     // The gid of logic element i of the part's device.
     static ulong32 le_gid(ulong32 i) {

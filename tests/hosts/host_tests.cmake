@@ -36,3 +36,12 @@ set_tests_properties(hosts.dqs_examples PROPERTIES LABELS tcl TIMEOUT 600)
 if(ZEN_TCL_TEST_ENVIRONMENT)
     set_tests_properties(hosts.dqs_examples PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
 endif()
+
+# The structured-ASIC example fitted and assembled through its block-configuration atoms.
+add_test(NAME hosts.sasic_examples
+    COMMAND ${TCL_TCLSH} ${CMAKE_CURRENT_LIST_DIR}/sasic_examples.tcl ${ZEN_LIBRARY_DIR}
+        $<TARGET_FILE:zen_project_info> $<TARGET_FILE:zen_gen_project> $<TARGET_FILE:zen_assemble>)
+set_tests_properties(hosts.sasic_examples PROPERTIES LABELS tcl TIMEOUT 600)
+if(ZEN_TCL_TEST_ENVIRONMENT)
+    set_tests_properties(hosts.sasic_examples PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
+endif()

@@ -910,4 +910,25 @@ TEST_F(CompframeTest, GeneratedProjectsAreDeterministicAndLoad) {
     EXPECT_NE(project->get_cap()->find_section(static_cast<ACF_SECTION_TYPE_ENUM>(21)), nullptr);
 }
 
+// A step that installs new netlists in the chip entry and deletes the old ones (the structured-ASIC
+// clean-up does) leaves the project naming the chip entry's current netlists, not the deleted ones.
+TEST_F(CompframeTest, TheProjectNamesTheNetlistsItsChipEntryHoldsNow) {
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project =
+        cmp_open_project_text(small_project().dump(), "", "/tmp/t", &error);
+    ASSERT_TRUE(project) << error;
+    CDB_CHIP_DB_ENTRY* chip = project->get_chip_entry();
+    EXPECT_EQ(project->get_atom_netlist(), chip->get_atom_netlist());
+    EXPECT_EQ(project->get_re_netlist(), chip->get_re_netlist());
+    CDB_ATOM_NETLIST* old_atoms = chip->get_atom_netlist();
+    CDB_RE_NETLIST* old_routing = chip->get_re_netlist();
+    chip->set_atom_netlist(new CDB_ATOM_NETLIST);
+    chip->set_re_netlist(new CDB_RE_NETLIST);
+    delete old_routing;
+    delete old_atoms;
+    EXPECT_EQ(project->get_atom_netlist(), chip->get_atom_netlist());
+    EXPECT_EQ(project->get_re_netlist(), chip->get_re_netlist());
+    EXPECT_TRUE(project->get_atom_netlist()->get_node_list().empty());
+}
+
 } // namespace
