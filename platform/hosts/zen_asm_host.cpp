@@ -14,8 +14,11 @@
 #include "asmcc_util_export.h"
 #include "atomnet/cdb_atom_node.h"
 #include "blockcontent/u2b_bcm_content.h"
+#include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_project_save.h"
+#include "devicebase/dev_database.h"
+#include "devicebase/dev_device.h"
 #include "devicebase/dev_family_manager.h"
 #include "devicebase/dev_part_manager.h"
 #include "devicectl/dmgr_utility.h"
@@ -280,6 +283,15 @@ void fill_context(RUN& run) {
     ASM_MODEL::register_user_family(family);
     ASM_MODEL::register_project_path(run.project_path);
     ASM_MODEL::register_chip(project.get_chip_entry());
+    // The fitted project keeps no operating conditions: the chip gets its part's default core voltage,
+    // as the fitter chose it, before a setting group asks for it.
+    CDB_CHIP_DB_ENTRY* chip = project.get_chip_entry();
+    if (chip != nullptr && chip->get_nominal_core_voltage() == 0) {
+        const int mv = DEV_DATABASE::get().voltage_mv(
+            DEV_OPERATING_CONDITIONS::get_default_voltage(project.get_assigned_part()));
+        if (mv > 0)
+            chip->set_nominal_core_voltage(mv);
+    }
     ASM_MODEL::register_cmp(project.get_facade());
     ASM_MODEL::register_cap(project.get_cap());
     ASM_MODEL::register_asmdb_dirt(const_cast<ASMDB_DIRT*>(run.db->get_dirt()));

@@ -96,7 +96,8 @@ public:
     static void set_physical_port(const CDB_ATOM_NODE* atom, int port);
 
     // ---- read timing (cut_ram_util_read_timing.cpp) ----
-    // Whether the RAM needs the block's slow (extended) read settings; false by default.
+    // Whether the RAM needs the block's slow (extended) read settings: set by the builder, or by the
+    // atom's bool setting CGA_BOOL_RAM_SLOW_READ (8890) as a project gives it; false by default.
     static bool ram_requires_slow_read_settings(const CDB_ATOM_NODE* atom);
     // Builder.
     static void set_ram_requires_slow_read_settings(const CDB_ATOM_NODE* atom, bool slow);

@@ -2,6 +2,7 @@
 #include "netutil/cut_ram_util.h"
 
 #include "atomnet/cdb_atom_node.h"
+#include "atomsettings/cga_interface.h"
 #include "standin/standin_reset.h"
 
 #include <unordered_set>
@@ -22,7 +23,15 @@ const bool s_reset_registered = standin_register_reset("netutil.ram_util_read_ti
 } // namespace
 
 bool CUT_RAM_UTIL::ram_requires_slow_read_settings(const CDB_ATOM_NODE* atom) {
-    return atom != nullptr && slow_read_atoms().count(atom->get_id()) != 0;
+    if (atom == nullptr)
+        return false;
+    if (slow_read_atoms().count(atom->get_id()) != 0)
+        return true;
+    // A project marks such a RAM with the bool setting CGA_BOOL_RAM_SLOW_READ (8890).
+    bool slow = false;
+    const CGA_INTERFACE* settings = cga_current_interface();
+    return settings != nullptr &&
+           settings->get_bool_data(atom, static_cast<CGA_BOOL_DATA_ENUM>(8890), &slow) && slow;
 }
 
 void CUT_RAM_UTIL::set_ram_requires_slow_read_settings(const CDB_ATOM_NODE* atom, bool slow) {

@@ -380,6 +380,29 @@ TEST_F(CONTENT_TEST, EightyBitRowsOfFamily48) {
     // Packed in physical port A: the addresses land in rows 64 to 127, so row 0's group writes no data.
     CDB_ATOM_NODE* packed = rom("packed", {1, 31}, 4, 8, 8, std::string(32, '1'), 9);
     EXPECT_TRUE(write(low_writer, packed, &ASM_MODEL::s_eab_index_meab).empty());
+    // Over the groups of every row (both halves): physical port A's addresses land in rows 64 to 127,
+    // port B's in rows 0 to 63.
+    auto rows_written = [&](CDB_ATOM_NODE* ram) {
+        std::set<long32> rows;
+        for (long32 index = 0; index < 256; ++index) {
+            ASMDB_ARCH_GROUP_BASE g = db_group(645, 39, index);
+            ASM_RAM_CONTENT_KRN_MEAB writer(&g, &model, &path);
+            if (!write(writer, ram, &ASM_MODEL::s_eab_index_meab).empty())
+                rows.insert(index % 128);
+        }
+        return rows;
+    };
+    CDB_ATOM_NODE* packed_b = rom("packed_b", {1, 31}, 4, 8, 8, std::string(32, '1'), 9);
+    CUT_RAM_UTIL::set_physical_port(packed_b, 1);
+    CUT_RAM_UTIL::set_port_range(packed_b, 1, 0, 3, 8);
+    CUT_RAM_UTIL::set_address_width(packed_b, 1, 2);
+    CUT_RAM_UTIL::set_data_width_mode(packed_b, 1, 8);
+    const std::set<long32> rows_a = rows_written(packed);
+    const std::set<long32> rows_b = rows_written(packed_b);
+    ASSERT_FALSE(rows_a.empty());
+    ASSERT_FALSE(rows_b.empty());
+    EXPECT_GE(*rows_a.begin(), 64);
+    EXPECT_LT(*rows_b.rbegin(), 64);
 }
 
 TEST_F(CONTENT_TEST, DumpFileListsEveryWrittenBit) {

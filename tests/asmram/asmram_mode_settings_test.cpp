@@ -3,7 +3,12 @@
 
 #include "asmram_model_krn_export.h"
 
+#include "compframe/cmp_project.h"
 #include "netutil/cut_ram_util.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -392,6 +397,40 @@ TEST_F(MODE_SETTINGS_TEST, ExtendedWritePulseWhenTheTwoClocksDiffer) {
     // Both clocks alike: no extended pulse.
     CUT_RAM_UTIL::set_ram_mode(ram, 1, flags({24}));
     EXPECT_EQ(run_atom(642, model, ram, 0), "0=0");
+}
+
+// A project marks a RAM that needs the slow read settings with its bool setting; the extended read pulse
+// of its block follows it, and a RAM without the setting (or with it false) gets 0.
+TEST_F(MODE_SETTINGS_TEST, SlowReadSettingOfAProjectsRamGivesTheExtendedReadPulse) {
+    const std::string ram = R"("type": "CDB_ATOM_RAM", "ram": {"block": "M4K", "ports": {"a": {"flags": [4],
+        "first": 0, "last": 15, "width": 8}}})";
+    const std::string text = R"({"format": 1, "revision": "slow",
+        "chip": {"name": "slow", "family": "Korrin", "device": "KR20F256C6"}, "atoms": [
+        {"id": 1, "name": "slow", "hpath": "top|slow", "settings": {"bool": {"CGA_BOOL_RAM_SLOW_READ": true}}, )" +
+                             ram + R"(},
+        {"id": 2, "name": "fast", "hpath": "top|fast", "settings": {"bool": {"8890": false}}, )" +
+                             ram + R"(},
+        {"id": 3, "name": "plain", "hpath": "top|plain", )" +
+                             ram + "}]}";
+    const std::string folder = (std::filesystem::temp_directory_path() / "asmram_slow_read").string();
+    std::filesystem::create_directories(folder);
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project_text(text, "", folder, &error);
+    ASSERT_NE(project, nullptr) << error;
+    FAKE_RAM_MODEL model(39);
+    struct CASE {
+        const char* name;
+        bool slow;
+    };
+    for (const CASE& c : {CASE{"slow", true}, CASE{"fast", false}, CASE{"plain", false}}) {
+        SCOPED_TRACE(c.name);
+        CDB_ATOM_NODE* atom = project->get_atom_netlist()->find_node_by_name(c.name);
+        ASSERT_NE(atom, nullptr);
+        EXPECT_EQ(CUT_RAM_UTIL::ram_requires_slow_read_settings(atom), c.slow);
+        EXPECT_EQ(run_atom(641, model, atom, 3), c.slow ? "3=1" : "3=0");
+    }
+    project.reset();
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
