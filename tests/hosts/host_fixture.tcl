@@ -30,3 +30,11 @@ proc run_host {args} {
     regsub {\nchild process exited abnormally$} $output {} output
     return [list $status [string trimright $output \n]]
 }
+
+# A whole file's bytes, unconverted.
+proc read_bytes {path} {
+    set in [open $path rb]
+    set bytes [read $in]
+    close $in
+    return $bytes
+}
