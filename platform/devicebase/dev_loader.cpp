@@ -603,7 +603,9 @@ private:
     }
 
     // A connection's routing on the die: both ends and every routing element on the way are listed gids,
-    // no routing element is on two paths (each has one input), and one connection has one path.
+    // and one connection has one path. A routing element has one input, so paths share it only where
+    // they reach it from the same place (a tree from one output): the same routing element before it, or
+    // the same source output when it is the first.
     static void read_routing_path(const CURSOR& c, DEV_DEVICE_DATA& data) {
         c.object({"source", "output", "output_index", "sink", "input", "input_index", "through"});
         auto listed = [&](const CURSOR& g) {
@@ -619,16 +621,24 @@ private:
         path.sink = listed(c.at("sink"));
         path.input_port = c.at("input").as_int(0, DB_MAX_INPUT_PORT_TYPE - 1);
         path.input_index = bus_index(c, "input_index");
+        // The place a path reaches its k-th routing element from.
+        auto same_feed = [](const DEV_ROUTING_PATH_RECORD& a, std::size_t i, const DEV_ROUTING_PATH_RECORD& b,
+                            std::size_t j) {
+            if (i == 0 || j == 0)
+                return i == j && a.source == b.source && a.output_port == b.output_port &&
+                       a.output_index == b.output_index;
+            return a.through[i - 1] == b.through[j - 1];
+        };
         c.at("through").for_each([&](const CURSOR& g) {
             const ulong32 gid = listed(g);
-            for (const DEV_ROUTING_PATH_RECORD& other : data.m_routing_paths)
-                for (ulong32 taken : other.through)
-                    if (taken == gid)
-                        g.fail("gid " + std::to_string(gid) + " is on another path");
             for (ulong32 taken : path.through)
                 if (taken == gid)
                     g.fail("gid " + std::to_string(gid) + " is on the path twice");
             path.through.push_back(gid);
+            for (const DEV_ROUTING_PATH_RECORD& other : data.m_routing_paths)
+                for (std::size_t j = 0; j < other.through.size(); ++j)
+                    if (other.through[j] == gid && !same_feed(path, path.through.size() - 1, other, j))
+                        g.fail("gid " + std::to_string(gid) + " is reached from another place on another path");
         });
         if (path.through.empty())
             c.at("through").fail("a path goes through one routing element or more");

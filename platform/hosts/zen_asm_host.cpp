@@ -19,6 +19,7 @@
 #include "compframe/cmp_project_save.h"
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_device.h"
+#include "devicebase/dev_die_info.h"
 #include "devicebase/dev_family_manager.h"
 #include "devicebase/dev_part_manager.h"
 #include "devicectl/dmgr_utility.h"
@@ -698,4 +699,22 @@ ZEN_ASM_HOST_CHIP_MODEL::get_block_types_of(DEV_ELEMENT_ENUM element) const {
     static const std::vector<ASMDB_ARCH_GROUP_BLOCK_TYPE> NONE;
     auto found = m_element_block_types.find(static_cast<int>(element));
     return found == m_element_block_types.end() ? NONE : found->second;
+}
+
+unsigned int ZEN_ASM_HOST_CHIP_MODEL::get_local_element_container_gid(unsigned int gid,
+                                                                      DEV_ELEMENT_ENUM element) const {
+    const ASM_DDB_PROXY* proxy = ASM_MODEL::s_ddb_proxy;
+    ZEN_CHECK(proxy != NULL && proxy->get_die_info() != NULL, TAG);
+    const DEV_DIE_INFO* die = proxy->get_die_info();
+    // A bounded climb: a die whose containers loop gives none.
+    for (int depth = 0; gid != DEV_ILLEGAL_GLOBAL_ID && depth < 16; ++depth) {
+        if (die->get_element_enum(gid) == element)
+            return gid;
+        gid = static_cast<unsigned int>(die->get_container(gid));
+    }
+    return DEV_ILLEGAL_GLOBAL_ID;
+}
+
+unsigned int ZEN_ASM_HOST_CHIP_MODEL::get_local_dqs_logic_container_gid(unsigned int gid) const {
+    return get_local_element_container_gid(gid, DEV_ELEMENT_ENUM(835));
 }

@@ -111,6 +111,11 @@ public:
     // The block types of an element kind, the atom's block first; empty for an element kind without.
     const std::vector<ASMDB_ARCH_GROUP_BLOCK_TYPE>& get_block_types_of(DEV_ELEMENT_ENUM element) const;
 
+    // The place of kind `element` that is gid itself or holds it (the die's containers, nearest first);
+    // DEV_ILLEGAL_GLOBAL_ID when none does. The DQS logic block of a gid is its place of kind 835.
+    unsigned int get_local_element_container_gid(unsigned int gid, DEV_ELEMENT_ENUM element) const override;
+    unsigned int get_local_dqs_logic_container_gid(unsigned int gid) const override;
+
 private:
     std::map<int, std::vector<ASMDB_ARCH_GROUP_BLOCK_TYPE>> m_element_block_types;
 };

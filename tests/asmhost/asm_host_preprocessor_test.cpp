@@ -206,6 +206,29 @@ TEST_F(AsmHostPreprocessorTest, StrobeAtomsTakeTheIndexOfTheDqsBlockOrLevelingCh
 
 } // namespace
 
+TEST_F(AsmHostPreprocessorTest, HostChipModelFindsThePlaceOfAKindThatHoldsAGid) {
+    open("SU10F256C7", ELEMENT_BLOCKS);
+    if (HasFatalFailure())
+        return;
+    struct CASE {
+        unsigned int gid;
+        int element;
+        unsigned int expected;
+    };
+    // A DQS block's bus multiplexer and delay chain, the block itself, a pad outside every block, and a
+    // kind that holds nothing.
+    for (const CASE& c :
+         {CASE{1506, 835, 1300}, CASE{1515, 835, 1301}, CASE{1311, 835, 1301}, CASE{1300, 835, 1300},
+          CASE{1000, 835, DEV_ILLEGAL_GLOBAL_ID}, CASE{1310, 743, DEV_ILLEGAL_GLOBAL_ID}}) {
+        EXPECT_EQ(m_chip_model->get_local_element_container_gid(c.gid, DEV_ELEMENT_ENUM(c.element)),
+                  c.expected)
+            << c.gid << " in " << c.element;
+        if (c.element == 835) {
+            EXPECT_EQ(m_chip_model->get_local_dqs_logic_container_gid(c.gid), c.expected) << c.gid;
+        }
+    }
+}
+
 TEST_F(AsmHostPreprocessorTest, HostChipModelAnswersPrewiredPortsFromTheDeviceData) {
     // The sample's device data list two connections from the PLLs' clock outputs 0 and 1 to the I/O
     // data input; the host's chip model reads them when it is built.

@@ -7,13 +7,6 @@ source [file join [file dirname [info script]] host_fixture.tcl]
 set assemble [lindex $argv 3]
 set golden [file join $root tests golden hosts]
 
-proc read_bytes {path} {
-    set in [open $path rb]
-    set bytes [read $in]
-    close $in
-    return $bytes
-}
-
 # Example, and the gid and element of each strobe atom (by name) in its fitted project.
 foreach {example places} {
     dqs_sundrav {dll 1340 625 dqs~delay 1310 627 leveling 1330 743 addr_phase 1320 834 dqs_phase 1321 834}

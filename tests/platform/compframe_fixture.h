@@ -26,7 +26,7 @@ private:
     std::string m_path;
 };
 
-std::string read_text(const std::string& path) {
+inline std::string read_text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();

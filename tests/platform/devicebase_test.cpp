@@ -381,7 +381,8 @@ TEST_F(DevicebaseTest, MalformedDataFilesGiveOneClearError) {
             "die": {"gids": [{"gid": 1, "element": 7}, {"gid": 2, "element": 7}, {"gid": 3, "element": 7},
                              {"gid": 4, "element": 7}],
                     "routing_paths": [)" +
-               paths + "]}}]}";
+               paths + R"(]}}], "parts": [{"id": 1, "name": "K1F256C6", "device": 1, "package": 1, "pins": 256,
+                                        "speed": 6, "grade": 1, "lcells": 10, "io": 4}]})";
     };
     struct CASE {
         const char* what;
@@ -430,10 +431,20 @@ TEST_F(DevicebaseTest, MalformedDataFilesGiveOneClearError) {
         {"routing path without routing elements", good_catalog,
          routed_device(R"({"source": 1, "output": 251, "sink": 3, "input": 74, "through": []})"),
          "dev.json: devices[0].die.routing_paths[0].through: a path goes through one routing element or more"},
-        {"routing element on two paths", good_catalog,
+        {"routing element shared by paths from one output", good_catalog,
          routed_device(R"({"source": 1, "output": 251, "sink": 3, "input": 74, "through": [2]},
                           {"source": 1, "output": 251, "sink": 3, "input": 269, "through": [2]})"),
-         "dev.json: devices[0].die.routing_paths[1].through[0]: gid 2 is on another path"},
+         nullptr},
+        {"routing element reached from two outputs", good_catalog,
+         routed_device(R"({"source": 1, "output": 251, "sink": 3, "input": 74, "through": [2]},
+                          {"source": 1, "output": 252, "sink": 3, "input": 269, "through": [2]})"),
+         "dev.json: devices[0].die.routing_paths[1].through[0]: gid 2 is reached from another place on "
+         "another path"},
+        {"routing element reached from two routing elements", good_catalog,
+         routed_device(R"({"source": 1, "output": 251, "sink": 3, "input": 74, "through": [2, 4]},
+                          {"source": 1, "output": 251, "sink": 3, "input": 269, "through": [4]})"),
+         "dev.json: devices[0].die.routing_paths[1].through[0]: gid 4 is reached from another place on "
+         "another path"},
         {"one connection with two paths", good_catalog,
          routed_device(R"({"source": 1, "output": 251, "sink": 3, "input": 74, "through": [2]},
                           {"source": 1, "output": 251, "sink": 3, "input": 74, "through": [4]})"),

@@ -4,6 +4,8 @@
 // project keeps.
 #include "zen_test.h"
 
+#include "compframe_fixture.h"
+
 #include "atomnet/cdb_atom_io_kinds.h"
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_term.h"
@@ -32,24 +34,6 @@ using JSON = nlohmann::json;
 using DqsRoadTest = zen_test::STANDIN_TEST;
 
 const char* const PART = "SU10F256C7";
-
-// A scratch folder of the test's own, removed afterwards.
-class TEMP_FOLDER {
-public:
-    explicit TEMP_FOLDER(const std::string& name)
-        : m_path((std::filesystem::temp_directory_path() / ("dqs_road_" + name)).string()) {
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
-    }
-    ~TEMP_FOLDER() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
 
 JSON atom(int id, CDB_ATOM_IO_KIND kind, const std::string& name) {
     return {{"id", id}, {"type", cdb_atom_io_kind_type(kind)}, {"name", name}, {"hpath", "top|" + name}};
@@ -139,7 +123,7 @@ TEST_F(DqsRoadTest, TheSampleDeviceNestsItsStrobeLogicInDqsBlocksAndNamesTheDllR
 }
 
 TEST_F(DqsRoadTest, StrobeAtomsArePlacedOnTheirElementsAndTheDllRoutedThroughTheDiesPath) {
-    TEMP_FOLDER folder("place");
+    TEMP_FOLDER folder("dqs_road_place");
     // The delay chain and a clock-phase select assigned to the second DQS block, the rest in die order.
     const JSON spec =
         strobe_project({{"dqs_delay", "DQSDELAYCHAIN_X9_Y0_N1"}, {"cps0", "CLKPHASESELECT_X9_Y0_N3"}});
@@ -205,7 +189,7 @@ TEST_F(DqsRoadTest, StrobeAtomsArePlacedOnTheirElementsAndTheDllRoutedThroughThe
 }
 
 TEST_F(DqsRoadTest, AStrobeAtomAssignedOutsideItsElementIsRefused) {
-    TEMP_FOLDER folder("refuse");
+    TEMP_FOLDER folder("dqs_road_refuse");
     // A DLL's place is no delay chain's.
     const JSON spec = strobe_project({{"dqs_delay", "DLL_X0_Y5_N0"}});
     std::string error;
