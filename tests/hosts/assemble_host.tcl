@@ -55,12 +55,6 @@ expect "the fitted project is saved" {[file isfile [file join $folder db project
 expect "with its part" {[regexp {"device": "SU10F256C6"} [read_file [file join $folder db project.json]]]}
 set image [file join $folder output sample.zbits]
 set listing [file join $folder output sample.bits.txt]
-proc read_bytes {path} {
-    set in [open $path rb]
-    set bytes [read $in]
-    close $in
-    return $bytes
-}
 set golden [file join $root tests golden hosts]
 foreach run {first second} {
     lassign [run_host $assemble $folder] status output

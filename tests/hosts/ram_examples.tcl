@@ -8,13 +8,6 @@ source [file join [file dirname [info script]] host_fixture.tcl]
 set assemble [lindex $argv 3]
 set golden [file join $root tests golden hosts]
 
-proc read_bytes {path} {
-    set in [open $path rb]
-    set bytes [read $in]
-    close $in
-    return $bytes
-}
-
 # The CRAM bytes of a bit image (the first space after the header).
 proc cram_of {image} {
     set bytes [read_bytes $image]
