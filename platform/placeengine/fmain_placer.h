@@ -9,7 +9,9 @@
 // - every other unplaced atom takes a free instance of its fitting element in die order, so logic fills
 //   LAB after LAB; an atom whose element the die has no instances of at all (or that has no fitting
 //   element) stays unplaced (the stand-in dies model the periphery and, where the device data has one,
-//   the logic array); placed atoms keep their locations.
+//   the logic array); placed atoms keep their locations. DSP multipliers and outputs go to the DSP
+//   blocks, and the atoms of one hard block of the chip entry's hard-block configuration database share
+//   the site of the first of them placed.
 // Every location is decided before any atom moves: a location the part does not have, one that two atoms
 // claim, or an element whose instances run out posts an error (FMAIN_MSG_*) naming the atom or element,
 // and the run fails with nothing moved. So does a run without a facade, chip entry, atom netlist or

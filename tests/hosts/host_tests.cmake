@@ -27,3 +27,12 @@ set_tests_properties(hosts.ram_examples PROPERTIES LABELS tcl TIMEOUT 600)
 if(ZEN_TCL_TEST_ENVIRONMENT)
     set_tests_properties(hosts.ram_examples PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
 endif()
+
+# The hard-block example project fitted and assembled, with and without its configuration.
+add_test(NAME hosts.hard_block_example
+    COMMAND ${TCL_TCLSH} ${CMAKE_CURRENT_LIST_DIR}/hard_block_example.tcl ${ZEN_LIBRARY_DIR}
+        $<TARGET_FILE:zen_project_info> $<TARGET_FILE:zen_gen_project> $<TARGET_FILE:zen_assemble>)
+set_tests_properties(hosts.hard_block_example PROPERTIES LABELS tcl TIMEOUT 600)
+if(ZEN_TCL_TEST_ENVIRONMENT)
+    set_tests_properties(hosts.hard_block_example PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
+endif()

@@ -223,4 +223,47 @@ TEST_F(PlaceengineTest, placement_routes_every_connection_and_a_later_run_keeps_
     expect_routed(*m_project->get_atom_netlist());
 }
 
+// DSP atoms take the DSP blocks (gids 3000 and 3001 of SU10), and the atoms of one hard block share one
+// block: the first placed gives it, an atom placed before the run included.
+using PlaceengineHardBlockTest = zen_test::STANDIN_TEST;
+
+TEST_F(PlaceengineHardBlockTest, the_atoms_of_one_hard_block_share_the_dsp_block_of_the_first_placed) {
+    struct CASE {
+        const char* name;
+        const char* out0_location; // "" unplaced
+        std::vector<ulong32> expected;
+    } cases[] = {
+        {"all unplaced", "", {3000, 3000, 3001}},
+        {"the block's second atom placed before",
+         R"(, "location": 3001, "element": 262)",
+         {3001, 3001, 3000}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text =
+            std::string(
+                R"({"format": 1, "revision": "t", "chip": {"name": "t", "family": 8, "device": "AUTO"},
+  "atoms": [
+    {"id": 1, "type": "CDB_ATOM_MAC_MULT", "name": "mult0"},
+    {"id": 2, "type": "CDB_ATOM_MAC_OUT", "name": "out0")") +
+            c.out0_location + R"(},
+    {"id": 3, "type": "CDB_ATOM_MAC_MULT", "name": "mult1"}
+  ],
+  "hard_blocks": [{"atoms": [1, 2]}, {"atoms": [3]}]})";
+        std::string error;
+        std::unique_ptr<CMP_PROJECT> project =
+            cmp_open_project_text(text, "", "placeengine_test_project", &error);
+        ASSERT_NE(project, nullptr) << error;
+        ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_MANAGER().get_part_enum_by_string("SU10F256C6")));
+        ASSERT_TRUE(fmain_start(project->get_facade()));
+        std::vector<ulong32> gids;
+        for (const CDB_ATOM_NODE* node : project->get_atom_netlist()->get_node_list()) {
+            gids.push_back(node->get_location_index());
+            EXPECT_EQ(static_cast<int>(node->get_location_element()), 262) << node->get_name();
+        }
+        EXPECT_EQ(gids, c.expected);
+        DMGR_UTILITY::destroy_device();
+    }
+}
+
 } // namespace
