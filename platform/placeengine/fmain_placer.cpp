@@ -251,9 +251,12 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
                 hard_block_sites[hard_block] = gid;
         }
     }
+    // Sites needed per element kind: one per atom, one per hard block for the atoms of a hard block.
     std::map<int, int> needed;
+    std::set<const U2B_CONFIG*> counted_hard_blocks;
     for (CDB_ATOM_NODE* atom : netlist.get_node_list())
-        if (atom != nullptr)
+        if (atom != nullptr &&
+            (hard_block_of(atom) == nullptr || counted_hard_blocks.insert(hard_block_of(atom)).second))
             ++needed[site_element(atom, die)];
     std::set<int> full;
     for (CDB_ATOM_NODE* atom : netlist.get_node_list()) {

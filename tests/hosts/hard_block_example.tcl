@@ -7,21 +7,6 @@ source [file join [file dirname [info script]] host_fixture.tcl]
 set assemble [lindex $argv 3]
 set golden [file join $root tests golden hosts]
 
-proc read_bytes {path} {
-    set in [open $path rb]
-    set bytes [read $in]
-    close $in
-    return $bytes
-}
-
-# The CRAM bytes of a bit image (the first space after the header).
-proc cram_of {image} {
-    set bytes [read_bytes $image]
-    set start [expr {[string first "\ndata\n" $bytes] + 6}]
-    regexp {\ncram (\d+) } $bytes -> bits
-    return [string range $bytes $start [expr {$start + ($bits + 7) / 8 - 1}]]
-}
-
 # The gid of each atom of a fitted project, by name.
 proc locations_of {folder} {
     set text [read_file [file join $folder db project.json]]
@@ -52,21 +37,13 @@ set wrong 0
 set ones 0
 foreach line [lrange [split [string trimright [read_bytes $listing] \n] \n] 3 end] {
     lassign $line - - - value address
-    binary scan [string index $cram [expr {$address / 8}]] cu byte
-    if {(($byte >> ($address % 8)) & 1) != $value} {
+    if {[cram_bit $cram $address] != $value} {
         incr wrong
     }
     incr ones $value
 }
 expect "the image holds the listed bits" {$wrong == 0}
-set set_bits 0
-binary scan $cram cu* bytes
-foreach byte $bytes {
-    for {set k 0} {$k < 8} {incr k} {
-        incr set_bits [expr {($byte >> $k) & 1}]
-    }
-}
-expect "the image sets no other bit" {$set_bits == $ones}
+expect "the image sets no other bit" {[cram_ones $cram] == $ones}
 
 # The same fitted design without its hard-block configuration: the run fails, naming the setting it
 # cannot read, and writes nothing.

@@ -6,26 +6,6 @@ source [file join [file dirname [info script]] host_fixture.tcl]
 set assemble [lindex $argv 3]
 set golden [file join $root tests golden hosts]
 
-proc read_bytes {path} {
-    set in [open $path rb]
-    set bytes [read $in]
-    close $in
-    return $bytes
-}
-
-# The CRAM bytes of a bit image (the first space after the header).
-proc cram_of {image} {
-    set bytes [read_bytes $image]
-    set start [expr {[string first "\ndata\n" $bytes] + 6}]
-    regexp {\ncram (\d+) } $bytes -> bits
-    return [string range $bytes $start [expr {$start + ($bits + 7) / 8 - 1}]]
-}
-
-proc cram_bit {cram address} {
-    binary scan [string index $cram [expr {$address / 8}]] cu byte
-    return [expr {($byte >> ($address % 8)) & 1}]
-}
-
 # The initial content as words: the project's content text (highest bit first, bit b x depth + a), or
 # the lines of the memory-initialisation file (highest data bit first).
 proc words_of {folder depth width} {
@@ -91,14 +71,7 @@ foreach {example element first_gid base formula} {
         }
     }
     expect "$example's content bits read back to its initial content" {$wrong == 0}
-    set set_bits 0
-    binary scan $cram cu* bytes
-    foreach byte $bytes {
-        for {set k 0} {$k < 8} {incr k} {
-            incr set_bits [expr {($byte >> $k) & 1}]
-        }
-    }
-    expect "$example sets no other bit" {$set_bits == $ones}
+    expect "$example sets no other bit" {[cram_ones $cram] == $ones}
 }
 
 file delete -force $work
