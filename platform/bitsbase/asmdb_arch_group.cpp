@@ -144,7 +144,7 @@ void ASMDB_ARCH_GROUP_BASE::select_by_enum_value(ulong32 index, unsigned int val
 
 std::string ASMDB_ARCH_GROUP_BASE::get_setting_name(ulong32 index) const {
     auto it = m_setting_names.find(index);
-    return it == m_setting_names.end() ? std::string() : it->second;
+    return it == m_setting_names.end() ? m_every_setting_name : it->second;
 }
 
 void ASMDB_ARCH_GROUP_BASE::force_all_bits_to_zero(ulong32 index, ASMDB_SETTING_STREAMS& streams) const {

@@ -68,6 +68,8 @@ public:
     void set_setting_bit(ulong32 index, ulong32 setting, ulong32 address, unsigned char value = 1);
     void set_enum_name(const std::string& name, ulong32 setting);
     void set_setting_name(ulong32 index, const std::string& name);
+    // The name of every index that set_setting_name leaves unnamed.
+    void set_setting_name_of_every_index(const std::string& name) { m_every_setting_name = name; }
     // The bit that (index, setting) maps to, value as the plain select writes it.
     DB_BIT_SETTING get_setting_bit(ulong32 index, ulong32 setting) const;
 
@@ -83,6 +85,7 @@ private:
     std::map<std::pair<ulong32, ulong32>, DB_BIT_SETTING> m_bit_table;
     std::map<std::string, ulong32> m_enum_names;
     std::map<ulong32, std::string> m_setting_names;
+    std::string m_every_setting_name;
 };
 
 // How a recorded write was made.

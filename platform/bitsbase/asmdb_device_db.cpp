@@ -162,7 +162,7 @@ private:
     }
 
     void arch_group(const ENTRY& e) {
-        e.object({"family", "device", "type", "block_type", "index", "base", "bits_per_index"});
+        e.object({"family", "device", "type", "block_type", "index", "base", "bits_per_index", "setting"});
         if (specificity(e, m_family, m_device) == 0)
             return;
         ASMDB_ARCH_GROUP_RECORD record;
@@ -174,6 +174,8 @@ private:
             record.base = static_cast<ulong32>(e.integer("base", 0, ZEN_ALL_ONES));
         if (e.has("bits_per_index"))
             record.bits_per_index = static_cast<ulong32>(e.integer("bits_per_index", 1, ZEN_ALL_ONES));
+        if (e.has("setting"))
+            record.setting = e.text("setting");
         if (!m_group_keys.insert(std::make_tuple(record.type, record.block_type, record.index)).second)
             e.fail("an arch group of this type, block type and index is given twice for the device");
         m_db.m_arch_groups.push_back(record);
@@ -312,4 +314,6 @@ std::string asmdb_default_folder() {
 
 void asmdb_apply_layout(ASMDB_ARCH_GROUP_BASE& group, const ASMDB_ARCH_GROUP_RECORD& record) {
     group.set_bit_layout(record.base, record.bits_per_index);
+    if (!record.setting.empty())
+        group.set_setting_name_of_every_index(record.setting);
 }

@@ -11,7 +11,8 @@
 // a space, an element block, a DIRT table or a relation of the same key an entry that names the device
 // wins.
 // arch_groups: the assembler's arch groups in file order ("index" -1 or absent: none; "base" and
-//     "bits_per_index" the group's bit layout, 0 and 32 when absent). Two groups of one device with
+//     "bits_per_index" the group's bit layout, 0 and 32 when absent; "setting" the name of the setting
+//     it holds for every block, as a hard-block group reads it). Two groups of one device with
 //     the same type, block type and index are a fault.
 // spaces: bit counts of the bit image's spaces "cram", "cff", "unvm" and "option_reg".
 // element_blocks: the block types of the atoms placed on a device element kind, for the chip model; the
@@ -41,6 +42,7 @@ struct ASMDB_ARCH_GROUP_RECORD {
     long32 index = -1;
     ulong32 base = 0;
     ulong32 bits_per_index = 32;
+    std::string setting; // the name of the setting the group holds for every block; empty: none
 };
 
 struct ASMDB_SPACE_SIZES {

@@ -10,10 +10,11 @@
 
 namespace {
 
-// The atom type of block-configuration atoms: the first type of the table with that role.
+// The atom type of block-configuration atoms: the first type of the table with that role that is no
+// generic atom.
 CDB_ATOM_TYPE bcm_atom_type() {
     for (const CDB_ATOM_TYPE_INFO& info : cdb_get_atom_type_table())
-        if (info.has_role(CDB_ATOM_ROLE_BCM))
+        if (info.has_role(CDB_ATOM_ROLE_BCM) && !info.has_role(CDB_ATOM_ROLE_GENERIC))
             return info.type;
     MSG_INTERNAL_ERROR::report("the atom type table lists no block-configuration type", "U2B", __FILE__,
                                __LINE__);

@@ -1,6 +1,7 @@
 #include "chipentry/cdb_chip_db_entry.h"
 
 #include "atomnet/cdb_atom_netlist.h"
+#include "blockcfgdb/u2b_config_db.h"
 #include "devicetext/dev_strings.h"
 #include "routenet/cdb_re_netlist.h"
 #include "standin/standin_reset.h"
@@ -88,6 +89,11 @@ void CDB_CHIP_DB_ENTRY::set_device_name(const std::string& name) {
 void CDB_CHIP_DB_ENTRY::set_chip(HDB_CHIP* chip) {
     log("set_chip");
     m_chip = chip;
+}
+
+void CDB_CHIP_DB_ENTRY::adopt_u2b_config_db(std::unique_ptr<U2B_CONFIG_DB> db) {
+    m_owned_u2b_config_db = std::move(db);
+    m_u2b_config_db = m_owned_u2b_config_db.get();
 }
 
 void CDB_CHIP_DB_ENTRY::set_pinwatch_info(std::unique_ptr<CDB_PINWATCH_INFO> info) {

@@ -176,6 +176,8 @@ public:
     static void pdb_delete_pinwatch_info(const char* name);
     U2B_CONFIG_DB* get_u2b_config_db() const { return m_u2b_config_db; }
     void set_u2b_config_db(U2B_CONFIG_DB* db) { m_u2b_config_db = db; }
+    // Takes over a database and makes it the entry's (deleted with the entry, or by a later adoption).
+    void adopt_u2b_config_db(std::unique_ptr<U2B_CONFIG_DB> db);
 
     // Flags.
     bool netlist_initialized_by_mpp() const { return m_initialized_by_mpp; }
@@ -346,6 +348,7 @@ private:
     HDB_CHIP* m_chip = nullptr;
     std::unique_ptr<CDB_PINWATCH_INFO> m_pinwatch_info;
     U2B_CONFIG_DB* m_u2b_config_db = nullptr;
+    std::unique_ptr<U2B_CONFIG_DB> m_owned_u2b_config_db;
 
     bool m_initialized_by_mpp = false;
     bool m_netlist_good = false;

@@ -5,6 +5,7 @@
 #include "atomnet/cdb_atom_types.h"
 #include "atomsettings/cga_interface.h"
 #include "atomtext/astr_text.h"
+#include "blockcfgdb/u2b_config_db.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "chipentry/cdb_cmp_entry.h"
 #include "compframe/cmp_names.h"
@@ -449,6 +450,14 @@ struct RE_LINK_SPEC {
     int in_port;
 };
 
+// A hard block's configuration ("hard_blocks" in the file): its atoms, the enum and bit-vector settings
+// of its block-configuration atom, and its ports as (physical, logical, position).
+struct HARD_BLOCK_SPEC {
+    std::vector<unsigned> atoms;
+    std::vector<SETTING_SPEC> settings;
+    std::vector<std::array<int, 3>> ports;
+};
+
 struct PROJECT_SPEC {
     std::string revision;
     std::string chip_name;
@@ -462,6 +471,7 @@ struct PROJECT_SPEC {
     std::vector<INSTANCE_SPEC> instances;
     // Entries earlier compile stages left in the log database: kind and values.
     std::vector<std::pair<int, std::vector<std::string>>> log_entries;
+    std::vector<HARD_BLOCK_SPEC> hard_blocks;
     std::vector<ATOM_SPEC> atoms;
     std::vector<CONNECTION_SPEC> connections;
     bool has_routing = false;
@@ -1205,6 +1215,21 @@ void check_tail(const PROJECT_SPEC& spec, const std::function<void(unsigned, con
                                                                in_quotes(top_of(spec.instances[i].path)) +
                                                                " differs from " + in_quotes(spec.top_entity));
 
+    // Each atom of a hard block names an atom, and belongs to one hard block only.
+    std::unordered_map<unsigned, std::size_t> hard_block_of;
+    for (std::size_t i = 0; i < spec.hard_blocks.size(); ++i) {
+        PLACE atoms_place = member(element("hard_blocks", i), "atoms");
+        for (std::size_t j = 0; j < spec.hard_blocks[i].atoms.size(); ++j) {
+            const unsigned id = spec.hard_blocks[i].atoms[j];
+            PLACE at = element(atoms_place, j);
+            atom_exists(id, at);
+            auto slot = hard_block_of.emplace(id, i);
+            if (!slot.second)
+                fault(at, "atom " + std::to_string(id) + " is already in " +
+                              element("hard_blocks", slot.first->second).text());
+        }
+    }
+
     // The action point's family option names the chip's family.
     constexpr ACF_VARIABLE_TYPE_ENUM FAMILY_VARIABLE = static_cast<ACF_VARIABLE_TYPE_ENUM>(303);
     for (std::size_t i = 0; i < spec.cap_options.size(); ++i) {
@@ -1218,6 +1243,49 @@ void check_tail(const PROJECT_SPEC& spec, const std::function<void(unsigned, con
 }
 
 void read_head(const JSON& root, PROJECT_SPEC& spec);
+
+// "hard_blocks": [{"atoms": [id, ...], "settings": {"enum": {...}, "bitvec": {...}},
+//                  "ports": [[physical, logical, position], ...]}, ...]
+void read_hard_blocks(const JSON& value, PROJECT_SPEC& spec) {
+    const PLACE blocks_place = "hard_blocks";
+    expect_array(value, blocks_place);
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        PLACE at = element(blocks_place, i);
+        const JSON& item = expect_object(value[i], at);
+        check_keys(item, at, {"atoms", "settings", "ports"});
+        HARD_BLOCK_SPEC block;
+        PLACE atoms_place = member(at, "atoms");
+        const JSON& atoms = expect_array(require_key(item, "atoms", at), atoms_place);
+        if (atoms.empty())
+            fault(atoms_place, "a hard block needs at least one atom");
+        for (std::size_t j = 0; j < atoms.size(); ++j)
+            block.atoms.push_back(
+                static_cast<unsigned>(get_integer(atoms[j], element(atoms_place, j), 0, ALL_ONES - 1)));
+        if (const JSON* settings = find_key(item, "settings")) {
+            read_settings(*settings, member(at, "settings"), block.settings);
+            for (const SETTING_SPEC& setting : block.settings)
+                if (setting.kind != CGA_KIND_ENUM && setting.kind != CGA_KIND_BITVEC)
+                    fault(member(at, "settings"), "a hard block takes enum and bitvec settings only");
+        }
+        if (const JSON* ports = find_key(item, "ports")) {
+            PLACE ports_place = member(at, "ports");
+            expect_array(*ports, ports_place);
+            for (std::size_t j = 0; j < ports->size(); ++j) {
+                PLACE port_place = element(ports_place, j);
+                const JSON& port = expect_array((*ports)[j], port_place);
+                if (port.size() != 3)
+                    fault(port_place, "expected [physical port, logical port, position], found " +
+                                          std::to_string(port.size()) + " entries");
+                std::array<int, 3> mapping{};
+                for (std::size_t k = 0; k < 3; ++k)
+                    mapping[k] =
+                        static_cast<int>(get_integer(port[k], element(port_place, k), 0, 0x7FFFFFFF));
+                block.ports.push_back(mapping);
+            }
+        }
+        spec.hard_blocks.push_back(std::move(block));
+    }
+}
 
 void read_project(const std::string& text, PROJECT_SPEC& spec) {
     STREAMING_READER reader(spec);
@@ -1245,7 +1313,7 @@ void read_head(const JSON& root, PROJECT_SPEC& spec) {
     expect_object(root, "the file");
     check_keys(root, "",
                {"format", "revision", "chip", "options", "sections", "instances", "atoms", "connections",
-                "routing", "log_entries"});
+                "routing", "log_entries", "hard_blocks"});
     const JSON* format = find_key(root, "format");
     if (format == nullptr)
         fault("", "missing key \"format\"");
@@ -1309,6 +1377,8 @@ void read_head(const JSON& root, PROJECT_SPEC& spec) {
             spec.log_entries.emplace_back(kind, std::move(texts));
         }
     }
+    if (const JSON* blocks = find_key(root, "hard_blocks"))
+        read_hard_blocks(*blocks, spec);
     // The streamed arrays are empty in the document now; what is left there has the wrong shape.
     if (!root.contains("atoms"))
         fault("", "missing key \"atoms\"");
@@ -2096,6 +2166,7 @@ struct CMP_PROJECT_INSTALLER {
         auto* entries = new CDB_DB_ENTRIES(cap);
         entries->set_chip_db_entry(0, entry);
         CDB_CMP_ENTRY::set_db_entries(cap, entries);
+        install_hard_blocks(spec, *netlist, *entry);
 
         CDB_ATOM_NODE::set_netlist(netlist);
         cga_init_for(spec.family);
@@ -2115,6 +2186,31 @@ struct CMP_PROJECT_INSTALLER {
         project->m_chip_entry = entry;
         project->m_facade = make_facade(*project);
         return project;
+    }
+
+    // The hard-block configuration database of the chip entry (none without hard blocks in the file).
+    static void install_hard_blocks(const PROJECT_SPEC& spec, const CDB_ATOM_NETLIST& netlist,
+                                    CDB_CHIP_DB_ENTRY& entry) {
+        if (spec.hard_blocks.empty())
+            return;
+        auto db = std::make_unique<U2B_CONFIG_DB>();
+        for (const HARD_BLOCK_SPEC& block : spec.hard_blocks) {
+            U2B_CONFIG* config = db->add_config();
+            for (unsigned id : block.atoms)
+                db->add_atom(config, netlist.find_node_by_id(id));
+            for (const SETTING_SPEC& setting : block.settings) {
+                if (setting.kind == CGA_KIND_ENUM) {
+                    config->set_enum_setting(setting.id, static_cast<int>(setting.number));
+                } else {
+                    ZTL_BOOL_VECTOR bits;
+                    bits = setting.text.c_str();
+                    config->set_bitvec_setting(setting.id, bits);
+                }
+            }
+            for (const std::array<int, 3>& port : block.ports)
+                config->get_port_mapping()->add_mapping(port[0], port[1], port[2]);
+        }
+        entry.adopt_u2b_config_db(std::move(db));
     }
 
     // The atom netlist from the atoms and connections read as a whole.

@@ -13,7 +13,6 @@
 #include "asmcc_u2b_model_export.h"
 #include "asmcc_util_export.h"
 #include "atomnet/cdb_atom_node.h"
-#include "blockcontent/u2b_bcm_content.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_project_save.h"
@@ -55,51 +54,6 @@ struct HOST_REFUSAL {
 [[noreturn]] void refuse(const std::string& text) {
     throw HOST_REFUSAL{text};
 }
-
-// The hard-block content of one block type: each block-configuration atom placed on a block of the type
-// is that block's content.
-class HOST_BCM_CONTENT_MODEL : public ASMCC_U2B_MODEL_BASE {
-public:
-    explicit HOST_BCM_CONTENT_MODEL(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) : m_block_type(block_type) {
-        ASM_MODEL::register_asm_block_model(this, block_type);
-    }
-    HOST_BCM_CONTENT_MODEL(const HOST_BCM_CONTENT_MODEL&) = delete;
-    HOST_BCM_CONTENT_MODEL& operator=(const HOST_BCM_CONTENT_MODEL&) = delete;
-    ~HOST_BCM_CONTENT_MODEL() override {
-        for (auto& entry : m_content)
-            delete entry.second;
-    }
-
-    int query_atom() override { return 1; }
-    void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS&) override {
-        if (ASM_MODEL::s_atom_block_type != m_block_type || !atom->is_bcm() ||
-            ASM_MODEL::s_atom_asm_index < 0)
-            return;
-        U2B_BCM_CONTENT*& slot = m_content[static_cast<ulong32>(ASM_MODEL::s_atom_asm_index)];
-        if (slot != nullptr)
-            MSG_INTERNAL_ERROR::report("two block-configuration atoms on one hard block", TAG, __FILE__,
-                                       __LINE__);
-        slot = new U2B_BCM_CONTENT;
-        slot->m_bcms.push_back(atom);
-    }
-
-    CDB_ATOM_NODE* get_bcm_atom(unsigned long index) const override {
-        auto found = m_content.find(static_cast<ulong32>(index));
-        ZEN_CHECK(found != m_content.end(), TAG);
-        return found->second->m_bcms.front();
-    }
-    U2B_MAPPING_DATA* get_u2b_port_mapping(unsigned long index) const override {
-        auto found = m_content.find(static_cast<ulong32>(index));
-        ZEN_CHECK(found != m_content.end(), TAG);
-        return found->second->mapping;
-    }
-    CONTENT_MAP::const_iterator get_u2b_bcm_content_map_begin() const override { return m_content.begin(); }
-    CONTENT_MAP::const_iterator get_u2b_bcm_content_map_end() const override { return m_content.end(); }
-
-private:
-    CONTENT_MAP m_content;
-    ASMDB_ARCH_GROUP_BLOCK_TYPE m_block_type;
-};
 
 bool is_hard_block_group(ASMDB_ARCH_GROUP_TYPE type) {
     return type == 2745 || type == 2746 || type == 2747;
@@ -390,13 +344,18 @@ void load_modules(RUN& run, const ZEN_ASM_HOST_OPTIONS& options, ZEN_ASM_HOST_RE
             if (module.models[i] != nullptr)
                 run.models.push_back(module.models[i]);
     }
-    // Hard blocks that no module models get the host's content model.
+    // Hard blocks that no module models get the core's content model, which converts each block through
+    // the hard-block translator with the chip entry's configuration database (none: each atom alone).
+    U2B_CONFIG_DB* config_db = run.project->get_chip_entry()->get_u2b_config_db();
     std::set<int> covered;
     for (const ASMDB_ARCH_GROUP_RECORD& record : run.db->get_arch_groups())
         if (is_hard_block_group(record.type) &&
             ASM_MODEL::get_asm_block_model(record.block_type) == nullptr &&
-            covered.insert(record.block_type).second)
-            run.models.push_back(new HOST_BCM_CONTENT_MODEL(record.block_type));
+            covered.insert(record.block_type).second) {
+            auto* model = new ASMCC_U2B_MODEL(record.block_type, config_db);
+            run.models.push_back(model);
+            ASM_MODEL::register_asm_block_model(model, record.block_type);
+        }
 }
 
 void create_setting_groups(RUN& run, ZEN_ASM_HOST_RESULT& result) {

@@ -51,6 +51,27 @@ long32* dqs_index_static_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
     }
 }
 
+// The element kind of the device data's LABs, which hold the logic cells.
+constexpr int ELEMENT_LAB = 227;
+
+// The LAB that holds a logic cell: its index and block type, from the LAB element's block type in the
+// assembler database; untouched when the LAB element has none or the cell's place is in no LAB.
+void fill_lab_of(const ZEN_ASM_HOST_CHIP_MODEL& chip_model, const CDB_ATOM_NODE* atom) {
+    const std::vector<ASMDB_ARCH_GROUP_BLOCK_TYPE>& lab_types =
+        chip_model.get_block_types_of(DEV_ELEMENT_ENUM(ELEMENT_LAB));
+    const ASM_DDB_PROXY* proxy = ASM_MODEL::s_ddb_proxy;
+    DEV_LOCATION location;
+    if (lab_types.empty() || proxy == nullptr || proxy->get_die_info() == nullptr ||
+        !proxy->get_die_info()->get_location(atom->get_location_index(), location))
+        return;
+    const ulong32 lab = proxy->get_die_info()->get_global_id(location, ELEMENT_LAB);
+    const long32 index = lab != DEV_ILLEGAL_GLOBAL_ID ? chip_model.get_index(lab, lab_types.front()) : -1;
+    if (index < 0)
+        return;
+    ASM_MODEL::s_lab_index = index;
+    ASM_MODEL::s_lab_type = lab_types.front();
+}
+
 } // namespace
 
 ZEN_ASM_HOST_PREPROCESSOR::ZEN_ASM_HOST_PREPROCESSOR(const ZEN_ASM_HOST_CHIP_MODEL* chip_model)
@@ -74,8 +95,17 @@ void ZEN_ASM_HOST_PREPROCESSOR::pre_process_atom_impl(CDB_ATOM_NODE* atom) {
             ASM_MODEL::s_eab_cell_index = eab_cell_of(atom);
         }
     }
-    if (atom->is_lcell() || atom->is_lcell_comb() || atom->is_lcell_ff())
+    if (atom->is_lcell() || atom->is_lcell_comb() || atom->is_lcell_ff()) {
         ASM_MODEL::s_le_index = ASM_MODEL::s_atom_asm_index;
+        fill_lab_of(*m_chip_model, atom);
+    }
+    if (atom->is_clkbuf()) {
+        ASM_MODEL::s_clkbuf_index = ASM_MODEL::s_atom_asm_index;
+        ASM_MODEL::s_clkbuf_gid = gid;
+        ASM_MODEL::s_clkbuf_type = ASM_MODEL::s_atom_block_type;
+    }
+    if (atom->has_role(CDB_ATOM_ROLE_JTAG))
+        ASM_MODEL::s_jtag_node_index = ASM_MODEL::s_atom_asm_index;
     if (atom->is_pll() || atom->is_fractional_pll()) {
         if (static_cast<int>(ASM_MODEL::s_atom_block_type) == 43)
             ASM_MODEL::s_hssi_pll_index = ASM_MODEL::s_atom_asm_index;

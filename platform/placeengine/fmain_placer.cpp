@@ -4,6 +4,7 @@
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_pin_facts.h"
 #include "atomnet/cdb_atom_term.h"
+#include "blockcfgdb/u2b_config_db.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_facade.h"
 #include "devicebase/dev_device.h"
@@ -104,6 +105,7 @@ constexpr int ELEMENT_IO_PAD = 602;
 constexpr int ELEMENT_PLL = 50;
 constexpr int ELEMENT_DLL = 625;
 constexpr int ELEMENT_DLL_OFFSET_CTRL = 626;
+constexpr int ELEMENT_DSP = 262;
 
 // Package pins are assigned as "PIN_<pin name>".
 const std::string PIN_PREFIX = "PIN_";
@@ -161,6 +163,8 @@ int fitting_element(const CDB_ATOM_NODE* atom) {
         return atom->get_device_element();
     if (atom->is_ram())
         return ram_block_element(atom);
+    if (atom->is_mac_mult() || atom->is_mac_out())
+        return ELEMENT_DSP;
     return is_logic_atom(atom) ? DEV_ELEMENT_LE : DEV_ELEMENT_INVALID;
 }
 
@@ -234,12 +238,21 @@ private:
 
 using MOVES = std::vector<std::pair<CDB_ATOM_NODE*, ulong32>>;
 
-// Decides every location; false (with the faults posted) when the design cannot be placed.
-bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, MOVES* moves) {
+// Decides every location; false (with the faults posted) when the design cannot be placed. The atoms of
+// one configured hard block (hard_blocks may be null) share one site: the first of them placed gives it.
+bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B_CONFIG_DB* hard_blocks,
+            MOVES* moves) {
     const DEV_DIE_INFO* die = device.get_die_info();
     const char* part = dstr_get_user_string(device.get_part_enum());
     FMAIN_SITES sites(die);
     bool ok = true;
+    std::map<const U2B_CONFIG*, ulong32> hard_block_sites;
+    auto hard_block_of = [&](const CDB_ATOM_NODE* atom) -> const U2B_CONFIG* {
+        return hard_blocks != nullptr ? hard_blocks->lookup_config(atom) : nullptr;
+    };
+    for (CDB_ATOM_NODE* atom : netlist.get_node_list())
+        if (atom != nullptr && atom->get_location_index() != ZEN_ALL_ONES && hard_block_of(atom) != nullptr)
+            hard_block_sites.emplace(hard_block_of(atom), atom->get_location_index());
 
     // Placed atoms without an assignment keep their sites.
     for (CDB_ATOM_NODE* atom : netlist.get_node_list())
@@ -265,11 +278,16 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, MOVES* mo
             sites.claim(gid, atom);
             if (atom->get_location_index() != gid)
                 moves->emplace_back(atom, gid);
+            if (const U2B_CONFIG* hard_block = hard_block_of(atom))
+                hard_block_sites[hard_block] = gid;
         }
     }
+    // Sites needed per element kind: one per atom, one per hard block for the atoms of a hard block.
     std::map<int, int> needed;
+    std::set<const U2B_CONFIG*> counted_hard_blocks;
     for (CDB_ATOM_NODE* atom : netlist.get_node_list())
-        if (atom != nullptr)
+        if (atom != nullptr &&
+            (hard_block_of(atom) == nullptr || counted_hard_blocks.insert(hard_block_of(atom)).second))
             ++needed[site_element(atom, die)];
     std::set<int> full;
     for (CDB_ATOM_NODE* atom : netlist.get_node_list()) {
@@ -280,9 +298,17 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, MOVES* mo
         // where it is.
         if (die->get_number_of_elements(element) == 0)
             continue;
+        const U2B_CONFIG* hard_block = hard_block_of(atom);
+        auto shared = hard_block != nullptr ? hard_block_sites.find(hard_block) : hard_block_sites.end();
+        if (shared != hard_block_sites.end()) {
+            moves->emplace_back(atom, shared->second);
+            continue;
+        }
         ulong32 gid = sites.take(element, atom);
         if (gid != ZEN_ALL_ONES) {
             moves->emplace_back(atom, gid);
+            if (hard_block != nullptr)
+                hard_block_sites.emplace(hard_block, gid);
         } else if (full.insert(element).second) {
             // Pins on pad cells still ran out of user I/O sites.
             const int named = element == ELEMENT_IO_PAD ? ELEMENT_USER_IO : element;
@@ -496,7 +522,7 @@ bool place_and_route(CMP_FACADE* facade, unsigned* placed) {
         return false;
     }
     MOVES moves;
-    if (!decide(*netlist, *device, &moves))
+    if (!decide(*netlist, *device, chip->get_u2b_config_db(), &moves))
         return false;
     for (const auto& move : moves)
         move.first->set_location(move.second, device->get_die_info()->get_element_enum(move.second));

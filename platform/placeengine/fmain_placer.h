@@ -11,7 +11,9 @@
 //   element) stays unplaced (the stand-in dies model the periphery and, where the device data has one,
 //   the logic array); placed atoms keep their locations. The strobe logic of the I/O banks (the parts of
 //   a DQS logic block, DLLs, DLL offset controls, leveling delay chains) goes to its elements (627, 628,
-//   629, 631, 636, 834, 1111; 625, 626; 743).
+//   629, 631, 636, 834, 1111; 625, 626; 743). DSP multipliers and outputs go to the DSP blocks, and the
+//   atoms of one hard block of the chip entry's hard-block configuration database share the site of the
+//   first of them placed.
 // Every location is decided before any atom moves: a location the part does not have, one that two atoms
 // claim, or an element whose instances run out posts an error (FMAIN_MSG_*) naming the atom or element,
 // and the run fails with nothing moved. So does a run without a facade, chip entry, atom netlist or

@@ -142,6 +142,9 @@ TEST_F(CONTEXT_TEST, TranslatorModelWithConfigurationConvertsEachBlockOnceAndChe
     at_block(DSP, 1);
     model.process_atom(a, streams);
     CDB_ATOM_NODE* bcm = model.get_bcm_atom(1);
+    // A plain block-configuration atom, whose settings the generic group reads by their ids.
+    EXPECT_TRUE(bcm->is_bcm());
+    EXPECT_FALSE(bcm->is_generic());
     model.process_atom(b, streams); // the same block again: nothing converted
     EXPECT_EQ(model.get_bcm_atom(1), bcm);
     ZTL_ENUM_BASE value;

@@ -42,6 +42,8 @@ const std::vector<NAMED_INDEX> PER_KIND = {
     {"pll", &ASM_MODEL::s_pll_index},       {"hssi_pll", &ASM_MODEL::s_hssi_pll_index},
     {"atom", &ASM_MODEL::s_atom_asm_index}, {"fx", &ASM_MODEL::s_fx_index},
     {"dqs", &ASM_MODEL::s_dqs_index},       {"leveling", &ASM_MODEL::s_leveling_index},
+    {"lab", &ASM_MODEL::s_lab_index},       {"clkbuf", &ASM_MODEL::s_clkbuf_index},
+    {"jtag_node", &ASM_MODEL::s_jtag_node_index},
 };
 
 class AsmHostPreprocessorTest : public zen_test::STANDIN_TEST {
@@ -134,6 +136,15 @@ TEST_F(AsmHostPreprocessorTest, EachAtomKindGetsTheIndexesOfItsBlockKindsAndNoOt
          {{"mram", 1}, {"eab", 1}, {"eab_cell", 0}, {"atom", 1}, {"fx", 1}},
          {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(40)}}},
         {"CDB_ATOM_MAC_MULT", 50, 1, {{"atom", 1}, {"fx", 1}}, {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(41)}}},
+        // A logic cell of the third LAB, where the LABs have a block type.
+        {"CDB_ATOM_LCELL_COMB",
+         7,
+         25,
+         {{"le", 25}, {"lab", 2}, {"atom", 25}, {"fx", 25}},
+         {{7, ASMDB_ARCH_GROUP_BLOCK_TYPE(1)}, {227, ASMDB_ARCH_GROUP_BLOCK_TYPE(18)}},
+         true},
+        {"CDB_ATOM_CLKBUF", 50, 1, {{"clkbuf", 1}, {"atom", 1}, {"fx", 1}}, {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(60)}}},
+        {"CDB_ATOM_JTAG", 50, 0, {{"jtag_node", 0}, {"atom", 0}, {"fx", 0}}, {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(61)}}},
         // An element kind without a block type, and an unplaced atom.
         {"CDB_ATOM_PIN", 163, 0, {}, {{7, ASMDB_ARCH_GROUP_BLOCK_TYPE(1)}}},
         {"CDB_ATOM_LCELL_FF", -1, 0, {}, {}},
@@ -200,6 +211,40 @@ TEST_F(AsmHostPreprocessorTest, StrobeAtomsTakeTheIndexOfTheDqsBlockOrLevelingCh
             EXPECT_EQ(*index.value, found == c.expected.end() ? -1 : found->second)
                 << c.atom_type << " at " << c.gid << ": " << index.name;
         }
+        close();
+    }
+}
+
+// The block types that come with the indexes: a logic cell's LAB type is the LAB element's block type
+// (the cell keeps its own block type), a clock buffer's type and gid are its block's; without a LAB block
+// type, and after the reset, they read 0 (and the gid all ones).
+TEST_F(AsmHostPreprocessorTest, LabAndClockBufferTypesAreTheirBlocksTypes) {
+    struct CASE {
+        const char* atom_type;
+        int element;
+        std::vector<ASMDB_ELEMENT_BLOCK> blocks;
+        int atom_block_type, lab_type, clkbuf_type;
+        bool clkbuf_gid;
+    } cases[] = {
+        {"CDB_ATOM_LCELL_FF", 7, {{7, ASMDB_ARCH_GROUP_BLOCK_TYPE(1)}, {227, ASMDB_ARCH_GROUP_BLOCK_TYPE(18)}},
+         1, 18, 0, false},
+        {"CDB_ATOM_LCELL_FF", 7, {{7, ASMDB_ARCH_GROUP_BLOCK_TYPE(1)}}, 1, 0, 0, false},
+        {"CDB_ATOM_CLKBUF", 50, {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(60)}}, 60, 0, 60, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.atom_type);
+        open("SU10F256C7", c.blocks);
+        ZEN_ASM_HOST_PREPROCESSOR preprocessor(m_chip_model.get());
+        CDB_ATOM_NODE atom(type_of(c.atom_type));
+        const ulong32 gid = gid_of(c.element, 1);
+        atom.set_location(gid, DEV_ELEMENT_ENUM(c.element));
+        ASM_MODEL::s_lab_type = ASMDB_ARCH_GROUP_BLOCK_TYPE(99);
+        ASM_MODEL::s_clkbuf_type = ASMDB_ARCH_GROUP_BLOCK_TYPE(99);
+        preprocessor.pre_process_atom(&atom);
+        EXPECT_EQ(static_cast<int>(ASM_MODEL::s_atom_block_type), c.atom_block_type);
+        EXPECT_EQ(static_cast<int>(ASM_MODEL::s_lab_type), c.lab_type);
+        EXPECT_EQ(static_cast<int>(ASM_MODEL::s_clkbuf_type), c.clkbuf_type);
+        EXPECT_EQ(ASM_MODEL::s_clkbuf_gid, c.clkbuf_gid ? gid : 0xFFFFFFFFu);
         close();
     }
 }

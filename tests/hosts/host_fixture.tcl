@@ -1,6 +1,6 @@
 # What the host-level scripts share: the check harness, their arguments (<library folder>
 # <zen_project_info> <zen_gen_project>), the fitter packages, the source tree's root, a fresh work
-# folder named after the script, and whole-file reading and writing.
+# folder named after the script, whole-file reading and writing, and the reading of a bit image's CRAM.
 source [file join [file dirname [info script]] .. tcl fixture harness.tcl]
 
 lassign $argv libdir project_info gen_project
@@ -37,4 +37,29 @@ proc read_bytes {path} {
     set bytes [read $in]
     close $in
     return $bytes
+}
+
+# The CRAM bytes of a bit image (the first space after the header).
+proc cram_of {image} {
+    set bytes [read_bytes $image]
+    set start [expr {[string first "\ndata\n" $bytes] + 6}]
+    regexp {\ncram (\d+) } $bytes -> bits
+    return [string range $bytes $start [expr {$start + ($bits + 7) / 8 - 1}]]
+}
+
+# The value of one CRAM bit, and the number of CRAM bits set.
+proc cram_bit {cram address} {
+    binary scan [string index $cram [expr {$address / 8}]] cu byte
+    return [expr {($byte >> ($address % 8)) & 1}]
+}
+
+proc cram_ones {cram} {
+    set ones 0
+    binary scan $cram cu* bytes
+    foreach byte $bytes {
+        for {set k 0} {$k < 8} {incr k} {
+            incr ones [expr {($byte >> $k) & 1}]
+        }
+    }
+    return $ones
 }

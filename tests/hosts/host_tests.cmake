@@ -28,6 +28,7 @@ if(ZEN_TCL_TEST_ENVIRONMENT)
     set_tests_properties(hosts.ram_examples PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
 endif()
 
+<<<<<<< HEAD
 # The DQS example projects fitted and assembled, their listings compared with the reviewed ones.
 add_test(NAME hosts.dqs_examples
     COMMAND ${TCL_TCLSH} ${CMAKE_CURRENT_LIST_DIR}/dqs_examples.tcl ${ZEN_LIBRARY_DIR}
@@ -44,4 +45,13 @@ add_test(NAME hosts.sasic_examples
 set_tests_properties(hosts.sasic_examples PROPERTIES LABELS tcl TIMEOUT 600)
 if(ZEN_TCL_TEST_ENVIRONMENT)
     set_tests_properties(hosts.sasic_examples PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
+=======
+# The hard-block example project fitted and assembled, with and without its configuration.
+add_test(NAME hosts.hard_block_example
+    COMMAND ${TCL_TCLSH} ${CMAKE_CURRENT_LIST_DIR}/hard_block_example.tcl ${ZEN_LIBRARY_DIR}
+        $<TARGET_FILE:zen_project_info> $<TARGET_FILE:zen_gen_project> $<TARGET_FILE:zen_assemble>)
+set_tests_properties(hosts.hard_block_example PROPERTIES LABELS tcl TIMEOUT 600)
+if(ZEN_TCL_TEST_ENVIRONMENT)
+    set_tests_properties(hosts.hard_block_example PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
+>>>>>>> wt-hbc
 endif()

@@ -8,19 +8,6 @@ source [file join [file dirname [info script]] host_fixture.tcl]
 set assemble [lindex $argv 3]
 set golden [file join $root tests golden hosts]
 
-# The CRAM bytes of a bit image (the first space after the header).
-proc cram_of {image} {
-    set bytes [read_bytes $image]
-    set start [expr {[string first "\ndata\n" $bytes] + 6}]
-    regexp {\ncram (\d+) } $bytes -> bits
-    return [string range $bytes $start [expr {$start + ($bits + 7) / 8 - 1}]]
-}
-
-proc cram_bit {cram address} {
-    binary scan [string index $cram [expr {$address / 8}]] cu byte
-    return [expr {($byte >> ($address % 8)) & 1}]
-}
-
 # The initial content as words: the project's content text (highest bit first, bit b x depth + a), or
 # the lines of the memory-initialisation file (highest data bit first).
 proc words_of {folder depth width} {
@@ -124,15 +111,8 @@ foreach {example device element first_gid base formula} {
             incr mismatched
         }
     }
-    set set_bits 0
-    binary scan $cram cu* bytes
-    foreach byte $bytes {
-        for {set k 0} {$k < 8} {incr k} {
-            incr set_bits [expr {($byte >> $k) & 1}]
-        }
-    }
     expect "$example's image holds the listing's bits and sets no other" \
-        {$mismatched == 0 && $set_bits == $listed_ones}
+        {$mismatched == 0 && [cram_ones $cram] == $listed_ones}
 }
 
 file delete -force $work

@@ -4,6 +4,7 @@
 
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomsettings/cga_interface.h"
+#include "blockcfgdb/u2b_config_db.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "chipentry/cdb_cmp_entry.h"
 #include "compframe/cmp_facade.h"
@@ -249,6 +250,45 @@ TEST_F(CompframeTest, LogEntriesReplaceTheLoadedLogDatabasesEntries) {
     EXPECT_EQ(LOGDB_DATABASE::get_database(), nullptr);
 }
 
+// The hard blocks become the chip entry's configuration database: each atom finds its block's
+// configuration, with the block's settings and port mapping; a project without them has none.
+TEST_F(CompframeTest, HardBlocksBecomeTheChipEntrysConfigurationDatabase) {
+    JSON spec = small_project();
+    spec["hard_blocks"] = {
+        {{"atoms", {2, 1}},
+         {"settings", {{"enum", {{"CGA_ENUM_DSP_OPERATION_MODE", 3}}}, {"bitvec", {{"2", "101"}}}}},
+         {"ports", {{4, 7, 1}}}},
+        {{"atoms", {3}}}};
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project_text(spec.dump(), "", "/tmp/t", &error);
+    ASSERT_TRUE(project) << error;
+    const U2B_CONFIG_DB* db = project->get_chip_entry()->get_u2b_config_db();
+    ASSERT_NE(db, nullptr);
+    U2B_CONFIG* first = db->lookup_config(atom(*project, "c"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(db->lookup_config(atom(*project, "a")), first);
+    EXPECT_EQ(first->get_atoms(), (std::vector<CDB_ATOM_NODE*>{atom(*project, "c"), atom(*project, "a")}));
+    EXPECT_EQ(first->get_enum_settings(), (std::map<int, int>{{5300, 3}}));
+    ASSERT_EQ(first->get_bitvec_settings().count(2), 1u);
+    const ZTL_BOOL_VECTOR& bits = first->get_bitvec_settings().at(2);
+    ZTL_BOOL_VECTOR expected;
+    expected = "101";
+    ASSERT_EQ(bits.size(), expected.size());
+    for (unsigned i = 0; i < bits.size(); ++i)
+        EXPECT_EQ(bits.test(i), expected.test(i)) << i;
+    int position = -1;
+    EXPECT_EQ(first->get_port_mapping()->get_physical_to_logical_mapping(4, &position), 7);
+    EXPECT_EQ(position, 1);
+    const U2B_CONFIG* second = db->lookup_config(atom(*project, "q"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second->get_enum_settings().empty());
+
+    project = cmp_open_project_text(small_project().dump(), "", "/tmp/t", &error);
+    ASSERT_TRUE(project) << error;
+    EXPECT_EQ(project->get_chip_entry()->get_u2b_config_db(), nullptr);
+}
+
 // A RAM atom's block port and the logical line of each physical input line; unlisted lines carry none.
 TEST_F(CompframeTest, RamPhysicalPortAndLogicalLinesAreReadByPortNameOrNumber) {
     JSON spec = small_project();
@@ -442,6 +482,37 @@ TEST_F(CompframeTest, MalformedProjectsFailWithOneClearMessageAndInstallNothing)
              p["log_entries"] = {{{"kind", 5}, {"values", JSON::array()}, {"text", "x"}}};
          },
          "project.json: log_entries[0].text: unknown key"},
+        {"hard block without atoms",
+         [](JSON& p) {
+             p["hard_blocks"] = {{{"atoms", JSON::array()}}};
+         },
+         "project.json: hard_blocks[0].atoms: a hard block needs at least one atom"},
+        {"hard block of an unknown atom",
+         [](JSON& p) {
+             p["hard_blocks"] = {{{"atoms", {1, 9}}}};
+         },
+         "project.json: hard_blocks[0].atoms[1]: no atom with id 9"},
+        {"atom in two hard blocks",
+         [](JSON& p) {
+             p["hard_blocks"] = {{{"atoms", {1, 2}}}, {{"atoms", {2}}}};
+         },
+         "project.json: hard_blocks[1].atoms[0]: atom 2 is already in hard_blocks[0]"},
+        {"hard block setting of another kind",
+         [](JSON& p) {
+             p["hard_blocks"] = {{{"atoms", {2}}, {"settings", {{"uint", {{"5", 1}}}}}}};
+         },
+         "project.json: hard_blocks[0].settings: a hard block takes enum and bitvec settings only"},
+        {"hard block port of two numbers",
+         [](JSON& p) {
+             p["hard_blocks"] = {{{"atoms", {2}}, {"ports", {{1, 2}}}}};
+         },
+         "project.json: hard_blocks[0].ports[0]: expected [physical port, logical port, position], found 2 "
+         "entries"},
+        {"unknown key of a hard block",
+         [](JSON& p) {
+             p["hard_blocks"] = {{{"atoms", {2}}, {"bits", 1}}};
+         },
+         "project.json: hard_blocks[0].bits: unknown key"},
     };
     for (const FAULT_CASE& c : cases) {
         SCOPED_TRACE(c.name);

@@ -223,4 +223,72 @@ TEST_F(PlaceengineTest, placement_routes_every_connection_and_a_later_run_keeps_
     expect_routed(*m_project->get_atom_netlist());
 }
 
+// DSP multipliers and outputs of hard blocks on SU10F256C6, whose DSP blocks are gids 3000 and 3001.
+class PlaceengineHardBlockTest : public zen_test::STANDIN_TEST {
+protected:
+    void TearDown() override {
+        m_project.reset();
+        DMGR_UTILITY::destroy_device();
+        STANDIN_TEST::TearDown();
+    }
+
+    // Opens the atoms (the second one's extra keys appended to it) with the hard blocks, and places them.
+    bool place(const std::string& second_atom_keys, const std::string& more_atoms,
+               const std::string& hard_blocks) {
+        const std::string text =
+            R"({"format": 1, "revision": "t", "chip": {"name": "t", "family": 8, "device": "AUTO"},
+  "atoms": [
+    {"id": 1, "type": "CDB_ATOM_MAC_MULT", "name": "mult0"},
+    {"id": 2, "type": "CDB_ATOM_MAC_OUT", "name": "out0")" +
+            second_atom_keys + R"(},
+    {"id": 3, "type": "CDB_ATOM_MAC_MULT", "name": "mult1"})" +
+            more_atoms + R"(],
+  "hard_blocks": )" +
+            hard_blocks + "}";
+        std::string error;
+        m_project = cmp_open_project_text(text, "", "placeengine_test_project", &error);
+        EXPECT_NE(m_project, nullptr) << error;
+        DMGR_UTILITY::destroy_device();
+        EXPECT_TRUE(DMGR_UTILITY::create_device(DEV_PART_MANAGER().get_part_enum_by_string("SU10F256C6")));
+        return m_project != nullptr && fmain_start(m_project->get_facade());
+    }
+
+    std::unique_ptr<CMP_PROJECT> m_project;
+};
+
+// DSP atoms take the DSP blocks, and the atoms of one hard block share one block: the first placed gives
+// it, an atom placed before the run included.
+TEST_F(PlaceengineHardBlockTest, the_atoms_of_one_hard_block_share_the_dsp_block_of_the_first_placed) {
+    struct CASE {
+        const char* name;
+        const char* out0_keys;
+        std::vector<ulong32> expected;
+    } cases[] = {
+        {"all unplaced", "", {3000, 3000, 3001}},
+        {"the block's second atom placed before",
+         R"(, "location": 3001, "element": 262)",
+         {3001, 3001, 3000}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(place(c.out0_keys, "", R"([{"atoms": [1, 2]}, {"atoms": [3]}])"));
+        std::vector<ulong32> gids;
+        for (const CDB_ATOM_NODE* node : m_project->get_atom_netlist()->get_node_list()) {
+            gids.push_back(node->get_location_index());
+            EXPECT_EQ(static_cast<int>(node->get_location_element()), 262) << node->get_name();
+        }
+        EXPECT_EQ(gids, c.expected);
+    }
+}
+
+// A hard block needs one DSP block however many atoms it has: three blocks of four atoms need three.
+TEST_F(PlaceengineHardBlockTest, a_hard_block_counts_once_when_the_dsp_blocks_run_out) {
+    EXPECT_FALSE(place("", R"(, {"id": 4, "type": "CDB_ATOM_MAC_MULT", "name": "mult2"})",
+                       R"([{"atoms": [1, 2]}, {"atoms": [3]}, {"atoms": [4]}])"));
+    std::vector<MSG_LOG_ENTRY> posts = zen_test::take_posts();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].text, "Can't fit the design into part SU10F256C6 -- it needs 3 DSP block instance(s), "
+                             "but the part has 2");
+}
+
 } // namespace
