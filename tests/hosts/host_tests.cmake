@@ -28,7 +28,6 @@ if(ZEN_TCL_TEST_ENVIRONMENT)
     set_tests_properties(hosts.ram_examples PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
 endif()
 
-<<<<<<< HEAD
 # The DQS example projects fitted and assembled, their listings compared with the reviewed ones.
 add_test(NAME hosts.dqs_examples
     COMMAND ${TCL_TCLSH} ${CMAKE_CURRENT_LIST_DIR}/dqs_examples.tcl ${ZEN_LIBRARY_DIR}
@@ -45,7 +44,8 @@ add_test(NAME hosts.sasic_examples
 set_tests_properties(hosts.sasic_examples PROPERTIES LABELS tcl TIMEOUT 600)
 if(ZEN_TCL_TEST_ENVIRONMENT)
     set_tests_properties(hosts.sasic_examples PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
-=======
+endif()
+
 # The hard-block example project fitted and assembled, with and without its configuration.
 add_test(NAME hosts.hard_block_example
     COMMAND ${TCL_TCLSH} ${CMAKE_CURRENT_LIST_DIR}/hard_block_example.tcl ${ZEN_LIBRARY_DIR}
@@ -53,5 +53,4 @@ add_test(NAME hosts.hard_block_example
 set_tests_properties(hosts.hard_block_example PROPERTIES LABELS tcl TIMEOUT 600)
 if(ZEN_TCL_TEST_ENVIRONMENT)
     set_tests_properties(hosts.hard_block_example PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
->>>>>>> wt-hbc
 endif()
