@@ -16,15 +16,20 @@ namespace {
 enum : int { USAGE_READ_FIFO_READ_ENABLE = 41, USAGE_DDIO_OUT_FIFO_CTRL = 59, USAGE_FF_FIFO_CTRL = 60 };
 enum : int { DQS_BLOCK = 52, GPIO_BLOCK = 134 };
 
-DB_INPUT_PORT_TYPE in(int port) { return static_cast<DB_INPUT_PORT_TYPE>(port); }
+DB_INPUT_PORT_TYPE in(int port) {
+    return static_cast<DB_INPUT_PORT_TYPE>(port);
+}
 
 bool is_fifo_ctrl_ddio(const CDB_ATOM_NODE* atom, int usage) {
     return is_ddio_out(atom) && usage == USAGE_DDIO_OUT_FIFO_CTRL;
 }
-bool is_fifo_ctrl_register(const CDB_ATOM_NODE* atom, int usage) { return atom->is_ff() && usage == USAGE_FF_FIFO_CTRL; }
+bool is_fifo_ctrl_register(const CDB_ATOM_NODE* atom, int usage) {
+    return atom->is_ff() && usage == USAGE_FF_FIFO_CTRL;
+}
 
 bool on_input_path(CDB_ATOM_NODE* atom, int port, int re_type, const char* name) {
-    return asmcc_check_for_specific_re_on_input_path(atom, in(port), 0, CDB_RE_TYPE(re_type), name, 0, true, nullptr);
+    return asmcc_check_for_specific_re_on_input_path(atom, in(port), 0, CDB_RE_TYPE(re_type), name, 0, true,
+                                                     nullptr);
 }
 
 } // namespace
@@ -87,7 +92,8 @@ void ASM_FIFO_CTRL_WRITE_EN_HALF_RATE::process_atom(CDB_ATOM_NODE* atom, ASMDB_S
 }
 
 void ASM_FIFO_CTRL_READ_EN_REG_BYPASS::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
-    if (s_dqs_index == -1 || !mask_has(s_dqs_index, {USAGE_READ_FIFO_READ_ENABLE}) || !is_read_fifo_read_enable(atom))
+    if (s_dqs_index == -1 || !mask_has(s_dqs_index, {USAGE_READ_FIFO_READ_ENABLE}) ||
+        !is_read_fifo_read_enable(atom))
         return;
     const bool stalled = read_bool(
         atom, 485,

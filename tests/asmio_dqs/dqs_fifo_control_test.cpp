@@ -12,9 +12,13 @@ namespace {
 
 using namespace dqs_test;
 
-DB_INPUT_PORT_TYPE P(int port) { return DB_INPUT_PORT_TYPE(port); }
+DB_INPUT_PORT_TYPE P(int port) {
+    return DB_INPUT_PORT_TYPE(port);
+}
 
-ASM_ARCH_GROUP* mio(const ASMDB_ARCH_GROUP_BASE* g) { return asmio_search_for_mio_arch_groups(g, nullptr, nullptr); }
+ASM_ARCH_GROUP* mio(const ASMDB_ARCH_GROUP_BASE* g) {
+    return asmio_search_for_mio_arch_groups(g, nullptr, nullptr);
+}
 
 // DQS block 0 stands behind HIO block 4, DQS block 1 behind HIO block 5. The FIFO-control DDIO (gid 90)
 // and register (91) sit in a FIFO container (848), the DQS-enable DDIO (92) in its own (845). The
@@ -141,9 +145,9 @@ TEST_F(DQS_TEST, FifoProgrammableInvertWritesTheInversionOfThePortOfItsType) {
         int port; // -1: the type names no port for the atom
     };
     const ROW rows[] = {
-        {2641, DDIO, 549},        {2641, REG, -1},          {2642, DDIO, 548},  {2642, REG, 19},
-        {486, DDIO, 579},         {486, REG, 7},            {948, READ_ENABLE, 3204}, {948, DDIO, -1},
-        {2644, READ_ENABLE, 44},  {2645, REG, 6},           {2645, DDIO, 71},   {2645, READ_ENABLE, 71},
+        {2641, DDIO, 549},         {2641, REG, -1}, {2642, DDIO, 548},        {2642, REG, 19},
+        {486, DDIO, 579},          {486, REG, 7},   {948, READ_ENABLE, 3204}, {948, DDIO, -1},
+        {2644, READ_ENABLE, 44},   {2645, REG, 6},  {2645, DDIO, 71},         {2645, READ_ENABLE, 71},
         {2646, READ_ENABLE, 3209}, {2646, REG, -1},
     };
     for (const ROW& row : rows) {
@@ -178,7 +182,8 @@ TEST_F(DQS_TEST, FifoInvertOfType486UndoesTheInversionOfACoreResyncClockUnderAnI
         f.clock_ddio(f.dqsena, {{775, "IOEHR_RSC_CLKK"}}, dqsena_inverted);
         f.routes.make_current();
         f.model_phase({f.dqsena, f.ddio});
-        EXPECT_EQ(f.bench.run(f.group(486), f.ddio), dqsena_inverted ? "486/-1 select(0, 0)\n" : "486/-1 select(0, 1)\n");
+        EXPECT_EQ(f.bench.run(f.group(486), f.ddio),
+                  dqsena_inverted ? "486/-1 select(0, 0)\n" : "486/-1 select(0, 1)\n");
         f.drive(f.ddio, 549, true);
         EXPECT_EQ(f.bench.run(f.group(2641), f.ddio), "2641/-1 select(0, 1)\n");
     }

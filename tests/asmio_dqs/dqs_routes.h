@@ -37,8 +37,8 @@ public:
     // other inputs can share the signal.
     CDB_ATOM_OTERM* drive(CDB_ATOM_NODE* atom, int port, const PATH& path, bool inverted = false,
                           unsigned short literal = 0) {
-        CDB_ATOM_ITERM* iterm = m_bench.atoms.builder().connect(core(), DB_OUTPUT_PORT_TYPE(9), m_outputs++, atom,
-                                                                DB_INPUT_PORT_TYPE(port), literal);
+        CDB_ATOM_ITERM* iterm = m_bench.atoms.builder().connect(core(), DB_OUTPUT_PORT_TYPE(9), m_outputs++,
+                                                                atom, DB_INPUT_PORT_TYPE(port), literal);
         if (inverted)
             m_bench.atoms.builder().set_inverted(atom, DB_INPUT_PORT_TYPE(port), literal);
         CDB_RE_NODE* below = m_builder.add_node(445, m_next_gid++);

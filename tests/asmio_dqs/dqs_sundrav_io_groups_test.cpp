@@ -10,7 +10,9 @@ namespace {
 
 using namespace dqs_test;
 
-DB_INPUT_PORT_TYPE P(int port) { return DB_INPUT_PORT_TYPE(port); }
+DB_INPUT_PORT_TYPE P(int port) {
+    return DB_INPUT_PORT_TYPE(port);
+}
 
 ASM_ARCH_GROUP* sundrav_mio(const ASMDB_ARCH_GROUP_BASE* g) {
     return asmio_search_for_sundrav_mio_arch_groups(g, nullptr, nullptr, true);
@@ -63,7 +65,9 @@ struct SUNDRA_IO {
     }
 };
 
-std::string wrote(int type, int value) { return std::to_string(type) + "/-1 select(0, " + std::to_string(value) + ")\n"; }
+std::string wrote(int type, int value) {
+    return std::to_string(type) + "/-1 select(0, " + std::to_string(value) + ")\n";
+}
 
 TEST_F(DQS_TEST, SundraExistenceOfTheInputPathTheHalfRateStagesAndTheReadClock) {
     SUNDRA_IO s;
@@ -96,8 +100,8 @@ TEST_F(DQS_TEST, SundraProgrammableInvertOfTheInputRegisterAndFifoClocks) {
         int port; // -1: the type stands for no port of the atom
     };
     const ROW rows[] = {
-        {4500, &SUNDRA_IO::in_ff, 7},   {4500, &SUNDRA_IO::ddio_in, 7}, {4500, &SUNDRA_IO::fifo, 6864},
-        {4500, &SUNDRA_IO::hr_oe, -1},  {4524, &SUNDRA_IO::fifo, 6859}, {4524, &SUNDRA_IO::in_ff, -1},
+        {4500, &SUNDRA_IO::in_ff, 7},  {4500, &SUNDRA_IO::ddio_in, 7}, {4500, &SUNDRA_IO::fifo, 6864},
+        {4500, &SUNDRA_IO::hr_oe, -1}, {4524, &SUNDRA_IO::fifo, 6859}, {4524, &SUNDRA_IO::in_ff, -1},
     };
     for (const ROW& row : rows) {
         SCOPED_TRACE(std::to_string(row.type) + "/" + std::to_string(row.port));
