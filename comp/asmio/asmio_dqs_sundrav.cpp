@@ -496,6 +496,20 @@ void ASMIO_MIO_SUNDRAV_DQS_EXISTS_ATOM::process_end_of_phase(ASMDB_SETTING_STREA
 bool ASMIO_MIO_DQS_ARCH_GROUP::get_sundrav_dqs_input_port_status(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE* port,
                                                                  unsigned short* port_index) const {
     const int type = arch_type();
+    // The input-register and FIFO inputs of the I/O block's own groups need no DQS mask.
+    if (type == 4500 || type == 4524) {
+        const int usage = atom_usage(atom);
+        int found = -1;
+        if (type == 4500 && (usage == 5 || usage == 9))
+            found = 7;
+        else if (usage == 42)
+            found = type == 4500 ? 6864 : 6859;
+        if (found == -1)
+            return false;
+        *port = DB_INPUT_PORT_TYPE(found);
+        *port_index = 0;
+        return true;
+    }
     const long32 ai = arch_index();
     const long32 dqs_index = s_dqs_index != -1 ? s_dqs_index : conv(s_hsio_index, 134, 52);
     USAGE_MASK mask;

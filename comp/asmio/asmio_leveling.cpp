@@ -24,6 +24,7 @@ const char* const UNEXPECTED_SOURCE = "Unexpected LEVELING_DELAY_CHAIN_CLOCK_SOU
 const int CHAIN_CLOCK_IN = 3079;
 const int CHAIN_CLOCK_OUT = 384;
 const int PHY_CLOCK_OUT = 22;
+const int AC_CLOCK_IN = 6938;
 const int LEVELING_CHAIN_ELEMENT = 743;
 
 DB_INPUT_PORT_TYPE in(int port) { return static_cast<DB_INPUT_PORT_TYPE>(port); }
@@ -335,6 +336,42 @@ void ASMIO_SUNDRAV_LEVELING_DELAY_CHAIN_PHYCLK_ENA::process_atom(CDB_ATOM_NODE* 
     mux_select(static_cast<ulong32>(ASM_MODEL::s_leveling_index), 1, streams);
 }
 
+CDB_ATOM_NODE* ASMIO_LEVELING_DELAY_ARCH_GROUP::find_ac_clock_sink(CDB_ATOM_NODE* atom, unsigned short& instance) const {
+    CDB_ATOM_NODE* sink = nullptr;
+    for (unsigned short i = 0; i < 4; ++i) {
+        const CDB_ATOM_OTERM* o = atom->get_output_term_by_type(out(CHAIN_CLOCK_OUT), i);
+        if (!cdb_is_connected(o))
+            continue;
+        for (auto f = o->begin_iterm_fanout(); f != o->end_iterm_fanout(); ++f) {
+            ASMIO_GROUP_CHECK(*f != nullptr && (*f)->get_my_node() != nullptr, "fanout != NULL");
+            if ((*f)->is_used_as(in(AC_CLOCK_IN)) && asmio_detail::is_clk_phase_select((*f)->get_my_node())) {
+                sink = (*f)->get_my_node();
+                instance = i;
+            }
+        }
+    }
+    return sink;
+}
+
+void ASMIO_SUNDRAV_LEVELING_DELAY_CHAIN_AC_CLK_SEL::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+    if (ASM_MODEL::s_leveling_index == -1)
+        return;
+    unsigned short instance = 0;
+    if (find_ac_clock_sink(atom, instance) != nullptr)
+        mux_select(static_cast<ulong32>(ASM_MODEL::s_leveling_index), instance, streams);
+}
+
+void ASMIO_SUNDRAV_LEVELING_DELAY_CHAIN_AC_CLK_INVERT::process_atom(CDB_ATOM_NODE* atom,
+                                                                    ASMDB_SETTING_STREAMS& streams) {
+    if (ASM_MODEL::s_leveling_index == -1)
+        return;
+    unsigned short instance = 0;
+    const CDB_ATOM_NODE* sink = find_ac_clock_sink(atom, instance);
+    ulong32 value = 0;
+    if (sink != nullptr && asmio_port_polarity(sink, in(AC_CLOCK_IN), 0, value))
+        mux_select(static_cast<ulong32>(ASM_MODEL::s_leveling_index), value, streams);
+}
+
 void ASMIO_MIO_LEVELING_PROGRAMMABLE_INVERT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     if (ASM_MODEL::s_leveling_index == -1)
         return;
@@ -478,6 +515,8 @@ const ASMIO_FACTORY_ROW k_sundrav_rows[] = {
     ASMIO_ROW(2614, 2614, ASMIO_MIO_VL5_RBOE_LVL_CLK_NOBLK),
     ASMIO_ROW_FLAG(2693, 2693, ASMIO_MIO_LEVELING_CLK_ENA),
     ASMIO_ROW(2699, 2699, ASMIO_SUNDRAV_LEVELING_DELAY_CHAIN_PHYCLK_ENA),
+    ASMIO_ROW(2700, 2700, ASMIO_SUNDRAV_LEVELING_DELAY_CHAIN_AC_CLK_INVERT),
+    ASMIO_ROW(2701, 2701, ASMIO_SUNDRAV_LEVELING_DELAY_CHAIN_AC_CLK_SEL),
     ASMIO_ROW_FLAG(2704, 2704, ASMIO_SUNDRAV_LEVELING_DELAY_CHAIN_CLK_SEL),
     ASMIO_ROW_FLAG(2706, 2706, ASMIO_SUNDRAV_LEVELING_DELAY_CHAIN_PLL_SEL),
     ASMIO_ROW(4498, 4498, ASMIO_MIO_LEVELING_PROGRAMMABLE_INVERT),

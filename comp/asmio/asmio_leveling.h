@@ -32,6 +32,10 @@ protected:
     std::string last_port_name_towards_ffpll(const CDB_ATOM_NODE* atom) const;
     // The transceiver-side search of the Sundra V groups: value_of(name_index) at each element index
     // whose bracket index is the group's index.
+    // The atom the chain's clock outputs drive at its address/command clock input: the last fan-out, in
+    // output order, that a clock-phase select takes as input usage 6938, with the output's instance.
+    // Null when none does.
+    CDB_ATOM_NODE* find_ac_clock_sink(CDB_ATOM_NODE* atom, unsigned short& instance) const;
     template <typename VALUE>
     void search_transceiver_side(CDB_ATOM_NODE* atom, bool is_sundrav_user_family, VALUE value_of,
                                  ASMDB_SETTING_STREAMS& streams) const;
@@ -65,6 +69,8 @@ ASMIO_LEVELING_FLAG_CLASS(ASMIO_SUNDRAV_LEVELING_DELAY_CHAIN_PLL_SEL);
 ASMIO_LEVELING_FLAG_CLASS(ASMIO_MIO_LEVELING_CLK_ENA);
 ASMIO_LEVELING_CLASS(ASMIO_SUNDRAV_LEVELING_DELAY_CHAIN_PHYCLK_ENA);
 ASMIO_LEVELING_CLASS(ASMIO_MIO_LEVELING_PROGRAMMABLE_INVERT);
+ASMIO_LEVELING_CLASS(ASMIO_SUNDRAV_LEVELING_DELAY_CHAIN_AC_CLK_SEL);
+ASMIO_LEVELING_CLASS(ASMIO_SUNDRAV_LEVELING_DELAY_CHAIN_AC_CLK_INVERT);
 
 #undef ASMIO_LEVELING_CLASS
 #undef ASMIO_LEVELING_FLAG_CLASS

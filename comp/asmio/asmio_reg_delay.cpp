@@ -331,4 +331,10 @@ const ASMIO_FACTORY_ROW kRows[] = {
 };
 const ASMIO_FACTORY_ROWS kRegistered(ASMIO_FACTORY_MIO, kRows);
 
+const ASMIO_FACTORY_ROW kSundravRows[] = {
+    ASMIO_ROW(204, 204, ASMIO_MIO_SET_T3_DELAY0_CHAIN),
+    ASMIO_ROW(205, 205, ASMIO_MIO_SET_T3_DELAY1_CHAIN),
+};
+const ASMIO_FACTORY_ROWS kSundravRegistered(ASMIO_FACTORY_SUNDRAV_MIO, kSundravRows);
+
 } // namespace

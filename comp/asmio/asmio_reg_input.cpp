@@ -343,4 +343,9 @@ const ASMIO_FACTORY_ROW kRows[] = {
 };
 const ASMIO_FACTORY_ROWS kRegistered(ASMIO_FACTORY_MIO, kRows);
 
+const ASMIO_FACTORY_ROW kSundravRows[] = {
+    ASMIO_ROW(274, 274, ASMIO_MIO_OEREG_CLK_INVERT_ENA),
+};
+const ASMIO_FACTORY_ROWS kSundravRegistered(ASMIO_FACTORY_SUNDRAV_MIO, kSundravRows);
+
 } // namespace

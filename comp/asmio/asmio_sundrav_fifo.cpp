@@ -1,6 +1,8 @@
 // The Sundra V FIFO, 2x register, half-rate path and loopback groups, and their factory rows.
 #include "asmio_sundrav_fifo.h"
 
+#include "asmio_dqs_internal.h"
+
 #include "bitsbase/asmdb_arch_group.h"
 #include "asmcc_util_export.h"
 #include "asmio_internal.h"
@@ -19,6 +21,7 @@ enum : int {
     IO_DDIO_OUT_HR_LO = 33,
     IO_DDIO_OUT_HR_HI = 34,
     IO_IR_FIFO_USERDES = 42,
+    IO_READ_FIFO_READ_CLOCK_SELECT = 43,
     IO_OUT_2X_FF = 65,
     IO_OE_2X_FF = 66,
 };
@@ -227,6 +230,68 @@ void ASMIO_PELLIXV_RX_ENABLE_LOOPBACK_PATH::process_atom(CDB_ATOM_NODE* atom, AS
         mux_select(static_cast<ulong32>(module), 1, streams);
 }
 
+// ---------------------------------------------------------------------------------------------------------
+// The groups on the DQS base: they write at the I/O block's own index.
+
+ASMIO_DQS_GROUP(ASMIO_MIO_SUNDRAV_EXISTS_ATOM, ASMIO_MIO_DQS_ARCH_GROUP);
+ASMIO_DQS_GROUP(ASMIO_MIO_SUNDRAV_PROGRAMMABLE_INVERT, ASMIO_MIO_DQS_ARCH_GROUP);
+ASMIO_DQS_GROUP(ASMIO_MIO_FIFO_WCLK_SELECT, ASMIO_MIO_DQS_ARCH_GROUP);
+
+void ASMIO_MIO_SUNDRAV_EXISTS_ATOM::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+    std::optional<ASMIO_ATOM_FACTS> facts = read_facts(atom);
+    if (!facts)
+        return;
+    facts->phys_impl();
+    const int type = static_cast<int>(facts->io_type());
+    switch (arch_type()) {
+    case 4499:
+        if (type == IO_IR_FIFO_USERDES || type == IO_DDIO_IN || type == IO_IN_FF)
+            write(*facts, 1, streams);
+        break;
+    case 4510:
+        if (type == IO_DDIO_OUT_HR_OE || type == IO_DDIO_OUT_HR_LO || type == IO_DDIO_OUT_HR_HI)
+            write(*facts, driven(atom->get_input_term_by_type(in(73), 0)) ? 1 : 0, streams);
+        break;
+    case 4512:
+        if (type == IO_READ_FIFO_READ_CLOCK_SELECT)
+            write(*facts, driven(atom->get_input_term_by_type(in(3405), 0)) ? 1 : 0, streams);
+        break;
+    default:
+        ASMIO_GROUP_FAIL("unknown arch_type for MIO_DQS_EXISTS_ATOM archgroup");
+    }
+}
+
+void ASMIO_MIO_SUNDRAV_PROGRAMMABLE_INVERT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+    std::optional<ASMIO_ATOM_FACTS> facts = read_facts(atom);
+    if (!facts)
+        return;
+    DB_INPUT_PORT_TYPE port = DB_INPUT_PORT_TYPE(9224);
+    unsigned short port_index = 0;
+    if (get_sundrav_dqs_input_port_status(atom, &port, &port_index))
+        write_input_inversion(atom, port, port_index, facts->index(), streams);
+}
+
+void ASMIO_MIO_FIFO_WCLK_SELECT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+    std::optional<ASMIO_ATOM_FACTS> facts = read_facts(atom);
+    if (!facts)
+        return;
+    const int type = static_cast<int>(facts->io_type());
+    int port = -1;
+    if (type == IO_IN_FF || type == IO_DDIO_IN)
+        port = 7;
+    else if (type == IO_IR_FIFO_USERDES)
+        port = 6864;
+    if (port == -1)
+        return;
+    const bool clkin0 = name_on_input_path(atom, port, 587, "CLKIN0");
+    const bool dqsbus = name_on_input_path(atom, port, 588, "DQS_BUS");
+    const bool fclk = name_on_input_path(atom, port, 587, "FCLK");
+    ASMIO_GROUP_CHECK(clkin0 != (fclk != dqsbus), "found_clkin0 ^ found_dqsbus ^ found_fclk");
+    // A write clock from the FCLK network is set with the deserializer's clocks.
+    if (!fclk)
+        write(*facts, clkin0 ? 0 : 1, streams);
+}
+
 namespace {
 
 const ASMIO_FACTORY_ROW k_sundrav_rows[] = {
@@ -236,10 +301,16 @@ const ASMIO_FACTORY_ROW k_sundrav_rows[] = {
     ASMIO_ROW(4487, 4487, ASMIO_MIO_INPUT_PATH_CE_EN),
     ASMIO_ROW(4496, 4496, ASMIO_MIO_IP_SC_OR_FIFO_MODE_SEL),
     ASMIO_ROW(4497, 4497, ASMIO_MIO_FIFO_MODE_SEL),
+    ASMIO_ROW(4499, 4499, ASMIO_MIO_SUNDRAV_EXISTS_ATOM),
+    ASMIO_ROW(4500, 4500, ASMIO_MIO_SUNDRAV_PROGRAMMABLE_INVERT),
+    ASMIO_ROW(4501, 4501, ASMIO_MIO_FIFO_WCLK_SELECT),
     ASMIO_ROW(4507, 4507, ASMIO_MIO_OE_2X_CLK_EN),
     ASMIO_ROW(4508, 4508, ASMIO_MIO_OE_2X_CLK_INV),
     ASMIO_ROW(4509, 4509, ASMIO_MIO_OE_HALF_RATE_BYP_MUX),
+    ASMIO_ROW(4510, 4510, ASMIO_MIO_SUNDRAV_EXISTS_ATOM),
     ASMIO_ROW(4511, 4511, ASMIO_MIO_FIFO_RCLK_SEL_MUX),
+    ASMIO_ROW(4512, 4512, ASMIO_MIO_SUNDRAV_EXISTS_ATOM),
+    ASMIO_ROW(4524, 4524, ASMIO_MIO_SUNDRAV_PROGRAMMABLE_INVERT),
     ASMIO_ROW(4561, 4561, ASMIO_PELLIXV_RX_ENABLE_LOOPBACK_PATH),
 };
 const ASMIO_FACTORY_ROWS k_sundrav_registered(ASMIO_FACTORY_SUNDRAV_MIO, k_sundrav_rows);

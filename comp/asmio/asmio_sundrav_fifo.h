@@ -1,5 +1,6 @@
 // The Sundra V I/O groups of the input FIFO (which also serves as deserializer), the 2x output registers,
-// the half-rate output paths and the receiver loopback (asmio_sundrav_fifo.cpp).
+// the half-rate output paths and the receiver loopback (asmio_sundrav_fifo.cpp). The existence, inversion
+// and FIFO write-clock groups there derive from the DQS base and are reached through the factory.
 #pragma once
 
 #include "asmio_group.h"

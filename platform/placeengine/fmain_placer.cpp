@@ -102,6 +102,8 @@ const bool s_reset_registered = standin_register_reset("placeengine", reset_fmai
 // Element kinds of the device database.
 constexpr int ELEMENT_USER_IO = 163;
 constexpr int ELEMENT_IO_PAD = 602;
+constexpr int ELEMENT_IO_IBUF = 599;
+constexpr int ELEMENT_IO_OBUF = 600;
 constexpr int ELEMENT_PLL = 50;
 constexpr int ELEMENT_DLL = 625;
 constexpr int ELEMENT_DLL_OFFSET_CTRL = 626;
@@ -168,14 +170,66 @@ int fitting_element(const CDB_ATOM_NODE* atom) {
     return is_logic_atom(atom) ? DEV_ELEMENT_LE : DEV_ELEMENT_INVALID;
 }
 
+bool has_pad_cells(const DEV_DIE_INFO* die) {
+    return die->get_number_of_elements(ELEMENT_USER_IO) == 0 && die->get_number_of_elements(ELEMENT_IO_PAD) > 0;
+}
+
+// The buffer cell kind of an I/O buffer atom; DEV_ELEMENT_INVALID for other atoms.
+int buffer_element(const CDB_ATOM_NODE* atom) {
+    if (atom->get_device_element() != DEV_ELEMENT_INVALID)
+        return DEV_ELEMENT_INVALID;
+    return atom->is_io_ibuf() ? ELEMENT_IO_IBUF : atom->is_io_obuf() ? ELEMENT_IO_OBUF : DEV_ELEMENT_INVALID;
+}
+
 // The element whose instances the atom is placed on: a die whose user I/O sites are pad cells (no
-// element-163 instances, element-602 ones) takes its pins there.
+// element-163 instances, element-602 ones) takes its pins there, and their I/O buffers on the buffer
+// cells beside them.
 int site_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
     const int element = fitting_element(atom);
-    if (element == ELEMENT_USER_IO && die->get_number_of_elements(ELEMENT_USER_IO) == 0 &&
-        die->get_number_of_elements(ELEMENT_IO_PAD) > 0)
+    if (element == ELEMENT_USER_IO && has_pad_cells(die))
         return ELEMENT_IO_PAD;
+    if (element == DEV_ELEMENT_INVALID && buffer_element(atom) != DEV_ELEMENT_INVALID && has_pad_cells(die))
+        return buffer_element(atom);
     return element;
+}
+
+// The pad atom an I/O buffer serves: the pad that drives an input buffer, the pad an output buffer
+// drives; null when there is none.
+const CDB_ATOM_NODE* pad_of_buffer(const CDB_ATOM_NODE* atom) {
+    if (atom->is_io_ibuf()) {
+        for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
+            const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
+            const CDB_ATOM_OTERM* source = iterm != nullptr ? iterm->get_source() : nullptr;
+            if (source != nullptr && source->get_my_node()->is_io_pad())
+                return source->get_my_node();
+        }
+    } else if (atom->is_io_obuf()) {
+        for (unsigned place = 0; place < atom->get_number_of_oterms(); ++place) {
+            const CDB_ATOM_OTERM* oterm = atom->get_output_term(place);
+            if (oterm == nullptr)
+                continue;
+            for (const CDB_ATOM_ITERM* fanout : oterm->get_fanout())
+                if (fanout != nullptr && fanout->get_my_node()->is_io_pad())
+                    return fanout->get_my_node();
+        }
+    }
+    return nullptr;
+}
+
+// The cell of the element at the pad cell's site (its x, y and sub-location); ZEN_ALL_ONES when the die
+// has none.
+ulong32 cell_beside(const DEV_DIE_INFO* die, ulong32 pad_gid, int element) {
+    DEV_LOCATION pad;
+    if (pad_gid == ZEN_ALL_ONES || !die->get_location(pad_gid, pad))
+        return ZEN_ALL_ONES;
+    DEV_LOCATION site;
+    for (int which : {13, 14, 17})
+        if (pad.location_exists(which))
+            site[which] = pad.get_location(which);
+    const ulong32 gid = die->get_global_id(site, element);
+    if (gid == DEV_ILLEGAL_GLOBAL_ID || static_cast<int>(die->get_element_enum(gid)) != element)
+        return ZEN_ALL_ONES;
+    return gid;
 }
 
 std::string atom_text(const CDB_ATOM_NODE* atom) {
@@ -290,6 +344,8 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
             (hard_block_of(atom) == nullptr || counted_hard_blocks.insert(hard_block_of(atom)).second))
             ++needed[site_element(atom, die)];
     std::set<int> full;
+    // I/O buffers follow their pads, once every pad has its cell.
+    std::vector<CDB_ATOM_NODE*> buffers;
     for (CDB_ATOM_NODE* atom : netlist.get_node_list()) {
         if (atom == nullptr || assigned.count(atom) != 0 || atom->get_location_index() != ZEN_ALL_ONES)
             continue;
@@ -304,6 +360,10 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
             moves->emplace_back(atom, shared->second);
             continue;
         }
+        if (element == buffer_element(atom) && pad_of_buffer(atom) != nullptr) {
+            buffers.push_back(atom);
+            continue;
+        }
         ulong32 gid = sites.take(element, atom);
         if (gid != ZEN_ALL_ONES) {
             moves->emplace_back(atom, gid);
@@ -316,6 +376,32 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
                               dstr_get_user_string(static_cast<DEV_ELEMENT_ENUM>(named)),
                               static_cast<int>(die->get_number_of_elements(element)));
             ok = false;
+        }
+    }
+    if (!ok)
+        return false;
+    // Where each atom is going: its move, else where it stands.
+    std::map<const CDB_ATOM_NODE*, ulong32> site_of;
+    for (const auto& move : *moves)
+        site_of[move.first] = move.second;
+    for (CDB_ATOM_NODE* atom : buffers) {
+        const CDB_ATOM_NODE* pad = pad_of_buffer(atom);
+        auto moved = site_of.find(pad);
+        const ulong32 pad_gid = moved != site_of.end() ? moved->second : pad->get_location_index();
+        const int element = buffer_element(atom);
+        const ulong32 gid = cell_beside(die, pad_gid, element);
+        const std::string location = gid != ZEN_ALL_ONES ? die->get_location_name(gid) : std::string();
+        if (gid == ZEN_ALL_ONES) {
+            // The pad's cell has no buffer of this kind.
+            post_no_such_location(atom_text(atom),
+                                  pad_gid != ZEN_ALL_ONES ? die->get_location_name(pad_gid) : "unplaced", part);
+            ok = false;
+        } else if (const CDB_ATOM_NODE* other = sites.holder(gid)) {
+            post_location_taken(atom_text(atom), location, atom_text(other));
+            ok = false;
+        } else {
+            sites.claim(gid, atom);
+            moves->emplace_back(atom, gid);
         }
     }
     return ok;

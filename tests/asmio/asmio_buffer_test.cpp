@@ -593,6 +593,54 @@ TEST_F(BUFFER_TEST, CdatainSourceCodesMapToTheSettingOfEachInput) {
     EXPECT_INTERNAL_ERROR(GROUP::setting_of(242, 0), "unknown arch type on cdatain mux of input register", TAG);
 }
 
+TEST_F(BUFFER_TEST, CdatainRefusesInputPhaseAlignmentAndHalfRateInputsOfTheBlock) {
+    // (atom type, element, physical implementation) of the block's atoms; the first is processed.
+    struct ATOM {
+        int type, element;
+        long32 phys;
+    };
+    struct CASE {
+        const char* name;
+        std::vector<ATOM> atoms;
+        const char* error;
+    };
+    const int ipa = cdb_atom_io_kind_type(CDB_ATOM_IO_KIND_INPUT_PHASE_ALIGNMENT);
+    const int half_rate = cdb_atom_io_kind_type(CDB_ATOM_IO_KIND_HALF_RATE_INPUT);
+    const CASE cases[] = {
+        {"low IPA", {{ipa, 632, 443}}, "IPA connections to cdatain are not supported"},
+        {"high IPA", {{ipa, 632, 444}}, "IPA connections to cdatain are not supported"},
+        {"half rate alone", {{half_rate, 634, 1}}, "(mask.test(ASMIO_MODULAR_IO_PIN_MODEL::ASMIO_DDIO_IN))"},
+        {"half rate with DDIO input", {{half_rate, 634, 1}, {T_DDIO_IN, 606, 1}},
+         "Half rate input to cdata#in connections are not supported"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_atoms();
+        CELLS f(14, 1);
+        ulong32 gid = 400;
+        for (const ATOM& a : c.atoms)
+            f.device.gid(gid++, a.element, a.phys);
+        CONTEXT context(f.device);
+        auto model = context.build();
+        std::vector<CDB_ATOM_NODE*> atoms;
+        gid = 400;
+        for (const ATOM& a : c.atoms) {
+            atoms.push_back(m_atoms->add(a.type, gid++, a.element));
+            set_bool(atoms.back(), 244, false);
+        }
+        ASMDB_SETTING_STREAMS streams;
+        ASM_MODEL::s_gpio_index = 0;
+        for (CDB_ATOM_NODE* atom : atoms)
+            model->process_atom(atom, streams);
+        for (ulong32 type : {236u, 239u}) {
+            ASMIO_MIO_SELECT_CDATAIN_INPUT_REGISTER_MODE group(arch(static_cast<int>(type)));
+            EXPECT_INTERNAL_ERROR(group.process_atom(atoms.front(), streams), c.error, TAG) << type;
+        }
+        ASM_MODEL::s_gpio_index = -1;
+        EXPECT_EQ(written(), "");
+    }
+}
+
 TEST_F(BUFFER_TEST, SundraFifthCdatainTiedWritesThirtySixAndThePellixPathRunsOnlyForPellix) {
     CELLS f(8, 4);
     CONTEXT context(f.device, 8);
@@ -670,6 +718,39 @@ TEST_F(BUFFER_TEST, LevelingClockSourcesSelectTheGroupOfTheirIndex) {
         ASM_MODEL::s_leveling_index = -1;
         ASM_MODEL::unregister_io_atom_proxy();
     }
+}
+
+TEST_F(BUFFER_TEST, AcClockGroupsTakeTheLastClockPhaseSelectThatUsesAChainOutputAsItsAcClock) {
+    // The atoms the AC groups look for are clock-phase selects whose input is used as the AC clock (6938):
+    // another kind of atom there, or a clock-phase select at another input, does not count.
+    CELLS f(8, 1);
+    CONTEXT context(f.device, 8);
+    CDB_ATOM_NODE* chain = m_atoms->add(CDB_ATOM_IO_KIND_LEVELING_DELAY_CHAIN, 900, 743, "chain");
+    auto feed = [&](int kind_or_type, unsigned short output, int port, bool inverted) {
+        CDB_ATOM_NODE* sink = m_atoms->add(kind_or_type, 910 + output * 10 + port % 10, 834, "sink");
+        m_atoms->builder().connect(chain, OUT(384), output, sink, IN(port), 0);
+        m_atoms->builder().set_inverted(sink, IN(port), 0, inverted);
+        return sink;
+    };
+    const int select = cdb_atom_io_kind_type(CDB_ATOM_IO_KIND_CLK_PHASE_SELECT);
+    ASMIO_SUNDRAV_LEVELING_DELAY_CHAIN_AC_CLK_SEL sel(arch(2701, 159));
+    ASMIO_SUNDRAV_LEVELING_DELAY_CHAIN_AC_CLK_INVERT invert(arch(2700, 159));
+    ASMDB_SETTING_STREAMS streams;
+    auto both = [&] {
+        sel.process_atom(chain, streams);
+        invert.process_atom(chain, streams);
+        return written();
+    };
+    ASM_MODEL::s_leveling_index = 5;
+    feed(select, 1, 3079, true);
+    feed(T_LCELL, 2, 6938, true);
+    EXPECT_EQ(both(), "");
+    feed(select, 1, 6938, true);
+    EXPECT_EQ(both(), "5=1 5=1 ");
+    feed(select, 3, 6938, false);
+    EXPECT_EQ(both(), "5=3 5=0 ");
+    ASM_MODEL::s_leveling_index = -1;
+    EXPECT_EQ(both(), "");
 }
 
 TEST_F(BUFFER_TEST, PhyClockMuxWritesNothingAtAPhyClockIndexOutsideTheBlocks) {

@@ -349,8 +349,8 @@ template <std::size_t N> std::set<ulong32> types_of(const EXPECTED_ROW (&table)[
     return types;
 }
 
-// Every registered row's types are listed by the table; every listed type whose class is built gives
-// that class with its register kind; the others give null. Returns the number of types built.
+// Every registered row's types are listed by the table; every listed type has a row and gives that
+// class with its register kind. Returns the number of types built.
 template <std::size_t N>
 std::size_t check_table(ASMIO_FACTORY_ID factory, const EXPECTED_ROW (&table)[N],
                         const std::function<ASM_ARCH_GROUP*(const ASMDB_ARCH_GROUP_BASE*)>& create) {
@@ -377,6 +377,8 @@ std::size_t check_table(ASMIO_FACTORY_ID factory, const EXPECTED_ROW (&table)[N]
             const ASMIO_FACTORY_ROW* row = asmio_find_factory_row(factory, t);
             std::unique_ptr<ASM_ARCH_GROUP> group(create(&arch_group));
             ASM_MODEL::register_base_family(family);
+            // Every listed type yields its class.
+            EXPECT_NE(row, nullptr) << "type " << t << " (" << expected.name << ") has no row";
             if (row == nullptr) {
                 EXPECT_EQ(group, nullptr) << "type " << t;
                 continue;

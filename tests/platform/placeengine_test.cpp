@@ -12,6 +12,7 @@
 #include "hierbase/hdb_instance_name.h"
 #include "placeengine/fmain_placer.h"
 #include "routenet/cdb_re_netlist.h"
+#include "standin/standin_reset.h"
 
 #include <memory>
 #include <string>
@@ -289,6 +290,78 @@ TEST_F(PlaceengineHardBlockTest, a_hard_block_counts_once_when_the_dsp_blocks_ru
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0].text, "Can't fit the design into part SU10F256C6 -- it needs 3 DSP block instance(s), "
                              "but the part has 2");
+}
+
+// Pads with their I/O buffers (input buffer at port 10 from the pad's 116, output buffer's 114 into the
+// pad's 24). SU10F256C6's pad cells 1000-1007 have input buffer cells 1100-1107 and output buffer cells
+// 1200-1207 at their sites.
+const char* const PADS = R"({
+  "format": 1,
+  "revision": "t",
+  "chip": {"name": "t", "family": 8, "device": "AUTO"},
+  "atoms": [
+    {"id": 1, "type": "CDB_ATOM_IO_PAD", "name": "i", "hpath": "top|i", "pin": "input"},
+    {"id": 2, "type": "CDB_ATOM_IO_IBUF", "name": "i~ibuf", "hpath": "top|i~ibuf"},
+    {"id": 3, "type": "CDB_ATOM_IO_PAD", "name": "o", "hpath": "top|o", "pin": "output"},
+    {"id": 4, "type": "CDB_ATOM_IO_OBUF", "name": "o~obuf", "hpath": "top|o~obuf"},
+    {"id": 5, "type": "CDB_ATOM_LCELL_COMB", "name": "c", "hpath": "top|c"}
+  ],
+  "connections": [
+    {"from": [1, 116, 0], "to": [2, 10, 0]},
+    {"from": [2, 114, 0], "to": [5, 0, 0]},
+    {"from": [5, 9, 0], "to": [4, 9, 0]},
+    {"from": [4, 114, 0], "to": [3, 24, 0]}
+  ]
+})";
+
+TEST_F(PlaceengineTest, io_buffers_take_the_buffer_cells_of_their_pads_unless_assigned_elsewhere) {
+    // A fresh project and device for each run.
+    auto open = [&](const std::string& text) {
+        m_project.reset();
+        standin_reset_all();
+        ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_MANAGER().get_part_enum_by_string("SU10F256C6")));
+        std::string error;
+        m_project = cmp_open_project_text(text, "", "placeengine_pads_project", &error);
+        ASSERT_NE(m_project, nullptr) << error;
+    };
+    struct CASE {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> assignments; // path, location
+        ulong32 i, ibuf, o, obuf;
+    };
+    const CASE cases[] = {
+        {"free", {}, 1000, 1100, 1001, 1201},
+        {"pad_assigned", {{"top|o", "PIN_A8"}, {"top|i", "PIN_A5"}}, 1004, 1104, 1007, 1207},
+        // A buffer's own assignment holds over its pad's cell.
+        {"buffer_assigned", {{"top|i~ibuf", "IBUF_X9_Y2_N0"}}, 1000, 1106, 1001, 1201},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(PADS);
+        for (const auto& assignment : c.assignments)
+            assign(assignment.first, assignment.second);
+        ASSERT_TRUE(place());
+        EXPECT_TRUE(zen_test::posted_ids().empty());
+        EXPECT_EQ(locations(), (std::vector<ulong32>{c.i, c.ibuf, c.o, c.obuf, atom("c")->get_location_index()}));
+        EXPECT_EQ(static_cast<int>(atom("i~ibuf")->get_location_element()), 599);
+        EXPECT_EQ(static_cast<int>(atom("o~obuf")->get_location_element()), 600);
+        expect_routed(*m_project->get_atom_netlist());
+    }
+    // Another buffer assigned to the cell a pad's own buffer needs leaves that buffer no cell.
+    std::string text = PADS;
+    const std::string atoms = "\"atoms\": [";
+    text.insert(text.find(atoms) + atoms.size(),
+                R"({"id": 6, "type": "CDB_ATOM_IO_IBUF", "name": "x", "hpath": "top|x"},)");
+    open(text);
+    assign("top|x", "IBUF_X0_Y0_N0");
+    const std::vector<ulong32> before = locations();
+    EXPECT_FALSE(place());
+    std::vector<MSG_LOG_ENTRY> posts = zen_test::take_posts();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].id, FMAIN_MSG_LOCATION_TAKEN);
+    EXPECT_EQ(posts[0].text,
+              "Can't place top|i~ibuf at location IBUF_X0_Y0_N0 -- the location is already taken by top|x");
+    EXPECT_EQ(locations(), before);
 }
 
 } // namespace

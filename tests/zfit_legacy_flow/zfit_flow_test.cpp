@@ -9,12 +9,15 @@
 #include "zfit_utils.h"
 
 #include "atomnet/cdb_atom_netlist.h"
+#include "atomnet/cdb_atom_term.h"
 #include "blockcfgdb/u2b_config_db.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_test_project.h"
 #include "compframe/zcu_framework.h"
 #include "devicebase/dev_device.h"
+#include "devicebase/dev_die_info.h"
+#include "devicebase/dev_location.h"
 #include "devicebase/dev_part_manager.h"
 #include "devicectl/dmgr_utility.h"
 #include "devicetext/dev_strings.h"
@@ -199,7 +202,7 @@ TEST_F(ZFIT_FLOW_TEST, the_sample_fits_with_every_stage_in_order) {
     size_t panel_103 = find(lines, "RPT_MANAGER Created...", selected);
     size_t fitter = find(lines, "trigger_substate_ie FITTER", panel_103);
     EXPECT_EQ(panel_103, selected + 1);
-    size_t placer = find(lines, "fmain_start 10 1", fitter);
+    size_t placer = find(lines, "fmain_start 15 1", fitter);
     size_t reports = find(lines, "Creating report panel - RPT_COLLECTOR_PANEL_ENUM = 1  ...", placer);
     size_t finished = find(lines, "Work finished.", reports);
     ASSERT_LT(finished, lines.size());
@@ -802,8 +805,19 @@ TEST_F(ZFIT_FLOW_TEST, the_placer_fills_free_sites_in_die_order_and_fails_withou
     for (CDB_ATOM_NODE* atom : netlist->get_node_list()) {
         const bool logic = atom->is_lcell() || atom->is_lcell_comb() || atom->is_lcell_ff() || atom->is_ff();
         if (atom->is_io_ibuf() || atom->is_io_obuf()) {
-            // The project places the I/O buffers on their pads' buffer cells; they keep those sites.
-            EXPECT_NE(atom->get_location_index(), ZEN_ALL_ONES) << atom->get_name();
+            // The I/O buffers go to the buffer cells at their pads' sites.
+            const CDB_ATOM_NODE* pad = atom->is_io_ibuf()
+                                           ? atom->get_input_term(0)->get_source()->get_my_node()
+                                           : atom->get_output_term(0)->get_first_fanout()->get_my_node();
+            ASSERT_TRUE(pad->is_io_pad()) << atom->get_name();
+            EXPECT_EQ(static_cast<int>(die->get_element_enum(atom->get_location_index())),
+                      atom->is_io_ibuf() ? 599 : 600)
+                << atom->get_name();
+            DEV_LOCATION at, pad_at;
+            ASSERT_TRUE(die->get_location(atom->get_location_index(), at)) << atom->get_name();
+            ASSERT_TRUE(die->get_location(pad->get_location_index(), pad_at)) << atom->get_name();
+            for (int which : {13, 14, 17})
+                EXPECT_EQ(at.get_location(which), pad_at.get_location(which)) << atom->get_name();
             continue;
         }
         if (!atom->is_pin() && !atom->is_pll() && !logic) {
