@@ -275,7 +275,8 @@ void print_ratios() {
         if (larger == s_results.begin())
             continue;
         auto smaller = std::prev(larger);
-        if (smaller->second.seconds <= 0 || smaller->second.peak_bytes <= 0 || smaller->second.cpu_seconds <= 0)
+        if (smaller->second.seconds <= 0 || smaller->second.peak_bytes <= 0 ||
+            smaller->second.cpu_seconds <= 0)
             continue;
         std::printf("ratio %lu / %lu atoms: time %.2f (wall), %.2f (CPU), peak memory %.2f\n", larger->first,
                     smaller->first, larger->second.seconds / smaller->second.seconds,

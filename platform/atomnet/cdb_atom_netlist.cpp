@@ -28,7 +28,8 @@ CDB_ATOM_NODE* hole_of(unsigned id) {
     return reinterpret_cast<CDB_ATOM_NODE*>(static_cast<std::uintptr_t>(id) << 1 | 1u);
 }
 unsigned id_of_entry(const CDB_ATOM_NODE* entry) {
-    return is_hole(entry) ? static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(entry) >> 1) : entry->get_id();
+    return is_hole(entry) ? static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(entry) >> 1)
+                          : entry->get_id();
 }
 } // namespace
 
@@ -115,8 +116,9 @@ void CDB_ATOM_NETLIST::close_holes() const {
 }
 
 CDB_ATOM_NETLIST::NODE_VECTOR::iterator CDB_ATOM_NETLIST::find_entry(const CDB_ATOM_NODE* node) {
-    auto it = std::lower_bound(m_nodes.begin(), m_nodes.end(), node->get_id(),
-                               [](const CDB_ATOM_NODE* entry, unsigned id) { return id_of_entry(entry) < id; });
+    auto it =
+        std::lower_bound(m_nodes.begin(), m_nodes.end(), node->get_id(),
+                         [](const CDB_ATOM_NODE* entry, unsigned id) { return id_of_entry(entry) < id; });
     return it != m_nodes.end() && *it == node ? it : m_nodes.end();
 }
 

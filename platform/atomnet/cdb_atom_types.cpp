@@ -152,7 +152,8 @@ bool cdb_load_atom_type_table(const std::string& text, const std::string& source
 const CDB_ATOM_TYPE_INFO* cdb_find_atom_type_info(CDB_ATOM_TYPE type) {
     const TYPE_TABLE& t = table();
     if (type >= 0 && type < TYPE_TABLE::DENSE_TYPES)
-        return static_cast<std::size_t>(type) < t.dense.size() ? t.dense[static_cast<std::size_t>(type)] : nullptr;
+        return static_cast<std::size_t>(type) < t.dense.size() ? t.dense[static_cast<std::size_t>(type)]
+                                                               : nullptr;
     auto it = t.by_type.find(type);
     return it == t.by_type.end() ? nullptr : &t.rows[it->second];
 }

@@ -1746,8 +1746,8 @@ private:
                                         element("atoms", place_of(other)).text() + ")");
         const std::size_t named = m_names.find(atom.name, netlist.get_node_list());
         if (named != NAME_INDEX::NONE)
-            fault(member(at, "name"),
-                  "duplicate atom name " + in_quotes(atom.name) + " (also " + element("atoms", named).text() + ")");
+            fault(member(at, "name"), "duplicate atom name " + in_quotes(atom.name) + " (also " +
+                                          element("atoms", named).text() + ")");
         if (!atom.hpath.empty()) {
             std::string_view top = std::string_view(atom.hpath).substr(0, atom.hpath.find('|'));
             if (m_spec.top_entity.empty())
@@ -1859,7 +1859,8 @@ private:
                 node = netlist.find_node_by_id(link.source);
                 output = nullptr;
             }
-            if (output == nullptr || output->get_port_type() != port || output->get_literal_index() != link.index)
+            if (output == nullptr || output->get_port_type() != port ||
+                output->get_literal_index() != link.index)
                 output = node->add_output_term(port, link.index);
             link.input->set_source(output);
         }
@@ -1889,8 +1890,8 @@ private:
         auto in_port = static_cast<DB_INPUT_PORT_TYPE>(c.to.port);
         CDB_ATOM_ITERM* iterm = dst->add_input_term(in_port, c.to.index);
         if (c.has_source)
-            m_sourced.push_back(SOURCED_INPUT{c.from.atom, static_cast<std::uint16_t>(c.from.port),
-                                              c.from.index, iterm});
+            m_sourced.push_back(
+                SOURCED_INPUT{c.from.atom, static_cast<std::uint16_t>(c.from.port), c.from.index, iterm});
         else if (c.constant == 1)
             iterm->set_vcc();
         else
@@ -1986,11 +1987,11 @@ private:
         std::size_t m_used = 0;
     };
     NAME_INDEX m_names;
-    std::vector<CDB_ATOM_TYPE> m_types;   // by id (CDB_ATOM_TYPE_INVALID: none)
-    std::vector<SOURCED_INPUT> m_sourced; // the inputs connected to a source, in file order
-    std::vector<std::uint64_t> m_inputs;          // (atom, port, index) of each connection made, in order
-    std::vector<CONNECTION_SPEC> m_pending;       // connections read before the atoms
-    std::optional<LOAD_FAULT> m_reference_fault;  // the first, thrown once the head is read
+    std::vector<CDB_ATOM_TYPE> m_types;          // by id (CDB_ATOM_TYPE_INVALID: none)
+    std::vector<SOURCED_INPUT> m_sourced;        // the inputs connected to a source, in file order
+    std::vector<std::uint64_t> m_inputs;         // (atom, port, index) of each connection made, in order
+    std::vector<CONNECTION_SPEC> m_pending;      // connections read before the atoms
+    std::optional<LOAD_FAULT> m_reference_fault; // the first, thrown once the head is read
     const unsigned m_saved_next_id;
 };
 

@@ -23,6 +23,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -171,25 +172,27 @@ ulong32 resolve_location(const DEV_DEVICE& device, const std::string& name, int 
     return gid;
 }
 
-// The free instances of the die, taken in die order per element kind.
+// The free instances of the die, taken in die order per element kind. Every claim comes before the first
+// take, and an instance has one element kind, so the instances taken need no record: each kind's cursor
+// only moves on.
 class FMAIN_SITES {
 public:
     explicit FMAIN_SITES(const DEV_DIE_INFO* die) : m_die(die) {}
 
-    // The atom that holds the gid, or null; claim() records a holder.
+    // The atom that holds the gid, or null; claim() records a holder (the first one stays).
     const CDB_ATOM_NODE* holder(ulong32 gid) const {
-        auto it = m_used.find(gid);
-        return it != m_used.end() ? it->second : nullptr;
+        auto it = m_claimed.find(gid);
+        return it != m_claimed.end() ? it->second : nullptr;
     }
-    void claim(ulong32 gid, const CDB_ATOM_NODE* atom) { m_used.emplace(gid, atom); }
+    void claim(ulong32 gid, const CDB_ATOM_NODE* atom) { m_claimed.emplace(gid, atom); }
 
-    // A free gid of the element for the atom, or ZEN_ALL_ONES.
-    ulong32 take(int element, const CDB_ATOM_NODE* atom) {
-        ulong32 count = m_die->get_number_of_elements(element);
+    // A free gid of the element, or ZEN_ALL_ONES.
+    ulong32 take(int element) {
+        const ulong32 count = m_die->get_number_of_elements(element);
         ulong32& next = m_next[element];
-        for (; next < count; ++next) {
-            ulong32 gid = m_die->get_global_id(element, next);
-            if (m_used.emplace(gid, atom).second)
+        while (next < count) {
+            const ulong32 gid = m_die->get_global_id(element, next++);
+            if (m_claimed.count(gid) == 0)
                 return gid;
         }
         return ZEN_ALL_ONES;
@@ -197,7 +200,7 @@ public:
 
 private:
     const DEV_DIE_INFO* m_die;
-    std::map<ulong32, const CDB_ATOM_NODE*> m_used;
+    std::unordered_map<ulong32, const CDB_ATOM_NODE*> m_claimed; // look-ups only, never iterated
     std::map<int, ulong32> m_next;
 };
 
@@ -249,7 +252,7 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, MOVES* mo
         // where it is.
         if (die->get_number_of_elements(element) == 0)
             continue;
-        ulong32 gid = sites.take(element, atom);
+        ulong32 gid = sites.take(element);
         if (gid != ZEN_ALL_ONES) {
             moves->emplace_back(atom, gid);
         } else if (full.insert(element).second) {

@@ -190,8 +190,8 @@ TEST_F(AtomNetlistTest, AtomsTakenOffInAnyOrderLeaveTheOthersInOrder) {
     enum class HOW { DELETE, REMOVE };
     const struct {
         const char* name;
-        bool ids_descend;  // made with falling ids
-        bool null_entry;   // a null entry after the third atom
+        bool ids_descend;       // made with falling ids
+        bool null_entry;        // a null entry after the third atom
         std::vector<int> order; // places of the atoms taken off, one after the other
         HOW how;
     } cases[] = {

@@ -943,7 +943,8 @@ TEST_F(CompframeTest, SourcesKeepTheirOutputsAndFanOutInConnectionOrder) {
     for (const std::string& text : {project.dump(), reordered}) {
         TEMP_FOLDER folder("fanout_order");
         std::ofstream(folder.path() + "/project.json", std::ios::binary) << text;
-        for (CMP_JSON_PARSER parser : {CMP_JSON_PARSER(nullptr), cmp_parse_json_worded, cmp_parse_json_fast}) {
+        for (CMP_JSON_PARSER parser :
+             {CMP_JSON_PARSER(nullptr), cmp_parse_json_worded, cmp_parse_json_fast}) {
             std::string error;
             std::unique_ptr<CMP_PROJECT> loaded = cmp_open_project_parsed_by(folder.path(), parser, &error);
             ASSERT_TRUE(loaded) << error;
