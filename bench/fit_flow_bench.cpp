@@ -3,8 +3,9 @@
 // from the library folder next to the program's (bin/../lib). 1e4, 1e5 and 1e6 atoms by default.
 //   bench_fit_flow [--atoms N[,N...]] [benchmark flags]
 // Each size runs in a process of its own (the program runs itself with --one-size), so the peak memory
-// it reports (the child's VmHWM) is that size's alone. Prints the time and peak bytes per atom of each
-// size, then the ratios of time and peak memory between each size and the next smaller one run.
+// it reports (the child's VmHWM) is that size's alone. Prints the wall time, the CPU time (user and system)
+// and the peak bytes per atom of each size, then the ratios of both times and of peak memory between each
+// size and the next smaller one run. On a machine that others load, the CPU times are the ones to compare.
 #include "compframe/cmp_synthetic_project.h"
 #include "msgcore/msg_post.h"
 
@@ -12,6 +13,7 @@
 #include <tcl.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +45,16 @@ double peak_rss_bytes() {
     return 0;
 }
 
+// The CPU time this process has taken so far (user and system), in seconds.
+double cpu_seconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // Runs one Tcl command given as its words (so a folder name is never parsed as Tcl); false with *error set
 // to the command's error text when it fails.
 bool run_command(Tcl_Interp* interp, const std::vector<std::string>& words, std::string* error) {
@@ -72,14 +84,15 @@ std::string first_posted_error() {
 }
 
 // Generates, opens and fits a project of the given atoms in a fresh folder, which is removed after;
-// the seconds taken. False with *error set when a step failed.
-bool run_flow(unsigned long atoms, double* seconds, std::string* error) {
+// the seconds taken, of wall time and of CPU time. False with *error set when a step failed.
+bool run_flow(unsigned long atoms, double* seconds, double* cpu, std::string* error) {
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("zen_fit_flow_bench_" + std::to_string(::getpid()));
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 
     auto start = std::chrono::steady_clock::now();
+    const double cpu_start = cpu_seconds();
     bool ok = cmp_write_synthetic_project(folder.string(), atoms, 1, error);
     if (ok) {
         std::filesystem::path library =
@@ -97,21 +110,22 @@ bool run_flow(unsigned long atoms, double* seconds, std::string* error) {
         Tcl_DeleteInterp(interp);
     }
     *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    *cpu = cpu_seconds() - cpu_start;
     std::filesystem::remove_all(folder, ignored);
     return ok;
 }
 
-// The child's side: runs one size without a console and writes "<seconds> <peak bytes>" to the result
-// descriptor, followed by "\n<error>" when the run failed.
+// The child's side: runs one size without a console and writes "<seconds> <peak bytes> <CPU seconds>" to
+// the result descriptor, followed by "\n<error>" when the run failed.
 int run_one_size(const char* atoms_text, const char* fd_text) {
     int fd = std::atoi(fd_text);
     unsigned long atoms = std::strtoul(atoms_text, nullptr, 10);
     MSG_LOG::set_console(nullptr);
-    double seconds = 0;
+    double seconds = 0, cpu = 0;
     std::string error;
-    bool ok = run_flow(atoms, &seconds, &error);
+    bool ok = run_flow(atoms, &seconds, &cpu, &error);
     std::ostringstream result;
-    result << seconds << ' ' << peak_rss_bytes();
+    result << seconds << ' ' << peak_rss_bytes() << ' ' << cpu;
     if (!ok)
         result << '\n' << error;
     std::string text = result.str();
@@ -128,6 +142,7 @@ std::string describe_status(int status) {
 struct SIZE_RESULT {
     double seconds = 0;
     double peak_bytes = 0;
+    double cpu_seconds = 0;
 };
 
 std::map<unsigned long, SIZE_RESULT> s_results;
@@ -167,7 +182,7 @@ bool measure_in_child(unsigned long atoms, SIZE_RESULT* result, std::string* err
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     std::istringstream in(text);
-    if (!(in >> result->seconds >> result->peak_bytes)) {
+    if (!(in >> result->seconds >> result->peak_bytes >> result->cpu_seconds)) {
         *error =
             "the run of " + atoms_text + " atoms ended without a result (" + describe_status(status) + ")";
         return false;
@@ -199,6 +214,8 @@ void bench_fit_flow(benchmark::State& state) {
     }
     s_results[atoms] = result;
     state.counters["s_per_atom"] = result.seconds / static_cast<double>(atoms);
+    state.counters["cpu_s"] = result.cpu_seconds;
+    state.counters["cpu_s_per_atom"] = result.cpu_seconds / static_cast<double>(atoms);
     state.counters["bytes_per_atom"] = result.peak_bytes / static_cast<double>(atoms);
     state.counters["peak_MiB"] = result.peak_bytes / (1024.0 * 1024.0);
 }
@@ -251,14 +268,19 @@ bool take_sizes(int* argc, char** argv, std::vector<unsigned long>* sizes) {
 }
 
 void print_ratios() {
+    for (const auto& [atoms, result] : s_results)
+        std::printf("size %lu atoms: wall %.2f s, CPU %.2f s, peak %.1f MiB\n", atoms, result.seconds,
+                    result.cpu_seconds, result.peak_bytes / (1024.0 * 1024.0));
     for (auto larger = s_results.begin(); larger != s_results.end(); ++larger) {
         if (larger == s_results.begin())
             continue;
         auto smaller = std::prev(larger);
-        if (smaller->second.seconds <= 0 || smaller->second.peak_bytes <= 0)
+        if (smaller->second.seconds <= 0 || smaller->second.peak_bytes <= 0 ||
+            smaller->second.cpu_seconds <= 0)
             continue;
-        std::printf("ratio %lu / %lu atoms: time %.2f, peak memory %.2f\n", larger->first, smaller->first,
-                    larger->second.seconds / smaller->second.seconds,
+        std::printf("ratio %lu / %lu atoms: time %.2f (wall), %.2f (CPU), peak memory %.2f\n", larger->first,
+                    smaller->first, larger->second.seconds / smaller->second.seconds,
+                    larger->second.cpu_seconds / smaller->second.cpu_seconds,
                     larger->second.peak_bytes / smaller->second.peak_bytes);
     }
 }

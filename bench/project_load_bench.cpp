@@ -5,7 +5,9 @@
 //   reader     the fast event reader the loader uses
 //   ondemand   an on-demand parser walked into the same events (built for x86-64 with AVX2, as that
 //              parser's on-demand form runs only with the instructions the program is built for)
-// Prints atoms per second per parser and size, then each parser's speed against the former loader's.
+// Prints atoms per second per parser and size, by wall time and by the process's CPU time (user and system),
+// then each parser's speed against the former loader's by both. The projects live in folders of this
+// process's own, so that runs beside each other do not remove each other's files.
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_project_stream.h"
 #include "compframe/cmp_synthetic_project.h"
@@ -14,8 +16,11 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -125,16 +130,28 @@ const PARSER s_parsers[] = {
     {"ondemand", parse_on_demand},
 };
 
-// Atoms per second by (atoms, parser).
+// Atoms per second by (atoms, parser), of wall time and of CPU time.
 std::map<std::pair<long, int>, double> s_rates;
+std::map<std::pair<long, int>, double> s_cpu_rates;
+
+// The CPU time this process has taken so far (user and system), in seconds.
+double cpu_seconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+std::filesystem::path folder_of(long n) {
+    return std::filesystem::temp_directory_path() /
+           ("zen_project_load_bench_" + std::to_string(::getpid()) + "_" + std::to_string(n));
+}
 
 // The project of n atoms, generated on first use into the temporary directory.
 const std::string& project_of(long n) {
     static std::map<long, std::string> s_folders;
     std::string& folder = s_folders[n];
     if (folder.empty()) {
-        folder = (std::filesystem::temp_directory_path() / ("zen_project_load_bench_" + std::to_string(n)))
-                     .string();
+        folder = folder_of(n).string();
         std::string error;
         if (!cmp_write_synthetic_project(folder, static_cast<unsigned long>(n), 1, &error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
@@ -149,11 +166,13 @@ void bench_open_project(benchmark::State& state) {
     const PARSER& parser = s_parsers[state.range(1)];
     state.SetLabel(parser.name);
     const std::string& folder = project_of(atoms);
-    double seconds = 0;
+    double seconds = 0, cpu = 0;
     for (auto _ : state) {
         std::string error;
         auto start = std::chrono::steady_clock::now();
+        const double cpu_start = cpu_seconds();
         std::unique_ptr<CMP_PROJECT> project = cmp_open_project_parsed_by(folder, parser.parse, &error);
+        cpu += cpu_seconds() - cpu_start;
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!project) {
             state.SkipWithError(error.c_str());
@@ -165,9 +184,11 @@ void bench_open_project(benchmark::State& state) {
         standin_reset_all();
         state.ResumeTiming();
     }
+    const double loaded = static_cast<double>(atoms) * static_cast<double>(state.iterations());
     if (seconds > 0)
-        s_rates[{atoms, static_cast<int>(state.range(1))}] =
-            static_cast<double>(atoms) * static_cast<double>(state.iterations()) / seconds;
+        s_rates[{atoms, static_cast<int>(state.range(1))}] = loaded / seconds;
+    if (cpu > 0)
+        s_cpu_rates[{atoms, static_cast<int>(state.range(1))}] = loaded / cpu;
     state.SetItemsProcessed(state.iterations() * atoms);
     state.counters["atoms_per_second"] =
         benchmark::Counter(static_cast<double>(atoms), benchmark::Counter::kIsIterationInvariantRate);
@@ -184,9 +205,7 @@ struct CLEAN_UP {
     ~CLEAN_UP() {
         std::error_code ignored;
         for (long n : {10000L, 100000L, 1000000L})
-            std::filesystem::remove_all(std::filesystem::temp_directory_path() /
-                                            ("zen_project_load_bench_" + std::to_string(n)),
-                                        ignored);
+            std::filesystem::remove_all(folder_of(n), ignored);
     }
 } s_clean_up;
 
@@ -200,9 +219,15 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     for (const auto& [key, rate] : s_rates) {
         auto former = s_rates.find({key.first, 0});
-        std::printf("load %ld atoms, %-8s %10.0f atoms/s", key.first, s_parsers[key.second].name, rate);
+        auto cpu = s_cpu_rates.find(key);
+        auto former_cpu = s_cpu_rates.find({key.first, 0});
+        std::printf("load %ld atoms, %-8s %10.0f atoms/s wall", key.first, s_parsers[key.second].name, rate);
+        if (cpu != s_cpu_rates.end())
+            std::printf(", %10.0f atoms/s CPU", cpu->second);
         if (former != s_rates.end() && former->second > 0)
-            std::printf(", %.2f x the former loader", rate / former->second);
+            std::printf(", %.2f x the former loader (wall)", rate / former->second);
+        if (cpu != s_cpu_rates.end() && former_cpu != s_cpu_rates.end())
+            std::printf(", %.2f x (CPU)", cpu->second / former_cpu->second);
         std::printf("\n");
     }
     return 0;

@@ -3,6 +3,7 @@
 #include "msgcore/msg_internal_error.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 namespace {
@@ -17,9 +18,23 @@ bool erase_one(CDB_ATOM_NETLIST::NODE_VECTOR& list, CDB_ATOM_NODE* node) {
     list.erase(std::next(it).base());
     return true;
 }
+
+// A hole of the node list keeps its atom's id, tagged in the low bit (atoms are aligned), so that the ids
+// still ascend through it.
+bool is_hole(const CDB_ATOM_NODE* entry) {
+    return (reinterpret_cast<std::uintptr_t>(entry) & 1u) != 0;
+}
+CDB_ATOM_NODE* hole_of(unsigned id) {
+    return reinterpret_cast<CDB_ATOM_NODE*>(static_cast<std::uintptr_t>(id) << 1 | 1u);
+}
+unsigned id_of_entry(const CDB_ATOM_NODE* entry) {
+    return is_hole(entry) ? static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(entry) >> 1)
+                          : entry->get_id();
+}
 } // namespace
 
 CDB_ATOM_NETLIST::~CDB_ATOM_NETLIST() {
+    settle();
     NODE_VECTOR nodes;
     nodes.swap(m_nodes);
     m_input_pins.clear();
@@ -46,6 +61,9 @@ void CDB_ATOM_NETLIST::append(CDB_ATOM_NODE* node, NODE_VECTOR* pins) {
         if (pins != nullptr)
             pins->push_back(node);
     }
+    if (m_ids_ascend &&
+        (node == nullptr || (!m_nodes.empty() && id_of_entry(m_nodes.back()) >= node->get_id())))
+        m_ids_ascend = false;
     m_nodes.push_back(node);
 }
 
@@ -92,8 +110,29 @@ void CDB_ATOM_NETLIST::add_bidir_node(CDB_ATOM_NODE* node) {
     append(node, &m_bidir_pins);
 }
 
+void CDB_ATOM_NETLIST::close_holes() const {
+    m_nodes.erase(std::remove_if(m_nodes.begin(), m_nodes.end(), is_hole), m_nodes.end());
+    m_holes = 0;
+}
+
+CDB_ATOM_NETLIST::NODE_VECTOR::iterator CDB_ATOM_NETLIST::find_entry(const CDB_ATOM_NODE* node) {
+    auto it =
+        std::lower_bound(m_nodes.begin(), m_nodes.end(), node->get_id(),
+                         [](const CDB_ATOM_NODE* entry, unsigned id) { return id_of_entry(entry) < id; });
+    return it != m_nodes.end() && *it == node ? it : m_nodes.end();
+}
+
 void CDB_ATOM_NETLIST::forget_node(CDB_ATOM_NODE* node) {
-    erase_one(m_nodes, node);
+    NODE_VECTOR::iterator entry;
+    if (!m_nodes.empty() && m_nodes.back() == node)
+        m_nodes.pop_back();
+    else if (m_ids_ascend && (entry = find_entry(node)) != m_nodes.end()) {
+        *entry = hole_of(node->get_id());
+        ++m_holes;
+    } else
+        erase_one(m_nodes, node);
+    if (m_nodes.empty())
+        m_ids_ascend = true;
     erase_one(m_input_pins, node) || erase_one(m_output_pins, node) || erase_one(m_bidir_pins, node);
     unindex_id(node);
 }
@@ -123,6 +162,7 @@ CDB_ATOM_NODE* CDB_ATOM_NETLIST::find_node_by_id(unsigned id) const {
 }
 
 CDB_ATOM_NODE* CDB_ATOM_NETLIST::find_node_by_name(const std::string& name) const {
+    settle();
     for (CDB_ATOM_NODE* node : m_nodes)
         if (node != nullptr && node->get_name() == name)
             return node;

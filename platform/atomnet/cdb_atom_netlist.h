@@ -25,12 +25,27 @@ public:
     // Deletes the listed atoms when it owns them; otherwise only takes them off its list.
     ~CDB_ATOM_NETLIST();
 
-    NODE_ITERATOR begin_node_list() const { return m_nodes.begin(); }
-    NODE_ITERATOR end_node_list() const { return m_nodes.end(); }
-    const NODE_VECTOR& get_node_list() const { return m_nodes; }
+    NODE_ITERATOR begin_node_list() const {
+        settle();
+        return m_nodes.begin();
+    }
+    NODE_ITERATOR end_node_list() const {
+        settle();
+        return m_nodes.end();
+    }
+    const NODE_VECTOR& get_node_list() const {
+        settle();
+        return m_nodes;
+    }
     // No entries at all (null entries count).
-    bool empty() const { return m_nodes.empty(); }
-    unsigned get_number_of_nodes() const { return static_cast<unsigned>(m_nodes.size()); }
+    bool empty() const {
+        settle();
+        return m_nodes.empty();
+    }
+    unsigned get_number_of_nodes() const {
+        settle();
+        return static_cast<unsigned>(m_nodes.size());
+    }
 
     // Appends the atom; null appends a null entry. Listing an atom twice is an internal error.
     void add_node(CDB_ATOM_NODE* node);
@@ -64,7 +79,20 @@ private:
     // The atom is going away: forget it without touching it further.
     void forget_node(CDB_ATOM_NODE* node);
 
-    NODE_VECTOR m_nodes;
+    // The entries of atoms taken off the list wait as holes until the list is next read, so that taking
+    // many atoms off costs one pass instead of one per atom.
+    void settle() const {
+        if (m_holes != 0)
+            close_holes();
+    }
+    void close_holes() const;
+    // The entry of the atom (null when absent), found by its id while the ids ascend.
+    NODE_VECTOR::iterator find_entry(const CDB_ATOM_NODE* node);
+
+    mutable NODE_VECTOR m_nodes;
+    mutable std::size_t m_holes = 0;
+    // Every entry an atom, and their ids ascending (the loader's and the builders' usual order).
+    bool m_ids_ascend = true;
     NODE_VECTOR m_input_pins;
     NODE_VECTOR m_output_pins;
     NODE_VECTOR m_bidir_pins;

@@ -2,6 +2,7 @@
 
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomsettings/cga_interface.h"
+#include "hierbase/hdb_instance_name.h"
 #include "msgcore/msg_internal_error.h"
 #include "routenet/cdb_re_netlist.h"
 #include "standin/standin_reset.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -86,6 +88,22 @@ void delete_text(char* text) {
         CDB_ATOM_POOL::release_bytes(text, std::strlen(text) + 1);
 }
 
+// Whether the name's hierarchy path (its lineage's names joined by '|') is the text.
+bool spells(const HDB_INSTANCE_NAME* name, std::string_view text) {
+    for (; name != nullptr; name = name->get_parent()) {
+        const std::string& part = name->get_name();
+        if (text.size() < part.size() || text.substr(text.size() - part.size()) != part)
+            return false;
+        text.remove_suffix(part.size());
+        if (name->get_parent() != nullptr) {
+            if (text.empty() || text.back() != '|')
+                return false;
+            text.remove_suffix(1);
+        }
+    }
+    return text.empty();
+}
+
 } // namespace
 
 CDB_ATOM_POOLED_DEFINE(CDB_ATOM_NODE)
@@ -93,7 +111,7 @@ CDB_ATOM_POOLED_DEFINE(CDB_ATOM_NODE)
 CDB_ATOM_NODE::CDB_ATOM_NODE(CDB_ATOM_TYPE type, const std::string& name, const std::string& hpath)
     : m_id(statics().next_id++), m_type(type), m_instance_name_unique(true), m_user_inserted(false),
       m_powers_up(false), m_turbo(false), m_pci_io(false), m_own_legal_bits(false), m_has_rare(false),
-      m_name(name) {
+      m_hpath_is_name(false), m_name(name) {
     if (!hpath.empty())
         m_hpath = new_text(hpath);
 }
@@ -125,6 +143,27 @@ CDB_ATOM_NODE::~CDB_ATOM_NODE() {
         first->forget_node(this);
     for (CDB_ATOM_NETLIST* netlist : more)
         netlist->forget_node(this);
+}
+
+std::string CDB_ATOM_NODE::get_string_hpath() const {
+    if (m_hpath_is_name)
+        return m_instance_name->get_hierarchy_path();
+    return m_hpath != nullptr ? std::string(m_hpath) : std::string();
+}
+
+void CDB_ATOM_NODE::set_instance_name(const HDB_INSTANCE_NAME* name) {
+    if (name == m_instance_name)
+        return;
+    if (m_hpath_is_name) {
+        m_hpath = new_text(m_instance_name->get_hierarchy_path());
+        m_hpath_is_name = false;
+    }
+    m_instance_name = name;
+    if (name != nullptr && m_hpath != nullptr && spells(name, m_hpath)) {
+        delete_text(m_hpath);
+        m_hpath = nullptr;
+        m_hpath_is_name = true;
+    }
 }
 
 const CDB_ATOM_NODE::RARE* CDB_ATOM_NODE::rare() const {

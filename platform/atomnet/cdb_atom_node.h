@@ -69,10 +69,11 @@ public:
     CDB_ATOM_BASIC_TYPE get_basic_type() const;
     int get_primitive_type() const;
     const std::string& get_name() const { return m_name; }
-    std::string get_string_hpath() const { return m_hpath != nullptr ? std::string(m_hpath) : std::string(); }
-    // Owned by the name manager; null when the atom has none.
+    std::string get_string_hpath() const;
+    // Owned by the name manager; null when the atom has none. An atom whose instance name spells its
+    // hierarchical path keeps no copy of the path.
     const HDB_INSTANCE_NAME* get_instance_name() const { return m_instance_name; }
-    void set_instance_name(const HDB_INSTANCE_NAME* name) { m_instance_name = name; }
+    void set_instance_name(const HDB_INSTANCE_NAME* name);
     bool is_instance_name_unique() const { return m_instance_name_unique; }
     void set_instance_name_unique(bool unique) { m_instance_name_unique = unique; }
     bool is_user_inserted() const { return m_user_inserted; }
@@ -262,9 +263,10 @@ private:
     bool m_pci_io : 1;
     bool m_own_legal_bits : 1; // the legal bits differ from the kind's and are kept aside
     bool m_has_rare : 1;       // port answers or further netlists are kept aside (RARE)
+    bool m_hpath_is_name : 1;  // the path is the instance name's (m_hpath is null)
 
     std::string m_name;
-    char* m_hpath = nullptr; // null when empty; from the small-text pools
+    char* m_hpath = nullptr; // null when empty or spelt by the instance name; from the small-text pools
     const HDB_INSTANCE_NAME* m_instance_name = nullptr;
     CDB_RE_NODE* m_routing_element = nullptr;
 

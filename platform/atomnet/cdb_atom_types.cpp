@@ -34,6 +34,10 @@ const char* const kRoleNames[CDB_ATOM_ROLE_COUNT] = {
 struct TYPE_TABLE {
     std::vector<CDB_ATOM_TYPE_INFO> rows;
     std::unordered_map<int, std::size_t> by_type; // look-up only, never iterated
+    // The rows of the types from 0 to DENSE_TYPES - 1 by type (null where none is listed): every kind test
+    // of an atom reads it, so it takes one load, not a hash look-up.
+    static constexpr int DENSE_TYPES = 4096;
+    std::vector<const CDB_ATOM_TYPE_INFO*> dense;
 };
 
 std::unique_ptr<TYPE_TABLE>& table_slot() {
@@ -106,6 +110,12 @@ std::unique_ptr<TYPE_TABLE> parse_table(const std::string& text) {
             throw std::runtime_error(where + ": type " + std::to_string(info.type) + " listed twice");
         table->rows.push_back(std::move(info));
     }
+    for (const CDB_ATOM_TYPE_INFO& row : table->rows)
+        if (row.type >= 0 && row.type < TYPE_TABLE::DENSE_TYPES) {
+            if (table->dense.size() <= static_cast<std::size_t>(row.type))
+                table->dense.resize(static_cast<std::size_t>(row.type) + 1, nullptr);
+            table->dense[static_cast<std::size_t>(row.type)] = &row;
+        }
     return table;
 }
 
@@ -141,6 +151,9 @@ bool cdb_load_atom_type_table(const std::string& text, const std::string& source
 
 const CDB_ATOM_TYPE_INFO* cdb_find_atom_type_info(CDB_ATOM_TYPE type) {
     const TYPE_TABLE& t = table();
+    if (type >= 0 && type < TYPE_TABLE::DENSE_TYPES)
+        return static_cast<std::size_t>(type) < t.dense.size() ? t.dense[static_cast<std::size_t>(type)]
+                                                               : nullptr;
     auto it = t.by_type.find(type);
     return it == t.by_type.end() ? nullptr : &t.rows[it->second];
 }

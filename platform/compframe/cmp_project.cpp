@@ -1440,7 +1440,9 @@ public:
             add_connection(m_pending[i], i);
         std::vector<CONNECTION_SPEC>().swap(m_pending);
         std::vector<std::uint64_t>().swap(m_inputs);
-        std::unordered_set<std::string_view>().swap(m_names);
+        std::vector<CDB_ATOM_TYPE>().swap(m_types);
+        attach_sources();
+        m_names = NAME_INDEX();
         for (const PROJECT_SPEC::STAGED_SETTING& staged : m_spec.settings)
             for (std::size_t k = 0; k < staged.setting.oterms.size(); ++k) {
                 PLACE at(element(member(member(element("atoms", staged.atom_index), "settings.oterm_vec"),
@@ -1812,10 +1814,10 @@ private:
         if (CDB_ATOM_NODE* other = netlist.find_node_by_id(atom.id))
             fault(member(at, "id"), "duplicate atom id " + std::to_string(atom.id) + " (also " +
                                         element("atoms", place_of(other)).text() + ")");
-        if (m_names.count(atom.name) != 0)
-            fault(member(at, "name"),
-                  "duplicate atom name " + in_quotes(atom.name) + " (also " +
-                      element("atoms", place_of(netlist.find_node_by_name(atom.name))).text() + ")");
+        const std::size_t named = m_names.find(atom.name, netlist.get_node_list());
+        if (named != NAME_INDEX::NONE)
+            fault(member(at, "name"), "duplicate atom name " + in_quotes(atom.name) + " (also " +
+                                          element("atoms", named).text() + ")");
         if (!atom.hpath.empty()) {
             std::string_view top = std::string_view(atom.hpath).substr(0, atom.hpath.find('|'));
             if (m_spec.top_entity.empty())
@@ -1849,7 +1851,8 @@ private:
             netlist.add_node(node);
             break;
         }
-        m_names.insert(node->get_name());
+        m_names.insert(node->get_name(), netlist.get_number_of_nodes() - 1, netlist.get_node_list());
+        index_type(atom.id, atom.type);
         if (atom.gid != ZEN_ALL_ONES)
             node->set_location(atom.gid, static_cast<DEV_ELEMENT_ENUM>(atom.element));
         for (int bit : atom.bits)
@@ -1881,6 +1884,59 @@ private:
         return node;
     }
 
+    // The types of the atoms made, by id: what a connection checks of its source is read from here, 4
+    // bytes an atom, instead of from the source's node, which in a large design is a cache miss. Ids up to
+    // about twice the atoms read are kept (the usual, dense case); another id is looked up in the netlist.
+    void index_type(unsigned id, CDB_ATOM_TYPE type) {
+        if (id >= m_types.size()) {
+            if (id / 2 > m_atoms_read + 1024)
+                return;
+            if (id >= m_types.capacity())
+                m_types.reserve(std::max<std::size_t>(2 * m_types.capacity(), id + 1));
+            m_types.resize(id + 1, CDB_ATOM_TYPE_INVALID);
+        }
+        m_types[id] = type;
+    }
+
+    CDB_ATOM_TYPE type_of(unsigned id, const PLACE& place) const {
+        if (id < m_types.size() && m_types[id] != CDB_ATOM_TYPE_INVALID)
+            return m_types[id];
+        return atom_of(id, place)->get_atom_type();
+    }
+
+    // An input whose driver is attached once every connection is read.
+    struct SOURCED_INPUT {
+        unsigned source;
+        std::uint16_t port;
+        std::uint16_t index;
+        CDB_ATOM_ITERM* input;
+    };
+
+    // Drives the inputs from their sources, the sources in id order and each source's inputs in file
+    // order: a source's outputs are made and its fan-out filled in the order of the connections, as if
+    // each were attached when read, while the walk over the sources' nodes, outputs and fan-out lists
+    // goes through memory in order instead of at random.
+    void attach_sources() {
+        std::stable_sort(m_sourced.begin(), m_sourced.end(),
+                         [](const SOURCED_INPUT& a, const SOURCED_INPUT& b) { return a.source < b.source; });
+        const CDB_ATOM_NETLIST& netlist = *m_spec.netlist;
+        CDB_ATOM_NODE* node = nullptr;
+        CDB_ATOM_OTERM* output = nullptr;
+        for (std::size_t i = 0; i < m_sourced.size(); ++i) {
+            const SOURCED_INPUT& link = m_sourced[i];
+            const auto port = static_cast<DB_OUTPUT_PORT_TYPE>(link.port);
+            if (i == 0 || link.source != m_sourced[i - 1].source) {
+                node = netlist.find_node_by_id(link.source);
+                output = nullptr;
+            }
+            if (output == nullptr || output->get_port_type() != port ||
+                output->get_literal_index() != link.index)
+                output = node->add_output_term(port, link.index);
+            link.input->set_source(output);
+        }
+        std::vector<SOURCED_INPUT>().swap(m_sourced);
+    }
+
     // The connection at index i of the file: checked against the atoms and the inputs driven before it,
     // then made.
     void add_connection(const CONNECTION_SPEC& c, std::size_t i) {
@@ -1888,11 +1944,9 @@ private:
         PLACE at = element(connections_place, i);
         CDB_ATOM_NODE* dst = atom_of(c.to.atom, member(at, "to"));
         check_port(dst->get_atom_type(), c.to.port, true, element(member(at, "to"), 1));
-        CDB_ATOM_NODE* src = nullptr;
-        if (c.has_source) {
-            src = atom_of(c.from.atom, member(at, "from"));
-            check_port(src->get_atom_type(), c.from.port, false, element(member(at, "from"), 1));
-        }
+        if (c.has_source)
+            check_port(type_of(c.from.atom, member(at, "from")), c.from.port, false,
+                       element(member(at, "from"), 1));
         const std::uint64_t input = static_cast<std::uint64_t>(c.to.atom) << 32 |
                                     static_cast<std::uint64_t>(c.to.port & 0xFFFF) << 16 | c.to.index;
         for (auto it = dst->begin_iterm(); it != dst->end_iterm(); ++it)
@@ -1905,9 +1959,9 @@ private:
         m_inputs.push_back(input);
         auto in_port = static_cast<DB_INPUT_PORT_TYPE>(c.to.port);
         CDB_ATOM_ITERM* iterm = dst->add_input_term(in_port, c.to.index);
-        if (src != nullptr)
-            iterm->set_source(
-                src->add_output_term(static_cast<DB_OUTPUT_PORT_TYPE>(c.from.port), c.from.index));
+        if (c.has_source)
+            m_sourced.push_back(
+                SOURCED_INPUT{c.from.atom, static_cast<std::uint16_t>(c.from.port), c.from.index, iterm});
         else if (c.constant == 1)
             iterm->set_vcc();
         else
@@ -1944,10 +1998,70 @@ private:
     std::size_t m_connections_read = 0;
     bool m_atoms_done = false;
     unsigned m_max_id = 0;
-    std::unordered_set<std::string_view> m_names; // of the atoms made, which own the texts
-    std::vector<std::uint64_t> m_inputs;          // (atom, port, index) of each connection made, in order
-    std::vector<CONNECTION_SPEC> m_pending;       // connections read before the atoms
-    std::optional<LOAD_FAULT> m_reference_fault;  // the first, thrown once the head is read
+    // The atoms made by name: their places in the node list, found by the names' hashes. Open addressing,
+    // at most half full: a slot of 8 bytes per atom and mostly one probe, where a hash set takes a node
+    // per name.
+    class NAME_INDEX {
+    public:
+        static constexpr std::size_t NONE = ~std::size_t(0);
+
+        // The place of the atom of that name, or NONE.
+        std::size_t find(const std::string& name, const CDB_ATOM_NETLIST::NODE_VECTOR& nodes) const {
+            return m_slots.empty() ? NONE : probe(hash_of(name), name, nodes).second;
+        }
+        // Adds the atom at place unless one of its name is there already (the first one stays).
+        void insert(const std::string& name, std::size_t place, const CDB_ATOM_NETLIST::NODE_VECTOR& nodes) {
+            if ((m_used + 1) * 2 > m_slots.size())
+                grow();
+            const std::uint32_t hash = hash_of(name);
+            auto [slot, found] = probe(hash, name, nodes);
+            if (found != NONE)
+                return;
+            m_slots[slot] = static_cast<std::uint64_t>(hash) << 32 | (static_cast<std::uint64_t>(place) + 1);
+            ++m_used;
+        }
+
+    private:
+        // A slot: the name's hash in the high 32 bits, its place + 1 in the low ones (0: empty).
+        static std::uint32_t hash_of(const std::string& name) {
+            const std::uint64_t hash = std::hash<std::string>()(name);
+            return static_cast<std::uint32_t>(hash ^ hash >> 32);
+        }
+        // The slot where the name is or would go, and its place (NONE when absent).
+        std::pair<std::size_t, std::size_t> probe(std::uint32_t hash, const std::string& name,
+                                                  const CDB_ATOM_NETLIST::NODE_VECTOR& nodes) const {
+            const std::size_t mask = m_slots.size() - 1;
+            for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+                const std::uint64_t slot = m_slots[i];
+                if (slot == 0)
+                    return {i, NONE};
+                const std::size_t place = static_cast<std::size_t>(slot & 0xFFFFFFFFu) - 1;
+                if (static_cast<std::uint32_t>(slot >> 32) == hash && nodes[place]->get_name() == name)
+                    return {i, place};
+            }
+        }
+        void grow() {
+            std::vector<std::uint64_t> old(std::max<std::size_t>(1024, m_slots.size() * 2), 0);
+            old.swap(m_slots);
+            const std::size_t mask = m_slots.size() - 1;
+            for (std::uint64_t slot : old)
+                if (slot != 0) {
+                    std::size_t i = static_cast<std::uint32_t>(slot >> 32) & mask;
+                    while (m_slots[i] != 0)
+                        i = (i + 1) & mask;
+                    m_slots[i] = slot;
+                }
+        }
+
+        std::vector<std::uint64_t> m_slots; // a power of two in size
+        std::size_t m_used = 0;
+    };
+    NAME_INDEX m_names;
+    std::vector<CDB_ATOM_TYPE> m_types;          // by id (CDB_ATOM_TYPE_INVALID: none)
+    std::vector<SOURCED_INPUT> m_sourced;        // the inputs connected to a source, in file order
+    std::vector<std::uint64_t> m_inputs;         // (atom, port, index) of each connection made, in order
+    std::vector<CONNECTION_SPEC> m_pending;      // connections read before the atoms
+    std::optional<LOAD_FAULT> m_reference_fault; // the first, thrown once the head is read
     const unsigned m_saved_next_id;
 };
 

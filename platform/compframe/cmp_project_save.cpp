@@ -54,7 +54,8 @@ bool fail(std::string* error, const std::string& text) {
 }
 
 // Each node's position in the file, found by its address: the nodes sorted by address beside their
-// positions (12 bytes a node), so that a search reads one table.
+// positions (12 bytes a node), so that a search reads one table, and a directory of address ranges (half
+// a byte a node) that narrows each search to a few neighbouring entries instead of the whole table.
 class NODE_POSITIONS {
 public:
     void reserve(std::size_t nodes) { m_nodes.reserve(nodes); }
@@ -88,20 +89,56 @@ public:
         }
         for (std::uint32_t& position : m_positions)
             position &= ~VISITED;
+        make_directory();
     }
     // The node's first position, or false when the netlist's node list lacks it.
     bool find(const CDB_RE_NODE* node, std::size_t* position) const {
-        auto found = std::lower_bound(m_nodes.begin(), m_nodes.end(), node, std::less<const CDB_RE_NODE*>());
-        if (found == m_nodes.end() || *found != node)
+        if (m_nodes.empty())
+            return false;
+        const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(node);
+        if (address < m_low || address > m_high)
+            return false;
+        const std::size_t range = static_cast<std::size_t>((address - m_low) >> m_shift);
+        const auto first = m_nodes.begin() + m_directory[range];
+        const auto last = m_nodes.begin() + m_directory[range + 1];
+        auto found = std::lower_bound(first, last, node, std::less<const CDB_RE_NODE*>());
+        if (found == last || *found != node)
             return false;
         *position = m_positions[static_cast<std::size_t>(found - m_nodes.begin())];
         return true;
     }
 
 private:
+    // The addresses from the lowest to the highest node's fall into ranges of 2^m_shift bytes, about
+    // one range per 8 nodes; m_directory[r] is the first sorted entry at or above range r.
+    void make_directory() {
+        m_directory.assign(2, 0);
+        if (m_nodes.empty())
+            return;
+        m_low = reinterpret_cast<std::uintptr_t>(m_nodes.front());
+        m_high = reinterpret_cast<std::uintptr_t>(m_nodes.back());
+        const std::size_t wanted = std::max<std::size_t>(1, m_nodes.size() / 8);
+        m_shift = 0;
+        while (((m_high - m_low) >> m_shift) >= wanted)
+            ++m_shift;
+        const std::size_t ranges = static_cast<std::size_t>((m_high - m_low) >> m_shift) + 1;
+        m_directory.assign(ranges + 1, static_cast<std::uint32_t>(m_nodes.size()));
+        std::size_t entry = 0;
+        for (std::size_t range = 0; range < ranges; ++range) {
+            while (entry < m_nodes.size() &&
+                   ((reinterpret_cast<std::uintptr_t>(m_nodes[entry]) - m_low) >> m_shift) < range)
+                ++entry;
+            m_directory[range] = static_cast<std::uint32_t>(entry);
+        }
+    }
+
     static constexpr std::uint32_t VISITED = 0x80000000u;
     std::vector<const CDB_RE_NODE*> m_nodes;
     std::vector<std::uint32_t> m_positions;
+    std::vector<std::uint32_t> m_directory;
+    std::uintptr_t m_low = 0;
+    std::uintptr_t m_high = 0;
+    unsigned m_shift = 0;
 };
 
 template <typename WRITER> void write_routing(WRITER& out, const CDB_RE_NETLIST& netlist) {

@@ -239,13 +239,20 @@ HDB_INSTANCE_NAME* hdb_create_root_name(const std::string& name) {
 }
 
 HDB_INSTANCE_NAME* hdb_make_instance_name(const std::string& path) {
-    std::vector<std::string> parts = split_path(path);
-    HDB_INSTANCE_NAME* name = table().find(nullptr, parts.front());
-    if (name == nullptr)
-        name = hdb_create_root_name(parts.front());
-    for (std::size_t i = 1; i < parts.size(); ++i)
-        name = name->add_child(parts[i]);
-    return name;
+    // Walks the path's parts in place: a design makes a name per atom, mostly below names that exist.
+    HDB_NAME_TABLE& names = table();
+    HDB_INSTANCE_NAME* name = nullptr;
+    const std::string_view rest(path);
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t bar = rest.find('|', start);
+        const std::string_view part = rest.substr(start, bar == std::string_view::npos ? bar : bar - start);
+        HDB_INSTANCE_NAME* found = names.by_parent_and_name.find(name, part);
+        name = found != nullptr ? found : names.create(std::string(part), name);
+        if (bar == std::string_view::npos)
+            return name;
+        start = bar + 1;
+    }
 }
 
 HDB_INSTANCE_NAME* hdb_find_instance_name(const std::string& path) {

@@ -71,7 +71,7 @@ void CUT_RPT_ALE_COUNT::update_ale_counts_from_placement(const CDB_ATOM_NETLIST*
                                                          DEV_FAMILY_ENUM family, const void* /*extra*/,
                                                          bool update_summary) {
     call_log().add("update_ale_counts_from_placement " + std::to_string(family) + " " +
-                   std::to_string(locations.get_locations().size()) + " " +
+                   std::to_string(locations.get_number_of_locations()) + " " +
                    (update_summary ? "true" : "false"));
     if (!scripted().empty()) {
         set_counts(scripted());
@@ -80,9 +80,6 @@ void CUT_RPT_ALE_COUNT::update_ale_counts_from_placement(const CDB_ATOM_NETLIST*
     set_counts({});
     if (netlist == nullptr)
         return;
-    // The locations stand in netlist order, so one cursor walks them beside the netlist.
-    const auto& sites = locations.get_locations();
-    std::size_t next_site = 0;
     DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
     const DEV_DIE_INFO* die = device != nullptr ? device->get_die_info() : nullptr;
     const DEV_BASIC_INFO* basic = device != nullptr ? device->get_basic_info() : nullptr;
@@ -107,12 +104,9 @@ void CUT_RPT_ALE_COUNT::update_ale_counts_from_placement(const CDB_ATOM_NETLIST*
         if (reg)
             ++m_primary_lab_registers;
         long long lab = -1;
-        while (next_site < sites.size() && sites[next_site].first != atom->get_id() &&
-               atom->get_location_index() != ZEN_ALL_ONES)
-            ++next_site;
         DEV_LOCATION loc;
-        if (next_site < sites.size() && sites[next_site].first == atom->get_id() && die != nullptr &&
-            die->get_location(sites[next_site].second, loc) && loc.location_exists(LOCATION_LAB))
+        if (atom->get_location_index() != ZEN_ALL_ONES && die != nullptr &&
+            die->get_location(atom->get_location_index(), loc) && loc.location_exists(LOCATION_LAB))
             lab = loc[LOCATION_LAB];
         else
             lab = -1 - packed++ / lab_size;

@@ -25,6 +25,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -260,34 +261,43 @@ ulong32 resolve_location(const DEV_DEVICE& device, const std::string& name, int 
     return gid;
 }
 
-// The free instances of the die, taken in die order per element kind.
+// The free instances of the die, taken in die order per element kind. Every claim but the I/O buffers'
+// comes before the first take, and an instance has one element kind, so the instances taken need no
+// record (each kind's cursor only moves on), except those of the kinds the buffers claim afterwards.
 class FMAIN_SITES {
 public:
     explicit FMAIN_SITES(const DEV_DIE_INFO* die) : m_die(die) {}
 
-    // The atom that holds the gid, or null; claim() records a holder.
+    // The atom that holds the gid, or null; claim() records a holder (the first one stays).
     const CDB_ATOM_NODE* holder(ulong32 gid) const {
-        auto it = m_used.find(gid);
-        return it != m_used.end() ? it->second : nullptr;
+        auto it = m_claimed.find(gid);
+        return it != m_claimed.end() ? it->second : nullptr;
     }
-    void claim(ulong32 gid, const CDB_ATOM_NODE* atom) { m_used.emplace(gid, atom); }
+    void claim(ulong32 gid, const CDB_ATOM_NODE* atom) { m_claimed.emplace(gid, atom); }
+
+    // Takes of this kind are recorded as claims, for claims that come after them.
+    void record_takes_of(int element) { m_recorded.insert(element); }
 
     // A free gid of the element for the atom, or ZEN_ALL_ONES.
     ulong32 take(int element, const CDB_ATOM_NODE* atom) {
-        ulong32 count = m_die->get_number_of_elements(element);
+        const ulong32 count = m_die->get_number_of_elements(element);
         ulong32& next = m_next[element];
-        for (; next < count; ++next) {
-            ulong32 gid = m_die->get_global_id(element, next);
-            if (m_used.emplace(gid, atom).second)
+        while (next < count) {
+            const ulong32 gid = m_die->get_global_id(element, next++);
+            if (m_claimed.count(gid) == 0) {
+                if (m_recorded.count(element) != 0)
+                    claim(gid, atom);
                 return gid;
+            }
         }
         return ZEN_ALL_ONES;
     }
 
 private:
     const DEV_DIE_INFO* m_die;
-    std::map<ulong32, const CDB_ATOM_NODE*> m_used;
+    std::unordered_map<ulong32, const CDB_ATOM_NODE*> m_claimed; // look-ups only, never iterated
     std::map<int, ulong32> m_next;
+    std::set<int> m_recorded;
 };
 
 using MOVES = std::vector<std::pair<CDB_ATOM_NODE*, ulong32>>;
@@ -299,6 +309,9 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
     const DEV_DIE_INFO* die = device.get_die_info();
     const char* part = dstr_get_user_string(device.get_part_enum());
     FMAIN_SITES sites(die);
+    // I/O buffers claim the cells beside their pads after the free sites are handed out.
+    sites.record_takes_of(ELEMENT_IO_IBUF);
+    sites.record_takes_of(ELEMENT_IO_OBUF);
     bool ok = true;
     std::map<const U2B_CONFIG*, ulong32> hard_block_sites;
     auto hard_block_of = [&](const CDB_ATOM_NODE* atom) -> const U2B_CONFIG* {

@@ -3,6 +3,7 @@
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_netlist_builder.h"
 #include "atomnet/cdb_atom_types.h"
+#include "hierbase/hdb_instance_name.h"
 #include "netcore/cdb_lutmask.h"
 #include "routenet/cdb_re_netlist.h"
 #include "routenet/cdb_re_netlist_builder.h"
@@ -181,6 +182,101 @@ TEST_F(AtomNetlistTest, DeletingANodeLeavesNoDanglingTerm) {
     EXPECT_TRUE(second.empty());
     EXPECT_EQ(names_of(*m_netlist), (std::vector<std::string>{"in", "out", "pll"}));
     expect_links_agree(*m_netlist);
+}
+
+// Atoms taken off a list in any order leave the others in their order, found by id and name, whether the
+// list's ids ascend or not.
+TEST_F(AtomNetlistTest, AtomsTakenOffInAnyOrderLeaveTheOthersInOrder) {
+    enum class HOW { DELETE, REMOVE };
+    const struct {
+        const char* name;
+        bool ids_descend;       // made with falling ids
+        bool null_entry;        // a null entry after the third atom
+        std::vector<int> order; // places of the atoms taken off, one after the other
+        HOW how;
+    } cases[] = {
+        {"front to back", false, false, {0, 1, 2, 3, 4, 5, 6, 7}, HOW::DELETE},
+        {"back to front", false, false, {7, 6, 5, 4, 3, 2, 1, 0}, HOW::DELETE},
+        {"every other, then the rest", false, false, {1, 3, 5, 7, 0, 2, 4, 6}, HOW::DELETE},
+        {"taken off without deleting", false, false, {2, 5, 0, 7}, HOW::REMOVE},
+        {"with a null entry", false, true, {4, 1, 6}, HOW::DELETE},
+        {"ids falling", true, false, {3, 0, 6, 1}, HOW::DELETE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDB_ATOM_NETLIST netlist;
+        CDB_ATOM_NETLIST_BUILDER b(netlist);
+        std::vector<CDB_ATOM_NODE*> atoms;
+        std::vector<std::string> expected;
+        for (int i = 0; i < 8; ++i) {
+            if (c.ids_descend)
+                CDB_ATOM_NODE::reset_next_id(static_cast<unsigned>(1000 - 10 * i));
+            atoms.push_back(b.add_atom(2, "a" + std::to_string(i)));
+            expected.push_back("a" + std::to_string(i));
+            if (c.null_entry && i == 2) {
+                b.add_null_entry();
+                expected.push_back("(null)");
+            }
+        }
+        for (int place : c.order) {
+            CDB_ATOM_NODE* gone = atoms[static_cast<std::size_t>(place)];
+            const unsigned id = gone->get_id();
+            if (c.how == HOW::DELETE) {
+                gone->delete_node();
+            } else {
+                EXPECT_TRUE(netlist.remove_node(gone));
+                EXPECT_FALSE(netlist.remove_node(gone));
+            }
+            expected.erase(std::find(expected.begin(), expected.end(), "a" + std::to_string(place)));
+            EXPECT_EQ(names_of(netlist), expected);
+            EXPECT_EQ(netlist.get_number_of_nodes(), expected.size());
+            EXPECT_EQ(netlist.find_node_by_id(id), nullptr);
+            if (c.how == HOW::REMOVE) {
+                // Taken off, the atom can be listed again (last).
+                netlist.add_node(gone);
+                expected.push_back(gone->get_name());
+                EXPECT_EQ(names_of(netlist), expected);
+                EXPECT_EQ(netlist.find_node_by_id(id), gone);
+                EXPECT_TRUE(netlist.remove_node(gone));
+                expected.pop_back();
+                delete gone;
+            }
+        }
+        for (CDB_ATOM_NODE* node : netlist.get_node_list())
+            if (node != nullptr) {
+                EXPECT_EQ(netlist.find_node_by_id(node->get_id()), node);
+                EXPECT_EQ(netlist.find_node_by_name(node->get_name()), node);
+            }
+        EXPECT_EQ(names_of(netlist), expected);
+    }
+}
+
+// An atom named after its path keeps the path when its name changes or goes, and an atom whose name spells
+// another path keeps its own.
+TEST_F(AtomNetlistTest, AnAtomsPathOutlivesChangesOfItsInstanceName) {
+    const struct {
+        const char* hpath;
+        const char* name_path; // the instance name given; "" for none
+    } cases[] = {
+        {"top|lut", "top|lut"}, {"top||x", "top||x"}, {"top|a|b", "top|a"},
+        {"top|a", "top|a|b"},   {"top|ab", "top|b"},  {"top|lut", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hpath + std::string(" named ") + c.name_path);
+        CDB_ATOM_NODE* node = m_builder->add_atom(2, std::string("n") + c.hpath, c.hpath);
+        node->set_instance_name(*c.name_path != '\0' ? hdb_make_instance_name(c.name_path) : nullptr);
+        EXPECT_EQ(node->get_string_hpath(), c.hpath);
+        node->set_instance_name(hdb_make_instance_name("top|other"));
+        EXPECT_EQ(node->get_string_hpath(), c.hpath);
+        node->set_instance_name(hdb_make_instance_name(c.hpath));
+        EXPECT_EQ(node->get_string_hpath(), c.hpath);
+        EXPECT_EQ(node->get_instance_name()->get_hierarchy_path(), c.hpath);
+        node->set_instance_name(nullptr);
+        EXPECT_EQ(node->get_string_hpath(), c.hpath);
+    }
+    CDB_ATOM_NODE* bare = m_builder->add_atom(2, "bare");
+    bare->set_instance_name(hdb_make_instance_name("top|bare"));
+    EXPECT_EQ(bare->get_string_hpath(), "");
 }
 
 TEST_F(AtomNetlistTest, NetlistWithoutOwnershipLeavesItsNodes) {

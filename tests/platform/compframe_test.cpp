@@ -963,6 +963,67 @@ TEST_F(CompframeTest, EveryParserGivesTheSameProjectAndTheSameFaults) {
     }
 }
 
+// Every output of every atom with its fed inputs, in order ("5: 41.2 > 9.0.0 7.0.0 | 41.0 > 4.0.0").
+std::string outputs_of(const CMP_PROJECT& project) {
+    std::ostringstream out;
+    for (const CDB_ATOM_NODE* node : project.get_atom_netlist()->get_node_list()) {
+        out << node->get_id() << ":";
+        for (auto it = node->begin_oterm(); it != node->end_oterm(); ++it) {
+            out << (it == node->begin_oterm() ? " " : " | ") << (*it)->get_port_type() << "."
+                << (*it)->get_literal_index() << " >";
+            for (const CDB_ATOM_ITERM* iterm = (*it)->get_first_fanout(); iterm != nullptr;
+                 iterm = iterm->get_next_fanout())
+                out << " " << iterm->get_my_node()->get_id() << "." << iterm->get_port_type() << "."
+                    << iterm->get_literal_index();
+        }
+        out << "\n";
+    }
+    return out.str();
+}
+
+// A source's outputs come in the order the connections first name them, and an output's fed inputs in
+// the order of their connections, whatever the order of the atoms' ids and wherever the connections stand.
+TEST_F(CompframeTest, SourcesKeepTheirOutputsAndFanOutInConnectionOrder) {
+    JSON project = small_project();
+    project.erase("routing");
+    project["atoms"] = JSON::parse(R"([
+        {"id": 9, "type": 2, "name": "x", "hpath": "top|x"},
+        {"id": 5, "type": "CDB_ATOM_RAM", "name": "r", "hpath": "top|r"},
+        {"id": 4, "type": 2, "name": "y", "hpath": "top|y"},
+        {"id": 2, "type": "CDB_ATOM_RAM", "name": "s", "hpath": "top|s"},
+        {"id": 7, "type": 2, "name": "z", "hpath": "top|z"}
+    ])");
+    project["connections"] = JSON::parse(R"([
+        {"from": [5, 41, 2], "to": [9, 0, 0]},
+        {"from": [2, 41, 0], "to": [9, 1, 0]},
+        {"from": [5, 41, 0], "to": [4, 0, 0]},
+        {"from": [5, 41, 2], "to": [7, 0, 0]},
+        {"from": [2, 41, 0], "to": [4, 1, 0]},
+        {"from": [5, 3, 0], "to": [7, 1, 0]},
+        {"from": [9, 9, 0], "to": [5, 22, 0]}
+    ])");
+    const std::string expected = "9: 9.0 > 5.22.0\n"
+                                 "5: 41.2 > 9.0.0 7.0.0 | 41.0 > 4.0.0 | 3.0 > 7.1.0\n"
+                                 "4:\n"
+                                 "2: 41.0 > 9.1.0 4.1.0\n"
+                                 "7:\n";
+    JSON connections_first = project;
+    connections_first.erase("atoms");
+    std::string reordered = connections_first.dump();
+    reordered.insert(reordered.size() - 1, ",\"atoms\":" + project["atoms"].dump());
+    for (const std::string& text : {project.dump(), reordered}) {
+        TEMP_FOLDER folder("fanout_order");
+        std::ofstream(folder.path() + "/project.json", std::ios::binary) << text;
+        for (CMP_JSON_PARSER parser :
+             {CMP_JSON_PARSER(nullptr), cmp_parse_json_worded, cmp_parse_json_fast}) {
+            std::string error;
+            std::unique_ptr<CMP_PROJECT> loaded = cmp_open_project_parsed_by(folder.path(), parser, &error);
+            ASSERT_TRUE(loaded) << error;
+            EXPECT_EQ(outputs_of(*loaded), expected);
+        }
+    }
+}
+
 TEST_F(CompframeTest, GeneratedProjectsAreDeterministicAndLoad) {
     TEMP_FOLDER a("gen_a");
     TEMP_FOLDER b("gen_b");
