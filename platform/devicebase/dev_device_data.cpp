@@ -85,6 +85,7 @@ std::shared_ptr<DEV_DEVICE_DATA> DEV_DEVICE_DATA::clone() const {
     copy->m_clock_regions = m_clock_regions;
     copy->m_lab_grid = m_lab_grid;
     copy->m_prewired_connections = m_prewired_connections;
+    copy->m_routing_paths = m_routing_paths;
     copy->m_has_pads = m_has_pads;
     copy->m_pad_info = m_pad_info;
     copy->m_io_standards = m_io_standards;

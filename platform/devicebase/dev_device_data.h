@@ -50,6 +50,19 @@ struct DEV_PREWIRED_CONNECTION_RECORD {
     unsigned short output_index = 0;
 };
 
+// The routing elements that a connection between two places takes on the die, from the source's output
+// (port type, bus index) to the sink's input: their gids in order from the source, each a routing element
+// of its gid's element kind.
+struct DEV_ROUTING_PATH_RECORD {
+    ulong32 source = 0;
+    int output_port = 0;
+    unsigned short output_index = 0;
+    ulong32 sink = 0;
+    int input_port = 0;
+    unsigned short input_index = 0;
+    std::vector<ulong32> through;
+};
+
 struct DEV_CLOCK_REGION_RECORD {
     int type = 0;
     long32 x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -121,6 +134,7 @@ public:
     DEV_LAB_GRID m_lab_grid;
     // In the order the device lists them.
     std::vector<DEV_PREWIRED_CONNECTION_RECORD> m_prewired_connections;
+    std::vector<DEV_ROUTING_PATH_RECORD> m_routing_paths;
 
     // Pads. m_has_pads false: the device has no pad information.
     bool m_has_pads = false;

@@ -109,6 +109,16 @@ ulong32 DEV_DIE_INFO::get_container(ulong32 gid) const {
     return record != nullptr ? record->container : DEV_ILLEGAL_GLOBAL_ID;
 }
 
+const std::vector<ulong32>* DEV_DIE_INFO::get_routing_path(ulong32 source, int output_port,
+                                                           unsigned short output_index, ulong32 sink,
+                                                           int input_port, unsigned short input_index) const {
+    for (const DEV_ROUTING_PATH_RECORD& path : m_data->m_routing_paths)
+        if (path.source == source && path.output_port == output_port && path.output_index == output_index &&
+            path.sink == sink && path.input_port == input_port && path.input_index == input_index)
+            return &path.through;
+    return nullptr;
+}
+
 int DEV_DIE_INFO::get_block_orientation(ulong32 gid) const {
     const DEV_GID_RECORD* record = m_data->find_gid(gid);
     return record != nullptr ? record->orientation : -1;

@@ -60,6 +60,11 @@ public:
         return m_data->m_prewired_connections;
     }
 
+    // The routing elements a connection from the source place's output (port type, bus index) to the
+    // sink place's input takes, in order from the source; null when the die names no such path.
+    const std::vector<ulong32>* get_routing_path(ulong32 source, int output_port, unsigned short output_index,
+                                                 ulong32 sink, int input_port, unsigned short input_index) const;
+
     // Loading by data kind (DEV_DIE_INFO_TYPE_*); the data are readable whether loaded or not, the
     // flags are what callers test. Nothing is loaded when the device is created.
     bool load_data(int type);

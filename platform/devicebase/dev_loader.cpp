@@ -602,9 +602,47 @@ private:
         return record;
     }
 
+    // A connection's routing on the die: both ends and every routing element on the way are listed gids,
+    // no routing element is on two paths (each has one input), and one connection has one path.
+    static void read_routing_path(const CURSOR& c, DEV_DEVICE_DATA& data) {
+        c.object({"source", "output", "output_index", "sink", "input", "input_index", "through"});
+        auto listed = [&](const CURSOR& g) {
+            const ulong32 gid = g.as_uint();
+            if (!data.find_gid(gid))
+                g.fail("gid " + std::to_string(gid) + " is not on the die");
+            return gid;
+        };
+        DEV_ROUTING_PATH_RECORD path;
+        path.source = listed(c.at("source"));
+        path.output_port = c.at("output").as_int(0, DB_MAX_OUTPUT_PORT_TYPE - 1);
+        path.output_index = bus_index(c, "output_index");
+        path.sink = listed(c.at("sink"));
+        path.input_port = c.at("input").as_int(0, DB_MAX_INPUT_PORT_TYPE - 1);
+        path.input_index = bus_index(c, "input_index");
+        c.at("through").for_each([&](const CURSOR& g) {
+            const ulong32 gid = listed(g);
+            for (const DEV_ROUTING_PATH_RECORD& other : data.m_routing_paths)
+                for (ulong32 taken : other.through)
+                    if (taken == gid)
+                        g.fail("gid " + std::to_string(gid) + " is on another path");
+            for (ulong32 taken : path.through)
+                if (taken == gid)
+                    g.fail("gid " + std::to_string(gid) + " is on the path twice");
+            path.through.push_back(gid);
+        });
+        if (path.through.empty())
+            c.at("through").fail("a path goes through one routing element or more");
+        for (const DEV_ROUTING_PATH_RECORD& other : data.m_routing_paths)
+            if (other.source == path.source && other.output_port == path.output_port &&
+                other.output_index == path.output_index && other.sink == path.sink &&
+                other.input_port == path.input_port && other.input_index == path.input_index)
+                c.fail("the connection has a path already");
+        data.m_routing_paths.push_back(std::move(path));
+    }
+
     void read_die(const CURSOR& die, DEV_DEVICE_DATA& data) {
         die.object({"gids", "blc", "back_bias", "clock_regions", "lab_grid", "prewired_connections",
-                    "block_columns"});
+                    "block_columns", "routing_paths"});
         data.m_has_die = true;
         data.m_has_back_bias = opt(die, "back_bias", false, &CURSOR::as_bool);
         if (die.has("gids")) {
@@ -659,6 +697,8 @@ private:
             die.at("prewired_connections").for_each([&](const CURSOR& c) {
                 data.m_prewired_connections.push_back(read_prewired_connection(c, data));
             });
+        if (die.has("routing_paths"))
+            die.at("routing_paths").for_each([&](const CURSOR& c) { read_routing_path(c, data); });
         if (die.has("clock_regions")) {
             data.m_has_clock_regions = true;
             die.at("clock_regions").for_each([&](const CURSOR& r) {

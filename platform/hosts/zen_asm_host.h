@@ -117,7 +117,10 @@ private:
 // for every block type of the element the atom is placed on, the index of that block type goes to the
 // statics of its kind (the I/O kinds, the RAM block kinds with s_eab_index and s_eab_cell_index); a
 // logic-cell atom's block index is its s_le_index, a PLL atom's its s_pll_index (block type 43: the
-// s_hssi_pll_index). An unplaced atom keeps every index at -1.
+// s_hssi_pll_index). The strobe logic's indexes come from the atom's place or a place that contains it:
+// a DQS logic block (block type 52) gives s_dqs_index, a leveling delay chain (block type 159)
+// s_leveling_index, so every part of a DQS logic block has the block's index. An unplaced atom keeps every
+// index at -1.
 class ZEN_ASM_HOST_PREPROCESSOR : public ASM_ATOM_PREPROCESSOR {
 public:
     explicit ZEN_ASM_HOST_PREPROCESSOR(const ZEN_ASM_HOST_CHIP_MODEL* chip_model);
@@ -126,5 +129,7 @@ protected:
     void pre_process_atom_impl(CDB_ATOM_NODE* atom) override;
 
 private:
+    void fill_strobe_indexes(const CDB_ATOM_NODE* atom) const;
+
     const ZEN_ASM_HOST_CHIP_MODEL* m_chip_model;
 };

@@ -38,6 +38,19 @@ long32 eab_cell_of(const CDB_ATOM_NODE* atom) {
     return location.get_location(DEV_LOCATION_SUB_LOC);
 }
 
+// The current atom's index static of a block type of the I/O banks' strobe logic: the DQS logic block
+// (52) and the leveling delay chain (159); null for any other block type.
+long32* dqs_index_static_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+    switch (static_cast<int>(block_type)) {
+    case 52:
+        return &ASM_MODEL::s_dqs_index;
+    case 159:
+        return &ASM_MODEL::s_leveling_index;
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 ZEN_ASM_HOST_PREPROCESSOR::ZEN_ASM_HOST_PREPROCESSOR(const ZEN_ASM_HOST_CHIP_MODEL* chip_model)
@@ -45,6 +58,7 @@ ZEN_ASM_HOST_PREPROCESSOR::ZEN_ASM_HOST_PREPROCESSOR(const ZEN_ASM_HOST_CHIP_MOD
 
 void ZEN_ASM_HOST_PREPROCESSOR::pre_process_atom_impl(CDB_ATOM_NODE* atom) {
     m_chip_model->get_static_index_and_type(atom);
+    fill_strobe_indexes(atom);
     if (ASM_MODEL::s_atom_block_type == BLOCK_NO_TYPE || ASM_MODEL::s_atom_asm_index < 0)
         return;
     const unsigned int gid = static_cast<unsigned int>(atom->get_location_index());
@@ -67,5 +81,23 @@ void ZEN_ASM_HOST_PREPROCESSOR::pre_process_atom_impl(CDB_ATOM_NODE* atom) {
             ASM_MODEL::s_hssi_pll_index = ASM_MODEL::s_atom_asm_index;
         else
             ASM_MODEL::s_pll_index = ASM_MODEL::s_atom_asm_index;
+    }
+}
+
+void ZEN_ASM_HOST_PREPROCESSOR::fill_strobe_indexes(const CDB_ATOM_NODE* atom) const {
+    const ASM_DDB_PROXY* proxy = ASM_MODEL::s_ddb_proxy;
+    const DEV_DIE_INFO* die = proxy != nullptr ? proxy->get_die_info() : nullptr;
+    if (die == nullptr)
+        return;
+    // The atom's place and the places that contain it, nearest first; the innermost block of a kind wins.
+    unsigned int gid = static_cast<unsigned int>(atom->get_location_index());
+    for (int depth = 0; gid != DEV_ILLEGAL_GLOBAL_ID && depth < 16; ++depth) {
+        for (ASMDB_ARCH_GROUP_BLOCK_TYPE type :
+             m_chip_model->get_block_types_of(die->get_element_enum(gid))) {
+            long32* index = dqs_index_static_of(type);
+            if (index != nullptr && *index == -1)
+                *index = m_chip_model->get_index(gid, type);
+        }
+        gid = static_cast<unsigned int>(die->get_container(gid));
     }
 }

@@ -1,5 +1,6 @@
 #include "placeengine/fmain_placer.h"
 
+#include "atomnet/cdb_atom_io_kinds.h"
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_pin_facts.h"
 #include "atomnet/cdb_atom_term.h"
@@ -101,6 +102,8 @@ const bool s_reset_registered = standin_register_reset("placeengine", reset_fmai
 constexpr int ELEMENT_USER_IO = 163;
 constexpr int ELEMENT_IO_PAD = 602;
 constexpr int ELEMENT_PLL = 50;
+constexpr int ELEMENT_DLL = 625;
+constexpr int ELEMENT_DLL_OFFSET_CTRL = 626;
 
 // Package pins are assigned as "PIN_<pin name>".
 const std::string PIN_PREFIX = "PIN_";
@@ -119,13 +122,40 @@ int ram_block_element(const CDB_ATOM_NODE* atom) {
     return kind >= 0 && kind < 3 ? ELEMENTS[kind] : DEV_ELEMENT_INVALID;
 }
 
-// Logic atoms go to the logic cells of the die's LABs, RAM atoms to the blocks of their kind; an atom of
-// another kind without a device element has no site.
+// The element of an atom of the I/O banks' strobe logic: the parts of a DQS logic block, the DLLs and
+// the leveling delay chains; DEV_ELEMENT_INVALID for any other atom.
+int dqs_logic_element(const CDB_ATOM_NODE* atom) {
+    static const struct {
+        CDB_ATOM_IO_KIND kind;
+        int element;
+    } KINDS[] = {
+        {CDB_ATOM_IO_KIND_DQS_DELAY_CHAIN, 627},
+        {CDB_ATOM_IO_KIND_DQS_ENABLE, 628},
+        {CDB_ATOM_IO_KIND_DQS_ENABLE_CTRL, 629},
+        {CDB_ATOM_IO_KIND_IO_CLOCK_DIVIDER, 631},
+        {CDB_ATOM_IO_KIND_DQS_CONFIG, 636},
+        {CDB_ATOM_IO_KIND_CLK_PHASE_SELECT, 834},
+        {CDB_ATOM_IO_KIND_LFIFO, 1111},
+        {CDB_ATOM_IO_KIND_LEVELING_DELAY_CHAIN, 743},
+        {CDB_ATOM_IO_KIND_DLL_OFFSET_CTRL, ELEMENT_DLL_OFFSET_CTRL},
+    };
+    if (atom->is_dll())
+        return ELEMENT_DLL;
+    for (const auto& row : KINDS)
+        if (cdb_atom_is_io_kind(atom, row.kind))
+            return row.element;
+    return DEV_ELEMENT_INVALID;
+}
+
+// Logic atoms go to the logic cells of the die's LABs, RAM atoms to the blocks of their kind, the strobe
+// logic to its elements; an atom of another kind without a device element has no site.
 int fitting_element(const CDB_ATOM_NODE* atom) {
     if (atom->is_pin())
         return ELEMENT_USER_IO;
     if (atom->is_pll())
         return ELEMENT_PLL;
+    if (const int dqs = dqs_logic_element(atom); dqs != DEV_ELEMENT_INVALID)
+        return dqs;
     if (atom->get_device_element() != DEV_ELEMENT_INVALID)
         return atom->get_device_element();
     if (atom->is_ram())
@@ -348,6 +378,56 @@ private:
     std::map<ulong32, std::vector<ulong32>> m_block_buffers;
 };
 
+// The routing elements of the die's paths (DEV_DIE_INFO::get_routing_path): a connection whose ends the die
+// joins by a path is linked through a chain of routing elements, one per gid of the path, each with one
+// input and one output; routing elements that exist are kept.
+class FMAIN_DIE_PATHS {
+public:
+    FMAIN_DIE_PATHS(CDB_RE_NETLIST& routing, const DEV_DIE_INFO* die) : m_routing(routing), m_die(die) {
+        for (CDB_RE_NODE* node : routing.get_node_list())
+            if (node != nullptr && node->get_atom() == nullptr)
+                m_nodes.emplace(node->get_global_id(), node);
+    }
+
+    // The output of the path's last routing element that feeds the input; null when the die gives the
+    // connection no path.
+    CDB_RE_OBJECT* output_for(const CDB_ATOM_OTERM* oterm, const CDB_ATOM_ITERM* iterm) {
+        if (m_die == nullptr)
+            return nullptr;
+        const CDB_ATOM_NODE* source = oterm->get_my_node();
+        const CDB_ATOM_NODE* sink = iterm->get_my_node();
+        if (source == nullptr || sink == nullptr || source->get_location_index() == ZEN_ALL_ONES ||
+            sink->get_location_index() == ZEN_ALL_ONES)
+            return nullptr;
+        const std::vector<ulong32>* path = m_die->get_routing_path(
+            source->get_location_index(), oterm->get_port_type(),
+            static_cast<unsigned short>(oterm->get_literal_index()), sink->get_location_index(),
+            iterm->get_port_type(), static_cast<unsigned short>(iterm->get_literal_index()));
+        if (path == nullptr)
+            return nullptr;
+        CDB_RE_OBJECT* output = oterm->get_equivalent_re_oterm();
+        for (ulong32 gid : *path) {
+            CDB_RE_NODE*& node = m_nodes[gid];
+            if (node == nullptr) {
+                node = new CDB_RE_NODE(static_cast<CDB_RE_TYPE>(m_die->get_element_enum(gid)), gid);
+                m_routing.add_node(node);
+                node->set_input_term(new CDB_RE_ITERM_IMPL(node, DB_DATA_IN), 0);
+                node->add_output_term(DB_DATA_OUT);
+            }
+            CDB_RE_OBJECT* input = node->get_single_iterm();
+            if (!input->is_connected() && output != nullptr)
+                input->set_source(output);
+            output = node->get_single_oterm();
+        }
+        return output;
+    }
+
+private:
+    CDB_RE_NETLIST& m_routing;
+    const DEV_DIE_INFO* m_die;
+    std::map<ulong32, CDB_RE_NODE*> m_nodes;
+};
+
 void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& moves) {
     CDB_RE_NETLIST* routing = chip.get_re_netlist();
     if (routing == nullptr) {
@@ -363,6 +443,7 @@ void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& move
             routing_element(*routing, atom);
     const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
     FMAIN_RAM_BUFFERS buffers(*routing, device != nullptr ? device->get_die_info() : nullptr);
+    FMAIN_DIE_PATHS paths(*routing, device != nullptr ? device->get_die_info() : nullptr);
     for (CDB_ATOM_NODE* atom : netlist.get_node_list()) {
         if (atom == nullptr)
             continue;
@@ -373,6 +454,8 @@ void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& move
                 continue;
             if (iterm->get_source() != nullptr) {
                 CDB_RE_OBJECT* buffer = buffers.output_of(iterm->get_source());
+                if (buffer == nullptr)
+                    buffer = paths.output_for(iterm->get_source(), iterm);
                 re_iterm->set_source(buffer != nullptr ? buffer
                                                        : iterm->get_source()->get_equivalent_re_oterm());
             } else if (iterm->is_vcc())

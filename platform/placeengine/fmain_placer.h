@@ -9,7 +9,9 @@
 // - every other unplaced atom takes a free instance of its fitting element in die order, so logic fills
 //   LAB after LAB; an atom whose element the die has no instances of at all (or that has no fitting
 //   element) stays unplaced (the stand-in dies model the periphery and, where the device data has one,
-//   the logic array); placed atoms keep their locations.
+//   the logic array); placed atoms keep their locations. The strobe logic of the I/O banks (the parts of
+//   a DQS logic block, DLLs, DLL offset controls, leveling delay chains) goes to its elements (627, 628,
+//   629, 631, 636, 834, 1111; 625, 626; 743).
 // Every location is decided before any atom moves: a location the part does not have, one that two atoms
 // claim, or an element whose instances run out posts an error (FMAIN_MSG_*) naming the atom or element,
 // and the run fails with nothing moved. So does a run without a facade, chip entry, atom netlist or
@@ -18,8 +20,9 @@
 // After placement the engine routes: every atom without a routing element (and every atom it moved) gets
 // one in the chip entry's routing netlist, at the atom's site, with a routing input and output at each
 // place where the atom has one, and every connection (or constant) of the atom netlist not yet routed is
-// linked from the driver's routing output to the routing input. Routing that exists is kept, so a later
-// run on the fitted netlist finds it whole.
+// linked from the driver's routing output to the routing input; where the die names a path between the two
+// places (DEV_DIE_INFO::get_routing_path), through a chain of its routing elements. Routing that exists is
+// kept, so a later run on the fitted netlist finds it whole.
 #pragma once
 
 #include "platform_export.h"

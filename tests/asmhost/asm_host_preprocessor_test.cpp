@@ -6,6 +6,7 @@
 #include "asmcc_proxy_export.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_types.h"
+#include "devicebase/dev_die_info.h"
 #include "devicebase/dev_part_manager.h"
 #include "devicectl/dmgr_utility.h"
 #include "hosts/zen_asm_host.h"
@@ -40,6 +41,7 @@ const std::vector<NAMED_INDEX> PER_KIND = {
     {"mram", &ASM_MODEL::s_eab_index_mram}, {"eab_cell", &ASM_MODEL::s_eab_cell_index},
     {"pll", &ASM_MODEL::s_pll_index},       {"hssi_pll", &ASM_MODEL::s_hssi_pll_index},
     {"atom", &ASM_MODEL::s_atom_asm_index}, {"fx", &ASM_MODEL::s_fx_index},
+    {"dqs", &ASM_MODEL::s_dqs_index},       {"leveling", &ASM_MODEL::s_leveling_index},
 };
 
 class AsmHostPreprocessorTest : public zen_test::STANDIN_TEST {
@@ -161,6 +163,44 @@ TEST_F(AsmHostPreprocessorTest, EachAtomKindGetsTheIndexesOfItsBlockKindsAndNoOt
             }
             close();
         }
+    }
+}
+
+TEST_F(AsmHostPreprocessorTest, StrobeAtomsTakeTheIndexOfTheDqsBlockOrLevelingChainTheyAreIn) {
+    // The sample's device: two DQS logic blocks (element 835, gids 1300 and 1301) holding a DQS delay
+    // chain and two clock-phase selects each, two leveling delay chains (743) and two DLLs (625).
+    std::vector<ASMDB_ELEMENT_BLOCK> blocks = {{602, ASMDB_ARCH_GROUP_BLOCK_TYPE(134)},
+                                               {835, ASMDB_ARCH_GROUP_BLOCK_TYPE(52)},
+                                               {743, ASMDB_ARCH_GROUP_BLOCK_TYPE(159)}};
+    struct CASE {
+        const char* atom_type;
+        ulong32 gid;
+        std::map<std::string, long32> expected;
+    };
+    const std::vector<CASE> cases = {
+        {"CDB_ATOM_DQS_DELAY_CHAIN", 1310, {{"dqs", 0}}},
+        {"CDB_ATOM_DQS_DELAY_CHAIN", 1311, {{"dqs", 1}}},
+        {"CDB_ATOM_CLK_PHASE_SELECT", 1322, {{"dqs", 1}}},
+        {"CDB_ATOM_LEVELING_DELAY_CHAIN", 1331, {{"leveling", 1}, {"atom", 1}, {"fx", 1}}},
+        // Neither a DLL nor the DQS pin's pad is inside a DQS logic block.
+        {"CDB_ATOM_SUNDRAV_DLL", 1340, {}},
+        {"CDB_ATOM_IO_PAD", 1000, {{"gpio", 0}, {"atom", 0}, {"fx", 0}}},
+    };
+    for (const CASE& c : cases) {
+        open("SU10F256C7", blocks);
+        ZEN_ASM_HOST_PREPROCESSOR preprocessor(m_chip_model.get());
+        CDB_ATOM_NODE atom(type_of(c.atom_type));
+        const DEV_DIE_INFO* die = DMGR_UTILITY::get_current_device()->get_die_info();
+        atom.set_location(c.gid, die->get_element_enum(c.gid));
+        for (const NAMED_INDEX& index : PER_KIND)
+            *index.value = 99;
+        preprocessor.pre_process_atom(&atom);
+        for (const NAMED_INDEX& index : PER_KIND) {
+            auto found = c.expected.find(index.name);
+            EXPECT_EQ(*index.value, found == c.expected.end() ? -1 : found->second)
+                << c.atom_type << " at " << c.gid << ": " << index.name;
+        }
+        close();
     }
 }
 

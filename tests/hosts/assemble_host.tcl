@@ -65,7 +65,7 @@ set golden [file join $root tests golden hosts]
 foreach run {first second} {
     lassign [run_host $assemble $folder] status output
     expect "the $run assembly succeeds" {$status == 0}
-    set said "zen_assemble: SU10F256C6: 22 setting groups over 22 arch groups, 45 configuration bits written"
+    set said "zen_assemble: SU10F256C6: 98 setting groups over 98 arch groups, 45 configuration bits written"
     expect "the $run assembly says what it wrote" {$output eq "$said to $image and $listing"}
     expect "the $run image is the reviewed one" {[read_bytes $image] eq [read_bytes [file join $golden sample.zbits]]}
     expect "the $run listing is the reviewed one" {[read_bytes $listing] eq [read_bytes [file join $golden sample.bits.txt]]}

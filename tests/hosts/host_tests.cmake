@@ -27,3 +27,12 @@ set_tests_properties(hosts.ram_examples PROPERTIES LABELS tcl TIMEOUT 600)
 if(ZEN_TCL_TEST_ENVIRONMENT)
     set_tests_properties(hosts.ram_examples PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
 endif()
+
+# The DQS example projects fitted and assembled, their listings compared with the reviewed ones.
+add_test(NAME hosts.dqs_examples
+    COMMAND ${TCL_TCLSH} ${CMAKE_CURRENT_LIST_DIR}/dqs_examples.tcl ${ZEN_LIBRARY_DIR}
+        $<TARGET_FILE:zen_project_info> $<TARGET_FILE:zen_gen_project> $<TARGET_FILE:zen_assemble>)
+set_tests_properties(hosts.dqs_examples PROPERTIES LABELS tcl TIMEOUT 600)
+if(ZEN_TCL_TEST_ENVIRONMENT)
+    set_tests_properties(hosts.dqs_examples PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
+endif()

@@ -375,6 +375,14 @@ TEST_F(DevicebaseTest, MalformedDataFilesGiveOneClearError) {
     const std::string good_devices = R"({"devices": [{"id": 1, "name": "K1", "family": 56}],
         "parts": [{"id": 1, "name": "K1F256C6", "device": 1, "package": 1, "pins": 256, "speed": 6,
                    "grade": 1, "lcells": 10, "io": 4}]})";
+    // A device of four listed gids whose die gives these routing paths.
+    auto routed_device = [](const std::string& paths) {
+        return R"({"devices": [{"id": 1, "name": "K1", "family": 56, "elements": [{"id": 7}],
+            "die": {"gids": [{"gid": 1, "element": 7}, {"gid": 2, "element": 7}, {"gid": 3, "element": 7},
+                             {"gid": 4, "element": 7}],
+                    "routing_paths": [)" +
+               paths + "]}}]}";
+    };
     struct CASE {
         const char* what;
         std::string catalog;
@@ -416,6 +424,20 @@ TEST_F(DevicebaseTest, MalformedDataFilesGiveOneClearError) {
          R"({"devices": [{"id": 1, "name": "K1", "family": 56, "elements": [{"id": 7}],
              "die": {"lab_grid": {"first_gid": 100, "columns": 2, "rows": 1, "cells": 4, "lab_element": 227}}}]})",
          "dev.json: devices[0].die.lab_grid.lab_element: element 227 has no descriptor in this device"},
+        {"routing path through a gid the die lacks", good_catalog,
+         routed_device(R"({"source": 1, "output": 251, "sink": 9, "input": 74, "through": [2]})"),
+         "dev.json: devices[0].die.routing_paths[0].sink: gid 9 is not on the die"},
+        {"routing path without routing elements", good_catalog,
+         routed_device(R"({"source": 1, "output": 251, "sink": 3, "input": 74, "through": []})"),
+         "dev.json: devices[0].die.routing_paths[0].through: a path goes through one routing element or more"},
+        {"routing element on two paths", good_catalog,
+         routed_device(R"({"source": 1, "output": 251, "sink": 3, "input": 74, "through": [2]},
+                          {"source": 1, "output": 251, "sink": 3, "input": 269, "through": [2]})"),
+         "dev.json: devices[0].die.routing_paths[1].through[0]: gid 2 is on another path"},
+        {"one connection with two paths", good_catalog,
+         routed_device(R"({"source": 1, "output": 251, "sink": 3, "input": 74, "through": [2]},
+                          {"source": 1, "output": 251, "sink": 3, "input": 74, "through": [4]})"),
+         "dev.json: devices[0].die.routing_paths[1]: the connection has a path already"},
         {"current of a strength the standard does not offer",
          good_catalog.substr(0, good_catalog.size() - 1) +
              R"(, "io_standards": [{"id": 4, "name": "3.3-V LVTTL"}]})",

@@ -1,0 +1,225 @@
+// What the strobe road needs of the stand-ins: the DQS logic blocks, DLLs and leveling delay chains of the
+// sample's device with the block-connection names of the routing between them, the strobe atoms placed on
+// their elements, and their delay-control connections routed through the die's paths, which a saved fitted
+// project keeps.
+#include "zen_test.h"
+
+#include "atomnet/cdb_atom_io_kinds.h"
+#include "atomnet/cdb_atom_netlist.h"
+#include "atomnet/cdb_atom_term.h"
+#include "chipentry/cdb_chip_db_entry.h"
+#include "compframe/cmp_project.h"
+#include "compframe/cmp_project_save.h"
+#include "devicebase/dev_device.h"
+#include "devicebase/dev_die_info.h"
+#include "devicebase/dev_part_manager.h"
+#include "devicectl/dmgr_utility.h"
+#include "diegraph/dkrn_die_info.h"
+#include "placeengine/fmain_placer.h"
+#include "routenet/cdb_re_netlist.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using JSON = nlohmann::json;
+using DqsRoadTest = zen_test::STANDIN_TEST;
+
+const char* const PART = "SU10F256C7";
+
+// A scratch folder of the test's own, removed afterwards.
+class TEMP_FOLDER {
+public:
+    explicit TEMP_FOLDER(const std::string& name)
+        : m_path((std::filesystem::temp_directory_path() / ("dqs_road_" + name)).string()) {
+        std::filesystem::remove_all(m_path);
+        std::filesystem::create_directories(m_path);
+    }
+    ~TEMP_FOLDER() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+JSON atom(int id, CDB_ATOM_IO_KIND kind, const std::string& name) {
+    return {{"id", id}, {"type", cdb_atom_io_kind_type(kind)}, {"name", name}, {"hpath", "top|" + name}};
+}
+
+// A DLL driving the single delay-control input of a DQS delay chain and the first of a leveling delay
+// chain, and two clock-phase selects; `locations` assigns atoms by name.
+JSON strobe_project(const std::vector<std::pair<std::string, std::string>>& locations) {
+    JSON p = {{"format", 1},
+              {"revision", "t"},
+              {"chip", {{"name", "t"}, {"family", "Sundra V"}, {"device", PART}}},
+              {"atoms", JSON::array()},
+              {"connections", JSON::array()}};
+    p["atoms"].push_back(
+        {{"id", 1}, {"type", "CDB_ATOM_SUNDRAV_DLL"}, {"name", "dll"}, {"hpath", "top|dll"}});
+    p["atoms"].push_back(atom(2, CDB_ATOM_IO_KIND_DQS_DELAY_CHAIN, "dqs_delay"));
+    p["atoms"].push_back(atom(3, CDB_ATOM_IO_KIND_LEVELING_DELAY_CHAIN, "leveling"));
+    p["atoms"].push_back(atom(4, CDB_ATOM_IO_KIND_CLK_PHASE_SELECT, "cps0"));
+    p["atoms"].push_back(atom(5, CDB_ATOM_IO_KIND_CLK_PHASE_SELECT, "cps1"));
+    p["connections"].push_back({{"from", {1, 251, 0}}, {"to", {2, 74, 0}}});
+    p["connections"].push_back({{"from", {1, 251, 0}}, {"to", {3, 269, 0}}});
+    p["connections"].push_back({{"from", {3, 384, 0}}, {"to", {4, 3079, 0}}});
+    p["instances"] = JSON::array();
+    for (const auto& location : locations)
+        p["instances"].push_back(
+            {{"path", "top|" + location.first},
+             {"options", {{{"var", "LOCATION"}, {"kind", "location"}, {"value", location.second}}}}});
+    return p;
+}
+
+TEST_F(DqsRoadTest, TheSampleDeviceNestsItsStrobeLogicInDqsBlocksAndNamesTheDllRouting) {
+    ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_MANAGER().get_part_enum_by_string(PART)));
+    const DEV_DIE_INFO* die = DMGR_UTILITY::get_current_device()->get_die_info();
+    struct KIND {
+        int element;
+        ulong32 count;
+        ulong32 first_gid;
+        ulong32 container; // of the first instance
+    };
+    for (const KIND& k :
+         {KIND{835, 2, 1300, DEV_ILLEGAL_GLOBAL_ID}, KIND{627, 2, 1310, 1300}, KIND{834, 4, 1320, 1300},
+          KIND{743, 2, 1330, DEV_ILLEGAL_GLOBAL_ID}, KIND{1675, 2, 1335, DEV_ILLEGAL_GLOBAL_ID},
+          KIND{625, 2, 1340, DEV_ILLEGAL_GLOBAL_ID}}) {
+        SCOPED_TRACE(k.element);
+        EXPECT_EQ(die->get_number_of_elements(k.element), k.count);
+        EXPECT_EQ(die->get_global_id(k.element, 0), k.first_gid);
+        EXPECT_EQ(die->get_container(k.first_gid), k.container);
+    }
+    // The second DQS block's parts.
+    EXPECT_EQ(die->get_container(1311), 1301u);
+    EXPECT_EQ(die->get_container(1323), 1301u);
+    EXPECT_EQ(die->get_string_data(1322, 1), "ADDR_SELECT");
+    EXPECT_EQ(die->get_string_data(1323, 1), "DQS_SELECT");
+
+    // Each DLL reaches the delay-control inputs of both DQS blocks and both leveling chains: its own
+    // side's through the first DLL input, the other side's through the second.
+    struct PATH {
+        ulong32 dll, sink;
+        int input;
+        ulong32 named;
+        const char* name;
+    };
+    const DKRN_ROUTE_INFO* route = const_cast<DEV_DIE_INFO*>(die)->get_krn_die_info()->get_route_info();
+    for (const PATH& p :
+         {PATH{1340, 1310, 74, 1400, "CTL_DLL1[0]"}, PATH{1340, 1311, 74, 1401, "CTL_DLL2[1]"},
+          PATH{1341, 1310, 74, 1402, "CTL_DLL2[0]"}, PATH{1341, 1331, 269, 1423, "DELAY_CTRL_IN_1[1]"},
+          PATH{1340, 1331, 269, 1421, "DELAY_CTRL_IN_2[1]"}}) {
+        SCOPED_TRACE(p.name);
+        const std::vector<ulong32>* through = die->get_routing_path(p.dll, 251, 0, p.sink, p.input, 0);
+        ASSERT_NE(through, nullptr);
+        ASSERT_EQ(through->size(), 2u);
+        EXPECT_EQ(through->front(), p.named);
+        EXPECT_EQ(static_cast<int>(die->get_element_enum(through->back())), 772);
+        DEV_ELEMENT_ENUM block = DEV_ELEMENT_INVALID;
+        std::string direction, name;
+        DEV_LOCATION loc;
+        ASSERT_TRUE(die->get_location(p.named, loc));
+        ASSERT_TRUE(route->get_blc_identifiers(die->get_element_enum(p.named),
+                                               static_cast<ulong32>(loc[DEV_LOCATION_INDEX]), &block,
+                                               &direction, &name));
+        EXPECT_EQ(name, p.name);
+    }
+    // No path from a DLL's other output, nor to another input.
+    EXPECT_EQ(die->get_routing_path(1340, 252, 0, 1310, 74, 0), nullptr);
+    EXPECT_EQ(die->get_routing_path(1340, 251, 0, 1310, 269, 0), nullptr);
+    DMGR_UTILITY::destroy_device();
+}
+
+TEST_F(DqsRoadTest, StrobeAtomsArePlacedOnTheirElementsAndTheDllRoutedThroughTheDiesPath) {
+    TEMP_FOLDER folder("place");
+    // The delay chain and a clock-phase select assigned to the second DQS block, the rest in die order.
+    const JSON spec =
+        strobe_project({{"dqs_delay", "DQSDELAYCHAIN_X9_Y0_N1"}, {"cps0", "CLKPHASESELECT_X9_Y0_N3"}});
+    std::ofstream(folder.path() + "/project.json") << spec.dump();
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(folder.path(), &error);
+    ASSERT_NE(project, nullptr) << error;
+    ASSERT_TRUE(DMGR_UTILITY::create_device(project->get_assigned_part()));
+    ASSERT_TRUE(fmain_start(project->get_facade()));
+    ASSERT_TRUE(cmp_save_fitted_project(folder.path(), cmp_fitted_project_folder(folder.path()),
+                                        *project->get_chip_entry(), &error))
+        << error;
+    // The fitted project as the assembler reads it.
+    project.reset();
+    std::unique_ptr<CMP_PROJECT> fitted = cmp_open_project(cmp_fitted_project_folder(folder.path()), &error);
+    ASSERT_NE(fitted, nullptr) << error;
+    const CDB_ATOM_NETLIST& atoms = *fitted->get_atom_netlist();
+    struct PLACE {
+        const char* name;
+        ulong32 gid;
+        int element;
+    };
+    for (const PLACE& p :
+         {PLACE{"dll", 1340, 625}, PLACE{"dqs_delay", 1311, 627}, PLACE{"leveling", 1330, 743},
+          PLACE{"cps0", 1323, 834}, PLACE{"cps1", 1320, 834}}) {
+        SCOPED_TRACE(p.name);
+        const CDB_ATOM_NODE* a = atoms.find_node_by_name(p.name);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->get_location_index(), p.gid);
+        EXPECT_EQ(static_cast<int>(a->get_location_element()), p.element);
+    }
+    // DLL 0 -> DQS block 1 through its second DLL input; DLL 0 -> leveling chain 0 through the first.
+    const CDB_ATOM_NODE* dll = atoms.find_node_by_name("dll");
+    struct SINK {
+        const char* name;
+        int input;
+        std::vector<ulong32> upstream; // the routing elements from the input back to the DLL
+    };
+    for (const SINK& s : {SINK{"dqs_delay", 74, {1411, 1401}}, SINK{"leveling", 269, {1430, 1420}}}) {
+        SCOPED_TRACE(s.name);
+        const CDB_ATOM_ITERM* iterm =
+            atoms.find_node_by_name(s.name)->get_input_term_by_type(DB_INPUT_PORT_TYPE(s.input), 0);
+        ASSERT_NE(iterm, nullptr);
+        const CDB_RE_OBJECT* re = iterm->get_equivalent_re_iterm();
+        for (ulong32 gid : s.upstream) {
+            ASSERT_NE(re->get_source(), nullptr);
+            const CDB_RE_NODE* node = re->get_source()->get_my_node();
+            EXPECT_EQ(node->get_global_id(), gid);
+            EXPECT_EQ(node->get_atom(), nullptr);
+            re = node->get_single_iterm();
+            ASSERT_NE(re, nullptr);
+        }
+        ASSERT_NE(re->get_source(), nullptr);
+        EXPECT_EQ(re->get_source()->get_my_node()->get_atom(), dll);
+    }
+    // A connection the die gives no path is linked directly.
+    const CDB_RE_OBJECT* cps_input = atoms.find_node_by_name("cps0")
+                                         ->get_input_term_by_type(DB_INPUT_PORT_TYPE(3079), 0)
+                                         ->get_equivalent_re_iterm();
+    ASSERT_NE(cps_input->get_source(), nullptr);
+    EXPECT_EQ(cps_input->get_source()->get_my_node()->get_atom(), atoms.find_node_by_name("leveling"));
+    DMGR_UTILITY::destroy_device();
+}
+
+TEST_F(DqsRoadTest, AStrobeAtomAssignedOutsideItsElementIsRefused) {
+    TEMP_FOLDER folder("refuse");
+    // A DLL's place is no delay chain's.
+    const JSON spec = strobe_project({{"dqs_delay", "DLL_X0_Y5_N0"}});
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project_text(spec.dump(), "", folder.path(), &error);
+    ASSERT_NE(project, nullptr) << error;
+    ASSERT_TRUE(DMGR_UTILITY::create_device(project->get_assigned_part()));
+    EXPECT_FALSE(fmain_start(project->get_facade()));
+    std::vector<MSG_LOG_ENTRY> posts = zen_test::take_posts();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].id, FMAIN_MSG_NO_SUCH_LOCATION);
+    EXPECT_EQ(
+        posts[0].text,
+        "Can't place top|dqs_delay at location DLL_X0_Y5_N0 -- part SU10F256C7 has no such location for it");
+    DMGR_UTILITY::destroy_device();
+}
+
+} // namespace
