@@ -10,6 +10,10 @@ set golden [file join $root tests golden hosts]
 # Example, and the gid and element of each strobe atom (by name) in its fitted project.
 foreach {example places} {
     dqs_sundrav {dll 1340 625 dqs~delay 1310 627 leveling 1330 743 addr_phase 1320 834 dqs_phase 1321 834}
+    dqs_generic {dqs_delay0 1310 627 dqs_enable0 1312 628 dqs_enable_ctrl0 1314 629 clk_div0 1316 631
+        clk_div1 1317 631 dqs_delay1 1311 627}
+    dqs_vl5 {dqs_delay0 1310 627 dqs_delay1 1311 627 dqs_enable_ctrl0 1314 629 leveling0 1330 743
+        dqs_phase0 1320 834 dq_phase0 1321 834}
 } {
     set folder [file join $work $example]
     file delete -force $folder
@@ -38,6 +42,34 @@ foreach {example places} {
     expect "$example's second assembly writes the same listing and image" \
         {[read_bytes $listing] eq $first_listing && [read_bytes $image] eq $first_image}
 }
+
+# The VL5 clock-phase settings are written again at the complementary DQS block on a part of trait 13
+# only: the same design on the device's other part writes each at its own block.
+set lines [split [read_file [file join $work dqs_vl5 output dqs_vl5.bits.txt]] \n]
+set folder [file join $work dqs_vl5_plain]
+file copy [file join $root examples dqs_vl5] $folder
+set project [file join $folder project.json]
+write_file $project [string map {VL40F256C6 VL40F256C7} [read_file $project]]
+::zentor::host::open_project $folder
+expect "dqs_vl5 fits VL40F256C7" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+expect "dqs_vl5 assembles on VL40F256C7" {$status == 0}
+set plain [split [read_file [file join $folder output dqs_vl5.bits.txt]] \n]
+# Lines of one listing that the other lacks.
+proc lines_not_in {these those} {
+    set result {}
+    foreach line $these {
+        if {[lsearch -exact $those $line] < 0} {
+            lappend result $line
+        }
+    }
+    return $result
+}
+expect "the other part writes no line the trait-13 part does not" \
+    {[lines_not_in $plain $lines] eq {{part VL40F256C7}}}
+expect "the lines only the trait-13 part writes are the complementary writes at DQS block 1" \
+    {[lines_not_in $lines $plain] eq [lrange {{part VL40F256C6} {52 1 1 1 1067} {52 1 6 1 1094}
+        {52 1 1 1 1139} {52 1 0 1 1142} {52 1 0 1 1070} {52 1 5 1 1125} {52 1 0 1 1146} {52 1 1 1 1151}} 0 end]}
 
 file delete -force $work
 finish "DQS examples"
