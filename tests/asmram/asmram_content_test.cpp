@@ -114,13 +114,6 @@ protected:
     const FIO_PATH path{"."};
 };
 
-std::string repeat(const std::string& text, std::size_t times) {
-    std::string out;
-    for (std::size_t i = 0; i < times; ++i)
-        out += text;
-    return out;
-}
-
 TEST_F(CONTENT_TEST, PatternsFillRamsWithoutContentAndSkippedBitsKeepThePhase) {
     struct CASE {
         int pattern;
@@ -484,8 +477,9 @@ TEST_F(REGISTRAR_TEST, KeepsTheRecordOfOneFileNameOnly) {
     for (std::string name : {"meabrom00.mif", "MEABROM00.MIF", "other.mif", ""}) {
         ASMRAM_MEMORY_CONTENT_REP_IMPL* rep = registrar.get_memory_content_rep(name);
         EXPECT_EQ(rep != nullptr, name == "meabrom00.mif") << name;
-        if (rep != nullptr)
+        if (rep != nullptr) {
             EXPECT_TRUE(rep->entries().empty());
+        }
     }
 }
 
