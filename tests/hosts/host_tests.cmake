@@ -1,56 +1,25 @@
-# Host-level tests of the project format: tclsh scripts that run the host programs and the flow on
-# projects they write, each under a time limit (a hang fails the test).
-foreach(script project_format_faults project_format_flows)
+# Host-level tests of the project format and the assembler host: tclsh scripts that run the host programs
+# and the flow on projects they write, each under a time limit (a hang fails the test). The arguments after
+# the script name are appended to its command line.
+function(zen_host_test script)
     add_test(NAME hosts.${script}
         COMMAND ${TCL_TCLSH} ${CMAKE_CURRENT_LIST_DIR}/${script}.tcl ${ZEN_LIBRARY_DIR}
-            $<TARGET_FILE:zen_project_info> $<TARGET_FILE:zen_gen_project>)
+            $<TARGET_FILE:zen_project_info> $<TARGET_FILE:zen_gen_project> ${ARGN})
     set_tests_properties(hosts.${script} PROPERTIES LABELS tcl TIMEOUT 600)
     if(ZEN_TCL_TEST_ENVIRONMENT)
         set_tests_properties(hosts.${script} PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
     endif()
-endforeach()
+endfunction()
 
+zen_host_test(project_format_faults)
+zen_host_test(project_format_flows)
 # The assembler host's refusals, and the fitted project the flow saves for it.
-add_test(NAME hosts.assemble_host
-    COMMAND ${TCL_TCLSH} ${CMAKE_CURRENT_LIST_DIR}/assemble_host.tcl ${ZEN_LIBRARY_DIR}
-        $<TARGET_FILE:zen_project_info> $<TARGET_FILE:zen_gen_project> $<TARGET_FILE:zen_assemble>)
-set_tests_properties(hosts.assemble_host PROPERTIES LABELS tcl TIMEOUT 600)
-if(ZEN_TCL_TEST_ENVIRONMENT)
-    set_tests_properties(hosts.assemble_host PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
-endif()
-
+zen_host_test(assemble_host $<TARGET_FILE:zen_assemble>)
 # The RAM example projects fitted, assembled and their content bits read back.
-add_test(NAME hosts.ram_examples
-    COMMAND ${TCL_TCLSH} ${CMAKE_CURRENT_LIST_DIR}/ram_examples.tcl ${ZEN_LIBRARY_DIR}
-        $<TARGET_FILE:zen_project_info> $<TARGET_FILE:zen_gen_project> $<TARGET_FILE:zen_assemble>)
-set_tests_properties(hosts.ram_examples PROPERTIES LABELS tcl TIMEOUT 600)
-if(ZEN_TCL_TEST_ENVIRONMENT)
-    set_tests_properties(hosts.ram_examples PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
-endif()
-
+zen_host_test(ram_examples $<TARGET_FILE:zen_assemble>)
 # The DQS example projects fitted and assembled, their listings compared with the reviewed ones.
-add_test(NAME hosts.dqs_examples
-    COMMAND ${TCL_TCLSH} ${CMAKE_CURRENT_LIST_DIR}/dqs_examples.tcl ${ZEN_LIBRARY_DIR}
-        $<TARGET_FILE:zen_project_info> $<TARGET_FILE:zen_gen_project> $<TARGET_FILE:zen_assemble>)
-set_tests_properties(hosts.dqs_examples PROPERTIES LABELS tcl TIMEOUT 600)
-if(ZEN_TCL_TEST_ENVIRONMENT)
-    set_tests_properties(hosts.dqs_examples PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
-endif()
-
+zen_host_test(dqs_examples $<TARGET_FILE:zen_assemble>)
 # The structured-ASIC example fitted and assembled through its block-configuration atoms.
-add_test(NAME hosts.sasic_examples
-    COMMAND ${TCL_TCLSH} ${CMAKE_CURRENT_LIST_DIR}/sasic_examples.tcl ${ZEN_LIBRARY_DIR}
-        $<TARGET_FILE:zen_project_info> $<TARGET_FILE:zen_gen_project> $<TARGET_FILE:zen_assemble>)
-set_tests_properties(hosts.sasic_examples PROPERTIES LABELS tcl TIMEOUT 600)
-if(ZEN_TCL_TEST_ENVIRONMENT)
-    set_tests_properties(hosts.sasic_examples PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
-endif()
-
+zen_host_test(sasic_examples $<TARGET_FILE:zen_assemble>)
 # The hard-block example project fitted and assembled, with and without its configuration.
-add_test(NAME hosts.hard_block_example
-    COMMAND ${TCL_TCLSH} ${CMAKE_CURRENT_LIST_DIR}/hard_block_example.tcl ${ZEN_LIBRARY_DIR}
-        $<TARGET_FILE:zen_project_info> $<TARGET_FILE:zen_gen_project> $<TARGET_FILE:zen_assemble>)
-set_tests_properties(hosts.hard_block_example PROPERTIES LABELS tcl TIMEOUT 600)
-if(ZEN_TCL_TEST_ENVIRONMENT)
-    set_tests_properties(hosts.hard_block_example PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
-endif()
+zen_host_test(hard_block_example $<TARGET_FILE:zen_assemble>)

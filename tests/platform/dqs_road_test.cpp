@@ -5,6 +5,7 @@
 #include "zen_test.h"
 
 #include "compframe_fixture.h"
+#include "fitted_project_fixture.h"
 
 #include "atomnet/cdb_atom_io_kinds.h"
 #include "atomnet/cdb_atom_netlist.h"
@@ -128,18 +129,9 @@ TEST_F(DqsRoadTest, StrobeAtomsArePlacedOnTheirElementsAndTheDllRoutedThroughThe
     const JSON spec =
         strobe_project({{"dqs_delay", "DQSDELAYCHAIN_X9_Y0_N1"}, {"cps0", "CLKPHASESELECT_X9_Y0_N3"}});
     std::ofstream(folder.path() + "/project.json") << spec.dump();
-    std::string error;
-    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(folder.path(), &error);
-    ASSERT_NE(project, nullptr) << error;
-    ASSERT_TRUE(DMGR_UTILITY::create_device(project->get_assigned_part()));
-    ASSERT_TRUE(fmain_start(project->get_facade()));
-    ASSERT_TRUE(cmp_save_fitted_project(folder.path(), cmp_fitted_project_folder(folder.path()),
-                                        *project->get_chip_entry(), &error))
-        << error;
     // The fitted project as the assembler reads it.
-    project.reset();
-    std::unique_ptr<CMP_PROJECT> fitted = cmp_open_project(cmp_fitted_project_folder(folder.path()), &error);
-    ASSERT_NE(fitted, nullptr) << error;
+    std::unique_ptr<CMP_PROJECT> fitted = fit_and_reopen(folder.path());
+    ASSERT_NE(fitted, nullptr);
     const CDB_ATOM_NETLIST& atoms = *fitted->get_atom_netlist();
     struct PLACE {
         const char* name;

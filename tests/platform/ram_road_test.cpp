@@ -3,6 +3,7 @@
 #include "zen_test.h"
 
 #include "compframe_fixture.h"
+#include "fitted_project_fixture.h"
 
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_term.h"
@@ -219,17 +220,9 @@ TEST_F(RamRoadTest, ASavedBusOutputKeepsItsBitsApart) {
     JSON spec = ram_project("M512", 3);
     spec["chip"]["device"] = "KR20F256C6";
     std::ofstream(folder.path() + "/project.json") << spec.dump();
-    std::string error;
-    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(folder.path(), &error);
-    ASSERT_NE(project, nullptr) << error;
-    ASSERT_TRUE(DMGR_UTILITY::create_device(project->get_assigned_part()));
-    ASSERT_TRUE(fmain_start(project->get_facade()));
-    ASSERT_TRUE(cmp_save_fitted_project(folder.path(), cmp_fitted_project_folder(folder.path()),
-                                        *project->get_chip_entry(), &error))
-        << error;
-    project.reset();
-    std::unique_ptr<CMP_PROJECT> fitted = cmp_open_project(cmp_fitted_project_folder(folder.path()), &error);
-    ASSERT_NE(fitted, nullptr) << error;
+    // The fitted project as the assembler reads it.
+    std::unique_ptr<CMP_PROJECT> fitted = fit_and_reopen(folder.path());
+    ASSERT_NE(fitted, nullptr);
     const CDB_ATOM_NODE* ram = fitted->get_atom_netlist()->find_node_by_name("r");
     for (unsigned short line = 0; line < 3; ++line) {
         const CDB_RE_OBJECT* output =
