@@ -2,9 +2,11 @@
 // timed), side by side with each JSON parser the loader can read through:
 //   former     the loader before it read from events (a tree per element, the whole design read first)
 //   sax        the JSON library's event interface (the wording parser)
-//   reader     the fast event reader the loader uses
+//   reader     the fast event reader, on the loading thread
 //   ondemand   an on-demand parser walked into the same events (built for x86-64 with AVX2, as that
 //              parser's on-demand form runs only with the instructions the program is built for)
+//   pipelined  the loader's: the fast event reader on a thread of its own, its events building the
+//              netlists on the loading thread meanwhile
 // Prints atoms per second per parser and size, by wall time and by the process's CPU time (user and system),
 // then each parser's speed against the former loader's by both. The projects live in folders of this
 // process's own, so that runs beside each other do not remove each other's files.
@@ -124,10 +126,8 @@ struct PARSER {
     CMP_JSON_PARSER parse;
 };
 const PARSER s_parsers[] = {
-    {"former", nullptr},
-    {"sax", cmp_parse_json_worded},
-    {"reader", cmp_parse_json_fast},
-    {"ondemand", parse_on_demand},
+    {"former", nullptr},           {"sax", cmp_parse_json_worded},       {"reader", cmp_parse_json_fast},
+    {"ondemand", parse_on_demand}, {"pipelined", cmp_parse_json_loader},
 };
 
 // Atoms per second by (atoms, parser), of wall time and of CPU time.
@@ -196,7 +196,7 @@ void bench_open_project(benchmark::State& state) {
 
 BENCHMARK(bench_open_project)
     ->ArgNames({"atoms", "parser"})
-    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1, 2, 3}})
+    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1, 2, 3, 4}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

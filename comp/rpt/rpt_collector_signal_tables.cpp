@@ -187,6 +187,10 @@ std::vector<CDB_ATOM_ITERM*>& rpt_collect_fanout_iterms(std::vector<CDB_ATOM_ITE
         const CDB_ATOM_OTERM* oterm;
         std::size_t next;
     };
+    if (!CDB_ATOM_NODE::router_created_wires_exist()) {
+        iterms.insert(iterms.end(), oterm->get_fanout().begin(), oterm->get_fanout().end());
+        return iterms;
+    }
     std::unordered_set<const CDB_ATOM_NODE*> wires;
     std::vector<FRAME> stack{{oterm, 0}};
     while (!stack.empty()) {
@@ -208,10 +212,35 @@ std::vector<CDB_ATOM_ITERM*>& rpt_collect_fanout_iterms(std::vector<CDB_ATOM_ITE
     return iterms;
 }
 
+// A destination the panel-84 fan-out counts: not a clock buffer without clock select, and at the top (not
+// behind a wire) not an input buffer's ports 10 and 11 nor a pad's port 24.
+bool counts_as_non_global_fanout(const CDB_ATOM_ITERM* iterm, const CDB_ATOM_NODE* dst_node, bool nested) {
+    if (is_clkbuf_without_clkselect(dst_node))
+        return false;
+    if (nested)
+        return true;
+    const int port = iterm->get_port_type();
+    return !((dst_node->is_io_ibuf() && (port == 10 || port == 11)) || (dst_node->is_io_pad() && port == 24));
+}
+
 // The fan-out of panel 84: destinations behind router-created wires count, and any global destination,
 // directly or behind wires, takes the signal out (global_mark). A wire met again on its own path is not
 // followed, so a loop of wires ends.
 int rpt_count_non_global_fanout(const CDB_ATOM_OTERM* oterm, bool* global_mark) {
+    // Without router-created wires in the design the walk is the fan-out alone.
+    if (!CDB_ATOM_NODE::router_created_wires_exist()) {
+        int count = 0;
+        for (const CDB_ATOM_ITERM* iterm : oterm->get_fanout()) {
+            const CDB_ATOM_NODE* dst_node = iterm->get_my_node();
+            RPT_CHECK(dst_node != 0);
+            if (counts_as_non_global_fanout(iterm, dst_node, false)) {
+                ++count;
+                if (iterm->is_global())
+                    *global_mark = true;
+            }
+        }
+        return *global_mark ? 0 : count;
+    }
     struct FRAME {
         const CDB_ATOM_OTERM* oterm; // null: the end of a wire's outputs
         std::size_t next;
@@ -247,14 +276,8 @@ int rpt_count_non_global_fanout(const CDB_ATOM_OTERM* oterm, bool* global_mark) 
             }
             continue;
         }
-        if (is_clkbuf_without_clkselect(dst_node))
+        if (!counts_as_non_global_fanout(iterm, dst_node, nested))
             continue;
-        if (!nested) {
-            const int port = iterm->get_port_type();
-            if ((dst_node->is_io_ibuf() && (port == 10 || port == 11)) ||
-                (dst_node->is_io_pad() && port == 24))
-                continue;
-        }
         ++count;
         if (iterm->is_global())
             *global_mark = true;

@@ -36,6 +36,10 @@ std::unordered_map<const CDB_ATOM_NODE*, LEGAL_BITS>& own_legal_bits() {
     return *s_own;
 }
 
+// Router-created wires alive in the process: while there are none, the wire test answers without reading
+// the atom, which the walks over fan-outs would otherwise fetch from memory once per destination.
+unsigned s_live_wires = 0;
+
 } // namespace
 
 struct CDB_ATOM_NODE::RARE {
@@ -112,11 +116,15 @@ CDB_ATOM_NODE::CDB_ATOM_NODE(CDB_ATOM_TYPE type, const std::string& name, const 
     : m_id(statics().next_id++), m_type(type), m_instance_name_unique(true), m_user_inserted(false),
       m_powers_up(false), m_turbo(false), m_pci_io(false), m_own_legal_bits(false), m_has_rare(false),
       m_hpath_is_name(false), m_name(name) {
+    if (has_role(CDB_ATOM_ROLE_WIRE))
+        ++s_live_wires;
     if (!hpath.empty())
         m_hpath = new_text(hpath);
 }
 
 CDB_ATOM_NODE::~CDB_ATOM_NODE() {
+    if (has_role(CDB_ATOM_ROLE_WIRE))
+        --s_live_wires;
     for (CDB_ATOM_ITERM* iterm : m_iterms)
         delete iterm;
     m_iterms.clear();
@@ -195,6 +203,10 @@ CDB_ATOM_NETLIST* CDB_ATOM_NODE::get_netlist() {
 void CDB_ATOM_NODE::reset_next_id(unsigned next_id) {
     statics().next_id = next_id;
 }
+bool CDB_ATOM_NODE::router_created_wires_exist() {
+    return s_live_wires != 0;
+}
+
 unsigned CDB_ATOM_NODE::get_next_id() {
     return statics().next_id;
 }

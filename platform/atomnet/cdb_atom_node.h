@@ -211,7 +211,11 @@ public:
     bool is_bcm() const { return has_role(CDB_ATOM_ROLE_BCM); }
     bool has_no_bits() const { return has_role(CDB_ATOM_ROLE_NO_BITS); }
     bool takes_sized_image() const { return has_role(CDB_ATOM_ROLE_SIZED_IMAGE); }
-    bool is_router_created_wire() const { return has_role(CDB_ATOM_ROLE_WIRE); }
+    bool is_router_created_wire() const {
+        return router_created_wires_exist() && has_role(CDB_ATOM_ROLE_WIRE);
+    }
+    // Whether any atom of the process is a router-created wire.
+    static bool router_created_wires_exist();
     bool is_termination() const { return has_role(CDB_ATOM_ROLE_TERMINATION); }
     bool is_termination_s2p_logic() const { return has_role(CDB_ATOM_ROLE_TERMINATION_S2P); }
     bool is_hssi_refclk_divider() const { return has_role(CDB_ATOM_ROLE_REFCLK_DIVIDER); }

@@ -1,10 +1,68 @@
 #include "atomnet/cdb_atom_pool.h"
 
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <map>
 
 namespace {
 // Slots per block.
 constexpr std::size_t BLOCK_SLOTS = 4096;
+
+// Once the pools hold a large design, their blocks come from regions the kernel may back with huge
+// pages: the design's objects are walked far beyond the caches, where each small page would cost a
+// translation miss of its own. Small designs keep taking blocks from the general heap.
+constexpr std::size_t HUGE_PAGE = std::size_t(2) << 20;
+constexpr std::size_t REGION_BYTES = 16 * HUGE_PAGE;
+constexpr std::size_t HEAP_BYTES_BEFORE_REGIONS = 8 * HUGE_PAGE;
+
+struct BLOCK_SOURCE {
+    std::size_t heap_bytes = 0;
+    char* next = nullptr; // the unused part of the newest region
+    char* end = nullptr;
+
+    // A region of at least `bytes`, aligned to the huge page size; null when the kernel refuses.
+    static char* map_region(std::size_t bytes) {
+        const std::size_t mapped = bytes + HUGE_PAGE;
+        void* raw = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (raw == MAP_FAILED)
+            return nullptr;
+        const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(raw);
+        const std::uintptr_t aligned = (start + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+        // Give back the unaligned head and the tail beyond the region.
+        if (aligned > start)
+            ::munmap(raw, aligned - start);
+        const std::uintptr_t tail = aligned + bytes;
+        if (start + mapped > tail)
+            ::munmap(reinterpret_cast<void*>(tail), start + mapped - tail);
+        ::madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
+        return reinterpret_cast<char*>(aligned);
+    }
+
+    void* take(std::size_t bytes) {
+        if (heap_bytes < HEAP_BYTES_BEFORE_REGIONS || bytes > REGION_BYTES) {
+            heap_bytes += bytes;
+            return ::operator new(bytes);
+        }
+        bytes = (bytes + 15) & ~std::size_t(15);
+        if (static_cast<std::size_t>(end - next) < bytes) {
+            char* region = map_region(REGION_BYTES);
+            if (region == nullptr)
+                return ::operator new(bytes);
+            next = region;
+            end = region + REGION_BYTES;
+        }
+        void* block = next;
+        next += bytes;
+        return block;
+    }
+};
+
+void* take_block(std::size_t bytes) {
+    // Never destroyed: its blocks live until the process ends.
+    static BLOCK_SOURCE* s_source = new BLOCK_SOURCE;
+    return s_source->take(bytes);
+}
 } // namespace
 
 CDB_ATOM_POOL& CDB_ATOM_POOL::of_size(std::size_t size) {
@@ -23,7 +81,7 @@ void* CDB_ATOM_POOL::allocate() {
         return slot;
     }
     if (m_next == m_end) {
-        m_next = static_cast<char*>(::operator new(m_size* BLOCK_SLOTS));
+        m_next = static_cast<char*>(take_block(m_size * BLOCK_SLOTS));
         m_end = m_next + m_size * BLOCK_SLOTS;
     }
     void* slot = m_next;

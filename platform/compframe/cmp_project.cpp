@@ -1917,12 +1917,15 @@ private:
     // each were attached when read, while the walk over the sources' nodes, outputs and fan-out lists
     // goes through memory in order instead of at random.
     void attach_sources() {
-        std::stable_sort(m_sourced.begin(), m_sourced.end(),
-                         [](const SOURCED_INPUT& a, const SOURCED_INPUT& b) { return a.source < b.source; });
+        sort_by_source();
         const CDB_ATOM_NETLIST& netlist = *m_spec.netlist;
         CDB_ATOM_NODE* node = nullptr;
         CDB_ATOM_OTERM* output = nullptr;
+        // The inputs lie anywhere in memory: each is fetched a few links ahead of its turn.
+        constexpr std::size_t AHEAD = 16;
         for (std::size_t i = 0; i < m_sourced.size(); ++i) {
+            if (i + AHEAD < m_sourced.size())
+                __builtin_prefetch(m_sourced[i + AHEAD].input, 1);
             const SOURCED_INPUT& link = m_sourced[i];
             const auto port = static_cast<DB_OUTPUT_PORT_TYPE>(link.port);
             if (i == 0 || link.source != m_sourced[i - 1].source) {
@@ -1935,6 +1938,30 @@ private:
             link.input->set_source(output);
         }
         std::vector<SOURCED_INPUT>().swap(m_sourced);
+    }
+
+    // The sourced inputs into source id order, keeping file order among one source's: counted by id where
+    // the ids are dense (one pass each way instead of a merge sort), else merge sorted.
+    void sort_by_source() {
+        const auto by_source = [](const SOURCED_INPUT& a, const SOURCED_INPUT& b) {
+            return a.source < b.source;
+        };
+        std::size_t top = 0;
+        for (const SOURCED_INPUT& link : m_sourced)
+            top = std::max<std::size_t>(top, link.source);
+        if (m_sourced.size() < 2 || top / 4 > m_sourced.size()) {
+            std::stable_sort(m_sourced.begin(), m_sourced.end(), by_source);
+            return;
+        }
+        std::vector<std::uint32_t> first(top + 2, 0);
+        for (const SOURCED_INPUT& link : m_sourced)
+            ++first[static_cast<std::size_t>(link.source) + 1];
+        for (std::size_t id = 1; id < first.size(); ++id)
+            first[id] += first[id - 1];
+        std::vector<SOURCED_INPUT> sorted(m_sourced.size());
+        for (const SOURCED_INPUT& link : m_sourced)
+            sorted[first[link.source]++] = link;
+        m_sourced.swap(sorted);
     }
 
     // The connection at index i of the file: checked against the atoms and the inputs driven before it,
@@ -2539,7 +2566,7 @@ std::unique_ptr<CMP_PROJECT> cmp_open_project_text(const std::string& project_te
                                                    const std::string& settings_text,
                                                    const std::string& folder, std::string* error) {
     PROJECT_SPEC spec;
-    if (!read_spec(project_text, cmp_parse_json_fast, spec, error))
+    if (!read_spec(project_text, cmp_parse_json_loader, spec, error))
         return nullptr;
     return install_checked(spec, settings_text, folder, error);
 }
@@ -2583,7 +2610,7 @@ std::string read_project_file(const std::string& folder, const char* name, std::
 } // namespace
 
 std::unique_ptr<CMP_PROJECT> cmp_open_project(const std::string& folder, std::string* error) {
-    return cmp_open_project_parsed_by(folder, cmp_parse_json_fast, error);
+    return cmp_open_project_parsed_by(folder, cmp_parse_json_loader, error);
 }
 
 std::unique_ptr<CMP_PROJECT> cmp_open_project_parsed_by(const std::string& folder, CMP_JSON_PARSER parser,

@@ -53,88 +53,75 @@ bool fail(std::string* error, const std::string& text) {
     return false;
 }
 
-// Each node's position in the file, found by its address: the nodes sorted by address beside their
-// positions (12 bytes a node), so that a search reads one table, and a directory of address ranges (half
-// a byte a node) that narrows each search to a few neighbouring entries instead of the whole table.
+// Each node's position in the file, found by its address: entries of the node's address and its position,
+// sorted by address (12 bytes a node), and a directory of address ranges (half a byte a node) that narrows
+// each search to a few neighbouring entries, so that a search reads the directory and one or two lines of
+// entries.
 class NODE_POSITIONS {
 public:
-    void reserve(std::size_t nodes) { m_nodes.reserve(nodes); }
-    void add(const CDB_RE_NODE* node) { m_nodes.push_back(node); }
+    void reserve(std::size_t nodes) { m_entries.reserve(nodes); }
+    void add(const CDB_RE_NODE* node) {
+        m_entries.push_back(
+            ENTRY{reinterpret_cast<std::uintptr_t>(node), static_cast<std::uint32_t>(m_entries.size())});
+    }
     void sort() {
-        ZEN_CHECK(m_nodes.size() < VISITED, "CMP");
-        m_positions.resize(m_nodes.size());
-        for (std::size_t i = 0; i < m_nodes.size(); ++i)
-            m_positions[i] = static_cast<std::uint32_t>(i);
-        std::sort(m_positions.begin(), m_positions.end(), [this](std::uint32_t a, std::uint32_t b) {
-            const std::less<const CDB_RE_NODE*> before;
-            return before(m_nodes[a], m_nodes[b]) || (m_nodes[a] == m_nodes[b] && a < b);
+        ZEN_CHECK(m_entries.size() < 0xFFFFFFFFu, "CMP");
+        // A node listed twice keeps its first position first.
+        std::sort(m_entries.begin(), m_entries.end(), [](const ENTRY& a, const ENTRY& b) {
+            return a.address < b.address || (a.address == b.address && a.position < b.position);
         });
-        // The nodes into the same order in place, one cycle of the permutation at a time (a visited
-        // position is marked by its top bit).
-        for (std::size_t start = 0; start < m_positions.size(); ++start) {
-            if ((m_positions[start] & VISITED) != 0)
-                continue;
-            const CDB_RE_NODE* first = m_nodes[start];
-            std::size_t at = start;
-            while (true) {
-                const std::size_t from = m_positions[at];
-                m_positions[at] |= VISITED;
-                if (from == start) {
-                    m_nodes[at] = first;
-                    break;
-                }
-                m_nodes[at] = m_nodes[from];
-                at = from;
-            }
-        }
-        for (std::uint32_t& position : m_positions)
-            position &= ~VISITED;
         make_directory();
     }
     // The node's first position, or false when the netlist's node list lacks it.
     bool find(const CDB_RE_NODE* node, std::size_t* position) const {
-        if (m_nodes.empty())
+        if (m_entries.empty())
             return false;
         const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(node);
         if (address < m_low || address > m_high)
             return false;
         const std::size_t range = static_cast<std::size_t>((address - m_low) >> m_shift);
-        const auto first = m_nodes.begin() + m_directory[range];
-        const auto last = m_nodes.begin() + m_directory[range + 1];
-        auto found = std::lower_bound(first, last, node, std::less<const CDB_RE_NODE*>());
-        if (found == last || *found != node)
+        const auto first = m_entries.begin() + m_directory[range];
+        const auto last = m_entries.begin() + m_directory[range + 1];
+        auto found = std::lower_bound(first, last, address,
+                                      [](const ENTRY& entry, std::uintptr_t a) { return entry.address < a; });
+        if (found == last || found->address != address)
             return false;
-        *position = m_positions[static_cast<std::size_t>(found - m_nodes.begin())];
+        *position = found->position;
         return true;
     }
 
 private:
+#pragma pack(push, 4)
+    struct ENTRY {
+        std::uintptr_t address;
+        std::uint32_t position;
+    };
+#pragma pack(pop)
+    static_assert(sizeof(ENTRY) == 12, "an entry takes 12 bytes");
+
     // The addresses from the lowest to the highest node's fall into ranges of 2^m_shift bytes, about
     // one range per 8 nodes; m_directory[r] is the first sorted entry at or above range r.
     void make_directory() {
         m_directory.assign(2, 0);
-        if (m_nodes.empty())
+        if (m_entries.empty())
             return;
-        m_low = reinterpret_cast<std::uintptr_t>(m_nodes.front());
-        m_high = reinterpret_cast<std::uintptr_t>(m_nodes.back());
-        const std::size_t wanted = std::max<std::size_t>(1, m_nodes.size() / 8);
+        m_low = m_entries.front().address;
+        m_high = m_entries.back().address;
+        const std::size_t wanted = std::max<std::size_t>(1, m_entries.size() / 8);
         m_shift = 0;
         while (((m_high - m_low) >> m_shift) >= wanted)
             ++m_shift;
         const std::size_t ranges = static_cast<std::size_t>((m_high - m_low) >> m_shift) + 1;
-        m_directory.assign(ranges + 1, static_cast<std::uint32_t>(m_nodes.size()));
+        m_directory.assign(ranges + 1, static_cast<std::uint32_t>(m_entries.size()));
         std::size_t entry = 0;
         for (std::size_t range = 0; range < ranges; ++range) {
-            while (entry < m_nodes.size() &&
-                   ((reinterpret_cast<std::uintptr_t>(m_nodes[entry]) - m_low) >> m_shift) < range)
+            while (entry < m_entries.size() && ((m_entries[entry].address - m_low) >> m_shift) < range)
                 ++entry;
             m_directory[range] = static_cast<std::uint32_t>(entry);
         }
     }
 
-    static constexpr std::uint32_t VISITED = 0x80000000u;
-    std::vector<const CDB_RE_NODE*> m_nodes;
-    std::vector<std::uint32_t> m_positions;
+    std::vector<ENTRY> m_entries;
     std::vector<std::uint32_t> m_directory;
     std::uintptr_t m_low = 0;
     std::uintptr_t m_high = 0;

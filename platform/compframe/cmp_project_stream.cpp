@@ -7,6 +7,16 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
 CMP_JSON_EVENTS::~CMP_JSON_EVENTS() = default;
 
 namespace {
@@ -171,4 +181,271 @@ bool cmp_parse_json_fast(std::string_view text, CMP_JSON_EVENTS& events) {
     rapidjson::Reader reader;
     FAST_HANDLER handler(events);
     return !reader.Parse<FLAGS>(stream, handler).IsError();
+}
+
+namespace {
+
+// The pipelined parse: a thread of its own parses the text into batches of recorded events, which the
+// caller's thread hands to the receiver as they come, so that parsing and building overlap.
+enum class EVENT_KIND : std::uint8_t {
+    NUL,
+    BOOL,
+    SIGNED,
+    UNSIGNED,
+    FLOAT,
+    STRING,
+    KEY,
+    START_OBJECT,
+    END_OBJECT,
+    START_ARRAY,
+    END_ARRAY
+};
+
+struct RECORDED_EVENT {
+    EVENT_KIND kind;
+    std::uint32_t length; // of a string or key, whose characters are in the batch's text at `offset`
+    union {
+        bool flag;
+        long long signed_value;
+        unsigned long long unsigned_value;
+        double float_value;
+        std::size_t offset;
+    };
+};
+
+struct EVENT_BATCH {
+    std::vector<RECORDED_EVENT> events;
+    std::vector<char> text;
+    bool last = false;      // the parse ended with this batch
+    bool parsed_ok = false; // of the last batch: the text was JSON
+};
+
+// Batches travel from the parsing thread to the receiving one through a short queue; emptied batches go
+// back for reuse. Either side may stop the other: the receiver when its events throw, the parser at the end.
+class BATCH_QUEUE {
+public:
+    static constexpr std::size_t DEPTH = 4;
+
+    // A batch to fill (reused when one came back), null once the receiver stopped.
+    std::unique_ptr<EVENT_BATCH> take_empty() {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_stopped)
+            return nullptr;
+        if (m_empty.empty())
+            return std::make_unique<EVENT_BATCH>();
+        std::unique_ptr<EVENT_BATCH> batch = std::move(m_empty.back());
+        m_empty.pop_back();
+        return batch;
+    }
+    // Hands a filled batch over, waiting while the queue is full; false once the receiver stopped.
+    bool put_full(std::unique_ptr<EVENT_BATCH> batch) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_space.wait(lock, [this] { return m_stopped || m_full.size() < DEPTH; });
+        if (m_stopped)
+            return false;
+        m_full.push_back(std::move(batch));
+        m_ready.notify_one();
+        return true;
+    }
+    std::unique_ptr<EVENT_BATCH> take_full() {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_ready.wait(lock, [this] { return !m_full.empty(); });
+        std::unique_ptr<EVENT_BATCH> batch = std::move(m_full.front());
+        m_full.pop_front();
+        m_space.notify_one();
+        return batch;
+    }
+    void give_back(std::unique_ptr<EVENT_BATCH> batch) {
+        batch->events.clear();
+        batch->text.clear();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_empty.push_back(std::move(batch));
+    }
+    void stop() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopped = true;
+        m_space.notify_all();
+    }
+    bool stopped() const { return m_stopped_flag.load(std::memory_order_relaxed); }
+    void mark_stopped() { m_stopped_flag.store(true, std::memory_order_relaxed); }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_space;
+    std::condition_variable m_ready;
+    std::deque<std::unique_ptr<EVENT_BATCH>> m_full;
+    std::vector<std::unique_ptr<EVENT_BATCH>> m_empty;
+    bool m_stopped = false;
+    std::atomic<bool> m_stopped_flag{false};
+};
+
+// Records the reader's events into batches of about `batch_events` events.
+class RECORDING_HANDLER {
+public:
+    RECORDING_HANDLER(BATCH_QUEUE& queue, std::size_t batch_events)
+        : m_queue(queue), m_batch_events(batch_events) {}
+
+    bool Null() { return add(EVENT_KIND::NUL); }
+    bool Bool(bool value) {
+        RECORDED_EVENT& event = push(EVENT_KIND::BOOL);
+        event.flag = value;
+        return flush_if_full();
+    }
+    bool Int(int value) { return Int64(value); }
+    bool Uint(unsigned value) { return Uint64(value); }
+    bool Int64(int64_t value) {
+        RECORDED_EVENT& event = push(EVENT_KIND::SIGNED);
+        event.signed_value = value;
+        return flush_if_full();
+    }
+    bool Uint64(uint64_t value) {
+        RECORDED_EVENT& event = push(EVENT_KIND::UNSIGNED);
+        event.unsigned_value = value;
+        return flush_if_full();
+    }
+    bool Double(double value) {
+        RECORDED_EVENT& event = push(EVENT_KIND::FLOAT);
+        event.float_value = value;
+        return flush_if_full();
+    }
+    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; } // not asked for
+    bool String(const char* text, rapidjson::SizeType length, bool) {
+        return add_text(EVENT_KIND::STRING, text, length);
+    }
+    bool Key(const char* text, rapidjson::SizeType length, bool) {
+        return add_text(EVENT_KIND::KEY, text, length);
+    }
+    bool StartObject() { return add(EVENT_KIND::START_OBJECT); }
+    bool EndObject(rapidjson::SizeType) { return add(EVENT_KIND::END_OBJECT); }
+    bool StartArray() { return add(EVENT_KIND::START_ARRAY); }
+    bool EndArray(rapidjson::SizeType) { return add(EVENT_KIND::END_ARRAY); }
+
+    // Hands the last batch over with the parse's outcome.
+    void finish(bool parsed_ok) {
+        if (!m_batch && !(m_batch = m_queue.take_empty()))
+            return;
+        m_batch->last = true;
+        m_batch->parsed_ok = parsed_ok;
+        m_queue.put_full(std::move(m_batch));
+    }
+
+private:
+    RECORDED_EVENT& push(EVENT_KIND kind) {
+        if (!m_batch) {
+            m_batch = m_queue.take_empty();
+            if (!m_batch) // the receiver stopped: record into a scratch batch, the parse ends at the flush
+                m_batch = std::make_unique<EVENT_BATCH>();
+            m_batch->events.reserve(m_batch_events + 1);
+        }
+        m_batch->events.emplace_back();
+        RECORDED_EVENT& event = m_batch->events.back();
+        event.kind = kind;
+        event.length = 0;
+        return event;
+    }
+    bool add(EVENT_KIND kind) {
+        push(kind);
+        return flush_if_full();
+    }
+    bool add_text(EVENT_KIND kind, const char* text, rapidjson::SizeType length) {
+        RECORDED_EVENT& event = push(kind);
+        event.length = length;
+        event.offset = m_batch->text.size();
+        m_batch->text.insert(m_batch->text.end(), text, text + length);
+        return flush_if_full();
+    }
+    // False (which ends the parse) once the receiver stopped.
+    bool flush_if_full() {
+        if (m_batch->events.size() < m_batch_events)
+            return true;
+        return m_queue.put_full(std::move(m_batch)) && !m_queue.stopped();
+    }
+
+    BATCH_QUEUE& m_queue;
+    const std::size_t m_batch_events;
+    std::unique_ptr<EVENT_BATCH> m_batch;
+};
+
+void replay(const EVENT_BATCH& batch, CMP_JSON_EVENTS& events) {
+    for (const RECORDED_EVENT& event : batch.events) {
+        switch (event.kind) {
+        case EVENT_KIND::NUL:
+            events.on_null();
+            break;
+        case EVENT_KIND::BOOL:
+            events.on_bool(event.flag);
+            break;
+        case EVENT_KIND::SIGNED:
+            events.on_signed(event.signed_value);
+            break;
+        case EVENT_KIND::UNSIGNED:
+            events.on_unsigned(event.unsigned_value);
+            break;
+        case EVENT_KIND::FLOAT:
+            events.on_float(event.float_value);
+            break;
+        case EVENT_KIND::STRING:
+            events.on_string(std::string_view(batch.text.data() + event.offset, event.length));
+            break;
+        case EVENT_KIND::KEY:
+            events.on_key(std::string_view(batch.text.data() + event.offset, event.length));
+            break;
+        case EVENT_KIND::START_OBJECT:
+            events.on_start_object();
+            break;
+        case EVENT_KIND::END_OBJECT:
+            events.on_end_object();
+            break;
+        case EVENT_KIND::START_ARRAY:
+            events.on_start_array();
+            break;
+        case EVENT_KIND::END_ARRAY:
+            events.on_end_array();
+            break;
+        }
+    }
+}
+
+} // namespace
+
+bool cmp_parse_json_pipelined(std::string_view text, CMP_JSON_EVENTS& events, std::size_t batch_events) {
+    if (text.size() < CMP_PIPELINE_MIN_BYTES && batch_events == 0)
+        return cmp_parse_json_fast(text, events);
+    if (batch_events == 0)
+        batch_events = 16384;
+    BATCH_QUEUE queue;
+    std::thread parser;
+    try {
+        parser = std::thread([&queue, text, batch_events] {
+            constexpr unsigned FLAGS = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
+            rapidjson::MemoryStream stream(text.data(), text.size());
+            rapidjson::Reader reader;
+            RECORDING_HANDLER handler(queue, batch_events);
+            const bool ok = !reader.Parse<FLAGS>(stream, handler).IsError();
+            handler.finish(ok && !queue.stopped());
+        });
+    } catch (const std::system_error&) {
+        return cmp_parse_json_fast(text, events); // no thread to be had: parse here
+    }
+    // The parsing thread is stopped and joined however the receiver leaves.
+    struct JOIN {
+        BATCH_QUEUE& queue;
+        std::thread& thread;
+        ~JOIN() {
+            queue.mark_stopped();
+            queue.stop();
+            thread.join();
+        }
+    } join{queue, parser};
+    while (true) {
+        std::unique_ptr<EVENT_BATCH> batch = queue.take_full();
+        replay(*batch, events);
+        if (batch->last)
+            return batch->parsed_ok;
+        queue.give_back(std::move(batch));
+    }
+}
+
+bool cmp_parse_json_loader(std::string_view text, CMP_JSON_EVENTS& events) {
+    return cmp_parse_json_pipelined(text, events);
 }

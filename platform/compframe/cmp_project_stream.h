@@ -10,6 +10,7 @@
 
 #include "platform_export.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,16 @@ using CMP_JSON_PARSER = bool (*)(std::string_view text, CMP_JSON_EVENTS& events)
 
 // The loader's parser (the fastest measured, bench/project_load_bench.cpp).
 PLATFORM_EXPORT bool cmp_parse_json_fast(std::string_view text, CMP_JSON_EVENTS& events);
+
+// The fast reader on a thread of its own, its events handed to the receiver on the caller's thread in
+// batches of batch_events (0: a size of its own choosing, and texts under CMP_PIPELINE_MIN_BYTES parsed on
+// the caller's thread alone): the same events and the same answer as cmp_parse_json_fast. An exception of the
+// receiver stops the parse and passes on.
+constexpr std::size_t CMP_PIPELINE_MIN_BYTES = std::size_t(1) << 20;
+PLATFORM_EXPORT bool cmp_parse_json_pipelined(std::string_view text, CMP_JSON_EVENTS& events,
+                                              std::size_t batch_events = 0);
+// The loader's parser, as a CMP_JSON_PARSER.
+PLATFORM_EXPORT bool cmp_parse_json_loader(std::string_view text, CMP_JSON_EVENTS& events);
 
 // The wording parser: never returns false; text that is not JSON throws FIO_JSON_FAULT, with "" as the
 // place and "line 3, column 7: not valid JSON (...)" as the text, or with the receiver's place and

@@ -21,7 +21,8 @@ const bool s_reset_registered = standin_register_reset("netutil.latch_info", res
 } // namespace
 
 CUT_ATOM_LATCH_INFO cut_get_atom_latch_info(const CDB_ATOM_NODE* atom) {
-    if (atom == nullptr)
+    // Most designs have no latches: the atom is not read then.
+    if (atom == nullptr || latches().empty())
         return CUT_ATOM_LATCH_INFO();
     auto it = latches().find(atom->get_id());
     return it != latches().end() ? it->second : CUT_ATOM_LATCH_INFO();

@@ -21,6 +21,7 @@
 #include "standin/standin_reset.h"
 #include "zen_long_sys.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <iterator>
 #include <map>
@@ -453,7 +454,12 @@ CDB_RE_NODE* routing_element(CDB_RE_NETLIST& routing, CDB_ATOM_NODE* atom) {
 // do. None when the die gives the block no buffers or no line is left.
 class FMAIN_RAM_BUFFERS {
 public:
-    FMAIN_RAM_BUFFERS(CDB_RE_NETLIST& routing, const DEV_DIE_INFO* die) : m_routing(routing), m_die(die) {}
+    FMAIN_RAM_BUFFERS(CDB_RE_NETLIST& routing, const DEV_DIE_INFO* die) : m_routing(routing), m_die(die) {
+        // A die without buffers is not asked about each connection's source.
+        if (m_die != nullptr && !std::any_of(std::begin(BUFFER_ELEMENTS), std::end(BUFFER_ELEMENTS),
+                                             [die](int e) { return die->get_number_of_elements(e) != 0; }))
+            m_die = nullptr;
+    }
 
     // The buffer's output that stands for the RAM output, made on first use; null without a buffer.
     CDB_RE_OBJECT* output_of(const CDB_ATOM_OTERM* oterm) {
@@ -492,6 +498,8 @@ public:
     }
 
 private:
+    static constexpr int BUFFER_ELEMENTS[] = {207, 208, 209, 418};
+
     struct BLOCK_BUFFERS {
         int element = 0;
         std::vector<ulong32> lines;
@@ -528,7 +536,10 @@ private:
 // input and one output; routing elements that exist are kept.
 class FMAIN_DIE_PATHS {
 public:
-    FMAIN_DIE_PATHS(CDB_RE_NETLIST& routing, const DEV_DIE_INFO* die) : m_routing(routing), m_die(die) {
+    FMAIN_DIE_PATHS(CDB_RE_NETLIST& routing, const DEV_DIE_INFO* die)
+        : m_routing(routing), m_die(die != nullptr && die->has_routing_paths() ? die : nullptr) {
+        if (m_die == nullptr)
+            return;
         for (CDB_RE_NODE* node : routing.get_node_list())
             if (node != nullptr && node->get_atom() == nullptr)
                 m_nodes.emplace(node->get_global_id(), node);

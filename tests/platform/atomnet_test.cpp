@@ -125,6 +125,26 @@ TEST_F(AtomNetlistTest, IdsRestartAfterReset) {
     EXPECT_EQ(second.get_id(), 1u);
 }
 
+// The wire test answers from the wires alive: true for a wire while it lives, false for every other atom
+// before, during and after.
+TEST_F(AtomNetlistTest, RouterCreatedWireTestFollowsTheWiresAlive) {
+    const CDB_ATOM_TYPE wire_type = CDB_ATOM_TYPE(28);
+    EXPECT_FALSE(CDB_ATOM_NODE::router_created_wires_exist());
+    EXPECT_FALSE(atom("lut")->is_router_created_wire());
+    {
+        CDB_ATOM_NODE wire(wire_type);
+        CDB_ATOM_NODE second(wire_type);
+        EXPECT_TRUE(CDB_ATOM_NODE::router_created_wires_exist());
+        EXPECT_TRUE(wire.is_router_created_wire());
+        EXPECT_FALSE(atom("lut")->is_router_created_wire());
+        { CDB_ATOM_NODE gone(wire_type); }
+        EXPECT_TRUE(second.is_router_created_wire());
+    }
+    EXPECT_FALSE(CDB_ATOM_NODE::router_created_wires_exist());
+    CDB_ATOM_NODE again(wire_type);
+    EXPECT_TRUE(again.is_router_created_wire());
+}
+
 TEST_F(AtomNetlistTest, TermLinksAgreeBothWaysThroughEveryChange) {
     expect_links_agree(*m_netlist);
     CDB_ATOM_OTERM* comb = atom("lut")->get_output_term_by_type(DB_COMB_OUT, 0);

@@ -34,7 +34,9 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -899,9 +901,14 @@ std::string fingerprint(const CMP_PROJECT& project) {
     return out.str();
 }
 
-// The loader reads through the fast parser; text it refuses is read again by the wording parser, and the
-// loader before either (a tree per element) is kept for the benchmark. All three give the same project
-// and the same fault texts, whatever the order of the file's keys.
+// The pipelined parser with batches of three events, so that a small file crosses many batches.
+bool parse_pipelined_in_small_batches(std::string_view text, CMP_JSON_EVENTS& events) {
+    return cmp_parse_json_pipelined(text, events, 3);
+}
+
+// The loader reads through the fast parser (on a thread of its own for a large file); text it refuses is
+// read again by the wording parser, and the loader before either (a tree per element) is kept for the
+// benchmark. All give the same project and the same fault texts, whatever the order of the file's keys.
 TEST_F(CompframeTest, EveryParserGivesTheSameProjectAndTheSameFaults) {
     const std::string project = small_project().dump();
     std::string reordered = project; // connections and routing links ahead of the atoms and nodes
@@ -951,15 +958,75 @@ TEST_F(CompframeTest, EveryParserGivesTheSameProjectAndTheSameFaults) {
         TEMP_FOLDER folder("parsers");
         std::ofstream(folder.path() + "/project.json", std::ios::binary) << c.text;
         std::vector<std::string> results;
-        for (CMP_JSON_PARSER parser :
-             {CMP_JSON_PARSER(nullptr), cmp_parse_json_worded, cmp_parse_json_fast}) {
+        for (CMP_JSON_PARSER parser : {CMP_JSON_PARSER(nullptr), cmp_parse_json_worded, cmp_parse_json_fast,
+                                       parse_pipelined_in_small_batches}) {
             std::string error;
             std::unique_ptr<CMP_PROJECT> loaded = cmp_open_project_parsed_by(folder.path(), parser, &error);
             results.push_back(loaded ? fingerprint(*loaded) : error);
         }
         EXPECT_FALSE(results[0].empty());
-        EXPECT_EQ(results[1], results[0]);
-        EXPECT_EQ(results[2], results[0]);
+        for (std::size_t i = 1; i < results.size(); ++i)
+            EXPECT_EQ(results[i], results[0]) << "parser " << i;
+    }
+}
+
+// Writes each event as a line; throws once it has seen `throw_after` events (0: never).
+class EVENT_LOG : public CMP_JSON_EVENTS {
+public:
+    explicit EVENT_LOG(std::size_t throw_after = 0) : m_throw_after(throw_after) {}
+    void on_null() override { add("null"); }
+    void on_bool(bool value) override { add(value ? "true" : "false"); }
+    void on_signed(long long value) override { add("signed " + std::to_string(value)); }
+    void on_unsigned(unsigned long long value) override { add("unsigned " + std::to_string(value)); }
+    void on_float(double value) override { add("float " + std::to_string(value)); }
+    void on_string(std::string_view value) override { add("string " + std::string(value)); }
+    void on_key(std::string_view key) override { add("key " + std::string(key)); }
+    void on_start_object() override { add("{"); }
+    void on_end_object() override { add("}"); }
+    void on_start_array() override { add("["); }
+    void on_end_array() override { add("]"); }
+    std::string place() const override { return ""; }
+
+    std::vector<std::string> lines;
+
+private:
+    void add(std::string line) {
+        lines.push_back(std::move(line));
+        if (lines.size() == m_throw_after)
+            throw std::runtime_error("receiver stops");
+    }
+    std::size_t m_throw_after;
+};
+
+// The pipelined parser hands the receiver the fast reader's events and answer, in batches of any size, for
+// text that parses and for text that stops being JSON part way; a receiver that throws stops the parse
+// and its exception comes through, however far the parsing thread had gone.
+TEST(CMP_PIPELINED_PARSE, SameEventsAndAnswerAsTheFastReaderAndTheReceiversExceptionPasses) {
+    std::string large = "{\"a\":[";
+    for (int i = 0; i < 30000; ++i)
+        large += (i ? "," : "") + std::string("{\"n\":") + std::to_string(i - 5) + ",\"s\":\"x" +
+                 std::to_string(i) + "\",\"f\":1.5,\"b\":true,\"z\":null}";
+    large += "]}";
+    const std::string texts[] = {
+        "{\"k\":[1,-2,3.5,\"s\",true,false,null,{}]}", "[]", "7", "{\"k\":[1,2,}", "\"bad \xff\"", "", large,
+        large.substr(0, large.size() / 2) + "!",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        EVENT_LOG fast;
+        const bool fast_ok = cmp_parse_json_fast(text, fast);
+        const std::vector<std::size_t> batches =
+            text.size() < 100 ? std::vector<std::size_t>{1, 5} : std::vector<std::size_t>{0, 4096};
+        for (std::size_t batch : batches) {
+            EVENT_LOG piped;
+            EXPECT_EQ(cmp_parse_json_pipelined(text, piped, batch), fast_ok) << "batch " << batch;
+            EXPECT_EQ(piped.lines, fast.lines) << "batch " << batch;
+        }
+    }
+    for (std::size_t stop_at : {std::size_t(1), std::size_t(10), std::size_t(50000)}) {
+        EVENT_LOG stopping(stop_at);
+        EXPECT_THROW(cmp_parse_json_pipelined(large, stopping, 7), std::runtime_error);
+        EXPECT_EQ(stopping.lines.size(), stop_at);
     }
 }
 
@@ -1014,8 +1081,8 @@ TEST_F(CompframeTest, SourcesKeepTheirOutputsAndFanOutInConnectionOrder) {
     for (const std::string& text : {project.dump(), reordered}) {
         TEMP_FOLDER folder("fanout_order");
         std::ofstream(folder.path() + "/project.json", std::ios::binary) << text;
-        for (CMP_JSON_PARSER parser :
-             {CMP_JSON_PARSER(nullptr), cmp_parse_json_worded, cmp_parse_json_fast}) {
+        for (CMP_JSON_PARSER parser : {CMP_JSON_PARSER(nullptr), cmp_parse_json_worded, cmp_parse_json_fast,
+                                       parse_pipelined_in_small_batches}) {
             std::string error;
             std::unique_ptr<CMP_PROJECT> loaded = cmp_open_project_parsed_by(folder.path(), parser, &error);
             ASSERT_TRUE(loaded) << error;
