@@ -9,7 +9,8 @@ set golden [file join $root tests golden hosts]
 
 # Example, and the gid and element of each strobe atom (by name) in its fitted project.
 foreach {example places} {
-    dqs_sundrav {dll 1340 625 dqs~delay 1310 627 leveling 1330 743 addr_phase 1320 834 dqs_phase 1321 834}
+    dqs_sundrav {dll 1340 625 dqs~delay 1310 627 leveling 1330 743 addr_phase 1320 834 dqs_phase 1321 834
+        dqs_enable_ctrl 1314 629 dqs_config 1316 636 lfifo 1318 1111 dll_offset 1342 626}
     dqs_generic {dqs_delay0 1310 627 dqs_enable0 1312 628 dqs_enable_ctrl0 1314 629 clk_div0 1316 631
         clk_div1 1317 631 dqs_delay1 1311 627}
     dqs_vl5 {dqs_delay0 1310 627 dqs_delay1 1311 627 dqs_enable_ctrl0 1314 629 leveling0 1330 743
