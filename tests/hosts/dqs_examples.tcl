@@ -15,6 +15,7 @@ foreach {example places} {
         clk_div1 1317 631 dqs_delay1 1311 627}
     dqs_vl5 {dqs_delay0 1310 627 dqs_delay1 1311 627 dqs_enable_ctrl0 1314 629 leveling0 1330 743
         dqs_phase0 1320 834 dq_phase0 1321 834}
+    dqs_grendal {dqs_delay 1310 627}
 } {
     set folder [file join $work $example]
     file delete -force $folder
