@@ -10,6 +10,14 @@ const DEV_GID_RECORD* DEV_DEVICE_DATA::find_gid(ulong32 gid) const {
     return it == m_gid_index.end() ? nullptr : &m_gids[it->second];
 }
 
+int DEV_DEVICE_DATA::routing_type_of(ulong32 gid) const {
+    auto it = m_routing_types.find(gid);
+    if (it != m_routing_types.end())
+        return it->second;
+    const DEV_GID_RECORD* record = find_gid(gid);
+    return record != nullptr ? static_cast<int>(record->element) : static_cast<int>(DEV_ELEMENT_INVALID);
+}
+
 const std::vector<ulong32>& DEV_DEVICE_DATA::gids_of(int element) const {
     static const std::vector<ulong32> s_none;
     auto it = m_gids_by_element.find(element);
@@ -86,6 +94,7 @@ std::shared_ptr<DEV_DEVICE_DATA> DEV_DEVICE_DATA::clone() const {
     copy->m_lab_grid = m_lab_grid;
     copy->m_prewired_connections = m_prewired_connections;
     copy->m_routing_paths = m_routing_paths;
+    copy->m_routing_types = m_routing_types;
     copy->m_has_pads = m_has_pads;
     copy->m_pad_info = m_pad_info;
     copy->m_io_standards = m_io_standards;

@@ -51,8 +51,9 @@ struct DEV_PREWIRED_CONNECTION_RECORD {
 };
 
 // The routing elements that a connection between two places takes on the die, from the source's output
-// (port type, bus index) to the sink's input: their gids in order from the source, each a routing element
-// of its gid's element kind.
+// (port type, bus index) to the sink's input: their gids in order from the source. A routing element's
+// routing type is its gid's element kind unless the device gives it another
+// (DEV_DEVICE_DATA::m_routing_types).
 struct DEV_ROUTING_PATH_RECORD {
     ulong32 source = 0;
     int output_port = 0;
@@ -135,6 +136,8 @@ public:
     // In the order the device lists them.
     std::vector<DEV_PREWIRED_CONNECTION_RECORD> m_prewired_connections;
     std::vector<DEV_ROUTING_PATH_RECORD> m_routing_paths;
+    // The routing elements of the paths whose routing type is not their element kind.
+    std::map<ulong32, int> m_routing_types;
 
     // Pads. m_has_pads false: the device has no pad information.
     bool m_has_pads = false;
@@ -154,6 +157,8 @@ public:
     const std::vector<DEV_ELEMENT_ENUM>& element_order() const { return m_element_order; }
     const DEV_ELEMENT_DESC* find_element(int element) const;
     const DEV_GID_RECORD* find_gid(ulong32 gid) const;
+    // The routing type of a routing element on the die's paths: its own or its element kind.
+    int routing_type_of(ulong32 gid) const;
     // The gids of one element kind, in die order.
     const std::vector<ulong32>& gids_of(int element) const;
     const DEV_IO_STANDARD_DESC* find_io_standard(int standard) const;

@@ -65,6 +65,9 @@ public:
     const std::vector<ulong32>* get_routing_path(ulong32 source, int output_port, unsigned short output_index,
                                                  ulong32 sink, int input_port, unsigned short input_index) const;
     bool has_routing_paths() const { return !m_data->m_routing_paths.empty(); }
+    // The routing type of a routing element on those paths: the one the device gives it, else its element
+    // kind.
+    int get_routing_type(ulong32 gid) const { return m_data->routing_type_of(gid); }
 
     // Loading by data kind (DEV_DIE_INFO_TYPE_*); the data are readable whether loaded or not, the
     // flags are what callers test. Nothing is loaded when the device is created.

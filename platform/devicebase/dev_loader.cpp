@@ -5,6 +5,7 @@
 #include "filecore/fio_json.h"
 #include "msgcore/msg_internal_error.h"
 #include "netcore/cdb_port_types.h"
+#include "routenet/cdb_re_netlist.h"
 
 #include <nlohmann/json.hpp>
 
@@ -605,7 +606,8 @@ private:
     // A connection's routing on the die: both ends and every routing element on the way are listed gids,
     // and one connection has one path. A routing element has one input, so paths share it only where
     // they reach it from the same place (a tree from one output): the same routing element before it, or
-    // the same source output when it is the first.
+    // the same source output when it is the first. A routing element is a gid, whose element kind is its
+    // routing type, or {"gid", "type"} with a routing type of its own; paths that share it agree on it.
     static void read_routing_path(const CURSOR& c, DEV_DEVICE_DATA& data) {
         c.object({"source", "output", "output_index", "sink", "input", "input_index", "through"});
         auto listed = [&](const CURSOR& g) {
@@ -630,15 +632,30 @@ private:
             return a.through[i - 1] == b.through[j - 1];
         };
         c.at("through").for_each([&](const CURSOR& g) {
-            const ulong32 gid = listed(g);
+            const bool typed = g.value().is_object();
+            if (typed)
+                g.object({"gid", "type"});
+            const ulong32 gid = listed(typed ? g.at("gid") : g);
+            const int type = typed ? g.at("type").as_int(1, CDB_RE_ILLEGAL_TYPE - 1)
+                                   : static_cast<int>(data.find_gid(gid)->element);
             for (ulong32 taken : path.through)
                 if (taken == gid)
                     g.fail("gid " + std::to_string(gid) + " is on the path twice");
             path.through.push_back(gid);
             for (const DEV_ROUTING_PATH_RECORD& other : data.m_routing_paths)
-                for (std::size_t j = 0; j < other.through.size(); ++j)
-                    if (other.through[j] == gid && !same_feed(path, path.through.size() - 1, other, j))
-                        g.fail("gid " + std::to_string(gid) + " is reached from another place on another path");
+                for (std::size_t j = 0; j < other.through.size(); ++j) {
+                    if (other.through[j] != gid)
+                        continue;
+                    if (!same_feed(path, path.through.size() - 1, other, j))
+                        g.fail("gid " + std::to_string(gid) +
+                               " is reached from another place on another path");
+                    const int known = data.routing_type_of(gid);
+                    if (known != type)
+                        g.fail("gid " + std::to_string(gid) + " has routing type " + std::to_string(known) +
+                               " on another path");
+                }
+            if (type != static_cast<int>(data.find_gid(gid)->element))
+                data.m_routing_types[gid] = type;
         });
         if (path.through.empty())
             c.at("through").fail("a path goes through one routing element or more");

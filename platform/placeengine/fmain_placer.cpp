@@ -532,8 +532,8 @@ private:
 };
 
 // The routing elements of the die's paths (DEV_DIE_INFO::get_routing_path): a connection whose ends the die
-// joins by a path is linked through a chain of routing elements, one per gid of the path, each with one
-// input and one output; routing elements that exist are kept.
+// joins by a path is linked through a chain of routing elements, one per gid of the path, each of the
+// routing type the die gives it and with one input and one output; routing elements that exist are kept.
 class FMAIN_DIE_PATHS {
 public:
     FMAIN_DIE_PATHS(CDB_RE_NETLIST& routing, const DEV_DIE_INFO* die)
@@ -565,7 +565,7 @@ public:
         for (ulong32 gid : *path) {
             CDB_RE_NODE*& node = m_nodes[gid];
             if (node == nullptr) {
-                node = new CDB_RE_NODE(static_cast<CDB_RE_TYPE>(m_die->get_element_enum(gid)), gid);
+                node = new CDB_RE_NODE(static_cast<CDB_RE_TYPE>(m_die->get_routing_type(gid)), gid);
                 m_routing.add_node(node);
                 node->set_input_term(new CDB_RE_ITERM_IMPL(node, DB_DATA_IN), 0);
                 node->add_output_term(DB_DATA_OUT);

@@ -1,7 +1,7 @@
 # The DQS example projects end to end: the fitter flow places each example's strobe logic (DQS delay chain,
 # clock-phase selects, DLL, leveling delay chain) on the sites its location assignments name and routes
-# the DLL through the die's named paths; the assembler host writes the reviewed listing, and a second
-# assembly of the same fitted project writes the same bytes.
+# the DLL and the strobes' local DQS buses through the die's paths; the assembler host writes the
+# reviewed listing, and a second assembly of the same fitted project writes the same bytes.
 # Usage: tclsh dqs_examples.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
 source [file join [file dirname [info script]] host_fixture.tcl]
 set assemble [lindex $argv 3]
@@ -9,11 +9,13 @@ set golden [file join $root tests golden hosts]
 
 # Example, and the gid and element of each strobe atom (by name) in its fitted project.
 foreach {example places} {
-    dqs_sundrav {dll 1340 625 dqs~delay 1310 627 leveling 1330 743 addr_phase 1320 834 dqs_phase 1321 834}
+    dqs_sundrav {dll 1340 625 dqs~delay 1310 627 leveling 1330 743 addr_phase 1320 834 dqs_phase 1321 834
+        dqs_enable_ctrl 1314 629 dqs_config 1316 636 lfifo 1318 1111 dll_offset 1342 626}
     dqs_generic {dqs_delay0 1310 627 dqs_enable0 1312 628 dqs_enable_ctrl0 1314 629 clk_div0 1316 631
         clk_div1 1317 631 dqs_delay1 1311 627}
     dqs_vl5 {dqs_delay0 1310 627 dqs_delay1 1311 627 dqs_enable_ctrl0 1314 629 leveling0 1330 743
         dqs_phase0 1320 834 dq_phase0 1321 834}
+    dqs_grendal {dqs_delay 1310 627}
 } {
     set folder [file join $work $example]
     file delete -force $folder
@@ -42,6 +44,16 @@ foreach {example places} {
     expect "$example's second assembly writes the same listing and image" \
         {[read_bytes $listing] eq $first_listing && [read_bytes $image] eq $first_image}
 }
+
+# The VL5 bus-multiplexer completion (on by default, on a part of trait 13) gives no bits to the
+# multiplexers the router left out: each strobe's bus-mode element serves two multiplexers and the design
+# routes one, and the listing with the completion switched off is the same.
+set folder [file join $work dqs_vl5]
+write_file [file join $folder db zentor.ini] "asm_do_dqs_bus_hack=off\n"
+lassign [run_host $assemble $folder] status output
+expect "dqs_vl5 assembles without the bus-multiplexer completion" {$status == 0}
+expect "the bus-multiplexer completion adds no bits" \
+    {[read_bytes [file join $folder output dqs_vl5.bits.txt]] eq [read_bytes [file join $golden dqs_vl5.bits.txt]]}
 
 # The VL5 clock-phase settings are written again at the complementary DQS block on a part of trait 13
 # only: the same design on the device's other part writes each at its own block.

@@ -180,6 +180,54 @@ TEST_F(DqsRoadTest, StrobeAtomsArePlacedOnTheirElementsAndTheDllRoutedThroughThe
     DMGR_UTILITY::destroy_device();
 }
 
+// Velmor V's VL40: the strobe of DQS block 0 reaches its DDIO input registers over a bus-mode element
+// (element 378) and a bus multiplexer (383) whose routing types (305, 310) are not their element kinds;
+// the fitted project keeps the routing types the die gives.
+TEST_F(DqsRoadTest, RoutingElementsOfTheStrobesBusTakeTheRoutingTypesTheDieGivesThem) {
+    TEMP_FOLDER folder("dqs_road_bus_types");
+    JSON spec = {{"format", 1},
+                 {"revision", "t"},
+                 {"chip", {{"name", "t"}, {"family", "Velmor V"}, {"device", "VL40F256C6"}}},
+                 {"atoms", JSON::array()},
+                 {"connections", {{{"from", {1, 260, 0}}, {"to", {2, 7, 0}}}}}};
+    spec["atoms"].push_back(atom(1, CDB_ATOM_IO_KIND_DQS_DELAY_CHAIN, "dqs_delay"));
+    spec["atoms"].push_back({{"id", 2},
+                             {"type", "CDB_ATOM_DDIO_IN"},
+                             {"name", "capture"},
+                             {"hpath", "top|capture"},
+                             {"location", 1530},
+                             {"element", 606}});
+    spec["instances"] = {
+        {{"path", "top|dqs_delay"},
+         {"options", {{{"var", "LOCATION"}, {"kind", "location"}, {"value", "DQSDELAYCHAIN_X0_Y0_N0"}}}}}};
+    std::ofstream(folder.path() + "/project.json") << spec.dump();
+    std::unique_ptr<CMP_PROJECT> fitted = fit_and_reopen(folder.path());
+    ASSERT_NE(fitted, nullptr);
+    const DEV_DIE_INFO* die = DMGR_UTILITY::get_current_device()->get_die_info();
+    EXPECT_EQ(die->get_routing_type(1504), 305);
+    EXPECT_EQ(static_cast<int>(die->get_element_enum(1504)), 378);
+    EXPECT_EQ(die->get_routing_type(1503), 302);
+    // From the capture register's clock back to the strobe: (gid, routing type).
+    const std::vector<std::pair<ulong32, int>> upstream = {{1506, 775}, {1505, 310}, {1504, 305}, {1503, 302},
+                                                           {1502, 775}, {1501, 773}, {1500, 756}};
+    const CDB_ATOM_NETLIST& atoms = *fitted->get_atom_netlist();
+    const CDB_RE_OBJECT* re = atoms.find_node_by_name("capture")
+                                  ->get_input_term_by_type(DB_INPUT_PORT_TYPE(7), 0)
+                                  ->get_equivalent_re_iterm();
+    for (const auto& step : upstream) {
+        SCOPED_TRACE(step.first);
+        ASSERT_NE(re->get_source(), nullptr);
+        const CDB_RE_NODE* node = re->get_source()->get_my_node();
+        EXPECT_EQ(node->get_global_id(), step.first);
+        EXPECT_EQ(static_cast<int>(node->get_re_type()), step.second);
+        re = node->get_single_iterm();
+        ASSERT_NE(re, nullptr);
+    }
+    ASSERT_NE(re->get_source(), nullptr);
+    EXPECT_EQ(re->get_source()->get_my_node()->get_atom(), atoms.find_node_by_name("dqs_delay"));
+    DMGR_UTILITY::destroy_device();
+}
+
 TEST_F(DqsRoadTest, AStrobeAtomAssignedOutsideItsElementIsRefused) {
     TEMP_FOLDER folder("dqs_road_refuse");
     // A DLL's place is no delay chain's.
