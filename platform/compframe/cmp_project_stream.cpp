@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -247,9 +248,13 @@ public:
         m_ready.notify_one();
         return true;
     }
+    // The next filled batch; once the parsing thread failed and every batch before the failure was
+    // taken, its exception.
     std::unique_ptr<EVENT_BATCH> take_full() {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_ready.wait(lock, [this] { return !m_full.empty(); });
+        m_ready.wait(lock, [this] { return !m_full.empty() || m_failure; });
+        if (m_full.empty())
+            std::rethrow_exception(m_failure);
         std::unique_ptr<EVENT_BATCH> batch = std::move(m_full.front());
         m_full.pop_front();
         m_space.notify_one();
@@ -260,6 +265,13 @@ public:
         batch->text.clear();
         std::lock_guard<std::mutex> lock(m_mutex);
         m_empty.push_back(std::move(batch));
+    }
+    // The parsing thread ends with an exception (out of memory): the receiver gets it after the batches
+    // before it.
+    void fail(std::exception_ptr failure) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_failure = std::move(failure);
+        m_ready.notify_one();
     }
     void stop() {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -276,6 +288,7 @@ private:
     std::deque<std::unique_ptr<EVENT_BATCH>> m_full;
     std::vector<std::unique_ptr<EVENT_BATCH>> m_empty;
     bool m_stopped = false;
+    std::exception_ptr m_failure;
     std::atomic<bool> m_stopped_flag{false};
 };
 
@@ -418,11 +431,15 @@ bool cmp_parse_json_pipelined(std::string_view text, CMP_JSON_EVENTS& events, st
     try {
         parser = std::thread([&queue, text, batch_events] {
             constexpr unsigned FLAGS = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
-            rapidjson::MemoryStream stream(text.data(), text.size());
-            rapidjson::Reader reader;
-            RECORDING_HANDLER handler(queue, batch_events);
-            const bool ok = !reader.Parse<FLAGS>(stream, handler).IsError();
-            handler.finish(ok && !queue.stopped());
+            try {
+                rapidjson::MemoryStream stream(text.data(), text.size());
+                rapidjson::Reader reader;
+                RECORDING_HANDLER handler(queue, batch_events);
+                const bool ok = !reader.Parse<FLAGS>(stream, handler).IsError();
+                handler.finish(ok && !queue.stopped());
+            } catch (...) {
+                queue.fail(std::current_exception());
+            }
         });
     } catch (const std::system_error&) {
         return cmp_parse_json_fast(text, events); // no thread to be had: parse here
