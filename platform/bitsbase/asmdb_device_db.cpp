@@ -144,9 +144,13 @@ public:
         for (auto& table : m_tables)
             m_db.m_dirt->add_child(std::move(table.second.node));
         m_db.m_die = std::make_unique<ASMDB_DIE>();
-        for (const auto& relation : m_relations)
-            for (const auto& pair : relation.second.value)
+        for (const auto& relation : m_relations) {
+            for (const auto& pair : relation.second.value.pairs)
                 m_db.m_die->add_index_relation(relation.first, pair.first, pair.second);
+            if (relation.second.value.blocks.first != BLOCK_NO_TYPE)
+                m_db.m_block_conversions.push_back({relation.second.value.blocks.first,
+                                                    relation.second.value.blocks.second, relation.first});
+        }
     }
 
 private:
@@ -233,15 +237,20 @@ private:
     }
 
     void relation(const ENTRY& e) {
-        e.object({"family", "device", "name", "pairs"});
+        e.object({"family", "device", "name", "pairs", "from_block", "to_block"});
         const int level = specificity(e, m_family, m_device);
         if (level == 0)
             return;
         const std::string name = e.text("name");
+        RELATION value;
+        if (e.has("from_block") != e.has("to_block"))
+            e.fail("\"from_block\" and \"to_block\" go together");
+        if (e.has("from_block"))
+            value.blocks = {ASMDB_ARCH_GROUP_BLOCK_TYPE(e.integer("from_block", 1, INT32_MAX)),
+                            ASMDB_ARCH_GROUP_BLOCK_TYPE(e.integer("to_block", 1, INT32_MAX))};
         const JSON& pairs = e.at("pairs");
         if (!pairs.is_array())
             e.fail("\"pairs\" must be a list");
-        std::vector<std::pair<long32, long32>> value;
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             const JSON& pair = pairs[i];
             // -1: no index; -2: an index of no block of the kind (a GPIO outside every module of a kind).
@@ -251,7 +260,7 @@ private:
             if (!pair.is_array() || pair.size() != 2 || !is_index(pair[0]) || !is_index(pair[1]))
                 e.fail("pairs[" + std::to_string(i) + "] must be [from, to], two indexes from -2 to " +
                        std::to_string(INT32_MAX));
-            value.emplace_back(pair[0].get<long32>(), pair[1].get<long32>());
+            value.pairs.emplace_back(pair[0].get<long32>(), pair[1].get<long32>());
         }
         m_relations[name].offer(e, level, value, ("relation " + name).c_str());
     }
@@ -259,6 +268,11 @@ private:
     struct TABLE {
         std::unique_ptr<ASMDB_DIRT> node;
         int level = 0;
+    };
+    struct RELATION {
+        std::vector<std::pair<long32, long32>> pairs;
+        std::pair<ASMDB_ARCH_GROUP_BLOCK_TYPE, ASMDB_ARCH_GROUP_BLOCK_TYPE> blocks{BLOCK_NO_TYPE,
+                                                                                   BLOCK_NO_TYPE};
     };
 
     ASMDB_DEVICE_DB& m_db;
@@ -268,7 +282,7 @@ private:
     std::map<std::string, LEVELLED<ulong32>> m_spaces;
     std::map<int, LEVELLED<std::vector<ASMDB_ARCH_GROUP_BLOCK_TYPE>>> m_element_blocks;
     std::map<int, TABLE> m_tables;
-    std::map<std::string, LEVELLED<std::vector<std::pair<long32, long32>>>> m_relations;
+    std::map<std::string, LEVELLED<RELATION>> m_relations;
 };
 
 std::unique_ptr<ASMDB_DEVICE_DB> ASMDB_DEVICE_DB::read_folder(const std::string& folder, int family,

@@ -21,7 +21,9 @@
 //     two tables of one DIRT type are a fault.
 // relations: the die's named index relations (ASMDB_DIE), each a list of [from, to] index pairs (from
 //     -2: -1 is no index, -2 an index outside every block of the kind); a later pair for the same
-//     "from" index replaces the earlier one.
+//     "from" index replaces the earlier one. With "from_block" and "to_block" a relation is also the chip
+//     model's index conversion between those block types
+//     (ASMCC_CHIP_MODEL::import_mkbitsbase_conversion_map).
 // Unknown members are faults, so a misspelt key is not silently ignored.
 #pragma once
 
@@ -57,6 +59,13 @@ struct ASMDB_ELEMENT_BLOCK {
     ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BLOCK_NO_TYPE;
 };
 
+// A relation of the die that converts the indexes of one block type into those of another.
+struct ASMDB_BLOCK_CONVERSION {
+    ASMDB_ARCH_GROUP_BLOCK_TYPE from = BLOCK_NO_TYPE;
+    ASMDB_ARCH_GROUP_BLOCK_TYPE to = BLOCK_NO_TYPE;
+    std::string relation;
+};
+
 class PLATFORM_EXPORT ASMDB_DEVICE_DB {
 public:
     // The entries of the folder for the device (its family number and device name). Null with the
@@ -70,6 +79,8 @@ public:
     const ASMDB_SPACE_SIZES& get_space_sizes() const { return m_spaces; }
     const std::vector<ASMDB_ARCH_GROUP_RECORD>& get_arch_groups() const { return m_arch_groups; }
     const std::vector<ASMDB_ELEMENT_BLOCK>& get_element_blocks() const { return m_element_blocks; }
+    // The relations that give block-type conversions, in name order.
+    const std::vector<ASMDB_BLOCK_CONVERSION>& get_block_conversions() const { return m_block_conversions; }
     // The root of the device's DIRT tables (an inner node of type 0, possibly without children).
     const ASMDB_DIRT* get_dirt() const { return m_dirt.get(); }
     // The die's index relations (possibly none).
@@ -82,6 +93,7 @@ private:
     ASMDB_SPACE_SIZES m_spaces;
     std::vector<ASMDB_ARCH_GROUP_RECORD> m_arch_groups;
     std::vector<ASMDB_ELEMENT_BLOCK> m_element_blocks;
+    std::vector<ASMDB_BLOCK_CONVERSION> m_block_conversions;
     std::unique_ptr<ASMDB_DIRT> m_dirt;
     std::unique_ptr<ASMDB_DIE> m_die;
 };

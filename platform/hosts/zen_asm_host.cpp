@@ -278,7 +278,8 @@ void fill_context(RUN& run) {
 
     if (!run.db->get_element_blocks().empty() && run.ddb_proxy == nullptr)
         refuse("the assembler cannot place blocks on a device of family " + std::to_string(family));
-    run.chip_model = new ZEN_ASM_HOST_CHIP_MODEL(run.db->get_element_blocks());
+    run.chip_model =
+        new ZEN_ASM_HOST_CHIP_MODEL(run.db->get_element_blocks(), run.db->get_block_conversions());
     ASM_MODEL::register_chip_model(run.chip_model);
 
     if (static_cast<int>(family) == FIXARA_FAMILY) {
@@ -596,7 +597,8 @@ void ZEN_ASM_LISTING_ARCH_GROUP::select_group_wide(ulong32 value, ASMDB_SETTING_
 
 // ---- ZEN_ASM_HOST_CHIP_MODEL ----
 
-ZEN_ASM_HOST_CHIP_MODEL::ZEN_ASM_HOST_CHIP_MODEL(const std::vector<ASMDB_ELEMENT_BLOCK>& element_blocks) {
+ZEN_ASM_HOST_CHIP_MODEL::ZEN_ASM_HOST_CHIP_MODEL(const std::vector<ASMDB_ELEMENT_BLOCK>& element_blocks,
+                                                 const std::vector<ASMDB_BLOCK_CONVERSION>& conversions) {
     std::map<int, int> block_sizes; // block type -> number of blocks of its first element kind
     for (const ASMDB_ELEMENT_BLOCK& entry : element_blocks) {
         const ASM_DDB_PROXY* proxy = ASM_MODEL::s_ddb_proxy;
@@ -627,6 +629,8 @@ ZEN_ASM_HOST_CHIP_MODEL::ZEN_ASM_HOST_CHIP_MODEL(const std::vector<ASMDB_ELEMENT
         }
         m_element_block_types[entry.element].push_back(entry.block_type);
     }
+    for (const ASMDB_BLOCK_CONVERSION& conversion : conversions)
+        import_mkbitsbase_conversion_map(conversion.from, conversion.to, conversion.relation);
     load_prewired_connections();
 }
 

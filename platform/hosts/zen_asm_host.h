@@ -99,8 +99,10 @@ class ZEN_ASM_HOST_CHIP_MODEL : public ASMCC_CHIP_MODEL {
 public:
     // The device proxy must be registered; an element kind the device lacks stops. Several element kinds
     // may share a block type (the parts of one block): instance n of each is block n, and kinds of
-    // different instance counts stop.
-    explicit ZEN_ASM_HOST_CHIP_MODEL(const std::vector<ASMDB_ELEMENT_BLOCK>& element_blocks);
+    // different instance counts stop. Each conversion becomes the index conversion map between its
+    // block types, read from the registered die's relation (the `from` block type needs its blocks).
+    explicit ZEN_ASM_HOST_CHIP_MODEL(const std::vector<ASMDB_ELEMENT_BLOCK>& element_blocks,
+                                     const std::vector<ASMDB_BLOCK_CONVERSION>& conversions = {});
 
     void get_index_and_type(DEV_ELEMENT_ENUM element, unsigned int gid, long32* index,
                             ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const override;
@@ -127,7 +129,8 @@ private:
 // logic-cell atom's block index is its s_le_index, a PLL atom's its s_pll_index (block type 43: the
 // s_hssi_pll_index). A logic cell placed in a LAB whose element (227) has a block type gets that LAB's
 // index and block type (s_lab_index, s_lab_type); a clock buffer its block's index, gid and type
-// (s_clkbuf_*); a JTAG atom its s_jtag_node_index. The strobe logic's indexes come from the atom's place or
+// (s_clkbuf_*); a JTAG atom its s_jtag_node_index; an LVDS receiver or transmitter its s_rx_index or
+// s_tx_index. The strobe logic's indexes come from the atom's place or
 // a place that contains it: a DQS logic block (block type 52) gives s_dqs_index, a leveling delay chain
 // (block type 159) s_leveling_index, so every part of a DQS logic block has the block's index. An unplaced
 // atom keeps every index at -1.

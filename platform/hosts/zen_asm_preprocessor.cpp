@@ -104,6 +104,10 @@ void ZEN_ASM_HOST_PREPROCESSOR::pre_process_atom_impl(CDB_ATOM_NODE* atom) {
         ASM_MODEL::s_clkbuf_gid = gid;
         ASM_MODEL::s_clkbuf_type = ASM_MODEL::s_atom_block_type;
     }
+    if (atom->is_lvds_rx())
+        ASM_MODEL::s_rx_index = ASM_MODEL::s_atom_asm_index;
+    if (atom->is_lvds_tx())
+        ASM_MODEL::s_tx_index = ASM_MODEL::s_atom_asm_index;
     if (atom->has_role(CDB_ATOM_ROLE_JTAG))
         ASM_MODEL::s_jtag_node_index = ASM_MODEL::s_atom_asm_index;
     if (atom->is_pll() || atom->is_fractional_pll()) {

@@ -110,6 +110,8 @@ constexpr int ELEMENT_PLL = 50;
 constexpr int ELEMENT_DLL = 625;
 constexpr int ELEMENT_DLL_OFFSET_CTRL = 626;
 constexpr int ELEMENT_DSP = 262;
+constexpr int ELEMENT_LVDS_RX = 1113;
+constexpr int ELEMENT_LVDS_TX = 1114;
 
 // Package pins are assigned as "PIN_<pin name>".
 const std::string PIN_PREFIX = "PIN_";
@@ -155,12 +157,17 @@ int dqs_logic_element(const CDB_ATOM_NODE* atom) {
 }
 
 // Logic atoms go to the logic cells of the die's LABs, RAM atoms to the blocks of their kind, the strobe
-// logic to its elements; an atom of another kind without a device element has no site.
+// logic and the LVDS receivers and transmitters to their elements; an atom of another kind without a
+// device element has no site.
 int fitting_element(const CDB_ATOM_NODE* atom) {
     if (atom->is_pin())
         return ELEMENT_USER_IO;
     if (atom->is_pll())
         return ELEMENT_PLL;
+    if (atom->is_lvds_rx())
+        return ELEMENT_LVDS_RX;
+    if (atom->is_lvds_tx())
+        return ELEMENT_LVDS_TX;
     if (const int dqs = dqs_logic_element(atom); dqs != DEV_ELEMENT_INVALID)
         return dqs;
     if (atom->get_device_element() != DEV_ELEMENT_INVALID)
@@ -408,7 +415,8 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
         if (gid == ZEN_ALL_ONES) {
             // The pad's cell has no buffer of this kind.
             post_no_such_location(atom_text(atom),
-                                  pad_gid != ZEN_ALL_ONES ? die->get_location_name(pad_gid) : "unplaced", part);
+                                  pad_gid != ZEN_ALL_ONES ? die->get_location_name(pad_gid) : "unplaced",
+                                  part);
             ok = false;
         } else if (const CDB_ATOM_NODE* other = sites.holder(gid)) {
             post_location_taken(atom_text(atom), location, atom_text(other));

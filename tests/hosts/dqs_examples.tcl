@@ -1,6 +1,7 @@
 # The DQS example projects end to end: the fitter flow places each example's strobe logic (DQS delay chain,
-# clock-phase selects, DLL, leveling delay chain) on the sites its location assignments name and routes
-# the DLL and the strobes' local DQS buses through the die's paths; the assembler host writes the
+# clock-phase selects, DLL, leveling delay chain, and the Sundra V example's SERDES receiver and
+# transmitter) on the sites its location assignments name and routes the DLL, the strobes' local DQS buses
+# and the SERDES clocks through the die's paths; the assembler host writes the
 # reviewed listing, and a second assembly of the same fitted project writes the same bytes.
 # Usage: tclsh dqs_examples.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
 source [file join [file dirname [info script]] host_fixture.tcl]
@@ -10,7 +11,8 @@ set golden [file join $root tests golden hosts]
 # Example, and the gid and element of each strobe atom (by name) in its fitted project.
 foreach {example places} {
     dqs_sundrav {dll 1340 625 dqs~delay 1310 627 leveling 1330 743 addr_phase 1320 834 dqs_phase 1321 834
-        dqs_enable_ctrl 1314 629 dqs_config 1316 636 lfifo 1318 1111 dll_offset 1342 626}
+        dqs_enable_ctrl 1314 629 dqs_config 1316 636 lfifo 1318 1111 dll_offset 1342 626 rx 1610 1113
+        tx 1621 1114}
     dqs_generic {dqs_delay0 1310 627 dqs_enable0 1312 628 dqs_enable_ctrl0 1314 629 clk_div0 1316 631
         clk_div1 1317 631 dqs_delay1 1311 627}
     dqs_vl5 {dqs_delay0 1310 627 dqs_delay1 1311 627 dqs_enable_ctrl0 1314 629 leveling0 1330 743

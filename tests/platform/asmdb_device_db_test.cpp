@@ -63,7 +63,9 @@ TEST_F(AsmdbDeviceDbTest, DeviceEntriesOverrideFamilyEntriesAndFilesAreReadInNam
                         "dirt": [{"family": 8, "node": {"type": 50, "children": []}},
                                  {"family": 8, "node": {"type": 295, "children": []}}],
                         "relations": [{"family": 8, "name": "r", "pairs": [[1, 2], [3, 4]]},
-                                      {"family": 8, "name": "s", "pairs": [[0, -1]]}]})");
+                                      {"family": 8, "name": "s", "pairs": [[0, -1]]},
+                                      {"family": 8, "name": "t", "from_block": 355, "to_block": 134,
+                                       "pairs": [[0, 1]]}]})");
     write("notes.txt", "not read");
     std::string error;
     auto db = read(8, "SU10", &error);
@@ -92,6 +94,11 @@ TEST_F(AsmdbDeviceDbTest, DeviceEntriesOverrideFamilyEntriesAndFilesAreReadInNam
     EXPECT_EQ(db->get_die()->convert_index(1, &r), 6);
     EXPECT_EQ(db->get_die()->convert_index(3, &r), -1);
     EXPECT_EQ(db->get_die()->convert_index(0, &s), -1);
+    // A relation with block types is also the conversion between them.
+    ASSERT_EQ(db->get_block_conversions().size(), 1u);
+    const ASMDB_BLOCK_CONVERSION& t = db->get_block_conversions()[0];
+    EXPECT_EQ(std::make_tuple(int(t.from), int(t.to), t.relation),
+              std::make_tuple(355, 134, std::string("t")));
 
     // The layout reaches the database group: setting 1 of block 3 at 100 + 3 * 2 + 1.
     ASMDB_ARCH_GROUP_BASE group(rpi.type, rpi.block_type, rpi.index);
@@ -153,6 +160,8 @@ TEST_F(AsmdbDeviceDbTest, MalformedFilesAreRefusedWithFileAndPlace) {
         {"{\"relations\": [{\"family\": 8, \"name\": \"r\", \"pairs\": []}, {\"family\": 8, \"name\": "
          "\"r\", \"pairs\": []}]}",
          "core.json: relations[1]: relation r given twice for the device"},
+        {"{\"relations\": [{\"family\": 8, \"name\": \"r\", \"from_block\": 355, \"pairs\": []}]}",
+         "core.json: relations[0]: \"from_block\" and \"to_block\" go together"},
         {"{\"spaces\": [}", "core.json: byte 13: not valid JSON"},
         {"{\"spaces\": [], \"spaces\": []}", "core.json: spaces: duplicate key"},
     };

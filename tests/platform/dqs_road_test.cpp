@@ -41,7 +41,7 @@ JSON atom(int id, CDB_ATOM_IO_KIND kind, const std::string& name) {
 }
 
 // A DLL driving the single delay-control input of a DQS delay chain and the first of a leveling delay
-// chain, and two clock-phase selects; `locations` assigns atoms by name.
+// chain, two clock-phase selects, and an LVDS receiver and transmitter; `locations` assigns atoms by name.
 JSON strobe_project(const std::vector<std::pair<std::string, std::string>>& locations) {
     JSON p = {{"format", 1},
               {"revision", "t"},
@@ -54,6 +54,10 @@ JSON strobe_project(const std::vector<std::pair<std::string, std::string>>& loca
     p["atoms"].push_back(atom(3, CDB_ATOM_IO_KIND_LEVELING_DELAY_CHAIN, "leveling"));
     p["atoms"].push_back(atom(4, CDB_ATOM_IO_KIND_CLK_PHASE_SELECT, "cps0"));
     p["atoms"].push_back(atom(5, CDB_ATOM_IO_KIND_CLK_PHASE_SELECT, "cps1"));
+    p["atoms"].push_back(
+        {{"id", 6}, {"type", "CDB_ATOM_SUNDRAV_LVDS_RX"}, {"name", "rx"}, {"hpath", "top|rx"}});
+    p["atoms"].push_back(
+        {{"id", 7}, {"type", "CDB_ATOM_SUNDRAV_LVDS_TX"}, {"name", "tx"}, {"hpath", "top|tx"}});
     p["connections"].push_back({{"from", {1, 251, 0}}, {"to", {2, 74, 0}}});
     p["connections"].push_back({{"from", {1, 251, 0}}, {"to", {3, 269, 0}}});
     p["connections"].push_back({{"from", {3, 384, 0}}, {"to", {4, 3079, 0}}});
@@ -77,7 +81,8 @@ TEST_F(DqsRoadTest, TheSampleDeviceNestsItsStrobeLogicInDqsBlocksAndNamesTheDllR
     for (const KIND& k :
          {KIND{835, 2, 1300, DEV_ILLEGAL_GLOBAL_ID}, KIND{627, 2, 1310, 1300}, KIND{834, 4, 1320, 1300},
           KIND{743, 2, 1330, DEV_ILLEGAL_GLOBAL_ID}, KIND{1675, 2, 1335, DEV_ILLEGAL_GLOBAL_ID},
-          KIND{625, 2, 1340, DEV_ILLEGAL_GLOBAL_ID}}) {
+          KIND{625, 2, 1340, DEV_ILLEGAL_GLOBAL_ID}, KIND{1112, 2, 1600, DEV_ILLEGAL_GLOBAL_ID},
+          KIND{1113, 2, 1610, 1600}, KIND{1114, 2, 1620, 1600}}) {
         SCOPED_TRACE(k.element);
         EXPECT_EQ(die->get_number_of_elements(k.element), k.count);
         EXPECT_EQ(die->get_global_id(k.element, 0), k.first_gid);
@@ -88,26 +93,38 @@ TEST_F(DqsRoadTest, TheSampleDeviceNestsItsStrobeLogicInDqsBlocksAndNamesTheDllR
     EXPECT_EQ(die->get_container(1323), 1301u);
     EXPECT_EQ(die->get_string_data(1322, 1), "ADDR_SELECT");
     EXPECT_EQ(die->get_string_data(1323, 1), "DQS_SELECT");
+    // The SERDES blocks' names, which pick the load-enable clock select's instance.
+    EXPECT_EQ(die->get_string_data(1600, 1), "dpab");
+    EXPECT_EQ(die->get_string_data(1601, 1), "dpac");
+    EXPECT_EQ(die->get_container(1621), 1601u);
 
     // Each DLL reaches the delay-control inputs of both DQS blocks and both leveling chains: its own
-    // side's through the first DLL input, the other side's through the second.
+    // side's through the first DLL input, the other side's through the second. The clock-phase selects
+    // of DQS block 0 reach the SERDES clock inputs through the named clock taps.
     struct PATH {
-        ulong32 dll, sink;
+        ulong32 source, sink;
         int input;
         ulong32 named;
         const char* name;
+        int output = 251;
+        int line = 772;
     };
     const DKRN_ROUTE_INFO* route = const_cast<DEV_DIE_INFO*>(die)->get_krn_die_info()->get_route_info();
     for (const PATH& p :
          {PATH{1340, 1310, 74, 1400, "CTL_DLL1[0]"}, PATH{1340, 1311, 74, 1401, "CTL_DLL2[1]"},
           PATH{1341, 1310, 74, 1402, "CTL_DLL2[0]"}, PATH{1341, 1331, 269, 1423, "DELAY_CTRL_IN_1[1]"},
-          PATH{1340, 1331, 269, 1421, "DELAY_CTRL_IN_2[1]"}}) {
+          PATH{1340, 1331, 269, 1421, "DELAY_CTRL_IN_2[1]"},
+          PATH{1320, 1610, 3378, 1540, "SEQ_HR_CLK_X[0]", 22, 1115},
+          PATH{1321, 1610, 3367, 1541, "DQS_CLK_X[0]", 22, 1115},
+          PATH{1320, 1621, 3372, 1542, "DQ_CLK_X[0]", 22, 1115},
+          PATH{1321, 1621, 3366, 1543, "DQS_2X_CLK_X[0]", 22, 1115}}) {
         SCOPED_TRACE(p.name);
-        const std::vector<ulong32>* through = die->get_routing_path(p.dll, 251, 0, p.sink, p.input, 0);
+        const std::vector<ulong32>* through =
+            die->get_routing_path(p.source, p.output, 0, p.sink, p.input, 0);
         ASSERT_NE(through, nullptr);
         ASSERT_EQ(through->size(), 2u);
         EXPECT_EQ(through->front(), p.named);
-        EXPECT_EQ(static_cast<int>(die->get_element_enum(through->back())), 772);
+        EXPECT_EQ(static_cast<int>(die->get_element_enum(through->back())), p.line);
         DEV_ELEMENT_ENUM block = DEV_ELEMENT_INVALID;
         std::string direction, name;
         DEV_LOCATION loc;
@@ -125,9 +142,11 @@ TEST_F(DqsRoadTest, TheSampleDeviceNestsItsStrobeLogicInDqsBlocksAndNamesTheDllR
 
 TEST_F(DqsRoadTest, StrobeAtomsArePlacedOnTheirElementsAndTheDllRoutedThroughTheDiesPath) {
     TEMP_FOLDER folder("dqs_road_place");
-    // The delay chain and a clock-phase select assigned to the second DQS block, the rest in die order.
-    const JSON spec =
-        strobe_project({{"dqs_delay", "DQSDELAYCHAIN_X9_Y0_N1"}, {"cps0", "CLKPHASESELECT_X9_Y0_N3"}});
+    // The delay chain and a clock-phase select assigned to the second DQS block, the transmitter to the
+    // second SERDES block, the rest in die order.
+    const JSON spec = strobe_project({{"dqs_delay", "DQSDELAYCHAIN_X9_Y0_N1"},
+                                      {"cps0", "CLKPHASESELECT_X9_Y0_N3"},
+                                      {"tx", "LVDSTX_X0_Y2_N12"}});
     std::ofstream(folder.path() + "/project.json") << spec.dump();
     // The fitted project as the assembler reads it.
     std::unique_ptr<CMP_PROJECT> fitted = fit_and_reopen(folder.path());
@@ -138,9 +157,9 @@ TEST_F(DqsRoadTest, StrobeAtomsArePlacedOnTheirElementsAndTheDllRoutedThroughThe
         ulong32 gid;
         int element;
     };
-    for (const PLACE& p :
-         {PLACE{"dll", 1340, 625}, PLACE{"dqs_delay", 1311, 627}, PLACE{"leveling", 1330, 743},
-          PLACE{"cps0", 1323, 834}, PLACE{"cps1", 1320, 834}}) {
+    for (const PLACE& p : {PLACE{"dll", 1340, 625}, PLACE{"dqs_delay", 1311, 627},
+                           PLACE{"leveling", 1330, 743}, PLACE{"cps0", 1323, 834}, PLACE{"cps1", 1320, 834},
+                           PLACE{"rx", 1610, 1113}, PLACE{"tx", 1621, 1114}}) {
         SCOPED_TRACE(p.name);
         const CDB_ATOM_NODE* a = atoms.find_node_by_name(p.name);
         ASSERT_NE(a, nullptr);
