@@ -2417,6 +2417,7 @@ struct CMP_PROJECT_INSTALLER {
     // The atom netlist built while reading: instance names, the next id, RAM facts and settings.
     static CDB_ATOM_NETLIST* install_read_netlist(PROJECT_SPEC& spec, CGA_SETTING_STORE& store) {
         CDB_ATOM_NETLIST* netlist = spec.netlist.release();
+        hdb_reserve_instance_names(netlist->get_number_of_nodes());
         for (CDB_ATOM_NODE* node : netlist->get_node_list()) {
             std::string hpath = node->get_string_hpath();
             if (!hpath.empty())

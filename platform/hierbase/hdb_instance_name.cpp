@@ -5,6 +5,7 @@
 #include "standin/standin_reset.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -12,56 +13,76 @@
 
 // The names of the design, indexed by id - 1, and the top-level names in creation order.
 struct HDB_NAME_TABLE {
+    using NAME_LIST = std::vector<std::unique_ptr<HDB_INSTANCE_NAME>>;
+
     // (parent, name) -> child, so that wide levels stay cheap to search; look-ups only, never iterated.
-    // Open addressing over the names themselves (their parent and text are the key): a slot of 8 bytes
-    // per name, at most half full.
+    // Open addressing, at most half full: a slot of 8 bytes per name holds the key's hash and the name's
+    // id, so that a probe reads a name only where the hashes agree and growing reads none.
     class CHILD_INDEX {
     public:
-        HDB_INSTANCE_NAME* find(const HDB_INSTANCE_NAME* parent, std::string_view name) const {
+        HDB_INSTANCE_NAME* find(const NAME_LIST& names, const HDB_INSTANCE_NAME* parent,
+                                std::string_view name) const {
             if (m_slots.empty())
                 return nullptr;
-            const std::size_t mask = m_slots.size() - 1;
-            for (std::size_t i = hash(parent, name) & mask;; i = (i + 1) & mask) {
-                HDB_INSTANCE_NAME* slot = m_slots[i];
-                if (slot == nullptr)
-                    return nullptr;
-                if (slot->m_parent == parent && slot->m_name == name)
-                    return slot;
-            }
+            return probe(names, hash(parent, name), parent, name).second;
         }
         // Adds the name unless one of its parent and text is there already (the first one stays).
-        void insert(HDB_INSTANCE_NAME* child) {
+        void insert(const NAME_LIST& names, HDB_INSTANCE_NAME* child) {
             if ((m_used + 1) * 2 > m_slots.size())
-                grow();
-            if (place(child))
-                ++m_used;
+                grow(m_used + 1);
+            const std::uint32_t key = hash(child->m_parent, child->m_name);
+            auto [slot, found] = probe(names, key, child->m_parent, child->m_name);
+            if (found != nullptr)
+                return;
+            m_slots[slot] = static_cast<std::uint64_t>(key) << 32 | child->get_id();
+            ++m_used;
+        }
+        // Room for `more` names beyond those held, made at once.
+        void reserve(std::size_t more) {
+            if ((m_used + more) * 2 > m_slots.size())
+                grow(m_used + more);
         }
 
     private:
-        static std::size_t hash(const HDB_INSTANCE_NAME* parent, std::string_view name) {
-            return std::hash<std::string_view>()(name) * 31u ^ std::hash<const void*>()(parent);
+        static std::uint32_t hash(const HDB_INSTANCE_NAME* parent, std::string_view name) {
+            const std::size_t h =
+                std::hash<std::string_view>()(name) * 31u ^ std::hash<const void*>()(parent);
+            return static_cast<std::uint32_t>(h ^ h >> 32);
         }
-        bool place(HDB_INSTANCE_NAME* child) {
+        // The slot where the key is or would go, and the name there (null when absent).
+        std::pair<std::size_t, HDB_INSTANCE_NAME*> probe(const NAME_LIST& names, std::uint32_t key,
+                                                         const HDB_INSTANCE_NAME* parent,
+                                                         std::string_view name) const {
             const std::size_t mask = m_slots.size() - 1;
-            for (std::size_t i = hash(child->m_parent, child->m_name) & mask;; i = (i + 1) & mask) {
-                HDB_INSTANCE_NAME*& slot = m_slots[i];
-                if (slot == nullptr) {
-                    slot = child;
-                    return true;
-                }
-                if (slot->m_parent == child->m_parent && slot->m_name == child->m_name)
-                    return false;
+            for (std::size_t i = key & mask;; i = (i + 1) & mask) {
+                const std::uint64_t slot = m_slots[i];
+                if (slot == 0)
+                    return {i, nullptr};
+                if (static_cast<std::uint32_t>(slot >> 32) != key)
+                    continue;
+                HDB_INSTANCE_NAME* held = names[(slot & 0xFFFFFFFFu) - 1].get();
+                if (held->m_parent == parent && held->m_name == name)
+                    return {i, held};
             }
         }
-        void grow() {
-            std::vector<HDB_INSTANCE_NAME*> old(std::max<std::size_t>(16, m_slots.size() * 2), nullptr);
+        // At least twice `names` slots, a power of two; the slots move by their hashes alone.
+        void grow(std::size_t names) {
+            std::size_t size = std::max<std::size_t>(16, m_slots.size());
+            while (size < names * 2)
+                size *= 2;
+            std::vector<std::uint64_t> old(size, 0);
             old.swap(m_slots);
-            for (HDB_INSTANCE_NAME* child : old)
-                if (child != nullptr)
-                    place(child);
+            const std::size_t mask = m_slots.size() - 1;
+            for (std::uint64_t slot : old)
+                if (slot != 0) {
+                    std::size_t i = static_cast<std::uint32_t>(slot >> 32) & mask;
+                    while (m_slots[i] != 0)
+                        i = (i + 1) & mask;
+                    m_slots[i] = slot;
+                }
         }
 
-        std::vector<HDB_INSTANCE_NAME*> m_slots; // a power of two in size
+        std::vector<std::uint64_t> m_slots; // a power of two in size; 0: empty
         std::size_t m_used = 0;
     };
 
@@ -74,7 +95,7 @@ struct HDB_NAME_TABLE {
 
     // The first name of that name under the parent (null: a top-level name), or null.
     HDB_INSTANCE_NAME* find(const HDB_INSTANCE_NAME* parent, const std::string& name) const {
-        return by_parent_and_name.find(parent, name);
+        return by_parent_and_name.find(names, parent, name);
     }
 
     HDB_INSTANCE_NAME* create(const std::string& name, HDB_INSTANCE_NAME* parent) {
@@ -89,7 +110,7 @@ struct HDB_NAME_TABLE {
         } else {
             roots.push_back(created);
         }
-        by_parent_and_name.insert(created);
+        by_parent_and_name.insert(names, created);
         return created;
     }
 };
@@ -247,12 +268,16 @@ HDB_INSTANCE_NAME* hdb_make_instance_name(const std::string& path) {
     while (true) {
         const std::size_t bar = rest.find('|', start);
         const std::string_view part = rest.substr(start, bar == std::string_view::npos ? bar : bar - start);
-        HDB_INSTANCE_NAME* found = names.by_parent_and_name.find(name, part);
+        HDB_INSTANCE_NAME* found = names.by_parent_and_name.find(names.names, name, part);
         name = found != nullptr ? found : names.create(std::string(part), name);
         if (bar == std::string_view::npos)
             return name;
         start = bar + 1;
     }
+}
+
+void hdb_reserve_instance_names(std::size_t more) {
+    table().by_parent_and_name.reserve(more);
 }
 
 HDB_INSTANCE_NAME* hdb_find_instance_name(const std::string& path) {

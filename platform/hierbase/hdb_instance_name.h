@@ -127,6 +127,9 @@ private:
 // does not exist yet. Names belong to the hierarchy database until the stand-in reset.
 PLATFORM_EXPORT HDB_INSTANCE_NAME* hdb_create_root_name(const std::string& name);
 PLATFORM_EXPORT HDB_INSTANCE_NAME* hdb_make_instance_name(const std::string& path);
+// Room made at once for about `more` names to come (a design's atoms), so that making them never grows
+// the name index.
+PLATFORM_EXPORT void hdb_reserve_instance_names(std::size_t more);
 // The existing name of a path, or null.
 PLATFORM_EXPORT HDB_INSTANCE_NAME* hdb_find_instance_name(const std::string& path);
 

@@ -8,6 +8,7 @@
 #include "hierbase/hdb_section.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -160,6 +161,25 @@ TEST_F(HierbaseTest, InstanceNamesGiveTheirPathsIdsAndDescendants) {
     EXPECT_TRUE(q->get_flag()->test_flag(HDB_INSTANCE_NAME_FLAG::POST_FITTING | 0x1));
     EXPECT_FALSE(q->get_flag()->test_flag(0x40 | 0x1));
     EXPECT_EQ(q->get_flag()->get_word(), 0x2021u);
+}
+
+// Many names under wide and deep parents, some made after room was made for them and many through the
+// index's growth: each path finds its own name, a same text under another parent is another name.
+TEST_F(HierbaseTest, NameIndexFindsEveryNameThroughGrowthAndReservedRoom) {
+    std::vector<std::pair<std::string, HDB_INSTANCE_NAME*>> made;
+    auto make = [&made](const std::string& path) { made.emplace_back(path, hdb_make_instance_name(path)); };
+    for (int i = 0; i < 3000; ++i)
+        make("top|b" + std::to_string(i % 7) + "|n" + std::to_string(i));
+    hdb_reserve_instance_names(5000);
+    for (int i = 0; i < 3000; ++i)
+        make("top|c|b" + std::to_string(i % 7) + "|n" + std::to_string(i));
+    for (const auto& [path, name] : made) {
+        EXPECT_EQ(name->get_hierarchy_path(), path);
+        EXPECT_EQ(hdb_find_instance_name(path), name);
+        EXPECT_EQ(hdb_make_instance_name(path), name);
+    }
+    EXPECT_NE(hdb_find_instance_name("top|b1|n1"), hdb_find_instance_name("top|c|b1|n1"));
+    EXPECT_EQ(hdb_find_instance_name("top|b1|n2"), nullptr);
 }
 
 TEST_F(HierbaseTest, NameManagerIsCurrentBetweenInitAndUninitAndLogsItsCalls) {
