@@ -10,6 +10,7 @@
 #include "chipentry/cdb_cmp_entry.h"
 #include "compframe/cmp_names.h"
 #include "compframe/cmp_project_stream.h"
+#include "containers/ztl_hashed_index.h"
 #include "devicebase/dev_family_manager.h"
 #include "devicebase/dev_part_manager.h"
 #include "filecore/fio_file_system.h"
@@ -2025,63 +2026,31 @@ private:
     std::size_t m_connections_read = 0;
     bool m_atoms_done = false;
     unsigned m_max_id = 0;
-    // The atoms made by name: their places in the node list, found by the names' hashes. Open addressing,
-    // at most half full: a slot of 8 bytes per atom and mostly one probe, where a hash set takes a node
-    // per name.
+    // The atoms made by name: their places in the node list (+ 1), found by the names' hashes.
     class NAME_INDEX {
+    private:
+        static std::uint32_t hash_of(const std::string& name) {
+            return ZTL_HASHED_INDEX::fold(std::hash<std::string>()(name));
+        }
+        static auto matching(const std::string& name, const CDB_ATOM_NETLIST::NODE_VECTOR& nodes) {
+            return [&name, &nodes](std::uint32_t number) { return nodes[number - 1]->get_name() == name; };
+        }
+
     public:
         static constexpr std::size_t NONE = ~std::size_t(0);
 
         // The place of the atom of that name, or NONE.
         std::size_t find(const std::string& name, const CDB_ATOM_NETLIST::NODE_VECTOR& nodes) const {
-            return m_slots.empty() ? NONE : probe(hash_of(name), name, nodes).second;
+            const std::uint32_t number = m_index.find(hash_of(name), matching(name, nodes));
+            return number == ZTL_HASHED_INDEX::NONE ? NONE : number - 1;
         }
         // Adds the atom at place unless one of its name is there already (the first one stays).
         void insert(const std::string& name, std::size_t place, const CDB_ATOM_NETLIST::NODE_VECTOR& nodes) {
-            if ((m_used + 1) * 2 > m_slots.size())
-                grow();
-            const std::uint32_t hash = hash_of(name);
-            auto [slot, found] = probe(hash, name, nodes);
-            if (found != NONE)
-                return;
-            m_slots[slot] = static_cast<std::uint64_t>(hash) << 32 | (static_cast<std::uint64_t>(place) + 1);
-            ++m_used;
+            m_index.insert(hash_of(name), static_cast<std::uint32_t>(place + 1), matching(name, nodes));
         }
 
     private:
-        // A slot: the name's hash in the high 32 bits, its place + 1 in the low ones (0: empty).
-        static std::uint32_t hash_of(const std::string& name) {
-            const std::uint64_t hash = std::hash<std::string>()(name);
-            return static_cast<std::uint32_t>(hash ^ hash >> 32);
-        }
-        // The slot where the name is or would go, and its place (NONE when absent).
-        std::pair<std::size_t, std::size_t> probe(std::uint32_t hash, const std::string& name,
-                                                  const CDB_ATOM_NETLIST::NODE_VECTOR& nodes) const {
-            const std::size_t mask = m_slots.size() - 1;
-            for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-                const std::uint64_t slot = m_slots[i];
-                if (slot == 0)
-                    return {i, NONE};
-                const std::size_t place = static_cast<std::size_t>(slot & 0xFFFFFFFFu) - 1;
-                if (static_cast<std::uint32_t>(slot >> 32) == hash && nodes[place]->get_name() == name)
-                    return {i, place};
-            }
-        }
-        void grow() {
-            std::vector<std::uint64_t> old(std::max<std::size_t>(1024, m_slots.size() * 2), 0);
-            old.swap(m_slots);
-            const std::size_t mask = m_slots.size() - 1;
-            for (std::uint64_t slot : old)
-                if (slot != 0) {
-                    std::size_t i = static_cast<std::uint32_t>(slot >> 32) & mask;
-                    while (m_slots[i] != 0)
-                        i = (i + 1) & mask;
-                    m_slots[i] = slot;
-                }
-        }
-
-        std::vector<std::uint64_t> m_slots; // a power of two in size
-        std::size_t m_used = 0;
+        ZTL_HASHED_INDEX m_index;
     };
     NAME_INDEX m_names;
     std::vector<CDB_ATOM_TYPE> m_types;          // by id (CDB_ATOM_TYPE_INVALID: none)

@@ -1,5 +1,6 @@
 #include "hierbase/hdb_instance_name.h"
 
+#include "containers/ztl_hashed_index.h"
 #include "hierbase/hdb_call_log.h"
 #include "hierbase/hdb_section.h"
 #include "standin/standin_reset.h"
@@ -16,74 +17,35 @@ struct HDB_NAME_TABLE {
     using NAME_LIST = std::vector<std::unique_ptr<HDB_INSTANCE_NAME>>;
 
     // (parent, name) -> child, so that wide levels stay cheap to search; look-ups only, never iterated.
-    // Open addressing, at most half full: a slot of 8 bytes per name holds the key's hash and the name's
-    // id, so that a probe reads a name only where the hashes agree and growing reads none.
+    // The names by id under the hash of their key.
     class CHILD_INDEX {
+    private:
+        static std::uint32_t hash(const HDB_INSTANCE_NAME* parent, std::string_view name) {
+            return ZTL_HASHED_INDEX::fold(std::hash<std::string_view>()(name) * 31u ^
+                                          std::hash<const void*>()(parent));
+        }
+        static auto matching(const NAME_LIST& names, const HDB_INSTANCE_NAME* parent, std::string_view name) {
+            return [&names, parent, name](std::uint32_t id) {
+                const HDB_INSTANCE_NAME* held = names[id - 1].get();
+                return held->m_parent == parent && held->m_name == name;
+            };
+        }
+
     public:
         HDB_INSTANCE_NAME* find(const NAME_LIST& names, const HDB_INSTANCE_NAME* parent,
                                 std::string_view name) const {
-            if (m_slots.empty())
-                return nullptr;
-            return probe(names, hash(parent, name), parent, name).second;
+            const std::uint32_t id = m_index.find(hash(parent, name), matching(names, parent, name));
+            return id == ZTL_HASHED_INDEX::NONE ? nullptr : names[id - 1].get();
         }
         // Adds the name unless one of its parent and text is there already (the first one stays).
         void insert(const NAME_LIST& names, HDB_INSTANCE_NAME* child) {
-            if ((m_used + 1) * 2 > m_slots.size())
-                grow(m_used + 1);
-            const std::uint32_t key = hash(child->m_parent, child->m_name);
-            auto [slot, found] = probe(names, key, child->m_parent, child->m_name);
-            if (found != nullptr)
-                return;
-            m_slots[slot] = static_cast<std::uint64_t>(key) << 32 | child->get_id();
-            ++m_used;
+            m_index.insert(hash(child->m_parent, child->m_name), child->get_id(),
+                           matching(names, child->m_parent, child->m_name));
         }
-        // Room for `more` names beyond those held, made at once.
-        void reserve(std::size_t more) {
-            if ((m_used + more) * 2 > m_slots.size())
-                grow(m_used + more);
-        }
+        void reserve(std::size_t more) { m_index.reserve(more); }
 
     private:
-        static std::uint32_t hash(const HDB_INSTANCE_NAME* parent, std::string_view name) {
-            const std::size_t h =
-                std::hash<std::string_view>()(name) * 31u ^ std::hash<const void*>()(parent);
-            return static_cast<std::uint32_t>(h ^ h >> 32);
-        }
-        // The slot where the key is or would go, and the name there (null when absent).
-        std::pair<std::size_t, HDB_INSTANCE_NAME*> probe(const NAME_LIST& names, std::uint32_t key,
-                                                         const HDB_INSTANCE_NAME* parent,
-                                                         std::string_view name) const {
-            const std::size_t mask = m_slots.size() - 1;
-            for (std::size_t i = key & mask;; i = (i + 1) & mask) {
-                const std::uint64_t slot = m_slots[i];
-                if (slot == 0)
-                    return {i, nullptr};
-                if (static_cast<std::uint32_t>(slot >> 32) != key)
-                    continue;
-                HDB_INSTANCE_NAME* held = names[(slot & 0xFFFFFFFFu) - 1].get();
-                if (held->m_parent == parent && held->m_name == name)
-                    return {i, held};
-            }
-        }
-        // At least twice `names` slots, a power of two; the slots move by their hashes alone.
-        void grow(std::size_t names) {
-            std::size_t size = std::max<std::size_t>(16, m_slots.size());
-            while (size < names * 2)
-                size *= 2;
-            std::vector<std::uint64_t> old(size, 0);
-            old.swap(m_slots);
-            const std::size_t mask = m_slots.size() - 1;
-            for (std::uint64_t slot : old)
-                if (slot != 0) {
-                    std::size_t i = static_cast<std::uint32_t>(slot >> 32) & mask;
-                    while (m_slots[i] != 0)
-                        i = (i + 1) & mask;
-                    m_slots[i] = slot;
-                }
-        }
-
-        std::vector<std::uint64_t> m_slots; // a power of two in size; 0: empty
-        std::size_t m_used = 0;
+        ZTL_HASHED_INDEX m_index;
     };
 
     std::vector<std::unique_ptr<HDB_INSTANCE_NAME>> names;
