@@ -274,12 +274,11 @@ public:
         m_ready.notify_one();
     }
     void stop() {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex); // set under the lock, so no wait misses it
         m_stopped = true;
         m_space.notify_all();
     }
-    bool stopped() const { return m_stopped_flag.load(std::memory_order_relaxed); }
-    void mark_stopped() { m_stopped_flag.store(true, std::memory_order_relaxed); }
+    bool stopped() const { return m_stopped.load(std::memory_order_relaxed); }
 
 private:
     std::mutex m_mutex;
@@ -287,9 +286,8 @@ private:
     std::condition_variable m_ready;
     std::deque<std::unique_ptr<EVENT_BATCH>> m_full;
     std::vector<std::unique_ptr<EVENT_BATCH>> m_empty;
-    bool m_stopped = false;
+    std::atomic<bool> m_stopped{false};
     std::exception_ptr m_failure;
-    std::atomic<bool> m_stopped_flag{false};
 };
 
 // Records the reader's events into batches of about `batch_events` events.
@@ -449,7 +447,6 @@ bool cmp_parse_json_pipelined(std::string_view text, CMP_JSON_EVENTS& events, st
         BATCH_QUEUE& queue;
         std::thread& thread;
         ~JOIN() {
-            queue.mark_stopped();
             queue.stop();
             thread.join();
         }
