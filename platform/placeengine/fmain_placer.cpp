@@ -180,7 +180,8 @@ int fitting_element(const CDB_ATOM_NODE* atom) {
 }
 
 bool has_pad_cells(const DEV_DIE_INFO* die) {
-    return die->get_number_of_elements(ELEMENT_USER_IO) == 0 && die->get_number_of_elements(ELEMENT_IO_PAD) > 0;
+    return die->get_number_of_elements(ELEMENT_USER_IO) == 0 &&
+           die->get_number_of_elements(ELEMENT_IO_PAD) > 0;
 }
 
 // The buffer cell kind of an I/O buffer atom; DEV_ELEMENT_INVALID for other atoms.
@@ -486,7 +487,8 @@ public:
             return known->second;
         // Small, medium and large blocks drive buffers of routing types 207, 208 and 209, or the
         // structured-ASIC output buffers (418) of the families that have them.
-        const BLOCK_BUFFERS& buffers = buffers_of(atom->get_location_index(), 207 + (element - 259));
+        const BLOCK_BUFFERS& buffers =
+            buffers_of(atom->get_location_index(), FIRST_BLOCK_BUFFER + (element - 259));
         const bool port_b = CUT_RAM_UTIL::get_physical_port(atom) == 1 ||
                             (oterm->get_port_type() == DB_PORT_B_DATA_OUT &&
                              CUT_RAM_UTIL::get_ram_mode(atom, 0).test(CDB_RAM_FLAG_ENUM(29)));
@@ -506,7 +508,11 @@ public:
     }
 
 private:
-    static constexpr int BUFFER_ELEMENTS[] = {207, 208, 209, 418};
+    // Buffers of the small, medium and large blocks (one after another), and the structured-ASIC ones.
+    static constexpr int FIRST_BLOCK_BUFFER = 207;
+    static constexpr int STRUCTURED_ASIC_BUFFER = 418;
+    static constexpr int BUFFER_ELEMENTS[] = {FIRST_BLOCK_BUFFER, FIRST_BLOCK_BUFFER + 1,
+                                              FIRST_BLOCK_BUFFER + 2, STRUCTURED_ASIC_BUFFER};
 
     struct BLOCK_BUFFERS {
         int element = 0;
@@ -519,7 +525,7 @@ private:
         if (known != m_block_buffers.end())
             return known->second;
         BLOCK_BUFFERS& buffers = m_block_buffers[block];
-        for (int element : {kind_element, 418}) {
+        for (int element : {kind_element, STRUCTURED_ASIC_BUFFER}) {
             for (ulong32 i = 0; i < m_die->get_number_of_elements(element); ++i) {
                 const ulong32 gid = m_die->get_global_id(element, i);
                 if (m_die->get_container(gid) == block)
