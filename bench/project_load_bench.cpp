@@ -5,8 +5,10 @@
 //   reader     the fast event reader, on the loading thread
 //   ondemand   an on-demand parser walked into the same events (built for x86-64 with AVX2, as that
 //              parser's on-demand form runs only with the instructions the program is built for)
-//   pipelined  the loader's: the fast event reader on a thread of its own, its events building the
-//              netlists on the loading thread meanwhile
+//   pipelined  the fast event reader on a thread of its own, its events building the netlists on the
+//              loading thread meanwhile
+//   staged     the loader's: the fast event reader on a thread of its own, the atoms and connections read
+//              from its events on a second, the netlist built from them on the loading thread
 // Prints atoms per second per parser and size, by wall time and by the process's CPU time (user and system),
 // then each parser's speed against the former loader's by both. The projects live in folders of this
 // process's own, so that runs beside each other do not remove each other's files.
@@ -125,9 +127,15 @@ struct PARSER {
     const char* name;
     CMP_JSON_PARSER parse;
 };
+bool parse_pipelined(std::string_view text, CMP_JSON_EVENTS& events) {
+    return cmp_parse_json_pipelined(text, events);
+}
+
+// "staged" has no parser of its own: it is the loader as it opens a project.
+constexpr int STAGED = 5;
 const PARSER s_parsers[] = {
-    {"former", nullptr},           {"sax", cmp_parse_json_worded},       {"reader", cmp_parse_json_fast},
-    {"ondemand", parse_on_demand}, {"pipelined", cmp_parse_json_loader},
+    {"former", nullptr},           {"sax", cmp_parse_json_worded},  {"reader", cmp_parse_json_fast},
+    {"ondemand", parse_on_demand}, {"pipelined", parse_pipelined}, {"staged", nullptr},
 };
 
 // Atoms per second by (atoms, parser), of wall time and of CPU time.
@@ -171,7 +179,9 @@ void bench_open_project(benchmark::State& state) {
         std::string error;
         auto start = std::chrono::steady_clock::now();
         const double cpu_start = cpu_seconds();
-        std::unique_ptr<CMP_PROJECT> project = cmp_open_project_parsed_by(folder, parser.parse, &error);
+        std::unique_ptr<CMP_PROJECT> project = state.range(1) == STAGED
+                                                   ? cmp_open_project(folder, &error)
+                                                   : cmp_open_project_parsed_by(folder, parser.parse, &error);
         cpu += cpu_seconds() - cpu_start;
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!project) {
@@ -196,7 +206,7 @@ void bench_open_project(benchmark::State& state) {
 
 BENCHMARK(bench_open_project)
     ->ArgNames({"atoms", "parser"})
-    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1, 2, 3, 4}})
+    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1, 2, 3, 4, STAGED}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

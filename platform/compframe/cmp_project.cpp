@@ -8,6 +8,7 @@
 #include "blockcfgdb/u2b_config_db.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "chipentry/cdb_cmp_entry.h"
+#include "compframe/cmp_batch_queue.h"
 #include "compframe/cmp_names.h"
 #include "compframe/cmp_project_stream.h"
 #include "containers/ztl_hashed_index.h"
@@ -42,6 +43,7 @@
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
@@ -182,22 +184,31 @@ private:
 // An object read from the event stream: its known keys' values, each at most once (a second key is a
 // fault of the event stream). Unknown keys are faults when they are read, so check_keys finds none.
 template <std::size_t N> struct RECORD {
-    explicit RECORD(const std::array<const char*, N>& names) {
+    explicit RECORD(const std::array<const char*, N>& key_names) : names(key_names) {
         for (std::size_t i = 0; i < N; ++i)
             keys[i] = names[i];
     }
 
-    // The index of the key, or N.
+    // The index of the key, or N. The keys of a record differ in their first letters or their lengths,
+    // so that mostly only the key that matches is compared whole.
     std::size_t index_of(std::string_view key) const {
         for (std::size_t i = 0; i < N; ++i)
-            if (key == keys[i])
+            if (key.size() == keys[i].size() && (key.empty() || key[0] == keys[i][0]) && key == keys[i])
                 return i;
         return N;
+    }
+    // A key written as the record's own name of it is found by its address first.
+    std::size_t index_of(const char* key) const {
+        for (std::size_t i = 0; i < N; ++i)
+            if (key == names[i])
+                return i;
+        return index_of(std::string_view(key));
     }
     void clear() { present = 0; }
     bool is_object() const { return true; }
     JSON::value_t type() const { return JSON::value_t::object; }
 
+    std::array<const char*, N> names;
     std::array<std::string_view, N> keys;
     std::array<SLOT, N> slots;
     std::uint32_t present = 0; // bit i: slots[i] was read
@@ -423,6 +434,21 @@ struct ATOM_SPEC {
     std::vector<int> bits;
     std::vector<SETTING_SPEC> settings;
     RAM_SPEC ram;
+
+    // Swaps each field with the other atom's; a RAM's facts only where one of the two has them.
+    void swap(ATOM_SPEC& other) noexcept {
+        std::swap(id, other.id);
+        std::swap(type, other.type);
+        name.swap(other.name);
+        hpath.swap(other.hpath);
+        std::swap(pin, other.pin);
+        std::swap(gid, other.gid);
+        std::swap(element, other.element);
+        bits.swap(other.bits);
+        settings.swap(other.settings);
+        if (ram.present || other.ram.present)
+            std::swap(ram, other.ram);
+    }
 };
 
 struct CONNECTION_SPEC {
@@ -847,7 +873,8 @@ void read_atom(const R& value, const PLACE& place, const ATOM_TYPE_NAMES& type_n
     atom.hpath.clear();
     atom.bits.clear();
     atom.settings.clear();
-    atom.ram = RAM_SPEC();
+    if (atom.ram.present)
+        atom.ram = RAM_SPEC();
     atom.id = static_cast<unsigned>(
         get_integer(require_key(value, "id", place), member(place, "id"), 0, ALL_ONES - 1));
     atom.type = read_atom_type(require_key(value, "type", place), member(place, "type"), type_names);
@@ -1421,20 +1448,59 @@ const JSON* find_tree(const ATOM_RECORD& record, const char* key) {
     return i == ATOM_SETTINGS_KEY ? &record.settings : &record.ram;
 }
 
-class EVENT_READER final : public CMP_JSON_EVENTS {
+// Where the reader's atoms and connections go once read: straight into the netlist builder, or across to
+// it on another thread.
+class RECORD_SINK {
 public:
-    explicit EVENT_READER(PROJECT_SPEC& spec)
-        : m_spec(spec), m_type_names(atom_types_by_name()), m_connection(CONNECTION_KEYS),
-          m_re_node(RE_NODE_KEYS), m_re_link(RE_LINK_KEYS), m_saved_next_id(CDB_ATOM_NODE::get_next_id()) {
+    virtual ~RECORD_SINK() = default;
+    // The atom at index of the file; the sink may take what it holds (the reader fills it again).
+    virtual void atom(ATOM_SPEC& atom, std::size_t index) = 0;
+    // The connection at index of the file; before_atoms: read before the end of the atoms.
+    virtual void connection(const CONNECTION_SPEC& connection, std::size_t index, bool before_atoms) = 0;
+};
+
+// Builds the atom netlist from the atoms and connections read, in file order. The faults it finds (ids,
+// names and terms that do not fit the atoms before them) wait until the head is read, so that it never
+// throws while the text is read and a fault of the text itself comes first.
+class NETLIST_BUILDER final : public RECORD_SINK {
+public:
+    explicit NETLIST_BUILDER(PROJECT_SPEC& spec) : m_spec(spec), m_saved_next_id(CDB_ATOM_NODE::get_next_id()) {
         m_spec.netlist = std::make_unique<CDB_ATOM_NETLIST>();
     }
-    // Atoms take their ids from the node counter while they are read; the counter is put back after, and
+    // Atoms take their ids from the node counter while they are made; the counter is put back after, and
     // the install sets it.
-    ~EVENT_READER() override { CDB_ATOM_NODE::reset_next_id(m_saved_next_id); }
+    ~NETLIST_BUILDER() override { CDB_ATOM_NODE::reset_next_id(m_saved_next_id); }
 
-    // Checks what is left once the text is read.
-    void finish() {
-        read_head(m_root, m_spec);
+    // Past a fault of the references the design is not built; the rest of the text is still read.
+    void atom(ATOM_SPEC& atom, std::size_t index) override {
+        m_atoms_seen = index + 1;
+        if (m_reference_fault)
+            return;
+        const PLACE atoms("atoms"); // the parent outlives the place below it
+        PLACE at = element(atoms, index);
+        try {
+            check_atom(atom, at);
+            make_atom(atom, index);
+        } catch (LOAD_FAULT& f) {
+            m_reference_fault = std::move(f);
+        }
+    }
+
+    // A connection read before the atoms are all made waits for them.
+    void connection(const CONNECTION_SPEC& connection, std::size_t index, bool before_atoms) override {
+        if (before_atoms)
+            m_pending.push_back(connection);
+        else if (!m_reference_fault)
+            try {
+                add_connection(connection, index);
+            } catch (LOAD_FAULT& f) {
+                m_reference_fault = std::move(f);
+            }
+    }
+
+    // Once the text and its head are read: the first fault of the references, the connections that waited,
+    // the drivers, and the checks of the rest against the atoms.
+    void finish(std::size_t connections_read) {
         if (m_reference_fault)
             throw *m_reference_fault;
         for (std::size_t i = 0; i < m_pending.size(); ++i)
@@ -1454,9 +1520,252 @@ public:
                            staged.setting.oterms[k].port, false, at);
             }
         check_tail(m_spec, [&](unsigned id, const PLACE& place) { atom_of(id, place); });
-        m_spec.connection_count = m_connections_read;
-        if (m_atoms_read > 0)
+        m_spec.connection_count = connections_read;
+        if (m_atoms_seen > 0)
             m_spec.next_id = m_max_id + 1;
+    }
+
+private:
+    // The atom against the atoms before it: ids, names and the top entity.
+    void check_atom(const ATOM_SPEC& atom, const PLACE& at) {
+        CDB_ATOM_NETLIST& netlist = *m_spec.netlist;
+        if (CDB_ATOM_NODE* other = netlist.find_node_by_id(atom.id))
+            fault(member(at, "id"), "duplicate atom id " + std::to_string(atom.id) + " (also " +
+                                        element("atoms", place_of(other)).text() + ")");
+        const std::size_t named = m_names.find(atom.name, netlist.get_node_list());
+        if (named != NAME_INDEX::NONE)
+            fault(member(at, "name"), "duplicate atom name " + in_quotes(atom.name) + " (also " +
+                                          element("atoms", named).text() + ")");
+        if (!atom.hpath.empty()) {
+            std::string_view top = std::string_view(atom.hpath).substr(0, atom.hpath.find('|'));
+            if (m_spec.top_entity.empty())
+                m_spec.top_entity = std::string(top);
+            else if (top != m_spec.top_entity)
+                fault(member(at, "hpath"), "top entity " + in_quotes(std::string(top)) + " differs from " +
+                                               in_quotes(m_spec.top_entity));
+        }
+    }
+
+    void make_atom(ATOM_SPEC& atom, std::size_t index) {
+        CDB_ATOM_NETLIST& netlist = *m_spec.netlist;
+        CDB_ATOM_NODE::reset_next_id(atom.id);
+        auto* node = new CDB_ATOM_NODE(atom.type, atom.name, atom.hpath);
+        // Pins carry their direction bit (input 4, output 5, bidirectional 6).
+        switch (atom.pin) {
+        case PIN_IN:
+            set_bit(node, 4);
+            netlist.add_input_node(node);
+            break;
+        case PIN_OUT:
+            set_bit(node, 5);
+            netlist.add_output_node(node);
+            break;
+        case PIN_BIDIR:
+            set_bit(node, 6);
+            netlist.add_bidir_node(node);
+            break;
+        case PIN_NONE:
+            netlist.add_node(node);
+            break;
+        }
+        m_names.insert(node->get_name(), netlist.get_number_of_nodes() - 1, netlist.get_node_list());
+        index_type(atom.id, atom.type);
+        if (atom.gid != ZEN_ALL_ONES)
+            node->set_location(atom.gid, static_cast<DEV_ELEMENT_ENUM>(atom.element));
+        for (int bit : atom.bits)
+            set_bit(node, bit);
+        for (SETTING_SPEC& setting : atom.settings)
+            m_spec.settings.push_back(PROJECT_SPEC::STAGED_SETTING{index, atom.id, std::move(setting)});
+        if (atom.ram.present) {
+            atom.ram.place = "atoms[" + std::to_string(index) + "].ram";
+            m_spec.rams.emplace_back(atom.id, std::move(atom.ram));
+        }
+        m_max_id = std::max(m_max_id, atom.id);
+    }
+
+    static void set_bit(CDB_ATOM_NODE* node, int bit) {
+        node->set_bit_legal(static_cast<CDB_ATOM_BITS_ENUM>(bit), true);
+        node->set_bit(static_cast<CDB_ATOM_BITS_ENUM>(bit), true);
+    }
+
+    // The place of a listed atom in the file's atoms (the netlist lists them in the file's order).
+    std::size_t place_of(const CDB_ATOM_NODE* node) const {
+        const auto& nodes = m_spec.netlist->get_node_list();
+        return static_cast<std::size_t>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin());
+    }
+
+    CDB_ATOM_NODE* atom_of(unsigned id, const PLACE& place) const {
+        CDB_ATOM_NODE* node = m_spec.netlist->find_node_by_id(id);
+        if (node == nullptr)
+            fault(place, "no atom with id " + std::to_string(id));
+        return node;
+    }
+
+    // The types of the atoms made, by id: what a connection checks of its source is read from here, 4
+    // bytes an atom, instead of from the source's node, which in a large design is a cache miss. Ids up to
+    // about twice the atoms read are kept (the usual, dense case); another id is looked up in the netlist.
+    void index_type(unsigned id, CDB_ATOM_TYPE type) {
+        if (id >= m_types.size()) {
+            if (id / 2 > m_atoms_seen + 1024)
+                return;
+            if (id >= m_types.capacity())
+                m_types.reserve(std::max<std::size_t>(2 * m_types.capacity(), id + 1));
+            m_types.resize(id + 1, CDB_ATOM_TYPE_INVALID);
+        }
+        m_types[id] = type;
+    }
+
+    CDB_ATOM_TYPE type_of(unsigned id, const PLACE& place) const {
+        if (id < m_types.size() && m_types[id] != CDB_ATOM_TYPE_INVALID)
+            return m_types[id];
+        return atom_of(id, place)->get_atom_type();
+    }
+
+    // An input whose driver is attached once every connection is read.
+    struct SOURCED_INPUT {
+        unsigned source;
+        std::uint16_t port;
+        std::uint16_t index;
+        CDB_ATOM_ITERM* input;
+    };
+
+    // Drives the inputs from their sources, the sources in id order and each source's inputs in file
+    // order: a source's outputs are made and its fan-out filled in the order of the connections, as if
+    // each were attached when read, while the walk over the sources' nodes, outputs and fan-out lists
+    // goes through memory in order instead of at random.
+    void attach_sources() {
+        sort_by_source();
+        const CDB_ATOM_NETLIST& netlist = *m_spec.netlist;
+        CDB_ATOM_NODE* node = nullptr;
+        CDB_ATOM_OTERM* output = nullptr;
+        // The inputs lie anywhere in memory: each is fetched a few links ahead of its turn.
+        constexpr std::size_t AHEAD = 16;
+        for (std::size_t i = 0; i < m_sourced.size(); ++i) {
+            if (i + AHEAD < m_sourced.size())
+                __builtin_prefetch(m_sourced[i + AHEAD].input, 1);
+            const SOURCED_INPUT& link = m_sourced[i];
+            const auto port = static_cast<DB_OUTPUT_PORT_TYPE>(link.port);
+            if (i == 0 || link.source != m_sourced[i - 1].source) {
+                node = netlist.find_node_by_id(link.source);
+                output = nullptr;
+            }
+            if (output == nullptr || output->get_port_type() != port ||
+                output->get_literal_index() != link.index)
+                output = node->add_output_term(port, link.index);
+            link.input->set_source(output);
+        }
+        std::vector<SOURCED_INPUT>().swap(m_sourced);
+    }
+
+    // The sourced inputs into source id order, keeping file order among one source's: counted by id where
+    // the ids are dense (one pass each way instead of a merge sort), else merge sorted.
+    void sort_by_source() {
+        const auto by_source = [](const SOURCED_INPUT& a, const SOURCED_INPUT& b) {
+            return a.source < b.source;
+        };
+        std::size_t top = 0;
+        for (const SOURCED_INPUT& link : m_sourced)
+            top = std::max<std::size_t>(top, link.source);
+        if (m_sourced.size() < 2 || top / 4 > m_sourced.size()) {
+            std::stable_sort(m_sourced.begin(), m_sourced.end(), by_source);
+            return;
+        }
+        std::vector<std::uint32_t> first(top + 2, 0);
+        for (const SOURCED_INPUT& link : m_sourced)
+            ++first[static_cast<std::size_t>(link.source) + 1];
+        for (std::size_t id = 1; id < first.size(); ++id)
+            first[id] += first[id - 1];
+        std::vector<SOURCED_INPUT> sorted(m_sourced.size());
+        for (const SOURCED_INPUT& link : m_sourced)
+            sorted[first[link.source]++] = link;
+        m_sourced.swap(sorted);
+    }
+
+    // The connection at index i of the file: checked against the atoms and the inputs driven before it,
+    // then made.
+    void add_connection(const CONNECTION_SPEC& c, std::size_t i) {
+        const PLACE connections_place = "connections";
+        PLACE at = element(connections_place, i);
+        CDB_ATOM_NODE* dst = atom_of(c.to.atom, member(at, "to"));
+        check_port(dst->get_atom_type(), c.to.port, true, element(member(at, "to"), 1));
+        if (c.has_source)
+            check_port(type_of(c.from.atom, member(at, "from")), c.from.port, false,
+                       element(member(at, "from"), 1));
+        const std::uint64_t input = static_cast<std::uint64_t>(c.to.atom) << 32 |
+                                    static_cast<std::uint64_t>(c.to.port & 0xFFFF) << 16 | c.to.index;
+        for (auto it = dst->begin_iterm(); it != dst->end_iterm(); ++it)
+            if (*it != nullptr && (*it)->get_port_type() == c.to.port &&
+                (*it)->get_literal_index() == c.to.index) {
+                std::size_t first = static_cast<std::size_t>(
+                    std::find(m_inputs.begin(), m_inputs.end(), input) - m_inputs.begin());
+                fault(member(at, "to"), "input already connected by " + element("connections", first).text());
+            }
+        m_inputs.push_back(input);
+        auto in_port = static_cast<DB_INPUT_PORT_TYPE>(c.to.port);
+        CDB_ATOM_ITERM* iterm = dst->add_input_term(in_port, c.to.index);
+        if (c.has_source)
+            m_sourced.push_back(
+                SOURCED_INPUT{c.from.atom, static_cast<std::uint16_t>(c.from.port), c.from.index, iterm});
+        else if (c.constant == 1)
+            iterm->set_vcc();
+        else
+            iterm->set_gnd();
+        if (c.inverted)
+            iterm->set_inverted(true);
+        if (c.global >= 0)
+            iterm->set_global(true, c.global);
+        if (c.usage >= 0)
+            iterm->add_usage(static_cast<DB_INPUT_PORT_TYPE>(c.usage));
+    }
+
+    PROJECT_SPEC& m_spec;
+    std::size_t m_atoms_seen = 0;
+    unsigned m_max_id = 0;
+    // The atoms made by name: their places in the node list (+ 1), found by the names' hashes.
+    class NAME_INDEX {
+    private:
+        static std::uint32_t hash_of(const std::string& name) {
+            return ZTL_HASHED_INDEX::fold(std::hash<std::string>()(name));
+        }
+        static auto matching(const std::string& name, const CDB_ATOM_NETLIST::NODE_VECTOR& nodes) {
+            return [&name, &nodes](std::uint32_t number) { return nodes[number - 1]->get_name() == name; };
+        }
+
+    public:
+        static constexpr std::size_t NONE = ~std::size_t(0);
+
+        // The place of the atom of that name, or NONE.
+        std::size_t find(const std::string& name, const CDB_ATOM_NETLIST::NODE_VECTOR& nodes) const {
+            const std::uint32_t number = m_index.find(hash_of(name), matching(name, nodes));
+            return number == ZTL_HASHED_INDEX::NONE ? NONE : number - 1;
+        }
+        // Adds the atom at place unless one of its name is there already (the first one stays).
+        void insert(const std::string& name, std::size_t place, const CDB_ATOM_NETLIST::NODE_VECTOR& nodes) {
+            m_index.insert(hash_of(name), static_cast<std::uint32_t>(place + 1), matching(name, nodes));
+        }
+
+    private:
+        ZTL_HASHED_INDEX m_index;
+    };
+    NAME_INDEX m_names;
+    std::vector<CDB_ATOM_TYPE> m_types;          // by id (CDB_ATOM_TYPE_INVALID: none)
+    std::vector<SOURCED_INPUT> m_sourced;        // the inputs connected to a source, in file order
+    std::vector<std::uint64_t> m_inputs;         // (atom, port, index) of each connection made, in order
+    std::vector<CONNECTION_SPEC> m_pending;      // connections read before the atoms
+    std::optional<LOAD_FAULT> m_reference_fault; // the first, thrown once the head is read
+    const unsigned m_saved_next_id;
+};
+
+class EVENT_READER final : public CMP_JSON_EVENTS {
+public:
+    EVENT_READER(PROJECT_SPEC& spec, RECORD_SINK& sink)
+        : m_spec(spec), m_sink(sink), m_type_names(atom_types_by_name()), m_connection(CONNECTION_KEYS),
+          m_re_node(RE_NODE_KEYS), m_re_link(RE_LINK_KEYS) {}
+
+    // Once the text is read: the head, then what the builder checks at the end.
+    void finish(NETLIST_BUILDER& builder) {
+        read_head(m_root, m_spec);
+        builder.finish(m_connections_read);
     }
 
     std::string place() const override { return m_path.place(); }
@@ -1645,7 +1954,8 @@ private:
     // A container starts: where it goes depends on where it is.
     void start(bool is_array) {
         m_path.on_start(depth(), is_array);
-        JSON empty = is_array ? JSON::array() : JSON::object();
+        // The empty container of a tree, made only where a tree is built.
+        const auto empty = [is_array] { return is_array ? JSON::array() : JSON::object(); };
         switch (context()) {
         case CTX::ROOT:
             if (m_key == "atoms" && is_array) {
@@ -1660,31 +1970,31 @@ private:
                 m_routing = &(m_root[m_key] = JSON::object());
                 return push(CTX::ROUTING);
             }
-            return push_tree(&(m_root[m_key] = std::move(empty)));
+            return push_tree(&(m_root[m_key] = empty()));
         case CTX::ROUTING:
             if ((m_key == "nodes" || m_key == "links") && is_array) {
                 (*m_routing)[m_key] = JSON::array();
                 return push(m_key == "nodes" ? CTX::RE_NODES : CTX::RE_LINKS);
             }
-            return push_tree(&((*m_routing)[m_key] = std::move(empty)));
+            return push_tree(&((*m_routing)[m_key] = empty()));
         case CTX::TREE: {
             if (m_trees.empty()) {
                 if (!is_array && m_contexts.empty())
                     return push(CTX::ROOT);
-                m_root = std::move(empty);
+                m_root = empty();
                 return push_tree(&m_root);
             }
             JSON& parent = *m_trees.back();
             if (parent.is_object())
-                return push_tree(&(parent[m_key] = std::move(empty)));
-            parent.push_back(std::move(empty));
+                return push_tree(&(parent[m_key] = empty()));
+            parent.push_back(empty());
             return push_tree(&parent.back());
         }
         case CTX::SKIP:
         case CTX::NOT_ELEMENT:
             return push(CTX::SKIP);
         case CTX::ITEMS:
-            m_items->add_item().set_container(empty.type());
+            m_items->add_item().set_container(is_array ? JSON::value_t::array : JSON::value_t::object);
             return push(CTX::SKIP);
         case CTX::ATOMS:
             return start_element(is_array, m_atom, CTX::ATOM);
@@ -1698,7 +2008,7 @@ private:
             if (m_key_index == ATOM_SETTINGS_KEY || m_key_index == ATOM_RAM_KEY) {
                 JSON& tree = m_key_index == ATOM_SETTINGS_KEY ? m_atom.settings : m_atom.ram;
                 m_atom.present |= std::uint32_t(1) << m_key_index;
-                return push_tree(&(tree = std::move(empty)));
+                return push_tree(&(tree = empty()));
             }
             return start_in_slot(record_slot(m_atom), is_array, m_key_index == ATOM_BITS_KEY);
         case CTX::CONNECTION:
@@ -1762,16 +2072,8 @@ private:
             break;
         case CTX::CONNECTION: {
             check_element_keys("connections", m_connections_read);
-            CONNECTION_SPEC connection =
-                read_connection(m_connection, element("connections", m_connections_read));
-            if (!m_atoms_done)
-                m_pending.push_back(connection);
-            else if (!m_reference_fault)
-                try {
-                    add_connection(connection, m_connections_read);
-                } catch (LOAD_FAULT& f) {
-                    m_reference_fault = std::move(f);
-                }
+            m_sink.connection(read_connection(m_connection, element("connections", m_connections_read)),
+                              m_connections_read, !m_atoms_done);
             ++m_connections_read;
             break;
         }
@@ -1790,219 +2092,19 @@ private:
         }
     }
 
-    // The atom just read: checked against the atoms before it, then made.
+    // The atom just read goes to the sink.
     void add_atom() {
         const std::size_t index = m_atoms_read;
-        const PLACE atoms("atoms"); // the parent outlives the place below it
-        PLACE at = element(atoms, index);
-        read_atom(m_atom, at, m_type_names, m_spec_atom);
-        const ATOM_SPEC& atom = m_spec_atom;
+        {
+            const PLACE atoms("atoms"); // the parent outlives the place below it
+            read_atom(m_atom, element(atoms, index), m_type_names, m_spec_atom);
+        }
         ++m_atoms_read;
-        // Past a fault of the references the design is not built; the rest of the text is still read.
-        if (!m_reference_fault) {
-            try {
-                check_atom(atom, at);
-                make_atom(index);
-            } catch (LOAD_FAULT& f) {
-                m_reference_fault = std::move(f);
-            }
-        }
-    }
-
-    // The atom against the atoms before it: ids, names and the top entity.
-    void check_atom(const ATOM_SPEC& atom, const PLACE& at) {
-        CDB_ATOM_NETLIST& netlist = *m_spec.netlist;
-        if (CDB_ATOM_NODE* other = netlist.find_node_by_id(atom.id))
-            fault(member(at, "id"), "duplicate atom id " + std::to_string(atom.id) + " (also " +
-                                        element("atoms", place_of(other)).text() + ")");
-        const std::size_t named = m_names.find(atom.name, netlist.get_node_list());
-        if (named != NAME_INDEX::NONE)
-            fault(member(at, "name"), "duplicate atom name " + in_quotes(atom.name) + " (also " +
-                                          element("atoms", named).text() + ")");
-        if (!atom.hpath.empty()) {
-            std::string_view top = std::string_view(atom.hpath).substr(0, atom.hpath.find('|'));
-            if (m_spec.top_entity.empty())
-                m_spec.top_entity = std::string(top);
-            else if (top != m_spec.top_entity)
-                fault(member(at, "hpath"), "top entity " + in_quotes(std::string(top)) + " differs from " +
-                                               in_quotes(m_spec.top_entity));
-        }
-    }
-
-    void make_atom(std::size_t index) {
-        const ATOM_SPEC& atom = m_spec_atom;
-        CDB_ATOM_NETLIST& netlist = *m_spec.netlist;
-        CDB_ATOM_NODE::reset_next_id(atom.id);
-        auto* node = new CDB_ATOM_NODE(atom.type, atom.name, atom.hpath);
-        // Pins carry their direction bit (input 4, output 5, bidirectional 6).
-        switch (atom.pin) {
-        case PIN_IN:
-            set_bit(node, 4);
-            netlist.add_input_node(node);
-            break;
-        case PIN_OUT:
-            set_bit(node, 5);
-            netlist.add_output_node(node);
-            break;
-        case PIN_BIDIR:
-            set_bit(node, 6);
-            netlist.add_bidir_node(node);
-            break;
-        case PIN_NONE:
-            netlist.add_node(node);
-            break;
-        }
-        m_names.insert(node->get_name(), netlist.get_number_of_nodes() - 1, netlist.get_node_list());
-        index_type(atom.id, atom.type);
-        if (atom.gid != ZEN_ALL_ONES)
-            node->set_location(atom.gid, static_cast<DEV_ELEMENT_ENUM>(atom.element));
-        for (int bit : atom.bits)
-            set_bit(node, bit);
-        for (SETTING_SPEC& setting : m_spec_atom.settings)
-            m_spec.settings.push_back(PROJECT_SPEC::STAGED_SETTING{index, atom.id, std::move(setting)});
-        if (atom.ram.present) {
-            m_spec_atom.ram.place = "atoms[" + std::to_string(index) + "].ram";
-            m_spec.rams.emplace_back(atom.id, std::move(m_spec_atom.ram));
-        }
-        m_max_id = std::max(m_max_id, atom.id);
-    }
-
-    static void set_bit(CDB_ATOM_NODE* node, int bit) {
-        node->set_bit_legal(static_cast<CDB_ATOM_BITS_ENUM>(bit), true);
-        node->set_bit(static_cast<CDB_ATOM_BITS_ENUM>(bit), true);
-    }
-
-    // The place of a listed atom in the file's atoms (the netlist lists them in the file's order).
-    std::size_t place_of(const CDB_ATOM_NODE* node) const {
-        const auto& nodes = m_spec.netlist->get_node_list();
-        return static_cast<std::size_t>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin());
-    }
-
-    CDB_ATOM_NODE* atom_of(unsigned id, const PLACE& place) const {
-        CDB_ATOM_NODE* node = m_spec.netlist->find_node_by_id(id);
-        if (node == nullptr)
-            fault(place, "no atom with id " + std::to_string(id));
-        return node;
-    }
-
-    // The types of the atoms made, by id: what a connection checks of its source is read from here, 4
-    // bytes an atom, instead of from the source's node, which in a large design is a cache miss. Ids up to
-    // about twice the atoms read are kept (the usual, dense case); another id is looked up in the netlist.
-    void index_type(unsigned id, CDB_ATOM_TYPE type) {
-        if (id >= m_types.size()) {
-            if (id / 2 > m_atoms_read + 1024)
-                return;
-            if (id >= m_types.capacity())
-                m_types.reserve(std::max<std::size_t>(2 * m_types.capacity(), id + 1));
-            m_types.resize(id + 1, CDB_ATOM_TYPE_INVALID);
-        }
-        m_types[id] = type;
-    }
-
-    CDB_ATOM_TYPE type_of(unsigned id, const PLACE& place) const {
-        if (id < m_types.size() && m_types[id] != CDB_ATOM_TYPE_INVALID)
-            return m_types[id];
-        return atom_of(id, place)->get_atom_type();
-    }
-
-    // An input whose driver is attached once every connection is read.
-    struct SOURCED_INPUT {
-        unsigned source;
-        std::uint16_t port;
-        std::uint16_t index;
-        CDB_ATOM_ITERM* input;
-    };
-
-    // Drives the inputs from their sources, the sources in id order and each source's inputs in file
-    // order: a source's outputs are made and its fan-out filled in the order of the connections, as if
-    // each were attached when read, while the walk over the sources' nodes, outputs and fan-out lists
-    // goes through memory in order instead of at random.
-    void attach_sources() {
-        sort_by_source();
-        const CDB_ATOM_NETLIST& netlist = *m_spec.netlist;
-        CDB_ATOM_NODE* node = nullptr;
-        CDB_ATOM_OTERM* output = nullptr;
-        // The inputs lie anywhere in memory: each is fetched a few links ahead of its turn.
-        constexpr std::size_t AHEAD = 16;
-        for (std::size_t i = 0; i < m_sourced.size(); ++i) {
-            if (i + AHEAD < m_sourced.size())
-                __builtin_prefetch(m_sourced[i + AHEAD].input, 1);
-            const SOURCED_INPUT& link = m_sourced[i];
-            const auto port = static_cast<DB_OUTPUT_PORT_TYPE>(link.port);
-            if (i == 0 || link.source != m_sourced[i - 1].source) {
-                node = netlist.find_node_by_id(link.source);
-                output = nullptr;
-            }
-            if (output == nullptr || output->get_port_type() != port ||
-                output->get_literal_index() != link.index)
-                output = node->add_output_term(port, link.index);
-            link.input->set_source(output);
-        }
-        std::vector<SOURCED_INPUT>().swap(m_sourced);
-    }
-
-    // The sourced inputs into source id order, keeping file order among one source's: counted by id where
-    // the ids are dense (one pass each way instead of a merge sort), else merge sorted.
-    void sort_by_source() {
-        const auto by_source = [](const SOURCED_INPUT& a, const SOURCED_INPUT& b) {
-            return a.source < b.source;
-        };
-        std::size_t top = 0;
-        for (const SOURCED_INPUT& link : m_sourced)
-            top = std::max<std::size_t>(top, link.source);
-        if (m_sourced.size() < 2 || top / 4 > m_sourced.size()) {
-            std::stable_sort(m_sourced.begin(), m_sourced.end(), by_source);
-            return;
-        }
-        std::vector<std::uint32_t> first(top + 2, 0);
-        for (const SOURCED_INPUT& link : m_sourced)
-            ++first[static_cast<std::size_t>(link.source) + 1];
-        for (std::size_t id = 1; id < first.size(); ++id)
-            first[id] += first[id - 1];
-        std::vector<SOURCED_INPUT> sorted(m_sourced.size());
-        for (const SOURCED_INPUT& link : m_sourced)
-            sorted[first[link.source]++] = link;
-        m_sourced.swap(sorted);
-    }
-
-    // The connection at index i of the file: checked against the atoms and the inputs driven before it,
-    // then made.
-    void add_connection(const CONNECTION_SPEC& c, std::size_t i) {
-        const PLACE connections_place = "connections";
-        PLACE at = element(connections_place, i);
-        CDB_ATOM_NODE* dst = atom_of(c.to.atom, member(at, "to"));
-        check_port(dst->get_atom_type(), c.to.port, true, element(member(at, "to"), 1));
-        if (c.has_source)
-            check_port(type_of(c.from.atom, member(at, "from")), c.from.port, false,
-                       element(member(at, "from"), 1));
-        const std::uint64_t input = static_cast<std::uint64_t>(c.to.atom) << 32 |
-                                    static_cast<std::uint64_t>(c.to.port & 0xFFFF) << 16 | c.to.index;
-        for (auto it = dst->begin_iterm(); it != dst->end_iterm(); ++it)
-            if (*it != nullptr && (*it)->get_port_type() == c.to.port &&
-                (*it)->get_literal_index() == c.to.index) {
-                std::size_t first = static_cast<std::size_t>(
-                    std::find(m_inputs.begin(), m_inputs.end(), input) - m_inputs.begin());
-                fault(member(at, "to"), "input already connected by " + element("connections", first).text());
-            }
-        m_inputs.push_back(input);
-        auto in_port = static_cast<DB_INPUT_PORT_TYPE>(c.to.port);
-        CDB_ATOM_ITERM* iterm = dst->add_input_term(in_port, c.to.index);
-        if (c.has_source)
-            m_sourced.push_back(
-                SOURCED_INPUT{c.from.atom, static_cast<std::uint16_t>(c.from.port), c.from.index, iterm});
-        else if (c.constant == 1)
-            iterm->set_vcc();
-        else
-            iterm->set_gnd();
-        if (c.inverted)
-            iterm->set_inverted(true);
-        if (c.global >= 0)
-            iterm->set_global(true, c.global);
-        if (c.usage >= 0)
-            iterm->add_usage(static_cast<DB_INPUT_PORT_TYPE>(c.usage));
+        m_sink.atom(m_spec_atom, index);
     }
 
     PROJECT_SPEC& m_spec;
+    RECORD_SINK& m_sink;
     const ATOM_TYPE_NAMES m_type_names;
     FIO_JSON_PATH m_path;
     std::vector<CTX> m_contexts;
@@ -2025,56 +2127,165 @@ private:
     std::size_t m_atoms_read = 0;
     std::size_t m_connections_read = 0;
     bool m_atoms_done = false;
-    unsigned m_max_id = 0;
-    // The atoms made by name: their places in the node list (+ 1), found by the names' hashes.
-    class NAME_INDEX {
-    private:
-        static std::uint32_t hash_of(const std::string& name) {
-            return ZTL_HASHED_INDEX::fold(std::hash<std::string>()(name));
-        }
-        static auto matching(const std::string& name, const CDB_ATOM_NETLIST::NODE_VECTOR& nodes) {
-            return [&name, &nodes](std::uint32_t number) { return nodes[number - 1]->get_name() == name; };
-        }
-
-    public:
-        static constexpr std::size_t NONE = ~std::size_t(0);
-
-        // The place of the atom of that name, or NONE.
-        std::size_t find(const std::string& name, const CDB_ATOM_NETLIST::NODE_VECTOR& nodes) const {
-            const std::uint32_t number = m_index.find(hash_of(name), matching(name, nodes));
-            return number == ZTL_HASHED_INDEX::NONE ? NONE : number - 1;
-        }
-        // Adds the atom at place unless one of its name is there already (the first one stays).
-        void insert(const std::string& name, std::size_t place, const CDB_ATOM_NETLIST::NODE_VECTOR& nodes) {
-            m_index.insert(hash_of(name), static_cast<std::uint32_t>(place + 1), matching(name, nodes));
-        }
-
-    private:
-        ZTL_HASHED_INDEX m_index;
-    };
-    NAME_INDEX m_names;
-    std::vector<CDB_ATOM_TYPE> m_types;          // by id (CDB_ATOM_TYPE_INVALID: none)
-    std::vector<SOURCED_INPUT> m_sourced;        // the inputs connected to a source, in file order
-    std::vector<std::uint64_t> m_inputs;         // (atom, port, index) of each connection made, in order
-    std::vector<CONNECTION_SPEC> m_pending;      // connections read before the atoms
-    std::optional<LOAD_FAULT> m_reference_fault; // the first, thrown once the head is read
-    const unsigned m_saved_next_id;
 };
 
-// Reads the text with the parser; text that is not JSON to it is read again by the wording parser.
-void read_project_events(std::string_view text, CMP_JSON_PARSER parser, PROJECT_SPEC& spec) {
+// The atoms and connections read on one thread, in file order, for the builder on another: a batch holds
+// atoms, then connections.
+struct RECORD_BATCH {
+    struct ATOM {
+        ATOM_SPEC spec;
+        std::size_t index = 0;
+    };
+    struct CONNECTION {
+        CONNECTION_SPEC spec;
+        std::size_t index;
+        bool before_atoms;
+    };
+    std::vector<ATOM> atoms; // the first atom_count are this batch's; the rest are kept for reuse
+    std::size_t atom_count = 0;
+    std::vector<CONNECTION> connections;
+    bool last = false;      // the reading ended with this batch
+    bool parsed_ok = false; // of the last batch: the text was JSON
+
+    std::size_t size() const { return atom_count + connections.size(); }
+    void clear() {
+        atom_count = 0;
+        connections.clear();
+    }
+};
+using RECORD_QUEUE = CMP_BATCH_QUEUE<RECORD_BATCH>;
+
+// Thrown on the reading thread once the builder stopped taking batches.
+struct READING_STOPPED {};
+
+// Hands the reader's records over in batches.
+class QUEUED_SINK final : public RECORD_SINK {
+public:
+    QUEUED_SINK(RECORD_QUEUE& queue, std::size_t batch_records) : m_queue(queue), m_batch_records(batch_records) {}
+
+    void atom(ATOM_SPEC& atom, std::size_t index) override {
+        if (m_batch && !m_batch->connections.empty())
+            hand_over(); // keeps the file's order: a batch's atoms come first
+        RECORD_BATCH& batch = current();
+        if (batch.atom_count == batch.atoms.size())
+            batch.atoms.emplace_back();
+        RECORD_BATCH::ATOM& slot = batch.atoms[batch.atom_count++];
+        slot.spec.swap(atom); // the reader gets an earlier atom's room back
+        slot.index = index;
+        hand_over_if_full();
+    }
+    void connection(const CONNECTION_SPEC& connection, std::size_t index, bool before_atoms) override {
+        current().connections.push_back(RECORD_BATCH::CONNECTION{connection, index, before_atoms});
+        hand_over_if_full();
+    }
+    // Hands the last batch over with the parse's outcome.
+    void finish(bool parsed_ok) {
+        RECORD_BATCH& batch = current();
+        batch.last = true;
+        batch.parsed_ok = parsed_ok;
+        hand_over();
+    }
+
+private:
+    RECORD_BATCH& current() {
+        if (!m_batch && !(m_batch = m_queue.take_empty()))
+            throw READING_STOPPED{};
+        return *m_batch;
+    }
+    void hand_over() {
+        if (!m_queue.put_full(std::move(m_batch)))
+            throw READING_STOPPED{};
+    }
+    void hand_over_if_full() {
+        if (m_batch->size() >= m_batch_records)
+            hand_over();
+    }
+
+    RECORD_QUEUE& m_queue;
+    const std::size_t m_batch_records;
+    std::unique_ptr<RECORD_BATCH> m_batch;
+};
+
+enum class STAGED_READ { READ, NOT_JSON, NO_THREAD };
+
+// Reads the text on two threads of its own beside the caller's: one parses, one reads the atoms and
+// connections (and the rest of the file) from its events, and the caller's builds the netlist from them
+// meanwhile. A fault of the text or an exception of either thread comes through once the builder has
+// taken every record before it.
+STAGED_READ read_staged(std::string_view text, const CMP_LOAD_STAGES& stages, PROJECT_SPEC& spec) {
+    // The name tables load on first use: here, before the reading thread looks names up in them.
+    int ignored = 0;
+    cmp_find_named_number(CMP_NAME_KIND::SETTING, std::string(), &ignored, CGA_KIND_ENUM);
+    cmp_find_named_number(CMP_NAME_KIND::IO_STANDARD, std::string(), &ignored);
+    NETLIST_BUILDER builder(spec);
+    RECORD_QUEUE queue;
+    QUEUED_SINK sink(queue, stages.record_batch != 0 ? stages.record_batch : 4096);
+    EVENT_READER reader(spec, sink);
+    {
+        std::thread reading;
+        try {
+            reading = std::thread([&] {
+                try {
+                    sink.finish(cmp_parse_json_pipelined(text, reader, stages.event_batch));
+                } catch (...) {
+                    queue.fail(std::current_exception());
+                }
+            });
+        } catch (const std::system_error&) {
+            return STAGED_READ::NO_THREAD;
+        }
+        // The reading thread is stopped and joined however the builder leaves.
+        struct JOIN {
+            RECORD_QUEUE& queue;
+            std::thread& thread;
+            ~JOIN() {
+                queue.stop();
+                thread.join();
+            }
+        } join{queue, reading};
+        while (true) {
+            std::unique_ptr<RECORD_BATCH> batch = queue.take_full();
+            for (std::size_t i = 0; i < batch->atom_count; ++i)
+                builder.atom(batch->atoms[i].spec, batch->atoms[i].index);
+            for (const RECORD_BATCH::CONNECTION& c : batch->connections)
+                builder.connection(c.spec, c.index, c.before_atoms);
+            if (batch->last) {
+                if (!batch->parsed_ok)
+                    return STAGED_READ::NOT_JSON;
+                break;
+            }
+            queue.give_back(std::move(batch));
+        }
+    }
+    reader.finish(builder);
+    return STAGED_READ::READ;
+}
+
+// Reads the text with the parser, or in stages when they are given (and the text is large enough or the
+// stages' batches are set); text that is not JSON to the fast reader is read again by the wording parser.
+void read_project_events(std::string_view text, CMP_JSON_PARSER parser, const CMP_LOAD_STAGES* stages,
+                         PROJECT_SPEC& spec) {
     try {
-        {
-            EVENT_READER reader(spec);
+        STAGED_READ staged = STAGED_READ::NO_THREAD;
+        if (stages != nullptr && (text.size() >= CMP_PIPELINE_MIN_BYTES || stages->event_batch != 0 ||
+                                  stages->record_batch != 0))
+            staged = read_staged(text, *stages, spec);
+        if (staged == STAGED_READ::READ)
+            return;
+        if (staged == STAGED_READ::NO_THREAD) {
+            spec = PROJECT_SPEC();
+            NETLIST_BUILDER builder(spec);
+            EVENT_READER reader(spec, builder);
             if (parser(text, reader)) {
-                reader.finish();
+                reader.finish(builder);
                 return;
             }
         }
         spec = PROJECT_SPEC();
-        EVENT_READER reader(spec);
+        NETLIST_BUILDER builder(spec);
+        EVENT_READER reader(spec, builder);
         cmp_parse_json_worded(text, reader);
-        reader.finish();
+        reader.finish(builder);
     } catch (const FIO_JSON_FAULT& f) {
         throw LOAD_FAULT{f.place, f.text};
     }
@@ -2431,14 +2642,15 @@ CDB_RE_NETLIST* CMP_PROJECT::get_re_netlist() const {
 namespace {
 
 // A null parser reads as the loader did before it read from events: a tree per element of the large
-// arrays, the whole design read before any of it is built (kept for the loading benchmark).
-bool read_spec(const std::string& project_text, CMP_JSON_PARSER parser, PROJECT_SPEC& spec,
-               std::string* error) {
+// arrays, the whole design read before any of it is built (kept for the loading benchmark). With stages,
+// the parser reads only what is too small for them.
+bool read_spec(const std::string& project_text, CMP_JSON_PARSER parser, const CMP_LOAD_STAGES* stages,
+               PROJECT_SPEC& spec, std::string* error) {
     try {
         if (parser == nullptr)
             read_project(project_text, spec);
         else
-            read_project_events(project_text, parser, spec);
+            read_project_events(project_text, parser, stages, spec);
         return true;
     } catch (const LOAD_FAULT& f) {
         if (error != nullptr)
@@ -2536,7 +2748,8 @@ std::unique_ptr<CMP_PROJECT> cmp_open_project_text(const std::string& project_te
                                                    const std::string& settings_text,
                                                    const std::string& folder, std::string* error) {
     PROJECT_SPEC spec;
-    if (!read_spec(project_text, cmp_parse_json_loader, spec, error))
+    const CMP_LOAD_STAGES stages;
+    if (!read_spec(project_text, cmp_parse_json_fast, &stages, spec, error))
         return nullptr;
     return install_checked(spec, settings_text, folder, error);
 }
@@ -2579,12 +2792,10 @@ std::string read_project_file(const std::string& folder, const char* name, std::
 
 } // namespace
 
-std::unique_ptr<CMP_PROJECT> cmp_open_project(const std::string& folder, std::string* error) {
-    return cmp_open_project_parsed_by(folder, cmp_parse_json_loader, error);
-}
+namespace {
 
-std::unique_ptr<CMP_PROJECT> cmp_open_project_parsed_by(const std::string& folder, CMP_JSON_PARSER parser,
-                                                        std::string* error) {
+std::unique_ptr<CMP_PROJECT> open_project(const std::string& folder, CMP_JSON_PARSER parser,
+                                          const CMP_LOAD_STAGES* stages, std::string* error) {
     auto fail = [&](const std::string& text) {
         if (error != nullptr)
             *error = fio_one_line(text);
@@ -2606,8 +2817,24 @@ std::unique_ptr<CMP_PROJECT> cmp_open_project_parsed_by(const std::string& folde
             return fail(fault);
     }
     PROJECT_SPEC spec;
-    if (!read_spec(project_text, parser, spec, error))
+    if (!read_spec(project_text, parser, stages, spec, error))
         return nullptr;
     std::string().swap(project_text); // the text is not needed once read
     return install_checked(spec, settings_text, folder, error);
+}
+
+} // namespace
+
+std::unique_ptr<CMP_PROJECT> cmp_open_project(const std::string& folder, std::string* error) {
+    return cmp_open_project_staged(folder, CMP_LOAD_STAGES(), error);
+}
+
+std::unique_ptr<CMP_PROJECT> cmp_open_project_staged(const std::string& folder, const CMP_LOAD_STAGES& stages,
+                                                     std::string* error) {
+    return open_project(folder, cmp_parse_json_fast, &stages, error);
+}
+
+std::unique_ptr<CMP_PROJECT> cmp_open_project_parsed_by(const std::string& folder, CMP_JSON_PARSER parser,
+                                                        std::string* error) {
+    return open_project(folder, parser, nullptr, error);
 }

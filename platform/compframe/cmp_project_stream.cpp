@@ -1,4 +1,5 @@
 #include "compframe/cmp_project_stream.h"
+#include "compframe/cmp_batch_queue.h"
 
 #include "filecore/fio_json.h"
 
@@ -7,13 +8,9 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <exception>
-#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -219,76 +216,14 @@ struct EVENT_BATCH {
     std::vector<char> text;
     bool last = false;      // the parse ended with this batch
     bool parsed_ok = false; // of the last batch: the text was JSON
+
+    void clear() {
+        events.clear();
+        text.clear();
+    }
 };
 
-// Batches travel from the parsing thread to the receiving one through a short queue; emptied batches go
-// back for reuse. Either side may stop the other: the receiver when its events throw, the parser at the end.
-class BATCH_QUEUE {
-public:
-    static constexpr std::size_t DEPTH = 4;
-
-    // A batch to fill (reused when one came back), null once the receiver stopped.
-    std::unique_ptr<EVENT_BATCH> take_empty() {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (m_stopped)
-            return nullptr;
-        if (m_empty.empty())
-            return std::make_unique<EVENT_BATCH>();
-        std::unique_ptr<EVENT_BATCH> batch = std::move(m_empty.back());
-        m_empty.pop_back();
-        return batch;
-    }
-    // Hands a filled batch over, waiting while the queue is full; false once the receiver stopped.
-    bool put_full(std::unique_ptr<EVENT_BATCH> batch) {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_space.wait(lock, [this] { return m_stopped || m_full.size() < DEPTH; });
-        if (m_stopped)
-            return false;
-        m_full.push_back(std::move(batch));
-        m_ready.notify_one();
-        return true;
-    }
-    // The next filled batch; once the parsing thread failed and every batch before the failure was
-    // taken, its exception.
-    std::unique_ptr<EVENT_BATCH> take_full() {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_ready.wait(lock, [this] { return !m_full.empty() || m_failure; });
-        if (m_full.empty())
-            std::rethrow_exception(m_failure);
-        std::unique_ptr<EVENT_BATCH> batch = std::move(m_full.front());
-        m_full.pop_front();
-        m_space.notify_one();
-        return batch;
-    }
-    void give_back(std::unique_ptr<EVENT_BATCH> batch) {
-        batch->events.clear();
-        batch->text.clear();
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_empty.push_back(std::move(batch));
-    }
-    // The parsing thread ends with an exception (out of memory): the receiver gets it after the batches
-    // before it.
-    void fail(std::exception_ptr failure) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_failure = std::move(failure);
-        m_ready.notify_one();
-    }
-    void stop() {
-        std::lock_guard<std::mutex> lock(m_mutex); // set under the lock, so no wait misses it
-        m_stopped = true;
-        m_space.notify_all();
-    }
-    bool stopped() const { return m_stopped.load(std::memory_order_relaxed); }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_space;
-    std::condition_variable m_ready;
-    std::deque<std::unique_ptr<EVENT_BATCH>> m_full;
-    std::vector<std::unique_ptr<EVENT_BATCH>> m_empty;
-    std::atomic<bool> m_stopped{false};
-    std::exception_ptr m_failure;
-};
+using BATCH_QUEUE = CMP_BATCH_QUEUE<EVENT_BATCH>;
 
 // Records the reader's events into batches of about `batch_events` events.
 class RECORDING_HANDLER {
@@ -458,8 +393,4 @@ bool cmp_parse_json_pipelined(std::string_view text, CMP_JSON_EVENTS& events, st
             return batch->parsed_ok;
         queue.give_back(std::move(batch));
     }
-}
-
-bool cmp_parse_json_loader(std::string_view text, CMP_JSON_EVENTS& events) {
-    return cmp_parse_json_pipelined(text, events);
 }

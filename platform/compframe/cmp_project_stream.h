@@ -39,7 +39,7 @@ public:
 // Parses text (which need not end with a NUL) into events; false when it is not JSON.
 using CMP_JSON_PARSER = bool (*)(std::string_view text, CMP_JSON_EVENTS& events);
 
-// The loader's parser (the fastest measured, bench/project_load_bench.cpp).
+// The fastest reader measured (bench/project_load_bench.cpp).
 PLATFORM_EXPORT bool cmp_parse_json_fast(std::string_view text, CMP_JSON_EVENTS& events);
 
 // The fast reader on a thread of its own, its events handed to the receiver on the caller's thread in
@@ -49,8 +49,6 @@ PLATFORM_EXPORT bool cmp_parse_json_fast(std::string_view text, CMP_JSON_EVENTS&
 constexpr std::size_t CMP_PIPELINE_MIN_BYTES = std::size_t(1) << 20;
 PLATFORM_EXPORT bool cmp_parse_json_pipelined(std::string_view text, CMP_JSON_EVENTS& events,
                                               std::size_t batch_events = 0);
-// The loader's parser, as a CMP_JSON_PARSER.
-PLATFORM_EXPORT bool cmp_parse_json_loader(std::string_view text, CMP_JSON_EVENTS& events);
 
 // The wording parser: never returns false; text that is not JSON throws FIO_JSON_FAULT, with "" as the
 // place and "line 3, column 7: not valid JSON (...)" as the text, or with the receiver's place and
@@ -65,3 +63,17 @@ PLATFORM_EXPORT std::string cmp_describe_json_parse_error(const std::string& wha
 // compare parsers with it).
 PLATFORM_EXPORT std::unique_ptr<CMP_PROJECT>
 cmp_open_project_parsed_by(const std::string& folder, CMP_JSON_PARSER parser, std::string* error);
+
+// How the loader spreads the reading of a project file over threads: the parse on one
+// (cmp_parse_json_pipelined, in batches of event_batch events), the atoms and connections read from its
+// events on a second, and the netlist built from them on the caller's, handed over in batches of
+// record_batch records. 0 for either: a size of its own choosing; with both 0, a text under
+// CMP_PIPELINE_MIN_BYTES is read on the caller's thread alone.
+struct CMP_LOAD_STAGES {
+    std::size_t event_batch = 0;
+    std::size_t record_batch = 0;
+};
+
+// Opens the project in the folder as cmp_open_project does (which reads with the default stages).
+PLATFORM_EXPORT std::unique_ptr<CMP_PROJECT>
+cmp_open_project_staged(const std::string& folder, const CMP_LOAD_STAGES& stages, std::string* error);

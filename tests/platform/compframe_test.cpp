@@ -906,9 +906,10 @@ bool parse_pipelined_in_small_batches(std::string_view text, CMP_JSON_EVENTS& ev
     return cmp_parse_json_pipelined(text, events, 3);
 }
 
-// The loader reads through the fast parser (on a thread of its own for a large file); text it refuses is
-// read again by the wording parser, and the loader before either (a tree per element) is kept for the
-// benchmark. All give the same project and the same fault texts, whatever the order of the file's keys.
+// The loader reads through the fast parser (in stages on threads of their own for a large file); text it
+// refuses is read again by the wording parser, and the loader before either (a tree per element) is kept
+// for the benchmark. All give the same project and the same fault texts, whatever the order of the file's
+// keys.
 TEST_F(CompframeTest, EveryParserGivesTheSameProjectAndTheSameFaults) {
     const std::string project = small_project().dump();
     std::string reordered = project; // connections and routing links ahead of the atoms and nodes
@@ -958,11 +959,18 @@ TEST_F(CompframeTest, EveryParserGivesTheSameProjectAndTheSameFaults) {
         TEMP_FOLDER folder("parsers");
         std::ofstream(folder.path() + "/project.json", std::ios::binary) << c.text;
         std::vector<std::string> results;
+        auto add = [&](std::unique_ptr<CMP_PROJECT> loaded, const std::string& error) {
+            results.push_back(loaded ? fingerprint(*loaded) : error);
+        };
         for (CMP_JSON_PARSER parser : {CMP_JSON_PARSER(nullptr), cmp_parse_json_worded, cmp_parse_json_fast,
                                        parse_pipelined_in_small_batches}) {
             std::string error;
-            std::unique_ptr<CMP_PROJECT> loaded = cmp_open_project_parsed_by(folder.path(), parser, &error);
-            results.push_back(loaded ? fingerprint(*loaded) : error);
+            add(cmp_open_project_parsed_by(folder.path(), parser, &error), error);
+        }
+        // The loader in stages, its records handed over one and two at a time.
+        for (std::size_t records : {1, 2}) {
+            std::string error;
+            add(cmp_open_project_staged(folder.path(), CMP_LOAD_STAGES{3, records}, &error), error);
         }
         EXPECT_FALSE(results[0].empty());
         for (std::size_t i = 1; i < results.size(); ++i)
