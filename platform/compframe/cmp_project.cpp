@@ -144,7 +144,7 @@ public:
             return m_type == value_t::number_unsigned ? static_cast<T>(m_unsigned) : static_cast<T>(m_signed);
     }
     template <typename T> const std::string& get_ref() const { return m_text; }
-    std::size_t size() const { return m_items.size(); }
+    std::size_t size() const { return m_item_count; }
     const SLOT& operator[](std::size_t i) const { return m_items[i]; }
 
     void set_null() { m_type = value_t::null; }
@@ -168,9 +168,16 @@ public:
     // A container known by kind; an array collects its elements with add_item.
     void set_container(value_t type) {
         m_type = type;
-        m_items.clear();
+        m_item_count = 0;
     }
-    SLOT& add_item() { return m_items.emplace_back(); }
+    // Items are kept for reuse beyond the count; a reused one reads as new once it is set.
+    SLOT& add_item() {
+        if (m_item_count == m_items.size())
+            m_items.emplace_back();
+        SLOT& item = m_items[m_item_count++];
+        item.m_type = value_t::discarded;
+        return item;
+    }
 
 private:
     value_t m_type = value_t::discarded;
@@ -179,6 +186,7 @@ private:
     unsigned long long m_unsigned = 0;
     std::string m_text;
     std::vector<SLOT> m_items;
+    std::size_t m_item_count = 0;
 };
 
 // An object read from the event stream: its known keys' values, each at most once (a second key is a
@@ -1042,7 +1050,7 @@ private:
     // True when the value was an element of a streamed array (and is consumed).
     bool take_element(int depth, const JSON& value) {
         if (depth == 2 && m_path.is_array_at(1)) {
-            const std::string& key = m_path.key_at(1);
+            const std::string_view key = m_path.key_at(1);
             if (key == "atoms") {
                 ATOM_SPEC atom;
                 read_atom(value, element("atoms", m_spec.atoms.size()), m_type_names, atom);
@@ -1056,7 +1064,7 @@ private:
             }
         }
         if (depth == 3 && m_path.key_at(1) == "routing" && !m_path.is_array_at(1) && m_path.is_array_at(2)) {
-            const std::string& key = m_path.key_at(2);
+            const std::string_view key = m_path.key_at(2);
             if (key == "nodes") {
                 m_spec.re_nodes.push_back(
                     read_re_node(value, element("routing.nodes", m_spec.re_nodes.size())));

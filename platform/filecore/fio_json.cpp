@@ -8,8 +8,6 @@ namespace {
 using JSON = nlohmann::json;
 using EVENT = JSON::parse_event_t;
 
-const std::string s_no_key;
-
 // Objects with more keys than this check them in a hash set.
 constexpr std::size_t FEW_KEYS = 16;
 
@@ -34,68 +32,66 @@ void FIO_JSON_PATH::on_event(int depth, EVENT event, const JSON& parsed) {
     }
 }
 
+void FIO_JSON_PATH::too_deep() const {
+    throw FIO_JSON_FAULT{place(1), "nested too deeply"};
+}
+
 void FIO_JSON_PATH::on_start(int depth, bool is_array) {
     if (depth > FIO_JSON_MAX_DEPTH)
-        throw FIO_JSON_FAULT{place(1), "nested too deeply"};
+        too_deep();
     if (static_cast<int>(m_frames.size()) <= depth)
         m_frames.resize(depth + 1);
     m_depth = depth;
     FRAME& frame = m_frames[depth];
     frame.is_array = is_array;
     frame.count = 0;
-    frame.key.clear();
-    frame.keys.clear();
-    frame.many_keys.clear();
+    frame.key_text.clear();
+    frame.key_starts.clear();
+    if (!frame.many_keys.empty())
+        frame.many_keys.clear();
 }
 
 void FIO_JSON_PATH::on_key(int depth, std::string_view key) {
     if (depth > FIO_JSON_MAX_DEPTH)
-        throw FIO_JSON_FAULT{place(1), "nested too deeply"};
+        too_deep();
     FRAME& frame = m_frames[depth - 1];
-    frame.key.assign(key.data(), key.size());
     bool seen = false;
     if (frame.many_keys.empty()) {
-        seen = std::find(frame.keys.begin(), frame.keys.end(), key) != frame.keys.end();
-        frame.keys.emplace_back(key);
-        if (frame.keys.size() > FEW_KEYS) {
-            frame.many_keys.insert(frame.keys.begin(), frame.keys.end());
-            frame.keys.clear();
+        const std::string_view text(frame.key_text);
+        for (std::size_t i = 0; i < frame.key_starts.size() && !seen; ++i) {
+            const std::size_t end = i + 1 < frame.key_starts.size() ? frame.key_starts[i + 1] : text.size();
+            seen = text.substr(frame.key_starts[i], end - frame.key_starts[i]) == key;
+        }
+        if (frame.key_starts.size() >= FEW_KEYS) {
+            for (std::size_t i = 0; i < frame.key_starts.size(); ++i) {
+                const std::size_t end = i + 1 < frame.key_starts.size() ? frame.key_starts[i + 1] : text.size();
+                frame.many_keys.emplace(text.substr(frame.key_starts[i], end - frame.key_starts[i]));
+            }
+            frame.many_keys.emplace(key);
+            frame.key_text.assign(key.data(), key.size());
+            frame.key_starts.assign(1, 0);
+        } else {
+            frame.key_starts.push_back(static_cast<std::uint32_t>(frame.key_text.size()));
+            frame.key_text.append(key.data(), key.size());
         }
     } else {
         seen = !frame.many_keys.insert(std::string(key)).second;
+        frame.key_text.assign(key.data(), key.size());
+        frame.key_starts.assign(1, 0);
     }
     if (seen)
         throw FIO_JSON_FAULT{place(depth - 1), "duplicate key"};
-}
-
-void FIO_JSON_PATH::on_value(int depth) {
-    if (depth > FIO_JSON_MAX_DEPTH)
-        throw FIO_JSON_FAULT{place(1), "nested too deeply"};
-    close_element(depth - 1);
-}
-
-void FIO_JSON_PATH::on_end(int depth) {
-    if (depth > FIO_JSON_MAX_DEPTH)
-        throw FIO_JSON_FAULT{place(1), "nested too deeply"};
-    m_depth = depth - 1;
-    close_element(depth - 1);
-}
-
-void FIO_JSON_PATH::close_element(int container_depth) {
-    if (container_depth >= 0 && container_depth < static_cast<int>(m_frames.size()) &&
-        m_frames[container_depth].is_array)
-        ++m_frames[container_depth].count;
 }
 
 bool FIO_JSON_PATH::is_array_at(int depth) const {
     return depth >= 0 && depth <= m_depth && m_frames[depth].is_array;
 }
 
-const std::string& FIO_JSON_PATH::key_at(int depth) const {
+std::string_view FIO_JSON_PATH::key_at(int depth) const {
     int container = depth - 1;
     if (container < 0 || container > m_depth || m_frames[container].is_array)
-        return s_no_key;
-    return m_frames[container].key;
+        return std::string_view();
+    return m_frames[container].key();
 }
 
 std::string FIO_JSON_PATH::place(int depth) const {
@@ -106,10 +102,10 @@ std::string FIO_JSON_PATH::place(int depth) const {
         const FRAME& frame = m_frames[i];
         if (frame.is_array) {
             text += "[" + std::to_string(frame.count) + "]";
-        } else if (!frame.key.empty()) {
+        } else if (!frame.key().empty()) {
             if (!text.empty())
                 text += ".";
-            text += frame.key;
+            text += frame.key();
         }
     }
     return text;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,25 +32,47 @@ public:
     // The same per event kind, for parsers of other event interfaces (the depths are the same).
     void on_start(int depth, bool is_array);
     void on_key(int depth, std::string_view key);
-    void on_value(int depth);
-    void on_end(int depth);
+    void on_value(int depth) {
+        if (depth > FIO_JSON_MAX_DEPTH)
+            too_deep();
+        close_element(depth - 1);
+    }
+    void on_end(int depth) {
+        if (depth > FIO_JSON_MAX_DEPTH)
+            too_deep();
+        m_depth = depth - 1;
+        close_element(depth - 1);
+    }
 
     // Whether the container at the depth is an array (false beyond the current depth).
     bool is_array_at(int depth) const;
     // The key of the member being read at the depth (the object is at depth - 1); "" for none.
-    const std::string& key_at(int depth) const;
+    std::string_view key_at(int depth) const;
     // The place of the value being read at the depth, "a.b[2].c" (all depths when depth is negative).
     std::string place(int depth = -1) const;
 
 private:
     struct FRAME {
         bool is_array = false;
-        std::size_t count = 0;                     // elements read so far (arrays)
-        std::string key;                           // the member being read (objects)
-        std::vector<std::string> keys;             // the keys read so far (objects), while they are few
-        std::unordered_set<std::string> many_keys; // all of them once they are many
+        std::size_t count = 0; // elements read so far (arrays)
+        // Objects: the keys read so far one after another, each from its start, while they are few; once
+        // they are many, all of them in the set and only the member being read in the text. The member
+        // being read is the last.
+        std::string key_text;
+        std::vector<std::uint32_t> key_starts;
+        std::unordered_set<std::string> many_keys;
+
+        std::string_view key() const {
+            return key_starts.empty() ? std::string_view()
+                                      : std::string_view(key_text).substr(key_starts.back());
+        }
     };
-    void close_element(int container_depth);
+    void close_element(int container_depth) {
+        if (container_depth >= 0 && container_depth < static_cast<int>(m_frames.size()) &&
+            m_frames[container_depth].is_array)
+            ++m_frames[container_depth].count;
+    }
+    [[noreturn]] void too_deep() const;
 
     std::vector<FRAME> m_frames; // kept beyond the current depth, for reuse
     int m_depth = -1;            // the depth of the innermost open container
