@@ -2227,7 +2227,7 @@ STAGED_READ read_staged(std::string_view text, const CMP_LOAD_STAGES& stages, PR
     cmp_find_named_number(CMP_NAME_KIND::IO_STANDARD, std::string(), &ignored);
     NETLIST_BUILDER builder(spec);
     RECORD_QUEUE queue;
-    QUEUED_SINK sink(queue, stages.record_batch != 0 ? stages.record_batch : 4096);
+    QUEUED_SINK sink(queue, stages.record_batch != 0 ? stages.record_batch : 1024);
     EVENT_READER reader(spec, sink);
     {
         std::thread reading;
