@@ -134,7 +134,7 @@ bool parse_pipelined(std::string_view text, CMP_JSON_EVENTS& events) {
 // "staged" has no parser of its own: it is the loader as it opens a project.
 constexpr int STAGED = 5;
 const PARSER s_parsers[] = {
-    {"former", nullptr},           {"sax", cmp_parse_json_worded},  {"reader", cmp_parse_json_fast},
+    {"former", nullptr},           {"sax", cmp_parse_json_worded}, {"reader", cmp_parse_json_fast},
     {"ondemand", parse_on_demand}, {"pipelined", parse_pipelined}, {"staged", nullptr},
 };
 

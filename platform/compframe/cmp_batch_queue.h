@@ -12,6 +12,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 template <typename BATCH> class CMP_BATCH_QUEUE {
@@ -77,4 +78,21 @@ private:
     std::vector<std::unique_ptr<BATCH>> m_empty;
     std::atomic<bool> m_stopped{false};
     std::exception_ptr m_failure;
+};
+
+// Stops the queue and joins its producing thread when it goes, however the consumer leaves.
+template <typename BATCH> class CMP_PRODUCER_JOIN {
+public:
+    CMP_PRODUCER_JOIN(CMP_BATCH_QUEUE<BATCH>& queue, std::thread& producer)
+        : m_queue(queue), m_producer(producer) {}
+    CMP_PRODUCER_JOIN(const CMP_PRODUCER_JOIN&) = delete;
+    CMP_PRODUCER_JOIN& operator=(const CMP_PRODUCER_JOIN&) = delete;
+    ~CMP_PRODUCER_JOIN() {
+        m_queue.stop();
+        m_producer.join();
+    }
+
+private:
+    CMP_BATCH_QUEUE<BATCH>& m_queue;
+    std::thread& m_producer;
 };

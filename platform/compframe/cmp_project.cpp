@@ -1253,8 +1253,10 @@ void check_tail(const PROJECT_SPEC& spec, const std::function<void(unsigned, con
 
     // Each atom of a hard block names an atom, and belongs to one hard block only.
     std::unordered_map<unsigned, std::size_t> hard_block_of;
+    const PLACE blocks_place = "hard_blocks"; // the parents outlive the places below them
     for (std::size_t i = 0; i < spec.hard_blocks.size(); ++i) {
-        PLACE atoms_place = member(element("hard_blocks", i), "atoms");
+        PLACE block_place = element(blocks_place, i);
+        PLACE atoms_place = member(block_place, "atoms");
         for (std::size_t j = 0; j < spec.hard_blocks[i].atoms.size(); ++j) {
             const unsigned id = spec.hard_blocks[i].atoms[j];
             PLACE at = element(atoms_place, j);
@@ -1456,6 +1458,16 @@ const JSON* find_tree(const ATOM_RECORD& record, const char* key) {
     return i == ATOM_SETTINGS_KEY ? &record.settings : &record.ram;
 }
 
+// What a connection gives its input besides its driver: inversion, a global type, a further usage.
+void set_input_flags(CDB_ATOM_ITERM* iterm, const CONNECTION_SPEC& c) {
+    if (c.inverted)
+        iterm->set_inverted(true);
+    if (c.global >= 0)
+        iterm->set_global(true, c.global);
+    if (c.usage >= 0)
+        iterm->add_usage(static_cast<DB_INPUT_PORT_TYPE>(c.usage));
+}
+
 // Where the reader's atoms and connections go once read: straight into the netlist builder, or across to
 // it on another thread.
 class RECORD_SINK {
@@ -1472,7 +1484,8 @@ public:
 // throws while the text is read and a fault of the text itself comes first.
 class NETLIST_BUILDER final : public RECORD_SINK {
 public:
-    explicit NETLIST_BUILDER(PROJECT_SPEC& spec) : m_spec(spec), m_saved_next_id(CDB_ATOM_NODE::get_next_id()) {
+    explicit NETLIST_BUILDER(PROJECT_SPEC& spec)
+        : m_spec(spec), m_saved_next_id(CDB_ATOM_NODE::get_next_id()) {
         m_spec.netlist = std::make_unique<CDB_ATOM_NETLIST>();
     }
     // Atoms take their ids from the node counter while they are made; the counter is put back after, and
@@ -1718,12 +1731,7 @@ private:
             iterm->set_vcc();
         else
             iterm->set_gnd();
-        if (c.inverted)
-            iterm->set_inverted(true);
-        if (c.global >= 0)
-            iterm->set_global(true, c.global);
-        if (c.usage >= 0)
-            iterm->add_usage(static_cast<DB_INPUT_PORT_TYPE>(c.usage));
+        set_input_flags(iterm, c);
     }
 
     PROJECT_SPEC& m_spec;
@@ -2169,7 +2177,8 @@ struct READING_STOPPED {};
 // Hands the reader's records over in batches.
 class QUEUED_SINK final : public RECORD_SINK {
 public:
-    QUEUED_SINK(RECORD_QUEUE& queue, std::size_t batch_records) : m_queue(queue), m_batch_records(batch_records) {}
+    QUEUED_SINK(RECORD_QUEUE& queue, std::size_t batch_records)
+        : m_queue(queue), m_batch_records(batch_records) {}
 
     void atom(ATOM_SPEC& atom, std::size_t index) override {
         if (m_batch && !m_batch->connections.empty())
@@ -2243,14 +2252,7 @@ STAGED_READ read_staged(std::string_view text, const CMP_LOAD_STAGES& stages, PR
             return STAGED_READ::NO_THREAD;
         }
         // The reading thread is stopped and joined however the builder leaves.
-        struct JOIN {
-            RECORD_QUEUE& queue;
-            std::thread& thread;
-            ~JOIN() {
-                queue.stop();
-                thread.join();
-            }
-        } join{queue, reading};
+        CMP_PRODUCER_JOIN<RECORD_BATCH> join(queue, reading);
         while (true) {
             std::unique_ptr<RECORD_BATCH> batch = queue.take_full();
             for (std::size_t i = 0; i < batch->atom_count; ++i)
@@ -2275,8 +2277,8 @@ void read_project_events(std::string_view text, CMP_JSON_PARSER parser, const CM
                          PROJECT_SPEC& spec) {
     try {
         STAGED_READ staged = STAGED_READ::NO_THREAD;
-        if (stages != nullptr && (text.size() >= CMP_PIPELINE_MIN_BYTES || stages->event_batch != 0 ||
-                                  stages->record_batch != 0))
+        if (stages != nullptr &&
+            (text.size() >= CMP_PIPELINE_MIN_BYTES || stages->event_batch != 0 || stages->record_batch != 0))
             staged = read_staged(text, *stages, spec);
         if (staged == STAGED_READ::READ)
             return;
@@ -2585,12 +2587,7 @@ struct CMP_PROJECT_INSTALLER {
                 iterm = builder.tie_vcc(dst, in_port, c.to.index);
             else
                 iterm = builder.tie_gnd(dst, in_port, c.to.index);
-            if (c.inverted)
-                iterm->set_inverted(true);
-            if (c.global >= 0)
-                iterm->set_global(true, c.global);
-            if (c.usage >= 0)
-                iterm->add_usage(static_cast<DB_INPUT_PORT_TYPE>(c.usage));
+            set_input_flags(iterm, c);
         }
         for (const ATOM_SPEC& atom : spec.atoms)
             if (atom.ram.present)

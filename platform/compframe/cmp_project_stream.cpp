@@ -378,14 +378,7 @@ bool cmp_parse_json_pipelined(std::string_view text, CMP_JSON_EVENTS& events, st
         return cmp_parse_json_fast(text, events); // no thread to be had: parse here
     }
     // The parsing thread is stopped and joined however the receiver leaves.
-    struct JOIN {
-        BATCH_QUEUE& queue;
-        std::thread& thread;
-        ~JOIN() {
-            queue.stop();
-            thread.join();
-        }
-    } join{queue, parser};
+    CMP_PRODUCER_JOIN<EVENT_BATCH> join(queue, parser);
     while (true) {
         std::unique_ptr<EVENT_BATCH> batch = queue.take_full();
         replay(*batch, events);

@@ -57,16 +57,18 @@ void FIO_JSON_PATH::on_key(int depth, std::string_view key) {
     FRAME& frame = m_frames[depth - 1];
     bool seen = false;
     if (frame.many_keys.empty()) {
-        const std::string_view text(frame.key_text);
-        for (std::size_t i = 0; i < frame.key_starts.size() && !seen; ++i) {
-            const std::size_t end = i + 1 < frame.key_starts.size() ? frame.key_starts[i + 1] : text.size();
-            seen = text.substr(frame.key_starts[i], end - frame.key_starts[i]) == key;
-        }
+        // The i-th key read so far.
+        const auto key_of = [&frame](std::size_t i) {
+            const std::size_t start = frame.key_starts[i];
+            const std::size_t end =
+                i + 1 < frame.key_starts.size() ? frame.key_starts[i + 1] : frame.key_text.size();
+            return std::string_view(frame.key_text).substr(start, end - start);
+        };
+        for (std::size_t i = 0; i < frame.key_starts.size() && !seen; ++i)
+            seen = key_of(i) == key;
         if (frame.key_starts.size() >= FEW_KEYS) {
-            for (std::size_t i = 0; i < frame.key_starts.size(); ++i) {
-                const std::size_t end = i + 1 < frame.key_starts.size() ? frame.key_starts[i + 1] : text.size();
-                frame.many_keys.emplace(text.substr(frame.key_starts[i], end - frame.key_starts[i]));
-            }
+            for (std::size_t i = 0; i < frame.key_starts.size(); ++i)
+                frame.many_keys.emplace(key_of(i));
             frame.many_keys.emplace(key);
             frame.key_text.assign(key.data(), key.size());
             frame.key_starts.assign(1, 0);
