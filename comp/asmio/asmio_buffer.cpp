@@ -681,13 +681,15 @@ void ASMIO_MIO_OUTPUT_DUTY_CYCLE::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTIN
 
 namespace {
 
-// The pseudo-differential table of base families 8 and 48.
+// The pseudo-differential table of base families 8 and 48. The parts of both families also list 1.8 V and
+// 1.5 V (8, 9: single-ended, as 4 to 7), RSDS (59: driven pseudo-differentially, as Mini-LVDS) and LVPECL
+// (61: no pseudo-differential output, as LVDS).
 ulong32 pseudo_differential_setting(int s) {
-    if (in_list(s, {48, 49, 51, 52, 54, 55}) || in_range(s, 62, 65) || in_range(s, 67, 69) || in_range(s, 71, 80) ||
-        s == 82 || s == 83)
+    if (in_list(s, {48, 49, 51, 52, 54, 55, 59}) || in_range(s, 62, 65) || in_range(s, 67, 69) ||
+        in_range(s, 71, 80) || s == 82 || s == 83)
         return 1;
-    if (in_range(s, 4, 7) || in_range(s, 10, 15) || s == 17 || s == 18 || in_range(s, 26, 35) || s == 37 || s == 38 ||
-        s == 41 || s == 42 || in_range(s, 44, 47) || s == 50 || s == 81)
+    if (in_range(s, 4, 15) || s == 17 || s == 18 || in_range(s, 26, 35) || s == 37 || s == 38 || s == 41 ||
+        s == 42 || in_range(s, 44, 47) || s == 50 || s == 61 || s == 81)
         return 0;
     ASMIO_GROUP_FAIL("Unknown I/O Standard");
 }

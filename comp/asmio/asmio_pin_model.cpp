@@ -1741,7 +1741,9 @@ struct INB_ROW {
     bool family_48, family_8;
 };
 
-// The input-buffer row of a standard for one family; false when the family has none.
+// The input-buffer row of a standard for one family; false when the family has none. The Sundra V parts
+// also list 1.8 V (8, single-ended as 7 and 9), RSDS and LVPECL (59, 61, received by the LVDS buffer as 56
+// to 58).
 bool input_buffer_row(int standard, int family, INB_ROW& row) {
     auto in = [&](std::initializer_list<int> list) {
         return std::find(list.begin(), list.end(), standard) != list.end();
@@ -1752,7 +1754,7 @@ bool input_buffer_row(int standard, int family, INB_ROW& row) {
         return false;
     if (in({4, 6, 10})) {
         row = {0, false, false, false, true, true};
-    } else if (in({5, 7, 9})) {
+    } else if (in({5, 7, 8, 9})) {
         row = {0, false, false, false, false, true};
     } else if (in({11, 12, 13})) {
         row = {1, false, false, false, true, true};
@@ -1766,7 +1768,7 @@ bool input_buffer_row(int standard, int family, INB_ROW& row) {
         row = {2, false, false, true, true, false};
     } else if (in({47, 49, 55, 67, 68, 69}) || range(62, 65) || range(71, 79)) {
         row = {3, false, true, true, true, true};
-    } else if (in({56, 57, 58})) {
+    } else if (in({56, 57, 58, 59, 61})) {
         row = {3, false, true, true, false, true};
     } else if (standard == 80) {
         row = {3, false, true, true, true, false};

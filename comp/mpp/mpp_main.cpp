@@ -4,6 +4,7 @@
 #include "mpp_msgs.h"
 
 #include "assignbase/acf_variable.h"
+#include "atomsettings/cga_interface.h"
 #include "atomfam_korrin/cdb_atom_krn_pll.h"
 #include "atomfam_sundrav/cdb_atom_sundrav_cdr_pll.h"
 #include "atomfam_velmorv/cdb_atom_velmorv_hssi.h"
@@ -160,6 +161,40 @@ void mpp_post_advance_information(DEV_PART_ENUM part, DEV_FAMILY_ENUM base_famil
     post_and_delete(top);
 }
 
+// ---- pin I/O standards ----
+
+bool has_bit_46(const CDB_ATOM_NODE* atom);
+const DEV_PAD_INFO* current_pad_info();
+
+// A pin that comes with its I/O standard keeps it (the default standard goes only to the others), so the
+// part must offer that standard; each pin whose standard the part lacks is refused by name.
+bool mpp_check_pin_io_standards(const CDB_CHIP_DB_ENTRY* chip, DEV_PART_ENUM part) {
+    const CDB_ATOM_NETLIST* netlist = chip->get_atom_netlist();
+    const CGA_INTERFACE* cga = cga_current_interface();
+    if (netlist == nullptr || cga == nullptr)
+        return true;
+    const DEV_PAD_INFO* pad_info = current_pad_info();
+    bool ok = true;
+    for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
+        if (atom == nullptr || !atom->is_pin() || !has_bit_46(atom))
+            continue;
+        ZTL_ENUM_TYPE<DEV_IO_STANDARD_ENUM> value;
+        if (!cga->get_enum_data(atom, static_cast<CGA_ENUM_DATA_ENUM>(15), &value))
+            continue;
+        const DEV_IO_STANDARD_ENUM standard = value.get_value();
+        if (pad_info->get_default_desc_for_io_standard(standard) != nullptr)
+            continue;
+        const std::string pin = !atom->get_string_hpath().empty() ? atom->get_string_hpath() : atom->get_name();
+        const char* name = dstr_get_user_string(standard);
+        const std::string standard_text =
+            name != nullptr && *name != '\0' ? std::string(name) : std::to_string(static_cast<int>(standard));
+        post_and_delete(EMPP_MPP_PIN_IO_STANDARD_NOT_AVAILABLE(pin.c_str(), standard_text.c_str(),
+                                                               dstr_get_user_string(part)));
+        ok = false;
+    }
+    return ok;
+}
+
 // ---- selection summary ----
 
 void mpp_dump_selection_summary(CMP_FACADE* cmp, CDB_CHIP_DB_ENTRY* chip) {
@@ -276,6 +311,8 @@ bool MPP_ROOT::start(CMP_FACADE* cmp, bool silent) {
 
         result = mpp_process_device_migration(chip, hdb_chip);
         init_device_options(chip, cap);
+        if (result)
+            result = mpp_check_pin_io_standards(chip, part);
 
         if (result) {
             result = mpp_init_operating_conditions(cmp, silent);

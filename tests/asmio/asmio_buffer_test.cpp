@@ -325,6 +325,27 @@ TEST_F(BUFFER_TEST, SstlLvdsBufferTablesNarrowAndWide) {
     }
 }
 
+TEST_F(BUFFER_TEST, PseudoDifferentialOutputTableCoversEverySundraStandard) {
+    // Standard and setting at GPIO g: the single-ended standards 0, RSDS and Mini-LVDS 1, LVDS and LVPECL 0.
+    const std::vector<std::pair<int, int>> standards = {{7, 0}, {8, 0}, {9, 0}, {10, 0},
+                                                        {47, 0}, {55, 1}, {59, 1}, {61, 0}};
+    CELLS f(8, 12); // whole 4-I/O modules
+    for (int g = 0; g < 12; ++g)
+        f.pad(g).data.set_bool_data(66, true);
+    CONTEXT context(f.device, 8);
+    auto model = context.build();
+    std::string expected;
+    for (std::size_t g = 0; g < standards.size(); ++g) {
+        cell(static_cast<int>(g), false, true, standards[g].first);
+        expected += std::to_string(g) + "=" + std::to_string(standards[g].second) + " ";
+    }
+    ASMIO_MIO_USE_PSEUDO_DIFFERENTIAL_OUTPUT group(arch(249));
+    EXPECT_EQ(run(*model, group), expected);
+    // A standard outside the table still stops.
+    cell(static_cast<int>(standards.size()), false, true, 16);
+    EXPECT_INTERNAL_ERROR(run(*model, group), "Unknown I/O Standard", TAG);
+}
+
 // ---- pull-up, bus hold, strengths, duty cycle ----
 
 TEST_F(BUFFER_TEST, DriveStrengthCodesAndRangesByFamily) {

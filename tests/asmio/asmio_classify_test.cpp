@@ -264,6 +264,10 @@ TEST_F(PIN_MODEL_TEST, InputBufferSettingsByStandardAndFamily) {
         {8, 57, 3, false, true, true},    {48, 80, 3, false, true, true},   {8, 35, -1, false, false, false},
         {8, 80, -1, false, false, false}, {48, 14, -1, false, false, false}, {48, 3, -1, false, false, false},
         {8, 84, -1, false, false, false},
+        // Every standard a Sundra V part lists: 1.8 V beside 2.5 V and 1.5 V, RSDS and LVPECL beside LVDS.
+        {8, 7, 0, false, false, false},   {8, 8, 0, false, false, false},   {8, 9, 0, false, false, false},
+        {8, 10, 0, false, false, false},  {8, 55, 3, false, true, true},    {8, 59, 3, false, true, true},
+        {8, 61, 3, false, true, true},    {48, 8, -1, false, false, false}, {48, 59, -1, false, false, false},
     };
     DEVICE device(14);
     CONTEXT context(device);

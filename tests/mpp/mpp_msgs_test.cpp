@@ -166,6 +166,9 @@ const std::vector<CATALOGUE_ROW>& catalogue() {
          "write logic "
          "is always disabled",
          -1, [] { return IMPP_MPP_RAM_IS_ACTUALLY_ROM_SUB(nullptr, "ram0"); }},
+        {119044, E, "EMPP_MPP_PIN_IO_STANDARD_NOT_AVAILABLE",
+         "Pin top|dout uses I/O standard LV1, which is not available in P1", 0,
+         [] { return EMPP_MPP_PIN_IO_STANDARD_NOT_AVAILABLE("top|dout", "LV1", "P1"); }},
         {11661, E, "EMPP_NO_HSSI_PLL_ATOMS_MAY_BE_PLACED_ON_DEVICE",
          "Design uses HSSI PLLs that are not supported in the selected device.", -1,
          [] { return EMPP_NO_HSSI_PLL_ATOMS_MAY_BE_PLACED_ON_DEVICE(); }},
@@ -219,7 +222,7 @@ TEST_F(MPP_MSGS_TEST, registers_exactly_the_catalogue_plus_the_factoryless_11901
     for (const CATALOGUE_ROW& row : catalogue())
         expected.insert(row.id);
     expected.insert(119015);
-    EXPECT_EQ(expected.size(), 45u);
+    EXPECT_EQ(expected.size(), 46u);
     for (unsigned id = 119000; id <= 119050; ++id) {
         MSG_POST_TYPE type;
         EXPECT_EQ(msg_get_registered_post_type(id, &type), expected.count(id) != 0) << id;
