@@ -23,3 +23,5 @@ zen_host_test(dqs_examples $<TARGET_FILE:zen_assemble>)
 zen_host_test(sasic_examples $<TARGET_FILE:zen_assemble>)
 # The hard-block example project fitted and assembled, with and without its configuration.
 zen_host_test(hard_block_example $<TARGET_FILE:zen_assemble>)
+# Every I/O standard the sample's part lists fitted and assembled; one it does not list refused by the fit.
+zen_host_test(io_standards $<TARGET_FILE:zen_assemble>)
