@@ -4,11 +4,11 @@
 #include "mpp_msgs.h"
 
 #include "assignbase/acf_variable.h"
-#include "atomsettings/cga_interface.h"
 #include "atomfam_korrin/cdb_atom_krn_pll.h"
 #include "atomfam_sundrav/cdb_atom_sundrav_cdr_pll.h"
 #include "atomfam_velmorv/cdb_atom_velmorv_hssi.h"
 #include "atomnet/cdb_atom_netlist.h"
+#include "atomsettings/cga_interface.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "chipentry/cdb_cmp_entry.h"
 #include "compframe/cmp_facade.h"

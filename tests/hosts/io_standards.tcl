@@ -60,12 +60,12 @@ foreach {standard input_class pseudo} {
     expect "$standard: the output pin's pseudo-differential setting is $pseudo" {[lsearch -exact $rows $output_row] >= 0}
 }
 
-# A standard the part does not list, by name or by number: one error naming the pin and the standard,
-# no fitted project, and so nothing the assembler host could write.
+# A standard the part does not list, by name or by a number without a name: one error naming the pin and
+# the standard, no fitted project, and so nothing the assembler host could write.
 foreach {name input output message} {
     lvttl_output {"1.5 V"} {"3.3-V LVTTL"} "Pin top|dout uses I/O standard 3.3-V LVTTL"
     pci_input {"3.3-V PCI"} {"2.5 V"} "Pin top|din\[0\] uses I/O standard 3.3-V PCI"
-    number_output {"1.5 V"} 4 "Pin top|dout uses I/O standard 3.3-V LVTTL"
+    unnamed_output {"1.5 V"} 16 "Pin top|dout uses I/O standard 16"
 } {
     set folder [sample_at [file join $work $name] $input $output]
     lassign [fit $folder] status output
