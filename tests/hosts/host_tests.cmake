@@ -23,3 +23,5 @@ zen_host_test(dqs_examples $<TARGET_FILE:zen_assemble>)
 zen_host_test(sasic_examples $<TARGET_FILE:zen_assemble>)
 # The hard-block example project fitted and assembled, with and without its configuration.
 zen_host_test(hard_block_example $<TARGET_FILE:zen_assemble>)
+# Every shipped example fitted and assembled; a staged fit the assembler cannot take refused in one line.
+zen_host_test(examples_assemble $<TARGET_FILE:zen_assemble>)

@@ -1,0 +1,70 @@
+# Every shipped example project fits and assembles into a bit image, and a project fitted by the staged
+# flow for a family the assembler has no device proxy for is refused in one line that names it: no run
+# ends with an internal error.
+# Usage: tclsh examples_assemble.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
+source [file join [file dirname [info script]] host_fixture.tcl]
+set assemble [lindex $argv 3]
+
+# Each example folder and its part (what the fit chose, and what the assembler writes in its listing).
+set examples {
+    dqs_generic MI10F256C7
+    dqs_grendal VF40F256C6
+    dqs_sundrav SU10F256C7
+    dqs_vl5 VL40F256C6
+    hard_blocks SU10F256C7
+    io_groups OB32T44C5
+    lvds_pll ZV10F256C6
+    ram_large KR20F256C6
+    ram_medium KR20F256C6
+    ram_small KR20F256C6
+    sample SU10F256C6
+    sasic_small FX10F256C6
+}
+set shipped {}
+foreach project [glob -directory [file join $root examples] */project.json] {
+    lappend shipped [file tail [file dirname $project]]
+}
+check "the table lists every shipped example" {lsort [dict keys $examples]} [lsort $shipped]
+
+dict for {example part} $examples {
+    set folder [file join $work $example]
+    file copy [file join $root examples $example] $folder
+    ::zentor::host::open_project $folder
+    expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "$example assembles" {$status == 0}
+    expect "$example reports no internal error" {[string first "Internal Error" $output] < 0}
+    if {$status != 0} {
+        puts $output
+        continue
+    }
+    set revision [file rootname [file tail [lindex [glob -directory [file join $folder output] *.zbits] 0]]]
+    expect "$example writes its bit image" {[file size [file join $folder output $revision.zbits]] > 0}
+    set listing [read_file [file join $folder output $revision.bits.txt]]
+    expect "$example's listing names its part" {[lindex [split $listing \n] 1] eq "part $part"}
+}
+
+# The staged flow fits the sample on a Quenra part (in a child process: the periphery is placed once per
+# process); the assembler refuses the fitted project in one line naming the family it cannot read.
+set folder [copy_sample [file join $work quenra_staged] {{Sundra V} Quenra}]
+set child [file join $work quenra_staged.tcl]
+write_file $child [string map [list @LIBDIR@ $libdir @PROJECT@ $folder] {
+    lappend auto_path @LIBDIR@
+    package require ::zentor::fitter
+    namespace import ::zentor::fitter::*
+    ::zentor::host::open_project @PROJECT@
+    create_fitter_netlist -part QN10F256C7 -read_settings_files off
+    fit_place_periphery
+    fit_core_place_and_route
+    commit_fitter_netlist
+    delete_fitter_netlist
+}]
+lassign [run_host [info nameofexecutable] $child] status output
+expect "the staged flow fits the Quenra part" {$status == 0}
+lassign [run_host $assemble $folder] status output
+check "the Quenra fit is refused in one line naming the family" {list $status $output} [list 1 \
+    "zen_assemble: part QN10F256C7: the assembler has no device proxy for family Quenra; nothing written"]
+expect "the refusal writes no image" {[glob -nocomplain -directory [file join $folder output] *.zbits] eq {}}
+
+file delete -force $work
+finish "examples assemble"
