@@ -76,8 +76,9 @@ TEST_F(CONTEXT_TEST, ProxyCheckNamesExactlyTheDatumTheProxyStopsAt) {
         for (int element : ALL_ELEMENTS) {
             const OUTCOME short_of = build(family, full_device(family, element));
             EXPECT_EQ(short_of.missing.empty(), short_of.built) << family << " without " << element;
-            if (!short_of.built)
+            if (!short_of.built) {
                 EXPECT_EQ(short_of.missing, "element " + std::to_string(element)) << family;
+            }
         }
     }
     // The checked PIA counts of the RAM kinds, and the cells-per-LAB datum of the families that read it.
@@ -121,8 +122,9 @@ TEST_F(CONTEXT_TEST, ShippedDevicesOfTheExampleFamiliesGiveTheProxyAllItReads) {
         }
         const OUTCOME outcome = build(family, data);
         EXPECT_EQ(outcome.missing.empty(), outcome.built) << data->m_name << ": " << outcome.missing;
-        if (example_families.count(family) != 0)
+        if (example_families.count(family) != 0) {
             EXPECT_EQ(outcome.missing, "") << data->m_name;
+        }
     }
     EXPECT_FALSE(seen.empty());
 }
