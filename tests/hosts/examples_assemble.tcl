@@ -44,6 +44,32 @@ dict for {example part} $examples {
     expect "$example's listing names its part" {[lindex [split $listing \n] 1] eq "part $part"}
 }
 
+# The LVDS and PLL example on other parts: those of the example families assemble, with the setting groups
+# made of the arch groups offered (VF10 has no large RAM blocks, so its family's large-RAM group makes
+# none there); a device short of what the device proxy reads is refused in one line naming the element.
+foreach {part family outcome} {
+    ZV40F256C6 Zarvid {image 1 1}
+    MI20F256C6 Mirel {image 1 1}
+    VF10F256C6 {Velmor IV} {image 1 2}
+    GR10F256C6 Grendal {refused "zen_assemble: part GR10F256C6: the device data of GR10 lack element 597,\
+        which the device proxy of family Grendal reads; nothing written"}
+} {
+    set folder [file join $work lvds_pll_$part]
+    file mkdir $folder
+    write_file [file join $folder project.json] [string map [list {"Zarvid"} "\"$family\"" {"AUTO"} "\"$part\""] \
+        [read_file [file join $root examples lvds_pll project.json]]]
+    ::zentor::host::open_project $folder
+    expect "lvds_pll fits $part" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    if {[lindex $outcome 0] eq "refused"} {
+        check "$part is refused in one line" {list $status $output} [list 1 [lindex $outcome 1]]
+    } else {
+        lassign $outcome - made offered
+        expect "lvds_pll assembles on $part" {$status == 0 &&
+            [string match "*: $made setting groups over $offered arch groups, *" $output]}
+    }
+}
+
 # The staged flow fits the sample on a Quenra part (in a child process: the periphery is placed once per
 # process); the assembler refuses the fitted project in one line naming the family it cannot read.
 set folder [copy_sample [file join $work quenra_staged] {{Sundra V} Quenra}]
