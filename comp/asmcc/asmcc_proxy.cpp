@@ -63,8 +63,8 @@ DEV_DEVICE_ENUM asmcc_get_base_device(DEV_DEVICE_ENUM device) {
 }
 
 bool asmcc_ddb_proxy_covers_family(int family) {
-    static const int COVERED[] = {6,  7,  8,  9,  12, 14, 15, 16, 17, 30, 31, 32, 34, 35, 36, 37,
-                                  38, 40, 42, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 56};
+    static const int COVERED[] = {6,  7,  8,  9,  12, 14, 15, 16, 17, 30, 31, 32, 34, 35, 36,
+                                  37, 38, 40, 42, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 56};
     return std::find(std::begin(COVERED), std::end(COVERED), family) != std::end(COVERED);
 }
 
@@ -75,9 +75,9 @@ std::string asmcc_ddb_proxy_missing_datum(const DEV_BASIC_INFO* basic_info, cons
     const int family = static_cast<int>(basic_info->get_family_enum());
     if (!asmcc_ddb_proxy_covers_family(family))
         return "a device proxy for family " + std::to_string(family);
-    std::vector<int> elements;      // each needs a descriptor
-    std::vector<int> pia_checked;   // each needs its associated PIA count (integer 13)
-    bool lcells_datum = false;      // basic integer 23, the cells per LAB halved
+    std::vector<int> elements;    // each needs a descriptor
+    std::vector<int> pia_checked; // each needs its associated PIA count (integer 13)
+    bool lcells_datum = false;    // basic integer 23, the cells per LAB halved
     switch (family) {
     case 6:
     case 46:
@@ -149,7 +149,8 @@ std::string asmcc_ddb_proxy_missing_datum(const DEV_BASIC_INFO* basic_info, cons
     }
     if (family == 12 && die_info != nullptr) {
         auto count = [&](int element) {
-            return die_info->get_number_of_elements(basic_info->get_element_by_enum(DEV_ELEMENT_ENUM(element)));
+            return die_info->get_number_of_elements(
+                basic_info->get_element_by_enum(DEV_ELEMENT_ENUM(element)));
         };
         if (count(190) != count(191))
             return "as many instances of element 190 as of element 191";

@@ -269,11 +269,13 @@ void fill_context(RUN& run, const ZEN_ASM_HOST_RESULT& result) {
     const std::string family_text = family_name != nullptr ? family_name : std::to_string(family);
     if (!asmcc_ddb_proxy_covers_family(static_cast<int>(family)))
         refuse("part " + result.part + ": the assembler has no device proxy for family " + family_text);
-    const std::string missing = asmcc_ddb_proxy_missing_datum(device->get_basic_info(), device->get_die_info());
+    const std::string missing =
+        asmcc_ddb_proxy_missing_datum(device->get_basic_info(), device->get_die_info());
     if (!missing.empty()) {
         const char* device_name = dstr_get_user_string(device->get_basic_info()->get_device_enum());
-        refuse("part " + result.part + ": the device data of " + (device_name != nullptr ? device_name : "it") +
-               " lack " + missing + ", which the device proxy of family " + family_text + " reads");
+        refuse("part " + result.part + ": the device data of " +
+               (device_name != nullptr ? device_name : "it") + " lack " + missing +
+               ", which the device proxy of family " + family_text + " reads");
     }
     run.ddb_proxy = std::make_unique<ASM_DDB_PROXY>(device->get_basic_info(), device->get_die_info(),
                                                     device->get_pad_info(), device->get_pkg_info(),
