@@ -10,7 +10,10 @@
 #include "routenet/cdb_re_netlist.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -57,6 +60,104 @@ DEV_DEVICE_ENUM asmcc_get_base_device(DEV_DEVICE_ENUM device) {
     DEV_PART_MANAGER part_manager;
     const DEV_DEVICE_ENUM base = part_manager.get_base_device_of(device);
     return base == DEV_DEVICE_ENUM(0) ? device : base;
+}
+
+bool asmcc_ddb_proxy_covers_family(int family) {
+    static const int COVERED[] = {6,  7,  8,  9,  12, 14, 15, 16, 17, 30, 31, 32, 34, 35, 36,
+                                  37, 38, 40, 42, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 56};
+    return std::find(std::begin(COVERED), std::end(COVERED), family) != std::end(COVERED);
+}
+
+// The data the constructor below reads, family by family, in the order it reads them.
+std::string asmcc_ddb_proxy_missing_datum(const DEV_BASIC_INFO* basic_info, const DEV_DIE_INFO* die_info) {
+    if (basic_info == nullptr)
+        return "the device's basic information";
+    const int family = static_cast<int>(basic_info->get_family_enum());
+    if (!asmcc_ddb_proxy_covers_family(family))
+        return "a device proxy for family " + std::to_string(family);
+    std::vector<int> elements;    // each needs a descriptor
+    std::vector<int> pia_checked; // each needs its associated PIA count (integer 13)
+    bool lcells_datum = false;    // basic integer 23, the cells per LAB halved
+    switch (family) {
+    case 6:
+    case 46:
+    case 47:
+        elements = {227, 509, 259, 260, 261, 50};
+        pia_checked = {259, 260, 261};
+        break;
+    case 7:
+    case 42:
+    case 50:
+    case 51:
+        elements = {227, 597, 50};
+        break;
+    case 8:
+    case 17:
+    case 9:
+    case 48:
+        elements = {227};
+        lcells_datum = true;
+        break;
+    case 12:
+    case 56:
+        elements = {227, 7, 259, 260, 50};
+        if (family == 12)
+            elements.insert(elements.end(), {190, 398, 191});
+        break;
+    case 14:
+    case 16:
+    case 44:
+    case 49:
+        elements = {227, 508, 50};
+        break;
+    case 15:
+        elements = {227, 509, 163, 260, 50};
+        break;
+    case 30:
+    case 31:
+    case 32:
+    case 45:
+        elements = {50};
+        break;
+    case 34:
+    case 35:
+    case 36:
+    case 37:
+    case 38:
+        elements = {basic_info->get_bool_data(1) ? 15 : 251, 250, 163};
+        break;
+    case 40:
+    case 53:
+        elements = {227, 7};
+        break;
+    case 52:
+        elements = {227, 7, 163, 260, 50};
+        break;
+    }
+    for (int element : elements)
+        if (basic_info->get_element_by_enum(DEV_ELEMENT_ENUM(element)) == nullptr)
+            return "element " + std::to_string(element);
+    for (int element : pia_checked)
+        if (!basic_info->get_element_by_enum(DEV_ELEMENT_ENUM(element))
+                 ->is_valid_int_enum(DEV_ELEMENT_DESC_INT_ASSOCIATED_PIA_COUNT))
+            return "integer " + std::to_string(DEV_ELEMENT_DESC_INT_ASSOCIATED_PIA_COUNT) + " of element " +
+                   std::to_string(element);
+    if (lcells_datum) {
+        const ulong32 lcells = 2 * static_cast<ulong32>(basic_info->get_int_data(23));
+        if (lcells == 0 || lcells == static_cast<ulong32>(-1))
+            return "integer 23 of the basic information";
+    }
+    if (family == 12 && die_info != nullptr) {
+        auto count = [&](int element) {
+            return die_info->get_number_of_elements(
+                basic_info->get_element_by_enum(DEV_ELEMENT_ENUM(element)));
+        };
+        if (count(190) != count(191))
+            return "as many instances of element 190 as of element 191";
+        if (count(190) != 4 * count(398))
+            return "four instances of element 190 per instance of element 398";
+    }
+    return std::string();
 }
 
 // ---- ASM_DDB_PROXY ----

@@ -26,6 +26,17 @@ bool large_blocks(int family) {
     return family_in(family, {6, 30, 31, 32, 50, 51, 56});
 }
 
+// Whether the device has RAM blocks of a RAM block type's kind (38 small, 39 medium, 40 large); true for
+// any other block type.
+bool device_has_blocks_of(int block_type) {
+    const int element = block_type == 38 ? 259 : block_type == 39 ? 260 : block_type == 40 ? 261 : 0;
+    if (element == 0)
+        return true;
+    const DEV_BASIC_INFO* basic =
+        ASM_MODEL::s_ddb_proxy == nullptr ? nullptr : ASM_MODEL::s_ddb_proxy->get_basic_info();
+    return basic != nullptr && basic->get_element_by_enum(element) != nullptr;
+}
+
 void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>& models) {
     const int family = base_family();
     auto add = [&](ASM_RAM_MODEL_BASE* model) {
@@ -58,6 +69,10 @@ ASM_ARCH_GROUP* search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group, 
         if (ram != nullptr && static_cast<int>(ram->get_ram_block_type()) == block_type)
             ram_model = ram;
     }
+    // The database lists a family's RAM groups for the whole family: a device without blocks of the
+    // group's kind has nothing for them to set.
+    if (ram_model == nullptr && !device_has_blocks_of(block_type))
+        return nullptr;
     return asmram_search_for_arch_groups(arch_group, chip, path, ram_model);
 }
 

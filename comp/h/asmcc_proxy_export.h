@@ -8,6 +8,8 @@
 #include "devicebase/dev_enums.h"
 #include "zen_long_sys.h"
 
+#include <string>
+
 class CDB_RE_NODE;
 class CDB_RE_OBJECT;
 class DEV_BASIC_INFO;
@@ -25,6 +27,15 @@ enum ASM_DEVICE_TYPE : int {
 
 // The base device of a device, or the device itself when it has none.
 BITSCORE_EXPORT DEV_DEVICE_ENUM asmcc_get_base_device(DEV_DEVICE_ENUM device);
+
+// Whether the device proxy can be built for a device of the family at all.
+BITSCORE_EXPORT bool asmcc_ddb_proxy_covers_family(int family);
+
+// What the device proxy reads of a device (of a family it covers) that the device's data do not give, in
+// words ("element 597", "integer 13 of element 259"); empty when the proxy can be built. The host asks
+// before it builds the proxy, so that a device short of a datum is refused in one line naming it.
+BITSCORE_EXPORT std::string asmcc_ddb_proxy_missing_datum(const DEV_BASIC_INFO* basic_info,
+                                                          const DEV_DIE_INFO* die_info);
 
 class BITSCORE_EXPORT ASM_DDB_PROXY {
 public:

@@ -223,7 +223,7 @@ void read_assembler_database(RUN& run, const ZEN_ASM_HOST_OPTIONS& options, ZEN_
         refuse("no assembler database for part " + result.part);
 }
 
-void fill_context(RUN& run) {
+void fill_context(RUN& run, const ZEN_ASM_HOST_RESULT& result) {
     DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
     CMP_PROJECT& project = *run.project;
     const DEV_FAMILY_ENUM family = device->get_basic_info()->get_family_enum();
@@ -263,11 +263,23 @@ void fill_context(RUN& run) {
     ASM_MODEL::register_cut_cdr_util();
     ASM_MODEL::register_io_atom_proxy(base_family, family);
     ASM_MODEL::allocate_pterm_literal_vec();
-    register_if_supported("the device proxy", [&] {
-        run.ddb_proxy = std::make_unique<ASM_DDB_PROXY>(
-            device->get_basic_info(), device->get_die_info(), device->get_pad_info(), device->get_pkg_info(),
-            run.part_manager.get_speed_of(device->get_part_enum()));
-    });
+    // Every run reads the device through the device proxy (the chip model first): a device it cannot be
+    // built for is refused here, naming what is missing.
+    const char* family_name = dstr_get_user_string(family);
+    const std::string family_text = family_name != nullptr ? family_name : std::to_string(family);
+    if (!asmcc_ddb_proxy_covers_family(static_cast<int>(family)))
+        refuse("part " + result.part + ": the assembler has no device proxy for family " + family_text);
+    const std::string missing =
+        asmcc_ddb_proxy_missing_datum(device->get_basic_info(), device->get_die_info());
+    if (!missing.empty()) {
+        const char* device_name = dstr_get_user_string(device->get_basic_info()->get_device_enum());
+        refuse("part " + result.part + ": the device data of " +
+               (device_name != nullptr ? device_name : "it") + " lack " + missing +
+               ", which the device proxy of family " + family_text + " reads");
+    }
+    run.ddb_proxy = std::make_unique<ASM_DDB_PROXY>(device->get_basic_info(), device->get_die_info(),
+                                                    device->get_pad_info(), device->get_pkg_info(),
+                                                    run.part_manager.get_speed_of(device->get_part_enum()));
     ASM_MODEL::register_ddb_proxy(run.ddb_proxy.get());
     register_if_supported("the routing-element proxy",
                           [&] { ASM_MODEL::register_re_proxy(family, device->get_die_info()); });
@@ -276,8 +288,6 @@ void fill_context(RUN& run) {
     });
     register_if_supported("the power utility", [] { ASM_MODEL::register_pwr_util(); });
 
-    if (!run.db->get_element_blocks().empty() && run.ddb_proxy == nullptr)
-        refuse("the assembler cannot place blocks on a device of family " + std::to_string(family));
     run.chip_model =
         new ZEN_ASM_HOST_CHIP_MODEL(run.db->get_element_blocks(), run.db->get_block_conversions());
     ASM_MODEL::register_chip_model(run.chip_model);
@@ -459,7 +469,7 @@ void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& o
               ZEN_ASM_HOST_RESULT& result) {
     open_fitted_project(run, folder, result);
     read_assembler_database(run, options, result);
-    fill_context(run);
+    fill_context(run, result);
     create_core_models(run);
     load_modules(run, options, result);
     create_setting_groups(run, result);

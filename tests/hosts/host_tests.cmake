@@ -25,3 +25,5 @@ zen_host_test(sasic_examples $<TARGET_FILE:zen_assemble>)
 zen_host_test(hard_block_example $<TARGET_FILE:zen_assemble>)
 # Every I/O standard the sample's part lists fitted and assembled; one it does not list refused by the fit.
 zen_host_test(io_standards $<TARGET_FILE:zen_assemble>)
+# Every shipped example fitted and assembled; a staged fit the assembler cannot take refused in one line.
+zen_host_test(examples_assemble $<TARGET_FILE:zen_assemble>)

@@ -1,0 +1,96 @@
+# Every shipped example project fits and assembles into a bit image, and a project fitted by the staged
+# flow for a family the assembler has no device proxy for is refused in one line that names it: no run
+# ends with an internal error.
+# Usage: tclsh examples_assemble.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
+source [file join [file dirname [info script]] host_fixture.tcl]
+set assemble [lindex $argv 3]
+
+# Each example folder and its part (what the fit chose, and what the assembler writes in its listing).
+set examples {
+    dqs_generic MI10F256C7
+    dqs_grendal VF40F256C6
+    dqs_sundrav SU10F256C7
+    dqs_vl5 VL40F256C6
+    hard_blocks SU10F256C7
+    io_groups OB32T44C5
+    lvds_pll ZV10F256C6
+    ram_large KR20F256C6
+    ram_medium KR20F256C6
+    ram_small KR20F256C6
+    sample SU10F256C6
+    sasic_small FX10F256C6
+}
+set shipped {}
+foreach project [glob -directory [file join $root examples] */project.json] {
+    lappend shipped [file tail [file dirname $project]]
+}
+check "the table lists every shipped example" {lsort [dict keys $examples]} [lsort $shipped]
+
+dict for {example part} $examples {
+    set folder [file join $work $example]
+    file copy [file join $root examples $example] $folder
+    ::zentor::host::open_project $folder
+    expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "$example assembles" {$status == 0}
+    expect "$example reports no internal error" {[string first "Internal Error" $output] < 0}
+    if {$status != 0} {
+        puts $output
+        continue
+    }
+    set revision [file rootname [file tail [lindex [glob -directory [file join $folder output] *.zbits] 0]]]
+    expect "$example writes its bit image" {[file size [file join $folder output $revision.zbits]] > 0}
+    set listing [read_file [file join $folder output $revision.bits.txt]]
+    expect "$example's listing names its part" {[lindex [split $listing \n] 1] eq "part $part"}
+}
+
+# The LVDS and PLL example on other parts: those of the example families assemble, with the setting groups
+# made of the arch groups offered (VF10 has no large RAM blocks, so its family's large-RAM group makes
+# none there); a device short of what the device proxy reads is refused in one line naming the element.
+foreach {part family outcome} {
+    ZV40F256C6 Zarvid {image 1 1}
+    MI20F256C6 Mirel {image 1 1}
+    VF10F256C6 {Velmor IV} {image 1 2}
+    GR10F256C6 Grendal {refused "zen_assemble: part GR10F256C6: the device data of GR10 lack element 597,\
+        which the device proxy of family Grendal reads; nothing written"}
+} {
+    set folder [file join $work lvds_pll_$part]
+    file mkdir $folder
+    write_file [file join $folder project.json] [string map [list {"Zarvid"} "\"$family\"" {"AUTO"} "\"$part\""] \
+        [read_file [file join $root examples lvds_pll project.json]]]
+    ::zentor::host::open_project $folder
+    expect "lvds_pll fits $part" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    if {[lindex $outcome 0] eq "refused"} {
+        check "$part is refused in one line" {list $status $output} [list 1 [lindex $outcome 1]]
+    } else {
+        lassign $outcome - made offered
+        expect "lvds_pll assembles on $part" {$status == 0 &&
+            [string match "*: $made setting groups over $offered arch groups, *" $output]}
+    }
+}
+
+# The staged flow fits the sample on a Quenra part (in a child process: the periphery is placed once per
+# process); the assembler refuses the fitted project in one line naming the family it cannot read.
+set folder [copy_sample [file join $work quenra_staged] {{Sundra V} Quenra}]
+set child [file join $work quenra_staged.tcl]
+write_file $child [string map [list @LIBDIR@ $libdir @PROJECT@ $folder] {
+    lappend auto_path @LIBDIR@
+    package require ::zentor::fitter
+    namespace import ::zentor::fitter::*
+    ::zentor::host::open_project @PROJECT@
+    create_fitter_netlist -part QN10F256C7 -read_settings_files off
+    fit_place_periphery
+    fit_core_place_and_route
+    commit_fitter_netlist
+    delete_fitter_netlist
+}]
+lassign [run_host [info nameofexecutable] $child] status output
+expect "the staged flow fits the Quenra part" {$status == 0}
+lassign [run_host $assemble $folder] status output
+check "the Quenra fit is refused in one line naming the family" {list $status $output} [list 1 \
+    "zen_assemble: part QN10F256C7: the assembler has no device proxy for family Quenra; nothing written"]
+expect "the refusal writes no image" {[glob -nocomplain -directory [file join $folder output] *.zbits] eq {}}
+
+file delete -force $work
+finish "examples assemble"
