@@ -435,8 +435,9 @@ TEST_F(PIN_MODEL_TEST, HostEntryRefusesADeviceWithoutTheIoIndexCacheInOneLine) {
     } catch (const std::runtime_error& e) {
         refusal = e.what();
     }
-    EXPECT_EQ(refusal, std::string("the assembler database has no I/O index cache (DIRT table 23) for device ") +
-                           dstr_get_user_string(DEV_DEVICE_ENUM(7)) + ", which the I/O module needs");
+    EXPECT_EQ(refusal,
+              std::string("the assembler database has no I/O index cache (DIRT table 23) for device ") +
+                  dstr_get_user_string(DEV_DEVICE_ENUM(7)) + ", which the I/O module needs");
     EXPECT_TRUE(models.empty());
     EXPECT_EQ(ASM_MODEL::s_modular_io_pin_model, nullptr);
 }

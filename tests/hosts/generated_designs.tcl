@@ -12,8 +12,8 @@ proc fit_and_assemble {name atoms seed {part AUTO}} {
     set what "$atoms atoms, seed $seed"
     expect "the generator writes $what" {[catch {exec $gen_project $folder $atoms $seed}] == 0}
     if {$part ne "AUTO"} {
-        set text [read_file [file join $folder project.json]]
-        write_file [file join $folder project.json] [string map [list {"device": "AUTO"} "\"device\": \"$part\""] $text]
+        set project [file join $folder project.json]
+        write_file $project [string map [list {"device": "AUTO"} "\"device\": \"$part\""] [read_file $project]]
     }
     ::zentor::host::open_project $folder
     fit_process_effort_option fast
@@ -25,10 +25,11 @@ proc fit_and_assemble {name atoms seed {part AUTO}} {
         puts $output
     }
     set chosen ""
-    regexp {zen_assemble: ([A-Z0-9]+): \d+ setting groups over \d+ arch groups, (\d+) configuration bits written} \
-        $output -> chosen bits
+    set summary {zen_assemble: ([A-Z0-9]+): \d+ setting groups over \d+ arch groups, (\d+) configuration bits}
+    regexp $summary $output -> chosen bits
     expect "$what names its part and writes bits" {$chosen ne "" && $bits > 0}
-    expect "$what has its bit image" {[file size [file join $folder output synthetic.zbits]] > 0}
+    set image [file join $folder output synthetic.zbits]
+    expect "$what has its bit image" {[file exists $image] && [file size $image] > 0}
     file delete -force $folder
     return $chosen
 }
