@@ -1,6 +1,9 @@
 // The I/O setting groups' atom phase: about 300 groups of the general factory (base family 14) over 1e5
 // atoms of 20,000 I/O blocks (pad, buffers, output and input registers) and logic cells outside them.
 // Prints the writes per second and the share of (group, atom) calls that end without a write.
+//   bench_asmio_atoms [--blocks N] [benchmark flags]
+// --blocks sets the number of I/O blocks, at most the default (five atoms each, and a logic cell per four
+// blocks); the smoke run takes a small one.
 #include "asmcc_model_export.h"
 #include "asmcc_proxy_export.h"
 #include "asmio_export.h"
@@ -20,15 +23,18 @@
 #include "routenet/cdb_re_netlist.h"
 #include "routenet/cdb_re_netlist_builder.h"
 
+#include "bench_counts.h"
+
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int kFamily = 14;
-constexpr int kBlocks = 20000;
+int s_blocks = 20000;
 constexpr int kBlockType = 5;
 constexpr int kGroupTarget = 300;
 
@@ -105,7 +111,7 @@ struct DESIGN {
             dirt.add_child(std::make_unique<ASMDB_DIRT>(ASMDB_DIRT_TYPE(23), ASMDB_DIRT::INNER));
         ASMDB_DIRT* io = cache->add_child(
             std::make_unique<ASMDB_DIRT>(ASMDB_DIRT_TYPE(24), ASMDB_DIRT::INTEGER, kBlockType));
-        for (int b = 0; b < kBlocks; ++b) {
+        for (int b = 0; b < s_blocks; ++b) {
             const ulong32 gid = kPadGid + static_cast<ulong32>(b);
             data->add_gid(gid, DEV_ELEMENT_ENUM(602))->data.set_int_data(0, 1);
             DEV_PAD_RECORD& pad = data->add_pad();
@@ -174,7 +180,7 @@ struct DESIGN {
             block_of.push_back(block);
             return atom;
         };
-        for (long32 blk = 0; blk < kBlocks; ++blk) {
+        for (long32 blk = 0; blk < s_blocks; ++blk) {
             CDB_ATOM_NODE* pad = add(4, kPadGid + static_cast<ulong32>(blk), 602, blk);
             const unsigned id = pad->get_id();
             store.set_bool(id, 18, false);
@@ -260,4 +266,20 @@ BENCHMARK(BM_IoGroupsAtomPhase)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    std::vector<long> blocks;
+    if (!zen_bench_take_counts(&argc, argv, "bench_asmio_atoms", "blocks", 20000, &blocks))
+        return 2;
+    if (blocks.size() > 1) {
+        std::fprintf(stderr, "bench_asmio_atoms: --blocks takes one count\n");
+        return 2;
+    }
+    if (!blocks.empty())
+        s_blocks = static_cast<int>(blocks.front());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -12,10 +12,13 @@
 // Prints atoms per second per parser and size, by wall time and by the process's CPU time (user and system),
 // then each parser's speed against the former loader's by both. The projects live in folders of this
 // process's own, so that runs beside each other do not remove each other's files.
+//   bench_project_load [--atoms N[,N...]] [benchmark flags]
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_project_stream.h"
 #include "compframe/cmp_synthetic_project.h"
 #include "standin/standin_reset.h"
+
+#include "bench_counts.h"
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
@@ -28,6 +31,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -154,9 +158,11 @@ std::filesystem::path folder_of(long n) {
            ("zen_project_load_bench_" + std::to_string(::getpid()) + "_" + std::to_string(n));
 }
 
+// The generated projects by size (removed after the run).
+std::map<long, std::string> s_folders;
+
 // The project of n atoms, generated on first use into the temporary directory.
 const std::string& project_of(long n) {
-    static std::map<long, std::string> s_folders;
     std::string& folder = s_folders[n];
     if (folder.empty()) {
         folder = folder_of(n).string();
@@ -204,24 +210,28 @@ void bench_open_project(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(atoms), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-BENCHMARK(bench_open_project)
-    ->ArgNames({"atoms", "parser"})
-    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1, 2, 3, 4, STAGED}})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-
 // Removes the generated folders after the run.
 struct CLEAN_UP {
     ~CLEAN_UP() {
         std::error_code ignored;
-        for (long n : {10000L, 100000L, 1000000L})
-            std::filesystem::remove_all(folder_of(n), ignored);
+        for (const auto& entry : s_folders)
+            std::filesystem::remove_all(entry.second, ignored);
     }
 } s_clean_up;
 
 } // namespace
 
 int main(int argc, char** argv) {
+    std::vector<long> sizes;
+    if (!zen_bench_take_counts(&argc, argv, "bench_project_load", "atoms", 1e7, &sizes))
+        return 2;
+    if (sizes.empty())
+        sizes = {10000, 100000, 1000000};
+    benchmark::RegisterBenchmark("bench_open_project", bench_open_project)
+        ->ArgNames({"atoms", "parser"})
+        ->ArgsProduct({std::vector<int64_t>(sizes.begin(), sizes.end()), {0, 1, 2, 3, 4, STAGED}})
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,5 +1,7 @@
 // The memory content writers over 1e3 RAM blocks: the content of every block (a 256 x 16 medium-block
 // RAM, 4096 content bits) written into the setting streams; prints content bits per second.
+//   bench_ram_content [--blocks N] [benchmark flags]
+// --blocks sets the number of RAM blocks, at most the default; the smoke run takes a small one.
 #include "asmcc_const_cache_export.h"
 #include "asmcc_model_export.h"
 #include "asmcc_proxy_export.h"
@@ -14,15 +16,18 @@
 #include "devicebase/dev_die_info.h"
 #include "netutil/cut_ram_util.h"
 
+#include "bench_counts.h"
+
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kBlocks = 1000;
+int s_blocks = 1000;
 constexpr ulong32 kDepth = 256;
 constexpr ulong32 kWidth = 16;
 
@@ -56,7 +61,7 @@ struct DESIGN {
             desc.set_int_data(1, 1);
             desc.set_int_data(13, 12);
         }
-        for (int i = 0; i < kBlocks; ++i)
+        for (int i = 0; i < s_blocks; ++i)
             data->add_gid(3000 + static_cast<ulong32>(i), DEV_ELEMENT_ENUM(260));
         data->m_basic.set_int_data(23, 10);
         basic = std::make_unique<DEV_BASIC_INFO>(DEV_FAMILY_ENUM(56), data->m_device, DEV_PART_INVALID, data);
@@ -78,7 +83,7 @@ struct DESIGN {
         content.resize(kDepth * kWidth);
         for (unsigned i = 0; i < content.size(); i += 3)
             content.set(i);
-        for (int i = 0; i < kBlocks; ++i) {
+        for (int i = 0; i < s_blocks; ++i) {
             CDB_ATOM_NODE* ram = atoms.add_atom(10, "ram" + std::to_string(i), "top|ram" + std::to_string(i));
             CUT_RAM_UTIL::set_ram_mode(ram, 0, rom);
             CUT_RAM_UTIL::set_port_range(ram, 0, 0, kDepth - 1, kWidth);
@@ -111,7 +116,7 @@ void BM_WriteContentOfRamBlocks(benchmark::State& state) {
     std::uint64_t bits = 0;
     for (auto _ : state) {
         ASMDB_SETTING_STREAMS streams;
-        for (int i = 0; i < kBlocks; ++i) {
+        for (int i = 0; i < s_blocks; ++i) {
             ASM_MODEL::s_eab_index_meab = i;
             writer.process_atom(design.rams[static_cast<std::size_t>(i)], streams);
         }
@@ -129,4 +134,20 @@ BENCHMARK(BM_WriteContentOfRamBlocks)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    std::vector<long> blocks;
+    if (!zen_bench_take_counts(&argc, argv, "bench_ram_content", "blocks", 1000, &blocks))
+        return 2;
+    if (blocks.size() > 1) {
+        std::fprintf(stderr, "bench_ram_content: --blocks takes one count\n");
+        return 2;
+    }
+    if (!blocks.empty())
+        s_blocks = static_cast<int>(blocks.front());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

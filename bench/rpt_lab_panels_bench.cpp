@@ -5,6 +5,7 @@
 //
 // The design: per pair, a logic cell feeding a register; every register is clocked from one pin and
 // feeds the next pair's logic cell. The logic fills the die's LABs in order.
+//   bench_rpt_lab_panels [--atoms N[,N...]] [benchmark flags]
 #include "rpt_collector.h"
 #include "rpt_manager.h"
 
@@ -17,11 +18,14 @@
 #include "msgcore/msg_post.h"
 #include "standin/standin_reset.h"
 
+#include "bench_counts.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -93,8 +97,22 @@ void bench_lab_panels(benchmark::State& state) {
     MSG_LOG::set_console(console);
 }
 
-BENCHMARK(bench_lab_panels)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    std::vector<long> sizes;
+    if (!zen_bench_take_counts(&argc, argv, "bench_rpt_lab_panels", "atoms", 1e7, &sizes))
+        return 2;
+    if (sizes.empty())
+        sizes = {100000, 1000000};
+    auto* bench = benchmark::RegisterBenchmark("bench_lab_panels", bench_lab_panels);
+    for (long atoms : sizes)
+        bench->Arg(atoms);
+    bench->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -6,6 +6,7 @@
 // The design: per pair, a logic cell feeding a register; every register is clocked from one pin and
 // feeds the next pair's logic cell. Every atom has its routing element and every connection runs
 // through one interconnect routing element of its own.
+//   bench_rpt_usage_summary [--atoms N[,N...]] [benchmark flags]
 #include "rpt_collector.h"
 #include "rpt_manager.h"
 
@@ -22,11 +23,14 @@
 #include "routenet/cdb_re_netlist_builder.h"
 #include "standin/standin_reset.h"
 
+#include "bench_counts.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -113,8 +117,22 @@ void bench_usage_summary(benchmark::State& state) {
     MSG_LOG::set_console(console);
 }
 
-BENCHMARK(bench_usage_summary)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    std::vector<long> sizes;
+    if (!zen_bench_take_counts(&argc, argv, "bench_rpt_usage_summary", "atoms", 1e7, &sizes))
+        return 2;
+    if (sizes.empty())
+        sizes = {100000, 1000000};
+    auto* bench = benchmark::RegisterBenchmark("bench_usage_summary", bench_usage_summary);
+    for (long atoms : sizes)
+        bench->Arg(atoms);
+    bench->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

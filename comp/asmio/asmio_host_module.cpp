@@ -4,14 +4,33 @@
 #include "asmio_pin_model_export.h"
 
 #include "asmcc_proxy_export.h"
+#include "bitsbase/asmdb_dirt.h"
 #include "chipentry/cdb_chip_db_entry.h"
+#include "devicebase/dev_basic_info.h"
+#include "devicetext/dev_strings.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace {
 
-// The pin model, for a chip of a family the model covers.
+// "device <name>" as the device data name it, for a refusal.
+std::string device_words() {
+    const ASM_DDB_PROXY* proxy = ASM_MODEL::s_ddb_proxy;
+    const DEV_BASIC_INFO* basic = proxy != nullptr ? proxy->get_basic_info() : nullptr;
+    const char* name = basic != nullptr ? dstr_get_user_string(basic->get_device_enum()) : nullptr;
+    return name != nullptr && *name != '\0' ? std::string("device ") + name : std::string("this device");
+}
+
+// The pin model, for a chip of a family the model covers. The model is built from the I/O index cache of
+// the assembler database (DIRT table 23): a device without one is refused in one line rather than
+// stopping the run inside the model.
 void create_models(const CDB_CHIP_DB_ENTRY* chip, std::vector<ASM_MODEL*>& models) {
     if (chip == nullptr || !asmio_covers_base_family(static_cast<int>(ASM_MODEL::s_base_family)))
         return;
+    if (ASM_MODEL::s_dirt == nullptr || ASM_MODEL::s_dirt->get_child(ASMDB_DIRT_TYPE(23)) == nullptr)
+        throw std::runtime_error("the assembler database has no I/O index cache (DIRT table 23) for " +
+                                 device_words() + ", which the I/O module needs");
     const ASM_DDB_PROXY* proxy = ASM_MODEL::s_ddb_proxy;
     models.push_back(new ASMIO_MODULAR_IO_PIN_MODEL(chip, proxy != nullptr ? proxy->get_die_info() : nullptr,
                                                     proxy != nullptr ? proxy->get_pad_info() : nullptr));

@@ -30,7 +30,9 @@ struct ASM_HOST_MODULE {
     // The library's name without "lib" and ".so" ("bitsio").
     const char* name;
     // Builds the module's models (they register themselves in the shared context) and appends them to
-    // `models`, which the host owns from then on. May append nothing.
+    // `models`, which the host owns from then on. May append nothing. A part whose data lack what the
+    // module's models are built from is refused by throwing a std::runtime_error whose text names the
+    // missing datum: the host ends the run with that text as its one line.
     void (*create_models)(const CDB_CHIP_DB_ENTRY* chip, std::vector<ASM_MODEL*>& models);
     // The module's factory: a new setting group for the kinds of arch group the module covers, null for
     // every other. `models` are the ones this module created (a factory that needs its block model

@@ -210,6 +210,21 @@ TEST_F(AsmHostTest, AbsentModuleLibrariesAreSkippedAndALibraryWithoutTheEntryIsR
     expect_clear_context();
 }
 
+// The I/O module refuses a part whose assembler database has no I/O index cache: one line naming the
+// missing datum and the device, nothing written.
+TEST_F(AsmHostTest, ThePinModelsMissingIndexCacheIsRefusedInOneLine) {
+    const fs::path folder = fitted_project("no_index_cache");
+    const std::vector<std::string> before = files_below(folder);
+    m_options.module_libraries = {"bitsio"};
+    const ZEN_ASM_HOST_RESULT result = zen_asm_host_assemble(folder.string(), m_options);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error,
+              "the assembler database has no I/O index cache (DIRT table 23) for device SU10, which the I/O "
+              "module needs");
+    EXPECT_EQ(files_below(folder), before);
+    expect_clear_context();
+}
+
 // A module that offers a memory-content registrar gets it made over the facade and registered before
 // its models, and unregistered before it is destroyed; an entry without its destroy function is refused.
 TEST_F(AsmHostTest, AModulesMemoryContentRegistrarIsRegisteredForTheRunAndDestroyedAfterIt) {

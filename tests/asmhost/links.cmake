@@ -11,3 +11,5 @@ if(NOT TARGET zen_asm_registrar_fixture)
     set_target_properties(zen_asm_registrar_fixture PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${ZEN_LIBRARY_DIR})
     cmake_language(DEFER CALL add_dependencies test_asmhost zen_asm_registrar_fixture)
 endif()
+# The I/O module library, loaded by name in the case of its refusal.
+cmake_language(DEFER CALL add_dependencies test_asmhost bitsio)

@@ -5,6 +5,7 @@
 #include "asmio_export.h"
 #include "bitsbase/asmdb_device_db.h"
 #include "devicebase/dev_database.h"
+#include "devicetext/dev_strings.h"
 #include "routenet/cdb_re_netlist_builder.h"
 #include "settingsfile/cfg_settings.h"
 
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -418,6 +420,28 @@ TEST_F(PIN_MODEL_TEST, HostEntryBuildsThePinModelForCoveredFamilies) {
     EXPECT_TRUE(models.empty());
 }
 
+// A device whose assembler database has no I/O index cache is refused with one line naming it, before
+// the model is built (which would stop on it with an internal error).
+TEST_F(PIN_MODEL_TEST, HostEntryRefusesADeviceWithoutTheIoIndexCacheInOneLine) {
+    const ASM_HOST_MODULE* module = zen_asm_host_module();
+    GPIO_DEVICE f;
+    CONTEXT context(f.device);
+    ASMDB_DIRT without_cache(ASMDB_DIRT_TYPE(1), ASMDB_DIRT::INNER);
+    ASM_MODEL::register_asmdb_dirt(&without_cache);
+    std::vector<ASM_MODEL*> models;
+    std::string refusal;
+    try {
+        module->create_models(&context.chip(), models);
+    } catch (const std::runtime_error& e) {
+        refusal = e.what();
+    }
+    EXPECT_EQ(refusal,
+              std::string("the assembler database has no I/O index cache (DIRT table 23) for device ") +
+                  dstr_get_user_string(DEV_DEVICE_ENUM(7)) + ", which the I/O module needs");
+    EXPECT_TRUE(models.empty());
+    EXPECT_EQ(ASM_MODEL::s_modular_io_pin_model, nullptr);
+}
+
 TEST_F(PIN_MODEL_TEST, SamplePartDatabaseGivesTheIoIndexCacheAndTheDieRelations) {
     std::string error;
     auto db = ASMDB_DEVICE_DB::read_folder(asmdb_default_folder(), 8, "SU10", &error);
@@ -426,10 +450,12 @@ TEST_F(PIN_MODEL_TEST, SamplePartDatabaseGivesTheIoIndexCacheAndTheDieRelations)
     ASSERT_NE(cache, nullptr);
     std::string relation = "gpio_to_io_4iomodule";
     EXPECT_EQ(db->get_die()->convert_index(7, &relation), 1);
+    // The larger devices have caches and relations of their own (SU20's 14 GPIOs make three modules).
     auto other = ASMDB_DEVICE_DB::read_folder(asmdb_default_folder(), 8, "SU20", &error);
     ASSERT_TRUE(other) << error;
-    EXPECT_EQ(other->get_dirt()->get_child(ASMDB_DIRT_TYPE(23)), nullptr);
-    EXPECT_EQ(other->get_die()->convert_index(7, &relation), -1);
+    EXPECT_NE(other->get_dirt()->get_child(ASMDB_DIRT_TYPE(23)), nullptr);
+    EXPECT_EQ(other->get_die()->convert_index(7, &relation), 1);
+    EXPECT_EQ(other->get_die()->convert_index(12, &relation), -2);
 }
 
 } // namespace
@@ -438,51 +464,65 @@ namespace {
 
 using namespace asmio_test;
 
-// The sample's device and its assembler tables give the pin model of the sample's part.
-TEST_F(PIN_MODEL_TEST, PinModelOfTheSamplePart) {
-    std::shared_ptr<const DEV_DEVICE_DATA> data = DEV_DATABASE::get().find_device(9);
-    ASSERT_NE(data, nullptr);
-    ASSERT_EQ(data->m_name, "SU10");
-    const DEV_PACKAGE_RECORD& package = data->m_packages.begin()->second;
-    DEV_BASIC_INFO basic(DEV_FAMILY_ENUM(8), data->m_device, DEV_PART_INVALID, data);
-    DEV_DIE_INFO die(data);
-    DEV_PAD_INFO pads(data, &package);
-    DEV_PKG_INFO pkg(data, package);
-    ASM_DDB_PROXY proxy(&basic, &die, &pads, &pkg, DEV_SPEED_ENUM(6));
-    std::string error;
-    auto db = ASMDB_DEVICE_DB::read_folder(asmdb_default_folder(), 8, "SU10", &error);
-    ASSERT_TRUE(db) << error;
-    CDB_CHIP_DB_ENTRY chip;
-    HDB_CHIP hdb_chip("sample");
-    chip.set_chip(&hdb_chip);
-    chip.set_base_family_enum(DEV_FAMILY_ENUM(8));
-    chip.set_user_family_enum(DEV_FAMILY_ENUM(8));
-    chip.set_unused_pins_reserved_mode(CDB_CHIP_DB_ENTRY::RESERVED_MODE(3));
-    ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(8));
-    ASM_MODEL::register_ddb_proxy(&proxy);
-    ASM_MODEL::register_asmdb_dirt(const_cast<ASMDB_DIRT*>(db->get_dirt()));
-    ASM_MODEL::register_asmdb_die(const_cast<ASMDB_DIE*>(db->get_die()));
-    ASM_MODEL::register_chip(&chip);
-    {
-        MODEL model(&chip, &die, &pads);
-        std::map<ulong32, MODEL::IO_PIN_TYPE> list;
-        model.get_pin_types(B(134), list);
-        EXPECT_EQ(list.size(), 8u);
-        for (const auto& entry : list)
-            EXPECT_EQ(entry.second, MODEL::UNUSED);
-        EXPECT_EQ(model.convert_index(6, B(134), B(52)), 1);
-        EXPECT_EQ(model.convert_index(1, B(269), B(134)), 4);
-        EXPECT_EQ(model.get_unused_pins_reserved_mode(), MODEL::RESERVED_AS_INPUT_WITH_BUS_HOLD);
-        std::ostringstream out;
-        model.print(out, 0);
-        EXPECT_NE(out.str().find("\tPad 7, Index 7\n"), std::string::npos) << out.str();
+// The shipped device data and assembler tables of every Sundra V device give its pin model: each bonded
+// pad is a GPIO, unused, and every four GPIOs make an I/O module (the sample's also have DQS blocks).
+TEST_F(PIN_MODEL_TEST, PinModelOfEverySundraVDevice) {
+    struct CASE {
+        int device;
+        const char* name;
+        std::size_t gpios;
+        long32 dqs_of_gpio_6; // -2: the device has no DQS blocks
+        long32 gpio_of_module_1;
+    };
+    for (const CASE& c : {CASE{9, "SU10", 8, 1, 4}, CASE{10, "SU20", 14, -2, 4}, CASE{46, "SU80", 512, -2, 4},
+                          CASE{47, "SU900", 512, -2, 4}}) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<const DEV_DEVICE_DATA> data = DEV_DATABASE::get().find_device(c.device);
+        ASSERT_NE(data, nullptr);
+        ASSERT_EQ(data->m_name, c.name);
+        const DEV_PACKAGE_RECORD& package = data->m_packages.begin()->second;
+        DEV_BASIC_INFO basic(DEV_FAMILY_ENUM(8), data->m_device, DEV_PART_INVALID, data);
+        DEV_DIE_INFO die(data);
+        DEV_PAD_INFO pads(data, &package);
+        DEV_PKG_INFO pkg(data, package);
+        ASM_DDB_PROXY proxy(&basic, &die, &pads, &pkg, DEV_SPEED_ENUM(6));
+        std::string error;
+        auto db = ASMDB_DEVICE_DB::read_folder(asmdb_default_folder(), 8, c.name, &error);
+        ASSERT_TRUE(db) << error;
+        CDB_CHIP_DB_ENTRY chip;
+        HDB_CHIP hdb_chip("sample");
+        chip.set_chip(&hdb_chip);
+        chip.set_base_family_enum(DEV_FAMILY_ENUM(8));
+        chip.set_user_family_enum(DEV_FAMILY_ENUM(8));
+        chip.set_unused_pins_reserved_mode(CDB_CHIP_DB_ENTRY::RESERVED_MODE(3));
+        ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(8));
+        ASM_MODEL::register_ddb_proxy(&proxy);
+        ASM_MODEL::register_asmdb_dirt(const_cast<ASMDB_DIRT*>(db->get_dirt()));
+        ASM_MODEL::register_asmdb_die(const_cast<ASMDB_DIE*>(db->get_die()));
+        ASM_MODEL::register_chip(&chip);
+        {
+            MODEL model(&chip, &die, &pads);
+            std::map<ulong32, MODEL::IO_PIN_TYPE> list;
+            model.get_pin_types(B(134), list);
+            EXPECT_EQ(list.size(), c.gpios);
+            EXPECT_EQ(list.size(), pads.get_number_of_pads());
+            for (const auto& entry : list)
+                EXPECT_EQ(entry.second, MODEL::UNUSED);
+            EXPECT_EQ(model.convert_index(6, B(134), B(52)), c.dqs_of_gpio_6);
+            EXPECT_EQ(model.convert_index(1, B(269), B(134)), c.gpio_of_module_1);
+            EXPECT_EQ(model.convert_index(static_cast<long32>(c.gpios / 4), B(269), B(134)), -1);
+            EXPECT_EQ(model.get_unused_pins_reserved_mode(), MODEL::RESERVED_AS_INPUT_WITH_BUS_HOLD);
+            std::ostringstream out;
+            model.print(out, 0);
+            EXPECT_NE(out.str().find("\tPad 7, Index 7\n"), std::string::npos) << out.str();
+        }
+        ASM_MODEL::register_modular_io_pin_model(nullptr);
+        ASM_MODEL::register_ddb_proxy(nullptr);
+        ASM_MODEL::register_asmdb_dirt(nullptr);
+        ASM_MODEL::register_asmdb_die(nullptr);
+        ASM_MODEL::register_chip(nullptr);
+        ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(0));
     }
-    ASM_MODEL::register_modular_io_pin_model(nullptr);
-    ASM_MODEL::register_ddb_proxy(nullptr);
-    ASM_MODEL::register_asmdb_dirt(nullptr);
-    ASM_MODEL::register_asmdb_die(nullptr);
-    ASM_MODEL::register_chip(nullptr);
-    ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(0));
 }
 
 } // namespace

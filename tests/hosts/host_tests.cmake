@@ -27,3 +27,5 @@ zen_host_test(hard_block_example $<TARGET_FILE:zen_assemble>)
 zen_host_test(io_standards $<TARGET_FILE:zen_assemble>)
 # Every shipped example fitted and assembled; a staged fit the assembler cannot take refused in one line.
 zen_host_test(examples_assemble $<TARGET_FILE:zen_assemble>)
+# Generated designs fitted and assembled on the Sundra V parts.
+zen_host_test(generated_designs $<TARGET_FILE:zen_assemble>)

@@ -5,12 +5,16 @@
 #include "bitsbase/asmdb_arch_group.h"
 #include "bitsbase/asmdb_device_db.h"
 #include "devicebase/dev_database.h"
+#include "devicebase/dev_device_data.h"
 #include "devicetext/dev_strings.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -196,6 +200,50 @@ TEST_F(AsmdbDeviceDbTest, TheBuildsDatabaseGivesEveryFamilyASpaceAndTheSamplePar
         ASSERT_TRUE(db) << error;
         EXPECT_TRUE(db->has_spaces()) << part.name;
     }
+}
+
+// The I/O index cache (DIRT table 23) that the I/O pin model is built from: every Sundra V device has one,
+// and where a device has one, each bonded pad is in exactly one of its pad lists (block types other than
+// the DQS kinds 52 to 57), which name pads only.
+TEST_F(AsmdbDeviceDbTest, IoIndexCachesListEveryBondedPadOfTheirDeviceOnce) {
+    std::set<int> devices;
+    for (const auto& entry : DEV_DATABASE::get().parts())
+        devices.insert(static_cast<int>(entry.second.device));
+    int sundra_devices = 0;
+    for (int id : devices) {
+        std::shared_ptr<const DEV_DEVICE_DATA> data = DEV_DATABASE::get().find_device(id);
+        ASSERT_NE(data, nullptr) << id;
+        SCOPED_TRACE(data->m_name);
+        std::string error;
+        auto db = ASMDB_DEVICE_DB::read_folder(asmdb_default_folder(), static_cast<int>(data->m_family),
+                                               data->m_name, &error);
+        ASSERT_TRUE(db) << error;
+        const ASMDB_DIRT* cache = db->get_dirt()->get_child(ASMDB_DIRT_TYPE(23));
+        if (static_cast<int>(data->m_family) == 8) {
+            ++sundra_devices;
+            EXPECT_NE(cache, nullptr);
+        }
+        if (cache == nullptr)
+            continue;
+        std::map<ulong32, int> listed; // pad gid -> the lists naming it
+        std::vector<const ASMDB_DIRT*> children;
+        cache->get_children(children);
+        for (const ASMDB_DIRT* child : children)
+            if (child->get_index() < 52 || child->get_index() > 57)
+                for (ulong32 i = 0; i < child->get_num_elements(); ++i)
+                    ++listed[child->get_element(i)];
+        std::set<ulong32> pad_gids;
+        for (const DEV_PAD_RECORD& pad : data->m_pads) {
+            const ulong32 gid =
+                pad.data.is_valid_int_enum(0) ? static_cast<ulong32>(pad.data.get_int_data(0)) : pad.gid;
+            pad_gids.insert(gid);
+            if (pad.data.get_bool_data(0))
+                EXPECT_EQ(listed[gid], 1) << "pad gid " << gid;
+        }
+        for (const auto& entry : listed)
+            EXPECT_EQ(pad_gids.count(entry.first), 1u) << "listed gid " << entry.first << " is no pad";
+    }
+    EXPECT_EQ(sundra_devices, 4);
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+# Generated designs fit and assemble: zen_gen_project's projects of 1e3 and 1e4 atoms with two seeds each
+# on the part the automatic selection picks, and small ones on the other Sundra V parts that hold them,
+# through the single-command flow and zen_assemble with the block modules loaded.
+# Usage: tclsh generated_designs.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
+source [file join [file dirname [info script]] host_fixture.tcl]
+set assemble [lindex $argv 3]
+
+# Generates a design of `atoms` atoms (the part named, or AUTO), fits and assembles it; returns the part.
+proc fit_and_assemble {name atoms seed {part AUTO}} {
+    global work gen_project assemble
+    set folder [file join $work $name]
+    set what "$atoms atoms, seed $seed"
+    expect "the generator writes $what" {[catch {exec $gen_project $folder $atoms $seed}] == 0}
+    if {$part ne "AUTO"} {
+        set project [file join $folder project.json]
+        write_file $project [string map [list {"device": "AUTO"} "\"device\": \"$part\""] [read_file $project]]
+    }
+    ::zentor::host::open_project $folder
+    fit_process_effort_option fast
+    fit_process_device_option $part
+    expect "$what fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "$what assembles" {$status == 0}
+    if {$status != 0} {
+        puts $output
+    }
+    set chosen ""
+    set summary {zen_assemble: ([A-Z0-9]+): \d+ setting groups over \d+ arch groups, (\d+) configuration bits}
+    regexp $summary $output -> chosen bits
+    expect "$what names its part and writes bits" {$chosen ne "" && $bits > 0}
+    set image [file join $folder output synthetic.zbits]
+    expect "$what has its bit image" {[file exists $image] && [file size $image] > 0}
+    file delete -force $folder
+    return $chosen
+}
+
+foreach atoms {1000 10000} {
+    foreach seed {1 2} {
+        set part [fit_and_assemble auto_${atoms}_$seed $atoms $seed]
+        expect "$atoms atoms, seed $seed: the automatic selection's part ($part)" {$part eq "SU80F1152C6"}
+    }
+}
+# The largest part, which the automatic selection takes from 1e5 atoms on, and the small one.
+expect "on SU900" {[fit_and_assemble su900 1000 3 SU900F1760C6] eq "SU900F1760C6"}
+expect "on SU20" {[fit_and_assemble su20 60 1 SU20F256C6] eq "SU20F256C6"}
+
+file delete -force $work
+finish "generated designs"
