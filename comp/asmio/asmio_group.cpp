@@ -501,7 +501,8 @@ bool asmio_option_714_on(const CDB_ATOM_NODE* pad_atom) {
     const CUT_ATOM_IO* io = ASM_MODEL::s_cut_io_util;
     const CDB_ATOM_NODE* partner = io != nullptr ? io->get_partner_pin(pad_atom) : nullptr;
     const HDB_BOOL_OPTION* other =
-        partner != nullptr ? HDB_BOOL_OPTION::get_bool_option(partner->get_instance_name(), OVERRIDE) : nullptr;
+        partner != nullptr ? HDB_BOOL_OPTION::get_bool_option(partner->get_instance_name(), OVERRIDE)
+                           : nullptr;
     return other != nullptr && other->parse_on_off_value();
 }
 

@@ -354,10 +354,11 @@ TEST_F(REG_OUTPUT_TEST, OeInvertTakesTheDifferentialInputOverrideOfThePad) {
         if (override_on)
             EXPECT_EQ(GROUP(input, 265, 0).run(ibuf), WRITES{0});
         else
-            EXPECT_INTERNAL_ERROR(GROUP(input, 265, 0).run(ibuf),
-                                  "dev_pad->is_valid_bool_enum(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_IN_BUFFER) && "
-                                  "dev_pad->get_bool_data(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_IN_BUFFER)",
-                                  TAG);
+            EXPECT_INTERNAL_ERROR(
+                GROUP(input, 265, 0).run(ibuf),
+                "dev_pad->is_valid_bool_enum(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_IN_BUFFER) && "
+                "dev_pad->get_bool_data(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_IN_BUFFER)",
+                TAG);
         name->remove_option(OVERRIDE);
     }
 }

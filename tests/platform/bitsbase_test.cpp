@@ -161,8 +161,8 @@ TEST_F(BitsbaseTest, BinaryLayoutWritesTheSettingsDigitsOverTheBlock) {
         {"group wide", [&](ASMDB_SETTING_STREAMS& s) { group.select_group_wide(2, s); },
          "100=0 101=1 102=0 103=0 "},
         {"a table bit", [&](ASMDB_SETTING_STREAMS& s) { group.select(2, 8, s); }, "108=0 109=0 110=0 900=1 "},
-        {"the flagged form keeps one bit", [&](ASMDB_SETTING_STREAMS& s) { group.select_with_flag(1, 2, true, s); },
-         "106=1 "},
+        {"the flagged form keeps one bit",
+         [&](ASMDB_SETTING_STREAMS& s) { group.select_with_flag(1, 2, true, s); }, "106=1 "},
         {"zeroing", [&](ASMDB_SETTING_STREAMS& s) { group.force_all_bits_to_zero(1, s); },
          "104=0 105=0 106=0 107=0 "},
     };
@@ -173,7 +173,8 @@ TEST_F(BitsbaseTest, BinaryLayoutWritesTheSettingsDigitsOverTheBlock) {
         EXPECT_EQ(to_text(streams.get_bit_settings()), c.bits);
     }
     ASMDB_SETTING_STREAMS streams;
-    EXPECT_INTERNAL_ERROR(group.select(0, 16, streams), "Setting outside the bits of the arch group", "ASMDB");
+    EXPECT_INTERNAL_ERROR(group.select(0, 16, streams), "Setting outside the bits of the arch group",
+                          "ASMDB");
     EXPECT_TRUE(streams.get_bit_settings().empty());
 
     // 32 bits take every setting.
