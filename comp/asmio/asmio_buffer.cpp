@@ -17,8 +17,6 @@
 #include "devicebase/dev_location.h"
 #include "devicebase/dev_pad_info.h"
 #include "devicetext/dev_strings.h"
-#include "hierbase/hdb_instance_name.h"
-#include "hierbase/hdb_option.h"
 #include "netutil/cut_atom_util.h"
 #include "settingsfile/cfg_settings.h"
 
@@ -204,22 +202,6 @@ bool drives_termination_block(CDB_ATOM_NODE* atom, std::initializer_list<int> us
     return driving_termination;
 }
 
-// The assignment 714 of a pad atom, or of its partner pad when that one has it on.
-bool option_714_on(const CDB_ATOM_NODE* pad_atom) {
-    const HDB_BOOL_OPTION* own =
-        HDB_BOOL_OPTION::get_bool_option(pad_atom->get_instance_name(), ACF_VARIABLE_TYPE_ENUM(714));
-    if (own == nullptr)
-        return false;
-    if (own->parse_on_off_value())
-        return true;
-    const CUT_ATOM_IO* io = ASM_MODEL::s_cut_io_util;
-    const CDB_ATOM_NODE* partner = io != nullptr ? io->get_partner_pin(pad_atom) : nullptr;
-    const HDB_BOOL_OPTION* other =
-        partner != nullptr ? HDB_BOOL_OPTION::get_bool_option(partner->get_instance_name(), ACF_VARIABLE_TYPE_ENUM(714))
-                           : nullptr;
-    return other != nullptr && other->parse_on_off_value();
-}
-
 struct IOST_DIRT_FAMILY {
     bool lvttl_for_output_only_xstl;
     bool structured_asic;
@@ -275,7 +257,7 @@ void ASMIO_MIO_SELECT_IOST_DIRT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING
     const DEV_IO_STANDARD_DESC* desc = standard_at(pad, standard);
     const bool differential = standard_flag(desc, STD_DIFFERENTIAL);
     const bool b40 = standard_flag(desc, STD_40);
-    const bool option_on = pad_atom != nullptr && option_714_on(pad_atom);
+    const bool option_on = asmio_option_714_on(pad_atom);
     MODEL* model = pin_model();
     if (output_only && model->check_for_xstl_standard(standard))
         model->get_lvttl_io_standard(standard);

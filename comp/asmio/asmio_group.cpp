@@ -9,7 +9,10 @@
 #include "atomnet/cdb_atom_term.h"
 #include "atomsettings/cga_interface.h"
 #include "bitsbase/asmdb_arch_group.h"
+#include "hierbase/hdb_instance_name.h"
+#include "hierbase/hdb_option.h"
 #include "msgcore/msg_internal_error.h"
+#include "netutil/cut_atom_util.h"
 #include "routenet/cdb_re_netlist.h"
 #include "ztl_enum_sys.h"
 
@@ -484,6 +487,23 @@ asmio_pin_types_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
         types.push_back(type);
     }
     return types;
+}
+
+bool asmio_option_714_on(const CDB_ATOM_NODE* pad_atom) {
+    constexpr ACF_VARIABLE_TYPE_ENUM OVERRIDE = ACF_VARIABLE_TYPE_ENUM(714);
+    if (pad_atom == nullptr)
+        return false;
+    const HDB_BOOL_OPTION* own = HDB_BOOL_OPTION::get_bool_option(pad_atom->get_instance_name(), OVERRIDE);
+    if (own == nullptr)
+        return false;
+    if (own->parse_on_off_value())
+        return true;
+    const CUT_ATOM_IO* io = ASM_MODEL::s_cut_io_util;
+    const CDB_ATOM_NODE* partner = io != nullptr ? io->get_partner_pin(pad_atom) : nullptr;
+    const HDB_BOOL_OPTION* other =
+        partner != nullptr ? HDB_BOOL_OPTION::get_bool_option(partner->get_instance_name(), OVERRIDE)
+                           : nullptr;
+    return other != nullptr && other->parse_on_off_value();
 }
 
 int asmio_unused_pins_query_end_of_phase() {

@@ -360,6 +360,11 @@ BITSIO_EXPORT int asmio_unused_pins_query_end_of_phase();
 BITSIO_EXPORT std::vector<ASMIO_MODULAR_IO_PIN_MODEL::IO_PIN_TYPE>
 asmio_pin_types_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
 
+// The pad's differential-input override (the bool option of assignment variable 714 on the pad atom's
+// hierarchy name): false when the pad has no such option; on when its own option is on, or when the
+// partner pad of its pair has the option on.
+BITSIO_EXPORT bool asmio_option_714_on(const CDB_ATOM_NODE* pad_atom);
+
 // ---------------------------------------------------------------------------------------------------------
 // Factory rows.
 

@@ -97,8 +97,7 @@ void ASMIO_MIO_OE_INVERT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAM
     }
     CDB_ATOM_NODE* complement =
         ASM_MODEL::s_cut_io_util != nullptr ? ASM_MODEL::s_cut_io_util->get_partner_pin(pad) : nullptr;
-    // The per-atom option 714 has no carrier in the atom netlist: it reads as absent.
-    const bool option = false;
+    const bool option = asmio_option_714_on(pad);
     const bool bidir_standard = static_cast<int>(io_standard) == 54;
     bool pseudo = false;
     const CDB_ATOM_OTERM* pad_out = pad->get_output_term_by_type(static_cast<DB_OUTPUT_PORT_TYPE>(116), 0);

@@ -88,6 +88,21 @@ DB_BIT_SETTING ASMDB_ARCH_GROUP_BASE::bit_of(ulong32 index, ulong32 setting, boo
     return DB_BIT_SETTING{static_cast<ulong32>(address), 1};
 }
 
+void ASMDB_ARCH_GROUP_BASE::append_setting(ulong32 index, ulong32 setting,
+                                           ASMDB_SETTING_STREAMS& streams) const {
+    if (!m_binary) {
+        streams.get_bit_settings().push_back(bit_of(index, setting, false));
+        return;
+    }
+    if (m_bits_per_index < 32 && (setting >> m_bits_per_index) != 0)
+        MSG_INTERNAL_ERROR::report("Setting outside the bits of the arch group", "ASMDB", __FILE__, __LINE__);
+    for (ulong32 k = 0; k < m_bits_per_index; ++k) {
+        DB_BIT_SETTING bit = bit_of(index, k, false);
+        bit.value = (setting >> k) & 1u;
+        streams.get_bit_settings().push_back(bit);
+    }
+}
+
 void ASMDB_ARCH_GROUP_BASE::select_vector(ulong32 index, const std::vector<unsigned int>& values,
                                           ASMDB_SETTING_STREAMS& streams) const {
     note_current();
@@ -108,7 +123,7 @@ void ASMDB_ARCH_GROUP_BASE::select_with_flag(ulong32 index, ulong32 value, bool 
 
 void ASMDB_ARCH_GROUP_BASE::select(ulong32 index, ulong32 value, ASMDB_SETTING_STREAMS& streams) const {
     note_current();
-    streams.get_bit_settings().push_back(bit_of(index, value, false));
+    append_setting(index, value, streams);
 }
 
 void ASMDB_ARCH_GROUP_BASE::fixara_select_with_flag(ulong32 index, ulong32 value, bool flag,
@@ -133,13 +148,13 @@ void ASMDB_ARCH_GROUP_BASE::select_by_enum_name(ulong32 index, const std::string
         std::string text = "Unknown setting name for the arch group: \"" + name + "\"";
         MSG_INTERNAL_ERROR::report(text.c_str(), "ASMDB", __FILE__, __LINE__);
     }
-    streams.get_bit_settings().push_back(bit_of(index, it->second, false));
+    append_setting(index, it->second, streams);
 }
 
 void ASMDB_ARCH_GROUP_BASE::select_by_enum_value(ulong32 index, unsigned int value,
                                                  ASMDB_SETTING_STREAMS& streams) const {
     note_current();
-    streams.get_bit_settings().push_back(bit_of(index, value, false));
+    append_setting(index, value, streams);
 }
 
 std::string ASMDB_ARCH_GROUP_BASE::get_setting_name(ulong32 index) const {
@@ -161,12 +176,13 @@ void ASMDB_ARCH_GROUP_BASE::force_all_bits_to_zero(ulong32 index, ASMDB_SETTING_
 
 void ASMDB_ARCH_GROUP_BASE::select_group_wide(ulong32 value, ASMDB_SETTING_STREAMS& streams) const {
     note_current();
-    streams.get_bit_settings().push_back(bit_of(ASMDB_GROUP_WIDE_INDEX, value, false));
+    append_setting(ASMDB_GROUP_WIDE_INDEX, value, streams);
 }
 
-void ASMDB_ARCH_GROUP_BASE::set_bit_layout(ulong32 base_address, ulong32 bits_per_index) {
+void ASMDB_ARCH_GROUP_BASE::set_bit_layout(ulong32 base_address, ulong32 bits_per_index, bool binary) {
     m_base_address = base_address;
     m_bits_per_index = bits_per_index;
+    m_binary = binary;
 }
 
 void ASMDB_ARCH_GROUP_BASE::set_setting_bit(ulong32 index, ulong32 setting, ulong32 address,

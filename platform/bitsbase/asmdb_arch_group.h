@@ -6,7 +6,11 @@
 // Bits of the stand-in. A group maps (block index, setting) to one programming-file bit through its
 // bit table; a pair the table does not hold falls back to the group's layout:
 //     address = base + index * bits_per_index + setting   (setting below bits_per_index)
-// with base 0 and 32 bits per index unless set_bit_layout changes them. The structured-ASIC forms
+// with base 0 and 32 bits per index unless set_bit_layout changes them. A binary layout instead writes
+// the setting as a number over the block's bits: bit k of the setting (k below bits_per_index, lowest
+// first) at the address of position k, as 0 or 1; a setting that needs more bits is outside the group.
+// The forms select, select_by_enum_value, select_by_enum_name and select_group_wide follow the
+// binary layout; the others always take one bit per setting. The structured-ASIC forms
 // write block-level addresses: the default address is the setting itself. Each form appends:
 //   select, select_by_enum_value     one bit: the table value (default 1) at the setting's address
 //   select_with_flag                 one bit: the flag at the setting's address
@@ -64,7 +68,7 @@ public:
     virtual void select_group_wide(ulong32 value, ASMDB_SETTING_STREAMS& streams) const;
 
     // Data of the stand-in group (fixtures and the database loader fill them).
-    void set_bit_layout(ulong32 base_address, ulong32 bits_per_index);
+    void set_bit_layout(ulong32 base_address, ulong32 bits_per_index, bool binary = false);
     void set_setting_bit(ulong32 index, ulong32 setting, ulong32 address, unsigned char value = 1);
     void set_enum_name(const std::string& name, ulong32 setting);
     void set_setting_name(ulong32 index, const std::string& name);
@@ -75,6 +79,8 @@ public:
 
 private:
     DB_BIT_SETTING bit_of(ulong32 index, ulong32 setting, bool block_level) const;
+    // The bits of one setting of block `index` in the group's layout (one bit, or the binary digits).
+    void append_setting(ulong32 index, ulong32 setting, ASMDB_SETTING_STREAMS& streams) const;
     void note_current() const;
 
     ASMDB_ARCH_GROUP_TYPE m_type;
@@ -82,6 +88,7 @@ private:
     long32 m_index;
     ulong32 m_base_address = 0;
     ulong32 m_bits_per_index = 32;
+    bool m_binary = false;
     std::map<std::pair<ulong32, ulong32>, DB_BIT_SETTING> m_bit_table;
     std::map<std::string, ulong32> m_enum_names;
     std::map<ulong32, std::string> m_setting_names;

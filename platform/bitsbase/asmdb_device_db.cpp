@@ -166,7 +166,8 @@ private:
     }
 
     void arch_group(const ENTRY& e) {
-        e.object({"family", "device", "type", "block_type", "index", "base", "bits_per_index", "setting"});
+        e.object({"family", "device", "type", "block_type", "index", "base", "bits_per_index", "encoding",
+                  "setting"});
         if (specificity(e, m_family, m_device) == 0)
             return;
         ASMDB_ARCH_GROUP_RECORD record;
@@ -178,6 +179,14 @@ private:
             record.base = static_cast<ulong32>(e.integer("base", 0, ZEN_ALL_ONES));
         if (e.has("bits_per_index"))
             record.bits_per_index = static_cast<ulong32>(e.integer("bits_per_index", 1, ZEN_ALL_ONES));
+        if (e.has("encoding")) {
+            const std::string encoding = e.text("encoding");
+            if (encoding != "one_hot" && encoding != "binary")
+                e.fail("\"encoding\" must be \"one_hot\" or \"binary\"");
+            record.binary = encoding == "binary";
+            if (record.binary && record.bits_per_index > 32)
+                e.fail("a binary setting takes at most 32 bits per index");
+        }
         if (e.has("setting"))
             record.setting = e.text("setting");
         if (!m_group_keys.insert(std::make_tuple(record.type, record.block_type, record.index)).second)
@@ -327,7 +336,7 @@ std::string asmdb_default_folder() {
 }
 
 void asmdb_apply_layout(ASMDB_ARCH_GROUP_BASE& group, const ASMDB_ARCH_GROUP_RECORD& record) {
-    group.set_bit_layout(record.base, record.bits_per_index);
+    group.set_bit_layout(record.base, record.bits_per_index, record.binary);
     if (!record.setting.empty())
         group.set_setting_name_of_every_index(record.setting);
 }

@@ -11,9 +11,11 @@
 // a space, an element block, a DIRT table or a relation of the same key an entry that names the device
 // wins.
 // arch_groups: the assembler's arch groups in file order ("index" -1 or absent: none; "base" and
-//     "bits_per_index" the group's bit layout, 0 and 32 when absent; "setting" the name of the setting
-//     it holds for every block, as a hard-block group reads it). Two groups of one device with
-//     the same type, block type and index are a fault.
+//     "bits_per_index" the group's bit layout, 0 and 32 when absent; "encoding" how a setting takes
+//     the bits of a block: "one_hot" (the default, one bit per setting value) or "binary" (the setting
+//     written as a number over the block's bits, at most 32); "setting" the name of the setting it
+//     holds for every block, as a hard-block group reads it). Two groups of one device with the same
+//     type, block type and index are a fault.
 // spaces: bit counts of the bit image's spaces "cram", "cff", "unvm" and "option_reg".
 // element_blocks: the block types of the atoms placed on a device element kind, for the chip model; the
 //     first listed for an element kind is the atoms' block, each further one another index kind of it.
@@ -44,6 +46,7 @@ struct ASMDB_ARCH_GROUP_RECORD {
     long32 index = -1;
     ulong32 base = 0;
     ulong32 bits_per_index = 32;
+    bool binary = false; // the setting is written in binary over the block's bits
     std::string setting; // the name of the setting the group holds for every block; empty: none
 };
 

@@ -93,6 +93,7 @@ std::shared_ptr<DEV_DEVICE_DATA> DEV_DEVICE_DATA::clone() const {
     copy->m_clock_regions = m_clock_regions;
     copy->m_lab_grid = m_lab_grid;
     copy->m_prewired_connections = m_prewired_connections;
+    copy->m_prewired_periphery = m_prewired_periphery;
     copy->m_routing_paths = m_routing_paths;
     copy->m_routing_types = m_routing_types;
     copy->m_has_pads = m_has_pads;

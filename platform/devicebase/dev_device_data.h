@@ -135,6 +135,8 @@ public:
     DEV_LAB_GRID m_lab_grid;
     // In the order the device lists them.
     std::vector<DEV_PREWIRED_CONNECTION_RECORD> m_prewired_connections;
+    // The die's periphery comes prewired: the assembler treats its netlist as generated that way.
+    bool m_prewired_periphery = false;
     std::vector<DEV_ROUTING_PATH_RECORD> m_routing_paths;
     // The routing elements of the paths whose routing type is not their element kind.
     std::map<ulong32, int> m_routing_types;

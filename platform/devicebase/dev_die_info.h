@@ -59,6 +59,8 @@ public:
     const std::vector<DEV_PREWIRED_CONNECTION_RECORD>& get_prewired_connections() const {
         return m_data->m_prewired_connections;
     }
+    // Whether the die's periphery is prewired (false unless the device data say so).
+    bool has_prewired_periphery() const { return m_data->m_prewired_periphery; }
 
     // The routing elements a connection from the source place's output (port type, bus index) to the
     // sink place's input takes, in order from the source; null when the die names no such path.

@@ -669,9 +669,10 @@ private:
 
     void read_die(const CURSOR& die, DEV_DEVICE_DATA& data) {
         die.object({"gids", "blc", "back_bias", "clock_regions", "lab_grid", "prewired_connections",
-                    "block_columns", "routing_paths"});
+                    "prewired_periphery", "block_columns", "routing_paths"});
         data.m_has_die = true;
         data.m_has_back_bias = opt(die, "back_bias", false, &CURSOR::as_bool);
+        data.m_prewired_periphery = opt(die, "prewired_periphery", false, &CURSOR::as_bool);
         if (die.has("gids")) {
             CURSOR gids = die.at("gids");
             gids.for_each([&](const CURSOR& g) {

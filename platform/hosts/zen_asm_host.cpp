@@ -254,8 +254,12 @@ void fill_context(RUN& run, const ZEN_ASM_HOST_RESULT& result) {
     ASM_MODEL::register_dev_family_manager(&run.family_manager);
     ASM_MODEL::register_dev_part_manager(&run.part_manager);
     ASM_MODEL::register_fullchip_bitfield(run.bitfield.get());
+    // The periphery is prewired where the die's data say so; the groups that configure the pins no atom
+    // occupies take part in the end of the phase only then.
+    const DEV_DIE_INFO* die = device->get_die_info();
+    const bool prewired_periphery = die != nullptr && die->has_prewired_periphery();
     ASM_MODEL::register_netlist_faq(
-        new ASMCC_NETLIST_FAQ(ASMCC_SOURCE_NETLIST_TYPE(0), false, true, true, true));
+        new ASMCC_NETLIST_FAQ(ASMCC_SOURCE_NETLIST_TYPE(0), prewired_periphery, true, true, true));
     ASM_MODEL::register_cga_interface(family);
     ASM_MODEL::register_cut_le_util(family);
     ASM_MODEL::register_cut_io_util(family);

@@ -3,6 +3,8 @@
 
 #include "asmcc_netlist_faq.h"
 #include "chipentry/cdb_chip_unused_pads.h"
+#include "hierbase/hdb_instance_name.h"
+#include "netutil/cut_atom_util.h"
 #include "settingsfile/cfg_settings.h"
 
 namespace {
@@ -289,6 +291,76 @@ TEST_F(REG_OUTPUT_TEST, OeInvertOfInputsAndOutputBuffers) {
     EXPECT_EQ(GROUP(output, 265, 0).run(obuf), WRITES{1});
     output.drive(obuf, 21, false);
     EXPECT_EQ(GROUP(output, 265, 0).run(obuf), WRITES{0});
+}
+
+// The pad's differential-input override (bool option 714 on its hierarchy name) counts as on when it
+// is on, or when it is given and the partner pad of the pair has it on.
+TEST_F(REG_OUTPUT_TEST, DifferentialInputOverrideOfAPadOrItsPartner) {
+    const ACF_VARIABLE_TYPE_ENUM OVERRIDE = ACF_VARIABLE_TYPE_ENUM(714);
+    ASM_MODEL::register_cut_io_util(DEV_FAMILY_ENUM(14));
+    ATOMS atoms;
+    CDB_ATOM_NODE* pad = atoms.add(T_IO_PAD, 1000, EL_PAD, "pad714");
+    CDB_ATOM_NODE* partner = atoms.add(T_IO_PAD, 1001, EL_PAD, "partner714");
+    auto* own_name = const_cast<HDB_INSTANCE_NAME*>(pad->get_instance_name());
+    auto* partner_name = const_cast<HDB_INSTANCE_NAME*>(partner->get_instance_name());
+    ASSERT_NE(own_name, partner_name);
+    struct CASE {
+        const char* name;
+        int own;     // -1: no option, else its value
+        int other;   // the partner's, likewise
+        bool paired; // the pads form a pair
+        bool on;
+    };
+    const CASE cases[] = {
+        {"no option", -1, -1, true, false},
+        {"own on", 1, -1, false, true},
+        {"own off", 0, -1, true, false},
+        {"own off, the partner on", 0, 1, true, true},
+        {"own off, an unpaired pad with it on", 0, 1, false, false},
+        {"no option, the partner on", -1, 1, true, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        own_name->remove_option(OVERRIDE);
+        partner_name->remove_option(OVERRIDE);
+        if (c.own >= 0)
+            own_name->set_bool_option(OVERRIDE, c.own == 1);
+        if (c.other >= 0)
+            partner_name->set_bool_option(OVERRIDE, c.other == 1);
+        CUT_ATOM_IO::pin_data(pad).partner = c.paired ? partner : nullptr;
+        EXPECT_EQ(asmio_option_714_on(pad), c.on);
+    }
+    CUT_ATOM_IO::pin_data(pad).partner = nullptr;
+    own_name->remove_option(OVERRIDE);
+    partner_name->remove_option(OVERRIDE);
+    ASM_MODEL::unregister_cut_io_util();
+    EXPECT_FALSE(asmio_option_714_on(nullptr));
+}
+
+// The output-enable inversion reads the override as the I/O-standard group does: an input of a
+// differential standard on a pad without a true differential input buffer needs it.
+TEST_F(REG_OUTPUT_TEST, OeInvertTakesTheDifferentialInputOverrideOfThePad) {
+    const ACF_VARIABLE_TYPE_ENUM OVERRIDE = ACF_VARIABLE_TYPE_ENUM(714);
+    for (bool override_on : {false, true}) {
+        SCOPED_TRACE(override_on);
+        CELL input(14);
+        DEV_IO_STANDARD_DESC& lvds = input.device().data().add_io_standard(DEV_IO_STANDARD_ENUM(47));
+        lvds.set_bool_data(11, true); // differential
+        lvds.set_bool_data(40, true); // a differential input
+        CDB_ATOM_NODE* pad = input.add_pad(47);
+        auto* name = const_cast<HDB_INSTANCE_NAME*>(pad->get_instance_name());
+        name->set_bool_option(OVERRIDE, override_on);
+        CDB_ATOM_NODE* ibuf = input.add(T_IO_IBUF, EL_IBUF);
+        if (override_on)
+            EXPECT_EQ(GROUP(input, 265, 0).run(ibuf), WRITES{0});
+        else
+            EXPECT_INTERNAL_ERROR(
+                GROUP(input, 265, 0).run(ibuf),
+                "dev_pad->is_valid_bool_enum(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_IN_BUFFER) && "
+                "dev_pad->get_bool_data(DEV_PAD_BOOL_HAS_TRUE_DIFFERENTIAL_IN_BUFFER)",
+                TAG);
+        name->remove_option(OVERRIDE);
+    }
 }
 
 // Index 0 is used; 1 unused and bonded; 2 unbonded with pad datum 32 = 0; 3 unbonded without it; 4 a

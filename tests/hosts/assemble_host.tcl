@@ -59,7 +59,7 @@ set golden [file join $root tests golden hosts]
 foreach run {first second} {
     lassign [run_host $assemble $folder] status output
     expect "the $run assembly succeeds" {$status == 0}
-    set said "zen_assemble: SU10F256C6: 99 setting groups over 99 arch groups, 45 configuration bits written"
+    set said "zen_assemble: SU10F256C6: 99 setting groups over 99 arch groups, 210 configuration bits written"
     expect "the $run assembly says what it wrote" {$output eq "$said to $image and $listing"}
     expect "the $run image is the reviewed one" {[read_bytes $image] eq [read_bytes [file join $golden sample.zbits]]}
     expect "the $run listing is the reviewed one" {[read_bytes $listing] eq [read_bytes [file join $golden sample.bits.txt]]}
@@ -101,6 +101,43 @@ foreach line [lsort -unique [concat $before $after]] {
 }
 expect "din\[1\]'s settings changed" {[llength $changed] > 0}
 expect "no other pin's settings changed" {[llength [lsearch -all -inline -not -glob $changed "134 3 *"]] == 0}
+
+# dout's output buffer at GPIO 7 with a pull-up strength (int setting 245) of 1 and of 3: the drive
+# strength is pull-up x 1024 + pull-down (25), written in binary over the GPIO's 20 drive-strength bits
+# (12288 + 7 x 20 = 12428 onwards, lowest bit first).
+proc drive_rows {listing} {
+    set rows {}
+    foreach line [split [read_file $listing] \n] {
+        if {[llength $line] == 5 && [lindex $line 0] == 134 && [lindex $line 1] == 7 &&
+            [lindex $line 4] >= 12428 && [lindex $line 4] < 12448} {
+            lappend rows $line
+        }
+    }
+    return $rows
+}
+write_file $fitted $text
+foreach pull_up {1 3} {
+    set at [string first {"245": 0} $text]
+    expect "the fitted project gives dout's pull-up" {$at >= 0}
+    write_file $fitted [string replace $text $at [expr {$at + 7}] "\"245\": $pull_up"]
+    lassign [run_host $assemble $folder] status output
+    expect "the assembly with pull-up $pull_up succeeds" {$status == 0}
+    set code [expr {$pull_up * 1024 + 25}]
+    set rows [drive_rows $listing]
+    set value 0
+    set bit 0
+    set settings {}
+    foreach row $rows {
+        lassign $row - - setting one address
+        expect "pull-up $pull_up: bit [expr {$address - 12428}] in order" {$address == 12428 + $bit}
+        lappend settings $setting
+        incr value [expr {$one << $bit}]
+        incr bit
+    }
+    expect "pull-up $pull_up: twenty drive-strength bits" {[llength $rows] == 20}
+    expect "pull-up $pull_up: each names the code $code" {[lsort -unique $settings] eq $code}
+    expect "pull-up $pull_up: the bits spell the code" {$value == $code}
+}
 
 file delete -force $work
 finish "assembler host"

@@ -121,6 +121,31 @@ TEST_F(AsmdbDeviceDbTest, DeviceEntriesOverrideFamilyEntriesAndFilesAreReadInNam
     EXPECT_TRUE(other->get_arch_groups().empty());
 }
 
+TEST_F(AsmdbDeviceDbTest, AnEncodingNamesHowASettingTakesTheBitsOfABlock) {
+    write("io.json", R"({"arch_groups": [
+        {"family": 8, "type": 245, "block_type": 134, "base": 50, "bits_per_index": 20, "encoding": "binary"},
+        {"family": 8, "type": 301, "block_type": 134, "base": 10, "bits_per_index": 2, "encoding": "one_hot"},
+        {"family": 8, "type": 302, "block_type": 134, "base": 20, "bits_per_index": 2}]})");
+    std::string error;
+    auto db = read(8, "SU10", &error);
+    ASSERT_TRUE(db) << error;
+    ASSERT_EQ(db->get_arch_groups().size(), 3u);
+    EXPECT_TRUE(db->get_arch_groups()[0].binary);
+    EXPECT_FALSE(db->get_arch_groups()[1].binary);
+    EXPECT_FALSE(db->get_arch_groups()[2].binary);
+    // Drive code 1049 (pull-up 1, pull-down 25) of block 1: 20 bits from 50 + 20, bits 0, 3, 4 and 10 set.
+    ASMDB_ARCH_GROUP_BASE group(db->get_arch_groups()[0].type, db->get_arch_groups()[0].block_type);
+    asmdb_apply_layout(group, db->get_arch_groups()[0]);
+    ASMDB_SETTING_STREAMS streams;
+    group.select(1, 1049, streams);
+    std::vector<ulong32> set;
+    for (const DB_BIT_SETTING& bit : streams.get_bit_settings())
+        if (bit.value != 0)
+            set.push_back(bit.addr);
+    EXPECT_EQ(streams.get_bit_settings().size(), 20u);
+    EXPECT_EQ(set, (std::vector<ulong32>{70, 73, 74, 80}));
+}
+
 TEST_F(AsmdbDeviceDbTest, MalformedFilesAreRefusedWithFileAndPlace) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"[1]", "core.json: an entry must be an object"},
@@ -142,6 +167,11 @@ TEST_F(AsmdbDeviceDbTest, MalformedFilesAreRefusedWithFileAndPlace) {
          "device"},
         {"{\"arch_groups\": [{\"family\": 8, \"type\": 2754, \"block_type\": 1, \"bits_per_index\": 0}]}",
          "core.json: arch_groups[0]: \"bits_per_index\" must be from 1 to 4294967295"},
+        {"{\"arch_groups\": [{\"family\": 8, \"type\": 245, \"block_type\": 134, \"encoding\": \"gray\"}]}",
+         "core.json: arch_groups[0]: \"encoding\" must be \"one_hot\" or \"binary\""},
+        {"{\"arch_groups\": [{\"family\": 8, \"type\": 245, \"block_type\": 134, \"bits_per_index\": 33, "
+         "\"encoding\": \"binary\"}]}",
+         "core.json: arch_groups[0]: a binary setting takes at most 32 bits per index"},
         {"{\"arch_groups\": [{\"family\": \"8\", \"type\": 2754, \"block_type\": 1}]}",
          "core.json: arch_groups[0]: \"family\" must be an integer"},
         {"{\"arch_groups\": [{\"family\": 8, \"type\": 2754, \"block_type\": 1, \"colour\": 1}]}",
@@ -192,6 +222,21 @@ TEST_F(AsmdbDeviceDbTest, TheBuildsDatabaseGivesEveryFamilyASpaceAndTheSamplePar
     }
     EXPECT_TRUE(polarity);
     EXPECT_TRUE(hard_block);
+    // SU10's drive strength holds every code of its family, pull-up 1023 x 1024 + pull-down 1023 at the
+    // last GPIO included, inside the CRAM.
+    bool drive_strength = false;
+    for (const ASMDB_ARCH_GROUP_RECORD& record : su10->get_arch_groups()) {
+        if (record.type != 245)
+            continue;
+        drive_strength = true;
+        ASMDB_ARCH_GROUP_BASE group(record.type, record.block_type, record.index);
+        asmdb_apply_layout(group, record);
+        ASMDB_SETTING_STREAMS streams;
+        group.select(7, 1048575, streams);
+        for (const DB_BIT_SETTING& bit : streams.get_bit_settings())
+            EXPECT_LT(bit.addr, su10->get_space_sizes().cram);
+    }
+    EXPECT_TRUE(drive_strength);
     // Every part the fitter can choose has somewhere to assemble into.
     for (const auto& entry : DEV_DATABASE::get().parts()) {
         const DEV_PART_RECORD& part = entry.second;

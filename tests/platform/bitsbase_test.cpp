@@ -136,6 +136,55 @@ TEST_F(BitsbaseTest, WritesTheLayoutCannotPlaceStopTheRun) {
     EXPECT_EQ(streams.get_bit_settings()[0].addr, 0xFFFFFFFFu);
 }
 
+// A binary layout writes a setting as its digits over the block's bits, lowest first, every bit with
+// its value; one bit more than the block holds is outside the group, and the table still moves a bit.
+TEST_F(BitsbaseTest, BinaryLayoutWritesTheSettingsDigitsOverTheBlock) {
+    ASMDB_ARCH_GROUP_BASE group(ASMDB_ARCH_GROUP_TYPE(245), ASMDB_ARCH_GROUP_BLOCK_TYPE(134));
+    group.set_bit_layout(100, 4, true);
+    group.set_setting_bit(2, 3, 900); // bit 3 of block 2 lies elsewhere
+    group.set_enum_name("strong", 9);
+    struct CASE {
+        const char* name;
+        std::function<void(ASMDB_SETTING_STREAMS&)> write;
+        const char* bits;
+    };
+    const std::vector<CASE> cases = {
+        {"select 0", [&](ASMDB_SETTING_STREAMS& s) { group.select(0, 0, s); }, "100=0 101=0 102=0 103=0 "},
+        {"select 5 at block 1", [&](ASMDB_SETTING_STREAMS& s) { group.select(1, 5, s); },
+         "104=1 105=0 106=1 107=0 "},
+        {"the largest setting", [&](ASMDB_SETTING_STREAMS& s) { group.select(0, 15, s); },
+         "100=1 101=1 102=1 103=1 "},
+        {"by enum value", [&](ASMDB_SETTING_STREAMS& s) { group.select_by_enum_value(1, 6, s); },
+         "104=0 105=1 106=1 107=0 "},
+        {"by enum name", [&](ASMDB_SETTING_STREAMS& s) { group.select_by_enum_name(0, "strong", s); },
+         "100=1 101=0 102=0 103=1 "},
+        {"group wide", [&](ASMDB_SETTING_STREAMS& s) { group.select_group_wide(2, s); },
+         "100=0 101=1 102=0 103=0 "},
+        {"a table bit", [&](ASMDB_SETTING_STREAMS& s) { group.select(2, 8, s); }, "108=0 109=0 110=0 900=1 "},
+        {"the flagged form keeps one bit",
+         [&](ASMDB_SETTING_STREAMS& s) { group.select_with_flag(1, 2, true, s); }, "106=1 "},
+        {"zeroing", [&](ASMDB_SETTING_STREAMS& s) { group.force_all_bits_to_zero(1, s); },
+         "104=0 105=0 106=0 107=0 "},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASMDB_SETTING_STREAMS streams;
+        c.write(streams);
+        EXPECT_EQ(to_text(streams.get_bit_settings()), c.bits);
+    }
+    ASMDB_SETTING_STREAMS streams;
+    EXPECT_INTERNAL_ERROR(group.select(0, 16, streams), "Setting outside the bits of the arch group",
+                          "ASMDB");
+    EXPECT_TRUE(streams.get_bit_settings().empty());
+
+    // 32 bits take every setting.
+    group.set_bit_layout(0, 32, true);
+    group.select(0, 0xFFFFFFFFu, streams);
+    ASSERT_EQ(streams.get_bit_settings().size(), 32u);
+    EXPECT_EQ(streams.get_bit_settings()[31].addr, 31u);
+    EXPECT_EQ(streams.get_bit_settings()[31].value, 1);
+}
+
 TEST_F(BitsbaseTest, SharedLogKeepsTheOrderAcrossGroupsAndSettingNamesComeFromTheGroup) {
     std::vector<ASMDB_SELECT_RECORD> log;
     ASMDB_RECORDING_ARCH_GROUP a(ASMDB_ARCH_GROUP_TYPE(2745), ASMDB_ARCH_GROUP_BLOCK_TYPE(100), -1, &log);
