@@ -2,6 +2,7 @@
 
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
+#include "atomnet/cdb_atom_types.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_project.h"
 #include "devicebase/dev_enums.h"
@@ -292,6 +293,8 @@ public:
             --m_skip;
             return true;
         }
+        if (m_stack.size() == 2 && m_stack[0].key == "atoms")
+            write_made_buffers();
         m_stack.pop_back();
         return m_out.EndArray();
     }
@@ -339,6 +342,37 @@ private:
             return false;
         }
         return true;
+    }
+
+    // The I/O buffers that the opening made for the design's pins (compframe/cmp_pin_pads.h) are not in
+    // the file: they follow its atoms, with their placement, and the next opening takes them as the pins'
+    // buffers again.
+    void write_made_buffers() {
+        if (m_netlist == nullptr || m_seen_atoms == m_atoms)
+            return;
+        for (const CDB_ATOM_NODE* node : m_netlist->get_node_list()) {
+            if (node == nullptr || m_seen[node->get_id()] || !(node->is_io_ibuf() || node->is_io_obuf()))
+                continue;
+            const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(node->get_atom_type());
+            m_out.StartObject();
+            m_out.Key("id");
+            m_out.Uint(node->get_id());
+            m_out.Key("type");
+            if (info != nullptr)
+                m_out.String(info->name.c_str());
+            else
+                m_out.Int(static_cast<int>(node->get_atom_type()));
+            m_out.Key("name");
+            m_out.String(node->get_name().c_str());
+            if (!node->get_string_hpath().empty()) {
+                m_out.Key("hpath");
+                m_out.String(node->get_string_hpath().c_str());
+            }
+            m_atom_id = node->get_id();
+            m_atom_has_id = true;
+            write_placement();
+            m_out.EndObject();
+        }
     }
 
     void write_placement() {
