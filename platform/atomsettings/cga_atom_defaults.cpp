@@ -28,6 +28,9 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_INT, 301, 0},   // CGA_INT_OUTPUT_DUTY_CYCLE_DELAY
     {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_INT, 100, 0},   // CGA_INT_VOD
     {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_INT, 99, 0},    // CGA_INT_PRE_EMPHASIS
+    // A RAM block: mixed-port feed-through mode 1, no clock duty-cycle dependence.
+    {CDB_ATOM_ROLE_RAM, CGA_KIND_ENUM, 29, 1},  // CGA_ENUM_MIXED_FEED_MODE
+    {CDB_ATOM_ROLE_RAM, CGA_KIND_ENUM, 125, 0}, // CGA_ENUM_CLOCK_DUTY_CYCLE_DEPENDENCE: off
 };
 
 void fill(CGA_SETTING_STORE& store, unsigned atom, const CGA_ATOM_DEFAULT& entry) {

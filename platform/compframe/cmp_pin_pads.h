@@ -15,6 +15,7 @@
 #pragma once
 
 #include "devicebase/dev_enums.h"
+#include "platform_export.h"
 
 #include <string>
 
@@ -23,11 +24,11 @@ class CGA_SETTING_STORE;
 
 // Whether the family's I/O is a pad with buffers: one of its devices has pad cells (element 602) and no
 // plain user I/O sites (element 163) on its die.
-bool cmp_family_has_pad_cells(DEV_FAMILY_ENUM family);
+PLATFORM_EXPORT bool cmp_family_has_pad_cells(DEV_FAMILY_ENUM family);
 
 // The names a pin's buffers take when the design leaves them free.
-std::string cmp_pin_input_buffer_name(const std::string& pin_name);
-std::string cmp_pin_output_buffer_name(const std::string& pin_name);
+PLATFORM_EXPORT std::string cmp_pin_input_buffer_name(const std::string& pin_name);
+PLATFORM_EXPORT std::string cmp_pin_output_buffer_name(const std::string& pin_name);
 
 // Maps every pin atom of the netlist onto a pad and its buffers, as described above.
-void cmp_map_pins_to_pads(CDB_ATOM_NETLIST& netlist, CGA_SETTING_STORE& store);
+PLATFORM_EXPORT void cmp_map_pins_to_pads(CDB_ATOM_NETLIST& netlist, CGA_SETTING_STORE& store);

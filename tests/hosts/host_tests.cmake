@@ -23,3 +23,5 @@ zen_host_test(dqs_examples $<TARGET_FILE:zen_assemble>)
 zen_host_test(sasic_examples $<TARGET_FILE:zen_assemble>)
 # The hard-block example project fitted and assembled, with and without its configuration.
 zen_host_test(hard_block_example $<TARGET_FILE:zen_assemble>)
+# The docs' complete project, pins written as pin atoms, fitted and assembled.
+zen_host_test(docs_project_assembly $<TARGET_FILE:zen_assemble>)
