@@ -44,9 +44,9 @@ foreach {variant changes} {
     fit_process_device_option AUTO
     expect "$variant: the project fits" {[catch {run_legacy_fitter_flow}] == 0}
     set fitted [read_file [file join $folder db project.json]]
-    foreach buffer {clk~ibuf din~ibuf led~obuf} {
-        expect "$variant: the fitted project places $buffer beside its pad" \
-            {[regexp "\"name\": \"$buffer\",\[^\}\]*\"location\": \\d+,\[^\}\]*\"element\": 60\[09\]" $fitted]}
+    foreach {buffer element} {clk~ibuf 599 din~ibuf 599 led~obuf 600} {
+        expect "$variant: the fitted project places $buffer on its pad's buffer cell" \
+            {[regexp "\"name\": \"$buffer\",\[^\}\]*\"location\": \\d+,\[^\}\]*\"element\": $element" $fitted]}
     }
 
     lassign [run_host $assemble $folder] status output
