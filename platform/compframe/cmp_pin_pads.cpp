@@ -79,7 +79,8 @@ bool may_be_buffer_name(const std::string& name) {
 // The pin's buffer of the type. Its name is the first of "<pin>~ibuf", "<pin>~ibuf~1", ... (or ~obuf) that
 // no atom has, or that an unconnected atom of the type has: that atom is the buffer. Otherwise the buffer
 // is made, at the end of the netlist.
-CDB_ATOM_NODE* buffer_for(CDB_ATOM_NETLIST& netlist, NAMES& names, const CDB_ATOM_NODE* pin, CDB_ATOM_TYPE type) {
+CDB_ATOM_NODE* buffer_for(CDB_ATOM_NETLIST& netlist, NAMES& names, const CDB_ATOM_NODE* pin,
+                          CDB_ATOM_TYPE type) {
     const std::string base = type == TYPE_IO_IBUF ? cmp_pin_input_buffer_name(pin->get_name())
                                                   : cmp_pin_output_buffer_name(pin->get_name());
     std::string name = base;
@@ -92,7 +93,8 @@ CDB_ATOM_NODE* buffer_for(CDB_ATOM_NETLIST& netlist, NAMES& names, const CDB_ATO
         name = base + "~" + std::to_string(k);
     }
     const std::string pin_path = pin->get_string_hpath();
-    const std::string path = pin_path.empty() ? std::string() : pin_path + name.substr(pin->get_name().size());
+    const std::string path =
+        pin_path.empty() ? std::string() : pin_path + name.substr(pin->get_name().size());
     auto* buffer = new CDB_ATOM_NODE(type, name, path);
     if (!path.empty())
         buffer->set_instance_name(hdb_make_instance_name(path));
@@ -120,7 +122,8 @@ void copy_input(const CDB_ATOM_ITERM* from, CDB_ATOM_ITERM* to) {
 }
 
 // The pin's inputs of the port move to the output buffer's port.
-void move_inputs(CDB_ATOM_NODE* pin, DB_INPUT_PORT_TYPE pin_port, CDB_ATOM_NODE* obuf, DB_INPUT_PORT_TYPE port) {
+void move_inputs(CDB_ATOM_NODE* pin, DB_INPUT_PORT_TYPE pin_port, CDB_ATOM_NODE* obuf,
+                 DB_INPUT_PORT_TYPE port) {
     std::vector<CDB_ATOM_ITERM*> moved;
     for (auto it = pin->begin_iterm(); it != pin->end_iterm(); ++it)
         if (*it != nullptr && (*it)->get_port_type() == pin_port)
@@ -164,8 +167,8 @@ bool drives_from(const CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE port) {
 void map_pin(CDB_ATOM_NETLIST& netlist, NAMES& names, CGA_SETTING_STORE& store, CDB_ATOM_NODE* pin) {
     // A pin written without a direction is used as its connections show.
     const bool input = cdb_atom_is_used_as_input(pin) || drives_from(pin, PIN_DATA_OUT);
-    const bool output = cdb_atom_is_used_as_output(pin) || has_input_of(pin, PIN_DATA_IN) ||
-                        has_input_of(pin, OUTPUT_ENABLE);
+    const bool output =
+        cdb_atom_is_used_as_output(pin) || has_input_of(pin, PIN_DATA_IN) || has_input_of(pin, OUTPUT_ENABLE);
     pin->set_atom_type(TYPE_IO_PAD);
     CDB_ATOM_NODE* ibuf = input ? buffer_for(netlist, names, pin, TYPE_IO_IBUF) : nullptr;
     CDB_ATOM_NODE* obuf = output ? buffer_for(netlist, names, pin, TYPE_IO_OBUF) : nullptr;

@@ -365,7 +365,7 @@ private:
         }
         const CDB_ATOM_OTERM* out = buffer->get_output_term_by_type(DB_OUTPUT_PORT_TYPE(114), 0);
         return out != nullptr && out->get_first_fanout() != nullptr ? out->get_first_fanout()->get_my_node()
-                                                                   : nullptr;
+                                                                    : nullptr;
     }
 
     // The I/O buffers that the opening made for the file's pin atoms (compframe/cmp_pin_pads.h) are not in
@@ -443,7 +443,7 @@ private:
     bool m_root_object = false;
     bool m_atom_has_id = false;
     unsigned m_atom_id = 0;
-    bool m_atom_is_pin = false;    // the atom's type in the file is the pin atom's
+    bool m_atom_is_pin = false;     // the atom's type in the file is the pin atom's
     std::set<unsigned> m_file_pins; // the ids of the file's pin atoms
 
     static constexpr unsigned PIN_TYPE = 5;

@@ -190,7 +190,10 @@ TEST_F(PinPadsTest, ASavedFittedProjectOpensWithThePinsBuffersItWasFittedWith) {
 // A setting the design gives is kept; each default has a catalogue name and a row of the format page.
 TEST_F(PinPadsTest, DefaultsFillOnlyWhatTheDesignLeavesOutAndArePublishedInTheFormatPage) {
     JSON spec = pin_project("Sundra V", "AUTO");
-    spec["atoms"].push_back({{"id", 7}, {"type", "CDB_ATOM_RAM"}, {"name", "m"}, {"hpath", "top|m"},
+    spec["atoms"].push_back({{"id", 7},
+                             {"type", "CDB_ATOM_RAM"},
+                             {"name", "m"},
+                             {"hpath", "top|m"},
                              {"settings", {{"enum", {{"CGA_ENUM_MIXED_FEED_MODE", 0}}}}}});
     std::string error;
     std::unique_ptr<CMP_PROJECT> project = cmp_open_project_text(spec.dump(), "", "/tmp/p", &error);
@@ -204,8 +207,8 @@ TEST_F(PinPadsTest, DefaultsFillOnlyWhatTheDesignLeavesOutAndArePublishedInTheFo
     for (const CGA_ATOM_DEFAULT& entry : cga_atom_defaults()) {
         const char* name = astr_get_setting_name(entry.kind, entry.id);
         ASSERT_TRUE(name != nullptr && *name != '\0') << entry.kind << " " << entry.id;
-        const std::string value = entry.kind == CGA_KIND_BOOL ? (entry.value != 0 ? "true" : "false")
-                                                              : std::to_string(entry.value);
+        const std::string value =
+            entry.kind == CGA_KIND_BOOL ? (entry.value != 0 ? "true" : "false") : std::to_string(entry.value);
         const std::string row = std::string("| ") + kinds[entry.kind] + " | `" + name + "` | " +
                                 std::to_string(entry.id) + " | " + value + " |";
         EXPECT_NE(page.find(row), std::string::npos) << row;
