@@ -238,6 +238,19 @@ void CDB_ATOM_NODE::set_routing_element(CDB_RE_NODE* re_node) {
     }
 }
 
+void CDB_ATOM_NODE::set_atom_type(CDB_ATOM_TYPE type) {
+    if (has_role(CDB_ATOM_ROLE_WIRE))
+        --s_live_wires;
+    if (m_own_legal_bits) {
+        auto it = own_legal_bits().find(this);
+        if (it != own_legal_bits().end())
+            it->second = kind_legal_bits(type) | (it->second & ~kind_legal_bits(m_type));
+    }
+    m_type = type;
+    if (has_role(CDB_ATOM_ROLE_WIRE))
+        ++s_live_wires;
+}
+
 // ---- bits ----
 
 bool CDB_ATOM_NODE::bit_is_legal(CDB_ATOM_BITS_ENUM bit) const {

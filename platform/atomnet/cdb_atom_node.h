@@ -79,6 +79,11 @@ public:
     bool is_user_inserted() const { return m_user_inserted; }
     void set_user_inserted(bool inserted) { m_user_inserted = inserted; }
 
+    // Makes the atom one of another type, as an earlier compile stage does when it maps a pin onto its
+    // family's I/O cell: kind tests, ports and the kind's legal bits follow the new type; a bit made legal
+    // on the atom itself stays legal, and the stored bit values are kept.
+    void set_atom_type(CDB_ATOM_TYPE type);
+
     // ---- placement ----
     // The location's global id; all-ones while unplaced.
     ulong32 get_location_index() const { return m_location_index; }

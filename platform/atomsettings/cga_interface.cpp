@@ -254,6 +254,33 @@ bool CGA_SETTING_STORE::has(unsigned atom_id, CGA_DATA_KIND kind, int id) const 
     return m_data->find(atom_id, kind, id) != nullptr;
 }
 
+bool CGA_SETTING_STORE::copy(unsigned from_atom_id, unsigned to_atom_id, CGA_DATA_KIND kind, int id) {
+    const DATA::ENTRY* entry = m_data->find(from_atom_id, kind, id);
+    if (entry == nullptr)
+        return false;
+    VALUE value;
+    switch (entry->tag) {
+    case kBool:
+        value.emplace<kBool>(entry->scalar.b);
+        break;
+    case kInt:
+        value.emplace<kInt>(entry->scalar.i);
+        break;
+    case kUint:
+        value.emplace<kUint>(entry->scalar.u);
+        break;
+    case kEnum:
+        value.emplace<kEnum>(entry->scalar.e);
+        break;
+    default:
+        value = m_data->heavy_values[entry->heavy];
+        break;
+    }
+    if (from_atom_id != to_atom_id)
+        m_data->put(to_atom_id, kind, id, std::move(value));
+    return true;
+}
+
 bool CGA_SETTING_STORE::erase(unsigned atom_id, CGA_DATA_KIND kind, int id) {
     return m_data->erase(atom_id, kind, id);
 }

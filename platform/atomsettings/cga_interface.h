@@ -129,6 +129,8 @@ public:
     void set_oterm_vector(unsigned atom_id, int id, const std::vector<CDB_ATOM_OTERM*>& values);
 
     bool has(unsigned atom_id, CGA_DATA_KIND kind, int id) const;
+    // Gives another atom the setting as the first one holds it; false when the first has none.
+    bool copy(unsigned from_atom_id, unsigned to_atom_id, CGA_DATA_KIND kind, int id);
     bool erase(unsigned atom_id, CGA_DATA_KIND kind, int id);
     // Forgets every setting of one atom, or of all.
     void erase_atom(unsigned atom_id);

@@ -3,6 +3,7 @@
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_netlist_builder.h"
 #include "atomnet/cdb_atom_types.h"
+#include "atomsettings/cga_atom_defaults.h"
 #include "atomsettings/cga_interface.h"
 #include "atomtext/astr_text.h"
 #include "blockcfgdb/u2b_config_db.h"
@@ -10,6 +11,7 @@
 #include "chipentry/cdb_cmp_entry.h"
 #include "compframe/cmp_batch_queue.h"
 #include "compframe/cmp_names.h"
+#include "compframe/cmp_pin_pads.h"
 #include "compframe/cmp_project_stream.h"
 #include "containers/ztl_hashed_index.h"
 #include "devicebase/dev_family_manager.h"
@@ -2433,6 +2435,11 @@ struct CMP_PROJECT_INSTALLER {
 
         CDB_ATOM_NETLIST* netlist =
             spec.netlist ? install_read_netlist(spec, store) : build_netlist(spec, store);
+        // What the stages before the fitter leave: pins on the family's pads and buffers, and the
+        // settings of every atom that the design leaves out.
+        if (cmp_family_has_pad_cells(spec.family))
+            cmp_map_pins_to_pads(*netlist, store);
+        cga_fill_atom_defaults(*netlist, store);
 
         // Routing netlist (empty without one in the file).
         auto* re_netlist = new CDB_RE_NETLIST;

@@ -2,6 +2,8 @@
 
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
+#include "atomnet/cdb_atom_term.h"
+#include "atomnet/cdb_atom_types.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_project.h"
 #include "devicebase/dev_enums.h"
@@ -27,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -223,6 +226,8 @@ public:
             m_atom_id = u;
             m_atom_has_id = true;
         }
+        if (in_atom() && m_stack.back().key == "type")
+            m_atom_is_pin = u == PIN_TYPE;
         return m_out.Uint(u);
     }
     bool Int64(int64_t i) { return !scalar() || m_out.Int64(i); }
@@ -230,7 +235,11 @@ public:
     bool Double(double d) { return !scalar() || m_out.Double(d); }
     bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; } // not asked for
     bool String(const char* text, rapidjson::SizeType length, bool copy) {
-        return !scalar() || m_out.String(text, length, copy);
+        if (!scalar())
+            return true;
+        if (in_atom() && m_stack.back().key == "type")
+            m_atom_is_pin = std::string(text, length) == PIN_TYPE_NAME;
+        return m_out.String(text, length, copy);
     }
     bool Key(const char* text, rapidjson::SizeType length, bool copy) {
         if (m_skip > 0)
@@ -259,6 +268,7 @@ public:
         if (in_atom()) {
             m_atom_has_id = false;
             m_atom_id = 0;
+            m_atom_is_pin = false;
         }
         return m_out.StartObject();
     }
@@ -267,8 +277,11 @@ public:
             --m_skip;
             return true;
         }
-        if (in_atom())
+        if (in_atom()) {
+            if (m_atom_is_pin && m_atom_has_id)
+                m_file_pins.insert(m_atom_id);
             write_placement();
+        }
         if (m_stack.size() == 2 && m_stack[0].key == "chip") {
             m_chip_seen = true;
             if (!m_device_written && !m_part.empty())
@@ -292,6 +305,8 @@ public:
             --m_skip;
             return true;
         }
+        if (m_stack.size() == 2 && m_stack[0].key == "atoms")
+            write_made_buffers();
         m_stack.pop_back();
         return m_out.EndArray();
     }
@@ -341,6 +356,52 @@ private:
         return true;
     }
 
+    // The pad of an I/O buffer: the atom that drives an input buffer's input 10, or that an output
+    // buffer's output 114 drives.
+    static const CDB_ATOM_NODE* pad_of(const CDB_ATOM_NODE* buffer) {
+        if (buffer->is_io_ibuf()) {
+            const CDB_ATOM_ITERM* in = buffer->get_input_term_by_type(DB_INPUT_PORT_TYPE(10), 0);
+            return in != nullptr && in->get_source() != nullptr ? in->get_source()->get_my_node() : nullptr;
+        }
+        const CDB_ATOM_OTERM* out = buffer->get_output_term_by_type(DB_OUTPUT_PORT_TYPE(114), 0);
+        return out != nullptr && out->get_first_fanout() != nullptr ? out->get_first_fanout()->get_my_node()
+                                                                    : nullptr;
+    }
+
+    // The I/O buffers that the opening made for the file's pin atoms (compframe/cmp_pin_pads.h) are not in
+    // the file: they follow its atoms, with their placement, and the next opening takes them as the pins'
+    // buffers again.
+    void write_made_buffers() {
+        if (m_netlist == nullptr || m_seen_atoms == m_atoms || m_file_pins.empty())
+            return;
+        for (const CDB_ATOM_NODE* node : m_netlist->get_node_list()) {
+            if (node == nullptr || m_seen[node->get_id()] || !(node->is_io_ibuf() || node->is_io_obuf()))
+                continue;
+            const CDB_ATOM_NODE* pad = pad_of(node);
+            if (pad == nullptr || m_file_pins.count(pad->get_id()) == 0)
+                continue;
+            const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(node->get_atom_type());
+            m_out.StartObject();
+            m_out.Key("id");
+            m_out.Uint(node->get_id());
+            m_out.Key("type");
+            if (info != nullptr)
+                m_out.String(info->name.c_str());
+            else
+                m_out.Int(static_cast<int>(node->get_atom_type()));
+            m_out.Key("name");
+            m_out.String(node->get_name().c_str());
+            if (!node->get_string_hpath().empty()) {
+                m_out.Key("hpath");
+                m_out.String(node->get_string_hpath().c_str());
+            }
+            m_atom_id = node->get_id();
+            m_atom_has_id = true;
+            write_placement();
+            m_out.EndObject();
+        }
+    }
+
     void write_placement() {
         if (!m_atom_has_id)
             return;
@@ -382,6 +443,11 @@ private:
     bool m_root_object = false;
     bool m_atom_has_id = false;
     unsigned m_atom_id = 0;
+    bool m_atom_is_pin = false;     // the atom's type in the file is the pin atom's
+    std::set<unsigned> m_file_pins; // the ids of the file's pin atoms
+
+    static constexpr unsigned PIN_TYPE = 5;
+    static constexpr const char* PIN_TYPE_NAME = "CDB_ATOM_PIN";
 };
 
 // Copies the project read from `in` to `out` with the fit written over it; false with *error set when the

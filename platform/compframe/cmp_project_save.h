@@ -5,7 +5,9 @@
 // The saved project is the original project.json with:
 // - chip.device: the chosen part (the chip entry's device name);
 // - every atom's location and element: the atom netlist's (an unplaced atom is written "unplaced");
-// - routing: the chip entry's routing netlist, nodes in netlist order.
+// - routing: the chip entry's routing netlist, nodes in netlist order;
+// - the I/O buffers the opening made for the design's pins (cmp_pin_pads.h), after the file's atoms, with
+//   their placement.
 // Everything else (assignments, settings, connections, RAM data) is kept as written. The settings file
 // is copied beside it when the project has one.
 #pragma once

@@ -29,3 +29,5 @@ zen_host_test(io_standards $<TARGET_FILE:zen_assemble>)
 zen_host_test(examples_assemble $<TARGET_FILE:zen_assemble>)
 # Generated designs fitted and assembled on the Sundra V parts.
 zen_host_test(generated_designs $<TARGET_FILE:zen_assemble>)
+# The docs' complete project, pins written as pin atoms, fitted and assembled.
+zen_host_test(docs_project_assembly $<TARGET_FILE:zen_assemble>)

@@ -317,7 +317,8 @@ TEST_F(CompframeTest, SmallProjectWithRoutingLoads) {
     std::unique_ptr<CMP_PROJECT> project =
         cmp_open_project_text(small_project().dump(), "", "/tmp/t", &error);
     ASSERT_TRUE(project) << error;
-    EXPECT_EQ(project->get_atom_netlist()->get_number_of_nodes(), 3u);
+    // Its two pins are Sundra V pads, each with its buffer.
+    EXPECT_EQ(project->get_atom_netlist()->get_number_of_nodes(), 5u);
     EXPECT_EQ(atom(*project, "q")->get_location_index(), 1000u);
     ASSERT_EQ(project->get_re_netlist()->get_number_of_nodes(), 2u);
     EXPECT_NE(atom(*project, "q")->get_routing_element(), nullptr);
@@ -643,7 +644,8 @@ TEST_F(CompframeTest, ReopeningARevisionReplacesTheEarlierDatabases) {
     bigger["atoms"].push_back({{"id", 4}, {"type", 2}, {"name", "d"}});
     std::unique_ptr<CMP_PROJECT> project = cmp_open_project_text(bigger.dump(), "", "/tmp/t", &error);
     ASSERT_TRUE(project) << error;
-    EXPECT_EQ(project->get_facade()->get_chip_entry()->get_atom_netlist()->get_number_of_nodes(), 4u);
+    // The four atoms and the buffers of the two pins.
+    EXPECT_EQ(project->get_facade()->get_chip_entry()->get_atom_netlist()->get_number_of_nodes(), 6u);
     EXPECT_EQ(project->get_atom_netlist()->find_node_by_id(1)->get_name(), "a");
     ZTL_ENUM_TYPE<DEV_IO_STANDARD_ENUM> standard;
     EXPECT_TRUE(
@@ -1110,7 +1112,12 @@ TEST_F(CompframeTest, GeneratedProjectsAreDeterministicAndLoad) {
     EXPECT_NE(read_text(a.path() + "/project.json"), read_text(b.path() + "/project.json"));
     std::unique_ptr<CMP_PROJECT> project = cmp_open_project(a.path(), &error);
     ASSERT_TRUE(project) << error;
-    EXPECT_EQ(project->get_atom_netlist()->get_number_of_nodes(), 500u);
+    // The file's 500 atoms, and a buffer for each of its pins (Sundra V pads).
+    unsigned pads = 0;
+    for (const CDB_ATOM_NODE* node : project->get_atom_netlist()->get_node_list())
+        pads += node->is_io_pad() ? 1 : 0;
+    EXPECT_GT(pads, 0u);
+    EXPECT_EQ(project->get_atom_netlist()->get_number_of_nodes(), 500u + pads);
     EXPECT_GT(project->get_connection_count(), 500u);
     // The sections every flow run reads.
     EXPECT_NE(project->get_cap()->find_section(static_cast<ACF_SECTION_TYPE_ENUM>(12)), nullptr);

@@ -201,7 +201,8 @@ TEST_F(PlaceengineTest, placement_routes_every_connection_and_a_later_run_keeps_
     CDB_RE_NETLIST* routing = m_project->get_chip_entry()->get_re_netlist();
     ASSERT_TRUE(place());
     expect_routed(*m_project->get_atom_netlist());
-    EXPECT_EQ(routing->get_number_of_nodes(), 5u);
+    // The five atoms and the buffers of the three pins (Sundra V pads).
+    EXPECT_EQ(routing->get_number_of_nodes(), 8u);
 
     // A second run on the fitted netlist moves nothing and keeps every routing element.
     std::vector<const CDB_RE_NODE*> elements;

@@ -1,0 +1,97 @@
+#include "atomsettings/cga_atom_defaults.h"
+
+#include "atomnet/cdb_atom_netlist.h"
+#include "atomnet/cdb_atom_node.h"
+
+#include <unordered_map>
+
+namespace {
+
+const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
+    // An I/O pad: no PCI clamp diode, no weak pull-up, not a reserved pin, not a strobe.
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_BOOL, 5, 0},   // CGA_BOOL_PCI_DIODE_CLAMP
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_BOOL, 23, 0},  // CGA_BOOL_WEAK_PULL_UP
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_ENUM, 17, 0},  // CGA_ENUM_IO_RESERVED_TYPE
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_BOOL, 103, 0}, // CGA_BOOL_IS_DQS
+    // ... and no delay on any of its delay chains.
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 12, 0},  // CGA_UINT_PAD_TO_CORE_DELAY_CHAIN0
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 13, 0},  // CGA_UINT_PAD_TO_CORE_DELAY_CHAIN1
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 14, 0},  // CGA_UINT_TCO_DELAY
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 15, 0},  // CGA_UINT_PAD_TO_INPUT_REG_DELAY
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 16, 0},  // CGA_UINT_TCOE_DELAY
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 145, 0}, // CGA_UINT_T2_DELAY_CHAIN
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 146, 0}, // CGA_UINT_T3_DELAY0_CHAIN
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 147, 0}, // CGA_UINT_T3_DELAY1_CHAIN
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 148, 0}, // CGA_UINT_T4_DELAY_CHAIN
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 150, 0}, // CGA_UINT_T8_DELAY_FOR_POS_CLK
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 151, 0}, // CGA_UINT_T8_DELAY_FOR_NEG_CLK
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 300, 0}, // CGA_UINT_DELAY_CHAIN_T1_FINE
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 301, 0}, // CGA_UINT_DELAY_CHAIN_T10_FINE
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 303, 0}, // CGA_UINT_DELAY_CHAIN_T9_FINE
+    {CDB_ATOM_ROLE_IO_PAD, CGA_KIND_UINT, 305, 0}, // CGA_UINT_DELAY_CHAIN_T8_FINE
+    // An input buffer: no termination, no bus hold.
+    {CDB_ATOM_ROLE_IO_IBUF, CGA_KIND_ENUM, 19, 1}, // CGA_ENUM_OCT_TYPE: off
+    {CDB_ATOM_ROLE_IO_IBUF, CGA_KIND_BOOL, 24, 0}, // CGA_BOOL_BUS_HOLD
+    // An output buffer: no termination, no bus hold, not open drain, the default drive (pull-up 0,
+    // pull-down 25) and slew rate (2), the duty cycle left as it is.
+    {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_ENUM, 19, 1},  // CGA_ENUM_OCT_TYPE: off
+    {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_BOOL, 24, 0},  // CGA_BOOL_BUS_HOLD
+    {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_BOOL, 247, 0}, // CGA_BOOL_SHIFT_SERIES_TERMINATION
+    {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_BOOL, 22, 0},  // CGA_BOOL_OPEN_DRAIN
+    {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_INT, 245, 0},  // CGA_INT_PULLUP_STRENGTH
+    {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_INT, 246, 25}, // CGA_INT_PULLDOWN_STRENGTH
+    {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_INT, 285, 2},  // CGA_INT_SLEW_RATE
+    {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_ENUM, 16, 1},  // CGA_ENUM_OUTPUT_DUTY_CYCLE: off
+    {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_INT, 301, 0},  // CGA_INT_OUTPUT_DUTY_CYCLE_DELAY
+    {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_INT, 100, 0},  // CGA_INT_VOD
+    {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_INT, 99, 0},   // CGA_INT_PRE_EMPHASIS
+    // A RAM block: mixed-port feed-through mode 1, no clock duty-cycle dependence.
+    {CDB_ATOM_ROLE_RAM, CGA_KIND_ENUM, 29, 1},  // CGA_ENUM_MIXED_FEED_MODE
+    {CDB_ATOM_ROLE_RAM, CGA_KIND_ENUM, 125, 0}, // CGA_ENUM_CLOCK_DUTY_CYCLE_DEPENDENCE: off
+};
+
+void fill(CGA_SETTING_STORE& store, unsigned atom, const CGA_ATOM_DEFAULT& entry) {
+    if (store.has(atom, entry.kind, entry.id))
+        return;
+    switch (entry.kind) {
+    case CGA_KIND_BOOL:
+        store.set_bool(atom, entry.id, entry.value != 0);
+        break;
+    case CGA_KIND_ENUM:
+        store.set_enum(atom, entry.id, static_cast<int>(entry.value));
+        break;
+    case CGA_KIND_INT:
+        store.set_int(atom, entry.id, static_cast<long32>(entry.value));
+        break;
+    case CGA_KIND_UINT:
+        store.set_uint(atom, entry.id, static_cast<ulong32>(entry.value));
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+const std::vector<CGA_ATOM_DEFAULT>& cga_atom_defaults() {
+    return s_defaults;
+}
+
+void cga_fill_atom_defaults(const CDB_ATOM_NETLIST& netlist, CGA_SETTING_STORE& store) {
+    // The defaults of each atom type, found once per type (look-ups only, never iterated).
+    std::unordered_map<int, std::vector<const CGA_ATOM_DEFAULT*>> by_type;
+    for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
+        if (atom == nullptr)
+            continue;
+        auto found = by_type.find(static_cast<int>(atom->get_atom_type()));
+        if (found == by_type.end()) {
+            std::vector<const CGA_ATOM_DEFAULT*> entries;
+            for (const CGA_ATOM_DEFAULT& entry : s_defaults)
+                if (atom->has_role(entry.role))
+                    entries.push_back(&entry);
+            found = by_type.emplace(static_cast<int>(atom->get_atom_type()), std::move(entries)).first;
+        }
+        for (const CGA_ATOM_DEFAULT* entry : found->second)
+            fill(store, atom->get_id(), *entry);
+    }
+}
