@@ -9,15 +9,26 @@ set assemble [lindex $argv 3]
 set page [read_file [file join $root docs project-format.md]]
 expect "the page has an example" {[regexp {```json\n(.*?)\n```} $page -> example]}
 
-# The distinct I/O block indexes (block type 134) of a listing's rows.
+# The I/O block indexes (block type 134) that carry more set bits than the fewest any index carries: the
+# pads the design uses, beside the unused pads, which get only their unused-pin settings.
 proc io_indexes {listing} {
-    set indexes {}
+    set counts [dict create]
     foreach line [split $listing \n] {
-        if {[regexp {^134 (\d+) } $line -> index] && $index ni $indexes} {
-            lappend indexes $index
+        if {[regexp {^134 (\d+) \S+ (\d+) } $line -> index value]} {
+            dict incr counts $index [expr {$value != 0}]
         }
     }
-    return [lsort -integer $indexes]
+    if {[dict size $counts] == 0} {
+        return {}
+    }
+    set fewest [tcl::mathfunc::min {*}[dict values $counts]]
+    set used {}
+    dict for {index count} $counts {
+        if {$count > $fewest} {
+            lappend used $index
+        }
+    }
+    return [lsort -integer $used]
 }
 
 # Each variant: its name and what changes in the page's text.
