@@ -1,0 +1,96 @@
+#include "compframe/cmp_project_values.h"
+
+#include "compframe/cmp_names.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace {
+
+// Setting ids of the I/O buffers that the I/O module reads as tables.
+constexpr int SETTING_IO_STANDARD = 15;     // enum, a pin's I/O standard
+constexpr int SETTING_DUTY_CYCLE = 16;      // enum, an output buffer's duty cycle
+constexpr int SETTING_OCT_TYPE = 19;        // enum, a buffer's on-chip termination
+constexpr int SETTING_PULLUP_STRENGTH = 245;   // int
+constexpr int SETTING_PULLDOWN_STRENGTH = 246; // int
+constexpr int SETTING_SHIFT_SERIES = 247;      // bool, the shifted series termination
+constexpr long long IO_STANDARD_NONE = 1;
+// The termination the shifted series termination needs: series 25 ohms with calibration.
+constexpr long long OCT_SERIES_25_WITH_CALIBRATION = 19;
+
+struct RANGE {
+    long long first, last;
+};
+
+// One row: a setting of the buffers of one role and the values their module takes.
+struct VALUE_ROW {
+    CDB_ATOM_ROLE role;
+    CGA_DATA_KIND kind;
+    int id;
+    std::vector<RANGE> ranges;
+    const char* what; // the values as the fault names them
+};
+
+const VALUE_ROW VALUE_ROWS[] = {
+    {CDB_ATOM_ROLE_IO_IBUF, CGA_KIND_ENUM, SETTING_OCT_TYPE, {{1, 1}, {4, 4}, {21, 21}, {30, 38}},
+     "an input buffer's termination (1, 4, 21 or 30 to 38)"},
+    {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_ENUM, SETTING_OCT_TYPE, {{1, 1}, {13, 20}, {22, 33}},
+     "an output buffer's termination (1, 13 to 20 or 22 to 33)"},
+    {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_ENUM, SETTING_DUTY_CYCLE, {{1, 4}}, "an output duty cycle (1 to 4)"},
+    {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_INT, SETTING_PULLUP_STRENGTH, {{0, 1023}}, "a pull-up strength (0 to 1023)"},
+    {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_INT, SETTING_PULLDOWN_STRENGTH, {{0, 1023}},
+     "a pull-down strength (0 to 1023)"},
+};
+
+bool in_ranges(long long value, const std::vector<RANGE>& ranges) {
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [value](const RANGE& r) { return value >= r.first && value <= r.last; });
+}
+
+const CMP_SETTING_VALUE* find_setting(const std::vector<CMP_SETTING_VALUE>& settings, CGA_DATA_KIND kind, int id) {
+    for (const CMP_SETTING_VALUE& setting : settings)
+        if (setting.kind == kind && setting.id == id)
+            return &setting;
+    return nullptr;
+}
+
+bool refuse(CMP_VALUE_FAULT* fault, const CMP_SETTING_VALUE& setting, std::string text) {
+    if (fault != nullptr)
+        *fault = CMP_VALUE_FAULT{setting.kind, setting.id, std::move(text)};
+    return true;
+}
+
+} // namespace
+
+bool cmp_check_setting_values(CDB_ATOM_TYPE type, const std::vector<CMP_SETTING_VALUE>& settings,
+                              CMP_VALUE_FAULT* fault) {
+    for (const CMP_SETTING_VALUE& setting : settings) {
+        // Any atom's I/O standard is one of the device data's.
+        if (setting.kind == CGA_KIND_ENUM && setting.id == SETTING_IO_STANDARD &&
+            (setting.number < 0 || setting.number > 0x7FFFFFFF ||
+             cmp_get_number_name(CMP_NAME_KIND::IO_STANDARD, static_cast<int>(setting.number)).empty()))
+            return refuse(fault, setting, "unknown I/O standard " + std::to_string(setting.number));
+        // A pad's buffers are set by its standard, which "None" does not give.
+        if (setting.kind == CGA_KIND_ENUM && setting.id == SETTING_IO_STANDARD && setting.number == IO_STANDARD_NONE &&
+            cdb_atom_type_has_role(type, CDB_ATOM_ROLE_IO_PAD))
+            return refuse(fault, setting, "a pad's I/O standard cannot be None (1)");
+        for (const VALUE_ROW& row : VALUE_ROWS)
+            if (row.kind == setting.kind && row.id == setting.id && cdb_atom_type_has_role(type, row.role) &&
+                !in_ranges(setting.number, row.ranges))
+                return refuse(fault, setting,
+                              std::to_string(setting.number) + " is not " + row.what);
+    }
+    // The shifted series termination of an output buffer is a form of one termination only.
+    if (cdb_atom_type_has_role(type, CDB_ATOM_ROLE_IO_OBUF))
+        if (const CMP_SETTING_VALUE* shift = find_setting(settings, CGA_KIND_BOOL, SETTING_SHIFT_SERIES))
+            if (shift->number != 0) {
+                const CMP_SETTING_VALUE* oct = find_setting(settings, CGA_KIND_ENUM, SETTING_OCT_TYPE);
+                if (oct == nullptr || oct->number != OCT_SERIES_25_WITH_CALIBRATION)
+                    return refuse(fault, *shift,
+                                  "the shifted series termination needs the termination " +
+                                      std::to_string(OCT_SERIES_25_WITH_CALIBRATION) +
+                                      " (series 25 ohms with calibration)");
+            }
+    return false;
+}
