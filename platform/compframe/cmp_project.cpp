@@ -2668,9 +2668,10 @@ const char* setting_kind_key(CGA_DATA_KIND kind) {
 
 // The atom's settings against the value ranges of its type; the fault names the setting by its name
 // where the catalogue has one.
-void check_atom_values(std::size_t index, CDB_ATOM_TYPE type, std::vector<CMP_SETTING_VALUE>& values) {
+void check_atom_values(std::size_t index, CDB_ATOM_TYPE type, int base_family,
+                       std::vector<CMP_SETTING_VALUE>& values) {
     CMP_VALUE_FAULT value_fault;
-    if (!cmp_check_setting_values(type, values, &value_fault))
+    if (!cmp_check_setting_values(type, base_family, values, &value_fault))
         return;
     std::string key = cmp_get_number_name(CMP_NAME_KIND::SETTING, value_fault.id, value_fault.kind);
     if (key.empty())
@@ -2687,7 +2688,7 @@ void check_setting_values(const PROJECT_SPEC& spec) {
             values.clear();
             for (const SETTING_SPEC& setting : spec.atoms[i].settings)
                 values.push_back({setting.kind, setting.id, setting.number});
-            check_atom_values(i, spec.atoms[i].type, values);
+            check_atom_values(i, spec.atoms[i].type, spec.base_family, values);
         }
         return;
     }
@@ -2699,7 +2700,7 @@ void check_setting_values(const PROJECT_SPEC& spec) {
         for (; k < spec.settings.size() && spec.settings[k].atom_index == index; ++k)
             values.push_back({spec.settings[k].setting.kind, spec.settings[k].setting.id,
                               spec.settings[k].setting.number});
-        check_atom_values(index, nodes[index]->get_atom_type(), values);
+        check_atom_values(index, nodes[index]->get_atom_type(), spec.base_family, values);
     }
 }
 

@@ -23,9 +23,19 @@ struct RANGE {
     long long first, last;
 };
 
-// One row: a setting of the buffers of one role and the values their module takes.
+constexpr int SETTING_DELAY_DQS_ENABLE = 89;      // enum, a strobe enable control's delay
+constexpr int SETTING_PHYSICAL_CLOCK_SOURCE = 134; // enum, a leveling delay chain's clock
+constexpr int SETTING_PHASE_SETTING = 324;         // int, a clock phase select's phase
+constexpr int ANY_FAMILY = -1;
+constexpr int SUNDRA_V = 8;  // base family of the Sundra V strobe tables
+constexpr int VELMOR_V = 48; // base family of the Velmor V strobe tables
+
+// One row: a setting of the atoms of one role (or of one type, named) and the values their module takes,
+// on every base family or on one.
 struct VALUE_ROW {
     CDB_ATOM_ROLE role;
+    const char* type_name; // null: the atoms of the role
+    int base_family;
     CGA_DATA_KIND kind;
     int id;
     std::vector<RANGE> ranges;
@@ -33,15 +43,35 @@ struct VALUE_ROW {
 };
 
 const VALUE_ROW VALUE_ROWS[] = {
-    {CDB_ATOM_ROLE_IO_IBUF, CGA_KIND_ENUM, SETTING_OCT_TYPE, {{1, 1}, {4, 4}, {21, 21}, {30, 38}},
+    {CDB_ATOM_ROLE_IO_IBUF, nullptr, ANY_FAMILY, CGA_KIND_ENUM, SETTING_OCT_TYPE, {{1, 1}, {4, 4}, {21, 21}, {30, 38}},
      "an input buffer's termination (1, 4, 21 or 30 to 38)"},
-    {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_ENUM, SETTING_OCT_TYPE, {{1, 1}, {13, 20}, {22, 33}},
+    {CDB_ATOM_ROLE_IO_OBUF, nullptr, ANY_FAMILY, CGA_KIND_ENUM, SETTING_OCT_TYPE, {{1, 1}, {13, 20}, {22, 33}},
      "an output buffer's termination (1, 13 to 20 or 22 to 33)"},
-    {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_ENUM, SETTING_DUTY_CYCLE, {{1, 4}}, "an output duty cycle (1 to 4)"},
-    {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_INT, SETTING_PULLUP_STRENGTH, {{0, 1023}}, "a pull-up strength (0 to 1023)"},
-    {CDB_ATOM_ROLE_IO_OBUF, CGA_KIND_INT, SETTING_PULLDOWN_STRENGTH, {{0, 1023}},
+    {CDB_ATOM_ROLE_IO_OBUF, nullptr, ANY_FAMILY, CGA_KIND_ENUM, SETTING_DUTY_CYCLE, {{1, 4}},
+     "an output duty cycle (1 to 4)"},
+    {CDB_ATOM_ROLE_IO_OBUF, nullptr, ANY_FAMILY, CGA_KIND_INT, SETTING_PULLUP_STRENGTH, {{0, 1023}},
+     "a pull-up strength (0 to 1023)"},
+    {CDB_ATOM_ROLE_IO_OBUF, nullptr, ANY_FAMILY, CGA_KIND_INT, SETTING_PULLDOWN_STRENGTH, {{0, 1023}},
      "a pull-down strength (0 to 1023)"},
+    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_CLK_PHASE_SELECT", ANY_FAMILY, CGA_KIND_INT, SETTING_PHASE_SETTING, {{0, 3}},
+     "a clock phase select's phase (0 to 3)"},
+    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_LEVELING_DELAY_CHAIN", SUNDRA_V, CGA_KIND_ENUM, SETTING_PHYSICAL_CLOCK_SOURCE,
+     {{0, 0}, {2, 4}}, "a leveling delay chain's clock source here (0 or 2 to 4)"},
+    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_LEVELING_DELAY_CHAIN", VELMOR_V, CGA_KIND_ENUM, SETTING_PHYSICAL_CLOCK_SOURCE,
+     {{0, 2}}, "a leveling delay chain's clock source here (0 to 2)"},
+    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_DQS_ENABLE_CTRL", SUNDRA_V, CGA_KIND_ENUM, SETTING_DELAY_DQS_ENABLE,
+     {{0, 0}, {5, 6}}, "a strobe enable control's delay here (0, 5 or 6)"},
 };
+
+// Whether the row is about atoms of the type.
+bool row_applies(const VALUE_ROW& row, CDB_ATOM_TYPE type, int base_family) {
+    if (row.base_family != ANY_FAMILY && row.base_family != base_family)
+        return false;
+    if (row.type_name == nullptr)
+        return cdb_atom_type_has_role(type, row.role);
+    int number = 0;
+    return cmp_find_named_number(CMP_NAME_KIND::ATOM_TYPE, row.type_name, &number) && number == type;
+}
 
 bool in_ranges(long long value, const std::vector<RANGE>& ranges) {
     return std::any_of(ranges.begin(), ranges.end(),
@@ -63,7 +93,7 @@ bool refuse(CMP_VALUE_FAULT* fault, const CMP_SETTING_VALUE& setting, std::strin
 
 } // namespace
 
-bool cmp_check_setting_values(CDB_ATOM_TYPE type, const std::vector<CMP_SETTING_VALUE>& settings,
+bool cmp_check_setting_values(CDB_ATOM_TYPE type, int base_family, const std::vector<CMP_SETTING_VALUE>& settings,
                               CMP_VALUE_FAULT* fault) {
     for (const CMP_SETTING_VALUE& setting : settings) {
         // Any atom's I/O standard is one of the device data's.
@@ -76,7 +106,7 @@ bool cmp_check_setting_values(CDB_ATOM_TYPE type, const std::vector<CMP_SETTING_
             cdb_atom_type_has_role(type, CDB_ATOM_ROLE_IO_PAD))
             return refuse(fault, setting, "a pad's I/O standard cannot be None (1)");
         for (const VALUE_ROW& row : VALUE_ROWS)
-            if (row.kind == setting.kind && row.id == setting.id && cdb_atom_type_has_role(type, row.role) &&
+            if (row.kind == setting.kind && row.id == setting.id && row_applies(row, type, base_family) &&
                 !in_ranges(setting.number, row.ranges))
                 return refuse(fault, setting,
                               std::to_string(setting.number) + " is not " + row.what);
