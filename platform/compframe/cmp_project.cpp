@@ -2831,6 +2831,44 @@ void check_routed_outputs(const PROJECT_SPEC& spec) {
     }
 }
 
+// An input buffer takes its signal from its pad: the pad's output 116 drives the buffer's input 10.
+constexpr int IBUF_FROM_PAD = 10;
+constexpr int PAD_TO_IBUF = 116;
+
+void check_input_buffer_pads(const PROJECT_SPEC& spec) {
+    auto refuse = [](std::size_t index) {
+        fault(PLACE("atoms[" + std::to_string(index) + "]"),
+              "an input buffer needs its pad: input port " + std::to_string(IBUF_FROM_PAD) +
+                  " is not driven by an I/O pad's output " + std::to_string(PAD_TO_IBUF));
+    };
+    if (spec.netlist == nullptr) {
+        std::unordered_map<unsigned, CDB_ATOM_TYPE> types;
+        for (const ATOM_SPEC& atom : spec.atoms)
+            types[atom.id] = atom.type;
+        std::unordered_set<unsigned> fed;
+        for (const CONNECTION_SPEC& c : spec.connections)
+            if (c.has_source && c.to.port == IBUF_FROM_PAD && c.to.index == 0 && c.from.port == PAD_TO_IBUF &&
+                cdb_atom_type_has_role(types[c.from.atom], CDB_ATOM_ROLE_IO_PAD))
+                fed.insert(c.to.atom);
+        for (std::size_t i = 0; i < spec.atoms.size(); ++i)
+            if (cdb_atom_type_has_role(spec.atoms[i].type, CDB_ATOM_ROLE_IO_IBUF) && fed.count(spec.atoms[i].id) == 0)
+                refuse(i);
+        return;
+    }
+    const auto& nodes = spec.netlist->get_node_list();
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const CDB_ATOM_NODE* atom = nodes[i];
+        if (atom == nullptr || !cdb_atom_type_has_role(atom->get_atom_type(), CDB_ATOM_ROLE_IO_IBUF))
+            continue;
+        const CDB_ATOM_ITERM* term = atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(IBUF_FROM_PAD), 0);
+        const CDB_ATOM_OTERM* source = term != nullptr ? term->get_source() : nullptr;
+        const CDB_ATOM_NODE* pad = source != nullptr ? source->get_my_node() : nullptr;
+        if (pad == nullptr || static_cast<int>(source->get_port_type()) != PAD_TO_IBUF ||
+            !cdb_atom_type_has_role(pad->get_atom_type(), CDB_ATOM_ROLE_IO_PAD))
+            refuse(i);
+    }
+}
+
 // A null parser reads as the loader did before it read from events: a tree per element of the large
 // arrays, the whole design read before any of it is built (kept for the loading benchmark). With stages,
 // the parser reads only what is too small for them.
@@ -2844,6 +2882,7 @@ bool read_spec(const std::string& project_text, CMP_JSON_PARSER parser, const CM
         check_setting_values(spec);
         check_ram_lines(spec);
         check_routed_outputs(spec);
+        check_input_buffer_pads(spec);
         return true;
     } catch (const LOAD_FAULT& f) {
         if (error != nullptr)

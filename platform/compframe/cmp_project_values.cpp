@@ -47,6 +47,9 @@ const VALUE_ROW VALUE_ROWS[] = {
      "an input buffer's termination (1, 4, 21 or 30 to 38)"},
     {CDB_ATOM_ROLE_IO_OBUF, nullptr, ANY_FAMILY, CGA_KIND_ENUM, SETTING_OCT_TYPE, {{1, 1}, {13, 20}, {22, 33}},
      "an output buffer's termination (1, 13 to 20 or 22 to 33)"},
+    // A pin atom stands for its pad and buffers: a termination of either buffer.
+    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_PIN", ANY_FAMILY, CGA_KIND_ENUM, SETTING_OCT_TYPE, {{1, 1}, {4, 4}, {13, 38}},
+     "a pin's termination (1, 4 or 13 to 38)"},
     {CDB_ATOM_ROLE_IO_OBUF, nullptr, ANY_FAMILY, CGA_KIND_ENUM, SETTING_DUTY_CYCLE, {{1, 4}},
      "an output duty cycle (1 to 4)"},
     {CDB_ATOM_ROLE_IO_OBUF, nullptr, ANY_FAMILY, CGA_KIND_INT, SETTING_PULLUP_STRENGTH, {{0, 1023}},

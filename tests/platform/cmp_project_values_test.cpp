@@ -82,6 +82,9 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
          "project.json: atoms[15].settings.enum.CGA_ENUM_OCT_TYPE: 21 is not an output buffer's termination "
          "(1, 13 to 20 or 22 to 33)"},
         {"sample", [](JSON& p) { setting(p, 15, "enum", "CGA_ENUM_OCT_TYPE") = 33; }, ""},
+        // A pin atom's termination, before the pin becomes its pad and buffers.
+        {"ram_small", [](JSON& p) { setting(p, 1, "enum", "CGA_ENUM_OCT_TYPE") = 0; },
+         "project.json: atoms[1].settings.enum.CGA_ENUM_OCT_TYPE: 0 is not a pin's termination (1, 4 or 13 to 38)"},
         // A pad's I/O standard, by number.
         {"sample", [](JSON& p) { setting(p, 0, "enum", "CGA_ENUM_IO_STANDARD") = 40; },
          "project.json: atoms[0].settings.enum.CGA_ENUM_IO_STANDARD: unknown I/O standard 40"},
@@ -118,6 +121,17 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
          "project.json: atoms[0].ram.lines: input port 107 line 6 is connected but not listed"},
         {"ram_small", [](JSON& p) { p["connections"].erase(0); },
          "project.json: atoms[0].ram.lines: input port 107 line 0 is listed but not connected"},
+        // An input buffer without its pad (the sample's connection 17 feeds input buffer 11 from pad 0).
+        {"sample", [](JSON& p) { p["connections"].erase(17); },
+         "project.json: atoms[11]: an input buffer needs its pad: input port 10 is not driven by an I/O pad's "
+         "output 116"},
+        {"sample",
+         [](JSON& p) {
+             p["connections"][17].erase("from");
+             p["connections"][17]["const"] = "vcc";
+         },
+         "project.json: atoms[11]: an input buffer needs its pad: input port 10 is not driven by an I/O pad's "
+         "output 116"},
         // A routed output no link leaves.
         {"", [](JSON&) {},
          "project.json: atoms[0]: output port 3 index 1 drives inputs, but no routing link leaves it"},
