@@ -2831,6 +2831,40 @@ void check_routed_outputs(const PROJECT_SPEC& spec) {
     }
 }
 
+// A RAM's initial content holds the words of each port's address range: the RAM module reads word a of
+// a port from bits a x width on.
+void check_ram_content_ranges(const RAM_SPEC& ram, std::size_t index) {
+    if (ram.content.empty())
+        return;
+    for (int p = 0; p < 2; ++p) {
+        const RAM_PORT_SPEC& port = ram.ports[p];
+        if (!port.has_range || port.last < port.first)
+            continue;
+        const unsigned long long bits =
+            (static_cast<unsigned long long>(port.last) - port.first + 1) * static_cast<unsigned long long>(port.width);
+        if (bits > ram.content.size())
+            fault(PLACE("atoms[" + std::to_string(index) + "].ram.ports." + (p == 0 ? "a" : "b")),
+                  "addresses " + std::to_string(port.first) + " to " + std::to_string(port.last) + " of width " +
+                      std::to_string(port.width) + " need " + std::to_string(bits) + " content bits, the content has " +
+                      std::to_string(ram.content.size()));
+    }
+}
+
+void check_ram_contents(const PROJECT_SPEC& spec) {
+    if (spec.netlist == nullptr) {
+        for (std::size_t i = 0; i < spec.atoms.size(); ++i)
+            if (spec.atoms[i].ram.present)
+                check_ram_content_ranges(spec.atoms[i].ram, i);
+        return;
+    }
+    const auto& nodes = spec.netlist->get_node_list();
+    for (const auto& entry : spec.rams) {
+        const CDB_ATOM_NODE* atom = spec.netlist->find_node_by_id(entry.first);
+        check_ram_content_ranges(entry.second, static_cast<std::size_t>(
+                                                   std::find(nodes.begin(), nodes.end(), atom) - nodes.begin()));
+    }
+}
+
 // An input buffer takes its signal from its pad: the pad's output 116 drives the buffer's input 10.
 constexpr int IBUF_FROM_PAD = 10;
 constexpr int PAD_TO_IBUF = 116;
@@ -2883,6 +2917,7 @@ bool read_spec(const std::string& project_text, CMP_JSON_PARSER parser, const CM
         check_ram_lines(spec);
         check_routed_outputs(spec);
         check_input_buffer_pads(spec);
+        check_ram_contents(spec);
         return true;
     } catch (const LOAD_FAULT& f) {
         if (error != nullptr)

@@ -3,6 +3,7 @@
 #include "compframe/cmp_names.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -26,9 +27,12 @@ struct RANGE {
 constexpr int SETTING_DELAY_DQS_ENABLE = 89;      // enum, a strobe enable control's delay
 constexpr int SETTING_PHYSICAL_CLOCK_SOURCE = 134; // enum, a leveling delay chain's clock
 constexpr int SETTING_PHASE_SETTING = 324;         // int, a clock phase select's phase
+constexpr int SETTING_DUTY_CYCLE_DELAY = 301;     // int, an output buffer's duty-cycle delay
 constexpr int ANY_FAMILY = -1;
 constexpr int SUNDRA_V = 8;  // base family of the Sundra V strobe tables
 constexpr int VELMOR_V = 48; // base family of the Velmor V strobe tables
+// The base families whose output buffers have a duty-cycle setting.
+const std::initializer_list<int> DUTY_CYCLE_FAMILIES = {8, 31, 32, 48, 50, 51};
 
 // One row: a setting of the atoms of one role (or of one type, named) and the values their module takes,
 // on every base family or on one.
@@ -76,6 +80,10 @@ bool row_applies(const VALUE_ROW& row, CDB_ATOM_TYPE type, int base_family) {
     return cmp_find_named_number(CMP_NAME_KIND::ATOM_TYPE, row.type_name, &number) && number == type;
 }
 
+bool in_list(int value, std::initializer_list<int> list) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
 bool in_ranges(long long value, const std::vector<RANGE>& ranges) {
     return std::any_of(ranges.begin(), ranges.end(),
                        [value](const RANGE& r) { return value >= r.first && value <= r.last; });
@@ -114,6 +122,17 @@ bool cmp_check_setting_values(CDB_ATOM_TYPE type, int base_family, const std::ve
                 return refuse(fault, setting,
                               std::to_string(setting.number) + " is not " + row.what);
     }
+    // A duty cycle other than 1 comes with one of three delays (counted in half steps on Velmor V).
+    if (cdb_atom_type_has_role(type, CDB_ATOM_ROLE_IO_OBUF) && in_list(base_family, DUTY_CYCLE_FAMILIES))
+        if (const CMP_SETTING_VALUE* duty = find_setting(settings, CGA_KIND_ENUM, SETTING_DUTY_CYCLE))
+            if (duty->number != 1)
+                if (const CMP_SETTING_VALUE* delay = find_setting(settings, CGA_KIND_INT, SETTING_DUTY_CYCLE_DELAY)) {
+                    const long long steps = base_family == VELMOR_V ? 2 * delay->number : delay->number;
+                    if (steps != 50 && steps != 100 && steps != 150)
+                        return refuse(fault, *delay,
+                                      std::to_string(delay->number) + " is not a duty-cycle delay here (" +
+                                          (base_family == VELMOR_V ? "25, 50 or 75" : "50, 100 or 150") + ")");
+                }
     // The shifted series termination of an output buffer is a form of one termination only.
     if (cdb_atom_type_has_role(type, CDB_ATOM_ROLE_IO_OBUF))
         if (const CMP_SETTING_VALUE* shift = find_setting(settings, CGA_KIND_BOOL, SETTING_SHIFT_SERIES))

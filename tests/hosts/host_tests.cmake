@@ -23,3 +23,5 @@ zen_host_test(dqs_examples $<TARGET_FILE:zen_assemble>)
 zen_host_test(sasic_examples $<TARGET_FILE:zen_assemble>)
 # The hard-block example project fitted and assembled, with and without its configuration.
 zen_host_test(hard_block_example $<TARGET_FILE:zen_assemble>)
+# A fitted sample edited to hold values its modules cannot take: refused in one line each.
+zen_host_test(fitted_values $<TARGET_FILE:zen_assemble>)

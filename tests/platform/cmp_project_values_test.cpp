@@ -107,6 +107,14 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
              setting(p, 15, "enum", "CGA_ENUM_OCT_TYPE") = 19;
          },
          ""},
+        {"sample", [](JSON& p) { setting(p, 15, "enum", "16") = 2; },
+         "project.json: atoms[15].settings.int.301: 0 is not a duty-cycle delay here (50, 100 or 150)"},
+        {"sample",
+         [](JSON& p) {
+             setting(p, 15, "enum", "16") = 2;
+             setting(p, 15, "int", "301") = 150;
+         },
+         ""},
         // Strobe logic of Sundra V.
         {"dqs_sundrav", [](JSON& p) { setting(p, 10, "enum", "134") = 1; },
          "project.json: atoms[10].settings.enum.CGA_ENUM_PHYSICAL_CLOCK_SOURCE: 1 is not a leveling delay "
@@ -121,6 +129,13 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
          "project.json: atoms[0].ram.lines: input port 107 line 6 is connected but not listed"},
         {"ram_small", [](JSON& p) { p["connections"].erase(0); },
          "project.json: atoms[0].ram.lines: input port 107 line 0 is listed but not connected"},
+        // A RAM's content against its ports' address ranges (ram_large: 16 words of 8 bits).
+        {"ram_large", [](JSON& p) { p["atoms"][0]["ram"]["ports"]["a"]["last"] = 16; },
+         "project.json: atoms[0].ram.ports.a: addresses 0 to 16 of width 8 need 136 content bits, the content "
+         "has 128"},
+        {"ram_large", [](JSON& p) { p["atoms"][0]["ram"]["ports"]["b"]["width"] = 9; },
+         "project.json: atoms[0].ram.ports.b: addresses 0 to 15 of width 9 need 144 content bits, the content "
+         "has 128"},
         // An input buffer without its pad (the sample's connection 17 feeds input buffer 11 from pad 0).
         {"sample", [](JSON& p) { p["connections"].erase(17); },
          "project.json: atoms[11]: an input buffer needs its pad: input port 10 is not driven by an I/O pad's "
