@@ -2654,15 +2654,24 @@ namespace {
 
 const char* setting_kind_key(CGA_DATA_KIND kind) {
     switch (kind) {
-    case CGA_KIND_BITVEC: return "bitvec";
-    case CGA_KIND_BOOL: return "bool";
-    case CGA_KIND_ENUM: return "enum";
-    case CGA_KIND_ENUM_VEC: return "enum_vec";
-    case CGA_KIND_INT: return "int";
-    case CGA_KIND_UINT: return "uint";
-    case CGA_KIND_UINT_VEC: return "uint_vec";
-    case CGA_KIND_OTERM_VEC: return "oterm_vec";
-    default: return "string";
+    case CGA_KIND_BITVEC:
+        return "bitvec";
+    case CGA_KIND_BOOL:
+        return "bool";
+    case CGA_KIND_ENUM:
+        return "enum";
+    case CGA_KIND_ENUM_VEC:
+        return "enum_vec";
+    case CGA_KIND_INT:
+        return "int";
+    case CGA_KIND_UINT:
+        return "uint";
+    case CGA_KIND_UINT_VEC:
+        return "uint_vec";
+    case CGA_KIND_OTERM_VEC:
+        return "oterm_vec";
+    default:
+        return "string";
     }
 }
 
@@ -2704,9 +2713,14 @@ void check_setting_values(const PROJECT_SPEC& spec) {
     }
 }
 
+// Where the file gives the RAM facts of atom index.
+std::string ram_place_of(std::size_t index) {
+    return "atoms[" + std::to_string(index) + "].ram";
+}
+
 // A RAM that lists its physical lines lists every connected line of the ports it lists: the RAM module
 // counts a port's used lines from the list, so an input it leaves out is a line the block cannot carry.
-void check_ram_line(const RAM_SPEC& ram, std::size_t index, int port, unsigned short line) {
+void check_ram_line(const RAM_SPEC& ram, const std::string& ram_place, int port, unsigned short line) {
     bool port_listed = false;
     for (const RAM_LINE_SPEC& listed : ram.lines) {
         if (listed.port != port)
@@ -2716,14 +2730,13 @@ void check_ram_line(const RAM_SPEC& ram, std::size_t index, int port, unsigned s
         port_listed = true;
     }
     if (port_listed)
-        fault(PLACE("atoms[" + std::to_string(index) + "].ram.lines"),
-              "input port " + std::to_string(port) + " line " + std::to_string(line) +
-                  " is connected but not listed");
+        fault(PLACE(ram_place + ".lines"), "input port " + std::to_string(port) + " line " +
+                                               std::to_string(line) + " is connected but not listed");
 }
 
 // And of a port whose lines are connected, every line it lists is: the module maps each listed line of a
 // port in use to a connected input. (A RAM may list the lines of a port it leaves unconnected.)
-void check_listed_ram_lines(const RAM_SPEC& ram, std::size_t index,
+void check_listed_ram_lines(const RAM_SPEC& ram, const std::string& ram_place,
                             const std::function<bool(int port, unsigned short line)>& connected) {
     std::set<int> ports_in_use;
     for (const RAM_LINE_SPEC& listed : ram.lines)
@@ -2731,9 +2744,9 @@ void check_listed_ram_lines(const RAM_SPEC& ram, std::size_t index,
             ports_in_use.insert(listed.port);
     for (const RAM_LINE_SPEC& listed : ram.lines)
         if (ports_in_use.count(listed.port) != 0 && !connected(listed.port, listed.line))
-            fault(PLACE("atoms[" + std::to_string(index) + "].ram.lines"),
-                  "input port " + std::to_string(listed.port) + " line " + std::to_string(listed.line) +
-                      " is listed but not connected");
+            fault(PLACE(ram_place + ".lines"), "input port " + std::to_string(listed.port) + " line " +
+                                                   std::to_string(listed.line) +
+                                                   " is listed but not connected");
 }
 
 void check_ram_lines(const PROJECT_SPEC& spec) {
@@ -2747,30 +2760,31 @@ void check_ram_lines(const PROJECT_SPEC& spec) {
             auto it = rams.find(connection.to.atom);
             if (it == rams.end())
                 continue;
-            check_ram_line(spec.atoms[it->second].ram, it->second, connection.to.port, connection.to.index);
+            check_ram_line(spec.atoms[it->second].ram, ram_place_of(it->second), connection.to.port,
+                           connection.to.index);
             inputs.emplace(connection.to.atom, connection.to.port, connection.to.index);
         }
         for (const auto& ram : rams)
-            check_listed_ram_lines(spec.atoms[ram.second].ram, ram.second, [&](int port, unsigned short line) {
-                return inputs.count(std::make_tuple(ram.first, port, line)) != 0;
-            });
+            check_listed_ram_lines(spec.atoms[ram.second].ram, ram_place_of(ram.second),
+                                   [&](int port, unsigned short line) {
+                                       return inputs.count(std::make_tuple(ram.first, port, line)) != 0;
+                                   });
         return;
     }
-    const auto& nodes = spec.netlist->get_node_list();
+    // The netlist's RAMs know their place in the file.
     for (const auto& entry : spec.rams) {
         if (entry.second.lines.empty())
             continue;
         const CDB_ATOM_NODE* atom = spec.netlist->find_node_by_id(entry.first);
         if (atom == nullptr)
             continue;
-        const std::size_t index =
-            static_cast<std::size_t>(std::find(nodes.begin(), nodes.end(), atom) - nodes.begin());
         for (auto it = atom->begin_iterm(); it != atom->end_iterm(); ++it)
             if (*it != nullptr && cdb_is_connected(*it))
-                check_ram_line(entry.second, index, static_cast<int>((*it)->get_port_type()),
+                check_ram_line(entry.second, entry.second.place, static_cast<int>((*it)->get_port_type()),
                                (*it)->get_literal_index());
-        check_listed_ram_lines(entry.second, index, [&](int port, unsigned short line) {
-            return cdb_is_connected(atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(port), line));
+        check_listed_ram_lines(entry.second, entry.second.place, [&](int port, unsigned short line) {
+            return cdb_is_connected(
+                atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(port), line));
         });
     }
 }
@@ -2813,13 +2827,15 @@ void check_routed_outputs(const PROJECT_SPEC& spec) {
             continue;
         // The first output no link names by its index.
         for (unsigned short index : it->second)
-            if (port.second.count(index) == 0 && (port.second.count(-1) == 0 || index != *it->second.begin())) {
+            if (port.second.count(index) == 0 &&
+                (port.second.count(-1) == 0 || index != *it->second.begin())) {
                 std::size_t place = 0;
                 if (spec.netlist != nullptr) {
                     const auto& nodes = spec.netlist->get_node_list();
-                    place = static_cast<std::size_t>(
-                        std::find(nodes.begin(), nodes.end(), spec.netlist->find_node_by_id(port.first.first)) -
-                        nodes.begin());
+                    place =
+                        static_cast<std::size_t>(std::find(nodes.begin(), nodes.end(),
+                                                           spec.netlist->find_node_by_id(port.first.first)) -
+                                                 nodes.begin());
                 } else {
                     while (place < spec.atoms.size() && spec.atoms[place].id != port.first.first)
                         ++place;
@@ -2833,20 +2849,20 @@ void check_routed_outputs(const PROJECT_SPEC& spec) {
 
 // A RAM's initial content holds the words of each port's address range: the RAM module reads word a of
 // a port from bits a x width on.
-void check_ram_content_ranges(const RAM_SPEC& ram, std::size_t index) {
+void check_ram_content_ranges(const RAM_SPEC& ram, const std::string& ram_place) {
     if (ram.content.empty())
         return;
     for (int p = 0; p < 2; ++p) {
         const RAM_PORT_SPEC& port = ram.ports[p];
         if (!port.has_range || port.last < port.first)
             continue;
-        const unsigned long long bits =
-            (static_cast<unsigned long long>(port.last) - port.first + 1) * static_cast<unsigned long long>(port.width);
+        const unsigned long long bits = (static_cast<unsigned long long>(port.last) - port.first + 1) *
+                                        static_cast<unsigned long long>(port.width);
         if (bits > ram.content.size())
-            fault(PLACE("atoms[" + std::to_string(index) + "].ram.ports." + (p == 0 ? "a" : "b")),
-                  "addresses " + std::to_string(port.first) + " to " + std::to_string(port.last) + " of width " +
-                      std::to_string(port.width) + " need " + std::to_string(bits) + " content bits, the content has " +
-                      std::to_string(ram.content.size()));
+            fault(PLACE(ram_place + ".ports." + (p == 0 ? "a" : "b")),
+                  "addresses " + std::to_string(port.first) + " to " + std::to_string(port.last) +
+                      " of width " + std::to_string(port.width) + " need " + std::to_string(bits) +
+                      " content bits, the content has " + std::to_string(ram.content.size()));
     }
 }
 
@@ -2854,53 +2870,11 @@ void check_ram_contents(const PROJECT_SPEC& spec) {
     if (spec.netlist == nullptr) {
         for (std::size_t i = 0; i < spec.atoms.size(); ++i)
             if (spec.atoms[i].ram.present)
-                check_ram_content_ranges(spec.atoms[i].ram, i);
+                check_ram_content_ranges(spec.atoms[i].ram, ram_place_of(i));
         return;
     }
-    const auto& nodes = spec.netlist->get_node_list();
-    for (const auto& entry : spec.rams) {
-        const CDB_ATOM_NODE* atom = spec.netlist->find_node_by_id(entry.first);
-        check_ram_content_ranges(entry.second, static_cast<std::size_t>(
-                                                   std::find(nodes.begin(), nodes.end(), atom) - nodes.begin()));
-    }
-}
-
-// An input buffer takes its signal from its pad: the pad's output 116 drives the buffer's input 10.
-constexpr int IBUF_FROM_PAD = 10;
-constexpr int PAD_TO_IBUF = 116;
-
-void check_input_buffer_pads(const PROJECT_SPEC& spec) {
-    auto refuse = [](std::size_t index) {
-        fault(PLACE("atoms[" + std::to_string(index) + "]"),
-              "an input buffer needs its pad: input port " + std::to_string(IBUF_FROM_PAD) +
-                  " is not driven by an I/O pad's output " + std::to_string(PAD_TO_IBUF));
-    };
-    if (spec.netlist == nullptr) {
-        std::unordered_map<unsigned, CDB_ATOM_TYPE> types;
-        for (const ATOM_SPEC& atom : spec.atoms)
-            types[atom.id] = atom.type;
-        std::unordered_set<unsigned> fed;
-        for (const CONNECTION_SPEC& c : spec.connections)
-            if (c.has_source && c.to.port == IBUF_FROM_PAD && c.to.index == 0 && c.from.port == PAD_TO_IBUF &&
-                cdb_atom_type_has_role(types[c.from.atom], CDB_ATOM_ROLE_IO_PAD))
-                fed.insert(c.to.atom);
-        for (std::size_t i = 0; i < spec.atoms.size(); ++i)
-            if (cdb_atom_type_has_role(spec.atoms[i].type, CDB_ATOM_ROLE_IO_IBUF) && fed.count(spec.atoms[i].id) == 0)
-                refuse(i);
-        return;
-    }
-    const auto& nodes = spec.netlist->get_node_list();
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const CDB_ATOM_NODE* atom = nodes[i];
-        if (atom == nullptr || !cdb_atom_type_has_role(atom->get_atom_type(), CDB_ATOM_ROLE_IO_IBUF))
-            continue;
-        const CDB_ATOM_ITERM* term = atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(IBUF_FROM_PAD), 0);
-        const CDB_ATOM_OTERM* source = term != nullptr ? term->get_source() : nullptr;
-        const CDB_ATOM_NODE* pad = source != nullptr ? source->get_my_node() : nullptr;
-        if (pad == nullptr || static_cast<int>(source->get_port_type()) != PAD_TO_IBUF ||
-            !cdb_atom_type_has_role(pad->get_atom_type(), CDB_ATOM_ROLE_IO_PAD))
-            refuse(i);
-    }
+    for (const auto& entry : spec.rams)
+        check_ram_content_ranges(entry.second, entry.second.place);
 }
 
 // A null parser reads as the loader did before it read from events: a tree per element of the large
@@ -2916,7 +2890,6 @@ bool read_spec(const std::string& project_text, CMP_JSON_PARSER parser, const CM
         check_setting_values(spec);
         check_ram_lines(spec);
         check_routed_outputs(spec);
-        check_input_buffer_pads(spec);
         check_ram_contents(spec);
         return true;
     } catch (const LOAD_FAULT& f) {

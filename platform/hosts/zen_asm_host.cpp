@@ -190,7 +190,8 @@ void register_if_supported(const char* service, const std::function<void()>& reg
 }
 
 // A placed I/O buffer sits at its pad: the I/O module finds the buffer's cell through the pad's place, so
-// a fitted project whose buffer is placed and whose pad is not cannot be assembled.
+// a fitted project whose input buffer is placed without a pad (the pad's output 116 driving its input
+// 10), or whose buffer is placed and whose pad is not, cannot be assembled.
 void check_buffer_pads_placed(const CMP_PROJECT& project, const std::string& fitted) {
     const CDB_ATOM_NETLIST* netlist = project.get_atom_netlist();
     if (netlist == nullptr)
@@ -207,13 +208,17 @@ void check_buffer_pads_placed(const CMP_PROJECT& project, const std::string& fit
             const CDB_ATOM_ITERM* in = atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(10), 0);
             const CDB_ATOM_NODE* pad =
                 in != nullptr && in->get_source() != nullptr ? in->get_source()->get_my_node() : nullptr;
-            if (pad != nullptr && pad->is_io_pad() && !placed(pad))
+            if (pad == nullptr || !pad->is_io_pad() || static_cast<int>(in->get_source()->get_port_type()) != 116)
+                refuse(fitted + ": the placed input buffer " + atom->get_name() +
+                       " is not fed by an I/O pad (its input 10 from a pad's output 116)");
+            if (!placed(pad))
                 refuse_pad(pad, atom);
         } else if (atom->is_io_obuf()) {
             for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
                 if (*it != nullptr)
                     for (const CDB_ATOM_ITERM* sink : (*it)->get_fanout())
-                        if (sink != nullptr && sink->get_my_node()->is_io_pad() && !placed(sink->get_my_node()))
+                        if (sink != nullptr && sink->get_my_node()->is_io_pad() &&
+                            !placed(sink->get_my_node()))
                             refuse_pad(sink->get_my_node(), atom);
         }
     }

@@ -1,10 +1,10 @@
 // Values a project file may hold but the assembler's modules cannot take: the loader refuses each with
 // the atom and the key, whichever parser reads the file, and takes the values at the ends of each range.
 // The cases are those that reached the assembler's internal errors from fitted examples.
-#include "zen_test.h"
-#include "compframe_fixture.h"
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_project_stream.h"
+#include "compframe_fixture.h"
+#include "zen_test.h"
 
 #include <nlohmann/json.hpp>
 
@@ -84,12 +84,14 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
         {"sample", [](JSON& p) { setting(p, 15, "enum", "CGA_ENUM_OCT_TYPE") = 33; }, ""},
         // A pin atom's termination, before the pin becomes its pad and buffers.
         {"ram_small", [](JSON& p) { setting(p, 1, "enum", "CGA_ENUM_OCT_TYPE") = 0; },
-         "project.json: atoms[1].settings.enum.CGA_ENUM_OCT_TYPE: 0 is not a pin's termination (1, 4 or 13 to 38)"},
+         "project.json: atoms[1].settings.enum.CGA_ENUM_OCT_TYPE: 0 is not a pin's termination (1, 4 or 13 "
+         "to 38)"},
         // A pad's I/O standard, by number.
         {"sample", [](JSON& p) { setting(p, 0, "enum", "CGA_ENUM_IO_STANDARD") = 40; },
          "project.json: atoms[0].settings.enum.CGA_ENUM_IO_STANDARD: unknown I/O standard 40"},
         {"sample", [](JSON& p) { setting(p, 0, "enum", "CGA_ENUM_IO_STANDARD") = 1; },
-         "project.json: atoms[0].settings.enum.CGA_ENUM_IO_STANDARD: a pad's I/O standard cannot be None (1)"},
+         "project.json: atoms[0].settings.enum.CGA_ENUM_IO_STANDARD: a pad's I/O standard cannot be None "
+         "(1)"},
         {"sample", [](JSON& p) { setting(p, 0, "enum", "CGA_ENUM_IO_STANDARD") = 47; }, ""},
         // Output buffer duty cycle, strengths and the shifted series termination.
         {"sample", [](JSON& p) { setting(p, 15, "enum", "16") = 5; },
@@ -122,7 +124,8 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
         {"dqs_sundrav", [](JSON& p) { setting(p, 11, "int", "324") = 4; },
          "project.json: atoms[11].settings.int.324: 4 is not a clock phase select's phase (0 to 3)"},
         {"dqs_sundrav", [](JSON& p) { setting(p, 16, "enum", "89") = 1; },
-         "project.json: atoms[16].settings.enum.89: 1 is not a strobe enable control's delay here (0, 5 or 6)"},
+         "project.json: atoms[16].settings.enum.89: 1 is not a strobe enable control's delay here (0, 5 or "
+         "6)"},
         // A RAM's address lines: a connected line it does not list, a listed line of a port in use that
         // is not connected (ram_small's connections 0 to 5 tie its six listed address lines of port 107).
         {"ram_small", [](JSON& p) { p["connections"][5]["to"][2] = 6; },
@@ -131,26 +134,21 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
          "project.json: atoms[0].ram.lines: input port 107 line 0 is listed but not connected"},
         // A RAM's content against its ports' address ranges (ram_large: 16 words of 8 bits).
         {"ram_large", [](JSON& p) { p["atoms"][0]["ram"]["ports"]["a"]["last"] = 16; },
-         "project.json: atoms[0].ram.ports.a: addresses 0 to 16 of width 8 need 136 content bits, the content "
+         "project.json: atoms[0].ram.ports.a: addresses 0 to 16 of width 8 need 136 content bits, the "
+         "content "
          "has 128"},
         {"ram_large", [](JSON& p) { p["atoms"][0]["ram"]["ports"]["b"]["width"] = 9; },
-         "project.json: atoms[0].ram.ports.b: addresses 0 to 15 of width 9 need 144 content bits, the content "
+         "project.json: atoms[0].ram.ports.b: addresses 0 to 15 of width 9 need 144 content bits, the "
+         "content "
          "has 128"},
-        // An input buffer without its pad (the sample's connection 17 feeds input buffer 11 from pad 0).
-        {"sample", [](JSON& p) { p["connections"].erase(17); },
-         "project.json: atoms[11]: an input buffer needs its pad: input port 10 is not driven by an I/O pad's "
-         "output 116"},
-        {"sample",
-         [](JSON& p) {
-             p["connections"][17].erase("from");
-             p["connections"][17]["const"] = "vcc";
-         },
-         "project.json: atoms[11]: an input buffer needs its pad: input port 10 is not driven by an I/O pad's "
-         "output 116"},
         // A routed output no link leaves.
         {"", [](JSON&) {},
          "project.json: atoms[0]: output port 3 index 1 drives inputs, but no routing link leaves it"},
-        {"", [](JSON& p) { p["routing"]["links"].push_back({{"from", {0, 3, 1}}, {"to", {2, 0, 0}}}); }, ""},
+        {"",
+         [](JSON& p) {
+             p["routing"]["links"].push_back({{"from", {0, 3, 1}}, {"to", {2, 0, 0}}});
+         },
+         ""},
     };
     for (const auto& c : cases) {
         JSON project = *c.example != '\0' ? example(c.example) : routed_fanout();
