@@ -240,6 +240,9 @@ int fit2_cmd_commit_fitter_netlist(Tcl_Interp* interp, KTCL_ARGS& args) {
     ok = ok && expert->write_fitter_databases(write_settings_files);
     ok = ok && expert->write_fitter_reports(nullptr);
     fit2_reload_report(fstr_get_app_name(FSTR_EXECUTABLE_FITTER));
+    // After a core placement that did not succeed the steps write its reports but keep the earlier
+    // fitted project: nothing fitted was committed.
+    ok = ok && FIT2_STATE_ENV::get_or_create()->is_core_place_and_route_completed();
     if (ok && timing->run_post_change_step())
         return TCL_OK;
     ktcl_error_msg(interp, "ERROR: Unable to commit the fitter netlist.");

@@ -73,7 +73,7 @@ PLACEFLOW_EXPORT bool fit2_check_synthesis_family(CMP_FACADE* facade, DEV_FAMILY
 // The incremental-compilation prerequisites of the database segment files.
 PLACEFLOW_EXPORT bool fit2_check_incremental_compilation(CMP_FACADE* facade);
 // Writes the fitted project (part, placement, routing) into the project's database folder; false (with
-// an internal error that lets the run go on) when it cannot be saved.
+// an error naming the file and the reason) when it cannot be saved.
 PLACEFLOW_EXPORT bool fit2_write_fitted_project(CMP_FACADE* facade);
 // The compile-flag step of the post-fitting marking: marks the logical memory name of the RAM slice
 // behind a RAM output. LUT-RAM slices are left unmarked.

@@ -565,7 +565,12 @@ public:
         const std::string name = m_facade->get_revision_name();
         if (ok) {
             framework->write_named_databases(fit_ok, 0);
-            fit2_write_fitted_project(m_facade);
+            // Only a placement that succeeded is saved: after one that did not, the atoms are unplaced
+            // and the fitted project saved earlier stays as it is.
+            if (!fit_ok)
+                cmp_keep_run_fitted_project(zcu_get_chip_entry(m_facade));
+            else if (!fit2_write_fitted_project(m_facade))
+                ok = false;
             if (fit2_hdb_file_exists(name.c_str(), FIT2_DBM_TYPE_ASM))
                 fit2_delete_hdb_file(name.c_str(), FIT2_DBM_TYPE_ASM);
             if (fit2_cdb_file_exists(name.c_str(), FIT2_DBM_TYPE_ASM)) {
@@ -845,8 +850,7 @@ bool fit2_write_fitted_project(CMP_FACADE* facade) {
     std::string error;
     if (cmp_save_run_fitted_project(true, zcu_get_chip_entry(facade), &error))
         return true;
-    const std::string text = "Cannot save the fitted project: " + error;
-    MSG_INTERNAL_ERROR::report_and_continue(text.c_str(), TAG, FILE_NAME, __LINE__);
+    cmp_post_fitted_project_not_saved(error);
     return false;
 }
 

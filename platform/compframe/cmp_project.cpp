@@ -13,6 +13,7 @@
 #include "compframe/cmp_names.h"
 #include "compframe/cmp_pin_pads.h"
 #include "compframe/cmp_project_stream.h"
+#include "compframe/cmp_project_values.h"
 #include "containers/ztl_hashed_index.h"
 #include "devicebase/dev_family_manager.h"
 #include "devicebase/dev_part_manager.h"
@@ -40,12 +41,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
@@ -2653,6 +2656,234 @@ CDB_RE_NETLIST* CMP_PROJECT::get_re_netlist() const {
 
 namespace {
 
+// ---------------------------------------------------------------------------------------------------
+// Values the file may hold but the assembler's modules do not take: refused with the atom and the key.
+
+const char* setting_kind_key(CGA_DATA_KIND kind) {
+    switch (kind) {
+    case CGA_KIND_BITVEC:
+        return "bitvec";
+    case CGA_KIND_BOOL:
+        return "bool";
+    case CGA_KIND_ENUM:
+        return "enum";
+    case CGA_KIND_ENUM_VEC:
+        return "enum_vec";
+    case CGA_KIND_INT:
+        return "int";
+    case CGA_KIND_UINT:
+        return "uint";
+    case CGA_KIND_UINT_VEC:
+        return "uint_vec";
+    case CGA_KIND_OTERM_VEC:
+        return "oterm_vec";
+    default:
+        return "string";
+    }
+}
+
+// The atom's settings against the value ranges of its type; the fault names the setting by its name
+// where the catalogue has one.
+void check_atom_values(std::size_t index, CDB_ATOM_TYPE type, int base_family,
+                       std::vector<CMP_SETTING_VALUE>& values) {
+    CMP_VALUE_FAULT value_fault;
+    if (!cmp_check_setting_values(type, base_family, values, &value_fault))
+        return;
+    std::string key = cmp_get_number_name(CMP_NAME_KIND::SETTING, value_fault.id, value_fault.kind);
+    if (key.empty())
+        key = std::to_string(value_fault.id);
+    fault(PLACE("atoms[" + std::to_string(index) + "].settings." + setting_kind_key(value_fault.kind) + "." +
+                key),
+          value_fault.text);
+}
+
+void check_setting_values(const PROJECT_SPEC& spec) {
+    std::vector<CMP_SETTING_VALUE> values;
+    if (spec.netlist == nullptr) {
+        for (std::size_t i = 0; i < spec.atoms.size(); ++i) {
+            values.clear();
+            for (const SETTING_SPEC& setting : spec.atoms[i].settings)
+                values.push_back({setting.kind, setting.id, setting.number});
+            check_atom_values(i, spec.atoms[i].type, spec.base_family, values);
+        }
+        return;
+    }
+    // The staged settings come atom by atom, in the file's order.
+    const auto& nodes = spec.netlist->get_node_list();
+    for (std::size_t k = 0; k < spec.settings.size();) {
+        const std::size_t index = spec.settings[k].atom_index;
+        values.clear();
+        for (; k < spec.settings.size() && spec.settings[k].atom_index == index; ++k)
+            values.push_back({spec.settings[k].setting.kind, spec.settings[k].setting.id,
+                              spec.settings[k].setting.number});
+        check_atom_values(index, nodes[index]->get_atom_type(), spec.base_family, values);
+    }
+}
+
+// Where the file gives the RAM facts of atom index.
+std::string ram_place_of(std::size_t index) {
+    return "atoms[" + std::to_string(index) + "].ram";
+}
+
+// A RAM that lists its physical lines lists every connected line of the ports it lists: the RAM module
+// counts a port's used lines from the list, so an input it leaves out is a line the block cannot carry.
+void check_ram_line(const RAM_SPEC& ram, const std::string& ram_place, int port, unsigned short line) {
+    bool port_listed = false;
+    for (const RAM_LINE_SPEC& listed : ram.lines) {
+        if (listed.port != port)
+            continue;
+        if (listed.line == line)
+            return;
+        port_listed = true;
+    }
+    if (port_listed)
+        fault(PLACE(ram_place + ".lines"), "input port " + std::to_string(port) + " line " +
+                                               std::to_string(line) + " is connected but not listed");
+}
+
+// And of a port whose lines are connected, every line it lists is: the module maps each listed line of a
+// port in use to a connected input. (A RAM may list the lines of a port it leaves unconnected.)
+void check_listed_ram_lines(const RAM_SPEC& ram, const std::string& ram_place,
+                            const std::function<bool(int port, unsigned short line)>& connected) {
+    std::set<int> ports_in_use;
+    for (const RAM_LINE_SPEC& listed : ram.lines)
+        if (connected(listed.port, listed.line))
+            ports_in_use.insert(listed.port);
+    for (const RAM_LINE_SPEC& listed : ram.lines)
+        if (ports_in_use.count(listed.port) != 0 && !connected(listed.port, listed.line))
+            fault(PLACE(ram_place + ".lines"), "input port " + std::to_string(listed.port) + " line " +
+                                                   std::to_string(listed.line) +
+                                                   " is listed but not connected");
+}
+
+void check_ram_lines(const PROJECT_SPEC& spec) {
+    if (spec.netlist == nullptr) {
+        std::unordered_map<unsigned, std::size_t> rams; // atom id to its place in the atoms
+        for (std::size_t i = 0; i < spec.atoms.size(); ++i)
+            if (spec.atoms[i].ram.present && !spec.atoms[i].ram.lines.empty())
+                rams[spec.atoms[i].id] = i;
+        std::set<std::tuple<unsigned, int, unsigned short>> inputs;
+        for (const CONNECTION_SPEC& connection : spec.connections) {
+            auto it = rams.find(connection.to.atom);
+            if (it == rams.end())
+                continue;
+            check_ram_line(spec.atoms[it->second].ram, ram_place_of(it->second), connection.to.port,
+                           connection.to.index);
+            inputs.emplace(connection.to.atom, connection.to.port, connection.to.index);
+        }
+        for (const auto& ram : rams)
+            check_listed_ram_lines(spec.atoms[ram.second].ram, ram_place_of(ram.second),
+                                   [&](int port, unsigned short line) {
+                                       return inputs.count(std::make_tuple(ram.first, port, line)) != 0;
+                                   });
+        return;
+    }
+    // The netlist's RAMs know their place in the file.
+    for (const auto& entry : spec.rams) {
+        if (entry.second.lines.empty())
+            continue;
+        const CDB_ATOM_NODE* atom = spec.netlist->find_node_by_id(entry.first);
+        if (atom == nullptr)
+            continue;
+        for (auto it = atom->begin_iterm(); it != atom->end_iterm(); ++it)
+            if (*it != nullptr && cdb_is_connected(*it))
+                check_ram_line(entry.second, entry.second.place, static_cast<int>((*it)->get_port_type()),
+                               (*it)->get_literal_index());
+        check_listed_ram_lines(entry.second, entry.second.place, [&](int port, unsigned short line) {
+            return cdb_is_connected(
+                atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(port), line));
+        });
+    }
+}
+
+// In a routed project, an atom's output port that the routing links from the atom's node carries every
+// connected output of that port: a connected output no link leaves is a connection the routing lost, on
+// which the assembler's modules would find no route.
+void check_routed_outputs(const PROJECT_SPEC& spec) {
+    if (!spec.has_routing)
+        return;
+    // (atom id, output port) to the outputs the links leave from (-1: the node's first of the port).
+    std::map<std::pair<unsigned, int>, std::set<int>> linked;
+    for (const RE_LINK_SPEC& link : spec.re_links) {
+        if (link.from >= spec.re_nodes.size() || !spec.re_nodes[link.from].has_atom)
+            continue;
+        linked[{spec.re_nodes[link.from].atom, link.out_port}].insert(link.out_index);
+    }
+    if (linked.empty())
+        return;
+    // (atom id, output port) to its connected outputs' indexes.
+    std::map<std::pair<unsigned, int>, std::set<unsigned short>> connected;
+    if (spec.netlist == nullptr) {
+        for (const CONNECTION_SPEC& connection : spec.connections)
+            if (connection.has_source)
+                connected[{connection.from.atom, connection.from.port}].insert(connection.from.index);
+    } else {
+        for (const auto& port : linked) {
+            const CDB_ATOM_NODE* atom = spec.netlist->find_node_by_id(port.first.first);
+            if (atom == nullptr)
+                continue;
+            for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
+                if (*it != nullptr && static_cast<int>((*it)->get_port_type()) == port.first.second &&
+                    !(*it)->get_fanout().empty())
+                    connected[port.first].insert((*it)->get_literal_index());
+        }
+    }
+    for (const auto& port : linked) {
+        auto it = connected.find(port.first);
+        if (it == connected.end() || it->second.size() <= port.second.size())
+            continue;
+        // The first output no link names by its index.
+        for (unsigned short index : it->second)
+            if (port.second.count(index) == 0 &&
+                (port.second.count(-1) == 0 || index != *it->second.begin())) {
+                std::size_t place = 0;
+                if (spec.netlist != nullptr) {
+                    const auto& nodes = spec.netlist->get_node_list();
+                    place =
+                        static_cast<std::size_t>(std::find(nodes.begin(), nodes.end(),
+                                                           spec.netlist->find_node_by_id(port.first.first)) -
+                                                 nodes.begin());
+                } else {
+                    while (place < spec.atoms.size() && spec.atoms[place].id != port.first.first)
+                        ++place;
+                }
+                fault(PLACE("atoms[" + std::to_string(place) + "]"),
+                      "output port " + std::to_string(port.first.second) + " index " + std::to_string(index) +
+                          " drives inputs, but no routing link leaves it");
+            }
+    }
+}
+
+// A RAM's initial content holds the words of each port's address range: the RAM module reads word a of
+// a port from bits a x width on.
+void check_ram_content_ranges(const RAM_SPEC& ram, const std::string& ram_place) {
+    if (ram.content.empty())
+        return;
+    for (int p = 0; p < 2; ++p) {
+        const RAM_PORT_SPEC& port = ram.ports[p];
+        if (!port.has_range || port.last < port.first)
+            continue;
+        const unsigned long long bits = (static_cast<unsigned long long>(port.last) - port.first + 1) *
+                                        static_cast<unsigned long long>(port.width);
+        if (bits > ram.content.size())
+            fault(PLACE(ram_place + ".ports." + (p == 0 ? "a" : "b")),
+                  "addresses " + std::to_string(port.first) + " to " + std::to_string(port.last) +
+                      " of width " + std::to_string(port.width) + " need " + std::to_string(bits) +
+                      " content bits, the content has " + std::to_string(ram.content.size()));
+    }
+}
+
+void check_ram_contents(const PROJECT_SPEC& spec) {
+    if (spec.netlist == nullptr) {
+        for (std::size_t i = 0; i < spec.atoms.size(); ++i)
+            if (spec.atoms[i].ram.present)
+                check_ram_content_ranges(spec.atoms[i].ram, ram_place_of(i));
+        return;
+    }
+    for (const auto& entry : spec.rams)
+        check_ram_content_ranges(entry.second, entry.second.place);
+}
+
 // A null parser reads as the loader did before it read from events: a tree per element of the large
 // arrays, the whole design read before any of it is built (kept for the loading benchmark). With stages,
 // the parser reads only what is too small for them.
@@ -2663,6 +2894,10 @@ bool read_spec(const std::string& project_text, CMP_JSON_PARSER parser, const CM
             read_project(project_text, spec);
         else
             read_project_events(project_text, parser, stages, spec);
+        check_setting_values(spec);
+        check_ram_lines(spec);
+        check_routed_outputs(spec);
+        check_ram_contents(spec);
         return true;
     } catch (const LOAD_FAULT& f) {
         if (error != nullptr)

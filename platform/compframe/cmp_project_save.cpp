@@ -11,6 +11,7 @@
 #include "filecore/fio_json.h"
 #include "gencore/gen_env.h"
 #include "msgcore/msg_internal_error.h"
+#include "msgcore/msg_post.h"
 #include "routenet/cdb_re_netlist.h"
 
 #include <rapidjson/filereadstream.h>
@@ -29,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -41,6 +43,11 @@ std::string cmp_fitted_project_folder(const std::string& project_folder) {
 }
 
 namespace {
+
+const unsigned s_message_ids[] = {CMP_MSG_FITTED_PROJECT_NOT_SAVED, CMP_MSG_FITTED_PROJECT_KEPT};
+const MSG_POST_TYPE s_message_types[] = {MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR};
+static_assert(std::size(s_message_ids) == std::size(s_message_types), "one post type per id");
+const MSG_ID_REGISTRAR s_registrar(s_message_ids, s_message_types, std::size(s_message_ids));
 
 // The writer's output stream: straight into the result text, with no buffer to copy from.
 struct TEXT_STREAM {
@@ -606,4 +613,29 @@ bool cmp_save_run_fitted_project(bool fit_ok, const CDB_CHIP_DB_ENTRY* entry, st
         return true;
     }
     return cmp_save_fitted_project(project_folder, fitted_folder, *entry, error);
+}
+
+void cmp_keep_run_fitted_project(const CDB_CHIP_DB_ENTRY* entry) {
+    const std::string project_folder = gen_get_working_directory();
+    if (entry == nullptr || !FIO_FILE_SYSTEM::exists(project_folder + "/" + CMP_PROJECT_FILE_NAME))
+        return;
+    const std::string path = gen_get_db_dir_full_name() + "/" + CMP_PROJECT_FILE_NAME;
+    MSG_E msg;
+    if (FIO_FILE_SYSTEM::exists(path))
+        msg.fill_args("The fitted project was not saved because the core placement did not succeed; %1!s! "
+                      "is kept as it was/ECMP_FITTED_PROJECT_KEPT",
+                      path.c_str());
+    else
+        msg.fill_args("The fitted project was not saved because the core placement did not succeed; %1!s! "
+                      "does not exist/ECMP_FITTED_PROJECT_KEPT",
+                      path.c_str());
+    msg.set_id(CMP_MSG_FITTED_PROJECT_KEPT);
+    msg.post();
+}
+
+void cmp_post_fitted_project_not_saved(const std::string& reason) {
+    MSG_E msg;
+    msg.fill_args("Cannot save the fitted project: %1!s!/ECMP_FITTED_PROJECT_NOT_SAVED", reason.c_str());
+    msg.set_id(CMP_MSG_FITTED_PROJECT_NOT_SAVED);
+    msg.post();
 }

@@ -43,3 +43,15 @@ PLATFORM_EXPORT bool cmp_remove_fitted_project(const std::string& fitted_folder)
 // opened no project file, or has no chip entry, saves nothing. False with *error set when saving fails.
 PLATFORM_EXPORT bool cmp_save_run_fitted_project(bool fit_ok, const CDB_CHIP_DB_ENTRY* entry,
                                                  std::string* error);
+
+// Message ids of the fitted-project save, a range of their own (900100-900199); both are errors.
+constexpr unsigned CMP_MSG_FITTED_PROJECT_NOT_SAVED = 900100;
+constexpr unsigned CMP_MSG_FITTED_PROJECT_KEPT = 900101;
+
+// The staged flow's step after a placement that did not succeed: the run's db folder is left as it is
+// (an earlier fitted project stays byte for byte) and an error says why nothing was saved. A run that
+// opened no project file, or has no chip entry, posts nothing.
+PLATFORM_EXPORT void cmp_keep_run_fitted_project(const CDB_CHIP_DB_ENTRY* entry);
+
+// Posts that the fitted project could not be saved, with the reason (naming the file).
+PLATFORM_EXPORT void cmp_post_fitted_project_not_saved(const std::string& reason);

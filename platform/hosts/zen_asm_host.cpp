@@ -12,7 +12,9 @@
 #include "asmcc_rpi_export.h"
 #include "asmcc_u2b_model_export.h"
 #include "asmcc_util_export.h"
+#include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
+#include "atomnet/cdb_atom_term.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_project_save.h"
@@ -187,6 +189,41 @@ void register_if_supported(const char* service, const std::function<void()>& reg
     }
 }
 
+// A placed I/O buffer sits at its pad: the I/O module finds the buffer's cell through the pad's place, so
+// a fitted project whose input buffer is placed without a pad (the pad's output 116 driving its input
+// 10), or whose buffer is placed and whose pad is not, cannot be assembled.
+void check_buffer_pads_placed(const CMP_PROJECT& project, const std::string& fitted) {
+    const CDB_ATOM_NETLIST* netlist = project.get_atom_netlist();
+    if (netlist == nullptr)
+        return;
+    auto placed = [](const CDB_ATOM_NODE* atom) { return atom->get_location_index() != ZEN_ALL_ONES; };
+    auto refuse_pad = [&](const CDB_ATOM_NODE* pad, const CDB_ATOM_NODE* buffer) {
+        refuse(fitted + ": the pad " + pad->get_name() + " of the placed buffer " + buffer->get_name() +
+               " is not placed");
+    };
+    for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
+        if (atom == nullptr || !placed(atom))
+            continue;
+        if (atom->is_io_ibuf()) {
+            const CDB_ATOM_ITERM* in = atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(10), 0);
+            const CDB_ATOM_NODE* pad =
+                in != nullptr && in->get_source() != nullptr ? in->get_source()->get_my_node() : nullptr;
+            if (pad == nullptr || !pad->is_io_pad() || static_cast<int>(in->get_source()->get_port_type()) != 116)
+                refuse(fitted + ": the placed input buffer " + atom->get_name() +
+                       " is not fed by an I/O pad (its input 10 from a pad's output 116)");
+            if (!placed(pad))
+                refuse_pad(pad, atom);
+        } else if (atom->is_io_obuf()) {
+            for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
+                if (*it != nullptr)
+                    for (const CDB_ATOM_ITERM* sink : (*it)->get_fanout())
+                        if (sink != nullptr && sink->get_my_node()->is_io_pad() &&
+                            !placed(sink->get_my_node()))
+                            refuse_pad(sink->get_my_node(), atom);
+        }
+    }
+}
+
 void open_fitted_project(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESULT& result) {
     const std::string fitted = cmp_fitted_project_folder(folder);
     if (!FIO_FILE_SYSTEM::exists(fitted + "/" + CMP_PROJECT_FILE_NAME))
@@ -204,6 +241,7 @@ void open_fitted_project(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESUL
     if (!fio_is_safe_file_name(run.project->get_revision_name()))
         refuse(fitted + ": the revision name \"" + run.project->get_revision_name() +
                "\" is not a plain file name");
+    check_buffer_pads_placed(*run.project, fitted);
     if (!DMGR_UTILITY::create_device(part))
         refuse("part " + result.part + " is not in the device data");
     run.device_made = true;

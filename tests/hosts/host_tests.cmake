@@ -31,3 +31,5 @@ zen_host_test(examples_assemble $<TARGET_FILE:zen_assemble>)
 zen_host_test(generated_designs $<TARGET_FILE:zen_assemble>)
 # The docs' complete project, pins written as pin atoms, fitted and assembled.
 zen_host_test(docs_project_assembly $<TARGET_FILE:zen_assemble>)
+# A fitted sample edited to hold values its modules cannot take: refused in one line each.
+zen_host_test(fitted_values $<TARGET_FILE:zen_assemble>)

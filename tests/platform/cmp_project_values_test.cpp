@@ -1,0 +1,161 @@
+// Values a project file may hold but the assembler's modules cannot take: the loader refuses each with
+// the atom and the key, whichever parser reads the file, and takes the values at the ends of each range.
+// The cases are those that reached the assembler's internal errors from fitted examples.
+#include "compframe/cmp_project.h"
+#include "compframe/cmp_project_stream.h"
+#include "compframe_fixture.h"
+#include "zen_test.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ProjectValuesTest = zen_test::STANDIN_TEST;
+using JSON = nlohmann::json;
+
+JSON example(const std::string& name) {
+    return JSON::parse(read_text(std::string(ZEN_SOURCE_DIR) + "/examples/" + name + "/project.json"));
+}
+
+// Two logic cells fed by outputs 0 and 1 of one pin's output port 3, every atom with a routing node;
+// one link leaves the pin's node from the port's first output.
+JSON routed_fanout() {
+    return JSON::parse(R"({
+      "format": 1, "revision": "t",
+      "chip": {"name": "t", "family": 8, "device": "AUTO"},
+      "atoms": [
+        {"id": 1, "type": "CDB_ATOM_PIN", "name": "a", "hpath": "top|a", "pin": "input"},
+        {"id": 2, "type": 2, "name": "c", "hpath": "top|c"},
+        {"id": 3, "type": 2, "name": "d", "hpath": "top|d"}
+      ],
+      "connections": [
+        {"from": [1, 3, 0], "to": [2, 0, 0]},
+        {"from": [1, 3, 1], "to": [3, 0, 0]}
+      ],
+      "routing": {"nodes": [{"type": 1, "gid": 1000, "atom": 1}, {"type": 1, "gid": 1001, "atom": 2},
+                            {"type": 1, "gid": 1002, "atom": 3}],
+                  "links": [{"from": [0, 3], "to": [1, 0, 0]}]}
+    })");
+}
+
+JSON& setting(JSON& project, int atom, const char* kind, const char* key) {
+    return project["atoms"][atom]["settings"][kind][key];
+}
+
+// The opening's error through every reader (the whole-tree reader, the event parser, the loader in
+// stages); "" when the project opens. All must agree.
+std::string open_error(const JSON& project) {
+    TEMP_FOLDER folder("values");
+    std::ofstream(folder.path() + "/project.json", std::ios::binary) << project.dump();
+    std::vector<std::string> errors;
+    for (CMP_JSON_PARSER parser : {CMP_JSON_PARSER(nullptr), cmp_parse_json_fast}) {
+        std::string error;
+        errors.push_back(cmp_open_project_parsed_by(folder.path(), parser, &error) ? "" : error);
+    }
+    std::string error;
+    errors.push_back(cmp_open_project_staged(folder.path(), CMP_LOAD_STAGES{3, 1}, &error) ? "" : error);
+    for (std::size_t i = 1; i < errors.size(); ++i)
+        EXPECT_EQ(errors[i], errors[0]) << "reader " << i;
+    return errors[0];
+}
+
+TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheKey) {
+    const struct {
+        const char* example;
+        std::function<void(JSON&)> mutate;
+        const char* error; // "" for a project that opens
+    } cases[] = {
+        // Input buffer termination (the sample's atoms 11 to 14 are input buffers, 15 its output buffer).
+        {"sample", [](JSON& p) { setting(p, 11, "enum", "CGA_ENUM_OCT_TYPE") = 0; },
+         "project.json: atoms[11].settings.enum.CGA_ENUM_OCT_TYPE: 0 is not an input buffer's termination "
+         "(1, 4, 21 or 30 to 38)"},
+        {"sample", [](JSON& p) { setting(p, 12, "enum", "CGA_ENUM_OCT_TYPE") = 13; },
+         "project.json: atoms[12].settings.enum.CGA_ENUM_OCT_TYPE: 13 is not an input buffer's termination "
+         "(1, 4, 21 or 30 to 38)"},
+        {"sample", [](JSON& p) { setting(p, 11, "enum", "CGA_ENUM_OCT_TYPE") = 38; }, ""},
+        {"sample", [](JSON& p) { setting(p, 15, "enum", "CGA_ENUM_OCT_TYPE") = 21; },
+         "project.json: atoms[15].settings.enum.CGA_ENUM_OCT_TYPE: 21 is not an output buffer's termination "
+         "(1, 13 to 20 or 22 to 33)"},
+        {"sample", [](JSON& p) { setting(p, 15, "enum", "CGA_ENUM_OCT_TYPE") = 33; }, ""},
+        // A pin atom's termination, before the pin becomes its pad and buffers.
+        {"ram_small", [](JSON& p) { setting(p, 1, "enum", "CGA_ENUM_OCT_TYPE") = 0; },
+         "project.json: atoms[1].settings.enum.CGA_ENUM_OCT_TYPE: 0 is not a pin's termination (1, 4 or 13 "
+         "to 38)"},
+        // A pad's I/O standard, by number.
+        {"sample", [](JSON& p) { setting(p, 0, "enum", "CGA_ENUM_IO_STANDARD") = 40; },
+         "project.json: atoms[0].settings.enum.CGA_ENUM_IO_STANDARD: unknown I/O standard 40"},
+        {"sample", [](JSON& p) { setting(p, 0, "enum", "CGA_ENUM_IO_STANDARD") = 1; },
+         "project.json: atoms[0].settings.enum.CGA_ENUM_IO_STANDARD: a pad's I/O standard cannot be None "
+         "(1)"},
+        {"sample", [](JSON& p) { setting(p, 0, "enum", "CGA_ENUM_IO_STANDARD") = 47; }, ""},
+        // Output buffer duty cycle, strengths and the shifted series termination.
+        {"sample", [](JSON& p) { setting(p, 15, "enum", "16") = 5; },
+         "project.json: atoms[15].settings.enum.16: 5 is not an output duty cycle (1 to 4)"},
+        {"sample", [](JSON& p) { setting(p, 15, "int", "245") = -1; },
+         "project.json: atoms[15].settings.int.245: -1 is not a pull-up strength (0 to 1023)"},
+        {"sample", [](JSON& p) { setting(p, 15, "int", "246") = 1024; },
+         "project.json: atoms[15].settings.int.246: 1024 is not a pull-down strength (0 to 1023)"},
+        {"sample", [](JSON& p) { setting(p, 15, "bool", "247") = true; },
+         "project.json: atoms[15].settings.bool.247: the shifted series termination needs the termination 19 "
+         "(series 25 ohms with calibration)"},
+        {"sample",
+         [](JSON& p) {
+             setting(p, 15, "bool", "247") = true;
+             setting(p, 15, "enum", "CGA_ENUM_OCT_TYPE") = 19;
+         },
+         ""},
+        {"sample", [](JSON& p) { setting(p, 15, "enum", "16") = 2; },
+         "project.json: atoms[15].settings.int.301: 0 is not a duty-cycle delay here (50, 100 or 150)"},
+        {"sample",
+         [](JSON& p) {
+             setting(p, 15, "enum", "16") = 2;
+             setting(p, 15, "int", "301") = 150;
+         },
+         ""},
+        // Strobe logic of Sundra V.
+        {"dqs_sundrav", [](JSON& p) { setting(p, 10, "enum", "134") = 1; },
+         "project.json: atoms[10].settings.enum.CGA_ENUM_PHYSICAL_CLOCK_SOURCE: 1 is not a leveling delay "
+         "chain's clock source here (0 or 2 to 4)"},
+        {"dqs_sundrav", [](JSON& p) { setting(p, 11, "int", "324") = 4; },
+         "project.json: atoms[11].settings.int.324: 4 is not a clock phase select's phase (0 to 3)"},
+        {"dqs_sundrav", [](JSON& p) { setting(p, 16, "enum", "89") = 1; },
+         "project.json: atoms[16].settings.enum.89: 1 is not a strobe enable control's delay here (0, 5 or "
+         "6)"},
+        // A RAM's address lines: a connected line it does not list, a listed line of a port in use that
+        // is not connected (ram_small's connections 0 to 5 tie its six listed address lines of port 107).
+        {"ram_small", [](JSON& p) { p["connections"][5]["to"][2] = 6; },
+         "project.json: atoms[0].ram.lines: input port 107 line 6 is connected but not listed"},
+        {"ram_small", [](JSON& p) { p["connections"].erase(0); },
+         "project.json: atoms[0].ram.lines: input port 107 line 0 is listed but not connected"},
+        // A RAM's content against its ports' address ranges (ram_large: 16 words of 8 bits).
+        {"ram_large", [](JSON& p) { p["atoms"][0]["ram"]["ports"]["a"]["last"] = 16; },
+         "project.json: atoms[0].ram.ports.a: addresses 0 to 16 of width 8 need 136 content bits, the "
+         "content "
+         "has 128"},
+        {"ram_large", [](JSON& p) { p["atoms"][0]["ram"]["ports"]["b"]["width"] = 9; },
+         "project.json: atoms[0].ram.ports.b: addresses 0 to 15 of width 9 need 144 content bits, the "
+         "content "
+         "has 128"},
+        // A routed output no link leaves.
+        {"", [](JSON&) {},
+         "project.json: atoms[0]: output port 3 index 1 drives inputs, but no routing link leaves it"},
+        {"",
+         [](JSON& p) {
+             p["routing"]["links"].push_back({{"from", {0, 3, 1}}, {"to", {2, 0, 0}}});
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        JSON project = *c.example != '\0' ? example(c.example) : routed_fanout();
+        c.mutate(project);
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(open_error(project), c.error);
+    }
+}
+
+} // namespace
