@@ -60,19 +60,22 @@ foreach {standard input_class pseudo} {
     expect "$standard: the output pin's pseudo-differential setting is $pseudo" {[lsearch -exact $rows $output_row] >= 0}
 }
 
-# A standard the part does not list, by name or by a number without a name: one error naming the pin and
-# the standard, no fitted project, and so nothing the assembler host could write.
-foreach {name input output message} {
-    lvttl_output {"1.5 V"} {"3.3-V LVTTL"} "Pin top|dout uses I/O standard 3.3-V LVTTL"
-    pci_input {"3.3-V PCI"} {"2.5 V"} "Pin top|din\[0\] uses I/O standard 3.3-V PCI"
-    unnamed_output {"1.5 V"} 16 "Pin top|dout uses I/O standard 16"
+# A standard the part does not list: one error naming the pin and the standard; a number no standard has:
+# the project is refused at opening, naming the atom's setting. Either way no fitted project, and so
+# nothing the assembler host could write.
+foreach {name input output said} {
+    lvttl_output {"1.5 V"} {"3.3-V LVTTL"}
+        "Error (119044): Pin top|dout uses I/O standard 3.3-V LVTTL, which is not available in SU10F256C6"
+    pci_input {"3.3-V PCI"} {"2.5 V"}
+        "Error (119044): Pin top|din\[0\] uses I/O standard 3.3-V PCI, which is not available in SU10F256C6"
+    unnamed_output {"1.5 V"} 16 "atoms\[4\].settings.enum.CGA_ENUM_IO_STANDARD: unknown I/O standard 16"
 } {
     set folder [sample_at [file join $work $name] $input $output]
     lassign [fit $folder] status output
-    set said "Error (119044): $message, which is not available in SU10F256C6"
     expect "$name: the fit fails" {$status == 1}
-    expect "$name: the fit says which pin and standard" {[lsearch -exact [split $output \n] $said] >= 0}
-    expect "$name: with that error alone" {[string match "*; 1 error, 0 warnings" $output]}
+    expect "$name: the fit says which pin and standard" {[string first $said $output] >= 0}
+    expect "$name: with that error alone" {[string match "*; 1 error, 0 warnings" $output] ||
+        [llength [split [string trim $output] \n]] == 1}
     expect "$name: no fitted project is saved" {![file exists [file join $folder db project.json]]}
     lassign [run_host $assemble $folder] status output
     expect "$name: the assembler host refuses it" {$status == 1 && [string match "*never fitted*" $output]}

@@ -35,7 +35,7 @@ JSON pin_project(const std::string& family, const std::string& device) {
         {"id": 1, "type": "CDB_ATOM_PIN", "name": "clk", "hpath": "top|clk", "pin": "input"},
         {"id": 2, "type": "CDB_ATOM_PIN", "name": "d", "hpath": "top|d", "pin": "input"},
         {"id": 3, "type": "CDB_ATOM_PIN", "name": "q", "hpath": "top|q", "pin": "output",
-         "settings": {"enum": {"CGA_ENUM_IO_STANDARD": "2.5 V", "CGA_ENUM_OCT_TYPE": 2},
+         "settings": {"enum": {"CGA_ENUM_IO_STANDARD": "2.5 V", "CGA_ENUM_OCT_TYPE": 13},
                       "int": {"CGA_INT_SLEW_RATE": 1}, "bool": {"CGA_BOOL_WEAK_PULL_UP": true}}},
         {"id": 4, "type": "CDB_ATOM_PIN", "name": "io", "hpath": "top|io", "pin": "bidir"},
         {"id": 5, "type": "CDB_ATOM_LCELL_COMB", "name": "d~ibuf", "hpath": "top|d~ibuf"},
@@ -139,7 +139,7 @@ TEST_F(PinPadsTest, PinsOnAPadFamilyBecomePadsWhoseBuffersCarryTheirConnectionsA
 
     // The pin's buffer settings went to its buffer; the pad keeps its own, and both got the defaults of
     // what was left out.
-    EXPECT_EQ(setting(q_obuf, CGA_KIND_ENUM, 19), 2);
+    EXPECT_EQ(setting(q_obuf, CGA_KIND_ENUM, 19), 13);
     EXPECT_EQ(setting(q_obuf, CGA_KIND_INT, 285), 1);
     EXPECT_EQ(setting(q_obuf, CGA_KIND_INT, 246), 25);
     EXPECT_EQ(setting(find(*project, "q"), CGA_KIND_ENUM, 19), -99);
