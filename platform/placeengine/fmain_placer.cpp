@@ -321,9 +321,11 @@ private:
 
 using MOVES = std::vector<std::pair<CDB_ATOM_NODE*, ulong32>>;
 
-// The pins of each I/O bank, where the moves take them, share one VCCIO level: a bank whose pins' I/O
-// standards need two levels is refused, naming its first pin and the first one that differs. Pins without
-// a standard, or whose standard the part does not describe with a voltage, take any level.
+// The pins that drive out of each I/O bank (outputs and bidirectional pins), where the moves take them,
+// share the bank's one VCCIO level: a bank whose driving pins' I/O standards need two levels is refused,
+// naming its first such pin and the first one that differs. Input pins do not set the level (their
+// buffers take the bank's), nor do pins without a standard or whose standard the part does not describe
+// with a voltage.
 bool check_bank_vccio(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const MOVES& moves) {
     const DEV_PAD_INFO* pad_info = device.get_pad_info();
     const CGA_INTERFACE* cga = cga_current_interface();
@@ -345,7 +347,7 @@ bool check_bank_vccio(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device,
     };
     bool ok = true;
     for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
-        if (atom == nullptr || !atom->is_pin())
+        if (atom == nullptr || !atom->is_pin() || !cdb_atom_is_used_as_output(atom))
             continue;
         auto it = moved.find(atom);
         const ulong32 gid = it != moved.end() ? it->second : atom->get_location_index();
