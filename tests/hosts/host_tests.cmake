@@ -29,3 +29,6 @@ zen_host_test(io_standards $<TARGET_FILE:zen_assemble>)
 zen_host_test(examples_assemble $<TARGET_FILE:zen_assemble>)
 # Generated designs fitted and assembled on the Sundra V parts.
 zen_host_test(generated_designs $<TARGET_FILE:zen_assemble>)
+# The report agrees with the design: control signals, the documented ROM, assigned I/O standards, bank
+# VCCIO levels, and the summary counts of every shipped example.
+zen_host_test(report_agreement)
