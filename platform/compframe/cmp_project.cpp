@@ -811,11 +811,6 @@ RAM_SPEC read_ram(const JSON& value, const PLACE& place) {
             ram.slices.push_back(std::move(slice));
         }
     }
-    // Without slices the RAM's name, size and data bits come from port A's range; a RAM that gives
-    // neither has no size to report or place.
-    if (ram.slices.empty() && !ram.ports[0].has_range)
-        fault(place, "a RAM without \"slices\" needs the range of port a (\"ports\": {\"a\": {\"first\", "
-                     "\"last\", \"width\"}})");
     if (const JSON* physical = find_key(value, "physical_port"))
         ram.physical_port = static_cast<int>(get_integer(*physical, member(place, "physical_port"), 0, 1));
     if (const JSON* lines = find_key(value, "lines")) {
@@ -839,6 +834,11 @@ RAM_SPEC read_ram(const JSON& value, const PLACE& place) {
             ram.lines.push_back(line);
         }
     }
+    // Without slices the RAM's name, size and data bits come from port A's range; a RAM that gives
+    // neither has no size to report or place.
+    if (ram.slices.empty() && !ram.ports[0].has_range)
+        fault(place, "a RAM without \"slices\" needs the range of port a (\"ports\": {\"a\": {\"first\", "
+                     "\"last\", \"width\"}})");
     return ram;
 }
 
