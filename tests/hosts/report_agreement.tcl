@@ -15,6 +15,24 @@ proc fit {folder} {
     return [run_host $tclsh $fit_script $libdir $folder]
 }
 
+# The trimmed cells of a text table row, "| a | b |"; a quoted cell ("b0|n1") keeps its bars.
+proc split_cells {line} {
+    set cells {}
+    set cell ""
+    set quoted 0
+    foreach char [split [string range $line 1 end] ""] {
+        if {$char eq "\"" } {
+            set quoted [expr {!$quoted}]
+        } elseif {$char eq "|" && !$quoted} {
+            lappend cells [string trim $cell]
+            set cell ""
+            continue
+        }
+        append cell $char
+    }
+    return $cells
+}
+
 # The rows of the report table `name` in a text report: each row a list of its trimmed cells, the header
 # row first; empty when the report has no such table.
 proc table_rows {report name} {
@@ -37,11 +55,7 @@ proc table_rows {report name} {
         if {[regexp {^\|[-|]+\|$} $line]} {
             continue
         }
-        set cells {}
-        foreach cell [lrange [split $line |] 1 end-1] {
-            lappend cells [string trim $cell]
-        }
-        lappend rows $cells
+        lappend rows [split_cells $line]
     }
     return $rows
 }
@@ -223,6 +237,39 @@ expect "no fitted project is saved for the mixed bank" {![file exists [file join
 lassign [fit [bank_project [file join $work one_level_bank] "1.2 V" "1.2 V" "2.5 V"]] status output
 expect "input pins do not set a bank's level: a 2.5 V input beside 1.2 V outputs fits" {$status == 0 &&
     [string match "*; 0 errors, 0 warnings" $output]}
+
+# ---- a generated design ----
+
+# Its logic cells use their data inputs A to D and its RAMs give their ranges: no asynchronous loads, and
+# the memory bits of the summary are those of the RAM Summary's rows. Its 241 pins need SU80, the smallest
+# Sundra V part with that much I/O, so no smaller device is suggested.
+set folder [file join $work generated]
+expect "the generator writes a design" {[catch {exec $gen_project $folder 3000 1}] == 0}
+lassign [fit $folder] status output
+expect "the generated design fits" {$status == 0}
+expect "on SU80" {[string match "*Automatically selected device SU80F1152C6*" $output]}
+expect "no smaller device is suggested where none holds the pins" {[string first "(119005)" $output] < 0}
+set report [read_file [file join $folder output synthetic.fit.rpt]]
+set rows [table_rows $report "Control Signals"]
+set loads 0
+foreach row [lrange $rows 1 end] {
+    incr loads [string match "*Async. load*" [column_of $rows $row Usage]]
+}
+expect "the generated design's Control Signals list no asynchronous load" {$loads == 0}
+set bits [used_of [row_value [table_rows $report "Fitter Resource Usage Summary"] "Total memory bits"]]
+set rams [table_rows $report "Fitter RAM Summary"]
+set sizes 0
+foreach row [lrange $rams 1 end] {
+    incr sizes [string map {, ""} [column_of $rams $row Size]]
+}
+expect "the generated design's memory bits ($bits) are its RAM rows' sizes ($sizes)" {$bits > 0 && $bits == $sizes}
+
+# With -lab-share the generator names a part with I/O for its pins.
+set folder [file join $work generated_share]
+catch {exec $gen_project $folder 3000 1 -lab-share 50} said
+expect "-lab-share names a part that holds the pins" {[string match "*for part SU80F1152C6" $said]}
+lassign [fit $folder] status output
+expect "the design fits the part it names" {$status == 0 && [string match "*; 0 errors, 0 warnings" $output]}
 
 # ---- every shipped example ----
 
