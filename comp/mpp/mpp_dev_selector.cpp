@@ -607,8 +607,8 @@ DEV_PART_ENUM MPP_DEV_SELECTOR_IMPL::test_device(DEV_DEVICE_ENUM device, const P
                 DMGR_UTILITY::destroy_device();
             DMGR_UTILITY::create_device(candidate);
             MPP_CHECK(DMGR_UTILITY::get_current_device() != nullptr, "device != NULL");
-            m_smaller_would_fit =
-                m_smaller_would_fit || passes_without_reserves([&] { return check_part_constraints(candidate); });
+            m_smaller_would_fit = m_smaller_would_fit ||
+                                  passes_without_reserves([&] { return check_part_constraints(candidate); });
             DMGR_UTILITY::destroy_device();
         }
     }
@@ -651,7 +651,8 @@ DEV_PART_ENUM MPP_DEV_SELECTOR_IMPL::choose_part_of_device(DEV_DEVICE_ENUM devic
         } else {
             m_is_first_candidate = false;
             if (!m_is_largest_candidate && !m_smaller_would_fit)
-                m_smaller_would_fit = passes_without_reserves([&] { return check_part_constraints(parts[i]); });
+                m_smaller_would_fit =
+                    passes_without_reserves([&] { return check_part_constraints(parts[i]); });
         }
         DMGR_UTILITY::destroy_device();
     }

@@ -183,7 +183,8 @@ void mpp_apply_pin_io_standard_assignments(const CDB_ATOM_NETLIST* netlist, CGA_
         const HDB_STRING_OPTION* option = assigned_io_standard(atom);
         if (option == nullptr || !dstr_exists_dev_io_standard_enum_by_string(option->get_value().c_str()))
             continue;
-        const DEV_IO_STANDARD_ENUM standard = dstr_get_dev_io_standard_enum_by_string(option->get_value().c_str());
+        const DEV_IO_STANDARD_ENUM standard =
+            dstr_get_dev_io_standard_enum_by_string(option->get_value().c_str());
         cga->set_enum_data(atom, static_cast<CGA_ENUM_DATA_ENUM>(15), static_cast<int>(standard));
         if (atom->bit_is_legal(fixed))
             atom->set_bit(fixed, true);
@@ -202,7 +203,8 @@ bool mpp_check_pin_io_standards(const CDB_CHIP_DB_ENTRY* chip, DEV_PART_ENUM par
     const DEV_PAD_INFO* pad_info = current_pad_info();
     bool ok = true;
     for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
-        if (atom == nullptr || !atom->is_pin() || (!has_bit_46(atom) && assigned_io_standard(atom) == nullptr))
+        if (atom == nullptr || !atom->is_pin() ||
+            (!has_bit_46(atom) && assigned_io_standard(atom) == nullptr))
             continue;
         ZTL_ENUM_TYPE<DEV_IO_STANDARD_ENUM> value;
         if (!cga->get_enum_data(atom, static_cast<CGA_ENUM_DATA_ENUM>(15), &value))

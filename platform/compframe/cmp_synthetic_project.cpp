@@ -148,11 +148,12 @@ private:
             // A single-port RAM (flag 4) of the logical depth and width, port A's range giving its size.
             const int width = 1 << pick(6);
             const int depth = 64 << pick(5);
-            std::fprintf(m_out,
-                         "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
-                         "\"settings\": {\"uint\": {\"126\": %d, \"127\": %d}}, "
-                         "\"ram\": {\"ports\": {\"a\": {\"flags\": [4], \"first\": 0, \"last\": %d, \"width\": %d}}}}",
-                         sep, id, TYPE_RAM, name.c_str(), hpath.c_str(), depth, width, depth - 1, width);
+            std::fprintf(
+                m_out,
+                "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
+                "\"settings\": {\"uint\": {\"126\": %d, \"127\": %d}}, "
+                "\"ram\": {\"ports\": {\"a\": {\"flags\": [4], \"first\": 0, \"last\": %d, \"width\": %d}}}}",
+                sep, id, TYPE_RAM, name.c_str(), hpath.c_str(), depth, width, depth - 1, width);
             connect(clock, id, PORT_CLOCK, 0);
             for (int k = 0; k < 2; ++k)
                 connect(random_source(), id, PORT_DATA_IN, k);

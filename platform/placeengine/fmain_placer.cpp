@@ -73,12 +73,14 @@ void post_element_full(const char* part, int needed, const char* element, int av
                part, needed, element, available);
 }
 
-void post_bank_vccio_conflict(const std::string& bank, const std::string& first, const std::string& first_standard,
-                              const std::string& other, const std::string& other_standard) {
-    post_error(FMAIN_MSG_BANK_VCCIO_CONFLICT,
-               "Can't place pins %1!s! (%2!s!) and %3!s! (%4!s!) in I/O bank %5!s! -- their I/O standards need "
-               "different VCCIO levels/EFMAIN_BANK_VCCIO_CONFLICT",
-               first.c_str(), first_standard.c_str(), other.c_str(), other_standard.c_str(), bank.c_str());
+void post_bank_vccio_conflict(const std::string& bank, const std::string& first,
+                              const std::string& first_standard, const std::string& other,
+                              const std::string& other_standard) {
+    post_error(
+        FMAIN_MSG_BANK_VCCIO_CONFLICT,
+        "Can't place pins %1!s! (%2!s!) and %3!s! (%4!s!) in I/O bank %5!s! -- their I/O standards need "
+        "different VCCIO levels/EFMAIN_BANK_VCCIO_CONFLICT",
+        first.c_str(), first_standard.c_str(), other.c_str(), other_standard.c_str(), bank.c_str());
 }
 
 void post_nothing_to_place() {
@@ -343,7 +345,8 @@ bool check_bank_vccio(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device,
     std::map<long32, BANK> banks;
     auto standard_text = [](DEV_IO_STANDARD_ENUM standard) {
         const char* name = dstr_get_user_string(standard);
-        return name != nullptr && *name != '\0' ? std::string(name) : std::to_string(static_cast<int>(standard));
+        return name != nullptr && *name != '\0' ? std::string(name)
+                                                : std::to_string(static_cast<int>(standard));
     };
     bool ok = true;
     for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
@@ -371,9 +374,10 @@ bool check_bank_vccio(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device,
             continue;
         bank.refused = true;
         std::string bank_name;
-        CUT_DEV_RESOURCE_UTIL::get_user_io_bank_name(pad_info, static_cast<int>(pad->get_int_data(2)), bank_name);
-        post_bank_vccio_conflict(bank_name, atom_text(bank.pin), standard_text(bank.standard), atom_text(atom),
-                                 standard_text(standard));
+        CUT_DEV_RESOURCE_UTIL::get_user_io_bank_name(pad_info, static_cast<int>(pad->get_int_data(2)),
+                                                     bank_name);
+        post_bank_vccio_conflict(bank_name, atom_text(bank.pin), standard_text(bank.standard),
+                                 atom_text(atom), standard_text(standard));
         ok = false;
     }
     return ok;

@@ -182,7 +182,8 @@ TEST_F(MPP_SELECTOR_TEST, an_unknown_user_device_gives_119002_then_119003) {
 
 // 119005 ("a smaller device may be possible") comes only where a smaller candidate failed for its reserve
 // alone, one the design would fit: not after candidates too small for the design itself.
-TEST_F(MPP_SELECTOR_TEST, the_first_candidate_that_fits_is_chosen_and_119005_only_where_a_smaller_one_would_fit) {
+TEST_F(MPP_SELECTOR_TEST,
+       the_first_candidate_that_fits_is_chosen_and_119005_only_where_a_smaller_one_would_fit) {
     add_three_devices();
     struct CASE {
         long long les;
