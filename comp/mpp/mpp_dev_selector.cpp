@@ -193,6 +193,8 @@ struct MPP_DEV_SELECTOR_IMPL {
     long32 m_reserve_percent[ELEMENT_MAX] = {};
     bool m_is_largest_candidate = false;
     bool m_is_first_candidate = true;
+    // A smaller candidate than the one chosen failed only for the reserves: the design would fit it.
+    bool m_smaller_would_fit = false;
     bool m_silent = false;
     bool m_restrict_small_ram = false;
 
@@ -210,6 +212,8 @@ struct MPP_DEV_SELECTOR_IMPL {
     void collect_device_candidates(DEVICE_LIST& devices, const PART_LIST& parts);
     // parts: the candidate parts of the device, in part order.
     DEV_PART_ENUM test_device(DEV_DEVICE_ENUM device, const PART_LIST& parts);
+    // The check run with every reserve 0 (the reserves are restored afterwards).
+    template <typename CHECK> bool passes_without_reserves(CHECK check);
     DEV_PART_ENUM choose_part_of_device(DEV_DEVICE_ENUM device, const PART_LIST& parts);
     bool part_is_less(DEV_PART_ENUM part1, DEV_PART_ENUM part2) const;
     void read_small_ram_restriction();
@@ -391,7 +395,8 @@ DEV_PART_ENUM MPP_DEV_SELECTOR_IMPL::select_part(bool silent) {
         const char* part_name = dstr_get_user_string(part);
         if (auto_select) {
             post_and_delete(IMPP_MPP_AUTO_ASSIGNED_DEVICE(design_name.c_str(), part_name));
-            if (!m_is_first_candidate)
+            // Only where a smaller candidate failed for the reserves alone, not for what the design needs.
+            if (!m_is_first_candidate && m_smaller_would_fit)
                 post_and_delete(IMPP_MPP_FIT_WITH_SMALLER_DEVICE());
         } else {
             post_and_delete(IMPP_MPP_USER_DEVICE(design_name.c_str(), part_name));
@@ -476,6 +481,7 @@ DEV_PART_ENUM MPP_DEV_SELECTOR_IMPL::select_auto_part(HDB_CHIP* hdb_chip, DEV_FA
     m_basic_info = DMGR_UTILITY::create_basic_info(family, static_cast<DEV_DEVICE_ENUM>(1));
 
     read_small_ram_restriction();
+    m_smaller_would_fit = false;
     if (m_netlist != nullptr)
         m_atom_counter.count_used_resources(m_netlist);
 
@@ -594,9 +600,29 @@ DEV_PART_ENUM MPP_DEV_SELECTOR_IMPL::test_device(DEV_DEVICE_ENUM device, const P
     mpp_debug("Testing %s", dstr_get_user_string(device));
 
     const bool fits = check_device_elements() && check_die_constraints();
+    if (!fits && !m_is_largest_candidate && !m_smaller_would_fit &&
+        passes_without_reserves([&] { return check_device_elements() && check_die_constraints(); })) {
+        for (DEV_PART_ENUM candidate : parts) {
+            if (DMGR_UTILITY::get_current_device() != nullptr)
+                DMGR_UTILITY::destroy_device();
+            DMGR_UTILITY::create_device(candidate);
+            MPP_CHECK(DMGR_UTILITY::get_current_device() != nullptr, "device != NULL");
+            m_smaller_would_fit = m_smaller_would_fit ||
+                                  passes_without_reserves([&] { return check_part_constraints(candidate); });
+            DMGR_UTILITY::destroy_device();
+        }
+    }
     if (!fits && !cfg_is_on("mpp_test_user_as_auto", false))
         return DEV_PART_INVALID;
     return choose_part_of_device(device, parts);
+}
+
+template <typename CHECK> bool MPP_DEV_SELECTOR_IMPL::passes_without_reserves(CHECK check) {
+    std::vector<long32> kept(std::begin(m_reserve_percent), std::end(m_reserve_percent));
+    std::fill(std::begin(m_reserve_percent), std::end(m_reserve_percent), 0);
+    const bool passes = check();
+    std::copy(kept.begin(), kept.end(), std::begin(m_reserve_percent));
+    return passes;
 }
 
 DEV_PART_ENUM MPP_DEV_SELECTOR_IMPL::choose_part_of_device(DEV_DEVICE_ENUM device, const PART_LIST& parts) {
@@ -620,10 +646,14 @@ DEV_PART_ENUM MPP_DEV_SELECTOR_IMPL::choose_part_of_device(DEV_DEVICE_ENUM devic
             m_is_largest_candidate = true;
             set_reserves();
         }
-        if (check_part_constraints(parts[i]))
+        if (check_part_constraints(parts[i])) {
             chosen = parts[i];
-        else
+        } else {
             m_is_first_candidate = false;
+            if (!m_is_largest_candidate && !m_smaller_would_fit)
+                m_smaller_would_fit =
+                    passes_without_reserves([&] { return check_part_constraints(parts[i]); });
+        }
         DMGR_UTILITY::destroy_device();
     }
     if (chosen == DEV_PART_INVALID)

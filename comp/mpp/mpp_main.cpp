@@ -166,17 +166,45 @@ void mpp_post_advance_information(DEV_PART_ENUM part, DEV_FAMILY_ENUM base_famil
 bool has_bit_46(const CDB_ATOM_NODE* atom);
 const DEV_PAD_INFO* current_pad_info();
 
-// A pin that comes with its I/O standard keeps it (the default standard goes only to the others), so the
-// part must offer that standard; each pin whose standard the part lacks is refused by name.
+// The I/O standard assigned to a pin's instance (IO_STANDARD, a string option); null when none is.
+const HDB_STRING_OPTION* assigned_io_standard(const CDB_ATOM_NODE* atom) {
+    const HDB_INSTANCE_NAME* iname = atom->get_instance_name();
+    return iname != nullptr ? HDB_STRING_OPTION::get_string_option(iname, var(691)) : nullptr;
+}
+
+// A pin whose instance is assigned an I/O standard takes it as its own, as a pin that comes with its
+// standard: the assignment overrides the standard the earlier stages gave it. A name the device data does
+// not know leaves the pin as it is (the project loader refuses such a name).
+void mpp_apply_pin_io_standard_assignments(const CDB_ATOM_NETLIST* netlist, CGA_INTERFACE* cga) {
+    const CDB_ATOM_BITS_ENUM fixed = CDB_ATOM_BITS_ENUM(46);
+    for (CDB_ATOM_NODE* atom : netlist->get_node_list()) {
+        if (atom == nullptr || !atom->is_pin())
+            continue;
+        const HDB_STRING_OPTION* option = assigned_io_standard(atom);
+        if (option == nullptr || !dstr_exists_dev_io_standard_enum_by_string(option->get_value().c_str()))
+            continue;
+        const DEV_IO_STANDARD_ENUM standard =
+            dstr_get_dev_io_standard_enum_by_string(option->get_value().c_str());
+        cga->set_enum_data(atom, static_cast<CGA_ENUM_DATA_ENUM>(15), static_cast<int>(standard));
+        if (atom->bit_is_legal(fixed))
+            atom->set_bit(fixed, true);
+    }
+}
+
+// A pin that comes with its I/O standard (or is assigned one) keeps it (the default standard goes only to
+// the others), so the part must offer that standard; each pin whose standard the part lacks is refused by
+// name.
 bool mpp_check_pin_io_standards(const CDB_CHIP_DB_ENTRY* chip, DEV_PART_ENUM part) {
     const CDB_ATOM_NETLIST* netlist = chip->get_atom_netlist();
-    const CGA_INTERFACE* cga = cga_current_interface();
+    CGA_INTERFACE* cga = cga_current_interface();
     if (netlist == nullptr || cga == nullptr)
         return true;
+    mpp_apply_pin_io_standard_assignments(netlist, cga);
     const DEV_PAD_INFO* pad_info = current_pad_info();
     bool ok = true;
     for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
-        if (atom == nullptr || !atom->is_pin() || !has_bit_46(atom))
+        if (atom == nullptr || !atom->is_pin() ||
+            (!has_bit_46(atom) && assigned_io_standard(atom) == nullptr))
             continue;
         ZTL_ENUM_TYPE<DEV_IO_STANDARD_ENUM> value;
         if (!cga->get_enum_data(atom, static_cast<CGA_ENUM_DATA_ENUM>(15), &value))

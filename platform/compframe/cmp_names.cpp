@@ -16,10 +16,13 @@ struct NAMED {
 };
 
 // clang-format off
-// Input ports (and usages) the system and the sample projects spell.
+// Input ports (and usages) the system and the sample projects spell. An input without a usage counts as
+// its own port, so the data inputs keep clear of the numbers of the control usages (1 is the asynchronous
+// load, 6 the clear, 7 the clock, 8 the clock enable).
 const NAMED s_input_ports[] = {
     {0, "DB_DATAA"},
-    {1, "DB_DATAB"},
+    {1, "DB_ALOAD"},
+    {4, "DB_DATAB"},
     {2, "DB_DATAC"},
     {3, "DB_DATAD"},
     {6, "DB_CLEAR"},

@@ -839,12 +839,19 @@ RAM_SPEC read_ram(const JSON& value, const PLACE& place) {
             ram.lines.push_back(line);
         }
     }
+    // Without slices the RAM's name, size and data bits come from port A's range; a RAM that gives
+    // neither has no size to report or place.
+    if (ram.slices.empty() && !ram.ports[0].has_range)
+        fault(place, "a RAM without \"slices\" needs the range of port a (\"ports\": {\"a\": {\"first\", "
+                     "\"last\", \"width\"}})");
     return ram;
 }
 
 // The enum setting that holds a pin's I/O standard, and the atom bit of an atom whose device-dependent
 // settings the earlier stages fixed.
 constexpr int PIN_IO_STANDARD_SETTING = 15;
+// The assignment variable of an instance's I/O standard.
+constexpr ACF_VARIABLE_TYPE_ENUM IO_STANDARD_VARIABLE = static_cast<ACF_VARIABLE_TYPE_ENUM>(691);
 constexpr int FIXED_BY_EARLIER_STAGES_BIT = 46;
 
 bool is_legal_bit(const CDB_ATOM_TYPE_INFO& info, int bit) {
@@ -1399,6 +1406,16 @@ void read_head(const JSON& root, PROJECT_SPEC& spec) {
             if (!seen.insert(instance.path).second)
                 fault(member(at, "path"), "a second entry for instance " + in_quotes(instance.path));
             instance.options = read_options(find_key(item, "options"), member(at, "options"));
+            // An instance's I/O standard is the name of one the device data knows.
+            const JSON* options = find_key(item, "options");
+            for (std::size_t j = 0; j < instance.options.size(); ++j) {
+                if (instance.options[j].var != IO_STANDARD_VARIABLE)
+                    continue;
+                PLACE oat = element(member(at, "options"), j);
+                if (instance.options[j].kind != HDB_OPTION_KIND_STRING)
+                    fault(member(oat, "kind"), "an I/O standard is a \"string\" option");
+                get_named((*options)[j].at("value"), member(oat, "value"), CMP_NAME_KIND::IO_STANDARD, 0, 0);
+            }
             spec.instances.push_back(std::move(instance));
         }
     }
@@ -2396,7 +2413,27 @@ void install_ram(CDB_ATOM_NODE& atom, const RAM_SPEC& ram) {
         content = ram.content.c_str();
         CUT_RAM_UTIL::set_content(&atom, content);
     }
-    for (const RAM_SLICE_SPEC& s : ram.slices) {
+    // A RAM without slices holds one logical memory named as the atom, port A's range deep and wide: one
+    // slice per data bit of port A.
+    std::vector<RAM_SLICE_SPEC> derived;
+    if (ram.slices.empty() && ram.ports[0].has_range) {
+        const RAM_PORT_SPEC& port = ram.ports[0];
+        const std::string hpath = atom.get_string_hpath();
+        const std::string name = !hpath.empty() ? hpath : atom.get_name();
+        for (ulong32 bit = 0; bit < port.width && bit < 65535; ++bit) {
+            RAM_SLICE_SPEC slice;
+            slice.port = DB_PORT_A_DATA_OUT;
+            slice.index = static_cast<unsigned short>(bit);
+            slice.name = name;
+            slice.width = port.width;
+            slice.depth = port.last >= port.first ? port.last - port.first + 1 : 0;
+            slice.bit = bit;
+            slice.first = port.first;
+            slice.last = port.last;
+            derived.push_back(std::move(slice));
+        }
+    }
+    for (const RAM_SLICE_SPEC& s : ram.slices.empty() ? derived : ram.slices) {
         CDB_RAM_SLICE_INFO slice;
         slice.set_logical_name(hdb_make_instance_name(s.name));
         slice.set_logical_shape(s.width, s.depth);

@@ -23,6 +23,8 @@ constexpr int PORT_DATA_OUT = 3;
 constexpr int PORT_COMB_OUT = 9;
 constexpr int PORT_REG_OUT = 10;
 constexpr int PORT_DATA_IN = 19;
+// The data inputs of a logic cell, A to D (DB_DATAA, DB_DATAB, DB_DATAC, DB_DATAD).
+constexpr int PORT_LUT_INPUTS[] = {0, 4, 2, 3};
 constexpr int PORT_CLOCK = 22;
 constexpr int PORT_RAM_OUT = 41;
 // Input and output pins each, besides the clock pin.
@@ -142,22 +144,28 @@ private:
                          sep, id, TYPE_PLL, name.c_str(), hpath.c_str());
             connect(SOURCE{1, PORT_DATA_OUT}, id, PORT_CLOCK, 0);
             break;
-        case TYPE_RAM:
-            std::fprintf(m_out,
-                         "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
-                         "\"settings\": {\"uint\": {\"126\": %d, \"127\": %d}}}",
-                         sep, id, TYPE_RAM, name.c_str(), hpath.c_str(), 64 << pick(5), 1 << pick(6));
+        case TYPE_RAM: {
+            // A single-port RAM (flag 4) of the logical depth and width, port A's range giving its size.
+            const int width = 1 << pick(6);
+            const int depth = 64 << pick(5);
+            std::fprintf(
+                m_out,
+                "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
+                "\"settings\": {\"uint\": {\"126\": %d, \"127\": %d}}, "
+                "\"ram\": {\"ports\": {\"a\": {\"flags\": [4], \"first\": 0, \"last\": %d, \"width\": %d}}}}",
+                sep, id, TYPE_RAM, name.c_str(), hpath.c_str(), depth, width, depth - 1, width);
             connect(clock, id, PORT_CLOCK, 0);
             for (int k = 0; k < 2; ++k)
                 connect(random_source(), id, PORT_DATA_IN, k);
             m_sources.push_back(SOURCE{id, PORT_RAM_OUT});
             break;
+        }
         case TYPE_LCELL_COMB: {
             std::fprintf(m_out, "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\"}", sep,
                          id, TYPE_LCELL_COMB, name.c_str(), hpath.c_str());
             int inputs = 2 + static_cast<int>(pick(3));
             for (int k = 0; k < inputs; ++k)
-                connect(random_source(), id, k, 0);
+                connect(random_source(), id, PORT_LUT_INPUTS[k], 0);
             m_sources.push_back(SOURCE{id, PORT_COMB_OUT});
             break;
         }

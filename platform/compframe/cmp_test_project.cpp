@@ -29,7 +29,7 @@ void CMP_TEST_PROJECT::add_five_atom_design() {
     m_builder.add_atom(3, "reg", "top|reg");
     m_builder.add_pin(5, "q", CDB_ATOM_NETLIST_BUILDER::PIN_OUTPUT, "top|q");
     m_builder.connect("a", DB_DATA_OUT, 0, "comb", DB_INPUT_PORT_TYPE(0), 0);
-    m_builder.connect("b", DB_DATA_OUT, 0, "comb", DB_INPUT_PORT_TYPE(1), 0);
+    m_builder.connect("b", DB_DATA_OUT, 0, "comb", DB_INPUT_PORT_TYPE(4), 0);
     m_builder.connect("comb", DB_COMB_OUT, 0, "reg", DB_DATA_IN, 0);
     m_builder.connect("reg", DB_REG_OUT, 0, "q", DB_DATA_IN, 0);
 }

@@ -1,7 +1,8 @@
 // Writes a synthetic project of N atoms into a folder; the same project for the same seed.
 //
-// With -lab-share P (1 to 100) the project names a part instead of "AUTO": the smallest Sundra V part on
-// which the design's logic, placed LAB after LAB, fills at most P percent of the part's LABs.
+// With -lab-share P (1 to 100) the project names a part instead of "AUTO": the smallest Sundra V part with
+// I/O for the design's pins on which the design's logic, placed LAB after LAB, fills at most P percent of
+// the part's LABs.
 #include "compframe/cmp_synthetic_project.h"
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_device_data.h"
@@ -35,14 +36,25 @@ unsigned long count_logic_atoms(const std::string& text) {
     return count;
 }
 
-// The smallest Sundra V part whose LABs hold the logic within share percent of them; empty when none.
-std::string part_for_share(unsigned long logic, unsigned long share) {
+// The pins the generator wrote.
+unsigned long count_pins(const std::string& text) {
+    unsigned long count = 0;
+    const std::string needle = "\"pin\": \"";
+    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
+        ++count;
+    return count;
+}
+
+// The smallest Sundra V part with I/O for the pins whose LABs hold the logic within share percent of them;
+// empty when none.
+std::string part_for_share(unsigned long logic, unsigned long pins, unsigned long share) {
     std::vector<DEV_PART_ENUM> parts;
     DEV_PART_MANAGER manager;
     manager.filter_part_list(parts, "Sundra V", "Any", "Any", "Any", true, false);
     for (DEV_PART_ENUM part : parts) {
         const auto data = DEV_DATABASE::get().find_device(manager.get_device_of(part));
-        if (data == nullptr || !data->m_lab_grid.present)
+        if (data == nullptr || !data->m_lab_grid.present || manager.get_io_count_of(part) < 0 ||
+            static_cast<unsigned long>(manager.get_io_count_of(part)) < pins)
             continue;
         const unsigned long long cells = static_cast<unsigned long long>(data->m_lab_grid.cells);
         const unsigned long long labs_needed = (logic + cells - 1) / cells;
@@ -65,10 +77,11 @@ bool name_part(const std::string& folder, unsigned long share, std::string* part
         return false;
     }
     const unsigned long logic = count_logic_atoms(text);
-    *part = part_for_share(logic, share);
+    const unsigned long pins = count_pins(text);
+    *part = part_for_share(logic, pins, share);
     if (part->empty()) {
         *error = "no Sundra V part holds " + std::to_string(logic) + " logic atoms in " +
-                 std::to_string(share) + "% of its LABs";
+                 std::to_string(share) + "% of its LABs and has I/O for " + std::to_string(pins) + " pins";
         return false;
     }
     text.replace(at, automatic.size(), "\"device\": \"" + *part + "\"");

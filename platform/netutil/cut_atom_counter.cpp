@@ -3,6 +3,7 @@
 #include "atomnet/cdb_atom_netlist.h"
 #include "standin/standin_reset.h"
 
+#include <set>
 #include <unordered_map>
 
 namespace {
@@ -20,6 +21,50 @@ void reset_counter_tables() {
 
 const bool s_reset_registered = standin_register_reset("netutil.atom_counter", reset_counter_tables);
 
+constexpr int ELEMENT_LE = 7;
+constexpr int ELEMENT_PLL = 50;
+constexpr int ELEMENT_USER_IO = 163;
+constexpr int ELEMENT_MACROCELL = 250;
+constexpr int ELEMENT_TERMINATION = 548;
+constexpr int HPS_INTERFACE_FIRST = 2801;
+constexpr int HPS_PERIPHERAL_FIRST = 2827;
+
+constexpr int COUNTS_NOTHING = -2;
+
+// The element an atom counts by its kind alone; COUNTS_NOTHING for the registers and LUT-RAMs (their
+// logic elements are the logic cells'), -1 for a kind that counts by its site.
+int kind_element(const CDB_ATOM_NODE* atom) {
+    if (atom->is_lcell() || atom->is_lcell_comb())
+        return ELEMENT_LE;
+    if (atom->is_pin())
+        return ELEMENT_USER_IO;
+    if (atom->is_pll())
+        return ELEMENT_PLL;
+    if (atom->is_macrocell())
+        return ELEMENT_MACROCELL;
+    if (atom->is_termination())
+        return ELEMENT_TERMINATION;
+    if (atom->is_lcell_ff() || atom->is_ff() || atom->is_lutram())
+        return COUNTS_NOTHING;
+    return -1;
+}
+
+// The element of an unplaced hard-processor atom, by its type; -1 for other atoms and unlisted types.
+int hps_element(const CDB_ATOM_NODE* atom) {
+    static const int INTERFACES[] = {1687, 1688, 1689, 1693, 1691, 1694, 1692, 1695,
+                                     1696, 1697, 1698, 1699, 1710, 1711, 1690};
+    if (!atom->has_role(CDB_ATOM_ROLE_HPS))
+        return -1;
+    const int type = static_cast<int>(atom->get_atom_type());
+    const int interface = type - HPS_INTERFACE_FIRST;
+    if (interface >= 0 && interface < static_cast<int>(sizeof(INTERFACES) / sizeof(INTERFACES[0])))
+        return INTERFACES[interface];
+    const int peripheral = type - HPS_PERIPHERAL_FIRST;
+    if (peripheral >= 0 && peripheral < 10)
+        return 1700 + peripheral;
+    return -1;
+}
+
 } // namespace
 
 CUT_ATOM_COUNTER::CUT_ATOM_COUNTER() : m_counts(ELEMENT_COUNT, 0) {}
@@ -33,6 +78,7 @@ void CUT_ATOM_COUNTER::count_used_resources(const CDB_ATOM_NETLIST* netlist) {
     if (netlist == nullptr)
         return;
     const auto& table = atom_table();
+    std::set<std::pair<int, ulong32>> sites;
     for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
         if (atom == nullptr)
             continue;
@@ -43,12 +89,22 @@ void CUT_ATOM_COUNTER::count_used_resources(const CDB_ATOM_NETLIST* netlist) {
                     m_counts[element] += count;
             continue;
         }
-        if (atom->is_lcell() || atom->is_lcell_comb())
-            ++m_counts[7];
-        else if (atom->is_pin())
-            ++m_counts[163];
-        else if (atom->is_pll())
-            ++m_counts[50];
+        int element = kind_element(atom);
+        if (element == COUNTS_NOTHING)
+            continue;
+        if (element >= 0) {
+            ++m_counts[element];
+            continue;
+        }
+        const int placed = static_cast<int>(atom->get_location_element());
+        if (atom->get_location_index() != ZEN_ALL_ONES && placed >= 0 && placed < ELEMENT_COUNT) {
+            if (sites.emplace(placed, atom->get_location_index()).second)
+                ++m_counts[placed];
+            continue;
+        }
+        element = hps_element(atom);
+        if (element >= 0 && element < ELEMENT_COUNT)
+            ++m_counts[element];
     }
 }
 

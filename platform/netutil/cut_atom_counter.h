@@ -1,8 +1,17 @@
 // The compiler utilities' resource counter: how many of each device element the atoms of a netlist use.
 //
 // Each atom counts from a per-atom table that tests or the loader fill (element, count pairs); an atom
-// without an entry counts by kind: logic cells 1 of element 7, pins 1 of element 163, PLLs 1 of element
-// 50, anything else nothing. Counts are 64-bit: a whole design can outgrow 32 bits.
+// without an entry counts by kind, then by where it is placed:
+// - logic cells 1 of element 7, pins 1 of element 163, PLLs 1 of element 50, macrocells 1 of element 250,
+//   termination (OCT) blocks 1 of element 548, placed or not; registers and LUT-RAMs nothing;
+// - any other atom placed on a device element counts that element once per site: the atoms that share a
+//   site (the RAMs packed in one memory block, the atoms of one DSP block) use one instance of it, so RAM
+//   blocks (259, 260, 261), DSP blocks (262) and the strobe logic count as the fitter placed them;
+// - an unplaced hard-processor atom counts the element of its kind: interfaces 1 to 15 the elements of
+//   the usage summary's hard-processor rows 1 to 15 (1687, 1688, 1689, 1693, 1691, 1694, 1692, 1695,
+//   1696, 1697, 1698, 1699, 1710, 1711, 1690), peripherals 1 to 10 elements 1700 to 1709; anything else
+//   unplaced counts nothing.
+// Counts are 64-bit: a whole design can outgrow 32 bits.
 #pragma once
 
 #include "platform_export.h"

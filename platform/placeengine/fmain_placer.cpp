@@ -4,6 +4,7 @@
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_pin_facts.h"
 #include "atomnet/cdb_atom_term.h"
+#include "atomsettings/cga_interface.h"
 #include "blockcfgdb/u2b_config_db.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_facade.h"
@@ -13,6 +14,7 @@
 #include "devicebase/dev_pad_info.h"
 #include "devicectl/dmgr_utility.h"
 #include "devicetext/dev_strings.h"
+#include "devutil/cut_dev_resource_util.h"
 #include "hierbase/hdb_option.h"
 #include "msgcore/msg_post.h"
 #include "netutil/cut_ram_util.h"
@@ -34,9 +36,9 @@ namespace {
 // ---- messages ----
 
 const unsigned s_msg_ids[] = {FMAIN_MSG_NO_SUCH_LOCATION, FMAIN_MSG_LOCATION_TAKEN, FMAIN_MSG_ELEMENT_FULL,
-                              FMAIN_MSG_NOTHING_TO_PLACE};
+                              FMAIN_MSG_NOTHING_TO_PLACE, FMAIN_MSG_BANK_VCCIO_CONFLICT};
 const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
-                                     MSG_POST_TYPE_ERROR};
+                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR};
 static_assert(std::size(s_msg_ids) == std::size(s_msg_types), "one post type per id");
 const MSG_ID_REGISTRAR s_msg_registrar(s_msg_ids, s_msg_types, std::size(s_msg_ids));
 
@@ -69,6 +71,16 @@ void post_element_full(const char* part, int needed, const char* element, int av
                "Can't fit the design into part %1!s! -- it needs %2!d! %3!s! instance(s), but the part has "
                "%4!d!/EFMAIN_ELEMENT_FULL",
                part, needed, element, available);
+}
+
+void post_bank_vccio_conflict(const std::string& bank, const std::string& first,
+                              const std::string& first_standard, const std::string& other,
+                              const std::string& other_standard) {
+    post_error(
+        FMAIN_MSG_BANK_VCCIO_CONFLICT,
+        "Can't place pins %1!s! (%2!s!) and %3!s! (%4!s!) in I/O bank %5!s! -- their I/O standards need "
+        "different VCCIO levels/EFMAIN_BANK_VCCIO_CONFLICT",
+        first.c_str(), first_standard.c_str(), other.c_str(), other_standard.c_str(), bank.c_str());
 }
 
 void post_nothing_to_place() {
@@ -311,6 +323,66 @@ private:
 
 using MOVES = std::vector<std::pair<CDB_ATOM_NODE*, ulong32>>;
 
+// The pins that drive out of each I/O bank (outputs and bidirectional pins), where the moves take them,
+// share the bank's one VCCIO level: a bank whose driving pins' I/O standards need two levels is refused,
+// naming its first such pin and the first one that differs. Input pins do not set the level (their
+// buffers take the bank's), nor do pins without a standard or whose standard the part does not describe
+// with a voltage.
+bool check_bank_vccio(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const MOVES& moves) {
+    const DEV_PAD_INFO* pad_info = device.get_pad_info();
+    const CGA_INTERFACE* cga = cga_current_interface();
+    if (pad_info == nullptr || cga == nullptr)
+        return true;
+    std::unordered_map<const CDB_ATOM_NODE*, ulong32> moved;
+    for (const auto& move : moves)
+        moved[move.first] = move.second;
+    struct BANK {
+        const CDB_ATOM_NODE* pin = nullptr;
+        DEV_IO_STANDARD_ENUM standard = DEV_IO_STANDARD_INVALID;
+        DEV_VOLTAGE_ENUM voltage = DEV_VOLTAGE_INVALID;
+        bool refused = false;
+    };
+    std::map<long32, BANK> banks;
+    auto standard_text = [](DEV_IO_STANDARD_ENUM standard) {
+        const char* name = dstr_get_user_string(standard);
+        return name != nullptr && *name != '\0' ? std::string(name)
+                                                : std::to_string(static_cast<int>(standard));
+    };
+    bool ok = true;
+    for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
+        if (atom == nullptr || !atom->is_pin() || !cdb_atom_is_used_as_output(atom))
+            continue;
+        auto it = moved.find(atom);
+        const ulong32 gid = it != moved.end() ? it->second : atom->get_location_index();
+        const DEV_PAD* pad = gid != ZEN_ALL_ONES ? pad_info->get_pad_by_global_id(gid) : nullptr;
+        if (pad == nullptr || !pad->is_valid_int_enum(2))
+            continue;
+        ZTL_ENUM_TYPE<DEV_IO_STANDARD_ENUM> value;
+        if (!cga->get_enum_data(atom, static_cast<CGA_ENUM_DATA_ENUM>(15), &value))
+            continue;
+        const DEV_IO_STANDARD_ENUM standard = value.get_value();
+        const DEV_IO_STANDARD_DESC* desc = pad_info->get_default_desc_for_io_standard(standard);
+        const DEV_VOLTAGE_ENUM voltage = desc != nullptr ? desc->get_voltage_enum() : DEV_VOLTAGE_INVALID;
+        if (voltage == DEV_VOLTAGE_INVALID || static_cast<int>(voltage) == 0)
+            continue;
+        BANK& bank = banks[pad->get_int_data(2)];
+        if (bank.pin == nullptr) {
+            bank = BANK{atom, standard, voltage, false};
+            continue;
+        }
+        if (bank.voltage == voltage || bank.refused)
+            continue;
+        bank.refused = true;
+        std::string bank_name;
+        CUT_DEV_RESOURCE_UTIL::get_user_io_bank_name(pad_info, static_cast<int>(pad->get_int_data(2)),
+                                                     bank_name);
+        post_bank_vccio_conflict(bank_name, atom_text(bank.pin), standard_text(bank.standard),
+                                 atom_text(atom), standard_text(standard));
+        ok = false;
+    }
+    return ok;
+}
+
 // Decides every location; false (with the faults posted) when the design cannot be placed. The atoms of
 // one configured hard block (hard_blocks may be null) share one site: the first of them placed gives it.
 bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B_CONFIG_DB* hard_blocks,
@@ -427,7 +499,7 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
             moves->emplace_back(atom, gid);
         }
     }
-    return ok;
+    return check_bank_vccio(netlist, device, *moves) && ok;
 }
 
 // ---- routing ----

@@ -16,7 +16,10 @@
 //   first of them placed.
 // Every location is decided before any atom moves: a location the part does not have, one that two atoms
 // claim, or an element whose instances run out posts an error (FMAIN_MSG_*) naming the atom or element,
-// and the run fails with nothing moved. So does a run without a facade, chip entry, atom netlist or
+// and the run fails with nothing moved. So do two output or bidirectional pins placed in one I/O bank
+// whose I/O standards (the pins' enum setting 15) need different VCCIO levels: one error per bank, naming
+// the bank, the first such pin of the bank and the first one that differs from it, with their standards.
+// Input pins do not set a bank's level. So does a run without a facade, chip entry, atom netlist or
 // current device, and a run a test asks to fail (silently).
 //
 // After placement the engine routes: every atom without a routing element (and every atom it moved) gets
@@ -40,6 +43,8 @@ enum FMAIN_MSG_ID : unsigned {
     FMAIN_MSG_LOCATION_TAKEN = 170001,
     FMAIN_MSG_ELEMENT_FULL = 170002,
     FMAIN_MSG_NOTHING_TO_PLACE = 170003,
+    // Two pins of one I/O bank whose I/O standards need different VCCIO levels.
+    FMAIN_MSG_BANK_VCCIO_CONFLICT = 170004,
 };
 
 PLATFORM_EXPORT bool fmain_start(CMP_FACADE* facade);

@@ -33,3 +33,6 @@ zen_host_test(generated_designs $<TARGET_FILE:zen_assemble>)
 zen_host_test(docs_project_assembly $<TARGET_FILE:zen_assemble>)
 # A fitted sample edited to hold values its modules cannot take: refused in one line each.
 zen_host_test(fitted_values $<TARGET_FILE:zen_assemble>)
+# The report agrees with the design: control signals, the documented ROM, assigned I/O standards, bank
+# VCCIO levels, and the summary counts of every shipped example.
+zen_host_test(report_agreement)

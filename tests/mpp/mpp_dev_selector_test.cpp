@@ -180,17 +180,21 @@ TEST_F(MPP_SELECTOR_TEST, an_unknown_user_device_gives_119002_then_119003) {
 
 // ---- smallest first, the reserve rule and the largest candidate ----------------------------------------
 
-TEST_F(MPP_SELECTOR_TEST, the_first_candidate_that_fits_is_chosen_smallest_first) {
+// 119005 ("a smaller device may be possible") comes only where a smaller candidate failed for its reserve
+// alone, one the design would fit: not after candidates too small for the design itself.
+TEST_F(MPP_SELECTOR_TEST,
+       the_first_candidate_that_fits_is_chosen_and_119005_only_where_a_smaller_one_would_fit) {
     add_three_devices();
     struct CASE {
         long long les;
         DEV_PART_ENUM part;
         std::vector<unsigned> posts;
     };
-    // 10% reserve below the largest: 900 of 1000 fit, 901 do not; the largest keeps no reserve.
+    // 10% reserve below the largest: 900 of 1000 fit, 901 do not; the largest keeps no reserve. 901 and
+    // 1801 would fit the candidate before the chosen one without its reserve, 1800 and 4000 would not.
     const CASE cases[] = {
-        {900, P1, {119004}},          {901, P2, {119004, 119005}},  {1800, P2, {119004, 119005}},
-        {1801, P3, {119004, 119005}}, {4000, P3, {119004, 119005}},
+        {900, P1, {119004}},          {901, P2, {119004, 119005}}, {1800, P2, {119004}},
+        {1801, P3, {119004, 119005}}, {4000, P3, {119004}},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.les);
@@ -232,7 +236,7 @@ TEST_F(MPP_SELECTOR_TEST, silent_selection_takes_the_largest_devices_first_part_
     };
     const CASE cases[] = {
         {false, 4001, DEV_PART_INVALID, {119027, 119003}, "DEV_DEVICE_INVALID"},
-        {true, 4001, P4, {119004, 119005}, "D3"},
+        {true, 4001, P4, {119004}, "D3"},
         {true, 900, P1, {119004}, "D1"},
     };
     for (const CASE& c : cases) {
@@ -332,7 +336,8 @@ TEST_F(MPP_SELECTOR_TEST, parts_of_a_device_are_tried_in_part_order_until_one_pa
     CDB_ATOM_NODE* pins = m_project->builder().add_atom(5, "pins");
     CUT_ATOM_COUNTER::set_atom_resources(pins, {{163, 100}});
     EXPECT_EQ(select(), static_cast<DEV_PART_ENUM>(5));
-    EXPECT_EQ(ids_of(zen_test::take_posts()), (std::vector<unsigned>{119004, 119005}));
+    // P6 is too small for the pins whatever the reserve: no smaller part would fit.
+    EXPECT_EQ(ids_of(zen_test::take_posts()), (std::vector<unsigned>{119004}));
     std::vector<std::string> creates;
     for (const std::string& line : DMGR_UTILITY::get_call_log())
         if (line.rfind("create_device ", 0) == 0)
@@ -356,7 +361,7 @@ TEST_F(MPP_SELECTOR_TEST, devices_come_in_the_order_of_their_smallest_part_and_t
     CDB_ATOM_NODE* pins = m_project->builder().add_atom(5, "pins");
     CUT_ATOM_COUNTER::set_atom_resources(pins, {{163, 100}});
     EXPECT_EQ(select(), static_cast<DEV_PART_ENUM>(4));
-    EXPECT_EQ(ids_of(zen_test::take_posts()), (std::vector<unsigned>{119004, 119005}));
+    EXPECT_EQ(ids_of(zen_test::take_posts()), (std::vector<unsigned>{119004}));
     std::vector<std::string> creates;
     for (const std::string& line : DMGR_UTILITY::get_call_log())
         if (line.rfind("create_device ", 0) == 0)
@@ -543,7 +548,7 @@ TEST_F(MPP_SELECTOR_TEST, without_a_netlist_the_largest_devices_first_part_is_ta
     EXPECT_INTERNAL_ERROR(select(), "m_this->m_netlist != NULL", "MPP");
     m_project->facade().script_check_ios(true);
     EXPECT_EQ(select(true), P3);
-    EXPECT_EQ(ids_of(zen_test::take_posts()), (std::vector<unsigned>{119004, 119005}));
+    EXPECT_EQ(ids_of(zen_test::take_posts()), (std::vector<unsigned>{119004}));
     m_project->chip_entry().set_atom_netlist(netlist);
 }
 

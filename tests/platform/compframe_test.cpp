@@ -193,13 +193,18 @@ JSON small_project() {
     })");
 }
 
-// A RAM atom of the block kind given.
+// Port A's range of a RAM of 16 words of 1 bit.
+JSON ram_range() {
+    return {{"a", {{"first", 0}, {"last", 15}, {"width", 1}}}};
+}
+
+// A RAM atom of the block kind given (16 words of 1 bit).
 JSON ram_atom(unsigned id, const JSON& block) {
     return {{"id", id},
             {"type", "CDB_ATOM_RAM"},
             {"name", "r" + std::to_string(id)},
             {"hpath", "top|r" + std::to_string(id)},
-            {"ram", {{"block", block}}}};
+            {"ram", {{"block", block}, {"ports", ram_range()}}}};
 }
 
 TEST_F(CompframeTest, RamBlockKindIsReadByNameOrNumberAndDefaultsToTheFirstKind) {
@@ -207,7 +212,8 @@ TEST_F(CompframeTest, RamBlockKindIsReadByNameOrNumberAndDefaultsToTheFirstKind)
     spec["atoms"].push_back(ram_atom(4, "M-RAM"));
     spec["atoms"].push_back(ram_atom(5, "AUTO"));
     spec["atoms"].push_back(ram_atom(6, 1));
-    spec["atoms"].push_back({{"id", 7}, {"type", "CDB_ATOM_RAM"}, {"name", "r7"}, {"ram", JSON::object()}});
+    spec["atoms"].push_back(
+        {{"id", 7}, {"type", "CDB_ATOM_RAM"}, {"name", "r7"}, {"ram", {{"ports", ram_range()}}}});
     std::string error;
     std::unique_ptr<CMP_PROJECT> project = cmp_open_project_text(spec.dump(), "", "/tmp/t", &error);
     ASSERT_TRUE(project) << error;
@@ -421,6 +427,13 @@ TEST_F(CompframeTest, MalformedProjectsFailWithOneClearMessageAndInstallNothing)
          [](JSON& p) { p["atoms"][0]["settings"]["uint"]["CGA_ENUM_IO_STANDARD"] = 4; },
          "project.json: atoms[0].settings.uint: expected a decimal id as key, found "
          "\"CGA_ENUM_IO_STANDARD\""},
+        {"RAM that gives neither slices nor port A's range: refused, as it has no size",
+         [](JSON& p) {
+             p["atoms"].push_back(ram_atom(4, 1));
+             p["atoms"][3]["ram"].erase("ports");
+         },
+         "project.json: atoms[3].ram: a RAM without \"slices\" needs the range of port a (\"ports\": {\"a\": "
+         "{\"first\", \"last\", \"width\"}})"},
         {"RAM physical port out of range",
          [](JSON& p) {
              p["atoms"].push_back(ram_atom(4, 1));

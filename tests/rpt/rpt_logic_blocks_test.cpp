@@ -357,6 +357,52 @@ TEST_F(LOGIC_BLOCK_TEST, HpsRowsCutToTheFirstElementsAvailability) {
                                                     {"", ""}}));
 }
 
+// A project reaches the hard-processor rows with its hard-processor atoms: an unplaced interface or
+// peripheral counts the element of its row.
+TEST_F(LOGIC_BLOCK_TEST, HpsAtomsOfAProjectCountTheirRows) {
+    build(VLV, 5, 10, 2, [](DEV_DEVICE_DATA& d) {
+        d.add_element(static_cast<DEV_ELEMENT_ENUM>(1700)).set_int_data(2, 2);
+        d.add_element(static_cast<DEV_ELEMENT_ENUM>(1689)).set_int_data(2, 1);
+    });
+    atom(2803, "cross_trigger"); // hard processor interface 3: the cross-trigger row
+    atom(2827, "can0");          // hard processor peripheral 1: the CAN row
+    atom(2827, "can1");
+    atom(2838, "unlisted"); // peripheral 12 has no row
+    CUT_ATOM_COUNTER counter;
+    counter.count_used_resources(m_netlist);
+    collector().add_hps_usage_rows(m_table.get(), counter);
+    EXPECT_EQ(texts_of(m_table.get()), (TABLE_TEXTS{{RDB_TOTAL_HPS, ""},
+                                                    {I1 + RDB_HPS_CROSS_TRIGGER, "1 / 1 ( 100 % )"},
+                                                    {I1 + RDB_HPS_PERIPHERAL_CAN, "2 / 2 ( 100 % )"},
+                                                    {"", ""}}));
+}
+
+// Macrocells and termination blocks count by kind; a placed block atom counts its element once per site,
+// so the RAMs packed in one block and the atoms of one DSP block use one instance; unplaced RAMs and DSP
+// atoms have no block yet.
+TEST_F(LOGIC_BLOCK_TEST, CounterCountsMacrocellsTerminationAndPlacedBlocks) {
+    build(VLV);
+    atom(22, "mcell0");
+    atom(22, "mcell1");
+    atom(30, "oct");
+    atom(10, "ram_a")->set_location(5000, static_cast<DEV_ELEMENT_ENUM>(260));
+    atom(10, "ram_b")->set_location(5000, static_cast<DEV_ELEMENT_ENUM>(260));
+    atom(10, "ram_c")->set_location(5001, static_cast<DEV_ELEMENT_ENUM>(260));
+    atom(10, "ram_unplaced");
+    atom(12, "mult0")->set_location(6000, static_cast<DEV_ELEMENT_ENUM>(262));
+    atom(13, "out0")->set_location(6000, static_cast<DEV_ELEMENT_ENUM>(262));
+    atom(12, "mult_unplaced");
+    atom(3, "reg");
+    CUT_ATOM_COUNTER counter;
+    counter.count_used_resources(m_netlist);
+    EXPECT_EQ(counter.get_count_of(250), 2);
+    EXPECT_EQ(counter.get_count_of(548), 1);
+    EXPECT_EQ(counter.get_count_of(260), 2);
+    EXPECT_EQ(counter.get_count_of(259), 0);
+    EXPECT_EQ(counter.get_count_of(262), 1);
+    EXPECT_EQ(counter.get_count_of(7), 0);
+}
+
 TEST_F(LOGIC_BLOCK_TEST, TotalLabsWithoutCountsTriesTheLabListAgain) {
     build(VLV);
     std::string label;

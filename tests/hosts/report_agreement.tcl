@@ -1,0 +1,320 @@
+# The fitter report agrees with the design it reports: data inputs are no control signals and a clear with
+# its documented usage is one; a ROM written as the project format's documentation shows reports its
+# name, mode, size and block alike in the usage summary, its RAM row and the RAM Summary; the I/O standard
+# a user assigns to an instance reaches its pin and is checked against the part, and the output pins of
+# one bank agree on its VCCIO level; every shipped example's summary counts the DSP elements and
+# macrocells its panels and netlist hold, and names every element it lists.
+# Usage: tclsh report_agreement.tcl <library folder> <zen_project_info> <zen_gen_project>
+source [file join [file dirname [info script]] host_fixture.tcl]
+set fit_script [file join $root scripts fit_sample.tcl]
+set tclsh [info nameofexecutable]
+
+# Fits a project folder in a tclsh of its own, as a user runs it; {exit status} {console output}.
+proc fit {folder} {
+    global tclsh fit_script libdir
+    return [run_host $tclsh $fit_script $libdir $folder]
+}
+
+# The trimmed cells of a text table row, "| a | b |"; a quoted cell ("b0|n1") keeps its bars.
+proc split_cells {line} {
+    set cells {}
+    set cell ""
+    set quoted 0
+    foreach char [split [string range $line 1 end] ""] {
+        if {$char eq "\"" } {
+            set quoted [expr {!$quoted}]
+        } elseif {$char eq "|" && !$quoted} {
+            lappend cells [string trim $cell]
+            set cell ""
+            continue
+        }
+        append cell $char
+    }
+    return $cells
+}
+
+# The rows of the report table `name` in a text report: each row a list of its trimmed cells, the header
+# row first; empty when the report has no such table.
+proc table_rows {report name} {
+    set rows {}
+    set inside 0
+    foreach line [split $report \n] {
+        if {[regexp {^--- .* / ([^/]+) ---$} $line -> title]} {
+            set inside [expr {$title eq $name}]
+            continue
+        }
+        if {!$inside} {
+            continue
+        }
+        if {![string match "|*" $line]} {
+            if {[llength $rows] > 0} {
+                break
+            }
+            continue
+        }
+        if {[regexp {^\|[-|]+\|$} $line]} {
+            continue
+        }
+        lappend rows [split_cells $line]
+    }
+    return $rows
+}
+
+# The first cell after the row whose first cell is `label`; empty when there is none.
+proc row_value {rows label {column 1}} {
+    foreach row $rows {
+        if {[lindex $row 0] eq $label} {
+            return [lindex $row $column]
+        }
+    }
+    return ""
+}
+
+# The used count of a usage cell ("3 / 1,000" or "3").
+proc used_of {cell} {
+    return [string map {, ""} [lindex [split $cell /] 0]]
+}
+
+# The cell of the named column in a row of a table whose header is the first row.
+proc column_of {rows row column} {
+    return [lindex $row [lsearch -exact [lindex $rows 0] $column]]
+}
+
+# A Sundra V project on SU10F256C6 with the atoms, connections and instances given (JSON texts).
+proc small_project {folder atoms connections {instances ""}} {
+    file mkdir $folder
+    set name [file tail $folder]
+    set text "\{\"format\": 1, \"revision\": \"$name\",
+  \"chip\": \{\"name\": \"$name\", \"family\": \"Sundra V\", \"device\": \"SU10F256C6\"\},
+  \"options\": \[\{\"var\": \"FAMILY\", \"kind\": \"string\", \"value\": \"Sundra V\"\}\],
+  \"sections\": \[\{\"type\": \"CHIP_DEFAULT_SECTION\", \"name\": \"$name\"\},
+               \{\"type\": \"DEFAULT_SECTION\", \"name\": \"$name\"\}\],
+  \"instances\": \[$instances\],
+  \"atoms\": \[$atoms\],
+  \"connections\": \[$connections\]\}\n"
+    write_file [file join $folder project.json] $text
+    return $folder
+}
+
+proc pin {id name direction standard} {
+    return "\{\"id\": $id, \"type\": \"CDB_ATOM_PIN\", \"name\": \"$name\", \"hpath\": \"top|$name\",
+      \"pin\": \"$direction\", \"settings\": \{\"enum\": \{\"CGA_ENUM_IO_STANDARD\": \"$standard\"\}\}\}"
+}
+
+# ---- control signals ----
+
+# A logic cell fed on DB_DATAA and DB_DATAB, a register clocked by a global clock and cleared through its
+# active-low clear: with the clear's documented usage, and without it.
+foreach {case clear_usage} {with_usage {, "usage": "DB_CLEAR"} without_usage {}} {
+    set atoms [join [list [pin 1 clk input "2.5 V"] [pin 2 a input "2.5 V"] [pin 3 b input "2.5 V"] \
+        [pin 4 rst_n input "2.5 V"] [pin 5 q output "2.5 V"] \
+        {{"id": 6, "type": "CDB_ATOM_LCELL_COMB", "name": "comb", "hpath": "top|comb"}} \
+        {{"id": 7, "type": "CDB_ATOM_LCELL_FF", "name": "reg", "hpath": "top|reg"}}] ,\n]
+    set connections [join [list \
+        {{"from": [2, "DB_DATA_OUT", 0], "to": [6, "DB_DATAA", 0]}} \
+        {{"from": [3, "DB_DATA_OUT", 0], "to": [6, "DB_DATAB", 0]}} \
+        {{"from": [6, "DB_COMB_OUT", 0], "to": [7, "DB_DATA_IN", 0]}} \
+        {{"from": [1, "DB_DATA_OUT", 0], "to": [7, "DB_CLK", 0], "global": 4, "usage": "DB_CLOCK"}} \
+        "\{\"from\": \[4, \"DB_DATA_OUT\", 0\], \"to\": \[7, \"DB_CLRN\", 0\], \"inverted\": true$clear_usage\}" \
+        {{"from": [7, "DB_REG_OUT", 0], "to": [5, "DB_DATA_IN", 0]}}] ,\n]
+    set folder [small_project [file join $work control_$case] $atoms $connections]
+    lassign [fit $folder] status output
+    expect "control signals, $case: the design fits" {$status == 0}
+    set rows [table_rows [read_file [file join $folder output control_$case.fit.rpt]] "Control Signals"]
+    set usages {}
+    foreach row [lrange $rows 1 end] {
+        dict set usages [lindex $row 0] [column_of $rows $row Usage]
+    }
+    expect "control signals, $case: no input is listed as an asynchronous load" \
+        {[lsearch -glob [dict values $usages] "*Async. load*"] < 0}
+    expect "control signals, $case: the data inputs' drivers are no control signals" \
+        {![dict exists $usages a] && ![dict exists $usages b]}
+    expect "control signals, $case: the clock is one" {[dict exists $usages clk] && [dict get $usages clk] eq "Clock"}
+    if {$case eq "with_usage"} {
+        expect "control signals: the active-low clear with its usage is an asynchronous clear" \
+            {[dict exists $usages rst_n] && [dict get $usages rst_n] eq "Async. clear"}
+    } else {
+        expect "control signals: the active-low clear without its usage is no control signal" \
+            {![dict exists $usages rst_n]}
+    }
+}
+
+# ---- the documentation's ROM ----
+
+# The ROM example of docs/project-format.md, taken from the documentation itself, driving two output pins.
+set doc [read_file [file join $root docs project-format.md]]
+regexp {`(\{"id": 1, "type": "CDB_ATOM_RAM", "name": "rom".*?)`} $doc -> rom
+expect "the documentation shows the ROM example" {[info exists rom]}
+if {[info exists rom]} {
+    set rom [string map {"\n  " " "} $rom]
+    set folder [small_project [file join $work rom] [join [list $rom [pin 2 q0 output "2.5 V"] \
+        [pin 3 q1 output "2.5 V"]] ,\n] [join [list \
+        {{"from": [1, "DB_PORT_A_DATA_OUT", 0], "to": [2, "DB_DATA_IN", 0]}} \
+        {{"from": [1, "DB_PORT_A_DATA_OUT", 1], "to": [3, "DB_DATA_IN", 0]}}] ,\n]]
+    lassign [fit $folder] status output
+    expect "the ROM example fits" {$status == 0}
+    set report [read_file [file join $folder output rom.fit.rpt]]
+    set summary [table_rows $report "Fitter Resource Usage Summary"]
+    expect "the usage summary counts the ROM's M4K block" {[used_of [row_value $summary "M4K blocks"]] == 1}
+    expect "the usage summary counts the ROM's 32 bits" {[used_of [row_value $summary "Total memory bits"]] == 32}
+    set rams [table_rows $report "Fitter RAM Summary"]
+    expect "the RAM Summary has one row for the ROM" {[llength $rams] == 2}
+    set row [lindex $rams 1]
+    expect "the ROM's row names it" {[string trim [column_of $rams $row Name] \"] eq "rom"}
+    expect "the ROM's row gives its mode" {[column_of $rams $row Mode] eq "ROM"}
+    expect "the ROM's row gives its size" {[column_of $rams $row Size] == 32}
+    expect "the ROM's row gives its shape" {[column_of $rams $row "Port A Depth"] == 16 &&
+        [column_of $rams $row "Port A Width"] == 2}
+    expect "the ROM's row counts one M4K block" {[column_of $rams $row "M4K blocks"] == 1}
+}
+
+# A RAM that gives neither slices nor port A's range is refused naming what it lacks.
+set folder [small_project [file join $work ram_unsized] \
+    {{"id": 1, "type": "CDB_ATOM_RAM", "name": "ram", "hpath": "top|ram", "ram": {"block": "M4K"}}} ""]
+lassign [fit $folder] status output
+expect "a RAM without slices or range is refused" {$status == 1 &&
+    [string match "*project.json: atoms\\\[0\\\].ram: a RAM without \"slices\" needs the range of port a*" $output]}
+
+# ---- assigned I/O standards ----
+
+# The sample on SU10F256C6 with an instance assignment of the I/O standard of top|dout (at PIN_A8, alone
+# in its bank).
+proc sample_assigning {folder standard} {
+    copy_sample $folder [list {"device": "AUTO"} {"device": "SU10F256C6"} "\"value\": \"PIN_A8\"\}\]" \
+        "\"value\": \"PIN_A8\"\}, \{\"var\": \"IO_STANDARD\", \"kind\": \"string\", \"value\": \"$standard\"\}\]"]
+    return $folder
+}
+
+set folder [sample_assigning [file join $work lvttl] "3.3-V LVTTL"]
+lassign [fit $folder] status output
+set said "Error (119044): Pin top|dout uses I/O standard 3.3-V LVTTL, which is not available in SU10F256C6"
+expect "an assigned standard the part lacks fails the fit" {$status == 1}
+expect "the failure names the pin and the standard" {[lsearch -exact [split $output \n] $said] >= 0}
+expect "with that error alone" {[string match "*; 1 error, 0 warnings" $output]}
+expect "no fitted project is saved" {![file exists [file join $folder db project.json]]}
+
+set folder [sample_assigning [file join $work assigned_1_8] "1.8 V"]
+lassign [fit $folder] status output
+expect "an assigned standard the part has fits" {$status == 0 && [string match "*; 0 errors, 0 warnings" $output]}
+set outputs [table_rows [read_file [file join $folder output sample.fit.rpt]] "Output Pins"]
+foreach row [lrange $outputs 1 end] {
+    if {[lindex $row 0] eq "dout"} {
+        set dout_standard [column_of $outputs $row "I/O Standard"]
+    }
+}
+expect "the assigned standard is the pin's" {[info exists dout_standard] && $dout_standard eq "1.8 V"}
+
+set folder [sample_assigning [file join $work unknown_standard] "4.2-V NONSUCH"]
+lassign [fit $folder] status output
+expect "an unknown assigned standard is refused where it is written" {$status == 1 &&
+    [string match "*project.json: instances\\\[1\\\].options\\\[1\\\].value: unknown I/O standard \"4.2-V NONSUCH\"*" $output]}
+
+# ---- one VCCIO level per bank ----
+
+# Output pins at PIN_A5 and PIN_A6 (the second bank) and an input at PIN_A7, at the standards given.
+proc bank_project {folder first second input} {
+    set atoms [join [list [pin 1 d input "2.5 V"] [pin 2 o1 output $first] [pin 3 o2 output $second] \
+        [pin 4 i1 input $input] [pin 5 o3 output $second]] ,\n]
+    set connections [join [list {{"from": [1, "DB_DATA_OUT", 0], "to": [2, "DB_DATA_IN", 0]}} \
+        {{"from": [1, "DB_DATA_OUT", 0], "to": [3, "DB_DATA_IN", 0]}} \
+        {{"from": [4, "DB_DATA_OUT", 0], "to": [5, "DB_DATA_IN", 0]}}] ,\n]
+    set instances [join [list \
+        {{"path": "top|d", "options": [{"var": "LOCATION", "kind": "location", "value": "PIN_A1"}]}} \
+        {{"path": "top|o1", "options": [{"var": "LOCATION", "kind": "location", "value": "PIN_A5"}]}} \
+        {{"path": "top|o2", "options": [{"var": "LOCATION", "kind": "location", "value": "PIN_A6"}]}} \
+        {{"path": "top|i1", "options": [{"var": "LOCATION", "kind": "location", "value": "PIN_A7"}]}} \
+        {{"path": "top|o3", "options": [{"var": "LOCATION", "kind": "location", "value": "PIN_A2"}]}}] ,\n]
+    return [small_project $folder $atoms $connections $instances]
+}
+
+lassign [fit [bank_project [file join $work mixed_bank] "1.2 V" "2.5 V" "2.5 V"]] status output
+set said "Error (170004): Can't place pins top|o1 (1.2 V) and top|o2 (2.5 V) in I/O bank 2 -- their I/O\
+ standards need different VCCIO levels"
+expect "1.2 V and 2.5 V outputs in one bank fail the fit" {$status == 1}
+expect "the failure names the bank, the pins and their standards" {[lsearch -exact [split $output \n] $said] >= 0}
+expect "no fitted project is saved for the mixed bank" {![file exists [file join $work mixed_bank db project.json]]}
+
+lassign [fit [bank_project [file join $work one_level_bank] "1.2 V" "1.2 V" "2.5 V"]] status output
+expect "input pins do not set a bank's level: a 2.5 V input beside 1.2 V outputs fits" {$status == 0 &&
+    [string match "*; 0 errors, 0 warnings" $output]}
+
+# ---- a generated design ----
+
+# Its logic cells use their data inputs A to D and its RAMs give their ranges: no asynchronous loads, and
+# the memory bits of the summary are those of the RAM Summary's rows. Its 241 pins need SU80, the smallest
+# Sundra V part with that much I/O, so no smaller device is suggested.
+set folder [file join $work generated]
+expect "the generator writes a design" {[catch {exec $gen_project $folder 3000 1}] == 0}
+lassign [fit $folder] status output
+expect "the generated design fits" {$status == 0}
+expect "on SU80" {[string match "*Automatically selected device SU80F1152C6*" $output]}
+expect "no smaller device is suggested where none holds the pins" {[string first "(119005)" $output] < 0}
+set report [read_file [file join $folder output synthetic.fit.rpt]]
+set rows [table_rows $report "Control Signals"]
+set loads 0
+foreach row [lrange $rows 1 end] {
+    incr loads [string match "*Async. load*" [column_of $rows $row Usage]]
+}
+expect "the generated design's Control Signals list no asynchronous load" {$loads == 0}
+set bits [used_of [row_value [table_rows $report "Fitter Resource Usage Summary"] "Total memory bits"]]
+set rams [table_rows $report "Fitter RAM Summary"]
+set sizes 0
+foreach row [lrange $rams 1 end] {
+    incr sizes [string map {, ""} [column_of $rams $row Size]]
+}
+expect "the generated design's memory bits ($bits) are its RAM rows' sizes ($sizes)" {$bits > 0 && $bits == $sizes}
+
+# With -lab-share the generator names a part with I/O for its pins.
+set folder [file join $work generated_share]
+catch {exec $gen_project $folder 3000 1 -lab-share 50} said
+expect "-lab-share names a part that holds the pins" {[string match "*for part SU80F1152C6" $said]}
+lassign [fit $folder] status output
+expect "the design fits the part it names" {$status == 0 && [string match "*; 0 errors, 0 warnings" $output]}
+
+# ---- every shipped example ----
+
+# Example, whether its summary lists a DSP count, and the usage-summary label of that count.
+foreach project [lsort [glob -directory [file join $root examples] */project.json]] {
+    set example [file tail [file dirname $project]]
+    set folder [file join $work example_$example]
+    file copy [file dirname $project] $folder
+    lassign [fit $folder] status output
+    expect "$example fits" {$status == 0}
+    set reports [glob -nocomplain -directory [file join $folder output] *.fit.rpt]
+    if {$status != 0 || [llength $reports] != 1} {
+        puts $output
+        continue
+    }
+    set report [read_file [lindex $reports 0]]
+    set text [read_file [file join $folder project.json]]
+    set summary [table_rows $report "Fitter Resource Usage Summary"]
+
+    # The DSP panel's multipliers are the summary's DSP elements.
+    set multipliers 0
+    foreach row [lrange [table_rows $report "Fitter DSP Block Usage Summary"] 1 end] {
+        if {[lindex $row 0] eq "DSP multiplier"} {
+            set multipliers [lindex $row 1]
+        }
+    }
+    set dsp ""
+    foreach label {"DSP FXLEs" "DSP block 9-bit elements" "DSP block 18-bit elements"
+        "Embedded multiplier 9-bit elements"} {
+        if {[row_value $summary $label] ne ""} {
+            set dsp [used_of [row_value $summary $label]]
+        }
+    }
+    expect "$example: the summary's DSP count ($dsp) is the DSP panel's multipliers ($multipliers)" \
+        {$dsp eq "" ? $multipliers == 0 : $dsp == $multipliers}
+
+    # The macrocells the summary counts are the design's.
+    set macrocells [regexp -all {"type": "CDB_ATOM_MCELL"} $text]
+    set row [row_value $summary "Macrocells"]
+    expect "$example: the summary's macrocells ($row) are the design's ($macrocells)" \
+        {$row eq "" ? $macrocells == 0 : [used_of $row] == $macrocells}
+
+    expect "$example: every element the report lists has its name" \
+        {[string first "<name not available>" $report] < 0}
+}
+
+file delete -force $work
+finish "report agreement"
