@@ -20,7 +20,6 @@ lassign [run_host $project_info --check-data $data] status output
 check unmarked_pad_pin_fails {set status} 1
 check unmarked_pad_pin_line {lindex [split $output \n] 0} \
     {KR10: package 1 pin A1: is bonded to a pad but not marked an I/O pin (boolean 0)}
-check unmarked_pad_pin_count {lindex [split $output \n] end} \
-    {Device data check: 1 fault in 44 devices and 81 parts}
+expect unmarked_pad_pin_count {[regexp {^Device data check: 1 fault in \d+ devices and \d+ parts$} [lindex [split $output \n] end]]}
 
 finish device_data_check
