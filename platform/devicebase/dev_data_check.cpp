@@ -134,7 +134,7 @@ long32 io_pins_of(const DEV_PACKAGE_RECORD& package) {
 }
 
 void CHECK::assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
-    if (!m_options.proxy_gap)
+    if (!m_options.proxy_gap || (m_options.proxy_covers && !m_options.proxy_covers(data->m_family)))
         return;
     std::string error;
     const std::string folder = m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;

@@ -25,6 +25,9 @@ struct DEV_DATA_CHECK_OPTIONS {
     std::string asmdb_folder;
     // Null: the proxy's needs are not checked.
     DEV_PROXY_DATA_GAP proxy_gap;
+    // Whether the assembler has a device proxy for a family (asmcc_ddb_proxy_covers_family); the host
+    // refuses the parts of the other families in one line, so they need nothing. Null: every family.
+    std::function<bool(int)> proxy_covers;
 };
 
 // The faults of every device and part of the database, in device and part order; empty when it passes.

@@ -157,6 +157,7 @@ int check_data(const char* folder) {
     const DEV_DATABASE& db = DEV_DATABASE::get();
     DEV_DATA_CHECK_OPTIONS options;
     options.proxy_gap = asmcc_ddb_proxy_missing_datum;
+    options.proxy_covers = asmcc_ddb_proxy_covers_family;
     const std::vector<std::string> faults = dev_check_device_data(db, options);
     for (const std::string& fault : faults)
         std::printf("%s\n", fault.c_str());
