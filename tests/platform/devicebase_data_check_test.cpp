@@ -64,8 +64,9 @@ TEST_F(DeviceDataCheckTest, CatalogueListsEveryDeviceFileOfTheDataFolder) {
 TEST_F(DeviceDataCheckTest, EveryShippedDevicePasses) {
     DEV_DATA_CHECK_OPTIONS options;
     // Stands for the assembler's proxy check (the host test runs the real one): it is asked about the
-    // devices the assembler database covers only, and each of them has its basic information.
+    // devices the assembler database covers, of the families with a device proxy, only.
     std::set<std::string> asked;
+    options.proxy_covers = [](int family) { return family != 2; };
     options.proxy_gap = [&](const DEV_BASIC_INFO* basic, const DEV_DIE_INFO*) {
         const auto data = DEV_DATABASE::get().find_device(basic->get_device_enum());
         asked.insert(data ? data->m_name : "?");
@@ -74,7 +75,7 @@ TEST_F(DeviceDataCheckTest, EveryShippedDevicePasses) {
     EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), options)), "");
     EXPECT_EQ(asked.count("SU10"), 1u);
     EXPECT_EQ(asked.count("KR20"), 1u);
-    EXPECT_EQ(asked.count("SR1"), 0u) << "no assembler database covers Sorel";
+    EXPECT_EQ(asked.count("SR1"), 0u) << "Sorel has no device proxy";
 }
 
 // Each datum a reader needs, left out of a shipped device in turn, gives its own line.
