@@ -3,6 +3,10 @@
 #include "devicebase/dev_basic_info.h"
 #include "devicebase/dev_data_check.h"
 #include "devicebase/dev_database.h"
+#include "devicebase/dev_part_manager.h"
+#include "devicectl/dmgr_utility.h"
+#include "devicetext/dev_strings.h"
+#include "netutil/cut_rpt_utility.h"
 #include "standin/standin_reset.h"
 #include "zen_test.h"
 
@@ -15,6 +19,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -123,6 +128,15 @@ TEST_F(DeviceDataCheckTest, PartsCountTheirOwnPackagesIoPins) {
             DEV_DATABASE_BUILDER().part(entry.first)->io = 14;
     EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), {})),
               "SU20F256C6: counts 14 user I/O pins (io), but package 1 of SU20 has 12 I/O pins\n");
+}
+
+// The summary's available user I/O pins are the part's package's, not the largest package's that element
+// 163 counts: SU20 in its 256-pin package has 12, in its 484-pin package 14.
+TEST_F(DeviceDataCheckTest, UserIoPinsAvailableAreThoseOfThePartsPackage) {
+    for (const auto& [name, io] : {std::pair<const char*, int>{"SU20F256C6", 12}, {"SU20H484I6", 14}}) {
+        ASSERT_TRUE(DMGR_UTILITY::create_device(dstr_get_dev_part_enum_by_string(name))) << name;
+        EXPECT_EQ(CUT_RPT_UTILITY::get_user_pins_available(), io) << name;
+    }
 }
 
 TEST_F(DeviceDataCheckTest, AssemblerProxyGapIsReportedForCoveredDevicesOnly) {
