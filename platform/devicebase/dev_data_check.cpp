@@ -18,6 +18,7 @@ constexpr int PIN_POWER = 4;
 constexpr int PIN_GROUND = 6;
 constexpr int PIN_USAGE = 1;
 constexpr int PIN_VOLTAGE = 3;
+const char* const CORE_SUPPLY = "VCCINT";
 // Pads: 0 bonded, 7 a user I/O pad (68 and 69: the other pads the bank panel counts), integer 2 the
 // pad's I/O bank; pad information integer 4 the bank count.
 constexpr int PAD_BONDED = 0;
@@ -49,6 +50,10 @@ private:
     void package(const DEV_DEVICE_DATA& data, const DEV_PACKAGE_RECORD& package);
     void assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data);
     bool known_voltage(long32 voltage) const { return m_db.voltage_mv(static_cast<int>(voltage)) > 0; }
+    std::string voltage_text(long32 voltage) const {
+        const char* text = m_db.texts(DEV_TEXT_KIND::VOLTAGE).user_string(static_cast<int>(voltage));
+        return text != nullptr ? text : std::to_string(voltage);
+    }
 
     const DEV_DATABASE& m_db;
     const DEV_DATA_CHECK_OPTIONS& m_options;
@@ -89,6 +94,8 @@ void CHECK::elements(const DEV_DEVICE_DATA& data) {
 }
 
 void CHECK::package(const DEV_DEVICE_DATA& data, const DEV_PACKAGE_RECORD& package) {
+    const DEV_FAMILY_RECORD* family = m_db.find_family(data.m_family);
+    const DEV_VOLTAGE_ENUM core = family != nullptr ? family->default_voltage : DEV_VOLTAGE_INVALID;
     const long32 banks =
         data.m_pad_info.is_valid_int_enum(PAD_INFO_BANK_COUNT) ? data.m_pad_info.get_int_data(PAD_INFO_BANK_COUNT) : 0;
     for (const DEV_PIN_RECORD& pin : package.pins) {
@@ -124,6 +131,11 @@ void CHECK::package(const DEV_DEVICE_DATA& data, const DEV_PACKAGE_RECORD& packa
             fault(where, "is a supply pin without its usage name (string 1)");
         if (power && (!pin.data.is_valid_int_enum(PIN_VOLTAGE) || !known_voltage(pin.data.get_int_data(PIN_VOLTAGE))))
             fault(where, "is a power pin without its voltage (integer 3, a voltage of the catalogue)");
+        else if (power && core != DEV_VOLTAGE_INVALID && pin.data.is_valid_string_enum(PIN_USAGE) &&
+                 pin.data.get_string_data(PIN_USAGE) == CORE_SUPPLY && pin.data.get_int_data(PIN_VOLTAGE) != core)
+            fault(where, "gives VCCINT " + voltage_text(pin.data.get_int_data(PIN_VOLTAGE)) +
+                             " (integer 3), but the pin-out file's legend shows the family's default voltage " +
+                             voltage_text(core));
     }
 }
 
@@ -155,6 +167,11 @@ void CHECK::assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
 
 void CHECK::device(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
     elements(*data);
+    const DEV_FAMILY_RECORD* family = m_db.find_family(data->m_family);
+    if (family == nullptr || !known_voltage(family->default_voltage))
+        fault(data->m_name, "its family " + (family != nullptr ? family->name : std::to_string(data->m_family)) +
+                                " gives no default voltage (default_voltage, a voltage of the catalogue), which "
+                                "the pin-out file's VCCINT legend reads");
     for (const DEV_IO_STANDARD_DESC& standard : data->m_io_standards)
         if (!standard.is_valid_int_enum(DEV_IO_STANDARD_DESC_INT_VOLTAGE_TYPE) ||
             !known_voltage(standard.get_int_data(DEV_IO_STANDARD_DESC_INT_VOLTAGE_TYPE)))

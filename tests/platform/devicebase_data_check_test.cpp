@@ -98,6 +98,9 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
         {"SU10", [](DEV_DEVICE_DATA& d) { pin_named(d, 1, "VCC1").data.clear_int_data(3); },
          "SU10: package 1 pin VCC1: is a power pin without its voltage (integer 3, a voltage of the "
          "catalogue)"},
+        {"KR10", [](DEV_DEVICE_DATA& d) { pin_named(d, 1, "VCC1").data.set_int_data(3, 20); },
+         "KR10: package 1 pin VCC1: gives VCCINT 1.0V (integer 3), but the pin-out file's legend shows the "
+         "family's default voltage 1.2V"},
         {"SU10", [](DEV_DEVICE_DATA& d) { d.m_pads[2].data.set_int_data(2, 5); },
          "SU10: package 1 pin A3: pad 2 has no I/O bank (integer 2) below the device's bank count 2 (pad "
          "information integer 4)"},
@@ -128,6 +131,14 @@ TEST_F(DeviceDataCheckTest, PartsCountTheirOwnPackagesIoPins) {
             DEV_DATABASE_BUILDER().part(entry.first)->io = 14;
     EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), {})),
               "SU20F256C6: counts 14 user I/O pins (io), but package 1 of SU20 has 12 I/O pins\n");
+}
+
+TEST_F(DeviceDataCheckTest, FamilyWithoutDefaultVoltageFailsEachOfItsDevices) {
+    DEV_DATABASE_BUILDER().family(DEV_FAMILY_KORRIN)->default_voltage = DEV_VOLTAGE_INVALID;
+    const std::string tail = " gives no default voltage (default_voltage, a voltage of the catalogue), which the "
+                             "pin-out file's VCCINT legend reads\n";
+    EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), {})),
+              "KR10: its family Korrin" + tail + "KR20: its family Korrin" + tail + "KR40: its family Korrin" + tail);
 }
 
 // The summary's available user I/O pins are the part's package's, not the largest package's that element
