@@ -33,7 +33,9 @@ constexpr int SHORT_NAME = 0;
 constexpr int COUNT = 2;
 constexpr int FAMILY_VELMOR_III = 51;
 
-bool flag(const DEV_DATA& data, int id) { return data.is_valid_bool_enum(id) && data.get_bool_data(id); }
+bool flag(const DEV_DATA& data, int id) {
+    return data.is_valid_bool_enum(id) && data.get_bool_data(id);
+}
 
 class CHECK {
 public:
@@ -96,10 +98,12 @@ void CHECK::elements(const DEV_DEVICE_DATA& data) {
 void CHECK::package(const DEV_DEVICE_DATA& data, const DEV_PACKAGE_RECORD& package) {
     const DEV_FAMILY_RECORD* family = m_db.find_family(data.m_family);
     const DEV_VOLTAGE_ENUM core = family != nullptr ? family->default_voltage : DEV_VOLTAGE_INVALID;
-    const long32 banks =
-        data.m_pad_info.is_valid_int_enum(PAD_INFO_BANK_COUNT) ? data.m_pad_info.get_int_data(PAD_INFO_BANK_COUNT) : 0;
+    const long32 banks = data.m_pad_info.is_valid_int_enum(PAD_INFO_BANK_COUNT)
+                             ? data.m_pad_info.get_int_data(PAD_INFO_BANK_COUNT)
+                             : 0;
     for (const DEV_PIN_RECORD& pin : package.pins) {
-        const std::string where = data.m_name + ": package " + std::to_string(package.package) + " pin " + pin.name;
+        const std::string where =
+            data.m_name + ": package " + std::to_string(package.package) + " pin " + pin.name;
         if (!pin.pads.empty()) {
             if (!flag(pin.data, PIN_IO))
                 fault(where, "is bonded to a pad but not marked an I/O pin (boolean 0)");
@@ -129,13 +133,16 @@ void CHECK::package(const DEV_DEVICE_DATA& data, const DEV_PACKAGE_RECORD& packa
             fault(where, "is a supply pin marked neither power (boolean 4) nor ground (boolean 6)");
         if (!pin.data.is_valid_string_enum(PIN_USAGE))
             fault(where, "is a supply pin without its usage name (string 1)");
-        if (power && (!pin.data.is_valid_int_enum(PIN_VOLTAGE) || !known_voltage(pin.data.get_int_data(PIN_VOLTAGE))))
+        if (power &&
+            (!pin.data.is_valid_int_enum(PIN_VOLTAGE) || !known_voltage(pin.data.get_int_data(PIN_VOLTAGE))))
             fault(where, "is a power pin without its voltage (integer 3, a voltage of the catalogue)");
         else if (power && core != DEV_VOLTAGE_INVALID && pin.data.is_valid_string_enum(PIN_USAGE) &&
-                 pin.data.get_string_data(PIN_USAGE) == CORE_SUPPLY && pin.data.get_int_data(PIN_VOLTAGE) != core)
-            fault(where, "gives VCCINT " + voltage_text(pin.data.get_int_data(PIN_VOLTAGE)) +
-                             " (integer 3), but the pin-out file's legend shows the family's default voltage " +
-                             voltage_text(core));
+                 pin.data.get_string_data(PIN_USAGE) == CORE_SUPPLY &&
+                 pin.data.get_int_data(PIN_VOLTAGE) != core)
+            fault(where,
+                  "gives VCCINT " + voltage_text(pin.data.get_int_data(PIN_VOLTAGE)) +
+                      " (integer 3), but the pin-out file's legend shows the family's default voltage " +
+                      voltage_text(core));
     }
 }
 
@@ -149,7 +156,8 @@ void CHECK::assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
     if (!m_options.proxy_gap || (m_options.proxy_covers && !m_options.proxy_covers(data->m_family)))
         return;
     std::string error;
-    const std::string folder = m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;
+    const std::string folder =
+        m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;
     std::unique_ptr<ASMDB_DEVICE_DB> db =
         ASMDB_DEVICE_DB::read_folder(folder, static_cast<int>(data->m_family), data->m_name, &error);
     if (!db) {
@@ -162,16 +170,18 @@ void CHECK::assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
     std::unique_ptr<DEV_DIE_INFO> die = data->m_has_die ? std::make_unique<DEV_DIE_INFO>(data) : nullptr;
     const std::string gap = m_options.proxy_gap(&basic, die.get());
     if (!gap.empty())
-        fault(data->m_name, "the assembler database covers it, but the assembler's device proxy lacks " + gap);
+        fault(data->m_name,
+              "the assembler database covers it, but the assembler's device proxy lacks " + gap);
 }
 
 void CHECK::device(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
     elements(*data);
     const DEV_FAMILY_RECORD* family = m_db.find_family(data->m_family);
     if (family == nullptr || !known_voltage(family->default_voltage))
-        fault(data->m_name, "its family " + (family != nullptr ? family->name : std::to_string(data->m_family)) +
-                                " gives no default voltage (default_voltage, a voltage of the catalogue), which "
-                                "the pin-out file's VCCINT legend reads");
+        fault(data->m_name,
+              "its family " + (family != nullptr ? family->name : std::to_string(data->m_family)) +
+                  " gives no default voltage (default_voltage, a voltage of the catalogue), which "
+                  "the pin-out file's VCCINT legend reads");
     for (const DEV_IO_STANDARD_DESC& standard : data->m_io_standards)
         if (!standard.is_valid_int_enum(DEV_IO_STANDARD_DESC_INT_VOLTAGE_TYPE) ||
             !known_voltage(standard.get_int_data(DEV_IO_STANDARD_DESC_INT_VOLTAGE_TYPE)))
@@ -195,8 +205,8 @@ void CHECK::part(const DEV_PART_RECORD& part) {
         return;
     auto it = data->m_packages.find(part.package);
     if (it == data->m_packages.end()) {
-        fault(part.name, "its device " + data->m_name + " gives no pins of package " +
-                             std::to_string(part.package));
+        fault(part.name,
+              "its device " + data->m_name + " gives no pins of package " + std::to_string(part.package));
         return;
     }
     const long32 io = io_pins_of(it->second);
@@ -208,9 +218,12 @@ void CHECK::part(const DEV_PART_RECORD& part) {
 
 } // namespace
 
-int dev_global_clock_element_of(int family) { return family == FAMILY_VELMOR_III ? 609 : 292; }
+int dev_global_clock_element_of(int family) {
+    return family == FAMILY_VELMOR_III ? 609 : 292;
+}
 
-std::vector<std::string> dev_check_device_data(const DEV_DATABASE& db, const DEV_DATA_CHECK_OPTIONS& options) {
+std::vector<std::string> dev_check_device_data(const DEV_DATABASE& db,
+                                               const DEV_DATA_CHECK_OPTIONS& options) {
     CHECK check(db, options);
     for (const auto& entry : db.devices())
         check.device(entry.second);

@@ -166,7 +166,8 @@ int check_data(const char* folder) {
                     faults.size() == 1 ? "" : "s", db.devices().size(), db.parts().size());
         return 1;
     }
-    std::printf("Device data check: %zu devices and %zu parts pass\n", db.devices().size(), db.parts().size());
+    std::printf("Device data check: %zu devices and %zu parts pass\n", db.devices().size(),
+                db.parts().size());
     return 0;
 }
 

@@ -135,10 +135,12 @@ TEST_F(DeviceDataCheckTest, PartsCountTheirOwnPackagesIoPins) {
 
 TEST_F(DeviceDataCheckTest, FamilyWithoutDefaultVoltageFailsEachOfItsDevices) {
     DEV_DATABASE_BUILDER().family(DEV_FAMILY_KORRIN)->default_voltage = DEV_VOLTAGE_INVALID;
-    const std::string tail = " gives no default voltage (default_voltage, a voltage of the catalogue), which the "
-                             "pin-out file's VCCINT legend reads\n";
-    EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), {})),
-              "KR10: its family Korrin" + tail + "KR20: its family Korrin" + tail + "KR40: its family Korrin" + tail);
+    const std::string tail =
+        " gives no default voltage (default_voltage, a voltage of the catalogue), which the "
+        "pin-out file's VCCINT legend reads\n";
+    EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), {})), "KR10: its family Korrin" + tail +
+                                                                          "KR20: its family Korrin" + tail +
+                                                                          "KR40: its family Korrin" + tail);
 }
 
 // The summary's available user I/O pins are the part's package's, not the largest package's that element
