@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -144,8 +145,8 @@ int print_parts(const char* folder) {
     return 0;
 }
 
-// The device-data check over the build's device data (or the folder given): one line per fault on
-// standard output, exit 1 when there is any.
+// The device-data check over the build's device data (or the folder given, with its asmdb folder when it
+// has one): one line per fault on standard output, exit 1 when there is any.
 int check_data(const char* folder) {
     if (folder != nullptr) {
         std::string error;
@@ -158,6 +159,9 @@ int check_data(const char* folder) {
     DEV_DATA_CHECK_OPTIONS options;
     options.proxy_gap = asmcc_ddb_proxy_missing_datum;
     options.proxy_covers = asmcc_ddb_proxy_covers_family;
+    // Another data folder is checked against its own assembler database, where it has one.
+    if (folder != nullptr && std::filesystem::is_directory(std::filesystem::path(folder) / "asmdb"))
+        options.asmdb_folder = (std::filesystem::path(folder) / "asmdb").string();
     const std::vector<std::string> faults = dev_check_device_data(db, options);
     for (const std::string& fault : faults)
         std::printf("%s\n", fault.c_str());
