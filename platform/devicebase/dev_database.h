@@ -100,6 +100,7 @@ public:
     std::shared_ptr<const DEV_DEVICE_DATA> find_device(int device) const;
     const std::map<int, DEV_FAMILY_RECORD>& families() const { return m_families; }
     const std::map<int, DEV_PART_RECORD>& parts() const { return m_parts; }
+    const std::map<int, std::shared_ptr<DEV_DEVICE_DATA>>& devices() const { return m_devices; }
     const std::vector<DEV_MIGRATION_SET>& migration_sets() const { return m_migration_sets; }
     const DEV_TEXT_TABLE& texts(DEV_TEXT_KIND kind) const { return m_texts[static_cast<int>(kind)]; }
     // -1 when the voltage has no millivolt value.

@@ -1,12 +1,15 @@
 // Opens a project folder and prints what the stand-ins read of it: families and device assignment, the
 // action point's options and sections, the atoms by type, connections and pins, and the settings file's
 // switches; numbers appear by their names where the name catalogue has them. With --parts it lists the
-// parts of the device data instead (of the build's, or of another data folder).
+// parts of the device data instead (of the build's, or of another data folder); with --check-data it
+// runs the device-data check over them and prints one line per fault.
+#include "asmcc_proxy_export.h"
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_types.h"
 #include "atomsettings/cga_interface.h"
 #include "compframe/cmp_names.h"
 #include "compframe/cmp_project.h"
+#include "devicebase/dev_data_check.h"
 #include "devicebase/dev_database.h"
 #include "devicetext/dev_strings.h"
 #include "hierbase/hdb_section.h"
@@ -16,8 +19,10 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -140,17 +145,53 @@ int print_parts(const char* folder) {
     return 0;
 }
 
+// The device-data check over the build's device data (or the folder given, with its asmdb folder when it
+// has one): one line per fault on standard output, exit 1 when there is any.
+int check_data(const char* folder) {
+    if (folder != nullptr) {
+        std::string error;
+        if (!dev_database_load_folder(folder, &error)) {
+            std::fprintf(stderr, "Error: cannot read device data %s: %s\n", folder, error.c_str());
+            return 1;
+        }
+    }
+    const DEV_DATABASE& db = DEV_DATABASE::get();
+    DEV_DATA_CHECK_OPTIONS options;
+    options.proxy_gap = asmcc_ddb_proxy_missing_datum;
+    options.proxy_covers = asmcc_ddb_proxy_covers_family;
+    // Another data folder is checked against its own assembler database, where it has one.
+    if (folder != nullptr && std::filesystem::is_directory(std::filesystem::path(folder) / "asmdb"))
+        options.asmdb_folder = (std::filesystem::path(folder) / "asmdb").string();
+    const std::vector<std::string> faults = dev_check_device_data(db, options);
+    for (const std::string& fault : faults)
+        std::printf("%s\n", fault.c_str());
+    if (!faults.empty()) {
+        std::printf("Device data check: %zu fault%s in %zu devices and %zu parts\n", faults.size(),
+                    faults.size() == 1 ? "" : "s", db.devices().size(), db.parts().size());
+        return 1;
+    }
+    std::printf("Device data check: %zu devices and %zu parts pass\n", db.devices().size(),
+                db.parts().size());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     bool parts = argc >= 2 && std::string(argv[1]) == "--parts";
-    if (parts ? argc > 3 : argc != 2) {
-        std::fprintf(stderr, "usage: %s <project folder>\n       %s --parts [device data folder]\n", argv[0],
-                     argv[0]);
+    bool check = argc >= 2 && std::string(argv[1]) == "--check-data";
+    if (parts || check ? argc > 3 : argc != 2) {
+        std::fprintf(stderr,
+                     "usage: %s <project folder>\n       %s --parts [device data folder]\n"
+                     "       %s --check-data [device data folder]\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
     try {
-        return parts ? print_parts(argc == 3 ? argv[2] : nullptr) : print_project(argv[1]);
+        const char* folder = argc == 3 ? argv[2] : nullptr;
+        if (check)
+            return check_data(folder);
+        return parts ? print_parts(folder) : print_project(argv[1]);
     } catch (const MSG_INTERNAL_ERROR_EXCEPTION& e) {
         std::fprintf(stderr, "Internal Error: %s (%s)\n", e.text().c_str(), e.tag().c_str());
         return 1;

@@ -3,6 +3,9 @@
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
+#include "devicebase/dev_device.h"
+#include "devicebase/dev_part_manager.h"
+#include "devicectl/dmgr_utility.h"
 #include "netutil/cut_rpt_ale_count.h"
 #include "netutil/cut_rpt_utility.h"
 #include "standin/standin_call_log.h"
@@ -233,6 +236,10 @@ void cut_rpt_script_krn_count(const CUT_RPT_KRN_COUNT* counts) {
     script().krn.reset(counts != nullptr ? new CUT_RPT_KRN_COUNT(*counts) : nullptr);
 }
 
+// The user I/O pins of the current part: its package's, which the part records; element 163 counts
+// those of the device's largest package and answers where the part records none.
 int CUT_RPT_UTILITY::get_user_pins_available() {
-    return get_dev_elements_available(163);
+    const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
+    const long32 io = device != nullptr ? DEV_PART_MANAGER().get_io_count_of(device->get_part_enum()) : 0;
+    return io > 0 ? static_cast<int>(io) : get_dev_elements_available(163);
 }

@@ -46,13 +46,13 @@ dict for {example part} $examples {
 
 # The LVDS and PLL example on other parts: those of the example families assemble, with the setting groups
 # made of the arch groups offered (VF10 has no large RAM blocks, so its family's large-RAM group makes
-# none there); a device short of what the device proxy reads is refused in one line naming the element.
+# none there); every device gives the device proxy what it reads (the device-data check asks it), so a
+# Grendal part assembles too, into an image of its family's configuration space alone.
 foreach {part family outcome} {
     ZV40F256C6 Zarvid {image 1 1}
     MI20F256C6 Mirel {image 1 1}
     VF10F256C6 {Velmor IV} {image 1 2}
-    GR10F256C6 Grendal {refused "zen_assemble: part GR10F256C6: the device data of GR10 lack element 597,\
-        which the device proxy of family Grendal reads; nothing written"}
+    GR10F256C6 Grendal {image 0 0}
 } {
     set folder [file join $work lvds_pll_$part]
     file mkdir $folder

@@ -1,0 +1,233 @@
+#include "devicebase/dev_data_check.h"
+
+#include "bitsbase/asmdb_device_db.h"
+#include "devicebase/dev_basic_info.h"
+#include "devicebase/dev_die_info.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+// Package pins: 0 an I/O pin (bonded to pads), 4 a power pin, 6 a ground pin; string 1 the pin's usage
+// ("VCCINT", "GND"), integer 3 a supply pin's voltage.
+constexpr int PIN_IO = 0;
+constexpr int PIN_POWER = 4;
+constexpr int PIN_GROUND = 6;
+constexpr int PIN_USAGE = 1;
+constexpr int PIN_VOLTAGE = 3;
+const char* const CORE_SUPPLY = "VCCINT";
+// Pads: 0 bonded, 7 a user I/O pad (68 and 69: the other pads the bank panel counts), integer 2 the
+// pad's I/O bank; pad information integer 4 the bank count.
+constexpr int PAD_BONDED = 0;
+constexpr int PAD_USER_IO[] = {7, 68, 69};
+constexpr int PAD_BANK = 2;
+constexpr int PAD_INFO_BANK_COUNT = 4;
+// Elements: string 2 the name the report shows (string 0 the short name it falls back on), integer 2
+// the instance count; location descriptors: string 2 the title of the pin tables' column.
+constexpr int ELEMENT_USER_IO = 163;
+constexpr int NAME = 2;
+constexpr int SHORT_NAME = 0;
+constexpr int COUNT = 2;
+constexpr int FAMILY_VELMOR_III = 51;
+
+bool flag(const DEV_DATA& data, int id) {
+    return data.is_valid_bool_enum(id) && data.get_bool_data(id);
+}
+
+class CHECK {
+public:
+    CHECK(const DEV_DATABASE& db, const DEV_DATA_CHECK_OPTIONS& options) : m_db(db), m_options(options) {}
+
+    void device(const std::shared_ptr<const DEV_DEVICE_DATA>& data);
+    void part(const DEV_PART_RECORD& part);
+    std::vector<std::string> take() { return std::move(m_faults); }
+
+private:
+    void fault(const std::string& where, const std::string& what) { m_faults.push_back(where + ": " + what); }
+    long32 instances(const DEV_DEVICE_DATA& data, int element) const;
+    void elements(const DEV_DEVICE_DATA& data);
+    void package(const DEV_DEVICE_DATA& data, const DEV_PACKAGE_RECORD& package);
+    void assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data);
+    bool known_voltage(long32 voltage) const { return m_db.voltage_mv(static_cast<int>(voltage)) > 0; }
+    std::string voltage_text(long32 voltage) const {
+        const char* text = m_db.texts(DEV_TEXT_KIND::VOLTAGE).user_string(static_cast<int>(voltage));
+        return text != nullptr ? text : std::to_string(voltage);
+    }
+
+    const DEV_DATABASE& m_db;
+    const DEV_DATA_CHECK_OPTIONS& m_options;
+    std::vector<std::string> m_faults;
+};
+
+long32 CHECK::instances(const DEV_DEVICE_DATA& data, int element) const {
+    const DEV_ELEMENT_DESC* desc = data.find_element(element);
+    if (desc == nullptr)
+        return 0;
+    if (desc->is_valid_int_enum(COUNT))
+        return desc->get_int_data(COUNT);
+    return static_cast<long32>(data.gids_of(element).size());
+}
+
+void CHECK::elements(const DEV_DEVICE_DATA& data) {
+    const std::string& device = data.m_name;
+    std::set<int> untitled;
+    for (DEV_ELEMENT_ENUM element : data.element_order()) {
+        const DEV_ELEMENT_DESC* desc = data.find_element(element);
+        if (!desc->is_valid_string_enum(NAME) && !desc->is_valid_string_enum(SHORT_NAME))
+            fault(device, "element " + std::to_string(element) + " has no name (string 2)");
+        for (DEV_LOCATION_ENUM location : desc->get_location_enums()) {
+            auto it = data.m_locations.find(location);
+            if ((it == data.m_locations.end() || !it->second.is_valid_string_enum(NAME)) &&
+                untitled.insert(location).second)
+                fault(device, "location " + std::to_string(location) + ", which element " +
+                                  std::to_string(element) +
+                                  " is placed by, has no title (string 2) for the pin tables' column");
+        }
+    }
+    if (data.find_element(ELEMENT_USER_IO) == nullptr)
+        fault(device, "lacks element 163 (user I/O), which the summary and the pin tables read");
+    const int clock = dev_global_clock_element_of(data.m_family);
+    if (instances(data, clock) <= 0)
+        fault(device, "lacks element " + std::to_string(clock) +
+                          " (global clock) with its instance count (integer 2), which the summary reads");
+}
+
+void CHECK::package(const DEV_DEVICE_DATA& data, const DEV_PACKAGE_RECORD& package) {
+    const DEV_FAMILY_RECORD* family = m_db.find_family(data.m_family);
+    const DEV_VOLTAGE_ENUM core = family != nullptr ? family->default_voltage : DEV_VOLTAGE_INVALID;
+    const long32 banks = data.m_pad_info.is_valid_int_enum(PAD_INFO_BANK_COUNT)
+                             ? data.m_pad_info.get_int_data(PAD_INFO_BANK_COUNT)
+                             : 0;
+    for (const DEV_PIN_RECORD& pin : package.pins) {
+        const std::string where =
+            data.m_name + ": package " + std::to_string(package.package) + " pin " + pin.name;
+        if (!pin.pads.empty()) {
+            if (!flag(pin.data, PIN_IO))
+                fault(where, "is bonded to a pad but not marked an I/O pin (boolean 0)");
+            for (ulong32 id : pin.pads) {
+                if (id >= data.m_pads.size()) {
+                    fault(where, "names pad " + std::to_string(id) + ", which the device lacks");
+                    continue;
+                }
+                const DEV_DATA& pad = data.m_pads[id].data;
+                const std::string pad_text = "pad " + std::to_string(id);
+                if (!flag(pad, PAD_BONDED))
+                    fault(where, pad_text + " is not marked bonded (boolean 0)");
+                if (std::none_of(std::begin(PAD_USER_IO), std::end(PAD_USER_IO),
+                                 [&](int id) { return flag(pad, id); }))
+                    fault(where, pad_text + " is not marked a user I/O pad (boolean 7)");
+                if (!pad.is_valid_int_enum(PAD_BANK) || pad.get_int_data(PAD_BANK) < 0 ||
+                    pad.get_int_data(PAD_BANK) >= banks)
+                    fault(where, pad_text + " has no I/O bank (integer 2) below the device's bank count " +
+                                     std::to_string(banks) + " (pad information integer 4)");
+            }
+            continue;
+        }
+        if (flag(pin.data, PIN_IO))
+            fault(where, "is marked an I/O pin (boolean 0) but bonded to no pad");
+        const bool power = flag(pin.data, PIN_POWER), ground = flag(pin.data, PIN_GROUND);
+        if (!power && !ground)
+            fault(where, "is a supply pin marked neither power (boolean 4) nor ground (boolean 6)");
+        if (!pin.data.is_valid_string_enum(PIN_USAGE))
+            fault(where, "is a supply pin without its usage name (string 1)");
+        if (power &&
+            (!pin.data.is_valid_int_enum(PIN_VOLTAGE) || !known_voltage(pin.data.get_int_data(PIN_VOLTAGE))))
+            fault(where, "is a power pin without its voltage (integer 3, a voltage of the catalogue)");
+        else if (power && core != DEV_VOLTAGE_INVALID && pin.data.is_valid_string_enum(PIN_USAGE) &&
+                 pin.data.get_string_data(PIN_USAGE) == CORE_SUPPLY &&
+                 pin.data.get_int_data(PIN_VOLTAGE) != core)
+            fault(where,
+                  "gives VCCINT " + voltage_text(pin.data.get_int_data(PIN_VOLTAGE)) +
+                      " (integer 3), but the pin-out file's legend shows the family's default voltage " +
+                      voltage_text(core));
+    }
+}
+
+// The I/O pins of a package: pins bonded to a pad.
+long32 io_pins_of(const DEV_PACKAGE_RECORD& package) {
+    return static_cast<long32>(std::count_if(package.pins.begin(), package.pins.end(),
+                                             [](const DEV_PIN_RECORD& pin) { return !pin.pads.empty(); }));
+}
+
+void CHECK::assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
+    if (!m_options.proxy_gap || (m_options.proxy_covers && !m_options.proxy_covers(data->m_family)))
+        return;
+    std::string error;
+    const std::string folder =
+        m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;
+    std::unique_ptr<ASMDB_DEVICE_DB> db =
+        ASMDB_DEVICE_DB::read_folder(folder, static_cast<int>(data->m_family), data->m_name, &error);
+    if (!db) {
+        fault(data->m_name, "the assembler database cannot be read: " + error);
+        return;
+    }
+    if (!db->has_spaces())
+        return;
+    const DEV_BASIC_INFO basic(data->m_family, data->m_device, DEV_PART_INVALID, data);
+    std::unique_ptr<DEV_DIE_INFO> die = data->m_has_die ? std::make_unique<DEV_DIE_INFO>(data) : nullptr;
+    const std::string gap = m_options.proxy_gap(&basic, die.get());
+    if (!gap.empty())
+        fault(data->m_name,
+              "the assembler database covers it, but the assembler's device proxy lacks " + gap);
+}
+
+void CHECK::device(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
+    elements(*data);
+    const DEV_FAMILY_RECORD* family = m_db.find_family(data->m_family);
+    if (family == nullptr || !known_voltage(family->default_voltage))
+        fault(data->m_name,
+              "its family " + (family != nullptr ? family->name : std::to_string(data->m_family)) +
+                  " gives no default voltage (default_voltage, a voltage of the catalogue), which "
+                  "the pin-out file's VCCINT legend reads");
+    for (const DEV_IO_STANDARD_DESC& standard : data->m_io_standards)
+        if (!standard.is_valid_int_enum(DEV_IO_STANDARD_DESC_INT_VOLTAGE_TYPE) ||
+            !known_voltage(standard.get_int_data(DEV_IO_STANDARD_DESC_INT_VOLTAGE_TYPE)))
+            fault(data->m_name, "I/O standard " + std::to_string(standard.get_io_standard_enum()) +
+                                    " has no voltage (integer 0, a voltage of the catalogue)");
+    long32 most_io = 0;
+    for (const auto& entry : data->m_packages) {
+        package(*data, entry.second);
+        most_io = std::max(most_io, io_pins_of(entry.second));
+    }
+    if (!data->m_packages.empty() && instances(*data, ELEMENT_USER_IO) != most_io)
+        fault(data->m_name, "element 163 counts " + std::to_string(instances(*data, ELEMENT_USER_IO)) +
+                                " user I/O pins (integer 2), but its largest package has " +
+                                std::to_string(most_io) + " I/O pins");
+    assembler(data);
+}
+
+void CHECK::part(const DEV_PART_RECORD& part) {
+    const std::shared_ptr<const DEV_DEVICE_DATA> data = m_db.find_device(part.device);
+    if (!data)
+        return;
+    auto it = data->m_packages.find(part.package);
+    if (it == data->m_packages.end()) {
+        fault(part.name,
+              "its device " + data->m_name + " gives no pins of package " + std::to_string(part.package));
+        return;
+    }
+    const long32 io = io_pins_of(it->second);
+    if (part.io != io)
+        fault(part.name, "counts " + std::to_string(part.io) + " user I/O pins (io), but package " +
+                             std::to_string(part.package) + " of " + data->m_name + " has " +
+                             std::to_string(io) + " I/O pins");
+}
+
+} // namespace
+
+int dev_global_clock_element_of(int family) {
+    return family == FAMILY_VELMOR_III ? 609 : 292;
+}
+
+std::vector<std::string> dev_check_device_data(const DEV_DATABASE& db,
+                                               const DEV_DATA_CHECK_OPTIONS& options) {
+    CHECK check(db, options);
+    for (const auto& entry : db.devices())
+        check.device(entry.second);
+    for (const auto& entry : db.parts())
+        check.part(entry.second);
+    return check.take();
+}

@@ -1,0 +1,167 @@
+// The device-data check: every shipped device file passes it, and a device short of what a reader needs
+// fails it with one line naming the device, the pin or element, and what is missing.
+#include "devicebase/dev_basic_info.h"
+#include "devicebase/dev_data_check.h"
+#include "devicebase/dev_database.h"
+#include "devicebase/dev_part_manager.h"
+#include "devicectl/dmgr_utility.h"
+#include "devicetext/dev_strings.h"
+#include "netutil/cut_rpt_utility.h"
+#include "standin/standin_reset.h"
+#include "zen_test.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class DeviceDataCheckTest : public zen_test::STANDIN_TEST {};
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+DEV_DEVICE_DATA& device_named(const std::string& name) {
+    for (const auto& entry : DEV_DATABASE::get().devices())
+        if (entry.second->m_name == name)
+            return *DEV_DATABASE_BUILDER().device(entry.first);
+    ADD_FAILURE() << "no device " << name;
+    throw std::runtime_error("no device " + name);
+}
+
+DEV_PIN_RECORD& pin_named(DEV_DEVICE_DATA& data, int package, const std::string& name) {
+    for (DEV_PIN_RECORD& pin : data.m_packages.at(package).pins)
+        if (pin.name == name)
+            return pin;
+    throw std::runtime_error("no pin " + name);
+}
+
+// Every devices file of the data folder is one the catalogue reads, so a device added in a new file is
+// checked too.
+TEST_F(DeviceDataCheckTest, CatalogueListsEveryDeviceFileOfTheDataFolder) {
+    const std::filesystem::path folder = dev_database_default_folder();
+    std::ifstream catalog(folder / "catalog.json");
+    const nlohmann::json listed = nlohmann::json::parse(catalog).at("device_files");
+    std::set<std::string> names(listed.begin(), listed.end());
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("devices_", 0) != 0 || entry.path().extension() != ".json")
+            continue;
+        ++files;
+        EXPECT_EQ(names.count(name), 1u) << name << " is not listed in catalog.json";
+    }
+    EXPECT_GT(files, 0);
+}
+
+TEST_F(DeviceDataCheckTest, EveryShippedDevicePasses) {
+    DEV_DATA_CHECK_OPTIONS options;
+    // Stands for the assembler's proxy check (the host test runs the real one): it is asked about the
+    // devices the assembler database covers, of the families with a device proxy, only.
+    std::set<std::string> asked;
+    options.proxy_covers = [](int family) { return family != 2; };
+    options.proxy_gap = [&](const DEV_BASIC_INFO* basic, const DEV_DIE_INFO*) {
+        const auto data = DEV_DATABASE::get().find_device(basic->get_device_enum());
+        asked.insert(data ? data->m_name : "?");
+        return std::string();
+    };
+    EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), options)), "");
+    EXPECT_EQ(asked.count("SU10"), 1u);
+    EXPECT_EQ(asked.count("KR20"), 1u);
+    EXPECT_EQ(asked.count("SR1"), 0u) << "Sorel has no device proxy";
+}
+
+// Each datum a reader needs, left out of a shipped device in turn, gives its own line.
+TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
+    struct CASE {
+        const char* device;
+        void (*spoil)(DEV_DEVICE_DATA&);
+        const char* line;
+    };
+    const CASE cases[] = {
+        {"KR10", [](DEV_DEVICE_DATA& d) { pin_named(d, 1, "A1").data.clear_bool_data(0); },
+         "KR10: package 1 pin A1: is bonded to a pad but not marked an I/O pin (boolean 0)"},
+        {"KR10", [](DEV_DEVICE_DATA& d) { pin_named(d, 1, "GND1").data.clear_bool_data(6); },
+         "KR10: package 1 pin GND1: is a supply pin marked neither power (boolean 4) nor ground (boolean 6)"},
+        {"SU10", [](DEV_DEVICE_DATA& d) { pin_named(d, 1, "VCC1").data.clear_int_data(3); },
+         "SU10: package 1 pin VCC1: is a power pin without its voltage (integer 3, a voltage of the "
+         "catalogue)"},
+        {"KR10", [](DEV_DEVICE_DATA& d) { pin_named(d, 1, "VCC1").data.set_int_data(3, 20); },
+         "KR10: package 1 pin VCC1: gives VCCINT 1.0V (integer 3), but the pin-out file's legend shows the "
+         "family's default voltage 1.2V"},
+        {"SU10", [](DEV_DEVICE_DATA& d) { d.m_pads[2].data.set_int_data(2, 5); },
+         "SU10: package 1 pin A3: pad 2 has no I/O bank (integer 2) below the device's bank count 2 (pad "
+         "information integer 4)"},
+        {"SU10", [](DEV_DEVICE_DATA& d) { d.m_pads[3].data.clear_bool_data(7); },
+         "SU10: package 1 pin A4: pad 3 is not marked a user I/O pad (boolean 7)"},
+        {"GR10", [](DEV_DEVICE_DATA& d) { d.m_locations.erase(13); },
+         "GR10: location 13, which element 7 is placed by, has no title (string 2) for the pin tables' "
+         "column"},
+        {"GR10", [](DEV_DEVICE_DATA& d) { d.add_element(DEV_ELEMENT_ENUM(1500)); },
+         "GR10: element 1500 has no name (string 2)"},
+        {"GR10", [](DEV_DEVICE_DATA& d) { d.add_element(DEV_ELEMENT_ENUM(292)).clear_int_data(2); },
+         "GR10: lacks element 292 (global clock) with its instance count (integer 2), which the summary "
+         "reads"},
+        {"GR10", [](DEV_DEVICE_DATA& d) { d.add_element(DEV_ELEMENT_ENUM(163)).set_int_data(2, 14); },
+         "GR10: element 163 counts 14 user I/O pins (integer 2), but its largest package has 8 I/O pins"},
+    };
+    for (const CASE& c : cases) {
+        standin_reset_all();
+        c.spoil(device_named(c.device));
+        EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), {})), std::string(c.line) + "\n")
+            << c.device;
+    }
+}
+
+TEST_F(DeviceDataCheckTest, PartsCountTheirOwnPackagesIoPins) {
+    for (const auto& entry : DEV_DATABASE::get().parts())
+        if (entry.second.name == "SU20F256C6")
+            DEV_DATABASE_BUILDER().part(entry.first)->io = 14;
+    EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), {})),
+              "SU20F256C6: counts 14 user I/O pins (io), but package 1 of SU20 has 12 I/O pins\n");
+}
+
+TEST_F(DeviceDataCheckTest, FamilyWithoutDefaultVoltageFailsEachOfItsDevices) {
+    DEV_DATABASE_BUILDER().family(DEV_FAMILY_KORRIN)->default_voltage = DEV_VOLTAGE_INVALID;
+    const std::string tail =
+        " gives no default voltage (default_voltage, a voltage of the catalogue), which the "
+        "pin-out file's VCCINT legend reads\n";
+    EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), {})), "KR10: its family Korrin" + tail +
+                                                                          "KR20: its family Korrin" + tail +
+                                                                          "KR40: its family Korrin" + tail);
+}
+
+// The summary's available user I/O pins are the part's package's, not the largest package's that element
+// 163 counts: SU20 in its 256-pin package has 12, in its 484-pin package 14.
+TEST_F(DeviceDataCheckTest, UserIoPinsAvailableAreThoseOfThePartsPackage) {
+    for (const auto& [name, io] : {std::pair<const char*, int>{"SU20F256C6", 12}, {"SU20H484I6", 14}}) {
+        ASSERT_TRUE(DMGR_UTILITY::create_device(dstr_get_dev_part_enum_by_string(name))) << name;
+        EXPECT_EQ(CUT_RPT_UTILITY::get_user_pins_available(), io) << name;
+    }
+}
+
+TEST_F(DeviceDataCheckTest, AssemblerProxyGapIsReportedForCoveredDevicesOnly) {
+    DEV_DATA_CHECK_OPTIONS options;
+    options.proxy_gap = [](const DEV_BASIC_INFO* basic, const DEV_DIE_INFO*) {
+        return basic->get_family_enum() == DEV_FAMILY_KORRIN ? std::string("element 7") : std::string();
+    };
+    const std::vector<std::string> faults = dev_check_device_data(DEV_DATABASE::get(), options);
+    EXPECT_EQ(joined(faults),
+              "KR10: the assembler database covers it, but the assembler's device proxy lacks element 7\n"
+              "KR20: the assembler database covers it, but the assembler's device proxy lacks element 7\n"
+              "KR40: the assembler database covers it, but the assembler's device proxy lacks element 7\n");
+}
+
+} // namespace
