@@ -41,3 +41,8 @@ PLATFORM_EXPORT bool cmp_remove_fitted_project(const std::string& fitted_folder)
 // opened no project file, or has no chip entry, saves nothing. False with *error set when saving fails.
 PLATFORM_EXPORT bool cmp_save_run_fitted_project(bool fit_ok, const CDB_CHIP_DB_ENTRY* entry,
                                                  std::string* error);
+
+// The error a run posts when its fitted project cannot be saved ("Cannot save the fitted project: <the
+// file and the reason>"): a fault of the disk or the folder, not of the system.
+constexpr unsigned CMP_MSG_CANNOT_SAVE_FITTED_PROJECT = 900300;
+PLATFORM_EXPORT void cmp_post_cannot_save_fitted_project(const std::string& error);

@@ -3,6 +3,7 @@
 // With -lab-share P (1 to 100) the project names a part instead of "AUTO": the smallest Sundra V part on
 // which the design's logic, placed LAB after LAB, fills at most P percent of the part's LABs.
 #include "compframe/cmp_synthetic_project.h"
+#include "filecore/fio_output_file.h"
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_device_data.h"
 #include "devicebase/dev_part_manager.h"
@@ -72,10 +73,9 @@ bool name_part(const std::string& folder, unsigned long share, std::string* part
         return false;
     }
     text.replace(at, automatic.size(), "\"device\": \"" + *part + "\"");
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-        *error = path + ": cannot write the project";
+    std::string reason;
+    if (!fio_write_output_file(path, text, &reason)) {
+        *error = path + ": cannot write the project (" + reason + ")";
         return false;
     }
     return true;
