@@ -8,6 +8,7 @@
 #include "filecore/fio_path.h"
 #include "msgcore/msg_post.h"
 
+#include <filesystem>
 #include <set>
 #include <system_error>
 #include <vector>

@@ -29,3 +29,6 @@ zen_host_test(io_standards $<TARGET_FILE:zen_assemble>)
 zen_host_test(examples_assemble $<TARGET_FILE:zen_assemble>)
 # Generated designs fitted and assembled on the Sundra V parts.
 zen_host_test(generated_designs $<TARGET_FILE:zen_assemble>)
+# Links planted at the output names, file-size limits, two runs of one project at once, a fit beside an
+# assembly: outputs whole or absent, inside the project, and one run at a time.
+zen_host_test(output_safety $<TARGET_FILE:zen_assemble>)
