@@ -236,8 +236,9 @@ void mpp_dump_selection_summary(CMP_FACADE* cmp, CDB_CHIP_DB_ENTRY* chip) {
         out << lcells << ", " << rams << ", " << pins << ", " << others;
     }
     out << "\n";
+    // The summary is a debugging aid: one that cannot be written is a debug line, not a fault of the run.
     if (!file.commit())
-        fio_post_cannot_write(path.fullpath(), file.reason());
+        mpp_debug("Open failed: %s (%s)", path.fullpath().c_str(), file.reason().c_str());
 }
 
 } // namespace

@@ -117,8 +117,27 @@ private:
     int m_error = 0;
 };
 
+namespace {
+
+// An output name may hold a regular file or a link, which the new file replaces; anything else there (a
+// device, a FIFO, a socket, a folder) is never replaced.
+bool replaceable(const std::string& path, std::string& reason) {
+    struct stat record;
+    if (::lstat(path.c_str(), &record) != 0 || S_ISREG(record.st_mode) || S_ISLNK(record.st_mode))
+        return true;
+    reason = S_ISDIR(record.st_mode) ? "Is a directory" : "not a regular file";
+    return false;
+}
+
+} // namespace
+
 FIO_OUTPUT_FILE::FIO_OUTPUT_FILE(std::string path) : m_path(std::move(path)) {
     ignore_file_size_signal();
+    if (!replaceable(m_path, m_reason)) {
+        m_buffer = std::make_unique<BUFFER>(-1);
+        m_stream = std::make_unique<std::ostream>(m_buffer.get());
+        return;
+    }
     static std::atomic<unsigned long> s_counter{0};
     static std::mutex s_random_mutex;
     static std::mt19937_64 s_random{std::random_device{}()};
@@ -207,7 +226,9 @@ bool FIO_OUTPUT_FILE::commit() {
         fail(errno);
         ok = false;
     }
-    // rename() replaces whatever entry has the final name (a link too) without following it.
+    // rename() replaces the entry of the final name (a link too) without following it.
+    if (ok && !replaceable(m_path, m_reason))
+        ok = false;
     if (ok && ::rename(m_temporary.c_str(), m_path.c_str()) != 0) {
         fail(errno);
         ok = false;
@@ -281,44 +302,58 @@ bool FIO_PROJECT_LOCK::acquire(const std::string& project_folder, int wait_ms, s
     const std::string path = folder + "/" + FIO_PROJECT_LOCK_FILE_NAME;
     std::string ignored;
     std::string& why = refusal != nullptr ? *refusal : ignored;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        why = "Cannot lock the project folder " + folder + ": " + path + ": " + std::strerror(errno);
-        return false;
-    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error_number = errno;
-        if ((error_number != EWOULDBLOCK && error_number != EINTR) ||
-            std::chrono::steady_clock::now() >= deadline) {
-            const std::string pid = holder_of(fd);
-            ::close(fd);
-            if (error_number != EWOULDBLOCK && error_number != EINTR)
-                why = "Cannot lock the project folder " + folder + ": " + path + ": " +
-                      std::strerror(error_number);
-            else
-                why = "The project " + folder + " is in use by another run (process " +
-                      (pid.empty() ? std::string("unknown") : pid) + "); try again when it has ended";
+    for (;;) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            why = "Cannot lock the project folder " + folder + ": " + path + ": " + std::strerror(errno);
             return false;
         }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // The holder before removes the file as it lets go: a lock on a file that is no longer the
+            // one of that name holds nothing, so the name is opened again.
+            struct stat held;
+            struct stat named;
+            if (::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+                held.st_ino == named.st_ino) {
+                // The holder's process id, for the message of a run that is refused.
+                const std::string pid = std::to_string(static_cast<long>(::getpid())) + "\n";
+                if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+                    // The id only serves another run's message; the lock holds without it.
+                }
+                m_fd = fd;
+                m_path = path;
+                return true;
+            }
+            ::close(fd);
+            continue;
+        }
+        const int error_number = errno;
+        if (error_number != EWOULDBLOCK && error_number != EINTR) {
+            ::close(fd);
+            why = "Cannot lock the project folder " + folder + ": " + path + ": " + std::strerror(error_number);
+            return false;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            const std::string pid = holder_of(fd);
+            ::close(fd);
+            why = "The project " + folder + " is in use by another run (process " +
+                  (pid.empty() ? std::string("unknown") : pid) + "); try again when it has ended";
+            return false;
+        }
+        ::close(fd);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    // The holder's process id, for the message of a run that is refused.
-    const std::string pid = std::to_string(static_cast<long>(::getpid())) + "\n";
-    if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
-        // The id is only for the message of another run; the lock itself holds.
-    }
-    m_fd = fd;
-    return true;
 }
 
 void FIO_PROJECT_LOCK::release() {
     if (m_fd < 0)
         return;
-    // The id is cleared before the lock goes, so a waiting run never names an ended one.
-    if (::ftruncate(m_fd, 0) != 0) {
-    }
+    // Removed while still held, so the folder keeps no lock file after a run; a run waiting on the old
+    // file sees it is gone and takes the name anew.
+    ::unlink(m_path.c_str());
     ::flock(m_fd, LOCK_UN);
     ::close(m_fd);
     m_fd = -1;
+    m_path.clear();
 }

@@ -76,8 +76,9 @@ PLATFORM_EXPORT std::size_t fio_written_output_count();
 PLATFORM_EXPORT std::vector<std::string> fio_written_output_files_since(std::size_t mark);
 
 // The advisory lock of a project folder: the fit and the assembler hold it for the whole run, so that
-// two runs never write one project's files at once. It lives in the folder's lock file and is released
-// when the holder ends (also when it is killed).
+// two runs never write one project's files at once. It is held on the folder's lock file, which names the
+// holder's process and is removed when the run lets go; a run that is killed lets go too (a lock file it
+// leaves behind holds nothing).
 class PLATFORM_EXPORT FIO_PROJECT_LOCK {
 public:
     FIO_PROJECT_LOCK() = default;
@@ -94,6 +95,7 @@ public:
 
 private:
     int m_fd = -1;
+    std::string m_path;
 };
 
 // The lock file's name inside the project folder, and how long a second run waits.

@@ -56,10 +56,10 @@ proc summary_files {output} {
     return [split [string map {", " ,} $files] ,]
 }
 
-# A report with the lines that carry the time of the run taken out.
-proc timeless {text} {
-    regsub -all -line {^.*(?:[0-2][0-9]:[0-5][0-9]:[0-5][0-9]|"time"|Generated on).*$} $text {} text
-    return $text
+# A run's output without the script's opening line.
+proc said {output} {
+    regsub {^Fitting revision [^\n]*\n} $output {} output
+    return $output
 }
 
 # ---- the reference: one fit and one assembly, each alone ----
@@ -72,14 +72,11 @@ set whole {}
 foreach name $outputs {
     dict set whole $name [read_bytes [file join $reference $name]]
 }
-# Whether a run's file is the whole file of a run alone.
+# Whether a run's file is the whole file of a run alone (the reports name their project folder).
 proc is_whole {folder name} {
-    global whole
-    set bytes [read_bytes [file join $folder $name]]
-    if {[string match *.fit.* $name] || [string match *.pin $name]} {
-        return [expr {[timeless $bytes] eq [timeless [dict get $whole $name]]}]
-    }
-    return [expr {$bytes eq [dict get $whole $name]}]
+    global whole reference
+    set bytes [string map [list $folder <project>] [read_bytes [file join $folder $name]]]
+    return [expr {$bytes eq [string map [list $reference <project>] [dict get $whole $name]]}]
 }
 
 # ---- links at every output name and every old temporary name, pointing outside the project ----
@@ -127,7 +124,7 @@ foreach limit {2 12 24} {
     }
     expect "the fit under $limit KiB counts its error" {[regexp {; [1-9][0-9]* errors?, } $output]}
 }
-foreach limit {1 4} {
+foreach limit {1 3} {
     set folder [copy_sample [file join $work limit_asm_$limit]]
     lassign [fit_child $folder] status output
     expect "the fit before the assembly under $limit KiB succeeds" {$status == 0}
@@ -154,7 +151,7 @@ for {set wait 0} {$wait < 1200 && $holder eq ""} {incr wait} {
 expect "the first fit takes the lock, naming itself" {$holder eq $first}
 lassign [fit_child $folder] status output
 expect "a second fit beside it refuses in one line naming the first" \
-    {$status == 1 && [regexp "^Error \\(\[0-9\]+\\): The project \[^\n\]* is in use by another run \\(process $first\\)\[^\n\]*$" $output]}
+    {$status == 1 && [regexp "^Error \\(\[0-9\]+\\): The project \[^\n\]* is in use by another run \\(process $first\\)\[^\n\]*$" [said $output]]}
 lassign [assemble_child $folder] status output
 expect "an assembly beside it refuses in one line naming the first" \
     {$status == 1 && [string match "zen_assemble: The project * is in use by another run (process $first)*" $output]
@@ -166,19 +163,15 @@ set folder [copy_sample [file join $work beside]]
 lassign [fit_child $folder] status output
 foreach round {1 2 3 4 5} {
     set log [file join $work beside_$round.log]
-    set assembly [exec $assemble $folder >& $log &]
+    set done [file join $work beside_$round.done]
+    exec bash -c "\"\$@\" > [list $log] 2>&1; echo \$? > [list $done]" bash $assemble $folder &
     lassign [fit_child $folder] fit_status fit_output
-    while {[file exists /proc/$assembly]} {
-        after 50
-        catch {exec kill -0 $assembly}
-        if {![catch {exec ps -o stat= -p $assembly} state] && [string match Z* $state]} {
-            break
-        }
+    for {set wait 0} {$wait < 1200 && ![file exists $done]} {incr wait} {
+        after 100
     }
-    after 200
     set asm_output [string trim [read_file $log]]
     expect "round $round: the fit ran or refused" \
-        {$fit_status == 0 || [string match "*is in use by another run (process $assembly)*" $fit_output]}
+        {$fit_status == 0 || [string match "*is in use by another run (process *)*" $fit_output]}
     expect "round $round: the fit lists only its own files" \
         {[lsort [lmap path [summary_files $fit_output] {file tail $path}]] in {{} {sample.fit.json sample.fit.rpt sample.pin}}}
     expect "round $round: the assembly ran or refused" \

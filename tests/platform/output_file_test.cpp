@@ -95,9 +95,15 @@ TEST_F(OutputFileTest, FailedWriteLeavesNothingAndSaysWhy) {
     EXPECT_FALSE(fio_write_output_file(at("missing/top.pin"), "x", &reason));
     EXPECT_EQ(reason, "No such file or directory");
 
+    // What is neither a file nor a link at the final name (a folder, a FIFO) is never replaced.
     fs::create_directories(at("out/top.zbits"));
     EXPECT_FALSE(fio_write_output_file(at("out/top.zbits"), "image", &reason));
     EXPECT_EQ(reason, "Is a directory");
+    ASSERT_EQ(::mkfifo(at("out/top.rpt").c_str(), 0644), 0);
+    EXPECT_FALSE(fio_write_output_file(at("out/top.rpt"), "report", &reason));
+    EXPECT_EQ(reason, "not a regular file");
+    EXPECT_TRUE(fs::is_fifo(at("out/top.rpt")));
+    fs::remove(at("out/top.rpt"));
     EXPECT_EQ(entries("out"), std::vector<std::string>{"top.zbits"});
 
     // The size limit in a child, whose exit status is the number of checks that failed.
