@@ -295,14 +295,15 @@ void asm_dump_element(DEV_ELEMENT_ENUM element, const DEV_BASIC_INFO* basic_info
         DEV_LOCATION loc;
         die_info->get_location(gid, loc);
         char line[160];
-        const int length =
-            std::snprintf(line, sizeof(line), "%lu\t%lu\tX%ld\tY%ld\tS%ld\tZ%ld\t\n", static_cast<unsigned long>(i),
-                          static_cast<unsigned long>(gid), static_cast<long>(loc[DEV_LOCATION_X]),
-                          static_cast<long>(loc[DEV_LOCATION_Y]), static_cast<long>(loc[DEV_LOCATION_SUB_LOC]),
-                          static_cast<long>(loc[DEV_LOCATION_Z]));
+        const int length = std::snprintf(
+            line, sizeof(line), "%lu\t%lu\tX%ld\tY%ld\tS%ld\tZ%ld\t\n", static_cast<unsigned long>(i),
+            static_cast<unsigned long>(gid), static_cast<long>(loc[DEV_LOCATION_X]),
+            static_cast<long>(loc[DEV_LOCATION_Y]), static_cast<long>(loc[DEV_LOCATION_SUB_LOC]),
+            static_cast<long>(loc[DEV_LOCATION_Z]));
         if (length > 0)
-            file.write(line, static_cast<std::size_t>(length) < sizeof(line) ? static_cast<std::size_t>(length)
-                                                                               : sizeof(line) - 1);
+            file.write(line, static_cast<std::size_t>(length) < sizeof(line)
+                                 ? static_cast<std::size_t>(length)
+                                 : sizeof(line) - 1);
     }
     if (!file.commit())
         fio_post_cannot_write(path.fullpath(), file.reason());

@@ -28,8 +28,8 @@
 
 // The named switches read in this file.
 namespace {
-const CFG_KNOWN_SWITCHES s_known_switches{
-    "asmio_dump_rsc_clk_atoms", "asmio_skip_clk_div_identical_clocks_check"};
+const CFG_KNOWN_SWITCHES s_known_switches{"asmio_dump_rsc_clk_atoms",
+                                          "asmio_skip_clk_div_identical_clocks_check"};
 } // namespace
 
 using namespace asmio_detail;

@@ -125,8 +125,8 @@ void ASM_RAM_CONTENT_WRITER::after_bit(const ATOM_CONTENT&, ulong32 address, ulo
         m_phase = !m_phase;
     if (m_dump != nullptr)
         dump_printf(*m_dump, "0x%x\t0x%x\t%u\t%u\t%u\t%d\n", static_cast<unsigned>(address),
-                     static_cast<unsigned>(physical_address), static_cast<unsigned>(logical_bit),
-                     static_cast<unsigned>(physical_bit), static_cast<unsigned>(eab_bit), value ? 1 : 0);
+                    static_cast<unsigned>(physical_address), static_cast<unsigned>(logical_bit),
+                    static_cast<unsigned>(physical_bit), static_cast<unsigned>(eab_bit), value ? 1 : 0);
     if (tst_is_regtest_mode()) {
         std::string setting;
         if (tst_get_value(REGTEST_SECTION, REGTEST_KEY, setting) && gen_stricmp(setting.c_str(), "ON") == 0)
@@ -217,8 +217,8 @@ void ASM_RAM_CONTENT_WRITER::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STR
     }
     if (m_dump_ram_content) {
         m_dump = new FIO_OUTPUT_FILE(m_dump_path.fullpath());
-        dump_printf(*m_dump, "Port A\nMode width = %d\n%s : %u - %u\n", c.mode_width, atom->get_name().c_str(),
-                    static_cast<unsigned>(first), static_cast<unsigned>(last));
+        dump_printf(*m_dump, "Port A\nMode width = %d\n%s : %u - %u\n", c.mode_width,
+                    atom->get_name().c_str(), static_cast<unsigned>(first), static_cast<unsigned>(last));
         dump_printf(*m_dump, "   \t   \tDat\tDat\t   \t   \t   \n");
         dump_printf(*m_dump, "EAB\tPhy\tLog\tPhy\tASM\tBit\n");
         dump_printf(*m_dump, "Add\tAdd\tbit\tbit\tbit\tVal\n");

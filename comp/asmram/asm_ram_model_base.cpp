@@ -18,10 +18,13 @@
 
 // The named switches read in this file.
 namespace {
-const CFG_KNOWN_SWITCHES s_known_switches{
-    "asm_dump_ram_model", "asm_dump_ram_model_data_maps", "asm_dump_ram_model_full_ram_flags",
-    "asm_dump_ram_model_global_data", "asm_dump_ram_ms_mappings", "asm_dump_ram_routing",
-    "asm_ram_append_data_inputs"};
+const CFG_KNOWN_SWITCHES s_known_switches{"asm_dump_ram_model",
+                                          "asm_dump_ram_model_data_maps",
+                                          "asm_dump_ram_model_full_ram_flags",
+                                          "asm_dump_ram_model_global_data",
+                                          "asm_dump_ram_ms_mappings",
+                                          "asm_dump_ram_routing",
+                                          "asm_ram_append_data_inputs"};
 } // namespace
 
 using namespace asmram;

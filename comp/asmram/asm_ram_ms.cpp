@@ -12,8 +12,8 @@
 #include "routenet/cdb_re_netlist.h"
 
 #include <algorithm>
-#include <sstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
 using namespace asmram;

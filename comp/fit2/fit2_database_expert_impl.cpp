@@ -64,10 +64,14 @@
 
 // The named switches read in this file.
 namespace {
-const CFG_KNOWN_SWITCHES s_known_switches{
-    "cmp_final_atom_dump", "fit2_all_family_tcl_fitter_support", "fmain_dump_fit_entry_atm_netlist",
-    "fmain_dump_fit_entry_netlist", "test_duplicate_names", "zfit_bp_manager_debug",
-    "zfit_disable_access_too_many_times_ini_ie", "zfit_final_atom_dump"};
+const CFG_KNOWN_SWITCHES s_known_switches{"cmp_final_atom_dump",
+                                          "fit2_all_family_tcl_fitter_support",
+                                          "fmain_dump_fit_entry_atm_netlist",
+                                          "fmain_dump_fit_entry_netlist",
+                                          "test_duplicate_names",
+                                          "zfit_bp_manager_debug",
+                                          "zfit_disable_access_too_many_times_ini_ie",
+                                          "zfit_final_atom_dump"};
 } // namespace
 
 namespace {

@@ -42,9 +42,10 @@
 
 // The named switches read in this file.
 namespace {
-const CFG_KNOWN_SWITCHES s_known_switches{
-    "MPP_CHECK_MAC_SKIP", "MPP_CHECK_RAM_SKIP", "MPP_KORRIN_CHECK_PLL_SKIP", "mpp_dump_resource_summary",
-    "mpp_profile_timing", "mpp_test_rutil_ram_selection", "mpp_test_user_as_auto", "sutil_set_device"};
+const CFG_KNOWN_SWITCHES s_known_switches{"MPP_CHECK_MAC_SKIP",        "MPP_CHECK_RAM_SKIP",
+                                          "MPP_KORRIN_CHECK_PLL_SKIP", "mpp_dump_resource_summary",
+                                          "mpp_profile_timing",        "mpp_test_rutil_ram_selection",
+                                          "mpp_test_user_as_auto",     "sutil_set_device"};
 } // namespace
 
 #define MPP_IE(text) MSG_INTERNAL_ERROR::report((text), "MPP", __FILE__, __LINE__)

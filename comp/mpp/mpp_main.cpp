@@ -47,9 +47,9 @@
 
 // The named switches read in this file.
 namespace {
-const CFG_KNOWN_SWITCHES s_known_switches{
-    "hssi_enable_extended_atx_pll_range", "mpp_allow_multiple_technology_migration_devices",
-    "mpp_dump_summary", "mpp_enable_spi_programming"};
+const CFG_KNOWN_SWITCHES s_known_switches{"hssi_enable_extended_atx_pll_range",
+                                          "mpp_allow_multiple_technology_migration_devices",
+                                          "mpp_dump_summary", "mpp_enable_spi_programming"};
 } // namespace
 
 namespace {

@@ -37,8 +37,8 @@
 
 // The named switches read in this file.
 namespace {
-const CFG_KNOWN_SWITCHES s_known_switches{
-    "delay_chain_summary_rpt_delay_setting", "enable_output_duty_cycle_control_report"};
+const CFG_KNOWN_SWITCHES s_known_switches{"delay_chain_summary_rpt_delay_setting",
+                                          "enable_output_duty_cycle_control_report"};
 } // namespace
 
 namespace {

@@ -61,9 +61,9 @@
 
 // The named switches read in this file.
 namespace {
-const CFG_KNOWN_SWITCHES s_known_switches{
-    "ZFIT_REMOVE_TAPI_MANAGER_IN_ECO_FLOW", "has_fitter_eco_support_override",
-    "zfit_disable_access_too_many_times_ini_ie", "zid_debug_ini"};
+const CFG_KNOWN_SWITCHES s_known_switches{"ZFIT_REMOVE_TAPI_MANAGER_IN_ECO_FLOW",
+                                          "has_fitter_eco_support_override",
+                                          "zfit_disable_access_too_many_times_ini_ie", "zid_debug_ini"};
 } // namespace
 
 namespace {

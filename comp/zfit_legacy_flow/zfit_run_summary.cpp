@@ -45,7 +45,8 @@ bool same_folder(const std::string& a, const std::string& b) {
     if (a == b)
         return true;
     std::error_code ec;
-    return std::filesystem::equivalent(a.empty() ? std::string(".") : a, b.empty() ? std::string(".") : b, ec) &&
+    return std::filesystem::equivalent(a.empty() ? std::string(".") : a, b.empty() ? std::string(".") : b,
+                                       ec) &&
            !ec;
 }
 

@@ -81,12 +81,12 @@ public:
             "  \"options\": [{\"var\": \"FAMILY\", \"kind\": \"string\", \"value\": \"Sundra V\"}],\n");
         // The chip's default section and the default section, which every flow run reads.
         out_printf(m_out,
-                     "  \"sections\": [\n"
-                     "    {\"type\": \"CHIP_DEFAULT_SECTION\", \"name\": \"synthetic\", \"options\": [\n"
-                     "      {\"var\": \"POWER_DELIVERY_SETTING\", \"kind\": \"enum\", \"value\": 79}]},\n"
-                     "    {\"type\": \"DEFAULT_SECTION\", \"name\": \"synthetic\", \"options\": [\n"
-                     "      {\"var\": \"ALLOW_SMALL_RAM_BLOCKS\", \"kind\": \"bool\", \"value\": true}]}\n"
-                     "  ],\n");
+                   "  \"sections\": [\n"
+                   "    {\"type\": \"CHIP_DEFAULT_SECTION\", \"name\": \"synthetic\", \"options\": [\n"
+                   "      {\"var\": \"POWER_DELIVERY_SETTING\", \"kind\": \"enum\", \"value\": 79}]},\n"
+                   "    {\"type\": \"DEFAULT_SECTION\", \"name\": \"synthetic\", \"options\": [\n"
+                   "      {\"var\": \"ALLOW_SMALL_RAM_BLOCKS\", \"kind\": \"bool\", \"value\": true}]}\n"
+                   "  ],\n");
         out_printf(m_out, "  \"atoms\": [\n");
         plan();
         for (unsigned long i = 0; i < m_atoms; ++i)
@@ -95,7 +95,7 @@ public:
         for (std::size_t i = 0; i < m_connections.size(); ++i) {
             const CONNECTION& c = m_connections[i];
             out_printf(m_out, "%s    {\"from\": [%lu, %d, 0], \"to\": [%lu, %d, %d]}", i == 0 ? "" : ",\n",
-                         c.from.id, c.from.port, c.to, c.port, c.index);
+                       c.from.id, c.from.port, c.to, c.port, c.index);
         }
         out_printf(m_out, "\n  ]\n}\n");
     }
@@ -147,31 +147,31 @@ private:
         switch (type) {
         case TYPE_PIN:
             out_printf(m_out,
-                         "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
-                         "\"pin\": \"input\", \"settings\": {\"enum\": {\"15\": 7}}}",
-                         sep, id, TYPE_PIN, name.c_str(), hpath.c_str());
+                       "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
+                       "\"pin\": \"input\", \"settings\": {\"enum\": {\"15\": 7}}}",
+                       sep, id, TYPE_PIN, name.c_str(), hpath.c_str());
             if (i != 0)
                 m_sources.push_back(SOURCE{id, PORT_DATA_OUT});
             break;
         case -TYPE_PIN:
             out_printf(m_out,
-                         "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
-                         "\"pin\": \"output\", \"settings\": {\"enum\": {\"15\": 7}}}",
-                         sep, id, TYPE_PIN, name.c_str(), hpath.c_str());
+                       "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
+                       "\"pin\": \"output\", \"settings\": {\"enum\": {\"15\": 7}}}",
+                       sep, id, TYPE_PIN, name.c_str(), hpath.c_str());
             connect(random_source(), id, PORT_DATA_IN, 0);
             break;
         case TYPE_PLL:
             out_printf(m_out,
-                         "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
-                         "\"settings\": {\"enum\": {\"35\": 2}}}",
-                         sep, id, TYPE_PLL, name.c_str(), hpath.c_str());
+                       "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
+                       "\"settings\": {\"enum\": {\"35\": 2}}}",
+                       sep, id, TYPE_PLL, name.c_str(), hpath.c_str());
             connect(SOURCE{1, PORT_DATA_OUT}, id, PORT_CLOCK, 0);
             break;
         case TYPE_RAM:
             out_printf(m_out,
-                         "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
-                         "\"settings\": {\"uint\": {\"126\": %d, \"127\": %d}}}",
-                         sep, id, TYPE_RAM, name.c_str(), hpath.c_str(), 64 << pick(5), 1 << pick(6));
+                       "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
+                       "\"settings\": {\"uint\": {\"126\": %d, \"127\": %d}}}",
+                       sep, id, TYPE_RAM, name.c_str(), hpath.c_str(), 64 << pick(5), 1 << pick(6));
             connect(clock, id, PORT_CLOCK, 0);
             for (int k = 0; k < 2; ++k)
                 connect(random_source(), id, PORT_DATA_IN, k);
@@ -179,7 +179,7 @@ private:
             break;
         case TYPE_LCELL_COMB: {
             out_printf(m_out, "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\"}", sep,
-                         id, TYPE_LCELL_COMB, name.c_str(), hpath.c_str());
+                       id, TYPE_LCELL_COMB, name.c_str(), hpath.c_str());
             int inputs = 2 + static_cast<int>(pick(3));
             for (int k = 0; k < inputs; ++k)
                 connect(random_source(), id, k, 0);
@@ -188,7 +188,7 @@ private:
         }
         default:
             out_printf(m_out, "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\"}", sep,
-                         id, TYPE_LCELL_FF, name.c_str(), hpath.c_str());
+                       id, TYPE_LCELL_FF, name.c_str(), hpath.c_str());
             connect(clock, id, PORT_CLOCK, 0);
             connect(random_source(), id, PORT_DATA_IN, 0);
             m_sources.push_back(SOURCE{id, PORT_REG_OUT});
@@ -226,7 +226,8 @@ bool cmp_write_synthetic_project(const std::string& folder, unsigned long atoms,
         return fail("cannot write " + project + ": " + out.reason());
     std::string settings = folder + "/" + CMP_SETTINGS_FILE_NAME;
     std::string reason;
-    if (!fio_write_output_file(settings, "# Named switches of the synthetic project.\nuse_new_rpt=on\n", &reason))
+    if (!fio_write_output_file(settings, "# Named switches of the synthetic project.\nuse_new_rpt=on\n",
+                               &reason))
         return fail("cannot write " + settings + ": " + reason);
     return true;
 }

@@ -76,7 +76,9 @@ bool write_all(int fd, const char* data, std::size_t size, int& error_number) {
 // later byte dropped.
 class FIO_OUTPUT_FILE::BUFFER : public std::streambuf {
 public:
-    explicit BUFFER(int fd) : m_fd(fd), m_data(1 << 16) { setp(m_data.data(), m_data.data() + m_data.size()); }
+    explicit BUFFER(int fd) : m_fd(fd), m_data(1 << 16) {
+        setp(m_data.data(), m_data.data() + m_data.size());
+    }
 
     bool drain() {
         const std::size_t pending = static_cast<std::size_t>(pptr() - pbase());
@@ -314,8 +316,8 @@ bool FIO_PROJECT_LOCK::acquire(const std::string& project_folder, int wait_ms, s
             // one of that name holds nothing, so the name is opened again.
             struct stat held;
             struct stat named;
-            if (::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-                held.st_ino == named.st_ino) {
+            if (::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+                held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
                 // The holder's process id, for the message of a run that is refused.
                 const std::string pid = std::to_string(static_cast<long>(::getpid())) + "\n";
                 if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
@@ -331,7 +333,8 @@ bool FIO_PROJECT_LOCK::acquire(const std::string& project_folder, int wait_ms, s
         const int error_number = errno;
         if (error_number != EWOULDBLOCK && error_number != EINTR) {
             ::close(fd);
-            why = "Cannot lock the project folder " + folder + ": " + path + ": " + std::strerror(error_number);
+            why =
+                "Cannot lock the project folder " + folder + ": " + path + ": " + std::strerror(error_number);
             return false;
         }
         if (std::chrono::steady_clock::now() >= deadline) {

@@ -3,11 +3,11 @@
 // With -lab-share P (1 to 100) the project names a part instead of "AUTO": the smallest Sundra V part on
 // which the design's logic, placed LAB after LAB, fills at most P percent of the part's LABs.
 #include "compframe/cmp_synthetic_project.h"
-#include "filecore/fio_output_file.h"
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_device_data.h"
 #include "devicebase/dev_part_manager.h"
 #include "devicetext/dev_strings.h"
+#include "filecore/fio_output_file.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -36,8 +36,9 @@ constexpr unsigned CFG_MSG_UNKNOWN_SWITCH = 900400;
 // ---- loading and test hooks ----
 
 // Loads name=value lines (blank lines and lines starting with '#' or ';' are skipped; a leading UTF-8
-// byte-order mark is skipped) over the current values. On a malformed file nothing is changed and error names the file, the line and the fault; a
-// path that is not a regular file (a directory, a FIFO, a device) is refused unread.
+// byte-order mark is skipped) over the current values. On a malformed file nothing is changed and error names
+// the file, the line and the fault; a path that is not a regular file (a directory, a FIFO, a device) is
+// refused unread.
 PLATFORM_EXPORT bool cfg_load_settings_file(const std::string& path, std::string* error);
 // Loads the same format from text; source names the text in errors.
 PLATFORM_EXPORT bool cfg_load_settings_text(const std::string& text, const std::string& source,

@@ -399,8 +399,8 @@ TEST_F(PIN_MODEL_TEST, EndOfPhaseWritesTheDumpOnlyUnderItsSwitch) {
         ASSERT_EQ(MSG_LOG::posts().size(), 1u);
         EXPECT_EQ(MSG_LOG::posts().front().id, FIO_MSG_CANNOT_WRITE_OUTPUT_FILE);
         EXPECT_EQ(MSG_LOG::posts().front().text, "Cannot write the file " +
-                                                      (dir / "missing" / "top_asmio_model.txt").string() +
-                                                      ": No such file or directory");
+                                                     (dir / "missing" / "top_asmio_model.txt").string() +
+                                                     ": No such file or directory");
     }
     FIO_PATH none;
     ASM_MODEL::register_project_path(none);

@@ -181,7 +181,8 @@ TEST_F(OutputFileTest, SettingsSkipAByteOrderMarkAndWarnOfUnknownSwitches) {
     ASSERT_EQ(posts.size(), first + 1);
     EXPECT_EQ(posts.back().type, MSG_POST_TYPE_WARNING);
     EXPECT_EQ(posts.back().id, CFG_MSG_UNKNOWN_SWITCH);
-    EXPECT_EQ(posts.back().text, "Unknown switch use_new_rtp in zentor.ini:3: no part of the system reads it");
+    EXPECT_EQ(posts.back().text,
+              "Unknown switch use_new_rtp in zentor.ini:3: no part of the system reads it");
     thr_drl_set_library_dir("");
 }
 

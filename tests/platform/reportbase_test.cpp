@@ -658,7 +658,8 @@ TEST_F(ReportbaseTest, ReportNamedAfterADeviceIsRefusedAndTheDeviceKept) {
                           : rdb_write_text_file(report, "/dev/full"));
         ASSERT_EQ(MSG_LOG::posts().size(), 1u);
         EXPECT_EQ(MSG_LOG::posts().front().id, RDB_MSG_CANNOT_WRITE_REPORT_FILE);
-        EXPECT_EQ(MSG_LOG::posts().front().text, "Cannot write the report file /dev/full: not a regular file");
+        EXPECT_EQ(MSG_LOG::posts().front().text,
+                  "Cannot write the report file /dev/full: not a regular file");
         EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
     }
 }
