@@ -56,10 +56,10 @@ if {$device ne ""} {
     fit_process_device_option $device
 }
 
-# A failed run is a Tcl error: empty after the flow's own messages, the error's text otherwise (an
-# internal error, an option refused).
-if {[catch {run_legacy_fitter_flow} error]} {
-    if {$error ne ""} {
+# A failed run is a Tcl error whose text is its reason. A run that failed on its own posted that reason
+# already (error code ZENTOR); an internal error or a refused option is shown here.
+if {[catch {run_legacy_fitter_flow} error options]} {
+    if {$error ne "" && [lindex [dict get $options -errorcode] 0] ne "ZENTOR"} {
         puts stderr $error
     }
     exit 1

@@ -9,6 +9,11 @@
 
 #include <algorithm>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"asm_bypass_mcf_bit_error_check", "asm_prevent_caching_settings"};
+} // namespace
+
 namespace {
 
 const char* const MODULE_TAG = "ASMCC";

@@ -15,6 +15,11 @@
 #include <string>
 #include <vector>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"asm_bypass_rpi_loading"};
+} // namespace
+
 namespace {
 
 const char* const TAG = "ASMCC";

@@ -18,6 +18,11 @@
 #include <memory>
 #include <string>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"asm_prevent_caching_settings"};
+} // namespace
+
 namespace {
 
 const char* const TAG = "ASMCC";

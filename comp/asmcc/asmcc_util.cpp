@@ -1,4 +1,5 @@
 #include "asmcc_util_export.h"
+#include "filecore/fio_output_file.h"
 
 #include "asmcc_model_export.h"
 #include "asmcc_proxy_export.h"
@@ -29,6 +30,11 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"asmcc_korvane_assert"};
+} // namespace
 
 namespace {
 
@@ -283,19 +289,24 @@ void asm_dump_element(DEV_ELEMENT_ENUM element, const DEV_BASIC_INFO* basic_info
                       const DEV_DIE_INFO* die_info, const FIO_PATH& path) {
     const DEV_ELEMENT_DESC* elem_desc = basic_info->get_element_by_enum(element);
     const ulong32 count = die_info->get_number_of_elements(elem_desc);
-    FILE* file = std::fopen(path.fullpath().c_str(), "w");
-    if (file == nullptr)
-        return;
+    FIO_OUTPUT_FILE file(path.fullpath());
     for (ulong32 i = 0; i < count; ++i) {
         const ulong32 gid = die_info->get_global_id(elem_desc, i);
         DEV_LOCATION loc;
         die_info->get_location(gid, loc);
-        std::fprintf(file, "%lu\t%lu\tX%ld\tY%ld\tS%ld\tZ%ld\t\n", static_cast<unsigned long>(i),
-                     static_cast<unsigned long>(gid), static_cast<long>(loc[DEV_LOCATION_X]),
-                     static_cast<long>(loc[DEV_LOCATION_Y]), static_cast<long>(loc[DEV_LOCATION_SUB_LOC]),
-                     static_cast<long>(loc[DEV_LOCATION_Z]));
+        char line[160];
+        const int length = std::snprintf(
+            line, sizeof(line), "%lu\t%lu\tX%ld\tY%ld\tS%ld\tZ%ld\t\n", static_cast<unsigned long>(i),
+            static_cast<unsigned long>(gid), static_cast<long>(loc[DEV_LOCATION_X]),
+            static_cast<long>(loc[DEV_LOCATION_Y]), static_cast<long>(loc[DEV_LOCATION_SUB_LOC]),
+            static_cast<long>(loc[DEV_LOCATION_Z]));
+        if (length > 0)
+            file.write(line, static_cast<std::size_t>(length) < sizeof(line)
+                                 ? static_cast<std::size_t>(length)
+                                 : sizeof(line) - 1);
     }
-    std::fclose(file);
+    if (!file.commit())
+        fio_post_cannot_write(path.fullpath(), file.reason());
 }
 
 // ---- atom tests ----

@@ -23,6 +23,12 @@
 #include <algorithm>
 #include <array>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"asmio_reproduce_glitch_before_usermode", "enable_oct_rd_for_blvds",
+                                          "force_VOD_setting_to_medium"};
+} // namespace
+
 namespace {
 
 using MODEL = ASMIO_MODULAR_IO_PIN_MODEL;

@@ -13,6 +13,11 @@
 
 #include <algorithm>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"asm_pe_force_weak_pull_up"};
+} // namespace
+
 namespace {
 
 using MODEL = ASMIO_MODULAR_IO_PIN_MODEL;

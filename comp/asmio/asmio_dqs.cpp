@@ -26,6 +26,12 @@
 #include <cstring>
 #include <vector>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"asmio_dump_rsc_clk_atoms",
+                                          "asmio_skip_clk_div_identical_clocks_check"};
+} // namespace
+
 using namespace asmio_detail;
 using asmio_dqs::is_dll_offset_ctrl;
 using asmio_dqs::is_leveling_delay_chain;

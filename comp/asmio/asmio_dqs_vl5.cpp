@@ -24,6 +24,11 @@
 #include <set>
 #include <vector>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"asm_do_dqs_bus_hack"};
+} // namespace
+
 using namespace asmio_detail;
 using namespace asmio_dqs;
 

@@ -3,9 +3,11 @@
 
 #include "asmio_pin_model_export.h"
 #include "bitsbase/asmdb_die.h"
+#include "filecore/fio_output_file.h"
 #include "msgcore/msg_internal_error.h"
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 #define ASMIO_TAG "ASMIO"
@@ -55,7 +57,9 @@ bool is_lfifo(const CDB_ATOM_NODE* atom);
 // Whether the chip model finds a container of that element kind for the gid.
 bool is_inside(ulong32 gid, int container);
 
-// Opens a builder's list of module representatives when asmio_dump_model is on; a failed open stops.
-void open_representative_dump(std::ofstream& dump, const char* name);
+// Opens a builder's list of module representatives when asmio_dump_model is on (dump stays null when it
+// is off); closing writes it out, or posts why it cannot be written.
+void open_representative_dump(std::unique_ptr<FIO_OUTPUT_FILE>& dump, const char* name);
+void close_representative_dump(std::unique_ptr<FIO_OUTPUT_FILE>& dump);
 
 } // namespace asmio_detail

@@ -18,6 +18,7 @@
 #include "devicebase/dev_die_info.h"
 #include "devicebase/dev_location.h"
 #include "devicebase/dev_pad_info.h"
+#include "filecore/fio_output_file.h"
 #include "gencore/gen_time.h"
 #include "hierbase/hdb_section.h"
 #include "msgcore/msg_post.h"
@@ -28,6 +29,11 @@
 #include <memory>
 #include <ostream>
 #include <unordered_set>
+
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"asmio_dump_conversion_maps", "asmio_dump_model"};
+} // namespace
 
 using namespace asmio_detail;
 
@@ -1272,12 +1278,10 @@ void ASMIO_MODULAR_IO_PIN_MODEL::process_end_of_phase(ASMDB_SETTING_STREAMS&) {
     FIO_PATH path = s_project_path;
     path.base(base);
     path.extension("txt");
-    std::ofstream file(path.fullpath(), std::ios::out | std::ios::trunc);
-    if (!file) {
-        const std::string text = "cannot open the I/O model dump file " + path.fullpath();
-        ASMIO_FAIL(text.c_str());
-    }
-    print(file, 0);
+    FIO_OUTPUT_FILE file(path.fullpath());
+    print(file.stream(), 0);
+    if (!file.commit())
+        fio_post_cannot_write(path.fullpath(), file.reason());
 }
 
 void ASMIO_MODULAR_IO_PIN_MODEL::print(std::ostream& out, int level) const {
@@ -1946,12 +1950,10 @@ void ASMIO_MODULAR_IO_PIN_MODEL::write_builder_dump() const {
     FIO_PATH path = s_project_path;
     path.base("asmio_model");
     path.extension("txt", "");
-    std::ofstream file(path.fullpath(), std::ios::out | std::ios::trunc);
-    if (!file) {
-        const std::string text = "cannot open the I/O model dump file " + path.fullpath();
-        ASMIO_FAIL(text.c_str());
-    }
-    print(file, 0);
+    FIO_OUTPUT_FILE file(path.fullpath());
+    print(file.stream(), 0);
+    if (!file.commit())
+        fio_post_cannot_write(path.fullpath(), file.reason());
 }
 
 // ---------------------------------------------------------------------------------------------------------

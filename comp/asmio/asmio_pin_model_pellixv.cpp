@@ -81,7 +81,7 @@ void ASMIO_MODULAR_IO_PIN_MODEL::build_conversion_maps_for_pellix5() {
 
     for (int outer : {468, 470, 269, 271, 275})
         create_conversion_outer(block(outer));
-    std::ofstream dump;
+    std::unique_ptr<FIO_OUTPUT_FILE> dump;
     open_representative_dump(dump, "px5_pin_model_dump.txt");
     const GID_MAP& gpio_map = gid_cache_entry(block(134), "gpio_map != NULL", __LINE__);
     const ulong32 num_gpio = static_cast<ulong32>(gpio_map.size());
@@ -94,8 +94,8 @@ void ASMIO_MODULAR_IO_PIN_MODEL::build_conversion_maps_for_pellix5() {
     auto represent = [&](INDEX_MAP* map, long32 module, long32 gpio, const char* label) {
         (*map)[module] = gpio;
         ++num_io_4iomodule;
-        if (dump.is_open())
-            dump << label << module << "gpio_index: " << gpio << "\n";
+        if (dump != nullptr)
+            dump->stream() << label << module << "gpio_index: " << gpio << "\n";
     };
     for (const auto& entry : gpio_map) {
         ASMIO_REQUIRE(pads != nullptr && pads->get_pad_by_global_id(entry.first) != nullptr, "dev_pad != NULL");
@@ -125,6 +125,6 @@ void ASMIO_MODULAR_IO_PIN_MODEL::build_conversion_maps_for_pellix5() {
     }
     if (!has_1129)
         ASMIO_REQUIRE(num_io_4iomodule == num_gpio / 4, "num_io_4iomodule == num_gpio/4");
-    dump.close();
+    close_representative_dump(dump);
     write_builder_dump();
 }

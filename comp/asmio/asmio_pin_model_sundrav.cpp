@@ -13,6 +13,11 @@
 #include <algorithm>
 #include <fstream>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"asmio_dump_model"};
+} // namespace
+
 using namespace asmio_detail;
 
 namespace {
@@ -519,14 +524,16 @@ void require_pad(ulong32 gid) {
 } // namespace
 
 // The list of module representatives, in the working directory, under asmio_dump_model.
-void asmio_detail::open_representative_dump(std::ofstream& dump, const char* name) {
+void asmio_detail::open_representative_dump(std::unique_ptr<FIO_OUTPUT_FILE>& dump, const char* name) {
     if (!cfg_is_on("asmio_dump_model", false))
         return;
-    dump.open(name, std::ios::out | std::ios::trunc);
-    if (!dump) {
-        const std::string text = std::string("cannot open the I/O model dump file ") + name;
-        ASMIO_FAIL(text.c_str());
-    }
+    dump = std::make_unique<FIO_OUTPUT_FILE>(name);
+}
+
+void asmio_detail::close_representative_dump(std::unique_ptr<FIO_OUTPUT_FILE>& dump) {
+    if (dump != nullptr && !dump->commit())
+        fio_post_cannot_write(dump->path(), dump->reason());
+    dump.reset();
 }
 
 void ASMIO_MODULAR_IO_PIN_MODEL::build_conversion_maps_for_velmor5() {
@@ -645,7 +652,7 @@ void ASMIO_MODULAR_IO_PIN_MODEL::build_conversion_maps_for_sundra5() {
 
     for (int outer : {269, 271, 273, 275})
         create_conversion_outer(block(outer));
-    std::ofstream dump;
+    std::unique_ptr<FIO_OUTPUT_FILE> dump;
     open_representative_dump(dump, "su5_pin_model_dump.txt");
     const GID_MAP& gpio_map = gid_cache_entry(block(134), "gpio_map != NULL", __LINE__);
     const ulong32 num_gpio = static_cast<ulong32>(gpio_map.size());
@@ -657,8 +664,8 @@ void ASMIO_MODULAR_IO_PIN_MODEL::build_conversion_maps_for_sundra5() {
     auto represent = [&](INDEX_MAP* map, long32 module, long32 gpio, const char* label) {
         (*map)[module] = gpio;
         ++num_io_4iomodule;
-        if (dump.is_open())
-            dump << label << module << "gpio_index: " << gpio << "\n";
+        if (dump != nullptr)
+            dump->stream() << label << module << "gpio_index: " << gpio << "\n";
     };
     for (const auto& entry : gpio_map) {
         require_pad(entry.first);
@@ -684,6 +691,6 @@ void ASMIO_MODULAR_IO_PIN_MODEL::build_conversion_maps_for_sundra5() {
     }
     if (!hps)
         ASMIO_REQUIRE(num_io_4iomodule == num_gpio / 4, "num_io_4iomodule == num_gpio/4");
-    dump.close();
+    close_representative_dump(dump);
     write_builder_dump();
 }

@@ -12,6 +12,11 @@
 #include "netutil/cut_atom_util.h"
 #include "settingsfile/cfg_settings.h"
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"asm_pe_force_weak_pull_up"};
+} // namespace
+
 namespace {
 
 using M = ASMIO_MODULAR_IO_PIN_MODEL;

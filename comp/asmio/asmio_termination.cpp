@@ -17,6 +17,12 @@
 #include <algorithm>
 #include <string>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"asmio_dynamic_oct_skip_ibuf_existence_check",
+                                          "oct_skip_input_port_connection_check"};
+} // namespace
+
 using namespace asmio_buffer;
 
 namespace {

@@ -20,6 +20,11 @@
 #include <algorithm>
 #include <cstdarg>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"asm_randomized_checkerboard_pattern_seed"};
+} // namespace
+
 void asmram_debug(const char* format, ...) {
     va_list args;
     va_start(args, format);

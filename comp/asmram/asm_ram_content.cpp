@@ -8,13 +8,23 @@
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
 #include "bitsbase/asmdb_arch_group.h"
+#include "filecore/fio_output_file.h"
 #include "gencore/gen_core.h"
 #include "memcore/mem_core.h"
 #include "netutil/cut_ram_util.h"
 #include "settingsfile/cfg_settings.h"
 #include "testswitch/tst_switch.h"
 
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <exception>
 #include <string>
+
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"asm_dump_ram_content"};
+} // namespace
 
 using namespace asmram;
 
@@ -60,6 +70,21 @@ ulong32 bit_of(long32 position) {
 
 } // namespace
 
+namespace {
+
+// One formatted line of the content dump.
+void dump_printf(FIO_OUTPUT_FILE& file, const char* format, ...) {
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(line, sizeof(line), format, args);
+    va_end(args);
+    if (length > 0)
+        file.write(line, std::min(static_cast<std::size_t>(length), sizeof(line) - 1));
+}
+
+} // namespace
+
 // ---- the shared steps ----
 
 ASM_RAM_CONTENT_WRITER::ASM_RAM_CONTENT_WRITER(const ASMDB_ARCH_GROUP_BASE* arch_group,
@@ -71,8 +96,7 @@ ASM_RAM_CONTENT_WRITER::ASM_RAM_CONTENT_WRITER(const ASMDB_ARCH_GROUP_BASE* arch
 }
 
 ASM_RAM_CONTENT_WRITER::~ASM_RAM_CONTENT_WRITER() {
-    if (m_dump != nullptr)
-        std::fclose(m_dump);
+    delete m_dump;
 }
 
 ulong32 ASM_RAM_CONTENT_WRITER::column_count() const {
@@ -100,9 +124,9 @@ void ASM_RAM_CONTENT_WRITER::after_bit(const ATOM_CONTENT&, ulong32 address, ulo
     if (pattern_in_force())
         m_phase = !m_phase;
     if (m_dump != nullptr)
-        std::fprintf(m_dump, "0x%x\t0x%x\t%u\t%u\t%u\t%d\n", static_cast<unsigned>(address),
-                     static_cast<unsigned>(physical_address), static_cast<unsigned>(logical_bit),
-                     static_cast<unsigned>(physical_bit), static_cast<unsigned>(eab_bit), value ? 1 : 0);
+        dump_printf(*m_dump, "0x%x\t0x%x\t%u\t%u\t%u\t%d\n", static_cast<unsigned>(address),
+                    static_cast<unsigned>(physical_address), static_cast<unsigned>(logical_bit),
+                    static_cast<unsigned>(physical_bit), static_cast<unsigned>(eab_bit), value ? 1 : 0);
     if (tst_is_regtest_mode()) {
         std::string setting;
         if (tst_get_value(REGTEST_SECTION, REGTEST_KEY, setting) && gen_stricmp(setting.c_str(), "ON") == 0)
@@ -192,19 +216,21 @@ void ASM_RAM_CONTENT_WRITER::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STR
         }
     }
     if (m_dump_ram_content) {
-        m_dump = std::fopen(m_dump_path.fullpath().c_str(), "w");
-        ASMRAM_CHECK(m_dump != nullptr, "Unable to open dump file");
-        std::fprintf(m_dump, "Port A\nMode width = %d\n%s : %u - %u\n", c.mode_width,
-                     atom->get_name().c_str(), static_cast<unsigned>(first), static_cast<unsigned>(last));
-        std::fprintf(m_dump, "   \t   \tDat\tDat\t   \t   \t   \n");
-        std::fprintf(m_dump, "EAB\tPhy\tLog\tPhy\tASM\tBit\n");
-        std::fprintf(m_dump, "Add\tAdd\tbit\tbit\tbit\tVal\n");
+        m_dump = new FIO_OUTPUT_FILE(m_dump_path.fullpath());
+        dump_printf(*m_dump, "Port A\nMode width = %d\n%s : %u - %u\n", c.mode_width,
+                    atom->get_name().c_str(), static_cast<unsigned>(first), static_cast<unsigned>(last));
+        dump_printf(*m_dump, "   \t   \tDat\tDat\t   \t   \t   \n");
+        dump_printf(*m_dump, "EAB\tPhy\tLog\tPhy\tASM\tBit\n");
+        dump_printf(*m_dump, "Add\tAdd\tbit\tbit\tbit\tVal\n");
     }
+    // The dump is written out when the content is; a content write that stops leaves no dump.
     struct CLOSE_DUMP {
-        std::FILE*& file;
+        FIO_OUTPUT_FILE*& file;
+        int exceptions = std::uncaught_exceptions();
         ~CLOSE_DUMP() {
-            if (file != nullptr)
-                std::fclose(file);
+            if (file != nullptr && std::uncaught_exceptions() == exceptions && !file->commit())
+                fio_post_cannot_write(file->path(), file->reason());
+            delete file;
             file = nullptr;
         }
     } close_dump{m_dump};

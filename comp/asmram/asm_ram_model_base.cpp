@@ -9,11 +9,23 @@
 #include "atomnet/cdb_atom_term.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "devicebase/dev_die_info.h"
+#include "filecore/fio_output_file.h"
 #include "hierbase/hdb_section.h"
 #include "routenet/cdb_re_netlist.h"
 #include "settingsfile/cfg_settings.h"
 
 #include <fstream>
+
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"asm_dump_ram_model",
+                                          "asm_dump_ram_model_data_maps",
+                                          "asm_dump_ram_model_full_ram_flags",
+                                          "asm_dump_ram_model_global_data",
+                                          "asm_dump_ram_ms_mappings",
+                                          "asm_dump_ram_routing",
+                                          "asm_ram_append_data_inputs"};
+} // namespace
 
 using namespace asmram;
 using RAM_SPACE = ASM_RAM_MODEL_SPACE;
@@ -79,7 +91,10 @@ ASM_RAM_MODEL_SPACE::ASM_RAM_MODEL_SPACE(bool dump_routing, bool dump_ms_mapping
     if (dump_ms_mappings) {
         s_dump_ram_ms_mappings = true;
         // The MS input groups append their maps to this file; each block-type model empties it.
-        std::ofstream file(dump_path("_ram_ms_dump").fullpath(), std::ios::out | std::ios::trunc);
+        const std::string path = dump_path("_ram_ms_dump").fullpath();
+        std::string reason;
+        if (!fio_write_output_file(path, std::string(), &reason))
+            fio_post_cannot_write(path, reason);
     }
 }
 
@@ -258,8 +273,10 @@ const CDB_RE_NODE* ASM_RAM_MODEL_BASE::pia_connection_of_line(ulong32 eab_index,
 
 void ASM_RAM_MODEL_BASE::write_dump_file(const char* suffix) const {
     const FIO_PATH path = dump_path(suffix);
-    std::ofstream file(path.fullpath(), std::ios::out | std::ios::trunc);
-    print(file, 0);
+    FIO_OUTPUT_FILE file(path.fullpath());
+    print(file.stream(), 0);
+    if (!file.commit())
+        fio_post_cannot_write(path.fullpath(), file.reason());
 }
 
 // ---- single-block model ----

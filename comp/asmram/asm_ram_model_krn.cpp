@@ -18,6 +18,11 @@
 #include "routenet/cdb_re_netlist.h"
 #include "settingsfile/cfg_settings.h"
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"asmram_avoid_ram_demux_ie", "vl3_ram_allow_extra_ce"};
+} // namespace
+
 using namespace asmram;
 using SPACE = ASM_RAM_MODEL_SPACE;
 using SIGNAL = ASM_SINGLE_RAM_MODEL_BASE::RAM_SOURCE_SIGNAL_DATA;

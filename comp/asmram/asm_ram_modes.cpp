@@ -11,6 +11,13 @@
 #include "settingsfile/cfg_settings.h"
 #include "ztl_enum_sys.h"
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{
+    "m20k_allow_use_of_bist_feature", "vlv_enable_all_read_before_write_modes",
+    "vlv_enable_sp_read_before_write_modes", "vlv_enable_tdp_read_before_write_modes"};
+} // namespace
+
 using namespace asmram;
 
 namespace {

@@ -5,13 +5,15 @@
 #include "asmcc_const_cache_export.h"
 #include "asmram_util.h"
 #include "chipentry/cdb_chip_db_entry.h"
+#include "filecore/fio_file_system.h"
+#include "filecore/fio_output_file.h"
 #include "filecore/fio_path.h"
 #include "hierbase/hdb_section.h"
 #include "routenet/cdb_re_netlist.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
 using namespace asmram;
@@ -517,15 +519,21 @@ const CDB_RE_NODE* ASM_RAM_MS_INPUT_MAPPER::look_up_line_source(ulong32 eab, lon
 }
 
 void ASM_RAM_MS_INPUT_MAPPER::dump_mappings(const FIO_PATH& path) const {
-    std::ofstream out(path.fullpath(), std::ios::out | std::ios::app);
-    if (!out)
-        return;
+    // Each input mapper adds its maps to the block type's file, which is written whole again each time.
+    std::string text;
+    if (FIO_FILE_SYSTEM::read_regular_file(path.fullpath(), text) != FIO_READ_OK)
+        text.clear();
+    std::ostringstream out;
+    out << text;
     out << "PORT_" << (m_port == SPACE::PORT_A ? "A" : "B") << " : " << (m_port_type == 0 ? "READ" : "WRITE")
         << "_PORT\n";
     for (const auto& entry : m_line_map)
         out << '\t' << asmram_explicit_mode_name(entry.first.first) << ", " << entry.first.second << " : "
             << asmram_ram_input_port_name(entry.second.first) << ", " << entry.second.second << '\n';
     out << '\n';
+    std::string reason;
+    if (!fio_write_output_file(path.fullpath(), out.str(), &reason))
+        fio_post_cannot_write(path.fullpath(), reason);
 }
 
 // ---- the MS input classes ----

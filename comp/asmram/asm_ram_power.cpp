@@ -22,6 +22,11 @@
 #include <memory>
 #include <string>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"sundraii_ram_lock_patch", "vliv_ram_lock_patch"};
+} // namespace
+
 using namespace asmram;
 
 // ---- high-speed/low-power tiles ----

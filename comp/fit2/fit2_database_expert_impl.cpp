@@ -62,6 +62,18 @@
 #include <memory>
 #include <string>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"cmp_final_atom_dump",
+                                          "fit2_all_family_tcl_fitter_support",
+                                          "fmain_dump_fit_entry_atm_netlist",
+                                          "fmain_dump_fit_entry_netlist",
+                                          "test_duplicate_names",
+                                          "zfit_bp_manager_debug",
+                                          "zfit_disable_access_too_many_times_ini_ie",
+                                          "zfit_final_atom_dump"};
+} // namespace
+
 namespace {
 
 const char* const TAG = "FIT2";
@@ -850,7 +862,7 @@ bool fit2_write_fitted_project(CMP_FACADE* facade) {
     std::string error;
     if (cmp_save_run_fitted_project(true, zcu_get_chip_entry(facade), &error))
         return true;
-    cmp_post_fitted_project_not_saved(error);
+    cmp_post_cannot_save_fitted_project(error);
     return false;
 }
 

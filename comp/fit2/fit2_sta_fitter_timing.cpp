@@ -24,6 +24,11 @@
 #include <cstdio>
 #include <string>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"zfit2_enable_tcl_fitter_flow", "zfit2_force_tcl_fitter_flow"};
+} // namespace
+
 namespace {
 
 const char* const TAG = "FIT2";

@@ -19,6 +19,7 @@
 #include <vector>
 
 class CDB_ATOM_NODE;
+class FIO_OUTPUT_FILE;
 
 // What the three writers share: the per-atom steps around the block kind's own placement of the bits.
 class BITSRAM_EXPORT ASM_RAM_CONTENT_WRITER : public ASM_RAM_ARCH_GROUP {
@@ -81,7 +82,7 @@ protected:
 
 private:
     bool m_phase = false;
-    std::FILE* m_dump = nullptr;
+    FIO_OUTPUT_FILE* m_dump = nullptr; // owned; open while a dump is written
 };
 
 class BITSRAM_EXPORT ASM_RAM_CONTENT_KRN_SEAB : public ASM_RAM_CONTENT_WRITER {

@@ -12,6 +12,7 @@
 #include "devicebase/dev_part_manager.h"
 #include "devicectl/dmgr_utility.h"
 #include "devicetext/dev_strings.h"
+#include "filecore/fio_output_file.h"
 #include "filecore/fio_path.h"
 #include "gencore/gen_string.h"
 #include "gencore/gen_time.h"
@@ -38,6 +39,14 @@
 #include <set>
 #include <string>
 #include <vector>
+
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"MPP_CHECK_MAC_SKIP",        "MPP_CHECK_RAM_SKIP",
+                                          "MPP_KORRIN_CHECK_PLL_SKIP", "mpp_dump_resource_summary",
+                                          "mpp_profile_timing",        "mpp_test_rutil_ram_selection",
+                                          "mpp_test_user_as_auto",     "sutil_set_device"};
+} // namespace
 
 #define MPP_IE(text) MSG_INTERNAL_ERROR::report((text), "MPP", __FILE__, __LINE__)
 #define MPP_CHECK(cond, text)                                                                                \
@@ -716,10 +725,9 @@ void MPP_DEV_SELECTOR_IMPL::dump_resource_summary() {
     path.base(name);
     path.extension("resource_summary");
     const std::string full_path = path.fullpath();
-    std::ofstream file(full_path, std::ios::out | std::ios::trunc);
+    FIO_OUTPUT_FILE out_file(full_path);
     mpp_debug("About to dump %s", full_path.c_str());
-    if (!file.is_open())
-        return;
+    std::ostream& file = out_file.stream();
 
     if (m_basic_info->is_valid_string_enum(0))
         file << "ATOM_COUNTER: Counting for device " << m_basic_info->get_string_data(0) << "\n";
@@ -742,6 +750,8 @@ void MPP_DEV_SELECTOR_IMPL::dump_resource_summary() {
             file << "# " << static_cast<int>(element);
         file << "\n";
     }
+    if (!out_file.commit())
+        fio_post_cannot_write(full_path, out_file.reason());
 }
 
 // ---------------------------------------------------------------------------------------------------------

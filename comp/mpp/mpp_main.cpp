@@ -16,6 +16,7 @@
 #include "devicebase/dev_part_manager.h"
 #include "devicectl/dmgr_utility.h"
 #include "devicetext/dev_strings.h"
+#include "filecore/fio_output_file.h"
 #include "filecore/fio_path.h"
 #include "gencore/gen_profile.h"
 #include "hierbase/hdb_instance_name.h"
@@ -43,6 +44,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"hssi_enable_extended_atx_pll_range",
+                                          "mpp_allow_multiple_technology_migration_devices",
+                                          "mpp_dump_summary", "mpp_enable_spi_programming"};
+} // namespace
 
 namespace {
 
@@ -232,11 +240,8 @@ void mpp_dump_selection_summary(CMP_FACADE* cmp, CDB_CHIP_DB_ENTRY* chip) {
     std::string name = cmp->get_name_text();
     path.base(name);
     path.extension("mpp_summary");
-    std::ofstream out(path.fullpath(), std::ios::out | std::ios::trunc);
-    if (!out) {
-        mpp_debug("Open failed: %s", path.fullpath().c_str());
-        return;
-    }
+    FIO_OUTPUT_FILE file(path.fullpath());
+    std::ostream& out = file.stream();
     out << name << ", " << chip->get_device_name() << ", ";
     const CDB_ATOM_NETLIST* netlist = chip->get_atom_netlist();
     if (netlist == nullptr) {
@@ -259,6 +264,9 @@ void mpp_dump_selection_summary(CMP_FACADE* cmp, CDB_CHIP_DB_ENTRY* chip) {
         out << lcells << ", " << rams << ", " << pins << ", " << others;
     }
     out << "\n";
+    // The summary is a debugging aid: one that cannot be written is a debug line, not a fault of the run.
+    if (!file.commit())
+        mpp_debug("Open failed: %s (%s)", path.fullpath().c_str(), file.reason().c_str());
 }
 
 } // namespace

@@ -40,6 +40,11 @@
 #include <memory>
 #include <set>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"pin_table_display_debug_location", "rpt_dump_initial_netlist"};
+} // namespace
+
 namespace {
 
 constexpr const char* TAG = "RPT";

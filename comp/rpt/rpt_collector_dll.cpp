@@ -23,6 +23,12 @@
 
 #include <cstdio>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"rpt_skip_dll_summary", "rpt_skip_dq_summary",
+                                          "rpt_skip_dqs_summary"};
+} // namespace
+
 namespace {
 
 // DLL atom types, in the order they are tested.

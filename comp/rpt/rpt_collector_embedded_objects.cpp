@@ -32,6 +32,12 @@
 #include <memory>
 #include <vector>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"enable_pinout_for_hssi_migrated_design",
+                                          "rpt_debug_unbonded_banks", "rpt_dump_pin_file"};
+} // namespace
+
 namespace {
 
 constexpr int PIN_OUT_FILE_KIND = 124;

@@ -30,6 +30,11 @@
 #include <utility>
 #include <vector>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"advanced_report"};
+} // namespace
+
 namespace {
 
 constexpr ulong32 VISITED = 0xf0000000u;

@@ -12,6 +12,11 @@
 #include "reportbase/rdb_texts.h"
 #include "settingsfile/cfg_settings.h"
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"disable_io_rule_reporting"};
+} // namespace
+
 namespace {
 
 const char* const s_dash = "----";

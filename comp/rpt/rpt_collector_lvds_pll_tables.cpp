@@ -30,6 +30,12 @@
 #include <memory>
 #include <set>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{
+    "enable_display_package_skew_compensation_reporting_using_prelim_pin_delay"};
+} // namespace
+
 namespace {
 
 // A table under construction: freed if a collector stops with an internal error.

@@ -43,6 +43,11 @@
 #include <unordered_set>
 #include <vector>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"rpt_skip_fxram_report"};
+} // namespace
+
 namespace {
 
 constexpr auto OUT = [](int port) { return static_cast<DB_OUTPUT_PORT_TYPE>(port); };

@@ -35,6 +35,12 @@
 
 #include <memory>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"delay_chain_summary_rpt_delay_setting",
+                                          "enable_output_duty_cycle_control_report"};
+} // namespace
+
 namespace {
 
 using ROW = std::vector<std::string>;

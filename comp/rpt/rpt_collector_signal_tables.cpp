@@ -32,6 +32,13 @@
 #include <unordered_set>
 #include <vector>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"rpt_non_global_high_fanout_signals_max_rows",
+                                          "rpt_non_global_high_fanout_signals_min_fanouts",
+                                          "velmor_fixara_allow_no_globals_file"};
+} // namespace
+
 namespace {
 
 constexpr auto IN = [](int port) { return static_cast<DB_INPUT_PORT_TYPE>(port); };

@@ -44,6 +44,12 @@
 #include <string>
 #include <unordered_set>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"logic_util_print_detailed_packing",
+                                          "rpt_show_bias_tsd_resource_count"};
+} // namespace
+
 namespace {
 
 constexpr int ELEMENT_LAB = 227;

@@ -24,6 +24,17 @@
 #include <climits>
 #include <vector>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"enable_display_package_skew_compensation_reporting",
+                                          "logic_util_rpt_style",
+                                          "rpt_fitter_fxiii_reverse_drg",
+                                          "rpt_skip_calvex_drg",
+                                          "rpt_skip_calvex_reverse_drg",
+                                          "rpt_skip_interconnect_usage_summary",
+                                          "use_new_rpt"};
+} // namespace
+
 namespace {
 
 const char* const RPT_TAG = "RPT";

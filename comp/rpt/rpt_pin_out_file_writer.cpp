@@ -18,6 +18,7 @@
 #include "devicetext/dev_strings.h"
 #include "devutil/cut_dev_resource_util.h"
 #include "filecore/fio_file_system.h"
+#include "filecore/fio_output_file.h"
 #include "filecore/fio_path.h"
 #include "gencore/gen_env.h"
 #include "gencore/gen_string.h"
@@ -36,8 +37,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
+
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"rpt_disable_nc_pin_checking"};
+} // namespace
 
 namespace {
 
@@ -241,21 +246,9 @@ void RPT_PIN_OUT_FILE_WRITER::write_file() {
     if (!folder.empty())
         std::filesystem::create_directories(folder, ignored);
     // Written beside the target and renamed over it, so the file is either complete or as it was.
-    const std::string temporary = m_path + ".tmp";
-    errno = 0;
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out) {
-        out << m_text.str();
-        out.close();
-    }
     std::string reason;
-    if (!out)
-        reason = errno != 0 ? std::strerror(errno) : "write failed";
-    else if (std::rename(temporary.c_str(), m_path.c_str()) != 0)
-        reason = errno != 0 ? std::strerror(errno) : "rename failed";
-    if (reason.empty())
+    if (fio_write_output_file(m_path, m_text.str(), &reason))
         return;
-    std::remove(temporary.c_str());
     m_file_ok = false;
     post_file_error(RPT_MSG_CANNOT_WRITE_PIN_OUT_FILE,
                     "Cannot write the pin-out file %1!s!: %2!s!/ERPT_CANNOT_WRITE_PIN_OUT_FILE", m_path,

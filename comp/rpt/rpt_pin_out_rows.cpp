@@ -29,6 +29,11 @@
 #include <cctype>
 #include <cstring>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"rpt_add_pin_prefixes", "rpt_config_only_restrictions_for_iobank"};
+} // namespace
+
 namespace {
 
 constexpr ACF_VARIABLE_TYPE_ENUM TEMPDIODE_OPTION = static_cast<ACF_VARIABLE_TYPE_ENUM>(929);

@@ -20,6 +20,13 @@
 #include <memory>
 #include <set>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{
+    "pll_enable_use_even_counter_mode", "pll_enable_use_even_counter_value",
+    "pll_rpt_show_hidden_bandwidth_info", "rpt_force_pll_bandwidth_reporting"};
+} // namespace
+
 const char* const rpt_s_pll_unsupported_text = "This report doesn't support PLL display for this device yet.";
 const char* const rpt_s_lvds_unsupported_text =
     "This report doesn't support LVDS display for this device yet.";

@@ -59,6 +59,13 @@
 #include <string>
 #include <vector>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"ZFIT_REMOVE_TAPI_MANAGER_IN_ECO_FLOW",
+                                          "has_fitter_eco_support_override",
+                                          "zfit_disable_access_too_many_times_ini_ie", "zid_debug_ini"};
+} // namespace
+
 namespace {
 
 const char* const ZFIT_TAG = "ZFIT_LEGACY_FLOW";
@@ -900,8 +907,8 @@ static bool zfit_save_fitted_project(bool ok, const CDB_CHIP_DB_ENTRY* chip_entr
     std::string error;
     if (cmp_save_run_fitted_project(ok, chip_entry, &error))
         return true;
-    const std::string text = "Cannot save the fitted project: " + error;
-    MSG_INTERNAL_ERROR::report_and_continue(text.c_str(), ZFIT_TAG, __FILE__, __LINE__);
+    // A full disk or a folder that cannot be written is the user's to mend: an error, not an internal one.
+    cmp_post_cannot_save_fitted_project(error);
     return false;
 }
 

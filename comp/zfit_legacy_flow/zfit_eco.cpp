@@ -19,6 +19,11 @@
 
 #include <memory>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"fitter_eco_with_no_changes", "has_fitter_eco_support_override"};
+} // namespace
+
 namespace {
 
 const char* const TAG = "ZFIT_LEGACY_FLOW";

@@ -47,6 +47,11 @@
 #include <iterator>
 #include <vector>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"cmp_final_atom_dump", "zfit_final_atom_dump"};
+} // namespace
+
 namespace {
 
 const char* const ZFIT_TAG = "ZFIT_LEGACY_FLOW";

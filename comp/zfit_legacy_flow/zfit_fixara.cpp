@@ -19,6 +19,11 @@
 #include <memory>
 #include <string>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"velmor_fixara_allow_no_globals_file"};
+} // namespace
+
 namespace {
 
 const char* const TAG = "ZFIT_LEGACY_FLOW";

@@ -6,13 +6,17 @@
 #include "zfit_run_summary.h"
 #include "zfit_utils.h"
 
+#include "compframe/cmp_project.h"
 #include "compframe/zcu_framework.h"
 #include "exeframe/zexe_framework.h"
 #include "filecore/fio_file_system.h"
+#include "filecore/fio_output_file.h"
 #include "frameusage/zcu_uw2.h"
+#include "gencore/gen_env.h"
 #include "msgcore/msg_internal_error.h"
 #include "msgcore/msg_post.h"
 #include "projectcore/pjc_project.h"
+#include "settingsfile/cfg_settings.h"
 
 #include <exception>
 #include <string>
@@ -55,9 +59,30 @@ template <typename FN> void ending_step(std::exception_ptr& stopped, FN&& step) 
     }
 }
 
+// A failed run's Tcl result is its reason, and its error code says the reason was posted already.
+int zfit_failed_result(Tcl_Interp* interp, const std::string& reason) {
+    if (interp != nullptr) {
+        Tcl_SetObjResult(interp, Tcl_NewStringObj(reason.c_str(), -1));
+        Tcl_SetErrorCode(interp, "ZENTOR", "FIT_FAILED", nullptr);
+    }
+    return TCL_ERROR;
+}
+
 } // namespace
 
-int zfit_run_legacy_fitter_flow(Tcl_Interp*) {
+int zfit_run_legacy_fitter_flow(Tcl_Interp* interp) {
+    // One run at a time on a project folder: another fit or an assembly of it is waited for a short
+    // time, then this run is refused in one line and changes nothing.
+    FIO_PROJECT_LOCK lock;
+    const std::string project_folder = gen_get_working_directory();
+    if (FIO_FILE_SYSTEM::exists(project_folder + "/" + CMP_PROJECT_FILE_NAME)) {
+        std::string busy;
+        if (!lock.acquire(project_folder, FIO_PROJECT_LOCK_WAIT_MS, &busy)) {
+            fio_post_project_in_use(busy);
+            return zfit_failed_result(interp, busy);
+        }
+    }
+
     ZCU_FRAMEWORK* framework = ZCU_FRAMEWORK::get_zcu_instance();
     ZFIT_FRAMEWORK* options = ZFIT_FRAMEWORK::instance();
     const std::string command_line = zexe_get_command_line();
@@ -75,6 +100,8 @@ int zfit_run_legacy_fitter_flow(Tcl_Interp*) {
     // Every run builds its own compile-mode records on the facade it creates.
     zfit_reset_compile_mode_states();
     const ZFIT_RUN_SUMMARY summary(framework->get_facade());
+    // A switch of the settings file that nothing reads (a misspelt name) is said once.
+    cfg_warn_unknown_switches();
 
     // An exception out of a stage (an internal error) fails the run; the run still ends as every run
     // does, and the exception goes on to the caller afterwards.
@@ -119,5 +146,7 @@ int zfit_run_legacy_fitter_flow(Tcl_Interp*) {
     msg_print_console_line(summary.line(framework->get_facade(), result));
     if (stopped)
         std::rethrow_exception(stopped);
-    return result ? TCL_OK : TCL_ERROR;
+    if (!result)
+        return zfit_failed_result(interp, summary.last_error());
+    return TCL_OK;
 }

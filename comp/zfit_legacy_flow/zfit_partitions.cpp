@@ -22,6 +22,11 @@
 #include <memory>
 #include <string>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"zfit_bp_manager_debug", "zfit_force_placement_only"};
+} // namespace
+
 namespace {
 
 const char* const TAG = "ZFIT_LEGACY_FLOW";

@@ -19,6 +19,11 @@
 #include <cctype>
 #include <memory>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"zfit_force_pinwatch"};
+} // namespace
+
 namespace {
 
 const char* const TAG = "ZFIT_LEGACY_FLOW";

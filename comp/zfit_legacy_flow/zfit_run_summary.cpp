@@ -4,9 +4,12 @@
 #include "compframe/cmp_facade.h"
 #include "compframe/zcu_framework.h"
 #include "devicetext/dev_strings.h"
+#include "filecore/fio_output_file.h"
 #include "filecore/fio_path.h"
 #include "msgcore/msg_post.h"
 
+#include <filesystem>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -37,35 +40,35 @@ std::string chosen_part(CMP_FACADE* facade) {
     return name != nullptr && *name != '\0' ? name : "none";
 }
 
-} // namespace
-
-std::map<std::string, std::filesystem::file_time_type> zfit_output_files(const std::string& folder) {
-    std::map<std::string, std::filesystem::file_time_type> files;
+// Whether two spellings name one folder ("out" and "./out/", or a path through a link).
+bool same_folder(const std::string& a, const std::string& b) {
+    if (a == b)
+        return true;
     std::error_code ec;
-    if (folder.empty() || !std::filesystem::is_directory(folder, ec))
-        return files;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code entry_ec;
-        if (!it->is_regular_file(entry_ec))
-            continue;
-        const std::filesystem::file_time_type time = it->last_write_time(entry_ec);
-        if (!entry_ec)
-            files[it->path().filename().string()] = time;
-    }
-    return files;
+    return std::filesystem::equivalent(a.empty() ? std::string(".") : a, b.empty() ? std::string(".") : b,
+                                       ec) &&
+           !ec;
 }
 
+} // namespace
+
 ZFIT_RUN_SUMMARY::ZFIT_RUN_SUMMARY(CMP_FACADE* facade)
-    : m_first_post(MSG_LOG::posts().size()), m_output_folder(output_folder_of(facade)),
-      m_files_before(zfit_output_files(m_output_folder)) {}
+    : m_first_post(MSG_LOG::posts().size()), m_first_file(fio_written_output_count()),
+      m_output_folder(output_folder_of(facade)) {}
 
 std::string ZFIT_RUN_SUMMARY::line(CMP_FACADE* facade, bool succeeded) const {
-    std::vector<std::string> written;
-    for (const auto& file : zfit_output_files(m_output_folder)) {
-        auto before = m_files_before.find(file.first);
-        if (before == m_files_before.end() || before->second != file.second)
-            written.push_back(fio_join_output_path(m_output_folder, file.first));
+    // The files this run's writer committed into the output folder, by name (each once): never a file
+    // that another run wrote meanwhile, nor one whose write failed.
+    std::set<std::string> names;
+    for (const std::string& path : fio_written_output_files_since(m_first_file)) {
+        const std::size_t slash = path.find_last_of('/');
+        const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
+        if (same_folder(folder, m_output_folder))
+            names.insert(path.substr(slash == std::string::npos ? 0 : slash + 1));
     }
+    std::vector<std::string> written;
+    for (const std::string& name : names)
+        written.push_back(fio_join_output_path(m_output_folder, name));
     std::string files;
     for (const std::string& path : written)
         files += (files.empty() ? "" : ", ") + path;
@@ -79,4 +82,12 @@ std::string ZFIT_RUN_SUMMARY::line(CMP_FACADE* facade, bool succeeded) const {
     return std::string(succeeded ? "Fitter succeeded" : "Fitter failed") + ": part " + chosen_part(facade) +
            "; wrote " + (files.empty() ? "nothing" : files) + "; " + counted(errors, "error") + ", " +
            counted(warnings, "warning");
+}
+
+std::string ZFIT_RUN_SUMMARY::last_error() const {
+    const std::vector<MSG_LOG_ENTRY>& posts = MSG_LOG::posts();
+    for (std::size_t i = posts.size(); i > m_first_post; --i)
+        if (posts[i - 1].type == MSG_POST_TYPE_ERROR && !posts[i - 1].text.empty())
+            return posts[i - 1].text;
+    return "Fitter failed";
 }

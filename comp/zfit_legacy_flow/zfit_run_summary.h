@@ -5,8 +5,6 @@
 #include "classicflow_export.h"
 
 #include <cstddef>
-#include <filesystem>
-#include <map>
 #include <string>
 
 class CMP_FACADE;
@@ -17,15 +15,15 @@ public:
     explicit ZFIT_RUN_SUMMARY(CMP_FACADE* facade);
 
     // The line, e.g. "Fitter succeeded: part SU10F256C6; wrote out/top.fit.json, out/top.fit.rpt; 0 errors,
-    // 1 warning". The part is the facade's chip entry's ("none" without one); files are those new or
-    // changed since the run began, by name.
+    // 1 warning". The part is the facade's chip entry's ("none" without one); files are those this run
+    // wrote whole into the output folder, by name.
     std::string line(CMP_FACADE* facade, bool succeeded) const;
+    // The text of the last error posted since the run began (a failed run's reason); "Fitter failed"
+    // when the run posted none.
+    std::string last_error() const;
 
 private:
     std::size_t m_first_post;
+    std::size_t m_first_file;
     std::string m_output_folder;
-    std::map<std::string, std::filesystem::file_time_type> m_files_before;
 };
-
-// The output folder's regular files with their modification times; empty when it cannot be read.
-std::map<std::string, std::filesystem::file_time_type> zfit_output_files(const std::string& folder);

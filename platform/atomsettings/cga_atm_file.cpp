@@ -1,4 +1,5 @@
 #include "atomsettings/cga_atm_file.h"
+#include "filecore/fio_output_file.h"
 
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_term.h"
@@ -9,9 +10,10 @@
 bool cga_write_atm_file(const std::string& path, const HDB_CHIP*, const CDB_CHIP_DB_ENTRY*,
                         DEV_FAMILY_ENUM family, const HDB_CMP_ACTION_PT_INSTANCE* cap,
                         const CDB_ATOM_NETLIST* netlist, int version, int format, bool) {
-    std::ofstream out(path);
-    if (!out)
+    FIO_OUTPUT_FILE file(path);
+    if (!file.is_open())
         return false;
+    std::ostream& out = file.stream();
     out << "ATM " << version << ' ' << format << '\n';
     out << "family " << static_cast<int>(family) << '\n';
     out << "compile " << (cap != nullptr ? cap->get_name() : std::string()) << '\n';
@@ -39,5 +41,5 @@ bool cga_write_atm_file(const std::string& path, const HDB_CHIP*, const CDB_CHIP
             }
         }
     }
-    return static_cast<bool>(out);
+    return file.commit();
 }

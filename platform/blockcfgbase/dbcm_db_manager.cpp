@@ -1,4 +1,5 @@
 #include "blockcfgbase/dbcm_db_manager.h"
+#include "filecore/fio_output_file.h"
 
 #include "filecore/fio_file_system.h"
 #include "gencore/gen_env.h"
@@ -43,9 +44,9 @@ bool DBCM_DB_MANAGER::write_bcm_db_manager(const std::string& revision) {
     ++m_writes;
     const std::string path = gen_generate_pdb_filename(revision, "bcm", nullptr);
     FIO_FILE_SYSTEM::make_parent_folder(path);
-    std::ofstream out(path);
-    out << "writes " << m_writes << '\n';
-    return static_cast<bool>(out);
+    FIO_OUTPUT_FILE file(path);
+    file.stream() << "writes " << m_writes << '\n';
+    return file.commit();
 }
 
 DBCM_BUNDLE::DBCM_BUNDLE() : m_port_map_db(std::make_unique<U2B2_PORT_MAP_DB>()) {}

@@ -9,13 +9,13 @@
 #include "devicebase/dev_enums.h"
 #include "filecore/fio_file_system.h"
 #include "filecore/fio_json.h"
+#include "filecore/fio_output_file.h"
 #include "gencore/gen_env.h"
 #include "msgcore/msg_internal_error.h"
 #include "msgcore/msg_post.h"
 #include "routenet/cdb_re_netlist.h"
 
 #include <rapidjson/filereadstream.h>
-#include <rapidjson/filewritestream.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
@@ -44,7 +44,7 @@ std::string cmp_fitted_project_folder(const std::string& project_folder) {
 
 namespace {
 
-const unsigned s_message_ids[] = {CMP_MSG_FITTED_PROJECT_NOT_SAVED, CMP_MSG_FITTED_PROJECT_KEPT};
+const unsigned s_message_ids[] = {CMP_MSG_CANNOT_SAVE_FITTED_PROJECT, CMP_MSG_FITTED_PROJECT_KEPT};
 const MSG_POST_TYPE s_message_types[] = {MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR};
 static_assert(std::size(s_message_ids) == std::size(s_message_types), "one post type per id");
 const MSG_ID_REGISTRAR s_registrar(s_message_ids, s_message_types, std::size(s_message_ids));
@@ -515,49 +515,42 @@ private:
     std::FILE* m_file = nullptr;
 };
 
-bool replace_file(const std::string& temporary, const std::string& path, std::string* error) {
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        FIO_FILE_SYSTEM::remove_if_exists(temporary);
-        return fail(error, path + ": cannot be written (" + ec.message() + ")");
-    }
+bool write_whole_file(const std::string& path, const std::string& text, std::string* error) {
+    std::string reason;
+    if (!fio_write_output_file(path, text, &reason))
+        return fail(error, path + ": cannot be written (" + reason + ")");
     return true;
 }
 
-bool write_whole_file(const std::string& path, const std::string& text, std::string* error) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) {
-            FIO_FILE_SYSTEM::remove_if_exists(temporary);
-            return fail(error, temporary + ": cannot be written");
-        }
+// A rapidjson output stream into the output writer, handed over in large pieces.
+struct OUTPUT_STREAM {
+    typedef char Ch;
+    FIO_OUTPUT_FILE& file;
+    std::string buffer;
+    void Put(char c) {
+        buffer.push_back(c);
+        if (buffer.size() >= (1u << 16))
+            Flush();
     }
-    return replace_file(temporary, path, error);
-}
+    void Flush() {
+        file.write(buffer);
+        buffer.clear();
+    }
+};
 
-// Streams the fitted project from `in` into `temporary`; false (and no file left) when it fails.
-bool write_fitted_file(std::FILE* in, const std::string& temporary, const CDB_CHIP_DB_ENTRY& entry,
+// Streams the fitted project from `in` into `file` (not yet committed); false when it fails.
+bool write_fitted_file(std::FILE* in, FIO_OUTPUT_FILE& file, const CDB_CHIP_DB_ENTRY& entry,
                        std::string* error) {
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr)
-        return fail(error, temporary + ": cannot be written");
+    if (!file.is_open())
+        return fail(error, file.path() + ": cannot be written (" + file.reason() + ")");
     std::vector<char> read_buffer(1 << 16);
-    std::vector<char> write_buffer(1 << 16);
     rapidjson::FileReadStream in_stream(in, read_buffer.data(), read_buffer.size());
-    rapidjson::FileWriteStream out_stream(file, write_buffer.data(), write_buffer.size());
+    OUTPUT_STREAM out_stream{file, {}};
+    out_stream.buffer.reserve(1 << 16);
     bool ok = copy_fitted(in_stream, out_stream, entry, error);
     out_stream.Flush();
     if (ok && std::ferror(in) != 0)
         ok = fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": cannot be read");
-    const bool written = std::ferror(file) == 0;
-    if (std::fclose(file) != 0 || !written)
-        ok = ok && fail(error, temporary + ": cannot be written");
-    if (!ok)
-        FIO_FILE_SYSTEM::remove_if_exists(temporary);
     return ok;
 }
 
@@ -581,8 +574,9 @@ bool cmp_save_fitted_project(const std::string& project_folder, const std::strin
         return fail(error, folder + ": cannot be made (" + ec.message() + ")");
     // The project goes to a temporary file first, so a failed copy leaves the folder as it was.
     const std::string project_path = folder + "/" + CMP_PROJECT_FILE_NAME;
-    const std::string temporary = project_path + ".tmp";
-    if (!write_fitted_file(project.get(), temporary, entry, error)) {
+    FIO_OUTPUT_FILE fitted(project_path);
+    if (!write_fitted_file(project.get(), fitted, entry, error)) {
+        fitted.discard();
         if (made)
             std::filesystem::remove(folder, ec);
         return false;
@@ -592,11 +586,11 @@ bool cmp_save_fitted_project(const std::string& project_folder, const std::strin
         ok = write_whole_file(folder + "/" + CMP_SETTINGS_FILE_NAME, settings, error);
     else if (!FIO_FILE_SYSTEM::remove_if_exists(folder + "/" + CMP_SETTINGS_FILE_NAME))
         ok = fail(error, folder + "/" + CMP_SETTINGS_FILE_NAME + ": cannot be removed");
-    if (!ok) {
-        FIO_FILE_SYSTEM::remove_if_exists(temporary);
+    if (!ok)
         return false;
-    }
-    return replace_file(temporary, project_path, error);
+    if (!fitted.commit())
+        return fail(error, project_path + ": cannot be written (" + fitted.reason() + ")");
+    return true;
 }
 
 bool cmp_remove_fitted_project(const std::string& fitted_folder) {
@@ -633,9 +627,9 @@ void cmp_keep_run_fitted_project(const CDB_CHIP_DB_ENTRY* entry) {
     msg.post();
 }
 
-void cmp_post_fitted_project_not_saved(const std::string& reason) {
+void cmp_post_cannot_save_fitted_project(const std::string& error) {
     MSG_E msg;
-    msg.fill_args("Cannot save the fitted project: %1!s!/ECMP_FITTED_PROJECT_NOT_SAVED", reason.c_str());
-    msg.set_id(CMP_MSG_FITTED_PROJECT_NOT_SAVED);
+    msg.fill_args("Cannot save the fitted project: %1!s!/ECMP_CANNOT_SAVE_FITTED_PROJECT", error.c_str());
+    msg.set_id(CMP_MSG_CANNOT_SAVE_FITTED_PROJECT);
     msg.post();
 }

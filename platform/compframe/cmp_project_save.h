@@ -44,9 +44,11 @@ PLATFORM_EXPORT bool cmp_remove_fitted_project(const std::string& fitted_folder)
 PLATFORM_EXPORT bool cmp_save_run_fitted_project(bool fit_ok, const CDB_CHIP_DB_ENTRY* entry,
                                                  std::string* error);
 
-// Message ids of the fitted-project save, a range of their own (900100-900199); both are errors.
-constexpr unsigned CMP_MSG_FITTED_PROJECT_NOT_SAVED = 900100;
-constexpr unsigned CMP_MSG_FITTED_PROJECT_KEPT = 900101;
+// Message ids of the fitted-project save, a range of their own (900300-900399); both are errors.
+// "Cannot save the fitted project: <the file and the reason>" is a fault of the disk or the folder, not
+// of the system.
+constexpr unsigned CMP_MSG_CANNOT_SAVE_FITTED_PROJECT = 900300;
+constexpr unsigned CMP_MSG_FITTED_PROJECT_KEPT = 900301;
 
 // The staged flow's step after a placement that did not succeed: the run's db folder is left as it is
 // (an earlier fitted project stays byte for byte) and an error says why nothing was saved. A run that
@@ -54,4 +56,4 @@ constexpr unsigned CMP_MSG_FITTED_PROJECT_KEPT = 900101;
 PLATFORM_EXPORT void cmp_keep_run_fitted_project(const CDB_CHIP_DB_ENTRY* entry);
 
 // Posts that the fitted project could not be saved, with the reason (naming the file).
-PLATFORM_EXPORT void cmp_post_fitted_project_not_saved(const std::string& reason);
+PLATFORM_EXPORT void cmp_post_cannot_save_fitted_project(const std::string& error);

@@ -1,8 +1,10 @@
 #include "compframe/cmp_synthetic_project.h"
 
 #include "compframe/cmp_project.h"
+#include "filecore/fio_output_file.h"
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -42,39 +44,62 @@ struct CONNECTION {
     int index;
 };
 
+// One formatted piece of the generated project.
+void out_printf(FIO_OUTPUT_FILE& out, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    char small[512];
+    const int length = std::vsnprintf(small, sizeof(small), format, args);
+    va_end(args);
+    if (length < 0) {
+        va_end(again);
+        return;
+    }
+    if (static_cast<std::size_t>(length) < sizeof(small)) {
+        out.write(small, static_cast<std::size_t>(length));
+    } else {
+        std::string large(static_cast<std::size_t>(length) + 1, '\0');
+        std::vsnprintf(&large[0], large.size(), format, again);
+        out.write(large.data(), static_cast<std::size_t>(length));
+    }
+    va_end(again);
+}
+
 class GENERATOR {
 public:
-    GENERATOR(std::FILE* out, unsigned long atoms, unsigned long seed)
+    GENERATOR(FIO_OUTPUT_FILE& out, unsigned long atoms, unsigned long seed)
         : m_out(out), m_atoms(atoms), m_random(seed) {}
 
     void write() {
-        std::fprintf(m_out, "{\n  \"format\": 1,\n  \"revision\": \"synthetic\",\n");
-        std::fprintf(
+        out_printf(m_out, "{\n  \"format\": 1,\n  \"revision\": \"synthetic\",\n");
+        out_printf(
             m_out,
             "  \"chip\": {\"name\": \"synthetic\", \"family\": \"Sundra V\", \"device\": \"AUTO\"},\n");
         // The head by names, the bulk by numbers (both forms are the format's).
-        std::fprintf(
+        out_printf(
             m_out,
             "  \"options\": [{\"var\": \"FAMILY\", \"kind\": \"string\", \"value\": \"Sundra V\"}],\n");
         // The chip's default section and the default section, which every flow run reads.
-        std::fprintf(m_out,
-                     "  \"sections\": [\n"
-                     "    {\"type\": \"CHIP_DEFAULT_SECTION\", \"name\": \"synthetic\", \"options\": [\n"
-                     "      {\"var\": \"POWER_DELIVERY_SETTING\", \"kind\": \"enum\", \"value\": 79}]},\n"
-                     "    {\"type\": \"DEFAULT_SECTION\", \"name\": \"synthetic\", \"options\": [\n"
-                     "      {\"var\": \"ALLOW_SMALL_RAM_BLOCKS\", \"kind\": \"bool\", \"value\": true}]}\n"
-                     "  ],\n");
-        std::fprintf(m_out, "  \"atoms\": [\n");
+        out_printf(m_out,
+                   "  \"sections\": [\n"
+                   "    {\"type\": \"CHIP_DEFAULT_SECTION\", \"name\": \"synthetic\", \"options\": [\n"
+                   "      {\"var\": \"POWER_DELIVERY_SETTING\", \"kind\": \"enum\", \"value\": 79}]},\n"
+                   "    {\"type\": \"DEFAULT_SECTION\", \"name\": \"synthetic\", \"options\": [\n"
+                   "      {\"var\": \"ALLOW_SMALL_RAM_BLOCKS\", \"kind\": \"bool\", \"value\": true}]}\n"
+                   "  ],\n");
+        out_printf(m_out, "  \"atoms\": [\n");
         plan();
         for (unsigned long i = 0; i < m_atoms; ++i)
             write_atom(i);
-        std::fprintf(m_out, "\n  ],\n  \"connections\": [\n");
+        out_printf(m_out, "\n  ],\n  \"connections\": [\n");
         for (std::size_t i = 0; i < m_connections.size(); ++i) {
             const CONNECTION& c = m_connections[i];
-            std::fprintf(m_out, "%s    {\"from\": [%lu, %d, 0], \"to\": [%lu, %d, %d]}", i == 0 ? "" : ",\n",
-                         c.from.id, c.from.port, c.to, c.port, c.index);
+            out_printf(m_out, "%s    {\"from\": [%lu, %d, 0], \"to\": [%lu, %d, %d]}", i == 0 ? "" : ",\n",
+                       c.from.id, c.from.port, c.to, c.port, c.index);
         }
-        std::fprintf(m_out, "\n  ]\n}\n");
+        out_printf(m_out, "\n  ]\n}\n");
     }
 
 private:
@@ -123,27 +148,28 @@ private:
         const SOURCE clock{2, PORT_DATA_OUT};
         switch (type) {
         case TYPE_PIN:
-            std::fprintf(m_out,
-                         "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
-                         "\"pin\": \"input\", \"settings\": {\"enum\": {\"15\": 7}}}",
-                         sep, id, TYPE_PIN, name.c_str(), hpath.c_str());
+            out_printf(m_out,
+                       "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
+                       "\"pin\": \"input\", \"settings\": {\"enum\": {\"15\": 7}}}",
+                       sep, id, TYPE_PIN, name.c_str(), hpath.c_str());
             if (i != 0)
                 m_sources.push_back(SOURCE{id, PORT_DATA_OUT});
             break;
         case -TYPE_PIN:
-            std::fprintf(m_out,
-                         "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
-                         "\"pin\": \"output\", \"settings\": {\"enum\": {\"15\": 7}}}",
-                         sep, id, TYPE_PIN, name.c_str(), hpath.c_str());
+            out_printf(m_out,
+                       "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
+                       "\"pin\": \"output\", \"settings\": {\"enum\": {\"15\": 7}}}",
+                       sep, id, TYPE_PIN, name.c_str(), hpath.c_str());
             connect(random_source(), id, PORT_DATA_IN, 0);
             break;
         case TYPE_PLL:
-            std::fprintf(m_out,
-                         "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
-                         "\"settings\": {\"enum\": {\"35\": 2}}}",
-                         sep, id, TYPE_PLL, name.c_str(), hpath.c_str());
+            out_printf(m_out,
+                       "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
+                       "\"settings\": {\"enum\": {\"35\": 2}}}",
+                       sep, id, TYPE_PLL, name.c_str(), hpath.c_str());
             connect(SOURCE{1, PORT_DATA_OUT}, id, PORT_CLOCK, 0);
             break;
+<<<<<<< HEAD
         case TYPE_RAM: {
             // A single-port RAM (flag 4) of the logical depth and width, port A's range giving its size.
             const int width = 1 << pick(6);
@@ -154,6 +180,13 @@ private:
                 "\"settings\": {\"uint\": {\"126\": %d, \"127\": %d}}, "
                 "\"ram\": {\"ports\": {\"a\": {\"flags\": [4], \"first\": 0, \"last\": %d, \"width\": %d}}}}",
                 sep, id, TYPE_RAM, name.c_str(), hpath.c_str(), depth, width, depth - 1, width);
+=======
+        case TYPE_RAM:
+            out_printf(m_out,
+                       "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
+                       "\"settings\": {\"uint\": {\"126\": %d, \"127\": %d}}}",
+                       sep, id, TYPE_RAM, name.c_str(), hpath.c_str(), 64 << pick(5), 1 << pick(6));
+>>>>>>> wt-writer40
             connect(clock, id, PORT_CLOCK, 0);
             for (int k = 0; k < 2; ++k)
                 connect(random_source(), id, PORT_DATA_IN, k);
@@ -161,8 +194,8 @@ private:
             break;
         }
         case TYPE_LCELL_COMB: {
-            std::fprintf(m_out, "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\"}", sep,
-                         id, TYPE_LCELL_COMB, name.c_str(), hpath.c_str());
+            out_printf(m_out, "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\"}", sep,
+                       id, TYPE_LCELL_COMB, name.c_str(), hpath.c_str());
             int inputs = 2 + static_cast<int>(pick(3));
             for (int k = 0; k < inputs; ++k)
                 connect(random_source(), id, PORT_LUT_INPUTS[k], 0);
@@ -170,8 +203,8 @@ private:
             break;
         }
         default:
-            std::fprintf(m_out, "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\"}", sep,
-                         id, TYPE_LCELL_FF, name.c_str(), hpath.c_str());
+            out_printf(m_out, "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\"}", sep,
+                       id, TYPE_LCELL_FF, name.c_str(), hpath.c_str());
             connect(clock, id, PORT_CLOCK, 0);
             connect(random_source(), id, PORT_DATA_IN, 0);
             m_sources.push_back(SOURCE{id, PORT_REG_OUT});
@@ -179,7 +212,7 @@ private:
         }
     }
 
-    std::FILE* m_out;
+    FIO_OUTPUT_FILE& m_out;
     unsigned long m_atoms;
     std::mt19937 m_random;
     std::vector<int> m_types;
@@ -203,21 +236,14 @@ bool cmp_write_synthetic_project(const std::string& folder, unsigned long atoms,
     if (ec)
         return fail("cannot create " + folder + ": " + ec.message());
     std::string project = folder + "/" + CMP_PROJECT_FILE_NAME;
-    std::FILE* out = std::fopen(project.c_str(), "wb");
-    if (out == nullptr)
-        return fail("cannot write " + project + ": " + std::strerror(errno));
+    FIO_OUTPUT_FILE out(project);
     GENERATOR(out, atoms, seed).write();
-    bool ok = std::ferror(out) == 0;
-    ok = std::fclose(out) == 0 && ok;
-    if (!ok)
-        return fail("cannot write " + project);
+    if (!out.commit())
+        return fail("cannot write " + project + ": " + out.reason());
     std::string settings = folder + "/" + CMP_SETTINGS_FILE_NAME;
-    std::FILE* ini = std::fopen(settings.c_str(), "wb");
-    if (ini == nullptr)
-        return fail("cannot write " + settings + ": " + std::strerror(errno));
-    ok = std::fputs("# Named switches of the synthetic project.\nuse_new_rpt=on\n", ini) >= 0;
-    ok = std::fclose(ini) == 0 && ok;
-    if (!ok)
-        return fail("cannot write " + settings);
+    std::string reason;
+    if (!fio_write_output_file(settings, "# Named switches of the synthetic project.\nuse_new_rpt=on\n",
+                               &reason))
+        return fail("cannot write " + settings + ": " + reason);
     return true;
 }

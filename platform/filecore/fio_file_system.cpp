@@ -1,5 +1,7 @@
 #include "filecore/fio_file_system.h"
 
+#include "filecore/fio_output_file.h"
+
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
@@ -38,10 +40,15 @@ bool FIO_FILE_SYSTEM::make_parent_folder(const std::string& path) {
 }
 
 bool FIO_FILE_SYSTEM::copy(const std::string& from, const std::string& to, bool overwrite, bool keep_time) {
-    std::error_code ec;
-    auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
-    if (!fs::copy_file(from, to, options, ec) || ec)
+    // The copy is an output like any other: written whole beside the target and renamed over it, so a
+    // link at the target is replaced, never written through.
+    struct stat record;
+    if (!overwrite && !to.empty() && ::lstat(to.c_str(), &record) == 0)
         return false;
+    std::string text;
+    if (read_regular_file(from, text) != FIO_READ_OK || !fio_write_output_file(to, text, nullptr))
+        return false;
+    std::error_code ec;
     if (keep_time) {
         auto when = fs::last_write_time(from, ec);
         if (!ec)

@@ -27,10 +27,12 @@
 #include "devicetext/dev_strings.h"
 #include "dynload/thr_drl.h"
 #include "filecore/fio_file_system.h"
+#include "filecore/fio_output_file.h"
 #include "filecore/fio_path.h"
 #include "imagebits/pgmio_bitfield.h"
 #include "msgcore/msg_internal_error.h"
 #include "msgcore/msg_post.h"
+#include "settingsfile/cfg_settings.h"
 
 #include <cstdio>
 #include <exception>
@@ -453,34 +455,19 @@ void write_outputs(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESULT& res
     const std::string revision = run.project->get_revision_name();
     const std::string image = fio_join_output_path(output, zen_asm_host_image_name(revision));
     const std::string listing = fio_join_output_path(output, zen_asm_host_listing_name(revision));
-    const std::string image_tmp = image + ".tmp";
-    const std::string listing_tmp = listing + ".tmp";
-    auto discard = [&] {
-        std::filesystem::remove(image_tmp, ec);
-        std::filesystem::remove(listing_tmp, ec);
-    };
+    // Both are written whole before either takes its final name; the listing is renamed first, and an
+    // image that cannot follow it takes the listing away again, so a failed run leaves neither new.
+    FIO_OUTPUT_FILE image_file(image);
+    FIO_OUTPUT_FILE listing_file(listing);
     std::string error;
-    if (!pgmio_write_bitfield_file(*run.bitfield->get_pgmio_bitfield(), image_tmp, &error)) {
-        discard();
-        refuse(error);
-    }
-    {
-        std::ofstream out(listing_tmp, std::ios::binary | std::ios::trunc);
-        out << listing_text(run, result);
-        out.close();
-        if (!out) {
-            discard();
-            refuse(listing + ": cannot be written");
-        }
-    }
-    std::filesystem::rename(image_tmp, image, ec);
-    if (!ec)
-        std::filesystem::rename(listing_tmp, listing, ec);
-    if (ec) {
-        discard();
-        std::error_code ignored;
-        std::filesystem::remove(image, ignored);
-        refuse("cannot write " + output + ": " + ec.message());
+    if (!pgmio_write_bitfield(*run.bitfield->get_pgmio_bitfield(), image_file.stream(), &error))
+        refuse(image + ": " + error);
+    listing_file.write(listing_text(run, result));
+    if (!listing_file.commit())
+        refuse("cannot write " + listing + ": " + listing_file.reason());
+    if (!image_file.commit()) {
+        FIO_FILE_SYSTEM::remove_if_exists(listing);
+        refuse("cannot write " + image + ": " + image_file.reason());
     }
     result.image_path = image;
     result.listing_path = listing;
@@ -509,11 +496,19 @@ void clean_up_blocks(RUN& run, ASMDB_SETTING_STREAMS& streams, ZEN_ASM_HOST_RESU
 
 void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& options,
               ZEN_ASM_HOST_RESULT& result) {
+    // One run at a time on a project: a fit writing db/ or another assembly writing output/ is waited
+    // for a short time, then this run is refused. A folder that is not there is refused below.
+    FIO_PROJECT_LOCK lock;
+    std::string busy;
+    if (FIO_FILE_SYSTEM::exists(folder + "/") && !lock.acquire(folder, FIO_PROJECT_LOCK_WAIT_MS, &busy))
+        refuse(busy);
     open_fitted_project(run, folder, result);
     read_assembler_database(run, options, result);
     fill_context(run, result);
     create_core_models(run);
     load_modules(run, options, result);
+    // A switch of the settings file that nothing reads (a misspelt name) is said once.
+    cfg_warn_unknown_switches();
     create_setting_groups(run, result);
 
     // The models see the whole netlist before the setting groups, which read what the models gathered

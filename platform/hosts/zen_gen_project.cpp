@@ -8,6 +8,7 @@
 #include "devicebase/dev_device_data.h"
 #include "devicebase/dev_part_manager.h"
 #include "devicetext/dev_strings.h"
+#include "filecore/fio_output_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -85,10 +86,9 @@ bool name_part(const std::string& folder, unsigned long share, std::string* part
         return false;
     }
     text.replace(at, automatic.size(), "\"device\": \"" + *part + "\"");
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-        *error = path + ": cannot write the project";
+    std::string reason;
+    if (!fio_write_output_file(path, text, &reason)) {
+        *error = path + ": cannot write the project (" + reason + ")";
         return false;
     }
     return true;

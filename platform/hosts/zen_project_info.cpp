@@ -24,6 +24,11 @@
 #include <string>
 #include <vector>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"rpt_non_global_high_fanout_signals_max_rows", "use_new_rpt"};
+} // namespace
+
 namespace {
 
 // At most this many pins are listed one by one.

@@ -1,5 +1,7 @@
 #include "imagebits/pgmio_bitfield.h"
 
+#include "filecore/fio_output_file.h"
+
 #include <cstdlib>
 #include <fstream>
 
@@ -79,17 +81,12 @@ bool take_key(const std::string& line, const char* key, std::string& rest) {
 
 } // namespace
 
-bool pgmio_write_bitfield_file(const PGMIO_BITFIELD& image, const std::string& path, std::string* error) {
+bool pgmio_write_bitfield(const PGMIO_BITFIELD& image, std::ostream& out, std::string* error) {
     std::string ignored;
     if (error == nullptr)
         error = &ignored;
     if (image.get_name().find_first_of("\r\n") != std::string::npos) {
-        *error = path + ": the image name holds a line break";
-        return false;
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        *error = path + ": cannot open the bit image file for writing";
+        *error = "the image name holds a line break";
         return false;
     }
     out << MAGIC << "\n"
@@ -108,9 +105,20 @@ bool pgmio_write_bitfield_file(const PGMIO_BITFIELD& image, const std::string& p
     for (const auto& block : blocks)
         if (block.size != 0)
             out.write(reinterpret_cast<const char*>(block.data), block.size);
-    out.close();
-    if (!out) {
-        *error = path + ": cannot write the bit image file";
+    return true;
+}
+
+bool pgmio_write_bitfield_file(const PGMIO_BITFIELD& image, const std::string& path, std::string* error) {
+    std::string ignored;
+    if (error == nullptr)
+        error = &ignored;
+    FIO_OUTPUT_FILE out(path);
+    if (!pgmio_write_bitfield(image, out.stream(), error)) {
+        *error = path + ": " + *error;
+        return false;
+    }
+    if (!out.commit()) {
+        *error = path + ": cannot write the bit image file (" + out.reason() + ")";
         return false;
     }
     return true;

@@ -20,6 +20,7 @@
 #include "platform_export.h"
 #include "zen_long_sys.h"
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,7 +97,9 @@ private:
     ulong32 m_jtag_user_code = 0;
 };
 
-// Writes the image; false with the fault in *error (the file named).
+// Writes the image into a stream; false (nothing written) when the image name holds a line break.
+PLATFORM_EXPORT bool pgmio_write_bitfield(const PGMIO_BITFIELD& image, std::ostream& out, std::string* error);
+// Writes the image as a file through the output writer; false with the fault in *error (the file named).
 PLATFORM_EXPORT bool pgmio_write_bitfield_file(const PGMIO_BITFIELD& image, const std::string& path,
                                                std::string* error);
 // Reads an image; null with the fault in *error (the file named) on a missing or malformed file.

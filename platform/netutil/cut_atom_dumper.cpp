@@ -1,4 +1,5 @@
 #include "netutil/cut_atom_dumper.h"
+#include "filecore/fio_output_file.h"
 
 #include "atomnet/cdb_atom_netlist.h"
 #include "chipentry/cdb_chip_db_entry.h"
@@ -8,9 +9,10 @@
 namespace {
 
 bool write_dump(const std::string& path, const CDB_ATOM_NETLIST* netlist, bool with_locations) {
-    std::ofstream out(path);
-    if (!out)
+    FIO_OUTPUT_FILE file(path);
+    if (!file.is_open())
         return false;
+    std::ostream& out = file.stream();
     if (netlist != nullptr) {
         for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
             if (atom == nullptr)
@@ -28,7 +30,7 @@ bool write_dump(const std::string& path, const CDB_ATOM_NETLIST* netlist, bool w
             }
         }
     }
-    return static_cast<bool>(out);
+    return file.commit();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "portmapbase/u2b2_port_map_db.h"
+#include "filecore/fio_output_file.h"
 
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
@@ -25,14 +26,15 @@ U2B2_PORT_MAP_DB::UID_VECTOR U2B2_PORT_MAP_DB::get(const U2B2_LOGICAL_PORT& port
 bool U2B2_PORT_MAP_DB::write_to_pdb(const std::string& revision) const {
     const std::string path = gen_generate_pdb_filename(revision, "pmdb", nullptr);
     FIO_FILE_SYSTEM::make_parent_folder(path);
-    std::ofstream out(path);
+    FIO_OUTPUT_FILE file(path);
+    std::ostream& out = file.stream();
     for (const auto& [port, uids] : m_ports) {
         out << port.m_atom_name << ' ' << port.m_port_type << ' ' << port.m_index << ':';
         for (std::uint32_t uid : uids)
             out << ' ' << uid;
         out << '\n';
     }
-    return static_cast<bool>(out);
+    return file.commit();
 }
 
 bool U2B2_PORT_MAP_DB::read_from_pdb(const std::string& revision) {

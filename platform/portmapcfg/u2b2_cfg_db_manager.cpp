@@ -1,4 +1,5 @@
 #include "portmapcfg/u2b2_cfg_db_manager.h"
+#include "filecore/fio_output_file.h"
 
 #include "filecore/fio_file_system.h"
 #include "gencore/gen_env.h"
@@ -36,7 +37,7 @@ void U2B2_CFG_DB_MANAGER::destroy_instance() {
 bool U2B2_CFG_DB_MANAGER::write_to_pdb(const std::string& revision) const {
     const std::string path = gen_generate_pdb_filename(revision, "pmcfg", nullptr);
     FIO_FILE_SYSTEM::make_parent_folder(path);
-    std::ofstream out(path);
-    out << "part " << m_part << '\n';
-    return static_cast<bool>(out);
+    FIO_OUTPUT_FILE file(path);
+    file.stream() << "part " << m_part << '\n';
+    return file.commit();
 }

@@ -1,5 +1,6 @@
 #include "reportbase/rdb_writer.h"
 
+#include "filecore/fio_output_file.h"
 #include "msgcore/msg_post.h"
 #include "reportbase/rdb_object.h"
 #include "reportbase/rdb_report.h"
@@ -10,7 +11,6 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <ostream>
 #include <vector>
 
@@ -612,14 +612,11 @@ bool write_file(const T* subject, const std::string& path, void (*writer)(const 
         post_cannot_write(path, "there is no report to write");
         return false;
     }
-    errno = 0;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) {
-        writer(subject, out);
-        out.close();
-    }
-    if (!out) {
-        post_cannot_write(path, errno != 0 ? std::strerror(errno) : "write failed");
+    FIO_OUTPUT_FILE out(path);
+    if (out.is_open())
+        writer(subject, out.stream());
+    if (!out.commit()) {
+        post_cannot_write(path, out.reason());
         return false;
     }
     return true;

@@ -1,6 +1,8 @@
 #include "settingsfile/cfg_settings.h"
 
+#include "dynload/thr_drl.h"
 #include "filecore/fio_file_system.h"
+#include "msgcore/msg_post.h"
 #include "standin/standin_reset.h"
 
 #include <cctype>
@@ -8,6 +10,8 @@
 #include <climits>
 #include <cstdlib>
 #include <map>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -16,7 +20,23 @@ namespace {
 struct CFG_STATE {
     std::map<std::string, std::string> values;
     std::map<std::string, std::uint64_t> reads;
+    // Where each loaded switch was named ("file:line"), until it has been checked against the known names.
+    std::vector<std::pair<std::string, std::string>> unchecked;
 };
+
+std::mutex& known_mutex() {
+    static std::mutex s_mutex;
+    return s_mutex;
+}
+
+std::set<std::string>& known_names() {
+    static std::set<std::string> s_names;
+    return s_names;
+}
+
+const unsigned s_message_ids[] = {CFG_MSG_UNKNOWN_SWITCH};
+const MSG_POST_TYPE s_message_types[] = {MSG_POST_TYPE_WARNING};
+const MSG_ID_REGISTRAR s_registrar(s_message_ids, s_message_types, 1);
 
 CFG_STATE& state() {
     static CFG_STATE s_state;
@@ -94,9 +114,58 @@ bool cfg_get_single_most_accessed_ini(std::string& name, std::uint64_t& count) {
     return found;
 }
 
+CFG_KNOWN_SWITCHES::CFG_KNOWN_SWITCHES(std::initializer_list<const char*> names) {
+    std::lock_guard<std::mutex> hold(known_mutex());
+    for (const char* name : names)
+        known_names().insert(name);
+}
+
+bool cfg_is_known_switch(const std::string& name) {
+    std::lock_guard<std::mutex> hold(known_mutex());
+    return known_names().count(name) != 0;
+}
+
+namespace {
+
+// The system's libraries that read named switches. A process loads only its own tool's (the fitter's or
+// the assembler's), and one settings file serves both, so a name this process does not know is looked
+// up in the others' declarations (their libraries are loaded for it) before it is called unknown.
+const char* const SWITCH_READER_LIBRARIES[] = {"classicflow", "placereport",     "partpick",
+                                               "placeflow",   "placeflow_state", "flowreport",
+                                               "bitscore",    "bitsio",          "bitsram"};
+
+bool known_anywhere(const std::string& name) {
+    static bool s_all_loaded = false;
+    if (cfg_is_known_switch(name) || s_all_loaded)
+        return cfg_is_known_switch(name);
+    s_all_loaded = true;
+    for (const char* library : SWITCH_READER_LIBRARIES)
+        thr_drl_load(library); // a library that is not built declares nothing
+    return cfg_is_known_switch(name);
+}
+
+} // namespace
+
+void cfg_warn_unknown_switches() {
+    std::vector<std::pair<std::string, std::string>> unchecked;
+    unchecked.swap(state().unchecked);
+    for (const auto& entry : unchecked) {
+        if (known_anywhere(entry.first))
+            continue;
+        MSG_W msg;
+        msg.fill_args("Unknown switch %1!s! in %2!s!: no part of the system reads it/WCFG_UNKNOWN_SWITCH",
+                      entry.first.c_str(), entry.second.c_str());
+        msg.set_id(CFG_MSG_UNKNOWN_SWITCH);
+        msg.post();
+    }
+}
+
 bool cfg_load_settings_text(const std::string& text, const std::string& source, std::string* error) {
     std::vector<std::pair<std::string, std::string>> parsed;
-    std::istringstream in(text);
+    std::vector<std::pair<std::string, std::string>> places;
+    // A leading UTF-8 byte-order mark, as editors write one, is not part of the first line.
+    static const char BOM[] = "\xEF\xBB\xBF";
+    std::istringstream in(text.compare(0, 3, BOM) == 0 ? text.substr(3) : text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -118,9 +187,12 @@ bool cfg_load_settings_text(const std::string& text, const std::string& source, 
             return false;
         }
         parsed.emplace_back(trim(content.substr(0, eq)), trim(content.substr(eq + 1)));
+        places.emplace_back(parsed.back().first, source + ":" + std::to_string(number));
     }
     for (auto& entry : parsed)
         state().values[entry.first] = entry.second;
+    for (auto& place : places)
+        state().unchecked.push_back(std::move(place));
     return true;
 }
 
@@ -150,4 +222,5 @@ std::uint64_t cfg_get_access_count(const char* name) {
 void cfg_reset() {
     state().values.clear();
     state().reads.clear();
+    state().unchecked.clear();
 }

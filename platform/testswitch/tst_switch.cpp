@@ -21,6 +21,9 @@ TST_STATE& state() {
 
 const bool s_reset_registered = standin_register_reset("testswitch", tst_reset);
 
+// The named switch read in this file.
+const CFG_KNOWN_SWITCHES s_known_switches{TST_REGTEST_MODE_SWITCH};
+
 } // namespace
 
 // On when a test hook set it, or when the run's settings file switches it on.

@@ -6,6 +6,8 @@
 #include "bitsbase/asmdb_device_db.h"
 #include "devicebase/dev_database.h"
 #include "devicetext/dev_strings.h"
+#include "filecore/fio_output_file.h"
+#include "msgcore/msg_post.h"
 #include "routenet/cdb_re_netlist_builder.h"
 #include "settingsfile/cfg_settings.h"
 
@@ -387,13 +389,18 @@ TEST_F(PIN_MODEL_TEST, EndOfPhaseWritesTheDumpOnlyUnderItsSwitch) {
         context.hdb_chip().set_name("../escape");
         EXPECT_INTERNAL_ERROR(model->process_end_of_phase(streams), "the design name is not a plain file name",
                               TAG);
-        // A dump file that cannot be opened is an error, not a silent loss.
+        // A dump file that cannot be written is an error naming it and the reason, not a silent loss and
+        // not an internal error.
         context.hdb_chip().set_name("top");
         FIO_PATH missing((dir / "missing").string());
         ASM_MODEL::register_project_path(missing);
-        EXPECT_INTERNAL_ERROR(model->process_end_of_phase(streams),
-                              "cannot open the I/O model dump file " + (dir / "missing" / "top_asmio_model.txt").string(),
-                              TAG);
+        MSG_LOG::clear();
+        model->process_end_of_phase(streams);
+        ASSERT_EQ(MSG_LOG::posts().size(), 1u);
+        EXPECT_EQ(MSG_LOG::posts().front().id, FIO_MSG_CANNOT_WRITE_OUTPUT_FILE);
+        EXPECT_EQ(MSG_LOG::posts().front().text, "Cannot write the file " +
+                                                     (dir / "missing" / "top_asmio_model.txt").string() +
+                                                     ": No such file or directory");
     }
     FIO_PATH none;
     ASM_MODEL::register_project_path(none);

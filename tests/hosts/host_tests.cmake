@@ -38,3 +38,6 @@ zen_host_test(fitted_values $<TARGET_FILE:zen_assemble>)
 # The report agrees with the design: control signals, the documented ROM, assigned I/O standards, bank
 # VCCIO levels, and the summary counts of every shipped example.
 zen_host_test(report_agreement)
+# Links planted at the output names, file-size limits, two runs of one project at once, a fit beside an
+# assembly: outputs whole or absent, inside the project, and one run at a time.
+zen_host_test(output_safety $<TARGET_FILE:zen_assemble>)

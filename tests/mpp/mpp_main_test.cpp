@@ -395,8 +395,8 @@ TEST_F(MPP_START_TEST, a_summary_file_that_cannot_be_opened_is_only_a_debug_line
     facade().script_output_folder(blocker + "/output", false);
 
     EXPECT_TRUE(run());
-    EXPECT_TRUE(
-        contains(zen_test::debug_lines_of("MPP"), "Open failed: " + blocker + "/output/test.mpp_summary"));
+    EXPECT_TRUE(contains(zen_test::debug_lines_of("MPP"),
+                         "Open failed: " + blocker + "/output/test.mpp_summary (Not a directory)"));
     EXPECT_EQ(zen_test::posted_ids(), std::vector<unsigned>({119006}));
 }
 

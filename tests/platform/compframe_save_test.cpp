@@ -13,6 +13,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -159,6 +163,36 @@ TEST_F(CompframeSaveTest, UnsavableStatesFailWithAMessageAndWriteNothing) {
     EXPECT_FALSE(cmp_save_fitted_project(empty, copy.path() + "/db", entry, &error));
     EXPECT_EQ(error, empty + "/project.json: cannot be read");
     EXPECT_FALSE(std::filesystem::exists(copy.path() + "/db"));
+}
+
+// A fitted project that outgrows the file-size limit (as on a full disk) is not saved: the error names
+// the file and the system's reason, the earlier fitted project is kept whole and no temporary file stays.
+TEST_F(CompframeSaveTest, SaveBeyondTheFileSizeLimitKeepsTheEarlierFittedProject) {
+    TEMP_COPY copy("file_size_limit");
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(copy.path(), &error);
+    ASSERT_TRUE(project) << error;
+    fit(*project);
+    const std::string fitted = cmp_fitted_project_folder(copy.path());
+    std::filesystem::create_directories(fitted);
+    std::ofstream(fitted + "/" + CMP_PROJECT_FILE_NAME) << "the earlier fit";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        struct rlimit limit = {4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::string why;
+        const bool saved = cmp_save_fitted_project(copy.path(), fitted, *project->get_chip_entry(), &why);
+        const std::string expected = fitted + "/project.json: cannot be written (File too large)";
+        ::_exit(!saved && why == expected ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read_text(fitted + "/" + CMP_PROJECT_FILE_NAME), "the earlier fit");
+    for (const auto& entry : std::filesystem::directory_iterator(fitted))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 } // namespace

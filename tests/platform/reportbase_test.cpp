@@ -646,8 +646,9 @@ TEST_F(ReportbaseTest, JsonEscapesControlCharactersQuotesAndBackslashesAndWrites
                          "}\n");
 }
 
-// Opening /dev/full succeeds; the bytes are refused when they reach it.
-TEST_F(ReportbaseTest, FileRefusingTheWrittenBytesIsAnError) {
+// An output name is replaced by the new file, so a name that is a device (or a FIFO) is refused before
+// anything is written, and the device is left as it is.
+TEST_F(ReportbaseTest, ReportNamedAfterADeviceIsRefusedAndTheDeviceKept) {
     if (!std::filesystem::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full";
     RDB_REPORT* report = make_fixture_report();
@@ -658,7 +659,8 @@ TEST_F(ReportbaseTest, FileRefusingTheWrittenBytesIsAnError) {
         ASSERT_EQ(MSG_LOG::posts().size(), 1u);
         EXPECT_EQ(MSG_LOG::posts().front().id, RDB_MSG_CANNOT_WRITE_REPORT_FILE);
         EXPECT_EQ(MSG_LOG::posts().front().text,
-                  "Cannot write the report file /dev/full: No space left on device");
+                  "Cannot write the report file /dev/full: not a regular file");
+        EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
     }
 }
 

@@ -50,7 +50,8 @@ expect "help returns at once" {[catch {run_legacy_fitter_flow -h}] == 0}
 set project [fresh_project bad_part]
 ::zentor::host::open_project $project
 fit_process_device_option NOSUCHPART
-expect "a bad part fails the run" {[catch {run_legacy_fitter_flow}] == 1}
+expect "a bad part fails the run" {[catch {run_legacy_fitter_flow} reason] == 1}
+expect "and the failure carries its reason, the run's last error" {[string match "*NOSUCHPART*" $reason]}
 fit_process_device_option AUTO
 set project [fresh_project again]
 ::zentor::host::open_project $project
