@@ -169,24 +169,16 @@ private:
                        sep, id, TYPE_PLL, name.c_str(), hpath.c_str());
             connect(SOURCE{1, PORT_DATA_OUT}, id, PORT_CLOCK, 0);
             break;
-<<<<<<< HEAD
         case TYPE_RAM: {
             // A single-port RAM (flag 4) of the logical depth and width, port A's range giving its size.
             const int width = 1 << pick(6);
             const int depth = 64 << pick(5);
-            std::fprintf(
+            out_printf(
                 m_out,
                 "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
                 "\"settings\": {\"uint\": {\"126\": %d, \"127\": %d}}, "
                 "\"ram\": {\"ports\": {\"a\": {\"flags\": [4], \"first\": 0, \"last\": %d, \"width\": %d}}}}",
                 sep, id, TYPE_RAM, name.c_str(), hpath.c_str(), depth, width, depth - 1, width);
-=======
-        case TYPE_RAM:
-            out_printf(m_out,
-                       "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
-                       "\"settings\": {\"uint\": {\"126\": %d, \"127\": %d}}}",
-                       sep, id, TYPE_RAM, name.c_str(), hpath.c_str(), 64 << pick(5), 1 << pick(6));
->>>>>>> wt-writer40
             connect(clock, id, PORT_CLOCK, 0);
             for (int k = 0; k < 2; ++k)
                 connect(random_source(), id, PORT_DATA_IN, k);
