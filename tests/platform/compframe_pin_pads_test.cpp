@@ -135,7 +135,7 @@ TEST_F(PinPadsTest, PinsOnAPadFamilyBecomePadsWhoseBuffersCarryTheirConnectionsA
     ASSERT_NE(find(*project, "io~ibuf"), nullptr);
     EXPECT_EQ(driver(io_obuf, 21), find(*project, "d~ibuf"));
     EXPECT_EQ(driver(find(*project, "io"), 21), nullptr);
-    EXPECT_TRUE(find(*project, "d~ibuf")->get_input_term_by_type(DB_INPUT_PORT_TYPE(1), 0)->is_inverted());
+    EXPECT_TRUE(find(*project, "d~ibuf")->get_input_term_by_type(DB_INPUT_PORT_TYPE(4), 0)->is_inverted());
 
     // The pin's buffer settings went to its buffer; the pad keeps its own, and both got the defaults of
     // what was left out.
