@@ -18,6 +18,7 @@
 #include "devicetext/dev_strings.h"
 #include "devutil/cut_dev_resource_util.h"
 #include "filecore/fio_file_system.h"
+#include "filecore/fio_output_set.h"
 #include "filecore/fio_path.h"
 #include "gencore/gen_env.h"
 #include "gencore/gen_string.h"
@@ -227,7 +228,7 @@ void RPT_PIN_OUT_FILE_WRITER::write_file() {
         return;
     }
     if (m_remove_only) {
-        if (FIO_FILE_SYSTEM::exists(m_path) && !FIO_FILE_SYSTEM::remove(m_path)) {
+        if (FIO_FILE_SYSTEM::exists(m_path) && !fio_output_set_remove(m_path)) {
             m_file_ok = false;
             post_file_error(RPT_MSG_CANNOT_REMOVE_PIN_OUT_FILE,
                             "Cannot remove the pin-out file %1!s!: %2!s!/ERPT_CANNOT_REMOVE_PIN_OUT_FILE",
@@ -241,7 +242,7 @@ void RPT_PIN_OUT_FILE_WRITER::write_file() {
     if (!folder.empty())
         std::filesystem::create_directories(folder, ignored);
     // Written beside the target and renamed over it, so the file is either complete or as it was.
-    const std::string temporary = m_path + ".tmp";
+    const std::string temporary = fio_staged_name(m_path);
     errno = 0;
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (out) {
@@ -251,7 +252,7 @@ void RPT_PIN_OUT_FILE_WRITER::write_file() {
     std::string reason;
     if (!out)
         reason = errno != 0 ? std::strerror(errno) : "write failed";
-    else if (std::rename(temporary.c_str(), m_path.c_str()) != 0)
+    else if (!fio_place_output(temporary, m_path, nullptr))
         reason = errno != 0 ? std::strerror(errno) : "rename failed";
     if (reason.empty())
         return;

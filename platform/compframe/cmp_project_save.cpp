@@ -3,10 +3,12 @@
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
 #include "chipentry/cdb_chip_db_entry.h"
+#include "compframe/cmp_fit_stamp.h"
 #include "compframe/cmp_project.h"
 #include "devicebase/dev_enums.h"
 #include "filecore/fio_file_system.h"
 #include "filecore/fio_json.h"
+#include "filecore/fio_output_set.h"
 #include "gencore/gen_env.h"
 #include "msgcore/msg_internal_error.h"
 #include "routenet/cdb_re_netlist.h"
@@ -199,8 +201,9 @@ template <typename WRITER> void write_routing(WRITER& out, const CDB_RE_NETLIST&
 // design is never held as a tree: the cost is the writer's stack and a table of the netlist's atoms.
 template <typename WRITER> class FITTED_COPY {
 public:
-    FITTED_COPY(WRITER& out, const CDB_CHIP_DB_ENTRY& entry)
-        : m_out(out), m_part(entry.get_device_name()), m_netlist(entry.get_atom_netlist()) {
+    // With a stamp, the copy ends with it ("fit_stamp"), its revision and chip taken from the file.
+    FITTED_COPY(WRITER& out, const CDB_CHIP_DB_ENTRY& entry, const CMP_FIT_STAMP* stamp)
+        : m_out(out), m_part(entry.get_device_name()), m_netlist(entry.get_atom_netlist()), m_stamp(stamp) {
         if (m_netlist != nullptr)
             for (const CDB_ATOM_NODE* node : m_netlist->get_node_list())
                 if (node != nullptr) {
@@ -230,7 +233,13 @@ public:
     bool Double(double d) { return !scalar() || m_out.Double(d); }
     bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; } // not asked for
     bool String(const char* text, rapidjson::SizeType length, bool copy) {
-        return !scalar() || m_out.String(text, length, copy);
+        if (!scalar())
+            return true;
+        if (m_stack.size() == 1 && m_stack[0].key == "revision")
+            m_revision.assign(text, length);
+        else if (m_stack.size() == 2 && m_stack[0].key == "chip" && m_stack[1].key == "name")
+            m_chip.assign(text, length);
+        return m_out.String(text, length, copy);
     }
     bool Key(const char* text, rapidjson::SizeType length, bool copy) {
         if (m_skip > 0)
@@ -238,7 +247,8 @@ public:
         const std::string key(text, length);
         const bool top = m_stack.size() == 1;
         const bool chip = m_stack.size() == 2 && m_stack[0].key == "chip";
-        if ((top && key == "routing") || (in_atom() && (key == "location" || key == "element"))) {
+        if ((top && (key == "routing" || key == "fit_stamp")) ||
+            (in_atom() && (key == "location" || key == "element"))) {
             m_skip_next = true; // written anew: routing at the end, placement at the atom's end
             return true;
         }
@@ -276,6 +286,8 @@ public:
         }
         if (m_stack.size() == 1 && m_routing != nullptr)
             write_routing(m_out, *m_routing);
+        if (m_stack.size() == 1 && m_stamp != nullptr)
+            write_stamp();
         m_stack.pop_back();
         return m_out.EndObject();
     }
@@ -341,6 +353,22 @@ private:
         return true;
     }
 
+    void write_stamp() {
+        m_out.Key("fit_stamp");
+        m_out.StartObject();
+        const std::pair<const char*, const std::string*> members[] = {
+            {"revision", &m_revision},
+            {"chip", &m_chip},
+            {"part", &m_stamp->part},
+            {"project", &m_stamp->project_hash},
+            {"settings", &m_stamp->settings_hash}};
+        for (const auto& member : members) {
+            m_out.Key(member.first);
+            m_out.String(member.second->c_str(), static_cast<rapidjson::SizeType>(member.second->size()));
+        }
+        m_out.EndObject();
+    }
+
     void write_placement() {
         if (!m_atom_has_id)
             return;
@@ -373,6 +401,9 @@ private:
     std::vector<bool> m_seen;     // by id: the netlist's atom was in the file
     std::size_t m_seen_atoms = 0; // how many of them
     const CDB_RE_NETLIST* m_routing = nullptr;
+    const CMP_FIT_STAMP* m_stamp;
+    std::string m_revision;
+    std::string m_chip;
     std::vector<LEVEL> m_stack; // the copied containers
     unsigned m_skip = 0;        // depth inside a skipped object or array
     bool m_skip_next = false;   // the next value is skipped
@@ -387,10 +418,11 @@ private:
 // Copies the project read from `in` to `out` with the fit written over it; false with *error set when the
 // input is not a project or lacks an atom of the netlist.
 template <typename IN, typename OUT>
-bool copy_fitted(IN& in, OUT& out_stream, const CDB_CHIP_DB_ENTRY& entry, std::string* error) {
+bool copy_fitted(IN& in, OUT& out_stream, const CDB_CHIP_DB_ENTRY& entry, std::string* error,
+                 const CMP_FIT_STAMP* stamp = nullptr) {
     rapidjson::PrettyWriter<OUT> out(out_stream);
     out.SetIndent(' ', 1);
-    FITTED_COPY<rapidjson::PrettyWriter<OUT>> copy(out, entry);
+    FITTED_COPY<rapidjson::PrettyWriter<OUT>> copy(out, entry, stamp);
     rapidjson::Reader reader;
     if (!reader.Parse<rapidjson::kParseFullPrecisionFlag>(in, copy))
         return fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": not JSON");
@@ -442,18 +474,16 @@ private:
     std::FILE* m_file = nullptr;
 };
 
+// Inside the fit's output set the rename waits for its commit (fio_output_set.h).
 bool replace_file(const std::string& temporary, const std::string& path, std::string* error) {
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        FIO_FILE_SYSTEM::remove_if_exists(temporary);
-        return fail(error, path + ": cannot be written (" + ec.message() + ")");
-    }
-    return true;
+    std::string reason;
+    if (fio_place_output(temporary, path, &reason))
+        return true;
+    return fail(error, reason);
 }
 
 bool write_whole_file(const std::string& path, const std::string& text, std::string* error) {
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = fio_staged_name(path);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << text;
@@ -466,20 +496,52 @@ bool write_whole_file(const std::string& path, const std::string& text, std::str
     return replace_file(temporary, path, error);
 }
 
+// The input stream of the copy, hashing what it reads: the stamp's hash is checked against the bytes the
+// copy was made from.
+struct HASHING_STREAM {
+    typedef char Ch;
+    rapidjson::FileReadStream& in;
+    std::uint64_t hash = CMP_FNV1A64_OFFSET;
+    Ch Peek() const { return in.Peek(); }
+    Ch Take() {
+        const Ch c = in.Take();
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (c != '\0')
+            hash = cmp_fnv1a64(&byte, 1, hash);
+        return c;
+    }
+    std::size_t Tell() const { return in.Tell(); }
+    Ch* PutBegin() { return nullptr; }
+    void Put(Ch) {}
+    void Flush() {}
+    std::size_t PutEnd(Ch*) { return 0; }
+};
+
 // Streams the fitted project from `in` into `temporary`; false (and no file left) when it fails.
 bool write_fitted_file(std::FILE* in, const std::string& temporary, const CDB_CHIP_DB_ENTRY& entry,
-                       std::string* error) {
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr)
+                       const CMP_FIT_STAMP& stamp, std::string* error) {
+    std::FILE* file = nullptr;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 || (file = ::fdopen(fd, "wb")) == nullptr) {
+        if (fd >= 0)
+            ::close(fd);
         return fail(error, temporary + ": cannot be written");
+    }
     std::vector<char> read_buffer(1 << 16);
     std::vector<char> write_buffer(1 << 16);
-    rapidjson::FileReadStream in_stream(in, read_buffer.data(), read_buffer.size());
+    rapidjson::FileReadStream file_stream(in, read_buffer.data(), read_buffer.size());
+    HASHING_STREAM in_stream{file_stream};
     rapidjson::FileWriteStream out_stream(file, write_buffer.data(), write_buffer.size());
-    bool ok = copy_fitted(in_stream, out_stream, entry, error);
+    bool ok = copy_fitted(in_stream, out_stream, entry, error, &stamp);
     out_stream.Flush();
     if (ok && std::ferror(in) != 0)
         ok = fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": cannot be read");
+    if (ok) {
+        while (in_stream.Peek() != '\0')
+            in_stream.Take();
+        if (cmp_hash_text(in_stream.hash) != stamp.project_hash)
+            ok = fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": changed while the fitted project was saved");
+    }
     const bool written = std::ferror(file) == 0;
     if (std::fclose(file) != 0 || !written)
         ok = ok && fail(error, temporary + ": cannot be written");
@@ -496,6 +558,10 @@ bool cmp_save_fitted_project(const std::string& project_folder, const std::strin
     INPUT_FILE project(base + "/" + CMP_PROJECT_FILE_NAME);
     if (project.get() == nullptr)
         return fail(error, base + "/" + CMP_PROJECT_FILE_NAME + ": cannot be read");
+    CMP_FIT_STAMP stamp;
+    stamp.part = entry.get_device_name();
+    if (!cmp_source_hashes(base, &stamp.project_hash, &stamp.settings_hash, error))
+        return false;
     std::string settings;
     const std::string settings_path = base + "/" + CMP_SETTINGS_FILE_NAME;
     const bool has_settings = FIO_FILE_SYSTEM::exists(settings_path);
@@ -508,16 +574,18 @@ bool cmp_save_fitted_project(const std::string& project_folder, const std::strin
         return fail(error, folder + ": cannot be made (" + ec.message() + ")");
     // The project goes to a temporary file first, so a failed copy leaves the folder as it was.
     const std::string project_path = folder + "/" + CMP_PROJECT_FILE_NAME;
-    const std::string temporary = project_path + ".tmp";
-    if (!write_fitted_file(project.get(), temporary, entry, error)) {
+    const std::string temporary = fio_staged_name(project_path);
+    if (!write_fitted_file(project.get(), temporary, entry, stamp, error)) {
         if (made)
             std::filesystem::remove(folder, ec);
         return false;
     }
     bool ok = true;
-    if (has_settings)
+    if (has_settings && cmp_hash_text(cmp_fnv1a64(settings.data(), settings.size())) != stamp.settings_hash)
+        ok = fail(error, settings_path + ": changed while the fitted project was saved");
+    else if (has_settings)
         ok = write_whole_file(folder + "/" + CMP_SETTINGS_FILE_NAME, settings, error);
-    else if (!FIO_FILE_SYSTEM::remove_if_exists(folder + "/" + CMP_SETTINGS_FILE_NAME))
+    else if (!fio_output_set_remove(folder + "/" + CMP_SETTINGS_FILE_NAME))
         ok = fail(error, folder + "/" + CMP_SETTINGS_FILE_NAME + ": cannot be removed");
     if (!ok) {
         FIO_FILE_SYSTEM::remove_if_exists(temporary);
@@ -527,7 +595,7 @@ bool cmp_save_fitted_project(const std::string& project_folder, const std::strin
 }
 
 bool cmp_remove_fitted_project(const std::string& fitted_folder) {
-    return FIO_FILE_SYSTEM::remove_if_exists(fitted_folder + "/" + CMP_PROJECT_FILE_NAME);
+    return fio_output_set_remove(fitted_folder + "/" + CMP_PROJECT_FILE_NAME);
 }
 
 bool cmp_save_run_fitted_project(bool fit_ok, const CDB_CHIP_DB_ENTRY* entry, std::string* error) {
