@@ -29,3 +29,5 @@ zen_host_test(io_standards $<TARGET_FILE:zen_assemble>)
 zen_host_test(examples_assemble $<TARGET_FILE:zen_assemble>)
 # Generated designs fitted and assembled on the Sundra V parts.
 zen_host_test(generated_designs $<TARGET_FILE:zen_assemble>)
+# A fit is one unit: stamped, replaced together (also when killed), a stale or foreign fit refused.
+zen_host_test(fit_unit $<TARGET_FILE:zen_assemble>)
