@@ -200,10 +200,6 @@ void open_fitted_project(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESUL
     if (!FIO_FILE_SYSTEM::exists(fitted + "/" + CMP_PROJECT_FILE_NAME))
         refuse(folder + ": the project was never fitted (no " + CMP_FITTED_FOLDER_NAME + "/" +
                CMP_PROJECT_FILE_NAME + ")");
-    // The fit must be of the project as it is now, not of an earlier state or of another project.
-    const std::string stale = cmp_check_fit_stamp(base);
-    if (!stale.empty())
-        refuse(folder + ": " + stale);
     run.project = cmp_open_project(fitted, &error);
     if (!run.project)
         refuse("cannot open the fitted project " + fitted + ": " + error);
@@ -212,6 +208,10 @@ void open_fitted_project(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESUL
         refuse(fitted + ": the fitted project names no part (device \"" +
                run.project->get_device_assignment() + "\")");
     result.part = run.project->get_device_assignment();
+    // The fit must be of the project as it is now, not of an earlier state or of another project.
+    const std::string stale = cmp_check_fit_stamp(base);
+    if (!stale.empty())
+        refuse(folder + ": " + stale);
     CMP_FIT_STAMP stamp;
     bool stamped = false;
     if (!cmp_read_fit_stamp(fitted + "/" + CMP_PROJECT_FILE_NAME, &stamp, &stamped, &error))
