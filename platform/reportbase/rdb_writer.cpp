@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -642,6 +643,21 @@ bool write_file(const T* subject, const std::string& path, void (*writer)(const 
         // Nothing to write: the file is left as it is.
         post_cannot_write(path, "there is no report to write");
         return false;
+    }
+    // A device or FIFO named as the file is written through, as the caller asked; it is not replaced.
+    struct stat record;
+    if (::lstat(path.c_str(), &record) == 0 && !S_ISREG(record.st_mode) && !S_ISLNK(record.st_mode)) {
+        errno = 0;
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        if (out) {
+            writer(subject, out);
+            out.close();
+        }
+        if (!out) {
+            post_cannot_write(path, errno != 0 ? std::strerror(errno) : "write failed");
+            return false;
+        }
+        return true;
     }
     // Written whole beside the target and put in its place (at the commit of the run's output set).
     const std::string temporary = fio_staged_name(path);

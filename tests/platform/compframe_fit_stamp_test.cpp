@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -79,7 +80,9 @@ TEST_F(CompframeFitStampTest, TheFittedProjectRecordsWhatItWasFittedFrom) {
     EXPECT_TRUE(cmp_open_project(sample.file("db"), &error)) << error;
     EXPECT_EQ(cmp_check_fit_stamp(sample.path()), "");
     nlohmann::ordered_json saved = nlohmann::ordered_json::parse(read_text(sample.file("db/project.json")));
-    EXPECT_EQ(saved.back().get<nlohmann::ordered_json::object_t>().size(), 5u);
+    auto last = std::prev(saved.end());
+    EXPECT_EQ(last.key(), "fit_stamp");
+    EXPECT_EQ(last->size(), 5u);
 }
 
 // Each change to the project folder after the fit, and whether the assembler's check refuses it.

@@ -32,7 +32,7 @@ JSON ram_project() {
                 {{"block", "M512"},
                  {"ports", {{"a", {{"flags", {1}}, {"first", 0}, {"last", 3}, {"width", 2}}}}},
                  {"slices", {slice}},
-                 {"lines", {{{"port", "DB_PORT_A_ADDRESS"}, {"line", 0}, {"logical", 0}}}}}}},
+                 {"lines", {{{"port", 0}, {"line", 0}, {"logical", 0}}}}}}},
               {{"id", 2}, {"type", "CDB_ATOM_PIN"}, {"name", "q"}, {"hpath", "top|q"}, {"pin", "output"}}}}};
 }
 
