@@ -103,17 +103,14 @@ proc refit_round {name delay} {
     file delete -force $folder
     file copy $design_a $folder
     file copy -force [file join $design_b project.json] [file join $folder project.json]
-    set pid [exec $tclsh $fit_script $libdir $folder -effort fast >/dev/null 2>/dev/null &]
+    # The child's channel: closing it waits for the child to end (a killed one at once).
+    set child [open |[list $tclsh $fit_script $libdir $folder -effort fast >/dev/null 2>/dev/null] r]
     set start [clock milliseconds]
     if {$delay ne "none"} {
         after $delay
-        catch {exec kill -KILL $pid}
+        catch {exec kill -KILL [pid $child]}
     }
-    # Waits for the child to end (a killed one at once).
-    while {[catch {exec kill -0 $pid}] == 0 && ![catch {exec ps -o stat= -p $pid} state] &&
-           ![string match Z* $state]} {
-        after 20
-    }
+    catch {close $child}
     return [list $folder [expr {[clock milliseconds] - $start}]]
 }
 
