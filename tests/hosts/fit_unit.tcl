@@ -104,7 +104,7 @@ proc refit_round {name delay} {
     file copy $design_a $folder
     file copy -force [file join $design_b project.json] [file join $folder project.json]
     # The child's channel: closing it waits for the child to end (a killed one at once).
-    set child [open |[list $tclsh $fit_script $libdir $folder -effort fast >/dev/null 2>/dev/null] r]
+    set child [open |[list $tclsh $fit_script $libdir $folder -effort fast >/dev/null 2>/dev/null] w]
     set start [clock milliseconds]
     if {$delay ne "none"} {
         after $delay
