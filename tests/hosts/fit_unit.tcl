@@ -123,7 +123,7 @@ expect "the whole re-fit leaves B's set, without A's bit image" {$stamp_b ne $st
 
 set old 0
 set new 0
-foreach share {10 30 50 70 85 95} {
+foreach share {10 30 50 70 85 95 98 99 102} {
     lassign [refit_round kill_$share [expr {$took * $share / 100}]] folder
     lassign [run_host $assemble $folder] status output
     set found [fit_set $folder synthetic]
@@ -140,6 +140,6 @@ foreach share {10 30 50 70 85 95} {
     }
     file delete -force $folder
 }
-puts "re-fit of $took ms killed at six points: $old left the old set, $new the new one"
+puts "re-fit of $took ms killed at nine points: $old left the old set, $new the new one"
 
 finish fit_unit
