@@ -157,12 +157,22 @@ bool carry_out(const std::vector<std::pair<std::string, std::string>>& steps, st
     return ok;
 }
 
+// Whether a journal's path stays inside the folder above the journal's own (the project folder): a
+// journal that names any other file is not one a commit wrote, and nothing of it is carried out.
+bool inside(const std::string& path, const fs::path& root) {
+    const std::string prefix = root.lexically_normal().string();
+    const std::string normal = fs::path(path).lexically_normal().string();
+    return !prefix.empty() && normal.size() > prefix.size() + 1 && normal.compare(0, prefix.size(), prefix) == 0 &&
+           (prefix.back() == '/' || normal[prefix.size()] == '/') && normal.find("/../") == std::string::npos;
+}
+
 bool read_journal(const std::string& journal, std::vector<std::pair<std::string, std::string>>* steps,
                   bool* whole) {
     std::ifstream in(journal, std::ios::binary);
     if (!in)
         return false;
     const fs::path base = fs::path(journal).parent_path();
+    const fs::path root = base.parent_path();
     *whole = false;
     std::string kind;
     while (in >> kind) {
@@ -172,9 +182,10 @@ bool read_journal(const std::string& journal, std::vector<std::pair<std::string,
         }
         std::string first;
         std::string second;
-        if (kind == "D" && get_path(in, base, &first)) {
+        if (kind == "D" && get_path(in, base, &first) && inside(first, root)) {
             steps->emplace_back(first, std::string());
-        } else if (kind == "R" && get_path(in, base, &second) && get_path(in, base, &first)) {
+        } else if (kind == "R" && get_path(in, base, &second) && get_path(in, base, &first) &&
+                   inside(first, root) && inside(second, root)) {
             steps->emplace_back(first, second);
         } else {
             return true; // a damaged journal: *whole stays false
@@ -220,7 +231,8 @@ std::string fio_staged_name(const std::string& final) {
         .string();
 }
 
-bool fio_recover_output_set(const std::string& journal, std::string* error) {
+bool fio_recover_output_set(const std::string& journal_path, std::string* error) {
+    const std::string journal = absolute(journal_path);
     struct stat record;
     if (::lstat(journal.c_str(), &record) != 0)
         return true;

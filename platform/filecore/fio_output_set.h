@@ -10,7 +10,9 @@
 // journal. A run killed before the journal is in place leaves the earlier files as they were (and its
 // temporaries, which the next set removes); one killed after it is completed by the next reader
 // (fio_recover_output_set), which carries out what the journal still lists. Every step of the journal
-// can be repeated, so a recovery that is itself killed is completed by the next.
+// can be repeated, so a recovery that is itself killed is completed by the next. A journal that names a
+// file outside the folder above its own (the project folder) is damaged: it is removed, nothing of it
+// carried out.
 //
 // Without an open set fio_place_output renames at once and fio_output_set_remove removes at once.
 // One set is open per process at a time; the runs of one project are serialised by its lock.

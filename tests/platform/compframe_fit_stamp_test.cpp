@@ -193,6 +193,15 @@ TEST_F(CompframeFitStampTest, TheOutputSetReplacesItsFilesTogether) {
     fio_abort_output_set();
     EXPECT_EQ(files_below(folder.path()), (std::vector<std::string>{"db/b.json"}));
 
+    // A journal naming a file outside the project folder is no commit's: removed, nothing carried out.
+    TEMP_FOLDER outside("output_set_outside");
+    write_text(outside.path() + "/keep.txt", "kept");
+    const std::string escape = fs::relative(outside.path() + "/keep.txt", folder.path() + "/db").string();
+    write_text(journal, "D " + std::to_string(escape.size()) + ":" + escape + "\nend\n");
+    ASSERT_TRUE(fio_recover_output_set(journal, &error)) << error;
+    EXPECT_EQ(read_text(outside.path() + "/keep.txt"), "kept");
+    EXPECT_FALSE(fs::exists(journal));
+
     // Without an open set a placing is an immediate rename.
     stage(a, "at once");
     EXPECT_EQ(read_text(a), "at once");
