@@ -2790,6 +2790,18 @@ bool check_locations(const PROJECT_SPEC& spec, std::string* error) {
                      "].location: " + std::to_string(gid) + " is no site of part " + part->name;
         return false;
     };
+    // The routing elements of a fitted project are the die's too.
+    auto check_routing_sites = [&] {
+        for (std::size_t i = 0; i < spec.re_nodes.size(); ++i)
+            if (!on_die(spec.re_nodes[i].gid)) {
+                if (error != nullptr)
+                    *error = std::string(CMP_PROJECT_FILE_NAME) + ": routing.nodes[" + std::to_string(i) +
+                             "].gid: " + std::to_string(spec.re_nodes[i].gid) + " is no site of part " +
+                             part->name;
+                return false;
+            }
+        return true;
+    };
     if (spec.netlist) {
         std::size_t index = 0;
         for (const CDB_ATOM_NODE* node : spec.netlist->get_node_list()) {
@@ -2800,12 +2812,12 @@ bool check_locations(const PROJECT_SPEC& spec, std::string* error) {
                 return refuse(index, gid);
             ++index;
         }
-        return true;
+        return check_routing_sites();
     }
     for (std::size_t i = 0; i < spec.atoms.size(); ++i)
         if (spec.atoms[i].gid != ZEN_ALL_ONES && !on_die(spec.atoms[i].gid))
             return refuse(i, spec.atoms[i].gid);
-    return true;
+    return check_routing_sites();
 }
 
 // The settings file is all or nothing, and it goes first: a bad one leaves everything untouched.

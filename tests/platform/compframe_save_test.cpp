@@ -55,9 +55,9 @@ void fit(CMP_PROJECT& project) {
     CDB_RE_NETLIST* routing = project.get_re_netlist();
     routing->clear_all_data();
     CDB_RE_NETLIST_BUILDER builder(*routing);
-    CDB_RE_NODE* a = builder.add_node(7, 500, atoms[0]);
-    CDB_RE_NODE* wire = builder.add_node(9, 501);
-    CDB_RE_NODE* b = builder.add_node(7, 502, atoms[1]);
+    CDB_RE_NODE* a = builder.add_node(7, site(500), atoms[0]);
+    CDB_RE_NODE* wire = builder.add_node(9, site(501));
+    CDB_RE_NODE* b = builder.add_node(7, site(502), atoms[1]);
     builder.connect(a, wire, 0, DB_DATA_OUT);
     builder.connect(wire, b, 2, DB_MAX_OUTPUT_PORT_TYPE, DB_DATA_IN);
 }
@@ -97,7 +97,7 @@ TEST_F(CompframeSaveTest, FittedProjectReadsBackWithItsPartPlacementAndRouting) 
     const CDB_RE_NODE* b = routing->get_node_list()[2];
     EXPECT_EQ(a->get_atom(), atoms[0]);
     EXPECT_EQ(wire->get_atom(), nullptr);
-    EXPECT_EQ(wire->get_global_id(), 501u);
+    EXPECT_EQ(wire->get_global_id(), site(501));
     EXPECT_EQ(static_cast<int>(wire->get_re_type()), 9);
     ASSERT_NE(wire->get_input_term(0), nullptr);
     EXPECT_EQ(wire->get_input_term(0)->get_source()->get_my_node(), a);
