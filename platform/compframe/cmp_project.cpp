@@ -2790,10 +2790,10 @@ bool check_locations(const PROJECT_SPEC& spec, std::string* error) {
                      "].location: " + std::to_string(gid) + " is no site of part " + part->name;
         return false;
     };
-    // The routing elements of a fitted project are the die's too.
+    // The routing elements of a fitted project are the die's too (all ones: an element with no site).
     auto check_routing_sites = [&] {
         for (std::size_t i = 0; i < spec.re_nodes.size(); ++i)
-            if (!on_die(spec.re_nodes[i].gid)) {
+            if (spec.re_nodes[i].gid != ZEN_ALL_ONES && !on_die(spec.re_nodes[i].gid)) {
                 if (error != nullptr)
                     *error = std::string(CMP_PROJECT_FILE_NAME) + ": routing.nodes[" + std::to_string(i) +
                              "].gid: " + std::to_string(spec.re_nodes[i].gid) + " is no site of part " +
