@@ -246,11 +246,21 @@ ACF_ENUM_VALUE_ENUM asmcc_get_enum_option(const HDB_CMP_ACTION_PT_INSTANCE* cap,
 
 // ---- numbers in names ----
 
+// The number with one more digit; a number past the 32-bit range stays at its largest value, which no
+// block index reaches, instead of wrapping to a small or negative one.
+static long32 append_digit(long32 value, char digit) {
+    constexpr long32 LARGEST = 0x7FFFFFFF;
+    const int d = digit - '0';
+    if (value > (LARGEST - d) / 10)
+        return LARGEST;
+    return value * 10 + d;
+}
+
 long32 asm_get_index_from_string(const char* s) {
     long32 value = 0;
     for (const char* c = s; c != nullptr && *c != '\0'; ++c)
         if (is_digit(*c))
-            value = value * 10 + (*c - '0');
+            value = append_digit(value, *c);
     return value;
 }
 
@@ -265,7 +275,7 @@ long32 asm_get_index_from_string_at_end(const char* s) {
         --start;
     long32 value = 0;
     for (const char* c = start; c < end; ++c)
-        value = value * 10 + (*c - '0');
+        value = append_digit(value, *c);
     return value;
 }
 
@@ -274,7 +284,7 @@ long32 asmcc_get_index_from_string2(const char* s, std::string* rest) {
     bool has_digit = false;
     for (const char* c = s; c != nullptr && *c != '\0'; ++c) {
         if (is_digit(*c)) {
-            value = value * 10 + (*c - '0');
+            value = append_digit(value, *c);
             has_digit = true;
         } else if (rest != nullptr) {
             rest->push_back(*c);

@@ -19,6 +19,7 @@
 #include "devutil/cut_dev_resource_util.h"
 #include "filecore/fio_file_system.h"
 #include "filecore/fio_output_file.h"
+#include "filecore/fio_output_set.h"
 #include "filecore/fio_path.h"
 #include "gencore/gen_env.h"
 #include "gencore/gen_string.h"
@@ -232,7 +233,7 @@ void RPT_PIN_OUT_FILE_WRITER::write_file() {
         return;
     }
     if (m_remove_only) {
-        if (FIO_FILE_SYSTEM::exists(m_path) && !FIO_FILE_SYSTEM::remove(m_path)) {
+        if (FIO_FILE_SYSTEM::exists(m_path) && !fio_output_set_remove(m_path)) {
             m_file_ok = false;
             post_file_error(RPT_MSG_CANNOT_REMOVE_PIN_OUT_FILE,
                             "Cannot remove the pin-out file %1!s!: %2!s!/ERPT_CANNOT_REMOVE_PIN_OUT_FILE",

@@ -411,7 +411,14 @@ bool zfit_set_up_device_part(CMP_FACADE* facade, const char* part_text) {
         ok = parts.device_is_installed(parts.get_device_of(part), part) &&
              !parts.test_part_trait_of(part, PART_TRAIT_NOT_FITTABLE);
     } else {
-        ok = gen_stricmp(device_name.c_str(), "AUTO") == 0;
+        // "AUTO", or the name of the chip's family: device selection chooses a part of that family.
+        DEV_FAMILY_MANAGER families;
+        const DEV_FAMILY_ENUM named = families.exists_family_enum_by_string(device_name)
+                                          ? families.get_family_enum_by_string(device_name)
+                                          : DEV_FAMILY_INVALID;
+        ok = gen_stricmp(device_name.c_str(), "AUTO") == 0 ||
+             (named != DEV_FAMILY_INVALID && (named == chip_entry->get_user_family_enum() ||
+                                              named == chip_entry->get_base_family_enum()));
     }
 
     bool flag1 = false;

@@ -6,16 +6,23 @@
 #include "zfit_run_summary.h"
 #include "zfit_utils.h"
 
+#include "chipentry/cdb_chip_db_entry.h"
+#include "compframe/cmp_facade.h"
+#include "compframe/cmp_fit_stamp.h"
 #include "compframe/cmp_project.h"
+#include "compframe/cmp_project_save.h"
 #include "compframe/zcu_framework.h"
 #include "exeframe/zexe_framework.h"
 #include "filecore/fio_file_system.h"
 #include "filecore/fio_output_file.h"
+#include "filecore/fio_output_set.h"
+#include "filecore/fio_path.h"
 #include "frameusage/zcu_uw2.h"
 #include "gencore/gen_env.h"
 #include "msgcore/msg_internal_error.h"
 #include "msgcore/msg_post.h"
 #include "projectcore/pjc_project.h"
+#include "reportbase/rdb_writer.h"
 #include "settingsfile/cfg_settings.h"
 
 #include <exception>
@@ -68,6 +75,91 @@ int zfit_failed_result(Tcl_Interp* interp, const std::string& reason) {
     return TCL_ERROR;
 }
 
+// Kind 124 of the file kinds: the pin-out file.
+constexpr int PIN_OUT_FILE_KIND = 124;
+
+// The fit is one unit: its reports, pin-out file and fitted project are put in place together when the
+// run ends (fio_output_set.h), carry one stamp of what they were fitted from (cmp_fit_stamp.h), and the
+// files of the revision that the run did not write are removed with them: the bit image and listing of
+// an earlier fit, and after a failed fit its pin-out file and the fitted project. A run stopped by an
+// internal error changes none of them. A run without a project file in its folder writes as before.
+class FIT_OUTPUTS {
+public:
+    void begin() {
+        m_folder = gen_get_working_directory();
+        if (m_folder.empty() || !FIO_FILE_SYSTEM::exists(m_folder + "/" + CMP_PROJECT_FILE_NAME))
+            return;
+        std::string error;
+        const std::string fitted = cmp_fitted_project_folder(m_folder);
+        if (!fio_begin_output_set(m_folder + "/" + CMP_FIT_JOURNAL_NAME,
+                                  {m_folder + "/" + CMP_OUTPUT_FOLDER_NAME, fitted}, &error)) {
+            MSG_INTERNAL_ERROR::report_and_continue(("Cannot complete the last fit's files: " + error).c_str(),
+                                                    "ZFIT_LEGACY_FLOW", __FILE__, __LINE__);
+            return;
+        }
+        m_open = true;
+    }
+
+    // The reports of the revision carry the stamp of this fit: the project's files now, the part chosen.
+    void stamp_reports(CMP_FACADE* facade) {
+        if (!m_open || facade == nullptr)
+            return;
+        m_output_folder = facade->get_output_path().directory();
+        m_base_name = facade->get_base_name();
+        CDB_CHIP_DB_ENTRY* chip_entry = zcu_get_chip_entry(facade);
+        const std::string part = chip_entry != nullptr ? chip_entry->get_device_name() : std::string();
+        CMP_FIT_STAMP stamp;
+        std::string error;
+        if (!cmp_project_fit_stamp(m_folder, part.empty() ? std::string("none") : part, &stamp, &error))
+            return;
+        m_revision = facade->get_revision_name();
+        rdb_set_report_stamp(m_revision, {{"revision", stamp.revision},
+                                          {"chip", stamp.chip},
+                                          {"part", stamp.part},
+                                          {"project", stamp.project_hash},
+                                          {"settings", stamp.settings_hash}});
+    }
+
+    // Puts the run's files in place; false when that fails (an internal error says why).
+    bool finish(bool succeeded, bool stopped) {
+        if (!m_revision.empty())
+            rdb_set_report_stamp(m_revision, {});
+        if (!m_open)
+            return true;
+        m_open = false;
+        if (stopped) {
+            fio_abort_output_set();
+            return false;
+        }
+        if (!m_output_folder.empty() && fio_is_safe_file_name(m_revision)) {
+            fio_output_set_remove(fio_join_output_path(m_output_folder, m_revision + ".zbits"));
+            fio_output_set_remove(fio_join_output_path(m_output_folder, m_revision + ".bits.txt"));
+            if (!succeeded && fio_is_safe_file_name(m_base_name))
+                fio_output_set_remove(fio_join_output_path(
+                    m_output_folder,
+                    m_base_name + "." + FIO_EXTENSION_TYPE_INFO::get_extension_string(PIN_OUT_FILE_KIND)));
+        }
+        if (!succeeded) {
+            const std::string fitted = cmp_fitted_project_folder(m_folder);
+            fio_output_set_remove(fitted + "/" + CMP_PROJECT_FILE_NAME);
+            fio_output_set_remove(fitted + "/" + CMP_SETTINGS_FILE_NAME);
+        }
+        std::string error;
+        if (fio_commit_output_set(&error))
+            return true;
+        MSG_INTERNAL_ERROR::report_and_continue(("Cannot put the fit's files in place: " + error).c_str(),
+                                                "ZFIT_LEGACY_FLOW", __FILE__, __LINE__);
+        return false;
+    }
+
+private:
+    bool m_open = false;
+    std::string m_folder;
+    std::string m_revision;
+    std::string m_output_folder;
+    std::string m_base_name;
+};
+
 } // namespace
 
 int zfit_run_legacy_fitter_flow(Tcl_Interp* interp) {
@@ -109,10 +201,12 @@ int zfit_run_legacy_fitter_flow(Tcl_Interp* interp) {
     bool facade_created = false;
     bool usage_data_started = false;
     bool result = false;
+    FIT_OUTPUTS outputs;
     ending_step(stopped, [&] {
         if (!framework->create_facade())
             return;
         facade_created = true;
+        outputs.begin();
         if (!options->initialize_databases())
             return;
         uw2_fitter_call_init_data();
@@ -122,6 +216,7 @@ int zfit_run_legacy_fitter_flow(Tcl_Interp* interp) {
         zexe_trigger_ie(framework);
         zfit_debug("Executing...");
         const bool fit_ok = options->execute();
+        outputs.stamp_reports(framework->get_facade());
         const bool reports_ok = options->write_reports(fit_ok, command_line.c_str());
         const bool ok = reports_ok && fit_ok;
         const bool databases_ok = options->write_databases(ok);
@@ -129,6 +224,7 @@ int zfit_run_legacy_fitter_flow(Tcl_Interp* interp) {
     });
     if (stopped)
         result = false;
+    ending_step(stopped, [&] { result = outputs.finish(result, static_cast<bool>(stopped)) && result; });
 
     ending_step(stopped, [&] { framework->parallel_end(); });
     if (usage_data_started)

@@ -15,6 +15,8 @@
 #include "compframe/cmp_project_stream.h"
 #include "compframe/cmp_project_values.h"
 #include "containers/ztl_hashed_index.h"
+#include "devicebase/dev_database.h"
+#include "devicebase/dev_device_data.h"
 #include "devicebase/dev_family_manager.h"
 #include "devicebase/dev_part_manager.h"
 #include "filecore/fio_file_system.h"
@@ -742,6 +744,23 @@ SETTING_SPEC read_setting(CGA_DATA_KIND kind, int id, const JSON& value, const P
     return setting;
 }
 
+// The limits of a RAM's numbers: a data width is a bus of output terms (indexes below 65535), an address
+// range and a logical depth are at most 2^24 words, and a logical memory at most 2^28 bits, which is more
+// than any RAM of the device data holds; a larger number is a damaged file, not a design.
+constexpr ulong32 RAM_MAX_WIDTH = 65535;
+constexpr ulong32 RAM_MAX_DEPTH = 1u << 24;
+constexpr unsigned long long RAM_MAX_BITS = 1ull << 28;
+
+// A range of words first..last, at most RAM_MAX_DEPTH of them.
+void check_word_range(ulong32 first, ulong32 last, const PLACE& place) {
+    if (first > last)
+        fault(member(place, "first"), "first word " + std::to_string(first) + " is above the last, " +
+                                          std::to_string(last));
+    if (static_cast<unsigned long long>(last) - first + 1 > RAM_MAX_DEPTH)
+        fault(member(place, "last"), "range " + std::to_string(first) + ".." + std::to_string(last) +
+                                         " is more than " + std::to_string(RAM_MAX_DEPTH) + " words");
+}
+
 // "ram": {"block": kind, "ports": {"a": {"flags": [...], "first": f, "last": l, "width": w}, "b": ...},
 //         "content": "0101...", "slices": [{"output": [port, index], "name": path, "width": w, "depth": d,
 //                                           "bit": b, "first": f, "last": l, "mif": file}, ...],
@@ -779,7 +798,9 @@ RAM_SPEC read_ram(const JSON& value, const PLACE& place) {
                 ram.ports[p].has_range = true;
                 ram.ports[p].first = u32(require_key(*port, "first", pat), member(pat, "first"));
                 ram.ports[p].last = u32(require_key(*port, "last", pat), member(pat, "last"));
-                ram.ports[p].width = u32(require_key(*port, "width", pat), member(pat, "width"));
+                ram.ports[p].width = static_cast<ulong32>(
+                    get_integer(require_key(*port, "width", pat), member(pat, "width"), 1, RAM_MAX_WIDTH));
+                check_word_range(ram.ports[p].first, ram.ports[p].last, pat);
             }
         }
     }
@@ -806,11 +827,22 @@ RAM_SPEC read_ram(const JSON& value, const PLACE& place) {
             slice.index = static_cast<unsigned short>(get_integer(output[1], element(oat, 1), 0, 65535));
             slice.name = get_string(require_key(item, "name", sat), member(sat, "name"));
             check_path(slice.name, member(sat, "name"));
-            slice.width = u32(require_key(item, "width", sat), member(sat, "width"));
-            slice.depth = u32(require_key(item, "depth", sat), member(sat, "depth"));
-            slice.bit = u32(require_key(item, "bit", sat), member(sat, "bit"));
+            slice.width = static_cast<ulong32>(
+                get_integer(require_key(item, "width", sat), member(sat, "width"), 1, RAM_MAX_WIDTH));
+            slice.depth = static_cast<ulong32>(
+                get_integer(require_key(item, "depth", sat), member(sat, "depth"), 1, RAM_MAX_DEPTH));
+            if (static_cast<unsigned long long>(slice.width) * slice.depth > RAM_MAX_BITS)
+                fault(member(sat, "depth"), std::to_string(slice.depth) + " words of " +
+                                                std::to_string(slice.width) + " bits are more than " +
+                                                std::to_string(RAM_MAX_BITS) + " bits");
+            slice.bit = static_cast<ulong32>(
+                get_integer(require_key(item, "bit", sat), member(sat, "bit"), 0, slice.width - 1));
             slice.first = u32(require_key(item, "first", sat), member(sat, "first"));
             slice.last = u32(require_key(item, "last", sat), member(sat, "last"));
+            check_word_range(slice.first, slice.last, sat);
+            if (slice.last >= slice.depth)
+                fault(member(sat, "last"), "word " + std::to_string(slice.last) + " is beyond the depth " +
+                                               std::to_string(slice.depth));
             if (const JSON* mif = find_key(item, "mif"))
                 slice.mif = get_string(*mif, member(sat, "mif"));
             ram.slices.push_back(std::move(slice));
@@ -1363,7 +1395,7 @@ void read_head(const JSON& root, PROJECT_SPEC& spec) {
     expect_object(root, "the file");
     check_keys(root, "",
                {"format", "revision", "chip", "options", "sections", "instances", "atoms", "connections",
-                "routing", "log_entries", "hard_blocks"});
+                "routing", "log_entries", "hard_blocks", "fit_stamp"});
     const JSON* format = find_key(root, "format");
     if (format == nullptr)
         fault("", "missing key \"format\"");
@@ -1375,6 +1407,15 @@ void read_head(const JSON& root, PROJECT_SPEC& spec) {
     spec.revision = get_string(root.at("revision"), "revision");
     if (!fio_is_safe_file_name(spec.revision))
         fault("revision", in_quotes(spec.revision) + " is not a plain file name");
+
+    // The stamp a fit leaves in the fitted project (cmp_fit_stamp.h): texts only, read by the assembler.
+    if (const JSON* stamp = find_key(root, "fit_stamp")) {
+        const PLACE stamp_place = "fit_stamp";
+        expect_object(*stamp, stamp_place);
+        check_keys(*stamp, stamp_place, {"revision", "chip", "part", "project", "settings"});
+        for (const char* key : {"revision", "chip", "part", "project", "settings"})
+            get_string(require_key(*stamp, key, stamp_place), member(stamp_place, key));
+    }
 
     if (!root.contains("chip"))
         fault("", "missing key \"chip\"");
@@ -3008,10 +3049,60 @@ bool read_ram_file_contents(PROJECT_SPEC& spec, const std::string& folder, std::
     }
 }
 
+// Where the project names its part, every atom's location is a site of that part's die: a location
+// beyond the die (a damaged fitted project) is refused here, before any stage looks it up.
+bool check_locations(const PROJECT_SPEC& spec, std::string* error) {
+    if (spec.part <= DEV_PART_INVALID || spec.part >= DEV_PART_GENERIC)
+        return true;
+    const DEV_PART_RECORD* part = DEV_DATABASE::get().find_part(spec.part);
+    std::shared_ptr<const DEV_DEVICE_DATA> die =
+        part != nullptr ? DEV_DATABASE::get().find_device(part->device) : nullptr;
+    if (die == nullptr || !die->m_has_die)
+        return true; // a part without die data: the placer says what it lacks
+    auto on_die = [&](ulong32 gid) {
+        DEV_ELEMENT_ENUM element = DEV_ELEMENT_INVALID;
+        return die->m_lab_grid.locate(gid, &element, nullptr, nullptr) || die->find_gid(gid) != nullptr;
+    };
+    auto refuse = [&](std::size_t index, ulong32 gid) {
+        if (error != nullptr)
+            *error = std::string(CMP_PROJECT_FILE_NAME) + ": atoms[" + std::to_string(index) +
+                     "].location: " + std::to_string(gid) + " is no site of part " + part->name;
+        return false;
+    };
+    // The routing elements of a fitted project are the die's too (all ones: an element with no site).
+    auto check_routing_sites = [&] {
+        for (std::size_t i = 0; i < spec.re_nodes.size(); ++i)
+            if (spec.re_nodes[i].gid != ZEN_ALL_ONES && !on_die(spec.re_nodes[i].gid)) {
+                if (error != nullptr)
+                    *error = std::string(CMP_PROJECT_FILE_NAME) + ": routing.nodes[" + std::to_string(i) +
+                             "].gid: " + std::to_string(spec.re_nodes[i].gid) + " is no site of part " +
+                             part->name;
+                return false;
+            }
+        return true;
+    };
+    if (spec.netlist) {
+        std::size_t index = 0;
+        for (const CDB_ATOM_NODE* node : spec.netlist->get_node_list()) {
+            if (node == nullptr)
+                continue;
+            const ulong32 gid = node->get_location_index();
+            if (gid != ZEN_ALL_ONES && !on_die(gid))
+                return refuse(index, gid);
+            ++index;
+        }
+        return check_routing_sites();
+    }
+    for (std::size_t i = 0; i < spec.atoms.size(); ++i)
+        if (spec.atoms[i].gid != ZEN_ALL_ONES && !on_die(spec.atoms[i].gid))
+            return refuse(i, spec.atoms[i].gid);
+    return check_routing_sites();
+}
+
 // The settings file is all or nothing, and it goes first: a bad one leaves everything untouched.
 std::unique_ptr<CMP_PROJECT> install_checked(PROJECT_SPEC& spec, const std::string& settings_text,
                                              const std::string& folder, std::string* error) {
-    if (!read_ram_file_contents(spec, folder, error))
+    if (!read_ram_file_contents(spec, folder, error) || !check_locations(spec, error))
         return nullptr;
     if (!settings_text.empty()) {
         std::string settings_error;

@@ -5,11 +5,13 @@
 #include "atomnet/cdb_atom_term.h"
 #include "atomnet/cdb_atom_types.h"
 #include "chipentry/cdb_chip_db_entry.h"
+#include "compframe/cmp_fit_stamp.h"
 #include "compframe/cmp_project.h"
 #include "devicebase/dev_enums.h"
 #include "filecore/fio_file_system.h"
 #include "filecore/fio_json.h"
 #include "filecore/fio_output_file.h"
+#include "filecore/fio_output_set.h"
 #include "gencore/gen_env.h"
 #include "msgcore/msg_internal_error.h"
 #include "msgcore/msg_post.h"
@@ -209,8 +211,9 @@ template <typename WRITER> void write_routing(WRITER& out, const CDB_RE_NETLIST&
 // design is never held as a tree: the cost is the writer's stack and a table of the netlist's atoms.
 template <typename WRITER> class FITTED_COPY {
 public:
-    FITTED_COPY(WRITER& out, const CDB_CHIP_DB_ENTRY& entry)
-        : m_out(out), m_part(entry.get_device_name()), m_netlist(entry.get_atom_netlist()) {
+    // With a stamp, the copy ends with it ("fit_stamp"), its revision and chip taken from the file.
+    FITTED_COPY(WRITER& out, const CDB_CHIP_DB_ENTRY& entry, const CMP_FIT_STAMP* stamp)
+        : m_out(out), m_part(entry.get_device_name()), m_netlist(entry.get_atom_netlist()), m_stamp(stamp) {
         if (m_netlist != nullptr)
             for (const CDB_ATOM_NODE* node : m_netlist->get_node_list())
                 if (node != nullptr) {
@@ -246,6 +249,10 @@ public:
             return true;
         if (in_atom() && m_stack.back().key == "type")
             m_atom_is_pin = std::string(text, length) == PIN_TYPE_NAME;
+        if (m_stack.size() == 1 && m_stack[0].key == "revision")
+            m_revision.assign(text, length);
+        else if (m_stack.size() == 2 && m_stack[0].key == "chip" && m_stack[1].key == "name")
+            m_chip.assign(text, length);
         return m_out.String(text, length, copy);
     }
     bool Key(const char* text, rapidjson::SizeType length, bool copy) {
@@ -254,7 +261,8 @@ public:
         const std::string key(text, length);
         const bool top = m_stack.size() == 1;
         const bool chip = m_stack.size() == 2 && m_stack[0].key == "chip";
-        if ((top && key == "routing") || (in_atom() && (key == "location" || key == "element"))) {
+        if ((top && (key == "routing" || key == "fit_stamp")) ||
+            (in_atom() && (key == "location" || key == "element"))) {
             m_skip_next = true; // written anew: routing at the end, placement at the atom's end
             return true;
         }
@@ -296,6 +304,8 @@ public:
         }
         if (m_stack.size() == 1 && m_routing != nullptr)
             write_routing(m_out, *m_routing);
+        if (m_stack.size() == 1 && m_stamp != nullptr)
+            write_stamp();
         m_stack.pop_back();
         return m_out.EndObject();
     }
@@ -409,6 +419,22 @@ private:
         }
     }
 
+    void write_stamp() {
+        m_out.Key("fit_stamp");
+        m_out.StartObject();
+        const std::pair<const char*, const std::string*> members[] = {
+            {"revision", &m_revision},
+            {"chip", &m_chip},
+            {"part", &m_stamp->part},
+            {"project", &m_stamp->project_hash},
+            {"settings", &m_stamp->settings_hash}};
+        for (const auto& member : members) {
+            m_out.Key(member.first);
+            m_out.String(member.second->c_str(), static_cast<rapidjson::SizeType>(member.second->size()));
+        }
+        m_out.EndObject();
+    }
+
     void write_placement() {
         if (!m_atom_has_id)
             return;
@@ -441,6 +467,9 @@ private:
     std::vector<bool> m_seen;     // by id: the netlist's atom was in the file
     std::size_t m_seen_atoms = 0; // how many of them
     const CDB_RE_NETLIST* m_routing = nullptr;
+    const CMP_FIT_STAMP* m_stamp;
+    std::string m_revision;
+    std::string m_chip;
     std::vector<LEVEL> m_stack; // the copied containers
     unsigned m_skip = 0;        // depth inside a skipped object or array
     bool m_skip_next = false;   // the next value is skipped
@@ -460,10 +489,11 @@ private:
 // Copies the project read from `in` to `out` with the fit written over it; false with *error set when the
 // input is not a project or lacks an atom of the netlist.
 template <typename IN, typename OUT>
-bool copy_fitted(IN& in, OUT& out_stream, const CDB_CHIP_DB_ENTRY& entry, std::string* error) {
+bool copy_fitted(IN& in, OUT& out_stream, const CDB_CHIP_DB_ENTRY& entry, std::string* error,
+                 const CMP_FIT_STAMP* stamp = nullptr) {
     rapidjson::PrettyWriter<OUT> out(out_stream);
     out.SetIndent(' ', 1);
-    FITTED_COPY<rapidjson::PrettyWriter<OUT>> copy(out, entry);
+    FITTED_COPY<rapidjson::PrettyWriter<OUT>> copy(out, entry, stamp);
     rapidjson::Reader reader;
     if (!reader.Parse<rapidjson::kParseFullPrecisionFlag>(in, copy))
         return fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": not JSON");
@@ -538,19 +568,47 @@ struct OUTPUT_STREAM {
     }
 };
 
+// The input stream of the copy, hashing what it reads: the stamp's hash is checked against the bytes the
+// copy was made from.
+struct HASHING_STREAM {
+    typedef char Ch;
+    rapidjson::FileReadStream& in;
+    std::uint64_t hash = CMP_FNV1A64_OFFSET;
+    Ch Peek() const { return in.Peek(); }
+    Ch Take() {
+        const Ch c = in.Take();
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (c != '\0')
+            hash = cmp_fnv1a64(&byte, 1, hash);
+        return c;
+    }
+    std::size_t Tell() const { return in.Tell(); }
+    Ch* PutBegin() { return nullptr; }
+    void Put(Ch) {}
+    void Flush() {}
+    std::size_t PutEnd(Ch*) { return 0; }
+};
+
 // Streams the fitted project from `in` into `file` (not yet committed); false when it fails.
 bool write_fitted_file(std::FILE* in, FIO_OUTPUT_FILE& file, const CDB_CHIP_DB_ENTRY& entry,
-                       std::string* error) {
+                       const CMP_FIT_STAMP& stamp, std::string* error) {
     if (!file.is_open())
         return fail(error, file.path() + ": cannot be written (" + file.reason() + ")");
     std::vector<char> read_buffer(1 << 16);
-    rapidjson::FileReadStream in_stream(in, read_buffer.data(), read_buffer.size());
+    rapidjson::FileReadStream file_stream(in, read_buffer.data(), read_buffer.size());
+    HASHING_STREAM in_stream{file_stream};
     OUTPUT_STREAM out_stream{file, {}};
     out_stream.buffer.reserve(1 << 16);
-    bool ok = copy_fitted(in_stream, out_stream, entry, error);
+    bool ok = copy_fitted(in_stream, out_stream, entry, error, &stamp);
     out_stream.Flush();
     if (ok && std::ferror(in) != 0)
         ok = fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": cannot be read");
+    if (ok) {
+        while (in_stream.Peek() != '\0')
+            in_stream.Take();
+        if (cmp_hash_text(in_stream.hash) != stamp.project_hash)
+            ok = fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": changed while the fitted project was saved");
+    }
     return ok;
 }
 
@@ -562,6 +620,10 @@ bool cmp_save_fitted_project(const std::string& project_folder, const std::strin
     INPUT_FILE project(base + "/" + CMP_PROJECT_FILE_NAME);
     if (project.get() == nullptr)
         return fail(error, base + "/" + CMP_PROJECT_FILE_NAME + ": cannot be read");
+    CMP_FIT_STAMP stamp;
+    stamp.part = entry.get_device_name();
+    if (!cmp_source_hashes(base, &stamp.project_hash, &stamp.settings_hash, error))
+        return false;
     std::string settings;
     const std::string settings_path = base + "/" + CMP_SETTINGS_FILE_NAME;
     const bool has_settings = FIO_FILE_SYSTEM::exists(settings_path);
@@ -575,16 +637,18 @@ bool cmp_save_fitted_project(const std::string& project_folder, const std::strin
     // The project goes to a temporary file first, so a failed copy leaves the folder as it was.
     const std::string project_path = folder + "/" + CMP_PROJECT_FILE_NAME;
     FIO_OUTPUT_FILE fitted(project_path);
-    if (!write_fitted_file(project.get(), fitted, entry, error)) {
+    if (!write_fitted_file(project.get(), fitted, entry, stamp, error)) {
         fitted.discard();
         if (made)
             std::filesystem::remove(folder, ec);
         return false;
     }
     bool ok = true;
-    if (has_settings)
+    if (has_settings && cmp_hash_text(cmp_fnv1a64(settings.data(), settings.size())) != stamp.settings_hash)
+        ok = fail(error, settings_path + ": changed while the fitted project was saved");
+    else if (has_settings)
         ok = write_whole_file(folder + "/" + CMP_SETTINGS_FILE_NAME, settings, error);
-    else if (!FIO_FILE_SYSTEM::remove_if_exists(folder + "/" + CMP_SETTINGS_FILE_NAME))
+    else if (!fio_output_set_remove(folder + "/" + CMP_SETTINGS_FILE_NAME))
         ok = fail(error, folder + "/" + CMP_SETTINGS_FILE_NAME + ": cannot be removed");
     if (!ok)
         return false;
@@ -594,7 +658,7 @@ bool cmp_save_fitted_project(const std::string& project_folder, const std::strin
 }
 
 bool cmp_remove_fitted_project(const std::string& fitted_folder) {
-    return FIO_FILE_SYSTEM::remove_if_exists(fitted_folder + "/" + CMP_PROJECT_FILE_NAME);
+    return fio_output_set_remove(fitted_folder + "/" + CMP_PROJECT_FILE_NAME);
 }
 
 bool cmp_save_run_fitted_project(bool fit_ok, const CDB_CHIP_DB_ENTRY* entry, std::string* error) {

@@ -1,5 +1,6 @@
 #include "filecore/fio_output_file.h"
 
+#include "filecore/fio_output_set.h"
 #include "msgcore/msg_post.h"
 
 #include <fcntl.h>
@@ -151,7 +152,7 @@ FIO_OUTPUT_FILE::FIO_OUTPUT_FILE(std::string path) : m_path(std::move(path)) {
             token = s_random();
         }
         char suffix[64];
-        std::snprintf(suffix, sizeof(suffix), "%ld-%lu-%08llx.tmp", static_cast<long>(::getpid()),
+        std::snprintf(suffix, sizeof(suffix), "stage-%ld-%lu-%08llx", static_cast<long>(::getpid()),
                       s_counter.fetch_add(1), token & 0xffffffffULL);
         m_temporary = stem + suffix;
         // Created new, never through an existing entry; the umask gives the mode as for any new file.
@@ -231,8 +232,10 @@ bool FIO_OUTPUT_FILE::commit() {
     // rename() replaces the entry of the final name (a link too) without following it.
     if (ok && !replaceable(m_path, m_reason))
         ok = false;
-    if (ok && ::rename(m_temporary.c_str(), m_path.c_str()) != 0) {
+    // Renamed at once, or at the commit of the run's output set when one is open.
+    if (ok && !fio_place_output(m_temporary, m_path, nullptr)) {
         fail(errno);
+        m_temporary.clear();
         ok = false;
     }
     if (!ok) {

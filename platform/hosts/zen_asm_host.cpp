@@ -16,6 +16,7 @@
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
 #include "chipentry/cdb_chip_db_entry.h"
+#include "compframe/cmp_fit_stamp.h"
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_project_save.h"
 #include "devicebase/dev_database.h"
@@ -28,6 +29,7 @@
 #include "dynload/thr_drl.h"
 #include "filecore/fio_file_system.h"
 #include "filecore/fio_output_file.h"
+#include "filecore/fio_output_set.h"
 #include "filecore/fio_path.h"
 #include "imagebits/pgmio_bitfield.h"
 #include "msgcore/msg_internal_error.h"
@@ -227,11 +229,15 @@ void check_buffer_pads_placed(const CMP_PROJECT& project, const std::string& fit
 }
 
 void open_fitted_project(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESULT& result) {
+    const std::string base = folder.empty() ? std::string(".") : folder;
+    std::string error;
+    // A fit killed while it put its files in place is completed first (fio_output_set.h).
+    if (!fio_recover_output_set(base + "/" + CMP_FIT_JOURNAL_NAME, &error))
+        refuse("the last fit's files cannot be put in place: " + error);
     const std::string fitted = cmp_fitted_project_folder(folder);
     if (!FIO_FILE_SYSTEM::exists(fitted + "/" + CMP_PROJECT_FILE_NAME))
         refuse(folder + ": the project was never fitted (no " + CMP_FITTED_FOLDER_NAME + "/" +
                CMP_PROJECT_FILE_NAME + ")");
-    std::string error;
     run.project = cmp_open_project(fitted, &error);
     if (!run.project)
         refuse("cannot open the fitted project " + fitted + ": " + error);
@@ -240,6 +246,16 @@ void open_fitted_project(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESUL
         refuse(fitted + ": the fitted project names no part (device \"" +
                run.project->get_device_assignment() + "\")");
     result.part = run.project->get_device_assignment();
+    // The fit must be of the project as it is now, not of an earlier state or of another project.
+    const std::string stale = cmp_check_fit_stamp(base);
+    if (!stale.empty())
+        refuse(folder + ": " + stale);
+    CMP_FIT_STAMP stamp;
+    bool stamped = false;
+    if (!cmp_read_fit_stamp(fitted + "/" + CMP_PROJECT_FILE_NAME, &stamp, &stamped, &error))
+        refuse(error);
+    if (stamped && stamp.part != result.part)
+        refuse(folder + ": " + CMP_FIT_STALE_TEXT);
     if (!fio_is_safe_file_name(run.project->get_revision_name()))
         refuse(fitted + ": the revision name \"" + run.project->get_revision_name() +
                "\" is not a plain file name");
@@ -494,6 +510,25 @@ void clean_up_blocks(RUN& run, ASMDB_SETTING_STREAMS& streams, ZEN_ASM_HOST_RESU
     run.bitfield->set_bits(bits);
 }
 
+// Every placed atom is on a block of its element kind: a location that is no such block is the fitted
+// project's fault, named by its atom, before a setting group looks the block up.
+void check_placements(const RUN& run, const std::string& folder, const ZEN_ASM_HOST_RESULT& result) {
+    const CDB_ATOM_NETLIST* netlist = run.project->get_atom_netlist();
+    if (netlist == nullptr || run.chip_model == nullptr)
+        return;
+    for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
+        if (atom == nullptr || atom->get_location_index() == ZEN_ALL_ONES)
+            continue;
+        const unsigned int gid = static_cast<unsigned int>(atom->get_location_index());
+        const DEV_ELEMENT_ENUM element = atom->get_location_element();
+        if (!run.chip_model->is_block_site(element, gid))
+            refuse(cmp_fitted_project_folder(folder) + "/" + CMP_PROJECT_FILE_NAME + ": atom \"" +
+                   atom->get_name() + "\" (id " + std::to_string(atom->get_id()) + "): location " +
+                   std::to_string(gid) + " is no site of element kind " + std::to_string(static_cast<int>(element)) +
+                   " on part " + result.part);
+    }
+}
+
 void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& options,
               ZEN_ASM_HOST_RESULT& result) {
     // One run at a time on a project: a fit writing db/ or another assembly writing output/ is waited
@@ -506,6 +541,7 @@ void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& o
     read_assembler_database(run, options, result);
     fill_context(run, result);
     create_core_models(run);
+    check_placements(run, folder, result);
     load_modules(run, options, result);
     // A switch of the settings file that nothing reads (a misspelt name) is said once.
     cfg_warn_unknown_switches();
@@ -702,6 +738,14 @@ void ZEN_ASM_HOST_CHIP_MODEL::get_index_and_type(const CDB_ATOM_NODE* atom, long
 long32 ZEN_ASM_HOST_CHIP_MODEL::get_index_for_gid_and_type(unsigned int gid,
                                                            ASMDB_ARCH_GROUP_BLOCK_TYPE type) const {
     return get_index(gid, type);
+}
+
+bool ZEN_ASM_HOST_CHIP_MODEL::is_block_site(DEV_ELEMENT_ENUM element, unsigned int gid) const {
+    auto found = m_element_block_types.find(static_cast<int>(element));
+    if (found == m_element_block_types.end() || gid == DEV_ILLEGAL_GLOBAL_ID)
+        return true;
+    const GID_MAP* gid_map = get_gid_map(found->second.front());
+    return gid_map != nullptr && gid_map->find(gid) != gid_map->end();
 }
 
 const std::vector<ASMDB_ARCH_GROUP_BLOCK_TYPE>&

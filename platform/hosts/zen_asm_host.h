@@ -110,6 +110,10 @@ public:
                             ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const override;
     long32 get_index_for_gid_and_type(unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE type) const override;
 
+    // Whether gid is a block of the element kind's first block type; true for a kind without a block type
+    // (nothing is looked up for it) and for DEV_ILLEGAL_GLOBAL_ID.
+    bool is_block_site(DEV_ELEMENT_ENUM element, unsigned int gid) const;
+
     // The block types of an element kind, the atom's block first; empty for an element kind without.
     const std::vector<ASMDB_ARCH_GROUP_BLOCK_TYPE>& get_block_types_of(DEV_ELEMENT_ENUM element) const;
 

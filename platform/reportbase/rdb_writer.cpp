@@ -11,10 +11,29 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <ostream>
 #include <vector>
 
 namespace {
+
+using STAMP = std::vector<std::pair<std::string, std::string>>;
+
+std::mutex s_stamp_mutex;
+std::map<std::string, STAMP>& stamps() {
+    static std::map<std::string, STAMP> s_stamps;
+    return s_stamps;
+}
+
+// The stamp of a registered report's revision; empty when it has none.
+STAMP stamp_of(const RDB_REPORT* report) {
+    if (report == nullptr || !report->is_registered())
+        return STAMP();
+    std::lock_guard<std::mutex> lock(s_stamp_mutex);
+    auto found = stamps().find(report->get_rev_name());
+    return found == stamps().end() ? STAMP() : found->second;
+}
 
 const char* const TEXT_PATH_SEPARATOR = " / ";
 const char* const JSON_PATH_SEPARATOR = "||";
@@ -593,6 +612,14 @@ void write_report_json(const RDB_REPORT* report, JSON_STREAM& json) {
         json.key("revision").string(rdb_text_to_utf8(report->get_rev_name()));
         json.key("type").number(report->get_report_type());
         json.key("type_name").string(rdb_report_type_to_string(report->get_report_type()));
+        const STAMP stamp = stamp_of(report);
+        if (!stamp.empty()) {
+            json.key("fit_stamp");
+            json.begin_object();
+            for (const auto& member : stamp)
+                json.key(member.first.c_str()).string(member.second);
+            json.end_object();
+        }
     }
     const RDB_FOLDER_OBJECT* current = report->get_current_folder();
     json.key("current_folder");
@@ -654,8 +681,18 @@ void rdb_write_text(const RDB_REPORT* report, std::ostream& out) {
     if (report == nullptr)
         return;
     if (report->is_registered())
+    {
         out << "Report: " << rdb_text_to_utf8(report->get_rev_name()) << " ("
-            << rdb_report_type_to_string(report->get_report_type()) << ")\n\n";
+            << rdb_report_type_to_string(report->get_report_type()) << ")\n";
+        const STAMP stamp = stamp_of(report);
+        if (!stamp.empty()) {
+            out << "Fit stamp: ";
+            for (std::size_t i = 0; i < stamp.size(); ++i)
+                out << (i == 0 ? "" : ", ") << stamp[i].first << ' ' << rdb_text_to_utf8(stamp[i].second);
+            out << "\n";
+        }
+        out << "\n";
+    }
     if (report->get_main_folder() == nullptr) {
         out << "(no main folder)\n";
         return;
@@ -680,6 +717,14 @@ void rdb_write_json(const RDB_OBJECT* object, std::ostream& out) {
     JSON_STREAM json(out);
     JSON_WRITER(json).write_object(object);
     out << "\n";
+}
+
+void rdb_set_report_stamp(const std::string& revision, const STAMP& members) {
+    std::lock_guard<std::mutex> lock(s_stamp_mutex);
+    if (members.empty())
+        stamps().erase(revision);
+    else
+        stamps()[revision] = members;
 }
 
 bool rdb_write_text_file(const RDB_REPORT* report, const std::string& path) {

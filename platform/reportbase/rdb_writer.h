@@ -10,6 +10,8 @@
 
 #include <iosfwd>
 #include <string>
+#include <utility>
+#include <vector>
 
 class RDB_OBJECT;
 class RDB_REPORT;
@@ -24,6 +26,13 @@ PLATFORM_EXPORT void rdb_write_text(const RDB_OBJECT* object, std::ostream& out)
 // The JSON form, two-space indented, ending in a newline.
 PLATFORM_EXPORT void rdb_write_json(const RDB_REPORT* report, std::ostream& out);
 PLATFORM_EXPORT void rdb_write_json(const RDB_OBJECT* object, std::ostream& out);
+
+// The stamp of what a revision's reports were made from (a fit's stamp: its members in order), written
+// after the report line of the text form ("Fit stamp: revision sample, part ...") and as the report's
+// "fit_stamp" object in the JSON form. An empty list removes it; reports of a revision without one are
+// written as before.
+PLATFORM_EXPORT void rdb_set_report_stamp(const std::string& revision,
+                                          const std::vector<std::pair<std::string, std::string>>& members);
 
 // The report database's own message ids are 900000 to 900099. This error names the report file that
 // cannot be written and the system's reason.

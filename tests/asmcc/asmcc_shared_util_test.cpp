@@ -116,6 +116,10 @@ TEST(ASMCC_NAME_NUMBERS, NumbersTakenOutOfNames) {
     } cases[] = {
         {"ab1c2", 12, 2, 12, "abc"}, {"x12y34", 1234, 34, 1234, "xy"}, {"a1b", 1, 0, 1, "ab"},
         {"", 0, 0, -1, ""},          {"abc", 0, 0, -1, "abc"},         {"42", 42, 42, 42, ""},
+        // Ten or more digits: the largest 32-bit number and no further (no wrap to a negative index).
+        {"p2147483647", 2147483647, 2147483647, 2147483647, "p"},
+        {"p2147483648", 2147483647, 2147483647, 2147483647, "p"},
+        {"lab99999999999x7", 2147483647, 7, 2147483647, "labx"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(asm_get_index_from_string(c.name), c.all) << c.name;

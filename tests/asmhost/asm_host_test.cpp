@@ -279,6 +279,19 @@ TEST_F(AsmHostTest, EveryRefusalSaysWhyWritesNothingAndLeavesAClearContext) {
          "no assembler database for part SU10F256C7"},
         {"bad_database", [&] { return fitted_project("bad_database"); }, R"({"spaces": [{"family": 8}]})",
          "the assembler database cannot be read: core.json: spaces[0]: \"name\" is missing"},
+        // A register placed on the pin's site: the fitted project's fault, named by its atom (not an internal
+        // error of the block lookup).
+        {"location_of_another_kind",
+         [&] {
+             const fs::path folder = fitted_project("location_of_another_kind");
+             std::string text = read(folder / "db" / "project.json");
+             const std::string q0 = "\"q0\", \"location\": " + std::to_string(le_gid(3));
+             text.replace(text.find(q0), q0.size(), "\"q0\", \"location\": 1000");
+             write(folder / "db" / "project.json", text);
+             return folder;
+         },
+         "", "<folder>/db/project.json: atom \"q0\" (id 2): location 1000 is no site of element kind 7 on part "
+             "SU10F256C7"},
         // A block beyond the CRAM space stops the run when the bits are applied.
         {"bits_beyond_the_image", [&] { return fitted_project("bits_beyond_the_image"); },
          R"({"arch_groups": [{"family": 8, "type": 2754, "block_type": 1, "index": 0, "base": 0, "bits_per_index": 2}],

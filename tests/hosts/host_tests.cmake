@@ -41,3 +41,5 @@ zen_host_test(report_agreement)
 # Links planted at the output names, file-size limits, two runs of one project at once, a fit beside an
 # assembly: outputs whole or absent, inside the project, and one run at a time.
 zen_host_test(output_safety $<TARGET_FILE:zen_assemble>)
+# A fit is one unit: stamped, replaced together (also when killed), a stale or foreign fit refused.
+zen_host_test(fit_unit $<TARGET_FILE:zen_assemble>)

@@ -4,8 +4,11 @@
 
 #include "atomnet/cdb_atom_netlist.h"
 #include "chipentry/cdb_chip_db_entry.h"
+#include "compframe/cmp_fit_stamp.h"
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_project_save.h"
+#include "devicebase/dev_database.h"
+#include "devicebase/dev_die_info.h"
 #include "devicebase/dev_part_manager.h"
 #include "logicstore/logdb_database.h"
 #include "routenet/cdb_re_netlist.h"
@@ -38,20 +41,27 @@ public:
     }
 };
 
-// The sample as a fit leaves it: a part, every atom placed at 100 + its position (element 3 for the
-// first), and a routing chain from the first atom's element through one interconnect to the second's.
+// The site of the i-th logic element of the part's die: a fitted project's locations are sites of its part.
+ulong32 site(std::size_t i) {
+    std::shared_ptr<const DEV_DEVICE_DATA> die = DEV_DATABASE::get().find_device(
+        DEV_DATABASE::get().find_part(DEV_PART_MANAGER().get_part_enum_by_string(PART))->device);
+    return DEV_DIE_INFO(die).get_global_id(7, static_cast<ulong32>(i));
+}
+
+// The sample as a fit leaves it: a part, every atom placed at the die's logic element of its position
+// (element 3 for the first), and a routing chain from the first atom's element through one interconnect to the second's.
 void fit(CMP_PROJECT& project) {
     CDB_CHIP_DB_ENTRY* entry = project.get_chip_entry();
     entry->set_part_enum(DEV_PART_MANAGER().get_part_enum_by_string(PART));
     const auto& atoms = project.get_atom_netlist()->get_node_list();
     for (std::size_t i = 0; i < atoms.size(); ++i)
-        atoms[i]->set_location(static_cast<ulong32>(100 + i), static_cast<DEV_ELEMENT_ENUM>(i == 0 ? 3 : 0));
+        atoms[i]->set_location(site(i), static_cast<DEV_ELEMENT_ENUM>(i == 0 ? 3 : 0));
     CDB_RE_NETLIST* routing = project.get_re_netlist();
     routing->clear_all_data();
     CDB_RE_NETLIST_BUILDER builder(*routing);
-    CDB_RE_NODE* a = builder.add_node(7, 500, atoms[0]);
-    CDB_RE_NODE* wire = builder.add_node(9, 501);
-    CDB_RE_NODE* b = builder.add_node(7, 502, atoms[1]);
+    CDB_RE_NODE* a = builder.add_node(7, site(500), atoms[0]);
+    CDB_RE_NODE* wire = builder.add_node(9, site(501));
+    CDB_RE_NODE* b = builder.add_node(7, site(502), atoms[1]);
     builder.connect(a, wire, 0, DB_DATA_OUT);
     builder.connect(wire, b, 2, DB_MAX_OUTPUT_PORT_TYPE, DB_DATA_IN);
 }
@@ -81,7 +91,7 @@ TEST_F(CompframeSaveTest, FittedProjectReadsBackWithItsPartPlacementAndRouting) 
     const auto& atoms = again->get_atom_netlist()->get_node_list();
     ASSERT_EQ(atoms.size(), atom_count);
     for (std::size_t i = 0; i < atoms.size(); ++i) {
-        EXPECT_EQ(atoms[i]->get_location_index(), 100 + i) << i;
+        EXPECT_EQ(atoms[i]->get_location_index(), site(i)) << i;
         EXPECT_EQ(static_cast<int>(atoms[i]->get_location_element()), i == 0 ? 3 : 0) << i;
     }
     const CDB_RE_NETLIST* routing = again->get_re_netlist();
@@ -91,7 +101,7 @@ TEST_F(CompframeSaveTest, FittedProjectReadsBackWithItsPartPlacementAndRouting) 
     const CDB_RE_NODE* b = routing->get_node_list()[2];
     EXPECT_EQ(a->get_atom(), atoms[0]);
     EXPECT_EQ(wire->get_atom(), nullptr);
-    EXPECT_EQ(wire->get_global_id(), 501u);
+    EXPECT_EQ(wire->get_global_id(), site(501));
     EXPECT_EQ(static_cast<int>(wire->get_re_type()), 9);
     ASSERT_NE(wire->get_input_term(0), nullptr);
     EXPECT_EQ(wire->get_input_term(0)->get_source()->get_my_node(), a);
@@ -100,10 +110,18 @@ TEST_F(CompframeSaveTest, FittedProjectReadsBackWithItsPartPlacementAndRouting) 
     EXPECT_EQ(b->get_input_term(2)->get_port_type(), DB_DATA_IN);
     EXPECT_EQ(b->get_input_term(2)->get_source()->get_my_node(), wire);
 
-    // Saving what was read back writes the same file.
+    // Saving what was read back writes the same file, but for the stamp, whose source is now the fitted file.
     ASSERT_TRUE(cmp_save_fitted_project(fitted, copy.path() + "/second", *again->get_chip_entry(), &error))
         << error;
-    EXPECT_EQ(read_text(copy.path() + "/second/" + CMP_PROJECT_FILE_NAME), saved_text);
+    const std::string second_text = read_text(copy.path() + "/second/" + CMP_PROJECT_FILE_NAME);
+    auto without_stamp = [](const std::string& text) {
+        nlohmann::ordered_json json = nlohmann::ordered_json::parse(text);
+        json.erase("fit_stamp");
+        return json.dump(1);
+    };
+    EXPECT_EQ(without_stamp(second_text), without_stamp(saved_text));
+    EXPECT_EQ(nlohmann::ordered_json::parse(second_text)["fit_stamp"]["project"],
+              cmp_hash_text(cmp_fnv1a64(saved_text.data(), saved_text.size())));
 
     EXPECT_TRUE(cmp_remove_fitted_project(fitted));
     EXPECT_FALSE(std::filesystem::exists(fitted + "/" + CMP_PROJECT_FILE_NAME));

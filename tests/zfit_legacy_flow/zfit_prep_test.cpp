@@ -422,7 +422,8 @@ struct DEVICE_CASE {
     const char* message_part; // the part 11731 names; null when nothing is posted
 };
 
-TEST_F(ZFIT_PREP_TEST, the_device_must_be_an_installed_fittable_part_or_auto) {
+// A family name selects automatically within that family, as "AUTO" does; only the chip's own family.
+TEST_F(ZFIT_PREP_TEST, the_device_must_be_an_installed_fittable_part_auto_or_the_chips_family) {
     {
         DEV_DATABASE_BUILDER builder;
         builder.part(DEV_PART_MANAGER().get_part_enum_by_string("SU20F256C6"))->traits.insert(15);
@@ -430,7 +431,8 @@ TEST_F(ZFIT_PREP_TEST, the_device_must_be_an_installed_fittable_part_or_auto) {
     const DEVICE_CASE cases[] = {
         {"auto", "auto", true, false, "", true, nullptr},
         {"installed part", "SU10F256C6", true, false, "", true, nullptr},
-        {"family name", "Sundra V", true, false, "", false, "Sundra V"},
+        {"the chip's family", "Sundra V", true, false, "", true, nullptr},
+        {"another family", "Velmor V", true, false, "", false, "Velmor V"},
         {"part not to be fitted", "SU20F256C6", true, false, "", false, "SU20F256C6"},
         {"device not installed", "KR40F256C6", true, false, "", false, "KR40F256C6"},
         {"set-up names the part", "AUTO", false, false, "SU10F256C7", false, "SU10F256C7"},

@@ -1,0 +1,281 @@
+#include "compframe/cmp_fit_stamp.h"
+
+#include "compframe/cmp_project.h"
+#include "compframe/cmp_project_save.h"
+#include "filecore/fio_file_system.h"
+#include "filecore/fio_json.h"
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/filereadstream.h>
+#include <rapidjson/reader.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
+const char* const CMP_FIT_STALE_TEXT = "the project changed since it was fitted; fit it again";
+const char* const CMP_FIT_FOREIGN_TEXT = "db/ was fitted from another project";
+const char* const CMP_FIT_JOURNAL_NAME = "db/.fit-commit";
+
+std::uint64_t cmp_fnv1a64(const void* data, std::size_t size, std::uint64_t hash) {
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+        hash ^= bytes[i];
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
+std::string cmp_hash_text(std::uint64_t hash) {
+    char text[40];
+    std::snprintf(text, sizeof(text), "fnv1a64:%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+namespace {
+
+// A regular file opened for reading, without waiting on a FIFO.
+std::FILE* open_regular(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat record;
+    std::FILE* file = nullptr;
+    if (::fstat(fd, &record) != 0 || !S_ISREG(record.st_mode) || (file = ::fdopen(fd, "rb")) == nullptr)
+        ::close(fd);
+    return file;
+}
+
+// The file's hash; false when it cannot be read.
+bool hash_file(const std::string& path, std::string* hash) {
+    std::FILE* file = open_regular(path);
+    if (file == nullptr)
+        return false;
+    std::vector<char> buffer(1 << 16);
+    std::uint64_t value = CMP_FNV1A64_OFFSET;
+    std::size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), file)) > 0)
+        value = cmp_fnv1a64(buffer.data(), n, value);
+    const bool ok = std::ferror(file) == 0;
+    std::fclose(file);
+    if (ok)
+        *hash = cmp_hash_text(value);
+    return ok;
+}
+
+// What the stamp check reads of a project file: the top-level revision, the chip's name and the stamp.
+// The reading stops once it has what it was asked for.
+struct HEAD_READER {
+    typedef char Ch;
+    bool want_stamp = true;
+    std::string revision;
+    std::string chip;
+    bool has_revision = false;
+    bool has_chip = false;
+    bool has_stamp = false;
+    bool stamp_closed = false;
+    bool bad_stamp = false;
+    CMP_FIT_STAMP stamp;
+
+    std::vector<std::string> path; // the keys of the open objects (an array level is "[]")
+    std::string key;
+
+    bool done() const { return has_revision && has_chip && (!want_stamp || stamp_closed); }
+    std::size_t depth() const { return path.size(); }
+    bool value_at(const char* top, const char* inner = nullptr) const {
+        if (inner == nullptr)
+            return depth() == 1 && key == top;
+        return depth() == 2 && path[1] == top && key == inner;
+    }
+    bool scalar() {
+        if (value_at("fit_stamp") || (depth() == 2 && path[1] == "fit_stamp"))
+            bad_stamp = true; // the stamp is an object of texts
+        return true;
+    }
+
+    bool Null() { return scalar(); }
+    bool Bool(bool) { return scalar(); }
+    bool Int(int) { return scalar(); }
+    bool Uint(unsigned) { return scalar(); }
+    bool Int64(int64_t) { return scalar(); }
+    bool Uint64(uint64_t) { return scalar(); }
+    bool Double(double) { return scalar(); }
+    bool RawNumber(const char*, rapidjson::SizeType, bool) { return scalar(); }
+    bool String(const char* text, rapidjson::SizeType length, bool) {
+        const std::string value(text, length);
+        if (value_at("revision")) {
+            revision = value;
+            has_revision = true;
+        } else if (value_at("chip", "name")) {
+            chip = value;
+            has_chip = true;
+        } else if (depth() == 2 && path[1] == "fit_stamp") {
+            if (key == "revision")
+                stamp.revision = value;
+            else if (key == "chip")
+                stamp.chip = value;
+            else if (key == "part")
+                stamp.part = value;
+            else if (key == "project")
+                stamp.project_hash = value;
+            else if (key == "settings")
+                stamp.settings_hash = value;
+            else
+                bad_stamp = true;
+        } else if (value_at("fit_stamp")) {
+            bad_stamp = true;
+        }
+        return !done();
+    }
+    bool Key(const char* text, rapidjson::SizeType length, bool) {
+        key.assign(text, length);
+        return true;
+    }
+    bool StartObject() {
+        if (value_at("fit_stamp"))
+            has_stamp = true;
+        path.push_back(depth() == 0 ? std::string() : key);
+        return true;
+    }
+    bool EndObject(rapidjson::SizeType) {
+        if (depth() == 2 && path[1] == "fit_stamp")
+            stamp_closed = true;
+        path.pop_back();
+        return !done();
+    }
+    bool StartArray() {
+        if (value_at("fit_stamp") || (depth() == 2 && path[1] == "fit_stamp"))
+            bad_stamp = true;
+        path.push_back("[]");
+        return true;
+    }
+    bool EndArray(rapidjson::SizeType) {
+        path.pop_back();
+        return true;
+    }
+};
+
+// False with *error set when the file cannot be read or is not JSON (a stop on purpose is no fault).
+bool read_head(const std::string& path, HEAD_READER* head, std::string* error) {
+    std::FILE* file = open_regular(path);
+    if (file == nullptr) {
+        *error = path + ": cannot be read";
+        return false;
+    }
+    std::vector<char> buffer(1 << 16);
+    rapidjson::FileReadStream in(file, buffer.data(), buffer.size());
+    rapidjson::Reader reader;
+    const rapidjson::ParseResult result = reader.Parse(in, *head);
+    std::fclose(file);
+    if (!result && !(result.Code() == rapidjson::kParseErrorTermination && head->done())) {
+        *error = path + ": not valid JSON (" + rapidjson::GetParseError_En(result.Code()) + ")";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool cmp_source_hashes(const std::string& project_folder, std::string* project_hash,
+                       std::string* settings_hash, std::string* error) {
+    const std::string base = project_folder.empty() ? std::string(".") : project_folder;
+    const std::string project = base + "/" + CMP_PROJECT_FILE_NAME;
+    if (!hash_file(project, project_hash)) {
+        if (error != nullptr)
+            *error = project + ": cannot be read";
+        return false;
+    }
+    const std::string settings = base + "/" + CMP_SETTINGS_FILE_NAME;
+    if (!FIO_FILE_SYSTEM::exists(settings)) {
+        *settings_hash = "none";
+        return true;
+    }
+    if (!hash_file(settings, settings_hash)) {
+        if (error != nullptr)
+            *error = settings + ": cannot be read";
+        return false;
+    }
+    return true;
+}
+
+bool cmp_project_fit_stamp(const std::string& project_folder, const std::string& part, CMP_FIT_STAMP* stamp,
+                           std::string* error) {
+    const std::string base = project_folder.empty() ? std::string(".") : project_folder;
+    HEAD_READER head;
+    head.want_stamp = false;
+    std::string fault;
+    if (!read_head(base + "/" + CMP_PROJECT_FILE_NAME, &head, &fault)) {
+        if (error != nullptr)
+            *error = fault;
+        return false;
+    }
+    stamp->revision = head.revision;
+    stamp->chip = head.chip;
+    stamp->part = part;
+    return cmp_source_hashes(base, &stamp->project_hash, &stamp->settings_hash, error);
+}
+
+std::string cmp_fit_stamp_line(const CMP_FIT_STAMP& stamp) {
+    return "revision " + stamp.revision + ", chip " + stamp.chip + ", part " + stamp.part + ", project " +
+           stamp.project_hash + ", settings " + stamp.settings_hash;
+}
+
+bool cmp_read_fit_stamp(const std::string& fitted_project_file, CMP_FIT_STAMP* stamp, bool* present,
+                        std::string* error) {
+    HEAD_READER head;
+    std::string fault;
+    if (!read_head(fitted_project_file, &head, &fault)) {
+        if (error != nullptr)
+            *error = fault;
+        return false;
+    }
+    *present = head.has_stamp;
+    if (head.bad_stamp || (head.has_stamp && (head.stamp.revision.empty() || head.stamp.part.empty() ||
+                                              head.stamp.project_hash.empty() ||
+                                              head.stamp.settings_hash.empty()))) {
+        if (error != nullptr)
+            *error = fitted_project_file + ": fit_stamp: expected the texts revision, chip, part, project and settings";
+        return false;
+    }
+    if (head.has_stamp)
+        *stamp = head.stamp;
+    return true;
+}
+
+std::string cmp_check_fit_stamp(const std::string& project_folder) {
+    const std::string base = project_folder.empty() ? std::string(".") : project_folder;
+    const std::string fitted = cmp_fitted_project_folder(base) + "/" + CMP_PROJECT_FILE_NAME;
+    const std::string source = base + "/" + CMP_PROJECT_FILE_NAME;
+    HEAD_READER fit;
+    std::string error;
+    if (!read_head(fitted, &fit, &error))
+        return error;
+    if (fit.bad_stamp)
+        return fitted + ": fit_stamp: expected the texts revision, chip, part, project and settings";
+    const bool has_source = FIO_FILE_SYSTEM::exists(source);
+    if (!fit.has_stamp && !has_source)
+        return std::string(); // a fitted project on its own
+    if (!has_source)
+        return CMP_FIT_STALE_TEXT;
+    // A fit of another project: its revision or chip is not the project's.
+    HEAD_READER now;
+    now.want_stamp = false;
+    if (!read_head(source, &now, &error))
+        return error;
+    const std::string fit_revision = fit.has_stamp ? fit.stamp.revision : fit.revision;
+    const std::string fit_chip = fit.has_stamp ? fit.stamp.chip : fit.chip;
+    if (fit_revision != now.revision || fit_chip != now.chip || fit.revision != fit_revision)
+        return CMP_FIT_FOREIGN_TEXT;
+    if (!fit.has_stamp)
+        return CMP_FIT_STALE_TEXT; // saved before fits were stamped: nothing says what it was fitted from
+    std::string project_hash;
+    std::string settings_hash;
+    if (!cmp_source_hashes(base, &project_hash, &settings_hash, &error))
+        return error;
+    if (project_hash != fit.stamp.project_hash || settings_hash != fit.stamp.settings_hash)
+        return CMP_FIT_STALE_TEXT;
+    return std::string();
+}

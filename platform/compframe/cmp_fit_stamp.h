@@ -1,0 +1,64 @@
+// The stamp of a fit: what a fitted project was fitted from. The fitter writes it into the fitted project
+// (db/project.json, key "fit_stamp") and into its reports; the assembler compares it with the project
+// folder before it assembles, and refuses a fit of another project or of an earlier state of this one.
+//
+// The hashes are FNV-1a 64 of the files' bytes: they detect a change, they are no security boundary.
+#pragma once
+
+#include "platform_export.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+struct CMP_FIT_STAMP {
+    std::string revision;      // the project's revision
+    std::string chip;          // the chip's name
+    std::string part;          // the part the fit chose
+    std::string project_hash;  // of project.json: "fnv1a64:<16 hex digits>"
+    std::string settings_hash; // of zentor.ini, the same; "none" when the project has none
+
+    bool operator==(const CMP_FIT_STAMP& other) const {
+        return revision == other.revision && chip == other.chip && part == other.part &&
+               project_hash == other.project_hash && settings_hash == other.settings_hash;
+    }
+    bool operator!=(const CMP_FIT_STAMP& other) const { return !(*this == other); }
+};
+
+// The refusals of a fit that does not belong to the project folder.
+PLATFORM_EXPORT extern const char* const CMP_FIT_STALE_TEXT;   // "the project changed since it was fitted; fit it again"
+PLATFORM_EXPORT extern const char* const CMP_FIT_FOREIGN_TEXT; // "db/ was fitted from another project"
+// The journal of the fit's output set, in the project folder (fio_output_set.h).
+PLATFORM_EXPORT extern const char* const CMP_FIT_JOURNAL_NAME; // "db/.fit-commit"
+
+constexpr std::uint64_t CMP_FNV1A64_OFFSET = 0xcbf29ce484222325ull;
+PLATFORM_EXPORT std::uint64_t cmp_fnv1a64(const void* data, std::size_t size,
+                                          std::uint64_t hash = CMP_FNV1A64_OFFSET);
+// "fnv1a64:<16 lower-case hex digits>".
+PLATFORM_EXPORT std::string cmp_hash_text(std::uint64_t hash);
+
+// The hashes of <project_folder>/project.json and zentor.ini. False with *error set when a file that is
+// there cannot be read (a missing project.json is an error, a missing zentor.ini gives "none").
+PLATFORM_EXPORT bool cmp_source_hashes(const std::string& project_folder, std::string* project_hash,
+                                       std::string* settings_hash, std::string* error);
+
+// The stamp a fit into `part` of the project in the folder gets now: its revision and chip as
+// project.json names them, and the files' hashes. False with *error set when a file cannot be read.
+PLATFORM_EXPORT bool cmp_project_fit_stamp(const std::string& project_folder, const std::string& part,
+                                           CMP_FIT_STAMP* stamp, std::string* error);
+
+// The stamp as one line, for the reports: "revision sample, chip sample, part SU10F256C6, project
+// fnv1a64:..., settings fnv1a64:...".
+PLATFORM_EXPORT std::string cmp_fit_stamp_line(const CMP_FIT_STAMP& stamp);
+
+// Reads the stamp of a fitted project file (its top-level "fit_stamp"), without building the file's
+// tree. *present is false for a file without one. False with *error set when the file cannot be read
+// or its stamp is malformed.
+PLATFORM_EXPORT bool cmp_read_fit_stamp(const std::string& fitted_project_file, CMP_FIT_STAMP* stamp,
+                                        bool* present, std::string* error);
+
+// Whether the fitted project in <project_folder>/db belongs to the project folder as it is now. Empty
+// when it does (also when the folder holds no project.json and the fit no stamp: a fitted project on its
+// own, with no source to compare); else the one-line refusal (CMP_FIT_STALE_TEXT, CMP_FIT_FOREIGN_TEXT or
+// why the files cannot be compared).
+PLATFORM_EXPORT std::string cmp_check_fit_stamp(const std::string& project_folder);
