@@ -4,6 +4,7 @@
 #include "compframe/cmp_facade.h"
 #include "compframe/zcu_framework.h"
 #include "devicetext/dev_strings.h"
+#include "filecore/fio_file_system.h"
 #include "filecore/fio_output_file.h"
 #include "filecore/fio_path.h"
 #include "msgcore/msg_post.h"
@@ -58,9 +59,12 @@ ZFIT_RUN_SUMMARY::ZFIT_RUN_SUMMARY(CMP_FACADE* facade)
 
 std::string ZFIT_RUN_SUMMARY::line(CMP_FACADE* facade, bool succeeded) const {
     // The files this run's writer committed into the output folder, by name (each once): never a file
-    // that another run wrote meanwhile, nor one whose write failed.
+    // that another run wrote meanwhile, nor one whose write failed, nor one the run's output set removed
+    // again when it ended (the pin-out file of a failed fit).
     std::set<std::string> names;
     for (const std::string& path : fio_written_output_files_since(m_first_file)) {
+        if (!FIO_FILE_SYSTEM::exists(path))
+            continue;
         const std::size_t slash = path.find_last_of('/');
         const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
         if (same_folder(folder, m_output_folder))
