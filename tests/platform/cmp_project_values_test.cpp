@@ -167,6 +167,10 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
          "project.json: atoms[0].ram.ports.b: addresses 0 to 15 of width 9 need 144 content bits, the "
          "content "
          "has 128"},
+        // A RAM port narrower than its connected data outputs (ram_large's port a drives 8 of them).
+        {"ram_large", [](JSON& p) { p["atoms"][0]["ram"]["ports"]["a"]["width"] = 4; },
+         "project.json: atoms[0].ram.ports.a.width: data output 41 line 4 is connected, but the port is 4 "
+         "bits wide"},
         // A routed output no link leaves.
         {"", [](JSON&) {},
          "project.json: atoms[0]: output port 3 index 1 drives inputs, but no routing link leaves it"},
