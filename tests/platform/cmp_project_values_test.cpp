@@ -95,13 +95,13 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
         {"sample", [](JSON& p) { setting(p, 0, "enum", "CGA_ENUM_IO_STANDARD") = 47; }, ""},
         // Output buffer duty cycle, strengths and the shifted series termination.
         {"sample", [](JSON& p) { setting(p, 15, "enum", "16") = 5; },
-         "project.json: atoms[15].settings.enum.16: 5 is not an output duty cycle (1 to 4)"},
+         "project.json: atoms[15].settings.enum.CGA_ENUM_OUTPUT_DUTY_CYCLE: 5 is not an output duty cycle (1 to 4)"},
         {"sample", [](JSON& p) { setting(p, 15, "int", "245") = -1; },
-         "project.json: atoms[15].settings.int.245: -1 is not a pull-up strength (0 to 1023)"},
+         "project.json: atoms[15].settings.int.CGA_INT_PULLUP_STRENGTH: -1 is not a pull-up strength (0 to 1023)"},
         {"sample", [](JSON& p) { setting(p, 15, "int", "246") = 1024; },
-         "project.json: atoms[15].settings.int.246: 1024 is not a pull-down strength (0 to 1023)"},
+         "project.json: atoms[15].settings.int.CGA_INT_PULLDOWN_STRENGTH: 1024 is not a pull-down strength (0 to 1023)"},
         {"sample", [](JSON& p) { setting(p, 15, "bool", "247") = true; },
-         "project.json: atoms[15].settings.bool.247: the shifted series termination needs the termination 19 "
+         "project.json: atoms[15].settings.bool.CGA_BOOL_SHIFT_SERIES_TERMINATION: the shifted series termination needs the termination 19 "
          "(series 25 ohms with calibration)"},
         {"sample",
          [](JSON& p) {
@@ -110,7 +110,7 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
          },
          ""},
         {"sample", [](JSON& p) { setting(p, 15, "enum", "16") = 2; },
-         "project.json: atoms[15].settings.int.301: 0 is not a duty-cycle delay here (50, 100 or 150)"},
+         "project.json: atoms[15].settings.int.CGA_INT_OUTPUT_DUTY_CYCLE_DELAY: 0 is not a duty-cycle delay here (50, 100 or 150)"},
         {"sample",
          [](JSON& p) {
              setting(p, 15, "enum", "16") = 2;
@@ -142,7 +142,7 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
         {"dqs_sundrav", [](JSON& p) { setting(p, 18, "int", "402") = 16; },
          "project.json: atoms[18].settings.int.402: 16 is not a read FIFO's latency here (0 to 15)"},
         {"sample", [](JSON& p) { setting(p, 15, "int", "285") = 4; },
-         "project.json: atoms[15].settings.int.285: 4 is not a slew rate here (0 to 3, or -1 for none)"},
+         "project.json: atoms[15].settings.int.CGA_INT_SLEW_RATE: 4 is not a slew rate here (0 to 3, or -1 for none)"},
         {"sample", [](JSON& p) { setting(p, 15, "int", "285") = -1; }, ""},
         // Strobe settings without default that the family's strobe logic reads, also of an atom left
         // with no settings at all.
