@@ -15,8 +15,6 @@
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
-#include "atomsettings/cga_interface.h"
-#include "containers/ztl_enum_base.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_project_save.h"
@@ -203,16 +201,9 @@ void check_buffer_pads_placed(const CMP_PROJECT& project, const std::string& fit
         refuse(fitted + ": the pad " + pad->get_name() + " of the placed buffer " + buffer->get_name() +
                " is not placed");
     };
-    const CGA_INTERFACE* settings = cga_current_interface();
     for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
         if (atom == nullptr || !placed(atom))
             continue;
-        // A placed pad's buffers and delays are set by its standard.
-        ZTL_ENUM_BASE standard;
-        if (atom->is_io_pad() && settings != nullptr &&
-            !settings->get_enum_data(atom, CGA_ENUM_DATA_ENUM(15), &standard))
-            refuse(fitted + ": the placed pad " + atom->get_name() +
-                   " has no I/O standard (settings.enum.CGA_ENUM_IO_STANDARD)");
         if (atom->is_io_ibuf()) {
             const CDB_ATOM_ITERM* in = atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(10), 0);
             const CDB_ATOM_NODE* pad =

@@ -22,8 +22,6 @@ foreach {name pattern replacement message} [list \
         "$opened: atoms\[0\].settings.enum.CGA_ENUM_IO_STANDARD: unknown I/O standard 40; nothing written" \
     input_buffer_without_pad {"from": \[\n *1,\n *116,\n *0\n *\]} {"const": "gnd"} \
         {$folder/db: the placed input buffer clk~ibuf is not fed by an I/O pad (its input 10 from a pad's output 116); nothing written} \
-    pad_without_standard {"CGA_ENUM_IO_STANDARD": "2.5 V",\n *} {} \
-        {$folder/db: the placed pad clk has no I/O standard (settings.enum.CGA_ENUM_IO_STANDARD); nothing written} \
     pad_unplaced {"location": [0-9]+,\n *"element": [0-9]+} {"location": "unplaced"} \
         {$folder/db: the pad clk of the placed buffer clk~ibuf is not placed; nothing written} \
 ] {
