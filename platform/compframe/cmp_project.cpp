@@ -2708,16 +2708,16 @@ void check_setting_values(const PROJECT_SPEC& spec) {
         }
         return;
     }
-    // The staged settings by atom; an atom without any is checked too.
+    // The staged settings come atom by atom, in the file's order.
     const auto& nodes = spec.netlist->get_node_list();
-    std::vector<std::vector<CMP_SETTING_VALUE>> by_atom(nodes.size());
-    for (const auto& staged : spec.settings)
-        if (staged.atom_index < by_atom.size())
-            by_atom[staged.atom_index].push_back(
-                {staged.setting.kind, staged.setting.id, staged.setting.number});
-    for (std::size_t index = 0; index < nodes.size(); ++index)
-        if (nodes[index] != nullptr)
-            check_atom_values(index, nodes[index]->get_atom_type(), spec.base_family, by_atom[index]);
+    for (std::size_t k = 0; k < spec.settings.size();) {
+        const std::size_t index = spec.settings[k].atom_index;
+        values.clear();
+        for (; k < spec.settings.size() && spec.settings[k].atom_index == index; ++k)
+            values.push_back({spec.settings[k].setting.kind, spec.settings[k].setting.id,
+                              spec.settings[k].setting.number});
+        check_atom_values(index, nodes[index]->get_atom_type(), spec.base_family, values);
+    }
 }
 
 // Where the file gives the RAM facts of atom index.

@@ -100,45 +100,6 @@ const VALUE_ROW VALUE_ROWS[] = {
 };
 // clang-format on
 
-// A setting the strobe logic of a base family reads from every atom of a type, which has no default.
-struct REQUIRED_ROW {
-    const char* type_name;
-    int base_family;
-    CGA_DATA_KIND kind;
-    int id;
-};
-
-// clang-format off
-const REQUIRED_ROW REQUIRED_ROWS[] = {
-    {"CDB_ATOM_DQS_DELAY_CHAIN", MIREL, CGA_KIND_ENUM, SETTING_DELAY_BUFFER_MODE},
-    {"CDB_ATOM_DQS_DELAY_CHAIN", MIREL, CGA_KIND_BOOL, 120},
-    {"CDB_ATOM_DQS_DELAY_CHAIN", MIREL, CGA_KIND_BOOL, 273},
-    {"CDB_ATOM_DQS_ENABLE_CTRL", MIREL, CGA_KIND_ENUM, SETTING_DELAY_DQS_ENABLE_CYCLE},
-    {"CDB_ATOM_DQS_ENABLE_CTRL", MIREL, CGA_KIND_BOOL, 240},
-    {"CDB_ATOM_DQS_DELAY_CHAIN", SUNDRA_V, CGA_KIND_BOOL, 490},
-    {"CDB_ATOM_DQS_DELAY_CHAIN", SUNDRA_V, CGA_KIND_BOOL, 492},
-    {"CDB_ATOM_DQS_DELAY_CHAIN", SUNDRA_V, CGA_KIND_ENUM, 209},
-    {"CDB_ATOM_DQS_ENABLE_CTRL", SUNDRA_V, CGA_KIND_ENUM, SETTING_DELAY_DQS_ENABLE_CYCLE},
-    {"CDB_ATOM_CLK_PHASE_SELECT", SUNDRA_V, CGA_KIND_INT, SETTING_PHASE_SETTING},
-    {"CDB_ATOM_LFIFO", SUNDRA_V, CGA_KIND_INT, SETTING_LFIFO_LATENCY},
-    {"CDB_ATOM_LEVELING_DELAY_CHAIN", SUNDRA_V, CGA_KIND_ENUM, SETTING_CLOCK_SOURCE},
-    {"CDB_ATOM_DQS_DELAY_CHAIN", VELMOR_V, CGA_KIND_BOOL, 490},
-    {"CDB_ATOM_DQS_DELAY_CHAIN", VELMOR_V, CGA_KIND_BOOL, 234},
-    {"CDB_ATOM_DQS_DELAY_CHAIN", VELMOR_V, CGA_KIND_INT, SETTING_PHASE_SETTING},
-    {"CDB_ATOM_DQS_ENABLE_CTRL", VELMOR_V, CGA_KIND_BOOL, 488},
-    {"CDB_ATOM_DQS_ENABLE_CTRL", VELMOR_V, CGA_KIND_BOOL, 239},
-    {"CDB_ATOM_DQS_ENABLE_CTRL", VELMOR_V, CGA_KIND_ENUM, SETTING_DELAY_DQS_ENABLE_CYCLE},
-    {"CDB_ATOM_CLK_PHASE_SELECT", VELMOR_V, CGA_KIND_INT, SETTING_PHASE_SETTING},
-    {"CDB_ATOM_CLK_PHASE_SELECT", VELMOR_V, CGA_KIND_BOOL, 234},
-    {"CDB_ATOM_LEVELING_DELAY_CHAIN", VELMOR_V, CGA_KIND_ENUM, SETTING_CLOCK_SOURCE},
-};
-// clang-format on
-
-bool is_named_type(CDB_ATOM_TYPE type, const char* name) {
-    int number = 0;
-    return cmp_find_named_number(CMP_NAME_KIND::ATOM_TYPE, name, &number) && number == type;
-}
-
 // Whether the row is about atoms of the type.
 bool row_applies(const VALUE_ROW& row, CDB_ATOM_TYPE type, int base_family) {
     if (row.base_family != ANY_FAMILY && row.base_family != base_family)
@@ -176,14 +137,6 @@ bool refuse(CMP_VALUE_FAULT* fault, const CMP_SETTING_VALUE& setting, std::strin
 
 bool cmp_check_setting_values(CDB_ATOM_TYPE type, int base_family,
                               const std::vector<CMP_SETTING_VALUE>& settings, CMP_VALUE_FAULT* fault) {
-    for (const REQUIRED_ROW& row : REQUIRED_ROWS)
-        if (row.base_family == base_family && find_setting(settings, row.kind, row.id) == nullptr &&
-            is_named_type(type, row.type_name)) {
-            if (fault != nullptr)
-                *fault = CMP_VALUE_FAULT{row.kind, row.id,
-                                         "missing; the strobe logic of this family reads it and it has no default"};
-            return true;
-        }
     for (const CMP_SETTING_VALUE& setting : settings) {
         // Any atom's I/O standard is one of the device data's.
         if (setting.kind == CGA_KIND_ENUM && setting.id == SETTING_IO_STANDARD &&

@@ -26,8 +26,7 @@ struct CMP_VALUE_FAULT {
 };
 
 // The first value of the atom's settings that its type does not take (alone, or with the atom's other
-// settings) in a chip of the base family, or a setting without default its type needs there that the
-// atom lacks; false when every value is taken.
+// settings) in a chip of the base family; false when every value is taken.
 PLATFORM_EXPORT bool cmp_check_setting_values(CDB_ATOM_TYPE type, int base_family,
                                               const std::vector<CMP_SETTING_VALUE>& settings,
                                               CMP_VALUE_FAULT* fault);

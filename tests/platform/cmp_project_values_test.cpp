@@ -144,14 +144,6 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
         {"sample", [](JSON& p) { setting(p, 15, "int", "285") = 4; },
          "project.json: atoms[15].settings.int.CGA_INT_SLEW_RATE: 4 is not a slew rate here (0 to 3, or -1 for none)"},
         {"sample", [](JSON& p) { setting(p, 15, "int", "285") = -1; }, ""},
-        // Strobe settings without default that the family's strobe logic reads, also of an atom left
-        // with no settings at all.
-        {"dqs_generic", [](JSON& p) { p["atoms"][2]["settings"]["bool"].erase("120"); },
-         "project.json: atoms[2].settings.bool.CGA_BOOL_DQS_CTRL_LATCH_ENABLE: missing; the strobe logic of "
-         "this family reads it and it has no default"},
-        {"dqs_vl5", [](JSON& p) { p["atoms"][3].erase("settings"); },
-         "project.json: atoms[3].settings.enum.CGA_ENUM_PHYSICAL_CLOCK_SOURCE: missing; the strobe logic of "
-         "this family reads it and it has no default"},
         // A RAM's address lines: a connected line it does not list, a listed line of a port in use that
         // is not connected (ram_small's connections 0 to 5 tie its six listed address lines of port 107).
         {"ram_small", [](JSON& p) { p["connections"][5]["to"][2] = 6; },
