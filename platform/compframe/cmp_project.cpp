@@ -2962,6 +2962,44 @@ void check_ram_contents(const PROJECT_SPEC& spec) {
         check_ram_content_ranges(entry.second, entry.second.place);
 }
 
+// A RAM port's data outputs are as many as its width: a connected data output of port a (b) at or past
+// the port's width is a line the block does not drive.
+void check_ram_output_width(const RAM_SPEC& ram, const std::string& ram_place, int port, unsigned short line) {
+    const int p = port == DB_PORT_A_DATA_OUT ? 0 : port == DB_PORT_B_DATA_OUT ? 1 : -1;
+    if (p < 0 || !ram.ports[p].has_range || line < ram.ports[p].width)
+        return;
+    fault(PLACE(ram_place + ".ports." + (p == 0 ? "a" : "b") + ".width"),
+          "data output " + std::to_string(port) + " line " + std::to_string(line) +
+              " is connected, but the port is " + std::to_string(ram.ports[p].width) + " bits wide");
+}
+
+void check_ram_output_widths(const PROJECT_SPEC& spec) {
+    if (spec.netlist == nullptr) {
+        std::unordered_map<unsigned, std::size_t> rams; // atom id to its place in the atoms
+        for (std::size_t i = 0; i < spec.atoms.size(); ++i)
+            if (spec.atoms[i].ram.present)
+                rams[spec.atoms[i].id] = i;
+        for (const CONNECTION_SPEC& connection : spec.connections) {
+            if (!connection.has_source)
+                continue;
+            auto it = rams.find(connection.from.atom);
+            if (it != rams.end())
+                check_ram_output_width(spec.atoms[it->second].ram, ram_place_of(it->second), connection.from.port,
+                                       connection.from.index);
+        }
+        return;
+    }
+    for (const auto& entry : spec.rams) {
+        const CDB_ATOM_NODE* atom = spec.netlist->find_node_by_id(entry.first);
+        if (atom == nullptr)
+            continue;
+        for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
+            if (*it != nullptr && !(*it)->get_fanout().empty())
+                check_ram_output_width(entry.second, entry.second.place, static_cast<int>((*it)->get_port_type()),
+                                       (*it)->get_literal_index());
+    }
+}
+
 // A null parser reads as the loader did before it read from events: a tree per element of the large
 // arrays, the whole design read before any of it is built (kept for the loading benchmark). With stages,
 // the parser reads only what is too small for them.
@@ -2976,6 +3014,7 @@ bool read_spec(const std::string& project_text, CMP_JSON_PARSER parser, const CM
         check_ram_lines(spec);
         check_routed_outputs(spec);
         check_ram_contents(spec);
+        check_ram_output_widths(spec);
         return true;
     } catch (const LOAD_FAULT& f) {
         if (error != nullptr)

@@ -20,6 +20,14 @@ constexpr int SETTING_PULLDOWN_STRENGTH = 246;     // int
 constexpr int SETTING_SHIFT_SERIES = 247;          // bool, the shifted series termination
 constexpr int SETTING_DUTY_CYCLE_DELAY = 301;      // int, an output buffer's duty-cycle delay
 constexpr int SETTING_PHASE_SETTING = 324;         // int, a clock phase select's phase
+constexpr int SETTING_DELAY_BUFFER_MODE = 31;      // enum, a strobe delay chain's delay buffer mode
+constexpr int SETTING_DELAY_DQS_ENABLE_CYCLE = 88; // enum, a strobe enable control's cycle delay
+constexpr int SETTING_SLEW_RATE = 285;             // int, an output buffer's slew rate; -1 leaves it
+// uint, the delay settings the strobe logic of a pad's group reads from the pad
+constexpr int SETTING_STROBE_DELAY_149 = 149;
+constexpr int SETTING_STROBE_DELAY_157 = 157;
+constexpr int SETTING_STROBE_DELAY_158 = 158;
+constexpr int SETTING_LFIFO_LATENCY = 402;         // int, a read FIFO's latency
 constexpr int SETTING_CLOCK_SOURCE = SETTING_PHYSICAL_CLOCK_SOURCE;
 
 constexpr long long IO_STANDARD_NONE = 1;
@@ -27,6 +35,7 @@ constexpr long long IO_STANDARD_NONE = 1;
 constexpr long long OCT_SERIES_25_WITH_CALIBRATION = 19;
 
 constexpr int ANY_FAMILY = -1;
+constexpr int MIREL = 14;    // base family of the Mirel strobe tables
 constexpr int SUNDRA_V = 8;  // base family of the Sundra V strobe tables
 constexpr int VELMOR_V = 48; // base family of the Velmor V strobe tables
 // The base families whose output buffers have a duty-cycle setting.
@@ -71,6 +80,23 @@ const VALUE_ROW VALUE_ROWS[] = {
      {{0, 2}}, "a leveling delay chain's clock source here (0 to 2)"},
     {CDB_ATOM_ROLE_PIN, "CDB_ATOM_DQS_ENABLE_CTRL", SUNDRA_V, CGA_KIND_ENUM, SETTING_DELAY_DQS_ENABLE,
      {{0, 0}, {5, 6}}, "a strobe enable control's delay here (0, 5 or 6)"},
+    // Values the modules write as they are into a block's setting bits, as wide as the device data's.
+    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_DQS_DELAY_CHAIN", MIREL, CGA_KIND_ENUM, SETTING_DELAY_BUFFER_MODE,
+     {{0, 7}}, "a strobe delay chain's delay buffer mode here (0 to 7)"},
+    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_DQS_ENABLE_CTRL", MIREL, CGA_KIND_ENUM, SETTING_DELAY_DQS_ENABLE_CYCLE,
+     {{0, 7}}, "a strobe enable control's cycle delay here (0 to 7)"},
+    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_DQS_DELAY_CHAIN", VELMOR_V, CGA_KIND_INT, SETTING_PHASE_SETTING,
+     {{0, 7}}, "a strobe delay chain's phase here (0 to 7)"},
+    {CDB_ATOM_ROLE_IO_OBUF, nullptr, SUNDRA_V, CGA_KIND_INT, SETTING_SLEW_RATE,
+     {{-1, 3}}, "a slew rate here (0 to 3, or -1 for none)"},
+    {CDB_ATOM_ROLE_IO_PAD, nullptr, SUNDRA_V, CGA_KIND_UINT, SETTING_STROBE_DELAY_149,
+     {{0, 15}}, "a pad's strobe delay setting here (0 to 15)"},
+    {CDB_ATOM_ROLE_IO_PAD, nullptr, SUNDRA_V, CGA_KIND_UINT, SETTING_STROBE_DELAY_157,
+     {{0, 15}}, "a pad's strobe delay setting here (0 to 15)"},
+    {CDB_ATOM_ROLE_IO_PAD, nullptr, SUNDRA_V, CGA_KIND_UINT, SETTING_STROBE_DELAY_158,
+     {{0, 15}}, "a pad's strobe delay setting here (0 to 15)"},
+    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_LFIFO", SUNDRA_V, CGA_KIND_INT, SETTING_LFIFO_LATENCY,
+     {{0, 15}}, "a read FIFO's latency here (0 to 15)"},
 };
 // clang-format on
 

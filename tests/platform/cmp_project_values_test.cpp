@@ -126,6 +126,24 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
         {"dqs_sundrav", [](JSON& p) { setting(p, 16, "enum", "89") = 1; },
          "project.json: atoms[16].settings.enum.89: 1 is not a strobe enable control's delay here (0, 5 or "
          "6)"},
+        // Values written as they are into setting bits as wide as the device's.
+        {"dqs_generic", [](JSON& p) { setting(p, 2, "enum", "31") = 8; },
+         "project.json: atoms[2].settings.enum.CGA_ENUM_DLL_DELAY_BUFFER_MODE: 8 is not a strobe delay chain's "
+         "delay buffer mode here (0 to 7)"},
+        {"dqs_generic", [](JSON& p) { setting(p, 4, "enum", "88") = -1; },
+         "project.json: atoms[4].settings.enum.88: -1 is not a strobe enable control's cycle delay here (0 to "
+         "7)"},
+        {"dqs_generic", [](JSON& p) { setting(p, 2, "enum", "31") = 7; }, ""},
+        {"dqs_vl5", [](JSON& p) { setting(p, 0, "int", "324") = 8; },
+         "project.json: atoms[0].settings.int.324: 8 is not a strobe delay chain's phase here (0 to 7)"},
+        {"dqs_sundrav", [](JSON& p) { setting(p, 0, "uint", "149") = 16; },
+         "project.json: atoms[0].settings.uint.149: 16 is not a pad's strobe delay setting here (0 to 15)"},
+        {"dqs_sundrav", [](JSON& p) { setting(p, 0, "uint", "158") = 15; }, ""},
+        {"dqs_sundrav", [](JSON& p) { setting(p, 18, "int", "402") = 16; },
+         "project.json: atoms[18].settings.int.402: 16 is not a read FIFO's latency here (0 to 15)"},
+        {"sample", [](JSON& p) { setting(p, 15, "int", "285") = 4; },
+         "project.json: atoms[15].settings.int.CGA_INT_SLEW_RATE: 4 is not a slew rate here (0 to 3, or -1 for none)"},
+        {"sample", [](JSON& p) { setting(p, 15, "int", "285") = -1; }, ""},
         // A RAM's address lines: a connected line it does not list, a listed line of a port in use that
         // is not connected (ram_small's connections 0 to 5 tie its six listed address lines of port 107).
         {"ram_small", [](JSON& p) { p["connections"][5]["to"][2] = 6; },
@@ -141,6 +159,10 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
          "project.json: atoms[0].ram.ports.b: addresses 0 to 15 of width 9 need 144 content bits, the "
          "content "
          "has 128"},
+        // A RAM port narrower than its connected data outputs (ram_large's port a drives 8 of them).
+        {"ram_large", [](JSON& p) { p["atoms"][0]["ram"]["ports"]["a"]["width"] = 4; },
+         "project.json: atoms[0].ram.ports.a.width: data output 41 line 4 is connected, but the port is 4 "
+         "bits wide"},
         // A routed output no link leaves.
         {"", [](JSON&) {},
          "project.json: atoms[0]: output port 3 index 1 drives inputs, but no routing link leaves it"},
