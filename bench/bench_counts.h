@@ -3,6 +3,8 @@
 // them. Smoke runs use it to run a benchmark at a small size.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -47,4 +49,30 @@ inline bool zen_bench_take_counts(int* argc, char** argv, const char* program, c
     *argc = kept;
     argv[kept] = nullptr;
     return true;
+}
+
+// The one count given with --<flag>, kept in *count when given; false with a message for a bad value or
+// for more than one count.
+inline bool zen_bench_take_one_count(int* argc, char** argv, const char* program, const std::string& flag,
+                                     double most, int* count) {
+    std::vector<long> counts;
+    if (!zen_bench_take_counts(argc, argv, program, flag, most, &counts))
+        return false;
+    if (counts.size() > 1) {
+        std::fprintf(stderr, "%s: --%s takes one count\n", program, flag.c_str());
+        return false;
+    }
+    if (!counts.empty())
+        *count = static_cast<int>(counts.front());
+    return true;
+}
+
+// Runs the registered benchmarks with the library's own flags; 1 for an argument nobody reads.
+inline int zen_bench_run(int* argc, char** argv) {
+    benchmark::Initialize(argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(*argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -135,19 +135,7 @@ BENCHMARK(BM_WriteContentOfRamBlocks)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<long> blocks;
-    if (!zen_bench_take_counts(&argc, argv, "bench_ram_content", "blocks", 1000, &blocks))
+    if (!zen_bench_take_one_count(&argc, argv, "bench_ram_content", "blocks", 1000, &s_blocks))
         return 2;
-    if (blocks.size() > 1) {
-        std::fprintf(stderr, "bench_ram_content: --blocks takes one count\n");
-        return 2;
-    }
-    if (!blocks.empty())
-        s_blocks = static_cast<int>(blocks.front());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zen_bench_run(&argc, argv);
 }

@@ -109,10 +109,5 @@ int main(int argc, char** argv) {
     for (long atoms : sizes)
         bench->Arg(atoms);
     bench->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zen_bench_run(&argc, argv);
 }

@@ -126,15 +126,20 @@ int print_project(const std::string& folder) {
     return 0;
 }
 
+// Loads the device data of the folder given (none: the build's own); false with a message when it
+// cannot be read.
+bool load_device_data(const char* folder) {
+    std::string error;
+    if (folder == nullptr || dev_database_load_folder(folder, &error))
+        return true;
+    std::fprintf(stderr, "Error: cannot read device data %s: %s\n", folder, error.c_str());
+    return false;
+}
+
 // The parts of the device data: of the build's data folder, or of the folder given.
 int print_parts(const char* folder) {
-    if (folder != nullptr) {
-        std::string error;
-        if (!dev_database_load_folder(folder, &error)) {
-            std::fprintf(stderr, "Error: cannot read device data %s: %s\n", folder, error.c_str());
-            return 1;
-        }
-    }
+    if (!load_device_data(folder))
+        return 1;
     const DEV_DATABASE& db = DEV_DATABASE::get();
     std::printf("Parts: %zu\n", db.parts().size());
     std::printf("  %-16s %-12s %-8s %6s %6s %12s\n", "part", "family", "device", "pins", "I/O",
@@ -153,13 +158,8 @@ int print_parts(const char* folder) {
 // The device-data check over the build's device data (or the folder given, with its asmdb folder when it
 // has one): one line per fault on standard output, exit 1 when there is any.
 int check_data(const char* folder) {
-    if (folder != nullptr) {
-        std::string error;
-        if (!dev_database_load_folder(folder, &error)) {
-            std::fprintf(stderr, "Error: cannot read device data %s: %s\n", folder, error.c_str());
-            return 1;
-        }
-    }
+    if (!load_device_data(folder))
+        return 1;
     const DEV_DATABASE& db = DEV_DATABASE::get();
     DEV_DATA_CHECK_OPTIONS options;
     options.proxy_gap = asmcc_ddb_proxy_missing_datum;
