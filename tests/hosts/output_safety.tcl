@@ -158,10 +158,10 @@ expect "an assembly beside it refuses in one line naming the first" \
      && [string first "\n" $output] < 0}
 catch {exec kill -KILL $first}
 
-# ---- a fit beside an assembly, a few rounds: whatever ran wrote the bytes of a run alone ----
+# ---- a fit beside an assembly, twenty rounds: whatever ran wrote the bytes of a run alone ----
 set folder [copy_sample [file join $work beside]]
 lassign [fit_child $folder] status output
-foreach round {1 2 3 4 5} {
+for {set round 1} {$round <= 20} {incr round} {
     set log [file join $work beside_$round.log]
     set done [file join $work beside_$round.done]
     exec bash -c "\"\$@\" > [list $log] 2>&1; echo \$? > [list $done]" bash $assemble $folder &
