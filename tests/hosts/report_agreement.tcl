@@ -3,7 +3,8 @@
 # name, mode, size and block alike in the usage summary, its RAM row and the RAM Summary; the I/O standard
 # a user assigns to an instance reaches its pin and is checked against the part, and the output pins of
 # one bank agree on its VCCIO level; every shipped example's summary counts the DSP elements and
-# macrocells its panels and netlist hold, and names every element it lists.
+# macrocells its panels and netlist hold, and names every element it lists; its pin tables, .pin file and
+# I/O Bank Usage agree, and the .pin file gives VCCINT its voltage.
 # Usage: tclsh report_agreement.tcl <library folder> <zen_project_info> <zen_gen_project>
 source [file join [file dirname [info script]] host_fixture.tcl]
 set fit_script [file join $root scripts fit_sample.tcl]
@@ -39,7 +40,9 @@ proc table_rows {report name} {
     set rows {}
     set inside 0
     foreach line [split $report \n] {
-        if {[regexp {^--- .* / ([^/]+) ---$} $line -> title]} {
+        if {[regexp {^--- (.*) ---$} $line -> path]} {
+            # The object's name follows the last " / " of its path; a name may hold a bare "/" ("I/O").
+            set title [lindex [split [string map [list " / " \x01] $path] \x01] end]
             set inside [expr {$title eq $name}]
             continue
         }
@@ -298,7 +301,8 @@ proc pin_file_rows {text} {
 
 # The pin tables, the .pin file and I/O Bank Usage of a fitted example agree: every placed pin is an I/O
 # row of the .pin file at its location with its name, direction and standard, and each bank's used count
-# is the number of placed pins in it. The .pin file's VCCINT rows give the voltage its legend names.
+# is the number of placed pins in it. The .pin file's VCCINT rows give a voltage: the one its legend
+# names, where the legend has a VCCINT line.
 proc check_pins_agree {example report pin_text} {
     set pin_rows [pin_file_rows $pin_text]
     set in_bank {}
@@ -335,8 +339,11 @@ proc check_pins_agree {example report pin_text} {
     dict for {location row} $pin_rows {
         if {[lindex $row 0] eq "VCCINT"} {
             incr supplies
-            expect "$example: VCCINT at $location reads the voltage its legend gives ($legend)" \
-                {$legend ne "" && [lindex $row 3] eq $legend}
+            expect "$example: VCCINT at $location gives its voltage" {[lindex $row 3] ne ""}
+            if {$legend ne ""} {
+                expect "$example: VCCINT at $location reads the voltage its legend gives ($legend)" \
+                    {[lindex $row 3] eq $legend}
+            }
         }
     }
     expect "$example: the .pin file lists VCCINT" {$supplies > 0}
