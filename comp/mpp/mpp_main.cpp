@@ -633,8 +633,15 @@ void mpp_init_default_io_standard(CDB_CHIP_DB_ENTRY* chip, DEV_FAMILY_ENUM inter
         const DEV_PKG_INFO* pkg_info = device->get_pkg_info();
         if (pkg_info == nullptr)
             MPP_IE("pkg_info != 0");
-        for (ulong32 pin = 0; pin < pkg_info->get_number_of_pins(); ++pin)
-            chip->set_voltage_at_pin(static_cast<int>(pin), DEV_VOLTAGE_ENUM(1));
+        // Every pin starts with no voltage of its own, except the supply pins: the package gives each its
+        // voltage (pin int 3), which the pin-out file and the bank panels read back from the chip entry.
+        for (ulong32 pin = 0; pin < pkg_info->get_number_of_pins(); ++pin) {
+            const bool supply = pkg_info->is_valid_pin_int_enum(pin, 3) &&
+                                pkg_info->get_pin_int_data(pin, 3) > 1;
+            chip->set_voltage_at_pin(static_cast<int>(pin),
+                                     supply ? DEV_VOLTAGE_ENUM(pkg_info->get_pin_int_data(pin, 3))
+                                            : DEV_VOLTAGE_ENUM(1));
+        }
     }
 }
 

@@ -36,7 +36,7 @@ zen_host_test(docs_project_assembly $<TARGET_FILE:zen_assemble>)
 # A fitted sample edited to hold values its modules cannot take: refused in one line each.
 zen_host_test(fitted_values $<TARGET_FILE:zen_assemble>)
 # The report agrees with the design: control signals, the documented ROM, assigned I/O standards, bank
-# VCCIO levels, and the summary counts of every shipped example.
+# VCCIO levels, and every shipped example's summary counts, pin tables, .pin file and bank usage.
 zen_host_test(report_agreement)
 # Links planted at the output names, file-size limits, two runs of one project at once, a fit beside an
 # assembly: outputs whole or absent, inside the project, and one run at a time.

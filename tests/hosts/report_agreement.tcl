@@ -3,7 +3,8 @@
 # name, mode, size and block alike in the usage summary, its RAM row and the RAM Summary; the I/O standard
 # a user assigns to an instance reaches its pin and is checked against the part, and the output pins of
 # one bank agree on its VCCIO level; every shipped example's summary counts the DSP elements and
-# macrocells its panels and netlist hold, and names every element it lists.
+# macrocells its panels and netlist hold, and names every element it lists; its pin tables, .pin file and
+# I/O Bank Usage agree, and the .pin file gives VCCINT its voltage.
 # Usage: tclsh report_agreement.tcl <library folder> <zen_project_info> <zen_gen_project>
 source [file join [file dirname [info script]] host_fixture.tcl]
 set fit_script [file join $root scripts fit_sample.tcl]
@@ -39,7 +40,9 @@ proc table_rows {report name} {
     set rows {}
     set inside 0
     foreach line [split $report \n] {
-        if {[regexp {^--- .* / ([^/]+) ---$} $line -> title]} {
+        if {[regexp {^--- (.*) ---$} $line -> path]} {
+            # The object's name follows the last " / " of its path; a name may hold a bare "/" ("I/O").
+            set title [lindex [split [string map [list " / " \x01] $path] \x01] end]
             set inside [expr {$title eq $name}]
             continue
         }
@@ -273,6 +276,79 @@ expect "the design fits the part it names" {$status == 0 && [string match "*; 0 
 
 # ---- every shipped example ----
 
+# The I/O rows of a .pin file: a dict from location to {name direction standard voltage bank}; the rows are
+# "name : location : dir. : standard : voltage : bank : assignment" below the dashed underline.
+proc pin_file_rows {text} {
+    set rows {}
+    set inside 0
+    foreach line [split $text \n] {
+        if {[string match "Pin Name/Usage*" $line]} {
+            set inside 1
+            continue
+        }
+        if {!$inside || [string match "---*" $line] || [string trim $line] eq ""} {
+            continue
+        }
+        set cells {}
+        foreach cell [split $line :] {
+            lappend cells [string trim $cell]
+        }
+        lassign $cells name location direction standard voltage bank
+        dict set rows [string toupper $location] [list $name $direction $standard $voltage $bank]
+    }
+    return $rows
+}
+
+# The pin tables, the .pin file and I/O Bank Usage of a fitted example agree: every placed pin is an I/O
+# row of the .pin file at its location with its name, direction and standard, and each bank's used count
+# is the number of placed pins in it. The .pin file's VCCINT rows give a voltage: the one its legend
+# names, where the legend has a VCCINT line.
+proc check_pins_agree {example report pin_text} {
+    set pin_rows [pin_file_rows $pin_text]
+    set in_bank {}
+    foreach {table direction} {"Input Pins" input "Output Pins" output "Bidir Pins" bidir} {
+        set rows [table_rows $report $table]
+        foreach row [lrange $rows 1 end] {
+            set name [string trim [column_of $rows $row "Pin Name"] \"]
+            set location [column_of $rows $row "Pin #"]
+            set bank [column_of $rows $row "I/O Bank"]
+            set standard [column_of $rows $row "I/O Standard"]
+            dict incr in_bank $bank
+            set key [string toupper $location]
+            set found [expr {[dict exists $pin_rows $key] ? [dict get $pin_rows $key] : {}}]
+            expect "$example: $name at $location is the .pin file's I/O row there ($found)" \
+                {[lrange $found 0 2] eq [list $name $direction $standard] && [lindex $found 4] eq $bank}
+        }
+    }
+    set banks [table_rows $report "I/O Bank Usage"]
+    set listed {}
+    foreach row [lrange $banks 1 end] {
+        set bank [lindex $row 0]
+        lappend listed $bank
+        set placed [expr {[dict exists $in_bank $bank] ? [dict get $in_bank $bank] : 0}]
+        set used [string trim [used_of [lindex $row 1]]]
+        expect "$example: I/O Bank Usage counts $used in bank $bank, which holds $placed placed pins" \
+            {$used == $placed}
+    }
+    foreach bank [dict keys $in_bank] {
+        expect "$example: I/O Bank Usage lists bank $bank of a placed pin" {$bank in $listed}
+    }
+    set legend ""
+    regexp {VCCINT +: Dedicated power pin, which MUST be connected to VCC +\(([^)]*)\)} $pin_text -> legend
+    set supplies 0
+    dict for {location row} $pin_rows {
+        if {[lindex $row 0] eq "VCCINT"} {
+            incr supplies
+            expect "$example: VCCINT at $location gives its voltage" {[lindex $row 3] ne ""}
+            if {$legend ne ""} {
+                expect "$example: VCCINT at $location reads the voltage its legend gives ($legend)" \
+                    {[lindex $row 3] eq $legend}
+            }
+        }
+    }
+    expect "$example: the .pin file lists VCCINT" {$supplies > 0}
+}
+
 # Example, whether its summary lists a DSP count, and the usage-summary label of that count.
 foreach project [lsort [glob -directory [file join $root examples] */project.json]] {
     set example [file tail [file dirname $project]]
@@ -314,6 +390,12 @@ foreach project [lsort [glob -directory [file join $root examples] */project.jso
 
     expect "$example: every element the report lists has its name" \
         {[string first "<name not available>" $report] < 0}
+
+    set pin_files [glob -nocomplain -directory [file join $folder output] *.pin]
+    expect "$example: the fit writes one .pin file" {[llength $pin_files] == 1}
+    if {[llength $pin_files] == 1} {
+        check_pins_agree $example $report [read_file [lindex $pin_files 0]]
+    }
 }
 
 file delete -force $work
