@@ -192,8 +192,8 @@ expect "a family name as the device creates the netlist" \
     {[lsearch -exact $lines "LOG"] < 0 && [lsearch -glob $lines "LOG cpa_initialize_fitter*"] >= 0}
 expect "and the fitted project is saved with a part of that family" \
     {[regexp {"SU[0-9]+F[0-9]+C[0-9]+"} [read_file [file join $project db project.json]]]}
-::zentor::host::open_project [fresh_project other_family {{"device": "AUTO"} {"device": "Velmor V"}}]
-check_error "another family's name is refused" {create_fitter_netlist -read_settings_files off} \
+::zentor::host::open_project [fresh_project other_family]
+check_error "another family's name is refused" {create_fitter_netlist -part {Velmor V} -read_settings_files off} \
     "ERROR: Unable to create the fitter netlist."
 check_error "and leaves no environment" {delete_fitter_netlist} $not_created
 
