@@ -31,10 +31,12 @@ int fit2_cmd_fit_delete_timing_netlist(Tcl_Interp* interp, KTCL_ARGS& args);
 int fit2_cmd_fit_supports_tcl_fitter_flow(Tcl_Interp* interp, KTCL_ARGS& args);
 
 // Creates the fitter netlist: environment, experts, facade, every initialisation step and device
-// selection; true when created. A failed creation tears down and leaves no environment.
+// selection; true when created. A failed creation tears down and leaves no environment. The run holds
+// the project lock from here to its teardown; when another run holds it, nothing is created, the refusal
+// is posted and, when busy is given, it holds the refusal's line.
 PLACEFLOW_EXPORT bool fit2_create_fitter_netlist(Tcl_Interp* interp, const std::string& project_name,
                                                  const std::string& revision_name, const std::string& part,
-                                                 bool read_settings_files);
+                                                 bool read_settings_files, std::string* busy = nullptr);
 // The teardown: shuts the core placer down when it was initialised, releases the databases and destroys
 // the environment; false only when the database expert's delete step fails.
 PLACEFLOW_EXPORT bool fit2_delete_fitter_netlist(Tcl_Interp* interp);

@@ -16,6 +16,7 @@
 #include "devicebase/dev_family_manager.h"
 #include "devicebase/dev_part_manager.h"
 #include "exeframe/zexe_framework.h"
+#include "filecore/fio_output_file.h"
 #include "frameusage/zcu_uw2.h"
 #include "gencore/gen_string.h"
 #include "gencore/gen_time.h"
@@ -131,10 +132,19 @@ bool run_creation_steps(const std::string& part, bool read_settings_files) {
 
 bool fit2_create_fitter_netlist(Tcl_Interp* interp, const std::string& project_name,
                                 const std::string& revision_name, const std::string& part,
-                                bool read_settings_files) {
+                                bool read_settings_files, std::string* busy) {
     const double start = gen_get_sec_wallclock();
     if (FIT2_ENV::exists())
         internal_error("FIT2_ENV::exists() == false", __LINE__);
+    // One run at a time on a project folder: another fit or an assembly of it is waited for a short
+    // time, then this run is refused in one line and changes nothing.
+    std::string refusal;
+    if (!fit2_env_lock_project(&refusal)) {
+        fio_post_project_in_use(refusal);
+        if (busy != nullptr)
+            *busy = refusal;
+        return false;
+    }
     FIT2_ENV::create();
     FIT2_ENV::get()->set_revision_name(revision_name);
     FIT2_ENV::get()->set_project_name(project_name);
@@ -213,9 +223,11 @@ int fit2_cmd_create_fitter_netlist(Tcl_Interp* interp, KTCL_ARGS& args) {
         return TCL_ERROR;
     // Off means the settings files are not read, as for -write_settings_files.
     const bool read_settings_files = !is_off(read_settings);
+    std::string busy;
     if (!fit2_create_fitter_netlist(interp, handles.project()->get_name(), handles.revision()->get_name(),
-                                    part != nullptr ? part : "", read_settings_files)) {
-        ktcl_error_msg(interp, "ERROR: Unable to create the fitter netlist.");
+                                    part != nullptr ? part : "", read_settings_files, &busy)) {
+        ktcl_error_msg(interp, busy.empty() ? "ERROR: Unable to create the fitter netlist."
+                                            : ("ERROR: " + busy).c_str());
         return TCL_ERROR;
     }
     return TCL_OK;

@@ -62,8 +62,10 @@ PLACEFLOW_EXPORT FIT2_DATABASE_EXPERT* fit2_new_database_expert();
 
 // The family and part checks of the initialisation, posting their error messages: the family must be
 // valid and have the staged-flow traits (or the switch fit2_all_family_tcl_fitter_support), the part a
-// known, installed and fittable one (not "auto").
-PLACEFLOW_EXPORT bool fit2_check_family_and_part(DEV_FAMILY_ENUM family, const std::string& part);
+// known, installed and fittable one (not "auto"), or the name of the chip entry's own family, which leaves
+// the part to device selection.
+PLACEFLOW_EXPORT bool fit2_check_family_and_part(DEV_FAMILY_ENUM family, const std::string& part,
+                                                 const CDB_CHIP_DB_ENTRY* chip_entry);
 // Sets the part (when given) as the device assignment and runs the facade's device set-up.
 PLACEFLOW_EXPORT bool fit2_set_up_device_part(CMP_FACADE* facade, const std::string& part);
 // The chip entry's part and family against the family synthesis used.

@@ -16,6 +16,7 @@
 #include "chipentry/cdb_cmp_entry.h"
 #include "compframe/cmp_facade.h"
 #include "compframe/cmp_project_save.h"
+#include "compframe/zcu_device_name.h"
 #include "compframe/zcu_framework.h"
 #include "devicebase/dev_family_manager.h"
 #include "devicebase/dev_part_manager.h"
@@ -280,7 +281,7 @@ public:
         FIT2_CHECK(m_chip_entry != nullptr, "m_chip_entry != NULL");
         m_part_name = hierarchy_device_name(m_cap_inst);
         m_user_family = m_chip_entry->get_user_family_enum();
-        return fit2_check_family_and_part(m_user_family, part.empty() ? m_part_name : part);
+        return fit2_check_family_and_part(m_user_family, part.empty() ? m_part_name : part, m_chip_entry);
     }
 
     bool read_settings(CMP_FACADE* facade, bool read_settings_files, const std::string& part) override {
@@ -291,7 +292,7 @@ public:
             if (!zcu_read_acf_assignment(facade, nullptr, nullptr, true, part.c_str()))
                 return false;
             if (!fit2_check_family_and_part(m_chip_entry->get_user_family_enum(),
-                                            hierarchy_device_name(facade->get_cap_instance())))
+                                            hierarchy_device_name(facade->get_cap_instance()), m_chip_entry))
                 return false;
         }
         return framework->set_assignments();
@@ -724,7 +725,8 @@ FIT2_DATABASE_EXPERT* fit2_new_database_expert() {
     return database_expert;
 }
 
-bool fit2_check_family_and_part(DEV_FAMILY_ENUM family, const std::string& part) {
+bool fit2_check_family_and_part(DEV_FAMILY_ENUM family, const std::string& part,
+                                const CDB_CHIP_DB_ENTRY* chip_entry) {
     fit2_debug("Family and Part Checks");
     fit2_debug("   Family = %s (%s)", debug_text(family), user_text(family));
     fit2_debug("   Part = %s", part.c_str());
@@ -742,6 +744,9 @@ bool fit2_check_family_and_part(DEV_FAMILY_ENUM family, const std::string& part)
     // The framework knows families by their user names.
     if (!zcu_check_family_support(user_text(family)))
         return false;
+    // The chip's family by name: device selection chooses a part of it.
+    if (zcu_device_names_chip_family(part, chip_entry))
+        return true;
     if (gen_stricmp(part.c_str(), "auto") == 0) {
         fit2_post_message(EFIT2_AUTO_PART_NOT_VALID(user_text(family)));
         return false;
@@ -781,7 +786,7 @@ bool fit2_set_up_device_part(CMP_FACADE* facade, const std::string& part) {
         acceptable = parts.device_is_installed(parts.get_device_of(part_enum), part_enum) &&
                      !parts.test_part_trait_of(part_enum, PART_TRAIT_NOT_FITTABLE);
     } else {
-        acceptable = gen_stricmp(device_name.c_str(), "AUTO") == 0;
+        acceptable = zcu_device_is_selected_automatically(device_name, chip_entry);
     }
     bool flag1 = false;
     bool flag2 = false;
@@ -806,7 +811,9 @@ bool fit2_check_synthesis_family(CMP_FACADE* facade, DEV_FAMILY_ENUM family, con
     DEV_PART_ENUM part = chip_entry->get_part_enum();
     if (part == DEV_PART_INVALID)
         part = facade->get_current_part();
-    if (part == DEV_PART_GENERIC) {
+    // A generic part waits for device selection only when the device names the chip's family.
+    if (part == DEV_PART_GENERIC &&
+        !zcu_device_names_chip_family(hierarchy_device_name(facade->get_cap_instance()), chip_entry)) {
         fit2_post_message(EFIT2_AUTO_PART_NOT_VALID(user_text(chip_family)));
         return false;
     }

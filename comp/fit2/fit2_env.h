@@ -54,3 +54,10 @@ PLACEFLOW_EXPORT void fit2_env_destroy_timing_expert();
 // The environment's end: destroys the database expert, then the timing expert, then the environment;
 // nothing when none exists. exists() is false afterwards.
 PLACEFLOW_EXPORT void fit2_env_destroy_all();
+
+// The project lock of the staged run (FIO_PROJECT_LOCK): taken on the project in the current folder
+// before the environment is created, and let go when the environment is destroyed, so that a staged run
+// and a single-command fit or an assembly of the project never run at once. False when another run holds
+// it: refusal then holds the one line naming the other run's process. A folder without a project file
+// takes no lock.
+PLACEFLOW_EXPORT bool fit2_env_lock_project(std::string* refusal);

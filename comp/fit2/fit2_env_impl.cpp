@@ -3,6 +3,10 @@
 #include "fit2_database_expert.h"
 #include "fit2_timing_expert.h"
 
+#include "compframe/cmp_project.h"
+#include "filecore/fio_file_system.h"
+#include "filecore/fio_output_file.h"
+#include "gencore/gen_env.h"
 #include "memcore/mem_core.h"
 #include "msgcore/msg_internal_error.h"
 
@@ -44,6 +48,8 @@ private:
 };
 
 FIT2_ENV* s_fit2_env = nullptr;
+// Held from the environment's creation to its destruction.
+FIO_PROJECT_LOCK s_project_lock;
 
 void require_env(int line) {
     if (s_fit2_env == nullptr)
@@ -76,6 +82,7 @@ void FIT2_ENV::destroy() {
     FIT2_ENV* env = s_fit2_env;
     s_fit2_env = nullptr;
     delete env;
+    s_project_lock.release();
 }
 
 CMP_FACADE* fit2_env_get_facade() {
@@ -140,4 +147,13 @@ void fit2_env_destroy_all() {
     fit2_env_destroy_database_expert();
     fit2_env_destroy_timing_expert();
     FIT2_ENV::destroy();
+}
+
+bool fit2_env_lock_project(std::string* refusal) {
+    if (s_project_lock.is_held())
+        return true;
+    const std::string project_folder = gen_get_working_directory();
+    if (!FIO_FILE_SYSTEM::exists(project_folder + "/" + CMP_PROJECT_FILE_NAME))
+        return true;
+    return s_project_lock.acquire(project_folder, FIO_PROJECT_LOCK_WAIT_MS, refusal);
 }

@@ -23,6 +23,7 @@
 #include "compframe/cmp_facade.h"
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_project_save.h"
+#include "compframe/zcu_device_name.h"
 #include "compframe/zcu_framework.h"
 #include "devicebase/dev_family_manager.h"
 #include "devicebase/dev_part_manager.h"
@@ -412,13 +413,7 @@ bool zfit_set_up_device_part(CMP_FACADE* facade, const char* part_text) {
              !parts.test_part_trait_of(part, PART_TRAIT_NOT_FITTABLE);
     } else {
         // "AUTO", or the name of the chip's family: device selection chooses a part of that family.
-        DEV_FAMILY_MANAGER families;
-        const DEV_FAMILY_ENUM named = families.exists_family_enum_by_string(device_name)
-                                          ? families.get_family_enum_by_string(device_name)
-                                          : DEV_FAMILY_INVALID;
-        ok = gen_stricmp(device_name.c_str(), "AUTO") == 0 ||
-             (named != DEV_FAMILY_INVALID && (named == chip_entry->get_user_family_enum() ||
-                                              named == chip_entry->get_base_family_enum()));
+        ok = zcu_device_is_selected_automatically(device_name, chip_entry);
     }
 
     bool flag1 = false;

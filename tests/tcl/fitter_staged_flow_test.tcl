@@ -130,7 +130,7 @@ proc run_child {name map part steps} {
         ::zentor::host::set_debug_print_level 2
         package require periphplace
         placer_call_log -clear
-        create_fitter_netlist -part @PART@ -read_settings_files off
+        create_fitter_netlist {*}[expr {"@PART@" eq "" ? {} : {-part @PART@}}] -read_settings_files off
         @STEPS@
         commit_fitter_netlist
         delete_fitter_netlist
@@ -181,6 +181,86 @@ check "the first core placer ran" {lrange [lsearch -inline -glob $lines "LOG *"]
 expect "the port-map database is written" {[string match "*clk 116 0: *" [read_file [file join $project db sample.pmdb]]]}
 expect "and its configuration" {[read_file [file join $project db sample.pmcfg]] eq "part VL10F256C7\n"}
 expect "and the block-configuration manager" {[file exists [file join $project db sample.bcm]]}
+
+# A family name as the device leaves the part to device selection within that family; another family's
+# name is still refused.
+lassign [run_child family_device {{"device": "AUTO"} {"device": "Sundra V"}} "" {
+    fit_place_periphery
+    fit_core_place_and_route
+}] project lines
+expect "a family name as the device creates the netlist" \
+    {[lsearch -exact $lines "LOG"] < 0 && [lsearch -glob $lines "LOG cpa_initialize_fitter*"] >= 0}
+expect "and the fitted project is saved with a part of that family" \
+    {[regexp {"SU[0-9]+F[0-9]+C[0-9]+"} [read_file [file join $project db project.json]]]}
+::zentor::host::open_project [fresh_project other_family]
+check_error "another family's name is refused" {create_fitter_netlist -part {Velmor V} -read_settings_files off} \
+    "ERROR: Unable to create the fitter netlist."
+check_error "and leaves no environment" {delete_fitter_netlist} $not_created
+
+# One run at a time on a project: a staged run holds the project lock from creation to deletion, so a
+# second staged run and a single-command fit of the project are refused in one line naming it.
+set project [fresh_project locked]
+set holder_script [file join $work holder.tcl]
+write_file $holder_script [string map [list @LIBDIR@ $libdir @PROJECT@ $project] {
+    lappend auto_path @LIBDIR@
+    package require ::zentor::fitter
+    namespace import ::zentor::fitter::*
+    ::zentor::host::open_project @PROJECT@
+    create_fitter_netlist -part SU10F256C7 -read_settings_files off
+    puts "HOLDING [pid]"
+    flush stdout
+    gets stdin
+    delete_fitter_netlist
+    puts "RELEASED"
+    flush stdout
+    gets stdin
+}]
+proc read_until {channel pattern} {
+    while {[gets $channel line] >= 0} {
+        if {[string match $pattern $line]} {
+            return $line
+        }
+    }
+    return ""
+}
+proc second_run {name body} {
+    global work libdir project
+    set script [file join $work $name.tcl]
+    write_file $script [string map [list @LIBDIR@ $libdir @PROJECT@ $project @BODY@ $body] {
+        lappend auto_path @LIBDIR@
+        package require ::zentor::fitter
+        package require ::zentor::legacy_fitter
+        namespace import ::zentor::fitter::*
+        ::zentor::host::open_project @PROJECT@
+        set status [catch {@BODY@} result]
+        puts "RESULT $status $result"
+        puts "EXISTS [fitter_netlist_exists]"
+    }]
+    catch {exec [info nameofexecutable] $script 2>@1} output
+    return [split $output \n]
+}
+set holder [open |[list [info nameofexecutable] $holder_script 2>@1] r+]
+set holding [read_until $holder "HOLDING *"]
+set holder_pid [lindex $holding 1]
+expect "the staged run takes the project's lock, naming itself" \
+    {$holder_pid ne "" && [string trim [read_file [file join $project .zentor.lock]]] eq $holder_pid}
+set busy "The project * is in use by another run (process $holder_pid); try again when it has ended"
+set lines [second_run staged_beside {create_fitter_netlist -part SU10F256C7 -read_settings_files off}]
+expect "a second staged run is refused naming the first" {[lsearch -glob $lines "Error (*): $busy"] >= 0}
+expect "its result says why" {[lsearch -glob $lines "RESULT 1 ERROR: $busy"] >= 0}
+expect "and it has no netlist" {[lsearch -exact $lines "EXISTS 0"] >= 0}
+set lines [second_run legacy_beside {::zentor::legacy_fitter::run_legacy_fitter_flow}]
+expect "a single-command fit beside it is refused naming the staged run" \
+    {[lsearch -glob $lines "RESULT 1 $busy"] >= 0}
+expect "and writes no report" {![file exists [file join $project output sample.fit.rpt]]}
+puts $holder ""
+flush $holder
+expect "the staged run lets go of the lock when its netlist is deleted" \
+    {[read_until $holder "RELEASED"] eq "RELEASED" && ![file exists [file join $project .zentor.lock]]}
+set lines [second_run staged_after {create_fitter_netlist -part SU10F256C7 -read_settings_files off}]
+expect "a staged run after it creates its netlist" {[lsearch -exact $lines "RESULT 0 "] >= 0}
+puts $holder ""
+catch {close $holder}
 
 file delete -force $work
 finish "staged fitter flow"
