@@ -26,15 +26,18 @@ bool large_blocks(int family) {
     return family_in(family, {6, 30, 31, 32, 50, 51, 56});
 }
 
+// Whether the device has the element (the RAM blocks of a kind: 259 small, 260 medium, 261 large).
+bool device_has_element(int element) {
+    const DEV_BASIC_INFO* basic =
+        ASM_MODEL::s_ddb_proxy == nullptr ? nullptr : ASM_MODEL::s_ddb_proxy->get_basic_info();
+    return basic != nullptr && basic->get_element_by_enum(element) != nullptr;
+}
+
 // Whether the device has RAM blocks of a RAM block type's kind (38 small, 39 medium, 40 large); true for
 // any other block type.
 bool device_has_blocks_of(int block_type) {
     const int element = block_type == 38 ? 259 : block_type == 39 ? 260 : block_type == 40 ? 261 : 0;
-    if (element == 0)
-        return true;
-    const DEV_BASIC_INFO* basic =
-        ASM_MODEL::s_ddb_proxy == nullptr ? nullptr : ASM_MODEL::s_ddb_proxy->get_basic_info();
-    return basic != nullptr && basic->get_element_by_enum(element) != nullptr;
+    return element == 0 || device_has_element(element);
 }
 
 void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>& models) {
@@ -43,12 +46,8 @@ void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>& models) {
         ASM_MODEL::register_asm_block_model(model, model->get_ram_block_type());
         models.push_back(model);
     };
-    // A kind is built only when the device has blocks of its element (259 small, 260 medium, 261 large).
-    const DEV_BASIC_INFO* basic =
-        ASM_MODEL::s_ddb_proxy == nullptr ? nullptr : ASM_MODEL::s_ddb_proxy->get_basic_info();
-    auto has = [&](int element) {
-        return basic != nullptr && basic->get_element_by_enum(element) != nullptr;
-    };
+    // A kind is built only when the device has blocks of its element.
+    const auto has = device_has_element;
     if (small_blocks(family) && has(259))
         add(new ASM_RAM_MODEL_KRN_SEAB());
     if (medium_blocks(family) && has(260))

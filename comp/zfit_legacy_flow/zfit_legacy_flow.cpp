@@ -93,8 +93,8 @@ public:
         const std::string fitted = cmp_fitted_project_folder(m_folder);
         if (!fio_begin_output_set(m_folder + "/" + CMP_FIT_JOURNAL_NAME,
                                   {m_folder + "/" + CMP_OUTPUT_FOLDER_NAME, fitted}, &error)) {
-            MSG_INTERNAL_ERROR::report_and_continue(("Cannot complete the last fit's files: " + error).c_str(),
-                                                    "ZFIT_LEGACY_FLOW", __FILE__, __LINE__);
+            // A disk or folder fault, not the system's: an error naming the journal and the reason.
+            fio_post_cannot_write(m_folder + "/" + CMP_FIT_JOURNAL_NAME, error);
             return;
         }
         m_open = true;
@@ -147,8 +147,7 @@ public:
         std::string error;
         if (fio_commit_output_set(&error))
             return true;
-        MSG_INTERNAL_ERROR::report_and_continue(("Cannot put the fit's files in place: " + error).c_str(),
-                                                "ZFIT_LEGACY_FLOW", __FILE__, __LINE__);
+        fio_post_cannot_write(m_folder + "/" + CMP_FIT_JOURNAL_NAME, error);
         return false;
     }
 

@@ -37,6 +37,8 @@ std::string cmp_hash_text(std::uint64_t hash) {
 
 namespace {
 
+const char* const BAD_STAMP_TEXT = ": fit_stamp: expected the texts revision, chip, part, project and settings";
+
 // A regular file opened for reading, without waiting on a FIFO.
 std::FILE* open_regular(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -218,11 +220,6 @@ bool cmp_project_fit_stamp(const std::string& project_folder, const std::string&
     return cmp_source_hashes(base, &stamp->project_hash, &stamp->settings_hash, error);
 }
 
-std::string cmp_fit_stamp_line(const CMP_FIT_STAMP& stamp) {
-    return "revision " + stamp.revision + ", chip " + stamp.chip + ", part " + stamp.part + ", project " +
-           stamp.project_hash + ", settings " + stamp.settings_hash;
-}
-
 bool cmp_read_fit_stamp(const std::string& fitted_project_file, CMP_FIT_STAMP* stamp, bool* present,
                         std::string* error) {
     HEAD_READER head;
@@ -237,7 +234,7 @@ bool cmp_read_fit_stamp(const std::string& fitted_project_file, CMP_FIT_STAMP* s
                                               head.stamp.project_hash.empty() ||
                                               head.stamp.settings_hash.empty()))) {
         if (error != nullptr)
-            *error = fitted_project_file + ": fit_stamp: expected the texts revision, chip, part, project and settings";
+            *error = fitted_project_file + BAD_STAMP_TEXT;
         return false;
     }
     if (head.has_stamp)
@@ -245,7 +242,7 @@ bool cmp_read_fit_stamp(const std::string& fitted_project_file, CMP_FIT_STAMP* s
     return true;
 }
 
-std::string cmp_check_fit_stamp(const std::string& project_folder) {
+std::string cmp_check_fit_stamp(const std::string& project_folder, const std::string& part) {
     const std::string base = project_folder.empty() ? std::string(".") : project_folder;
     const std::string fitted = cmp_fitted_project_folder(base) + "/" + CMP_PROJECT_FILE_NAME;
     const std::string source = base + "/" + CMP_PROJECT_FILE_NAME;
@@ -254,7 +251,7 @@ std::string cmp_check_fit_stamp(const std::string& project_folder) {
     if (!read_head(fitted, &fit, &error))
         return error;
     if (fit.bad_stamp)
-        return fitted + ": fit_stamp: expected the texts revision, chip, part, project and settings";
+        return fitted + BAD_STAMP_TEXT;
     const bool has_source = FIO_FILE_SYSTEM::exists(source);
     if (!fit.has_stamp && !has_source)
         return std::string(); // a fitted project on its own
@@ -275,7 +272,8 @@ std::string cmp_check_fit_stamp(const std::string& project_folder) {
     std::string settings_hash;
     if (!cmp_source_hashes(base, &project_hash, &settings_hash, &error))
         return error;
-    if (project_hash != fit.stamp.project_hash || settings_hash != fit.stamp.settings_hash)
+    if (project_hash != fit.stamp.project_hash || settings_hash != fit.stamp.settings_hash ||
+        (!part.empty() && fit.stamp.part != part))
         return CMP_FIT_STALE_TEXT;
     return std::string();
 }

@@ -47,10 +47,6 @@ PLATFORM_EXPORT bool cmp_source_hashes(const std::string& project_folder, std::s
 PLATFORM_EXPORT bool cmp_project_fit_stamp(const std::string& project_folder, const std::string& part,
                                            CMP_FIT_STAMP* stamp, std::string* error);
 
-// The stamp as one line, for the reports: "revision sample, chip sample, part SU10F256C6, project
-// fnv1a64:..., settings fnv1a64:...".
-PLATFORM_EXPORT std::string cmp_fit_stamp_line(const CMP_FIT_STAMP& stamp);
-
 // Reads the stamp of a fitted project file (its top-level "fit_stamp"), without building the file's
 // tree. *present is false for a file without one. False with *error set when the file cannot be read
 // or its stamp is malformed.
@@ -60,5 +56,7 @@ PLATFORM_EXPORT bool cmp_read_fit_stamp(const std::string& fitted_project_file, 
 // Whether the fitted project in <project_folder>/db belongs to the project folder as it is now. Empty
 // when it does (also when the folder holds no project.json and the fit no stamp: a fitted project on its
 // own, with no source to compare); else the one-line refusal (CMP_FIT_STALE_TEXT, CMP_FIT_FOREIGN_TEXT or
-// why the files cannot be compared).
-PLATFORM_EXPORT std::string cmp_check_fit_stamp(const std::string& project_folder);
+// why the files cannot be compared). A stamp naming another part than `part` (when given: the part the
+// fitted project names) is stale too.
+PLATFORM_EXPORT std::string cmp_check_fit_stamp(const std::string& project_folder,
+                                                const std::string& part = std::string());

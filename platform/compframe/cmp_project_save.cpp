@@ -679,14 +679,9 @@ void cmp_keep_run_fitted_project(const CDB_CHIP_DB_ENTRY* entry) {
         return;
     const std::string path = gen_get_db_dir_full_name() + "/" + CMP_PROJECT_FILE_NAME;
     MSG_E msg;
-    if (FIO_FILE_SYSTEM::exists(path))
-        msg.fill_args("The fitted project was not saved because the core placement did not succeed; %1!s! "
-                      "is kept as it was/ECMP_FITTED_PROJECT_KEPT",
-                      path.c_str());
-    else
-        msg.fill_args("The fitted project was not saved because the core placement did not succeed; %1!s! "
-                      "does not exist/ECMP_FITTED_PROJECT_KEPT",
-                      path.c_str());
+    msg.fill_args("The fitted project was not saved because the core placement did not succeed; %1!s! "
+                  "%2!s!/ECMP_FITTED_PROJECT_KEPT",
+                  path.c_str(), FIO_FILE_SYSTEM::exists(path) ? "is kept as it was" : "does not exist");
     msg.set_id(CMP_MSG_FITTED_PROJECT_KEPT);
     msg.post();
 }

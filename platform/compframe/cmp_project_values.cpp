@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -100,14 +101,29 @@ const VALUE_ROW VALUE_ROWS[] = {
 };
 // clang-format on
 
+// The atom type a row names, looked up once per row (-1: the row names none, or a name no type has).
+int row_type(const VALUE_ROW& row) {
+    static const std::vector<int> s_types = [] {
+        std::vector<int> types;
+        for (const VALUE_ROW& each : VALUE_ROWS) {
+            int number = -1;
+            if (each.type_name == nullptr ||
+                !cmp_find_named_number(CMP_NAME_KIND::ATOM_TYPE, each.type_name, &number))
+                number = -1;
+            types.push_back(number);
+        }
+        return types;
+    }();
+    return s_types[static_cast<std::size_t>(&row - VALUE_ROWS)];
+}
+
 // Whether the row is about atoms of the type.
 bool row_applies(const VALUE_ROW& row, CDB_ATOM_TYPE type, int base_family) {
     if (row.base_family != ANY_FAMILY && row.base_family != base_family)
         return false;
     if (row.type_name == nullptr)
         return cdb_atom_type_has_role(type, row.role);
-    int number = 0;
-    return cmp_find_named_number(CMP_NAME_KIND::ATOM_TYPE, row.type_name, &number) && number == type;
+    return row_type(row) == static_cast<int>(type);
 }
 
 bool in_list(int value, std::initializer_list<int> list) {

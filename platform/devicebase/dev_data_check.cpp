@@ -192,8 +192,9 @@ void CHECK::device(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
         package(*data, entry.second);
         most_io = std::max(most_io, io_pins_of(entry.second));
     }
-    if (!data->m_packages.empty() && instances(*data, ELEMENT_USER_IO) != most_io)
-        fault(data->m_name, "element 163 counts " + std::to_string(instances(*data, ELEMENT_USER_IO)) +
+    const long32 user_io = instances(*data, ELEMENT_USER_IO);
+    if (!data->m_packages.empty() && user_io != most_io)
+        fault(data->m_name, "element 163 counts " + std::to_string(user_io) +
                                 " user I/O pins (integer 2), but its largest package has " +
                                 std::to_string(most_io) + " I/O pins");
     assembler(data);

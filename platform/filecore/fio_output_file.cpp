@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -42,18 +41,6 @@ void ignore_file_size_signal() {
             (current.sa_flags & SA_SIGINFO) == 0)
             std::signal(SIGXFSZ, SIG_IGN);
     });
-}
-
-std::string folder_of(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
-std::string name_of(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 bool write_all(int fd, const char* data, std::size_t size, int& error_number) {
@@ -141,20 +128,18 @@ FIO_OUTPUT_FILE::FIO_OUTPUT_FILE(std::string path) : m_path(std::move(path)) {
         m_stream = std::make_unique<std::ostream>(m_buffer.get());
         return;
     }
-    static std::atomic<unsigned long> s_counter{0};
     static std::mutex s_random_mutex;
     static std::mt19937_64 s_random{std::random_device{}()};
-    const std::string stem = folder_of(m_path) + "/." + name_of(m_path) + ".";
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
         unsigned long long token;
         {
             std::lock_guard<std::mutex> hold(s_random_mutex);
             token = s_random();
         }
-        char suffix[64];
-        std::snprintf(suffix, sizeof(suffix), "stage-%ld-%lu-%08llx", static_cast<long>(::getpid()),
-                      s_counter.fetch_add(1), token & 0xffffffffULL);
-        m_temporary = stem + suffix;
+        // The output set's staging name (so a killed run's leftovers are found), with a random tail.
+        char suffix[16];
+        std::snprintf(suffix, sizeof(suffix), "-%08llx", token & 0xffffffffULL);
+        m_temporary = fio_staged_name(m_path) + suffix;
         // Created new, never through an existing entry; the umask gives the mode as for any new file.
         m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (m_fd < 0 && errno != EEXIST) {

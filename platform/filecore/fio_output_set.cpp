@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -136,7 +137,7 @@ bool write_journal(const std::string& journal, const std::vector<std::pair<std::
 // Carries out the steps; each can be repeated (a rename whose temporary is gone was done already).
 bool carry_out(const std::vector<std::pair<std::string, std::string>>& steps, std::string* error) {
     bool ok = true;
-    std::vector<std::string> folders;
+    std::set<std::string> folders;
     for (const auto& step : steps) {
         const std::string& final = step.first;
         if (step.second.empty()) {
@@ -150,7 +151,7 @@ bool carry_out(const std::vector<std::pair<std::string, std::string>>& steps, st
                 *error = final + ": cannot be written (" + reason_of(errno) + ")";
             ok = false;
         }
-        folders.push_back(fs::path(final).parent_path().string());
+        folders.insert(fs::path(final).parent_path().string());
     }
     for (const std::string& folder : folders)
         sync_folder(folder);

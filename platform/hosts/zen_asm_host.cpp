@@ -247,15 +247,9 @@ void open_fitted_project(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESUL
                run.project->get_device_assignment() + "\")");
     result.part = run.project->get_device_assignment();
     // The fit must be of the project as it is now, not of an earlier state or of another project.
-    const std::string stale = cmp_check_fit_stamp(base);
+    const std::string stale = cmp_check_fit_stamp(base, result.part);
     if (!stale.empty())
         refuse(folder + ": " + stale);
-    CMP_FIT_STAMP stamp;
-    bool stamped = false;
-    if (!cmp_read_fit_stamp(fitted + "/" + CMP_PROJECT_FILE_NAME, &stamp, &stamped, &error))
-        refuse(error);
-    if (stamped && stamp.part != result.part)
-        refuse(folder + ": " + CMP_FIT_STALE_TEXT);
     if (!fio_is_safe_file_name(run.project->get_revision_name()))
         refuse(fitted + ": the revision name \"" + run.project->get_revision_name() +
                "\" is not a plain file name");
