@@ -2735,8 +2735,13 @@ struct CMP_PROJECT_INSTALLER {
         entries->set_chip_db_entry(0, entry);
         CDB_CMP_ENTRY::set_db_entries(cap, entries);
         install_hard_blocks(spec, *netlist, *entry);
+        // The block configuration chip is served while the project is open; a project without one
+        // leaves none behind from an earlier project.
         project->m_block_configuration = spec.block_configuration.get();
-        DBCM_DB_MANAGER::get_or_create_instance()->set_chip(std::move(spec.block_configuration));
+        if (spec.block_configuration)
+            DBCM_DB_MANAGER::get_or_create_instance()->set_chip(std::move(spec.block_configuration));
+        else if (DBCM_DB_MANAGER* manager = DBCM_DB_MANAGER::get_instance())
+            manager->set_chip(nullptr);
 
         CDB_ATOM_NODE::set_netlist(netlist);
         cga_init_for(spec.family);

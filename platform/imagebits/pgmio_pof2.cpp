@@ -184,7 +184,7 @@ bool PGMIO_POF::write(const FIO_PATH& path, const PGMIO_HEADER& header, const PG
     out.write(bytes);
     if (!out.commit()) {
         if (error)
-            *error = path.fullpath() + ": cannot be written: " + out.reason();
+            *error = out.reason();
         return false;
     }
     return true;

@@ -84,7 +84,8 @@ public:
     // file's). False with *error set ("<file>: <fault>") when the file cannot be read or is not a
     // whole SOF file of this format; the header and set are then untouched.
     bool read(const FIO_PATH& path, PGMIO_HEADER& header, PGMIO_SECTION_SET& sections, std::string* error) const;
-    // Writes through the safe writer; false with *error set when the file cannot be written.
+    // Writes through the safe writer; false with *error set to the system's reason when the file cannot
+    // be written.
     bool write(const FIO_PATH& path, const PGMIO_HEADER& header, const PGMIO_SECTION_SET& sections,
                std::string* error) const;
 };
