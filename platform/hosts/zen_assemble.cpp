@@ -11,7 +11,8 @@
 namespace {
 
 const ZEN_CLI_PROGRAM s_program{
-    "zen_assemble", "zen_assemble <project folder>",
+    "zen_assemble",
+    "zen_assemble <project folder>",
     "Assembles the project the fitter saved in <project folder>/db into the bit image\n"
     "<project folder>/output/<revision>.zbits and its listing <revision>.bits.txt.",
     {},
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
     if (int code = 0; zen_cli_standard_options(s_program, argc, argv, &code))
         return code;
     if (argc != 2)
-        return zen_cli_usage_error(s_program, argc < 2 ? "no project folder given" : "one project folder only");
+        return zen_cli_usage_error(s_program,
+                                   argc < 2 ? "no project folder given" : "one project folder only");
     const ZEN_ASM_HOST_RESULT result = zen_asm_host_assemble(argv[1]);
     if (!result.ok) {
         std::fprintf(stderr, "zen_assemble: %s; nothing written\n", result.error.c_str());

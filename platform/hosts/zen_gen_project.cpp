@@ -23,7 +23,8 @@
 namespace {
 
 const ZEN_CLI_PROGRAM s_program{
-    "zen_gen_project", "zen_gen_project <folder> <atoms, 2..10000000> [seed] [-lab-share <percent, 1..100>]",
+    "zen_gen_project",
+    "zen_gen_project <folder> <atoms, 2..10000000> [seed] [-lab-share <percent, 1..100>]",
     "Writes a synthetic project of <atoms> atoms into <folder>; the same project for the same seed\n"
     "(default 1). The project's device is \"AUTO\" unless -lab-share names a part.",
     {{"-lab-share", "<percent>",
@@ -129,7 +130,8 @@ int main(int argc, char** argv) {
     if (args.size() > 3)
         return zen_cli_usage_error(s_program, "too many arguments");
     if (!parse_number(args[1], atoms) || atoms < 2 || atoms > 10000000)
-        return zen_cli_usage_error(s_program, std::string("the atom count must be 2..10000000, not ") + args[1]);
+        return zen_cli_usage_error(s_program,
+                                   std::string("the atom count must be 2..10000000, not ") + args[1]);
     if (args.size() == 3 && !parse_number(args[2], seed))
         return zen_cli_usage_error(s_program, std::string("the seed must be a number, not ") + args[2]);
     std::string error;

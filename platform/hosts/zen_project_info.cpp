@@ -208,7 +208,8 @@ int main(int argc, char** argv) {
     if (parts || check ? argc > 3 : argc != 2)
         return zen_cli_usage_error(s_program, "too many arguments");
     if (argc == 3 && argv[2][0] == '-')
-        return zen_cli_usage_error(s_program, std::string(argv[1]) + " takes a device data folder, not " + argv[2]);
+        return zen_cli_usage_error(s_program,
+                                   std::string(argv[1]) + " takes a device data folder, not " + argv[2]);
     try {
         const char* folder = argc == 3 ? argv[2] : nullptr;
         if (check)

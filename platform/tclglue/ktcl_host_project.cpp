@@ -2,12 +2,12 @@
 
 #include "compframe/cmp_project.h"
 #include "compframe/zcu_framework.h"
+#include "ktcl_table_sys.h"
 #include "msgcore/msg_post.h"
 #include "projectcore/pjc_project.h"
 #include "standin/standin_reset.h"
 #include "tclglue/ktcl_internal.h"
 #include "tclglue/ktcl_package.h"
-#include "ktcl_table_sys.h"
 
 #include <array>
 #include <cstring>
@@ -78,7 +78,8 @@ const std::array<KTCL_CMD_DEFINITION, HOST_COMMAND_COUNT> s_definitions = {{
      s_debug_level_args, nullptr, nullptr},
     {"host", "set_ipc_sh_mode", argument_name, command_option_lookup<2>, nullptr, nullptr, s_ipc_sh_mode_args,
      nullptr, nullptr},
-    {"host", "load", argument_name, command_option_lookup<3>, nullptr, nullptr, s_load_args, nullptr, nullptr},
+    {"host", "load", argument_name, command_option_lookup<3>, nullptr, nullptr, s_load_args, nullptr,
+     nullptr},
 }};
 
 int option_lookup(std::size_t command, const char* name) {
