@@ -606,9 +606,10 @@ void check_placements(const RUN& run, const std::string& folder, const ZEN_ASM_H
 // for which no setting group wrote a setting while the phase visited any atom of that kind there. A module
 // that is not built, or that has no setting group for them on this part (a PLL, a RAM's content), leaves
 // them out; an atom whose groups found nothing to set beside others of its kind that got settings is
-// assembled. One warning per atom kind, in order of the kind's first such atom: the count and the first
-// atoms' names.
-void warn_unassembled_atoms(const RUN& run, const ATOM_WATCH& watch, const ZEN_ASM_HOST_RESULT& result) {
+// assembled. One warning text per atom kind, in order of the kind's first such atom: the count and the
+// first atoms' names.
+std::vector<std::string> unassembled_atom_warnings(const RUN& run, const ATOM_WATCH& watch,
+                                                   const ZEN_ASM_HOST_RESULT& result) {
     const std::vector<CDB_ATOM_NODE*>& atoms = run.project->get_atom_netlist()->get_node_list();
     const auto place_of = [&](const CDB_ATOM_NODE* atom) {
         long32 index = -1;
@@ -638,10 +639,11 @@ void warn_unassembled_atoms(const RUN& run, const ATOM_WATCH& watch, const ZEN_A
         auto kind = std::find_if(kinds.begin(), kinds.end(),
                                  [&](const KIND& k) { return k.type == atom->get_atom_type(); });
         if (kind == kinds.end())
-            kind = kinds.insert(kinds.end(), KIND{atom->get_atom_type()});
+            kind = kinds.insert(kinds.end(), KIND{atom->get_atom_type(), 0, {}});
         if (++kind->count <= NAMES_SHOWN)
             kind->names.push_back(atom->get_name());
     }
+    std::vector<std::string> texts;
     for (const KIND& kind : kinds) {
         const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(kind.type);
         const std::string kind_name = info != nullptr ? info->name : std::to_string(static_cast<int>(kind.type));
@@ -650,17 +652,12 @@ void warn_unassembled_atoms(const RUN& run, const ATOM_WATCH& watch, const ZEN_A
             names += (names.empty() ? "" : ", ") + name;
         if (kind.count > kind.names.size())
             names += ", ...";
-        MSG_W msg;
-        if (kind.count == 1)
-            msg.fill_args("1 atom of kind %1!s! was not assembled on %2!s!: %3!s!", kind_name.c_str(),
-                          result.part.c_str(), names.c_str());
-        else
-            msg.fill_args("%1!s! atoms of kind %2!s! were not assembled on %3!s!: %4!s!",
-                          std::to_string(kind.count).c_str(), kind_name.c_str(), result.part.c_str(),
-                          names.c_str());
-        msg.set_id(ZEN_ASM_MSG_ATOMS_NOT_ASSEMBLED);
-        msg.post();
+        texts.push_back(kind.count == 1 ? "1 atom of kind " + kind_name + " was not assembled on " + result.part +
+                                              ": " + names
+                                        : std::to_string(kind.count) + " atoms of kind " + kind_name +
+                                              " were not assembled on " + result.part + ": " + names);
     }
+    return texts;
 }
 
 void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& options,
@@ -715,9 +712,11 @@ void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& o
     phases.done(ZEN_ASM_MSG_STEP_PHASES, result.bit_settings,
                 "%1!s! setting groups wrote %2!s! bit settings in %3!s! s",
                 {std::to_string(run.groups.size()), std::to_string(result.bit_settings)});
-    warn_unassembled_atoms(run, watch, result);
 
     STEP_TIMER image(result, "image");
+    // What the image leaves out is said once it is written (a failed run says only why it failed); the
+    // atoms are named from before the structured-ASIC clean-up, which rebuilds the netlist.
+    const std::vector<std::string> unassembled = unassembled_atom_warnings(run, watch, result);
     if (run.shack != nullptr) {
         clean_up_blocks(run, streams, result);
     } else {
@@ -733,6 +732,12 @@ void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& o
     image.done(ZEN_ASM_MSG_STEP_IMAGE, bytes,
                "Wrote the bit image and the listing: %1!s! bytes, %2!s! listing rows in %3!s! s",
                {std::to_string(bytes), std::to_string(rows)});
+    for (const std::string& text : unassembled) {
+        MSG_W msg;
+        msg.fill_args("%1!s!", text.c_str());
+        msg.set_id(ZEN_ASM_MSG_ATOMS_NOT_ASSEMBLED);
+        msg.post();
+    }
 }
 
 } // namespace
@@ -746,40 +751,48 @@ std::string zen_asm_host_listing_name(const std::string& revision) {
 }
 
 std::string zen_asm_host_listing_rows(const std::vector<ZEN_ASM_LISTING_ENTRY>& entries, bool block_addresses) {
-    struct ROW {
-        std::size_t first;          // the entry that made the row
-        std::vector<std::size_t> also; // the entries of the other selections of the bit
+    // A bit: its address, with its block type and index when addresses are the blocks' own.
+    struct BIT {
+        int block_type;
+        long32 index;
+        ulong32 address;
+        bool operator==(const BIT& other) const {
+            return block_type == other.block_type && index == other.index && address == other.address;
+        }
     };
-    std::vector<ROW> rows;
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> row_of; // the bit's key -> its rows
-    const auto same_selection = [&](const ZEN_ASM_LISTING_ENTRY& a, const ZEN_ASM_LISTING_ENTRY& b) {
+    struct BIT_HASH {
+        std::size_t operator()(const BIT& bit) const {
+            std::uint64_t h = bit.address;
+            h = h * 0x9E3779B97F4A7C15ull + static_cast<std::uint32_t>(bit.index);
+            h = h * 0x9E3779B97F4A7C15ull + static_cast<std::uint32_t>(bit.block_type);
+            return static_cast<std::size_t>(h ^ (h >> 29));
+        }
+    };
+    struct ROW {
+        std::size_t first;             // the entry that made the row
+        std::vector<std::size_t> also; // the entries of the bit's other selections
+    };
+    const auto same_selection = [](const ZEN_ASM_LISTING_ENTRY& a, const ZEN_ASM_LISTING_ENTRY& b) {
         return a.block_type == b.block_type && a.index == b.index && a.setting == b.setting &&
                a.value == b.value;
     };
-    const auto same_bit = [&](const ZEN_ASM_LISTING_ENTRY& a, const ZEN_ASM_LISTING_ENTRY& b) {
-        return a.address == b.address &&
-               (!block_addresses || (a.block_type == b.block_type && a.index == b.index));
-    };
+    std::vector<ROW> rows;
+    std::unordered_map<BIT, std::size_t, BIT_HASH> row_of;
+    row_of.reserve(entries.size());
     for (std::size_t n = 0; n < entries.size(); ++n) {
         const ZEN_ASM_LISTING_ENTRY& entry = entries[n];
-        std::uint64_t key = entry.address;
-        if (block_addresses)
-            key ^= (static_cast<std::uint64_t>(static_cast<std::uint32_t>(entry.index)) << 32) ^
-                   (static_cast<std::uint64_t>(static_cast<int>(entry.block_type)) * 0x9E3779B97F4A7C15ull);
-        std::vector<std::size_t>& candidates = row_of[key];
-        auto row = std::find_if(candidates.begin(), candidates.end(),
-                                [&](std::size_t r) { return same_bit(entries[rows[r].first], entry); });
-        if (row == candidates.end()) {
-            candidates.push_back(rows.size());
+        const BIT bit = block_addresses ? BIT{static_cast<int>(entry.block_type), entry.index, entry.address}
+                                        : BIT{0, 0, entry.address};
+        const auto placed = row_of.emplace(bit, rows.size());
+        if (placed.second) {
             rows.push_back({n, {}});
             continue;
         }
-        ROW& found = rows[*row];
-        if (same_selection(entries[found.first], entry))
-            continue;
-        if (std::none_of(found.also.begin(), found.also.end(),
+        ROW& row = rows[placed.first->second];
+        if (!same_selection(entries[row.first], entry) &&
+            std::none_of(row.also.begin(), row.also.end(),
                          [&](std::size_t a) { return same_selection(entries[a], entry); }))
-            found.also.push_back(n);
+            row.also.push_back(n);
     }
     std::ostringstream out;
     const auto columns = [&](const ZEN_ASM_LISTING_ENTRY& entry) {

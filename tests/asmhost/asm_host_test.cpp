@@ -203,7 +203,7 @@ TEST_F(AsmHostTest, EachStepPostsItsTimeAndCountAndAtomsWithoutSettingsAreWarned
     }
     EXPECT_EQ(names, (std::vector<std::string>{"load", "models", "phases", "image"}));
     ASSERT_EQ(result.steps.size(), 4u);
-    EXPECT_EQ(result.steps[0].count, 5u); // atoms
+    EXPECT_EQ(result.steps[0].count, 6u); // atoms: the pin is its pad and its input buffer
     EXPECT_EQ(result.steps[2].count, 3u); // bit settings
     EXPECT_EQ(result.bit_settings, 3u);
     const std::uint64_t bytes = fs::file_size(result.image_path) + fs::file_size(result.listing_path);
@@ -214,13 +214,14 @@ TEST_F(AsmHostTest, EachStepPostsItsTimeAndCountAndAtomsWithoutSettingsAreWarned
                          post.text);
     EXPECT_EQ(posted,
               (std::vector<std::string>{
-                  "900500 I Loaded the fitted project: 5 atoms in 0.000 s",
-                  "900501 I Built 1 models with 0 block module libraries in 0.000 s",
+                  "900500 I Loaded the fitted project: 6 atoms in 0.000 s",
+                  "900501 I Built 2 models with 0 block module libraries in 0.000 s",
                   "900502 I 3 setting groups wrote 3 bit settings in 0.000 s",
-                  "900504 W 1 atom of kind CDB_ATOM_PIN was not assembled on SU10F256C7: rst_n",
-                  "900504 W 1 atom of kind CDB_ATOM_LCELL_FF was not assembled on SU10F256C7: q2",
                   "900503 I Wrote the bit image and the listing: " + std::to_string(bytes) +
-                      " bytes, 3 listing rows in 0.000 s"}));
+                      " bytes, 3 listing rows in 0.000 s",
+                  "900504 W 1 atom of kind CDB_ATOM_IO_PAD was not assembled on SU10F256C7: rst_n",
+                  "900504 W 1 atom of kind CDB_ATOM_LCELL_FF was not assembled on SU10F256C7: q2",
+                  "900504 W 1 atom of kind CDB_ATOM_IO_IBUF was not assembled on SU10F256C7: rst_n~ibuf"}));
 }
 
 // A failed run keeps the steps it completed and posts no line for the one that failed.
