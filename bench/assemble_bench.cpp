@@ -41,7 +41,7 @@ const char* const ONE_ASSEMBLY_SWITCH = "--one-assembly";
 const char* const STEP_NAMES[] = {"load", "models", "phases", "image"};
 
 struct SIZE_RESULT {
-    double seconds = 0;                 // the sum of the host's steps
+    double seconds = 0;                  // the sum of the host's steps
     std::map<std::string, double> steps; // seconds per step
     double bit_settings = 0;
     double peak_bytes = 0;
@@ -121,7 +121,8 @@ bool assemble_in_child(const fs::path& folder, SIZE_RESULT* result, std::string*
     const std::string fd_text = std::to_string(fds[1]);
     const pid_t pid = ::fork();
     if (pid == 0) {
-        const char* args[] = {s_self.c_str(), ONE_ASSEMBLY_SWITCH, folder_text.c_str(), fd_text.c_str(), nullptr};
+        const char* args[] = {s_self.c_str(), ONE_ASSEMBLY_SWITCH, folder_text.c_str(), fd_text.c_str(),
+                              nullptr};
         ::execv("/proc/self/exe", const_cast<char* const*>(args));
         ::_exit(127);
     }

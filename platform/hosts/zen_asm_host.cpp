@@ -646,14 +646,15 @@ std::vector<std::string> unassembled_atom_warnings(const RUN& run, const ATOM_WA
     std::vector<std::string> texts;
     for (const KIND& kind : kinds) {
         const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(kind.type);
-        const std::string kind_name = info != nullptr ? info->name : std::to_string(static_cast<int>(kind.type));
+        const std::string kind_name =
+            info != nullptr ? info->name : std::to_string(static_cast<int>(kind.type));
         std::string names;
         for (const std::string& name : kind.names)
             names += (names.empty() ? "" : ", ") + name;
         if (kind.count > kind.names.size())
             names += ", ...";
-        texts.push_back(kind.count == 1 ? "1 atom of kind " + kind_name + " was not assembled on " + result.part +
-                                              ": " + names
+        texts.push_back(kind.count == 1 ? "1 atom of kind " + kind_name + " was not assembled on " +
+                                              result.part + ": " + names
                                         : std::to_string(kind.count) + " atoms of kind " + kind_name +
                                               " were not assembled on " + result.part + ": " + names);
     }
@@ -750,7 +751,8 @@ std::string zen_asm_host_listing_name(const std::string& revision) {
     return revision + ".bits.txt";
 }
 
-std::string zen_asm_host_listing_rows(const std::vector<ZEN_ASM_LISTING_ENTRY>& entries, bool block_addresses) {
+std::string zen_asm_host_listing_rows(const std::vector<ZEN_ASM_LISTING_ENTRY>& entries,
+                                      bool block_addresses) {
     // A bit: its address, with its block type and index when addresses are the blocks' own.
     struct BIT {
         int block_type;

@@ -86,7 +86,8 @@ struct ZEN_ASM_LISTING_ENTRY {
 // wrote keeps its first row, followed by " also <block_type> <index> <setting> <value>" for each of them
 // in order. With block_addresses (the structured-ASIC mode, whose addresses are bits inside a block) a bit
 // is its block type, block index and address; otherwise its address alone.
-std::string zen_asm_host_listing_rows(const std::vector<ZEN_ASM_LISTING_ENTRY>& entries, bool block_addresses);
+std::string zen_asm_host_listing_rows(const std::vector<ZEN_ASM_LISTING_ENTRY>& entries,
+                                      bool block_addresses);
 
 // An arch group of the database that keeps a listing entry for every bit it appends to the bit stream.
 class ZEN_ASM_LISTING_ARCH_GROUP : public ASMDB_ARCH_GROUP_BASE {

@@ -271,7 +271,10 @@ TEST(AsmHostListing, EachBitIsOneRowNamingEverySelectionOfIt) {
          {block_bit, other_block_bit, block_bit},
          true,
          "39 2 1 1 1\n39 0 1 1 1\n"},
-        {"without block addresses they are one", {block_bit, other_block_bit}, false, "39 2 1 1 1 also 39 0 1 1\n"},
+        {"without block addresses they are one",
+         {block_bit, other_block_bit},
+         false,
+         "39 2 1 1 1 also 39 0 1 1\n"},
     };
     for (const CASE& c : cases)
         EXPECT_EQ(zen_asm_host_listing_rows(c.entries, c.block_addresses), c.rows) << c.name;
