@@ -175,7 +175,8 @@ for {set round 1} {$round <= 20} {incr round} {
     expect "round $round: the fit lists only its own files" \
         {[lsort [lmap path [summary_files $fit_output] {file tail $path}]] in {{} {sample.fit.json sample.fit.rpt sample.pin}}}
     expect "round $round: the assembly ran or refused" \
-        {[string match "zen_assemble: SU10F256C6: *" $asm_output] || [string match "*is in use by another run*" $asm_output]}
+        {[string match "zen_assemble: SU10F256C6: *" [lindex [split $asm_output \n] end]] ||
+         [string match "*is in use by another run*" $asm_output]}
     foreach name [run_files $folder] {
         expect "round $round: $name is whole" {[dict exists $whole $name] && [is_whole $folder $name]}
     }
