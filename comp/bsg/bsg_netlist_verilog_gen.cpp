@@ -257,6 +257,10 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
         module.assigns()[i].first = use_name_of_made_net(module.assigns()[i].first);
     write_nets(&module);
 
+    // The module refuses a missing name only when it prints; asked here, the refusal comes before the
+    // header too, and the stream stays untouched.
+    if (module.get_name().empty())
+        ZEN_INTERNAL_ERROR("module_name is not set", MODULE_TAG);
     write_header(os);
     module.write(os);
 }
