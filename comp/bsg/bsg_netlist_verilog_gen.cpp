@@ -147,12 +147,12 @@ const std::string& BSG_CDB_ATOM_VERILOG_NAME_GEN::pin_name(BSG_PIN* pin) {
     // Pins keep their names; a name that is not a simple identifier is written escaped, and the maps
     // hold the identifier without its escape, as they do for nodes and nets.
     const std::string& name = pin->get_name();
-    std::string identifier =
-        bsg_is_simple_verilog_identifier(name) ? name : bsg_escaped_identifier_body(name);
+    const bool simple = bsg_is_simple_verilog_identifier(name);
+    std::string identifier = simple ? name : bsg_escaped_identifier_body(name);
     if (m_name_used_map.count(identifier) != 0)
         ZEN_INTERNAL_ERROR("m_name_used_map.find(result) == m_name_used_map.end()", MODULE_TAG);
     m_pin_name_map.insert(identifier);
-    std::string written = identifier == name ? name : "\\" + identifier + " ";
+    std::string written = simple ? name : "\\" + identifier + " ";
     return m_obj_name_map.emplace(pin, std::move(written)).first->second;
 }
 

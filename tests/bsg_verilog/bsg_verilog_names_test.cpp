@@ -51,7 +51,7 @@ TEST_F(BsgVerilogNames, ClashesAreNumberedPerObject) {
 TEST_F(BsgVerilogNames, IdentifiersThatNeedEscaping) {
     const std::pair<std::string, std::string> cases[] = {
         {"clk", "clk"},          {"_a$1", "_a$1"},         {"a+b", "\\a+b "},  {"1x", "\\1x "},
-        {"input", "\\input "},   {"endmodule", "\\endmodule "}, {"a b", "\\a_b "},
+        {"input", "\\input "},   {"endmodule", "\\endmodule "}, {"cell", "\\cell "}, {"a b", "\\a_b "},
         {"a\tb\nc", "\\a_b_c "}, {"d[0]", "\\d[0] "},     {"", "\\_ "},        {"$x", "\\$x "},
     };
     for (const auto& c : cases)

@@ -110,7 +110,7 @@ TEST_F(BsgVerilogWriter, WorkedExampleByteForByte) {
 
 TEST_F(BsgVerilogWriter, ModuleWithoutPinsAndPortWithoutConnections) {
     m_netlist.set_design_name("x");
-    BSG_NODE* n = node("n", "cell");
+    BSG_NODE* n = node("n", "blk");
     port(n, "P", BSG_END_POINT::INPUT, 0, BSG_PORT::NO_CONNECT);
     port(n, "P", BSG_END_POINT::INPUT, 1, BSG_PORT::NO_CONNECT);
     port(n, "P", BSG_END_POINT::INPUT, 2, BSG_PORT::NO_CONNECT);
@@ -121,7 +121,7 @@ TEST_F(BsgVerilogWriter, ModuleWithoutPinsAndPortWithoutConnections) {
                       "  assign bidir_gnd0 = 1'b0 ;\n"
                       "  assign bidir_vcc0 = 1'b1 ;\n"
                       "\n"
-                      "  cell \\n (\n"
+                      "  blk \\n (\n"
                       "    .P()\n"
                       "  );\n"
                       "\n"
@@ -135,7 +135,7 @@ TEST_F(BsgVerilogWriter, PinsBusesAndAssignments) {
     pin("s", BSG_END_POINT::OUTPUT, 0, "");
     BSG_PIN* io = pin("io", BSG_END_POINT::INOUT, 0, "o");
     io->set_bidir_net("i");
-    BSG_NODE* n = node("n", "cell");
+    BSG_NODE* n = node("n", "blk");
     // Bus indexes 4 and 5 are positions 0 and 1: bit 5 first.
     port(n, "B", BSG_END_POINT::INPUT, 4, BSG_PORT::SIGNAL, "n0");
     port(n, "B", BSG_END_POINT::INPUT, 5, BSG_PORT::SIGNAL, "n1");
@@ -158,7 +158,7 @@ TEST_F(BsgVerilogWriter, PinsBusesAndAssignments) {
 TEST_F(BsgVerilogWriter, SeparateTieOffNetsAndPropertyComments) {
     m_netlist.set_design_name("top");
     m_netlist.get_properties()->set_string("origin", "test\nline two");
-    BSG_NODE* n = node("n", "cell");
+    BSG_NODE* n = node("n", "blk");
     n->get_properties()->set_int("w", -3);
     port(n, "A", BSG_END_POINT::INOUT, 0, BSG_PORT::GND)->get_properties()->set_int("needs_separate_net", 1);
     port(n, "B", BSG_END_POINT::INPUT, 0, BSG_PORT::GND)->get_properties()->set_int("needs_separate_net", 1);
@@ -168,7 +168,7 @@ TEST_F(BsgVerilogWriter, SeparateTieOffNetsAndPropertyComments) {
                         "  assign bidir_gnd2 = 1'b0 ;\n  assign bidir_vcc0 = 1'b1 ;\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("  //n properties\n  //w = -3\n  cell \\n (\n    .A(bidir_gnd1 ),\n"
+    EXPECT_NE(text.find("  //n properties\n  //w = -3\n  blk \\n (\n    .A(bidir_gnd1 ),\n"
                         "    .B(bidir_gnd2 )\n"),
               std::string::npos)
         << text;
@@ -179,7 +179,7 @@ TEST_F(BsgVerilogWriter, ExistingNetsNamedLikeMadeNetsStay) {
     m_netlist.set_design_name("top");
     m_netlist.create_net("dummy_wire_0");
     m_netlist.create_net("bidir_gnd0");
-    BSG_NODE* n = node("n", "cell");
+    BSG_NODE* n = node("n", "blk");
     port(n, "Q", BSG_END_POINT::OUTPUT, 0, BSG_PORT::SIGNAL, "q");
     port(n, "Q", BSG_END_POINT::OUTPUT, 1, BSG_PORT::NO_CONNECT);
     port(n, "IO", BSG_END_POINT::INOUT, 0, BSG_PORT::GND);
@@ -192,7 +192,7 @@ TEST_F(BsgVerilogWriter, ExistingNetsNamedLikeMadeNetsStay) {
 // empty slot, which no Verilog reader takes.
 TEST_F(BsgVerilogWriter, GapInBusGetsDummyWires) {
     m_netlist.set_design_name("top");
-    BSG_NODE* n = node("n", "cell");
+    BSG_NODE* n = node("n", "blk");
     port(n, "S", BSG_END_POINT::INPUT, 3, BSG_PORT::SIGNAL, "c");
     port(n, "S", BSG_END_POINT::INPUT, 0, BSG_PORT::NO_CONNECT);
     port(n, "R", BSG_END_POINT::INPUT, 7, BSG_PORT::SIGNAL, "c");
@@ -212,7 +212,7 @@ TEST_F(BsgVerilogWriter, MadeNetsUsedUnderTheirDeclaredNames) {
     m_netlist.set_design_name("top");
     pin("bidir_gnd0", BSG_END_POINT::OUTPUT, 0, "");
     pin("dummy_wire_0", BSG_END_POINT::OUTPUT, 0, "");
-    BSG_NODE* n = node("n", "cell");
+    BSG_NODE* n = node("n", "blk");
     port(n, "Q", BSG_END_POINT::OUTPUT, 0, BSG_PORT::SIGNAL, "q");
     port(n, "Q", BSG_END_POINT::OUTPUT, 1, BSG_PORT::NO_CONNECT);
     port(n, "IO", BSG_END_POINT::INOUT, 0, BSG_PORT::GND);
@@ -235,7 +235,7 @@ TEST_F(BsgVerilogWriter, NamesThatNeedEscaping) {
     n->add_param("P Q", "1");
     port(n, "in put", BSG_END_POINT::INPUT, 0, BSG_PORT::SIGNAL, "n");
     const std::string text = verilog();
-    EXPECT_EQ(text.substr(0, text.find('\n', text.find('\n') + 1) + 1),
+    EXPECT_EQ(text.substr(0, text.find("//\n") + 3),
               "// Full Verilog netlist for design \"my chip\n//module evil;\"\n//\n");
     EXPECT_NE(text.find("module \\my_chip_module_evil; (\n    \\a+b ,\n    \\wire \n  );\n"
                         "  input \\a+b ;\n  output [1:0]  \\wire ;\n"),
@@ -256,7 +256,7 @@ TEST_F(BsgVerilogWriter, FailuresLeaveStreamAndNetsUntouched) {
     EXPECT_EQ(os.str(), "");
     EXPECT_EQ(net_names(), nets_before);
     m_netlist.set_design_name("chip");
-    BSG_NODE* bad = node("v", "cell");
+    BSG_NODE* bad = node("v", "blk");
     port(bad, "P", BSG_END_POINT::INPUT, 0, BSG_PORT::SIGNAL);
     EXPECT_INTERNAL_ERROR(m_netlist.write_verilog(os), "port->get_net()", "BSG");
     bad->get_ports().back()->set_connection_type(static_cast<BSG_PORT::CONNECTION_TYPE>(9));
@@ -267,13 +267,13 @@ TEST_F(BsgVerilogWriter, FailuresLeaveStreamAndNetsUntouched) {
 
 TEST_F(BsgVerilogWriter, NullTieOffManagerKeepsConstants) {
     m_netlist.set_design_name("top");
-    BSG_NODE* n = node("n", "cell");
+    BSG_NODE* n = node("n", "blk");
     port(n, "IO", BSG_END_POINT::INOUT, 0, BSG_PORT::GND);
     BSG_CDB_ATOM_VERILOG_NAME_GEN gen;
     BSG_NETLIST_VERILOG_GEN writer(&m_netlist, &gen, false);
     std::ostringstream os;
     writer.stream_verilog(os);
-    EXPECT_NE(os.str().find("module top();\n  cell \\n (\n    .IO(1'b0 )\n  );\n"), std::string::npos)
+    EXPECT_NE(os.str().find("module top();\n  blk \\n (\n    .IO(1'b0 )\n  );\n"), std::string::npos)
         << os.str();
 }
 
