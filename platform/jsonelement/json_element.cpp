@@ -213,13 +213,13 @@ std::int32_t UnknownElement::as_int32(const std::string& what) {
     if (!m_value->is_number())
         *m_value = static_cast<std::int64_t>(0);
     // Integers are checked as integers, so a large one is not rounded into range first.
-    if (m_value->is_number_integer()) {
-        const std::int64_t value = m_value->get<std::int64_t>();
-        if (value >= INT32_MIN && value <= INT32_MAX)
-            return static_cast<std::int32_t>(value);
-    } else if (m_value->is_number_unsigned()) {
+    if (m_value->is_number_unsigned()) {
         const std::uint64_t value = m_value->get<std::uint64_t>();
         if (value <= static_cast<std::uint64_t>(INT32_MAX))
+            return static_cast<std::int32_t>(value);
+    } else if (m_value->is_number_integer()) {
+        const std::int64_t value = m_value->get<std::int64_t>();
+        if (value >= INT32_MIN && value <= INT32_MAX)
             return static_cast<std::int32_t>(value);
     } else {
         const double value = m_value->get<double>();
