@@ -121,7 +121,10 @@ UnknownElement& UnknownElement::operator=(const std::string& value) {
 }
 
 UnknownElement& UnknownElement::operator=(const char* value) {
-    *m_value = std::string(value);
+    if (value == nullptr)
+        *m_value = nullptr;
+    else
+        *m_value = std::string(value);
     return *this;
 }
 
@@ -152,11 +155,15 @@ std::size_t UnknownElement::member_count() {
 
 const std::string& UnknownElement::member_name(std::size_t index) {
     make_object();
+    if (index >= m_value->size())
+        throw Exception("Member index out of range");
     return (m_value->get_ref<Value::object_t&>().begin() + static_cast<std::ptrdiff_t>(index))->first;
 }
 
 UnknownElement UnknownElement::member_value(std::size_t index) {
     make_object();
+    if (index >= m_value->size())
+        throw Exception("Member index out of range");
     return UnknownElement(
         VIEW{}, &(m_value->get_ref<Value::object_t&>().begin() + static_cast<std::ptrdiff_t>(index))->second);
 }

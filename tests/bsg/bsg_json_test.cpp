@@ -367,6 +367,16 @@ TEST(BSG_JSON, reads_are_for_fresh_objects) {
     port->connect_net("n");
     json::UnknownElement port_element(JSON::object());
     EXPECT_INTERNAL_ERROR(port->load_json_obj(port_element), "get_net() == NULL", TAG);
+
+    // A pin on a net is refused as a port is, rather than dropped from under its net.
+    auto* pin = new BSG_PIN(&netlist, "p", BSG_END_POINT::INOUT, 0);
+    netlist.add_pin(pin);
+    pin->set_bidir_net("b");
+    json::UnknownElement pin_element(JSON::object());
+    EXPECT_INTERNAL_ERROR(pin->load_json_obj(pin_element), "get_bidir_net() == NULL", TAG);
+    pin->connect_net("n");
+    EXPECT_INTERNAL_ERROR(pin->load_json_obj(pin_element), "get_net() == NULL", TAG);
+    EXPECT_EQ(netlist.lookup_net("n")->get_connections().count(pin), 1u);
 }
 
 // A later node of the same name takes the index entry; the earlier one is deleted, off its nets, rather
