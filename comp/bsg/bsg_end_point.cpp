@@ -93,6 +93,11 @@ void BSG_END_POINT::dump_json_obj(json::UnknownElement& json_element) {
 }
 
 void BSG_END_POINT::load_json_obj(json::UnknownElement& json_element) {
+    // init() drops the nets without leaving them: an end point on a net would stay in the net's set.
+    if (m_net != nullptr)
+        MSG_INTERNAL_ERROR::report("get_net() == NULL", TAG, __FILE__, __LINE__);
+    if (BSG_PIN* pin = cast_to_pin(); pin != nullptr && pin->get_bidir_net() != nullptr)
+        MSG_INTERNAL_ERROR::report("get_bidir_net() == NULL", TAG, __FILE__, __LINE__);
     init();
     json_element.make_object();
     m_properties.load_json_obj(json_element);

@@ -35,12 +35,12 @@ std::string in_quotes(const std::string& text) {
 
 // The number's value fits a 32-bit integer once truncated toward zero.
 bool fits_int32(const JSON& number) {
+    if (number.is_number_unsigned())
+        return number.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX);
     if (number.is_number_integer()) {
         const std::int64_t value = number.get<std::int64_t>();
         return value >= INT32_MIN && value <= INT32_MAX;
     }
-    if (number.is_number_unsigned())
-        return number.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX);
     return json::number_fits_int32(number.get<double>());
 }
 

@@ -199,7 +199,7 @@ void BSG_NETLIST::load_json_obj(json::UnknownElement& json_element) {
         MSG_INTERNAL_ERROR::report("m_str_node_map.size() == 0", TAG, __FILE__, __LINE__);
 
     {
-        json::UnknownElement nodes(json_element["m_nodes"]);
+        json::UnknownElement nodes = json_element["m_nodes"].copy();
         const std::size_t count = nodes.array_size();
         for (std::size_t i = 0; i < count; ++i) {
             // A node that fails to read is not filed: it goes, off its nets.
@@ -219,7 +219,7 @@ void BSG_NETLIST::load_json_obj(json::UnknownElement& json_element) {
 
     // Emptying the pin list deletes the pins it held, off their nets first.
     release_pins();
-    json::UnknownElement pins(json_element["m_pins"]);
+    json::UnknownElement pins = json_element["m_pins"].copy();
     const std::size_t count = pins.array_size();
     m_pins.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {

@@ -145,7 +145,7 @@ void BSG_NODE::load_json_obj(json::UnknownElement& json_element) {
 
     m_parameters.clear();
     {
-        json::UnknownElement parameters(json_element["m_parameters"]);
+        json::UnknownElement parameters = json_element["m_parameters"].copy();
         const json::UnknownElement& read_only = parameters;
         const std::size_t count = parameters.member_count();
         for (std::size_t i = 0; i < count; ++i)
@@ -157,7 +157,7 @@ void BSG_NODE::load_json_obj(json::UnknownElement& json_element) {
     for (auto it = m_ports.rbegin(); it != m_ports.rend(); ++it)
         delete *it;
     m_ports.clear();
-    json::UnknownElement ports(json_element["m_ports"]);
+    json::UnknownElement ports = json_element["m_ports"].copy();
     const std::size_t count = ports.array_size();
     m_ports.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {

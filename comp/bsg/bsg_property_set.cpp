@@ -22,7 +22,7 @@ public:
         MSG_INTERNAL_ERROR::report("Unexpected object - json::Boolean", TAG, __FILE__, __LINE__);
     }
     void visit_number(const json::UnknownElement& number) override {
-        json::UnknownElement copy(number);
+        json::UnknownElement copy = number.copy();
         m_set->set_int(m_key, copy.as_int32(m_key));
     }
     void visit_string(const std::string& value) override { m_set->set_string(m_key, value); }
@@ -112,7 +112,7 @@ void BSG_PROPERTY_SET::load_json_obj(json::UnknownElement& owner_element) {
     if (member.is_null())
         return;
     // Read from a copy: only the owner's own members are changed.
-    json::UnknownElement properties(member);
+    json::UnknownElement properties = member.copy();
     const std::size_t count = properties.member_count();
     JSON_PROPERTY_VISITOR visitor(this);
     const json::UnknownElement& read_only = properties;

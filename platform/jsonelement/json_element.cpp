@@ -121,7 +121,10 @@ UnknownElement& UnknownElement::operator=(const std::string& value) {
 }
 
 UnknownElement& UnknownElement::operator=(const char* value) {
-    *m_value = std::string(value);
+    if (value == nullptr)
+        *m_value = nullptr;
+    else
+        *m_value = std::string(value);
     return *this;
 }
 
@@ -152,11 +155,15 @@ std::size_t UnknownElement::member_count() {
 
 const std::string& UnknownElement::member_name(std::size_t index) {
     make_object();
+    if (index >= m_value->size())
+        throw Exception("Member index out of range");
     return (m_value->get_ref<Value::object_t&>().begin() + static_cast<std::ptrdiff_t>(index))->first;
 }
 
 UnknownElement UnknownElement::member_value(std::size_t index) {
     make_object();
+    if (index >= m_value->size())
+        throw Exception("Member index out of range");
     return UnknownElement(
         VIEW{}, &(m_value->get_ref<Value::object_t&>().begin() + static_cast<std::ptrdiff_t>(index))->second);
 }
@@ -213,13 +220,13 @@ std::int32_t UnknownElement::as_int32(const std::string& what) {
     if (!m_value->is_number())
         *m_value = static_cast<std::int64_t>(0);
     // Integers are checked as integers, so a large one is not rounded into range first.
-    if (m_value->is_number_integer()) {
-        const std::int64_t value = m_value->get<std::int64_t>();
-        if (value >= INT32_MIN && value <= INT32_MAX)
-            return static_cast<std::int32_t>(value);
-    } else if (m_value->is_number_unsigned()) {
+    if (m_value->is_number_unsigned()) {
         const std::uint64_t value = m_value->get<std::uint64_t>();
         if (value <= static_cast<std::uint64_t>(INT32_MAX))
+            return static_cast<std::int32_t>(value);
+    } else if (m_value->is_number_integer()) {
+        const std::int64_t value = m_value->get<std::int64_t>();
+        if (value >= INT32_MIN && value <= INT32_MAX)
             return static_cast<std::int32_t>(value);
     } else {
         const double value = m_value->get<double>();

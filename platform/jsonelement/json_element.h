@@ -3,8 +3,9 @@
 //
 // An UnknownElement is either the owner of a value (constructed, or copied from another element) or a view
 // of a value inside a tree (what member and element access return). Copying an element copies the value;
-// moving keeps what it is, so a view returned by a function stays a view. Assigning always writes the
-// value into the element's place in its tree.
+// moving keeps what it is, so a view returned by a function stays a view, also where it initialises a
+// variable (`UnknownElement e(tree["k"])` is that view): copy() makes an owned copy. Assigning always
+// writes the value into the element's place in its tree.
 //
 // What the netlist's code relies on:
 // - operator[] on a key uses the element as an object and appends a null member when the key is absent;
@@ -74,6 +75,9 @@ public:
     UnknownElement& operator=(const UnknownElement& other); // writes the value into this element's place
     UnknownElement& operator=(UnknownElement&& other);      // the same, moving the value when it is owned
     ~UnknownElement();
+
+    // An owned copy of the value.
+    UnknownElement copy() const { return UnknownElement(*m_value); }
 
     Kind kind() const;
     bool is_null() const { return kind() == Kind::Null; }
