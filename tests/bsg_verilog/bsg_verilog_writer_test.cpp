@@ -1,6 +1,7 @@
 // The block netlist's Verilog writer: the worked example byte for byte, the layout rules of pins, buses
 // and tie-offs, the nets made for a write and removed again, and the mended faults (gaps in a bus, nets
 // the writer made used under the names they are declared with, names that would break the text).
+#include "bsg_json_file_export.h"
 #include "bsg_netlist_export.h"
 #include "bsg_netlist_verilog_gen_export.h"
 #include "gencore/gen_time.h"
@@ -105,6 +106,15 @@ TEST_F(BsgVerilogWriter, WorkedExampleByteForByte) {
     // The dummy wire and the tie-off nets are gone again, and every net has its end points.
     EXPECT_EQ(net_names(), nets_before);
     // A second write gives the same text.
+    EXPECT_EQ(verilog(), golden);
+}
+
+// The example with buses, gaps, tie-offs, comments and escaped names, read from its netlist file.
+TEST_F(BsgVerilogWriter, FeaturesExampleMatchesGolden) {
+    ASSERT_EQ(bsg_read_netlist_json_file(std::string(ZEN_SOURCE_DIR) + "/examples/blocknet/features.json", m_netlist),
+              "");
+    const std::string golden = read_file(std::string(ZEN_SOURCE_DIR) + "/tests/golden/blocknet/features.v");
+    ASSERT_FALSE(golden.empty());
     EXPECT_EQ(verilog(), golden);
 }
 
