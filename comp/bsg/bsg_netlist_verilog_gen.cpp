@@ -36,6 +36,9 @@ const char* const VERILOG_KEYWORDS[] = {
     "vectored", "wait", "wand", "weak0", "weak1", "while", "wire", "wor", "xnor", "xor"};
 
 bool is_keyword(const std::string& text) {
+    // Every keyword is in lower case, from "always" to "xor": most names are settled without a look-up.
+    if (text.size() < 2 || text[0] < 'a' || text[0] > 'x')
+        return false;
     static const std::unordered_set<std::string> s_keywords(std::begin(VERILOG_KEYWORDS),
                                                             std::end(VERILOG_KEYWORDS));
     return s_keywords.count(text) != 0;
@@ -52,6 +55,16 @@ bool is_digit(unsigned char c) {
 // A byte that ends an escaped identifier or has no place in one: white space and control bytes.
 bool ends_escaped_identifier(unsigned char c) {
     return c <= ' ' || c == 0x7f;
+}
+
+// The objects of an ordered index in descending name order, as BSG_NETLIST::get_nodes and get_nets give
+// them, walked forward (a reverse walk of a tree steps back twice per element).
+template <class MAP> auto descending(const MAP& map) {
+    std::vector<typename MAP::mapped_type> objects(map.size());
+    std::size_t at = objects.size();
+    for (const auto& entry : map)
+        objects[--at] = entry.second;
+    return objects;
 }
 
 } // namespace
@@ -89,6 +102,11 @@ std::string bsg_verilog_identifier(const std::string& name) {
 
 std::string BSG_CDB_ATOM_VERILOG_NAME_GEN::clean_hierarchical_name(const std::string& name) {
     // ":" ends an entity name and "|" a hierarchy level: each entity name goes with its ":".
+    bool has_separator = false;
+    for (char ch : name)
+        has_separator |= ch == ':' || ch == '|';
+    if (!has_separator)
+        return name;
     const std::size_t c = name.find(':');
     const std::size_t p = name.find('|');
     const std::size_t last = name.rfind(':');
@@ -107,53 +125,92 @@ std::string BSG_CDB_ATOM_VERILOG_NAME_GEN::clean_hierarchical_name(const std::st
     return result;
 }
 
-const std::string* BSG_CDB_ATOM_VERILOG_NAME_GEN::find(const void* object) const {
+namespace {
+
+std::uint32_t hash_of(const void* object) {
+    // Addresses are aligned: their low bits are mixed in from the whole word.
+    return ZTL_HASHED_INDEX::fold(static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(object) *
+                                                           0x9E3779B97F4A7C15ull));
+}
+
+std::uint32_t hash_of(const std::string& name) {
+    return ZTL_HASHED_INDEX::fold(std::hash<std::string>()(name));
+}
+
+} // namespace
+
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::reserve(std::size_t objects) {
+    m_obj_name_map.reserve(objects);
+    m_name_used_map.reserve(objects);
+    m_objects.reserve(m_objects.size() + objects);
+    m_names.reserve(m_names.size() + objects);
+}
+
+std::uint32_t BSG_CDB_ATOM_VERILOG_NAME_GEN::find(const void* object) const {
     if (object == nullptr)
         ZEN_INTERNAL_ERROR("bsg_obj", MODULE_TAG);
-    auto it = m_obj_name_map.find(object);
-    return it == m_obj_name_map.end() ? nullptr : &it->second;
+    return m_obj_name_map.find(hash_of(object), [&](std::uint32_t id) { return m_objects[id - 1].object == object; });
+}
+
+const std::string& BSG_CDB_ATOM_VERILOG_NAME_GEN::add_object(const void* object, std::string written) {
+    m_objects.push_back({object, std::move(written)});
+    const auto id = static_cast<std::uint32_t>(m_objects.size());
+    m_obj_name_map.insert(hash_of(object), id, [](std::uint32_t) { return false; });
+    return m_objects.back().written;
+}
+
+std::uint32_t BSG_CDB_ATOM_VERILOG_NAME_GEN::find_name(const std::string& name, std::uint32_t hash) const {
+    return m_name_used_map.find(hash, [&](std::uint32_t id) { return m_names[id - 1] == name; });
 }
 
 const std::string& BSG_CDB_ATOM_VERILOG_NAME_GEN::name_node_or_net(const void* object, const std::string& name,
                                                                     const char* suffix) {
     // Bytes that would end the escaped identifier become "_" before the clash rule, so that the rule
     // compares the identifiers as they are written.
-    std::string base = bsg_escaped_identifier_body(clean_hierarchical_name(name));
-    auto is_taken = [this](const std::string& text) {
-        return m_name_used_map.count(text) != 0 || m_pin_name_map.count(text) != 0;
-    };
+    const std::string base = bsg_escaped_identifier_body(clean_hierarchical_name(name));
     std::string result = base;
-    for (int i = 0; is_taken(result); ++i)
+    std::uint32_t hash = hash_of(result);
+    for (int i = 0; find_name(result, hash) != 0; ++i) {
         result = base + suffix + std::to_string(i);
-    m_name_used_map.insert(result);
-    return m_obj_name_map.emplace(object, "\\" + result).first->second;
+        hash = hash_of(result);
+    }
+    m_names.push_back(result);
+    m_name_is_pin.push_back(false);
+    m_name_used_map.insert(hash, static_cast<std::uint32_t>(m_names.size()), [](std::uint32_t) { return false; });
+    return add_object(object, "\\" + result);
 }
 
 const std::string& BSG_CDB_ATOM_VERILOG_NAME_GEN::node_name(BSG_NODE* node) {
-    if (const std::string* known = find(node))
-        return *known;
+    if (std::uint32_t id = find(node))
+        return m_objects[id - 1].written;
     return name_node_or_net(node, node->get_name(), "_n");
 }
 
 const std::string& BSG_CDB_ATOM_VERILOG_NAME_GEN::net_name(BSG_NET* net) {
-    if (const std::string* known = find(net))
-        return *known;
+    if (std::uint32_t id = find(net))
+        return m_objects[id - 1].written;
     return name_node_or_net(net, net->get_name(), "_w");
 }
 
 const std::string& BSG_CDB_ATOM_VERILOG_NAME_GEN::pin_name(BSG_PIN* pin) {
-    if (const std::string* known = find(pin))
-        return *known;
+    if (std::uint32_t id = find(pin))
+        return m_objects[id - 1].written;
     // Pins keep their names; a name that is not a simple identifier is written escaped, and the maps
-    // hold the identifier without its escape, as they do for nodes and nets.
+    // hold the identifier without its escape, as they do for nodes and nets. The bits of a bus pin share
+    // their name.
     const std::string& name = pin->get_name();
     const bool simple = bsg_is_simple_verilog_identifier(name);
     std::string identifier = simple ? name : bsg_escaped_identifier_body(name);
-    if (m_name_used_map.count(identifier) != 0)
+    const std::uint32_t hash = hash_of(identifier);
+    const std::uint32_t taken = find_name(identifier, hash);
+    if (taken != 0 && !m_name_is_pin[taken - 1])
         ZEN_INTERNAL_ERROR("m_name_used_map.find(result) == m_name_used_map.end()", MODULE_TAG);
-    m_pin_name_map.insert(identifier);
-    std::string written = simple ? name : "\\" + identifier + " ";
-    return m_obj_name_map.emplace(pin, std::move(written)).first->second;
+    if (taken == 0) {
+        m_names.push_back(identifier);
+        m_name_is_pin.push_back(true);
+        m_name_used_map.insert(hash, static_cast<std::uint32_t>(m_names.size()), [](std::uint32_t) { return false; });
+    }
+    return add_object(pin, simple ? name : "\\" + identifier + " ");
 }
 
 // ---- bidirectional tie-offs ----
@@ -213,6 +270,7 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
     struct RELEASE {
         BSG_NETLIST_VERILOG_GEN* gen;
         ~RELEASE() {
+            gen->m_nodes.clear();
             delete gen->m_anonymous_net_name;
             gen->m_anonymous_net_name = nullptr;
             delete gen->m_tie_off_manager;
@@ -240,12 +298,15 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
     }
 
     // Pins first, so that they keep their names; then nodes, which win a name over nets.
-    std::vector<BSG_NODE*> nodes = m_netlist->get_nodes();
+    m_nodes = descending(m_netlist->get_node_map());
+    const std::vector<BSG_NODE*>& nodes = m_nodes;
+    if (m_cdb_name_gen != nullptr)
+        m_cdb_name_gen->reserve(m_netlist->get_pins().size() + nodes.size() + m_netlist->get_net_map().size());
     for (BSG_PIN* pin : m_netlist->get_pins())
         m_name_gen->get_pin_name(pin);
     for (BSG_NODE* node : nodes)
         m_name_gen->get_node_name(node);
-    for (BSG_NET* net : m_netlist->get_nets())
+    for (BSG_NET* net : descending(m_netlist->get_net_map()))
         m_name_gen->get_net_name(net);
 
     write_pins(&module);
@@ -321,7 +382,8 @@ void BSG_NETLIST_VERILOG_GEN::write_nodes(BSG_VERILOG_MODULE* module) {
     // One instance object serves every node: its storage is reused.
     BSG_VERILOG_MODULE_INSTANCE inst;
     std::string properties;
-    for (BSG_NODE* node : m_netlist->get_nodes()) {
+    // The nodes as named: the write adds none.
+    for (BSG_NODE* node : m_nodes) {
         inst.reset();
         write_verilog_module_instance(node, &inst);
         node->get_properties()->convert_to_string(properties);
@@ -345,7 +407,10 @@ void BSG_NETLIST_VERILOG_GEN::group_ports(BSG_NODE* node) {
         const BSG_PORT* port = ports[i];
         const std::string& name = port->get_name();
         std::uint32_t group = static_cast<std::uint32_t>(m_port_groups.size());
-        if (indexed) {
+        // The bits of a bus mostly follow one another.
+        if (i > 0 && *m_port_groups[m_port_group_of[i - 1]].name == name) {
+            group = m_port_group_of[i - 1];
+        } else if (indexed) {
             group = m_group_index.emplace(name, group).first->second;
         } else {
             for (std::uint32_t g = 0; g < m_port_groups.size(); ++g)
@@ -395,12 +460,12 @@ void BSG_NETLIST_VERILOG_GEN::write_verilog_module_instance(BSG_NODE* node, BSG_
         if (group.all_no_connect) {
             // Every bit unconnected: the port is written once, empty.
             if (connection.get_bits().empty())
-                connection.set_bit(0, text);
+                connection.set_bit(0, std::move(text));
             continue;
         }
         if (text.empty())
             text = use_name_of_made_net(m_anonymous_net_name->get_new_net_name());
-        connection.set_bit(static_cast<std::size_t>(port->get_bus_index() - group.min_bus_index), text);
+        connection.set_bit(static_cast<std::size_t>(port->get_bus_index() - group.min_bus_index), std::move(text));
     }
     // A bus whose bus indexes leave gaps gets a dummy wire in each missing position, so that every
     // position of its concatenation holds an expression.
@@ -424,6 +489,10 @@ std::string BSG_NETLIST_VERILOG_GEN::use_name_of_made_net(const std::string& pla
     return written;
 }
 
+std::string BSG_NETLIST_VERILOG_GEN::net_name_of(BSG_NET* net) {
+    return m_cdb_name_gen != nullptr ? m_cdb_name_gen->net_name(net) : m_name_gen->get_net_name(net);
+}
+
 std::string BSG_NETLIST_VERILOG_GEN::get_verilog_connection_str(BSG_PORT* port) {
     if (port == nullptr)
         ZEN_INTERNAL_ERROR("port", MODULE_TAG);
@@ -432,12 +501,12 @@ std::string BSG_NETLIST_VERILOG_GEN::get_verilog_connection_str(BSG_PORT* port) 
     case BSG_PORT::SIGNAL:
         if (port->get_net() == nullptr)
             ZEN_INTERNAL_ERROR("port->get_net()", MODULE_TAG);
-        text = m_name_gen->get_net_name(port->get_net());
+        text = net_name_of(port->get_net());
         break;
     case BSG_PORT::INVERTED_SIGNAL:
         if (port->get_net() == nullptr)
             ZEN_INTERNAL_ERROR("port->get_net()", MODULE_TAG);
-        text = "! " + m_name_gen->get_net_name(port->get_net());
+        text = "! " + net_name_of(port->get_net());
         break;
     case BSG_PORT::NO_CONNECT:
         break;
@@ -463,8 +532,8 @@ std::string BSG_NETLIST_VERILOG_GEN::get_verilog_connection_str(BSG_PORT* port) 
 }
 
 void BSG_NETLIST_VERILOG_GEN::write_nets(BSG_VERILOG_MODULE* module) {
-    for (BSG_NET* net : m_netlist->get_nets())
-        module->wires().emplace_back("wire", m_name_gen->get_net_name(net));
+    for (BSG_NET* net : descending(m_netlist->get_net_map()))
+        module->wires().emplace_back("wire", net_name_of(net));
 }
 
 // ---- the netlist's entry ----

@@ -59,10 +59,10 @@ std::string BSG_VERILOG_MODULE::format_comment(std::string text, int level) {
 
 // ---- port connections ----
 
-void BSG_VERILOG_PORT_CONNECTION::set_bit(std::size_t index, const std::string& text) {
+void BSG_VERILOG_PORT_CONNECTION::set_bit(std::size_t index, std::string text) {
     if (index >= m_bits.size())
         m_bits.resize(index + 1);
-    m_bits[index] = text;
+    m_bits[index] = std::move(text);
 }
 
 void BSG_VERILOG_PORT_CONNECTION::append_expression(std::string& out) const {

@@ -9,11 +9,13 @@
 
 #include "blocknet_export.h"
 #include "bsg_end_point_export.h"
+#include "containers/ztl_hashed_index.h"
 
 #include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -63,24 +65,38 @@ public:
     std::string get_node_name(BSG_NODE* node) override { return node_name(node); }
     std::string get_net_name(BSG_NET* net) override { return net_name(net); }
 
-    // The same texts without a copy; valid as long as the generator.
+    // The same texts without a copy; valid until the next name is made.
     const std::string& pin_name(BSG_PIN* pin);
     const std::string& node_name(BSG_NODE* node);
     const std::string& net_name(BSG_NET* net);
+
+    // Room for that many more objects, made at once.
+    void reserve(std::size_t objects);
 
     // The compiler's hierarchical name without its entity names: "top:u1|q" gives "u1|q".
     static std::string clean_hierarchical_name(const std::string& name);
 
 private:
-    // The cached text of an object, or null.
-    const std::string* find(const void* object) const;
+    // The id (from 1) of an object that has its name, or 0.
+    std::uint32_t find(const void* object) const;
+    const std::string& add_object(const void* object, std::string written);
+    // The id (from 1) of a name given out, or 0.
+    std::uint32_t find_name(const std::string& name, std::uint32_t hash) const;
     const std::string& name_node_or_net(const void* object, const std::string& name, const char* suffix);
 
-    // Object to its text as written (escaped names with their backslash).
-    std::unordered_map<const void*, std::string> m_obj_name_map;
-    // The names (without escape) given to nodes and nets, and those given to pins.
-    std::unordered_set<std::string> m_name_used_map;
-    std::unordered_set<std::string> m_pin_name_map;
+    // Object to its text as written (escaped names with their backslash): m_objects[id - 1], found
+    // through m_obj_name_map by the object's address.
+    struct OBJECT_NAME {
+        const void* object;
+        std::string written;
+    };
+    ZTL_HASHED_INDEX m_obj_name_map;
+    std::vector<OBJECT_NAME> m_objects;
+    // The names given out, without escape: m_names[id - 1], a pin's when m_name_is_pin[id - 1], else a
+    // node's or a net's; found through m_name_used_map by the name's hash.
+    ZTL_HASHED_INDEX m_name_used_map;
+    std::vector<std::string> m_names;
+    std::vector<bool> m_name_is_pin;
 };
 
 // ---- bidirectional tie-offs ----
@@ -157,6 +173,7 @@ private:
     // the generator gave it that name, else the generator's name, so that a use never binds to another
     // identifier.
     std::string use_name_of_made_net(const std::string& plain_name);
+    std::string net_name_of(BSG_NET* net);
     // Groups the node's ports by name; m_port_group_of[i] is the group of port i.
     void group_ports(BSG_NODE* node);
 
@@ -168,8 +185,10 @@ private:
 
     // The generator as its own class where it is one, for copy-free names.
     BSG_CDB_ATOM_VERILOG_NAME_GEN* m_cdb_name_gen = nullptr;
+    // The nodes of the write, in the order named.
+    std::vector<BSG_NODE*> m_nodes;
     // Scratch of write_verilog_module_instance, kept from node to node.
     std::vector<PORT_GROUP> m_port_groups;
     std::vector<std::uint32_t> m_port_group_of;
-    std::unordered_map<std::string, std::uint32_t> m_group_index;
+    std::unordered_map<std::string_view, std::uint32_t> m_group_index;
 };

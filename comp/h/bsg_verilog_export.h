@@ -21,7 +21,7 @@ public:
     const std::string& get_port_name() const { return m_port_name; }
     const std::vector<std::string>& get_bits() const { return m_bits; }
     // Sets the bit of that position, growing the list with empty slots as needed.
-    void set_bit(std::size_t index, const std::string& text);
+    void set_bit(std::size_t index, std::string text);
     // The connection expression: "" without bits; one bit followed by a blank when it is not empty;
     // "{" bits from the highest down to 0 separated by " , " " }" for two or more.
     void append_expression(std::string& out) const;
