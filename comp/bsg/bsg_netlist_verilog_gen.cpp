@@ -20,6 +20,7 @@ const char* const MODULE_TAG = "BSG";
 const std::string NEEDS_SEPARATE_NET = "needs_separate_net";
 
 // The reserved words of Verilog-2005; a name that is one is written as an escaped identifier.
+// clang-format off
 const char* const VERILOG_KEYWORDS[] = {
     "always", "and", "assign", "automatic", "begin", "buf", "bufif0", "bufif1", "case", "casex", "casez",
     "cell", "cmos", "config", "deassign", "default", "defparam", "design", "disable", "edge", "else", "end",
@@ -34,6 +35,7 @@ const char* const VERILOG_KEYWORDS[] = {
     "specify", "specparam", "strong0", "strong1", "supply0", "supply1", "table", "task", "time", "tran",
     "tranif0", "tranif1", "tri", "tri0", "tri1", "triand", "trior", "trireg", "unsigned", "use", "uwire",
     "vectored", "wait", "wand", "weak0", "weak1", "while", "wire", "wor", "xnor", "xor"};
+// clang-format on
 
 bool is_keyword(const std::string& text) {
     // Every keyword is in lower case, from "always" to "xor": most names are settled without a look-up.
@@ -129,8 +131,8 @@ namespace {
 
 std::uint32_t hash_of(const void* object) {
     // Addresses are aligned: their low bits are mixed in from the whole word.
-    return ZTL_HASHED_INDEX::fold(static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(object) *
-                                                           0x9E3779B97F4A7C15ull));
+    return ZTL_HASHED_INDEX::fold(
+        static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(object) * 0x9E3779B97F4A7C15ull));
 }
 
 std::uint32_t hash_of(const std::string& name) {
@@ -149,7 +151,8 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::reserve(std::size_t objects) {
 std::uint32_t BSG_CDB_ATOM_VERILOG_NAME_GEN::find(const void* object) const {
     if (object == nullptr)
         ZEN_INTERNAL_ERROR("bsg_obj", MODULE_TAG);
-    return m_obj_name_map.find(hash_of(object), [&](std::uint32_t id) { return m_objects[id - 1].object == object; });
+    return m_obj_name_map.find(hash_of(object),
+                               [&](std::uint32_t id) { return m_objects[id - 1].object == object; });
 }
 
 const std::string& BSG_CDB_ATOM_VERILOG_NAME_GEN::add_object(const void* object, std::string written) {
@@ -163,8 +166,9 @@ std::uint32_t BSG_CDB_ATOM_VERILOG_NAME_GEN::find_name(const std::string& name, 
     return m_name_used_map.find(hash, [&](std::uint32_t id) { return m_names[id - 1] == name; });
 }
 
-const std::string& BSG_CDB_ATOM_VERILOG_NAME_GEN::name_node_or_net(const void* object, const std::string& name,
-                                                                    const char* suffix) {
+const std::string& BSG_CDB_ATOM_VERILOG_NAME_GEN::name_node_or_net(const void* object,
+                                                                   const std::string& name,
+                                                                   const char* suffix) {
     // Bytes that would end the escaped identifier become "_" before the clash rule, so that the rule
     // compares the identifiers as they are written.
     const std::string base = bsg_escaped_identifier_body(clean_hierarchical_name(name));
@@ -176,7 +180,8 @@ const std::string& BSG_CDB_ATOM_VERILOG_NAME_GEN::name_node_or_net(const void* o
     }
     m_names.push_back(result);
     m_name_is_pin.push_back(false);
-    m_name_used_map.insert(hash, static_cast<std::uint32_t>(m_names.size()), [](std::uint32_t) { return false; });
+    m_name_used_map.insert(hash, static_cast<std::uint32_t>(m_names.size()),
+                           [](std::uint32_t) { return false; });
     return add_object(object, "\\" + result);
 }
 
@@ -208,7 +213,8 @@ const std::string& BSG_CDB_ATOM_VERILOG_NAME_GEN::pin_name(BSG_PIN* pin) {
     if (taken == 0) {
         m_names.push_back(identifier);
         m_name_is_pin.push_back(true);
-        m_name_used_map.insert(hash, static_cast<std::uint32_t>(m_names.size()), [](std::uint32_t) { return false; });
+        m_name_used_map.insert(hash, static_cast<std::uint32_t>(m_names.size()),
+                               [](std::uint32_t) { return false; });
     }
     return add_object(pin, simple ? name : "\\" + identifier + " ");
 }
@@ -301,7 +307,8 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
     m_nodes = descending(m_netlist->get_node_map());
     const std::vector<BSG_NODE*>& nodes = m_nodes;
     if (m_cdb_name_gen != nullptr)
-        m_cdb_name_gen->reserve(m_netlist->get_pins().size() + nodes.size() + m_netlist->get_net_map().size());
+        m_cdb_name_gen->reserve(m_netlist->get_pins().size() + nodes.size() +
+                                m_netlist->get_net_map().size());
     for (BSG_PIN* pin : m_netlist->get_pins())
         m_name_gen->get_pin_name(pin);
     for (BSG_NODE* node : nodes)
@@ -430,7 +437,8 @@ void BSG_NETLIST_VERILOG_GEN::group_ports(BSG_NODE* node) {
     }
 }
 
-void BSG_NETLIST_VERILOG_GEN::write_verilog_module_instance(BSG_NODE* node, BSG_VERILOG_MODULE_INSTANCE* inst) {
+void BSG_NETLIST_VERILOG_GEN::write_verilog_module_instance(BSG_NODE* node,
+                                                            BSG_VERILOG_MODULE_INSTANCE* inst) {
     inst->set_name(m_name_gen->get_node_name(node));
     // An empty type stays empty: the instance refuses it.
     const std::string& type = node->get_node_type();
@@ -465,7 +473,8 @@ void BSG_NETLIST_VERILOG_GEN::write_verilog_module_instance(BSG_NODE* node, BSG_
         }
         if (text.empty())
             text = use_name_of_made_net(m_anonymous_net_name->get_new_net_name());
-        connection.set_bit(static_cast<std::size_t>(port->get_bus_index() - group.min_bus_index), std::move(text));
+        connection.set_bit(static_cast<std::size_t>(port->get_bus_index() - group.min_bus_index),
+                           std::move(text));
     }
     // A bus whose bus indexes leave gaps gets a dummy wire in each missing position, so that every
     // position of its concatenation holds an expression.

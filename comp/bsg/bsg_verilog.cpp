@@ -90,7 +90,8 @@ void BSG_VERILOG_MODULE_INSTANCE::add_comment(const std::string& text) {
     m_header += BSG_VERILOG_MODULE::format_comment(text, 1);
 }
 
-BSG_VERILOG_PORT_CONNECTION& BSG_VERILOG_MODULE_INSTANCE::append_port_connection(const std::string& port_name) {
+BSG_VERILOG_PORT_CONNECTION&
+BSG_VERILOG_MODULE_INSTANCE::append_port_connection(const std::string& port_name) {
     if (m_num_connections == m_connections.size())
         m_connections.emplace_back();
     BSG_VERILOG_PORT_CONNECTION& connection = m_connections[m_num_connections++];

@@ -24,8 +24,9 @@
 
 namespace {
 
-const char* const USAGE = "usage: zen_blocknet --read <netlist.json> [--verilog <file.v>] [--json <file.json>]\n"
-                          "       zen_blocknet --generate <nodes> <file.json> [--verilog <file.v>]\n";
+const char* const USAGE =
+    "usage: zen_blocknet --read <netlist.json> [--verilog <file.v>] [--json <file.json>]\n"
+    "       zen_blocknet --generate <nodes> <file.json> [--verilog <file.v>]\n";
 
 const char* const HELP =
     "Reads a block netlist file, or generates a netlist, and writes it as Verilog and as JSON.\n"

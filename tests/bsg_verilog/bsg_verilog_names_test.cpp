@@ -13,9 +13,8 @@ class BsgVerilogNames : public zen_test::STANDIN_TEST {};
 
 TEST_F(BsgVerilogNames, CleaningDropsEntityNames) {
     const std::pair<std::string, std::string> cases[] = {
-        {"top:u1|q", "u1|q"},     {"a:b:c", "b:c"},     {"plain", "plain"},
-        {"t:a|e:b|q", "a|b|q"},   {"x|y", "x|"},        {"", ""},
-        {"top:u1|q:", "u1|"},   {"a|b:c", "a|c"},
+        {"top:u1|q", "u1|q"}, {"a:b:c", "b:c"}, {"plain", "plain"},   {"t:a|e:b|q", "a|b|q"},
+        {"x|y", "x|"},        {"", ""},         {"top:u1|q:", "u1|"}, {"a|b:c", "a|c"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(BSG_CDB_ATOM_VERILOG_NAME_GEN::clean_hierarchical_name(c.first), c.second) << c.first;
@@ -50,9 +49,10 @@ TEST_F(BsgVerilogNames, ClashesAreNumberedPerObject) {
 
 TEST_F(BsgVerilogNames, IdentifiersThatNeedEscaping) {
     const std::pair<std::string, std::string> cases[] = {
-        {"clk", "clk"},          {"_a$1", "_a$1"},         {"a+b", "\\a+b "},  {"1x", "\\1x "},
-        {"input", "\\input "},   {"endmodule", "\\endmodule "}, {"cell", "\\cell "}, {"a b", "\\a_b "},
-        {"a\tb\nc", "\\a_b_c "}, {"d[0]", "\\d[0] "},     {"", "\\_ "},        {"$x", "\\$x "},
+        {"clk", "clk"},      {"_a$1", "_a$1"},      {"a+b", "\\a+b "},
+        {"1x", "\\1x "},     {"input", "\\input "}, {"endmodule", "\\endmodule "},
+        {"cell", "\\cell "}, {"a b", "\\a_b "},     {"a\tb\nc", "\\a_b_c "},
+        {"d[0]", "\\d[0] "}, {"", "\\_ "},          {"$x", "\\$x "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(bsg_verilog_identifier(c.first), c.second) << c.first;

@@ -72,7 +72,8 @@ std::string stub_modules(BSG_NETLIST& netlist) {
         TYPE& type = types[node->get_node_type()];
         std::map<std::string, std::pair<long long, long long>> spans;
         for (BSG_PORT* port : node->get_ports()) {
-            auto span = spans.emplace(port->get_name(), std::make_pair(port->get_bus_index(), port->get_bus_index()));
+            auto span =
+                spans.emplace(port->get_name(), std::make_pair(port->get_bus_index(), port->get_bus_index()));
             span.first->second.first = std::min<long long>(span.first->second.first, port->get_bus_index());
             span.first->second.second = std::max<long long>(span.first->second.second, port->get_bus_index());
             if (type.ports.emplace(port->get_name(), PORT{port->get_direction(), 1}).second)
@@ -166,7 +167,9 @@ protected:
         write_file(stubs, stub_modules(netlist));
 
         std::string output;
-        EXPECT_EQ(run(shell_quoted(m_iverilog) + " -g2005 -o /dev/null " + shell_quoted(stubs) + " " + shell_quoted(design), output),
+        EXPECT_EQ(run(shell_quoted(m_iverilog) + " -g2005 -o /dev/null " + shell_quoted(stubs) + " " +
+                          shell_quoted(design),
+                      output),
                   0)
             << output;
 
@@ -181,13 +184,15 @@ protected:
                     out << line << '\n';
         }
         const fs::path stat = m_dir / (label + "_stat.txt");
-        const std::string script = "read_verilog -lib " + stubs.string() + "; read_verilog " + for_yosys.string() +
-                                   "; hierarchy -auto-top; tee -q -o " + stat.string() + " stat";
+        const std::string script = "read_verilog -lib " + stubs.string() + "; read_verilog " +
+                                   for_yosys.string() + "; hierarchy -auto-top; tee -q -o " + stat.string() +
+                                   " stat";
         ASSERT_EQ(run(shell_quoted(m_yosys) + " -q -p " + shell_quoted(script), output), 0) << output;
         std::ifstream in(stat);
         std::stringstream text;
         text << in.rdbuf();
-        EXPECT_EQ(count_cells(text.str()), static_cast<long long>(netlist.get_node_map().size())) << text.str();
+        EXPECT_EQ(count_cells(text.str()), static_cast<long long>(netlist.get_node_map().size()))
+            << text.str();
     }
 
     std::string m_iverilog, m_yosys;

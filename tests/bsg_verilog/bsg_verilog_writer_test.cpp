@@ -100,7 +100,8 @@ std::string read_file(const std::string& path) {
 TEST_F(BsgVerilogWriter, WorkedExampleByteForByte) {
     build_worked_example();
     const std::vector<std::string> nets_before = net_names();
-    const std::string golden = read_file(std::string(ZEN_SOURCE_DIR) + "/tests/golden/blocknet/worked_example.v");
+    const std::string golden =
+        read_file(std::string(ZEN_SOURCE_DIR) + "/tests/golden/blocknet/worked_example.v");
     ASSERT_FALSE(golden.empty());
     EXPECT_EQ(verilog(), golden);
     // The dummy wire and the tie-off nets are gone again, and every net has its end points.
@@ -111,7 +112,8 @@ TEST_F(BsgVerilogWriter, WorkedExampleByteForByte) {
 
 // The example with buses, gaps, tie-offs, comments and escaped names, read from its netlist file.
 TEST_F(BsgVerilogWriter, FeaturesExampleMatchesGolden) {
-    ASSERT_EQ(bsg_read_netlist_json_file(std::string(ZEN_SOURCE_DIR) + "/examples/blocknet/features.json", m_netlist),
+    ASSERT_EQ(bsg_read_netlist_json_file(std::string(ZEN_SOURCE_DIR) + "/examples/blocknet/features.json",
+                                         m_netlist),
               "");
     const std::string golden = read_file(std::string(ZEN_SOURCE_DIR) + "/tests/golden/blocknet/features.v");
     ASSERT_FALSE(golden.empty());
