@@ -147,7 +147,7 @@ TEST(BSG_NETLIST_MODEL, disconnect_makes_a_port_no_connect) {
     EXPECT_TRUE(netlist.lookup_net("n")->get_connections().empty());
 }
 
-TEST(BSG_NETLIST_MODEL, delete_net_detaches_every_end_point) {
+TEST(BSG_NETLIST_MODEL, delete_net_detaches_every_end_point_including_a_pins_bidirectional_side) {
     BSG_NETLIST netlist;
     BSG_NODE* node = netlist.create_node("u1");
     BSG_PORT* port = add_port(node, "D", 0);
