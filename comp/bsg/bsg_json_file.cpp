@@ -14,7 +14,6 @@
 namespace {
 
 using JSON = nlohmann::ordered_json;
-using EVENT = JSON::parse_event_t;
 
 struct SHAPE_FAULT {
     std::string place;
@@ -176,6 +175,95 @@ private:
     }
 };
 
+// Builds the tree from the parser's events, the path following along: a key given twice in one object,
+// a number beyond the 32-bit range and nesting too deep are faults placed by the path. Members are
+// appended without a search, since the path has refused a repeated key already.
+class STRICT_TREE_BUILDER {
+public:
+    STRICT_TREE_BUILDER(JSON& root, FIO_JSON_PATH& path) : m_root(root), m_path(path) {}
+
+    bool null() { return value(JSON(nullptr)); }
+    bool boolean(bool v) { return value(JSON(v)); }
+    bool number_integer(JSON::number_integer_t v) { return number(JSON(v)); }
+    bool number_unsigned(JSON::number_unsigned_t v) { return number(JSON(v)); }
+    bool number_float(JSON::number_float_t v, const JSON::string_t&) { return number(JSON(v)); }
+    bool string(JSON::string_t& v) { return value(JSON(std::move(v))); }
+    bool binary(JSON::binary_t&) { return value(JSON(nullptr)); }
+
+    bool start_object(std::size_t) {
+        m_path.on_start(depth(), false);
+        m_stack.push_back(place(JSON(JSON::value_t::object)));
+        return true;
+    }
+    bool key(JSON::string_t& key) {
+        m_path.on_key(depth(), key);
+        m_key = std::move(key);
+        return true;
+    }
+    bool end_object() {
+        m_path.on_end(depth() - 1);
+        m_stack.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        m_path.on_start(depth(), true);
+        m_stack.push_back(place(JSON(JSON::value_t::array)));
+        return true;
+    }
+    bool end_array() {
+        m_path.on_end(depth() - 1);
+        m_stack.pop_back();
+        return true;
+    }
+
+    // The parser's own faults (text that is not JSON, a number beyond a double's range) are thrown as they
+    // come, with their own type.
+    template <class EXCEPTION>
+    bool parse_error(std::size_t, const std::string&, const EXCEPTION& error) {
+        throw error;
+    }
+
+private:
+    int depth() const { return static_cast<int>(m_stack.size()); }
+
+    bool number(JSON number) {
+        // Every number of a netlist is a 32-bit integer: refuse the others where they stand.
+        if (!fits_int32(number))
+            throw FIO_JSON_FAULT{m_path.place(depth() - 1),
+                                 "number " + number.dump() + " is beyond the 32-bit integer range"};
+        return value(std::move(number));
+    }
+
+    bool value(JSON v) {
+        m_path.on_value(depth());
+        place(std::move(v));
+        return true;
+    }
+
+    // Puts the value where the parser stands: the root, the next element, or the member of the last key.
+    JSON* place(JSON v) {
+        if (m_stack.empty()) {
+            m_root = std::move(v);
+            return &m_root;
+        }
+        JSON& container = *m_stack.back();
+        if (container.is_array()) {
+            auto& elements = container.get_ref<JSON::array_t&>();
+            elements.push_back(std::move(v));
+            return &elements.back();
+        }
+        auto& members = static_cast<std::vector<std::pair<const std::string, JSON>>&>(
+            container.get_ref<JSON::object_t&>());
+        members.emplace_back(std::move(m_key), std::move(v));
+        return &members.back().second;
+    }
+
+    JSON& m_root;
+    FIO_JSON_PATH& m_path;
+    std::vector<JSON*> m_stack;
+    std::string m_key;
+};
+
 std::string fault_line(const std::string& file, const std::string& place, const std::string& text) {
     std::string line = file + ": ";
     if (!place.empty())
@@ -190,29 +278,8 @@ std::string bsg_read_netlist_json_text(const std::string& text, const std::strin
     JSON root;
     FIO_JSON_PATH path;
     try {
-        root = JSON::parse(text, [&path](int depth, EVENT event, JSON& parsed) {
-            switch (event) {
-            case EVENT::object_start:
-            case EVENT::array_start:
-                path.on_start(depth, event == EVENT::array_start);
-                break;
-            case EVENT::key:
-                path.on_key(depth, parsed.get_ref<const std::string&>());
-                break;
-            case EVENT::value:
-                // Every number of a netlist is a 32-bit integer: refuse the others where they stand.
-                if (parsed.is_number() && !fits_int32(parsed))
-                    throw FIO_JSON_FAULT{path.place(depth - 1),
-                                         "number " + parsed.dump() + " is beyond the 32-bit integer range"};
-                path.on_value(depth);
-                break;
-            case EVENT::object_end:
-            case EVENT::array_end:
-                path.on_end(depth);
-                break;
-            }
-            return true;
-        });
+        STRICT_TREE_BUILDER builder(root, path);
+        JSON::sax_parse(text, &builder);
     } catch (const JSON::parse_error& error) {
         return fault_line(file_label, "", cmp_describe_json_parse_error(error.what(), error.byte));
     } catch (const JSON::out_of_range& error) {

@@ -13,19 +13,35 @@ constexpr const char* TAG = "BSG";
 // The library's memory-tracking tag.
 const MEM_INITIALIZER s_mem_initializer(TAG);
 
+// Nodes, nets and the recipe vector are counted by the memory library, one tracker per class.
+template <typename T>
+T* tracked(T* object, const char* tracker) {
+    mem_note_allocation(tracker, __FILE__, sizeof(T));
+    return object;
+}
+
+template <typename T>
+void delete_tracked(T* object, const char* tracker) {
+    if (object == nullptr)
+        return;
+    mem_note_free(tracker, __FILE__);
+    delete object;
+}
+
 } // namespace
 
-BSG_NETLIST::BSG_NETLIST() : m_recipe_vector(new BSG_RECIPE_VECTOR()), m_design_name("bsg_netlist") {}
+BSG_NETLIST::BSG_NETLIST()
+    : m_recipe_vector(tracked(new BSG_RECIPE_VECTOR(), "BSG_RECIPE_VECTOR")), m_design_name("bsg_netlist") {}
 
 BSG_NETLIST::~BSG_NETLIST() {
     // Everything goes, so no port or pin needs to leave its net first.
     for (auto& [name, node] : m_str_node_map)
-        delete node;
+        delete_tracked(node, "BSG_NODE");
     for (auto& [name, net] : m_str_net_map)
-        delete net;
+        delete_tracked(net, "BSG_NET");
     for (BSG_PIN* pin : m_pins)
         delete pin;
-    delete m_recipe_vector;
+    delete_tracked(m_recipe_vector, "BSG_RECIPE_VECTOR");
 }
 
 void BSG_NETLIST::commit_recipes_to_netlist() {
@@ -41,7 +57,7 @@ BSG_NODE* BSG_NETLIST::lookup_node(const std::string& name) const {
 BSG_NODE* BSG_NETLIST::create_node(const std::string& name) {
     auto [it, inserted] = m_str_node_map.try_emplace(name, nullptr);
     if (inserted) {
-        it->second = new BSG_NODE(this);
+        it->second = tracked(new BSG_NODE(this), "BSG_NODE");
         it->second->set_name(name);
     }
     return it->second;
@@ -64,7 +80,7 @@ void BSG_NETLIST::rename_node(const std::string& old_name, const std::string& ne
 
 void BSG_NETLIST::release_node(BSG_NODE* node) {
     node->disconnect_ports();
-    delete node;
+    delete_tracked(node, "BSG_NODE");
 }
 
 void BSG_NETLIST::delete_node(const std::string& name) {
@@ -72,9 +88,8 @@ void BSG_NETLIST::delete_node(const std::string& name) {
     if (found == m_str_node_map.end())
         MSG_INTERNAL_ERROR::report("node != NULL", TAG, __FILE__, __LINE__);
     BSG_NODE* node = found->second;
-    node->disconnect_ports();
     m_str_node_map.erase(found);
-    delete node;
+    release_node(node);
 }
 
 std::vector<BSG_NODE*> BSG_NETLIST::get_nodes() const {
@@ -93,7 +108,7 @@ BSG_NET* BSG_NETLIST::lookup_net(const std::string& name) const {
 BSG_NET* BSG_NETLIST::create_net(const std::string& name) {
     auto [it, inserted] = m_str_net_map.try_emplace(name, nullptr);
     if (inserted)
-        it->second = new BSG_NET(name);
+        it->second = tracked(new BSG_NET(name), "BSG_NET");
     return it->second;
 }
 
@@ -128,7 +143,7 @@ void BSG_NETLIST::delete_net(const std::string& name) {
             MSG_INTERNAL_ERROR::report("ep->get_net() == net", TAG, __FILE__, __LINE__);
     }
     m_str_net_map.erase(found);
-    delete net;
+    delete_tracked(net, "BSG_NET");
 }
 
 std::vector<BSG_NET*> BSG_NETLIST::get_nets() const {
@@ -203,10 +218,11 @@ void BSG_NETLIST::load_json_obj(json::UnknownElement& json_element) {
         const std::size_t count = nodes.array_size();
         for (std::size_t i = 0; i < count; ++i) {
             // A node that fails to read is not filed: it goes, off its nets.
-            std::unique_ptr<BSG_NODE, void (*)(BSG_NODE*)> node(new BSG_NODE(this), [](BSG_NODE* n) {
-                n->disconnect_ports();
-                delete n;
-            });
+            std::unique_ptr<BSG_NODE, void (*)(BSG_NODE*)> node(tracked(new BSG_NODE(this), "BSG_NODE"),
+                                                                [](BSG_NODE* n) {
+                                                                    n->disconnect_ports();
+                                                                    delete_tracked(n, "BSG_NODE");
+                                                                });
             json::UnknownElement element = nodes.element(i);
             node->load_json_obj(element);
             BSG_NODE*& slot = m_str_node_map[node->get_name()];

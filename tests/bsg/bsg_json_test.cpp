@@ -352,7 +352,7 @@ TEST(BSG_JSON, node_reads_refuse_missing_names_types_and_parameter_values_that_a
     EXPECT_TRUE(other.lookup_net("n")->get_connections().empty());
 }
 
-TEST(BSG_JSON, reads_are_for_fresh_objects) {
+TEST(BSG_JSON, reads_refuse_objects_that_are_not_fresh_pins_included) {
     BSG_NETLIST netlist;
     netlist.create_node("u");
     json::UnknownElement empty(JSON::object());
@@ -420,7 +420,7 @@ TEST(BSG_JSON_FILE, text_written_and_read_back_gives_the_same_text) {
     EXPECT_EQ(bsg_write_netlist_json_text(copy), text);
 }
 
-TEST(BSG_JSON_FILE, faults_of_the_file_name_the_file_and_the_place_and_read_nothing) {
+TEST(BSG_JSON_FILE, faults_of_the_file_name_the_file_and_the_place_and_read_nothing_duplicate_nodes_and_unknown_keys_included) {
     struct CASE {
         const char* text;
         const char* fault;
@@ -462,6 +462,14 @@ TEST(BSG_JSON_FILE, faults_of_the_file_name_the_file_and_the_place_and_read_noth
         EXPECT_TRUE(netlist.get_nets().empty()) << c.text;
         EXPECT_EQ(netlist.get_design_name(), "bsg_netlist") << c.text;
     }
+}
+
+TEST(BSG_JSON_FILE, nesting_too_deep_is_a_fault_not_a_crash) {
+    BSG_NETLIST netlist;
+    const std::string text = "{\"m_nodes\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string fault = bsg_read_netlist_json_text(text, "n.json", netlist);
+    EXPECT_EQ(fault.rfind("n.json: m_nodes", 0), 0u) << fault.substr(0, 200);
+    EXPECT_NE(fault.find("nested too deeply"), std::string::npos) << fault.substr(0, 200);
 }
 
 TEST(BSG_JSON_FILE, a_file_is_read_from_disk_and_a_missing_one_is_named) {

@@ -147,7 +147,7 @@ TEST(BSG_NETLIST_MODEL, disconnect_makes_a_port_no_connect) {
     EXPECT_TRUE(netlist.lookup_net("n")->get_connections().empty());
 }
 
-TEST(BSG_NETLIST_MODEL, delete_net_detaches_every_end_point) {
+TEST(BSG_NETLIST_MODEL, delete_net_detaches_every_end_point_including_a_pins_bidirectional_side) {
     BSG_NETLIST netlist;
     BSG_NODE* node = netlist.create_node("u1");
     BSG_PORT* port = add_port(node, "D", 0);
@@ -401,6 +401,36 @@ TEST(BSG_PROPERTY_SET_MODEL, text_form_sorts_both_kinds_by_key) {
     set.set_string("b", "");
     set.convert_to_string(text);
     EXPECT_EQ(text, " = empty key\na = -3\nb = \nkind = ram\nwidth = 8\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(BSG_NETLIST_MODEL, nodes_and_nets_are_counted_by_the_memory_library_and_all_freed) {
+    EXPECT_TRUE(mem_tag_is_registered("BSG"));
+    const long long nodes_before = mem_live_count("BSG_NODE");
+    const long long nets_before = mem_live_count("BSG_NET");
+    {
+        BSG_NETLIST netlist;
+        for (const char* name : {"a", "b", "c"}) {
+            BSG_NODE* node = netlist.create_node(name);
+            auto* port = new BSG_PORT(node, "P", BSG_END_POINT::INPUT, 0, BSG_PORT::SIGNAL);
+            node->add_port(port);
+            port->connect_net(std::string("n_") + name);
+        }
+        EXPECT_EQ(mem_live_count("BSG_NODE"), nodes_before + 3);
+        EXPECT_EQ(mem_live_count("BSG_NET"), nets_before + 3);
+        netlist.delete_node("a");
+        netlist.delete_net("n_a");
+        netlist.lookup_net("n_b")->merge(&netlist, "n_c");
+        EXPECT_EQ(mem_live_count("BSG_NODE"), nodes_before + 2);
+        EXPECT_EQ(mem_live_count("BSG_NET"), nets_before + 1);
+        EXPECT_EQ(mem_live_count("BSG_RECIPE_VECTOR"), 1);
+    }
+    EXPECT_EQ(mem_live_count("BSG_NODE"), nodes_before);
+    EXPECT_EQ(mem_live_count("BSG_NET"), nets_before);
+    EXPECT_EQ(mem_live_count("BSG_RECIPE_VECTOR"), 0);
 }
 
 } // namespace
