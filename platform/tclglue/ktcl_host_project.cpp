@@ -1,5 +1,6 @@
 #include "tclglue/ktcl_host_project.h"
 
+#include "compframe/cmp_progress.h"
 #include "compframe/cmp_project.h"
 #include "compframe/zcu_framework.h"
 #include "msgcore/msg_post.h"
@@ -32,7 +33,7 @@ int host_open_project(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj* const o
     }
     std::string folder = Tcl_GetString(objv[1]);
     std::string error;
-    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(folder, &error);
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project_with_progress(folder, &error);
     if (project == nullptr) {
         ktcl_error_msg(interp, ("ERROR: " + error).c_str());
         return TCL_ERROR;
@@ -47,7 +48,7 @@ int host_open_project(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj* const o
     // A run after one that released the databases reads them again from the folder.
     framework->set_project_reopener([folder]() -> CMP_FACADE* {
         std::string reopen_error;
-        std::unique_ptr<CMP_PROJECT> again = cmp_open_project(folder, &reopen_error);
+        std::unique_ptr<CMP_PROJECT> again = cmp_open_project_with_progress(folder, &reopen_error);
         if (again == nullptr) {
             msg_print_console_line("ERROR: " + reopen_error);
             return nullptr;

@@ -10,4 +10,7 @@ Tcl_Interp* ktcl_reporting_interpreter();
 // exported when asked. False when Tcl refuses it.
 bool ktcl_create_host_command(Tcl_Interp* interp, const char* name, Tcl_ObjCmdProc* proc, bool exported);
 
+// The host's test hook of the clock (ktcl_host_clock.cpp).
+bool ktcl_create_host_clock_commands(Tcl_Interp* interp);
+
 #define KTCL_TAG "KTCL"
