@@ -43,3 +43,6 @@ zen_host_test(report_agreement)
 zen_host_test(output_safety $<TARGET_FILE:zen_assemble>)
 # A fit is one unit: stamped, replaced together (also when killed), a stale or foreign fit refused.
 zen_host_test(fit_unit $<TARGET_FILE:zen_assemble>)
+# The fit's progress lines, the utilisation line and the report's run head and closing messages, in both
+# flows.
+zen_host_test(fit_progress)
