@@ -193,9 +193,10 @@ bool fit2_create_fitter_netlist(Tcl_Interp* interp, const std::string& project_n
     state->set_fitter_netlist_created(false);
     if (!zexe_found_errors())
         fit2_post_message(EFIT2_COULD_NOT_CREATE_FITTER_NETLIST());
-    // A failed creation leaves no environment behind, whatever its teardown answers.
+    // A failed creation leaves no environment behind, whatever its teardown answers, nor its run.
     fit2_delete_fitter_netlist(interp);
     fit2_env_destroy_all();
+    rdb_end_report_run(revision_name);
     return false;
 }
 
