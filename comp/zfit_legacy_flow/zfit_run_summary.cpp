@@ -64,7 +64,8 @@ const RDB_TABLE_OBJECT* usage_summary_of(const RDB_FOLDER_OBJECT* folder) {
     for (const RDB_OBJECT* object : *folder->get_contents_folder()->get_object_list()) {
         if (auto* table = dynamic_cast<const RDB_TABLE_OBJECT*>(object)) {
             const std::string& name = table->get_name();
-            if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            if (name.size() >= suffix.size() &&
+                name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
                 return table;
         } else if (auto* inner = dynamic_cast<const RDB_FOLDER_OBJECT*>(object)) {
             if (const RDB_TABLE_OBJECT* found = usage_summary_of(inner))
@@ -74,15 +75,21 @@ const RDB_TABLE_OBJECT* usage_summary_of(const RDB_FOLDER_OBJECT* folder) {
     return nullptr;
 }
 
-// A usage row's label without its indent and its "-- " marker.
+// A usage row's label without its indent, its "-- " marker and its footnote mark ("Total registers*").
 std::string row_label(const std::string& cell) {
     std::size_t first = cell.find_first_not_of(' ');
     if (first == std::string::npos)
         return std::string();
     if (cell.compare(first, 3, "-- ") == 0)
         first += 3;
-    const std::size_t last = cell.find_last_not_of(' ');
-    return cell.substr(first, last - first + 1);
+    const std::size_t last = cell.find_last_not_of(" *");
+    return last == std::string::npos || last < first ? std::string() : cell.substr(first, last - first + 1);
+}
+
+// A usage cell without the percentage some families add to it: "1 / 32 ( 3 % )" reads "1 / 32".
+std::string used_of_available(const std::string& usage) {
+    const std::size_t open = usage.find(" ( ");
+    return open != std::string::npos && !usage.empty() && usage.back() == ')' ? usage.substr(0, open) : usage;
 }
 
 // One figure of the line and the usage rows that give it, in the order they are tried: the first row
@@ -142,7 +149,7 @@ std::string figure_usage(const RDB_TABLE_OBJECT& table, const USAGE_FIGURE& figu
             if (rank == std::string::npos)
                 continue;
         }
-        const std::string usage = (*row)[1]->get_string();
+        const std::string usage = used_of_available((*row)[1]->get_string());
         if (usage.find(" / ") != std::string::npos) {
             if (best_rank == std::string::npos || rank < best_rank) {
                 best_rank = rank;

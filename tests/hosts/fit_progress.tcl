@@ -86,6 +86,37 @@ foreach {word label} {
 }
 expect "no PLL figure where the report has no PLL row" {![dict exists $figures PLL]}
 
+# Other families name their rows otherwise and put the percentage into the cell: every figure of the line
+# is still a Usage cell of the report's summary, without its percentage.
+proc usage_cells {report} {
+    set at [string first " Resource Usage Summary ---\n" $report]
+    set cells {}
+    foreach line [lrange [split [string range $report $at end] \n] 3 end] {
+        if {$line eq ""} {
+            break
+        }
+        set usage [string trim [lindex [split $line |] 2]]
+        lappend cells [regsub { \( [^)]*%[^)]* \)$} $usage {}]
+    }
+    return $cells
+}
+foreach {example words} {io_groups {logic registers pins DSP} ram_small {logic registers pins {memory bits} DSP}
+                          dqs_vl5 {logic registers pins {memory bits} DSP PLL}} {
+    set folder [file join $work $example]
+    file delete -force $folder
+    file copy [file join $root examples $example] $folder
+    lassign [run_host $tclsh $fit_sample $libdir $folder] status output
+    set usage [lindex [split $output \n] end-1]
+    set cells [usage_cells [read_file [file join $folder output $example.fit.rpt]]]
+    set found {}
+    foreach figure [split [string range $usage [string length "Device utilisation: "] end] \;] {
+        regexp {^ *([a-zA-Z ]+?) (\d[\d,]*( / [\d,]+)?)$} $figure -> word value
+        lappend found $word
+        expect "$example: $word $value is a Usage cell of its report" {[lsearch -exact $cells $value] >= 0}
+    }
+    expect "$example: the line has $words ($usage)" {$found eq $words}
+}
+
 # ---- The report's head and closing messages, the clock frozen: the same bytes on every run ----
 set folder [copy_sample [file join $work frozen]]
 set fitted {
