@@ -35,7 +35,8 @@ bool CMP_STAGE_TIMER::done(bool ok) {
         return ok;
     m_posted = true;
     MSG_I msg;
-    msg.fill_args("%1!s! took %2!s!/ICMP_STAGE_TOOK", m_stage.c_str(), cmp_format_stage_seconds(elapsed()).c_str());
+    msg.fill_args("%1!s! took %2!s!/ICMP_STAGE_TOOK", m_stage.c_str(),
+                  cmp_format_stage_seconds(elapsed()).c_str());
     msg.set_id(CMP_MSG_STAGE_TOOK);
     msg.post();
     return ok;

@@ -351,9 +351,8 @@ int msg_add_post_listener(MSG_POST_LISTENER listener) {
 
 void msg_remove_post_listener(int id) {
     auto& listeners = state().listeners;
-    listeners.erase(std::remove_if(listeners.begin(), listeners.end(),
-                                   [id](const std::pair<int, MSG_POST_LISTENER>& l) { return l.first == id; }),
-                    listeners.end());
+    auto same_id = [id](const std::pair<int, MSG_POST_LISTENER>& listener) { return listener.first == id; };
+    listeners.erase(std::remove_if(listeners.begin(), listeners.end(), same_id), listeners.end());
 }
 
 std::string msg_format_for_console(const MSG_LOG_ENTRY& entry, int depth) {

@@ -157,9 +157,9 @@ set first [read_file [file join $folder output sample.fit.rpt]]
 # The example of docs/report-formats.md is this report, cut where "..." stands.
 set docs [read_file [file join $root docs report-formats.md]]
 regexp {```\n(Report: sample \(fit\)\n.*?)```} $docs -> example
-foreach piece [split [string map [list "\n...\n" \x01] $example] \x01] {
-    set piece [string map [list examples/sample $folder] [string trim $piece \n]]
-    expect "the documented report holds: [string range $piece 0 40]..." {[string first $piece $first] >= 0}
+foreach cut [split [string map [list "\n...\n" \x01] $example] \x01] {
+    set cut [string map [list examples/sample $folder] [string trim $cut \n]]
+    expect "the documented report holds: [string range $cut 0 40]..." {[string first $cut $first] >= 0}
 }
 lassign [run_script frozen [string map [list @FOLDER@ $folder] $fitted]] status output
 expect "a second frozen fit writes the same report" {[read_file [file join $folder output sample.fit.rpt]] eq $first}
