@@ -102,6 +102,10 @@ std::string cfg_get_value(const char* name) {
 
 void cfg_set_value(const char* name, const char* value) { state().values[name ? name : ""] = value ? value : ""; }
 
+std::vector<std::pair<std::string, std::string>> cfg_get_set_values() {
+    return std::vector<std::pair<std::string, std::string>>(state().values.begin(), state().values.end());
+}
+
 bool cfg_get_single_most_accessed_ini(std::string& name, std::uint64_t& count) {
     bool found = false;
     for (const auto& entry : state().reads) {

@@ -1,5 +1,6 @@
 #include "tclglue/ktcl_host_project.h"
 
+#include "compframe/cmp_progress.h"
 #include "compframe/cmp_project.h"
 #include "compframe/zcu_framework.h"
 #include "ktcl_table_sys.h"
@@ -29,12 +30,14 @@ enum HOST_ARGUMENT : int {
     HOST_ARG_ON,
     HOST_ARG_FILE_NAME,
     HOST_ARG_PREFIX,
-    HOST_ARG_COUNT = HOST_ARG_PREFIX
+    HOST_ARG_SECONDS,
+    HOST_ARG_COUNT = HOST_ARG_SECONDS
 };
 
 // Indexed by the argument value; entry 0 is never a name.
 const char* const s_argument_names[HOST_ARG_COUNT + 1] = {"",      "h",  "help",     "long_help", "folder",
-                                                          "level", "on", "fileName", "prefix"};
+                                                          "level", "on", "fileName", "prefix",
+                                                          "seconds"};
 
 const char* argument_name(int arg) {
     return arg >= 1 && arg <= HOST_ARG_COUNT ? s_argument_names[arg] : nullptr;
@@ -64,8 +67,10 @@ constexpr KTCL_ARG_SPEC s_ipc_sh_mode_args[] = {{HOST_ARG_ON, KTCL_ONE_ARG, 1, 0
 constexpr KTCL_ARG_SPEC s_load_args[] = {{HOST_ARG_FILE_NAME, KTCL_ONE_ARG, 1, 0, nullptr},
                                          {HOST_ARG_PREFIX, KTCL_ONE_ARG, 1, 0, nullptr},
                                          {0, 0, 0, 0, nullptr}};
+constexpr KTCL_ARG_SPEC s_freeze_clock_args[] = {{HOST_ARG_SECONDS, KTCL_ONE_ARG, 1, 0, nullptr},
+                                                 {0, 0, 0, 0, nullptr}};
 
-constexpr std::size_t HOST_COMMAND_COUNT = 4;
+constexpr std::size_t HOST_COMMAND_COUNT = 5;
 int option_lookup(std::size_t command, const char* name);
 template <std::size_t I> int command_option_lookup(const char* name) {
     return option_lookup(I, name);
@@ -80,6 +85,8 @@ const std::array<KTCL_CMD_DEFINITION, HOST_COMMAND_COUNT> s_definitions = {{
      nullptr, nullptr},
     {"host", "load", argument_name, command_option_lookup<3>, nullptr, nullptr, s_load_args, nullptr,
      nullptr},
+    {"host", "freeze_clock", argument_name, command_option_lookup<4>, nullptr, nullptr, s_freeze_clock_args,
+     nullptr, nullptr},
 }};
 
 int option_lookup(std::size_t command, const char* name) {
@@ -111,7 +118,7 @@ int host_open_project(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj* const o
         return help ? TCL_OK : TCL_ERROR;
     std::string folder = args.get_one_arg_pos_option(0);
     std::string error;
-    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(folder, &error);
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project_with_progress(folder, &error);
     if (project == nullptr) {
         ktcl_error_msg(interp, ("ERROR: " + error).c_str());
         return TCL_ERROR;
@@ -126,7 +133,7 @@ int host_open_project(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj* const o
     // A run after one that released the databases reads them again from the folder.
     framework->set_project_reopener([folder]() -> CMP_FACADE* {
         std::string reopen_error;
-        std::unique_ptr<CMP_PROJECT> again = cmp_open_project(folder, &reopen_error);
+        std::unique_ptr<CMP_PROJECT> again = cmp_open_project_with_progress(folder, &reopen_error);
         if (again == nullptr) {
             msg_print_console_line("ERROR: " + reopen_error);
             return nullptr;

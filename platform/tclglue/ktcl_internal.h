@@ -18,4 +18,7 @@ bool ktcl_create_host_command(Tcl_Interp* interp, const char* name, Tcl_ObjCmdPr
 int ktcl_parse_host_arguments(const char* command, KTCL_ARGS& args, bool* help, int objc,
                               Tcl_Obj* const objv[]);
 
+// The host's test hook of the clock (ktcl_host_clock.cpp).
+bool ktcl_create_host_clock_commands(Tcl_Interp* interp);
+
 #define KTCL_TAG "KTCL"

@@ -414,6 +414,8 @@ extern "C" int Zentor_host_Init(Tcl_Interp* interp) {
         return TCL_ERROR;
     if (!ktcl_create_host_project_commands(interp))
         return TCL_ERROR;
+    if (!ktcl_create_host_clock_commands(interp))
+        return TCL_ERROR;
     return Tcl_PkgProvide(interp, KTCL_HOST_PACKAGE, KTCL_HOST_VERSION);
 }
 

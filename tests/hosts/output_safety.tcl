@@ -56,8 +56,9 @@ proc summary_files {output} {
     return [split [string map {", " ,} $files] ,]
 }
 
-# A run's output without the script's opening line.
+# A run's output without its opening lines (the project's load and the script's own line).
 proc said {output} {
+    regsub {^Info \(900601\): Loaded [^\n]*\n} $output {} output
     regsub {^Fitting revision [^\n]*\n} $output {} output
     return $output
 }
@@ -76,7 +77,14 @@ foreach name $outputs {
 proc is_whole {folder name} {
     global whole reference
     set bytes [string map [list $folder <project>] [read_bytes [file join $folder $name]]]
-    return [expr {$bytes eq [string map [list $reference <project>] [dict get $whole $name]]}]
+    return [expr {[same_run $bytes] eq [same_run [string map [list $reference <project>] [dict get $whole $name]]]}]
+}
+
+# A report with its run's date and elapsed times left out: they differ from run to run.
+proc same_run {bytes} {
+    regsub -all {(Run date: |"date": ")[0-9/: ]+} $bytes {\1} bytes
+    regsub -all {(took|in) [0-9]+\.[0-9][0-9] s} $bytes {\1 s} bytes
+    return $bytes
 }
 
 # ---- links at every output name and every old temporary name, pointing outside the project ----
