@@ -92,7 +92,7 @@ print("%.0f" % runs[0]["writes_per_second"])' "$tmp/run.json"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-echo "older: $base_build ($commit)"
+if [ -n "$worktree" ]; then echo "older: $base_build ($commit)"; else echo "older: $base_build"; fi
 echo "this:  $new_build"
 echo "load:  $(uptime)"
 for size in $sizes; do

@@ -119,8 +119,10 @@ inline void answer_for_group(ASMDB_ARCH_GROUP_BLOCK_TYPE own_type, long32* index
 // with no call and no frame.
 [[gnu::noinline]] void ask_chip_model_and_answer(const CDB_ATOM_NODE* atom, ASMDB_ARCH_GROUP_BLOCK_TYPE own_type,
                                                  long32* index, ASMDB_ARCH_GROUP_BLOCK_TYPE* block_type) {
-    ZEN_CHECK(ASM_MODEL::s_atom_block_type == BLOCK_NO_TYPE, TAG);
-    ZEN_CHECK(ASM_MODEL::s_chip_model != NULL, TAG);
+    if (ASM_MODEL::s_atom_block_type != BLOCK_NO_TYPE)
+        ZEN_INTERNAL_ERROR("s_atom_block_type == BLOCK_NO_TYPE", TAG);
+    if (ASM_MODEL::s_chip_model == NULL)
+        ZEN_INTERNAL_ERROR("s_chip_model != NULL", TAG);
     ASM_MODEL::s_chip_model->get_index_and_type(atom, &ASM_MODEL::s_atom_asm_index,
                                                 &ASM_MODEL::s_atom_block_type);
     answer_for_group(own_type, index, block_type);
