@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -453,6 +454,28 @@ TEST(AtomTypeTable, RoleSetsAnswerAsTheRowsForEveryTypeAndRole) {
     EXPECT_FALSE(CDB_ATOM_ROLE_SETS::s_ready.load());
     EXPECT_TRUE(cdb_atom_type_has_role(CDB_ATOM_TYPE(5), CDB_ATOM_ROLE_PIN));
     expect_sets_match_rows("data file after a reset");
+}
+
+// Threads that make the first kind tests at once read the table once and all get the rows' answers.
+TEST(AtomTypeTable, FirstKindTestsFromSeveralThreadsAgree) {
+    standin_reset_all();
+    std::vector<unsigned long long> expected(CDB_ATOM_ROLE_SETS::TYPES);
+    for (const CDB_ATOM_TYPE_INFO& row : cdb_get_atom_type_table())
+        expected[static_cast<std::size_t>(row.type)] = row.roles;
+    standin_reset_all();
+    std::vector<int> wrong(4, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < wrong.size(); ++t)
+        threads.emplace_back([&, t]() {
+            for (int type = 0; type < CDB_ATOM_ROLE_SETS::TYPES; ++type)
+                for (int r = 0; r < CDB_ATOM_ROLE_COUNT; ++r)
+                    if (cdb_atom_type_has_role(CDB_ATOM_TYPE(type), CDB_ATOM_ROLE(r)) !=
+                        (((expected[static_cast<std::size_t>(type)] >> r) & 1u) != 0))
+                        ++wrong[t];
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
 TEST_F(AtomNetlistTest, PortAnswersAndUsages) {
