@@ -117,8 +117,9 @@ inline void answer_for_group(ASMDB_ARCH_GROUP_BLOCK_TYPE own_type, long32* index
 // The first group that resolves an atom: asks the chip model for the atom's block index and block type
 // (into the current-atom statics), then answers. Out of line, so that the groups after it take a path
 // with no call and no frame.
-[[gnu::noinline]] void ask_chip_model_and_answer(const CDB_ATOM_NODE* atom, ASMDB_ARCH_GROUP_BLOCK_TYPE own_type,
-                                                 long32* index, ASMDB_ARCH_GROUP_BLOCK_TYPE* block_type) {
+[[gnu::noinline]] void ask_chip_model_and_answer(const CDB_ATOM_NODE* atom,
+                                                 ASMDB_ARCH_GROUP_BLOCK_TYPE own_type, long32* index,
+                                                 ASMDB_ARCH_GROUP_BLOCK_TYPE* block_type) {
     if (ASM_MODEL::s_atom_block_type != BLOCK_NO_TYPE)
         ZEN_INTERNAL_ERROR("s_atom_block_type == BLOCK_NO_TYPE", TAG);
     if (ASM_MODEL::s_chip_model == NULL)
@@ -603,7 +604,7 @@ void ASM_ARCH_GROUP::mux_select(ulong32 index, ulong32 value, ASMDB_SETTING_STRE
 }
 
 [[gnu::noinline]] void ASM_ARCH_GROUP::mux_select_elsewhere(ulong32 index, ulong32 value,
-                                                             ASMDB_SETTING_STREAMS& streams) const {
+                                                            ASMDB_SETTING_STREAMS& streams) const {
     if (m_is_subspace_group) {
         // The database writes the bits addressed inside the subspace; the manager moves them there.
         const ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = m_asmdb_arch_group->get_block_type();

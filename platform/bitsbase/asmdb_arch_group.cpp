@@ -50,8 +50,9 @@ const char* form_name(ASMDB_SELECT_FORM form) {
 
 // The table's bit of (index, setting); null when the table holds none. Out of line: most groups have no
 // table, and their writes take the layout's short path.
-[[gnu::noinline]] const DB_BIT_SETTING* table_bit(const std::map<std::pair<ulong32, ulong32>, DB_BIT_SETTING>& table,
-                                                  ulong32 index, ulong32 setting) {
+[[gnu::noinline]] const DB_BIT_SETTING*
+table_bit(const std::map<std::pair<ulong32, ulong32>, DB_BIT_SETTING>& table, ulong32 index,
+          ulong32 setting) {
     auto it = table.find({index, setting});
     return it == table.end() ? nullptr : &it->second;
 }
@@ -100,8 +101,8 @@ void ASMDB_ARCH_GROUP_BASE::note_current() const {
 
 // Inlined into its writers: the plain select of every bit write passes it. The binary layout's loop
 // is out of line, so that the one-bit path needs no frame of its own.
-[[gnu::always_inline]] inline void ASMDB_ARCH_GROUP_BASE::append_setting(ulong32 index, ulong32 setting,
-                                                                         ASMDB_SETTING_STREAMS& streams) const {
+[[gnu::always_inline]] inline void
+ASMDB_ARCH_GROUP_BASE::append_setting(ulong32 index, ulong32 setting, ASMDB_SETTING_STREAMS& streams) const {
     if (m_binary)
         append_binary_setting(index, setting, streams);
     else
