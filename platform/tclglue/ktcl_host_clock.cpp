@@ -3,7 +3,6 @@
 //   ::zentor::host::freeze_clock <seconds since 1970>   holds the clock there
 //   ::zentor::host::freeze_clock off                     lets it run again
 #include "gencore/gen_time.h"
-#include "tclglue/ktcl_args.h"
 #include "tclglue/ktcl_internal.h"
 #include "tclglue/ktcl_package.h"
 
