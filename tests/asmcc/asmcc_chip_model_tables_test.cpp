@@ -216,7 +216,7 @@ TEST_F(CONTEXT_TEST, GidMapsOfADeviceAnswerAsAnOrderedMapOfItsInstances) {
         std::vector<std::pair<ulong32, ulong32>> walked;
         model.get_gid_map(block_type)->for_each(
             [&](ulong32 gid, ulong32 index) { walked.emplace_back(gid, index); });
-        EXPECT_EQ(walked, std::vector<std::pair<ulong32, ulong32>>(former.begin(), former.end())) << element;
+        EXPECT_EQ(walked, (std::vector<std::pair<ulong32, ulong32>>(former.begin(), former.end()))) << element;
         for (const auto& [gid, index] : former) {
             ASSERT_EQ(model.get_index(gid, block_type), static_cast<long32>(index)) << gid;
             for (ulong32 next : {gid - 1, gid + 1})
@@ -253,7 +253,7 @@ TEST(ASMCC_GID_MAP_TEST, SettingInAnyOrderAgreesWithAnOrderedMap) {
         EXPECT_EQ(map.size(), former.size()) << c;
         std::vector<std::pair<ulong32, ulong32>> walked;
         map.for_each([&](ulong32 gid, ulong32 index) { walked.emplace_back(gid, index); });
-        EXPECT_EQ(walked, std::vector<std::pair<ulong32, ulong32>>(former.begin(), former.end())) << c;
+        EXPECT_EQ(walked, (std::vector<std::pair<ulong32, ulong32>>(former.begin(), former.end()))) << c;
         for (const auto& [gid, index] : cases[c])
             for (ulong32 probe : {gid - 1, gid, gid + 1}) {
                 ulong32 got = ZEN_ALL_ONES;
@@ -276,7 +276,7 @@ TEST(ASMCC_GID_MAP_TEST, SettingInAnyOrderAgreesWithAnOrderedMap) {
     }
     std::vector<std::pair<ulong32, ulong32>> walked;
     map.for_each([&](ulong32 gid, ulong32 index) { walked.emplace_back(gid, index); });
-    EXPECT_EQ(walked, std::vector<std::pair<ulong32, ulong32>>(former.begin(), former.end()));
+    EXPECT_EQ(walked, (std::vector<std::pair<ulong32, ulong32>>(former.begin(), former.end())));
     EXPECT_EQ(map.size(), former.size());
 }
 
