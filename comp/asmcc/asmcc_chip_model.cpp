@@ -76,6 +76,16 @@ void ASMCC_CHIP_MODEL::GID_MAP::set(ulong32 gid, ulong32 index) {
     join_around(at);
 }
 
+void ASMCC_CHIP_MODEL::GID_MAP::set_all(std::vector<std::pair<ulong32, ulong32>> entries) {
+    auto by_gid = [](const std::pair<ulong32, ulong32>& a, const std::pair<ulong32, ulong32>& b) {
+        return a.first < b.first;
+    };
+    if (!std::is_sorted(entries.begin(), entries.end(), by_gid))
+        std::stable_sort(entries.begin(), entries.end(), by_gid);
+    for (const auto& [gid, index] : entries)
+        set(gid, index);
+}
+
 bool ASMCC_CHIP_MODEL::GID_MAP::find(ulong32 gid, ulong32* index) const {
     auto after = std::upper_bound(m_runs.begin(), m_runs.end(), gid,
                                   [](ulong32 value, const RUN& run) { return value < run.gid; });
@@ -265,11 +275,14 @@ void ASMCC_CHIP_MODEL::load_gid_map(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
     const ASMDB_DIRT* ddata = index_cache->get_child_at(static_cast<ulong32>(block_type));
     ZEN_CHECK(ddata != NULL, TAG);
     const ulong32 length = ddata->get_num_elements();
+    std::vector<std::pair<ulong32, ulong32>> entries;
+    entries.reserve(length);
     for (ulong32 i = 0; i < length; ++i) {
         const ulong32 gid = ddata->get_element(i);
         ZEN_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, TAG);
-        gid_map->set(gid, i);
+        entries.emplace_back(gid, i);
     }
+    gid_map->set_all(std::move(entries));
     ZEN_CHECK(gid_map->size() == length, TAG);
 }
 
@@ -287,11 +300,14 @@ void ASMCC_CHIP_MODEL::build_internal_index_based_gidmap(ASMDB_ARCH_GROUP_BLOCK_
     ZEN_CHECK(elem_desc != NULL, TAG);
     const DEV_DIE_INFO* die_info = proxy->get_die_info();
     const ulong32 NUM_BLOCKS = die_info->get_number_of_elements(elem_desc);
+    std::vector<std::pair<ulong32, ulong32>> entries;
+    entries.reserve(NUM_BLOCKS);
     for (ulong32 i = 0; i < NUM_BLOCKS; ++i) {
         const ulong32 gid = die_info->get_global_id(elem_desc, i);
         ZEN_CHECK(DEV_ILLEGAL_GLOBAL_ID != gid, TAG);
-        gid_map->set(gid, i);
+        entries.emplace_back(gid, i);
     }
+    gid_map->set_all(std::move(entries));
     ZEN_CHECK(gid_map->size() == NUM_BLOCKS, TAG);
 }
 

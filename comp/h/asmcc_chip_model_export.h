@@ -38,8 +38,12 @@ public:
     // the runs per question, whatever the size of the device.
     class BITSCORE_EXPORT GID_MAP {
     public:
-        // Maps gid to index; a gid already mapped takes the new index.
+        // Maps gid to index; a gid already mapped takes the new index. A gid past every mapped one costs
+        // nothing; one among them costs a move of the runs after it.
         void set(ulong32 gid, ulong32 index);
+        // As set() of each entry in turn (of one gid the last entry wins), in n log n time whatever their
+        // order.
+        void set_all(std::vector<std::pair<ulong32, ulong32>> entries);
         // The index of gid; false when gid is not mapped.
         bool find(ulong32 gid, ulong32* index) const;
         bool contains(ulong32 gid) const {

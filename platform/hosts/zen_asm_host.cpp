@@ -699,10 +699,11 @@ ZEN_ASM_HOST_CHIP_MODEL::ZEN_ASM_HOST_CHIP_MODEL(const std::vector<ASMDB_ELEMENT
                                             " is given to element kinds of different instance counts")
                                                .c_str(),
                                            TAG, __FILE__, __LINE__);
-            GID_MAP* gid_map = m_gidmap_block_cache.at(entry.block_type);
+            std::vector<std::pair<ulong32, ulong32>> gids;
             for (int i = 0; i < count; ++i)
-                gid_map->set(proxy->get_die_info()->get_global_id(desc, static_cast<ulong32>(i)),
-                             static_cast<ulong32>(i));
+                gids.emplace_back(proxy->get_die_info()->get_global_id(desc, static_cast<ulong32>(i)),
+                                  static_cast<ulong32>(i));
+            m_gidmap_block_cache.at(entry.block_type)->set_all(std::move(gids));
         }
         m_element_block_types[entry.element].push_back(entry.block_type);
     }

@@ -263,9 +263,10 @@ TEST(ASMCC_GID_MAP_TEST, SettingInAnyOrderAgreesWithAnOrderedMap) {
                     EXPECT_EQ(got, known->second) << c << " " << probe;
             }
     }
-    // A long random sequence against the ordered map.
-    ASMCC_CHIP_MODEL::GID_MAP map;
+    // A long random sequence against the ordered map, set one by one and all at once.
+    ASMCC_CHIP_MODEL::GID_MAP map, at_once;
     std::map<ulong32, ulong32> former;
+    std::vector<std::pair<ulong32, ulong32>> sequence;
     unsigned long long state = 12345;
     for (int i = 0; i < 20000; ++i) {
         state = state * 6364136223846793005ull + 1442695040888963407ull;
@@ -273,11 +274,15 @@ TEST(ASMCC_GID_MAP_TEST, SettingInAnyOrderAgreesWithAnOrderedMap) {
         const ulong32 index = (state >> 20) % 4 == 0 ? static_cast<ulong32>(state >> 40) % 3000 : gid + 7;
         map.set(gid, index);
         former[gid] = index;
+        sequence.emplace_back(gid, index);
     }
-    std::vector<std::pair<ulong32, ulong32>> walked;
-    map.for_each([&](ulong32 gid, ulong32 index) { walked.emplace_back(gid, index); });
-    EXPECT_EQ(walked, (std::vector<std::pair<ulong32, ulong32>>(former.begin(), former.end())));
-    EXPECT_EQ(map.size(), former.size());
+    at_once.set_all(sequence);
+    for (const ASMCC_CHIP_MODEL::GID_MAP* built : {&map, &at_once}) {
+        std::vector<std::pair<ulong32, ulong32>> walked;
+        built->for_each([&](ulong32 gid, ulong32 index) { walked.emplace_back(gid, index); });
+        EXPECT_EQ(walked, (std::vector<std::pair<ulong32, ulong32>>(former.begin(), former.end())));
+        EXPECT_EQ(built->size(), former.size());
+    }
 }
 
 TEST_F(CONTEXT_TEST, PrewiredPortsAreRememberedPerKindAndDirection) {
