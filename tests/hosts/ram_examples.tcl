@@ -203,5 +203,25 @@ for {set a 0} {$a < 16} {incr a} {
 }
 expect "its content bits read back" {$wrong == 0}
 
+# Korrin's logic is placed into its LABs: a logic cell that drives an address line of the small example's
+# ROM is placed on a logic element, and the design assembles as the example does.
+set folder [file join $work ram_logic]
+file delete -force $folder
+file copy [file join $root examples ram_small] $folder
+set text [read_file [file join $folder project.json]]
+set text [string map [list \
+    {{"const": "gnd", "to": [1, 107, 0]}} {{"from": [20, "DB_COMB_OUT", 0], "to": [1, 107, 0]},
+    {"from": [21, "DB_DATA_OUT", 0], "to": [20, "DB_DATAA", 0]}} \
+    {"atoms": [} {"atoms": [{"id": 20, "type": "CDB_ATOM_LCELL_COMB", "name": "a0", "hpath": "top|a0"},
+    {"id": 21, "type": "CDB_ATOM_PIN", "name": "din", "hpath": "top|din", "pin": "input"},}] $text]
+write_file [file join $folder project.json] $text
+::zentor::host::open_project $folder
+expect "the example with logic fits" {[catch {run_legacy_fitter_flow}] == 0}
+expect "its logic cell is placed on a logic element" \
+    {[regexp {"name": "a0",\s*"hpath": "top\|a0",\s*"location": (\d+),\s*"element": 7} \
+          [read_file [file join $folder db project.json]]]}
+lassign [run_host $assemble $folder] status output
+expect "and it assembles" {$status == 0}
+
 file delete -force $work
 finish "RAM examples"
