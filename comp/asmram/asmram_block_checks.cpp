@@ -11,6 +11,8 @@
 #include "chipentry/cdb_chip_db_entry.h"
 #include "netutil/cut_ram_util.h"
 
+#include <initializer_list>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -59,13 +61,24 @@ ulong32 constant(int type, int block_type) {
     return ASM_MODEL::s_asm_const_cache->get_constant(DT(type), BT(block_type));
 }
 
-// The lines of an input port that the block reads (the first `count`) are connected exactly where the
-// line map gives them a logical line; the first line where they differ is named.
+// The lines of an input port that the block reads (the first `count`) each carry another logical line,
+// and are connected exactly where the line map gives them a logical line; the first line where they
+// differ is named.
 void check_line_map(const CDB_ATOM_NODE* atom, const char* block, int port, ulong32 count) {
     ulong32 wired = 0, mapped = 0;
+    std::map<int, ulong32> carrier; // logical line -> the first physical line that carries it
     for (ulong32 i = 0; i < count; ++i) {
         wired += connected(atom, port, static_cast<int>(i)) ? 1 : 0;
-        mapped += logical_of(atom, port, i) != -1 ? 1 : 0;
+        const int logical = logical_of(atom, port, i);
+        if (logical == -1)
+            continue;
+        ++mapped;
+        const auto first = carrier.emplace(logical, i);
+        if (!first.second)
+            refuse(atom, block,
+                   "\"ram.lines\" gives lines " + std::to_string(first.first->second) + " and " +
+                       std::to_string(i) + " of input port " + std::to_string(port) + " the same logical line " +
+                       std::to_string(logical));
     }
     if (wired == mapped)
         return;
@@ -266,6 +279,37 @@ void check_larger_block(const CDB_ATOM_NODE* atom, int element) {
     }
 }
 
+// A ROM or a RAM with initial content has its content, laid out in a width the block's content writer
+// takes (the port's width in the block, of the port the content is seen from).
+void check_content(const CDB_ATOM_NODE* atom, int element) {
+    const ASMRAM_FLAGS a = CUT_RAM_UTIL::get_ram_mode(atom, 0);
+    if (!t(a, ROM) && !t(a, 2))
+        return;
+    const char* block = element == SMALL ? "M512" : element == MEDIUM ? "M4K" : "M-RAM";
+    if (CUT_RAM_UTIL::get_content(atom).size() == 0)
+        refuse(atom, block,
+               std::string(t(a, ROM) ? "a ROM (mode flag 1)" : "a RAM with initial content (mode flag 2)") +
+                   " needs its content: \"ram.content\" or the \"mif\" files of its slices");
+    int port = CUT_RAM_UTIL::get_content_view(atom);
+    if (t(a, PACKED) && CUT_RAM_UTIL::get_physical_port(atom) != 0)
+        port = 1;
+    const int width = CUT_RAM_UTIL::get_data_width_mode(atom, port);
+    struct WIDTHS {
+        int element;
+        std::initializer_list<int> widths;
+        const char* text;
+    };
+    static const WIDTHS TABLE[] = {{SMALL, {1, 2, 4, 8, 9, 16, 18}, "1, 2, 4, 8, 9, 16 or 18"},
+                                   {MEDIUM, {1, 2, 4, 8, 9, 16, 18, 32, 36}, "1, 2, 4, 8, 9, 16, 18, 32 or 36"},
+                                   {LARGE, {8, 9, 16, 18, 32, 36, 68, 72}, "8, 9, 16, 18, 32, 36, 68 or 72"}};
+    for (const WIDTHS& row : TABLE)
+        if (row.element == element && !family_in(width, row.widths))
+            refuse(atom, block,
+                   "its content is laid out " + std::to_string(width) + " bits wide (port " +
+                       (port == 0 ? "a" : "b") + "'s width in the block), which the block does not take (" +
+                       row.text + ")");
+}
+
 } // namespace
 
 void asmram_check_placed_rams(const CDB_CHIP_DB_ENTRY* chip) {
@@ -281,5 +325,8 @@ void asmram_check_placed_rams(const CDB_CHIP_DB_ENTRY* chip) {
             check_small_block(atom);
         else if ((element == MEDIUM || element == LARGE) && family == 56)
             check_larger_block(atom, element);
+        else
+            continue;
+        check_content(atom, element);
     }
 }

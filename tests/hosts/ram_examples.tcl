@@ -162,6 +162,13 @@ foreach {name example edits line} [list \
         "$refused M4K block: the block reads through port b, but its mode flags give it no data width (flag 14, 15, 16, 17, 18, 38, 39, 40 or 41); nothing written" \
     "a ROM on a large block" ram_large {{\[2, 4, 17\]} {[1, 2, 17]}} \
         "$refused M-RAM block: the block takes no ROM (mode flag 1 on port a); nothing written" \
+    "a ROM without content" ram_small {{, "content": "[01]*"} {}} \
+        "$refused M512 block: a ROM (mode flag 1) needs its content: \"ram.content\" or the \"mif\" files of its slices; nothing written" \
+    "a ROM whose content is laid out in a width its block lacks" ram_medium \
+        {{("a": \{"flags": \[1, 54\], "first": 0, "last": 15, "width": )8} {\124}} \
+        "$refused M4K block: its content is laid out 24 bits wide (port a's width in the block), which the block does not take (1, 2, 4, 8, 9, 16, 18, 32 or 36); nothing written" \
+    "a line map that gives two lines one logical line" ram_small {{"line": 5, "logical": 5} {"line": 5, "logical": 4}} \
+        "$refused M512 block: \"ram.lines\" gives lines 4 and 5 of input port 107 the same logical line 4; nothing written" \
 ] {
     set folder [file join $work refused]
     file delete -force $folder
