@@ -1,18 +1,22 @@
 # Mutates the fitted projects of the examples and runs the assembler host on each mutant, collecting the
 # kinds of internal error (and crashes) that the mutants reach:
-#   tclsh scripts/fuzz_assemble.tcl <build folder> <work folder> ?-count N? ?-seed S? ?-examples {a b ...}?
+#   tclsh scripts/fuzz_assemble.tcl <library folder> <zen_assemble> <work folder> ?-count N? ?-seed S?
+#       ?-examples {a b ...}?
+# for example `tclsh scripts/fuzz_assemble.tcl build/release/lib build/release/bin/zen_assemble /tmp/fuzz`.
+# N mutants are made of each example (200 by default), from seed S (1); all examples by default.
 # Each example is fitted once (the single-command flow, in a child tclsh); each mutant is a copy of the
 # fitted example whose fitted project (db/project.json) has one edit: a field dropped or given twice, a
 # value of another type, a number out of range. The run prints one line per kind of
 # internal error with its count and the first mutant that showed it (kept under the work folder), then a
 # summary line. Exits 0 when no mutant reached an internal error or a crash, 1 when one did, 2 for a
 # wrong command line.
-set usage "usage: tclsh fuzz_assemble.tcl <build folder> <work folder> ?-count N? ?-seed S? ?-examples {names}?"
-if {$argc < 2} {
+set usage "usage: tclsh fuzz_assemble.tcl <library folder> <zen_assemble> <work folder> ?-count N? ?-seed S?\
+ ?-examples {names}?"
+if {$argc < 3} {
     puts stderr $usage
     exit 2
 }
-lassign $argv build work
+lassign $argv libdir assemble work
 set count 200
 set seed 1
 set root [file normalize [file join [file dirname [info script]] ..]]
@@ -21,7 +25,7 @@ foreach name [glob -nocomplain -tails -directory [file join $root examples] -typ
     lappend examples $name
 }
 set examples [lsort $examples]
-set rest [lrange $argv 2 end]
+set rest [lrange $argv 3 end]
 while {[llength $rest] > 0} {
     set rest [lassign $rest word]
     if {[llength $rest] == 0 || $word ni {-count -seed -examples}} {
@@ -34,10 +38,9 @@ if {![string is integer -strict $count] || ![string is integer -strict $seed]} {
     puts stderr $usage
     exit 2
 }
-set build [file normalize $build]
+set libdir [file normalize $libdir]
+set assemble [file normalize $assemble]
 set work [file normalize $work]
-set libdir [file join $build lib]
-set assemble [file join $build bin zen_assemble]
 expr {srand($seed)}
 file mkdir $work
 
