@@ -11,10 +11,11 @@
 #include "chipentry/cdb_chip_db_entry.h"
 #include "netutil/cut_ram_util.h"
 
-#include <initializer_list>
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using namespace asmram;
 
@@ -77,8 +78,8 @@ void check_line_map(const CDB_ATOM_NODE* atom, const char* block, int port, ulon
         if (!first.second)
             refuse(atom, block,
                    "\"ram.lines\" gives lines " + std::to_string(first.first->second) + " and " +
-                       std::to_string(i) + " of input port " + std::to_string(port) + " the same logical line " +
-                       std::to_string(logical));
+                       std::to_string(i) + " of input port " + std::to_string(port) +
+                       " the same logical line " + std::to_string(logical));
     }
     if (wired == mapped)
         return;
@@ -176,9 +177,10 @@ void check_small_block(const CDB_ATOM_NODE* atom) {
     const unsigned read_width = width_of(b);
     const unsigned write_width = rom ? 0 : width_of(a);
     if (read_width == 0)
-        refuse(atom, block,
-               std::string("the block reads through port b, but port b's mode flags give it no data width (") +
-                   WIDTH_FLAGS + ")");
+        refuse(
+            atom, block,
+            std::string("the block reads through port b, but port b's mode flags give it no data width (") +
+                WIDTH_FLAGS + ")");
     for (const auto& side : {std::make_pair('a', write_width), std::make_pair('b', read_width)})
         if (small_block_address_lines(side.second) < 0)
             refuse(atom, block,
@@ -193,13 +195,14 @@ void check_small_block(const CDB_ATOM_NODE* atom) {
     struct SIDE {
         const char* name;
         unsigned width;
-        int port; // the atom port its lines are read from
+        int port; // the atom port its lines are read from, 0 for none
         ulong32 count;
     };
-    const SIDE sides[] = {{"write", write_width, 107, constant(228, 38)},
+    // A ROM has no write side; it reads its addresses from port a's lines.
+    const SIDE sides[] = {{"write", write_width, rom ? 0 : 107, constant(228, 38)},
                           {"read", read_width, rom ? 107 : 108, constant(225, 38)}};
     for (const SIDE& side : sides) {
-        const ulong32 used = side.name[0] == 'w' && rom ? 0 : used_address_lines(atom, side.port, side.count);
+        const ulong32 used = side.port == 0 ? 0 : used_address_lines(atom, side.port, side.count);
         const ulong32 lines = static_cast<ulong32>(small_block_address_lines(side.width));
         if (exact ? used == lines : used <= lines)
             continue;
@@ -264,10 +267,11 @@ void check_larger_block(const CDB_ATOM_NODE* atom, int element) {
     for (const SIDE& side : sides) {
         const int lines = medium_block_address_lines(side.width);
         if (lines < 0)
-            refuse(atom, block,
-                   std::string("port ") + side.name + "'s mode flags give it a data width of " +
-                       std::to_string(side.width) +
-                       " bits, which the block does not take (1, 2, 4, 5, 8, 9, 10, 16, 18, 20, 32, 36 or 40)");
+            refuse(
+                atom, block,
+                std::string("port ") + side.name + "'s mode flags give it a data width of " +
+                    std::to_string(side.width) +
+                    " bits, which the block does not take (1, 2, 4, 5, 8, 9, 10, 16, 18, 20, 32, 36 or 40)");
         const ulong32 used = side.port == 0 ? 0 : used_address_lines(atom, side.port, side.count);
         if (used == static_cast<ulong32>(lines))
             continue;
@@ -296,14 +300,16 @@ void check_content(const CDB_ATOM_NODE* atom, int element) {
     const int width = CUT_RAM_UTIL::get_data_width_mode(atom, port);
     struct WIDTHS {
         int element;
-        std::initializer_list<int> widths;
+        std::vector<int> widths;
         const char* text;
     };
-    static const WIDTHS TABLE[] = {{SMALL, {1, 2, 4, 8, 9, 16, 18}, "1, 2, 4, 8, 9, 16 or 18"},
-                                   {MEDIUM, {1, 2, 4, 8, 9, 16, 18, 32, 36}, "1, 2, 4, 8, 9, 16, 18, 32 or 36"},
-                                   {LARGE, {8, 9, 16, 18, 32, 36, 68, 72}, "8, 9, 16, 18, 32, 36, 68 or 72"}};
+    static const WIDTHS TABLE[] = {
+        {SMALL, {1, 2, 4, 8, 9, 16, 18}, "1, 2, 4, 8, 9, 16 or 18"},
+        {MEDIUM, {1, 2, 4, 8, 9, 16, 18, 32, 36}, "1, 2, 4, 8, 9, 16, 18, 32 or 36"},
+        {LARGE, {8, 9, 16, 18, 32, 36, 68, 72}, "8, 9, 16, 18, 32, 36, 68 or 72"}};
     for (const WIDTHS& row : TABLE)
-        if (row.element == element && !family_in(width, row.widths))
+        if (row.element == element &&
+            std::find(row.widths.begin(), row.widths.end(), width) == row.widths.end())
             refuse(atom, block,
                    "its content is laid out " + std::to_string(width) + " bits wide (port " +
                        (port == 0 ? "a" : "b") + "'s width in the block), which the block does not take (" +
