@@ -5,11 +5,14 @@
 #include "asmram_util.h"
 
 #include "asmcc_const_cache_export.h"
+#include "asmcc_proxy_export.h"
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
 #include "chipentry/cdb_chip_db_entry.h"
+#include "devicebase/dev_die_info.h"
 #include "netutil/cut_ram_util.h"
+#include "routenet/cdb_re_netlist.h"
 
 #include <algorithm>
 #include <map>
@@ -316,6 +319,49 @@ void check_content(const CDB_ATOM_NODE* atom, int element) {
                        row.text + ")");
 }
 
+// Each data output leaves the block through at most one routing element, an output buffer of the block
+// kind (routing types 207, 208 and 209 for the small, medium and large blocks) that the RAM's block holds
+// and no other output drives.
+void check_output_buffers(const CDB_ATOM_NODE* atom, int element) {
+    const char* block = element == SMALL ? "M512" : element == MEDIUM ? "M4K" : "M-RAM";
+    const int buffer_type = 207 + (element - SMALL);
+    const DEV_DIE_INFO* die =
+        ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_die_info() : nullptr;
+    std::map<const CDB_RE_NODE*, std::string> driven; // buffer -> the output that drives it
+    for (unsigned place = 0; place < atom->get_number_of_oterms(); ++place) {
+        const CDB_ATOM_OTERM* oterm = atom->get_output_term(place);
+        if (oterm == nullptr ||
+            (oterm->get_port_type() != DB_PORT_A_DATA_OUT && oterm->get_port_type() != DB_PORT_B_DATA_OUT))
+            continue;
+        const CDB_RE_OBJECT* re_oterm = oterm->get_equivalent_re_oterm();
+        const unsigned fanout = re_oterm == nullptr ? 0 : re_oterm->get_number_of_fanout();
+        if (fanout == 0)
+            continue;
+        const std::string output = "data output " + std::to_string(static_cast<int>(oterm->get_port_type())) +
+                                   " line " + std::to_string(oterm->get_literal_index());
+        if (fanout > 1)
+            refuse(atom, block,
+                   output + " drives " + std::to_string(fanout) +
+                       " routing elements; it leaves the block through one output buffer");
+        const CDB_RE_NODE* buffer = (*re_oterm->begin_fanout())->get_my_node();
+        const int type = buffer == nullptr ? -1 : static_cast<int>(buffer->get_re_type());
+        if (type != buffer_type)
+            refuse(atom, block,
+                   output + " drives a routing element of type " + std::to_string(type) +
+                       ", not an output buffer of the block (type " + std::to_string(buffer_type) + ")");
+        const ulong32 gid = buffer->get_global_id();
+        if (die != nullptr && die->get_container(gid) != atom->get_location_index())
+            refuse(atom, block,
+                   output + " drives the output buffer at gid " + std::to_string(gid) +
+                       ", which is not one of its block's");
+        const auto first = driven.emplace(buffer, output);
+        if (!first.second)
+            refuse(atom, block,
+                   first.first->second + " and " + output + " drive one output buffer (gid " +
+                       std::to_string(gid) + ")");
+    }
+}
+
 } // namespace
 
 void asmram_check_placed_rams(const CDB_CHIP_DB_ENTRY* chip) {
@@ -333,6 +379,7 @@ void asmram_check_placed_rams(const CDB_CHIP_DB_ENTRY* chip) {
             check_larger_block(atom, element);
         else
             continue;
+        check_output_buffers(atom, element);
         check_content(atom, element);
     }
 }

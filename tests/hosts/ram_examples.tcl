@@ -190,6 +190,28 @@ foreach {name example edits line} [list \
     expect "$name writes no image" {[glob -nocomplain -directory [file join $folder output] *.zbits] eq {}}
 }
 
+# A fitted project whose routing takes a RAM's data output through a buffer of another block, or a
+# routing element that is no buffer, is refused in one line naming the output (edits of the medium
+# example's fit; its output 2 leaves through the buffer at gid 14002).
+set folder [file join $work routed]
+file delete -force $folder
+file copy [file join $root examples ram_medium] $folder
+::zentor::host::open_project $folder
+expect "the medium example fits for the routing edits" {[catch {run_legacy_fitter_flow}] == 0}
+set fitted [read_file [file join $folder db project.json]]
+foreach {name pattern replacement line} [list \
+    "a data output through another block's buffer" {("gid": )14002\M} {\114038} \
+        "M4K block: data output 41 line 2 drives the output buffer at gid 14038, which is not one of its block's" \
+    "a data output through a routing element that is no buffer" {("type": )208(,\s*"gid": 14002\M)} {\1207\2} \
+        "M4K block: data output 41 line 2 drives a routing element of type 207, not an output buffer of the block (type 208)" \
+] {
+    expect "$name: the edit applies" {[regsub $pattern $fitted $replacement text] == 1}
+    write_file [file join $folder db project.json] $text
+    lassign [run_host $assemble $folder] status output
+    check "$name is refused in one line" {list $status $output} \
+        [list 1 "zen_assemble: $refused $line; nothing written"]
+}
+
 # The 16 x 1 ROM with all nine address lines of its block's one-bit mode tied assembles, its content
 # bits read back (16 columns, data bit 0).
 set folder [file join $work rom16x1]
