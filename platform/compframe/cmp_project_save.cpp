@@ -19,8 +19,8 @@
 
 #include <rapidjson/filereadstream.h>
 #include <rapidjson/memorystream.h>
-#include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
+#include <rapidjson/writer.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -57,6 +57,75 @@ struct TEXT_STREAM {
     std::string& text;
     void Put(char c) { text.push_back(c); }
     void Flush() {}
+};
+
+// A compact writer that starts a line before each member of the file's object and before each element of
+// an array near the top (a member of the file's object or of an object there: the atoms, the connections,
+// the routing's nodes and links...): no indentation, and a fitted project still compares line by line.
+template <typename OS> class LINE_WRITER : public rapidjson::Writer<OS> {
+    using Base = rapidjson::Writer<OS>;
+    using Level = typename Base::Level;
+
+public:
+    explicit LINE_WRITER(OS& os) : Base(os) {}
+
+    bool Null() { return prefix(), Base::WriteNull(); }
+    bool Bool(bool b) { return prefix(), Base::WriteBool(b); }
+    bool Int(int i) { return prefix(), Base::WriteInt(i); }
+    bool Uint(unsigned u) { return prefix(), Base::WriteUint(u); }
+    bool Int64(int64_t i) { return prefix(), Base::WriteInt64(i); }
+    bool Uint64(uint64_t u) { return prefix(), Base::WriteUint64(u); }
+    bool Double(double d) { return prefix(), Base::WriteDouble(d); }
+    bool String(const char* text, rapidjson::SizeType length, bool = false) {
+        return prefix(), Base::WriteString(text, length);
+    }
+    bool String(const char* text) { return String(text, rapidjson::internal::StrLen(text)); }
+    bool Key(const char* text, rapidjson::SizeType length, bool = false) { return String(text, length); }
+    bool Key(const char* text) { return String(text); }
+    bool StartObject() {
+        prefix();
+        new (Base::level_stack_.template Push<Level>()) Level(false);
+        return Base::WriteStartObject();
+    }
+    bool EndObject(rapidjson::SizeType = 0) { return end(), Base::WriteEndObject(); }
+    bool StartArray() {
+        prefix();
+        new (Base::level_stack_.template Push<Level>()) Level(true);
+        return Base::WriteStartArray();
+    }
+    bool EndArray(rapidjson::SizeType = 0) { return end(), Base::WriteEndArray(); }
+
+private:
+    std::size_t depth() const { return Base::level_stack_.GetSize() / sizeof(Level); }
+    // The innermost container has a line per member or element.
+    bool lined() const {
+        const Level* levels = Base::level_stack_.template Bottom<Level>();
+        const std::size_t at = depth();
+        if (!levels[at - 1].inArray)
+            return at == 1;
+        return at == 2 || (at == 3 && !levels[1].inArray);
+    }
+    // The separator before a value (a key in an object), and the line break of a lined container.
+    void prefix() {
+        if (depth() == 0) {
+            Base::hasRoot_ = true;
+            return;
+        }
+        Level* level = Base::level_stack_.template Top<Level>();
+        const bool member = level->inArray || level->valueCount % 2 == 0;
+        if (level->valueCount > 0)
+            Base::os_->Put(member ? ',' : ':');
+        if (member && lined())
+            Base::os_->Put('\n');
+        ++level->valueCount;
+    }
+    // A lined container that is not empty closes on a line of its own.
+    void end() {
+        const bool line = lined() && Base::level_stack_.template Top<Level>()->valueCount > 0;
+        Base::level_stack_.template Pop<Level>(1);
+        if (line)
+            Base::os_->Put('\n');
+    }
 };
 
 bool fail(std::string* error, const std::string& text) {
@@ -151,16 +220,13 @@ template <typename WRITER> void write_routing(WRITER& out, const CDB_RE_NETLIST&
         if (node == nullptr)
             continue;
         positions.add(node);
-        out.StartObject();
-        out.Key("type");
+        // A row: [type, gid] or [type, gid, atom].
+        out.StartArray();
         out.Int(static_cast<int>(node->get_re_type()));
-        out.Key("gid");
         out.Uint(node->get_global_id());
-        if (node->get_atom() != nullptr) {
-            out.Key("atom");
+        if (node->get_atom() != nullptr)
             out.Uint(node->get_atom()->get_id());
-        }
-        out.EndObject();
+        out.EndArray();
     }
     out.EndArray();
     positions.sort();
@@ -183,22 +249,17 @@ template <typename WRITER> void write_routing(WRITER& out, const CDB_RE_NETLIST&
                 out.StartArray();
                 links = true;
             }
-            out.StartObject();
-            out.Key("from");
+            // A row: [from node, output port, to node, input place, input port]; an output that is not its
+            // node's first of the port names its bus index after the port.
             out.StartArray();
             out.Uint64(from);
             out.Int(static_cast<int>(source->get_output_port_type()));
-            // An output that is not its node's first of the port names its bus index.
             if (source->get_my_node()->get_output_term_by_type(source->get_output_port_type()) != source)
                 out.Uint(source->get_literal_index());
-            out.EndArray();
-            out.Key("to");
-            out.StartArray();
             out.Uint64(node_position);
             out.Uint(place);
             out.Int(static_cast<int>(input->get_port_type()));
             out.EndArray();
-            out.EndObject();
         }
     }
     if (links)
@@ -226,10 +287,20 @@ public:
             m_routing = nullptr;
     }
 
-    bool Null() { return !scalar() || m_out.Null(); }
-    bool Bool(bool b) { return !scalar() || m_out.Bool(b); }
-    bool Int(int i) { return !scalar() || m_out.Int(i); }
+    bool Null() { return m_held_depth > 0 ? (hold(TOKEN::NUL), true) : !scalar() || m_out.Null(); }
+    bool Bool(bool b) {
+        if (m_held_depth > 0)
+            return hold(TOKEN::BOOL).flag = b, true;
+        return !scalar() || m_out.Bool(b);
+    }
+    bool Int(int i) {
+        if (m_held_depth > 0)
+            return hold(TOKEN::INT64).signed_value = i, true;
+        return !scalar() || m_out.Int(i);
+    }
     bool Uint(unsigned u) {
+        if (m_held_depth > 0)
+            return hold(TOKEN::UINT64).unsigned_value = u, true;
         if (!scalar())
             return true;
         if (in_atom() && m_stack.back().key == "id") {
@@ -240,11 +311,25 @@ public:
             m_atom_is_pin = u == PIN_TYPE;
         return m_out.Uint(u);
     }
-    bool Int64(int64_t i) { return !scalar() || m_out.Int64(i); }
-    bool Uint64(uint64_t u) { return !scalar() || m_out.Uint64(u); }
-    bool Double(double d) { return !scalar() || m_out.Double(d); }
+    bool Int64(int64_t i) {
+        if (m_held_depth > 0)
+            return hold(TOKEN::INT64).signed_value = i, true;
+        return !scalar() || m_out.Int64(i);
+    }
+    bool Uint64(uint64_t u) {
+        if (m_held_depth > 0)
+            return hold(TOKEN::UINT64).unsigned_value = u, true;
+        return !scalar() || m_out.Uint64(u);
+    }
+    bool Double(double d) {
+        if (m_held_depth > 0)
+            return hold(TOKEN::DOUBLE).float_value = d, true;
+        return !scalar() || m_out.Double(d);
+    }
     bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; } // not asked for
     bool String(const char* text, rapidjson::SizeType length, bool copy) {
+        if (m_held_depth > 0)
+            return hold(TOKEN::STRING).text.assign(text, length), true;
         if (!scalar())
             return true;
         if (in_atom() && m_stack.back().key == "type")
@@ -256,6 +341,8 @@ public:
         return m_out.String(text, length, copy);
     }
     bool Key(const char* text, rapidjson::SizeType length, bool copy) {
+        if (m_held_depth > 0)
+            return hold(TOKEN::KEY).text.assign(text, length), true;
         if (m_skip > 0)
             return true;
         const std::string key(text, length);
@@ -275,8 +362,15 @@ public:
         return m_out.Key(text, length, copy);
     }
     bool StartObject() {
+        if (m_held_depth > 0)
+            return ++m_held_depth, hold(TOKEN::START_OBJECT), true;
         if (!open())
             return true;
+        if (m_stack.size() == 2 && m_stack[0].key == "connections" && !m_stack[1].object) {
+            m_held_depth = 1; // a connection: held until its end
+            m_held_count = 0;
+            return true;
+        }
         if (m_stack.empty())
             m_root_object = true;
         m_stack.push_back({true, std::string()});
@@ -288,6 +382,11 @@ public:
         return m_out.StartObject();
     }
     bool EndObject(rapidjson::SizeType) {
+        if (m_held_depth > 0) {
+            if (--m_held_depth == 0)
+                return write_held_connection();
+            return hold(TOKEN::END_OBJECT), true;
+        }
         if (m_skip > 0) {
             --m_skip;
             return true;
@@ -310,6 +409,8 @@ public:
         return m_out.EndObject();
     }
     bool StartArray() {
+        if (m_held_depth > 0)
+            return ++m_held_depth, hold(TOKEN::START_ARRAY), true;
         if (!open())
             return true;
         if (m_stack.size() == 1 && m_stack[0].key == "atoms")
@@ -318,6 +419,8 @@ public:
         return m_out.StartArray();
     }
     bool EndArray(rapidjson::SizeType) {
+        if (m_held_depth > 0)
+            return --m_held_depth, hold(TOKEN::END_ARRAY), true;
         if (m_skip > 0) {
             --m_skip;
             return true;
@@ -346,6 +449,103 @@ private:
         bool object;
         std::string key; // the key last read in an object
     };
+
+    // An event of a held connection.
+    struct TOKEN {
+        enum KIND : unsigned char {
+            NUL,
+            BOOL,
+            INT64,
+            UINT64,
+            DOUBLE,
+            STRING, // the last scalar
+            KEY,
+            START_OBJECT,
+            END_OBJECT,
+            START_ARRAY,
+            END_ARRAY
+        };
+        KIND kind = NUL;
+        bool flag = false;
+        std::int64_t signed_value = 0;
+        std::uint64_t unsigned_value = 0;
+        double float_value = 0;
+        std::string text;
+    };
+
+    // The next event of the held connection (the tokens are reused from one connection to the next).
+    TOKEN& hold(typename TOKEN::KIND kind) {
+        if (m_held_count == m_held.size())
+            m_held.emplace_back();
+        TOKEN& token = m_held[m_held_count++];
+        token.kind = kind;
+        return token;
+    }
+
+    void write_token(const TOKEN& token) {
+        switch (token.kind) {
+        case TOKEN::NUL:
+            m_out.Null();
+            break;
+        case TOKEN::BOOL:
+            m_out.Bool(token.flag);
+            break;
+        case TOKEN::INT64:
+            m_out.Int64(token.signed_value);
+            break;
+        case TOKEN::UINT64:
+            m_out.Uint64(token.unsigned_value);
+            break;
+        case TOKEN::DOUBLE:
+            m_out.Double(token.float_value);
+            break;
+        case TOKEN::STRING:
+            m_out.String(token.text.data(), static_cast<rapidjson::SizeType>(token.text.size()));
+            break;
+        case TOKEN::KEY:
+            m_out.Key(token.text.data(), static_cast<rapidjson::SizeType>(token.text.size()));
+            break;
+        case TOKEN::START_OBJECT:
+            m_out.StartObject();
+            break;
+        case TOKEN::END_OBJECT:
+            m_out.EndObject();
+            break;
+        case TOKEN::START_ARRAY:
+            m_out.StartArray();
+            break;
+        case TOKEN::END_ARRAY:
+            m_out.EndArray();
+            break;
+        }
+    }
+
+    // The held connection: a row [from atom, port, index, to atom, port, index] when it has only "from"
+    // and "to", three scalars each; else the object as it was.
+    bool write_held_connection() {
+        const TOKEN* terms[2] = {nullptr, nullptr}; // of "from" and "to"
+        bool row = m_held_count == 12;
+        for (std::size_t at = 0; row && at < 12; at += 6) {
+            const TOKEN* t = &m_held[at];
+            row = t[0].kind == TOKEN::KEY && t[1].kind == TOKEN::START_ARRAY && t[2].kind <= TOKEN::STRING &&
+                  t[3].kind <= TOKEN::STRING && t[4].kind <= TOKEN::STRING && t[5].kind == TOKEN::END_ARRAY;
+            const int which = !row ? -1 : t[0].text == "from" ? 0 : t[0].text == "to" ? 1 : -1;
+            row = which >= 0 && terms[which] == nullptr;
+            if (row)
+                terms[which] = t + 2;
+        }
+        if (row) {
+            m_out.StartArray();
+            for (const TOKEN* term : terms)
+                for (int i = 0; i < 3; ++i)
+                    write_token(term[i]);
+            return m_out.EndArray();
+        }
+        m_out.StartObject();
+        for (std::size_t i = 0; i < m_held_count; ++i)
+            write_token(m_held[i]);
+        return m_out.EndObject();
+    }
 
     // An atom object: an element of the top-level "atoms" array.
     bool in_atom() const {
@@ -481,6 +681,9 @@ private:
     unsigned m_atom_id = 0;
     bool m_atom_is_pin = false;     // the atom's type in the file is the pin atom's
     std::set<unsigned> m_file_pins; // the ids of the file's pin atoms
+    std::vector<TOKEN> m_held;      // the events of the connection being held
+    std::size_t m_held_count = 0;
+    unsigned m_held_depth = 0; // depth inside it; 0 when none is held
 
     static constexpr unsigned PIN_TYPE = 5;
     static constexpr const char* PIN_TYPE_NAME = "CDB_ATOM_PIN";
@@ -491,9 +694,8 @@ private:
 template <typename IN, typename OUT>
 bool copy_fitted(IN& in, OUT& out_stream, const CDB_CHIP_DB_ENTRY& entry, std::string* error,
                  const CMP_FIT_STAMP* stamp = nullptr) {
-    rapidjson::PrettyWriter<OUT> out(out_stream);
-    out.SetIndent(' ', 1);
-    FITTED_COPY<rapidjson::PrettyWriter<OUT>> copy(out, entry, stamp);
+    LINE_WRITER<OUT> out(out_stream);
+    FITTED_COPY<LINE_WRITER<OUT>> copy(out, entry, stamp);
     rapidjson::Reader reader;
     if (!reader.Parse<rapidjson::kParseFullPrecisionFlag>(in, copy))
         return fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": not JSON");

@@ -3,10 +3,12 @@
 #include "compframe_fixture.h"
 
 #include "atomnet/cdb_atom_netlist.h"
+#include "atomsettings/cga_interface.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_fit_stamp.h"
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_project_save.h"
+#include "compframe/cmp_project_stream.h"
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_die_info.h"
 #include "devicebase/dev_part_manager.h"
@@ -20,10 +22,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -126,6 +131,101 @@ TEST_F(CompframeSaveTest, FittedProjectReadsBackWithItsPartPlacementAndRouting) 
     EXPECT_TRUE(cmp_remove_fitted_project(fitted));
     EXPECT_FALSE(std::filesystem::exists(fitted + "/" + CMP_PROJECT_FILE_NAME));
     EXPECT_TRUE(cmp_remove_fitted_project(fitted));
+}
+
+// What an opened fitted project holds, as text: the part, per atom its id, type, name, path, placement,
+// two of its settings and its inputs' drivers; per routing node its type, gid, atom and inputs' drivers.
+std::string netlist_text(const CMP_PROJECT& project) {
+    std::ostringstream out;
+    out << project.get_device_assignment() << " connections " << project.get_connection_count() << "\n";
+    const CGA_INTERFACE* settings = cga_current_interface();
+    for (const CDB_ATOM_NODE* node : project.get_atom_netlist()->get_node_list()) {
+        out << node->get_id() << " " << node->get_atom_type() << " " << node->get_name() << " "
+            << node->get_string_hpath() << " @" << node->get_location_index() << "."
+            << static_cast<int>(node->get_location_element());
+        for (int id : {5, 23}) {
+            bool value = false;
+            const bool set = settings->get_bool_data(node, CGA_BOOL_DATA_ENUM(id), &value);
+            out << " b" << id << "=" << (set ? (value ? "1" : "0") : "-");
+        }
+        for (auto it = node->begin_iterm(); it != node->end_iterm(); ++it) {
+            const CDB_ATOM_ITERM* iterm = *it;
+            out << " " << iterm->get_port_type() << "." << iterm->get_literal_index() << "=";
+            if (iterm->get_source() != nullptr)
+                out << iterm->get_source()->get_my_node()->get_id() << "." << iterm->get_source()->get_port_type();
+            else
+                out << (iterm->is_vcc() ? "vcc" : iterm->is_gnd() ? "gnd" : "open");
+        }
+        out << "\n";
+    }
+    const auto& nodes = project.get_re_netlist()->get_node_list();
+    for (const CDB_RE_NODE* node : nodes) {
+        out << "re " << static_cast<int>(node->get_re_type()) << " " << node->get_global_id() << " "
+            << (node->get_atom() != nullptr ? static_cast<long>(node->get_atom()->get_id()) : -1L);
+        for (unsigned place = 0; place < node->get_number_of_iterms(); ++place) {
+            const CDB_RE_OBJECT* input = node->get_input_term(place);
+            if (input == nullptr || input->get_source() == nullptr)
+                continue;
+            const auto from = std::find(nodes.begin(), nodes.end(), input->get_source()->get_my_node());
+            out << " " << place << "." << input->get_port_type() << "=" << (from - nodes.begin()) << "."
+                << input->get_source()->get_output_port_type();
+        }
+        out << "\n";
+    }
+    return out.str();
+}
+
+// The fitted project is written compact, a line per member of the file and per atom, connection and
+// routing node or link; the same project in the former indented form (old fitted projects) opens to the
+// same netlist, on one thread and in stages.
+TEST_F(CompframeSaveTest, CompactAndIndentedFittedProjectsOpenToTheSameNetlist) {
+    TEMP_COPY copy("compact");
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(copy.path(), &error);
+    ASSERT_TRUE(project) << error;
+    fit(*project);
+    const std::string fitted = cmp_fitted_project_folder(copy.path());
+    ASSERT_TRUE(cmp_save_fitted_project(copy.path(), fitted, *project->get_chip_entry(), &error)) << error;
+    const std::size_t atoms = project->get_atom_netlist()->get_number_of_nodes();
+    project.reset();
+
+    const std::string compact = read_text(fitted + "/" + CMP_PROJECT_FILE_NAME);
+    std::map<std::string, std::size_t> lines; // by the start of the line
+    std::istringstream in(compact);
+    for (std::string line; std::getline(in, line);) {
+        EXPECT_TRUE(line.empty() || (line[0] != ' ' && line[0] != '\t')) << line;
+        for (const char* start : {"{\"id\":", "{\"from\":[", "{\"type\":", "\"routing\":", "\"fit_stamp\":"})
+            if (line.rfind(start, 0) == 0)
+                ++lines[start];
+    }
+    EXPECT_EQ(lines["{\"id\":"], atoms); // an atom a line
+    EXPECT_EQ(lines["{\"type\":"], 3u + 2u); // the routing nodes, and the two sections
+    EXPECT_GE(lines["{\"from\":["], 2u);  // connections and routing links
+    EXPECT_EQ(lines["\"routing\":"], 1u);
+    EXPECT_EQ(lines["\"fit_stamp\":"], 1u);
+    EXPECT_EQ(compact.back(), '\n');
+
+    TEMP_FOLDER indented("save_indented");
+    std::ofstream(indented.path() + "/" + CMP_PROJECT_FILE_NAME, std::ios::binary)
+        << nlohmann::ordered_json::parse(compact).dump(1) << "\n";
+    std::filesystem::copy_file(fitted + "/" + CMP_SETTINGS_FILE_NAME,
+                               indented.path() + "/" + CMP_SETTINGS_FILE_NAME);
+    ASSERT_GT(read_text(indented.path() + "/" + CMP_PROJECT_FILE_NAME).size(), compact.size());
+
+    std::vector<std::string> texts;
+    for (const std::string& folder : {fitted, indented.path()}) {
+        std::unique_ptr<CMP_PROJECT> opened = cmp_open_project(folder, &error);
+        ASSERT_TRUE(opened) << folder << ": " << error;
+        texts.push_back(netlist_text(*opened));
+        opened.reset();
+        opened = cmp_open_project_staged(folder, CMP_LOAD_STAGES{3, 2}, &error);
+        ASSERT_TRUE(opened) << folder << ": " << error;
+        texts.push_back(netlist_text(*opened));
+    }
+    EXPECT_NE(texts[0].find(std::string(PART) + " connections"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find("re 9 " + std::to_string(site(501)) + " -1 0."), std::string::npos) << texts[0];
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        EXPECT_EQ(texts[i], texts[0]) << i;
 }
 
 // The log entries a project carries are the fitted project's too, so that the next process sees them.
