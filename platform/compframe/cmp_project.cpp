@@ -2390,7 +2390,7 @@ STAGED_READ read_staged(std::string_view text, const CMP_LOAD_STAGES& stages, PR
         try {
             reading = std::thread([&] {
                 try {
-                    sink.finish(cmp_parse_json_pipelined(text, reader, stages.event_batch));
+                    sink.finish(cmp_parse_json_pipelined(text, reader, stages.event_batch, stages.passed));
                 } catch (...) {
                     queue.fail(std::current_exception());
                 }
@@ -3321,6 +3321,14 @@ std::unique_ptr<CMP_PROJECT> open_project(const std::string& folder, CMP_JSON_PA
             return fail(fault);
     }
     PROJECT_SPEC spec;
+    // The mapped text's pages that the parse has gone past are given back as it reads on.
+    CMP_LOAD_STAGES releasing;
+    if (stages != nullptr) {
+        releasing = *stages;
+        if (!releasing.passed)
+            releasing.passed = [&project_file](std::size_t passed) { project_file.release_before(passed); };
+        stages = &releasing;
+    }
     if (!read_spec(project_file.text(), parser, stages, spec, error))
         return nullptr;
     project_file.close(); // the text is not needed once read

@@ -17,7 +17,6 @@
 #include "msgcore/msg_post.h"
 #include "routenet/cdb_re_netlist.h"
 
-#include <rapidjson/filereadstream.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/writer.h>
@@ -34,6 +33,7 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -45,6 +45,8 @@ std::string cmp_fitted_project_folder(const std::string& project_folder) {
 }
 
 namespace {
+
+using namespace std::string_view_literals;
 
 const unsigned s_message_ids[] = {CMP_MSG_CANNOT_SAVE_FITTED_PROJECT, CMP_MSG_FITTED_PROJECT_KEPT};
 const MSG_POST_TYPE s_message_types[] = {MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR};
@@ -141,20 +143,23 @@ bool fail(std::string* error, const std::string& text) {
 class NODE_POSITIONS {
 public:
     void reserve(std::size_t nodes) { m_entries.reserve(nodes); }
-    void add(const CDB_RE_NODE* node) {
-        m_entries.push_back(
-            ENTRY{reinterpret_cast<std::uintptr_t>(node), static_cast<std::uint32_t>(m_entries.size())});
+    // The next position's node; ports_unique: none of its outputs shares its port with another.
+    void add(const CDB_RE_NODE* node, bool ports_unique) {
+        m_entries.push_back(ENTRY{reinterpret_cast<std::uintptr_t>(node),
+                                  static_cast<std::uint32_t>(m_entries.size()) | (ports_unique ? UNIQUE : 0u)});
     }
     void sort() {
-        ZEN_CHECK(m_entries.size() < 0xFFFFFFFFu, "CMP");
+        ZEN_CHECK(m_entries.size() < UNIQUE, "CMP");
         // A node listed twice keeps its first position first.
         std::sort(m_entries.begin(), m_entries.end(), [](const ENTRY& a, const ENTRY& b) {
-            return a.address < b.address || (a.address == b.address && a.position < b.position);
+            return a.address < b.address ||
+                   (a.address == b.address && (a.position & ~UNIQUE) < (b.position & ~UNIQUE));
         });
         make_directory();
     }
-    // The node's first position, or false when the netlist's node list lacks it.
-    bool find(const CDB_RE_NODE* node, std::size_t* position) const {
+    // The node's first position, and whether its outputs' ports are unique; false when the netlist's node
+    // list lacks it.
+    bool find(const CDB_RE_NODE* node, std::size_t* position, bool* ports_unique) const {
         if (m_entries.empty())
             return false;
         const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(node);
@@ -167,7 +172,8 @@ public:
                                       [](const ENTRY& entry, std::uintptr_t a) { return entry.address < a; });
         if (found == last || found->address != address)
             return false;
-        *position = found->position;
+        *position = found->position & ~UNIQUE;
+        *ports_unique = (found->position & UNIQUE) != 0;
         return true;
     }
 
@@ -179,6 +185,7 @@ private:
     };
 #pragma pack(pop)
     static_assert(sizeof(ENTRY) == 12, "an entry takes 12 bytes");
+    static constexpr std::uint32_t UNIQUE = 0x80000000u; // the position's flag of unique ports
 
     // The addresses from the lowest to the highest node's fall into ranges of 2^m_shift bytes, about
     // one range per 8 nodes; m_directory[r] is the first sorted entry at or above range r.
@@ -209,6 +216,36 @@ private:
     unsigned m_shift = 0;
 };
 
+// True when the output is its node's first of its port, the one a link names without a bus index; the
+// outputs before it are read only until it is met.
+bool first_of_its_port(const CDB_RE_OBJECT* output) {
+    const DB_OUTPUT_PORT_TYPE port = output->get_output_port_type();
+    const CDB_RE_NODE* node = output->get_my_node();
+    for (auto it = node->begin_oterm(); it != node->end_oterm(); ++it) {
+        if (*it == output)
+            return true;
+        if ((*it)->get_output_port_type() == port)
+            return false;
+    }
+    return false;
+}
+
+// True when no two of the node's outputs have one port: each is the first of its port.
+bool ports_unique(const CDB_RE_NODE* node) {
+    for (auto it = node->begin_oterm(); it != node->end_oterm(); ++it)
+        for (auto later = it + 1; later != node->end_oterm(); ++later)
+            if ((*it)->get_output_port_type() == (*later)->get_output_port_type())
+                return false;
+    return true;
+}
+
+// Asks for the drivers of the node's inputs to be fetched, ahead of their use.
+void prefetch_sources(const CDB_RE_NODE* node) {
+    for (unsigned place = 0; place < node->get_number_of_iterms(); ++place)
+        if (const CDB_RE_OBJECT* input = node->get_input_term(place))
+            __builtin_prefetch(input->get_source());
+}
+
 template <typename WRITER> void write_routing(WRITER& out, const CDB_RE_NETLIST& netlist) {
     NODE_POSITIONS positions;
     positions.reserve(netlist.get_number_of_nodes());
@@ -219,7 +256,7 @@ template <typename WRITER> void write_routing(WRITER& out, const CDB_RE_NETLIST&
     for (const CDB_RE_NODE* node : netlist.get_node_list()) {
         if (node == nullptr)
             continue;
-        positions.add(node);
+        positions.add(node, ports_unique(node));
         // A row: [type, gid] or [type, gid, atom].
         out.StartArray();
         out.Int(static_cast<int>(node->get_re_type()));
@@ -232,9 +269,14 @@ template <typename WRITER> void write_routing(WRITER& out, const CDB_RE_NETLIST&
     positions.sort();
     bool links = false;
     std::size_t to = 0;
-    for (const CDB_RE_NODE* node : netlist.get_node_list()) {
+    const auto& nodes = netlist.get_node_list();
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const CDB_RE_NODE* node = nodes[i];
         if (node == nullptr)
             continue;
+        // The drivers are read at random: the next node's are fetched while this one's are written.
+        if (i + 1 < nodes.size() && nodes[i + 1] != nullptr)
+            prefetch_sources(nodes[i + 1]);
         const std::size_t node_position = to++;
         for (unsigned place = 0; place < node->get_number_of_iterms(); ++place) {
             const CDB_RE_OBJECT* input = node->get_input_term(place);
@@ -242,7 +284,8 @@ template <typename WRITER> void write_routing(WRITER& out, const CDB_RE_NETLIST&
             if (source == nullptr)
                 continue;
             std::size_t from = 0;
-            if (!positions.find(source->get_my_node(), &from))
+            bool unique = false;
+            if (!positions.find(source->get_my_node(), &from, &unique))
                 continue; // driven from outside the netlist: no link the file can name
             if (!links) {
                 out.Key("links");
@@ -254,7 +297,7 @@ template <typename WRITER> void write_routing(WRITER& out, const CDB_RE_NETLIST&
             out.StartArray();
             out.Uint64(from);
             out.Int(static_cast<int>(source->get_output_port_type()));
-            if (source->get_my_node()->get_output_term_by_type(source->get_output_port_type()) != source)
+            if (!unique && !first_of_its_port(source))
                 out.Uint(source->get_literal_index());
             out.Uint64(node_position);
             out.Uint(place);
@@ -303,11 +346,11 @@ public:
             return hold(TOKEN::UINT64).unsigned_value = u, true;
         if (!scalar())
             return true;
-        if (in_atom() && m_stack.back().key == "id") {
+        if (in_atom() && m_stack.back().key == KEY::ID) {
             m_atom_id = u;
             m_atom_has_id = true;
         }
-        if (in_atom() && m_stack.back().key == "type")
+        if (in_atom() && m_stack.back().key == KEY::TYPE)
             m_atom_is_pin = u == PIN_TYPE;
         return m_out.Uint(u);
     }
@@ -332,11 +375,11 @@ public:
             return hold(TOKEN::STRING).text.assign(text, length), true;
         if (!scalar())
             return true;
-        if (in_atom() && m_stack.back().key == "type")
-            m_atom_is_pin = std::string(text, length) == PIN_TYPE_NAME;
-        if (m_stack.size() == 1 && m_stack[0].key == "revision")
+        if (in_atom() && m_stack.back().key == KEY::TYPE)
+            m_atom_is_pin = std::string_view(text, length) == PIN_TYPE_NAME;
+        if (m_stack.size() == 1 && m_stack[0].key == KEY::REVISION)
             m_revision.assign(text, length);
-        else if (m_stack.size() == 2 && m_stack[0].key == "chip" && m_stack[1].key == "name")
+        else if (m_stack.size() == 2 && m_stack[0].key == KEY::CHIP && m_stack[1].key == KEY::NAME)
             m_chip.assign(text, length);
         return m_out.String(text, length, copy);
     }
@@ -345,16 +388,16 @@ public:
             return hold(TOKEN::KEY).text.assign(text, length), true;
         if (m_skip > 0)
             return true;
-        const std::string key(text, length);
+        const std::string_view key(text, length);
         const bool top = m_stack.size() == 1;
-        const bool chip = m_stack.size() == 2 && m_stack[0].key == "chip";
-        if ((top && (key == "routing" || key == "fit_stamp")) ||
-            (in_atom() && (key == "location" || key == "element"))) {
+        const bool chip = m_stack.size() == 2 && m_stack[0].key == KEY::CHIP;
+        if ((top && (key == "routing"sv || key == "fit_stamp"sv)) ||
+            (in_atom() && (key == "location"sv || key == "element"sv))) {
             m_skip_next = true; // written anew: routing at the end, placement at the atom's end
             return true;
         }
-        m_stack.back().key = key;
-        if (chip && key == "device" && !m_part.empty()) {
+        m_stack.back().key = known_key(key);
+        if (chip && key == "device"sv && !m_part.empty()) {
             m_device_written = true;
             m_skip_next = true;
             return m_out.Key("device") && m_out.String(m_part.c_str());
@@ -366,14 +409,14 @@ public:
             return ++m_held_depth, hold(TOKEN::START_OBJECT), true;
         if (!open())
             return true;
-        if (m_stack.size() == 2 && m_stack[0].key == "connections" && !m_stack[1].object) {
+        if (m_stack.size() == 2 && m_stack[0].key == KEY::CONNECTIONS && !m_stack[1].object) {
             m_held_depth = 1; // a connection: held until its end
             m_held_count = 0;
             return true;
         }
         if (m_stack.empty())
             m_root_object = true;
-        m_stack.push_back({true, std::string()});
+        m_stack.push_back({true, KEY::OTHER});
         if (in_atom()) {
             m_atom_has_id = false;
             m_atom_id = 0;
@@ -396,7 +439,7 @@ public:
                 m_file_pins.insert(m_atom_id);
             write_placement();
         }
-        if (m_stack.size() == 2 && m_stack[0].key == "chip") {
+        if (m_stack.size() == 2 && m_stack[0].key == KEY::CHIP) {
             m_chip_seen = true;
             if (!m_device_written && !m_part.empty())
                 m_out.Key("device") && m_out.String(m_part.c_str());
@@ -413,9 +456,9 @@ public:
             return ++m_held_depth, hold(TOKEN::START_ARRAY), true;
         if (!open())
             return true;
-        if (m_stack.size() == 1 && m_stack[0].key == "atoms")
+        if (m_stack.size() == 1 && m_stack[0].key == KEY::ATOMS)
             m_atoms_seen = true;
-        m_stack.push_back({false, std::string()});
+        m_stack.push_back({false, KEY::OTHER});
         return m_out.StartArray();
     }
     bool EndArray(rapidjson::SizeType) {
@@ -425,7 +468,7 @@ public:
             --m_skip;
             return true;
         }
-        if (m_stack.size() == 2 && m_stack[0].key == "atoms")
+        if (m_stack.size() == 2 && m_stack[0].key == KEY::ATOMS)
             write_made_buffers();
         m_stack.pop_back();
         return m_out.EndArray();
@@ -445,9 +488,28 @@ public:
     }
 
 private:
+    // The keys the copy looks for.
+    enum class KEY : unsigned char { OTHER, ID, TYPE, REVISION, CHIP, NAME, CONNECTIONS, ATOMS };
+    static KEY known_key(std::string_view key) {
+        switch (key.size()) {
+        case 2:
+            return key == "id"sv ? KEY::ID : KEY::OTHER;
+        case 4:
+            return key == "type"sv ? KEY::TYPE : key == "chip"sv ? KEY::CHIP : key == "name"sv ? KEY::NAME : KEY::OTHER;
+        case 5:
+            return key == "atoms"sv ? KEY::ATOMS : KEY::OTHER;
+        case 8:
+            return key == "revision"sv ? KEY::REVISION : KEY::OTHER;
+        case 11:
+            return key == "connections"sv ? KEY::CONNECTIONS : KEY::OTHER;
+        default:
+            return KEY::OTHER;
+        }
+    }
+
     struct LEVEL {
         bool object;
-        std::string key; // the key last read in an object
+        KEY key; // the key last read in an object
     };
 
     // An event of a held connection.
@@ -529,7 +591,7 @@ private:
             const TOKEN* t = &m_held[at];
             row = t[0].kind == TOKEN::KEY && t[1].kind == TOKEN::START_ARRAY && t[2].kind <= TOKEN::STRING &&
                   t[3].kind <= TOKEN::STRING && t[4].kind <= TOKEN::STRING && t[5].kind == TOKEN::END_ARRAY;
-            const int which = !row ? -1 : t[0].text == "from" ? 0 : t[0].text == "to" ? 1 : -1;
+            const int which = !row ? -1 : t[0].text == "from"sv ? 0 : t[0].text == "to"sv ? 1 : -1;
             row = which >= 0 && terms[which] == nullptr;
             if (row)
                 terms[which] = t + 2;
@@ -549,7 +611,7 @@ private:
 
     // An atom object: an element of the top-level "atoms" array.
     bool in_atom() const {
-        return m_stack.size() == 3 && m_stack[0].key == "atoms" && !m_stack[1].object && m_stack[2].object;
+        return m_stack.size() == 3 && m_stack[0].key == KEY::ATOMS && !m_stack[1].object && m_stack[2].object;
     }
     // False when the scalar is not copied (inside or as a skipped value).
     bool scalar() {
@@ -755,40 +817,70 @@ bool write_whole_file(const std::string& path, const std::string& text, std::str
 }
 
 // A rapidjson output stream into the output writer, handed over in large pieces.
-struct OUTPUT_STREAM {
+class OUTPUT_STREAM {
+public:
     typedef char Ch;
-    FIO_OUTPUT_FILE& file;
-    std::string buffer;
+    explicit OUTPUT_STREAM(FIO_OUTPUT_FILE& file) : m_file(file), m_buffer(1 << 16) {}
     void Put(char c) {
-        buffer.push_back(c);
-        if (buffer.size() >= (1u << 16))
+        if (m_used == m_buffer.size())
             Flush();
+        m_buffer[m_used++] = c;
     }
     void Flush() {
-        file.write(buffer);
-        buffer.clear();
+        m_file.write(m_buffer.data(), m_used);
+        m_used = 0;
     }
+
+private:
+    FIO_OUTPUT_FILE& m_file;
+    std::vector<char> m_buffer;
+    std::size_t m_used = 0;
 };
 
-// The input stream of the copy, hashing what it reads: the stamp's hash is checked against the bytes the
-// copy was made from.
-struct HASHING_STREAM {
+// The input stream of the copy: the file read in large pieces, each hashed as it comes, so that the
+// stamp's hash is checked against the very bytes the copy was made from.
+class HASHING_STREAM {
+public:
     typedef char Ch;
-    rapidjson::FileReadStream& in;
-    std::uint64_t hash = CMP_FNV1A64_OFFSET;
-    Ch Peek() const { return in.Peek(); }
+    explicit HASHING_STREAM(std::FILE* file) : m_file(file), m_buffer(1 << 16) { fill(); }
+    Ch Peek() const { return m_at < m_size ? m_buffer[m_at] : '\0'; }
     Ch Take() {
-        const Ch c = in.Take();
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (c != '\0')
-            hash = cmp_fnv1a64(&byte, 1, hash);
+        if (m_at == m_size)
+            return '\0';
+        const Ch c = m_buffer[m_at++];
+        if (m_at == m_size)
+            fill();
         return c;
     }
-    std::size_t Tell() const { return in.Tell(); }
+    std::size_t Tell() const { return m_before + m_at; }
     Ch* PutBegin() { return nullptr; }
     void Put(Ch) {}
     void Flush() {}
     std::size_t PutEnd(Ch*) { return 0; }
+
+    // Reads (and hashes) the rest of the file; its hash.
+    std::uint64_t finish() {
+        while (m_size > 0) {
+            m_at = m_size;
+            fill();
+        }
+        return m_hash;
+    }
+
+private:
+    void fill() {
+        m_before += m_size;
+        m_at = 0;
+        m_size = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file);
+        m_hash = cmp_fnv1a64(m_buffer.data(), m_size, m_hash);
+    }
+
+    std::FILE* m_file;
+    std::vector<char> m_buffer;
+    std::size_t m_size = 0;   // bytes in the buffer
+    std::size_t m_at = 0;     // the next byte's place in it
+    std::size_t m_before = 0; // the file's bytes before the buffer
+    std::uint64_t m_hash = CMP_FNV1A64_OFFSET;
 };
 
 // Streams the fitted project from `in` into `file` (not yet committed); false when it fails.
@@ -796,21 +888,15 @@ bool write_fitted_file(std::FILE* in, FIO_OUTPUT_FILE& file, const CDB_CHIP_DB_E
                        const CMP_FIT_STAMP& stamp, std::string* error) {
     if (!file.is_open())
         return fail(error, file.path() + ": cannot be written (" + file.reason() + ")");
-    std::vector<char> read_buffer(1 << 16);
-    rapidjson::FileReadStream file_stream(in, read_buffer.data(), read_buffer.size());
-    HASHING_STREAM in_stream{file_stream};
-    OUTPUT_STREAM out_stream{file, {}};
-    out_stream.buffer.reserve(1 << 16);
+    HASHING_STREAM in_stream(in);
+    OUTPUT_STREAM out_stream(file);
     bool ok = copy_fitted(in_stream, out_stream, entry, error, &stamp);
     out_stream.Flush();
+    const std::uint64_t hash = in_stream.finish();
     if (ok && std::ferror(in) != 0)
         ok = fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": cannot be read");
-    if (ok) {
-        while (in_stream.Peek() != '\0')
-            in_stream.Take();
-        if (cmp_hash_text(in_stream.hash) != stamp.project_hash)
-            ok = fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": changed while the fitted project was saved");
-    }
+    if (ok && cmp_hash_text(hash) != stamp.project_hash)
+        ok = fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": changed while the fitted project was saved");
     return ok;
 }
 

@@ -176,8 +176,8 @@ std::string netlist_text(const CMP_PROJECT& project) {
 }
 
 // The fitted project is written compact, a line per member of the file and per atom, connection and
-// routing node or link; the same project in the former indented form (old fitted projects) opens to the
-// same netlist, on one thread and in stages.
+// routing node or link, connections and routing as rows; the same project in the former indented form,
+// objects throughout (old fitted projects), opens to the same netlist, on one thread and in stages.
 TEST_F(CompframeSaveTest, CompactAndIndentedFittedProjectsOpenToTheSameNetlist) {
     TEMP_COPY copy("compact");
     std::string error;
@@ -194,20 +194,47 @@ TEST_F(CompframeSaveTest, CompactAndIndentedFittedProjectsOpenToTheSameNetlist) 
     std::istringstream in(compact);
     for (std::string line; std::getline(in, line);) {
         EXPECT_TRUE(line.empty() || (line[0] != ' ' && line[0] != '\t')) << line;
-        for (const char* start : {"{\"id\":", "{\"from\":[", "{\"type\":", "\"routing\":", "\"fit_stamp\":"})
+        for (const char* start : {"{\"id\":", "[", "{\"from\":", "\"routing\":", "\"fit_stamp\":"})
             if (line.rfind(start, 0) == 0)
                 ++lines[start];
     }
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(compact);
     EXPECT_EQ(lines["{\"id\":"], atoms); // an atom a line
-    EXPECT_EQ(lines["{\"type\":"], 3u + 2u); // the routing nodes, and the two sections
-    EXPECT_GE(lines["{\"from\":["], 2u);  // connections and routing links
+    std::size_t connection_rows = 0;
+    for (const auto& c : json["connections"])
+        connection_rows += c.is_array() ? 1 : 0;
+    EXPECT_GT(connection_rows, 0u);
+    // A connection with more than its terms (a global clock's) stays an object.
+    EXPECT_EQ(lines["{\"from\":"], json["connections"].size() - connection_rows);
+    EXPECT_GT(lines["{\"from\":"], 0u);
+    EXPECT_EQ(json["routing"]["links"].size(), 2u);
+    EXPECT_EQ(lines["["], connection_rows + 3u + 2u); // the rows, and nothing else starts a line so
     EXPECT_EQ(lines["\"routing\":"], 1u);
     EXPECT_EQ(lines["\"fit_stamp\":"], 1u);
     EXPECT_EQ(compact.back(), '\n');
 
+    // The former form: indented, and objects where the compact form has rows.
+    for (auto& c : json["connections"])
+        if (c.is_array())
+            c = {{"from", {c[0], c[1], c[2]}}, {"to", {c[3], c[4], c[5]}}};
+    for (auto& node : json["routing"]["nodes"]) {
+        nlohmann::ordered_json object = {{"type", node[0]}, {"gid", node[1]}};
+        if (node.size() == 3)
+            object["atom"] = node[2];
+        node = object;
+    }
+    for (auto& link : json["routing"]["links"]) {
+        const std::size_t to = link.size() - 3;
+        nlohmann::ordered_json from = nlohmann::ordered_json::array();
+        for (std::size_t i = 0; i < to; ++i)
+            from.push_back(link[i]);
+        link = {{"from", from}, {"to", {link[to], link[to + 1], link[to + 2]}}};
+    }
+    // The connections come back as the project file has them, names and all.
+    EXPECT_EQ(json["connections"],
+              nlohmann::ordered_json::parse(read_text(copy.path() + "/" + CMP_PROJECT_FILE_NAME))["connections"]);
     TEMP_FOLDER indented("save_indented");
-    std::ofstream(indented.path() + "/" + CMP_PROJECT_FILE_NAME, std::ios::binary)
-        << nlohmann::ordered_json::parse(compact).dump(1) << "\n";
+    std::ofstream(indented.path() + "/" + CMP_PROJECT_FILE_NAME, std::ios::binary) << json.dump(1) << "\n";
     std::filesystem::copy_file(fitted + "/" + CMP_SETTINGS_FILE_NAME,
                                indented.path() + "/" + CMP_SETTINGS_FILE_NAME);
     ASSERT_GT(read_text(indented.path() + "/" + CMP_PROJECT_FILE_NAME).size(), compact.size());
