@@ -2372,11 +2372,15 @@ private:
 
 enum class STAGED_READ { READ, NOT_JSON, NO_THREAD };
 
+// Told how far the staged parse has read the text; may be empty.
+using TEXT_PASSED = std::function<void(std::size_t)>;
+
 // Reads the text on two threads of its own beside the caller's: one parses, one reads the atoms and
 // connections (and the rest of the file) from its events, and the caller's builds the netlist from them
 // meanwhile. A fault of the text or an exception of either thread comes through once the builder has
 // taken every record before it.
-STAGED_READ read_staged(std::string_view text, const CMP_LOAD_STAGES& stages, PROJECT_SPEC& spec) {
+STAGED_READ read_staged(std::string_view text, const CMP_LOAD_STAGES& stages, const TEXT_PASSED& passed,
+                        PROJECT_SPEC& spec) {
     // The name tables load on first use: here, before the reading thread looks names up in them.
     int ignored = 0;
     cmp_find_named_number(CMP_NAME_KIND::SETTING, std::string(), &ignored, CGA_KIND_ENUM);
@@ -2390,7 +2394,7 @@ STAGED_READ read_staged(std::string_view text, const CMP_LOAD_STAGES& stages, PR
         try {
             reading = std::thread([&] {
                 try {
-                    sink.finish(cmp_parse_json_pipelined(text, reader, stages.event_batch, stages.passed));
+                    sink.finish(cmp_parse_json_pipelined(text, reader, stages.event_batch, passed));
                 } catch (...) {
                     queue.fail(std::current_exception());
                 }
@@ -2421,12 +2425,12 @@ STAGED_READ read_staged(std::string_view text, const CMP_LOAD_STAGES& stages, PR
 // Reads the text with the parser, or in stages when they are given (and the text is large enough or the
 // stages' batches are set); text that is not JSON to the fast reader is read again by the wording parser.
 void read_project_events(std::string_view text, CMP_JSON_PARSER parser, const CMP_LOAD_STAGES* stages,
-                         PROJECT_SPEC& spec) {
+                         const TEXT_PASSED& passed, PROJECT_SPEC& spec) {
     try {
         STAGED_READ staged = STAGED_READ::NO_THREAD;
         if (stages != nullptr &&
             (text.size() >= CMP_PIPELINE_MIN_BYTES || stages->event_batch != 0 || stages->record_batch != 0))
-            staged = read_staged(text, *stages, spec);
+            staged = read_staged(text, *stages, passed, spec);
         if (staged == STAGED_READ::READ)
             return;
         if (staged == STAGED_READ::NO_THREAD) {
@@ -3088,12 +3092,12 @@ void check_ram_output_widths(const PROJECT_SPEC& spec) {
 // arrays, the whole design read before any of it is built (kept for the loading benchmark). With stages,
 // the parser reads only what is too small for them.
 bool read_spec(std::string_view project_text, CMP_JSON_PARSER parser, const CMP_LOAD_STAGES* stages,
-               PROJECT_SPEC& spec, std::string* error) {
+               PROJECT_SPEC& spec, std::string* error, const TEXT_PASSED& passed = {}) {
     try {
         if (parser == nullptr)
             read_project(std::string(project_text), spec);
         else
-            read_project_events(project_text, parser, stages, spec);
+            read_project_events(project_text, parser, stages, passed, spec);
         check_setting_values(spec);
         check_ram_lines(spec);
         check_routed_outputs(spec);
@@ -3322,14 +3326,8 @@ std::unique_ptr<CMP_PROJECT> open_project(const std::string& folder, CMP_JSON_PA
     }
     PROJECT_SPEC spec;
     // The mapped text's pages that the parse has gone past are given back as it reads on.
-    CMP_LOAD_STAGES releasing;
-    if (stages != nullptr) {
-        releasing = *stages;
-        if (!releasing.passed)
-            releasing.passed = [&project_file](std::size_t passed) { project_file.release_before(passed); };
-        stages = &releasing;
-    }
-    if (!read_spec(project_file.text(), parser, stages, spec, error))
+    const TEXT_PASSED release = [&project_file](std::size_t passed) { project_file.release_before(passed); };
+    if (!read_spec(project_file.text(), parser, stages, spec, error, release))
         return nullptr;
     project_file.close(); // the text is not needed once read
     return install_checked(spec, settings_text, folder, error);

@@ -315,9 +315,12 @@ template <typename WRITER> void write_routing(WRITER& out, const CDB_RE_NETLIST&
 // design is never held as a tree: the cost is the writer's stack and a table of the netlist's atoms.
 template <typename WRITER> class FITTED_COPY {
 public:
-    // With a stamp, the copy ends with it ("fit_stamp"), its revision and chip taken from the file.
-    FITTED_COPY(WRITER& out, const CDB_CHIP_DB_ENTRY& entry, const CMP_FIT_STAMP* stamp)
-        : m_out(out), m_part(entry.get_device_name()), m_netlist(entry.get_atom_netlist()), m_stamp(stamp) {
+    // With a stamp, the copy ends with it ("fit_stamp"), its revision and chip taken from the file, and its
+    // project hash from project_hash (the hash of the bytes copied) where that is given.
+    FITTED_COPY(WRITER& out, const CDB_CHIP_DB_ENTRY& entry, CMP_FIT_STAMP* stamp,
+                std::function<std::string()> project_hash)
+        : m_out(out), m_part(entry.get_device_name()), m_netlist(entry.get_atom_netlist()), m_stamp(stamp),
+          m_project_hash(std::move(project_hash)) {
         if (m_netlist != nullptr)
             for (const CDB_ATOM_NODE* node : m_netlist->get_node_list())
                 if (node != nullptr) {
@@ -682,6 +685,8 @@ private:
     }
 
     void write_stamp() {
+        if (m_project_hash)
+            m_stamp->project_hash = m_project_hash();
         m_out.Key("fit_stamp");
         m_out.StartObject();
         const std::pair<const char*, const std::string*> members[] = {
@@ -729,7 +734,8 @@ private:
     std::vector<bool> m_seen;     // by id: the netlist's atom was in the file
     std::size_t m_seen_atoms = 0; // how many of them
     const CDB_RE_NETLIST* m_routing = nullptr;
-    const CMP_FIT_STAMP* m_stamp;
+    CMP_FIT_STAMP* m_stamp;
+    const std::function<std::string()> m_project_hash;
     std::string m_revision;
     std::string m_chip;
     std::vector<LEVEL> m_stack; // the copied containers
@@ -755,9 +761,9 @@ private:
 // input is not a project or lacks an atom of the netlist.
 template <typename IN, typename OUT>
 bool copy_fitted(IN& in, OUT& out_stream, const CDB_CHIP_DB_ENTRY& entry, std::string* error,
-                 const CMP_FIT_STAMP* stamp = nullptr) {
+                 CMP_FIT_STAMP* stamp = nullptr, std::function<std::string()> project_hash = {}) {
     LINE_WRITER<OUT> out(out_stream);
-    FITTED_COPY<LINE_WRITER<OUT>> copy(out, entry, stamp);
+    FITTED_COPY<LINE_WRITER<OUT>> copy(out, entry, stamp, std::move(project_hash));
     rapidjson::Reader reader;
     if (!reader.Parse<rapidjson::kParseFullPrecisionFlag>(in, copy))
         return fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": not JSON");
@@ -884,19 +890,20 @@ private:
 };
 
 // Streams the fitted project from `in` into `file` (not yet committed); false when it fails.
+// The stamp's project hash is that of the very bytes copied: the file is read once, to its end by the time
+// the stamp (the copy's last member) is written.
 bool write_fitted_file(std::FILE* in, FIO_OUTPUT_FILE& file, const CDB_CHIP_DB_ENTRY& entry,
-                       const CMP_FIT_STAMP& stamp, std::string* error) {
+                       CMP_FIT_STAMP& stamp, std::string* error) {
     if (!file.is_open())
         return fail(error, file.path() + ": cannot be written (" + file.reason() + ")");
     HASHING_STREAM in_stream(in);
     OUTPUT_STREAM out_stream(file);
-    bool ok = copy_fitted(in_stream, out_stream, entry, error, &stamp);
+    bool ok = copy_fitted(in_stream, out_stream, entry, error, &stamp,
+                          [&in_stream] { return cmp_hash_text(in_stream.finish()); });
     out_stream.Flush();
-    const std::uint64_t hash = in_stream.finish();
+    in_stream.finish();
     if (ok && std::ferror(in) != 0)
         ok = fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": cannot be read");
-    if (ok && cmp_hash_text(hash) != stamp.project_hash)
-        ok = fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": changed while the fitted project was saved");
     return ok;
 }
 
@@ -910,13 +917,13 @@ bool cmp_save_fitted_project(const std::string& project_folder, const std::strin
         return fail(error, base + "/" + CMP_PROJECT_FILE_NAME + ": cannot be read");
     CMP_FIT_STAMP stamp;
     stamp.part = entry.get_device_name();
-    if (!cmp_source_hashes(base, &stamp.project_hash, &stamp.settings_hash, error))
-        return false;
     std::string settings;
     const std::string settings_path = base + "/" + CMP_SETTINGS_FILE_NAME;
     const bool has_settings = FIO_FILE_SYSTEM::exists(settings_path);
     if (has_settings && FIO_FILE_SYSTEM::read_regular_file(settings_path, settings) != FIO_READ_OK)
         return fail(error, settings_path + ": cannot be read");
+    // The hashes are of the bytes saved: the settings read here, the project as it is copied.
+    stamp.settings_hash = has_settings ? cmp_hash_text(cmp_fnv1a64(settings.data(), settings.size())) : "none";
     const std::string& folder = fitted_folder;
     std::error_code ec;
     const bool made = std::filesystem::create_directories(folder, ec);
@@ -932,9 +939,7 @@ bool cmp_save_fitted_project(const std::string& project_folder, const std::strin
         return false;
     }
     bool ok = true;
-    if (has_settings && cmp_hash_text(cmp_fnv1a64(settings.data(), settings.size())) != stamp.settings_hash)
-        ok = fail(error, settings_path + ": changed while the fitted project was saved");
-    else if (has_settings)
+    if (has_settings)
         ok = write_whole_file(folder + "/" + CMP_SETTINGS_FILE_NAME, settings, error);
     else if (!fio_output_set_remove(folder + "/" + CMP_SETTINGS_FILE_NAME))
         ok = fail(error, folder + "/" + CMP_SETTINGS_FILE_NAME + ": cannot be removed");

@@ -75,8 +75,6 @@ cmp_open_project_parsed_by(const std::string& folder, CMP_JSON_PARSER parser, st
 struct CMP_LOAD_STAGES {
     std::size_t event_batch = 0;
     std::size_t record_batch = 0;
-    // Told how far the parse has read the text (cmp_parse_json_pipelined's passed); may be empty.
-    std::function<void(std::size_t)> passed;
 };
 
 // Opens the project in the folder as cmp_open_project does (which reads with the default stages).

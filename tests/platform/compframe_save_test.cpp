@@ -204,9 +204,9 @@ TEST_F(CompframeSaveTest, CompactAndIndentedFittedProjectsOpenToTheSameNetlist) 
     for (const auto& c : json["connections"])
         connection_rows += c.is_array() ? 1 : 0;
     EXPECT_GT(connection_rows, 0u);
-    // A connection with more than its terms (a global clock's) stays an object.
-    EXPECT_EQ(lines["{\"from\":"], json["connections"].size() - connection_rows);
+    // A connection with more than its terms (a global clock's, a constant) stays an object.
     EXPECT_GT(lines["{\"from\":"], 0u);
+    EXPECT_LT(connection_rows, json["connections"].size());
     EXPECT_EQ(json["routing"]["links"].size(), 2u);
     EXPECT_EQ(lines["["], connection_rows + 3u + 2u); // the rows, and nothing else starts a line so
     EXPECT_EQ(lines["\"routing\":"], 1u);

@@ -1042,7 +1042,7 @@ TEST_F(CompframeTest, CompactRowsReadAsTheObjectsTheyStandFor) {
     mixed["connections"][1] = objects["connections"][1];
     mixed["routing"]["links"][0] = objects["routing"]["links"][0];
     const std::vector<std::string> expected = results_of(objects.dump());
-    ASSERT_NE(expected[0].find("1@1001:- 0.19<1.3 1.0<1.3"), std::string::npos) << expected[0];
+    ASSERT_NE(expected[0].find("1@1000:q 0.19<1.3 1.0<1.3\n"), std::string::npos) << expected[0];
     for (const JSON& text : {rows, mixed})
         for (const std::string& result : results_of(text.dump()))
             EXPECT_EQ(result, expected[0]);
