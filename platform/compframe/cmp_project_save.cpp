@@ -7,6 +7,7 @@
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_fit_stamp.h"
 #include "compframe/cmp_project.h"
+#include "compframe/cmp_project_stream.h"
 #include "devicebase/dev_enums.h"
 #include "filecore/fio_file_system.h"
 #include "filecore/fio_json.h"
@@ -21,20 +22,23 @@
 #include <rapidjson/reader.h>
 #include <rapidjson/writer.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <charconv>
+#include <climits>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <mutex>
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -58,6 +62,7 @@ struct TEXT_STREAM {
     typedef char Ch;
     std::string& text;
     void Put(char c) { text.push_back(c); }
+    void Write(const char* data, std::size_t size) { text.append(data, size); }
     void Flush() {}
 };
 
@@ -96,6 +101,18 @@ public:
         return Base::WriteStartArray();
     }
     bool EndArray(rapidjson::SizeType = 0) { return end(), Base::WriteEndArray(); }
+
+    // Elements of the innermost array, a lined one, written apart: `count` of them, each ",\n" and its
+    // text, as the writer would write them.
+    void RawElements(std::string_view text, std::size_t count) {
+        if (count == 0)
+            return;
+        Level* level = Base::level_stack_.template Top<Level>();
+        if (level->valueCount == 0)
+            text.remove_prefix(1); // the first element follows no other
+        Base::os_->Write(text.data(), text.size());
+        level->valueCount += count;
+    }
 
 private:
     std::size_t depth() const { return Base::level_stack_.GetSize() / sizeof(Level); }
@@ -142,14 +159,17 @@ bool fail(std::string* error, const std::string& text) {
 // entries.
 class NODE_POSITIONS {
 public:
-    void reserve(std::size_t nodes) { m_entries.reserve(nodes); }
-    // The next position's node; ports_unique: none of its outputs shares its port with another.
-    void add(const CDB_RE_NODE* node, bool ports_unique) {
-        m_entries.push_back(ENTRY{reinterpret_cast<std::uintptr_t>(node),
-                                  static_cast<std::uint32_t>(m_entries.size()) | (ports_unique ? UNIQUE : 0u)});
+    // Room for the nodes' positions, each set once (by threads of their own, each its own positions).
+    void resize(std::size_t nodes) {
+        ZEN_CHECK(nodes < UNIQUE, "CMP");
+        m_entries.resize(nodes);
+    }
+    // The node at the position; ports_unique: none of its outputs shares its port with another.
+    void set(std::size_t position, const CDB_RE_NODE* node, bool ports_unique) {
+        m_entries[position] = ENTRY{reinterpret_cast<std::uintptr_t>(node),
+                                    static_cast<std::uint32_t>(position) | (ports_unique ? UNIQUE : 0u)};
     }
     void sort() {
-        ZEN_CHECK(m_entries.size() < UNIQUE, "CMP");
         // A node listed twice keeps its first position first.
         std::sort(m_entries.begin(), m_entries.end(), [](const ENTRY& a, const ENTRY& b) {
             return a.address < b.address ||
@@ -246,65 +266,225 @@ void prefetch_sources(const CDB_RE_NODE* node) {
             __builtin_prefetch(input->get_source());
 }
 
+// Rows of the routing formatted apart from the writer, as it would write them as elements of a lined
+// array: each ",\n[...]".
+struct ROW_TEXT {
+    std::string text;
+    std::size_t rows = 0;
+
+    void clear() {
+        text.clear();
+        rows = 0;
+    }
+    void start_row() {
+        text += ",\n[";
+        ++rows;
+        m_first = true;
+    }
+    template <typename T> void number(T value) {
+        char digits[24];
+        char* at = digits;
+        if (!m_first)
+            *at++ = ',';
+        m_first = false;
+        at = std::to_chars(at, digits + sizeof(digits), value).ptr;
+        text.append(digits, static_cast<std::size_t>(at - digits));
+    }
+    void end_row() { text += ']'; }
+
+private:
+    bool m_first = true;
+};
+
+// Makes the texts of chunks 0 to chunks - 1 on threads of their own and takes them here in chunk order,
+// a few chunks ahead at most (so that what waits stays small); one thread alone where no other is had.
+// An exception of either side stops the rest and passes on once the threads have ended.
+template <typename MAKE, typename TAKE> void make_in_order(std::size_t chunks, const MAKE& make, const TAKE& take) {
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned workers = static_cast<unsigned>(std::min<std::size_t>({chunks, cores > 1 ? cores - 1 : 0, 4}));
+    if (workers < 2) {
+        ROW_TEXT rows;
+        for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+            rows.clear();
+            make(chunk, rows);
+            take(rows);
+        }
+        return;
+    }
+    struct SLOT {
+        ROW_TEXT rows;
+        bool ready = false;
+    };
+    const std::size_t window = std::size_t(workers) + 2;
+    std::vector<SLOT> slots(window);
+    std::mutex mutex;
+    std::condition_variable made;  // a chunk is ready, or a thread failed
+    std::condition_variable taken; // a slot is free again, or the work stops
+    std::size_t next = 0;          // the next chunk to make
+    std::size_t done = 0;          // the chunks taken
+    bool stop = false;
+    std::exception_ptr failure;
+    auto work = [&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (true) {
+            taken.wait(lock, [&] { return stop || next >= chunks || next < done + window; });
+            if (stop || next >= chunks)
+                return;
+            const std::size_t chunk = next++;
+            SLOT& slot = slots[chunk % window];
+            lock.unlock();
+            try {
+                slot.rows.clear();
+                make(chunk, slot.rows);
+            } catch (...) {
+                lock.lock();
+                if (!failure)
+                    failure = std::current_exception();
+                stop = true;
+                made.notify_all();
+                taken.notify_all();
+                return;
+            }
+            lock.lock();
+            slot.ready = true;
+            made.notify_all();
+        }
+    };
+    std::vector<std::thread> threads;
+    // The threads are stopped and joined however this leaves.
+    struct JOIN {
+        std::vector<std::thread>& threads;
+        std::mutex& mutex;
+        std::condition_variable& taken;
+        bool& stop;
+        ~JOIN() {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                stop = true;
+            }
+            taken.notify_all();
+            for (std::thread& thread : threads)
+                thread.join();
+        }
+    } join{threads, mutex, taken, stop};
+    for (unsigned i = 0; i < workers; ++i) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // fewer threads, or none: the rest is made here
+        }
+    }
+    for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+        SLOT& slot = slots[chunk % window];
+        std::unique_lock<std::mutex> lock(mutex);
+        if (threads.empty() && !slot.ready && next == chunk) {
+            ++next;
+            lock.unlock();
+            slot.rows.clear();
+            make(chunk, slot.rows);
+            lock.lock();
+            slot.ready = true;
+        }
+        made.wait(lock, [&] { return slot.ready || failure != nullptr; });
+        if (failure)
+            std::rethrow_exception(failure);
+        lock.unlock();
+        take(slot.rows);
+        lock.lock();
+        slot.ready = false;
+        ++done;
+        taken.notify_all();
+    }
+}
+
+// The routing: its nodes, then its links, as rows, a chunk of nodes at a time on threads of their own
+// (the netlist is only read), written in node order.
 template <typename WRITER> void write_routing(WRITER& out, const CDB_RE_NETLIST& netlist) {
+    constexpr std::size_t CHUNK = 8192; // nodes
+    const auto& nodes = netlist.get_node_list();
+    const std::size_t chunks = (nodes.size() + CHUNK - 1) / CHUNK;
+    // The position of each chunk's first node among the nodes listed.
+    std::vector<std::size_t> first(chunks + 1, 0);
+    for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+        std::size_t listed = 0;
+        for (std::size_t i = chunk * CHUNK; i < std::min(nodes.size(), (chunk + 1) * CHUNK); ++i)
+            listed += nodes[i] != nullptr ? 1 : 0;
+        first[chunk + 1] = first[chunk] + listed;
+    }
     NODE_POSITIONS positions;
-    positions.reserve(netlist.get_number_of_nodes());
+    positions.resize(first[chunks]);
     out.Key("routing");
     out.StartObject();
     out.Key("nodes");
     out.StartArray();
-    for (const CDB_RE_NODE* node : netlist.get_node_list()) {
-        if (node == nullptr)
-            continue;
-        positions.add(node, ports_unique(node));
-        // A row: [type, gid] or [type, gid, atom].
-        out.StartArray();
-        out.Int(static_cast<int>(node->get_re_type()));
-        out.Uint(node->get_global_id());
-        if (node->get_atom() != nullptr)
-            out.Uint(node->get_atom()->get_id());
-        out.EndArray();
-    }
+    // A row: [type, gid] or [type, gid, atom].
+    make_in_order(
+        chunks,
+        [&](std::size_t chunk, ROW_TEXT& rows) {
+            std::size_t position = first[chunk];
+            for (std::size_t i = chunk * CHUNK; i < std::min(nodes.size(), (chunk + 1) * CHUNK); ++i) {
+                const CDB_RE_NODE* node = nodes[i];
+                if (node == nullptr)
+                    continue;
+                positions.set(position++, node, ports_unique(node));
+                rows.start_row();
+                rows.number(static_cast<int>(node->get_re_type()));
+                rows.number(node->get_global_id());
+                if (node->get_atom() != nullptr)
+                    rows.number(node->get_atom()->get_id());
+                rows.end_row();
+            }
+        },
+        [&](const ROW_TEXT& rows) { out.RawElements(rows.text, rows.rows); });
     out.EndArray();
     positions.sort();
     bool links = false;
-    std::size_t to = 0;
-    const auto& nodes = netlist.get_node_list();
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const CDB_RE_NODE* node = nodes[i];
-        if (node == nullptr)
-            continue;
-        // The drivers are read at random: the next node's are fetched while this one's are written.
-        if (i + 1 < nodes.size() && nodes[i + 1] != nullptr)
-            prefetch_sources(nodes[i + 1]);
-        const std::size_t node_position = to++;
-        for (unsigned place = 0; place < node->get_number_of_iterms(); ++place) {
-            const CDB_RE_OBJECT* input = node->get_input_term(place);
-            const CDB_RE_OBJECT* source = input != nullptr ? input->get_source() : nullptr;
-            if (source == nullptr)
-                continue;
-            std::size_t from = 0;
-            bool unique = false;
-            if (!positions.find(source->get_my_node(), &from, &unique))
-                continue; // driven from outside the netlist: no link the file can name
+    // A row: [from node, output port, to node, input place, input port]; an output that is not its node's
+    // first of the port names its bus index after the port.
+    make_in_order(
+        chunks,
+        [&](std::size_t chunk, ROW_TEXT& rows) {
+            std::size_t to = first[chunk];
+            const std::size_t end = std::min(nodes.size(), (chunk + 1) * CHUNK);
+            for (std::size_t i = chunk * CHUNK; i < end; ++i) {
+                const CDB_RE_NODE* node = nodes[i];
+                if (node == nullptr)
+                    continue;
+                // The drivers are read at random: the next node's are fetched while this one's are written.
+                if (i + 1 < end && nodes[i + 1] != nullptr)
+                    prefetch_sources(nodes[i + 1]);
+                const std::size_t node_position = to++;
+                for (unsigned place = 0; place < node->get_number_of_iterms(); ++place) {
+                    const CDB_RE_OBJECT* input = node->get_input_term(place);
+                    const CDB_RE_OBJECT* source = input != nullptr ? input->get_source() : nullptr;
+                    if (source == nullptr)
+                        continue;
+                    std::size_t from = 0;
+                    bool unique = false;
+                    if (!positions.find(source->get_my_node(), &from, &unique))
+                        continue; // driven from outside the netlist: no link the file can name
+                    rows.start_row();
+                    rows.number(static_cast<std::uint64_t>(from));
+                    rows.number(static_cast<int>(source->get_output_port_type()));
+                    if (!unique && !first_of_its_port(source))
+                        rows.number(static_cast<unsigned>(source->get_literal_index()));
+                    rows.number(static_cast<std::uint64_t>(node_position));
+                    rows.number(place);
+                    rows.number(static_cast<int>(input->get_port_type()));
+                    rows.end_row();
+                }
+            }
+        },
+        [&](const ROW_TEXT& rows) {
+            if (rows.rows == 0)
+                return;
             if (!links) {
                 out.Key("links");
                 out.StartArray();
                 links = true;
             }
-            // A row: [from node, output port, to node, input place, input port]; an output that is not its
-            // node's first of the port names its bus index after the port.
-            out.StartArray();
-            out.Uint64(from);
-            out.Int(static_cast<int>(source->get_output_port_type()));
-            if (!unique && !first_of_its_port(source))
-                out.Uint(source->get_literal_index());
-            out.Uint64(node_position);
-            out.Uint(place);
-            out.Int(static_cast<int>(input->get_port_type()));
-            out.EndArray();
-        }
-    }
+            out.RawElements(rows.text, rows.rows);
+        });
     if (links)
         out.EndArray();
     out.EndObject();
@@ -759,13 +939,15 @@ private:
 
 // Copies the project read from `in` to `out` with the fit written over it; false with *error set when the
 // input is not a project or lacks an atom of the netlist.
-template <typename IN, typename OUT>
-bool copy_fitted(IN& in, OUT& out_stream, const CDB_CHIP_DB_ENTRY& entry, std::string* error,
-                 CMP_FIT_STAMP* stamp = nullptr, std::function<std::string()> project_hash = {}) {
+// Copies the project that parse(copy) hands to the copy's handler calls (false: not JSON) to `out` with the
+// fit written over it; false with *error set when the input is not a project or lacks an atom of the
+// netlist.
+template <typename OUT, typename PARSE>
+bool copy_fitted_by(const PARSE& parse, OUT& out_stream, const CDB_CHIP_DB_ENTRY& entry, std::string* error,
+                    CMP_FIT_STAMP* stamp = nullptr, std::function<std::string()> project_hash = {}) {
     LINE_WRITER<OUT> out(out_stream);
     FITTED_COPY<LINE_WRITER<OUT>> copy(out, entry, stamp, std::move(project_hash));
-    rapidjson::Reader reader;
-    if (!reader.Parse<rapidjson::kParseFullPrecisionFlag>(in, copy))
+    if (!parse(copy))
         return fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": not JSON");
     if (!copy.is_project())
         return fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": not a project (no chip or atoms)");
@@ -775,6 +957,54 @@ bool copy_fitted(IN& in, OUT& out_stream, const CDB_CHIP_DB_ENTRY& entry, std::s
     out_stream.Put('\n');
     return true;
 }
+
+// The copy read from a stream by the JSON library's reader on this thread.
+template <typename IN, typename OUT>
+bool copy_fitted(IN& in, OUT& out_stream, const CDB_CHIP_DB_ENTRY& entry, std::string* error,
+                 CMP_FIT_STAMP* stamp = nullptr, std::function<std::string()> project_hash = {}) {
+    return copy_fitted_by(
+        [&in](auto& copy) {
+            rapidjson::Reader reader;
+            return !reader.Parse<rapidjson::kParseFullPrecisionFlag>(in, copy).IsError();
+        },
+        out_stream, entry, error, stamp, std::move(project_hash));
+}
+
+// The pipelined parser's events handed to the copy as the JSON library's reader hands them: an integer
+// as Int or Uint where it fits 32 bits, else as Int64 or Uint64.
+template <typename COPY> class COPY_EVENTS : public CMP_JSON_EVENTS {
+public:
+    explicit COPY_EVENTS(COPY& copy) : m_copy(copy) {}
+    void on_null() override { m_copy.Null(); }
+    void on_bool(bool value) override { m_copy.Bool(value); }
+    void on_signed(long long value) override {
+        if (value >= INT32_MIN && value <= INT32_MAX)
+            m_copy.Int(static_cast<int>(value));
+        else
+            m_copy.Int64(value);
+    }
+    void on_unsigned(unsigned long long value) override {
+        if (value <= UINT32_MAX)
+            m_copy.Uint(static_cast<unsigned>(value));
+        else
+            m_copy.Uint64(value);
+    }
+    void on_float(double value) override { m_copy.Double(value); }
+    void on_string(std::string_view value) override {
+        m_copy.String(value.data(), static_cast<rapidjson::SizeType>(value.size()), true);
+    }
+    void on_key(std::string_view key) override {
+        m_copy.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()), true);
+    }
+    void on_start_object() override { m_copy.StartObject(); }
+    void on_end_object() override { m_copy.EndObject(0); }
+    void on_start_array() override { m_copy.StartArray(); }
+    void on_end_array() override { m_copy.EndArray(0); }
+    std::string place() const override { return std::string(); }
+
+private:
+    COPY& m_copy;
+};
 
 } // namespace
 
@@ -790,30 +1020,6 @@ std::string cmp_fitted_project_text(const std::string& project_text, const CDB_C
 }
 
 namespace {
-
-// A file opened for reading: regular files only, opened without waiting (a FIFO is refused, not read).
-class INPUT_FILE {
-public:
-    explicit INPUT_FILE(const std::string& path) {
-        int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            return;
-        struct stat record;
-        if (::fstat(fd, &record) != 0 || !S_ISREG(record.st_mode) || (m_file = ::fdopen(fd, "rb")) == nullptr)
-            ::close(fd);
-    }
-    ~INPUT_FILE() {
-        if (m_file != nullptr)
-            std::fclose(m_file);
-    }
-    INPUT_FILE(const INPUT_FILE&) = delete;
-    INPUT_FILE& operator=(const INPUT_FILE&) = delete;
-
-    std::FILE* get() const { return m_file; }
-
-private:
-    std::FILE* m_file = nullptr;
-};
 
 bool write_whole_file(const std::string& path, const std::string& text, std::string* error) {
     std::string reason;
@@ -832,6 +1038,17 @@ public:
             Flush();
         m_buffer[m_used++] = c;
     }
+    void Write(const char* data, std::size_t size) {
+        while (size > 0) {
+            if (m_used == m_buffer.size())
+                Flush();
+            const std::size_t part = std::min(size, m_buffer.size() - m_used);
+            std::memcpy(m_buffer.data() + m_used, data, part);
+            m_used += part;
+            data += part;
+            size -= part;
+        }
+    }
     void Flush() {
         m_file.write(m_buffer.data(), m_used);
         m_used = 0;
@@ -843,67 +1060,95 @@ private:
     std::size_t m_used = 0;
 };
 
-// The input stream of the copy: the file read in large pieces, each hashed as it comes, so that the
-// stamp's hash is checked against the very bytes the copy was made from.
-class HASHING_STREAM {
+// The FNV-1a hash of a mapped project's text, made on a thread of its own (where one is had) while the
+// text is copied, just behind the copy's parse (so that it reads pages the parse has brought in), and the
+// pages it has passed are given back as it goes: the text is never resident whole.
+class TEXT_HASH {
 public:
-    typedef char Ch;
-    explicit HASHING_STREAM(std::FILE* file) : m_file(file), m_buffer(1 << 16) { fill(); }
-    Ch Peek() const { return m_at < m_size ? m_buffer[m_at] : '\0'; }
-    Ch Take() {
-        if (m_at == m_size)
-            return '\0';
-        const Ch c = m_buffer[m_at++];
-        if (m_at == m_size)
-            fill();
-        return c;
-    }
-    std::size_t Tell() const { return m_before + m_at; }
-    Ch* PutBegin() { return nullptr; }
-    void Put(Ch) {}
-    void Flush() {}
-    std::size_t PutEnd(Ch*) { return 0; }
+    explicit TEXT_HASH(const FIO_MAPPED_FILE& file) : m_file(file), m_text(file.text()) {}
+    ~TEXT_HASH() { finish(); }
+    TEXT_HASH(const TEXT_HASH&) = delete;
+    TEXT_HASH& operator=(const TEXT_HASH&) = delete;
 
-    // Reads (and hashes) the rest of the file; its hash.
-    std::uint64_t finish() {
-        while (m_size > 0) {
-            m_at = m_size;
-            fill();
+    void start() {
+        try {
+            m_thread = std::thread([this] { run(); });
+        } catch (const std::system_error&) {
+            // no thread to be had: hashed by finish()
         }
+    }
+    // The parse has gone past the first `offset` bytes.
+    void parsed(std::size_t offset) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_parsed = std::max(m_parsed, offset);
+        }
+        m_moved.notify_all();
+    }
+    // The text's hash, once all of it is hashed.
+    std::uint64_t finish() {
+        parsed(m_text.size());
+        if (m_thread.joinable())
+            m_thread.join();
+        else if (!m_done)
+            run();
         return m_hash;
     }
 
 private:
-    void fill() {
-        m_before += m_size;
-        m_at = 0;
-        m_size = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file);
-        m_hash = cmp_fnv1a64(m_buffer.data(), m_size, m_hash);
+    void run() {
+        std::size_t at = 0;
+        while (at < m_text.size()) {
+            std::size_t end = 0;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_moved.wait(lock, [&] { return m_parsed > at; });
+                end = m_parsed;
+            }
+            m_hash = cmp_fnv1a64(m_text.data() + at, end - at, m_hash);
+            at = end;
+            m_file.release_before(at);
+        }
+        m_done = true;
     }
 
-    std::FILE* m_file;
-    std::vector<char> m_buffer;
-    std::size_t m_size = 0;   // bytes in the buffer
-    std::size_t m_at = 0;     // the next byte's place in it
-    std::size_t m_before = 0; // the file's bytes before the buffer
+    const FIO_MAPPED_FILE& m_file;
+    const std::string_view m_text;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_moved;
+    std::size_t m_parsed = 0; // under the mutex
     std::uint64_t m_hash = CMP_FNV1A64_OFFSET;
+    bool m_done = false;
 };
 
-// Streams the fitted project from `in` into `file` (not yet committed); false when it fails.
-// The stamp's project hash is that of the very bytes copied: the file is read once, to its end by the time
-// the stamp (the copy's last member) is written.
-bool write_fitted_file(std::FILE* in, FIO_OUTPUT_FILE& file, const CDB_CHIP_DB_ENTRY& entry,
+// Streams the fitted project from the project's text into `file` (not yet committed); false when it fails.
+// The stamp's project hash is that of the very bytes copied. A large text is parsed on a thread of its own
+// and hashed on another while the copy is written on this one.
+bool write_fitted_file(const FIO_MAPPED_FILE& in, FIO_OUTPUT_FILE& file, const CDB_CHIP_DB_ENTRY& entry,
                        CMP_FIT_STAMP& stamp, std::string* error) {
     if (!file.is_open())
         return fail(error, file.path() + ": cannot be written (" + file.reason() + ")");
-    HASHING_STREAM in_stream(in);
+    const std::string_view text = in.text();
+    TEXT_HASH hash(in);
     OUTPUT_STREAM out_stream(file);
-    bool ok = copy_fitted(in_stream, out_stream, entry, error, &stamp,
-                          [&in_stream] { return cmp_hash_text(in_stream.finish()); });
+    auto project_hash = [&hash] { return cmp_hash_text(hash.finish()); };
+    bool ok = false;
+    if (text.size() < CMP_PIPELINE_MIN_BYTES) {
+        rapidjson::MemoryStream stream(text.data(), text.size());
+        ok = copy_fitted(stream, out_stream, entry, error, &stamp, project_hash);
+    } else {
+        hash.start();
+        ok = copy_fitted_by(
+            [&](auto& copy) {
+                COPY_EVENTS<std::remove_reference_t<decltype(copy)>> events(copy);
+                return cmp_parse_json_pipelined(
+                    text, events, 0, [&hash](std::size_t offset) { hash.parsed(offset); }, true);
+            },
+            out_stream, entry, error, &stamp, project_hash);
+    }
     out_stream.Flush();
-    in_stream.finish();
-    if (ok && std::ferror(in) != 0)
-        ok = fail(error, std::string(CMP_PROJECT_FILE_NAME) + ": cannot be read");
+    hash.finish();
     return ok;
 }
 
@@ -912,8 +1157,9 @@ bool write_fitted_file(std::FILE* in, FIO_OUTPUT_FILE& file, const CDB_CHIP_DB_E
 bool cmp_save_fitted_project(const std::string& project_folder, const std::string& fitted_folder,
                              const CDB_CHIP_DB_ENTRY& entry, std::string* error) {
     const std::string base = project_folder.empty() ? std::string(".") : project_folder;
-    INPUT_FILE project(base + "/" + CMP_PROJECT_FILE_NAME);
-    if (project.get() == nullptr)
+    // Mapped, not read into memory; a file that cannot be mapped is read.
+    FIO_MAPPED_FILE project;
+    if (project.open(base + "/" + CMP_PROJECT_FILE_NAME) != FIO_READ_OK)
         return fail(error, base + "/" + CMP_PROJECT_FILE_NAME + ": cannot be read");
     CMP_FIT_STAMP stamp;
     stamp.part = entry.get_device_name();
@@ -932,7 +1178,7 @@ bool cmp_save_fitted_project(const std::string& project_folder, const std::strin
     // The project goes to a temporary file first, so a failed copy leaves the folder as it was.
     const std::string project_path = folder + "/" + CMP_PROJECT_FILE_NAME;
     FIO_OUTPUT_FILE fitted(project_path);
-    if (!write_fitted_file(project.get(), fitted, entry, stamp, error)) {
+    if (!write_fitted_file(project, fitted, entry, stamp, error)) {
         fitted.discard();
         if (made)
             std::filesystem::remove(folder, ec);

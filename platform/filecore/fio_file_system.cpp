@@ -184,9 +184,11 @@ void FIO_MAPPED_FILE::release_before(std::size_t offset) const {
         return;
     const std::size_t end = std::min(offset, m_size) / static_cast<std::size_t>(page) * static_cast<std::size_t>(page);
     // The mapping is private and never written: the pages given back are read from the file again if
-    // touched.
-    if (end > 0)
-        ::madvise(m_map, end, MADV_DONTNEED);
+    // touched. Only those not given back yet are asked for.
+    if (end > m_released) {
+        ::madvise(static_cast<char*>(m_map) + m_released, end - m_released, MADV_DONTNEED);
+        m_released = end;
+    }
 }
 
 void FIO_MAPPED_FILE::close() {
@@ -194,6 +196,7 @@ void FIO_MAPPED_FILE::close() {
         ::munmap(m_map, m_size);
     m_map = nullptr;
     m_size = 0;
+    m_released = 0;
     std::string().swap(m_read);
 }
 

@@ -61,7 +61,8 @@ public:
     std::string_view text() const;
     bool is_mapped() const { return m_map != nullptr; }
     // Gives the memory of the whole pages before `offset` back to the system, for a reader that has gone
-    // past them; they stay readable (read from the file again when touched). Nothing for a file read.
+    // past them; they stay readable (read from the file again when touched). Nothing for a file read. One
+    // thread at a time.
     void release_before(std::size_t offset) const;
     void close();
 
@@ -69,6 +70,7 @@ private:
     void* m_map = nullptr;
     std::size_t m_size = 0;
     std::string m_read;
+    mutable std::size_t m_released = 0; // the bytes given back, from the start
 };
 
 // Searches a list of directories.

@@ -9,6 +9,7 @@
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_project_save.h"
 #include "compframe/cmp_project_stream.h"
+#include "compframe/cmp_synthetic_project.h"
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_die_info.h"
 #include "devicebase/dev_part_manager.h"
@@ -253,6 +254,72 @@ TEST_F(CompframeSaveTest, CompactAndIndentedFittedProjectsOpenToTheSameNetlist) 
     EXPECT_NE(texts[0].find("re 9 " + std::to_string(site(501)) + " -1 0."), std::string::npos) << texts[0];
     for (std::size_t i = 1; i < texts.size(); ++i)
         EXPECT_EQ(texts[i], texts[0]) << i;
+}
+
+// A design large enough that the save parses the project on a thread of its own, hashes it on another and
+// writes the routing a chunk of nodes at a time on several: the file is the copy that one thread reading
+// the text makes, with the stamp of the text's hash after it, and the routing rows are the netlist's, in
+// its order.
+TEST_F(CompframeSaveTest, ALargeDesignSavedOnSeveralThreadsIsTheCopyOfOne) {
+    TEMP_FOLDER folder("save_large");
+    std::string error;
+    ASSERT_TRUE(cmp_write_synthetic_project(folder.path(), 20000, 1, &error)) << error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(folder.path(), &error);
+    ASSERT_TRUE(project) << error;
+    CDB_CHIP_DB_ENTRY* entry = project->get_chip_entry();
+    entry->set_part_enum(DEV_PART_MANAGER().get_part_enum_by_string(PART));
+    // A node per atom (the file's and the pins' buffers that opening made) and a wire after each, the wire
+    // feeding the next atom's node: some 40,000 nodes.
+    const auto& atoms = project->get_atom_netlist()->get_node_list();
+    CDB_RE_NETLIST* routing = project->get_re_netlist();
+    routing->clear_all_data();
+    CDB_RE_NETLIST_BUILDER builder(*routing);
+    std::vector<CDB_RE_NODE*> elements;
+    std::vector<CDB_RE_NODE*> wires;
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
+        elements.push_back(builder.add_node(7, static_cast<ulong32>(1000000 + i), atoms[i]));
+        wires.push_back(builder.add_node(9, static_cast<ulong32>(5000000 + i)));
+    }
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
+        builder.connect(elements[i], wires[i], 0, DB_DATA_OUT);
+        builder.connect(wires[i], elements[(i + 1) % atoms.size()], 1, DB_MAX_OUTPUT_PORT_TYPE, DB_DATA_IN);
+    }
+    // The rows the netlist stands for, made here the plain way.
+    nlohmann::json nodes = nlohmann::json::array();
+    nlohmann::json links = nlohmann::json::array();
+    std::map<const CDB_RE_NODE*, std::size_t> position;
+    for (const CDB_RE_NODE* node : routing->get_node_list())
+        position.emplace(node, position.size());
+    for (const CDB_RE_NODE* node : routing->get_node_list()) {
+        nodes.push_back({static_cast<int>(node->get_re_type()), node->get_global_id()});
+        if (node->get_atom() != nullptr)
+            nodes.back().push_back(node->get_atom()->get_id());
+        for (unsigned place = 0; place < node->get_number_of_iterms(); ++place) {
+            const CDB_RE_OBJECT* input = node->get_input_term(place);
+            if (input != nullptr && input->get_source() != nullptr)
+                links.push_back({position.at(input->get_source()->get_my_node()),
+                                 static_cast<int>(input->get_source()->get_output_port_type()), position.at(node),
+                                 place, static_cast<int>(input->get_port_type())});
+        }
+    }
+    ASSERT_EQ(nodes.size(), 2 * atoms.size());
+    ASSERT_GT(nodes.size(), 40000u);
+
+    const std::string fitted = cmp_fitted_project_folder(folder.path());
+    ASSERT_TRUE(cmp_save_fitted_project(folder.path(), fitted, *entry, &error)) << error;
+    const std::string input = read_text(folder.path() + "/" + CMP_PROJECT_FILE_NAME);
+    ASSERT_GE(input.size(), CMP_PIPELINE_MIN_BYTES);
+    const std::string saved = read_text(fitted + "/" + CMP_PROJECT_FILE_NAME);
+    const std::string copied = cmp_fitted_project_text(input, *entry, &error);
+    ASSERT_FALSE(copied.empty()) << error;
+    const std::size_t stamp = saved.rfind(",\n\"fit_stamp\":");
+    ASSERT_NE(stamp, std::string::npos);
+    EXPECT_TRUE(saved.substr(0, stamp) + "\n}\n" == copied) << "the saved file differs from the one-thread copy";
+    const nlohmann::json json = nlohmann::json::parse(saved);
+    EXPECT_EQ(json["fit_stamp"]["project"], cmp_hash_text(cmp_fnv1a64(input.data(), input.size())));
+    EXPECT_TRUE(json["routing"]["nodes"] == nodes) << "the node rows differ";
+    EXPECT_TRUE(json["routing"]["links"] == links) << "the link rows differ";
+    EXPECT_EQ(json["routing"]["links"].size(), 2 * atoms.size());
 }
 
 // The log entries a project carries are the fitted project's too, so that the next process sees them.

@@ -1137,7 +1137,7 @@ TEST(CMP_PIPELINED_PARSE, SameEventsAndAnswerAsTheFastReaderAndTheReceiversExcep
 }
 
 // The pipelined parser tells how far it has read a large text (so that a mapped file's pages behind it can
-// be given back): every few MiB, in increasing offsets behind the parse, and the events are the same.
+// be given back): every MiB, in increasing offsets behind the parse, and the events are the same.
 TEST(CMP_PIPELINED_PARSE, TellsHowFarItHasReadALargeText) {
     const std::string text = "[\"" + std::string(std::size_t(20) << 20, 'a') + "\",1,{\"k\":[true]}]";
     EVENT_LOG fast;
@@ -1149,7 +1149,7 @@ TEST(CMP_PIPELINED_PARSE, TellsHowFarItHasReadALargeText) {
     ASSERT_GE(passed.size(), 2u);
     for (std::size_t i = 1; i < passed.size(); ++i)
         EXPECT_GT(passed[i], passed[i - 1]);
-    EXPECT_LT(passed.back(), text.size() - (std::size_t(4) << 20)); // behind the parse, not at its end
+    EXPECT_LE(passed.back(), text.size() - (std::size_t(1) << 20)); // behind the parse, not at its end
 }
 
 // Every output of every atom with its fed inputs, in order ("5: 41.2 > 9.0.0 7.0.0 | 41.0 > 4.0.0").
