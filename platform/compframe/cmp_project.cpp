@@ -543,17 +543,23 @@ struct PROJECT_SPEC {
 // ---------------------------------------------------------------------------------------------------
 // Readers of the parts of the file.
 
+// The term at entries first to first + 2 of the array: atom id, port and index.
+template <typename V> TERM_REF read_term_at(const V& value, std::size_t first, const PLACE& place, bool input) {
+    TERM_REF term;
+    term.atom = static_cast<unsigned>(get_integer(value[first], element(place, first), 0, ALL_ONES - 1));
+    term.port = static_cast<int>(get_named(value[first + 1], element(place, first + 1),
+                                           input ? CMP_NAME_KIND::INPUT_PORT : CMP_NAME_KIND::OUTPUT_PORT, 0,
+                                           input ? DB_MAX_INPUT_PORT_TYPE - 1 : DB_MAX_OUTPUT_PORT_TYPE - 1));
+    term.index =
+        static_cast<unsigned short>(get_integer(value[first + 2], element(place, first + 2), 0, 65535));
+    return term;
+}
+
 template <typename V> TERM_REF read_term(const V& value, const PLACE& place, bool input) {
     expect_array(value, place);
     if (value.size() != 3)
         fault(place, "expected [atom id, port, index], found " + std::to_string(value.size()) + " entries");
-    TERM_REF term;
-    term.atom = static_cast<unsigned>(get_integer(value[0], element(place, 0), 0, ALL_ONES - 1));
-    term.port = static_cast<int>(get_named(value[1], element(place, 1),
-                                           input ? CMP_NAME_KIND::INPUT_PORT : CMP_NAME_KIND::OUTPUT_PORT, 0,
-                                           input ? DB_MAX_INPUT_PORT_TYPE - 1 : DB_MAX_OUTPUT_PORT_TYPE - 1));
-    term.index = static_cast<unsigned short>(get_integer(value[2], element(place, 2), 0, 65535));
-    return term;
+    return read_term_at(value, 0, place, input);
 }
 
 HDB_OPTION_KIND read_option_kind(const JSON& value, const PLACE& place) {
@@ -1033,6 +1039,53 @@ template <typename R> CONNECTION_SPEC read_connection(const R& value, const PLAC
     return connection;
 }
 
+// The rows of the compact form (a saved fitted project), one array each: a connection [from atom, port,
+// index, to atom, port, index] (a driven input without further keys), a routing node [type, gid] or [type,
+// gid, atom], a routing link [from node, output port, to node, input place, input port], with the
+// output's bus index after its port where the object form names one.
+template <typename V> CONNECTION_SPEC read_connection_row(const V& row, const PLACE& place) {
+    if (row.size() != 6)
+        fault(place, "expected [from atom, port, index, to atom, port, index], found " +
+                         std::to_string(row.size()) + " entries");
+    CONNECTION_SPEC connection;
+    connection.has_source = true;
+    connection.from = read_term_at(row, 0, place, false);
+    connection.to = read_term_at(row, 3, place, true);
+    return connection;
+}
+
+template <typename V> RE_NODE_SPEC read_re_node_row(const V& row, const PLACE& place) {
+    if (row.size() != 2 && row.size() != 3)
+        fault(place, "expected [type, gid] or [type, gid, atom], found " + std::to_string(row.size()) + " entries");
+    RE_NODE_SPEC node;
+    node.type = static_cast<int>(get_integer(row[0], element(place, 0), 0, 0x7FFFFFFF));
+    node.gid = static_cast<ulong32>(get_integer(row[1], element(place, 1), 0, ALL_ONES));
+    if (row.size() == 3) {
+        node.has_atom = true;
+        node.atom = static_cast<unsigned>(get_integer(row[2], element(place, 2), 0, ALL_ONES - 1));
+    }
+    return node;
+}
+
+template <typename V> RE_LINK_SPEC read_re_link_row(const V& row, const PLACE& place) {
+    if (row.size() != 5 && row.size() != 6)
+        fault(place, "expected [from node, output port, to node, input place, input port] or [from node, "
+                     "output port, index, to node, input place, input port], found " +
+                         std::to_string(row.size()) + " entries");
+    RE_LINK_SPEC link;
+    link.from = static_cast<std::size_t>(get_integer(row[0], element(place, 0), 0, 0x7FFFFFFF));
+    link.out_port = static_cast<int>(
+        get_named(row[1], element(place, 1), CMP_NAME_KIND::OUTPUT_PORT, 0, DB_MAX_OUTPUT_PORT_TYPE));
+    std::size_t to = 2;
+    if (row.size() == 6)
+        link.out_index = static_cast<int>(get_integer(row[to++], element(place, 2), 0, 65535));
+    link.to = static_cast<std::size_t>(get_integer(row[to], element(place, to), 0, 0x7FFFFFFF));
+    link.place = static_cast<unsigned>(get_integer(row[to + 1], element(place, to + 1), 0, 0xFFFF));
+    link.in_port = static_cast<int>(get_named(row[to + 2], element(place, to + 2), CMP_NAME_KIND::INPUT_PORT, 0,
+                                              DB_MAX_INPUT_PORT_TYPE));
+    return link;
+}
+
 template <typename R> RE_NODE_SPEC read_re_node(const R& value, const PLACE& place) {
     expect_object(value, place);
     check_keys(value, place, {"type", "gid", "atom"});
@@ -1106,21 +1159,25 @@ private:
                 return true;
             }
             if (key == "connections") {
-                m_spec.connections.push_back(
-                    read_connection(value, element("connections", m_spec.connections.size())));
+                const PLACE array("connections"); // the parent outlives the place below it
+                const PLACE at = element(array, m_spec.connections.size());
+                m_spec.connections.push_back(value.is_array() ? read_connection_row(value, at)
+                                                              : read_connection(value, at));
                 return true;
             }
         }
         if (depth == 3 && m_path.key_at(1) == "routing" && !m_path.is_array_at(1) && m_path.is_array_at(2)) {
             const std::string_view key = m_path.key_at(2);
             if (key == "nodes") {
-                m_spec.re_nodes.push_back(
-                    read_re_node(value, element("routing.nodes", m_spec.re_nodes.size())));
+                const PLACE array("routing.nodes"); // the parent outlives the place below it
+                const PLACE at = element(array, m_spec.re_nodes.size());
+                m_spec.re_nodes.push_back(value.is_array() ? read_re_node_row(value, at) : read_re_node(value, at));
                 return true;
             }
             if (key == "links") {
-                m_spec.re_links.push_back(
-                    read_re_link(value, element("routing.links", m_spec.re_links.size())));
+                const PLACE array("routing.links"); // the parent outlives the place below it
+                const PLACE at = element(array, m_spec.re_links.size());
+                m_spec.re_links.push_back(value.is_array() ? read_re_link_row(value, at) : read_re_link(value, at));
                 return true;
             }
         }
@@ -2064,6 +2121,7 @@ private:
         SKIP,        // a value known by its kind only
         NOT_ELEMENT, // an array where an element object belongs: a fault once it is read
         ITEMS,       // an array whose elements a slot collects
+        ROW,         // an element of connections, routing nodes or links in the compact form: as ITEMS
         ATOMS,       // "atoms"
         ATOM,        // an element of it
         CONNECTIONS, // "connections"
@@ -2116,6 +2174,7 @@ private:
         case CTX::NOT_ELEMENT:
             return &m_junk;
         case CTX::ITEMS:
+        case CTX::ROW:
             return &m_items->add_item();
         case CTX::ATOM:
             if (m_key_index == ATOM_SETTINGS_KEY || m_key_index == ATOM_RAM_KEY)
@@ -2222,16 +2281,17 @@ private:
         case CTX::NOT_ELEMENT:
             return push(CTX::SKIP);
         case CTX::ITEMS:
+        case CTX::ROW:
             m_items->add_item().set_container(is_array ? JSON::value_t::array : JSON::value_t::object);
             return push(CTX::SKIP);
         case CTX::ATOMS:
-            return start_element(is_array, m_atom, CTX::ATOM);
+            return start_element(is_array, m_atom, CTX::ATOM, false);
         case CTX::CONNECTIONS:
-            return start_element(is_array, m_connection, CTX::CONNECTION);
+            return start_element(is_array, m_connection, CTX::CONNECTION, true);
         case CTX::RE_NODES:
-            return start_element(is_array, m_re_node, CTX::RE_NODE);
+            return start_element(is_array, m_re_node, CTX::RE_NODE, true);
         case CTX::RE_LINKS:
-            return start_element(is_array, m_re_link, CTX::RE_LINK);
+            return start_element(is_array, m_re_link, CTX::RE_LINK, true);
         case CTX::ATOM:
             if (m_key_index == ATOM_SETTINGS_KEY || m_key_index == ATOM_RAM_KEY) {
                 JSON& tree = m_key_index == ATOM_SETTINGS_KEY ? m_atom.settings : m_atom.ram;
@@ -2249,8 +2309,14 @@ private:
         }
     }
 
-    // An element of a streamed array starts: an object is a record, anything else a fault at its end.
-    template <std::size_t N> void start_element(bool is_array, RECORD<N>& record, CTX context) {
+    // An element of a streamed array starts: an object is a record, an array a row where the array has
+    // rows, anything else a fault at its end.
+    template <std::size_t N> void start_element(bool is_array, RECORD<N>& record, CTX context, bool rows) {
+        if (is_array && rows) {
+            m_row.set_container(JSON::value_t::array);
+            m_items = &m_row;
+            return push(CTX::ROW);
+        }
         if (is_array)
             return push(CTX::NOT_ELEMENT);
         record.clear();
@@ -2297,6 +2363,23 @@ private:
         case CTX::ATOM:
             check_element_keys("atoms", m_atoms_read);
             add_atom();
+            break;
+        case CTX::ROW:
+            switch (context()) {
+            case CTX::CONNECTIONS:
+                m_sink.connection(read_connection_row(m_row, element("connections", m_connections_read)),
+                                  m_connections_read, !m_atoms_done);
+                ++m_connections_read;
+                break;
+            case CTX::RE_NODES:
+                m_spec.re_nodes.push_back(
+                    read_re_node_row(m_row, element("routing.nodes", m_spec.re_nodes.size())));
+                break;
+            default:
+                m_spec.re_links.push_back(
+                    read_re_link_row(m_row, element("routing.links", m_spec.re_links.size())));
+                break;
+            }
             break;
         case CTX::CONNECTION: {
             check_element_keys("connections", m_connections_read);
@@ -2345,6 +2428,7 @@ private:
     std::string m_unknown_key;   // of the element being read
     bool m_has_unknown_key = false;
     SLOT m_junk;
+    SLOT m_row; // the row being read
 
     ATOM_RECORD m_atom;
     ATOM_SPEC m_spec_atom;
@@ -2437,11 +2521,15 @@ private:
 
 enum class STAGED_READ { READ, NOT_JSON, NO_THREAD };
 
+// Told how far the staged parse has read the text; may be empty.
+using TEXT_PASSED = std::function<void(std::size_t)>;
+
 // Reads the text on two threads of its own beside the caller's: one parses, one reads the atoms and
 // connections (and the rest of the file) from its events, and the caller's builds the netlist from them
 // meanwhile. A fault of the text or an exception of either thread comes through once the builder has
 // taken every record before it.
-STAGED_READ read_staged(std::string_view text, const CMP_LOAD_STAGES& stages, PROJECT_SPEC& spec) {
+STAGED_READ read_staged(std::string_view text, const CMP_LOAD_STAGES& stages, const TEXT_PASSED& passed,
+                        PROJECT_SPEC& spec) {
     // The name tables load on first use: here, before the reading thread looks names up in them.
     int ignored = 0;
     cmp_find_named_number(CMP_NAME_KIND::SETTING, std::string(), &ignored, CGA_KIND_ENUM);
@@ -2455,7 +2543,7 @@ STAGED_READ read_staged(std::string_view text, const CMP_LOAD_STAGES& stages, PR
         try {
             reading = std::thread([&] {
                 try {
-                    sink.finish(cmp_parse_json_pipelined(text, reader, stages.event_batch));
+                    sink.finish(cmp_parse_json_pipelined(text, reader, stages.event_batch, passed));
                 } catch (...) {
                     queue.fail(std::current_exception());
                 }
@@ -2486,12 +2574,12 @@ STAGED_READ read_staged(std::string_view text, const CMP_LOAD_STAGES& stages, PR
 // Reads the text with the parser, or in stages when they are given (and the text is large enough or the
 // stages' batches are set); text that is not JSON to the fast reader is read again by the wording parser.
 void read_project_events(std::string_view text, CMP_JSON_PARSER parser, const CMP_LOAD_STAGES* stages,
-                         PROJECT_SPEC& spec) {
+                         const TEXT_PASSED& passed, PROJECT_SPEC& spec) {
     try {
         STAGED_READ staged = STAGED_READ::NO_THREAD;
         if (stages != nullptr &&
             (text.size() >= CMP_PIPELINE_MIN_BYTES || stages->event_batch != 0 || stages->record_batch != 0))
-            staged = read_staged(text, *stages, spec);
+            staged = read_staged(text, *stages, passed, spec);
         if (staged == STAGED_READ::READ)
             return;
         if (staged == STAGED_READ::NO_THREAD) {
@@ -3165,13 +3253,13 @@ void check_ram_output_widths(const PROJECT_SPEC& spec) {
 // A null parser reads as the loader did before it read from events: a tree per element of the large
 // arrays, the whole design read before any of it is built (kept for the loading benchmark). With stages,
 // the parser reads only what is too small for them.
-bool read_spec(const std::string& project_text, CMP_JSON_PARSER parser, const CMP_LOAD_STAGES* stages,
-               PROJECT_SPEC& spec, std::string* error) {
+bool read_spec(std::string_view project_text, CMP_JSON_PARSER parser, const CMP_LOAD_STAGES* stages,
+               PROJECT_SPEC& spec, std::string* error, const TEXT_PASSED& passed = {}) {
     try {
         if (parser == nullptr)
-            read_project(project_text, spec);
+            read_project(std::string(project_text), spec);
         else
-            read_project_events(project_text, parser, stages, spec);
+            read_project_events(project_text, parser, stages, passed, spec);
         check_setting_values(spec);
         check_ram_lines(spec);
         check_routed_outputs(spec);
@@ -3354,8 +3442,8 @@ std::unique_ptr<CMP_PROJECT> cmp_create_project(const std::string& revision, con
 namespace {
 
 // The text of a file of the project folder; "" when it was read, else the one-line fault naming it.
-std::string read_project_file(const std::string& folder, const char* name, std::string& text) {
-    switch (FIO_FILE_SYSTEM::read_regular_file(folder + "/" + name, text)) {
+std::string read_fault(const char* name, FIO_READ_RESULT result) {
+    switch (result) {
     case FIO_READ_OK:
         return std::string();
     case FIO_READ_NOT_REGULAR:
@@ -3364,6 +3452,10 @@ std::string read_project_file(const std::string& folder, const char* name, std::
         break;
     }
     return std::string(name) + ": cannot be read";
+}
+
+std::string read_project_file(const std::string& folder, const char* name, std::string& text) {
+    return read_fault(name, FIO_FILE_SYSTEM::read_regular_file(folder + "/" + name, text));
 }
 
 } // namespace
@@ -3380,10 +3472,12 @@ std::unique_ptr<CMP_PROJECT> open_project(const std::string& folder, CMP_JSON_PA
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec))
         return fail(folder + ": not a project folder");
-    std::string project_text;
     if (!std::filesystem::exists(folder + "/" + CMP_PROJECT_FILE_NAME, ec))
         return fail(std::string(CMP_PROJECT_FILE_NAME) + ": missing in " + folder);
-    std::string fault = read_project_file(folder, CMP_PROJECT_FILE_NAME, project_text);
+    // The project's text is mapped, not copied, and unmapped once read.
+    FIO_MAPPED_FILE project_file;
+    std::string fault =
+        read_fault(CMP_PROJECT_FILE_NAME, project_file.open(folder + "/" + CMP_PROJECT_FILE_NAME));
     if (!fault.empty())
         return fail(fault);
     std::string settings_text;
@@ -3393,9 +3487,11 @@ std::unique_ptr<CMP_PROJECT> open_project(const std::string& folder, CMP_JSON_PA
             return fail(fault);
     }
     PROJECT_SPEC spec;
-    if (!read_spec(project_text, parser, stages, spec, error))
+    // The mapped text's pages that the parse has gone past are given back as it reads on.
+    const TEXT_PASSED release = [&project_file](std::size_t passed) { project_file.release_before(passed); };
+    if (!read_spec(project_file.text(), parser, stages, spec, error, release))
         return nullptr;
-    std::string().swap(project_text); // the text is not needed once read
+    project_file.close(); // the text is not needed once read
     return install_checked(spec, settings_text, folder, error);
 }
 

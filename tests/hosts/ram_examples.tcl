@@ -59,7 +59,7 @@ foreach {example device element first_gid base formula} {
     set fitted [read_file [file join $folder db project.json]]
     # The RAM is the first atom of each example.
     expect "$example's RAM is placed on the first block of its kind" \
-        {[regexp {"location": (\d+),\s*"element": (\d+)} $fitted -> gid placed] && $placed == $element &&
+        {[regexp {"location":\s*(\d+),\s*"element":\s*(\d+)} $fitted -> gid placed] && $placed == $element &&
          $gid == $first_gid}
     lassign [run_host $assemble $folder] status output
     expect "$example assembles" {$status == 0}
