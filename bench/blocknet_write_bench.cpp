@@ -70,9 +70,10 @@ void BM_write_json(benchmark::State& state) {
     BSG_NETLIST& netlist = netlist_of(nodes);
     long long bytes = 0;
     for (auto _ : state) {
-        std::string text = bsg_write_netlist_json_text(netlist);
-        bytes += static_cast<long long>(text.size());
-        benchmark::DoNotOptimize(text.data());
+        COUNTING_BUFFER buffer;
+        std::ostream out(&buffer);
+        bsg_write_netlist_json(out, netlist);
+        bytes += buffer.bytes();
     }
     state.SetBytesProcessed(bytes);
     state.counters["nodes"] = static_cast<double>(nodes);

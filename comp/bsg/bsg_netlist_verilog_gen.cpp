@@ -135,11 +135,90 @@ std::uint32_t hash_of(const void* object) {
         static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(object) * 0x9E3779B97F4A7C15ull));
 }
 
-std::uint32_t hash_of(const std::string& name) {
-    return ZTL_HASHED_INDEX::fold(std::hash<std::string>()(name));
+std::uint32_t hash_of(std::string_view name) {
+    // FNV-1a over the bytes, then mixed: names are short, and this runs once per name and probe.
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (char c : name)
+        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    h ^= h >> 29;
+    h *= 0xbf58476d1ce4e5b9ull;
+    return ZTL_HASHED_INDEX::fold(static_cast<std::size_t>(h ^ (h >> 32)));
 }
 
+// Two names are equal: most differ in their length or first byte.
+bool same_name(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
+}
+
+// Writes the escaped-identifier body of the name's cleaned form (as bsg_escaped_identifier_body of
+// clean_hierarchical_name gives it) to out, which has room for name.size() + 1 bytes; its length.
+std::size_t put_cleaned_body(char* out, const std::string& name) {
+    const char* text = name.data();
+    const std::size_t size = name.size();
+    std::size_t length = 0;
+    // The first ":", the first "|" and the last ":", in one scan.
+    std::size_t c = std::string::npos;
+    std::size_t p = std::string::npos;
+    std::size_t last = std::string::npos;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (text[i] == ':') {
+            if (c == std::string::npos)
+                c = i;
+            last = i;
+        } else if (text[i] == '|' && p == std::string::npos) {
+            p = i;
+        }
+    }
+    if (c == std::string::npos && p == std::string::npos) {
+        for (std::size_t i = 0; i < size; ++i) {
+            const char ch = text[i];
+            out[length++] = ends_escaped_identifier(static_cast<unsigned char>(ch)) ? '_' : ch;
+        }
+    } else {
+        // ":" ends an entity name and "|" a hierarchy level: each entity name goes with its ":".
+        bool skipping = p > c;
+        for (std::size_t i = 0; i < size; ++i) {
+            const char ch = text[i];
+            if (!skipping)
+                out[length++] = ends_escaped_identifier(static_cast<unsigned char>(ch)) ? '_' : ch;
+            if (ch == ':')
+                skipping = false;
+            else if (ch == '|' && i < last)
+                skipping = true;
+        }
+    }
+    if (length == 0)
+        out[length++] = '_';
+    return length;
+}
+
+// Text blocks of the name generator hold this much at least.
+constexpr std::size_t TEXT_BLOCK_SIZE = 1 << 20;
+
 } // namespace
+
+char* BSG_CDB_ATOM_VERILOG_NAME_GEN::text_room(std::size_t size) {
+    if (size > m_text_left) {
+        const std::size_t block = std::max(size, TEXT_BLOCK_SIZE);
+        m_text_blocks.emplace_back(new char[block]);
+        m_text_pos = m_text_blocks.back().get();
+        m_text_left = block;
+    }
+    return m_text_pos;
+}
+
+std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::store(std::size_t used) {
+    std::string_view text(m_text_pos, used);
+    m_text_pos += used;
+    m_text_left -= used;
+    return text;
+}
+
+std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::store_copy(std::string_view text) {
+    char* room = text_room(text.size());
+    std::memcpy(room, text.data(), text.size());
+    return store(text.size());
+}
 
 void BSG_CDB_ATOM_VERILOG_NAME_GEN::reserve(std::size_t objects) {
     m_obj_name_map.reserve(objects);
@@ -155,49 +234,63 @@ std::uint32_t BSG_CDB_ATOM_VERILOG_NAME_GEN::find(const void* object) const {
                                [&](std::uint32_t id) { return m_objects[id - 1].object == object; });
 }
 
-const std::string& BSG_CDB_ATOM_VERILOG_NAME_GEN::add_object(const void* object, std::string written) {
-    m_objects.push_back({object, std::move(written)});
+std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::add_object(const void* object, std::string_view written) {
+    m_objects.push_back({object, written});
     const auto id = static_cast<std::uint32_t>(m_objects.size());
     m_obj_name_map.insert(hash_of(object), id, [](std::uint32_t) { return false; });
-    return m_objects.back().written;
+    return written;
 }
 
-std::uint32_t BSG_CDB_ATOM_VERILOG_NAME_GEN::find_name(const std::string& name, std::uint32_t hash) const {
-    return m_name_used_map.find(hash, [&](std::uint32_t id) { return m_names[id - 1] == name; });
+std::uint32_t BSG_CDB_ATOM_VERILOG_NAME_GEN::find_name(std::string_view name, std::uint32_t hash) const {
+    return m_name_used_map.find(hash, [&](std::uint32_t id) { return m_names[id - 1].name == name; });
 }
 
-const std::string& BSG_CDB_ATOM_VERILOG_NAME_GEN::name_node_or_net(const void* object,
-                                                                   const std::string& name,
-                                                                   const char* suffix) {
-    // Bytes that would end the escaped identifier become "_" before the clash rule, so that the rule
-    // compares the identifiers as they are written.
-    const std::string base = bsg_escaped_identifier_body(clean_hierarchical_name(name));
-    std::string result = base;
-    std::uint32_t hash = hash_of(result);
-    for (int i = 0; find_name(result, hash) != 0; ++i) {
-        result = base + suffix + std::to_string(i);
-        hash = hash_of(result);
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::add_name(std::string_view name, std::uint32_t hash, bool is_pin) {
+    m_names.push_back({name, is_pin});
+    m_name_used_map.insert(hash, static_cast<std::uint32_t>(m_names.size()), [](std::uint32_t) { return false; });
+}
+
+std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_node_or_net(const void* object, const std::string& name,
+                                                                 const char* suffix) {
+    // The written text is "\" and the identifier, made in place. Bytes that would end the escaped
+    // identifier become "_" before the clash rule, so that the rule compares the identifiers as they
+    // are written.
+    char* room = text_room(name.size() + 2);
+    room[0] = '\\';
+    const std::size_t length = put_cleaned_body(room + 1, name);
+    std::string_view identifier(room + 1, length);
+    std::uint32_t hash = hash_of(identifier);
+    std::string_view written;
+    if (find_name(identifier, hash) == 0) {
+        written = store(length + 1);
+    } else {
+        const std::string base(identifier);
+        std::string result;
+        for (int i = 0;; ++i) {
+            result = base + suffix + std::to_string(i);
+            hash = hash_of(result);
+            if (find_name(result, hash) == 0)
+                break;
+        }
+        written = store_copy("\\" + result);
     }
-    m_names.push_back(result);
-    m_name_is_pin.push_back(false);
-    m_name_used_map.insert(hash, static_cast<std::uint32_t>(m_names.size()),
-                           [](std::uint32_t) { return false; });
-    return add_object(object, "\\" + result);
+    add_name(written.substr(1), hash, false);
+    return add_object(object, written);
 }
 
-const std::string& BSG_CDB_ATOM_VERILOG_NAME_GEN::node_name(BSG_NODE* node) {
+std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::node_name(BSG_NODE* node) {
     if (std::uint32_t id = find(node))
         return m_objects[id - 1].written;
     return name_node_or_net(node, node->get_name(), "_n");
 }
 
-const std::string& BSG_CDB_ATOM_VERILOG_NAME_GEN::net_name(BSG_NET* net) {
+std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::net_name(BSG_NET* net) {
     if (std::uint32_t id = find(net))
         return m_objects[id - 1].written;
     return name_node_or_net(net, net->get_name(), "_w");
 }
 
-const std::string& BSG_CDB_ATOM_VERILOG_NAME_GEN::pin_name(BSG_PIN* pin) {
+std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::pin_name(BSG_PIN* pin) {
     if (std::uint32_t id = find(pin))
         return m_objects[id - 1].written;
     // Pins keep their names; a name that is not a simple identifier is written escaped, and the maps
@@ -205,18 +298,16 @@ const std::string& BSG_CDB_ATOM_VERILOG_NAME_GEN::pin_name(BSG_PIN* pin) {
     // their name.
     const std::string& name = pin->get_name();
     const bool simple = bsg_is_simple_verilog_identifier(name);
-    std::string identifier = simple ? name : bsg_escaped_identifier_body(name);
+    const std::string_view written =
+        store_copy(simple ? name : "\\" + bsg_escaped_identifier_body(name) + " ");
+    const std::string_view identifier = simple ? written : written.substr(1, written.size() - 2);
     const std::uint32_t hash = hash_of(identifier);
     const std::uint32_t taken = find_name(identifier, hash);
-    if (taken != 0 && !m_name_is_pin[taken - 1])
+    if (taken != 0 && !m_names[taken - 1].is_pin)
         ZEN_INTERNAL_ERROR("m_name_used_map.find(result) == m_name_used_map.end()", MODULE_TAG);
-    if (taken == 0) {
-        m_names.push_back(identifier);
-        m_name_is_pin.push_back(true);
-        m_name_used_map.insert(hash, static_cast<std::uint32_t>(m_names.size()),
-                               [](std::uint32_t) { return false; });
-    }
-    return add_object(pin, simple ? name : "\\" + identifier + " ");
+    if (taken == 0)
+        add_name(identifier, hash, true);
+    return add_object(pin, written);
 }
 
 // ---- bidirectional tie-offs ----
@@ -271,16 +362,29 @@ BSG_NETLIST_VERILOG_GEN::~BSG_NETLIST_VERILOG_GEN() {
         MSG_INTERNAL_ERROR::report_and_continue("m_tie_off_manager == NULL", MODULE_TAG, __FILE__, __LINE__);
 }
 
+std::string_view BSG_NETLIST_VERILOG_GEN::identifier_of(const std::string& name) {
+    if (bsg_is_simple_verilog_identifier(name))
+        return name;
+    m_identifier = bsg_verilog_identifier(name);
+    return m_identifier;
+}
+
 void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
     // The nets made for the write go whatever happens: the dummy wires first, then the tie-off nets.
     struct RELEASE {
         BSG_NETLIST_VERILOG_GEN* gen;
         ~RELEASE() {
             gen->m_nodes.clear();
+            gen->m_nets.clear();
+            gen->m_made_uses.clear();
+            gen->m_next_made_use = 0;
             delete gen->m_anonymous_net_name;
             gen->m_anonymous_net_name = nullptr;
             delete gen->m_tie_off_manager;
             gen->m_tie_off_manager = nullptr;
+            gen->m_kept.clear();
+            gen->m_last_made_name.clear();
+            gen->m_last_made_net = nullptr;
         }
     } release{this};
 
@@ -291,49 +395,56 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
     else
         m_tie_off_manager = new BSG_NULL_BIDIR_TIE_OFF_MANAGER();
 
+    // The module's pins, assignments and header; its name is written as an identifier: a design name
+    // that is none is escaped.
     BSG_VERILOG_MODULE module;
-    // The module name is written as an identifier: a design name that is none is escaped.
     const std::string& design_name = m_netlist->get_design_name();
     module.set_name(design_name.empty() ? design_name : bsg_verilog_identifier(design_name));
-
-    std::string properties;
-    m_netlist->get_properties()->convert_to_string(properties);
-    if (!properties.empty()) {
+    m_netlist->get_properties()->convert_to_string(m_properties);
+    if (!m_properties.empty()) {
         module.add_comment(design_name + " properties");
-        module.add_comment(properties);
+        module.add_comment(m_properties);
     }
 
     // Pins first, so that they keep their names; then nodes, which win a name over nets.
     m_nodes = descending(m_netlist->get_node_map());
-    const std::vector<BSG_NODE*>& nodes = m_nodes;
+    m_nets = descending(m_netlist->get_net_map());
     if (m_cdb_name_gen != nullptr)
-        m_cdb_name_gen->reserve(m_netlist->get_pins().size() + nodes.size() +
-                                m_netlist->get_net_map().size());
+        m_cdb_name_gen->reserve(m_netlist->get_pins().size() + m_nodes.size() + m_nets.size());
     for (BSG_PIN* pin : m_netlist->get_pins())
         m_name_gen->get_pin_name(pin);
-    for (BSG_NODE* node : nodes)
-        m_name_gen->get_node_name(node);
-    for (BSG_NET* net : descending(m_netlist->get_net_map()))
-        m_name_gen->get_net_name(net);
+    for (BSG_NODE* node : m_nodes)
+        node_name_of(node);
+    for (BSG_NET* net : m_nets)
+        net_name_of(net);
 
+    // Every check, and every net the write makes, before the first byte: a failure leaves the stream
+    // untouched.
+    for (BSG_NODE* node : m_nodes)
+        prepare_node(node);
     write_pins(&module);
-    write_nodes(&module);
     const std::size_t first_tie_off_assign = module.assigns().size();
     m_tie_off_manager->add_tie_off_assigns(&module);
     // The manager gives its nets' plain names; they are used under the names they are declared with.
     for (std::size_t i = first_tie_off_assign; i < module.assigns().size(); ++i)
-        module.assigns()[i].first = use_name_of_made_net(module.assigns()[i].first);
-    write_nets(&module);
-
-    // The module refuses a missing name only when it prints; asked here, the refusal comes before the
-    // header too, and the stream stays untouched.
+        module.assigns()[i].first = std::string(use_name_of_made_net(module.assigns()[i].first));
     if (module.get_name().empty())
         ZEN_INTERNAL_ERROR("module_name is not set", MODULE_TAG);
-    write_header(os);
-    module.write(os);
+
+    BSG_VERILOG_OUTPUT out(os);
+    write_header(out);
+    BSG_VERILOG_MODULE::put_start(out, module.get_header(), module.get_name(), module.port_decls());
+    write_nets(out);
+    for (const auto& assign : module.assigns())
+        BSG_VERILOG_MODULE::put_assign(out, assign.first, assign.second);
+    BSG_VERILOG_MODULE::put_assigns_end(out, !module.assigns().empty());
+    for (BSG_NODE* node : m_nodes)
+        write_node(out, node);
+    BSG_VERILOG_MODULE::put_end(out);
+    out.flush();
 }
 
-void BSG_NETLIST_VERILOG_GEN::write_header(std::ostream& os) {
+void BSG_NETLIST_VERILOG_GEN::write_header(BSG_VERILOG_OUTPUT& out) {
     std::time_t now = gen_get_clock_time();
     std::tm parts{};
     gmtime_r(&now, &parts);
@@ -351,7 +462,7 @@ void BSG_NETLIST_VERILOG_GEN::write_header(std::ostream& os) {
     text += "\"\n// Build Number   = \"" + ver_get_build_number_string();
     text += "\"\n// Build Date     = \"" + ver_get_build_date();
     text += "\"\n// Version Index  = " + std::to_string(ver_get_current_version_index_number()) + "\n";
-    os << text;
+    out.put(text);
 }
 
 void BSG_NETLIST_VERILOG_GEN::write_pins(BSG_VERILOG_MODULE* module) {
@@ -385,49 +496,36 @@ void BSG_NETLIST_VERILOG_GEN::write_pins(BSG_VERILOG_MODULE* module) {
     }
 }
 
-void BSG_NETLIST_VERILOG_GEN::write_nodes(BSG_VERILOG_MODULE* module) {
-    // One instance object serves every node: its storage is reused.
-    BSG_VERILOG_MODULE_INSTANCE inst;
-    std::string properties;
-    // The nodes as named: the write adds none.
-    for (BSG_NODE* node : m_nodes) {
-        inst.reset();
-        write_verilog_module_instance(node, &inst);
-        node->get_properties()->convert_to_string(properties);
-        if (!properties.empty()) {
-            inst.add_comment(node->get_name() + " properties");
-            inst.add_comment(properties);
-        }
-        module->add_instance(inst);
-    }
-}
-
 void BSG_NETLIST_VERILOG_GEN::group_ports(BSG_NODE* node) {
     const BSG_NODE::PORTS& ports = node->get_ports();
     m_port_groups.clear();
     m_port_group_of.resize(ports.size());
-    // Few ports are grouped by a plain search over the groups, many through an index.
-    const bool indexed = ports.size() > 16;
-    if (indexed)
-        m_group_index.clear();
+    // Few groups are found by a plain search, many through an index made once they are many.
+    constexpr std::size_t SEARCHED_GROUPS = 16;
     for (std::size_t i = 0; i < ports.size(); ++i) {
         const BSG_PORT* port = ports[i];
         const std::string& name = port->get_name();
         std::uint32_t group = static_cast<std::uint32_t>(m_port_groups.size());
         // The bits of a bus mostly follow one another.
-        if (i > 0 && *m_port_groups[m_port_group_of[i - 1]].name == name) {
+        if (i > 0 && same_name(*m_port_groups[m_port_group_of[i - 1]].name, name)) {
             group = m_port_group_of[i - 1];
-        } else if (indexed) {
+        } else if (m_port_groups.size() > SEARCHED_GROUPS) {
             group = m_group_index.emplace(name, group).first->second;
         } else {
             for (std::uint32_t g = 0; g < m_port_groups.size(); ++g)
-                if (*m_port_groups[g].name == name) {
+                if (same_name(*m_port_groups[g].name, name)) {
                     group = g;
                     break;
                 }
         }
-        if (group == m_port_groups.size())
-            m_port_groups.push_back({&name, port->get_bus_index(), port->get_bus_index(), true});
+        if (group == m_port_groups.size()) {
+            m_port_groups.push_back({&name, port->get_bus_index(), port->get_bus_index(), true, 0});
+            if (m_port_groups.size() == SEARCHED_GROUPS + 1) {
+                m_group_index.clear();
+                for (std::uint32_t g = 0; g < m_port_groups.size(); ++g)
+                    m_group_index.emplace(*m_port_groups[g].name, g);
+            }
+        }
         PORT_GROUP& g = m_port_groups[group];
         g.min_bus_index = std::min(g.min_bus_index, port->get_bus_index());
         g.max_bus_index = std::max(g.max_bus_index, port->get_bus_index());
@@ -435,114 +533,243 @@ void BSG_NETLIST_VERILOG_GEN::group_ports(BSG_NODE* node) {
             g.all_no_connect = false;
         m_port_group_of[i] = group;
     }
+    // The bits of the groups one after another.
+    std::size_t bits = 0;
+    for (PORT_GROUP& g : m_port_groups) {
+        g.first_bit = bits;
+        bits += bits_of(g);
+    }
 }
 
-void BSG_NETLIST_VERILOG_GEN::write_verilog_module_instance(BSG_NODE* node,
-                                                            BSG_VERILOG_MODULE_INSTANCE* inst) {
-    inst->set_name(m_name_gen->get_node_name(node));
-    // An empty type stays empty: the instance refuses it.
-    const std::string& type = node->get_node_type();
-    inst->set_type(type.empty() ? type : bsg_verilog_identifier(type));
-    for (const auto& parameter : node->get_parameters())
-        inst->add_defparam(bsg_verilog_identifier(parameter.first), parameter.second);
-
+void BSG_NETLIST_VERILOG_GEN::prepare_node(BSG_NODE* node) {
     // One pass over the ports finds, per port name, where it first appears, its smallest bus index and
     // whether every bit of it is unconnected. That last test is what the node's
     // port_has_unnconnected_bus answers, inverted: despite its name, it is true when some bit is
     // connected. The groups are made in the order of first appearance, which is the order of the
     // instance's connections, so group g is connection g.
     group_ports(node);
-    const BSG_NODE::PORTS& ports = node->get_ports();
     for (const PORT_GROUP& group : m_port_groups) {
         // A bus is as wide as the span of its bus indexes.
         const std::int64_t span = static_cast<std::int64_t>(group.max_bus_index) - group.min_bus_index;
         if (!group.all_no_connect && span >= BSG_VERILOG_MAX_BUS_WIDTH)
             ZEN_INTERNAL_ERROR("bus width <= BSG_VERILOG_MAX_BUS_WIDTH", MODULE_TAG);
-        inst->append_port_connection(bsg_verilog_identifier(*group.name));
     }
+    const std::size_t bit_count =
+        m_port_groups.empty() ? 0 : m_port_groups.back().first_bit + bits_of(m_port_groups.back());
+    m_bit_set.assign(bit_count, false);
+    const BSG_NODE::PORTS& ports = node->get_ports();
     for (std::size_t i = 0; i < ports.size(); ++i) {
         BSG_PORT* port = ports[i];
-        std::string text = get_verilog_connection_str(port);
-        const PORT_GROUP& group = m_port_groups[m_port_group_of[i]];
-        BSG_VERILOG_PORT_CONNECTION& connection = inst->get_connection(m_port_group_of[i]);
-        if (group.all_no_connect) {
-            // Every bit unconnected: the port is written once, empty.
-            if (connection.get_bits().empty())
-                connection.set_bit(0, std::move(text));
-            continue;
+        bool empty_text = false;
+        switch (port->get_connection_type()) {
+        case BSG_PORT::SIGNAL:
+            if (port->get_net() == nullptr)
+                ZEN_INTERNAL_ERROR("port->get_net()", MODULE_TAG);
+            // Names of this module's generator are never empty; another generator's may be.
+            empty_text = m_cdb_name_gen == nullptr && net_name_of(port->get_net()).empty();
+            break;
+        case BSG_PORT::INVERTED_SIGNAL:
+            if (port->get_net() == nullptr)
+                ZEN_INTERNAL_ERROR("port->get_net()", MODULE_TAG);
+            break;
+        case BSG_PORT::NO_CONNECT:
+            empty_text = true;
+            break;
+        case BSG_PORT::VCC:
+        case BSG_PORT::GND:
+        case BSG_PORT::HI_Z:
+        case BSG_PORT::UNKNOWN_X:
+            break;
+        default:
+            ZEN_INTERNAL_ERROR("Unexpected connection type", MODULE_TAG);
         }
-        if (text.empty())
-            text = use_name_of_made_net(m_anonymous_net_name->get_new_net_name());
-        connection.set_bit(static_cast<std::size_t>(port->get_bus_index() - group.min_bus_index),
-                           std::move(text));
+        // A tied port takes the manager's net instead of its constant. The writer's own managers tie
+        // only constants 0 and 1, and the null one none.
+        const BSG_PORT::CONNECTION_TYPE type = port->get_connection_type();
+        const bool may_tie = m_bidir_tie_off && (type == BSG_PORT::VCC || type == BSG_PORT::GND);
+        const std::string tie_off = may_tie ? m_tie_off_manager->get_tie_off_net(port) : std::string();
+        if (!tie_off.empty()) {
+            m_made_uses.push_back({port, use_name_of_made_net(tie_off)});
+            empty_text = false;
+        }
+        const PORT_GROUP& group = m_port_groups[m_port_group_of[i]];
+        // Every bit unconnected: the port is written once, empty.
+        if (group.all_no_connect)
+            continue;
+        if (empty_text)
+            m_made_uses.push_back({port, use_name_of_made_net(m_anonymous_net_name->get_new_net())});
+        m_bit_set[group.first_bit + static_cast<std::size_t>(port->get_bus_index() - group.min_bus_index)] = true;
     }
     // A bus whose bus indexes leave gaps gets a dummy wire in each missing position, so that every
     // position of its concatenation holds an expression.
-    for (std::size_t g = 0; g < m_port_groups.size(); ++g) {
-        if (m_port_groups[g].all_no_connect)
+    for (const PORT_GROUP& group : m_port_groups) {
+        if (group.all_no_connect)
             continue;
-        BSG_VERILOG_PORT_CONNECTION& connection = inst->get_connection(g);
-        for (std::size_t bit = 0; bit < connection.get_bits().size(); ++bit)
-            if (connection.get_bits()[bit].empty())
-                connection.set_bit(bit, use_name_of_made_net(m_anonymous_net_name->get_new_net_name()));
+        const std::size_t end = group.first_bit + bits_of(group);
+        for (std::size_t bit = group.first_bit; bit < end; ++bit)
+            if (!m_bit_set[bit])
+                m_made_uses.push_back({nullptr, use_name_of_made_net(m_anonymous_net_name->get_new_net())});
     }
+    // An instance needs its name and its type; an empty type stays empty and is refused.
+    if (node_name_of(node).empty())
+        ZEN_INTERNAL_ERROR("m_name is not set", MODULE_TAG);
+    if (node->get_node_type().empty())
+        ZEN_INTERNAL_ERROR("m_type is not set", MODULE_TAG);
 }
 
-std::string BSG_NETLIST_VERILOG_GEN::use_name_of_made_net(const std::string& plain_name) {
+void BSG_NETLIST_VERILOG_GEN::write_node(BSG_VERILOG_OUTPUT& out, BSG_NODE* node) {
+    group_ports(node);
+    const std::size_t bit_count =
+        m_port_groups.empty() ? 0 : m_port_groups.back().first_bit + bits_of(m_port_groups.back());
+    m_bits.assign(bit_count, BSG_VERILOG_BIT());
+    const BSG_NODE::PORTS& ports = node->get_ports();
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        const PORT_GROUP& group = m_port_groups[m_port_group_of[i]];
+        if (group.all_no_connect)
+            continue;
+        BSG_PORT* port = ports[i];
+        BSG_VERILOG_BIT bit;
+        if (m_next_made_use < m_made_uses.size() && m_made_uses[m_next_made_use].port == port) {
+            bit.text = m_made_uses[m_next_made_use++].text;
+        } else {
+            switch (port->get_connection_type()) {
+            case BSG_PORT::SIGNAL:
+                bit.text = net_name_of(port->get_net());
+                break;
+            case BSG_PORT::INVERTED_SIGNAL:
+                bit.text = net_name_of(port->get_net());
+                bit.inverted = true;
+                break;
+            case BSG_PORT::VCC:
+                bit.text = "1'b1";
+                break;
+            case BSG_PORT::GND:
+                bit.text = "1'b0";
+                break;
+            case BSG_PORT::HI_Z:
+                bit.text = "1'bz";
+                break;
+            case BSG_PORT::UNKNOWN_X:
+                bit.text = "1'bx";
+                break;
+            default:
+                // The first pass gave every other port a made net.
+                ZEN_INTERNAL_ERROR("a made net for the port", MODULE_TAG);
+            }
+        }
+        m_bits[group.first_bit + static_cast<std::size_t>(port->get_bus_index() - group.min_bus_index)] = bit;
+    }
+    for (const PORT_GROUP& group : m_port_groups) {
+        if (group.all_no_connect)
+            continue;
+        const std::size_t end = group.first_bit + bits_of(group);
+        for (std::size_t bit = group.first_bit; bit < end; ++bit)
+            if (m_bits[bit].text.empty() && !m_bits[bit].inverted)
+                m_bits[bit].text = m_made_uses[m_next_made_use++].text;
+    }
+
+    m_comment.clear();
+    node->get_properties()->convert_to_string(m_properties);
+    if (!m_properties.empty()) {
+        m_comment = BSG_VERILOG_MODULE::format_comment(node->get_name() + " properties", 1);
+        m_comment += BSG_VERILOG_MODULE::format_comment(m_properties, 1);
+    }
+    const std::string& type = node->get_node_type();
+    if (type != m_type) {
+        m_type = type;
+        m_type_identifier = bsg_verilog_identifier(type);
+    }
+    const std::string_view name = node_name_of(node);
+    const bool has_connections = !m_port_groups.empty();
+    BSG_VERILOG_MODULE_INSTANCE::put_start(out, m_comment, m_type_identifier, name, has_connections);
+    for (std::size_t g = 0; g < m_port_groups.size(); ++g) {
+        const PORT_GROUP& group = m_port_groups[g];
+        BSG_VERILOG_MODULE_INSTANCE::put_connection_start(out, identifier_of(*group.name));
+        BSG_VERILOG_PORT_CONNECTION::put_expression(out, &m_bits[group.first_bit], bits_of(group));
+        BSG_VERILOG_MODULE_INSTANCE::put_connection_end(out, g + 1 == m_port_groups.size());
+    }
+    BSG_VERILOG_MODULE_INSTANCE::put_connections_end(out, has_connections);
+    for (const auto& parameter : node->get_parameters())
+        BSG_VERILOG_MODULE_INSTANCE::put_defparam(out, name, identifier_of(parameter.first), parameter.second);
+    BSG_VERILOG_MODULE_INSTANCE::put_end(out);
+}
+
+std::string_view BSG_NETLIST_VERILOG_GEN::keep(std::string text) {
+    m_kept.push_back(std::make_unique<std::string>(std::move(text)));
+    return *m_kept.back();
+}
+
+std::string_view BSG_NETLIST_VERILOG_GEN::use_name_of_made_net(const std::string& plain_name) {
+    // The shared tie-off nets come again and again.
+    if (m_last_made_name == plain_name && m_last_made_net != nullptr)
+        return m_last_made_use;
     BSG_NET* net = m_netlist->lookup_net(plain_name);
-    std::string written = m_name_gen->get_net_name(net);
+    m_last_made_name = plain_name;
+    m_last_made_net = net;
+    m_last_made_use = use_name_of_made_net(net);
+    return m_last_made_use;
+}
+
+std::string_view BSG_NETLIST_VERILOG_GEN::use_name_of_made_net(BSG_NET* net) {
+    if (net == nullptr)
+        ZEN_INTERNAL_ERROR("bsg_obj", MODULE_TAG);
+    const std::string& plain_name = net->get_name();
+    const std::string_view written = net_name_of(net);
     // "\dummy_wire_0 " and "dummy_wire_0" are one identifier; the plain form is kept where they agree.
-    if (written.size() == plain_name.size() + 1 && written[0] == '\\' &&
-        written.compare(1, std::string::npos, plain_name) == 0)
-        return plain_name;
+    if (written.size() == plain_name.size() + 1 && written[0] == '\\' && written.substr(1) == plain_name)
+        return net->get_name();
     return written;
 }
 
-std::string BSG_NETLIST_VERILOG_GEN::net_name_of(BSG_NET* net) {
-    return m_cdb_name_gen != nullptr ? m_cdb_name_gen->net_name(net) : m_name_gen->get_net_name(net);
+std::string_view BSG_NETLIST_VERILOG_GEN::net_name_of(BSG_NET* net) {
+    return m_cdb_name_gen != nullptr ? m_cdb_name_gen->net_name(net) : keep(m_name_gen->get_net_name(net));
 }
 
-std::string BSG_NETLIST_VERILOG_GEN::get_verilog_connection_str(BSG_PORT* port) {
-    if (port == nullptr)
-        ZEN_INTERNAL_ERROR("port", MODULE_TAG);
-    std::string text;
-    switch (port->get_connection_type()) {
-    case BSG_PORT::SIGNAL:
-        if (port->get_net() == nullptr)
-            ZEN_INTERNAL_ERROR("port->get_net()", MODULE_TAG);
-        text = net_name_of(port->get_net());
-        break;
-    case BSG_PORT::INVERTED_SIGNAL:
-        if (port->get_net() == nullptr)
-            ZEN_INTERNAL_ERROR("port->get_net()", MODULE_TAG);
-        text = "! " + net_name_of(port->get_net());
-        break;
-    case BSG_PORT::NO_CONNECT:
-        break;
-    case BSG_PORT::VCC:
-        text = "1'b1";
-        break;
-    case BSG_PORT::GND:
-        text = "1'b0";
-        break;
-    case BSG_PORT::HI_Z:
-        text = "1'bz";
-        break;
-    case BSG_PORT::UNKNOWN_X:
-        text = "1'bx";
-        break;
-    default:
-        ZEN_INTERNAL_ERROR("Unexpected connection type", MODULE_TAG);
+std::string_view BSG_NETLIST_VERILOG_GEN::node_name_of(BSG_NODE* node) {
+    return m_cdb_name_gen != nullptr ? m_cdb_name_gen->node_name(node) : keep(m_name_gen->get_node_name(node));
+}
+
+void BSG_NETLIST_VERILOG_GEN::write_nets(BSG_VERILOG_OUTPUT& out) {
+    // The nets made since the netlist's nets were listed (dummy wires and tie-off nets) are known by
+    // their names; they are merged into the list by name. Should the count not agree (a manager of
+    // another kind), the netlist's index is walked again.
+    std::vector<BSG_NET*> made;
+    auto is_listed = [this](const BSG_NET* net) {
+        return std::binary_search(m_nets.begin(), m_nets.end(), net, [](const BSG_NET* a, const BSG_NET* b) {
+            return a->get_name() > b->get_name();
+        });
+    };
+    auto add_made = [&](const std::string& name) {
+        BSG_NET* net = m_netlist->lookup_net(name);
+        if (net != nullptr && !is_listed(net))
+            made.push_back(net);
+    };
+    for (const std::string& name : m_anonymous_net_name->get_created_nets())
+        add_made(name);
+    {
+        BSG_VERILOG_MODULE tie_offs;
+        m_tie_off_manager->add_tie_off_assigns(&tie_offs);
+        for (const auto& assign : tie_offs.assigns())
+            add_made(assign.first);
     }
-    std::string tie_off = m_tie_off_manager->get_tie_off_net(port);
-    if (!tie_off.empty())
-        text = use_name_of_made_net(tie_off);
-    return text;
-}
-
-void BSG_NETLIST_VERILOG_GEN::write_nets(BSG_VERILOG_MODULE* module) {
-    for (BSG_NET* net : descending(m_netlist->get_net_map()))
-        module->wires().emplace_back("wire", net_name_of(net));
+    auto descending_name = [](const BSG_NET* a, const BSG_NET* b) { return a->get_name() > b->get_name(); };
+    std::sort(made.begin(), made.end(), descending_name);
+    made.erase(std::unique(made.begin(), made.end()), made.end());
+    if (m_nets.size() + made.size() != m_netlist->get_net_map().size()) {
+        m_nets = descending(m_netlist->get_net_map());
+        made.clear();
+    }
+    std::size_t at = 0;
+    for (BSG_NET* net : made) {
+        const auto end = std::upper_bound(m_nets.begin() + static_cast<std::ptrdiff_t>(at), m_nets.end(), net,
+                                          descending_name);
+        for (; m_nets.begin() + static_cast<std::ptrdiff_t>(at) != end; ++at)
+            BSG_VERILOG_MODULE::put_wire(out, "wire", net_name_of(m_nets[at]));
+        BSG_VERILOG_MODULE::put_wire(out, "wire", net_name_of(net));
+    }
+    for (; at < m_nets.size(); ++at)
+        BSG_VERILOG_MODULE::put_wire(out, "wire", net_name_of(m_nets[at]));
+    BSG_VERILOG_MODULE::put_wires_end(out, !m_nets.empty() || !made.empty());
 }
 
 // ---- the netlist's entry ----

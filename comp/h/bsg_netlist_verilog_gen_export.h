@@ -9,6 +9,7 @@
 
 #include "blocknet_export.h"
 #include "bsg_end_point_export.h"
+#include "bsg_verilog_export.h"
 #include "containers/ztl_hashed_index.h"
 
 #include <cstdint>
@@ -61,14 +62,14 @@ public:
     BSG_CDB_ATOM_VERILOG_NAME_GEN() = default;
     ~BSG_CDB_ATOM_VERILOG_NAME_GEN() override = default;
 
-    std::string get_pin_name(BSG_PIN* pin) override { return pin_name(pin); }
-    std::string get_node_name(BSG_NODE* node) override { return node_name(node); }
-    std::string get_net_name(BSG_NET* net) override { return net_name(net); }
+    std::string get_pin_name(BSG_PIN* pin) override { return std::string(pin_name(pin)); }
+    std::string get_node_name(BSG_NODE* node) override { return std::string(node_name(node)); }
+    std::string get_net_name(BSG_NET* net) override { return std::string(net_name(net)); }
 
-    // The same texts without a copy; valid until the next name is made.
-    const std::string& pin_name(BSG_PIN* pin);
-    const std::string& node_name(BSG_NODE* node);
-    const std::string& net_name(BSG_NET* net);
+    // The same texts without a copy; they stay valid as long as the generator.
+    std::string_view pin_name(BSG_PIN* pin);
+    std::string_view node_name(BSG_NODE* node);
+    std::string_view net_name(BSG_NET* net);
 
     // Room for that many more objects, made at once.
     void reserve(std::size_t objects);
@@ -79,24 +80,36 @@ public:
 private:
     // The id (from 1) of an object that has its name, or 0.
     std::uint32_t find(const void* object) const;
-    const std::string& add_object(const void* object, std::string written);
+    std::string_view add_object(const void* object, std::string_view written);
     // The id (from 1) of a name given out, or 0.
-    std::uint32_t find_name(const std::string& name, std::uint32_t hash) const;
-    const std::string& name_node_or_net(const void* object, const std::string& name, const char* suffix);
+    std::uint32_t find_name(std::string_view name, std::uint32_t hash) const;
+    void add_name(std::string_view name, std::uint32_t hash, bool is_pin);
+    std::string_view name_node_or_net(const void* object, const std::string& name, const char* suffix);
+    // Room for size bytes of text that never moves; store() keeps the first `used` of them.
+    char* text_room(std::size_t size);
+    std::string_view store(std::size_t used);
+    std::string_view store_copy(std::string_view text);
 
     // Object to its text as written (escaped names with their backslash): m_objects[id - 1], found
     // through m_obj_name_map by the object's address.
     struct OBJECT_NAME {
         const void* object;
-        std::string written;
+        std::string_view written;
+    };
+    // A name given out, without escape; a pin's or else a node's or a net's.
+    struct GIVEN_NAME {
+        std::string_view name;
+        bool is_pin;
     };
     ZTL_HASHED_INDEX m_obj_name_map;
     std::vector<OBJECT_NAME> m_objects;
-    // The names given out, without escape: m_names[id - 1], a pin's when m_name_is_pin[id - 1], else a
-    // node's or a net's; found through m_name_used_map by the name's hash.
+    // The names given out: m_names[id - 1], found through m_name_used_map by the name's hash.
     ZTL_HASHED_INDEX m_name_used_map;
-    std::vector<std::string> m_names;
-    std::vector<bool> m_name_is_pin;
+    std::vector<GIVEN_NAME> m_names;
+    // The texts, in blocks that never move.
+    std::vector<std::unique_ptr<char[]>> m_text_blocks;
+    char* m_text_pos = nullptr;
+    std::size_t m_text_left = 0;
 };
 
 // ---- bidirectional tie-offs ----
@@ -160,20 +173,43 @@ private:
         int min_bus_index;
         int max_bus_index;
         bool all_no_connect;
+        // Where the group's bits start in m_bits (the second pass).
+        std::size_t first_bit;
+    };
+    // A text that a port or a bus gap takes from a net the writer made, in the order the first pass made
+    // them: `port` is null for a gap.
+    struct MADE_USE {
+        const BSG_PORT* port;
+        std::string_view text;
     };
 
-    void write_header(std::ostream& os);
+    void write_header(BSG_VERILOG_OUTPUT& out);
+    // The port declarations and the pins' assignments.
     void write_pins(BSG_VERILOG_MODULE* module);
-    void write_nodes(BSG_VERILOG_MODULE* module);
-    void write_verilog_module_instance(BSG_NODE* node, BSG_VERILOG_MODULE_INSTANCE* inst);
-    void write_nets(BSG_VERILOG_MODULE* module);
-    std::string get_verilog_connection_str(BSG_PORT* port);
+    // The first pass over the nodes: every check of a node and every net the write makes, in the order
+    // the nodes are written.
+    void prepare_node(BSG_NODE* node);
+    void write_node(BSG_VERILOG_OUTPUT& out, BSG_NODE* node);
+    void write_nets(BSG_VERILOG_OUTPUT& out);
 
     // The text under which a net the writer made (dummy wire, tie-off net) is used: its plain name where
     // the generator gave it that name, else the generator's name, so that a use never binds to another
     // identifier.
-    std::string use_name_of_made_net(const std::string& plain_name);
-    std::string net_name_of(BSG_NET* net);
+    std::string_view use_name_of_made_net(const std::string& plain_name);
+    std::string_view use_name_of_made_net(BSG_NET* net);
+    std::string_view net_name_of(BSG_NET* net);
+    std::string_view node_name_of(BSG_NODE* node);
+    // The number of bits the group is written with.
+    static std::size_t bits_of(const PORT_GROUP& group) {
+        // A group of unconnected ports is written as one empty bit.
+        return group.all_no_connect ? 1
+                                    : static_cast<std::size_t>(static_cast<std::int64_t>(group.max_bus_index) -
+                                                               group.min_bus_index + 1);
+    }
+    // A port or parameter name as written; valid until the next call.
+    std::string_view identifier_of(const std::string& name);
+    // Keeps a text for the rest of the write.
+    std::string_view keep(std::string text);
     // Groups the node's ports by name; m_port_group_of[i] is the group of port i.
     void group_ports(BSG_NODE* node);
 
@@ -185,10 +221,28 @@ private:
 
     // The generator as its own class where it is one, for copy-free names.
     BSG_CDB_ATOM_VERILOG_NAME_GEN* m_cdb_name_gen = nullptr;
-    // The nodes of the write, in the order named.
+    // The nodes and the nets of the netlist before the write, descending by name.
     std::vector<BSG_NODE*> m_nodes;
-    // Scratch of write_verilog_module_instance, kept from node to node.
+    std::vector<BSG_NET*> m_nets;
+    // The made nets' uses, and the next one the second pass takes.
+    std::vector<MADE_USE> m_made_uses;
+    std::size_t m_next_made_use = 0;
+    // Texts of another generator (or made), kept until the write ends.
+    std::vector<std::unique_ptr<std::string>> m_kept;
+    // Scratch of the node passes, kept from node to node.
     std::vector<PORT_GROUP> m_port_groups;
     std::vector<std::uint32_t> m_port_group_of;
     std::unordered_map<std::string_view, std::uint32_t> m_group_index;
+    std::vector<BSG_VERILOG_BIT> m_bits;
+    std::vector<bool> m_bit_set;
+    // The last node type and its identifier.
+    std::string m_type;
+    std::string m_type_identifier;
+    std::string m_properties;
+    std::string m_comment;
+    std::string m_identifier;
+    // The made net last looked up by name, and its use.
+    std::string m_last_made_name;
+    BSG_NET* m_last_made_net = nullptr;
+    std::string_view m_last_made_use;
 };
