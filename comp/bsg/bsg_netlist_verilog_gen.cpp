@@ -129,10 +129,11 @@ std::string BSG_CDB_ATOM_VERILOG_NAME_GEN::clean_hierarchical_name(const std::st
 
 namespace {
 
-std::uint32_t hash_of(const void* object) {
+std::size_t hash_of(const void* object) {
     // Addresses are aligned: their low bits are mixed in from the whole word.
-    return ZTL_HASHED_INDEX::fold(
-        static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(object) * 0x9E3779B97F4A7C15ull));
+    const std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object)) *
+                            0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
 std::uint32_t hash_of(std::string_view name) {
@@ -142,7 +143,7 @@ std::uint32_t hash_of(std::string_view name) {
         h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
     h ^= h >> 29;
     h *= 0xbf58476d1ce4e5b9ull;
-    return ZTL_HASHED_INDEX::fold(static_cast<std::size_t>(h ^ (h >> 32)));
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 // Two names are equal: most differ in their length or first byte.
@@ -197,117 +198,247 @@ constexpr std::size_t TEXT_BLOCK_SIZE = 1 << 20;
 
 } // namespace
 
-char* BSG_CDB_ATOM_VERILOG_NAME_GEN::text_room(std::size_t size) {
-    if (size > m_text_left) {
-        const std::size_t block = std::max(size, TEXT_BLOCK_SIZE);
+std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::written_of(const char* entry) {
+    std::uint32_t size;
+    std::memcpy(&size, entry, sizeof size);
+    return std::string_view(entry + ENTRY_HEAD, size);
+}
+
+std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::identifier_of(const char* entry) {
+    const std::string_view written = written_of(entry);
+    switch (static_cast<unsigned char>(entry[4])) {
+    case SIMPLE_PIN:
+        return written;
+    case ESCAPED_PIN:
+        return written.substr(1, written.size() - 2);
+    default:
+        return written.substr(1);
+    }
+}
+
+char* BSG_CDB_ATOM_VERILOG_NAME_GEN::entry_room(std::size_t size) {
+    if (size + ENTRY_HEAD > m_text_left) {
+        const std::size_t block = std::max(size + ENTRY_HEAD, TEXT_BLOCK_SIZE);
         m_text_blocks.emplace_back(new char[block]);
         m_text_pos = m_text_blocks.back().get();
         m_text_left = block;
     }
-    return m_text_pos;
+    return m_text_pos + ENTRY_HEAD;
 }
 
-std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::store(std::size_t used) {
-    std::string_view text(m_text_pos, used);
-    m_text_pos += used;
-    m_text_left -= used;
-    return text;
+const char* BSG_CDB_ATOM_VERILOG_NAME_GEN::commit(std::size_t used, unsigned char kind) {
+    char* entry = m_text_pos;
+    const auto size = static_cast<std::uint32_t>(used);
+    std::memcpy(entry, &size, sizeof size);
+    entry[4] = static_cast<char>(kind);
+    m_text_pos += ENTRY_HEAD + used;
+    m_text_left -= ENTRY_HEAD + used;
+    return entry;
 }
 
-std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::store_copy(std::string_view text) {
-    char* room = text_room(text.size());
-    std::memcpy(room, text.data(), text.size());
-    return store(text.size());
+const char* BSG_CDB_ATOM_VERILOG_NAME_GEN::store_entry(std::string_view written, unsigned char kind) {
+    char* room = entry_room(written.size());
+    if (!written.empty())
+        std::memcpy(room, written.data(), written.size());
+    return commit(written.size(), kind);
+}
+
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::grow_objects(std::size_t objects) {
+    std::size_t size = std::max<std::size_t>(16, m_object_slots.size());
+    while (size < objects * 2)
+        size *= 2;
+    if (size == m_object_slots.size())
+        return;
+    std::vector<OBJECT_SLOT> old(size, OBJECT_SLOT{nullptr, nullptr});
+    old.swap(m_object_slots);
+    const std::size_t mask = m_object_slots.size() - 1;
+    for (const OBJECT_SLOT& slot : old)
+        if (slot.object != nullptr) {
+            std::size_t i = hash_of(slot.object) & mask;
+            while (m_object_slots[i].object != nullptr)
+                i = (i + 1) & mask;
+            m_object_slots[i] = slot;
+        }
+}
+
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::grow_names(std::size_t names) {
+    std::size_t size = std::max<std::size_t>(16, m_name_slots.size());
+    while (size < names * 2)
+        size *= 2;
+    if (size == m_name_slots.size())
+        return;
+    std::vector<NAME_SLOT> old(size, NAME_SLOT{0, nullptr});
+    old.swap(m_name_slots);
+    const std::size_t mask = m_name_slots.size() - 1;
+    for (const NAME_SLOT& slot : old)
+        if (slot.entry != nullptr) {
+            std::size_t i = slot.hash & mask;
+            while (m_name_slots[i].entry != nullptr)
+                i = (i + 1) & mask;
+            m_name_slots[i] = slot;
+        }
 }
 
 void BSG_CDB_ATOM_VERILOG_NAME_GEN::reserve(std::size_t objects) {
-    m_obj_name_map.reserve(objects);
-    m_name_used_map.reserve(objects);
-    m_objects.reserve(m_objects.size() + objects);
-    m_names.reserve(m_names.size() + objects);
+    grow_objects(m_object_count + objects);
+    grow_names(m_name_count + objects);
 }
 
-std::uint32_t BSG_CDB_ATOM_VERILOG_NAME_GEN::find(const void* object) const {
+const char* BSG_CDB_ATOM_VERILOG_NAME_GEN::find(const void* object) const {
     if (object == nullptr)
         ZEN_INTERNAL_ERROR("bsg_obj", MODULE_TAG);
-    return m_obj_name_map.find(hash_of(object),
-                               [&](std::uint32_t id) { return m_objects[id - 1].object == object; });
+    if (m_object_slots.empty())
+        return nullptr;
+    const std::size_t mask = m_object_slots.size() - 1;
+    for (std::size_t i = hash_of(object) & mask;; i = (i + 1) & mask) {
+        const OBJECT_SLOT& slot = m_object_slots[i];
+        if (slot.object == object)
+            return slot.entry;
+        if (slot.object == nullptr)
+            return nullptr;
+    }
 }
 
-std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::add_object(const void* object, std::string_view written) {
-    m_objects.push_back({object, written});
-    const auto id = static_cast<std::uint32_t>(m_objects.size());
-    m_obj_name_map.insert(hash_of(object), id, [](std::uint32_t) { return false; });
-    return written;
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::prefetch(const void* object) const {
+    if (!m_object_slots.empty())
+        __builtin_prefetch(&m_object_slots[hash_of(object) & (m_object_slots.size() - 1)]);
 }
 
-std::uint32_t BSG_CDB_ATOM_VERILOG_NAME_GEN::find_name(std::string_view name, std::uint32_t hash) const {
-    return m_name_used_map.find(hash, [&](std::uint32_t id) { return m_names[id - 1].name == name; });
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::prefetch_name(const std::string& name) const {
+    char body[256];
+    if (m_name_slots.empty() || name.size() + 1 > sizeof body)
+        return;
+    const std::size_t length = put_cleaned_body(body, name);
+    __builtin_prefetch(&m_name_slots[hash_of(std::string_view(body, length)) & (m_name_slots.size() - 1)]);
 }
 
-void BSG_CDB_ATOM_VERILOG_NAME_GEN::add_name(std::string_view name, std::uint32_t hash, bool is_pin) {
-    m_names.push_back({name, is_pin});
-    m_name_used_map.insert(hash, static_cast<std::uint32_t>(m_names.size()), [](std::uint32_t) { return false; });
+template <class OBJECT>
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(const std::vector<OBJECT*>& objects, const char* suffix) {
+    // Each step reads what the steps before asked for: the object 8 ahead, its name's text 6 ahead, the
+    // name's table place 4 ahead.
+    const std::size_t count = objects.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 8 < count) {
+            __builtin_prefetch(objects[i + 8]);
+            prefetch(objects[i + 8]);
+        }
+        if (i + 6 < count)
+            __builtin_prefetch(objects[i + 6]->get_name().data());
+        if (i + 4 < count)
+            prefetch_name(objects[i + 4]->get_name());
+        if (find(objects[i]) == nullptr)
+            name_node_or_net(objects[i], objects[i]->get_name(), suffix);
+    }
+}
+
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_in_order(const std::vector<BSG_NODE*>& nodes,
+                                                  const std::vector<BSG_NET*>& nets) {
+    reserve(nodes.size() + nets.size());
+    name_list(nodes, "_n");
+    name_list(nets, "_w");
+}
+
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::add_object(const void* object, const char* entry) {
+    if ((m_object_count + 1) * 2 > m_object_slots.size())
+        grow_objects(m_object_count + 1);
+    const std::size_t mask = m_object_slots.size() - 1;
+    std::size_t i = hash_of(object) & mask;
+    while (m_object_slots[i].object != nullptr)
+        i = (i + 1) & mask;
+    m_object_slots[i] = {object, entry};
+    ++m_object_count;
+}
+
+const char* BSG_CDB_ATOM_VERILOG_NAME_GEN::find_name(std::string_view name, std::uint32_t hash) const {
+    if (m_name_slots.empty())
+        return nullptr;
+    const std::size_t mask = m_name_slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const NAME_SLOT& slot = m_name_slots[i];
+        if (slot.entry == nullptr)
+            return nullptr;
+        if (slot.hash == hash && identifier_of(slot.entry) == name)
+            return slot.entry;
+    }
+}
+
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::add_name(const char* entry, std::uint32_t hash) {
+    if ((m_name_count + 1) * 2 > m_name_slots.size())
+        grow_names(m_name_count + 1);
+    const std::size_t mask = m_name_slots.size() - 1;
+    std::size_t i = hash & mask;
+    while (m_name_slots[i].entry != nullptr)
+        i = (i + 1) & mask;
+    m_name_slots[i] = {hash, entry};
+    ++m_name_count;
 }
 
 std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_node_or_net(const void* object, const std::string& name,
                                                                  const char* suffix) {
-    // The written text is "\" and the identifier, made in place. Bytes that would end the escaped
+    // The written text is "\\" and the identifier, made in place. Bytes that would end the escaped
     // identifier become "_" before the clash rule, so that the rule compares the identifiers as they
     // are written.
-    char* room = text_room(name.size() + 2);
+    char* room = entry_room(name.size() + 2);
     room[0] = '\\';
     const std::size_t length = put_cleaned_body(room + 1, name);
     std::string_view identifier(room + 1, length);
     std::uint32_t hash = hash_of(identifier);
-    std::string_view written;
-    if (find_name(identifier, hash) == 0) {
-        written = store(length + 1);
+    const char* entry;
+    if (find_name(identifier, hash) == nullptr) {
+        entry = commit(length + 1, NODE_OR_NET);
     } else {
         const std::string base(identifier);
         std::string result;
         for (int i = 0;; ++i) {
             result = base + suffix + std::to_string(i);
             hash = hash_of(result);
-            if (find_name(result, hash) == 0)
+            if (find_name(result, hash) == nullptr)
                 break;
         }
-        written = store_copy("\\" + result);
+        entry = store_entry("\\" + result, NODE_OR_NET);
     }
-    add_name(written.substr(1), hash, false);
-    return add_object(object, written);
+    add_name(entry, hash);
+    add_object(object, entry);
+    return written_of(entry);
 }
 
 std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::node_name(BSG_NODE* node) {
-    if (std::uint32_t id = find(node))
-        return m_objects[id - 1].written;
+    if (const char* entry = find(node))
+        return written_of(entry);
     return name_node_or_net(node, node->get_name(), "_n");
 }
 
 std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::net_name(BSG_NET* net) {
-    if (std::uint32_t id = find(net))
-        return m_objects[id - 1].written;
+    if (const char* entry = find(net))
+        return written_of(entry);
     return name_node_or_net(net, net->get_name(), "_w");
 }
 
 std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::pin_name(BSG_PIN* pin) {
-    if (std::uint32_t id = find(pin))
-        return m_objects[id - 1].written;
-    // Pins keep their names; a name that is not a simple identifier is written escaped, and the maps
+    if (const char* entry = find(pin))
+        return written_of(entry);
+    // Pins keep their names; a name that is not a simple identifier is written escaped, and the tables
     // hold the identifier without its escape, as they do for nodes and nets. The bits of a bus pin share
-    // their name.
+    // their name, and their text.
     const std::string& name = pin->get_name();
     const bool simple = bsg_is_simple_verilog_identifier(name);
-    const std::string_view written =
-        store_copy(simple ? name : "\\" + bsg_escaped_identifier_body(name) + " ");
-    const std::string_view identifier = simple ? written : written.substr(1, written.size() - 2);
+    const std::string escaped = simple ? std::string() : "\\" + bsg_escaped_identifier_body(name) + " ";
+    const std::string_view identifier =
+        simple ? std::string_view(name) : std::string_view(escaped).substr(1, escaped.size() - 2);
     const std::uint32_t hash = hash_of(identifier);
-    const std::uint32_t taken = find_name(identifier, hash);
-    if (taken != 0 && !m_names[taken - 1].is_pin)
+    const char* entry = find_name(identifier, hash);
+    if (entry != nullptr && !is_pin_entry(entry))
         ZEN_INTERNAL_ERROR("m_name_used_map.find(result) == m_name_used_map.end()", MODULE_TAG);
-    if (taken == 0)
-        add_name(identifier, hash, true);
-    return add_object(pin, written);
+    // Pins of one identifier share its entry where they are written alike ("a b" and "a_b" are not).
+    const std::string_view written = simple ? std::string_view(name) : std::string_view(escaped);
+    if (entry == nullptr) {
+        entry = store_entry(written, simple ? SIMPLE_PIN : ESCAPED_PIN);
+        add_name(entry, hash);
+    } else if (written_of(entry) != written) {
+        entry = store_entry(written, simple ? SIMPLE_PIN : ESCAPED_PIN);
+    }
+    add_object(pin, entry);
+    return written_of(entry);
 }
 
 // ---- bidirectional tie-offs ----
@@ -413,15 +544,21 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
         m_cdb_name_gen->reserve(m_netlist->get_pins().size() + m_nodes.size() + m_nets.size());
     for (BSG_PIN* pin : m_netlist->get_pins())
         m_name_gen->get_pin_name(pin);
-    for (BSG_NODE* node : m_nodes)
-        node_name_of(node);
-    for (BSG_NET* net : m_nets)
-        net_name_of(net);
+    if (m_cdb_name_gen != nullptr) {
+        m_cdb_name_gen->name_in_order(m_nodes, m_nets);
+    } else {
+        for (BSG_NODE* node : m_nodes)
+            node_name_of(node);
+        for (BSG_NET* net : m_nets)
+            net_name_of(net);
+    }
 
     // Every check, and every net the write makes, before the first byte: a failure leaves the stream
     // untouched.
-    for (BSG_NODE* node : m_nodes)
-        prepare_node(node);
+    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+        prefetch_ahead(i, false);
+        prepare_node(m_nodes[i]);
+    }
     write_pins(&module);
     const std::size_t first_tie_off_assign = module.assigns().size();
     m_tie_off_manager->add_tie_off_assigns(&module);
@@ -438,8 +575,10 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
     for (const auto& assign : module.assigns())
         BSG_VERILOG_MODULE::put_assign(out, assign.first, assign.second);
     BSG_VERILOG_MODULE::put_assigns_end(out, !module.assigns().empty());
-    for (BSG_NODE* node : m_nodes)
-        write_node(out, node);
+    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+        prefetch_ahead(i, true);
+        write_node(out, m_nodes[i]);
+    }
     BSG_VERILOG_MODULE::put_end(out);
     out.flush();
 }
@@ -493,6 +632,28 @@ void BSG_NETLIST_VERILOG_GEN::write_pins(BSG_VERILOG_MODULE* module) {
             module->assigns().emplace_back(m_name_gen->get_net_name(net), bit);
         if (dir == BSG_END_POINT::INOUT && pin->get_bidir_net() != nullptr)
             module->assigns().emplace_back(m_name_gen->get_net_name(pin->get_bidir_net()), bit);
+    }
+}
+
+void BSG_NETLIST_VERILOG_GEN::prefetch_ahead(std::size_t i, bool names) const {
+    // Each step reads what the step before asked for: node objects 12 nodes ahead, their port lists 8
+    // ahead, the ports (their names, bus indexes, types and nets) 4 ahead, the nets' name slots 2 ahead.
+    const std::size_t count = m_nodes.size();
+    if (i + 12 < count)
+        __builtin_prefetch(m_nodes[i + 12]);
+    if (i + 8 < count && !m_nodes[i + 8]->get_ports().empty())
+        __builtin_prefetch(m_nodes[i + 8]->get_ports().data());
+    if (i + 4 < count)
+        for (const BSG_PORT* port : m_nodes[i + 4]->get_ports()) {
+            __builtin_prefetch(port);
+            __builtin_prefetch(reinterpret_cast<const char*>(port) + 64);
+            __builtin_prefetch(reinterpret_cast<const char*>(port) + 128);
+        }
+    if (names && m_cdb_name_gen != nullptr && i + 2 < count) {
+        m_cdb_name_gen->prefetch(m_nodes[i + 2]);
+        for (const BSG_PORT* port : m_nodes[i + 2]->get_ports())
+            if (port->get_net() != nullptr)
+                m_cdb_name_gen->prefetch(port->get_net());
     }
 }
 
@@ -610,8 +771,9 @@ void BSG_NETLIST_VERILOG_GEN::prepare_node(BSG_NODE* node) {
             if (!m_bit_set[bit])
                 m_made_uses.push_back({nullptr, use_name_of_made_net(m_anonymous_net_name->get_new_net())});
     }
-    // An instance needs its name and its type; an empty type stays empty and is refused.
-    if (node_name_of(node).empty())
+    // An instance needs its name and its type; an empty type stays empty and is refused. This module's
+    // generator never gives an empty name.
+    if (m_cdb_name_gen == nullptr && node_name_of(node).empty())
         ZEN_INTERNAL_ERROR("m_name is not set", MODULE_TAG);
     if (node->get_node_type().empty())
         ZEN_INTERNAL_ERROR("m_type is not set", MODULE_TAG);
@@ -759,16 +921,21 @@ void BSG_NETLIST_VERILOG_GEN::write_nets(BSG_VERILOG_OUTPUT& out) {
         m_nets = descending(m_netlist->get_net_map());
         made.clear();
     }
+    auto put = [&](std::size_t i) {
+        if (m_cdb_name_gen != nullptr && i + 8 < m_nets.size())
+            m_cdb_name_gen->prefetch(m_nets[i + 8]);
+        BSG_VERILOG_MODULE::put_wire(out, "wire", net_name_of(m_nets[i]));
+    };
     std::size_t at = 0;
     for (BSG_NET* net : made) {
         const auto end = std::upper_bound(m_nets.begin() + static_cast<std::ptrdiff_t>(at), m_nets.end(), net,
                                           descending_name);
         for (; m_nets.begin() + static_cast<std::ptrdiff_t>(at) != end; ++at)
-            BSG_VERILOG_MODULE::put_wire(out, "wire", net_name_of(m_nets[at]));
+            put(at);
         BSG_VERILOG_MODULE::put_wire(out, "wire", net_name_of(net));
     }
     for (; at < m_nets.size(); ++at)
-        BSG_VERILOG_MODULE::put_wire(out, "wire", net_name_of(m_nets[at]));
+        put(at);
     BSG_VERILOG_MODULE::put_wires_end(out, !m_nets.empty() || !made.empty());
 }
 

@@ -10,7 +10,6 @@
 #include "blocknet_export.h"
 #include "bsg_end_point_export.h"
 #include "bsg_verilog_export.h"
-#include "containers/ztl_hashed_index.h"
 
 #include <cstdint>
 #include <memory>
@@ -73,40 +72,55 @@ public:
 
     // Room for that many more objects, made at once.
     void reserve(std::size_t objects);
+    // Asks the processor for the place where the object's name is looked up, ahead of the look-up.
+    void prefetch(const void* object) const;
+    // Names the nodes, then the nets, in the order listed: what node_name and net_name do one by one,
+    // with the tables' places asked for ahead.
+    void name_in_order(const std::vector<BSG_NODE*>& nodes, const std::vector<BSG_NET*>& nets);
 
     // The compiler's hierarchical name without its entity names: "top:u1|q" gives "u1|q".
     static std::string clean_hierarchical_name(const std::string& name);
 
 private:
-    // The id (from 1) of an object that has its name, or 0.
-    std::uint32_t find(const void* object) const;
-    std::string_view add_object(const void* object, std::string_view written);
-    // The id (from 1) of a name given out, or 0.
-    std::uint32_t find_name(std::string_view name, std::uint32_t hash) const;
-    void add_name(std::string_view name, std::uint32_t hash, bool is_pin);
-    std::string_view name_node_or_net(const void* object, const std::string& name, const char* suffix);
-    // Room for size bytes of text that never moves; store() keeps the first `used` of them.
-    char* text_room(std::size_t size);
-    std::string_view store(std::size_t used);
-    std::string_view store_copy(std::string_view text);
+    // A text kept in the blocks: its size (4 bytes), its kind (1 byte), then the written text. The kind
+    // tells where the identifier stands in it: behind the backslash (nodes and nets), the whole text (a
+    // pin of a simple name) or between the backslash and the closing blank (an escaped pin name).
+    enum : unsigned char { NODE_OR_NET = 0, SIMPLE_PIN = 1, ESCAPED_PIN = 2 };
+    static constexpr std::size_t ENTRY_HEAD = 5;
+    static std::string_view written_of(const char* entry);
+    static std::string_view identifier_of(const char* entry);
+    static bool is_pin_entry(const char* entry) { return entry[4] != NODE_OR_NET; }
 
-    // Object to its text as written (escaped names with their backslash): m_objects[id - 1], found
-    // through m_obj_name_map by the object's address.
-    struct OBJECT_NAME {
+    // Open-addressing tables, at most half full, a power of two in size: the object's slot holds its
+    // text, so that a look-up reads the slot and the text only.
+    struct OBJECT_SLOT {
         const void* object;
-        std::string_view written;
+        const char* entry;
     };
-    // A name given out, without escape; a pin's or else a node's or a net's.
-    struct GIVEN_NAME {
-        std::string_view name;
-        bool is_pin;
+    struct NAME_SLOT {
+        std::uint32_t hash;
+        const char* entry; // null for an empty slot
     };
-    ZTL_HASHED_INDEX m_obj_name_map;
-    std::vector<OBJECT_NAME> m_objects;
-    // The names given out: m_names[id - 1], found through m_name_used_map by the name's hash.
-    ZTL_HASHED_INDEX m_name_used_map;
-    std::vector<GIVEN_NAME> m_names;
-    // The texts, in blocks that never move.
+    const char* find(const void* object) const;
+    void add_object(const void* object, const char* entry);
+    const char* find_name(std::string_view name, std::uint32_t hash) const;
+    void add_name(const char* entry, std::uint32_t hash);
+    template <class OBJECT> void name_list(const std::vector<OBJECT*>& objects, const char* suffix);
+    // Asks for the name table's place of the name as name_node_or_net will write it.
+    void prefetch_name(const std::string& name) const;
+    void grow_objects(std::size_t objects);
+    void grow_names(std::size_t names);
+    std::string_view name_node_or_net(const void* object, const std::string& name, const char* suffix);
+    // Room for an entry of a written text of up to `size` bytes, in blocks that never move; commit()
+    // keeps it with the written text's first `used` bytes.
+    char* entry_room(std::size_t size);
+    const char* commit(std::size_t used, unsigned char kind);
+    const char* store_entry(std::string_view written, unsigned char kind);
+
+    std::vector<OBJECT_SLOT> m_object_slots;
+    std::size_t m_object_count = 0;
+    std::vector<NAME_SLOT> m_name_slots;
+    std::size_t m_name_count = 0;
     std::vector<std::unique_ptr<char[]>> m_text_blocks;
     char* m_text_pos = nullptr;
     std::size_t m_text_left = 0;
@@ -210,6 +224,10 @@ private:
     std::string_view identifier_of(const std::string& name);
     // Keeps a text for the rest of the write.
     std::string_view keep(std::string text);
+    // Asks the processor ahead for what the pass over m_nodes reads at node i: the node objects, their
+    // port lists and ports a few nodes on, and (when `names`) where the nets of the next nodes' ports
+    // are looked up. At large sizes none of it is in a cache, and the passes would wait on each read.
+    void prefetch_ahead(std::size_t i, bool names) const;
     // Groups the node's ports by name; m_port_group_of[i] is the group of port i.
     void group_ports(BSG_NODE* node);
 
