@@ -137,10 +137,23 @@ std::size_t hash_of(const void* object) {
 }
 
 std::uint32_t hash_of(std::string_view name) {
-    // FNV-1a over the bytes, then mixed: names are short, and this runs once per name and probe.
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    for (char c : name)
-        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    // Eight bytes a step, then the rest, then mixed: names are short, and this runs once per name and
+    // per probe ahead.
+    const char* at = name.data();
+    std::size_t left = name.size();
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ left;
+    while (left >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, 8);
+        h = (h ^ word) * 0xbf58476d1ce4e5b9ull;
+        h ^= h >> 31;
+        at += 8;
+        left -= 8;
+    }
+    std::uint64_t tail = 0;
+    if (left != 0)
+        std::memcpy(&tail, at, left);
+    h = (h ^ tail) * 0x94d049bb133111ebull;
     h ^= h >> 29;
     h *= 0xbf58476d1ce4e5b9ull;
     return static_cast<std::uint32_t>(h ^ (h >> 32));
@@ -151,43 +164,65 @@ bool same_name(const std::string& a, const std::string& b) {
     return a.size() == b.size() && (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
 }
 
+// Replaces, in place, every byte that would end an escaped identifier by "_"; eight bytes are tested at
+// once (a byte below 0x21, or 0x7f), and only a word that has one is gone through byte by byte.
+void escape_in_place(char* text, std::size_t size) {
+    constexpr std::uint64_t ONES = 0x0101010101010101ull;
+    constexpr std::uint64_t HIGH = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + i, 8);
+        const std::uint64_t below = (word - ONES * 0x21) & ~word & HIGH;
+        const std::uint64_t del = word ^ (ONES * 0x7f);
+        const std::uint64_t is_del = (del - ONES) & ~del & HIGH;
+        if ((below | is_del) != 0)
+            for (std::size_t k = i; k < i + 8; ++k)
+                if (ends_escaped_identifier(static_cast<unsigned char>(text[k])))
+                    text[k] = '_';
+    }
+    for (; i < size; ++i)
+        if (ends_escaped_identifier(static_cast<unsigned char>(text[i])))
+            text[i] = '_';
+}
+
 // Writes the escaped-identifier body of the name's cleaned form (as bsg_escaped_identifier_body of
 // clean_hierarchical_name gives it) to out, which has room for name.size() + 1 bytes; its length.
 std::size_t put_cleaned_body(char* out, const std::string& name) {
-    const char* text = name.data();
+    const char* const text = name.data();
     const std::size_t size = name.size();
+    const char* const end = text + size;
+    const auto* colon = static_cast<const char*>(std::memchr(text, ':', size));
+    const auto* bar = static_cast<const char*>(std::memchr(text, '|', size));
     std::size_t length = 0;
-    // The first ":", the first "|" and the last ":", in one scan.
-    std::size_t c = std::string::npos;
-    std::size_t p = std::string::npos;
-    std::size_t last = std::string::npos;
-    for (std::size_t i = 0; i < size; ++i) {
-        if (text[i] == ':') {
-            if (c == std::string::npos)
-                c = i;
-            last = i;
-        } else if (text[i] == '|' && p == std::string::npos) {
-            p = i;
-        }
-    }
-    if (c == std::string::npos && p == std::string::npos) {
-        for (std::size_t i = 0; i < size; ++i) {
-            const char ch = text[i];
-            out[length++] = ends_escaped_identifier(static_cast<unsigned char>(ch)) ? '_' : ch;
-        }
+    if (colon == nullptr && bar == nullptr) {
+        // No entity and no hierarchy: the name itself.
+        if (size != 0)
+            std::memcpy(out, text, size);
+        length = size;
+    } else if (colon != nullptr && (bar == nullptr || bar > colon) &&
+               std::memchr(colon + 1, ':', static_cast<std::size_t>(end - colon - 1)) == nullptr) {
+        // One entity name in front: what follows its ":".
+        length = static_cast<std::size_t>(end - colon - 1);
+        if (length != 0)
+            std::memcpy(out, colon + 1, length);
     } else {
         // ":" ends an entity name and "|" a hierarchy level: each entity name goes with its ":".
+        const std::size_t c = colon == nullptr ? std::string::npos : static_cast<std::size_t>(colon - text);
+        const std::size_t p = bar == nullptr ? std::string::npos : static_cast<std::size_t>(bar - text);
+        const std::size_t last = name.rfind(':');
         bool skipping = p > c;
         for (std::size_t i = 0; i < size; ++i) {
             const char ch = text[i];
             if (!skipping)
-                out[length++] = ends_escaped_identifier(static_cast<unsigned char>(ch)) ? '_' : ch;
+                out[length++] = ch;
             if (ch == ':')
                 skipping = false;
             else if (ch == '|' && i < last)
                 skipping = true;
         }
     }
+    escape_in_place(out, length);
     if (length == 0)
         out[length++] = '_';
     return length;
