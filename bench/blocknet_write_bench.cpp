@@ -3,7 +3,8 @@
 //
 // The netlist is the host's generated one (zen_blocknet --generate): LUTs and 8-bit registers, tie-offs,
 // inverted and unconnected bits, a bus with a gap, clashing names. It is built once per size, outside the
-// timing; each Verilog write makes and removes its dummy wires and tie-off nets, as every write does.
+// timing; each Verilog write makes and removes its dummy wires and tie-off nets, as every write does. Both
+// writers stream to a stream that counts the bytes and keeps none of them.
 #include "zen_blocknet_gen.h"
 
 #include "bsg_json_file_export.h"

@@ -738,6 +738,24 @@ void BSG_NETLIST_VERILOG_GEN::group_ports(BSG_NODE* node) {
 }
 
 void BSG_NETLIST_VERILOG_GEN::prepare_node(BSG_NODE* node) {
+    // Most nodes have single-bit ports on nets: nothing to check in their groups, no net to make.
+    if (m_cdb_name_gen != nullptr) {
+        bool plain = true;
+        for (const BSG_PORT* port : node->get_ports()) {
+            const BSG_PORT::CONNECTION_TYPE type = port->get_connection_type();
+            const bool on_net = (type == BSG_PORT::SIGNAL || type == BSG_PORT::INVERTED_SIGNAL) &&
+                                port->get_net() != nullptr;
+            if (port->get_bus_index() != 0 || !(on_net || type == BSG_PORT::HI_Z || type == BSG_PORT::UNKNOWN_X)) {
+                plain = false;
+                break;
+            }
+        }
+        if (plain) {
+            if (node->get_node_type().empty())
+                ZEN_INTERNAL_ERROR("m_type is not set", MODULE_TAG);
+            return;
+        }
+    }
     // One pass over the ports finds, per port name, where it first appears, its smallest bus index and
     // whether every bit of it is unconnected. That last test is what the node's
     // port_has_unnconnected_bus answers, inverted: despite its name, it is true when some bit is

@@ -1,7 +1,8 @@
 // The Verilog writer of the block netlist: the whole netlist as one flat structural Verilog module behind
 // a comment header. Pins become module ports, nets wires, nodes instances of their node type with their
-// parameters as defparams, and the pin-to-net links continuous assignments. The writer fills a
-// BSG_VERILOG_MODULE and prints it only once it is complete, so a failure leaves the stream untouched.
+// parameters as defparams, and the pin-to-net links continuous assignments. The writer goes over the
+// nodes twice: the first pass makes every check and every net the write needs, the second streams the
+// text through a buffered output; so a failure leaves the stream untouched.
 //
 // Also here: the name generator (the identifier of every pin, node and net), and the tie-off managers
 // that put constants on bidirectional ports through nets driven by the constant.
