@@ -10,6 +10,7 @@
 #include "chipentry/cdb_chip_db_entry.h"
 #include "chipentry/cdb_cmp_entry.h"
 #include "compframe/cmp_batch_queue.h"
+#include "compframe/cmp_fit_stamp.h"
 #include "compframe/cmp_names.h"
 #include "compframe/cmp_pin_pads.h"
 #include "compframe/cmp_project_stream.h"
@@ -43,6 +44,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -520,6 +522,7 @@ struct PROJECT_SPEC {
     std::vector<RE_NODE_SPEC> re_nodes;
     std::vector<RE_LINK_SPEC> re_links;
     std::string top_entity;
+    std::optional<CMP_FIT_STAMP> fit_stamp; // a fitted project's "fit_stamp"
 
     // Read from the event stream: the atom netlist built while reading (its atoms, pins, locations,
     // bits and connections; instance names come at install), the id after the largest, and what is
@@ -1470,8 +1473,12 @@ void read_head(const JSON& root, PROJECT_SPEC& spec) {
         const PLACE stamp_place = "fit_stamp";
         expect_object(*stamp, stamp_place);
         check_keys(*stamp, stamp_place, {"revision", "chip", "part", "project", "settings"});
+        CMP_FIT_STAMP read;
+        std::string* texts[] = {&read.revision, &read.chip, &read.part, &read.project_hash, &read.settings_hash};
+        std::size_t n = 0;
         for (const char* key : {"revision", "chip", "part", "project", "settings"})
-            get_string(require_key(*stamp, key, stamp_place), member(stamp_place, key));
+            *texts[n++] = get_string(require_key(*stamp, key, stamp_place), member(stamp_place, key));
+        spec.fit_stamp = std::move(read);
     }
 
     if (!root.contains("chip"))
@@ -2593,6 +2600,9 @@ struct CMP_PROJECT_INSTALLER {
         project->m_base_family = spec.base_family;
         project->m_device = spec.device;
         project->m_part = spec.part;
+        project->m_chip_name = spec.chip_name;
+        if (spec.fit_stamp)
+            project->m_fit_stamp = std::make_unique<CMP_FIT_STAMP>(std::move(*spec.fit_stamp));
         project->m_connection_count = spec.netlist ? spec.connection_count : spec.connections.size();
 
         // An action point registered earlier under the name goes with its databases, before its atoms'
@@ -2968,55 +2978,82 @@ void check_ram_lines(const PROJECT_SPEC& spec) {
 void check_routed_outputs(const PROJECT_SPEC& spec) {
     if (!spec.has_routing)
         return;
-    // (atom id, output port) to the outputs the links leave from (-1: the node's first of the port).
-    std::map<std::pair<unsigned, int>, std::set<int>> linked;
-    for (const RE_LINK_SPEC& link : spec.re_links) {
-        if (link.from >= spec.re_nodes.size() || !spec.re_nodes[link.from].has_atom)
-            continue;
-        linked[{spec.re_nodes[link.from].atom, link.out_port}].insert(link.out_index);
-    }
+    // An output of an atom's port: from a link, its index (-1: the node's first of the port); from a
+    // connection, the connected output's. Flat tables sorted once, a port's outputs ascending by index.
+    struct PORT_OUTPUT {
+        unsigned atom;
+        int port;
+        int index;
+        bool same_port(const PORT_OUTPUT& other) const { return atom == other.atom && port == other.port; }
+        bool operator<(const PORT_OUTPUT& other) const {
+            return std::tie(atom, port, index) < std::tie(other.atom, other.port, other.index);
+        }
+        bool operator==(const PORT_OUTPUT& other) const { return same_port(other) && index == other.index; }
+    };
+    auto leaves_atom = [&](const RE_LINK_SPEC& link) {
+        return link.from < spec.re_nodes.size() && spec.re_nodes[link.from].has_atom;
+    };
+    std::vector<PORT_OUTPUT> linked;
+    linked.reserve(static_cast<std::size_t>(std::count_if(spec.re_links.begin(), spec.re_links.end(), leaves_atom)));
+    for (const RE_LINK_SPEC& link : spec.re_links)
+        if (leaves_atom(link))
+            linked.push_back({spec.re_nodes[link.from].atom, link.out_port, link.out_index});
     if (linked.empty())
         return;
-    // (atom id, output port) to its connected outputs' indexes.
-    std::map<std::pair<unsigned, int>, std::set<unsigned short>> connected;
+    std::sort(linked.begin(), linked.end());
+    linked.erase(std::unique(linked.begin(), linked.end()), linked.end());
+    // Without a netlist read as the file went, the connected outputs come from the connections.
+    std::vector<PORT_OUTPUT> connections;
     if (spec.netlist == nullptr) {
         for (const CONNECTION_SPEC& connection : spec.connections)
             if (connection.has_source)
-                connected[{connection.from.atom, connection.from.port}].insert(connection.from.index);
-    } else {
-        for (const auto& port : linked) {
-            const CDB_ATOM_NODE* atom = spec.netlist->find_node_by_id(port.first.first);
-            if (atom == nullptr)
-                continue;
-            for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
-                if (*it != nullptr && static_cast<int>((*it)->get_port_type()) == port.first.second &&
-                    !(*it)->get_fanout().empty())
-                    connected[port.first].insert((*it)->get_literal_index());
-        }
+                connections.push_back({connection.from.atom, connection.from.port, connection.from.index});
+        std::sort(connections.begin(), connections.end());
+        connections.erase(std::unique(connections.begin(), connections.end()), connections.end());
     }
-    for (const auto& port : linked) {
-        auto it = connected.find(port.first);
-        if (it == connected.end() || it->second.size() <= port.second.size())
-            continue;
-        // The first output no link names by its index.
-        for (unsigned short index : it->second)
-            if (port.second.count(index) == 0 &&
-                (port.second.count(-1) == 0 || index != *it->second.begin())) {
-                std::size_t place = 0;
-                if (spec.netlist != nullptr) {
-                    const auto& nodes = spec.netlist->get_node_list();
-                    place =
-                        static_cast<std::size_t>(std::find(nodes.begin(), nodes.end(),
-                                                           spec.netlist->find_node_by_id(port.first.first)) -
-                                                 nodes.begin());
-                } else {
-                    while (place < spec.atoms.size() && spec.atoms[place].id != port.first.first)
-                        ++place;
+    auto next_connection = connections.begin();
+    std::vector<int> connected; // the port's connected outputs' indexes, ascending
+    for (auto first = linked.begin(); first != linked.end();) {
+        const PORT_OUTPUT port = *first;
+        auto last = first;
+        while (last != linked.end() && last->same_port(port))
+            ++last;
+        connected.clear();
+        if (spec.netlist == nullptr) {
+            next_connection = std::lower_bound(next_connection, connections.end(),
+                                               PORT_OUTPUT{port.atom, port.port, std::numeric_limits<int>::min()});
+            for (; next_connection != connections.end() && next_connection->same_port(port); ++next_connection)
+                connected.push_back(next_connection->index);
+        } else if (const CDB_ATOM_NODE* atom = spec.netlist->find_node_by_id(port.atom)) {
+            for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
+                if (*it != nullptr && static_cast<int>((*it)->get_port_type()) == port.port &&
+                    !(*it)->get_fanout().empty())
+                    connected.push_back((*it)->get_literal_index());
+            std::sort(connected.begin(), connected.end());
+            connected.erase(std::unique(connected.begin(), connected.end()), connected.end());
+        }
+        const bool first_linked = first->index == -1; // a link from the node's first output of the port
+        if (connected.size() > static_cast<std::size_t>(last - first)) {
+            // The first output no link names by its index.
+            for (int index : connected)
+                if (!std::binary_search(first, last, PORT_OUTPUT{port.atom, port.port, index}) &&
+                    (!first_linked || index != connected.front())) {
+                    std::size_t place = 0;
+                    if (spec.netlist != nullptr) {
+                        const auto& nodes = spec.netlist->get_node_list();
+                        place = static_cast<std::size_t>(
+                            std::find(nodes.begin(), nodes.end(), spec.netlist->find_node_by_id(port.atom)) -
+                            nodes.begin());
+                    } else {
+                        while (place < spec.atoms.size() && spec.atoms[place].id != port.atom)
+                            ++place;
+                    }
+                    fault(PLACE("atoms[" + std::to_string(place) + "]"),
+                          "output port " + std::to_string(port.port) + " index " + std::to_string(index) +
+                              " drives inputs, but no routing link leaves it");
                 }
-                fault(PLACE("atoms[" + std::to_string(place) + "]"),
-                      "output port " + std::to_string(port.first.second) + " index " + std::to_string(index) +
-                          " drives inputs, but no routing link leaves it");
-            }
+        }
+        first = last;
     }
 }
 
