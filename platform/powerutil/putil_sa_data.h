@@ -4,6 +4,7 @@
 #include "platform_export.h"
 
 #include <map>
+#include <vector>
 
 class CDB_ATOM_OTERM;
 
@@ -24,8 +25,14 @@ public:
     // Null for an output the data do not cover.
     const PUTIL_SIGNAL_DATA* get_output_signal_data(const CDB_ATOM_OTERM* oterm) const;
     void set_output_signal_data(const CDB_ATOM_OTERM* oterm, float toggle_rate, float static_probability);
-    std::size_t size() const { return m_outputs.size(); }
+    std::size_t size() const;
 
 private:
+    // Most outputs (all without simulation files) have the defaults: those are only listed, by address
+    // (sorted when next read), and the outputs of other values are kept in the map, which comes first.
+    void sort_defaults() const;
+
     std::map<const CDB_ATOM_OTERM*, PUTIL_SIGNAL_DATA> m_outputs;
+    mutable std::vector<const CDB_ATOM_OTERM*> m_default_outputs;
+    mutable bool m_defaults_sorted = true;
 };
