@@ -485,14 +485,18 @@ struct RE_NODE_SPEC {
     unsigned atom = 0;
 };
 
+// 20 bytes a link (a design has more links than atoms): node positions up to 0x7FFFFFFF, ports up to
+// their largest types, the input place up to 0xFFFF, as read.
 struct RE_LINK_SPEC {
-    std::size_t from;
-    int out_port;
-    int out_index = -1; // the output's bus index; -1: the node's first output of the port
-    std::size_t to;
-    unsigned place;
-    int in_port;
+    std::uint32_t from;
+    std::uint32_t to;
+    std::int32_t out_index = -1; // the output's bus index; -1: the node's first output of the port
+    std::uint16_t out_port;
+    std::uint16_t in_port;
+    std::uint16_t place;
 };
+static_assert(DB_MAX_OUTPUT_PORT_TYPE <= 0xFFFF && DB_MAX_INPUT_PORT_TYPE <= 0xFFFF,
+              "a routing link's ports fit its 16-bit fields");
 
 // A hard block's configuration ("hard_blocks" in the file): its atoms, the enum and bit-vector settings
 // of its block-configuration atom, and its ports as (physical, logical, position).
@@ -1072,16 +1076,16 @@ template <typename V> RE_LINK_SPEC read_re_link_row(const V& row, const PLACE& p
                      "output port, index, to node, input place, input port], found " +
                          std::to_string(row.size()) + " entries");
     RE_LINK_SPEC link;
-    link.from = static_cast<std::size_t>(get_integer(row[0], element(place, 0), 0, 0x7FFFFFFF));
-    link.out_port = static_cast<int>(
+    link.from = static_cast<std::uint32_t>(get_integer(row[0], element(place, 0), 0, 0x7FFFFFFF));
+    link.out_port = static_cast<std::uint16_t>(
         get_named(row[1], element(place, 1), CMP_NAME_KIND::OUTPUT_PORT, 0, DB_MAX_OUTPUT_PORT_TYPE));
     std::size_t to = 2;
     if (row.size() == 6)
-        link.out_index = static_cast<int>(get_integer(row[to++], element(place, 2), 0, 65535));
-    link.to = static_cast<std::size_t>(get_integer(row[to], element(place, to), 0, 0x7FFFFFFF));
-    link.place = static_cast<unsigned>(get_integer(row[to + 1], element(place, to + 1), 0, 0xFFFF));
-    link.in_port = static_cast<int>(get_named(row[to + 2], element(place, to + 2), CMP_NAME_KIND::INPUT_PORT, 0,
-                                              DB_MAX_INPUT_PORT_TYPE));
+        link.out_index = static_cast<std::int32_t>(get_integer(row[to++], element(place, 2), 0, 65535));
+    link.to = static_cast<std::uint32_t>(get_integer(row[to], element(place, to), 0, 0x7FFFFFFF));
+    link.place = static_cast<std::uint16_t>(get_integer(row[to + 1], element(place, to + 1), 0, 0xFFFF));
+    link.in_port = static_cast<std::uint16_t>(
+        get_named(row[to + 2], element(place, to + 2), CMP_NAME_KIND::INPUT_PORT, 0, DB_MAX_INPUT_PORT_TYPE));
     return link;
 }
 
@@ -1108,18 +1112,18 @@ template <typename R> RE_LINK_SPEC read_re_link(const R& value, const PLACE& pla
     const auto& from = expect_array(require_key(value, "from", place), fat);
     if (from.size() != 2 && from.size() != 3)
         fault(fat, "expected [node, output port] or [node, output port, index]");
-    link.from = static_cast<std::size_t>(get_integer(from[0], element(fat, 0), 0, 0x7FFFFFFF));
-    link.out_port = static_cast<int>(
+    link.from = static_cast<std::uint32_t>(get_integer(from[0], element(fat, 0), 0, 0x7FFFFFFF));
+    link.out_port = static_cast<std::uint16_t>(
         get_named(from[1], element(fat, 1), CMP_NAME_KIND::OUTPUT_PORT, 0, DB_MAX_OUTPUT_PORT_TYPE));
     if (from.size() == 3)
-        link.out_index = static_cast<int>(get_integer(from[2], element(fat, 2), 0, 65535));
+        link.out_index = static_cast<std::int32_t>(get_integer(from[2], element(fat, 2), 0, 65535));
     PLACE tat = member(place, "to");
     const auto& to = expect_array(require_key(value, "to", place), tat);
     if (to.size() != 3)
         fault(tat, "expected [node, input place, input port]");
-    link.to = static_cast<std::size_t>(get_integer(to[0], element(tat, 0), 0, 0x7FFFFFFF));
-    link.place = static_cast<unsigned>(get_integer(to[1], element(tat, 1), 0, 0xFFFF));
-    link.in_port = static_cast<int>(
+    link.to = static_cast<std::uint32_t>(get_integer(to[0], element(tat, 0), 0, 0x7FFFFFFF));
+    link.place = static_cast<std::uint16_t>(get_integer(to[1], element(tat, 1), 0, 0xFFFF));
+    link.in_port = static_cast<std::uint16_t>(
         get_named(to[2], element(tat, 2), CMP_NAME_KIND::INPUT_PORT, 0, DB_MAX_INPUT_PORT_TYPE));
     return link;
 }
@@ -2629,6 +2633,7 @@ struct CMP_PROJECT_INSTALLER {
         for (const RE_NODE_SPEC& node : spec.re_nodes)
             re_nodes.push_back(re_builder.add_node(
                 node.type, node.gid, node.has_atom ? netlist->find_node_by_id(node.atom) : nullptr));
+        std::vector<RE_NODE_SPEC>().swap(spec.re_nodes); // read: the nodes are made
         // A node of an atom has the atom's outputs at their places, so that each atom output finds its own;
         // a link names an output by port and bus index.
         for (CDB_RE_NODE* node : re_nodes) {
@@ -2656,6 +2661,7 @@ struct CMP_PROJECT_INSTALLER {
             re_builder.input(re_nodes[link.to], link.place, static_cast<DB_INPUT_PORT_TYPE>(link.in_port))
                 ->set_source(output);
         }
+        std::vector<RE_LINK_SPEC>().swap(spec.re_links);
 
         // Hierarchy: the action point, its sections and options, the chip, the instance names.
         HDB_CMP_ACTION_PT_INSTANCE* cap = hdb_create_cmp_action_pt(spec.revision);
