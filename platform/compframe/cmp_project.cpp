@@ -38,6 +38,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -2593,6 +2596,27 @@ void install_ram(CDB_ATOM_NODE& atom, const RAM_SPEC& ram) {
 
 } // namespace
 
+namespace {
+
+// Links of the read table between two returns of its pages to the kernel (5 MiB).
+constexpr std::ptrdiff_t RELEASED_LINKS = std::ptrdiff_t(1) << 18;
+
+// Gives the whole pages of [begin, end) of a table that is read once and in order back to the kernel (they
+// are not read again; touched again, they would read as zeros); returns the end.
+template <typename T> const T* release_pages(const T* begin, const T* end) {
+    const long page = ::sysconf(_SC_PAGESIZE);
+    if (page <= 0)
+        return end;
+    const auto size = static_cast<std::uintptr_t>(page);
+    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(begin) + size - 1) / size * size;
+    const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end) / size * size;
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+    return end;
+}
+
+} // namespace
+
 struct CMP_PROJECT_INSTALLER {
     static std::unique_ptr<CMP_PROJECT> install(PROJECT_SPEC& spec, const std::string& folder) {
         std::unique_ptr<CMP_PROJECT> project(new CMP_PROJECT);
@@ -2644,7 +2668,12 @@ struct CMP_PROJECT_INSTALLER {
                     ->set_literal_index(oterm != nullptr ? oterm->get_literal_index() : 0);
             }
         }
+        // The links read are given back as they are made into the netlist (a large design's table is as
+        // large as a tenth of its routing netlist).
+        const RE_LINK_SPEC* released = spec.re_links.data();
         for (const RE_LINK_SPEC& link : spec.re_links) {
+            if (&link - released >= RELEASED_LINKS)
+                released = release_pages(released, &link);
             CDB_RE_NODE* from = re_nodes[link.from];
             CDB_RE_OBJECT* output = nullptr;
             for (unsigned place = 0; output == nullptr && place < from->get_number_of_oterms(); ++place) {
