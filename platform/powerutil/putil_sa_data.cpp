@@ -1,47 +1,33 @@
 #include "powerutil/putil_sa_data.h"
 
+#include "atomnet/cdb_atom_netlist.h"
+#include "atomnet/cdb_atom_node.h"
+#include "atomnet/cdb_atom_term.h"
+
 #include <algorithm>
-
-namespace {
-const PUTIL_SIGNAL_DATA DEFAULTS{PUTIL_SA_DATA::DEFAULT_TOGGLE_RATE, PUTIL_SA_DATA::DEFAULT_STATIC_PROBABILITY};
-} // namespace
-
-void PUTIL_SA_DATA::sort_defaults() const {
-    if (m_defaults_sorted)
-        return;
-    std::sort(m_default_outputs.begin(), m_default_outputs.end());
-    m_default_outputs.erase(std::unique(m_default_outputs.begin(), m_default_outputs.end()),
-                            m_default_outputs.end());
-    m_defaults_sorted = true;
-}
 
 const PUTIL_SIGNAL_DATA* PUTIL_SA_DATA::get_output_signal_data(const CDB_ATOM_OTERM* oterm) const {
     auto found = m_outputs.find(oterm);
     if (found != m_outputs.end())
         return &found->second;
-    sort_defaults();
-    return std::binary_search(m_default_outputs.begin(), m_default_outputs.end(), oterm) ? &DEFAULTS : nullptr;
+    const CDB_ATOM_NODE* atom = oterm != nullptr ? oterm->get_my_node() : nullptr;
+    if (m_netlist != nullptr && atom != nullptr && atom->get_id() <= m_netlist_last_id &&
+        m_netlist->find_node_by_id(atom->get_id()) == atom)
+        return &m_netlist_data;
+    return nullptr;
 }
 
 void PUTIL_SA_DATA::set_output_signal_data(const CDB_ATOM_OTERM* oterm, float toggle_rate,
                                            float static_probability) {
-    auto found = m_outputs.find(oterm);
-    if (found != m_outputs.end()) {
-        found->second = PUTIL_SIGNAL_DATA{toggle_rate, static_probability};
-    } else if (toggle_rate == DEFAULTS.toggle_rate && static_probability == DEFAULTS.static_probability) {
-        if (!m_default_outputs.empty() && m_default_outputs.back() >= oterm)
-            m_defaults_sorted = false;
-        m_default_outputs.push_back(oterm);
-    } else {
-        m_outputs.emplace(oterm, PUTIL_SIGNAL_DATA{toggle_rate, static_probability});
-    }
+    m_outputs[oterm] = PUTIL_SIGNAL_DATA{toggle_rate, static_probability};
 }
 
-std::size_t PUTIL_SA_DATA::size() const {
-    sort_defaults();
-    std::size_t defaults = m_default_outputs.size();
-    for (const auto& output : m_outputs)
-        if (std::binary_search(m_default_outputs.begin(), m_default_outputs.end(), output.first))
-            --defaults;
-    return m_outputs.size() + defaults;
+void PUTIL_SA_DATA::set_netlist_signal_data(const CDB_ATOM_NETLIST& netlist, float toggle_rate,
+                                            float static_probability) {
+    m_netlist = &netlist;
+    m_netlist_data = PUTIL_SIGNAL_DATA{toggle_rate, static_probability};
+    m_netlist_last_id = 0;
+    for (auto node = netlist.begin_node_list(); node != netlist.end_node_list(); ++node)
+        if (*node != nullptr)
+            m_netlist_last_id = std::max(m_netlist_last_id, (*node)->get_id());
 }

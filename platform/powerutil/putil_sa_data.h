@@ -4,8 +4,8 @@
 #include "platform_export.h"
 
 #include <map>
-#include <vector>
 
+class CDB_ATOM_NETLIST;
 class CDB_ATOM_OTERM;
 
 // One output's activity: the toggle rate (transitions per clock cycle) and the probability of a 1.
@@ -24,15 +24,16 @@ public:
 
     // Null for an output the data do not cover.
     const PUTIL_SIGNAL_DATA* get_output_signal_data(const CDB_ATOM_OTERM* oterm) const;
+    // One output's values; they come before those of its netlist.
     void set_output_signal_data(const CDB_ATOM_OTERM* oterm, float toggle_rate, float static_probability);
-    std::size_t size() const;
+    // The same values for every output of the atoms the netlist holds now (by their ids, up to the
+    // largest now; atoms added later are not covered), kept once for them all instead of per output: a
+    // design has an output or more per atom. The netlist must outlive the data.
+    void set_netlist_signal_data(const CDB_ATOM_NETLIST& netlist, float toggle_rate, float static_probability);
 
 private:
-    // Most outputs (all without simulation files) have the defaults: those are only listed, by address
-    // (sorted when next read), and the outputs of other values are kept in the map, which comes first.
-    void sort_defaults() const;
-
     std::map<const CDB_ATOM_OTERM*, PUTIL_SIGNAL_DATA> m_outputs;
-    mutable std::vector<const CDB_ATOM_OTERM*> m_default_outputs;
-    mutable bool m_defaults_sorted = true;
+    const CDB_ATOM_NETLIST* m_netlist = nullptr;
+    unsigned m_netlist_last_id = 0;
+    PUTIL_SIGNAL_DATA m_netlist_data;
 };

@@ -1,50 +1,55 @@
 #include "powerutil/putil_sa_data.h"
 
+#include "atomnet/cdb_atom_netlist.h"
+#include "atomnet/cdb_atom_netlist_builder.h"
+#include "atomnet/cdb_atom_node.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-// Outputs are only keys here: addresses inside one array, never read.
-const CDB_ATOM_OTERM* output(int n) {
-    static char storage[16];
-    return reinterpret_cast<const CDB_ATOM_OTERM*>(storage + n);
+CDB_ATOM_OTERM* output_of(CDB_ATOM_NETLIST& netlist, const char* name) {
+    return CDB_ATOM_NETLIST_BUILDER(netlist).add_atom(1, name)->add_output_term(DB_OUTPUT_PORT_TYPE(9), 0);
 }
 
-TEST(PowerUtil, SignalDataOfDefaultAndSetOutputsWhateverTheOrderOfSetting) {
+// The values given to a whole netlist cover the outputs of the atoms it held then, and only those; an
+// output's own values come first.
+TEST(PowerUtil, NetlistSignalDataCoverItsAtomsOutputsAndYieldToAnOutputsOwn) {
+    CDB_ATOM_NETLIST netlist;
+    CDB_ATOM_NETLIST other;
+    CDB_ATOM_OTERM* first = output_of(netlist, "a");
+    CDB_ATOM_OTERM* second = output_of(netlist, "b");
+    CDB_ATOM_OTERM* own = output_of(netlist, "c");
+    CDB_ATOM_OTERM* stranger = output_of(other, "x");
     PUTIL_SA_DATA data;
-    const float rate = PUTIL_SA_DATA::DEFAULT_TOGGLE_RATE;
-    const float probability = PUTIL_SA_DATA::DEFAULT_STATIC_PROBABILITY;
-    // Defaults out of address order and one output twice; then outputs with values of their own, one of
-    // them an output that had the defaults, and one set back to the defaults.
-    for (int n : {5, 2, 9, 2, 7})
-        data.set_output_signal_data(output(n), rate, probability);
-    data.set_output_signal_data(output(7), 0.25f, 0.75f);
-    data.set_output_signal_data(output(11), 0.5f, 0.125f);
-    data.set_output_signal_data(output(12), 0.5f, 0.125f);
-    data.set_output_signal_data(output(12), rate, probability);
+    data.set_output_signal_data(own, 0.25f, 0.75f);
+    data.set_netlist_signal_data(netlist, PUTIL_SA_DATA::DEFAULT_TOGGLE_RATE,
+                                 PUTIL_SA_DATA::DEFAULT_STATIC_PROBABILITY);
+    CDB_ATOM_OTERM* later = output_of(netlist, "d");
+    CDB_ATOM_OTERM* second_output = first->get_my_node()->add_output_term(DB_OUTPUT_PORT_TYPE(9), 1);
 
     struct CASE {
-        int output;
+        const char* what;
+        const CDB_ATOM_OTERM* output;
         bool covered;
         float rate, probability;
     };
-    for (const CASE& c : {CASE{2, true, rate, probability}, CASE{5, true, rate, probability},
-                          CASE{9, true, rate, probability}, CASE{7, true, 0.25f, 0.75f},
-                          CASE{11, true, 0.5f, 0.125f}, CASE{12, true, rate, probability},
-                          CASE{0, false, 0, 0}, CASE{3, false, 0, 0}, CASE{15, false, 0, 0}}) {
-        SCOPED_TRACE(c.output);
-        const PUTIL_SIGNAL_DATA* found = data.get_output_signal_data(output(c.output));
+    const float rate = PUTIL_SA_DATA::DEFAULT_TOGGLE_RATE;
+    const float probability = PUTIL_SA_DATA::DEFAULT_STATIC_PROBABILITY;
+    for (const CASE& c : {CASE{"first", first, true, rate, probability},
+                          CASE{"second", second, true, rate, probability},
+                          CASE{"an atom's further output", second_output, true, rate, probability},
+                          CASE{"own values", own, true, 0.25f, 0.75f},
+                          CASE{"atom added later", later, false, 0, 0},
+                          CASE{"another netlist's", stranger, false, 0, 0}, CASE{"none", nullptr, false, 0, 0}}) {
+        SCOPED_TRACE(c.what);
+        const PUTIL_SIGNAL_DATA* found = data.get_output_signal_data(c.output);
         ASSERT_EQ(found != nullptr, c.covered);
         if (found != nullptr) {
             EXPECT_FLOAT_EQ(found->toggle_rate, c.rate);
             EXPECT_FLOAT_EQ(found->static_probability, c.probability);
         }
     }
-    EXPECT_EQ(data.size(), 6u); // 2, 5, 7, 9, 11, 12
-    // A default output listed after a read is found too.
-    data.set_output_signal_data(output(1), rate, probability);
-    EXPECT_NE(data.get_output_signal_data(output(1)), nullptr);
-    EXPECT_EQ(data.size(), 7u);
 }
 
 } // namespace
