@@ -1335,7 +1335,23 @@ void check_references(PROJECT_SPEC& spec) {
 // The references checked last: routing nodes to atoms and links to nodes, instances to the top entity,
 // the family option to the chip's family. atom_exists faults for an id that names no atom.
 void check_tail(const PROJECT_SPEC& spec, const std::function<void(unsigned, const PLACE&)>& atom_exists) {
+    // The atoms routed so far: a bit per id where the ids are about as many as the nodes (a design's
+    // are), else a set.
+    unsigned largest_id = 0;
+    for (const RE_NODE_SPEC& node : spec.re_nodes)
+        if (node.has_atom)
+            largest_id = std::max(largest_id, node.atom);
+    const bool by_bit = largest_id < 4 * spec.re_nodes.size() + 4096;
+    std::vector<bool> routed_bits(by_bit ? std::size_t(largest_id) + 1 : 0);
     std::unordered_set<unsigned> routed;
+    auto first_routing = [&](unsigned atom) {
+        if (!by_bit)
+            return routed.insert(atom).second;
+        if (routed_bits[atom])
+            return false;
+        routed_bits[atom] = true;
+        return true;
+    };
     const PLACE nodes_place = "routing.nodes";
     for (std::size_t i = 0; i < spec.re_nodes.size(); ++i) {
         const RE_NODE_SPEC& node = spec.re_nodes[i];
@@ -1344,7 +1360,7 @@ void check_tail(const PROJECT_SPEC& spec, const std::function<void(unsigned, con
         PLACE node_place = element(nodes_place, i);
         PLACE at = member(node_place, "atom");
         atom_exists(node.atom, at);
-        if (!routed.insert(node.atom).second)
+        if (!first_routing(node.atom))
             fault(at, "atom " + std::to_string(node.atom) + " already has a routing node");
     }
     const PLACE links_place = "routing.links";
@@ -1481,7 +1497,8 @@ void read_head(const JSON& root, PROJECT_SPEC& spec) {
         expect_object(*stamp, stamp_place);
         check_keys(*stamp, stamp_place, {"revision", "chip", "part", "project", "settings"});
         CMP_FIT_STAMP read;
-        std::string* texts[] = {&read.revision, &read.chip, &read.part, &read.project_hash, &read.settings_hash};
+        std::string* texts[] = {&read.revision, &read.chip, &read.part, &read.project_hash,
+                                &read.settings_hash};
         std::size_t n = 0;
         for (const char* key : {"revision", "chip", "part", "project", "settings"})
             *texts[n++] = get_string(require_key(*stamp, key, stamp_place), member(stamp_place, key));
@@ -3013,83 +3030,107 @@ void check_ram_lines(const PROJECT_SPEC& spec) {
 void check_routed_outputs(const PROJECT_SPEC& spec) {
     if (!spec.has_routing)
         return;
-    // An output of an atom's port: from a link, its index (-1: the node's first of the port); from a
-    // connection, the connected output's. Flat tables sorted once, a port's outputs ascending by index.
-    struct PORT_OUTPUT {
-        unsigned atom;
-        int port;
-        int index;
-        bool same_port(const PORT_OUTPUT& other) const { return atom == other.atom && port == other.port; }
-        bool operator<(const PORT_OUTPUT& other) const {
-            return std::tie(atom, port, index) < std::tie(other.atom, other.port, other.index);
-        }
-        bool operator==(const PORT_OUTPUT& other) const { return same_port(other) && index == other.index; }
-    };
+    // The outputs the links leave from, grouped by node in one pass (a count per node, then each link's
+    // output at its node's place): (port, index), index -1 for the node's first output of the port.
+    const std::size_t node_count = spec.re_nodes.size();
     auto leaves_atom = [&](const RE_LINK_SPEC& link) {
-        return link.from < spec.re_nodes.size() && spec.re_nodes[link.from].has_atom;
+        return link.from < node_count && spec.re_nodes[link.from].has_atom;
     };
-    std::vector<PORT_OUTPUT> linked;
-    linked.reserve(static_cast<std::size_t>(std::count_if(spec.re_links.begin(), spec.re_links.end(), leaves_atom)));
+    std::vector<std::uint32_t> first(node_count + 1, 0);
     for (const RE_LINK_SPEC& link : spec.re_links)
         if (leaves_atom(link))
-            linked.push_back({spec.re_nodes[link.from].atom, link.out_port, link.out_index});
-    if (linked.empty())
+            ++first[link.from + 1];
+    for (std::size_t i = 0; i < node_count; ++i)
+        first[i + 1] += first[i];
+    if (first[node_count] == 0)
         return;
-    std::sort(linked.begin(), linked.end());
-    linked.erase(std::unique(linked.begin(), linked.end()), linked.end());
-    // Without a netlist read as the file went, the connected outputs come from the connections.
-    std::vector<PORT_OUTPUT> connections;
+    using PORT_INDEX = std::pair<int, int>;
+    std::vector<PORT_INDEX> linked(first[node_count]);
+    {
+        std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
+        for (const RE_LINK_SPEC& link : spec.re_links)
+            if (leaves_atom(link))
+                linked[next[link.from]++] = {link.out_port, link.out_index};
+    }
+    // Without a netlist read as the file went, the connected outputs come from the connections, sorted.
+    std::vector<std::tuple<unsigned, int, int>> connections;
     if (spec.netlist == nullptr) {
         for (const CONNECTION_SPEC& connection : spec.connections)
             if (connection.has_source)
-                connections.push_back({connection.from.atom, connection.from.port, connection.from.index});
+                connections.emplace_back(connection.from.atom, connection.from.port, connection.from.index);
         std::sort(connections.begin(), connections.end());
         connections.erase(std::unique(connections.begin(), connections.end()), connections.end());
     }
-    auto next_connection = connections.begin();
-    std::vector<int> connected; // the port's connected outputs' indexes, ascending
-    for (auto first = linked.begin(); first != linked.end();) {
-        const PORT_OUTPUT port = *first;
-        auto last = first;
-        while (last != linked.end() && last->same_port(port))
-            ++last;
-        connected.clear();
-        if (spec.netlist == nullptr) {
-            next_connection = std::lower_bound(next_connection, connections.end(),
-                                               PORT_OUTPUT{port.atom, port.port, std::numeric_limits<int>::min()});
-            for (; next_connection != connections.end() && next_connection->same_port(port); ++next_connection)
-                connected.push_back(next_connection->index);
-        } else if (const CDB_ATOM_NODE* atom = spec.netlist->find_node_by_id(port.atom)) {
-            for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
-                if (*it != nullptr && static_cast<int>((*it)->get_port_type()) == port.port &&
-                    !(*it)->get_fanout().empty())
-                    connected.push_back((*it)->get_literal_index());
-            std::sort(connected.begin(), connected.end());
-            connected.erase(std::unique(connected.begin(), connected.end()), connected.end());
-        }
-        const bool first_linked = first->index == -1; // a link from the node's first output of the port
-        if (connected.size() > static_cast<std::size_t>(last - first)) {
-            // The first output no link names by its index.
-            for (int index : connected)
-                if (!std::binary_search(first, last, PORT_OUTPUT{port.atom, port.port, index}) &&
-                    (!first_linked || index != connected.front())) {
-                    std::size_t place = 0;
-                    if (spec.netlist != nullptr) {
-                        const auto& nodes = spec.netlist->get_node_list();
-                        place = static_cast<std::size_t>(
-                            std::find(nodes.begin(), nodes.end(), spec.netlist->find_node_by_id(port.atom)) -
-                            nodes.begin());
-                    } else {
-                        while (place < spec.atoms.size() && spec.atoms[place].id != port.atom)
-                            ++place;
+    // The fault of the smallest (atom id, port), as the ports are listed by atom and port.
+    bool lost = false;
+    unsigned lost_atom = 0;
+    int lost_port = 0;
+    int lost_index = 0;
+    std::vector<int> connected; // a port's connected outputs' indexes, ascending
+    for (std::size_t node = 0; node < node_count; ++node) {
+        if (first[node] == first[node + 1])
+            continue;
+        const unsigned atom_id = spec.re_nodes[node].atom;
+        if (lost && atom_id > lost_atom)
+            continue;
+        const CDB_ATOM_NODE* atom =
+            spec.netlist != nullptr ? spec.netlist->find_node_by_id(atom_id) : nullptr;
+        if (spec.netlist != nullptr && atom == nullptr)
+            continue;
+        const auto begin = linked.begin() + first[node];
+        const auto end = linked.begin() + first[node + 1];
+        std::sort(begin, end);
+        const auto last = std::unique(begin, end);
+        for (auto port_first = begin; port_first != last;) {
+            const int port = port_first->first;
+            auto port_last = port_first;
+            while (port_last != last && port_last->first == port)
+                ++port_last;
+            connected.clear();
+            if (atom != nullptr) {
+                for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
+                    if (*it != nullptr && static_cast<int>((*it)->get_port_type()) == port &&
+                        !(*it)->get_fanout().empty())
+                        connected.push_back((*it)->get_literal_index());
+                std::sort(connected.begin(), connected.end());
+                connected.erase(std::unique(connected.begin(), connected.end()), connected.end());
+            } else {
+                auto c = std::lower_bound(connections.begin(), connections.end(),
+                                          std::make_tuple(atom_id, port, std::numeric_limits<int>::min()));
+                for (; c != connections.end() && std::get<0>(*c) == atom_id && std::get<1>(*c) == port; ++c)
+                    connected.push_back(std::get<2>(*c));
+            }
+            // A link from the node's first output of the port stands for the first connected one.
+            const bool first_linked = port_first->second == -1;
+            if (connected.size() > static_cast<std::size_t>(port_last - port_first) &&
+                (!lost || atom_id < lost_atom || port < lost_port)) {
+                for (int index : connected)
+                    if (!std::binary_search(port_first, port_last, PORT_INDEX{port, index}) &&
+                        (!first_linked || index != connected.front())) {
+                        lost = true;
+                        lost_atom = atom_id;
+                        lost_port = port;
+                        lost_index = index;
+                        break;
                     }
-                    fault(PLACE("atoms[" + std::to_string(place) + "]"),
-                          "output port " + std::to_string(port.port) + " index " + std::to_string(index) +
-                              " drives inputs, but no routing link leaves it");
-                }
+            }
+            port_first = port_last;
         }
-        first = last;
     }
+    if (!lost)
+        return;
+    std::size_t place = 0;
+    if (spec.netlist != nullptr) {
+        const auto& nodes = spec.netlist->get_node_list();
+        place = static_cast<std::size_t>(
+            std::find(nodes.begin(), nodes.end(), spec.netlist->find_node_by_id(lost_atom)) - nodes.begin());
+    } else {
+        while (place < spec.atoms.size() && spec.atoms[place].id != lost_atom)
+            ++place;
+    }
+    fault(PLACE("atoms[" + std::to_string(place) + "]"), "output port " + std::to_string(lost_port) +
+                                                             " index " + std::to_string(lost_index) +
+                                                             " drives inputs, but no routing link leaves it");
 }
 
 // A RAM's initial content holds the words of each port's address range: the RAM module reads word a of

@@ -29,7 +29,8 @@ public:
     // The same values for every output of the atoms the netlist holds now (by their ids, up to the
     // largest now; atoms added later are not covered), kept once for them all instead of per output: a
     // design has an output or more per atom. The netlist must outlive the data.
-    void set_netlist_signal_data(const CDB_ATOM_NETLIST& netlist, float toggle_rate, float static_probability);
+    void set_netlist_signal_data(const CDB_ATOM_NETLIST& netlist, float toggle_rate,
+                                 float static_probability);
 
 private:
     std::map<const CDB_ATOM_OTERM*, PUTIL_SIGNAL_DATA> m_outputs;

@@ -36,12 +36,11 @@ TEST(PowerUtil, NetlistSignalDataCoverItsAtomsOutputsAndYieldToAnOutputsOwn) {
     };
     const float rate = PUTIL_SA_DATA::DEFAULT_TOGGLE_RATE;
     const float probability = PUTIL_SA_DATA::DEFAULT_STATIC_PROBABILITY;
-    for (const CASE& c : {CASE{"first", first, true, rate, probability},
-                          CASE{"second", second, true, rate, probability},
-                          CASE{"an atom's further output", second_output, true, rate, probability},
-                          CASE{"own values", own, true, 0.25f, 0.75f},
-                          CASE{"atom added later", later, false, 0, 0},
-                          CASE{"another netlist's", stranger, false, 0, 0}, CASE{"none", nullptr, false, 0, 0}}) {
+    for (const CASE& c :
+         {CASE{"first", first, true, rate, probability}, CASE{"second", second, true, rate, probability},
+          CASE{"an atom's further output", second_output, true, rate, probability},
+          CASE{"own values", own, true, 0.25f, 0.75f}, CASE{"atom added later", later, false, 0, 0},
+          CASE{"another netlist's", stranger, false, 0, 0}, CASE{"none", nullptr, false, 0, 0}}) {
         SCOPED_TRACE(c.what);
         const PUTIL_SIGNAL_DATA* found = data.get_output_signal_data(c.output);
         ASSERT_EQ(found != nullptr, c.covered);
