@@ -12,6 +12,7 @@
 #include "chipentry/cdb_chip_db_entry.h"
 #include "chipentry/cdb_cmp_entry.h"
 #include "compframe/cmp_batch_queue.h"
+#include "compframe/cmp_fit_stamp.h"
 #include "compframe/cmp_names.h"
 #include "compframe/cmp_pin_pads.h"
 #include "compframe/cmp_project_stream.h"
@@ -39,12 +40,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -485,14 +490,18 @@ struct RE_NODE_SPEC {
     unsigned atom = 0;
 };
 
+// 20 bytes a link (a design has more links than atoms): node positions up to 0x7FFFFFFF, ports up to
+// their largest types, the input place up to 0xFFFF, as read.
 struct RE_LINK_SPEC {
-    std::size_t from;
-    int out_port;
-    int out_index = -1; // the output's bus index; -1: the node's first output of the port
-    std::size_t to;
-    unsigned place;
-    int in_port;
+    std::uint32_t from;
+    std::uint32_t to;
+    std::int32_t out_index = -1; // the output's bus index; -1: the node's first output of the port
+    std::uint16_t out_port;
+    std::uint16_t in_port;
+    std::uint16_t place;
 };
+static_assert(DB_MAX_OUTPUT_PORT_TYPE <= 0xFFFF && DB_MAX_INPUT_PORT_TYPE <= 0xFFFF,
+              "a routing link's ports fit its 16-bit fields");
 
 // A hard block's configuration ("hard_blocks" in the file): its atoms, the enum and bit-vector settings
 // of its block-configuration atom, and its ports as (physical, logical, position).
@@ -524,6 +533,7 @@ struct PROJECT_SPEC {
     std::vector<RE_NODE_SPEC> re_nodes;
     std::vector<RE_LINK_SPEC> re_links;
     std::string top_entity;
+    std::optional<CMP_FIT_STAMP> fit_stamp; // a fitted project's "fit_stamp"
 
     // Read from the event stream: the atom netlist built while reading (its atoms, pins, locations,
     // bits and connections; instance names come at install), the id after the largest, and what is
@@ -1073,16 +1083,16 @@ template <typename V> RE_LINK_SPEC read_re_link_row(const V& row, const PLACE& p
                      "output port, index, to node, input place, input port], found " +
                          std::to_string(row.size()) + " entries");
     RE_LINK_SPEC link;
-    link.from = static_cast<std::size_t>(get_integer(row[0], element(place, 0), 0, 0x7FFFFFFF));
-    link.out_port = static_cast<int>(
+    link.from = static_cast<std::uint32_t>(get_integer(row[0], element(place, 0), 0, 0x7FFFFFFF));
+    link.out_port = static_cast<std::uint16_t>(
         get_named(row[1], element(place, 1), CMP_NAME_KIND::OUTPUT_PORT, 0, DB_MAX_OUTPUT_PORT_TYPE));
     std::size_t to = 2;
     if (row.size() == 6)
-        link.out_index = static_cast<int>(get_integer(row[to++], element(place, 2), 0, 65535));
-    link.to = static_cast<std::size_t>(get_integer(row[to], element(place, to), 0, 0x7FFFFFFF));
-    link.place = static_cast<unsigned>(get_integer(row[to + 1], element(place, to + 1), 0, 0xFFFF));
-    link.in_port = static_cast<int>(get_named(row[to + 2], element(place, to + 2), CMP_NAME_KIND::INPUT_PORT, 0,
-                                              DB_MAX_INPUT_PORT_TYPE));
+        link.out_index = static_cast<std::int32_t>(get_integer(row[to++], element(place, 2), 0, 65535));
+    link.to = static_cast<std::uint32_t>(get_integer(row[to], element(place, to), 0, 0x7FFFFFFF));
+    link.place = static_cast<std::uint16_t>(get_integer(row[to + 1], element(place, to + 1), 0, 0xFFFF));
+    link.in_port = static_cast<std::uint16_t>(
+        get_named(row[to + 2], element(place, to + 2), CMP_NAME_KIND::INPUT_PORT, 0, DB_MAX_INPUT_PORT_TYPE));
     return link;
 }
 
@@ -1109,18 +1119,18 @@ template <typename R> RE_LINK_SPEC read_re_link(const R& value, const PLACE& pla
     const auto& from = expect_array(require_key(value, "from", place), fat);
     if (from.size() != 2 && from.size() != 3)
         fault(fat, "expected [node, output port] or [node, output port, index]");
-    link.from = static_cast<std::size_t>(get_integer(from[0], element(fat, 0), 0, 0x7FFFFFFF));
-    link.out_port = static_cast<int>(
+    link.from = static_cast<std::uint32_t>(get_integer(from[0], element(fat, 0), 0, 0x7FFFFFFF));
+    link.out_port = static_cast<std::uint16_t>(
         get_named(from[1], element(fat, 1), CMP_NAME_KIND::OUTPUT_PORT, 0, DB_MAX_OUTPUT_PORT_TYPE));
     if (from.size() == 3)
-        link.out_index = static_cast<int>(get_integer(from[2], element(fat, 2), 0, 65535));
+        link.out_index = static_cast<std::int32_t>(get_integer(from[2], element(fat, 2), 0, 65535));
     PLACE tat = member(place, "to");
     const auto& to = expect_array(require_key(value, "to", place), tat);
     if (to.size() != 3)
         fault(tat, "expected [node, input place, input port]");
-    link.to = static_cast<std::size_t>(get_integer(to[0], element(tat, 0), 0, 0x7FFFFFFF));
-    link.place = static_cast<unsigned>(get_integer(to[1], element(tat, 1), 0, 0xFFFF));
-    link.in_port = static_cast<int>(
+    link.to = static_cast<std::uint32_t>(get_integer(to[0], element(tat, 0), 0, 0x7FFFFFFF));
+    link.place = static_cast<std::uint16_t>(get_integer(to[1], element(tat, 1), 0, 0xFFFF));
+    link.in_port = static_cast<std::uint16_t>(
         get_named(to[2], element(tat, 2), CMP_NAME_KIND::INPUT_PORT, 0, DB_MAX_INPUT_PORT_TYPE));
     return link;
 }
@@ -1329,7 +1339,23 @@ void check_references(PROJECT_SPEC& spec) {
 // The references checked last: routing nodes to atoms and links to nodes, instances to the top entity,
 // the family option to the chip's family. atom_exists faults for an id that names no atom.
 void check_tail(const PROJECT_SPEC& spec, const std::function<void(unsigned, const PLACE&)>& atom_exists) {
+    // The atoms routed so far: a bit per id where the ids are about as many as the nodes (a design's
+    // are), else a set.
+    unsigned largest_id = 0;
+    for (const RE_NODE_SPEC& node : spec.re_nodes)
+        if (node.has_atom)
+            largest_id = std::max(largest_id, node.atom);
+    const bool by_bit = largest_id < 4 * spec.re_nodes.size() + 4096;
+    std::vector<bool> routed_bits(by_bit ? std::size_t(largest_id) + 1 : 0);
     std::unordered_set<unsigned> routed;
+    auto first_routing = [&](unsigned atom) {
+        if (!by_bit)
+            return routed.insert(atom).second;
+        if (routed_bits[atom])
+            return false;
+        routed_bits[atom] = true;
+        return true;
+    };
     const PLACE nodes_place = "routing.nodes";
     for (std::size_t i = 0; i < spec.re_nodes.size(); ++i) {
         const RE_NODE_SPEC& node = spec.re_nodes[i];
@@ -1338,7 +1364,7 @@ void check_tail(const PROJECT_SPEC& spec, const std::function<void(unsigned, con
         PLACE node_place = element(nodes_place, i);
         PLACE at = member(node_place, "atom");
         atom_exists(node.atom, at);
-        if (!routed.insert(node.atom).second)
+        if (!first_routing(node.atom))
             fault(at, "atom " + std::to_string(node.atom) + " already has a routing node");
     }
     const PLACE links_place = "routing.links";
@@ -1617,8 +1643,13 @@ void read_head(const JSON& root, PROJECT_SPEC& spec) {
         const PLACE stamp_place = "fit_stamp";
         expect_object(*stamp, stamp_place);
         check_keys(*stamp, stamp_place, {"revision", "chip", "part", "project", "settings"});
+        CMP_FIT_STAMP read;
+        std::string* texts[] = {&read.revision, &read.chip, &read.part, &read.project_hash,
+                                &read.settings_hash};
+        std::size_t n = 0;
         for (const char* key : {"revision", "chip", "part", "project", "settings"})
-            get_string(require_key(*stamp, key, stamp_place), member(stamp_place, key));
+            *texts[n++] = get_string(require_key(*stamp, key, stamp_place), member(stamp_place, key));
+        spec.fit_stamp = std::move(read);
     }
 
     if (!root.contains("chip"))
@@ -2731,6 +2762,27 @@ void install_ram(CDB_ATOM_NODE& atom, const RAM_SPEC& ram) {
 
 } // namespace
 
+namespace {
+
+// Links of the read table between two returns of its pages to the kernel (5 MiB).
+constexpr std::ptrdiff_t RELEASED_LINKS = std::ptrdiff_t(1) << 18;
+
+// Gives the whole pages of [begin, end) of a table that is read once and in order back to the kernel (they
+// are not read again; touched again, they would read as zeros); returns the end.
+template <typename T> const T* release_pages(const T* begin, const T* end) {
+    const long page = ::sysconf(_SC_PAGESIZE);
+    if (page <= 0)
+        return end;
+    const auto size = static_cast<std::uintptr_t>(page);
+    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(begin) + size - 1) / size * size;
+    const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end) / size * size;
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+    return end;
+}
+
+} // namespace
+
 struct CMP_PROJECT_INSTALLER {
     static std::unique_ptr<CMP_PROJECT> install(PROJECT_SPEC& spec, const std::string& folder) {
         std::unique_ptr<CMP_PROJECT> project(new CMP_PROJECT);
@@ -2742,6 +2794,9 @@ struct CMP_PROJECT_INSTALLER {
         project->m_base_family = spec.base_family;
         project->m_device = spec.device;
         project->m_part = spec.part;
+        project->m_chip_name = spec.chip_name;
+        if (spec.fit_stamp)
+            project->m_fit_stamp = std::make_unique<CMP_FIT_STAMP>(std::move(*spec.fit_stamp));
         project->m_connection_count = spec.netlist ? spec.connection_count : spec.connections.size();
 
         // An action point registered earlier under the name goes with its databases, before its atoms'
@@ -2768,6 +2823,7 @@ struct CMP_PROJECT_INSTALLER {
         for (const RE_NODE_SPEC& node : spec.re_nodes)
             re_nodes.push_back(re_builder.add_node(
                 node.type, node.gid, node.has_atom ? netlist->find_node_by_id(node.atom) : nullptr));
+        std::vector<RE_NODE_SPEC>().swap(spec.re_nodes); // read: the nodes are made
         // A node of an atom has the atom's outputs at their places, so that each atom output finds its own;
         // a link names an output by port and bus index.
         for (CDB_RE_NODE* node : re_nodes) {
@@ -2778,7 +2834,12 @@ struct CMP_PROJECT_INSTALLER {
                     ->set_literal_index(oterm != nullptr ? oterm->get_literal_index() : 0);
             }
         }
+        // The links read are given back as they are made into the netlist (a large design's table is as
+        // large as a tenth of its routing netlist).
+        const RE_LINK_SPEC* released = spec.re_links.data();
         for (const RE_LINK_SPEC& link : spec.re_links) {
+            if (&link - released >= RELEASED_LINKS)
+                released = release_pages(released, &link);
             CDB_RE_NODE* from = re_nodes[link.from];
             CDB_RE_OBJECT* output = nullptr;
             for (unsigned place = 0; output == nullptr && place < from->get_number_of_oterms(); ++place) {
@@ -2795,6 +2856,7 @@ struct CMP_PROJECT_INSTALLER {
             re_builder.input(re_nodes[link.to], link.place, static_cast<DB_INPUT_PORT_TYPE>(link.in_port))
                 ->set_source(output);
         }
+        std::vector<RE_LINK_SPEC>().swap(spec.re_links);
 
         // Hierarchy: the action point, its sections and options, the chip, the instance names.
         HDB_CMP_ACTION_PT_INSTANCE* cap = hdb_create_cmp_action_pt(spec.revision);
@@ -3130,56 +3192,107 @@ void check_ram_lines(const PROJECT_SPEC& spec) {
 void check_routed_outputs(const PROJECT_SPEC& spec) {
     if (!spec.has_routing)
         return;
-    // (atom id, output port) to the outputs the links leave from (-1: the node's first of the port).
-    std::map<std::pair<unsigned, int>, std::set<int>> linked;
-    for (const RE_LINK_SPEC& link : spec.re_links) {
-        if (link.from >= spec.re_nodes.size() || !spec.re_nodes[link.from].has_atom)
-            continue;
-        linked[{spec.re_nodes[link.from].atom, link.out_port}].insert(link.out_index);
-    }
-    if (linked.empty())
+    // The outputs the links leave from, grouped by node in one pass (a count per node, then each link's
+    // output at its node's place): (port, index), index -1 for the node's first output of the port.
+    const std::size_t node_count = spec.re_nodes.size();
+    auto leaves_atom = [&](const RE_LINK_SPEC& link) {
+        return link.from < node_count && spec.re_nodes[link.from].has_atom;
+    };
+    std::vector<std::uint32_t> first(node_count + 1, 0);
+    for (const RE_LINK_SPEC& link : spec.re_links)
+        if (leaves_atom(link))
+            ++first[link.from + 1];
+    for (std::size_t i = 0; i < node_count; ++i)
+        first[i + 1] += first[i];
+    if (first[node_count] == 0)
         return;
-    // (atom id, output port) to its connected outputs' indexes.
-    std::map<std::pair<unsigned, int>, std::set<unsigned short>> connected;
+    using PORT_INDEX = std::pair<int, int>;
+    std::vector<PORT_INDEX> linked(first[node_count]);
+    {
+        std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
+        for (const RE_LINK_SPEC& link : spec.re_links)
+            if (leaves_atom(link))
+                linked[next[link.from]++] = {link.out_port, link.out_index};
+    }
+    // Without a netlist read as the file went, the connected outputs come from the connections, sorted.
+    std::vector<std::tuple<unsigned, int, int>> connections;
     if (spec.netlist == nullptr) {
         for (const CONNECTION_SPEC& connection : spec.connections)
             if (connection.has_source)
-                connected[{connection.from.atom, connection.from.port}].insert(connection.from.index);
-    } else {
-        for (const auto& port : linked) {
-            const CDB_ATOM_NODE* atom = spec.netlist->find_node_by_id(port.first.first);
-            if (atom == nullptr)
-                continue;
-            for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
-                if (*it != nullptr && static_cast<int>((*it)->get_port_type()) == port.first.second &&
-                    !(*it)->get_fanout().empty())
-                    connected[port.first].insert((*it)->get_literal_index());
+                connections.emplace_back(connection.from.atom, connection.from.port, connection.from.index);
+        std::sort(connections.begin(), connections.end());
+        connections.erase(std::unique(connections.begin(), connections.end()), connections.end());
+    }
+    // The fault of the smallest (atom id, port), as the ports are listed by atom and port.
+    bool lost = false;
+    unsigned lost_atom = 0;
+    int lost_port = 0;
+    int lost_index = 0;
+    std::vector<int> connected; // a port's connected outputs' indexes, ascending
+    for (std::size_t node = 0; node < node_count; ++node) {
+        if (first[node] == first[node + 1])
+            continue;
+        const unsigned atom_id = spec.re_nodes[node].atom;
+        if (lost && atom_id > lost_atom)
+            continue;
+        const CDB_ATOM_NODE* atom =
+            spec.netlist != nullptr ? spec.netlist->find_node_by_id(atom_id) : nullptr;
+        if (spec.netlist != nullptr && atom == nullptr)
+            continue;
+        const auto begin = linked.begin() + first[node];
+        const auto end = linked.begin() + first[node + 1];
+        std::sort(begin, end);
+        const auto last = std::unique(begin, end);
+        for (auto port_first = begin; port_first != last;) {
+            const int port = port_first->first;
+            auto port_last = port_first;
+            while (port_last != last && port_last->first == port)
+                ++port_last;
+            connected.clear();
+            if (atom != nullptr) {
+                for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
+                    if (*it != nullptr && static_cast<int>((*it)->get_port_type()) == port &&
+                        !(*it)->get_fanout().empty())
+                        connected.push_back((*it)->get_literal_index());
+                std::sort(connected.begin(), connected.end());
+                connected.erase(std::unique(connected.begin(), connected.end()), connected.end());
+            } else {
+                auto c = std::lower_bound(connections.begin(), connections.end(),
+                                          std::make_tuple(atom_id, port, std::numeric_limits<int>::min()));
+                for (; c != connections.end() && std::get<0>(*c) == atom_id && std::get<1>(*c) == port; ++c)
+                    connected.push_back(std::get<2>(*c));
+            }
+            // A link from the node's first output of the port stands for the first connected one.
+            const bool first_linked = port_first->second == -1;
+            if (connected.size() > static_cast<std::size_t>(port_last - port_first) &&
+                (!lost || atom_id < lost_atom || port < lost_port)) {
+                for (int index : connected)
+                    if (!std::binary_search(port_first, port_last, PORT_INDEX{port, index}) &&
+                        (!first_linked || index != connected.front())) {
+                        lost = true;
+                        lost_atom = atom_id;
+                        lost_port = port;
+                        lost_index = index;
+                        break;
+                    }
+            }
+            port_first = port_last;
         }
     }
-    for (const auto& port : linked) {
-        auto it = connected.find(port.first);
-        if (it == connected.end() || it->second.size() <= port.second.size())
-            continue;
-        // The first output no link names by its index.
-        for (unsigned short index : it->second)
-            if (port.second.count(index) == 0 &&
-                (port.second.count(-1) == 0 || index != *it->second.begin())) {
-                std::size_t place = 0;
-                if (spec.netlist != nullptr) {
-                    const auto& nodes = spec.netlist->get_node_list();
-                    place =
-                        static_cast<std::size_t>(std::find(nodes.begin(), nodes.end(),
-                                                           spec.netlist->find_node_by_id(port.first.first)) -
-                                                 nodes.begin());
-                } else {
-                    while (place < spec.atoms.size() && spec.atoms[place].id != port.first.first)
-                        ++place;
-                }
-                fault(PLACE("atoms[" + std::to_string(place) + "]"),
-                      "output port " + std::to_string(port.first.second) + " index " + std::to_string(index) +
-                          " drives inputs, but no routing link leaves it");
-            }
+    if (!lost)
+        return;
+    std::size_t place = 0;
+    if (spec.netlist != nullptr) {
+        const auto& nodes = spec.netlist->get_node_list();
+        place = static_cast<std::size_t>(
+            std::find(nodes.begin(), nodes.end(), spec.netlist->find_node_by_id(lost_atom)) - nodes.begin());
+    } else {
+        while (place < spec.atoms.size() && spec.atoms[place].id != lost_atom)
+            ++place;
     }
+    fault(PLACE("atoms[" + std::to_string(place) + "]"), "output port " + std::to_string(lost_port) +
+                                                             " index " + std::to_string(lost_index) +
+                                                             " drives inputs, but no routing link leaves it");
 }
 
 // A RAM's initial content holds the words of each port's address range: the RAM module reads word a of

@@ -316,7 +316,7 @@ void open_fitted_project(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESUL
                run.project->get_device_assignment() + "\")");
     result.part = run.project->get_device_assignment();
     // The fit must be of the project as it is now, not of an earlier state or of another project.
-    const std::string stale = cmp_check_fit_stamp(base, result.part);
+    const std::string stale = cmp_check_fit_stamp(base, result.part, *run.project);
     if (!stale.empty())
         refuse(folder + ": " + stale);
     if (!fio_is_safe_file_name(run.project->get_revision_name()))
