@@ -207,7 +207,7 @@ foreach {name map} {
     expect "$name: the -part option creates the netlist with the settings files read" \
         {[lsearch -glob $lines "LOG cpa_initialize_fitter*"] >= 0}
     expect "$name: the fitted project is saved with the part of the option" \
-        {[string match {*"device": "SU10F256C7"*} [read_file [file join $project db project.json]]]}
+        {[regexp {"device": ?"SU10F256C7"} [read_file [file join $project db project.json]]]}
 }
 ::zentor::host::open_project [fresh_project other_family]
 check_error "another family's name is refused" {create_fitter_netlist -part {Velmor V} -read_settings_files off} \
