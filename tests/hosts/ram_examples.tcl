@@ -192,7 +192,8 @@ foreach {name example edits line} [list \
 
 # A fitted project whose routing takes a RAM's data output through a buffer of another block, or a
 # routing element that is no buffer, is refused in one line naming the output (edits of the medium
-# example's fit; its output 2 leaves through the buffer at gid 14002).
+# example's fit, a routing node written as an object or as a row; its output 2 leaves through the
+# buffer at gid 14002).
 set folder [file join $work routed]
 file delete -force $folder
 file copy [file join $root examples ram_medium] $folder
@@ -200,9 +201,9 @@ file copy [file join $root examples ram_medium] $folder
 expect "the medium example fits for the routing edits" {[catch {run_legacy_fitter_flow}] == 0}
 set fitted [read_file [file join $folder db project.json]]
 foreach {name pattern replacement line} [list \
-    "a data output through another block's buffer" {("gid": )14002\M} {\114038} \
+    "a data output through another block's buffer" {("gid": ?|\[\d+,)14002\M} {\114038} \
         "M4K block: data output 41 line 2 drives the output buffer at gid 14038, which is not one of its block's" \
-    "a data output through a routing element that is no buffer" {("type": )208(,\s*"gid": 14002\M)} {\1207\2} \
+    "a data output through a routing element that is no buffer" {("type": ?|\[)208(,\s*"gid": ?14002\M|,14002\M)} {\1207\2} \
         "M4K block: data output 41 line 2 drives a routing element of type 207, not an output buffer of the block (type 208)" \
 ] {
     expect "$name: the edit applies" {[regsub $pattern $fitted $replacement text] == 1}
@@ -247,7 +248,7 @@ write_file [file join $folder project.json] $text
 ::zentor::host::open_project $folder
 expect "the example with logic fits" {[catch {run_legacy_fitter_flow}] == 0}
 expect "its logic cell is placed on a logic element" \
-    {[regexp {"name": "a0",\s*"hpath": "top\|a0",\s*"location": (\d+),\s*"element": 7} \
+    {[regexp {"name": ?"a0",\s*"hpath": ?"top\|a0",\s*"location": ?(\d+),\s*"element": ?7\M} \
           [read_file [file join $folder db project.json]]]}
 lassign [run_host $assemble $folder] status output
 expect "and it assembles" {$status == 0}
