@@ -13,6 +13,8 @@
 #include "hosts/zen_asm_host.h"
 #include "msgcore/msg_post.h"
 
+#include "bench_child.h"
+
 #include <benchmark/benchmark.h>
 #include <tcl.h>
 
@@ -111,37 +113,11 @@ int run_one_assembly(const char* folder, const char* fd_text) {
 // Runs the program again to assemble the folder and reads what it reports; false with *error set when
 // the child could not run or the assembly failed.
 bool assemble_in_child(const fs::path& folder, SIZE_RESULT* result, std::string* error) {
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        *error = std::string("pipe: ") + std::strerror(errno);
-        return false;
-    }
-    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
     const std::string folder_text = folder.string();
-    const std::string fd_text = std::to_string(fds[1]);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const char* args[] = {s_self.c_str(), ONE_ASSEMBLY_SWITCH, folder_text.c_str(), fd_text.c_str(),
-                              nullptr};
-        ::execv("/proc/self/exe", const_cast<char* const*>(args));
-        ::_exit(127);
-    }
-    ::close(fds[1]);
-    if (pid < 0) {
-        ::close(fds[0]);
-        *error = std::string("fork: ") + std::strerror(errno);
-        return false;
-    }
     std::string text;
-    char buffer[4096];
-    ssize_t got;
-    while ((got = ::read(fds[0], buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR))
-        if (got > 0)
-            text.append(buffer, static_cast<std::size_t>(got));
-    ::close(fds[0]);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    if (!zen_bench_run_child(s_self, ONE_ASSEMBLY_SWITCH, folder_text, &text, &status, error))
+        return false;
     if (text.compare(0, 6, "error ") == 0) {
         *error = text.substr(6);
         return false;

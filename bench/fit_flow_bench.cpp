@@ -9,6 +9,8 @@
 #include "compframe/cmp_synthetic_project.h"
 #include "msgcore/msg_post.h"
 
+#include "bench_child.h"
+
 #include <benchmark/benchmark.h>
 #include <tcl.h>
 
@@ -151,36 +153,11 @@ std::string s_self;
 // Runs the program again for one size and reads what it reports; false with *error set when the child
 // could not run or failed.
 bool measure_in_child(unsigned long atoms, SIZE_RESULT* result, std::string* error) {
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        *error = std::string("pipe: ") + std::strerror(errno);
-        return false;
-    }
-    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-    std::string atoms_text = std::to_string(atoms);
-    std::string fd_text = std::to_string(fds[1]);
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        const char* args[] = {s_self.c_str(), ONE_SIZE_SWITCH, atoms_text.c_str(), fd_text.c_str(), nullptr};
-        ::execv("/proc/self/exe", const_cast<char* const*>(args));
-        ::_exit(127);
-    }
-    ::close(fds[1]);
-    if (pid < 0) {
-        ::close(fds[0]);
-        *error = std::string("fork: ") + std::strerror(errno);
-        return false;
-    }
+    const std::string atoms_text = std::to_string(atoms);
     std::string text;
-    char buffer[4096];
-    ssize_t got;
-    while ((got = ::read(fds[0], buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR))
-        if (got > 0)
-            text.append(buffer, static_cast<std::size_t>(got));
-    ::close(fds[0]);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    if (!zen_bench_run_child(s_self, ONE_SIZE_SWITCH, atoms_text, &text, &status, error))
+        return false;
     std::istringstream in(text);
     if (!(in >> result->seconds >> result->peak_bytes >> result->cpu_seconds)) {
         *error =

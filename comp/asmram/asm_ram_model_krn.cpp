@@ -1,6 +1,7 @@
 // The small, medium and large RAM block models and the mode-flag predicates they share.
 #define ASMRAM_SOURCE "comp/asmram/asm_ram_model_krn"
 #include "asmram_util.h"
+#include "asmram_block_checks.h"
 
 #include "asmcc_const_cache_export.h"
 #include "asmcc_proxy_export.h"
@@ -1836,31 +1837,10 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::process_end_of_phase(ASMDB_SETTING_STREAMS&)
 
     // Address line counts by the unadjusted width.
     auto limit_for = [&](unsigned width, const char* unknown) -> ulong32 {
-        switch (width) {
-        case 0:
-            return 0;
-        case 1:
-            return 12;
-        case 2:
-            return 11;
-        case 4:
-        case 5:
-            return 10;
-        case 8:
-        case 9:
-        case 10:
-            return 9;
-        case 16:
-        case 18:
-        case 20:
-            return 8;
-        case 32:
-        case 36:
-        case 40:
-            return 7;
-        default:
+        const int lines = asmram_medium_block_address_lines(width);
+        if (lines < 0)
             ASMRAM_ERROR(unknown);
-        }
+        return static_cast<ulong32>(lines);
     };
     auto address_list = [&](RAM_INPUT_PORT_TYPE first, RAM_INPUT_PORT_TYPE second) -> const SOURCE_LINES& {
         auto i = m_ram_input_lists.find(first);

@@ -134,35 +134,6 @@ int small_block_address_lines(unsigned width) {
     }
 }
 
-// The address lines a medium block's port width takes; -1 for a width the block does not take.
-int medium_block_address_lines(unsigned width) {
-    switch (width) {
-    case 0:
-        return 0;
-    case 1:
-        return 12;
-    case 2:
-        return 11;
-    case 4:
-    case 5:
-        return 10;
-    case 8:
-    case 9:
-    case 10:
-        return 9;
-    case 16:
-    case 18:
-    case 20:
-        return 8;
-    case 32:
-    case 36:
-    case 40:
-        return 7;
-    default:
-        return -1;
-    }
-}
-
 void check_small_block(const CDB_ATOM_NODE* atom) {
     const char* block = "M512";
     const ASMRAM_FLAGS a = CUT_RAM_UTIL::get_ram_mode(atom, 0);
@@ -268,7 +239,7 @@ void check_larger_block(const CDB_ATOM_NODE* atom, int element) {
     const SIDE sides[] = {{"a", width_a, rom_in_sdp ? 0 : 107, constant(228, 39)},
                           {"b", width_b, rom_in_sdp ? 107 : 108, constant(225, 39)}};
     for (const SIDE& side : sides) {
-        const int lines = medium_block_address_lines(side.width);
+        const int lines = asmram_medium_block_address_lines(side.width);
         if (lines < 0)
             refuse(
                 atom, block,
@@ -363,6 +334,35 @@ void check_output_buffers(const CDB_ATOM_NODE* atom, int element) {
 }
 
 } // namespace
+
+// The address lines a medium block's port width takes; -1 for a width the block does not take.
+int asmram_medium_block_address_lines(unsigned width) {
+    switch (width) {
+    case 0:
+        return 0;
+    case 1:
+        return 12;
+    case 2:
+        return 11;
+    case 4:
+    case 5:
+        return 10;
+    case 8:
+    case 9:
+    case 10:
+        return 9;
+    case 16:
+    case 18:
+    case 20:
+        return 8;
+    case 32:
+    case 36:
+    case 40:
+        return 7;
+    default:
+        return -1;
+    }
+}
 
 void asmram_check_placed_rams(const CDB_CHIP_DB_ENTRY* chip) {
     const CDB_ATOM_NETLIST* netlist = chip != nullptr ? chip->get_atom_netlist() : nullptr;

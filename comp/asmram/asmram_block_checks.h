@@ -11,3 +11,7 @@ class CDB_CHIP_DB_ENTRY;
 // flags give it no data width (...)`. A chip without an atom netlist, or before the constant cache is
 // registered, is not checked.
 void asmram_check_placed_rams(const CDB_CHIP_DB_ENTRY* chip);
+
+// The address lines a port of a medium (M4K) block takes at a data width; -1 for a width the block does
+// not take. The block model and the checks read the same table.
+int asmram_medium_block_address_lines(unsigned width);

@@ -34,18 +34,6 @@ std::map<unsigned, std::pair<MSG_POST_TYPE, int>>& registry() {
     return s_registry;
 }
 
-const char* type_word(MSG_POST_TYPE type) {
-    switch (type) {
-    case MSG_POST_TYPE_ERROR:
-        return "Error";
-    case MSG_POST_TYPE_WARNING:
-        return "Warning";
-    case MSG_POST_TYPE_INFO:
-        return "Info";
-    }
-    return "Message";
-}
-
 struct PLACEHOLDER {
     std::size_t pos;
     std::size_t len;
@@ -357,9 +345,21 @@ void msg_remove_post_listener(int id) {
 
 std::string msg_format_for_console(const MSG_LOG_ENTRY& entry, int depth) {
     std::ostringstream out;
-    out << std::string(static_cast<std::size_t>(depth) * 4, ' ') << type_word(entry.type) << " (" << entry.id
+    out << std::string(static_cast<std::size_t>(depth) * 4, ' ') << msg_post_type_word(entry.type) << " (" << entry.id
         << "): " << entry.text << "\n";
     for (const auto& sub : entry.sub_messages)
         out << msg_format_for_console(sub, depth + 1);
     return out.str();
+}
+
+const char* msg_post_type_word(MSG_POST_TYPE type) {
+    switch (type) {
+    case MSG_POST_TYPE_ERROR:
+        return "Error";
+    case MSG_POST_TYPE_WARNING:
+        return "Warning";
+    case MSG_POST_TYPE_INFO:
+        return "Info";
+    }
+    return "Message";
 }

@@ -119,6 +119,8 @@ private:
 
 // The registered post type of an id; false when the id is not registered.
 PLATFORM_EXPORT bool msg_get_registered_post_type(unsigned id, MSG_POST_TYPE* type);
+// The word a posted message begins with on the console: "Error", "Warning" or "Info".
+PLATFORM_EXPORT const char* msg_post_type_word(MSG_POST_TYPE type);
 
 // Which information and warning ids the user has suppressed.
 class PLATFORM_EXPORT MSG_INDEX {

@@ -78,18 +78,6 @@ std::unique_ptr<REPORT_RUN> run_of(const RDB_REPORT* report) {
     return found == runs().end() ? nullptr : std::make_unique<REPORT_RUN>(found->second);
 }
 
-const char* post_type_word(MSG_POST_TYPE type) {
-    switch (type) {
-    case MSG_POST_TYPE_ERROR:
-        return "Error";
-    case MSG_POST_TYPE_WARNING:
-        return "Warning";
-    case MSG_POST_TYPE_INFO:
-        return "Info";
-    }
-    return "Message";
-}
-
 const char* const TEXT_PATH_SEPARATOR = " / ";
 const char* const JSON_PATH_SEPARATOR = "||";
 const int BAR_LENGTH = 40;
@@ -663,7 +651,7 @@ private:
 // A posted message: its type word, id and text, and its sub-messages when it has any.
 void write_message_json(JSON_STREAM& json, const MSG_LOG_ENTRY& message) {
     json.begin_object();
-    json.key("type").string(post_type_word(message.type));
+    json.key("type").string(msg_post_type_word(message.type));
     json.key("id").number(message.id);
     json.key("text").string(rdb_text_to_utf8(message.text));
     if (!message.sub_messages.empty()) {
