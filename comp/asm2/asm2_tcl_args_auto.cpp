@@ -3,7 +3,6 @@
 #include "asm2_common.h"
 #include "asm2_tcl_interface_impl.h"
 
-#include "gencore/gen_env.h"
 #include "ktcl_table_sys.h"
 #include "tclglue/ktcl_package.h"
 
@@ -154,18 +153,7 @@ const bool s_static_package_declared = [] {
     return true;
 }();
 
-// At unload: the graphical host's interpreter outlives the library, so the commands go with it.
-struct EXIT_ROUTINE {
-    ~EXIT_ROUTINE() {
-        if (!gen_get_is_qt())
-            return;
-        try {
-            asm2_asm2_unregister_tcl();
-        } catch (...) {
-            // Nothing is left to report to at unload.
-        }
-    }
-} s_exit_routine;
+const KTCL_UNLOAD_UNREGISTER s_unload(asm2_asm2_unregister_tcl);
 
 } // namespace
 

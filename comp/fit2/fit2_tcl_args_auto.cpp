@@ -3,7 +3,6 @@
 #include "fit2_commands.h"
 #include "fit2_utils.h"
 
-#include "gencore/gen_env.h"
 #include "ktcl_table_sys.h"
 #include "msgcore/msg_internal_error.h"
 #include "tclglue/ktcl_package.h"
@@ -263,23 +262,8 @@ const bool s_static_packages_declared = [] {
     return true;
 }();
 
-// At unload: the graphical host's interpreter outlives the library, so each package's commands go with it.
-struct EXIT_ROUTINE {
-    explicit EXIT_ROUTINE(const PACKAGE& package) : m_package(package) {}
-    ~EXIT_ROUTINE() {
-        if (!gen_get_is_qt())
-            return;
-        try {
-            unregister_package(m_package);
-        } catch (...) {
-            // Nothing is left to report to at unload.
-        }
-    }
-    const PACKAGE& m_package;
-};
-
-const EXIT_ROUTINE s_fitter_exit(s_fitter);
-const EXIT_ROUTINE s_fitter_internal_exit(s_fitter_internal);
+const KTCL_UNLOAD_UNREGISTER s_fitter_unload(fit2_fitter_unregister_tcl);
+const KTCL_UNLOAD_UNREGISTER s_fitter_internal_unload(fit2_fitter_internal_unregister_tcl);
 
 } // namespace
 

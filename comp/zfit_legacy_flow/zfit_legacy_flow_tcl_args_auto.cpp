@@ -3,7 +3,6 @@
 #include "zfit_legacy_flow.h"
 #include "zfit_options.h"
 
-#include "gencore/gen_env.h"
 #include "ktcl_table_sys.h"
 #include "msgcore/msg_internal_error.h"
 #include "tclglue/ktcl_package.h"
@@ -187,18 +186,7 @@ const bool s_static_package_declared = [] {
     return true;
 }();
 
-// At unload: the graphical host's interpreter outlives the library, so the commands go with it.
-struct EXIT_ROUTINE {
-    ~EXIT_ROUTINE() {
-        if (!gen_get_is_qt())
-            return;
-        try {
-            zfit_legacy_flow_legacy_fitter_unregister_tcl();
-        } catch (...) {
-            // Nothing is left to report to at unload.
-        }
-    }
-} s_exit_routine;
+const KTCL_UNLOAD_UNREGISTER s_unload(zfit_legacy_flow_legacy_fitter_unregister_tcl);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "tclglue/ktcl_host_project.h"
 
+#include "gencore/gen_env.h"
 #include "msgcore/msg_internal_error.h"
 #include "standin/standin_call_log.h"
 #include "standin/standin_reset.h"
@@ -443,4 +444,14 @@ void ktcl_reset() {
     s.ipc_sh_mode = false;
     s.setup = KTCL_SETUP();
     call_log().clear();
+}
+
+KTCL_UNLOAD_UNREGISTER::~KTCL_UNLOAD_UNREGISTER() {
+    if (!gen_get_is_qt())
+        return;
+    try {
+        m_unregister();
+    } catch (...) {
+        // Nothing is left to report to at unload.
+    }
 }

@@ -39,6 +39,19 @@ PLATFORM_EXPORT Tcl_Interp* ktcl_get_interpreter();
 PLATFORM_EXPORT void ktcl_unregister_package(Tcl_Interp* interp);
 // True while the host loads a package library (so its load-time code declares no static package).
 PLATFORM_EXPORT bool ktcl_is_dynamically_loading();
+// Held by a package library for its unload: under the graphical host, whose interpreter outlives the
+// library, the package's commands go with the library, so `unregister` runs then (a failure has no one
+// left to be reported to). Elsewhere the interpreter ends first and nothing runs.
+class PLATFORM_EXPORT KTCL_UNLOAD_UNREGISTER {
+public:
+    explicit KTCL_UNLOAD_UNREGISTER(void (*unregister)()) : m_unregister(unregister) {}
+    ~KTCL_UNLOAD_UNREGISTER();
+    KTCL_UNLOAD_UNREGISTER(const KTCL_UNLOAD_UNREGISTER&) = delete;
+    KTCL_UNLOAD_UNREGISTER& operator=(const KTCL_UNLOAD_UNREGISTER&) = delete;
+
+private:
+    void (*m_unregister)();
+};
 
 // ---- helpers ----
 
