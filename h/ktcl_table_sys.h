@@ -9,6 +9,7 @@
 #include "memcore/mem_core.h"
 #include "msgcore/msg_internal_error.h"
 #include "tclglue/ktcl_args.h"
+#include "tclglue/ktcl_package.h"
 #include "ztl_hash_sys.h"
 
 #include <tcl.h>
@@ -156,6 +157,27 @@ template <typename FN> int ktcl_guarded_step(Tcl_Interp* interp, FN&& fn) {
             Tcl_SetObjResult(interp, Tcl_NewStringObj("ERROR: Unknown C++ exception", -1));
     }
     return TCL_ERROR;
+}
+
+// A package's init for Tcl: registers its commands through `register_tcl`. A registration that fails
+// leaves Tcl's text in the glue's interpreter, which becomes the init's interpreter's result too.
+template <typename FN> int ktcl_package_init_step(Tcl_Interp* interp, FN&& register_tcl) {
+    return ktcl_guarded_step(interp, [interp, &register_tcl] {
+        if (register_tcl() == TCL_OK)
+            return TCL_OK;
+        Tcl_Interp* glue = ktcl_get_interpreter();
+        if (interp != nullptr && glue != nullptr && glue != interp)
+            Tcl_SetObjResult(interp, Tcl_DuplicateObj(Tcl_GetObjResult(glue)));
+        return TCL_ERROR;
+    });
+}
+
+// A package's unload for Tcl: unregisters its commands through `unregister_tcl`.
+template <typename FN> int ktcl_package_unload_step(Tcl_Interp* interp, FN&& unregister_tcl) {
+    return ktcl_guarded_step(interp, [&unregister_tcl] {
+        unregister_tcl();
+        return TCL_OK;
+    });
 }
 
 // True when the library is being loaded by Tcl itself (its `load` command): Tcl holds its package lock

@@ -195,19 +195,9 @@ void asm2_asm2_unregister_tcl() {
 
 // Tcl's signatures; the work is on the glue's interpreter, so the arguments are not used.
 int Asm2_Init(Tcl_Interp* interp) {
-    return ktcl_guarded_step(interp, [interp] {
-        if (asm2_asm2_register_tcl() == TCL_OK)
-            return TCL_OK;
-        Tcl_Interp* glue = ktcl_get_interpreter();
-        if (interp != nullptr && glue != nullptr && glue != interp)
-            Tcl_SetObjResult(interp, Tcl_DuplicateObj(Tcl_GetObjResult(glue)));
-        return TCL_ERROR;
-    });
+    return ktcl_package_init_step(interp, asm2_asm2_register_tcl);
 }
 
 int Asm2_Unload(Tcl_Interp* interp, int) {
-    return ktcl_guarded_step(interp, [] {
-        asm2_asm2_unregister_tcl();
-        return TCL_OK;
-    });
+    return ktcl_package_unload_step(interp, asm2_asm2_unregister_tcl);
 }

@@ -243,14 +243,7 @@ void unregister_package(const PACKAGE& package) {
 // Registers a package for its init: a Tcl_PkgProvide that fails leaves Tcl's text in the init's
 // interpreter too.
 int init_package(Tcl_Interp* interp, const PACKAGE& package) {
-    return ktcl_guarded_step(interp, [interp, &package] {
-        if (register_package(package) == TCL_OK)
-            return TCL_OK;
-        Tcl_Interp* glue = ktcl_get_interpreter();
-        if (interp != nullptr && glue != nullptr && glue != interp)
-            Tcl_SetObjResult(interp, Tcl_DuplicateObj(Tcl_GetObjResult(glue)));
-        return TCL_ERROR;
-    });
+    return ktcl_package_init_step(interp, [&package] { return register_package(package); });
 }
 
 // At load: the two static packages, unless the library is loaded as a dynamic package.
@@ -333,15 +326,9 @@ int Fitter_internal_Init(Tcl_Interp* interp) {
 }
 
 int Fitter_Unload(Tcl_Interp* interp, int) {
-    return ktcl_guarded_step(interp, [] {
-        fit2_fitter_unregister_tcl();
-        return TCL_OK;
-    });
+    return ktcl_package_unload_step(interp, fit2_fitter_unregister_tcl);
 }
 
 int Fitter_internal_Unload(Tcl_Interp* interp, int) {
-    return ktcl_guarded_step(interp, [] {
-        fit2_fitter_internal_unregister_tcl();
-        return TCL_OK;
-    });
+    return ktcl_package_unload_step(interp, fit2_fitter_internal_unregister_tcl);
 }

@@ -236,20 +236,9 @@ void zfit_legacy_flow_legacy_fitter_unregister_tcl() {
 }
 
 int Legacy_fitter_Init(Tcl_Interp* interp) {
-    return ktcl_guarded_step(interp, [interp] {
-        if (zfit_legacy_flow_legacy_fitter_register_tcl() == TCL_OK)
-            return TCL_OK;
-        // Tcl left its text in the glue's interpreter.
-        Tcl_Interp* glue = ktcl_get_interpreter();
-        if (interp != nullptr && glue != nullptr && glue != interp)
-            Tcl_SetObjResult(interp, Tcl_DuplicateObj(Tcl_GetObjResult(glue)));
-        return TCL_ERROR;
-    });
+    return ktcl_package_init_step(interp, zfit_legacy_flow_legacy_fitter_register_tcl);
 }
 
 int Legacy_fitter_Unload(Tcl_Interp* interp, int) {
-    return ktcl_guarded_step(interp, [] {
-        zfit_legacy_flow_legacy_fitter_unregister_tcl();
-        return TCL_OK;
-    });
+    return ktcl_package_unload_step(interp, zfit_legacy_flow_legacy_fitter_unregister_tcl);
 }
