@@ -10,6 +10,8 @@
 #include "bsg_json_file_export.h"
 #include "bsg_netlist_export.h"
 
+#include "bench_counting_buffer.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,25 +21,7 @@
 
 namespace {
 
-// Counts what is written and keeps none of it.
-class COUNTING_BUFFER : public std::streambuf {
-public:
-    long long bytes() const { return m_bytes; }
-
-protected:
-    std::streamsize xsputn(const char*, std::streamsize count) override {
-        m_bytes += count;
-        return count;
-    }
-    int_type overflow(int_type c) override {
-        if (!traits_type::eq_int_type(c, traits_type::eof()))
-            ++m_bytes;
-        return traits_type::not_eof(c);
-    }
-
-private:
-    long long m_bytes = 0;
-};
+using COUNTING_BUFFER = ZEN_BENCH_COUNTING_BUFFER;
 
 // The netlist of the size last asked for, made on first use (one size is held at a time).
 BSG_NETLIST& netlist_of(long nodes) {

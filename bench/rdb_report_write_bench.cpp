@@ -9,6 +9,8 @@
 #include "reportbase/rdb_table.h"
 #include "reportbase/rdb_writer.h"
 
+#include "bench_counting_buffer.h"
+
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -64,25 +66,7 @@ void operator delete(void* pointer, std::size_t) noexcept {
 
 namespace {
 
-// Counts what is written and keeps none of it.
-class COUNTING_BUFFER : public std::streambuf {
-public:
-    long long bytes() const { return m_bytes; }
-
-protected:
-    std::streamsize xsputn(const char*, std::streamsize count) override {
-        m_bytes += count;
-        return count;
-    }
-    int_type overflow(int_type c) override {
-        if (!traits_type::eq_int_type(c, traits_type::eof()))
-            ++m_bytes;
-        return traits_type::not_eof(c);
-    }
-
-private:
-    long long m_bytes = 0;
-};
+using COUNTING_BUFFER = ZEN_BENCH_COUNTING_BUFFER;
 
 std::unique_ptr<RDB_REPORT> make_report(long atoms) {
     auto report = std::make_unique<RDB_REPORT>();
