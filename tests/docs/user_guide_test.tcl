@@ -43,14 +43,7 @@ proc blocks_of {page} {
 proc run_command {command} {
     global work
     set code [catch {exec /bin/sh -c "cd [list $work] && $command" 2>@1} output options]
-    set status 0
-    if {$code != 0} {
-        set status 1
-        set error [dict get $options -errorcode]
-        if {[lindex $error 0] eq "CHILDSTATUS"} {
-            set status [lindex $error 2]
-        }
-    }
+    set status [exec_status $code $options]
     regsub {\n?child process exited abnormally$} $output {} output
     return [list $status $output]
 }

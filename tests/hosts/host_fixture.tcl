@@ -18,16 +18,7 @@ file mkdir $work
 # written as <t>, in ::host_steps.
 proc run_host {args} {
     set code [catch {exec {*}$args 2>@1} output options]
-    set status 0
-    if {$code != 0} {
-        set status 1
-        set error [dict get $options -errorcode]
-        if {[lindex $error 0] eq "CHILDSTATUS"} {
-            set status [lindex $error 2]
-        } elseif {[lindex $error 0] eq "CHILDKILLED"} {
-            set status "killed by [lindex $error 2]"
-        }
-    }
+    set status [exec_status $code $options]
     # exec adds its own line for a failed exit.
     regsub {\nchild process exited abnormally$} $output {} output
     set ::host_steps {}

@@ -11,14 +11,7 @@ proc run_split {args} {
     global work
     set errors [file join $work stderr.txt]
     set code [catch {exec {*}$args 2> $errors} output options]
-    set status 0
-    if {$code != 0} {
-        set status 1
-        set error [dict get $options -errorcode]
-        if {[lindex $error 0] eq "CHILDSTATUS"} {
-            set status [lindex $error 2]
-        }
-    }
+    set status [exec_status $code $options]
     # exec adds its own line for a failed exit.
     regsub {\n?child process exited abnormally$} $output {} output
     set stderr [read_file $errors]
