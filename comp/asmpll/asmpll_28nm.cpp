@@ -333,8 +333,8 @@ void ASMPLL_28NM_MODEL_BASE::process_fractional_pll_atom(CDB_ATOM_NODE* atom) {
     DEV_LOCATION node_loc;
     die_info()->get_location(gid, node_loc);
     DEV_LOCATION loc;
-    loc[DEV_LOCATION_X] = node_loc[DEV_LOCATION_X];
-    loc[DEV_LOCATION_Y] = node_loc[DEV_LOCATION_Y];
+    loc.set_location(DEV_LOCATION_X, node_loc.get_location(DEV_LOCATION_X));
+    loc.set_location(DEV_LOCATION_Y, node_loc.get_location(DEV_LOCATION_Y));
     const DEV_BASIC_INFO* basic = ASM_MODEL::s_ddb_proxy->get_basic_info();
     const DEV_ELEMENT_DESC* cluster = basic == nullptr ? nullptr : basic->get_element_by_enum(1021);
     gid = die_info()->get_global_id(loc, cluster);
