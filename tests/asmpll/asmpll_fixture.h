@@ -58,6 +58,8 @@ public:
     using MODEL::get_index_from_string_at_end;
     using MODEL::m_blc_to_archgroup_type_map;
     using MODEL::m_clkbuf_atom_info_map;
+    using MODEL::process_lvds_rxtx_atom;
+    using MODEL::process_serdes_dpa_atom;
 
     // Every record of the gid as (type, setting, index, origin), in map order.
     std::vector<std::tuple<int, ulong32, ulong32, ulong32>> all(ulong32 gid) const {
@@ -102,8 +104,10 @@ protected:
         if (user != base)
             m_db->add_family(DEV_FAMILY_ENUM(user), "USER").base_family = DEV_FAMILY_ENUM(base);
         m_data = &m_db->add_device(DEV_DEVICE_ENUM(7), DEV_FAMILY_ENUM(user), "PLLDEV");
-        for (int element : {1021, 811, 5000, 5001})
+        // The proxy reads the logic array's kind and size.
+        for (int element : {227, 1021, 811, 5000})
             m_data->add_element(DEV_ELEMENT_ENUM(element));
+        m_data->m_basic.set_int_data(23, 10);
     }
 
     // A place of the element kind at (x, y), with an optional location name and container.

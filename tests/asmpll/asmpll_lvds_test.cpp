@@ -64,6 +64,9 @@ TEST_F(PllLvdsTest, VelmorvReceiverFilesItsDpaAndLvdsClocks) {
 
 // The side of a DPA clock's PLL: by column, and in the consumer's own column by its container's name.
 struct SIDE_CASE {
+    friend void PrintTo(const SIDE_CASE& c, std::ostream* os) {
+        *os << "x " << c.pll_x << ", " << (c.container == nullptr ? "no container" : c.container);
+    }
     long32 pll_x;
     const char* container; // null: the PLL has no container
     const char* dpa_name;
@@ -91,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Sides, PllSideTest, ::testing::Values(
     SIDE_CASE{7, nullptr, "DPACLK1_I", {rec(2758, 1, 0), rec(2768, 1, 0)}},
     SIDE_CASE{5, "pll_l_1", "DPACLK0_I", {rec(2758, 1, 1), rec(2768, 0, 1)}},
     SIDE_CASE{5, "fpll_r_1", "DPACLK0_I", {rec(2758, 1, 0), rec(2768, 0, 0)}},
-    SIDE_CASE{5, nullptr, "DPACLK0_I", {rec(2758, 1, 1), rec(2768, 0, 1)}}));
+    SIDE_CASE{5, nullptr, "DPACLK0_I", {rec(2758, 1, 1), rec(2768, 0, 1)}}),
+    [](const ::testing::TestParamInfo<SIDE_CASE>& info) { return "Case" + std::to_string(info.index); });
 // clang-format on
 
 TEST_F(PllLvdsTest, VelmorvHandlerFailures) {
@@ -191,10 +195,14 @@ TEST_F(PllLvdsTest, PellixvScanFilesBySideAndColumn) {
     drive(core(), four, 69, 2, lvds_path("", "LVDS_CLK3[0]"));
     CDB_ATOM_NODE* wrong_name = atom(T_LVDS_FOUR_CLOCK, 5, 1);
     drive(atom(T_PELLIXV_PLL_LVDS, 1, 1), wrong_name, 69, 0, lvds_path("", "LVDS_CLK1[0]"));
+    // The Sundra V leveling and DPA handlers are not Pellix V's.
+    CDB_ATOM_NODE* chain = atom(T_LEVELING_DELAY_CHAIN, 5, 1);
+    drive(same, chain, 3079, 0, lvds_path("LVDS_CLKA[0]", "LVDS_CLK0[0]"), 1);
     make_current();
     PELLIXV model;
     model.process_atom(fifo, streams);
     model.process_atom(four, streams);
+    model.process_atom(chain, streams);
     EXPECT_THAT(model.all(same->get_location_index()),
                 ElementsAre(rec(2761, 0, 0, 2), rec(2763, 0, 0, 2), rec(2765, 1, 0, 2), rec(2767, 1, 0, 2)));
     EXPECT_THAT(model.all(right->get_location_index()),

@@ -68,6 +68,11 @@ TEST_F(PllModelTest, TheBaseModelsRefuseTheirDefaults) {
     EXPECT_INTERNAL_ERROR(base.get_clkbuf_ag_index_and_setting(1, ASMDB_ARCH_GROUP_TYPE(2718), 0),
                           "Illegal function call", TAG);
     SUNDRAV model;
+    EXPECT_INTERNAL_ERROR(model.process_lvds_rxtx_atom(nullptr), "Illegal function call", TAG);
+    EXPECT_INTERNAL_ERROR(VELMORV().process_serdes_dpa_atom(nullptr), "Illegal function call", TAG);
+    // The models own their records: they are not copied.
+    static_assert(!std::is_copy_constructible<ASMPLL_28NM_SUNDRAV_MODEL>::value, "");
+    static_assert(!std::is_copy_assignable<ASMPLL_28NM_PELLIXV_MODEL>::value, "");
     EXPECT_INTERNAL_ERROR(model.get_clkbuf_ag_index_and_setting(ALL, ASMDB_ARCH_GROUP_TYPE(2718), 0),
                           "gid != DEV_ILLEGAL_GLOBAL_ID", TAG);
     EXPECT_THAT(model.get_clkbuf_ag_index_and_setting(12345, ASMDB_ARCH_GROUP_TYPE(2718), 0), IsEmpty());
@@ -76,6 +81,8 @@ TEST_F(PllModelTest, TheBaseModelsRefuseTheirDefaults) {
 // One clock buffer driven through one cluster element of that name: the records of its location, or
 // the internal error it stops with.
 struct NAME_CASE {
+    // Printed as the name it reads.
+    friend void PrintTo(const NAME_CASE& c, std::ostream* os) { *os << c.blc; }
     int base, user;
     const char* blc;
     RECORDS records;
@@ -135,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, PllNameKeyTest, ::testing::Values(
     NAME_CASE{8, 8, "BAD%s%n_X_RE[0]", {}, "Unsupported BLC re BAD%s%n_X_RE"},
     // Pellix V: the Sundra V rule over the union of both tables.
     NAME_CASE{8, 17, "SWITCHMUXSEL1_G_RE[1]", {rec(2734, 1, ALL)}, nullptr},
-    NAME_CASE{8, 17, "QCLKMUXFDBK_SEL_2_RE[0]", {rec(2730, 0, 2)}, nullptr}));
+    NAME_CASE{8, 17, "QCLKMUXFDBK_SEL_2_RE[0]", {rec(2730, 0, 2)}, nullptr}),
+    [](const ::testing::TestParamInfo<NAME_CASE>& info) { return "Case" + std::to_string(info.index); });
 // clang-format on
 
 TEST_F(PllModelTest, ClockBufferConstantsAndPhysicalImplementation) {
