@@ -45,8 +45,7 @@ long32 column_of(ulong32 gid) {
 // leaves from. Every node is visited once, so a loop ends the search as the end of the path does.
 class UPSTREAM {
 public:
-    explicit UPSTREAM(const CDB_RE_OBJECT* re_iterm)
-        : m_node(re_iterm->get_my_node()), m_iterm(re_iterm) {
+    explicit UPSTREAM(const CDB_RE_OBJECT* re_iterm) : m_node(re_iterm->get_my_node()), m_iterm(re_iterm) {
         m_visited.insert(m_node);
     }
 
@@ -240,7 +239,8 @@ bool ASMPLL_28NM_MODEL_BASE::get_archgroup_setting_from_re_netlist(ASMPLL_CLKBUF
 }
 
 bool ASMPLL_28NM_MODEL_BASE::walk_re_netlist(ASMPLL_CLKBUF_ATOM_INFO* info, CDB_ATOM_ITERM* iterm,
-                                             CDB_RE_TYPE re_type, bool follow_to_cluster, BLC_NAME_RULE rule) {
+                                             CDB_RE_TYPE re_type, bool follow_to_cluster,
+                                             BLC_NAME_RULE rule) {
     // A constant input has no routing above it.
     if (iterm == nullptr || !iterm->is_connected() || iterm->is_vcc_or_gnd())
         return false;
@@ -259,13 +259,18 @@ bool ASMPLL_28NM_MODEL_BASE::walk_re_netlist(ASMPLL_CLKBUF_ATOM_INFO* info, CDB_
             info->add(type, blc.index, ag_index, 0);
             filed = true;
         }
-        if (!walk.step())
-            break;
+        // Without the follow flag the walk ends above the run of wanted elements; with it, it goes on to
+        // the next cluster element or to the clusters' end, which the path must reach.
+        bool stepped = walk.step();
         if (follow_to_cluster)
-            while (walk.type() != RE_CLKBUF_CLUSTER && walk.type() != RE_CLUSTER_END)
-                if (!walk.step())
-                    ASMPLL_ERROR("re_node->get_re_type() == CDB_RE_CLKBUF_CLUSTER_RE_ENUM || "
-                                 "re_node->get_re_type() == 637");
+            while (stepped && walk.type() != RE_CLKBUF_CLUSTER && walk.type() != RE_CLUSTER_END)
+                stepped = walk.step();
+        if (!stepped) {
+            if (follow_to_cluster)
+                ASMPLL_ERROR("re_node->get_re_type() == CDB_RE_CLKBUF_CLUSTER_RE_ENUM || "
+                             "re_node->get_re_type() == 637");
+            break;
+        }
     }
     return filed;
 }
@@ -367,31 +372,28 @@ bool is_clk0_name(const std::string& name) {
 
 } // namespace
 
-// The handler table: each row is one column set of the LVDS/DPA summary.
-const ASMPLL_LVDS_RULE asmpll::VELMORV_DPA_RULE = {
-    VELMORV_SOURCE, ASMPLL_LVDS_RULE::DPA_OUTPUT, false, 732, ASMPLL_LVDS_RULE::UNLESS_DPACLK0,
-    ASMPLL_LVDS_RULE::SIDE, ASMPLL_LVDS_RULE::DPA_TYPES, nullptr};
-const ASMPLL_LVDS_RULE asmpll::SUNDRAV_DPA_RULE = {
-    SUNDRAV_SOURCE, ASMPLL_LVDS_RULE::DPA_OUTPUT, false, 836, ASMPLL_LVDS_RULE::UNLESS_DPACLK0,
-    ASMPLL_LVDS_RULE::SIDE, ASMPLL_LVDS_RULE::DPA_TYPES, nullptr};
-const ASMPLL_LVDS_RULE asmpll::VELMORV_LVDS_CLOCK_RULE = {
-    VELMORV_SOURCE, ASMPLL_LVDS_RULE::LVDS_OUTPUT_OR_IBUF, false, 0, ASMPLL_LVDS_RULE::WHEN_IBUF,
-    ASMPLL_LVDS_RULE::LINE, ASMPLL_LVDS_RULE::PAIR,
+// The handler table: one row per handler, the columns of the LVDS/DPA summary.
+namespace {
+using R = ASMPLL_LVDS_RULE;
+const char* const VELMORV_LINES =
     "asmcc_check_for_specific_re_on_input_path(atom, DB_CLOCK0, 0, CDB_RE_IM_SYSCLK_RE_ENUM, \"LVDS_CLKA\", "
     "-1, true, &blc_index) || asmcc_check_for_specific_re_on_input_path(atom, DB_CLOCK0, 0, "
-    "CDB_RE_IM_SYSCLK_RE_ENUM, \"LVDS_CLKB\", -1, true, &blc_index)"};
-const ASMPLL_LVDS_RULE asmpll::SUNDRAV_DPA_LVDS_RULE = {
-    SUNDRAV_SOURCE, ASMPLL_LVDS_RULE::LVDS_OUTPUT, false, RE_IM_SYSCLK, ASMPLL_LVDS_RULE::UNLESS_CLK0_NAME,
-    ASMPLL_LVDS_RULE::SIDE, ASMPLL_LVDS_RULE::QUADRUPLE, nullptr};
-const ASMPLL_LVDS_RULE asmpll::SUNDRAV_LEVELING_RULE = {
-    SUNDRAV_SOURCE, ASMPLL_LVDS_RULE::SKIP_UNLESS_LVDS, true, RE_IM_SYSCLK, ASMPLL_LVDS_RULE::UNLESS_CLK0_NAME,
-    ASMPLL_LVDS_RULE::LINE, ASMPLL_LVDS_RULE::PAIR_LOADEN,
+    "CDB_RE_IM_SYSCLK_RE_ENUM, \"LVDS_CLKB\", -1, true, &blc_index)";
+const char* const SUNDRAV_LINES =
     "asmcc_check_for_specific_re_on_input_path(atom, clk_port, i, CDB_RE_IM_SYSCLK_RE_ENUM, \"LVDS_CLKA\", "
     "-1, true, &blc_index) || asmcc_check_for_specific_re_on_input_path(atom, clk_port, i, "
-    "CDB_RE_IM_SYSCLK_RE_ENUM, \"LVDS_CLKB\", -1, true, &blc_index)"};
-const ASMPLL_LVDS_RULE asmpll::PELLIXV_LVDS_RULE = {
-    PELLIXV_SOURCE, ASMPLL_LVDS_RULE::LVDS_OUTPUT, true, RE_IM_SYSCLK, ASMPLL_LVDS_RULE::CLK0_NAME_REQUIRED,
-    ASMPLL_LVDS_RULE::COLUMN_SIDE, ASMPLL_LVDS_RULE::QUADRUPLE, nullptr};
+    "CDB_RE_IM_SYSCLK_RE_ENUM, \"LVDS_CLKB\", -1, true, &blc_index)";
+} // namespace
+
+// clang-format off
+//                                         source          driven by              GND    pair type     first setting          index           types           clock-line failure
+const R asmpll::VELMORV_DPA_RULE =        {VELMORV_SOURCE, R::DPA_OUTPUT,          false, 732,          R::UNLESS_DPACLK0,     R::SIDE,        R::DPA_TYPES,   nullptr};
+const R asmpll::SUNDRAV_DPA_RULE =        {SUNDRAV_SOURCE, R::DPA_OUTPUT,          false, 836,          R::UNLESS_DPACLK0,     R::SIDE,        R::DPA_TYPES,   nullptr};
+const R asmpll::VELMORV_LVDS_CLOCK_RULE = {VELMORV_SOURCE, R::LVDS_OUTPUT_OR_IBUF, false, 0,            R::WHEN_IBUF,          R::LINE,        R::PAIR,        VELMORV_LINES};
+const R asmpll::SUNDRAV_DPA_LVDS_RULE =   {SUNDRAV_SOURCE, R::LVDS_OUTPUT,         false, RE_IM_SYSCLK, R::UNLESS_CLK0_NAME,   R::SIDE,        R::QUADRUPLE,   nullptr};
+const R asmpll::SUNDRAV_LEVELING_RULE =   {SUNDRAV_SOURCE, R::SKIP_UNLESS_LVDS,    true,  RE_IM_SYSCLK, R::UNLESS_CLK0_NAME,   R::LINE,        R::PAIR_LOADEN, SUNDRAV_LINES};
+const R asmpll::PELLIXV_LVDS_RULE =       {PELLIXV_SOURCE, R::LVDS_OUTPUT,         true,  RE_IM_SYSCLK, R::CLK0_NAME_REQUIRED, R::COLUMN_SIDE, R::QUADRUPLE,   nullptr};
+// clang-format on
 
 long32 ASMPLL_28NM_MODEL_BASE::consumer_column(const CDB_ATOM_NODE* consumer, const char* source) const {
     const ulong32 gid = consumer->get_location_index();
@@ -462,8 +464,8 @@ void ASMPLL_28NM_MODEL_BASE::record_lvds_clock_source(const ASMPLL_LVDS_RULE& ru
         const unsigned short literal = input->get_literal_index();
         unsigned long blc_index = ALL_ONES;
         const auto on_line = [&](const char* name) {
-            return asmcc_check_for_specific_re_on_input_path(consumer, port, literal, CDB_RE_TYPE(RE_IM_SYSCLK),
-                                                             name, -1, true, &blc_index);
+            return asmcc_check_for_specific_re_on_input_path(
+                consumer, port, literal, CDB_RE_TYPE(RE_IM_SYSCLK), name, -1, true, &blc_index);
         };
         const bool line_a = on_line("LVDS_CLKA");
         if (!line_a && !on_line("LVDS_CLKB"))

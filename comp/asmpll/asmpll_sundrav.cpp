@@ -46,8 +46,8 @@ bool contains(const std::string& text, const char* part) {
 
 // The key is the name up to its second "_"; failing that, the part before the first "_" less its last
 // character, with the pre-multiplexer and switch names folded onto their keys.
-bool sundrav_blc_name_rule(const ASMPLL_28NM_MODEL_BASE::BLC_TO_ARCHGROUP_TYPE_MAP& map, const std::string& name,
-                           ASMDB_ARCH_GROUP_TYPE* type, ulong32* ag_index) {
+bool sundrav_blc_name_rule(const ASMPLL_28NM_MODEL_BASE::BLC_TO_ARCHGROUP_TYPE_MAP& map,
+                           const std::string& name, ASMDB_ARCH_GROUP_TYPE* type, ulong32* ag_index) {
     if (!contains(name, "_RE"))
         return false;
     const std::string::size_type first = name.find('_');
@@ -58,7 +58,9 @@ bool sundrav_blc_name_rule(const ASMPLL_28NM_MODEL_BASE::BLC_TO_ARCHGROUP_TYPE_M
         if (!key.empty())
             key.pop_back();
         if (contains(key, "PREMUXSEL"))
-            key = contains(name, "_CLKPIN") ? "CLKPIN" : contains(name, "_NCLKPIN") ? "NCLKPIN" : "ORPHANPLLC";
+            key = contains(name, "_CLKPIN")    ? "CLKPIN"
+                  : contains(name, "_NCLKPIN") ? "NCLKPIN"
+                                               : "ORPHANPLLC";
         else if (contains(key, "SWITCHMUXSEL"))
             key = "SWITCHMUXSEL";
         found = map.find(key);
@@ -90,7 +92,8 @@ void ASMPLL_28NM_SUNDRAV_MODEL::build_blc_to_archgroup_type_map() {
 }
 
 bool ASMPLL_28NM_SUNDRAV_MODEL::get_archgroup_setting_from_re_netlist(ASMPLL_CLKBUF_ATOM_INFO* info,
-                                                                      CDB_ATOM_ITERM* iterm, CDB_RE_TYPE re_type,
+                                                                      CDB_ATOM_ITERM* iterm,
+                                                                      CDB_RE_TYPE re_type,
                                                                       bool follow_to_cluster) {
     return walk_re_netlist(info, iterm, re_type, follow_to_cluster, sundrav_blc_name_rule);
 }
@@ -125,6 +128,6 @@ void ASMPLL_28NM_SUNDRAV_MODEL::process_leveling_delay_chain_atom(CDB_ATOM_NODE*
         return;
     }
     for (unsigned short literal = 0; literal < 4; ++literal)
-        record_lvds_clock_source(SUNDRAV_LEVELING_RULE, atom, atom->get_input_term_by_type(P(PORT_CLK), literal),
-                                 consumer_x);
+        record_lvds_clock_source(SUNDRAV_LEVELING_RULE, atom,
+                                 atom->get_input_term_by_type(P(PORT_CLK), literal), consumer_x);
 }

@@ -64,7 +64,8 @@ void ASMPLL_28NM_VELMORV_MODEL::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_
 void ASMPLL_28NM_VELMORV_MODEL::process_lvds_rxtx_atom(CDB_ATOM_NODE* atom) {
     // A receiver's DPA clock first, then the LVDS clock of either kind.
     if (atom->is_lvds_rx())
-        record_lvds_clock_source(VELMORV_DPA_RULE, atom, atom->get_input_term_by_type(P(PORT_DPA_CLOCK), 0), -1);
+        record_lvds_clock_source(VELMORV_DPA_RULE, atom, atom->get_input_term_by_type(P(PORT_DPA_CLOCK), 0),
+                                 -1);
     record_lvds_clock_source(VELMORV_LVDS_CLOCK_RULE, atom, atom->get_input_term_by_type(P(PORT_CLOCK0), 0),
                              -1);
 }

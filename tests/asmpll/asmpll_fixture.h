@@ -130,7 +130,8 @@ protected:
         const ulong32 gid = place(element, x, y);
         gid_record(gid)->location[DEV_LOCATION_INDEX] = 0;
         if (!blc.empty())
-            m_data->m_blc.push_back(DEV_BLC_RECORD{DEV_ELEMENT_ENUM(element), 0, DEV_ELEMENT_ENUM(40), "in", blc});
+            m_data->m_blc.push_back(
+                DEV_BLC_RECORD{DEV_ELEMENT_ENUM(element), 0, DEV_ELEMENT_ENUM(40), "in", blc});
         return m_routing.add_node(re_type, gid);
     }
     DEV_GID_RECORD* gid_record(ulong32 gid) { return const_cast<DEV_GID_RECORD*>(m_data->find_gid(gid)); }
@@ -138,7 +139,8 @@ protected:
     // An atom of the type placed at a place of its own at (x, y), with its own routing element.
     CDB_ATOM_NODE* atom(int type, long32 x = 0, long32 y = 0, ulong32 container = ALL) {
         const ulong32 gid = place(5000, x, y, "", container);
-        CDB_ATOM_NODE* node = m_atoms.add_atom(type, "a" + std::to_string(gid), "top|a" + std::to_string(gid));
+        CDB_ATOM_NODE* node =
+            m_atoms.add_atom(type, "a" + std::to_string(gid), "top|a" + std::to_string(gid));
         m_atoms.set_location(node, gid, 5000);
         m_routing.add_node(1, gid, node);
         return node;

@@ -18,14 +18,16 @@ std::tuple<int, ulong32, ulong32, ulong32> rec(int type, ulong32 setting, ulong3
     return std::make_tuple(type, setting, index, origin);
 }
 
-const char* const VELMORV_LINES =
-    "asmcc_check_for_specific_re_on_input_path(atom, DB_CLOCK0, 0, CDB_RE_IM_SYSCLK_RE_ENUM, \"LVDS_CLKA\", -1, "
-    "true, &blc_index) || asmcc_check_for_specific_re_on_input_path(atom, DB_CLOCK0, 0, CDB_RE_IM_SYSCLK_RE_ENUM, "
-    "\"LVDS_CLKB\", -1, true, &blc_index)";
-const char* const SUNDRAV_LINES =
-    "asmcc_check_for_specific_re_on_input_path(atom, clk_port, i, CDB_RE_IM_SYSCLK_RE_ENUM, \"LVDS_CLKA\", -1, "
-    "true, &blc_index) || asmcc_check_for_specific_re_on_input_path(atom, clk_port, i, CDB_RE_IM_SYSCLK_RE_ENUM, "
-    "\"LVDS_CLKB\", -1, true, &blc_index)";
+const char* const VELMORV_LINES = "asmcc_check_for_specific_re_on_input_path(atom, DB_CLOCK0, 0, "
+                                  "CDB_RE_IM_SYSCLK_RE_ENUM, \"LVDS_CLKA\", -1, "
+                                  "true, &blc_index) || asmcc_check_for_specific_re_on_input_path(atom, "
+                                  "DB_CLOCK0, 0, CDB_RE_IM_SYSCLK_RE_ENUM, "
+                                  "\"LVDS_CLKB\", -1, true, &blc_index)";
+const char* const SUNDRAV_LINES = "asmcc_check_for_specific_re_on_input_path(atom, clk_port, i, "
+                                  "CDB_RE_IM_SYSCLK_RE_ENUM, \"LVDS_CLKA\", -1, "
+                                  "true, &blc_index) || asmcc_check_for_specific_re_on_input_path(atom, "
+                                  "clk_port, i, CDB_RE_IM_SYSCLK_RE_ENUM, "
+                                  "\"LVDS_CLKB\", -1, true, &blc_index)";
 
 class PllLvdsTest : public PLL_TEST {
 protected:
@@ -112,8 +114,8 @@ TEST_F(PllLvdsTest, VelmorvHandlerFailures) {
     m_atoms.tie_vcc(constant, DB_INPUT_PORT_TYPE(33), 0);
     make_current();
     VELMORV model;
-    EXPECT_INTERNAL_ERROR(model.process_atom(wrong_dpa, streams), "atom_oterm->get_my_node()->is_pll_dpa_output()",
-                          TAG);
+    EXPECT_INTERNAL_ERROR(model.process_atom(wrong_dpa, streams),
+                          "atom_oterm->get_my_node()->is_pll_dpa_output()", TAG);
     EXPECT_INTERNAL_ERROR(model.process_atom(wrong_clock, streams),
                           "atom_oterm->get_my_node()->is_pll_lvds_output() || "
                           "atom_oterm->get_my_node()->is_io_ibuf()",
@@ -138,8 +140,8 @@ TEST_F(PllLvdsTest, SundravDpaBlockFilesItsDpaAndBothLvdsInputs) {
     model.process_atom(block, streams);
     EXPECT_THAT(model.all(dpa->get_location_index()), ElementsAre(rec(2758, 1, 1), rec(2768, 0, 1)));
     EXPECT_THAT(model.all(lvds->get_location_index()),
-                ElementsAre(rec(2760, 1, 0), rec(2761, 0, 0), rec(2762, 1, 0), rec(2763, 0, 0), rec(2764, 1, 0),
-                            rec(2765, 1, 0), rec(2766, 1, 0), rec(2767, 1, 0)));
+                ElementsAre(rec(2760, 1, 0), rec(2761, 0, 0), rec(2762, 1, 0), rec(2763, 0, 0),
+                            rec(2764, 1, 0), rec(2765, 1, 0), rec(2766, 1, 0), rec(2767, 1, 0)));
 }
 
 TEST_F(PllLvdsTest, SundravLevelingAndFourClockConsumers) {
@@ -158,12 +160,15 @@ TEST_F(PllLvdsTest, SundravLevelingAndFourClockConsumers) {
     model.process_atom(four, streams);
     // A "LOADEN" clock of index 1 is the fourth pair; the consumer's two equal inputs file twice, in order.
     EXPECT_THAT(model.all(lvds->get_location_index()),
-                ElementsAre(rec(2760, 0, 1), rec(2760, 0, 1), rec(2763, 0, 0), rec(2764, 1, 1), rec(2764, 1, 1),
-                            rec(2767, 1, 0)));
-    EXPECT_EQ(model.get_clkbuf_ag_index_and_setting(lvds->get_location_index(), ASMDB_ARCH_GROUP_TYPE(2760), 1).size(),
-              2u);
-    EXPECT_THAT(model.get_clkbuf_ag_index_and_setting(lvds->get_location_index(), ASMDB_ARCH_GROUP_TYPE(2760), 0),
-                IsEmpty());
+                ElementsAre(rec(2760, 0, 1), rec(2760, 0, 1), rec(2763, 0, 0), rec(2764, 1, 1),
+                            rec(2764, 1, 1), rec(2767, 1, 0)));
+    EXPECT_EQ(
+        model.get_clkbuf_ag_index_and_setting(lvds->get_location_index(), ASMDB_ARCH_GROUP_TYPE(2760), 1)
+            .size(),
+        2u);
+    EXPECT_THAT(
+        model.get_clkbuf_ag_index_and_setting(lvds->get_location_index(), ASMDB_ARCH_GROUP_TYPE(2760), 0),
+        IsEmpty());
 }
 
 TEST_F(PllLvdsTest, SundravLevelingFailures) {

@@ -161,7 +161,8 @@ TEST_F(PllModelTest, ClockBufferConstantsAndPhysicalImplementation) {
     SUNDRAV model;
     model.process_atom(vcc, streams);
     EXPECT_THAT(model.all(vcc->get_location_index()), ElementsAre(rec(2718, 35, ALL)));
-    const auto listed = model.get_clkbuf_ag_index_and_setting(vcc->get_location_index(), ASMDB_ARCH_GROUP_TYPE(2718), ALL);
+    const auto listed =
+        model.get_clkbuf_ag_index_and_setting(vcc->get_location_index(), ASMDB_ARCH_GROUP_TYPE(2718), ALL);
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed.front()->setting, 35u);
     EXPECT_INTERNAL_ERROR(model.process_atom(gnd, streams), "Cannot connect this to GND", TAG);
@@ -174,8 +175,8 @@ TEST_F(PllModelTest, ClockBufferRecordsEveryClusterElementOfTheRun) {
     use_family(48, 48);
     CDB_ATOM_NODE* buf = atom(T_CLKBUF);
     drive(core(), buf, 69, 0,
-          {re(3), re(795, "G_MUXSEL_1_RE[5]"), re(795, "G_PREMUXSELCLKPIN_2_RE[6]"), re(795, "G_MUXSEL_9[0]"), re(2),
-           re(795, "G_MUXSEL_3_RE[7]")});
+          {re(3), re(795, "G_MUXSEL_1_RE[5]"), re(795, "G_PREMUXSELCLKPIN_2_RE[6]"), re(795, "G_MUXSEL_9[0]"),
+           re(2), re(795, "G_MUXSEL_3_RE[7]")});
     make_current();
     VELMORV model;
     model.process_atom(buf, streams);
@@ -288,9 +289,9 @@ TEST_F(PllFeedbackTest, AFollowedPathThatEndsBeforeTheClustersEndStops) {
     build(false);
     SUNDRAV model;
     // Above the last cluster element the path ends without a 637.
-    EXPECT_INTERNAL_ERROR(model.process_atom(pll, streams),
-                          "re_node->get_re_type() == CDB_RE_CLKBUF_CLUSTER_RE_ENUM || re_node->get_re_type() == 637",
-                          TAG);
+    EXPECT_INTERNAL_ERROR(
+        model.process_atom(pll, streams),
+        "re_node->get_re_type() == CDB_RE_CLKBUF_CLUSTER_RE_ENUM || re_node->get_re_type() == 637", TAG);
 }
 
 TEST_F(PllModelTest, TheSkipSwitchLeavesClockBuffersOutOnly) {
@@ -311,7 +312,8 @@ TEST_F(PllModelTest, TheSkipSwitchLeavesClockBuffersOutOnly) {
         model.process_atom(node, streams);
     EXPECT_EQ(model.m_clkbuf_atom_info_map.count(buf->get_location_index()), 0u);
     EXPECT_THAT(model.all(cluster), ElementsAre(rec(2727, 2, 4)));
-    EXPECT_THAT(model.all(pll_lvds->get_location_index()), ElementsAre(rec(2761, 0, 0, 1), rec(2765, 1, 0, 1)));
+    EXPECT_THAT(model.all(pll_lvds->get_location_index()),
+                ElementsAre(rec(2761, 0, 0, 1), rec(2765, 1, 0, 1)));
 }
 
 } // namespace
