@@ -108,8 +108,6 @@ TEST_F(PllLvdsTest, VelmorvHandlerFailures) {
     drive(core(), wrong_clock, 33, 0, lvds_path("LVDS_CLKA[0]", ""));
     CDB_ATOM_NODE* off_lines = atom(T_VELMORV_LVDS_TX);
     drive(atom(T_VELMORV_PLL_LVDS), off_lines, 33, 0, lvds_path("LVDS_CLKC[0]", ""));
-    CDB_ATOM_NODE* wide = atom(T_VELMORV_LVDS_TX);
-    drive(atom(T_VELMORV_PLL_LVDS), wide, 33, 0, lvds_path("LVDS_CLKA[4]", ""));
     CDB_ATOM_NODE* constant = atom(T_VELMORV_LVDS_TX);
     m_atoms.tie_vcc(constant, DB_INPUT_PORT_TYPE(33), 0);
     make_current();
@@ -121,10 +119,23 @@ TEST_F(PllLvdsTest, VelmorvHandlerFailures) {
                           "atom_oterm->get_my_node()->is_io_ibuf()",
                           TAG);
     EXPECT_INTERNAL_ERROR(model.process_atom(off_lines, streams), VELMORV_LINES, TAG);
-    // A line index beyond the four type pairs stops as the other families' tables do.
-    EXPECT_INTERNAL_ERROR(model.process_atom(wide, streams), "Illegal value", TAG);
     model.process_atom(constant, streams);
     EXPECT_THAT(model.m_clkbuf_atom_info_map, IsEmpty());
+}
+
+// Velmor V has type pairs for the line indexes 0 to 3 only: a line beyond them stops as the other
+// families' tables do.
+TEST_F(PllLvdsTest, VelmorvLineIndexBeyondTheFourPairsIsAnIllegalValue) {
+    use_family(48, 48);
+    CDB_ATOM_NODE* last = atom(T_VELMORV_LVDS_TX);
+    drive(atom(T_VELMORV_PLL_LVDS), last, 33, 0, lvds_path("LVDS_CLKB[3]", ""));
+    CDB_ATOM_NODE* wide = atom(T_VELMORV_LVDS_TX);
+    drive(atom(T_VELMORV_PLL_LVDS), wide, 33, 0, lvds_path("LVDS_CLKA[4]", ""));
+    make_current();
+    VELMORV model;
+    model.process_atom(last, streams);
+    EXPECT_EQ(model.m_clkbuf_atom_info_map.size(), 1u);
+    EXPECT_INTERNAL_ERROR(model.process_atom(wide, streams), "Illegal value", TAG);
 }
 
 TEST_F(PllLvdsTest, SundravDpaBlockFilesItsDpaAndBothLvdsInputs) {

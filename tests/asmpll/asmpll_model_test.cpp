@@ -216,6 +216,22 @@ TEST_F(PllModelTest, ClockSelectKeepsTheRecordWhenAnyInputFiled) {
     EXPECT_EQ(model.m_clkbuf_atom_info_map.count(dropped->get_location_index()), 0u);
 }
 
+// A constant input has no routing to walk: an input tied to GND files nothing, as one tied to VCC.
+TEST_F(PllModelTest, ClockSelectInputTiedToGndFilesNothing) {
+    use_family(8, 8);
+    CDB_ATOM_NODE* mixed = atom(T_CLKSEL);
+    m_atoms.tie_gnd(mixed, DB_INPUT_PORT_TYPE(69), 0);
+    drive(core(), mixed, 69, 1, {re(795, "GCLKMUXSEL0_RE[2]")});
+    CDB_ATOM_NODE* grounded = atom(T_CLKSEL);
+    m_atoms.tie_gnd(grounded, DB_INPUT_PORT_TYPE(69), 3);
+    make_current();
+    SUNDRAV model;
+    model.process_atom(mixed, streams);
+    model.process_atom(grounded, streams);
+    EXPECT_THAT(model.all(mixed->get_location_index()), ElementsAre(rec(2718, 2, ALL)));
+    EXPECT_EQ(model.m_clkbuf_atom_info_map.size(), 1u);
+}
+
 TEST_F(PllModelTest, ASecondClockSelectAtOneLocationStops) {
     use_family(8, 8);
     CDB_ATOM_NODE* first = atom(T_CLKSEL);
@@ -255,6 +271,23 @@ TEST_F(PllFeedbackTest, FilesTheClusterElementsUpToTheClustersEnd) {
     SUNDRAV model;
     model.process_atom(pll, streams);
     EXPECT_THAT(model.all(cluster), ElementsAre(rec(2727, 1, 2), rec(2729, 3, 0)));
+}
+
+// A clock buffer on the cluster that a feedback path enters: its records join the feedback's, whichever
+// atom comes first.
+TEST_F(PllFeedbackTest, ClockBufferRecordsJoinTheFeedbackRecordsOfItsCluster) {
+    build();
+    CDB_ATOM_NODE* buf = atom(T_CLKBUF);
+    m_atoms.tie_vcc(buf, DB_INPUT_PORT_TYPE(69), 0);
+    m_atoms.set_location(buf, cluster, 1021);
+    SUNDRAV model;
+    model.process_atom(pll, streams);
+    model.process_atom(buf, streams);
+    EXPECT_THAT(model.all(cluster), ElementsAre(rec(2718, 35, ALL), rec(2727, 1, 2), rec(2729, 3, 0)));
+    SUNDRAV reversed;
+    reversed.process_atom(buf, streams);
+    reversed.process_atom(pll, streams);
+    EXPECT_EQ(reversed.all(cluster), model.all(cluster));
 }
 
 TEST_F(PllFeedbackTest, NoMimicFeedbackOrNoFeedbackInputFilesNothing) {
