@@ -3,15 +3,32 @@
 // Exits 0 on success with one line naming what it wrote, 1 when it cannot assemble (with one line
 // saying why; nothing is written), 2 for a wrong command line.
 #include "hosts/zen_asm_host.h"
+#include "hosts/zen_cli.h"
 
 #include <cstdio>
 #include <string>
 
+namespace {
+
+const ZEN_CLI_PROGRAM s_program{
+    "zen_assemble",
+    "zen_assemble <project folder>",
+    "Assembles the project the fitter saved in <project folder>/db into the bit image\n"
+    "<project folder>/output/<revision>.zbits and its listing <revision>.bits.txt.",
+    {},
+    "  0  assembled: one line names the part, the bit count and the files written\n"
+    "  1  cannot assemble (never fitted, a stale or foreign fit, an unknown part, a failed run):\n"
+    "     one line says why, and nothing is written\n"
+    "  2  wrong command line: the usage on standard error"};
+
+} // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zen_assemble <project folder>\n");
-        return 2;
-    }
+    if (int code = 0; zen_cli_standard_options(s_program, argc, argv, &code))
+        return code;
+    if (argc != 2)
+        return zen_cli_usage_error(s_program,
+                                   argc < 2 ? "no project folder given" : "one project folder only");
     const ZEN_ASM_HOST_RESULT result = zen_asm_host_assemble(argv[1]);
     if (!result.ok) {
         std::fprintf(stderr, "zen_assemble: %s; nothing written\n", result.error.c_str());

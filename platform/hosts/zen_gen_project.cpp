@@ -9,6 +9,7 @@
 #include "devicebase/dev_part_manager.h"
 #include "devicetext/dev_strings.h"
 #include "filecore/fio_output_file.h"
+#include "hosts/zen_cli.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -20,6 +21,18 @@
 #include <vector>
 
 namespace {
+
+const ZEN_CLI_PROGRAM s_program{
+    "zen_gen_project",
+    "zen_gen_project <folder> <atoms, 2..10000000> [seed] [-lab-share <percent, 1..100>]",
+    "Writes a synthetic project of <atoms> atoms into <folder>; the same project for the same seed\n"
+    "(default 1). The project's device is \"AUTO\" unless -lab-share names a part.",
+    {{"-lab-share", "<percent>",
+      "name the smallest Sundra V part with I/O for the design's pins whose LABs\n"
+      "hold its logic within that percent of them"}},
+    "  0  written: one line says how many atoms went where\n"
+    "  1  the project cannot be written, or no part holds the design at that share\n"
+    "  2  wrong command line: the usage on standard error"};
 
 bool parse_number(const char* text, unsigned long& value) {
     char* end = nullptr;
@@ -97,6 +110,8 @@ bool name_part(const std::string& folder, unsigned long share, std::string* part
 } // namespace
 
 int main(int argc, char** argv) {
+    if (int code = 0; zen_cli_standard_options(s_program, argc, argv, &code))
+        return code;
     unsigned long atoms = 0;
     unsigned long seed = 1;
     unsigned long share = 0;
@@ -108,13 +123,17 @@ int main(int argc, char** argv) {
             args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
             break;
         }
-    if (args.size() < 2 || args.size() > 3 || !parse_number(args[1], atoms) ||
-        (args.size() == 3 && !parse_number(args[2], seed)) || atoms < 2 || atoms > 10000000 || share > 100) {
-        std::fprintf(stderr,
-                     "usage: %s <folder> <atoms, 2..10000000> [seed] [-lab-share <percent, 1..100>]\n",
-                     argv[0]);
-        return 2;
-    }
+    if (share > 100 || (!args.empty() && std::strcmp(args.back(), "-lab-share") == 0))
+        return zen_cli_usage_error(s_program, "-lab-share needs a percent, 1..100");
+    if (args.size() < 2)
+        return zen_cli_usage_error(s_program, "needs a folder and an atom count");
+    if (args.size() > 3)
+        return zen_cli_usage_error(s_program, "too many arguments");
+    if (!parse_number(args[1], atoms) || atoms < 2 || atoms > 10000000)
+        return zen_cli_usage_error(s_program,
+                                   std::string("the atom count must be 2..10000000, not ") + args[1]);
+    if (args.size() == 3 && !parse_number(args[2], seed))
+        return zen_cli_usage_error(s_program, std::string("the seed must be a number, not ") + args[2]);
     std::string error;
     if (!cmp_write_synthetic_project(args[0], atoms, seed, &error)) {
         std::fprintf(stderr, "Error: %s\n", error.c_str());
