@@ -232,6 +232,9 @@ public:
     bool is_ir_fifo_userdes() const { return has_role(CDB_ATOM_ROLE_IR_FIFO_USERDES); }
     bool is_clk_delay_ctrl() const { return has_role(CDB_ATOM_ROLE_CLK_DELAY_CTRL); }
     bool is_fx_ram() const { return has_role(CDB_ATOM_ROLE_FX_RAM); }
+    bool is_clock_burst() const { return has_role(CDB_ATOM_ROLE_CLOCK_BURST); }
+    // An LVDS-clocked atom that takes its clocks on literals 0 to 3 of clock port 69.
+    bool is_lvds_four_clock_consumer() const { return has_role(CDB_ATOM_ROLE_LVDS_FOUR_CLOCK); }
 
     // ---- I/O standard of a pin: the settings interface's enum setting 15 ----
     void set_io_standard(DEV_IO_STANDARD_ENUM standard);

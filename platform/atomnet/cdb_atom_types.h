@@ -71,6 +71,9 @@ enum CDB_ATOM_ROLE : int {
     CDB_ATOM_ROLE_IR_FIFO_USERDES,
     CDB_ATOM_ROLE_CLK_DELAY_CTRL, // delays a clock that comes from an input pin
     CDB_ATOM_ROLE_FX_RAM,         // a RAM block of the structured-ASIC families
+    CDB_ATOM_ROLE_CLOCK_BURST,    // carries the clock-burst attributes of a clock buffer
+    // takes LVDS clocks on the four literals of its clock port (69)
+    CDB_ATOM_ROLE_LVDS_FOUR_CLOCK,
     CDB_ATOM_ROLE_COUNT
 };
 

@@ -1,0 +1,38 @@
+// The PLL module's entry for the assembler host: the PLL model of the run's family and the factory.
+#define ASMPLL_SOURCE "comp/asmpll/asmpll_host_module"
+#include "asmpll_util.h"
+
+#include "asm_host_module.h"
+
+namespace {
+
+// Base family 48 is Velmor V; base family 8 is Sundra V (user family 8) and Pellix V (user family 17).
+ASMPLL_MODEL_BASE* make_family_model(int base_family, int user_family) {
+    if (base_family == 48)
+        return new ASMPLL_28NM_VELMORV_MODEL();
+    if (base_family == 8 && user_family == 8)
+        return new ASMPLL_28NM_SUNDRAV_MODEL();
+    if (base_family == 8 && user_family == 17)
+        return new ASMPLL_28NM_PELLIXV_MODEL();
+    return nullptr;
+}
+
+void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>& models) {
+    ASMPLL_MODEL_BASE* model = make_family_model(static_cast<int>(ASM_MODEL::s_base_family),
+                                                 static_cast<int>(ASM_MODEL::s_user_family));
+    if (model != nullptr)
+        models.push_back(model);
+}
+
+ASM_ARCH_GROUP* search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group, const CDB_CHIP_DB_ENTRY* chip,
+                                       const FIO_PATH* path, const std::vector<ASM_MODEL*>&) {
+    return asmpll_search_for_arch_groups(arch_group, chip, path);
+}
+
+const ASM_HOST_MODULE MODULE = {"bitspll", create_models, search_for_arch_groups};
+
+} // namespace
+
+extern "C" BITSPLL_EXPORT const ASM_HOST_MODULE* zen_asm_host_module() {
+    return &MODULE;
+}
