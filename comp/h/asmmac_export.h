@@ -22,7 +22,11 @@
 #include <map>
 #include <vector>
 
+class ASM_ARCH_GROUP;
+class ASM_MAC_MODEL;
+class ASMDB_ARCH_GROUP_BASE;
 class CDB_ATOM_NODE;
+class CDB_CHIP_DB_ENTRY;
 class CDB_RE_NODE;
 class CDB_RE_OBJECT;
 class DEV_DIE_INFO;
@@ -52,6 +56,12 @@ enum ASM_MAC_MODE_ENUM : int {
     ASM_MAC_MODE_SHIFT = 17,
     ASM_MAC_MODE_DOUBLE = 18
 };
+
+// The DSP factory: a new setting group for a DSP arch group, null for any other (the factory's own header,
+// asmmac_factory_export.h, gives its table).
+BITSDSP_EXPORT ASM_ARCH_GROUP* asmmac_search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group,
+                                                             const CDB_CHIP_DB_ENTRY* chip, const FIO_PATH* path,
+                                                             const ASM_MAC_MODEL* mac_model);
 
 // The module's debug trace: one printf-style line to the debug channel, tag "ASMMAC", level 2.
 BITSDSP_EXPORT void asmmac_debug(const char* format, ...)
