@@ -1,26 +1,19 @@
 // The base of the DSP setting classes (its row-index helpers and walks) and the generic readers that
 // run the control-signal classes' descriptor rows.
 #include "asmmac_legacy_classes.h"
+#include "asmmac_legacy_util.h"
 
-#include "asmcc_const_cache_export.h"
 #include "asmcc_proxy_export.h"
 #include "bitsbase/asmdb_arch_group.h"
 #include "routenet/cdb_re_netlist.h"
 
 namespace {
 
+using namespace asmmac_legacy;
 using MODEL = ASM_SINGLE_MAC_MODEL;
 
-int base_family() {
-    return static_cast<int>(ASM_MODEL::s_base_family);
-}
-
-bool family_in(std::initializer_list<int> families) {
-    const int family = base_family();
-    for (int f : families)
-        if (f == family)
-            return true;
-    return false;
+bool family_is(std::initializer_list<int> families) {
+    return family_in(base_family(), families);
 }
 
 ulong32 num_elem(int element) {
@@ -29,15 +22,14 @@ ulong32 num_elem(int element) {
 
 // The data lines of one row (device-data type 207 of the DSP block type); the helpers divide by it.
 ulong32 lines_per_row() {
-    const ulong32 lines =
-        ASM_MODEL::s_asm_const_cache->get_constant(ASMDB_DIRT_TYPE(207), ASMDB_ARCH_GROUP_BLOCK_TYPE(41));
-    ASMMAC_CLASS_CHECK(lines != 0, "lines_per_row != 0");
+    const ulong32 lines = mac_constant(207);
+    ASMMAC_LEGACY_CHECK(lines != 0, "get_constant(207, BLOCK_MAC) != 0");
     return lines;
 }
 
 // The families whose single-MAC models exist only for the blocks that hold atoms.
 bool models_on_first_atom() {
-    return family_in({30, 31, 32});
+    return family_is({30, 31, 32});
 }
 
 } // namespace
@@ -47,41 +39,41 @@ bool models_on_first_atom() {
 ASM_MAC_ARCH_GROUP::ASM_MAC_ARCH_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group,
                                        const ASM_MAC_MODEL* mac_model)
     : ASM_ARCH_GROUP(arch_group), m_mac_model(mac_model) {
-    ASMMAC_CLASS_CHECK(m_mac_model != nullptr, "m_mac_model != NULL");
+    ASMMAC_LEGACY_CHECK(m_mac_model != nullptr, "m_mac_model != NULL");
 }
 
 ASM_MAC_ARCH_GROUP::~ASM_MAC_ARCH_GROUP() {}
 
 ulong32 ASM_MAC_ARCH_GROUP::get_row_data_index(ulong32 local_row, ulong32 bit_index) const {
     const ulong32 c = lines_per_row();
-    if (family_in({6, 14, 15, 44, 30}))
+    if (family_is({6, 14, 15, 44, 30}))
         return 2 * local_row + (bit_index >= c ? 1 : 0);
-    if (family_in({31, 32, 42, 50, 51})) {
+    if (family_is({31, 32, 42, 50, 51})) {
         const ulong32 input_num = bit_index / c;
-        ASMMAC_CLASS_CHECK(input_num < 4, "input_num < 4");
+        ASMMAC_LEGACY_CHECK(input_num < 4, "input_num < 4");
         return 4 * local_row + input_num;
     }
-    if (family_in({56}))
+    if (family_is({56}))
         return local_row;
-    ASMMAC_CLASS_ERROR("Unexpect MAC Family");
+    ASMMAC_LEGACY_ERROR("Unexpect MAC Family");
 }
 
 ulong32 ASM_MAC_ARCH_GROUP::get_row_slot_index(ulong32 local_row, ulong32 sub_index) const {
-    if (family_in({6, 14, 15, 44, 30}))
+    if (family_is({6, 14, 15, 44, 30}))
         return 2 * local_row + (sub_index != 0 ? 1 : 0);
-    if (family_in({31, 32, 42, 50, 51}))
+    if (family_is({31, 32, 42, 50, 51}))
         return 4 * local_row + sub_index;
-    if (family_in({56}))
+    if (family_is({56}))
         return local_row;
-    ASMMAC_CLASS_ERROR("Unexpect MAC Family");
+    ASMMAC_LEGACY_ERROR("Unexpect MAC Family");
 }
 
 ulong32 ASM_MAC_ARCH_GROUP::get_mac_index_of_row(ulong32 row) const {
-    if (family_in({6, 14, 15, 44, 42, 50, 51}))
+    if (family_is({6, 14, 15, 44, 42, 50, 51}))
         return row / 2;
-    if (family_in({56}))
+    if (family_is({56}))
         return row;
-    ASMMAC_CLASS_ERROR("Unexpect MAC Family");
+    ASMMAC_LEGACY_ERROR("Unexpect MAC Family");
 }
 
 ulong32 ASM_MAC_ARCH_GROUP::group_index() const {
@@ -145,7 +137,7 @@ void ASM_MAC_SETTING_GROUP::process_end_of_phase(ASMDB_SETTING_STREAMS& streams)
     ulong32 line = g;
     if (m_row.line == ASMMAC_LINE_2G) {
         // Twice an index of 2^31 or more is no line of any block.
-        ASMMAC_CLASS_CHECK(g < 0x80000000u, "line_index < reg_stats_list.size()");
+        ASMMAC_LEGACY_CHECK(g < 0x80000000u, "line_index < reg_stats_list.size()");
         line = 2 * g;
     }
     auto write = [&](ulong32 setting_index, const ASM_SINGLE_MAC_MODEL& model, ulong32 unit_line,
@@ -214,7 +206,7 @@ bool ASM_MAC_SETTING_GROUP::read(const ASM_SINGLE_MAC_MODEL& model, ulong32 line
             value = stats.preg_clr;
             return stats.preg_used;
         }
-        ASMMAC_CLASS_ERROR("Unknown register part");
+        ASMMAC_LEGACY_ERROR("Unknown register part");
     }
     case ASMMAC_READ_CONNECTION: {
         bool connected = false;
@@ -232,7 +224,7 @@ bool ASM_MAC_SETTING_GROUP::read(const ASM_SINGLE_MAC_MODEL& model, ulong32 line
             connected = model.is_connected_hrow_upper_ireg_to_hrow_upper_out();
             break;
         default:
-            ASMMAC_CLASS_ERROR("Unknown connection");
+            ASMMAC_LEGACY_ERROR("Unknown connection");
         }
         value = connected ? 1 : 0;
         return true;
@@ -242,8 +234,8 @@ bool ASM_MAC_SETTING_GROUP::read(const ASM_SINGLE_MAC_MODEL& model, ulong32 line
         const ulong32 g = group_index();
         ulong32 mode_row = 0;
         if (g != ZEN_ALL_ONES) {
-            ASMMAC_CLASS_CHECK(g < model.get_num_output_rows() / 2 + model.get_num_output_rows() % 2,
-                               "mode_row < get_num_output_rows()");
+            ASMMAC_LEGACY_CHECK(g < model.get_num_output_rows() / 2 + model.get_num_output_rows() % 2,
+                                "mode_row < get_num_output_rows()");
             mode_row = 2 * g;
         }
         const ASM_MAC_MODE_ENUM mode = model.get_mode(mode_row);
@@ -255,12 +247,12 @@ bool ASM_MAC_SETTING_GROUP::read(const ASM_SINGLE_MAC_MODEL& model, ulong32 line
     case ASMMAC_READ_NINE_BIT: {
         const ulong32 width = model.get_base_width(m_row.walk == ASMMAC_WALK_ROW_BLOCK ? local_row : 0);
         if ((m_row.flags & ASMMAC_STRICT) != 0)
-            ASMMAC_CLASS_CHECK(width == 9 || width == 18, "Illegal width");
+            ASMMAC_LEGACY_CHECK(width == 9 || width == 18, "Illegal width");
         value = width == 9 ? 1 : 0;
         return true;
     }
     }
-    ASMMAC_CLASS_ERROR("Unknown setting reader");
+    ASMMAC_LEGACY_ERROR("Unknown setting reader");
 }
 
 bool ASM_MAC_SETTING_GROUP::read_routing(const ASM_SINGLE_MAC_MODEL& model, ulong32 line,
@@ -283,5 +275,5 @@ bool ASM_MAC_SETTING_GROUP::read_routing(const ASM_SINGLE_MAC_MODEL& model, ulon
         value = index + 1;
         return fast_mux;
     }
-    ASMMAC_CLASS_ERROR("Illegal RE type");
+    ASMMAC_LEGACY_ERROR("Illegal RE type");
 }

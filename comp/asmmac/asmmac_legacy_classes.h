@@ -16,7 +16,6 @@
 #include "asmcc_model_export.h"
 #include "asmmac_export.h"
 #include "bitsdsp_export.h"
-#include "msgcore/msg_internal_error.h"
 #include "zen_long_sys.h"
 
 #include <functional>
@@ -25,15 +24,6 @@
 class ASMDB_ARCH_GROUP_BASE;
 class CDB_CHIP_DB_ENTRY;
 class FIO_PATH;
-
-// Internal errors of the setting classes (module "ASMMAC").
-#define ASMMAC_CLASSES_SOURCE "comp/asmmac/asmmac_legacy"
-#define ASMMAC_CLASS_ERROR(text) MSG_INTERNAL_ERROR::report((text), "ASMMAC", ASMMAC_CLASSES_SOURCE, __LINE__)
-#define ASMMAC_CLASS_CHECK(cond, text)                                                                       \
-    do {                                                                                                     \
-        if (!(cond))                                                                                         \
-            ASMMAC_CLASS_ERROR(text);                                                                        \
-    } while (false)
 
 // The base of every DSP setting class: the database arch group and the MAC model of the compilation
 // (not owned). The classes work at the end of the phase only.

@@ -3,6 +3,7 @@
 // and data width. Each row reads as its class's description: walk, reader, input kind (or connection),
 // register part, line rule, flags.
 #include "asmmac_legacy_classes.h"
+#include "asmmac_legacy_util.h"
 
 #include <algorithm>
 
@@ -168,7 +169,7 @@ const ASMMAC_SETTING_CLASS_ROW& asmmac_setting_class_row(int type) {
     const std::vector<ASMMAC_SETTING_CLASS_ROW>& rows = asmmac_setting_class_rows();
     const auto it = std::lower_bound(rows.begin(), rows.end(), type,
                                      [](const ASMMAC_SETTING_CLASS_ROW& row, int t) { return row.type < t; });
-    ASMMAC_CLASS_CHECK(it != rows.end() && it->type == type, "Unknown setting class");
+    ASMMAC_LEGACY_CHECK(it != rows.end() && it->type == type, "Unknown setting class");
     return *it;
 }
 

@@ -82,8 +82,9 @@ public:
     }
     // 0 .. 3: the connections in the order of their classes' types.
     void connect(int which) {
-        bool* flags[] = {&m_connect_grow_lower_ireg_to_grow_lower_out, &m_connect_grow_upper_ireg_to_hrow_lower_out,
-                         &m_connect_hrow_lower_ireg_to_grow_upper_out, &m_connect_hrow_upper_ireg_to_hrow_upper_out};
+        bool* flags[] = {
+            &m_connect_grow_lower_ireg_to_grow_lower_out, &m_connect_grow_upper_ireg_to_hrow_lower_out,
+            &m_connect_hrow_lower_ireg_to_grow_upper_out, &m_connect_hrow_upper_ireg_to_hrow_upper_out};
         *flags[which] = true;
     }
 
@@ -181,7 +182,8 @@ protected:
                 row->location[DEV_LOCATION_SUB_LOC] = korrin_rows ? s : 0;
             }
         }
-        basic = std::make_unique<DEV_BASIC_INFO>(DEV_FAMILY_ENUM(family), data->m_device, DEV_PART_INVALID, data);
+        basic =
+            std::make_unique<DEV_BASIC_INFO>(DEV_FAMILY_ENUM(family), data->m_device, DEV_PART_INVALID, data);
         die = std::make_unique<DEV_DIE_INFO>(data);
         proxy = std::make_unique<ASM_DDB_PROXY>(basic.get(), die.get(), nullptr, nullptr, DEV_SPEED_ENUM(6));
         ASM_MODEL::register_ddb_proxy(proxy.get());
@@ -208,8 +210,8 @@ protected:
             values += std::string(values.empty() ? "" : ",") + "{\"type\": " + std::to_string(c.first) +
                       ", \"integers\": [" + std::to_string(c.second) + "]}";
         const std::string json =
-            "{\"type\": 1, \"children\": [{\"type\": 57, \"children\": [{\"type\": 27, \"children\": [" + values +
-            "]}]}]}";
+            "{\"type\": 1, \"children\": [{\"type\": 57, \"children\": [{\"type\": 27, \"children\": [" +
+            values + "]}]}]}";
         std::string error;
         dirt = ASMDB_DIRT::from_json_text(json, &error);
         ASSERT_NE(dirt, nullptr) << error;
@@ -236,7 +238,8 @@ protected:
 
     // Builds the group of `type` (arch-group index and block type as given) and runs its end of phase.
     std::string run(int type, long32 index = 0, int block_type = 41) {
-        ASMDB_RECORDING_ARCH_GROUP g(ASMDB_ARCH_GROUP_TYPE(type), ASMDB_ARCH_GROUP_BLOCK_TYPE(block_type), index);
+        ASMDB_RECORDING_ARCH_GROUP g(ASMDB_ARCH_GROUP_TYPE(type), ASMDB_ARCH_GROUP_BLOCK_TYPE(block_type),
+                                     index);
         std::unique_ptr<ASM_ARCH_GROUP> group(asmmac_search_for_arch_groups(&g, nullptr, nullptr, mac.get()));
         EXPECT_NE(group, nullptr) << type;
         if (group == nullptr)

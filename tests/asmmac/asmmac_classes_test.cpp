@@ -27,40 +27,40 @@ struct CLASS_CASE {
     bool twice;
 };
 const CLASS_CASE CLASS_CASES[] = {
-        {2030, 0, 'b', 'p', false}, {2031, 1, 'b', 'p', false}, {2032, 2, 'b', 'p', false},
-        {2033, 3, 'b', 'p', false}, {2034, 4, 'b', 'p', false}, {2035, 5, 'b', 'p', false},
-        {2036, 6, 'b', 'p', false}, {2037, 11, 'r', 'p', false}, {2038, 12, 'r', 'p', false},
-        {2039, 7, 'b', 'p', false}, {2040, 8, 'b', 'p', false}, {2041, 9, 'b', 'p', false},
-        {2042, 10, 'b', 'p', false}, {2043, 16, 'b', 'p', false}, {2044, 15, 'b', 'p', false},
-        {2045, 14, 'b', 'p', false}, {2046, 13, 'b', 'p', false}, {2047, 0, 'b', 'f', false},
-        {2048, 2, 'b', 'f', false}, {2049, 3, 'b', 'f', false}, {2050, 4, 'b', 'f', false},
-        {2051, 5, 'b', 'f', false}, {2052, 0, 'm', 'i', false}, {2053, 1, 'm', 'i', false},
-        {2054, 2, 'm', 'i', false}, {2055, 3, 'm', 'i', false}, {2056, 4, 'm', 'i', false},
-        {2057, 5, 'm', 'i', false}, {2058, 13, 'm', 'i', false}, {2059, 14, 'm', 'i', false},
-        {2060, 6, 'b', 'i', false}, {2061, 8, 'm', 'i', false}, {2062, 7, 'm', 'i', false},
-        {2063, 10, 'm', 'i', false}, {2064, 9, 'm', 'i', false}, {2065, 16, 'm', 'i', false},
-        {2066, 15, 'm', 'i', false}, {2067, 12, 'r', 'i', false}, {2068, 11, 'r', 'i', false},
-        {2069, 11, 'm', 'i', false}, {2070, 0, 'm', 'I', false}, {2071, 4, 'm', 'I', false},
-        {2072, 5, 'm', 'I', false}, {2073, 13, 'm', 'I', false}, {2074, 6, 'b', 'I', false},
-        {2075, 9, 'm', 'I', false}, {2076, 7, 'm', 'I', false}, {2077, 10, 'm', 'I', false},
-        {2078, 8, 'm', 'I', false}, {2079, 15, 'm', 'I', false}, {2080, 16, 'm', 'I', false},
-        {2081, 0, 'm', 'P', false}, {2082, 4, 'm', 'P', false}, {2083, 5, 'm', 'P', false},
-        {2084, 13, 'm', 'P', false}, {2085, 6, 'b', 'P', false}, {2086, 7, 'm', 'P', false},
-        {2087, 9, 'm', 'P', false}, {2088, 8, 'm', 'P', false}, {2089, 10, 'm', 'P', false},
-        {2090, 7, 'm', 'P', false}, {2091, 15, 'm', 'P', false}, {2092, 16, 'm', 'P', false},
-        {2093, 13, 'm', 'O', false}, {2094, 14, 'm', 'O', false}, {2095, 7, 'm', 'O', true},
-        {2096, 9, 'm', 'O', true}, {2097, 15, 'm', 'O', false}, {2098, 16, 'm', 'O', false},
-        {2099, 0, 'm', 'A', false}, {2100, 4, 'm', 'A', false}, {2101, 5, 'm', 'A', false},
-        {2102, 6, 'b', 'A', false}, {2103, 9, 'm', 'A', false}, {2104, 7, 'm', 'A', false},
-        {2105, 10, 'm', 'A', false}, {2106, 8, 'm', 'A', false}, {2107, 0, 'm', 'B', false},
-        {2108, 4, 'm', 'B', false}, {2109, 5, 'm', 'B', false}, {2110, 6, 'b', 'B', false},
-        {2111, 7, 'm', 'B', false}, {2112, 9, 'b', 'B', false}, {2113, 8, 'm', 'B', false},
-        {2114, 10, 'm', 'B', false}, {2115, 0, 'm', 'C', false}, {2116, 4, 'm', 'C', false},
-        {2117, 5, 'm', 'C', false}, {2118, 6, 'b', 'C', false}, {2119, 9, 'm', 'C', false},
-        {2120, 10, 'm', 'C', false}, {2121, 8, 'm', 'C', false}, {2122, 7, 'm', 'C', false},
-        {2123, 0, 'm', 'D', false}, {2124, 4, 'm', 'D', false}, {2125, 5, 'm', 'D', false},
-        {2126, 6, 'b', 'D', false}, {2127, 9, 'm', 'D', false}, {2128, 8, 'm', 'D', false},
-        {2129, 10, 'm', 'D', false}, {2130, 7, 'm', 'D', false},
+    {2030, 0, 'b', 'p', false},  {2031, 1, 'b', 'p', false},  {2032, 2, 'b', 'p', false},
+    {2033, 3, 'b', 'p', false},  {2034, 4, 'b', 'p', false},  {2035, 5, 'b', 'p', false},
+    {2036, 6, 'b', 'p', false},  {2037, 11, 'r', 'p', false}, {2038, 12, 'r', 'p', false},
+    {2039, 7, 'b', 'p', false},  {2040, 8, 'b', 'p', false},  {2041, 9, 'b', 'p', false},
+    {2042, 10, 'b', 'p', false}, {2043, 16, 'b', 'p', false}, {2044, 15, 'b', 'p', false},
+    {2045, 14, 'b', 'p', false}, {2046, 13, 'b', 'p', false}, {2047, 0, 'b', 'f', false},
+    {2048, 2, 'b', 'f', false},  {2049, 3, 'b', 'f', false},  {2050, 4, 'b', 'f', false},
+    {2051, 5, 'b', 'f', false},  {2052, 0, 'm', 'i', false},  {2053, 1, 'm', 'i', false},
+    {2054, 2, 'm', 'i', false},  {2055, 3, 'm', 'i', false},  {2056, 4, 'm', 'i', false},
+    {2057, 5, 'm', 'i', false},  {2058, 13, 'm', 'i', false}, {2059, 14, 'm', 'i', false},
+    {2060, 6, 'b', 'i', false},  {2061, 8, 'm', 'i', false},  {2062, 7, 'm', 'i', false},
+    {2063, 10, 'm', 'i', false}, {2064, 9, 'm', 'i', false},  {2065, 16, 'm', 'i', false},
+    {2066, 15, 'm', 'i', false}, {2067, 12, 'r', 'i', false}, {2068, 11, 'r', 'i', false},
+    {2069, 11, 'm', 'i', false}, {2070, 0, 'm', 'I', false},  {2071, 4, 'm', 'I', false},
+    {2072, 5, 'm', 'I', false},  {2073, 13, 'm', 'I', false}, {2074, 6, 'b', 'I', false},
+    {2075, 9, 'm', 'I', false},  {2076, 7, 'm', 'I', false},  {2077, 10, 'm', 'I', false},
+    {2078, 8, 'm', 'I', false},  {2079, 15, 'm', 'I', false}, {2080, 16, 'm', 'I', false},
+    {2081, 0, 'm', 'P', false},  {2082, 4, 'm', 'P', false},  {2083, 5, 'm', 'P', false},
+    {2084, 13, 'm', 'P', false}, {2085, 6, 'b', 'P', false},  {2086, 7, 'm', 'P', false},
+    {2087, 9, 'm', 'P', false},  {2088, 8, 'm', 'P', false},  {2089, 10, 'm', 'P', false},
+    {2090, 7, 'm', 'P', false},  {2091, 15, 'm', 'P', false}, {2092, 16, 'm', 'P', false},
+    {2093, 13, 'm', 'O', false}, {2094, 14, 'm', 'O', false}, {2095, 7, 'm', 'O', true},
+    {2096, 9, 'm', 'O', true},   {2097, 15, 'm', 'O', false}, {2098, 16, 'm', 'O', false},
+    {2099, 0, 'm', 'A', false},  {2100, 4, 'm', 'A', false},  {2101, 5, 'm', 'A', false},
+    {2102, 6, 'b', 'A', false},  {2103, 9, 'm', 'A', false},  {2104, 7, 'm', 'A', false},
+    {2105, 10, 'm', 'A', false}, {2106, 8, 'm', 'A', false},  {2107, 0, 'm', 'B', false},
+    {2108, 4, 'm', 'B', false},  {2109, 5, 'm', 'B', false},  {2110, 6, 'b', 'B', false},
+    {2111, 7, 'm', 'B', false},  {2112, 9, 'b', 'B', false},  {2113, 8, 'm', 'B', false},
+    {2114, 10, 'm', 'B', false}, {2115, 0, 'm', 'C', false},  {2116, 4, 'm', 'C', false},
+    {2117, 5, 'm', 'C', false},  {2118, 6, 'b', 'C', false},  {2119, 9, 'm', 'C', false},
+    {2120, 10, 'm', 'C', false}, {2121, 8, 'm', 'C', false},  {2122, 7, 'm', 'C', false},
+    {2123, 0, 'm', 'D', false},  {2124, 4, 'm', 'D', false},  {2125, 5, 'm', 'D', false},
+    {2126, 6, 'b', 'D', false},  {2127, 9, 'm', 'D', false},  {2128, 8, 'm', 'D', false},
+    {2129, 10, 'm', 'D', false}, {2130, 7, 'm', 'D', false},
 };
 
 // Block k holds the only data of input kind k: line 0 a PIA source of index 100 + k (used, inverted)
@@ -97,19 +97,37 @@ TEST_F(CLASSES_TEST, EachClassReadsItsInputKindRegisterPartAndLineAndWalksAsDesc
         std::string expected;
         long32 index = 0;
         switch (c.writes) {
-        case 'p': expected = at + std::to_string(100 + k); break;
-        case 'f': expected = at + std::to_string(101 + k), index = 1; break;
+        case 'p':
+            expected = at + std::to_string(100 + k);
+            break;
+        case 'f':
+            expected = at + std::to_string(101 + k), index = 1;
+            break;
         case 'i':
             // A row walk also meets line 1 (used, not inverted) at the block's second row.
             expected = at + "1" + (c.walk == 'r' ? " " + std::to_string(4 * k + 1) + "=0" : "");
             break;
-        case 'I': expected = flags_at(); break;
-        case 'P': expected = flags_at(), index = 1; break;
-        case 'O': expected = flags_at(), index = c.twice ? 1 : 2; break;
-        case 'A': expected = at + std::to_string(100 + k); break;
-        case 'B': expected = at + std::to_string(200 + k); break;
-        case 'C': expected = at + std::to_string(300 + k), index = 1; break;
-        case 'D': expected = at + std::to_string(400 + k), index = 1; break;
+        case 'I':
+            expected = flags_at();
+            break;
+        case 'P':
+            expected = flags_at(), index = 1;
+            break;
+        case 'O':
+            expected = flags_at(), index = c.twice ? 1 : 2;
+            break;
+        case 'A':
+            expected = at + std::to_string(100 + k);
+            break;
+        case 'B':
+            expected = at + std::to_string(200 + k);
+            break;
+        case 'C':
+            expected = at + std::to_string(300 + k), index = 1;
+            break;
+        case 'D':
+            expected = at + std::to_string(400 + k), index = 1;
+            break;
         }
         EXPECT_EQ(run(c.type, index), expected);
         // An arch group of the accumulator mode (block type 106) meets blocks of the output-only mode:
