@@ -107,6 +107,14 @@ protected:
         data = std::make_shared<DEV_DEVICE_DATA>(DEV_DEVICE_ENUM(7), DEV_FAMILY_ENUM(family), "MACDEV");
         for (int element : {262, 282, 300})
             data->add_element(DEV_ELEMENT_ENUM(element)).set_int_data(1, 1);
+        // What the device proxy of the families reads besides the DSP blocks.
+        for (int element : {7, 15, 50, 163, 190, 227, 259, 260, 261, 398, 508, 509, 597}) {
+            DEV_ELEMENT_DESC& desc = data->add_element(DEV_ELEMENT_ENUM(element));
+            desc.set_int_data(1, 1);
+            desc.set_int_data(13, 12);
+            data->add_gid(m_next_gid++, DEV_ELEMENT_ENUM(element));
+        }
+        data->m_basic.set_int_data(23, 10);
         for (ulong32 b = 0; b < blocks; ++b)
             add_block(block_x(b), BLOCK_Y);
         for (ulong32 b = 0; b < blocks; ++b)

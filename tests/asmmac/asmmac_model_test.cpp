@@ -20,7 +20,8 @@ TEST_F(MacModel, RowCountsFollowTheFamilyGeometry) {
         EXPECT_EQ(model.get_num_output_rows(), c.output_rows) << c.family;
         EXPECT_FALSE(model.is_used());
     }
-    set_up(10);
+    set_up(56);
+    ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(10));
     EXPECT_INTERNAL_ERROR(TEST_SINGLE_MAC_MODEL model(korrin_table()), "Unexpected family.", TAG);
 }
 
@@ -40,7 +41,8 @@ TEST_F(MacModel, KorrinBuildsOneModelPerBlockAndOtherFamiliesStopClearly) {
         EXPECT_EQ(mac.query_beginning_of_phase(), 0);
         EXPECT_EQ(mac.query_routing_element(), 0);
     }
-    set_up(10);
+    set_up(56);
+    ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(10));
     EXPECT_INTERNAL_ERROR(ASM_MAC_MODEL mac, "Unexpected Family", TAG);
     // The other families' block models come later; until then their construction names the family.
     set_up(6);
