@@ -584,6 +584,11 @@ void ASM_SINGLE_MAC_MODEL::assign_register_control_to_cache(const MAC_SOURCE_SIG
         lines[p] = signal;
         const ulong32 q = assign_const_clk_and_ce_to_cache(clk, ce);
         move_clk_references(p, q, i);
+        // The enables are cached before the clocks: a constant enable of this atom that joined the pair
+        // on line p stays there with its routed clock, while the pair's other users follow it to q.
+        if (p_number == 7 && i < s_ce_map_size && s_ce_logical_to_physical_map[i] == static_cast<long32>(p) &&
+            !m_ce_lines[p].is_used)
+            m_ce_lines[p] = ce;
         return;
     }
     ASMMAC_LEGACY_CHECK(p_number == 6, "db_input_port == DB_CLEAR");
