@@ -221,7 +221,13 @@ protected:
         CDB_RE_NODE* driver = place_node(type, x, y);
         re.connect(source->get_routing_element(), driver, 0, DB_COMB_OUT);
         re.connect(driver, atom->get_routing_element(), iterm->get_port_index());
+        m_driver_sources[driver] = source;
         return driver;
+    }
+    // Drives input (port, index) of the atom from a routing element made by drive (one net, two sinks).
+    void share(CDB_ATOM_NODE* atom, int port, unsigned short index, CDB_RE_NODE* driver) {
+        CDB_ATOM_ITERM* iterm = atoms.connect(m_driver_sources.at(driver), DB_COMB_OUT, 0, atom, P(port), index);
+        re.connect(driver, atom->get_routing_element(), iterm->get_port_index());
     }
     // A register control of block b driven from the routing line into the block at row offset `offset`.
     CDB_RE_NODE* drive_control(CDB_ATOM_NODE* atom, int port, unsigned short index, ulong32 b, long32 offset) {
@@ -265,6 +271,7 @@ protected:
 
     ulong32 m_next_gid = 1000;
     ulong32 m_height = 8;
+    std::map<CDB_RE_NODE*, CDB_ATOM_NODE*> m_driver_sources;
     std::shared_ptr<DEV_DEVICE_DATA> data;
     std::unique_ptr<DEV_BASIC_INFO> basic;
     std::unique_ptr<DEV_DIE_INFO> die;
