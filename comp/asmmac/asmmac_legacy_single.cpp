@@ -9,6 +9,7 @@
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
 #include "devicebase/dev_die_info.h"
+#include "netutil/cut_lcell_util.h"
 #include "netutil/cut_mac_util.h"
 #include "routenet/cdb_re_netlist.h"
 
@@ -688,4 +689,49 @@ void ASM_SINGLE_MAC_MODEL::cache_mac_driver_data(CDB_RE_NODE* driver, ulong32 bl
     output.logical_index = logical_index;
     output.is_inverted = inverted;
     output.is_used = true;
+}
+
+// ---- scan chains ----
+
+namespace {
+
+// The bus width of an atom port: the count of consecutive bits from 0 that the atom has.
+template <typename TERM_OF> unsigned bus_width(TERM_OF term_of) {
+    unsigned width = 0;
+    while (width < 65535 && term_of(static_cast<unsigned short>(width)) != nullptr)
+        ++width;
+    return width;
+}
+
+} // namespace
+
+CDB_ATOM_NODE* ASM_SINGLE_MAC_MODEL::get_scan_in_mult_extra(const CDB_ATOM_NODE* node, DB_INPUT_PORT_TYPE port) {
+    ASMMAC_LEGACY_CHECK(node != nullptr && node->is_mac_mult(), "node != 0 && node->is_mac_mult()");
+    const DB_OUTPUT_PORT_TYPE out_port = CUT_MAC_UTIL::get_scan_out_port_type_for_input_port(port);
+    CDB_ATOM_ITERM* iterm = node->get_input_term_by_type(port, 0);
+    if (iterm == nullptr || !iterm->is_connected())
+        return nullptr;
+    if (CUT_MAC_UTIL::are_buffers_allowed_in_scan_chain(node))
+        iterm = CUT_LCELL_UTIL::get_iterm_from_non_router_created_wire(iterm);
+    const CDB_ATOM_OTERM* source = iterm == nullptr ? nullptr : iterm->get_source();
+    if (source == nullptr || !source->is_used_as(out_port))
+        return nullptr;
+    CDB_ATOM_NODE* atom = source->get_my_node();
+    ASMMAC_LEGACY_CHECK(atom != nullptr, "atom != 0");
+    if (!atom->is_mac_mult())
+        return nullptr;
+    const unsigned width = bus_width([&](unsigned short b) { return atom->get_output_term_by_type(out_port, b); });
+    if (width != bus_width([&](unsigned short b) { return node->get_input_term_by_type(port, b); }))
+        return nullptr;
+    const bool buffers = CUT_MAC_UTIL::are_buffers_allowed_in_scan_chain(atom);
+    for (unsigned b = 0; b < width; ++b) {
+        const unsigned short bit = static_cast<unsigned short>(b);
+        const CDB_ATOM_OTERM* out = atom->get_output_term_by_type(out_port, bit);
+        CDB_ATOM_ITERM* in = node->get_input_term_by_type(port, bit);
+        if (buffers && in != nullptr)
+            in = CUT_LCELL_UTIL::get_iterm_from_non_router_created_wire(in);
+        if (!asm_is_connected(out) || in == nullptr || in->get_source() != out)
+            return nullptr;
+    }
+    return atom;
 }

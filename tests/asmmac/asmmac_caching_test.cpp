@@ -339,3 +339,30 @@ TEST_F(MacRowStats, ScanInFlagsAndPipelineOverwrite) {
     unused.overwrite_preg();
     EXPECT_TRUE(unused.get_preg());
 }
+
+TEST_F(MacCaching, ScanInMultiplierIsTheOneWhoseScanOutFeedsTheBusBitForBit) {
+    CDB_ATOM_NODE* upstream = mult(0, 0, 0, 9);
+    CDB_ATOM_NODE* downstream = mult(0, 2, 0, 9);
+    for (unsigned short b = 0; b < 3; ++b) {
+        atoms.connect(upstream, OP(106), b, downstream, P(12), b);
+        upstream->get_output_term_by_type(OP(106), b)->add_usage(OP(106));
+    }
+    EXPECT_EQ(SINGLE::get_scan_in_mult_extra(downstream, P(12)), upstream);
+    // Bits crossed, a bus of another width, or a source that is no multiplier: none.
+    CDB_ATOM_NODE* crossed = mult(0, 4, 0, 9);
+    for (unsigned short b = 0; b < 3; ++b) {
+        atoms.connect(upstream, OP(106), b, crossed, P(12), static_cast<unsigned short>(2 - b));
+        upstream->get_output_term_by_type(OP(106), b)->add_usage(OP(106));
+    }
+    EXPECT_EQ(SINGLE::get_scan_in_mult_extra(crossed, P(12)), nullptr);
+    CDB_ATOM_NODE* wider = mult(1, 0, 0, 9);
+    for (unsigned short b = 0; b < 4; ++b)
+        atoms.connect(upstream, OP(106), static_cast<unsigned short>(b % 3), wider, P(12), b);
+    EXPECT_EQ(SINGLE::get_scan_in_mult_extra(wider, P(12)), nullptr);
+    CDB_ATOM_NODE* from_cell = mult(1, 2, 0, 9);
+    drive(from_cell, 12, 0, 217, 0, 0);
+    EXPECT_EQ(SINGLE::get_scan_in_mult_extra(from_cell, P(12)), nullptr);
+    EXPECT_EQ(SINGLE::get_scan_in_mult_extra(from_cell, P(13)), nullptr);
+    EXPECT_INTERNAL_ERROR(SINGLE::get_scan_in_mult_extra(mac_out(0, 0), P(12)), "node != 0 && node->is_mac_mult()",
+                          TAG);
+}
