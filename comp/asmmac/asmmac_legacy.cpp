@@ -210,7 +210,8 @@ ulong32 ASM_MAC_MODEL::get_row_from_top(DEV_LOCATION atom_location, DEV_LOCATION
     ASMMAC_LEGACY_ERROR("Unexpected Family");
 }
 
-void ASM_MAC_MODEL::convert_mac_out_loc_to_mac_loc(DEV_LOCATION o, DEV_LOCATION& m) {
+void ASM_MAC_MODEL::convert_mac_out_loc_to_mac_loc(DEV_LOCATION mac_out_location, DEV_LOCATION& m) {
+    const DEV_LOCATION& o = mac_out_location;
     const DEV_DIE_INFO* info = die_info();
     auto block_at = [&](const DEV_LOCATION& loc) {
         return info->get_global_id(loc, 262) != DEV_ILLEGAL_GLOBAL_ID;
