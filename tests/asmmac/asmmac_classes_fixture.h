@@ -161,10 +161,17 @@ protected:
     void set_up(int family, ulong32 blocks = 4, std::map<int, ulong32> overrides = {}) {
         release();
         data = std::make_shared<DEV_DEVICE_DATA>(DEV_DEVICE_ENUM(7), DEV_FAMILY_ENUM(family), "MACDEV");
-        for (int element : {262, 282, 300}) {
+        // The element kinds the device proxy counts for every family, one of each; then the DSP blocks,
+        // their output rows and the routing elements.
+        for (int element : {7, 15, 50, 163, 190, 227, 259, 260, 261, 398, 508, 509, 597}) {
             DEV_ELEMENT_DESC& desc = data->add_element(DEV_ELEMENT_ENUM(element));
             desc.set_int_data(1, 1);
+            desc.set_int_data(13, 12);
+            data->add_gid(m_next_gid++, DEV_ELEMENT_ENUM(element));
         }
+        for (int element : {262, 282, 300})
+            data->add_element(DEV_ELEMENT_ENUM(element)).set_int_data(1, 1);
+        data->m_basic.set_int_data(23, 10);
         const bool korrin_rows = family == 56 || family == 30 || family == 31 || family == 32;
         for (ulong32 b = 0; b < blocks; ++b) {
             const long32 x = 10 + 3 * static_cast<long32>(b);
@@ -240,6 +247,7 @@ protected:
     std::string run(int type, long32 index = 0, int block_type = 41) {
         ASMDB_RECORDING_ARCH_GROUP g(ASMDB_ARCH_GROUP_TYPE(type), ASMDB_ARCH_GROUP_BLOCK_TYPE(block_type),
                                      index);
+        g.set_bit_layout(0, 1024); // room for the large test values
         std::unique_ptr<ASM_ARCH_GROUP> group(asmmac_search_for_arch_groups(&g, nullptr, nullptr, mac.get()));
         EXPECT_NE(group, nullptr) << type;
         if (group == nullptr)

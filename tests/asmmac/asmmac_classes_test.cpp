@@ -71,6 +71,9 @@ TEST_F(CLASSES_TEST, EachClassReadsItsInputKindRegisterPartAndLineAndWalksAsDesc
     set_up(56, 17);
     for (int k = 0; k < 17; ++k) {
         FAKE_SINGLE_MAC_MODEL& model = mac->block(k).use();
+        // Every block has the lines and records of every kind, unused but those of kind k.
+        for (int kind = 0; kind < 17; ++kind)
+            model.line(kind, 0), model.reg(kind, 0);
         model.set_line(k, 0, source(191, 100 + k), true);
         model.set_line(k, 1, source(222, 100 + k));
         SMM::MAC_SIGNAL_REG_STATS& in = model.reg(k, 0);
