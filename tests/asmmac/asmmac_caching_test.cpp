@@ -79,8 +79,8 @@ TEST_F(MacCaching, ProbesReadConstantsAndRoutedSourcesAndMustAgree) {
     SINGLE::MAC_SOURCE_SIGNAL_DATA tie_line;
     model->set_input_via_invert(tie_line, constant, P(275), 0, true);
     EXPECT_TRUE(tie_line.is_used && tie_line.is_inverted);
-    EXPECT_INTERNAL_ERROR(model->set_input_via_invert(tie_line, constant, P(275), 0, false), "Illegal signal usage",
-                          TAG);
+    EXPECT_INTERNAL_ERROR(model->set_input_via_invert(tie_line, constant, P(275), 0, false),
+                          "Illegal signal usage", TAG);
 }
 
 TEST_F(MacCaching, ConstantClockPairsShareALineAndOtherInversionsTakeTheNext) {
@@ -139,9 +139,11 @@ TEST_F(MacCaching, MovedConstantPairRewritesEveryReferenceOutputRegistersAndCont
     model->cache_controls(first, BLOCK_Y);
     ASSERT_EQ(SINGLE::s_clk_logical_to_physical_map[0], 0);
     // What the first atom recorded on clock line 0.
-    model->row_stats(2).set_row_register_data(ROW::IREG_LOWER, true, 0, 0, SINGLE::s_clk_logical_to_physical_map,
+    model->row_stats(2).set_row_register_data(ROW::IREG_LOWER, true, 0, 0,
+                                              SINGLE::s_clk_logical_to_physical_map,
                                               SINGLE::s_clr_logical_to_physical_map);
-    model->row_stats(3).set_row_register_data(ROW::OREG_UPPER, true, 0, 0, SINGLE::s_clk_logical_to_physical_map,
+    model->row_stats(3).set_row_register_data(ROW::OREG_UPPER, true, 0, 0,
+                                              SINGLE::s_clk_logical_to_physical_map,
                                               SINGLE::s_clr_logical_to_physical_map);
     CUT_MAC_UTIL::set_input_register(first, P(169), 0, 0);
     CUT_MAC_UTIL::set_output_register(first, P(169), 0, 0);
@@ -177,7 +179,8 @@ TEST_F(MacCaching, MovedConstantClearRewritesEveryClearReference) {
     model->cache_controls(first, BLOCK_Y);
     ASSERT_EQ(SINGLE::s_clr_logical_to_physical_map[0], 3);
     SINGLE::s_clk_logical_to_physical_map[0] = 1;
-    model->row_stats(0).set_row_register_data(ROW::OREG_LOWER, true, 0, 0, SINGLE::s_clk_logical_to_physical_map,
+    model->row_stats(0).set_row_register_data(ROW::OREG_LOWER, true, 0, 0,
+                                              SINGLE::s_clk_logical_to_physical_map,
                                               SINGLE::s_clr_logical_to_physical_map);
     CUT_MAC_UTIL::set_output_register(first, P(170), 0, 0);
     model->cache_mac_signal_oreg_stats(model->stats(SINGLE::SIGN)[1], first, P(170));
@@ -202,7 +205,8 @@ TEST_F(MacCaching, RegisterRecordsAreStoredOnceAndCompared) {
     EXPECT_EQ(stats.ireg_clr, 3u);
     model->cache_mac_signal_ireg_stats(stats, a, P(169));
     CDB_ATOM_NODE* unregistered = plain_atom();
-    EXPECT_INTERNAL_ERROR(model->cache_mac_signal_ireg_stats(stats, unregistered, P(169)), "Illegal mac signal", TAG);
+    EXPECT_INTERNAL_ERROR(model->cache_mac_signal_ireg_stats(stats, unregistered, P(169)),
+                          "Illegal mac signal", TAG);
     // An unused register consults no map.
     SINGLE::MAC_SIGNAL_REG_STATS unused;
     SINGLE::s_clk_logical_to_physical_map[0] = -1;
@@ -224,7 +228,8 @@ TEST_F(MacCaching, OutputDriversAreCheckedAgainstTheirRowAndLine) {
     CDB_RE_NODE* low = drive_result(out, 3, 1, 2, 5);
     EXPECT_INTERNAL_ERROR(model->cache_mac_driver_data(low, BLOCK_Y, 2, 9, false), "Illegal routing", TAG);
     CDB_RE_NODE* wrong_type = drive_result(out, 3, 2, 2, 6, 211);
-    EXPECT_INTERNAL_ERROR(model->cache_mac_driver_data(wrong_type, BLOCK_Y, 2, 6, false), "Illegal fanout", TAG);
+    EXPECT_INTERNAL_ERROR(model->cache_mac_driver_data(wrong_type, BLOCK_Y, 2, 6, false), "Illegal fanout",
+                          TAG);
 }
 
 TEST_F(MacCaching, TavixDriverWithNoRowLinesIsRefusedBeforeDividing) {
@@ -285,15 +290,17 @@ TEST_F(MacRowStats, RegistersAreStoredOnceAndLaterStatementsMustAgree) {
         ulong32 clr;
         const char* text;
     };
-    for (const CASE& c : {CASE{true, 1, 1, "Illegal fit"}, CASE{true, 0, 0, "Illegal fit"},
-                          CASE{false, 0, 1, "Illegal fit"}, CASE{true, 2, 1, "Illegal mac routing"},
-                          CASE{true, 4, 1, "logical_index < 4"}})
-        EXPECT_INTERNAL_ERROR(row.set_row_register_data(ROW::IREG_LOWER, c.used, c.clk, c.clr, clk_map, clr_map),
-                              c.text, "ASMMAC");
+    for (const CASE& c :
+         {CASE{true, 1, 1, "Illegal fit"}, CASE{true, 0, 0, "Illegal fit"}, CASE{false, 0, 1, "Illegal fit"},
+          CASE{true, 2, 1, "Illegal mac routing"}, CASE{true, 4, 1, "logical_index < 4"}})
+        EXPECT_INTERNAL_ERROR(
+            row.set_row_register_data(ROW::IREG_LOWER, c.used, c.clk, c.clr, clk_map, clr_map), c.text,
+            "ASMMAC");
     EXPECT_INTERNAL_ERROR(row.set_row_register_data(ROW::PREG, true, 0, 0, nullptr, clr_map),
                           "logical_to_physical_map != NULL", "ASMMAC");
-    EXPECT_INTERNAL_ERROR(row.set_row_register_data(ROW::MAC_ROW_REGISTER_TYPE(5), true, 0, 0, clk_map, clr_map),
-                          "Illegal regsiter", "ASMMAC");
+    EXPECT_INTERNAL_ERROR(
+        row.set_row_register_data(ROW::MAC_ROW_REGISTER_TYPE(5), true, 0, 0, clk_map, clr_map),
+        "Illegal regsiter", "ASMMAC");
     // An unused register is recorded and re-checked without the maps.
     row.set_row_register_data(ROW::OREG_UPPER, false, 9, 9, nullptr, nullptr);
     row.set_row_register_data(ROW::OREG_UPPER, false, 9, 9, nullptr, nullptr);
@@ -363,6 +370,6 @@ TEST_F(MacCaching, ScanInMultiplierIsTheOneWhoseScanOutFeedsTheBusBitForBit) {
     drive(from_cell, 12, 0, 217, 0, 0);
     EXPECT_EQ(SINGLE::get_scan_in_mult_extra(from_cell, P(12)), nullptr);
     EXPECT_EQ(SINGLE::get_scan_in_mult_extra(from_cell, P(13)), nullptr);
-    EXPECT_INTERNAL_ERROR(SINGLE::get_scan_in_mult_extra(mac_out(0, 0), P(12)), "node != 0 && node->is_mac_mult()",
-                          TAG);
+    EXPECT_INTERNAL_ERROR(SINGLE::get_scan_in_mult_extra(mac_out(0, 0), P(12)),
+                          "node != 0 && node->is_mac_mult()", TAG);
 }

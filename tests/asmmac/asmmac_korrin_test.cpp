@@ -271,13 +271,15 @@ TEST_F(MacKorrin, ScanChainsStopUntilTheyAreAssembled) {
         feed(m, korrin_out(0, 4, 30));
         for (unsigned short i = 0; i < 9; ++i)
             drive(m, 12, i, 1309, block_x(0), BLOCK_Y);
-        EXPECT_INTERNAL_ERROR(mac.process_atom(m, streams), "Korrin multiplier scan chains are not assembled yet", TAG);
+        EXPECT_INTERNAL_ERROR(mac.process_atom(m, streams),
+                              "Korrin multiplier scan chains are not assembled yet", TAG);
     }
     {
         ASM_MAC_MODEL mac;
         CDB_ATOM_NODE* m = korrin_mult(0, 4, 0, 9);
         feed(m, korrin_out(0, 4, 30));
         drive_result(m, 107, 3, 6, 3);
-        EXPECT_INTERNAL_ERROR(mac.process_atom(m, streams), "Korrin multiplier scan chains are not assembled yet", TAG);
+        EXPECT_INTERNAL_ERROR(mac.process_atom(m, streams),
+                              "Korrin multiplier scan chains are not assembled yet", TAG);
     }
 }
