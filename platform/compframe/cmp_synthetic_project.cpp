@@ -101,7 +101,8 @@ public:
         out_printf(m_out, "  \"chip\": {\"name\": \"synthetic\", \"family\": \"%s\", \"device\": \"%s\"},\n",
                    family, m_dsp_groups != 0 ? "KR20F256C6" : "AUTO");
         // The head by names, the bulk by numbers (both forms are the format's).
-        out_printf(m_out, "  \"options\": [{\"var\": \"FAMILY\", \"kind\": \"string\", \"value\": \"%s\"}],\n",
+        out_printf(m_out,
+                   "  \"options\": [{\"var\": \"FAMILY\", \"kind\": \"string\", \"value\": \"%s\"}],\n",
                    family);
         // The chip's default section and the default section, which every flow run reads.
         out_printf(m_out,
@@ -122,8 +123,8 @@ public:
                        c.from.id, c.from.port, c.from.index, c.to, c.port, c.index);
         }
         for (const CONSTANT& c : m_constants)
-            out_printf(m_out, ",\n    {\"const\": \"%s\", \"to\": [%lu, %d, %d]}", c.vcc ? "vcc" : "gnd", c.to,
-                       c.port, c.index);
+            out_printf(m_out, ",\n    {\"const\": \"%s\", \"to\": [%lu, %d, %d]}", c.vcc ? "vcc" : "gnd",
+                       c.to, c.port, c.index);
         out_printf(m_out, "\n  ]\n}\n");
     }
 
@@ -243,10 +244,11 @@ private:
         }
         case TYPE_MAC_OUT: {
             // The two multipliers before it into one adder, its result registered.
-            out_printf(m_out,
-                       "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", \"bits\": [%d], "
-                       "\"settings\": {\"uint_vec\": {\"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS\": [%d, 0, 0]}}}",
-                       sep, id, TYPE_MAC_OUT, name.c_str(), hpath.c_str(), MAC_ONE_ADDER_BIT, PORT_DATA_OUT);
+            out_printf(
+                m_out,
+                "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", \"bits\": [%d], "
+                "\"settings\": {\"uint_vec\": {\"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS\": [%d, 0, 0]}}}",
+                sep, id, TYPE_MAC_OUT, name.c_str(), hpath.c_str(), MAC_ONE_ADDER_BIT, PORT_DATA_OUT);
             for (int k = 0; k < 2; ++k)
                 connect(SOURCE{id - 2 + static_cast<unsigned long>(k), PORT_DATA_OUT}, id, PORT_MAC_A, k);
             connect_dsp_controls(id, true);

@@ -195,11 +195,12 @@ void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
             return;
         }
     for (int element : kinds) {
-        const long32 placed = static_cast<long32>(data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element)).size());
+        const long32 placed =
+            static_cast<long32>(data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element)).size());
         if (placed != instances(data, element))
             fault(data.m_name, "element " + std::to_string(element) + " counts " +
-                                   std::to_string(instances(data, element)) + " instances (integer 2), but the die has " +
-                                   std::to_string(placed));
+                                   std::to_string(instances(data, element)) +
+                                   " instances (integer 2), but the die has " + std::to_string(placed));
     }
     for (int element : {ELEMENT_DSP_MULT, ELEMENT_DSP_OUT})
         for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element))) {
@@ -212,7 +213,8 @@ void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
             }
         }
     std::string error;
-    const std::string folder = m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;
+    const std::string folder =
+        m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;
     std::unique_ptr<ASMDB_DEVICE_DB> db =
         ASMDB_DEVICE_DB::read_folder(folder, static_cast<int>(data.m_family), data.m_name, &error);
     if (!db || !db->has_spaces())

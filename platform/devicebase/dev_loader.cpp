@@ -578,7 +578,8 @@ private:
             b.at("lines").fail("the lines do not spread evenly over " + std::to_string(places) + " places");
         const int per_place = lines / places;
         const ulong32 first_buffer = b.at("first_gid").as_uint();
-        if (static_cast<unsigned long long>(first_buffer) + static_cast<unsigned long long>(column.count) * lines >
+        if (static_cast<unsigned long long>(first_buffer) +
+                static_cast<unsigned long long>(column.count) * lines >
             DEV_ILLEGAL_GLOBAL_ID)
             b.at("first_gid").fail("the buffers' gids run past the last legal gid");
         for (int k = 0; k < column.count; ++k)
@@ -589,12 +590,13 @@ private:
                     b.at("first_gid").fail("gid " + std::to_string(gid) + " is taken");
                 const int place = line / per_place;
                 record->location.set_location(DEV_LOCATION_INDEX, line % per_place);
-                record->location.set_location(DEV_LOCATION_X,
-                                              column.x + columns[static_cast<std::size_t>(place) % columns.size()]);
+                record->location.set_location(
+                    DEV_LOCATION_X, column.x + columns[static_cast<std::size_t>(place) % columns.size()]);
                 record->location.set_location(DEV_LOCATION_Y,
                                               column.y0 + k * column.pitch +
                                                   rows[static_cast<std::size_t>(place) / columns.size()]);
-                record->location.set_location(DEV_LOCATION_SUB_LOC, numbered_by_sub_loc ? line % per_place : 0);
+                record->location.set_location(DEV_LOCATION_SUB_LOC,
+                                              numbered_by_sub_loc ? line % per_place : 0);
                 record->container = column.first + static_cast<ulong32>(k);
             }
     }

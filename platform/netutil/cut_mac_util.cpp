@@ -29,12 +29,13 @@ const CGA_INTERFACE& settings() {
 std::vector<ulong32> uint_vector(const CDB_ATOM_NODE* atom, int id) {
     std::vector<ulong32> values;
     long32 size = 0;
-    if (atom == nullptr || !settings().get_uint_vec_size(atom, static_cast<CGA_UINT_VEC_DATA_ENUM>(id), &size))
+    if (atom == nullptr ||
+        !settings().get_uint_vec_size(atom, static_cast<CGA_UINT_VEC_DATA_ENUM>(id), &size))
         return values;
     for (long32 pos = 0; pos < size; ++pos) {
         ulong32 value = 0;
-        settings().get_uint_vec_data(atom, static_cast<CGA_UINT_VEC_DATA_ENUM>(id), static_cast<unsigned>(pos),
-                                     &value);
+        settings().get_uint_vec_data(atom, static_cast<CGA_UINT_VEC_DATA_ENUM>(id),
+                                     static_cast<unsigned>(pos), &value);
         values.push_back(value);
     }
     return values;
@@ -79,8 +80,8 @@ void put_record(const CDB_ATOM_NODE* atom, int id, const std::vector<ulong32>& r
     const std::size_t width = record.size();
     bool replaced = false;
     for (std::size_t i = 0; i + width <= values.size(); i += width) {
-        const bool same = match_all ? std::equal(record.begin(), record.end(), values.begin() + i)
-                                    : values[i] == record[0];
+        const bool same =
+            match_all ? std::equal(record.begin(), record.end(), values.begin() + i) : values[i] == record[0];
         if (same) {
             std::copy(record.begin(), record.end(), values.begin() + i);
             replaced = true;

@@ -30,16 +30,16 @@ enum CUT_MAC_MODE_ENUM : int {
 
 // The settings the answers are read from (ids of their kinds; names in platform/data/atom_texts.json).
 enum CUT_MAC_SETTING : int {
-    CUT_MAC_SETTING_MODE = 8900,                // uint: CUT_MAC_MODE_ENUM, 0 to 10
-    CUT_MAC_SETTING_BASE_WIDTH = 8901,          // uint: 9 or 18
-    CUT_MAC_SETTING_INPUT_REGISTERS = 8900,     // uint_vec: triples (input port, clock, clear)
-    CUT_MAC_SETTING_PIPELINE_REGISTERS = 8901,  // uint_vec: triples (input port, clock, clear)
-    CUT_MAC_SETTING_OUTPUT_REGISTERS = 8902,    // uint_vec: triples (input port, clock, clear)
-    CUT_MAC_SETTING_REGISTERED_OUTPUTS = 8903,  // uint_vec: triples (output port, clock, clear)
-    CUT_MAC_SETTING_INVERTED_OUTPUTS = 8904,    // uint_vec: pairs (output port, bit)
-    CUT_MAC_SETTING_ZERO_INPUTS = 8905,         // uint_vec: input ports
-    CUT_MAC_SETTING_GROUNDED_INPUTS = 8906,     // uint_vec: input ports
-    CUT_MAC_SETTING_ORIGINAL_WIDTHS = 8907,     // uint_vec: pairs (input port, width)
+    CUT_MAC_SETTING_MODE = 8900,                 // uint: CUT_MAC_MODE_ENUM, 0 to 10
+    CUT_MAC_SETTING_BASE_WIDTH = 8901,           // uint: 9 or 18
+    CUT_MAC_SETTING_INPUT_REGISTERS = 8900,      // uint_vec: triples (input port, clock, clear)
+    CUT_MAC_SETTING_PIPELINE_REGISTERS = 8901,   // uint_vec: triples (input port, clock, clear)
+    CUT_MAC_SETTING_OUTPUT_REGISTERS = 8902,     // uint_vec: triples (input port, clock, clear)
+    CUT_MAC_SETTING_REGISTERED_OUTPUTS = 8903,   // uint_vec: triples (output port, clock, clear)
+    CUT_MAC_SETTING_INVERTED_OUTPUTS = 8904,     // uint_vec: pairs (output port, bit)
+    CUT_MAC_SETTING_ZERO_INPUTS = 8905,          // uint_vec: input ports
+    CUT_MAC_SETTING_GROUNDED_INPUTS = 8906,      // uint_vec: input ports
+    CUT_MAC_SETTING_ORIGINAL_WIDTHS = 8907,      // uint_vec: pairs (input port, width)
     CUT_MAC_SETTING_LOADABLE_ACCUMULATOR = 8900, // bool
     CUT_MAC_SETTING_BYPASS_MULTIPLIER = 8901     // bool
 };

@@ -56,8 +56,7 @@ std::vector<const CDB_ATOM_NODE*> multipliers_of(const CDB_ATOM_NODE* mac_out) {
         if (source != nullptr && source->is_mac_mult())
             found.emplace_back(iterm->get_literal_index(), source);
     }
-    std::sort(found.begin(), found.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<const CDB_ATOM_NODE*> mults;
     for (const auto& entry : found)
         if (std::find(mults.begin(), mults.end(), entry.second) == mults.end())
@@ -110,9 +109,16 @@ int output_line(CUT_MAC_MODE_ENUM mode, unsigned width, int index, int port, uns
         return index == 2 ? (b < 18 ? b : b + 9) : index == 6 ? (b < 18 ? 70 + b : 71 + b) : -1;
     case CUT_MAC_MODE_ONE_ADDER:
         if (width == 18)
-            return b >= 37 ? -1 : index == 0 ? (b < 18 ? b : b + 9) : index == 4 ? (b < 18 ? 70 + b : 71 + b) : -1;
-        return b >= 19 ? -1
-                       : index == 0 ? b : index == 1 ? 27 + b : index == 4 ? 70 + b : index == 5 ? 89 + b : -1;
+            return b >= 37      ? -1
+                   : index == 0 ? (b < 18 ? b : b + 9)
+                   : index == 4 ? (b < 18 ? 70 + b : 71 + b)
+                                : -1;
+        return b >= 19      ? -1
+               : index == 0 ? b
+               : index == 1 ? 27 + b
+               : index == 4 ? 70 + b
+               : index == 5 ? 89 + b
+                            : -1;
     case CUT_MAC_MODE_TWO_ADDERS:
         if (width == 18)
             return b >= 38 ? -1 : b < 18 ? 18 + b : 27 + b;
@@ -141,9 +147,9 @@ int fmain_dsp_site_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
     return DEV_ELEMENT_INVALID;
 }
 
-std::map<const CDB_ATOM_NODE*, ulong32> FMAIN_DSP_PLAN::decide(
-    const CDB_ATOM_NETLIST& netlist, const std::map<const CDB_ATOM_NODE*, ulong32>& fixed,
-    const std::set<ulong32>& taken, int* groups_left) const {
+std::map<const CDB_ATOM_NODE*, ulong32>
+FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB_ATOM_NODE*, ulong32>& fixed,
+                       const std::set<ulong32>& taken, int* groups_left) const {
     std::map<const CDB_ATOM_NODE*, ulong32> plan;
     *groups_left = 0;
     if (!fmain_die_has_dsp_sites(m_die))
@@ -192,7 +198,8 @@ std::map<const CDB_ATOM_NODE*, ulong32> FMAIN_DSP_PLAN::decide(
         if (!open)
             continue;
         bool placed = false;
-        for (ulong32 block : fixed_blocks[g].empty() ? blocks : std::vector<ulong32>{fixed_blocks[g].front()}) {
+        for (ulong32 block :
+             fixed_blocks[g].empty() ? blocks : std::vector<ulong32>{fixed_blocks[g].front()}) {
             auto config = configs.find(block);
             if (config != configs.end() && config->second != std::make_pair(group.mode, group.width))
                 continue;
@@ -276,9 +283,9 @@ CDB_RE_OBJECT* FMAIN_DSP_LINES::output_of(const CDB_ATOM_OTERM* oterm) {
     if (!location_of(m_die, atom->get_location_index(), site) ||
         !location_of(m_die, m_die->get_container(atom->get_location_index()), block))
         return nullptr;
-    const int line = output_line(CUT_MAC_UTIL::get_mode(atom), group_width(multipliers_of(atom)),
-                                 coord(site, DEV_LOCATION_SUB_LOC), oterm->get_port_type(),
-                                 oterm->get_literal_index());
+    const int line =
+        output_line(CUT_MAC_UTIL::get_mode(atom), group_width(multipliers_of(atom)),
+                    coord(site, DEV_LOCATION_SUB_LOC), oterm->get_port_type(), oterm->get_literal_index());
     if (line < 0 || line >= BLOCK_ROWS * ROW_LINES)
         return nullptr;
     DEV_LOCATION at;
@@ -300,14 +307,16 @@ int FMAIN_DSP_LINES::row_offset(const CDB_ATOM_ITERM* iterm, const CDB_RE_OBJECT
         return -1;
     const int rise = coord(site, DEV_LOCATION_Y) - coord(at, DEV_LOCATION_Y);
     const int port = iterm->get_port_type();
-    const unsigned logical = iterm->get_literal_index() == CDB_NET_NO_LITERAL_INDEX ? 0 : iterm->get_literal_index();
+    const unsigned logical =
+        iterm->get_literal_index() == CDB_NET_NO_LITERAL_INDEX ? 0 : iterm->get_literal_index();
     // The source of the atom's other register control of the same logical index (its clock for a
     // clock enable, its clock enable for a clock): the pair shares a physical line.
     auto partner = [&](int other) -> const CDB_RE_OBJECT* {
-        const CDB_ATOM_ITERM* term =
-            atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(other), static_cast<unsigned short>(logical));
-        return term != nullptr && term->get_source() != nullptr ? term->get_source()->get_equivalent_re_oterm()
-                                                                : nullptr;
+        const CDB_ATOM_ITERM* term = atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(other),
+                                                                  static_cast<unsigned short>(logical));
+        return term != nullptr && term->get_source() != nullptr
+                   ? term->get_source()->get_equivalent_re_oterm()
+                   : nullptr;
     };
     switch (port) {
     case PORT_DATA_A:

@@ -61,8 +61,8 @@ TEST(ASMMAC_DATABASE_TEST, Kr20DspGroupsKeepTheirBitsApartInsideTheCram) {
     ASSERT_NE(mac, nullptr);
     const ASMDB_DIRT* block = mac->get_child(ASMDB_DIRT_TYPE(27));
     ASSERT_NE(block, nullptr);
-    const std::map<int, long32> constants = {{187, 8}, {192, 8}, {194, 2}, {195, 4}, {198, 2},
-                                             {200, 0}, {207, 18}, {209, 0}};
+    const std::map<int, long32> constants = {{187, 8}, {192, 8}, {194, 2},  {195, 4},
+                                             {198, 2}, {200, 0}, {207, 18}, {209, 0}};
     for (const auto& [type, value] : constants) {
         const ASMDB_DIRT* c = block->get_child(ASMDB_DIRT_TYPE(type));
         ASSERT_NE(c, nullptr) << type;

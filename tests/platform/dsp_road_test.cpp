@@ -59,7 +59,8 @@ protected:
     }
     // The routing element that drives the atom's input (port, index).
     CDB_RE_NODE* driver(const std::string& name, int port, unsigned short index) const {
-        const CDB_ATOM_ITERM* iterm = atom(name)->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(port), index);
+        const CDB_ATOM_ITERM* iterm =
+            atom(name)->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(port), index);
         const CDB_RE_OBJECT* source = iterm != nullptr && iterm->get_equivalent_re_iterm() != nullptr
                                           ? iterm->get_equivalent_re_iterm()->get_source()
                                           : nullptr;
@@ -120,12 +121,18 @@ TEST_F(DspRoadTest, the_dsp_utility_answers_from_the_atoms_settings_by_name_and_
         unsigned clk, clr;
     };
     const REG regs[] = {
-        {CUT_MAC_UTIL::is_input_port_registered, CUT_MAC_UTIL::get_input_port_clock, CUT_MAC_UTIL::get_input_port_clear, 12, true, 1, 2},
-        {CUT_MAC_UTIL::is_input_port_registered, CUT_MAC_UTIL::get_input_port_clock, CUT_MAC_UTIL::get_input_port_clear, 13, true, 0, 0},
-        {CUT_MAC_UTIL::is_input_port_registered, CUT_MAC_UTIL::get_input_port_clock, CUT_MAC_UTIL::get_input_port_clear, 169, false, 0, 0},
-        {CUT_MAC_UTIL::is_pipeline_registered, CUT_MAC_UTIL::get_pipeline_clock, CUT_MAC_UTIL::get_pipeline_clear, 169, true, 3, 0},
-        {CUT_MAC_UTIL::is_output_register_used, CUT_MAC_UTIL::get_output_register_clock, CUT_MAC_UTIL::get_output_register_clear, 170, true, 2, 1},
-        {CUT_MAC_UTIL::is_output_register_used, CUT_MAC_UTIL::get_output_register_clock, CUT_MAC_UTIL::get_output_register_clear, 169, false, 0, 0},
+        {CUT_MAC_UTIL::is_input_port_registered, CUT_MAC_UTIL::get_input_port_clock,
+         CUT_MAC_UTIL::get_input_port_clear, 12, true, 1, 2},
+        {CUT_MAC_UTIL::is_input_port_registered, CUT_MAC_UTIL::get_input_port_clock,
+         CUT_MAC_UTIL::get_input_port_clear, 13, true, 0, 0},
+        {CUT_MAC_UTIL::is_input_port_registered, CUT_MAC_UTIL::get_input_port_clock,
+         CUT_MAC_UTIL::get_input_port_clear, 169, false, 0, 0},
+        {CUT_MAC_UTIL::is_pipeline_registered, CUT_MAC_UTIL::get_pipeline_clock,
+         CUT_MAC_UTIL::get_pipeline_clear, 169, true, 3, 0},
+        {CUT_MAC_UTIL::is_output_register_used, CUT_MAC_UTIL::get_output_register_clock,
+         CUT_MAC_UTIL::get_output_register_clear, 170, true, 2, 1},
+        {CUT_MAC_UTIL::is_output_register_used, CUT_MAC_UTIL::get_output_register_clock,
+         CUT_MAC_UTIL::get_output_register_clear, 169, false, 0, 0},
     };
     for (const REG& r : regs) {
         SCOPED_TRACE(r.port);
@@ -173,7 +180,8 @@ TEST_F(DspRoadTest, out_of_range_dsp_settings_are_refused_naming_the_atom_and_th
     };
     const CASE cases[] = {
         {R"(, {"id": 10, "type": "CDB_ATOM_MAC_MULT", "name": "a", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 12}}})",
-         "project.json: atoms[3].settings.uint.CGA_UINT_MAC_BASE_WIDTH: 12 is not a DSP multiplier's base width (9 or 18)"},
+         "project.json: atoms[3].settings.uint.CGA_UINT_MAC_BASE_WIDTH: 12 is not a DSP multiplier's base "
+         "width (9 or 18)"},
         {R"(, {"id": 10, "type": "CDB_ATOM_MAC_OUT", "name": "s", "settings": {"uint": {"8900": 11}}})",
          "project.json: atoms[3].settings.uint.CGA_UINT_MAC_MODE: 11 is not a DSP output's mode (0 to 10)"},
     };
@@ -209,8 +217,9 @@ TEST_F(DspRoadTest, kr20s_dsp_blocks_hold_their_multiplier_sites_output_rows_and
         int element;
         int x, y, which, number;
     };
-    for (const SITE& s : {SITE{281, 20, 13, DEV_LOCATION_SUB_LOC, 1}, SITE{282, 21, 9, DEV_LOCATION_SUB_LOC, 5},
-                          SITE{191, 20, 15, DEV_LOCATION_SUB_LOC, 3}, SITE{210, 20, 16, DEV_LOCATION_INDEX, 17}}) {
+    for (const SITE& s :
+         {SITE{281, 20, 13, DEV_LOCATION_SUB_LOC, 1}, SITE{282, 21, 9, DEV_LOCATION_SUB_LOC, 5},
+          SITE{191, 20, 15, DEV_LOCATION_SUB_LOC, 3}, SITE{210, 20, 16, DEV_LOCATION_INDEX, 17}}) {
         DEV_LOCATION loc;
         loc[DEV_LOCATION_X] = s.x;
         loc[DEV_LOCATION_Y] = s.y;
@@ -221,7 +230,8 @@ TEST_F(DspRoadTest, kr20s_dsp_blocks_hold_their_multiplier_sites_output_rows_and
     }
 }
 
-TEST_F(DspRoadTest, the_placer_puts_each_group_into_a_block_of_its_mode_and_routes_it_through_the_blocks_lines) {
+TEST_F(DspRoadTest,
+       the_placer_puts_each_group_into_a_block_of_its_mode_and_routes_it_through_the_blocks_lines) {
     open(project(GROUPS, GROUP_WIRES));
     ASSERT_TRUE(fmain_start(m_project->get_facade()));
     const auto site = [&](const std::string& name) { return location_of(atom(name)->get_location_index()); };
@@ -285,8 +295,8 @@ TEST_F(DspRoadTest, groups_that_find_no_block_of_their_mode_fail_the_fit_naming_
         atoms += R"(, {"id": )" + std::to_string(mult) + R"(, "type": "CDB_ATOM_MAC_MULT", "name": "m)" +
                  std::to_string(g) + R"("}, {"id": )" + std::to_string(mult + 1) +
                  R"(, "type": "CDB_ATOM_MAC_OUT", "name": "o)" + std::to_string(g) + R"(", "bits": [37]})";
-        wires += std::string(g == 0 ? "" : ", ") + R"({"from": [)" + std::to_string(mult) + R"(, 3, 0], "to": [)" +
-                 std::to_string(mult + 1) + R"(, 12, 0]})";
+        wires += std::string(g == 0 ? "" : ", ") + R"({"from": [)" + std::to_string(mult) +
+                 R"(, 3, 0], "to": [)" + std::to_string(mult + 1) + R"(, 12, 0]})";
     }
     open(project(atoms, wires));
     EXPECT_FALSE(fmain_start(m_project->get_facade()));
