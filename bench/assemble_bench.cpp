@@ -1,10 +1,14 @@
 // The assembler host over generated fitted projects: a synthetic project of N atoms is generated and
 // fitted by the single-command flow (untimed; the package ::zentor::legacy_fitter from bin/../lib), then
-// zen_asm_host_assemble runs on it (timed). 1e4, 1e5 and 1e6 atoms by default.
+// zen_asm_host_assemble runs on it in a process of its own (the program runs itself with --one-assembly),
+// so the peak memory it reports (the child's VmHWM) is the assembly's alone. 1e4, 1e5 and 1e6 atoms by
+// default.
 //   bench_assemble [--atoms N[,N...]] [--quick] [benchmark flags]
-// --quick leaves out sizes above 1e5. Prints configuration-bit writes per second for each size and the
-// growth of the assembly time from each size to the next (1e5 -> 1e6 is the one to watch: linear growth
-// is 10).
+// --quick leaves out sizes above 1e5. Prints, for each size, the host's whole time split into its steps
+// (load, models, phases, image: the host's own step timings, ZEN_ASM_HOST_RESULT::steps), the bit writes
+// per second (every bit setting the setting groups wrote, over the whole time) and the peak memory, then
+// the growth of the assembly time from each size to the next (1e5 -> 1e6 is the one to watch: linear
+// growth is 10).
 #include "compframe/cmp_synthetic_project.h"
 #include "hosts/zen_asm_host.h"
 #include "msgcore/msg_post.h"
@@ -12,14 +16,18 @@
 #include <benchmark/benchmark.h>
 #include <tcl.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -29,12 +37,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const char* const ONE_ASSEMBLY_SWITCH = "--one-assembly";
+const char* const STEP_NAMES[] = {"load", "models", "phases", "image"};
+
 struct SIZE_RESULT {
-    double seconds = 0;
-    double bits = 0;
+    double seconds = 0;                  // the sum of the host's steps
+    std::map<std::string, double> steps; // seconds per step
+    double bit_settings = 0;
+    double peak_bytes = 0;
 };
 
 std::map<unsigned long, SIZE_RESULT> s_results;
+std::string s_self;
+
+// The peak resident memory of this process in bytes (VmHWM), 0 when it cannot be read.
+double peak_rss_bytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, 6, "VmHWM:") == 0)
+            return std::strtod(line.c_str() + 6, nullptr) * 1024;
+    return 0;
+}
 
 // Generates and fits a project of `atoms` atoms in `folder`; false with *error set when a step fails.
 bool make_fitted_project(const fs::path& folder, unsigned long atoms, std::string* error) {
@@ -66,6 +90,79 @@ bool make_fitted_project(const fs::path& folder, unsigned long atoms, std::strin
     return ok;
 }
 
+// The child's side: assembles the folder without a console and writes "<bit settings> <peak bytes>" and
+// "<step> <seconds>" per step to the result descriptor, or "error <text>" when the run failed.
+int run_one_assembly(const char* folder, const char* fd_text) {
+    const int fd = std::atoi(fd_text);
+    MSG_LOG::set_console(nullptr);
+    const ZEN_ASM_HOST_RESULT run = zen_asm_host_assemble(folder);
+    std::ostringstream out;
+    if (run.ok) {
+        out << run.bit_settings << ' ' << peak_rss_bytes() << '\n';
+        for (const ZEN_ASM_HOST_STEP& step : run.steps)
+            out << step.name << ' ' << step.seconds << '\n';
+    } else {
+        out << "error " << run.error;
+    }
+    const std::string text = out.str();
+    return ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && run.ok ? 0 : 1;
+}
+
+// Runs the program again to assemble the folder and reads what it reports; false with *error set when
+// the child could not run or the assembly failed.
+bool assemble_in_child(const fs::path& folder, SIZE_RESULT* result, std::string* error) {
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        *error = std::string("pipe: ") + std::strerror(errno);
+        return false;
+    }
+    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    const std::string folder_text = folder.string();
+    const std::string fd_text = std::to_string(fds[1]);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const char* args[] = {s_self.c_str(), ONE_ASSEMBLY_SWITCH, folder_text.c_str(), fd_text.c_str(),
+                              nullptr};
+        ::execv("/proc/self/exe", const_cast<char* const*>(args));
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    if (pid < 0) {
+        ::close(fds[0]);
+        *error = std::string("fork: ") + std::strerror(errno);
+        return false;
+    }
+    std::string text;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(fds[0], buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR))
+        if (got > 0)
+            text.append(buffer, static_cast<std::size_t>(got));
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (text.compare(0, 6, "error ") == 0) {
+        *error = text.substr(6);
+        return false;
+    }
+    std::istringstream in(text);
+    if (!(in >> result->bit_settings >> result->peak_bytes)) {
+        *error = "the assembly ended without a result (" +
+                 (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                      : "exit code " + std::to_string(WEXITSTATUS(status))) +
+                 ")";
+        return false;
+    }
+    std::string name;
+    double seconds = 0;
+    while (in >> name >> seconds) {
+        result->steps[name] = seconds;
+        result->seconds += seconds;
+    }
+    return true;
+}
+
 void bench_assemble(benchmark::State& state) {
     const auto atoms = static_cast<unsigned long>(state.range(0));
     const fs::path folder = fs::temp_directory_path() / ("zen_assemble_bench_" + std::to_string(::getpid()) +
@@ -80,23 +177,23 @@ void bench_assemble(benchmark::State& state) {
     }
     SIZE_RESULT result;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const ZEN_ASM_HOST_RESULT run = zen_asm_host_assemble(folder.string());
-        result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!run.ok) {
-            state.SkipWithError(("assembling " + std::to_string(atoms) + " atoms: " + run.error).c_str());
+        result = SIZE_RESULT();
+        if (!assemble_in_child(folder, &result, &error)) {
+            state.SkipWithError(("assembling " + std::to_string(atoms) + " atoms: " + error).c_str());
             break;
         }
-        result.bits = static_cast<double>(run.bits_written);
         state.SetIterationTime(result.seconds);
     }
     fs::remove_all(folder, ignored);
     if (result.seconds <= 0)
         return;
     s_results[atoms] = result;
-    state.counters["bit_writes"] = result.bits;
-    state.counters["bit_writes_per_s"] = result.bits / result.seconds;
+    for (const char* step : STEP_NAMES)
+        state.counters[std::string(step) + "_s"] = result.steps[step];
+    state.counters["bit_writes"] = result.bit_settings;
+    state.counters["bit_writes_per_s"] = result.bit_settings / result.seconds;
     state.counters["s_per_atom"] = result.seconds / static_cast<double>(atoms);
+    state.counters["peak_MiB"] = result.peak_bytes / (1024.0 * 1024.0);
 }
 
 // The sizes of --atoms and --quick (both removed from the arguments); false with a message for a bad value.
@@ -151,20 +248,30 @@ bool take_sizes(int* argc, char** argv, std::vector<unsigned long>* sizes) {
 }
 
 void print_growth() {
+    for (const auto& [atoms, result] : s_results) {
+        std::printf("size %lu atoms: assembly %.3f s (", atoms, result.seconds);
+        for (const char* step : STEP_NAMES)
+            std::printf("%s%s %.3f s", step == STEP_NAMES[0] ? "" : ", ", step, result.steps.at(step));
+        std::printf("), %.3g bit writes per second, peak %.1f MiB\n", result.bit_settings / result.seconds,
+                    result.peak_bytes / (1024.0 * 1024.0));
+    }
     for (auto larger = s_results.begin(); larger != s_results.end(); ++larger) {
         if (larger == s_results.begin())
             continue;
         const auto smaller = std::prev(larger);
         std::printf("growth %lu -> %lu atoms: assembly time x%.2f, bit writes per second x%.2f\n",
                     smaller->first, larger->first, larger->second.seconds / smaller->second.seconds,
-                    (larger->second.bits / larger->second.seconds) /
-                        (smaller->second.bits / smaller->second.seconds));
+                    (larger->second.bit_settings / larger->second.seconds) /
+                        (smaller->second.bit_settings / smaller->second.seconds));
     }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], ONE_ASSEMBLY_SWITCH) == 0)
+        return run_one_assembly(argv[2], argv[3]);
+    s_self = argv[0];
     Tcl_FindExecutable(argv[0]);
     std::vector<unsigned long> sizes;
     if (!take_sizes(&argc, argv, &sizes))

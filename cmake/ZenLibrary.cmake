@@ -44,15 +44,19 @@ function(zen_add_gtest name)
         PROPERTIES LABELS unit ENVIRONMENT "TMPDIR=${CMAKE_BINARY_DIR}/tmp")
 endfunction()
 
-# zen_add_tcl_package(<library target> <package> <version> <init prefix> [HOST])
+# zen_add_tcl_package(<library target> <package> <version> <init prefix> [HOST] [THEN <target> <prefix>])
 #
 # Declares a Tcl package library in ${ZEN_LIBRARY_DIR}/pkgIndex.tcl, so that with that folder on
 # auto_path `package require <package>` first requires the host package and then loads the library through
 # the host (`::zentor::host::load <file> <prefix>`), which runs <Prefix>_Init. HOST declares the host
-# package itself (libplatform.so), loaded with Tcl's own `load`. The index is written once every package
-# has been declared, at the end of the top-level directory.
+# package itself (libplatform.so), loaded with Tcl's own `load`. A package named from the global namespace
+# (`::zentor::legacy_fitter`) also answers to its name without the leading `::`, the form Tcl users write:
+# that name requires the package and provides itself at the same version, so the library loads once
+# whichever name a script asks for first. THEN loads a second library the same way after the first (a
+# host's companion of the package). The index is written once every package has been declared, at the end
+# of the top-level directory.
 function(zen_add_tcl_package target package version prefix)
-    cmake_parse_arguments(ARG "HOST" "" "" ${ARGN})
+    cmake_parse_arguments(ARG "HOST" "" "THEN" ${ARGN})
     if(ARG_HOST)
         set_property(GLOBAL PROPERTY ZEN_TCL_HOST_PACKAGE "${package} ${version}")
         set(line "package ifneeded ${package} ${version} [list load [file join $dir $<TARGET_FILE_NAME:${target}>] ${prefix}]")
@@ -62,9 +66,20 @@ function(zen_add_tcl_package target package version prefix)
             message(FATAL_ERROR "zen_add_tcl_package(${target}): the host package is not declared yet")
         endif()
         # $<SEMICOLON> keeps the Tcl separator out of CMake's list handling.
-        set(line "package ifneeded ${package} ${version} \"package require ${host}$<SEMICOLON> [list ::zentor::host::load [file join $dir $<TARGET_FILE_NAME:${target}>] ${prefix}]\"")
+        set(then "")
+        if(ARG_THEN)
+            list(GET ARG_THEN 0 then_target)
+            list(GET ARG_THEN 1 then_prefix)
+            set(then "$<SEMICOLON> [list ::zentor::host::load [file join $dir $<TARGET_FILE_NAME:${then_target}>] ${then_prefix}]")
+        endif()
+        set(line "package ifneeded ${package} ${version} \"package require ${host}$<SEMICOLON> [list ::zentor::host::load [file join $dir $<TARGET_FILE_NAME:${target}>] ${prefix}]${then}\"")
     endif()
     set_property(GLOBAL APPEND PROPERTY ZEN_TCL_PACKAGE_INDEX_LINES "${line}")
+    if(package MATCHES "^::(.+)$")
+        set(plain ${CMAKE_MATCH_1})
+        set(line "package ifneeded ${plain} ${version} {package provide ${plain} [package require -exact ${package} ${version}]}")
+        set_property(GLOBAL APPEND PROPERTY ZEN_TCL_PACKAGE_INDEX_LINES "${line}")
+    endif()
     get_property(scheduled GLOBAL PROPERTY ZEN_TCL_PACKAGE_INDEX_SCHEDULED)
     if(NOT scheduled)
         set_property(GLOBAL PROPERTY ZEN_TCL_PACKAGE_INDEX_SCHEDULED TRUE)

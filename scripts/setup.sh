@@ -2,7 +2,9 @@
 # Installs the Debian packages the project builds with. Quick when everything is there already.
 set -euo pipefail
 
-PACKAGES=(g++ cmake ninja-build tcl-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev rapidjson-dev libsimdjson-dev ccache)
+PACKAGES=(g++ cmake ninja-build tcl-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev rapidjson-dev libsimdjson-dev ccache
+          # The Verilog readers that the block netlist's Verilog is tested with.
+          iverilog yosys)
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

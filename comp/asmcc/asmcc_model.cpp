@@ -101,6 +101,34 @@ void keep_bits(std::vector<DB_BIT_SETTING>& bits, const std::vector<DB_BIT_SETTI
     bits.insert(bits.end(), left.begin(), left.end());
 }
 
+// The current atom's block index and type for a group of block type `own_type` (-1 and 0 for a group
+// of another kind).
+inline void answer_for_group(ASMDB_ARCH_GROUP_BLOCK_TYPE own_type, long32* index,
+                             ASMDB_ARCH_GROUP_BLOCK_TYPE* block_type) {
+    if (ASM_MODEL::s_atom_block_type == own_type) {
+        *index = ASM_MODEL::s_atom_asm_index;
+        *block_type = ASM_MODEL::s_atom_block_type;
+    } else {
+        *index = -1;
+        *block_type = BLOCK_NO_TYPE;
+    }
+}
+
+// The first group that resolves an atom: asks the chip model for the atom's block index and block type
+// (into the current-atom statics), then answers. Out of line, so that the groups after it take a path
+// with no call and no frame.
+[[gnu::noinline]] void ask_chip_model_and_answer(const CDB_ATOM_NODE* atom,
+                                                 ASMDB_ARCH_GROUP_BLOCK_TYPE own_type, long32* index,
+                                                 ASMDB_ARCH_GROUP_BLOCK_TYPE* block_type) {
+    if (ASM_MODEL::s_atom_block_type != BLOCK_NO_TYPE)
+        ZEN_INTERNAL_ERROR("s_atom_block_type == BLOCK_NO_TYPE", TAG);
+    if (ASM_MODEL::s_chip_model == NULL)
+        ZEN_INTERNAL_ERROR("s_chip_model != NULL", TAG);
+    ASM_MODEL::s_chip_model->get_index_and_type(atom, &ASM_MODEL::s_atom_asm_index,
+                                                &ASM_MODEL::s_atom_block_type);
+    answer_for_group(own_type, index, block_type);
+}
+
 } // namespace
 
 // ---- the shared context ----
@@ -561,21 +589,22 @@ void ASM_ARCH_GROUP::resolve_index(const CDB_ATOM_NODE* atom, long32* index,
     const ASMDB_ARCH_GROUP_BLOCK_TYPE own_type = get_block_type();
     // The first group that resolves the atom asks the chip model; the answer serves every later group
     // of the same atom until the preprocessor resets it.
-    if (s_atom_asm_index == -1) {
-        ZEN_CHECK(s_atom_block_type == BLOCK_NO_TYPE, TAG);
-        ZEN_CHECK(s_chip_model != NULL, TAG);
-        s_chip_model->get_index_and_type(atom, &s_atom_asm_index, &s_atom_block_type);
-    }
-    if (s_atom_block_type == own_type) {
-        *index = s_atom_asm_index;
-        *block_type = s_atom_block_type;
-    } else {
-        *index = -1;
-        *block_type = BLOCK_NO_TYPE;
-    }
+    if (s_atom_asm_index == -1)
+        return ask_chip_model_and_answer(atom, own_type, index, block_type);
+    answer_for_group(own_type, index, block_type);
 }
 
 void ASM_ARCH_GROUP::mux_select(ulong32 index, ulong32 value, ASMDB_SETTING_STREAMS& streams) const {
+    // Every bit write of an assembly comes here: the plain selection goes straight to the database (no
+    // frame), the other two out of line.
+    if (m_is_subspace_group || s_is_fixara_mode)
+        mux_select_elsewhere(index, value, streams);
+    else
+        m_asmdb_arch_group->select(index, value, streams);
+}
+
+[[gnu::noinline]] void ASM_ARCH_GROUP::mux_select_elsewhere(ulong32 index, ulong32 value,
+                                                            ASMDB_SETTING_STREAMS& streams) const {
     if (m_is_subspace_group) {
         // The database writes the bits addressed inside the subspace; the manager moves them there.
         const ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = m_asmdb_arch_group->get_block_type();
@@ -586,12 +615,10 @@ void ASM_ARCH_GROUP::mux_select(ulong32 index, ulong32 value, ASMDB_SETTING_STRE
         std::vector<DB_BIT_SETTING> fresh = take_bits_after(bits, before);
         s_subspace_czar->set_bits(index, block_type, fresh);
         keep_bits(bits, fresh);
-    } else if (s_is_fixara_mode) {
+    } else {
         const std::size_t before = streams.get_bit_settings().size();
         m_asmdb_arch_group->fixara_select(index, value, streams);
         hand_bits_to_caddies(index, streams, before);
-    } else {
-        m_asmdb_arch_group->select(index, value, streams);
     }
 }
 

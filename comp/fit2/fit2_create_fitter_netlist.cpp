@@ -12,6 +12,7 @@
 #include "appnames/fstr_app_names.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_facade.h"
+#include "compframe/cmp_progress.h"
 #include "compframe/zcu_framework.h"
 #include "devicebase/dev_family_manager.h"
 #include "devicebase/dev_part_manager.h"
@@ -23,9 +24,13 @@
 #include "hierbase/hdb_instance_name.h"
 #include "msgcore/msg_internal_error.h"
 #include "projectcore/pjc_project.h"
+#include "reportbase/rdb_writer.h"
+#include "settingsfile/cfg_settings.h"
 #include "tclglue/ktcl_package.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -116,7 +121,10 @@ bool run_creation_steps(const std::string& part, bool read_settings_files) {
     ZCU_FRAMEWORK* framework = ZCU_FRAMEWORK::get_zcu_instance();
     if (!framework->parallel_begin() || !zcu_check_blackbox_resolved(facade))
         return false;
-    if (!expert->process_partitions(nullptr, false) || !expert->run_device_selection(facade))
+    if (!expert->process_partitions(nullptr, false))
+        return false;
+    CMP_STAGE_TIMER selection_stage("Device selection");
+    if (!selection_stage.done(expert->run_device_selection(facade)))
         return false;
     zcu_require_ddb(facade, false);
     if (!expert->annotate_atoms())
@@ -126,6 +134,17 @@ bool run_creation_steps(const std::string& part, bool read_settings_files) {
         internal_error("mgr != NULL", __LINE__);
     mgr->enable_asgn_cache();
     return expert->check_atom_netlist();
+}
+
+// The settings of the run that differ from their defaults: the part given to it and the named switches
+// that have a value. An option not given, or a switch without a value, stands at its default.
+std::vector<std::pair<std::string, std::string>> run_settings(const std::string& part) {
+    std::vector<std::pair<std::string, std::string>> settings;
+    if (!part.empty())
+        settings.emplace_back("part", part);
+    for (const auto& value : cfg_get_set_values())
+        settings.push_back(value);
+    return settings;
 }
 
 } // namespace
@@ -146,6 +165,8 @@ bool fit2_create_fitter_netlist(Tcl_Interp* interp, const std::string& project_n
         return false;
     }
     FIT2_ENV::create();
+    // The run's reports carry its date, settings and messages until the netlist is deleted.
+    rdb_begin_report_run(revision_name, gen_get_current_date_and_time(), run_settings(part));
     FIT2_ENV::get()->set_revision_name(revision_name);
     FIT2_ENV::get()->set_project_name(project_name);
     FIT2_REPORT_MANAGER::get_or_create()->set_rev_name(revision_name);
@@ -172,9 +193,10 @@ bool fit2_create_fitter_netlist(Tcl_Interp* interp, const std::string& project_n
     state->set_fitter_netlist_created(false);
     if (!zexe_found_errors())
         fit2_post_message(EFIT2_COULD_NOT_CREATE_FITTER_NETLIST());
-    // A failed creation leaves no environment behind, whatever its teardown answers.
+    // A failed creation leaves no environment behind, whatever its teardown answers, nor its run.
     fit2_delete_fitter_netlist(interp);
     fit2_env_destroy_all();
+    rdb_end_report_run(revision_name);
     return false;
 }
 
@@ -204,6 +226,8 @@ bool fit2_delete_fitter_netlist(Tcl_Interp* interp) {
     state->set_core_place_and_route_completed(false);
     state->set_core_place_and_route_attempted(false);
     FIT2_REPORT_MANAGER::get_or_create()->set_rev_name("");
+    if (FIT2_ENV* env = FIT2_ENV::get())
+        rdb_end_report_run(env->get_revision_name());
     fit2_env_destroy_all();
     return result;
 }
@@ -247,10 +271,15 @@ int fit2_cmd_commit_fitter_netlist(Tcl_Interp* interp, KTCL_ARGS& args) {
     bool ok = timing->run_pre_change_step();
     ok = ok && (!port_map || expert->write_port_map_database());
     ok = ok && expert->annotate_hdb_chip();
-    ok = ok && expert->create_fitter_reports();
+    CMP_STAGE_TIMER report_stage("Report creation");
+    ok = ok && report_stage.done(expert->create_fitter_reports());
     ok = ok && expert->split_fitter_netlist();
+    CMP_STAGE_TIMER save_stage("Saving the fitted project");
     ok = ok && expert->write_fitter_databases(write_settings_files);
-    ok = ok && expert->write_fitter_reports(nullptr);
+    // Nothing fitted is saved after a core placement that did not succeed.
+    save_stage.done(ok && FIT2_STATE_ENV::get_or_create()->is_core_place_and_route_completed());
+    CMP_STAGE_TIMER write_stage("Report writing");
+    ok = ok && write_stage.done(expert->write_fitter_reports(nullptr));
     fit2_reload_report(fstr_get_app_name(FSTR_EXECUTABLE_FITTER));
     // After a core placement that did not succeed the steps write its reports but keep the earlier
     // fitted project: nothing fitted was committed.

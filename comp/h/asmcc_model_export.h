@@ -393,6 +393,9 @@ protected:
     bool m_is_subspace_group;
 
 private:
+    // The plain selection of a subspace group or in structured-ASIC mode.
+    BITSCORE_NO_EXPORT void mux_select_elsewhere(ulong32 index, ulong32 value,
+                                                 ASMDB_SETTING_STREAMS& streams) const;
     // Structured-ASIC mode: the bits a selection appended (past `before`), when there are any, go to the
     // caddy of the block.
     void hand_bits_to_caddies(ulong32 index, ASMDB_SETTING_STREAMS& streams, std::size_t before) const;

@@ -21,6 +21,7 @@
 #include "chipentry/cdb_chip_db_entry.h"
 #include "chipentry/cdb_cmp_entry.h"
 #include "compframe/cmp_facade.h"
+#include "compframe/cmp_progress.h"
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_project_save.h"
 #include "compframe/zcu_device_name.h"
@@ -840,10 +841,12 @@ bool ZFIT_FRAMEWORK::execute() {
     }
 
     bool fit_ok = false;
+    CMP_STAGE_TIMER selection_stage("Device selection");
     if (!m_io_smart_recompile)
         fit_ok = run_mpp_substate(this, ok);
     else
         fit_ok = ok && zfit_mpp_state_process_migration(facade);
+    selection_stage.done(fit_ok);
 
     if (!m_auto)
         fit_ok = run_fitter_substate(this, facade, fit_ok);

@@ -6,9 +6,11 @@
 #include "zfit_run_summary.h"
 #include "zfit_utils.h"
 
+#include "assignbase/acf_variable.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_facade.h"
 #include "compframe/cmp_fit_stamp.h"
+#include "compframe/cmp_progress.h"
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_project_save.h"
 #include "compframe/zcu_framework.h"
@@ -19,14 +21,18 @@
 #include "filecore/fio_path.h"
 #include "frameusage/zcu_uw2.h"
 #include "gencore/gen_env.h"
+#include "gencore/gen_time.h"
 #include "msgcore/msg_internal_error.h"
 #include "msgcore/msg_post.h"
 #include "projectcore/pjc_project.h"
+#include "reportbase/rdb_report.h"
 #include "reportbase/rdb_writer.h"
 #include "settingsfile/cfg_settings.h"
 
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -159,6 +165,39 @@ private:
     std::string m_base_name;
 };
 
+// Kind 8 of the report types: the fitter report.
+constexpr RDB_REPORT_TYPE FIT_REPORT_TYPE = 8;
+
+// The settings of the run that differ from their defaults: the options given to it (the option commands'
+// assignments and part) and the named switches that have a value. An option not given, or a switch
+// without a value, stands at its default.
+std::vector<std::pair<std::string, std::string>> run_settings(const ZCU_FRAMEWORK* framework,
+                                                              const ZFIT_FRAMEWORK* options) {
+    std::vector<std::pair<std::string, std::string>> settings;
+    for (const auto& assignment : framework->get_assignments())
+        settings.emplace_back(acf_get_variable_user_name(assignment.first), assignment.second);
+    if (!options->m_device_part.empty())
+        settings.emplace_back("part", options->m_device_part);
+    for (const auto& value : cfg_get_set_values())
+        settings.push_back(value);
+    return settings;
+}
+
+// The run's record in its reports (their head and closing messages), from the run's start to its end.
+class REPORT_RUN {
+public:
+    REPORT_RUN(const std::string& revision, const std::vector<std::pair<std::string, std::string>>& settings)
+        : m_revision(revision) {
+        rdb_begin_report_run(m_revision, gen_get_current_date_and_time(), settings);
+    }
+    ~REPORT_RUN() { rdb_end_report_run(m_revision); }
+    REPORT_RUN(const REPORT_RUN&) = delete;
+    REPORT_RUN& operator=(const REPORT_RUN&) = delete;
+
+private:
+    std::string m_revision;
+};
+
 } // namespace
 
 int zfit_run_legacy_fitter_flow(Tcl_Interp* interp) {
@@ -177,6 +216,7 @@ int zfit_run_legacy_fitter_flow(Tcl_Interp* interp) {
     ZCU_FRAMEWORK* framework = ZCU_FRAMEWORK::get_zcu_instance();
     ZFIT_FRAMEWORK* options = ZFIT_FRAMEWORK::instance();
     const std::string command_line = zexe_get_command_line();
+    const REPORT_RUN report_run(framework->get_cap(), run_settings(framework, options));
 
     // The framework names the project by its file name, without folder or extension.
     std::string drive;
@@ -190,7 +230,7 @@ int zfit_run_legacy_fitter_flow(Tcl_Interp* interp) {
         project.get()->set_write_assignments_on_project_close_in_regtest_mode(false);
     // Every run builds its own compile-mode records on the facade it creates.
     zfit_reset_compile_mode_states();
-    const ZFIT_RUN_SUMMARY summary(framework->get_facade());
+    ZFIT_RUN_SUMMARY summary(framework->get_facade());
     // A switch of the settings file that nothing reads (a misspelt name) is said once.
     cfg_warn_unknown_switches();
 
@@ -216,9 +256,14 @@ int zfit_run_legacy_fitter_flow(Tcl_Interp* interp) {
         zfit_debug("Executing...");
         const bool fit_ok = options->execute();
         outputs.stamp_reports(framework->get_facade());
-        const bool reports_ok = options->write_reports(fit_ok, command_line.c_str());
+        CMP_STAGE_TIMER report_stage("Report writing");
+        const bool reports_ok = report_stage.done(options->write_reports(fit_ok, command_line.c_str()));
+        if (CMP_FACADE* facade = framework->get_facade())
+            summary.note_usage(RDB_REPORT::get_report(facade->get_revision_name(), FIT_REPORT_TYPE));
         const bool ok = reports_ok && fit_ok;
+        CMP_STAGE_TIMER save_stage("Saving the fitted project");
         const bool databases_ok = options->write_databases(ok);
+        save_stage.done(databases_ok && ok);
         result = databases_ok && ok;
     });
     if (stopped)
@@ -238,6 +283,8 @@ int zfit_run_legacy_fitter_flow(Tcl_Interp* interp) {
     zfit_reset_compile_mode_states();
 
     zfit_debug_shown(result ? "Work finished." : "Work failed!");
+    if (!summary.usage_line().empty())
+        msg_print_console_line(summary.usage_line());
     msg_print_console_line(summary.line(framework->get_facade(), result));
     if (stopped)
         std::rethrow_exception(stopped);

@@ -8,6 +8,7 @@
 #include <string>
 
 class CMP_FACADE;
+class RDB_REPORT;
 
 class CLASSICFLOW_EXPORT ZFIT_RUN_SUMMARY {
 public:
@@ -22,7 +23,16 @@ public:
     // when the run posted none.
     std::string last_error() const;
 
+    // Keeps the main figures of the report's resource usage summary (its Usage cells as the report shows
+    // them, without a percentage: logic, registers, pins, memory bits, DSP, PLLs), for the line above the
+    // summary line.
+    void note_usage(const RDB_REPORT* report);
+    // "Device utilisation: logic 4 / 1,000; registers 2 / 1,000; pins 5 / 8; memory bits 16 / 23,040;
+    // DSP 0 / 2"; only the figures the report has, "" when it has none.
+    std::string usage_line() const;
+
 private:
+    std::string m_usage;
     std::size_t m_first_post;
     std::size_t m_first_file;
     std::string m_output_folder;

@@ -5,8 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <unordered_map>
 
@@ -45,7 +47,14 @@ std::unique_ptr<TYPE_TABLE>& table_slot() {
     return s_table;
 }
 
+// The table in place, published once it and its role sets are complete; changes under the lock.
+std::atomic<const TYPE_TABLE*> s_current{nullptr};
+std::mutex s_table_mutex;
+
 void reset_table() {
+    std::lock_guard<std::mutex> lock(s_table_mutex);
+    CDB_ATOM_ROLE_SETS::s_ready.store(false, std::memory_order_release);
+    s_current.store(nullptr, std::memory_order_release);
     table_slot().reset();
 }
 
@@ -121,38 +130,7 @@ std::unique_ptr<TYPE_TABLE> parse_table(const std::string& text) {
     return table;
 }
 
-const TYPE_TABLE& table() {
-    std::unique_ptr<TYPE_TABLE>& slot = table_slot();
-    if (!slot) {
-        const std::string path = std::string(ZEN_DATA_DIR) + "/atom_types.json";
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            MSG_INTERNAL_ERROR::report(("Cannot read atom type table " + path).c_str(), kTag, __FILE__,
-                                       __LINE__);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string error;
-        if (!cdb_load_atom_type_table(text.str(), path, &error))
-            MSG_INTERNAL_ERROR::report(error.c_str(), kTag, __FILE__, __LINE__);
-    }
-    return *slot;
-}
-
-} // namespace
-
-bool cdb_load_atom_type_table(const std::string& text, const std::string& source, std::string* error) {
-    try {
-        table_slot() = parse_table(text);
-        return true;
-    } catch (const std::exception& e) {
-        if (error != nullptr)
-            *error = source + ": " + e.what();
-        return false;
-    }
-}
-
-const CDB_ATOM_TYPE_INFO* cdb_find_atom_type_info(CDB_ATOM_TYPE type) {
-    const TYPE_TABLE& t = table();
+const CDB_ATOM_TYPE_INFO* find_row(const TYPE_TABLE& t, CDB_ATOM_TYPE type) {
     if (type >= 0 && type < TYPE_TABLE::DENSE_TYPES)
         return static_cast<std::size_t>(type) < t.dense.size() ? t.dense[static_cast<std::size_t>(type)]
                                                                : nullptr;
@@ -160,9 +138,84 @@ const CDB_ATOM_TYPE_INFO* cdb_find_atom_type_info(CDB_ATOM_TYPE type) {
     return it == t.by_type.end() ? nullptr : &t.rows[it->second];
 }
 
-bool cdb_atom_type_has_role(CDB_ATOM_TYPE type, CDB_ATOM_ROLE role) {
-    const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(type);
+// The answer of a kind test from the table's row: the one source of the role sets.
+bool row_has_role(const TYPE_TABLE& t, CDB_ATOM_TYPE type, CDB_ATOM_ROLE role) {
+    const CDB_ATOM_TYPE_INFO* info = find_row(t, type);
     return info != nullptr && info->has_role(role);
+}
+
+// Puts a table in place and fills the role sets from it through the row answer; the caller holds the
+// lock.
+void install_table(std::unique_ptr<TYPE_TABLE> table) {
+    CDB_ATOM_ROLE_SETS::s_ready.store(false, std::memory_order_release);
+    table_slot() = std::move(table);
+    s_current.store(table_slot().get(), std::memory_order_release);
+    std::fill(std::begin(CDB_ATOM_ROLE_SETS::s_roles), std::end(CDB_ATOM_ROLE_SETS::s_roles), 0ull);
+    for (const CDB_ATOM_TYPE_INFO& row : table_slot()->rows) {
+        if (row.type < 0 || row.type >= CDB_ATOM_ROLE_SETS::TYPES)
+            continue;
+        unsigned long long roles = 0;
+        for (int r = 0; r < CDB_ATOM_ROLE_COUNT; ++r)
+            if (row_has_role(*table_slot(), row.type, static_cast<CDB_ATOM_ROLE>(r)))
+                roles |= 1ull << r;
+        CDB_ATOM_ROLE_SETS::s_roles[row.type] = roles;
+    }
+    CDB_ATOM_ROLE_SETS::s_ready.store(true, std::memory_order_release);
+}
+
+const TYPE_TABLE& table() {
+    if (const TYPE_TABLE* current = s_current.load(std::memory_order_acquire))
+        return *current;
+    std::lock_guard<std::mutex> lock(s_table_mutex);
+    if (!table_slot()) {
+        const std::string path = std::string(ZEN_DATA_DIR) + "/atom_types.json";
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            MSG_INTERNAL_ERROR::report(("Cannot read atom type table " + path).c_str(), kTag, __FILE__,
+                                       __LINE__);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::unique_ptr<TYPE_TABLE> parsed;
+        try {
+            parsed = parse_table(text.str());
+        } catch (const std::exception& e) {
+            MSG_INTERNAL_ERROR::report((path + ": " + e.what()).c_str(), kTag, __FILE__, __LINE__);
+        }
+        install_table(std::move(parsed));
+    }
+    return *table_slot();
+}
+
+} // namespace
+
+std::atomic<bool> CDB_ATOM_ROLE_SETS::s_ready{false};
+unsigned long long CDB_ATOM_ROLE_SETS::s_roles[CDB_ATOM_ROLE_SETS::TYPES] = {};
+
+bool cdb_load_atom_type_table(const std::string& text, const std::string& source, std::string* error) {
+    std::unique_ptr<TYPE_TABLE> parsed;
+    try {
+        parsed = parse_table(text);
+    } catch (const std::exception& e) {
+        if (error != nullptr)
+            *error = source + ": " + e.what();
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(s_table_mutex);
+    install_table(std::move(parsed));
+    return true;
+}
+
+const CDB_ATOM_TYPE_INFO* cdb_find_atom_type_info(CDB_ATOM_TYPE type) {
+    return find_row(table(), type);
+}
+
+bool cdb_atom_type_row_has_role(CDB_ATOM_TYPE type, CDB_ATOM_ROLE role) {
+    return row_has_role(table(), type, role);
+}
+
+bool cdb_atom_type_has_role_slow(CDB_ATOM_TYPE type, CDB_ATOM_ROLE role) {
+    const TYPE_TABLE& t = table();
+    return row_has_role(t, type, role);
 }
 
 const std::vector<CDB_ATOM_TYPE_INFO>& cdb_get_atom_type_table() {

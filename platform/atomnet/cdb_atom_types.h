@@ -8,6 +8,7 @@
 #include "netcore/cdb_port_types.h"
 #include "platform_export.h"
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -96,12 +97,35 @@ struct CDB_ATOM_TYPE_INFO {
 // The table row of a type; null for a type the table does not list. The table is read from the data
 // file on first use; a bad file is an internal error naming the file and the fault.
 PLATFORM_EXPORT const CDB_ATOM_TYPE_INFO* cdb_find_atom_type_info(CDB_ATOM_TYPE type);
-// False for a type the table does not list.
-PLATFORM_EXPORT bool cdb_atom_type_has_role(CDB_ATOM_TYPE type, CDB_ATOM_ROLE role);
+// False for a type the table does not list. Answered from the table row (a look-up); the kind tests
+// below go through cdb_atom_type_has_role, which answers from the role sets built from this.
+PLATFORM_EXPORT bool cdb_atom_type_row_has_role(CDB_ATOM_TYPE type, CDB_ATOM_ROLE role);
 // Every listed type, in file order.
 PLATFORM_EXPORT const std::vector<CDB_ATOM_TYPE_INFO>& cdb_get_atom_type_table();
 // The table's name of a role ("pin", "lcell_comb", ...).
 PLATFORM_EXPORT const char* cdb_get_atom_role_name(CDB_ATOM_ROLE role);
+
+// The roles of every type below TYPES as one bit set a type (bit r: role r), filled from the rows by
+// cdb_atom_type_row_has_role whenever a table is put in place; `s_ready` is set once they match the
+// current table. A kind test is then one load and a mask.
+class PLATFORM_EXPORT CDB_ATOM_ROLE_SETS {
+public:
+    static constexpr int TYPES = 4096;
+    static std::atomic<bool> s_ready;
+    static unsigned long long s_roles[TYPES];
+};
+static_assert(CDB_ATOM_ROLE_COUNT <= 64, "a role set holds 64 roles");
+
+// Reads the table on first use (thread-safe) and answers from the row, for a type outside the sets.
+PLATFORM_EXPORT bool cdb_atom_type_has_role_slow(CDB_ATOM_TYPE type, CDB_ATOM_ROLE role);
+
+// False for a type the table does not list; the same answer as cdb_atom_type_row_has_role.
+inline bool cdb_atom_type_has_role(CDB_ATOM_TYPE type, CDB_ATOM_ROLE role) {
+    if (static_cast<unsigned>(type) < static_cast<unsigned>(CDB_ATOM_ROLE_SETS::TYPES) &&
+        CDB_ATOM_ROLE_SETS::s_ready.load(std::memory_order_acquire))
+        return (CDB_ATOM_ROLE_SETS::s_roles[type] >> role) & 1u;
+    return cdb_atom_type_has_role_slow(type, role);
+}
 
 // Reads the table from text instead of the data file (the default path's loader uses it too); false
 // with error set when the text is malformed, leaving the table as it was.

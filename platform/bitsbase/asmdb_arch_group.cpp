@@ -48,6 +48,15 @@ const char* form_name(ASMDB_SELECT_FORM form) {
     return "unknown_form";
 }
 
+// The table's bit of (index, setting); null when the table holds none. Out of line: most groups have no
+// table, and their writes take the layout's short path.
+[[gnu::noinline]] const DB_BIT_SETTING*
+table_bit(const std::map<std::pair<ulong32, ulong32>, DB_BIT_SETTING>& table, ulong32 index,
+          ulong32 setting) {
+    auto it = table.find({index, setting});
+    return it == table.end() ? nullptr : &it->second;
+}
+
 } // namespace
 
 ASMDB_ARCH_GROUP_BASE::ASMDB_ARCH_GROUP_BASE(ASMDB_ARCH_GROUP_TYPE type,
@@ -72,10 +81,12 @@ void ASMDB_ARCH_GROUP_BASE::note_current() const {
     current().block_type = m_block_type;
 }
 
-DB_BIT_SETTING ASMDB_ARCH_GROUP_BASE::bit_of(ulong32 index, ulong32 setting, bool block_level) const {
-    auto it = m_bit_table.find({index, setting});
-    if (it != m_bit_table.end())
-        return it->second;
+// Inlined into the writers, as append_setting below.
+[[gnu::always_inline]] inline DB_BIT_SETTING ASMDB_ARCH_GROUP_BASE::bit_of(ulong32 index, ulong32 setting,
+                                                                           bool block_level) const {
+    if (!m_bit_table.empty())
+        if (const DB_BIT_SETTING* bit = table_bit(m_bit_table, index, setting))
+            return *bit;
     if (block_level)
         return DB_BIT_SETTING{setting, 1};
     if (setting >= m_bits_per_index)
@@ -88,12 +99,18 @@ DB_BIT_SETTING ASMDB_ARCH_GROUP_BASE::bit_of(ulong32 index, ulong32 setting, boo
     return DB_BIT_SETTING{static_cast<ulong32>(address), 1};
 }
 
-void ASMDB_ARCH_GROUP_BASE::append_setting(ulong32 index, ulong32 setting,
-                                           ASMDB_SETTING_STREAMS& streams) const {
-    if (!m_binary) {
+// Inlined into its writers: the plain select of every bit write passes it. The binary layout's loop
+// is out of line, so that the one-bit path needs no frame of its own.
+[[gnu::always_inline]] inline void
+ASMDB_ARCH_GROUP_BASE::append_setting(ulong32 index, ulong32 setting, ASMDB_SETTING_STREAMS& streams) const {
+    if (m_binary)
+        append_binary_setting(index, setting, streams);
+    else
         streams.get_bit_settings().push_back(bit_of(index, setting, false));
-        return;
-    }
+}
+
+[[gnu::noinline]] void ASMDB_ARCH_GROUP_BASE::append_binary_setting(ulong32 index, ulong32 setting,
+                                                                    ASMDB_SETTING_STREAMS& streams) const {
     if (m_bits_per_index < 32 && (setting >> m_bits_per_index) != 0)
         MSG_INTERNAL_ERROR::report("Setting outside the bits of the arch group", "ASMDB", __FILE__, __LINE__);
     for (ulong32 k = 0; k < m_bits_per_index; ++k) {

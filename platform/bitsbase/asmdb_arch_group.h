@@ -78,10 +78,15 @@ public:
     DB_BIT_SETTING get_setting_bit(ulong32 index, ulong32 setting) const;
 
 private:
-    DB_BIT_SETTING bit_of(ulong32 index, ulong32 setting, bool block_level) const;
+    // The writers' own steps, kept inside the library (direct calls the compiler may inline: every bit
+    // write of an assembly passes them).
+    PLATFORM_NO_EXPORT DB_BIT_SETTING bit_of(ulong32 index, ulong32 setting, bool block_level) const;
     // The bits of one setting of block `index` in the group's layout (one bit, or the binary digits).
-    void append_setting(ulong32 index, ulong32 setting, ASMDB_SETTING_STREAMS& streams) const;
-    void note_current() const;
+    PLATFORM_NO_EXPORT void append_setting(ulong32 index, ulong32 setting,
+                                           ASMDB_SETTING_STREAMS& streams) const;
+    PLATFORM_NO_EXPORT void append_binary_setting(ulong32 index, ulong32 setting,
+                                                  ASMDB_SETTING_STREAMS& streams) const;
+    PLATFORM_NO_EXPORT void note_current() const;
 
     ASMDB_ARCH_GROUP_TYPE m_type;
     ASMDB_ARCH_GROUP_BLOCK_TYPE m_block_type;

@@ -40,6 +40,10 @@ void DBCM_DB_MANAGER::destroy_instance() {
     manager().reset();
 }
 
+void DBCM_DB_MANAGER::set_chip(std::unique_ptr<DBCM_CHIP> chip) {
+    m_chip = std::move(chip);
+}
+
 bool DBCM_DB_MANAGER::write_bcm_db_manager(const std::string& revision) {
     ++m_writes;
     const std::string path = gen_generate_pdb_filename(revision, "bcm", nullptr);

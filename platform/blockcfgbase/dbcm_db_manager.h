@@ -8,6 +8,8 @@
 
 #include "portmapbase/u2b2_port_map_db.h"
 
+#include "blockcfgbase/dbcm_model.h"
+
 #include <memory>
 #include <string>
 
@@ -22,8 +24,16 @@ public:
     bool write_bcm_db_manager(const std::string& revision);
     int get_write_count() const { return m_writes; }
 
+    // The block configuration chip of the open project, which the project loader installs from the
+    // project file's "block_configuration" section; null when no project is open or its file has no
+    // such section.
+    DBCM_CHIP* read_chip() const { return m_chip.get(); }
+    // Replaces the chip (null clears it).
+    void set_chip(std::unique_ptr<DBCM_CHIP> chip);
+
 private:
     int m_writes = 0;
+    std::unique_ptr<DBCM_CHIP> m_chip;
 };
 
 class PLATFORM_EXPORT DBCM_BUNDLE {

@@ -6,6 +6,8 @@
 #include "atomsettings/cga_atom_defaults.h"
 #include "atomsettings/cga_interface.h"
 #include "atomtext/astr_text.h"
+#include "blockcfgbase/dbcm_db_manager.h"
+#include "blockcfgbase/dbcm_model.h"
 #include "blockcfgdb/u2b_config_db.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "chipentry/cdb_cmp_entry.h"
@@ -514,6 +516,8 @@ struct PROJECT_SPEC {
     // Entries earlier compile stages left in the log database: kind and values.
     std::vector<std::pair<int, std::vector<std::string>>> log_entries;
     std::vector<HARD_BLOCK_SPEC> hard_blocks;
+    // The block configuration model ("block_configuration"); null when the file has none.
+    std::unique_ptr<DBCM_CHIP> block_configuration;
     std::vector<ATOM_SPEC> atoms;
     std::vector<CONNECTION_SPEC> connections;
     bool has_routing = false;
@@ -1324,6 +1328,149 @@ void check_tail(const PROJECT_SPEC& spec, const std::function<void(unsigned, con
     }
 }
 
+// "block_configuration": {"device": name, "intents": [{"type", "attributes": [{"name", "kind": "custom" |
+// "direct", "default" | "width"}]}], "blocks": [{"path", "type", "location": [x, y, z], "symbols": {...},
+// "bitvecs": {...}}], "rpi": [{"uid", "block", "port", "mux", "signal", "bit"}]}
+void read_block_configuration(const JSON& value, PROJECT_SPEC& spec) {
+    const PLACE place = "block_configuration";
+    expect_object(value, place);
+    check_keys(value, place, {"device", "intents", "blocks", "rpi"});
+    auto chip = std::make_unique<DBCM_CHIP>();
+    const std::string& device = get_string(require_key(value, "device", place), member(place, "device"));
+    if (device.empty())
+        fault(member(place, "device"), "the device type name is empty");
+    chip->get_device()->set_device_name(device);
+
+    if (const JSON* intents = find_key(value, "intents")) {
+        const PLACE intents_place = member(place, "intents");
+        expect_array(*intents, intents_place);
+        for (std::size_t i = 0; i < intents->size(); ++i) {
+            const PLACE at = element(intents_place, i);
+            const JSON& item = expect_object((*intents)[i], at);
+            check_keys(item, at, {"type", "attributes"});
+            const std::string& type = get_string(require_key(item, "type", at), member(at, "type"));
+            auto intent = std::make_unique<DBCM_INTENT>(ZSYM(type));
+            if (const JSON* attributes = find_key(item, "attributes")) {
+                const PLACE attributes_place = member(at, "attributes");
+                expect_array(*attributes, attributes_place);
+                for (std::size_t j = 0; j < attributes->size(); ++j) {
+                    const PLACE aat = element(attributes_place, j);
+                    const JSON& attribute = expect_object((*attributes)[j], aat);
+                    check_keys(attribute, aat, {"name", "kind", "default", "width"});
+                    const std::string& name = get_string(require_key(attribute, "name", aat), member(aat, "name"));
+                    if (name.empty())
+                        fault(member(aat, "name"), "an attribute name is empty");
+                    const std::string& kind = get_string(require_key(attribute, "kind", aat), member(aat, "kind"));
+                    bool added = false;
+                    if (kind == "custom") {
+                        if (find_key(attribute, "width"))
+                            fault(member(aat, "width"), "a custom attribute has a default, not a width");
+                        const std::string& fallback =
+                            get_string(require_key(attribute, "default", aat), member(aat, "default"));
+                        added = intent->add_attribute(
+                            DBCM_ATTRIBUTE(ZSYM(name), DBCM_ATTRIBUTE::CUSTOM, ZSYM(fallback), 0));
+                    } else if (kind == "direct") {
+                        if (find_key(attribute, "default"))
+                            fault(member(aat, "default"), "a direct attribute has a width, not a default");
+                        const auto width = static_cast<unsigned>(
+                            get_integer(require_key(attribute, "width", aat), member(aat, "width"), 1, 65536));
+                        added = intent->add_attribute(DBCM_ATTRIBUTE(ZSYM(name), DBCM_ATTRIBUTE::DIRECT, ZSYM(), width));
+                    } else {
+                        fault(member(aat, "kind"), "unknown attribute kind " + in_quotes(kind) +
+                                                       " (\"custom\" or \"direct\" expected)");
+                    }
+                    if (!added)
+                        fault(member(aat, "name"), "a second attribute " + in_quotes(name));
+                }
+            }
+            if (!chip->add_intent(std::move(intent)))
+                fault(member(at, "type"), "a second intent for block type " + in_quotes(type));
+        }
+    }
+
+    if (const JSON* blocks = find_key(value, "blocks")) {
+        const PLACE blocks_place = member(place, "blocks");
+        expect_array(*blocks, blocks_place);
+        for (std::size_t i = 0; i < blocks->size(); ++i) {
+            const PLACE at = element(blocks_place, i);
+            const JSON& item = expect_object((*blocks)[i], at);
+            check_keys(item, at, {"path", "type", "location", "symbols", "bitvecs"});
+            const std::string& path_text = get_string(require_key(item, "path", at), member(at, "path"));
+            const BCM_HPATH path = BCM_HPATH::from_text(path_text);
+            if (path.empty())
+                fault(member(at, "path"), "a block path is empty");
+            const std::string& type = get_string(require_key(item, "type", at), member(at, "type"));
+            const DBCM_INTENT* intent = chip->get_intent(ZSYM(type));
+            if (!intent)
+                fault(member(at, "type"), "no intent lists block type " + in_quotes(type));
+            const PLACE location_place = member(at, "location");
+            const JSON& location = expect_array(require_key(item, "location", at), location_place);
+            if (location.size() != 3)
+                fault(location_place, "expected [x, y, z], found " + std::to_string(location.size()) + " entries");
+            int xyz[3];
+            for (std::size_t k = 0; k < 3; ++k)
+                xyz[k] = static_cast<int>(get_integer(location[k], element(location_place, k), 0, 0x7FFFFFFF));
+            if (chip->get_device()->find_path(path.get_path("", true)) || chip->get_instance(BCM_SYMBOL(path.get_symbol())))
+                fault(member(at, "path"), "a second block at " + in_quotes(path_text));
+            if (chip->get_device()->get_instance(xyz[0], xyz[1], xyz[2]))
+                fault(location_place, "a second block at this location");
+            DBCM_INSTANCE* block = chip->add_block(path, ZSYM(type), xyz[0], xyz[1], xyz[2]);
+            if (const JSON* symbols = find_key(item, "symbols")) {
+                const PLACE symbols_place = member(at, "symbols");
+                expect_object(*symbols, symbols_place);
+                for (auto it = symbols->begin(); it != symbols->end(); ++it) {
+                    const PLACE sat = member(symbols_place, it.key());
+                    const DBCM_ATTRIBUTE* attribute = intent->find_attribute(ZSYM(it.key()));
+                    if (!attribute || attribute->get_kind() != DBCM_ATTRIBUTE::CUSTOM)
+                        fault(sat, "not a custom attribute of block type " + in_quotes(type));
+                    block->set_symbol(BCM_SYMBOL(ZSYM(it.key())), ZSYM(get_string(it.value(), sat)));
+                }
+            }
+            if (const JSON* bitvecs = find_key(item, "bitvecs")) {
+                const PLACE bitvecs_place = member(at, "bitvecs");
+                expect_object(*bitvecs, bitvecs_place);
+                for (auto it = bitvecs->begin(); it != bitvecs->end(); ++it) {
+                    const PLACE bat = member(bitvecs_place, it.key());
+                    const DBCM_ATTRIBUTE* attribute = intent->find_attribute(ZSYM(it.key()));
+                    if (!attribute || attribute->get_kind() != DBCM_ATTRIBUTE::DIRECT)
+                        fault(bat, "not a direct attribute of block type " + in_quotes(type));
+                    const std::string& bits = get_string(it.value(), bat);
+                    if (bits.size() != attribute->get_width() || bits.find_first_not_of("01") != std::string::npos)
+                        fault(bat, "expected " + std::to_string(attribute->get_width()) +
+                                       " bits of 0 and 1, found " + in_quotes(bits));
+                    ZTL_BOOL_VECTOR vector;
+                    vector = bits.c_str();
+                    block->set_bitvec(BCM_SYMBOL(ZSYM(it.key())), vector);
+                }
+            }
+        }
+    }
+
+    if (const JSON* ports = find_key(value, "rpi")) {
+        const PLACE ports_place = member(place, "rpi");
+        expect_array(*ports, ports_place);
+        for (std::size_t i = 0; i < ports->size(); ++i) {
+            const PLACE at = element(ports_place, i);
+            const JSON& item = expect_object((*ports)[i], at);
+            check_keys(item, at, {"uid", "block", "port", "mux", "signal", "bit"});
+            const ZGL::UID32 uid(static_cast<std::uint32_t>(
+                get_integer(require_key(item, "uid", at), member(at, "uid"), 0, ALL_ONES - 1)));
+            const std::string& block_text = get_string(require_key(item, "block", at), member(at, "block"));
+            const BCM_HPATH block_path = BCM_HPATH::from_text(block_text);
+            if (!chip->get_instance(&block_path))
+                fault(member(at, "block"), "no block at " + in_quotes(block_text));
+            const std::string& port = get_string(require_key(item, "port", at), member(at, "port"));
+            const std::string& mux = get_string(require_key(item, "mux", at), member(at, "mux"));
+            const std::string& signal = get_string(require_key(item, "signal", at), member(at, "signal"));
+            if (!chip->get_device()->add_rpi_port(uid, block_path, port, mux, signal))
+                fault(member(at, "uid"), "a second port of uid " + std::to_string(uid.value()));
+            if (const JSON* bit = find_key(item, "bit"))
+                chip->rpi_of(block_path)->set_rpi_bit(uid, get_integer(*bit, member(at, "bit"), 0, 1) != 0);
+        }
+    }
+    spec.block_configuration = std::move(chip);
+}
+
 void read_head(const JSON& root, PROJECT_SPEC& spec);
 
 // "hard_blocks": [{"atoms": [id, ...], "settings": {"enum": {...}, "bitvec": {...}},
@@ -1395,7 +1542,7 @@ void read_head(const JSON& root, PROJECT_SPEC& spec) {
     expect_object(root, "the file");
     check_keys(root, "",
                {"format", "revision", "chip", "options", "sections", "instances", "atoms", "connections",
-                "routing", "log_entries", "hard_blocks", "fit_stamp"});
+                "routing", "log_entries", "hard_blocks", "fit_stamp", "block_configuration"});
     const JSON* format = find_key(root, "format");
     if (format == nullptr)
         fault("", "missing key \"format\"");
@@ -1480,6 +1627,8 @@ void read_head(const JSON& root, PROJECT_SPEC& spec) {
     }
     if (const JSON* blocks = find_key(root, "hard_blocks"))
         read_hard_blocks(*blocks, spec);
+    if (const JSON* configuration = find_key(root, "block_configuration"))
+        read_block_configuration(*configuration, spec);
     // The streamed arrays are empty in the document now; what is left there has the wrong shape.
     if (!root.contains("atoms"))
         fault("", "missing key \"atoms\"");
@@ -2586,6 +2735,13 @@ struct CMP_PROJECT_INSTALLER {
         entries->set_chip_db_entry(0, entry);
         CDB_CMP_ENTRY::set_db_entries(cap, entries);
         install_hard_blocks(spec, *netlist, *entry);
+        // The block configuration chip is served while the project is open; a project without one
+        // leaves none behind from an earlier project.
+        project->m_block_configuration = spec.block_configuration.get();
+        if (spec.block_configuration)
+            DBCM_DB_MANAGER::get_or_create_instance()->set_chip(std::move(spec.block_configuration));
+        else if (DBCM_DB_MANAGER* manager = DBCM_DB_MANAGER::get_instance())
+            manager->set_chip(nullptr);
 
         CDB_ATOM_NODE::set_netlist(netlist);
         cga_init_for(spec.family);
@@ -2722,7 +2878,13 @@ struct CMP_PROJECT_INSTALLER {
     }
 };
 
-CMP_PROJECT::~CMP_PROJECT() = default;
+CMP_PROJECT::~CMP_PROJECT() {
+    // The block configuration chip served while the project is open goes with it.
+    if (m_block_configuration)
+        if (DBCM_DB_MANAGER* manager = DBCM_DB_MANAGER::get_instance())
+            if (manager->read_chip() == m_block_configuration)
+                manager->set_chip(nullptr);
+}
 
 CDB_ATOM_NETLIST* CMP_PROJECT::get_atom_netlist() const {
     return m_chip_entry != nullptr ? m_chip_entry->get_atom_netlist() : nullptr;

@@ -82,6 +82,7 @@ private:
     std::string m_device;
     DEV_PART_ENUM m_part = DEV_PART_INVALID;
     unsigned long long m_connection_count = 0;
+    const void* m_block_configuration = nullptr; // the chip installed in DBCM_DB_MANAGER, if any
 };
 
 // Creates a project without files: no atoms, no assignments, no switches; the chip's family (a number)

@@ -96,6 +96,7 @@ std::shared_ptr<DEV_DEVICE_DATA> DEV_DEVICE_DATA::clone() const {
     copy->m_prewired_periphery = m_prewired_periphery;
     copy->m_routing_paths = m_routing_paths;
     copy->m_routing_types = m_routing_types;
+    copy->m_routing_assembly = m_routing_assembly;
     copy->m_has_pads = m_has_pads;
     copy->m_pad_info = m_pad_info;
     copy->m_io_standards = m_io_standards;

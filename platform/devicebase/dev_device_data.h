@@ -7,6 +7,8 @@
 #include "devicebase/dev_lab_grid.h"
 #include "devicebase/dev_location.h"
 
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -62,6 +64,23 @@ struct DEV_ROUTING_PATH_RECORD {
     int input_port = 0;
     unsigned short input_index = 0;
     std::vector<ulong32> through;
+};
+
+// The routing-assembly data of the die (the die graph's routing assembly): graph nodes with their gids,
+// and per routing node its bit groups, the group that drives each target and its exclusion groups. The
+// two flags make the die graph's loads fail, as a damaged database would.
+struct DEV_ROUTE_ASM_NODE_RECORD {
+    std::uint32_t node = 0;
+    std::vector<std::vector<std::pair<std::uint32_t, bool>>> groups; // (flat address, encoded high)
+    std::vector<std::pair<std::uint32_t, int>> destinations;         // (target node, group)
+    std::vector<int> exclusions;                                     // groups
+};
+
+struct DEV_ROUTING_ASSEMBLY_DATA {
+    bool route_data_unreadable = false;
+    bool asm_data_unreadable = false;
+    std::vector<std::array<std::uint32_t, 3>> graph_nodes; // (graph type, node uid, gid)
+    std::vector<DEV_ROUTE_ASM_NODE_RECORD> nodes;
 };
 
 struct DEV_CLOCK_REGION_RECORD {
@@ -140,6 +159,7 @@ public:
     std::vector<DEV_ROUTING_PATH_RECORD> m_routing_paths;
     // The routing elements of the paths whose routing type is not their element kind.
     std::map<ulong32, int> m_routing_types;
+    DEV_ROUTING_ASSEMBLY_DATA m_routing_assembly;
 
     // Pads. m_has_pads false: the device has no pad information.
     bool m_has_pads = false;

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -692,9 +693,58 @@ private:
         data.m_routing_paths.push_back(std::move(path));
     }
 
+    // {"route_data_unreadable", "asm_data_unreadable", "graph_nodes": [[type, uid, gid]], "nodes": [{"node",
+    // "groups": [[[address, high]]], "destinations": [[target, group]], "exclusions": [group]}]}
+    static void read_routing_assembly(const CURSOR& c, DEV_ROUTING_ASSEMBLY_DATA& data) {
+        c.object({"route_data_unreadable", "asm_data_unreadable", "graph_nodes", "nodes"});
+        data.route_data_unreadable = opt(c, "route_data_unreadable", false, &CURSOR::as_bool);
+        data.asm_data_unreadable = opt(c, "asm_data_unreadable", false, &CURSOR::as_bool);
+        std::set<std::pair<std::uint32_t, std::uint32_t>> uids, gids;
+        if (c.has("graph_nodes"))
+            c.at("graph_nodes").for_each([&](const CURSOR& n) {
+                const auto type = static_cast<std::uint32_t>(n.at(0).as_int(0, 3));
+                const std::uint32_t uid = n.at(1).as_uint();
+                const std::uint32_t gid = n.at(2).as_uint();
+                if (!uids.insert({type, uid}).second)
+                    n.at(1).fail("node " + std::to_string(uid) + " of graph " + std::to_string(type) + " is listed twice");
+                if (gid == DEV_ILLEGAL_GLOBAL_ID || !gids.insert({type, gid}).second)
+                    n.at(2).fail("gid " + std::to_string(gid) + " of graph " + std::to_string(type) + " is taken or illegal");
+                data.graph_nodes.push_back({type, uid, gid});
+            });
+        std::set<std::uint32_t> nodes;
+        if (c.has("nodes"))
+            c.at("nodes").for_each([&](const CURSOR& n) {
+                n.object({"node", "groups", "destinations", "exclusions"});
+                DEV_ROUTE_ASM_NODE_RECORD record;
+                record.node = n.at("node").as_uint();
+                if (!nodes.insert(record.node).second)
+                    n.at("node").fail("node " + std::to_string(record.node) + " is listed twice");
+                if (n.has("groups"))
+                    n.at("groups").for_each([&](const CURSOR& g) {
+                        std::vector<std::pair<std::uint32_t, bool>> bits;
+                        g.for_each([&](const CURSOR& b) { bits.emplace_back(b.at(0).as_uint(), b.at(1).as_bool()); });
+                        record.groups.push_back(std::move(bits));
+                    });
+                const long32 last_group = static_cast<long32>(record.groups.size()) - 1;
+                if (n.has("destinations"))
+                    n.at("destinations").for_each([&](const CURSOR& d) {
+                        if (last_group < 0)
+                            d.fail("the node has no bit groups");
+                        record.destinations.emplace_back(d.at(0).as_uint(), d.at(1).as_int(0, last_group));
+                    });
+                if (n.has("exclusions"))
+                    n.at("exclusions").for_each([&](const CURSOR& e) {
+                        if (last_group < 0)
+                            e.fail("the node has no bit groups");
+                        record.exclusions.push_back(e.as_int(0, last_group));
+                    });
+                data.nodes.push_back(std::move(record));
+            });
+    }
+
     void read_die(const CURSOR& die, DEV_DEVICE_DATA& data) {
         die.object({"gids", "blc", "back_bias", "clock_regions", "lab_grid", "prewired_connections",
-                    "prewired_periphery", "block_columns", "routing_paths"});
+                    "prewired_periphery", "block_columns", "routing_paths", "routing_assembly"});
         data.m_has_die = true;
         data.m_has_back_bias = opt(die, "back_bias", false, &CURSOR::as_bool);
         data.m_prewired_periphery = opt(die, "prewired_periphery", false, &CURSOR::as_bool);
@@ -752,6 +802,8 @@ private:
             });
         if (die.has("routing_paths"))
             die.at("routing_paths").for_each([&](const CURSOR& c) { read_routing_path(c, data); });
+        if (die.has("routing_assembly"))
+            read_routing_assembly(die.at("routing_assembly"), data.m_routing_assembly);
         if (die.has("clock_regions")) {
             data.m_has_clock_regions = true;
             die.at("clock_regions").for_each([&](const CURSOR& r) {

@@ -1,5 +1,7 @@
 #include "diegraph/dkrn_die_info.h"
 
+#include "msgcore/msg_internal_error.h"
+
 DKRN_PLACE_BLOCK::DKRN_PLACE_BLOCK(const DEV_GID_RECORD& record)
     : m_gid(record.gid), m_element(record.element), m_x(record.location[DEV_LOCATION_X]),
       m_y(record.location[DEV_LOCATION_Y]), m_z(record.location[DEV_LOCATION_Z]),
@@ -71,4 +73,91 @@ bool DKRN_ROUTE_INFO::get_blc_identifiers(DEV_ELEMENT_ENUM element, ulong32 inde
         return true;
     }
     return false;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Routing graph ids and routing-assembly data (the device data's "routing_assembly").
+
+ulong32 DKRN_ROUTE_INFO::get_global_id(DKRN_GRAPH_TYPE type, const ZGL::UID32& uid) const {
+    auto found = m_gid_of_node.find({static_cast<int>(type), uid.value()});
+    return found == m_gid_of_node.end() ? DEV_ILLEGAL_GLOBAL_ID : found->second;
+}
+
+ZGL::UID32 DKRN_ROUTE_INFO::get_node_id(DKRN_GRAPH_TYPE type, ulong32 gid) const {
+    auto found = m_node_of_gid.find({static_cast<int>(type), gid});
+    return found == m_node_of_gid.end() ? ZGL::UID32(0xFFFFFFFFu) : ZGL::UID32(found->second);
+}
+
+bool DKRN_ROUTE_INFO::load_data() {
+    if (m_loaded)
+        return true;
+    const DEV_ROUTING_ASSEMBLY_DATA& data = m_data.m_routing_assembly;
+    if (data.route_data_unreadable)
+        return false;
+    for (const std::array<std::uint32_t, 3>& node : data.graph_nodes) {
+        m_gid_of_node[{static_cast<int>(node[0]), node[1]}] = node[2];
+        m_node_of_gid[{static_cast<int>(node[0]), node[2]}] = node[1];
+    }
+    m_loaded = true;
+    return true;
+}
+
+std::uint32_t DKRN_ROUTE_ASM_NODE::get_num_bits_in_group(std::uint32_t group) const {
+    return group < groups.size() ? static_cast<std::uint32_t>(groups[group].size()) : 0;
+}
+
+const DKRN_ROUTE_ASM_BIT& DKRN_ROUTE_ASM_NODE::get_single_bit(std::uint32_t group, std::uint32_t index) const {
+    if (group >= groups.size() || index >= groups[group].size())
+        MSG_INTERNAL_ERROR::report(("bit " + std::to_string(index) + " of group " + std::to_string(group) +
+                                    " is not a bit of the routing node")
+                                       .c_str(),
+                                   "DKRN", __FILE__, __LINE__);
+    return groups[group][index];
+}
+
+const DKRN_ROUTE_ASM_NODE& DKRN_ROUTE_ASM_INFO::get_asm_node(std::uint32_t node) const {
+    auto found = m_nodes.find(node);
+    return found == m_nodes.end() ? m_empty : found->second;
+}
+
+std::int32_t DKRN_ROUTE_ASM_INFO::get_destination_bit_group(std::uint32_t from, std::uint32_t to) const {
+    const DKRN_ROUTE_ASM_NODE& node = get_asm_node(from);
+    auto found = node.destination_groups.find(to);
+    return found == node.destination_groups.end() ? -1 : found->second;
+}
+
+std::int32_t DKRN_ROUTE_ASM_INFO::get_num_exclusion_groups(std::uint32_t node) const {
+    return static_cast<std::int32_t>(get_asm_node(node).exclusion_groups.size());
+}
+
+std::int32_t DKRN_ROUTE_ASM_INFO::get_exclusion_bit_group(std::uint32_t node, std::int32_t index) const {
+    const DKRN_ROUTE_ASM_NODE& record = get_asm_node(node);
+    if (index < 0 || static_cast<std::size_t>(index) >= record.exclusion_groups.size())
+        MSG_INTERNAL_ERROR::report(("exclusion group " + std::to_string(index) + " is not one of node " +
+                                    std::to_string(node))
+                                       .c_str(),
+                                   "DKRN", __FILE__, __LINE__);
+    return record.exclusion_groups[static_cast<std::size_t>(index)];
+}
+
+bool DKRN_ROUTE_ASM_INFO::load_data() {
+    if (m_loaded)
+        return true;
+    const DEV_ROUTING_ASSEMBLY_DATA& data = m_data.m_routing_assembly;
+    if (data.asm_data_unreadable)
+        return false;
+    for (const DEV_ROUTE_ASM_NODE_RECORD& record : data.nodes) {
+        DKRN_ROUTE_ASM_NODE& node = m_nodes[record.node];
+        for (const auto& group : record.groups) {
+            std::vector<DKRN_ROUTE_ASM_BIT> bits;
+            for (const auto& bit : group)
+                bits.emplace_back(bit.first, bit.second);
+            node.groups.push_back(std::move(bits));
+        }
+        for (const auto& destination : record.destinations)
+            node.destination_groups[destination.first] = destination.second;
+        node.exclusion_groups = record.exclusions;
+    }
+    m_loaded = true;
+    return true;
 }

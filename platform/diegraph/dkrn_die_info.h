@@ -4,6 +4,9 @@
 #pragma once
 
 #include "devicebase/dev_device_data.h"
+#include "graphlib/zgl_uid32.h"
+
+#include <cstdint>
 
 #include <map>
 #include <memory>
@@ -97,9 +100,26 @@ private:
     std::unique_ptr<DKRN_CLOCK_REGION_INFO> m_clock_regions;
 };
 
+// The graphs of the die's routing data.
+enum DKRN_GRAPH_TYPE {
+    DKRN_GRAPH_ROUTING = 0,
+    DKRN_GRAPH_BLOCK_CONNECTIONS = 1,
+    DKRN_GRAPH_CRF = 2,
+    DKRN_GRAPH_FCD = 3,
+};
+
 class PLATFORM_EXPORT DKRN_ROUTE_INFO {
 public:
     explicit DKRN_ROUTE_INFO(const DEV_DEVICE_DATA& data) : m_data(data) {}
+
+    // A graph node's gid and back: the two maps are inverse. DEV_ILLEGAL_GLOBAL_ID / a uid of all ones
+    // when the node or gid is not in that graph. Answers only once the data is loaded.
+    ulong32 get_global_id(DKRN_GRAPH_TYPE type, const ZGL::UID32& uid) const;
+    ZGL::UID32 get_node_id(DKRN_GRAPH_TYPE type, ulong32 gid) const;
+    // The device data's routing graphs, read by load_data; a device whose data marks the routing data
+    // as unreadable fails the load (false).
+    bool is_data_loaded() const { return m_loaded; }
+    bool load_data();
 
     // The gid of a routing element by name; DEV_ILLEGAL_GLOBAL_ID when none has it.
     ulong32 get_global_id(const std::string& name) const;
@@ -111,19 +131,74 @@ public:
 
 private:
     const DEV_DEVICE_DATA& m_data;
+    bool m_loaded = false;
+    std::map<std::pair<int, std::uint32_t>, ulong32> m_gid_of_node;
+    std::map<std::pair<int, ulong32>, std::uint32_t> m_node_of_gid;
+};
+
+// One configuration bit of a routing-assembly node: its flat CRAM address and whether it is encoded high.
+class PLATFORM_EXPORT DKRN_ROUTE_ASM_BIT {
+public:
+    DKRN_ROUTE_ASM_BIT(std::uint32_t address, bool high) : m_address(address), m_high(high) {}
+    std::uint32_t get_flat_address() const { return m_address; }
+    bool is_encoded_bit_high() const { return m_high; }
+
+private:
+    std::uint32_t m_address;
+    bool m_high;
+};
+
+// The bit groups of one routing node: a group per driving choice (destination groups) and the groups
+// that exclude one another.
+class PLATFORM_EXPORT DKRN_ROUTE_ASM_NODE {
+public:
+    // 0 for a group the node lacks.
+    std::uint32_t get_num_bits_in_group(std::uint32_t group) const;
+    // A group or index out of range is an internal error (tag "DKRN").
+    const DKRN_ROUTE_ASM_BIT& get_single_bit(std::uint32_t group, std::uint32_t index) const;
+
+    std::vector<std::vector<DKRN_ROUTE_ASM_BIT>> groups;
+    std::map<std::uint32_t, std::int32_t> destination_groups; // target node -> group
+    std::vector<std::int32_t> exclusion_groups;
+};
+
+// The routing-assembly data of the die: per routing node its bit groups.
+class PLATFORM_EXPORT DKRN_ROUTE_ASM_INFO {
+public:
+    explicit DKRN_ROUTE_ASM_INFO(const DEV_DEVICE_DATA& data) : m_data(data) {}
+
+    // An empty node for one without data (no groups).
+    const DKRN_ROUTE_ASM_NODE& get_asm_node(std::uint32_t node) const;
+    // -1 when the from node has no group that drives the to node.
+    std::int32_t get_destination_bit_group(std::uint32_t from, std::uint32_t to) const;
+    std::int32_t get_num_exclusion_groups(std::uint32_t node) const;
+    // An index out of range is an internal error (tag "DKRN").
+    std::int32_t get_exclusion_bit_group(std::uint32_t node, std::int32_t index) const;
+    bool is_data_loaded() const { return m_loaded; }
+    // A device whose data marks the routing-assembly data as unreadable fails the load (false).
+    bool load_data();
+
+private:
+    const DEV_DEVICE_DATA& m_data;
+    bool m_loaded = false;
+    std::map<std::uint32_t, DKRN_ROUTE_ASM_NODE> m_nodes;
+    DKRN_ROUTE_ASM_NODE m_empty;
 };
 
 class PLATFORM_EXPORT DKRN_DIE_INFO {
 public:
-    explicit DKRN_DIE_INFO(const DEV_DEVICE_DATA& data) : m_place(data), m_route(data) {}
+    explicit DKRN_DIE_INFO(const DEV_DEVICE_DATA& data) : m_place(data), m_route(data), m_route_asm(data) {}
 
     DKRN_PLACE_INFO* get_place_info() { return &m_place; }
     const DKRN_PLACE_INFO* get_place_info() const { return &m_place; }
     DKRN_ROUTE_INFO* get_route_info() { return &m_route; }
     const DKRN_ROUTE_INFO* get_route_info() const { return &m_route; }
+    DKRN_ROUTE_ASM_INFO* get_route_asm_info() { return &m_route_asm; }
+    const DKRN_ROUTE_ASM_INFO* get_route_asm_info() const { return &m_route_asm; }
     bool is_router_id(ulong32 gid) const { return m_route.is_router_id(gid); }
 
 private:
     DKRN_PLACE_INFO m_place;
     DKRN_ROUTE_INFO m_route;
+    DKRN_ROUTE_ASM_INFO m_route_asm;
 };

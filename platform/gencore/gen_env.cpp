@@ -1,5 +1,7 @@
 #include "gencore/gen_env.h"
 
+#include "devicebase/dev_database.h"
+
 #include "filecore/fio_file_system.h"
 #include "filecore/fio_path.h"
 #include "msgcore/msg_internal_error.h"
@@ -65,6 +67,9 @@ std::string gen_get_db_dir_full_name() {
 }
 
 std::string gen_get_device_db_fullpath() {
+    // The device database the build reads unless a caller names another.
+    if (env_state().device_db_dir.empty())
+        return dev_database_default_folder();
     return env_state().device_db_dir;
 }
 

@@ -15,6 +15,7 @@
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
+#include "atomnet/cdb_atom_types.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_fit_stamp.h"
 #include "compframe/cmp_project.h"
@@ -31,11 +32,13 @@
 #include "filecore/fio_output_file.h"
 #include "filecore/fio_output_set.h"
 #include "filecore/fio_path.h"
+#include "gencore/gen_time.h"
 #include "imagebits/pgmio_bitfield.h"
 #include "msgcore/msg_internal_error.h"
 #include "msgcore/msg_post.h"
 #include "settingsfile/cfg_settings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -44,6 +47,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 namespace {
 
@@ -60,6 +64,71 @@ struct HOST_REFUSAL {
 [[noreturn]] void refuse(const std::string& text) {
     throw HOST_REFUSAL{text};
 }
+
+const unsigned s_msg_ids[] = {ZEN_ASM_MSG_STEP_LOAD, ZEN_ASM_MSG_STEP_MODELS, ZEN_ASM_MSG_STEP_PHASES,
+                              ZEN_ASM_MSG_STEP_IMAGE, ZEN_ASM_MSG_ATOMS_NOT_ASSEMBLED};
+const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_INFO, MSG_POST_TYPE_INFO, MSG_POST_TYPE_INFO,
+                                     MSG_POST_TYPE_INFO, MSG_POST_TYPE_WARNING};
+static_assert(std::size(s_msg_ids) == std::size(s_msg_types), "one post type per id");
+const MSG_ID_REGISTRAR s_msg_registrar(s_msg_ids, s_msg_types, std::size(s_msg_ids));
+
+// Times one step of the run from its construction; done() records the step and posts its Info line,
+// whose literal takes the texts of `args` and then the elapsed seconds.
+class STEP_TIMER {
+public:
+    STEP_TIMER(ZEN_ASM_HOST_RESULT& result, const char* name) : m_result(result), m_name(name) {}
+
+    void done(unsigned id, std::uint64_t count, const char* literal, const std::vector<std::string>& args) {
+        const double seconds = std::max(0.0, gen_get_sec_wallclock() - m_start);
+        m_result.steps.push_back({m_name, seconds, count});
+        char elapsed[32];
+        std::snprintf(elapsed, sizeof elapsed, "%.3f", seconds);
+        MSG_I msg;
+        const auto text = [&](std::size_t n) { return n < args.size() ? args[n].c_str() : elapsed; };
+        msg.fill_args(literal, text(0), text(1), text(2), text(3));
+        msg.set_id(id);
+        msg.post();
+    }
+
+private:
+    ZEN_ASM_HOST_RESULT& m_result;
+    const char* m_name;
+    double m_start = gen_get_sec_wallclock();
+};
+
+std::uint64_t setting_count(const ASMDB_SETTING_STREAMS& streams) {
+    return streams.get_bit_settings().size() + streams.get_block_bit_settings().size() +
+           streams.get_block_signal_settings().size() + streams.get_block_parameter_settings().size();
+}
+
+// Which atoms some setting group wrote a setting for: the phase asks the opening watch before every
+// setting group and the closing one after them all, so each atom's settings are those between the two.
+// The listing's selections count too: in the structured-ASIC mode they go to the blocks' caddies.
+struct ATOM_WATCH {
+    const std::vector<ZEN_ASM_LISTING_ENTRY>* listing = nullptr;
+    std::uint64_t mark = 0;
+    std::vector<char> written; // per atom, in the order the phase visits them (netlist order)
+
+    std::uint64_t count(const ASMDB_SETTING_STREAMS& streams) const {
+        return setting_count(streams) + listing->size();
+    }
+};
+
+class ATOM_WATCH_MODEL : public ASM_MODEL {
+public:
+    ATOM_WATCH_MODEL(ATOM_WATCH* watch, bool opens) : m_watch(watch), m_opens(opens) {}
+    int query_atom() override { return 1; }
+    void process_atom(CDB_ATOM_NODE*, ASMDB_SETTING_STREAMS& streams) override {
+        if (m_opens)
+            m_watch->mark = m_watch->count(streams);
+        else
+            m_watch->written.push_back(m_watch->count(streams) != m_watch->mark ? 1 : 0);
+    }
+
+private:
+    ATOM_WATCH* m_watch;
+    bool m_opens;
+};
 
 bool is_hard_block_group(ASMDB_ARCH_GROUP_TYPE type) {
     return type == 2745 || type == 2746 || type == 2747;
@@ -445,18 +514,23 @@ void create_setting_groups(RUN& run, ZEN_ASM_HOST_RESULT& result) {
 }
 
 std::string listing_text(const RUN& run, const ZEN_ASM_HOST_RESULT& result) {
-    std::ostringstream out;
-    out << "ZENLIST 1\n";
-    out << "part " << result.part << "\n";
-    out << "block_type index setting value address\n";
-    for (const ZEN_ASM_LISTING_ENTRY& entry : run.listing)
-        out << static_cast<int>(entry.block_type) << ' ' << entry.index << ' ' << entry.setting << ' '
-            << entry.value << ' ' << entry.address << '\n';
-    return out.str();
+    return "ZENLIST 1\npart " + result.part + "\nblock_type index setting value address\n" +
+           zen_asm_host_listing_rows(run.listing, run.shack != nullptr);
+}
+
+// The number of distinct addresses among the bits.
+std::uint64_t distinct_bits(const std::vector<DB_BIT_SETTING>& bits) {
+    std::vector<ulong32> addresses;
+    addresses.reserve(bits.size());
+    for (const DB_BIT_SETTING& bit : bits)
+        addresses.push_back(bit.addr);
+    std::sort(addresses.begin(), addresses.end());
+    return static_cast<std::uint64_t>(std::unique(addresses.begin(), addresses.end()) - addresses.begin());
 }
 
 // Both files, each through a temporary one; on any failure neither is left behind.
-void write_outputs(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESULT& result) {
+void write_outputs(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESULT& result, std::uint64_t* bytes,
+                   std::uint64_t* rows) {
     const std::string output = folder + "/" + CMP_OUTPUT_FOLDER_NAME;
     std::error_code ec;
     std::filesystem::create_directories(output, ec);
@@ -472,7 +546,9 @@ void write_outputs(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESULT& res
     std::string error;
     if (!pgmio_write_bitfield(*run.bitfield->get_pgmio_bitfield(), image_file.stream(), &error))
         refuse(image + ": " + error);
-    listing_file.write(listing_text(run, result));
+    const std::string listing_content = listing_text(run, result);
+    *rows = static_cast<std::uint64_t>(std::count(listing_content.begin(), listing_content.end(), '\n')) - 3;
+    listing_file.write(listing_content);
     if (!listing_file.commit())
         refuse("cannot write " + listing + ": " + listing_file.reason());
     if (!image_file.commit()) {
@@ -481,6 +557,9 @@ void write_outputs(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESULT& res
     }
     result.image_path = image;
     result.listing_path = listing;
+    std::error_code size_error;
+    *bytes = std::filesystem::file_size(image, size_error);
+    *bytes += std::filesystem::file_size(listing, size_error);
 }
 
 // The structured-ASIC end of the run: the streams' block-level settings go to the blocks' target atoms,
@@ -500,7 +579,7 @@ void clean_up_blocks(RUN& run, ASMDB_SETTING_STREAMS& streams, ZEN_ASM_HOST_RESU
             zen_asm_block_image_bits(*block.second, block.first, run.db->get_arch_groups());
         bits.insert(bits.end(), image.begin(), image.end());
     }
-    result.bits_written = bits.size();
+    result.bits_written = distinct_bits(bits);
     run.bitfield->set_bits(bits);
 }
 
@@ -523,6 +602,65 @@ void check_placements(const RUN& run, const std::string& folder, const ZEN_ASM_H
     }
 }
 
+// The atoms that no module assembled on this part: those of a kind placed on a kind of block (or on none)
+// for which no setting group wrote a setting while the phase visited any atom of that kind there. A module
+// that is not built, or that has no setting group for them on this part (a PLL, a RAM's content), leaves
+// them out; an atom whose groups found nothing to set beside others of its kind that got settings is
+// assembled. One warning text per atom kind, in order of the kind's first such atom: the count and the
+// first atoms' names.
+std::vector<std::string> unassembled_atom_warnings(const RUN& run, const ATOM_WATCH& watch,
+                                                   const ZEN_ASM_HOST_RESULT& result) {
+    const std::vector<CDB_ATOM_NODE*>& atoms = run.project->get_atom_netlist()->get_node_list();
+    const auto place_of = [&](const CDB_ATOM_NODE* atom) {
+        long32 index = -1;
+        ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BLOCK_NO_TYPE;
+        run.chip_model->get_index_and_type(atom, &index, &block_type);
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(atom->get_atom_type())) << 32) |
+               static_cast<std::uint32_t>(static_cast<int>(block_type));
+    };
+    std::unordered_map<std::uint64_t, bool> assembled; // kind and block type -> some atom got a setting
+    std::size_t visited = 0;
+    for (const CDB_ATOM_NODE* atom : atoms)
+        if (atom != nullptr) {
+            const bool written = visited < watch.written.size() && watch.written[visited] != 0;
+            ++visited;
+            assembled[place_of(atom)] |= written;
+        }
+    struct KIND {
+        CDB_ATOM_TYPE type;
+        std::size_t count = 0;
+        std::vector<std::string> names;
+    };
+    std::vector<KIND> kinds;
+    const std::size_t NAMES_SHOWN = 3;
+    for (const CDB_ATOM_NODE* atom : atoms) {
+        if (atom == nullptr || assembled[place_of(atom)])
+            continue;
+        auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                 [&](const KIND& k) { return k.type == atom->get_atom_type(); });
+        if (kind == kinds.end())
+            kind = kinds.insert(kinds.end(), KIND{atom->get_atom_type(), 0, {}});
+        if (++kind->count <= NAMES_SHOWN)
+            kind->names.push_back(atom->get_name());
+    }
+    std::vector<std::string> texts;
+    for (const KIND& kind : kinds) {
+        const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(kind.type);
+        const std::string kind_name =
+            info != nullptr ? info->name : std::to_string(static_cast<int>(kind.type));
+        std::string names;
+        for (const std::string& name : kind.names)
+            names += (names.empty() ? "" : ", ") + name;
+        if (kind.count > kind.names.size())
+            names += ", ...";
+        texts.push_back(kind.count == 1 ? "1 atom of kind " + kind_name + " was not assembled on " +
+                                              result.part + ": " + names
+                                        : std::to_string(kind.count) + " atoms of kind " + kind_name +
+                                              " were not assembled on " + result.part + ": " + names);
+    }
+    return texts;
+}
+
 void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& options,
               ZEN_ASM_HOST_RESULT& result) {
     // One run at a time on a project: a fit writing db/ or another assembly writing output/ is waited
@@ -531,24 +669,55 @@ void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& o
     std::string busy;
     if (FIO_FILE_SYSTEM::exists(folder + "/") && !lock.acquire(folder, FIO_PROJECT_LOCK_WAIT_MS, &busy))
         refuse(busy);
+
+    STEP_TIMER load(result, "load");
     open_fitted_project(run, folder, result);
+    const std::uint64_t atoms = run.project->get_atom_netlist() != nullptr
+                                    ? run.project->get_atom_netlist()->get_node_list().size()
+                                    : 0;
+    load.done(ZEN_ASM_MSG_STEP_LOAD, atoms, "Loaded the fitted project: %1!s! atoms in %2!s! s",
+              {std::to_string(atoms)});
+
+    STEP_TIMER models(result, "models");
     read_assembler_database(run, options, result);
     fill_context(run, result);
     create_core_models(run);
     check_placements(run, folder, result);
     load_modules(run, options, result);
+    models.done(ZEN_ASM_MSG_STEP_MODELS, run.models.size(),
+                "Built %1!s! models with %2!s! block module libraries in %3!s! s",
+                {std::to_string(run.models.size()), std::to_string(run.modules.size())});
+
+    STEP_TIMER phases(result, "phases");
     // A switch of the settings file that nothing reads (a misspelt name) is said once.
     cfg_warn_unknown_switches();
     create_setting_groups(run, result);
 
     // The models see the whole netlist before the setting groups, which read what the models gathered
     // about every block (an I/O block's usage from all of its atoms, whatever their netlist order).
-    std::vector<ASM_MODEL*> setting_groups(run.groups.begin(), run.groups.end());
+    ATOM_WATCH watch;
+    watch.listing = &run.listing;
+    ATOM_WATCH_MODEL opening(&watch, true);
+    ATOM_WATCH_MODEL closing(&watch, false);
+    std::vector<ASM_MODEL*> setting_groups;
+    setting_groups.reserve(run.groups.size() + 2);
+    setting_groups.push_back(&opening);
+    setting_groups.insert(setting_groups.end(), run.groups.begin(), run.groups.end());
+    setting_groups.push_back(&closing);
     ZEN_ASM_HOST_PREPROCESSOR preprocessor(run.chip_model);
     ASMDB_SETTING_STREAMS streams;
     for (const std::vector<ASM_MODEL*>* phase_models : {&run.models, &setting_groups})
         asm_host_run_phase(*phase_models, &preprocessor, *run.project->get_atom_netlist(),
                            run.project->get_re_netlist(), streams);
+    result.bit_settings = setting_count(streams);
+    phases.done(ZEN_ASM_MSG_STEP_PHASES, result.bit_settings,
+                "%1!s! setting groups wrote %2!s! bit settings in %3!s! s",
+                {std::to_string(run.groups.size()), std::to_string(result.bit_settings)});
+
+    STEP_TIMER image(result, "image");
+    // What the image leaves out is said once it is written (a failed run says only why it failed); the
+    // atoms are named from before the structured-ASIC clean-up, which rebuilds the netlist.
+    const std::vector<std::string> unassembled = unassembled_atom_warnings(run, watch, result);
     if (run.shack != nullptr) {
         clean_up_blocks(run, streams, result);
     } else {
@@ -556,10 +725,20 @@ void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& o
             !streams.get_block_parameter_settings().empty())
             refuse(
                 "the setting groups wrote block-level settings, which only the structured-ASIC mode takes");
-        result.bits_written = streams.get_bit_settings().size();
+        result.bits_written = distinct_bits(streams.get_bit_settings());
         run.bitfield->set_bits(streams.get_bit_settings());
     }
-    write_outputs(run, folder, result);
+    std::uint64_t bytes = 0, rows = 0;
+    write_outputs(run, folder, result, &bytes, &rows);
+    image.done(ZEN_ASM_MSG_STEP_IMAGE, bytes,
+               "Wrote the bit image and the listing: %1!s! bytes, %2!s! listing rows in %3!s! s",
+               {std::to_string(bytes), std::to_string(rows)});
+    for (const std::string& text : unassembled) {
+        MSG_W msg;
+        msg.fill_args("%1!s!", text.c_str());
+        msg.set_id(ZEN_ASM_MSG_ATOMS_NOT_ASSEMBLED);
+        msg.post();
+    }
 }
 
 } // namespace
@@ -570,6 +749,68 @@ std::string zen_asm_host_image_name(const std::string& revision) {
 
 std::string zen_asm_host_listing_name(const std::string& revision) {
     return revision + ".bits.txt";
+}
+
+std::string zen_asm_host_listing_rows(const std::vector<ZEN_ASM_LISTING_ENTRY>& entries,
+                                      bool block_addresses) {
+    // A bit: its address, with its block type and index when addresses are the blocks' own.
+    struct BIT {
+        int block_type;
+        long32 index;
+        ulong32 address;
+        bool operator==(const BIT& other) const {
+            return block_type == other.block_type && index == other.index && address == other.address;
+        }
+    };
+    struct BIT_HASH {
+        std::size_t operator()(const BIT& bit) const {
+            std::uint64_t h = bit.address;
+            h = h * 0x9E3779B97F4A7C15ull + static_cast<std::uint32_t>(bit.index);
+            h = h * 0x9E3779B97F4A7C15ull + static_cast<std::uint32_t>(bit.block_type);
+            return static_cast<std::size_t>(h ^ (h >> 29));
+        }
+    };
+    struct ROW {
+        std::size_t first;             // the entry that made the row
+        std::vector<std::size_t> also; // the entries of the bit's other selections
+    };
+    const auto same_selection = [](const ZEN_ASM_LISTING_ENTRY& a, const ZEN_ASM_LISTING_ENTRY& b) {
+        return a.block_type == b.block_type && a.index == b.index && a.setting == b.setting &&
+               a.value == b.value;
+    };
+    std::vector<ROW> rows;
+    std::unordered_map<BIT, std::size_t, BIT_HASH> row_of;
+    row_of.reserve(entries.size());
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        const ZEN_ASM_LISTING_ENTRY& entry = entries[n];
+        const BIT bit = block_addresses ? BIT{static_cast<int>(entry.block_type), entry.index, entry.address}
+                                        : BIT{0, 0, entry.address};
+        const auto placed = row_of.emplace(bit, rows.size());
+        if (placed.second) {
+            rows.push_back({n, {}});
+            continue;
+        }
+        ROW& row = rows[placed.first->second];
+        if (!same_selection(entries[row.first], entry) &&
+            std::none_of(row.also.begin(), row.also.end(),
+                         [&](std::size_t a) { return same_selection(entries[a], entry); }))
+            row.also.push_back(n);
+    }
+    std::ostringstream out;
+    const auto columns = [&](const ZEN_ASM_LISTING_ENTRY& entry) {
+        out << static_cast<int>(entry.block_type) << ' ' << entry.index << ' ' << entry.setting << ' '
+            << entry.value;
+    };
+    for (const ROW& row : rows) {
+        columns(entries[row.first]);
+        out << ' ' << entries[row.first].address;
+        for (std::size_t a : row.also) {
+            out << " also ";
+            columns(entries[a]);
+        }
+        out << '\n';
+    }
+    return out.str();
 }
 
 ZEN_ASM_HOST_RESULT zen_asm_host_assemble(const std::string& project_folder,

@@ -31,6 +31,15 @@ struct ZEN_ASM_HOST_OPTIONS {
     bool use_default_modules = true; // ASM_HOST_MODULE_LIBRARIES when module_libraries is empty
 };
 
+// One step of an assembly as its Info line reports it: load (opening the fitted project), models (the
+// assembler database, the context and the models), phases (the setting groups made and run over the
+// netlist), image (the bit image and the listing written).
+struct ZEN_ASM_HOST_STEP {
+    std::string name;        // "load", "models", "phases" or "image"
+    double seconds = 0;      // elapsed wall time (gen_get_sec_wallclock; 0 while the clock is frozen)
+    std::uint64_t count = 0; // what the step did: atoms loaded, models built, bit settings, bytes written
+};
+
 struct ZEN_ASM_HOST_RESULT {
     bool ok = false;
     std::string error; // one line, when !ok
@@ -40,9 +49,21 @@ struct ZEN_ASM_HOST_RESULT {
     std::vector<std::string> modules_loaded;
     std::size_t setting_groups = 0; // arch groups a factory answered
     std::size_t arch_groups = 0;    // arch groups of the part
-    // Configuration-bit settings applied to the bitfield; in the structured-ASIC mode the blocks' set bits.
+    // Distinct configuration bits applied to the bitfield; in the structured-ASIC mode the blocks' set bits.
     std::uint64_t bits_written = 0;
+    // Every bit setting the setting groups wrote, a bit written again counted again.
+    std::uint64_t bit_settings = 0;
+    // The steps the run completed, in order (a failed run has those before its failure).
+    std::vector<ZEN_ASM_HOST_STEP> steps;
 };
+
+// The host's own messages: one Info line per step with its elapsed time and count, and one warning per
+// atom kind of which some atoms got no bit from any setting group.
+constexpr unsigned ZEN_ASM_MSG_STEP_LOAD = 900500;
+constexpr unsigned ZEN_ASM_MSG_STEP_MODELS = 900501;
+constexpr unsigned ZEN_ASM_MSG_STEP_PHASES = 900502;
+constexpr unsigned ZEN_ASM_MSG_STEP_IMAGE = 900503;
+constexpr unsigned ZEN_ASM_MSG_ATOMS_NOT_ASSEMBLED = 900504;
 
 ZEN_ASM_HOST_RESULT zen_asm_host_assemble(const std::string& project_folder,
                                           const ZEN_ASM_HOST_OPTIONS& options = ZEN_ASM_HOST_OPTIONS());
@@ -59,6 +80,14 @@ struct ZEN_ASM_LISTING_ENTRY {
     unsigned value;      // the bit's value, 0 or 1
     ulong32 address;
 };
+
+// The listing's rows after its header, one per bit: a selection made again (another atom of the block
+// selecting the same setting) is listed once, where it was first made; a bit that other selections also
+// wrote keeps its first row, followed by " also <block_type> <index> <setting> <value>" for each of them
+// in order. With block_addresses (the structured-ASIC mode, whose addresses are bits inside a block) a bit
+// is its block type, block index and address; otherwise its address alone.
+std::string zen_asm_host_listing_rows(const std::vector<ZEN_ASM_LISTING_ENTRY>& entries,
+                                      bool block_addresses);
 
 // An arch group of the database that keeps a listing entry for every bit it appends to the bit stream.
 class ZEN_ASM_LISTING_ARCH_GROUP : public ASMDB_ARCH_GROUP_BASE {

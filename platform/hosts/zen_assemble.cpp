@@ -4,6 +4,7 @@
 // saying why; nothing is written), 2 for a wrong command line. With -debug the console also shows the
 // modules' debug lines (up to level 2).
 #include "hosts/zen_asm_host.h"
+#include "hosts/zen_cli.h"
 #include "msgcore/msg_post.h"
 
 #include <cstdio>
@@ -15,14 +16,27 @@ namespace {
 // The debug level -debug shows.
 constexpr int DEBUG_PRINT_LEVEL = 2;
 
+const ZEN_CLI_PROGRAM s_program{
+    "zen_assemble",
+    "zen_assemble [-debug] <project folder>",
+    "Assembles the project the fitter saved in <project folder>/db into the bit image\n"
+    "<project folder>/output/<revision>.zbits and its listing <revision>.bits.txt.",
+    {{"-debug", "", "also print the block modules' debug lines (up to level 2)"}},
+    "  0  assembled: one line names the part, the bit count and the files written\n"
+    "  1  cannot assemble (never fitted, a stale or foreign fit, an unknown part, a failed run):\n"
+    "     one line says why, and nothing is written\n"
+    "  2  wrong command line: the usage on standard error"};
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool debug = argc == 3 && std::strcmp(argv[1], "-debug") == 0;
-    if (argc != 2 && !debug) {
-        std::fprintf(stderr, "usage: zen_assemble [-debug] <project folder>\n");
-        return 2;
-    }
+    if (int code = 0; zen_cli_standard_options(s_program, argc, argv, &code))
+        return code;
+    const bool debug = argc >= 2 && std::strcmp(argv[1], "-debug") == 0;
+    const int folders = argc - 1 - (debug ? 1 : 0);
+    if (folders != 1)
+        return zen_cli_usage_error(s_program,
+                                   folders < 1 ? "no project folder given" : "one project folder only");
     if (debug)
         msg_set_debug_print_level(DEBUG_PRINT_LEVEL);
     const ZEN_ASM_HOST_RESULT result = zen_asm_host_assemble(argv[argc - 1]);

@@ -12,6 +12,7 @@
 #include "devicebase/dev_part_manager.h"
 #include "devicetext/dev_strings.h"
 #include "filecore/fio_output_file.h"
+#include "hosts/zen_cli.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -23,6 +24,21 @@
 #include <vector>
 
 namespace {
+
+const ZEN_CLI_PROGRAM s_program{
+    "zen_gen_project",
+    "zen_gen_project <folder> <atoms, 2..10000000> [seed] [-lab-share <percent, 1..100> | -dsp <groups, 1..8>]",
+    "Writes a synthetic project of <atoms> atoms into <folder>; the same project for the same seed\n"
+    "(default 1). The project's device is \"AUTO\" unless -lab-share or -dsp names a part.",
+    {{"-lab-share", "<percent>",
+      "name the smallest Sundra V part with I/O for the design's pins whose LABs\n"
+      "hold its logic within that percent of them"},
+     {"-dsp", "<groups>",
+      "a design for the Korrin part KR20F256C6 holding that many DSP groups\n"
+      "(two multipliers into one adder each)"}},
+    "  0  written: one line says how many atoms went where\n"
+    "  1  the project cannot be written, or no part holds the design at that share\n"
+    "  2  wrong command line: the usage on standard error"};
 
 bool parse_number(const char* text, unsigned long& value) {
     char* end = nullptr;
@@ -100,33 +116,45 @@ bool name_part(const std::string& folder, unsigned long share, std::string* part
 } // namespace
 
 int main(int argc, char** argv) {
+    if (int code = 0; zen_cli_standard_options(s_program, argc, argv, &code))
+        return code;
     unsigned long atoms = 0;
     unsigned long seed = 1;
     unsigned long share = 0;
     unsigned long dsp_groups = 0;
     bool bad_option = false;
     std::vector<const char*> args(argv + 1, argv + argc);
-    // An option and its value, taken out of the arguments; a value outside first..last is refused.
+    // An option and its value, taken out of the arguments; a value outside first..last, or none, is refused.
     auto option = [&](const char* name, unsigned long first, unsigned long last, unsigned long* value) {
-        for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        for (std::size_t i = 0; i < args.size(); ++i)
             if (std::strcmp(args[i], name) == 0) {
-                if (!parse_number(args[i + 1], *value) || *value < first || *value > last)
+                if (i + 1 == args.size() || !parse_number(args[i + 1], *value) || *value < first ||
+                    *value > last) {
                     bad_option = true;
+                    return;
+                }
                 args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
                 return;
             }
     };
     option("-lab-share", 1, 100, &share);
+    if (bad_option)
+        return zen_cli_usage_error(s_program, "-lab-share needs a percent, 1..100");
     option("-dsp", 1, CMP_SYNTHETIC_MAX_DSP_GROUPS, &dsp_groups);
-    if (args.size() < 2 || args.size() > 3 || !parse_number(args[1], atoms) ||
-        (args.size() == 3 && !parse_number(args[2], seed)) || atoms < 2 || atoms > 10000000 || bad_option ||
-        (share != 0 && dsp_groups != 0)) {
-        std::fprintf(stderr,
-                     "usage: %s <folder> <atoms, 2..10000000> [seed] [-lab-share <percent, 1..100> | -dsp "
-                     "<DSP groups, 1..%u>]\n",
-                     argv[0], CMP_SYNTHETIC_MAX_DSP_GROUPS);
-        return 2;
-    }
+    if (bad_option)
+        return zen_cli_usage_error(s_program, "-dsp needs a number of DSP groups, 1.." +
+                                                  std::to_string(CMP_SYNTHETIC_MAX_DSP_GROUPS));
+    if (share != 0 && dsp_groups != 0)
+        return zen_cli_usage_error(s_program, "-lab-share and -dsp name different parts; give one");
+    if (args.size() < 2)
+        return zen_cli_usage_error(s_program, "needs a folder and an atom count");
+    if (args.size() > 3)
+        return zen_cli_usage_error(s_program, "too many arguments");
+    if (!parse_number(args[1], atoms) || atoms < 2 || atoms > 10000000)
+        return zen_cli_usage_error(s_program,
+                                   std::string("the atom count must be 2..10000000, not ") + args[1]);
+    if (args.size() == 3 && !parse_number(args[2], seed))
+        return zen_cli_usage_error(s_program, std::string("the seed must be a number, not ") + args[2]);
     std::string error;
     if (!cmp_write_synthetic_project(args[0], atoms, seed, &error, static_cast<unsigned>(dsp_groups))) {
         std::fprintf(stderr, "Error: %s\n", error.c_str());

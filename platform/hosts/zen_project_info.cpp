@@ -13,6 +13,7 @@
 #include "devicebase/dev_database.h"
 #include "devicetext/dev_strings.h"
 #include "hierbase/hdb_section.h"
+#include "hosts/zen_cli.h"
 #include "msgcore/msg_internal_error.h"
 #include "settingsfile/cfg_settings.h"
 #include "ztl_enum_sys.h"
@@ -180,18 +181,35 @@ int check_data(const char* folder) {
     return 0;
 }
 
+const ZEN_CLI_PROGRAM s_program{
+    "zen_project_info",
+    "zen_project_info <project folder>\n"
+    "zen_project_info --parts [device data folder]\n"
+    "zen_project_info --check-data [device data folder]",
+    "Prints what a project folder holds, by the catalogue's names: families, device assignment, options,\n"
+    "sections, atoms by type, connections, pins and switches. Or lists the parts of the device data, or\n"
+    "checks the device data (the build's own, or those of the folder given).",
+    {{"--parts", "[device data folder]", "list the parts of the device data"},
+     {"--check-data", "[device data folder]", "check the device data: one line per fault"}},
+    "  0  printed; the device data check found no fault\n"
+    "  1  the project does not open, the device data cannot be read, the check found faults, or an\n"
+    "     internal error (one line says which)\n"
+    "  2  wrong command line: the usage on standard error"};
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (int code = 0; zen_cli_standard_options(s_program, argc, argv, &code))
+        return code;
     bool parts = argc >= 2 && std::string(argv[1]) == "--parts";
     bool check = argc >= 2 && std::string(argv[1]) == "--check-data";
-    if (parts || check ? argc > 3 : argc != 2) {
-        std::fprintf(stderr,
-                     "usage: %s <project folder>\n       %s --parts [device data folder]\n"
-                     "       %s --check-data [device data folder]\n",
-                     argv[0], argv[0], argv[0]);
-        return 2;
-    }
+    if (argc < 2)
+        return zen_cli_usage_error(s_program, "no project folder given");
+    if (parts || check ? argc > 3 : argc != 2)
+        return zen_cli_usage_error(s_program, "too many arguments");
+    if (argc == 3 && argv[2][0] == '-')
+        return zen_cli_usage_error(s_program,
+                                   std::string(argv[1]) + " takes a device data folder, not " + argv[2]);
     try {
         const char* folder = argc == 3 ? argv[2] : nullptr;
         if (check)

@@ -19,6 +19,8 @@ struct LOG_STATE {
     int errors = 0;
     int print_level = 0;
     std::ostream* console = &std::cout;
+    std::vector<std::pair<int, MSG_POST_LISTENER>> listeners;
+    int next_listener = 1;
 };
 
 LOG_STATE& state() {
@@ -127,6 +129,10 @@ void msg_log_record_post(MSG_LOG_ENTRY entry) {
     if (s.console != nullptr)
         *s.console << msg_format_for_console(entry) << std::flush;
     s.posts.push_back(std::move(entry));
+    // A copy of the list: a listener may remove itself.
+    const auto listeners = s.listeners;
+    for (const auto& listener : listeners)
+        listener.second(s.posts.back());
 }
 
 void msg_log_note_continued_internal_error(const std::string& text, const std::string& tag,
@@ -334,6 +340,20 @@ void MSG_LOG::clear() { reset_log(); }
 void MSG_LOG::set_console(std::ostream* out) { state().console = out; }
 
 std::ostream* MSG_LOG::console() { return state().console; }
+
+int msg_add_post_listener(MSG_POST_LISTENER listener) {
+    LOG_STATE& s = state();
+    const int id = s.next_listener++;
+    if (listener)
+        s.listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void msg_remove_post_listener(int id) {
+    auto& listeners = state().listeners;
+    auto same_id = [id](const std::pair<int, MSG_POST_LISTENER>& listener) { return listener.first == id; };
+    listeners.erase(std::remove_if(listeners.begin(), listeners.end(), same_id), listeners.end());
+}
 
 std::string msg_format_for_console(const MSG_LOG_ENTRY& entry, int depth) {
     std::ostringstream out;

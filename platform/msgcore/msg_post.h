@@ -6,6 +6,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -177,6 +178,13 @@ public:
     static void set_console(std::ostream* out);
     static std::ostream* console();
 };
+
+// Listeners of the log: each is called with every message posted while it is added, once the message is
+// recorded (after the console shows it), in the order added. A listener must not post.
+using MSG_POST_LISTENER = std::function<void(const MSG_LOG_ENTRY&)>;
+// Adds a listener; the number returned removes it again.
+PLATFORM_EXPORT int msg_add_post_listener(MSG_POST_LISTENER listener);
+PLATFORM_EXPORT void msg_remove_post_listener(int id);
 
 // The console form of a posted message: "Error (119000): text", sub-messages indented below it.
 PLATFORM_EXPORT std::string msg_format_for_console(const MSG_LOG_ENTRY& entry, int depth = 0);

@@ -9,6 +9,7 @@
 #include "blockcfgdb/u2b_config_db.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_facade.h"
+#include "compframe/cmp_progress.h"
 #include "devicebase/dev_device.h"
 #include "devicebase/dev_die_info.h"
 #include "devicebase/dev_location.h"
@@ -16,6 +17,7 @@
 #include "devicectl/dmgr_utility.h"
 #include "devicetext/dev_strings.h"
 #include "devutil/cut_dev_resource_util.h"
+#include "gencore/gen_time.h"
 #include "hierbase/hdb_option.h"
 #include "msgcore/msg_post.h"
 #include "netutil/cut_ram_util.h"
@@ -763,11 +765,14 @@ bool place_and_route(CMP_FACADE* facade, unsigned* placed) {
 } // namespace
 
 bool fmain_start(CMP_FACADE* facade) {
+    const double start = gen_get_sec_wallclock();
     unsigned placed = 0;
     bool ok = !state().fails && place_and_route(facade, &placed);
     std::string line = "fmain_start " + std::to_string(placed) + " " + (ok ? "1" : "0");
     call_log().add(line);
     msg_local_debug("FMAIN", 3, "%s", line.c_str());
+    if (ok)
+        cmp_post_atoms_placed(placed, gen_get_sec_wallclock() - start);
     return ok;
 }
 

@@ -27,7 +27,9 @@
 // place where the atom has one, and every connection (or constant) of the atom netlist not yet routed is
 // linked from the driver's routing output to the routing input; where the die names a path between the two
 // places (DEV_DIE_INFO::get_routing_path), through a chain of its routing elements. Routing that exists is
-// kept, so a later run on the fitted netlist finds it whole.
+// kept, so a later run on the fitted netlist finds it whole. A run that placed and routed posts the
+// progress line of placement (CMP_MSG_ATOMS_PLACED, compframe/cmp_progress.h): the atoms it gave a
+// location and the time it took.
 #pragma once
 
 #include "platform_export.h"

@@ -5,6 +5,7 @@
 #include "reportbase/rdb_object.h"
 #include "reportbase/rdb_report.h"
 #include "reportbase/rdb_table.h"
+#include "standin/standin_reset.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <ostream>
 #include <vector>
@@ -33,6 +35,59 @@ STAMP stamp_of(const RDB_REPORT* report) {
     std::lock_guard<std::mutex> lock(s_stamp_mutex);
     auto found = stamps().find(report->get_rev_name());
     return found == stamps().end() ? STAMP() : found->second;
+}
+
+// A run of a revision: its head and the messages it posted, collected by a listener of the message log.
+struct REPORT_RUN {
+    std::string date;
+    STAMP settings;
+    std::vector<MSG_LOG_ENTRY> messages;
+    int listener = 0;
+};
+
+std::map<std::string, REPORT_RUN>& runs() {
+    static std::map<std::string, REPORT_RUN> s_runs;
+    return s_runs;
+}
+
+void end_run(const std::string& revision) {
+    std::lock_guard<std::mutex> lock(s_stamp_mutex);
+    auto found = runs().find(revision);
+    if (found == runs().end())
+        return;
+    msg_remove_post_listener(found->second.listener);
+    runs().erase(found);
+}
+
+void reset_runs() {
+    std::vector<std::string> revisions;
+    for (const auto& run : runs())
+        revisions.push_back(run.first);
+    for (const std::string& revision : revisions)
+        end_run(revision);
+}
+
+const bool s_reset_registered = standin_register_reset("reportbase.run", reset_runs);
+
+// The run of a registered report's revision, copied; null when it has none.
+std::unique_ptr<REPORT_RUN> run_of(const RDB_REPORT* report) {
+    if (report == nullptr || !report->is_registered())
+        return nullptr;
+    std::lock_guard<std::mutex> lock(s_stamp_mutex);
+    auto found = runs().find(report->get_rev_name());
+    return found == runs().end() ? nullptr : std::make_unique<REPORT_RUN>(found->second);
+}
+
+const char* post_type_word(MSG_POST_TYPE type) {
+    switch (type) {
+    case MSG_POST_TYPE_ERROR:
+        return "Error";
+    case MSG_POST_TYPE_WARNING:
+        return "Warning";
+    case MSG_POST_TYPE_INFO:
+        return "Info";
+    }
+    return "Message";
 }
 
 const char* const TEXT_PATH_SEPARATOR = " / ";
@@ -605,6 +660,21 @@ private:
     std::vector<const RDB_FOLDER_OBJECT*> m_open;
 };
 
+// A posted message: its type word, id and text, and its sub-messages when it has any.
+void write_message_json(JSON_STREAM& json, const MSG_LOG_ENTRY& message) {
+    json.begin_object();
+    json.key("type").string(post_type_word(message.type));
+    json.key("id").number(message.id);
+    json.key("text").string(rdb_text_to_utf8(message.text));
+    if (!message.sub_messages.empty()) {
+        json.key("sub_messages").begin_array();
+        for (const MSG_LOG_ENTRY& sub : message.sub_messages)
+            write_message_json(json, sub);
+        json.end_array();
+    }
+    json.end_object();
+}
+
 void write_report_json(const RDB_REPORT* report, JSON_STREAM& json) {
     json.begin_object();
     json.key("kind").string("report");
@@ -618,6 +688,24 @@ void write_report_json(const RDB_REPORT* report, JSON_STREAM& json) {
             json.begin_object();
             for (const auto& member : stamp)
                 json.key(member.first.c_str()).string(member.second);
+            json.end_object();
+        }
+        if (const std::unique_ptr<REPORT_RUN> run = run_of(report)) {
+            json.key("run");
+            json.begin_object();
+            json.key("date").string(run->date);
+            json.key("settings").begin_array();
+            for (const auto& setting : run->settings) {
+                json.begin_object();
+                json.key("name").string(rdb_text_to_utf8(setting.first));
+                json.key("value").string(rdb_text_to_utf8(setting.second));
+                json.end_object();
+            }
+            json.end_array();
+            json.key("messages").begin_array();
+            for (const MSG_LOG_ENTRY& message : run->messages)
+                write_message_json(json, message);
+            json.end_array();
             json.end_object();
         }
     }
@@ -680,6 +768,7 @@ std::string rdb_text_to_utf8(const std::string& text) {
 void rdb_write_text(const RDB_REPORT* report, std::ostream& out) {
     if (report == nullptr)
         return;
+    std::unique_ptr<REPORT_RUN> run;
     if (report->is_registered())
     {
         out << "Report: " << rdb_text_to_utf8(report->get_rev_name()) << " ("
@@ -691,13 +780,31 @@ void rdb_write_text(const RDB_REPORT* report, std::ostream& out) {
                 out << (i == 0 ? "" : ", ") << stamp[i].first << ' ' << rdb_text_to_utf8(stamp[i].second);
             out << "\n";
         }
+        run = run_of(report);
+        if (run != nullptr) {
+            out << "Run date: " << run->date << "\n";
+            if (run->settings.empty())
+                out << "Settings that differ from their defaults: none\n";
+            else
+                out << "Settings that differ from their defaults:\n";
+            for (const auto& setting : run->settings)
+                out << "    " << rdb_text_to_utf8(setting.first) << " = " << rdb_text_to_utf8(setting.second)
+                    << "\n";
+        }
         out << "\n";
     }
-    if (report->get_main_folder() == nullptr) {
+    if (report->get_main_folder() == nullptr)
         out << "(no main folder)\n";
+    else
+        TEXT_WRITER(out).write_object(report->get_main_folder(), "");
+    if (run == nullptr)
         return;
-    }
-    TEXT_WRITER(out).write_object(report->get_main_folder(), "");
+    // The run's messages close the report, each as the console showed it.
+    out << "=== Messages ===\n";
+    if (run->messages.empty())
+        out << "(no messages)\n";
+    for (const MSG_LOG_ENTRY& message : run->messages)
+        out << rdb_text_to_utf8(msg_format_for_console(message));
 }
 
 void rdb_write_text(const RDB_OBJECT* object, std::ostream& out) {
@@ -725,6 +832,25 @@ void rdb_set_report_stamp(const std::string& revision, const STAMP& members) {
         stamps().erase(revision);
     else
         stamps()[revision] = members;
+}
+
+void rdb_begin_report_run(const std::string& revision, const std::string& date, const STAMP& settings) {
+    end_run(revision);
+    const int listener = msg_add_post_listener([revision](const MSG_LOG_ENTRY& entry) {
+        std::lock_guard<std::mutex> lock(s_stamp_mutex);
+        auto found = runs().find(revision);
+        if (found != runs().end())
+            found->second.messages.push_back(entry);
+    });
+    std::lock_guard<std::mutex> lock(s_stamp_mutex);
+    REPORT_RUN& run = runs()[revision];
+    run.date = date;
+    run.settings = settings;
+    run.listener = listener;
+}
+
+void rdb_end_report_run(const std::string& revision) {
+    end_run(revision);
 }
 
 bool rdb_write_text_file(const RDB_REPORT* report, const std::string& path) {

@@ -34,6 +34,15 @@ PLATFORM_EXPORT void rdb_write_json(const RDB_OBJECT* object, std::ostream& out)
 PLATFORM_EXPORT void rdb_set_report_stamp(const std::string& revision,
                                           const std::vector<std::pair<std::string, std::string>>& members);
 
+// The run a revision's reports are made in, from rdb_begin_report_run until rdb_end_report_run: the text
+// form writes its date and the settings that differ from their defaults after the report line (and the
+// stamp), and ends with the messages posted since the run began, each as the console shows it; the JSON
+// form holds the same as the report's "run" object. Reports of a revision without a run are written as
+// before. Beginning a run again starts it afresh.
+PLATFORM_EXPORT void rdb_begin_report_run(const std::string& revision, const std::string& date,
+                                          const std::vector<std::pair<std::string, std::string>>& settings);
+PLATFORM_EXPORT void rdb_end_report_run(const std::string& revision);
+
 // The report database's own message ids are 900000 to 900099. This error names the report file that
 // cannot be written and the system's reason.
 constexpr unsigned RDB_MSG_CANNOT_WRITE_REPORT_FILE = 900000;

@@ -102,6 +102,10 @@ std::string cfg_get_value(const char* name) {
 
 void cfg_set_value(const char* name, const char* value) { state().values[name ? name : ""] = value ? value : ""; }
 
+std::vector<std::pair<std::string, std::string>> cfg_get_set_values() {
+    return std::vector<std::pair<std::string, std::string>>(state().values.begin(), state().values.end());
+}
+
 bool cfg_get_single_most_accessed_ini(std::string& name, std::uint64_t& count) {
     bool found = false;
     for (const auto& entry : state().reads) {
@@ -132,7 +136,8 @@ namespace {
 // up in the others' declarations (their libraries are loaded for it) before it is called unknown.
 const char* const SWITCH_READER_LIBRARIES[] = {"classicflow", "placereport",     "partpick",
                                                "placeflow",   "placeflow_state", "flowreport",
-                                               "bitscore",    "bitsio",          "bitsram"};
+                                               "bitscore",    "bitsio",          "bitsram",
+                                               "bitsnext"};
 
 bool known_anywhere(const std::string& name) {
     static bool s_all_loaded = false;

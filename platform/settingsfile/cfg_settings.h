@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 // True when the switch is "on", "true" or "1" in any case; def when unset.
 PLATFORM_EXPORT bool cfg_is_on(const char* name, bool def);
@@ -16,6 +18,9 @@ PLATFORM_EXPORT int cfg_get_int_value(const char* name, int def);
 // The switch's text; "" when unset.
 PLATFORM_EXPORT std::string cfg_get_value(const char* name);
 PLATFORM_EXPORT void cfg_set_value(const char* name, const char* value);
+
+// Every switch that has a value (from the settings files or set by a caller), by name; not counted as reads.
+PLATFORM_EXPORT std::vector<std::pair<std::string, std::string>> cfg_get_set_values();
 
 // The switch read most often and its read count; false when nothing was read.
 PLATFORM_EXPORT bool cfg_get_single_most_accessed_ini(std::string& name, std::uint64_t& count);

@@ -4,8 +4,10 @@
 //   ::zentor::host::set_debug_print_level level   the msgcore debug print level.
 //   ::zentor::host::set_ipc_sh_mode bool   the interactive shell mode of a graphical host
 //                                          (ktcl_is_ipc_sh_mode).
-// The open project stays until another is opened or the stand-ins are reset. Both commands are exported
-// and turn an exception into a Tcl error with its text.
+// The open project stays until another is opened or the stand-ins are reset. The commands are exported
+// and turn an exception into a Tcl error with its text. Like the packages' commands, each answers -h and
+// -help with its usage and -long_help with its long help, and refuses a missing value or an unknown
+// option with an "ERROR: " text.
 #pragma once
 
 #include "platform_export.h"

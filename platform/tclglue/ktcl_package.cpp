@@ -221,12 +221,14 @@ bool is_prefix_word(const char* prefix) {
 
 // ::zentor::host::load fileName prefix: loads a package library and runs its init <Prefix>_Init.
 int host_load(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]) {
-    if (objc != 3) {
-        Tcl_WrongNumArgs(interp, 1, objv, "fileName prefix");
-        return TCL_ERROR;
-    }
-    const char* file = Tcl_GetString(objv[1]);
-    const char* prefix = Tcl_GetString(objv[2]);
+    KTCL_ARGS args;
+    bool help = false;
+    if (ktcl_parse_host_arguments("load", args, &help, objc, objv) != TCL_OK || help)
+        return help ? TCL_OK : TCL_ERROR;
+    // The command takes its two values by position only, so they are the call's two words.
+    Tcl_Obj* file_obj = objv[1];
+    const char* file = args.get_one_arg_pos_option(0);
+    const char* prefix = args.get_one_arg_pos_option(1);
     if (*file == '\0' || !is_prefix_word(prefix)) {
         ktcl_error_msg(interp, "ERROR: ::zentor::host::load needs a library file and a package prefix of "
                                "letters, digits and underscores.");
@@ -242,7 +244,7 @@ int host_load(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]) {
         ~LOADING() { --state().dynamic_loads; }
     } loading;
     int code = run_guarded(interp, [&] {
-        if (Tcl_LoadFile(interp, objv[1], symbols, 0, &init, &handle) != TCL_OK)
+        if (Tcl_LoadFile(interp, file_obj, symbols, 0, &init, &handle) != TCL_OK)
             return TCL_ERROR;
         return init(interp);
     });
@@ -411,6 +413,8 @@ extern "C" int Zentor_host_Init(Tcl_Interp* interp) {
     if (!ktcl_create_host_command(interp, "load", host_load, false))
         return TCL_ERROR;
     if (!ktcl_create_host_project_commands(interp))
+        return TCL_ERROR;
+    if (!ktcl_create_host_clock_commands(interp))
         return TCL_ERROR;
     return Tcl_PkgProvide(interp, KTCL_HOST_PACKAGE, KTCL_HOST_VERSION);
 }

@@ -12,6 +12,7 @@
 #include "devicebase/dev_part_manager.h"
 #include "devicectl/dmgr_utility.h"
 #include "dynload/thr_drl.h"
+#include "gencore/gen_time.h"
 #include "hosts/zen_asm_host.h"
 #include "imagebits/pgmio_bitfield.h"
 #include "msgcore/msg_post.h"
@@ -183,6 +184,100 @@ TEST_F(AsmHostTest, WritesTheImageAndListingAndASecondRunInTheProcessWritesTheSa
     EXPECT_EQ(read(second.listing_path), listing);
     EXPECT_EQ(files_below(folder), (std::vector<std::string>{"db", "db/project.json", "output",
                                                              "output/tiny.bits.txt", "output/tiny.zbits"}));
+}
+
+// Each step posts one Info line with its count and its time (the frozen clock gives 0.000 s), and the
+// result keeps the steps for the benchmark. The pin (no module loaded covers it) and the unplaced register
+// got no setting: each kind is warned once, the unplaced register apart from the placed ones, which did.
+TEST_F(AsmHostTest, EachStepPostsItsTimeAndCountAndAtomsWithoutSettingsAreWarnedByKind) {
+    const fs::path folder = fitted_project("steps");
+    gen_freeze_clock(1000);
+    MSG_LOG::clear();
+    const ZEN_ASM_HOST_RESULT result = zen_asm_host_assemble(folder.string(), m_options);
+    gen_unfreeze_clock();
+    ASSERT_TRUE(result.ok) << result.error;
+    std::vector<std::string> names;
+    for (const ZEN_ASM_HOST_STEP& step : result.steps) {
+        names.push_back(step.name);
+        EXPECT_EQ(step.seconds, 0.0) << step.name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"load", "models", "phases", "image"}));
+    ASSERT_EQ(result.steps.size(), 4u);
+    EXPECT_EQ(result.steps[0].count, 6u); // atoms: the pin is its pad and its input buffer
+    EXPECT_EQ(result.steps[2].count, 3u); // bit settings
+    EXPECT_EQ(result.bit_settings, 3u);
+    const std::uint64_t bytes = fs::file_size(result.image_path) + fs::file_size(result.listing_path);
+    EXPECT_EQ(result.steps[3].count, bytes);
+    std::vector<std::string> posted;
+    for (const MSG_LOG_ENTRY& post : MSG_LOG::posts())
+        posted.push_back(std::to_string(post.id) + (post.type == MSG_POST_TYPE_WARNING ? " W " : " I ") +
+                         post.text);
+    EXPECT_EQ(posted,
+              (std::vector<std::string>{
+                  "900500 I Loaded the fitted project: 6 atoms in 0.000 s",
+                  "900501 I Built 2 models with 0 block module libraries in 0.000 s",
+                  "900502 I 3 setting groups wrote 3 bit settings in 0.000 s",
+                  "900503 I Wrote the bit image and the listing: " + std::to_string(bytes) +
+                      " bytes, 3 listing rows in 0.000 s",
+                  "900504 W 1 atom of kind CDB_ATOM_IO_PAD was not assembled on SU10F256C7: rst_n",
+                  "900504 W 1 atom of kind CDB_ATOM_LCELL_FF was not assembled on SU10F256C7: q2",
+                  "900504 W 1 atom of kind CDB_ATOM_IO_IBUF was not assembled on SU10F256C7: rst_n~ibuf"}));
+}
+
+// A failed run keeps the steps it completed and posts no line for the one that failed.
+TEST_F(AsmHostTest, AFailedRunReportsOnlyTheStepsItCompleted) {
+    m_options.asmdb_folder = (m_root / "no_such_asmdb").string();
+    MSG_LOG::clear();
+    const ZEN_ASM_HOST_RESULT result = zen_asm_host_assemble(fitted_project("failed").string(), m_options);
+    ASSERT_FALSE(result.ok);
+    ASSERT_EQ(result.steps.size(), 1u);
+    EXPECT_EQ(result.steps[0].name, "load");
+    ASSERT_EQ(MSG_LOG::posts().size(), 1u);
+    EXPECT_EQ(MSG_LOG::posts()[0].id, ZEN_ASM_MSG_STEP_LOAD);
+}
+
+// The listing holds each bit once: a selection made again by another atom of the block is dropped, and
+// another selection of a bit already listed is named on its row; in the structured-ASIC mode a bit is
+// its block's, so equal addresses of two blocks are two bits.
+TEST(AsmHostListing, EachBitIsOneRowNamingEverySelectionOfIt) {
+    using BT = ASMDB_ARCH_GROUP_BLOCK_TYPE;
+    const ZEN_ASM_LISTING_ENTRY pad{BT(134), 0, "0", 1, 8600};
+    const ZEN_ASM_LISTING_ENTRY next{BT(134), 1, "0", 1, 8602};
+    const ZEN_ASM_LISTING_ENTRY other{BT(52), 3, "2", 1, 8600};
+    const ZEN_ASM_LISTING_ENTRY conflicting{BT(52), 3, "2", 0, 8600};
+    const ZEN_ASM_LISTING_ENTRY block_bit{BT(39), 2, "1", 1, 1};
+    const ZEN_ASM_LISTING_ENTRY other_block_bit{BT(39), 0, "1", 1, 1};
+    struct CASE {
+        const char* name;
+        std::vector<ZEN_ASM_LISTING_ENTRY> entries;
+        bool block_addresses;
+        std::string rows;
+    };
+    const CASE cases[] = {
+        {"distinct bits in order", {pad, next}, false, "134 0 0 1 8600\n134 1 0 1 8602\n"},
+        {"a repeated selection is listed where it was first made",
+         {pad, next, pad},
+         false,
+         "134 0 0 1 8600\n134 1 0 1 8602\n"},
+        {"a second writer is named on the bit's row, once",
+         {pad, next, other, pad, other},
+         false,
+         "134 0 0 1 8600 also 52 3 2 1\n134 1 0 1 8602\n"},
+        {"writers of different values are each named",
+         {pad, other, conflicting},
+         false,
+         "134 0 0 1 8600 also 52 3 2 1 also 52 3 2 0\n"},
+        {"block addresses of two blocks are two bits",
+         {block_bit, other_block_bit, block_bit},
+         true,
+         "39 2 1 1 1\n39 0 1 1 1\n"},
+        {"without block addresses they are one",
+         {block_bit, other_block_bit},
+         false,
+         "39 2 1 1 1 also 39 0 1 1\n"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(zen_asm_host_listing_rows(c.entries, c.block_addresses), c.rows) << c.name;
 }
 
 // The power utility keeps the compile's power-down setting once determined; the host forgets it at the

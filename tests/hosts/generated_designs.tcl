@@ -65,7 +65,7 @@ set listing [file join $folder output synthetic.bits.txt]
 expect "the DSP design's listing holds DSP block rows" \
     {[file exists $listing] && [regexp {\n41 3 } [read_bytes $listing]]}
 lassign [run_host $gen_project [file join $work dsp_too_many] 1000 1 -dsp 9] status output
-expect "nine DSP groups are refused" {$status == 2 && [string match "usage: *" $output]}
+expect "nine DSP groups are refused" {$status == 2 && [string match "zen_gen_project: -dsp needs a number of DSP groups, 1..8*" $output]}
 
 file delete -force $work
 finish "generated designs"

@@ -13,7 +13,9 @@ set work [file join [pwd] [file rootname [file tail $argv0]]_work]
 file delete -force $work
 file mkdir $work
 
-# Runs a host program; returns {exit status} {standard error}.
+# Runs a host program; returns {exit status} {standard error}. The assembler's step lines (Info 900500 to
+# 900503) carry elapsed times: they are left out of the output and kept, in order and with each time
+# written as <t>, in ::host_steps.
 proc run_host {args} {
     set code [catch {exec {*}$args 2>@1} output options]
     set status 0
@@ -28,7 +30,17 @@ proc run_host {args} {
     }
     # exec adds its own line for a failed exit.
     regsub {\nchild process exited abnormally$} $output {} output
-    return [list $status [string trimright $output \n]]
+    set ::host_steps {}
+    set kept {}
+    foreach line [split [string trimright $output \n] \n] {
+        if {[regexp {^Info \(90050[0-3]\): } $line]} {
+            regsub { in [0-9]+\.[0-9]+ s$} $line { in <t> s} line
+            lappend ::host_steps $line
+        } else {
+            lappend kept $line
+        }
+    }
+    return [list $status [join $kept \n]]
 }
 
 # A whole file's bytes, untranslated.

@@ -45,3 +45,10 @@ zen_host_test(report_agreement)
 zen_host_test(output_safety $<TARGET_FILE:zen_assemble>)
 # A fit is one unit: stamped, replaced together (also when killed), a stale or foreign fit refused.
 zen_host_test(fit_unit $<TARGET_FILE:zen_assemble>)
+# Every program of the bin folder: --help, -h and --version answered, a wrong command line exit 2.
+zen_host_test(program_options $<TARGET_FILE_DIR:zen_assemble>)
+# The block-netlist host: examples and a generated netlist round-tripped, faulty files refused in one line.
+zen_host_test(blocknet_host $<TARGET_FILE:zen_blocknet>)
+# The fit's progress lines, the utilisation line and the report's run head and closing messages, in both
+# flows.
+zen_host_test(fit_progress)

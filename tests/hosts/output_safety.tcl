@@ -56,8 +56,9 @@ proc summary_files {output} {
     return [split [string map {", " ,} $files] ,]
 }
 
-# A run's output without the script's opening line.
+# A run's output without its opening lines (the project's load and the script's own line).
 proc said {output} {
+    regsub {^Info \(900601\): Loaded [^\n]*\n} $output {} output
     regsub {^Fitting revision [^\n]*\n} $output {} output
     return $output
 }
@@ -76,7 +77,14 @@ foreach name $outputs {
 proc is_whole {folder name} {
     global whole reference
     set bytes [string map [list $folder <project>] [read_bytes [file join $folder $name]]]
-    return [expr {$bytes eq [string map [list $reference <project>] [dict get $whole $name]]}]
+    return [expr {[same_run $bytes] eq [same_run [string map [list $reference <project>] [dict get $whole $name]]]}]
+}
+
+# A report with its run's date and elapsed times left out: they differ from run to run.
+proc same_run {bytes} {
+    regsub -all {(Run date: |"date": ")[0-9/: ]+} $bytes {\1} bytes
+    regsub -all {(took|in) [0-9]+\.[0-9][0-9] s} $bytes {\1 s} bytes
+    return $bytes
 }
 
 # ---- links at every output name and every old temporary name, pointing outside the project ----
@@ -175,7 +183,8 @@ for {set round 1} {$round <= 20} {incr round} {
     expect "round $round: the fit lists only its own files" \
         {[lsort [lmap path [summary_files $fit_output] {file tail $path}]] in {{} {sample.fit.json sample.fit.rpt sample.pin}}}
     expect "round $round: the assembly ran or refused" \
-        {[string match "zen_assemble: SU10F256C6: *" $asm_output] || [string match "*is in use by another run*" $asm_output]}
+        {[string match "zen_assemble: SU10F256C6: *" [lindex [split $asm_output \n] end]] ||
+         [string match "*is in use by another run*" $asm_output]}
     foreach name [run_files $folder] {
         expect "round $round: $name is whole" {[dict exists $whole $name] && [is_whole $folder $name]}
     }

@@ -7,10 +7,12 @@
 #include "netcore/cdb_lutmask.h"
 #include "routenet/cdb_re_netlist.h"
 #include "routenet/cdb_re_netlist_builder.h"
+#include "standin/standin_reset.h"
 
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -413,6 +415,67 @@ TEST(AtomTypeTable, BadTextNamesTheSourceAndKeepsTheTable) {
         EXPECT_EQ(error.rfind(c.fault, 0), 0u) << error;
     }
     EXPECT_TRUE(cdb_atom_type_has_role(CDB_ATOM_TYPE(5), CDB_ATOM_ROLE_PIN));
+}
+
+// The role sets give the row's answer for every type and role: the data file's table, one put in place
+// from text (a type beyond the sets included), and the data file's again after a reset.
+TEST(AtomTypeTable, RoleSetsAnswerAsTheRowsForEveryTypeAndRole) {
+    auto expect_sets_match_rows = [](const char* table) {
+        for (int type = -2; type < CDB_ATOM_ROLE_SETS::TYPES + 8; ++type)
+            for (int r = 0; r < CDB_ATOM_ROLE_COUNT; ++r) {
+                const auto t = CDB_ATOM_TYPE(type);
+                const auto role = CDB_ATOM_ROLE(r);
+                ASSERT_EQ(cdb_atom_type_has_role(t, role), cdb_atom_type_row_has_role(t, role))
+                    << table << ": type " << type << ", role " << cdb_get_atom_role_name(role);
+            }
+    };
+    standin_reset_all();
+    expect_sets_match_rows("data file");
+    EXPECT_TRUE(CDB_ATOM_ROLE_SETS::s_ready.load());
+    EXPECT_TRUE(cdb_atom_type_has_role(CDB_ATOM_TYPE(5), CDB_ATOM_ROLE_PIN));
+
+    std::string error;
+    ASSERT_TRUE(cdb_load_atom_type_table(R"({"types": [
+        {"type": 5, "name": "A", "roles": ["pll"]},
+        {"type": 0, "name": "B", "roles": ["pin", "fx_ram"]},
+        {"type": 4095, "name": "C", "roles": ["ram"]},
+        {"type": 5000, "name": "D", "roles": ["lcell", "ff"]}]})",
+                                         "text", &error))
+        << error;
+    expect_sets_match_rows("text");
+    EXPECT_FALSE(cdb_atom_type_has_role(CDB_ATOM_TYPE(5), CDB_ATOM_ROLE_PIN));
+    EXPECT_TRUE(cdb_atom_type_has_role(CDB_ATOM_TYPE(5), CDB_ATOM_ROLE_PLL));
+    EXPECT_TRUE(cdb_atom_type_has_role(CDB_ATOM_TYPE(0), CDB_ATOM_ROLE_FX_RAM));
+    EXPECT_TRUE(cdb_atom_type_has_role(CDB_ATOM_TYPE(4095), CDB_ATOM_ROLE_RAM));
+    EXPECT_TRUE(cdb_atom_type_has_role(CDB_ATOM_TYPE(5000), CDB_ATOM_ROLE_FF));
+    EXPECT_FALSE(cdb_atom_type_has_role(CDB_ATOM_TYPE(5000), CDB_ATOM_ROLE_PIN));
+
+    standin_reset_all();
+    EXPECT_FALSE(CDB_ATOM_ROLE_SETS::s_ready.load());
+    EXPECT_TRUE(cdb_atom_type_has_role(CDB_ATOM_TYPE(5), CDB_ATOM_ROLE_PIN));
+    expect_sets_match_rows("data file after a reset");
+}
+
+// Threads that make the first kind tests at once read the table once and all get the rows' answers.
+TEST(AtomTypeTable, FirstKindTestsFromSeveralThreadsAgree) {
+    standin_reset_all();
+    std::vector<unsigned long long> expected(CDB_ATOM_ROLE_SETS::TYPES);
+    for (const CDB_ATOM_TYPE_INFO& row : cdb_get_atom_type_table())
+        expected[static_cast<std::size_t>(row.type)] = row.roles;
+    standin_reset_all();
+    std::vector<int> wrong(4, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < wrong.size(); ++t)
+        threads.emplace_back([&, t]() {
+            for (int type = 0; type < CDB_ATOM_ROLE_SETS::TYPES; ++type)
+                for (int r = 0; r < CDB_ATOM_ROLE_COUNT; ++r)
+                    if (cdb_atom_type_has_role(CDB_ATOM_TYPE(type), CDB_ATOM_ROLE(r)) !=
+                        (((expected[static_cast<std::size_t>(type)] >> r) & 1u) != 0))
+                        ++wrong[t];
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
 TEST_F(AtomNetlistTest, PortAnswersAndUsages) {

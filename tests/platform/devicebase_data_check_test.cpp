@@ -10,6 +10,8 @@
 #include "standin/standin_reset.h"
 #include "zen_test.h"
 
+#include "bitsfactory/asmm_type_factory.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -64,6 +66,25 @@ TEST_F(DeviceDataCheckTest, CatalogueListsEveryDeviceFileOfTheDataFolder) {
         EXPECT_EQ(names.count(name), 1u) << name << " is not listed in catalog.json";
     }
     EXPECT_GT(files, 0);
+}
+
+// Every type library of the second-generation assembler below the data folder reads without a fault,
+// and each device it lists sizes its blocks and routing bits within its CRAM (the reader checks that).
+TEST_F(DeviceDataCheckTest, EveryShippedTypeLibraryReads) {
+    int libraries = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dev_database_default_folder())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("ddb_", 0) != 0 || entry.path().extension() != ".ddb")
+            continue;
+        ++libraries;
+        std::string error;
+        auto library = ASMM_TYPE_FACTORY_REGISTRY::load_type_library(entry.path().string(), &error);
+        ASSERT_TRUE(library) << error;
+        // The file's name gives the device it registers: ddb_<device>_asmm.ddb.
+        const std::string device = name.substr(4, name.size() - 4 - 9);
+        EXPECT_NE(library->get_device_catalogue().get_device_id(device), 0u) << name;
+    }
+    EXPECT_GT(libraries, 0);
 }
 
 TEST_F(DeviceDataCheckTest, EveryShippedDevicePasses) {

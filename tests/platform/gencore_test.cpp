@@ -1,5 +1,6 @@
 #include "zen_test.h"
 
+#include "devicebase/dev_database.h"
 #include "filecore/fio_file_system.h"
 #include "gencore/gen_core.h"
 #include "standin/standin_reset.h"
@@ -235,7 +236,7 @@ TEST_F(GencoreTest, ProcessQueriesAndFoldersDefaultAndReset) {
     EXPECT_EQ(gen_get_project_output_directory(), "");
     EXPECT_EQ(gen_get_working_directory(), FIO_FILE_SYSTEM::get_current_directory());
     EXPECT_EQ(gen_get_db_dir_full_name(), FIO_FILE_SYSTEM::get_current_directory() + "/db");
-    EXPECT_EQ(gen_get_device_db_fullpath(), "");
+    EXPECT_EQ(gen_get_device_db_fullpath(), dev_database_default_folder());
 
     // The db folder follows the working folder unless it is set itself.
     gen_set_working_directory("/proj");

@@ -3,7 +3,9 @@
 #include "msgcore/msg_internal_error.h"
 #include "msgcore/msg_post.h"
 
+#include <iostream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -152,6 +154,37 @@ TEST_F(MsgcoreTest, DebugLinesAreRecordedAndShownOnlyUpToThePrintLevel) {
 TEST_F(MsgcoreTest, NonFatalInternalErrorReturnsAndIsLogged) {
     MSG_INTERNAL_ERROR::report_and_continue("36 x 36 check", "ASMMAC", __FILE__, __LINE__);
     EXPECT_EQ(MSG_LOG::continued_internal_errors(), std::vector<std::string>{"36 x 36 check"});
+}
+
+TEST_F(MsgcoreTest, ListenersSeeEachPostOnceUntilRemoved) {
+    std::ostringstream console;
+    MSG_LOG::set_console(&console);
+    std::vector<std::string> first;
+    std::vector<unsigned> second;
+    const int a = msg_add_post_listener([&](const MSG_LOG_ENTRY& e) { first.push_back(e.text); });
+    const int b = msg_add_post_listener([&](const MSG_LOG_ENTRY& e) { second.push_back(e.id); });
+    MSG_E error;
+    error.fill_args("Pin %1!s! is shorted/ETEST", "a");
+    error.set_id(500);
+    auto* sub = new MSG_I();
+    sub->fill_args("at pad 3/ITEST");
+    sub->set_id(502);
+    error.add_msg(sub);
+    error.post();
+    MSG_W_NULL suppressed;
+    suppressed.post();
+    msg_remove_post_listener(a);
+    MSG_I info;
+    info.fill_args("done/ITEST");
+    info.set_id(502);
+    info.post();
+    msg_remove_post_listener(b);
+    info.post();
+    MSG_LOG::set_console(&std::cout);
+
+    EXPECT_EQ(first, std::vector<std::string>{"Pin a is shorted"}) << "a suppressed form posts nothing";
+    EXPECT_EQ(second, (std::vector<unsigned>{500, 502}));
+    EXPECT_EQ(MSG_LOG::posts().size(), 3u);
 }
 
 } // namespace

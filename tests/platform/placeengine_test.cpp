@@ -4,6 +4,7 @@
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_term.h"
 #include "chipentry/cdb_chip_db_entry.h"
+#include "compframe/cmp_progress.h"
 #include "compframe/cmp_project.h"
 #include "devicebase/dev_device.h"
 #include "devicebase/dev_die_info.h"
@@ -87,7 +88,8 @@ TEST_F(PlaceengineTest, assigned_atoms_take_their_locations_and_the_others_fill_
     const DEV_DIE_INFO* die = DMGR_UTILITY::get_current_device()->get_die_info();
     EXPECT_EQ(atom("c")->get_location_index(), die->get_global_id(DEV_ELEMENT_LE, 0));
     EXPECT_EQ(die->get_location_name(atom("c")->get_location_index()), "LE_X1_Y1_N0");
-    EXPECT_TRUE(zen_test::posted_ids().empty());
+    // A placement that succeeds says only how many atoms it placed.
+    EXPECT_EQ(zen_test::posted_ids(), std::vector<unsigned>{CMP_MSG_ATOMS_PLACED});
 }
 
 struct REFUSAL_CASE {
@@ -342,7 +344,7 @@ TEST_F(PlaceengineTest, io_buffers_take_the_buffer_cells_of_their_pads_unless_as
         for (const auto& assignment : c.assignments)
             assign(assignment.first, assignment.second);
         ASSERT_TRUE(place());
-        EXPECT_TRUE(zen_test::posted_ids().empty());
+        EXPECT_EQ(zen_test::posted_ids(), std::vector<unsigned>{CMP_MSG_ATOMS_PLACED});
         EXPECT_EQ(locations(), (std::vector<ulong32>{c.i, c.ibuf, c.o, c.obuf, atom("c")->get_location_index()}));
         EXPECT_EQ(static_cast<int>(atom("i~ibuf")->get_location_element()), 599);
         EXPECT_EQ(static_cast<int>(atom("o~obuf")->get_location_element()), 600);

@@ -744,4 +744,116 @@ TEST_F(ReportbaseTest, WriteReportPutsBothFormsIntoTheOutputFolder) {
     fs::remove_all(dir);
 }
 
+// A run gives the revision's reports a head (date, settings) and closes them with the messages posted
+// since it began, as the console showed them; the JSON form holds the same. Other revisions, and the
+// revision once the run has ended, are written as before.
+TEST_F(ReportbaseTest, RunHeadAndClosingMessagesFrameTheRevisionsReports) {
+    const unsigned ids[] = {910001, 910002};
+    const MSG_POST_TYPE types[] = {MSG_POST_TYPE_INFO, MSG_POST_TYPE_ERROR};
+    MSG_ID_REGISTRAR registrar(ids, types, 2);
+    std::ostringstream console;
+    MSG_LOG::set_console(&console);
+    auto post = [](MSG_POST& msg, unsigned id, const char* text) {
+        msg.fill_args(text);
+        msg.set_id(id);
+        msg.post();
+    };
+    MSG_I before;
+    post(before, 910001, "before the run/I");
+    RDB_REPORT* report = make_fixture_report();
+    RDB_REPORT::add_report("other", 8, new RDB_REPORT());
+    RDB_REPORT::get_report("other", 8)->add_main_folder(new RDB_FOLDER_OBJECT("Other"));
+    rdb_begin_report_run("top", "01/02/2026 03:04:05", {{"use_new_rpt", "on"}, {"Seed", "3"}});
+    MSG_I loaded;
+    post(loaded, 910001, "Loaded 14 atoms in 0.00 s/I");
+    MSG_E failed;
+    auto* where = new MSG_I();
+    where->fill_args("at pad 3/I");
+    where->set_id(910001);
+    failed.add_msg(where);
+    post(failed, 910002, "Can't place \xB0 pin/E");
+    MSG_LOG::set_console(&std::cout);
+
+    std::ostringstream text;
+    rdb_write_text(report, text);
+    const std::string expected_head = "Report: top (fit)\n"
+                                      "Run date: 01/02/2026 03:04:05\n"
+                                      "Settings that differ from their defaults:\n"
+                                      "    use_new_rpt = on\n"
+                                      "    Seed = 3\n"
+                                      "\n"
+                                      "=== Compilation ===\n";
+    const std::string expected_tail = "=== Messages ===\n"
+                                      "Info (910001): Loaded 14 atoms in 0.00 s\n"
+                                      "Error (910002): Can't place \xC2\xB0 pin\n"
+                                      "    Info (910001): at pad 3\n";
+    EXPECT_EQ(text.str().substr(0, expected_head.size()), expected_head);
+    ASSERT_GE(text.str().size(), expected_tail.size());
+    EXPECT_EQ(text.str().substr(text.str().size() - expected_tail.size()), expected_tail);
+    // Between head and tail the report is as it is without a run.
+    const std::string body(EXPECTED_TEXT);
+    EXPECT_NE(text.str().find(body.substr(body.find("=== Compilation ==="))), std::string::npos);
+
+    std::ostringstream json;
+    rdb_write_json(report, json);
+    EXPECT_NE(json.str().find(R"("type_name": "fit",
+  "run": {
+    "date": "01/02/2026 03:04:05",
+    "settings": [
+      {
+        "name": "use_new_rpt",
+        "value": "on"
+      },
+      {
+        "name": "Seed",
+        "value": "3"
+      }
+    ],
+    "messages": [
+      {
+        "type": "Info",
+        "id": 910001,
+        "text": "Loaded 14 atoms in 0.00 s"
+      },
+      {
+        "type": "Error",
+        "id": 910002,
+        "text": "Can't place )" "\xC2\xB0" R"( pin",
+        "sub_messages": [
+          {
+            "type": "Info",
+            "id": 910001,
+            "text": "at pad 3"
+          }
+        ]
+      }
+    ]
+  },
+  "current_folder")"),
+              std::string::npos)
+        << json.str().substr(0, 1200);
+
+    std::ostringstream other;
+    rdb_write_text(RDB_REPORT::get_report("other", 8), other);
+    EXPECT_EQ(other.str(), "Report: other (fit)\n\n=== Other ===\n\n");
+
+    // Without settings the head says so; a run without messages ends with that said.
+    rdb_begin_report_run("top", "01/02/2026 03:04:06", {});
+    std::ostringstream fresh;
+    rdb_write_text(report, fresh);
+    const std::string bare_head = "Report: top (fit)\nRun date: 01/02/2026 03:04:06\n"
+                                  "Settings that differ from their defaults: none\n\n";
+    const std::string bare_tail = "=== Messages ===\n(no messages)\n";
+    EXPECT_EQ(fresh.str().substr(0, bare_head.size()), bare_head);
+    EXPECT_EQ(fresh.str().substr(fresh.str().size() - bare_tail.size()), bare_tail);
+
+    rdb_end_report_run("top");
+    std::ostringstream after;
+    rdb_write_text(report, after);
+    EXPECT_EQ(after.str(), EXPECTED_TEXT);
+    std::ostringstream after_json;
+    rdb_write_json(report, after_json);
+    EXPECT_EQ(after_json.str(), EXPECTED_JSON);
+}
+
 } // namespace

@@ -348,7 +348,7 @@ TEST_F(TclGlueTest, CommandsLiveInThePackageNamespaceAndAreExported) {
     // The host package's project commands are exported; its load is not, so importing every host
     // command leaves Tcl's own load in place.
     EXPECT_EQ(eval("namespace eval ::zentor::host {namespace export}"), TCL_OK);
-    EXPECT_EQ(result(), "open_project set_debug_print_level set_ipc_sh_mode");
+    EXPECT_EQ(result(), "open_project set_debug_print_level set_ipc_sh_mode freeze_clock");
     EXPECT_EQ(eval("namespace import ::zentor::host::*; namespace origin load"), TCL_OK) << result();
     EXPECT_EQ(result(), "::load");
 }

@@ -11,6 +11,32 @@ check_error "host load needs a prefix" {::zentor::host::load libnothing.so bad-p
 check "missing library" {string match {couldn't load file*} [lindex [list [catch {::zentor::host::load \
     [file join [lindex $argv 0] libnothing.so] Nothing} message] $message] 1]} 1
 
+# The host commands answer the help options and refuse bad words as the packages' commands do.
+foreach {command usage} {
+    open_project {<folder>}
+    set_debug_print_level {<level>}
+    set_ipc_sh_mode {<on>}
+    load {<fileName> <prefix>}
+} {
+    set line "Usage: $command \[-h | -help | -long_help\] $usage"
+    check "host $command -h" [list ::zentor::host::$command -h] $line
+    check "host $command -help" [list ::zentor::host::$command -help] $line
+    check "host $command -long_help" [list string first "$line\n\nCommand $command of package host.\n" \
+        [::zentor::host::$command -long_help]] 0
+    check_error "host $command without its value" [list ::zentor::host::$command] \
+        "ERROR: Missing required value [lindex $usage 0] for command $command."
+    check_error "host $command with an unknown option" [list ::zentor::host::$command -bogus] \
+        "ERROR: Unknown option -bogus for command $command."
+}
+check_error "host open_project with two folders" {::zentor::host::open_project a b} \
+    "ERROR: Unexpected value \"b\" for command open_project."
+check_error "host level not a number" {::zentor::host::set_debug_print_level high} \
+    "ERROR: ::zentor::host::set_debug_print_level needs an integer level"
+check "host level set" {::zentor::host::set_debug_print_level 0} {}
+check_error "host mode not a boolean" {::zentor::host::set_ipc_sh_mode sometimes} \
+    "ERROR: ::zentor::host::set_ipc_sh_mode needs a boolean"
+check "host mode set" {::zentor::host::set_ipc_sh_mode off} {}
+
 check "fixture package" {package require ::zentor::glue_fixture} 1.0
 check "commands in the package namespace" {lsort [info commands ::zentor::glue_fixture::*]} \
     {::zentor::glue_fixture::glue_fixture_echo ::zentor::glue_fixture::glue_fixture_fail ::zentor::glue_fixture::glue_fixture_status}

@@ -96,7 +96,8 @@ lassign [fit_sample console] code lines
 expect "the script succeeds" {$code == 0}
 expect "fewer than 20 lines by default" {[llength $lines] < 20}
 expect "no debug line by default" {[lsearch -exact $lines "Executing..."] < 0}
-expect "Work finished. before the summary" {[lindex $lines end-1] eq "Work finished."}
+expect "Work finished. before the utilisation and the summary" {[lindex $lines end-2] eq "Work finished."}
+expect "the utilisation line just above the summary" {[string match "Device utilisation: logic * / *" [lindex $lines end-1]]}
 expect "the summary line ends the output" \
     {[string match "Fitter succeeded: part *; wrote *sample.fit.json, *sample.fit.rpt, *sample.pin; 0 errors, * warning*" \
         [lindex $lines end]]}

@@ -683,15 +683,18 @@ TEST_F(ZFIT_FLOW_TEST, the_console_shows_the_posted_messages_and_the_closing_lin
     MSG_LOG::set_console(&std::cout);
     ASSERT_EQ(result, 0);
 
-    // Nothing but posted messages, then the two closing lines.
+    // Nothing but posted messages, then the three closing lines.
     std::vector<std::string> lines;
     std::istringstream in(console.str());
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
-    ASSERT_GE(lines.size(), 2u);
+    ASSERT_GE(lines.size(), 3u);
     const size_t posts = MSG_LOG::posts().size();
-    EXPECT_EQ(lines.size(), posts + 2) << console.str();
-    EXPECT_EQ(lines[lines.size() - 2], "Work finished.");
+    EXPECT_EQ(lines.size(), posts + 3) << console.str();
+    EXPECT_EQ(lines[lines.size() - 3], "Work finished.");
+    EXPECT_EQ(lines[lines.size() - 2],
+              "Device utilisation: logic 4 / 1,000; registers 2 / 1,000; pins 5 / 8; memory bits 16 / "
+              "23,040; DSP 0 / 2");
     const std::string output = m_project->get_output_folder();
     EXPECT_EQ(lines.back(),
               "Fitter succeeded: part " +

@@ -1,0 +1,251 @@
+#include "bsg_netlist_export.h"
+
+#include "memcore/mem_core.h"
+#include "msgcore/msg_internal_error.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr const char* TAG = "BSG";
+
+// The library's memory-tracking tag.
+const MEM_INITIALIZER s_mem_initializer(TAG);
+
+// Nodes, nets and the recipe vector are counted by the memory library, one tracker per class.
+template <typename T>
+T* tracked(T* object, const char* tracker) {
+    mem_note_allocation(tracker, __FILE__, sizeof(T));
+    return object;
+}
+
+template <typename T>
+void delete_tracked(T* object, const char* tracker) {
+    if (object == nullptr)
+        return;
+    mem_note_free(tracker, __FILE__);
+    delete object;
+}
+
+} // namespace
+
+BSG_NETLIST::BSG_NETLIST()
+    : m_recipe_vector(tracked(new BSG_RECIPE_VECTOR(), "BSG_RECIPE_VECTOR")), m_design_name("bsg_netlist") {}
+
+BSG_NETLIST::~BSG_NETLIST() {
+    // Everything goes, so no port or pin needs to leave its net first.
+    for (auto& [name, node] : m_str_node_map)
+        delete_tracked(node, "BSG_NODE");
+    for (auto& [name, net] : m_str_net_map)
+        delete_tracked(net, "BSG_NET");
+    for (BSG_PIN* pin : m_pins)
+        delete pin;
+    delete_tracked(m_recipe_vector, "BSG_RECIPE_VECTOR");
+}
+
+void BSG_NETLIST::commit_recipes_to_netlist() {
+    // Recipe application is not built yet: the pending recipes are dropped.
+    m_recipe_vector->clear();
+}
+
+BSG_NODE* BSG_NETLIST::lookup_node(const std::string& name) const {
+    auto found = m_str_node_map.find(name);
+    return found == m_str_node_map.end() ? nullptr : found->second;
+}
+
+BSG_NODE* BSG_NETLIST::create_node(const std::string& name) {
+    auto [it, inserted] = m_str_node_map.try_emplace(name, nullptr);
+    if (inserted) {
+        it->second = tracked(new BSG_NODE(this), "BSG_NODE");
+        it->second->set_name(name);
+    }
+    return it->second;
+}
+
+void BSG_NETLIST::rename_node(const std::string& old_name, const std::string& new_name) {
+    auto found = m_str_node_map.find(old_name);
+    if (found == m_str_node_map.end())
+        MSG_INTERNAL_ERROR::report("node != NULL", TAG, __FILE__, __LINE__);
+    if (new_name == old_name)
+        return;
+    // Filing the node over another one would leave that one unreachable and never deleted.
+    if (m_str_node_map.count(new_name) != 0)
+        MSG_INTERNAL_ERROR::report("lookup_node(new_name) == NULL", TAG, __FILE__, __LINE__);
+    BSG_NODE* node = found->second;
+    m_str_node_map.erase(found);
+    m_str_node_map.emplace(new_name, node);
+    node->set_name(new_name);
+}
+
+void BSG_NETLIST::release_node(BSG_NODE* node) {
+    node->disconnect_ports();
+    delete_tracked(node, "BSG_NODE");
+}
+
+void BSG_NETLIST::delete_node(const std::string& name) {
+    auto found = m_str_node_map.find(name);
+    if (found == m_str_node_map.end())
+        MSG_INTERNAL_ERROR::report("node != NULL", TAG, __FILE__, __LINE__);
+    BSG_NODE* node = found->second;
+    m_str_node_map.erase(found);
+    release_node(node);
+}
+
+std::vector<BSG_NODE*> BSG_NETLIST::get_nodes() const {
+    std::vector<BSG_NODE*> nodes;
+    nodes.reserve(m_str_node_map.size());
+    for (auto it = m_str_node_map.rbegin(); it != m_str_node_map.rend(); ++it)
+        nodes.push_back(it->second);
+    return nodes;
+}
+
+BSG_NET* BSG_NETLIST::lookup_net(const std::string& name) const {
+    auto found = m_str_net_map.find(name);
+    return found == m_str_net_map.end() ? nullptr : found->second;
+}
+
+BSG_NET* BSG_NETLIST::create_net(const std::string& name) {
+    auto [it, inserted] = m_str_net_map.try_emplace(name, nullptr);
+    if (inserted)
+        it->second = tracked(new BSG_NET(name), "BSG_NET");
+    return it->second;
+}
+
+void BSG_NETLIST::rename_net(const std::string& old_name, const std::string& new_name) {
+    auto found = m_str_net_map.find(old_name);
+    if (found == m_str_net_map.end())
+        MSG_INTERNAL_ERROR::report("net != NULL", TAG, __FILE__, __LINE__);
+    if (new_name == old_name)
+        return;
+    // Filing the net over another one would leave that one unreachable, its end points pointing at it.
+    if (m_str_net_map.count(new_name) != 0)
+        MSG_INTERNAL_ERROR::report("lookup_net(new_name) == NULL", TAG, __FILE__, __LINE__);
+    BSG_NET* net = found->second;
+    m_str_net_map.erase(found);
+    m_str_net_map.emplace(new_name, net);
+    net->set_name(new_name);
+}
+
+void BSG_NETLIST::delete_net(const std::string& name) {
+    auto found = m_str_net_map.find(name);
+    if (found == m_str_net_map.end())
+        MSG_INTERNAL_ERROR::report("net", TAG, __FILE__, __LINE__);
+    BSG_NET* net = found->second;
+    while (!net->get_connections().empty()) {
+        BSG_END_POINT* ep = *net->get_connections().begin();
+        BSG_PIN* pin = ep->cast_to_pin();
+        if (ep->get_net() == net)
+            ep->disconnect_net();
+        else if (pin != nullptr && pin->get_bidir_net() == net)
+            pin->disconnect_bidir_net(); // a pin on the net by its bidirectional side
+        else
+            MSG_INTERNAL_ERROR::report("ep->get_net() == net", TAG, __FILE__, __LINE__);
+    }
+    m_str_net_map.erase(found);
+    delete_tracked(net, "BSG_NET");
+}
+
+std::vector<BSG_NET*> BSG_NETLIST::get_nets() const {
+    std::vector<BSG_NET*> nets;
+    nets.reserve(m_str_net_map.size());
+    for (auto it = m_str_net_map.rbegin(); it != m_str_net_map.rend(); ++it)
+        nets.push_back(it->second);
+    return nets;
+}
+
+void BSG_NETLIST::add_pin(BSG_PIN* pin) {
+    m_pins.push_back(pin);
+}
+
+int BSG_NETLIST::get_max_bus_index_for_pin(const std::string& name) const {
+    int largest = 0;
+    for (const BSG_PIN* pin : m_pins)
+        if (pin->get_name() == name)
+            largest = std::max(largest, pin->get_bus_index());
+    return largest;
+}
+
+void BSG_NETLIST::release_pins() {
+    for (BSG_PIN* pin : m_pins) {
+        if (pin->get_net() != nullptr)
+            pin->disconnect_net();
+        if (pin->get_bidir_net() != nullptr)
+            pin->disconnect_bidir_net();
+        delete pin;
+    }
+    m_pins.clear();
+}
+
+void BSG_NETLIST::dump_json_obj(json::UnknownElement& json_element) {
+    json::UnknownElement object;
+    object.make_object();
+    object["m_design_name"] = m_design_name;
+    if (!m_str_node_map.empty()) {
+        json::UnknownElement nodes;
+        nodes.make_array();
+        for (auto it = m_str_node_map.rbegin(); it != m_str_node_map.rend(); ++it) {
+            json::UnknownElement element = nodes.append();
+            it->second->dump_json_obj(element);
+        }
+        object["m_nodes"] = std::move(nodes);
+    }
+    if (!m_pins.empty()) {
+        json::UnknownElement pins;
+        pins.make_array();
+        for (BSG_PIN* pin : m_pins) {
+            json::UnknownElement element = pins.append();
+            pin->dump_json_obj(element);
+        }
+        object["m_pins"] = std::move(pins);
+    }
+    m_properties.dump_json_obj(object);
+    json_element = std::move(object);
+}
+
+void BSG_NETLIST::load_json_obj(json::UnknownElement& json_element) {
+    json_element.make_object();
+    m_properties.load_json_obj(json_element);
+
+    json::UnknownElement design_name = json_element["m_design_name"];
+    m_design_name = design_name.is_null() ? std::string() : design_name.as_string();
+
+    if (!m_str_node_map.empty())
+        MSG_INTERNAL_ERROR::report("m_str_node_map.size() == 0", TAG, __FILE__, __LINE__);
+
+    {
+        json::UnknownElement nodes = json_element["m_nodes"].copy();
+        const std::size_t count = nodes.array_size();
+        for (std::size_t i = 0; i < count; ++i) {
+            // A node that fails to read is not filed: it goes, off its nets.
+            std::unique_ptr<BSG_NODE, void (*)(BSG_NODE*)> node(tracked(new BSG_NODE(this), "BSG_NODE"),
+                                                                [](BSG_NODE* n) {
+                                                                    n->disconnect_ports();
+                                                                    delete_tracked(n, "BSG_NODE");
+                                                                });
+            json::UnknownElement element = nodes.element(i);
+            node->load_json_obj(element);
+            BSG_NODE*& slot = m_str_node_map[node->get_name()];
+            // A later node of the same name replaces the earlier one, which goes with its connections.
+            if (slot != nullptr)
+                release_node(slot);
+            slot = node.release();
+        }
+    }
+
+    // Emptying the pin list deletes the pins it held, off their nets first.
+    release_pins();
+    json::UnknownElement pins = json_element["m_pins"].copy();
+    const std::size_t count = pins.array_size();
+    m_pins.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::unique_ptr<BSG_PIN, void (*)(BSG_PIN*)> pin(new BSG_PIN(this), [](BSG_PIN* p) {
+            if (p->get_net() != nullptr)
+                p->disconnect_net();
+            delete p;
+        });
+        json::UnknownElement element = pins.element(i);
+        pin->load_json_obj(element);
+        add_pin(pin.release());
+    }
+}

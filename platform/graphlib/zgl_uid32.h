@@ -1,0 +1,29 @@
+// Node ids of the graph library: an unsigned 32-bit number, ordered and hashable.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+namespace ZGL {
+
+class UID32 {
+public:
+    constexpr UID32() = default;
+    constexpr explicit UID32(std::uint32_t value) : m_value(value) {}
+    constexpr std::uint32_t value() const { return m_value; }
+    constexpr bool operator==(const UID32& other) const { return m_value == other.m_value; }
+    constexpr bool operator!=(const UID32& other) const { return m_value != other.m_value; }
+    constexpr bool operator<(const UID32& other) const { return m_value < other.m_value; }
+
+private:
+    std::uint32_t m_value = 0;
+};
+
+} // namespace ZGL
+
+namespace std {
+template <> struct hash<ZGL::UID32> {
+    std::size_t operator()(const ZGL::UID32& uid) const { return std::hash<std::uint32_t>()(uid.value()); }
+};
+} // namespace std
