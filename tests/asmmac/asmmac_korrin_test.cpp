@@ -134,6 +134,10 @@ TEST_F(MacKorrin, ModeComesFromTheMacOutBitsAndTheBlockKeepsOneModeAndWidth) {
         CDB_ATOM_NODE* narrow = korrin_mult(0, 4, 0, 9);
         feed(narrow, korrin_out(0, 4, 35));
         EXPECT_INTERNAL_ERROR(mac.process_atom(narrow, streams), "Bus width conflict", TAG);
+        // The width is compared before the mode bits are read.
+        CDB_ATOM_NODE* narrow_no_mode = korrin_mult(0, 4, 0, 9);
+        feed(narrow_no_mode, korrin_out(0, 4, -1));
+        EXPECT_INTERNAL_ERROR(mac.process_atom(narrow_no_mode, streams), "Bus width conflict", TAG);
         CDB_ATOM_NODE* other_mode = korrin_mult(0, 4);
         feed(other_mode, korrin_out(0, 4, 30));
         EXPECT_INTERNAL_ERROR(mac.process_atom(other_mode, streams), "Bus width conflict", TAG);
