@@ -234,8 +234,9 @@ bool ASM_MAC_SETTING_GROUP::read(const ASM_SINGLE_MAC_MODEL& model, ulong32 line
         const ulong32 g = group_index();
         ulong32 mode_row = 0;
         if (g != ZEN_ALL_ONES) {
-            ASMMAC_LEGACY_CHECK(g < model.get_num_output_rows() / 2 + model.get_num_output_rows() % 2,
-                                "mode_row < get_num_output_rows()");
+            // 2g must be a row of the block (g is compared, so that 2g cannot wrap).
+            const ulong32 rows = model.get_num_output_rows();
+            ASMMAC_LEGACY_CHECK(g < (rows + 1) / 2, "mode_row < get_num_output_rows()");
             mode_row = 2 * g;
         }
         const ASM_MAC_MODE_ENUM mode = model.get_mode(mode_row);
