@@ -27,10 +27,12 @@ const CFG_KNOWN_SWITCHES s_known_switches{"mac_skip_scan_chain_clock_check"};
 using SECONDARY = ASM_MAC_MODEL_SPACE::MAC_SECONDARY_INPUT_INTERFACE;
 
 // The register-control entry tables (port, physical line, row offset) of the families.
-const SECONDARY TABLE_K[] = {{P(6), 0, 6}, {P(7), 0, 5}, {P(8), 0, 5}, {P(6), 1, 4}, {P(7), 1, 4}, {P(8), 1, 4},
-                             {P(6), 2, 3}, {P(7), 2, 3}, {P(8), 2, 3}, {P(7), 3, 2}, {P(8), 3, 2}, {P(6), 3, 1}};
-const SECONDARY TABLE_T[] = {{P(6), 0, 3}, {P(7), 0, 3}, {P(8), 0, 3}, {P(6), 1, 2}, {P(7), 1, 2}, {P(8), 1, 2},
-                             {P(6), 2, 1}, {P(7), 2, 1}, {P(8), 2, 1}, {P(7), 3, 0}, {P(8), 3, 0}, {P(6), 3, 0}};
+const SECONDARY TABLE_K[] = {{P(6), 0, 6}, {P(7), 0, 5}, {P(8), 0, 5}, {P(6), 1, 4},
+                             {P(7), 1, 4}, {P(8), 1, 4}, {P(6), 2, 3}, {P(7), 2, 3},
+                             {P(8), 2, 3}, {P(7), 3, 2}, {P(8), 3, 2}, {P(6), 3, 1}};
+const SECONDARY TABLE_T[] = {{P(6), 0, 3}, {P(7), 0, 3}, {P(8), 0, 3}, {P(6), 1, 2},
+                             {P(7), 1, 2}, {P(8), 1, 2}, {P(6), 2, 1}, {P(7), 2, 1},
+                             {P(8), 2, 1}, {P(7), 3, 0}, {P(8), 3, 0}, {P(6), 3, 0}};
 const SECONDARY TABLE_P[] = {{P(6), 0, 0}, {P(7), 0, 0}, {P(8), 0, 0}};
 
 // What each base family uses: its secondary input table, whether its models are made at construction,
@@ -45,13 +47,17 @@ struct FAMILY_ROW {
 };
 
 #define ASMMAC_TABLE(t) t, sizeof(t) / sizeof(t[0])
-const FAMILY_ROW FAMILIES[] = {
-    {56, ASMMAC_TABLE(TABLE_K), true, false, "Korrin"}, {6, ASMMAC_TABLE(TABLE_T), true, false, "Tavix"},
-    {14, ASMMAC_TABLE(TABLE_P), true, true, "Parvex"},  {44, ASMMAC_TABLE(TABLE_P), true, true, "Parvex"},
-    {15, ASMMAC_TABLE(TABLE_P), true, false, "Parvex"}, {42, ASMMAC_TABLE(TABLE_T), true, true, "Grendal"},
-    {50, ASMMAC_TABLE(TABLE_T), true, true, "Grendal"}, {51, ASMMAC_TABLE(TABLE_T), true, true, "Grendal"},
-    {30, nullptr, 0, false, false, "Calvex"},           {31, nullptr, 0, false, true, "RLX"},
-    {32, nullptr, 0, false, true, "RLX"}};
+const FAMILY_ROW FAMILIES[] = {{56, ASMMAC_TABLE(TABLE_K), true, false, "Korrin"},
+                               {6, ASMMAC_TABLE(TABLE_T), true, false, "Tavix"},
+                               {14, ASMMAC_TABLE(TABLE_P), true, true, "Parvex"},
+                               {44, ASMMAC_TABLE(TABLE_P), true, true, "Parvex"},
+                               {15, ASMMAC_TABLE(TABLE_P), true, false, "Parvex"},
+                               {42, ASMMAC_TABLE(TABLE_T), true, true, "Grendal"},
+                               {50, ASMMAC_TABLE(TABLE_T), true, true, "Grendal"},
+                               {51, ASMMAC_TABLE(TABLE_T), true, true, "Grendal"},
+                               {30, nullptr, 0, false, false, "Calvex"},
+                               {31, nullptr, 0, false, true, "RLX"},
+                               {32, nullptr, 0, false, true, "RLX"}};
 #undef ASMMAC_TABLE
 
 const FAMILY_ROW* family_row(int family) {
@@ -70,7 +76,8 @@ const FAMILY_ROW* family_row(int family) {
     ASMMAC_LEGACY_ERROR(text.c_str());
 }
 
-ASM_SINGLE_MAC_MODEL* new_family_model(const std::vector<SECONDARY>& table, bool skip_scan_chain_clock_check) {
+ASM_SINGLE_MAC_MODEL* new_family_model(const std::vector<SECONDARY>& table,
+                                       bool skip_scan_chain_clock_check) {
     if (base_family() != 56)
         family_model_not_built(base_family());
     return new ASM_SINGLE_MAC_MODEL_KRN(table, skip_scan_chain_clock_check);
@@ -156,9 +163,11 @@ void ASM_MAC_MODEL::process_atom_mac_mult(CDB_ATOM_NODE* mult) {
     allocate_single_mac_model(block, mode)->process_atom_mac_mult(mult, row, mult_z_loc, block_x, block_y);
 }
 
-void ASM_SINGLE_MAC_MODEL::calculate_mac_stats_for_mult(const CDB_ATOM_NODE* mult, const DEV_LOCATION& mult_location,
-                                                        const DEV_DIE_INFO* info, ulong32& block, ulong32& row,
-                                                        ulong32& block_x, ulong32& block_y, CUT_MAC_MODE_ENUM mode) {
+void ASM_SINGLE_MAC_MODEL::calculate_mac_stats_for_mult(const CDB_ATOM_NODE* mult,
+                                                        const DEV_LOCATION& mult_location,
+                                                        const DEV_DIE_INFO* info, ulong32& block,
+                                                        ulong32& row, ulong32& block_x, ulong32& block_y,
+                                                        CUT_MAC_MODE_ENUM mode) {
     const int family = base_family();
     if (family_in(family, {6, 14, 15, 42, 44, 50, 51, 56})) {
         const ulong32 height = mac_constant(187);
@@ -197,9 +206,10 @@ void ASM_SINGLE_MAC_MODEL::calculate_mac_stats_for_mult(const CDB_ATOM_NODE* mul
     ASMMAC_LEGACY_ERROR("Unhandled device family");
 }
 
-ulong32 ASM_MAC_MODEL::get_row_from_top(DEV_LOCATION atom_location, DEV_LOCATION block_location, ulong32 height) {
-    const long long top = static_cast<long long>(block_location[DEV_LOCATION_Y]) + height -
-                          atom_location[DEV_LOCATION_Y];
+ulong32 ASM_MAC_MODEL::get_row_from_top(DEV_LOCATION atom_location, DEV_LOCATION block_location,
+                                        ulong32 height) {
+    const long long top =
+        static_cast<long long>(block_location[DEV_LOCATION_Y]) + height - atom_location[DEV_LOCATION_Y];
     const int family = base_family();
     if (family == 56)
         return static_cast<ulong32>(top - 2);
@@ -289,7 +299,8 @@ void ASM_MAC_MODEL::process_atom_mac_out(CDB_ATOM_NODE* mac_out) {
     else if (!family_in(family, {30, 31, 32}))
         ASMMAC_LEGACY_ERROR("Unexpected Family");
     const CUT_MAC_MODE_ENUM mode = CUT_MAC_UTIL::get_mode(mac_out);
-    asmmac_debug("ACIDMAC: mac_index %d atom_id %d ", static_cast<int>(block), static_cast<int>(mac_out->get_id()));
+    asmmac_debug("ACIDMAC: mac_index %d atom_id %d ", static_cast<int>(block),
+                 static_cast<int>(mac_out->get_id()));
     allocate_single_mac_model(block, mode)->process_atom_mac_out(mac_out, block_y, static_cast<ulong32>(row));
 }
 
@@ -309,7 +320,8 @@ ASM_SINGLE_MAC_MODEL* ASM_MAC_MODEL::allocate_single_mac_model(ulong32 block, CU
 
 // ---- look-ups of the setting groups ----
 
-const ASM_SINGLE_MAC_MODEL* ASM_MAC_MODEL::map_row_index_to_single_mac_model(ulong32 row, ulong32& local_row) const {
+const ASM_SINGLE_MAC_MODEL* ASM_MAC_MODEL::map_row_index_to_single_mac_model(ulong32 row,
+                                                                             ulong32& local_row) const {
     const ulong32 gid = m_die_info->get_global_id(m_mac_row_element, row);
     const DEV_LOCATION o = location_of(m_die_info, gid);
     DEV_LOCATION m;

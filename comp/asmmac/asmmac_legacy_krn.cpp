@@ -24,13 +24,15 @@ struct REGISTER {
 };
 
 REGISTER input_register(const CDB_ATOM_NODE* atom, int port) {
-    return {CUT_MAC_UTIL::is_input_port_registered(atom, P(port)), CUT_MAC_UTIL::get_input_port_clock(atom, P(port)),
+    return {CUT_MAC_UTIL::is_input_port_registered(atom, P(port)),
+            CUT_MAC_UTIL::get_input_port_clock(atom, P(port)),
             CUT_MAC_UTIL::get_input_port_clear(atom, P(port))};
 }
 
 REGISTER output_register(const CDB_ATOM_NODE* atom, int port) {
     return {CUT_MAC_UTIL::is_output_port_registered(atom, OP(port)),
-            CUT_MAC_UTIL::get_output_port_clock(atom, OP(port)), CUT_MAC_UTIL::get_output_port_clear(atom, OP(port))};
+            CUT_MAC_UTIL::get_output_port_clock(atom, OP(port)),
+            CUT_MAC_UTIL::get_output_port_clear(atom, OP(port))};
 }
 
 // The mode a Korrin mac_out's atom bits select: the first set of bits 30, 31, 33, 35, 37.
@@ -94,7 +96,10 @@ const std::vector<OUTPUT_LAYOUT> TWO_ADDERS_9_LAYOUTS = {
     {0, 20, {{0, 18}}, {{1, 1, 1, 0}, {2, 1, 0, 0}}, ANY},
     {1, 20, {{0, 45}}, {{2, 0, 1, 0}, {3, 1, 1, 0}}, ANY}};
 const std::vector<OUTPUT_LAYOUT> MULT_36X36_LAYOUTS = {
-    {ANY, 72, {{0, 0}, {36, 9}, {54, 11}}, {{0, 1, 1, 0}, {1, 1, 1, 0}, {2, 1, 1, 0}, {3, 1, 1, 0}, {4, 1, 1, 0}},
+    {ANY,
+     72,
+     {{0, 0}, {36, 9}, {54, 11}},
+     {{0, 1, 1, 0}, {1, 1, 1, 0}, {2, 1, 1, 0}, {3, 1, 1, 0}, {4, 1, 1, 0}},
      ANY}};
 
 const OUTPUT_LAYOUT& layout_for(const std::vector<OUTPUT_LAYOUT>& layouts, ulong32 index) {
@@ -127,7 +132,8 @@ std::vector<CDB_RE_NODE*> driven_elements(const CDB_ATOM_OTERM* oterm) {
 // ---- construction ----
 
 ASM_SINGLE_MAC_MODEL_KRN::ASM_SINGLE_MAC_MODEL_KRN(
-    const std::vector<MAC_SECONDARY_INPUT_INTERFACE>& secondary_input_interfaces, bool skip_scan_chain_clock_check)
+    const std::vector<MAC_SECONDARY_INPUT_INTERFACE>& secondary_input_interfaces,
+    bool skip_scan_chain_clock_check)
     : ASM_SINGLE_MAC_MODEL(secondary_input_interfaces, skip_scan_chain_clock_check) {}
 
 ASM_SINGLE_MAC_MODEL_KRN::ASM_SINGLE_MAC_MODEL_KRN(const ASM_SINGLE_MAC_MODEL_KRN& other)
@@ -191,7 +197,8 @@ void ASM_SINGLE_MAC_MODEL_KRN::process_atom_mac_mult(CDB_ATOM_NODE* mult, ulong3
     }
 
     cache_input_scan_chain_data(mult, m_row_data_lines[r], m_row_data_reg_stats[r], P(12), r, s, x, y);
-    cache_input_scan_chain_data(mult, m_row_data_lines[r + 1], m_row_data_reg_stats[r + 1], P(13), r, s, x, y);
+    cache_input_scan_chain_data(mult, m_row_data_lines[r + 1], m_row_data_reg_stats[r + 1], P(13), r, s, x,
+                                y);
     cache_output_scan_chain_data(mult, OP(106), r, s, x, y);
     cache_output_scan_chain_data(mult, OP(107), r, s, x, y);
 
@@ -238,7 +245,8 @@ void ASM_SINGLE_MAC_MODEL_KRN::cache_input_scan_chain_data(CDB_ATOM_NODE*, const
         if (!line.is_used || line.source_oterm == nullptr)
             continue;
         const int type = static_cast<int>(line.source_oterm->get_my_node()->get_re_type());
-        ASMMAC_LEGACY_CHECK(type != 1309 && type != 1586, "Korrin multiplier scan chains are not assembled yet");
+        ASMMAC_LEGACY_CHECK(type != 1309 && type != 1586,
+                            "Korrin multiplier scan chains are not assembled yet");
     }
 }
 
@@ -246,15 +254,17 @@ void ASM_SINGLE_MAC_MODEL_KRN::cache_output_scan_chain_data(CDB_ATOM_NODE* mult,
                                                             ulong32, ulong32, ulong32, ulong32) {
     const ulong32 width = get_base_width(0);
     for (ulong32 i = 0; i < width; ++i)
-        ASMMAC_LEGACY_CHECK(!asm_is_connected(mult->get_output_term_by_type(port, static_cast<unsigned short>(i))),
-                            "Korrin multiplier scan chains are not assembled yet");
+        ASMMAC_LEGACY_CHECK(
+            !asm_is_connected(mult->get_output_term_by_type(port, static_cast<unsigned short>(i))),
+            "Korrin multiplier scan chains are not assembled yet");
 }
 
 // ---- mac_outs ----
 
 void ASM_SINGLE_MAC_MODEL_KRN::process_atom_mac_out(CDB_ATOM_NODE* mac_out, ulong32 y, ulong32 index) {
     const CDB_ATOM_ITERM* atom_iterm = mac_out->get_input_term_by_type(P(12), 0);
-    ASMMAC_LEGACY_CHECK(atom_iterm != nullptr && atom_iterm->is_connected() && atom_iterm->get_source() != nullptr,
+    ASMMAC_LEGACY_CHECK(atom_iterm != nullptr && atom_iterm->is_connected() &&
+                            atom_iterm->get_source() != nullptr,
                         "cdb_is_connected(atom_iterm)");
     CDB_ATOM_NODE* mult = atom_iterm->get_source()->get_my_node();
     cache_fundamentals(mult, mac_out);
@@ -290,8 +300,8 @@ void ASM_SINGLE_MAC_MODEL_KRN::process_atom_mac_out(CDB_ATOM_NODE* mac_out, ulon
 void ASM_SINGLE_MAC_MODEL_KRN::cache_mac_out_input_signals(CDB_ATOM_NODE* mac_out, ulong32 index) {
     const ulong32 h = index < 4 ? 0 : 1;
     auto probe = [&](MAC_INPUT_PORT_TYPE list, ulong32 e, int port) {
-        ASMMAC_LEGACY_CHECK(probe_db_input(element(input_list(list), e, "Missing connection"), mac_out, P(port),
-                                           NO_BUS_INDEX),
+        ASMMAC_LEGACY_CHECK(probe_db_input(element(input_list(list), e, "Missing connection"), mac_out,
+                                           P(port), NO_BUS_INDEX),
                             "Missing connection");
     };
     auto stats = [&](MAC_INPUT_PORT_TYPE list, ulong32 e, int port) {
@@ -342,7 +352,8 @@ namespace {
 template <typename CACHE>
 void cache_bit_drivers(const CDB_ATOM_NODE* mac_out, int port, ulong32 bit, ulong32 row, ulong32 line,
                        ulong32 invert_bit, CACHE cache) {
-    const CDB_ATOM_OTERM* oterm = mac_out->get_output_term_by_type(OP(port), static_cast<unsigned short>(bit));
+    const CDB_ATOM_OTERM* oterm =
+        mac_out->get_output_term_by_type(OP(port), static_cast<unsigned short>(bit));
     if (!asm_is_connected(oterm))
         return;
     const bool inverted = CUT_MAC_UTIL::is_output_prog_invert(mac_out, OP(port), invert_bit);
@@ -357,8 +368,8 @@ void cache_bit_drivers(const CDB_ATOM_NODE* mac_out, int port, ulong32 bit, ulon
         cache_mac_driver_data(node, y, row, line, inverted);                                                 \
     }
 
-void ASM_SINGLE_MAC_MODEL_KRN::cache_mac_out_output_data_for_output_only_mode(CDB_ATOM_NODE* mac_out, ulong32 y,
-                                                                              ulong32 index) {
+void ASM_SINGLE_MAC_MODEL_KRN::cache_mac_out_output_data_for_output_only_mode(CDB_ATOM_NODE* mac_out,
+                                                                              ulong32 y, ulong32 index) {
     const ulong32 lines = mac_constant(207);
     ASMMAC_LEGACY_CHECK(lines != 0, "get_constant(207, BLOCK_MAC) != 0");
     for (ulong32 b = 0; b < 2 * lines; ++b)
@@ -366,18 +377,18 @@ void ASM_SINGLE_MAC_MODEL_KRN::cache_mac_out_output_data_for_output_only_mode(CD
     const REGISTER reg = output_register(mac_out, 3);
     for (ulong32 row = index; row < index + m_base_width / 9; ++row) {
         ROW_STATS& stats = element(m_row_data_reg_stats, row, "Illegal placement");
-        stats.set_row_register_data(ROW_STATS::OREG_LOWER, reg.used, reg.clk, reg.clr, s_clk_logical_to_physical_map,
-                                    s_clr_logical_to_physical_map);
-        stats.set_row_register_data(ROW_STATS::OREG_UPPER, reg.used, reg.clk, reg.clr, s_clk_logical_to_physical_map,
-                                    s_clr_logical_to_physical_map);
+        stats.set_row_register_data(ROW_STATS::OREG_LOWER, reg.used, reg.clk, reg.clr,
+                                    s_clk_logical_to_physical_map, s_clr_logical_to_physical_map);
+        stats.set_row_register_data(ROW_STATS::OREG_UPPER, reg.used, reg.clk, reg.clr,
+                                    s_clk_logical_to_physical_map, s_clr_logical_to_physical_map);
     }
 }
 
 namespace {
 
 // The output registers of the rows a layout covers.
-void record_output_rows(std::vector<ROW_STATS>& rows, const OUTPUT_LAYOUT& layout, const CDB_ATOM_NODE* mac_out,
-                        const REGISTER& reg) {
+void record_output_rows(std::vector<ROW_STATS>& rows, const OUTPUT_LAYOUT& layout,
+                        const CDB_ATOM_NODE* mac_out, const REGISTER& reg) {
     const bool bit0_connected = asm_is_connected(mac_out->get_output_term_by_type(OP(3), 0));
     for (const ROW_REGISTERS& entry : layout.rows) {
         if (entry.needs_bit0 && !bit0_connected)
@@ -396,7 +407,7 @@ void record_output_rows(std::vector<ROW_STATS>& rows, const OUTPUT_LAYOUT& layou
 
 } // namespace
 
-#define ASMMAC_LAYOUT_OPERATION(operation, layouts)                                                         \
+#define ASMMAC_LAYOUT_OPERATION(operation, layouts)                                                          \
     void ASM_SINGLE_MAC_MODEL_KRN::operation(CDB_ATOM_NODE* mac_out, ulong32 y, ulong32 index) {             \
         const OUTPUT_LAYOUT& layout = layout_for(layouts, index);                                            \
         for (ulong32 b = 0; b < layout.bits; ++b) {                                                          \
@@ -444,8 +455,8 @@ void ASM_SINGLE_MAC_MODEL_KRN::process_end_of_phase(DEV_LOCATION& block_location
         ulong32 element;
         ulong32 row_offset;
     };
-    static const CONTROL_ENTRY CONTROLS[] = {{SIGN, 0, 7},     {ZERO_ACC, 0, 6}, {ADD_NSUB, 0, 5},
-                                             {SIGN, 1, 2},     {ZERO_ACC, 1, 1}, {ADD_NSUB, 1, 0}};
+    static const CONTROL_ENTRY CONTROLS[] = {{SIGN, 0, 7}, {ZERO_ACC, 0, 6}, {ADD_NSUB, 0, 5},
+                                             {SIGN, 1, 2}, {ZERO_ACC, 1, 1}, {ADD_NSUB, 1, 0}};
     for (const CONTROL_ENTRY& entry : CONTROLS) {
         const auto iter = m_mac_input_lists.find(entry.list);
         if (iter != m_mac_input_lists.end() && entry.element < iter->second->size())

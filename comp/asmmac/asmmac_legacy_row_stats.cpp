@@ -22,19 +22,23 @@ void ASM_MAC_ROW_DATA_REG_STATS::set_row_register_data(MAC_ROW_REGISTER_TYPE typ
     ulong32* clear = nullptr;
     switch (type) {
     case IREG_LOWER:
-        value = &m_ireg_lower, known = &m_ireg_lower_known, clock = &m_ireg_lower_clk, clear = &m_ireg_lower_clr;
+        value = &m_ireg_lower, known = &m_ireg_lower_known, clock = &m_ireg_lower_clk,
+        clear = &m_ireg_lower_clr;
         break;
     case IREG_UPPER:
-        value = &m_ireg_upper, known = &m_ireg_upper_known, clock = &m_ireg_upper_clk, clear = &m_ireg_upper_clr;
+        value = &m_ireg_upper, known = &m_ireg_upper_known, clock = &m_ireg_upper_clk,
+        clear = &m_ireg_upper_clr;
         break;
     case PREG:
         value = &m_preg, known = &m_preg_known, clock = &m_preg_clk, clear = &m_preg_clr;
         break;
     case OREG_LOWER:
-        value = &m_oreg_lower, known = &m_oreg_lower_known, clock = &m_oreg_lower_clk, clear = &m_oreg_lower_clr;
+        value = &m_oreg_lower, known = &m_oreg_lower_known, clock = &m_oreg_lower_clk,
+        clear = &m_oreg_lower_clr;
         break;
     case OREG_UPPER:
-        value = &m_oreg_upper, known = &m_oreg_upper_known, clock = &m_oreg_upper_clk, clear = &m_oreg_upper_clr;
+        value = &m_oreg_upper, known = &m_oreg_upper_known, clock = &m_oreg_upper_clk,
+        clear = &m_oreg_upper_clr;
         break;
     default:
         ASMMAC_LEGACY_ERROR("Illegal regsiter");
@@ -85,11 +89,11 @@ void ASM_MAC_ROW_DATA_REG_STATS::set_scan_in_feeds_upper(bool feeds, bool overwr
 }
 
 void ASM_MAC_ROW_DATA_REG_STATS::swap_physical_clk_index(ulong32 from, ulong32 to) {
-    swap_lines({&m_ireg_lower_clk, &m_ireg_upper_clk, &m_preg_clk, &m_oreg_lower_clk, &m_oreg_upper_clk}, from,
-               to);
+    swap_lines({&m_ireg_lower_clk, &m_ireg_upper_clk, &m_preg_clk, &m_oreg_lower_clk, &m_oreg_upper_clk},
+               from, to);
 }
 
 void ASM_MAC_ROW_DATA_REG_STATS::swap_physical_clr_index(ulong32 from, ulong32 to) {
-    swap_lines({&m_ireg_lower_clr, &m_ireg_upper_clr, &m_preg_clr, &m_oreg_lower_clr, &m_oreg_upper_clr}, from,
-               to);
+    swap_lines({&m_ireg_lower_clr, &m_ireg_upper_clr, &m_preg_clr, &m_oreg_lower_clr, &m_oreg_upper_clr},
+               from, to);
 }

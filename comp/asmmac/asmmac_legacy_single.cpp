@@ -9,6 +9,7 @@
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
 #include "devicebase/dev_die_info.h"
+#include "netutil/cut_lcell_util.h"
 #include "netutil/cut_mac_util.h"
 #include "routenet/cdb_re_netlist.h"
 
@@ -103,9 +104,9 @@ void ASM_SINGLE_MAC_MODEL::acquire_static_maps(ulong32 ce_count, ulong32 clk_cou
 void ASM_SINGLE_MAC_MODEL::release_static_maps() {
     if (s_model_count > 0 && --s_model_count > 0)
         return;
-    for (long32** map : {&s_ce_logical_to_physical_map, &s_clk_logical_to_physical_map,
-                         &s_clr_logical_to_physical_map}) {
-        delete[] *map;
+    for (long32** map :
+         {&s_ce_logical_to_physical_map, &s_clk_logical_to_physical_map, &s_clr_logical_to_physical_map}) {
+        delete[] * map;
         *map = nullptr;
     }
     s_ce_map_size = s_clk_map_size = s_clr_map_size = 0;
@@ -114,7 +115,8 @@ void ASM_SINGLE_MAC_MODEL::release_static_maps() {
 // ---- construction ----
 
 ASM_SINGLE_MAC_MODEL::ASM_SINGLE_MAC_MODEL(
-    const std::vector<MAC_SECONDARY_INPUT_INTERFACE>& secondary_input_interfaces, bool skip_scan_chain_clock_check)
+    const std::vector<MAC_SECONDARY_INPUT_INTERFACE>& secondary_input_interfaces,
+    bool skip_scan_chain_clock_check)
     : m_skip_scan_chain_clock_check(skip_scan_chain_clock_check),
       m_secondary_input_interfaces(secondary_input_interfaces) {
     m_add_nsub_lines.resize(mac_constant(194));
@@ -132,7 +134,9 @@ ASM_SINGLE_MAC_MODEL::ASM_SINGLE_MAC_MODEL(
     else if (family != 56)
         ASMMAC_LEGACY_ERROR("Unexpected family.");
     const ulong32 height = mac_constant(187);
-    const ulong32 data_rows = m_two_rows_per_height ? 2 * height : m_four_rows_per_height ? 4 * height : height;
+    const ulong32 data_rows = m_two_rows_per_height    ? 2 * height
+                              : m_four_rows_per_height ? 4 * height
+                                                       : height;
     const ulong32 output_rows = m_two_rows_per_height || m_four_rows_per_height ? 2 * height : height;
     const ulong32 lines = mac_constant(207);
     m_row_data_lines.assign(data_rows, SOURCE_LINES(lines));
@@ -155,12 +159,14 @@ ASM_SINGLE_MAC_MODEL::ASM_SINGLE_MAC_MODEL(const ASM_SINGLE_MAC_MODEL& other)
       m_connect_hrow_lower_ireg_to_grow_upper_out(other.m_connect_hrow_lower_ireg_to_grow_upper_out),
       m_connect_hrow_upper_ireg_to_hrow_upper_out(other.m_connect_hrow_upper_ireg_to_hrow_upper_out),
       m_add_nsub_lines(other.m_add_nsub_lines), m_ce_lines(other.m_ce_lines), m_clk_lines(other.m_clk_lines),
-      m_clr_lines(other.m_clr_lines), m_sign_lines(other.m_sign_lines), m_zero_acc_lines(other.m_zero_acc_lines),
-      m_row_data_lines(other.m_row_data_lines), m_row_outputs(other.m_row_outputs),
-      m_add_nsub_reg_stats(other.m_add_nsub_reg_stats), m_sign_reg_stats(other.m_sign_reg_stats),
-      m_zero_acc_reg_stats(other.m_zero_acc_reg_stats), m_row_data_reg_stats(other.m_row_data_reg_stats),
+      m_clr_lines(other.m_clr_lines), m_sign_lines(other.m_sign_lines),
+      m_zero_acc_lines(other.m_zero_acc_lines), m_row_data_lines(other.m_row_data_lines),
+      m_row_outputs(other.m_row_outputs), m_add_nsub_reg_stats(other.m_add_nsub_reg_stats),
+      m_sign_reg_stats(other.m_sign_reg_stats), m_zero_acc_reg_stats(other.m_zero_acc_reg_stats),
+      m_row_data_reg_stats(other.m_row_data_reg_stats),
       m_secondary_input_interfaces(other.m_secondary_input_interfaces),
-      m_two_rows_per_height(other.m_two_rows_per_height), m_four_rows_per_height(other.m_four_rows_per_height) {
+      m_two_rows_per_height(other.m_two_rows_per_height),
+      m_four_rows_per_height(other.m_four_rows_per_height) {
     // The copy's maps point at its own lists; a family's copy registers its own lists again.
     bind_lists();
     acquire_static_maps(static_cast<ulong32>(m_ce_lines.size()), static_cast<ulong32>(m_clk_lines.size()),
@@ -213,7 +219,8 @@ bool ASM_SINGLE_MAC_MODEL::is_mode(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const
 
 namespace {
 
-const SIGNAL& source_line(const std::vector<SINGLE::SOURCE_LINES>& rows, ulong32 row_index, ulong32 line_index) {
+const SIGNAL& source_line(const std::vector<SINGLE::SOURCE_LINES>& rows, ulong32 row_index,
+                          ulong32 line_index) {
     ASMMAC_LEGACY_CHECK(row_index < rows.size(), "row_index < m_row_data_lines.size()");
     const SINGLE::SOURCE_LINES& source_lines = rows[row_index];
     ASMMAC_LEGACY_CHECK(line_index < source_lines.size(), "line_index < source_lines.size()");
@@ -243,17 +250,20 @@ const SIGNAL& port_line(const std::map<SINGLE::MAC_INPUT_PORT_TYPE, SINGLE::SOUR
 
 } // namespace
 
-const CDB_RE_NODE* ASM_SINGLE_MAC_MODEL::look_up_row_data_source(ulong32 row_index, ulong32 line_index) const {
+const CDB_RE_NODE* ASM_SINGLE_MAC_MODEL::look_up_row_data_source(ulong32 row_index,
+                                                                 ulong32 line_index) const {
     return source_node(source_line(m_row_data_lines, row_index, line_index));
 }
 
-bool ASM_SINGLE_MAC_MODEL::look_up_row_data_stats(ulong32 row_index, ulong32 line_index, bool& inverted) const {
+bool ASM_SINGLE_MAC_MODEL::look_up_row_data_stats(ulong32 row_index, ulong32 line_index,
+                                                  bool& inverted) const {
     const SIGNAL& line = source_line(m_row_data_lines, row_index, line_index);
     inverted = line.is_inverted;
     return line.is_used;
 }
 
-ulong32 ASM_SINGLE_MAC_MODEL::look_up_row_output_logical_index(ulong32 row_index, ulong32 driver_index) const {
+ulong32 ASM_SINGLE_MAC_MODEL::look_up_row_output_logical_index(ulong32 row_index,
+                                                               ulong32 driver_index) const {
     return output_line(m_row_outputs, row_index, driver_index).logical_index;
 }
 
@@ -264,11 +274,13 @@ bool ASM_SINGLE_MAC_MODEL::look_up_row_output_stats(ulong32 row_index, ulong32 d
     return line.is_used;
 }
 
-const CDB_RE_NODE* ASM_SINGLE_MAC_MODEL::look_up_port_source(MAC_INPUT_PORT_TYPE type, ulong32 line_index) const {
+const CDB_RE_NODE* ASM_SINGLE_MAC_MODEL::look_up_port_source(MAC_INPUT_PORT_TYPE type,
+                                                             ulong32 line_index) const {
     return source_node(port_line(m_mac_input_lists, type, line_index));
 }
 
-bool ASM_SINGLE_MAC_MODEL::look_up_port_stats(MAC_INPUT_PORT_TYPE type, ulong32 line_index, bool& inverted) const {
+bool ASM_SINGLE_MAC_MODEL::look_up_port_stats(MAC_INPUT_PORT_TYPE type, ulong32 line_index,
+                                              bool& inverted) const {
     const SIGNAL& line = port_line(m_mac_input_lists, type, line_index);
     inverted = line.is_inverted;
     return line.is_used;
@@ -318,7 +330,8 @@ ulong32 ASM_SINGLE_MAC_MODEL::map_size(const long32* map, const char*& bound_tex
     return map == s_clk_logical_to_physical_map ? s_clk_map_size : mac_constant(196);
 }
 
-ulong32 ASM_SINGLE_MAC_MODEL::look_up_physical(const long32* logical_to_physical_map, ulong32 logical_index) const {
+ulong32 ASM_SINGLE_MAC_MODEL::look_up_physical(const long32* logical_to_physical_map,
+                                               ulong32 logical_index) const {
     ASMMAC_LEGACY_CHECK(logical_to_physical_map != nullptr, "logical_to_physical_map != NULL");
     // Each map is bounded by its own line count (a clear or enable map may be shorter than the clocks').
     const char* bound_text = nullptr;
@@ -372,7 +385,8 @@ bool ASM_SINGLE_MAC_MODEL::probe_db_input(MAC_SOURCE_SIGNAL_DATA& signal, CDB_AT
     if (!signal.is_used)
         signal = probe;
     else
-        ASMMAC_LEGACY_CHECK(signal.source_oterm == probe.source_oterm && signal.is_inverted == probe.is_inverted,
+        ASMMAC_LEGACY_CHECK(signal.source_oterm == probe.source_oterm &&
+                                signal.is_inverted == probe.is_inverted,
                             "Illegal signal usage");
     return true;
 }
@@ -399,7 +413,8 @@ void ASM_SINGLE_MAC_MODEL::set_input_via_invert(MAC_SOURCE_SIGNAL_DATA& signal, 
         signal.is_used = true;
         return;
     }
-    ASMMAC_LEGACY_CHECK(signal.source_oterm == nullptr && signal.is_inverted == inverted, "Illegal signal usage");
+    ASMMAC_LEGACY_CHECK(signal.source_oterm == nullptr && signal.is_inverted == inverted,
+                        "Illegal signal usage");
 }
 
 void ASM_SINGLE_MAC_MODEL::assert_no_input(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, ulong32 index) {
@@ -439,7 +454,8 @@ void record_register(bool& known, bool& used, ulong32& clk, ulong32& clr, const 
 
 #define ASMMAC_RECORD_REGISTER(stats, which, state)                                                          \
     record_register((stats).which##_known, (stats).which##_used, (stats).which##_clk, (stats).which##_clr,   \
-                    (state), [this](const long32* map, ulong32 logical) { return look_up_physical(map, logical); })
+                    (state),                                                                                 \
+                    [this](const long32* map, ulong32 logical) { return look_up_physical(map, logical); })
 
 void ASM_SINGLE_MAC_MODEL::cache_mac_signal_ireg_stats(MAC_SIGNAL_REG_STATS& stats, CDB_ATOM_NODE* atom,
                                                        DB_INPUT_PORT_TYPE port) {
@@ -507,7 +523,8 @@ void ASM_SINGLE_MAC_MODEL::cache_register_controls(SOURCE_LINES& lines, CDB_ATOM
             SIGNAL partner;
             ASMMAC_LEGACY_CHECK(probe_db_input(partner, atom, partner_port, i), "Illegal signal usage");
             if (partner.source_oterm != nullptr) {
-                const ulong32 p = look_up_register_control_physical_index(partner.source_oterm, partner_port, block_y);
+                const ulong32 p =
+                    look_up_register_control_physical_index(partner.source_oterm, partner_port, block_y);
                 map[i] = static_cast<long32>(p);
                 assign_register_control_to_cache(signal, lines, p, i, map, port);
             } else if (p_number == 8) {
@@ -584,6 +601,11 @@ void ASM_SINGLE_MAC_MODEL::assign_register_control_to_cache(const MAC_SOURCE_SIG
         lines[p] = signal;
         const ulong32 q = assign_const_clk_and_ce_to_cache(clk, ce);
         move_clk_references(p, q, i);
+        // The enables are cached before the clocks: a constant enable of this atom that joined the pair
+        // on line p stays there with its routed clock, while the pair's other users follow it to q.
+        if (p_number == 7 && i < s_ce_map_size && s_ce_logical_to_physical_map[i] == static_cast<long32>(p) &&
+            !m_ce_lines[p].is_used)
+            m_ce_lines[p] = ce;
         return;
     }
     ASMMAC_LEGACY_CHECK(p_number == 6, "db_input_port == DB_CLEAR");
@@ -647,7 +669,8 @@ void ASM_SINGLE_MAC_MODEL::move_clr_references(ulong32 from, ulong32 to, ulong32
 // ---- routing checks ----
 
 void ASM_SINGLE_MAC_MODEL::check_pia_connection(const MAC_SOURCE_SIGNAL_DATA& signal,
-                                                const DEV_LOCATION& block_location, ulong32 row_offset) const {
+                                                const DEV_LOCATION& block_location,
+                                                ulong32 row_offset) const {
     if (!signal.is_used || signal.source_oterm == nullptr)
         return;
     const CDB_RE_NODE* node = signal.source_oterm->get_my_node();
@@ -683,4 +706,51 @@ void ASM_SINGLE_MAC_MODEL::cache_mac_driver_data(CDB_RE_NODE* driver, ulong32 bl
     output.logical_index = logical_index;
     output.is_inverted = inverted;
     output.is_used = true;
+}
+
+// ---- scan chains ----
+
+namespace {
+
+// The bus width of an atom port: the count of consecutive bits from 0 that the atom has.
+template <typename TERM_OF> unsigned bus_width(TERM_OF term_of) {
+    unsigned width = 0;
+    while (width < 65535 && term_of(static_cast<unsigned short>(width)) != nullptr)
+        ++width;
+    return width;
+}
+
+} // namespace
+
+CDB_ATOM_NODE* ASM_SINGLE_MAC_MODEL::get_scan_in_mult_extra(const CDB_ATOM_NODE* node,
+                                                            DB_INPUT_PORT_TYPE port) {
+    ASMMAC_LEGACY_CHECK(node != nullptr && node->is_mac_mult(), "node != 0 && node->is_mac_mult()");
+    const DB_OUTPUT_PORT_TYPE out_port = CUT_MAC_UTIL::get_scan_out_port_type_for_input_port(port);
+    CDB_ATOM_ITERM* iterm = node->get_input_term_by_type(port, 0);
+    if (iterm == nullptr || !iterm->is_connected())
+        return nullptr;
+    if (CUT_MAC_UTIL::are_buffers_allowed_in_scan_chain(node))
+        iterm = CUT_LCELL_UTIL::get_iterm_from_non_router_created_wire(iterm);
+    const CDB_ATOM_OTERM* source = iterm == nullptr ? nullptr : iterm->get_source();
+    if (source == nullptr || !source->is_used_as(out_port))
+        return nullptr;
+    CDB_ATOM_NODE* atom = source->get_my_node();
+    ASMMAC_LEGACY_CHECK(atom != nullptr, "atom != 0");
+    if (!atom->is_mac_mult())
+        return nullptr;
+    const unsigned width =
+        bus_width([&](unsigned short b) { return atom->get_output_term_by_type(out_port, b); });
+    if (width != bus_width([&](unsigned short b) { return node->get_input_term_by_type(port, b); }))
+        return nullptr;
+    const bool buffers = CUT_MAC_UTIL::are_buffers_allowed_in_scan_chain(atom);
+    for (unsigned b = 0; b < width; ++b) {
+        const unsigned short bit = static_cast<unsigned short>(b);
+        const CDB_ATOM_OTERM* out = atom->get_output_term_by_type(out_port, bit);
+        CDB_ATOM_ITERM* in = node->get_input_term_by_type(port, bit);
+        if (buffers && in != nullptr)
+            in = CUT_LCELL_UTIL::get_iterm_from_non_router_created_wire(in);
+        if (!asm_is_connected(out) || in == nullptr || in->get_source() != out)
+            return nullptr;
+    }
+    return atom;
 }

@@ -60,7 +60,8 @@ enum ASM_MAC_MODE_ENUM : int {
 // The DSP factory: a new setting group for a DSP arch group, null for any other (the factory's own header,
 // asmmac_factory_export.h, gives its table).
 BITSDSP_EXPORT ASM_ARCH_GROUP* asmmac_search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group,
-                                                             const CDB_CHIP_DB_ENTRY* chip, const FIO_PATH* path,
+                                                             const CDB_CHIP_DB_ENTRY* chip,
+                                                             const FIO_PATH* path,
                                                              const ASM_MAC_MODEL* mac_model);
 
 // The module's debug trace: one printf-style line to the debug channel, tag "ASMMAC", level 2.
@@ -75,7 +76,13 @@ BITSDSP_EXPORT void asmmac_debug(const char* format, ...)
 // atoms may state the same register; they must agree.
 class BITSDSP_EXPORT ASM_MAC_ROW_DATA_REG_STATS {
 public:
-    enum MAC_ROW_REGISTER_TYPE : int { IREG_LOWER = 0, IREG_UPPER = 1, PREG = 2, OREG_LOWER = 3, OREG_UPPER = 4 };
+    enum MAC_ROW_REGISTER_TYPE : int {
+        IREG_LOWER = 0,
+        IREG_UPPER = 1,
+        PREG = 2,
+        OREG_LOWER = 3,
+        OREG_UPPER = 4
+    };
 
     ASM_MAC_ROW_DATA_REG_STATS();
 
@@ -329,12 +336,18 @@ protected:
     virtual void cache_mac_out_input_signals_for_output_only_18x18_mode(CDB_ATOM_NODE*, ulong32) {
         unsupported(__LINE__);
     }
-    virtual void cache_mac_out_input_signals_for_accum_mode(CDB_ATOM_NODE*, ulong32) { unsupported(__LINE__); }
-    virtual void cache_mac_out_input_signals_for_1adder_mode(CDB_ATOM_NODE*, ulong32) { unsupported(__LINE__); }
+    virtual void cache_mac_out_input_signals_for_accum_mode(CDB_ATOM_NODE*, ulong32) {
+        unsupported(__LINE__);
+    }
+    virtual void cache_mac_out_input_signals_for_1adder_mode(CDB_ATOM_NODE*, ulong32) {
+        unsupported(__LINE__);
+    }
     virtual void cache_mac_out_input_signals_for_loopback_mode(CDB_ATOM_NODE*, ulong32) {
         unsupported(__LINE__);
     }
-    virtual void cache_mac_out_input_signals_for_2adder_mode(CDB_ATOM_NODE*, ulong32) { unsupported(__LINE__); }
+    virtual void cache_mac_out_input_signals_for_2adder_mode(CDB_ATOM_NODE*, ulong32) {
+        unsupported(__LINE__);
+    }
     virtual void cache_mac_out_input_signals_for_2adder_mode(CDB_ATOM_NODE*) { unsupported(__LINE__); }
     virtual void cache_mac_out_input_signals_for_2adder_chainout_mode(CDB_ATOM_NODE*, ulong32) {
         unsupported(__LINE__);
@@ -347,8 +360,12 @@ protected:
     }
     virtual void cache_mac_out_input_signals_for_36x36_mult_mode(CDB_ATOM_NODE*) { unsupported(__LINE__); }
     virtual void cache_mac_out_input_signals_for_dynamic_mode(CDB_ATOM_NODE*) { unsupported(__LINE__); }
-    virtual void cache_mac_out_input_signals_for_shift_mode(CDB_ATOM_NODE*, ulong32) { unsupported(__LINE__); }
-    virtual void cache_mac_out_input_signals_for_double_mode(CDB_ATOM_NODE*, ulong32) { unsupported(__LINE__); }
+    virtual void cache_mac_out_input_signals_for_shift_mode(CDB_ATOM_NODE*, ulong32) {
+        unsupported(__LINE__);
+    }
+    virtual void cache_mac_out_input_signals_for_double_mode(CDB_ATOM_NODE*, ulong32) {
+        unsupported(__LINE__);
+    }
     virtual void cache_input_scan_chain_data(CDB_ATOM_NODE*, const SOURCE_LINES&, ASM_MAC_ROW_DATA_REG_STATS&,
                                              DB_INPUT_PORT_TYPE, ulong32, ulong32, ulong32, ulong32) {
         unsupported_mode(__LINE__);
@@ -358,7 +375,9 @@ protected:
         unsupported_mode(__LINE__);
     }
 #define ASMMAC_OUTPUT_DATA_DEFAULT(name)                                                                     \
-    virtual void name(CDB_ATOM_NODE*, ulong32, ulong32) { unsupported_mode(__LINE__); }
+    virtual void name(CDB_ATOM_NODE*, ulong32, ulong32) {                                                    \
+        unsupported_mode(__LINE__);                                                                          \
+    }
     ASMMAC_OUTPUT_DATA_DEFAULT(cache_mac_out_output_data_for_output_only_mode)
     ASMMAC_OUTPUT_DATA_DEFAULT(cache_mac_out_output_data_for_output_only_9x9_mode)
     ASMMAC_OUTPUT_DATA_DEFAULT(cache_mac_out_output_data_for_output_only_12x12_mode)
@@ -391,7 +410,8 @@ protected:
     virtual void cache_sat_stats(ulong32, ASM_MAC_MODE_ENUM, CDB_ATOM_NODE*, DB_INPUT_PORT_TYPE,
                                  DB_INPUT_PORT_TYPE, bool) {}
     virtual void cache_cascade_stats(MAC_CASCADE_STATS&, ulong32, ulong32, CDB_ATOM_NODE*) {}
-    virtual void cache_first_level_add_sub_stats(MAC_ADD_SUB_STATS&, ulong32, ASM_MAC_MODE_ENUM, CDB_ATOM_NODE*) {}
+    virtual void cache_first_level_add_sub_stats(MAC_ADD_SUB_STATS&, ulong32, ASM_MAC_MODE_ENUM,
+                                                 CDB_ATOM_NODE*) {}
     virtual void cache_second_level_add_sub_stats(MAC_ADD_SUB_STATS&, ulong32, CDB_ATOM_NODE*) {}
     virtual void verify_chainout_location(CDB_ATOM_NODE*) {}
     virtual void cache_chainin_zero_stats(MAC_CHAININ_ZERO_STATS&, CDB_ATOM_NODE*) {}
@@ -447,9 +467,15 @@ private:
     [[noreturn]] static void export_error(const char* text, int line) {
         MSG_INTERNAL_ERROR::report(text, "ASMMAC", "comp/h/asmmac_export", line);
     }
-    [[noreturn]] static ulong32 illegal_family(int line) { export_error("Illegal family", line); }
-    [[noreturn]] static void unsupported(int line) { export_error("Unsupported", line); }
-    [[noreturn]] static void unsupported_mode(int line) { export_error("Unsupported Mode", line); }
+    [[noreturn]] static ulong32 illegal_family(int line) {
+        export_error("Illegal family", line);
+    }
+    [[noreturn]] static void unsupported(int line) {
+        export_error("Unsupported", line);
+    }
+    [[noreturn]] static void unsupported_mode(int line) {
+        export_error("Unsupported Mode", line);
+    }
 
     void bind_lists();
     // Every reference to physical clock (clear) line `from` of the block's caches becomes `to`, except
@@ -531,7 +557,8 @@ public:
     const ASM_SINGLE_MAC_MODEL* get_single_mac_model(ulong32 block) const {
         const const_iterator iter = m_mac_models.find(block);
         if (iter == m_mac_models.end())
-            MSG_INTERNAL_ERROR::report("iter != m_mac_models.end()", "ASMMAC", "comp/h/asmmac_export", __LINE__);
+            MSG_INTERNAL_ERROR::report("iter != m_mac_models.end()", "ASMMAC", "comp/h/asmmac_export",
+                                       __LINE__);
         return iter->second;
     }
     const_iterator get_single_mac_model_begin() const { return m_mac_models.begin(); }

@@ -107,6 +107,14 @@ protected:
         data = std::make_shared<DEV_DEVICE_DATA>(DEV_DEVICE_ENUM(7), DEV_FAMILY_ENUM(family), "MACDEV");
         for (int element : {262, 282, 300})
             data->add_element(DEV_ELEMENT_ENUM(element)).set_int_data(1, 1);
+        // What the device proxy of the families reads besides the DSP blocks.
+        for (int element : {7, 15, 50, 163, 190, 227, 259, 260, 261, 398, 508, 509, 597}) {
+            DEV_ELEMENT_DESC& desc = data->add_element(DEV_ELEMENT_ENUM(element));
+            desc.set_int_data(1, 1);
+            desc.set_int_data(13, 12);
+            data->add_gid(m_next_gid++, DEV_ELEMENT_ENUM(element));
+        }
+        data->m_basic.set_int_data(23, 10);
         for (ulong32 b = 0; b < blocks; ++b)
             add_block(block_x(b), BLOCK_Y);
         for (ulong32 b = 0; b < blocks; ++b)
@@ -116,7 +124,8 @@ protected:
                 row->location[DEV_LOCATION_Y] = BLOCK_Y;
                 row->location[DEV_LOCATION_SUB_LOC] = static_cast<long32>(s);
             }
-        basic = std::make_unique<DEV_BASIC_INFO>(DEV_FAMILY_ENUM(family), data->m_device, DEV_PART_INVALID, data);
+        basic =
+            std::make_unique<DEV_BASIC_INFO>(DEV_FAMILY_ENUM(family), data->m_device, DEV_PART_INVALID, data);
         die = std::make_unique<DEV_DIE_INFO>(data);
         proxy = std::make_unique<ASM_DDB_PROXY>(basic.get(), die.get(), nullptr, nullptr, DEV_SPEED_ENUM(6));
         std::map<int, ulong32> constants;
@@ -133,8 +142,8 @@ protected:
                       ", \"integers\": [" + std::to_string(c.second) + "]}";
         std::string error;
         dirt = ASMDB_DIRT::from_json_text(
-            "{\"type\": 1, \"children\": [{\"type\": 57, \"children\": [{\"type\": 27, \"children\": [" + values +
-                "]}]}]}",
+            "{\"type\": 1, \"children\": [{\"type\": 57, \"children\": [{\"type\": 27, \"children\": [" +
+                values + "]}]}]}",
             &error);
         ASSERT_NE(dirt, nullptr) << error;
         ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(family));
@@ -213,10 +222,18 @@ protected:
         CDB_RE_NODE* driver = place_node(type, x, y);
         re.connect(source->get_routing_element(), driver, 0, DB_COMB_OUT);
         re.connect(driver, atom->get_routing_element(), iterm->get_port_index());
+        m_driver_sources[driver] = source;
         return driver;
     }
+    // Drives input (port, index) of the atom from a routing element made by drive (one net, two sinks).
+    void share(CDB_ATOM_NODE* atom, int port, unsigned short index, CDB_RE_NODE* driver) {
+        CDB_ATOM_ITERM* iterm =
+            atoms.connect(m_driver_sources.at(driver), DB_COMB_OUT, 0, atom, P(port), index);
+        re.connect(driver, atom->get_routing_element(), iterm->get_port_index());
+    }
     // A register control of block b driven from the routing line into the block at row offset `offset`.
-    CDB_RE_NODE* drive_control(CDB_ATOM_NODE* atom, int port, unsigned short index, ulong32 b, long32 offset) {
+    CDB_RE_NODE* drive_control(CDB_ATOM_NODE* atom, int port, unsigned short index, ulong32 b,
+                               long32 offset) {
         return drive(atom, port, index, 191, block_x(b), BLOCK_Y + offset);
     }
     // A constant input; a control port accepts either level (its floating input inverts).
@@ -229,7 +246,8 @@ protected:
     }
     // Result bit `bit` of output port `port` into a new sink, through a routing element of type 210 whose
     // place (line index e, Y for local row r) names output line (r, e) of block b.
-    CDB_RE_NODE* drive_result(CDB_ATOM_NODE* out, int port, unsigned short bit, ulong32 r, ulong32 e, int type = 210) {
+    CDB_RE_NODE* drive_result(CDB_ATOM_NODE* out, int port, unsigned short bit, ulong32 r, ulong32 e,
+                              int type = 210) {
         CDB_ATOM_NODE* sink = atoms.add_atom(2, "sink" + std::to_string(m_next_gid));
         re.add_node(2, m_next_gid++, sink);
         atoms.connect(out, OP(port), bit, sink, P(0), 0);
@@ -240,9 +258,9 @@ protected:
         CDB_RE_NODE* node = out->get_routing_element();
         while (node->get_number_of_oterms() <= place)
             node->add_output_term(OP(port));
-        CDB_RE_NODE* driver =
-            place_node(type, block_x(0) + 1, static_cast<long32>(m_height) + BLOCK_Y - 1 - static_cast<long32>(r), -1,
-                       static_cast<long32>(e));
+        CDB_RE_NODE* driver = place_node(type, block_x(0) + 1,
+                                         static_cast<long32>(m_height) + BLOCK_Y - 1 - static_cast<long32>(r),
+                                         -1, static_cast<long32>(e));
         re.input(driver, 0)->set_source(node->get_output_term(place));
         return driver;
     }
@@ -257,6 +275,7 @@ protected:
 
     ulong32 m_next_gid = 1000;
     ulong32 m_height = 8;
+    std::map<CDB_RE_NODE*, CDB_ATOM_NODE*> m_driver_sources;
     std::shared_ptr<DEV_DEVICE_DATA> data;
     std::unique_ptr<DEV_BASIC_INFO> basic;
     std::unique_ptr<DEV_DIE_INFO> die;

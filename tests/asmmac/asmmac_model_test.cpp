@@ -20,7 +20,8 @@ TEST_F(MacModel, RowCountsFollowTheFamilyGeometry) {
         EXPECT_EQ(model.get_num_output_rows(), c.output_rows) << c.family;
         EXPECT_FALSE(model.is_used());
     }
-    set_up(10);
+    set_up(56);
+    ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(10));
     EXPECT_INTERNAL_ERROR(TEST_SINGLE_MAC_MODEL model(korrin_table()), "Unexpected family.", TAG);
 }
 
@@ -40,7 +41,8 @@ TEST_F(MacModel, KorrinBuildsOneModelPerBlockAndOtherFamiliesStopClearly) {
         EXPECT_EQ(mac.query_beginning_of_phase(), 0);
         EXPECT_EQ(mac.query_routing_element(), 0);
     }
-    set_up(10);
+    set_up(56);
+    ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(10));
     EXPECT_INTERNAL_ERROR(ASM_MAC_MODEL mac, "Unexpected Family", TAG);
     // The other families' block models come later; until then their construction names the family.
     set_up(6);
@@ -81,16 +83,16 @@ TEST_F(MacModel, MultiplierBlockAndRowFromItsPlace) {
     EXPECT_EQ(y, static_cast<ulong32>(BLOCK_Y));
     // No block holds a multiplier beside the columns; two overlapping blocks both hold one.
     loc[DEV_LOCATION_X] = 99;
-    EXPECT_INTERNAL_ERROR(SINGLE::calculate_mac_stats_for_mult(m, loc, die.get(), block, row, x, y,
-                                                               CUT_MAC_MODE_OUTPUT_ONLY),
-                          "Illegal multiplier location", TAG);
+    EXPECT_INTERNAL_ERROR(
+        SINGLE::calculate_mac_stats_for_mult(m, loc, die.get(), block, row, x, y, CUT_MAC_MODE_OUTPUT_ONLY),
+        "Illegal multiplier location", TAG);
     add_block(block_x(1), BLOCK_Y + 4);
     refresh_die();
     loc[DEV_LOCATION_X] = block_x(1);
     loc[DEV_LOCATION_Y] = BLOCK_Y + 5;
-    EXPECT_INTERNAL_ERROR(SINGLE::calculate_mac_stats_for_mult(m, loc, die.get(), block, row, x, y,
-                                                               CUT_MAC_MODE_OUTPUT_ONLY),
-                          "Illegal multiplier location", TAG);
+    EXPECT_INTERNAL_ERROR(
+        SINGLE::calculate_mac_stats_for_mult(m, loc, die.get(), block, row, x, y, CUT_MAC_MODE_OUTPUT_ONLY),
+        "Illegal multiplier location", TAG);
 }
 
 TEST_F(MacModel, RowFromTheTopByFamily) {
@@ -156,8 +158,8 @@ TEST_F(MacModel, OutputRowWithoutItsBlockStops) {
     refresh_die();
     ASM_MAC_MODEL mac;
     ulong32 local_row = 0;
-    EXPECT_INTERNAL_ERROR(mac.map_row_index_to_single_mac_model(4, local_row), "mac_gid != DEV_ILLEGAL_GLOBAL_ID",
-                          TAG);
+    EXPECT_INTERNAL_ERROR(mac.map_row_index_to_single_mac_model(4, local_row),
+                          "mac_gid != DEV_ILLEGAL_GLOBAL_ID", TAG);
 }
 
 TEST_F(MacModel, ModeTestAsksTheWidthOnlyWhenTheModeMatches) {
@@ -169,12 +171,13 @@ TEST_F(MacModel, ModeTestAsksTheWidthOnlyWhenTheModeMatches) {
         ulong32 width;
         bool expected;
     };
-    const CASE cases[] = {{0, ASM_MAC_MODE_UNSET, 0, true},   {41, ASM_MAC_MODE_UNSET, 0, true},
-                          {105, ASM_MAC_MODE_OUTPUT_ONLY, 18, true}, {105, ASM_MAC_MODE_OUTPUT_ONLY, 9, false},
-                          {109, ASM_MAC_MODE_OUTPUT_ONLY, 9, true}, {106, ASM_MAC_MODE_ACCUM, 9, true},
-                          {108, ASM_MAC_MODE_TWO_ADDERS, 18, true}, {111, ASM_MAC_MODE_ONE_ADDER, 9, false},
-                          {112, ASM_MAC_MODE_36X36, 0, true},  {114, ASM_MAC_MODE_OUTPUT_ONLY_12X12, 12, true},
-                          {116, ASM_MAC_MODE_36X36_GRL, 0, true}, {117, ASM_MAC_MODE_DOUBLE, 0, true}};
+    const CASE cases[] = {
+        {0, ASM_MAC_MODE_UNSET, 0, true},          {41, ASM_MAC_MODE_UNSET, 0, true},
+        {105, ASM_MAC_MODE_OUTPUT_ONLY, 18, true}, {105, ASM_MAC_MODE_OUTPUT_ONLY, 9, false},
+        {109, ASM_MAC_MODE_OUTPUT_ONLY, 9, true},  {106, ASM_MAC_MODE_ACCUM, 9, true},
+        {108, ASM_MAC_MODE_TWO_ADDERS, 18, true},  {111, ASM_MAC_MODE_ONE_ADDER, 9, false},
+        {112, ASM_MAC_MODE_36X36, 0, true},        {114, ASM_MAC_MODE_OUTPUT_ONLY_12X12, 12, true},
+        {116, ASM_MAC_MODE_36X36_GRL, 0, true},    {117, ASM_MAC_MODE_DOUBLE, 0, true}};
     for (const CASE& c : cases) {
         model.mode = c.mode;
         model.width = c.width;
@@ -218,7 +221,8 @@ TEST_F(MacModel, LookUpsCheckEveryIndexAndAnswerDefaultsForUnusedLines) {
         {[&] { model.look_up_row_reg_stats(4); }, "row_index < m_row_data_reg_stats.size()"},
         {[&] { model.look_up_signal_reg_stats(SINGLE::ZERO_ACC, 2); }, "line_index < reg_stats_list.size()"},
         {[&] { model.look_up_signal_reg_stats(SINGLE::CLK, 0); }, "iter != m_mac_reg_stats_lists.end()"},
-        {[&] { model.look_up_reg_control_stats(SINGLE::ISELECT_CLK, 0); }, "iter != m_mac_reg_control_lists.end()"},
+        {[&] { model.look_up_reg_control_stats(SINGLE::ISELECT_CLK, 0); },
+         "iter != m_mac_reg_control_lists.end()"},
         {[&] { model.get_reset_pipeline(0); }, "Shouldn't test for loadable accum here"},
         {[&] { model.get_num_rows(); }, "shouldnt be called here"},
         {[&] {
@@ -266,13 +270,15 @@ TEST_F(MacModel, EachLineMapIsBoundedByItsOwnLineCount) {
     // The clear map has one line and the enable map two, whatever the clock count.
     EXPECT_INTERNAL_ERROR(
         model.look_up_physical(clr, 1),
-        "logical_index < s_asm_const_cache->get_constant(ASMDB_DIRT_CONST_NUM_MAC_CLR_LINES, BLOCK_MAC)", TAG);
+        "logical_index < s_asm_const_cache->get_constant(ASMDB_DIRT_CONST_NUM_MAC_CLR_LINES, BLOCK_MAC)",
+        TAG);
     EXPECT_INTERNAL_ERROR(
         model.look_up_physical(ce, 2),
         "logical_index < s_asm_const_cache->get_constant(ASMDB_DIRT_CONST_NUM_MAC_CE_LINES, BLOCK_MAC)", TAG);
     EXPECT_INTERNAL_ERROR(
         model.look_up_physical(clk, 4),
-        "logical_index < s_asm_const_cache->get_constant(ASMDB_DIRT_CONST_NUM_MAC_CLK_LINES, BLOCK_MAC)", TAG);
+        "logical_index < s_asm_const_cache->get_constant(ASMDB_DIRT_CONST_NUM_MAC_CLK_LINES, BLOCK_MAC)",
+        TAG);
     EXPECT_INTERNAL_ERROR(model.look_up_physical(clk, 0), "Illegal mac routing", TAG);
     EXPECT_INTERNAL_ERROR(model.look_up_physical(nullptr, 0), "logical_to_physical_map != NULL", TAG);
 }
