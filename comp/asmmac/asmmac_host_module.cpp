@@ -3,15 +3,9 @@
 #include "asm_host_module.h"
 #include "asmcc_model_export.h"
 #include "asmcc_proxy_export.h"
+#include "asmmac_export.h"
 #include "bitsdsp_export.h"
 #include "devicebase/dev_basic_info.h"
-
-#if __has_include("asmmac_export.h")
-#include "asmmac_export.h"
-#define ASMMAC_HAS_MODEL 1
-#else
-#define ASMMAC_HAS_MODEL 0
-#endif
 
 #include <algorithm>
 
@@ -35,17 +29,12 @@ bool device_has_dsp_blocks() {
 }
 
 void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>& models) {
-#if ASMMAC_HAS_MODEL
     if (family_covered(static_cast<int>(ASM_MODEL::s_base_family)) && device_has_dsp_blocks())
         models.push_back(new ASM_MAC_MODEL());
-#else
-    (void)models, (void)family_covered, (void)device_has_dsp_blocks;
-#endif
 }
 
 ASM_ARCH_GROUP* search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group, const CDB_CHIP_DB_ENTRY* chip,
                                        const FIO_PATH* path, const std::vector<ASM_MODEL*>& models) {
-#if ASMMAC_HAS_MODEL
     const ASM_MAC_MODEL* mac_model = nullptr;
     for (ASM_MODEL* model : models)
         if (const auto* mac = dynamic_cast<const ASM_MAC_MODEL*>(model))
@@ -55,10 +44,6 @@ ASM_ARCH_GROUP* search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group, 
     if (mac_model == nullptr)
         return nullptr;
     return asmmac_search_for_arch_groups(arch_group, chip, path, mac_model);
-#else
-    (void)arch_group, (void)chip, (void)path, (void)models;
-    return nullptr;
-#endif
 }
 
 const ASM_HOST_MODULE MODULE = {"bitsdsp", create_models, search_for_arch_groups};

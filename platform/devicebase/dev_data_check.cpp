@@ -188,12 +188,13 @@ void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
     const int kinds[] = {ELEMENT_DSP_BLOCK, ELEMENT_DSP_MULT, ELEMENT_DSP_OUT};
     if (data.find_element(ELEMENT_DSP_MULT) == nullptr && data.find_element(ELEMENT_DSP_OUT) == nullptr)
         return;
-    for (int element : kinds) {
+    for (int element : kinds)
         if (data.find_element(element) == nullptr) {
             fault(data.m_name, "lists DSP sites but lacks element " + std::to_string(element) +
                                    " (DSP blocks 262, multiplier sites 281, output rows 282)");
             return;
         }
+    for (int element : kinds) {
         const long32 placed = static_cast<long32>(data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element)).size());
         if (placed != instances(data, element))
             fault(data.m_name, "element " + std::to_string(element) + " counts " +

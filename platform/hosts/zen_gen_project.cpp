@@ -3,6 +3,9 @@
 // With -lab-share P (1 to 100) the project names a part instead of "AUTO": the smallest Sundra V part with
 // I/O for the design's pins on which the design's logic, placed LAB after LAB, fills at most P percent of
 // the part's LABs.
+//
+// With -dsp G (1 to 8) the project is one for the Korrin part KR20F256C6 holding G DSP groups (two
+// multipliers into one adder each), as cmp_write_synthetic_project describes.
 #include "compframe/cmp_synthetic_project.h"
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_device_data.h"
@@ -100,23 +103,32 @@ int main(int argc, char** argv) {
     unsigned long atoms = 0;
     unsigned long seed = 1;
     unsigned long share = 0;
+    unsigned long dsp_groups = 0;
+    bool bad_option = false;
     std::vector<const char*> args(argv + 1, argv + argc);
-    for (std::size_t i = 0; i + 1 < args.size(); ++i)
-        if (std::strcmp(args[i], "-lab-share") == 0) {
-            if (!parse_number(args[i + 1], share) || share < 1 || share > 100)
-                share = 1000;
-            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
-            break;
-        }
+    // An option and its value, taken out of the arguments; a value outside first..last is refused.
+    auto option = [&](const char* name, unsigned long first, unsigned long last, unsigned long* value) {
+        for (std::size_t i = 0; i + 1 < args.size(); ++i)
+            if (std::strcmp(args[i], name) == 0) {
+                if (!parse_number(args[i + 1], *value) || *value < first || *value > last)
+                    bad_option = true;
+                args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+                return;
+            }
+    };
+    option("-lab-share", 1, 100, &share);
+    option("-dsp", 1, CMP_SYNTHETIC_MAX_DSP_GROUPS, &dsp_groups);
     if (args.size() < 2 || args.size() > 3 || !parse_number(args[1], atoms) ||
-        (args.size() == 3 && !parse_number(args[2], seed)) || atoms < 2 || atoms > 10000000 || share > 100) {
+        (args.size() == 3 && !parse_number(args[2], seed)) || atoms < 2 || atoms > 10000000 || bad_option ||
+        (share != 0 && dsp_groups != 0)) {
         std::fprintf(stderr,
-                     "usage: %s <folder> <atoms, 2..10000000> [seed] [-lab-share <percent, 1..100>]\n",
-                     argv[0]);
+                     "usage: %s <folder> <atoms, 2..10000000> [seed] [-lab-share <percent, 1..100> | -dsp "
+                     "<DSP groups, 1..%u>]\n",
+                     argv[0], CMP_SYNTHETIC_MAX_DSP_GROUPS);
         return 2;
     }
     std::string error;
-    if (!cmp_write_synthetic_project(args[0], atoms, seed, &error)) {
+    if (!cmp_write_synthetic_project(args[0], atoms, seed, &error, static_cast<unsigned>(dsp_groups))) {
         std::fprintf(stderr, "Error: %s\n", error.c_str());
         return 1;
     }
