@@ -144,12 +144,12 @@ ASM_SINGLE_MAC_MODEL_KRN::~ASM_SINGLE_MAC_MODEL_KRN() {}
 // ---- fundamentals and register controls ----
 
 void ASM_SINGLE_MAC_MODEL_KRN::cache_fundamentals(CDB_ATOM_NODE* mult, CDB_ATOM_NODE* mac_out) {
-    const ulong32 width = CUT_MAC_UTIL::get_base_width(mult);
-    const ASM_MAC_MODE_ENUM mode = mode_from_bits(mac_out);
+    // The first atom of the block fixes its width and mode; every later one must agree.
     bool width_known = m_is_used;
     bool mode_known = m_is_used;
-    set_or_compare(width_known, m_base_width, width, "Bus width conflict");
-    set_or_compare(mode_known, m_mode, mode, "Bus width conflict");
+    set_or_compare(width_known, m_base_width, static_cast<ulong32>(CUT_MAC_UTIL::get_base_width(mult)),
+                   "Bus width conflict");
+    set_or_compare(mode_known, m_mode, mode_from_bits(mac_out), "Bus width conflict");
     m_is_used = true;
 }
 

@@ -134,6 +134,10 @@ TEST_F(MacKorrin, ModeComesFromTheMacOutBitsAndTheBlockKeepsOneModeAndWidth) {
         CDB_ATOM_NODE* narrow = korrin_mult(0, 4, 0, 9);
         feed(narrow, korrin_out(0, 4, 35));
         EXPECT_INTERNAL_ERROR(mac.process_atom(narrow, streams), "Bus width conflict", TAG);
+        // The width is compared before the mode bits are read.
+        CDB_ATOM_NODE* narrow_no_mode = korrin_mult(0, 4, 0, 9);
+        feed(narrow_no_mode, korrin_out(0, 4, -1));
+        EXPECT_INTERNAL_ERROR(mac.process_atom(narrow_no_mode, streams), "Bus width conflict", TAG);
         CDB_ATOM_NODE* other_mode = korrin_mult(0, 4);
         feed(other_mode, korrin_out(0, 4, 30));
         EXPECT_INTERNAL_ERROR(mac.process_atom(other_mode, streams), "Bus width conflict", TAG);
@@ -281,5 +285,44 @@ TEST_F(MacKorrin, ScanChainsStopUntilTheyAreAssembled) {
         drive_result(m, 107, 3, 6, 3);
         EXPECT_INTERNAL_ERROR(mac.process_atom(m, streams),
                               "Korrin multiplier scan chains are not assembled yet", TAG);
+    }
+}
+
+// Where each mode puts a result bit: the block line (row * 18 + line) its driver must sit on.
+TEST_F(MacKorrin, ResultBitsLandOnTheBlockLinesOfTheirMode) {
+    struct CASE {
+        int mode_bit;
+        unsigned width;
+        ulong32 mult_row;
+        ulong32 index;
+        int port;
+        unsigned short bit;
+        ulong32 line;
+    };
+    const CASE cases[] = {
+        {31, 18, 2, 2, 3, 20, 29},         {31, 18, 6, 6, 3, 17, 87},   {31, 18, 6, 6, 3, 18, 89},
+        {31, 18, 2, 2, 102, 0, 61},        {31, 18, 6, 6, 102, 0, 123}, {33, 18, 4, 4, 3, 36, 107},
+        {33, 9, 2, 1, 3, 18, 45},          {33, 9, 4, 5, 3, 3, 92},     {35, 18, 2, 0, 3, 0, 18},
+        {35, 18, 2, 0, 3, 37, 64},         {35, 9, 2, 1, 3, 19, 64},    {37, 18, 0, 0, 3, 35, 35},
+        {37, 18, 0, 0, 3, 36, 45},         {37, 18, 0, 0, 3, 54, 65},   {37, 18, 0, 0, 3, 71, 82},
+        {30, 18, 0, 3, 3, 19, 19 + 3 * 18}};
+    for (const CASE& c : cases) {
+        ASM_MAC_MODEL mac;
+        CDB_ATOM_NODE* m = korrin_mult(0, c.mult_row, 0, c.width);
+        CDB_ATOM_NODE* out = korrin_out(0, c.index, c.mode_bit);
+        feed(m, out);
+        CUT_MAC_UTIL::set_output_port_register(out, OP(3), 0, 0);
+        CUT_MAC_UTIL::set_output_port_register(out, OP(102), 0, 0);
+        drive_control(out, 7, 0, 0, 5);
+        tie(out, 8, 0, true);
+        drive_control(out, 6, 0, 0, 6);
+        drive_result(out, c.port, c.bit, c.line / 18, c.line % 18);
+        mac.process_atom(m, streams);
+        mac.process_atom(out, streams);
+        bool inverted = true;
+        EXPECT_TRUE(block(mac, 0).look_up_row_output_stats(c.line / 18, c.line % 18, inverted))
+            << c.mode_bit << " bit " << c.bit;
+        EXPECT_EQ(block(mac, 0).look_up_row_output_logical_index(c.line / 18, c.line % 18), c.line % 18);
+        EXPECT_FALSE(inverted);
     }
 }
