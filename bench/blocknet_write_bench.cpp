@@ -3,7 +3,8 @@
 //
 // The netlist is the host's generated one (zen_blocknet --generate): LUTs and 8-bit registers, tie-offs,
 // inverted and unconnected bits, a bus with a gap, clashing names. It is built once per size, outside the
-// timing; each Verilog write makes and removes its dummy wires and tie-off nets, as every write does.
+// timing; each Verilog write makes and removes its dummy wires and tie-off nets, as every write does. Both
+// writers stream to a stream that counts the bytes and keeps none of them.
 #include "zen_blocknet_gen.h"
 
 #include "bsg_json_file_export.h"
@@ -70,9 +71,10 @@ void BM_write_json(benchmark::State& state) {
     BSG_NETLIST& netlist = netlist_of(nodes);
     long long bytes = 0;
     for (auto _ : state) {
-        std::string text = bsg_write_netlist_json_text(netlist);
-        bytes += static_cast<long long>(text.size());
-        benchmark::DoNotOptimize(text.data());
+        COUNTING_BUFFER buffer;
+        std::ostream out(&buffer);
+        bsg_write_netlist_json(out, netlist);
+        bytes += buffer.bytes();
     }
     state.SetBytesProcessed(bytes);
     state.counters["nodes"] = static_cast<double>(nodes);

@@ -10,11 +10,95 @@
 #include "diegraph/dkrn_die_info.h"
 #include "msgcore/msg_internal_error.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const char* const TAG = "ASMCC";
 
 } // namespace
+
+// ---- ASMCC_CHIP_MODEL::GID_MAP ----
+
+ASMCC_CHIP_MODEL::GID_MAP::RUNS::iterator ASMCC_CHIP_MODEL::GID_MAP::run_at_or_after(ulong32 gid) {
+    auto after = std::upper_bound(m_runs.begin(), m_runs.end(), gid,
+                                  [](ulong32 value, const RUN& run) { return value < run.gid; });
+    if (after != m_runs.begin() && gid < std::prev(after)->gid_end())
+        return std::prev(after);
+    return after;
+}
+
+void ASMCC_CHIP_MODEL::GID_MAP::join_around(RUNS::iterator at) {
+    if (at != m_runs.begin()) {
+        RUN& before = *std::prev(at);
+        if (before.gid_end() == at->gid && before.index + before.length == at->index) {
+            before.length += at->length;
+            at = m_runs.erase(at) - 1;
+        }
+    }
+    auto next = std::next(at);
+    if (next != m_runs.end() && at->gid_end() == next->gid && at->index + at->length == next->index) {
+        at->length += next->length;
+        m_runs.erase(next);
+    }
+}
+
+void ASMCC_CHIP_MODEL::GID_MAP::set(ulong32 gid, ulong32 index) {
+    // Die order: each gid past the last one, mostly continuing the last run.
+    if (m_runs.empty() || gid >= m_runs.back().gid_end()) {
+        if (!m_runs.empty() && gid == m_runs.back().gid_end() &&
+            index == m_runs.back().index + m_runs.back().length)
+            ++m_runs.back().length;
+        else
+            m_runs.push_back(RUN{gid, index, 1});
+        ++m_size;
+        return;
+    }
+    auto at = run_at_or_after(gid);
+    if (at != m_runs.end() && at->gid <= gid) {
+        const ulong32 offset = gid - at->gid;
+        if (at->index + offset == index)
+            return;
+        // Cut gid out of its run: the part before it stays, the part after it follows.
+        const RUN after{gid + 1, at->index + offset + 1, at->length - offset - 1};
+        at->length = offset;
+        if (after.length != 0)
+            at = m_runs.insert(std::next(at), after) - 1;
+        if (at->length == 0)
+            at = m_runs.erase(at);
+        else
+            ++at;
+        --m_size;
+    }
+    at = m_runs.insert(at, RUN{gid, index, 1});
+    ++m_size;
+    join_around(at);
+}
+
+void ASMCC_CHIP_MODEL::GID_MAP::set_all(std::vector<std::pair<ulong32, ulong32>> entries) {
+    auto by_gid = [](const std::pair<ulong32, ulong32>& a, const std::pair<ulong32, ulong32>& b) {
+        return a.first < b.first;
+    };
+    if (!std::is_sorted(entries.begin(), entries.end(), by_gid))
+        std::stable_sort(entries.begin(), entries.end(), by_gid);
+    for (const auto& [gid, index] : entries)
+        set(gid, index);
+}
+
+bool ASMCC_CHIP_MODEL::GID_MAP::find(ulong32 gid, ulong32* index) const {
+    auto after = std::upper_bound(m_runs.begin(), m_runs.end(), gid,
+                                  [](ulong32 value, const RUN& run) { return value < run.gid; });
+    if (after == m_runs.begin())
+        return false;
+    const RUN& run = *std::prev(after);
+    if (gid >= run.gid_end())
+        return false;
+    *index = run.index + (gid - run.gid);
+    return true;
+}
+
+// ---- ASMCC_CHIP_MODEL ----
 
 ASMCC_CHIP_MODEL::~ASMCC_CHIP_MODEL() {
     // Frees the maps up to the first null entry and names that entry's check.
@@ -57,10 +141,10 @@ long32 ASMCC_CHIP_MODEL::get_index(unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE
         MSG_INTERNAL_ERROR::report("Failed to find the gid to asm index map", TAG, __FILE__, __LINE__);
     const GID_MAP* gid_map = cache_iter->second;
     ZEN_CHECK(gid_map != NULL, TAG);
-    auto found = gid_map->find(gid);
-    if (found == gid_map->end())
+    ulong32 index = 0;
+    if (!gid_map->find(gid, &index))
         MSG_INTERNAL_ERROR::report("Failed to find the asm index for the given GID", TAG, __FILE__, __LINE__);
-    return static_cast<long32>(found->second);
+    return static_cast<long32>(index);
 }
 
 void ASMCC_CHIP_MODEL::get_static_index_and_type(const CDB_ATOM_NODE* atom) const {
@@ -191,11 +275,14 @@ void ASMCC_CHIP_MODEL::load_gid_map(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
     const ASMDB_DIRT* ddata = index_cache->get_child_at(static_cast<ulong32>(block_type));
     ZEN_CHECK(ddata != NULL, TAG);
     const ulong32 length = ddata->get_num_elements();
+    std::vector<std::pair<ulong32, ulong32>> entries;
+    entries.reserve(length);
     for (ulong32 i = 0; i < length; ++i) {
         const ulong32 gid = ddata->get_element(i);
         ZEN_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID, TAG);
-        (*gid_map)[gid] = i;
+        entries.emplace_back(gid, i);
     }
+    gid_map->set_all(std::move(entries));
     ZEN_CHECK(gid_map->size() == length, TAG);
 }
 
@@ -213,11 +300,14 @@ void ASMCC_CHIP_MODEL::build_internal_index_based_gidmap(ASMDB_ARCH_GROUP_BLOCK_
     ZEN_CHECK(elem_desc != NULL, TAG);
     const DEV_DIE_INFO* die_info = proxy->get_die_info();
     const ulong32 NUM_BLOCKS = die_info->get_number_of_elements(elem_desc);
+    std::vector<std::pair<ulong32, ulong32>> entries;
+    entries.reserve(NUM_BLOCKS);
     for (ulong32 i = 0; i < NUM_BLOCKS; ++i) {
         const ulong32 gid = die_info->get_global_id(elem_desc, i);
         ZEN_CHECK(DEV_ILLEGAL_GLOBAL_ID != gid, TAG);
-        (*gid_map)[gid] = i;
+        entries.emplace_back(gid, i);
     }
+    gid_map->set_all(std::move(entries));
     ZEN_CHECK(gid_map->size() == NUM_BLOCKS, TAG);
 }
 
@@ -242,15 +332,20 @@ void ASMCC_CHIP_MODEL::import_mkbitsbase_conversion_map(ASMDB_ARCH_GROUP_BLOCK_T
     const GID_MAP* gid_map = get_gid_map(from);
     ZEN_CHECK(ASM_MODEL::s_die != NULL, TAG);
     INDEX_CONVERSION_MAP* conv_map = new INDEX_CONVERSION_MAP;
-    for (const auto& entry : *gid_map) {
-        const long32 src_index = static_cast<long32>(entry.second);
-        if (!(src_index >= 0)) {
-            delete conv_map;
-            MSG_INTERNAL_ERROR::report("src_index >= 0", TAG, __FILE__, __LINE__);
+    bool negative = false;
+    gid_map->for_each([&](ulong32, ulong32 index) {
+        const long32 src_index = static_cast<long32>(index);
+        if (negative || !(src_index >= 0)) {
+            negative = true;
+            return;
         }
         const long32 dst_index = ASM_MODEL::s_die->convert_index(src_index, &name);
         if (dst_index >= 0)
             conv_map->emplace(src_index, dst_index);
+    });
+    if (negative) {
+        delete conv_map;
+        MSG_INTERNAL_ERROR::report("src_index >= 0", TAG, __FILE__, __LINE__);
     }
     add_index_conversion_map(from, to, conv_map);
     // A map already registered for the pair stays in force; the refused one is ours to free.

@@ -3,6 +3,8 @@
 #define ASMRAM_SOURCE "comp/asmram/asmram_host_module"
 #include "asmram_util.h"
 
+#include "asmram_block_checks.h"
+
 #include "asm_host_module.h"
 #include "asmcc_proxy_export.h"
 #include "asmram_export.h"
@@ -40,7 +42,9 @@ bool device_has_blocks_of(int block_type) {
     return element == 0 || device_has_element(element);
 }
 
-void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>& models) {
+void create_models(const CDB_CHIP_DB_ENTRY* chip, std::vector<ASM_MODEL*>& models) {
+    // A RAM its block cannot take is refused in one line before any model is built.
+    asmram_check_placed_rams(chip);
     const int family = base_family();
     auto add = [&](ASM_RAM_MODEL_BASE* model) {
         ASM_MODEL::register_asm_block_model(model, model->get_ram_block_type());

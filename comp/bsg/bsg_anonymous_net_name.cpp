@@ -15,13 +15,17 @@ BSG_ANONYMOUS_NET_NAME::~BSG_ANONYMOUS_NET_NAME() {
 }
 
 std::string BSG_ANONYMOUS_NET_NAME::get_new_net_name() {
+    return get_new_net()->get_name();
+}
+
+BSG_NET* BSG_ANONYMOUS_NET_NAME::get_new_net() {
     // The counter is never reset, so a name tried once is not tried again.
     std::string name;
     do {
         name = m_prefix + std::to_string(m_counter);
         ++m_counter;
     } while (m_netlist->lookup_net(name) != nullptr);
-    m_netlist->create_net(name);
-    m_created_nets.push_back(name);
-    return name;
+    BSG_NET* net = m_netlist->create_net(name);
+    m_created_nets.push_back(std::move(name));
+    return net;
 }

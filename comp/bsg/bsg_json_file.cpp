@@ -2,14 +2,21 @@
 
 #include "bsg_end_point_export.h"
 #include "bsg_netlist_export.h"
+#include "bsg_node_export.h"
 #include "compframe/cmp_project_stream.h"
 #include "filecore/fio_file_system.h"
 #include "filecore/fio_json.h"
 #include "jsonelement/json_element.h"
 
+#include <cstring>
+#include <cmath>
 #include <initializer_list>
 #include <map>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -43,86 +50,117 @@ bool fits_int32(const JSON& number) {
     return json::number_fits_int32(number.get<double>());
 }
 
+// The object's member of that key, or null when it has none or it is null. Members are few: a plain
+// search, comparing lengths first.
+const JSON* find_member(const JSON& object, std::string_view key) {
+    for (const auto& entry : object.get_ref<const JSON::object_t&>())
+        if (entry.first.size() == key.size() && std::memcmp(entry.first.data(), key.data(), key.size()) == 0)
+            return entry.second.is_null() ? nullptr : &entry.second;
+    return nullptr;
+}
+
+// Where a value stands in the tree, "m_nodes[3].m_ports[0].m_net", made into text only for a fault.
+struct PLACE {
+    const PLACE* parent = nullptr;
+    const char* key = nullptr; // a member of the parent's object, or else
+    std::size_t index = 0;     // an element of the parent's array
+
+    PLACE member(const char* name) const { return PLACE{this, name, 0}; }
+    PLACE element(std::size_t i) const { return PLACE{this, nullptr, i}; }
+
+    std::string text() const {
+        if (parent == nullptr)
+            return key == nullptr ? std::string() : std::string(key);
+        const std::string above = parent->text();
+        return key != nullptr ? member_place(above, key) : element_place(above, index);
+    }
+};
+
 // Checks that a netlist tree has the layout that BSG_NETLIST::load_json_obj reads, so that reading it
 // cannot fail half-way: every key known, every value of its kind, every text one the model knows.
 class LAYOUT_CHECK {
 public:
     void netlist(const JSON& root) {
+        const PLACE top;
         if (!root.is_object())
-            fault("", "a netlist object expected");
-        keys(root, "", {"m_design_name", "m_nodes", "m_pins", "m_properties"});
-        optional_string(root, "", "m_design_name");
-        properties(root, "");
-        if (const JSON* nodes = optional_array(root, "", "m_nodes")) {
-            std::map<std::string, std::string> first_place; // node name -> where it was first given
+            fault(top, "a netlist object expected");
+        keys(root, top, {"m_design_name", "m_nodes", "m_pins", "m_properties"});
+        optional_string(root, top, "m_design_name");
+        properties(root, top);
+        if (const JSON* nodes = optional_array(root, top, "m_nodes")) {
+            const PLACE list{nullptr, "m_nodes", 0};
+            // node name -> the index where it was first given
+            std::unordered_map<std::string_view, std::size_t> first_index;
+            first_index.reserve(nodes->size());
             for (std::size_t i = 0; i < nodes->size(); ++i) {
-                const std::string place = element_place("m_nodes", i);
+                const PLACE place = list.element(i);
                 node((*nodes)[i], place);
-                const std::string& name = (*nodes)[i].at("m_name").get_ref<const std::string&>();
-                auto [it, inserted] = first_place.emplace(name, place);
+                const std::string& name = find_member((*nodes)[i], "m_name")->get_ref<const std::string&>();
+                auto [it, inserted] = first_index.emplace(name, i);
                 if (!inserted)
-                    fault(member_place(place, "m_name"),
-                          "node name " + in_quotes(name) + " is given twice (first at " + it->second + ")");
+                    fault(place.member("m_name"), "node name " + in_quotes(name) + " is given twice (first at " +
+                                                      list.element(it->second).text() + ")");
             }
         }
-        if (const JSON* pins = optional_array(root, "", "m_pins"))
+        if (const JSON* pins = optional_array(root, top, "m_pins")) {
+            const PLACE list{nullptr, "m_pins", 0};
             for (std::size_t i = 0; i < pins->size(); ++i)
-                end_point((*pins)[i], element_place("m_pins", i), false);
+                end_point((*pins)[i], list.element(i), false);
+        }
     }
 
 private:
-    [[noreturn]] static void fault(const std::string& place, const std::string& text) {
-        throw SHAPE_FAULT{place, text};
+    [[noreturn]] static void fault(const PLACE& place, const std::string& text) {
+        throw SHAPE_FAULT{place.text(), text};
     }
 
-    static void keys(const JSON& object, const std::string& place, std::initializer_list<const char*> known) {
-        for (auto it = object.begin(); it != object.end(); ++it) {
+    static void keys(const JSON& object, const PLACE& place, std::initializer_list<std::string_view> known) {
+        for (const auto& entry : object.get_ref<const JSON::object_t&>()) {
             bool is_known = false;
-            for (const char* key : known)
-                is_known = is_known || it.key() == key;
+            for (std::string_view key : known)
+                is_known = is_known || entry.first == key;
             if (!is_known)
-                fault(member_place(place, it.key()), "unknown key");
+                fault(place.member(entry.first.c_str()), "unknown key");
         }
     }
 
     static const JSON* member(const JSON& object, const char* key) {
-        auto found = object.find(key);
-        return found == object.end() || found->is_null() ? nullptr : &*found;
+        return find_member(object, key);
     }
 
-    static const JSON* optional_string(const JSON& object, const std::string& place, const char* key) {
+    static const JSON* optional_string(const JSON& object, const PLACE& place, const char* key) {
         const JSON* value = member(object, key);
         if (value != nullptr && !value->is_string())
-            fault(member_place(place, key), "a string expected");
+            fault(place.member(key), "a string expected");
         return value;
     }
 
-    static const JSON* optional_array(const JSON& object, const std::string& place, const char* key) {
+    static const JSON* optional_array(const JSON& object, const PLACE& place, const char* key) {
         const JSON* value = member(object, key);
         if (value != nullptr && !value->is_array())
-            fault(member_place(place, key), "an array expected");
+            fault(place.member(key), "an array expected");
         return value;
     }
 
-    static void required_string(const JSON& object, const std::string& place, const char* key) {
+    static void required_string(const JSON& object, const PLACE& place, const char* key) {
         if (member(object, key) == nullptr)
             fault(place, "missing key " + in_quotes(key));
         optional_string(object, place, key);
     }
 
-    static void properties(const JSON& owner, const std::string& place) {
+    static void properties(const JSON& owner, const PLACE& place) {
         const JSON* set = member(owner, "m_properties");
         if (set == nullptr)
             return;
-        const std::string set_place = member_place(place, "m_properties");
+        const PLACE set_place = place.member("m_properties");
         if (!set->is_object())
             fault(set_place, "an object expected");
         for (auto it = set->begin(); it != set->end(); ++it)
             if (!it->is_number() && !it->is_string())
-                fault(member_place(set_place, it.key()), "a number or a string expected");
+                fault(set_place.member(it.key().c_str()), "a number or a string expected");
     }
 
-    static void node(const JSON& element, const std::string& place) {
+    static void node(const JSON& element, const PLACE& place) {
         if (!element.is_object())
             fault(place, "a node object expected");
         keys(element, place, {"m_properties", "m_type", "m_name", "m_parameters", "m_ports"});
@@ -130,19 +168,21 @@ private:
         required_string(element, place, "m_type");
         required_string(element, place, "m_name");
         if (const JSON* parameters = member(element, "m_parameters")) {
-            const std::string parameters_place = member_place(place, "m_parameters");
+            const PLACE parameters_place = place.member("m_parameters");
             if (!parameters->is_object())
                 fault(parameters_place, "an object expected");
             for (auto it = parameters->begin(); it != parameters->end(); ++it)
                 if (!it->is_string())
-                    fault(member_place(parameters_place, it.key()), "a string expected");
+                    fault(parameters_place.member(it.key().c_str()), "a string expected");
         }
-        if (const JSON* ports = optional_array(element, place, "m_ports"))
+        if (const JSON* ports = optional_array(element, place, "m_ports")) {
+            const PLACE ports_place = place.member("m_ports");
             for (std::size_t i = 0; i < ports->size(); ++i)
-                end_point((*ports)[i], element_place(member_place(place, "m_ports"), i), true);
+                end_point((*ports)[i], ports_place.element(i), true);
+        }
     }
 
-    static void end_point(const JSON& element, const std::string& place, bool is_port) {
+    static void end_point(const JSON& element, const PLACE& place, bool is_port) {
         if (!element.is_object())
             fault(place, is_port ? "a port object expected" : "a pin object expected");
         if (is_port)
@@ -154,11 +194,11 @@ private:
         if (const JSON* direction = optional_string(element, place, "m_direction")) {
             const std::string& text = direction->get_ref<const std::string&>();
             if (text != "input" && text != "output" && text != "inout")
-                fault(member_place(place, "m_direction"), "unknown direction " + in_quotes(text));
+                fault(place.member("m_direction"), "unknown direction " + in_quotes(text));
         }
         optional_string(element, place, "m_name");
         if (const JSON* bus_index = member(element, "m_bus_index"); bus_index != nullptr && !bus_index->is_number())
-            fault(member_place(place, "m_bus_index"), "a number expected");
+            fault(place.member("m_bus_index"), "a number expected");
         optional_string(element, place, "m_net");
         if (!is_port)
             return;
@@ -170,9 +210,97 @@ private:
             for (const char* name : TYPES)
                 known = known || text == name;
             if (!known)
-                fault(member_place(place, "m_connection_type"), "unknown connection type " + in_quotes(text));
+                fault(place.member("m_connection_type"), "unknown connection type " + in_quotes(text));
         }
     }
+};
+
+// Fills a netlist from a tree that LAYOUT_CHECK has passed, reading the tree where it stands: as
+// BSG_NETLIST::load_json_obj reads it, without its copies of the node and port arrays and without the
+// null members its reads add to the tree. The top level (design name, properties, the netlist's own
+// checks and its pins emptied) is left to load_json_obj itself, given the top level alone.
+class CHECKED_TREE_READER {
+public:
+    explicit CHECKED_TREE_READER(BSG_NETLIST& netlist) : m_netlist(netlist) {}
+
+    void netlist(const JSON& root) {
+        JSON top = JSON::object();
+        for (const char* key : {"m_design_name", "m_properties"})
+            if (auto found = root.find(key); found != root.end())
+                top[key] = *found;
+        json::UnknownElement element = json::UnknownElement::view(top);
+        m_netlist.load_json_obj(element);
+        if (const JSON* nodes = member(root, "m_nodes"))
+            for (const JSON& node_element : *nodes)
+                node(node_element);
+        if (const JSON* pins = member(root, "m_pins"))
+            for (const JSON& pin_element : *pins) {
+                auto* pin = new BSG_PIN(&m_netlist);
+                m_netlist.add_pin(pin);
+                end_point(pin_element, pin);
+            }
+    }
+
+private:
+    static const JSON* member(const JSON& object, const char* key) {
+        return find_member(object, key);
+    }
+
+    // A number as the element adapter's as_int32 reads it: truncated toward zero (its range was checked
+    // when the text was parsed).
+    static std::int32_t int32_of(const JSON& number) {
+        if (number.is_number_unsigned())
+            return static_cast<std::int32_t>(number.get<std::uint64_t>());
+        if (number.is_number_integer())
+            return static_cast<std::int32_t>(number.get<std::int64_t>());
+        return static_cast<std::int32_t>(std::trunc(number.get<double>()));
+    }
+
+    static void properties(const JSON& owner, BSG_PROPERTY_SET* set) {
+        const JSON* members = member(owner, "m_properties");
+        if (members == nullptr)
+            return;
+        for (auto it = members->begin(); it != members->end(); ++it) {
+            if (it->is_string())
+                set->set_string(it.key(), it->get_ref<const std::string&>());
+            else
+                set->set_int(it.key(), int32_of(*it));
+        }
+    }
+
+    void node(const JSON& element) {
+        BSG_NODE* node = m_netlist.create_node(member(element, "m_name")->get_ref<const std::string&>());
+        properties(element, node->get_properties());
+        node->set_node_type(member(element, "m_type")->get_ref<const std::string&>());
+        if (const JSON* parameters = member(element, "m_parameters"))
+            for (auto it = parameters->begin(); it != parameters->end(); ++it)
+                node->add_param(it.key(), it->get_ref<const std::string&>());
+        if (const JSON* ports = member(element, "m_ports"))
+            for (const JSON& port_element : *ports) {
+                auto* port = new BSG_PORT(node);
+                node->add_port(port);
+                end_point(port_element, port);
+                // The connection type read last, as the port's own read does: it stands over what
+                // joining the net made of it.
+                if (const JSON* type = member(port_element, "m_connection_type"))
+                    port->set_connection_type(
+                        BSG_PORT::str_to_connection_type(type->get_ref<const std::string&>()));
+            }
+    }
+
+    void end_point(const JSON& element, BSG_END_POINT* ep) {
+        properties(element, ep->get_properties());
+        if (const JSON* direction = member(element, "m_direction"))
+            ep->set_direction(BSG_END_POINT::str_to_direction(direction->get_ref<const std::string&>()));
+        if (const JSON* name = member(element, "m_name"))
+            ep->set_name(name->get_ref<const std::string&>());
+        if (const JSON* bus_index = member(element, "m_bus_index"))
+            ep->set_bus_index(int32_of(*bus_index));
+        if (const JSON* net = member(element, "m_net"))
+            ep->set_net(m_netlist.create_net(net->get_ref<const std::string&>()));
+    }
+
+    BSG_NETLIST& m_netlist;
 };
 
 // Builds the tree from the parser's events, the path following along: a key given twice in one object,
@@ -297,8 +425,7 @@ std::string bsg_read_netlist_json_text(const std::string& text, const std::strin
         return fault_line(file_label, fault.place, fault.text);
     }
 
-    json::UnknownElement element = json::UnknownElement::view(root);
-    netlist.load_json_obj(element);
+    CHECKED_TREE_READER(netlist).netlist(root);
     return std::string();
 }
 
@@ -315,12 +442,106 @@ std::string bsg_read_netlist_json_file(const std::string& path, BSG_NETLIST& net
     return fault_line(path, "", "cannot be read");
 }
 
-std::string bsg_write_netlist_json_text(BSG_NETLIST& netlist) {
-    json::UnknownElement root;
-    netlist.dump_json_obj(root);
-    try {
-        return root.value().dump(2) + "\n";
-    } catch (const JSON::type_error& error) {
-        throw json::Exception(std::string("a name is not valid UTF-8 (") + error.what() + ")");
+namespace {
+
+// JSON text handed to a stream in blocks of about this size.
+constexpr std::size_t JSON_BLOCK = 1 << 16;
+
+// The netlist's JSON text written piece by piece: each node and pin is made an element tree of its own,
+// printed at its depth and dropped, so that no more than one of them is held at a time. The text is the
+// one the whole tree's dump(2) gives.
+class JSON_STREAM {
+public:
+    explicit JSON_STREAM(std::ostream& os) : m_os(os) { m_text.reserve(2 * JSON_BLOCK); }
+
+    void put(const char* text) {
+        m_text += text;
+        drain_if_full();
     }
+    // A value's dump(2), each of its lines after the first behind `depth` more levels of indentation.
+    void put_value(const JSON& value, int depth) {
+        const std::string text = dump(value);
+        const std::size_t indent = static_cast<std::size_t>(depth) * 2;
+        const char* at = text.data();
+        const char* const end = at + text.size();
+        // A line feed in the dump is the layout's: line feeds within strings are escaped.
+        while (const char* line_end = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) {
+            m_text.append(at, static_cast<std::size_t>(line_end + 1 - at));
+            m_text.append(indent, ' ');
+            at = line_end + 1;
+        }
+        m_text.append(at, static_cast<std::size_t>(end - at));
+        drain_if_full();
+    }
+    void finish() {
+        m_os.write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
+        m_text.clear();
+    }
+
+private:
+    static std::string dump(const JSON& value) {
+        try {
+            return value.dump(2);
+        } catch (const JSON::type_error& error) {
+            throw json::Exception(std::string("a name is not valid UTF-8 (") + error.what() + ")");
+        }
+    }
+    void drain_if_full() {
+        if (m_text.size() >= JSON_BLOCK)
+            finish();
+    }
+
+    std::ostream& m_os;
+    std::string m_text;
+};
+
+} // namespace
+
+void bsg_write_netlist_json(std::ostream& os, BSG_NETLIST& netlist) {
+    // The members of BSG_NETLIST::dump_json_obj, in its order and with its omissions.
+    JSON_STREAM out(os);
+    out.put("{\n  \"m_design_name\": ");
+    out.put_value(JSON(netlist.get_design_name()), 1);
+    const BSG_NETLIST::NODE_MAP& nodes = netlist.get_node_map();
+    if (!nodes.empty()) {
+        out.put(",\n  \"m_nodes\": [\n");
+        // Nodes by descending name, walked forward through a list of them.
+        std::vector<BSG_NODE*> descending(nodes.size());
+        std::size_t at = descending.size();
+        for (const auto& entry : nodes)
+            descending[--at] = entry.second;
+        for (std::size_t i = 0; i < descending.size(); ++i) {
+            json::UnknownElement element;
+            descending[i]->dump_json_obj(element);
+            out.put(i == 0 ? "    " : ",\n    ");
+            out.put_value(element.value(), 2);
+        }
+        out.put("\n  ]");
+    }
+    const BSG_NETLIST::PINS& pins = netlist.get_pins();
+    if (!pins.empty()) {
+        out.put(",\n  \"m_pins\": [\n");
+        for (std::size_t i = 0; i < pins.size(); ++i) {
+            json::UnknownElement element;
+            pins[i]->dump_json_obj(element);
+            out.put(i == 0 ? "    " : ",\n    ");
+            out.put_value(element.value(), 2);
+        }
+        out.put("\n  ]");
+    }
+    if (!netlist.get_properties()->empty()) {
+        json::UnknownElement owner;
+        owner.make_object();
+        netlist.get_properties()->dump_json_obj(owner);
+        out.put(",\n  \"m_properties\": ");
+        out.put_value(owner["m_properties"].value(), 1);
+    }
+    out.put("\n}\n");
+    out.finish();
+}
+
+std::string bsg_write_netlist_json_text(BSG_NETLIST& netlist) {
+    std::ostringstream text;
+    bsg_write_netlist_json(text, netlist);
+    return std::move(text).str();
 }

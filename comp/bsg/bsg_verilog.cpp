@@ -6,26 +6,60 @@ namespace {
 
 const char* const MODULE_TAG = "BSG";
 
-// Text is gathered in a buffer and handed to the stream in pieces of about this size.
-constexpr std::size_t FLUSH_SIZE = 1 << 16;
-
-void flush_if_full(std::string& buffer, std::ostream& os) {
-    if (buffer.size() >= FLUSH_SIZE) {
-        os.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        buffer.clear();
-    }
-}
-
-void flush(std::string& buffer, std::ostream& os) {
-    os.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    buffer.clear();
-}
+// The size of the output's buffer.
+constexpr std::size_t BUFFER_SIZE = 1 << 16;
 
 bool is_white_space(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 } // namespace
+
+// ---- buffered output ----
+
+BSG_VERILOG_OUTPUT::BSG_VERILOG_OUTPUT(std::ostream& os)
+    : m_os(&os), m_data(new char[BUFFER_SIZE]), m_pos(m_data.get()), m_end(m_data.get() + BUFFER_SIZE) {}
+
+BSG_VERILOG_OUTPUT::BSG_VERILOG_OUTPUT(std::string& target)
+    : m_target(&target), m_data(new char[BUFFER_SIZE]), m_pos(m_data.get()), m_end(m_data.get() + BUFFER_SIZE) {}
+
+void BSG_VERILOG_OUTPUT::drain() {
+    const std::size_t size = static_cast<std::size_t>(m_pos - m_data.get());
+    if (size != 0) {
+        if (m_os != nullptr)
+            m_os->write(m_data.get(), static_cast<std::streamsize>(size));
+        else
+            m_target->append(m_data.get(), size);
+    }
+    m_pos = m_data.get();
+}
+
+void BSG_VERILOG_OUTPUT::put_long(std::string_view text) {
+    drain();
+    if (text.size() <= BUFFER_SIZE) {
+        std::memcpy(m_pos, text.data(), text.size());
+        m_pos += text.size();
+    } else if (m_os != nullptr) {
+        m_os->write(text.data(), static_cast<std::streamsize>(text.size()));
+    } else {
+        m_target->append(text.data(), text.size());
+    }
+}
+
+void BSG_VERILOG_OUTPUT::put_int(long long value) {
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                                             : static_cast<unsigned long long>(value);
+    do {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--p = '-';
+    put(std::string_view(p, static_cast<std::size_t>(end - p)));
+}
 
 // ---- comments and indentation ----
 
@@ -66,22 +100,36 @@ void BSG_VERILOG_PORT_CONNECTION::set_bit(std::size_t index, std::string text) {
 }
 
 void BSG_VERILOG_PORT_CONNECTION::append_expression(std::string& out) const {
-    if (m_bits.empty())
+    std::vector<BSG_VERILOG_BIT> bits(m_bits.size());
+    for (std::size_t i = 0; i < m_bits.size(); ++i)
+        bits[i].text = m_bits[i];
+    BSG_VERILOG_OUTPUT output(out);
+    put_expression(output, bits.data(), bits.size());
+}
+
+void BSG_VERILOG_PORT_CONNECTION::put_expression(BSG_VERILOG_OUTPUT& out, const BSG_VERILOG_BIT* bits,
+                                                 std::size_t count) {
+    auto put_bit = [&out](const BSG_VERILOG_BIT& bit) {
+        if (bit.inverted)
+            out.put("! ");
+        out.put(bit.text);
+    };
+    if (count == 0)
         return;
-    if (m_bits.size() == 1) {
-        out += m_bits[0];
+    if (count == 1) {
+        put_bit(bits[0]);
         // A blank after the bit ends an escaped name.
-        if (!m_bits[0].empty())
-            out += ' ';
+        if (!bits[0].text.empty() || bits[0].inverted)
+            out.put(' ');
         return;
     }
-    out += '{';
-    for (std::size_t i = m_bits.size(); i-- > 0;) {
-        out += m_bits[i];
+    out.put('{');
+    for (std::size_t i = count; i-- > 0;) {
+        put_bit(bits[i]);
         if (i != 0)
-            out += " , ";
+            out.put(" , ");
     }
-    out += " }";
+    out.put(" }");
 }
 
 // ---- instances ----
@@ -123,40 +171,68 @@ void BSG_VERILOG_MODULE_INSTANCE::reset() {
     m_defparams.clear();
 }
 
+void BSG_VERILOG_MODULE_INSTANCE::put_start(BSG_VERILOG_OUTPUT& out, std::string_view header,
+                                            std::string_view type, std::string_view name, bool has_connections) {
+    out.put(header);
+    out.put("  ");
+    out.put(type);
+    out.put(' ');
+    out.put(name);
+    out.put(has_connections ? " (\n" : " ();\n");
+}
+
+void BSG_VERILOG_MODULE_INSTANCE::put_connection_start(BSG_VERILOG_OUTPUT& out, std::string_view port_name) {
+    out.put("    .");
+    out.put(port_name);
+    out.put('(');
+}
+
+void BSG_VERILOG_MODULE_INSTANCE::put_connection_end(BSG_VERILOG_OUTPUT& out, bool last) {
+    out.put(last ? ")\n" : "),\n");
+}
+
+void BSG_VERILOG_MODULE_INSTANCE::put_connections_end(BSG_VERILOG_OUTPUT& out, bool has_connections) {
+    if (has_connections)
+        out.put("  );\n");
+}
+
+void BSG_VERILOG_MODULE_INSTANCE::put_defparam(BSG_VERILOG_OUTPUT& out, std::string_view instance_name,
+                                               std::string_view name, std::string_view value) {
+    out.put("  defparam ");
+    out.put(instance_name);
+    out.put(" .");
+    out.put(name);
+    out.put(" = ");
+    out.put(value);
+    out.put(" ;\n");
+}
+
+void BSG_VERILOG_MODULE_INSTANCE::put_end(BSG_VERILOG_OUTPUT& out) {
+    out.put('\n');
+}
+
 void BSG_VERILOG_MODULE_INSTANCE::append_text(std::string& out) const {
     if (m_name.empty())
         ZEN_INTERNAL_ERROR("m_name is not set", MODULE_TAG);
     if (m_type.empty())
         ZEN_INTERNAL_ERROR("m_type is not set", MODULE_TAG);
-    out += m_header;
-    out += "  ";
-    out += m_type;
-    out += ' ';
-    out += m_name;
-    out += ' ';
-    if (m_num_connections == 0) {
-        out += "();\n";
-    } else {
-        out += "(\n";
-        for (std::size_t i = 0; i < m_num_connections; ++i) {
-            out += "    .";
-            out += m_connections[i].m_port_name;
-            out += '(';
-            m_connections[i].append_expression(out);
-            out += i + 1 < m_num_connections ? "),\n" : ")\n";
-        }
-        out += "  );\n";
+    BSG_VERILOG_OUTPUT output(out);
+    const bool has_connections = m_num_connections != 0;
+    put_start(output, m_header, m_type, m_name, has_connections);
+    std::vector<BSG_VERILOG_BIT> bits;
+    for (std::size_t i = 0; i < m_num_connections; ++i) {
+        const BSG_VERILOG_PORT_CONNECTION& connection = m_connections[i];
+        put_connection_start(output, connection.m_port_name);
+        bits.assign(connection.m_bits.size(), BSG_VERILOG_BIT());
+        for (std::size_t b = 0; b < bits.size(); ++b)
+            bits[b].text = connection.m_bits[b];
+        BSG_VERILOG_PORT_CONNECTION::put_expression(output, bits.data(), bits.size());
+        put_connection_end(output, i + 1 == m_num_connections);
     }
-    for (const auto& defparam : m_defparams) {
-        out += "  defparam ";
-        out += m_name;
-        out += " .";
-        out += defparam.first;
-        out += " = ";
-        out += defparam.second;
-        out += " ;\n";
-    }
-    out += '\n';
+    put_connections_end(output, has_connections);
+    for (const auto& defparam : m_defparams)
+        put_defparam(output, m_name, defparam.first, defparam.second);
+    put_end(output);
 }
 
 void BSG_VERILOG_MODULE_INSTANCE::write(std::ostream& os) const {
@@ -176,56 +252,73 @@ void BSG_VERILOG_MODULE::add_instance(const BSG_VERILOG_MODULE_INSTANCE& instanc
     ++m_num_instances;
 }
 
+void BSG_VERILOG_MODULE::put_start(BSG_VERILOG_OUTPUT& out, std::string_view header, std::string_view name,
+                                   const TEXT_PAIRS& port_decls) {
+    out.put(header);
+    out.put("module ");
+    out.put(name);
+    if (port_decls.empty()) {
+        out.put("();\n");
+        return;
+    }
+    out.put("(\n");
+    for (std::size_t i = 0; i < port_decls.size(); ++i) {
+        out.put("    ");
+        out.put(port_decls[i].second);
+        out.put(i + 1 < port_decls.size() ? ",\n" : "\n");
+    }
+    out.put("  );\n");
+    for (const auto& decl : port_decls) {
+        out.put("  ");
+        out.put(decl.first);
+        out.put(' ');
+        out.put(decl.second);
+        out.put(";\n");
+    }
+    out.put('\n');
+}
+
+void BSG_VERILOG_MODULE::put_wire(BSG_VERILOG_OUTPUT& out, std::string_view keyword, std::string_view name) {
+    out.put("  ");
+    out.put(keyword);
+    out.put(' ');
+    out.put(name);
+    out.put(" ;\n");
+}
+
+void BSG_VERILOG_MODULE::put_wires_end(BSG_VERILOG_OUTPUT& out, bool any) {
+    if (any)
+        out.put('\n');
+}
+
+void BSG_VERILOG_MODULE::put_assign(BSG_VERILOG_OUTPUT& out, std::string_view lhs, std::string_view rhs) {
+    out.put("  assign ");
+    out.put(lhs);
+    out.put(" = ");
+    out.put(rhs);
+    out.put(" ;\n");
+}
+
+void BSG_VERILOG_MODULE::put_assigns_end(BSG_VERILOG_OUTPUT& out, bool any) {
+    if (any)
+        out.put('\n');
+}
+
+void BSG_VERILOG_MODULE::put_end(BSG_VERILOG_OUTPUT& out) {
+    out.put("endmodule\n");
+}
+
 void BSG_VERILOG_MODULE::write(std::ostream& os) const {
     if (m_name.empty())
         ZEN_INTERNAL_ERROR("module_name is not set", MODULE_TAG);
-    std::string out;
-    out.reserve(FLUSH_SIZE * 2);
-    out += m_header;
-    out += "module ";
-    out += m_name;
-    if (m_port_decls.empty()) {
-        out += "();\n";
-    } else {
-        out += "(\n";
-        for (std::size_t i = 0; i < m_port_decls.size(); ++i) {
-            out += "    ";
-            out += m_port_decls[i].second;
-            out += i + 1 < m_port_decls.size() ? ",\n" : "\n";
-            flush_if_full(out, os);
-        }
-        out += "  );\n";
-        for (const auto& decl : m_port_decls) {
-            out += "  ";
-            out += decl.first;
-            out += ' ';
-            out += decl.second;
-            out += ";\n";
-            flush_if_full(out, os);
-        }
-        out += '\n';
-    }
-    for (const auto& wire : m_wires) {
-        out += "  ";
-        out += wire.first;
-        out += ' ';
-        out += wire.second;
-        out += " ;\n";
-        flush_if_full(out, os);
-    }
-    if (!m_wires.empty())
-        out += '\n';
-    for (const auto& assign : m_assigns) {
-        out += "  assign ";
-        out += assign.first;
-        out += " = ";
-        out += assign.second;
-        out += " ;\n";
-        flush_if_full(out, os);
-    }
-    if (!m_assigns.empty())
-        out += '\n';
-    flush(out, os);
-    os.write(m_instance_text.data(), static_cast<std::streamsize>(m_instance_text.size()));
-    os << "endmodule\n";
+    BSG_VERILOG_OUTPUT out(os);
+    put_start(out, m_header, m_name, m_port_decls);
+    for (const auto& wire : m_wires)
+        put_wire(out, wire.first, wire.second);
+    put_wires_end(out, !m_wires.empty());
+    for (const auto& assign : m_assigns)
+        put_assign(out, assign.first, assign.second);
+    put_assigns_end(out, !m_assigns.empty());
+    out.put(m_instance_text);
+    put_end(out);
 }

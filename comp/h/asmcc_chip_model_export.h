@@ -20,6 +20,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 class ASMCC_BLOCK_INFO;
 class ASMCC_MODEL_SUNDRA5;
@@ -31,9 +32,50 @@ enum ASMCC_VLV_FF_PLL_TYPE : int {};
 
 class BITSCORE_EXPORT ASMCC_CHIP_MODEL : public ASM_MODEL {
 public:
-    // Device global id -> block index, for one block type.
-    using GID_MAP =
-        std::map<ulong32, ulong32, std::less<ulong32>, MEM_STL_ALLOCATOR<std::pair<const ulong32, ulong32>>>;
+    // Device global id -> block index, for one block type. A die numbers the instances of an element kind
+    // mostly in runs of consecutive gids (the logic array is one run per kind), so the map keeps runs of
+    // consecutive gids with consecutive indexes, sorted by gid: a few words per run, a binary search over
+    // the runs per question, whatever the size of the device.
+    class BITSCORE_EXPORT GID_MAP {
+    public:
+        // Maps gid to index; a gid already mapped takes the new index. A gid past every mapped one costs
+        // nothing; one among them costs a move of the runs after it.
+        void set(ulong32 gid, ulong32 index);
+        // As set() of each entry in turn (of one gid the last entry wins), in n log n time whatever their
+        // order.
+        void set_all(std::vector<std::pair<ulong32, ulong32>> entries);
+        // The index of gid; false when gid is not mapped.
+        bool find(ulong32 gid, ulong32* index) const;
+        bool contains(ulong32 gid) const {
+            ulong32 ignored;
+            return find(gid, &ignored);
+        }
+        // The number of gids mapped.
+        ulong32 size() const { return m_size; }
+        // Calls visit(gid, index) for every gid, in gid order.
+        template <class VISIT>
+        void for_each(VISIT visit) const {
+            for (const RUN& run : m_runs)
+                for (ulong32 i = 0; i < run.length; ++i)
+                    visit(run.gid + i, run.index + i);
+        }
+
+    private:
+        struct RUN {
+            ulong32 gid;
+            ulong32 index;
+            ulong32 length;
+            unsigned long long gid_end() const { return static_cast<unsigned long long>(gid) + length; }
+        };
+        using RUNS = std::vector<RUN, MEM_STL_ALLOCATOR<RUN>>;
+        // The run holding gid, else the first run past it.
+        RUNS::iterator run_at_or_after(ulong32 gid);
+        // Joins the run at `at` to its neighbours where they continue one another.
+        void join_around(RUNS::iterator at);
+
+        RUNS m_runs;
+        ulong32 m_size = 0;
+    };
     using GIDMAP_BLOCK_CACHE =
         std::map<ASMDB_ARCH_GROUP_BLOCK_TYPE, GID_MAP*, std::less<ASMDB_ARCH_GROUP_BLOCK_TYPE>,
                  MEM_STL_ALLOCATOR<std::pair<const ASMDB_ARCH_GROUP_BLOCK_TYPE, GID_MAP*>>>;

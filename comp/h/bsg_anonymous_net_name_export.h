@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class BSG_NET;
 class BSG_NETLIST;
 
 class BLOCKNET_EXPORT BSG_ANONYMOUS_NET_NAME {
@@ -20,6 +21,8 @@ public:
 
     // Makes a net "<prefix><k>" with the next k whose name no net holds, and returns its name.
     std::string get_new_net_name();
+    // The same, returning the net.
+    BSG_NET* get_new_net();
 
     // The names of the nets made, in the order made; an owner that keeps them empties the list.
     std::vector<std::string>& get_created_nets() { return m_created_nets; }

@@ -4,6 +4,7 @@
 
 #include "blocknet_export.h"
 
+#include <ostream>
 #include <string>
 
 class BSG_NETLIST;
@@ -19,6 +20,10 @@ BLOCKNET_EXPORT std::string bsg_read_netlist_json_file(const std::string& path, 
 BLOCKNET_EXPORT std::string bsg_read_netlist_json_text(const std::string& text, const std::string& file_label,
                                                        BSG_NETLIST& netlist);
 
-// The netlist's JSON text. A name that is not valid UTF-8 cannot be written as JSON: json::Exception with
-// the fault.
+// Writes the netlist's JSON text to the stream as it is made, holding no more than one node's part of it
+// at a time. A name that is not valid UTF-8 cannot be written as JSON: json::Exception with the fault
+// (the stream may have taken part of the text by then).
+BLOCKNET_EXPORT void bsg_write_netlist_json(std::ostream& os, BSG_NETLIST& netlist);
+
+// The netlist's JSON text in memory, as bsg_write_netlist_json writes it.
 BLOCKNET_EXPORT std::string bsg_write_netlist_json_text(BSG_NETLIST& netlist);

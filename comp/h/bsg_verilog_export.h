@@ -6,10 +6,60 @@
 #include "blocknet_export.h"
 
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+// Text written in blocks: pieces are copied into a buffer of its own, which goes to the stream (or is
+// appended to the string) whenever it is full and at flush(). Nothing reaches the target before that.
+class BLOCKNET_EXPORT BSG_VERILOG_OUTPUT {
+public:
+    explicit BSG_VERILOG_OUTPUT(std::ostream& os);
+    explicit BSG_VERILOG_OUTPUT(std::string& target);
+    BSG_VERILOG_OUTPUT(const BSG_VERILOG_OUTPUT&) = delete;
+    BSG_VERILOG_OUTPUT& operator=(const BSG_VERILOG_OUTPUT&) = delete;
+    // What is still buffered is handed over.
+    ~BSG_VERILOG_OUTPUT() { flush(); }
+
+    void put(std::string_view text) {
+        if (text.size() <= static_cast<std::size_t>(m_end - m_pos)) {
+            // An empty view may have no data at all.
+            if (!text.empty())
+                std::memcpy(m_pos, text.data(), text.size());
+            m_pos += text.size();
+        } else {
+            put_long(text);
+        }
+    }
+    void put(char c) {
+        if (m_pos == m_end)
+            drain();
+        *m_pos++ = c;
+    }
+    // The number in decimal.
+    void put_int(long long value);
+    void flush() { drain(); }
+
+private:
+    void drain();
+    void put_long(std::string_view text);
+
+    std::ostream* m_os = nullptr;
+    std::string* m_target = nullptr;
+    std::unique_ptr<char[]> m_data;
+    char* m_pos;
+    char* m_end;
+};
+
+// One bit of a connection as the writer gives it: a text, written behind "! " when inverted.
+struct BSG_VERILOG_BIT {
+    std::string_view text;
+    bool inverted = false;
+};
 
 // One port of an instance: the texts of its bits by position (0 the least significant); a slot that was
 // never set holds "".
@@ -25,6 +75,8 @@ public:
     // The connection expression: "" without bits; one bit followed by a blank when it is not empty;
     // "{" bits from the highest down to 0 separated by " , " " }" for two or more.
     void append_expression(std::string& out) const;
+    // The same expression of bits given as BSG_VERILOG_BITs (an inverted empty bit counts as set).
+    static void put_expression(BSG_VERILOG_OUTPUT& out, const BSG_VERILOG_BIT* bits, std::size_t count);
 
 private:
     friend class BSG_VERILOG_MODULE_INSTANCE;
@@ -67,6 +119,19 @@ public:
     void write(std::ostream& os) const;
     // The same text, appended to out.
     void append_text(std::string& out) const;
+
+    // The instance's layout in parts, for a writer that prints instances without this model: the
+    // header, "  <type> <name> (" and what ends that line; then per connection put_connection_start, its
+    // expression and put_connection_end; then put_end with the defparams ((name, value) pairs).
+    static void put_start(BSG_VERILOG_OUTPUT& out, std::string_view header, std::string_view type,
+                          std::string_view name, bool has_connections);
+    static void put_connection_start(BSG_VERILOG_OUTPUT& out, std::string_view port_name);
+    static void put_connection_end(BSG_VERILOG_OUTPUT& out, bool last);
+    static void put_defparam(BSG_VERILOG_OUTPUT& out, std::string_view instance_name, std::string_view name,
+                             std::string_view value);
+    // "  );" when the instance has connections; the defparams follow, then put_end.
+    static void put_connections_end(BSG_VERILOG_OUTPUT& out, bool has_connections);
+    static void put_end(BSG_VERILOG_OUTPUT& out);
 
 private:
     std::string m_header;
@@ -118,6 +183,17 @@ public:
     // Prints the module; internal error "module_name is not set" when it has no name (nothing is
     // printed then).
     void write(std::ostream& os) const;
+
+    // The module's layout in parts, for a writer that streams its module: put_start (the header, the
+    // port list and declarations), put_wire per wire, put_wires_end, put_assign per assignment,
+    // put_assigns_end, the instances, put_end.
+    static void put_start(BSG_VERILOG_OUTPUT& out, std::string_view header, std::string_view name,
+                          const TEXT_PAIRS& port_decls);
+    static void put_wire(BSG_VERILOG_OUTPUT& out, std::string_view keyword, std::string_view name);
+    static void put_wires_end(BSG_VERILOG_OUTPUT& out, bool any);
+    static void put_assign(BSG_VERILOG_OUTPUT& out, std::string_view lhs, std::string_view rhs);
+    static void put_assigns_end(BSG_VERILOG_OUTPUT& out, bool any);
+    static void put_end(BSG_VERILOG_OUTPUT& out);
 
 private:
     std::string m_name;

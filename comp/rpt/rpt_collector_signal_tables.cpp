@@ -689,9 +689,57 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_control_signal_table() {
     const bool pterm_family = m_base_device_family == 37;
     std::map<CDB_ATOM_OTERM*, std::list<std::string>> pterm_usages;
     std::string text;
-    for (CDB_ATOM_NODE* atom : atoms) {
+    // An output makes a row only through a destination that is not a clock buffer's own clock and that
+    // has a control usage, enables a latch or takes a global line. Without router-created wires (and
+    // product terms) the destinations are an output's fan-out alone; looking at them output by output
+    // visits them at random, so for a batch of atoms they are first looked at in the order of their
+    // input terms' addresses (near that of their atoms), and the outputs none of whose destinations
+    // could make a row are passed over.
+    const bool by_destination = !pterm_family && !CDB_ATOM_NODE::router_created_wires_exist();
+    auto may_make_row = [this](CDB_ATOM_ITERM* iterm) {
+        if (is_plain_clkbuf_inclk(iterm))
+            return false;
+        const bool driven = cdb_is_connected(iterm) && !iterm->is_vcc_or_gnd();
+        return (!m_routing_netlist_empty && driven && iterm->is_global()) ||
+               rpt_get_iterm_usage_string(iterm) != RDB_NONE || (driven && rpt_is_latch_enable_input(iterm));
+    };
+    struct DESTINATION {
+        CDB_ATOM_ITERM* iterm;
+        std::size_t output;
+    };
+    constexpr std::size_t BATCH_ATOMS = std::size_t(1) << 17;
+    std::vector<DESTINATION> destinations;
+    std::vector<char> output_may_make_row;
+    // Fills output_may_make_row for the outputs of atoms [first, last), numbered atom by atom.
+    auto look_at_destinations = [&](std::size_t first, std::size_t last) {
+        output_may_make_row.clear();
+        for (std::size_t a = first; a < last; ++a) {
+            if (atoms[a] == nullptr)
+                continue;
+            for (auto it = atoms[a]->begin_oterm(); it != atoms[a]->end_oterm(); ++it) {
+                for (CDB_ATOM_ITERM* iterm : (*it)->get_fanout())
+                    destinations.push_back(DESTINATION{iterm, output_may_make_row.size()});
+                output_may_make_row.push_back(0);
+            }
+        }
+        std::sort(destinations.begin(), destinations.end(),
+                  [](const DESTINATION& a, const DESTINATION& b) { return a.iterm < b.iterm; });
+        for (const DESTINATION& destination : destinations)
+            if (!output_may_make_row[destination.output] && may_make_row(destination.iterm))
+                output_may_make_row[destination.output] = 1;
+        destinations.clear();
+    };
+    std::size_t output = 0;
+    for (std::size_t a = 0; a < atoms.size(); ++a) {
+        if (by_destination && a % BATCH_ATOMS == 0) {
+            look_at_destinations(a, std::min(atoms.size(), a + BATCH_ATOMS));
+            output = 0;
+        }
+        CDB_ATOM_NODE* atom = atoms[a];
         if (atom == nullptr)
             continue;
+        const std::size_t first_output = output;
+        output += static_cast<std::size_t>(atom->end_oterm() - atom->begin_oterm());
         const bool row_source = is_clkbuf_without_clkselect(atom);
         CLKBUF_SOURCE clkbuf_source;
         if (row_source)
@@ -702,6 +750,8 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_control_signal_table() {
         for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it) {
             CDB_ATOM_OTERM* oterm = *it;
             if (!oterm->has_fanout())
+                continue;
+            if (by_destination && !output_may_make_row[first_output + (it - atom->begin_oterm())])
                 continue;
             const bool clock_out = row_source && oterm->is_used_as(OUT(CLKBUF_CLK_OUT));
             if (columns.clkbuf &&
@@ -755,6 +805,7 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_control_signal_table() {
             row.commit(table_object.get());
         }
     }
+    std::vector<DESTINATION>().swap(destinations);
 
     // Product-term controls: one row per source atom.
     for (const auto& [tmp_oterm, words] : pterm_usages) {
@@ -936,30 +987,79 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_fanout_table() {
     const std::size_t kept_small = s_max_rows > 0 ? static_cast<std::size_t>(s_max_rows) : 0;
     std::vector<ENTRY> entries, small;
     unsigned order = 0;
+    auto take = [&](const CDB_ATOM_OTERM* oterm, int count, bool global_mark) {
+        if (global_mark || count <= 0)
+            return;
+        const ENTRY entry{count, order++, oterm->get_instance_name()};
+        if (count >= s_min_fanouts) {
+            entries.push_back(entry);
+        } else if (small.size() < kept_small) {
+            small.push_back(entry);
+            std::push_heap(small.begin(), small.end(), std::greater<ENTRY>());
+        } else if (kept_small > 0 && entry > small.front()) {
+            std::pop_heap(small.begin(), small.end(), std::greater<ENTRY>());
+            small.back() = entry;
+            std::push_heap(small.begin(), small.end(), std::greater<ENTRY>());
+        }
+    };
+    // Without router-created wires an output's count is its own fan-out's, in any order. Output by output,
+    // the destinations are visited at random; so the fan-outs of a batch of outputs are gathered, looked
+    // at in the order of their input terms' addresses (near that of their atoms) and counted back to
+    // their outputs, which are then taken in their own order.
+    struct DESTINATION {
+        const CDB_ATOM_ITERM* iterm;
+        std::size_t output;
+    };
+    struct COUNTED {
+        const CDB_ATOM_OTERM* oterm;
+        int count;
+        bool global_mark;
+    };
+    constexpr std::size_t BATCH = std::size_t(1) << 19;
+    std::vector<DESTINATION> destinations;
+    std::vector<COUNTED> outputs;
+    auto count_batch = [&]() {
+        std::sort(destinations.begin(), destinations.end(),
+                  [](const DESTINATION& a, const DESTINATION& b) { return a.iterm < b.iterm; });
+        for (const DESTINATION& destination : destinations) {
+            const CDB_ATOM_ITERM* iterm = destination.iterm;
+            const CDB_ATOM_NODE* dst_node = iterm->get_my_node();
+            RPT_CHECK(dst_node != 0);
+            if (counts_as_non_global_fanout(iterm, dst_node, false)) {
+                COUNTED& output = outputs[destination.output];
+                ++output.count;
+                if (iterm->is_global())
+                    output.global_mark = true;
+            }
+        }
+        for (const COUNTED& output : outputs)
+            take(output.oterm, output.count, output.global_mark);
+        destinations.clear();
+        outputs.clear();
+    };
+    const bool by_destination = !CDB_ATOM_NODE::router_created_wires_exist();
     if (m_atom_netlist != nullptr) {
         for (const CDB_ATOM_NODE* atom : m_atom_netlist->get_node_list()) {
             RPT_CHECK(atom != NULL);
             if (CUT_LCELL_UTIL::atom_is_router_created_wire(atom))
                 continue;
             for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it) {
+                if (by_destination) {
+                    for (const CDB_ATOM_ITERM* iterm : (*it)->get_fanout())
+                        destinations.push_back(DESTINATION{iterm, outputs.size()});
+                    outputs.push_back(COUNTED{*it, 0, false});
+                    if (destinations.size() >= BATCH || outputs.size() >= BATCH)
+                        count_batch();
+                    continue;
+                }
                 bool global_mark = false;
                 const int count = rpt_count_non_global_fanout(*it, &global_mark);
-                if (global_mark || count <= 0)
-                    continue;
-                const ENTRY entry{count, order++, (*it)->get_instance_name()};
-                if (count >= s_min_fanouts) {
-                    entries.push_back(entry);
-                } else if (small.size() < kept_small) {
-                    small.push_back(entry);
-                    std::push_heap(small.begin(), small.end(), std::greater<ENTRY>());
-                } else if (kept_small > 0 && entry > small.front()) {
-                    std::pop_heap(small.begin(), small.end(), std::greater<ENTRY>());
-                    small.back() = entry;
-                    std::push_heap(small.begin(), small.end(), std::greater<ENTRY>());
-                }
+                take(*it, count, global_mark);
             }
         }
+        count_batch();
     }
+    std::vector<DESTINATION>().swap(destinations);
     entries.insert(entries.end(), small.begin(), small.end());
     std::vector<ENTRY>().swap(small);
     std::sort(entries.begin(), entries.end(), std::greater<ENTRY>());

@@ -242,18 +242,16 @@ bool cmp_read_fit_stamp(const std::string& fitted_project_file, CMP_FIT_STAMP* s
     return true;
 }
 
-std::string cmp_check_fit_stamp(const std::string& project_folder, const std::string& part) {
-    const std::string base = project_folder.empty() ? std::string(".") : project_folder;
-    const std::string fitted = cmp_fitted_project_folder(base) + "/" + CMP_PROJECT_FILE_NAME;
+namespace {
+
+// The check of a fitted project's head (its revision, chip name and stamp, or none) against the project
+// folder's files.
+std::string check_fitted_head(const std::string& base, const std::string& part, const std::string& revision,
+                              const std::string& chip, const CMP_FIT_STAMP* stamp) {
     const std::string source = base + "/" + CMP_PROJECT_FILE_NAME;
-    HEAD_READER fit;
     std::string error;
-    if (!read_head(fitted, &fit, &error))
-        return error;
-    if (fit.bad_stamp)
-        return fitted + BAD_STAMP_TEXT;
     const bool has_source = FIO_FILE_SYSTEM::exists(source);
-    if (!fit.has_stamp && !has_source)
+    if (stamp == nullptr && !has_source)
         return std::string(); // a fitted project on its own
     if (!has_source)
         return CMP_FIT_STALE_TEXT;
@@ -262,18 +260,39 @@ std::string cmp_check_fit_stamp(const std::string& project_folder, const std::st
     now.want_stamp = false;
     if (!read_head(source, &now, &error))
         return error;
-    const std::string fit_revision = fit.has_stamp ? fit.stamp.revision : fit.revision;
-    const std::string fit_chip = fit.has_stamp ? fit.stamp.chip : fit.chip;
-    if (fit_revision != now.revision || fit_chip != now.chip || fit.revision != fit_revision)
+    const std::string& fit_revision = stamp != nullptr ? stamp->revision : revision;
+    const std::string& fit_chip = stamp != nullptr ? stamp->chip : chip;
+    if (fit_revision != now.revision || fit_chip != now.chip || revision != fit_revision)
         return CMP_FIT_FOREIGN_TEXT;
-    if (!fit.has_stamp)
+    if (stamp == nullptr)
         return CMP_FIT_STALE_TEXT; // saved before fits were stamped: nothing says what it was fitted from
     std::string project_hash;
     std::string settings_hash;
     if (!cmp_source_hashes(base, &project_hash, &settings_hash, &error))
         return error;
-    if (project_hash != fit.stamp.project_hash || settings_hash != fit.stamp.settings_hash ||
-        (!part.empty() && fit.stamp.part != part))
+    if (project_hash != stamp->project_hash || settings_hash != stamp->settings_hash ||
+        (!part.empty() && stamp->part != part))
         return CMP_FIT_STALE_TEXT;
     return std::string();
+}
+
+} // namespace
+
+std::string cmp_check_fit_stamp(const std::string& project_folder, const std::string& part) {
+    const std::string base = project_folder.empty() ? std::string(".") : project_folder;
+    const std::string fitted = cmp_fitted_project_folder(base) + "/" + CMP_PROJECT_FILE_NAME;
+    HEAD_READER fit;
+    std::string error;
+    if (!read_head(fitted, &fit, &error))
+        return error;
+    if (fit.bad_stamp)
+        return fitted + BAD_STAMP_TEXT;
+    return check_fitted_head(base, part, fit.revision, fit.chip, fit.has_stamp ? &fit.stamp : nullptr);
+}
+
+std::string cmp_check_fit_stamp(const std::string& project_folder, const std::string& part,
+                                const CMP_PROJECT& fitted) {
+    const std::string base = project_folder.empty() ? std::string(".") : project_folder;
+    return check_fitted_head(base, part, fitted.get_revision_name(), fitted.get_chip_name(),
+                             fitted.get_fit_stamp());
 }

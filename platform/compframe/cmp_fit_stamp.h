@@ -60,3 +60,10 @@ PLATFORM_EXPORT bool cmp_read_fit_stamp(const std::string& fitted_project_file, 
 // fitted project names) is stale too.
 PLATFORM_EXPORT std::string cmp_check_fit_stamp(const std::string& project_folder,
                                                 const std::string& part = std::string());
+
+class CMP_PROJECT;
+
+// The same for the fitted project of the folder once opened (cmp_open_project of <project_folder>/db):
+// its revision, chip name and stamp as the loader read them, so the fitted file is not read again.
+PLATFORM_EXPORT std::string cmp_check_fit_stamp(const std::string& project_folder, const std::string& part,
+                                                const CMP_PROJECT& fitted);

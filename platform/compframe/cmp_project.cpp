@@ -12,6 +12,7 @@
 #include "chipentry/cdb_chip_db_entry.h"
 #include "chipentry/cdb_cmp_entry.h"
 #include "compframe/cmp_batch_queue.h"
+#include "compframe/cmp_fit_stamp.h"
 #include "compframe/cmp_names.h"
 #include "compframe/cmp_pin_pads.h"
 #include "compframe/cmp_project_stream.h"
@@ -39,12 +40,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -485,14 +490,18 @@ struct RE_NODE_SPEC {
     unsigned atom = 0;
 };
 
+// 20 bytes a link (a design has more links than atoms): node positions up to 0x7FFFFFFF, ports up to
+// their largest types, the input place up to 0xFFFF, as read.
 struct RE_LINK_SPEC {
-    std::size_t from;
-    int out_port;
-    int out_index = -1; // the output's bus index; -1: the node's first output of the port
-    std::size_t to;
-    unsigned place;
-    int in_port;
+    std::uint32_t from;
+    std::uint32_t to;
+    std::int32_t out_index = -1; // the output's bus index; -1: the node's first output of the port
+    std::uint16_t out_port;
+    std::uint16_t in_port;
+    std::uint16_t place;
 };
+static_assert(DB_MAX_OUTPUT_PORT_TYPE <= 0xFFFF && DB_MAX_INPUT_PORT_TYPE <= 0xFFFF,
+              "a routing link's ports fit its 16-bit fields");
 
 // A hard block's configuration ("hard_blocks" in the file): its atoms, the enum and bit-vector settings
 // of its block-configuration atom, and its ports as (physical, logical, position).
@@ -524,6 +533,7 @@ struct PROJECT_SPEC {
     std::vector<RE_NODE_SPEC> re_nodes;
     std::vector<RE_LINK_SPEC> re_links;
     std::string top_entity;
+    std::optional<CMP_FIT_STAMP> fit_stamp; // a fitted project's "fit_stamp"
 
     // Read from the event stream: the atom netlist built while reading (its atoms, pins, locations,
     // bits and connections; instance names come at install), the id after the largest, and what is
@@ -543,17 +553,23 @@ struct PROJECT_SPEC {
 // ---------------------------------------------------------------------------------------------------
 // Readers of the parts of the file.
 
+// The term at entries first to first + 2 of the array: atom id, port and index.
+template <typename V> TERM_REF read_term_at(const V& value, std::size_t first, const PLACE& place, bool input) {
+    TERM_REF term;
+    term.atom = static_cast<unsigned>(get_integer(value[first], element(place, first), 0, ALL_ONES - 1));
+    term.port = static_cast<int>(get_named(value[first + 1], element(place, first + 1),
+                                           input ? CMP_NAME_KIND::INPUT_PORT : CMP_NAME_KIND::OUTPUT_PORT, 0,
+                                           input ? DB_MAX_INPUT_PORT_TYPE - 1 : DB_MAX_OUTPUT_PORT_TYPE - 1));
+    term.index =
+        static_cast<unsigned short>(get_integer(value[first + 2], element(place, first + 2), 0, 65535));
+    return term;
+}
+
 template <typename V> TERM_REF read_term(const V& value, const PLACE& place, bool input) {
     expect_array(value, place);
     if (value.size() != 3)
         fault(place, "expected [atom id, port, index], found " + std::to_string(value.size()) + " entries");
-    TERM_REF term;
-    term.atom = static_cast<unsigned>(get_integer(value[0], element(place, 0), 0, ALL_ONES - 1));
-    term.port = static_cast<int>(get_named(value[1], element(place, 1),
-                                           input ? CMP_NAME_KIND::INPUT_PORT : CMP_NAME_KIND::OUTPUT_PORT, 0,
-                                           input ? DB_MAX_INPUT_PORT_TYPE - 1 : DB_MAX_OUTPUT_PORT_TYPE - 1));
-    term.index = static_cast<unsigned short>(get_integer(value[2], element(place, 2), 0, 65535));
-    return term;
+    return read_term_at(value, 0, place, input);
 }
 
 HDB_OPTION_KIND read_option_kind(const JSON& value, const PLACE& place) {
@@ -1033,6 +1049,53 @@ template <typename R> CONNECTION_SPEC read_connection(const R& value, const PLAC
     return connection;
 }
 
+// The rows of the compact form (a saved fitted project), one array each: a connection [from atom, port,
+// index, to atom, port, index] (a driven input without further keys), a routing node [type, gid] or [type,
+// gid, atom], a routing link [from node, output port, to node, input place, input port], with the
+// output's bus index after its port where the object form names one.
+template <typename V> CONNECTION_SPEC read_connection_row(const V& row, const PLACE& place) {
+    if (row.size() != 6)
+        fault(place, "expected [from atom, port, index, to atom, port, index], found " +
+                         std::to_string(row.size()) + " entries");
+    CONNECTION_SPEC connection;
+    connection.has_source = true;
+    connection.from = read_term_at(row, 0, place, false);
+    connection.to = read_term_at(row, 3, place, true);
+    return connection;
+}
+
+template <typename V> RE_NODE_SPEC read_re_node_row(const V& row, const PLACE& place) {
+    if (row.size() != 2 && row.size() != 3)
+        fault(place, "expected [type, gid] or [type, gid, atom], found " + std::to_string(row.size()) + " entries");
+    RE_NODE_SPEC node;
+    node.type = static_cast<int>(get_integer(row[0], element(place, 0), 0, 0x7FFFFFFF));
+    node.gid = static_cast<ulong32>(get_integer(row[1], element(place, 1), 0, ALL_ONES));
+    if (row.size() == 3) {
+        node.has_atom = true;
+        node.atom = static_cast<unsigned>(get_integer(row[2], element(place, 2), 0, ALL_ONES - 1));
+    }
+    return node;
+}
+
+template <typename V> RE_LINK_SPEC read_re_link_row(const V& row, const PLACE& place) {
+    if (row.size() != 5 && row.size() != 6)
+        fault(place, "expected [from node, output port, to node, input place, input port] or [from node, "
+                     "output port, index, to node, input place, input port], found " +
+                         std::to_string(row.size()) + " entries");
+    RE_LINK_SPEC link;
+    link.from = static_cast<std::uint32_t>(get_integer(row[0], element(place, 0), 0, 0x7FFFFFFF));
+    link.out_port = static_cast<std::uint16_t>(
+        get_named(row[1], element(place, 1), CMP_NAME_KIND::OUTPUT_PORT, 0, DB_MAX_OUTPUT_PORT_TYPE));
+    std::size_t to = 2;
+    if (row.size() == 6)
+        link.out_index = static_cast<std::int32_t>(get_integer(row[to++], element(place, 2), 0, 65535));
+    link.to = static_cast<std::uint32_t>(get_integer(row[to], element(place, to), 0, 0x7FFFFFFF));
+    link.place = static_cast<std::uint16_t>(get_integer(row[to + 1], element(place, to + 1), 0, 0xFFFF));
+    link.in_port = static_cast<std::uint16_t>(
+        get_named(row[to + 2], element(place, to + 2), CMP_NAME_KIND::INPUT_PORT, 0, DB_MAX_INPUT_PORT_TYPE));
+    return link;
+}
+
 template <typename R> RE_NODE_SPEC read_re_node(const R& value, const PLACE& place) {
     expect_object(value, place);
     check_keys(value, place, {"type", "gid", "atom"});
@@ -1056,18 +1119,18 @@ template <typename R> RE_LINK_SPEC read_re_link(const R& value, const PLACE& pla
     const auto& from = expect_array(require_key(value, "from", place), fat);
     if (from.size() != 2 && from.size() != 3)
         fault(fat, "expected [node, output port] or [node, output port, index]");
-    link.from = static_cast<std::size_t>(get_integer(from[0], element(fat, 0), 0, 0x7FFFFFFF));
-    link.out_port = static_cast<int>(
+    link.from = static_cast<std::uint32_t>(get_integer(from[0], element(fat, 0), 0, 0x7FFFFFFF));
+    link.out_port = static_cast<std::uint16_t>(
         get_named(from[1], element(fat, 1), CMP_NAME_KIND::OUTPUT_PORT, 0, DB_MAX_OUTPUT_PORT_TYPE));
     if (from.size() == 3)
-        link.out_index = static_cast<int>(get_integer(from[2], element(fat, 2), 0, 65535));
+        link.out_index = static_cast<std::int32_t>(get_integer(from[2], element(fat, 2), 0, 65535));
     PLACE tat = member(place, "to");
     const auto& to = expect_array(require_key(value, "to", place), tat);
     if (to.size() != 3)
         fault(tat, "expected [node, input place, input port]");
-    link.to = static_cast<std::size_t>(get_integer(to[0], element(tat, 0), 0, 0x7FFFFFFF));
-    link.place = static_cast<unsigned>(get_integer(to[1], element(tat, 1), 0, 0xFFFF));
-    link.in_port = static_cast<int>(
+    link.to = static_cast<std::uint32_t>(get_integer(to[0], element(tat, 0), 0, 0x7FFFFFFF));
+    link.place = static_cast<std::uint16_t>(get_integer(to[1], element(tat, 1), 0, 0xFFFF));
+    link.in_port = static_cast<std::uint16_t>(
         get_named(to[2], element(tat, 2), CMP_NAME_KIND::INPUT_PORT, 0, DB_MAX_INPUT_PORT_TYPE));
     return link;
 }
@@ -1106,21 +1169,25 @@ private:
                 return true;
             }
             if (key == "connections") {
-                m_spec.connections.push_back(
-                    read_connection(value, element("connections", m_spec.connections.size())));
+                const PLACE array("connections"); // the parent outlives the place below it
+                const PLACE at = element(array, m_spec.connections.size());
+                m_spec.connections.push_back(value.is_array() ? read_connection_row(value, at)
+                                                              : read_connection(value, at));
                 return true;
             }
         }
         if (depth == 3 && m_path.key_at(1) == "routing" && !m_path.is_array_at(1) && m_path.is_array_at(2)) {
             const std::string_view key = m_path.key_at(2);
             if (key == "nodes") {
-                m_spec.re_nodes.push_back(
-                    read_re_node(value, element("routing.nodes", m_spec.re_nodes.size())));
+                const PLACE array("routing.nodes"); // the parent outlives the place below it
+                const PLACE at = element(array, m_spec.re_nodes.size());
+                m_spec.re_nodes.push_back(value.is_array() ? read_re_node_row(value, at) : read_re_node(value, at));
                 return true;
             }
             if (key == "links") {
-                m_spec.re_links.push_back(
-                    read_re_link(value, element("routing.links", m_spec.re_links.size())));
+                const PLACE array("routing.links"); // the parent outlives the place below it
+                const PLACE at = element(array, m_spec.re_links.size());
+                m_spec.re_links.push_back(value.is_array() ? read_re_link_row(value, at) : read_re_link(value, at));
                 return true;
             }
         }
@@ -1272,7 +1339,23 @@ void check_references(PROJECT_SPEC& spec) {
 // The references checked last: routing nodes to atoms and links to nodes, instances to the top entity,
 // the family option to the chip's family. atom_exists faults for an id that names no atom.
 void check_tail(const PROJECT_SPEC& spec, const std::function<void(unsigned, const PLACE&)>& atom_exists) {
+    // The atoms routed so far: a bit per id where the ids are about as many as the nodes (a design's
+    // are), else a set.
+    unsigned largest_id = 0;
+    for (const RE_NODE_SPEC& node : spec.re_nodes)
+        if (node.has_atom)
+            largest_id = std::max(largest_id, node.atom);
+    const bool by_bit = largest_id < 4 * spec.re_nodes.size() + 4096;
+    std::vector<bool> routed_bits(by_bit ? std::size_t(largest_id) + 1 : 0);
     std::unordered_set<unsigned> routed;
+    auto first_routing = [&](unsigned atom) {
+        if (!by_bit)
+            return routed.insert(atom).second;
+        if (routed_bits[atom])
+            return false;
+        routed_bits[atom] = true;
+        return true;
+    };
     const PLACE nodes_place = "routing.nodes";
     for (std::size_t i = 0; i < spec.re_nodes.size(); ++i) {
         const RE_NODE_SPEC& node = spec.re_nodes[i];
@@ -1281,7 +1364,7 @@ void check_tail(const PROJECT_SPEC& spec, const std::function<void(unsigned, con
         PLACE node_place = element(nodes_place, i);
         PLACE at = member(node_place, "atom");
         atom_exists(node.atom, at);
-        if (!routed.insert(node.atom).second)
+        if (!first_routing(node.atom))
             fault(at, "atom " + std::to_string(node.atom) + " already has a routing node");
     }
     const PLACE links_place = "routing.links";
@@ -1560,8 +1643,13 @@ void read_head(const JSON& root, PROJECT_SPEC& spec) {
         const PLACE stamp_place = "fit_stamp";
         expect_object(*stamp, stamp_place);
         check_keys(*stamp, stamp_place, {"revision", "chip", "part", "project", "settings"});
+        CMP_FIT_STAMP read;
+        std::string* texts[] = {&read.revision, &read.chip, &read.part, &read.project_hash,
+                                &read.settings_hash};
+        std::size_t n = 0;
         for (const char* key : {"revision", "chip", "part", "project", "settings"})
-            get_string(require_key(*stamp, key, stamp_place), member(stamp_place, key));
+            *texts[n++] = get_string(require_key(*stamp, key, stamp_place), member(stamp_place, key));
+        spec.fit_stamp = std::move(read);
     }
 
     if (!root.contains("chip"))
@@ -2064,6 +2152,7 @@ private:
         SKIP,        // a value known by its kind only
         NOT_ELEMENT, // an array where an element object belongs: a fault once it is read
         ITEMS,       // an array whose elements a slot collects
+        ROW,         // an element of connections, routing nodes or links in the compact form: as ITEMS
         ATOMS,       // "atoms"
         ATOM,        // an element of it
         CONNECTIONS, // "connections"
@@ -2116,6 +2205,7 @@ private:
         case CTX::NOT_ELEMENT:
             return &m_junk;
         case CTX::ITEMS:
+        case CTX::ROW:
             return &m_items->add_item();
         case CTX::ATOM:
             if (m_key_index == ATOM_SETTINGS_KEY || m_key_index == ATOM_RAM_KEY)
@@ -2222,16 +2312,17 @@ private:
         case CTX::NOT_ELEMENT:
             return push(CTX::SKIP);
         case CTX::ITEMS:
+        case CTX::ROW:
             m_items->add_item().set_container(is_array ? JSON::value_t::array : JSON::value_t::object);
             return push(CTX::SKIP);
         case CTX::ATOMS:
-            return start_element(is_array, m_atom, CTX::ATOM);
+            return start_element(is_array, m_atom, CTX::ATOM, false);
         case CTX::CONNECTIONS:
-            return start_element(is_array, m_connection, CTX::CONNECTION);
+            return start_element(is_array, m_connection, CTX::CONNECTION, true);
         case CTX::RE_NODES:
-            return start_element(is_array, m_re_node, CTX::RE_NODE);
+            return start_element(is_array, m_re_node, CTX::RE_NODE, true);
         case CTX::RE_LINKS:
-            return start_element(is_array, m_re_link, CTX::RE_LINK);
+            return start_element(is_array, m_re_link, CTX::RE_LINK, true);
         case CTX::ATOM:
             if (m_key_index == ATOM_SETTINGS_KEY || m_key_index == ATOM_RAM_KEY) {
                 JSON& tree = m_key_index == ATOM_SETTINGS_KEY ? m_atom.settings : m_atom.ram;
@@ -2249,8 +2340,14 @@ private:
         }
     }
 
-    // An element of a streamed array starts: an object is a record, anything else a fault at its end.
-    template <std::size_t N> void start_element(bool is_array, RECORD<N>& record, CTX context) {
+    // An element of a streamed array starts: an object is a record, an array a row where the array has
+    // rows, anything else a fault at its end.
+    template <std::size_t N> void start_element(bool is_array, RECORD<N>& record, CTX context, bool rows) {
+        if (is_array && rows) {
+            m_row.set_container(JSON::value_t::array);
+            m_items = &m_row;
+            return push(CTX::ROW);
+        }
         if (is_array)
             return push(CTX::NOT_ELEMENT);
         record.clear();
@@ -2297,6 +2394,23 @@ private:
         case CTX::ATOM:
             check_element_keys("atoms", m_atoms_read);
             add_atom();
+            break;
+        case CTX::ROW:
+            switch (context()) {
+            case CTX::CONNECTIONS:
+                m_sink.connection(read_connection_row(m_row, element("connections", m_connections_read)),
+                                  m_connections_read, !m_atoms_done);
+                ++m_connections_read;
+                break;
+            case CTX::RE_NODES:
+                m_spec.re_nodes.push_back(
+                    read_re_node_row(m_row, element("routing.nodes", m_spec.re_nodes.size())));
+                break;
+            default:
+                m_spec.re_links.push_back(
+                    read_re_link_row(m_row, element("routing.links", m_spec.re_links.size())));
+                break;
+            }
             break;
         case CTX::CONNECTION: {
             check_element_keys("connections", m_connections_read);
@@ -2345,6 +2459,7 @@ private:
     std::string m_unknown_key;   // of the element being read
     bool m_has_unknown_key = false;
     SLOT m_junk;
+    SLOT m_row; // the row being read
 
     ATOM_RECORD m_atom;
     ATOM_SPEC m_spec_atom;
@@ -2437,11 +2552,15 @@ private:
 
 enum class STAGED_READ { READ, NOT_JSON, NO_THREAD };
 
+// Told how far the staged parse has read the text; may be empty.
+using TEXT_PASSED = std::function<void(std::size_t)>;
+
 // Reads the text on two threads of its own beside the caller's: one parses, one reads the atoms and
 // connections (and the rest of the file) from its events, and the caller's builds the netlist from them
 // meanwhile. A fault of the text or an exception of either thread comes through once the builder has
 // taken every record before it.
-STAGED_READ read_staged(std::string_view text, const CMP_LOAD_STAGES& stages, PROJECT_SPEC& spec) {
+STAGED_READ read_staged(std::string_view text, const CMP_LOAD_STAGES& stages, const TEXT_PASSED& passed,
+                        PROJECT_SPEC& spec) {
     // The name tables load on first use: here, before the reading thread looks names up in them.
     int ignored = 0;
     cmp_find_named_number(CMP_NAME_KIND::SETTING, std::string(), &ignored, CGA_KIND_ENUM);
@@ -2455,7 +2574,7 @@ STAGED_READ read_staged(std::string_view text, const CMP_LOAD_STAGES& stages, PR
         try {
             reading = std::thread([&] {
                 try {
-                    sink.finish(cmp_parse_json_pipelined(text, reader, stages.event_batch));
+                    sink.finish(cmp_parse_json_pipelined(text, reader, stages.event_batch, passed));
                 } catch (...) {
                     queue.fail(std::current_exception());
                 }
@@ -2486,12 +2605,12 @@ STAGED_READ read_staged(std::string_view text, const CMP_LOAD_STAGES& stages, PR
 // Reads the text with the parser, or in stages when they are given (and the text is large enough or the
 // stages' batches are set); text that is not JSON to the fast reader is read again by the wording parser.
 void read_project_events(std::string_view text, CMP_JSON_PARSER parser, const CMP_LOAD_STAGES* stages,
-                         PROJECT_SPEC& spec) {
+                         const TEXT_PASSED& passed, PROJECT_SPEC& spec) {
     try {
         STAGED_READ staged = STAGED_READ::NO_THREAD;
         if (stages != nullptr &&
             (text.size() >= CMP_PIPELINE_MIN_BYTES || stages->event_batch != 0 || stages->record_batch != 0))
-            staged = read_staged(text, *stages, spec);
+            staged = read_staged(text, *stages, passed, spec);
         if (staged == STAGED_READ::READ)
             return;
         if (staged == STAGED_READ::NO_THREAD) {
@@ -2643,6 +2762,27 @@ void install_ram(CDB_ATOM_NODE& atom, const RAM_SPEC& ram) {
 
 } // namespace
 
+namespace {
+
+// Links of the read table between two returns of its pages to the kernel (5 MiB).
+constexpr std::ptrdiff_t RELEASED_LINKS = std::ptrdiff_t(1) << 18;
+
+// Gives the whole pages of [begin, end) of a table that is read once and in order back to the kernel (they
+// are not read again; touched again, they would read as zeros); returns the end.
+template <typename T> const T* release_pages(const T* begin, const T* end) {
+    const long page = ::sysconf(_SC_PAGESIZE);
+    if (page <= 0)
+        return end;
+    const auto size = static_cast<std::uintptr_t>(page);
+    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(begin) + size - 1) / size * size;
+    const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end) / size * size;
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+    return end;
+}
+
+} // namespace
+
 struct CMP_PROJECT_INSTALLER {
     static std::unique_ptr<CMP_PROJECT> install(PROJECT_SPEC& spec, const std::string& folder) {
         std::unique_ptr<CMP_PROJECT> project(new CMP_PROJECT);
@@ -2654,6 +2794,9 @@ struct CMP_PROJECT_INSTALLER {
         project->m_base_family = spec.base_family;
         project->m_device = spec.device;
         project->m_part = spec.part;
+        project->m_chip_name = spec.chip_name;
+        if (spec.fit_stamp)
+            project->m_fit_stamp = std::make_unique<CMP_FIT_STAMP>(std::move(*spec.fit_stamp));
         project->m_connection_count = spec.netlist ? spec.connection_count : spec.connections.size();
 
         // An action point registered earlier under the name goes with its databases, before its atoms'
@@ -2680,6 +2823,7 @@ struct CMP_PROJECT_INSTALLER {
         for (const RE_NODE_SPEC& node : spec.re_nodes)
             re_nodes.push_back(re_builder.add_node(
                 node.type, node.gid, node.has_atom ? netlist->find_node_by_id(node.atom) : nullptr));
+        std::vector<RE_NODE_SPEC>().swap(spec.re_nodes); // read: the nodes are made
         // A node of an atom has the atom's outputs at their places, so that each atom output finds its own;
         // a link names an output by port and bus index.
         for (CDB_RE_NODE* node : re_nodes) {
@@ -2690,7 +2834,12 @@ struct CMP_PROJECT_INSTALLER {
                     ->set_literal_index(oterm != nullptr ? oterm->get_literal_index() : 0);
             }
         }
+        // The links read are given back as they are made into the netlist (a large design's table is as
+        // large as a tenth of its routing netlist).
+        const RE_LINK_SPEC* released = spec.re_links.data();
         for (const RE_LINK_SPEC& link : spec.re_links) {
+            if (&link - released >= RELEASED_LINKS)
+                released = release_pages(released, &link);
             CDB_RE_NODE* from = re_nodes[link.from];
             CDB_RE_OBJECT* output = nullptr;
             for (unsigned place = 0; output == nullptr && place < from->get_number_of_oterms(); ++place) {
@@ -2707,6 +2856,7 @@ struct CMP_PROJECT_INSTALLER {
             re_builder.input(re_nodes[link.to], link.place, static_cast<DB_INPUT_PORT_TYPE>(link.in_port))
                 ->set_source(output);
         }
+        std::vector<RE_LINK_SPEC>().swap(spec.re_links);
 
         // Hierarchy: the action point, its sections and options, the chip, the instance names.
         HDB_CMP_ACTION_PT_INSTANCE* cap = hdb_create_cmp_action_pt(spec.revision);
@@ -3042,56 +3192,107 @@ void check_ram_lines(const PROJECT_SPEC& spec) {
 void check_routed_outputs(const PROJECT_SPEC& spec) {
     if (!spec.has_routing)
         return;
-    // (atom id, output port) to the outputs the links leave from (-1: the node's first of the port).
-    std::map<std::pair<unsigned, int>, std::set<int>> linked;
-    for (const RE_LINK_SPEC& link : spec.re_links) {
-        if (link.from >= spec.re_nodes.size() || !spec.re_nodes[link.from].has_atom)
-            continue;
-        linked[{spec.re_nodes[link.from].atom, link.out_port}].insert(link.out_index);
-    }
-    if (linked.empty())
+    // The outputs the links leave from, grouped by node in one pass (a count per node, then each link's
+    // output at its node's place): (port, index), index -1 for the node's first output of the port.
+    const std::size_t node_count = spec.re_nodes.size();
+    auto leaves_atom = [&](const RE_LINK_SPEC& link) {
+        return link.from < node_count && spec.re_nodes[link.from].has_atom;
+    };
+    std::vector<std::uint32_t> first(node_count + 1, 0);
+    for (const RE_LINK_SPEC& link : spec.re_links)
+        if (leaves_atom(link))
+            ++first[link.from + 1];
+    for (std::size_t i = 0; i < node_count; ++i)
+        first[i + 1] += first[i];
+    if (first[node_count] == 0)
         return;
-    // (atom id, output port) to its connected outputs' indexes.
-    std::map<std::pair<unsigned, int>, std::set<unsigned short>> connected;
+    using PORT_INDEX = std::pair<int, int>;
+    std::vector<PORT_INDEX> linked(first[node_count]);
+    {
+        std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
+        for (const RE_LINK_SPEC& link : spec.re_links)
+            if (leaves_atom(link))
+                linked[next[link.from]++] = {link.out_port, link.out_index};
+    }
+    // Without a netlist read as the file went, the connected outputs come from the connections, sorted.
+    std::vector<std::tuple<unsigned, int, int>> connections;
     if (spec.netlist == nullptr) {
         for (const CONNECTION_SPEC& connection : spec.connections)
             if (connection.has_source)
-                connected[{connection.from.atom, connection.from.port}].insert(connection.from.index);
-    } else {
-        for (const auto& port : linked) {
-            const CDB_ATOM_NODE* atom = spec.netlist->find_node_by_id(port.first.first);
-            if (atom == nullptr)
-                continue;
-            for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
-                if (*it != nullptr && static_cast<int>((*it)->get_port_type()) == port.first.second &&
-                    !(*it)->get_fanout().empty())
-                    connected[port.first].insert((*it)->get_literal_index());
+                connections.emplace_back(connection.from.atom, connection.from.port, connection.from.index);
+        std::sort(connections.begin(), connections.end());
+        connections.erase(std::unique(connections.begin(), connections.end()), connections.end());
+    }
+    // The fault of the smallest (atom id, port), as the ports are listed by atom and port.
+    bool lost = false;
+    unsigned lost_atom = 0;
+    int lost_port = 0;
+    int lost_index = 0;
+    std::vector<int> connected; // a port's connected outputs' indexes, ascending
+    for (std::size_t node = 0; node < node_count; ++node) {
+        if (first[node] == first[node + 1])
+            continue;
+        const unsigned atom_id = spec.re_nodes[node].atom;
+        if (lost && atom_id > lost_atom)
+            continue;
+        const CDB_ATOM_NODE* atom =
+            spec.netlist != nullptr ? spec.netlist->find_node_by_id(atom_id) : nullptr;
+        if (spec.netlist != nullptr && atom == nullptr)
+            continue;
+        const auto begin = linked.begin() + first[node];
+        const auto end = linked.begin() + first[node + 1];
+        std::sort(begin, end);
+        const auto last = std::unique(begin, end);
+        for (auto port_first = begin; port_first != last;) {
+            const int port = port_first->first;
+            auto port_last = port_first;
+            while (port_last != last && port_last->first == port)
+                ++port_last;
+            connected.clear();
+            if (atom != nullptr) {
+                for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
+                    if (*it != nullptr && static_cast<int>((*it)->get_port_type()) == port &&
+                        !(*it)->get_fanout().empty())
+                        connected.push_back((*it)->get_literal_index());
+                std::sort(connected.begin(), connected.end());
+                connected.erase(std::unique(connected.begin(), connected.end()), connected.end());
+            } else {
+                auto c = std::lower_bound(connections.begin(), connections.end(),
+                                          std::make_tuple(atom_id, port, std::numeric_limits<int>::min()));
+                for (; c != connections.end() && std::get<0>(*c) == atom_id && std::get<1>(*c) == port; ++c)
+                    connected.push_back(std::get<2>(*c));
+            }
+            // A link from the node's first output of the port stands for the first connected one.
+            const bool first_linked = port_first->second == -1;
+            if (connected.size() > static_cast<std::size_t>(port_last - port_first) &&
+                (!lost || atom_id < lost_atom || port < lost_port)) {
+                for (int index : connected)
+                    if (!std::binary_search(port_first, port_last, PORT_INDEX{port, index}) &&
+                        (!first_linked || index != connected.front())) {
+                        lost = true;
+                        lost_atom = atom_id;
+                        lost_port = port;
+                        lost_index = index;
+                        break;
+                    }
+            }
+            port_first = port_last;
         }
     }
-    for (const auto& port : linked) {
-        auto it = connected.find(port.first);
-        if (it == connected.end() || it->second.size() <= port.second.size())
-            continue;
-        // The first output no link names by its index.
-        for (unsigned short index : it->second)
-            if (port.second.count(index) == 0 &&
-                (port.second.count(-1) == 0 || index != *it->second.begin())) {
-                std::size_t place = 0;
-                if (spec.netlist != nullptr) {
-                    const auto& nodes = spec.netlist->get_node_list();
-                    place =
-                        static_cast<std::size_t>(std::find(nodes.begin(), nodes.end(),
-                                                           spec.netlist->find_node_by_id(port.first.first)) -
-                                                 nodes.begin());
-                } else {
-                    while (place < spec.atoms.size() && spec.atoms[place].id != port.first.first)
-                        ++place;
-                }
-                fault(PLACE("atoms[" + std::to_string(place) + "]"),
-                      "output port " + std::to_string(port.first.second) + " index " + std::to_string(index) +
-                          " drives inputs, but no routing link leaves it");
-            }
+    if (!lost)
+        return;
+    std::size_t place = 0;
+    if (spec.netlist != nullptr) {
+        const auto& nodes = spec.netlist->get_node_list();
+        place = static_cast<std::size_t>(
+            std::find(nodes.begin(), nodes.end(), spec.netlist->find_node_by_id(lost_atom)) - nodes.begin());
+    } else {
+        while (place < spec.atoms.size() && spec.atoms[place].id != lost_atom)
+            ++place;
     }
+    fault(PLACE("atoms[" + std::to_string(place) + "]"), "output port " + std::to_string(lost_port) +
+                                                             " index " + std::to_string(lost_index) +
+                                                             " drives inputs, but no routing link leaves it");
 }
 
 // A RAM's initial content holds the words of each port's address range: the RAM module reads word a of
@@ -3165,13 +3366,13 @@ void check_ram_output_widths(const PROJECT_SPEC& spec) {
 // A null parser reads as the loader did before it read from events: a tree per element of the large
 // arrays, the whole design read before any of it is built (kept for the loading benchmark). With stages,
 // the parser reads only what is too small for them.
-bool read_spec(const std::string& project_text, CMP_JSON_PARSER parser, const CMP_LOAD_STAGES* stages,
-               PROJECT_SPEC& spec, std::string* error) {
+bool read_spec(std::string_view project_text, CMP_JSON_PARSER parser, const CMP_LOAD_STAGES* stages,
+               PROJECT_SPEC& spec, std::string* error, const TEXT_PASSED& passed = {}) {
     try {
         if (parser == nullptr)
-            read_project(project_text, spec);
+            read_project(std::string(project_text), spec);
         else
-            read_project_events(project_text, parser, stages, spec);
+            read_project_events(project_text, parser, stages, passed, spec);
         check_setting_values(spec);
         check_ram_lines(spec);
         check_routed_outputs(spec);
@@ -3354,8 +3555,8 @@ std::unique_ptr<CMP_PROJECT> cmp_create_project(const std::string& revision, con
 namespace {
 
 // The text of a file of the project folder; "" when it was read, else the one-line fault naming it.
-std::string read_project_file(const std::string& folder, const char* name, std::string& text) {
-    switch (FIO_FILE_SYSTEM::read_regular_file(folder + "/" + name, text)) {
+std::string read_fault(const char* name, FIO_READ_RESULT result) {
+    switch (result) {
     case FIO_READ_OK:
         return std::string();
     case FIO_READ_NOT_REGULAR:
@@ -3364,6 +3565,10 @@ std::string read_project_file(const std::string& folder, const char* name, std::
         break;
     }
     return std::string(name) + ": cannot be read";
+}
+
+std::string read_project_file(const std::string& folder, const char* name, std::string& text) {
+    return read_fault(name, FIO_FILE_SYSTEM::read_regular_file(folder + "/" + name, text));
 }
 
 } // namespace
@@ -3380,10 +3585,12 @@ std::unique_ptr<CMP_PROJECT> open_project(const std::string& folder, CMP_JSON_PA
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec))
         return fail(folder + ": not a project folder");
-    std::string project_text;
     if (!std::filesystem::exists(folder + "/" + CMP_PROJECT_FILE_NAME, ec))
         return fail(std::string(CMP_PROJECT_FILE_NAME) + ": missing in " + folder);
-    std::string fault = read_project_file(folder, CMP_PROJECT_FILE_NAME, project_text);
+    // The project's text is mapped, not copied, and unmapped once read.
+    FIO_MAPPED_FILE project_file;
+    std::string fault =
+        read_fault(CMP_PROJECT_FILE_NAME, project_file.open(folder + "/" + CMP_PROJECT_FILE_NAME));
     if (!fault.empty())
         return fail(fault);
     std::string settings_text;
@@ -3393,9 +3600,11 @@ std::unique_ptr<CMP_PROJECT> open_project(const std::string& folder, CMP_JSON_PA
             return fail(fault);
     }
     PROJECT_SPEC spec;
-    if (!read_spec(project_text, parser, stages, spec, error))
+    // The mapped text's pages that the parse has gone past are given back as it reads on.
+    const TEXT_PASSED release = [&project_file](std::size_t passed) { project_file.release_before(passed); };
+    if (!read_spec(project_file.text(), parser, stages, spec, error, release))
         return nullptr;
-    std::string().swap(project_text); // the text is not needed once read
+    project_file.close(); // the text is not needed once read
     return install_checked(spec, settings_text, folder, error);
 }
 

@@ -27,6 +27,7 @@
 class CDB_ATOM_NETLIST;
 class CDB_CHIP_DB_ENTRY;
 class CDB_RE_NETLIST;
+struct CMP_FIT_STAMP;
 class HDB_CHIP;
 class HDB_CMP_ACTION_PT_INSTANCE;
 
@@ -65,6 +66,10 @@ public:
     DEV_PART_ENUM get_assigned_part() const { return m_part; }
 
     unsigned long long get_connection_count() const { return m_connection_count; }
+    // The chip's name, and the stamp of the fit that wrote the file ("fit_stamp"; null in a file without
+    // one), as the file gives them.
+    const std::string& get_chip_name() const { return m_chip_name; }
+    const CMP_FIT_STAMP* get_fit_stamp() const { return m_fit_stamp.get(); }
 
 private:
     friend struct CMP_PROJECT_INSTALLER;
@@ -83,6 +88,8 @@ private:
     DEV_PART_ENUM m_part = DEV_PART_INVALID;
     unsigned long long m_connection_count = 0;
     const void* m_block_configuration = nullptr; // the chip installed in DBCM_DB_MANAGER, if any
+    std::string m_chip_name;
+    std::unique_ptr<CMP_FIT_STAMP> m_fit_stamp;
 };
 
 // Creates a project without files: no atoms, no assignments, no switches; the chip's family (a number)

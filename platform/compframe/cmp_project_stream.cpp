@@ -9,7 +9,9 @@
 #include <rapidjson/reader.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -312,6 +314,44 @@ private:
     std::unique_ptr<EVENT_BATCH> m_batch;
 };
 
+// The parsing thread's input: the text, as rapidjson's memory stream reads it, telling every MiB how far
+// the parse has come.
+class PASSING_STREAM {
+public:
+    typedef char Ch;
+    PASSING_STREAM(std::string_view text, const std::function<void(std::size_t)>& passed)
+        : m_begin(text.data()), m_at(text.data()), m_end(text.data() + text.size()), m_passed(passed) {
+        m_mark = m_passed ? m_begin + std::min(text.size(), STEP) : m_end;
+    }
+    Ch Peek() const { return m_at == m_end ? '\0' : *m_at; }
+    Ch Take() {
+        if (m_at == m_end)
+            return '\0';
+        if (m_at == m_mark)
+            tell();
+        return *m_at++;
+    }
+    std::size_t Tell() const { return static_cast<std::size_t>(m_at - m_begin); }
+    Ch* PutBegin() { return nullptr; }
+    void Put(Ch) {}
+    void Flush() {}
+    std::size_t PutEnd(Ch*) { return 0; }
+
+private:
+    static constexpr std::size_t STEP = std::size_t(1) << 20;
+    // What the parse holds of the text lies just behind it: a step behind is passed.
+    void tell() {
+        m_passed(Tell() - STEP);
+        m_mark = static_cast<std::size_t>(m_end - m_at) > STEP ? m_at + STEP : m_end;
+    }
+
+    const char* m_begin;
+    const char* m_at;
+    const char* m_end;
+    const char* m_mark;
+    const std::function<void(std::size_t)>& m_passed;
+};
+
 void replay(const EVENT_BATCH& batch, CMP_JSON_EVENTS& events) {
     for (const RECORDED_EVENT& event : batch.events) {
         switch (event.kind) {
@@ -352,30 +392,43 @@ void replay(const EVENT_BATCH& batch, CMP_JSON_EVENTS& events) {
     }
 }
 
+// Iterative, so that nesting costs no stack; strict UTF-8 as the wording parser; floating numbers to the
+// nearest double where asked.
+template <typename STREAM, typename HANDLER>
+bool parse_fast(STREAM& stream, HANDLER& handler, bool full_precision) {
+    constexpr unsigned FLAGS = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
+    rapidjson::Reader reader;
+    if (full_precision)
+        return !reader.Parse<FLAGS | rapidjson::kParseFullPrecisionFlag>(stream, handler).IsError();
+    return !reader.Parse<FLAGS>(stream, handler).IsError();
+}
+
 } // namespace
 
-bool cmp_parse_json_pipelined(std::string_view text, CMP_JSON_EVENTS& events, std::size_t batch_events) {
-    if (text.size() < CMP_PIPELINE_MIN_BYTES && batch_events == 0)
+bool cmp_parse_json_pipelined(std::string_view text, CMP_JSON_EVENTS& events, std::size_t batch_events,
+                              const std::function<void(std::size_t)>& passed, bool full_precision) {
+    if (text.size() < CMP_PIPELINE_MIN_BYTES && batch_events == 0 && !full_precision)
         return cmp_parse_json_fast(text, events);
     if (batch_events == 0)
         batch_events = 16384;
     BATCH_QUEUE queue;
     std::thread parser;
     try {
-        parser = std::thread([&queue, text, batch_events] {
-            constexpr unsigned FLAGS = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
+        parser = std::thread([&queue, &passed, text, batch_events, full_precision] {
             try {
-                rapidjson::MemoryStream stream(text.data(), text.size());
-                rapidjson::Reader reader;
+                PASSING_STREAM stream(text, passed);
                 RECORDING_HANDLER handler(queue, batch_events);
-                const bool ok = !reader.Parse<FLAGS>(stream, handler).IsError();
+                const bool ok = parse_fast(stream, handler, full_precision);
                 handler.finish(ok && !queue.stopped());
             } catch (...) {
                 queue.fail(std::current_exception());
             }
         });
     } catch (const std::system_error&) {
-        return cmp_parse_json_fast(text, events); // no thread to be had: parse here
+        // No thread to be had: parse here.
+        rapidjson::MemoryStream stream(text.data(), text.size());
+        FAST_HANDLER handler(events);
+        return parse_fast(stream, handler, full_precision);
     }
     // The parsing thread is stopped and joined however the receiver leaves.
     CMP_PRODUCER_JOIN<EVENT_BATCH> join(queue, parser);

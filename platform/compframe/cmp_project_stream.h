@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <functional>
 #include <string_view>
 
 class CMP_PROJECT;
@@ -45,10 +46,15 @@ PLATFORM_EXPORT bool cmp_parse_json_fast(std::string_view text, CMP_JSON_EVENTS&
 // The fast reader on a thread of its own, its events handed to the receiver on the caller's thread in
 // batches of batch_events (0: a size of its own choosing, and texts under CMP_PIPELINE_MIN_BYTES parsed on
 // the caller's thread alone): the same events and the same answer as cmp_parse_json_fast. An exception of the
-// receiver stops the parse and passes on.
+// receiver stops the parse and passes on. passed, when given, is told from time to time (on the parsing
+// thread) how many of the text's bytes the parse has gone past: they are not read again. full_precision
+// reads floating numbers to the nearest double (as a copy that writes them again needs), and always parses
+// on a thread of its own.
 constexpr std::size_t CMP_PIPELINE_MIN_BYTES = std::size_t(1) << 20;
 PLATFORM_EXPORT bool cmp_parse_json_pipelined(std::string_view text, CMP_JSON_EVENTS& events,
-                                              std::size_t batch_events = 0);
+                                              std::size_t batch_events = 0,
+                                              const std::function<void(std::size_t)>& passed = {},
+                                              bool full_precision = false);
 
 // The wording parser: never returns false; text that is not JSON throws FIO_JSON_FAULT, with "" as the
 // place and "line 3, column 7: not valid JSON (...)" as the text, or with the receiver's place and

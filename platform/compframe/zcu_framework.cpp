@@ -193,9 +193,18 @@ bool zcu_check_family_support(const char* family) {
     return ok;
 }
 
-bool zcu_read_acf_assignment(CMP_FACADE*, const char*, const char*, bool with_netlist, const char* device) {
+bool zcu_read_acf_assignment(CMP_FACADE* facade, const char*, const char*, bool with_netlist,
+                             const char* device) {
     bool ok = !state().read_acf_assignment_fails;
     call_log().add("read_acf_assignment " + flag(with_netlist) + " " + (device != nullptr ? device : "null"));
+    // The device the run was given (a -part or -device option) wins over the one the settings files
+    // assign; the checks after the read see it. A device no part or family names is left to those checks.
+    HDB_CMP_ACTION_PT_INSTANCE* cap = facade != nullptr ? facade->get_cap_instance() : nullptr;
+    if (ok && cap != nullptr && device != nullptr && *device != '\0' && is_known_device(device)) {
+        cap->set_string_option(DEVICE_VARIABLE, device);
+        if (cap->begin_chip() != nullptr)
+            cap->begin_chip()->get_device()->set_name(device);
+    }
     return ok;
 }
 

@@ -116,8 +116,9 @@ PLATFORM_EXPORT CDB_CHIP_DB_ENTRY* zcu_get_chip_entry(CMP_FACADE* facade);
 // False, with nothing set, without a facade, an action point or a value, or for a device not known.
 PLATFORM_EXPORT bool zcu_set_assignment(CMP_FACADE* facade, ACF_VARIABLE_TYPE_ENUM var, const char* value);
 // Reads the assignments of the facade's compile action point from the project's settings files, with the
-// device text (null: keep the assigned one). Logged "read_acf_assignment <0|1> <device|null>"; true
-// unless a test made it fail.
+// device text (null or empty: keep the assigned one; a device text that names a part, a family or AUTO
+// becomes the action point's device, as zcu_set_assignment makes it). Logged "read_acf_assignment <0|1>
+// <device|null>"; true unless a test made it fail.
 PLATFORM_EXPORT bool zcu_read_acf_assignment(CMP_FACADE* facade, const char* file, const char* section,
                                              bool with_netlist, const char* device);
 // Whether the fitter supports the family named by the text: a family the device database knows, unless

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,34 +92,112 @@ std::string FIO_FILE_SYSTEM::get_current_directory() {
     return ec ? std::string() : current.string();
 }
 
-FIO_READ_RESULT FIO_FILE_SYSTEM::read_regular_file(const std::string& path, std::string& text) {
-    // Opened without waiting, so that a FIFO does not block before it is refused.
+namespace {
+
+// Opens the path for reading without waiting, so that a FIFO does not block before it is refused; -1
+// with *result set when it is no regular file or cannot be opened.
+int open_regular_file(const std::string& path, struct stat& record, FIO_READ_RESULT* result) {
     int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return FIO_READ_FAILED;
-    struct stat record;
-    FIO_READ_RESULT result = FIO_READ_OK;
+    if (fd < 0) {
+        *result = FIO_READ_FAILED;
+        return -1;
+    }
+    *result = FIO_READ_OK;
     if (::fstat(fd, &record) != 0)
-        result = FIO_READ_FAILED;
+        *result = FIO_READ_FAILED;
     else if (!S_ISREG(record.st_mode))
-        result = FIO_READ_NOT_REGULAR;
+        *result = FIO_READ_NOT_REGULAR;
+    if (*result != FIO_READ_OK) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Reads the open file to its end.
+FIO_READ_RESULT read_to_end(int fd, std::size_t expected, std::string& text) {
     std::string content;
-    if (result == FIO_READ_OK)
-        content.reserve(static_cast<std::size_t>(record.st_size));
+    content.reserve(expected);
     char buffer[65536];
-    while (result == FIO_READ_OK) {
+    while (true) {
         ssize_t got = ::read(fd, buffer, sizeof(buffer));
         if (got == 0)
             break;
         if (got > 0)
             content.append(buffer, static_cast<std::size_t>(got));
         else if (errno != EINTR)
-            result = FIO_READ_FAILED;
+            return FIO_READ_FAILED;
     }
+    text.swap(content);
+    return FIO_READ_OK;
+}
+
+} // namespace
+
+FIO_READ_RESULT FIO_FILE_SYSTEM::read_regular_file(const std::string& path, std::string& text) {
+    struct stat record;
+    FIO_READ_RESULT result = FIO_READ_FAILED;
+    int fd = open_regular_file(path, record, &result);
+    if (fd < 0)
+        return result;
+    result = read_to_end(fd, static_cast<std::size_t>(record.st_size), text);
     ::close(fd);
-    if (result == FIO_READ_OK)
-        text.swap(content);
     return result;
+}
+
+FIO_MAPPED_FILE::~FIO_MAPPED_FILE() { close(); }
+
+FIO_READ_RESULT FIO_MAPPED_FILE::open(const std::string& path) {
+    close();
+    struct stat record;
+    FIO_READ_RESULT result = FIO_READ_FAILED;
+    int fd = open_regular_file(path, record, &result);
+    if (fd < 0)
+        return result;
+    const std::size_t size = static_cast<std::size_t>(record.st_size);
+    if (size > 0) {
+        void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (map != MAP_FAILED) {
+            ::close(fd); // the mapping keeps the file
+            ::madvise(map, size, MADV_SEQUENTIAL);
+            m_map = map;
+            m_size = size;
+            return FIO_READ_OK;
+        }
+    }
+    // An empty file (which may still have bytes to read, as some system files do) or one that cannot be
+    // mapped: read.
+    result = read_to_end(fd, size, m_read);
+    ::close(fd);
+    return result;
+}
+
+std::string_view FIO_MAPPED_FILE::text() const {
+    return m_map != nullptr ? std::string_view(static_cast<const char*>(m_map), m_size) : std::string_view(m_read);
+}
+
+void FIO_MAPPED_FILE::release_before(std::size_t offset) const {
+    if (m_map == nullptr)
+        return;
+    const long page = ::sysconf(_SC_PAGESIZE);
+    if (page <= 0)
+        return;
+    const std::size_t end = std::min(offset, m_size) / static_cast<std::size_t>(page) * static_cast<std::size_t>(page);
+    // The mapping is private and never written: the pages given back are read from the file again if
+    // touched. Only those not given back yet are asked for.
+    if (end > m_released) {
+        ::madvise(static_cast<char*>(m_map) + m_released, end - m_released, MADV_DONTNEED);
+        m_released = end;
+    }
+}
+
+void FIO_MAPPED_FILE::close() {
+    if (m_map != nullptr)
+        ::munmap(m_map, m_size);
+    m_map = nullptr;
+    m_size = 0;
+    m_released = 0;
+    std::string().swap(m_read);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct FIO_STATUS {
@@ -41,6 +42,35 @@ public:
     // The whole content of a regular file (a link is followed). A directory, a FIFO or a device is not
     // read at all (no wait, no endless read): FIO_READ_NOT_REGULAR.
     static FIO_READ_RESULT read_regular_file(const std::string& path, std::string& text);
+};
+
+// A regular file's bytes for reading, without a copy of them where the file can be mapped: mapped
+// read-only and private, the descriptor closed at once, unmapped by close() or the destructor. An empty
+// file, or one that cannot be mapped, is read instead. Opening gives the results of read_regular_file.
+// Files this system writes are replaced by a rename, never rewritten in place, so a mapping keeps the
+// bytes it was opened on.
+class PLATFORM_EXPORT FIO_MAPPED_FILE {
+public:
+    FIO_MAPPED_FILE() = default;
+    ~FIO_MAPPED_FILE();
+    FIO_MAPPED_FILE(const FIO_MAPPED_FILE&) = delete;
+    FIO_MAPPED_FILE& operator=(const FIO_MAPPED_FILE&) = delete;
+
+    FIO_READ_RESULT open(const std::string& path);
+    // The file's bytes, valid until close(); empty before open().
+    std::string_view text() const;
+    bool is_mapped() const { return m_map != nullptr; }
+    // Gives the memory of the whole pages before `offset` back to the system, for a reader that has gone
+    // past them; they stay readable (read from the file again when touched). Nothing for a file read. One
+    // thread at a time.
+    void release_before(std::size_t offset) const;
+    void close();
+
+private:
+    void* m_map = nullptr;
+    std::size_t m_size = 0;
+    std::string m_read;
+    mutable std::size_t m_released = 0; // the bytes given back, from the start
 };
 
 // Searches a list of directories.

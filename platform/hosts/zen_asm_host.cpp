@@ -316,7 +316,7 @@ void open_fitted_project(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESUL
                run.project->get_device_assignment() + "\")");
     result.part = run.project->get_device_assignment();
     // The fit must be of the project as it is now, not of an earlier state or of another project.
-    const std::string stale = cmp_check_fit_stamp(base, result.part);
+    const std::string stale = cmp_check_fit_stamp(base, result.part, *run.project);
     if (!stale.empty())
         refuse(folder + ": " + stale);
     if (!fio_is_safe_file_name(run.project->get_revision_name()))
@@ -940,10 +940,11 @@ ZEN_ASM_HOST_CHIP_MODEL::ZEN_ASM_HOST_CHIP_MODEL(const std::vector<ASMDB_ELEMENT
                                             " is given to element kinds of different instance counts")
                                                .c_str(),
                                            TAG, __FILE__, __LINE__);
-            GID_MAP* gid_map = m_gidmap_block_cache.at(entry.block_type);
+            std::vector<std::pair<ulong32, ulong32>> gids;
             for (int i = 0; i < count; ++i)
-                (*gid_map)[proxy->get_die_info()->get_global_id(desc, static_cast<ulong32>(i))] =
-                    static_cast<ulong32>(i);
+                gids.emplace_back(proxy->get_die_info()->get_global_id(desc, static_cast<ulong32>(i)),
+                                  static_cast<ulong32>(i));
+            m_gidmap_block_cache.at(entry.block_type)->set_all(std::move(gids));
         }
         m_element_block_types[entry.element].push_back(entry.block_type);
     }
@@ -980,7 +981,7 @@ bool ZEN_ASM_HOST_CHIP_MODEL::is_block_site(DEV_ELEMENT_ENUM element, unsigned i
     if (found == m_element_block_types.end() || gid == DEV_ILLEGAL_GLOBAL_ID)
         return true;
     const GID_MAP* gid_map = get_gid_map(found->second.front());
-    return gid_map != nullptr && gid_map->find(gid) != gid_map->end();
+    return gid_map != nullptr && gid_map->contains(gid);
 }
 
 const std::vector<ASMDB_ARCH_GROUP_BLOCK_TYPE>&

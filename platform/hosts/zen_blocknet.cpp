@@ -175,7 +175,7 @@ int run(const OPTIONS& options) {
             FIO_OUTPUT_FILE* file = open(json_path);
             if (file == nullptr)
                 return fail(json_path + ": cannot be written (" + outputs.back().file->reason() + ")");
-            file->write(bsg_write_netlist_json_text(netlist));
+            bsg_write_netlist_json(file->stream(), netlist);
         }
         if (!options.verilog.empty()) {
             FIO_OUTPUT_FILE* file = open(options.verilog);

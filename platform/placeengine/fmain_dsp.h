@@ -56,6 +56,9 @@ class FMAIN_DSP_LINES {
 public:
     FMAIN_DSP_LINES(CDB_RE_NETLIST& routing, const DEV_DIE_INFO* die);
 
+    // The die has DSP sites and their lines.
+    bool active() const { return m_die != nullptr; }
+
     // The output line's output that stands for the mac_out's result bit; null for another output or when
     // the die has no line for it.
     CDB_RE_OBJECT* output_of(const CDB_ATOM_OTERM* oterm);

@@ -33,6 +33,7 @@
 #include <set>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -574,6 +575,9 @@ public:
             m_die = nullptr;
     }
 
+    // False when the die gives no block buffers: output_of answers null for every output.
+    bool active() const { return m_die != nullptr; }
+
     // The buffer's output that stands for the RAM output, made on first use; null without a buffer.
     CDB_RE_OBJECT* output_of(const CDB_ATOM_OTERM* oterm) {
         if (m_die == nullptr || oterm == nullptr ||
@@ -663,6 +667,9 @@ public:
                 m_nodes.emplace(node->get_global_id(), node);
     }
 
+    // False when the die has no paths: output_for answers null for every connection.
+    bool active() const { return m_die != nullptr; }
+
     // The output of the path's last routing element that feeds the input; null when the die gives the
     // connection no path.
     CDB_RE_OBJECT* output_for(const CDB_ATOM_OTERM* oterm, const CDB_ATOM_ITERM* iterm) {
@@ -719,6 +726,32 @@ void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& move
     FMAIN_RAM_BUFFERS buffers(*routing, device != nullptr ? device->get_die_info() : nullptr);
     FMAIN_DIE_PATHS paths(*routing, device != nullptr ? device->get_die_info() : nullptr);
     FMAIN_DSP_LINES dsp_lines(*routing, device != nullptr ? device->get_die_info() : nullptr);
+    // Without buffers, paths and DSP lines, a connection's routing source is its atom source's routing
+    // output. Looking those up sink by sink visits the sources' atoms and routing elements at random, so the
+    // connections are gathered a batch at a time, sorted by source and joined source by source. Each
+    // routing output still gains its fan-out in the order of the sinks: the sort is stable and a batch
+    // holds the sinks that come before the next batch's.
+    const bool by_source = !buffers.active() && !paths.active() && !dsp_lines.active();
+    struct PENDING {
+        const CDB_ATOM_OTERM* source;
+        CDB_RE_OBJECT* re_iterm;
+    };
+    constexpr std::size_t BATCH = std::size_t(1) << 20;
+    std::vector<PENDING> pending;
+    auto join_pending = [&pending]() {
+        std::stable_sort(pending.begin(), pending.end(),
+                         [](const PENDING& a, const PENDING& b) { return a.source < b.source; });
+        const CDB_ATOM_OTERM* source = nullptr;
+        CDB_RE_OBJECT* re_oterm = nullptr;
+        for (const PENDING& connection : pending) {
+            if (connection.source != source) {
+                source = connection.source;
+                re_oterm = source->get_equivalent_re_oterm();
+            }
+            connection.re_iterm->set_source(re_oterm);
+        }
+        pending.clear();
+    };
     for (CDB_ATOM_NODE* atom : netlist.get_node_list()) {
         if (atom == nullptr)
             continue;
@@ -727,7 +760,11 @@ void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& move
             CDB_RE_OBJECT* re_iterm = iterm != nullptr ? iterm->get_equivalent_re_iterm() : nullptr;
             if (re_iterm == nullptr || re_iterm->is_connected())
                 continue;
-            if (iterm->get_source() != nullptr) {
+            if (iterm->get_source() != nullptr && by_source) {
+                if (pending.empty())
+                    pending.reserve(BATCH);
+                pending.push_back(PENDING{iterm->get_source(), re_iterm});
+            } else if (iterm->get_source() != nullptr) {
                 CDB_RE_OBJECT* buffer = buffers.output_of(iterm->get_source());
                 if (buffer == nullptr)
                     buffer = dsp_lines.output_of(iterm->get_source());
@@ -740,8 +777,12 @@ void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& move
             else if (iterm->is_gnd())
                 re_iterm->set_gnd();
             re_iterm->set_inverted(iterm->is_inverted());
+            if (pending.size() == BATCH)
+                join_pending();
         }
     }
+    join_pending();
+    std::vector<PENDING>().swap(pending);
 }
 
 bool place_and_route(CMP_FACADE* facade, unsigned* placed) {

@@ -44,13 +44,8 @@ bool PAN_UTILITY::load_sa_data(bool, bool, bool) {
     if (netlist == nullptr)
         return false;
     m_sa_data = new PUTIL_SA_DATA;
-    for (auto node = netlist->begin_node_list(); node != netlist->end_node_list(); ++node) {
-        if (*node == nullptr)
-            continue;
-        for (auto oterm = (*node)->begin_oterm(); oterm != (*node)->end_oterm(); ++oterm)
-            m_sa_data->set_output_signal_data(*oterm, PUTIL_SA_DATA::DEFAULT_TOGGLE_RATE,
-                                              PUTIL_SA_DATA::DEFAULT_STATIC_PROBABILITY);
-    }
+    m_sa_data->set_netlist_signal_data(*netlist, PUTIL_SA_DATA::DEFAULT_TOGGLE_RATE,
+                                       PUTIL_SA_DATA::DEFAULT_STATIC_PROBABILITY);
     return true;
 }
 

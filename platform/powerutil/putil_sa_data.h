@@ -5,6 +5,7 @@
 
 #include <map>
 
+class CDB_ATOM_NETLIST;
 class CDB_ATOM_OTERM;
 
 // One output's activity: the toggle rate (transitions per clock cycle) and the probability of a 1.
@@ -23,9 +24,17 @@ public:
 
     // Null for an output the data do not cover.
     const PUTIL_SIGNAL_DATA* get_output_signal_data(const CDB_ATOM_OTERM* oterm) const;
+    // One output's values; they come before those of its netlist.
     void set_output_signal_data(const CDB_ATOM_OTERM* oterm, float toggle_rate, float static_probability);
-    std::size_t size() const { return m_outputs.size(); }
+    // The same values for every output of the atoms the netlist holds now (by their ids, up to the
+    // largest now; atoms added later are not covered), kept once for them all instead of per output: a
+    // design has an output or more per atom. The netlist must outlive the data.
+    void set_netlist_signal_data(const CDB_ATOM_NETLIST& netlist, float toggle_rate,
+                                 float static_probability);
 
 private:
     std::map<const CDB_ATOM_OTERM*, PUTIL_SIGNAL_DATA> m_outputs;
+    const CDB_ATOM_NETLIST* m_netlist = nullptr;
+    unsigned m_netlist_last_id = 0;
+    PUTIL_SIGNAL_DATA m_netlist_data;
 };

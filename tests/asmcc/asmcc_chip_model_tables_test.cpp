@@ -13,6 +13,7 @@
 #include "devicebase/dev_part_manager.h"
 #include "devicectl/dmgr_utility.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -188,6 +189,100 @@ TEST_F(CONTEXT_TEST, GidMapFromTheDieAgreesWithTheDieOrderAndConvertsByRelation)
     model.import_mkbitsbase_conversion_map(MLAB, LAB, "other");
     EXPECT_EQ(model.convert_index(1, MLAB, LAB), 8);
     ASM_MODEL::register_asmdb_die(nullptr);
+}
+
+// The gid maps of a whole device, one block type per element kind, answer as the ordered map of every
+// instance's gid to its die index does: every gid of each kind, and the gids next to them that are not
+// of the kind.
+TEST_F(CONTEXT_TEST, GidMapsOfADeviceAnswerAsAnOrderedMapOfItsInstances) {
+    ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_MANAGER().get_part_enum_by_string("SU80F1152C6")));
+    DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
+    const DEV_DIE_INFO* die = device->get_die_info();
+    ASM_DDB_PROXY proxy(device->get_basic_info(), die, nullptr, nullptr, DEV_SPEED_ENUM(6));
+    ASM_MODEL::register_ddb_proxy(&proxy);
+    BUILDING_CHIP_MODEL model;
+    int type = 1;
+    std::size_t checked = 0;
+    for (DEV_ELEMENT_ENUM element : device->get_basic_info()->get_element_enums()) {
+        const ulong32 count = die->get_number_of_elements(element);
+        if (count == 0)
+            continue;
+        const auto block_type = ASMDB_ARCH_GROUP_BLOCK_TYPE(type++);
+        model.build_internal_index_based_gidmap(block_type, element);
+        std::map<ulong32, ulong32> former;
+        for (ulong32 i = 0; i < count; ++i)
+            former[die->get_global_id(element, i)] = i;
+        ASSERT_EQ(model.get_num_element(block_type), static_cast<long32>(former.size())) << element;
+        std::vector<std::pair<ulong32, ulong32>> walked;
+        model.get_gid_map(block_type)->for_each(
+            [&](ulong32 gid, ulong32 index) { walked.emplace_back(gid, index); });
+        EXPECT_EQ(walked, (std::vector<std::pair<ulong32, ulong32>>(former.begin(), former.end()))) << element;
+        for (const auto& [gid, index] : former) {
+            ASSERT_EQ(model.get_index(gid, block_type), static_cast<long32>(index)) << gid;
+            for (ulong32 next : {gid - 1, gid + 1})
+                if (next != DEV_ILLEGAL_GLOBAL_ID && former.count(next) == 0)
+                    EXPECT_INTERNAL_ERROR(model.get_index(next, block_type),
+                                          "Failed to find the asm index for the given GID", TAG);
+        }
+        if (former.count(0) == 0)
+            EXPECT_INTERNAL_ERROR(model.get_index(0, block_type), "Failed to find the asm index for the given GID",
+                                  TAG);
+        checked += former.size();
+    }
+    EXPECT_GT(checked, 24000u) << "the logic array is among the kinds";
+    ASM_MODEL::register_ddb_proxy(nullptr);
+}
+
+// Gids set in any order, again with other indexes, make the same map as an ordered map given the same.
+TEST(ASMCC_GID_MAP_TEST, SettingInAnyOrderAgreesWithAnOrderedMap) {
+    const std::vector<std::vector<std::pair<ulong32, ulong32>>> cases = {
+        {{5, 0}, {6, 1}, {7, 2}, {9, 3}},                   // die order, one gap
+        {{7, 2}, {5, 0}, {6, 1}},                           // backwards: runs join in the middle
+        {{5, 0}, {6, 1}, {7, 2}, {6, 9}},                   // a gid inside a run moves: the run splits
+        {{5, 0}, {6, 1}, {5, 7}, {7, 2}, {7, 8}, {6, 1}},   // the ends of a run move, a gid set twice alike
+        {{0, 0}, {0xFFFFFFFEu, 1}, {0xFFFFFFFDu, 0}},       // the ends of the gid range
+        {{10, 4}, {11, 5}, {12, 6}, {11, 5}, {11, 1}, {11, 5}}, // split, then healed
+    };
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        ASMCC_CHIP_MODEL::GID_MAP map;
+        std::map<ulong32, ulong32> former;
+        for (const auto& [gid, index] : cases[c]) {
+            map.set(gid, index);
+            former[gid] = index;
+        }
+        EXPECT_EQ(map.size(), former.size()) << c;
+        std::vector<std::pair<ulong32, ulong32>> walked;
+        map.for_each([&](ulong32 gid, ulong32 index) { walked.emplace_back(gid, index); });
+        EXPECT_EQ(walked, (std::vector<std::pair<ulong32, ulong32>>(former.begin(), former.end()))) << c;
+        for (const auto& [gid, index] : cases[c])
+            for (ulong32 probe : {gid - 1, gid, gid + 1}) {
+                ulong32 got = ZEN_ALL_ONES;
+                auto known = former.find(probe);
+                EXPECT_EQ(map.find(probe, &got), known != former.end()) << c << " " << probe;
+                if (known != former.end())
+                    EXPECT_EQ(got, known->second) << c << " " << probe;
+            }
+    }
+    // A long random sequence against the ordered map, set one by one and all at once.
+    ASMCC_CHIP_MODEL::GID_MAP map, at_once;
+    std::map<ulong32, ulong32> former;
+    std::vector<std::pair<ulong32, ulong32>> sequence;
+    unsigned long long state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        const ulong32 gid = static_cast<ulong32>(state >> 33) % 3000;
+        const ulong32 index = (state >> 20) % 4 == 0 ? static_cast<ulong32>(state >> 40) % 3000 : gid + 7;
+        map.set(gid, index);
+        former[gid] = index;
+        sequence.emplace_back(gid, index);
+    }
+    at_once.set_all(sequence);
+    for (const ASMCC_CHIP_MODEL::GID_MAP* built : {&map, &at_once}) {
+        std::vector<std::pair<ulong32, ulong32>> walked;
+        built->for_each([&](ulong32 gid, ulong32 index) { walked.emplace_back(gid, index); });
+        EXPECT_EQ(walked, (std::vector<std::pair<ulong32, ulong32>>(former.begin(), former.end())));
+        EXPECT_EQ(built->size(), former.size());
+    }
 }
 
 TEST_F(CONTEXT_TEST, PrewiredPortsAreRememberedPerKindAndDirection) {

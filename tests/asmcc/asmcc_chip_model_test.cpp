@@ -25,7 +25,7 @@ public:
         GID_MAP* map = new GID_MAP;
         ulong32 index = 0;
         for (ulong32 gid : gids)
-            (*map)[gid] = index++;
+            map->set(gid, index++);
         m_gidmap_block_cache[type] = map;
     }
     void add_null_gid_map(ASMDB_ARCH_GROUP_BLOCK_TYPE type) { m_gidmap_block_cache[type] = nullptr; }

@@ -1,6 +1,7 @@
 // The JSON element trees of the block netlist, the element model they are written in, and netlist files.
 #include "bsg_json_file_export.h"
 #include "bsg_netlist_export.h"
+#include "gencore/gen_time.h"
 #include "jsonelement/json_element.h"
 #include "zen_test.h"
 
@@ -418,6 +419,60 @@ TEST(BSG_JSON_FILE, text_written_and_read_back_gives_the_same_text) {
     BSG_NETLIST copy;
     EXPECT_EQ(bsg_read_netlist_json_text(text, "chip.json", copy), "");
     EXPECT_EQ(bsg_write_netlist_json_text(copy), text);
+}
+
+// The netlist as text, for comparing two netlists: its whole tree's own dump.
+std::string tree_text(BSG_NETLIST& netlist) {
+    json::UnknownElement root;
+    netlist.dump_json_obj(root);
+    return root.value().dump(2) + "\n";
+}
+
+TEST(BSG_JSON_FILE, the_streamed_text_is_the_whole_trees_dump_and_the_file_reader_reads_as_the_tree_read_does) {
+    // The streamed writer places each node's and pin's part at its depth: the same bytes as the whole
+    // tree printed at once, for a netlist with every member, for one with none and for one without nodes.
+    BSG_NETLIST sample;
+    build_sample(sample);
+    BSG_NETLIST empty;
+    BSG_NETLIST pins_only;
+    pins_only.set_design_name("p \"q\"\n");
+    pins_only.add_pin(new BSG_PIN(&pins_only, "x", BSG_END_POINT::OUTPUT, 1));
+    for (BSG_NETLIST* netlist : {&sample, &empty, &pins_only}) {
+        std::ostringstream streamed;
+        bsg_write_netlist_json(streamed, *netlist);
+        EXPECT_EQ(streamed.str(), tree_text(*netlist));
+        EXPECT_EQ(bsg_write_netlist_json_text(*netlist), streamed.str());
+    }
+
+    // The file reader skips the tree read's copies; what it fills is what the tree read fills, numbers
+    // truncated, a port on a net left unconnected by its type, absent members defaulted.
+    const std::string text = R"({"m_design_name": "d", "m_properties": {"n": 2.9, "s": "t"},
+        "m_nodes": [{"m_type": "t", "m_name": "u", "m_parameters": {"P": "1", "Q": "x"},
+                     "m_properties": {"k": -2.9},
+                     "m_ports": [{"m_direction": "output", "m_name": "Y", "m_bus_index": 3.5, "m_net": "n1",
+                                  "m_connection_type": "no_connect", "m_properties": {"needs_separate_net": 1}},
+                                 {"m_name": "A", "m_net": "n1"}, {"m_net": "n2", "m_connection_type": "inverted_signal"},
+                                 {}]},
+                    {"m_type": "t2", "m_name": "a", "m_ports": null, "m_parameters": null}],
+        "m_pins": [{"m_direction": "inout", "m_name": "p", "m_bus_index": 1, "m_net": "n2"}, {}]})";
+    BSG_NETLIST from_file;
+    ASSERT_EQ(bsg_read_netlist_json_text(text, "n.json", from_file), "");
+    BSG_NETLIST from_tree;
+    json::UnknownElement root(JSON::parse(text));
+    from_tree.load_json_obj(root);
+    EXPECT_EQ(tree_text(from_file), tree_text(from_tree));
+    ASSERT_NE(from_file.lookup_net("n1"), nullptr);
+    EXPECT_EQ(from_file.lookup_net("n1")->get_connections().size(), 2u);
+    EXPECT_EQ(from_file.lookup_net("n2")->get_connections().size(), 2u);
+    EXPECT_EQ(from_file.get_nets().size(), from_tree.get_nets().size());
+    EXPECT_EQ(from_file.lookup_node("u")->get_ports()[0]->get_bus_index(), 3);
+    EXPECT_EQ(from_file.lookup_node("u")->get_ports()[0]->get_connection_type(), BSG_PORT::NO_CONNECT);
+    std::ostringstream verilog_file, verilog_tree;
+    gen_freeze_clock(1700000000);
+    from_file.write_verilog(verilog_file);
+    from_tree.write_verilog(verilog_tree);
+    gen_unfreeze_clock();
+    EXPECT_EQ(verilog_file.str(), verilog_tree.str());
 }
 
 TEST(BSG_JSON_FILE, faults_of_the_file_name_the_file_and_the_place_and_read_nothing_duplicate_nodes_and_unknown_keys_included) {

@@ -20,6 +20,26 @@ TEST_F(BsgVerilogNames, CleaningDropsEntityNames) {
         EXPECT_EQ(BSG_CDB_ATOM_VERILOG_NAME_GEN::clean_hierarchical_name(c.first), c.second) << c.first;
 }
 
+TEST_F(BsgVerilogNames, WrittenNamesAreTheEscapedBodiesOfTheCleanedNamesWhateverTheirShape) {
+    // The generator makes the written text in one pass over the name; it must agree with the two steps
+    // it stands for, for every mix of entity names, hierarchy levels, blanks, control bytes, the delete
+    // byte and bytes beyond ASCII, short and longer than a machine word.
+    const std::string cases[] = {
+        "plain", "top:u1|q", "a:b:c", "x|y", "", ":", "|", "e:", "top:u1|q:", "a|b:c", "t:a|e:b|q",
+        "a b", "a\tb", "long_name_with a blank", "long_name_with\x7f_delete", "nine_byte",
+        "twelve_bytes\x01", "\x1f" "abcdefgh", "caf\xc3\xa9_bytes_beyond", "top:entity with blank|q[3]",
+        "a:" + std::string(40, 'x') + "|" + std::string(3, ' '), std::string(17, '\x7f'),
+    };
+    for (const std::string& name : cases) {
+        // Each on a netlist of its own, so that no clash renames it.
+        BSG_NETLIST own;
+        BSG_CDB_ATOM_VERILOG_NAME_GEN own_gen;
+        const std::string expected =
+            "\\" + bsg_escaped_identifier_body(BSG_CDB_ATOM_VERILOG_NAME_GEN::clean_hierarchical_name(name));
+        EXPECT_EQ(own_gen.get_net_name(own.create_net(name)), expected) << name;
+    }
+}
+
 TEST_F(BsgVerilogNames, ClashesAreNumberedPerObject) {
     BSG_NETLIST netlist;
     BSG_PIN* pin = new BSG_PIN(&netlist, "clk", BSG_END_POINT::INPUT, 0);

@@ -404,7 +404,7 @@ TEST_F(Fit2CommandsTest, FailedCommitKeepsTheEnvironmentAndACreationAfterATeardo
     EXPECT_TRUE(zen_test::posted_ids().empty());
 }
 
-TEST_F(Fit2CommandsTest, SettingsFilesAreReadUnlessTheOptionSaysOff) {
+TEST_F(Fit2CommandsTest, SettingsFilesAreReadUnlessTheOptionSaysOffAndThePartOptionWinsOverThem) {
     struct ROW {
         const char* option;
         bool read;
@@ -416,10 +416,11 @@ TEST_F(Fit2CommandsTest, SettingsFilesAreReadUnlessTheOptionSaysOff) {
     for (const ROW& row : rows) {
         SCOPED_TRACE(row.option);
         const size_t before = zcu_get_call_log().size();
-        // The sample's settings name the AUTO part, which the checks after the reading refuse.
+        // The sample's settings name the AUTO part; the part of the option wins over them, so the checks
+        // after the reading pass.
         EXPECT_EQ(
             eval(std::string("::zentor::fitter::create_fitter_netlist -part ") + PART + " " + row.option),
-            row.read ? TCL_ERROR : TCL_OK)
+            TCL_OK)
             << result();
         const std::vector<std::string>& log = zcu_get_call_log();
         EXPECT_EQ(

@@ -52,7 +52,7 @@ set folder [copy_sample [file join $work fitted]]
 fit_process_effort_option fast
 expect "the sample fits" {[catch {run_legacy_fitter_flow}] == 0}
 expect "the fitted project is saved" {[file isfile [file join $folder db project.json]]}
-expect "with its part" {[regexp {"device": "SU10F256C6"} [read_file [file join $folder db project.json]]]}
+expect "with its part" {[regexp {"device":\s*"SU10F256C6"} [read_file [file join $folder db project.json]]]}
 set image [file join $folder output sample.zbits]
 set listing [file join $folder output sample.bits.txt]
 set golden [file join $root tests golden hosts]
@@ -98,7 +98,7 @@ expect "the image is still the reviewed one" {[read_bytes $image] eq [read_bytes
 # only: din[1] sits at GPIO 3, so every listing line that differs names block type 134 and index 3.
 set fitted [file join $folder db project.json]
 set text [read_file $fitted]
-set at [string first {"name": "din[1]"} $text]
+set at [string first {"name":"din[1]"} $text]
 set standard [string first {"1.5 V"} $text $at]
 expect "the fitted project names din\[1\]'s standard" {$at >= 0 && $standard > $at}
 write_file $fitted [string replace $text $standard [expr {$standard + 6}] {"1.2 V"}]
@@ -130,9 +130,9 @@ proc drive_rows {listing} {
 }
 write_file $fitted $text
 foreach pull_up {1 3} {
-    set at [string first {"245": 0} $text]
+    set at [string first {"245":0} $text]
     expect "the fitted project gives dout's pull-up" {$at >= 0}
-    write_file $fitted [string replace $text $at [expr {$at + 7}] "\"245\": $pull_up"]
+    write_file $fitted [string replace $text $at [expr {$at + 6}] "\"245\":$pull_up"]
     lassign [run_host $assemble $folder] status output
     expect "the assembly with pull-up $pull_up succeeds" {$status == 0}
     set code [expr {$pull_up * 1024 + 25}]

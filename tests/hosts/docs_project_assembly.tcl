@@ -57,7 +57,7 @@ foreach {variant changes} {
     set fitted [read_file [file join $folder db project.json]]
     foreach {buffer element} {clk~ibuf 599 din~ibuf 599 led~obuf 600} {
         expect "$variant: the fitted project places $buffer on its pad's buffer cell" \
-            {[regexp "\"name\": \"$buffer\",\[^\}\]*\"location\": \\d+,\[^\}\]*\"element\": $element" $fitted]}
+            {[regexp "\"name\":\\s*\"$buffer\",\[^\}\]*\"location\":\\s*\\d+,\[^\}\]*\"element\":\\s*$element" $fitted]}
     }
 
     lassign [run_host $assemble $folder] status output

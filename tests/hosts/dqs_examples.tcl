@@ -26,7 +26,7 @@ foreach {example places} {
     expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
     set fitted [read_file [file join $folder db project.json]]
     foreach {name gid element} $places {
-        set placed [regexp "\"name\": \"$name\",.*?\"location\": (\\d+),\\s*\"element\": (\\d+)\\s" $fitted -> at kind]
+        set placed [regexp "\"name\":\\s*?\"$name\",.*?\"location\":\\s*?(\\d+),\\s*?\"element\":\\s*?(\\d+)\\D" $fitted -> at kind]
         expect "$example places $name on $gid" {$placed && $at == $gid && $kind == $element}
     }
     set listing [file join $folder output $example.bits.txt]

@@ -15,7 +15,7 @@ proc stamp_of {path} {
     }
     set text [read_file $path]
     if {[regexp {Fit stamp: revision [^\n]*, project (fnv1a64:[0-9a-f]+), settings ([a-z0-9:]+)} $text -> p s] ||
-        [regexp {"fit_stamp": \{[^\}]*"project": "(fnv1a64:[0-9a-f]+)",\s*"settings": "([a-z0-9:]+)"} $text -> p s]} {
+        [regexp {"fit_stamp":\s*\{[^\}]*"project":\s*"(fnv1a64:[0-9a-f]+)",\s*"settings":\s*"([a-z0-9:]+)"} $text -> p s]} {
         return "$p $s"
     }
     return ""
@@ -44,7 +44,7 @@ proc fit_in_process {folder} {
 set folder [copy_sample [file join $work family] {{"device": "AUTO"} {"device": "Sundra V"}}]
 expect "a family name as the device fits" {[fit_in_process $folder] == 0}
 set saved [read_file [file join $folder db project.json]]
-expect "the fit chose a Sundra V part" {[regexp {"device": "SU[0-9]+F[0-9]+C[0-9]"} $saved]}
+expect "the fit chose a Sundra V part" {[regexp {"device":\s*"SU[0-9]+F[0-9]+C[0-9]"} $saved]}
 lassign [run_host $assemble $folder] status output
 expect "the family-named fit assembles" {$status == 0}
 

@@ -11,7 +11,7 @@ set golden [file join $root tests golden hosts]
 proc locations_of {folder} {
     set text [read_file [file join $folder db project.json]]
     set locations {}
-    foreach {- name gid} [regexp -all -inline {"name": "([^"]+)",[^\}]*?"location": (\d+)} $text] {
+    foreach {- name gid} [regexp -all -inline {"name":\s*"([^"]+)",[^\}]*?"location":\s*(\d+)} $text] {
         dict set locations $name $gid
     }
     return $locations
@@ -51,7 +51,7 @@ set unconfigured [file join $work unconfigured]
 file copy $folder $unconfigured
 file delete -force [file join $unconfigured output]
 set text [read_file [file join $unconfigured db project.json]]
-expect "the fitted project keeps the configuration" {[regsub {\n "hard_blocks": \[.*?\n \],} $text "" text] == 1}
+expect "the fitted project keeps the configuration" {[regsub {\n\s*?"hard_blocks":\s*?\[.*?\n\s*?\],} $text "" text] == 1}
 write_file [file join $unconfigured db project.json] $text
 lassign [run_host $assemble $unconfigured] status output
 expect "an unconfigured DSP block fails the assembly" {$status == 1}

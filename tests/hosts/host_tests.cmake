@@ -52,3 +52,14 @@ zen_host_test(blocknet_host $<TARGET_FILE:zen_blocknet>)
 # The fit's progress lines, the utilisation line and the report's run head and closing messages, in both
 # flows.
 zen_host_test(fit_progress)
+# The assembler fuzz script at a tiny size: it runs to its summary line (the kinds it finds are for a
+# person to read; the full run is `scripts/fuzz_assemble.tcl`).
+add_test(NAME hosts.fuzz_assemble_smoke
+    COMMAND ${TCL_TCLSH} ${PROJECT_SOURCE_DIR}/scripts/fuzz_assemble.tcl ${ZEN_LIBRARY_DIR}
+        $<TARGET_FILE:zen_assemble> ${CMAKE_CURRENT_BINARY_DIR}/fuzz_assemble_smoke_work -count 3
+        -examples ram_small)
+set_tests_properties(hosts.fuzz_assemble_smoke PROPERTIES LABELS tcl TIMEOUT 300
+    PASS_REGULAR_EXPRESSION "fuzz_assemble: 3 mutants, ")
+if(ZEN_TCL_TEST_ENVIRONMENT)
+    set_tests_properties(hosts.fuzz_assemble_smoke PROPERTIES ENVIRONMENT "${ZEN_TCL_TEST_ENVIRONMENT}")
+endif()

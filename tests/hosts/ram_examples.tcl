@@ -59,7 +59,7 @@ foreach {example device element first_gid base formula} {
     set fitted [read_file [file join $folder db project.json]]
     # The RAM is the first atom of each example.
     expect "$example's RAM is placed on the first block of its kind" \
-        {[regexp {"location": (\d+),\s*"element": (\d+)} $fitted -> gid placed] && $placed == $element &&
+        {[regexp {"location":\s*(\d+),\s*"element":\s*(\d+)} $fitted -> gid placed] && $placed == $element &&
          $gid == $first_gid}
     lassign [run_host $assemble $folder] status output
     expect "$example assembles" {$status == 0}
@@ -114,6 +114,144 @@ foreach {example device element first_gid base formula} {
     expect "$example's image holds the listing's bits and sets no other" \
         {$mismatched == 0 && [cram_ones $cram] == $listed_ones}
 }
+
+# A ROM of 16 one-bit words on a small block, its address lines 0 to lines - 1 tied low.
+proc rom16x1 {lines} {
+    set map {}
+    set ties {}
+    for {set i 0} {$i < $lines} {incr i} {
+        lappend map "{\"port\": 107, \"line\": $i, \"logical\": $i}"
+        lappend ties "{\"const\": \"gnd\", \"to\": \[1, 107, $i\]}"
+    }
+    return [string map [list @MAP@ [join $map ", "] @TIES@ [join $ties ", "]] {{
+  "format": 1, "revision": "rom16x1",
+  "chip": {"name": "rom16x1", "family": "Korrin", "device": "KR20F256C6"},
+  "options": [{"var": "FAMILY", "kind": "string", "value": "Korrin"}],
+  "atoms": [
+    {"id": 1, "type": "CDB_ATOM_RAM", "name": "rom0", "hpath": "top|rom0", "ram": {"block": "M512",
+     "ports": {"a": {"flags": [1, 54], "first": 0, "last": 15, "width": 1},
+               "b": {"flags": [14], "first": 0, "last": 15, "width": 1}},
+     "content": "0110100110010110", "lines": [@MAP@]}},
+    {"id": 10, "type": "CDB_ATOM_PIN", "name": "q0", "hpath": "top|q0", "pin": "output"}
+  ],
+  "connections": [@TIES@, {"from": [1, "DB_PORT_A_DATA_OUT", 0], "to": [10, "DB_DATA_IN", 0]}]
+}}]
+}
+
+# RAMs whose block cannot take their mode flags, address lines or line map fit, and the assembler refuses
+# them in one line naming the atom, its block and the fault, and writes nothing (edits of the examples).
+set refused {RAM atom "rom0" (id 1) on an}
+set tie {are connected and listed in "ram.lines"; tie the unused ones to gnd; nothing written}
+# Each edit: the example and its regsub pattern and replacement pairs, or the 16 x 1 ROM (no example).
+foreach {name example edits line} [list \
+    "a small-block ROM without port b" ram_small {{, "b": \{[^\}]*\}} {}} \
+        "$refused M512 block: the block reads through port b, but port b's mode flags give it no data width (flag 14, 15, 16, 17, 18, 39 or 40 for 1, 2, 4, 8, 16, 9 or 18 bits); nothing written" \
+    "a small-block ROM without flag 54" ram_small {{\[1, 54\]} {[1]}} \
+        "$refused M512 block: a ROM in this block runs as a simple dual-port one: port a needs mode flag 54; nothing written" \
+    "a small-block ROM with four of its six address lines" ram_small \
+        {{, \{"port": 107, "line": [45], "logical": [45]\}} {} {\{"const": "gnd", "to": \[1, 107, [45]\]\},\s*} {}} \
+        "$refused M512 block: its 8-bit read port takes 6 address lines (input port 107), but 4 $tie" \
+    "a 16 x 1 ROM with the four address lines its words use" {} {} \
+        "$refused M512 block: its 1-bit read port takes 9 address lines (input port 107), but 4 $tie" \
+    "a small-block ROM whose connected address lines have no line map" ram_small {{, "lines": \[[^\]]*\]} {}} \
+        "$refused M512 block: input port 107 line 0 is connected, but \"ram.lines\" gives it no logical line; nothing written" \
+    "a medium-block ROM with eight of its nine address lines" ram_medium \
+        {{, \{"port": 107, "line": 8, "logical": 8\}} {} {\{"const": "gnd", "to": \[1, 107, 8\]\},\s*} {}} \
+        "$refused M4K block: its 8-bit port b takes 9 address lines (input port 107), but 8 $tie" \
+    "a medium-block ROM whose mode gives no width" ram_medium {{("b": \{"flags": )\[17\]} {\1[]}} \
+        "$refused M4K block: the block reads through port b, but its mode flags give it no data width (flag 14, 15, 16, 17, 18, 38, 39, 40 or 41); nothing written" \
+    "a ROM on a large block" ram_large {{\[2, 4, 17\]} {[1, 2, 17]}} \
+        "$refused M-RAM block: the block takes no ROM (mode flag 1 on port a); nothing written" \
+    "a ROM without content" ram_small {{, "content": "[01]*"} {}} \
+        "$refused M512 block: a ROM (mode flag 1) needs its content: \"ram.content\" or the \"mif\" files of its slices; nothing written" \
+    "a ROM whose content is laid out in a width its block lacks" ram_medium \
+        {{("a": \{"flags": \[1, 54\], "first": 0, "last": 15, "width": )8} {\124}} \
+        "$refused M4K block: its content is laid out 24 bits wide (port a's width in the block), which the block does not take (1, 2, 4, 8, 9, 16, 18, 32 or 36); nothing written" \
+    "a line map that gives two lines one logical line" ram_small {{"line": 5, "logical": 5} {"line": 5, "logical": 4}} \
+        "$refused M512 block: \"ram.lines\" gives lines 4 and 5 of input port 107 the same logical line 4; nothing written" \
+] {
+    set folder [file join $work refused]
+    file delete -force $folder
+    if {$example eq ""} {
+        file mkdir $folder
+        set text [rom16x1 4]
+    } else {
+        file copy [file join $root examples $example] $folder
+        set text [read_file [file join $folder project.json]]
+    }
+    foreach {pattern replacement} $edits {
+        expect "$name: the edit applies" {[regsub -all $pattern $text $replacement text] > 0}
+    }
+    write_file [file join $folder project.json] $text
+    ::zentor::host::open_project $folder
+    expect "$name fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    check "$name is refused in one line" {list $status $output} [list 1 "zen_assemble: $line"]
+    expect "$name writes no image" {[glob -nocomplain -directory [file join $folder output] *.zbits] eq {}}
+}
+
+# A fitted project whose routing takes a RAM's data output through a buffer of another block, or a
+# routing element that is no buffer, is refused in one line naming the output (edits of the medium
+# example's fit, a routing node written as an object or as a row; its output 2 leaves through the
+# buffer at gid 14002).
+set folder [file join $work routed]
+file delete -force $folder
+file copy [file join $root examples ram_medium] $folder
+::zentor::host::open_project $folder
+expect "the medium example fits for the routing edits" {[catch {run_legacy_fitter_flow}] == 0}
+set fitted [read_file [file join $folder db project.json]]
+foreach {name pattern replacement line} [list \
+    "a data output through another block's buffer" {("gid": ?|\[\d+,)14002\M} {\114038} \
+        "M4K block: data output 41 line 2 drives the output buffer at gid 14038, which is not one of its block's" \
+    "a data output through a routing element that is no buffer" {("type": ?|\[)208(,\s*"gid": ?14002\M|,14002\M)} {\1207\2} \
+        "M4K block: data output 41 line 2 drives a routing element of type 207, not an output buffer of the block (type 208)" \
+] {
+    expect "$name: the edit applies" {[regsub $pattern $fitted $replacement text] == 1}
+    write_file [file join $folder db project.json] $text
+    lassign [run_host $assemble $folder] status output
+    check "$name is refused in one line" {list $status $output} \
+        [list 1 "zen_assemble: $refused $line; nothing written"]
+}
+
+# The 16 x 1 ROM with all nine address lines of its block's one-bit mode tied assembles, its content
+# bits read back (16 columns, data bit 0).
+set folder [file join $work rom16x1]
+file delete -force $folder
+file mkdir $folder
+write_file [file join $folder project.json] [rom16x1 9]
+::zentor::host::open_project $folder
+expect "the 16 x 1 ROM with nine address lines fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+expect "and assembles" {$status == 0}
+set cram [cram_of [file join $folder output rom16x1.zbits]]
+set content 0110100110010110
+set wrong 0
+for {set a 0} {$a < 16} {incr a} {
+    if {[cram_bit $cram $a] != [string index $content [expr {15 - $a}]]} {
+        incr wrong
+    }
+}
+expect "its content bits read back" {$wrong == 0}
+
+# Korrin's logic is placed into its LABs: a logic cell that drives an address line of the small example's
+# ROM is placed on a logic element, and the design assembles as the example does.
+set folder [file join $work ram_logic]
+file delete -force $folder
+file copy [file join $root examples ram_small] $folder
+set text [read_file [file join $folder project.json]]
+set text [string map [list \
+    {{"const": "gnd", "to": [1, 107, 0]}} {{"from": [20, "DB_COMB_OUT", 0], "to": [1, 107, 0]},
+    {"from": [21, "DB_DATA_OUT", 0], "to": [20, "DB_DATAA", 0]}} \
+    {"atoms": [} {"atoms": [{"id": 20, "type": "CDB_ATOM_LCELL_COMB", "name": "a0", "hpath": "top|a0"},
+    {"id": 21, "type": "CDB_ATOM_PIN", "name": "din", "hpath": "top|din", "pin": "input"},}] $text]
+write_file [file join $folder project.json] $text
+::zentor::host::open_project $folder
+expect "the example with logic fits" {[catch {run_legacy_fitter_flow}] == 0}
+expect "its logic cell is placed on a logic element" \
+    {[regexp {"name": ?"a0",\s*"hpath": ?"top\|a0",\s*"location": ?(\d+),\s*"element": ?7\M} \
+          [read_file [file join $folder db project.json]]]}
+lassign [run_host $assemble $folder] status output
+expect "and it assembles" {$status == 0}
 
 file delete -force $work
 finish "RAM examples"

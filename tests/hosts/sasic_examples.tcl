@@ -30,7 +30,7 @@ file copy [file join $root examples $example] $folder
 ::zentor::host::open_project $folder
 expect "$example fits on its Fixara part" {[catch {run_legacy_fitter_flow} error] == 0}
 set fitted [read_file [file join $folder db project.json]]
-expect "the fitted project names the part" {[string match {*"device": "FX10F256C6"*} $fitted]}
+expect "the fitted project names the part" {[regexp {"device":\s*"FX10F256C6"} $fitted]}
 
 lassign [run_host $assemble $folder] status output
 expect "$example assembles" {$status == 0}

@@ -43,6 +43,27 @@ JSON routed_fanout() {
     })");
 }
 
+// routed_fanout with a second pin (atom 4) driving atoms 5 and 6 from outputs 0 and 1 of port 3, whose
+// routing node is listed first and has one link, from its first output of the port; with first_routed,
+// atom 1's second output gets its link too.
+void add_second_fanout(JSON& p, bool first_routed) {
+    p["atoms"].push_back(
+        {{"id", 4}, {"type", "CDB_ATOM_PIN"}, {"name", "b"}, {"hpath", "top|b"}, {"pin", "input"}});
+    p["atoms"].push_back({{"id", 5}, {"type", 2}, {"name", "e"}, {"hpath", "top|e"}});
+    p["atoms"].push_back({{"id", 6}, {"type", 2}, {"name", "f"}, {"hpath", "top|f"}});
+    p["connections"].push_back({{"from", {4, 3, 0}}, {"to", {5, 0, 0}}});
+    p["connections"].push_back({{"from", {4, 3, 1}}, {"to", {6, 0, 0}}});
+    JSON& nodes = p["routing"]["nodes"];
+    nodes.insert(nodes.begin(), JSON{{"type", 1}, {"gid", 1003}, {"atom", 4}});
+    nodes.push_back({{"type", 1}, {"gid", 1004}, {"atom", 5}});
+    nodes.push_back({{"type", 1}, {"gid", 1005}, {"atom", 6}});
+    // Node positions: 0 atom 4, 1 atom 1, 2 atom 2, 3 atom 3, 4 atom 5, 5 atom 6.
+    p["routing"]["links"] =
+        JSON::array({{{"from", {1, 3}}, {"to", {2, 0, 0}}}, {{"from", {0, 3}}, {"to", {4, 0, 0}}}});
+    if (first_routed)
+        p["routing"]["links"].push_back({{"from", {1, 3, 1}}, {"to", {3, 0, 0}}});
+}
+
 JSON& setting(JSON& project, int atom, const char* kind, const char* key) {
     return project["atoms"][atom]["settings"][kind][key];
 }
@@ -95,13 +116,17 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
         {"sample", [](JSON& p) { setting(p, 0, "enum", "CGA_ENUM_IO_STANDARD") = 47; }, ""},
         // Output buffer duty cycle, strengths and the shifted series termination.
         {"sample", [](JSON& p) { setting(p, 15, "enum", "16") = 5; },
-         "project.json: atoms[15].settings.enum.CGA_ENUM_OUTPUT_DUTY_CYCLE: 5 is not an output duty cycle (1 to 4)"},
+         "project.json: atoms[15].settings.enum.CGA_ENUM_OUTPUT_DUTY_CYCLE: 5 is not an output duty cycle (1 "
+         "to 4)"},
         {"sample", [](JSON& p) { setting(p, 15, "int", "245") = -1; },
-         "project.json: atoms[15].settings.int.CGA_INT_PULLUP_STRENGTH: -1 is not a pull-up strength (0 to 1023)"},
+         "project.json: atoms[15].settings.int.CGA_INT_PULLUP_STRENGTH: -1 is not a pull-up strength (0 to "
+         "1023)"},
         {"sample", [](JSON& p) { setting(p, 15, "int", "246") = 1024; },
-         "project.json: atoms[15].settings.int.CGA_INT_PULLDOWN_STRENGTH: 1024 is not a pull-down strength (0 to 1023)"},
+         "project.json: atoms[15].settings.int.CGA_INT_PULLDOWN_STRENGTH: 1024 is not a pull-down strength "
+         "(0 to 1023)"},
         {"sample", [](JSON& p) { setting(p, 15, "bool", "247") = true; },
-         "project.json: atoms[15].settings.bool.CGA_BOOL_SHIFT_SERIES_TERMINATION: the shifted series termination needs the termination 19 "
+         "project.json: atoms[15].settings.bool.CGA_BOOL_SHIFT_SERIES_TERMINATION: the shifted series "
+         "termination needs the termination 19 "
          "(series 25 ohms with calibration)"},
         {"sample",
          [](JSON& p) {
@@ -110,7 +135,8 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
          },
          ""},
         {"sample", [](JSON& p) { setting(p, 15, "enum", "16") = 2; },
-         "project.json: atoms[15].settings.int.CGA_INT_OUTPUT_DUTY_CYCLE_DELAY: 0 is not a duty-cycle delay here (50, 100 or 150)"},
+         "project.json: atoms[15].settings.int.CGA_INT_OUTPUT_DUTY_CYCLE_DELAY: 0 is not a duty-cycle delay "
+         "here (50, 100 or 150)"},
         {"sample",
          [](JSON& p) {
              setting(p, 15, "enum", "16") = 2;
@@ -128,10 +154,12 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
          "6)"},
         // Values written as they are into setting bits as wide as the device's.
         {"dqs_generic", [](JSON& p) { setting(p, 2, "enum", "31") = 8; },
-         "project.json: atoms[2].settings.enum.CGA_ENUM_DLL_DELAY_BUFFER_MODE: 8 is not a strobe delay chain's "
+         "project.json: atoms[2].settings.enum.CGA_ENUM_DLL_DELAY_BUFFER_MODE: 8 is not a strobe delay "
+         "chain's "
          "delay buffer mode here (0 to 7)"},
         {"dqs_generic", [](JSON& p) { setting(p, 4, "enum", "88") = -1; },
-         "project.json: atoms[4].settings.enum.88: -1 is not a strobe enable control's cycle delay here (0 to "
+         "project.json: atoms[4].settings.enum.88: -1 is not a strobe enable control's cycle delay here (0 "
+         "to "
          "7)"},
         {"dqs_generic", [](JSON& p) { setting(p, 2, "enum", "31") = 7; }, ""},
         {"dqs_vl5", [](JSON& p) { setting(p, 0, "int", "324") = 8; },
@@ -142,7 +170,8 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
         {"dqs_sundrav", [](JSON& p) { setting(p, 18, "int", "402") = 16; },
          "project.json: atoms[18].settings.int.402: 16 is not a read FIFO's latency here (0 to 15)"},
         {"sample", [](JSON& p) { setting(p, 15, "int", "285") = 4; },
-         "project.json: atoms[15].settings.int.CGA_INT_SLEW_RATE: 4 is not a slew rate here (0 to 3, or -1 for none)"},
+         "project.json: atoms[15].settings.int.CGA_INT_SLEW_RATE: 4 is not a slew rate here (0 to 3, or -1 "
+         "for none)"},
         {"sample", [](JSON& p) { setting(p, 15, "int", "285") = -1; }, ""},
         // A RAM's address lines: a connected line it does not list, a listed line of a port in use that
         // is not connected (ram_small's connections 0 to 5 tie its six listed address lines of port 107).
@@ -171,6 +200,12 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
              p["routing"]["links"].push_back({{"from", {0, 3, 1}}, {"to", {2, 0, 0}}});
          },
          ""},
+        // Of two atoms with a lost output, the one of the smaller id is named, whatever the order of
+        // their routing nodes and links (the node of atom 4 comes first).
+        {"", [](JSON& p) { add_second_fanout(p, false); },
+         "project.json: atoms[0]: output port 3 index 1 drives inputs, but no routing link leaves it"},
+        {"", [](JSON& p) { add_second_fanout(p, true); },
+         "project.json: atoms[3]: output port 3 index 1 drives inputs, but no routing link leaves it"},
     };
     for (const auto& c : cases) {
         JSON project = *c.example != '\0' ? example(c.example) : routed_fanout();

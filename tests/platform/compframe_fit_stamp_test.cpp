@@ -112,7 +112,7 @@ TEST_F(CompframeFitStampTest, AFitOfAnotherProjectOrOfAnEarlierStateIsRefused) {
          CMP_FIT_FOREIGN_TEXT},
         {"stamp_of_another_revision",
          [&](const FITTED_SAMPLE& s) {
-             edit(s.file("db/project.json"), "\"revision\": \"sample\",\n  \"chip\"", "\"revision\": \"other\",\n  \"chip\"");
+             edit(s.file("db/project.json"), "\"revision\":\"sample\",\"chip\"", "\"revision\":\"other\",\"chip\"");
          },
          CMP_FIT_FOREIGN_TEXT},
         {"unstamped_beside_its_project",
@@ -120,7 +120,7 @@ TEST_F(CompframeFitStampTest, AFitOfAnotherProjectOrOfAnEarlierStateIsRefused) {
                                                     fs::copy_options::overwrite_existing); },
          CMP_FIT_STALE_TEXT},
         {"stamp_not_texts",
-         [&](const FITTED_SAMPLE& s) { edit(s.file("db/project.json"), "\"part\": \"SU10F256C6\"", "\"part\": 7"); },
+         [&](const FITTED_SAMPLE& s) { edit(s.file("db/project.json"), "\"part\":\"SU10F256C6\"", "\"part\":7"); },
          "/db/project.json: fit_stamp: expected the texts revision, chip, part, project and settings"},
     };
     for (const CASE& c : cases) {

@@ -3,10 +3,13 @@
 #include "compframe_fixture.h"
 
 #include "atomnet/cdb_atom_netlist.h"
+#include "atomsettings/cga_interface.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_fit_stamp.h"
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_project_save.h"
+#include "compframe/cmp_project_stream.h"
+#include "compframe/cmp_synthetic_project.h"
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_die_info.h"
 #include "devicebase/dev_part_manager.h"
@@ -20,10 +23,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -126,6 +132,194 @@ TEST_F(CompframeSaveTest, FittedProjectReadsBackWithItsPartPlacementAndRouting) 
     EXPECT_TRUE(cmp_remove_fitted_project(fitted));
     EXPECT_FALSE(std::filesystem::exists(fitted + "/" + CMP_PROJECT_FILE_NAME));
     EXPECT_TRUE(cmp_remove_fitted_project(fitted));
+}
+
+// What an opened fitted project holds, as text: the part, per atom its id, type, name, path, placement,
+// two of its settings and its inputs' drivers; per routing node its type, gid, atom and inputs' drivers.
+std::string netlist_text(const CMP_PROJECT& project) {
+    std::ostringstream out;
+    out << project.get_device_assignment() << " connections " << project.get_connection_count() << "\n";
+    const CGA_INTERFACE* settings = cga_current_interface();
+    for (const CDB_ATOM_NODE* node : project.get_atom_netlist()->get_node_list()) {
+        out << node->get_id() << " " << node->get_atom_type() << " " << node->get_name() << " "
+            << node->get_string_hpath() << " @" << node->get_location_index() << "."
+            << static_cast<int>(node->get_location_element());
+        for (int id : {5, 23}) {
+            bool value = false;
+            const bool set = settings->get_bool_data(node, CGA_BOOL_DATA_ENUM(id), &value);
+            out << " b" << id << "=" << (set ? (value ? "1" : "0") : "-");
+        }
+        for (auto it = node->begin_iterm(); it != node->end_iterm(); ++it) {
+            const CDB_ATOM_ITERM* iterm = *it;
+            out << " " << iterm->get_port_type() << "." << iterm->get_literal_index() << "=";
+            if (iterm->get_source() != nullptr)
+                out << iterm->get_source()->get_my_node()->get_id() << "." << iterm->get_source()->get_port_type();
+            else
+                out << (iterm->is_vcc() ? "vcc" : iterm->is_gnd() ? "gnd" : "open");
+        }
+        out << "\n";
+    }
+    const auto& nodes = project.get_re_netlist()->get_node_list();
+    for (const CDB_RE_NODE* node : nodes) {
+        out << "re " << static_cast<int>(node->get_re_type()) << " " << node->get_global_id() << " "
+            << (node->get_atom() != nullptr ? static_cast<long>(node->get_atom()->get_id()) : -1L);
+        for (unsigned place = 0; place < node->get_number_of_iterms(); ++place) {
+            const CDB_RE_OBJECT* input = node->get_input_term(place);
+            if (input == nullptr || input->get_source() == nullptr)
+                continue;
+            const auto from = std::find(nodes.begin(), nodes.end(), input->get_source()->get_my_node());
+            out << " " << place << "." << input->get_port_type() << "=" << (from - nodes.begin()) << "."
+                << input->get_source()->get_output_port_type();
+        }
+        out << "\n";
+    }
+    return out.str();
+}
+
+// The fitted project is written compact, a line per member of the file and per atom, connection and
+// routing node or link, connections and routing as rows; the same project in the former indented form,
+// objects throughout (old fitted projects), opens to the same netlist, on one thread and in stages.
+TEST_F(CompframeSaveTest, CompactAndIndentedFittedProjectsOpenToTheSameNetlist) {
+    TEMP_COPY copy("compact");
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(copy.path(), &error);
+    ASSERT_TRUE(project) << error;
+    fit(*project);
+    const std::string fitted = cmp_fitted_project_folder(copy.path());
+    ASSERT_TRUE(cmp_save_fitted_project(copy.path(), fitted, *project->get_chip_entry(), &error)) << error;
+    const std::size_t atoms = project->get_atom_netlist()->get_number_of_nodes();
+    project.reset();
+
+    const std::string compact = read_text(fitted + "/" + CMP_PROJECT_FILE_NAME);
+    std::map<std::string, std::size_t> lines; // by the start of the line
+    std::istringstream in(compact);
+    for (std::string line; std::getline(in, line);) {
+        EXPECT_TRUE(line.empty() || (line[0] != ' ' && line[0] != '\t')) << line;
+        for (const char* start : {"{\"id\":", "[", "{\"from\":", "\"routing\":", "\"fit_stamp\":"})
+            if (line.rfind(start, 0) == 0)
+                ++lines[start];
+    }
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(compact);
+    EXPECT_EQ(lines["{\"id\":"], atoms); // an atom a line
+    std::size_t connection_rows = 0;
+    for (const auto& c : json["connections"])
+        connection_rows += c.is_array() ? 1 : 0;
+    EXPECT_GT(connection_rows, 0u);
+    // A connection with more than its terms (a global clock's, a constant) stays an object.
+    EXPECT_GT(lines["{\"from\":"], 0u);
+    EXPECT_LT(connection_rows, json["connections"].size());
+    EXPECT_EQ(json["routing"]["links"].size(), 2u);
+    EXPECT_EQ(lines["["], connection_rows + 3u + 2u); // the rows, and nothing else starts a line so
+    EXPECT_EQ(lines["\"routing\":"], 1u);
+    EXPECT_EQ(lines["\"fit_stamp\":"], 1u);
+    EXPECT_EQ(compact.back(), '\n');
+
+    // The former form: indented, and objects where the compact form has rows.
+    for (auto& c : json["connections"])
+        if (c.is_array())
+            c = {{"from", {c[0], c[1], c[2]}}, {"to", {c[3], c[4], c[5]}}};
+    for (auto& node : json["routing"]["nodes"]) {
+        nlohmann::ordered_json object = {{"type", node[0]}, {"gid", node[1]}};
+        if (node.size() == 3)
+            object["atom"] = node[2];
+        node = object;
+    }
+    for (auto& link : json["routing"]["links"]) {
+        const std::size_t to = link.size() - 3;
+        nlohmann::ordered_json from = nlohmann::ordered_json::array();
+        for (std::size_t i = 0; i < to; ++i)
+            from.push_back(link[i]);
+        link = {{"from", from}, {"to", {link[to], link[to + 1], link[to + 2]}}};
+    }
+    // The connections come back as the project file has them, names and all.
+    EXPECT_EQ(json["connections"],
+              nlohmann::ordered_json::parse(read_text(copy.path() + "/" + CMP_PROJECT_FILE_NAME))["connections"]);
+    TEMP_FOLDER indented("save_indented");
+    std::ofstream(indented.path() + "/" + CMP_PROJECT_FILE_NAME, std::ios::binary) << json.dump(1) << "\n";
+    std::filesystem::copy_file(fitted + "/" + CMP_SETTINGS_FILE_NAME,
+                               indented.path() + "/" + CMP_SETTINGS_FILE_NAME);
+    ASSERT_GT(read_text(indented.path() + "/" + CMP_PROJECT_FILE_NAME).size(), compact.size());
+
+    std::vector<std::string> texts;
+    for (const std::string& folder : {fitted, indented.path()}) {
+        std::unique_ptr<CMP_PROJECT> opened = cmp_open_project(folder, &error);
+        ASSERT_TRUE(opened) << folder << ": " << error;
+        texts.push_back(netlist_text(*opened));
+        opened.reset();
+        opened = cmp_open_project_staged(folder, CMP_LOAD_STAGES{3, 2}, &error);
+        ASSERT_TRUE(opened) << folder << ": " << error;
+        texts.push_back(netlist_text(*opened));
+    }
+    EXPECT_NE(texts[0].find(std::string(PART) + " connections"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find("re 9 " + std::to_string(site(501)) + " -1 0."), std::string::npos) << texts[0];
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        EXPECT_EQ(texts[i], texts[0]) << i;
+}
+
+// A design large enough that the save parses the project on a thread of its own, hashes it on another and
+// writes the routing a chunk of nodes at a time on several: the file is the copy that one thread reading
+// the text makes, with the stamp of the text's hash after it, and the routing rows are the netlist's, in
+// its order.
+TEST_F(CompframeSaveTest, ALargeDesignSavedOnSeveralThreadsIsTheCopyOfOne) {
+    TEMP_FOLDER folder("save_large");
+    std::string error;
+    ASSERT_TRUE(cmp_write_synthetic_project(folder.path(), 20000, 1, &error)) << error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(folder.path(), &error);
+    ASSERT_TRUE(project) << error;
+    CDB_CHIP_DB_ENTRY* entry = project->get_chip_entry();
+    entry->set_part_enum(DEV_PART_MANAGER().get_part_enum_by_string(PART));
+    // A node per atom (the file's and the pins' buffers that opening made) and a wire after each, the wire
+    // feeding the next atom's node: some 40,000 nodes.
+    const auto& atoms = project->get_atom_netlist()->get_node_list();
+    CDB_RE_NETLIST* routing = project->get_re_netlist();
+    routing->clear_all_data();
+    CDB_RE_NETLIST_BUILDER builder(*routing);
+    std::vector<CDB_RE_NODE*> elements;
+    std::vector<CDB_RE_NODE*> wires;
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
+        elements.push_back(builder.add_node(7, static_cast<ulong32>(1000000 + i), atoms[i]));
+        wires.push_back(builder.add_node(9, static_cast<ulong32>(5000000 + i)));
+    }
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
+        builder.connect(elements[i], wires[i], 0, DB_DATA_OUT);
+        builder.connect(wires[i], elements[(i + 1) % atoms.size()], 1, DB_MAX_OUTPUT_PORT_TYPE, DB_DATA_IN);
+    }
+    // The rows the netlist stands for, made here the plain way.
+    nlohmann::json nodes = nlohmann::json::array();
+    nlohmann::json links = nlohmann::json::array();
+    std::map<const CDB_RE_NODE*, std::size_t> position;
+    for (const CDB_RE_NODE* node : routing->get_node_list())
+        position.emplace(node, position.size());
+    for (const CDB_RE_NODE* node : routing->get_node_list()) {
+        nodes.push_back({static_cast<int>(node->get_re_type()), node->get_global_id()});
+        if (node->get_atom() != nullptr)
+            nodes.back().push_back(node->get_atom()->get_id());
+        for (unsigned place = 0; place < node->get_number_of_iterms(); ++place) {
+            const CDB_RE_OBJECT* input = node->get_input_term(place);
+            if (input != nullptr && input->get_source() != nullptr)
+                links.push_back({position.at(input->get_source()->get_my_node()),
+                                 static_cast<int>(input->get_source()->get_output_port_type()), position.at(node),
+                                 place, static_cast<int>(input->get_port_type())});
+        }
+    }
+    ASSERT_EQ(nodes.size(), 2 * atoms.size());
+    ASSERT_GT(nodes.size(), 40000u);
+
+    const std::string fitted = cmp_fitted_project_folder(folder.path());
+    ASSERT_TRUE(cmp_save_fitted_project(folder.path(), fitted, *entry, &error)) << error;
+    const std::string input = read_text(folder.path() + "/" + CMP_PROJECT_FILE_NAME);
+    ASSERT_GE(input.size(), CMP_PIPELINE_MIN_BYTES);
+    const std::string saved = read_text(fitted + "/" + CMP_PROJECT_FILE_NAME);
+    const std::string copied = cmp_fitted_project_text(input, *entry, &error);
+    ASSERT_FALSE(copied.empty()) << error;
+    const std::size_t stamp = saved.rfind(",\n\"fit_stamp\":");
+    ASSERT_NE(stamp, std::string::npos);
+    EXPECT_TRUE(saved.substr(0, stamp) + "\n}\n" == copied) << "the saved file differs from the one-thread copy";
+    const nlohmann::json json = nlohmann::json::parse(saved);
+    EXPECT_EQ(json["fit_stamp"]["project"], cmp_hash_text(cmp_fnv1a64(input.data(), input.size())));
+    EXPECT_TRUE(json["routing"]["nodes"] == nodes) << "the node rows differ";
+    EXPECT_TRUE(json["routing"]["links"] == links) << "the link rows differ";
+    EXPECT_EQ(json["routing"]["links"].size(), 2 * atoms.size());
 }
 
 // The log entries a project carries are the fitted project's too, so that the next process sees them.

@@ -30,6 +30,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -993,6 +994,88 @@ TEST_F(CompframeTest, EveryParserGivesTheSameProjectAndTheSameFaults) {
     }
 }
 
+// The compact rows of a saved fitted project (connections, routing nodes and links as arrays) read as the
+// objects they stand for, by every parser and in stages, ports by number or by name; a row of the wrong
+// length is one fault naming it, the same from every reader.
+TEST_F(CompframeTest, CompactRowsReadAsTheObjectsTheyStandFor) {
+    auto routing_of = [](const CMP_PROJECT& project) {
+        std::ostringstream out;
+        const auto& nodes = project.get_re_netlist()->get_node_list();
+        for (const CDB_RE_NODE* node : nodes) {
+            out << static_cast<int>(node->get_re_type()) << "@" << node->get_global_id() << ":"
+                << (node->get_atom() != nullptr ? node->get_atom()->get_name() : "-");
+            for (unsigned place = 0; place < node->get_number_of_iterms(); ++place) {
+                const CDB_RE_OBJECT* in = node->get_input_term(place);
+                if (in != nullptr && in->get_source() != nullptr)
+                    out << " " << place << "." << in->get_port_type() << "<"
+                        << (std::find(nodes.begin(), nodes.end(), in->get_source()->get_my_node()) - nodes.begin())
+                        << "." << in->get_source()->get_output_port_type();
+            }
+            out << "\n";
+        }
+        return out.str();
+    };
+    // Each reader's result: the netlist and routing, or the fault.
+    auto results_of = [&](const std::string& text) {
+        TEMP_FOLDER folder("rows");
+        std::ofstream(folder.path() + "/project.json", std::ios::binary) << text;
+        std::vector<std::string> results;
+        auto add = [&](std::unique_ptr<CMP_PROJECT> loaded, const std::string& error) {
+            results.push_back(loaded ? fingerprint(*loaded) + routing_of(*loaded) : error);
+        };
+        for (CMP_JSON_PARSER parser : {CMP_JSON_PARSER(nullptr), cmp_parse_json_worded, cmp_parse_json_fast,
+                                       parse_pipelined_in_small_batches}) {
+            std::string error;
+            add(cmp_open_project_parsed_by(folder.path(), parser, &error), error);
+        }
+        std::string error;
+        add(cmp_open_project_staged(folder.path(), CMP_LOAD_STAGES{3, 1}, &error), error);
+        return results;
+    };
+    JSON objects = small_project();
+    objects["routing"]["links"].push_back({{"from", {1, "DB_DATA_OUT", 0}}, {"to", {0, 1, "DB_DATAA"}}});
+    JSON rows = objects;
+    rows["connections"] = {{1, 3, 0, 2, 0, 0}, {2, "DB_COMB_OUT", 0, 3, "DB_DATA_IN", 0}};
+    rows["routing"]["nodes"] = {{1, 1000, 3}, {1, 1001}};
+    rows["routing"]["links"] = {{1, 3, 0, 0, 19}, {1, "DB_DATA_OUT", 0, 0, 1, "DB_DATAA"}};
+    JSON mixed = rows; // rows beside objects
+    mixed["connections"][1] = objects["connections"][1];
+    mixed["routing"]["links"][0] = objects["routing"]["links"][0];
+    const std::vector<std::string> expected = results_of(objects.dump());
+    ASSERT_NE(expected[0].find("1@1000:q 0.19<1.3 1.0<1.3\n"), std::string::npos) << expected[0];
+    for (const JSON& text : {rows, mixed})
+        for (const std::string& result : results_of(text.dump()))
+            EXPECT_EQ(result, expected[0]);
+
+    const std::vector<FAULT_CASE> faults = {
+        {"connection row of five", [](JSON& p) { p["connections"][1] = {2, 9, 0, 3, 19}; },
+         "project.json: connections[1]: expected [from atom, port, index, to atom, port, index], found 5 "
+         "entries"},
+        {"connection row of an unknown port", [](JSON& p) { p["connections"][0] = {1, 3, 0, 2, "DB_X", 0}; },
+         "project.json: connections[0][4]: unknown input port \"DB_X\""},
+        {"connection row from a missing atom", [](JSON& p) { p["connections"][1] = {7, 9, 0, 3, 19, 0}; },
+         "project.json: connections[1].from: no atom with id 7"},
+        {"node row of one", [](JSON& p) { p["routing"]["nodes"][1] = {1}; },
+         "project.json: routing.nodes[1]: expected [type, gid] or [type, gid, atom], found 1 entries"},
+        {"node row with a nested array", [](JSON& p) { p["routing"]["nodes"][1] = {1, {1001}}; },
+         "project.json: routing.nodes[1][1]: expected an integer, found an array"},
+        {"link row of four", [](JSON& p) { p["routing"]["links"][0] = {1, 3, 0, 0}; },
+         "project.json: routing.links[0]: expected [from node, output port, to node, input place, input "
+         "port] or [from node, output port, index, to node, input place, input port], found 4 entries"},
+        {"link row to a missing node", [](JSON& p) { p["routing"]["links"][0] = {1, 3, 0, 5, 0, 19}; },
+         "project.json: routing.links[0].to[0]: no routing node 5"},
+        {"atom given as a row", [](JSON& p) { p["atoms"][2] = {3, 5, "q"}; },
+         "project.json: atoms[2]: expected an object, found an array"},
+    };
+    for (const FAULT_CASE& c : faults) {
+        SCOPED_TRACE(c.name);
+        JSON project = rows;
+        c.mutate(project);
+        for (const std::string& result : results_of(project.dump()))
+            EXPECT_EQ(result, c.error);
+    }
+}
+
 // Writes each event as a line; throws once it has seen `throw_after` events (0: never).
 class EVENT_LOG : public CMP_JSON_EVENTS {
 public:
@@ -1051,6 +1134,22 @@ TEST(CMP_PIPELINED_PARSE, SameEventsAndAnswerAsTheFastReaderAndTheReceiversExcep
         EXPECT_THROW(cmp_parse_json_pipelined(large, stopping, 7), std::runtime_error);
         EXPECT_EQ(stopping.lines.size(), stop_at);
     }
+}
+
+// The pipelined parser tells how far it has read a large text (so that a mapped file's pages behind it can
+// be given back): every MiB, in increasing offsets behind the parse, and the events are the same.
+TEST(CMP_PIPELINED_PARSE, TellsHowFarItHasReadALargeText) {
+    const std::string text = "[\"" + std::string(std::size_t(20) << 20, 'a') + "\",1,{\"k\":[true]}]";
+    EVENT_LOG fast;
+    ASSERT_TRUE(cmp_parse_json_fast(text, fast));
+    std::vector<std::size_t> passed;
+    EVENT_LOG piped;
+    EXPECT_TRUE(cmp_parse_json_pipelined(text, piped, 0, [&](std::size_t at) { passed.push_back(at); }));
+    EXPECT_EQ(piped.lines, fast.lines);
+    ASSERT_GE(passed.size(), 2u);
+    for (std::size_t i = 1; i < passed.size(); ++i)
+        EXPECT_GT(passed[i], passed[i - 1]);
+    EXPECT_LE(passed.back(), text.size() - (std::size_t(1) << 20)); // behind the parse, not at its end
 }
 
 // Every output of every atom with its fed inputs, in order ("5: 41.2 > 9.0.0 7.0.0 | 41.0 > 4.0.0").

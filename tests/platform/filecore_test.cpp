@@ -239,3 +239,51 @@ TEST_F(FilecoreTest, LevelWalkOverCrossLinkedFoldersEnds) {
 }
 
 } // namespace
+
+// A mapped file gives the results and the bytes of a read: a regular file mapped (its pages given back
+// behind a reader stay readable), an empty file and a system file of size 0 read, a missing file a
+// failure, and a folder or FIFO refused unread.
+TEST_F(FilecoreTest, MappedFileReadsAsTheWholeFileRead) {
+    std::string large(3 * 65536 + 17, 'x');
+    for (std::size_t i = 0; i < large.size(); i += 997)
+        large[i] = static_cast<char>('a' + i % 26);
+    write("large", large);
+    write("empty", "");
+    fs::create_directories(at("folder"));
+    ASSERT_EQ(::mkfifo(at("fifo").c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        FIO_READ_RESULT result;
+        bool mapped;
+    } cases[] = {
+        {at("large"), FIO_READ_OK, true},
+        {at("empty"), FIO_READ_OK, false},
+        {"/proc/self/status", FIO_READ_OK, false},
+        {at("missing"), FIO_READ_FAILED, false},
+        {at("folder"), FIO_READ_NOT_REGULAR, false},
+        {at("fifo"), FIO_READ_NOT_REGULAR, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string read;
+        EXPECT_EQ(FIO_FILE_SYSTEM::read_regular_file(c.path, read), c.result);
+        FIO_MAPPED_FILE file;
+        EXPECT_EQ(file.open(c.path), c.result);
+        EXPECT_EQ(file.is_mapped(), c.mapped);
+        if (c.result != FIO_READ_OK) {
+            EXPECT_TRUE(file.text().empty());
+            continue;
+        }
+        if (c.path == at("large")) {
+            EXPECT_EQ(file.text(), large);
+            file.release_before(2 * 65536 + 5);
+            EXPECT_EQ(file.text(), large);
+        } else if (c.path == at("empty")) {
+            EXPECT_TRUE(file.text().empty());
+        } else {
+            EXPECT_NE(file.text().find("VmHWM:"), std::string_view::npos);
+        }
+        file.close();
+        EXPECT_TRUE(file.text().empty());
+    }
+}

@@ -15,6 +15,7 @@
 #include "routenet/cdb_re_netlist.h"
 #include "standin/standin_reset.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -365,6 +366,59 @@ TEST_F(PlaceengineTest, io_buffers_take_the_buffer_cells_of_their_pads_unless_as
     EXPECT_EQ(posts[0].text,
               "Can't place top|i~ibuf at location IBUF_X0_Y0_N0 -- the location is already taken by top|x");
     EXPECT_EQ(locations(), before);
+}
+
+// On a die without block buffers or paths (SU20F256C6) the connections are joined source by source; every
+// routing output still lists its destinations in the order of the sink atoms and their inputs, as the
+// sinks are walked. The sinks here take their sources in mixed order, and the sources come after some of
+// their sinks in the netlist.
+TEST_F(PlaceengineTest, routing_outputs_list_their_destinations_in_sink_order_when_joined_by_source) {
+    std::string text = R"({"format": 1, "revision": "t", "chip": {"name": "t", "family": 8, "device": "AUTO"},
+  "atoms": [)";
+    const int SINKS = 12, SOURCES = 3;
+    for (int id = 1; id <= SINKS + SOURCES; ++id)
+        text += std::string(id > 1 ? "," : "") + R"({"id": )" + std::to_string(id) +
+                R"(, "type": "CDB_ATOM_LCELL_COMB", "name": "n)" + std::to_string(id) + R"(", "hpath": "top|n)" +
+                std::to_string(id) + "\"}";
+    text += R"(], "connections": [)";
+    bool first = true;
+    for (int sink = 1; sink <= SINKS; ++sink)
+        for (int port = 0; port < 4; ++port) {
+            // Mostly the three sources, sometimes another sink.
+            const int source = (sink * 7 + port * 5) % 4 == 0 ? 1 + (sink + port) % SINKS
+                                                              : SINKS + 1 + (sink * 3 + port) % SOURCES;
+            if (source == sink)
+                continue;
+            text += std::string(first ? "" : ",") + R"({"from": [)" + std::to_string(source) + R"(, 9, 0], "to": [)" +
+                    std::to_string(sink) + ", " + std::to_string(port) + ", 0]}";
+            first = false;
+        }
+    text += "]}";
+    m_project.reset();
+    standin_reset_all();
+    ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_MANAGER().get_part_enum_by_string("SU20F256C6")));
+    ASSERT_FALSE(DMGR_UTILITY::get_current_device()->get_die_info()->has_routing_paths());
+    std::string error;
+    m_project = cmp_open_project_text(text, "", "placeengine_order_project", &error);
+    ASSERT_NE(m_project, nullptr) << error;
+    ASSERT_TRUE(place());
+    const CDB_ATOM_NETLIST& netlist = *m_project->get_atom_netlist();
+    expect_routed(netlist);
+    // The destinations each routing output should have, sinks walked in order.
+    std::map<const CDB_RE_OBJECT*, std::vector<const CDB_RE_OBJECT*>> expected;
+    for (const CDB_ATOM_NODE* node : netlist.get_node_list())
+        for (unsigned place = 0; place < node->get_number_of_iterms(); ++place) {
+            const CDB_ATOM_ITERM* iterm = node->get_input_term(place);
+            if (iterm != nullptr && iterm->get_source() != nullptr)
+                expected[iterm->get_source()->get_equivalent_re_oterm()].push_back(
+                    iterm->get_equivalent_re_iterm());
+        }
+    ASSERT_EQ(expected.size(), 9u) << "the three sources and six sinks that feed others";
+    for (const auto& [re_oterm, destinations] : expected) {
+        ASSERT_NE(re_oterm, nullptr);
+        const auto& fanout = re_oterm->get_fanout();
+        EXPECT_EQ(std::vector<const CDB_RE_OBJECT*>(fanout.begin(), fanout.end()), destinations);
+    }
 }
 
 } // namespace

@@ -118,11 +118,13 @@ expect "the fitter section is reloaded" {[lsearch -exact $lines "itc_open_report
 
 # The periphery is placed once per process: the other placers' roads run in child processes, each
 # printing its placers' call log last.
-proc run_child {name map part steps} {
+# The settings files are not read unless `read` is empty (the option left out).
+proc run_child {name map part steps {read {-read_settings_files off}}} {
     global work libdir
     set project [copy_sample [file join $work $name] $map]
     set child [file join $work $name.tcl]
-    write_file $child [string map [list @LIBDIR@ $libdir @PROJECT@ $project @PART@ $part @STEPS@ $steps] {
+    write_file $child [string map [list @LIBDIR@ $libdir @PROJECT@ $project @PART@ $part @STEPS@ $steps \
+                                        @READ@ $read] {
         lappend auto_path @LIBDIR@
         package require ::zentor::fitter
         namespace import ::zentor::fitter::*
@@ -130,7 +132,7 @@ proc run_child {name map part steps} {
         ::zentor::host::set_debug_print_level 2
         package require periphplace
         placer_call_log -clear
-        create_fitter_netlist {*}[expr {"@PART@" eq "" ? {} : {-part @PART@}}] -read_settings_files off
+        create_fitter_netlist {*}[expr {"@PART@" eq "" ? {} : {-part @PART@}}] @READ@
         @STEPS@
         commit_fitter_netlist
         delete_fitter_netlist
@@ -192,6 +194,21 @@ expect "a family name as the device creates the netlist" \
     {[lsearch -exact $lines "LOG"] < 0 && [lsearch -glob $lines "LOG cpa_initialize_fitter*"] >= 0}
 expect "and the fitted project is saved with a part of that family" \
     {[regexp {"SU[0-9]+F[0-9]+C[0-9]+"} [read_file [file join $project db project.json]]]}
+# The part given to the command wins over the project's device whether or not the settings files are
+# read: over AUTO, and over another part of the family.
+foreach {name map} {
+    part_over_auto {}
+    part_over_part {{"device": "AUTO"} {"device": "SU10F256C6"}}
+} {
+    lassign [run_child $name $map SU10F256C7 {
+        fit_place_periphery
+        fit_core_place_and_route
+    } {}] project lines
+    expect "$name: the -part option creates the netlist with the settings files read" \
+        {[lsearch -glob $lines "LOG cpa_initialize_fitter*"] >= 0}
+    expect "$name: the fitted project is saved with the part of the option" \
+        {[regexp {"device": ?"SU10F256C7"} [read_file [file join $project db project.json]]]}
+}
 ::zentor::host::open_project [fresh_project other_family]
 check_error "another family's name is refused" {create_fitter_netlist -part {Velmor V} -read_settings_files off} \
     "ERROR: Unable to create the fitter netlist."
