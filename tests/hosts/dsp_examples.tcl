@@ -8,7 +8,8 @@ set golden [file join $root tests golden hosts]
 
 # The site (gid, element) of an atom of the fitted project, by name; empty when it has none.
 proc site_of {folder name} {
-    set pattern {"name": "NAME",(?:(?!"id":).)*?"location": (\d+),\s*"element": (\d+)\s*\}}
+    # The fitted project is written in its compact form or spaced out.
+    set pattern {"name": ?"NAME",(?:(?!"id":).)*?"location": ?(\d+),\s*"element": ?(\d+)\s*\}}
     set fitted [read_file [file join $folder db project.json]]
     if {![regexp [string map [list NAME $name] $pattern] $fitted -> gid element]} {
         return {}

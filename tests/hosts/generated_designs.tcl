@@ -44,11 +44,12 @@ foreach atoms {1000 10000} {
 expect "on SU900" {[fit_and_assemble su900 1000 3 SU900F1760C6] eq "SU900F1760C6"}
 expect "on SU20" {[fit_and_assemble su20 60 1 SU20F256C6] eq "SU20F256C6"}
 
-# A design of 1e4 atoms with eight DSP groups (two multipliers into one adder each) on KR20: the fit puts
-# two groups into each of its four DSP blocks, and the DSP module writes their settings; more groups than
-# the generator's limit are refused.
-set folder [file join $work dsp_10000]
-expect "the generator writes a DSP design" {[catch {exec $gen_project $folder 10000 1 -dsp 8}] == 0}
+# A design with eight DSP groups (two multipliers into one adder each) on KR20, of 3900 atoms, what its
+# 4000 logic elements hold (a design of 1e4 atoms needs 9964 of them): the fit puts two groups into each
+# of its four DSP blocks, and the DSP module writes their settings; more groups than the generator's limit
+# are refused.
+set folder [file join $work dsp_3900]
+expect "the generator writes a DSP design" {[catch {exec $gen_project $folder 3900 1 -dsp 8}] == 0}
 ::zentor::host::open_project $folder
 fit_process_effort_option fast
 fit_process_device_option KR20F256C6
