@@ -442,6 +442,15 @@ bool CDB_ATOM_NODE::get_port_answer(DB_INPUT_PORT_TYPE port, CDB_ATOM_PORT_ANSWE
         for (const PORT_ANSWERS& entry : data->port_answers)
             if (entry.port == port)
                 return (entry.bits >> answer) & 1u;
+    if (const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(m_type)) {
+        auto lists = [port](const std::vector<int>& ports) {
+            return std::find(ports.begin(), ports.end(), static_cast<int>(port)) != ports.end();
+        };
+        if (answer == CDB_ATOM_PORT_PROGRAMMABLE_INVERT || answer == CDB_ATOM_PORT_FLOAT_INVERTS)
+            return lists(info->inverting_inputs);
+        if (answer == CDB_ATOM_PORT_DEFAULT_HIGH)
+            return lists(info->default_high_inputs);
+    }
     return answer == CDB_ATOM_PORT_ACTIVE_HIGH;
 }
 

@@ -115,6 +115,8 @@ std::unique_ptr<TYPE_TABLE> parse_table(const std::string& text) {
         info.legal_bits = int_list(row, "bits", where);
         info.inputs = int_list(row, "inputs", where);
         info.outputs = int_list(row, "outputs", where);
+        info.inverting_inputs = int_list(row, "inverting_inputs", where);
+        info.default_high_inputs = int_list(row, "default_high_inputs", where);
         if (!table->by_type.emplace(info.type, table->rows.size()).second)
             throw std::runtime_error(where + ": type " + std::to_string(info.type) + " listed twice");
         table->rows.push_back(std::move(info));

@@ -89,6 +89,10 @@ struct CDB_ATOM_TYPE_INFO {
     // Ports the kind implements; empty means any port.
     std::vector<int> inputs;
     std::vector<int> outputs;
+    // Inputs of the kind with programmable inversion, a floating one included ("inverting_inputs"), and
+    // those whose default level is high ("default_high_inputs"); an atom's own answers come first.
+    std::vector<int> inverting_inputs;
+    std::vector<int> default_high_inputs;
 
     bool has_role(CDB_ATOM_ROLE role) const { return (roles >> role) & 1u; }
 };

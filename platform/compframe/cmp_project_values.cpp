@@ -30,6 +30,8 @@ constexpr int SETTING_STROBE_DELAY_157 = 157;
 constexpr int SETTING_STROBE_DELAY_158 = 158;
 constexpr int SETTING_LFIFO_LATENCY = 402;         // int, a read FIFO's latency
 constexpr int SETTING_CLOCK_SOURCE = SETTING_PHYSICAL_CLOCK_SOURCE;
+constexpr int SETTING_MAC_MODE = 8900;       // uint, a mac_out's mode
+constexpr int SETTING_MAC_BASE_WIDTH = 8901; // uint, a multiplier's base width
 
 constexpr long long IO_STANDARD_NONE = 1;
 // The termination the shifted series termination needs: series 25 ohms with calibration.
@@ -98,6 +100,10 @@ const VALUE_ROW VALUE_ROWS[] = {
      {{0, 15}}, "a pad's strobe delay setting here (0 to 15)"},
     {CDB_ATOM_ROLE_PIN, "CDB_ATOM_LFIFO", SUNDRA_V, CGA_KIND_INT, SETTING_LFIFO_LATENCY,
      {{0, 15}}, "a read FIFO's latency here (0 to 15)"},
+    {CDB_ATOM_ROLE_MAC_OUT, nullptr, ANY_FAMILY, CGA_KIND_UINT, SETTING_MAC_MODE,
+     {{0, 10}}, "a DSP output's mode (0 to 10)"},
+    {CDB_ATOM_ROLE_MAC_MULT, nullptr, ANY_FAMILY, CGA_KIND_UINT, SETTING_MAC_BASE_WIDTH,
+     {{9, 9}, {18, 18}}, "a DSP multiplier's base width (9 or 18)"},
 };
 // clang-format on
 

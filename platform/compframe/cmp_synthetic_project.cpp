@@ -3,6 +3,7 @@
 #include "compframe/cmp_project.h"
 #include "filecore/fio_output_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -21,6 +22,8 @@ constexpr int TYPE_LCELL_FF = 3;
 constexpr int TYPE_PIN = 5;
 constexpr int TYPE_PLL = 8;
 constexpr int TYPE_RAM = 10;
+constexpr int TYPE_MAC_MULT = 12;
+constexpr int TYPE_MAC_OUT = 13;
 constexpr int PORT_DATA_OUT = 3;
 constexpr int PORT_COMB_OUT = 9;
 constexpr int PORT_REG_OUT = 10;
@@ -29,12 +32,32 @@ constexpr int PORT_DATA_IN = 19;
 constexpr int PORT_LUT_INPUTS[] = {0, 4, 2, 3};
 constexpr int PORT_CLOCK = 22;
 constexpr int PORT_RAM_OUT = 41;
-// Input and output pins each, besides the clock pin.
+// Input and output pins each, besides the clock pin (on the Korrin part of the DSP designs, fewer).
 constexpr unsigned long MAX_PINS_EACH = 240;
+constexpr unsigned long MAX_DSP_DESIGN_PINS_EACH = 5;
+// The DSP ports: data inputs A and B, clear, clock, clock enable, the signs, the mac_out's add/subtract;
+// the one-adder mode bit of a mac_out.
+constexpr int PORT_MAC_A = 12;
+constexpr int PORT_MAC_B = 13;
+constexpr int PORT_MAC_CONTROLS[] = {6, 7, 8};
+constexpr int PORT_MAC_CONSTANTS[] = {169, 170};
+constexpr int PORT_MAC_ADD_NSUB = 281;
+constexpr int MAC_ONE_ADDER_BIT = 33;
+// Result bits of a DSP group that later atoms take.
+constexpr int DSP_RESULT_BITS = 4;
 
 struct SOURCE {
     unsigned long id;
     int port;
+    int index = 0;
+};
+
+// An input tied to a constant.
+struct CONSTANT {
+    bool vcc;
+    unsigned long to;
+    int port;
+    int index;
 };
 
 struct CONNECTION {
@@ -69,18 +92,18 @@ void out_printf(FIO_OUTPUT_FILE& out, const char* format, ...) {
 
 class GENERATOR {
 public:
-    GENERATOR(FIO_OUTPUT_FILE& out, unsigned long atoms, unsigned long seed)
-        : m_out(out), m_atoms(atoms), m_random(seed) {}
+    GENERATOR(FIO_OUTPUT_FILE& out, unsigned long atoms, unsigned long seed, unsigned dsp_groups)
+        : m_out(out), m_atoms(atoms), m_random(seed), m_dsp_groups(dsp_groups) {}
 
     void write() {
         out_printf(m_out, "{\n  \"format\": 1,\n  \"revision\": \"synthetic\",\n");
-        out_printf(
-            m_out,
-            "  \"chip\": {\"name\": \"synthetic\", \"family\": \"Sundra V\", \"device\": \"AUTO\"},\n");
+        const char* family = m_dsp_groups != 0 ? "Korrin" : "Sundra V";
+        out_printf(m_out, "  \"chip\": {\"name\": \"synthetic\", \"family\": \"%s\", \"device\": \"%s\"},\n",
+                   family, m_dsp_groups != 0 ? "KR20F256C6" : "AUTO");
         // The head by names, the bulk by numbers (both forms are the format's).
-        out_printf(
-            m_out,
-            "  \"options\": [{\"var\": \"FAMILY\", \"kind\": \"string\", \"value\": \"Sundra V\"}],\n");
+        out_printf(m_out,
+                   "  \"options\": [{\"var\": \"FAMILY\", \"kind\": \"string\", \"value\": \"%s\"}],\n",
+                   family);
         // The chip's default section and the default section, which every flow run reads.
         out_printf(m_out,
                    "  \"sections\": [\n"
@@ -96,9 +119,12 @@ public:
         out_printf(m_out, "\n  ],\n  \"connections\": [\n");
         for (std::size_t i = 0; i < m_connections.size(); ++i) {
             const CONNECTION& c = m_connections[i];
-            out_printf(m_out, "%s    {\"from\": [%lu, %d, 0], \"to\": [%lu, %d, %d]}", i == 0 ? "" : ",\n",
-                       c.from.id, c.from.port, c.to, c.port, c.index);
+            out_printf(m_out, "%s    {\"from\": [%lu, %d, %d], \"to\": [%lu, %d, %d]}", i == 0 ? "" : ",\n",
+                       c.from.id, c.from.port, c.from.index, c.to, c.port, c.index);
         }
+        for (const CONSTANT& c : m_constants)
+            out_printf(m_out, ",\n    {\"const\": \"%s\", \"to\": [%lu, %d, %d]}", c.vcc ? "vcc" : "gnd",
+                       c.to, c.port, c.index);
         out_printf(m_out, "\n  ]\n}\n");
     }
 
@@ -110,6 +136,7 @@ private:
     // 1% RAMs, 45% logic cells and the rest registers.
     void plan() {
         unsigned long inputs = 0, outputs = 0;
+        const unsigned long max_pins = m_dsp_groups != 0 ? MAX_DSP_DESIGN_PINS_EACH : MAX_PINS_EACH;
         m_types.resize(m_atoms);
         for (unsigned long i = 0; i < m_atoms; ++i) {
             if (i == 0) {
@@ -121,12 +148,17 @@ private:
                 continue;
             }
             unsigned long r = pick(100);
-            m_types[i] = r < 4    ? (inputs++ < MAX_PINS_EACH ? TYPE_PIN : TYPE_LCELL_COMB)
-                         : r < 8  ? (outputs++ < MAX_PINS_EACH ? -TYPE_PIN : TYPE_LCELL_COMB)
-                         : r < 9  ? TYPE_RAM
+            m_types[i] = r < 4    ? (inputs++ < max_pins ? TYPE_PIN : TYPE_LCELL_COMB)
+                         : r < 8  ? (outputs++ < max_pins ? -TYPE_PIN : TYPE_LCELL_COMB)
+                         : r < 9  ? (m_dsp_groups != 0 ? TYPE_LCELL_COMB : TYPE_RAM)
                          : r < 54 ? TYPE_LCELL_COMB
                                   : TYPE_LCELL_FF;
         }
+        // The DSP groups from the middle on, three atoms each: two multipliers, then their mac_out.
+        const unsigned long first = std::max(2UL, m_atoms / 2);
+        for (unsigned long g = 0; g < m_dsp_groups && first + 3 * g + 2 < m_atoms; ++g)
+            for (unsigned long k = 0; k < 3; ++k)
+                m_types[first + 3 * g + k] = k < 2 ? TYPE_MAC_MULT : TYPE_MAC_OUT;
     }
 
     SOURCE random_source() {
@@ -137,6 +169,18 @@ private:
 
     void connect(const SOURCE& from, unsigned long to, int port, int index) {
         m_connections.push_back(CONNECTION{from, to, port, index});
+    }
+
+    // A DSP atom's clock from the PLL, its clock enable at VCC, its clear, signs and add/subtract at GND.
+    void connect_dsp_controls(unsigned long id, bool mac_out) {
+        const SOURCE clock{2, PORT_DATA_OUT};
+        connect(clock, id, PORT_MAC_CONTROLS[1], 0);
+        m_constants.push_back(CONSTANT{true, id, PORT_MAC_CONTROLS[2], 0});
+        m_constants.push_back(CONSTANT{false, id, PORT_MAC_CONTROLS[0], 0});
+        for (int port : PORT_MAC_CONSTANTS)
+            m_constants.push_back(CONSTANT{false, id, port, 65535});
+        if (mac_out)
+            m_constants.push_back(CONSTANT{false, id, PORT_MAC_ADD_NSUB, 65535});
     }
 
     void write_atom(unsigned long i) {
@@ -185,6 +229,33 @@ private:
             m_sources.push_back(SOURCE{id, PORT_RAM_OUT});
             break;
         }
+        case TYPE_MAC_MULT: {
+            // Registered data inputs A and B of 18-bit multiplication, two bits of each used.
+            out_printf(m_out,
+                       "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
+                       "\"settings\": {\"uint\": {\"CGA_UINT_MAC_BASE_WIDTH\": 18}, "
+                       "\"uint_vec\": {\"CGA_UINT_VEC_MAC_INPUT_REGISTERS\": [%d, 0, 0, %d, 0, 0]}}}",
+                       sep, id, TYPE_MAC_MULT, name.c_str(), hpath.c_str(), PORT_MAC_A, PORT_MAC_B);
+            for (int port : {PORT_MAC_A, PORT_MAC_B})
+                for (int k = 0; k < 2; ++k)
+                    connect(random_source(), id, port, k);
+            connect_dsp_controls(id, false);
+            break;
+        }
+        case TYPE_MAC_OUT: {
+            // The two multipliers before it into one adder, its result registered.
+            out_printf(
+                m_out,
+                "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", \"bits\": [%d], "
+                "\"settings\": {\"uint_vec\": {\"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS\": [%d, 0, 0]}}}",
+                sep, id, TYPE_MAC_OUT, name.c_str(), hpath.c_str(), MAC_ONE_ADDER_BIT, PORT_DATA_OUT);
+            for (int k = 0; k < 2; ++k)
+                connect(SOURCE{id - 2 + static_cast<unsigned long>(k), PORT_DATA_OUT}, id, PORT_MAC_A, k);
+            connect_dsp_controls(id, true);
+            for (int b = 0; b < DSP_RESULT_BITS; ++b)
+                m_sources.push_back(SOURCE{id, PORT_DATA_OUT, b});
+            break;
+        }
         case TYPE_LCELL_COMB: {
             out_printf(m_out, "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\"}", sep,
                        id, TYPE_LCELL_COMB, name.c_str(), hpath.c_str());
@@ -207,15 +278,17 @@ private:
     FIO_OUTPUT_FILE& m_out;
     unsigned long m_atoms;
     std::mt19937 m_random;
+    unsigned m_dsp_groups;
     std::vector<int> m_types;
     std::vector<SOURCE> m_sources;
     std::vector<CONNECTION> m_connections;
+    std::vector<CONSTANT> m_constants;
 };
 
 } // namespace
 
 bool cmp_write_synthetic_project(const std::string& folder, unsigned long atoms, unsigned long seed,
-                                 std::string* error) {
+                                 std::string* error, unsigned dsp_groups) {
     auto fail = [&](const std::string& text) {
         if (error != nullptr)
             *error = text;
@@ -223,13 +296,16 @@ bool cmp_write_synthetic_project(const std::string& folder, unsigned long atoms,
     };
     if (atoms < 2)
         return fail("a synthetic project has at least 2 atoms");
+    if (dsp_groups > CMP_SYNTHETIC_MAX_DSP_GROUPS)
+        return fail("a synthetic project has at most " + std::to_string(CMP_SYNTHETIC_MAX_DSP_GROUPS) +
+                    " DSP groups");
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec)
         return fail("cannot create " + folder + ": " + ec.message());
     std::string project = folder + "/" + CMP_PROJECT_FILE_NAME;
     FIO_OUTPUT_FILE out(project);
-    GENERATOR(out, atoms, seed).write();
+    GENERATOR(out, atoms, seed, dsp_groups).write();
     if (!out.commit())
         return fail("cannot write " + project + ": " + out.reason());
     std::string settings = folder + "/" + CMP_SETTINGS_FILE_NAME;

@@ -32,6 +32,14 @@ constexpr int NAME = 2;
 constexpr int SHORT_NAME = 0;
 constexpr int COUNT = 2;
 constexpr int FAMILY_VELMOR_III = 51;
+// DSP blocks, their multiplier sites and output rows; the DSP block type of the assembler database and
+// the DIRT table of its constants (its constants under a node of type 27).
+constexpr int ELEMENT_DSP_BLOCK = 262;
+constexpr int ELEMENT_DSP_MULT = 281;
+constexpr int ELEMENT_DSP_OUT = 282;
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BLOCK_TYPE_DSP = ASMDB_ARCH_GROUP_BLOCK_TYPE(41);
+constexpr int DIRT_DSP_CONSTANTS = 57;
+constexpr int DIRT_CONSTANTS = 27;
 
 bool flag(const DEV_DATA& data, int id) {
     return data.is_valid_bool_enum(id) && data.get_bool_data(id);
@@ -51,6 +59,7 @@ private:
     void elements(const DEV_DEVICE_DATA& data);
     void package(const DEV_DEVICE_DATA& data, const DEV_PACKAGE_RECORD& package);
     void assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data);
+    void dsp_blocks(const DEV_DEVICE_DATA& data);
     bool known_voltage(long32 voltage) const { return m_db.voltage_mv(static_cast<int>(voltage)) > 0; }
     std::string voltage_text(long32 voltage) const {
         const char* text = m_db.texts(DEV_TEXT_KIND::VOLTAGE).user_string(static_cast<int>(voltage));
@@ -147,6 +156,79 @@ void CHECK::package(const DEV_DEVICE_DATA& data, const DEV_PACKAGE_RECORD& packa
 }
 
 // The I/O pins of a package: pins bonded to a pad.
+// The constant of a DIRT table of the device (node type, then its constants node, type 27); -1 when absent.
+long long dirt_constant(const ASMDB_DIRT* root, int node_type, int constant) {
+    std::vector<const ASMDB_DIRT*> tables;
+    if (root != nullptr)
+        root->get_children(tables);
+    for (const ASMDB_DIRT* table : tables) {
+        if (table == nullptr || static_cast<int>(table->get_dirt_type()) != node_type)
+            continue;
+        std::vector<const ASMDB_DIRT*> groups;
+        table->get_children(groups);
+        for (const ASMDB_DIRT* group : groups) {
+            std::vector<const ASMDB_DIRT*> constants;
+            if (group == nullptr || static_cast<int>(group->get_dirt_type()) != DIRT_CONSTANTS)
+                continue;
+            group->get_children(constants);
+            for (const ASMDB_DIRT* value : constants)
+                if (value != nullptr && value->is_integer_node() &&
+                    static_cast<int>(value->get_dirt_type()) == constant)
+                    return value->get_element(0);
+        }
+    }
+    return -1;
+}
+
+// DSP blocks (262) with their multiplier sites (281) and output rows (282): the three together, as many
+// sites on the die as their descriptors count, each site inside a block; a device the assembler database
+// gives a space has the DSP constants (DIRT table 57: 187 the rows of a block, 207 the lines of a row) and
+// arch groups of block type 41.
+void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
+    const int kinds[] = {ELEMENT_DSP_BLOCK, ELEMENT_DSP_MULT, ELEMENT_DSP_OUT};
+    if (data.find_element(ELEMENT_DSP_MULT) == nullptr && data.find_element(ELEMENT_DSP_OUT) == nullptr)
+        return;
+    for (int element : kinds)
+        if (data.find_element(element) == nullptr) {
+            fault(data.m_name, "lists DSP sites but lacks element " + std::to_string(element) +
+                                   " (DSP blocks 262, multiplier sites 281, output rows 282)");
+            return;
+        }
+    for (int element : kinds) {
+        const long32 placed =
+            static_cast<long32>(data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element)).size());
+        if (placed != instances(data, element))
+            fault(data.m_name, "element " + std::to_string(element) + " counts " +
+                                   std::to_string(instances(data, element)) +
+                                   " instances (integer 2), but the die has " + std::to_string(placed));
+    }
+    for (int element : {ELEMENT_DSP_MULT, ELEMENT_DSP_OUT})
+        for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element))) {
+            const DEV_GID_RECORD* site = data.find_gid(gid);
+            const DEV_GID_RECORD* block = site != nullptr ? data.find_gid(site->container) : nullptr;
+            if (block == nullptr || block->element != ELEMENT_DSP_BLOCK) {
+                fault(data.m_name, "gid " + std::to_string(gid) + " (element " + std::to_string(element) +
+                                       ") lies in no DSP block (element 262)");
+                break;
+            }
+        }
+    std::string error;
+    const std::string folder =
+        m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;
+    std::unique_ptr<ASMDB_DEVICE_DB> db =
+        ASMDB_DEVICE_DB::read_folder(folder, static_cast<int>(data.m_family), data.m_name, &error);
+    if (!db || !db->has_spaces())
+        return;
+    for (int constant : {187, 207})
+        if (dirt_constant(db->get_dirt(), DIRT_DSP_CONSTANTS, constant) <= 0)
+            fault(data.m_name, "has DSP blocks, but the assembler database gives no DSP constant " +
+                                   std::to_string(constant) + " (DIRT table 57, a number above 0)");
+    const auto& groups = db->get_arch_groups();
+    if (std::none_of(groups.begin(), groups.end(),
+                     [](const ASMDB_ARCH_GROUP_RECORD& g) { return g.block_type == BLOCK_TYPE_DSP; }))
+        fault(data.m_name, "has DSP blocks, but the assembler database gives no arch group of block type 41");
+}
+
 long32 io_pins_of(const DEV_PACKAGE_RECORD& package) {
     return static_cast<long32>(std::count_if(package.pins.begin(), package.pins.end(),
                                              [](const DEV_PIN_RECORD& pin) { return !pin.pads.empty(); }));
@@ -197,6 +279,7 @@ void CHECK::device(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
         fault(data->m_name, "element 163 counts " + std::to_string(user_io) +
                                 " user I/O pins (integer 2), but its largest package has " +
                                 std::to_string(most_io) + " I/O pins");
+    dsp_blocks(*data);
     assembler(data);
 }
 

@@ -500,15 +500,18 @@ private:
         data.m_has_die = true;
     }
 
-    // A column of hard blocks of one element kind (memory blocks): `count` instances (default: the
-    // element's instance count, integer 2) at X `x` from row `y0` (default 1) up, gids from `first_gid`,
-    // each with its position in the column as index and sub-location 0, and optionally an `orientation`.
-    // Optional `buffers` ({"element", "lines", "first_gid"} and optionally "rows" and "columns", the
-    // offsets from the block of the places that hold them, default [0]) give each block `lines` output
-    // buffers, spread evenly over the places (along the columns of a row, row after row) and indexed
-    // within their place; the block contains them, line after line.
+    // A column of hard blocks of one element kind (memory and DSP blocks): `count` instances (default: the
+    // element's instance count, integer 2) at X `x` from row `y0` (default 1) up, `pitch` rows apart
+    // (default 1), gids from `first_gid`, each with its position in the column as index and sub-location
+    // 0, and optionally an `orientation`. Optional `buffers` ({"element", "lines", "first_gid"} and
+    // optionally "rows" and "columns", the offsets from the block of the places that hold them, default
+    // [0]) give each block `lines` output buffers, spread evenly over the places (along the columns of a
+    // row, row after row) and indexed within their place; the block contains them, line after line.
+    // Optional `parts` is a list of further such sets of each block (a DSP block's multiplier sites,
+    // output rows, input and output lines); a part is numbered within its place by both its index and its
+    // sub-location.
     void read_block_column(const CURSOR& c, DEV_DEVICE_DATA& data) {
-        c.object({"element", "first_gid", "x", "y0", "count", "orientation", "buffers"});
+        c.object({"element", "first_gid", "x", "y0", "pitch", "count", "orientation", "buffers", "parts"});
         const int element = c.at("element").as_int(1, DEV_ELEMENT_MAX - 1);
         const DEV_ELEMENT_DESC* desc = data.find_element(element);
         if (desc == nullptr)
@@ -523,6 +526,7 @@ private:
             c.at("first_gid").fail("the column's gids run past the last legal gid");
         const int x = c.at("x").as_int(0, 65535);
         const int y0 = opt(c, "y0", 1, &CURSOR::as_int);
+        const int pitch = c.has("pitch") ? c.at("pitch").as_int(1, 65535) : 1;
         const int orientation = c.has("orientation") ? c.at("orientation").as_int(0, 65535) : -1;
         for (int k = 0; k < count; ++k) {
             DEV_GID_RECORD* record =
@@ -532,15 +536,33 @@ private:
                     .fail("gid " + std::to_string(first + static_cast<ulong32>(k)) + " is taken");
             record->location.set_location(DEV_LOCATION_INDEX, k);
             record->location.set_location(DEV_LOCATION_X, x);
-            record->location.set_location(DEV_LOCATION_Y, y0 + k);
+            record->location.set_location(DEV_LOCATION_Y, y0 + k * pitch);
             record->location.set_location(DEV_LOCATION_SUB_LOC, 0);
             record->orientation = orientation;
         }
-        if (!c.has("buffers"))
-            return;
-        const CURSOR b = c.at("buffers");
+        const BLOCK_COLUMN column{first, count, x, y0, pitch};
+        if (c.has("buffers"))
+            read_block_parts(c.at("buffers"), column, false, data);
+        if (c.has("parts"))
+            c.at("parts").for_each([&](const CURSOR& part) { read_block_parts(part, column, true, data); });
+    }
+
+    struct BLOCK_COLUMN {
+        ulong32 first;
+        int count;
+        int x;
+        int y0;
+        int pitch;
+    };
+
+    // One set of lines of every block of a column (see read_block_column); numbered_by_sub_loc: the
+    // position within the place is also the sub-location.
+    static void read_block_parts(const CURSOR& b, const BLOCK_COLUMN& column, bool numbered_by_sub_loc,
+                                 DEV_DEVICE_DATA& data) {
         b.object({"element", "lines", "first_gid", "rows", "columns"});
         const int buffer = b.at("element").as_int(1, DEV_ELEMENT_MAX - 1);
+        if (numbered_by_sub_loc && data.find_element(buffer) == nullptr)
+            b.at("element").fail("element " + std::to_string(buffer) + " has no descriptor in this device");
         const int lines = b.at("lines").as_int(1, 4096);
         auto offsets = [&](const char* key) {
             std::vector<int> values;
@@ -557,10 +579,11 @@ private:
             b.at("lines").fail("the lines do not spread evenly over " + std::to_string(places) + " places");
         const int per_place = lines / places;
         const ulong32 first_buffer = b.at("first_gid").as_uint();
-        if (static_cast<unsigned long long>(first_buffer) + static_cast<unsigned long long>(count) * lines >
+        if (static_cast<unsigned long long>(first_buffer) +
+                static_cast<unsigned long long>(column.count) * lines >
             DEV_ILLEGAL_GLOBAL_ID)
             b.at("first_gid").fail("the buffers' gids run past the last legal gid");
-        for (int k = 0; k < count; ++k)
+        for (int k = 0; k < column.count; ++k)
             for (int line = 0; line < lines; ++line) {
                 const ulong32 gid = first_buffer + static_cast<ulong32>(k * lines + line);
                 DEV_GID_RECORD* record = data.add_gid(gid, static_cast<DEV_ELEMENT_ENUM>(buffer));
@@ -568,12 +591,14 @@ private:
                     b.at("first_gid").fail("gid " + std::to_string(gid) + " is taken");
                 const int place = line / per_place;
                 record->location.set_location(DEV_LOCATION_INDEX, line % per_place);
-                record->location.set_location(DEV_LOCATION_X,
-                                              x + columns[static_cast<std::size_t>(place) % columns.size()]);
                 record->location.set_location(
-                    DEV_LOCATION_Y, y0 + k + rows[static_cast<std::size_t>(place) / columns.size()]);
-                record->location.set_location(DEV_LOCATION_SUB_LOC, 0);
-                record->container = first + static_cast<ulong32>(k);
+                    DEV_LOCATION_X, column.x + columns[static_cast<std::size_t>(place) % columns.size()]);
+                record->location.set_location(DEV_LOCATION_Y,
+                                              column.y0 + k * column.pitch +
+                                                  rows[static_cast<std::size_t>(place) / columns.size()]);
+                record->location.set_location(DEV_LOCATION_SUB_LOC,
+                                              numbered_by_sub_loc ? line % per_place : 0);
+                record->container = column.first + static_cast<ulong32>(k);
             }
     }
 

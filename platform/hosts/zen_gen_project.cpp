@@ -3,6 +3,9 @@
 // With -lab-share P (1 to 100) the project names a part instead of "AUTO": the smallest Sundra V part with
 // I/O for the design's pins on which the design's logic, placed LAB after LAB, fills at most P percent of
 // the part's LABs.
+//
+// With -dsp G (1 to 8) the project is one for the Korrin part KR20F256C6 holding G DSP groups (two
+// multipliers into one adder each), as cmp_write_synthetic_project describes.
 #include "compframe/cmp_synthetic_project.h"
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_device_data.h"
@@ -24,12 +27,15 @@ namespace {
 
 const ZEN_CLI_PROGRAM s_program{
     "zen_gen_project",
-    "zen_gen_project <folder> <atoms, 2..10000000> [seed] [-lab-share <percent, 1..100>]",
+    "zen_gen_project <folder> <atoms, 2..10000000> [seed] [-lab-share <percent, 1..100> | -dsp <groups, 1..8>]",
     "Writes a synthetic project of <atoms> atoms into <folder>; the same project for the same seed\n"
-    "(default 1). The project's device is \"AUTO\" unless -lab-share names a part.",
+    "(default 1). The project's device is \"AUTO\" unless -lab-share or -dsp names a part.",
     {{"-lab-share", "<percent>",
       "name the smallest Sundra V part with I/O for the design's pins whose LABs\n"
-      "hold its logic within that percent of them"}},
+      "hold its logic within that percent of them"},
+     {"-dsp", "<groups>",
+      "a design for the Korrin part KR20F256C6 holding that many DSP groups\n"
+      "(two multipliers into one adder each)"}},
     "  0  written: one line says how many atoms went where\n"
     "  1  the project cannot be written, or no part holds the design at that share\n"
     "  2  wrong command line: the usage on standard error"};
@@ -115,16 +121,31 @@ int main(int argc, char** argv) {
     unsigned long atoms = 0;
     unsigned long seed = 1;
     unsigned long share = 0;
+    unsigned long dsp_groups = 0;
+    bool bad_option = false;
     std::vector<const char*> args(argv + 1, argv + argc);
-    for (std::size_t i = 0; i + 1 < args.size(); ++i)
-        if (std::strcmp(args[i], "-lab-share") == 0) {
-            if (!parse_number(args[i + 1], share) || share < 1 || share > 100)
-                share = 1000;
-            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
-            break;
-        }
-    if (share > 100 || (!args.empty() && std::strcmp(args.back(), "-lab-share") == 0))
+    // An option and its value, taken out of the arguments; a value outside first..last, or none, is refused.
+    auto option = [&](const char* name, unsigned long first, unsigned long last, unsigned long* value) {
+        for (std::size_t i = 0; i < args.size(); ++i)
+            if (std::strcmp(args[i], name) == 0) {
+                if (i + 1 == args.size() || !parse_number(args[i + 1], *value) || *value < first ||
+                    *value > last) {
+                    bad_option = true;
+                    return;
+                }
+                args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+                return;
+            }
+    };
+    option("-lab-share", 1, 100, &share);
+    if (bad_option)
         return zen_cli_usage_error(s_program, "-lab-share needs a percent, 1..100");
+    option("-dsp", 1, CMP_SYNTHETIC_MAX_DSP_GROUPS, &dsp_groups);
+    if (bad_option)
+        return zen_cli_usage_error(s_program, "-dsp needs a number of DSP groups, 1.." +
+                                                  std::to_string(CMP_SYNTHETIC_MAX_DSP_GROUPS));
+    if (share != 0 && dsp_groups != 0)
+        return zen_cli_usage_error(s_program, "-lab-share and -dsp name different parts; give one");
     if (args.size() < 2)
         return zen_cli_usage_error(s_program, "needs a folder and an atom count");
     if (args.size() > 3)
@@ -135,7 +156,7 @@ int main(int argc, char** argv) {
     if (args.size() == 3 && !parse_number(args[2], seed))
         return zen_cli_usage_error(s_program, std::string("the seed must be a number, not ") + args[2]);
     std::string error;
-    if (!cmp_write_synthetic_project(args[0], atoms, seed, &error)) {
+    if (!cmp_write_synthetic_project(args[0], atoms, seed, &error, static_cast<unsigned>(dsp_groups))) {
         std::fprintf(stderr, "Error: %s\n", error.c_str());
         return 1;
     }

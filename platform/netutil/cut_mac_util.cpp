@@ -1,6 +1,10 @@
 #include "netutil/cut_mac_util.h"
 
+#include "atomnet/cdb_atom_node.h"
+#include "atomsettings/cga_interface.h"
 #include "standin/standin_reset.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -13,6 +17,100 @@ void reset_mac_util() {
 }
 
 const bool s_reset_registered = standin_register_reset("netutil.mac_util", reset_mac_util);
+
+// The settings are read through the run's interface; before it is readied (a test that builds atoms
+// only) through a plain one over the same store.
+const CGA_INTERFACE& settings() {
+    static const CGA_INTERFACE s_plain;
+    const CGA_INTERFACE* current = cga_current_interface();
+    return current != nullptr ? *current : s_plain;
+}
+
+std::vector<ulong32> uint_vector(const CDB_ATOM_NODE* atom, int id) {
+    std::vector<ulong32> values;
+    long32 size = 0;
+    if (atom == nullptr ||
+        !settings().get_uint_vec_size(atom, static_cast<CGA_UINT_VEC_DATA_ENUM>(id), &size))
+        return values;
+    for (long32 pos = 0; pos < size; ++pos) {
+        ulong32 value = 0;
+        settings().get_uint_vec_data(atom, static_cast<CGA_UINT_VEC_DATA_ENUM>(id),
+                                     static_cast<unsigned>(pos), &value);
+        values.push_back(value);
+    }
+    return values;
+}
+
+// The entry of a list of records of `width` words whose first word is key; null when none.
+const ulong32* find_record(const std::vector<ulong32>& values, std::size_t width, ulong32 key) {
+    for (std::size_t i = 0; i + width <= values.size(); i += width)
+        if (values[i] == key)
+            return &values[i];
+    return nullptr;
+}
+
+// One register of a port: registered, clock, clear.
+struct REGISTER {
+    bool registered = false;
+    unsigned clock = 0;
+    unsigned clear = 0;
+};
+
+REGISTER register_of(const CDB_ATOM_NODE* atom, int id, int port) {
+    REGISTER reg;
+    const std::vector<ulong32> values = uint_vector(atom, id);
+    if (const ulong32* record = find_record(values, 3, static_cast<ulong32>(port))) {
+        reg.registered = true;
+        reg.clock = record[1];
+        reg.clear = record[2];
+    }
+    return reg;
+}
+
+bool lists(const CDB_ATOM_NODE* atom, int id, int port) {
+    return find_record(uint_vector(atom, id), 1, static_cast<ulong32>(port)) != nullptr;
+}
+
+// Writes a record of a list setting, replacing the record of the same key (all `width` words when
+// match_all).
+void put_record(const CDB_ATOM_NODE* atom, int id, const std::vector<ulong32>& record, bool match_all) {
+    if (atom == nullptr)
+        return;
+    std::vector<ulong32> values = uint_vector(atom, id);
+    const std::size_t width = record.size();
+    bool replaced = false;
+    for (std::size_t i = 0; i + width <= values.size(); i += width) {
+        const bool same =
+            match_all ? std::equal(record.begin(), record.end(), values.begin() + i) : values[i] == record[0];
+        if (same) {
+            std::copy(record.begin(), record.end(), values.begin() + i);
+            replaced = true;
+        }
+    }
+    if (!replaced)
+        values.insert(values.end(), record.begin(), record.end());
+    CGA_SETTING_STORE::get().set_uint_vector(atom->get_id(), id, values);
+}
+
+bool read_bool(const CDB_ATOM_NODE* atom, int id) {
+    bool value = false;
+    return atom != nullptr && settings().get_bool_data(atom, static_cast<CGA_BOOL_DATA_ENUM>(id), &value) &&
+           value;
+}
+
+// One more than the highest bus index of the atom's inputs of the port.
+unsigned bus_width(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    unsigned width = 0;
+    if (atom == nullptr)
+        return 0;
+    for (auto it = atom->begin_iterm(); it != atom->end_iterm(); ++it) {
+        const CDB_ATOM_ITERM* iterm = *it;
+        if (iterm != nullptr && iterm->get_port_type() == port &&
+            iterm->get_literal_index() != CDB_NET_NO_LITERAL_INDEX)
+            width = std::max(width, static_cast<unsigned>(iterm->get_literal_index()) + 1);
+    }
+    return width;
+}
 
 } // namespace
 
@@ -37,4 +135,158 @@ bool CUT_MAC_UTIL::mac_block_uses_18_bit_elements() {
 
 void CUT_MAC_UTIL::set_mac_block_uses_18_bit_elements(bool uses) {
     s_uses_18_bit_elements = uses;
+}
+
+CUT_MAC_MODE_ENUM CUT_MAC_UTIL::get_mode(const CDB_ATOM_NODE* atom) {
+    if (atom == nullptr)
+        return CUT_MAC_MODE_OUTPUT_ONLY;
+    ulong32 mode = 0;
+    if (settings().get_uint_data(atom, static_cast<CGA_UINT_DATA_ENUM>(CUT_MAC_SETTING_MODE), &mode))
+        return static_cast<CUT_MAC_MODE_ENUM>(mode);
+    static const struct {
+        int bit;
+        CUT_MAC_MODE_ENUM mode;
+    } BITS[] = {{30, CUT_MAC_MODE_OUTPUT_ONLY},
+                {31, CUT_MAC_MODE_ACCUMULATOR},
+                {33, CUT_MAC_MODE_ONE_ADDER},
+                {35, CUT_MAC_MODE_TWO_ADDERS},
+                {37, CUT_MAC_MODE_36X36}};
+    for (const auto& row : BITS)
+        if (atom->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(row.bit)))
+            return row.mode;
+    return CUT_MAC_MODE_OUTPUT_ONLY;
+}
+
+unsigned CUT_MAC_UTIL::get_base_width(const CDB_ATOM_NODE* atom) {
+    if (atom == nullptr)
+        return 18;
+    ulong32 width = 0;
+    if (settings().get_uint_data(atom, static_cast<CGA_UINT_DATA_ENUM>(CUT_MAC_SETTING_BASE_WIDTH), &width))
+        return width;
+    const unsigned widest = std::max(bus_width(atom, static_cast<DB_INPUT_PORT_TYPE>(12)),
+                                     bus_width(atom, static_cast<DB_INPUT_PORT_TYPE>(13)));
+    return widest <= 9 ? 9 : 18;
+}
+
+bool CUT_MAC_UTIL::is_input_port_registered(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    return register_of(atom, CUT_MAC_SETTING_INPUT_REGISTERS, port).registered;
+}
+unsigned CUT_MAC_UTIL::get_input_port_clock(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    return register_of(atom, CUT_MAC_SETTING_INPUT_REGISTERS, port).clock;
+}
+unsigned CUT_MAC_UTIL::get_input_port_clear(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    return register_of(atom, CUT_MAC_SETTING_INPUT_REGISTERS, port).clear;
+}
+bool CUT_MAC_UTIL::is_pipeline_registered(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    return register_of(atom, CUT_MAC_SETTING_PIPELINE_REGISTERS, port).registered;
+}
+unsigned CUT_MAC_UTIL::get_pipeline_clock(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    return register_of(atom, CUT_MAC_SETTING_PIPELINE_REGISTERS, port).clock;
+}
+unsigned CUT_MAC_UTIL::get_pipeline_clear(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    return register_of(atom, CUT_MAC_SETTING_PIPELINE_REGISTERS, port).clear;
+}
+bool CUT_MAC_UTIL::is_output_register_used(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    return register_of(atom, CUT_MAC_SETTING_OUTPUT_REGISTERS, port).registered;
+}
+unsigned CUT_MAC_UTIL::get_output_register_clock(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    return register_of(atom, CUT_MAC_SETTING_OUTPUT_REGISTERS, port).clock;
+}
+unsigned CUT_MAC_UTIL::get_output_register_clear(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    return register_of(atom, CUT_MAC_SETTING_OUTPUT_REGISTERS, port).clear;
+}
+bool CUT_MAC_UTIL::is_output_port_registered(const CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE port) {
+    return register_of(atom, CUT_MAC_SETTING_REGISTERED_OUTPUTS, port).registered;
+}
+unsigned CUT_MAC_UTIL::get_output_port_clock(const CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE port) {
+    return register_of(atom, CUT_MAC_SETTING_REGISTERED_OUTPUTS, port).clock;
+}
+unsigned CUT_MAC_UTIL::get_output_port_clear(const CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE port) {
+    return register_of(atom, CUT_MAC_SETTING_REGISTERED_OUTPUTS, port).clear;
+}
+
+bool CUT_MAC_UTIL::is_output_prog_invert(const CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE port, unsigned bit) {
+    const std::vector<ulong32> values = uint_vector(atom, CUT_MAC_SETTING_INVERTED_OUTPUTS);
+    for (std::size_t i = 0; i + 2 <= values.size(); i += 2)
+        if (values[i] == static_cast<ulong32>(port) && values[i + 1] == bit)
+            return true;
+    return false;
+}
+bool CUT_MAC_UTIL::is_input_port_forced_to_zero(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    return lists(atom, CUT_MAC_SETTING_ZERO_INPUTS, port);
+}
+bool CUT_MAC_UTIL::is_input_port_internally_grounded(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    return lists(atom, CUT_MAC_SETTING_GROUNDED_INPUTS, port);
+}
+bool CUT_MAC_UTIL::is_using_loadable_accum(const CDB_ATOM_NODE* atom) {
+    return read_bool(atom, CUT_MAC_SETTING_LOADABLE_ACCUMULATOR);
+}
+bool CUT_MAC_UTIL::is_bypass_multiplier(const CDB_ATOM_NODE* atom) {
+    return read_bool(atom, CUT_MAC_SETTING_BYPASS_MULTIPLIER);
+}
+unsigned CUT_MAC_UTIL::get_input_port_original_width(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    const std::vector<ulong32> values = uint_vector(atom, CUT_MAC_SETTING_ORIGINAL_WIDTHS);
+    if (const ulong32* record = find_record(values, 2, static_cast<ulong32>(port)))
+        return record[1];
+    return bus_width(atom, port);
+}
+
+DB_OUTPUT_PORT_TYPE CUT_MAC_UTIL::get_scan_out_port_type_for_input_port(DB_INPUT_PORT_TYPE port) {
+    switch (static_cast<int>(port)) {
+    case 12:
+        return static_cast<DB_OUTPUT_PORT_TYPE>(106);
+    case 13:
+        return static_cast<DB_OUTPUT_PORT_TYPE>(107);
+    default:
+        return DB_MAX_OUTPUT_PORT_TYPE;
+    }
+}
+bool CUT_MAC_UTIL::are_buffers_allowed_in_scan_chain(const CDB_ATOM_NODE*) {
+    return false;
+}
+
+void CUT_MAC_UTIL::set_mode(const CDB_ATOM_NODE* atom, CUT_MAC_MODE_ENUM mode) {
+    if (atom != nullptr)
+        CGA_SETTING_STORE::get().set_uint(atom->get_id(), CUT_MAC_SETTING_MODE, static_cast<ulong32>(mode));
+}
+void CUT_MAC_UTIL::set_base_width(const CDB_ATOM_NODE* atom, unsigned width) {
+    if (atom != nullptr)
+        CGA_SETTING_STORE::get().set_uint(atom->get_id(), CUT_MAC_SETTING_BASE_WIDTH, width);
+}
+void CUT_MAC_UTIL::set_input_register(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned clock,
+                                      unsigned clear) {
+    put_record(atom, CUT_MAC_SETTING_INPUT_REGISTERS, {static_cast<ulong32>(port), clock, clear}, false);
+}
+void CUT_MAC_UTIL::set_pipeline_register(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned clock,
+                                         unsigned clear) {
+    put_record(atom, CUT_MAC_SETTING_PIPELINE_REGISTERS, {static_cast<ulong32>(port), clock, clear}, false);
+}
+void CUT_MAC_UTIL::set_output_register(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned clock,
+                                       unsigned clear) {
+    put_record(atom, CUT_MAC_SETTING_OUTPUT_REGISTERS, {static_cast<ulong32>(port), clock, clear}, false);
+}
+void CUT_MAC_UTIL::set_output_port_register(const CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE port,
+                                            unsigned clock, unsigned clear) {
+    put_record(atom, CUT_MAC_SETTING_REGISTERED_OUTPUTS, {static_cast<ulong32>(port), clock, clear}, false);
+}
+void CUT_MAC_UTIL::set_output_prog_invert(const CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE port, unsigned bit) {
+    put_record(atom, CUT_MAC_SETTING_INVERTED_OUTPUTS, {static_cast<ulong32>(port), bit}, true);
+}
+void CUT_MAC_UTIL::set_input_port_forced_to_zero(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    put_record(atom, CUT_MAC_SETTING_ZERO_INPUTS, {static_cast<ulong32>(port)}, true);
+}
+void CUT_MAC_UTIL::set_input_port_internally_grounded(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    put_record(atom, CUT_MAC_SETTING_GROUNDED_INPUTS, {static_cast<ulong32>(port)}, true);
+}
+void CUT_MAC_UTIL::set_using_loadable_accum(const CDB_ATOM_NODE* atom, bool loadable) {
+    if (atom != nullptr)
+        CGA_SETTING_STORE::get().set_bool(atom->get_id(), CUT_MAC_SETTING_LOADABLE_ACCUMULATOR, loadable);
+}
+void CUT_MAC_UTIL::set_bypass_multiplier(const CDB_ATOM_NODE* atom, bool bypass) {
+    if (atom != nullptr)
+        CGA_SETTING_STORE::get().set_bool(atom->get_id(), CUT_MAC_SETTING_BYPASS_MULTIPLIER, bypass);
+}
+void CUT_MAC_UTIL::set_input_port_original_width(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port,
+                                                 unsigned width) {
+    put_record(atom, CUT_MAC_SETTING_ORIGINAL_WIDTHS, {static_cast<ulong32>(port), width}, false);
 }

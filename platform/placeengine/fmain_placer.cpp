@@ -1,4 +1,5 @@
 #include "placeengine/fmain_placer.h"
+#include "placeengine/fmain_dsp.h"
 
 #include "atomnet/cdb_atom_io_kinds.h"
 #include "atomnet/cdb_atom_netlist.h"
@@ -208,9 +209,11 @@ int buffer_element(const CDB_ATOM_NODE* atom) {
 
 // The element whose instances the atom is placed on: a die whose user I/O sites are pad cells (no
 // element-163 instances, element-602 ones) takes its pins there, and their I/O buffers on the buffer
-// cells beside them.
+// cells beside them; a die with multiplier sites and output rows takes the DSP atoms there.
 int site_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
     const int element = fitting_element(atom);
+    if (element == ELEMENT_DSP && fmain_dsp_site_element(atom, die) != DEV_ELEMENT_INVALID)
+        return fmain_dsp_site_element(atom, die);
     if (element == ELEMENT_USER_IO && has_pad_cells(die))
         return ELEMENT_IO_PAD;
     if (element == DEV_ELEMENT_INVALID && buffer_element(atom) != DEV_ELEMENT_INVALID && has_pad_cells(die))
@@ -412,6 +415,7 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
             sites.claim(atom->get_location_index(), atom);
     // Then every assigned atom takes its location, before any free site is handed out.
     std::set<const CDB_ATOM_NODE*> assigned;
+    std::map<const CDB_ATOM_NODE*, ulong32> decided; // the DSP atoms whose sites are known
     for (CDB_ATOM_NODE* atom : netlist.get_node_list()) {
         const HDB_LOCATION_OPTION* location =
             atom != nullptr ? cdb_atom_get_location_assignment(atom) : nullptr;
@@ -431,6 +435,28 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
                 moves->emplace_back(atom, gid);
             if (const U2B_CONFIG* hard_block = hard_block_of(atom))
                 hard_block_sites[hard_block] = gid;
+            if (atom->is_mac_mult() || atom->is_mac_out())
+                decided[atom] = gid;
+        }
+    }
+    // The DSP groups take their sites together, a block at a time.
+    std::map<const CDB_ATOM_NODE*, ulong32> dsp_plan;
+    if (fmain_die_has_dsp_sites(die)) {
+        for (CDB_ATOM_NODE* atom : netlist.get_node_list())
+            if (atom != nullptr && (atom->is_mac_mult() || atom->is_mac_out()) && assigned.count(atom) == 0 &&
+                atom->get_location_index() != ZEN_ALL_ONES)
+                decided[atom] = atom->get_location_index();
+        int groups_left = 0;
+        dsp_plan = FMAIN_DSP_PLAN(die).decide(netlist, decided, {}, &groups_left);
+        for (const auto& planned : dsp_plan)
+            sites.claim(planned.second, planned.first);
+        if (groups_left > 0) {
+            int groups = 0;
+            for (CDB_ATOM_NODE* atom : netlist.get_node_list())
+                groups += atom != nullptr && atom->is_mac_out() ? 1 : 0;
+            post_element_full(part, groups, dstr_get_user_string(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP)),
+                              static_cast<int>(die->get_number_of_elements(ELEMENT_DSP)));
+            ok = false;
         }
     }
     // Sites needed per element kind: one per atom, one per hard block for the atoms of a hard block.
@@ -451,6 +477,10 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
         // where it is.
         if (die->get_number_of_elements(element) == 0)
             continue;
+        if (auto planned = dsp_plan.find(atom); planned != dsp_plan.end()) {
+            moves->emplace_back(atom, planned->second);
+            continue;
+        }
         const U2B_CONFIG* hard_block = hard_block_of(atom);
         auto shared = hard_block != nullptr ? hard_block_sites.find(hard_block) : hard_block_sites.end();
         if (shared != hard_block_sites.end()) {
@@ -695,12 +725,13 @@ void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& move
     const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
     FMAIN_RAM_BUFFERS buffers(*routing, device != nullptr ? device->get_die_info() : nullptr);
     FMAIN_DIE_PATHS paths(*routing, device != nullptr ? device->get_die_info() : nullptr);
-    // Without buffers and paths, a connection's routing source is its atom source's routing output.
-    // Looking those up sink by sink visits the sources' atoms and routing elements at random, so the
+    FMAIN_DSP_LINES dsp_lines(*routing, device != nullptr ? device->get_die_info() : nullptr);
+    // Without buffers, paths and DSP lines, a connection's routing source is its atom source's routing
+    // output. Looking those up sink by sink visits the sources' atoms and routing elements at random, so the
     // connections are gathered a batch at a time, sorted by source and joined source by source. Each
     // routing output still gains its fan-out in the order of the sinks: the sort is stable and a batch
     // holds the sinks that come before the next batch's.
-    const bool by_source = !buffers.active() && !paths.active();
+    const bool by_source = !buffers.active() && !paths.active() && !dsp_lines.active();
     struct PENDING {
         const CDB_ATOM_OTERM* source;
         CDB_RE_OBJECT* re_iterm;
@@ -736,9 +767,11 @@ void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& move
             } else if (iterm->get_source() != nullptr) {
                 CDB_RE_OBJECT* buffer = buffers.output_of(iterm->get_source());
                 if (buffer == nullptr)
+                    buffer = dsp_lines.output_of(iterm->get_source());
+                if (buffer == nullptr)
                     buffer = paths.output_for(iterm->get_source(), iterm);
-                re_iterm->set_source(buffer != nullptr ? buffer
-                                                       : iterm->get_source()->get_equivalent_re_oterm());
+                re_iterm->set_source(dsp_lines.input_for(
+                    buffer != nullptr ? buffer : iterm->get_source()->get_equivalent_re_oterm(), iterm));
             } else if (iterm->is_vcc())
                 re_iterm->set_vcc();
             else if (iterm->is_gnd())

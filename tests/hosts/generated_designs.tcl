@@ -44,5 +44,29 @@ foreach atoms {1000 10000} {
 expect "on SU900" {[fit_and_assemble su900 1000 3 SU900F1760C6] eq "SU900F1760C6"}
 expect "on SU20" {[fit_and_assemble su20 60 1 SU20F256C6] eq "SU20F256C6"}
 
+# A design with eight DSP groups (two multipliers into one adder each) on KR20, of 3900 atoms, what its
+# 4000 logic elements hold (a design of 1e4 atoms needs 9964 of them): the fit puts two groups into each
+# of its four DSP blocks, and the DSP module writes their settings; more groups than the generator's limit
+# are refused.
+set folder [file join $work dsp_3900]
+expect "the generator writes a DSP design" {[catch {exec $gen_project $folder 3900 1 -dsp 8}] == 0}
+::zentor::host::open_project $folder
+fit_process_effort_option fast
+fit_process_device_option KR20F256C6
+expect "the DSP design fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble -debug $folder] status output
+expect "the DSP design assembles" {$status == 0}
+if {$status != 0} {
+    puts $output
+}
+check "each DSP group's mac_out reaches the model, two to a block" \
+    {regexp -all -inline {mac_index \d+} $output} \
+    {{mac_index 0} {mac_index 0} {mac_index 1} {mac_index 1} {mac_index 2} {mac_index 2} {mac_index 3} {mac_index 3}}
+set listing [file join $folder output synthetic.bits.txt]
+expect "the DSP design's listing holds DSP block rows" \
+    {[file exists $listing] && [regexp {\n41 3 } [read_bytes $listing]]}
+lassign [run_host $gen_project [file join $work dsp_too_many] 1000 1 -dsp 9] status output
+expect "nine DSP groups are refused" {$status == 2 && [string match "zen_gen_project: -dsp needs a number of DSP groups, 1..8*" $output]}
+
 file delete -force $work
 finish "generated designs"

@@ -79,6 +79,11 @@ foreach {case words fault} [list \
         "zen_gen_project: -lab-share needs a percent, 1..100" \
     "zen_gen_project with -lab-share out of range" [list zen_gen_project $work/g 10 -lab-share 0] \
         "zen_gen_project: -lab-share needs a percent, 1..100" \
+    "zen_gen_project with -dsp out of range" [list zen_gen_project $work/g 10 -dsp 9] \
+        "zen_gen_project: -dsp needs a number of DSP groups, 1..8" \
+    "zen_gen_project with -dsp and -lab-share" [list zen_gen_project $work/g 10 -dsp 1 -lab-share 5] \
+        "zen_gen_project: -lab-share and -dsp name different parts; give one" \
+    "zen_assemble -debug without a folder" [list zen_assemble -debug] "zen_assemble: no project folder given" \
 ] {
     set words [lassign $words program]
     lassign [run_split [file join $bin $program] {*}$words] status output errors

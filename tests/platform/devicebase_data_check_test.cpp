@@ -137,6 +137,14 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
          "reads"},
         {"GR10", [](DEV_DEVICE_DATA& d) { d.add_element(DEV_ELEMENT_ENUM(163)).set_int_data(2, 14); },
          "GR10: element 163 counts 14 user I/O pins (integer 2), but its largest package has 8 I/O pins"},
+        {"GR10",
+         [](DEV_DEVICE_DATA& d) {
+             d.add_element(DEV_ELEMENT_ENUM(281)).set_string_data(2, "DSP multiplier");
+         },
+         "GR10: lists DSP sites but lacks element 282 (DSP blocks 262, multiplier sites 281, output rows "
+         "282)"},
+        {"KR20", [](DEV_DEVICE_DATA& d) { d.add_element(DEV_ELEMENT_ENUM(281)).set_int_data(2, 33); },
+         "KR20: element 281 counts 33 instances (integer 2), but the die has 32"},
     };
     for (const CASE& c : cases) {
         standin_reset_all();

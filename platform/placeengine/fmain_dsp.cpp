@@ -1,0 +1,405 @@
+#include "placeengine/fmain_dsp.h"
+
+#include "atomnet/cdb_atom_netlist.h"
+#include "atomnet/cdb_atom_node.h"
+#include "atomnet/cdb_atom_term.h"
+#include "devicebase/dev_die_info.h"
+#include "devicebase/dev_location.h"
+#include "netutil/cut_mac_util.h"
+#include "routenet/cdb_re_netlist.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ELEMENT_DSP_BLOCK = 262;
+constexpr int ELEMENT_INPUT_LINE = 191;
+constexpr int ELEMENT_OUTPUT_LINE = 210;
+// Rows of a block and lines of a row.
+constexpr int BLOCK_ROWS = 8;
+constexpr int ROW_LINES = 18;
+
+// The ports the block's rows take from the multipliers and mac_outs.
+constexpr int PORT_CLEAR = 6;
+constexpr int PORT_CLOCK = 7;
+constexpr int PORT_CLOCK_ENABLE = 8;
+constexpr int PORT_DATA_A = 12;
+constexpr int PORT_DATA_B = 13;
+constexpr int PORT_SIGN_A = 169;
+constexpr int PORT_SIGN_B = 170;
+constexpr int PORT_ZERO_ACC = 277;
+constexpr int PORT_ADD_NSUB_0 = 281;
+constexpr int PORT_ADD_NSUB_1 = 282;
+constexpr int PORT_RESULT = 3;
+constexpr int PORT_OVERFLOW = 102;
+
+// The rows (offsets from the block's Y) that carry the physical clock / clock-enable and clear lines.
+constexpr int CLOCK_ROWS[4] = {5, 4, 3, 2};
+constexpr int CLEAR_ROWS[4] = {6, 4, 3, 1};
+
+bool location_of(const DEV_DIE_INFO* die, ulong32 gid, DEV_LOCATION& loc) {
+    return gid != ZEN_ALL_ONES && die->get_location(gid, loc);
+}
+
+int coord(const DEV_LOCATION& loc, int which) {
+    return loc.location_exists(which) ? static_cast<int>(loc.get_location(which)) : 0;
+}
+
+// A mac_out's group: the multipliers that feed its data input, by input index.
+std::vector<const CDB_ATOM_NODE*> multipliers_of(const CDB_ATOM_NODE* mac_out) {
+    std::vector<std::pair<unsigned, const CDB_ATOM_NODE*>> found;
+    for (auto it = mac_out->begin_iterm(); it != mac_out->end_iterm(); ++it) {
+        const CDB_ATOM_ITERM* iterm = *it;
+        if (iterm == nullptr || iterm->get_port_type() != PORT_DATA_A || iterm->get_source() == nullptr)
+            continue;
+        const CDB_ATOM_NODE* source = iterm->get_source()->get_my_node();
+        if (source != nullptr && source->is_mac_mult())
+            found.emplace_back(iterm->get_literal_index(), source);
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<const CDB_ATOM_NODE*> mults;
+    for (const auto& entry : found)
+        if (std::find(mults.begin(), mults.end(), entry.second) == mults.end())
+            mults.push_back(entry.second);
+    return mults;
+}
+
+unsigned group_width(const std::vector<const CDB_ATOM_NODE*>& mults) {
+    return mults.empty() ? 18 : CUT_MAC_UTIL::get_base_width(mults.front());
+}
+
+// The places a group of a mode takes in a block: the mac_out index and the local rows of its multipliers.
+struct SLOT {
+    int index;
+    std::vector<int> rows;
+};
+
+const std::vector<SLOT>& slots_of(CUT_MAC_MODE_ENUM mode) {
+    static const std::vector<SLOT> OUTPUT_ONLY = {{0, {0}}, {2, {2}}, {4, {4}}, {6, {6}}};
+    static const std::vector<SLOT> ACCUMULATOR = {{2, {2}}, {6, {6}}};
+    static const std::vector<SLOT> ONE_ADDER = {{0, {0, 2}}, {4, {4, 6}}};
+    static const std::vector<SLOT> WHOLE_BLOCK = {{0, {0, 2, 4, 6}}};
+    switch (mode) {
+    case CUT_MAC_MODE_ACCUMULATOR:
+        return ACCUMULATOR;
+    case CUT_MAC_MODE_ONE_ADDER:
+        return ONE_ADDER;
+    case CUT_MAC_MODE_TWO_ADDERS:
+    case CUT_MAC_MODE_36X36:
+        return WHOLE_BLOCK;
+    default:
+        return OUTPUT_ONLY;
+    }
+}
+
+// The block line (row x 18 + line) of a mac_out's result bit, by mode, base width and mac_out index;
+// -1 when the bit has none.
+int output_line(CUT_MAC_MODE_ENUM mode, unsigned width, int index, int port, unsigned bit) {
+    const int b = static_cast<int>(bit);
+    if (port == PORT_OVERFLOW)
+        return mode == CUT_MAC_MODE_ACCUMULATOR && bit == 0 ? (index == 2 ? 61 : index == 6 ? 123 : -1) : -1;
+    if (port != PORT_RESULT)
+        return -1;
+    switch (mode) {
+    case CUT_MAC_MODE_OUTPUT_ONLY:
+        return b < 2 * ROW_LINES ? index * ROW_LINES + b : -1;
+    case CUT_MAC_MODE_ACCUMULATOR:
+        if (b >= 52)
+            return -1;
+        return index == 2 ? (b < 18 ? b : b + 9) : index == 6 ? (b < 18 ? 70 + b : 71 + b) : -1;
+    case CUT_MAC_MODE_ONE_ADDER:
+        if (width == 18)
+            return b >= 37      ? -1
+                   : index == 0 ? (b < 18 ? b : b + 9)
+                   : index == 4 ? (b < 18 ? 70 + b : 71 + b)
+                                : -1;
+        return b >= 19      ? -1
+               : index == 0 ? b
+               : index == 1 ? 27 + b
+               : index == 4 ? 70 + b
+               : index == 5 ? 89 + b
+                            : -1;
+    case CUT_MAC_MODE_TWO_ADDERS:
+        if (width == 18)
+            return b >= 38 ? -1 : b < 18 ? 18 + b : 27 + b;
+        return b >= 20 ? -1 : index == 0 ? 18 + b : index == 1 ? 45 + b : -1;
+    case CUT_MAC_MODE_36X36:
+        return b >= 72 ? -1 : b < 36 ? b : b < 54 ? b + 9 : b + 11;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+bool fmain_die_has_dsp_sites(const DEV_DIE_INFO* die) {
+    return die != nullptr && die->get_number_of_elements(FMAIN_ELEMENT_DSP_MULT) != 0 &&
+           die->get_number_of_elements(FMAIN_ELEMENT_DSP_OUT) != 0;
+}
+
+int fmain_dsp_site_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
+    if (atom == nullptr || !fmain_die_has_dsp_sites(die))
+        return DEV_ELEMENT_INVALID;
+    if (atom->is_mac_mult())
+        return FMAIN_ELEMENT_DSP_MULT;
+    if (atom->is_mac_out())
+        return FMAIN_ELEMENT_DSP_OUT;
+    return DEV_ELEMENT_INVALID;
+}
+
+std::map<const CDB_ATOM_NODE*, ulong32>
+FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB_ATOM_NODE*, ulong32>& fixed,
+                       const std::set<ulong32>& taken, int* groups_left) const {
+    std::map<const CDB_ATOM_NODE*, ulong32> plan;
+    *groups_left = 0;
+    if (!fmain_die_has_dsp_sites(m_die))
+        return plan;
+    struct GROUP {
+        const CDB_ATOM_NODE* out;
+        std::vector<const CDB_ATOM_NODE*> mults;
+        CUT_MAC_MODE_ENUM mode;
+        unsigned width;
+    };
+    std::vector<GROUP> groups;
+    for (const CDB_ATOM_NODE* atom : netlist.get_node_list())
+        if (atom != nullptr && atom->is_mac_out()) {
+            std::vector<const CDB_ATOM_NODE*> mults = multipliers_of(atom);
+            groups.push_back({atom, mults, CUT_MAC_UTIL::get_mode(atom), group_width(mults)});
+        }
+    std::set<ulong32> used = taken;
+    for (const auto& entry : fixed)
+        used.insert(entry.second);
+    auto fixed_site = [&](const CDB_ATOM_NODE* atom) {
+        auto it = fixed.find(atom);
+        return it != fixed.end() ? it->second : ZEN_ALL_ONES;
+    };
+    // A block holds groups of one mode and one base width; a group with a placed or assigned atom fixes
+    // its block's.
+    std::map<ulong32, std::pair<CUT_MAC_MODE_ENUM, unsigned>> configs;
+    std::vector<std::vector<ulong32>> fixed_blocks(groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        std::vector<const CDB_ATOM_NODE*> members = groups[g].mults;
+        members.push_back(groups[g].out);
+        for (const CDB_ATOM_NODE* member : members)
+            if (fixed_site(member) != ZEN_ALL_ONES) {
+                const ulong32 block = m_die->get_container(fixed_site(member));
+                fixed_blocks[g].push_back(block);
+                configs.emplace(block, std::make_pair(groups[g].mode, groups[g].width));
+            }
+    }
+    std::vector<ulong32> blocks;
+    for (ulong32 i = 0; i < m_die->get_number_of_elements(ELEMENT_DSP_BLOCK); ++i)
+        blocks.push_back(m_die->get_global_id(ELEMENT_DSP_BLOCK, i));
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const GROUP& group = groups[g];
+        bool open = fixed_site(group.out) == ZEN_ALL_ONES;
+        for (const CDB_ATOM_NODE* mult : group.mults)
+            open = open || fixed_site(mult) == ZEN_ALL_ONES;
+        if (!open)
+            continue;
+        bool placed = false;
+        for (ulong32 block :
+             fixed_blocks[g].empty() ? blocks : std::vector<ulong32>{fixed_blocks[g].front()}) {
+            auto config = configs.find(block);
+            if (config != configs.end() && config->second != std::make_pair(group.mode, group.width))
+                continue;
+            DEV_LOCATION at;
+            if (!location_of(m_die, block, at))
+                continue;
+            for (const SLOT& slot : slots_of(group.mode)) {
+                if (slot.rows.size() < group.mults.size())
+                    continue;
+                std::vector<std::pair<const CDB_ATOM_NODE*, ulong32>> sites;
+                DEV_LOCATION out;
+                out[DEV_LOCATION_X] = coord(at, DEV_LOCATION_X) + 1;
+                out[DEV_LOCATION_Y] = coord(at, DEV_LOCATION_Y);
+                out[DEV_LOCATION_SUB_LOC] = slot.index;
+                sites.emplace_back(group.out, m_die->get_global_id(out, FMAIN_ELEMENT_DSP_OUT));
+                for (std::size_t j = 0; j < group.mults.size(); ++j) {
+                    DEV_LOCATION mult;
+                    mult[DEV_LOCATION_X] = coord(at, DEV_LOCATION_X);
+                    mult[DEV_LOCATION_Y] = coord(at, DEV_LOCATION_Y) + BLOCK_ROWS - 2 - slot.rows[j];
+                    mult[DEV_LOCATION_SUB_LOC] = 0;
+                    sites.emplace_back(group.mults[j], m_die->get_global_id(mult, FMAIN_ELEMENT_DSP_MULT));
+                }
+                const bool fits = std::all_of(sites.begin(), sites.end(), [&](const auto& site) {
+                    if (site.second == DEV_ILLEGAL_GLOBAL_ID)
+                        return false;
+                    const ulong32 own = fixed_site(site.first);
+                    return own != ZEN_ALL_ONES ? own == site.second : used.count(site.second) == 0;
+                });
+                if (!fits)
+                    continue;
+                for (const auto& site : sites)
+                    if (fixed_site(site.first) == ZEN_ALL_ONES) {
+                        plan[site.first] = site.second;
+                        used.insert(site.second);
+                    }
+                configs[block] = std::make_pair(group.mode, group.width);
+                placed = true;
+                break;
+            }
+            if (placed)
+                break;
+        }
+        if (!placed)
+            ++*groups_left;
+    }
+    return plan;
+}
+
+FMAIN_DSP_LINES::FMAIN_DSP_LINES(CDB_RE_NETLIST& routing, const DEV_DIE_INFO* die)
+    : m_routing(routing),
+      m_die(fmain_die_has_dsp_sites(die) && die->get_number_of_elements(ELEMENT_INPUT_LINE) != 0 &&
+                    die->get_number_of_elements(ELEMENT_OUTPUT_LINE) != 0
+                ? die
+                : nullptr) {}
+
+CDB_RE_NODE* FMAIN_DSP_LINES::line_node(int element, ulong32 gid, CDB_RE_OBJECT* from) {
+    auto* node = new CDB_RE_NODE(static_cast<CDB_RE_TYPE>(element), gid);
+    m_routing.add_node(node);
+    auto* input = new CDB_RE_ITERM_IMPL(node, DB_DATA_IN);
+    node->set_input_term(input, 0);
+    input->set_source(from);
+    node->add_output_term(DB_DATA_OUT);
+    return node;
+}
+
+CDB_RE_OBJECT* FMAIN_DSP_LINES::output_of(const CDB_ATOM_OTERM* oterm) {
+    if (m_die == nullptr || oterm == nullptr)
+        return nullptr;
+    const CDB_ATOM_NODE* atom = oterm->get_my_node();
+    if (atom == nullptr || !atom->is_mac_out() || atom->get_location_element() != FMAIN_ELEMENT_DSP_OUT)
+        return nullptr;
+    CDB_RE_OBJECT* result = oterm->get_equivalent_re_oterm();
+    if (result == nullptr)
+        return nullptr;
+    auto known = m_output_lines.find(result);
+    if (known != m_output_lines.end())
+        return known->second;
+    CDB_RE_OBJECT*& output = m_output_lines[result];
+    DEV_LOCATION site;
+    DEV_LOCATION block;
+    if (!location_of(m_die, atom->get_location_index(), site) ||
+        !location_of(m_die, m_die->get_container(atom->get_location_index()), block))
+        return nullptr;
+    const int line =
+        output_line(CUT_MAC_UTIL::get_mode(atom), group_width(multipliers_of(atom)),
+                    coord(site, DEV_LOCATION_SUB_LOC), oterm->get_port_type(), oterm->get_literal_index());
+    if (line < 0 || line >= BLOCK_ROWS * ROW_LINES)
+        return nullptr;
+    DEV_LOCATION at;
+    at[DEV_LOCATION_X] = coord(block, DEV_LOCATION_X);
+    at[DEV_LOCATION_Y] = coord(block, DEV_LOCATION_Y) + BLOCK_ROWS - 1 - line / ROW_LINES;
+    at[DEV_LOCATION_INDEX] = line % ROW_LINES;
+    const ulong32 gid = m_die->get_global_id(at, ELEMENT_OUTPUT_LINE);
+    if (gid != DEV_ILLEGAL_GLOBAL_ID)
+        output = line_node(ELEMENT_OUTPUT_LINE, gid, result)->get_single_oterm();
+    return output;
+}
+
+int FMAIN_DSP_LINES::row_offset(const CDB_ATOM_ITERM* iterm, const CDB_RE_OBJECT* from, BLOCK& block) const {
+    const CDB_ATOM_NODE* atom = iterm->get_my_node();
+    DEV_LOCATION site;
+    DEV_LOCATION at;
+    if (!location_of(m_die, atom->get_location_index(), site) ||
+        !location_of(m_die, m_die->get_container(atom->get_location_index()), at))
+        return -1;
+    const int rise = coord(site, DEV_LOCATION_Y) - coord(at, DEV_LOCATION_Y);
+    const int port = iterm->get_port_type();
+    const unsigned logical =
+        iterm->get_literal_index() == CDB_NET_NO_LITERAL_INDEX ? 0 : iterm->get_literal_index();
+    // The source of the atom's other register control of the same logical index (its clock for a
+    // clock enable, its clock enable for a clock): the pair shares a physical line.
+    auto partner = [&](int other) -> const CDB_RE_OBJECT* {
+        const CDB_ATOM_ITERM* term = atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(other),
+                                                                  static_cast<unsigned short>(logical));
+        return term != nullptr && term->get_source() != nullptr
+                   ? term->get_source()->get_equivalent_re_oterm()
+                   : nullptr;
+    };
+    switch (port) {
+    case PORT_DATA_A:
+        return atom->is_mac_mult() ? rise + 1 : -1;
+    case PORT_DATA_B:
+        return atom->is_mac_mult() ? rise : -1;
+    case PORT_SIGN_A:
+        return 7;
+    case PORT_SIGN_B:
+        return 2;
+    case PORT_CLOCK:
+    case PORT_CLOCK_ENABLE: {
+        const bool clock = port == PORT_CLOCK;
+        const CDB_RE_OBJECT* other = partner(clock ? PORT_CLOCK_ENABLE : PORT_CLOCK);
+        std::vector<const CDB_RE_OBJECT*>& mine = clock ? block.clocks : block.enables;
+        std::vector<const CDB_RE_OBJECT*>& theirs = clock ? block.enables : block.clocks;
+        for (int exact = 1; exact >= 0; --exact)
+            for (int p = 0; p < 4; ++p) {
+                const bool takes = exact ? mine[p] == from : mine[p] == nullptr;
+                if (takes && (other == nullptr || theirs[p] == other || theirs[p] == nullptr)) {
+                    mine[p] = from;
+                    if (other != nullptr)
+                        theirs[p] = other;
+                    return CLOCK_ROWS[p];
+                }
+            }
+        return -1;
+    }
+    case PORT_CLEAR:
+        for (int exact = 1; exact >= 0; --exact)
+            for (int p = 0; p < 4; ++p)
+                if (exact ? block.clears[p] == from : block.clears[p] == nullptr) {
+                    block.clears[p] = from;
+                    return CLEAR_ROWS[p];
+                }
+        return -1;
+    default:
+        break;
+    }
+    if (!atom->is_mac_out())
+        return -1;
+    const bool upper = coord(site, DEV_LOCATION_SUB_LOC) >= 4;
+    switch (port) {
+    case PORT_ZERO_ACC:
+        return upper ? 1 : 6;
+    case PORT_ADD_NSUB_0:
+        return upper && CUT_MAC_UTIL::get_mode(atom) != CUT_MAC_MODE_TWO_ADDERS ? 0 : 5;
+    case PORT_ADD_NSUB_1:
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+CDB_RE_OBJECT* FMAIN_DSP_LINES::input_for(CDB_RE_OBJECT* from, const CDB_ATOM_ITERM* iterm) {
+    if (m_die == nullptr || from == nullptr || iterm == nullptr)
+        return from;
+    const CDB_ATOM_NODE* atom = iterm->get_my_node();
+    if (atom == nullptr || atom->get_location_index() == ZEN_ALL_ONES ||
+        (atom->get_location_element() != FMAIN_ELEMENT_DSP_MULT &&
+         atom->get_location_element() != FMAIN_ELEMENT_DSP_OUT))
+        return from;
+    const ulong32 block_gid = m_die->get_container(atom->get_location_index());
+    DEV_LOCATION block_loc;
+    if (!location_of(m_die, block_gid, block_loc))
+        return from;
+    auto known = m_input_lines.end();
+    BLOCK& block = m_blocks[block_gid];
+    const int offset = row_offset(iterm, from, block);
+    if (offset < 0 || offset >= BLOCK_ROWS)
+        return from;
+    known = m_input_lines.find({block_gid, offset, from});
+    if (known != m_input_lines.end())
+        return known->second;
+    DEV_LOCATION at;
+    at[DEV_LOCATION_X] = coord(block_loc, DEV_LOCATION_X);
+    at[DEV_LOCATION_Y] = coord(block_loc, DEV_LOCATION_Y) + offset;
+    at[DEV_LOCATION_SUB_LOC] = static_cast<int>(block.next_line[offset]);
+    const ulong32 gid = m_die->get_global_id(at, ELEMENT_INPUT_LINE);
+    if (gid == DEV_ILLEGAL_GLOBAL_ID)
+        return from;
+    ++block.next_line[offset];
+    CDB_RE_OBJECT* output = line_node(ELEMENT_INPUT_LINE, gid, from)->get_single_oterm();
+    m_input_lines.emplace(std::make_tuple(block_gid, offset, from), output);
+    return output;
+}

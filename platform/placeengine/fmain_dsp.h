@@ -1,0 +1,86 @@
+// The placer's DSP blocks (placeengine-internal): where the multipliers and mac_outs of a design go on a die
+// that gives its DSP blocks multiplier sites (element 281) and output rows (element 282), and how their
+// inputs and results reach the block's input and output lines (routing types 191 and 210).
+//
+// The layout is that of the Korrin DSP block (docs/device-database.md): a block of 8 rows at (X, Y) has
+// its multiplier sites at X on rows Y, Y + 2, Y + 4 and Y + 6 (sub-locations 0 and 1; local row
+// 6 - (site Y - Y)), its output rows at X + 1, Y with the mac_out index as sub-location, its input lines
+// on each of its rows and its output lines (18 per row, row r at Y + 7 - r).
+#pragma once
+
+#include "zen_long_sys.h"
+
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
+class CDB_ATOM_ITERM;
+class CDB_ATOM_NETLIST;
+class CDB_ATOM_NODE;
+class CDB_ATOM_OTERM;
+class CDB_RE_NETLIST;
+class CDB_RE_NODE;
+class CDB_RE_OBJECT;
+class DEV_DIE_INFO;
+
+constexpr int FMAIN_ELEMENT_DSP_MULT = 281;
+constexpr int FMAIN_ELEMENT_DSP_OUT = 282;
+
+// Whether the die has multiplier sites and output rows; the element a DSP atom takes there (281 for a
+// multiplier, 282 for a mac_out), DEV_ELEMENT_INVALID for any other atom or die.
+bool fmain_die_has_dsp_sites(const DEV_DIE_INFO* die);
+int fmain_dsp_site_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die);
+
+// The sites of the DSP groups (a mac_out and the multipliers that feed it): every group in one block, in a
+// slot its mode allows, each block holding groups of one mode and one base width.
+class FMAIN_DSP_PLAN {
+public:
+    explicit FMAIN_DSP_PLAN(const DEV_DIE_INFO* die) : m_die(die) {}
+
+    // Decides the site of every DSP atom of the netlist that has none in `fixed` (the sites of the atoms
+    // that are placed or assigned); `taken` holds the sites other atoms hold. Atoms whose group finds no
+    // block are left out and counted in *groups_left.
+    std::map<const CDB_ATOM_NODE*, ulong32> decide(const CDB_ATOM_NETLIST& netlist,
+                                                   const std::map<const CDB_ATOM_NODE*, ulong32>& fixed,
+                                                   const std::set<ulong32>& taken, int* groups_left) const;
+
+private:
+    const DEV_DIE_INFO* m_die;
+};
+
+// The routing elements of the DSP blocks: an input of a placed DSP atom that the block takes over an input
+// line is linked through one (shared by the inputs of one block that come from the same source onto the
+// same row), and a result bit of a placed mac_out leaves through the output line of its block line.
+class FMAIN_DSP_LINES {
+public:
+    FMAIN_DSP_LINES(CDB_RE_NETLIST& routing, const DEV_DIE_INFO* die);
+
+    // The die has DSP sites and their lines.
+    bool active() const { return m_die != nullptr; }
+
+    // The output line's output that stands for the mac_out's result bit; null for another output or when
+    // the die has no line for it.
+    CDB_RE_OBJECT* output_of(const CDB_ATOM_OTERM* oterm);
+    // What drives the input: the output of the input line the input enters the block on, fed from
+    // `from`; `from` itself when the input takes no line.
+    CDB_RE_OBJECT* input_for(CDB_RE_OBJECT* from, const CDB_ATOM_ITERM* iterm);
+
+private:
+    struct BLOCK {
+        // The physical clock (and clock-enable) and clear lines by routed source.
+        std::vector<const CDB_RE_OBJECT*> clocks{4, nullptr};
+        std::vector<const CDB_RE_OBJECT*> enables{4, nullptr};
+        std::vector<const CDB_RE_OBJECT*> clears{4, nullptr};
+        std::map<int, unsigned> next_line; // per row offset
+    };
+
+    CDB_RE_NODE* line_node(int element, ulong32 gid, CDB_RE_OBJECT* from);
+    int row_offset(const CDB_ATOM_ITERM* iterm, const CDB_RE_OBJECT* from, BLOCK& block) const;
+
+    CDB_RE_NETLIST& m_routing;
+    const DEV_DIE_INFO* m_die;
+    std::map<ulong32, BLOCK> m_blocks;
+    std::map<std::tuple<ulong32, int, const CDB_RE_OBJECT*>, CDB_RE_OBJECT*> m_input_lines;
+    std::map<const CDB_RE_OBJECT*, CDB_RE_OBJECT*> m_output_lines;
+};

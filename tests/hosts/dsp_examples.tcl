@@ -1,0 +1,66 @@
+# The DSP example end to end: the fitter puts each multiplier and mac_out on the sites its group's mode
+# gives it in one DSP block of KR20 (or where the project assigns it), the assembler host writes the
+# reviewed listing through libbitsdsp.so, with its DSP block rows, and tells each mac_out once.
+# Usage: tclsh dsp_examples.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
+source [file join [file dirname [info script]] host_fixture.tcl]
+set assemble [lindex $argv 3]
+set golden [file join $root tests golden hosts]
+
+# The site (gid, element) of an atom of the fitted project, by name; empty when it has none.
+proc site_of {folder name} {
+    # The fitted project is written in its compact form or spaced out.
+    set pattern {"name": ?"NAME",(?:(?!"id":).)*?"location": ?(\d+),\s*"element": ?(\d+)\s*\}}
+    set fitted [read_file [file join $folder db project.json]]
+    if {![regexp [string map [list NAME $name] $pattern] $fitted -> gid element]} {
+        return {}
+    }
+    return [list $gid $element]
+}
+
+set folder [file join $work dsp_korrin]
+file copy [file join $root examples dsp_korrin] $folder
+::zentor::host::open_project $folder
+expect "dsp_korrin fits" {[catch {run_legacy_fitter_flow}] == 0}
+# Block 0 (gid 6000, X 20, Y 1) holds the one-adder pair: its mac_out at index 0 (output row gid 6200),
+# its multipliers on local rows 0 and 2 (Y 7 and 5: multiplier sites 6106 and 6104). The 9-bit
+# multiplier's output-only group needs a block of its own mode: block 1 (Y 9), index 0, row 0 (Y 15).
+foreach {name gid element} {m0 6106 281 m1 6104 281 sum 6200 282 m2 6114 281 p 6208 282} {
+    check "dsp_korrin places $name" {site_of $folder $name} [list $gid $element]
+}
+set listing [file join $folder output dsp_korrin.bits.txt]
+lassign [run_host $assemble -debug $folder] status output
+expect "dsp_korrin assembles" {$status == 0}
+if {$status != 0} {
+    puts $output
+}
+expect "dsp_korrin reports no internal error" {[string first "Internal Error" $output] < 0}
+expect "dsp_korrin's listing is the reviewed one" \
+    {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden dsp_korrin.bits.txt]]}
+expect "the listing holds DSP block rows" {[regexp {\n41 } [read_bytes $listing]]}
+check "the DSP model tells each mac_out once, with its block" \
+    {regexp -all -inline {ACIDMAC: mac_index \d+ atom_id \d+ } $output} \
+    [list "ACIDMAC: mac_index 0 atom_id 22 " "ACIDMAC: mac_index 1 atom_id 24 "]
+
+# An assigned mac_out takes its group into the block it names: the output-only group on block 3's index
+# 2 (Y 25; the output row's name counts the output rows of the die), its multiplier on local row 2 (Y 29)
+# with it; the other group keeps block 0.
+set folder [file join $work dsp_korrin_assigned]
+file copy [file join $root examples dsp_korrin] $folder
+set project [file join $folder project.json]
+set text [read_file $project]
+set assignment {"instances": [{"path": "top|prod|p", "options": [{"var": "LOCATION", "kind": "location", "value": "DSPOUT_X21_Y25_N26"}]}],
+  "atoms": [}
+write_file $project [string map [list "\"atoms\": \[" $assignment] $text]
+::zentor::host::open_project $folder
+expect "the assigned design fits" {[catch {run_legacy_fitter_flow}] == 0}
+foreach {name gid element} {p 6226 282 m2 6128 281 sum 6200 282} {
+    check "the assigned design places $name" {site_of $folder $name} [list $gid $element]
+}
+lassign [run_host $assemble $folder] status output
+expect "the assigned design assembles" {$status == 0}
+if {$status != 0} {
+    puts $output
+}
+
+file delete -force $work
+finish "DSP examples"
