@@ -220,13 +220,15 @@ TEST_F(CONTEXT_TEST, GidMapsOfADeviceAnswerAsAnOrderedMapOfItsInstances) {
         for (const auto& [gid, index] : former) {
             ASSERT_EQ(model.get_index(gid, block_type), static_cast<long32>(index)) << gid;
             for (ulong32 next : {gid - 1, gid + 1})
-                if (next != DEV_ILLEGAL_GLOBAL_ID && former.count(next) == 0)
+                if (next != DEV_ILLEGAL_GLOBAL_ID && former.count(next) == 0) {
                     EXPECT_INTERNAL_ERROR(model.get_index(next, block_type),
                                           "Failed to find the asm index for the given GID", TAG);
+                }
         }
-        if (former.count(0) == 0)
+        if (former.count(0) == 0) {
             EXPECT_INTERNAL_ERROR(model.get_index(0, block_type), "Failed to find the asm index for the given GID",
                                   TAG);
+        }
         checked += former.size();
     }
     EXPECT_GT(checked, 24000u) << "the logic array is among the kinds";
@@ -259,8 +261,9 @@ TEST(ASMCC_GID_MAP_TEST, SettingInAnyOrderAgreesWithAnOrderedMap) {
                 ulong32 got = ZEN_ALL_ONES;
                 auto known = former.find(probe);
                 EXPECT_EQ(map.find(probe, &got), known != former.end()) << c << " " << probe;
-                if (known != former.end())
+                if (known != former.end()) {
                     EXPECT_EQ(got, known->second) << c << " " << probe;
+                }
             }
     }
     // A long random sequence against the ordered map, set one by one and all at once.

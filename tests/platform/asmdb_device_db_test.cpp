@@ -274,16 +274,18 @@ TEST_F(AsmdbDeviceDbTest, IoIndexCachesListEveryBondedPadOfTheirDeviceOnce) {
         std::vector<const ASMDB_DIRT*> children;
         cache->get_children(children);
         for (const ASMDB_DIRT* child : children)
-            if (child->get_index() < 52 || child->get_index() > 57)
+            if (child->get_index() < 52 || child->get_index() > 57) {
                 for (ulong32 i = 0; i < child->get_num_elements(); ++i)
                     ++listed[child->get_element(i)];
+            }
         std::set<ulong32> pad_gids;
         for (const DEV_PAD_RECORD& pad : data->m_pads) {
             const ulong32 gid =
                 pad.data.is_valid_int_enum(0) ? static_cast<ulong32>(pad.data.get_int_data(0)) : pad.gid;
             pad_gids.insert(gid);
-            if (pad.data.get_bool_data(0))
+            if (pad.data.get_bool_data(0)) {
                 EXPECT_EQ(listed[gid], 1) << "pad gid " << gid;
+            }
         }
         for (const auto& entry : listed)
             EXPECT_EQ(pad_gids.count(entry.first), 1u) << "listed gid " << entry.first << " is no pad";
