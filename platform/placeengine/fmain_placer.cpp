@@ -293,7 +293,29 @@ ulong32 resolve_location(const DEV_DEVICE& device, const std::string& name, int 
 // record (each kind's cursor only moves on), except those of the kinds the buffers claim afterwards.
 class FMAIN_SITES {
 public:
-    explicit FMAIN_SITES(const DEV_DIE_INFO* die) : m_die(die) {}
+    // device (may be null): its part's package decides which pad sites exist for pins.
+    explicit FMAIN_SITES(const DEV_DIE_INFO* die, const DEV_DEVICE* device = nullptr)
+        : m_die(die), m_pads(device != nullptr ? device->get_pad_info() : nullptr) {
+        const DEV_PKG_INFO* package = device != nullptr ? device->get_pkg_info() : nullptr;
+        m_packaged = m_pads != nullptr && package != nullptr && package->get_number_of_pins() > 0;
+    }
+
+    // False for the site of a pad that the part's package bonds to no pin: the die has it, the part
+    // does not. Every other site is there.
+    bool exists(ulong32 gid) const {
+        if (!m_packaged)
+            return true;
+        const DEV_PAD* pad = m_pads->get_pad_by_global_id(gid);
+        return pad == nullptr || pad->is_valid_int_enum(DEV_PAD_INT_PIN_ID);
+    }
+    // The sites of the element kind that the part has.
+    int available(int element) const {
+        const ulong32 count = m_die->get_number_of_elements(element);
+        int sites = 0;
+        for (ulong32 i = 0; i < count; ++i)
+            sites += exists(m_die->get_global_id(element, i)) ? 1 : 0;
+        return sites;
+    }
 
     // The atom that holds the gid, or null; claim() records a holder (the first one stays).
     const CDB_ATOM_NODE* holder(ulong32 gid) const {
@@ -311,7 +333,7 @@ public:
         ulong32& next = m_next[element];
         while (next < count) {
             const ulong32 gid = m_die->get_global_id(element, next++);
-            if (m_claimed.count(gid) == 0) {
+            if (m_claimed.count(gid) == 0 && exists(gid)) {
                 if (m_recorded.count(element) != 0)
                     claim(gid, atom);
                 return gid;
@@ -322,6 +344,8 @@ public:
 
 private:
     const DEV_DIE_INFO* m_die;
+    const DEV_PAD_INFO* m_pads;
+    bool m_packaged = false;
     std::unordered_map<ulong32, const CDB_ATOM_NODE*> m_claimed; // look-ups only, never iterated
     std::map<int, ulong32> m_next;
     std::set<int> m_recorded;
@@ -395,7 +419,7 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
             MOVES* moves) {
     const DEV_DIE_INFO* die = device.get_die_info();
     const char* part = dstr_get_user_string(device.get_part_enum());
-    FMAIN_SITES sites(die);
+    FMAIN_SITES sites(die, &device);
     // I/O buffers claim the cells beside their pads after the free sites are handed out.
     sites.record_takes_of(ELEMENT_IO_IBUF);
     sites.record_takes_of(ELEMENT_IO_OBUF);
@@ -423,7 +447,7 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
             continue;
         assigned.insert(atom);
         ulong32 gid = resolve_location(device, location->get_value(), site_element(atom, die));
-        if (gid == ZEN_ALL_ONES) {
+        if (gid == ZEN_ALL_ONES || !sites.exists(gid)) {
             post_no_such_location(atom_text(atom), location->get_value(), part);
             ok = false;
         } else if (const CDB_ATOM_NODE* other = sites.holder(gid)) {
@@ -501,7 +525,7 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
             const int named = element == ELEMENT_IO_PAD ? ELEMENT_USER_IO : element;
             post_element_full(part, needed[element],
                               dstr_get_user_string(static_cast<DEV_ELEMENT_ENUM>(named)),
-                              static_cast<int>(die->get_number_of_elements(element)));
+                              sites.available(element));
             ok = false;
         }
     }

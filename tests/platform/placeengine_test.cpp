@@ -171,6 +171,39 @@ TEST_F(PlaceengineTest, running_out_of_instances_fails_with_the_element_and_both
     EXPECT_EQ(locations(), before);
 }
 
+// KR20F256C6's die has 14 user I/O sites, but its package bonds only the first 12 (1000-1011) to pins:
+// the other two are no sites of the part, neither for free pins nor for an assignment by location name.
+TEST_F(PlaceengineTest, pins_take_only_the_pads_that_the_parts_package_bonds) {
+    DMGR_UTILITY::destroy_device();
+    ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_MANAGER().get_part_enum_by_string("KR20F256C6")));
+    CDB_ATOM_NETLIST* netlist = m_project->get_atom_netlist();
+    for (int i = 0; i < 9; ++i)
+        netlist->add_input_node(new CDB_ATOM_NODE(static_cast<CDB_ATOM_TYPE>(5), "extra" + std::to_string(i)));
+    ASSERT_TRUE(place()); // 12 pins
+    for (const CDB_ATOM_NODE* node : netlist->get_node_list())
+        if (node->is_pin()) {
+            EXPECT_GE(node->get_location_index(), 1000u) << node->get_name();
+            EXPECT_LE(node->get_location_index(), 1011u) << node->get_name();
+        }
+    zen_test::take_posts();
+
+    netlist->add_input_node(new CDB_ATOM_NODE(static_cast<CDB_ATOM_TYPE>(5), "extra9"));
+    for (CDB_ATOM_NODE* node : netlist->get_node_list())
+        node->clear_location();
+    EXPECT_FALSE(place()); // 13 pins
+    std::vector<MSG_LOG_ENTRY> posts = zen_test::take_posts();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].text,
+              "Can't fit the design into part KR20F256C6 -- it needs 13 User I/O instance(s), but the part has 12");
+
+    assign("top|q", "IOC_X9_Y5_N0");
+    EXPECT_FALSE(place());
+    posts = zen_test::take_posts();
+    ASSERT_FALSE(posts.empty());
+    EXPECT_EQ(posts[0].text,
+              "Can't place top|q at location IOC_X9_Y5_N0 -- part KR20F256C6 has no such location for it");
+}
+
 TEST_F(PlaceengineTest, without_a_device_the_placement_fails_with_a_message) {
     DMGR_UTILITY::destroy_device();
     EXPECT_FALSE(place());
