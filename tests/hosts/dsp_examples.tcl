@@ -62,5 +62,38 @@ if {$status != 0} {
     puts $output
 }
 
+# Well-formed projects whose DSP atoms a Korrin block cannot take fit, and the assembler refuses each in
+# one line naming the atom and the setting or input, before anything is written (not an internal error
+# of the MAC model): a mac_out without mode bits (its setting's default, output only, is no bit); a
+# multiplier left at its default width (two bits: 9) beside an 18-bit one; a clear index past the
+# block's four; one source driving two clears of a block, one inverted.
+set refusals {
+    no_mode_bit {"hpath": "top|prod|p", "bits": [30]} {"hpath": "top|prod|p"}
+        {DSP output atom "p" (id 24): sets none of the mode bits 30 (output only)*}
+    two_widths
+        {"top|dot|m1", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 18}, "uint_vec": {"CGA_UINT_VEC_MAC_INPUT_REGISTERS": [12, 0, 0, 13, 0, 0]}}}
+        {"top|dot|m1", "settings": {"uint_vec": {"CGA_UINT_VEC_MAC_INPUT_REGISTERS": [12, 0, 0, 13, 0, 0]}}}
+        {DSP multiplier atom "m1" (id 21): base width 9 (CGA_UINT_MAC_BASE_WIDTH), but DSP multiplier atom "m0" (id 20) in the same DSP block has 18;*}
+    clear_index {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 0, 0]} {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 0, 7]}
+        {DSP output atom "sum" (id 22): CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS gives output port 3 clear 7; a Korrin DSP block has clocks and clears 0 to 3*}
+    clear_inversions {"to": [21, "DB_CLEAR", 0], "inverted": true} {"to": [21, "DB_CLEAR", 0]}
+        {DSP multiplier atom "m1" (id 21): its clear (port 6, index 0) is not inverted, but DSP multiplier atom "m0" (id 20) in the same DSP block takes the same source inverted;*}
+}
+foreach {name from to message} $refusals {
+    set folder [file join $work refused_$name]
+    file copy [file join $root examples dsp_korrin] $folder
+    set project [file join $folder project.json]
+    set text [read_file $project]
+    expect "$name: the example holds the text to edit" {[string first $from $text] >= 0}
+    write_file $project [string map [list $from $to] $text]
+    ::zentor::host::open_project $folder
+    expect "$name: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "$name: refused in one line, naming the atom" \
+        {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
+    expect "$name: no internal error" {[string first "Internal Error" $output] < 0}
+    expect "$name: nothing written" {![file exists [file join $folder output dsp_korrin.bits.txt]]}
+}
+
 file delete -force $work
 finish "DSP examples"
