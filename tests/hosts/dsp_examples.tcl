@@ -66,7 +66,8 @@ if {$status != 0} {
 # one line naming the atom and the setting or input, before anything is written (not an internal error
 # of the MAC model): a mac_out without mode bits (its setting's default, output only, is no bit); a
 # multiplier left at its default width (two bits: 9) beside an 18-bit one; a clear index past the
-# block's four; one source driving two clears of a block, one inverted.
+# block's four; one source driving two clears of a block, one inverted; a sign at another bus index than
+# 65535; a product into another port than the mac_out's data input.
 set refusals {
     no_mode_bit {"hpath": "top|prod|p", "bits": [30]} {"hpath": "top|prod|p"}
         {DSP output atom "p" (id 24): sets none of the mode bits 30 (output only)*}
@@ -78,6 +79,10 @@ set refusals {
         {DSP output atom "sum" (id 22): CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS gives output port 3 clear 7; a Korrin DSP block has clocks and clears 0 to 3*}
     clear_inversions {"to": [21, "DB_CLEAR", 0], "inverted": true} {"to": [21, "DB_CLEAR", 0]}
         {DSP multiplier atom "m1" (id 21): its clear (port 6, index 0) is not inverted, but DSP multiplier atom "m0" (id 20) in the same DSP block takes the same source inverted;*}
+    sign_index {"to": [22, 169, 65535]} {"to": [22, 169, 0]}
+        {DSP output atom "sum" (id 22): its sign A (input port 169, bus index 65535) is not connected;*}
+    product_port {"from": [20, "DB_DATA_OUT", 0], "to": [22, 12, 0]} {"from": [20, "DB_DATA_OUT", 0], "to": [22, 28, 0]}
+        {DSP multiplier atom "m0" (id 20): its product (output port 3, bit 0) drives input port 28 of atom "sum" (id 22); it must drive the data input (port 12) of a DSP output atom*}
 }
 foreach {name from to message} $refusals {
     set folder [file join $work refused_$name]
