@@ -57,7 +57,10 @@ expect "dsp_korrin fits" {[catch {run_legacy_fitter_flow}] == 0}
 # Block 0 (gid 6000, X 20, Y 1) holds the one-adder pair: its mac_out at index 0 (output row gid 6200),
 # its multipliers on local rows 0 and 2 (Y 7 and 5: multiplier sites 6106 and 6104). The 9-bit
 # multiplier's output-only group needs a block of its own mode: block 1 (Y 9), index 0, row 0 (Y 15).
-foreach {name gid element} {m0 6106 281 m1 6104 281 sum 6200 282 m2 6114 281 p 6208 282} {
+# The scan chain s0 -> s1 (two more 9-bit output-only groups) follows it there: rows 1 and 2, indexes 1
+# and 2.
+foreach {name gid element} {m0 6106 281 m1 6104 281 sum 6200 282 m2 6114 281 p 6208 282
+                            s0 6112 281 t0 6210 282 s1 6110 281 t1 6212 282} {
     check "dsp_korrin places $name" {site_of $folder $name} [list $gid $element]
 }
 set listing [file join $folder output dsp_korrin.bits.txt]
@@ -72,7 +75,11 @@ expect "dsp_korrin's listing is the reviewed one" \
 expect "the listing holds DSP block rows" {[regexp {\n41 } [read_bytes $listing]]}
 check "the DSP model tells each mac_out once, with its block" \
     {regexp -all -inline {ACIDMAC: mac_index \d+ atom_id \d+ } $output} \
-    [list "ACIDMAC: mac_index 0 atom_id 22 " "ACIDMAC: mac_index 1 atom_id 24 "]
+    [list "ACIDMAC: mac_index 0 atom_id 22 " "ACIDMAC: mac_index 1 atom_id 24 " \
+         "ACIDMAC: mac_index 1 atom_id 26 " "ACIDMAC: mac_index 1 atom_id 28 "]
+# Before the assigned design below: a later project opened in the same session keeps the sites the
+# assigned one was given.
+check_reversed dsp_korrin
 
 # An assigned mac_out takes its group into the block it names: the output-only group on block 3's index
 # 2 (Y 25; the output row's name counts the output rows of the die), its multiplier on local row 2 (Y 29)
@@ -94,8 +101,6 @@ expect "the assigned design assembles" {$status == 0}
 if {$status != 0} {
     puts $output
 }
-
-check_reversed dsp_korrin
 
 # Tavix (TV10): block 0 (gid 6000, X 8, Y 1) holds a 9-bit output-only multiplier on row 0 (Y 4, site
 # 6106; its mac_out at index 0, output row 6206) and an 18-bit one-adder pair on rows 2 and 3 (Y 2 and 1,
