@@ -19,7 +19,9 @@
 #include "netcore/cdb_port_types.h"
 #include "zen_long_sys.h"
 
+#include <initializer_list>
 #include <map>
+#include <utility>
 #include <vector>
 
 class ASM_ARCH_GROUP;
@@ -478,11 +480,15 @@ private:
     }
 
     void bind_lists();
-    // Every reference to physical clock (clear) line `from` of the block's caches becomes `to`, except
-    // the map entry of the logical index being assigned.
-    void move_clk_references(ulong32 from, ulong32 to, ulong32 except_logical_index);
-    void move_clr_references(ulong32 from, ulong32 to, ulong32 except_logical_index,
-                             long32* logical_to_physical_map, ulong32 map_size);
+    // The physical lines a moved constant register control leaves: the clocks (and the enables that
+    // share them) or the clears.
+    enum class MOVED_LINES { CLOCK, CLEAR };
+    // Every reference to physical line `from` of that kind in the block's caches becomes `to`: the
+    // entries of the logical-to-physical maps (each with its size) but the one of the logical index
+    // being assigned, the row stats, the registers of every control signal and the register-control
+    // lists.
+    void move_line_references(MOVED_LINES lines, ulong32 from, ulong32 to, ulong32 except_logical_index,
+                              std::initializer_list<std::pair<long32*, ulong32>> maps);
     static void acquire_static_maps(ulong32 ce_count, ulong32 clk_count, ulong32 clr_count);
     static void release_static_maps();
     // Entries of a static map (its lines' count) or 196's count for a family's own map.
