@@ -19,6 +19,7 @@
 namespace {
 
 constexpr ulong32 NOT_PLACED = 0xFFFFFFFFu;
+constexpr int KORRIN = 56;
 // The logical clocks and clears of a Korrin DSP block.
 constexpr ulong32 REGISTER_CONTROLS = 4;
 // The mode bits of a mac_out, in the order the block reads them.
@@ -194,7 +195,8 @@ void check_block_agreement(const CDB_ATOM_NODE* atom, BLOCK_FACTS& block) {
 void asmmac_check_placed_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip) {
     const CDB_ATOM_NETLIST* netlist = chip != nullptr ? chip->get_atom_netlist() : nullptr;
     const DEV_DIE_INFO* die = ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_die_info() : nullptr;
-    if (netlist == nullptr || die == nullptr)
+    // The checks are the Korrin block's rules.
+    if (netlist == nullptr || die == nullptr || static_cast<int>(ASM_MODEL::s_base_family) != KORRIN)
         return;
     std::map<ulong32, BLOCK_FACTS> blocks; // by the DSP block's gid
     for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {

@@ -6,7 +6,8 @@
 class CDB_CHIP_DB_ENTRY;
 
 // Throws std::runtime_error with the refusal ("DSP multiplier atom "m1" (id 21): ..."); returns when every
-// placed DSP atom passes. Checks, in the netlist's order:
+// placed DSP atom passes, and at once on a base family other than Korrin's. Checks, in the netlist's
+// order:
 // - a mac_out sets one of the mode bits 30, 31, 33, 35 or 37 (its mode);
 // - the inputs the block reads are connected (a multiplier's signs, a mac_out's by its mode), a
 //   multiplier's product drives one input, a mac_out's data input, and a mac_out's data input comes from
