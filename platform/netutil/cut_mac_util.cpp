@@ -234,15 +234,83 @@ unsigned CUT_MAC_UTIL::get_input_port_original_width(const CDB_ATOM_NODE* atom, 
 DB_OUTPUT_PORT_TYPE CUT_MAC_UTIL::get_scan_out_port_type_for_input_port(DB_INPUT_PORT_TYPE port) {
     switch (static_cast<int>(port)) {
     case 12:
+    case 273:
         return static_cast<DB_OUTPUT_PORT_TYPE>(106);
     case 13:
+    case 274:
         return static_cast<DB_OUTPUT_PORT_TYPE>(107);
     default:
         return DB_MAX_OUTPUT_PORT_TYPE;
     }
 }
-bool CUT_MAC_UTIL::are_buffers_allowed_in_scan_chain(const CDB_ATOM_NODE*) {
-    return false;
+bool CUT_MAC_UTIL::are_buffers_allowed_in_scan_chain(const CDB_ATOM_NODE* atom) {
+    return read_bool(atom, CUT_MAC_SETTING_SCAN_CHAIN_BUFFERS);
+}
+
+namespace {
+
+const CDB_ATOM_NODE* node_of(const CDB_ATOM_OTERM* oterm) {
+    return oterm == nullptr ? nullptr : oterm->get_my_node();
+}
+
+} // namespace
+
+CDB_ATOM_NODE* CUT_MAC_UTIL::get_scan_out_mult(const CDB_ATOM_NODE* mult, DB_INPUT_PORT_TYPE port) {
+    const DB_OUTPUT_PORT_TYPE out_port = get_scan_out_port_type_for_input_port(port);
+    if (mult == nullptr || !mult->is_mac_mult() || out_port == DB_MAX_OUTPUT_PORT_TYPE)
+        return nullptr;
+    const CDB_ATOM_OTERM* oterm = mult->get_output_term_by_type(out_port, 0);
+    if (oterm == nullptr)
+        return nullptr;
+    for (const CDB_ATOM_ITERM* fanout : oterm->get_fanout()) {
+        CDB_ATOM_NODE* next = fanout == nullptr ? nullptr : fanout->get_my_node();
+        if (next != nullptr && next->is_mac_mult() &&
+            get_scan_out_port_type_for_input_port(fanout->get_port_type()) == out_port)
+            return next;
+    }
+    return nullptr;
+}
+
+CDB_ATOM_NODE* CUT_MAC_UTIL::get_scan_in_mult(const CDB_ATOM_NODE* mult, DB_INPUT_PORT_TYPE port) {
+    const DB_OUTPUT_PORT_TYPE out_port = get_scan_out_port_type_for_input_port(port);
+    if (mult == nullptr || !mult->is_mac_mult() || out_port == DB_MAX_OUTPUT_PORT_TYPE)
+        return nullptr;
+    const CDB_ATOM_ITERM* iterm = mult->get_input_term_by_type(port, 0);
+    const CDB_ATOM_OTERM* source = iterm == nullptr ? nullptr : iterm->get_source();
+    const CDB_ATOM_NODE* previous = node_of(source);
+    if (previous == nullptr || !previous->is_mac_mult() || !source->is_used_as(out_port))
+        return nullptr;
+    return const_cast<CDB_ATOM_NODE*>(previous);
+}
+
+CDB_ATOM_NODE* CUT_MAC_UTIL::get_chain_in_mac_out(const CDB_ATOM_NODE* mac_out) {
+    if (mac_out == nullptr || !mac_out->is_mac_out())
+        return nullptr;
+    for (auto it = mac_out->begin_iterm(); it != mac_out->end_iterm(); ++it) {
+        const CDB_ATOM_ITERM* iterm = *it;
+        const CDB_ATOM_OTERM* source = iterm == nullptr ? nullptr : iterm->get_source();
+        const CDB_ATOM_NODE* previous = node_of(source);
+        if (previous != nullptr && previous != mac_out && previous->is_mac_out() &&
+            source->is_used_as(static_cast<DB_OUTPUT_PORT_TYPE>(3)))
+            return const_cast<CDB_ATOM_NODE*>(previous);
+    }
+    return nullptr;
+}
+
+CDB_ATOM_NODE* CUT_MAC_UTIL::get_chain_out_mac_out(const CDB_ATOM_NODE* mac_out) {
+    if (mac_out == nullptr || !mac_out->is_mac_out())
+        return nullptr;
+    for (auto it = mac_out->begin_oterm(); it != mac_out->end_oterm(); ++it) {
+        const CDB_ATOM_OTERM* oterm = *it;
+        if (oterm == nullptr || !oterm->is_used_as(static_cast<DB_OUTPUT_PORT_TYPE>(3)))
+            continue;
+        for (const CDB_ATOM_ITERM* fanout : oterm->get_fanout()) {
+            CDB_ATOM_NODE* next = fanout == nullptr ? nullptr : fanout->get_my_node();
+            if (next != nullptr && next != mac_out && next->is_mac_out())
+                return next;
+        }
+    }
+    return nullptr;
 }
 
 void CUT_MAC_UTIL::set_mode(const CDB_ATOM_NODE* atom, CUT_MAC_MODE_ENUM mode) {
@@ -285,6 +353,10 @@ void CUT_MAC_UTIL::set_using_loadable_accum(const CDB_ATOM_NODE* atom, bool load
 void CUT_MAC_UTIL::set_bypass_multiplier(const CDB_ATOM_NODE* atom, bool bypass) {
     if (atom != nullptr)
         CGA_SETTING_STORE::get().set_bool(atom->get_id(), CUT_MAC_SETTING_BYPASS_MULTIPLIER, bypass);
+}
+void CUT_MAC_UTIL::set_buffers_allowed_in_scan_chain(const CDB_ATOM_NODE* atom, bool allowed) {
+    if (atom != nullptr)
+        CGA_SETTING_STORE::get().set_bool(atom->get_id(), CUT_MAC_SETTING_SCAN_CHAIN_BUFFERS, allowed);
 }
 void CUT_MAC_UTIL::set_input_port_original_width(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port,
                                                  unsigned width) {

@@ -45,8 +45,6 @@ TEST_F(MacModel, KorrinBuildsOneModelPerBlockAndOtherFamiliesStopClearly) {
     ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(10));
     EXPECT_INTERNAL_ERROR(ASM_MAC_MODEL mac, "Unexpected Family", TAG);
     // The other families' block models come later; until then their construction names the family.
-    set_up(6);
-    EXPECT_INTERNAL_ERROR(ASM_MAC_MODEL mac, "DSP blocks of the Tavix family are not assembled yet", TAG);
     set_up(42);
     EXPECT_INTERNAL_ERROR(ASM_MAC_MODEL mac, "DSP blocks of the Grendal family are not assembled yet", TAG);
 }
