@@ -133,7 +133,7 @@ const std::vector<ASMMAC_SETTING_CLASS_ROW>& asmmac_row_class_rows() {
         {2180, "ASM_MAC_ROW_SCAN_IN_UPPER_DATA", ROW, REGISTER, SCAN_IN_UPPER, FLAG, LOCAL, 0},
         {2181, "ASM_MAC_CASCADE", BLOCK, FEATURE, ASMMAC_CASCADE, 0, G, 0},
         {2182, "ASM_MAC_CASCADE_1ST", BLOCK, FEATURE, ASMMAC_CASCADE_1ST, 0, G, 0},
-        // The tap-out look-up, as the cascade-out setting is specified (look_up_cascade_out is not read).
+        // The cascade-out setting is the tap-out look-up's answer (look_up_cascade_out is not read).
         {2183, "ASM_MAC_CASCADE_OUT", BLOCK, FEATURE, ASMMAC_CASCADE_TAPOUT, 0, G, 0},
         {2186, "ASM_MAC_PIPELINE_SET_LOW", MODEL, RESET, 0, 0, G, 0},
         {2187, "ASM_MAC_BIAS_ROUND", USED, FEATURE, ASMMAC_ROUND_BIAS, 0, G, SWAP_SIGNAL},

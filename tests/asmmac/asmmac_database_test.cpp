@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -18,11 +19,13 @@ namespace {
 
 constexpr int BLOCK_MAC = 41;
 constexpr int ELEMENT_DSP_BLOCK = 262;
-constexpr int PER_ROW_GROUP = 2138; // ASM_MAC_USE_NINE_BIT_DATA_WIDTH_PER_ROW: one index per block row
+// The groups with one index per block row: the nine-bit width per row, and on KR20 the row registers
+// (written per row, the row's block being the row itself in this family) and the scan-in rows.
+const std::set<int> PER_ROW_GROUPS = {2138, 2143, 2145, 2147, 2149, 2151, 2179, 2180};
 constexpr unsigned long long ROWS_PER_BLOCK = 8;
 
 // One device: its DSP blocks, its groups inside the CRAM and apart, the DSP constants.
-void check_dsp_groups(int device, const char* device_name, unsigned blocks) {
+void check_dsp_groups(int device, const char* device_name, unsigned blocks, int groups) {
     const std::map<int, int> elements = {{38, 259}, {39, 260}, {40, 261}, {BLOCK_MAC, ELEMENT_DSP_BLOCK}};
     std::shared_ptr<const DEV_DEVICE_DATA> data = DEV_DATABASE::get().find_device(device);
     ASSERT_NE(data, nullptr);
@@ -44,14 +47,14 @@ void check_dsp_groups(int device, const char* device_name, unsigned blocks) {
         unsigned long long indices = die.get_number_of_elements(elements.at(block_type));
         if (block_type == BLOCK_MAC) {
             ++dsp_groups;
-            if (static_cast<int>(g.type) == PER_ROW_GROUP)
+            if (PER_ROW_GROUPS.count(static_cast<int>(g.type)) != 0)
                 indices *= ROWS_PER_BLOCK;
         }
         const unsigned long long end = g.base + indices * g.bits_per_index;
         EXPECT_LE(end, cram) << name;
         EXPECT_TRUE(ranges.emplace(g.base, std::make_pair(end, name)).second) << name;
     }
-    EXPECT_EQ(dsp_groups, 94);
+    EXPECT_EQ(dsp_groups, groups);
     for (auto it = ranges.begin(); it != ranges.end() && std::next(it) != ranges.end(); ++it)
         EXPECT_LE(it->second.first, std::next(it)->first)
             << it->second.second << " overlaps " << std::next(it)->second.second;
@@ -77,10 +80,11 @@ TEST(ASMMAC_DATABASE_TEST, DspGroupsKeepTheirBitsApartInsideTheCram) {
         int device;
         const char* name;
         unsigned blocks;
+        int groups;
     };
-    for (const CASE& c : {CASE{37, "KR20", 4}, CASE{38, "KR40", 6}}) {
+    for (const CASE& c : {CASE{37, "KR20", 4, 102}, CASE{38, "KR40", 6, 94}}) {
         SCOPED_TRACE(c.name);
-        check_dsp_groups(c.device, c.name, c.blocks);
+        check_dsp_groups(c.device, c.name, c.blocks, c.groups);
     }
 }
 

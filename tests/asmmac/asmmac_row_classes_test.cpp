@@ -5,7 +5,7 @@
 #include "asmcc_model_export.h"
 #include "chipentry/cdb_chip_db_entry.h"
 
-#include <set>
+#include <algorithm>
 #include <tuple>
 
 namespace {
