@@ -137,7 +137,7 @@ namespace {
 const char* const SWITCH_READER_LIBRARIES[] = {"classicflow", "placereport",     "partpick",
                                                "placeflow",   "placeflow_state", "flowreport",
                                                "bitscore",    "bitsio",          "bitsram",
-                                               "bitsnext"};
+                                               "bitsdsp",     "bitspll",         "bitsnext"};
 
 bool known_anywhere(const std::string& name) {
     static bool s_all_loaded = false;
