@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <memory>
 #include <set>
 #include <string>
@@ -31,6 +32,10 @@ std::set<int> types_from(int first, int last, std::set<int> without = {}, std::s
         if (without.count(t) == 0)
             types.insert(t);
     return types;
+}
+
+void PrintTo(const DEVICE_CASE& c, std::ostream* out) {
+    *out << c.name;
 }
 
 class ASMPLL_DATABASE_TEST : public ::testing::TestWithParam<DEVICE_CASE> {};

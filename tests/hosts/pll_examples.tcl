@@ -39,7 +39,8 @@ foreach {example places} {
     expect "$example's listing holds clock-buffer block rows" {[regexp {\n28[5-9] } [read_bytes $listing]]}
 }
 
-# Three clock selects on SU10, which has two: the third is refused by name and nothing is saved.
+# Three clock selects on SU10, which has two: the one left without a site is refused by name and nothing
+# is saved.
 set folder [file join $work too_many_selects]
 file copy [file join $root examples pll_sundrav] $folder
 set project [file join $folder project.json]
@@ -50,12 +51,30 @@ set extra {"atoms": [
 write_file $project [string map [list "\"atoms\": \[" $extra] $text]
 lassign [run_host $tclsh $fit_script $libdir $folder] status output
 expect "three clock selects fail the fit" {$status != 0}
-set said "Error (170005): Can't place top|sel3 -- part SU10F256C6 has no free Clock select site left for it"
+set said "Error (170005): Can't place top|sel -- part SU10F256C6 has no free Clock select site left for it"
 expect "the failure names the clock select left without a site" {[lsearch -exact [split $output \n] $said] >= 0}
 if {[lsearch -exact [split $output \n] $said] < 0} {
     puts $output
 }
 expect "no fitted project is saved" {![file exists [file join $folder db project.json]]}
+
+# A clock buffer fed from a pin whose input buffer the die joins to it by no clock-network path: the fit
+# names the clock input, the clock buffer and its source instead of leaving an assembly that cannot follow
+# the clock.
+set folder [file join $work no_clock_path]
+file copy [file join $root examples pll_sundrav] $folder
+set project [file join $folder project.json]
+write_file $project [string map [list {{"from": [1, "DB_DATA_OUT", 0], "to": [10, 69, 0]}} \
+    {{"from": [2, "DB_DATA_OUT", 0], "to": [10, 69, 0]}}] [read_file $project]]
+lassign [run_host $tclsh $fit_script $libdir $folder] status output
+expect "a clock buffer without a clock-network path fails the fit" {$status != 0}
+set said "Error (170006): Can't route clock input 69\[0\] of top|gclk -- part SU10F256C6 has no clock-network\
+ path to it from top|clk_b~ibuf"
+expect "the failure names the clock input, its atom and its source" {[lsearch -exact [split $output \n] $said] >= 0}
+if {[lsearch -exact [split $output \n] $said] < 0} {
+    puts $output
+}
+expect "no fitted project is saved without the path" {![file exists [file join $folder db project.json]]}
 
 file delete -force $work
 finish "PLL examples"
