@@ -49,10 +49,12 @@ constexpr int BLOCK_PLL = 375; // the block type of the counter, external-clock 
 const std::vector<ASMPLL_FACTORY_ROW>& asmpll_factory_rows() {
     static const std::vector<ASMPLL_FACTORY_ROW> ROWS = {
         {2718, 2721, "ASMPLL_CLKBUF_INPUT_SELECT", make<ASMPLL_CLKBUF_INPUT_SELECT>, 0},
-        {2722, 2724, "ASMPLL_CLKBUF_PREMUX_IQCLK_INPUT_SELECT", make<ASMPLL_CLKBUF_PREMUX_IQCLK_INPUT_SELECT>, 0},
+        {2722, 2724, "ASMPLL_CLKBUF_PREMUX_IQCLK_INPUT_SELECT", make<ASMPLL_CLKBUF_PREMUX_IQCLK_INPUT_SELECT>,
+         0},
         {2725, 2726, "ASMPLL_CLKBUF_CGA_ENUM", make<ASMPLL_CLKBUF_CGA_ENUM>, 0},
         {2727, 2732, "ASMPLL_CLKBUF_FPLL_FEEDBACK", make<ASMPLL_CLKBUF_FPLL_FEEDBACK>, 0},
-        {2733, 2733, "ASMPLL_CLKBUF_DYANMIC_SWITCH_CLK_SELECT", make<ASMPLL_CLKBUF_DYANMIC_SWITCH_CLK_SELECT>, 0},
+        {2733, 2733, "ASMPLL_CLKBUF_DYANMIC_SWITCH_CLK_SELECT", make<ASMPLL_CLKBUF_DYANMIC_SWITCH_CLK_SELECT>,
+         0},
         {2734, 2734, "ASMPLL_CLKBUF_INPUT_SELECT", make<ASMPLL_CLKBUF_INPUT_SELECT>, 0},
         {2735, 2735, "ASMPLL_CLKBUF_CGA_ENUM", make<ASMPLL_CLKBUF_CGA_ENUM>, 0},
         {2736, 2736, "ASMPLL_CLKBUF_BURST_ENABLE", make<ASMPLL_CLKBUF_BURST_ENABLE>, 0},
@@ -102,8 +104,8 @@ const ASMPLL_FACTORY_ROW* asmpll_factory_row(int type) {
     return it != rows.end() && it->first <= type ? &*it : nullptr;
 }
 
-ASM_ARCH_GROUP* asmpll_search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group, const CDB_CHIP_DB_ENTRY*,
-                                              const FIO_PATH*) {
+ASM_ARCH_GROUP* asmpll_search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group,
+                                              const CDB_CHIP_DB_ENTRY*, const FIO_PATH*) {
     if (arch_group == nullptr)
         return nullptr;
     const ASMPLL_FACTORY_ROW* row = asmpll_factory_row(static_cast<int>(arch_group->get_type()));
@@ -119,7 +121,7 @@ namespace {
 // The settings interface's view of an enumeration the group only passes on as a number.
 enum ASMPLL_ANY_CGA_ENUM : int {};
 
-void report(const char* text, const char* source, int line) {
+[[noreturn]] void report(const char* text, const char* source, int line) {
     MSG_INTERNAL_ERROR::report(text, ASMPLL_TAG, source, line);
 }
 
@@ -162,9 +164,8 @@ long32 ASMPLL_ARCH_GROUP::convert_block_index(long32 index, ASMDB_ARCH_GROUP_BLO
     return chip_model->convert_index(index, from, to);
 }
 
-void ASMPLL_ARCH_GROUP::sweep_elements(
-    int element, const char* missing_kind_text, const char* source,
-    const std::function<void(unsigned int, long32, ASMDB_ARCH_GROUP_BLOCK_TYPE)>& visit) const {
+void ASMPLL_ARCH_GROUP::sweep_elements(int element, const char* missing_kind_text, const char* source,
+                                       const ELEMENT_VISIT& visit) const {
     const ASM_DDB_PROXY* proxy = ASM_MODEL::s_ddb_proxy;
     const DEV_BASIC_INFO* basic = proxy == nullptr ? nullptr : proxy->get_basic_info();
     const DEV_DIE_INFO* die = proxy == nullptr ? nullptr : proxy->get_die_info();

@@ -23,7 +23,7 @@ namespace {
 const char* const SOURCE = ASMPLL_SOURCE;
 
 // The clock-buffer block types.
-#define CLKBUF_BLOCK_TYPES {285, 286, 287, 288, 289}
+const std::initializer_list<int> CLKBUF_BLOCK_TYPES = {285, 286, 287, 288, 289};
 
 constexpr int ELEMENT_CLKBUF_CLUSTER = 1021;
 
@@ -72,7 +72,8 @@ void ASMPLL_CLKBUF_INPUT_SELECT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING
 
 // ---- ASMPLL_CLKBUF_PREMUX_IQCLK_INPUT_SELECT ----
 
-void ASMPLL_CLKBUF_PREMUX_IQCLK_INPUT_SELECT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+void ASMPLL_CLKBUF_PREMUX_IQCLK_INPUT_SELECT::process_atom(CDB_ATOM_NODE* atom,
+                                                           ASMDB_SETTING_STREAMS& streams) {
     if (!current_atom_in({286, 288, 289}, false))
         return;
     const ASMCC_CHIP_MODEL* chip_model = ASM_MODEL::s_chip_model;
@@ -83,7 +84,8 @@ void ASMPLL_CLKBUF_PREMUX_IQCLK_INPUT_SELECT::process_atom(CDB_ATOM_NODE* atom, 
     ASMPLL_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID);
     long32 cluster_index = -1;
     ASMDB_ARCH_GROUP_BLOCK_TYPE cluster_type = ASMDB_ARCH_GROUP_BLOCK_TYPE(0);
-    chip_model->get_index_and_type(DEV_ELEMENT_ENUM(ELEMENT_CLKBUF_CLUSTER), gid, &cluster_index, &cluster_type);
+    chip_model->get_index_and_type(DEV_ELEMENT_ENUM(ELEMENT_CLKBUF_CLUSTER), gid, &cluster_index,
+                                   &cluster_type);
     if (cluster_type != get_block_type())
         return;
     // The records of the atom's own place, written at the cluster's block.
@@ -156,7 +158,8 @@ namespace {
 constexpr unsigned int SWITCH_SEL_DYNAMIC = 4;
 } // namespace
 
-void ASMPLL_CLKBUF_DYANMIC_SWITCH_CLK_SELECT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+void ASMPLL_CLKBUF_DYANMIC_SWITCH_CLK_SELECT::process_atom(CDB_ATOM_NODE* atom,
+                                                           ASMDB_SETTING_STREAMS& streams) {
     if (!atom->is_clksel() || !current_atom_in({285, 286}))
         return;
     // The clock select's CDB_CLKBUF_TEST_CFF_ENUM setting.
@@ -223,12 +226,13 @@ void ASMPLL_CLKBUF_PROG_INV::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STR
         return;
 
     const ulong32 index = own_index();
-    const unsigned short literal = row->literal_zero || index == ALL_ONES ? 0 : static_cast<unsigned short>(index);
+    const unsigned short literal =
+        row->literal_zero || index == ALL_ONES ? 0 : static_cast<unsigned short>(index);
     const DB_INPUT_PORT_TYPE port = P(row->port);
     if (row->cluster_driver && static_cast<int>(ASM_MODEL::s_atom_block_type) != 285) {
         unsigned long blc_index = ALL_ONES;
-        if (asmcc_check_for_specific_re_on_input_path(atom, port, 0, CDB_RE_TYPE(RE_CLUSTER), "GCKDRV", -1, true,
-                                                      &blc_index) &&
+        if (asmcc_check_for_specific_re_on_input_path(atom, port, 0, CDB_RE_TYPE(RE_CLUSTER), "GCKDRV", -1,
+                                                      true, &blc_index) &&
             (index == ALL_ONES || (blc_index & 1u) != index))
             return;
     }
@@ -275,7 +279,8 @@ const CDB_RE_NODE* upstream_of(const CDB_RE_NODE* node) {
 
 } // namespace
 
-ASMPLL_PCLK_INTERNAL_GLOBAL_SELECT::ASMPLL_PCLK_INTERNAL_GLOBAL_SELECT(const ASMDB_ARCH_GROUP_BASE* arch_group)
+ASMPLL_PCLK_INTERNAL_GLOBAL_SELECT::ASMPLL_PCLK_INTERNAL_GLOBAL_SELECT(
+    const ASMDB_ARCH_GROUP_BASE* arch_group)
     : ASMPLL_ARCH_GROUP(arch_group), m_check_source_kind(check_source_kind_of_family()) {}
 
 void ASMPLL_PCLK_INTERNAL_GLOBAL_SELECT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
@@ -284,7 +289,7 @@ void ASMPLL_PCLK_INTERNAL_GLOBAL_SELECT::process_atom(CDB_ATOM_NODE* atom, ASMDB
 }
 
 void ASMPLL_PCLK_INTERNAL_GLOBAL_SELECT::write_source_select(CDB_ATOM_NODE* atom,
-                                                              ASMDB_SETTING_STREAMS& streams) const {
+                                                             ASMDB_SETTING_STREAMS& streams) const {
     if (!current_atom_in({315, 316, 327, 328, 339, 340, 351, 352}))
         return;
     std::vector<CDB_RE_NODE*> core_res;
@@ -306,7 +311,7 @@ void ASMPLL_PCLK_INTERNAL_GLOBAL_SELECT::write_source_select(CDB_ATOM_NODE* atom
 }
 
 void ASMPLL_PCLK_INTERNAL_GLOBAL_SELECT::write_core_boundary_select(CDB_ATOM_NODE* atom,
-                                                                     ASMDB_SETTING_STREAMS& streams) const {
+                                                                    ASMDB_SETTING_STREAMS& streams) const {
     if (!current_atom_in({303}))
         return;
     const CDB_ATOM_ITERM* clock = atom->get_input_term_by_type(P(PORT_CLK), 0);

@@ -158,7 +158,8 @@ TEST_F(PllClockSpineTest, CgaEnumWritesTheSettingOfItsAtomKind) {
     const struct {
         int type, setting_id;
         bool on_buffer;
-    } rows[] = {{2725, 42, true}, {2726, 132, true}, {2735, 205, true}, {2737, 3517, false}, {2738, 3518, false}};
+    } rows[] = {
+        {2725, 42, true}, {2726, 132, true}, {2735, 205, true}, {2737, 3517, false}, {2738, 3518, false}};
     at(2, 287);
     for (const auto& r : rows) {
         SCOPED_TRACE(r.type);
@@ -205,10 +206,12 @@ TEST_F(PllClockSpineTest, FeedbackSweepsTheClustersOfItsBlockTypeAtTheEndOfThePh
     EXPECT_EQ(feedback->query_end_of_phase(), 1);
     feedback->process_end_of_phase(streams);
     EXPECT_EQ(writes(), "2728/1 select(4, 2)\n");
-    ASM_MODEL::register_netlist_faq(new ASMCC_NETLIST_FAQ(ASMCC_SOURCE_NETLIST_TYPE(2), false, false, false, false));
+    ASM_MODEL::register_netlist_faq(
+        new ASMCC_NETLIST_FAQ(ASMCC_SOURCE_NETLIST_TYPE(2), false, false, false, false));
     EXPECT_EQ(feedback->query_end_of_phase(), 0);
     ASM_MODEL::unregister_netlist_faq();
-    ASM_MODEL::register_netlist_faq(new ASMCC_NETLIST_FAQ(ASMCC_SOURCE_NETLIST_TYPE(2), true, false, false, false));
+    ASM_MODEL::register_netlist_faq(
+        new ASMCC_NETLIST_FAQ(ASMCC_SOURCE_NETLIST_TYPE(2), true, false, false, false));
     EXPECT_EQ(feedback->query_end_of_phase(), 1);
 }
 
@@ -311,9 +314,10 @@ TEST_F(PllClockSpineTest, ProgrammableInversionFollowsThePortRule) {
         const CASE& c = *entry.second;
         SCOPED_TRACE(std::to_string(c.type) + " port " + std::to_string(c.port));
         group(c.type, 286, c.own_index)->process_atom(entry.first, streams);
-        const std::string expected = *c.written == '\0' ? ""
-                                                        : std::to_string(c.type) + "/" + std::to_string(c.own_index) +
-                                                              " select(9, " + c.written + ")\n";
+        const std::string expected = *c.written == '\0'
+                                         ? ""
+                                         : std::to_string(c.type) + "/" + std::to_string(c.own_index) +
+                                               " select(9, " + c.written + ")\n";
         EXPECT_EQ(writes(), expected);
     }
 }
@@ -351,10 +355,16 @@ TEST_F(PllClockSpineTest, PeripheryClockSourceByFamily) {
         SOURCE source;
         const char* written; // the value written, or "" for none
     } cases[] = {
-        {48, CORE, "1"}, {48, OTHER, "0"}, {48, UNCONNECTED, "0"}, {48, VCC, "0"},
-        {8, CORE, "0"},  {8, TRANSCEIVER, "1"}, {8, OTHER, "2"},
+        {48, CORE, "1"},
+        {48, OTHER, "0"},
+        {48, UNCONNECTED, "0"},
+        {48, VCC, "0"},
+        {8, CORE, "0"},
+        {8, TRANSCEIVER, "1"},
+        {8, OTHER, "2"},
         // No source to tell: nothing is written (the value would be all-ones).
-        {8, UNCONNECTED, ""}, {8, VCC, ""},
+        {8, UNCONNECTED, ""},
+        {8, VCC, ""},
     };
     use_family(8, 8);
     std::vector<CDB_ATOM_NODE*> atoms;
@@ -400,11 +410,8 @@ TEST_F(PllClockSpineTest, PeripheryClockOfBlock303AsksTheRoutingAboveTheSource) 
         std::vector<int> above; // the routing types above the input, nearest first
         const char* outcome;    // the value written, or the internal error
     } cases[] = {
-        {{124, 604, 786}, "1"},
-        {{604, 602, 786}, "1"},
-        {{604, 602, 3}, "0"},
-        {{604}, "0"},
-        {{124, 3}, "Illegal RE type"},
+        {{124, 604, 786}, "1"}, {{604, 602, 786}, "1"},        {{604, 602, 3}, "0"},
+        {{604}, "0"},           {{124, 3}, "Illegal RE type"},
     };
     std::vector<CDB_ATOM_NODE*> atoms;
     for (const auto& c : cases) {

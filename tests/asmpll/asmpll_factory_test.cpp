@@ -146,7 +146,8 @@ TEST_F(PllFactoryTest, RowsAreSortedAndDisjoint) {
 TEST_F(PllFactoryTest, ThePeripheryClockGroupNeedsASupportedFamily) {
     ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(56));
     ASMDB_ARCH_GROUP_BASE db_group(ASMDB_ARCH_GROUP_TYPE(3200), ASMDB_ARCH_GROUP_BLOCK_TYPE(315));
-    EXPECT_INTERNAL_ERROR(asmpll_search_for_arch_groups(&db_group, nullptr, nullptr), "Unsupported Family", TAG);
+    EXPECT_INTERNAL_ERROR(asmpll_search_for_arch_groups(&db_group, nullptr, nullptr), "Unsupported Family",
+                          TAG);
     ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(48));
     std::unique_ptr<ASM_ARCH_GROUP> group(asmpll_search_for_arch_groups(&db_group, nullptr, nullptr));
     EXPECT_NE(group, nullptr);
@@ -158,7 +159,8 @@ TEST_F(PllFactoryTest, TheModuleAnswersThroughTheFactory) {
     const ASM_HOST_MODULE* module = zen_asm_host_module();
     ASMDB_ARCH_GROUP_BASE input_select(ASMDB_ARCH_GROUP_TYPE(2718), ASMDB_ARCH_GROUP_BLOCK_TYPE(285));
     ASMDB_ARCH_GROUP_BASE unknown(ASMDB_ARCH_GROUP_TYPE(2745), ASMDB_ARCH_GROUP_BLOCK_TYPE(285));
-    std::unique_ptr<ASM_ARCH_GROUP> group(module->search_for_arch_groups(&input_select, nullptr, nullptr, {}));
+    std::unique_ptr<ASM_ARCH_GROUP> group(
+        module->search_for_arch_groups(&input_select, nullptr, nullptr, {}));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->query_atom(), 1);
     EXPECT_EQ(module->search_for_arch_groups(&unknown, nullptr, nullptr, {}), nullptr);
