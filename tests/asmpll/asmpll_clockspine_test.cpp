@@ -119,7 +119,7 @@ TEST_F(PllClockSpineTest, GroupsWriteNothingWithoutAModel) {
     EXPECT_EQ(writes(), "");
 }
 
-TEST_F(PllClockSpineTest, IqclkSelectWritesAtTheClusterIndex) {
+TEST_F(PllClockSpineTest, IqclkSelectWritesAtTheClusterIndexAndStopsOutsideEveryCluster) {
     use_family(8, 8);
     const ulong32 cluster = place(1021, 4, 5);
     const ulong32 lone_cluster = place(1021, 6, 5);
@@ -348,7 +348,7 @@ TEST_F(PllClockSpineTest, InversionBehindAClusterDriverNeedsItsIndexParity) {
     EXPECT_EQ(writes(), "");
 }
 
-TEST_F(PllClockSpineTest, PeripheryClockSourceByFamily) {
+TEST_F(PllClockSpineTest, PeripheryClockSourceByFamilyWritesNothingInFamily8WithoutASource) {
     enum SOURCE { CORE, TRANSCEIVER, OTHER, UNCONNECTED, VCC };
     const struct {
         int base;
