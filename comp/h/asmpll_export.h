@@ -212,8 +212,10 @@ protected:
     // The element sweep: visit(gid, block index, block type) for every element of the kind on the die, in
     // die order. A device without the kind stops with missing_kind_text, an element without a gid with
     // "gid != DEV_ILLEGAL_GLOBAL_ID".
+    using ELEMENT_VISIT =
+        std::function<void(unsigned int gid, long32 index, ASMDB_ARCH_GROUP_BLOCK_TYPE type)>;
     void sweep_elements(int element, const char* missing_kind_text, const char* source,
-                        const std::function<void(unsigned int, long32, ASMDB_ARCH_GROUP_BLOCK_TYPE)>& visit) const;
+                        const ELEMENT_VISIT& visit) const;
     // The port inversion rule for the atom's input (port, literal): false (nothing to write) for a
     // missing or unconnected input; for an input tied to a constant, 1 when its level (VCC high, GND low)
     // differs from the port's default level, else 0; for any other input, 1 when it is inverted.
