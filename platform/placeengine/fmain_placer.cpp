@@ -202,9 +202,10 @@ int dqs_logic_element(const CDB_ATOM_NODE* atom) {
 }
 
 // The site kinds of a clock-network atom, in the order they are tried; empty for any other atom. A clock
-// buffer takes a global clock buffer before a quadrant one.
+// buffer takes a left/right global clock buffer, then a quadrant one, then a top/bottom one, whose block
+// it shares with a clock select.
 const std::vector<int>& clock_site_elements(const CDB_ATOM_NODE* atom) {
-    static const std::vector<int> NONE, CLKBUF = {ELEMENT_CLKBUF_LR, ELEMENT_CLKBUF_TB, ELEMENT_QCLKBUF},
+    static const std::vector<int> NONE, CLKBUF = {ELEMENT_CLKBUF_LR, ELEMENT_QCLKBUF, ELEMENT_CLKBUF_TB},
                                         PCLKBUF = {ELEMENT_PCLKBUF}, CLKSEL = {ELEMENT_CLKSEL},
                                         BURST = {ELEMENT_CLOCK_BURST}, LVDS_OUTPUT = {ELEMENT_PLL_LVDS_OUTPUT},
                                         DPA_OUTPUT = {ELEMENT_PLL_DPA_OUTPUT}, DPA = {ELEMENT_SERDES_BLOCK},

@@ -14,7 +14,7 @@
 //   629, 631, 636, 834, 1111; 625, 626; 743). DSP multipliers and outputs go to the DSP blocks, and the
 //   atoms of one hard block of the chip entry's hard-block configuration database share the site of the
 //   first of them placed. The clock network's atoms go to their sites: a clock buffer to a left/right
-//   global clock buffer (1019), else a top/bottom one (1016), else a quadrant clock buffer (1020), a
+//   global clock buffer (1019), else a quadrant clock buffer (1020), else a top/bottom one (1016), a
 //   periphery clock buffer to 1026, a clock select to 1017, a clock burst to 1018, a fractional PLL to a
 //   PLL (50), a PLL's LVDS and DPA outputs to 1022 and 1023, a SERDES DPA to a SERDES block (1112) and a
 //   four-clock LVDS consumer to 1024; a clock atom that finds no free site of its kinds (also on a die
