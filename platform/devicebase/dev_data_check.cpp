@@ -279,9 +279,11 @@ void CHECK::clock_network(const DEV_DEVICE_DATA& data) {
         for (ulong32 gid : data.gids_of(element)) {
             const DEV_GID_RECORD* pll = container_of(gid);
             if (pll == nullptr || pll->element != ELEMENT_PLL_CONTAINER ||
-                (pll->name.find("pll_l") == std::string::npos && pll->name.find("pll_r") == std::string::npos))
-                fault(device, "gid " + std::to_string(gid) + " (element " + std::to_string(element) +
-                                  ") lies in no PLL container (element 811) named with \"pll_l\" or \"pll_r\"");
+                (pll->name.find("pll_l") == std::string::npos &&
+                 pll->name.find("pll_r") == std::string::npos))
+                fault(device,
+                      "gid " + std::to_string(gid) + " (element " + std::to_string(element) +
+                          ") lies in no PLL container (element 811) named with \"pll_l\" or \"pll_r\"");
         }
     for (int element : NAMED_ROUTING)
         for (ulong32 gid : data.gids_of(element)) {

@@ -30,8 +30,8 @@ namespace {
 
 const ZEN_CLI_PROGRAM s_program{
     "zen_gen_project",
-    "zen_gen_project <folder> <atoms, 2..10000000> [seed] [-lab-share <percent, 1..100> | -dsp <groups, 1..8> | "
-    "-pll <groups, 1..2>]",
+    "zen_gen_project <folder> <atoms, 2..10000000> [seed] [-lab-share <percent, 1..100> | "
+    "-dsp <groups, 1..8> | -pll <groups, 1..2>]",
     "Writes a synthetic project of <atoms> atoms into <folder>; the same project for the same seed\n"
     "(default 1). The project's device is \"AUTO\" unless -lab-share, -dsp or -pll names a part.",
     {{"-lab-share", "<percent>",

@@ -39,9 +39,10 @@ namespace {
 
 // ---- messages ----
 
-const unsigned s_msg_ids[] = {FMAIN_MSG_NO_SUCH_LOCATION,    FMAIN_MSG_LOCATION_TAKEN, FMAIN_MSG_ELEMENT_FULL,
-                              FMAIN_MSG_NOTHING_TO_PLACE,    FMAIN_MSG_BANK_VCCIO_CONFLICT,
-                              FMAIN_MSG_NO_FREE_SITE,        FMAIN_MSG_NO_CLOCK_PATH};
+const unsigned s_msg_ids[] = {FMAIN_MSG_NO_SUCH_LOCATION,    FMAIN_MSG_LOCATION_TAKEN,
+                              FMAIN_MSG_ELEMENT_FULL,        FMAIN_MSG_NOTHING_TO_PLACE,
+                              FMAIN_MSG_BANK_VCCIO_CONFLICT, FMAIN_MSG_NO_FREE_SITE,
+                              FMAIN_MSG_NO_CLOCK_PATH};
 const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
                                      MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
                                      MSG_POST_TYPE_ERROR};
@@ -205,11 +206,11 @@ int dqs_logic_element(const CDB_ATOM_NODE* atom) {
 // buffer takes a left/right global clock buffer, then a quadrant one, then a top/bottom one, whose block
 // it shares with a clock select.
 const std::vector<int>& clock_site_elements(const CDB_ATOM_NODE* atom) {
-    static const std::vector<int> NONE, CLKBUF = {ELEMENT_CLKBUF_LR, ELEMENT_QCLKBUF, ELEMENT_CLKBUF_TB},
-                                        PCLKBUF = {ELEMENT_PCLKBUF}, CLKSEL = {ELEMENT_CLKSEL},
-                                        BURST = {ELEMENT_CLOCK_BURST}, LVDS_OUTPUT = {ELEMENT_PLL_LVDS_OUTPUT},
-                                        DPA_OUTPUT = {ELEMENT_PLL_DPA_OUTPUT}, DPA = {ELEMENT_SERDES_BLOCK},
-                                        FOUR_CLOCK = {ELEMENT_LVDS_FOUR_CLOCK};
+    static const std::vector<int> NONE,
+        CLKBUF = {ELEMENT_CLKBUF_LR, ELEMENT_QCLKBUF, ELEMENT_CLKBUF_TB}, PCLKBUF = {ELEMENT_PCLKBUF},
+        CLKSEL = {ELEMENT_CLKSEL}, BURST = {ELEMENT_CLOCK_BURST}, LVDS_OUTPUT = {ELEMENT_PLL_LVDS_OUTPUT},
+        DPA_OUTPUT = {ELEMENT_PLL_DPA_OUTPUT}, DPA = {ELEMENT_SERDES_BLOCK},
+        FOUR_CLOCK = {ELEMENT_LVDS_FOUR_CLOCK};
     if (atom->is_clkbuf())
         return static_cast<int>(atom->get_atom_type()) == ATOM_PERIPHERY_CLKBUF ? PCLKBUF : CLKBUF;
     if (atom->is_clksel())
@@ -495,7 +496,8 @@ bool check_clock_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device
                 continue;
             post_no_clock_path(static_cast<int>(iterm->get_port_type()),
                                static_cast<int>(iterm->get_literal_index()), atom_text(atom),
-                               dstr_get_user_string(device.get_part_enum()), atom_text(source->get_my_node()));
+                               dstr_get_user_string(device.get_part_enum()),
+                               atom_text(source->get_my_node()));
             ok = false;
         }
     }

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -63,8 +63,8 @@ TEST_P(ASMPLL_DATABASE_TEST, ClockNetworkGroupsKeepTheirBitsApartInsideTheCram) 
     for (const ASMDB_ARCH_GROUP_RECORD& g : db->get_arch_groups()) {
         const int type = static_cast<int>(g.type);
         const int block_type = static_cast<int>(g.block_type);
-        const std::string name = std::to_string(type) + "/" + std::to_string(block_type) + "/" +
-                                 std::to_string(g.index);
+        const std::string name =
+            std::to_string(type) + "/" + std::to_string(block_type) + "/" + std::to_string(g.index);
         const auto known = blocks.find(block_type);
         const unsigned long long indices = known != blocks.end() ? known->second : 1;
         if ((type >= 2718 && type <= 2744) || type == 3200) {
@@ -81,10 +81,11 @@ TEST_P(ASMPLL_DATABASE_TEST, ClockNetworkGroupsKeepTheirBitsApartInsideTheCram) 
     EXPECT_EQ(clock_types, c.types);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, ASMPLL_DATABASE_TEST,
-                         ::testing::Values(DEVICE_CASE{9, "SU10", 8, types_from(2718, 2744, {}, {3200})},
-                                           DEVICE_CASE{46, "SU80", 8, types_from(2718, 2744, {2736, 2737, 2738})},
-                                           DEVICE_CASE{413, "VL40", 48, types_from(2718, 2744, {2736, 2737, 2738})}),
-                         [](const ::testing::TestParamInfo<DEVICE_CASE>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Devices, ASMPLL_DATABASE_TEST,
+    ::testing::Values(DEVICE_CASE{9, "SU10", 8, types_from(2718, 2744, {}, {3200})},
+                      DEVICE_CASE{46, "SU80", 8, types_from(2718, 2744, {2736, 2737, 2738})},
+                      DEVICE_CASE{413, "VL40", 48, types_from(2718, 2744, {2736, 2737, 2738})}),
+    [](const ::testing::TestParamInfo<DEVICE_CASE>& info) { return info.param.name; });
 
 } // namespace

@@ -159,9 +159,10 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
          "\"pll_r\""},
         {"SU10",
          [](DEV_DEVICE_DATA& d) {
-             d.m_blc.erase(std::remove_if(d.m_blc.begin(), d.m_blc.end(),
-                                          [](const DEV_BLC_RECORD& b) { return b.element == 816 && b.index == 0; }),
-                           d.m_blc.end());
+             d.m_blc.erase(
+                 std::remove_if(d.m_blc.begin(), d.m_blc.end(),
+                                [](const DEV_BLC_RECORD& b) { return b.element == 816 && b.index == 0; }),
+                 d.m_blc.end());
          },
          "SU10: gid 2210 (routing element 816) has no block-connection name (die blc)"},
         {"SU10", [](DEV_DEVICE_DATA& d) { d.add_element(DEV_ELEMENT_ENUM(1017)).set_int_data(2, 3); },
