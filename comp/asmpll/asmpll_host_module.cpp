@@ -3,8 +3,13 @@
 #include "asmpll_util.h"
 
 #include "asm_host_module.h"
+#include "settingsfile/cfg_settings.h"
 
 namespace {
+
+// The family models read it on every atom; declared here so that a settings file naming it is not
+// warned of.
+const CFG_KNOWN_SWITCHES s_known_switches{"asmpll_skip_processing_vlv_clkbuf"};
 
 // Base family 48 is Velmor V; base family 8 is Sundra V (user family 8) and Pellix V (user family 17).
 ASMPLL_MODEL_BASE* make_family_model(int base_family, int user_family) {

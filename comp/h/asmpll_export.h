@@ -18,10 +18,13 @@
 #include "routenet/cdb_re_netlist.h"
 #include "zen_long_sys.h"
 
+#include <functional>
+#include <initializer_list>
 #include <list>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ASMDB_ARCH_GROUP_BASE;
 class CDB_ATOM_ITERM;
@@ -178,8 +181,74 @@ private:
     void process_pll_lvds_output(CDB_ATOM_ITERM* input, ulong32 consumer_x);
 };
 
-// The module's factory: a new setting group for the arch groups the module covers, null for every
-// other.
+// The base of the module's setting groups. It adds nothing to ASM_ARCH_GROUP but marks the PLL module's
+// groups; a group built with a block type of its own reports that one instead of the database group's.
+class BITSPLL_EXPORT ASMPLL_ARCH_GROUP : public ASM_ARCH_GROUP {
+public:
+    explicit ASMPLL_ARCH_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group) : ASM_ARCH_GROUP(arch_group) {}
+    ASMPLL_ARCH_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type)
+        : ASM_ARCH_GROUP(arch_group, block_type) {}
+    ASMPLL_ARCH_GROUP(const ASMPLL_ARCH_GROUP& other) = default;
+    ~ASMPLL_ARCH_GROUP() override = default;
+
+protected:
+    // The patterns the setting classes share. `source` is the class's source file, named by the internal
+    // errors the patterns stop with.
+
+    // The current-atom gate: true when the current atom belongs to a block (its index is not all-ones),
+    // its block type is the group's own (when own_block_type) and one of block_types (any when empty).
+    bool current_atom_in(std::initializer_list<int> block_types, bool own_block_type = true) const;
+    // The group's own arch-group type, and its own arch-group index as the model files it (all-ones when
+    // the group has no index).
+    ASMDB_ARCH_GROUP_TYPE own_type() const;
+    ulong32 own_index() const;
+    // The model records: each record that the PLL model filed for the gid under the group's own type and
+    // index is written at block_index, in filing order. Without a registered model there are none.
+    void write_model_records(unsigned int gid, ulong32 block_index, ASMDB_SETTING_STREAMS& streams) const;
+    // The index conversion: the index of the block of type `to` related to block `index` of type
+    // `from`; all-ones when there is none.
+    long32 convert_block_index(long32 index, ASMDB_ARCH_GROUP_BLOCK_TYPE from, ASMDB_ARCH_GROUP_BLOCK_TYPE to,
+                               const char* source) const;
+    // The element sweep: visit(gid, block index, block type) for every element of the kind on the die, in
+    // die order. A device without the kind stops with missing_kind_text, an element without a gid with
+    // "gid != DEV_ILLEGAL_GLOBAL_ID".
+    using ELEMENT_VISIT =
+        std::function<void(unsigned int gid, long32 index, ASMDB_ARCH_GROUP_BLOCK_TYPE type)>;
+    void sweep_elements(int element, const char* missing_kind_text, const char* source,
+                        const ELEMENT_VISIT& visit) const;
+    // The port inversion rule for the atom's input (port, literal): false (nothing to write) for a
+    // missing or unconnected input; for an input tied to a constant, 1 when its level (VCC high, GND low)
+    // differs from the port's default level, else 0; for any other input, 1 when it is inverted.
+    bool port_inversion(const CDB_ATOM_NODE* atom, int port, unsigned short literal, ulong32* value) const;
+    // The enumerated setting read: the integer value of the atom's enum setting; a failed read stops
+    // with failure_text.
+    ulong32 read_cga_enum(const CDB_ATOM_NODE* atom, int setting_id, const char* failure_text,
+                          const char* source) const;
+};
+
+// The source path of the factory's allocations.
+#define ASMPLL_FACTORY_SOURCE "comp/asmpll/asmpll"
+
+// Makes the group of a row on the database group; block_type is the row's (0: the database group's).
+using ASMPLL_GROUP_MAKER = ASM_ARCH_GROUP* (*)(const ASMDB_ARCH_GROUP_BASE* arch_group,
+                                               ASMDB_ARCH_GROUP_BLOCK_TYPE block_type);
+
+// One row of the factory table: the arch-group types first..last and the class that answers them.
+struct ASMPLL_FACTORY_ROW {
+    int first;
+    int last;
+    const char* class_name;  // "ASM_ARCH_GROUP" for the plain groups that take part in no phase
+    ASMPLL_GROUP_MAKER make; // null while the class is not built: the types answer null
+    int block_type;          // the block type the group reports; 0: the database group's
+};
+
+// Every row in ascending type, the ranges disjoint.
+BITSPLL_EXPORT const std::vector<ASMPLL_FACTORY_ROW>& asmpll_factory_rows();
+// The row of the arch-group type; null for a type no row holds.
+BITSPLL_EXPORT const ASMPLL_FACTORY_ROW* asmpll_factory_row(int type);
+
+// The module's factory: a new setting group for the arch groups the module covers (the host owns it),
+// null for every other type and for a row whose class is not built yet. `chip` and `path` are not used.
 BITSPLL_EXPORT ASM_ARCH_GROUP* asmpll_search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group,
                                                              const CDB_CHIP_DB_ENTRY* chip,
                                                              const FIO_PATH* path);

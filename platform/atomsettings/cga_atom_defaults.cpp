@@ -48,6 +48,16 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     // A RAM block: mixed-port feed-through mode 1, no clock duty-cycle dependence.
     {CDB_ATOM_ROLE_RAM, CGA_KIND_ENUM, 29, 1},  // CGA_ENUM_MIXED_FEED_MODE
     {CDB_ATOM_ROLE_RAM, CGA_KIND_ENUM, 125, 0}, // CGA_ENUM_CLOCK_DUTY_CYCLE_DEPENDENCE: off
+    // A clock buffer: unregistered, powering up low, no test synchroniser; a clock select without its
+    // test flip-flop; a clock burst with its core control and burst count off.
+    {CDB_ATOM_ROLE_CLKBUF, CGA_KIND_ENUM, 42, 0},        // CGA_ENUM_CLKBUF_REGISTER_MODE
+    {CDB_ATOM_ROLE_CLKBUF, CGA_KIND_ENUM, 132, 0},       // CGA_ENUM_REGISTER_POWER_UP
+    {CDB_ATOM_ROLE_CLKBUF, CGA_KIND_ENUM, 205, 0},       // CGA_ENUM_CLKBUF_TEST_SYN
+    {CDB_ATOM_ROLE_CLKSEL, CGA_KIND_ENUM, 206, 0},       // CGA_ENUM_CLKBUF_TEST_CFF
+    {CDB_ATOM_ROLE_CLOCK_BURST, CGA_KIND_ENUM, 3517, 0}, // CGA_ENUM_GCLKBRST_CORECTL
+    {CDB_ATOM_ROLE_CLOCK_BURST, CGA_KIND_ENUM, 3518, 0}, // CGA_ENUM_GCLKBRST_CLKBURSTCNT
+    // A fractional PLL: its mimic feedback clock from the clock network (0).
+    {CDB_ATOM_ROLE_FRACTIONAL_PLL, CGA_KIND_ENUM, 3519, 0}, // CGA_ENUM_PLL_MIMIC_FBCLK
 };
 
 void fill(CGA_SETTING_STORE& store, unsigned atom, const CGA_ATOM_DEFAULT& entry) {

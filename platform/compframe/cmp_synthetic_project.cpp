@@ -24,6 +24,9 @@ constexpr int TYPE_PLL = 8;
 constexpr int TYPE_RAM = 10;
 constexpr int TYPE_MAC_MULT = 12;
 constexpr int TYPE_MAC_OUT = 13;
+constexpr int TYPE_CLKBUF = 14;
+constexpr int TYPE_CLKSEL = 15;
+constexpr int TYPE_FRACTIONAL_PLL = 184; // CDB_ATOM_SUNDRAV_FRACTIONAL_PLL
 constexpr int PORT_DATA_OUT = 3;
 constexpr int PORT_COMB_OUT = 9;
 constexpr int PORT_REG_OUT = 10;
@@ -45,6 +48,13 @@ constexpr int PORT_MAC_ADD_NSUB = 281;
 constexpr int MAC_ONE_ADDER_BIT = 33;
 // Result bits of a DSP group that later atoms take.
 constexpr int DSP_RESULT_BITS = 4;
+// The clock inputs of a clock buffer and a clock select, a fractional PLL's feedback input and its
+// clock output.
+constexpr int PORT_CLKBUF_IN = 69;
+constexpr int PORT_FPLL_FEEDBACK = 3308;
+constexpr int PORT_CLOCK_OUT = 22;
+// Atoms per clock-network group: a fed and a tied clock buffer, a clock select and a fractional PLL.
+constexpr unsigned long PLL_GROUP_ATOMS = 4;
 
 struct SOURCE {
     unsigned long id;
@@ -92,14 +102,16 @@ void out_printf(FIO_OUTPUT_FILE& out, const char* format, ...) {
 
 class GENERATOR {
 public:
-    GENERATOR(FIO_OUTPUT_FILE& out, unsigned long atoms, unsigned long seed, unsigned dsp_groups)
-        : m_out(out), m_atoms(atoms), m_random(seed), m_dsp_groups(dsp_groups) {}
+    GENERATOR(FIO_OUTPUT_FILE& out, unsigned long atoms, unsigned long seed, unsigned dsp_groups,
+              unsigned pll_groups)
+        : m_out(out), m_atoms(atoms), m_random(seed), m_dsp_groups(dsp_groups), m_pll_groups(pll_groups) {}
 
     void write() {
         out_printf(m_out, "{\n  \"format\": 1,\n  \"revision\": \"synthetic\",\n");
         const char* family = m_dsp_groups != 0 ? "Korrin" : "Sundra V";
-        out_printf(m_out, "  \"chip\": {\"name\": \"synthetic\", \"family\": \"%s\", \"device\": \"AUTO\"},\n",
-                   family);
+        const char* device = m_pll_groups != 0 ? "SU80F1152C6" : "AUTO";
+        out_printf(m_out, "  \"chip\": {\"name\": \"synthetic\", \"family\": \"%s\", \"device\": \"%s\"},\n",
+                   family, device);
         // The head by names, the bulk by numbers (both forms are the format's).
         out_printf(m_out,
                    "  \"options\": [{\"var\": \"FAMILY\", \"kind\": \"string\", \"value\": \"%s\"}],\n",
@@ -159,6 +171,13 @@ private:
         for (unsigned long g = 0; g < m_dsp_groups && first + 3 * g + 2 < m_atoms; ++g)
             for (unsigned long k = 0; k < 3; ++k)
                 m_types[first + 3 * g + k] = k < 2 ? TYPE_MAC_MULT : TYPE_MAC_OUT;
+        // The clock network from the middle on, kind by kind (the fed clock buffers before the tied ones,
+        // so that the fed ones take the global clock buffers in the clusters).
+        const unsigned long groups = first + PLL_GROUP_ATOMS * m_pll_groups <= m_atoms ? m_pll_groups : 0;
+        const int kinds[PLL_GROUP_ATOMS] = {TYPE_CLKBUF, -TYPE_CLKBUF, TYPE_CLKSEL, TYPE_FRACTIONAL_PLL};
+        for (unsigned long k = 0; k < PLL_GROUP_ATOMS; ++k)
+            for (unsigned long g = 0; g < groups; ++g)
+                m_types[first + k * groups + g] = kinds[k];
     }
 
     SOURCE random_source() {
@@ -256,6 +275,21 @@ private:
                 m_sources.push_back(SOURCE{id, PORT_DATA_OUT, b});
             break;
         }
+        case TYPE_CLKBUF:
+        case -TYPE_CLKBUF:
+        case TYPE_CLKSEL:
+        case TYPE_FRACTIONAL_PLL:
+            // The PLL's clock into the clock buffers and clock selects, the tied clock buffer at VCC, the
+            // fractional PLL's clock output back into its feedback input.
+            out_printf(m_out, "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\"}", sep,
+                       id, type < 0 ? -type : type, name.c_str(), hpath.c_str());
+            if (type == TYPE_FRACTIONAL_PLL)
+                connect(SOURCE{id, PORT_CLOCK_OUT}, id, PORT_FPLL_FEEDBACK, 0);
+            else if (type == -TYPE_CLKBUF)
+                m_constants.push_back(CONSTANT{true, id, PORT_CLKBUF_IN, 0});
+            else
+                connect(clock, id, PORT_CLKBUF_IN, 0);
+            break;
         case TYPE_LCELL_COMB: {
             out_printf(m_out, "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\"}", sep,
                        id, TYPE_LCELL_COMB, name.c_str(), hpath.c_str());
@@ -279,6 +313,7 @@ private:
     unsigned long m_atoms;
     std::mt19937 m_random;
     unsigned m_dsp_groups;
+    unsigned m_pll_groups;
     std::vector<int> m_types;
     std::vector<SOURCE> m_sources;
     std::vector<CONNECTION> m_connections;
@@ -288,7 +323,7 @@ private:
 } // namespace
 
 bool cmp_write_synthetic_project(const std::string& folder, unsigned long atoms, unsigned long seed,
-                                 std::string* error, unsigned dsp_groups) {
+                                 std::string* error, unsigned dsp_groups, unsigned pll_groups) {
     auto fail = [&](const std::string& text) {
         if (error != nullptr)
             *error = text;
@@ -299,13 +334,18 @@ bool cmp_write_synthetic_project(const std::string& folder, unsigned long atoms,
     if (dsp_groups > CMP_SYNTHETIC_MAX_DSP_GROUPS)
         return fail("a synthetic project has at most " + std::to_string(CMP_SYNTHETIC_MAX_DSP_GROUPS) +
                     " DSP groups");
+    if (pll_groups > CMP_SYNTHETIC_MAX_PLL_GROUPS)
+        return fail("a synthetic project has at most " + std::to_string(CMP_SYNTHETIC_MAX_PLL_GROUPS) +
+                    " clock-network groups");
+    if (dsp_groups != 0 && pll_groups != 0)
+        return fail("a synthetic project holds DSP groups or clock-network groups, not both");
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec)
         return fail("cannot create " + folder + ": " + ec.message());
     std::string project = folder + "/" + CMP_PROJECT_FILE_NAME;
     FIO_OUTPUT_FILE out(project);
-    GENERATOR(out, atoms, seed, dsp_groups).write();
+    GENERATOR(out, atoms, seed, dsp_groups, pll_groups).write();
     if (!out.commit())
         return fail("cannot write " + project + ": " + out.reason());
     std::string settings = folder + "/" + CMP_SETTINGS_FILE_NAME;

@@ -15,7 +15,13 @@
 // "AUTO") instead: that many DSP groups (two registered 18-bit multipliers into one adder, whose result
 // bits feed later atoms) in the middle of the atoms, no RAMs, and at most 5 input and 5 output pins
 // besides the clock, so that its pins fit every Korrin part from KR20 on.
+//
+// With pll_groups (1 to CMP_SYNTHETIC_MAX_PLL_GROUPS) the design is one for the Sundra V part SU80F1152C6,
+// whose die has the clock network: in the middle of the atoms, per group a clock buffer and a clock
+// select fed by the PLL through a clock-buffer cluster, a clock buffer tied to VCC and a fractional PLL
+// whose feedback output returns to its feedback input through a cluster.
 constexpr unsigned CMP_SYNTHETIC_MAX_DSP_GROUPS = 8;
+constexpr unsigned CMP_SYNTHETIC_MAX_PLL_GROUPS = 2;
 PLATFORM_EXPORT bool cmp_write_synthetic_project(const std::string& folder, unsigned long atoms,
                                                  unsigned long seed, std::string* error,
-                                                 unsigned dsp_groups = 0);
+                                                 unsigned dsp_groups = 0, unsigned pll_groups = 0);

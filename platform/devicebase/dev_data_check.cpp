@@ -41,6 +41,19 @@ constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BLOCK_TYPE_DSP = ASMDB_ARCH_GROUP_BLOCK_TY
 constexpr int ARCH_GROUP_DSP_POWER = 2200; // the DSP blocks' high-speed/low-power setting
 constexpr int DIRT_DSP_CONSTANTS = 57;
 constexpr int DIRT_CONSTANTS = 27;
+// The clock network: the sites of the clock buffers, clock selects, clock bursts and the PLLs' LVDS and
+// DPA outputs, the clock-buffer clusters (1021) and the PLL containers (811); the routing elements the PLL
+// module reads by their block-connection names (795 in the clusters, 816 the IM system clocks, 635 the DPA
+// clock lines); the clock-buffer block types of the assembler database.
+constexpr int CLOCK_SITES[] = {1016, 1017, 1018, 1019, 1020, 1022, 1023, 1024, 1026};
+constexpr int CLOCK_BUFFER_BLOCKS[] = {1016, 1017, 1018, 1019, 1020, 1026}; // the kinds with a block type
+constexpr int ELEMENT_CLKBUF_LR = 1019;
+constexpr int ELEMENT_CLKBUF_CLUSTER = 1021;
+constexpr int ELEMENT_PLL = 50;
+constexpr int ELEMENT_PLL_CONTAINER = 811;
+constexpr int PLL_PARTS[] = {ELEMENT_PLL, 1022, 1023};
+constexpr int NAMED_ROUTING[] = {795, 816, 635};
+constexpr int RE_CLKBUF_CLUSTER = 795;
 
 bool flag(const DEV_DATA& data, int id) {
     return data.is_valid_bool_enum(id) && data.get_bool_data(id);
@@ -61,6 +74,7 @@ private:
     void package(const DEV_DEVICE_DATA& data, const DEV_PACKAGE_RECORD& package);
     void assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data);
     void dsp_blocks(const DEV_DEVICE_DATA& data);
+    void clock_network(const DEV_DEVICE_DATA& data);
     bool known_voltage(long32 voltage) const { return m_db.voltage_mv(static_cast<int>(voltage)) > 0; }
     std::string voltage_text(long32 voltage) const {
         const char* text = m_db.texts(DEV_TEXT_KIND::VOLTAGE).user_string(static_cast<int>(voltage));
@@ -252,6 +266,73 @@ void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
     }
 }
 
+// A device with clock-network sites: as many sites on the die as their descriptors count; every left/right
+// clock buffer and every cluster routing element inside a clock-buffer cluster (the fractional PLL's
+// feedback finds its cluster there); every PLL and PLL output inside a PLL container named with "pll_l"
+// or "pll_r" (the LVDS clock side rule reads it); every routing element the PLL module reads by name with
+// its block-connection name; and, where the assembler database gives the device a space, a block type
+// for each kind of clock-buffer block.
+void CHECK::clock_network(const DEV_DEVICE_DATA& data) {
+    const std::string& device = data.m_name;
+    std::vector<int> kinds;
+    for (int element : CLOCK_SITES)
+        if (data.find_element(element) != nullptr)
+            kinds.push_back(element);
+    if (kinds.empty())
+        return;
+    for (int element : kinds) {
+        const long32 placed = static_cast<long32>(data.gids_of(element).size());
+        if (placed != instances(data, element))
+            fault(device, "element " + std::to_string(element) + " counts " +
+                              std::to_string(instances(data, element)) +
+                              " instances (integer 2), but the die has " + std::to_string(placed));
+    }
+    auto container_of = [&](ulong32 gid) -> const DEV_GID_RECORD* {
+        const DEV_GID_RECORD* site = data.find_gid(gid);
+        return site != nullptr ? data.find_gid(site->container) : nullptr;
+    };
+    for (int element : {ELEMENT_CLKBUF_LR, RE_CLKBUF_CLUSTER})
+        for (ulong32 gid : data.gids_of(element)) {
+            const DEV_GID_RECORD* cluster = container_of(gid);
+            if (cluster == nullptr || cluster->element != ELEMENT_CLKBUF_CLUSTER)
+                fault(device, "gid " + std::to_string(gid) + " (element " + std::to_string(element) +
+                                  ") lies in no clock-buffer cluster (element 1021)");
+        }
+    for (int element : PLL_PARTS)
+        for (ulong32 gid : data.gids_of(element)) {
+            const DEV_GID_RECORD* pll = container_of(gid);
+            if (pll == nullptr || pll->element != ELEMENT_PLL_CONTAINER ||
+                (pll->name.find("pll_l") == std::string::npos &&
+                 pll->name.find("pll_r") == std::string::npos))
+                fault(device,
+                      "gid " + std::to_string(gid) + " (element " + std::to_string(element) +
+                          ") lies in no PLL container (element 811) named with \"pll_l\" or \"pll_r\"");
+        }
+    for (int element : NAMED_ROUTING)
+        for (ulong32 gid : data.gids_of(element)) {
+            const DEV_GID_RECORD* re = data.find_gid(gid);
+            const ulong32 index = static_cast<ulong32>(re->location.get_location(DEV_LOCATION_INDEX));
+            if (std::none_of(data.m_blc.begin(), data.m_blc.end(), [&](const DEV_BLC_RECORD& b) {
+                    return static_cast<int>(b.element) == element && b.index == index;
+                }))
+                fault(device, "gid " + std::to_string(gid) + " (routing element " + std::to_string(element) +
+                                  ") has no block-connection name (die blc)");
+        }
+    std::string error;
+    const std::string folder =
+        m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;
+    std::unique_ptr<ASMDB_DEVICE_DB> db =
+        ASMDB_DEVICE_DB::read_folder(folder, static_cast<int>(data.m_family), data.m_name, &error);
+    if (!db || !db->has_spaces())
+        return;
+    for (int element : CLOCK_BUFFER_BLOCKS)
+        if (data.find_element(element) != nullptr &&
+            std::none_of(db->get_element_blocks().begin(), db->get_element_blocks().end(),
+                         [element](const ASMDB_ELEMENT_BLOCK& b) { return b.element == element; }))
+            fault(device, "has clock-network sites of element " + std::to_string(element) +
+                              ", but the assembler database gives that element no block type");
+}
+
 long32 io_pins_of(const DEV_PACKAGE_RECORD& package) {
     return static_cast<long32>(std::count_if(package.pins.begin(), package.pins.end(),
                                              [](const DEV_PIN_RECORD& pin) { return !pin.pads.empty(); }));
@@ -303,6 +384,7 @@ void CHECK::device(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
                                 " user I/O pins (integer 2), but its largest package has " +
                                 std::to_string(most_io) + " I/O pins");
     dsp_blocks(*data);
+    clock_network(*data);
     assembler(data);
 }
 

@@ -8,6 +8,9 @@
 // into one adder each), as cmp_write_synthetic_project describes, and names the smallest Korrin part whose
 // LABs hold its logic, whose DSP blocks hold its groups (two to a block) and which has I/O for its pins:
 // KR20F256C6 up to about 4,000 atoms, KR40F256C6 beyond.
+//
+// With -pll G (1 to 2) the project is one for the Sundra V part SU80F1152C6 holding G clock-network groups
+// (clock buffers, a clock select and a fractional PLL each), as cmp_write_synthetic_project describes.
 #include "compframe/cmp_synthetic_project.h"
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_device_data.h"
@@ -30,16 +33,20 @@ namespace {
 
 const ZEN_CLI_PROGRAM s_program{
     "zen_gen_project",
-    "zen_gen_project <folder> <atoms, 2..10000000> [seed] [-lab-share <percent, 1..100> | -dsp <groups, 1..8>]",
+    "zen_gen_project <folder> <atoms, 2..10000000> [seed] [-lab-share <percent, 1..100> | "
+    "-dsp <groups, 1..8> | -pll <groups, 1..2>]",
     "Writes a synthetic project of <atoms> atoms into <folder>; the same project for the same seed\n"
-    "(default 1). The project's device is \"AUTO\" unless -lab-share or -dsp names a part.",
+    "(default 1). The project's device is \"AUTO\" unless -lab-share, -dsp or -pll names a part.",
     {{"-lab-share", "<percent>",
       "name the smallest Sundra V part with I/O for the design's pins whose LABs\n"
       "hold its logic within that percent of them"},
      {"-dsp", "<groups>",
       "a Korrin design holding that many DSP groups (two multipliers into one\n"
       "adder each), for the smallest Korrin part that holds its logic, groups and pins\n"
-      "(KR20F256C6 up to about 4000 atoms, KR40F256C6 beyond)"}},
+      "(KR20F256C6 up to about 4000 atoms, KR40F256C6 beyond)"},
+     {"-pll", "<groups>",
+      "a design for the Sundra V part SU80F1152C6 holding that many clock-network\n"
+      "groups (clock buffers, a clock select and a fractional PLL each)"}},
     "  0  written: one line says how many atoms went where\n"
     "  1  the project cannot be written, or no part holds the design (at that share)\n"
     "  2  wrong command line: the usage on standard error"};
@@ -154,6 +161,7 @@ int main(int argc, char** argv) {
     unsigned long seed = 1;
     unsigned long share = 0;
     unsigned long dsp_groups = 0;
+    unsigned long pll_groups = 0;
     bool bad_option = false;
     std::vector<const char*> args(argv + 1, argv + argc);
     // An option and its value, taken out of the arguments; a value outside first..last, or none, is refused.
@@ -176,8 +184,12 @@ int main(int argc, char** argv) {
     if (bad_option)
         return zen_cli_usage_error(s_program, "-dsp needs a number of DSP groups, 1.." +
                                                   std::to_string(CMP_SYNTHETIC_MAX_DSP_GROUPS));
-    if (share != 0 && dsp_groups != 0)
-        return zen_cli_usage_error(s_program, "-lab-share and -dsp name different parts; give one");
+    option("-pll", 1, CMP_SYNTHETIC_MAX_PLL_GROUPS, &pll_groups);
+    if (bad_option)
+        return zen_cli_usage_error(s_program, "-pll needs a number of clock-network groups, 1.." +
+                                                  std::to_string(CMP_SYNTHETIC_MAX_PLL_GROUPS));
+    if ((share != 0) + (dsp_groups != 0) + (pll_groups != 0) > 1)
+        return zen_cli_usage_error(s_program, "-lab-share, -dsp and -pll name different parts; give one");
     if (args.size() < 2)
         return zen_cli_usage_error(s_program, "needs a folder and an atom count");
     if (args.size() > 3)
@@ -188,7 +200,8 @@ int main(int argc, char** argv) {
     if (args.size() == 3 && !parse_number(args[2], seed))
         return zen_cli_usage_error(s_program, std::string("the seed must be a number, not ") + args[2]);
     std::string error;
-    if (!cmp_write_synthetic_project(args[0], atoms, seed, &error, static_cast<unsigned>(dsp_groups))) {
+    if (!cmp_write_synthetic_project(args[0], atoms, seed, &error, static_cast<unsigned>(dsp_groups),
+                                     static_cast<unsigned>(pll_groups))) {
         std::fprintf(stderr, "Error: %s\n", error.c_str());
         return 1;
     }

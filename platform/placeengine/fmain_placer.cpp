@@ -39,10 +39,13 @@ namespace {
 
 // ---- messages ----
 
-const unsigned s_msg_ids[] = {FMAIN_MSG_NO_SUCH_LOCATION, FMAIN_MSG_LOCATION_TAKEN, FMAIN_MSG_ELEMENT_FULL,
-                              FMAIN_MSG_NOTHING_TO_PLACE, FMAIN_MSG_BANK_VCCIO_CONFLICT};
+const unsigned s_msg_ids[] = {FMAIN_MSG_NO_SUCH_LOCATION,    FMAIN_MSG_LOCATION_TAKEN,
+                              FMAIN_MSG_ELEMENT_FULL,        FMAIN_MSG_NOTHING_TO_PLACE,
+                              FMAIN_MSG_BANK_VCCIO_CONFLICT, FMAIN_MSG_NO_FREE_SITE,
+                              FMAIN_MSG_NO_CLOCK_PATH};
 const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
-                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR};
+                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
+                                     MSG_POST_TYPE_ERROR};
 static_assert(std::size(s_msg_ids) == std::size(s_msg_types), "one post type per id");
 const MSG_ID_REGISTRAR s_msg_registrar(s_msg_ids, s_msg_types, std::size(s_msg_ids));
 
@@ -75,6 +78,20 @@ void post_element_full(const char* part, int needed, const char* element, int av
                "Can't fit the design into part %1!s! -- it needs %2!d! %3!s! instance(s), but the part has "
                "%4!d!/EFMAIN_ELEMENT_FULL",
                part, needed, element, available);
+}
+
+void post_no_free_site(const std::string& atom, const char* part, const char* kind) {
+    post_error(FMAIN_MSG_NO_FREE_SITE,
+               "Can't place %1!s! -- part %2!s! has no free %3!s! site left for it/EFMAIN_NO_FREE_SITE",
+               atom.c_str(), part, kind);
+}
+
+void post_no_clock_path(int port, int index, const std::string& atom, const char* part,
+                        const std::string& source) {
+    post_error(FMAIN_MSG_NO_CLOCK_PATH,
+               "Can't route clock input %1!d![%2!d!] of %3!s! -- part %4!s! has no clock-network path to it "
+               "from %5!s!/EFMAIN_NO_CLOCK_PATH",
+               port, index, atom.c_str(), part, source.c_str());
 }
 
 void post_bank_vccio_conflict(const std::string& bank, const std::string& first,
@@ -129,6 +146,19 @@ constexpr int ELEMENT_DSP = 262;
 constexpr int ELEMENT_LVDS_RX = 1113;
 constexpr int ELEMENT_LVDS_TX = 1114;
 
+// The clock network's sites.
+constexpr int ELEMENT_CLKBUF_TB = 1016;
+constexpr int ELEMENT_CLKSEL = 1017;
+constexpr int ELEMENT_CLOCK_BURST = 1018;
+constexpr int ELEMENT_CLKBUF_LR = 1019;
+constexpr int ELEMENT_QCLKBUF = 1020;
+constexpr int ELEMENT_PLL_LVDS_OUTPUT = 1022;
+constexpr int ELEMENT_PLL_DPA_OUTPUT = 1023;
+constexpr int ELEMENT_LVDS_FOUR_CLOCK = 1024;
+constexpr int ELEMENT_PCLKBUF = 1026;
+constexpr int ELEMENT_SERDES_BLOCK = 1112;
+constexpr int ATOM_PERIPHERY_CLKBUF = 2743;
+
 // Package pins are assigned as "PIN_<pin name>".
 const std::string PIN_PREFIX = "PIN_";
 
@@ -172,6 +202,32 @@ int dqs_logic_element(const CDB_ATOM_NODE* atom) {
     return DEV_ELEMENT_INVALID;
 }
 
+// The site kinds of a clock-network atom, in the order they are tried; empty for any other atom. A clock
+// buffer takes a left/right global clock buffer, then a quadrant one, then a top/bottom one, whose block
+// it shares with a clock select.
+const std::vector<int>& clock_site_elements(const CDB_ATOM_NODE* atom) {
+    static const std::vector<int> NONE,
+        CLKBUF = {ELEMENT_CLKBUF_LR, ELEMENT_QCLKBUF, ELEMENT_CLKBUF_TB}, PCLKBUF = {ELEMENT_PCLKBUF},
+        CLKSEL = {ELEMENT_CLKSEL}, BURST = {ELEMENT_CLOCK_BURST}, LVDS_OUTPUT = {ELEMENT_PLL_LVDS_OUTPUT},
+        DPA_OUTPUT = {ELEMENT_PLL_DPA_OUTPUT}, DPA = {ELEMENT_SERDES_BLOCK},
+        FOUR_CLOCK = {ELEMENT_LVDS_FOUR_CLOCK};
+    if (atom->is_clkbuf())
+        return static_cast<int>(atom->get_atom_type()) == ATOM_PERIPHERY_CLKBUF ? PCLKBUF : CLKBUF;
+    if (atom->is_clksel())
+        return CLKSEL;
+    if (atom->is_clock_burst())
+        return BURST;
+    if (atom->is_pll_lvds_output())
+        return LVDS_OUTPUT;
+    if (atom->is_pll_dpa_output())
+        return DPA_OUTPUT;
+    if (atom->is_serdes_dpa())
+        return DPA;
+    if (atom->is_lvds_four_clock_consumer())
+        return FOUR_CLOCK;
+    return NONE;
+}
+
 // Logic atoms go to the logic cells of the die's LABs, RAM atoms to the blocks of their kind, the strobe
 // logic and the LVDS receivers and transmitters to their elements; an atom of another kind without a
 // device element has no site.
@@ -184,6 +240,8 @@ int fitting_element(const CDB_ATOM_NODE* atom) {
         return ELEMENT_LVDS_RX;
     if (atom->is_lvds_tx())
         return ELEMENT_LVDS_TX;
+    if (!clock_site_elements(atom).empty())
+        return clock_site_elements(atom).front();
     if (const int dqs = dqs_logic_element(atom); dqs != DEV_ELEMENT_INVALID)
         return dqs;
     if (atom->get_device_element() != DEV_ELEMENT_INVALID)
@@ -413,6 +471,63 @@ bool check_bank_vccio(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device,
     return ok;
 }
 
+// Whether the PLL module follows the input upstream through the clock network (and stops without a
+// clock-network element on its way): a clock buffer's or clock select's clock input, a SERDES DPA's LVDS
+// and DPA clocks, a four-clock LVDS consumer's clocks from a PLL LVDS output. Constant inputs are not
+// followed.
+bool is_followed_clock_input(const CDB_ATOM_ITERM* iterm) {
+    const CDB_ATOM_OTERM* source = iterm->get_source();
+    if (source == nullptr || iterm->is_vcc() || iterm->is_gnd())
+        return false;
+    const CDB_ATOM_NODE* atom = iterm->get_my_node();
+    const int port = static_cast<int>(iterm->get_port_type());
+    if (atom->is_clkbuf() || atom->is_clksel())
+        return port == 69;
+    if (atom->is_serdes_dpa())
+        return port == 3366 || port == 3367 || port == 3376;
+    if (atom->is_lvds_four_clock_consumer())
+        return port == 69 && source->get_my_node()->is_pll_lvds_output();
+    return false;
+}
+
+// Every followed clock input of a clock-network atom has a path of the die from its source's site
+// (where the moves take the two atoms); false, with one error per input, otherwise.
+bool check_clock_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const MOVES& moves) {
+    const DEV_DIE_INFO* die = device.get_die_info();
+    std::unordered_map<const CDB_ATOM_NODE*, ulong32> moved;
+    for (const auto& move : moves)
+        moved[move.first] = move.second;
+    auto site = [&](const CDB_ATOM_NODE* atom) {
+        auto it = moved.find(atom);
+        return it != moved.end() ? it->second : atom->get_location_index();
+    };
+    bool ok = true;
+    for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
+        if (atom == nullptr || clock_site_elements(atom).empty())
+            continue;
+        for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
+            const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
+            if (iterm == nullptr || !is_followed_clock_input(iterm))
+                continue;
+            const CDB_ATOM_OTERM* source = iterm->get_source();
+            const ulong32 from = site(source->get_my_node());
+            const ulong32 to = site(atom);
+            if (from != ZEN_ALL_ONES && to != ZEN_ALL_ONES &&
+                die->get_routing_path(from, source->get_port_type(),
+                                      static_cast<unsigned short>(source->get_literal_index()), to,
+                                      iterm->get_port_type(),
+                                      static_cast<unsigned short>(iterm->get_literal_index())) != nullptr)
+                continue;
+            post_no_clock_path(static_cast<int>(iterm->get_port_type()),
+                               static_cast<int>(iterm->get_literal_index()), atom_text(atom),
+                               dstr_get_user_string(device.get_part_enum()),
+                               atom_text(source->get_my_node()));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 // Decides every location; false (with the faults posted) when the design cannot be placed. The atoms of
 // one configured hard block (hard_blocks may be null) share one site: the first of them placed gives it.
 bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B_CONFIG_DB* hard_blocks,
@@ -447,6 +562,9 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
             continue;
         assigned.insert(atom);
         ulong32 gid = resolve_location(device, location->get_value(), site_element(atom, die));
+        for (int kind : clock_site_elements(atom))
+            if (gid == ZEN_ALL_ONES)
+                gid = resolve_location(device, location->get_value(), kind);
         if (gid == ZEN_ALL_ONES || !sites.exists(gid)) {
             post_no_such_location(atom_text(atom), location->get_value(), part);
             ok = false;
@@ -498,8 +616,8 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
             continue;
         int element = site_element(atom, die);
         // A die without sites of that kind (the stand-in dies model the periphery only) leaves the atom
-        // where it is.
-        if (die->get_number_of_elements(element) == 0)
+        // where it is; a clock-network atom, which the PLL module follows through its site, needs one.
+        if (die->get_number_of_elements(element) == 0 && clock_site_elements(atom).empty())
             continue;
         if (auto planned = dsp_plan.find(atom); planned != dsp_plan.end()) {
             moves->emplace_back(atom, planned->second);
@@ -516,7 +634,14 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
             continue;
         }
         ulong32 gid = sites.take(element, atom);
-        if (gid != ZEN_ALL_ONES) {
+        const std::vector<int>& clock_kinds = clock_site_elements(atom);
+        for (std::size_t k = 1; k < clock_kinds.size() && gid == ZEN_ALL_ONES; ++k)
+            gid = sites.take(clock_kinds[k], atom);
+        if (gid == ZEN_ALL_ONES && !clock_kinds.empty()) {
+            post_no_free_site(atom_text(atom), part,
+                              dstr_get_user_string(static_cast<DEV_ELEMENT_ENUM>(element)));
+            ok = false;
+        } else if (gid != ZEN_ALL_ONES) {
             moves->emplace_back(atom, gid);
             if (hard_block != nullptr)
                 hard_block_sites.emplace(hard_block, gid);
@@ -556,7 +681,10 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
             moves->emplace_back(atom, gid);
         }
     }
-    return check_bank_vccio(netlist, device, *moves) && ok;
+    if (!ok)
+        return false;
+    const bool clocks_routed = check_clock_paths(netlist, device, *moves);
+    return check_bank_vccio(netlist, device, *moves) && clocks_routed;
 }
 
 // ---- routing ----

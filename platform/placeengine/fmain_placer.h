@@ -13,7 +13,16 @@
 //   a DQS logic block, DLLs, DLL offset controls, leveling delay chains) goes to its elements (627, 628,
 //   629, 631, 636, 834, 1111; 625, 626; 743). DSP multipliers and outputs go to the DSP blocks, and the
 //   atoms of one hard block of the chip entry's hard-block configuration database share the site of the
-//   first of them placed.
+//   first of them placed. The clock network's atoms go to their sites: a clock buffer to a left/right
+//   global clock buffer (1019), else a quadrant clock buffer (1020), else a top/bottom one (1016), a
+//   periphery clock buffer to 1026, a clock select to 1017, a clock burst to 1018, a fractional PLL to a
+//   PLL (50), a PLL's LVDS and DPA outputs to 1022 and 1023, a SERDES DPA to a SERDES block (1112) and a
+//   four-clock LVDS consumer to 1024; a clock atom that finds no free site of its kinds (also on a die
+//   without them) fails the fit naming the atom (FMAIN_MSG_NO_FREE_SITE). The clock inputs the PLL
+//   module follows upstream (a clock buffer's or clock select's clock input 69, a SERDES DPA's LVDS and
+//   DPA clocks 3366, 3367 and 3376, a four-clock LVDS consumer's clocks 69 from a PLL LVDS output) need a
+//   path of the die from their source's site, else the fit fails naming the input, the atom and the
+//   source (FMAIN_MSG_NO_CLOCK_PATH).
 // Every location is decided before any atom moves: a location the part does not have, one that two atoms
 // claim, or an element whose instances run out posts an error (FMAIN_MSG_*) naming the atom or element,
 // and the run fails with nothing moved. So do two output or bidirectional pins placed in one I/O bank
@@ -47,6 +56,10 @@ enum FMAIN_MSG_ID : unsigned {
     FMAIN_MSG_NOTHING_TO_PLACE = 170003,
     // Two pins of one I/O bank whose I/O standards need different VCCIO levels.
     FMAIN_MSG_BANK_VCCIO_CONFLICT = 170004,
+    // A clock-network atom for which every site of its kinds is taken.
+    FMAIN_MSG_NO_FREE_SITE = 170005,
+    // A clock-network input whose source the die joins to it by no path of its clock network.
+    FMAIN_MSG_NO_CLOCK_PATH = 170006,
 };
 
 PLATFORM_EXPORT bool fmain_start(CMP_FACADE* facade);

@@ -41,7 +41,7 @@ TEST_F(PllModuleTest, CreatesTheModelOfTheFamily) {
         ASSERT_EQ(models.size(), 1u) << c.base << "/" << c.user;
         EXPECT_EQ(typeid(*models[0]), *c.model);
         EXPECT_EQ(static_cast<ASM_MODEL*>(ASM_MODEL::s_asmpll_model), models[0]);
-        // The factory is not built yet: it answers null.
+        // No arch group, no setting group.
         EXPECT_EQ(module->search_for_arch_groups(nullptr, nullptr, nullptr, models), nullptr);
         delete models[0];
     }

@@ -76,5 +76,27 @@ expect "the DSP design's listing holds DSP block rows" \
 lassign [run_host $gen_project [file join $work dsp_too_many] 1000 1 -dsp 9] status output
 expect "nine DSP groups are refused" {$status == 2 && [string match "zen_gen_project: -dsp needs a number of DSP groups, 1..8*" $output]}
 
+# A design of 1e4 atoms with two clock-network groups on SU80: the fit puts the fed clock buffers on the
+# clusters' global clock buffers and routes the PLL's clock and the fractional PLLs' feedback through the
+# clusters' routing elements, and the PLL module writes clock-buffer block rows; a third group is refused.
+set folder [file join $work pll_10000]
+expect "the generator writes a clock-network design" {[catch {exec $gen_project $folder 10000 1 -pll 2}] == 0}
+::zentor::host::open_project $folder
+fit_process_effort_option fast
+fit_process_device_option SU80F1152C6
+expect "the clock-network design fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+expect "the clock-network design assembles" {$status == 0}
+expect "the clock-network design reports no internal error" {[string first "Internal Error" $output] < 0}
+if {$status != 0} {
+    puts $output
+}
+set listing [file join $folder output synthetic.bits.txt]
+expect "the clock-network design's listing holds clock-buffer block rows" \
+    {[file exists $listing] && [regexp {\n28[5-7] } [read_bytes $listing]]}
+lassign [run_host $gen_project [file join $work pll_too_many] 1000 1 -pll 3] status output
+expect "three clock-network groups are refused" \
+    {$status == 2 && [string match "zen_gen_project: -pll needs a number of clock-network groups, 1..2*" $output]}
+
 file delete -force $work
 finish "generated designs"

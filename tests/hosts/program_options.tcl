@@ -82,7 +82,11 @@ foreach {case words fault} [list \
     "zen_gen_project with -dsp out of range" [list zen_gen_project $work/g 10 -dsp 9] \
         "zen_gen_project: -dsp needs a number of DSP groups, 1..8" \
     "zen_gen_project with -dsp and -lab-share" [list zen_gen_project $work/g 10 -dsp 1 -lab-share 5] \
-        "zen_gen_project: -lab-share and -dsp name different parts; give one" \
+        "zen_gen_project: -lab-share, -dsp and -pll name different parts; give one" \
+    "zen_gen_project with -pll out of range" [list zen_gen_project $work/g 10 -pll 3] \
+        "zen_gen_project: -pll needs a number of clock-network groups, 1..2" \
+    "zen_gen_project with -pll and -dsp" [list zen_gen_project $work/g 10 -pll 1 -dsp 1] \
+        "zen_gen_project: -lab-share, -dsp and -pll name different parts; give one" \
     "zen_assemble -debug without a folder" [list zen_assemble -debug] "zen_assemble: no project folder given" \
 ] {
     set words [lassign $words program]

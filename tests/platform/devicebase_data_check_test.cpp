@@ -50,6 +50,13 @@ DEV_PIN_RECORD& pin_named(DEV_DEVICE_DATA& data, int package, const std::string&
     throw std::runtime_error("no pin " + name);
 }
 
+DEV_GID_RECORD& gid_record(DEV_DEVICE_DATA& data, ulong32 gid) {
+    for (DEV_GID_RECORD& record : data.m_gids)
+        if (record.gid == gid)
+            return record;
+    throw std::runtime_error("no gid " + std::to_string(gid));
+}
+
 // Every devices file of the data folder is one the catalogue reads, so a device added in a new file is
 // checked too.
 TEST_F(DeviceDataCheckTest, CatalogueListsEveryDeviceFileOfTheDataFolder) {
@@ -145,6 +152,21 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
          "282)"},
         {"KR20", [](DEV_DEVICE_DATA& d) { d.add_element(DEV_ELEMENT_ENUM(281)).set_int_data(2, 33); },
          "KR20: element 281 counts 33 instances (integer 2), but the die has 32"},
+        {"SU10", [](DEV_DEVICE_DATA& d) { gid_record(d, 2110).container = DEV_ILLEGAL_GLOBAL_ID; },
+         "SU10: gid 2110 (element 1019) lies in no clock-buffer cluster (element 1021)"},
+        {"VL40", [](DEV_DEVICE_DATA& d) { gid_record(d, 2000).container = 2100; },
+         "VL40: gid 2000 (element 50) lies in no PLL container (element 811) named with \"pll_l\" or "
+         "\"pll_r\""},
+        {"SU10",
+         [](DEV_DEVICE_DATA& d) {
+             d.m_blc.erase(
+                 std::remove_if(d.m_blc.begin(), d.m_blc.end(),
+                                [](const DEV_BLC_RECORD& b) { return b.element == 816 && b.index == 0; }),
+                 d.m_blc.end());
+         },
+         "SU10: gid 2210 (routing element 816) has no block-connection name (die blc)"},
+        {"SU10", [](DEV_DEVICE_DATA& d) { d.add_element(DEV_ELEMENT_ENUM(1017)).set_int_data(2, 3); },
+         "SU10: element 1017 counts 3 instances (integer 2), but the die has 2"},
     };
     for (const CASE& c : cases) {
         standin_reset_all();
