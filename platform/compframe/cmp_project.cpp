@@ -2866,6 +2866,7 @@ struct CMP_PROJECT_INSTALLER {
         HDB_CHIP* chip = cap->add_chip(spec.chip_name);
         chip->get_device()->set_name(spec.device);
         install_options(chip, spec.chip_options);
+        hdb_clear_instance_name_options();
         for (const INSTANCE_SPEC& instance : spec.instances)
             install_options(hdb_make_instance_name(instance.path), instance.options);
         if (!spec.top_entity.empty())

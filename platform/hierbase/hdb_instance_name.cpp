@@ -242,6 +242,11 @@ void hdb_reserve_instance_names(std::size_t more) {
     table().by_parent_and_name.reserve(more);
 }
 
+void hdb_clear_instance_name_options() {
+    for (const std::unique_ptr<HDB_INSTANCE_NAME>& name : table().names)
+        name->clear_options();
+}
+
 HDB_INSTANCE_NAME* hdb_find_instance_name(const std::string& path) {
     std::vector<std::string> parts = split_path(path);
     HDB_INSTANCE_NAME* name = table().find(nullptr, parts.front());

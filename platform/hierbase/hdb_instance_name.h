@@ -132,6 +132,9 @@ PLATFORM_EXPORT HDB_INSTANCE_NAME* hdb_make_instance_name(const std::string& pat
 PLATFORM_EXPORT void hdb_reserve_instance_names(std::size_t more);
 // The existing name of a path, or null.
 PLATFORM_EXPORT HDB_INSTANCE_NAME* hdb_find_instance_name(const std::string& path);
+// Removes the options of every instance name: a project opened after another one starts from none of
+// the earlier project's assignments (the names themselves stay, for what still refers to them).
+PLATFORM_EXPORT void hdb_clear_instance_name_options();
 
 // The name manager of the open action point. Every call below is logged ("HDB_NAME_MGR::<call> ...").
 class PLATFORM_EXPORT HDB_NAME_MGR {

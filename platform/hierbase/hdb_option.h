@@ -156,6 +156,8 @@ public:
     // The loader's form: the value as text; null (and nothing changed) when the text does not fit the kind.
     HDB_OPTION* set_option_text(ACF_VARIABLE_TYPE_ENUM var, HDB_OPTION_KIND kind, const std::string& text);
     void remove_option(ACF_VARIABLE_TYPE_ENUM var);
+    // Removes every option of the scope.
+    void clear_options() { m_options.reset(); }
 
 private:
     HDB_OPTION* put(std::unique_ptr<HDB_OPTION> option);

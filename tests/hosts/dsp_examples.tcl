@@ -77,9 +77,6 @@ check "the DSP model tells each mac_out once, with its block" \
     {regexp -all -inline {ACIDMAC: mac_index \d+ atom_id \d+ } $output} \
     [list "ACIDMAC: mac_index 0 atom_id 22 " "ACIDMAC: mac_index 1 atom_id 24 " \
          "ACIDMAC: mac_index 1 atom_id 26 " "ACIDMAC: mac_index 1 atom_id 28 "]
-# Before the assigned design below: a later project opened in the same session keeps the sites the
-# assigned one was given.
-check_reversed dsp_korrin
 
 # An assigned mac_out takes its group into the block it names: the output-only group on block 3's index
 # 2 (Y 25; the output row's name counts the output rows of the die), its multiplier on local row 2 (Y 29)
@@ -164,6 +161,8 @@ expect "the Tavix listing holds DSP block rows" {[regexp {\n41 } [read_bytes $li
 check "the Tavix model tells each mac_out once, with its block" \
     {lsort [regexp -all -inline {ACIDMAC: mac_index \d+ atom_id \d+ } $output]} \
     [list "ACIDMAC: mac_index 0 atom_id 21 " "ACIDMAC: mac_index 0 atom_id 24 " "ACIDMAC: mac_index 1 atom_id 26 "]
+# A project opened after the assigned one keeps none of its sites.
+check_reversed dsp_korrin
 check_reversed dsp_tavix
 
 file delete -force $work

@@ -259,6 +259,24 @@ TEST_F(CompframeTest, LogEntriesReplaceTheLoadedLogDatabasesEntries) {
     EXPECT_EQ(LOGDB_DATABASE::get_database(), nullptr);
 }
 
+// A project opened after another one keeps none of the earlier one's instance assignments, also where
+// both name the same instance.
+TEST_F(CompframeTest, AProjectOpenedAfterAnotherKeepsNoneOfItsAssignments) {
+    JSON first = small_project();
+    first["instances"] = {{{"path", "top|a"},
+                           {"options", {{{"var", "LOCATION"}, {"kind", "location"}, {"value", "PIN_A1"}}}}}};
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project_text(first.dump(), "", "/tmp/t", &error);
+    ASSERT_TRUE(project) << error;
+    ASSERT_NE(HDB_LOCATION_OPTION::get_option(hdb_find_instance_name("top|a")), nullptr);
+    project.reset();
+
+    project = cmp_open_project_text(small_project().dump(), "", "/tmp/t", &error);
+    ASSERT_TRUE(project) << error;
+    ASSERT_NE(hdb_find_instance_name("top|a"), nullptr);
+    EXPECT_EQ(HDB_LOCATION_OPTION::get_option(hdb_find_instance_name("top|a")), nullptr);
+}
+
 // The hard blocks become the chip entry's configuration database: each atom finds its block's
 // configuration, with the block's settings and port mapping; a project without them has none.
 TEST_F(CompframeTest, HardBlocksBecomeTheChipEntrysConfigurationDatabase) {
