@@ -203,6 +203,12 @@ bool cmp_source_hashes(const std::string& project_folder, std::string* project_h
     return true;
 }
 
+CMP_SOURCE_HASHES cmp_take_source_hashes(const std::string& project_folder) {
+    CMP_SOURCE_HASHES hashes;
+    hashes.ok = cmp_source_hashes(project_folder, &hashes.project_hash, &hashes.settings_hash, &hashes.error);
+    return hashes;
+}
+
 bool cmp_project_fit_stamp(const std::string& project_folder, const std::string& part, CMP_FIT_STAMP* stamp,
                            std::string* error) {
     const std::string base = project_folder.empty() ? std::string(".") : project_folder;
@@ -247,7 +253,8 @@ namespace {
 // The check of a fitted project's head (its revision, chip name and stamp, or none) against the project
 // folder's files.
 std::string check_fitted_head(const std::string& base, const std::string& part, const std::string& revision,
-                              const std::string& chip, const CMP_FIT_STAMP* stamp) {
+                              const std::string& chip, const CMP_FIT_STAMP* stamp,
+                              const CMP_SOURCE_HASHES* hashes = nullptr) {
     const std::string source = base + "/" + CMP_PROJECT_FILE_NAME;
     std::string error;
     const bool has_source = FIO_FILE_SYSTEM::exists(source);
@@ -266,11 +273,11 @@ std::string check_fitted_head(const std::string& base, const std::string& part, 
         return CMP_FIT_FOREIGN_TEXT;
     if (stamp == nullptr)
         return CMP_FIT_STALE_TEXT; // saved before fits were stamped: nothing says what it was fitted from
-    std::string project_hash;
-    std::string settings_hash;
-    if (!cmp_source_hashes(base, &project_hash, &settings_hash, &error))
-        return error;
-    if (project_hash != stamp->project_hash || settings_hash != stamp->settings_hash ||
+    const CMP_SOURCE_HASHES now_hashed = hashes != nullptr ? CMP_SOURCE_HASHES() : cmp_take_source_hashes(base);
+    const CMP_SOURCE_HASHES& hashed = hashes != nullptr ? *hashes : now_hashed;
+    if (!hashed.ok)
+        return hashed.error;
+    if (hashed.project_hash != stamp->project_hash || hashed.settings_hash != stamp->settings_hash ||
         (!part.empty() && stamp->part != part))
         return CMP_FIT_STALE_TEXT;
     return std::string();
@@ -295,4 +302,11 @@ std::string cmp_check_fit_stamp(const std::string& project_folder, const std::st
     const std::string base = project_folder.empty() ? std::string(".") : project_folder;
     return check_fitted_head(base, part, fitted.get_revision_name(), fitted.get_chip_name(),
                              fitted.get_fit_stamp());
+}
+
+std::string cmp_check_fit_stamp(const std::string& project_folder, const std::string& part,
+                                const CMP_PROJECT& fitted, const CMP_SOURCE_HASHES& hashes) {
+    const std::string base = project_folder.empty() ? std::string(".") : project_folder;
+    return check_fitted_head(base, part, fitted.get_revision_name(), fitted.get_chip_name(),
+                             fitted.get_fit_stamp(), &hashes);
 }

@@ -67,3 +67,18 @@ class CMP_PROJECT;
 // its revision, chip name and stamp as the loader read them, so the fitted file is not read again.
 PLATFORM_EXPORT std::string cmp_check_fit_stamp(const std::string& project_folder, const std::string& part,
                                                 const CMP_PROJECT& fitted);
+
+// The source files' hashes taken ahead (cmp_source_hashes' result), so that a host hashes them beside the
+// load of the fitted project instead of after it.
+struct CMP_SOURCE_HASHES {
+    bool ok = false;
+    std::string project_hash;
+    std::string settings_hash;
+    std::string error; // when not ok
+};
+PLATFORM_EXPORT CMP_SOURCE_HASHES cmp_take_source_hashes(const std::string& project_folder);
+
+// cmp_check_fit_stamp(project_folder, part, fitted) with the hashes taken ahead of the same folder: the
+// same answer, the same refusals, where hashes stands for the files' hashes then.
+PLATFORM_EXPORT std::string cmp_check_fit_stamp(const std::string& project_folder, const std::string& part,
+                                                const CMP_PROJECT& fitted, const CMP_SOURCE_HASHES& hashes);

@@ -2834,28 +2834,7 @@ struct CMP_PROJECT_INSTALLER {
                     ->set_literal_index(oterm != nullptr ? oterm->get_literal_index() : 0);
             }
         }
-        // The links read are given back as they are made into the netlist (a large design's table is as
-        // large as a tenth of its routing netlist).
-        const RE_LINK_SPEC* released = spec.re_links.data();
-        for (const RE_LINK_SPEC& link : spec.re_links) {
-            if (&link - released >= RELEASED_LINKS)
-                released = release_pages(released, &link);
-            CDB_RE_NODE* from = re_nodes[link.from];
-            CDB_RE_OBJECT* output = nullptr;
-            for (unsigned place = 0; output == nullptr && place < from->get_number_of_oterms(); ++place) {
-                CDB_RE_OBJECT* candidate = from->get_output_term(place);
-                if (candidate->get_output_port_type() == link.out_port &&
-                    (link.out_index < 0 || candidate->get_literal_index() == link.out_index))
-                    output = candidate;
-            }
-            if (output == nullptr) {
-                output = from->add_output_term(static_cast<DB_OUTPUT_PORT_TYPE>(link.out_port));
-                if (link.out_index >= 0)
-                    output->set_literal_index(static_cast<unsigned short>(link.out_index));
-            }
-            re_builder.input(re_nodes[link.to], link.place, static_cast<DB_INPUT_PORT_TYPE>(link.in_port))
-                ->set_source(output);
-        }
+        install_re_links(spec.re_links, re_nodes);
         std::vector<RE_LINK_SPEC>().swap(spec.re_links);
 
         // Hierarchy: the action point, its sections and options, the chip, the instance names.
@@ -2912,6 +2891,111 @@ struct CMP_PROJECT_INSTALLER {
         project->m_chip_entry = entry;
         project->m_facade = make_facade(*project);
         return project;
+    }
+
+    // The routing links into the netlist, in the file's order (each output's fan-out in link order). The
+    // output of each link is found first (outputs a link names that its node lacks are added in link
+    // order, as links are met), then each node's input places are widened once to the most its links name
+    // and each output's fan-out is reserved at once to the links from it, so no list grows link by link.
+    // The nodes fed are fetched ahead; the links read are given back as they are made into the netlist
+    // (a large design's table is as large as a tenth of its routing netlist).
+    static void install_re_links(std::vector<RE_LINK_SPEC>& links, const std::vector<CDB_RE_NODE*>& nodes) {
+        // Each link's output as its place among the from node's outputs (kept in out_index from here on).
+        constexpr std::size_t AHEAD = 8; // links
+        const std::size_t count = links.size();
+        RE_LINK_SPEC* const data = links.data();
+        for (std::size_t at = 0; at < count; ++at) {
+            if (at + 3 * AHEAD < count)
+                __builtin_prefetch(&nodes[data[at + 3 * AHEAD].from]);
+            if (at + 2 * AHEAD < count)
+                __builtin_prefetch(nodes[data[at + 2 * AHEAD].from]);
+            if (at + AHEAD < count) {
+                const CDB_RE_NODE* ahead = nodes[data[at + AHEAD].from];
+                if (ahead->get_number_of_oterms() != 0)
+                    __builtin_prefetch(&*ahead->begin_oterm());
+            }
+            if (at + AHEAD / 2 < count) {
+                const CDB_RE_NODE* ahead = nodes[data[at + AHEAD / 2].from];
+                if (ahead->get_number_of_oterms() != 0)
+                    __builtin_prefetch(ahead->get_output_term(0));
+            }
+            RE_LINK_SPEC& link = data[at];
+            CDB_RE_NODE* from = nodes[link.from];
+            unsigned place = 0;
+            const unsigned outputs = from->get_number_of_oterms();
+            for (; place < outputs; ++place) {
+                const CDB_RE_OBJECT* candidate = from->get_output_term(place);
+                if (candidate->get_output_port_type() == link.out_port &&
+                    (link.out_index < 0 || candidate->get_literal_index() == link.out_index))
+                    break;
+            }
+            if (place == outputs) {
+                CDB_RE_OBJECT* output = from->add_output_term(static_cast<DB_OUTPUT_PORT_TYPE>(link.out_port));
+                if (link.out_index >= 0)
+                    output->set_literal_index(static_cast<unsigned short>(link.out_index));
+            }
+            link.out_index = static_cast<std::int32_t>(place);
+        }
+        {
+            // Links per output: the outputs numbered node by node.
+            std::vector<std::uint32_t> first(nodes.size() + 1, 0);
+            for (std::size_t node = 0; node < nodes.size(); ++node)
+                first[node + 1] = first[node] + nodes[node]->get_number_of_oterms();
+            std::vector<std::uint32_t> fed(first.back(), 0);
+            for (const RE_LINK_SPEC& link : links)
+                ++fed[first[link.from] + static_cast<std::uint32_t>(link.out_index)];
+            for (std::size_t node = 0; node < nodes.size(); ++node)
+                for (std::uint32_t output = first[node]; output < first[node + 1]; ++output)
+                    if (fed[output] != 0)
+                        nodes[node]->get_output_term(output - first[node])->reserve_fanout(fed[output]);
+        }
+        {
+            std::vector<std::uint32_t> places(nodes.size(), 0);
+            for (const RE_LINK_SPEC& link : links)
+                places[link.to] = std::max<std::uint32_t>(places[link.to], link.place + 1u);
+            for (std::size_t node = 0; node < nodes.size(); ++node)
+                if (places[node] != 0)
+                    nodes[node]->widen_input_places(places[node]);
+        }
+        const RE_LINK_SPEC* released = data;
+        for (std::size_t at = 0; at < count; ++at) {
+            // Steps ahead of each other: the node pointers, the nodes, their term lists, the output, its fan-out.
+            if (at + 4 * AHEAD < count) {
+                __builtin_prefetch(&nodes[data[at + 4 * AHEAD].to]);
+                __builtin_prefetch(&nodes[data[at + 4 * AHEAD].from]);
+            }
+            if (at + 3 * AHEAD < count) {
+                __builtin_prefetch(nodes[data[at + 3 * AHEAD].to]);
+                __builtin_prefetch(nodes[data[at + 3 * AHEAD].from]);
+            }
+            if (at + 2 * AHEAD < count) {
+                const CDB_RE_NODE* to = nodes[data[at + 2 * AHEAD].to];
+                __builtin_prefetch(&*to->begin_iterm());
+                if (to->get_number_of_oterms() != 0)
+                    __builtin_prefetch(&*to->begin_oterm());
+                __builtin_prefetch(&*nodes[data[at + 2 * AHEAD].from]->begin_oterm());
+            }
+            if (at + AHEAD < count) {
+                const RE_LINK_SPEC& ahead = data[at + AHEAD];
+                __builtin_prefetch(nodes[ahead.from]->get_output_term(static_cast<unsigned>(ahead.out_index)));
+            }
+            if (at + AHEAD / 2 < count) {
+                const RE_LINK_SPEC& ahead = data[at + AHEAD / 2];
+                const CDB_RE_OBJECT* output =
+                    nodes[ahead.from]->get_output_term(static_cast<unsigned>(ahead.out_index));
+                __builtin_prefetch(output->get_fanout().data() + output->get_number_of_fanout(), 1);
+            }
+            if (data + at - released >= RELEASED_LINKS)
+                released = release_pages(released, data + at);
+            const RE_LINK_SPEC& link = data[at];
+            CDB_RE_NODE* to = nodes[link.to];
+            CDB_RE_OBJECT* input = to->get_input_term(link.place);
+            if (input == nullptr) {
+                input = new CDB_RE_ITERM_IMPL(to, static_cast<DB_INPUT_PORT_TYPE>(link.in_port));
+                to->set_input_term(input, link.place);
+            }
+            input->set_source(nodes[link.from]->get_output_term(static_cast<unsigned>(link.out_index)));
+        }
     }
 
     // The hard-block configuration database of the chip entry (none without hard blocks in the file).

@@ -14,6 +14,7 @@
 #include "filecore/fio_output_file.h"
 #include "filecore/fio_output_set.h"
 #include "gencore/gen_env.h"
+#include "memcore/mem_core.h"
 #include "msgcore/msg_internal_error.h"
 #include "msgcore/msg_post.h"
 #include "routenet/cdb_re_netlist.h"
@@ -1205,6 +1206,8 @@ bool cmp_save_run_fitted_project(bool fit_ok, const CDB_CHIP_DB_ENTRY* entry, st
     if (entry == nullptr || !FIO_FILE_SYSTEM::exists(project_folder + "/" + CMP_PROJECT_FILE_NAME))
         return true;
     const std::string fitted_folder = gen_get_db_dir_full_name();
+    // What the fit's last steps freed goes back before the save's own tables are made.
+    mem_give_back_free_heap();
     if (!fit_ok) {
         cmp_remove_fitted_project(fitted_folder);
         return true;

@@ -44,6 +44,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -307,6 +308,9 @@ void open_fitted_project(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESUL
     if (!FIO_FILE_SYSTEM::exists(fitted + "/" + CMP_PROJECT_FILE_NAME))
         refuse(folder + ": the project was never fitted (no " + CMP_FITTED_FOLDER_NAME + "/" +
                CMP_PROJECT_FILE_NAME + ")");
+    // The source files are hashed for the stamp's check while the fitted project loads.
+    std::future<CMP_SOURCE_HASHES> hashing =
+        std::async(std::launch::async, [base] { return cmp_take_source_hashes(base); });
     run.project = cmp_open_project(fitted, &error);
     if (!run.project)
         refuse("cannot open the fitted project " + fitted + ": " + error);
@@ -316,7 +320,7 @@ void open_fitted_project(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESUL
                run.project->get_device_assignment() + "\")");
     result.part = run.project->get_device_assignment();
     // The fit must be of the project as it is now, not of an earlier state or of another project.
-    const std::string stale = cmp_check_fit_stamp(base, result.part, *run.project);
+    const std::string stale = cmp_check_fit_stamp(base, result.part, *run.project, hashing.get());
     if (!stale.empty())
         refuse(folder + ": " + stale);
     if (!fio_is_safe_file_name(run.project->get_revision_name()))

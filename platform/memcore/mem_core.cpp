@@ -3,6 +3,10 @@
 #include "msgcore/msg_post.h"
 #include "standin/standin_reset.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -94,4 +98,10 @@ void mem_reset_tracking() { reset_tracking(); }
 
 bool mem_msg_local_vdebug(const char* tag, const char* format, va_list args) {
     return msg_local_vdebug(tag, 2, format, args);
+}
+
+void mem_give_back_free_heap() {
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
+#endif
 }

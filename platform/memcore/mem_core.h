@@ -52,6 +52,11 @@ PLATFORM_EXPORT long long mem_allocation_count(const char* tracker);
 PLATFORM_EXPORT bool mem_tag_is_registered(const char* tag);
 PLATFORM_EXPORT void mem_reset_tracking();
 
+// The general heap's free pages go back to the kernel. For the points where a large design's transient
+// tables were just freed and what comes next takes little from the heap (the atom pools take their blocks
+// from regions of their own), so the freed pages would stay resident, unused, to the end of the run.
+PLATFORM_EXPORT void mem_give_back_free_heap();
+
 // Tracked object allocation: null when the test hook asks for a failure.
 template <typename T, typename... Args>
 T* mem_new_wrapper(const char* tracker, const char* file, Args&&... args) {

@@ -19,6 +19,7 @@
 #include "devutil/cut_dev_resource_util.h"
 #include "gencore/gen_time.h"
 #include "hierbase/hdb_option.h"
+#include "memcore/mem_core.h"
 #include "msgcore/msg_post.h"
 #include "netutil/cut_ram_util.h"
 #include "routenet/cdb_re_netlist.h"
@@ -959,6 +960,9 @@ bool place_and_route(CMP_FACADE* facade, unsigned* placed) {
     MOVES moves;
     if (!decide(*netlist, *device, chip->get_u2b_config_db(), &moves))
         return false;
+    // The placement's tables of every atom are freed; the routing netlist made next lives in the atom
+    // pools, so their pages are given back rather than kept beside it.
+    mem_give_back_free_heap();
     for (const auto& move : moves)
         move.first->set_location(move.second, device->get_die_info()->get_element_enum(move.second));
     route(*chip, *netlist, moves);

@@ -57,6 +57,12 @@ void CDB_RE_OBJECT::set_output_port_type(DB_OUTPUT_PORT_TYPE port) {
     static_cast<CDB_RE_OTERM_IMPL*>(this)->m_output_port_type = port;
 }
 
+void CDB_RE_OBJECT::reserve_fanout(unsigned count) {
+    FANOUT_VECTOR& list = fanout();
+    if (count > list.capacity())
+        list.reserve(count);
+}
+
 CDB_RE_OBJECT::FANOUT_VECTOR& CDB_RE_OBJECT::fanout() {
     ZEN_CHECK(m_is_output, kTag);
     return static_cast<CDB_RE_OTERM_IMPL*>(this)->m_fanout;
@@ -214,17 +220,26 @@ void CDB_RE_NODE::adopt(CDB_RE_OBJECT* term, bool output) {
 void CDB_RE_NODE::set_input_term(CDB_RE_OBJECT* iterm, unsigned place) {
     adopt(iterm, false);
     ZEN_CHECK(place < MAX_INPUT_PLACES, kTag);
-    if (place >= m_ordered_input_count) {
-        // Widen the ordered part; unordered terms move up behind it.
-        unsigned grow = place + 1 - m_ordered_input_count;
-        if (grow == 1)
-            cdb_atom_reserve_one_more(m_iterms);
-        m_iterms.insert(m_iterms.begin() + m_ordered_input_count, grow, nullptr);
-        m_ordered_input_count = place + 1;
-    }
+    if (place >= m_ordered_input_count)
+        widen_input_places(place + 1);
     delete m_iterms[place];
     m_iterms[place] = iterm;
-    for (unsigned i = 0; i < m_iterms.size(); ++i)
+    // Every other term keeps its place and so its index.
+    iterm->set_port_index(place);
+}
+
+void CDB_RE_NODE::widen_input_places(unsigned places) {
+    ZEN_CHECK(places <= MAX_INPUT_PLACES, kTag);
+    if (places <= m_ordered_input_count)
+        return;
+    const unsigned grow = places - m_ordered_input_count;
+    if (grow == 1)
+        cdb_atom_reserve_one_more(m_iterms);
+    else if (m_iterms.size() + grow > m_iterms.capacity())
+        m_iterms.reserve(m_iterms.size() + grow);
+    m_iterms.insert(m_iterms.begin() + m_ordered_input_count, grow, nullptr);
+    m_ordered_input_count = places;
+    for (unsigned i = places; i < m_iterms.size(); ++i)
         if (m_iterms[i] != nullptr)
             m_iterms[i]->set_port_index(i);
 }

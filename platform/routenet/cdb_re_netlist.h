@@ -52,6 +52,9 @@ public:
     const FANOUT_VECTOR& get_fanout() const;
     unsigned get_number_of_fanout() const { return static_cast<unsigned>(get_fanout().size()); }
     bool has_fanout_exactly(unsigned n) const { return get_number_of_fanout() == n; }
+    // Room for count fed inputs in all, taken at once and no more (an output's; on an input an internal
+    // error): a loader that knows the fan-out spares the list's growth.
+    void reserve_fanout(unsigned count);
 
     // An output's atom output at the same place of the node's atom; null when there is none.
     CDB_ATOM_OTERM* get_equivalent_atom_oterm() const;
@@ -142,6 +145,9 @@ public:
     // Attaches the input (made for this node) at place: the term there is deleted; places up to it are
     // added empty.
     void set_input_term(CDB_RE_OBJECT* iterm, unsigned place);
+    // Widens the ordered part to at least places places at once, the new ones empty (the room taken is
+    // exact); unordered terms move up behind it.
+    void widen_input_places(unsigned places);
     void add_unordered_fanin_term(CDB_RE_OBJECT* iterm);
     // The term of (port, literal index), or null.
     CDB_RE_OBJECT* get_input_term_by_type(DB_INPUT_PORT_TYPE port, unsigned short index) const;

@@ -585,6 +585,30 @@ TEST_F(RoutingNetlistTest, RoutingTermsLinkBothWaysAndToTheirAtoms) {
     EXPECT_EQ(re.get_number_of_nodes(), 3u);
 }
 
+// Every input's index is its place: unordered fan-in terms move up behind the ordered places as those
+// widen, one at a time or at once, and a term put over another takes its place.
+TEST_F(RoutingNetlistTest, InputPlacesWidenWithUnorderedTermsBehindThem) {
+    CDB_RE_NETLIST re;
+    CDB_RE_NETLIST_BUILDER rb(re);
+    CDB_RE_NODE* node = rb.add_node(14, 100);
+    auto* unordered = new CDB_RE_ITERM_IMPL(node, kDataA);
+    node->add_unordered_fanin_term(unordered);
+    rb.input(node, 1, kDataA);
+    EXPECT_EQ(node->get_ordered_input_count(), 2u);
+    node->widen_input_places(4);
+    node->widen_input_places(3); // never narrows
+    CDB_RE_OBJECT* first = rb.input(node, 0, kDataA);
+    auto* replacement = new CDB_RE_ITERM_IMPL(node, kDataA);
+    node->set_input_term(replacement, 1); // the former term at place 1 is deleted
+    CDB_RE_OBJECT* beyond = rb.input(node, 5, kDataA);
+    EXPECT_EQ(node->get_ordered_input_count(), 6u);
+    const std::vector<CDB_RE_OBJECT*> expected = {first, replacement, nullptr, nullptr, nullptr, beyond, unordered};
+    ASSERT_EQ(std::vector<CDB_RE_OBJECT*>(node->begin_iterm(), node->end_iterm()), expected);
+    for (unsigned place = 0; place < expected.size(); ++place)
+        if (expected[place] != nullptr)
+            EXPECT_EQ(expected[place]->get_port_index(), place) << place;
+}
+
 TEST_F(RoutingNetlistTest, ChainsMayCloseIntoCyclesAndClearingDeletesOwnedNodes) {
     CDB_RE_NETLIST re;
     CDB_RE_NETLIST_BUILDER rb(re);

@@ -351,6 +351,46 @@ TEST_F(CompframeTest, SmallProjectWithRoutingLoads) {
     EXPECT_EQ(project->get_facade()->get_output_path().directory(), "/tmp/t/output");
 }
 
+// Links listed by the inputs they feed, as a fitted project lists them: the sources interleave, an output
+// port a node lacks is added, places are skipped and one place is linked twice (the later link drives it).
+// Each output keeps its fan-out in link order and each input its place.
+TEST_F(CompframeTest, RoutingLinksKeepTheirOrderAndPlaces) {
+    JSON p = small_project();
+    p["routing"]["nodes"] = {{1, 1000, 3}, {1, 1001}, {1, 1002}, {1, 1003}};
+    p["routing"]["links"] = {{1, 3, 0, 2, 19}, {2, 3, 0, 0, 20}, {1, 3, 3, 0, 21},
+                             {1, 4, 0, 1, 22}, {2, 3, 0, 2, 19}, {2, 3, 3, 1, 23}};
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project_text(p.dump(), "", "/tmp/t", &error);
+    ASSERT_TRUE(project) << error;
+    const auto& nodes = project->get_re_netlist()->get_node_list();
+    ASSERT_EQ(nodes.size(), 4u);
+    auto input = [&](unsigned node, unsigned place) { return nodes[node]->get_input_term(place); };
+    auto fanout = [&](unsigned node, unsigned output) {
+        std::vector<const CDB_RE_OBJECT*> fed;
+        for (const CDB_RE_OBJECT* term : nodes[node]->get_output_term(output)->get_fanout())
+            fed.push_back(term);
+        return fed;
+    };
+    ASSERT_EQ(nodes[1]->get_number_of_oterms(), 2u);
+    EXPECT_EQ(nodes[1]->get_output_term(0)->get_output_port_type(), DB_OUTPUT_PORT_TYPE(3));
+    EXPECT_EQ(nodes[1]->get_output_term(1)->get_output_port_type(), DB_OUTPUT_PORT_TYPE(4));
+    EXPECT_EQ(fanout(1, 0), (std::vector<const CDB_RE_OBJECT*>{input(3, 0)}));
+    EXPECT_EQ(fanout(1, 1), (std::vector<const CDB_RE_OBJECT*>{input(0, 1)}));
+    ASSERT_EQ(nodes[2]->get_number_of_oterms(), 1u);
+    EXPECT_EQ(fanout(2, 0), (std::vector<const CDB_RE_OBJECT*>{input(0, 0), input(0, 2), input(3, 1)}));
+    const std::vector<std::pair<unsigned, unsigned>> fed = {{0, 0}, {0, 1}, {0, 2}, {3, 0}, {3, 1}};
+    const std::vector<int> ports = {20, 22, 19, 21, 23};
+    for (std::size_t i = 0; i < fed.size(); ++i) {
+        const CDB_RE_OBJECT* term = input(fed[i].first, fed[i].second);
+        ASSERT_NE(term, nullptr) << i;
+        EXPECT_EQ(term->get_port_index(), fed[i].second) << i;
+        EXPECT_EQ(static_cast<int>(term->get_port_type()), ports[i]) << i;
+    }
+    EXPECT_EQ(input(0, 2)->get_source(), nodes[2]->get_output_term(0));
+    EXPECT_EQ(nodes[0]->get_number_of_iterms(), 3u);
+    EXPECT_EQ(nodes[0]->get_ordered_input_count(), 3u);
+}
+
 struct FAULT_CASE {
     const char* name;
     std::function<void(JSON&)> mutate;
