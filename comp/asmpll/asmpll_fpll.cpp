@@ -47,8 +47,8 @@ const std::vector<CGA_ROW> INT_ROWS = {
     {3363, 346, true},  {3364, 347, false}, {3377, 345, false}, {3378, 344, false}, {3423, 428, true},
     {3424, 429, true},  {3427, 430, true},  {3428, 431, true},  {3430, 427, true},  {3431, 426, false},
 };
-const std::vector<CGA_ROW> BOOL_ROWS = {{3421, 628, false}, {3422, 629, false}, {3425, 630, false},
-                                        {3426, 631, false}};
+const std::vector<CGA_ROW> BOOL_ROWS = {
+    {3421, 628, false}, {3422, 629, false}, {3425, 630, false}, {3426, 631, false}};
 const std::vector<CGA_ROW> UINT_ROWS = {{3381, 433, false}};
 
 // The programmable inversions: own type -> input port (literal 0).
@@ -196,8 +196,8 @@ void ASMPLL_FPLL_ENABLE::resolve_index(const CDB_ATOM_NODE* atom, long32* index,
     }
     const long32 current_index = ASM_MODEL::s_atom_asm_index;
     const int current_type = static_cast<int>(ASM_MODEL::s_atom_block_type);
-    bool accepted = current_type == static_cast<int>(get_block_type()) || current_type == BLOCK_REFCLK_SELECT ||
-                    current_type == BLOCK_RECONFIG;
+    bool accepted = current_type == static_cast<int>(get_block_type()) ||
+                    current_type == BLOCK_REFCLK_SELECT || current_type == BLOCK_RECONFIG;
     if (!accepted && current_type == BLOCK_OUTPUT_COUNTER) {
         ASMPLL_CHECK(atom->is_pll_output_counter());
         const long32 group_index = convert_to_group_index(current_index, ASMPLL_CCNT_GROUP_RELATION);
@@ -220,7 +220,8 @@ void ASMPLL_FPLL_ENABLE::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS
     switch (static_cast<int>(block_type)) {
     case BLOCK_OUTPUT_COUNTER: {
         const long32 group_index = convert_to_group_index(index, ASMPLL_CCNT_GROUP_RELATION);
-        ASMPLL_CHECK(((group_index >= 0) && (group_index < 4)) || ((group_index >= 14) && (group_index < 18)));
+        ASMPLL_CHECK(((group_index >= 0) && (group_index < 4)) ||
+                     ((group_index >= 14) && (group_index < 18)));
         if (group_index < 4)
             status.enable_group0 = true;
         else
@@ -259,7 +260,8 @@ void ASMPLL_FPLL_ENABLE::process_end_of_phase(ASMDB_SETTING_STREAMS& streams) {
     for_each_element_gid(ELEMENT_FPLL, "element_desc != NULL", SOURCE, [&](ulong32 gid) {
         ASMPLL_CHECK(s_chip_model != NULL);
         const long32 index = ASM_MODEL::s_chip_model->get_index(gid, ASMDB_ARCH_GROUP_BLOCK_TYPE(BLOCK_FPLL));
-        const auto found = m_fpll_status_map.find(get_ffpll_index(index, ASMDB_ARCH_GROUP_BLOCK_TYPE(BLOCK_FPLL)));
+        const auto found =
+            m_fpll_status_map.find(get_ffpll_index(index, ASMDB_ARCH_GROUP_BLOCK_TYPE(BLOCK_FPLL)));
         if (found == m_fpll_status_map.end())
             return;
         const long32 group_index = convert_to_group_index(index, ASMPLL_FPLL_GROUP_RELATION);

@@ -78,7 +78,8 @@ void ASMPLL_IMSYSCLK_GROUP::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STRE
     const ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = ASM_MODEL::s_atom_block_type;
     if (index == -1 || !acts_on(static_cast<int>(block_type)))
         return;
-    const long32 related = convert_block_index(index, block_type, ASMDB_ARCH_GROUP_BLOCK_TYPE(BLOCK_SYSCLK), SOURCE);
+    const long32 related =
+        convert_block_index(index, block_type, ASMDB_ARCH_GROUP_BLOCK_TYPE(BLOCK_SYSCLK), SOURCE);
     if (related == -1)
         return;
     write(atom, static_cast<ulong32>(related), streams);
@@ -165,7 +166,7 @@ void ASMPLL_IMSYSCLK_EXTCLKOUT_MUX_ENABLE::write(CDB_ATOM_NODE*, ulong32 related
 // ---- ASMPLL_IMSYSCLK_LVDS_VCOPH ----
 
 void ASMPLL_IMSYSCLK_LVDS_VCOPH::write(CDB_ATOM_NODE* atom, ulong32 related_index,
-                                      ASMDB_SETTING_STREAMS& streams) {
+                                       ASMDB_SETTING_STREAMS& streams) {
     const int type = static_cast<int>(own_type());
     if (type != 2758 && type != 2768)
         ASMPLL_ERROR("unknown arch_type for ASMPLL_IMSYSCLK_LVDS_VCOPH archgroup");
@@ -175,7 +176,7 @@ void ASMPLL_IMSYSCLK_LVDS_VCOPH::write(CDB_ATOM_NODE* atom, ulong32 related_inde
 // ---- ASMPLL_AT_IMSYSCLK_PHYCLK_MUX_SELECT ----
 
 void ASMPLL_AT_IMSYSCLK_PHYCLK_MUX_SELECT::write(CDB_ATOM_NODE* atom, ulong32 related_index,
-                                                ASMDB_SETTING_STREAMS& streams) {
+                                                 ASMDB_SETTING_STREAMS& streams) {
     const CDB_ATOM_OTERM* oterm = atom->get_output_term_by_type(DB_OUTPUT_PORT_TYPE(PORT_COUNTER_OUT), 0);
     // A counter that drives nothing has no PHY clock to select.
     if (!asm_is_connected(oterm))
@@ -190,16 +191,16 @@ void ASMPLL_AT_IMSYSCLK_PHYCLK_MUX_SELECT::write(CDB_ATOM_NODE* atom, ulong32 re
     } LINES[] = {{"DQS_CLK", 3}, {"DQS_1X_2X_CLK", 2}, {"HR_PHY_CLK", 1}, {"RSC_2X_DQS_CLK", 0}};
     for (CDB_ATOM_ITERM* iterm : oterm->get_fanout()) {
         CDB_ATOM_NODE* sink = iterm == nullptr ? nullptr : iterm->get_my_node();
-        if (sink == nullptr || static_cast<int>(die->get_element_enum(sink->get_location_index())) !=
-                                   ELEMENT_PHY_CLOCK_SINK)
+        if (sink == nullptr ||
+            static_cast<int>(die->get_element_enum(sink->get_location_index())) != ELEMENT_PHY_CLOCK_SINK)
             continue;
         const unsigned short literal = static_cast<unsigned short>(iterm->get_port_index());
         const ulong32 none = ALL_ONES;
         ulong32 line = none;
         for (const auto& l : LINES)
             if (line == none && asmcc_check_for_specific_re_on_input_path(sink, P(PORT_CLK), literal,
-                                                                          CDB_RE_TYPE(RE_IM_SYSCLK), l.name, 0,
-                                                                          true, nullptr))
+                                                                          CDB_RE_TYPE(RE_IM_SYSCLK), l.name,
+                                                                          0, true, nullptr))
                 line = l.line;
         if (line == none)
             ASMPLL_ERROR("Unexpected phyclk source");
@@ -229,7 +230,7 @@ void ASMPLL_AT_IMSYSCLK_PHYCLK_MUX_SELECT::write(CDB_ATOM_NODE* atom, ulong32 re
 // ---- ASMPLL_AT_IMSYSCLK_LVDSCLK ----
 
 void ASMPLL_AT_IMSYSCLK_LVDSCLK::write(CDB_ATOM_NODE* atom, ulong32 related_index,
-                                      ASMDB_SETTING_STREAMS& streams) {
+                                       ASMDB_SETTING_STREAMS& streams) {
     const int type = static_cast<int>(own_type());
     if (type < 2760 || type > 2767)
         ASMPLL_ERROR("unknown arch_type for ASMPLL_AT_IMSYSCLK_LVDSCLK archgroup");
@@ -237,9 +238,8 @@ void ASMPLL_AT_IMSYSCLK_LVDSCLK::write(CDB_ATOM_NODE* atom, ulong32 related_inde
     if (model == nullptr)
         return;
     const ASMDB_ARCH_GROUP_BLOCK_TYPE sysclk = ASMDB_ARCH_GROUP_BLOCK_TYPE(BLOCK_SYSCLK);
-    for (const ASMPLL_AG_INDEX_AND_SETTING* record :
-         model->get_28nm_model()->get_clkbuf_ag_index_and_setting(atom->get_location_index(), own_type(),
-                                                                  own_index())) {
+    for (const ASMPLL_AG_INDEX_AND_SETTING* record : model->get_28nm_model()->get_clkbuf_ag_index_and_setting(
+             atom->get_location_index(), own_type(), own_index())) {
         if (record->origin != 2) {
             mux_select(related_index, record->setting, streams);
             continue;
@@ -255,7 +255,7 @@ void ASMPLL_AT_IMSYSCLK_LVDSCLK::write(CDB_ATOM_NODE* atom, ulong32 related_inde
 // ---- ASMPLL_AT_IMSYSCLK_LVDS_FBIN_SELECT ----
 
 void ASMPLL_AT_IMSYSCLK_LVDS_FBIN_SELECT::write(CDB_ATOM_NODE* atom, ulong32 related_index,
-                                               ASMDB_SETTING_STREAMS& streams) {
+                                                ASMDB_SETTING_STREAMS& streams) {
     const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(P(PORT_FBIN), 0);
     if (iterm == nullptr || !iterm->is_connected() || iterm->is_vcc_or_gnd())
         return;
@@ -264,11 +264,13 @@ void ASMPLL_AT_IMSYSCLK_LVDS_FBIN_SELECT::write(CDB_ATOM_NODE* atom, ulong32 rel
     // Up to the first system-clock element, then along the run of them.
     std::set<const CDB_RE_NODE*> visited;
     CDB_RE_NODE* node = re_iterm->get_my_node();
-    while (node != nullptr && static_cast<int>(node->get_re_type()) != RE_IM_SYSCLK && visited.insert(node).second)
+    while (node != nullptr && static_cast<int>(node->get_re_type()) != RE_IM_SYSCLK &&
+           visited.insert(node).second)
         node = node_above(node->get_single_iterm());
     bool matched = false;
     ulong32 value = 0;
-    for (; node != nullptr && static_cast<int>(node->get_re_type()) == RE_IM_SYSCLK && visited.insert(node).second;
+    for (; node != nullptr && static_cast<int>(node->get_re_type()) == RE_IM_SYSCLK &&
+           visited.insert(node).second;
          node = node_above(node->get_single_iterm())) {
         const BLC_NAME blc = blc_name_of(node);
         if (blc.name.find("FBCLKIN") == std::string::npos || blc.index != own_index())
@@ -276,8 +278,8 @@ void ASMPLL_AT_IMSYSCLK_LVDS_FBIN_SELECT::write(CDB_ATOM_NODE* atom, ulong32 rel
         // The left PLLs take the other input.
         const ASMCC_CHIP_MODEL* chip_model = ASM_MODEL::s_chip_model;
         ASMPLL_CHECK(s_chip_model != NULL);
-        const unsigned int pll =
-            chip_model->get_container_device_gid(atom->get_location_index(), DEV_ELEMENT_ENUM(ELEMENT_PLL), -1, false);
+        const unsigned int pll = chip_model->get_container_device_gid(
+            atom->get_location_index(), DEV_ELEMENT_ENUM(ELEMENT_PLL), -1, false);
         ASMPLL_CHECK(pll != DEV_ILLEGAL_GLOBAL_ID);
         const DEV_DIE_INFO* die = ASM_MODEL::s_ddb_proxy->get_die_info();
         value = die->get_location_name(pll).find("pll_l") != std::string::npos ? 0 : 1;

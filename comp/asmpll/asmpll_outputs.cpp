@@ -94,8 +94,8 @@ void ASMPLL_OUTPUT_ENABLE::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREA
             ASMPLL_ERROR("unknown arch_type for ASMPLL_DLL_EXTCLK_ENABLE archgroup");
         if (group_index == row->first_group) {
             ASMPLL_CHECK((NULL != atom) && (atom->is_pll_output_counter()));
-            mux_select(static_cast<ulong32>(get_ffpll_index_of_atom(index)), drives_dll_or_extclk(atom) ? 1 : 0,
-                       streams);
+            mux_select(static_cast<ulong32>(get_ffpll_index_of_atom(index)),
+                       drives_dll_or_extclk(atom) ? 1 : 0, streams);
         }
         break;
     case VCO_BUFFER: {
@@ -113,8 +113,8 @@ void ASMPLL_OUTPUT_ENABLE::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREA
         const CDB_ATOM_NODE* fpll_atom = source == nullptr ? nullptr : source->get_my_node();
         ASMPLL_CHECK((NULL != fpll_atom) && (fpll_atom->is_fractional_pll()));
         ASMPLL_CHECK(NULL != ASM_MODEL::s_chip_model);
-        const long32 fpll_block =
-            ASM_MODEL::s_chip_model->get_index(fpll_atom->get_location_index(), ASMDB_ARCH_GROUP_BLOCK_TYPE(BLOCK_FPLL));
+        const long32 fpll_block = ASM_MODEL::s_chip_model->get_index(fpll_atom->get_location_index(),
+                                                                     ASMDB_ARCH_GROUP_BLOCK_TYPE(BLOCK_FPLL));
         const long32 fpll_index = convert_to_group_index(fpll_block, ASMPLL_FPLL_GROUP_RELATION);
         if (fpll_index != row->fpll_group)
             ASMPLL_ERROR("fpll_index == index");

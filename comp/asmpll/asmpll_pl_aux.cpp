@@ -70,7 +70,8 @@ int ASMPLL_PL_AUX_END_OF_PHASE_GROUP::query_end_of_phase() {
     return faq != nullptr && faq->generate_netlist_with_prewired_periphery() ? 1 : 0;
 }
 
-void ASMPLL_PL_AUX_END_OF_PHASE_GROUP::write_every_pl_aux(ulong32 setting, ASMDB_SETTING_STREAMS& streams) const {
+void ASMPLL_PL_AUX_END_OF_PHASE_GROUP::write_every_pl_aux(ulong32 setting,
+                                                          ASMDB_SETTING_STREAMS& streams) const {
     for_each_pl_aux([&](long32 index) { mux_select(static_cast<ulong32>(index), setting, streams); });
 }
 
@@ -86,8 +87,9 @@ ASMPLL_PL_AUX_BG_POWERDOWN::ASMPLL_PL_AUX_BG_POWERDOWN(const ASMDB_ARCH_GROUP_BA
             basic == nullptr || die == nullptr ? nullptr : basic->get_element_by_enum(ELEMENT_PL_AUX);
         ASMPLL_CHECK(pl_aux_desc != NULL);
         if (die->get_number_of_elements(pl_aux_desc) != 1)
-            ASMPLL_ERROR("Currently code expects only one PL_AUX block. Please modify if there's more than one "
-                         "PL_AUX block.");
+            ASMPLL_ERROR(
+                "Currently code expects only one PL_AUX block. Please modify if there's more than one "
+                "PL_AUX block.");
         m_bg_setting = 0;
     } else if (base == 8 && user != 8) {
         ASMPLL_ERROR("Unsupported user family");

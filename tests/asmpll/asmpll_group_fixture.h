@@ -29,13 +29,15 @@ public:
         const auto found = indexes.find({gid, static_cast<int>(type)});
         return found == indexes.end() ? -1 : found->second;
     }
-    long32 convert_index(long32 index, ASMDB_ARCH_GROUP_BLOCK_TYPE from, ASMDB_ARCH_GROUP_BLOCK_TYPE to) const override {
-        const auto found = relations.find(std::make_tuple(index, static_cast<int>(from), static_cast<int>(to)));
+    long32 convert_index(long32 index, ASMDB_ARCH_GROUP_BLOCK_TYPE from,
+                         ASMDB_ARCH_GROUP_BLOCK_TYPE to) const override {
+        const auto found =
+            relations.find(std::make_tuple(index, static_cast<int>(from), static_cast<int>(to)));
         return found == relations.end() ? -1 : found->second;
     }
-    std::map<ulong32, std::pair<long32, int>> blocks;             // gid -> (block index, block type)
-    std::map<std::pair<ulong32, int>, long32> indexes;            // (gid, block type) -> block index
-    std::map<std::tuple<long32, int, int>, long32> relations;     // (index, from, to) -> related index
+    std::map<ulong32, std::pair<long32, int>> blocks;         // gid -> (block index, block type)
+    std::map<std::pair<ulong32, int>, long32> indexes;        // (gid, block type) -> block index
+    std::map<std::tuple<long32, int, int>, long32> relations; // (index, from, to) -> related index
 };
 
 class PLL_GROUP_TEST : public PLL_TEST {

@@ -19,7 +19,8 @@ protected:
     }
     // The counter's output 4424 drives the sink's clock input through the path (nearest the sink first).
     void counter_to(CDB_ATOM_NODE* counter, CDB_ATOM_NODE* sink, const std::vector<CDB_RE_NODE*>& path) {
-        CDB_ATOM_ITERM* iterm = m_atoms.connect(counter, DB_OUTPUT_PORT_TYPE(4424), 0, sink, DB_INPUT_PORT_TYPE(69), 0);
+        CDB_ATOM_ITERM* iterm =
+            m_atoms.connect(counter, DB_OUTPUT_PORT_TYPE(4424), 0, sink, DB_INPUT_PORT_TYPE(69), 0);
         CDB_RE_NODE* below = sink->get_routing_element();
         unsigned place_in = iterm->get_port_index();
         for (CDB_RE_NODE* node : path) {
@@ -107,7 +108,8 @@ TEST_F(PllImSysClkTest, ExternalFeedbackChainsThatGoWrongStop) {
     EXPECT_INTERNAL_ERROR(efb->process_atom(looped, streams), "Unexpected pll external clk source", TAG);
     set_enum(looped, 178, 0);
     set_enum(a, 5021, 4);
-    EXPECT_INTERNAL_ERROR(efb->process_atom(looped, streams), "Unexpected pll output counter clk source", TAG);
+    EXPECT_INTERNAL_ERROR(efb->process_atom(looped, streams), "Unexpected pll output counter clk source",
+                          TAG);
     EXPECT_INTERNAL_ERROR(efb->process_atom(atom(T_EXTCLK_OUTPUT), streams), "Illegal atom state", TAG);
 }
 
@@ -171,7 +173,8 @@ TEST_F(PllImSysClkTest, PhyClockSelectTakesTheFfpllClockOnItsLine) {
     CDB_ATOM_NODE* counter = atom(T_COUNTER);
     // The counter reaches a PHY through the FFPLL clock 5 and the half-rate PHY clock (line 1), and a
     // logic cell elsewhere.
-    counter_to(counter, atom(T_LCELL, 0, 0, ALL, 1047), {re(3), re(816, "HR_PHY_CLK[0]"), re(816, "FFPLL_CLK[5]")});
+    counter_to(counter, atom(T_LCELL, 0, 0, ALL, 1047),
+               {re(3), re(816, "HR_PHY_CLK[0]"), re(816, "FFPLL_CLK[5]")});
     counter_to(counter, atom(T_LCELL), {re(3)});
     ready();
     at_related(2, 375, 7);
@@ -194,7 +197,8 @@ TEST_F(PllImSysClkTest, FeedbackInputSelectByTheSideOfThePll) {
     CDB_ATOM_NODE* on_left = atom(T_SUNDRAV_FPLL, 0, 0, left);
     CDB_ATOM_NODE* on_right = atom(T_SUNDRAV_FPLL, 9, 0, right);
     for (CDB_ATOM_NODE* fpll : {on_left, on_right})
-        drive(core(), fpll, 3281, 0, {re(3), re(816, "FBCLKIN[1]"), re(816, "X_FBCLKIN[0]"), re(816, "OTHER[1]")});
+        drive(core(), fpll, 3281, 0,
+              {re(3), re(816, "FBCLKIN[1]"), re(816, "X_FBCLKIN[0]"), re(816, "OTHER[1]")});
     ready();
     at_related(4, 371, 6);
     group(2769, 371, 1)->process_atom(on_left, streams);

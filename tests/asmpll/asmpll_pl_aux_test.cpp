@@ -70,10 +70,11 @@ TEST_F(PllPlAuxTest, BandGapByFamily) {
     const struct {
         int base, user;
         const char* error;
-    } refused[] = {
-        {8, 17, "Currently code expects only one PL_AUX block. Please modify if there's more than one PL_AUX block."},
-        {8, 9, "Unsupported user family"},
-        {56, 56, "Unsupported Family"}};
+    } refused[] = {{8, 17,
+                    "Currently code expects only one PL_AUX block. Please modify if there's more than one "
+                    "PL_AUX block."},
+                   {8, 9, "Unsupported user family"},
+                   {56, 56, "Unsupported Family"}};
     for (const auto& c : refused) {
         ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(c.base));
         ASM_MODEL::register_user_family(DEV_FAMILY_ENUM(c.user));
