@@ -2,6 +2,7 @@
 #include "asmpll_group_fixture.h"
 
 #include "asmpll_pl_aux.h"
+#include "devicebase/dev_part_manager.h"
 #include "ztl_bool_vector_sys.h"
 
 using namespace asmpll_test;
