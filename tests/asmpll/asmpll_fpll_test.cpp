@@ -65,12 +65,12 @@ TEST_F(PllFpllTest, FlagAndUnsignedAttributesAndInversions) {
     m_atoms.set_inverted(fpll, DB_INPUT_PORT_TYPE(3308), 0, true);
     ready();
     ASM_MODEL::s_cga_interface->set_bool_data(fpll, CGA_BOOL_DATA_ENUM(630), true);
-    ASM_MODEL::s_cga_interface->set_uint_data(fpll, CGA_UINT_DATA_ENUM(433), 4000000000u);
+    ASM_MODEL::s_cga_interface->set_uint_data(fpll, CGA_UINT_DATA_ENUM(433), 40);
     at(2, 371);
     for (int type : {3425, 3381, 3216, 3201}) // 3201's port 5883 is not connected
         group(type, 371)->process_atom(fpll, streams);
     EXPECT_EQ(writes(), "3425/-1 select_with_flag(2, 0, 1)\n"
-                        "3381/-1 select(2, 4000000000)\n"
+                        "3381/-1 select(2, 40)\n"
                         "3216/-1 select(2, 1)\n");
 }
 

@@ -90,9 +90,10 @@ protected:
         return text;
     }
 
-    // Netlist facts: whether the periphery is prewired, and the block types transformed to the block
-    // configuration model.
+    // Netlist facts in place of any registered before: whether the periphery is prewired, and the block
+    // types transformed to the block configuration model.
     static void facts(bool prewired, std::initializer_list<int> transformed = {}) {
+        ASM_MODEL::unregister_netlist_faq(); // deletes the facts registered before
         auto* faq = new ASMCC_NETLIST_FAQ(ASMCC_SOURCE_NETLIST_TYPE(0), prewired, true, false, true);
         for (int type : transformed)
             faq->add_block_to_bcm_transform_set(ASMDB_ARCH_GROUP_BLOCK_TYPE(type));

@@ -47,6 +47,7 @@ TEST_F(PllImSysClkTest, ExternalFeedbackFollowsTheCounterChainToItsPll) {
     feed(outer, extclk, 3253, 1);
     feed(inner, outer, 832);
     feed(fpll, inner, 6958);
+    feed(fpll, inner, 6959);
     ready();
     facts(false, {372});
     set_enum(extclk, 178, 1); // "Counter C1"
