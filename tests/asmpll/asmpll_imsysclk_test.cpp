@@ -92,26 +92,33 @@ TEST_F(PllImSysClkTest, ExternalFeedbackChainsThatGoWrongStop) {
     // A chain that ends at something else than a counter or a PLL.
     feed(core(), second, 832);
     EXPECT_INTERNAL_ERROR(efb->process_atom(extclk, streams), "atom_node->is_pll_output_counter()", TAG);
-    // A chain that comes back to a counter it passed stops rather than going round.
+    // Sources outside the enumeration, a missing source.
+    set_enum(extclk, 178, 20);
+    EXPECT_INTERNAL_ERROR(efb->process_atom(extclk, streams), "Unexpected pll external clk source", TAG);
+    EXPECT_INTERNAL_ERROR(efb->process_atom(atom(T_EXTCLK_OUTPUT), streams), "Illegal atom state", TAG);
+}
+
+TEST_F(PllImSysClkTest, ExternalFeedbackChainThatComesBackToACounterStopsInsteadOfLooping) {
+    use_family(8, 8);
     CDB_ATOM_NODE* a = atom(T_COUNTER);
     CDB_ATOM_NODE* b = atom(T_COUNTER);
     CDB_ATOM_NODE* looped = atom(T_EXTCLK_OUTPUT);
     feed(a, looped, 3253, 0);
     feed(b, a, 832);
     feed(a, b, 832);
+    ready();
+    facts(false, {372});
     set_enum(looped, 178, 0);
     set_enum(a, 5021, 1);
     set_enum(b, 5021, 1);
+    at_related(3, 372, 8);
+    ASM_ARCH_GROUP* efb = group(2756, 372);
     EXPECT_INTERNAL_ERROR(efb->process_atom(looped, streams),
                           "The pll output counter chain comes back to a counter it passed", TAG);
-    // Sources outside the enumeration, counters with an unknown input, a missing source.
-    set_enum(looped, 178, 20);
-    EXPECT_INTERNAL_ERROR(efb->process_atom(looped, streams), "Unexpected pll external clk source", TAG);
-    set_enum(looped, 178, 0);
+    // A counter with an input outside its enumeration.
     set_enum(a, 5021, 4);
     EXPECT_INTERNAL_ERROR(efb->process_atom(looped, streams), "Unexpected pll output counter clk source",
                           TAG);
-    EXPECT_INTERNAL_ERROR(efb->process_atom(atom(T_EXTCLK_OUTPUT), streams), "Illegal atom state", TAG);
 }
 
 TEST_F(PllImSysClkTest, ExternalClockFromThePllItself) {
