@@ -4,6 +4,10 @@
 #include "asmpll_util.h"
 
 #include "asmpll_clockspine.h"
+#include "asmpll_fpll.h"
+#include "asmpll_imsysclk.h"
+#include "asmpll_outputs.h"
+#include "asmpll_pl_aux.h"
 
 #include "asmcc_chip_model_export.h"
 #include "asmcc_proxy_export.h"
@@ -60,38 +64,39 @@ const std::vector<ASMPLL_FACTORY_ROW>& asmpll_factory_rows() {
         {2736, 2736, "ASMPLL_CLKBUF_BURST_ENABLE", make<ASMPLL_CLKBUF_BURST_ENABLE>, 0},
         {2737, 2738, "ASMPLL_CLKBUF_CGA_ENUM", make<ASMPLL_CLKBUF_CGA_ENUM>, 0},
         {2739, 2744, "ASMPLL_CLKBUF_PROG_INV", make<ASMPLL_CLKBUF_PROG_INV>, 0},
-        {2755, 2756, "ASMPLL_IMSYSCLK_EFB", nullptr, 0},
-        {2757, 2757, "ASMPLL_IMSYSCLK_EXTCLKOUT_MUX_ENABLE", nullptr, 0},
-        {2758, 2758, "ASMPLL_IMSYSCLK_LVDS_VCOPH", nullptr, 0},
-        {2759, 2759, "ASMPLL_AT_IMSYSCLK_PHYCLK_MUX_SELECT", nullptr, 0},
-        {2760, 2767, "ASMPLL_AT_IMSYSCLK_LVDSCLK", nullptr, 0},
-        {2768, 2768, "ASMPLL_IMSYSCLK_LVDS_VCOPH", nullptr, 0},
-        {2769, 2769, "ASMPLL_AT_IMSYSCLK_LVDS_FBIN_SELECT", nullptr, 0},
+        {2755, 2756, "ASMPLL_IMSYSCLK_EFB", make<ASMPLL_IMSYSCLK_EFB>, 0},
+        {2757, 2757, "ASMPLL_IMSYSCLK_EXTCLKOUT_MUX_ENABLE", make<ASMPLL_IMSYSCLK_EXTCLKOUT_MUX_ENABLE>, 0},
+        {2758, 2758, "ASMPLL_IMSYSCLK_LVDS_VCOPH", make<ASMPLL_IMSYSCLK_LVDS_VCOPH>, 0},
+        {2759, 2759, "ASMPLL_AT_IMSYSCLK_PHYCLK_MUX_SELECT", make<ASMPLL_AT_IMSYSCLK_PHYCLK_MUX_SELECT>, 0},
+        {2760, 2767, "ASMPLL_AT_IMSYSCLK_LVDSCLK", make<ASMPLL_AT_IMSYSCLK_LVDSCLK>, 0},
+        {2768, 2768, "ASMPLL_IMSYSCLK_LVDS_VCOPH", make<ASMPLL_IMSYSCLK_LVDS_VCOPH>, 0},
+        {2769, 2769, "ASMPLL_AT_IMSYSCLK_LVDS_FBIN_SELECT", make<ASMPLL_AT_IMSYSCLK_LVDS_FBIN_SELECT>, 0},
         {3200, 3200, "ASMPLL_PCLK_INTERNAL_GLOBAL_SELECT", make<ASMPLL_PCLK_INTERNAL_GLOBAL_SELECT>, 0},
-        {3201, 3221, "ASMPLL_FPLL_PROG_INV", nullptr, 0},
+        {3201, 3221, "ASMPLL_FPLL_PROG_INV", make<ASMPLL_FPLL_PROG_INV>, 0},
         {3296, 3297, PLAIN, make_plain, 0},
-        {3298, 3305, "ASMPLL_DLL_EXTCLK_ENABLE", nullptr, BLOCK_PLL},
-        {3306, 3323, "ASMPLL_COUNTER_ENABLE", nullptr, BLOCK_PLL},
-        {3324, 3327, "ASMPLL_FPLL_VCO_BUFFER_ENABLE", nullptr, BLOCK_PLL},
-        {3341, 3341, "ASMPLL_FPLL_CGA_INT", nullptr, 0},
-        {3345, 3345, "ASMPLL_FPLL_ENABLE", nullptr, 0},
-        {3352, 3353, "ASMPLL_FPLL_CGA_INT", nullptr, 0},
-        {3361, 3364, "ASMPLL_FPLL_CGA_INT", nullptr, 0},
-        {3377, 3378, "ASMPLL_FPLL_CGA_INT", nullptr, 0},
-        {3381, 3381, "ASMPLL_FPLL_CGA_UINT", nullptr, 0},
-        {3421, 3422, "ASMPLL_FPLL_CGA_BOOL", nullptr, 0},
-        {3423, 3424, "ASMPLL_FPLL_CGA_INT", nullptr, 0},
-        {3425, 3426, "ASMPLL_FPLL_CGA_BOOL", nullptr, 0},
-        {3427, 3428, "ASMPLL_FPLL_CGA_INT", nullptr, 0},
-        {3430, 3431, "ASMPLL_FPLL_CGA_INT", nullptr, 0},
+        {3298, 3305, "ASMPLL_DLL_EXTCLK_ENABLE", make_with_block_type<ASMPLL_DLL_EXTCLK_ENABLE>, BLOCK_PLL},
+        {3306, 3323, "ASMPLL_COUNTER_ENABLE", make_with_block_type<ASMPLL_COUNTER_ENABLE>, BLOCK_PLL},
+        {3324, 3327, "ASMPLL_FPLL_VCO_BUFFER_ENABLE", make_with_block_type<ASMPLL_FPLL_VCO_BUFFER_ENABLE>,
+         BLOCK_PLL},
+        {3341, 3341, "ASMPLL_FPLL_CGA_INT", make<ASMPLL_FPLL_CGA_INT>, 0},
+        {3345, 3345, "ASMPLL_FPLL_ENABLE", make<ASMPLL_FPLL_ENABLE>, 0},
+        {3352, 3353, "ASMPLL_FPLL_CGA_INT", make<ASMPLL_FPLL_CGA_INT>, 0},
+        {3361, 3364, "ASMPLL_FPLL_CGA_INT", make<ASMPLL_FPLL_CGA_INT>, 0},
+        {3377, 3378, "ASMPLL_FPLL_CGA_INT", make<ASMPLL_FPLL_CGA_INT>, 0},
+        {3381, 3381, "ASMPLL_FPLL_CGA_UINT", make<ASMPLL_FPLL_CGA_UINT>, 0},
+        {3421, 3422, "ASMPLL_FPLL_CGA_BOOL", make<ASMPLL_FPLL_CGA_BOOL>, 0},
+        {3423, 3424, "ASMPLL_FPLL_CGA_INT", make<ASMPLL_FPLL_CGA_INT>, 0},
+        {3425, 3426, "ASMPLL_FPLL_CGA_BOOL", make<ASMPLL_FPLL_CGA_BOOL>, 0},
+        {3427, 3428, "ASMPLL_FPLL_CGA_INT", make<ASMPLL_FPLL_CGA_INT>, 0},
+        {3430, 3431, "ASMPLL_FPLL_CGA_INT", make<ASMPLL_FPLL_CGA_INT>, 0},
         {3434, 3440, PLAIN, make_plain, 0},
-        {4444, 4444, "ASMPLL_PL_AUX_POF_COMPATIBILITY", nullptr, 0},
+        {4444, 4444, "ASMPLL_PL_AUX_POF_COMPATIBILITY", make<ASMPLL_PL_AUX_POF_COMPATIBILITY>, 0},
         {4445, 4445, PLAIN, make_plain, 0},
-        {4446, 4446, "ASMPLL_PL_AUX_BG_POWERDOWN", nullptr, 0},
+        {4446, 4446, "ASMPLL_PL_AUX_BG_POWERDOWN", make<ASMPLL_PL_AUX_BG_POWERDOWN>, 0},
         {4447, 4448, PLAIN, make_plain, 0},
-        {4449, 4452, "ASMPLL_PL_AUX_TRUE", nullptr, 0},
-        {4453, 4455, "ASMPLL_PL_AUX_CGA", nullptr, 0},
-        {4456, 4457, "ASMPLL_PL_AUX_TRUE", nullptr, 0},
+        {4449, 4452, "ASMPLL_PL_AUX_TRUE", make<ASMPLL_PL_AUX_TRUE>, 0},
+        {4453, 4455, "ASMPLL_PL_AUX_CGA", make<ASMPLL_PL_AUX_CGA>, 0},
+        {4456, 4457, "ASMPLL_PL_AUX_TRUE", make<ASMPLL_PL_AUX_TRUE>, 0},
     };
     return ROWS;
 }

@@ -100,3 +100,16 @@ extern const ASMPLL_LVDS_RULE SUNDRAV_LEVELING_RULE;
 extern const ASMPLL_LVDS_RULE PELLIXV_LVDS_RULE;
 
 } // namespace asmpll
+
+namespace asmpll {
+
+// visit(gid) for every element of the kind on the die, in die order. A device without the kind stops
+// with missing_kind_text, an element without a gid with "gid != DEV_ILLEGAL_GLOBAL_ID".
+void for_each_element_gid(int element, const char* missing_kind_text, const char* source,
+                          const std::function<void(ulong32 gid)>& visit);
+
+// The atom that drives the input (port, literal 0); null when the input is missing, unconnected or
+// tied to a constant.
+const CDB_ATOM_NODE* driver_of_input(const CDB_ATOM_NODE* atom, int port, unsigned short literal = 0);
+
+} // namespace asmpll

@@ -235,6 +235,9 @@ public:
     bool is_clock_burst() const { return has_role(CDB_ATOM_ROLE_CLOCK_BURST); }
     // An LVDS-clocked atom that takes its clocks on literals 0 to 3 of clock port 69.
     bool is_lvds_four_clock_consumer() const { return has_role(CDB_ATOM_ROLE_LVDS_FOUR_CLOCK); }
+    bool is_pll_reconfig() const { return has_role(CDB_ATOM_ROLE_PLL_RECONFIG); }
+    bool is_pll_dll_output() const { return has_role(CDB_ATOM_ROLE_PLL_DLL_OUTPUT); }
+    bool is_pll_extclk_output() const { return has_role(CDB_ATOM_ROLE_PLL_EXTCLK_OUTPUT); }
 
     // ---- I/O standard of a pin: the settings interface's enum setting 15 ----
     void set_io_standard(DEV_IO_STANDARD_ENUM standard);

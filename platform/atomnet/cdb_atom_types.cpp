@@ -30,7 +30,8 @@ const char* const kRoleNames[CDB_ATOM_ROLE_COUNT] = {
     "macrocell", "expander", "ufm",           "crc",           "jtag",        "generic",
     "bcm",       "no_bits",  "wire",          "termination",   "cdr_rx",      "cdr_tx",
     "termination_s2p", "refclk_divider", "sized_image", "pll_lvds_output", "pll_output_counter",
-    "pll_dpa_output", "ir_fifo_userdes", "clk_delay_ctrl", "fx_ram", "clock_burst", "lvds_four_clock"};
+    "pll_dpa_output", "ir_fifo_userdes", "clk_delay_ctrl", "fx_ram", "clock_burst", "lvds_four_clock",
+    "pll_reconfig", "pll_dll_output", "pll_extclk_output"};
 // clang-format on
 
 struct TYPE_TABLE {

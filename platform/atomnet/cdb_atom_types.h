@@ -74,6 +74,10 @@ enum CDB_ATOM_ROLE : int {
     CDB_ATOM_ROLE_CLOCK_BURST,    // carries the clock-burst attributes of a clock buffer
     // takes LVDS clocks on the four literals of its clock port (69)
     CDB_ATOM_ROLE_LVDS_FOUR_CLOCK,
+    // a PLL's reconfiguration block, and the PLL outputs to a DLL and to an external clock pin
+    CDB_ATOM_ROLE_PLL_RECONFIG,
+    CDB_ATOM_ROLE_PLL_DLL_OUTPUT,
+    CDB_ATOM_ROLE_PLL_EXTCLK_OUTPUT,
     CDB_ATOM_ROLE_COUNT
 };
 

@@ -13,7 +13,8 @@
 
 class CDB_ATOM_NETLIST;
 
-// One default: the setting (kind and id) that atoms of the role get, and its value (a bool as 0 or 1).
+// One default: the setting (kind and id) that atoms of the role get, and its value (a bool as 0 or 1, a
+// bit vector as its width, all bits 0).
 struct CGA_ATOM_DEFAULT {
     CDB_ATOM_ROLE role;
     CGA_DATA_KIND kind;

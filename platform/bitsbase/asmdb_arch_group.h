@@ -69,6 +69,8 @@ public:
 
     // Data of the stand-in group (fixtures and the database loader fill them).
     void set_bit_layout(ulong32 base_address, ulong32 bits_per_index, bool binary = false);
+    // The settings of one block index in the layout (setting 0 to bits_per_index - 1).
+    ulong32 get_bits_per_index() const { return m_bits_per_index; }
     void set_setting_bit(ulong32 index, ulong32 setting, ulong32 address, unsigned char value = 1);
     void set_enum_name(const std::string& name, ulong32 setting);
     void set_setting_name(ulong32 index, const std::string& name);

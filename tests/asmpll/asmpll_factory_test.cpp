@@ -37,38 +37,38 @@ const EXPECTED TABLE[] = {
     {2736, 2736, "ASMPLL_CLKBUF_BURST_ENABLE",              true,  0},
     {2737, 2738, "ASMPLL_CLKBUF_CGA_ENUM",                  true,  0},
     {2739, 2744, "ASMPLL_CLKBUF_PROG_INV",                  true,  0},
-    {2755, 2756, "ASMPLL_IMSYSCLK_EFB",                     false, 0},
-    {2757, 2757, "ASMPLL_IMSYSCLK_EXTCLKOUT_MUX_ENABLE",    false, 0},
-    {2758, 2758, "ASMPLL_IMSYSCLK_LVDS_VCOPH",              false, 0},
-    {2759, 2759, "ASMPLL_AT_IMSYSCLK_PHYCLK_MUX_SELECT",    false, 0},
-    {2760, 2767, "ASMPLL_AT_IMSYSCLK_LVDSCLK",              false, 0},
-    {2768, 2768, "ASMPLL_IMSYSCLK_LVDS_VCOPH",              false, 0},
-    {2769, 2769, "ASMPLL_AT_IMSYSCLK_LVDS_FBIN_SELECT",     false, 0},
+    {2755, 2756, "ASMPLL_IMSYSCLK_EFB",                     true,  0},
+    {2757, 2757, "ASMPLL_IMSYSCLK_EXTCLKOUT_MUX_ENABLE",    true,  0},
+    {2758, 2758, "ASMPLL_IMSYSCLK_LVDS_VCOPH",              true,  0},
+    {2759, 2759, "ASMPLL_AT_IMSYSCLK_PHYCLK_MUX_SELECT",    true,  0},
+    {2760, 2767, "ASMPLL_AT_IMSYSCLK_LVDSCLK",              true,  0},
+    {2768, 2768, "ASMPLL_IMSYSCLK_LVDS_VCOPH",              true,  0},
+    {2769, 2769, "ASMPLL_AT_IMSYSCLK_LVDS_FBIN_SELECT",     true,  0},
     {3200, 3200, "ASMPLL_PCLK_INTERNAL_GLOBAL_SELECT",      true,  0},
-    {3201, 3221, "ASMPLL_FPLL_PROG_INV",                    false, 0},
+    {3201, 3221, "ASMPLL_FPLL_PROG_INV",                    true,  0},
     {3296, 3297, "ASM_ARCH_GROUP",                          true,  0},
-    {3298, 3305, "ASMPLL_DLL_EXTCLK_ENABLE",                false, 375},
-    {3306, 3323, "ASMPLL_COUNTER_ENABLE",                   false, 375},
-    {3324, 3327, "ASMPLL_FPLL_VCO_BUFFER_ENABLE",           false, 375},
-    {3341, 3341, "ASMPLL_FPLL_CGA_INT",                     false, 0},
-    {3345, 3345, "ASMPLL_FPLL_ENABLE",                      false, 0},
-    {3352, 3353, "ASMPLL_FPLL_CGA_INT",                     false, 0},
-    {3361, 3364, "ASMPLL_FPLL_CGA_INT",                     false, 0},
-    {3377, 3378, "ASMPLL_FPLL_CGA_INT",                     false, 0},
-    {3381, 3381, "ASMPLL_FPLL_CGA_UINT",                    false, 0},
-    {3421, 3422, "ASMPLL_FPLL_CGA_BOOL",                    false, 0},
-    {3423, 3424, "ASMPLL_FPLL_CGA_INT",                     false, 0},
-    {3425, 3426, "ASMPLL_FPLL_CGA_BOOL",                    false, 0},
-    {3427, 3428, "ASMPLL_FPLL_CGA_INT",                     false, 0},
-    {3430, 3431, "ASMPLL_FPLL_CGA_INT",                     false, 0},
+    {3298, 3305, "ASMPLL_DLL_EXTCLK_ENABLE",                true,  375},
+    {3306, 3323, "ASMPLL_COUNTER_ENABLE",                   true,  375},
+    {3324, 3327, "ASMPLL_FPLL_VCO_BUFFER_ENABLE",           true,  375},
+    {3341, 3341, "ASMPLL_FPLL_CGA_INT",                     true,  0},
+    {3345, 3345, "ASMPLL_FPLL_ENABLE",                      true,  0},
+    {3352, 3353, "ASMPLL_FPLL_CGA_INT",                     true,  0},
+    {3361, 3364, "ASMPLL_FPLL_CGA_INT",                     true,  0},
+    {3377, 3378, "ASMPLL_FPLL_CGA_INT",                     true,  0},
+    {3381, 3381, "ASMPLL_FPLL_CGA_UINT",                    true,  0},
+    {3421, 3422, "ASMPLL_FPLL_CGA_BOOL",                    true,  0},
+    {3423, 3424, "ASMPLL_FPLL_CGA_INT",                     true,  0},
+    {3425, 3426, "ASMPLL_FPLL_CGA_BOOL",                    true,  0},
+    {3427, 3428, "ASMPLL_FPLL_CGA_INT",                     true,  0},
+    {3430, 3431, "ASMPLL_FPLL_CGA_INT",                     true,  0},
     {3434, 3440, "ASM_ARCH_GROUP",                          true,  0},
-    {4444, 4444, "ASMPLL_PL_AUX_POF_COMPATIBILITY",         false, 0},
+    {4444, 4444, "ASMPLL_PL_AUX_POF_COMPATIBILITY",         true,  0},
     {4445, 4445, "ASM_ARCH_GROUP",                          true,  0},
-    {4446, 4446, "ASMPLL_PL_AUX_BG_POWERDOWN",              false, 0},
+    {4446, 4446, "ASMPLL_PL_AUX_BG_POWERDOWN",              true,  0},
     {4447, 4448, "ASM_ARCH_GROUP",                          true,  0},
-    {4449, 4452, "ASMPLL_PL_AUX_TRUE",                      false, 0},
-    {4453, 4455, "ASMPLL_PL_AUX_CGA",                       false, 0},
-    {4456, 4457, "ASMPLL_PL_AUX_TRUE",                      false, 0},
+    {4449, 4452, "ASMPLL_PL_AUX_TRUE",                      true,  0},
+    {4453, 4455, "ASMPLL_PL_AUX_CGA",                       true,  0},
+    {4456, 4457, "ASMPLL_PL_AUX_TRUE",                      true,  0},
 };
 // clang-format on
 
@@ -122,10 +122,13 @@ TEST_F(PllFactoryTest, EveryTypeGetsTheClassOfTheTable) {
             EXPECT_EQ(group->query_routing_element(), 0);
             EXPECT_EQ(group->query_end_of_phase(), 0);
         } else {
-            // The PLL groups act at atom time, but the feedback group, which acts at the end of the phase.
+            // The PLL groups act at atom time, but the feedback group and the PL_AUX constants, which act
+            // at the end of the phase (the PL_AUX ones only with netlist facts, which this test has none
+            // of); the FPLL enable acts at both.
             const bool feedback = type >= 2727 && type <= 2732;
-            EXPECT_EQ(group->query_atom(), feedback ? 0 : 1);
-            EXPECT_EQ(group->query_end_of_phase(), feedback ? 1 : 0);
+            const bool pl_aux_constant = type == 4444 || (type >= 4449 && type <= 4452) || type >= 4456;
+            EXPECT_EQ(group->query_atom(), feedback || pl_aux_constant ? 0 : 1);
+            EXPECT_EQ(group->query_end_of_phase(), feedback || type == 3345 ? 1 : 0);
             EXPECT_NE(dynamic_cast<ASMPLL_ARCH_GROUP*>(group.get()), nullptr);
         }
     }

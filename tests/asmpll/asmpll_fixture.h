@@ -25,6 +25,7 @@
 #include "zen_test.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -136,12 +137,13 @@ protected:
     }
     DEV_GID_RECORD* gid_record(ulong32 gid) { return const_cast<DEV_GID_RECORD*>(m_data->find_gid(gid)); }
 
-    // An atom of the type placed at a place of its own at (x, y), with its own routing element.
-    CDB_ATOM_NODE* atom(int type, long32 x = 0, long32 y = 0, ulong32 container = ALL) {
-        const ulong32 gid = place(5000, x, y, "", container);
+    // An atom of the type placed at a place of its own at (x, y) (of the element kind), with its own
+    // routing element.
+    CDB_ATOM_NODE* atom(int type, long32 x = 0, long32 y = 0, ulong32 container = ALL, int element = 5000) {
+        const ulong32 gid = place(element, x, y, "", container);
         CDB_ATOM_NODE* node =
             m_atoms.add_atom(type, "a" + std::to_string(gid), "top|a" + std::to_string(gid));
-        m_atoms.set_location(node, gid, 5000);
+        m_atoms.set_location(node, gid, element);
         m_routing.add_node(1, gid, node);
         return node;
     }
@@ -171,7 +173,7 @@ protected:
 
     // Makes the device current and fills the shared context; call before the model runs.
     void make_current() {
-        m_db->add_part(DEV_PART_ENUM(1), "PLLPART", DEV_DEVICE_ENUM(7));
+        m_db->add_part(DEV_PART_ENUM(1), "PLLPART", DEV_DEVICE_ENUM(7)).traits = m_part_traits;
         ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_ENUM(1)));
         DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
         m_proxy = std::make_unique<ASM_DDB_PROXY>(device->get_basic_info(), device->get_die_info(), nullptr,
@@ -189,6 +191,7 @@ protected:
     }
 
     int m_base = 0;
+    std::set<int> m_part_traits; // of the part make_current adds
     int m_user = 0;
     std::unique_ptr<DEV_DATABASE_BUILDER> m_db;
     DEV_DEVICE_DATA* m_data = nullptr;
