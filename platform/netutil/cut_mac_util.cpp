@@ -290,3 +290,98 @@ void CUT_MAC_UTIL::set_input_port_original_width(const CDB_ATOM_NODE* atom, DB_I
                                                  unsigned width) {
     put_record(atom, CUT_MAC_SETTING_ORIGINAL_WIDTHS, {static_cast<ulong32>(port), width}, false);
 }
+
+// ---- rounding, saturation, cells, scan and chain neighbours ----
+
+namespace {
+
+const ulong32* round_saturate_record(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port,
+                                     std::vector<ulong32>& values) {
+    values = uint_vector(atom, CUT_MAC_SETTING_ROUND_SATURATE);
+    return find_record(values, 4, static_cast<ulong32>(port));
+}
+
+unsigned round_saturate_field(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, int field) {
+    std::vector<ulong32> values;
+    const ulong32* record = round_saturate_record(atom, port, values);
+    return record == nullptr ? 0 : record[field];
+}
+
+bool is_mult_atom(const CDB_ATOM_NODE* atom) {
+    return atom != nullptr && atom->is_mac_mult();
+}
+
+} // namespace
+
+unsigned CUT_MAC_UTIL::get_round_mode(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    return round_saturate_field(atom, port, 1);
+}
+unsigned CUT_MAC_UTIL::get_saturate_mode(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    return round_saturate_field(atom, port, 2);
+}
+unsigned CUT_MAC_UTIL::get_round_saturate_width(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    return round_saturate_field(atom, port, 3);
+}
+
+int CUT_MAC_UTIL::get_fx_id(const CDB_ATOM_NODE* atom) {
+    ulong32 id = 0;
+    if (atom == nullptr ||
+        !settings().get_uint_data(atom, static_cast<CGA_UINT_DATA_ENUM>(CUT_MAC_SETTING_FX_ID), &id))
+        return 0;
+    return static_cast<int>(id);
+}
+
+CDB_ATOM_NODE* CUT_MAC_UTIL::get_scan_out_mult(const CDB_ATOM_NODE* mult, DB_INPUT_PORT_TYPE port) {
+    if (!is_mult_atom(mult))
+        return nullptr;
+    const CDB_ATOM_OTERM* scan_out = mult->get_output_term_by_type(get_scan_out_port_type_for_input_port(port), 0);
+    if (scan_out == nullptr)
+        return nullptr;
+    for (CDB_ATOM_ITERM* fanout = scan_out->get_first_fanout(); fanout != nullptr;
+         fanout = fanout->get_next_fanout())
+        if (fanout->get_port_type() == port && is_mult_atom(fanout->get_my_node()))
+            return fanout->get_my_node();
+    return nullptr;
+}
+
+CDB_ATOM_NODE* CUT_MAC_UTIL::get_scan_in_mult(const CDB_ATOM_NODE* mult, DB_INPUT_PORT_TYPE port) {
+    if (!is_mult_atom(mult))
+        return nullptr;
+    const CDB_ATOM_ITERM* iterm = mult->get_input_term_by_type(port, 0);
+    const CDB_ATOM_OTERM* source = iterm == nullptr ? nullptr : iterm->get_source();
+    if (source == nullptr || source->get_port_type() != get_scan_out_port_type_for_input_port(port))
+        return nullptr;
+    return is_mult_atom(source->get_my_node()) ? source->get_my_node() : nullptr;
+}
+
+CDB_ATOM_NODE* CUT_MAC_UTIL::get_chain_out_mac_out(const CDB_ATOM_NODE* mac_out) {
+    const CDB_ATOM_OTERM* out = mac_out == nullptr ? nullptr
+                                                   : mac_out->get_output_term_by_type(static_cast<DB_OUTPUT_PORT_TYPE>(3), 0);
+    for (CDB_ATOM_ITERM* fanout = out == nullptr ? nullptr : out->get_first_fanout(); fanout != nullptr;
+         fanout = fanout->get_next_fanout())
+        if (fanout->get_my_node()->is_mac_out())
+            return fanout->get_my_node();
+    return nullptr;
+}
+
+CDB_ATOM_NODE* CUT_MAC_UTIL::get_chain_in_mac_out(const CDB_ATOM_NODE* mac_out) {
+    if (mac_out == nullptr)
+        return nullptr;
+    for (auto it = mac_out->begin_iterm(); it != mac_out->end_iterm(); ++it) {
+        const CDB_ATOM_OTERM* source = *it == nullptr ? nullptr : (*it)->get_source();
+        if (source != nullptr && source->get_my_node()->is_mac_out())
+            return source->get_my_node();
+    }
+    return nullptr;
+}
+
+void CUT_MAC_UTIL::set_round_saturate(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned round_mode,
+                                      unsigned saturate_mode, unsigned width) {
+    put_record(atom, CUT_MAC_SETTING_ROUND_SATURATE,
+               {static_cast<ulong32>(port), round_mode, saturate_mode, width}, false);
+}
+
+void CUT_MAC_UTIL::set_fx_id(const CDB_ATOM_NODE* atom, int fx_id) {
+    if (atom != nullptr)
+        CGA_SETTING_STORE::get().set_uint(atom->get_id(), CUT_MAC_SETTING_FX_ID, static_cast<ulong32>(fx_id));
+}

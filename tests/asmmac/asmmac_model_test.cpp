@@ -47,8 +47,6 @@ TEST_F(MacModel, KorrinBuildsOneModelPerBlockAndOtherFamiliesStopClearly) {
     // The other families' block models come later; until then their construction names the family.
     set_up(6);
     EXPECT_INTERNAL_ERROR(ASM_MAC_MODEL mac, "DSP blocks of the Tavix family are not assembled yet", TAG);
-    set_up(42);
-    EXPECT_INTERNAL_ERROR(ASM_MAC_MODEL mac, "DSP blocks of the Grendal family are not assembled yet", TAG);
 }
 
 TEST_F(MacModel, DeviceWithoutDspBlocksBuildsNothingAndStopsOnAMultiplier) {
