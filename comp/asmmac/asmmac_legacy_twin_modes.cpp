@@ -21,6 +21,12 @@ const CFG_KNOWN_SWITCHES s_known_switches{"dsp_enable_internal_test_mode"};
 
 const unsigned char IS_SET = 1;
 
+// An entry of a line or register list of the block; past its end is an internal error.
+template <typename LIST> typename LIST::value_type& entry_of(LIST& list, ulong32 index) {
+    ASMMAC_LEGACY_CHECK(index < list.size(), "line_index < reg_stats_list.size()");
+    return list[index];
+}
+
 // ---- the steps of the input side ----
 
 enum STEP_KIND { PROBE, INVERT, UNCONNECTED, ADDERS, SECOND_ADDER, LOOPBACK, CHAINOUT, VERIFY_CHAINOUT, CHAININ_ZERO };
@@ -273,8 +279,8 @@ void TWIN::cache_input_signals(ASM_MAC_MODE_ENUM mode, CDB_ATOM_NODE* atom, ulon
     const bool signed_modes = mode >= ASM_MAC_MODE_OUTPUT_ONLY_18X18;
     if (signed_modes) {
         ASMMAC_LEGACY_CHECK(i <= m_traits.max_mac_out_index, "Illegal MAC_OUT Index");
-        cache_mac_signal_preg_stats(reg_stats_list(SIGN).at(2 * h), atom, P(169));
-        cache_mac_signal_preg_stats(reg_stats_list(SIGN).at(2 * h + 1), atom, P(170));
+        cache_mac_signal_preg_stats(entry_of(reg_stats_list(SIGN), 2 * h), atom, P(169));
+        cache_mac_signal_preg_stats(entry_of(reg_stats_list(SIGN), 2 * h + 1), atom, P(170));
     }
     if (two_rows(mode))
         ASMMAC_LEGACY_CHECK(i == 0 || i == 4, "Illegal MAC_OUT index for this mode");
@@ -300,7 +306,7 @@ void TWIN::cache_input_signals(ASM_MAC_MODE_ENUM mode, CDB_ATOM_NODE* atom, ulon
             break;
         }
         case INVERT:
-            set_input_via_invert(input_list(s.list).at(entry), atom, P(s.list == ZA ? 277 : s.list == RA ? 283 : 289),
+            set_input_via_invert(entry_of(input_list(s.list), entry), atom, P(s.list == ZA ? 277 : s.list == RA ? 283 : 289),
                                  ZEN_ALL_ONES, s.registers != 0);
             break;
         case UNCONNECTED:
@@ -343,14 +349,14 @@ bool TWIN::is_tied_off(const CDB_ATOM_NODE* atom, int port) {
 
 bool TWIN::probe_control(MAC_INPUT_PORT_TYPE list, ulong32 entry, CDB_ATOM_NODE* atom, int port,
                          unsigned registers) {
-    MAC_SOURCE_SIGNAL_DATA& signal = input_list(list).at(entry);
+    MAC_SOURCE_SIGNAL_DATA& signal = entry_of(input_list(list), entry);
     if (!probe_db_input(signal, atom, P(port), ZEN_ALL_ONES)) {
         set_input_via_invert(signal, atom, P(port), ZEN_ALL_ONES, false);
         return false;
     }
     if (is_tied_off(atom, port))
         return false;
-    MAC_SIGNAL_REG_STATS& stats = reg_stats_list(list).at(entry);
+    MAC_SIGNAL_REG_STATS& stats = entry_of(reg_stats_list(list), entry);
     if (registers & I)
         cache_mac_signal_ireg_stats(stats, atom, P(port));
     if (registers & PR)

@@ -16,6 +16,13 @@ public:
         : MODEL(table, false) {}
 
     using MODEL::cache_fundamentals;
+    using MODEL::cache_mac_out_input_signals_for_36x36_mult_mode;
+    using MODEL::cache_mac_out_input_signals_for_output_only_18x18_mode;
+    using MODEL::cache_round_stats;
+    using MODEL::cache_sat_stats;
+    using MODEL::calculate_round_position;
+    using MODEL::m_reg_controls;
+    using MODEL::m_row_data_lines;
     using MODEL::look_up_physical;
     using MODEL::m_cascade_stats;
     using MODEL::m_chainin_zero_stats;
@@ -52,6 +59,8 @@ protected:
     // Blocks of four rows; every other DSP constant 4 unless overridden (207: 18 lines per row).
     void set_up_twin(int family, ulong32 blocks = 2, std::map<int, ulong32> overrides = {}) {
         m_family = family;
+        // Four sign lines (two per half), a zero-accumulate line per half.
+        overrides.insert({198, 4});
         set_up(family, 0, 4, overrides);
         for (ulong32 b = 0; b < blocks; ++b)
             place_record(262, block_x(b), BLOCK_Y, 0);
@@ -86,12 +95,38 @@ protected:
         return atom;
     }
 
+    // The mult's result into data input `port` (bit 0) of the mac_out.
+    void feed_into(CDB_ATOM_NODE* m, CDB_ATOM_NODE* out, int port) {
+        CDB_ATOM_ITERM* iterm = atoms.connect(m, OP(3), 0, out, P(port), 0);
+        re.connect(m->get_routing_element(), out->get_routing_element(), iterm->get_port_index());
+    }
+    // Both sign inputs of a multiplier tied to ground, the first one grounded inside the block.
+    void ground_signs(CDB_ATOM_NODE* m) {
+        tie(m, 169, CDB_NET_NO_LITERAL_INDEX, false);
+        tie(m, 170, CDB_NET_NO_LITERAL_INDEX, false);
+        CUT_MAC_UTIL::set_input_port_internally_grounded(m, P(169));
+    }
+    // Clock, enable and clear lines 0 and 1 of the atom on the block's control lines 0 and 1 (Grendal:
+    // rows 3 and 2 above the block).
+    void drive_controls(CDB_ATOM_NODE* atom) {
+        for (int port : {6, 7, 8})
+            for (unsigned short i = 0; i < 2; ++i)
+                drive_control(atom, port, i, 0, 3 - i);
+    }
+
     // The design's migration targets (part names).
     void migrate_to(const std::set<std::string>& parts) {
         chip.set_dev_mig_targeted_device(parts);
         ASM_MODEL::register_chip(&chip);
     }
 
+    // Grendal's register-control entries: line k of each control kind at 3 - k rows above the block.
+    static const std::vector<ASM_MAC_MODEL_SPACE::MAC_SECONDARY_INPUT_INTERFACE>& TABLE_T() {
+        static const std::vector<ASM_MAC_MODEL_SPACE::MAC_SECONDARY_INPUT_INTERFACE> table = {
+            {P(6), 0, 3}, {P(7), 0, 3}, {P(8), 0, 3}, {P(6), 1, 2}, {P(7), 1, 2}, {P(8), 1, 2},
+            {P(6), 2, 1}, {P(7), 2, 1}, {P(8), 2, 1}, {P(7), 3, 0}, {P(8), 3, 0}, {P(6), 3, 0}};
+        return table;
+    }
     static const std::vector<ASM_MAC_MODEL_SPACE::MAC_SECONDARY_INPUT_INTERFACE>& no_table() {
         static const std::vector<ASM_MAC_MODEL_SPACE::MAC_SECONDARY_INPUT_INTERFACE> table;
         return table;
