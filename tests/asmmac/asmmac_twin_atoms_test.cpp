@@ -218,6 +218,65 @@ TEST_F(TwinAtoms, GrendalSaturatesToBitZeroWhenTheRoundInputIsTiedOffRlxDoesNot)
     }
 }
 
+// ---- cascade ----
+
+TEST_F(TwinAtoms, CascadingOnlyInTheModesThatHaveIt) {
+    // One adder (cut mode 3) refuses the chain at its first multiplier; the accumulator (1) keeps it.
+    for (int cut_mode : {3, 1}) {
+        set_up_twin(42, 1);
+        GRENDAL model(TABLE_T());
+        CDB_ATOM_NODE* out = twin_out(0, cut_mode);
+        CDB_ATOM_NODE* first = twin_mult(0, 0, 0);
+        CDB_ATOM_NODE* second = twin_mult(0, 0, 1);
+        model.cache_fundamentals(first, out);
+        scan_chain(first, second);
+        SINGLE::MAC_CASCADE_STATS& stats = model.m_cascade_stats.at(0);
+        if (cut_mode == 3) {
+            EXPECT_INTERNAL_ERROR(model.cache_cascade_stats(stats, 0, 0, first), "This mode does not support cascading",
+                                  TAG);
+            continue;
+        }
+        model.cache_cascade_stats(stats, 0, 0, first);
+        model.cache_cascade_stats(stats, 0, 1, second);
+        bool is_set = false;
+        EXPECT_EQ(model.look_up_cascade(0, is_set), 1u);
+        EXPECT_TRUE(is_set);
+        EXPECT_EQ(model.look_up_cascade_1st(0, is_set), 0u);
+        EXPECT_TRUE(is_set);
+    }
+}
+
+TEST_F(TwinAtoms, TheLastMultipliersScanOutMustLandWithinFourRowsBelowInItsColumn) {
+    for (long32 rows_down : {4, 5}) {
+        set_up_twin(42, 1);
+        // The target: rows_down rows under the last multiplier (row 1), with a block one row under it.
+        CDB_ATOM_NODE* target = atoms.add_atom(12, "target");
+        const long32 y = BLOCK_Y + 4 - 1 - 1 - rows_down;
+        re.add_node(12, place_record(300, block_x(0), y, 0), target);
+        place_record(262, block_x(0), y - 1, 0);
+        refresh_die();
+        GRENDAL model(TABLE_T());
+        CDB_ATOM_NODE* out = twin_out(0, 1);
+        CDB_ATOM_NODE* feeder = twin_mult(0, 1, 0);
+        CDB_ATOM_NODE* last = twin_mult(0, 1, 1);
+        model.cache_fundamentals(last, out);
+        scan_chain(feeder, last);
+        scan_chain(last, target);
+        SINGLE::MAC_CASCADE_STATS& stats = model.m_cascade_stats.at(0);
+        if (rows_down == 5) {
+            EXPECT_INTERNAL_ERROR(model.cache_cascade_stats(stats, 1, 1, last), "Illegal scanout location", TAG);
+            continue;
+        }
+        model.cache_cascade_stats(stats, 1, 1, last);
+        bool is_set = false;
+        EXPECT_EQ(model.look_up_cascade_out(0, is_set), 1u);
+        EXPECT_EQ(model.look_up_cascade_tapout(0, is_set), 0u);
+        EXPECT_TRUE(is_set);
+        EXPECT_EQ(model.look_up_scanouta_reg(0, is_set), 0);
+        EXPECT_EQ(model.look_up_scanouta_clock(0, is_set), 0);
+    }
+}
+
 // ---- the 36 x 36 check and the RLX lines ----
 
 TEST_F(TwinAtoms, The36x36CheckReportsOnceAndAssemblingGoesOnUnlessBypassed) {

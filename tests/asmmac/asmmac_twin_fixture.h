@@ -18,6 +18,7 @@ public:
     using MODEL::cache_fundamentals;
     using MODEL::cache_mac_out_input_signals_for_36x36_mult_mode;
     using MODEL::cache_mac_out_input_signals_for_output_only_18x18_mode;
+    using MODEL::cache_cascade_stats;
     using MODEL::cache_round_stats;
     using MODEL::cache_sat_stats;
     using MODEL::calculate_round_position;
@@ -99,6 +100,11 @@ protected:
     void feed_into(CDB_ATOM_NODE* m, CDB_ATOM_NODE* out, int port) {
         CDB_ATOM_ITERM* iterm = atoms.connect(m, OP(3), 0, out, P(port), 0);
         re.connect(m->get_routing_element(), out->get_routing_element(), iterm->get_port_index());
+    }
+    // The scan-out of `from` (output 106 bit 0) into data input 12 bit 0 of `to`, through the routing.
+    void scan_chain(CDB_ATOM_NODE* from, CDB_ATOM_NODE* to) {
+        CDB_ATOM_ITERM* iterm = atoms.connect(from, OP(106), 0, to, P(12), 0);
+        re.connect(from->get_routing_element(), to->get_routing_element(), iterm->get_port_index(), OP(106));
     }
     // Both sign inputs of a multiplier tied to ground, the first one grounded inside the block.
     void ground_signs(CDB_ATOM_NODE* m) {
