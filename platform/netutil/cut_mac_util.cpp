@@ -324,9 +324,9 @@ unsigned CUT_MAC_UTIL::get_round_saturate_width(const CDB_ATOM_NODE* atom, DB_IN
 }
 
 int CUT_MAC_UTIL::get_fx_id(const CDB_ATOM_NODE* atom) {
-    ulong32 id = 0;
+    long32 id = 0;
     if (atom == nullptr ||
-        !settings().get_uint_data(atom, static_cast<CGA_UINT_DATA_ENUM>(CUT_MAC_SETTING_FX_ID), &id))
+        !settings().get_int_data(atom, static_cast<CGA_INT_DATA_ENUM>(CUT_MAC_SETTING_FX_ID), &id))
         return 0;
     return static_cast<int>(id);
 }
@@ -383,5 +383,5 @@ void CUT_MAC_UTIL::set_round_saturate(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_T
 
 void CUT_MAC_UTIL::set_fx_id(const CDB_ATOM_NODE* atom, int fx_id) {
     if (atom != nullptr)
-        CGA_SETTING_STORE::get().set_uint(atom->get_id(), CUT_MAC_SETTING_FX_ID, static_cast<ulong32>(fx_id));
+        CGA_SETTING_STORE::get().set_int(atom->get_id(), CUT_MAC_SETTING_FX_ID, static_cast<long32>(fx_id));
 }

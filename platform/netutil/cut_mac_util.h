@@ -42,7 +42,7 @@ enum CUT_MAC_SETTING : int {
     CUT_MAC_SETTING_ORIGINAL_WIDTHS = 8907,      // uint_vec: pairs (input port, width)
     CUT_MAC_SETTING_LOADABLE_ACCUMULATOR = 8900, // bool
     CUT_MAC_SETTING_BYPASS_MULTIPLIER = 8901,    // bool
-    CUT_MAC_SETTING_FX_ID = 8920,                // uint: the structured-ASIC cell id
+    CUT_MAC_SETTING_FX_ID = 191,                 // int: the structured-ASIC cell id
     CUT_MAC_SETTING_ROUND_SATURATE = 8920        // uint_vec: records (input port, round mode, saturate
                                                  // mode, width)
 };
@@ -106,7 +106,7 @@ public:
     static unsigned get_round_mode(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port);
     static unsigned get_saturate_mode(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port);
     static unsigned get_round_saturate_width(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port);
-    // The structured-ASIC cell id of a DSP atom (0 unless set).
+    // The structured-ASIC cell id of a DSP atom, its integer setting 191 (0 unless set).
     static int get_fx_id(const CDB_ATOM_NODE* atom);
     // The multiplier that this multiplier's scan-out of the input bus feeds (12 -> 106), the one whose
     // scan-out feeds this one's input bus; null for none.

@@ -2,6 +2,8 @@
 // caching, rounding and saturation, and the two order dependences the models keep.
 #include "asmmac_twin_fixture.h"
 
+#include "devicebase/dev_part_manager.h"
+#include "devicectl/dmgr_utility.h"
 #include "msgcore/msg_post.h"
 
 using namespace asmmac_model_test;
@@ -335,6 +337,28 @@ TEST_F(TwinAtoms, AnRlxMultiplierReadsRowZerosModeAsItArrives) {
         EXPECT_EQ(model.m_row_data_lines[0][0].is_used, row0_first);
         EXPECT_EQ(model.m_row_data_lines[2][0].is_used, !row0_first);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TwinAtoms, AnRlxOutputOnAShiftingCellSetsTheFlagAndAnUnreadableCellStops) {
+    set_up_twin(31, 1);
+    ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_MANAGER().get_part_enum_by_string("RX10F256C6")));
+    RLX model(no_table());
+    CDB_ATOM_NODE* plain = twin_out(0, 0);
+    CUT_MAC_UTIL::set_fx_id(plain, 2); // FXCELL_2
+    model.cache_structured_asic_cell(plain);
+    EXPECT_FALSE(model.mode_has_fixara_style_shifting());
+    EXPECT_INTERNAL_ERROR(model.cache_structured_asic_cell(twin_out(0, 0)), "illegal access", TAG);
+    CDB_ATOM_NODE* shifting = twin_out(0, 0);
+    CUT_MAC_UTIL::set_fx_id(shifting, 3); // Q47712T
+    model.cache_structured_asic_cell(shifting);
+    EXPECT_TRUE(model.mode_has_fixara_style_shifting());
+    model.cache_structured_asic_cell(plain); // never cleared
+    EXPECT_TRUE(model.mode_has_fixara_style_shifting());
+    DMGR_UTILITY::destroy_device();
 }
 
 } // namespace

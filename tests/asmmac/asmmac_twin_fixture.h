@@ -21,6 +21,7 @@ public:
     using MODEL::cache_cascade_stats;
     using MODEL::cache_round_stats;
     using MODEL::cache_sat_stats;
+    using MODEL::cache_structured_asic_cell;
     using MODEL::calculate_round_position;
     using MODEL::m_reg_controls;
     using MODEL::m_row_data_lines;
