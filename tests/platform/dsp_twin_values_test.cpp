@@ -34,3 +34,37 @@ TEST(DspTwinValues, TwelveBitMultipliersAndNoModeEightOnGrendalAndRlxOnly) {
 }
 
 } // namespace
+
+#include "chipentry/cdb_chip_db_entry.h"
+#include "compframe/cmp_project.h"
+
+namespace {
+
+std::string migrating_project(const std::string& options) {
+    return R"({"format": 1, "revision": "t", "chip": {"name": "t", "family": "Grendal", "device": "GR20F256C6"},
+  "options": [)" + options + R"(],
+  "atoms": [{"id": 1, "type": "CDB_ATOM_PIN", "name": "x", "hpath": "top|x", "pin": "input"}],
+  "connections": []})";
+}
+
+class DspTwinMigration : public zen_test::STANDIN_TEST {};
+
+TEST_F(DspTwinMigration, TheMigrationOptionsNameTheChipsTargetParts) {
+    std::string error;
+    auto project = cmp_open_project_text(
+        migrating_project(R"({"var": "TECHNOLOGY_MIGRATION_DEVICES", "kind": "string", "value": "RX10F256C6"},
+            {"var": "MIGRATION_DEVICES", "kind": "string", "value": "GR10F256C6,GR20F256C6"})"),
+        "", "dsp_twin_migration", &error);
+    ASSERT_NE(project, nullptr) << error;
+    const std::set<std::string> expected = {"GR10F256C6", "RX10F256C6"};
+    EXPECT_EQ(*project->get_chip_entry()->get_dev_mig_targeted_device(), expected);
+    project.reset();
+
+    EXPECT_EQ(cmp_open_project_text(
+                  migrating_project(R"({"var": "TECHNOLOGY_MIGRATION_DEVICES", "kind": "string", "value": "RX99"})"),
+                  "", "dsp_twin_migration", &error),
+              nullptr);
+    EXPECT_EQ(error, "project.json: options[0].value: unknown migration part \"RX99\"");
+}
+
+} // namespace
