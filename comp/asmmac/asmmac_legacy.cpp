@@ -78,12 +78,46 @@ const FAMILY_ROW* family_row(int family) {
 
 ASM_SINGLE_MAC_MODEL* new_family_model(const std::vector<SECONDARY>& table,
                                        bool skip_scan_chain_clock_check) {
-    if (family_in(base_family(), {42, 50, 51}))
+    const int family = base_family();
+    if (family == 56)
+        return new ASM_SINGLE_MAC_MODEL_KRN(table, skip_scan_chain_clock_check);
+    if (family == 6)
+        return new ASM_SINGLE_MAC_MODEL_TVX(table, skip_scan_chain_clock_check);
+    if (family_in(family, {14, 15, 44}))
+        return new ASM_SINGLE_MAC_MODEL_PVX(table, skip_scan_chain_clock_check);
+    if (family_in(family, {42, 50, 51}))
         return new ASM_SINGLE_MAC_MODEL_GRENDAL(table, skip_scan_chain_clock_check);
-    if (base_family() != 56)
-        family_model_not_built(base_family());
-    return new ASM_SINGLE_MAC_MODEL_KRN(table, skip_scan_chain_clock_check);
+    family_model_not_built(family);
 }
+
+// The DSP blocks of a die by column (X), each with its top Y, global id and index: built once per MAC
+// model, so that finding the block of a multiplier looks at one column instead of the whole die.
+struct BLOCK_ENTRY {
+    long long y;
+    ulong32 gid;
+    DEV_LOCATION location;
+};
+struct BLOCK_INDEX {
+    const DEV_DIE_INFO* die = nullptr;
+    ulong32 count = 0;
+    std::map<long long, std::vector<BLOCK_ENTRY>> columns;
+};
+
+BLOCK_INDEX build_block_index(const DEV_DIE_INFO* info, ulong32 count) {
+    BLOCK_INDEX index;
+    index.die = info;
+    index.count = count;
+    for (ulong32 i = 0; i < count; ++i) {
+        const ulong32 gid = info->get_global_id(262, i);
+        const DEV_LOCATION loc = location_of(info, gid);
+        index.columns[loc[DEV_LOCATION_X]].push_back({loc[DEV_LOCATION_Y], gid, loc});
+    }
+    return index;
+}
+
+// The index of the MAC model alive (the host builds one per compilation).
+std::unique_ptr<BLOCK_INDEX> s_block_index;
+const ASM_MAC_MODEL* s_block_index_owner = nullptr;
 
 DEV_ELEMENT_ENUM E(int n) {
     return static_cast<DEV_ELEMENT_ENUM>(n);
@@ -119,11 +153,20 @@ ASM_MAC_MODEL::ASM_MAC_MODEL() {
             m_mac_models[entry.first] = entry.second.release();
     }
     m_use_z_coordinate = row->use_z_coordinate;
+    if (row->models_at_construction) {
+        s_block_index.reset(
+            new BLOCK_INDEX(build_block_index(m_die_info, ASM_MODEL::s_ddb_proxy->get_num_elem(E(262)))));
+        s_block_index_owner = this;
+    }
 }
 
 ASM_MAC_MODEL::~ASM_MAC_MODEL() {
     for (auto& entry : m_mac_models)
         delete entry.second;
+    if (s_block_index_owner == this) {
+        s_block_index.reset();
+        s_block_index_owner = nullptr;
+    }
 }
 
 // ---- dispatch ----
@@ -175,21 +218,27 @@ void ASM_SINGLE_MAC_MODEL::calculate_mac_stats_for_mult(const CDB_ATOM_NODE* mul
         const ulong32 height = mac_constant(187);
         const ulong32 n = ASM_MODEL::s_ddb_proxy->get_num_elem(E(262));
         ASMMAC_LEGACY_CHECK(n != 0, "Illegal multiplier location");
-        ulong32 holders = 0;
-        for (ulong32 i = 0; i < n; ++i) {
-            const ulong32 gid = info->get_global_id(262, i);
-            const DEV_LOCATION loc = location_of(info, gid);
-            const long long y = mult_location[DEV_LOCATION_Y];
-            const long long top = loc[DEV_LOCATION_Y];
-            if (loc[DEV_LOCATION_X] != mult_location[DEV_LOCATION_X] || y < top ||
-                y >= top + static_cast<long long>(height))
-                continue;
-            ++holders;
-            block = info->get_index_of_global_id(gid);
-            row = ASM_MAC_MODEL::get_row_from_top(mult_location, loc, height);
-            block_x = static_cast<ulong32>(loc[DEV_LOCATION_X]);
-            block_y = static_cast<ulong32>(loc[DEV_LOCATION_Y]);
+        // Only the blocks of the multiplier's column can hold it; every one of them is examined, so that
+        // exactly one must.
+        BLOCK_INDEX local;
+        const BLOCK_INDEX* index = s_block_index.get();
+        if (index == nullptr || index->die != info || index->count != n) {
+            local = build_block_index(info, n);
+            index = &local;
         }
+        ulong32 holders = 0;
+        const auto column = index->columns.find(mult_location[DEV_LOCATION_X]);
+        const long long y = mult_location[DEV_LOCATION_Y];
+        if (column != index->columns.end())
+            for (const BLOCK_ENTRY& entry : column->second) {
+                if (y < entry.y || y >= entry.y + static_cast<long long>(height))
+                    continue;
+                ++holders;
+                block = info->get_index_of_global_id(entry.gid);
+                row = ASM_MAC_MODEL::get_row_from_top(mult_location, entry.location, height);
+                block_x = static_cast<ulong32>(entry.location[DEV_LOCATION_X]);
+                block_y = static_cast<ulong32>(entry.location[DEV_LOCATION_Y]);
+            }
         ASMMAC_LEGACY_CHECK(holders == 1, "Illegal multiplier location");
         return;
     }

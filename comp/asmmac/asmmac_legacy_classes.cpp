@@ -144,27 +144,47 @@ void ASM_MAC_SETTING_GROUP::process_end_of_phase(ASMDB_SETTING_STREAMS& streams)
         ASMMAC_LEGACY_CHECK(g < 0x80000000u, "line_index < reg_stats_list.size()");
         line = 2 * g;
     }
+    if (m_row.line == ASMMAC_LINE_FX_DATA)
+        line = g / lines_per_row();
     auto write = [&](ulong32 setting_index, const ASM_SINGLE_MAC_MODEL& model, ulong32 unit_line,
                      ulong32 local_row) {
         ulong32 value = 0;
-        if (read(model, unit_line, local_row, value))
+        if (read(model, swapped_line(model, unit_line), local_row, value))
             mux_select(setting_index, value, streams);
+    };
+    // The line of a visited row: its slot, its row-data index or the local row itself.
+    auto row_line = [&](ulong32 local_row) {
+        switch (m_row.line) {
+        case ASMMAC_LINE_ROW_SLOT:
+            return get_row_slot_index(local_row, g);
+        case ASMMAC_LINE_ROW_DATA:
+            return get_row_data_index(local_row, g);
+        case ASMMAC_LINE_LOCAL_ROW:
+            return local_row;
+        default:
+            return line;
+        }
     };
     switch (m_row.walk) {
     case ASMMAC_WALK_BLOCK:
         walk_blocks([&](ulong32 block, const ASM_SINGLE_MAC_MODEL& model) { write(block, model, line, 0); });
         break;
     case ASMMAC_WALK_MODEL:
-        walk_models(true,
+    case ASMMAC_WALK_USED:
+        walk_models(m_row.walk == ASMMAC_WALK_MODEL,
                     [&](ulong32 block, const ASM_SINGLE_MAC_MODEL& model) { write(block, model, line, 0); });
         break;
     case ASMMAC_WALK_ROW_BLOCK:
         walk_rows([&](ulong32 row, const ASM_SINGLE_MAC_MODEL& model, ulong32 local_row) {
             // The row's line first, then its block, as both may refuse the family.
-            const ulong32 row_line =
-                m_row.line == ASMMAC_LINE_ROW_SLOT ? get_row_slot_index(local_row, g) : line;
+            const ulong32 unit_line = row_line(local_row);
             const ulong32 setting_index = get_mac_index_of_row(row);
-            write(setting_index, model, row_line, local_row);
+            write(setting_index, model, unit_line, local_row);
+        });
+        break;
+    case ASMMAC_WALK_ROW:
+        walk_rows([&](ulong32 row, const ASM_SINGLE_MAC_MODEL& model, ulong32 local_row) {
+            write(row, model, row_line(local_row), local_row);
         });
         break;
     }
@@ -249,6 +269,14 @@ bool ASM_MAC_SETTING_GROUP::read(const ASM_SINGLE_MAC_MODEL& model, ulong32 line
         value = static_cast<ulong32>(mode);
         return true;
     }
+    case ASMMAC_READ_ROW_SOURCE:
+    case ASMMAC_READ_ROW_INVERSION:
+    case ASMMAC_READ_ROW_REGISTER:
+    case ASMMAC_READ_REG_CONTROL:
+    case ASMMAC_READ_FEATURE:
+    case ASMMAC_READ_RESET_PIPELINE:
+    case ASMMAC_READ_USED:
+        return read_row_feature(model, line, value);
     case ASMMAC_READ_NINE_BIT: {
         const ulong32 width = model.get_base_width(m_row.walk == ASMMAC_WALK_ROW_BLOCK ? local_row : 0);
         if ((m_row.flags & ASMMAC_STRICT) != 0)

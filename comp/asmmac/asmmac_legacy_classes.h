@@ -66,6 +66,8 @@ enum ASMMAC_WALK : int {
     ASMMAC_WALK_BLOCK,     // every DSP block, no mode test; setting index = block
     ASMMAC_WALK_MODEL,     // the block map with the mode test; setting index = block
     ASMMAC_WALK_ROW_BLOCK, // every DSP output row; setting index = get_mac_index_of_row(row)
+    ASMMAC_WALK_ROW,       // every DSP output row; setting index = row
+    ASMMAC_WALK_USED,      // the block map without the mode test; setting index = block
 };
 
 // What a control-signal class reads of a visited model and when it writes.
@@ -78,6 +80,22 @@ enum ASMMAC_READER : int {
     ASMMAC_READ_CONNECTION, // always: one of the block's four register-bank connections, as 0/1
     ASMMAC_READ_USAGE_MODE, // the mode of the local row that the group names
     ASMMAC_READ_NINE_BIT,   // 1 for base width 9, 0 for 18 (other widths: see ASMMAC_STRICT)
+    // The readers of the row-data and block-feature classes (asmmac_legacy_classes_row.cpp):
+    // a row-data line's routing source: type 191 writes its index, 1309, 1542, 1543 and 1586 nothing,
+    // any other type is "Illegal RE type";
+    ASMMAC_READ_ROW_SOURCE,
+    // only when the row-data line is used: its inversion as 0/1;
+    ASMMAC_READ_ROW_INVERSION,
+    // a row slot's register statistics (the register and the ASMMAC_ROW_PART);
+    ASMMAC_READ_ROW_REGISTER,
+    // the block's register-control choice of a kind, unless all ones;
+    ASMMAC_READ_REG_CONTROL,
+    // a found-flag look-up of the block model (ASMMAC_FEATURE), written when found;
+    ASMMAC_READ_FEATURE,
+    // whether the pipeline of half g is reset, as 0/1;
+    ASMMAC_READ_RESET_PIPELINE,
+    // 1 for every visited (used) block.
+    ASMMAC_READ_USED,
 };
 
 // Which line of the input kind a class reads.
@@ -86,6 +104,40 @@ enum ASMMAC_LINE : int {
     ASMMAC_LINE_2G,       // twice the arch group's index
     ASMMAC_LINE_ROW_SLOT, // get_row_slot_index(local row, group index) (row walk)
     ASMMAC_LINE_NONE,     // the reader takes no line
+    // Row data: the row-data index get_row_data_index(local row, g); the line within it is g mod c.
+    ASMMAC_LINE_ROW_DATA,
+    // Row data of the model walk: row-data index g / c, line g mod c.
+    ASMMAC_LINE_FX_DATA,
+    ASMMAC_LINE_LOCAL_ROW, // the local row itself (the group index is not read)
+};
+
+// The part of a row slot's register statistics that ASMMAC_READ_ROW_REGISTER reads: the flag is
+// written for every visited unit, a clock or clear only when its register is used.
+enum ASMMAC_ROW_PART : int {
+    ASMMAC_ROW_FLAG,
+    ASMMAC_ROW_CLK,
+    ASMMAC_ROW_CLR,
+};
+// The registers of ASMMAC_READ_ROW_REGISTER: ASM_MAC_ROW_DATA_REG_STATS's register types, then the
+// scan-in flags (whose part is always the flag).
+enum ASMMAC_ROW_REGISTER : int {
+    ASMMAC_ROW_SCAN_IN_LOWER = 5,
+    ASMMAC_ROW_SCAN_IN_UPPER = 6,
+};
+
+// The found-flag look-ups of ASMMAC_READ_FEATURE.
+enum ASMMAC_FEATURE : int {
+    ASMMAC_CASCADE,
+    ASMMAC_CASCADE_1ST,
+    ASMMAC_CASCADE_TAPOUT,
+    ASMMAC_ROUND_BIAS,
+    ASMMAC_SAT_ASYMMETRIC,
+    ASMMAC_FIRST_LEVEL_ADD_SUB,
+    ASMMAC_SECOND_LEVEL_ADD_SUB,
+    ASMMAC_CHAINOUT,
+    ASMMAC_CHAININ_ZERO,
+    ASMMAC_LOOPBACK,
+    ASMMAC_SWITCH_INPUTS,
 };
 
 // The register part that ASMMAC_READ_REGISTER and ASMMAC_READ_SELECT read.
@@ -112,6 +164,11 @@ enum ASMMAC_CLASS_FLAG : unsigned {
     ASMMAC_STRICT = 1u,     // PIA: 217 and 222 are "Illegal RE type"; nine-bit: widths but 9 and 18
                             // are "Illegal width"
     ASMMAC_SKIP_UNSET = 2u, // usage mode: the unset mode (6) writes nothing
+    // The row-swap rule: on a model with structured-ASIC style shifting the group index must be 0 or 1
+    // and is used swapped; 2 or more is the internal error "signal_index < 2" or
+    // "model_row_local_index < 2".
+    ASMMAC_SWAP_SIGNAL = 4u,
+    ASMMAC_SWAP_ROW = 8u,
 };
 
 struct ASMMAC_SETTING_CLASS_ROW {
@@ -119,14 +176,20 @@ struct ASMMAC_SETTING_CLASS_ROW {
     const char* class_name; // the class that runs the row
     ASMMAC_WALK walk;
     ASMMAC_READER reader;
-    int key;  // the input kind (MAC_INPUT_PORT_TYPE), register part or connection the reader takes
-    int part; // the register part of ASMMAC_READ_REGISTER / ASMMAC_READ_SELECT, else 0
+    // the input kind (MAC_INPUT_PORT_TYPE), connection, row register, register-control kind or
+    // feature the reader takes
+    int key;
+    int part; // the register part of ASMMAC_READ_REGISTER / ASMMAC_READ_SELECT / ASMMAC_READ_ROW_REGISTER,
+              // else 0
     ASMMAC_LINE line;
     unsigned flags;
 };
 
 // Every control-signal class's row, in ascending type.
 BITSDSP_EXPORT const std::vector<ASMMAC_SETTING_CLASS_ROW>& asmmac_setting_class_rows();
+// The rows of the row-data and block-feature classes (types 2139 and up), in ascending type; part of
+// asmmac_setting_class_rows().
+const std::vector<ASMMAC_SETTING_CLASS_ROW>& asmmac_row_class_rows();
 // The row of an arch-group type (internal error "Unknown setting class" when there is none).
 BITSDSP_EXPORT const ASMMAC_SETTING_CLASS_ROW& asmmac_setting_class_row(int type);
 
@@ -146,6 +209,11 @@ private:
     // The setting of one visited unit: false when it writes nothing.
     bool read(const ASM_SINGLE_MAC_MODEL& model, ulong32 line, ulong32 local_row, ulong32& value) const;
     bool read_routing(const ASM_SINGLE_MAC_MODEL& model, ulong32 line, ulong32& value) const;
+    // The readers of the row-data and block-feature rows (asmmac_legacy_classes_row.cpp); `line` is the
+    // unit's line after the row's line rule and the row-swap rule.
+    bool read_row_feature(const ASM_SINGLE_MAC_MODEL& model, ulong32 line, ulong32& value) const;
+    // The group index after the row-swap rule of the row's flags, for one visited model.
+    ulong32 swapped_line(const ASM_SINGLE_MAC_MODEL& model, ulong32 line) const;
 
     const ASMMAC_SETTING_CLASS_ROW& m_row;
 };

@@ -162,7 +162,14 @@ const std::vector<ASMMAC_SETTING_CLASS_ROW>& asmmac_setting_class_rows() {
         {2137, "ASM_MAC_USE_NINE_BIT_DATA_WIDTH", BLOCK, NINE_BIT, 0, 0, NONE, STRICT},
         {2138, "ASM_MAC_USE_NINE_BIT_DATA_WIDTH_PER_ROW", ROW, NINE_BIT, 0, 0, NONE, 0},
     };
-    return ROWS;
+    // Then the row-data and block-feature rows, whose types follow.
+    static const std::vector<ASMMAC_SETTING_CLASS_ROW> ALL = [] {
+        std::vector<ASMMAC_SETTING_CLASS_ROW> all = ROWS;
+        const std::vector<ASMMAC_SETTING_CLASS_ROW>& more = asmmac_row_class_rows();
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    }();
+    return ALL;
 }
 
 const ASMMAC_SETTING_CLASS_ROW& asmmac_setting_class_row(int type) {

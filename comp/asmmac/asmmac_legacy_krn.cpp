@@ -1,6 +1,6 @@
 // The Korrin single-MAC model: one mode and one base width per DSP block; multipliers on row pairs, their
 // A operand on row r and their B operand on row r + 1; mac_outs named by their index in the block.
-#include "asmmac_legacy_util.h"
+#include "asmmac_legacy_family.h"
 
 #include "asmcc_util_export.h"
 #include "atomnet/cdb_atom_node.h"
@@ -13,27 +13,6 @@ using KRN = ASM_SINGLE_MAC_MODEL_KRN;
 using ROW_STATS = ASM_MAC_ROW_DATA_REG_STATS;
 
 namespace {
-
-const ulong32 NO_BUS_INDEX = 65535;
-
-// A register as an atom states it: used, logical clock, logical clear.
-struct REGISTER {
-    bool used;
-    ulong32 clk;
-    ulong32 clr;
-};
-
-REGISTER input_register(const CDB_ATOM_NODE* atom, int port) {
-    return {CUT_MAC_UTIL::is_input_port_registered(atom, P(port)),
-            CUT_MAC_UTIL::get_input_port_clock(atom, P(port)),
-            CUT_MAC_UTIL::get_input_port_clear(atom, P(port))};
-}
-
-REGISTER output_register(const CDB_ATOM_NODE* atom, int port) {
-    return {CUT_MAC_UTIL::is_output_port_registered(atom, OP(port)),
-            CUT_MAC_UTIL::get_output_port_clock(atom, OP(port)),
-            CUT_MAC_UTIL::get_output_port_clear(atom, OP(port))};
-}
 
 // The mode a Korrin mac_out's atom bits select: the first set of bits 30, 31, 33, 35, 37.
 ASM_MAC_MODE_ENUM mode_from_bits(const CDB_ATOM_NODE* mac_out) {
@@ -50,11 +29,6 @@ ASM_MAC_MODE_ENUM mode_from_bits(const CDB_ATOM_NODE* mac_out) {
         if (mac_out->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(b.bit)))
             return b.mode;
     ASMMAC_LEGACY_ERROR("Illegal mac mode");
-}
-
-template <typename T> T& element(std::vector<T>& list, ulong32 index, const char* text) {
-    ASMMAC_LEGACY_CHECK(index < list.size(), text);
-    return list[index];
 }
 
 // The layout of a mac_out's results in one mode: the block line of result bit b is b plus the offset of
@@ -134,10 +108,12 @@ std::vector<CDB_RE_NODE*> driven_elements(const CDB_ATOM_OTERM* oterm) {
 ASM_SINGLE_MAC_MODEL_KRN::ASM_SINGLE_MAC_MODEL_KRN(
     const std::vector<MAC_SECONDARY_INPUT_INTERFACE>& secondary_input_interfaces,
     bool skip_scan_chain_clock_check)
-    : ASM_SINGLE_MAC_MODEL(secondary_input_interfaces, skip_scan_chain_clock_check) {}
+    : ASM_SINGLE_MAC_MODEL(secondary_input_interfaces, skip_scan_chain_clock_check),
+      m_scan_rules(scan_chain_rules()) {}
 
 ASM_SINGLE_MAC_MODEL_KRN::ASM_SINGLE_MAC_MODEL_KRN(const ASM_SINGLE_MAC_MODEL_KRN& other)
-    : ASM_SINGLE_MAC_MODEL(other), m_base_width(other.m_base_width), m_mode(other.m_mode) {}
+    : ASM_SINGLE_MAC_MODEL(other), m_scan_rules(other.m_scan_rules), m_base_width(other.m_base_width),
+      m_mode(other.m_mode) {}
 
 ASM_SINGLE_MAC_MODEL_KRN::~ASM_SINGLE_MAC_MODEL_KRN() {}
 
@@ -232,31 +208,6 @@ void ASM_SINGLE_MAC_MODEL_KRN::process_atom_mac_mult(CDB_ATOM_NODE* mult, ulong3
 
     if (m_mode == ASM_MAC_MODE_ACCUM)
         ASMMAC_LEGACY_CHECK(r == 2 || r == 6, "Illegal placement");
-}
-
-// Multiplier scan chains are not assembled yet: a multiplier whose scan input is fed, or whose scan
-// output is used, stops instead of being assembled without its chain.
-void ASM_SINGLE_MAC_MODEL_KRN::cache_input_scan_chain_data(CDB_ATOM_NODE*, const SOURCE_LINES& lines,
-                                                           ROW_STATS&, DB_INPUT_PORT_TYPE, ulong32, ulong32 s,
-                                                           ulong32, ulong32) {
-    const ulong32 width = m_base_width;
-    for (ulong32 i = s * width; i < (s + 1) * width && i < lines.size(); ++i) {
-        const MAC_SOURCE_SIGNAL_DATA& line = lines[i];
-        if (!line.is_used || line.source_oterm == nullptr)
-            continue;
-        const int type = static_cast<int>(line.source_oterm->get_my_node()->get_re_type());
-        ASMMAC_LEGACY_CHECK(type != 1309 && type != 1586,
-                            "Korrin multiplier scan chains are not assembled yet");
-    }
-}
-
-void ASM_SINGLE_MAC_MODEL_KRN::cache_output_scan_chain_data(CDB_ATOM_NODE* mult, DB_OUTPUT_PORT_TYPE port,
-                                                            ulong32, ulong32, ulong32, ulong32) {
-    const ulong32 width = get_base_width(0);
-    for (ulong32 i = 0; i < width; ++i)
-        ASMMAC_LEGACY_CHECK(
-            !asm_is_connected(mult->get_output_term_by_type(port, static_cast<unsigned short>(i))),
-            "Korrin multiplier scan chains are not assembled yet");
 }
 
 // ---- mac_outs ----

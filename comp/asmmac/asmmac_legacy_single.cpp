@@ -600,7 +600,9 @@ void ASM_SINGLE_MAC_MODEL::assign_register_control_to_cache(const MAC_SOURCE_SIG
         m_ce_lines[p] = SIGNAL();
         lines[p] = signal;
         const ulong32 q = assign_const_clk_and_ce_to_cache(clk, ce);
-        move_clk_references(p, q, i);
+        move_line_references(MOVED_LINES::CLOCK, p, q, i,
+                             {{s_clk_logical_to_physical_map, s_clk_map_size},
+                              {s_ce_logical_to_physical_map, std::min(s_ce_map_size, s_clk_map_size)}});
         // The enables are cached before the clocks: a constant enable of this atom that joined the pair
         // on line p stays there with its routed clock, while the pair's other users follow it to q.
         if (p_number == 7 && i < s_ce_map_size && s_ce_logical_to_physical_map[i] == static_cast<long32>(p) &&
@@ -615,54 +617,39 @@ void ASM_SINGLE_MAC_MODEL::assign_register_control_to_cache(const MAC_SOURCE_SIG
     ASMMAC_LEGACY_CHECK(k < lines.size(), "Illegal register control");
     lines[k] = lines[p];
     lines[p] = signal;
-    move_clr_references(p, k, i, map, static_cast<ulong32>(lines.size()));
+    move_line_references(MOVED_LINES::CLEAR, p, k, i, {{map, static_cast<ulong32>(lines.size())}});
 }
 
-void ASM_SINGLE_MAC_MODEL::move_clk_references(ulong32 from, ulong32 to, ulong32 except) {
-    auto move_map = [&](long32* map, ulong32 size) {
-        if (map == nullptr)
-            return;
-        for (ulong32 j = 0; j < size; ++j)
-            if (j != except && map[j] == static_cast<long32>(from))
-                map[j] = static_cast<long32>(to);
-    };
-    move_map(s_clk_logical_to_physical_map, s_clk_map_size);
-    move_map(s_ce_logical_to_physical_map, std::min(s_ce_map_size, s_clk_map_size));
+void ASM_SINGLE_MAC_MODEL::move_line_references(MOVED_LINES lines, ulong32 from, ulong32 to, ulong32 except,
+                                                std::initializer_list<std::pair<long32*, ulong32>> maps) {
+    const bool clear = lines == MOVED_LINES::CLEAR;
+    for (const auto& [map, size] : maps)
+        if (map != nullptr)
+            for (ulong32 j = 0; j < size; ++j)
+                if (j != except && map[j] == static_cast<long32>(from))
+                    map[j] = static_cast<long32>(to);
     for (ASM_MAC_ROW_DATA_REG_STATS& row : m_row_data_reg_stats)
-        row.swap_physical_clk_index(from, to);
+        if (clear)
+            row.swap_physical_clr_index(from, to);
+        else
+            row.swap_physical_clk_index(from, to);
     // Every register of every control signal follows, the output register's too.
+    using STATS = MAC_SIGNAL_REG_STATS;
+    const std::pair<bool STATS::*, ulong32 STATS::*> registers[] = {
+        {&STATS::ireg_used, clear ? &STATS::ireg_clr : &STATS::ireg_clk},
+        {&STATS::preg_used, clear ? &STATS::preg_clr : &STATS::preg_clk},
+        {&STATS::oreg_used, clear ? &STATS::oreg_clr : &STATS::oreg_clk}};
     for (auto& entry : m_mac_reg_stats_lists)
-        for (MAC_SIGNAL_REG_STATS& stats : *entry.second) {
-            if (stats.ireg_used && stats.ireg_clk == from)
-                stats.ireg_clk = to;
-            if (stats.preg_used && stats.preg_clk == from)
-                stats.preg_clk = to;
-            if (stats.oreg_used && stats.oreg_clk == from)
-                stats.oreg_clk = to;
-        }
+        for (STATS& stats : *entry.second)
+            for (const auto& [used, line] : registers)
+                if (stats.*used && stats.*line == from)
+                    stats.*line = to;
+    auto selects_these_lines = [clear](MAC_REG_CONTROL_TYPE type) {
+        return clear ? type == ISELECT_CLR || type == PSELECT_CLR || type == OSELECT_CLR
+                     : type == ISELECT_CLK || type == PSELECT_CLK || type == OSELECT_CLK;
+    };
     for (auto& entry : m_mac_reg_control_lists)
-        if (entry.first == ISELECT_CLK || entry.first == PSELECT_CLK || entry.first == OSELECT_CLK)
-            std::replace(entry.second->begin(), entry.second->end(), from, to);
-}
-
-void ASM_SINGLE_MAC_MODEL::move_clr_references(ulong32 from, ulong32 to, ulong32 except, long32* map,
-                                               ulong32 map_size) {
-    for (ulong32 j = 0; j < map_size; ++j)
-        if (j != except && map[j] == static_cast<long32>(from))
-            map[j] = static_cast<long32>(to);
-    for (ASM_MAC_ROW_DATA_REG_STATS& row : m_row_data_reg_stats)
-        row.swap_physical_clr_index(from, to);
-    for (auto& entry : m_mac_reg_stats_lists)
-        for (MAC_SIGNAL_REG_STATS& stats : *entry.second) {
-            if (stats.ireg_used && stats.ireg_clr == from)
-                stats.ireg_clr = to;
-            if (stats.preg_used && stats.preg_clr == from)
-                stats.preg_clr = to;
-            if (stats.oreg_used && stats.oreg_clr == from)
-                stats.oreg_clr = to;
-        }
-    for (auto& entry : m_mac_reg_control_lists)
-        if (entry.first == ISELECT_CLR || entry.first == PSELECT_CLR || entry.first == OSELECT_CLR)
+        if (selects_these_lines(entry.first))
             std::replace(entry.second->begin(), entry.second->end(), from, to);
 }
 

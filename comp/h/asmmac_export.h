@@ -19,7 +19,9 @@
 #include "netcore/cdb_port_types.h"
 #include "zen_long_sys.h"
 
+#include <initializer_list>
 #include <map>
+#include <utility>
 #include <vector>
 
 class ASM_ARCH_GROUP;
@@ -479,11 +481,15 @@ private:
     }
 
     void bind_lists();
-    // Every reference to physical clock (clear) line `from` of the block's caches becomes `to`, except
-    // the map entry of the logical index being assigned.
-    void move_clk_references(ulong32 from, ulong32 to, ulong32 except_logical_index);
-    void move_clr_references(ulong32 from, ulong32 to, ulong32 except_logical_index,
-                             long32* logical_to_physical_map, ulong32 map_size);
+    // The physical lines a moved constant register control leaves: the clocks (and the enables that
+    // share them) or the clears.
+    enum class MOVED_LINES { CLOCK, CLEAR };
+    // Every reference to physical line `from` of that kind in the block's caches becomes `to`: the
+    // entries of the logical-to-physical maps (each with its size) but the one of the logical index
+    // being assigned, the row stats, the registers of every control signal and the register-control
+    // lists.
+    void move_line_references(MOVED_LINES lines, ulong32 from, ulong32 to, ulong32 except_logical_index,
+                              std::initializer_list<std::pair<long32*, ulong32>> maps);
     static void acquire_static_maps(ulong32 ce_count, ulong32 clk_count, ulong32 clr_count);
     static void release_static_maps();
     // Entries of a static map (its lines' count) or 196's count for a family's own map.
@@ -509,6 +515,9 @@ public:
     ASM_MAC_MODE_ENUM get_mode(ulong32) const override { return m_mode; }
     ulong32 get_base_width(ulong32) const override { return m_base_width; }
 
+    // What the multiplier scan chains of the Korrin and the Tavix blocks differ in (one row per family).
+    struct SCAN_CHAIN_RULES;
+
 protected:
     void cache_fundamentals(CDB_ATOM_NODE* mult, CDB_ATOM_NODE* mac_out) override;
     void cache_mac_out_input_signals(CDB_ATOM_NODE* mac_out, ulong32 index) override;
@@ -532,11 +541,118 @@ protected:
     void cache_mac_out_output_data_for_36x36_mult_mode(CDB_ATOM_NODE* mac_out, ulong32 block_y,
                                                        ulong32 index) override;
 
+    // The register controls of an atom (enables, clocks, clears) and the check that an enable shares its
+    // clock's physical line.
+    void check_register_controls(CDB_ATOM_NODE* atom, ulong32 block_y);
+
+    // The rules of the base family (null for a family without multiplier scan chains).
+    static const SCAN_CHAIN_RULES* scan_chain_rules();
+    const SCAN_CHAIN_RULES* m_scan_rules;
+
     ulong32 m_base_width = 0;
     ASM_MAC_MODE_ENUM m_mode = ASM_MAC_MODE_UNSET;
 
 private:
-    void check_register_controls(CDB_ATOM_NODE* atom, ulong32 block_y);
+    // Ties a Tavix scan-select element to a constant when it has no source (no-op on Korrin).
+    void tie_scan_select(CDB_ATOM_NODE* atom, MAC_INPUT_PORT_TYPE list, ulong32 element, int port, bool value);
+    // Sets a scan-in flag of a row by the family's rule.
+    void record_scan_in(ASM_MAC_ROW_DATA_REG_STATS& stats, bool lower, bool scanned);
+    // A scan output to general routing: the halves it uses by mode, width and sub-location.
+    void set_up_scan_out(CDB_ATOM_NODE* mult, ASM_MAC_MODE_ENUM mode, ulong32 row, ulong32 sub_location,
+                         ulong32 width, DB_OUTPUT_PORT_TYPE port, bool* in_use);
+    // The connection flag, scan-in flag, data lines and output lines of one scan-out half.
+    void use_scan_out_half(CDB_ATOM_NODE* mult, int half, bool mark, DB_OUTPUT_PORT_TYPE port);
+    // The logical index of the output line that a scan-out bit reaches general routing on.
+    void assign_scan_out_line(const CDB_RE_NODE* line_element, ulong32 bit, ulong32 width,
+                              DB_OUTPUT_PORT_TYPE port, ulong32 block_y, const bool* in_use);
+};
+
+// The Tavix DSP-block model: a base width and a mode per multiplier row; each multiplier row holds two
+// line rows (A side 2r, B side 2r + 1).
+class BITSDSP_EXPORT ASM_SINGLE_MAC_MODEL_TVX : public ASM_SINGLE_MAC_MODEL_KRN {
+public:
+    ASM_SINGLE_MAC_MODEL_TVX(const std::vector<MAC_SECONDARY_INPUT_INTERFACE>& secondary_input_interfaces,
+                             bool skip_scan_chain_clock_check);
+    ASM_SINGLE_MAC_MODEL_TVX(const ASM_SINGLE_MAC_MODEL_TVX& other);
+    ~ASM_SINGLE_MAC_MODEL_TVX() override;
+
+    void process_atom_mac_mult(CDB_ATOM_NODE* mult, ulong32 row, ulong32 sub_location, ulong32 block_x,
+                               ulong32 block_y) override;
+    void process_atom_mac_out(CDB_ATOM_NODE* mac_out, ulong32 block_y, ulong32 index) override;
+    void process_end_of_phase(DEV_LOCATION& block_location) override;
+    using ASM_SINGLE_MAC_MODEL::process_end_of_phase;
+    ASM_MAC_MODE_ENUM get_mode(ulong32 row) const override;
+    ulong32 get_base_width(ulong32 row) const override;
+    // Half 0 or 1; any other half is an internal error.
+    bool get_reset_pipeline(ulong32 half) const override;
+
+protected:
+    void cache_fundamentals(CDB_ATOM_NODE* mult, CDB_ATOM_NODE* mac_out) override;
+    void cache_mac_out_input_signals_for_output_only_mode(CDB_ATOM_NODE* mac_out, ulong32 index) override;
+    void cache_mac_out_input_signals_for_accum_mode(CDB_ATOM_NODE* mac_out, ulong32 index) override;
+    void cache_mac_out_input_signals_for_1adder_mode(CDB_ATOM_NODE* mac_out, ulong32 index) override;
+    void cache_mac_out_input_signals_for_2adder_mode(CDB_ATOM_NODE* mac_out) override;
+    void cache_mac_out_input_signals_for_36x36_mult_mode(CDB_ATOM_NODE* mac_out) override;
+    void cache_mac_out_input_signals_for_dynamic_mode(CDB_ATOM_NODE* mac_out) override;
+    void cache_mac_out_output_data_for_output_only_mode(CDB_ATOM_NODE* mac_out, ulong32 block_y,
+                                                        ulong32 index) override;
+    void cache_mac_out_output_data_for_accum_mode(CDB_ATOM_NODE* mac_out, ulong32 block_y,
+                                                  ulong32 index) override;
+    void cache_mac_out_output_data_for_18x18_1adder_mode(CDB_ATOM_NODE* mac_out, ulong32 block_y,
+                                                         ulong32 index) override;
+    void cache_mac_out_output_data_for_9x9_1adder_mode(CDB_ATOM_NODE* mac_out, ulong32 block_y,
+                                                       ulong32 index) override;
+    void cache_mac_out_output_data_for_18x18_2adder_mode(CDB_ATOM_NODE* mac_out, ulong32 block_y,
+                                                         ulong32 index) override;
+    void cache_mac_out_output_data_for_9x9_2adder_mode(CDB_ATOM_NODE* mac_out, ulong32 block_y,
+                                                       ulong32 index) override;
+    void cache_mac_out_output_data_for_36x36_mult_mode(CDB_ATOM_NODE* mac_out, ulong32 block_y,
+                                                       ulong32 index) override;
+    void cache_mac_out_output_data_for_dynamic_mode(CDB_ATOM_NODE* mac_out, ulong32 block_y,
+                                                    ulong32 index) override;
+
+    std::vector<ulong32> m_base_widths;
+    std::vector<ASM_MAC_MODE_ENUM> m_modes;
+    bool m_reset_pipeline[2] = {false, false};
+
+private:
+    void bind_tavix_lists();
+    // The output registers of line rows [first, last] (both halves).
+    void record_output_rows(CDB_ATOM_NODE* mac_out, ulong32 first, ulong32 last);
+
+    SOURCE_LINES m_smode_lines, m_roundac_lines, m_roundrs_lines, m_satac_lines, m_satrs_lines,
+        m_scan_lower_lines, m_scan_upper_lines;
+    REG_STATS_LIST m_smode_reg_stats, m_roundac_reg_stats, m_roundrs_reg_stats, m_satac_reg_stats,
+        m_satrs_reg_stats;
+};
+
+// The Parvex DSP-block model: one 18 x 18 multiplier per row (or two 9 x 9 at sub-positions 0 and 1), its
+// output register the row's pipeline register, and output-only mac_outs.
+class BITSDSP_EXPORT ASM_SINGLE_MAC_MODEL_PVX : public ASM_SINGLE_MAC_MODEL_KRN {
+public:
+    ASM_SINGLE_MAC_MODEL_PVX(const std::vector<MAC_SECONDARY_INPUT_INTERFACE>& secondary_input_interfaces,
+                             bool skip_scan_chain_clock_check);
+    ASM_SINGLE_MAC_MODEL_PVX(const ASM_SINGLE_MAC_MODEL_PVX& other);
+    ~ASM_SINGLE_MAC_MODEL_PVX() override;
+
+    void process_atom_mac_mult(CDB_ATOM_NODE* mult, ulong32 row, ulong32 sub_location, ulong32 block_x,
+                               ulong32 block_y) override;
+    void process_atom_mac_out(CDB_ATOM_NODE* mac_out, ulong32 block_y, ulong32 index) override;
+    void process_end_of_phase(DEV_LOCATION& block_location) override;
+    using ASM_SINGLE_MAC_MODEL::process_end_of_phase;
+    ASM_MAC_MODE_ENUM get_mode(ulong32 row) const override;
+    ulong32 get_base_width(ulong32 row) const override;
+    // Half 0 or 1 (always false); any other half is an internal error.
+    bool get_reset_pipeline(ulong32 half) const override;
+
+protected:
+    void cache_fundamentals(CDB_ATOM_NODE* mult, CDB_ATOM_NODE* mac_out) override;
+    void cache_mac_out_output_data_for_output_only_mode(CDB_ATOM_NODE* mac_out, ulong32 block_y,
+                                                        ulong32 index) override;
+
+    bool m_reset_pipeline[2] = {false, false};
+    std::vector<ulong32> m_base_widths;
+    std::vector<ASM_MAC_MODE_ENUM> m_modes;
 };
 
 // ---- the Grendal and RLX models ----

@@ -36,3 +36,11 @@ void CDB_PWR_TILE_SETTING_INFO::delete_data() {
     m_tiles.clear();
     m_initialized = false;
 }
+
+void CDB_PWR_TILE_SETTING_INFO::take_device_tile_map(const std::vector<int>& settings) {
+    if (!m_tiles.empty())
+        return;
+    m_tiles.resize(settings.size());
+    for (std::size_t k = 0; k < settings.size(); ++k)
+        m_tiles[k].setting = CDB_PWR_TILE_SETTING_ENUM(settings[k]);
+}

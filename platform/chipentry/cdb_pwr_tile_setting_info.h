@@ -46,6 +46,9 @@ public:
 
     // Builder.
     void set_tiles(const std::vector<TILE>& tiles) { m_tiles = tiles; }
+    // The tiles of a device's tile map (tile k: setting k, no LAB tile, unused), when no tiles are set
+    // yet; a tile map already taken or set stays.
+    void take_device_tile_map(const std::vector<int>& settings);
     const std::vector<TILE>& get_tiles() const { return m_tiles; }
 
 private:

@@ -32,7 +32,7 @@ constexpr int PORT_DATA_IN = 19;
 constexpr int PORT_LUT_INPUTS[] = {0, 4, 2, 3};
 constexpr int PORT_CLOCK = 22;
 constexpr int PORT_RAM_OUT = 41;
-// Input and output pins each, besides the clock pin (on the Korrin part of the DSP designs, fewer).
+// Input and output pins each, besides the clock pin (on the Korrin parts of the DSP designs, fewer).
 constexpr unsigned long MAX_PINS_EACH = 240;
 constexpr unsigned long MAX_DSP_DESIGN_PINS_EACH = 5;
 // The DSP ports: data inputs A and B, clear, clock, clock enable, the signs, the mac_out's add/subtract;
@@ -98,8 +98,8 @@ public:
     void write() {
         out_printf(m_out, "{\n  \"format\": 1,\n  \"revision\": \"synthetic\",\n");
         const char* family = m_dsp_groups != 0 ? "Korrin" : "Sundra V";
-        out_printf(m_out, "  \"chip\": {\"name\": \"synthetic\", \"family\": \"%s\", \"device\": \"%s\"},\n",
-                   family, m_dsp_groups != 0 ? "KR20F256C6" : "AUTO");
+        out_printf(m_out, "  \"chip\": {\"name\": \"synthetic\", \"family\": \"%s\", \"device\": \"AUTO\"},\n",
+                   family);
         // The head by names, the bulk by numbers (both forms are the format's).
         out_printf(m_out,
                    "  \"options\": [{\"var\": \"FAMILY\", \"kind\": \"string\", \"value\": \"%s\"}],\n",

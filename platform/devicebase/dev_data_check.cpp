@@ -38,6 +38,7 @@ constexpr int ELEMENT_DSP_BLOCK = 262;
 constexpr int ELEMENT_DSP_MULT = 281;
 constexpr int ELEMENT_DSP_OUT = 282;
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BLOCK_TYPE_DSP = ASMDB_ARCH_GROUP_BLOCK_TYPE(41);
+constexpr int ARCH_GROUP_DSP_POWER = 2200; // the DSP blocks' high-speed/low-power setting
 constexpr int DIRT_DSP_CONSTANTS = 57;
 constexpr int DIRT_CONSTANTS = 27;
 
@@ -227,6 +228,28 @@ void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
     if (std::none_of(groups.begin(), groups.end(),
                      [](const ASMDB_ARCH_GROUP_RECORD& g) { return g.block_type == BLOCK_TYPE_DSP; }))
         fault(data.m_name, "has DSP blocks, but the assembler database gives no arch group of block type 41");
+    // The high-speed/low-power group reads the power tile of every DSP block: the tile of its column.
+    if (std::none_of(groups.begin(), groups.end(), [](const ASMDB_ARCH_GROUP_RECORD& g) {
+            return g.block_type == BLOCK_TYPE_DSP && static_cast<int>(g.type) == ARCH_GROUP_DSP_POWER;
+        }))
+        return;
+    const std::vector<ulong32> blocks = data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_BLOCK));
+    const std::size_t tiles = data.m_power_tiles.size();
+    if (tiles < blocks.size()) {
+        fault(data.m_name,
+              "its DSP blocks take power settings (arch group 2200), but die.power_tiles lists " +
+                  std::to_string(tiles) + " tiles for " + std::to_string(blocks.size()) + " DSP blocks");
+        return;
+    }
+    for (ulong32 gid : blocks) {
+        const long32 x = data.find_gid(gid)->location[DEV_LOCATION_X];
+        if (x < 0 || static_cast<std::size_t>(x) >= tiles) {
+            fault(data.m_name, "gid " + std::to_string(gid) + " (DSP block, X " + std::to_string(x) +
+                                   "): die.power_tiles has no tile for its column (" + std::to_string(tiles) +
+                                   " tiles)");
+            return;
+        }
+    }
 }
 
 long32 io_pins_of(const DEV_PACKAGE_RECORD& package) {

@@ -89,6 +89,7 @@ std::shared_ptr<DEV_DEVICE_DATA> DEV_DEVICE_DATA::clone() const {
     copy->m_gids = m_gids;
     copy->m_blc = m_blc;
     copy->m_has_back_bias = m_has_back_bias;
+    copy->m_power_tiles = m_power_tiles;
     copy->m_has_clock_regions = m_has_clock_regions;
     copy->m_clock_regions = m_clock_regions;
     copy->m_lab_grid = m_lab_grid;

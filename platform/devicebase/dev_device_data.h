@@ -148,6 +148,9 @@ public:
     std::vector<DEV_GID_RECORD> m_gids;
     std::vector<DEV_BLC_RECORD> m_blc;
     bool m_has_back_bias = false;
+    // The power-setting tile map: the setting of tile k (the back-bias tile of die column X = k), 0 high
+    // speed, 1 low power, other values further settings. Empty: the device gives none.
+    std::vector<int> m_power_tiles;
     bool m_has_clock_regions = false;
     std::vector<DEV_CLOCK_REGION_RECORD> m_clock_regions;
     // The logic array, whose instances are not listed in m_gids.

@@ -61,6 +61,8 @@ public:
     }
     // Whether the die's periphery is prewired (false unless the device data say so).
     bool has_prewired_periphery() const { return m_data->m_prewired_periphery; }
+    // The device's power-setting tile map: the setting of tile k (die column X = k); empty for none.
+    const std::vector<int>& get_power_tile_settings() const { return m_data->m_power_tiles; }
 
     // The routing elements a connection from the source place's output (port type, bus index) to the
     // sink place's input takes, in order from the source; null when the die names no such path.

@@ -743,10 +743,21 @@ private:
     }
 
     void read_die(const CURSOR& die, DEV_DEVICE_DATA& data) {
-        die.object({"gids", "blc", "back_bias", "clock_regions", "lab_grid", "prewired_connections",
-                    "prewired_periphery", "block_columns", "routing_paths", "routing_assembly"});
+        die.object({"gids", "blc", "back_bias", "power_tiles", "clock_regions", "lab_grid",
+                    "prewired_connections", "prewired_periphery", "block_columns", "routing_paths",
+                    "routing_assembly"});
         data.m_has_die = true;
-        data.m_has_back_bias = opt(die, "back_bias", false, &CURSOR::as_bool);
+        // A tile map is back-bias data: the tiles are the die's columns.
+        if (die.has("power_tiles")) {
+            die.at("power_tiles").for_each([&](const CURSOR& t) {
+                data.m_power_tiles.push_back(t.as_int(0, 255));
+            });
+            if (data.m_power_tiles.empty())
+                die.at("power_tiles").fail("a tile map lists at least one tile");
+        }
+        data.m_has_back_bias = opt(die, "back_bias", !data.m_power_tiles.empty(), &CURSOR::as_bool);
+        if (!data.m_has_back_bias && !data.m_power_tiles.empty())
+            die.at("back_bias").fail("a device with power tiles has back-bias data");
         data.m_prewired_periphery = opt(die, "prewired_periphery", false, &CURSOR::as_bool);
         if (die.has("gids")) {
             CURSOR gids = die.at("gids");

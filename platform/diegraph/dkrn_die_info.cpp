@@ -34,7 +34,8 @@ DKRN_PLACE_INFO::DKRN_PLACE_INFO(const DEV_DEVICE_DATA& data) {
         if (it != m_index.end() && it->second != i)
             m_blocks[i].m_container = &m_blocks[it->second];
     }
-    if (data.m_has_back_bias)
+    // A power-tile map is back-bias data: its tiles are the die's columns.
+    if (data.m_has_back_bias || !data.m_power_tiles.empty())
         m_back_bias = std::make_unique<DKRN_BACK_BIAS_REGION_INFO>(true);
     // Every die graph has its clock regions; a device that lists none has no regions of any type.
     m_clock_regions = std::make_unique<DKRN_CLOCK_REGION_INFO>(data.m_clock_regions);

@@ -366,6 +366,10 @@ void fill_context(RUN& run, const ZEN_ASM_HOST_RESULT& result) {
         if (mv > 0)
             chip->set_nominal_core_voltage(mv);
     }
+    // The power-setting tiles of the device's tile map, which the high-speed/low-power groups read.
+    if (chip != nullptr && device->get_die_info() != nullptr)
+        chip->get_pwr_tile_setting_info()->take_device_tile_map(
+            device->get_die_info()->get_power_tile_settings());
     ASM_MODEL::register_cmp(project.get_facade());
     ASM_MODEL::register_cap(project.get_cap());
     ASM_MODEL::register_asmdb_dirt(const_cast<ASMDB_DIRT*>(run.db->get_dirt()));

@@ -4,11 +4,14 @@
 // I/O for the design's pins on which the design's logic, placed LAB after LAB, fills at most P percent of
 // the part's LABs.
 //
-// With -dsp G (1 to 8) the project is one for the Korrin part KR20F256C6 holding G DSP groups (two
-// multipliers into one adder each), as cmp_write_synthetic_project describes.
+// With -dsp G (1 to 8) the project is one for the Korrin family holding G DSP groups (two multipliers
+// into one adder each), as cmp_write_synthetic_project describes, and names the smallest Korrin part whose
+// LABs hold its logic, whose DSP blocks hold its groups (two to a block) and which has I/O for its pins:
+// KR20F256C6 up to about 4,000 atoms, KR40F256C6 beyond.
 #include "compframe/cmp_synthetic_project.h"
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_device_data.h"
+#include "devicebase/dev_die_info.h"
 #include "devicebase/dev_part_manager.h"
 #include "devicetext/dev_strings.h"
 #include "filecore/fio_output_file.h"
@@ -34,10 +37,11 @@ const ZEN_CLI_PROGRAM s_program{
       "name the smallest Sundra V part with I/O for the design's pins whose LABs\n"
       "hold its logic within that percent of them"},
      {"-dsp", "<groups>",
-      "a design for the Korrin part KR20F256C6 holding that many DSP groups\n"
-      "(two multipliers into one adder each)"}},
+      "a Korrin design holding that many DSP groups (two multipliers into one\n"
+      "adder each), for the smallest Korrin part that holds its logic, groups and pins\n"
+      "(KR20F256C6 up to about 4000 atoms, KR40F256C6 beyond)"}},
     "  0  written: one line says how many atoms went where\n"
-    "  1  the project cannot be written, or no part holds the design at that share\n"
+    "  1  the project cannot be written, or no part holds the design (at that share)\n"
     "  2  wrong command line: the usage on standard error"};
 
 bool parse_number(const char* text, unsigned long& value) {
@@ -47,13 +51,18 @@ bool parse_number(const char* text, unsigned long& value) {
     return errno == 0 && end != text && *end == '\0' && text[0] != '-';
 }
 
-// The logic atoms the generator wrote (logic cells and registers, written as "type": 2 and 3).
-unsigned long count_logic_atoms(const std::string& text) {
+// The atoms of one type the generator wrote ("type": N).
+unsigned long count_atoms_of_type(const std::string& text, int type) {
     unsigned long count = 0;
-    for (const char* needle : {"\"type\": 2,", "\"type\": 3,"})
-        for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
-            ++count;
+    const std::string needle = "\"type\": " + std::to_string(type) + ",";
+    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
+        ++count;
     return count;
+}
+
+// The logic atoms the generator wrote (logic cells and registers, types 2 and 3).
+unsigned long count_logic_atoms(const std::string& text) {
+    return count_atoms_of_type(text, 2) + count_atoms_of_type(text, 3);
 }
 
 // The pins the generator wrote.
@@ -84,7 +93,36 @@ std::string part_for_share(unsigned long logic, unsigned long pins, unsigned lon
     return std::string();
 }
 
-bool name_part(const std::string& folder, unsigned long share, std::string* part, std::string* error) {
+// The DSP groups a Korrin DSP block holds: two of one adder each (mac_out slots 0 and 4).
+constexpr unsigned long DSP_GROUPS_PER_BLOCK = 2;
+constexpr int ELEMENT_DSP_BLOCK = 262;
+constexpr int TYPE_MAC_OUT = 13;
+
+// The smallest installed Korrin part whose LABs hold the logic, whose DSP blocks hold the groups and which
+// has I/O for the pins; empty when none.
+std::string part_for_dsp(unsigned long logic, unsigned long pins, unsigned long groups) {
+    std::vector<DEV_PART_ENUM> parts;
+    DEV_PART_MANAGER manager;
+    manager.filter_part_list(parts, "Korrin", "Any", "Any", "Any", true, true);
+    for (DEV_PART_ENUM part : parts) {
+        const auto data = DEV_DATABASE::get().find_device(manager.get_device_of(part));
+        if (data == nullptr || !data->m_lab_grid.present || manager.get_io_count_of(part) < 0 ||
+            static_cast<unsigned long>(manager.get_io_count_of(part)) < pins)
+            continue;
+        const unsigned long long cells = static_cast<unsigned long long>(data->m_lab_grid.cells);
+        const unsigned long long labs_needed = (logic + cells - 1) / cells;
+        const unsigned long long blocks = DEV_DIE_INFO(data).get_number_of_elements(ELEMENT_DSP_BLOCK);
+        if (labs_needed <= static_cast<unsigned long long>(data->m_lab_grid.lab_count()) &&
+            groups <= blocks * DSP_GROUPS_PER_BLOCK)
+            return dstr_get_user_string(part);
+    }
+    return std::string();
+}
+
+// Names the part in the written project, in place of its "AUTO": the one `choose` gives for its logic
+// atoms and pins, or none with the fault in *error.
+template <class CHOOSE>
+bool name_part(const std::string& folder, CHOOSE choose, std::string* part, std::string* error) {
     const std::string path = folder + "/project.json";
     std::ifstream in(path, std::ios::binary);
     std::ostringstream buffer;
@@ -96,14 +134,8 @@ bool name_part(const std::string& folder, unsigned long share, std::string* part
         *error = path + ": cannot read the project's device";
         return false;
     }
-    const unsigned long logic = count_logic_atoms(text);
-    const unsigned long pins = count_pins(text);
-    *part = part_for_share(logic, pins, share);
-    if (part->empty()) {
-        *error = "no Sundra V part holds " + std::to_string(logic) + " logic atoms in " +
-                 std::to_string(share) + "% of its LABs and has I/O for " + std::to_string(pins) + " pins";
+    if (!choose(text, part, error))
         return false;
-    }
     text.replace(at, automatic.size(), "\"device\": \"" + *part + "\"");
     std::string reason;
     if (!fio_write_output_file(path, text, &reason)) {
@@ -160,8 +192,30 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Error: %s\n", error.c_str());
         return 1;
     }
+    // The project's logic atoms, pins and DSP groups give its part.
+    auto by_share = [share](const std::string& text, std::string* part, std::string* error) {
+        const unsigned long logic = count_logic_atoms(text);
+        const unsigned long pins = count_pins(text);
+        *part = part_for_share(logic, pins, share);
+        if (part->empty())
+            *error = "no Sundra V part holds " + std::to_string(logic) + " logic atoms in " +
+                     std::to_string(share) + "% of its LABs and has I/O for " + std::to_string(pins) + " pins";
+        return !part->empty();
+    };
+    auto for_dsp = [](const std::string& text, std::string* part, std::string* error) {
+        const unsigned long logic = count_logic_atoms(text);
+        const unsigned long pins = count_pins(text);
+        const unsigned long groups = count_atoms_of_type(text, TYPE_MAC_OUT);
+        *part = part_for_dsp(logic, pins, groups);
+        if (part->empty())
+            *error = "no Korrin part holds " + std::to_string(logic) + " logic atoms in its LABs and " +
+                     std::to_string(groups) + " DSP groups in its DSP blocks and has I/O for " +
+                     std::to_string(pins) + " pins";
+        return !part->empty();
+    };
     std::string part;
-    if (share != 0 && !name_part(args[0], share, &part, &error)) {
+    if ((share != 0 && !name_part(args[0], by_share, &part, &error)) ||
+        (dsp_groups != 0 && !name_part(args[0], for_dsp, &part, &error))) {
         std::fprintf(stderr, "Error: %s\n", error.c_str());
         return 1;
     }

@@ -234,15 +234,83 @@ unsigned CUT_MAC_UTIL::get_input_port_original_width(const CDB_ATOM_NODE* atom, 
 DB_OUTPUT_PORT_TYPE CUT_MAC_UTIL::get_scan_out_port_type_for_input_port(DB_INPUT_PORT_TYPE port) {
     switch (static_cast<int>(port)) {
     case 12:
+    case 273:
         return static_cast<DB_OUTPUT_PORT_TYPE>(106);
     case 13:
+    case 274:
         return static_cast<DB_OUTPUT_PORT_TYPE>(107);
     default:
         return DB_MAX_OUTPUT_PORT_TYPE;
     }
 }
-bool CUT_MAC_UTIL::are_buffers_allowed_in_scan_chain(const CDB_ATOM_NODE*) {
-    return false;
+bool CUT_MAC_UTIL::are_buffers_allowed_in_scan_chain(const CDB_ATOM_NODE* atom) {
+    return read_bool(atom, CUT_MAC_SETTING_SCAN_CHAIN_BUFFERS);
+}
+
+namespace {
+
+const CDB_ATOM_NODE* node_of(const CDB_ATOM_OTERM* oterm) {
+    return oterm == nullptr ? nullptr : oterm->get_my_node();
+}
+
+} // namespace
+
+CDB_ATOM_NODE* CUT_MAC_UTIL::get_scan_out_mult(const CDB_ATOM_NODE* mult, DB_INPUT_PORT_TYPE port) {
+    const DB_OUTPUT_PORT_TYPE out_port = get_scan_out_port_type_for_input_port(port);
+    if (mult == nullptr || !mult->is_mac_mult() || out_port == DB_MAX_OUTPUT_PORT_TYPE)
+        return nullptr;
+    const CDB_ATOM_OTERM* oterm = mult->get_output_term_by_type(out_port, 0);
+    if (oterm == nullptr)
+        return nullptr;
+    for (const CDB_ATOM_ITERM* fanout : oterm->get_fanout()) {
+        CDB_ATOM_NODE* next = fanout == nullptr ? nullptr : fanout->get_my_node();
+        if (next != nullptr && next->is_mac_mult() &&
+            get_scan_out_port_type_for_input_port(fanout->get_port_type()) == out_port)
+            return next;
+    }
+    return nullptr;
+}
+
+CDB_ATOM_NODE* CUT_MAC_UTIL::get_scan_in_mult(const CDB_ATOM_NODE* mult, DB_INPUT_PORT_TYPE port) {
+    const DB_OUTPUT_PORT_TYPE out_port = get_scan_out_port_type_for_input_port(port);
+    if (mult == nullptr || !mult->is_mac_mult() || out_port == DB_MAX_OUTPUT_PORT_TYPE)
+        return nullptr;
+    const CDB_ATOM_ITERM* iterm = mult->get_input_term_by_type(port, 0);
+    const CDB_ATOM_OTERM* source = iterm == nullptr ? nullptr : iterm->get_source();
+    const CDB_ATOM_NODE* previous = node_of(source);
+    if (previous == nullptr || !previous->is_mac_mult() || !source->is_used_as(out_port))
+        return nullptr;
+    return const_cast<CDB_ATOM_NODE*>(previous);
+}
+
+CDB_ATOM_NODE* CUT_MAC_UTIL::get_chain_in_mac_out(const CDB_ATOM_NODE* mac_out) {
+    if (mac_out == nullptr || !mac_out->is_mac_out())
+        return nullptr;
+    for (auto it = mac_out->begin_iterm(); it != mac_out->end_iterm(); ++it) {
+        const CDB_ATOM_ITERM* iterm = *it;
+        const CDB_ATOM_OTERM* source = iterm == nullptr ? nullptr : iterm->get_source();
+        const CDB_ATOM_NODE* previous = node_of(source);
+        if (previous != nullptr && previous != mac_out && previous->is_mac_out() &&
+            source->is_used_as(static_cast<DB_OUTPUT_PORT_TYPE>(3)))
+            return const_cast<CDB_ATOM_NODE*>(previous);
+    }
+    return nullptr;
+}
+
+CDB_ATOM_NODE* CUT_MAC_UTIL::get_chain_out_mac_out(const CDB_ATOM_NODE* mac_out) {
+    if (mac_out == nullptr || !mac_out->is_mac_out())
+        return nullptr;
+    for (auto it = mac_out->begin_oterm(); it != mac_out->end_oterm(); ++it) {
+        const CDB_ATOM_OTERM* oterm = *it;
+        if (oterm == nullptr || !oterm->is_used_as(static_cast<DB_OUTPUT_PORT_TYPE>(3)))
+            continue;
+        for (const CDB_ATOM_ITERM* fanout : oterm->get_fanout()) {
+            CDB_ATOM_NODE* next = fanout == nullptr ? nullptr : fanout->get_my_node();
+            if (next != nullptr && next != mac_out && next->is_mac_out())
+                return next;
+        }
+    }
+    return nullptr;
 }
 
 void CUT_MAC_UTIL::set_mode(const CDB_ATOM_NODE* atom, CUT_MAC_MODE_ENUM mode) {
@@ -286,12 +354,16 @@ void CUT_MAC_UTIL::set_bypass_multiplier(const CDB_ATOM_NODE* atom, bool bypass)
     if (atom != nullptr)
         CGA_SETTING_STORE::get().set_bool(atom->get_id(), CUT_MAC_SETTING_BYPASS_MULTIPLIER, bypass);
 }
+void CUT_MAC_UTIL::set_buffers_allowed_in_scan_chain(const CDB_ATOM_NODE* atom, bool allowed) {
+    if (atom != nullptr)
+        CGA_SETTING_STORE::get().set_bool(atom->get_id(), CUT_MAC_SETTING_SCAN_CHAIN_BUFFERS, allowed);
+}
 void CUT_MAC_UTIL::set_input_port_original_width(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port,
                                                  unsigned width) {
     put_record(atom, CUT_MAC_SETTING_ORIGINAL_WIDTHS, {static_cast<ulong32>(port), width}, false);
 }
 
-// ---- rounding, saturation, cells, scan and chain neighbours ----
+// ---- rounding, saturation and cells ----
 
 namespace {
 
@@ -305,10 +377,6 @@ unsigned round_saturate_field(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port
     std::vector<ulong32> values;
     const ulong32* record = round_saturate_record(atom, port, values);
     return record == nullptr ? 0 : record[field];
-}
-
-bool is_mult_atom(const CDB_ATOM_NODE* atom) {
-    return atom != nullptr && atom->is_mac_mult();
 }
 
 } // namespace
@@ -329,50 +397,6 @@ int CUT_MAC_UTIL::get_fx_id(const CDB_ATOM_NODE* atom) {
         !settings().get_int_data(atom, static_cast<CGA_INT_DATA_ENUM>(CUT_MAC_SETTING_FX_ID), &id))
         return 0;
     return static_cast<int>(id);
-}
-
-CDB_ATOM_NODE* CUT_MAC_UTIL::get_scan_out_mult(const CDB_ATOM_NODE* mult, DB_INPUT_PORT_TYPE port) {
-    if (!is_mult_atom(mult))
-        return nullptr;
-    const CDB_ATOM_OTERM* scan_out = mult->get_output_term_by_type(get_scan_out_port_type_for_input_port(port), 0);
-    if (scan_out == nullptr)
-        return nullptr;
-    for (CDB_ATOM_ITERM* fanout = scan_out->get_first_fanout(); fanout != nullptr;
-         fanout = fanout->get_next_fanout())
-        if (fanout->get_port_type() == port && is_mult_atom(fanout->get_my_node()))
-            return fanout->get_my_node();
-    return nullptr;
-}
-
-CDB_ATOM_NODE* CUT_MAC_UTIL::get_scan_in_mult(const CDB_ATOM_NODE* mult, DB_INPUT_PORT_TYPE port) {
-    if (!is_mult_atom(mult))
-        return nullptr;
-    const CDB_ATOM_ITERM* iterm = mult->get_input_term_by_type(port, 0);
-    const CDB_ATOM_OTERM* source = iterm == nullptr ? nullptr : iterm->get_source();
-    if (source == nullptr || source->get_port_type() != get_scan_out_port_type_for_input_port(port))
-        return nullptr;
-    return is_mult_atom(source->get_my_node()) ? source->get_my_node() : nullptr;
-}
-
-CDB_ATOM_NODE* CUT_MAC_UTIL::get_chain_out_mac_out(const CDB_ATOM_NODE* mac_out) {
-    const CDB_ATOM_OTERM* out = mac_out == nullptr ? nullptr
-                                                   : mac_out->get_output_term_by_type(static_cast<DB_OUTPUT_PORT_TYPE>(3), 0);
-    for (CDB_ATOM_ITERM* fanout = out == nullptr ? nullptr : out->get_first_fanout(); fanout != nullptr;
-         fanout = fanout->get_next_fanout())
-        if (fanout->get_my_node()->is_mac_out())
-            return fanout->get_my_node();
-    return nullptr;
-}
-
-CDB_ATOM_NODE* CUT_MAC_UTIL::get_chain_in_mac_out(const CDB_ATOM_NODE* mac_out) {
-    if (mac_out == nullptr)
-        return nullptr;
-    for (auto it = mac_out->begin_iterm(); it != mac_out->end_iterm(); ++it) {
-        const CDB_ATOM_OTERM* source = *it == nullptr ? nullptr : (*it)->get_source();
-        if (source != nullptr && source->get_my_node()->is_mac_out())
-            return source->get_my_node();
-    }
-    return nullptr;
 }
 
 void CUT_MAC_UTIL::set_round_saturate(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned round_mode,

@@ -42,6 +42,7 @@ enum CUT_MAC_SETTING : int {
     CUT_MAC_SETTING_ORIGINAL_WIDTHS = 8907,      // uint_vec: pairs (input port, width)
     CUT_MAC_SETTING_LOADABLE_ACCUMULATOR = 8900, // bool
     CUT_MAC_SETTING_BYPASS_MULTIPLIER = 8901,    // bool
+    CUT_MAC_SETTING_SCAN_CHAIN_BUFFERS = 8902,   // bool
     CUT_MAC_SETTING_FX_ID = 191,                 // int: the structured-ASIC cell id
     CUT_MAC_SETTING_ROUND_SATURATE = 8920        // uint_vec: records (input port, round mode, saturate
                                                  // mode, width)
@@ -95,10 +96,19 @@ public:
     // highest bus index among the atom's terms of the port (0 without any).
     static unsigned get_input_port_original_width(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port);
 
-    // Scan chains: the scan output that continues an input bus (12 -> 106, 13 -> 107; any other port
-    // DB_MAX_OUTPUT_PORT_TYPE); buffers are never allowed between chained multipliers.
+    // Scan chains: the scan output that continues an input bus (12 and 273 -> 106, 13 and 274 -> 107; any
+    // other port DB_MAX_OUTPUT_PORT_TYPE). Buffers between chained multipliers: the multiplier's setting,
+    // default not allowed.
     static DB_OUTPUT_PORT_TYPE get_scan_out_port_type_for_input_port(DB_INPUT_PORT_TYPE port);
     static bool are_buffers_allowed_in_scan_chain(const CDB_ATOM_NODE* atom);
+    // The multiplier that this multiplier's scan output of the bus `port` (its bit 0) feeds, and the one
+    // whose scan output feeds this multiplier's input `port` (bit 0); null for none.
+    static CDB_ATOM_NODE* get_scan_out_mult(const CDB_ATOM_NODE* mult, DB_INPUT_PORT_TYPE port);
+    static CDB_ATOM_NODE* get_scan_in_mult(const CDB_ATOM_NODE* mult, DB_INPUT_PORT_TYPE port);
+    // Chained mac_outs: the mac_out whose result (port 3) feeds one of this mac_out's inputs, and the first
+    // mac_out that this mac_out's result feeds; null for none.
+    static CDB_ATOM_NODE* get_chain_in_mac_out(const CDB_ATOM_NODE* mac_out);
+    static CDB_ATOM_NODE* get_chain_out_mac_out(const CDB_ATOM_NODE* mac_out);
 
     // Rounding and saturation of a mac_out's round or saturate input: the round mode (1: biased), the
     // saturate mode (0: asymmetric) and the width. Default: 0, 0 and 0 unless the atom's record names the
@@ -108,14 +118,6 @@ public:
     static unsigned get_round_saturate_width(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port);
     // The structured-ASIC cell id of a DSP atom, its integer setting 191 (0 unless set).
     static int get_fx_id(const CDB_ATOM_NODE* atom);
-    // The multiplier that this multiplier's scan-out of the input bus feeds (12 -> 106), the one whose
-    // scan-out feeds this one's input bus; null for none.
-    static CDB_ATOM_NODE* get_scan_out_mult(const CDB_ATOM_NODE* mult, DB_INPUT_PORT_TYPE port);
-    static CDB_ATOM_NODE* get_scan_in_mult(const CDB_ATOM_NODE* mult, DB_INPUT_PORT_TYPE port);
-    // The mac_out that this mac_out's result (output 3) chains into, and the mac_out that drives one of
-    // this one's inputs; null for none.
-    static CDB_ATOM_NODE* get_chain_out_mac_out(const CDB_ATOM_NODE* mac_out);
-    static CDB_ATOM_NODE* get_chain_in_mac_out(const CDB_ATOM_NODE* mac_out);
 
     // ---- builders (write the atom's settings) ----
     static void set_round_saturate(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned round_mode,
@@ -136,6 +138,7 @@ public:
     static void set_input_port_internally_grounded(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port);
     static void set_using_loadable_accum(const CDB_ATOM_NODE* atom, bool loadable);
     static void set_bypass_multiplier(const CDB_ATOM_NODE* atom, bool bypass);
+    static void set_buffers_allowed_in_scan_chain(const CDB_ATOM_NODE* atom, bool allowed);
     static void set_input_port_original_width(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port,
                                               unsigned width);
 };

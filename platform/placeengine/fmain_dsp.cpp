@@ -130,7 +130,77 @@ int output_line(CUT_MAC_MODE_ENUM mode, unsigned width, int index, int port, uns
     }
 }
 
+// The two block layouts: Korrin's (8 rows, output rows beside the block) and Tavix's (4 rows, output rows
+// on the block's column, two per row, modes and widths per multiplier row).
+struct LAYOUT {
+    bool tavix;
+    int rows;
+};
+
+LAYOUT layout_of(const DEV_DIE_INFO* die) {
+    if (die != nullptr && die->get_number_of_elements(ELEMENT_DSP_BLOCK) != 0) {
+        DEV_LOCATION block;
+        if (location_of(die, die->get_global_id(ELEMENT_DSP_BLOCK, 0), block)) {
+            DEV_LOCATION out;
+            out[DEV_LOCATION_X] = coord(block, DEV_LOCATION_X) + 1;
+            out[DEV_LOCATION_Y] = coord(block, DEV_LOCATION_Y);
+            out[DEV_LOCATION_SUB_LOC] = 0;
+            if (die->get_global_id(out, FMAIN_ELEMENT_DSP_OUT) == DEV_ILLEGAL_GLOBAL_ID)
+                return {true, 4};
+        }
+    }
+    return {false, BLOCK_ROWS};
+}
+
+// Tavix slots: the mac_out index counts line rows (two per multiplier row).
+const std::vector<SLOT>& tavix_slots_of(CUT_MAC_MODE_ENUM mode) {
+    static const std::vector<SLOT> OUTPUT_ONLY = {{0, {0}}, {2, {1}}, {4, {2}}, {6, {3}}};
+    static const std::vector<SLOT> HALVES = {{0, {0}}, {4, {2}}};
+    static const std::vector<SLOT> ONE_ADDER = {{0, {0, 1}}, {4, {2, 3}}};
+    static const std::vector<SLOT> WHOLE_BLOCK = {{0, {0, 1, 2, 3}}};
+    switch (mode) {
+    case CUT_MAC_MODE_ACCUMULATOR:
+        return HALVES;
+    case CUT_MAC_MODE_ONE_ADDER:
+        return ONE_ADDER;
+    case CUT_MAC_MODE_TWO_ADDERS:
+    case CUT_MAC_MODE_36X36:
+    case CUT_MAC_MODE_DYNAMIC:
+        return WHOLE_BLOCK;
+    default:
+        return OUTPUT_ONLY;
+    }
+}
+
+// Whether a multiplier's data input is fed by another multiplier's scan output (12 and 273 from 106, 13
+// and 274 from 107): such a link runs over the dedicated scan routing, not an input line.
+bool is_scan_link(const CDB_ATOM_ITERM* iterm) {
+    const CDB_ATOM_NODE* atom = iterm->get_my_node();
+    const CDB_ATOM_OTERM* source = iterm->get_source();
+    if (atom == nullptr || !atom->is_mac_mult() || source == nullptr || source->get_my_node() == nullptr ||
+        !source->get_my_node()->is_mac_mult())
+        return false;
+    const int in = iterm->get_port_type();
+    const int out = source->get_port_type();
+    return ((in == 12 || in == 273) && out == 106) || ((in == 13 || in == 274) && out == 107);
+}
+
 } // namespace
+
+int fmain_dsp_routing_type(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die, int type) {
+    if (atom == nullptr || !atom->is_mac_mult() || !fmain_die_has_dsp_sites(die))
+        return type;
+    bool chained = false;
+    for (auto it = atom->begin_iterm(); it != atom->end_iterm() && !chained; ++it)
+        chained = *it != nullptr && is_scan_link(*it);
+    for (auto it = atom->begin_oterm(); it != atom->end_oterm() && !chained; ++it)
+        if (*it != nullptr)
+            for (const CDB_ATOM_ITERM* fanout : (*it)->get_fanout())
+                chained = chained || (fanout != nullptr && is_scan_link(fanout));
+    if (!chained)
+        return type;
+    return layout_of(die).tavix ? 1586 : 1309;
+}
 
 bool fmain_die_has_dsp_sites(const DEV_DIE_INFO* die) {
     return die != nullptr && die->get_number_of_elements(FMAIN_ELEMENT_DSP_MULT) != 0 &&
@@ -166,6 +236,10 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
             std::vector<const CDB_ATOM_NODE*> mults = multipliers_of(atom);
             groups.push_back({atom, mults, CUT_MAC_UTIL::get_mode(atom), group_width(mults)});
         }
+    // Groups go in the order of their mac_outs' ids, so that the plan does not follow the order in which
+    // the project lists its atoms.
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const GROUP& a, const GROUP& b) { return a.out->get_id() < b.out->get_id(); });
     std::set<ulong32> used = taken;
     for (const auto& entry : fixed)
         used.insert(entry.second);
@@ -175,7 +249,25 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
     };
     // A block holds groups of one mode and one base width; a group with a placed or assigned atom fixes
     // its block's.
-    std::map<ulong32, std::pair<CUT_MAC_MODE_ENUM, unsigned>> configs;
+    const LAYOUT layout = layout_of(m_die);
+    // Korrin: one configuration per block (row key -1); Tavix: one per multiplier row.
+    std::map<std::pair<ulong32, int>, std::pair<CUT_MAC_MODE_ENUM, unsigned>> configs;
+    auto config_rows = [&](const CDB_ATOM_NODE* atom, const std::vector<int>& rows) {
+        std::vector<int> keys;
+        if (!layout.tavix) {
+            keys.push_back(-1);
+            return keys;
+        }
+        if (atom != nullptr && fixed_site(atom) != ZEN_ALL_ONES) {
+            DEV_LOCATION site, at;
+            if (location_of(m_die, fixed_site(atom), site) &&
+                location_of(m_die, m_die->get_container(fixed_site(atom)), at))
+                // A multiplier's row and its mac_out's (index / 2) both count from the block's top.
+                keys.push_back(layout.rows - 1 - (coord(site, DEV_LOCATION_Y) - coord(at, DEV_LOCATION_Y)));
+            return keys;
+        }
+        return rows;
+    };
     std::vector<std::vector<ulong32>> fixed_blocks(groups.size());
     for (std::size_t g = 0; g < groups.size(); ++g) {
         std::vector<const CDB_ATOM_NODE*> members = groups[g].mults;
@@ -184,7 +276,8 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
             if (fixed_site(member) != ZEN_ALL_ONES) {
                 const ulong32 block = m_die->get_container(fixed_site(member));
                 fixed_blocks[g].push_back(block);
-                configs.emplace(block, std::make_pair(groups[g].mode, groups[g].width));
+                for (int row : config_rows(member, {}))
+                    configs.emplace(std::make_pair(block, row), std::make_pair(groups[g].mode, groups[g].width));
             }
     }
     std::vector<ulong32> blocks;
@@ -200,25 +293,40 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
         bool placed = false;
         for (ulong32 block :
              fixed_blocks[g].empty() ? blocks : std::vector<ulong32>{fixed_blocks[g].front()}) {
-            auto config = configs.find(block);
-            if (config != configs.end() && config->second != std::make_pair(group.mode, group.width))
+            const auto wanted = std::make_pair(group.mode, group.width);
+            auto config = configs.find(std::make_pair(block, -1));
+            if (config != configs.end() && config->second != wanted)
                 continue;
             DEV_LOCATION at;
             if (!location_of(m_die, block, at))
                 continue;
-            for (const SLOT& slot : slots_of(group.mode)) {
+            for (const SLOT& slot : layout.tavix ? tavix_slots_of(group.mode) : slots_of(group.mode)) {
                 if (slot.rows.size() < group.mults.size())
+                    continue;
+                bool rows_agree = true;
+                for (int row : slot.rows) {
+                    auto row_config = configs.find(std::make_pair(block, layout.tavix ? row : -1));
+                    rows_agree = rows_agree && (row_config == configs.end() || row_config->second == wanted);
+                }
+                if (!rows_agree)
                     continue;
                 std::vector<std::pair<const CDB_ATOM_NODE*, ulong32>> sites;
                 DEV_LOCATION out;
-                out[DEV_LOCATION_X] = coord(at, DEV_LOCATION_X) + 1;
-                out[DEV_LOCATION_Y] = coord(at, DEV_LOCATION_Y);
-                out[DEV_LOCATION_SUB_LOC] = slot.index;
+                if (layout.tavix) {
+                    out[DEV_LOCATION_X] = coord(at, DEV_LOCATION_X);
+                    out[DEV_LOCATION_Y] = coord(at, DEV_LOCATION_Y) + layout.rows - 1 - slot.index / 2;
+                    out[DEV_LOCATION_SUB_LOC] = slot.index % 2;
+                } else {
+                    out[DEV_LOCATION_X] = coord(at, DEV_LOCATION_X) + 1;
+                    out[DEV_LOCATION_Y] = coord(at, DEV_LOCATION_Y);
+                    out[DEV_LOCATION_SUB_LOC] = slot.index;
+                }
                 sites.emplace_back(group.out, m_die->get_global_id(out, FMAIN_ELEMENT_DSP_OUT));
                 for (std::size_t j = 0; j < group.mults.size(); ++j) {
                     DEV_LOCATION mult;
                     mult[DEV_LOCATION_X] = coord(at, DEV_LOCATION_X);
-                    mult[DEV_LOCATION_Y] = coord(at, DEV_LOCATION_Y) + BLOCK_ROWS - 2 - slot.rows[j];
+                    mult[DEV_LOCATION_Y] = coord(at, DEV_LOCATION_Y) + layout.rows - (layout.tavix ? 1 : 2) -
+                                           slot.rows[j];
                     mult[DEV_LOCATION_SUB_LOC] = 0;
                     sites.emplace_back(group.mults[j], m_die->get_global_id(mult, FMAIN_ELEMENT_DSP_MULT));
                 }
@@ -235,7 +343,11 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
                         plan[site.first] = site.second;
                         used.insert(site.second);
                     }
-                configs[block] = std::make_pair(group.mode, group.width);
+                if (layout.tavix)
+                    for (int row : slot.rows)
+                        configs[std::make_pair(block, row)] = wanted;
+                else
+                    configs[std::make_pair(block, -1)] = wanted;
                 placed = true;
                 break;
             }
@@ -277,6 +389,9 @@ CDB_RE_OBJECT* FMAIN_DSP_LINES::output_of(const CDB_ATOM_OTERM* oterm) {
     auto known = m_output_lines.find(result);
     if (known != m_output_lines.end())
         return known->second;
+    // Tavix blocks record only their output registers: the results leave without an output line.
+    if (layout_of(m_die).tavix)
+        return nullptr;
     CDB_RE_OBJECT*& output = m_output_lines[result];
     DEV_LOCATION site;
     DEV_LOCATION block;
@@ -318,6 +433,8 @@ int FMAIN_DSP_LINES::row_offset(const CDB_ATOM_ITERM* iterm, const CDB_RE_OBJECT
                    ? term->get_source()->get_equivalent_re_oterm()
                    : nullptr;
     };
+    if (layout_of(m_die).tavix)
+        return tavix_row_offset(iterm, from, block, rise, logical);
     switch (port) {
     case PORT_DATA_A:
         return atom->is_mac_mult() ? rise + 1 : -1;
@@ -371,8 +488,92 @@ int FMAIN_DSP_LINES::row_offset(const CDB_ATOM_ITERM* iterm, const CDB_RE_OBJECT
     }
 }
 
+int FMAIN_DSP_LINES::tavix_row_offset(const CDB_ATOM_ITERM* iterm, const CDB_RE_OBJECT* from, BLOCK& block,
+                                      int rise, unsigned logical) const {
+    const CDB_ATOM_NODE* atom = iterm->get_my_node();
+    const int port = iterm->get_port_type();
+    // The register controls: physical line p at row offset 3 - p, a clock and its enable on one line.
+    if (port == PORT_CLOCK || port == PORT_CLOCK_ENABLE || port == PORT_CLEAR) {
+        std::vector<const CDB_RE_OBJECT*>& mine =
+            port == PORT_CLOCK ? block.clocks : port == PORT_CLOCK_ENABLE ? block.enables : block.clears;
+        const CDB_RE_OBJECT* other = nullptr;
+        std::vector<const CDB_RE_OBJECT*>* theirs = nullptr;
+        if (port != PORT_CLEAR) {
+            const int partner = port == PORT_CLOCK ? PORT_CLOCK_ENABLE : PORT_CLOCK;
+            const CDB_ATOM_ITERM* term = atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(partner),
+                                                                      static_cast<unsigned short>(logical));
+            other = term != nullptr && term->get_source() != nullptr ? term->get_source()->get_equivalent_re_oterm()
+                                                                     : nullptr;
+            theirs = port == PORT_CLOCK ? &block.enables : &block.clocks;
+        }
+        for (int exact = 1; exact >= 0; --exact)
+            for (int p = 0; p < 4; ++p) {
+                const bool takes = exact ? mine[p] == from : mine[p] == nullptr;
+                const bool pairs = theirs == nullptr || other == nullptr || (*theirs)[p] == other ||
+                                   (*theirs)[p] == nullptr;
+                if (takes && pairs) {
+                    mine[p] = from;
+                    if (theirs != nullptr && other != nullptr)
+                        (*theirs)[p] = other;
+                    return 3 - p;
+                }
+            }
+        return -1;
+    }
+    if (atom->is_mac_mult()) {
+        DEV_LOCATION site;
+        location_of(m_die, atom->get_location_index(), site);
+        const int row = 3 - rise;
+        switch (port) {
+        case PORT_DATA_A:
+        case PORT_DATA_B:
+            return rise;
+        case PORT_SIGN_A:
+            return 3;
+        case PORT_SIGN_B:
+            return 1;
+        case 289: // accumulator saturation, element row / 2
+            return row / 2 == 0 ? 3 : 1;
+        case 283: // accumulator rounding, element row / 2
+            return row / 2 == 0 ? 2 : 0;
+        default:
+            return -1;
+        }
+    }
+    // A mac_out's controls, by the element of its list: element 0 in the upper half (index below 4) and
+    // for the first of a pair, element 1 otherwise.
+    DEV_LOCATION site;
+    DEV_LOCATION at;
+    location_of(m_die, atom->get_location_index(), site);
+    location_of(m_die, m_die->get_container(atom->get_location_index()), at);
+    const int index = 2 * (3 - (coord(site, DEV_LOCATION_Y) - coord(at, DEV_LOCATION_Y))) +
+                      coord(site, DEV_LOCATION_SUB_LOC) % 2;
+    const CUT_MAC_MODE_ENUM mode = CUT_MAC_UTIL::get_mode(atom);
+    const bool by_half = mode == CUT_MAC_MODE_OUTPUT_ONLY || mode == CUT_MAC_MODE_ACCUMULATOR ||
+                         mode == CUT_MAC_MODE_ONE_ADDER;
+    const int h = by_half && index >= 4 ? 1 : 0;
+    struct PORT_OFFSETS {
+        int port;
+        int element; // -1: element h
+        int offsets[2];
+    };
+    static const PORT_OFFSETS OFFSETS[] = {
+        {PORT_SIGN_A, 0, {3, 1}},        {PORT_SIGN_B, 1, {3, 1}},  {PORT_ADD_NSUB_0, -1, {3, 1}},
+        {PORT_ADD_NSUB_1, 1, {3, 1}},    {PORT_ZERO_ACC, -1, {2, 0}}, {279, 1, {2, 0}},
+        {287, -1, {2, 0}},               {288, 1, {2, 0}},          {284, -1, {3, 1}},
+        {285, 1, {3, 1}},                {289, -1, {2, 0}},         {291, 1, {2, 0}},
+        {293, 1, {3, 1}}};
+    for (const PORT_OFFSETS& entry : OFFSETS)
+        if (entry.port == port)
+            return entry.offsets[entry.element < 0 ? h : entry.element];
+    return -1;
+}
+
 CDB_RE_OBJECT* FMAIN_DSP_LINES::input_for(CDB_RE_OBJECT* from, const CDB_ATOM_ITERM* iterm) {
     if (m_die == nullptr || from == nullptr || iterm == nullptr)
+        return from;
+    // A multiplier scan chain takes the dedicated scan routing: the link is direct.
+    if (is_scan_link(iterm))
         return from;
     const CDB_ATOM_NODE* atom = iterm->get_my_node();
     if (atom == nullptr || atom->get_location_index() == ZEN_ALL_ONES ||
@@ -386,7 +587,7 @@ CDB_RE_OBJECT* FMAIN_DSP_LINES::input_for(CDB_RE_OBJECT* from, const CDB_ATOM_IT
     auto known = m_input_lines.end();
     BLOCK& block = m_blocks[block_gid];
     const int offset = row_offset(iterm, from, block);
-    if (offset < 0 || offset >= BLOCK_ROWS)
+    if (offset < 0 || offset >= layout_of(m_die).rows)
         return from;
     known = m_input_lines.find({block_gid, offset, from});
     if (known != m_input_lines.end())

@@ -2,10 +2,12 @@
 // that gives its DSP blocks multiplier sites (element 281) and output rows (element 282), and how their
 // inputs and results reach the block's input and output lines (routing types 191 and 210).
 //
-// The layout is that of the Korrin DSP block (docs/device-database.md): a block of 8 rows at (X, Y) has
-// its multiplier sites at X on rows Y, Y + 2, Y + 4 and Y + 6 (sub-locations 0 and 1; local row
-// 6 - (site Y - Y)), its output rows at X + 1, Y with the mac_out index as sub-location, its input lines
-// on each of its rows and its output lines (18 per row, row r at Y + 7 - r).
+// Two layouts (docs/device-database.md). Korrin's: a block of 8 rows at (X, Y) has its multiplier sites
+// at X on rows Y, Y + 2, Y + 4 and Y + 6 (sub-locations 0 and 1; local row 6 - (site Y - Y)), its output
+// rows at X + 1, Y with the mac_out index as sub-location, its input lines on each of its rows and its
+// output lines (18 per row, row r at Y + 7 - r). Tavix's (no output row at X + 1): a block of 4 rows has
+// its multiplier sites at X on every row (local row 3 - (site Y - Y)), its output rows two per row at X
+// (mac_out index k at Y + 3 - k / 2, sub-location k % 2), and a mode and width per multiplier row.
 #pragma once
 
 #include "zen_long_sys.h"
@@ -26,6 +28,11 @@ class DEV_DIE_INFO;
 
 constexpr int FMAIN_ELEMENT_DSP_MULT = 281;
 constexpr int FMAIN_ELEMENT_DSP_OUT = 282;
+
+// The routing type of a DSP atom's own element: a multiplier in a scan chain (its data input fed by a
+// multiplier's scan output, or its scan output feeding one) takes the block's scan-chain type (1309 on the
+// Korrin layout, 1586 on the Tavix one); any other atom keeps `type`.
+int fmain_dsp_routing_type(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die, int type);
 
 // Whether the die has multiplier sites and output rows; the element a DSP atom takes there (281 for a
 // multiplier, 282 for a mac_out), DEV_ELEMENT_INVALID for any other atom or die.
@@ -77,6 +84,8 @@ private:
 
     CDB_RE_NODE* line_node(int element, ulong32 gid, CDB_RE_OBJECT* from);
     int row_offset(const CDB_ATOM_ITERM* iterm, const CDB_RE_OBJECT* from, BLOCK& block) const;
+    int tavix_row_offset(const CDB_ATOM_ITERM* iterm, const CDB_RE_OBJECT* from, BLOCK& block, int rise,
+                         unsigned logical) const;
 
     CDB_RE_NETLIST& m_routing;
     const DEV_DIE_INFO* m_die;

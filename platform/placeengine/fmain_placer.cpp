@@ -541,7 +541,10 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
 CDB_RE_NODE* routing_element(CDB_RE_NETLIST& routing, CDB_ATOM_NODE* atom) {
     CDB_RE_NODE* node = atom->get_routing_element();
     if (node == nullptr) {
-        node = new CDB_RE_NODE(static_cast<CDB_RE_TYPE>(fitting_element(atom)), atom->get_location_index());
+        const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
+        const int type = fmain_dsp_routing_type(atom, device != nullptr ? device->get_die_info() : nullptr,
+                                                fitting_element(atom));
+        node = new CDB_RE_NODE(static_cast<CDB_RE_TYPE>(type), atom->get_location_index());
         routing.add_node(node);
         node->set_atom(atom);
     }
@@ -752,9 +755,17 @@ void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& move
         }
         pending.clear();
     };
-    for (CDB_ATOM_NODE* atom : netlist.get_node_list()) {
-        if (atom == nullptr)
-            continue;
+    // The DSP atoms are joined last, in the order of their ids: their blocks give out input lines in the
+    // order the sources come, which must not follow the order in which the project lists its atoms.
+    std::vector<CDB_ATOM_NODE*> atoms;
+    std::vector<CDB_ATOM_NODE*> dsp_atoms;
+    for (CDB_ATOM_NODE* atom : netlist.get_node_list())
+        if (atom != nullptr)
+            (dsp_lines.active() && (atom->is_mac_mult() || atom->is_mac_out()) ? dsp_atoms : atoms).push_back(atom);
+    std::stable_sort(dsp_atoms.begin(), dsp_atoms.end(),
+                     [](const CDB_ATOM_NODE* a, const CDB_ATOM_NODE* b) { return a->get_id() < b->get_id(); });
+    atoms.insert(atoms.end(), dsp_atoms.begin(), dsp_atoms.end());
+    for (CDB_ATOM_NODE* atom : atoms) {
         for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
             const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
             CDB_RE_OBJECT* re_iterm = iterm != nullptr ? iterm->get_equivalent_re_iterm() : nullptr;

@@ -11,7 +11,7 @@ namespace {
 
 using namespace asmmac_classes_test;
 
-// The classes of types 2030 to 2138, in type order.
+// The classes of types 2030 to 2200, in type order.
 const char* const CLASS_NAMES[] = {
     "ASM_MAC_PIA_TO_ADD_NSUB",
     "ASM_MAC_PIA_TO_CE",
@@ -122,6 +122,68 @@ const char* const CLASS_NAMES[] = {
     "ASM_MAC_ENCODED_USAGE_MODE",
     "ASM_MAC_USE_NINE_BIT_DATA_WIDTH",
     "ASM_MAC_USE_NINE_BIT_DATA_WIDTH_PER_ROW",
+    "ASM_MAC_ROW_DATA_INPUT",
+    "ASM_MAC_ROW_DATA_INVERT",
+    "ASM_MAC_ROW_DATA_INVERT_FX",
+    "ASM_MAC_ROW_DATAOUT_INVERT",
+    "ASM_MAC_ROW_IREG_LOWER_DATA",
+    "ASM_MAC_ROW_IREG_LOWER_DATA_FX",
+    "ASM_MAC_ROW_IREG_UPPER_DATA",
+    "ASM_MAC_ROW_IREG_UPPER_DATA_FX",
+    "ASM_MAC_ROW_PREG_DATA",
+    "ASM_MAC_ROW_PREG_DATA_FX",
+    "ASM_MAC_ROW_OREG_LOWER_DATA",
+    "ASM_MAC_ROW_OREG_LOWER_DATA_FX",
+    "ASM_MAC_ROW_OREG_UPPER_DATA",
+    "ASM_MAC_ROW_OREG_UPPER_DATA_FX",
+    "ASM_MAC_ROW_ISELECT_CLK",
+    "ASM_MAC_ROW_ISELECT_CLK_LOWER_DATA",
+    "ASM_MAC_ROW_ISELECT_CLK_UPPER_DATA",
+    "ASM_MAC_ROW_ISELECT_CLK_LOWER_DATA_FX",
+    "ASM_MAC_ROW_ISELECT_CLK_UPPER_DATA_FX",
+    "ASM_MAC_ROW_ISELECT_CLR",
+    "ASM_MAC_ROW_ISELECT_CLR_LOWER_DATA",
+    "ASM_MAC_ROW_ISELECT_CLR_UPPER_DATA",
+    "ASM_MAC_ROW_ISELECT_CLR_LOWER_DATA_FX",
+    "ASM_MAC_ROW_ISELECT_CLR_UPPER_DATA_FX",
+    "ASM_MAC_ROW_PSELECT_CLK",
+    "ASM_MAC_ROW_PSELECT_CLK_DATA",
+    "ASM_MAC_ROW_PSELECT_CLR",
+    "ASM_MAC_ROW_PSELECT_CLR_DATA",
+    "ASM_MAC_ROW_PSELECT_CLK_DATA_FX",
+    "ASM_MAC_ROW_PSELECT_CLR_DATA_FX",
+    "ASM_MAC_ROW_OSELECT_CLK",
+    "ASM_MAC_ROW_OSELECT_CLK_LOWER_DATA",
+    "ASM_MAC_ROW_OSELECT_CLK_UPPER_DATA",
+    "ASM_MAC_ROW_OSELECT_CLR",
+    "ASM_MAC_ROW_OSELECT_CLR_LOWER_DATA",
+    "ASM_MAC_ROW_OSELECT_CLR_UPPER_DATA",
+    "ASM_MAC_ROW_OSELECT_CLK_LOWER_DATA_FX",
+    "ASM_MAC_ROW_OSELECT_CLK_UPPER_DATA_FX",
+    "ASM_MAC_ROW_OSELECT_CLR_LOWER_DATA_FX",
+    "ASM_MAC_ROW_OSELECT_CLR_UPPER_DATA_FX",
+    "ASM_MAC_ROW_SCAN_IN_LOWER_DATA",
+    "ASM_MAC_ROW_SCAN_IN_UPPER_DATA",
+    "ASM_MAC_CASCADE",
+    "ASM_MAC_CASCADE_1ST",
+    "ASM_MAC_CASCADE_OUT",
+    "ASM_MAC_ROW_SWAP_LOWER_DATA_OUTPUT",
+    "ASM_MAC_ROW_SWAP_UPPER_DATA_OUTPUT",
+    "ASM_MAC_PIPELINE_SET_LOW",
+    "ASM_MAC_BIAS_ROUND",
+    "ASM_MAC_ASYMMETRIC_SAT",
+    "ASM_MAC_ROUND_POS",
+    "ASM_MAC_SAT_POS",
+    "ASM_MAC_SYMSAT_POS_SEL",
+    "ASM_MAC_FIRST_LEVEL_SUB",
+    "ASM_MAC_SECOND_LEVEL_SUB",
+    "ASM_MAC_CHAINOUT",
+    "ASM_MAC_CHAININZERO",
+    "ASM_MAC_LOOPBACK",
+    "ASM_MAC_PWROFF",
+    "ASM_MAC_CASCADE_DELAY",
+    "ASM_MAC_SWITCH_INPUTS",
+    "ASM_MAC_HIGH_SPEED_LOW_POWER",
 };
 
 // Whether the object's dynamic class is the one named (its mangled name is the length and the name).
@@ -141,14 +203,17 @@ protected:
     }
 };
 
-TEST_F(FACTORY_TEST, EachControlSignalTypeBuildsItsNamedClassAndTheRestAnswerNull) {
-    static_assert(sizeof(CLASS_NAMES) / sizeof(CLASS_NAMES[0]) == 2138 - 2030 + 1, "one name per type");
+TEST_F(FACTORY_TEST, EachSettingTypeBuildsItsNamedClassAndTheRestAnswerNull) {
+    static_assert(sizeof(CLASS_NAMES) / sizeof(CLASS_NAMES[0]) == 2200 - 2030 + 1, "one name per type");
     const std::vector<ASMMAC_FACTORY_ROW>& rows = asmmac_factory_rows();
     std::set<int> types;
+    std::set<int> own_steps;
     for (const ASMMAC_FACTORY_ROW& row : rows) {
         SCOPED_TRACE(row.type);
         types.insert(row.type);
-        const bool built = row.type >= 2030 && row.type <= 2138;
+        const bool built = row.type >= 2030 && row.type <= 2200;
+        // The scan-out delay class is built for the families with its look-ups only.
+        ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(row.type == 2198 ? 42 : 56));
         if (built) {
             EXPECT_STREQ(row.class_name, CLASS_NAMES[row.type - 2030]);
         }
@@ -164,11 +229,17 @@ TEST_F(FACTORY_TEST, EachControlSignalTypeBuildsItsNamedClassAndTheRestAnswerNul
         // The end of the phase is their only step.
         EXPECT_EQ(made->query_end_of_phase(), 1);
         EXPECT_EQ(made->query_atom() + made->query_beginning_of_phase() + made->query_routing_element(), 0);
-        // Its descriptor row is the one of its type and name.
-        const auto& group = dynamic_cast<const ASM_MAC_SETTING_GROUP&>(*made);
-        EXPECT_EQ(group.row().type, row.type);
-        EXPECT_STREQ(group.row().class_name, row.class_name);
+        // Its descriptor row is the one of its type and name, unless the class has steps of its own.
+        const auto* group = dynamic_cast<const ASM_MAC_SETTING_GROUP*>(made.get());
+        if (group == nullptr) {
+            own_steps.insert(row.type);
+            continue;
+        }
+        EXPECT_EQ(group->row().type, row.type);
+        EXPECT_STREQ(group->row().class_name, row.class_name);
     }
+    ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(56));
+    EXPECT_EQ(own_steps, (std::set<int>{2142, 2184, 2185, 2189, 2190, 2191, 2198, 2200}));
     std::set<int> expected = {77, 2748};
     for (int t = 2030; t <= 2200; ++t)
         expected.insert(t);
@@ -178,7 +249,7 @@ TEST_F(FACTORY_TEST, EachControlSignalTypeBuildsItsNamedClassAndTheRestAnswerNul
 }
 
 TEST_F(FACTORY_TEST, NullModelStopsFailedAllocationGivesNullAndEachCallIsANewObject) {
-    for (int type : {2030, 2069, 2138})
+    for (int type : {2030, 2069, 2138, 2139, 2200})
         EXPECT_INTERNAL_ERROR(make(type, nullptr), "m_mac_model != NULL", TAG);
     mem_fail_next_allocation();
     EXPECT_EQ(make(2031, mac.get()), nullptr);

@@ -4,19 +4,10 @@
 // arch group and gives its writes as text.
 #pragma once
 
-#include "asmcc_const_cache_export.h"
-#include "asmcc_model_export.h"
-#include "asmcc_proxy_export.h"
+#include "asm_module_test.h"
 #include "asmmac_export.h"
 #include "asmmac_factory_export.h"
 #include "bitsbase/asmdb_arch_group.h"
-#include "bitsbase/asmdb_dirt.h"
-#include "devicebase/dev_basic_info.h"
-#include "devicebase/dev_device_data.h"
-#include "devicebase/dev_die_info.h"
-#include "routenet/cdb_re_netlist.h"
-#include "routenet/cdb_re_netlist_builder.h"
-#include "zen_test.h"
 
 #include <map>
 #include <memory>
@@ -147,11 +138,11 @@ inline std::string writes_of(const std::vector<ASMDB_SELECT_RECORD>& records) {
     return out.str();
 }
 
-class MAC_CLASSES_TEST : public zen_test::STANDIN_TEST {
+class MAC_CLASSES_TEST : public zen_test::ASM_MODULE_TEST {
 protected:
     void TearDown() override {
         release();
-        zen_test::STANDIN_TEST::TearDown();
+        zen_test::ASM_MODULE_TEST::TearDown();
     }
 
     // A device of `blocks` DSP blocks of height 4, each with its output rows, in the layout of the base
@@ -160,18 +151,11 @@ protected:
     // under Korrin's rules, then the run's family is `family`.
     void set_up(int family, ulong32 blocks = 4, std::map<int, ulong32> overrides = {}) {
         release();
-        data = std::make_shared<DEV_DEVICE_DATA>(DEV_DEVICE_ENUM(7), DEV_FAMILY_ENUM(family), "MACDEV");
         // The element kinds the device proxy counts for every family, one of each; then the DSP blocks,
         // their output rows and the routing elements.
-        for (int element : {7, 15, 50, 163, 190, 227, 259, 260, 261, 398, 508, 509, 597}) {
-            DEV_ELEMENT_DESC& desc = data->add_element(DEV_ELEMENT_ENUM(element));
-            desc.set_int_data(1, 1);
-            desc.set_int_data(13, 12);
-            data->add_gid(m_next_gid++, DEV_ELEMENT_ENUM(element));
-        }
+        make_device(family, "MACDEV");
         for (int element : {262, 282, 300})
             data->add_element(DEV_ELEMENT_ENUM(element)).set_int_data(1, 1);
-        data->m_basic.set_int_data(23, 10);
         const bool korrin_rows = family == 56 || family == 30 || family == 31 || family == 32;
         for (ulong32 b = 0; b < blocks; ++b) {
             const long32 x = 10 + 3 * static_cast<long32>(b);
@@ -189,10 +173,7 @@ protected:
                 row->location[DEV_LOCATION_SUB_LOC] = korrin_rows ? s : 0;
             }
         }
-        basic =
-            std::make_unique<DEV_BASIC_INFO>(DEV_FAMILY_ENUM(family), data->m_device, DEV_PART_INVALID, data);
-        die = std::make_unique<DEV_DIE_INFO>(data);
-        proxy = std::make_unique<ASM_DDB_PROXY>(basic.get(), die.get(), nullptr, nullptr, DEV_SPEED_ENUM(6));
+        open_device(family);
         ASM_MODEL::register_ddb_proxy(proxy.get());
         set_constants(overrides);
         // The models are built under Korrin's rules (every block gets one), then faked.
@@ -212,16 +193,9 @@ protected:
         constants[207] = 18;
         for (const auto& o : overrides)
             constants[o.first] = o.second;
-        std::string values;
-        for (const auto& c : constants)
-            values += std::string(values.empty() ? "" : ",") + "{\"type\": " + std::to_string(c.first) +
-                      ", \"integers\": [" + std::to_string(c.second) + "]}";
-        const std::string json =
-            "{\"type\": 1, \"children\": [{\"type\": 57, \"children\": [{\"type\": 27, \"children\": [" +
-            values + "]}]}]}";
-        std::string error;
-        dirt = ASMDB_DIRT::from_json_text(json, &error);
-        ASSERT_NE(dirt, nullptr) << error;
+        load_dirt("{\"type\": 1, \"children\": [{\"type\": 57, \"children\": [" + block_table_json(constants) +
+                  "]}]}");
+        ASSERT_NE(dirt, nullptr);
         ASM_MODEL::register_const_cache(new ASM_CONST_CACHE(basic.get(), dirt.get()));
     }
 
@@ -266,15 +240,6 @@ protected:
         return "";
     }
 
-    ulong32 m_next_gid = 1000;
-    std::shared_ptr<DEV_DEVICE_DATA> data;
-    std::unique_ptr<DEV_BASIC_INFO> basic;
-    std::unique_ptr<DEV_DIE_INFO> die;
-    std::unique_ptr<ASM_DDB_PROXY> proxy;
-    std::unique_ptr<ASMDB_DIRT> dirt;
-    CDB_RE_NETLIST re_netlist;
-    CDB_RE_NETLIST_BUILDER re{re_netlist};
-    ASMDB_SETTING_STREAMS streams;
     std::unique_ptr<FAKE_MAC_MODEL> mac;
 };
 

@@ -1,7 +1,7 @@
-// The DSP entries of the assembler database: on KR20 each DSP arch group's bits (its blocks, or for the
-// per-row group its rows, times its bits per index) lie inside the CRAM and apart from every other
-// group's, RAM groups included; the DSP constants the Korrin model reads are there; and no other Korrin
-// device lists DSP groups.
+// The DSP entries of the assembler database: on KR20 and KR40 each DSP arch group's bits (its blocks, or
+// for the per-row group its rows, times its bits per index) lie inside the CRAM and apart from every other
+// group's, RAM groups included; the DSP constants the Korrin model reads are there; and the Korrin device
+// without DSP blocks on its die lists no DSP groups.
 #include "zen_test.h"
 
 #include "bitsbase/asmdb_device_db.h"
@@ -21,15 +21,16 @@ constexpr int ELEMENT_DSP_BLOCK = 262;
 constexpr int PER_ROW_GROUP = 2138; // ASM_MAC_USE_NINE_BIT_DATA_WIDTH_PER_ROW: one index per block row
 constexpr unsigned long long ROWS_PER_BLOCK = 8;
 
-TEST(ASMMAC_DATABASE_TEST, Kr20DspGroupsKeepTheirBitsApartInsideTheCram) {
+// One device: its DSP blocks, its groups inside the CRAM and apart, the DSP constants.
+void check_dsp_groups(int device, const char* device_name, unsigned blocks) {
     const std::map<int, int> elements = {{38, 259}, {39, 260}, {40, 261}, {BLOCK_MAC, ELEMENT_DSP_BLOCK}};
-    std::shared_ptr<const DEV_DEVICE_DATA> data = DEV_DATABASE::get().find_device(37);
+    std::shared_ptr<const DEV_DEVICE_DATA> data = DEV_DATABASE::get().find_device(device);
     ASSERT_NE(data, nullptr);
-    ASSERT_EQ(data->m_name, "KR20");
+    ASSERT_EQ(data->m_name, device_name);
     DEV_DIE_INFO die(data);
-    ASSERT_EQ(die.get_number_of_elements(ELEMENT_DSP_BLOCK), 4u);
+    ASSERT_EQ(die.get_number_of_elements(ELEMENT_DSP_BLOCK), blocks);
     std::string error;
-    auto db = ASMDB_DEVICE_DB::read_folder(asmdb_default_folder(), 56, "KR20", &error);
+    auto db = ASMDB_DEVICE_DB::read_folder(asmdb_default_folder(), 56, device_name, &error);
     ASSERT_TRUE(db) << error;
     const ulong32 cram = db->get_space_sizes().cram;
     std::map<unsigned long long, std::pair<unsigned long long, std::string>> ranges;
@@ -71,8 +72,20 @@ TEST(ASMMAC_DATABASE_TEST, Kr20DspGroupsKeepTheirBitsApartInsideTheCram) {
     }
 }
 
-TEST(ASMMAC_DATABASE_TEST, OtherKorrinDevicesListNoDspGroups) {
-    for (const char* device : {"KR10", "KR40"}) {
+TEST(ASMMAC_DATABASE_TEST, DspGroupsKeepTheirBitsApartInsideTheCram) {
+    struct CASE {
+        int device;
+        const char* name;
+        unsigned blocks;
+    };
+    for (const CASE& c : {CASE{37, "KR20", 4}, CASE{38, "KR40", 6}}) {
+        SCOPED_TRACE(c.name);
+        check_dsp_groups(c.device, c.name, c.blocks);
+    }
+}
+
+TEST(ASMMAC_DATABASE_TEST, KorrinDevicesWithoutDspSitesListNoDspGroups) {
+    for (const char* device : {"KR10", "KR80"}) {
         SCOPED_TRACE(device);
         std::string error;
         auto db = ASMDB_DEVICE_DB::read_folder(asmdb_default_folder(), 56, device, &error);

@@ -266,28 +266,6 @@ TEST_F(MacKorrin, DataFromTheWrongRowStopsAtTheEndOfThePhase) {
     EXPECT_INTERNAL_ERROR(mac.process_end_of_phase(streams), "Illegal routing", TAG);
 }
 
-// Multiplier scan chains come later: until then a fed scan input or a used scan output stops instead of
-// being assembled without its chain.
-TEST_F(MacKorrin, ScanChainsStopUntilTheyAreAssembled) {
-    {
-        ASM_MAC_MODEL mac;
-        CDB_ATOM_NODE* m = korrin_mult(0, 4, 0, 9);
-        feed(m, korrin_out(0, 4, 30));
-        for (unsigned short i = 0; i < 9; ++i)
-            drive(m, 12, i, 1309, block_x(0), BLOCK_Y);
-        EXPECT_INTERNAL_ERROR(mac.process_atom(m, streams),
-                              "Korrin multiplier scan chains are not assembled yet", TAG);
-    }
-    {
-        ASM_MAC_MODEL mac;
-        CDB_ATOM_NODE* m = korrin_mult(0, 4, 0, 9);
-        feed(m, korrin_out(0, 4, 30));
-        drive_result(m, 107, 3, 6, 3);
-        EXPECT_INTERNAL_ERROR(mac.process_atom(m, streams),
-                              "Korrin multiplier scan chains are not assembled yet", TAG);
-    }
-}
-
 // Where each mode puts a result bit: the block line (row * 18 + line) its driver must sit on.
 TEST_F(MacKorrin, ResultBitsLandOnTheBlockLinesOfTheirMode) {
     struct CASE {

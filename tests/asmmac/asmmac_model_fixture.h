@@ -4,22 +4,11 @@
 // routing elements their results drive.
 #pragma once
 
-#include "asmcc_const_cache_export.h"
-#include "asmcc_model_export.h"
-#include "asmcc_proxy_export.h"
+#include "asm_module_test.h"
 #include "asmmac_export.h"
-#include "atomnet/cdb_atom_netlist.h"
-#include "atomnet/cdb_atom_netlist_builder.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
-#include "bitsbase/asmdb_dirt.h"
-#include "devicebase/dev_basic_info.h"
-#include "devicebase/dev_device_data.h"
-#include "devicebase/dev_die_info.h"
 #include "netutil/cut_mac_util.h"
-#include "routenet/cdb_re_netlist.h"
-#include "routenet/cdb_re_netlist_builder.h"
-#include "zen_test.h"
 
 #include <map>
 #include <memory>
@@ -88,13 +77,13 @@ protected:
     void cache_fundamentals(CDB_ATOM_NODE*, CDB_ATOM_NODE*) override {}
 };
 
-class MAC_MODEL_TEST : public zen_test::STANDIN_TEST {
+class MAC_MODEL_TEST : public zen_test::ASM_MODULE_TEST {
 protected:
     static constexpr long32 BLOCK_Y = 20;
 
     void TearDown() override {
         release();
-        zen_test::STANDIN_TEST::TearDown();
+        zen_test::ASM_MODULE_TEST::TearDown();
     }
 
     // A device of `blocks` DSP blocks of height `height` at (10 + 3b, 20), each with `height` output
@@ -104,17 +93,9 @@ protected:
     void set_up(int family, ulong32 blocks = 2, ulong32 height = 8, std::map<int, ulong32> overrides = {}) {
         release();
         m_height = height;
-        data = std::make_shared<DEV_DEVICE_DATA>(DEV_DEVICE_ENUM(7), DEV_FAMILY_ENUM(family), "MACDEV");
+        make_device(family, "MACDEV");
         for (int element : {262, 282, 300})
             data->add_element(DEV_ELEMENT_ENUM(element)).set_int_data(1, 1);
-        // What the device proxy of the families reads besides the DSP blocks.
-        for (int element : {7, 15, 50, 163, 190, 227, 259, 260, 261, 398, 508, 509, 597}) {
-            DEV_ELEMENT_DESC& desc = data->add_element(DEV_ELEMENT_ENUM(element));
-            desc.set_int_data(1, 1);
-            desc.set_int_data(13, 12);
-            data->add_gid(m_next_gid++, DEV_ELEMENT_ENUM(element));
-        }
-        data->m_basic.set_int_data(23, 10);
         for (ulong32 b = 0; b < blocks; ++b)
             add_block(block_x(b), BLOCK_Y);
         for (ulong32 b = 0; b < blocks; ++b)
@@ -124,10 +105,7 @@ protected:
                 row->location[DEV_LOCATION_Y] = BLOCK_Y;
                 row->location[DEV_LOCATION_SUB_LOC] = static_cast<long32>(s);
             }
-        basic =
-            std::make_unique<DEV_BASIC_INFO>(DEV_FAMILY_ENUM(family), data->m_device, DEV_PART_INVALID, data);
-        die = std::make_unique<DEV_DIE_INFO>(data);
-        proxy = std::make_unique<ASM_DDB_PROXY>(basic.get(), die.get(), nullptr, nullptr, DEV_SPEED_ENUM(6));
+        open_device(family);
         std::map<int, ulong32> constants;
         for (int type = 187; type <= 209; ++type)
             constants[type] = 4;
@@ -136,30 +114,13 @@ protected:
         constants[207] = 18;
         for (const auto& o : overrides)
             constants[o.first] = o.second;
-        std::string values;
-        for (const auto& c : constants)
-            values += std::string(values.empty() ? "" : ",") + "{\"type\": " + std::to_string(c.first) +
-                      ", \"integers\": [" + std::to_string(c.second) + "]}";
-        std::string error;
-        dirt = ASMDB_DIRT::from_json_text(
-            "{\"type\": 1, \"children\": [{\"type\": 57, \"children\": [{\"type\": 27, \"children\": [" +
-                values + "]}]}]}",
-            &error);
-        ASSERT_NE(dirt, nullptr) << error;
-        ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(family));
-        ASM_MODEL::register_ddb_proxy(proxy.get());
-        ASM_MODEL::register_const_cache(new ASM_CONST_CACHE(basic.get(), dirt.get()));
-        ASM_MODEL::register_re_proxy(DEV_FAMILY_ENUM(family), die.get());
-        ASM_MODEL::register_cga_interface(DEV_FAMILY_ENUM(family));
+        load_dirt("{\"type\": 1, \"children\": [{\"type\": 57, \"children\": [" + block_table_json(constants) +
+                  "]}]}");
+        ASSERT_NE(dirt, nullptr);
+        register_context(family);
     }
 
-    void release() {
-        ASM_MODEL::unregister_const_cache();
-        ASM_MODEL::unregister_re_proxy();
-        ASM_MODEL::unregister_cga_interface();
-        ASM_MODEL::register_ddb_proxy(nullptr);
-        ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(0));
-    }
+    void release() { release_context(); }
 
     // After device data were added: a new die and proxy over them.
     void refresh_die() {
@@ -273,19 +234,8 @@ protected:
         return table;
     }
 
-    ulong32 m_next_gid = 1000;
     ulong32 m_height = 8;
     std::map<CDB_RE_NODE*, CDB_ATOM_NODE*> m_driver_sources;
-    std::shared_ptr<DEV_DEVICE_DATA> data;
-    std::unique_ptr<DEV_BASIC_INFO> basic;
-    std::unique_ptr<DEV_DIE_INFO> die;
-    std::unique_ptr<ASM_DDB_PROXY> proxy;
-    std::unique_ptr<ASMDB_DIRT> dirt;
-    CDB_ATOM_NETLIST atom_netlist;
-    CDB_ATOM_NETLIST_BUILDER atoms{atom_netlist};
-    CDB_RE_NETLIST re_netlist;
-    CDB_RE_NETLIST_BUILDER re{re_netlist};
-    ASMDB_SETTING_STREAMS streams;
 };
 
 } // namespace asmmac_model_test

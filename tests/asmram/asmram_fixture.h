@@ -3,23 +3,12 @@
 // RAM atoms whose inputs are driven through routing chains.
 #pragma once
 
-#include "asmcc_const_cache_export.h"
-#include "asmcc_model_export.h"
-#include "asmcc_proxy_export.h"
+#include "asm_module_test.h"
 #include "asmram_model_export.h"
-#include "atomnet/cdb_atom_netlist.h"
-#include "atomnet/cdb_atom_netlist_builder.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
 #include "atomsettings/cga_interface.h"
-#include "bitsbase/asmdb_dirt.h"
-#include "devicebase/dev_basic_info.h"
-#include "devicebase/dev_device_data.h"
-#include "devicebase/dev_die_info.h"
 #include "netutil/cut_ram_util.h"
-#include "routenet/cdb_re_netlist.h"
-#include "routenet/cdb_re_netlist_builder.h"
-#include "zen_test.h"
 
 #include <initializer_list>
 #include <map>
@@ -47,11 +36,11 @@ protected:
     void pre_process_atom_impl(CDB_ATOM_NODE*) override {}
 };
 
-class RAM_TEST : public zen_test::STANDIN_TEST {
+class RAM_TEST : public zen_test::ASM_MODULE_TEST {
 protected:
     void TearDown() override {
         release();
-        zen_test::STANDIN_TEST::TearDown();
+        zen_test::ASM_MODULE_TEST::TearDown();
     }
 
     // The run's device: `blocks` RAM blocks of each kind, and the RAM constants (line counts per block
@@ -59,21 +48,10 @@ protected:
     void set_up_family(int family, ulong32 blocks = 2, std::map<int, ulong32> overrides = {}) {
         release();
         m_family = family;
-        data = std::make_shared<DEV_DEVICE_DATA>(DEV_DEVICE_ENUM(7), DEV_FAMILY_ENUM(family), "RAMDEV");
-        for (int element : {7, 15, 50, 163, 190, 227, 259, 260, 261, 398, 508, 509, 597}) {
-            DEV_ELEMENT_DESC& desc = data->add_element(DEV_ELEMENT_ENUM(element));
-            desc.set_int_data(1, 1);
-            desc.set_int_data(13, 12);
-            const ulong32 count = element >= 259 && element <= 261 ? blocks : 1;
-            for (ulong32 i = 0; i < count; ++i)
-                data->add_gid(m_next_gid++, DEV_ELEMENT_ENUM(element));
-        }
+        make_device(family, "RAMDEV",
+                    [blocks](int element) { return element >= 259 && element <= 261 ? blocks : 1; });
         data->add_element(DEV_ELEMENT_ENUM(300));
-        data->m_basic.set_int_data(23, 10);
-        basic =
-            std::make_unique<DEV_BASIC_INFO>(DEV_FAMILY_ENUM(family), data->m_device, DEV_PART_INVALID, data);
-        die = std::make_unique<DEV_DIE_INFO>(data);
-        proxy = std::make_unique<ASM_DDB_PROXY>(basic.get(), die.get(), nullptr, nullptr, DEV_SPEED_ENUM(6));
+        open_device(family);
         std::map<int, ulong32> constants = {{211, 1}, {217, 2},  {218, 2},  {219, 2}, {220, 36}, {221, 36},
                                             {222, 2}, {223, 13}, {224, 13}, {225, 9}, {227, 2},  {228, 9},
                                             {230, 4}, {231, 4},  {232, 1},  {233, 1}};
@@ -81,37 +59,25 @@ protected:
             constants[o.first] = o.second;
         // The small blocks have no port-B data lines.
         auto node_of = [&](bool small) {
-            std::string values;
-            for (const auto& c : constants) {
-                const ulong32 value = small && (c.first == 221 || c.first == 231) ? 0 : c.second;
-                values += std::string(values.empty() ? "" : ",") + "{\"type\": " + std::to_string(c.first) +
-                          ", \"integers\": [" + std::to_string(value) + "]}";
-            }
-            return "{\"type\": 27, \"children\": [" + values + "]}";
+            std::map<int, ulong32> values = constants;
+            if (small)
+                values[221] = values[231] = 0;
+            return block_table_json(values);
         };
         std::string json = "{\"type\": 1, \"children\": [";
         for (int dirt : {61, 59, 60})
             json += "{\"type\": " + std::to_string(dirt) + ", \"children\": [" + node_of(dirt == 61) + "]},";
         json += "{\"type\": 2, \"children\": [{\"type\": 63, \"children\": [" + node_of(false) + "]}]}]}";
-        std::string error;
-        dirt = ASMDB_DIRT::from_json_text(json, &error);
-        ASSERT_NE(dirt, nullptr) << error;
-        ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(family));
-        ASM_MODEL::register_ddb_proxy(proxy.get());
-        ASM_MODEL::register_const_cache(new ASM_CONST_CACHE(basic.get(), dirt.get()));
-        ASM_MODEL::register_re_proxy(DEV_FAMILY_ENUM(family), die.get());
-        ASM_MODEL::register_cga_interface(DEV_FAMILY_ENUM(family));
+        load_dirt(json);
+        ASSERT_NE(dirt, nullptr);
+        register_context(family);
         ASM_MODEL::s_eab_index = ASM_MODEL::s_eab_index_seab = ASM_MODEL::s_eab_index_meab =
             ASM_MODEL::s_eab_index_mram = -1;
     }
 
     void release() {
         RESETTER::reset_static_indicies();
-        ASM_MODEL::unregister_const_cache();
-        ASM_MODEL::unregister_re_proxy();
-        ASM_MODEL::unregister_cga_interface();
-        ASM_MODEL::register_ddb_proxy(nullptr);
-        ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(0));
+        release_context();
         ASM_RAM_MODEL_SPACE::s_ram_append_data_inputs = false;
         ASM_RAM_MODEL_SPACE::s_default_on_ram_append_data_inputs = false;
         ASM_RAM_MODEL_SPACE::s_dump_ram_routing = false;
@@ -155,17 +121,6 @@ protected:
     }
 
     int m_family = 0;
-    ulong32 m_next_gid = 1000;
-    std::shared_ptr<DEV_DEVICE_DATA> data;
-    std::unique_ptr<DEV_BASIC_INFO> basic;
-    std::unique_ptr<DEV_DIE_INFO> die;
-    std::unique_ptr<ASM_DDB_PROXY> proxy;
-    std::unique_ptr<ASMDB_DIRT> dirt;
-    CDB_ATOM_NETLIST atom_netlist;
-    CDB_ATOM_NETLIST_BUILDER atoms{atom_netlist};
-    CDB_RE_NETLIST re_netlist;
-    CDB_RE_NETLIST_BUILDER re{re_netlist};
-    ASMDB_SETTING_STREAMS streams;
 };
 
 } // namespace asmram_test

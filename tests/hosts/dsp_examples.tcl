@@ -17,6 +17,39 @@ proc site_of {folder name} {
     return [list $gid $element]
 }
 
+# The project text with its atoms listed in reverse order (each atom is one line of the shipped examples).
+proc reversed_atoms {text} {
+    set start [string first {"atoms": [} $text]
+    set end [string first {"connections"} $text]
+    set atoms {}
+    foreach line [split [string range $text [expr {$start + 10}] [expr {$end - 1}]] \n] {
+        set line [string trim $line]
+        if {[string match "\{*" $line]} {
+            lappend atoms [string trimright $line ,]
+        }
+    }
+    return "[string range $text 0 [expr {$start + 9}]]\n    [join [lreverse $atoms] ",\n    "]\n  \],\n  [string range $text $end end]"
+}
+
+# Fits and assembles the example with its atoms in reverse order: the listing must be the same bytes.
+proc check_reversed {example} {
+    global root work assemble golden
+    set folder [file join $work ${example}_reversed]
+    file copy [file join $root examples $example] $folder
+    set project [file join $folder project.json]
+    write_file $project [reversed_atoms [read_file $project]]
+    ::zentor::host::open_project $folder
+    expect "$example with its atoms reversed fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "$example with its atoms reversed assembles" {$status == 0}
+    if {$status != 0} {
+        puts $output
+    }
+    set listing [file join $folder output $example.bits.txt]
+    expect "$example with its atoms reversed gives the reviewed listing" \
+        {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden $example.bits.txt]]}
+}
+
 set folder [file join $work dsp_korrin]
 file copy [file join $root examples dsp_korrin] $folder
 ::zentor::host::open_project $folder
@@ -24,7 +57,10 @@ expect "dsp_korrin fits" {[catch {run_legacy_fitter_flow}] == 0}
 # Block 0 (gid 6000, X 20, Y 1) holds the one-adder pair: its mac_out at index 0 (output row gid 6200),
 # its multipliers on local rows 0 and 2 (Y 7 and 5: multiplier sites 6106 and 6104). The 9-bit
 # multiplier's output-only group needs a block of its own mode: block 1 (Y 9), index 0, row 0 (Y 15).
-foreach {name gid element} {m0 6106 281 m1 6104 281 sum 6200 282 m2 6114 281 p 6208 282} {
+# The scan chain s0 -> s1 (two more 9-bit output-only groups) follows it there: rows 1 and 2, indexes 1
+# and 2.
+foreach {name gid element} {m0 6106 281 m1 6104 281 sum 6200 282 m2 6114 281 p 6208 282
+                            s0 6112 281 t0 6210 282 s1 6110 281 t1 6212 282} {
     check "dsp_korrin places $name" {site_of $folder $name} [list $gid $element]
 }
 set listing [file join $folder output dsp_korrin.bits.txt]
@@ -39,7 +75,11 @@ expect "dsp_korrin's listing is the reviewed one" \
 expect "the listing holds DSP block rows" {[regexp {\n41 } [read_bytes $listing]]}
 check "the DSP model tells each mac_out once, with its block" \
     {regexp -all -inline {ACIDMAC: mac_index \d+ atom_id \d+ } $output} \
-    [list "ACIDMAC: mac_index 0 atom_id 22 " "ACIDMAC: mac_index 1 atom_id 24 "]
+    [list "ACIDMAC: mac_index 0 atom_id 22 " "ACIDMAC: mac_index 1 atom_id 24 " \
+         "ACIDMAC: mac_index 1 atom_id 26 " "ACIDMAC: mac_index 1 atom_id 28 "]
+# Before the assigned design below: a later project opened in the same session keeps the sites the
+# assigned one was given.
+check_reversed dsp_korrin
 
 # An assigned mac_out takes its group into the block it names: the output-only group on block 3's index
 # 2 (Y 25; the output row's name counts the output rows of the die), its multiplier on local row 2 (Y 29)
@@ -61,6 +101,70 @@ expect "the assigned design assembles" {$status == 0}
 if {$status != 0} {
     puts $output
 }
+
+# Well-formed projects whose DSP atoms a Korrin block cannot take fit, and the assembler refuses each in
+# one line naming the atom and the setting or input, before anything is written (not an internal error
+# of the MAC model): a mac_out without mode bits (its setting's default, output only, is no bit); a
+# multiplier left at its default width (two bits: 9) beside an 18-bit one; a clear index past the
+# block's four; one source driving two clears of a block, one inverted; a sign at another bus index than
+# 65535; a product into another port than the mac_out's data input.
+set refusals {
+    no_mode_bit {"hpath": "top|prod|p", "bits": [30]} {"hpath": "top|prod|p"}
+        {DSP output atom "p" (id 24): sets none of the mode bits 30 (output only)*}
+    two_widths
+        {"top|dot|m1", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 18}, "uint_vec": {"CGA_UINT_VEC_MAC_INPUT_REGISTERS": [12, 0, 0, 13, 0, 0]}}}
+        {"top|dot|m1", "settings": {"uint_vec": {"CGA_UINT_VEC_MAC_INPUT_REGISTERS": [12, 0, 0, 13, 0, 0]}}}
+        {DSP multiplier atom "m1" (id 21): base width 9 (CGA_UINT_MAC_BASE_WIDTH), but DSP multiplier atom "m0" (id 20) in the same DSP block has 18;*}
+    clear_index {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 0, 0]} {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 0, 7]}
+        {DSP output atom "sum" (id 22): CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS gives output port 3 clear 7; a Korrin DSP block has clocks and clears 0 to 3*}
+    clear_inversions {"to": [21, "DB_CLEAR", 0], "inverted": true} {"to": [21, "DB_CLEAR", 0]}
+        {DSP multiplier atom "m1" (id 21): its clear (port 6, index 0) is not inverted, but DSP multiplier atom "m0" (id 20) in the same DSP block takes the same source inverted;*}
+    sign_index {"to": [22, 169, 65535]} {"to": [22, 169, 0]}
+        {DSP output atom "sum" (id 22): its sign A (input port 169, bus index 65535) is not connected;*}
+    product_port {"from": [20, "DB_DATA_OUT", 0], "to": [22, 12, 0]} {"from": [20, "DB_DATA_OUT", 0], "to": [22, 28, 0]}
+        {DSP multiplier atom "m0" (id 20): its product (output port 3, bit 0) drives input port 28 of atom "sum" (id 22); it must drive the data input (port 12) of a DSP output atom*}
+}
+foreach {name from to message} $refusals {
+    set folder [file join $work refused_$name]
+    file copy [file join $root examples dsp_korrin] $folder
+    set project [file join $folder project.json]
+    set text [read_file $project]
+    expect "$name: the example holds the text to edit" {[string first $from $text] >= 0}
+    write_file $project [string map [list $from $to] $text]
+    ::zentor::host::open_project $folder
+    expect "$name: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "$name: refused in one line, naming the atom" \
+        {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
+    expect "$name: no internal error" {[string first "Internal Error" $output] < 0}
+    expect "$name: nothing written" {![file exists [file join $folder output dsp_korrin.bits.txt]]}
+}
+
+# Tavix (TV10): block 0 (gid 6000, X 8, Y 1) holds a 9-bit output-only multiplier on row 0 (Y 4, site
+# 6106; its mac_out at index 0, output row 6206) and an 18-bit one-adder pair on rows 2 and 3 (Y 2 and 1,
+# sites 6102 and 6100; index 4, output row 6202): two rows, two modes. The head of the scan chain is
+# assigned to the last row of block 1 (Y 5, site 6108, output row 6208); its A scan output feeds the A
+# input of the multiplier on block 0's row 0.
+set folder [file join $work dsp_tavix]
+file copy [file join $root examples dsp_tavix] $folder
+::zentor::host::open_project $folder
+expect "dsp_tavix fits" {[catch {run_legacy_fitter_flow}] == 0}
+foreach {name gid element} {m0 6106 281 p0 6206 282 m1 6102 281 m2 6100 281 sum 6202 282 mu 6108 281 pu 6208 282} {
+    check "dsp_tavix places $name" {site_of $folder $name} [list $gid $element]
+}
+set listing [file join $folder output dsp_tavix.bits.txt]
+lassign [run_host $assemble -debug $folder] status output
+expect "dsp_tavix assembles" {$status == 0}
+if {$status != 0} {
+    puts $output
+}
+expect "dsp_tavix's listing is the reviewed one" \
+    {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden dsp_tavix.bits.txt]]}
+expect "the Tavix listing holds DSP block rows" {[regexp {\n41 } [read_bytes $listing]]}
+check "the Tavix model tells each mac_out once, with its block" \
+    {lsort [regexp -all -inline {ACIDMAC: mac_index \d+ atom_id \d+ } $output]} \
+    [list "ACIDMAC: mac_index 0 atom_id 21 " "ACIDMAC: mac_index 0 atom_id 24 " "ACIDMAC: mac_index 1 atom_id 26 "]
+check_reversed dsp_tavix
 
 file delete -force $work
 finish "DSP examples"

@@ -44,15 +44,23 @@ foreach atoms {1000 10000} {
 expect "on SU900" {[fit_and_assemble su900 1000 3 SU900F1760C6] eq "SU900F1760C6"}
 expect "on SU20" {[fit_and_assemble su20 60 1 SU20F256C6] eq "SU20F256C6"}
 
-# A design with eight DSP groups (two multipliers into one adder each) on KR20, of 3900 atoms, what its
-# 4000 logic elements hold (a design of 1e4 atoms needs 9964 of them): the fit puts two groups into each
-# of its four DSP blocks, and the DSP module writes their settings; more groups than the generator's limit
-# are refused.
+# DSP designs name the smallest Korrin part that holds them: one of 3900 atoms with eight DSP groups
+# (two multipliers into one adder each) is KR20's, whose 4000 logic elements hold it, and one of 1e4
+# atoms (9964 logic elements) KR40's. The larger one fits, the fit putting two groups into each of four of
+# KR40's six DSP blocks, and the DSP module writes their settings.
+proc device_of {folder} {
+    regexp {"device": "([^"]*)"} [read_file [file join $folder project.json]] -> device
+    return $device
+}
 set folder [file join $work dsp_3900]
-expect "the generator writes a DSP design" {[catch {exec $gen_project $folder 3900 1 -dsp 8}] == 0}
+expect "the generator writes a DSP design of 3900 atoms" {[catch {exec $gen_project $folder 3900 1 -dsp 8}] == 0}
+check "3900 atoms with DSP groups are KR20's" {device_of $folder} KR20F256C6
+set folder [file join $work dsp_10000]
+expect "the generator writes a DSP design of 1e4 atoms" {[catch {exec $gen_project $folder 10000 1 -dsp 8}] == 0}
+check "1e4 atoms with DSP groups are KR40's" {device_of $folder} KR40F256C6
 ::zentor::host::open_project $folder
 fit_process_effort_option fast
-fit_process_device_option KR20F256C6
+fit_process_device_option KR40F256C6
 expect "the DSP design fits" {[catch {run_legacy_fitter_flow}] == 0}
 lassign [run_host $assemble -debug $folder] status output
 expect "the DSP design assembles" {$status == 0}

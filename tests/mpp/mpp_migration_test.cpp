@@ -196,10 +196,10 @@ TEST_F(MPP_MIGRATION_TEST, technology_messages_name_the_option_text_and_the_devi
 
 TEST_F(MPP_MIGRATION_TEST, uninstalled_parts_of_the_group_are_listed_and_cannot_be_targets) {
     compile(DEV_FAMILY_KORRIN, "KR20F256C6");
-    assign(554, "KR10F256C6,KR40F256C6");
+    assign(554, "KR10F256C6,KR80F256C6");
     EXPECT_TRUE(migrate());
     EXPECT_EQ(targeted(), std::set<std::string>({"KR10F256C6"}));
-    EXPECT_TRUE(contains(zen_test::debug_lines_of("MPP"), "Uninstalled device is KR40F256C6"));
+    EXPECT_TRUE(contains(zen_test::debug_lines_of("MPP"), "Uninstalled device is KR80F256C6"));
     EXPECT_EQ(zen_test::posted_ids(), std::vector<unsigned>({119023, 119018, 119021}));
 }
 

@@ -169,7 +169,8 @@ TEST_F(DeviceDataCheckTest, FamilyWithoutDefaultVoltageFailsEachOfItsDevices) {
         "pin-out file's VCCINT legend reads\n";
     EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), {})), "KR10: its family Korrin" + tail +
                                                                           "KR20: its family Korrin" + tail +
-                                                                          "KR40: its family Korrin" + tail);
+                                                                          "KR40: its family Korrin" + tail +
+                                                                          "KR80: its family Korrin" + tail);
 }
 
 // The summary's available user I/O pins are the part's package's, not the largest package's that element
@@ -190,7 +191,8 @@ TEST_F(DeviceDataCheckTest, AssemblerProxyGapIsReportedForCoveredDevicesOnly) {
     EXPECT_EQ(joined(faults),
               "KR10: the assembler database covers it, but the assembler's device proxy lacks element 7\n"
               "KR20: the assembler database covers it, but the assembler's device proxy lacks element 7\n"
-              "KR40: the assembler database covers it, but the assembler's device proxy lacks element 7\n");
+              "KR40: the assembler database covers it, but the assembler's device proxy lacks element 7\n"
+              "KR80: the assembler database covers it, but the assembler's device proxy lacks element 7\n");
 }
 
 } // namespace

@@ -123,9 +123,9 @@ TEST_F(DevicebaseTest, FilterPartListIsSmallestFirstAndHonoursItsFilters) {
     DEV_PART_MANAGER parts;
     std::vector<DEV_PART_ENUM> list;
     // Same logic-cell count: the lower speed value first; same speed: the fewer I/O first.
-    EXPECT_EQ(parts.filter_part_list(list, "korrin", "Any", "Any", "Any", false, false), 5);
+    EXPECT_EQ(parts.filter_part_list(list, "korrin", "Any", "Any", "Any", false, false), 6);
     std::vector<DEV_PART_ENUM> expected{part("KR10F256C6"), part("KR10F256C7"), part("KR20F256C6"),
-                                        part("KR20H484I6"), part("KR40F256C6")};
+                                        part("KR20H484I6"), part("KR40F256C6"), part("KR80F256C6")};
     EXPECT_EQ(list, expected);
 
     struct CASE {
@@ -135,7 +135,7 @@ TEST_F(DevicebaseTest, FilterPartListIsSmallestFirstAndHonoursItsFilters) {
         bool installed_only;
         std::vector<const char*> names;
     } cases[] = {
-        {"Any", "Any", "Any", true, {"KR10F256C6", "KR10F256C7", "KR20F256C6", "KR20H484I6"}},
+        {"Any", "Any", "Any", true, {"KR10F256C6", "KR10F256C7", "KR20F256C6", "KR20H484I6", "KR40F256C6"}},
         {"hbga", "Any", "Any", true, {"KR20H484I6"}},
         {"Any", "256", "7", true, {"KR10F256C7"}},
         {"FBGA", "484", "Any", true, {}},
@@ -171,7 +171,7 @@ TEST_F(DevicebaseTest, OnlyOneCurrentDeviceAtATime) {
     EXPECT_EQ(DMGR_UTILITY::get_current_device()->get_basic_info()->get_part_enum(), part("KR20F256C6"));
 
     // A part that is not a real installed part fails and leaves the current device alone.
-    for (DEV_PART_ENUM bad : {part("KR40F256C6"), DEV_PART_INVALID, DEV_PART_GENERIC, DEV_PART_MAX})
+    for (DEV_PART_ENUM bad : {part("KR80F256C6"), DEV_PART_INVALID, DEV_PART_GENERIC, DEV_PART_MAX})
         EXPECT_FALSE(DMGR_UTILITY::create_device(bad)) << bad;
     EXPECT_EQ(DMGR_UTILITY::get_current_device()->get_basic_info()->get_part_enum(), part("KR20F256C6"));
 
@@ -194,7 +194,7 @@ TEST_F(DevicebaseTest, AccountDevicesNeverReplaceTheCurrentOne) {
     ASSERT_NE(b, nullptr);
     EXPECT_NE(a, b);
     EXPECT_EQ(DMGR_UTILITY::get_current_device(), current);
-    EXPECT_EQ(DMGR_UTILITY::create_device(account, part("KR40F256C6")), nullptr);
+    EXPECT_EQ(DMGR_UTILITY::create_device(account, part("KR80F256C6")), nullptr);
     EXPECT_EQ(DMGR_UTILITY::create_device(account + 1, part("CX10F256C6")), nullptr);
     EXPECT_TRUE(DMGR_UTILITY::close_account(account));
     EXPECT_FALSE(DMGR_UTILITY::close_account(account));
@@ -343,8 +343,8 @@ TEST_F(DevicebaseTest, MigrationGroupsPathsAndTheMergedDevice) {
     std::vector<DEV_PART_ENUM> path;
     // Without installed parts the path holds the uninstalled member only.
     EXPECT_EQ(parts.get_migration_path(main, path, false, nullptr, 16, true), 1);
-    EXPECT_EQ(path, std::vector<DEV_PART_ENUM>{part("KR40F256C6")});
-    EXPECT_EQ(parts.get_migration_path(main, path, true, nullptr, 16, true), 3);
+    EXPECT_EQ(path, std::vector<DEV_PART_ENUM>{part("KR80F256C6")});
+    EXPECT_EQ(parts.get_migration_path(main, path, true, nullptr, 16, true), 4);
     std::vector<DEV_FAMILY_ENUM> calvex{DEV_FAMILY_CALVEX};
     EXPECT_EQ(parts.get_migration_path(part("TV20F256C6"), path, true, &calvex, 16, true), 1);
     EXPECT_EQ(path, std::vector<DEV_PART_ENUM>{part("CX20F256C6")});
@@ -360,7 +360,7 @@ TEST_F(DevicebaseTest, MigrationGroupsPathsAndTheMergedDevice) {
 
     // The merged device keeps the pins every part shares.
     ASSERT_TRUE(DMGR_UTILITY::create_device(main));
-    EXPECT_FALSE(DMGR_UTILITY::migrate_device_to({part("KR40F256C6"), main}));
+    EXPECT_FALSE(DMGR_UTILITY::migrate_device_to({part("KR80F256C6"), main}));
     ASSERT_TRUE(DMGR_UTILITY::migrate_device_to({part("KR20F256C6"), main}));
     DEV_DEVICE* merged = DMGR_UTILITY::get_current_device();
     const DEV_MIGRATION_INFO* info = merged->get_migration_info();

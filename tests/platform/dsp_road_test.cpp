@@ -307,3 +307,34 @@ TEST_F(DspRoadTest, groups_that_find_no_block_of_their_mode_fail_the_fit_naming_
 }
 
 } // namespace
+
+// Scan chains and chained mac_outs from the connections: p's A scan output feeds q's A input bit for bit,
+// u's result feeds an input of v; the buffers setting, else not allowed.
+TEST_F(DspRoadTest, the_scan_and_chain_answers_follow_the_connections) {
+    open(project(R"(,
+    {"id": 10, "type": "CDB_ATOM_MAC_MULT", "name": "p", "hpath": "top|p"},
+    {"id": 11, "type": "CDB_ATOM_MAC_MULT", "name": "q", "hpath": "top|q", "settings": {
+      "bool": {"CGA_BOOL_MAC_SCAN_CHAIN_BUFFERS": true}}},
+    {"id": 12, "type": "CDB_ATOM_MAC_OUT", "name": "u", "hpath": "top|u"},
+    {"id": 13, "type": "CDB_ATOM_MAC_OUT", "name": "v", "hpath": "top|v"})",
+                 R"(
+    {"from": [2, 3, 0], "to": [10, 12, 0]}, {"from": [2, 3, 0], "to": [10, 13, 0]},
+    {"from": [10, 106, 0], "to": [11, 12, 0]}, {"from": [10, 106, 1], "to": [11, 12, 1]},
+    {"from": [3, 3, 0], "to": [11, 13, 0]},
+    {"from": [10, 3, 0], "to": [12, 12, 0]}, {"from": [11, 3, 0], "to": [13, 12, 0]},
+    {"from": [12, 3, 0], "to": [13, 15, 0]})"));
+    const auto in = [](int port) { return static_cast<DB_INPUT_PORT_TYPE>(port); };
+    EXPECT_EQ(CUT_MAC_UTIL::get_scan_out_mult(atom("p"), in(12)), atom("q"));
+    EXPECT_EQ(CUT_MAC_UTIL::get_scan_out_mult(atom("p"), in(13)), nullptr);
+    EXPECT_EQ(CUT_MAC_UTIL::get_scan_out_mult(atom("q"), in(12)), nullptr);
+    EXPECT_EQ(CUT_MAC_UTIL::get_scan_in_mult(atom("q"), in(12)), atom("p"));
+    EXPECT_EQ(CUT_MAC_UTIL::get_scan_in_mult(atom("q"), in(13)), nullptr);
+    EXPECT_EQ(CUT_MAC_UTIL::get_scan_in_mult(atom("p"), in(12)), nullptr);
+    EXPECT_EQ(CUT_MAC_UTIL::get_chain_out_mac_out(atom("u")), atom("v"));
+    EXPECT_EQ(CUT_MAC_UTIL::get_chain_out_mac_out(atom("v")), nullptr);
+    EXPECT_EQ(CUT_MAC_UTIL::get_chain_in_mac_out(atom("v")), atom("u"));
+    EXPECT_EQ(CUT_MAC_UTIL::get_chain_in_mac_out(atom("u")), nullptr);
+    EXPECT_TRUE(CUT_MAC_UTIL::are_buffers_allowed_in_scan_chain(atom("q")));
+    EXPECT_FALSE(CUT_MAC_UTIL::are_buffers_allowed_in_scan_chain(atom("p")));
+    EXPECT_EQ(CUT_MAC_UTIL::get_scan_out_port_type_for_input_port(in(274)), static_cast<DB_OUTPUT_PORT_TYPE>(107));
+}

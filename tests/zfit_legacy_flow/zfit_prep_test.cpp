@@ -434,7 +434,7 @@ TEST_F(ZFIT_PREP_TEST, the_device_must_be_an_installed_fittable_part_auto_or_the
         {"the chip's family", "Sundra V", true, false, "", true, nullptr},
         {"another family", "Velmor V", true, false, "", false, "Velmor V"},
         {"part not to be fitted", "SU20F256C6", true, false, "", false, "SU20F256C6"},
-        {"device not installed", "KR40F256C6", true, false, "", false, "KR40F256C6"},
+        {"device not installed", "KR80F256C6", true, false, "", false, "KR80F256C6"},
         {"set-up names the part", "AUTO", false, false, "SU10F256C7", false, "SU10F256C7"},
         {"set-up explains itself", "AUTO", false, true, "", false, nullptr},
     };
