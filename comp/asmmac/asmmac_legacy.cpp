@@ -85,6 +85,8 @@ ASM_SINGLE_MAC_MODEL* new_family_model(const std::vector<SECONDARY>& table,
         return new ASM_SINGLE_MAC_MODEL_TVX(table, skip_scan_chain_clock_check);
     if (family_in(family, {14, 15, 44}))
         return new ASM_SINGLE_MAC_MODEL_PVX(table, skip_scan_chain_clock_check);
+    if (family_in(family, {42, 50, 51}))
+        return new ASM_SINGLE_MAC_MODEL_GRENDAL(table, skip_scan_chain_clock_check);
     family_model_not_built(family);
 }
 
@@ -362,15 +364,18 @@ ASM_SINGLE_MAC_MODEL* ASM_MAC_MODEL::allocate_single_mac_model(ulong32 block, CU
         ASMMAC_LEGACY_CHECK(family_in(static_cast<int>(mode), {0, 1, 3, 5, 7}), "Unexpect MAC Mode");
         family_model_not_built(family);
     }
-    if (family_in(family, {31, 32}))
-        family_model_not_built(family);
+    if (family_in(family, {31, 32})) {
+        ASM_SINGLE_MAC_MODEL* model = new ASM_SINGLE_MAC_MODEL_RLX(m_secondary_input_interfaces,
+                                                                   m_skip_scan_chain_clock_check);
+        m_mac_models[block] = model;
+        return model;
+    }
     ASMMAC_LEGACY_ERROR("Unexpect MAC Family");
 }
 
 // ---- look-ups of the setting groups ----
 
-const ASM_SINGLE_MAC_MODEL* ASM_MAC_MODEL::map_row_index_to_single_mac_model(ulong32 row,
-                                                                             ulong32& local_row) const {
+const ASM_SINGLE_MAC_MODEL* ASM_MAC_MODEL::find_row_model(ulong32 row, ulong32& local_row) const {
     const ulong32 gid = m_die_info->get_global_id(m_mac_row_element, row);
     const DEV_LOCATION o = location_of(m_die_info, gid);
     DEV_LOCATION m;
@@ -389,10 +394,18 @@ const ASM_SINGLE_MAC_MODEL* ASM_MAC_MODEL::map_row_index_to_single_mac_model(ulo
     const ulong32 mac_gid = m_die_info->get_global_id(m, m_mac_block_element);
     ASMMAC_LEGACY_CHECK(mac_gid != DEV_ILLEGAL_GLOBAL_ID, "mac_gid != DEV_ILLEGAL_GLOBAL_ID");
     const ulong32 mac_index = m_die_info->get_index_of_global_id(mac_gid);
-    ASMMAC_LEGACY_CHECK(mac_index < m_mac_models.size(), "mac_index < m_mac_models.size()");
+    // The RLX models are made block by block, so their map is keyed, not dense.
+    if (!family_in(family, {31, 32}))
+        ASMMAC_LEGACY_CHECK(mac_index < m_mac_models.size(), "mac_index < m_mac_models.size()");
     const auto iter = m_mac_models.find(mac_index);
-    ASMMAC_LEGACY_CHECK(iter != m_mac_models.end(), "iter != m_mac_models.end()");
-    return iter->second;
+    return iter == m_mac_models.end() ? nullptr : iter->second;
+}
+
+const ASM_SINGLE_MAC_MODEL* ASM_MAC_MODEL::map_row_index_to_single_mac_model(ulong32 row,
+                                                                             ulong32& local_row) const {
+    const ASM_SINGLE_MAC_MODEL* model = find_row_model(row, local_row);
+    ASMMAC_LEGACY_CHECK(model != nullptr, "iter != m_mac_models.end()");
+    return model;
 }
 
 // ---- end of the phase ----

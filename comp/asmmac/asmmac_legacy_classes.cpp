@@ -83,10 +83,14 @@ ulong32 ASM_MAC_ARCH_GROUP::group_index() const {
 void ASM_MAC_ARCH_GROUP::walk_rows(
     const std::function<void(ulong32, const ASM_SINGLE_MAC_MODEL&, ulong32)>& visit) const {
     const ulong32 rows = num_elem(282);
+    const bool skip_missing = models_on_first_atom();
     for (ulong32 r = 0; r < rows; ++r) {
         ulong32 local_row = 0;
-        const ASM_SINGLE_MAC_MODEL* model = m_mac_model->map_row_index_to_single_mac_model(r, local_row);
-        if (model->is_used())
+        // A row of a block that holds no atom has no model there: nothing to write, as for an unused block.
+        const ASM_SINGLE_MAC_MODEL* model = skip_missing
+                                                ? m_mac_model->find_row_model(r, local_row)
+                                                : m_mac_model->map_row_index_to_single_mac_model(r, local_row);
+        if (model != nullptr && model->is_used())
             visit(r, *model, local_row);
     }
 }

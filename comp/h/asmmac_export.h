@@ -435,8 +435,9 @@ protected:
                                           long32* logical_to_physical_map, DB_INPUT_PORT_TYPE port);
     ulong32 assign_const_clk_and_ce_to_cache(const MAC_SOURCE_SIGNAL_DATA& clk_signal,
                                              const MAC_SOURCE_SIGNAL_DATA& ce_signal);
-    ulong32 look_up_register_control_physical_index(const CDB_RE_OBJECT* source, DB_INPUT_PORT_TYPE port,
-                                                    ulong32 block_y) const;
+    // The physical line of a routed register control (the RLX model reads it from the driving element).
+    virtual ulong32 look_up_register_control_physical_index(const CDB_RE_OBJECT* source,
+                                                            DB_INPUT_PORT_TYPE port, ulong32 block_y) const;
     void check_pia_connection(const MAC_SOURCE_SIGNAL_DATA& signal, const DEV_LOCATION& block_location,
                               ulong32 row_offset) const;
     void cache_mac_driver_data(CDB_RE_NODE* driver, ulong32 block_y, ulong32 row, ulong32 logical_index,
@@ -654,6 +655,254 @@ protected:
     std::vector<ASM_MAC_MODE_ENUM> m_modes;
 };
 
+// ---- the Grendal and RLX models ----
+
+// A statistic record of the Grendal and RLX models: a flag byte (bit 0: the record was written; a record
+// kind may name more bits) and N 32-bit values, all 0 until written.
+template <int N> struct ASM_MAC_STATS_RECORD {
+    static const unsigned char IS_SET = 1;
+    unsigned char flags = 0;
+    ulong32 values[N] = {};
+
+    bool test(unsigned char bit) const { return (flags & bit) != 0; }
+    void mark(unsigned char bit) { flags = static_cast<unsigned char>(flags | bit); }
+    // The first value under `bit` is stored and sets the bit; a later one must equal it, else `text`.
+    void set_or_compare(int field, unsigned char bit, ulong32 value, const char* text) {
+        if (!test(bit)) {
+            values[field] = value;
+            mark(bit);
+        } else if (values[field] != value) {
+            MSG_INTERNAL_ERROR::report(text, "ASMMAC", "comp/asmmac/asmmac_legacy", __LINE__);
+        }
+    }
+};
+
+// A list of statistic records of fixed size; an index at or past its end is the internal error
+// `range_text`.
+template <typename RECORD> class ASM_MAC_STATS_LIST {
+public:
+    ASM_MAC_STATS_LIST(ulong32 size, const char* range_text) : m_records(size), m_range_text(range_text) {}
+    RECORD& at(ulong32 index) {
+        check(index);
+        return m_records[index];
+    }
+    const RECORD& at(ulong32 index) const {
+        check(index);
+        return m_records[index];
+    }
+    ulong32 size() const { return static_cast<ulong32>(m_records.size()); }
+
+private:
+    void check(ulong32 index) const {
+        if (index >= m_records.size())
+            MSG_INTERNAL_ERROR::report(m_range_text, "ASMMAC", "comp/asmmac/asmmac_legacy", __LINE__);
+    }
+    std::vector<RECORD> m_records;
+    const char* m_range_text;
+};
+
+// Per row: the round mode (bias) and, in the record of the half's even row, the half's round position.
+struct ASM_SINGLE_MAC_MODEL::MAC_ROUND_STATS : ASM_MAC_STATS_RECORD<2> {
+    enum FIELD { BIAS, POSITION };
+    static const unsigned char SYMSAT_POSITION = 2; // the position was fixed by symmetric saturation
+};
+// Per row: asymmetric or not; in the even row's record the half's position and symmetric LSB choice.
+struct ASM_SINGLE_MAC_MODEL::MAC_SAT_STATS : ASM_MAC_STATS_RECORD<3> {
+    enum FIELD { ASYMMETRIC, POSITION, SYMSAT_POS_SEL };
+};
+// Per cascade group of four multipliers; each field has its own set bit (1 << field). scanouta_reg and
+// scanouta_clock are signed; scanouta_clock is -1 until a clock is known.
+struct ASM_SINGLE_MAC_MODEL::MAC_CASCADE_STATS : ASM_MAC_STATS_RECORD<6> {
+    enum FIELD { CASCADE, CASCADE_1ST, CASCADE_OUT, CASCADE_TAPOUT, SCANOUTA_REG, SCANOUTA_CLOCK };
+    static unsigned char bit(FIELD field) { return static_cast<unsigned char>(1u << field); }
+    MAC_CASCADE_STATS() { values[SCANOUTA_CLOCK] = ZEN_ALL_ONES; }
+};
+struct ASM_SINGLE_MAC_MODEL::MAC_ADD_SUB_STATS : ASM_MAC_STATS_RECORD<1> {
+    enum FIELD { SUBTRACT };
+};
+struct ASM_SINGLE_MAC_MODEL::MAC_LOOPBACK_STATS : ASM_MAC_STATS_RECORD<1> {
+    enum FIELD { LOOPBACK };
+};
+struct ASM_SINGLE_MAC_MODEL::MAC_CHAINOUT_STATS : ASM_MAC_STATS_RECORD<1> {
+    enum FIELD { CHAINOUT };
+};
+struct ASM_SINGLE_MAC_MODEL::MAC_SWITCH_INPUT_STATS : ASM_MAC_STATS_RECORD<1> {
+    enum FIELD { SWITCH_INPUTS };
+};
+struct ASM_SINGLE_MAC_MODEL::MAC_CHAININ_ZERO_STATS : ASM_MAC_STATS_RECORD<1> {
+    enum FIELD { CHAININ_ZERO };
+};
+
+// What sets the RLX model apart from the Grendal one; the two are one implementation over this.
+struct ASM_MAC_TWIN_TRAITS {
+    bool structured_asic;       // RLX: row positions by mode, one multiplier per row, no end-of-phase check
+    ulong32 max_mac_out_index;  // 7 (Grendal) or 3 (RLX)
+    ulong32 second_data_record; // offset of a two-row mode's second record from 4r (4), or the record (1)
+};
+
+// The DSP-block model of the Grendal families (42, 50, 51) and, through its traits, of RLX (31, 32):
+// a mode per row, a base width per half, the round, saturate, loop-zero, zero-chain-out, shift and rotate
+// lines with their registers, the per-row register-control lines and the statistics the setting groups
+// read.
+class BITSDSP_EXPORT ASM_SINGLE_MAC_MODEL_TWIN : public ASM_SINGLE_MAC_MODEL {
+public:
+    ~ASM_SINGLE_MAC_MODEL_TWIN() override;
+
+    void process_atom_mac_mult(CDB_ATOM_NODE* mult, ulong32 row, ulong32 mult_z_loc, ulong32 block_x,
+                               ulong32 block_y) override;
+    void process_atom_mac_out(CDB_ATOM_NODE* mac_out, ulong32 block_y, ulong32 mac_out_index) override;
+    void process_end_of_phase(DEV_LOCATION& block_location) override;
+    using ASM_SINGLE_MAC_MODEL::process_end_of_phase;
+
+    bool mode_has_fixara_style_shifting() const override;
+    ASM_MAC_MODE_ENUM get_mode(ulong32 row) const override;
+    ulong32 get_base_width(ulong32 half) const override;
+    ulong32 get_num_rows() const override;
+    const long32* get_map(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, ulong32 index) const override;
+
+    ulong32 look_up_round_bias(ulong32 row, bool& is_set) const override;
+    ulong32 look_up_round_position(ulong32 row, bool& is_set, bool& symsat_position) const override;
+    ulong32 look_up_sat_asymmetric(ulong32 row, bool& is_set) const override;
+    ulong32 look_up_sat_position(ulong32 row, bool& is_set) const override;
+    ulong32 look_up_symsat_pos_sel(ulong32 row, bool& is_set) const override;
+    ulong32 look_up_cascade(ulong32 half, bool& is_set) const override;
+    ulong32 look_up_cascade_1st(ulong32 half, bool& is_set) const override;
+    ulong32 look_up_cascade_out(ulong32 half, bool& is_set) const override;
+    ulong32 look_up_cascade_tapout(ulong32 half, bool& is_set) const override;
+    long32 look_up_scanouta_reg(ulong32 half, bool& is_set) const override;
+    long32 look_up_scanouta_clock(ulong32 half, bool& is_set) const override;
+    ulong32 look_up_first_level_add_sub(ulong32 row, bool& is_set) const override;
+    ulong32 look_up_second_level_add_sub(ulong32 half, bool& is_set) const override;
+    ulong32 look_up_loopback(ulong32 half, bool& is_set) const override;
+    ulong32 look_up_chainout(ulong32 half, bool& is_set) const override;
+    ulong32 look_up_chainin_zero(ulong32 half, bool& is_set) const override;
+    ulong32 look_up_switch_inputs(ulong32 row, bool& is_set) const override;
+
+    bool checks_fixara_36x36() const { return m_check_fixara_36x36; }
+    const ASM_MAC_TWIN_TRAITS& traits() const { return m_traits; }
+
+protected:
+    ASM_SINGLE_MAC_MODEL_TWIN(const std::vector<MAC_SECONDARY_INPUT_INTERFACE>& secondary_input_interfaces,
+                              bool skip_scan_chain_clock_check, const ASM_MAC_TWIN_TRAITS& traits);
+    ASM_SINGLE_MAC_MODEL_TWIN(const ASM_SINGLE_MAC_MODEL_TWIN&) = delete;
+
+    void cache_fundamentals(CDB_ATOM_NODE* mult, CDB_ATOM_NODE* mac_out) override;
+    ulong32 look_up_register_control_physical_index(const CDB_RE_OBJECT* source, DB_INPUT_PORT_TYPE port,
+                                                    ulong32 block_y) const override;
+
+    // The mac_out's operations of each mode (one table of steps per mode over shared steps).
+    using ASM_SINGLE_MAC_MODEL::cache_mac_out_input_signals_for_2adder_mode;
+    using ASM_SINGLE_MAC_MODEL::cache_mac_out_input_signals_for_36x36_mult_mode;
+    void cache_mac_out_input_signals_for_output_only_9x9_mode(CDB_ATOM_NODE* mac_out, ulong32 index) override;
+    void cache_mac_out_input_signals_for_output_only_12x12_mode(CDB_ATOM_NODE* mac_out, ulong32 index) override;
+    void cache_mac_out_input_signals_for_output_only_18x18_mode(CDB_ATOM_NODE* mac_out, ulong32 index) override;
+    void cache_mac_out_input_signals_for_1adder_mode(CDB_ATOM_NODE* mac_out, ulong32 index) override;
+    void cache_mac_out_input_signals_for_loopback_mode(CDB_ATOM_NODE* mac_out, ulong32 index) override;
+    void cache_mac_out_input_signals_for_accum_mode(CDB_ATOM_NODE* mac_out, ulong32 index) override;
+    void cache_mac_out_input_signals_for_accum_chainout_mode(CDB_ATOM_NODE* mac_out, ulong32 index) override;
+    void cache_mac_out_input_signals_for_2adder_mode(CDB_ATOM_NODE* mac_out, ulong32 index) override;
+    void cache_mac_out_input_signals_for_2adder_chainout_mode(CDB_ATOM_NODE* mac_out, ulong32 index) override;
+    void cache_mac_out_input_signals_for_36x36_mult_mode(CDB_ATOM_NODE* mac_out, ulong32 index) override;
+    void cache_mac_out_input_signals_for_shift_mode(CDB_ATOM_NODE* mac_out, ulong32 index) override;
+    void cache_mac_out_input_signals_for_double_mode(CDB_ATOM_NODE* mac_out, ulong32 index) override;
+    void cache_mac_out_output_data_for_output_only_9x9_mode(CDB_ATOM_NODE*, ulong32, ulong32) override;
+    void cache_mac_out_output_data_for_output_only_12x12_mode(CDB_ATOM_NODE*, ulong32, ulong32) override;
+    void cache_mac_out_output_data_for_output_only_18x18_mode(CDB_ATOM_NODE*, ulong32, ulong32) override;
+    void cache_mac_out_output_data_for_1adder_mode(CDB_ATOM_NODE*, ulong32, ulong32) override;
+    virtual void cache_mac_out_output_data_for_loopback_mode(CDB_ATOM_NODE*, ulong32, ulong32);
+    void cache_mac_out_output_data_for_accum_mode(CDB_ATOM_NODE*, ulong32, ulong32) override;
+    void cache_mac_out_output_data_for_accum_chainout_mode(CDB_ATOM_NODE*, ulong32, ulong32) override;
+    void cache_mac_out_output_data_for_2adder_mode(CDB_ATOM_NODE*, ulong32, ulong32) override;
+    void cache_mac_out_output_data_for_2adder_chainout_mode(CDB_ATOM_NODE*, ulong32, ulong32) override;
+    void cache_mac_out_output_data_for_36x36_mult_mode(CDB_ATOM_NODE*, ulong32, ulong32) override;
+    void cache_mac_out_output_data_for_shift_mode(CDB_ATOM_NODE*, ulong32, ulong32) override;
+    void cache_mac_out_output_data_for_double_mode(CDB_ATOM_NODE*, ulong32, ulong32) override;
+
+    // Round, saturation and cascade; adders, chains and switched inputs.
+    void cache_round_stats(ulong32 mac_out_index, ASM_MAC_MODE_ENUM mode, CDB_ATOM_NODE* atom,
+                           DB_INPUT_PORT_TYPE round_port) override;
+    void cache_sat_stats(ulong32 mac_out_index, ASM_MAC_MODE_ENUM mode, CDB_ATOM_NODE* atom,
+                         DB_INPUT_PORT_TYPE sat_port, DB_INPUT_PORT_TYPE round_port, bool lsb_must_be_bit_0) override;
+    void cache_cascade_stats(MAC_CASCADE_STATS& stats, ulong32 row, ulong32 z, CDB_ATOM_NODE* mult) override;
+    void cache_first_level_add_sub_stats(MAC_ADD_SUB_STATS& stats, ulong32 index, ASM_MAC_MODE_ENUM mode,
+                                         CDB_ATOM_NODE* atom) override;
+    void cache_second_level_add_sub_stats(MAC_ADD_SUB_STATS& stats, ulong32 row, CDB_ATOM_NODE* atom) override;
+    void verify_chainout_location(CDB_ATOM_NODE* atom) override;
+    void cache_chainin_zero_stats(MAC_CHAININ_ZERO_STATS& stats, CDB_ATOM_NODE* atom) override;
+    void cache_switch_input_stats(MAC_SWITCH_INPUT_STATS& stats, ulong32 row, ulong32 z, bool is_double,
+                                  CDB_ATOM_NODE* atom) override;
+
+    ulong32 calculate_round_position(ASM_MAC_MODE_ENUM mode, DB_INPUT_PORT_TYPE port, CDB_ATOM_NODE* atom) const;
+    ulong32 calculate_sat_position(ASM_MAC_MODE_ENUM mode, DB_INPUT_PORT_TYPE port, CDB_ATOM_NODE* atom) const;
+
+    // ---- helpers ----
+    ulong32 get_register_control_port_offset(const CDB_RE_NODE* node) const;
+    void cache_atom_register_controls(CDB_ATOM_NODE* atom, ulong32 block_y);
+    void copy_maps(std::vector<long32>& clk_map, std::vector<long32>& clr_map) const;
+    ASM_MAC_ROW_DATA_REG_STATS& row_reg_stats(ulong32 row_index);
+    void cache_scanout_to_general_routing(CDB_ATOM_NODE* mult, ulong32 row, ulong32 z);
+    void cache_structured_asic_cell(CDB_ATOM_NODE* mac_out);
+    void check_control(MAC_REG_CONTROL_TYPE type, ulong32 row, bool used, ulong32 line, const char* word);
+    void check_sign_and_data(ulong32 row, ulong32 line_a, ulong32 line_b, bool clear);
+    void check_output_registers(int family, bool clear, ulong32 mac_out_index, ASM_MAC_MODE_ENUM mode);
+    void check_fixara_36x36_registers(CDB_ATOM_NODE* mac_out);
+    static CDB_ATOM_NODE* driving_mult(const CDB_ATOM_NODE* mac_out, int port);
+    void cache_mac_out_for_mode(ASM_MAC_MODE_ENUM mode, CDB_ATOM_NODE* mac_out, ulong32 block_y,
+                                ulong32 mac_out_index);
+    void cache_input_signals(ASM_MAC_MODE_ENUM mode, CDB_ATOM_NODE* atom, ulong32 mac_out_index);
+    void cache_output_data(ASM_MAC_MODE_ENUM mode, CDB_ATOM_NODE* atom, ulong32 mac_out_index);
+    static bool is_tied_off(const CDB_ATOM_NODE* atom, int port);
+    bool probe_control(MAC_INPUT_PORT_TYPE list, ulong32 entry, CDB_ATOM_NODE* atom, int port, unsigned registers);
+    void cache_adder_mode(MAC_ADD_SUB_STATS& stats, int setting, CDB_ATOM_NODE* atom);
+    void check_scan_out_routing(CDB_ATOM_NODE* mult, ulong32 row, ulong32 z, bool last, bool mode_9,
+                                unsigned fanouts);
+
+    using ROUND_LIST = ASM_MAC_STATS_LIST<MAC_ROUND_STATS>;
+    using SAT_LIST = ASM_MAC_STATS_LIST<MAC_SAT_STATS>;
+    using CASCADE_LIST = ASM_MAC_STATS_LIST<MAC_CASCADE_STATS>;
+    using ADD_SUB_LIST = ASM_MAC_STATS_LIST<MAC_ADD_SUB_STATS>;
+    using LOOPBACK_LIST = ASM_MAC_STATS_LIST<MAC_LOOPBACK_STATS>;
+    using CHAINOUT_LIST = ASM_MAC_STATS_LIST<MAC_CHAINOUT_STATS>;
+    using SWITCH_INPUT_LIST = ASM_MAC_STATS_LIST<MAC_SWITCH_INPUT_STATS>;
+    using CHAININ_ZERO_LIST = ASM_MAC_STATS_LIST<MAC_CHAININ_ZERO_STATS>;
+
+    const ASM_MAC_TWIN_TRAITS m_traits;
+    bool m_check_fixara_36x36 = false;
+    std::vector<ulong32> m_base_widths;
+    std::vector<ASM_MAC_MODE_ENUM> m_modes;
+    SOURCE_LINES m_roundac_lines, m_satac_lines, m_loopzero_lines, m_zero_chainout_lines, m_shftr_lines,
+        m_rotate_lines;
+    REG_STATS_LIST m_roundac_reg_stats, m_satac_reg_stats, m_loopzero_reg_stats, m_zero_chainout_reg_stats,
+        m_shftr_reg_stats, m_rotate_reg_stats;
+    ROUND_LIST m_round_stats;
+    SAT_LIST m_sat_stats;
+    CASCADE_LIST m_cascade_stats;
+    ADD_SUB_LIST m_first_level_add_sub_stats;
+    ADD_SUB_LIST m_second_level_add_sub_stats;
+    LOOPBACK_LIST m_loopback_stats;
+    CHAINOUT_LIST m_chainout_stats;
+    SWITCH_INPUT_LIST m_switch_input_stats;
+    CHAININ_ZERO_LIST m_chainin_zero_stats;
+    REG_CONTROL_LIST m_reg_controls[6];
+    // RLX: the physical clear and clock line of each logical index of the mac_out and of the multiplier of
+    // each of the four rows; -1 until an atom fixes it (a read of -1 is an internal error).
+    std::vector<long32> m_out_clr_map, m_out_clk_map;
+    std::vector<long32> m_mult_clr_maps[4], m_mult_clk_maps[4];
+    bool m_fixara_style_shifting = false;
+};
+
+class BITSDSP_EXPORT ASM_SINGLE_MAC_MODEL_GRENDAL : public ASM_SINGLE_MAC_MODEL_TWIN {
+public:
+    ASM_SINGLE_MAC_MODEL_GRENDAL(const std::vector<MAC_SECONDARY_INPUT_INTERFACE>& secondary_input_interfaces,
+                                 bool skip_scan_chain_clock_check);
+};
+
+class BITSDSP_EXPORT ASM_SINGLE_MAC_MODEL_RLX : public ASM_SINGLE_MAC_MODEL_TWIN {
+public:
+    ASM_SINGLE_MAC_MODEL_RLX(const std::vector<MAC_SECONDARY_INPUT_INTERFACE>& secondary_input_interfaces,
+                             bool skip_scan_chain_clock_check);
+};
+
 // The model of the DSP blocks of one compilation.
 class BITSDSP_EXPORT ASM_MAC_MODEL : public ASM_MAC_MODEL_SPACE {
 public:
@@ -681,6 +930,9 @@ public:
     const_iterator get_single_mac_model_end() const { return m_mac_models.end(); }
     // The model holding DSP output row `row` and the row's place inside that block.
     const ASM_SINGLE_MAC_MODEL* map_row_index_to_single_mac_model(ulong32 row, ulong32& local_row) const;
+    // The same, null when the row's block has no model (the families whose models come with their first
+    // atom).
+    const ASM_SINGLE_MAC_MODEL* find_row_model(ulong32 row, ulong32& local_row) const;
 
     static ulong32 get_row_from_top(DEV_LOCATION atom_location, DEV_LOCATION block_location, ulong32 height);
     static void convert_mac_out_loc_to_mac_loc(DEV_LOCATION mac_out_location, DEV_LOCATION& mac_location);

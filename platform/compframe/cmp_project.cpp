@@ -520,6 +520,8 @@ struct PROJECT_SPEC {
     DEV_PART_ENUM part = DEV_PART_INVALID;
     std::vector<OPTION_SPEC> chip_options;
     std::vector<OPTION_SPEC> cap_options;
+    // The parts the migration options (TECHNOLOGY_MIGRATION_DEVICES, MIGRATION_DEVICES) name.
+    std::set<std::string> migration_targets;
     std::vector<SECTION_SPEC> sections;
     std::vector<INSTANCE_SPEC> instances;
     // Entries earlier compile stages left in the log database: kind and values.
@@ -1336,6 +1338,35 @@ void check_references(PROJECT_SPEC& spec) {
     check_tail(spec, [&](unsigned id, const PLACE& place) { atom_of(id, place); });
 }
 
+// The migration options name parts, comma-separated; the chip's own part is no target.
+void read_migration_targets(PROJECT_SPEC& spec) {
+    const std::pair<const std::vector<OPTION_SPEC>*, PLACE> option_lists[] = {{&spec.cap_options, "options"},
+                                                                            {&spec.chip_options, "chip.options"}};
+    for (const auto& [options, list_place] : option_lists)
+        for (std::size_t i = 0; i < options->size(); ++i) {
+            const OPTION_SPEC& option = (*options)[i];
+            const int var = static_cast<int>(option.var);
+            if ((var != 553 && var != 554) || option.kind != HDB_OPTION_KIND_STRING)
+                continue;
+            const DEV_PART_MANAGER parts;
+            std::size_t start = 0;
+            while (start <= option.text.size()) {
+                std::size_t comma = option.text.find(',', start);
+                if (comma == std::string::npos)
+                    comma = option.text.size();
+                const std::string name = option.text.substr(start, comma - start);
+                start = comma + 1;
+                if (name.empty() || name == "<None>")
+                    continue;
+                if (!parts.exists_part_enum_by_string(name))
+                    fault(member(element(list_place, i), "value"), "unknown migration part " + in_quotes(name));
+                if (parts.get_part_enum_by_string(name) != spec.part)
+                    spec.migration_targets.insert(name);
+            }
+        }
+
+}
+
 // The references checked last: routing nodes to atoms and links to nodes, instances to the top entity,
 // the family option to the chip's family. atom_exists faults for an id that names no atom.
 void check_tail(const PROJECT_SPEC& spec, const std::function<void(unsigned, const PLACE&)>& atom_exists) {
@@ -1663,6 +1694,7 @@ void read_head(const JSON& root, PROJECT_SPEC& spec) {
     spec.chip_options = read_options(find_key(chip, "options"), "chip.options");
 
     spec.cap_options = read_options(find_key(root, "options"), "options");
+    read_migration_targets(spec);
     if (const JSON* sections = find_key(root, "sections")) {
         expect_array(*sections, "sections");
         for (std::size_t i = 0; i < sections->size(); ++i)
@@ -2860,6 +2892,8 @@ struct CMP_PROJECT_INSTALLER {
         entry->set_device_name(spec.device);
         entry->set_atom_netlist(netlist);
         entry->set_re_netlist(re_netlist);
+        if (!spec.migration_targets.empty())
+            entry->set_dev_mig_targeted_device(spec.migration_targets);
         entry->clear_setter_log();
         auto* entries = new CDB_DB_ENTRIES(cap);
         entries->set_chip_db_entry(0, entry);

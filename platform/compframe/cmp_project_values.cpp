@@ -58,7 +58,13 @@ struct VALUE_ROW {
     int id;
     std::vector<RANGE> ranges;
     const char* what; // the values as the fault names them
+    // When not empty: the row holds on these base families only, or on every family but these.
+    std::vector<int> only_families = {};
+    std::vector<int> except_families = {};
 };
+
+// The base families of the Grendal and RLX DSP blocks (12-bit multipliers, no mode 8).
+#define CMP_TWIN_DSP_FAMILIES {31, 32, 42, 50, 51}
 
 // clang-format off
 const VALUE_ROW VALUE_ROWS[] = {
@@ -102,9 +108,14 @@ const VALUE_ROW VALUE_ROWS[] = {
      {{0, 15}}, "a read FIFO's latency here (0 to 15)"},
     {CDB_ATOM_ROLE_MAC_OUT, nullptr, ANY_FAMILY, CGA_KIND_UINT, SETTING_MAC_MODE,
      {{0, 10}}, "a DSP output's mode (0 to 10)"},
+    {CDB_ATOM_ROLE_MAC_OUT, nullptr, ANY_FAMILY, CGA_KIND_UINT, SETTING_MAC_MODE,
+     {{0, 7}, {9, 10}}, "a DSP output's mode here (0 to 7, 9 or 10)", CMP_TWIN_DSP_FAMILIES},
     {CDB_ATOM_ROLE_MAC_MULT, nullptr, ANY_FAMILY, CGA_KIND_UINT, SETTING_MAC_BASE_WIDTH,
-     {{9, 9}, {18, 18}}, "a DSP multiplier's base width (9 or 18)"},
+     {{9, 9}, {18, 18}}, "a DSP multiplier's base width (9 or 18)", {}, CMP_TWIN_DSP_FAMILIES},
+    {CDB_ATOM_ROLE_MAC_MULT, nullptr, ANY_FAMILY, CGA_KIND_UINT, SETTING_MAC_BASE_WIDTH,
+     {{9, 9}, {12, 12}, {18, 18}}, "a DSP multiplier's base width here (9, 12 or 18)", CMP_TWIN_DSP_FAMILIES},
 };
+#undef CMP_TWIN_DSP_FAMILIES
 // clang-format on
 
 // The atom type a row names, looked up once per row (-1: the row names none, or a name no type has).
@@ -126,6 +137,11 @@ int row_type(const VALUE_ROW& row) {
 // Whether the row is about atoms of the type.
 bool row_applies(const VALUE_ROW& row, CDB_ATOM_TYPE type, int base_family) {
     if (row.base_family != ANY_FAMILY && row.base_family != base_family)
+        return false;
+    auto listed = [base_family](const std::vector<int>& families) {
+        return std::find(families.begin(), families.end(), base_family) != families.end();
+    };
+    if ((!row.only_families.empty() && !listed(row.only_families)) || listed(row.except_families))
         return false;
     if (row.type_name == nullptr)
         return cdb_atom_type_has_role(type, row.role);

@@ -362,3 +362,50 @@ void CUT_MAC_UTIL::set_input_port_original_width(const CDB_ATOM_NODE* atom, DB_I
                                                  unsigned width) {
     put_record(atom, CUT_MAC_SETTING_ORIGINAL_WIDTHS, {static_cast<ulong32>(port), width}, false);
 }
+
+// ---- rounding, saturation and cells ----
+
+namespace {
+
+const ulong32* round_saturate_record(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port,
+                                     std::vector<ulong32>& values) {
+    values = uint_vector(atom, CUT_MAC_SETTING_ROUND_SATURATE);
+    return find_record(values, 4, static_cast<ulong32>(port));
+}
+
+unsigned round_saturate_field(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, int field) {
+    std::vector<ulong32> values;
+    const ulong32* record = round_saturate_record(atom, port, values);
+    return record == nullptr ? 0 : record[field];
+}
+
+} // namespace
+
+unsigned CUT_MAC_UTIL::get_round_mode(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    return round_saturate_field(atom, port, 1);
+}
+unsigned CUT_MAC_UTIL::get_saturate_mode(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    return round_saturate_field(atom, port, 2);
+}
+unsigned CUT_MAC_UTIL::get_round_saturate_width(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    return round_saturate_field(atom, port, 3);
+}
+
+int CUT_MAC_UTIL::get_fx_id(const CDB_ATOM_NODE* atom) {
+    long32 id = 0;
+    if (atom == nullptr ||
+        !settings().get_int_data(atom, static_cast<CGA_INT_DATA_ENUM>(CUT_MAC_SETTING_FX_ID), &id))
+        return 0;
+    return static_cast<int>(id);
+}
+
+void CUT_MAC_UTIL::set_round_saturate(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned round_mode,
+                                      unsigned saturate_mode, unsigned width) {
+    put_record(atom, CUT_MAC_SETTING_ROUND_SATURATE,
+               {static_cast<ulong32>(port), round_mode, saturate_mode, width}, false);
+}
+
+void CUT_MAC_UTIL::set_fx_id(const CDB_ATOM_NODE* atom, int fx_id) {
+    if (atom != nullptr)
+        CGA_SETTING_STORE::get().set_int(atom->get_id(), CUT_MAC_SETTING_FX_ID, static_cast<long32>(fx_id));
+}

@@ -42,7 +42,10 @@ enum CUT_MAC_SETTING : int {
     CUT_MAC_SETTING_ORIGINAL_WIDTHS = 8907,      // uint_vec: pairs (input port, width)
     CUT_MAC_SETTING_LOADABLE_ACCUMULATOR = 8900, // bool
     CUT_MAC_SETTING_BYPASS_MULTIPLIER = 8901,    // bool
-    CUT_MAC_SETTING_SCAN_CHAIN_BUFFERS = 8902    // bool
+    CUT_MAC_SETTING_SCAN_CHAIN_BUFFERS = 8902,   // bool
+    CUT_MAC_SETTING_FX_ID = 191,                 // int: the structured-ASIC cell id
+    CUT_MAC_SETTING_ROUND_SATURATE = 8920        // uint_vec: records (input port, round mode, saturate
+                                                 // mode, width)
 };
 
 class PLATFORM_EXPORT CUT_MAC_UTIL {
@@ -107,7 +110,19 @@ public:
     static CDB_ATOM_NODE* get_chain_in_mac_out(const CDB_ATOM_NODE* mac_out);
     static CDB_ATOM_NODE* get_chain_out_mac_out(const CDB_ATOM_NODE* mac_out);
 
+    // Rounding and saturation of a mac_out's round or saturate input: the round mode (1: biased), the
+    // saturate mode (0: asymmetric) and the width. Default: 0, 0 and 0 unless the atom's record names the
+    // port.
+    static unsigned get_round_mode(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port);
+    static unsigned get_saturate_mode(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port);
+    static unsigned get_round_saturate_width(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port);
+    // The structured-ASIC cell id of a DSP atom, its integer setting 191 (0 unless set).
+    static int get_fx_id(const CDB_ATOM_NODE* atom);
+
     // ---- builders (write the atom's settings) ----
+    static void set_round_saturate(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned round_mode,
+                                   unsigned saturate_mode, unsigned width);
+    static void set_fx_id(const CDB_ATOM_NODE* atom, int fx_id);
     static void set_mode(const CDB_ATOM_NODE* atom, CUT_MAC_MODE_ENUM mode);
     static void set_base_width(const CDB_ATOM_NODE* atom, unsigned width);
     static void set_input_register(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned clock,

@@ -27,3 +27,7 @@ void CDB_RE_LOCATION_DATA::set_physical_path(const CDB_RE_NODE* node,
                                              const std::vector<CDB_RE_PHYSICAL_PATH_SEGMENT>& path) {
     table()[node].m_segments = path;
 }
+
+void CDB_RE_LOCATION_DATA::set_port_offset(const CDB_RE_NODE* node, int offset) {
+    table()[node].m_port_offset = offset;
+}

@@ -44,9 +44,6 @@ TEST_F(MacModel, KorrinBuildsOneModelPerBlockAndOtherFamiliesStopClearly) {
     set_up(56);
     ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(10));
     EXPECT_INTERNAL_ERROR(ASM_MAC_MODEL mac, "Unexpected Family", TAG);
-    // The other families' block models come later; until then their construction names the family.
-    set_up(42);
-    EXPECT_INTERNAL_ERROR(ASM_MAC_MODEL mac, "DSP blocks of the Grendal family are not assembled yet", TAG);
 }
 
 TEST_F(MacModel, DeviceWithoutDspBlocksBuildsNothingAndStopsOnAMultiplier) {
