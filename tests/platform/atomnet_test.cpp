@@ -605,8 +605,9 @@ TEST_F(RoutingNetlistTest, InputPlacesWidenWithUnorderedTermsBehindThem) {
     const std::vector<CDB_RE_OBJECT*> expected = {first, replacement, nullptr, nullptr, nullptr, beyond, unordered};
     ASSERT_EQ(std::vector<CDB_RE_OBJECT*>(node->begin_iterm(), node->end_iterm()), expected);
     for (unsigned place = 0; place < expected.size(); ++place)
-        if (expected[place] != nullptr)
+        if (expected[place] != nullptr) {
             EXPECT_EQ(expected[place]->get_port_index(), place) << place;
+        }
 }
 
 TEST_F(RoutingNetlistTest, ChainsMayCloseIntoCyclesAndClearingDeletesOwnedNodes) {

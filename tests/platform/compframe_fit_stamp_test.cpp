@@ -135,10 +135,11 @@ TEST_F(CompframeFitStampTest, AFitOfAnotherProjectOrOfAnEarlierStateIsRefused) {
         // while it loads) gets the same answer.
         std::string error;
         std::unique_ptr<CMP_PROJECT> fitted = cmp_open_project(sample.file("db"), &error);
-        if (fitted)
+        if (fitted) {
             EXPECT_EQ(cmp_check_fit_stamp(sample.path(), "", *fitted, cmp_take_source_hashes(sample.path())),
                       refusal)
                 << c.name;
+        }
     }
     // A fitted project on its own (no project file beside it, no stamp) has nothing to compare with.
     TEMP_FOLDER alone("stamp_alone");
