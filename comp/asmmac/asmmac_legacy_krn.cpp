@@ -143,8 +143,7 @@ void ASM_SINGLE_MAC_MODEL_KRN::check_register_controls(CDB_ATOM_NODE* atom, ulon
 
 // ---- multipliers ----
 
-void ASM_SINGLE_MAC_MODEL_KRN::process_atom_mac_mult(CDB_ATOM_NODE* mult, ulong32 r, ulong32 s, ulong32 x,
-                                                     ulong32 y) {
+void ASM_SINGLE_MAC_MODEL_KRN::begin_mac_mult(CDB_ATOM_NODE* mult, ulong32 y) {
     const CDB_ATOM_OTERM* atom_oterm = mult->get_output_term_by_type(OP(3), 0);
     ASMMAC_LEGACY_CHECK(asm_is_connected(atom_oterm), "asm_is_connected(atom_oterm)");
     ASMMAC_LEGACY_CHECK(atom_oterm->get_number_of_fanout() == 1, "atom_oterm->get_number_of_fanout() == 1");
@@ -160,6 +159,11 @@ void ASM_SINGLE_MAC_MODEL_KRN::process_atom_mac_mult(CDB_ATOM_NODE* mult, ulong3
                         "Missing connection");
     cache_mac_signal_ireg_stats(element(sign_stats, 0, "Missing connection"), mult, P(169));
     cache_mac_signal_ireg_stats(element(sign_stats, 1, "Missing connection"), mult, P(170));
+}
+
+void ASM_SINGLE_MAC_MODEL_KRN::process_atom_mac_mult(CDB_ATOM_NODE* mult, ulong32 r, ulong32 s, ulong32 x,
+                                                     ulong32 y) {
+    begin_mac_mult(mult, y);
 
     // The multiplier's two operands on its row pair: lines 0 to W - 1 for sub-location 0, lines 9 to 17
     // of a 9-wide block for sub-location 1.

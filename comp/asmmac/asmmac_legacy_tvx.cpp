@@ -151,23 +151,9 @@ void ASM_SINGLE_MAC_MODEL_TVX::cache_fundamentals(CDB_ATOM_NODE* mult, CDB_ATOM_
 
 void ASM_SINGLE_MAC_MODEL_TVX::process_atom_mac_mult(CDB_ATOM_NODE* mult, ulong32 r, ulong32 s, ulong32 x,
                                                      ulong32 y) {
-    const CDB_ATOM_OTERM* atom_oterm = mult->get_output_term_by_type(OP(3), 0);
-    ASMMAC_LEGACY_CHECK(asm_is_connected(atom_oterm), "asm_is_connected(atom_oterm)");
-    ASMMAC_LEGACY_CHECK(atom_oterm->get_number_of_fanout() == 1, "atom_oterm->get_number_of_fanout() == 1");
-    CDB_ATOM_NODE* mac_out = atom_oterm->get_first_fanout()->get_my_node();
-    cache_fundamentals(mult, mac_out);
+    begin_mac_mult(mult, y);
     const ulong32 width = get_base_width(r);
     const ASM_MAC_MODE_ENUM mode = get_mode(r);
-    check_register_controls(mult, y);
-
-    SOURCE_LINES& signs = input_list(SIGN);
-    REG_STATS_LIST& sign_stats = reg_stats_list(SIGN);
-    ASMMAC_LEGACY_CHECK(probe_db_input(element(signs, 0, "Missing connection"), mult, P(169), NO_BUS_INDEX),
-                        "Missing connection");
-    ASMMAC_LEGACY_CHECK(probe_db_input(element(signs, 1, "Missing connection"), mult, P(170), NO_BUS_INDEX),
-                        "Missing connection");
-    cache_mac_signal_ireg_stats(element(sign_stats, 0, "Missing connection"), mult, P(169));
-    cache_mac_signal_ireg_stats(element(sign_stats, 1, "Missing connection"), mult, P(170));
 
     // The multiplier's accumulator saturation and rounding inputs, constant 0 when not connected.
     for (const auto& entry : {std::make_pair(SATAC, 289), std::make_pair(ROUNDAC, 283)}) {

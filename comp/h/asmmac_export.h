@@ -544,6 +544,9 @@ protected:
     // The register controls of an atom (enables, clocks, clears) and the check that an enable shares its
     // clock's physical line.
     void check_register_controls(CDB_ATOM_NODE* atom, ulong32 block_y);
+    // What every multiplier of the family starts with: its product feeds one mac_out, the fundamentals
+    // of the two are cached, its register controls checked and its two sign inputs probed and recorded.
+    void begin_mac_mult(CDB_ATOM_NODE* mult, ulong32 block_y);
 
     // The rules of the base family (null for a family without multiplier scan chains).
     static const SCAN_CHAIN_RULES* scan_chain_rules();
