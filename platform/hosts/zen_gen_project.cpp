@@ -81,23 +81,32 @@ unsigned long count_pins(const std::string& text) {
     return count;
 }
 
-// The smallest Sundra V part with I/O for the pins whose LABs hold the logic within share percent of them;
-// empty when none.
-std::string part_for_share(unsigned long logic, unsigned long pins, unsigned long share) {
+// The smallest installed part of the family with a logic array and I/O for the pins that `holds` takes
+// (given the part's device data and the LABs the logic needs); empty when none.
+template <class HOLDS>
+std::string smallest_part(const char* family, bool selectable_only, unsigned long logic, unsigned long pins,
+                          HOLDS holds) {
     std::vector<DEV_PART_ENUM> parts;
     DEV_PART_MANAGER manager;
-    manager.filter_part_list(parts, "Sundra V", "Any", "Any", "Any", true, false);
+    manager.filter_part_list(parts, family, "Any", "Any", "Any", true, selectable_only);
     for (DEV_PART_ENUM part : parts) {
         const auto data = DEV_DATABASE::get().find_device(manager.get_device_of(part));
         if (data == nullptr || !data->m_lab_grid.present || manager.get_io_count_of(part) < 0 ||
             static_cast<unsigned long>(manager.get_io_count_of(part)) < pins)
             continue;
         const unsigned long long cells = static_cast<unsigned long long>(data->m_lab_grid.cells);
-        const unsigned long long labs_needed = (logic + cells - 1) / cells;
-        if (labs_needed * 100 <= static_cast<unsigned long long>(data->m_lab_grid.lab_count()) * share)
+        if (holds(data, (logic + cells - 1) / cells))
             return dstr_get_user_string(part);
     }
     return std::string();
+}
+
+// The smallest Sundra V part with I/O for the pins whose LABs hold the logic within share percent of them;
+// empty when none.
+std::string part_for_share(unsigned long logic, unsigned long pins, unsigned long share) {
+    return smallest_part("Sundra V", false, logic, pins, [share](const auto& data, unsigned long long labs) {
+        return labs * 100 <= static_cast<unsigned long long>(data->m_lab_grid.lab_count()) * share;
+    });
 }
 
 // The DSP groups a Korrin DSP block holds: two of one adder each (mac_out slots 0 and 4).
@@ -108,22 +117,11 @@ constexpr int TYPE_MAC_OUT = 13;
 // The smallest installed Korrin part whose LABs hold the logic, whose DSP blocks hold the groups and which
 // has I/O for the pins; empty when none.
 std::string part_for_dsp(unsigned long logic, unsigned long pins, unsigned long groups) {
-    std::vector<DEV_PART_ENUM> parts;
-    DEV_PART_MANAGER manager;
-    manager.filter_part_list(parts, "Korrin", "Any", "Any", "Any", true, true);
-    for (DEV_PART_ENUM part : parts) {
-        const auto data = DEV_DATABASE::get().find_device(manager.get_device_of(part));
-        if (data == nullptr || !data->m_lab_grid.present || manager.get_io_count_of(part) < 0 ||
-            static_cast<unsigned long>(manager.get_io_count_of(part)) < pins)
-            continue;
-        const unsigned long long cells = static_cast<unsigned long long>(data->m_lab_grid.cells);
-        const unsigned long long labs_needed = (logic + cells - 1) / cells;
+    return smallest_part("Korrin", true, logic, pins, [groups](const auto& data, unsigned long long labs) {
         const unsigned long long blocks = DEV_DIE_INFO(data).get_number_of_elements(ELEMENT_DSP_BLOCK);
-        if (labs_needed <= static_cast<unsigned long long>(data->m_lab_grid.lab_count()) &&
-            groups <= blocks * DSP_GROUPS_PER_BLOCK)
-            return dstr_get_user_string(part);
-    }
-    return std::string();
+        return labs <= static_cast<unsigned long long>(data->m_lab_grid.lab_count()) &&
+               groups <= blocks * DSP_GROUPS_PER_BLOCK;
+    });
 }
 
 // Names the part in the written project, in place of its "AUTO": the one `choose` gives for its logic
