@@ -4,11 +4,14 @@
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
 #include "atomnet/cdb_atom_types.h"
+#include "atomsettings/cga_interface.h"
+#include "ztl_enum_sys.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_fit_stamp.h"
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_project_stream.h"
 #include "devicebase/dev_enums.h"
+#include "devicetext/dev_strings.h"
 #include "filecore/fio_file_system.h"
 #include "filecore/fio_json.h"
 #include "filecore/fio_output_file.h"
@@ -492,8 +495,10 @@ template <typename WRITER> void write_routing(WRITER& out, const CDB_RE_NETLIST&
 }
 
 // Copies the project's events to the writer, replacing on the way what the fit decides: chip.device,
-// every atom's location and element (written last in the atom), and the routing (written last). The
-// design is never held as a tree: the cost is the writer's stack and a table of the netlist's atoms.
+// every atom's location and element (written last in the atom), every pin's I/O standard (the one the
+// file gives, when the fit kept it; else the fit's: a default standard, an instance's assignment) and the
+// routing (written last). The design is never held as a tree: the cost is the writer's stack and a table
+// of the netlist's atoms.
 template <typename WRITER> class FITTED_COPY {
 public:
     // With a stamp, the copy ends with it ("fit_stamp"), its revision and chip taken from the file, and its
@@ -536,6 +541,8 @@ public:
         }
         if (in_atom() && m_stack.back().key == KEY::TYPE)
             m_atom_is_pin = u == PIN_TYPE;
+        if (at_pin_standard())
+            return copy_pin_standard(static_cast<int>(u), [&] { return m_out.Uint(u); });
         return m_out.Uint(u);
     }
     bool Int64(int64_t i) {
@@ -561,6 +568,10 @@ public:
             return true;
         if (in_atom() && m_stack.back().key == KEY::TYPE)
             m_atom_is_pin = std::string_view(text, length) == PIN_TYPE_NAME;
+        if (at_pin_standard())
+            return copy_pin_standard(static_cast<int>(dstr_get_dev_io_standard_enum_by_string(
+                                         std::string(text, length).c_str())),
+                                     [&] { return m_out.String(text, length, copy); });
         if (m_stack.size() == 1 && m_stack[0].key == KEY::REVISION)
             m_revision.assign(text, length);
         else if (m_stack.size() == 2 && m_stack[0].key == KEY::CHIP && m_stack[1].key == KEY::NAME)
@@ -605,6 +616,7 @@ public:
             m_atom_has_id = false;
             m_atom_id = 0;
             m_atom_is_pin = false;
+            m_pin_standard_written = false;
         }
         return m_out.StartObject();
     }
@@ -618,9 +630,14 @@ public:
             --m_skip;
             return true;
         }
+        if (in_atom_enums())
+            write_pin_standard(0);
+        else if (in_atom_settings())
+            write_pin_standard(1);
         if (in_atom()) {
             if (m_atom_is_pin && m_atom_has_id)
                 m_file_pins.insert(m_atom_id);
+            write_pin_standard(2);
             write_placement();
         }
         if (m_stack.size() == 2 && m_stack[0].key == KEY::CHIP) {
@@ -673,19 +690,27 @@ public:
 
 private:
     // The keys the copy looks for.
-    enum class KEY : unsigned char { OTHER, ID, TYPE, REVISION, CHIP, NAME, CONNECTIONS, ATOMS };
+    enum class KEY : unsigned char {
+        OTHER, ID, TYPE, REVISION, CHIP, NAME, CONNECTIONS, ATOMS, SETTINGS, ENUM, IO_STANDARD
+    };
     static KEY known_key(std::string_view key) {
         switch (key.size()) {
         case 2:
-            return key == "id"sv ? KEY::ID : KEY::OTHER;
+            return key == "id"sv ? KEY::ID : key == "15"sv ? KEY::IO_STANDARD : KEY::OTHER;
         case 4:
-            return key == "type"sv ? KEY::TYPE : key == "chip"sv ? KEY::CHIP : key == "name"sv ? KEY::NAME : KEY::OTHER;
+            return key == "type"sv   ? KEY::TYPE
+                   : key == "chip"sv ? KEY::CHIP
+                   : key == "name"sv ? KEY::NAME
+                   : key == "enum"sv ? KEY::ENUM
+                                     : KEY::OTHER;
         case 5:
             return key == "atoms"sv ? KEY::ATOMS : KEY::OTHER;
         case 8:
-            return key == "revision"sv ? KEY::REVISION : KEY::OTHER;
+            return key == "revision"sv ? KEY::REVISION : key == "settings"sv ? KEY::SETTINGS : KEY::OTHER;
         case 11:
             return key == "connections"sv ? KEY::CONNECTIONS : KEY::OTHER;
+        case 20:
+            return key == "CGA_ENUM_IO_STANDARD"sv ? KEY::IO_STANDARD : KEY::OTHER;
         default:
             return KEY::OTHER;
         }
@@ -797,6 +822,61 @@ private:
     bool in_atom() const {
         return m_stack.size() == 3 && m_stack[0].key == KEY::ATOMS && !m_stack[1].object && m_stack[2].object;
     }
+    // Inside an atom's settings object, and inside its enum settings.
+    bool in_atom_settings() const {
+        return m_stack.size() == 4 && m_stack[0].key == KEY::ATOMS && !m_stack[1].object && m_stack[2].object &&
+               m_stack[2].key == KEY::SETTINGS && m_stack[3].object;
+    }
+    bool in_atom_enums() const {
+        return m_stack.size() == 5 && m_stack[0].key == KEY::ATOMS && !m_stack[1].object && m_stack[2].object &&
+               m_stack[2].key == KEY::SETTINGS && m_stack[3].object && m_stack[3].key == KEY::ENUM &&
+               m_stack[4].object;
+    }
+    // The value at hand is the I/O standard in an atom's enum settings.
+    bool at_pin_standard() const { return in_atom_enums() && m_stack.back().key == KEY::IO_STANDARD; }
+
+    // The I/O standard the fit gave the atom being copied when it is a pin of the netlist; -1 otherwise.
+    int fit_pin_standard() const {
+        const CDB_ATOM_NODE* node =
+            m_atom_has_id && m_atom_id < m_seen.size() ? m_netlist->find_node_by_id(m_atom_id) : nullptr;
+        const CGA_INTERFACE* cga = cga_current_interface();
+        ZTL_ENUM_TYPE<DEV_IO_STANDARD_ENUM> value;
+        if (node == nullptr || !node->is_pin() || cga == nullptr ||
+            !cga->get_enum_data(node, static_cast<CGA_ENUM_DATA_ENUM>(PIN_IO_STANDARD_SETTING), &value))
+            return -1;
+        return static_cast<int>(value.get_value());
+    }
+    // The file's standard of a pin: copied as the file gives it when the fit kept it, else the fit's.
+    template <typename COPY> bool copy_pin_standard(int file_standard, COPY copy) {
+        m_pin_standard_written = true;
+        const int fit = fit_pin_standard();
+        return fit < 0 || fit == file_standard ? copy() : m_out.Uint(static_cast<unsigned>(fit));
+    }
+    // Where the file gives a pin no standard and the fit gave it one, the fit's, at the end of the atom's
+    // enum settings (levels 0), of its settings (1: with an enum object) or of the atom (2: with both).
+    void write_pin_standard(int levels) {
+        if (m_pin_standard_written)
+            return;
+        const int fit = fit_pin_standard();
+        if (fit < 0)
+            return;
+        m_pin_standard_written = true;
+        if (levels >= 2) {
+            m_out.Key("settings");
+            m_out.StartObject();
+        }
+        if (levels >= 1) {
+            m_out.Key("enum");
+            m_out.StartObject();
+        }
+        m_out.Key("15");
+        m_out.Uint(static_cast<unsigned>(fit));
+        if (levels >= 1)
+            m_out.EndObject();
+        if (levels >= 2)
+            m_out.EndObject();
+    }
+
     // False when the scalar is not copied (inside or as a skipped value).
     bool scalar() {
         if (m_skip_next) {
@@ -929,12 +1009,14 @@ private:
     bool m_atom_has_id = false;
     unsigned m_atom_id = 0;
     bool m_atom_is_pin = false;     // the atom's type in the file is the pin atom's
+    bool m_pin_standard_written = false; // the atom's I/O standard is written
     std::set<unsigned> m_file_pins; // the ids of the file's pin atoms
     std::vector<TOKEN> m_held;      // the events of the connection being held
     std::size_t m_held_count = 0;
     unsigned m_held_depth = 0; // depth inside it; 0 when none is held
 
     static constexpr unsigned PIN_TYPE = 5;
+    static constexpr int PIN_IO_STANDARD_SETTING = 15;
     static constexpr const char* PIN_TYPE_NAME = "CDB_ATOM_PIN";
 };
 

@@ -76,5 +76,23 @@ if {[lsearch -exact [split $output \n] $said] < 0} {
 }
 expect "no fitted project is saved without the path" {![file exists [file join $folder db project.json]]}
 
+# Pins without an I/O standard take the part's default in the fit, and the fitted project carries it, so
+# that the assembler writes their buffers with the standard the fit checked.
+set folder [file join $work default_standards]
+file copy [file join $root examples pll_sundrav] $folder
+set project [file join $folder project.json]
+write_file $project [string map [list {"settings": {"enum": {"CGA_ENUM_IO_STANDARD": "1.5 V"}}} {"bits": []}] \
+    [read_file $project]]
+expect "the pins no longer name a standard" {[string first "CGA_ENUM_IO_STANDARD" [read_file $project]] < 0}
+lassign [run_host $tclsh $fit_script $libdir $folder] status output
+expect "the design without pin standards fits" {$status == 0}
+expect "its fitted pins carry the default standard" \
+    {[regexp {"name": ?"clk_a",.*?"settings": ?\{"enum": ?\{"15": ?\d+\}\}} [read_file [file join $folder db project.json]]]}
+lassign [run_host $assemble $folder] status output
+expect "and it assembles without an internal error" {$status == 0 && [string first "Internal Error" $output] < 0}
+if {$status != 0} {
+    puts $output
+}
+
 file delete -force $work
 finish "PLL examples"

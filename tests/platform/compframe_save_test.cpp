@@ -13,9 +13,11 @@
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_die_info.h"
 #include "devicebase/dev_part_manager.h"
+#include "devicetext/dev_strings.h"
 #include "logicstore/logdb_database.h"
 #include "routenet/cdb_re_netlist.h"
 #include "routenet/cdb_re_netlist_builder.h"
+#include "ztl_enum_sys.h"
 
 #include <nlohmann/json.hpp>
 
@@ -320,6 +322,65 @@ TEST_F(CompframeSaveTest, ALargeDesignSavedOnSeveralThreadsIsTheCopyOfOne) {
     EXPECT_TRUE(json["routing"]["nodes"] == nodes) << "the node rows differ";
     EXPECT_TRUE(json["routing"]["links"] == links) << "the link rows differ";
     EXPECT_EQ(json["routing"]["links"].size(), 2 * atoms.size());
+}
+
+// A pin's I/O standard is what the fit gave it (a default standard where the file has none, an instance's
+// assignment over the file's), so that the next process assembles the standard the fit checked: the
+// copy writes it into the pin's enum settings, made where the file has none, and copies the file's own
+// text where the fit kept it. Other atoms' settings are copied as they are.
+TEST_F(CompframeSaveTest, PinsCarryTheIoStandardTheFitGaveThem) {
+    const char* const text = R"({
+  "format": 1,
+  "revision": "t",
+  "chip": {"name": "t", "family": 8, "device": "AUTO"},
+  "atoms": [
+    {"id": 1, "type": "CDB_ATOM_PIN", "name": "a", "hpath": "top|a", "pin": "input"},
+    {"id": 2, "type": "CDB_ATOM_PIN", "name": "b", "hpath": "top|b", "pin": "input", "settings": {"int": {}}},
+    {"id": 3, "type": "CDB_ATOM_PIN", "name": "c", "hpath": "top|c", "pin": "input", "settings": {"enum": {}}},
+    {"id": 4, "type": "CDB_ATOM_PIN", "name": "d", "hpath": "top|d", "pin": "output",
+     "settings": {"enum": {"CGA_ENUM_IO_STANDARD": "1.8 V"}}},
+    {"id": 5, "type": "CDB_ATOM_PIN", "name": "e", "hpath": "top|e", "pin": "output",
+     "settings": {"enum": {"CGA_ENUM_IO_STANDARD": "1.8 V"}}},
+    {"id": 6, "type": "CDB_ATOM_LCELL_COMB", "name": "f", "hpath": "top|f"}
+  ],
+  "connections": []
+})";
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project_text(text, "", "/tmp/t", &error);
+    ASSERT_TRUE(project) << error;
+    const int v18 = static_cast<int>(dstr_get_dev_io_standard_enum_by_string("1.8 V"));
+    const int v15 = static_cast<int>(dstr_get_dev_io_standard_enum_by_string("1.5 V"));
+    ASSERT_NE(v18, v15);
+    for (unsigned id : {1u, 2u, 3u})
+        CGA_SETTING_STORE::get().set_enum(id, 15, v15); // the default the fit gave
+    CGA_SETTING_STORE::get().set_enum(5, 15, v15);      // an assignment over the file's standard
+
+    const std::string copied = cmp_fitted_project_text(text, *project->get_chip_entry(), &error);
+    ASSERT_FALSE(copied.empty()) << error;
+    const nlohmann::json atoms = nlohmann::json::parse(copied)["atoms"];
+    ASSERT_GE(atoms.size(), 6u); // the file's atoms, then the pins' buffers the opening made
+    EXPECT_EQ(atoms[0]["settings"], nlohmann::json::parse(R"({"enum": {"15": )" + std::to_string(v15) + "}}"));
+    EXPECT_EQ(atoms[1]["settings"],
+              nlohmann::json::parse(R"({"int": {}, "enum": {"15": )" + std::to_string(v15) + "}}"));
+    EXPECT_EQ(atoms[2]["settings"], nlohmann::json::parse(R"({"enum": {"15": )" + std::to_string(v15) + "}}"));
+    EXPECT_EQ(atoms[3]["settings"], nlohmann::json::parse(R"({"enum": {"CGA_ENUM_IO_STANDARD": "1.8 V"}})"));
+    EXPECT_EQ(atoms[4]["settings"],
+              nlohmann::json::parse(R"({"enum": {"CGA_ENUM_IO_STANDARD": )" + std::to_string(v15) + "}}"));
+    EXPECT_FALSE(atoms[5].contains("settings"));
+
+    // The next process opens the copy with those standards.
+    project.reset();
+    std::unique_ptr<CMP_PROJECT> again = cmp_open_project_text(copied, "", "/tmp/t", &error);
+    ASSERT_TRUE(again) << error;
+    const CGA_INTERFACE* cga = cga_current_interface();
+    ASSERT_NE(cga, nullptr);
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        ZTL_ENUM_TYPE<DEV_IO_STANDARD_ENUM> value;
+        ASSERT_TRUE(cga->get_enum_data(again->get_atom_netlist()->find_node_by_name(name),
+                                       static_cast<CGA_ENUM_DATA_ENUM>(15), &value))
+            << name;
+        EXPECT_EQ(static_cast<int>(value.get_value()), std::string(name) == "d" ? v18 : v15) << name;
+    }
 }
 
 // The log entries a project carries are the fitted project's too, so that the next process sees them.
