@@ -182,33 +182,7 @@ void ASM_SINGLE_MAC_MODEL_KRN::process_atom_mac_mult(CDB_ATOM_NODE* mult, ulong3
     cache_output_scan_chain_data(mult, OP(106), r, s, x, y);
     cache_output_scan_chain_data(mult, OP(107), r, s, x, y);
 
-    const REGISTER a = input_register(mult, 12);
-    const REGISTER b = input_register(mult, 13);
-    const REGISTER p = output_register(mult, 3);
-    ROW_STATS& upper_row = m_row_data_reg_stats[r];
-    ROW_STATS& lower_row = m_row_data_reg_stats[r + 1];
-    auto record = [](ROW_STATS& row, ROW_STATS::MAC_ROW_REGISTER_TYPE type, const REGISTER& reg) {
-        row.set_row_register_data(type, reg.used, reg.clk, reg.clr, s_clk_logical_to_physical_map,
-                                  s_clr_logical_to_physical_map);
-    };
-    if (s == 1) {
-        record(upper_row, ROW_STATS::IREG_UPPER, a);
-        record(lower_row, ROW_STATS::IREG_UPPER, b);
-        record(lower_row, ROW_STATS::PREG, p);
-    } else if (m_base_width == 9) {
-        record(upper_row, ROW_STATS::IREG_LOWER, a);
-        record(upper_row, ROW_STATS::PREG, p);
-        record(lower_row, ROW_STATS::IREG_LOWER, b);
-    } else if (m_base_width == 18) {
-        record(upper_row, ROW_STATS::IREG_LOWER, a);
-        record(upper_row, ROW_STATS::IREG_UPPER, a);
-        record(upper_row, ROW_STATS::PREG, p);
-        record(lower_row, ROW_STATS::IREG_LOWER, b);
-        record(lower_row, ROW_STATS::IREG_UPPER, b);
-        record(lower_row, ROW_STATS::PREG, p);
-    } else {
-        ASMMAC_LEGACY_ERROR("Illegal location");
-    }
+    record_mult_registers(m_row_data_reg_stats[r], m_row_data_reg_stats[r + 1], mult, s, m_base_width);
 
     if (m_mode == ASM_MAC_MODE_ACCUM)
         ASMMAC_LEGACY_CHECK(r == 2 || r == 6, "Illegal placement");

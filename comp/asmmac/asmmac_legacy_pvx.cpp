@@ -84,29 +84,7 @@ void ASM_SINGLE_MAC_MODEL_PVX::process_atom_mac_mult(CDB_ATOM_NODE* mult, ulong3
         probe_db_input(element(b_lines, first + i, "Illegal location"), mult, P(13), i);
     }
 
-    const REGISTER a = input_register(mult, 12);
-    const REGISTER b = input_register(mult, 13);
-    const REGISTER p = output_register(mult, 3);
-    ROW_STATS& a_stats = m_row_data_reg_stats[2 * row];
-    ROW_STATS& b_stats = m_row_data_reg_stats[2 * row + 1];
-    if (z == 1) {
-        record_row_register(a_stats, ROW_STATS::IREG_UPPER, a);
-        record_row_register(b_stats, ROW_STATS::IREG_UPPER, b);
-        record_row_register(b_stats, ROW_STATS::PREG, p);
-    } else if (n == 18) {
-        record_row_register(a_stats, ROW_STATS::IREG_LOWER, a);
-        record_row_register(a_stats, ROW_STATS::IREG_UPPER, a);
-        record_row_register(b_stats, ROW_STATS::IREG_LOWER, b);
-        record_row_register(b_stats, ROW_STATS::IREG_UPPER, b);
-        record_row_register(a_stats, ROW_STATS::PREG, p);
-        record_row_register(b_stats, ROW_STATS::PREG, p);
-    } else if (n == 9) {
-        record_row_register(a_stats, ROW_STATS::IREG_LOWER, a);
-        record_row_register(b_stats, ROW_STATS::IREG_LOWER, b);
-        record_row_register(a_stats, ROW_STATS::PREG, p);
-    } else {
-        ASMMAC_LEGACY_ERROR("Illegal location");
-    }
+    record_mult_registers(m_row_data_reg_stats[2 * row], m_row_data_reg_stats[2 * row + 1], mult, z, n);
 }
 
 void ASM_SINGLE_MAC_MODEL_PVX::process_atom_mac_out(CDB_ATOM_NODE* mac_out, ulong32 y, ulong32 index) {

@@ -241,32 +241,8 @@ void ASM_SINGLE_MAC_MODEL_TVX::process_atom_mac_mult(CDB_ATOM_NODE* mult, ulong3
     cache_output_scan_chain_data(mult, OP(106), r, s, x, y);
     cache_output_scan_chain_data(mult, OP(107), r, s, x, y);
 
-    const REGISTER a = input_register(mult, 12);
-    const REGISTER b = input_register(mult, 13);
+    record_mult_registers(a_stats, b_stats, mult, s, width, bypass);
     const REGISTER p = output_register(mult, 3);
-    if (s == 1) {
-        record_row_register(a_stats, ROW_STATS::IREG_UPPER, a);
-        record_row_register(b_stats, ROW_STATS::IREG_UPPER, b);
-        record_row_register(b_stats, ROW_STATS::PREG, p);
-    } else if (width == 9) {
-        record_row_register(a_stats, ROW_STATS::IREG_LOWER, a);
-        record_row_register(a_stats, ROW_STATS::PREG, p);
-        record_row_register(b_stats, ROW_STATS::IREG_LOWER, b);
-    } else if (width == 18) {
-        // A bypassed multiplier leaves a pipeline register that is already recorded as used alone.
-        auto record_preg = [&](ROW_STATS& stats) {
-            if (!(bypass && stats.get_preg()))
-                record_row_register(stats, ROW_STATS::PREG, p);
-        };
-        record_row_register(a_stats, ROW_STATS::IREG_LOWER, a);
-        record_row_register(a_stats, ROW_STATS::IREG_UPPER, a);
-        record_preg(a_stats);
-        record_row_register(b_stats, ROW_STATS::IREG_LOWER, b);
-        record_row_register(b_stats, ROW_STATS::IREG_UPPER, b);
-        record_preg(b_stats);
-    } else {
-        ASMMAC_LEGACY_ERROR("Illegal location");
-    }
 
     if (s == 0 && width == 18 && (r == 2 || r == 3))
         cache_mac_signal_preg_stats(element(reg_stats_list(ROUNDAC), r - 2, "Illegal location"), mult, p.used,

@@ -28,8 +28,9 @@ TEST(DspTwinValues, TwelveBitMultipliersAndNoModeEightOnGrendalAndRlxOnly) {
         CMP_VALUE_FAULT fault{};
         const bool refused = cmp_check_setting_values(c.type, c.family, {{CGA_KIND_UINT, c.id, c.value}}, &fault);
         EXPECT_EQ(refused, c.fault != nullptr) << c.family << " " << c.value;
-        if (c.fault != nullptr)
+        if (c.fault != nullptr) {
             EXPECT_EQ(fault.text, c.fault);
+        }
     }
 }
 
