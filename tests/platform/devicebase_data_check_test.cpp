@@ -152,6 +152,12 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
          "282)"},
         {"KR20", [](DEV_DEVICE_DATA& d) { d.add_element(DEV_ELEMENT_ENUM(281)).set_int_data(2, 33); },
          "KR20: element 281 counts 33 instances (integer 2), but the die has 32"},
+        // The RLX model stops on a multiplier placed at Z 1 and finds no block for an output row elsewhere.
+        {"RX10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6105).location[DEV_LOCATION_Z] = 1; },
+         "RX10: gid 6105 (element 281) has no Z 0 (location 15), which the RLX DSP model reads"},
+        {"RX10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6201).location[DEV_LOCATION_Y] = 7; },
+         "RX10: gid 6201 (element 282) is not at its DSP block's X and Y, where the RLX DSP model looks for "
+         "the block of a mac_out"},
         {"SU10", [](DEV_DEVICE_DATA& d) { gid_record(d, 2110).container = DEV_ILLEGAL_GLOBAL_ID; },
          "SU10: gid 2110 (element 1019) lies in no clock-buffer cluster (element 1021)"},
         {"VL40", [](DEV_DEVICE_DATA& d) { gid_record(d, 2000).container = 2100; },
