@@ -34,6 +34,7 @@ void create_models(const CDB_CHIP_DB_ENTRY* chip, std::vector<ASM_MODEL*>& model
     if (family_covered(static_cast<int>(ASM_MODEL::s_base_family)) && device_has_dsp_blocks()) {
         // DSP atoms their block cannot take are refused in one line before the model is built.
         asmmac_check_placed_dsp_atoms(chip);
+        asmmac_check_grendal_dsp_atoms(chip);
         models.push_back(new ASM_MAC_MODEL());
     }
 }

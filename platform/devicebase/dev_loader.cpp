@@ -511,7 +511,7 @@ private:
     // output rows, input and output lines); a part is numbered within its place by both its index and its
     // sub-location.
     void read_block_column(const CURSOR& c, DEV_DEVICE_DATA& data) {
-        c.object({"element", "first_gid", "x", "y0", "pitch", "count", "orientation", "buffers", "parts"});
+        c.object({"element", "first_gid", "x", "y0", "pitch", "count", "orientation", "z", "buffers", "parts"});
         const int element = c.at("element").as_int(1, DEV_ELEMENT_MAX - 1);
         const DEV_ELEMENT_DESC* desc = data.find_element(element);
         if (desc == nullptr)
@@ -528,6 +528,8 @@ private:
         const int y0 = opt(c, "y0", 1, &CURSOR::as_int);
         const int pitch = c.has("pitch") ? c.at("pitch").as_int(1, 65535) : 1;
         const int orientation = c.has("orientation") ? c.at("orientation").as_int(0, 65535) : -1;
+        // Blocks whose sites are told apart by Z carry a Z coordinate of their own.
+        const int z = c.has("z") ? c.at("z").as_int(0, 65535) : -1;
         for (int k = 0; k < count; ++k) {
             DEV_GID_RECORD* record =
                 data.add_gid(first + static_cast<ulong32>(k), static_cast<DEV_ELEMENT_ENUM>(element));
@@ -538,6 +540,8 @@ private:
             record->location.set_location(DEV_LOCATION_X, x);
             record->location.set_location(DEV_LOCATION_Y, y0 + k * pitch);
             record->location.set_location(DEV_LOCATION_SUB_LOC, 0);
+            if (z >= 0)
+                record->location.set_location(DEV_LOCATION_Z, z);
             record->orientation = orientation;
         }
         const BLOCK_COLUMN column{first, count, x, y0, pitch};
@@ -559,7 +563,7 @@ private:
     // position within the place is also the sub-location.
     static void read_block_parts(const CURSOR& b, const BLOCK_COLUMN& column, bool numbered_by_sub_loc,
                                  DEV_DEVICE_DATA& data) {
-        b.object({"element", "lines", "first_gid", "rows", "columns"});
+        b.object({"element", "lines", "first_gid", "rows", "columns", "z"});
         const int buffer = b.at("element").as_int(1, DEV_ELEMENT_MAX - 1);
         if (numbered_by_sub_loc && data.find_element(buffer) == nullptr)
             b.at("element").fail("element " + std::to_string(buffer) + " has no descriptor in this device");
@@ -578,6 +582,8 @@ private:
         if (lines % places != 0)
             b.at("lines").fail("the lines do not spread evenly over " + std::to_string(places) + " places");
         const int per_place = lines / places;
+        // With "z", the sites of a place are also numbered by Z, from that value.
+        const int z = b.has("z") ? b.at("z").as_int(0, 65535) : -1;
         const ulong32 first_buffer = b.at("first_gid").as_uint();
         if (static_cast<unsigned long long>(first_buffer) +
                 static_cast<unsigned long long>(column.count) * lines >
@@ -598,6 +604,8 @@ private:
                                                   rows[static_cast<std::size_t>(place) / columns.size()]);
                 record->location.set_location(DEV_LOCATION_SUB_LOC,
                                               numbered_by_sub_loc ? line % per_place : 0);
+                if (z >= 0)
+                    record->location.set_location(DEV_LOCATION_Z, z + line % per_place);
                 record->container = column.first + static_cast<ulong32>(k);
             }
     }
