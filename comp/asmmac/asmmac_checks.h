@@ -21,10 +21,10 @@ void asmmac_check_placed_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip);
 // The same for the Grendal base families (42, 50, 51); returns at once on any other. Checks, in the
 // netlist's order:
 // - every clock and clear index of the register lists is one of the block's four (0 to 3);
-// - a mac_out's data input comes from a multiplier, its mode is one the block has (0 to 7, 9, 10), the
-//   controls its mode cannot use are unconnected or constant (the 36 x 36 mode's all of them unless
-//   "dsp_enable_internal_test_mode" is on), and its round and saturate widths give bits of the block
-//   (symmetric saturation in the accumulator and chain-out modes only without rounding);
-// - a multiplier's base width is 9, 12 or 18, both its signs are connected, its product drives one
-//   input, a mac_out's, and a multiplier in a scan chain feeds a mac_out whose mode cascades.
+// - a mac_out's data input comes from a multiplier, the controls its mode cannot use are unconnected or
+//   constant (in the 36 x 36 mode all of them, unless "dsp_enable_internal_test_mode" is on), and its
+//   round and saturate widths give bits of the block (symmetric saturation in the accumulator and
+//   chain-out modes only without rounding);
+// - both signs of a multiplier are connected, its product drives one input, a mac_out's, and a
+//   multiplier in a scan chain feeds a mac_out whose mode cascades.
 void asmmac_check_grendal_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip);

@@ -100,10 +100,10 @@ void check_mac_out(const CDB_ATOM_NODE* mac_out) {
     const int mode = static_cast<int>(CUT_MAC_UTIL::get_mode(mac_out));
     if (feeding_multiplier(mac_out) == nullptr)
         refuse(mac_out, "its data input (port 12, index 0) is not driven by a DSP multiplier atom's product");
+    // The project loader refuses the modes the block does not have.
     const MODE_RULE* rule = rule_of(mac_out);
     if (rule == nullptr)
-        refuse(mac_out, "its mode (CGA_UINT_MAC_MODE) is " + std::to_string(mode) +
-                            "; a Grendal DSP block takes modes 0 to 7, 9 and 10");
+        return;
     const bool test_mode = mode == 7 && cfg_is_on("dsp_enable_internal_test_mode", false);
     if (!test_mode)
         for (int port : rule->unused)
@@ -144,10 +144,6 @@ void check_mac_out(const CDB_ATOM_NODE* mac_out) {
 }
 
 void check_multiplier(const CDB_ATOM_NODE* mult) {
-    const unsigned width = CUT_MAC_UTIL::get_base_width(mult);
-    if (width != 9 && width != 12 && width != 18)
-        refuse(mult, "base width " + std::to_string(width) +
-                         " (CGA_UINT_MAC_BASE_WIDTH); a Grendal DSP block takes 9, 12 or 18");
     for (int port : {169, 170}) {
         const CDB_ATOM_ITERM* iterm = mult->get_input_term_by_type(in(port), NO_BUS_INDEX);
         if (iterm == nullptr || !iterm->is_connected())

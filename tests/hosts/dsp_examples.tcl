@@ -165,5 +165,74 @@ check "the Tavix model tells each mac_out once, with its block" \
 check_reversed dsp_korrin
 check_reversed dsp_tavix
 
+# Grendal (VT10, base family 51; a block of 4 rows, two multipliers a row told apart by Z, mac_out index k
+# at Y + 2 or Y, Z 2 + k % 4). The scan chain mh -> mm -> mt of 18-bit output-only groups: its head and
+# middle are assigned to rows 0 and 1 of block 1 (Y 8 and 7, Z 0: sites 6114 and 6112; indexes 0 and 2,
+# output rows 6212 and 6214), the tail takes row 0 of block 0 (Y 4, site 6106; index 0, output row 6204),
+# so that the chain runs from one block into the next. The two-adder group with its round and saturate
+# input takes block 0's other half: index 4 (output row 6200), rows 2 and 3 (Y 2 and 1, Z 0 and 1).
+set folder [file join $work dsp_grendal]
+file copy [file join $root examples dsp_grendal] $folder
+::zentor::host::open_project $folder
+expect "dsp_grendal fits" {[catch {run_legacy_fitter_flow}] == 0}
+foreach {name gid element} {mh 6114 281 ph 6212 282 mm 6112 281 pm 6214 282 mt 6106 281 pt 6204 282
+                            m0 6102 281 m1 6103 281 m2 6100 281 m3 6101 281 sum 6200 282} {
+    check "dsp_grendal places $name" {site_of $folder $name} [list $gid $element]
+}
+set listing [file join $folder output dsp_grendal.bits.txt]
+lassign [run_host $assemble -debug $folder] status output
+expect "dsp_grendal assembles" {$status == 0}
+if {$status != 0} {
+    puts $output
+}
+expect "dsp_grendal reports no internal error" {[string first "Internal Error" $output] < 0}
+expect "dsp_grendal's listing is the reviewed one" \
+    {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden dsp_grendal.bits.txt]]}
+expect "the Grendal listing holds DSP block rows" {[regexp {\n41 } [read_bytes $listing]]}
+check "the Grendal model tells each mac_out once, with its block" \
+    {lsort [regexp -all -inline {ACIDMAC: mac_index \d+ atom_id \d+ } $output]} \
+    [list "ACIDMAC: mac_index 0 atom_id 25 " "ACIDMAC: mac_index 0 atom_id 30 " \
+         "ACIDMAC: mac_index 1 atom_id 21 " "ACIDMAC: mac_index 1 atom_id 23 "]
+check_reversed dsp_grendal
+
+# Well-formed projects whose DSP atoms a Grendal block cannot take fit, and the assembler refuses each in
+# one line naming the atom and the setting or input, before the MAC model stops with an internal error
+# (the project loader already refuses a mac_out mode and a base width the block does not have): a control
+# the mode cannot use driven (the two-adder output's accumulator zero); a round width at the mode's full
+# width (no round bit); a clock index past the block's four; a scan chain into a mode that does not
+# cascade (one adder); a sign at another bus index.
+set grendal_refusals {
+    unused_control {"to": [30, 289, 65535]} {"to": [30, 277, 65535]}
+        {DSP output atom "sum" (id 30): its accumulator zero input (port 277) is driven; a Grendal DSP block in two adders mode takes it unconnected or constant}
+    full_round_width {[283, 1, 0, 20,} {[283, 1, 0, 38,}
+        {DSP output atom "sum" (id 30): its round input (port 283) rounds at width 38 (CGA_UINT_VEC_MAC_ROUND_SATURATE); a Grendal DSP block in two adders mode rounds widths up to 32}
+    clock_index {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 0, 0]} {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 4, 0]}
+        {DSP output atom "sum" (id 30): CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS gives port 3 clock 4; a Grendal DSP block has clocks and clears 0 to 3}
+    chain_mode
+        {{"id": 25, "type": "CDB_ATOM_MAC_OUT", "name": "pt", "hpath": "top|chain|pt", "settings": {"uint": {"CGA_UINT_MAC_MODE": 0}}}}
+        {{"id": 25, "type": "CDB_ATOM_MAC_OUT", "name": "pt", "hpath": "top|chain|pt", "settings": {"uint": {"CGA_UINT_MAC_MODE": 3}}}}
+        {DSP multiplier atom "mt" (id 24): it is in a multiplier scan chain (output port 106 to input port 12), but its DSP output atom "pt" is in one adder mode;*}
+    sign_index {"to": [26, 169, 65535]} {"to": [26, 169, 0]}
+        {DSP multiplier atom "m0" (id 26): its sign A (input port 169, bus index 65535) is not connected; a Grendal DSP block reads both signs}
+}
+foreach {name from to message} $grendal_refusals {
+    set folder [file join $work grendal_refused_$name]
+    file copy [file join $root examples dsp_grendal] $folder
+    set project [file join $folder project.json]
+    set text [read_file $project]
+    expect "$name: the Grendal example holds the text to edit" {[string first $from $text] >= 0}
+    write_file $project [string map [list $from $to] $text]
+    ::zentor::host::open_project $folder
+    expect "$name: the Grendal design fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "$name: refused in one line, naming the atom" \
+        {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
+    if {$status != 1} {
+        puts $output
+    }
+    expect "$name: no internal error" {[string first "Internal Error" $output] < 0}
+    expect "$name: nothing written" {![file exists [file join $folder output dsp_grendal.bits.txt]]}
+}
+
 file delete -force $work
 finish "DSP examples"
