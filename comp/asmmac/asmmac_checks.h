@@ -26,5 +26,6 @@ void asmmac_check_placed_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip);
 //   round and saturate widths give bits of the block (symmetric saturation in the accumulator and
 //   chain-out modes only without rounding);
 // - both signs of a multiplier are connected, its product drives one input, a mac_out's, and a
-//   multiplier in a scan chain feeds a mac_out whose mode cascades.
+//   multiplier in a scan chain feeds a mac_out whose mode cascades; in the 36 x 36, shift and double
+//   modes a multiplier whose inputs the block switches grounds exactly one of its signs.
 void asmmac_check_grendal_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip);

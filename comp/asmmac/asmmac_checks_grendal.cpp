@@ -2,11 +2,14 @@
 #include "asmmac_checks.h"
 
 #include "asmcc_model_export.h"
+#include "asmcc_proxy_export.h"
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
 #include "atomsettings/cga_interface.h"
 #include "chipentry/cdb_chip_db_entry.h"
+#include "devicebase/dev_die_info.h"
+#include "devicebase/dev_location.h"
 #include "netutil/cut_mac_util.h"
 #include "settingsfile/cfg_settings.h"
 
@@ -143,6 +146,31 @@ void check_mac_out(const CDB_ATOM_NODE* mac_out) {
                             std::to_string(rule->round_full) + ")");
 }
 
+// In the 36 x 36, shift and double modes the block switches the inputs of the second multiplier of a
+// half's first row and of the first multiplier of its second row (double: the first row's only) by which
+// of its signs is grounded inside the block: exactly one must be.
+void check_switched_signs(const CDB_ATOM_NODE* mult, int cut_mode) {
+    if (cut_mode != 7 && cut_mode != 9 && cut_mode != 10)
+        return;
+    const DEV_DIE_INFO* die = ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_die_info() : nullptr;
+    DEV_LOCATION site, block;
+    const ulong32 gid = mult->get_location_index();
+    if (die == nullptr || !die->get_location(gid, site) || !die->get_location(die->get_container(gid), block) ||
+        !site.location_exists(DEV_LOCATION_Z))
+        return;
+    const long32 row = 3 - (site[DEV_LOCATION_Y] - block[DEV_LOCATION_Y]);
+    const long32 z = site[DEV_LOCATION_Z];
+    const bool switched = (row % 2 == 0 && z == 1) || (row % 2 == 1 && z == 0 && cut_mode != 10);
+    if (!switched)
+        return;
+    const bool a = CUT_MAC_UTIL::is_input_port_internally_grounded(mult, in(169));
+    const bool b = CUT_MAC_UTIL::is_input_port_internally_grounded(mult, in(170));
+    if (a == b)
+        refuse(mult, std::string("CGA_UINT_VEC_MAC_GROUNDED_INPUTS grounds ") + (a ? "both" : "neither") +
+                         " of its signs (ports 169 and 170); on row " + std::to_string(row) + ", Z " +
+                         std::to_string(z) + " of a Grendal DSP block in this mode exactly one must be grounded");
+}
+
 void check_multiplier(const CDB_ATOM_NODE* mult) {
     for (int port : {169, 170}) {
         const CDB_ATOM_ITERM* iterm = mult->get_input_term_by_type(in(port), NO_BUS_INDEX);
@@ -161,6 +189,7 @@ void check_multiplier(const CDB_ATOM_NODE* mult) {
     const bool chained = CUT_MAC_UTIL::get_scan_in_mult(mult, in(12)) != nullptr ||
                          CUT_MAC_UTIL::get_scan_out_mult(mult, in(12)) != nullptr;
     const MODE_RULE* rule = rule_of(sink->get_my_node());
+    check_switched_signs(mult, static_cast<int>(CUT_MAC_UTIL::get_mode(sink->get_my_node())));
     if (chained && rule != nullptr && !rule->cascades)
         refuse(mult, "it is in a multiplier scan chain (output port 106 to input port 12), but its DSP output atom \"" +
                          sink->get_my_node()->get_name() + "\" is in " + rule->name +

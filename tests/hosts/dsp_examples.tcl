@@ -234,5 +234,68 @@ foreach {name from to message} $grendal_refusals {
     expect "$name: nothing written" {![file exists [file join $folder output dsp_grendal.bits.txt]]}
 }
 
+# The 36 x 36 check against a structured-ASIC migration target, on the user's road: a VT10 design whose
+# chip names an RX10 part as its technology migration target, with a 36 x 36 output whose first two multipliers
+# register their A inputs differently (the B inputs agree). The assembler reports the text once (as a
+# non-stopping internal error, in the host's output) and goes on to write its files; the bypass switch in
+# the run's settings file leaves the report out. The multipliers whose inputs the block switches ground
+# one sign each; the design without that is refused in one line.
+set mult36 {{"id": @ID@, "type": "CDB_ATOM_MAC_MULT", "name": "@NAME@", "hpath": "top|wide|@NAME@", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 18}, "uint_vec": {@VEC@}}}}
+set atoms36 {}
+foreach {id name vec} {20 w0 {"CGA_UINT_VEC_MAC_INPUT_REGISTERS": [12, 0, 0]} 21 w1 {"CGA_UINT_VEC_MAC_GROUNDED_INPUTS": [170]}
+                       22 w2 {"CGA_UINT_VEC_MAC_GROUNDED_INPUTS": [169]} 23 w3 {}} {
+    lappend atoms36 [string map [list @ID@ $id @NAME@ $name @VEC@ $vec] $mult36]
+}
+set connections36 {}
+foreach id {20 21 22 23} port {12 13 14 15} {
+    lappend connections36 "\{\"const\": \"gnd\", \"to\": \[$id, 169, 65535\]\}" "\{\"const\": \"gnd\", \"to\": \[$id, 170, 65535\]\}" \
+        "\{\"from\": \[2, \"DB_DATA_OUT\", 0\], \"to\": \[$id, 12, 0\]\}" "\{\"from\": \[3, \"DB_DATA_OUT\", 0\], \"to\": \[$id, 13, 0\]\}" \
+        "\{\"from\": \[$id, \"DB_DATA_OUT\", 0\], \"to\": \[24, $port, 0\]\}"
+}
+lappend connections36 {{"from": [1, "DB_DATA_OUT", 0], "to": [20, "DB_CLOCK", 0]}} {{"const": "vcc", "to": [20, "DB_CLOCK_ENABLE", 0]}} \
+    {{"const": "gnd", "to": [20, "DB_CLEAR", 0]}} {{"from": [24, "DB_DATA_OUT", 0], "to": [10, "DB_DATA_IN", 0]}}
+set project36 "\{\n  \"format\": 1,\n  \"revision\": \"dsp_wide\",
+  \"options\": \[\{\"var\": \"FAMILY\", \"kind\": \"string\", \"value\": \"Velmor III\"\}\],
+  \"chip\": \{\"name\": \"dsp_wide\", \"family\": \"Velmor III\", \"device\": \"VT10F256C6\",
+           \"options\": \[\{\"var\": \"TECHNOLOGY_MIGRATION_DEVICES\", \"kind\": \"string\", \"value\": \"RX10F256C6\"\}\]\},
+  \"atoms\": \[
+    \{\"id\": 1, \"type\": \"CDB_ATOM_PIN\", \"name\": \"clk\", \"hpath\": \"top|clk\", \"pin\": \"input\"\},
+    \{\"id\": 2, \"type\": \"CDB_ATOM_PIN\", \"name\": \"a\", \"hpath\": \"top|a\", \"pin\": \"input\"\},
+    \{\"id\": 3, \"type\": \"CDB_ATOM_PIN\", \"name\": \"b\", \"hpath\": \"top|b\", \"pin\": \"input\"\},
+    \{\"id\": 10, \"type\": \"CDB_ATOM_PIN\", \"name\": \"q\", \"hpath\": \"top|q\", \"pin\": \"output\"\},
+    [join $atoms36 ",\n    "],
+    \{\"id\": 24, \"type\": \"CDB_ATOM_MAC_OUT\", \"name\": \"wide\", \"hpath\": \"top|wide|wide\", \"settings\": \{\"uint\": \{\"CGA_UINT_MAC_MODE\": 7\}\}\}
+  \],
+  \"connections\": \[
+    [join $connections36 ",\n    "]
+  \]\n\}\n"
+set text36 "Illegal Fixara 36x36 inmpelentation detected in the FPGA. \nThis design will generate a valid sof file but the DSP configuration is not suported in Fixara\n"
+foreach {name settings reports} [list checked "" 1 bypassed "asm_bypass_36x36_rlx_dsp_check_on_fpga=on\n" 0] {
+    set folder [file join $work dsp_wide_$name]
+    file mkdir $folder
+    write_file [file join $folder project.json] $project36
+    ::zentor::host::open_project $folder
+    expect "36 x 36 $name: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
+    if {$settings ne ""} {
+        write_file [file join $folder db zentor.ini] $settings
+    }
+    lassign [run_host $assemble $folder] status output
+    expect "36 x 36 $name: the run succeeds and writes its listing" \
+        {$status == 0 && [file isfile [file join $folder output dsp_wide.bits.txt]]}
+    if {$status != 0} {
+        puts $output
+    }
+    check "36 x 36 $name: the text is reported $reports time(s)" \
+        {regexp -all [string map {. \\. ( \\( ) \\)} $text36] $output} $reports
+}
+set folder [file join $work dsp_wide_refused]
+file mkdir $folder
+write_file [file join $folder project.json] [string map [list {"CGA_UINT_VEC_MAC_GROUNDED_INPUTS": [170]} {}] $project36]
+::zentor::host::open_project $folder
+expect "36 x 36 without a grounded sign: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+expect "36 x 36 without a grounded sign: refused in one line, naming the atom" \
+    {$status == 1 && [string match {*zen_assemble: DSP multiplier atom "w1" (id 21): CGA_UINT_VEC_MAC_GROUNDED_INPUTS grounds neither of its signs (ports 169 and 170); on row 0, Z 1 of a Grendal DSP block in this mode exactly one must be grounded; nothing written*} $output]}
+
 file delete -force $work
 finish "DSP examples"
