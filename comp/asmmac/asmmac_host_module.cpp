@@ -6,6 +6,7 @@
 #include "asmcc_model_export.h"
 #include "asmcc_proxy_export.h"
 #include "asmmac_export.h"
+#include "bitsbase/asmdb_arch_group.h"
 #include "bitsdsp_export.h"
 #include "devicebase/dev_basic_info.h"
 
@@ -13,7 +14,8 @@
 
 namespace {
 
-// The base families whose DSP blocks the module assembles.
+// The base families whose DSP blocks the module assembles with a MAC model (family 48's hard blocks
+// take none).
 constexpr int COVERED_FAMILIES[] = {56, 6, 14, 15, 44};
 
 bool family_covered(int family) {
@@ -45,8 +47,9 @@ ASM_ARCH_GROUP* search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group, 
         if (const auto* mac = dynamic_cast<const ASM_MAC_MODEL*>(model))
             mac_model = mac;
     // Without a model (a family or device the module does not assemble) no DSP group has anything to
-    // write from.
-    if (mac_model == nullptr)
+    // write from, except the VL5 routing groups, which read the hard-block content model.
+    const int type = static_cast<int>(arch_group->get_type());
+    if (mac_model == nullptr && type != 77 && type != 2748)
         return nullptr;
     return asmmac_search_for_arch_groups(arch_group, chip, path, mac_model);
 }
