@@ -1,6 +1,7 @@
 // The DSP module's entry for the assembler host: the MAC model of the run's family and the factory that
 // hands it to every DSP setting group.
 #include "asmmac_checks.h"
+#include "asmmac_vl5.h"
 
 #include "asm_host_module.h"
 #include "asmcc_model_export.h"
@@ -33,6 +34,9 @@ bool device_has_dsp_blocks() {
 }
 
 void create_models(const CDB_CHIP_DB_ENTRY* chip, std::vector<ASM_MODEL*>& models) {
+    // The VL5 DSP hard blocks take no MAC model; their routing groups read the hard-block content model.
+    if (static_cast<int>(ASM_MODEL::s_base_family) == 48)
+        asmmac_vl5_check_hard_blocks(chip);
     if (family_covered(static_cast<int>(ASM_MODEL::s_base_family)) && device_has_dsp_blocks()) {
         // DSP atoms their block cannot take are refused in one line before the model is built.
         asmmac_check_placed_dsp_atoms(chip);

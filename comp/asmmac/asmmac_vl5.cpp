@@ -5,11 +5,16 @@
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
 #include "bitsbase/asmdb_arch_group.h"
+#include "atomnet/cdb_atom_netlist.h"
+#include "blockcfgdb/u2b_config_db.h"
 #include "blockcontent/u2b_bcm_content.h"
+#include "chipentry/cdb_chip_db_entry.h"
 #include "msgcore/msg_internal_error.h"
 #include "routenet/cdb_re_netlist.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #define ASMMAC_VL5_CHECK(cond, text)                                                                         \
     do {                                                                                                     \
@@ -127,4 +132,39 @@ void ASMMAC_VL5_DSP_INPUT_GROUP::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING
     ASMMAC_VL5_CHECK(type_of(driver) == m_row.driver_type, m_row.driver_text);
     mux_select(static_cast<ulong32>(ASM_MODEL::s_atom_asm_index), static_cast<ulong32>(re_proxy->get_index(driver)),
                streams);
+}
+
+void asmmac_vl5_check_hard_blocks(const CDB_CHIP_DB_ENTRY* chip) {
+    const U2B_CONFIG_DB* config_db = chip != nullptr ? chip->get_u2b_config_db() : nullptr;
+    const CDB_ATOM_NETLIST* netlist = chip != nullptr ? chip->get_atom_netlist() : nullptr;
+    if (config_db == nullptr || netlist == nullptr)
+        return;
+    for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
+        if (atom == nullptr || !(atom->is_mac_mult() || atom->is_mac_out()) ||
+            atom->get_location_index() == ZEN_ALL_ONES)
+            continue;
+        U2B_CONFIG* config = config_db->lookup_config(atom);
+        if (config == nullptr)
+            continue;
+        const U2B_MAPPING_DATA* mapping = config->get_port_mapping();
+        for (const U2B_PORT& physical : mapping->get_physical_ports()) {
+            const int type = static_cast<int>(physical.get_db_input_port_type());
+            const ASMMAC_VL5_INPUT_ROW& row = type == asmmac_vl5_leim_row().physical_port
+                                                  ? asmmac_vl5_leim_row()
+                                                  : asmmac_vl5_rowclk_row();
+            int count = 0;
+            const U2B_PORT logical = mapping->get_physical_to_logical_mapping(physical, &count);
+            if (type != row.physical_port || count != 1 ||
+                atom->get_input_term_by_type(logical.get_db_input_port_type(),
+                                             static_cast<unsigned short>(logical.get_index())) != nullptr)
+                continue;
+            throw std::runtime_error(
+                std::string(atom->is_mac_mult() ? "DSP multiplier" : "DSP output") + " atom \"" +
+                atom->get_name() + "\" (id " + std::to_string(atom->get_id()) + "): its hard block maps " +
+                (type == asmmac_vl5_leim_row().physical_port ? "LEIM input " : "row clock ") +
+                std::to_string(physical.get_index()) + " to input " +
+                std::to_string(static_cast<int>(logical.get_db_input_port_type())) + "[" +
+                std::to_string(logical.get_index()) + "], which the atom does not connect");
+        }
+    }
 }

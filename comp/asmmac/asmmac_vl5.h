@@ -18,6 +18,7 @@
 #include <vector>
 
 class ASMDB_ARCH_GROUP_BASE;
+class CDB_CHIP_DB_ENTRY;
 
 struct ASMMAC_VL5_INPUT_ROW {
     const char* class_name;
@@ -63,3 +64,10 @@ public:
     explicit ASMMAC_VL5_DSP_ROWCLK(const ASMDB_ARCH_GROUP_BASE* arch_group)
         : ASMMAC_VL5_DSP_INPUT_GROUP(arch_group, asmmac_vl5_rowclk_row()) {}
 };
+
+// The check of the design's hard blocks before the groups run: every placed DSP atom of a hard block has
+// each input that the block's mapping names for a LEIM input (8334) or a row clock (3714) of one logical
+// port. Such an input the design leaves unconnected has no term in the netlist, which the groups would
+// stop at ("atom_iterm != NULL"); it is refused by throwing std::runtime_error with one line naming the
+// atom, the physical port and the input. Returns at once without a configuration database.
+BITSDSP_EXPORT void asmmac_vl5_check_hard_blocks(const CDB_CHIP_DB_ENTRY* chip);

@@ -9,6 +9,13 @@ U2B_PORT U2B_MAPPING_DATA::get_physical_to_logical_mapping(const U2B_PORT& physi
     return range.first == range.second ? U2B_PORT() : range.first->second;
 }
 
+std::vector<U2B_PORT> U2B_MAPPING_DATA::get_physical_ports() const {
+    std::vector<U2B_PORT> ports;
+    for (auto it = m_mapping.begin(); it != m_mapping.end(); it = m_mapping.upper_bound(it->first))
+        ports.emplace_back(0, static_cast<DB_INPUT_PORT_TYPE>(it->first.first), it->first.second);
+    return ports;
+}
+
 void U2B_MAPPING_DATA::add_mapping(const U2B_PORT& physical, const U2B_PORT& logical) {
     m_mapping.emplace(std::make_pair(static_cast<int>(physical.get_db_input_port_type()), physical.get_index()),
                       logical);

@@ -37,6 +37,9 @@ public:
     // The first logical port of the physical one, and in *count (when given) how many it has; a port
     // without an atom (type DB_MAX_INPUT_PORT_TYPE, index -1) when it has none.
     U2B_PORT get_physical_to_logical_mapping(const U2B_PORT& physical, int* count) const;
+    // The physical ports that map to a logical one, each once, in ascending (type, index); their atom id
+    // is 0.
+    std::vector<U2B_PORT> get_physical_ports() const;
     // Builder: one more logical port of the physical one.
     void add_mapping(const U2B_PORT& physical, const U2B_PORT& logical);
 

@@ -199,9 +199,10 @@ TEST_F(Vl5DspGroups, WalkSelectsTheDriverOfTheElementAtTheGroupIndex) {
     }
 }
 
-// The decided answer to an unconnected row clock: the row-clock group tests only for a constant tie
-// before it walks, so a row clock the design leaves open would stop inside the walk; it is skipped like
-// an unconnected LEIM input, writing nothing, whatever the routing netlist holds for it.
+// The decided answer to an unconnected row-clock input: the row-clock group tests only for a constant tie
+// before it walks, so an input term without a driver would stop inside the walk; it is skipped like an
+// unconnected LEIM input, writing nothing. (A mapped input the design does not connect at all has no term
+// and is refused before the groups: dsp_examples.tcl.)
 TEST_F(Vl5DspGroups, UnconnectedRowClockIsSkippedNotStoppedInTheWalk) {
     CDB_ATOM_NODE* dsp = atoms.add_atom(12, "dsp");
     CDB_ATOM_ITERM* iterm = dsp->add_input_term(DATA_A, 0);
