@@ -15,9 +15,8 @@
 
 namespace {
 
-// The base families whose DSP blocks the module assembles with a MAC model (family 48's hard blocks
-// take none).
-constexpr int COVERED_FAMILIES[] = {56, 6, 14, 15, 44};
+// The base families whose DSP blocks the module assembles.
+constexpr int COVERED_FAMILIES[] = {56, 6, 14, 15, 44, 42, 50, 51};
 
 bool family_covered(int family) {
     return std::find(std::begin(COVERED_FAMILIES), std::end(COVERED_FAMILIES), family) !=

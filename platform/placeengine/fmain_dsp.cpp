@@ -1,4 +1,5 @@
 #include "placeengine/fmain_dsp.h"
+#include "placeengine/fmain_dsp_grendal.h"
 
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
@@ -224,6 +225,8 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
     *groups_left = 0;
     if (!fmain_die_has_dsp_sites(m_die))
         return plan;
+    if (fmain_dsp_grendal_layout(m_die))
+        return fmain_dsp_grendal_plan(m_die, netlist, fixed, taken, groups_left);
     struct GROUP {
         const CDB_ATOM_NODE* out;
         std::vector<const CDB_ATOM_NODE*> mults;
@@ -520,6 +523,8 @@ int FMAIN_DSP_LINES::tavix_row_offset(const CDB_ATOM_ITERM* iterm, const CDB_RE_
             }
         return -1;
     }
+    if (fmain_dsp_grendal_layout(m_die))
+        return fmain_dsp_grendal_row_offset(iterm, m_die, rise);
     if (atom->is_mac_mult()) {
         DEV_LOCATION site;
         location_of(m_die, atom->get_location_index(), site);
