@@ -11,6 +11,7 @@
 #include "chipentry/cdb_chip_db_entry.h"
 #include "msgcore/msg_internal_error.h"
 #include "routenet/cdb_re_netlist.h"
+#include "zen_long_sys.h"
 
 #include <algorithm>
 #include <stdexcept>
