@@ -1,4 +1,5 @@
 #include "placeengine/fmain_dsp.h"
+#include "placeengine/fmain_dsp_calvex.h"
 
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
@@ -199,6 +200,8 @@ int fmain_dsp_routing_type(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die, i
                 chained = chained || (fanout != nullptr && is_scan_link(fanout));
     if (!chained)
         return type;
+    if (fmain_dsp_is_calvex_layout(die))
+        return 1617;
     return layout_of(die).tavix ? 1586 : 1309;
 }
 
@@ -224,6 +227,8 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
     *groups_left = 0;
     if (!fmain_die_has_dsp_sites(m_die))
         return plan;
+    if (fmain_dsp_is_calvex_layout(m_die))
+        return fmain_dsp_calvex_decide(m_die, netlist, fixed, taken, groups_left);
     struct GROUP {
         const CDB_ATOM_NODE* out;
         std::vector<const CDB_ATOM_NODE*> mults;
