@@ -3,7 +3,9 @@
 // the setting or input at fault, instead of stopping the assembly with an internal error of the model.
 #pragma once
 
+class CDB_ATOM_NETLIST;
 class CDB_CHIP_DB_ENTRY;
+class DEV_DIE_INFO;
 
 // Throws std::runtime_error with the refusal ("DSP multiplier atom "m1" (id 21): ..."); returns when every
 // placed DSP atom passes, and at once on a base family other than Korrin's. Checks, in the netlist's
@@ -17,3 +19,12 @@ class CDB_CHIP_DB_ENTRY;
 // - in one DSP block, the clock, clock-enable or clear inputs of one kind that one source drives are all
 //   inverted or none is (the block gives a source one line, with one inversion).
 void asmmac_check_placed_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip);
+
+// The same for a Calvex DSP block (base family 30; asmmac_check_placed_dsp_atoms calls it): a mac_out's
+// mode is one of the five; register controls are constants, a clock and its enable connected together,
+// and every register's clock and clear connected; a multiplier is 9 or 18 bits wide like every other of
+// its block, sits on a row of its mac_out's block that the mode uses and has its signs connected; a
+// mac_out has the inputs its mode reads and no routed input that the mode lacks; the signs, and the round
+// and saturate inputs of a pair of rows, agree across the block; a scan-fed bus is fed whole, from bit 0,
+// bit for bit from one multiplier's scan output of its side.
+void asmmac_check_placed_calvex_atoms(const CDB_ATOM_NETLIST& netlist, const DEV_DIE_INFO& die);

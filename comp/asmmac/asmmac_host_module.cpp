@@ -14,7 +14,7 @@
 namespace {
 
 // The base families whose DSP blocks the module assembles.
-constexpr int COVERED_FAMILIES[] = {56, 6, 14, 15, 44};
+constexpr int COVERED_FAMILIES[] = {56, 6, 14, 15, 44, 30};
 
 bool family_covered(int family) {
     return std::find(std::begin(COVERED_FAMILIES), std::end(COVERED_FAMILIES), family) !=

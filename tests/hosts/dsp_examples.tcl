@@ -164,6 +164,71 @@ check "the Tavix model tells each mac_out once, with its block" \
 # A project opened after the assigned one keeps none of its sites.
 check_reversed dsp_korrin
 check_reversed dsp_tavix
+check_reversed dsp_calvex
+
+# Calvex (CX10): block 0 (gid 6000, X 8, Y 1) holds the one-adder group: its mac_out on the block's
+# output site (6200, Y 1), m0 on row 0 (Y 5, site 6103) and m1 on row 1 (Y 4, 6102), m1's A operand
+# scan-fed from m0's A scan output. Block 1 (Y 6) holds the 36 x 36 group: wide on its output site
+# (6201), w0 to w3 on rows 0 to 3 (Y 10 to 7, sites 6107 to 6104).
+set folder [file join $work dsp_calvex]
+file copy [file join $root examples dsp_calvex] $folder
+::zentor::host::open_project $folder
+expect "dsp_calvex fits" {[catch {run_legacy_fitter_flow}] == 0}
+foreach {name gid element} {sum 6200 282 m0 6103 281 m1 6102 281
+                            wide 6201 282 w0 6107 281 w1 6106 281 w2 6105 281 w3 6104 281} {
+    check "dsp_calvex places $name" {site_of $folder $name} [list $gid $element]
+}
+set listing [file join $folder output dsp_calvex.bits.txt]
+lassign [run_host $assemble -debug $folder] status output
+expect "dsp_calvex assembles" {$status == 0}
+if {$status != 0} {
+    puts $output
+}
+expect "dsp_calvex reports no internal error" {[string first "Internal Error" $output] < 0}
+expect "dsp_calvex's listing is the reviewed one" \
+    {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden dsp_calvex.bits.txt]]}
+expect "the Calvex listing holds DSP block rows" {[regexp {\n41 } [read_bytes $listing]]}
+check "the Calvex model tells each mac_out once, with its block" \
+    {lsort [regexp -all -inline {ACIDMAC: mac_index \d+ atom_id \d+ } $output]} \
+    [list "ACIDMAC: mac_index 0 atom_id 22 " "ACIDMAC: mac_index 1 atom_id 34 "]
+lassign [run_host $assemble $folder] status output
+expect "dsp_calvex assembled again gives the same bytes" \
+    {$status == 0 && [read_bytes $listing] eq [read_bytes [file join $golden dsp_calvex.bits.txt]]}
+
+# Well-formed projects whose DSP atoms a Calvex block cannot take fit, and the assembler refuses each in
+# one line naming the atom and the input or setting: a routed clock (the fitted project does not say which
+# block input it enters), a one adder without its add/subtract input, a scan-fed bit from the wrong bit of
+# the scan output, a multiplier of base width 13.
+set calvex_refusals {
+    routed_clock {{"const": "gnd", "to": [22, 281, 65535]},}
+        {{"const": "gnd", "to": [22, 281, 65535]}, {"from": [1, "DB_DATA_OUT", 0], "to": [20, "DB_CLOCK", 0]}, {"const": "vcc", "to": [20, "DB_CLOCK_ENABLE", 0]},}
+        {DSP multiplier atom "m0" (id 20): its register control input port 7, index 0 is driven by a routed signal;*}
+    no_add_sub {{"const": "gnd", "to": [22, 281, 65535]},} {}
+        {DSP output atom "sum" (id 22): its input port 281 is not connected; a Calvex DSP block reads it in the one adder mode*}
+    scan_bit {{"from": [20, 106, 3], "to": [21, 273, 3]}} {{"from": [20, 106, 4], "to": [21, 273, 3]}}
+        {DSP multiplier atom "m1" (id 21): input port 273, index 3 comes from output port 106 bit 4 of DSP multiplier atom "m0" (id 20);*}
+    width_13 {"hpath": "top|sum|m1", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 9}}
+        {"hpath": "top|sum|m1", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 13}}
+        {DSP multiplier atom "m1" (id 21): base width 13 (CGA_UINT_MAC_BASE_WIDTH); a Calvex DSP multiplier is 9 or 18 bits wide*}
+}
+foreach {name from to message} $calvex_refusals {
+    set folder [file join $work calvex_refused_$name]
+    file copy [file join $root examples dsp_calvex] $folder
+    set project [file join $folder project.json]
+    set text [read_file $project]
+    expect "calvex $name: the example holds the text to edit" {[string first $from $text] >= 0}
+    write_file $project [string map [list $from $to] $text]
+    ::zentor::host::open_project $folder
+    expect "calvex $name: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "calvex $name: refused in one line, naming the atom" \
+        {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
+    if {$status != 1} {
+        puts $output
+    }
+    expect "calvex $name: no internal error" {[string first "Internal Error" $output] < 0}
+    expect "calvex $name: nothing written" {![file exists [file join $folder output dsp_calvex.bits.txt]]}
+}
 
 file delete -force $work
 finish "DSP examples"
