@@ -198,7 +198,7 @@ expect "dsp_calvex assembled again gives the same bytes" \
 # Well-formed projects whose DSP atoms a Calvex block cannot take fit, and the assembler refuses each in
 # one line naming the atom and the input or setting: a routed clock (the fitted project does not say which
 # block input it enters), a one adder without its add/subtract input, a scan-fed bit from the wrong bit of
-# the scan output, a multiplier of base width 13.
+# the scan output, a multiplier without its sign input.
 set calvex_refusals {
     routed_clock {{"const": "gnd", "to": [22, 281, 65535]},}
         {{"const": "gnd", "to": [22, 281, 65535]}, {"from": [1, "DB_DATA_OUT", 0], "to": [20, "DB_CLOCK", 0]}, {"const": "vcc", "to": [20, "DB_CLOCK_ENABLE", 0]},}
@@ -207,9 +207,8 @@ set calvex_refusals {
         {DSP output atom "sum" (id 22): its input port 281 is not connected; a Calvex DSP block reads it in the one adder mode*}
     scan_bit {{"from": [20, 106, 3], "to": [21, 273, 3]}} {{"from": [20, 106, 4], "to": [21, 273, 3]}}
         {DSP multiplier atom "m1" (id 21): input port 273, index 3 comes from output port 106 bit 4 of DSP multiplier atom "m0" (id 20);*}
-    width_13 {"hpath": "top|sum|m1", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 9}}
-        {"hpath": "top|sum|m1", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 13}}
-        {DSP multiplier atom "m1" (id 21): base width 13 (CGA_UINT_MAC_BASE_WIDTH); a Calvex DSP multiplier is 9 or 18 bits wide*}
+    open_sign {{"const": "gnd", "to": [21, 169, 65535]},} {}
+        {DSP multiplier atom "m1" (id 21): its sign (input port 169) is not connected; a Calvex DSP block reads it*}
 }
 foreach {name from to message} $calvex_refusals {
     set folder [file join $work calvex_refused_$name]
