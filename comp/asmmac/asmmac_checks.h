@@ -20,6 +20,18 @@ class DEV_DIE_INFO;
 //   inverted or none is (the block gives a source one line, with one inversion).
 void asmmac_check_placed_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip);
 
+// The same for the Grendal base families (42, 50, 51); returns at once on any other. Checks, in the
+// netlist's order:
+// - every clock and clear index of the register lists is one of the block's four (0 to 3);
+// - a mac_out's data input comes from a multiplier, the controls its mode cannot use are unconnected or
+//   constant (in the 36 x 36 mode all of them, unless "dsp_enable_internal_test_mode" is on), and its
+//   round and saturate widths give bits of the block (symmetric saturation in the accumulator and
+//   chain-out modes only without rounding);
+// - both signs of a multiplier are connected, its product drives one input, a mac_out's, and a
+//   multiplier in a scan chain feeds a mac_out whose mode cascades; in the 36 x 36, shift and double
+//   modes a multiplier whose inputs the block switches grounds exactly one of its signs.
+void asmmac_check_grendal_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip);
+
 // The same for a Calvex DSP block (base family 30; asmmac_check_placed_dsp_atoms calls it): a mac_out's
 // mode is one of the five; register controls are constants, a clock and its enable connected together,
 // and every register's clock and clear connected; a multiplier is 9 or 18 bits wide like every other of
