@@ -41,6 +41,17 @@ constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BLOCK_TYPE_DSP = ASMDB_ARCH_GROUP_BLOCK_TY
 constexpr int ARCH_GROUP_DSP_POWER = 2200; // the DSP blocks' high-speed/low-power setting
 constexpr int DIRT_DSP_CONSTANTS = 57;
 constexpr int FAMILY_CALVEX = 30;
+// The VL5 DSP hard block's routing groups (LEIM 2748, row clock 77): the routing types a path into a DSP
+// block passes before the element at the group's index, the types that element has, and the type of the
+// element whose index the group selects (a row clock may pass one 601 element on the way).
+constexpr int ARCH_GROUP_DSP_LEIM = 2748;
+constexpr int ARCH_GROUP_DSP_ROWCLK = 77;
+constexpr int DSP_INPUT_PASS_TYPES[] = {598, 602, 1282, 1482};
+constexpr int RE_DSP_LEIM_STOPS[] = {445, 608};
+constexpr int RE_DSP_ROWCLK_STOP = 600;
+constexpr int RE_DSP_ROWCLK_PASS = 601;
+constexpr int RE_LAB_LINE = 191;
+constexpr int RE_BLOCK_CLOCK_BUFFER = 222;
 constexpr int DIRT_CONSTANTS = 27;
 // The clock network: the sites of the clock buffers, clock selects, clock bursts and the PLLs' LVDS and
 // DPA outputs, the clock-buffer clusters (1021) and the PLL containers (811); the routing elements the PLL
@@ -76,6 +87,7 @@ private:
     void assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data);
     void dsp_blocks(const DEV_DEVICE_DATA& data);
     void calvex_dsp_blocks(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
+    void dsp_input_routing(const DEV_DEVICE_DATA& data);
     void clock_network(const DEV_DEVICE_DATA& data);
     bool known_voltage(long32 voltage) const { return m_db.voltage_mv(static_cast<int>(voltage)) > 0; }
     std::string voltage_text(long32 voltage) const {
@@ -392,6 +404,82 @@ long32 io_pins_of(const DEV_PACKAGE_RECORD& package) {
                                              [](const DEV_PIN_RECORD& pin) { return !pin.pads.empty(); }));
 }
 
+// A device whose assembler database gives the VL5 DSP routing groups (2748, 77 of block type 41): its DSP
+// blocks (262) on the die, as many as counted, and every routing path into a DSP block as the groups walk
+// it: from the block's input upstream over the pass types to a LEIM (445, 608) or row-clock (600)
+// element whose index a group of that kind has, driven (for a row clock through at most one 601 element)
+// by a LAB line (191) or a block clock buffer (222) whose index is a setting of the group.
+void CHECK::dsp_input_routing(const DEV_DEVICE_DATA& data) {
+    std::string error;
+    const std::string folder =
+        m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;
+    std::unique_ptr<ASMDB_DEVICE_DB> db =
+        ASMDB_DEVICE_DB::read_folder(folder, static_cast<int>(data.m_family), data.m_name, &error);
+    if (!db || !db->has_spaces())
+        return;
+    // The settings of each group by its kind and index.
+    std::map<std::pair<int, long32>, ulong32> groups;
+    for (const ASMDB_ARCH_GROUP_RECORD& g : db->get_arch_groups())
+        if (g.block_type == BLOCK_TYPE_DSP &&
+            (static_cast<int>(g.type) == ARCH_GROUP_DSP_LEIM || static_cast<int>(g.type) == ARCH_GROUP_DSP_ROWCLK))
+            groups[{static_cast<int>(g.type), g.index}] = g.bits_per_index;
+    if (groups.empty())
+        return;
+    const long32 blocks = static_cast<long32>(data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_BLOCK)).size());
+    if (blocks == 0 || blocks != instances(data, ELEMENT_DSP_BLOCK)) {
+        fault(data.m_name, "its assembler database gives DSP routing groups (2748, 77), but the die has " +
+                               std::to_string(blocks) + " of the " + std::to_string(instances(data, ELEMENT_DSP_BLOCK)) +
+                               " DSP blocks (element 262) it counts");
+        return;
+    }
+    const auto in = [](const auto& list, int type) {
+        return std::find(std::begin(list), std::end(list), type) != std::end(list);
+    };
+    const auto index_of = [&](ulong32 gid, long32* index) {
+        const DEV_GID_RECORD* record = data.find_gid(gid);
+        if (record == nullptr || !record->location.location_exists(DEV_LOCATION_INDEX))
+            return false;
+        *index = record->location[DEV_LOCATION_INDEX];
+        return true;
+    };
+    for (const DEV_ROUTING_PATH_RECORD& path : data.m_routing_paths) {
+        const DEV_GID_RECORD* sink = data.find_gid(path.sink);
+        if (sink == nullptr || sink->element != ELEMENT_DSP_BLOCK)
+            continue;
+        const std::string where = "the routing path from gid " + std::to_string(path.source) +
+                                  " to input " + std::to_string(path.input_port) + " of DSP block gid " +
+                                  std::to_string(path.sink);
+        std::size_t at = path.through.size();
+        while (at > 0 && in(DSP_INPUT_PASS_TYPES, data.routing_type_of(path.through[at - 1])))
+            --at;
+        const int stop = at > 0 ? data.routing_type_of(path.through[at - 1]) : -1;
+        const bool leim = in(RE_DSP_LEIM_STOPS, stop);
+        if (!leim && stop != RE_DSP_ROWCLK_STOP) {
+            fault(data.m_name, where + " reaches no LEIM (routing type 445, 608) or row-clock (600) element");
+            continue;
+        }
+        const int kind = leim ? ARCH_GROUP_DSP_LEIM : ARCH_GROUP_DSP_ROWCLK;
+        long32 g = -1;
+        const ulong32 stop_gid = path.through[at - 1];
+        if (!index_of(stop_gid, &g) || groups.count({kind, g}) == 0) {
+            fault(data.m_name, where + ": its element gid " + std::to_string(stop_gid) +
+                                   " has no index (location 1) of an arch group " + std::to_string(kind));
+            continue;
+        }
+        std::size_t driver = at - 1;
+        if (!leim && driver > 0 && data.routing_type_of(path.through[driver - 1]) == RE_DSP_ROWCLK_PASS)
+            --driver;
+        const int wanted = leim ? RE_LAB_LINE : RE_BLOCK_CLOCK_BUFFER;
+        long32 setting = -1;
+        if (driver == 0 || data.routing_type_of(path.through[driver - 1]) != wanted ||
+            !index_of(path.through[driver - 1], &setting) || setting < 0 ||
+            static_cast<ulong32>(setting) >= groups[{kind, g}])
+            fault(data.m_name, where + " is driven by no element of routing type " + std::to_string(wanted) +
+                                   " whose index is a setting of arch group " + std::to_string(kind) + " index " +
+                                   std::to_string(g));
+    }
+}
+
 void CHECK::assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
     if (!m_options.proxy_gap || (m_options.proxy_covers && !m_options.proxy_covers(data->m_family)))
         return;
@@ -438,6 +526,7 @@ void CHECK::device(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
                                 " user I/O pins (integer 2), but its largest package has " +
                                 std::to_string(most_io) + " I/O pins");
     dsp_blocks(*data);
+    dsp_input_routing(*data);
     clock_network(*data);
     assembler(data);
 }

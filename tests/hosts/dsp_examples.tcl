@@ -1,6 +1,7 @@
 # The DSP example end to end: the fitter puts each multiplier and mac_out on the sites its group's mode
 # gives it in one DSP block of KR20 (or where the project assigns it), the assembler host writes the
-# reviewed listing through libbitsdsp.so, with its DSP block rows, and tells each mac_out once.
+# reviewed listing through libbitsdsp.so, with its DSP block rows, and tells each mac_out once. The VL5
+# hard block's LEIM and row-clock routing is selected on VL40.
 # Usage: tclsh dsp_examples.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
 source [file join [file dirname [info script]] host_fixture.tcl]
 set assemble [lindex $argv 3]
@@ -360,6 +361,47 @@ expect "36 x 36 without a grounded sign: the design fits" {[catch {run_legacy_fi
 lassign [run_host $assemble $folder] status output
 expect "36 x 36 without a grounded sign: refused in one line, naming the atom" \
     {$status == 1 && [string match {*zen_assemble: DSP multiplier atom "w1" (id 21): CGA_UINT_VEC_MAC_GROUNDED_INPUTS grounds neither of its signs (ports 169 and 170); on row 0, Z 1 of a Grendal DSP block in this mode exactly one must be grounded; nothing written*} $output]}
+
+# VL5 (VL40): one DSP hard block (gid 3000, block 0) whose multiplier takes two LEIM inputs and a row
+# clock from three pins. The LEIM groups select LAB lines 3 (index 0, through a 608 element) and 6 (index
+# 1, through a 445 element), the row-clock group block clock buffer 2 (behind a 601 element); the listing
+# is the same on a second run.
+set folder [file join $work dsp_vl5]
+file copy [file join $root examples dsp_vl5] $folder
+::zentor::host::open_project $folder
+expect "dsp_vl5 fits" {[catch {run_legacy_fitter_flow}] == 0}
+check "dsp_vl5 places the multiplier on the first DSP block" {site_of $folder mult} [list 3000 262]
+set listing [file join $folder output dsp_vl5.bits.txt]
+foreach run {first second} {
+    lassign [run_host $assemble $folder] status output
+    expect "dsp_vl5 assembles ($run run)" {$status == 0}
+    if {$status != 0} {
+        puts $output
+    }
+    expect "dsp_vl5's listing is the reviewed one ($run run)" \
+        {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden dsp_vl5.bits.txt]]}
+}
+check "the VL5 listing's DSP block rows are the LEIM and row-clock selections" \
+    {regexp -all -inline -line {^41 .*$} [read_bytes $listing]} {{41 0 3 1 3843} {41 0 6 1 3862} {41 0 2 1 3874}}
+check_reversed dsp_vl5
+
+# A row clock that the hard block maps but the design leaves unconnected is refused before the groups, in
+# one line naming the atom, the port and the input; nothing is written and no internal error is reached.
+set folder [file join $work dsp_vl5_open_clock]
+file copy [file join $root examples dsp_vl5] $folder
+set project [file join $folder project.json]
+set text [read_file $project]
+expect "the example drives the row clock" \
+    {[regsub {,\n\s*\{"from": \[3, "DB_DATA_OUT", 0\], "to": \[4, "DB_CLOCK", 0\]\}} $text "" text] == 1}
+write_file $project $text
+::zentor::host::open_project $folder
+expect "dsp_vl5 without its row clock fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+set message {DSP multiplier atom "mult" (id 4): its hard block maps row clock 0 to input 7[0], which the atom does not connect}
+expect "an unconnected mapped row clock is refused in one line, naming the atom" \
+    {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
+expect "an unconnected mapped row clock reaches no internal error" {[string first "Internal Error" $output] < 0}
+expect "an unconnected mapped row clock writes nothing" {![file exists [file join $folder output dsp_vl5.bits.txt]]}
 
 file delete -force $work
 finish "DSP examples"

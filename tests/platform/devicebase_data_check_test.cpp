@@ -170,6 +170,19 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
          "SU10: gid 2210 (routing element 816) has no block-connection name (die blc)"},
         {"SU10", [](DEV_DEVICE_DATA& d) { d.add_element(DEV_ELEMENT_ENUM(1017)).set_int_data(2, 3); },
          "SU10: element 1017 counts 3 instances (integer 2), but the die has 2"},
+        // The VL40 DSP block's input routing, as its LEIM and row-clock groups walk it.
+        {"VL40", [](DEV_DEVICE_DATA& d) { d.m_routing_types[3110] = 598; },
+         "VL40: the routing path from gid 1100 to input 12 of DSP block gid 3000 reaches no LEIM (routing "
+         "type 445, 608) or row-clock (600) element"},
+        {"VL40", [](DEV_DEVICE_DATA& d) { gid_record(d, 3113).location.set_location(DEV_LOCATION_INDEX, 5); },
+         "VL40: the routing path from gid 1101 to input 13 of DSP block gid 3000: its element gid 3113 has no "
+         "index (location 1) of an arch group 2748"},
+        {"VL40", [](DEV_DEVICE_DATA& d) { d.m_routing_types[3121] = 1290; },
+         "VL40: the routing path from gid 1102 to input 7 of DSP block gid 3000 is driven by no element of "
+         "routing type 222 whose index is a setting of arch group 77 index 0"},
+        {"VL40", [](DEV_DEVICE_DATA& d) { gid_record(d, 3100).location.set_location(DEV_LOCATION_INDEX, 8); },
+         "VL40: the routing path from gid 1100 to input 12 of DSP block gid 3000 is driven by no element of "
+         "routing type 191 whose index is a setting of arch group 2748 index 0"},
     };
     for (const CASE& c : cases) {
         standin_reset_all();
