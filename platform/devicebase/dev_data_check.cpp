@@ -40,6 +40,7 @@ constexpr int ELEMENT_DSP_OUT = 282;
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BLOCK_TYPE_DSP = ASMDB_ARCH_GROUP_BLOCK_TYPE(41);
 constexpr int ARCH_GROUP_DSP_POWER = 2200; // the DSP blocks' high-speed/low-power setting
 constexpr int DIRT_DSP_CONSTANTS = 57;
+constexpr int FAMILY_CALVEX = 30;
 // The VL5 DSP hard block's routing groups (LEIM 2748, row clock 77): the routing types a path into a DSP
 // block passes before the element at the group's index, the types that element has, and the type of the
 // element whose index the group selects (a row clock may pass one 601 element on the way).
@@ -85,6 +86,7 @@ private:
     void package(const DEV_DEVICE_DATA& data, const DEV_PACKAGE_RECORD& package);
     void assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data);
     void dsp_blocks(const DEV_DEVICE_DATA& data);
+    void calvex_dsp_blocks(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
     void dsp_input_routing(const DEV_DEVICE_DATA& data);
     void clock_network(const DEV_DEVICE_DATA& data);
     bool known_voltage(long32 voltage) const { return m_db.voltage_mv(static_cast<int>(voltage)) > 0; }
@@ -207,6 +209,56 @@ long long dirt_constant(const ASMDB_DIRT* root, int node_type, int constant) {
     return -1;
 }
 
+// A Calvex DSP block (family 30) as the placer and the Calvex models take it: one output site (282) at
+// the block's own place, its multiplier sites on the four rows above, the output sites given block type
+// 41 (the block index of a mac_out), the mode heights 188 to 192 of the placer's four rows, and the
+// constants the five mode models index (data rows of 187, control lines 195 to 197, lists 194, 198, 199,
+// 203 to 206, 18 lines a data row).
+void CHECK::calvex_dsp_blocks(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db) {
+    const std::vector<ulong32> blocks = data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_BLOCK));
+    if (data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_OUT)).size() != blocks.size())
+        fault(data.m_name, "a Calvex DSP block has one output site (element 282), but the die has " +
+                               std::to_string(data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_OUT)).size()) +
+                               " for " + std::to_string(blocks.size()) + " blocks");
+    for (int element : {ELEMENT_DSP_MULT, ELEMENT_DSP_OUT})
+        for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element))) {
+            const DEV_GID_RECORD* site = data.find_gid(gid);
+            const DEV_GID_RECORD* block = site != nullptr ? data.find_gid(site->container) : nullptr;
+            if (block == nullptr)
+                continue;
+            const long32 rise = site->location[DEV_LOCATION_Y] - block->location[DEV_LOCATION_Y];
+            const bool placed = site->location[DEV_LOCATION_X] == block->location[DEV_LOCATION_X] &&
+                                (element == ELEMENT_DSP_OUT ? rise == 0 : rise >= 1 && rise <= 4);
+            if (!placed) {
+                fault(data.m_name, "gid " + std::to_string(gid) + " (element " + std::to_string(element) +
+                                       ") lies off its Calvex DSP block's column or rows (output site at the "
+                                       "block's place, multipliers 1 to 4 rows above)");
+                return;
+            }
+        }
+    if (std::none_of(db.get_element_blocks().begin(), db.get_element_blocks().end(),
+                     [](const ASMDB_ELEMENT_BLOCK& b) { return b.element == ELEMENT_DSP_OUT && b.block_type == BLOCK_TYPE_DSP; }))
+        fault(data.m_name, "has Calvex DSP blocks, but the assembler database gives their output sites (element "
+                           "282) no block type 41");
+    struct WANTED {
+        int constant;
+        long long least;
+        long long most;
+    };
+    const WANTED wanted[] = {{187, 4, 1 << 20}, {188, 4, 4}, {189, 4, 4}, {190, 4, 4}, {191, 4, 4}, {192, 4, 4},
+                             {194, 2, 1 << 20}, {195, 4, 4}, {196, 4, 4}, {197, 4, 4}, {198, 2, 1 << 20},
+                             {199, 1, 1 << 20}, {203, 2, 1 << 20}, {204, 2, 1 << 20}, {205, 2, 1 << 20},
+                             {206, 1, 1 << 20}, {207, 18, 1 << 20}};
+    for (const WANTED& w : wanted) {
+        const long long value = dirt_constant(db.get_dirt(), DIRT_DSP_CONSTANTS, w.constant);
+        if (value < w.least || value > w.most)
+            fault(data.m_name, "its Calvex DSP constant " + std::to_string(w.constant) + " is " + std::to_string(value) +
+                                   (w.least == w.most ? "; the block takes " + std::to_string(w.least)
+                                                      : "; the block needs at least " + std::to_string(w.least)) +
+                                   " (DIRT table 57)");
+    }
+}
+
 // DSP blocks (262) with their multiplier sites (281) and output rows (282): the three together, as many
 // sites on the die as their descriptors count, each site inside a block; a device the assembler database
 // gives a space has the DSP constants (DIRT table 57: 187 the rows of a block, 207 the lines of a row) and
@@ -254,6 +306,8 @@ void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
     if (std::none_of(groups.begin(), groups.end(),
                      [](const ASMDB_ARCH_GROUP_RECORD& g) { return g.block_type == BLOCK_TYPE_DSP; }))
         fault(data.m_name, "has DSP blocks, but the assembler database gives no arch group of block type 41");
+    if (static_cast<int>(data.m_family) == FAMILY_CALVEX)
+        calvex_dsp_blocks(data, *db);
     // The high-speed/low-power group reads the power tile of every DSP block: the tile of its column.
     if (std::none_of(groups.begin(), groups.end(), [](const ASMDB_ARCH_GROUP_RECORD& g) {
             return g.block_type == BLOCK_TYPE_DSP && static_cast<int>(g.type) == ARCH_GROUP_DSP_POWER;

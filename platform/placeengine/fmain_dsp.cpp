@@ -46,8 +46,10 @@ int coord(const DEV_LOCATION& loc, int which) {
     return loc.location_exists(which) ? static_cast<int>(loc.get_location(which)) : 0;
 }
 
+} // namespace
+
 // A mac_out's group: the multipliers that feed its data input, by input index.
-std::vector<const CDB_ATOM_NODE*> multipliers_of(const CDB_ATOM_NODE* mac_out) {
+std::vector<const CDB_ATOM_NODE*> fmain_dsp_multipliers_of(const CDB_ATOM_NODE* mac_out) {
     std::vector<std::pair<unsigned, const CDB_ATOM_NODE*>> found;
     for (auto it = mac_out->begin_iterm(); it != mac_out->end_iterm(); ++it) {
         const CDB_ATOM_ITERM* iterm = *it;
@@ -63,6 +65,12 @@ std::vector<const CDB_ATOM_NODE*> multipliers_of(const CDB_ATOM_NODE* mac_out) {
         if (std::find(mults.begin(), mults.end(), entry.second) == mults.end())
             mults.push_back(entry.second);
     return mults;
+}
+
+namespace {
+
+std::vector<const CDB_ATOM_NODE*> multipliers_of(const CDB_ATOM_NODE* mac_out) {
+    return fmain_dsp_multipliers_of(mac_out);
 }
 
 unsigned group_width(const std::vector<const CDB_ATOM_NODE*>& mults) {
@@ -227,6 +235,8 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
         return plan;
     if (fmain_dsp_grendal_layout(m_die))
         return fmain_dsp_grendal_plan(m_die, netlist, fixed, taken, groups_left);
+    if (fmain_dsp_rlx_layout(m_die))
+        return fmain_dsp_rlx_decide(m_die, netlist, fixed, taken, groups_left);
     struct GROUP {
         const CDB_ATOM_NODE* out;
         std::vector<const CDB_ATOM_NODE*> mults;

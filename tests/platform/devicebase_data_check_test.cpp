@@ -152,6 +152,9 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
          "282)"},
         {"KR20", [](DEV_DEVICE_DATA& d) { d.add_element(DEV_ELEMENT_ENUM(281)).set_int_data(2, 33); },
          "KR20: element 281 counts 33 instances (integer 2), but the die has 32"},
+        {"CX10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6100).location.set_location(DEV_LOCATION_Y, 1); },
+         "CX10: gid 6100 (element 281) lies off its Calvex DSP block's column or rows (output site at the "
+         "block's place, multipliers 1 to 4 rows above)"},
         {"SU10", [](DEV_DEVICE_DATA& d) { gid_record(d, 2110).container = DEV_ILLEGAL_GLOBAL_ID; },
          "SU10: gid 2110 (element 1019) lies in no clock-buffer cluster (element 1021)"},
         {"VL40", [](DEV_DEVICE_DATA& d) { gid_record(d, 2000).container = 2100; },
