@@ -511,7 +511,7 @@ private:
     // output rows, input and output lines); a part is numbered within its place by both its index and its
     // sub-location.
     void read_block_column(const CURSOR& c, DEV_DEVICE_DATA& data) {
-        c.object({"element", "first_gid", "x", "y0", "pitch", "count", "orientation", "buffers", "parts"});
+        c.object({"element", "first_gid", "x", "y0", "pitch", "count", "orientation", "z", "buffers", "parts"});
         const int element = c.at("element").as_int(1, DEV_ELEMENT_MAX - 1);
         const DEV_ELEMENT_DESC* desc = data.find_element(element);
         if (desc == nullptr)
@@ -528,6 +528,8 @@ private:
         const int y0 = opt(c, "y0", 1, &CURSOR::as_int);
         const int pitch = c.has("pitch") ? c.at("pitch").as_int(1, 65535) : 1;
         const int orientation = c.has("orientation") ? c.at("orientation").as_int(0, 65535) : -1;
+        // The families that place within a block by Z (location 15) read it of the block and its parts.
+        const bool by_z = opt(c, "z", false, &CURSOR::as_bool);
         for (int k = 0; k < count; ++k) {
             DEV_GID_RECORD* record =
                 data.add_gid(first + static_cast<ulong32>(k), static_cast<DEV_ELEMENT_ENUM>(element));
@@ -538,9 +540,11 @@ private:
             record->location.set_location(DEV_LOCATION_X, x);
             record->location.set_location(DEV_LOCATION_Y, y0 + k * pitch);
             record->location.set_location(DEV_LOCATION_SUB_LOC, 0);
+            if (by_z)
+                record->location.set_location(DEV_LOCATION_Z, 0);
             record->orientation = orientation;
         }
-        const BLOCK_COLUMN column{first, count, x, y0, pitch};
+        const BLOCK_COLUMN column{first, count, x, y0, pitch, by_z};
         if (c.has("buffers"))
             read_block_parts(c.at("buffers"), column, false, data);
         if (c.has("parts"))
@@ -553,6 +557,7 @@ private:
         int x;
         int y0;
         int pitch;
+        bool by_z; // a part's position within its place is also its Z
     };
 
     // One set of lines of every block of a column (see read_block_column); numbered_by_sub_loc: the
@@ -598,6 +603,8 @@ private:
                                                   rows[static_cast<std::size_t>(place) / columns.size()]);
                 record->location.set_location(DEV_LOCATION_SUB_LOC,
                                               numbered_by_sub_loc ? line % per_place : 0);
+                if (column.by_z)
+                    record->location.set_location(DEV_LOCATION_Z, numbered_by_sub_loc ? line % per_place : 0);
                 record->container = column.first + static_cast<ulong32>(k);
             }
     }
