@@ -21,3 +21,15 @@ class CDB_CHIP_DB_ENTRY;
 //   inverted or none is (the block gives a source one line, with one inversion); on Parvex, whose block
 //   has one line of each kind, all the connected inputs of one kind take one driver.
 void asmmac_check_placed_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip);
+
+// The same for the Grendal base families (42, 50, 51); returns at once on any other. Checks, in the
+// netlist's order:
+// - every clock and clear index of the register lists is one of the block's four (0 to 3);
+// - a mac_out's data input comes from a multiplier, the controls its mode cannot use are unconnected or
+//   constant (in the 36 x 36 mode all of them, unless "dsp_enable_internal_test_mode" is on), and its
+//   round and saturate widths give bits of the block (symmetric saturation in the accumulator and
+//   chain-out modes only without rounding);
+// - both signs of a multiplier are connected, its product drives one input, a mac_out's, and a
+//   multiplier in a scan chain feeds a mac_out whose mode cascades; in the 36 x 36, shift and double
+//   modes a multiplier whose inputs the block switches grounds exactly one of its signs.
+void asmmac_check_grendal_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip);

@@ -1,6 +1,7 @@
 // The DSP module's entry for the assembler host: the MAC model of the run's family and the factory that
 // hands it to every DSP setting group.
 #include "asmmac_checks.h"
+#include "asmmac_checks_rlx.h"
 
 #include "asm_host_module.h"
 #include "asmcc_model_export.h"
@@ -14,7 +15,7 @@
 namespace {
 
 // The base families whose DSP blocks the module assembles.
-constexpr int COVERED_FAMILIES[] = {56, 6, 14, 15, 44};
+constexpr int COVERED_FAMILIES[] = {56, 6, 14, 15, 44, 42, 50, 51, 31, 32};
 
 bool family_covered(int family) {
     return std::find(std::begin(COVERED_FAMILIES), std::end(COVERED_FAMILIES), family) !=
@@ -34,6 +35,8 @@ void create_models(const CDB_CHIP_DB_ENTRY* chip, std::vector<ASM_MODEL*>& model
     if (family_covered(static_cast<int>(ASM_MODEL::s_base_family)) && device_has_dsp_blocks()) {
         // DSP atoms their block cannot take are refused in one line before the model is built.
         asmmac_check_placed_dsp_atoms(chip);
+        asmmac_check_grendal_dsp_atoms(chip);
+        asmmac_check_placed_rlx_dsp_atoms(chip);
         models.push_back(new ASM_MAC_MODEL());
     }
 }

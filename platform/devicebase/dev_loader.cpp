@@ -509,9 +509,11 @@ private:
     // row, row after row) and indexed within their place; the block contains them, line after line.
     // Optional `parts` is a list of further such sets of each block (a DSP block's multiplier sites,
     // output rows, input and output lines); a part is numbered within its place by both its index and its
-    // sub-location.
+    // sub-location. With `z` (default false) the blocks and their parts also carry a Z coordinate: a block
+    // Z 0, a part its position within its place (the families whose DSP models read Z), counted from the
+    // part's own `z` (default 0).
     void read_block_column(const CURSOR& c, DEV_DEVICE_DATA& data) {
-        c.object({"element", "first_gid", "x", "y0", "pitch", "count", "orientation", "z", "buffers", "parts"});
+        c.object({"element", "first_gid", "x", "y0", "pitch", "count", "orientation", "buffers", "parts", "z"});
         const int element = c.at("element").as_int(1, DEV_ELEMENT_MAX - 1);
         const DEV_ELEMENT_DESC* desc = data.find_element(element);
         if (desc == nullptr)
@@ -528,8 +530,7 @@ private:
         const int y0 = opt(c, "y0", 1, &CURSOR::as_int);
         const int pitch = c.has("pitch") ? c.at("pitch").as_int(1, 65535) : 1;
         const int orientation = c.has("orientation") ? c.at("orientation").as_int(0, 65535) : -1;
-        // The families that place within a block by Z (location 15) read it of the block and its parts.
-        const bool by_z = opt(c, "z", false, &CURSOR::as_bool);
+        const bool with_z = c.has("z") && c.at("z").as_bool();
         for (int k = 0; k < count; ++k) {
             DEV_GID_RECORD* record =
                 data.add_gid(first + static_cast<ulong32>(k), static_cast<DEV_ELEMENT_ENUM>(element));
@@ -540,11 +541,11 @@ private:
             record->location.set_location(DEV_LOCATION_X, x);
             record->location.set_location(DEV_LOCATION_Y, y0 + k * pitch);
             record->location.set_location(DEV_LOCATION_SUB_LOC, 0);
-            if (by_z)
+            if (with_z)
                 record->location.set_location(DEV_LOCATION_Z, 0);
             record->orientation = orientation;
         }
-        const BLOCK_COLUMN column{first, count, x, y0, pitch, by_z};
+        const BLOCK_COLUMN column{first, count, x, y0, pitch, with_z};
         if (c.has("buffers"))
             read_block_parts(c.at("buffers"), column, false, data);
         if (c.has("parts"))
@@ -557,14 +558,14 @@ private:
         int x;
         int y0;
         int pitch;
-        bool by_z; // a part's position within its place is also its Z
+        bool with_z;
     };
 
     // One set of lines of every block of a column (see read_block_column); numbered_by_sub_loc: the
     // position within the place is also the sub-location.
     static void read_block_parts(const CURSOR& b, const BLOCK_COLUMN& column, bool numbered_by_sub_loc,
                                  DEV_DEVICE_DATA& data) {
-        b.object({"element", "lines", "first_gid", "rows", "columns"});
+        b.object({"element", "lines", "first_gid", "rows", "columns", "z"});
         const int buffer = b.at("element").as_int(1, DEV_ELEMENT_MAX - 1);
         if (numbered_by_sub_loc && data.find_element(buffer) == nullptr)
             b.at("element").fail("element " + std::to_string(buffer) + " has no descriptor in this device");
@@ -583,6 +584,8 @@ private:
         if (lines % places != 0)
             b.at("lines").fail("the lines do not spread evenly over " + std::to_string(places) + " places");
         const int per_place = lines / places;
+        // In a column with Z, a part's `z` (default 0) is the Z of the first site of each of its places.
+        const int first_z = b.has("z") ? b.at("z").as_int(0, 65535) : 0;
         const ulong32 first_buffer = b.at("first_gid").as_uint();
         if (static_cast<unsigned long long>(first_buffer) +
                 static_cast<unsigned long long>(column.count) * lines >
@@ -603,8 +606,9 @@ private:
                                                   rows[static_cast<std::size_t>(place) / columns.size()]);
                 record->location.set_location(DEV_LOCATION_SUB_LOC,
                                               numbered_by_sub_loc ? line % per_place : 0);
-                if (column.by_z)
-                    record->location.set_location(DEV_LOCATION_Z, numbered_by_sub_loc ? line % per_place : 0);
+                if (column.with_z)
+                    record->location.set_location(DEV_LOCATION_Z,
+                                                  numbered_by_sub_loc ? first_z + line % per_place : 0);
                 record->container = column.first + static_cast<ulong32>(k);
             }
     }

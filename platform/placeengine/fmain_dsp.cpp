@@ -1,4 +1,5 @@
 #include "placeengine/fmain_dsp.h"
+#include "placeengine/fmain_dsp_grendal.h"
 #include "placeengine/fmain_dsp_parvex.h"
 
 #include "atomnet/cdb_atom_netlist.h"
@@ -46,8 +47,10 @@ int coord(const DEV_LOCATION& loc, int which) {
     return loc.location_exists(which) ? static_cast<int>(loc.get_location(which)) : 0;
 }
 
+} // namespace
+
 // A mac_out's group: the multipliers that feed its data input, by input index.
-std::vector<const CDB_ATOM_NODE*> multipliers_of(const CDB_ATOM_NODE* mac_out) {
+std::vector<const CDB_ATOM_NODE*> fmain_dsp_multipliers_of(const CDB_ATOM_NODE* mac_out) {
     std::vector<std::pair<unsigned, const CDB_ATOM_NODE*>> found;
     for (auto it = mac_out->begin_iterm(); it != mac_out->end_iterm(); ++it) {
         const CDB_ATOM_ITERM* iterm = *it;
@@ -63,6 +66,12 @@ std::vector<const CDB_ATOM_NODE*> multipliers_of(const CDB_ATOM_NODE* mac_out) {
         if (std::find(mults.begin(), mults.end(), entry.second) == mults.end())
             mults.push_back(entry.second);
     return mults;
+}
+
+namespace {
+
+std::vector<const CDB_ATOM_NODE*> multipliers_of(const CDB_ATOM_NODE* mac_out) {
+    return fmain_dsp_multipliers_of(mac_out);
 }
 
 unsigned group_width(const std::vector<const CDB_ATOM_NODE*>& mults) {
@@ -228,6 +237,10 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
     *groups_left = 0;
     if (!fmain_die_has_dsp_sites(m_die))
         return plan;
+    if (fmain_dsp_grendal_layout(m_die))
+        return fmain_dsp_grendal_plan(m_die, netlist, fixed, taken, groups_left);
+    if (fmain_dsp_rlx_layout(m_die))
+        return fmain_dsp_rlx_decide(m_die, netlist, fixed, taken, groups_left);
     struct GROUP {
         const CDB_ATOM_NODE* out;
         std::vector<const CDB_ATOM_NODE*> mults;
@@ -537,6 +550,8 @@ int FMAIN_DSP_LINES::tavix_row_offset(const CDB_ATOM_ITERM* iterm, const CDB_RE_
             }
         return -1;
     }
+    if (fmain_dsp_grendal_layout(m_die))
+        return fmain_dsp_grendal_row_offset(iterm, m_die, rise);
     if (atom->is_mac_mult()) {
         DEV_LOCATION site;
         location_of(m_die, atom->get_location_index(), site);

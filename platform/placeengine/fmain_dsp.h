@@ -29,6 +29,19 @@ class DEV_DIE_INFO;
 constexpr int FMAIN_ELEMENT_DSP_MULT = 281;
 constexpr int FMAIN_ELEMENT_DSP_OUT = 282;
 
+// A mac_out's group: the multipliers that feed its data input (port 12), in the order of the input's
+// indexes.
+std::vector<const CDB_ATOM_NODE*> fmain_dsp_multipliers_of(const CDB_ATOM_NODE* mac_out);
+
+// RLX's layout (fmain_dsp_rlx.cpp): a die whose DSP blocks have one output row each. A block holds one
+// group: its mac_out on the output row, the k-th multiplier of the group on the k-th multiplier site from
+// the top (local row k). Decides as FMAIN_DSP_PLAN::decide does.
+bool fmain_dsp_rlx_layout(const DEV_DIE_INFO* die);
+std::map<const CDB_ATOM_NODE*, ulong32>
+fmain_dsp_rlx_decide(const DEV_DIE_INFO* die, const CDB_ATOM_NETLIST& netlist,
+                     const std::map<const CDB_ATOM_NODE*, ulong32>& fixed, const std::set<ulong32>& taken,
+                     int* groups_left);
+
 // The routing type of a DSP atom's own element: a multiplier in a scan chain (its data input fed by a
 // multiplier's scan output, or its scan output feeding one) takes the block's scan-chain type (1309 on the
 // Korrin layout, 1586 on the Tavix one); any other atom keeps `type`.

@@ -2,6 +2,7 @@
 // caching, rounding and saturation, and the two order dependences the models keep.
 #include "asmmac_twin_fixture.h"
 
+#include "atomsettings/cga_interface.h"
 #include "devicebase/dev_part_manager.h"
 #include "devicectl/dmgr_utility.h"
 #include "msgcore/msg_post.h"
@@ -359,6 +360,23 @@ TEST_F(TwinAtoms, AnRlxOutputOnAShiftingCellSetsTheFlagAndAnUnreadableCellStops)
     model.cache_structured_asic_cell(plain); // never cleared
     EXPECT_TRUE(model.mode_has_fixara_style_shifting());
     DMGR_UTILITY::destroy_device();
+}
+
+// An output without the adder-mode setting adds (subtract 0, recorded), where the unset setting would
+// otherwise reach the adder classes as all-ones; a set mode is recorded as it is.
+TEST_F(TwinAtoms, AnAdderWithoutItsModeSettingAddsAndASetModeIsKept) {
+    set_up_twin(42, 1);
+    GRENDAL model(TABLE_T());
+    CDB_ATOM_NODE* out = twin_out(0, 5);
+    ASSERT_NE(ASM_MODEL::s_cga_interface, nullptr);
+    ASM_MODEL::s_cga_interface->set_enum_data(out, CGA_ENUM_DATA_ENUM(75), 1);
+    model.cache_first_level_add_sub_stats(model.m_first_level_add_sub_stats.at(0), 0, ASM_MAC_MODE_TWO_ADDERS_GRL, out);
+    model.cache_first_level_add_sub_stats(model.m_first_level_add_sub_stats.at(1), 1, ASM_MAC_MODE_TWO_ADDERS_GRL, out);
+    bool is_set = false;
+    EXPECT_EQ(model.look_up_first_level_add_sub(0, is_set), 0u); // setting 74: not set
+    EXPECT_TRUE(is_set);
+    EXPECT_EQ(model.look_up_first_level_add_sub(1, is_set), 1u); // setting 75
+    EXPECT_TRUE(is_set);
 }
 
 } // namespace

@@ -19,6 +19,7 @@ public:
     using MODEL::cache_mac_out_input_signals_for_36x36_mult_mode;
     using MODEL::cache_mac_out_input_signals_for_output_only_18x18_mode;
     using MODEL::cache_cascade_stats;
+    using MODEL::cache_first_level_add_sub_stats;
     using MODEL::cache_round_stats;
     using MODEL::cache_sat_stats;
     using MODEL::cache_structured_asic_cell;

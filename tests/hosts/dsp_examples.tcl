@@ -220,5 +220,137 @@ check_refusals dsp_parvex {
         {DSP output atom "p18" (id 21): CGA_UINT_VEC_MAC_ROUND_SATURATE asks for rounding or saturation of input port 289; a Parvex DSP block has neither rounding nor saturation}
 }
 
+# Grendal (VT10, base family 51; a block of 4 rows, two multipliers a row told apart by Z, mac_out index k
+# at Y + 2 or Y, Z 2 + k % 4). The scan chain mh -> mm -> mt of 18-bit output-only groups: its head and
+# middle are assigned to rows 0 and 1 of block 1 (Y 8 and 7, Z 0: sites 6114 and 6112; indexes 0 and 2,
+# output rows 6212 and 6214), the tail takes row 0 of block 0 (Y 4, site 6106; index 0, output row 6204),
+# so that the chain runs from one block into the next. The two-adder group with its round and saturate
+# input takes block 0's other half: index 4 (output row 6200), rows 2 and 3 (Y 2 and 1, Z 0 and 1).
+set folder [file join $work dsp_grendal]
+file copy [file join $root examples dsp_grendal] $folder
+::zentor::host::open_project $folder
+expect "dsp_grendal fits" {[catch {run_legacy_fitter_flow}] == 0}
+foreach {name gid element} {mh 6114 281 ph 6212 282 mm 6112 281 pm 6214 282 mt 6106 281 pt 6204 282
+                            m0 6102 281 m1 6103 281 m2 6100 281 m3 6101 281 sum 6200 282} {
+    check "dsp_grendal places $name" {site_of $folder $name} [list $gid $element]
+}
+set listing [file join $folder output dsp_grendal.bits.txt]
+lassign [run_host $assemble -debug $folder] status output
+expect "dsp_grendal assembles" {$status == 0}
+if {$status != 0} {
+    puts $output
+}
+expect "dsp_grendal reports no internal error" {[string first "Internal Error" $output] < 0}
+expect "dsp_grendal's listing is the reviewed one" \
+    {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden dsp_grendal.bits.txt]]}
+expect "the Grendal listing holds DSP block rows" {[regexp {\n41 } [read_bytes $listing]]}
+check "the Grendal model tells each mac_out once, with its block" \
+    {lsort [regexp -all -inline {ACIDMAC: mac_index \d+ atom_id \d+ } $output]} \
+    [list "ACIDMAC: mac_index 0 atom_id 25 " "ACIDMAC: mac_index 0 atom_id 30 " \
+         "ACIDMAC: mac_index 1 atom_id 21 " "ACIDMAC: mac_index 1 atom_id 23 "]
+check_reversed dsp_grendal
+
+# Well-formed projects whose DSP atoms a Grendal block cannot take fit, and the assembler refuses each in
+# one line naming the atom and the setting or input, before the MAC model stops with an internal error
+# (the project loader already refuses a mac_out mode and a base width the block does not have): a control
+# the mode cannot use driven (the two-adder output's accumulator zero); a round width at the mode's full
+# width (no round bit); a clock index past the block's four; a scan chain into a mode that does not
+# cascade (one adder); a sign at another bus index.
+set grendal_refusals {
+    unused_control {"to": [30, 289, 65535]} {"to": [30, 277, 65535]}
+        {DSP output atom "sum" (id 30): its accumulator zero input (port 277) is driven; a Grendal DSP block in two adders mode takes it unconnected or constant}
+    full_round_width {[283, 1, 0, 20,} {[283, 1, 0, 38,}
+        {DSP output atom "sum" (id 30): its round input (port 283) rounds at width 38 (CGA_UINT_VEC_MAC_ROUND_SATURATE); a Grendal DSP block in two adders mode rounds widths up to 32}
+    clock_index {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 0, 0]} {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 4, 0]}
+        {DSP output atom "sum" (id 30): CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS gives port 3 clock 4; a Grendal DSP block has clocks and clears 0 to 3}
+    chain_mode
+        {{"id": 25, "type": "CDB_ATOM_MAC_OUT", "name": "pt", "hpath": "top|chain|pt", "settings": {"uint": {"CGA_UINT_MAC_MODE": 0}}}}
+        {{"id": 25, "type": "CDB_ATOM_MAC_OUT", "name": "pt", "hpath": "top|chain|pt", "settings": {"uint": {"CGA_UINT_MAC_MODE": 3}}}}
+        {DSP multiplier atom "mt" (id 24): it is in a multiplier scan chain (output port 106 to input port 12), but its DSP output atom "pt" is in one adder mode;*}
+    sign_index {"to": [26, 169, 65535]} {"to": [26, 169, 0]}
+        {DSP multiplier atom "m0" (id 26): its sign A (input port 169, bus index 65535) is not connected; a Grendal DSP block reads both signs}
+}
+foreach {name from to message} $grendal_refusals {
+    set folder [file join $work grendal_refused_$name]
+    file copy [file join $root examples dsp_grendal] $folder
+    set project [file join $folder project.json]
+    set text [read_file $project]
+    expect "$name: the Grendal example holds the text to edit" {[string first $from $text] >= 0}
+    write_file $project [string map [list $from $to] $text]
+    ::zentor::host::open_project $folder
+    expect "$name: the Grendal design fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "$name: refused in one line, naming the atom" \
+        {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
+    if {$status != 1} {
+        puts $output
+    }
+    expect "$name: no internal error" {[string first "Internal Error" $output] < 0}
+    expect "$name: nothing written" {![file exists [file join $folder output dsp_grendal.bits.txt]]}
+}
+
+# The 36 x 36 check against a structured-ASIC migration target, on the user's road: a VT10 design whose
+# chip names an RX10 part as its technology migration target, with a 36 x 36 output whose first two multipliers
+# register their A inputs differently (the B inputs agree). The assembler reports the text once (as a
+# non-stopping internal error, in the host's output) and goes on to write its files; the bypass switch in
+# the run's settings file leaves the report out. The multipliers whose inputs the block switches ground
+# one sign each; the design without that is refused in one line.
+set mult36 {{"id": @ID@, "type": "CDB_ATOM_MAC_MULT", "name": "@NAME@", "hpath": "top|wide|@NAME@", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 18}, "uint_vec": {@VEC@}}}}
+set atoms36 {}
+foreach {id name vec} {20 w0 {"CGA_UINT_VEC_MAC_INPUT_REGISTERS": [12, 0, 0]} 21 w1 {"CGA_UINT_VEC_MAC_GROUNDED_INPUTS": [170]}
+                       22 w2 {"CGA_UINT_VEC_MAC_GROUNDED_INPUTS": [169]} 23 w3 {}} {
+    lappend atoms36 [string map [list @ID@ $id @NAME@ $name @VEC@ $vec] $mult36]
+}
+set connections36 {}
+foreach id {20 21 22 23} port {12 13 14 15} {
+    lappend connections36 "\{\"const\": \"gnd\", \"to\": \[$id, 169, 65535\]\}" "\{\"const\": \"gnd\", \"to\": \[$id, 170, 65535\]\}" \
+        "\{\"from\": \[2, \"DB_DATA_OUT\", 0\], \"to\": \[$id, 12, 0\]\}" "\{\"from\": \[3, \"DB_DATA_OUT\", 0\], \"to\": \[$id, 13, 0\]\}" \
+        "\{\"from\": \[$id, \"DB_DATA_OUT\", 0\], \"to\": \[24, $port, 0\]\}"
+}
+lappend connections36 {{"from": [1, "DB_DATA_OUT", 0], "to": [20, "DB_CLOCK", 0]}} {{"const": "vcc", "to": [20, "DB_CLOCK_ENABLE", 0]}} \
+    {{"const": "gnd", "to": [20, "DB_CLEAR", 0]}} {{"from": [24, "DB_DATA_OUT", 0], "to": [10, "DB_DATA_IN", 0]}}
+set project36 "\{\n  \"format\": 1,\n  \"revision\": \"dsp_wide\",
+  \"options\": \[\{\"var\": \"FAMILY\", \"kind\": \"string\", \"value\": \"Velmor III\"\}\],
+  \"chip\": \{\"name\": \"dsp_wide\", \"family\": \"Velmor III\", \"device\": \"VT10F256C6\",
+           \"options\": \[\{\"var\": \"TECHNOLOGY_MIGRATION_DEVICES\", \"kind\": \"string\", \"value\": \"RX10F256C6\"\}\]\},
+  \"atoms\": \[
+    \{\"id\": 1, \"type\": \"CDB_ATOM_PIN\", \"name\": \"clk\", \"hpath\": \"top|clk\", \"pin\": \"input\"\},
+    \{\"id\": 2, \"type\": \"CDB_ATOM_PIN\", \"name\": \"a\", \"hpath\": \"top|a\", \"pin\": \"input\"\},
+    \{\"id\": 3, \"type\": \"CDB_ATOM_PIN\", \"name\": \"b\", \"hpath\": \"top|b\", \"pin\": \"input\"\},
+    \{\"id\": 10, \"type\": \"CDB_ATOM_PIN\", \"name\": \"q\", \"hpath\": \"top|q\", \"pin\": \"output\"\},
+    [join $atoms36 ",\n    "],
+    \{\"id\": 24, \"type\": \"CDB_ATOM_MAC_OUT\", \"name\": \"wide\", \"hpath\": \"top|wide|wide\", \"settings\": \{\"uint\": \{\"CGA_UINT_MAC_MODE\": 7\}\}\}
+  \],
+  \"connections\": \[
+    [join $connections36 ",\n    "]
+  \]\n\}\n"
+set text36 "Illegal Fixara 36x36 inmpelentation detected in the FPGA. \nThis design will generate a valid sof file but the DSP configuration is not suported in Fixara\n"
+foreach {name settings reports} [list checked "" 1 bypassed "asm_bypass_36x36_rlx_dsp_check_on_fpga=on\n" 0] {
+    set folder [file join $work dsp_wide_$name]
+    file mkdir $folder
+    write_file [file join $folder project.json] $project36
+    ::zentor::host::open_project $folder
+    expect "36 x 36 $name: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
+    if {$settings ne ""} {
+        write_file [file join $folder db zentor.ini] $settings
+    }
+    lassign [run_host $assemble $folder] status output
+    expect "36 x 36 $name: the run succeeds and writes its listing" \
+        {$status == 0 && [file isfile [file join $folder output dsp_wide.bits.txt]]}
+    if {$status != 0} {
+        puts $output
+    }
+    check "36 x 36 $name: the text is reported $reports time(s)" \
+        {regexp -all [string map {. \\. ( \\( ) \\)} $text36] $output} $reports
+}
+set folder [file join $work dsp_wide_refused]
+file mkdir $folder
+write_file [file join $folder project.json] [string map [list {"CGA_UINT_VEC_MAC_GROUNDED_INPUTS": [170]} {}] $project36]
+::zentor::host::open_project $folder
+expect "36 x 36 without a grounded sign: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+expect "36 x 36 without a grounded sign: refused in one line, naming the atom" \
+    {$status == 1 && [string match {*zen_assemble: DSP multiplier atom "w1" (id 21): CGA_UINT_VEC_MAC_GROUNDED_INPUTS grounds neither of its signs (ports 169 and 170); on row 0, Z 1 of a Grendal DSP block in this mode exactly one must be grounded; nothing written*} $output]}
+
 file delete -force $work
 finish "DSP examples"

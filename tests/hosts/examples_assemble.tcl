@@ -12,6 +12,7 @@ set examples {
     dqs_grendal VF40F256C6
     dqs_sundrav SU10F256C7
     dqs_vl5 VL40F256C6
+    dsp_grendal VT10F256C6
     dsp_korrin KR20F256C6
     dsp_parvex MI10F256C6
     dsp_tavix TV10F256C6

@@ -1,0 +1,52 @@
+// The checks of placed DSP atoms against what an RLX DSP block takes (see asmmac_checks_rlx.h).
+#include "asmmac_checks_rlx.h"
+
+#include "asmcc_model_export.h"
+#include "atomnet/cdb_atom_netlist.h"
+#include "atomnet/cdb_atom_node.h"
+#include "atomnet/cdb_atom_term.h"
+#include "atomsettings/cga_interface.h"
+#include "chipentry/cdb_chip_db_entry.h"
+#include "netutil/cut_mac_util.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr ulong32 NOT_PLACED = 0xFFFFFFFFu;
+// The structured-ASIC cell of a DSP output (as of a structured-ASIC RAM).
+constexpr int SETTING_FX_CELL = 191;
+
+[[noreturn]] void refuse(const CDB_ATOM_NODE* atom, const std::string& fault) {
+    throw std::runtime_error(std::string(atom->is_mac_mult() ? "DSP multiplier" : "DSP output") + " atom \"" +
+                             atom->get_name() + "\" (id " + std::to_string(atom->get_id()) + "): " + fault);
+}
+
+void check_mac_out(const CDB_ATOM_NODE* out) {
+    const int mode = static_cast<int>(CUT_MAC_UTIL::get_mode(out));
+    if (mode < 0 || mode > 10 || mode == 8)
+        refuse(out, "its mode is " + std::to_string(mode) +
+                        " (CGA_UINT_MAC_MODE); an RLX DSP block takes the modes 0 to 7, 9 and 10");
+    const CDB_ATOM_ITERM* data = out->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(12), 0);
+    if (data == nullptr || data->get_source() == nullptr || data->get_source()->get_my_node() == nullptr ||
+        !data->get_source()->get_my_node()->is_mac_mult())
+        refuse(out, "its data input (port 12, index 0) is not driven by a DSP multiplier atom's product");
+    long32 cell = 0;
+    const CGA_INTERFACE* settings = ASM_MODEL::s_cga_interface;
+    if (settings == nullptr || !settings->get_int_data(out, static_cast<CGA_INT_DATA_ENUM>(SETTING_FX_CELL), &cell))
+        refuse(out, "gives no structured-ASIC cell (integer setting 191); an RLX DSP block reads it for "
+                    "every DSP output");
+}
+
+} // namespace
+
+void asmmac_check_placed_rlx_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip) {
+    const CDB_ATOM_NETLIST* netlist = chip != nullptr ? chip->get_atom_netlist() : nullptr;
+    const int family = static_cast<int>(ASM_MODEL::s_base_family);
+    if (netlist == nullptr || (family != 31 && family != 32))
+        return;
+    for (const CDB_ATOM_NODE* atom : netlist->get_node_list())
+        if (atom != nullptr && atom->is_mac_out() && atom->get_location_index() != NOT_PLACED)
+            check_mac_out(atom);
+}
