@@ -272,6 +272,10 @@ void check_block_agreement(const CDB_ATOM_NODE* atom, BLOCK_FACTS& block, const 
 void asmmac_check_placed_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip) {
     const CDB_ATOM_NETLIST* netlist = chip != nullptr ? chip->get_atom_netlist() : nullptr;
     const DEV_DIE_INFO* die = ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_die_info() : nullptr;
+    if (netlist != nullptr && die != nullptr && static_cast<int>(ASM_MODEL::s_base_family) == 30) {
+        asmmac_check_placed_calvex_atoms(*netlist, *die);
+        return;
+    }
     const BLOCK_RULES* rules = rules_of(static_cast<int>(ASM_MODEL::s_base_family));
     if (netlist == nullptr || die == nullptr || rules == nullptr)
         return;

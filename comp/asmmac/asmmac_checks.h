@@ -4,7 +4,9 @@
 // model.
 #pragma once
 
+class CDB_ATOM_NETLIST;
 class CDB_CHIP_DB_ENTRY;
+class DEV_DIE_INFO;
 
 // Throws std::runtime_error with the refusal ("DSP multiplier atom "m1" (id 21): ..."); returns when every
 // placed DSP atom passes, and at once on a base family other than Korrin's (56) or Parvex's (14, 15, 44).
@@ -33,3 +35,12 @@ void asmmac_check_placed_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip);
 //   multiplier in a scan chain feeds a mac_out whose mode cascades; in the 36 x 36, shift and double
 //   modes a multiplier whose inputs the block switches grounds exactly one of its signs.
 void asmmac_check_grendal_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip);
+
+// The same for a Calvex DSP block (base family 30; asmmac_check_placed_dsp_atoms calls it): a mac_out's
+// mode is one of the five; register controls are constants, a clock and its enable connected together,
+// and every register's clock and clear connected; a multiplier is 9 or 18 bits wide like every other of
+// its block, sits on a row of its mac_out's block that the mode uses and has its signs connected; a
+// mac_out has the inputs its mode reads and no routed input that the mode lacks; the signs, and the round
+// and saturate inputs of a pair of rows, agree across the block; a scan-fed bus is fed whole, from bit 0,
+// bit for bit from one multiplier's scan output of its side.
+void asmmac_check_placed_calvex_atoms(const CDB_ATOM_NETLIST& netlist, const DEV_DIE_INFO& die);
