@@ -39,6 +39,8 @@ constexpr int ELEMENT_DSP_MULT = 281;
 constexpr int ELEMENT_DSP_OUT = 282;
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BLOCK_TYPE_DSP = ASMDB_ARCH_GROUP_BLOCK_TYPE(41);
 constexpr int ARCH_GROUP_DSP_POWER = 2200; // the DSP blocks' high-speed/low-power setting
+// The base families whose DSP models read a multiplier's place in its block, and a mac_out's, by Z.
+constexpr int DSP_BY_Z_FAMILIES[] = {14, 31, 32, 42, 44, 50, 51};
 constexpr int DIRT_DSP_CONSTANTS = 57;
 constexpr int FAMILY_CALVEX = 30;
 // The VL5 DSP hard block's routing groups (LEIM 2748, row clock 77): the routing types a path into a DSP
@@ -291,6 +293,22 @@ void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
                 break;
             }
         }
+    // The DSP models of these base families place a multiplier within its block, and find the block of
+    // a mac_out, by Z: the blocks and their sites must carry one.
+    const DEV_FAMILY_RECORD* family = m_db.find_family(data.m_family);
+    const int base = static_cast<int>(family != nullptr && family->base_family != DEV_FAMILY_INVALID
+                                          ? family->base_family
+                                          : data.m_family);
+    if (std::find(std::begin(DSP_BY_Z_FAMILIES), std::end(DSP_BY_Z_FAMILIES), base) !=
+        std::end(DSP_BY_Z_FAMILIES))
+        for (int element : kinds)
+            for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element)))
+                if (!data.find_gid(gid)->location.location_exists(DEV_LOCATION_Z)) {
+                    fault(data.m_name, "gid " + std::to_string(gid) + " (element " + std::to_string(element) +
+                                           ") has no Z (location 15), by which its family's DSP blocks "
+                                           "place their atoms");
+                    return;
+                }
     std::string error;
     const std::string folder =
         m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;

@@ -100,13 +100,38 @@ if {$status != 0} {
     puts $output
 }
 
-# Well-formed projects whose DSP atoms a Korrin block cannot take fit, and the assembler refuses each in
-# one line naming the atom and the setting or input, before anything is written (not an internal error
-# of the MAC model): a mac_out without mode bits (its setting's default, output only, is no bit); a
-# multiplier left at its default width (two bits: 9) beside an 18-bit one; a clear index past the
-# block's four; one source driving two clears of a block, one inverted; a sign at another bus index than
-# 65535; a product into another port than the mac_out's data input.
-set refusals {
+# Well-formed projects whose DSP atoms the example's block cannot take fit, and the assembler refuses each
+# in one line naming the atom and the setting or input, before anything is written (not an internal error
+# of the MAC model). The table holds, per case, a name, the text of the example to replace, its
+# replacement and the refusal (a glob pattern).
+proc check_refusals {example refusals} {
+    global root work assemble
+    foreach {name from to message} $refusals {
+        set folder [file join $work refused_$name]
+        file copy [file join $root examples $example] $folder
+        set project [file join $folder project.json]
+        set text [read_file $project]
+        expect "$name: the example holds the text to edit" {[string first $from $text] >= 0}
+        write_file $project [string map [list $from $to] $text]
+        ::zentor::host::open_project $folder
+        expect "$name: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
+        lassign [run_host $assemble $folder] status output
+        expect "$name: refused in one line, naming the atom" \
+            {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
+        if {$status != 1} {
+            puts $output
+        }
+        expect "$name: no internal error" {[string first "Internal Error" $output] < 0}
+        expect "$name: nothing written" {![file exists [file join $folder output $example.bits.txt]]}
+    }
+}
+
+# Korrin: a mac_out without mode bits (its setting's default, output only, is no bit); a multiplier left
+# at its default width (two bits: 9) beside an 18-bit one; a clear index past the block's four; one
+# source driving two clears of a block, one inverted; a sign at another bus index than 65535; a product
+# into another port than the mac_out's data input; a mac_out that asks for rounding and saturation, which
+# the Korrin block does not have (refused rather than assembled without them).
+check_refusals dsp_korrin {
     no_mode_bit {"hpath": "top|prod|p", "bits": [30]} {"hpath": "top|prod|p"}
         {DSP output atom "p" (id 24): sets none of the mode bits 30 (output only)*}
     two_widths
@@ -121,21 +146,10 @@ set refusals {
         {DSP output atom "sum" (id 22): its sign A (input port 169, bus index 65535) is not connected;*}
     product_port {"from": [20, "DB_DATA_OUT", 0], "to": [22, 12, 0]} {"from": [20, "DB_DATA_OUT", 0], "to": [22, 28, 0]}
         {DSP multiplier atom "m0" (id 20): its product (output port 3, bit 0) drives input port 28 of atom "sum" (id 22); it must drive the data input (port 12) of a DSP output atom*}
-}
-foreach {name from to message} $refusals {
-    set folder [file join $work refused_$name]
-    file copy [file join $root examples dsp_korrin] $folder
-    set project [file join $folder project.json]
-    set text [read_file $project]
-    expect "$name: the example holds the text to edit" {[string first $from $text] >= 0}
-    write_file $project [string map [list $from $to] $text]
-    ::zentor::host::open_project $folder
-    expect "$name: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
-    lassign [run_host $assemble $folder] status output
-    expect "$name: refused in one line, naming the atom" \
-        {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
-    expect "$name: no internal error" {[string first "Internal Error" $output] < 0}
-    expect "$name: nothing written" {![file exists [file join $folder output dsp_korrin.bits.txt]]}
+    korrin_round_saturate
+        {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 0, 0]}
+        {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 0, 0], "CGA_UINT_VEC_MAC_ROUND_SATURATE": [284, 1, 0, 16]}
+        {DSP output atom "sum" (id 22): CGA_UINT_VEC_MAC_ROUND_SATURATE asks for rounding or saturation of input port 284; a Korrin DSP block has neither rounding nor saturation}
 }
 
 # Tavix (TV10): block 0 (gid 6000, X 8, Y 1) holds a 9-bit output-only multiplier on row 0 (Y 4, site
@@ -228,6 +242,47 @@ foreach {name from to message} $calvex_refusals {
     }
     expect "calvex $name: no internal error" {[string first "Internal Error" $output] < 0}
     expect "calvex $name: nothing written" {![file exists [file join $folder output dsp_calvex.bits.txt]]}
+}
+
+# Parvex (MI10): blocks of one row at X 8, Y 1 and 3 (gids 6000 and 6001), two multiplier sites and two
+# output rows each at the block's own place, by Z. The 18-bit multiplier takes block 0's whole row (Z 0,
+# site 6100; its registered mac_out at index 0, output row 6200); the 9-bit one is assigned to Z 1 of
+# block 1 (site 6103), so its mac_out takes index 1 (output row 6203).
+set folder [file join $work dsp_parvex]
+file copy [file join $root examples dsp_parvex] $folder
+::zentor::host::open_project $folder
+expect "dsp_parvex fits" {[catch {run_legacy_fitter_flow}] == 0}
+foreach {name gid element} {m18 6100 281 p18 6200 282 m9 6103 281 p9 6203 282} {
+    check "dsp_parvex places $name" {site_of $folder $name} [list $gid $element]
+}
+set listing [file join $folder output dsp_parvex.bits.txt]
+lassign [run_host $assemble -debug $folder] status output
+expect "dsp_parvex assembles" {$status == 0}
+if {$status != 0} {
+    puts $output
+}
+expect "dsp_parvex reports no internal error" {[string first "Internal Error" $output] < 0}
+expect "dsp_parvex's listing is the reviewed one" \
+    {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden dsp_parvex.bits.txt]]}
+expect "the Parvex listing holds DSP block rows" {[regexp {\n41 } [read_bytes $listing]]}
+check "the Parvex model tells each mac_out once, with its block" \
+    {lsort [regexp -all -inline {ACIDMAC: mac_index \d+ atom_id \d+ } $output]} \
+    [list "ACIDMAC: mac_index 0 atom_id 21 " "ACIDMAC: mac_index 1 atom_id 23 "]
+check_reversed dsp_parvex
+
+# Parvex: the block only passes its product out, so an accumulator mac_out is refused; it has one clock
+# and one clear (index 0) and one line of each control kind; it rounds and saturates nothing.
+check_refusals dsp_parvex {
+    parvex_accumulator {"top|half|p9", "settings": {"uint": {"CGA_UINT_MAC_MODE": 0}}}
+        {"top|half|p9", "settings": {"uint": {"CGA_UINT_MAC_MODE": 1}}}
+        {DSP output atom "p9" (id 23): its mode is 1 (CGA_UINT_MAC_MODE); a Parvex DSP block only passes its product out (mode 0, output only)}
+    parvex_clock_index {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 0, 0]} {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 1, 0]}
+        {DSP output atom "p18" (id 21): CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS gives output port 3 clock 1; a Parvex DSP block has one clock and one clear, index 0}
+    parvex_two_clocks {"from": [1, "DB_DATA_OUT", 0], "to": [21, "DB_CLOCK", 0]} {"from": [2, "DB_DATA_OUT", 0], "to": [21, "DB_CLOCK", 0]}
+        {DSP output atom "p18" (id 21): its clock (port 7, index 0) is driven by atom "x0" (id 2), but DSP multiplier atom "m18" (id 20) in the same DSP block takes its clock from atom "clk" (id 1); a Parvex DSP block has one clock line}
+    parvex_round_saturate {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 0, 0]}
+        {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 0, 0], "CGA_UINT_VEC_MAC_ROUND_SATURATE": [289, 0, 0, 8]}
+        {DSP output atom "p18" (id 21): CGA_UINT_VEC_MAC_ROUND_SATURATE asks for rounding or saturation of input port 289; a Parvex DSP block has neither rounding nor saturation}
 }
 
 # Grendal (VT10, base family 51; a block of 4 rows, two multipliers a row told apart by Z, mac_out index k

@@ -152,6 +152,9 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
          "282)"},
         {"KR20", [](DEV_DEVICE_DATA& d) { d.add_element(DEV_ELEMENT_ENUM(281)).set_int_data(2, 33); },
          "KR20: element 281 counts 33 instances (integer 2), but the die has 32"},
+        {"MI10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6101).location.clear_location(DEV_LOCATION_Z); },
+         "MI10: gid 6101 (element 281) has no Z (location 15), by which its family's DSP blocks place "
+         "their atoms"},
         {"CX10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6100).location.set_location(DEV_LOCATION_Y, 1); },
          "CX10: gid 6100 (element 281) lies off its Calvex DSP block's column or rows (output site at the "
          "block's place, multipliers 1 to 4 rows above)"},
