@@ -3,6 +3,7 @@
 
 #include "asmmac_legacy_classes.h"
 #include "asmmac_legacy_classes_row.h"
+#include "asmmac_vl5.h"
 #include "bitsbase/asmdb_arch_group.h"
 #include "memcore/mem_core.h"
 
@@ -17,12 +18,19 @@ ASM_ARCH_GROUP* asmmac_make(const ASMDB_ARCH_GROUP_BASE* arch_group, const ASM_M
     return mem_new_wrapper<T>(class_name, ASMMAC_FACTORY_SOURCE, arch_group, mac_model);
 }
 
+// The VL5 routing groups take no MAC model.
+template <typename T>
+ASM_ARCH_GROUP* asmmac_make_vl5(const ASMDB_ARCH_GROUP_BASE* arch_group, const ASM_MAC_MODEL*,
+                                const char* class_name) {
+    return mem_new_wrapper<T>(class_name, ASMMAC_FACTORY_SOURCE, arch_group);
+}
+
 } // namespace
 
 // Setting classes are entered here (their maker) as they are built; a row without one answers null.
 const std::vector<ASMMAC_FACTORY_ROW>& asmmac_factory_rows() {
     static const std::vector<ASMMAC_FACTORY_ROW> ROWS = {
-        {77, "ASMMAC_VL5_DSP_ROWCLK", nullptr},
+        {77, "ASMMAC_VL5_DSP_ROWCLK", asmmac_make_vl5<ASMMAC_VL5_DSP_ROWCLK>},
         {2030, "ASM_MAC_PIA_TO_ADD_NSUB", asmmac_make<ASM_MAC_PIA_TO_ADD_NSUB>},
         {2031, "ASM_MAC_PIA_TO_CE", asmmac_make<ASM_MAC_PIA_TO_CE>},
         {2032, "ASM_MAC_PIA_TO_CLK", asmmac_make<ASM_MAC_PIA_TO_CLK>},
@@ -199,7 +207,7 @@ const std::vector<ASMMAC_FACTORY_ROW>& asmmac_factory_rows() {
         {2198, "ASM_MAC_CASCADE_DELAY", asmmac_make<ASM_MAC_CASCADE_DELAY>},
         {2199, "ASM_MAC_SWITCH_INPUTS", asmmac_make<ASM_MAC_SWITCH_INPUTS>},
         {2200, "ASM_MAC_HIGH_SPEED_LOW_POWER", asmmac_make<ASM_MAC_HIGH_SPEED_LOW_POWER>},
-        {2748, "ASMMAC_VL5_DSP_LEIM", nullptr},
+        {2748, "ASMMAC_VL5_DSP_LEIM", asmmac_make_vl5<ASMMAC_VL5_DSP_LEIM>},
     };
     return ROWS;
 }

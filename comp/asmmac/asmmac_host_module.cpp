@@ -2,11 +2,13 @@
 // hands it to every DSP setting group.
 #include "asmmac_checks.h"
 #include "asmmac_checks_rlx.h"
+#include "asmmac_vl5.h"
 
 #include "asm_host_module.h"
 #include "asmcc_model_export.h"
 #include "asmcc_proxy_export.h"
 #include "asmmac_export.h"
+#include "bitsbase/asmdb_arch_group.h"
 #include "bitsdsp_export.h"
 #include "devicebase/dev_basic_info.h"
 
@@ -15,7 +17,7 @@
 namespace {
 
 // The base families whose DSP blocks the module assembles.
-constexpr int COVERED_FAMILIES[] = {56, 6, 14, 15, 44, 31, 32};
+constexpr int COVERED_FAMILIES[] = {56, 6, 14, 15, 44, 42, 50, 51, 31, 32, 30};
 
 bool family_covered(int family) {
     return std::find(std::begin(COVERED_FAMILIES), std::end(COVERED_FAMILIES), family) !=
@@ -32,9 +34,13 @@ bool device_has_dsp_blocks() {
 }
 
 void create_models(const CDB_CHIP_DB_ENTRY* chip, std::vector<ASM_MODEL*>& models) {
+    // The VL5 DSP hard blocks take no MAC model; their routing groups read the hard-block content model.
+    if (static_cast<int>(ASM_MODEL::s_base_family) == 48)
+        asmmac_vl5_check_hard_blocks(chip);
     if (family_covered(static_cast<int>(ASM_MODEL::s_base_family)) && device_has_dsp_blocks()) {
         // DSP atoms their block cannot take are refused in one line before the model is built.
         asmmac_check_placed_dsp_atoms(chip);
+        asmmac_check_grendal_dsp_atoms(chip);
         asmmac_check_placed_rlx_dsp_atoms(chip);
         models.push_back(new ASM_MAC_MODEL());
     }
@@ -47,8 +53,9 @@ ASM_ARCH_GROUP* search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group, 
         if (const auto* mac = dynamic_cast<const ASM_MAC_MODEL*>(model))
             mac_model = mac;
     // Without a model (a family or device the module does not assemble) no DSP group has anything to
-    // write from.
-    if (mac_model == nullptr)
+    // write from, except the VL5 routing groups, which read the hard-block content model.
+    const int type = static_cast<int>(arch_group->get_type());
+    if (mac_model == nullptr && type != 77 && type != 2748)
         return nullptr;
     return asmmac_search_for_arch_groups(arch_group, chip, path, mac_model);
 }

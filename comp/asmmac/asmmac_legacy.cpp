@@ -2,6 +2,8 @@
 // to the model of their block, and the look-ups of the DSP setting groups.
 #include "asmmac_legacy_util.h"
 
+#include "asmmac_calvex_export.h"
+
 #include "asmcc_const_cache_export.h"
 #include "asmcc_proxy_export.h"
 #include "asmcc_util_export.h"
@@ -361,8 +363,12 @@ ASM_SINGLE_MAC_MODEL* ASM_MAC_MODEL::allocate_single_mac_model(ulong32 block, CU
         return iter->second;
     const int family = base_family();
     if (family == 30) {
-        ASMMAC_LEGACY_CHECK(family_in(static_cast<int>(mode), {0, 1, 3, 5, 7}), "Unexpect MAC Mode");
-        family_model_not_built(family);
+        // The block's first atom fixes its mode class.
+        ASM_SINGLE_MAC_MODEL* model =
+            asmmac_new_calvex_model(static_cast<int>(mode), m_secondary_input_interfaces, m_skip_scan_chain_clock_check);
+        ASMMAC_LEGACY_CHECK(model != nullptr, "Unexpect MAC Mode");
+        m_mac_models[block] = model;
+        return model;
     }
     if (family_in(family, {31, 32})) {
         ASM_SINGLE_MAC_MODEL* model = new ASM_SINGLE_MAC_MODEL_RLX(m_secondary_input_interfaces,

@@ -455,8 +455,8 @@ void TWIN::cache_second_level_add_sub_stats(MAC_ADD_SUB_STATS& stats, ulong32 ro
 }
 
 void TWIN::cache_adder_mode(MAC_ADD_SUB_STATS& stats, int setting, CDB_ATOM_NODE* atom) {
-    // The read's own answer is not checked: an atom without the setting adds (mode 0), rather than
-    // recording the unset value, which no setting can take.
+    // The read's own answer is not checked: an atom without the setting adds (0), rather than leaving the
+    // unset -1 for the adder classes to write.
     ZTL_ENUM_TYPE<CDB_MAC_ADDER_MODE_ENUM> adder_mode(0);
     if (ASM_MODEL::s_cga_interface != nullptr)
         ASM_MODEL::s_cga_interface->get_enum_data(atom, CGA_ENUM_DATA_ENUM(setting), &adder_mode);

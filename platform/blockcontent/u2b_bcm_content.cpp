@@ -1,16 +1,24 @@
 #include "blockcontent/u2b_bcm_content.h"
 
-int U2B_MAPPING_DATA::get_physical_to_logical_mapping(int physical_port, int* n) const {
-    auto found = m_mapping.find(physical_port);
-    if (found == m_mapping.end())
-        return -1;
-    if (n != nullptr)
-        *n = found->second.second;
-    return found->second.first;
+#include <iterator>
+
+U2B_PORT U2B_MAPPING_DATA::get_physical_to_logical_mapping(const U2B_PORT& physical, int* count) const {
+    const auto range = m_mapping.equal_range({physical.get_db_input_port_type(), physical.get_index()});
+    if (count != nullptr)
+        *count = static_cast<int>(std::distance(range.first, range.second));
+    return range.first == range.second ? U2B_PORT() : range.first->second;
 }
 
-void U2B_MAPPING_DATA::add_mapping(int physical_port, int logical_port, int position) {
-    m_mapping[physical_port] = {logical_port, position};
+std::vector<U2B_PORT> U2B_MAPPING_DATA::get_physical_ports() const {
+    std::vector<U2B_PORT> ports;
+    for (auto it = m_mapping.begin(); it != m_mapping.end(); it = m_mapping.upper_bound(it->first))
+        ports.emplace_back(0, static_cast<DB_INPUT_PORT_TYPE>(it->first.first), it->first.second);
+    return ports;
+}
+
+void U2B_MAPPING_DATA::add_mapping(const U2B_PORT& physical, const U2B_PORT& logical) {
+    m_mapping.emplace(std::make_pair(static_cast<int>(physical.get_db_input_port_type()), physical.get_index()),
+                      logical);
 }
 
 U2B_BCM_NETLIST::U2B_BCM_NETLIST() = default;

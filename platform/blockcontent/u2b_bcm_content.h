@@ -12,15 +12,39 @@
 
 class CDB_ATOM_NODE;
 
-class PLATFORM_EXPORT U2B_MAPPING_DATA {
+// A port of a block-content atom: the atom's id, an input port type and the port's index.
+class PLATFORM_EXPORT U2B_PORT {
 public:
-    // The logical port of a physical one and, in *n, its position; -1 (n untouched) when unmapped.
-    int get_physical_to_logical_mapping(int physical_port, int* n) const;
-    // Builder.
-    void add_mapping(int physical_port, int logical_port, int position);
+    U2B_PORT() = default;
+    U2B_PORT(unsigned atom_id, DB_INPUT_PORT_TYPE type, int index)
+        : m_atom_id(atom_id), m_type(type), m_index(index) {}
+
+    unsigned get_atom_id() const { return m_atom_id; }
+    DB_INPUT_PORT_TYPE get_db_input_port_type() const { return m_type; }
+    int get_index() const { return m_index; }
 
 private:
-    std::map<int, std::pair<int, int>> m_mapping;
+    unsigned m_atom_id = 0;
+    DB_INPUT_PORT_TYPE m_type = DB_MAX_INPUT_PORT_TYPE;
+    int m_index = -1;
+};
+
+// One hard block's mapping from its physical ports to logical ones, keyed by port type and index (a
+// block's mapping answers for its own atom, so the atom id of a physical port is not part of the key). A
+// physical port maps to no logical port, to one, or to several, in the order they were added.
+class PLATFORM_EXPORT U2B_MAPPING_DATA {
+public:
+    // The first logical port of the physical one, and in *count (when given) how many it has; a port
+    // without an atom (type DB_MAX_INPUT_PORT_TYPE, index -1) when it has none.
+    U2B_PORT get_physical_to_logical_mapping(const U2B_PORT& physical, int* count) const;
+    // The physical ports that map to a logical one, each once, in ascending (type, index); their atom id
+    // is 0.
+    std::vector<U2B_PORT> get_physical_ports() const;
+    // Builder: one more logical port of the physical one.
+    void add_mapping(const U2B_PORT& physical, const U2B_PORT& logical);
+
+private:
+    std::multimap<std::pair<int, int>, U2B_PORT> m_mapping;
 };
 
 struct PLATFORM_EXPORT U2B_BCM_CONTENT {

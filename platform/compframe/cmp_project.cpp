@@ -504,11 +504,12 @@ static_assert(DB_MAX_OUTPUT_PORT_TYPE <= 0xFFFF && DB_MAX_INPUT_PORT_TYPE <= 0xF
               "a routing link's ports fit its 16-bit fields");
 
 // A hard block's configuration ("hard_blocks" in the file): its atoms, the enum and bit-vector settings
-// of its block-configuration atom, and its ports as (physical, logical, position).
+// of its block-configuration atom, and its port mapping as (physical type, physical index, logical type,
+// logical index).
 struct HARD_BLOCK_SPEC {
     std::vector<unsigned> atoms;
     std::vector<SETTING_SPEC> settings;
-    std::vector<std::array<int, 3>> ports;
+    std::vector<std::array<int, 4>> ports;
 };
 
 struct PROJECT_SPEC {
@@ -1616,13 +1617,27 @@ void read_hard_blocks(const JSON& value, PROJECT_SPEC& spec) {
             for (std::size_t j = 0; j < ports->size(); ++j) {
                 PLACE port_place = element(ports_place, j);
                 const JSON& port = expect_array((*ports)[j], port_place);
-                if (port.size() != 3)
-                    fault(port_place, "expected [physical port, logical port, position], found " +
+                std::array<int, 4> mapping{};
+                if (port.size() == 3) {
+                    // [physical port, logical port, position]: a physical port known by its number alone
+                    // (no port type), a logical port of that type at that position.
+                    std::array<int, 3> numbers{};
+                    for (std::size_t k = 0; k < 3; ++k)
+                        numbers[k] =
+                            static_cast<int>(get_integer(port[k], element(port_place, k), 0, 0x7FFFFFFF));
+                    mapping = {DB_MAX_INPUT_PORT_TYPE, numbers[0], numbers[1], numbers[2]};
+                } else if (port.size() == 4) {
+                    // [physical port type, index, logical port type, index].
+                    for (std::size_t k = 0; k < 4; ++k)
+                        mapping[k] = static_cast<int>(
+                            k % 2 == 0 ? get_named(port[k], element(port_place, k), CMP_NAME_KIND::INPUT_PORT, 0,
+                                                   DB_MAX_INPUT_PORT_TYPE - 1)
+                                       : get_integer(port[k], element(port_place, k), 0, 0x7FFFFFFF));
+                } else {
+                    fault(port_place, "expected [physical port, logical port, position] or [physical port "
+                                      "type, index, logical port type, index], found " +
                                           std::to_string(port.size()) + " entries");
-                std::array<int, 3> mapping{};
-                for (std::size_t k = 0; k < 3; ++k)
-                    mapping[k] =
-                        static_cast<int>(get_integer(port[k], element(port_place, k), 0, 0x7FFFFFFF));
+                }
                 block.ports.push_back(mapping);
             }
         }
@@ -3051,8 +3066,10 @@ struct CMP_PROJECT_INSTALLER {
                     config->set_bitvec_setting(setting.id, bits);
                 }
             }
-            for (const std::array<int, 3>& port : block.ports)
-                config->get_port_mapping()->add_mapping(port[0], port[1], port[2]);
+            for (const std::array<int, 4>& port : block.ports)
+                config->get_port_mapping()->add_mapping(
+                    U2B_PORT(0, static_cast<DB_INPUT_PORT_TYPE>(port[0]), port[1]),
+                    U2B_PORT(0, static_cast<DB_INPUT_PORT_TYPE>(port[2]), port[3]));
         }
         entry.adopt_u2b_config_db(std::move(db));
     }

@@ -3,6 +3,7 @@
 #include "bitsbase/asmdb_device_db.h"
 #include "devicebase/dev_basic_info.h"
 #include "devicebase/dev_die_info.h"
+#include "devicebase/dev_family_manager.h"
 
 #include <algorithm>
 #include <map>
@@ -39,7 +40,21 @@ constexpr int ELEMENT_DSP_MULT = 281;
 constexpr int ELEMENT_DSP_OUT = 282;
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BLOCK_TYPE_DSP = ASMDB_ARCH_GROUP_BLOCK_TYPE(41);
 constexpr int ARCH_GROUP_DSP_POWER = 2200; // the DSP blocks' high-speed/low-power setting
+// The base families whose DSP models read a multiplier's place in its block, and a mac_out's, by Z.
+constexpr int DSP_BY_Z_FAMILIES[] = {14, 31, 32, 42, 44, 50, 51};
 constexpr int DIRT_DSP_CONSTANTS = 57;
+constexpr int FAMILY_CALVEX = 30;
+// The VL5 DSP hard block's routing groups (LEIM 2748, row clock 77): the routing types a path into a DSP
+// block passes before the element at the group's index, the types that element has, and the type of the
+// element whose index the group selects (a row clock may pass one 601 element on the way).
+constexpr int ARCH_GROUP_DSP_LEIM = 2748;
+constexpr int ARCH_GROUP_DSP_ROWCLK = 77;
+constexpr int DSP_INPUT_PASS_TYPES[] = {598, 602, 1282, 1482};
+constexpr int RE_DSP_LEIM_STOPS[] = {445, 608};
+constexpr int RE_DSP_ROWCLK_STOP = 600;
+constexpr int RE_DSP_ROWCLK_PASS = 601;
+constexpr int RE_LAB_LINE = 191;
+constexpr int RE_BLOCK_CLOCK_BUFFER = 222;
 constexpr int DIRT_CONSTANTS = 27;
 // The clock network: the sites of the clock buffers, clock selects, clock bursts and the PLLs' LVDS and
 // DPA outputs, the clock-buffer clusters (1021) and the PLL containers (811); the routing elements the PLL
@@ -75,6 +90,9 @@ private:
     void assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data);
     void dsp_blocks(const DEV_DEVICE_DATA& data);
     void rlx_dsp_sites(const DEV_DEVICE_DATA& data);
+    void grendal_dsp_sites(const DEV_DEVICE_DATA& data, long32 rows);
+    void calvex_dsp_blocks(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
+    void dsp_input_routing(const DEV_DEVICE_DATA& data);
     void clock_network(const DEV_DEVICE_DATA& data);
     bool known_voltage(long32 voltage) const { return m_db.voltage_mv(static_cast<int>(voltage)) > 0; }
     std::string voltage_text(long32 voltage) const {
@@ -196,6 +214,56 @@ long long dirt_constant(const ASMDB_DIRT* root, int node_type, int constant) {
     return -1;
 }
 
+// A Calvex DSP block (family 30) as the placer and the Calvex models take it: one output site (282) at
+// the block's own place, its multiplier sites on the four rows above, the output sites given block type
+// 41 (the block index of a mac_out), the mode heights 188 to 192 of the placer's four rows, and the
+// constants the five mode models index (data rows of 187, control lines 195 to 197, lists 194, 198, 199,
+// 203 to 206, 18 lines a data row).
+void CHECK::calvex_dsp_blocks(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db) {
+    const std::vector<ulong32> blocks = data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_BLOCK));
+    if (data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_OUT)).size() != blocks.size())
+        fault(data.m_name, "a Calvex DSP block has one output site (element 282), but the die has " +
+                               std::to_string(data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_OUT)).size()) +
+                               " for " + std::to_string(blocks.size()) + " blocks");
+    for (int element : {ELEMENT_DSP_MULT, ELEMENT_DSP_OUT})
+        for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element))) {
+            const DEV_GID_RECORD* site = data.find_gid(gid);
+            const DEV_GID_RECORD* block = site != nullptr ? data.find_gid(site->container) : nullptr;
+            if (block == nullptr)
+                continue;
+            const long32 rise = site->location[DEV_LOCATION_Y] - block->location[DEV_LOCATION_Y];
+            const bool placed = site->location[DEV_LOCATION_X] == block->location[DEV_LOCATION_X] &&
+                                (element == ELEMENT_DSP_OUT ? rise == 0 : rise >= 1 && rise <= 4);
+            if (!placed) {
+                fault(data.m_name, "gid " + std::to_string(gid) + " (element " + std::to_string(element) +
+                                       ") lies off its Calvex DSP block's column or rows (output site at the "
+                                       "block's place, multipliers 1 to 4 rows above)");
+                return;
+            }
+        }
+    if (std::none_of(db.get_element_blocks().begin(), db.get_element_blocks().end(),
+                     [](const ASMDB_ELEMENT_BLOCK& b) { return b.element == ELEMENT_DSP_OUT && b.block_type == BLOCK_TYPE_DSP; }))
+        fault(data.m_name, "has Calvex DSP blocks, but the assembler database gives their output sites (element "
+                           "282) no block type 41");
+    struct WANTED {
+        int constant;
+        long long least;
+        long long most;
+    };
+    const WANTED wanted[] = {{187, 4, 1 << 20}, {188, 4, 4}, {189, 4, 4}, {190, 4, 4}, {191, 4, 4}, {192, 4, 4},
+                             {194, 2, 1 << 20}, {195, 4, 4}, {196, 4, 4}, {197, 4, 4}, {198, 2, 1 << 20},
+                             {199, 1, 1 << 20}, {203, 2, 1 << 20}, {204, 2, 1 << 20}, {205, 2, 1 << 20},
+                             {206, 1, 1 << 20}, {207, 18, 1 << 20}};
+    for (const WANTED& w : wanted) {
+        const long long value = dirt_constant(db.get_dirt(), DIRT_DSP_CONSTANTS, w.constant);
+        if (value < w.least || value > w.most)
+            fault(data.m_name, "its Calvex DSP constant " + std::to_string(w.constant) + " is " + std::to_string(value) +
+                                   (w.least == w.most ? "; the block takes " + std::to_string(w.least)
+                                                      : "; the block needs at least " + std::to_string(w.least)) +
+                                   " (DIRT table 57)");
+    }
+}
+
 // DSP blocks (262) with their multiplier sites (281) and output rows (282): the three together, as many
 // sites on the die as their descriptors count, each site inside a block; a device the assembler database
 // gives a space has the DSP constants (DIRT table 57: 187 the rows of a block, 207 the lines of a row) and
@@ -230,6 +298,22 @@ void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
         }
     if (static_cast<int>(data.m_family) == 31 || static_cast<int>(data.m_family) == 32)
         rlx_dsp_sites(data);
+    // The DSP models of these base families place a multiplier within its block, and find the block of
+    // a mac_out, by Z: the blocks and their sites must carry one.
+    const DEV_FAMILY_RECORD* family = m_db.find_family(data.m_family);
+    const int z_base = static_cast<int>(family != nullptr && family->base_family != DEV_FAMILY_INVALID
+                                            ? family->base_family
+                                            : data.m_family);
+    if (std::find(std::begin(DSP_BY_Z_FAMILIES), std::end(DSP_BY_Z_FAMILIES), z_base) !=
+        std::end(DSP_BY_Z_FAMILIES))
+        for (int element : kinds)
+            for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element)))
+                if (!data.find_gid(gid)->location.location_exists(DEV_LOCATION_Z)) {
+                    fault(data.m_name, "gid " + std::to_string(gid) + " (element " + std::to_string(element) +
+                                           ") has no Z (location 15), by which its family's DSP blocks "
+                                           "place their atoms");
+                    return;
+                }
     std::string error;
     const std::string folder =
         m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;
@@ -241,10 +325,15 @@ void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
         if (dirt_constant(db->get_dirt(), DIRT_DSP_CONSTANTS, constant) <= 0)
             fault(data.m_name, "has DSP blocks, but the assembler database gives no DSP constant " +
                                    std::to_string(constant) + " (DIRT table 57, a number above 0)");
+    const int base = static_cast<int>(DEV_FAMILY_MANAGER().get_base_family_enum(data.m_family));
+    if (base == 42 || base == 50 || base == 51)
+        grendal_dsp_sites(data, dirt_constant(db->get_dirt(), DIRT_DSP_CONSTANTS, 187));
     const auto& groups = db->get_arch_groups();
     if (std::none_of(groups.begin(), groups.end(),
                      [](const ASMDB_ARCH_GROUP_RECORD& g) { return g.block_type == BLOCK_TYPE_DSP; }))
         fault(data.m_name, "has DSP blocks, but the assembler database gives no arch group of block type 41");
+    if (static_cast<int>(data.m_family) == FAMILY_CALVEX)
+        calvex_dsp_blocks(data, *db);
     // The high-speed/low-power group reads the power tile of every DSP block: the tile of its column.
     if (std::none_of(groups.begin(), groups.end(), [](const ASMDB_ARCH_GROUP_RECORD& g) {
             return g.block_type == BLOCK_TYPE_DSP && static_cast<int>(g.type) == ARCH_GROUP_DSP_POWER;
@@ -264,6 +353,55 @@ void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
             fault(data.m_name, "gid " + std::to_string(gid) + " (DSP block, X " + std::to_string(x) +
                                    "): die.power_tiles has no tile for its column (" + std::to_string(tiles) +
                                    " tiles)");
+            return;
+        }
+    }
+}
+
+// The Grendal families' DSP model finds the block of an output row at the row's X and Y or, when there is
+// none, Y - 2 (Z 0), numbers the row by its Z (2 to 5) and places a multiplier by its Z (0 or 1) on one of
+// the block's rows above its Y: each site must lie so in its own block.
+void CHECK::grendal_dsp_sites(const DEV_DEVICE_DATA& data, long32 rows) {
+    auto coord = [](const DEV_GID_RECORD* r, int which) {
+        return r->location.location_exists(which) ? static_cast<long32>(r->location[which]) : -1;
+    };
+    auto words = [&](ulong32 gid, const DEV_GID_RECORD* r, const char* kind) {
+        return "gid " + std::to_string(gid) + " (" + kind + ", X " + std::to_string(coord(r, DEV_LOCATION_X)) +
+               ", Y " + std::to_string(coord(r, DEV_LOCATION_Y)) + ", Z " + std::to_string(coord(r, DEV_LOCATION_Z)) +
+               ")";
+    };
+    auto block_at = [&](long32 x, long32 y) {
+        for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_BLOCK))) {
+            const DEV_GID_RECORD* b = data.find_gid(gid);
+            if (coord(b, DEV_LOCATION_X) == x && coord(b, DEV_LOCATION_Y) == y && coord(b, DEV_LOCATION_Z) == 0)
+                return gid;
+        }
+        return DEV_ILLEGAL_GLOBAL_ID;
+    };
+    for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_OUT))) {
+        const DEV_GID_RECORD* site = data.find_gid(gid);
+        const long32 x = coord(site, DEV_LOCATION_X), y = coord(site, DEV_LOCATION_Y), z = coord(site, DEV_LOCATION_Z);
+        ulong32 found = block_at(x, y);
+        if (found == DEV_ILLEGAL_GLOBAL_ID)
+            found = block_at(x, y - 2);
+        if (z < 2 || z > 5 || found != site->container) {
+            fault(data.m_name, words(gid, site, "DSP output row") +
+                                   " is no output row of a Grendal DSP block: it needs Z 2 to 5 at its block's X "
+                                   "and Y or Y + 2, with no other block at its own Y, the block at Z 0");
+            return;
+        }
+    }
+    for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_MULT))) {
+        const DEV_GID_RECORD* site = data.find_gid(gid);
+        const DEV_GID_RECORD* block = data.find_gid(site->container);
+        const long32 z = coord(site, DEV_LOCATION_Z);
+        const long32 rise = coord(site, DEV_LOCATION_Y) - coord(block, DEV_LOCATION_Y);
+        if (z < 0 || z > 1 || coord(site, DEV_LOCATION_X) != coord(block, DEV_LOCATION_X) || rise < 0 ||
+            rise >= rows) {
+            fault(data.m_name, words(gid, site, "DSP multiplier site") +
+                                   " is no multiplier site of a Grendal DSP block: it needs Z 0 or 1 on one of "
+                                   "the " +
+                                   std::to_string(rows) + " rows of its block at the block's X");
             return;
         }
     }
@@ -377,6 +515,82 @@ long32 io_pins_of(const DEV_PACKAGE_RECORD& package) {
                                              [](const DEV_PIN_RECORD& pin) { return !pin.pads.empty(); }));
 }
 
+// A device whose assembler database gives the VL5 DSP routing groups (2748, 77 of block type 41): its DSP
+// blocks (262) on the die, as many as counted, and every routing path into a DSP block as the groups walk
+// it: from the block's input upstream over the pass types to a LEIM (445, 608) or row-clock (600)
+// element whose index a group of that kind has, driven (for a row clock through at most one 601 element)
+// by a LAB line (191) or a block clock buffer (222) whose index is a setting of the group.
+void CHECK::dsp_input_routing(const DEV_DEVICE_DATA& data) {
+    std::string error;
+    const std::string folder =
+        m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;
+    std::unique_ptr<ASMDB_DEVICE_DB> db =
+        ASMDB_DEVICE_DB::read_folder(folder, static_cast<int>(data.m_family), data.m_name, &error);
+    if (!db || !db->has_spaces())
+        return;
+    // The settings of each group by its kind and index.
+    std::map<std::pair<int, long32>, ulong32> groups;
+    for (const ASMDB_ARCH_GROUP_RECORD& g : db->get_arch_groups())
+        if (g.block_type == BLOCK_TYPE_DSP &&
+            (static_cast<int>(g.type) == ARCH_GROUP_DSP_LEIM || static_cast<int>(g.type) == ARCH_GROUP_DSP_ROWCLK))
+            groups[{static_cast<int>(g.type), g.index}] = g.bits_per_index;
+    if (groups.empty())
+        return;
+    const long32 blocks = static_cast<long32>(data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_BLOCK)).size());
+    if (blocks == 0 || blocks != instances(data, ELEMENT_DSP_BLOCK)) {
+        fault(data.m_name, "its assembler database gives DSP routing groups (2748, 77), but the die has " +
+                               std::to_string(blocks) + " of the " + std::to_string(instances(data, ELEMENT_DSP_BLOCK)) +
+                               " DSP blocks (element 262) it counts");
+        return;
+    }
+    const auto in = [](const auto& list, int type) {
+        return std::find(std::begin(list), std::end(list), type) != std::end(list);
+    };
+    const auto index_of = [&](ulong32 gid, long32* index) {
+        const DEV_GID_RECORD* record = data.find_gid(gid);
+        if (record == nullptr || !record->location.location_exists(DEV_LOCATION_INDEX))
+            return false;
+        *index = record->location[DEV_LOCATION_INDEX];
+        return true;
+    };
+    for (const DEV_ROUTING_PATH_RECORD& path : data.m_routing_paths) {
+        const DEV_GID_RECORD* sink = data.find_gid(path.sink);
+        if (sink == nullptr || sink->element != ELEMENT_DSP_BLOCK)
+            continue;
+        const std::string where = "the routing path from gid " + std::to_string(path.source) +
+                                  " to input " + std::to_string(path.input_port) + " of DSP block gid " +
+                                  std::to_string(path.sink);
+        std::size_t at = path.through.size();
+        while (at > 0 && in(DSP_INPUT_PASS_TYPES, data.routing_type_of(path.through[at - 1])))
+            --at;
+        const int stop = at > 0 ? data.routing_type_of(path.through[at - 1]) : -1;
+        const bool leim = in(RE_DSP_LEIM_STOPS, stop);
+        if (!leim && stop != RE_DSP_ROWCLK_STOP) {
+            fault(data.m_name, where + " reaches no LEIM (routing type 445, 608) or row-clock (600) element");
+            continue;
+        }
+        const int kind = leim ? ARCH_GROUP_DSP_LEIM : ARCH_GROUP_DSP_ROWCLK;
+        long32 g = -1;
+        const ulong32 stop_gid = path.through[at - 1];
+        if (!index_of(stop_gid, &g) || groups.count({kind, g}) == 0) {
+            fault(data.m_name, where + ": its element gid " + std::to_string(stop_gid) +
+                                   " has no index (location 1) of an arch group " + std::to_string(kind));
+            continue;
+        }
+        std::size_t driver = at - 1;
+        if (!leim && driver > 0 && data.routing_type_of(path.through[driver - 1]) == RE_DSP_ROWCLK_PASS)
+            --driver;
+        const int wanted = leim ? RE_LAB_LINE : RE_BLOCK_CLOCK_BUFFER;
+        long32 setting = -1;
+        if (driver == 0 || data.routing_type_of(path.through[driver - 1]) != wanted ||
+            !index_of(path.through[driver - 1], &setting) || setting < 0 ||
+            static_cast<ulong32>(setting) >= groups[{kind, g}])
+            fault(data.m_name, where + " is driven by no element of routing type " + std::to_string(wanted) +
+                                   " whose index is a setting of arch group " + std::to_string(kind) + " index " +
+                                   std::to_string(g));
+    }
+}
+
 void CHECK::assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
     if (!m_options.proxy_gap || (m_options.proxy_covers && !m_options.proxy_covers(data->m_family)))
         return;
@@ -423,6 +637,7 @@ void CHECK::device(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
                                 " user I/O pins (integer 2), but its largest package has " +
                                 std::to_string(most_io) + " I/O pins");
     dsp_blocks(*data);
+    dsp_input_routing(*data);
     clock_network(*data);
     assembler(data);
 }

@@ -510,7 +510,8 @@ private:
     // Optional `parts` is a list of further such sets of each block (a DSP block's multiplier sites,
     // output rows, input and output lines); a part is numbered within its place by both its index and its
     // sub-location. With `z` (default false) the blocks and their parts also carry a Z coordinate: a block
-    // Z 0, a part its position within its place (the families whose DSP models read Z).
+    // Z 0, a part its position within its place (the families whose DSP models read Z), counted from the
+    // part's own `z` (default 0).
     void read_block_column(const CURSOR& c, DEV_DEVICE_DATA& data) {
         c.object({"element", "first_gid", "x", "y0", "pitch", "count", "orientation", "buffers", "parts", "z"});
         const int element = c.at("element").as_int(1, DEV_ELEMENT_MAX - 1);
@@ -564,7 +565,7 @@ private:
     // position within the place is also the sub-location.
     static void read_block_parts(const CURSOR& b, const BLOCK_COLUMN& column, bool numbered_by_sub_loc,
                                  DEV_DEVICE_DATA& data) {
-        b.object({"element", "lines", "first_gid", "rows", "columns"});
+        b.object({"element", "lines", "first_gid", "rows", "columns", "z"});
         const int buffer = b.at("element").as_int(1, DEV_ELEMENT_MAX - 1);
         if (numbered_by_sub_loc && data.find_element(buffer) == nullptr)
             b.at("element").fail("element " + std::to_string(buffer) + " has no descriptor in this device");
@@ -583,6 +584,8 @@ private:
         if (lines % places != 0)
             b.at("lines").fail("the lines do not spread evenly over " + std::to_string(places) + " places");
         const int per_place = lines / places;
+        // In a column with Z, a part's `z` (default 0) is the Z of the first site of each of its places.
+        const int first_z = b.has("z") ? b.at("z").as_int(0, 65535) : 0;
         const ulong32 first_buffer = b.at("first_gid").as_uint();
         if (static_cast<unsigned long long>(first_buffer) +
                 static_cast<unsigned long long>(column.count) * lines >
@@ -604,7 +607,8 @@ private:
                 record->location.set_location(DEV_LOCATION_SUB_LOC,
                                               numbered_by_sub_loc ? line % per_place : 0);
                 if (column.with_z)
-                    record->location.set_location(DEV_LOCATION_Z, numbered_by_sub_loc ? line % per_place : 0);
+                    record->location.set_location(DEV_LOCATION_Z,
+                                                  numbered_by_sub_loc ? first_z + line % per_place : 0);
                 record->container = column.first + static_cast<ulong32>(k);
             }
     }

@@ -131,8 +131,12 @@ private:
     bool m_opens;
 };
 
-bool is_hard_block_group(ASMDB_ARCH_GROUP_TYPE type) {
-    return type == 2745 || type == 2746 || type == 2747;
+// The groups that read a hard block's content model: the generic ones, and the VL5 DSP block's LEIM
+// (2748) and row-clock (77) routing groups on the DSP block type.
+bool is_hard_block_group(ASMDB_ARCH_GROUP_TYPE type, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+    if (type == 2745 || type == 2746 || type == 2747)
+        return true;
+    return (type == 77 || type == 2748) && static_cast<int>(block_type) == 41;
 }
 
 // A loaded block module library.
@@ -491,7 +495,7 @@ void load_modules(RUN& run, const ZEN_ASM_HOST_OPTIONS& options, ZEN_ASM_HOST_RE
     U2B_CONFIG_DB* config_db = run.project->get_chip_entry()->get_u2b_config_db();
     std::set<int> covered;
     for (const ASMDB_ARCH_GROUP_RECORD& record : run.db->get_arch_groups())
-        if (is_hard_block_group(record.type) &&
+        if (is_hard_block_group(record.type, record.block_type) &&
             ASM_MODEL::get_asm_block_model(record.block_type) == nullptr &&
             covered.insert(record.block_type).second) {
             auto* model = new ASMCC_U2B_MODEL(record.block_type, config_db);

@@ -1,4 +1,6 @@
 #include "placeengine/fmain_dsp.h"
+#include "placeengine/fmain_dsp_grendal.h"
+#include "placeengine/fmain_dsp_parvex.h"
 
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
@@ -143,9 +145,12 @@ int output_line(CUT_MAC_MODE_ENUM mode, unsigned width, int index, int port, uns
 struct LAYOUT {
     bool tavix;
     int rows;
+    bool parvex = false; // one row, sites and output rows numbered by Z (fmain_dsp_parvex.h)
 };
 
 LAYOUT layout_of(const DEV_DIE_INFO* die) {
+    if (fmain_dsp_parvex_layout(die))
+        return {false, 1, true};
     if (die != nullptr && die->get_number_of_elements(ELEMENT_DSP_BLOCK) != 0) {
         DEV_LOCATION block;
         if (location_of(die, die->get_global_id(ELEMENT_DSP_BLOCK, 0), block)) {
@@ -232,6 +237,8 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
     *groups_left = 0;
     if (!fmain_die_has_dsp_sites(m_die))
         return plan;
+    if (fmain_dsp_grendal_layout(m_die))
+        return fmain_dsp_grendal_plan(m_die, netlist, fixed, taken, groups_left);
     if (fmain_dsp_rlx_layout(m_die))
         return fmain_dsp_rlx_decide(m_die, netlist, fixed, taken, groups_left);
     struct GROUP {
@@ -310,7 +317,13 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
             DEV_LOCATION at;
             if (!location_of(m_die, block, at))
                 continue;
-            for (const SLOT& slot : layout.tavix ? tavix_slots_of(group.mode) : slots_of(group.mode)) {
+            std::vector<SLOT> parvex_slots;
+            if (layout.parvex)
+                for (const auto& place : fmain_dsp_parvex_slots(group.width))
+                    parvex_slots.push_back({place.first, {place.second}});
+            for (const SLOT& slot : layout.parvex ? parvex_slots
+                                    : layout.tavix ? tavix_slots_of(group.mode)
+                                                   : slots_of(group.mode)) {
                 if (slot.rows.size() < group.mults.size())
                     continue;
                 bool rows_agree = true;
@@ -331,8 +344,13 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
                     out[DEV_LOCATION_Y] = coord(at, DEV_LOCATION_Y);
                     out[DEV_LOCATION_SUB_LOC] = slot.index;
                 }
-                sites.emplace_back(group.out, m_die->get_global_id(out, FMAIN_ELEMENT_DSP_OUT));
-                for (std::size_t j = 0; j < group.mults.size(); ++j) {
+                sites.emplace_back(group.out, layout.parvex ? fmain_dsp_parvex_site(m_die, at, FMAIN_ELEMENT_DSP_OUT,
+                                                                                    slot.index)
+                                                            : m_die->get_global_id(out, FMAIN_ELEMENT_DSP_OUT));
+                for (std::size_t j = 0; j < group.mults.size() && layout.parvex; ++j)
+                    sites.emplace_back(group.mults[j],
+                                       fmain_dsp_parvex_site(m_die, at, FMAIN_ELEMENT_DSP_MULT, slot.rows[j]));
+                for (std::size_t j = 0; j < group.mults.size() && !layout.parvex; ++j) {
                     DEV_LOCATION mult;
                     mult[DEV_LOCATION_X] = coord(at, DEV_LOCATION_X);
                     mult[DEV_LOCATION_Y] = coord(at, DEV_LOCATION_Y) + layout.rows - (layout.tavix ? 1 : 2) -
@@ -373,7 +391,7 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
 FMAIN_DSP_LINES::FMAIN_DSP_LINES(CDB_RE_NETLIST& routing, const DEV_DIE_INFO* die)
     : m_routing(routing),
       m_die(fmain_die_has_dsp_sites(die) && die->get_number_of_elements(ELEMENT_INPUT_LINE) != 0 &&
-                    die->get_number_of_elements(ELEMENT_OUTPUT_LINE) != 0
+                    (die->get_number_of_elements(ELEMENT_OUTPUT_LINE) != 0 || fmain_dsp_parvex_layout(die))
                 ? die
                 : nullptr) {}
 
@@ -399,8 +417,8 @@ CDB_RE_OBJECT* FMAIN_DSP_LINES::output_of(const CDB_ATOM_OTERM* oterm) {
     auto known = m_output_lines.find(result);
     if (known != m_output_lines.end())
         return known->second;
-    // Tavix blocks record only their output registers: the results leave without an output line.
-    if (layout_of(m_die).tavix)
+    // Tavix and Parvex blocks record only their output registers: the results leave without an output line.
+    if (layout_of(m_die).tavix || layout_of(m_die).parvex)
         return nullptr;
     CDB_RE_OBJECT*& output = m_output_lines[result];
     DEV_LOCATION site;
@@ -445,6 +463,8 @@ int FMAIN_DSP_LINES::row_offset(const CDB_ATOM_ITERM* iterm, const CDB_RE_OBJECT
     };
     if (layout_of(m_die).tavix)
         return tavix_row_offset(iterm, from, block, rise, logical);
+    if (layout_of(m_die).parvex)
+        return fmain_dsp_parvex_row_offset(iterm);
     switch (port) {
     case PORT_DATA_A:
         return atom->is_mac_mult() ? rise + 1 : -1;
@@ -530,6 +550,8 @@ int FMAIN_DSP_LINES::tavix_row_offset(const CDB_ATOM_ITERM* iterm, const CDB_RE_
             }
         return -1;
     }
+    if (fmain_dsp_grendal_layout(m_die))
+        return fmain_dsp_grendal_row_offset(iterm, m_die, rise);
     if (atom->is_mac_mult()) {
         DEV_LOCATION site;
         location_of(m_die, atom->get_location_index(), site);

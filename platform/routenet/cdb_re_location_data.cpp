@@ -31,3 +31,7 @@ void CDB_RE_LOCATION_DATA::set_physical_path(const CDB_RE_NODE* node,
 void CDB_RE_LOCATION_DATA::set_port_offset(const CDB_RE_NODE* node, int offset) {
     table()[node].m_port_offset = offset;
 }
+
+void CDB_RE_LOCATION_DATA::set_port_type(const CDB_RE_NODE* node, int port_type) {
+    table()[node].m_port_type = port_type;
+}

@@ -2,7 +2,9 @@
 // segments on the horizontal (0) and vertical (1) metal layers. The stand-in keeps the data per node in
 // a table that tests or the loader fill; a node without an entry has an empty record (no physical path).
 // A register-control line of a structured-ASIC DSP block also has a port offset: which of the block's
-// control lines (0 to 3) the element enters on; 0 unless set.
+// control lines (0 to 3) the element enters on; 0 unless set. A Calvex register-control element also has
+// the location port type of the block input it enters (394 to 405 for the block's control lines); 0
+// unless set.
 #pragma once
 
 #include "platform_export.h"
@@ -35,12 +37,16 @@ public:
 
     // Builder: the node's port offset.
     static void set_port_offset(const CDB_RE_NODE* node, int offset);
+    // Builder: the node's location port type.
+    static void set_port_type(const CDB_RE_NODE* node, int port_type);
 
     int get_port_offset() const { return m_port_offset; }
+    int get_port_type() const { return m_port_type; }
     bool has_physical_path_location() const { return !m_segments.empty(); }
     const std::vector<CDB_RE_PHYSICAL_PATH_SEGMENT>& get_physical_path_segments() const { return m_segments; }
 
 private:
     std::vector<CDB_RE_PHYSICAL_PATH_SEGMENT> m_segments;
     int m_port_offset = 0;
+    int m_port_type = 0;
 };

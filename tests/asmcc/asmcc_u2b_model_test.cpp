@@ -135,7 +135,8 @@ TEST_F(CONTEXT_TEST, TranslatorModelWithConfigurationConvertsEachBlockOnceAndChe
     db.add_atom(config, a);
     db.add_atom(config, b);
     config->set_enum_setting(35, 4);
-    config->get_port_mapping()->add_mapping(7, 2, 1);
+    config->get_port_mapping()->add_mapping(U2B_PORT(0, DB_INPUT_PORT_TYPE(7), 0),
+                                            U2B_PORT(0, DB_INPUT_PORT_TYPE(2), 1));
     ASMDB_SETTING_STREAMS streams;
 
     ASMCC_U2B_MODEL model(DSP, &db);
@@ -150,9 +151,12 @@ TEST_F(CONTEXT_TEST, TranslatorModelWithConfigurationConvertsEachBlockOnceAndChe
     ZTL_ENUM_BASE value;
     ASSERT_TRUE(cga->get_enum_data(bcm, CGA_ENUM_DATA_ENUM(35), &value));
     EXPECT_EQ(value.get_int_value(), 4);
-    int position = 0;
-    EXPECT_EQ(model.get_u2b_port_mapping(1)->get_physical_to_logical_mapping(7, &position), 2);
-    EXPECT_EQ(position, 1);
+    int count = 0;
+    const U2B_PORT logical = model.get_u2b_port_mapping(1)->get_physical_to_logical_mapping(
+        U2B_PORT(bcm->get_id(), DB_INPUT_PORT_TYPE(7), 0), &count);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(static_cast<int>(logical.get_db_input_port_type()), 2);
+    EXPECT_EQ(logical.get_index(), 1);
 
     at_block(DSP, 3);
     EXPECT_INTERNAL_ERROR(model.process_atom(b, streams),

@@ -211,6 +211,11 @@ TEST_F(FACTORY_TEST, EachSettingTypeBuildsItsNamedClassAndTheRestAnswerNull) {
     for (const ASMMAC_FACTORY_ROW& row : rows) {
         SCOPED_TRACE(row.type);
         types.insert(row.type);
+        // The VL5 routing groups work on atoms, without the MAC model (asmmac_vl5_test.cpp).
+        if (row.type == 77 || row.type == 2748) {
+            EXPECT_NE(row.make, nullptr);
+            continue;
+        }
         const bool built = row.type >= 2030 && row.type <= 2200;
         // The scan-out delay class is built for the families with its look-ups only.
         ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(row.type == 2198 ? 42 : 56));

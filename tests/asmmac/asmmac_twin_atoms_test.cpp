@@ -362,6 +362,23 @@ TEST_F(TwinAtoms, AnRlxOutputOnAShiftingCellSetsTheFlagAndAnUnreadableCellStops)
     DMGR_UTILITY::destroy_device();
 }
 
+// An output without the adder-mode setting adds (subtract 0, recorded), where the unset setting would
+// otherwise reach the adder classes as all-ones; a set mode is recorded as it is.
+TEST_F(TwinAtoms, AnAdderWithoutItsModeSettingAddsAndASetModeIsKept) {
+    set_up_twin(42, 1);
+    GRENDAL model(TABLE_T());
+    CDB_ATOM_NODE* out = twin_out(0, 5);
+    ASSERT_NE(ASM_MODEL::s_cga_interface, nullptr);
+    ASM_MODEL::s_cga_interface->set_enum_data(out, CGA_ENUM_DATA_ENUM(75), 1);
+    model.cache_first_level_add_sub_stats(model.m_first_level_add_sub_stats.at(0), 0, ASM_MAC_MODE_TWO_ADDERS_GRL, out);
+    model.cache_first_level_add_sub_stats(model.m_first_level_add_sub_stats.at(1), 1, ASM_MAC_MODE_TWO_ADDERS_GRL, out);
+    bool is_set = false;
+    EXPECT_EQ(model.look_up_first_level_add_sub(0, is_set), 0u); // setting 74: not set
+    EXPECT_TRUE(is_set);
+    EXPECT_EQ(model.look_up_first_level_add_sub(1, is_set), 1u); // setting 75
+    EXPECT_TRUE(is_set);
+}
+
 } // namespace
 
 namespace {

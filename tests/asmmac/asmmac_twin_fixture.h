@@ -15,11 +15,11 @@ public:
     explicit OPEN_TWIN(const std::vector<ASM_MAC_MODEL_SPACE::MAC_SECONDARY_INPUT_INTERFACE>& table)
         : MODEL(table, false) {}
 
-    using MODEL::cache_first_level_add_sub_stats;
     using MODEL::cache_fundamentals;
     using MODEL::cache_mac_out_input_signals_for_36x36_mult_mode;
     using MODEL::cache_mac_out_input_signals_for_output_only_18x18_mode;
     using MODEL::cache_cascade_stats;
+    using MODEL::cache_first_level_add_sub_stats;
     using MODEL::cache_round_stats;
     using MODEL::cache_sat_stats;
     using MODEL::cache_structured_asic_cell;

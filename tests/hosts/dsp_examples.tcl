@@ -1,6 +1,7 @@
 # The DSP example end to end: the fitter puts each multiplier and mac_out on the sites its group's mode
 # gives it in one DSP block of KR20 (or where the project assigns it), the assembler host writes the
-# reviewed listing through libbitsdsp.so, with its DSP block rows, and tells each mac_out once.
+# reviewed listing through libbitsdsp.so, with its DSP block rows, and tells each mac_out once. The VL5
+# hard block's LEIM and row-clock routing is selected on VL40.
 # Usage: tclsh dsp_examples.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
 source [file join [file dirname [info script]] host_fixture.tcl]
 set assemble [lindex $argv 3]
@@ -56,13 +57,38 @@ if {$status != 0} {
     puts $output
 }
 
-# Well-formed projects whose DSP atoms a Korrin block cannot take fit, and the assembler refuses each in
-# one line naming the atom and the setting or input, before anything is written (not an internal error
-# of the MAC model): a mac_out without mode bits (its setting's default, output only, is no bit); a
-# multiplier left at its default width (two bits: 9) beside an 18-bit one; a clear index past the
-# block's four; one source driving two clears of a block, one inverted; a sign at another bus index than
-# 65535; a product into another port than the mac_out's data input.
-set refusals {
+# Well-formed projects whose DSP atoms the example's block cannot take fit, and the assembler refuses each
+# in one line naming the atom and the setting or input, before anything is written (not an internal error
+# of the MAC model). The table holds, per case, a name, the text of the example to replace, its
+# replacement and the refusal (a glob pattern).
+proc check_refusals {example refusals} {
+    global root work assemble
+    foreach {name from to message} $refusals {
+        set folder [file join $work refused_$name]
+        file copy [file join $root examples $example] $folder
+        set project [file join $folder project.json]
+        set text [read_file $project]
+        expect "$name: the example holds the text to edit" {[string first $from $text] >= 0}
+        write_file $project [string map [list $from $to] $text]
+        ::zentor::host::open_project $folder
+        expect "$name: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
+        lassign [run_host $assemble $folder] status output
+        expect "$name: refused in one line, naming the atom" \
+            {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
+        if {$status != 1} {
+            puts $output
+        }
+        expect "$name: no internal error" {[string first "Internal Error" $output] < 0}
+        expect "$name: nothing written" {![file exists [file join $folder output $example.bits.txt]]}
+    }
+}
+
+# Korrin: a mac_out without mode bits (its setting's default, output only, is no bit); a multiplier left
+# at its default width (two bits: 9) beside an 18-bit one; a clear index past the block's four; one
+# source driving two clears of a block, one inverted; a sign at another bus index than 65535; a product
+# into another port than the mac_out's data input; a mac_out that asks for rounding and saturation, which
+# the Korrin block does not have (refused rather than assembled without them).
+check_refusals dsp_korrin {
     no_mode_bit {"hpath": "top|prod|p", "bits": [30]} {"hpath": "top|prod|p"}
         {DSP output atom "p" (id 24): sets none of the mode bits 30 (output only)*}
     two_widths
@@ -77,21 +103,10 @@ set refusals {
         {DSP output atom "sum" (id 22): its sign A (input port 169, bus index 65535) is not connected;*}
     product_port {"from": [20, "DB_DATA_OUT", 0], "to": [22, 12, 0]} {"from": [20, "DB_DATA_OUT", 0], "to": [22, 28, 0]}
         {DSP multiplier atom "m0" (id 20): its product (output port 3, bit 0) drives input port 28 of atom "sum" (id 22); it must drive the data input (port 12) of a DSP output atom*}
-}
-foreach {name from to message} $refusals {
-    set folder [file join $work refused_$name]
-    file copy [file join $root examples dsp_korrin] $folder
-    set project [file join $folder project.json]
-    set text [read_file $project]
-    expect "$name: the example holds the text to edit" {[string first $from $text] >= 0}
-    write_file $project [string map [list $from $to] $text]
-    ::zentor::host::open_project $folder
-    expect "$name: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
-    lassign [run_host $assemble $folder] status output
-    expect "$name: refused in one line, naming the atom" \
-        {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
-    expect "$name: no internal error" {[string first "Internal Error" $output] < 0}
-    expect "$name: nothing written" {![file exists [file join $folder output dsp_korrin.bits.txt]]}
+    korrin_round_saturate
+        {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 0, 0]}
+        {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 0, 0], "CGA_UINT_VEC_MAC_ROUND_SATURATE": [284, 1, 0, 16]}
+        {DSP output atom "sum" (id 22): CGA_UINT_VEC_MAC_ROUND_SATURATE asks for rounding or saturation of input port 284; a Korrin DSP block has neither rounding nor saturation}
 }
 
 # Tavix (TV10): block 0 (gid 6000, X 8, Y 1) holds a 9-bit output-only multiplier on row 0 (Y 4, site
@@ -121,6 +136,284 @@ check "the Tavix model tells each mac_out once, with its block" \
 # A project opened after the assigned one keeps none of its sites.
 check_reversed dsp_korrin
 check_reversed dsp_tavix
+check_reversed dsp_calvex
+
+# Calvex (CX10): block 0 (gid 6000, X 8, Y 1) holds the one-adder group: its mac_out on the block's
+# output site (6200, Y 1), m0 on row 0 (Y 5, site 6103) and m1 on row 1 (Y 4, 6102), m1's A operand
+# scan-fed from m0's A scan output. Block 1 (Y 6) holds the 36 x 36 group: wide on its output site
+# (6201), w0 to w3 on rows 0 to 3 (Y 10 to 7, sites 6107 to 6104).
+set folder [file join $work dsp_calvex]
+file copy [file join $root examples dsp_calvex] $folder
+::zentor::host::open_project $folder
+expect "dsp_calvex fits" {[catch {run_legacy_fitter_flow}] == 0}
+foreach {name gid element} {sum 6200 282 m0 6103 281 m1 6102 281
+                            wide 6201 282 w0 6107 281 w1 6106 281 w2 6105 281 w3 6104 281} {
+    check "dsp_calvex places $name" {site_of $folder $name} [list $gid $element]
+}
+set listing [file join $folder output dsp_calvex.bits.txt]
+lassign [run_host $assemble -debug $folder] status output
+expect "dsp_calvex assembles" {$status == 0}
+if {$status != 0} {
+    puts $output
+}
+expect "dsp_calvex reports no internal error" {[string first "Internal Error" $output] < 0}
+expect "dsp_calvex's listing is the reviewed one" \
+    {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden dsp_calvex.bits.txt]]}
+expect "the Calvex listing holds DSP block rows" {[regexp {\n41 } [read_bytes $listing]]}
+check "the Calvex model tells each mac_out once, with its block" \
+    {lsort [regexp -all -inline {ACIDMAC: mac_index \d+ atom_id \d+ } $output]} \
+    [list "ACIDMAC: mac_index 0 atom_id 22 " "ACIDMAC: mac_index 1 atom_id 34 "]
+lassign [run_host $assemble $folder] status output
+expect "dsp_calvex assembled again gives the same bytes" \
+    {$status == 0 && [read_bytes $listing] eq [read_bytes [file join $golden dsp_calvex.bits.txt]]}
+
+# Well-formed projects whose DSP atoms a Calvex block cannot take fit, and the assembler refuses each in
+# one line naming the atom and the input or setting: a routed clock (the fitted project does not say which
+# block input it enters), a one adder without its add/subtract input, a scan-fed bit from the wrong bit of
+# the scan output, a multiplier without its sign input.
+set calvex_refusals {
+    routed_clock {{"const": "gnd", "to": [22, 281, 65535]},}
+        {{"const": "gnd", "to": [22, 281, 65535]}, {"from": [1, "DB_DATA_OUT", 0], "to": [20, "DB_CLOCK", 0]}, {"const": "vcc", "to": [20, "DB_CLOCK_ENABLE", 0]},}
+        {DSP multiplier atom "m0" (id 20): its register control input port 7, index 0 is driven by a routed signal;*}
+    no_add_sub {{"const": "gnd", "to": [22, 281, 65535]},} {}
+        {DSP output atom "sum" (id 22): its input port 281 is not connected; a Calvex DSP block reads it in the one adder mode*}
+    scan_bit {{"from": [20, 106, 3], "to": [21, 273, 3]}} {{"from": [20, 106, 4], "to": [21, 273, 3]}}
+        {DSP multiplier atom "m1" (id 21): input port 273, index 3 comes from output port 106 bit 4 of DSP multiplier atom "m0" (id 20);*}
+    open_sign {{"const": "gnd", "to": [21, 169, 65535]},} {}
+        {DSP multiplier atom "m1" (id 21): its sign (input port 169) is not connected; a Calvex DSP block reads it*}
+}
+foreach {name from to message} $calvex_refusals {
+    set folder [file join $work calvex_refused_$name]
+    file copy [file join $root examples dsp_calvex] $folder
+    set project [file join $folder project.json]
+    set text [read_file $project]
+    expect "calvex $name: the example holds the text to edit" {[string first $from $text] >= 0}
+    write_file $project [string map [list $from $to] $text]
+    ::zentor::host::open_project $folder
+    expect "calvex $name: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "calvex $name: refused in one line, naming the atom" \
+        {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
+    if {$status != 1} {
+        puts $output
+    }
+    expect "calvex $name: no internal error" {[string first "Internal Error" $output] < 0}
+    expect "calvex $name: nothing written" {![file exists [file join $folder output dsp_calvex.bits.txt]]}
+}
+
+# Parvex (MI10): blocks of one row at X 8, Y 1 and 3 (gids 6000 and 6001), two multiplier sites and two
+# output rows each at the block's own place, by Z. The 18-bit multiplier takes block 0's whole row (Z 0,
+# site 6100; its registered mac_out at index 0, output row 6200); the 9-bit one is assigned to Z 1 of
+# block 1 (site 6103), so its mac_out takes index 1 (output row 6203).
+set folder [file join $work dsp_parvex]
+file copy [file join $root examples dsp_parvex] $folder
+::zentor::host::open_project $folder
+expect "dsp_parvex fits" {[catch {run_legacy_fitter_flow}] == 0}
+foreach {name gid element} {m18 6100 281 p18 6200 282 m9 6103 281 p9 6203 282} {
+    check "dsp_parvex places $name" {site_of $folder $name} [list $gid $element]
+}
+set listing [file join $folder output dsp_parvex.bits.txt]
+lassign [run_host $assemble -debug $folder] status output
+expect "dsp_parvex assembles" {$status == 0}
+if {$status != 0} {
+    puts $output
+}
+expect "dsp_parvex reports no internal error" {[string first "Internal Error" $output] < 0}
+expect "dsp_parvex's listing is the reviewed one" \
+    {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden dsp_parvex.bits.txt]]}
+expect "the Parvex listing holds DSP block rows" {[regexp {\n41 } [read_bytes $listing]]}
+check "the Parvex model tells each mac_out once, with its block" \
+    {lsort [regexp -all -inline {ACIDMAC: mac_index \d+ atom_id \d+ } $output]} \
+    [list "ACIDMAC: mac_index 0 atom_id 21 " "ACIDMAC: mac_index 1 atom_id 23 "]
+check_reversed dsp_parvex
+
+# Parvex: the block only passes its product out, so an accumulator mac_out is refused; it has one clock
+# and one clear (index 0) and one line of each control kind; it rounds and saturates nothing.
+check_refusals dsp_parvex {
+    parvex_accumulator {"top|half|p9", "settings": {"uint": {"CGA_UINT_MAC_MODE": 0}}}
+        {"top|half|p9", "settings": {"uint": {"CGA_UINT_MAC_MODE": 1}}}
+        {DSP output atom "p9" (id 23): its mode is 1 (CGA_UINT_MAC_MODE); a Parvex DSP block only passes its product out (mode 0, output only)}
+    parvex_clock_index {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 0, 0]} {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 1, 0]}
+        {DSP output atom "p18" (id 21): CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS gives output port 3 clock 1; a Parvex DSP block has one clock and one clear, index 0}
+    parvex_two_clocks {"from": [1, "DB_DATA_OUT", 0], "to": [21, "DB_CLOCK", 0]} {"from": [2, "DB_DATA_OUT", 0], "to": [21, "DB_CLOCK", 0]}
+        {DSP output atom "p18" (id 21): its clock (port 7, index 0) is driven by atom "x0" (id 2), but DSP multiplier atom "m18" (id 20) in the same DSP block takes its clock from atom "clk" (id 1); a Parvex DSP block has one clock line}
+    parvex_round_saturate {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 0, 0]}
+        {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 0, 0], "CGA_UINT_VEC_MAC_ROUND_SATURATE": [289, 0, 0, 8]}
+        {DSP output atom "p18" (id 21): CGA_UINT_VEC_MAC_ROUND_SATURATE asks for rounding or saturation of input port 289; a Parvex DSP block has neither rounding nor saturation}
+}
+
+# Grendal (VT10, base family 51; a block of 4 rows, two multipliers a row told apart by Z, mac_out index k
+# at Y + 2 or Y, Z 2 + k % 4). The scan chain mh -> mm -> mt of 18-bit output-only groups: its head and
+# middle are assigned to rows 0 and 1 of block 1 (Y 8 and 7, Z 0: sites 6114 and 6112; indexes 0 and 2,
+# output rows 6212 and 6214), the tail takes row 0 of block 0 (Y 4, site 6106; index 0, output row 6204),
+# so that the chain runs from one block into the next. The two-adder group with its round and saturate
+# input takes block 0's other half: index 4 (output row 6200), rows 2 and 3 (Y 2 and 1, Z 0 and 1).
+set folder [file join $work dsp_grendal]
+file copy [file join $root examples dsp_grendal] $folder
+::zentor::host::open_project $folder
+expect "dsp_grendal fits" {[catch {run_legacy_fitter_flow}] == 0}
+foreach {name gid element} {mh 6114 281 ph 6212 282 mm 6112 281 pm 6214 282 mt 6106 281 pt 6204 282
+                            m0 6102 281 m1 6103 281 m2 6100 281 m3 6101 281 sum 6200 282} {
+    check "dsp_grendal places $name" {site_of $folder $name} [list $gid $element]
+}
+set listing [file join $folder output dsp_grendal.bits.txt]
+lassign [run_host $assemble -debug $folder] status output
+expect "dsp_grendal assembles" {$status == 0}
+if {$status != 0} {
+    puts $output
+}
+expect "dsp_grendal reports no internal error" {[string first "Internal Error" $output] < 0}
+expect "dsp_grendal's listing is the reviewed one" \
+    {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden dsp_grendal.bits.txt]]}
+expect "the Grendal listing holds DSP block rows" {[regexp {\n41 } [read_bytes $listing]]}
+check "the Grendal model tells each mac_out once, with its block" \
+    {lsort [regexp -all -inline {ACIDMAC: mac_index \d+ atom_id \d+ } $output]} \
+    [list "ACIDMAC: mac_index 0 atom_id 25 " "ACIDMAC: mac_index 0 atom_id 30 " \
+         "ACIDMAC: mac_index 1 atom_id 21 " "ACIDMAC: mac_index 1 atom_id 23 "]
+check_reversed dsp_grendal
+
+# Well-formed projects whose DSP atoms a Grendal block cannot take fit, and the assembler refuses each in
+# one line naming the atom and the setting or input, before the MAC model stops with an internal error
+# (the project loader already refuses a mac_out mode and a base width the block does not have): a control
+# the mode cannot use driven (the two-adder output's accumulator zero); a round width at the mode's full
+# width (no round bit); a clock index past the block's four; a scan chain into a mode that does not
+# cascade (one adder); a sign at another bus index.
+set grendal_refusals {
+    unused_control {"to": [30, 289, 65535]} {"to": [30, 277, 65535]}
+        {DSP output atom "sum" (id 30): its accumulator zero input (port 277) is driven; a Grendal DSP block in two adders mode takes it unconnected or constant}
+    full_round_width {[283, 1, 0, 20,} {[283, 1, 0, 38,}
+        {DSP output atom "sum" (id 30): its round input (port 283) rounds at width 38 (CGA_UINT_VEC_MAC_ROUND_SATURATE); a Grendal DSP block in two adders mode rounds widths up to 32}
+    clock_index {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 0, 0]} {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 4, 0]}
+        {DSP output atom "sum" (id 30): CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS gives port 3 clock 4; a Grendal DSP block has clocks and clears 0 to 3}
+    chain_mode
+        {{"id": 25, "type": "CDB_ATOM_MAC_OUT", "name": "pt", "hpath": "top|chain|pt", "settings": {"uint": {"CGA_UINT_MAC_MODE": 0}}}}
+        {{"id": 25, "type": "CDB_ATOM_MAC_OUT", "name": "pt", "hpath": "top|chain|pt", "settings": {"uint": {"CGA_UINT_MAC_MODE": 3}}}}
+        {DSP multiplier atom "mt" (id 24): it is in a multiplier scan chain (output port 106 to input port 12), but its DSP output atom "pt" is in one adder mode;*}
+    sign_index {"to": [26, 169, 65535]} {"to": [26, 169, 0]}
+        {DSP multiplier atom "m0" (id 26): its sign A (input port 169, bus index 65535) is not connected; a Grendal DSP block reads both signs}
+}
+foreach {name from to message} $grendal_refusals {
+    set folder [file join $work grendal_refused_$name]
+    file copy [file join $root examples dsp_grendal] $folder
+    set project [file join $folder project.json]
+    set text [read_file $project]
+    expect "$name: the Grendal example holds the text to edit" {[string first $from $text] >= 0}
+    write_file $project [string map [list $from $to] $text]
+    ::zentor::host::open_project $folder
+    expect "$name: the Grendal design fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "$name: refused in one line, naming the atom" \
+        {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
+    if {$status != 1} {
+        puts $output
+    }
+    expect "$name: no internal error" {[string first "Internal Error" $output] < 0}
+    expect "$name: nothing written" {![file exists [file join $folder output dsp_grendal.bits.txt]]}
+}
+
+# The 36 x 36 check against a structured-ASIC migration target, on the user's road: a VT10 design whose
+# chip names an RX10 part as its technology migration target, with a 36 x 36 output whose first two multipliers
+# register their A inputs differently (the B inputs agree). The assembler reports the text once (as a
+# non-stopping internal error, in the host's output) and goes on to write its files; the bypass switch in
+# the run's settings file leaves the report out. The multipliers whose inputs the block switches ground
+# one sign each; the design without that is refused in one line.
+set mult36 {{"id": @ID@, "type": "CDB_ATOM_MAC_MULT", "name": "@NAME@", "hpath": "top|wide|@NAME@", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 18}, "uint_vec": {@VEC@}}}}
+set atoms36 {}
+foreach {id name vec} {20 w0 {"CGA_UINT_VEC_MAC_INPUT_REGISTERS": [12, 0, 0]} 21 w1 {"CGA_UINT_VEC_MAC_GROUNDED_INPUTS": [170]}
+                       22 w2 {"CGA_UINT_VEC_MAC_GROUNDED_INPUTS": [169]} 23 w3 {}} {
+    lappend atoms36 [string map [list @ID@ $id @NAME@ $name @VEC@ $vec] $mult36]
+}
+set connections36 {}
+foreach id {20 21 22 23} port {12 13 14 15} {
+    lappend connections36 "\{\"const\": \"gnd\", \"to\": \[$id, 169, 65535\]\}" "\{\"const\": \"gnd\", \"to\": \[$id, 170, 65535\]\}" \
+        "\{\"from\": \[2, \"DB_DATA_OUT\", 0\], \"to\": \[$id, 12, 0\]\}" "\{\"from\": \[3, \"DB_DATA_OUT\", 0\], \"to\": \[$id, 13, 0\]\}" \
+        "\{\"from\": \[$id, \"DB_DATA_OUT\", 0\], \"to\": \[24, $port, 0\]\}"
+}
+lappend connections36 {{"from": [1, "DB_DATA_OUT", 0], "to": [20, "DB_CLOCK", 0]}} {{"const": "vcc", "to": [20, "DB_CLOCK_ENABLE", 0]}} \
+    {{"const": "gnd", "to": [20, "DB_CLEAR", 0]}} {{"from": [24, "DB_DATA_OUT", 0], "to": [10, "DB_DATA_IN", 0]}}
+set project36 "\{\n  \"format\": 1,\n  \"revision\": \"dsp_wide\",
+  \"options\": \[\{\"var\": \"FAMILY\", \"kind\": \"string\", \"value\": \"Velmor III\"\}\],
+  \"chip\": \{\"name\": \"dsp_wide\", \"family\": \"Velmor III\", \"device\": \"VT10F256C6\",
+           \"options\": \[\{\"var\": \"TECHNOLOGY_MIGRATION_DEVICES\", \"kind\": \"string\", \"value\": \"RX10F256C6\"\}\]\},
+  \"atoms\": \[
+    \{\"id\": 1, \"type\": \"CDB_ATOM_PIN\", \"name\": \"clk\", \"hpath\": \"top|clk\", \"pin\": \"input\"\},
+    \{\"id\": 2, \"type\": \"CDB_ATOM_PIN\", \"name\": \"a\", \"hpath\": \"top|a\", \"pin\": \"input\"\},
+    \{\"id\": 3, \"type\": \"CDB_ATOM_PIN\", \"name\": \"b\", \"hpath\": \"top|b\", \"pin\": \"input\"\},
+    \{\"id\": 10, \"type\": \"CDB_ATOM_PIN\", \"name\": \"q\", \"hpath\": \"top|q\", \"pin\": \"output\"\},
+    [join $atoms36 ",\n    "],
+    \{\"id\": 24, \"type\": \"CDB_ATOM_MAC_OUT\", \"name\": \"wide\", \"hpath\": \"top|wide|wide\", \"settings\": \{\"uint\": \{\"CGA_UINT_MAC_MODE\": 7\}\}\}
+  \],
+  \"connections\": \[
+    [join $connections36 ",\n    "]
+  \]\n\}\n"
+set text36 "Illegal Fixara 36x36 inmpelentation detected in the FPGA. \nThis design will generate a valid sof file but the DSP configuration is not suported in Fixara\n"
+foreach {name settings reports} [list checked "" 1 bypassed "asm_bypass_36x36_rlx_dsp_check_on_fpga=on\n" 0] {
+    set folder [file join $work dsp_wide_$name]
+    file mkdir $folder
+    write_file [file join $folder project.json] $project36
+    ::zentor::host::open_project $folder
+    expect "36 x 36 $name: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
+    if {$settings ne ""} {
+        write_file [file join $folder db zentor.ini] $settings
+    }
+    lassign [run_host $assemble $folder] status output
+    expect "36 x 36 $name: the run succeeds and writes its listing" \
+        {$status == 0 && [file isfile [file join $folder output dsp_wide.bits.txt]]}
+    if {$status != 0} {
+        puts $output
+    }
+    check "36 x 36 $name: the text is reported $reports time(s)" \
+        {regexp -all [string map {. \\. ( \\( ) \\)} $text36] $output} $reports
+}
+set folder [file join $work dsp_wide_refused]
+file mkdir $folder
+write_file [file join $folder project.json] [string map [list {"CGA_UINT_VEC_MAC_GROUNDED_INPUTS": [170]} {}] $project36]
+::zentor::host::open_project $folder
+expect "36 x 36 without a grounded sign: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+expect "36 x 36 without a grounded sign: refused in one line, naming the atom" \
+    {$status == 1 && [string match {*zen_assemble: DSP multiplier atom "w1" (id 21): CGA_UINT_VEC_MAC_GROUNDED_INPUTS grounds neither of its signs (ports 169 and 170); on row 0, Z 1 of a Grendal DSP block in this mode exactly one must be grounded; nothing written*} $output]}
+
+# VL5 (VL40): one DSP hard block (gid 3000, block 0) whose multiplier takes two LEIM inputs and a row
+# clock from three pins. The LEIM groups select LAB lines 3 (index 0, through a 608 element) and 6 (index
+# 1, through a 445 element), the row-clock group block clock buffer 2 (behind a 601 element); the listing
+# is the same on a second run.
+set folder [file join $work dsp_vl5]
+file copy [file join $root examples dsp_vl5] $folder
+::zentor::host::open_project $folder
+expect "dsp_vl5 fits" {[catch {run_legacy_fitter_flow}] == 0}
+check "dsp_vl5 places the multiplier on the first DSP block" {site_of $folder mult} [list 3000 262]
+set listing [file join $folder output dsp_vl5.bits.txt]
+foreach run {first second} {
+    lassign [run_host $assemble $folder] status output
+    expect "dsp_vl5 assembles ($run run)" {$status == 0}
+    if {$status != 0} {
+        puts $output
+    }
+    expect "dsp_vl5's listing is the reviewed one ($run run)" \
+        {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden dsp_vl5.bits.txt]]}
+}
+check "the VL5 listing's DSP block rows are the LEIM and row-clock selections" \
+    {regexp -all -inline -line {^41 .*$} [read_bytes $listing]} {{41 0 3 1 3843} {41 0 6 1 3862} {41 0 2 1 3874}}
+check_reversed dsp_vl5
+
+# A row clock that the hard block maps but the design leaves unconnected is refused before the groups, in
+# one line naming the atom, the port and the input; nothing is written and no internal error is reached.
+set folder [file join $work dsp_vl5_open_clock]
+file copy [file join $root examples dsp_vl5] $folder
+set project [file join $folder project.json]
+set text [read_file $project]
+expect "the example drives the row clock" \
+    {[regsub {,\n\s*\{"from": \[3, "DB_DATA_OUT", 0\], "to": \[4, "DB_CLOCK", 0\]\}} $text "" text] == 1}
+write_file $project $text
+::zentor::host::open_project $folder
+expect "dsp_vl5 without its row clock fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+set message {DSP multiplier atom "mult" (id 4): its hard block maps row clock 0 to input 7[0], which the atom does not connect}
+expect "an unconnected mapped row clock is refused in one line, naming the atom" \
+    {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
+expect "an unconnected mapped row clock reaches no internal error" {[string first "Internal Error" $output] < 0}
+expect "an unconnected mapped row clock writes nothing" {![file exists [file join $folder output dsp_vl5.bits.txt]]}
 
 file delete -force $work
 finish "DSP examples"

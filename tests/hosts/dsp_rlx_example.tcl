@@ -38,13 +38,12 @@ check_reversed dsp_rlx
 
 # Well-formed projects whose RLX mac_outs the model would stop on fit, and the assembler refuses each in
 # one line naming the atom and the setting or input, before anything is written: no structured-ASIC cell
-# (integer setting 191); the dynamic mode 8, which an RLX block lacks; a data input fed by a pin (its
-# multiplier's product then drives nothing); a multiplier's sign left unconnected.
+# (integer setting 191); a data input fed by a pin (its multiplier's product then drives nothing); a
+# multiplier's sign left unconnected. (The dynamic mode 8 never reaches the assembler: the project
+# loader refuses it.)
 set refusals {
     no_cell {"int": {"191": 3}, } {}
         {DSP output atom "acc" (id 21): gives no structured-ASIC cell (integer setting 191); an RLX DSP block reads it for every DSP output}
-    dynamic_mode {"CGA_UINT_MAC_MODE": 0} {"CGA_UINT_MAC_MODE": 8}
-        {DSP output atom "p" (id 23): its mode is 8 (CGA_UINT_MAC_MODE); an RLX DSP block takes the modes 0 to 7, 9 and 10}
     data_from_pin {"from": [22, "DB_DATA_OUT", 0], "to": [23, 12, 0]} {"from": [3, "DB_DATA_OUT", 0], "to": [23, 12, 0]}
         {DSP multiplier atom "m1" (id 22): its product (output port 3, bit 0) must drive one input, the data input (port 12) of a DSP output atom}
     sign_unconnected {{"const": "gnd", "to": [22, 170, 65535]},} {}

@@ -12,9 +12,13 @@ set examples {
     dqs_grendal VF40F256C6
     dqs_sundrav SU10F256C7
     dqs_vl5 VL40F256C6
+    dsp_calvex CX10F256C6
+    dsp_grendal VT10F256C6
     dsp_korrin KR20F256C6
+    dsp_parvex MI10F256C6
     dsp_rlx RX10F256C6
     dsp_tavix TV10F256C6
+    dsp_vl5 VL40F256C6
     hard_blocks SU10F256C7
     io_groups OB32T44C5
     lvds_pll ZV10F256C6

@@ -278,13 +278,15 @@ TEST_F(CompframeTest, AProjectOpenedAfterAnotherKeepsNoneOfItsAssignments) {
 }
 
 // The hard blocks become the chip entry's configuration database: each atom finds its block's
-// configuration, with the block's settings and port mapping; a project without them has none.
+// configuration, with the block's settings and port mapping (a bare physical port number, or typed ports
+// by name or number, one physical port mapping to several logical ones); a project without them has
+// none.
 TEST_F(CompframeTest, HardBlocksBecomeTheChipEntrysConfigurationDatabase) {
     JSON spec = small_project();
     spec["hard_blocks"] = {
         {{"atoms", {2, 1}},
          {"settings", {{"enum", {{"CGA_ENUM_DSP_OPERATION_MODE", 3}}}, {"bitvec", {{"2", "101"}}}}},
-         {"ports", {{4, 7, 1}}}},
+         {"ports", {{4, 7, 1}, {8334, 1, "DB_CLOCK", 2}, {8334, 3, 12, 0}, {8334, 3, 13, 5}}}},
         {{"atoms", {3}}}};
     std::string error;
     std::unique_ptr<CMP_PROJECT> project = cmp_open_project_text(spec.dump(), "", "/tmp/t", &error);
@@ -303,9 +305,26 @@ TEST_F(CompframeTest, HardBlocksBecomeTheChipEntrysConfigurationDatabase) {
     ASSERT_EQ(bits.size(), expected.size());
     for (unsigned i = 0; i < bits.size(); ++i)
         EXPECT_EQ(bits.test(i), expected.test(i)) << i;
-    int position = -1;
-    EXPECT_EQ(first->get_port_mapping()->get_physical_to_logical_mapping(4, &position), 7);
-    EXPECT_EQ(position, 1);
+    const U2B_MAPPING_DATA* mapping = first->get_port_mapping();
+    struct MAPPED {
+        int physical_type, physical_index, count, logical_type, logical_index;
+    };
+    const MAPPED mapped[] = {
+        {DB_MAX_INPUT_PORT_TYPE, 4, 1, 7, 1}, // the bare number
+        {8334, 1, 1, 7, 2},                   // DB_CLOCK by name
+        {8334, 3, 2, 12, 0},                  // two logical ports: the first comes back
+        {8334, 2, 0, DB_MAX_INPUT_PORT_TYPE, -1},
+        {4, 0, 0, DB_MAX_INPUT_PORT_TYPE, -1}, // a bare number is no port of type 4
+    };
+    for (const MAPPED& m : mapped) {
+        SCOPED_TRACE(std::to_string(m.physical_type) + "/" + std::to_string(m.physical_index));
+        int count = -1;
+        const U2B_PORT logical = mapping->get_physical_to_logical_mapping(
+            U2B_PORT(9, static_cast<DB_INPUT_PORT_TYPE>(m.physical_type), m.physical_index), &count);
+        EXPECT_EQ(count, m.count);
+        EXPECT_EQ(static_cast<int>(logical.get_db_input_port_type()), m.logical_type);
+        EXPECT_EQ(logical.get_index(), m.logical_index);
+    }
     const U2B_CONFIG* second = db->lookup_config(atom(*project, "q"));
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
@@ -581,8 +600,13 @@ TEST_F(CompframeTest, MalformedProjectsFailWithOneClearMessageAndInstallNothing)
          [](JSON& p) {
              p["hard_blocks"] = {{{"atoms", {2}}, {"ports", {{1, 2}}}}};
          },
-         "project.json: hard_blocks[0].ports[0]: expected [physical port, logical port, position], found 2 "
-         "entries"},
+         "project.json: hard_blocks[0].ports[0]: expected [physical port, logical port, position] or "
+         "[physical port type, index, logical port type, index], found 2 entries"},
+        {"hard block port of an unknown port name",
+         [](JSON& p) {
+             p["hard_blocks"] = {{{"atoms", {2}}, {"ports", {{8334, 0, "DB_NO_SUCH_PORT", 0}}}}};
+         },
+         "project.json: hard_blocks[0].ports[0][2]: unknown input port \"DB_NO_SUCH_PORT\""},
         {"unknown key of a hard block",
          [](JSON& p) {
              p["hard_blocks"] = {{{"atoms", {2}}, {"bits", 1}}};

@@ -158,6 +158,21 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
         {"RX10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6201).location[DEV_LOCATION_Y] = 7; },
          "RX10: gid 6201 (element 282) is not at its DSP block's X and Y, where the RLX DSP model looks for "
          "the block of a mac_out"},
+        {"VT10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6200).location.set_location(DEV_LOCATION_Z, 1); },
+         "VT10: gid 6200 (DSP output row, X 8, Y 1, Z 1) is no output row of a Grendal DSP block: it needs Z 2 "
+         "to 5 at its block's X and Y or Y + 2, with no other block at its own Y, the block at Z 0"},
+        {"VT10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6204).location.set_location(DEV_LOCATION_Y, 5); },
+         "VT10: gid 6204 (DSP output row, X 8, Y 5, Z 2) is no output row of a Grendal DSP block: it needs Z 2 "
+         "to 5 at its block's X and Y or Y + 2, with no other block at its own Y, the block at Z 0"},
+        {"VT10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6107).location.set_location(DEV_LOCATION_Y, 5); },
+         "VT10: gid 6107 (DSP multiplier site, X 8, Y 5, Z 1) is no multiplier site of a Grendal DSP block: it "
+         "needs Z 0 or 1 on one of the 4 rows of its block at the block's X"},
+        {"MI10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6101).location.clear_location(DEV_LOCATION_Z); },
+         "MI10: gid 6101 (element 281) has no Z (location 15), by which its family's DSP blocks place "
+         "their atoms"},
+        {"CX10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6100).location.set_location(DEV_LOCATION_Y, 1); },
+         "CX10: gid 6100 (element 281) lies off its Calvex DSP block's column or rows (output site at the "
+         "block's place, multipliers 1 to 4 rows above)"},
         {"SU10", [](DEV_DEVICE_DATA& d) { gid_record(d, 2110).container = DEV_ILLEGAL_GLOBAL_ID; },
          "SU10: gid 2110 (element 1019) lies in no clock-buffer cluster (element 1021)"},
         {"VL40", [](DEV_DEVICE_DATA& d) { gid_record(d, 2000).container = 2100; },
@@ -173,6 +188,19 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
          "SU10: gid 2210 (routing element 816) has no block-connection name (die blc)"},
         {"SU10", [](DEV_DEVICE_DATA& d) { d.add_element(DEV_ELEMENT_ENUM(1017)).set_int_data(2, 3); },
          "SU10: element 1017 counts 3 instances (integer 2), but the die has 2"},
+        // The VL40 DSP block's input routing, as its LEIM and row-clock groups walk it.
+        {"VL40", [](DEV_DEVICE_DATA& d) { d.m_routing_types[3110] = 598; },
+         "VL40: the routing path from gid 1100 to input 12 of DSP block gid 3000 reaches no LEIM (routing "
+         "type 445, 608) or row-clock (600) element"},
+        {"VL40", [](DEV_DEVICE_DATA& d) { gid_record(d, 3113).location.set_location(DEV_LOCATION_INDEX, 5); },
+         "VL40: the routing path from gid 1101 to input 13 of DSP block gid 3000: its element gid 3113 has no "
+         "index (location 1) of an arch group 2748"},
+        {"VL40", [](DEV_DEVICE_DATA& d) { d.m_routing_types[3121] = 1290; },
+         "VL40: the routing path from gid 1102 to input 7 of DSP block gid 3000 is driven by no element of "
+         "routing type 222 whose index is a setting of arch group 77 index 0"},
+        {"VL40", [](DEV_DEVICE_DATA& d) { gid_record(d, 3100).location.set_location(DEV_LOCATION_INDEX, 8); },
+         "VL40: the routing path from gid 1100 to input 12 of DSP block gid 3000 is driven by no element of "
+         "routing type 191 whose index is a setting of arch group 2748 index 0"},
     };
     for (const CASE& c : cases) {
         standin_reset_all();

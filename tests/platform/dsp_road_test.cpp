@@ -1,5 +1,6 @@
 // The stand-ins' DSP road: the DSP utility's per-atom answers from a project's settings (and their
-// defaults), KR20's DSP block layout, and the placer's DSP groups, input lines and output lines.
+// defaults), KR20's DSP block layout, and the placer's DSP groups, input lines and output lines (on KR20,
+// and on MI10's Parvex blocks).
 #include "zen_test.h"
 
 #include "atomnet/cdb_atom_netlist.h"
@@ -30,9 +31,11 @@ DEV_LOCATION location_of(ulong32 gid) {
     return loc;
 }
 
-// A project on KR20 whose atoms the test adds: pins 1 (clock) and 2, 3 (data), then its own atoms.
-std::string project(const std::string& atoms, const std::string& connections) {
-    return R"({"format": 1, "revision": "t", "chip": {"name": "t", "family": "Korrin", "device": "KR20F256C6"},
+// A project on KR20 (or the part given) whose atoms the test adds: pins 1 (clock) and 2, 3 (data), then
+// its own atoms.
+std::string project(const std::string& atoms, const std::string& connections,
+                    const std::string& chip = R"("family": "Korrin", "device": "KR20F256C6")") {
+    return R"({"format": 1, "revision": "t", "chip": {"name": "t", )" + chip + R"(},
   "atoms": [
     {"id": 1, "type": "CDB_ATOM_PIN", "name": "clk", "hpath": "top|clk", "pin": "input"},
     {"id": 2, "type": "CDB_ATOM_PIN", "name": "x", "hpath": "top|x", "pin": "input"},
@@ -44,11 +47,11 @@ std::string project(const std::string& atoms, const std::string& connections) {
 
 class DspRoadTest : public zen_test::STANDIN_TEST {
 protected:
-    void open(const std::string& text) {
+    void open(const std::string& text, const char* part = "KR20F256C6") {
         std::string error;
         m_project = cmp_open_project_text(text, "", "dsp_road_test_project", &error);
         ASSERT_NE(m_project, nullptr) << error;
-        ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_MANAGER().get_part_enum_by_string("KR20F256C6")));
+        ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_MANAGER().get_part_enum_by_string(part)));
     }
     void TearDown() override {
         m_project.reset();
@@ -285,6 +288,65 @@ TEST_F(DspRoadTest,
     EXPECT_EQ(location_of(wide->get_global_id())[DEV_LOCATION_INDEX], 11);
     EXPECT_EQ(location_of(narrow->get_global_id())[DEV_LOCATION_Y], 16);
     EXPECT_EQ(location_of(narrow->get_global_id())[DEV_LOCATION_INDEX], 1);
+}
+
+// MI10's Parvex blocks (one row each, at X 8, Y 1 and 3) place by Z: two 9-bit groups share a block's
+// row at Z 0 and 1, an 18-bit one takes a block of its own (a block holds one base width). Every input
+// enters on the block's one row, one line per source; the results leave without an output line.
+TEST_F(DspRoadTest, parvex_blocks_take_a_whole_row_or_two_halves_by_z_and_route_every_input_on_their_row) {
+    const char* atoms = R"(,
+    {"id": 10, "type": "CDB_ATOM_MAC_MULT", "name": "a", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 9}}},
+    {"id": 11, "type": "CDB_ATOM_MAC_OUT", "name": "s", "settings": {"uint": {"CGA_UINT_MAC_MODE": 0}}},
+    {"id": 12, "type": "CDB_ATOM_MAC_MULT", "name": "b", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 18}}},
+    {"id": 13, "type": "CDB_ATOM_MAC_OUT", "name": "t", "settings": {"uint": {"CGA_UINT_MAC_MODE": 0}}},
+    {"id": 14, "type": "CDB_ATOM_MAC_MULT", "name": "c", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 9}}},
+    {"id": 15, "type": "CDB_ATOM_MAC_OUT", "name": "u", "settings": {"uint": {"CGA_UINT_MAC_MODE": 0}}},
+    {"id": 16, "type": "CDB_ATOM_LCELL_COMB", "name": "v", "hpath": "top|v"})";
+    const char* wires = R"(
+    {"from": [2, 3, 0], "to": [10, 12, 0]}, {"from": [1, 3, 0], "to": [10, 7, 0]},
+    {"const": "vcc", "to": [10, 8, 0]}, {"from": [3, 3, 0], "to": [12, 12, 17]},
+    {"from": [3, 3, 0], "to": [14, 12, 0]}, {"from": [2, 3, 0], "to": [14, 13, 8]},
+    {"from": [3, 3, 0], "to": [14, 169, 65535]},
+    {"from": [10, 3, 0], "to": [11, 12, 0]}, {"from": [12, 3, 0], "to": [13, 12, 0]},
+    {"from": [14, 3, 0], "to": [15, 12, 0]}, {"from": [11, 3, 0], "to": [16, 0, 0]})";
+    open(project(atoms, wires, R"("family": "Mirel", "device": "MI10F256C6")"), "MI10F256C6");
+    ASSERT_TRUE(fmain_start(m_project->get_facade()));
+    struct PLACE {
+        const char* name;
+        int element, y, z;
+    };
+    for (const PLACE& p : {PLACE{"a", 281, 1, 0}, PLACE{"s", 282, 1, 0}, PLACE{"b", 281, 3, 0},
+                           PLACE{"t", 282, 3, 0}, PLACE{"c", 281, 1, 1}, PLACE{"u", 282, 1, 1}}) {
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(atom(p.name)->get_location_element(), p.element);
+        const DEV_LOCATION at = location_of(atom(p.name)->get_location_index());
+        EXPECT_EQ(at[DEV_LOCATION_X], 8);
+        EXPECT_EQ(at[DEV_LOCATION_Y], p.y);
+        EXPECT_EQ(at[DEV_LOCATION_Z], p.z);
+    }
+    struct LINE {
+        const char* name;
+        int port;
+        unsigned short index;
+        int y;
+    };
+    for (const LINE& l : {LINE{"a", 12, 0, 1}, LINE{"a", 7, 0, 1}, LINE{"b", 12, 17, 3}, LINE{"c", 12, 0, 1},
+                          LINE{"c", 13, 8, 1}, LINE{"c", 169, 65535, 1}}) {
+        SCOPED_TRACE(std::string(l.name) + " " + std::to_string(l.port) + " " + std::to_string(l.index));
+        const CDB_RE_NODE* line = driver(l.name, l.port, l.index);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(static_cast<int>(line->get_re_type()), 191);
+        EXPECT_EQ(location_of(line->get_global_id())[DEV_LOCATION_X], 8);
+        EXPECT_EQ(location_of(line->get_global_id())[DEV_LOCATION_Y], l.y);
+    }
+    // One line per source on the row: pin x feeds a's A and c's B over one line, pin y c's A and sign
+    // over another.
+    EXPECT_EQ(driver("a", 12, 0), driver("c", 13, 8));
+    EXPECT_EQ(driver("c", 12, 0), driver("c", 169, 65535));
+    EXPECT_NE(driver("a", 12, 0), driver("c", 12, 0));
+    EXPECT_EQ(driver("a", 8, 0), nullptr);
+    EXPECT_EQ(driver("s", 12, 0), atom("a")->get_routing_element());
+    EXPECT_EQ(driver("v", 0, 0), atom("s")->get_routing_element());
 }
 
 TEST_F(DspRoadTest, groups_that_find_no_block_of_their_mode_fail_the_fit_naming_the_dsp_blocks) {
