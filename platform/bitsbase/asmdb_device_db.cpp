@@ -12,6 +12,8 @@
 #include <fstream>
 #include <initializer_list>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -79,21 +81,44 @@ int specificity(const ENTRY& entry, int family, const std::string& device) {
     return entry.text("device") == device ? 2 : 0;
 }
 
-JSON parse_file(const std::filesystem::path& path, const std::string& name) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw ASMDB_FAULT{name + ": cannot be read"};
-    std::stringstream text;
-    text << in.rdbuf();
+JSON parse_text(const std::string& text, const std::string& name) {
     JSON root;
     try {
-        fio_parse_json(text.str(), root);
+        fio_parse_json(text, root);
     } catch (const JSON::parse_error& e) {
         throw ASMDB_FAULT{name + ": byte " + std::to_string(e.byte) + ": not valid JSON"};
     } catch (const FIO_JSON_FAULT& f) {
         throw ASMDB_FAULT{name + ": " + (f.place.empty() ? std::string("top level") : f.place) + ": " +
                           f.text};
     }
+    return root;
+}
+
+// A file parsed, kept by path with the text it was parsed from: every device's database reads the whole
+// folder, and checks over many devices would otherwise parse it once a device. A file is read each time
+// and parsed again when its text differs; one that fails to parse is not kept.
+std::shared_ptr<const JSON> parse_file(const std::filesystem::path& path, const std::string& name) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw ASMDB_FAULT{name + ": cannot be read"};
+    std::stringstream stream;
+    stream << in.rdbuf();
+    std::string text = stream.str();
+    struct ENTRY {
+        std::string text;
+        std::shared_ptr<const JSON> root;
+    };
+    static std::mutex lock;
+    static std::map<std::string, ENTRY> cache;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        auto found = cache.find(path.string());
+        if (found != cache.end() && found->second.text == text)
+            return found->second.root;
+    }
+    auto root = std::make_shared<const JSON>(parse_text(text, name));
+    std::lock_guard<std::mutex> guard(lock);
+    cache[path.string()] = ENTRY{std::move(text), root};
     return root;
 }
 
@@ -321,7 +346,7 @@ std::unique_ptr<ASMDB_DEVICE_DB> ASMDB_DEVICE_DB::read_folder(const std::string&
     try {
         for (const fs::path& path : files) {
             const std::string name = path.filename().string();
-            reader.read_file(parse_file(path, name), name);
+            reader.read_file(*parse_file(path, name), name);
         }
     } catch (const ASMDB_FAULT& fault) {
         *error = fault.text;

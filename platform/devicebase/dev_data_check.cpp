@@ -100,10 +100,29 @@ private:
         return text != nullptr ? text : std::to_string(voltage);
     }
 
+    const ASMDB_DEVICE_DB* asmdb(int family, const std::string& device, std::string* error);
+
     const DEV_DATABASE& m_db;
     const DEV_DATA_CHECK_OPTIONS& m_options;
     std::vector<std::string> m_faults;
+    // The assembler database of each device (family, name) and the reason it could not be read: several
+    // checks of a device read it, and the folder does not change during a check.
+    std::map<std::pair<int, std::string>, std::pair<std::unique_ptr<ASMDB_DEVICE_DB>, std::string>> m_asmdbs;
 };
+
+const ASMDB_DEVICE_DB* CHECK::asmdb(int family, const std::string& device, std::string* error) {
+    auto found = m_asmdbs.find({family, device});
+    if (found == m_asmdbs.end()) {
+        const std::string folder =
+            m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;
+        std::string reason;
+        std::unique_ptr<ASMDB_DEVICE_DB> db = ASMDB_DEVICE_DB::read_folder(folder, family, device, &reason);
+        found = m_asmdbs.emplace(std::make_pair(family, device), std::make_pair(std::move(db), reason)).first;
+    }
+    if (error != nullptr)
+        *error = found->second.second;
+    return found->second.first.get();
+}
 
 long32 CHECK::instances(const DEV_DEVICE_DATA& data, int element) const {
     const DEV_ELEMENT_DESC* desc = data.find_element(element);
@@ -315,10 +334,7 @@ void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
                     return;
                 }
     std::string error;
-    const std::string folder =
-        m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;
-    std::unique_ptr<ASMDB_DEVICE_DB> db =
-        ASMDB_DEVICE_DB::read_folder(folder, static_cast<int>(data.m_family), data.m_name, &error);
+    const ASMDB_DEVICE_DB* db = asmdb(static_cast<int>(data.m_family), data.m_name, &error);
     if (!db || !db->has_spaces())
         return;
     for (int constant : {187, 207})
@@ -496,10 +512,7 @@ void CHECK::clock_network(const DEV_DEVICE_DATA& data) {
                                   ") has no block-connection name (die blc)");
         }
     std::string error;
-    const std::string folder =
-        m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;
-    std::unique_ptr<ASMDB_DEVICE_DB> db =
-        ASMDB_DEVICE_DB::read_folder(folder, static_cast<int>(data.m_family), data.m_name, &error);
+    const ASMDB_DEVICE_DB* db = asmdb(static_cast<int>(data.m_family), data.m_name, &error);
     if (!db || !db->has_spaces())
         return;
     for (int element : CLOCK_BUFFER_BLOCKS)
@@ -522,10 +535,7 @@ long32 io_pins_of(const DEV_PACKAGE_RECORD& package) {
 // by a LAB line (191) or a block clock buffer (222) whose index is a setting of the group.
 void CHECK::dsp_input_routing(const DEV_DEVICE_DATA& data) {
     std::string error;
-    const std::string folder =
-        m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;
-    std::unique_ptr<ASMDB_DEVICE_DB> db =
-        ASMDB_DEVICE_DB::read_folder(folder, static_cast<int>(data.m_family), data.m_name, &error);
+    const ASMDB_DEVICE_DB* db = asmdb(static_cast<int>(data.m_family), data.m_name, &error);
     if (!db || !db->has_spaces())
         return;
     // The settings of each group by its kind and index.
@@ -595,10 +605,7 @@ void CHECK::assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
     if (!m_options.proxy_gap || (m_options.proxy_covers && !m_options.proxy_covers(data->m_family)))
         return;
     std::string error;
-    const std::string folder =
-        m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;
-    std::unique_ptr<ASMDB_DEVICE_DB> db =
-        ASMDB_DEVICE_DB::read_folder(folder, static_cast<int>(data->m_family), data->m_name, &error);
+    const ASMDB_DEVICE_DB* db = asmdb(static_cast<int>(data->m_family), data->m_name, &error);
     if (!db) {
         fault(data->m_name, "the assembler database cannot be read: " + error);
         return;
