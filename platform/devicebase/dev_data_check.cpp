@@ -3,7 +3,6 @@
 #include "bitsbase/asmdb_device_db.h"
 #include "devicebase/dev_basic_info.h"
 #include "devicebase/dev_die_info.h"
-#include "devicebase/dev_family_manager.h"
 
 #include <algorithm>
 #include <map>
@@ -341,7 +340,6 @@ void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
         if (dirt_constant(db->get_dirt(), DIRT_DSP_CONSTANTS, constant) <= 0)
             fault(data.m_name, "has DSP blocks, but the assembler database gives no DSP constant " +
                                    std::to_string(constant) + " (DIRT table 57, a number above 0)");
-    const int base = static_cast<int>(DEV_FAMILY_MANAGER().get_base_family_enum(data.m_family));
     if (base == 42 || base == 50 || base == 51)
         grendal_dsp_sites(data, dirt_constant(db->get_dirt(), DIRT_DSP_CONSTANTS, 187));
     const auto& groups = db->get_arch_groups();
