@@ -319,10 +319,10 @@ void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
     // The DSP models of these base families place a multiplier within its block, and find the block of
     // a mac_out, by Z: the blocks and their sites must carry one.
     const DEV_FAMILY_RECORD* family = m_db.find_family(data.m_family);
-    const int z_base = static_cast<int>(family != nullptr && family->base_family != DEV_FAMILY_INVALID
-                                            ? family->base_family
-                                            : data.m_family);
-    if (std::find(std::begin(DSP_BY_Z_FAMILIES), std::end(DSP_BY_Z_FAMILIES), z_base) !=
+    const int base = static_cast<int>(family != nullptr && family->base_family != DEV_FAMILY_INVALID
+                                          ? family->base_family
+                                          : data.m_family);
+    if (std::find(std::begin(DSP_BY_Z_FAMILIES), std::end(DSP_BY_Z_FAMILIES), base) !=
         std::end(DSP_BY_Z_FAMILIES))
         for (int element : kinds)
             for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element)))
@@ -421,12 +421,6 @@ void CHECK::grendal_dsp_sites(const DEV_DEVICE_DATA& data, long32 rows) {
     }
 }
 
-// A device with clock-network sites: as many sites on the die as their descriptors count; every left/right
-// clock buffer and every cluster routing element inside a clock-buffer cluster (the fractional PLL's
-// feedback finds its cluster there); every PLL and PLL output inside a PLL container named with "pll_l"
-// or "pll_r" (the LVDS clock side rule reads it); every routing element the PLL module reads by name with
-// its block-connection name; and, where the assembler database gives the device a space, a block type
-// for each kind of clock-buffer block.
 // The RLX DSP model finds a mac_out's block at the output row's own X and Y (Z 0) and takes its
 // multipliers at Z 0 only: every block has Z 0 and one output row at its place, every multiplier site
 // Z 0.
@@ -463,6 +457,12 @@ void CHECK::rlx_dsp_sites(const DEV_DEVICE_DATA& data) {
         }
 }
 
+// A device with clock-network sites: as many sites on the die as their descriptors count; every left/right
+// clock buffer and every cluster routing element inside a clock-buffer cluster (the fractional PLL's
+// feedback finds its cluster there); every PLL and PLL output inside a PLL container named with "pll_l"
+// or "pll_r" (the LVDS clock side rule reads it); every routing element the PLL module reads by name with
+// its block-connection name; and, where the assembler database gives the device a space, a block type
+// for each kind of clock-buffer block.
 void CHECK::clock_network(const DEV_DEVICE_DATA& data) {
     const std::string& device = data.m_name;
     std::vector<int> kinds;
