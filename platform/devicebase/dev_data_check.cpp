@@ -3,6 +3,7 @@
 #include "bitsbase/asmdb_device_db.h"
 #include "devicebase/dev_basic_info.h"
 #include "devicebase/dev_die_info.h"
+#include "devicebase/dev_family_manager.h"
 
 #include <algorithm>
 #include <map>
@@ -88,6 +89,7 @@ private:
     void package(const DEV_DEVICE_DATA& data, const DEV_PACKAGE_RECORD& package);
     void assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data);
     void dsp_blocks(const DEV_DEVICE_DATA& data);
+    void grendal_dsp_sites(const DEV_DEVICE_DATA& data, long32 rows);
     void calvex_dsp_blocks(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
     void dsp_input_routing(const DEV_DEVICE_DATA& data);
     void clock_network(const DEV_DEVICE_DATA& data);
@@ -320,6 +322,9 @@ void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
         if (dirt_constant(db->get_dirt(), DIRT_DSP_CONSTANTS, constant) <= 0)
             fault(data.m_name, "has DSP blocks, but the assembler database gives no DSP constant " +
                                    std::to_string(constant) + " (DIRT table 57, a number above 0)");
+    const int base = static_cast<int>(DEV_FAMILY_MANAGER().get_base_family_enum(data.m_family));
+    if (base == 42 || base == 50 || base == 51)
+        grendal_dsp_sites(data, dirt_constant(db->get_dirt(), DIRT_DSP_CONSTANTS, 187));
     const auto& groups = db->get_arch_groups();
     if (std::none_of(groups.begin(), groups.end(),
                      [](const ASMDB_ARCH_GROUP_RECORD& g) { return g.block_type == BLOCK_TYPE_DSP; }))
@@ -345,6 +350,55 @@ void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
             fault(data.m_name, "gid " + std::to_string(gid) + " (DSP block, X " + std::to_string(x) +
                                    "): die.power_tiles has no tile for its column (" + std::to_string(tiles) +
                                    " tiles)");
+            return;
+        }
+    }
+}
+
+// The Grendal families' DSP model finds the block of an output row at the row's X and Y or, when there is
+// none, Y - 2 (Z 0), numbers the row by its Z (2 to 5) and places a multiplier by its Z (0 or 1) on one of
+// the block's rows above its Y: each site must lie so in its own block.
+void CHECK::grendal_dsp_sites(const DEV_DEVICE_DATA& data, long32 rows) {
+    auto coord = [](const DEV_GID_RECORD* r, int which) {
+        return r->location.location_exists(which) ? static_cast<long32>(r->location[which]) : -1;
+    };
+    auto words = [&](ulong32 gid, const DEV_GID_RECORD* r, const char* kind) {
+        return "gid " + std::to_string(gid) + " (" + kind + ", X " + std::to_string(coord(r, DEV_LOCATION_X)) +
+               ", Y " + std::to_string(coord(r, DEV_LOCATION_Y)) + ", Z " + std::to_string(coord(r, DEV_LOCATION_Z)) +
+               ")";
+    };
+    auto block_at = [&](long32 x, long32 y) {
+        for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_BLOCK))) {
+            const DEV_GID_RECORD* b = data.find_gid(gid);
+            if (coord(b, DEV_LOCATION_X) == x && coord(b, DEV_LOCATION_Y) == y && coord(b, DEV_LOCATION_Z) == 0)
+                return gid;
+        }
+        return DEV_ILLEGAL_GLOBAL_ID;
+    };
+    for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_OUT))) {
+        const DEV_GID_RECORD* site = data.find_gid(gid);
+        const long32 x = coord(site, DEV_LOCATION_X), y = coord(site, DEV_LOCATION_Y), z = coord(site, DEV_LOCATION_Z);
+        ulong32 found = block_at(x, y);
+        if (found == DEV_ILLEGAL_GLOBAL_ID)
+            found = block_at(x, y - 2);
+        if (z < 2 || z > 5 || found != site->container) {
+            fault(data.m_name, words(gid, site, "DSP output row") +
+                                   " is no output row of a Grendal DSP block: it needs Z 2 to 5 at its block's X "
+                                   "and Y or Y + 2, with no other block at its own Y, the block at Z 0");
+            return;
+        }
+    }
+    for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_MULT))) {
+        const DEV_GID_RECORD* site = data.find_gid(gid);
+        const DEV_GID_RECORD* block = data.find_gid(site->container);
+        const long32 z = coord(site, DEV_LOCATION_Z);
+        const long32 rise = coord(site, DEV_LOCATION_Y) - coord(block, DEV_LOCATION_Y);
+        if (z < 0 || z > 1 || coord(site, DEV_LOCATION_X) != coord(block, DEV_LOCATION_X) || rise < 0 ||
+            rise >= rows) {
+            fault(data.m_name, words(gid, site, "DSP multiplier site") +
+                                   " is no multiplier site of a Grendal DSP block: it needs Z 0 or 1 on one of "
+                                   "the " +
+                                   std::to_string(rows) + " rows of its block at the block's X");
             return;
         }
     }

@@ -247,7 +247,7 @@ TEST_F(MacCalvex, ConstantClearsShareTheHighestMatchingLineElseTakeTheLowestFree
     }
 }
 
-TEST_F(MacCalvex, GetMapAnswersForTheControlsOfMacAtomsOnly) {
+TEST_F(MacCalvex, GetMapAnswersForTheControlsOfMacAtomsOnRowsOfTheModeOnly) {
     ASM_SINGLE_MAC_MODEL_CALVEX_1ADDER model(NO_TABLE, false);
     CDB_ATOM_NODE* out = cvx_out(0, 3);
     CDB_ATOM_NODE* m = cvx_mult(0, 1, 3);
@@ -369,7 +369,7 @@ TEST_F(MacCalvex, TheOutputRegisterDrivesTheRowsOfItsMode) {
     }
 }
 
-TEST_F(MacCalvex, AScanFedOperandKeepsItsScanSelectOnAndAnUnfedOneIsTiedOff) {
+TEST_F(MacCalvex, AScanFedOperandKeepsItsScanSelectOnAnUnfedOneIsTiedOffAndUpperSelectsStayOnThroughPort275) {
     // Row 0's multiplier feeds row 1's A operand through the scan routing (element type 1617); its B
     // operand is not scan-fed.
     ASM_SINGLE_MAC_MODEL_CALVEX_1ADDER model(NO_TABLE, false);

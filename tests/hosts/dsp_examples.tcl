@@ -454,7 +454,7 @@ expect "dsp_vl5 without its row clock fits" {[catch {run_legacy_fitter_flow}] ==
 lassign [run_host $assemble $folder] status output
 set message {DSP multiplier atom "mult" (id 4): its hard block maps row clock 0 to input 7[0], which the atom does not connect}
 expect "an unconnected mapped row clock is refused in one line, naming the atom" \
-    {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
+    {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
 expect "an unconnected mapped row clock reaches no internal error" {[string first "Internal Error" $output] < 0}
 expect "an unconnected mapped row clock writes nothing" {![file exists [file join $folder output dsp_vl5.bits.txt]]}
 

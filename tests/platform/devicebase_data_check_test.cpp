@@ -152,6 +152,15 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
          "282)"},
         {"KR20", [](DEV_DEVICE_DATA& d) { d.add_element(DEV_ELEMENT_ENUM(281)).set_int_data(2, 33); },
          "KR20: element 281 counts 33 instances (integer 2), but the die has 32"},
+        {"VT10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6200).location.set_location(DEV_LOCATION_Z, 1); },
+         "VT10: gid 6200 (DSP output row, X 8, Y 1, Z 1) is no output row of a Grendal DSP block: it needs Z 2 "
+         "to 5 at its block's X and Y or Y + 2, with no other block at its own Y, the block at Z 0"},
+        {"VT10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6204).location.set_location(DEV_LOCATION_Y, 5); },
+         "VT10: gid 6204 (DSP output row, X 8, Y 5, Z 2) is no output row of a Grendal DSP block: it needs Z 2 "
+         "to 5 at its block's X and Y or Y + 2, with no other block at its own Y, the block at Z 0"},
+        {"VT10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6107).location.set_location(DEV_LOCATION_Y, 5); },
+         "VT10: gid 6107 (DSP multiplier site, X 8, Y 5, Z 1) is no multiplier site of a Grendal DSP block: it "
+         "needs Z 0 or 1 on one of the 4 rows of its block at the block's X"},
         {"MI10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6101).location.clear_location(DEV_LOCATION_Z); },
          "MI10: gid 6101 (element 281) has no Z (location 15), by which its family's DSP blocks place "
          "their atoms"},
