@@ -297,10 +297,7 @@ void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
         }
     // The DSP models of these base families place a multiplier within its block, and find the block of
     // a mac_out, by Z: the blocks and their sites must carry one.
-    const DEV_FAMILY_RECORD* family = m_db.find_family(data.m_family);
-    const int base = static_cast<int>(family != nullptr && family->base_family != DEV_FAMILY_INVALID
-                                          ? family->base_family
-                                          : data.m_family);
+    const int base = static_cast<int>(DEV_FAMILY_MANAGER().get_base_family_enum(data.m_family));
     if (std::find(std::begin(DSP_BY_Z_FAMILIES), std::end(DSP_BY_Z_FAMILIES), base) !=
         std::end(DSP_BY_Z_FAMILIES))
         for (int element : kinds)
@@ -322,7 +319,6 @@ void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
         if (dirt_constant(db->get_dirt(), DIRT_DSP_CONSTANTS, constant) <= 0)
             fault(data.m_name, "has DSP blocks, but the assembler database gives no DSP constant " +
                                    std::to_string(constant) + " (DIRT table 57, a number above 0)");
-    const int base = static_cast<int>(DEV_FAMILY_MANAGER().get_base_family_enum(data.m_family));
     if (base == 42 || base == 50 || base == 51)
         grendal_dsp_sites(data, dirt_constant(db->get_dirt(), DIRT_DSP_CONSTANTS, 187));
     const auto& groups = db->get_arch_groups();
