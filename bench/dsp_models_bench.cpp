@@ -1,12 +1,17 @@
 // The DSP models of one compilation: construction of the MAC model, the atom phase (a multiplier and an
-// output-only 18 x 18 mac_out per block) and the end of the phase, at 100, 1,000 and 5,000 DSP blocks, on a
-// family whose block models are made at construction (Grendal, 42) and on one whose models come with
-// their block's first atom (RLX, 31). The end of the phase should grow linearly in blocks.
+// output-only 18 x 18 mac_out per block) and the end of the phase (the MAC model's, then the setting group
+// of every one of the 171 DSP setting types 2030 to 2200 walking the blocks), at 100, 1,000 and 5,000 DSP
+// blocks, on a family whose block models are made at construction (Grendal, 42) and on one whose models
+// come with their block's first atom (RLX, 31). The end of the phase should grow linearly in blocks. A
+// type whose group stops on the family's models (its look-up is not the family's) is left out of the walk
+// and named in the run's label.
 //   bench_dsp_models [benchmark flags]
 #include "asmcc_const_cache_export.h"
 #include "asmcc_model_export.h"
 #include "asmcc_proxy_export.h"
 #include "asmmac_export.h"
+#include "asmmac_factory_export.h"
+#include "bitsbase/asmdb_arch_group.h"
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_netlist_builder.h"
 #include "atomnet/cdb_atom_node.h"
@@ -151,12 +156,57 @@ DESIGN& design(int family, ulong32 blocks) {
 
 enum PHASE { CONSTRUCTION, ATOMS, END_OF_PHASE };
 
+constexpr int kFirstType = 2030;
+constexpr int kLastType = 2200;
+
+// A database group that counts the settings written instead of keeping their bits: the walk measures the
+// DSP module's own work.
+class COUNTING_ARCH_GROUP : public ASMDB_ARCH_GROUP_BASE {
+public:
+    explicit COUNTING_ARCH_GROUP(int type)
+        : ASMDB_ARCH_GROUP_BASE(ASMDB_ARCH_GROUP_TYPE(type), ASMDB_ARCH_GROUP_BLOCK_TYPE(41), 0) {}
+    void select(ulong32, ulong32, ASMDB_SETTING_STREAMS&) const override { ++writes; }
+    mutable std::size_t writes = 0;
+};
+
+// The setting groups of every DSP type (arch-group index 0, block type 41) over one MAC model, with the
+// types whose group stopped on a first walk left out.
+struct WALK {
+    WALK(const ASM_MAC_MODEL& mac, ASMDB_SETTING_STREAMS& streams) {
+        for (int type = kFirstType; type <= kLastType; ++type) {
+            auto arch = std::make_unique<COUNTING_ARCH_GROUP>(type);
+            std::unique_ptr<ASM_ARCH_GROUP> group(asmmac_search_for_arch_groups(arch.get(), nullptr, nullptr, &mac));
+            if (group == nullptr) {
+                skipped += " " + std::to_string(type) + " (no group)";
+                continue;
+            }
+            try {
+                group->process_end_of_phase(streams);
+            } catch (const MSG_INTERNAL_ERROR_EXCEPTION& error) {
+                skipped += " " + std::to_string(type) + " (" + error.text() + ")";
+                continue;
+            }
+            arch_groups.push_back(std::move(arch));
+            groups.push_back(std::move(group));
+        }
+    }
+    void run(ASMDB_SETTING_STREAMS& streams) const {
+        for (const auto& group : groups)
+            group->process_end_of_phase(streams);
+    }
+    std::vector<std::unique_ptr<COUNTING_ARCH_GROUP>> arch_groups;
+    std::vector<std::unique_ptr<ASM_ARCH_GROUP>> groups;
+    std::string skipped;
+};
+
 void run(benchmark::State& state, PHASE phase) {
     const int family = static_cast<int>(state.range(0));
     const ulong32 blocks = static_cast<ulong32>(state.range(1));
     DESIGN& d = design(family, blocks);
     d.enter();
     ASMDB_SETTING_STREAMS streams;
+    std::string label;
+    std::size_t types = 0;
     try {
         for (auto _ : state) {
             // Only the phase measured runs with the clock on; the model's destruction is outside all three.
@@ -170,11 +220,20 @@ void run(benchmark::State& state, PHASE phase) {
             d.atom_phase(*mac, streams);
             if (phase == ATOMS)
                 state.PauseTiming();
-            else if (phase == END_OF_PHASE)
+            std::unique_ptr<WALK> walk;
+            if (phase == END_OF_PHASE) {
+                mac->process_end_of_phase(streams);
+                walk = std::make_unique<WALK>(*mac, streams);
+                label = walk->skipped.empty() ? "every type walked" : "left out:" + walk->skipped;
+                types = walk->groups.size();
                 state.ResumeTiming();
+            }
             mac->process_end_of_phase(streams);
+            if (walk)
+                walk->run(streams);
             if (phase == END_OF_PHASE)
                 state.PauseTiming();
+            walk.reset();
             mac.reset();
             state.ResumeTiming();
         }
@@ -183,6 +242,10 @@ void run(benchmark::State& state, PHASE phase) {
     }
     d.leave();
     state.counters["blocks"] = static_cast<double>(blocks);
+    if (phase == END_OF_PHASE) {
+        state.counters["types"] = static_cast<double>(types);
+        state.SetLabel(label);
+    }
 }
 
 void args(benchmark::internal::Benchmark* b) {

@@ -39,6 +39,25 @@ void check_mac_out(const CDB_ATOM_NODE* out) {
                     "every DSP output");
 }
 
+bool input_connected(const CDB_ATOM_NODE* atom, int port, unsigned short index) {
+    const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(port), index);
+    return iterm != nullptr && iterm->is_connected();
+}
+
+void check_mult(const CDB_ATOM_NODE* mult) {
+    constexpr unsigned short NO_BUS_INDEX = 65535;
+    for (int port : {169, 170})
+        if (!input_connected(mult, port, NO_BUS_INDEX))
+            refuse(mult, std::string("its sign ") + (port == 169 ? "A" : "B") + " (input port " +
+                             std::to_string(port) + ", bus index 65535) is not connected; an RLX DSP block reads it");
+    const CDB_ATOM_OTERM* product = mult->get_output_term_by_type(static_cast<DB_OUTPUT_PORT_TYPE>(3), 0);
+    const unsigned fanout = product == nullptr ? 0 : product->get_number_of_fanout();
+    const CDB_ATOM_ITERM* sink = fanout == 1 ? product->get_first_fanout() : nullptr;
+    if (sink == nullptr || !sink->get_my_node()->is_mac_out() || static_cast<int>(sink->get_port_type()) != 12)
+        refuse(mult, "its product (output port 3, bit 0) must drive one input, the data input (port 12) of a "
+                     "DSP output atom");
+}
+
 } // namespace
 
 void asmmac_check_placed_rlx_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip) {
@@ -47,6 +66,10 @@ void asmmac_check_placed_rlx_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip) {
     if (netlist == nullptr || (family != 31 && family != 32))
         return;
     for (const CDB_ATOM_NODE* atom : netlist->get_node_list())
-        if (atom != nullptr && atom->is_mac_out() && atom->get_location_index() != NOT_PLACED)
-            check_mac_out(atom);
+        if (atom != nullptr && atom->get_location_index() != NOT_PLACED) {
+            if (atom->is_mac_mult())
+                check_mult(atom);
+            else if (atom->is_mac_out())
+                check_mac_out(atom);
+        }
 }

@@ -8,6 +8,8 @@ class CDB_CHIP_DB_ENTRY;
 // Throws std::runtime_error with the refusal ("DSP output atom "acc" (id 31): ..."); returns when every
 // placed DSP atom passes, and at once on a base family other than RLX's (31, 32). Checks, in the netlist's
 // order:
+// - a multiplier's signs (169, 170, bus index 65535) are connected, and its product drives one input, a
+//   mac_out's data input;
 // - a mac_out's mode (CGA_UINT_MAC_MODE or its mode bits) is one an RLX block has (0 to 7, 9, 10: no
 //   dynamic mode 8);
 // - a mac_out's data input (port 12, index 0) is driven by a multiplier's product;

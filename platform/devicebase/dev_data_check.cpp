@@ -89,6 +89,7 @@ private:
     void package(const DEV_DEVICE_DATA& data, const DEV_PACKAGE_RECORD& package);
     void assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data);
     void dsp_blocks(const DEV_DEVICE_DATA& data);
+    void rlx_dsp_sites(const DEV_DEVICE_DATA& data);
     void grendal_dsp_sites(const DEV_DEVICE_DATA& data, long32 rows);
     void calvex_dsp_blocks(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
     void dsp_input_routing(const DEV_DEVICE_DATA& data);
@@ -295,6 +296,8 @@ void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
                 break;
             }
         }
+    if (static_cast<int>(data.m_family) == 31 || static_cast<int>(data.m_family) == 32)
+        rlx_dsp_sites(data);
     // The DSP models of these base families place a multiplier within its block, and find the block of
     // a mac_out, by Z: the blocks and their sites must carry one.
     const int base = static_cast<int>(DEV_FAMILY_MANAGER().get_base_family_enum(data.m_family));
@@ -406,6 +409,42 @@ void CHECK::grendal_dsp_sites(const DEV_DEVICE_DATA& data, long32 rows) {
 // or "pll_r" (the LVDS clock side rule reads it); every routing element the PLL module reads by name with
 // its block-connection name; and, where the assembler database gives the device a space, a block type
 // for each kind of clock-buffer block.
+// The RLX DSP model finds a mac_out's block at the output row's own X and Y (Z 0) and takes its
+// multipliers at Z 0 only: every block has Z 0 and one output row at its place, every multiplier site
+// Z 0.
+void CHECK::rlx_dsp_sites(const DEV_DEVICE_DATA& data) {
+    auto z_of = [](const DEV_GID_RECORD* record) {
+        return record->location.location_exists(DEV_LOCATION_Z) ? record->location[DEV_LOCATION_Z] : -1;
+    };
+    for (int element : {ELEMENT_DSP_BLOCK, ELEMENT_DSP_MULT})
+        for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element)))
+            if (z_of(data.find_gid(gid)) != 0) {
+                fault(data.m_name, "gid " + std::to_string(gid) + " (element " + std::to_string(element) +
+                                       ") has no Z 0 (location 15), which the RLX DSP model reads");
+                return;
+            }
+    std::map<ulong32, int> rows; // output rows by block
+    for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_OUT))) {
+        const DEV_GID_RECORD* row = data.find_gid(gid);
+        const DEV_GID_RECORD* block = data.find_gid(row->container);
+        if (block == nullptr || block->element != ELEMENT_DSP_BLOCK)
+            continue;
+        ++rows[block->gid];
+        if (row->location[DEV_LOCATION_X] != block->location[DEV_LOCATION_X] ||
+            row->location[DEV_LOCATION_Y] != block->location[DEV_LOCATION_Y]) {
+            fault(data.m_name, "gid " + std::to_string(gid) + " (element 282) is not at its DSP block's X and Y, "
+                                   "where the RLX DSP model looks for the block of a mac_out");
+            return;
+        }
+    }
+    for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_BLOCK)))
+        if (rows[gid] != 1) {
+            fault(data.m_name, "DSP block gid " + std::to_string(gid) + " has " + std::to_string(rows[gid]) +
+                                   " output rows (element 282); an RLX DSP block has one");
+            return;
+        }
+}
+
 void CHECK::clock_network(const DEV_DEVICE_DATA& data) {
     const std::string& device = data.m_name;
     std::vector<int> kinds;

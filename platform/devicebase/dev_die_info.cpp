@@ -3,6 +3,9 @@
 #include "diegraph/dkrn_die_info.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
 #include <unordered_map>
 
 namespace {
@@ -27,7 +30,34 @@ struct DEV_DIE_INFO::NAME_INDEX {
     std::unordered_map<std::string, ulong32> gid_by_name;
 };
 
+struct DEV_DIE_INFO::PLACE_INDEX {
+    // The number of gids the index was made over: builders that add gids to a die in use (test fixtures)
+    // get a new index.
+    std::size_t gids = 0;
+    std::map<std::tuple<int, long32, long32>, std::vector<ulong32>> gids_by_place;
+};
+
 DEV_DIE_INFO::DEV_DIE_INFO(std::shared_ptr<const DEV_DEVICE_DATA> data) : m_data(std::move(data)) {}
+
+const DEV_DIE_INFO::PLACE_INDEX& DEV_DIE_INFO::place_index() const {
+    if (m_place_index != nullptr && m_place_index->gids == m_data->m_gids.size())
+        return *m_place_index;
+    auto index = std::make_unique<PLACE_INDEX>();
+    index->gids = m_data->m_gids.size();
+    std::set<int> elements;
+    for (const DEV_GID_RECORD& record : m_data->m_gids)
+        elements.insert(static_cast<int>(record.element));
+    for (int element : elements)
+        for (ulong32 gid : m_data->gids_of(element)) {
+            const DEV_GID_RECORD* record = m_data->find_gid(gid);
+            const DEV_LOCATION& loc = record->location;
+            if (loc.location_exists(DEV_LOCATION_X) && loc.location_exists(DEV_LOCATION_Y))
+                index->gids_by_place[std::make_tuple(element, loc[DEV_LOCATION_X], loc[DEV_LOCATION_Y])]
+                    .push_back(gid);
+        }
+    m_place_index = std::move(index);
+    return *m_place_index;
+}
 
 const DEV_DIE_INFO::NAME_INDEX& DEV_DIE_INFO::name_index() const {
     if (m_name_index != nullptr)
@@ -72,6 +102,17 @@ ulong32 DEV_DIE_INFO::get_global_id(const DEV_LOCATION& loc, const DEV_ELEMENT_D
 }
 
 ulong32 DEV_DIE_INFO::get_global_id(const DEV_LOCATION& loc, int element) const {
+    if (loc.location_exists(DEV_LOCATION_X) && loc.location_exists(DEV_LOCATION_Y)) {
+        // Only the gids at (X, Y) can match; they are kept in the element's order, so the first match is
+        // the one a scan of every gid finds.
+        const auto& places = place_index().gids_by_place;
+        const auto found = places.find(std::make_tuple(element, loc[DEV_LOCATION_X], loc[DEV_LOCATION_Y]));
+        if (found != places.end())
+            for (ulong32 gid : found->second)
+                if (matches(loc, m_data->find_gid(gid)->location))
+                    return gid;
+        return m_data->m_lab_grid.gid_at(loc, element);
+    }
     for (ulong32 gid : m_data->gids_of(element))
         if (matches(loc, m_data->find_gid(gid)->location))
             return gid;

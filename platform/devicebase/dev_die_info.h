@@ -87,11 +87,16 @@ private:
     // Positions and location names of the gids, made on first use (the data do not change).
     struct NAME_INDEX;
     const NAME_INDEX& name_index() const;
+    // The gids of each element kind by (X, Y), in the element's order, made on first use: a look-up by a
+    // location that gives X and Y examines the gids there only.
+    struct PLACE_INDEX;
+    const PLACE_INDEX& place_index() const;
     std::string make_location_name(DEV_ELEMENT_ENUM element, const DEV_LOCATION& loc, ulong32 index) const;
     bool decode_grid_location_name(const std::string& name, DEV_LOCATION& loc) const;
 
     std::shared_ptr<const DEV_DEVICE_DATA> m_data;
     mutable std::unique_ptr<DKRN_DIE_INFO> m_krn;
     mutable std::unique_ptr<NAME_INDEX> m_name_index;
+    mutable std::unique_ptr<PLACE_INDEX> m_place_index;
     int m_loaded = 0;
 };

@@ -380,3 +380,27 @@ TEST_F(TwinAtoms, AnAdderWithoutItsModeSettingAddsAndASetModeIsKept) {
 }
 
 } // namespace
+
+namespace {
+
+// An adder whose mac_out gives no adder mode (enum setting 74 or 75) adds: its statistic records 0, as
+// one set to add does, and one set to subtract then disagrees with it.
+TEST_F(TwinAtoms, AnAdderWithoutItsModeSettingRecordsAddition) {
+    set_up_twin(31, 1);
+    RLX model(no_table());
+    CDB_ATOM_NODE* plain = twin_out(0, 1);
+    CDB_ATOM_NODE* adding = twin_out(0, 1);
+    CDB_ATOM_NODE* subtracting = twin_out(0, 1);
+    CGA_SETTING_STORE::get().set_enum(adding->get_id(), 74, 0);
+    CGA_SETTING_STORE::get().set_enum(subtracting->get_id(), 74, 1);
+    model.cache_first_level_add_sub_stats(model.m_first_level_add_sub_stats.at(0), 0, ASM_MAC_MODE_ACCUM_GRL, plain);
+    bool found = false;
+    EXPECT_EQ(model.look_up_first_level_add_sub(0, found), 0u);
+    EXPECT_TRUE(found);
+    model.cache_first_level_add_sub_stats(model.m_first_level_add_sub_stats.at(0), 0, ASM_MAC_MODE_ACCUM_GRL, adding);
+    EXPECT_INTERNAL_ERROR(model.cache_first_level_add_sub_stats(model.m_first_level_add_sub_stats.at(0), 0,
+                                                                ASM_MAC_MODE_ACCUM_GRL, subtracting),
+                          "static_cast<DWORD>(autil_adder_mode) == add_sub_stats.subtract", TAG);
+}
+
+} // namespace

@@ -6,50 +6,7 @@
 source [file join [file dirname [info script]] host_fixture.tcl]
 set assemble [lindex $argv 3]
 set golden [file join $root tests golden hosts]
-
-# The site (gid, element) of an atom of the fitted project, by name; empty when it has none.
-proc site_of {folder name} {
-    # The fitted project is written in its compact form or spaced out.
-    set pattern {"name": ?"NAME",(?:(?!"id":).)*?"location": ?(\d+),\s*"element": ?(\d+)\s*\}}
-    set fitted [read_file [file join $folder db project.json]]
-    if {![regexp [string map [list NAME $name] $pattern] $fitted -> gid element]} {
-        return {}
-    }
-    return [list $gid $element]
-}
-
-# The project text with its atoms listed in reverse order (each atom is one line of the shipped examples).
-proc reversed_atoms {text} {
-    set start [string first {"atoms": [} $text]
-    set end [string first {"connections"} $text]
-    set atoms {}
-    foreach line [split [string range $text [expr {$start + 10}] [expr {$end - 1}]] \n] {
-        set line [string trim $line]
-        if {[string match "\{*" $line]} {
-            lappend atoms [string trimright $line ,]
-        }
-    }
-    return "[string range $text 0 [expr {$start + 9}]]\n    [join [lreverse $atoms] ",\n    "]\n  \],\n  [string range $text $end end]"
-}
-
-# Fits and assembles the example with its atoms in reverse order: the listing must be the same bytes.
-proc check_reversed {example} {
-    global root work assemble golden
-    set folder [file join $work ${example}_reversed]
-    file copy [file join $root examples $example] $folder
-    set project [file join $folder project.json]
-    write_file $project [reversed_atoms [read_file $project]]
-    ::zentor::host::open_project $folder
-    expect "$example with its atoms reversed fits" {[catch {run_legacy_fitter_flow}] == 0}
-    lassign [run_host $assemble $folder] status output
-    expect "$example with its atoms reversed assembles" {$status == 0}
-    if {$status != 0} {
-        puts $output
-    }
-    set listing [file join $folder output $example.bits.txt]
-    expect "$example with its atoms reversed gives the reviewed listing" \
-        {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden $example.bits.txt]]}
-}
+source [file join [file dirname [info script]] dsp_fixture.tcl]
 
 set folder [file join $work dsp_korrin]
 file copy [file join $root examples dsp_korrin] $folder

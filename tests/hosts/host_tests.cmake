@@ -23,6 +23,8 @@ zen_host_test(ram_examples $<TARGET_FILE:zen_assemble>)
 zen_host_test(dqs_examples $<TARGET_FILE:zen_assemble>)
 # The DSP example fitted and assembled through the DSP module, its listing compared with the reviewed one.
 zen_host_test(dsp_examples $<TARGET_FILE:zen_assemble>)
+# The RLX DSP example (RX10) fitted and assembled through the RLX model, and the RLX mac_outs refused.
+zen_host_test(dsp_rlx_example $<TARGET_FILE:zen_assemble>)
 # The PLL examples fitted and assembled through the PLL module, their listings compared with the reviewed ones.
 zen_host_test(pll_examples $<TARGET_FILE:zen_assemble>)
 # The structured-ASIC example fitted and assembled through its block-configuration atoms.

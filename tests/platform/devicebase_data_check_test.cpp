@@ -152,6 +152,12 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
          "282)"},
         {"KR20", [](DEV_DEVICE_DATA& d) { d.add_element(DEV_ELEMENT_ENUM(281)).set_int_data(2, 33); },
          "KR20: element 281 counts 33 instances (integer 2), but the die has 32"},
+        // The RLX model stops on a multiplier placed at Z 1 and finds no block for an output row elsewhere.
+        {"RX10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6105).location[DEV_LOCATION_Z] = 1; },
+         "RX10: gid 6105 (element 281) has no Z 0 (location 15), which the RLX DSP model reads"},
+        {"RX10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6201).location[DEV_LOCATION_Y] = 7; },
+         "RX10: gid 6201 (element 282) is not at its DSP block's X and Y, where the RLX DSP model looks for "
+         "the block of a mac_out"},
         {"VT10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6200).location.set_location(DEV_LOCATION_Z, 1); },
          "VT10: gid 6200 (DSP output row, X 8, Y 1, Z 1) is no output row of a Grendal DSP block: it needs Z 2 "
          "to 5 at its block's X and Y or Y + 2, with no other block at its own Y, the block at Z 0"},

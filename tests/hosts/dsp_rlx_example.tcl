@@ -1,0 +1,72 @@
+# The RLX DSP example end to end (RX10): the fitter puts each group in a block of its own (the assigned
+# accumulator in block 2, the output-only multiplier in block 0, block 1 left unused), the assembler host
+# writes the reviewed listing through the RLX model with the structured-ASIC groups of its blocks, the same
+# with the atoms in reverse order; and RLX mac_outs the model cannot take are refused in one line.
+# Usage: tclsh dsp_rlx_example.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
+source [file join [file dirname [info script]] host_fixture.tcl]
+set assemble [lindex $argv 3]
+set golden [file join $root tests golden hosts]
+source [file join [file dirname [info script]] dsp_fixture.tcl]
+
+# Block b (gid 6000 + b, X 8, Y 1 + 5b) has its output row at its own place (gid 6200 + b) and its
+# multiplier sites on the four rows above it (gid 6100 + 4b + k at Y + 1 + k): local row 0, where a
+# group's first multiplier goes, is gid 6103 + 4b. The accumulator's mac_out is assigned to block 2.
+set folder [file join $work dsp_rlx]
+file copy [file join $root examples dsp_rlx] $folder
+::zentor::host::open_project $folder
+expect "dsp_rlx fits" {[catch {run_legacy_fitter_flow}] == 0}
+foreach {name gid element} {m1 6103 281 p 6200 282 m0 6111 281 acc 6202 282} {
+    check "dsp_rlx places $name" {site_of $folder $name} [list $gid $element]
+}
+set listing [file join $folder output dsp_rlx.bits.txt]
+lassign [run_host $assemble -debug $folder] status output
+expect "dsp_rlx assembles" {$status == 0}
+if {$status != 0} {
+    puts $output
+}
+expect "dsp_rlx reports no internal error" {[string first "Internal Error" $output] < 0}
+expect "dsp_rlx's listing is the reviewed one" \
+    {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden dsp_rlx.bits.txt]]}
+expect "the RLX listing holds DSP block rows" {[regexp {\n41 } [read_bytes $listing]]}
+# An RLX mac_out's block is the index of its output row (the atom's block index as the chip model gives
+# it); the unused block 1 has no model, and the block walks pass it by.
+check "the RLX model tells each mac_out once, with its block" \
+    {lsort [regexp -all -inline {ACIDMAC: mac_index \d+ atom_id \d+ } $output]} \
+    [list "ACIDMAC: mac_index 0 atom_id 23 " "ACIDMAC: mac_index 2 atom_id 21 "]
+# Reversed, each mac_out reaches the model before its multiplier.
+check_reversed dsp_rlx
+
+# Well-formed projects whose RLX mac_outs the model would stop on fit, and the assembler refuses each in
+# one line naming the atom and the setting or input, before anything is written: no structured-ASIC cell
+# (integer setting 191); a data input fed by a pin (its multiplier's product then drives nothing); a
+# multiplier's sign left unconnected. (The dynamic mode 8 never reaches the assembler: the project
+# loader refuses it.)
+set refusals {
+    no_cell {"int": {"191": 3}, } {}
+        {DSP output atom "acc" (id 21): gives no structured-ASIC cell (integer setting 191); an RLX DSP block reads it for every DSP output}
+    data_from_pin {"from": [22, "DB_DATA_OUT", 0], "to": [23, 12, 0]} {"from": [3, "DB_DATA_OUT", 0], "to": [23, 12, 0]}
+        {DSP multiplier atom "m1" (id 22): its product (output port 3, bit 0) must drive one input, the data input (port 12) of a DSP output atom}
+    sign_unconnected {{"const": "gnd", "to": [22, 170, 65535]},} {}
+        {DSP multiplier atom "m1" (id 22): its sign B (input port 170, bus index 65535) is not connected; an RLX DSP block reads it}
+}
+foreach {name from to message} $refusals {
+    set folder [file join $work refused_$name]
+    file copy [file join $root examples dsp_rlx] $folder
+    set project [file join $folder project.json]
+    set text [read_file $project]
+    expect "$name: the example holds the text to edit" {[string first $from $text] >= 0}
+    write_file $project [string map [list $from $to] $text]
+    ::zentor::host::open_project $folder
+    expect "$name: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "$name: refused in one line, naming the atom" \
+        {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
+    if {$status != 1} {
+        puts $output
+    }
+    expect "$name: no internal error" {[string first "Internal Error" $output] < 0}
+    expect "$name: nothing written" {![file exists [file join $folder output dsp_rlx.bits.txt]]}
+}
+
+file delete -force $work
+finish "RLX DSP example"
