@@ -3,7 +3,6 @@
 #include "bitsbase/asmdb_device_db.h"
 #include "devicebase/dev_basic_info.h"
 #include "devicebase/dev_die_info.h"
-#include "devicebase/dev_family_manager.h"
 
 #include <algorithm>
 #include <map>
