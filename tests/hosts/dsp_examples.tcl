@@ -170,7 +170,8 @@ expect "dsp_calvex assembled again gives the same bytes" \
 # Well-formed projects whose DSP atoms a Calvex block cannot take fit, and the assembler refuses each in
 # one line naming the atom and the input or setting: a routed clock (the fitted project does not say which
 # block input it enters), a one adder without its add/subtract input, a scan-fed bit from the wrong bit of
-# the scan output, a multiplier without its sign input.
+# the scan output, a multiplier without its sign input or with another sign than its block's, a mac_out
+# in a mode the block has not, a clock enable without its clock.
 set calvex_refusals {
     routed_clock {{"const": "gnd", "to": [22, 281, 65535]},}
         {{"const": "gnd", "to": [22, 281, 65535]}, {"from": [1, "DB_DATA_OUT", 0], "to": [20, "DB_CLOCK", 0]}, {"const": "vcc", "to": [20, "DB_CLOCK_ENABLE", 0]},}
@@ -181,6 +182,13 @@ set calvex_refusals {
         {DSP multiplier atom "m1" (id 21): input port 273, index 3 comes from output port 106 bit 4 of DSP multiplier atom "m0" (id 20);*}
     open_sign {{"const": "gnd", "to": [21, 169, 65535]},} {}
         {DSP multiplier atom "m1" (id 21): its sign (input port 169) is not connected; a Calvex DSP block reads it*}
+    other_sign {{"const": "gnd", "to": [21, 169, 65535]}} {{"const": "vcc", "to": [21, 169, 65535]}}
+        {DSP multiplier atom "m1" (id 21): its input port 169 differs from that of DSP multiplier atom "m0" (id 20)*}
+    mode_2 {"CGA_UINT_MAC_MODE": 3} {"CGA_UINT_MAC_MODE": 2}
+        {DSP output atom "sum" (id 22): its mode (CGA_UINT_MAC_MODE) is 2; a Calvex DSP block works as output only (0)*}
+    enable_alone {{"const": "gnd", "to": [22, 281, 65535]},}
+        {{"const": "gnd", "to": [22, 281, 65535]}, {"const": "vcc", "to": [20, "DB_CLOCK_ENABLE", 0]},}
+        {DSP multiplier atom "m0" (id 20): its clock (input port 7, index 0) and clock enable (input port 8, index 0) are not both connected*}
 }
 foreach {name from to message} $calvex_refusals {
     set folder [file join $work calvex_refused_$name]
