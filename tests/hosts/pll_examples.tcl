@@ -12,9 +12,9 @@ set tclsh [info nameofexecutable]
 # Example, and the gid and element of each clock-network atom (by name) in its fitted project.
 foreach {example places} {
     pll_sundrav {gclk 2110 1019 vcc_buf 2150 1020 sel 2140 1017 fpll 2000 50 lvds_clk 2020 1022
-        dpa_clk 2030 1023 rx_dpa 1600 1112 counter0 2324 1685 counter1 2310 1685 extclk 2330 1686}
+        dpa_clk 2030 1023 rx_dpa 1600 1112 counter0 2324 1795 counter1 2310 1795 extclk 2330 1796}
     pll_velmorv {gclk 2110 1019 sel 2140 1017 lvds_clk 2020 1022 rx0 1610 1113 tx0 1620 1114
-        fpll 2000 50 counter0 2324 1685 counter1 2310 1685 extclk 2330 1686}
+        fpll 2000 50 counter0 2324 1795 counter1 2310 1795 extclk 2330 1796}
 } {
     set folder [file join $work $example]
     file delete -force $folder
@@ -40,6 +40,7 @@ foreach {example places} {
     expect "$example's listing holds clock-buffer block rows" {[regexp {\n28[5-9] } [read_bytes $listing]]}
     if {$example in {pll_sundrav pll_velmorv}} {
         expect "$example's listing holds FFPLL block rows" {[regexp {\n369 } [read_bytes $listing]]}
+        expect "$example's listing holds output-counter block rows" {[regexp {\n375 } [read_bytes $listing]]}
         expect "$example's listing holds fractional-PLL block rows" {[regexp {\n371 } [read_bytes $listing]]}
         expect "$example's listing holds IM system-clock block rows" {[regexp {\n293 } [read_bytes $listing]]}
     }

@@ -170,7 +170,7 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
         {"SU10", [](DEV_DEVICE_DATA& d) { d.add_element(DEV_ELEMENT_ENUM(1017)).set_int_data(2, 3); },
          "SU10: element 1017 counts 3 instances (integer 2), but the die has 2"},
         {"SU10", [](DEV_DEVICE_DATA& d) { gid_record(d, 2325).container = DEV_ILLEGAL_GLOBAL_ID; },
-         "SU10: gid 2325 (element 1685) lies in no PLL container (element 811) named with \"pll_l\" or "
+         "SU10: gid 2325 (element 1795) lies in no PLL container (element 811) named with \"pll_l\" or "
          "\"pll_r\""},
         {"VL40",
          [](DEV_DEVICE_DATA& d) { d.add_gid(2302, DEV_ELEMENT_ENUM(1684))->container = 2011; },
@@ -204,7 +204,7 @@ TEST_F(DeviceDataCheckTest, FractionalPllsWithoutTheirGroupsOrFfpllAreNamed) {
     DEV_DATA_CHECK_OPTIONS options;
     options.asmdb_folder = folder.string();
     EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), options)),
-              "SU10: element 1685 index 0 has no group from 0 to 17 in relation "
+              "SU10: element 1795 index 0 has no group from 0 to 17 in relation "
               "\"pl_ccnt_to_pl_ccnt_group_index\"\n"
               "VL40: element 1684 index 0 (block type 371) has no block of type 369 (a relation with "
               "from_block and to_block)\n");
