@@ -41,11 +41,12 @@ constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BLOCK_TYPE_DSP = ASMDB_ARCH_GROUP_BLOCK_TY
 constexpr int ARCH_GROUP_DSP_POWER = 2200; // the DSP blocks' high-speed/low-power setting
 constexpr int DIRT_DSP_CONSTANTS = 57;
 constexpr int DIRT_CONSTANTS = 27;
-// The clock network: the sites of the clock buffers, clock selects, clock bursts and the PLLs' LVDS and
-// DPA outputs, the clock-buffer clusters (1021) and the PLL containers (811); the routing elements the PLL
-// module reads by their block-connection names (795 in the clusters, 816 the IM system clocks, 635 the DPA
-// clock lines); the clock-buffer block types of the assembler database.
-constexpr int CLOCK_SITES[] = {1016, 1017, 1018, 1019, 1020, 1022, 1023, 1024, 1026};
+// The clock network: the sites of the clock buffers, clock selects, clock bursts, the PLLs' LVDS and DPA
+// outputs, output counters and external clock outputs, the clock-buffer clusters (1021) and the PLL
+// containers (811); the routing elements the PLL module reads by their block-connection names (795 in the
+// clusters, 816 the IM system clocks, 635 the DPA clock lines); the clock-buffer block types of the
+// assembler database.
+constexpr int CLOCK_SITES[] = {1016, 1017, 1018, 1019, 1020, 1022, 1023, 1024, 1026, 1795, 1796};
 constexpr int CLOCK_BUFFER_BLOCKS[] = {1016, 1017, 1018, 1019, 1020, 1026}; // the kinds with a block type
 constexpr int ELEMENT_CLKBUF_LR = 1019;
 constexpr int ELEMENT_CLKBUF_CLUSTER = 1021;
@@ -75,6 +76,7 @@ private:
     void assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data);
     void dsp_blocks(const DEV_DEVICE_DATA& data);
     void clock_network(const DEV_DEVICE_DATA& data);
+    void fractional_plls(const DEV_DEVICE_DATA& data);
     bool known_voltage(long32 voltage) const { return m_db.voltage_mv(static_cast<int>(voltage)) > 0; }
     std::string voltage_text(long32 voltage) const {
         const char* text = m_db.texts(DEV_TEXT_KIND::VOLTAGE).user_string(static_cast<int>(voltage));
@@ -333,6 +335,92 @@ void CHECK::clock_network(const DEV_DEVICE_DATA& data) {
                               ", but the assembler database gives that element no block type");
 }
 
+// A device whose assembler database lists the fractional PLLs' setting groups: the system-clock groups
+// (2755 to 2769) find the system-clock block (293) of every FPLL, external clock output, LVDS output,
+// output counter and DPA output block; the FPLL groups (3201 to 3431) need the fractional-PLL element
+// (1684), the FFPLL block (368 for Pellix V, 369 otherwise) of every FPLL and output counter, and each
+// counter's group (0 to 17) and each FPLL's (0 or 1) in the die's relations; the PL_AUX groups (4444 to
+// 4457) need the PL_AUX element (1678), exactly one of it on Pellix V.
+void CHECK::fractional_plls(const DEV_DEVICE_DATA& data) {
+    const std::string& device = data.m_name;
+    std::string error;
+    const std::string folder =
+        m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;
+    std::unique_ptr<ASMDB_DEVICE_DB> db =
+        ASMDB_DEVICE_DB::read_folder(folder, static_cast<int>(data.m_family), data.m_name, &error);
+    if (!db || !db->has_spaces())
+        return;
+    const auto& groups = db->get_arch_groups();
+    auto lists = [&](int first, int last) {
+        return std::any_of(groups.begin(), groups.end(), [&](const ASMDB_ARCH_GROUP_RECORD& g) {
+            return static_cast<int>(g.type) >= first && static_cast<int>(g.type) <= last;
+        });
+    };
+    const bool system_clocks = lists(2755, 2769);
+    const bool fplls = lists(3201, 3431);
+    const bool pl_aux = lists(4444, 4457);
+    if (!system_clocks && !fplls && !pl_aux)
+        return;
+    // The blocks of each block type: the instances of the first element kind that has it.
+    std::map<int, long32> blocks;
+    for (const ASMDB_ELEMENT_BLOCK& b : db->get_element_blocks())
+        blocks.emplace(static_cast<int>(b.block_type), static_cast<long32>(data.gids_of(b.element).size()));
+    const ASMDB_DIE* die = db->get_die();
+    // Every block of the kind relates to one of the other through the named relation.
+    auto covered = [&](const std::string& relation, int from, long32 low, long32 high,
+                       const std::string& what) {
+        for (long32 i = 0; i < blocks[from]; ++i) {
+            const long32 to = die != nullptr ? die->convert_index(i, &relation) : -1;
+            if (to < low || to > high) {
+                fault(device, "block " + std::to_string(i) + " of block type " + std::to_string(from) +
+                                  " has no " + what + " (relation \"" + relation + "\")");
+                return;
+            }
+        }
+    };
+    auto converts = [&](int from, int to, const char* what) {
+        if (blocks.count(from) == 0)
+            return;
+        const auto& conversions = db->get_block_conversions();
+        const auto found =
+            std::find_if(conversions.begin(), conversions.end(), [&](const ASMDB_BLOCK_CONVERSION& c) {
+                return static_cast<int>(c.from) == from && static_cast<int>(c.to) == to;
+            });
+        if (found == conversions.end())
+            fault(device, "the assembler database converts no index of block type " + std::to_string(from) +
+                              " to block type " + std::to_string(to) + " (" + what + ")");
+        else
+            covered(found->relation, from, 0, INT32_MAX,
+                    std::string(what) + " of block type " + std::to_string(to));
+    };
+    if (system_clocks)
+        for (int from : {371, 372, 374, 375, 377})
+            converts(from, 293, "system-clock block");
+    const DEV_FAMILY_RECORD* family = m_db.find_family(data.m_family);
+    const bool pellix_v = family != nullptr && family->base_family == 8 && data.m_family == 17;
+    if (fplls) {
+        if (data.find_element(1684) == nullptr)
+            fault(device, "the assembler database lists fractional-PLL setting groups, but the device lacks "
+                          "element 1684 (fractional PLL)");
+        for (int from : {371, 375})
+            converts(from, pellix_v ? 368 : 369, "FFPLL block");
+        if (blocks.count(375) != 0)
+            covered("pl_ccnt_to_pl_ccnt_group_index", 375, 0, 17, "counter group from 0 to 17");
+        if (blocks.count(371) != 0)
+            covered("pl_fpll_to_pl_fpll_group_index", 371, 0, 1, "FPLL group 0 or 1");
+    }
+    if (pl_aux) {
+        const long32 count = static_cast<long32>(data.gids_of(1678).size());
+        if (data.find_element(1678) == nullptr)
+            fault(device,
+                  "the assembler database lists PL_AUX setting groups, but the device lacks element 1678 "
+                  "(PL_AUX)");
+        else if (pellix_v && count != 1)
+            fault(device, "has " + std::to_string(count) +
+                              " PL_AUX elements (1678), but the PL_AUX groups of Pellix V take exactly one");
+    }
+}
+
 long32 io_pins_of(const DEV_PACKAGE_RECORD& package) {
     return static_cast<long32>(std::count_if(package.pins.begin(), package.pins.end(),
                                              [](const DEV_PIN_RECORD& pin) { return !pin.pads.empty(); }));
@@ -385,6 +473,7 @@ void CHECK::device(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
                                 std::to_string(most_io) + " I/O pins");
     dsp_blocks(*data);
     clock_network(*data);
+    fractional_plls(*data);
     assembler(data);
 }
 

@@ -167,6 +167,21 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
          "SU10: gid 2210 (routing element 816) has no block-connection name (die blc)"},
         {"SU10", [](DEV_DEVICE_DATA& d) { d.add_element(DEV_ELEMENT_ENUM(1017)).set_int_data(2, 3); },
          "SU10: element 1017 counts 3 instances (integer 2), but the die has 2"},
+        // The fractional PLLs of PX10: a second PL_AUX block, and a fifth output counter, which the die's
+        // relations give neither a system-clock block, nor an FFPLL block, nor a counter group.
+        {"PX10", [](DEV_DEVICE_DATA& d) { d.add_gid(2081, DEV_ELEMENT_ENUM(1678)); },
+         "PX10: has 2 PL_AUX elements (1678), but the PL_AUX groups of Pellix V take exactly one"},
+        {"PX10",
+         [](DEV_DEVICE_DATA& d) {
+             d.add_gid(2064, DEV_ELEMENT_ENUM(1795))->container = 2011;
+             d.add_element(DEV_ELEMENT_ENUM(1795)).set_int_data(2, 5);
+         },
+         "PX10: block 4 of block type 375 has no system-clock block of block type 293 (relation "
+         "\"pl_ccnt_to_sysclk_index\")\n"
+         "PX10: block 4 of block type 375 has no FFPLL block of block type 368 (relation "
+         "\"pl_ccnt_to_ffpll_index\")\n"
+         "PX10: block 4 of block type 375 has no counter group from 0 to 17 (relation "
+         "\"pl_ccnt_to_pl_ccnt_group_index\")"},
     };
     for (const CASE& c : cases) {
         standin_reset_all();
