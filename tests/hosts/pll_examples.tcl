@@ -9,11 +9,14 @@ set golden [file join $root tests golden hosts]
 set fit_script [file join $root scripts fit_sample.tcl]
 set tclsh [info nameofexecutable]
 
-# Example, and the gid and element of each clock-network atom (by name) in its fitted project.
-foreach {example places} {
+# Example, the gid and element of each clock-network atom (by name) in its fitted project, and the block
+# types its listing must hold rows of (a pattern for the clock-buffer blocks).
+foreach {example places block_types} {
     pll_sundrav {gclk 2110 1019 vcc_buf 2150 1020 sel 2140 1017 fpll 2000 50 lvds_clk 2020 1022
-        dpa_clk 2030 1023 rx_dpa 1600 1112}
-    pll_velmorv {gclk 2110 1019 sel 2140 1017 lvds_clk 2020 1022 rx0 1610 1113 tx0 1620 1114}
+        dpa_clk 2030 1023 rx_dpa 1600 1112} {28[5-9]}
+    pll_velmorv {gclk 2110 1019 sel 2140 1017 lvds_clk 2020 1022 rx0 1610 1113 tx0 1620 1114} {28[5-9]}
+    pll_pellixv {fpll 2000 50 c_lvds 2060 1795 c_ext 2061 1795 extclk 2070 1796 lvds_clk 2020 1022
+        lvds_rx 2170 1024} {375 368 293 371 441}
 } {
     set folder [file join $work $example]
     file delete -force $folder
@@ -36,7 +39,14 @@ foreach {example places} {
     }
     expect "$example's listing is the reviewed one" \
         {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden $example.bits.txt]]}
-    expect "$example's listing holds clock-buffer block rows" {[regexp {\n28[5-9] } [read_bytes $listing]]}
+    # A second run over the same fitted project writes the same bytes.
+    set first [read_bytes $listing]
+    lassign [run_host $assemble $folder] status output
+    expect "$example assembles again into the same listing" {$status == 0 && [read_bytes $listing] eq $first}
+    foreach block_type $block_types {
+        expect "$example's listing holds rows of block type $block_type" \
+            {[regexp "\n$block_type " [read_bytes $listing]]}
+    }
 }
 
 # Three clock selects on SU10, which has two: the one left without a site is refused by name and nothing
