@@ -41,18 +41,39 @@ constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BLOCK_TYPE_DSP = ASMDB_ARCH_GROUP_BLOCK_TY
 constexpr int ARCH_GROUP_DSP_POWER = 2200; // the DSP blocks' high-speed/low-power setting
 constexpr int DIRT_DSP_CONSTANTS = 57;
 constexpr int DIRT_CONSTANTS = 27;
-// The clock network: the sites of the clock buffers, clock selects, clock bursts, the PLLs' LVDS and DPA
-// outputs, output counters and external clock outputs, the clock-buffer clusters (1021) and the PLL
+// The clock network: the sites of the clock buffers, clock selects, clock bursts, the PLLs' LVDS and
+// DPA outputs, output counters and external clock outputs, the clock-buffer clusters (1021) and the PLL
 // containers (811); the routing elements the PLL module reads by their block-connection names (795 in the
 // clusters, 816 the IM system clocks, 635 the DPA clock lines); the clock-buffer block types of the
 // assembler database.
-constexpr int CLOCK_SITES[] = {1016, 1017, 1018, 1019, 1020, 1022, 1023, 1024, 1026, 1795, 1796};
+constexpr int CLOCK_SITES[] = {1016, 1017, 1018, 1019, 1020, 1022, 1023, 1024, 1026, 1685, 1686};
 constexpr int CLOCK_BUFFER_BLOCKS[] = {1016, 1017, 1018, 1019, 1020, 1026}; // the kinds with a block type
 constexpr int ELEMENT_CLKBUF_LR = 1019;
 constexpr int ELEMENT_CLKBUF_CLUSTER = 1021;
 constexpr int ELEMENT_PLL = 50;
 constexpr int ELEMENT_PLL_CONTAINER = 811;
-constexpr int PLL_PARTS[] = {ELEMENT_PLL, 1022, 1023};
+constexpr int PLL_PARTS[] = {ELEMENT_PLL, 1022, 1023, 1684, 1685, 1686};
+// The fractional PLLs (1684, parts of the PLL block 50 in the assembler's chip model), their output
+// counters (1685) and external clock outputs (1686); the block types the PLL module converts them from,
+// the FFPLL block they share (368 on Pellix V, family 17) and the IM system-clock block (293).
+constexpr int ELEMENT_FPLL = 1684;
+constexpr int ELEMENT_PL_AUX = 1678;
+constexpr int FAMILY_PELLIX_V = 17;
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BLOCK_TYPE_FPLL = ASMDB_ARCH_GROUP_BLOCK_TYPE(371);
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BLOCK_TYPE_COUNTER = ASMDB_ARCH_GROUP_BLOCK_TYPE(375);
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BLOCK_TYPE_SYSCLK = ASMDB_ARCH_GROUP_BLOCK_TYPE(293);
+const struct {
+    int element;
+    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type;
+    const char* group_relation; // the relation to the element's group within its FFPLL; null: none
+    long32 groups;
+} FPLL_PARTS[] = {
+    {ELEMENT_FPLL, BLOCK_TYPE_FPLL, "pl_fpll_to_pl_fpll_group_index", 2},
+    {1685, BLOCK_TYPE_COUNTER, "pl_ccnt_to_pl_ccnt_group_index", 18},
+    {1686, ASMDB_ARCH_GROUP_BLOCK_TYPE(372), nullptr, 0},
+    {1022, ASMDB_ARCH_GROUP_BLOCK_TYPE(374), nullptr, 0},
+    {1023, ASMDB_ARCH_GROUP_BLOCK_TYPE(377), nullptr, 0},
+};
 constexpr int NAMED_ROUTING[] = {795, 816, 635};
 constexpr int RE_CLKBUF_CLUSTER = 795;
 
@@ -76,7 +97,7 @@ private:
     void assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data);
     void dsp_blocks(const DEV_DEVICE_DATA& data);
     void clock_network(const DEV_DEVICE_DATA& data);
-    void fractional_plls(const DEV_DEVICE_DATA& data);
+    void fractional_plls(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
     bool known_voltage(long32 voltage) const { return m_db.voltage_mv(static_cast<int>(voltage)) > 0; }
     std::string voltage_text(long32 voltage) const {
         const char* text = m_db.texts(DEV_TEXT_KIND::VOLTAGE).user_string(static_cast<int>(voltage));
@@ -333,92 +354,88 @@ void CHECK::clock_network(const DEV_DEVICE_DATA& data) {
                          [element](const ASMDB_ELEMENT_BLOCK& b) { return b.element == element; }))
             fault(device, "has clock-network sites of element " + std::to_string(element) +
                               ", but the assembler database gives that element no block type");
+    fractional_plls(data, *db);
 }
 
-// A device whose assembler database lists the fractional PLLs' setting groups: the system-clock groups
-// (2755 to 2769) find the system-clock block (293) of every FPLL, external clock output, LVDS output,
-// output counter and DPA output block; the FPLL groups (3201 to 3431) need the fractional-PLL element
-// (1684), the FFPLL block (368 for Pellix V, 369 otherwise) of every FPLL and output counter, and each
-// counter's group (0 to 17) and each FPLL's (0 or 1) in the die's relations; the PL_AUX groups (4444 to
-// 4457) need the PL_AUX element (1678), exactly one of it on Pellix V.
-void CHECK::fractional_plls(const DEV_DEVICE_DATA& data) {
+// A device whose die has fractional PLLs (element 1684): one for each PLL (element 50), whose block the
+// assembler's chip model shares with it; and, where the assembler database covers it, a block type for
+// the fractional PLLs, output counters, external clock outputs and LVDS and DPA outputs, each one's IM
+// system-clock block, each FPLL's and counter's group within its FFPLL (0 to 1, 0 to 17) and its FFPLL
+// block; on Pellix V, whose PL_AUX groups take one PL_AUX block, exactly one of those.
+void CHECK::fractional_plls(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db) {
+    if (data.find_element(ELEMENT_FPLL) == nullptr)
+        return;
     const std::string& device = data.m_name;
-    std::string error;
-    const std::string folder =
-        m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;
-    std::unique_ptr<ASMDB_DEVICE_DB> db =
-        ASMDB_DEVICE_DB::read_folder(folder, static_cast<int>(data.m_family), data.m_name, &error);
-    if (!db || !db->has_spaces())
+    const std::size_t fplls = data.gids_of(ELEMENT_FPLL).size();
+    // The relations below are read by the fractional PLLs' indexes, which follow the PLLs'.
+    if (fplls != data.gids_of(ELEMENT_PLL).size()) {
+        fault(device, "has " + std::to_string(fplls) + " fractional PLLs (element 1684), but " +
+                          std::to_string(data.gids_of(ELEMENT_PLL).size()) + " PLLs (element 50)");
         return;
-    const auto& groups = db->get_arch_groups();
-    auto lists = [&](int first, int last) {
-        return std::any_of(groups.begin(), groups.end(), [&](const ASMDB_ARCH_GROUP_RECORD& g) {
-            return static_cast<int>(g.type) >= first && static_cast<int>(g.type) <= last;
-        });
+    }
+    const ASMDB_ARCH_GROUP_BLOCK_TYPE ffpll =
+        ASMDB_ARCH_GROUP_BLOCK_TYPE(static_cast<int>(data.m_family) == FAMILY_PELLIX_V ? 368 : 369);
+    const std::vector<ASMDB_BLOCK_CONVERSION>& conversions = db.get_block_conversions();
+    auto conversion_of = [&](ASMDB_ARCH_GROUP_BLOCK_TYPE from,
+                             ASMDB_ARCH_GROUP_BLOCK_TYPE to) -> const ASMDB_BLOCK_CONVERSION* {
+        for (const ASMDB_BLOCK_CONVERSION& c : conversions)
+            if (c.from == from && c.to == to)
+                return &c;
+        return nullptr;
     };
-    const bool system_clocks = lists(2755, 2769);
-    const bool fplls = lists(3201, 3431);
-    const bool pl_aux = lists(4444, 4457);
-    if (!system_clocks && !fplls && !pl_aux)
-        return;
-    // The blocks of each block type: the instances of the first element kind that has it.
-    std::map<int, long32> blocks;
-    for (const ASMDB_ELEMENT_BLOCK& b : db->get_element_blocks())
-        blocks.emplace(static_cast<int>(b.block_type), static_cast<long32>(data.gids_of(b.element).size()));
-    const ASMDB_DIE* die = db->get_die();
-    // Every block of the kind relates to one of the other through the named relation.
-    auto covered = [&](const std::string& relation, int from, long32 low, long32 high,
-                       const std::string& what) {
-        for (long32 i = 0; i < blocks[from]; ++i) {
-            const long32 to = die != nullptr ? die->convert_index(i, &relation) : -1;
-            if (to < low || to > high) {
-                fault(device, "block " + std::to_string(i) + " of block type " + std::to_string(from) +
-                                  " has no " + what + " (relation \"" + relation + "\")");
-                return;
+    const ASMDB_DIE* die = db.get_die();
+    for (const auto& part : FPLL_PARTS) {
+        const std::size_t count = data.gids_of(part.element).size();
+        if (count == 0)
+            continue;
+        const std::string what = "element " + std::to_string(part.element);
+        if (std::none_of(db.get_element_blocks().begin(), db.get_element_blocks().end(),
+                         [&](const ASMDB_ELEMENT_BLOCK& b) {
+                             return b.element == part.element && b.block_type == part.block_type;
+                         })) {
+            fault(device, "has sites of " + what + ", but the assembler database gives it no block type " +
+                              std::to_string(static_cast<int>(part.block_type)));
+            continue;
+        }
+        std::vector<ASMDB_ARCH_GROUP_BLOCK_TYPE> targets = {BLOCK_TYPE_SYSCLK};
+        if (part.group_relation != nullptr)
+            targets.push_back(ffpll);
+        for (ASMDB_ARCH_GROUP_BLOCK_TYPE to : targets) {
+            const ASMDB_BLOCK_CONVERSION* c = conversion_of(part.block_type, to);
+            for (std::size_t i = 0; i < count; ++i)
+                if (c == nullptr || die == nullptr ||
+                    die->convert_index(static_cast<long32>(i), &c->relation) < 0) {
+                    fault(device, what + " index " + std::to_string(i) + " (block type " +
+                                      std::to_string(static_cast<int>(part.block_type)) +
+                                      ") has no block of type " + std::to_string(static_cast<int>(to)) +
+                                      " (a relation with from_block and to_block)");
+                    break;
+                }
+        }
+        if (part.group_relation == nullptr)
+            continue;
+        const std::string relation = part.group_relation;
+        for (std::size_t i = 0; i < count; ++i) {
+            const long32 group = die == nullptr ? -1 : die->convert_index(static_cast<long32>(i), &relation);
+            if (group < 0 || group >= part.groups) {
+                fault(device, what + " index " + std::to_string(i) + " has no group from 0 to " +
+                                  std::to_string(part.groups - 1) + " in relation \"" + relation + "\"");
+                break;
             }
         }
-    };
-    auto converts = [&](int from, int to, const char* what) {
-        if (blocks.count(from) == 0)
-            return;
-        const auto& conversions = db->get_block_conversions();
-        const auto found =
-            std::find_if(conversions.begin(), conversions.end(), [&](const ASMDB_BLOCK_CONVERSION& c) {
-                return static_cast<int>(c.from) == from && static_cast<int>(c.to) == to;
-            });
-        if (found == conversions.end())
-            fault(device, "the assembler database converts no index of block type " + std::to_string(from) +
-                              " to block type " + std::to_string(to) + " (" + what + ")");
-        else
-            covered(found->relation, from, 0, INT32_MAX,
-                    std::string(what) + " of block type " + std::to_string(to));
-    };
-    if (system_clocks)
-        for (int from : {371, 372, 374, 375, 377})
-            converts(from, 293, "system-clock block");
-    const DEV_FAMILY_RECORD* family = m_db.find_family(data.m_family);
-    const bool pellix_v = family != nullptr && family->base_family == 8 && data.m_family == 17;
-    if (fplls) {
-        if (data.find_element(1684) == nullptr)
-            fault(device, "the assembler database lists fractional-PLL setting groups, but the device lacks "
-                          "element 1684 (fractional PLL)");
-        for (int from : {371, 375})
-            converts(from, pellix_v ? 368 : 369, "FFPLL block");
-        if (blocks.count(375) != 0)
-            covered("pl_ccnt_to_pl_ccnt_group_index", 375, 0, 17, "counter group from 0 to 17");
-        if (blocks.count(371) != 0)
-            covered("pl_fpll_to_pl_fpll_group_index", 371, 0, 1, "FPLL group 0 or 1");
     }
-    if (pl_aux) {
-        const long32 count = static_cast<long32>(data.gids_of(1678).size());
-        if (data.find_element(1678) == nullptr)
-            fault(device,
-                  "the assembler database lists PL_AUX setting groups, but the device lacks element 1678 "
-                  "(PL_AUX)");
-        else if (pellix_v && count != 1)
-            fault(device, "has " + std::to_string(count) +
-                              " PL_AUX elements (1678), but the PL_AUX groups of Pellix V take exactly one");
-    }
+    // The PL_AUX groups (4444 to 4457) of Pellix V take the die's one PL_AUX block (element 1678).
+    const auto& groups = db.get_arch_groups();
+    const bool pl_aux_groups =
+        std::any_of(groups.begin(), groups.end(), [](const ASMDB_ARCH_GROUP_RECORD& g) {
+            return static_cast<int>(g.type) >= 4444 && static_cast<int>(g.type) <= 4457;
+        });
+    const std::size_t pl_aux = data.gids_of(ELEMENT_PL_AUX).size();
+    if (pl_aux_groups && static_cast<int>(data.m_family) == FAMILY_PELLIX_V &&
+        (data.find_element(ELEMENT_PL_AUX) == nullptr || pl_aux != 1))
+        fault(device,
+              "has " + std::to_string(pl_aux) +
+                  " PL_AUX blocks (element 1678), but the PL_AUX groups of Pellix V take exactly one");
 }
 
 long32 io_pins_of(const DEV_PACKAGE_RECORD& package) {
@@ -473,7 +490,6 @@ void CHECK::device(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
                                 std::to_string(most_io) + " I/O pins");
     dsp_blocks(*data);
     clock_network(*data);
-    fractional_plls(*data);
     assembler(data);
 }
 
