@@ -46,17 +46,18 @@ constexpr int DIRT_CONSTANTS = 27;
 // containers (811); the routing elements the PLL module reads by their block-connection names (795 in the
 // clusters, 816 the IM system clocks, 635 the DPA clock lines); the clock-buffer block types of the
 // assembler database.
-constexpr int CLOCK_SITES[] = {1016, 1017, 1018, 1019, 1020, 1022, 1023, 1024, 1026, 1795, 1796};
+constexpr int CLOCK_SITES[] = {1016, 1017, 1018, 1019, 1020, 1022, 1023, 1024, 1026, 1685, 1686};
 constexpr int CLOCK_BUFFER_BLOCKS[] = {1016, 1017, 1018, 1019, 1020, 1026}; // the kinds with a block type
 constexpr int ELEMENT_CLKBUF_LR = 1019;
 constexpr int ELEMENT_CLKBUF_CLUSTER = 1021;
 constexpr int ELEMENT_PLL = 50;
 constexpr int ELEMENT_PLL_CONTAINER = 811;
-constexpr int PLL_PARTS[] = {ELEMENT_PLL, 1022, 1023, 1684, 1795, 1796};
+constexpr int PLL_PARTS[] = {ELEMENT_PLL, 1022, 1023, 1684, 1685, 1686};
 // The fractional PLLs (1684, parts of the PLL block 50 in the assembler's chip model), their output
-// counters (1795) and external clock outputs (1796); the block types the PLL module converts them from,
+// counters (1685) and external clock outputs (1686); the block types the PLL module converts them from,
 // the FFPLL block they share (368 on Pellix V, family 17) and the IM system-clock block (293).
 constexpr int ELEMENT_FPLL = 1684;
+constexpr int ELEMENT_PL_AUX = 1678;
 constexpr int FAMILY_PELLIX_V = 17;
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BLOCK_TYPE_FPLL = ASMDB_ARCH_GROUP_BLOCK_TYPE(371);
 constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BLOCK_TYPE_COUNTER = ASMDB_ARCH_GROUP_BLOCK_TYPE(375);
@@ -68,8 +69,10 @@ const struct {
     long32 groups;
 } FPLL_PARTS[] = {
     {ELEMENT_FPLL, BLOCK_TYPE_FPLL, "pl_fpll_to_pl_fpll_group_index", 2},
-    {1795, BLOCK_TYPE_COUNTER, "pl_ccnt_to_pl_ccnt_group_index", 18},
-    {1796, ASMDB_ARCH_GROUP_BLOCK_TYPE(372), nullptr, 0},
+    {1685, BLOCK_TYPE_COUNTER, "pl_ccnt_to_pl_ccnt_group_index", 18},
+    {1686, ASMDB_ARCH_GROUP_BLOCK_TYPE(372), nullptr, 0},
+    {1022, ASMDB_ARCH_GROUP_BLOCK_TYPE(374), nullptr, 0},
+    {1023, ASMDB_ARCH_GROUP_BLOCK_TYPE(377), nullptr, 0},
 };
 constexpr int NAMED_ROUTING[] = {795, 816, 635};
 constexpr int RE_CLKBUF_CLUSTER = 795;
@@ -356,8 +359,9 @@ void CHECK::clock_network(const DEV_DEVICE_DATA& data) {
 
 // A device whose die has fractional PLLs (element 1684): one for each PLL (element 50), whose block the
 // assembler's chip model shares with it; and, where the assembler database covers it, a block type for
-// the fractional PLLs, output counters and external clock outputs, each one's group within its FFPLL
-// (0 to 1, 0 to 17), and each FPLL's and counter's FFPLL and IM system-clock block.
+// the fractional PLLs, output counters, external clock outputs and LVDS and DPA outputs, each one's IM
+// system-clock block, each FPLL's and counter's group within its FFPLL (0 to 1, 0 to 17) and its FFPLL
+// block; on Pellix V, whose PL_AUX groups take one PL_AUX block, exactly one of those.
 void CHECK::fractional_plls(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db) {
     if (data.find_element(ELEMENT_FPLL) == nullptr)
         return;
@@ -420,6 +424,18 @@ void CHECK::fractional_plls(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& 
             }
         }
     }
+    // The PL_AUX groups (4444 to 4457) of Pellix V take the die's one PL_AUX block (element 1678).
+    const auto& groups = db.get_arch_groups();
+    const bool pl_aux_groups =
+        std::any_of(groups.begin(), groups.end(), [](const ASMDB_ARCH_GROUP_RECORD& g) {
+            return static_cast<int>(g.type) >= 4444 && static_cast<int>(g.type) <= 4457;
+        });
+    const std::size_t pl_aux = data.gids_of(ELEMENT_PL_AUX).size();
+    if (pl_aux_groups && static_cast<int>(data.m_family) == FAMILY_PELLIX_V &&
+        (data.find_element(ELEMENT_PL_AUX) == nullptr || pl_aux != 1))
+        fault(device,
+              "has " + std::to_string(pl_aux) +
+                  " PL_AUX blocks (element 1678), but the PL_AUX groups of Pellix V take exactly one");
 }
 
 long32 io_pins_of(const DEV_PACKAGE_RECORD& package) {

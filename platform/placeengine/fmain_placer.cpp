@@ -158,10 +158,10 @@ constexpr int ELEMENT_PLL_DPA_OUTPUT = 1023;
 constexpr int ELEMENT_LVDS_FOUR_CLOCK = 1024;
 constexpr int ELEMENT_PCLKBUF = 1026;
 constexpr int ELEMENT_SERDES_BLOCK = 1112;
-// The fractional PLLs' output counters and external clock outputs: placed where the die has sites of
-// their kind, left where they are elsewhere.
-constexpr int ELEMENT_PLL_OUTPUT_COUNTER = 1795;
-constexpr int ELEMENT_PLL_EXTCLK_OUTPUT = 1796;
+// The sites of a fractional PLL's output counters and external clock outputs; a die without them leaves
+// those atoms unplaced.
+constexpr int ELEMENT_PLL_OUTPUT_COUNTER = 1685;
+constexpr int ELEMENT_PLL_EXTCLK_OUTPUT = 1686;
 constexpr int ATOM_PERIPHERY_CLKBUF = 2743;
 
 // Package pins are assigned as "PIN_<pin name>".
@@ -234,8 +234,8 @@ const std::vector<int>& clock_site_elements(const CDB_ATOM_NODE* atom) {
 }
 
 // Logic atoms go to the logic cells of the die's LABs, RAM atoms to the blocks of their kind, the strobe
-// logic and the LVDS receivers and transmitters to their elements; an atom of another kind without a
-// device element has no site.
+// logic, the LVDS receivers and transmitters and the PLL output counters and external clock outputs to
+// their elements; an atom of another kind without a device element has no site.
 int fitting_element(const CDB_ATOM_NODE* atom) {
     if (atom->is_pin())
         return ELEMENT_USER_IO;
@@ -245,12 +245,12 @@ int fitting_element(const CDB_ATOM_NODE* atom) {
         return ELEMENT_LVDS_RX;
     if (atom->is_lvds_tx())
         return ELEMENT_LVDS_TX;
-    if (!clock_site_elements(atom).empty())
-        return clock_site_elements(atom).front();
     if (atom->is_pll_output_counter())
         return ELEMENT_PLL_OUTPUT_COUNTER;
     if (atom->is_pll_extclk_output())
         return ELEMENT_PLL_EXTCLK_OUTPUT;
+    if (!clock_site_elements(atom).empty())
+        return clock_site_elements(atom).front();
     if (const int dqs = dqs_logic_element(atom); dqs != DEV_ELEMENT_INVALID)
         return dqs;
     if (atom->get_device_element() != DEV_ELEMENT_INVALID)

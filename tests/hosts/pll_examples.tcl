@@ -9,12 +9,16 @@ set golden [file join $root tests golden hosts]
 set fit_script [file join $root scripts fit_sample.tcl]
 set tclsh [info nameofexecutable]
 
-# Example, and the gid and element of each clock-network atom (by name) in its fitted project.
-foreach {example places} {
+# Example, the gid and element of each clock-network atom (by name) in its fitted project, and the block
+# types its listing holds rows of (the clock-buffer blocks as a pattern).
+foreach {example places block_types} {
     pll_sundrav {gclk 2110 1019 vcc_buf 2150 1020 sel 2140 1017 fpll 2000 50 lvds_clk 2020 1022
-        dpa_clk 2030 1023 rx_dpa 1600 1112 counter0 2324 1795 counter1 2310 1795 extclk 2330 1796}
+        dpa_clk 2030 1023 rx_dpa 1600 1112 counter0 2324 1685 counter1 2310 1685 extclk 2330 1686}
+        {28[5-9] 369 375 371 293}
     pll_velmorv {gclk 2110 1019 sel 2140 1017 lvds_clk 2020 1022 rx0 1610 1113 tx0 1620 1114
-        fpll 2000 50 counter0 2324 1795 counter1 2310 1795 extclk 2330 1796}
+        fpll 2000 50 counter0 2324 1685 counter1 2310 1685 extclk 2330 1686} {28[5-9] 369 375 371 293}
+    pll_pellixv {fpll 2000 50 c_lvds 2060 1685 c_ext 2061 1685 extclk 2070 1686 lvds_clk 2020 1022
+        lvds_rx 2170 1024} {375 368 371 293 441}
 } {
     set folder [file join $work $example]
     file delete -force $folder
@@ -37,12 +41,13 @@ foreach {example places} {
     }
     expect "$example's listing is the reviewed one" \
         {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden $example.bits.txt]]}
-    expect "$example's listing holds clock-buffer block rows" {[regexp {\n28[5-9] } [read_bytes $listing]]}
-    if {$example in {pll_sundrav pll_velmorv}} {
-        expect "$example's listing holds FFPLL block rows" {[regexp {\n369 } [read_bytes $listing]]}
-        expect "$example's listing holds output-counter block rows" {[regexp {\n375 } [read_bytes $listing]]}
-        expect "$example's listing holds fractional-PLL block rows" {[regexp {\n371 } [read_bytes $listing]]}
-        expect "$example's listing holds IM system-clock block rows" {[regexp {\n293 } [read_bytes $listing]]}
+    # A second run over the same fitted project writes the same bytes.
+    set first [read_bytes $listing]
+    lassign [run_host $assemble $folder] status output
+    expect "$example assembles again into the same listing" {$status == 0 && [read_bytes $listing] eq $first}
+    foreach block_type $block_types {
+        expect "$example's listing holds rows of block type $block_type" \
+            {[regexp "\n$block_type " [read_bytes $listing]]}
     }
 }
 
