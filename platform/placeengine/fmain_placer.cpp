@@ -141,6 +141,8 @@ constexpr int ELEMENT_IO_PAD = 602;
 constexpr int ELEMENT_IO_IBUF = 599;
 constexpr int ELEMENT_IO_OBUF = 600;
 constexpr int ELEMENT_PLL = 50;
+// A fractional PLL with a location assignment may name a fractional PLL element instead of a PLL.
+constexpr int ELEMENT_FRACTIONAL_PLL = 1684;
 constexpr int ELEMENT_DLL = 625;
 constexpr int ELEMENT_DLL_OFFSET_CTRL = 626;
 constexpr int ELEMENT_DSP = 262;
@@ -574,6 +576,8 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
         for (int kind : clock_site_elements(atom))
             if (gid == ZEN_ALL_ONES)
                 gid = resolve_location(device, location->get_value(), kind);
+        if (gid == ZEN_ALL_ONES && atom->is_fractional_pll())
+            gid = resolve_location(device, location->get_value(), ELEMENT_FRACTIONAL_PLL);
         if (gid == ZEN_ALL_ONES || !sites.exists(gid)) {
             post_no_such_location(atom_text(atom), location->get_value(), part);
             ok = false;
