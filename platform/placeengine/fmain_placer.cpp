@@ -160,8 +160,8 @@ constexpr int ELEMENT_PCLKBUF = 1026;
 constexpr int ELEMENT_SERDES_BLOCK = 1112;
 // The sites of a fractional PLL's output counters and external clock outputs; a die without them leaves
 // those atoms unplaced.
-constexpr int ELEMENT_PLL_OUTPUT_COUNTER = 1685;
-constexpr int ELEMENT_PLL_EXTCLK_OUTPUT = 1686;
+constexpr int ELEMENT_PLL_OUTPUT_COUNTER = 1795;
+constexpr int ELEMENT_PLL_EXTCLK_OUTPUT = 1796;
 constexpr int ATOM_PERIPHERY_CLKBUF = 2743;
 
 // Package pins are assigned as "PIN_<pin name>".
