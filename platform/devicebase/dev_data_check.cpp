@@ -46,15 +46,15 @@ constexpr int DIRT_CONSTANTS = 27;
 // containers (811); the routing elements the PLL module reads by their block-connection names (795 in the
 // clusters, 816 the IM system clocks, 635 the DPA clock lines); the clock-buffer block types of the
 // assembler database.
-constexpr int CLOCK_SITES[] = {1016, 1017, 1018, 1019, 1020, 1022, 1023, 1024, 1026, 1795, 1796};
+constexpr int CLOCK_SITES[] = {1016, 1017, 1018, 1019, 1020, 1022, 1023, 1024, 1026, 1685, 1796};
 constexpr int CLOCK_BUFFER_BLOCKS[] = {1016, 1017, 1018, 1019, 1020, 1026}; // the kinds with a block type
 constexpr int ELEMENT_CLKBUF_LR = 1019;
 constexpr int ELEMENT_CLKBUF_CLUSTER = 1021;
 constexpr int ELEMENT_PLL = 50;
 constexpr int ELEMENT_PLL_CONTAINER = 811;
-constexpr int PLL_PARTS[] = {ELEMENT_PLL, 1022, 1023, 1684, 1795, 1796};
+constexpr int PLL_PARTS[] = {ELEMENT_PLL, 1022, 1023, 1684, 1685, 1796};
 // The fractional PLLs (1684, parts of the PLL block 50 in the assembler's chip model), their output
-// counters (1795) and external clock outputs (1796); the block types the PLL module converts them from,
+// counters (1685) and external clock outputs (1796); the block types the PLL module converts them from,
 // the FFPLL block they share (368 on Pellix V, family 17) and the IM system-clock block (293).
 constexpr int ELEMENT_FPLL = 1684;
 constexpr int ELEMENT_PL_AUX = 1678;
@@ -69,7 +69,7 @@ const struct {
     long32 groups;
 } FPLL_PARTS[] = {
     {ELEMENT_FPLL, BLOCK_TYPE_FPLL, "pl_fpll_to_pl_fpll_group_index", 2},
-    {1795, BLOCK_TYPE_COUNTER, "pl_ccnt_to_pl_ccnt_group_index", 18},
+    {1685, BLOCK_TYPE_COUNTER, "pl_ccnt_to_pl_ccnt_group_index", 18},
     {1796, ASMDB_ARCH_GROUP_BLOCK_TYPE(372), nullptr, 0},
     {1022, ASMDB_ARCH_GROUP_BLOCK_TYPE(374), nullptr, 0},
     {1023, ASMDB_ARCH_GROUP_BLOCK_TYPE(377), nullptr, 0},

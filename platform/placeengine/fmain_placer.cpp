@@ -159,8 +159,8 @@ constexpr int ELEMENT_LVDS_FOUR_CLOCK = 1024;
 constexpr int ELEMENT_PCLKBUF = 1026;
 constexpr int ELEMENT_SERDES_BLOCK = 1112;
 // The sites of a fractional PLL's output counters and external clock outputs; a die without them leaves
-// those atoms unplaced.
-constexpr int ELEMENT_PLL_OUTPUT_COUNTER = 1795;
+// those atoms unplaced. (Element 1686 is another kind, one the resource usage summary counts.)
+constexpr int ELEMENT_PLL_OUTPUT_COUNTER = 1685;
 constexpr int ELEMENT_PLL_EXTCLK_OUTPUT = 1796;
 constexpr int ATOM_PERIPHERY_CLKBUF = 2743;
 

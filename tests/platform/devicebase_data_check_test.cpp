@@ -170,7 +170,7 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
         {"SU10", [](DEV_DEVICE_DATA& d) { d.add_element(DEV_ELEMENT_ENUM(1017)).set_int_data(2, 3); },
          "SU10: element 1017 counts 3 instances (integer 2), but the die has 2"},
         {"SU10", [](DEV_DEVICE_DATA& d) { gid_record(d, 2325).container = DEV_ILLEGAL_GLOBAL_ID; },
-         "SU10: gid 2325 (element 1795) lies in no PLL container (element 811) named with \"pll_l\" or "
+         "SU10: gid 2325 (element 1685) lies in no PLL container (element 811) named with \"pll_l\" or "
          "\"pll_r\""},
         {"VL40",
          [](DEV_DEVICE_DATA& d) { d.add_gid(2302, DEV_ELEMENT_ENUM(1684))->container = 2011; },
@@ -181,14 +181,14 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
          "PX10: has 2 PL_AUX blocks (element 1678), but the PL_AUX groups of Pellix V take exactly one"},
         {"PX10",
          [](DEV_DEVICE_DATA& d) {
-             d.add_gid(2064, DEV_ELEMENT_ENUM(1795))->container = 2011;
-             d.add_element(DEV_ELEMENT_ENUM(1795)).set_int_data(2, 5);
+             d.add_gid(2064, DEV_ELEMENT_ENUM(1685))->container = 2011;
+             d.add_element(DEV_ELEMENT_ENUM(1685)).set_int_data(2, 5);
          },
-         "PX10: element 1795 index 4 (block type 375) has no block of type 293 (a relation with from_block and "
+         "PX10: element 1685 index 4 (block type 375) has no block of type 293 (a relation with from_block and "
          "to_block)\n"
-         "PX10: element 1795 index 4 (block type 375) has no block of type 368 (a relation with from_block and "
+         "PX10: element 1685 index 4 (block type 375) has no block of type 368 (a relation with from_block and "
          "to_block)\n"
-         "PX10: element 1795 index 4 has no group from 0 to 17 in relation \"pl_ccnt_to_pl_ccnt_group_index\""},
+         "PX10: element 1685 index 4 has no group from 0 to 17 in relation \"pl_ccnt_to_pl_ccnt_group_index\""},
     };
     for (const CASE& c : cases) {
         standin_reset_all();
@@ -218,7 +218,7 @@ TEST_F(DeviceDataCheckTest, FractionalPllsWithoutTheirGroupsOrFfpllAreNamed) {
     DEV_DATA_CHECK_OPTIONS options;
     options.asmdb_folder = folder.string();
     EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), options)),
-              "SU10: element 1795 index 0 has no group from 0 to 17 in relation "
+              "SU10: element 1685 index 0 has no group from 0 to 17 in relation "
               "\"pl_ccnt_to_pl_ccnt_group_index\"\n"
               "VL40: element 1684 index 0 (block type 371) has no block of type 369 (a relation with "
               "from_block and to_block)\n");
