@@ -17,7 +17,7 @@ foreach {example places block_types} {
         {28[5-9] 369 375 371 293}
     pll_velmorv {gclk 2110 1019 sel 2140 1017 lvds_clk 2020 1022 rx0 1610 1113 tx0 1620 1114
         fpll 2300 1684 counter0 2324 1685 counter1 2310 1685 extclk 2330 1796} {28[5-9] 369 375 371 293}
-    pll_pellixv {fpll 2000 50 c_lvds 2060 1685 c_ext 2061 1685 extclk 2070 1796 lvds_clk 2020 1022
+    pll_pellixv {fpll 2050 1684 c_lvds 2060 1685 c_ext 2061 1685 extclk 2070 1796 lvds_clk 2020 1022
         lvds_rx 2170 1024} {375 368 371 293 441}
 } {
     set folder [file join $work $example]
@@ -49,6 +49,29 @@ foreach {example places block_types} {
         expect "$example's listing holds rows of block type $block_type" \
             {[regexp "\n$block_type " [read_bytes $listing]]}
     }
+}
+
+# A plain PLL atom on PX10 takes a PLL site (element 50), which carries no fractional-PLL block: it sets
+# no fractional-PLL groups (their settings are a fractional PLL's), so the design assembles into the
+# reviewed listing with that atom reported as not assembled, not into an internal error.
+set folder [file join $work pellixv_plain_pll]
+file delete -force $folder
+file copy [file join $root examples pll_pellixv] $folder
+set project [file join $folder project.json]
+set plain "    {\"id\": 99, \"type\": \"CDB_ATOM_PLL\", \"name\": \"pll0\", \"hpath\": \"top|pll0\"},\n"
+write_file $project [string map [list "  \"atoms\": \[\n" "  \"atoms\": \[\n$plain"] [read_file $project]]
+expect "the plain PLL is in the project" {[string first "CDB_ATOM_PLL\"" [read_file $project]] >= 0}
+::zentor::host::open_project $folder
+expect "a plain PLL on PX10 fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+expect "a plain PLL on PX10 assembles without an internal error" \
+    {$status == 0 && [string first "Internal Error" $output] < 0}
+expect "a plain PLL on PX10 adds no rows to the reviewed listing" \
+    {[read_bytes [file join $folder output pll_pellixv.bits.txt]] eq \
+     [read_bytes [file join $golden pll_pellixv.bits.txt]]}
+expect "the plain PLL is reported as not assembled" {[string match "*CDB_ATOM_PLL was not assembled*pll0*" $output]}
+if {$status != 0} {
+    puts $output
 }
 
 # Well-formed PLL projects the setting groups cannot follow fit, and the assembler refuses each in one
