@@ -2,6 +2,8 @@
 #define ASMPLL_SOURCE "comp/asmpll/asmpll_host_module"
 #include "asmpll_util.h"
 
+#include "asmpll_checks.h"
+
 #include "asm_host_module.h"
 #include "settingsfile/cfg_settings.h"
 
@@ -22,11 +24,21 @@ ASMPLL_MODEL_BASE* make_family_model(int base_family, int user_family) {
     return nullptr;
 }
 
-void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>& models) {
+void create_models(const CDB_CHIP_DB_ENTRY* chip, std::vector<ASM_MODEL*>& models) {
     ASMPLL_MODEL_BASE* model = make_family_model(static_cast<int>(ASM_MODEL::s_base_family),
                                                  static_cast<int>(ASM_MODEL::s_user_family));
-    if (model != nullptr)
-        models.push_back(model);
+    if (model == nullptr)
+        return;
+    // External clock outputs the setting groups cannot follow back to their PLL are refused in one line
+    // before the model is built.
+    try {
+        asmpll_check_placed_pll_atoms(chip);
+    } catch (...) {
+        delete model;
+        ASM_MODEL::register_asmpll_model(nullptr);
+        throw;
+    }
+    models.push_back(model);
 }
 
 ASM_ARCH_GROUP* search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group, const CDB_CHIP_DB_ENTRY* chip,

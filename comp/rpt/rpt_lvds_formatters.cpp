@@ -360,8 +360,9 @@ std::string rpt_lvds_pll_name_string(CDB_ATOM_NODE* atom, bool second_port) {
             return name_of(node);
         if (node->is_pll_lvds_output()) {
             CDB_ATOM_NODE* counter = rpt_get_lvds_output_counter(node);
+            // A PLL LVDS output that no output counter drives names no PLL.
             if (counter == nullptr)
-                RPT_FAIL("source_atom != NULL");
+                return "--";
             CDB_ATOM_NODE* fpll = rpt_get_counter_fractional_pll(counter);
             if (fpll == nullptr)
                 RPT_FAIL("source_atom != NULL");
@@ -398,8 +399,9 @@ std::string rpt_lvds_data_rate_string(CDB_ATOM_NODE* atom, bool second_port) {
     }
     if (node != nullptr && node->is_pll_lvds_output()) {
         CDB_ATOM_NODE* counter = rpt_get_lvds_output_counter(node);
+        // Without an output counter the rate is not known.
         if (counter == nullptr)
-            RPT_FAIL("counter_atom != NULL");
+            return "--";
         return mbps(output_clock_frequency(counter));
     }
     if (src == nullptr && dpa_clock && is_dpa_receiver(atom)) {

@@ -55,17 +55,39 @@ constexpr int RE_DSP_ROWCLK_PASS = 601;
 constexpr int RE_LAB_LINE = 191;
 constexpr int RE_BLOCK_CLOCK_BUFFER = 222;
 constexpr int DIRT_CONSTANTS = 27;
-// The clock network: the sites of the clock buffers, clock selects, clock bursts and the PLLs' LVDS and
-// DPA outputs, the clock-buffer clusters (1021) and the PLL containers (811); the routing elements the PLL
-// module reads by their block-connection names (795 in the clusters, 816 the IM system clocks, 635 the DPA
-// clock lines); the clock-buffer block types of the assembler database.
-constexpr int CLOCK_SITES[] = {1016, 1017, 1018, 1019, 1020, 1022, 1023, 1024, 1026};
+// The clock network: the sites of the clock buffers, clock selects, clock bursts, the PLLs' LVDS and
+// DPA outputs, output counters and external clock outputs, the clock-buffer clusters (1021) and the PLL
+// containers (811); the routing elements the PLL module reads by their block-connection names (795 in the
+// clusters, 816 the IM system clocks, 635 the DPA clock lines); the clock-buffer block types of the
+// assembler database.
+constexpr int CLOCK_SITES[] = {1016, 1017, 1018, 1019, 1020, 1022, 1023, 1024, 1026, 1685, 1796};
 constexpr int CLOCK_BUFFER_BLOCKS[] = {1016, 1017, 1018, 1019, 1020, 1026}; // the kinds with a block type
 constexpr int ELEMENT_CLKBUF_LR = 1019;
 constexpr int ELEMENT_CLKBUF_CLUSTER = 1021;
 constexpr int ELEMENT_PLL = 50;
 constexpr int ELEMENT_PLL_CONTAINER = 811;
-constexpr int PLL_PARTS[] = {ELEMENT_PLL, 1022, 1023};
+constexpr int PLL_PARTS[] = {ELEMENT_PLL, 1022, 1023, 1684, 1685, 1796};
+// The fractional PLLs (1684, parts of the PLL block 50 in the assembler's chip model), their output
+// counters (1685) and external clock outputs (1796); the block types the PLL module converts them from,
+// the FFPLL block they share (368 on Pellix V, family 17) and the IM system-clock block (293).
+constexpr int ELEMENT_FPLL = 1684;
+constexpr int ELEMENT_PL_AUX = 1678;
+constexpr int FAMILY_PELLIX_V = 17;
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BLOCK_TYPE_FPLL = ASMDB_ARCH_GROUP_BLOCK_TYPE(371);
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BLOCK_TYPE_COUNTER = ASMDB_ARCH_GROUP_BLOCK_TYPE(375);
+constexpr ASMDB_ARCH_GROUP_BLOCK_TYPE BLOCK_TYPE_SYSCLK = ASMDB_ARCH_GROUP_BLOCK_TYPE(293);
+const struct {
+    int element;
+    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type;
+    const char* group_relation; // the relation to the element's group within its FFPLL; null: none
+    long32 groups;
+} FPLL_PARTS[] = {
+    {ELEMENT_FPLL, BLOCK_TYPE_FPLL, "pl_fpll_to_pl_fpll_group_index", 2},
+    {1685, BLOCK_TYPE_COUNTER, "pl_ccnt_to_pl_ccnt_group_index", 18},
+    {1796, ASMDB_ARCH_GROUP_BLOCK_TYPE(372), nullptr, 0},
+    {1022, ASMDB_ARCH_GROUP_BLOCK_TYPE(374), nullptr, 0},
+    {1023, ASMDB_ARCH_GROUP_BLOCK_TYPE(377), nullptr, 0},
+};
 constexpr int NAMED_ROUTING[] = {795, 816, 635};
 constexpr int RE_CLKBUF_CLUSTER = 795;
 
@@ -93,6 +115,7 @@ private:
     void calvex_dsp_blocks(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
     void dsp_input_routing(const DEV_DEVICE_DATA& data);
     void clock_network(const DEV_DEVICE_DATA& data);
+    void fractional_plls(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
     bool known_voltage(long32 voltage) const { return m_db.voltage_mv(static_cast<int>(voltage)) > 0; }
     std::string voltage_text(long32 voltage) const {
         const char* text = m_db.texts(DEV_TEXT_KIND::VOLTAGE).user_string(static_cast<int>(voltage));
@@ -519,6 +542,88 @@ void CHECK::clock_network(const DEV_DEVICE_DATA& data) {
                          [element](const ASMDB_ELEMENT_BLOCK& b) { return b.element == element; }))
             fault(device, "has clock-network sites of element " + std::to_string(element) +
                               ", but the assembler database gives that element no block type");
+    fractional_plls(data, *db);
+}
+
+// A device whose die has fractional PLLs (element 1684): one for each PLL (element 50), whose block the
+// assembler's chip model shares with it; and, where the assembler database covers it, a block type for
+// the fractional PLLs, output counters, external clock outputs and LVDS and DPA outputs, each one's IM
+// system-clock block, each FPLL's and counter's group within its FFPLL (0 to 1, 0 to 17) and its FFPLL
+// block; on Pellix V, whose PL_AUX groups take one PL_AUX block, exactly one of those.
+void CHECK::fractional_plls(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db) {
+    if (data.find_element(ELEMENT_FPLL) == nullptr)
+        return;
+    const std::string& device = data.m_name;
+    const std::size_t fplls = data.gids_of(ELEMENT_FPLL).size();
+    // The relations below are read by the fractional PLLs' indexes, which follow the PLLs'.
+    if (fplls != data.gids_of(ELEMENT_PLL).size()) {
+        fault(device, "has " + std::to_string(fplls) + " fractional PLLs (element 1684), but " +
+                          std::to_string(data.gids_of(ELEMENT_PLL).size()) + " PLLs (element 50)");
+        return;
+    }
+    const ASMDB_ARCH_GROUP_BLOCK_TYPE ffpll =
+        ASMDB_ARCH_GROUP_BLOCK_TYPE(static_cast<int>(data.m_family) == FAMILY_PELLIX_V ? 368 : 369);
+    const std::vector<ASMDB_BLOCK_CONVERSION>& conversions = db.get_block_conversions();
+    auto conversion_of = [&](ASMDB_ARCH_GROUP_BLOCK_TYPE from,
+                             ASMDB_ARCH_GROUP_BLOCK_TYPE to) -> const ASMDB_BLOCK_CONVERSION* {
+        for (const ASMDB_BLOCK_CONVERSION& c : conversions)
+            if (c.from == from && c.to == to)
+                return &c;
+        return nullptr;
+    };
+    const ASMDB_DIE* die = db.get_die();
+    for (const auto& part : FPLL_PARTS) {
+        const std::size_t count = data.gids_of(part.element).size();
+        if (count == 0)
+            continue;
+        const std::string what = "element " + std::to_string(part.element);
+        if (std::none_of(db.get_element_blocks().begin(), db.get_element_blocks().end(),
+                         [&](const ASMDB_ELEMENT_BLOCK& b) {
+                             return b.element == part.element && b.block_type == part.block_type;
+                         })) {
+            fault(device, "has sites of " + what + ", but the assembler database gives it no block type " +
+                              std::to_string(static_cast<int>(part.block_type)));
+            continue;
+        }
+        std::vector<ASMDB_ARCH_GROUP_BLOCK_TYPE> targets = {BLOCK_TYPE_SYSCLK};
+        if (part.group_relation != nullptr)
+            targets.push_back(ffpll);
+        for (ASMDB_ARCH_GROUP_BLOCK_TYPE to : targets) {
+            const ASMDB_BLOCK_CONVERSION* c = conversion_of(part.block_type, to);
+            for (std::size_t i = 0; i < count; ++i)
+                if (c == nullptr || die == nullptr ||
+                    die->convert_index(static_cast<long32>(i), &c->relation) < 0) {
+                    fault(device, what + " index " + std::to_string(i) + " (block type " +
+                                      std::to_string(static_cast<int>(part.block_type)) +
+                                      ") has no block of type " + std::to_string(static_cast<int>(to)) +
+                                      " (a relation with from_block and to_block)");
+                    break;
+                }
+        }
+        if (part.group_relation == nullptr)
+            continue;
+        const std::string relation = part.group_relation;
+        for (std::size_t i = 0; i < count; ++i) {
+            const long32 group = die == nullptr ? -1 : die->convert_index(static_cast<long32>(i), &relation);
+            if (group < 0 || group >= part.groups) {
+                fault(device, what + " index " + std::to_string(i) + " has no group from 0 to " +
+                                  std::to_string(part.groups - 1) + " in relation \"" + relation + "\"");
+                break;
+            }
+        }
+    }
+    // The PL_AUX groups (4444 to 4457) of Pellix V take the die's one PL_AUX block (element 1678).
+    const auto& groups = db.get_arch_groups();
+    const bool pl_aux_groups =
+        std::any_of(groups.begin(), groups.end(), [](const ASMDB_ARCH_GROUP_RECORD& g) {
+            return static_cast<int>(g.type) >= 4444 && static_cast<int>(g.type) <= 4457;
+        });
+    const std::size_t pl_aux = data.gids_of(ELEMENT_PL_AUX).size();
+    if (pl_aux_groups && static_cast<int>(data.m_family) == FAMILY_PELLIX_V &&
+        (data.find_element(ELEMENT_PL_AUX) == nullptr || pl_aux != 1))
+        fault(device,
+              "has " + std::to_string(pl_aux) +
+                  " PL_AUX blocks (element 1678), but the PL_AUX groups of Pellix V take exactly one");
 }
 
 long32 io_pins_of(const DEV_PACKAGE_RECORD& package) {

@@ -141,6 +141,8 @@ constexpr int ELEMENT_IO_PAD = 602;
 constexpr int ELEMENT_IO_IBUF = 599;
 constexpr int ELEMENT_IO_OBUF = 600;
 constexpr int ELEMENT_PLL = 50;
+// A fractional PLL with a location assignment may name a fractional PLL element instead of a PLL.
+constexpr int ELEMENT_FRACTIONAL_PLL = 1684;
 constexpr int ELEMENT_DLL = 625;
 constexpr int ELEMENT_DLL_OFFSET_CTRL = 626;
 constexpr int ELEMENT_DSP = 262;
@@ -158,6 +160,10 @@ constexpr int ELEMENT_PLL_DPA_OUTPUT = 1023;
 constexpr int ELEMENT_LVDS_FOUR_CLOCK = 1024;
 constexpr int ELEMENT_PCLKBUF = 1026;
 constexpr int ELEMENT_SERDES_BLOCK = 1112;
+// The sites of a fractional PLL's output counters and external clock outputs; a die without them leaves
+// those atoms unplaced. (Element 1686 is another kind, one the resource usage summary counts.)
+constexpr int ELEMENT_PLL_OUTPUT_COUNTER = 1685;
+constexpr int ELEMENT_PLL_EXTCLK_OUTPUT = 1796;
 constexpr int ATOM_PERIPHERY_CLKBUF = 2743;
 
 // Package pins are assigned as "PIN_<pin name>".
@@ -230,8 +236,8 @@ const std::vector<int>& clock_site_elements(const CDB_ATOM_NODE* atom) {
 }
 
 // Logic atoms go to the logic cells of the die's LABs, RAM atoms to the blocks of their kind, the strobe
-// logic and the LVDS receivers and transmitters to their elements; an atom of another kind without a
-// device element has no site.
+// logic, the LVDS receivers and transmitters and the PLL output counters and external clock outputs to
+// their elements; an atom of another kind without a device element has no site.
 int fitting_element(const CDB_ATOM_NODE* atom) {
     if (atom->is_pin())
         return ELEMENT_USER_IO;
@@ -241,6 +247,10 @@ int fitting_element(const CDB_ATOM_NODE* atom) {
         return ELEMENT_LVDS_RX;
     if (atom->is_lvds_tx())
         return ELEMENT_LVDS_TX;
+    if (atom->is_pll_output_counter())
+        return ELEMENT_PLL_OUTPUT_COUNTER;
+    if (atom->is_pll_extclk_output())
+        return ELEMENT_PLL_EXTCLK_OUTPUT;
     if (!clock_site_elements(atom).empty())
         return clock_site_elements(atom).front();
     if (const int dqs = dqs_logic_element(atom); dqs != DEV_ELEMENT_INVALID)
@@ -566,6 +576,8 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
         for (int kind : clock_site_elements(atom))
             if (gid == ZEN_ALL_ONES)
                 gid = resolve_location(device, location->get_value(), kind);
+        if (gid == ZEN_ALL_ONES && atom->is_fractional_pll())
+            gid = resolve_location(device, location->get_value(), ELEMENT_FRACTIONAL_PLL);
         if (gid == ZEN_ALL_ONES || !sites.exists(gid)) {
             post_no_such_location(atom_text(atom), location->get_value(), part);
             ok = false;

@@ -62,7 +62,7 @@ set golden [file join $root tests golden hosts]
 set steps [list \
     "Info (900500): Loaded the fitted project: 16 atoms in <t> s" \
     "Info (900501): Built 4 models with 4 block module libraries in <t> s" \
-    "Info (900502): 174 setting groups wrote 210 bit settings in <t> s"]
+    "Info (900502): 275 setting groups wrote 210 bit settings in <t> s"]
 set not_assembled [join [list \
     "Warning (900504): 1 atom of kind CDB_ATOM_PLL was not assembled on SU10F256C6: pll0" \
     "Warning (900504): 1 atom of kind CDB_ATOM_RAM was not assembled on SU10F256C6: ram0"] \n]
@@ -72,7 +72,7 @@ foreach run {first second} {
     expect "the $run assembly posts its steps" {[lrange $::host_steps 0 2] eq $steps &&
         [regexp {^Info \(900503\): Wrote the bit image and the listing: \d+ bytes, 206 listing rows in <t> s$} \
              [lindex $::host_steps 3]] && [llength $::host_steps] == 4}
-    set said "zen_assemble: SU10F256C6: 174 setting groups over 174 arch groups, 206 configuration bits written"
+    set said "zen_assemble: SU10F256C6: 275 setting groups over 275 arch groups, 206 configuration bits written"
     expect "the $run assembly says what it wrote" {$output eq "$not_assembled\n$said to $image and $listing"}
     expect "the $run image is the reviewed one" {[read_bytes $image] eq [read_bytes [file join $golden sample.zbits]]}
     expect "the $run listing is the reviewed one" {[read_bytes $listing] eq [read_bytes [file join $golden sample.bits.txt]]}

@@ -22,6 +22,7 @@ set examples {
     hard_blocks SU10F256C7
     io_groups OB32T44C5
     lvds_pll ZV10F256C6
+    pll_pellixv PX10F256C6
     pll_sundrav SU10F256C6
     pll_velmorv VL40F256C6
     ram_large KR20F256C6

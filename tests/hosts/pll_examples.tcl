@@ -9,11 +9,16 @@ set golden [file join $root tests golden hosts]
 set fit_script [file join $root scripts fit_sample.tcl]
 set tclsh [info nameofexecutable]
 
-# Example, and the gid and element of each clock-network atom (by name) in its fitted project.
-foreach {example places} {
-    pll_sundrav {gclk 2110 1019 vcc_buf 2150 1020 sel 2140 1017 fpll 2000 50 lvds_clk 2020 1022
-        dpa_clk 2030 1023 rx_dpa 1600 1112}
-    pll_velmorv {gclk 2110 1019 sel 2140 1017 lvds_clk 2020 1022 rx0 1610 1113 tx0 1620 1114}
+# Example, the gid and element of each clock-network atom (by name) in its fitted project, and the block
+# types its listing holds rows of (the clock-buffer blocks as a pattern).
+foreach {example places block_types} {
+    pll_sundrav {gclk 2110 1019 vcc_buf 2150 1020 sel 2140 1017 fpll 2300 1684 lvds_clk 2020 1022
+        dpa_clk 2030 1023 rx_dpa 1600 1112 counter0 2324 1685 counter1 2310 1685 extclk 2330 1796}
+        {28[5-9] 369 375 371 293}
+    pll_velmorv {gclk 2110 1019 sel 2140 1017 lvds_clk 2020 1022 rx0 1610 1113 tx0 1620 1114
+        fpll 2300 1684 counter0 2324 1685 counter1 2310 1685 extclk 2330 1796} {28[5-9] 369 375 371 293}
+    pll_pellixv {fpll 2050 1684 c_lvds 2060 1685 c_ext 2061 1685 extclk 2070 1796 lvds_clk 2020 1022
+        lvds_rx 2170 1024} {375 368 371 293 441}
 } {
     set folder [file join $work $example]
     file delete -force $folder
@@ -36,8 +41,102 @@ foreach {example places} {
     }
     expect "$example's listing is the reviewed one" \
         {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden $example.bits.txt]]}
-    expect "$example's listing holds clock-buffer block rows" {[regexp {\n28[5-9] } [read_bytes $listing]]}
+    # A second run over the same fitted project writes the same bytes.
+    set first [read_bytes $listing]
+    lassign [run_host $assemble $folder] status output
+    expect "$example assembles again into the same listing" {$status == 0 && [read_bytes $listing] eq $first}
+    foreach block_type $block_types {
+        expect "$example's listing holds rows of block type $block_type" \
+            {[regexp "\n$block_type " [read_bytes $listing]]}
+    }
 }
+
+# A plain PLL atom on PX10 takes a PLL site (element 50), which carries no fractional-PLL block: it sets
+# no fractional-PLL groups (their settings are a fractional PLL's), so the design assembles into the
+# reviewed listing with that atom reported as not assembled, not into an internal error.
+set folder [file join $work pellixv_plain_pll]
+file delete -force $folder
+file copy [file join $root examples pll_pellixv] $folder
+set project [file join $folder project.json]
+set plain "    {\"id\": 99, \"type\": \"CDB_ATOM_PLL\", \"name\": \"pll0\", \"hpath\": \"top|pll0\"},\n"
+write_file $project [string map [list "  \"atoms\": \[\n" "  \"atoms\": \[\n$plain"] [read_file $project]]
+expect "the plain PLL is in the project" {[string first "CDB_ATOM_PLL\"" [read_file $project]] >= 0}
+::zentor::host::open_project $folder
+expect "a plain PLL on PX10 fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+expect "a plain PLL on PX10 assembles without an internal error" \
+    {$status == 0 && [string first "Internal Error" $output] < 0}
+expect "a plain PLL on PX10 adds no rows to the reviewed listing" \
+    {[read_bytes [file join $folder output pll_pellixv.bits.txt]] eq \
+     [read_bytes [file join $golden pll_pellixv.bits.txt]]}
+expect "the plain PLL is reported as not assembled" {[string match "*CDB_ATOM_PLL was not assembled*pll0*" $output]}
+if {$status != 0} {
+    puts $output
+}
+
+# Well-formed PLL projects the setting groups cannot follow fit, and the assembler refuses each in one
+# line naming the atom, before anything is written (not an internal error of the model or its groups):
+# an external clock output fed straight from its fractional PLL without the source setting (its default,
+# counter C0, names input 3253[0], which nothing drives); a counter on the way back fed by another kind of
+# atom; a Velmor V LVDS receiver clocked by a clock buffer, or by an input buffer off the LVDS clock lines.
+set refusals {
+    extclk_from_the_pll_without_setting_178_is_refused pll_sundrav {
+        {{"enum": {"CGA_ENUM_PLL_EXTCLK_CNT_SRC": 1}}} {{}}
+        {{"from": [18, 4424, 0], "to": [19, 3253, 1]}} {{"from": [13, 4347, 0], "to": [19, 6946, 0]}}}
+        {PLL external clock output atom "extclk" (id 19): its source "Counter C0" (CGA_ENUM_PLL_EXTCLK_CNT_SRC, 0) names input port 3253\[0\], which is not connected}
+    counter_fed_by_a_clock_buffer_is_refused pll_sundrav {
+        {{"from": [17, 4424, 0], "to": [18, 832, 0]}} {{"from": [10, "DB_DATA_OUT", 0], "to": [18, 832, 0]}}}
+        {PLL output counter atom "counter1" (id 18): it is driven by atom "gclk" (id 10), which is neither a PLL output counter nor a fractional PLL}
+    velmorv_lvds_clock_from_a_clock_buffer_is_refused pll_velmorv {
+        {{"from": [14, "DB_OPORT_CLOCK_OUT", 0], "to": [16, "DB_CLK0", 0]}}
+        {{"from": [10, "DB_DATA_OUT", 0], "to": [16, "DB_CLK0", 0]}}}
+        {LVDS receiver atom "rx0" (id 16): its LVDS clock (input port 33\[0\]) is driven by atom "gclk" (id 10); it takes the clock of a PLL LVDS output or an input buffer}
+    velmorv_lvds_clock_off_the_lvds_clock_lines_is_refused pll_velmorv {
+        {{"from": [14, "DB_OPORT_CLOCK_OUT", 0], "to": [16, "DB_CLK0", 0]}}
+        {{"from": [2, "DB_DATA_OUT", 0], "to": [16, "DB_CLK0", 0]}}}
+        {LVDS receiver atom "rx0" (id 16): its LVDS clock (input port 33\[0\]) from atom "*" (id *) reaches it on neither LVDS clock line (LVDS_CLKA, LVDS_CLKB)}
+}
+foreach {name example edits message} $refusals {
+    set folder [file join $work $name]
+    file delete -force $folder
+    file copy [file join $root examples $example] $folder
+    set project [file join $folder project.json]
+    set text [read_file $project]
+    foreach {from to} $edits {
+        expect "$name: the example holds the text to edit" {[string first $from $text] >= 0}
+    }
+    write_file $project [string map $edits $text]
+    ::zentor::host::open_project $folder
+    expect "$name: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "$name: refused in one line, naming the atom" \
+        {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
+    expect "$name: no internal error" {[string first "Internal Error" $output] < 0}
+    expect "$name: nothing written" {![file exists [file join $folder output $example.bits.txt]]}
+    if {$status != 1 || [string first "Internal Error" $output] >= 0} {
+        puts $output
+    }
+}
+
+# A Velmor V PLL LVDS output that no output counter drives: the fit's LVDS receiver and transmitter rows
+# show "--" for the data rate and the PLL, which the report cannot know, instead of stopping the report
+# run with an internal error; the design assembles.
+set folder [file join $work lvds_output_without_counter_reports_dashes]
+file delete -force $folder
+file copy [file join $root examples pll_velmorv] $folder
+set project [file join $folder project.json]
+set counter_edge "    {\"from\": \[15, 4424, 0\], \"to\": \[14, 3309, 0\]},\n"
+expect "the example's counter drives its LVDS output" {[string first $counter_edge [read_file $project]] >= 0}
+write_file $project [string map [list $counter_edge ""] [read_file $project]]
+lassign [run_host $tclsh $fit_script $libdir $folder] status output
+expect "the LVDS output without a counter fits" {$status == 0 && [string first "Internal Error" $output] < 0}
+set report [read_file [file join $folder output pll_velmorv.fit.rpt]]
+foreach row {{| rx0  | lvds_clk | None    | 0          | rx_in        | --        | --  |}
+             {| tx0  | lvds_clk | None    | 0          | tx_out       | --        | --  |}} {
+    expect "the LVDS rows show no rate and no PLL: $row" {[string first $row $report] >= 0}
+}
+lassign [run_host $assemble $folder] status output
+expect "the LVDS output without a counter assembles" {$status == 0 && [string first "Internal Error" $output] < 0}
 
 # Three clock selects on SU10, which has two: the one left without a site is refused by name and nothing
 # is saved.

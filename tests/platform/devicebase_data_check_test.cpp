@@ -10,10 +10,12 @@
 #include "standin/standin_reset.h"
 #include "zen_test.h"
 
+#include "bitsbase/asmdb_device_db.h"
 #include "bitsfactory/asmm_type_factory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -201,6 +203,26 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
         {"VL40", [](DEV_DEVICE_DATA& d) { gid_record(d, 3100).location.set_location(DEV_LOCATION_INDEX, 8); },
          "VL40: the routing path from gid 1100 to input 12 of DSP block gid 3000 is driven by no element of "
          "routing type 191 whose index is a setting of arch group 2748 index 0"},
+        {"SU10", [](DEV_DEVICE_DATA& d) { gid_record(d, 2325).container = DEV_ILLEGAL_GLOBAL_ID; },
+         "SU10: gid 2325 (element 1685) lies in no PLL container (element 811) named with \"pll_l\" or "
+         "\"pll_r\""},
+        {"VL40",
+         [](DEV_DEVICE_DATA& d) { d.add_gid(2302, DEV_ELEMENT_ENUM(1684))->container = 2011; },
+         "VL40: has 3 fractional PLLs (element 1684), but 2 PLLs (element 50)"},
+        // PX10: a second PL_AUX block, and a fifth output counter, which the die's relations give neither a
+        // system-clock block, nor an FFPLL block, nor a counter group.
+        {"PX10", [](DEV_DEVICE_DATA& d) { d.add_gid(2081, DEV_ELEMENT_ENUM(1678)); },
+         "PX10: has 2 PL_AUX blocks (element 1678), but the PL_AUX groups of Pellix V take exactly one"},
+        {"PX10",
+         [](DEV_DEVICE_DATA& d) {
+             d.add_gid(2064, DEV_ELEMENT_ENUM(1685))->container = 2011;
+             d.add_element(DEV_ELEMENT_ENUM(1685)).set_int_data(2, 5);
+         },
+         "PX10: element 1685 index 4 (block type 375) has no block of type 293 (a relation with from_block and "
+         "to_block)\n"
+         "PX10: element 1685 index 4 (block type 375) has no block of type 368 (a relation with from_block and "
+         "to_block)\n"
+         "PX10: element 1685 index 4 has no group from 0 to 17 in relation \"pl_ccnt_to_pl_ccnt_group_index\""},
     };
     for (const CASE& c : cases) {
         standin_reset_all();
@@ -208,6 +230,33 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
         EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), {})), std::string(c.line) + "\n")
             << c.device;
     }
+}
+
+// The fractional PLLs' relations in the assembler database: a counter without its group, a fractional
+// PLL without its FFPLL, each one line naming the device, the element and the index.
+TEST_F(DeviceDataCheckTest, FractionalPllsWithoutTheirGroupsOrFfpllAreNamed) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zen_fpll_asmdb_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(asmdb_default_folder()))
+        std::filesystem::copy(entry.path(), folder / entry.path().filename());
+    nlohmann::json db = nlohmann::json::parse(std::ifstream(folder / "asmpll_fpll.json"));
+    nlohmann::json kept = nlohmann::json::array();
+    for (const nlohmann::json& relation : db["relations"])
+        if (!(relation["device"] == "SU10" && relation["name"] == "pl_ccnt_to_pl_ccnt_group_index") &&
+            !(relation["device"] == "VL40" && relation["name"] == "pl_fpll_to_ffpll_index"))
+            kept.push_back(relation);
+    db["relations"] = kept;
+    std::ofstream(folder / "asmpll_fpll.json") << db.dump();
+    DEV_DATA_CHECK_OPTIONS options;
+    options.asmdb_folder = folder.string();
+    EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), options)),
+              "SU10: element 1685 index 0 has no group from 0 to 17 in relation "
+              "\"pl_ccnt_to_pl_ccnt_group_index\"\n"
+              "VL40: element 1684 index 0 (block type 371) has no block of type 369 (a relation with "
+              "from_block and to_block)\n");
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(DeviceDataCheckTest, PartsCountTheirOwnPackagesIoPins) {

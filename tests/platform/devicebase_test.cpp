@@ -89,11 +89,13 @@ TEST_F(DevicebaseTest, ShippedDataCoversTheFamiliesTheLibrariesSwitchOn) {
     EXPECT_TRUE(parts.test_part_trait_of(part("KR10F256C7"), 13));
     EXPECT_TRUE(parts.test_part_trait_of(part("PX20F256C6"), 9));
     EXPECT_FALSE(families.has_new_ddb_support(DEV_FAMILY_GENERIC));
-    // Of the shipped dies only the sample part's SU10 has a prewired periphery.
+    // Of the shipped dies only the sample part's SU10 and PX10 (its clock network of PLLs, counters and
+    // LVDS clock lines) have a prewired periphery.
     for (const auto& entry : DEV_DATABASE::get().parts()) {
         std::shared_ptr<const DEV_DEVICE_DATA> device = DEV_DATABASE::get().find_device(entry.second.device);
         ASSERT_NE(device, nullptr) << entry.second.name;
-        EXPECT_EQ(device->m_prewired_periphery, device->m_name == "SU10") << entry.second.name;
+        EXPECT_EQ(device->m_prewired_periphery, device->m_name == "SU10" || device->m_name == "PX10")
+            << entry.second.name;
     }
 }
 
