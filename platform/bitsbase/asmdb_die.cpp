@@ -48,3 +48,16 @@ void ASMDB_BLOCK_INFO::add_trellan_data_buffer(const std::string& name, ulong32 
 void ASMDB_BLOCK_INFO::set_block_base_address(ulong32 block_index, ulong32 address) {
     m_base_addresses[block_index] = address;
 }
+
+void ASMDB_DIE::get_local_block_default_bits(ASMDB_SETTING_STREAMS& streams,
+                                             ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const {
+    auto it = m_local_default_bits.find(block_type);
+    if (it == m_local_default_bits.end())
+        return;
+    std::vector<DB_BIT_SETTING>& bits = streams.get_bit_settings();
+    bits.insert(bits.end(), it->second.begin(), it->second.end());
+}
+
+void ASMDB_DIE::add_local_block_default_bit(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const DB_BIT_SETTING& bit) {
+    m_local_default_bits[block_type].push_back(bit);
+}

@@ -20,8 +20,15 @@ public:
     // Builder: one entry of a relation (a later entry for the same index replaces the earlier one).
     void add_index_relation(const std::string& relation, long32 from, long32 to);
 
+    // Appends the default bits of a block type, addressed inside its block's own bit space (a block
+    // assembled in a subspace), to the streams' bit settings; nothing for a block type without any.
+    void get_local_block_default_bits(ASMDB_SETTING_STREAMS& streams, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const;
+    // Builder: one default bit of a block type, in the order given.
+    void add_local_block_default_bit(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const DB_BIT_SETTING& bit);
+
 private:
     std::map<std::string, std::map<long32, long32>> m_relations;
+    std::map<ASMDB_ARCH_GROUP_BLOCK_TYPE, std::vector<DB_BIT_SETTING>> m_local_default_bits;
 };
 
 // A bit inside a named Trellan data buffer.
