@@ -74,6 +74,7 @@ private:
     void package(const DEV_DEVICE_DATA& data, const DEV_PACKAGE_RECORD& package);
     void assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data);
     void dsp_blocks(const DEV_DEVICE_DATA& data);
+    void transceiver_quads(const DEV_DEVICE_DATA& data);
     void clock_network(const DEV_DEVICE_DATA& data);
     bool known_voltage(long32 voltage) const { return m_db.voltage_mv(static_cast<int>(voltage)) > 0; }
     std::string voltage_text(long32 voltage) const {
@@ -338,6 +339,50 @@ long32 io_pins_of(const DEV_PACKAGE_RECORD& package) {
                                              [](const DEV_PIN_RECORD& pin) { return !pin.pads.empty(); }));
 }
 
+// Transceiver quads (397): the inter-quad clock segments (700) and the quads' control blocks (767) that
+// the transceiver model reads, every transceiver block inside a quad with its channel number (integer 14),
+// and, for a device the assembler database gives a space, the gid list of every quad (DIRT 23, block
+// type 66).
+void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
+    const int ELEMENT_QUAD = 397;
+    if (data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_QUAD)).empty())
+        return;
+    for (int element : {700, 767})
+        if (data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element)).empty())
+            fault(data.m_name, "has transceiver quads (element 397) but no instance of element " +
+                                   std::to_string(element) + " (inter-quad clock segments 700, control blocks 767)");
+    for (int element : {194, 691, 692, 693, 694, 781})
+        for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element))) {
+            const DEV_GID_RECORD* site = data.find_gid(gid);
+            const DEV_GID_RECORD* quad = site != nullptr ? data.find_gid(site->container) : nullptr;
+            if (quad == nullptr || quad->element != ELEMENT_QUAD || !site->data.is_valid_int_enum(14)) {
+                fault(data.m_name, "gid " + std::to_string(gid) + " (element " + std::to_string(element) +
+                                       ") lies in no transceiver quad (element 397) or has no channel number "
+                                       "(integer 14)");
+                break;
+            }
+        }
+    std::string error;
+    const std::string folder =
+        m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;
+    std::unique_ptr<ASMDB_DEVICE_DB> db =
+        ASMDB_DEVICE_DB::read_folder(folder, static_cast<int>(data.m_family), data.m_name, &error);
+    if (!db || !db->has_spaces())
+        return;
+    const ASMDB_DIRT* lists = db->get_dirt() != nullptr ? db->get_dirt()->get_child(ASMDB_DIRT_TYPE(23)) : nullptr;
+    std::vector<const ASMDB_DIRT*> children;
+    if (lists != nullptr)
+        lists->get_children(children);
+    const ASMDB_DIRT* quads = nullptr;
+    for (const ASMDB_DIRT* child : children)
+        if (child->get_index() == 66)
+            quads = child;
+    if (quads == nullptr || quads->get_num_elements() !=
+                                data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_QUAD)).size())
+        fault(data.m_name, "has transceiver quads, but the assembler database's gid list of block type 66 "
+                           "(DIRT 23) does not name each of them");
+}
+
 void CHECK::assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
     if (!m_options.proxy_gap || (m_options.proxy_covers && !m_options.proxy_covers(data->m_family)))
         return;
@@ -384,6 +429,7 @@ void CHECK::device(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
                                 " user I/O pins (integer 2), but its largest package has " +
                                 std::to_string(most_io) + " I/O pins");
     dsp_blocks(*data);
+    transceiver_quads(*data);
     clock_network(*data);
     assembler(data);
 }
