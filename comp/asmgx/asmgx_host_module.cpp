@@ -34,8 +34,8 @@ void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>& models) {
 
 // The transceiver setting groups come with the next step of the module; until then no arch group is
 // the module's.
-ASM_ARCH_GROUP* search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE*, const CDB_CHIP_DB_ENTRY*, const FIO_PATH*,
-                                       const std::vector<ASM_MODEL*>&) {
+ASM_ARCH_GROUP* search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE*, const CDB_CHIP_DB_ENTRY*,
+                                       const FIO_PATH*, const std::vector<ASM_MODEL*>&) {
     return nullptr;
 }
 

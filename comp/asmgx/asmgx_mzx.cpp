@@ -42,15 +42,15 @@ struct WIDTH_ROW {
     ulong32 pma_factor;
 };
 const WIDTH_ROW WIDTH_ROWS[] = {
-    {false, 8, false, false, 8},   {false, 10, false, false, 10}, {false, 16, false, true, 8},
-    {false, 16, true, false, 16},  {false, 20, false, true, 10},  {false, 20, true, false, 20},
-    {false, 32, true, true, 16},   {false, 40, true, true, 20},   {true, 8, false, false, 10},
-    {true, 16, false, true, 10},   {true, 16, true, false, 20},   {true, 32, true, true, 20}};
+    {false, 8, false, false, 8},  {false, 10, false, false, 10}, {false, 16, false, true, 8},
+    {false, 16, true, false, 16}, {false, 20, false, true, 10},  {false, 20, true, false, 20},
+    {false, 32, true, true, 16},  {false, 40, true, true, 20},   {true, 8, false, false, 10},
+    {true, 16, false, true, 10},  {true, 16, true, false, 20},   {true, 32, true, true, 20}};
 
 ulong32 required_pma_factor(bool coder_used, ulong32 width, bool double_serializer, bool double_data) {
     for (const WIDTH_ROW& row : WIDTH_ROWS)
-        if (row.coder_used == coder_used && row.width == width && row.double_serializer == double_serializer &&
-            row.double_data == double_data)
+        if (row.coder_used == coder_used && row.width == width &&
+            row.double_serializer == double_serializer && row.double_data == double_data)
             return row.pma_factor;
     return 0;
 }
@@ -64,12 +64,13 @@ struct WIDTH_CHECK {
     const char* serializer_name;
     const char* coder_name;
 };
-const WIDTH_CHECK RX_CHECK = {172, 53, 120, "deserialization_factor", "use_deserializer_double_data_mode",
-                              "dec_8b_10b_mode"};
-const WIDTH_CHECK TX_CHECK = {171, 48, 121, "serialization_factor", "use_serializer_double_data_mode",
-                              "enc_8b_10b_mode"};
+const WIDTH_CHECK RX_CHECK = {
+    172, 53, 120, "deserialization_factor", "use_deserializer_double_data_mode", "dec_8b_10b_mode"};
+const WIDTH_CHECK TX_CHECK = {
+    171, 48, 121, "serialization_factor", "use_serializer_double_data_mode", "enc_8b_10b_mode"};
 
-void check_pcs_pma_width(const WIDTH_CHECK& check, const CDB_ATOM_NODE* pcs, const CDB_ATOM_NODE* pma, int line) {
+void check_pcs_pma_width(const WIDTH_CHECK& check, const CDB_ATOM_NODE* pcs, const CDB_ATOM_NODE* pma,
+                         int line) {
     bool double_serializer = false;
     int coder = -1;
     ulong32 width = 0;
@@ -84,13 +85,13 @@ void check_pcs_pma_width(const WIDTH_CHECK& check, const CDB_ATOM_NODE* pcs, con
     const bool coder_none = coder == 0;
     if (required_pma_factor(!coder_none, width, double_serializer, double_data) == factor && factor != 0)
         return;
-    const std::string text = std::string(check.factor_name) + " = " + std::to_string(factor) + "\n" +
-                             check.serializer_name + " = " + std::to_string(double_serializer ? 1 : 0) + "\n(" +
-                             check.coder_name + "==none) = " + std::to_string(coder_none ? 1 : 0) +
-                             "\nchannel_width = " + std::to_string(width) +
-                             "\nuse_double_data_mode = " + std::to_string(double_data ? 1 : 0) + "\nThe PMA " +
-                             check.factor_name + " does not match the PCS parameters " + check.serializer_name +
-                             ", " + check.coder_name + ", channel_width, and use_double_data_mode";
+    const std::string text =
+        std::string(check.factor_name) + " = " + std::to_string(factor) + "\n" + check.serializer_name +
+        " = " + std::to_string(double_serializer ? 1 : 0) + "\n(" + check.coder_name +
+        "==none) = " + std::to_string(coder_none ? 1 : 0) + "\nchannel_width = " + std::to_string(width) +
+        "\nuse_double_data_mode = " + std::to_string(double_data ? 1 : 0) + "\nThe PMA " + check.factor_name +
+        " does not match the PCS parameters " + check.serializer_name + ", " + check.coder_name +
+        ", channel_width, and use_double_data_mode";
     MSG_INTERNAL_ERROR::report(text.c_str(), ASMGX_TAG, ASMGX_SOURCE, line);
 }
 
@@ -244,22 +245,26 @@ bool channel_and_quad(const ASMGX_MODEL_BASE* model, unsigned int gid, bool clkd
     if (!die_info->get_int_data(gid, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, &channel_num)) {
         if (skip_without_channel)
             return false;
-        ASMGX_ERROR(clkdiv ? "die_info->get_int_data(gid, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, &clkdiv_channel_num)"
-                           : "die_info->get_int_data(gid, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, &tx_pma_channel_num)");
+        ASMGX_ERROR(
+            clkdiv
+                ? "die_info->get_int_data(gid, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, &clkdiv_channel_num)"
+                : "die_info->get_int_data(gid, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, &tx_pma_channel_num)");
     }
     if (channel_num >= 4)
         ASMGX_ERROR(clkdiv ? "clkdiv_channel_num < 4" : "tx_pma_channel_num < 4");
     bool is_central_channel = false;
     if (!die_info->get_bool_data(gid, DEV_DIE_INFO_BOOL_IS_HSSI_CMU_CHANNEL, &is_central_channel))
-        ASMGX_ERROR("die_info->get_bool_data(gid, DEV_DIE_INFO_BOOL_IS_HSSI_CMU_CHANNEL, &is_central_channel)");
+        ASMGX_ERROR(
+            "die_info->get_bool_data(gid, DEV_DIE_INFO_BOOL_IS_HSSI_CMU_CHANNEL, &is_central_channel)");
     if (is_central_channel)
         channel_num += 4;
     const unsigned int quad_gid = model->get_container_device_gid(gid, DEV_ELEMENT_ENUM(ELEMENT_QUAD));
     ASMGX_CHECK(quad_gid != DEV_ILLEGAL_GLOBAL_ID);
     long32 quad_num = -1;
     if (!die_info->get_int_data(quad_gid, DEV_DIE_INFO_INT_QUAD_NUMBER, &quad_num))
-        ASMGX_ERROR(clkdiv ? "die_info->get_int_data(quad_gid, DEV_DIE_INFO_INT_QUAD_NUMBER, &clkdiv_quad_num)"
-                           : "die_info->get_int_data(quad_gid, DEV_DIE_INFO_INT_QUAD_NUMBER, &tx_pma_quad_num)");
+        ASMGX_ERROR(clkdiv
+                        ? "die_info->get_int_data(quad_gid, DEV_DIE_INFO_INT_QUAD_NUMBER, &clkdiv_quad_num)"
+                        : "die_info->get_int_data(quad_gid, DEV_DIE_INFO_INT_QUAD_NUMBER, &tx_pma_quad_num)");
     *channel = channel_num;
     *quad_number = quad_num;
     return true;
@@ -301,8 +306,8 @@ CDB_ATOM_NODE* ASMGX_MODEL_BASE_SHARED::get_tx_pma_atom_from_clkdiv(CDB_ATOM_NOD
     ASMGX_CHECK(clkdiv_atom->is_hssi_clock_divider());
     long32 channel = 0;
     long32 quad = 0;
-    channel_and_quad(this, static_cast<unsigned int>(clkdiv_atom->get_location_index()), true, false, &channel,
-                     &quad);
+    channel_and_quad(this, static_cast<unsigned int>(clkdiv_atom->get_location_index()), true, false,
+                     &channel, &quad);
     for (int port : {667, 394, 393, 666, 671, 670}) {
         const CDB_ATOM_OTERM* oterm = clkdiv_atom->get_output_term_by_type(OP(port), 0);
         if (oterm == nullptr)
@@ -333,8 +338,8 @@ CDB_ATOM_NODE* ASMGX_MODEL_BASE_SHARED::get_tx_pma_atom_from_clkdiv(CDB_ATOM_NOD
 namespace {
 
 // The MZX block types, in the order their gid maps load.
-const std::vector<int> MZX_BLOCK_TYPES = {66,  69,  219, 218, 221, 220, 223, 222, 228, 230, 234, 239, 241, 240,
-                                          73,  72,  231, 243, 232, 233, 227, 225, 224, 242, 238, 235, 236, 237};
+const std::vector<int> MZX_BLOCK_TYPES = {66, 69, 219, 218, 221, 220, 223, 222, 228, 230, 234, 239, 241, 240,
+                                          73, 72, 231, 243, 232, 233, 227, 225, 224, 242, 238, 235, 236, 237};
 
 } // namespace
 
@@ -376,7 +381,8 @@ struct IMPL_ROW {
 };
 
 // Looks the implementation up; an implementation the row does not list stops with the family's text.
-int block_type_of(const std::vector<IMPL_ROW>& rows, int impl, const char* prefix, const char* word, int line) {
+int block_type_of(const std::vector<IMPL_ROW>& rows, int impl, const char* prefix, const char* word,
+                  int line) {
     for (const IMPL_ROW& row : rows)
         if (row.impl == impl || row.impl == -1)
             return row.block_type;
@@ -405,8 +411,8 @@ void ASMGX_MZX_MODEL::get_index_and_type(const CDB_ATOM_NODE* atom, long32* inde
         block = block_type_of({{464, 239}, {465, 240}, {466, 241}, {467, 242}, {468, 243}}, impl(), TEXT,
                               "hssi_clock_divider", __LINE__);
     else if (atom->is_hssi_pll())
-        block = block_type_of({{469, 230}, {470, 234}, {471, 236}, {472, 237}, {473, 235}, {474, 232}}, impl(),
-                              TEXT, "hssi_pll", __LINE__);
+        block = block_type_of({{469, 230}, {470, 234}, {471, 236}, {472, 237}, {473, 235}, {474, 232}},
+                              impl(), TEXT, "hssi_pll", __LINE__);
     else if (atom->is_hssi_cmu())
         block = block_type_of({{459, 69}, {460, 238}, {474, 233}}, impl(), TEXT, "hssi_cmu", __LINE__);
     else if (atom->is_hssi_refclk_divider())
@@ -434,9 +440,9 @@ void ASMGX_MZX_MODEL::get_index_and_type(const CDB_ATOM_NODE* atom, long32* inde
 
 namespace {
 
-long32 shared_get_index(const ASMGX_MODEL_BASE_SHARED& model, unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE type,
-                        const std::map<ASMDB_ARCH_GROUP_BLOCK_TYPE, std::unique_ptr<ASMGX_MODEL_BASE_SHARED::GID_MAP>>&
-                            cache) {
+long32 shared_get_index(
+    const ASMGX_MODEL_BASE_SHARED& model, unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE type,
+    const std::map<ASMDB_ARCH_GROUP_BLOCK_TYPE, std::unique_ptr<ASMGX_MODEL_BASE_SHARED::GID_MAP>>& cache) {
     (void)model;
     ASMGX_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID);
     auto cache_iter = cache.find(type);
@@ -454,7 +460,8 @@ long32 ASMGX_MZX_MODEL::get_index(unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE 
     return shared_get_index(*this, gid, type, m_gidmap_block_cache);
 }
 
-void ASMGX_MZX_MODEL::translate_rx_pcs_pma_atom(CDB_ATOM_NODE* atom, bool flag, DB_INPUT_PORT_TYPE& port) const {
+void ASMGX_MZX_MODEL::translate_rx_pcs_pma_atom(CDB_ATOM_NODE* atom, bool flag,
+                                                DB_INPUT_PORT_TYPE& port) const {
     bool value = false;
     if (!asmgx_read_bool(atom, 371, &value))
         illegal_state(__LINE__);
@@ -522,7 +529,8 @@ void ASMGX_SUBSPACE_CZAR_MZX::set_bits(ulong32 index, ASMDB_ARCH_GROUP_BLOCK_TYP
 ulong32 ASMGX_SUBSPACE_CZAR_MZX::get_subspace_index(ulong32 index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
     const ASMGX_MODEL_BASE* model = ASM_MODEL::s_gx_model;
     ASMGX_CHECK(model != NULL);
-    return static_cast<ulong32>(model->convert_index(static_cast<long32>(index), block_type, BT(BLOCK_DEFAULT)));
+    return static_cast<ulong32>(
+        model->convert_index(static_cast<long32>(index), block_type, BT(BLOCK_DEFAULT)));
 }
 
 unsigned int ASMGX_SUBSPACE_CZAR_MZX::get_gid_for_subspace(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,

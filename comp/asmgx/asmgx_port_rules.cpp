@@ -38,12 +38,12 @@ enum INDEX_RULE : int {
 // What a row does after the port is chosen.
 enum POST_RULE : int {
     POST_NONE,
-    POST_371_FALSE,   // no port when the atom's bool 371 is false
-    POST_371_TRUE,    // no port when it is true
-    POST_ENUM35,      // no port unless the atom's enum 35 is 14
+    POST_371_FALSE, // no port when the atom's bool 371 is false
+    POST_371_TRUE,  // no port when it is true
+    POST_ENUM35,    // no port unless the atom's enum 35 is 14
     POST_ENUM35_RELAX,
-    POST_RELAX,       // the rate-switch relaxation check
-    POST_NOT_PI3_222  // on block 222 the port index must not be 3
+    POST_RELAX,      // the rate-switch relaxation check
+    POST_NOT_PI3_222 // on block 222 the port index must not be 3
 };
 
 enum FLAG_RULE : int { FLAG_NONE, FLAG_1, FLAG_23, FLAG_STRIP_MZX, FLAG_STRIP_ZARVID };
@@ -250,7 +250,12 @@ const std::vector<PORT_RULE>& input_rules() {
             {{1460, 1822}, 628, false, false},      {{1461, 1823}, 629, false, false},
             {{1462, 1824}, 3015, true, false}};
         for (const HIP_ROW& row : hip)
-            r.push_back({BOTH, {228}, row.archs, row.port, row.pi ? IDX_PI : IDX_ZERO, row.flag ? FLAG_1 : FLAG_NONE});
+            r.push_back({BOTH,
+                         {228},
+                         row.archs,
+                         row.port,
+                         row.pi ? IDX_PI : IDX_ZERO,
+                         row.flag ? FLAG_1 : FLAG_NONE});
         return r;
     }();
     return rules;
@@ -287,14 +292,19 @@ struct OUTPUT_RULE {
 };
 
 const std::vector<OUTPUT_RULE>& output_rules() {
-    static const std::vector<OUTPUT_RULE> rules = {
-        {MZX, {220}, 1848, 22, false},        {MZX, {220}, 1849, 677, true},
-        {BOTH, {220}, 1850, 430, true},       {BOTH, {220}, 1851, 208, false},
-        {MZX, {221}, 1842, 431, false},       {MZX, {221}, 1843, 437, false},
-        {MZX, {221}, 1845, 22, false},        {MZX, {239, 240, 241}, 1844, 668, false},
-        {MZX, {239, 240, 241}, 1852, 385, false}, {ZARVID, {240}, 1852, 385, false},
-        {MZX, {239, 240, 241}, 1853, 669, false}, {MZX, {230, 234}, 1846, 673, false},
-        {BOTH, {230, 234}, 1847, 672, false}};
+    static const std::vector<OUTPUT_RULE> rules = {{MZX, {220}, 1848, 22, false},
+                                                   {MZX, {220}, 1849, 677, true},
+                                                   {BOTH, {220}, 1850, 430, true},
+                                                   {BOTH, {220}, 1851, 208, false},
+                                                   {MZX, {221}, 1842, 431, false},
+                                                   {MZX, {221}, 1843, 437, false},
+                                                   {MZX, {221}, 1845, 22, false},
+                                                   {MZX, {239, 240, 241}, 1844, 668, false},
+                                                   {MZX, {239, 240, 241}, 1852, 385, false},
+                                                   {ZARVID, {240}, 1852, 385, false},
+                                                   {MZX, {239, 240, 241}, 1853, 669, false},
+                                                   {MZX, {230, 234}, 1846, 673, false},
+                                                   {BOTH, {230, 234}, 1847, 672, false}};
     return rules;
 }
 
@@ -350,37 +360,51 @@ void relaxation_check(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE& port) {
 // ---------------------------------------------------------------------------------------------------------
 // Index translations
 
-void ASMGX_MODEL_BASE_SHARED::translate_TXD_datain_2_logical_port_index(ASMGX_CHANNEL_MODE mode, long32 physical,
+void ASMGX_MODEL_BASE_SHARED::translate_TXD_datain_2_logical_port_index(ASMGX_CHANNEL_MODE mode,
+                                                                        long32 physical,
                                                                         long32& logical) const {
     const long32 asmdb_index_port = physical;
     ASMGX_CHECK(asmdb_index_port < 40);
     const long32 digit = physical % 10;
     const long32 decade = physical / 10;
     switch (mode) {
-    case ASMGX_CHANNEL_MODE_8: case ASMGX_CHANNEL_MODE_16: case ASMGX_CHANNEL_MODE_32:
-    case ASMGX_CHANNEL_MODE_10: case ASMGX_CHANNEL_MODE_20: case ASMGX_CHANNEL_MODE_40:
+    case ASMGX_CHANNEL_MODE_8:
+    case ASMGX_CHANNEL_MODE_16:
+    case ASMGX_CHANNEL_MODE_32:
+    case ASMGX_CHANNEL_MODE_10:
+    case ASMGX_CHANNEL_MODE_20:
+    case ASMGX_CHANNEL_MODE_40:
         logical = physical >= 0 && digit <= 7 ? physical - 2 * decade : -1;
         break;
     case ASMGX_CHANNEL_MODE_16_DOUBLE:
-        logical = (physical >= 0 && physical <= 7) ? physical : (physical >= 20 && physical <= 27) ? physical - 12 : -1;
+        logical = (physical >= 0 && physical <= 7)     ? physical
+                  : (physical >= 20 && physical <= 27) ? physical - 12
+                                                       : -1;
         break;
     case ASMGX_CHANNEL_MODE_20_DOUBLE:
-        logical = (physical >= 0 && physical <= 9) ? physical : (physical >= 20 && physical <= 29) ? physical - 10 : -1;
+        logical = (physical >= 0 && physical <= 9)     ? physical
+                  : (physical >= 20 && physical <= 29) ? physical - 10
+                                                       : -1;
         break;
     default:
         ASMGX_ERROR("unsupported channel mode");
     }
 }
 
-void ASMGX_MODEL_BASE_SHARED::translate_TXD_control_2_logical_port_index(ASMGX_CHANNEL_MODE mode, long32 physical,
+void ASMGX_MODEL_BASE_SHARED::translate_TXD_control_2_logical_port_index(ASMGX_CHANNEL_MODE mode,
+                                                                         long32 physical,
                                                                          long32& logical) const {
     const long32 asmdb_index_port = physical;
     ASMGX_CHECK(asmdb_index_port < 4);
     switch (mode) {
-    case ASMGX_CHANNEL_MODE_8: case ASMGX_CHANNEL_MODE_16: case ASMGX_CHANNEL_MODE_32:
+    case ASMGX_CHANNEL_MODE_8:
+    case ASMGX_CHANNEL_MODE_16:
+    case ASMGX_CHANNEL_MODE_32:
         logical = physical;
         break;
-    case ASMGX_CHANNEL_MODE_10: case ASMGX_CHANNEL_MODE_20: case ASMGX_CHANNEL_MODE_40:
+    case ASMGX_CHANNEL_MODE_10:
+    case ASMGX_CHANNEL_MODE_20:
+    case ASMGX_CHANNEL_MODE_40:
     case ASMGX_CHANNEL_MODE_20_DOUBLE:
         logical = -1;
         break;
@@ -392,16 +416,21 @@ void ASMGX_MODEL_BASE_SHARED::translate_TXD_control_2_logical_port_index(ASMGX_C
     }
 }
 
-void ASMGX_MODEL_BASE_SHARED::translate_tx_pma_datain_logical_port_index(ASMGX_CHANNEL_MODE mode, long32 physical,
+void ASMGX_MODEL_BASE_SHARED::translate_tx_pma_datain_logical_port_index(ASMGX_CHANNEL_MODE mode,
+                                                                         long32 physical,
                                                                          long32& logical) const {
     const long32 asmdb_index_port = physical;
     ASMGX_CHECK(asmdb_index_port < 20);
     switch (mode) {
-    case ASMGX_CHANNEL_MODE_8: case ASMGX_CHANNEL_MODE_10: case ASMGX_CHANNEL_MODE_20:
+    case ASMGX_CHANNEL_MODE_8:
+    case ASMGX_CHANNEL_MODE_10:
+    case ASMGX_CHANNEL_MODE_20:
         logical = physical;
         break;
     case ASMGX_CHANNEL_MODE_16:
-        logical = (physical >= 0 && physical <= 7) ? physical : (physical >= 10 && physical <= 17) ? physical - 2 : -1;
+        logical = (physical >= 0 && physical <= 7)     ? physical
+                  : (physical >= 10 && physical <= 17) ? physical - 2
+                                                       : -1;
         break;
     default:
         ASMGX_ERROR("unsupported channel mode");
@@ -439,8 +468,9 @@ void ASMGX_MODEL_BASE_SHARED::translate_clk_logical_2_physical_port_index(CDB_AT
     if (feedback != nullptr && cdb_is_connected(feedback) && !feedback->is_vcc_or_gnd()) {
         const ASM_RE_PROXY* re_proxy = ASM_MODEL::s_re_proxy;
         CDB_RE_OBJECT* re_iterm = feedback->get_equivalent_re_iterm();
-        const CDB_RE_NODE* data_source =
-            re_proxy != nullptr && re_iterm != nullptr ? re_proxy->get_first_useful_re_source(re_iterm) : nullptr;
+        const CDB_RE_NODE* data_source = re_proxy != nullptr && re_iterm != nullptr
+                                             ? re_proxy->get_first_useful_re_source(re_iterm)
+                                             : nullptr;
         ASMGX_CHECK(data_source != NULL);
         const int re_type = static_cast<int>(data_source->get_re_type());
         if (re_type == 191 || re_type == 217 || re_type == 220) {
@@ -459,29 +489,45 @@ void ASMGX_MODEL_BASE_SHARED::translate_phy_2_logical_port_index(CDB_ATOM_NODE* 
                                                                  long32& logical) const {
     int output_type = 0;
     switch (static_cast<int>(type)) {
-    case 456: output_type = 445; break;
-    case 249: output_type = 226; break;
-    case 250: output_type = 227; break;
-    case 251: output_type = 229; break;
-    case 460: output_type = 228; break;
-    case 732: output_type = 225; break;
+    case 456:
+        output_type = 445;
+        break;
+    case 249:
+        output_type = 226;
+        break;
+    case 250:
+        output_type = 227;
+        break;
+    case 251:
+        output_type = 229;
+        break;
+    case 460:
+        output_type = 228;
+        break;
+    case 732:
+        output_type = 225;
+        break;
     default:
         ASMGX_ERROR("unknown input_port_type for phy 2 logical port index translation");
     }
     const bool wanted_cmu_channel = static_cast<int>(type) == 732 || physical >= 4;
     const long32 wanted_channel = physical >= 4 ? physical - 4 : physical;
-    const DEV_DIE_INFO* die_info = ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_die_info() : nullptr;
+    const DEV_DIE_INFO* die_info =
+        ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_die_info() : nullptr;
     ASMGX_CHECK(die_info != NULL);
     auto walk = [&](int oterm_type) {
         for (long32 i = 0; i < count; ++i) {
-            const CDB_ATOM_OTERM* oterm = atom->get_output_term_by_type(OP(oterm_type), static_cast<unsigned short>(i));
+            const CDB_ATOM_OTERM* oterm =
+                atom->get_output_term_by_type(OP(oterm_type), static_cast<unsigned short>(i));
             if (oterm == nullptr || oterm->get_number_of_fanout() == 0)
                 continue;
-            const unsigned int gid = static_cast<unsigned int>(oterm->get_fanout().front()->get_my_node()->get_location_index());
+            const unsigned int gid =
+                static_cast<unsigned int>(oterm->get_fanout().front()->get_my_node()->get_location_index());
             long32 channel_index = -1;
             bool is_cmu_channel_iter = false;
             ASMGX_CHECK(die_info->get_int_data(gid, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, &channel_index));
-            ASMGX_CHECK(die_info->get_bool_data(gid, DEV_DIE_INFO_BOOL_IS_HSSI_CMU_CHANNEL, &is_cmu_channel_iter));
+            ASMGX_CHECK(
+                die_info->get_bool_data(gid, DEV_DIE_INFO_BOOL_IS_HSSI_CMU_CHANNEL, &is_cmu_channel_iter));
             if (channel_index == wanted_channel && is_cmu_channel_iter == wanted_cmu_channel) {
                 logical = i;
                 return true;
@@ -496,10 +542,9 @@ void ASMGX_MODEL_BASE_SHARED::translate_phy_2_logical_port_index(CDB_ATOM_NODE* 
 // ---------------------------------------------------------------------------------------------------------
 // The resolvers
 
-void ASMGX_MODEL_BASE_SHARED::find_shared_input_port_type(CDB_ATOM_NODE* atom, ASMDB_ARCH_GROUP_BLOCK_TYPE block,
-                                                          ASMDB_ARCH_GROUP_TYPE arch, long32 pi, long32 selection,
-                                                          DB_INPUT_PORT_TYPE& port, long32& index, bool& flag1,
-                                                          bool& flag2, bool& flag3) const {
+void ASMGX_MODEL_BASE_SHARED::find_shared_input_port_type(
+    CDB_ATOM_NODE* atom, ASMDB_ARCH_GROUP_BLOCK_TYPE block, ASMDB_ARCH_GROUP_TYPE arch, long32 pi,
+    long32 selection, DB_INPUT_PORT_TYPE& port, long32& index, bool& flag1, bool& flag2, bool& flag3) const {
     if (selection == -1)
         return;
     const int family = family_mask(get_table_family());

@@ -30,16 +30,51 @@ const DEV_DIE_INFO* die_info_of_proxy() {
 // The container block type of each block type the shared families know.
 int container_of(int type) {
     switch (type) {
-    case 63: case 64: case 65: case 66: case 69: case 73: case 218: case 219: case 220: case 221: case 222:
-    case 223: case 230: case 234: case 239: case 240: case 241:
+    case 63:
+    case 64:
+    case 65:
+    case 66:
+    case 69:
+    case 73:
+    case 218:
+    case 219:
+    case 220:
+    case 221:
+    case 222:
+    case 223:
+    case 230:
+    case 234:
+    case 239:
+    case 240:
+    case 241:
         return 66;
-    case 72: case 79: case 228:
+    case 72:
+    case 79:
+    case 228:
         return type;
-    case 224: case 225: case 227: case 235: case 236: case 237: case 238: case 242:
+    case 224:
+    case 225:
+    case 227:
+    case 235:
+    case 236:
+    case 237:
+    case 238:
+    case 242:
         return 227;
-    case 231: case 232: case 233: case 243:
+    case 231:
+    case 232:
+    case 233:
+    case 243:
         return 231;
-    case 254: case 255: case 256: case 257: case 258: case 259: case 260: case 261: case 290:
+    case 254:
+    case 255:
+    case 256:
+    case 257:
+    case 258:
+    case 259:
+    case 260:
+    case 261:
+    case 290:
         return type;
     default:
         return -1;
@@ -63,8 +98,19 @@ int container_element_of(int container) {
 // Block types whose blocks know their channel within the quad (CMU and the first clock divider: 0).
 bool has_channel_map(int type) {
     switch (type) {
-    case 69: case 73: case 218: case 219: case 220: case 221: case 222: case 223: case 230: case 234: case 239:
-    case 240: case 241:
+    case 69:
+    case 73:
+    case 218:
+    case 219:
+    case 220:
+    case 221:
+    case 222:
+    case 223:
+    case 230:
+    case 234:
+    case 239:
+    case 240:
+    case 241:
         return true;
     default:
         return false;
@@ -80,10 +126,10 @@ struct PAIR_RULE {
 };
 
 // The channel's PLL of a PCS or PMA, and the sibling PCS or PMA of the other direction.
-const PAIR_RULE PAIRED_PLL_RULES[] = {
-    {218, 230, -4, ELEMENT_PAIRED_PLL}, {219, 230, -5, ELEMENT_PAIRED_PLL}, {220, 230, -2, ELEMENT_PAIRED_PLL},
-    {221, 230, -3, ELEMENT_PAIRED_PLL}, {222, 234, -2, ELEMENT_PAIRED_PLL}, {223, 234, -3, ELEMENT_PAIRED_PLL},
-    {240, 234, -1, ELEMENT_PAIRED_PLL}};
+const PAIR_RULE PAIRED_PLL_RULES[] = {{218, 230, -4, ELEMENT_PAIRED_PLL}, {219, 230, -5, ELEMENT_PAIRED_PLL},
+                                      {220, 230, -2, ELEMENT_PAIRED_PLL}, {221, 230, -3, ELEMENT_PAIRED_PLL},
+                                      {222, 234, -2, ELEMENT_PAIRED_PLL}, {223, 234, -3, ELEMENT_PAIRED_PLL},
+                                      {240, 234, -1, ELEMENT_PAIRED_PLL}};
 const PAIR_RULE SIBLING_RULES[] = {{218, 219, +1, 693}, {219, 218, -1, 691}, {220, 221, +1, 694},
                                    {221, 220, -1, 692}, {222, 223, +1, 694}, {223, 222, -1, 692}};
 
@@ -125,13 +171,15 @@ ASMGX_28NM_BASE_MODEL* ASMGX_MODEL_BASE::get_28nm_base_model() {
 void ASMGX_MODEL_BASE::get_index_and_type(const CDB_ATOM_NODE*, long32*, ASMDB_ARCH_GROUP_BLOCK_TYPE*) const {
     gx_illegal_call(__LINE__);
 }
-long32 ASMGX_MODEL_BASE::convert_index(long32, ASMDB_ARCH_GROUP_BLOCK_TYPE, ASMDB_ARCH_GROUP_BLOCK_TYPE) const {
+long32 ASMGX_MODEL_BASE::convert_index(long32, ASMDB_ARCH_GROUP_BLOCK_TYPE,
+                                       ASMDB_ARCH_GROUP_BLOCK_TYPE) const {
     gx_illegal_call(__LINE__);
 }
 long32 ASMGX_MODEL_BASE::get_index(unsigned int, ASMDB_ARCH_GROUP_BLOCK_TYPE) const {
     gx_illegal_call(__LINE__);
 }
-const std::map<unsigned int, ulong32>* ASMGX_MODEL_BASE::get_block_gid_map(ASMDB_ARCH_GROUP_BLOCK_TYPE) const {
+const std::map<unsigned int, ulong32>*
+ASMGX_MODEL_BASE::get_block_gid_map(ASMDB_ARCH_GROUP_BLOCK_TYPE) const {
     gx_illegal_call(__LINE__);
 }
 unsigned int ASMGX_MODEL_BASE::get_global_id(long32, ASMDB_ARCH_GROUP_BLOCK_TYPE) const {
@@ -146,20 +194,22 @@ CDB_ATOM_NODE* ASMGX_MODEL_BASE::get_corresponding_cmu_atom(CDB_ATOM_NODE*) cons
 unsigned int ASMGX_MODEL_BASE::get_container_device_gid(unsigned int, DEV_ELEMENT_ENUM) const {
     gx_illegal_call(__LINE__);
 }
-void ASMGX_MODEL_BASE::find_input_port_type(CDB_ATOM_NODE*, ASMDB_ARCH_GROUP_BLOCK_TYPE, ASMDB_ARCH_GROUP_TYPE,
-                                            long32, long32, DB_INPUT_PORT_TYPE&, long32&, bool&, bool&,
-                                            bool&) const {
+void ASMGX_MODEL_BASE::find_input_port_type(CDB_ATOM_NODE*, ASMDB_ARCH_GROUP_BLOCK_TYPE,
+                                            ASMDB_ARCH_GROUP_TYPE, long32, long32, DB_INPUT_PORT_TYPE&,
+                                            long32&, bool&, bool&, bool&) const {
     gx_illegal_call(__LINE__);
 }
-void ASMGX_MODEL_BASE::find_output_port_type(CDB_ATOM_NODE*, ASMDB_ARCH_GROUP_BLOCK_TYPE, ASMDB_ARCH_GROUP_TYPE,
-                                             long32, long32, DB_OUTPUT_PORT_TYPE&, long32&) const {
+void ASMGX_MODEL_BASE::find_output_port_type(CDB_ATOM_NODE*, ASMDB_ARCH_GROUP_BLOCK_TYPE,
+                                             ASMDB_ARCH_GROUP_TYPE, long32, long32, DB_OUTPUT_PORT_TYPE&,
+                                             long32&) const {
     gx_illegal_call(__LINE__);
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // ASMGX_MODEL_BASE_SHARED: copies
 
-ASMGX_MODEL_BASE_SHARED::ASMGX_MODEL_BASE_SHARED(const ASMGX_MODEL_BASE_SHARED& other) : ASMGX_MODEL_BASE(other) {
+ASMGX_MODEL_BASE_SHARED::ASMGX_MODEL_BASE_SHARED(const ASMGX_MODEL_BASE_SHARED& other)
+    : ASMGX_MODEL_BASE(other) {
     *this = other;
 }
 
@@ -223,7 +273,8 @@ void ASMGX_MODEL_BASE_SHARED::load_gid_map(ASMDB_ARCH_GROUP_BLOCK_TYPE block_typ
     ASMGX_CHECK(gid_map->size() == length);
 }
 
-ASMDB_ARCH_GROUP_BLOCK_TYPE ASMGX_MODEL_BASE_SHARED::get_container_block_type(ASMDB_ARCH_GROUP_BLOCK_TYPE type) {
+ASMDB_ARCH_GROUP_BLOCK_TYPE
+ASMGX_MODEL_BASE_SHARED::get_container_block_type(ASMDB_ARCH_GROUP_BLOCK_TYPE type) {
     const int container = container_of(static_cast<int>(type));
     if (container < 0)
         ASMGX_ERROR("Unsupported hssi component type");
@@ -259,8 +310,8 @@ void ASMGX_MODEL_BASE_SHARED::build_conversion_maps() {
             long32 channel_index = -1;
             long32 paired_channel_index = -1;
             ASMGX_CHECK(die_info->get_int_data(gid, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, &channel_index));
-            ASMGX_CHECK(
-                die_info->get_int_data(paired_gid, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, &paired_channel_index));
+            ASMGX_CHECK(die_info->get_int_data(paired_gid, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID,
+                                               &paired_channel_index));
             ASMGX_CHECK(channel_index == paired_channel_index);
             auto paired_gidmap_iter = paired_gid_map->find(paired_gid);
             ASMGX_CHECK(paired_gidmap_iter != paired_gid_map->end());
@@ -305,7 +356,8 @@ void ASMGX_MODEL_BASE_SHARED::build_conversion_maps() {
                 ASMGX_CHECK(container_gid != DEV_ILLEGAL_GLOBAL_ID);
                 auto container_gidmap_iter = container_gid_map->find(container_gid);
                 ASMGX_CHECK(container_gidmap_iter != container_gid_map->end());
-                (*map)[static_cast<long32>(entry.second)] = static_cast<long32>(container_gidmap_iter->second);
+                (*map)[static_cast<long32>(entry.second)] =
+                    static_cast<long32>(container_gidmap_iter->second);
             }
             (*conv_map_cache)[container_block_type] = std::move(map);
         }
@@ -317,8 +369,8 @@ void ASMGX_MODEL_BASE_SHARED::build_conversion_maps() {
             for (const auto& entry : *gid_map) {
                 long32 channel_index = 0;
                 if (block_type != 69 && block_type != 241)
-                    ASMGX_CHECK(
-                        die_info->get_int_data(entry.first, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, &channel_index));
+                    ASMGX_CHECK(die_info->get_int_data(entry.first, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID,
+                                                       &channel_index));
                 (*map)[static_cast<long32>(entry.second)] = channel_index;
             }
             (*conv_map_cache)[BT(BLOCK_DEFAULT)] = std::move(map);
@@ -370,11 +422,13 @@ unsigned int ASMGX_MODEL_BASE_SHARED::get_global_id(long32 index, ASMDB_ARCH_GRO
     return DEV_ILLEGAL_GLOBAL_ID;
 }
 
-unsigned int ASMGX_MODEL_BASE_SHARED::get_container_device_gid(unsigned int gid, DEV_ELEMENT_ENUM element) const {
+unsigned int ASMGX_MODEL_BASE_SHARED::get_container_device_gid(unsigned int gid,
+                                                               DEV_ELEMENT_ENUM element) const {
     ASMGX_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID);
     const DEV_DIE_INFO* die_info = die_info_of_proxy();
     ASMGX_CHECK(die_info != NULL);
-    const DKRN_PLACE_BLOCK* place_block = die_info->get_krn_die_info()->get_place_info()->get_place_block(gid);
+    const DKRN_PLACE_BLOCK* place_block =
+        die_info->get_krn_die_info()->get_place_info()->get_place_block(gid);
     ASMGX_CHECK(place_block != NULL);
     ASMGX_CHECK(place_block->is_contained());
     const DKRN_PLACE_BLOCK* container_place_block = place_block->get_container();
@@ -407,7 +461,8 @@ unsigned int ASMGX_MODEL_BASE_SHARED::get_container_quad_for_re(unsigned int re_
         ASMGX_CHECK(quad_loc.location_exists(DEV_LOCATION_X));
         ASMGX_CHECK(quad_loc.location_exists(DEV_LOCATION_Y));
         const long32 height = die_info->get_element_height(quad_gid);
-        if (quad_loc[DEV_LOCATION_X] == re_loc[DEV_LOCATION_X] && re_loc[DEV_LOCATION_Y] >= quad_loc[DEV_LOCATION_Y] &&
+        if (quad_loc[DEV_LOCATION_X] == re_loc[DEV_LOCATION_X] &&
+            re_loc[DEV_LOCATION_Y] >= quad_loc[DEV_LOCATION_Y] &&
             re_loc[DEV_LOCATION_Y] <= quad_loc[DEV_LOCATION_Y] + height)
             return quad_gid;
     }
@@ -423,7 +478,9 @@ void ASMGX_MODEL_BASE_SHARED::build_segment_usage_cache() {
     const DEV_DIE_INFO* die_info = die_info_of_proxy();
     ASMGX_CHECK(die_info != NULL);
     switch (static_cast<int>(ASM_MODEL::s_base_family)) {
-    case 32: case 42: case 50:
+    case 32:
+    case 42:
+    case 50:
         m_total_num_iqtxrxclk = 2;
         break;
     case 44:
@@ -516,8 +573,8 @@ void ASMGX_MODEL_BASE_SHARED::insert_into_segment_cache(unsigned int quad_gid, u
     }
 }
 
-void ASMGX_MODEL_BASE_SHARED::update_cntrl_segment_in_segment_cache(unsigned int quad_gid,
-                                                                    const std::vector<unsigned int>& fanouts) {
+void ASMGX_MODEL_BASE_SHARED::update_cntrl_segment_in_segment_cache(
+    unsigned int quad_gid, const std::vector<unsigned int>& fanouts) {
     ASMGX_CHECK(fanouts.size() > 0);
     ASMGX_CHECK(quad_gid != DEV_ILLEGAL_GLOBAL_ID);
     ulong32 line = 0;
@@ -535,7 +592,8 @@ void ASMGX_MODEL_BASE_SHARED::update_cntrl_segment_in_segment_cache(unsigned int
     auto quad = iqtxrx_cache.find(quad_gid);
     ASMGX_CHECK(quad != iqtxrx_cache.end());
     const ASMGX_SEGMENT_ENUM dxn = side == 0 ? ASMGX_SEGMENT_DXN_UP : ASMGX_SEGMENT_DXN_DOWN;
-    ASMGX_CHECK((quad->second.unused_dxn == ASMGX_SEGMENT_BUFFER_INVALID) || (quad->second.unused_dxn == dxn));
+    ASMGX_CHECK((quad->second.unused_dxn == ASMGX_SEGMENT_BUFFER_INVALID) ||
+                (quad->second.unused_dxn == dxn));
     quad->second.unused_dxn = dxn;
 }
 
@@ -580,7 +638,8 @@ ASMGX_SEGMENT_ENUM ASMGX_MODEL_BASE_SHARED::get_segment_state(unsigned int gid, 
     return state;
 }
 
-void ASMGX_MODEL_BASE_SHARED::use_segment(unsigned int gid, unsigned int segment_gid, ASMGX_SEGMENT_ENUM state) {
+void ASMGX_MODEL_BASE_SHARED::use_segment(unsigned int gid, unsigned int segment_gid,
+                                          ASMGX_SEGMENT_ENUM state) {
     ASMGX_CHECK(!iqtxrx_cache.empty());
     ASMGX_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID);
     auto quad = iqtxrx_cache.find(gid);

@@ -38,7 +38,6 @@ constexpr int LOCATION_SUB = 15;
 // The no-port value of a mux input.
 constexpr int PORT_NONE = 9224;
 
-
 // The physical implementation of a gid on the registered device.
 int asmgx_phys_impl(unsigned int gid);
 

@@ -14,11 +14,13 @@ using namespace asmgx;
 namespace {
 
 // The Zarvid block types, in the order their gid maps load.
-const std::vector<int> ZARVID_BLOCK_TYPES = {66, 69, 219, 218, 221, 220, 228, 230, 234, 239, 241, 240, 73, 72, 79};
+const std::vector<int> ZARVID_BLOCK_TYPES = {66,  69,  219, 218, 221, 220, 228, 230,
+                                             234, 239, 241, 240, 73,  72,  79};
 
 [[noreturn]] void unsupported(const char* word, int line) {
-    MSG_INTERNAL_ERROR::report((std::string("Unsupported physical implementation type for ") + word + "!").c_str(),
-                               ASMGX_TAG, ASMGX_SOURCE, line);
+    MSG_INTERNAL_ERROR::report(
+        (std::string("Unsupported physical implementation type for ") + word + "!").c_str(), ASMGX_TAG,
+        ASMGX_SOURCE, line);
 }
 
 } // namespace
@@ -35,7 +37,8 @@ void ASMGX_ZARVID_MODEL::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS
 void ASMGX_ZARVID_MODEL::get_index_and_type(const CDB_ATOM_NODE* atom, long32* index,
                                             ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const {
     const unsigned int gid = static_cast<unsigned int>(atom->get_location_index());
-    const DEV_DIE_INFO* die_info = ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_die_info() : nullptr;
+    const DEV_DIE_INFO* die_info =
+        ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_die_info() : nullptr;
     ASMGX_CHECK(die_info != NULL);
     const int impl = static_cast<int>(die_info->get_phys_impl_enum(gid));
     DEV_LOCATION loc;
@@ -95,7 +98,7 @@ long32 ASMGX_ZARVID_MODEL::get_index(unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TY
 
 void ASMGX_ZARVID_MODEL::find_input_port_type(CDB_ATOM_NODE* atom, ASMDB_ARCH_GROUP_BLOCK_TYPE block,
                                               ASMDB_ARCH_GROUP_TYPE arch, long32 port_index, long32 selection,
-                                              DB_INPUT_PORT_TYPE& port, long32& index, bool& flag1, bool& flag2,
-                                              bool& flag3) const {
+                                              DB_INPUT_PORT_TYPE& port, long32& index, bool& flag1,
+                                              bool& flag2, bool& flag3) const {
     find_shared_input_port_type(atom, block, arch, port_index, selection, port, index, flag1, flag2, flag3);
 }

@@ -166,9 +166,10 @@ protected:
     void load_gid_map(ASMDB_ARCH_GROUP_BLOCK_TYPE type);
     void build_conversion_maps();
     void build_segment_usage_cache();
-    void insert_into_segment_cache(unsigned int quad_gid, unsigned int iqtxrx_gid, const DEV_LOCATION& iqtxrx_loc,
-                                   const DEV_DIE_INFO* die_info);
-    void update_cntrl_segment_in_segment_cache(unsigned int quad_gid, const std::vector<unsigned int>& fanouts);
+    void insert_into_segment_cache(unsigned int quad_gid, unsigned int iqtxrx_gid,
+                                   const DEV_LOCATION& iqtxrx_loc, const DEV_DIE_INFO* die_info);
+    void update_cntrl_segment_in_segment_cache(unsigned int quad_gid,
+                                               const std::vector<unsigned int>& fanouts);
     // The shared construction after registering: the family's gid maps, the conversions, the segments.
     void build_tables(const std::vector<int>& block_types);
 
@@ -211,9 +212,10 @@ public:
     void get_index_and_type(const CDB_ATOM_NODE* atom, long32* index,
                             ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const override;
     long32 get_index(unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE type) const override;
-    void find_input_port_type(CDB_ATOM_NODE* atom, ASMDB_ARCH_GROUP_BLOCK_TYPE block, ASMDB_ARCH_GROUP_TYPE arch,
-                              long32 port_index, long32 selection, DB_INPUT_PORT_TYPE& port, long32& index,
-                              bool& flag1, bool& flag2, bool& flag3) const override;
+    void find_input_port_type(CDB_ATOM_NODE* atom, ASMDB_ARCH_GROUP_BLOCK_TYPE block,
+                              ASMDB_ARCH_GROUP_TYPE arch, long32 port_index, long32 selection,
+                              DB_INPUT_PORT_TYPE& port, long32& index, bool& flag1, bool& flag2,
+                              bool& flag3) const override;
 
     // Port 9224 (no port) when the atom's bool setting 371 equals `flag`; else `port` is left alone.
     void translate_rx_pcs_pma_atom(CDB_ATOM_NODE* atom, bool flag, DB_INPUT_PORT_TYPE& port) const;
@@ -253,12 +255,13 @@ public:
     void get_index_and_type(const CDB_ATOM_NODE* atom, long32* index,
                             ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const override;
     long32 get_index(unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE type) const override;
-    void find_input_port_type(CDB_ATOM_NODE* atom, ASMDB_ARCH_GROUP_BLOCK_TYPE block, ASMDB_ARCH_GROUP_TYPE arch,
-                              long32 port_index, long32 selection, DB_INPUT_PORT_TYPE& port, long32& index,
-                              bool& flag1, bool& flag2, bool& flag3) const override;
-    void find_output_port_type(CDB_ATOM_NODE* atom, ASMDB_ARCH_GROUP_BLOCK_TYPE block, ASMDB_ARCH_GROUP_TYPE arch,
-                               long32 port_index, long32 selection, DB_OUTPUT_PORT_TYPE& port,
-                               long32& index) const override;
+    void find_input_port_type(CDB_ATOM_NODE* atom, ASMDB_ARCH_GROUP_BLOCK_TYPE block,
+                              ASMDB_ARCH_GROUP_TYPE arch, long32 port_index, long32 selection,
+                              DB_INPUT_PORT_TYPE& port, long32& index, bool& flag1, bool& flag2,
+                              bool& flag3) const override;
+    void find_output_port_type(CDB_ATOM_NODE* atom, ASMDB_ARCH_GROUP_BLOCK_TYPE block,
+                               ASMDB_ARCH_GROUP_TYPE arch, long32 port_index, long32 selection,
+                               DB_OUTPUT_PORT_TYPE& port, long32& index) const override;
 };
 
 // Every MZX quad with a CMU atom in a private bit space of its own.
@@ -276,7 +279,8 @@ public:
     void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
     int query_atom() override { return 1; }
 
-    void set_bits(ulong32 index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, std::vector<DB_BIT_SETTING>& bits) override;
+    void set_bits(ulong32 index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                  std::vector<DB_BIT_SETTING>& bits) override;
     ulong32 get_subspace_index(ulong32 index, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) override;
     void print(std::ostream* os, std::vector<std::string>* lines, ulong32 index,
                ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const override;
@@ -297,3 +301,9 @@ BITSXCVR_EXPORT void asmgx_delete_message(MSG_POST* msg);
 
 // A debug line of the transceiver module (tag "ASMGX", level 2).
 BITSXCVR_EXPORT void asmgx_debug(const char* format, ...);
+
+// The 28 transceiver connection kinds ("cmu_to_pma_quad" ... "lc_tank_to_lc_tank", in the assembler core's
+// order), of which the module builds two sets of strings at load: set 0, and set 1, whose strings index
+// conversion by relation name passes. Null for a set or kind outside them.
+constexpr int ASMGX_CONNECTION_KINDS = 28;
+BITSXCVR_EXPORT const std::string* asmgx_connection_kind_name(int set, int kind);

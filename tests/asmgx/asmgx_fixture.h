@@ -37,8 +37,8 @@ protected:
     // A die of one quad per entry (true: with a CMU), each with `channels` channels.
     void make_xcvr_die(int family, const std::vector<bool>& cmus, int channels = 1) {
         make_device(family, "XG1");
-        for (int element : {E_QUAD, E_PLL, E_RX_PCS, E_TX_PCS, E_RX_PMA, E_TX_PMA, E_CMU, E_CLKDIV, E_SEGMENT,
-                            E_IQCMU})
+        for (int element :
+             {E_QUAD, E_PLL, E_RX_PCS, E_TX_PCS, E_RX_PMA, E_TX_PMA, E_CMU, E_CLKDIV, E_SEGMENT, E_IQCMU})
             data->add_element(DEV_ELEMENT_ENUM(element));
         for (std::size_t q = 0; q < cmus.size(); ++q) {
             const long32 y = static_cast<long32>(10 * q);
@@ -75,14 +75,14 @@ protected:
     // The DIRT gid lists of the block types (every one the families load; empty unless filled).
     void load_lists() {
         std::string children;
-        for (int type : {66,  69,  72,  73,  79,  218, 219, 220, 221, 222, 223, 224, 225, 227,
-                         228, 230, 231, 232, 233, 234, 235, 236, 237, 238, 239, 240, 241, 242, 243}) {
+        for (int type : {66,  69,  72,  73,  79,  218, 219, 220, 221, 222, 223, 224, 225, 227, 228,
+                         230, 231, 232, 233, 234, 235, 236, 237, 238, 239, 240, 241, 242, 243}) {
             std::string gids;
             for (ulong32 gid : lists[type])
                 gids += (gids.empty() ? "" : ", ") + std::to_string(gid);
             // A block type without blocks has a list without elements.
-            children += std::string(children.empty() ? "" : ", ") + "{\"type\": 24, \"index\": " +
-                        std::to_string(type) +
+            children += std::string(children.empty() ? "" : ", ") +
+                        "{\"type\": 24, \"index\": " + std::to_string(type) +
                         (gids.empty() ? ", \"children\": []}" : ", \"integers\": [" + gids + "]}");
         }
         load_dirt("{\"type\": 0, \"children\": [{\"type\": 23, \"children\": [" + children + "]}]}");
@@ -126,7 +126,8 @@ protected:
         return gid;
     }
 
-    ulong32 channel_gid(int element, long32 y, long32 z, ulong32 quad, int impl, int channel, int block_type) {
+    ulong32 channel_gid(int element, long32 y, long32 z, ulong32 quad, int impl, int channel,
+                        int block_type) {
         const ulong32 gid = add(element, 10, y, z, quad, impl);
         record(gid)->data.set_int_data(DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, channel);
         record(gid)->data.set_bool_data(DEV_DIE_INFO_BOOL_IS_HSSI_CMU_CHANNEL, false);

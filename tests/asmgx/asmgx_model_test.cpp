@@ -105,7 +105,8 @@ TEST_F(ASMGX_MODEL_TEST, IndexConversionsFollowTheDie) {
     EXPECT_EQ(rx, 3);
     EXPECT_EQ(model.convert_index(rx, BT(218), BT(66)), 1);
     EXPECT_EQ(model.convert_index(rx, BT(218), BT(1)), 1);
-    EXPECT_EQ(model.convert_index(rx, BT(218), BT(219)), model.get_index(quads[1].channels[1].tx_pcs, BT(219)));
+    EXPECT_EQ(model.convert_index(rx, BT(218), BT(219)),
+              model.get_index(quads[1].channels[1].tx_pcs, BT(219)));
     EXPECT_EQ(model.convert_index(model.get_index(quads[1].channels[1].tx_pma, BT(221)), BT(221), BT(220)),
               model.get_index(quads[1].channels[1].rx_pma, BT(220)));
     EXPECT_EQ(model.convert_index(rx, BT(218), BT(230)), model.get_index(quads[1].channels[1].pll, BT(230)));
@@ -120,8 +121,10 @@ TEST_F(ASMGX_MODEL_TEST, IndexConversionsFollowTheDie) {
     EXPECT_EQ(model.get_global_id(3, BT(218)), quads[1].channels[1].rx_pcs);
     EXPECT_EQ(model.get_global_id(99, BT(218)), 0xFFFFFFFFu);
     EXPECT_EQ(model.get_global_id(0, BT(999)), 0xFFFFFFFFu);
-    EXPECT_EQ(model.get_container_device_gid(quads[1].channels[0].rx_pma, DEV_ELEMENT_ENUM(397)), quads[1].gid);
-    EXPECT_EQ(model.get_container_device_gid(quads[1].channels[0].rx_pma, DEV_ELEMENT_ENUM(698)), 0xFFFFFFFFu);
+    EXPECT_EQ(model.get_container_device_gid(quads[1].channels[0].rx_pma, DEV_ELEMENT_ENUM(397)),
+              quads[1].gid);
+    EXPECT_EQ(model.get_container_device_gid(quads[1].channels[0].rx_pma, DEV_ELEMENT_ENUM(698)),
+              0xFFFFFFFFu);
     EXPECT_INTERNAL_ERROR(model.get_index(12345, BT(218)), "gid_iter != gid_map->end()", "ASMGX");
     EXPECT_INTERNAL_ERROR(ASMGX_MODEL_BASE_SHARED::get_container_block_type(BT(500)),
                           "Unsupported hssi component type", "ASMGX");
@@ -167,7 +170,8 @@ TEST_F(ASMGX_MODEL_TEST, SegmentStateOfALinePastTheLineCountIsAnInternalError) {
     make_xcvr_die(50, {true});
     open_xcvr(50);
     ASMGX_MZX_MODEL model;
-    EXPECT_INTERNAL_ERROR(model.get_segment_state(quads[0].gid, 2, 0), "line < m_total_num_iqtxrxclk", "ASMGX");
+    EXPECT_INTERNAL_ERROR(model.get_segment_state(quads[0].gid, 2, 0), "line < m_total_num_iqtxrxclk",
+                          "ASMGX");
 }
 
 TEST_F(ASMGX_MODEL_TEST, OfTwoSegmentsWithEqualYTheOneInsertedSecondIsSegmentZero) {
@@ -219,8 +223,8 @@ TEST_F(ASMGX_MODEL_TEST, ChannelModeFollowsWidthAndDoubleData) {
     settings.set_uint(pcs->get_id(), 38, 12);
     ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode = ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_INVALID;
     EXPECT_INTERNAL_ERROR(model.get_channel_mode(pcs, mode), "unsupported channel mode", "ASMGX");
-    EXPECT_INTERNAL_ERROR(model.get_channel_mode(rx_pma, mode), "Function requires either a TX/RX PCS or PMA atom",
-                          "ASMGX");
+    EXPECT_INTERNAL_ERROR(model.get_channel_mode(rx_pma, mode),
+                          "Function requires either a TX/RX PCS or PMA atom", "ASMGX");
 }
 
 class ASMGX_ATOM_TEST : public ASMGX_TEST {
@@ -287,9 +291,9 @@ TEST_F(ASMGX_ATOM_TEST, PcsAndPmaWidthsMustAgree) {
         ulong32 factor;
         bool accepted;
     };
-    const ROW rows[] = {{false, 8, false, false, 8, true},  {false, 16, false, true, 8, true},
-                        {false, 40, true, true, 20, true},  {true, 8, false, false, 10, true},
-                        {true, 32, true, true, 20, true},   {false, 16, false, true, 16, false},
+    const ROW rows[] = {{false, 8, false, false, 8, true},   {false, 16, false, true, 8, true},
+                        {false, 40, true, true, 20, true},   {true, 8, false, false, 10, true},
+                        {true, 32, true, true, 20, true},    {false, 16, false, true, 16, false},
                         {true, 10, false, false, 10, false}, {true, 10, false, false, 8, false}};
     for (const ROW& row : rows) {
         set_rx(row.coder_used, row.width, row.double_serializer, row.double_data, row.factor);
@@ -346,13 +350,32 @@ TEST_F(ASMGX_ATOM_TEST, ClockDividerAndTransmitterPmaOfOneChannelFindEachOther) 
     EXPECT_EQ(model->get_tx_pma_atom_from_clkdiv(clkdiv), nullptr);
 }
 
+// Two sets of the same 28 names, each its own strings (relation names are compared by address), and
+// nothing outside them.
+TEST(AsmgxModule, BuildsTwoSetsOfTheConnectionKindNamesAtLoad) {
+    for (int kind = 0; kind < ASMGX_CONNECTION_KINDS; ++kind) {
+        const std::string* first = asmgx_connection_kind_name(0, kind);
+        const std::string* second = asmgx_connection_kind_name(1, kind);
+        ASSERT_TRUE(first != nullptr && second != nullptr) << kind;
+        EXPECT_EQ(*first, *second) << kind;
+        EXPECT_NE(first, second) << kind;
+    }
+    EXPECT_EQ(*asmgx_connection_kind_name(1, 0), "cmu_to_pma_quad");
+    EXPECT_EQ(*asmgx_connection_kind_name(1, 20), "quad_to_pma_quad");
+    EXPECT_EQ(*asmgx_connection_kind_name(0, 27), "lc_tank_to_lc_tank");
+    EXPECT_EQ(asmgx_connection_kind_name(0, 28), nullptr);
+    EXPECT_EQ(asmgx_connection_kind_name(1, -1), nullptr);
+    EXPECT_EQ(asmgx_connection_kind_name(2, 0), nullptr);
+}
+
 TEST(AsmgxModule, RegistersItsWarningAtLoadAndJoinsTheHost) {
     THR_DRL_HANDLE handle = thr_drl_load("bitsxcvr");
     ASSERT_NE(handle, nullptr);
     MSG_POST_TYPE type = MSG_POST_TYPE_ERROR;
     EXPECT_TRUE(msg_get_registered_post_type(116000, &type));
     EXPECT_EQ(type, MSG_POST_TYPE_WARNING);
-    auto entry = reinterpret_cast<ASM_HOST_MODULE_ENTRY>(thr_drl_find_function(handle, ASM_HOST_MODULE_ENTRY_NAME));
+    auto entry =
+        reinterpret_cast<ASM_HOST_MODULE_ENTRY>(thr_drl_find_function(handle, ASM_HOST_MODULE_ENTRY_NAME));
     ASSERT_NE(entry, nullptr);
     EXPECT_STREQ(entry()->name, "bitsxcvr");
     // Without a die of quads no model is built.
@@ -370,9 +393,10 @@ TEST(AsmgxModule, ErrataWarningIsAWarningOfItsIdUnlessSuppressed) {
     EXPECT_EQ(msg->get_id(), 116000u);
     EXPECT_EQ(msg->get_type(), MSG_POST_TYPE_WARNING);
     EXPECT_EQ(msg->get_severity_level(), 1);
-    EXPECT_EQ(msg->get_text(), "Assembler is modifying programming files to compensate for the silicon errata.  "
-                               "Simulation results may differ from device behavior.  See the Velmor IV device "
-                               "family errata sheet for more details.");
+    EXPECT_EQ(msg->get_text(),
+              "Assembler is modifying programming files to compensate for the silicon errata.  "
+              "Simulation results may differ from device behavior.  See the Velmor IV device "
+              "family errata sheet for more details.");
     asmgx_delete_message(msg);
     MSG_INDEX::get_default_index()->set_suppressed(116000, true);
     msg = asmgx_post_errata_compensation_warning();

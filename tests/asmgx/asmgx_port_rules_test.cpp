@@ -143,8 +143,8 @@ TEST_F(ASMGX_PORT_TEST, UnlistedArchTypesNameTheirMuxAndUnusedInputsWriteNothing
     EXPECT_EQ(input(rx_pma, 79, 1342, 0).port, -7);
     DB_OUTPUT_PORT_TYPE port = DB_OUTPUT_PORT_TYPE(-7);
     long32 index = KEEP;
-    model->find_output_port_type(rx_pma, ASMDB_ARCH_GROUP_BLOCK_TYPE(220), ASMDB_ARCH_GROUP_TYPE(1849), 6, 0, port,
-                                 index);
+    model->find_output_port_type(rx_pma, ASMDB_ARCH_GROUP_BLOCK_TYPE(220), ASMDB_ARCH_GROUP_TYPE(1849), 6, 0,
+                                 port, index);
     EXPECT_EQ(static_cast<int>(port), 677);
     EXPECT_EQ(index, 6);
     EXPECT_INTERNAL_ERROR(model->find_output_port_type(rx_pma, ASMDB_ARCH_GROUP_BLOCK_TYPE(230),
@@ -159,10 +159,11 @@ TEST_F(ASMGX_PORT_TEST, ChannelModeTranslationsOfTheDataAndControlInputs) {
         MODE mode;
         long32 physical, datain, control;
     };
-    const ROW rows[] = {{MODE::ASMGX_CHANNEL_MODE_10, 37, 31, -1},  {MODE::ASMGX_CHANNEL_MODE_16, 3, 3, 3},
-                        {MODE::ASMGX_CHANNEL_MODE_16_DOUBLE, 2, 2, 1}, {MODE::ASMGX_CHANNEL_MODE_16_DOUBLE, 27, 15, -1},
-                        {MODE::ASMGX_CHANNEL_MODE_16_DOUBLE, 12, -1, -1}, {MODE::ASMGX_CHANNEL_MODE_20_DOUBLE, 29, 19, -1},
-                        {MODE::ASMGX_CHANNEL_MODE_20_DOUBLE, 1, 1, -1}};
+    const ROW rows[] = {
+        {MODE::ASMGX_CHANNEL_MODE_10, 37, 31, -1},        {MODE::ASMGX_CHANNEL_MODE_16, 3, 3, 3},
+        {MODE::ASMGX_CHANNEL_MODE_16_DOUBLE, 2, 2, 1},    {MODE::ASMGX_CHANNEL_MODE_16_DOUBLE, 27, 15, -1},
+        {MODE::ASMGX_CHANNEL_MODE_16_DOUBLE, 12, -1, -1}, {MODE::ASMGX_CHANNEL_MODE_20_DOUBLE, 29, 19, -1},
+        {MODE::ASMGX_CHANNEL_MODE_20_DOUBLE, 1, 1, -1}};
     for (const ROW& row : rows) {
         long32 logical = KEEP;
         model->translate_TXD_datain_2_logical_port_index(row.mode, row.physical, logical);
@@ -176,10 +177,12 @@ TEST_F(ASMGX_PORT_TEST, ChannelModeTranslationsOfTheDataAndControlInputs) {
     long32 logical = KEEP;
     model->translate_tx_pma_datain_logical_port_index(MODE::ASMGX_CHANNEL_MODE_16, 15, logical);
     EXPECT_EQ(logical, 13);
-    EXPECT_INTERNAL_ERROR(model->translate_tx_pma_datain_logical_port_index(MODE::ASMGX_CHANNEL_MODE_32, 1, logical),
-                          "unsupported channel mode", "ASMGX");
-    EXPECT_INTERNAL_ERROR(model->translate_TXD_control_2_logical_port_index(MODE::ASMGX_CHANNEL_MODE_8, 4, logical),
-                          "asmdb_index_port < 4", "ASMGX");
+    EXPECT_INTERNAL_ERROR(
+        model->translate_tx_pma_datain_logical_port_index(MODE::ASMGX_CHANNEL_MODE_32, 1, logical),
+        "unsupported channel mode", "ASMGX");
+    EXPECT_INTERNAL_ERROR(
+        model->translate_TXD_control_2_logical_port_index(MODE::ASMGX_CHANNEL_MODE_8, 4, logical),
+        "asmdb_index_port < 4", "ASMGX");
 }
 
 } // namespace

@@ -54,8 +54,8 @@ TEST_F(ASMGX_SUBSPACE_TEST, OneSubspacePerQuadWithACmuAndASecondCmuStops) {
     czar->process_atom(pcs, streams);
     EXPECT_EQ(czar->get_num_subspaces(ASMDB_ARCH_GROUP_BLOCK_TYPE(66)), 1);
     CDB_ATOM_NODE* second = place(T_CMU, "cmu2", quads[0].cmu);
-    EXPECT_INTERNAL_ERROR(czar->process_atom(second, streams), "subspace for this block type and index already exists",
-                          "ASMCC");
+    EXPECT_INTERNAL_ERROR(czar->process_atom(second, streams),
+                          "subspace for this block type and index already exists", "ASMCC");
     EXPECT_EQ(czar->get_gid_for_subspace(ASMDB_ARCH_GROUP_BLOCK_TYPE(66), 1), quads[1].gid);
     EXPECT_EQ(czar->get_subspace_index(0, ASMDB_ARCH_GROUP_BLOCK_TYPE(69)), 0u);
     EXPECT_EQ(czar->get_subspace_index(1, ASMDB_ARCH_GROUP_BLOCK_TYPE(221)), 0u);
