@@ -224,6 +224,17 @@ public:
     bool is_termination() const { return has_role(CDB_ATOM_ROLE_TERMINATION); }
     bool is_termination_s2p_logic() const { return has_role(CDB_ATOM_ROLE_TERMINATION_S2P); }
     bool is_hssi_refclk_divider() const { return has_role(CDB_ATOM_ROLE_REFCLK_DIVIDER); }
+    // The transceiver blocks of the shared transceiver families.
+    bool is_hssi_rx_pcs() const { return has_role(CDB_ATOM_ROLE_HSSI_RX_PCS); }
+    bool is_hssi_tx_pcs() const { return has_role(CDB_ATOM_ROLE_HSSI_TX_PCS); }
+    bool is_hssi_rx_pma() const { return has_role(CDB_ATOM_ROLE_HSSI_RX_PMA); }
+    bool is_hssi_tx_pma() const { return has_role(CDB_ATOM_ROLE_HSSI_TX_PMA); }
+    bool is_hssi_pcie_hip() const { return has_role(CDB_ATOM_ROLE_HSSI_PCIE_HIP); }
+    bool is_hssi_clock_divider() const { return has_role(CDB_ATOM_ROLE_HSSI_CLOCK_DIVIDER); }
+    bool is_hssi_pll() const { return has_role(CDB_ATOM_ROLE_HSSI_PLL); }
+    bool is_hssi_cmu() const { return has_role(CDB_ATOM_ROLE_HSSI_CMU); }
+    bool is_hssi_calibration() const { return has_role(CDB_ATOM_ROLE_HSSI_CALIBRATION); }
+    bool is_hssi_pclk() const { return has_role(CDB_ATOM_ROLE_HSSI_PCLK); }
     bool is_cdr_rx() const { return has_role(CDB_ATOM_ROLE_CDR_RX); }
     bool is_cdr_tx() const { return has_role(CDB_ATOM_ROLE_CDR_TX); }
     bool is_pll_lvds_output() const { return has_role(CDB_ATOM_ROLE_PLL_LVDS_OUTPUT); }

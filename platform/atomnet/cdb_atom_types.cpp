@@ -31,7 +31,9 @@ const char* const kRoleNames[CDB_ATOM_ROLE_COUNT] = {
     "bcm",       "no_bits",  "wire",          "termination",   "cdr_rx",      "cdr_tx",
     "termination_s2p", "refclk_divider", "sized_image", "pll_lvds_output", "pll_output_counter",
     "pll_dpa_output", "ir_fifo_userdes", "clk_delay_ctrl", "fx_ram", "clock_burst", "lvds_four_clock",
-    "pll_reconfig", "pll_dll_output", "pll_extclk_output"};
+    "pll_reconfig", "pll_dll_output", "pll_extclk_output", "hssi_rx_pcs", "hssi_tx_pcs", "hssi_rx_pma",
+    "hssi_tx_pma", "hssi_pcie_hip", "hssi_clock_divider", "hssi_pll", "hssi_cmu", "hssi_calibration",
+    "hssi_pclk"};
 // clang-format on
 
 struct TYPE_TABLE {
@@ -110,7 +112,7 @@ std::unique_ptr<TYPE_TABLE> parse_table(const std::string& text) {
                 CDB_ATOM_ROLE role;
                 if (!name.is_string() || !role_by_name(name.get<std::string>(), &role))
                     throw std::runtime_error(where + ": unknown role " + name.dump());
-                info.roles |= 1ull << role;
+                info.roles.set(role);
             }
         }
         info.legal_bits = int_list(row, "bits", where);
@@ -151,14 +153,14 @@ void install_table(std::unique_ptr<TYPE_TABLE> table) {
     CDB_ATOM_ROLE_SETS::s_ready.store(false, std::memory_order_release);
     table_slot() = std::move(table);
     s_current.store(table_slot().get(), std::memory_order_release);
-    std::fill(std::begin(CDB_ATOM_ROLE_SETS::s_roles), std::end(CDB_ATOM_ROLE_SETS::s_roles), 0ull);
+    std::fill(std::begin(CDB_ATOM_ROLE_SETS::s_roles), std::end(CDB_ATOM_ROLE_SETS::s_roles), CDB_ATOM_ROLE_SET{});
     for (const CDB_ATOM_TYPE_INFO& row : table_slot()->rows) {
         if (row.type < 0 || row.type >= CDB_ATOM_ROLE_SETS::TYPES)
             continue;
-        unsigned long long roles = 0;
+        CDB_ATOM_ROLE_SET roles;
         for (int r = 0; r < CDB_ATOM_ROLE_COUNT; ++r)
             if (row_has_role(*table_slot(), row.type, static_cast<CDB_ATOM_ROLE>(r)))
-                roles |= 1ull << r;
+                roles.set(r);
         CDB_ATOM_ROLE_SETS::s_roles[row.type] = roles;
     }
     CDB_ATOM_ROLE_SETS::s_ready.store(true, std::memory_order_release);
@@ -190,7 +192,7 @@ const TYPE_TABLE& table() {
 } // namespace
 
 std::atomic<bool> CDB_ATOM_ROLE_SETS::s_ready{false};
-unsigned long long CDB_ATOM_ROLE_SETS::s_roles[CDB_ATOM_ROLE_SETS::TYPES] = {};
+CDB_ATOM_ROLE_SET CDB_ATOM_ROLE_SETS::s_roles[CDB_ATOM_ROLE_SETS::TYPES] = {};
 
 bool cdb_load_atom_type_table(const std::string& text, const std::string& source, std::string* error) {
     std::unique_ptr<TYPE_TABLE> parsed;

@@ -78,7 +78,30 @@ enum CDB_ATOM_ROLE : int {
     CDB_ATOM_ROLE_PLL_RECONFIG,
     CDB_ATOM_ROLE_PLL_DLL_OUTPUT,
     CDB_ATOM_ROLE_PLL_EXTCLK_OUTPUT,
+    // the transceiver blocks of the shared transceiver families
+    CDB_ATOM_ROLE_HSSI_RX_PCS,
+    CDB_ATOM_ROLE_HSSI_TX_PCS,
+    CDB_ATOM_ROLE_HSSI_RX_PMA,
+    CDB_ATOM_ROLE_HSSI_TX_PMA,
+    CDB_ATOM_ROLE_HSSI_PCIE_HIP,
+    CDB_ATOM_ROLE_HSSI_CLOCK_DIVIDER,
+    CDB_ATOM_ROLE_HSSI_PLL,
+    CDB_ATOM_ROLE_HSSI_CMU,
+    CDB_ATOM_ROLE_HSSI_CALIBRATION,
+    CDB_ATOM_ROLE_HSSI_PCLK,
     CDB_ATOM_ROLE_COUNT
+};
+
+// A set of roles, one bit per role.
+struct CDB_ATOM_ROLE_SET {
+    static constexpr int WORDS = 2;
+    unsigned long long words[WORDS] = {};
+
+    bool test(int role) const { return (words[role >> 6] >> (role & 63)) & 1u; }
+    void set(int role) { words[role >> 6] |= 1ull << (role & 63); }
+    bool operator==(const CDB_ATOM_ROLE_SET& other) const {
+        return words[0] == other.words[0] && words[1] == other.words[1];
+    }
 };
 
 // One row of the kind table.
@@ -88,7 +111,7 @@ struct CDB_ATOM_TYPE_INFO {
     std::string user; // user text, e.g. "I/O pin"
     CDB_ATOM_BASIC_TYPE basic_type = CDB_ATOM_BASIC_TYPE_INVALID;
     int primitive_type = -1;
-    unsigned long long roles = 0; // bit r set: role r
+    CDB_ATOM_ROLE_SET roles; // bit r set: role r
     std::vector<int> legal_bits;
     // Ports the kind implements; empty means any port.
     std::vector<int> inputs;
@@ -98,7 +121,7 @@ struct CDB_ATOM_TYPE_INFO {
     std::vector<int> inverting_inputs;
     std::vector<int> default_high_inputs;
 
-    bool has_role(CDB_ATOM_ROLE role) const { return (roles >> role) & 1u; }
+    bool has_role(CDB_ATOM_ROLE role) const { return roles.test(role); }
 };
 
 // The table row of a type; null for a type the table does not list. The table is read from the data
@@ -119,9 +142,9 @@ class PLATFORM_EXPORT CDB_ATOM_ROLE_SETS {
 public:
     static constexpr int TYPES = 4096;
     static std::atomic<bool> s_ready;
-    static unsigned long long s_roles[TYPES];
+    static CDB_ATOM_ROLE_SET s_roles[TYPES];
 };
-static_assert(CDB_ATOM_ROLE_COUNT <= 64, "a role set holds 64 roles");
+static_assert(CDB_ATOM_ROLE_COUNT <= 64 * CDB_ATOM_ROLE_SET::WORDS, "a role set holds 128 roles");
 
 // Reads the table on first use (thread-safe) and answers from the row, for a type outside the sets.
 PLATFORM_EXPORT bool cdb_atom_type_has_role_slow(CDB_ATOM_TYPE type, CDB_ATOM_ROLE role);
@@ -130,7 +153,7 @@ PLATFORM_EXPORT bool cdb_atom_type_has_role_slow(CDB_ATOM_TYPE type, CDB_ATOM_RO
 inline bool cdb_atom_type_has_role(CDB_ATOM_TYPE type, CDB_ATOM_ROLE role) {
     if (static_cast<unsigned>(type) < static_cast<unsigned>(CDB_ATOM_ROLE_SETS::TYPES) &&
         CDB_ATOM_ROLE_SETS::s_ready.load(std::memory_order_acquire))
-        return (CDB_ATOM_ROLE_SETS::s_roles[type] >> role) & 1u;
+        return CDB_ATOM_ROLE_SETS::s_roles[type].test(role);
     return cdb_atom_type_has_role_slow(type, role);
 }
 

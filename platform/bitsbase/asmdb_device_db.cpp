@@ -146,12 +146,13 @@ public:
 
     void read_file(const JSON& root, const std::string& name) {
         ENTRY top(root, name);
-        top.object({"arch_groups", "spaces", "element_blocks", "dirt", "relations"});
+        top.object({"arch_groups", "spaces", "element_blocks", "dirt", "relations", "default_bits"});
         for_each(root, name, "arch_groups", [&](const ENTRY& e) { arch_group(e); });
         for_each(root, name, "spaces", [&](const ENTRY& e) { space(e); });
         for_each(root, name, "element_blocks", [&](const ENTRY& e) { element_block(e); });
         for_each(root, name, "dirt", [&](const ENTRY& e) { dirt(e); });
         for_each(root, name, "relations", [&](const ENTRY& e) { relation(e); });
+        for_each(root, name, "default_bits", [&](const ENTRY& e) { default_bits(e); });
     }
 
     void finish() {
@@ -176,6 +177,9 @@ public:
                 m_db.m_block_conversions.push_back({relation.second.value.blocks.first,
                                                     relation.second.value.blocks.second, relation.first});
         }
+        for (const auto& block : m_default_bits)
+            for (const DB_BIT_SETTING& bit : block.second.value)
+                m_db.m_die->add_local_block_default_bit(block.first, bit);
     }
 
 private:
@@ -299,6 +303,30 @@ private:
         m_relations[name].offer(e, level, value, ("relation " + name).c_str());
     }
 
+    void default_bits(const ENTRY& e) {
+        e.object({"family", "device", "block_type", "bits"});
+        const int level = specificity(e, m_family, m_device);
+        if (level == 0)
+            return;
+        const auto block_type = ASMDB_ARCH_GROUP_BLOCK_TYPE(e.integer("block_type", 1, INT32_MAX));
+        const JSON& list = e.at("bits");
+        if (!list.is_array())
+            e.fail("\"bits\" must be a list");
+        std::vector<DB_BIT_SETTING> bits;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const JSON& bit = list[i];
+            const auto is_address = [](const JSON& v) {
+                return v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= ZEN_ALL_ONES;
+            };
+            if (!bit.is_array() || bit.size() != 2 || !is_address(bit[0]) || !bit[1].is_number_integer() ||
+                bit[1].get<std::int64_t>() < 0 || bit[1].get<std::int64_t>() > 1)
+                e.fail("bits[" + std::to_string(i) + "] must be [address, value], a 32-bit address and 0 or 1");
+            bits.push_back({static_cast<ulong32>(bit[0].get<std::int64_t>()),
+                            static_cast<unsigned char>(bit[1].get<int>())});
+        }
+        m_default_bits[block_type].offer(e, level, bits, ("default bits of block type " + std::to_string(block_type)).c_str());
+    }
+
     struct TABLE {
         std::unique_ptr<ASMDB_DIRT> node;
         int level = 0;
@@ -317,6 +345,7 @@ private:
     std::map<int, LEVELLED<std::vector<ASMDB_ARCH_GROUP_BLOCK_TYPE>>> m_element_blocks;
     std::map<int, TABLE> m_tables;
     std::map<std::string, LEVELLED<RELATION>> m_relations;
+    std::map<ASMDB_ARCH_GROUP_BLOCK_TYPE, LEVELLED<std::vector<DB_BIT_SETTING>>> m_default_bits;
 };
 
 std::unique_ptr<ASMDB_DEVICE_DB> ASMDB_DEVICE_DB::read_folder(const std::string& folder, int family,

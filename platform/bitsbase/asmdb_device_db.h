@@ -6,7 +6,8 @@
 //      "spaces": [{"family": 8, "device": "SU10", "name": "cram", "bits": 8192}],
 //      "element_blocks": [{"family": 8, "device": "SU10", "element": 7, "block_type": 1}],
 //      "dirt": [{"family": 8, "device": "SU10", "node": {"type": 50, "children": []}}],
-//      "relations": [{"family": 8, "device": "SU10", "name": "gpio_to_dqs_index", "pairs": [[0, 0]]}]}
+//      "relations": [{"family": 8, "device": "SU10", "name": "gpio_to_dqs_index", "pairs": [[0, 0]]}],
+//      "default_bits": [{"family": 50, "device": "VF30GX", "block_type": 218, "bits": [[2684354560, 1]]}]}
 // "device" is optional everywhere: an entry without it holds for every device of the family, and for
 // a space, an element block, a DIRT table or a relation of the same key an entry that names the device
 // wins.
@@ -26,6 +27,9 @@
 //     "from" index replaces the earlier one. With "from_block" and "to_block" a relation is also the chip
 //     model's index conversion between those block types
 //     (ASMCC_CHIP_MODEL::import_mkbitsbase_conversion_map).
+// default_bits: the die's default bits of a block type that is assembled in a subspace of its own
+//     (ASMDB_DIE::get_local_block_default_bits), each [address, value] with the address inside the
+//     subspace (a CFF address); a device's own list replaces the family's.
 // Unknown members are faults, so a misspelt key is not silently ignored.
 #pragma once
 

@@ -1,6 +1,9 @@
 #include "bitsbase/asmdb_die.h"
-
+#include "devicebase/dev_die_info.h"
+#include "devicebase/dev_location.h"
 #include "msgcore/msg_internal_error.h"
+
+#include <tuple>
 
 long32 ASMDB_DIE::convert_index(long32 index, const std::string* relation) const {
     ZEN_CHECK(relation != nullptr, "ASMDB");
@@ -47,4 +50,29 @@ void ASMDB_BLOCK_INFO::add_trellan_data_buffer(const std::string& name, ulong32 
 
 void ASMDB_BLOCK_INFO::set_block_base_address(ulong32 block_index, ulong32 address) {
     m_base_addresses[block_index] = address;
+}
+
+bool ASMDB_HSSI_GID_LOCATION_SORT_FN::operator()(ulong32 a, ulong32 b) const {
+    // (unplaced, X, Y, Z, gid): the placed gids first.
+    const auto key = [this](ulong32 gid) {
+        DEV_LOCATION loc;
+        const bool placed = m_die->get_location(gid, loc);
+        return std::make_tuple(!placed, placed ? loc.get_location(13) : 0, placed ? loc.get_location(14) : 0,
+                               placed ? loc.get_location(15) : 0, gid);
+    };
+    return key(a) < key(b);
+}
+
+void ASMDB_DIE::get_local_block_default_bits(ASMDB_SETTING_STREAMS& streams,
+                                             ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const {
+    auto it = m_local_default_bits.find(block_type);
+    if (it == m_local_default_bits.end())
+        return;
+    std::vector<DB_BIT_SETTING>& bits = streams.get_bit_settings();
+    bits.insert(bits.end(), it->second.begin(), it->second.end());
+}
+
+void ASMDB_DIE::add_local_block_default_bit(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                            const DB_BIT_SETTING& bit) {
+    m_local_default_bits[block_type].push_back(bit);
 }

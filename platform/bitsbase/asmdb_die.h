@@ -11,6 +11,20 @@
 #include <utility>
 #include <vector>
 
+class DEV_DIE_INFO;
+
+// The location order of transceiver blocks (of the gids of a block type's global-id map): by X, then Y,
+// then the third coordinate (location kind 15), then gid; a coordinate the location lacks counts as -1,
+// and a gid the die cannot place comes after every placed one.
+class PLATFORM_EXPORT ASMDB_HSSI_GID_LOCATION_SORT_FN {
+public:
+    explicit ASMDB_HSSI_GID_LOCATION_SORT_FN(const DEV_DIE_INFO& die) : m_die(&die) {}
+    bool operator()(ulong32 a, ulong32 b) const;
+
+private:
+    const DEV_DIE_INFO* m_die;
+};
+
 class PLATFORM_EXPORT ASMDB_DIE {
 public:
     // The index related to `index` by the named relation (e.g. "gpio_to_dqs_index"); -1 when the
@@ -20,8 +34,16 @@ public:
     // Builder: one entry of a relation (a later entry for the same index replaces the earlier one).
     void add_index_relation(const std::string& relation, long32 from, long32 to);
 
+    // Appends the default bits of a block type, addressed inside its block's own bit space (a block
+    // assembled in a subspace), to the streams' bit settings; nothing for a block type without any.
+    void get_local_block_default_bits(ASMDB_SETTING_STREAMS& streams,
+                                      ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const;
+    // Builder: one default bit of a block type, in the order given.
+    void add_local_block_default_bit(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, const DB_BIT_SETTING& bit);
+
 private:
     std::map<std::string, std::map<long32, long32>> m_relations;
+    std::map<ASMDB_ARCH_GROUP_BLOCK_TYPE, std::vector<DB_BIT_SETTING>> m_local_default_bits;
 };
 
 // A bit inside a named Trellan data buffer.

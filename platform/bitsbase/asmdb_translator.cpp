@@ -100,6 +100,7 @@ void add_built_in_names(ASMDB_NAMES& names) {
     const std::pair<int, const char*> block_types[] = {{BLOCK_NO_TYPE, "BLOCK_NO_TYPE"},
                                                        {BLOCK_MEAB, "BLOCK_MEAB"},
                                                        {BLOCK_MAC, "BLOCK_MAC"},
+                                                       {66, "BLOCK_GX_QUAD"},
                                                        {BLOCK_DEVICE, "BLOCK_DEVICE"}};
     const std::pair<int, const char*> arch_group_types[] = {
         {ASMDB_AT_MIO_DQS_CLOCK_TO_CORE_SELECT, "ASMDB_AT_MIO_DQS_CLOCK_TO_CORE_SELECT"},

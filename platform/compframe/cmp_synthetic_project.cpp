@@ -27,6 +27,12 @@ constexpr int TYPE_MAC_OUT = 13;
 constexpr int TYPE_CLKBUF = 14;
 constexpr int TYPE_CLKSEL = 15;
 constexpr int TYPE_FRACTIONAL_PLL = 184; // CDB_ATOM_SUNDRAV_FRACTIONAL_PLL
+// The transceiver blocks: receiver and transmitter PCS and PMA, the quad's CMU.
+constexpr int TYPE_HSSI_RX_PCS = 150;
+constexpr int TYPE_HSSI_TX_PCS = 151;
+constexpr int TYPE_HSSI_RX_PMA = 152;
+constexpr int TYPE_HSSI_TX_PMA = 153;
+constexpr int TYPE_HSSI_CMU = 156;
 constexpr int PORT_DATA_OUT = 3;
 constexpr int PORT_COMB_OUT = 9;
 constexpr int PORT_REG_OUT = 10;
@@ -38,6 +44,8 @@ constexpr int PORT_RAM_OUT = 41;
 // Input and output pins each, besides the clock pin (on the Korrin parts of the DSP designs, fewer).
 constexpr unsigned long MAX_PINS_EACH = 240;
 constexpr unsigned long MAX_DSP_DESIGN_PINS_EACH = 5;
+// Input and output pins each of a transceiver design, besides the clock pin (the GX part has 8 I/O).
+constexpr unsigned long MAX_XCVR_DESIGN_PINS_EACH = 3;
 // The DSP ports: data inputs A and B, clear, clock, clock enable, the signs, the mac_out's add/subtract;
 // the one-adder mode bit of a mac_out.
 constexpr int PORT_MAC_A = 12;
@@ -55,6 +63,12 @@ constexpr int PORT_FPLL_FEEDBACK = 3308;
 constexpr int PORT_CLOCK_OUT = 22;
 // Atoms per clock-network group: a fed and a tied clock buffer, a clock select and a fractional PLL.
 constexpr unsigned long PLL_GROUP_ATOMS = 4;
+// A transceiver channel's atoms in their order: the receiver PMA into the receiver PCS, the transmitter
+// PCS into the transmitter PMA; the PMA's parallel output and the PCS's serial output (DB_DATAOUT, port 5
+// and 3) into the other block's data input (port 19).
+constexpr int XCVR_CHANNEL_TYPES[] = {TYPE_HSSI_RX_PMA, TYPE_HSSI_RX_PCS, TYPE_HSSI_TX_PCS, TYPE_HSSI_TX_PMA};
+constexpr unsigned long XCVR_CHANNEL_ATOMS = 4;
+constexpr int PORT_RX_PMA_OUT = 5;
 
 struct SOURCE {
     unsigned long id;
@@ -103,13 +117,16 @@ void out_printf(FIO_OUTPUT_FILE& out, const char* format, ...) {
 class GENERATOR {
 public:
     GENERATOR(FIO_OUTPUT_FILE& out, unsigned long atoms, unsigned long seed, unsigned dsp_groups,
-              unsigned pll_groups)
-        : m_out(out), m_atoms(atoms), m_random(seed), m_dsp_groups(dsp_groups), m_pll_groups(pll_groups) {}
+              unsigned pll_groups, unsigned xcvr_channels)
+        : m_out(out), m_atoms(atoms), m_random(seed), m_dsp_groups(dsp_groups), m_pll_groups(pll_groups),
+          m_xcvr_channels(xcvr_channels) {}
 
     void write() {
         out_printf(m_out, "{\n  \"format\": 1,\n  \"revision\": \"synthetic\",\n");
-        const char* family = m_dsp_groups != 0 ? "Korrin" : "Sundra V";
-        const char* device = m_pll_groups != 0 ? "SU80F1152C6" : "AUTO";
+        const char* family = m_dsp_groups != 0 ? "Korrin" : m_xcvr_channels != 0 ? "Velmor IV" : "Sundra V";
+        const char* device = m_pll_groups != 0      ? "SU80F1152C6"
+                             : m_xcvr_channels != 0 ? CMP_SYNTHETIC_XCVR_PART
+                                                    : "AUTO";
         out_printf(m_out, "  \"chip\": {\"name\": \"synthetic\", \"family\": \"%s\", \"device\": \"%s\"},\n",
                    family, device);
         // The head by names, the bulk by numbers (both forms are the format's).
@@ -145,10 +162,13 @@ private:
 
     // Kinds by position: atom 0 the clock pin, atom 1 the PLL, then about 4% input pins, 4% output pins
     // (at most MAX_PINS_EACH of each, so that the design fits a part; further picks become logic cells),
-    // 1% RAMs, 45% logic cells and the rest registers.
+    // 1% RAMs, 45% logic cells and the rest registers. A DSP or transceiver design has no RAMs.
     void plan() {
         unsigned long inputs = 0, outputs = 0;
-        const unsigned long max_pins = m_dsp_groups != 0 ? MAX_DSP_DESIGN_PINS_EACH : MAX_PINS_EACH;
+        const unsigned long max_pins = m_dsp_groups != 0      ? MAX_DSP_DESIGN_PINS_EACH
+                                       : m_xcvr_channels != 0 ? MAX_XCVR_DESIGN_PINS_EACH
+                                                              : MAX_PINS_EACH;
+        const bool rams = m_dsp_groups == 0 && m_xcvr_channels == 0;
         m_types.resize(m_atoms);
         for (unsigned long i = 0; i < m_atoms; ++i) {
             if (i == 0) {
@@ -162,7 +182,7 @@ private:
             unsigned long r = pick(100);
             m_types[i] = r < 4    ? (inputs++ < max_pins ? TYPE_PIN : TYPE_LCELL_COMB)
                          : r < 8  ? (outputs++ < max_pins ? -TYPE_PIN : TYPE_LCELL_COMB)
-                         : r < 9  ? (m_dsp_groups != 0 ? TYPE_LCELL_COMB : TYPE_RAM)
+                         : r < 9  ? (rams ? TYPE_RAM : TYPE_LCELL_COMB)
                          : r < 54 ? TYPE_LCELL_COMB
                                   : TYPE_LCELL_FF;
         }
@@ -178,6 +198,13 @@ private:
         for (unsigned long k = 0; k < PLL_GROUP_ATOMS; ++k)
             for (unsigned long g = 0; g < groups; ++g)
                 m_types[first + k * groups + g] = kinds[k];
+        // The transceiver channels from the middle on, four atoms each, then the CMU.
+        if (m_xcvr_channels != 0 && first + XCVR_CHANNEL_ATOMS * m_xcvr_channels < m_atoms) {
+            for (unsigned long c = 0; c < m_xcvr_channels; ++c)
+                for (unsigned long k = 0; k < XCVR_CHANNEL_ATOMS; ++k)
+                    m_types[first + XCVR_CHANNEL_ATOMS * c + k] = XCVR_CHANNEL_TYPES[k];
+            m_types[first + XCVR_CHANNEL_ATOMS * m_xcvr_channels] = TYPE_HSSI_CMU;
+        }
     }
 
     SOURCE random_source() {
@@ -290,6 +317,20 @@ private:
             else
                 connect(clock, id, PORT_CLKBUF_IN, 0);
             break;
+        case TYPE_HSSI_RX_PMA:
+        case TYPE_HSSI_TX_PCS:
+        case TYPE_HSSI_CMU:
+            out_printf(m_out, "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\"}", sep,
+                       id, type, name.c_str(), hpath.c_str());
+            break;
+        case TYPE_HSSI_RX_PCS:
+        case TYPE_HSSI_TX_PMA:
+            // Fed by the channel's atom before it.
+            out_printf(m_out, "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\"}", sep,
+                       id, type, name.c_str(), hpath.c_str());
+            connect(SOURCE{id - 1, type == TYPE_HSSI_RX_PCS ? PORT_RX_PMA_OUT : PORT_DATA_OUT}, id,
+                    PORT_DATA_IN, 0);
+            break;
         case TYPE_LCELL_COMB: {
             out_printf(m_out, "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\"}", sep,
                        id, TYPE_LCELL_COMB, name.c_str(), hpath.c_str());
@@ -314,6 +355,7 @@ private:
     std::mt19937 m_random;
     unsigned m_dsp_groups;
     unsigned m_pll_groups;
+    unsigned m_xcvr_channels;
     std::vector<int> m_types;
     std::vector<SOURCE> m_sources;
     std::vector<CONNECTION> m_connections;
@@ -323,7 +365,8 @@ private:
 } // namespace
 
 bool cmp_write_synthetic_project(const std::string& folder, unsigned long atoms, unsigned long seed,
-                                 std::string* error, unsigned dsp_groups, unsigned pll_groups) {
+                                 std::string* error, unsigned dsp_groups, unsigned pll_groups,
+                                 unsigned xcvr_channels) {
     auto fail = [&](const std::string& text) {
         if (error != nullptr)
             *error = text;
@@ -337,15 +380,19 @@ bool cmp_write_synthetic_project(const std::string& folder, unsigned long atoms,
     if (pll_groups > CMP_SYNTHETIC_MAX_PLL_GROUPS)
         return fail("a synthetic project has at most " + std::to_string(CMP_SYNTHETIC_MAX_PLL_GROUPS) +
                     " clock-network groups");
-    if (dsp_groups != 0 && pll_groups != 0)
-        return fail("a synthetic project holds DSP groups or clock-network groups, not both");
+    if (xcvr_channels > CMP_SYNTHETIC_MAX_XCVR_CHANNELS)
+        return fail("a synthetic project has at most " + std::to_string(CMP_SYNTHETIC_MAX_XCVR_CHANNELS) +
+                    " transceiver channels");
+    if ((dsp_groups != 0) + (pll_groups != 0) + (xcvr_channels != 0) > 1)
+        return fail("a synthetic project holds DSP groups, clock-network groups or transceiver channels, "
+                    "one kind only");
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec)
         return fail("cannot create " + folder + ": " + ec.message());
     std::string project = folder + "/" + CMP_PROJECT_FILE_NAME;
     FIO_OUTPUT_FILE out(project);
-    GENERATOR(out, atoms, seed, dsp_groups, pll_groups).write();
+    GENERATOR(out, atoms, seed, dsp_groups, pll_groups, xcvr_channels).write();
     if (!out.commit())
         return fail("cannot write " + project + ": " + out.reason());
     std::string settings = folder + "/" + CMP_SETTINGS_FILE_NAME;

@@ -20,8 +20,17 @@
 // whose die has the clock network: in the middle of the atoms, per group a clock buffer and a clock
 // select fed by the PLL through a clock-buffer cluster, a clock buffer tied to VCC and a fractional PLL
 // whose feedback output returns to its feedback input through a cluster.
+//
+// With xcvr_channels (1 to CMP_SYNTHETIC_MAX_XCVR_CHANNELS) the design is one for the Velmor IV GX part
+// CMP_SYNTHETIC_XCVR_PART, whose two transceiver quads hold two channels each: in the middle of the
+// atoms, per channel a receiver PMA feeding a receiver PCS and a transmitter PCS feeding a transmitter
+// PMA, then one CMU (quad 0's); no RAMs, and at most 3 input and 3 output pins besides the clock. At most
+// one of dsp_groups, pll_groups and xcvr_channels is nonzero.
 constexpr unsigned CMP_SYNTHETIC_MAX_DSP_GROUPS = 8;
 constexpr unsigned CMP_SYNTHETIC_MAX_PLL_GROUPS = 2;
+constexpr unsigned CMP_SYNTHETIC_MAX_XCVR_CHANNELS = 4;
+constexpr const char* CMP_SYNTHETIC_XCVR_PART = "VF60GXF256C6";
 PLATFORM_EXPORT bool cmp_write_synthetic_project(const std::string& folder, unsigned long atoms,
                                                  unsigned long seed, std::string* error,
-                                                 unsigned dsp_groups = 0, unsigned pll_groups = 0);
+                                                 unsigned dsp_groups = 0, unsigned pll_groups = 0,
+                                                 unsigned xcvr_channels = 0);

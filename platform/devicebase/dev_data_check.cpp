@@ -114,6 +114,7 @@ private:
     void grendal_dsp_sites(const DEV_DEVICE_DATA& data, long32 rows);
     void calvex_dsp_blocks(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
     void dsp_input_routing(const DEV_DEVICE_DATA& data);
+    void transceiver_quads(const DEV_DEVICE_DATA& data);
     void clock_network(const DEV_DEVICE_DATA& data);
     void fractional_plls(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
     bool known_voltage(long32 voltage) const { return m_db.voltage_mv(static_cast<int>(voltage)) > 0; }
@@ -702,6 +703,48 @@ void CHECK::dsp_input_routing(const DEV_DEVICE_DATA& data) {
                                    " whose index is a setting of arch group " + std::to_string(kind) + " index " +
                                    std::to_string(g));
     }
+// Transceiver quads (397): the inter-quad clock segments (700) and the quads' control blocks (767) that
+// the transceiver model reads, every transceiver block inside a quad with its channel number (integer 14),
+// and, for a device the assembler database gives a space, the gid list of every quad (DIRT 23, block
+// type 66).
+void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
+    const int ELEMENT_QUAD = 397;
+    if (data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_QUAD)).empty())
+        return;
+    for (int element : {700, 767})
+        if (data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element)).empty())
+            fault(data.m_name, "has transceiver quads (element 397) but no instance of element " +
+                                   std::to_string(element) + " (inter-quad clock segments 700, control blocks 767)");
+    for (int element : {194, 691, 692, 693, 694, 781})
+        for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element))) {
+            const DEV_GID_RECORD* site = data.find_gid(gid);
+            const DEV_GID_RECORD* quad = site != nullptr ? data.find_gid(site->container) : nullptr;
+            if (quad == nullptr || quad->element != ELEMENT_QUAD || !site->data.is_valid_int_enum(14)) {
+                fault(data.m_name, "gid " + std::to_string(gid) + " (element " + std::to_string(element) +
+                                       ") lies in no transceiver quad (element 397) or has no channel number "
+                                       "(integer 14)");
+                break;
+            }
+        }
+    std::string error;
+    const std::string folder =
+        m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;
+    std::unique_ptr<ASMDB_DEVICE_DB> db =
+        ASMDB_DEVICE_DB::read_folder(folder, static_cast<int>(data.m_family), data.m_name, &error);
+    if (!db || !db->has_spaces())
+        return;
+    const ASMDB_DIRT* lists = db->get_dirt() != nullptr ? db->get_dirt()->get_child(ASMDB_DIRT_TYPE(23)) : nullptr;
+    std::vector<const ASMDB_DIRT*> children;
+    if (lists != nullptr)
+        lists->get_children(children);
+    const ASMDB_DIRT* quads = nullptr;
+    for (const ASMDB_DIRT* child : children)
+        if (child->get_index() == 66)
+            quads = child;
+    if (quads == nullptr || quads->get_num_elements() !=
+                                data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_QUAD)).size())
+        fault(data.m_name, "has transceiver quads, but the assembler database's gid list of block type 66 "
+                           "(DIRT 23) does not name each of them");
 }
 
 void CHECK::assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
@@ -748,6 +791,7 @@ void CHECK::device(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
                                 std::to_string(most_io) + " I/O pins");
     dsp_blocks(*data);
     dsp_input_routing(*data);
+    transceiver_quads(*data);
     clock_network(*data);
     assembler(data);
 }

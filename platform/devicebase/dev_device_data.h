@@ -28,6 +28,8 @@ struct DEV_GID_RECORD {
     ulong32 container = DEV_ILLEGAL_GLOBAL_ID; // the placement block that contains this one
     std::string route_name;                    // non-empty: a routing-graph id with this name
     int orientation = -1;                      // a memory block's orientation; -1: none given
+    std::vector<ulong32> fanouts;              // the gids this element drives, in die order
+    long32 height = 0;                         // rows the element spans above its Y
 };
 
 // Block-connection identifiers of a routing element (element kind and location index).

@@ -160,6 +160,16 @@ const std::vector<ulong32>* DEV_DIE_INFO::get_routing_path(ulong32 source, int o
     return nullptr;
 }
 
+std::vector<ulong32> DEV_DIE_INFO::get_fanout_gids(ulong32 gid) const {
+    const DEV_GID_RECORD* record = m_data->find_gid(gid);
+    return record != nullptr ? record->fanouts : std::vector<ulong32>();
+}
+
+long32 DEV_DIE_INFO::get_element_height(ulong32 gid) const {
+    const DEV_GID_RECORD* record = m_data->find_gid(gid);
+    return record != nullptr ? record->height : 0;
+}
+
 int DEV_DIE_INFO::get_block_orientation(ulong32 gid) const {
     const DEV_GID_RECORD* record = m_data->find_gid(gid);
     return record != nullptr ? record->orientation : -1;

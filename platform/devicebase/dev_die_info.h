@@ -38,6 +38,10 @@ public:
     ulong32 get_container(ulong32 gid) const;
     int get_block_orientation(ulong32 gid) const;
     const DEV_ELEMENT_DESC* get_element_desc(ulong32 gid) const;
+    // The gids an element drives on the die, in die order (empty for an unknown gid), and the rows it
+    // spans above its Y (0 for one row or an unknown gid).
+    std::vector<ulong32> get_fanout_gids(ulong32 gid) const;
+    long32 get_element_height(ulong32 gid) const;
 
     // Numbered data of a gid (integer 0 is the physical implementation, 14 the channel). A false read
     // leaves the out-value untouched.

@@ -774,7 +774,8 @@ private:
             CURSOR gids = die.at("gids");
             gids.for_each([&](const CURSOR& g) {
                 g.object(
-                    {"gid", "element", "loc", "name", "enabled", "container", "route_name", ZEN_DATA_KEYS});
+                    {"gid", "element", "loc", "name", "enabled", "container", "route_name", "fanouts", "height",
+                     ZEN_DATA_KEYS});
                 ulong32 gid = g.at("gid").as_uint();
                 int element = g.at("element").as_int();
                 if (!data.find_element(element))
@@ -793,6 +794,9 @@ private:
                 record->enabled = opt(g, "enabled", true, &CURSOR::as_bool);
                 record->container = opt(g, "container", DEV_ILLEGAL_GLOBAL_ID, &CURSOR::as_uint);
                 record->route_name = opt(g, "route_name", std::string(), &CURSOR::as_string);
+                if (g.has("fanouts"))
+                    g.at("fanouts").for_each([&](const CURSOR& f) { record->fanouts.push_back(f.as_uint()); });
+                record->height = opt(g, "height", 0, &CURSOR::as_int);
                 read_data(g, record->data);
             });
             for (std::size_t i = 0; i < data.m_gids.size(); ++i)

@@ -10,6 +10,7 @@
 #include "asmcc_pld_fcl_db_export.h"
 #include "asmcc_proxy_export.h"
 #include "asmcc_rpi_export.h"
+#include "asmcc_subspace_export.h"
 #include "asmcc_u2b_model_export.h"
 #include "asmcc_util_export.h"
 #include "atomnet/cdb_atom_netlist.h"
@@ -558,8 +559,14 @@ void write_outputs(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESULT& res
     std::string error;
     if (!pgmio_write_bitfield(*run.bitfield->get_pgmio_bitfield(), image_file.stream(), &error))
         refuse(image + ": " + error);
-    const std::string listing_content = listing_text(run, result);
+    std::string listing_content = listing_text(run, result);
     *rows = static_cast<std::uint64_t>(std::count(listing_content.begin(), listing_content.end(), '\n')) - 3;
+    // Blocks assembled in subspaces of their own follow the rows, one section per subspace.
+    if (ASM_MODEL::s_subspace_czar != nullptr) {
+        std::ostringstream subspaces;
+        ASM_MODEL::s_subspace_czar->print_all_subspaces(subspaces);
+        listing_content += subspaces.str();
+    }
     listing_file.write(listing_content);
     if (!listing_file.commit())
         refuse("cannot write " + listing + ": " + listing_file.reason());
@@ -718,9 +725,14 @@ void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& o
     setting_groups.push_back(&closing);
     ZEN_ASM_HOST_PREPROCESSOR preprocessor(run.chip_model);
     ASMDB_SETTING_STREAMS streams;
-    for (const std::vector<ASM_MODEL*>* phase_models : {&run.models, &setting_groups})
-        asm_host_run_phase(*phase_models, &preprocessor, *run.project->get_atom_netlist(),
-                           run.project->get_re_netlist(), streams);
+    asm_host_run_phase(run.models, &preprocessor, *run.project->get_atom_netlist(), run.project->get_re_netlist(),
+                       streams);
+    // The subspaces the models made during their phase take the die's defaults before any setting group
+    // writes into them.
+    if (ASM_MODEL::s_subspace_czar != nullptr)
+        ASM_MODEL::s_subspace_czar->initialize_subspaces(ASM_MODEL::s_die);
+    asm_host_run_phase(setting_groups, &preprocessor, *run.project->get_atom_netlist(),
+                       run.project->get_re_netlist(), streams);
     result.bit_settings = setting_count(streams);
     phases.done(ZEN_ASM_MSG_STEP_PHASES, result.bit_settings,
                 "%1!s! setting groups wrote %2!s! bit settings in %3!s! s",

@@ -11,6 +11,9 @@
 //
 // With -pll G (1 to 2) the project is one for the Sundra V part SU80F1152C6 holding G clock-network groups
 // (clock buffers, a clock select and a fractional PLL each), as cmp_write_synthetic_project describes.
+//
+// With -xcvr C (1 to 4) the project is one for the Velmor IV GX part VF60GXF256C6 holding C transceiver
+// channels (a receiver PMA into a receiver PCS, a transmitter PCS into a transmitter PMA) and a CMU.
 #include "compframe/cmp_synthetic_project.h"
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_device_data.h"
@@ -34,9 +37,9 @@ namespace {
 const ZEN_CLI_PROGRAM s_program{
     "zen_gen_project",
     "zen_gen_project <folder> <atoms, 2..10000000> [seed] [-lab-share <percent, 1..100> | "
-    "-dsp <groups, 1..8> | -pll <groups, 1..2>]",
+    "-dsp <groups, 1..8> | -pll <groups, 1..2> | -xcvr <channels, 1..4>]",
     "Writes a synthetic project of <atoms> atoms into <folder>; the same project for the same seed\n"
-    "(default 1). The project's device is \"AUTO\" unless -lab-share, -dsp or -pll names a part.",
+    "(default 1). The project's device is \"AUTO\" unless -lab-share, -dsp, -pll or -xcvr names a part.",
     {{"-lab-share", "<percent>",
       "name the smallest Sundra V part with I/O for the design's pins whose LABs\n"
       "hold its logic within that percent of them"},
@@ -46,7 +49,11 @@ const ZEN_CLI_PROGRAM s_program{
       "(KR20F256C6 up to about 4000 atoms, KR40F256C6 beyond)"},
      {"-pll", "<groups>",
       "a design for the Sundra V part SU80F1152C6 holding that many clock-network\n"
-      "groups (clock buffers, a clock select and a fractional PLL each)"}},
+      "groups (clock buffers, a clock select and a fractional PLL each)"},
+     {"-xcvr", "<channels>",
+      "a design for the Velmor IV GX part VF60GXF256C6 holding that many\n"
+      "transceiver channels (a receiver PMA into a receiver PCS, a transmitter PCS\n"
+      "into a transmitter PMA) and a CMU"}},
     "  0  written: one line says how many atoms went where\n"
     "  1  the project cannot be written, or no part holds the design (at that share)\n"
     "  2  wrong command line: the usage on standard error"};
@@ -160,6 +167,7 @@ int main(int argc, char** argv) {
     unsigned long share = 0;
     unsigned long dsp_groups = 0;
     unsigned long pll_groups = 0;
+    unsigned long xcvr_channels = 0;
     bool bad_option = false;
     std::vector<const char*> args(argv + 1, argv + argc);
     // An option and its value, taken out of the arguments; a value outside first..last, or none, is refused.
@@ -186,8 +194,14 @@ int main(int argc, char** argv) {
     if (bad_option)
         return zen_cli_usage_error(s_program, "-pll needs a number of clock-network groups, 1.." +
                                                   std::to_string(CMP_SYNTHETIC_MAX_PLL_GROUPS));
+    option("-xcvr", 1, CMP_SYNTHETIC_MAX_XCVR_CHANNELS, &xcvr_channels);
+    if (bad_option)
+        return zen_cli_usage_error(s_program, "-xcvr needs a number of transceiver channels, 1.." +
+                                                  std::to_string(CMP_SYNTHETIC_MAX_XCVR_CHANNELS));
     if ((share != 0) + (dsp_groups != 0) + (pll_groups != 0) > 1)
         return zen_cli_usage_error(s_program, "-lab-share, -dsp and -pll name different parts; give one");
+    if (xcvr_channels != 0 && (share != 0 || dsp_groups != 0 || pll_groups != 0))
+        return zen_cli_usage_error(s_program, "-xcvr names its own part; give it without the others");
     if (args.size() < 2)
         return zen_cli_usage_error(s_program, "needs a folder and an atom count");
     if (args.size() > 3)
@@ -199,7 +213,8 @@ int main(int argc, char** argv) {
         return zen_cli_usage_error(s_program, std::string("the seed must be a number, not ") + args[2]);
     std::string error;
     if (!cmp_write_synthetic_project(args[0], atoms, seed, &error, static_cast<unsigned>(dsp_groups),
-                                     static_cast<unsigned>(pll_groups))) {
+                                     static_cast<unsigned>(pll_groups),
+                                     static_cast<unsigned>(xcvr_channels))) {
         std::fprintf(stderr, "Error: %s\n", error.c_str());
         return 1;
     }

@@ -235,9 +235,30 @@ const std::vector<int>& clock_site_elements(const CDB_ATOM_NODE* atom) {
     return NONE;
 }
 
+// The element of a transceiver block atom of the shared transceiver families (a channel's PCSs, PMAs,
+// PLL and clock divider, and the quad's CMU); DEV_ELEMENT_INVALID for any other atom.
+int transceiver_element(const CDB_ATOM_NODE* atom) {
+    if (atom->is_hssi_rx_pcs())
+        return 691;
+    if (atom->is_hssi_tx_pcs())
+        return 693;
+    if (atom->is_hssi_rx_pma())
+        return 692;
+    if (atom->is_hssi_tx_pma())
+        return 694;
+    if (atom->is_hssi_pll())
+        return 194;
+    if (atom->is_hssi_cmu())
+        return 780;
+    if (atom->is_hssi_clock_divider())
+        return 781;
+    return DEV_ELEMENT_INVALID;
+}
+
 // Logic atoms go to the logic cells of the die's LABs, RAM atoms to the blocks of their kind, the strobe
-// logic, the LVDS receivers and transmitters and the PLL output counters and external clock outputs to
-// their elements; an atom of another kind without a device element has no site.
+// logic, the LVDS receivers and transmitters, the PLL output counters and external clock outputs and
+// the transceiver blocks to their elements; an atom of another kind without a device element has no
+// site.
 int fitting_element(const CDB_ATOM_NODE* atom) {
     if (atom->is_pin())
         return ELEMENT_USER_IO;
@@ -251,6 +272,8 @@ int fitting_element(const CDB_ATOM_NODE* atom) {
         return ELEMENT_PLL_OUTPUT_COUNTER;
     if (atom->is_pll_extclk_output())
         return ELEMENT_PLL_EXTCLK_OUTPUT;
+    if (const int xcvr = transceiver_element(atom); xcvr != DEV_ELEMENT_INVALID)
+        return xcvr;
     if (!clock_site_elements(atom).empty())
         return clock_site_elements(atom).front();
     if (const int dqs = dqs_logic_element(atom); dqs != DEV_ELEMENT_INVALID)

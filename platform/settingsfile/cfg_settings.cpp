@@ -136,7 +136,8 @@ namespace {
 // up in the others' declarations (their libraries are loaded for it) before it is called unknown.
 const char* const SWITCH_READER_LIBRARIES[] = {"classicflow",     "placereport", "partpick", "placeflow",
                                                "placeflow_state", "flowreport",  "bitscore", "bitsio",
-                                               "bitsram",         "bitsdsp",     "bitspll",  "bitsnext"};
+                                               "bitsram",         "bitsxcvr",    "bitsdsp",  "bitspll",
+                                               "bitsnext"};
 
 bool known_anywhere(const std::string& name) {
     static bool s_all_loaded = false;

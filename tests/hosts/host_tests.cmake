@@ -27,6 +27,9 @@ zen_host_test(dsp_examples $<TARGET_FILE:zen_assemble>)
 zen_host_test(dsp_rlx_example $<TARGET_FILE:zen_assemble>)
 # The PLL examples fitted and assembled through the PLL module, their listings compared with the reviewed ones.
 zen_host_test(pll_examples $<TARGET_FILE:zen_assemble>)
+# The transceiver example fitted and assembled through the transceiver module, its listing with quad 0's
+# subspace compared with the reviewed one.
+zen_host_test(xcvr_examples $<TARGET_FILE:zen_assemble>)
 # The structured-ASIC example fitted and assembled through its block-configuration atoms.
 zen_host_test(sasic_examples $<TARGET_FILE:zen_assemble>)
 # The hard-block example project fitted and assembled, with and without its configuration.

@@ -87,6 +87,10 @@ foreach {case words fault} [list \
         "zen_gen_project: -pll needs a number of clock-network groups, 1..2" \
     "zen_gen_project with -pll and -dsp" [list zen_gen_project $work/g 10 -pll 1 -dsp 1] \
         "zen_gen_project: -lab-share, -dsp and -pll name different parts; give one" \
+    "zen_gen_project with -xcvr out of range" [list zen_gen_project $work/g 10 -xcvr 5] \
+        "zen_gen_project: -xcvr needs a number of transceiver channels, 1..4" \
+    "zen_gen_project with -xcvr and -pll" [list zen_gen_project $work/g 10 -xcvr 1 -pll 1] \
+        "zen_gen_project: -xcvr names its own part; give it without the others" \
     "zen_assemble -debug without a folder" [list zen_assemble -debug] "zen_assemble: no project folder given" \
 ] {
     set words [lassign $words program]

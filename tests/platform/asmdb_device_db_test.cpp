@@ -249,7 +249,8 @@ TEST_F(AsmdbDeviceDbTest, TheBuildsDatabaseGivesEveryFamilyASpaceAndTheSamplePar
 
 // The I/O index cache (DIRT table 23) that the I/O pin model is built from: every Sundra V device has one,
 // and where a device has one, each bonded pad is in exactly one of its pad lists (block types other than
-// the DQS kinds 52 to 57), which name pads only.
+// the DQS kinds 52 to 57 and the transceiver kinds), which name pads only. The transceiver module's lists
+// (block types 66, 69, 72, 73 and 218 to 243) name transceiver blocks of the die.
 TEST_F(AsmdbDeviceDbTest, IoIndexCachesListEveryBondedPadOfTheirDeviceOnce) {
     std::set<int> devices;
     for (const auto& entry : DEV_DATABASE::get().parts())
@@ -273,11 +274,26 @@ TEST_F(AsmdbDeviceDbTest, IoIndexCachesListEveryBondedPadOfTheirDeviceOnce) {
         std::map<ulong32, int> listed; // pad gid -> the lists naming it
         std::vector<const ASMDB_DIRT*> children;
         cache->get_children(children);
-        for (const ASMDB_DIRT* child : children)
-            if (child->get_index() < 52 || child->get_index() > 57) {
+        const auto transceiver_kind = [](int block_type) {
+            return block_type == 66 || block_type == 69 || block_type == 72 || block_type == 73 ||
+                   (block_type >= 218 && block_type <= 243);
+        };
+        const std::set<int> transceiver_elements{397, 780, 194, 691, 692, 693, 694, 781, 700, 767};
+        std::map<ulong32, int> element_of;
+        for (const DEV_GID_RECORD& record : data->m_gids)
+            element_of[record.gid] = static_cast<int>(record.element);
+        for (const ASMDB_DIRT* child : children) {
+            if (transceiver_kind(child->get_index())) {
+                for (ulong32 i = 0; i < child->get_num_elements(); ++i) {
+                    const auto found = element_of.find(child->get_element(i));
+                    EXPECT_TRUE(found != element_of.end() && transceiver_elements.count(found->second) == 1)
+                        << "block type " << child->get_index() << " lists gid " << child->get_element(i);
+                }
+            } else if (child->get_index() < 52 || child->get_index() > 57) {
                 for (ulong32 i = 0; i < child->get_num_elements(); ++i)
                     ++listed[child->get_element(i)];
             }
+        }
         std::set<ulong32> pad_gids;
         for (const DEV_PAD_RECORD& pad : data->m_pads) {
             const ulong32 gid =

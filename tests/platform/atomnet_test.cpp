@@ -459,7 +459,7 @@ TEST(AtomTypeTable, RoleSetsAnswerAsTheRowsForEveryTypeAndRole) {
 // Threads that make the first kind tests at once read the table once and all get the rows' answers.
 TEST(AtomTypeTable, FirstKindTestsFromSeveralThreadsAgree) {
     standin_reset_all();
-    std::vector<unsigned long long> expected(CDB_ATOM_ROLE_SETS::TYPES);
+    std::vector<CDB_ATOM_ROLE_SET> expected(CDB_ATOM_ROLE_SETS::TYPES);
     for (const CDB_ATOM_TYPE_INFO& row : cdb_get_atom_type_table())
         expected[static_cast<std::size_t>(row.type)] = row.roles;
     standin_reset_all();
@@ -470,7 +470,7 @@ TEST(AtomTypeTable, FirstKindTestsFromSeveralThreadsAgree) {
             for (int type = 0; type < CDB_ATOM_ROLE_SETS::TYPES; ++type)
                 for (int r = 0; r < CDB_ATOM_ROLE_COUNT; ++r)
                     if (cdb_atom_type_has_role(CDB_ATOM_TYPE(type), CDB_ATOM_ROLE(r)) !=
-                        (((expected[static_cast<std::size_t>(type)] >> r) & 1u) != 0))
+                        expected[static_cast<std::size_t>(type)].test(r))
                         ++wrong[t];
         });
     for (std::thread& thread : threads)

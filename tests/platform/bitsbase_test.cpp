@@ -4,8 +4,11 @@
 #include "bitsbase/asmdb_die.h"
 #include "bitsbase/asmdb_dirt.h"
 #include "bitsbase/asmdb_translator.h"
+#include "devicebase/dev_database.h"
+#include "devicebase/dev_die_info.h"
 #include "standin/standin_reset.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -365,6 +368,21 @@ TEST_F(BitsbaseTest, TranslatorNamesRoundTripAndRegisteredNamesResetToTheBuiltIn
     EXPECT_EQ(asmdb_get_debug_string(ASMDB_ARCH_GROUP_BLOCK_TYPE(38)), "BLOCK_TYPE_38");
     EXPECT_FALSE(asmdb_exists_asmdb_arch_group_block_type_by_string("BLOCK_SEAB"));
     EXPECT_EQ(asmdb_get_debug_string(BLOCK_DEVICE), "BLOCK_DEVICE");
+}
+
+// The transceiver location order on VF60GX: X first (the I/O at X 0 and 9 and the logic array's first LAB at
+// X 1 before the quads at X 41), then Y, then the third coordinate, a coordinate the location lacks as -1;
+// equal locations by gid (the quad and the inter-quad line segment at its lowest row); gids the die cannot
+// place last, by gid.
+TEST_F(BitsbaseTest, TransceiverGidsSortByXThenYThenZThenGidAndUnplacedOnesLast) {
+    const auto data = DEV_DATABASE::get().find_device(50);
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(data->m_name, "VF60GX");
+    const DEV_DIE_INFO die(data);
+    std::vector<ulong32> gids{999999, 20003, 20018, 1004, 20014, 20002, 1000000, 999998, 20001, 20000, 1001};
+    std::sort(gids.begin(), gids.end(), ASMDB_HSSI_GID_LOCATION_SORT_FN(die));
+    EXPECT_EQ(gids, (std::vector<ulong32>{1001, 1000000, 1004, 20000, 20014, 20001, 20018, 20002, 20003,
+                                          999998, 999999}));
 }
 
 } // namespace

@@ -1318,6 +1318,44 @@ TEST_F(CompframeTest, GeneratedProjectsAreDeterministicAndLoad) {
     EXPECT_NE(project->get_cap()->find_section(static_cast<ACF_SECTION_TYPE_ENUM>(21)), nullptr);
 }
 
+// A transceiver design names the GX part and holds per channel a receiver PMA feeding a receiver PCS and
+// a transmitter PCS feeding a transmitter PMA (data output into data input), and one CMU; the kinds of
+// groups do not mix.
+TEST_F(CompframeTest, GeneratedTransceiverDesignsChainEachChannelsBlocksAndTakeOneKindOfGroup) {
+    TEMP_FOLDER folder("gen_xcvr");
+    std::string error;
+    ASSERT_TRUE(cmp_write_synthetic_project(folder.path(), 600, 2, &error, 0, 0, 3)) << error;
+    const std::string text = read_text(folder.path() + "/project.json");
+    EXPECT_NE(text.find("\"device\": \"VF60GXF256C6\""), std::string::npos);
+    EXPECT_NE(text.find("\"family\": \"Velmor IV\""), std::string::npos);
+    // Atoms 301 to 312 are the channels, 313 the CMU.
+    const auto link = [](int from, int port) {
+        return "{\"from\": [" + std::to_string(from) + ", " + std::to_string(port) + ", 0], \"to\": [" +
+               std::to_string(from + 1) + ", 19, 0]}";
+    };
+    for (int rx_pma = 301; rx_pma < 313; rx_pma += 4)
+        for (const std::string& wanted : {link(rx_pma, 5), link(rx_pma + 2, 3)})
+            EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(folder.path(), &error);
+    ASSERT_TRUE(project) << error;
+    unsigned rx_pcs = 0, tx_pcs = 0, rx_pma = 0, tx_pma = 0, cmu = 0, rams = 0;
+    for (const CDB_ATOM_NODE* node : project->get_atom_netlist()->get_node_list()) {
+        rx_pcs += node->is_hssi_rx_pcs() ? 1 : 0;
+        tx_pcs += node->is_hssi_tx_pcs() ? 1 : 0;
+        rx_pma += node->is_hssi_rx_pma() ? 1 : 0;
+        tx_pma += node->is_hssi_tx_pma() ? 1 : 0;
+        cmu += node->is_hssi_cmu() ? 1 : 0;
+        rams += node->is_ram() ? 1 : 0;
+    }
+    EXPECT_EQ(std::vector<unsigned>({rx_pcs, tx_pcs, rx_pma, tx_pma, cmu, rams}),
+              std::vector<unsigned>({3, 3, 3, 3, 1, 0}));
+    EXPECT_FALSE(cmp_write_synthetic_project(folder.path(), 600, 2, &error, 0, 0, 5));
+    EXPECT_EQ(error, "a synthetic project has at most 4 transceiver channels");
+    EXPECT_FALSE(cmp_write_synthetic_project(folder.path(), 600, 2, &error, 0, 1, 1));
+    EXPECT_EQ(error, "a synthetic project holds DSP groups, clock-network groups or transceiver channels, "
+                     "one kind only");
+}
+
 // A step that installs new netlists in the chip entry and deletes the old ones (the structured-ASIC
 // clean-up does) leaves the project naming the chip entry's current netlists, not the deleted ones.
 TEST_F(CompframeTest, TheProjectNamesTheNetlistsItsChipEntryHoldsNow) {

@@ -1,0 +1,48 @@
+// The transceiver module's entry for the assembler host: the family model of a part whose die has
+// transceiver quads (and, for MZX, the subspace manager), and the factory.
+#define ASMGX_SOURCE "comp/asmgx/asmgx_host_module"
+#include "asmgx_util.h"
+
+#include "asm_host_module.h"
+#include "asmcc_proxy_export.h"
+#include "devicebase/dev_die_info.h"
+
+namespace {
+
+// A die without quads has no transceivers: no model is built, and the listing stays as it was.
+bool die_has_quads() {
+    const DEV_DIE_INFO* die_info =
+        ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_die_info() : nullptr;
+    return die_info != nullptr && die_info->get_number_of_elements(asmgx::ELEMENT_QUAD) != 0;
+}
+
+void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>& models) {
+    if (!die_has_quads())
+        return;
+    switch (static_cast<int>(ASM_MODEL::s_base_family)) {
+    case 50:
+        models.push_back(new ASMGX_MZX_MODEL());
+        models.push_back(new ASMGX_SUBSPACE_CZAR_MZX());
+        break;
+    case 42:
+        models.push_back(new ASMGX_ZARVID_MODEL());
+        break;
+    default:
+        break;
+    }
+}
+
+// The transceiver setting groups come with the next step of the module; until then no arch group is
+// the module's.
+ASM_ARCH_GROUP* search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE*, const CDB_CHIP_DB_ENTRY*,
+                                       const FIO_PATH*, const std::vector<ASM_MODEL*>&) {
+    return nullptr;
+}
+
+const ASM_HOST_MODULE MODULE = {"bitsxcvr", create_models, search_for_arch_groups};
+
+} // namespace
+
+extern "C" BITSXCVR_EXPORT const ASM_HOST_MODULE* zen_asm_host_module() {
+    return &MODULE;
+}

@@ -1,0 +1,51 @@
+// Internal errors and the small helpers of the transceiver module.
+#pragma once
+
+#include "asmgx_export.h"
+#include "msgcore/msg_internal_error.h"
+
+#define ASMGX_TAG "ASMGX"
+// Each source defines ASMGX_SOURCE (its path without extension) before including this header.
+#define ASMGX_ERROR(text) MSG_INTERNAL_ERROR::report((text), ASMGX_TAG, ASMGX_SOURCE, __LINE__)
+#define ASMGX_CHECK(cond)                                                                                    \
+    do {                                                                                                     \
+        if (!(cond))                                                                                         \
+            ASMGX_ERROR(#cond);                                                                              \
+    } while (false)
+
+namespace asmgx {
+
+inline ASMDB_ARCH_GROUP_BLOCK_TYPE BT(int n) {
+    return static_cast<ASMDB_ARCH_GROUP_BLOCK_TYPE>(n);
+}
+inline DB_INPUT_PORT_TYPE IP(int n) {
+    return static_cast<DB_INPUT_PORT_TYPE>(n);
+}
+inline DB_OUTPUT_PORT_TYPE OP(int n) {
+    return static_cast<DB_OUTPUT_PORT_TYPE>(n);
+}
+
+constexpr unsigned int ILLEGAL_GID = 0xFFFFFFFFu;
+constexpr int BLOCK_DEFAULT = 1;
+constexpr int BLOCK_QUAD = 66;
+constexpr int BLOCK_CMU = 69;
+constexpr int ELEMENT_QUAD = 397;
+constexpr int ELEMENT_PAIRED_PLL = 194;
+constexpr int ELEMENT_IQTXRX = 700;
+constexpr int ELEMENT_IQCMU = 767;
+// The third coordinate of a location (sub-position within a place).
+constexpr int LOCATION_SUB = 15;
+// The no-port value of a mux input.
+constexpr int PORT_NONE = 9224;
+
+// The physical implementation of a gid on the registered device.
+int asmgx_phys_impl(unsigned int gid);
+
+// Settings of an atom through the registered settings interface; false when unreadable.
+bool asmgx_read_bool(const CDB_ATOM_NODE* atom, int id, bool* value);
+bool asmgx_read_uint(const CDB_ATOM_NODE* atom, int id, ulong32* value);
+bool asmgx_read_enum(const CDB_ATOM_NODE* atom, int id, int* value);
+bool asmgx_read_enum_vector_size(const CDB_ATOM_NODE* atom, int id, unsigned* size);
+bool asmgx_read_enum_vector_entry(const CDB_ATOM_NODE* atom, int id, int position, int* value);
+
+} // namespace asmgx

@@ -1,0 +1,82 @@
+# The transceiver example end to end: the fitter puts each transceiver atom on its assigned site, the
+# assembler host builds the MZX quads' model through libbitsxcvr.so and lists quad 0's subspace (the quad
+# with the CMU; quad 1 has none) after the rows, equal to the reviewed listing, the same bytes on a rerun;
+# a generated design of 1e4 atoms holding transceiver channels fits and assembles.
+# Usage: tclsh xcvr_examples.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
+source [file join [file dirname [info script]] host_fixture.tcl]
+set assemble [lindex $argv 3]
+set golden [file join $root tests golden hosts]
+
+set folder [file join $work xcvr_mzx]
+file delete -force $folder
+file copy [file join $root examples xcvr_mzx] $folder
+::zentor::host::open_project $folder
+expect "xcvr_mzx fits" {[catch {run_legacy_fitter_flow}] == 0}
+set fitted [read_file [file join $folder db project.json]]
+# The CMU and quad 0's channel blocks, and quad 1's transmitter, where the project assigns them.
+foreach {name gid element} {cmu0 20001 780 rx_pma0 20003 692 rx_pcs0 20005 691 tx_pma0 20010 694
+    tx_pcs0 20012 693 tx_pcs1 20024 693 tx_pma1 20022 694} {
+    set placed [regexp "\"name\":\\s*?\"$name\",.*?\"location\":\\s*?(\\d+),\\s*?\"element\":\\s*?(\\d+)\\D" \
+        $fitted -> at kind]
+    expect "xcvr_mzx places $name on $gid" {$placed && $at == $gid && $kind == $element}
+}
+set listing [file join $folder output xcvr_mzx.bits.txt]
+set first {}
+foreach run {first second} {
+    lassign [run_host $assemble $folder] status output
+    expect "the $run assembly succeeds" {$status == 0}
+    expect "the $run assembly reports no internal error" {[string first "Internal Error" $output] < 0}
+    if {$status != 0} {
+        puts $output
+        break
+    }
+    set text [read_bytes $listing]
+    expect "the $run listing is the reviewed one" {$text eq [read_bytes [file join $golden xcvr_mzx.bits.txt]]}
+    if {$run eq "first"} {
+        set first $text
+    } else {
+        expect "a rerun writes the same bytes" {$text eq $first}
+    }
+}
+set sections [regexp -all -line {^subspace } $first]
+expect "the listing holds one subspace, quad 0's" {$sections == 1 && [regexp -line {^subspace \S+0$} $first]}
+# 4 x (4 + 23 + 8 + 18) + 2 x (8 + 13) + 4 register lines.
+expect "the subspace lists the 25 pages' registers" {[regexp -all -line {^[01]{16}\t// } $first] == 258}
+
+# A generated design of 1e4 atoms with four transceiver channels on VF60GX (a logic array beside the two
+# quads): the fit puts the channels' blocks on the quads' channel elements and the CMU on quad 0's, and
+# the assembly lists quad 0's subspace after the rows.
+set folder [file join $work xcvr_10000]
+expect "the generator writes a transceiver design" {[catch {exec $gen_project $folder 10000 1 -xcvr 4}] == 0}
+set project [read_file [file join $folder project.json]]
+check "the transceiver design names the GX part" {regexp -inline {"device": "[^"]*"} $project} \
+    {{"device": "VF60GXF256C6"}}
+check "it holds four channels' blocks and one CMU" \
+    {lmap type {150 151 152 153 156} {regexp -all "\"type\": $type," $project}} {4 4 4 4 1}
+::zentor::host::open_project $folder
+fit_process_effort_option fast
+fit_process_device_option VF60GXF256C6
+expect "the transceiver design fits" {[catch {run_legacy_fitter_flow}] == 0}
+set fitted [read_file [file join $folder db project.json]]
+set placed [regexp -all -inline {"location":\s*?(2000[0-9]|200[1-3][0-9]),\s*?"element":\s*?(\d+)\D} $fitted]
+set sites {}
+foreach {- at kind} $placed {
+    lappend sites $kind
+}
+check "the fit puts the channels' blocks and the CMU on the quads' elements" {lsort -integer $sites} \
+    {691 691 691 691 692 692 692 692 693 693 693 693 694 694 694 694 780}
+lassign [run_host $assemble $folder] status output
+expect "the transceiver design assembles" {$status == 0}
+expect "the transceiver design reports no internal error" {[string first "Internal Error" $output] < 0}
+if {$status != 0} {
+    puts $output
+}
+set text [read_bytes [file join $folder output synthetic.bits.txt]]
+expect "its listing holds quad 0's subspace only" \
+    {[regexp -all -line {^subspace } $text] == 1 && [regexp -line {^subspace \S+0$} $text]}
+lassign [run_host $gen_project [file join $work xcvr_too_many] 1000 1 -xcvr 5] status output
+expect "five transceiver channels are refused" \
+    {$status == 2 && [string match "zen_gen_project: -xcvr needs a number of transceiver channels, 1..4*" $output]}
+
+file delete -force $work
+finish "transceiver examples"
