@@ -703,6 +703,8 @@ void CHECK::dsp_input_routing(const DEV_DEVICE_DATA& data) {
                                    " whose index is a setting of arch group " + std::to_string(kind) + " index " +
                                    std::to_string(g));
     }
+}
+
 // Transceiver quads (397): the inter-quad clock segments (700) and the quads' control blocks (767) that
 // the transceiver model reads, every transceiver block inside a quad with its channel number (integer 14),
 // and, for a device the assembler database gives a space, the gid list of every quad (DIRT 23, block
