@@ -299,7 +299,10 @@ void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
         rlx_dsp_sites(data);
     // The DSP models of these base families place a multiplier within its block, and find the block of
     // a mac_out, by Z: the blocks and their sites must carry one.
-    const int base = static_cast<int>(DEV_FAMILY_MANAGER().get_base_family_enum(data.m_family));
+    const DEV_FAMILY_RECORD* family = m_db.find_family(data.m_family);
+    const int base = static_cast<int>(family != nullptr && family->base_family != DEV_FAMILY_INVALID
+                                          ? family->base_family
+                                          : data.m_family);
     if (std::find(std::begin(DSP_BY_Z_FAMILIES), std::end(DSP_BY_Z_FAMILIES), base) !=
         std::end(DSP_BY_Z_FAMILIES))
         for (int element : kinds)
