@@ -60,10 +60,15 @@ const std::string s_xcvr_connection_kind_names[] = {
     "lc_clkdiv_to_lc_tank",
     "lc_tank_to_lc_tank",
 };
-static_assert(sizeof(s_xcvr_connection_kind_names) / sizeof(s_xcvr_connection_kind_names[0]) == 28,
+static_assert(sizeof(s_xcvr_connection_kind_names) / sizeof(s_xcvr_connection_kind_names[0]) ==
+                  ASMCC_XCVR_CONNECTION_KINDS,
               "28 connection kinds");
 
 } // namespace
+
+const std::string& asmcc_xcvr_connection_kind_name(int kind) {
+    return s_xcvr_connection_kind_names[kind];
+}
 
 std::map<ASMDB_ARCH_GROUP_BLOCK_TYPE, bool> ASMCC_ATOM_CADDY::s_block_bypass_settings_map;
 FIO_PATH ASM_MODEL::s_project_path;

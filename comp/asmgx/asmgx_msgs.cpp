@@ -1,6 +1,7 @@
 // The transceiver module's start-up data (memory tag, connection-kind names, user message) and its debug
 // channel.
 #define ASMGX_SOURCE "comp/asmgx/asmgx_msgs"
+#include "asmcc_model_export.h"
 #include "asmgx_util.h"
 
 #include "memcore/mem_core.h"
@@ -18,42 +19,12 @@ const MEM_INITIALIZER s_mem_initializer("ASMGX");
 
 // The transceiver connection kinds in the assembler core's order, built twice: the second set is the
 // one index conversion by relation name passes.
-const char* const CONNECTION_KIND_TEXTS[] = {
-    "cmu_to_pma_quad",
-    "tx_pcs_to_pma_quad",
-    "rx_pcs_to_pma_quad",
-    "tx_pma_to_pma_quad",
-    "rx_pma_to_pma_quad",
-    "cntrl_tx_pma_to_pma_quad",
-    "cntrl_rx_pma_to_pma_quad",
-    "tx_pcs_to_iqtxrx",
-    "rx_pcs_to_iqtxrx",
-    "tx_pma_to_iqtxrx",
-    "rx_pma_to_iqtxrx",
-    "cntrl_tx_pma_to_iqtxrx",
-    "cntrl_rx_pma_to_iqtxrx",
-    "cntrl_enhanced_clkdiv_to_iqtxrx",
-    "cntrl_enhanced_clkdiv_to_pma_quad",
-    "cntrl_regular_clkdiv_to_pma_quad",
-    "chnl_regular_clkdiv_to_pma_quad",
-    "hssi_cdr_pll_to_pma_quad",
-    "hssi_cntrl_pll_to_pma_quad",
-    "refclk_div_to_pma_quad",
-    "quad_to_pma_quad",
-    "pcie_hip_to_pma_quad_dn",
-    "pcie_hip_to_pma_quad_up",
-    "pcie_hip_to_lc_tank",
-    "lc_cmu_to_lc_tank",
-    "lc_pll_to_lc_tank",
-    "lc_clkdiv_to_lc_tank",
-    "lc_tank_to_lc_tank",
-};
-static_assert(std::size(CONNECTION_KIND_TEXTS) == ASMGX_CONNECTION_KINDS, "28 connection kinds");
+static_assert(ASMGX_CONNECTION_KINDS == ASMCC_XCVR_CONNECTION_KINDS, "28 connection kinds");
 
 struct CONNECTION_KIND_NAMES {
     CONNECTION_KIND_NAMES() {
         for (int kind = 0; kind < ASMGX_CONNECTION_KINDS; ++kind)
-            names[kind] = CONNECTION_KIND_TEXTS[kind];
+            names[kind] = asmcc_xcvr_connection_kind_name(kind);
     }
     std::string names[ASMGX_CONNECTION_KINDS];
 };

@@ -66,6 +66,11 @@ class DEV_FAMILY_MANAGER;
 class DEV_PART_MANAGER;
 class HDB_CMP_ACTION_PT_INSTANCE;
 
+// The transceiver connection kinds (0 to 27), in the core's order, by name as the transceiver models
+// look them up.
+constexpr int ASMCC_XCVR_CONNECTION_KINDS = 28;
+BITSCORE_EXPORT const std::string& asmcc_xcvr_connection_kind_name(int kind);
+
 // The PLL kind of the current atom, numbered as the device database numbers it (5 when none is set).
 enum ASM_PLL_TYPE : int {};
 
