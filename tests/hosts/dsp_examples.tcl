@@ -57,32 +57,6 @@ if {$status != 0} {
     puts $output
 }
 
-# Well-formed projects whose DSP atoms the example's block cannot take fit, and the assembler refuses each
-# in one line naming the atom and the setting or input, before anything is written (not an internal error
-# of the MAC model). The table holds, per case, a name, the text of the example to replace, its
-# replacement and the refusal (a glob pattern).
-proc check_refusals {example refusals} {
-    global root work assemble
-    foreach {name from to message} $refusals {
-        set folder [file join $work refused_$name]
-        file copy [file join $root examples $example] $folder
-        set project [file join $folder project.json]
-        set text [read_file $project]
-        expect "$name: the example holds the text to edit" {[string first $from $text] >= 0}
-        write_file $project [string map [list $from $to] $text]
-        ::zentor::host::open_project $folder
-        expect "$name: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
-        lassign [run_host $assemble $folder] status output
-        expect "$name: refused in one line, naming the atom" \
-            {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
-        if {$status != 1} {
-            puts $output
-        }
-        expect "$name: no internal error" {[string first "Internal Error" $output] < 0}
-        expect "$name: nothing written" {![file exists [file join $folder output $example.bits.txt]]}
-    }
-}
-
 # Korrin: a mac_out without mode bits (its setting's default, output only, is no bit); a multiplier left
 # at its default width (two bits: 9) beside an 18-bit one; a clear index past the block's four; one
 # source driving two clears of a block, one inverted; a sign at another bus index than 65535; a product
@@ -190,24 +164,7 @@ set calvex_refusals {
         {{"const": "gnd", "to": [22, 281, 65535]}, {"const": "vcc", "to": [20, "DB_CLOCK_ENABLE", 0]},}
         {DSP multiplier atom "m0" (id 20): its clock (input port 7, index 0) and clock enable (input port 8, index 0) are not both connected*}
 }
-foreach {name from to message} $calvex_refusals {
-    set folder [file join $work calvex_refused_$name]
-    file copy [file join $root examples dsp_calvex] $folder
-    set project [file join $folder project.json]
-    set text [read_file $project]
-    expect "calvex $name: the example holds the text to edit" {[string first $from $text] >= 0}
-    write_file $project [string map [list $from $to] $text]
-    ::zentor::host::open_project $folder
-    expect "calvex $name: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
-    lassign [run_host $assemble $folder] status output
-    expect "calvex $name: refused in one line, naming the atom" \
-        {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
-    if {$status != 1} {
-        puts $output
-    }
-    expect "calvex $name: no internal error" {[string first "Internal Error" $output] < 0}
-    expect "calvex $name: nothing written" {![file exists [file join $folder output dsp_calvex.bits.txt]]}
-}
+check_refusals dsp_calvex $calvex_refusals
 
 # Parvex (MI10): blocks of one row at X 8, Y 1 and 3 (gids 6000 and 6001), two multiplier sites and two
 # output rows each at the block's own place, by Z. The 18-bit multiplier takes block 0's whole row (Z 0,
@@ -300,24 +257,7 @@ set grendal_refusals {
     sign_index {"to": [26, 169, 65535]} {"to": [26, 169, 0]}
         {DSP multiplier atom "m0" (id 26): its sign A (input port 169, bus index 65535) is not connected; a Grendal DSP block reads both signs}
 }
-foreach {name from to message} $grendal_refusals {
-    set folder [file join $work grendal_refused_$name]
-    file copy [file join $root examples dsp_grendal] $folder
-    set project [file join $folder project.json]
-    set text [read_file $project]
-    expect "$name: the Grendal example holds the text to edit" {[string first $from $text] >= 0}
-    write_file $project [string map [list $from $to] $text]
-    ::zentor::host::open_project $folder
-    expect "$name: the Grendal design fits" {[catch {run_legacy_fitter_flow}] == 0}
-    lassign [run_host $assemble $folder] status output
-    expect "$name: refused in one line, naming the atom" \
-        {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
-    if {$status != 1} {
-        puts $output
-    }
-    expect "$name: no internal error" {[string first "Internal Error" $output] < 0}
-    expect "$name: nothing written" {![file exists [file join $folder output dsp_grendal.bits.txt]]}
-}
+check_refusals dsp_grendal $grendal_refusals
 
 # The 36 x 36 check against a structured-ASIC migration target, on the user's road: a VT10 design whose
 # chip names an RX10 part as its technology migration target, with a 36 x 36 output whose first two multipliers

@@ -1,6 +1,6 @@
-# What the DSP example scripts share: an atom's site in the fitted project and the check that a project
-# with its atoms in reverse order gives the reviewed listing. They use the host fixture's globals (root,
-# work) and the script's `assemble` and `golden`.
+# What the DSP example scripts share: an atom's site in the fitted project, the check that a project with
+# its atoms in reverse order gives the reviewed listing, and the check of an example's refusals. They use
+# the host fixture's globals (root, work) and the script's `assemble` and `golden`.
 
 # The site (gid, element) of an atom of the fitted project, by name; empty when it has none.
 proc site_of {folder name} {
@@ -44,4 +44,30 @@ proc check_reversed {example} {
     set listing [file join $folder output $example.bits.txt]
     expect "$example with its atoms reversed gives the reviewed listing" \
         {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden $example.bits.txt]]}
+}
+
+# Well-formed projects whose DSP atoms the example's block cannot take fit, and the assembler refuses each
+# in one line naming the atom and the setting or input, before anything is written (not an internal error
+# of the MAC model). The table holds, per case, a name, the text of the example to replace, its
+# replacement and the refusal (a glob pattern).
+proc check_refusals {example refusals} {
+    global root work assemble
+    foreach {name from to message} $refusals {
+        set folder [file join $work refused_${example}_$name]
+        file copy [file join $root examples $example] $folder
+        set project [file join $folder project.json]
+        set text [read_file $project]
+        expect "$name: the example holds the text to edit" {[string first $from $text] >= 0}
+        write_file $project [string map [list $from $to] $text]
+        ::zentor::host::open_project $folder
+        expect "$name: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
+        lassign [run_host $assemble $folder] status output
+        expect "$name: refused in one line, naming the atom" \
+            {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
+        if {$status != 1} {
+            puts $output
+        }
+        expect "$name: no internal error" {[string first "Internal Error" $output] < 0}
+        expect "$name: nothing written" {![file exists [file join $folder output $example.bits.txt]]}
+    }
 }

@@ -49,24 +49,7 @@ set refusals {
     sign_unconnected {{"const": "gnd", "to": [22, 170, 65535]},} {}
         {DSP multiplier atom "m1" (id 22): its sign B (input port 170, bus index 65535) is not connected; an RLX DSP block reads it}
 }
-foreach {name from to message} $refusals {
-    set folder [file join $work refused_$name]
-    file copy [file join $root examples dsp_rlx] $folder
-    set project [file join $folder project.json]
-    set text [read_file $project]
-    expect "$name: the example holds the text to edit" {[string first $from $text] >= 0}
-    write_file $project [string map [list $from $to] $text]
-    ::zentor::host::open_project $folder
-    expect "$name: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
-    lassign [run_host $assemble $folder] status output
-    expect "$name: refused in one line, naming the atom" \
-        {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
-    if {$status != 1} {
-        puts $output
-    }
-    expect "$name: no internal error" {[string first "Internal Error" $output] < 0}
-    expect "$name: nothing written" {![file exists [file join $folder output dsp_rlx.bits.txt]]}
-}
+check_refusals dsp_rlx $refusals
 
 file delete -force $work
 finish "RLX DSP example"
