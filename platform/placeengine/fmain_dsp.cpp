@@ -230,6 +230,35 @@ int fmain_dsp_site_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
     return DEV_ELEMENT_INVALID;
 }
 
+FMAIN_DSP_SITES::FMAIN_DSP_SITES(const std::map<const CDB_ATOM_NODE*, ulong32>& fixed,
+                                 const std::set<ulong32>& taken)
+    : m_fixed(fixed), m_used(taken) {
+    for (const auto& entry : fixed)
+        m_used.insert(entry.second);
+}
+
+ulong32 FMAIN_DSP_SITES::fixed_site(const CDB_ATOM_NODE* atom) const {
+    auto it = m_fixed.find(atom);
+    return it != m_fixed.end() ? it->second : ZEN_ALL_ONES;
+}
+
+bool FMAIN_DSP_SITES::take(const SITES& sites, std::map<const CDB_ATOM_NODE*, ulong32>& plan) {
+    const bool fits = std::all_of(sites.begin(), sites.end(), [&](const auto& site) {
+        if (site.second == DEV_ILLEGAL_GLOBAL_ID)
+            return false;
+        const ulong32 own = fixed_site(site.first);
+        return own != ZEN_ALL_ONES ? own == site.second : m_used.count(site.second) == 0;
+    });
+    if (!fits)
+        return false;
+    for (const auto& site : sites)
+        if (fixed_site(site.first) == ZEN_ALL_ONES) {
+            plan[site.first] = site.second;
+            m_used.insert(site.second);
+        }
+    return true;
+}
+
 std::map<const CDB_ATOM_NODE*, ulong32>
 FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB_ATOM_NODE*, ulong32>& fixed,
                        const std::set<ulong32>& taken, int* groups_left) const {
@@ -257,13 +286,8 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
     // the project lists its atoms.
     std::stable_sort(groups.begin(), groups.end(),
                      [](const GROUP& a, const GROUP& b) { return a.out->get_id() < b.out->get_id(); });
-    std::set<ulong32> used = taken;
-    for (const auto& entry : fixed)
-        used.insert(entry.second);
-    auto fixed_site = [&](const CDB_ATOM_NODE* atom) {
-        auto it = fixed.find(atom);
-        return it != fixed.end() ? it->second : ZEN_ALL_ONES;
-    };
+    FMAIN_DSP_SITES book(fixed, taken);
+    auto fixed_site = [&](const CDB_ATOM_NODE* atom) { return book.fixed_site(atom); };
     // A block holds groups of one mode and one base width; a group with a placed or assigned atom fixes
     // its block's.
     const LAYOUT layout = layout_of(m_die);
@@ -333,7 +357,7 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
                 }
                 if (!rows_agree)
                     continue;
-                std::vector<std::pair<const CDB_ATOM_NODE*, ulong32>> sites;
+                FMAIN_DSP_SITES::SITES sites;
                 DEV_LOCATION out;
                 if (layout.tavix) {
                     out[DEV_LOCATION_X] = coord(at, DEV_LOCATION_X);
@@ -358,19 +382,8 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
                     mult[DEV_LOCATION_SUB_LOC] = 0;
                     sites.emplace_back(group.mults[j], m_die->get_global_id(mult, FMAIN_ELEMENT_DSP_MULT));
                 }
-                const bool fits = std::all_of(sites.begin(), sites.end(), [&](const auto& site) {
-                    if (site.second == DEV_ILLEGAL_GLOBAL_ID)
-                        return false;
-                    const ulong32 own = fixed_site(site.first);
-                    return own != ZEN_ALL_ONES ? own == site.second : used.count(site.second) == 0;
-                });
-                if (!fits)
+                if (!book.take(sites, plan))
                     continue;
-                for (const auto& site : sites)
-                    if (fixed_site(site.first) == ZEN_ALL_ONES) {
-                        plan[site.first] = site.second;
-                        used.insert(site.second);
-                    }
                 if (layout.tavix)
                     for (int row : slot.rows)
                         configs[std::make_pair(block, row)] = wanted;

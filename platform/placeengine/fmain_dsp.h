@@ -33,6 +33,23 @@ constexpr int FMAIN_ELEMENT_DSP_OUT = 282;
 // indexes.
 std::vector<const CDB_ATOM_NODE*> fmain_dsp_multipliers_of(const CDB_ATOM_NODE* mac_out);
 
+// The sites a DSP plan hands out. The sites of the atoms that are placed or assigned (`fixed`) and those
+// other atoms hold (`taken`) are in use from the start; a group takes its candidate sites only when every
+// one exists and is its atom's own fixed site or a free one.
+class FMAIN_DSP_SITES {
+public:
+    using SITES = std::vector<std::pair<const CDB_ATOM_NODE*, ulong32>>;
+    FMAIN_DSP_SITES(const std::map<const CDB_ATOM_NODE*, ulong32>& fixed, const std::set<ulong32>& taken);
+    // The atom's placed or assigned site; ZEN_ALL_ONES when it has none.
+    ulong32 fixed_site(const CDB_ATOM_NODE* atom) const;
+    // Whether the group fits the sites; if so the atoms without a fixed site take theirs in `plan`.
+    bool take(const SITES& sites, std::map<const CDB_ATOM_NODE*, ulong32>& plan);
+
+private:
+    const std::map<const CDB_ATOM_NODE*, ulong32>& m_fixed;
+    std::set<ulong32> m_used;
+};
+
 // RLX's layout (fmain_dsp_rlx.cpp): a die whose DSP blocks have one output row each. A block holds one
 // group: its mac_out on the output row, the k-th multiplier of the group on the k-th multiplier site from
 // the top (local row k). Decides as FMAIN_DSP_PLAN::decide does.

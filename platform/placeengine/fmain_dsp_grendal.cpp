@@ -126,13 +126,8 @@ std::map<const CDB_ATOM_NODE*, ulong32> fmain_dsp_grendal_plan(const DEV_DIE_INF
     // In the order of the mac_outs' ids, whatever order the project lists its atoms in.
     std::stable_sort(groups.begin(), groups.end(),
                      [](const GROUP& a, const GROUP& b) { return a.out->get_id() < b.out->get_id(); });
-    std::set<ulong32> used = taken;
-    for (const auto& entry : fixed)
-        used.insert(entry.second);
-    auto fixed_site = [&](const CDB_ATOM_NODE* atom) {
-        auto it = fixed.find(atom);
-        return it != fixed.end() ? it->second : ZEN_ALL_ONES;
-    };
+    FMAIN_DSP_SITES book(fixed, taken);
+    auto fixed_site = [&](const CDB_ATOM_NODE* atom) { return book.fixed_site(atom); };
     // The half of a placed site (a multiplier's row / 2, a mac_out's index / 4); -1 when unknown.
     auto half_of = [&](const CDB_ATOM_NODE* atom, ulong32 gid) {
         DEV_LOCATION site, block;
@@ -181,7 +176,7 @@ std::map<const CDB_ATOM_NODE*, ulong32> fmain_dsp_grendal_plan(const DEV_DIE_INF
                 auto config = configs.find(std::make_pair(block, slot.index / 4));
                 if (config != configs.end() && config->second != wanted)
                     continue;
-                std::vector<std::pair<const CDB_ATOM_NODE*, ulong32>> sites;
+                FMAIN_DSP_SITES::SITES sites;
                 DEV_LOCATION out;
                 out[DEV_LOCATION_X] = coord(at, DEV_LOCATION_X);
                 out[DEV_LOCATION_Y] = coord(at, DEV_LOCATION_Y) + (slot.index < 4 ? 2 : 0);
@@ -194,19 +189,8 @@ std::map<const CDB_ATOM_NODE*, ulong32> fmain_dsp_grendal_plan(const DEV_DIE_INF
                     mult[DEV_LOCATION_Z] = slot.mults[j].z;
                     sites.emplace_back(group.mults[j], die->get_global_id(mult, FMAIN_ELEMENT_DSP_MULT));
                 }
-                const bool fits = std::all_of(sites.begin(), sites.end(), [&](const auto& site) {
-                    if (site.second == DEV_ILLEGAL_GLOBAL_ID)
-                        return false;
-                    const ulong32 own = fixed_site(site.first);
-                    return own != ZEN_ALL_ONES ? own == site.second : used.count(site.second) == 0;
-                });
-                if (!fits)
+                if (!book.take(sites, plan))
                     continue;
-                for (const auto& site : sites)
-                    if (fixed_site(site.first) == ZEN_ALL_ONES) {
-                        plan[site.first] = site.second;
-                        used.insert(site.second);
-                    }
                 configs[std::make_pair(block, slot.index / 4)] = wanted;
                 placed = true;
                 break;

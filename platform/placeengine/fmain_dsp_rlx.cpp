@@ -68,13 +68,8 @@ fmain_dsp_rlx_decide(const DEV_DIE_INFO* die, const CDB_ATOM_NETLIST& netlist,
     std::stable_sort(outs.begin(), outs.end(),
                      [](const CDB_ATOM_NODE* a, const CDB_ATOM_NODE* b) { return a->get_id() < b->get_id(); });
     const std::map<ulong32, RLX_BLOCK> blocks = rlx_blocks(die);
-    std::set<ulong32> used = taken;
-    for (const auto& entry : fixed)
-        used.insert(entry.second);
-    auto fixed_site = [&](const CDB_ATOM_NODE* atom) {
-        auto it = fixed.find(atom);
-        return it != fixed.end() ? it->second : ZEN_ALL_ONES;
-    };
+    FMAIN_DSP_SITES book(fixed, taken);
+    auto fixed_site = [&](const CDB_ATOM_NODE* atom) { return book.fixed_site(atom); };
     for (const CDB_ATOM_NODE* out : outs) {
         std::vector<const CDB_ATOM_NODE*> members = fmain_dsp_multipliers_of(out);
         members.insert(members.begin(), out);
@@ -94,20 +89,11 @@ fmain_dsp_rlx_decide(const DEV_DIE_INFO* die, const CDB_ATOM_NETLIST& netlist,
             if (block.out == DEV_ILLEGAL_GLOBAL_ID || block.mults.size() + 1 < members.size())
                 continue;
             // The mac_out on the output row, its k-th multiplier on local row k.
-            std::vector<std::pair<const CDB_ATOM_NODE*, ulong32>> sites = {{out, block.out}};
+            FMAIN_DSP_SITES::SITES sites = {{out, block.out}};
             for (std::size_t k = 1; k < members.size(); ++k)
                 sites.emplace_back(members[k], block.mults[k - 1]);
-            const bool fits = std::all_of(sites.begin(), sites.end(), [&](const auto& site) {
-                const ulong32 own = fixed_site(site.first);
-                return own != ZEN_ALL_ONES ? own == site.second : used.count(site.second) == 0;
-            });
-            if (!fits)
+            if (!book.take(sites, plan))
                 continue;
-            for (const auto& site : sites)
-                if (fixed_site(site.first) == ZEN_ALL_ONES) {
-                    plan[site.first] = site.second;
-                    used.insert(site.second);
-                }
             placed = true;
             break;
         }
