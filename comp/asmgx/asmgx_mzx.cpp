@@ -421,21 +421,7 @@ void ASMGX_MZX_MODEL::get_index_and_type(const CDB_ATOM_NODE* atom, long32* inde
         block = block_type_of({{1, 72}}, impl(), TEXT, "hssi_calibration", __LINE__);
     if (block >= 0)
         *type = BT(block);
-    auto cache_iter = m_gidmap_block_cache.find(*type);
-    if (cache_iter == m_gidmap_block_cache.end()) {
-        *index = -1;
-        *type = BT(0);
-        return;
-    }
-    const GID_MAP* gid_map = cache_iter->second.get();
-    ASMGX_CHECK(gid_map != NULL);
-    auto gid_iter = gid_map->find(gid);
-    if (gid_iter == gid_map->end()) {
-        *index = -1;
-        *type = BT(0);
-        return;
-    }
-    *index = static_cast<long32>(gid_iter->second);
+    locate_in_gid_map(gid, type, index);
 }
 
 namespace {

@@ -660,3 +660,22 @@ ASMGX_SEGMENT_ENUM ASMGX_MODEL_BASE_SHARED::get_unused_dxn(unsigned int quad_gid
     ASMGX_CHECK(quad != iqtxrx_cache.end());
     return quad->second.unused_dxn;
 }
+
+void ASMGX_MODEL_BASE_SHARED::locate_in_gid_map(unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE* type,
+                                                long32* index) const {
+    auto cache_iter = m_gidmap_block_cache.find(*type);
+    if (cache_iter == m_gidmap_block_cache.end()) {
+        *index = -1;
+        *type = BT(0);
+        return;
+    }
+    const GID_MAP* gid_map = cache_iter->second.get();
+    ASMGX_CHECK(gid_map != NULL);
+    auto gid_iter = gid_map->find(gid);
+    if (gid_iter == gid_map->end()) {
+        *index = -1;
+        *type = BT(0);
+        return;
+    }
+    *index = static_cast<long32>(gid_iter->second);
+}

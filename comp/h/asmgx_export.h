@@ -172,6 +172,9 @@ protected:
                                                const std::vector<unsigned int>& fanouts);
     // The shared construction after registering: the family's gid maps, the conversions, the segments.
     void build_tables(const std::vector<int>& block_types);
+    // The index of the gid in the gid map of *type; -1 (and *type 0) when the type has no map or the map
+    // does not hold the gid.
+    void locate_in_gid_map(unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE* type, long32* index) const;
 
     // The atom phase of the shared families: CMU atoms are recorded per container, PCS and PMA widths
     // are checked.
