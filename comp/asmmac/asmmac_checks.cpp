@@ -74,22 +74,6 @@ std::string atom_words(const CDB_ATOM_NODE* atom) {
     throw std::runtime_error(atom_words(atom) + ": " + fault);
 }
 
-std::vector<ulong32> uint_vector(const CDB_ATOM_NODE* atom, int id) {
-    std::vector<ulong32> values;
-    const CGA_INTERFACE* settings = ASM_MODEL::s_cga_interface;
-    long32 size = 0;
-    if (settings == nullptr ||
-        !settings->get_uint_vec_size(atom, static_cast<CGA_UINT_VEC_DATA_ENUM>(id), &size))
-        return values;
-    for (long32 pos = 0; pos < size; ++pos) {
-        ulong32 value = 0;
-        settings->get_uint_vec_data(atom, static_cast<CGA_UINT_VEC_DATA_ENUM>(id), static_cast<unsigned>(pos),
-                                    &value);
-        values.push_back(value);
-    }
-    return values;
-}
-
 // The first mode bit the mac_out sets; -1 when none.
 int mode_bit(const CDB_ATOM_NODE* mac_out) {
     for (int bit : MODE_BITS)
@@ -112,7 +96,7 @@ void check_mode(const CDB_ATOM_NODE* mac_out, const BLOCK_RULES& rules) {
 
 // Neither block rounds or saturates: a mac_out that asks for it is refused rather than assembled without.
 void check_no_round_saturate(const CDB_ATOM_NODE* mac_out, const BLOCK_RULES& rules) {
-    const std::vector<ulong32> records = uint_vector(mac_out, ROUND_SATURATE);
+    const std::vector<ulong32> records = asmmac_uint_vector(mac_out, ROUND_SATURATE);
     if (records.empty())
         return;
     refuse(mac_out, "CGA_UINT_VEC_MAC_ROUND_SATURATE asks for rounding or saturation of input port " +
@@ -122,7 +106,7 @@ void check_no_round_saturate(const CDB_ATOM_NODE* mac_out, const BLOCK_RULES& ru
 
 void check_register_lists(const CDB_ATOM_NODE* atom, const BLOCK_RULES& rules) {
     for (const REGISTER_LIST& list : REGISTER_LISTS) {
-        const std::vector<ulong32> values = uint_vector(atom, list.id);
+        const std::vector<ulong32> values = asmmac_uint_vector(atom, list.id);
         for (std::size_t i = 0; i + 3 <= values.size(); i += 3)
             for (std::size_t k = 1; k <= 2; ++k)
                 if (values[i + k] >= rules.register_controls)
@@ -268,6 +252,22 @@ void check_block_agreement(const CDB_ATOM_NODE* atom, BLOCK_FACTS& block, const 
 }
 
 } // namespace
+
+std::vector<ulong32> asmmac_uint_vector(const CDB_ATOM_NODE* atom, int id) {
+    std::vector<ulong32> values;
+    const CGA_INTERFACE* settings = ASM_MODEL::s_cga_interface;
+    long32 size = 0;
+    if (settings == nullptr ||
+        !settings->get_uint_vec_size(atom, static_cast<CGA_UINT_VEC_DATA_ENUM>(id), &size))
+        return values;
+    for (long32 pos = 0; pos < size; ++pos) {
+        ulong32 value = 0;
+        settings->get_uint_vec_data(atom, static_cast<CGA_UINT_VEC_DATA_ENUM>(id), static_cast<unsigned>(pos),
+                                    &value);
+        values.push_back(value);
+    }
+    return values;
+}
 
 void asmmac_check_placed_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip) {
     const CDB_ATOM_NETLIST* netlist = chip != nullptr ? chip->get_atom_netlist() : nullptr;

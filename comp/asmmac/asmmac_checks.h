@@ -4,7 +4,12 @@
 // model.
 #pragma once
 
+#include "zen_long_sys.h"
+
+#include <vector>
+
 class CDB_ATOM_NETLIST;
+class CDB_ATOM_NODE;
 class CDB_CHIP_DB_ENTRY;
 class DEV_DIE_INFO;
 
@@ -44,3 +49,7 @@ void asmmac_check_grendal_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip);
 // and saturate inputs of a pair of rows, agree across the block; a scan-fed bus is fed whole, from bit 0,
 // bit for bit from one multiplier's scan output of its side.
 void asmmac_check_placed_calvex_atoms(const CDB_ATOM_NETLIST& netlist, const DEV_DIE_INFO& die);
+
+// The values of an unsigned-vector setting of the atom (CGA_UINT_VEC_DATA_ENUM id); empty when it has
+// none.
+std::vector<ulong32> asmmac_uint_vector(const CDB_ATOM_NODE* atom, int id);

@@ -197,21 +197,6 @@ void check_multiplier(const CDB_ATOM_NODE* mult) {
                          "adders modes");
 }
 
-std::vector<ulong32> uint_vector(const CDB_ATOM_NODE* atom, int id) {
-    std::vector<ulong32> values;
-    const CGA_INTERFACE* settings = ASM_MODEL::s_cga_interface;
-    long32 size = 0;
-    if (settings == nullptr || !settings->get_uint_vec_size(atom, static_cast<CGA_UINT_VEC_DATA_ENUM>(id), &size))
-        return values;
-    for (long32 pos = 0; pos < size; ++pos) {
-        ulong32 value = 0;
-        settings->get_uint_vec_data(atom, static_cast<CGA_UINT_VEC_DATA_ENUM>(id), static_cast<unsigned>(pos),
-                                    &value);
-        values.push_back(value);
-    }
-    return values;
-}
-
 void check_register_lists(const CDB_ATOM_NODE* atom) {
     const std::pair<int, const char*> lists[] = {
         {CUT_MAC_SETTING_INPUT_REGISTERS, "CGA_UINT_VEC_MAC_INPUT_REGISTERS"},
@@ -219,7 +204,7 @@ void check_register_lists(const CDB_ATOM_NODE* atom) {
         {CUT_MAC_SETTING_OUTPUT_REGISTERS, "CGA_UINT_VEC_MAC_OUTPUT_REGISTERS"},
         {CUT_MAC_SETTING_REGISTERED_OUTPUTS, "CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS"}};
     for (const auto& [id, name] : lists) {
-        const std::vector<ulong32> values = uint_vector(atom, id);
+        const std::vector<ulong32> values = asmmac_uint_vector(atom, id);
         for (std::size_t i = 0; i + 3 <= values.size(); i += 3)
             for (std::size_t k = 1; k <= 2; ++k)
                 if (values[i + k] >= REGISTER_CONTROLS)
