@@ -8,33 +8,15 @@ set assemble [lindex $argv 3]
 set golden [file join $root tests golden hosts]
 source [file join [file dirname [info script]] dsp_fixture.tcl]
 
-set folder [file join $work dsp_korrin]
-file copy [file join $root examples dsp_korrin] $folder
-::zentor::host::open_project $folder
-expect "dsp_korrin fits" {[catch {run_legacy_fitter_flow}] == 0}
 # Block 0 (gid 6000, X 20, Y 1) holds the one-adder pair: its mac_out at index 0 (output row gid 6200),
 # its multipliers on local rows 0 and 2 (Y 7 and 5: multiplier sites 6106 and 6104). The 9-bit
 # multiplier's output-only group needs a block of its own mode: block 1 (Y 9), index 0, row 0 (Y 15).
 # The scan chain s0 -> s1 (two more 9-bit output-only groups) follows it there: rows 1 and 2, indexes 1
 # and 2.
-foreach {name gid element} {m0 6106 281 m1 6104 281 sum 6200 282 m2 6114 281 p 6208 282
-                            s0 6112 281 t0 6210 282 s1 6110 281 t1 6212 282} {
-    check "dsp_korrin places $name" {site_of $folder $name} [list $gid $element]
-}
-set listing [file join $folder output dsp_korrin.bits.txt]
-lassign [run_host $assemble -debug $folder] status output
-expect "dsp_korrin assembles" {$status == 0}
-if {$status != 0} {
-    puts $output
-}
-expect "dsp_korrin reports no internal error" {[string first "Internal Error" $output] < 0}
-expect "dsp_korrin's listing is the reviewed one" \
-    {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden dsp_korrin.bits.txt]]}
-expect "the listing holds DSP block rows" {[regexp {\n41 } [read_bytes $listing]]}
-check "the DSP model tells each mac_out once, with its block" \
-    {regexp -all -inline {ACIDMAC: mac_index \d+ atom_id \d+ } $output} \
-    [list "ACIDMAC: mac_index 0 atom_id 22 " "ACIDMAC: mac_index 1 atom_id 24 " \
-         "ACIDMAC: mac_index 1 atom_id 26 " "ACIDMAC: mac_index 1 atom_id 28 "]
+set output [check_dsp_example dsp_korrin DSP {
+        m0 6106 281 m1 6104 281 sum 6200 282 m2 6114 281 p 6208 282
+        s0 6112 281 t0 6210 282 s1 6110 281 t1 6212 282
+    } {"ACIDMAC: mac_index 0 atom_id 22 " "ACIDMAC: mac_index 1 atom_id 24 " "ACIDMAC: mac_index 1 atom_id 26 " "ACIDMAC: mac_index 1 atom_id 28 "}]
 
 # An assigned mac_out takes its group into the block it names: the output-only group on block 3's index
 # 2 (Y 25; the output row's name counts the output rows of the die), its multiplier on local row 2 (Y 29)
@@ -88,25 +70,9 @@ check_refusals dsp_korrin {
 # sites 6102 and 6100; index 4, output row 6202): two rows, two modes. The head of the scan chain is
 # assigned to the last row of block 1 (Y 5, site 6108, output row 6208); its A scan output feeds the A
 # input of the multiplier on block 0's row 0.
-set folder [file join $work dsp_tavix]
-file copy [file join $root examples dsp_tavix] $folder
-::zentor::host::open_project $folder
-expect "dsp_tavix fits" {[catch {run_legacy_fitter_flow}] == 0}
-foreach {name gid element} {m0 6106 281 p0 6206 282 m1 6102 281 m2 6100 281 sum 6202 282 mu 6108 281 pu 6208 282} {
-    check "dsp_tavix places $name" {site_of $folder $name} [list $gid $element]
-}
-set listing [file join $folder output dsp_tavix.bits.txt]
-lassign [run_host $assemble -debug $folder] status output
-expect "dsp_tavix assembles" {$status == 0}
-if {$status != 0} {
-    puts $output
-}
-expect "dsp_tavix's listing is the reviewed one" \
-    {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden dsp_tavix.bits.txt]]}
-expect "the Tavix listing holds DSP block rows" {[regexp {\n41 } [read_bytes $listing]]}
-check "the Tavix model tells each mac_out once, with its block" \
-    {lsort [regexp -all -inline {ACIDMAC: mac_index \d+ atom_id \d+ } $output]} \
-    [list "ACIDMAC: mac_index 0 atom_id 21 " "ACIDMAC: mac_index 0 atom_id 24 " "ACIDMAC: mac_index 1 atom_id 26 "]
+set output [check_dsp_example dsp_tavix Tavix {
+        m0 6106 281 p0 6206 282 m1 6102 281 m2 6100 281 sum 6202 282 mu 6108 281 pu 6208 282
+    } {"ACIDMAC: mac_index 0 atom_id 21 " "ACIDMAC: mac_index 0 atom_id 24 " "ACIDMAC: mac_index 1 atom_id 26 "}]
 # A project opened after the assigned one keeps none of its sites.
 check_reversed dsp_korrin
 check_reversed dsp_tavix
@@ -116,27 +82,10 @@ check_reversed dsp_calvex
 # output site (6200, Y 1), m0 on row 0 (Y 5, site 6103) and m1 on row 1 (Y 4, 6102), m1's A operand
 # scan-fed from m0's A scan output. Block 1 (Y 6) holds the 36 x 36 group: wide on its output site
 # (6201), w0 to w3 on rows 0 to 3 (Y 10 to 7, sites 6107 to 6104).
-set folder [file join $work dsp_calvex]
-file copy [file join $root examples dsp_calvex] $folder
-::zentor::host::open_project $folder
-expect "dsp_calvex fits" {[catch {run_legacy_fitter_flow}] == 0}
-foreach {name gid element} {sum 6200 282 m0 6103 281 m1 6102 281
-                            wide 6201 282 w0 6107 281 w1 6106 281 w2 6105 281 w3 6104 281} {
-    check "dsp_calvex places $name" {site_of $folder $name} [list $gid $element]
-}
-set listing [file join $folder output dsp_calvex.bits.txt]
-lassign [run_host $assemble -debug $folder] status output
-expect "dsp_calvex assembles" {$status == 0}
-if {$status != 0} {
-    puts $output
-}
-expect "dsp_calvex reports no internal error" {[string first "Internal Error" $output] < 0}
-expect "dsp_calvex's listing is the reviewed one" \
-    {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden dsp_calvex.bits.txt]]}
-expect "the Calvex listing holds DSP block rows" {[regexp {\n41 } [read_bytes $listing]]}
-check "the Calvex model tells each mac_out once, with its block" \
-    {lsort [regexp -all -inline {ACIDMAC: mac_index \d+ atom_id \d+ } $output]} \
-    [list "ACIDMAC: mac_index 0 atom_id 22 " "ACIDMAC: mac_index 1 atom_id 34 "]
+set output [check_dsp_example dsp_calvex Calvex {
+        sum 6200 282 m0 6103 281 m1 6102 281
+        wide 6201 282 w0 6107 281 w1 6106 281 w2 6105 281 w3 6104 281
+    } {"ACIDMAC: mac_index 0 atom_id 22 " "ACIDMAC: mac_index 1 atom_id 34 "}]
 lassign [run_host $assemble $folder] status output
 expect "dsp_calvex assembled again gives the same bytes" \
     {$status == 0 && [read_bytes $listing] eq [read_bytes [file join $golden dsp_calvex.bits.txt]]}
@@ -170,26 +119,9 @@ check_refusals dsp_calvex $calvex_refusals
 # output rows each at the block's own place, by Z. The 18-bit multiplier takes block 0's whole row (Z 0,
 # site 6100; its registered mac_out at index 0, output row 6200); the 9-bit one is assigned to Z 1 of
 # block 1 (site 6103), so its mac_out takes index 1 (output row 6203).
-set folder [file join $work dsp_parvex]
-file copy [file join $root examples dsp_parvex] $folder
-::zentor::host::open_project $folder
-expect "dsp_parvex fits" {[catch {run_legacy_fitter_flow}] == 0}
-foreach {name gid element} {m18 6100 281 p18 6200 282 m9 6103 281 p9 6203 282} {
-    check "dsp_parvex places $name" {site_of $folder $name} [list $gid $element]
-}
-set listing [file join $folder output dsp_parvex.bits.txt]
-lassign [run_host $assemble -debug $folder] status output
-expect "dsp_parvex assembles" {$status == 0}
-if {$status != 0} {
-    puts $output
-}
-expect "dsp_parvex reports no internal error" {[string first "Internal Error" $output] < 0}
-expect "dsp_parvex's listing is the reviewed one" \
-    {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden dsp_parvex.bits.txt]]}
-expect "the Parvex listing holds DSP block rows" {[regexp {\n41 } [read_bytes $listing]]}
-check "the Parvex model tells each mac_out once, with its block" \
-    {lsort [regexp -all -inline {ACIDMAC: mac_index \d+ atom_id \d+ } $output]} \
-    [list "ACIDMAC: mac_index 0 atom_id 21 " "ACIDMAC: mac_index 1 atom_id 23 "]
+set output [check_dsp_example dsp_parvex Parvex {
+        m18 6100 281 p18 6200 282 m9 6103 281 p9 6203 282
+    } {"ACIDMAC: mac_index 0 atom_id 21 " "ACIDMAC: mac_index 1 atom_id 23 "}]
 check_reversed dsp_parvex
 
 # Parvex: the block only passes its product out, so an accumulator mac_out is refused; it has one clock
@@ -213,28 +145,10 @@ check_refusals dsp_parvex {
 # output rows 6212 and 6214), the tail takes row 0 of block 0 (Y 4, site 6106; index 0, output row 6204),
 # so that the chain runs from one block into the next. The two-adder group with its round and saturate
 # input takes block 0's other half: index 4 (output row 6200), rows 2 and 3 (Y 2 and 1, Z 0 and 1).
-set folder [file join $work dsp_grendal]
-file copy [file join $root examples dsp_grendal] $folder
-::zentor::host::open_project $folder
-expect "dsp_grendal fits" {[catch {run_legacy_fitter_flow}] == 0}
-foreach {name gid element} {mh 6114 281 ph 6212 282 mm 6112 281 pm 6214 282 mt 6106 281 pt 6204 282
-                            m0 6102 281 m1 6103 281 m2 6100 281 m3 6101 281 sum 6200 282} {
-    check "dsp_grendal places $name" {site_of $folder $name} [list $gid $element]
-}
-set listing [file join $folder output dsp_grendal.bits.txt]
-lassign [run_host $assemble -debug $folder] status output
-expect "dsp_grendal assembles" {$status == 0}
-if {$status != 0} {
-    puts $output
-}
-expect "dsp_grendal reports no internal error" {[string first "Internal Error" $output] < 0}
-expect "dsp_grendal's listing is the reviewed one" \
-    {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden dsp_grendal.bits.txt]]}
-expect "the Grendal listing holds DSP block rows" {[regexp {\n41 } [read_bytes $listing]]}
-check "the Grendal model tells each mac_out once, with its block" \
-    {lsort [regexp -all -inline {ACIDMAC: mac_index \d+ atom_id \d+ } $output]} \
-    [list "ACIDMAC: mac_index 0 atom_id 25 " "ACIDMAC: mac_index 0 atom_id 30 " \
-         "ACIDMAC: mac_index 1 atom_id 21 " "ACIDMAC: mac_index 1 atom_id 23 "]
+set output [check_dsp_example dsp_grendal Grendal {
+        mh 6114 281 ph 6212 282 mm 6112 281 pm 6214 282 mt 6106 281 pt 6204 282
+        m0 6102 281 m1 6103 281 m2 6100 281 m3 6101 281 sum 6200 282
+    } {"ACIDMAC: mac_index 0 atom_id 25 " "ACIDMAC: mac_index 0 atom_id 30 " "ACIDMAC: mac_index 1 atom_id 21 " "ACIDMAC: mac_index 1 atom_id 23 "}]
 check_reversed dsp_grendal
 
 # Well-formed projects whose DSP atoms a Grendal block cannot take fit, and the assembler refuses each in

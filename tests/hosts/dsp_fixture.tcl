@@ -71,3 +71,32 @@ proc check_refusals {example refusals} {
         expect "$name: nothing written" {![file exists [file join $folder output $example.bits.txt]]}
     }
 }
+
+# Fits the example (copied to the work folder under its own name) and checks that each named atom takes
+# its site (`sites`: name, gid, element, ...); assembles it with the debug lines and checks the listing
+# against the reviewed one, with its DSP block rows, and that the model tells each mac_out once with its
+# block (`macs`: the ACIDMAC lines, in any order). Returns the assembler's output; the folder and the
+# listing are left in the globals `folder` and `listing`.
+proc check_dsp_example {example model sites macs} {
+    global root work assemble golden folder listing
+    set folder [file join $work $example]
+    file copy [file join $root examples $example] $folder
+    ::zentor::host::open_project $folder
+    expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
+    foreach {name gid element} $sites {
+        check "$example places $name" [list site_of $folder $name] [list $gid $element]
+    }
+    set listing [file join $folder output $example.bits.txt]
+    lassign [run_host $assemble -debug $folder] status output
+    expect "$example assembles" {$status == 0}
+    if {$status != 0} {
+        puts $output
+    }
+    expect "$example reports no internal error" {[string first "Internal Error" $output] < 0}
+    expect "$example's listing is the reviewed one" \
+        {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden $example.bits.txt]]}
+    expect "the $model listing holds DSP block rows" {[regexp {\n41 } [read_bytes $listing]]}
+    check "the $model model tells each mac_out once, with its block" \
+        [list lsort [regexp -all -inline {ACIDMAC: mac_index \d+ atom_id \d+ } $output]] [lsort $macs]
+    return $output
+}

@@ -11,28 +11,11 @@ source [file join [file dirname [info script]] dsp_fixture.tcl]
 # Block b (gid 6000 + b, X 8, Y 1 + 5b) has its output row at its own place (gid 6200 + b) and its
 # multiplier sites on the four rows above it (gid 6100 + 4b + k at Y + 1 + k): local row 0, where a
 # group's first multiplier goes, is gid 6103 + 4b. The accumulator's mac_out is assigned to block 2.
-set folder [file join $work dsp_rlx]
-file copy [file join $root examples dsp_rlx] $folder
-::zentor::host::open_project $folder
-expect "dsp_rlx fits" {[catch {run_legacy_fitter_flow}] == 0}
-foreach {name gid element} {m1 6103 281 p 6200 282 m0 6111 281 acc 6202 282} {
-    check "dsp_rlx places $name" {site_of $folder $name} [list $gid $element]
-}
-set listing [file join $folder output dsp_rlx.bits.txt]
-lassign [run_host $assemble -debug $folder] status output
-expect "dsp_rlx assembles" {$status == 0}
-if {$status != 0} {
-    puts $output
-}
-expect "dsp_rlx reports no internal error" {[string first "Internal Error" $output] < 0}
-expect "dsp_rlx's listing is the reviewed one" \
-    {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden dsp_rlx.bits.txt]]}
-expect "the RLX listing holds DSP block rows" {[regexp {\n41 } [read_bytes $listing]]}
 # An RLX mac_out's block is the index of its output row (the atom's block index as the chip model gives
 # it); the unused block 1 has no model, and the block walks pass it by.
-check "the RLX model tells each mac_out once, with its block" \
-    {lsort [regexp -all -inline {ACIDMAC: mac_index \d+ atom_id \d+ } $output]} \
-    [list "ACIDMAC: mac_index 0 atom_id 23 " "ACIDMAC: mac_index 2 atom_id 21 "]
+set output [check_dsp_example dsp_rlx RLX {
+        m1 6103 281 p 6200 282 m0 6111 281 acc 6202 282
+    } {"ACIDMAC: mac_index 0 atom_id 23 " "ACIDMAC: mac_index 2 atom_id 21 "}]
 # Reversed, each mac_out reaches the model before its multiplier.
 check_reversed dsp_rlx
 
