@@ -230,6 +230,22 @@ int fmain_dsp_site_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
     return DEV_ELEMENT_INVALID;
 }
 
+std::vector<FMAIN_DSP_GROUP>
+fmain_dsp_groups(const CDB_ATOM_NETLIST& netlist,
+                 std::vector<const CDB_ATOM_NODE*> (*multipliers_of)(const CDB_ATOM_NODE* mac_out)) {
+    std::vector<FMAIN_DSP_GROUP> groups;
+    for (const CDB_ATOM_NODE* atom : netlist.get_node_list())
+        if (atom != nullptr && atom->is_mac_out()) {
+            std::vector<const CDB_ATOM_NODE*> mults = multipliers_of(atom);
+            const unsigned width = group_width(mults);
+            groups.push_back({atom, std::move(mults), CUT_MAC_UTIL::get_mode(atom), width});
+        }
+    std::stable_sort(groups.begin(), groups.end(), [](const FMAIN_DSP_GROUP& a, const FMAIN_DSP_GROUP& b) {
+        return a.out->get_id() < b.out->get_id();
+    });
+    return groups;
+}
+
 FMAIN_DSP_SITES::FMAIN_DSP_SITES(const std::map<const CDB_ATOM_NODE*, ulong32>& fixed,
                                  const std::set<ulong32>& taken)
     : m_fixed(fixed), m_used(taken) {
@@ -270,22 +286,7 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
         return fmain_dsp_grendal_plan(m_die, netlist, fixed, taken, groups_left);
     if (fmain_dsp_rlx_layout(m_die))
         return fmain_dsp_rlx_decide(m_die, netlist, fixed, taken, groups_left);
-    struct GROUP {
-        const CDB_ATOM_NODE* out;
-        std::vector<const CDB_ATOM_NODE*> mults;
-        CUT_MAC_MODE_ENUM mode;
-        unsigned width;
-    };
-    std::vector<GROUP> groups;
-    for (const CDB_ATOM_NODE* atom : netlist.get_node_list())
-        if (atom != nullptr && atom->is_mac_out()) {
-            std::vector<const CDB_ATOM_NODE*> mults = multipliers_of(atom);
-            groups.push_back({atom, mults, CUT_MAC_UTIL::get_mode(atom), group_width(mults)});
-        }
-    // Groups go in the order of their mac_outs' ids, so that the plan does not follow the order in which
-    // the project lists its atoms.
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](const GROUP& a, const GROUP& b) { return a.out->get_id() < b.out->get_id(); });
+    const std::vector<FMAIN_DSP_GROUP> groups = fmain_dsp_groups(netlist, &fmain_dsp_multipliers_of);
     FMAIN_DSP_SITES book(fixed, taken);
     auto fixed_site = [&](const CDB_ATOM_NODE* atom) { return book.fixed_site(atom); };
     // A block holds groups of one mode and one base width; a group with a placed or assigned atom fixes
@@ -325,7 +326,7 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
     for (ulong32 i = 0; i < m_die->get_number_of_elements(ELEMENT_DSP_BLOCK); ++i)
         blocks.push_back(m_die->get_global_id(ELEMENT_DSP_BLOCK, i));
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        const GROUP& group = groups[g];
+        const FMAIN_DSP_GROUP& group = groups[g];
         bool open = fixed_site(group.out) == ZEN_ALL_ONES;
         for (const CDB_ATOM_NODE* mult : group.mults)
             open = open || fixed_site(mult) == ZEN_ALL_ONES;

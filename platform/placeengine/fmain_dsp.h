@@ -10,6 +10,7 @@
 // (mac_out index k at Y + 3 - k / 2, sub-location k % 2), and a mode and width per multiplier row.
 #pragma once
 
+#include "netutil/cut_mac_util.h"
 #include "zen_long_sys.h"
 
 #include <map>
@@ -32,6 +33,20 @@ constexpr int FMAIN_ELEMENT_DSP_OUT = 282;
 // A mac_out's group: the multipliers that feed its data input (port 12), in the order of the input's
 // indexes.
 std::vector<const CDB_ATOM_NODE*> fmain_dsp_multipliers_of(const CDB_ATOM_NODE* mac_out);
+
+// A mac_out's group as a layout places it: its multipliers (as the layout's `multipliers_of` gives them),
+// the mac_out's mode and the base width of its first multiplier (18 without one).
+struct FMAIN_DSP_GROUP {
+    const CDB_ATOM_NODE* out;
+    std::vector<const CDB_ATOM_NODE*> mults;
+    CUT_MAC_MODE_ENUM mode;
+    unsigned width;
+};
+// The groups of the netlist's mac_outs in the order of the mac_outs' ids, so that a plan does not follow
+// the order in which the project lists its atoms.
+std::vector<FMAIN_DSP_GROUP>
+fmain_dsp_groups(const CDB_ATOM_NETLIST& netlist,
+                 std::vector<const CDB_ATOM_NODE*> (*multipliers_of)(const CDB_ATOM_NODE* mac_out));
 
 // The sites a DSP plan hands out. The sites of the atoms that are placed or assigned (`fixed`) and those
 // other atoms hold (`taken`) are in use from the start; a group takes its candidate sites only when every

@@ -110,22 +110,7 @@ std::map<const CDB_ATOM_NODE*, ulong32> fmain_dsp_grendal_plan(const DEV_DIE_INF
                                                                const std::set<ulong32>& taken, int* groups_left) {
     std::map<const CDB_ATOM_NODE*, ulong32> plan;
     *groups_left = 0;
-    struct GROUP {
-        const CDB_ATOM_NODE* out;
-        std::vector<const CDB_ATOM_NODE*> mults;
-        CUT_MAC_MODE_ENUM mode;
-        unsigned width;
-    };
-    std::vector<GROUP> groups;
-    for (const CDB_ATOM_NODE* atom : netlist.get_node_list())
-        if (atom != nullptr && atom->is_mac_out()) {
-            std::vector<const CDB_ATOM_NODE*> mults = multipliers_of(atom);
-            const unsigned width = mults.empty() ? 18 : CUT_MAC_UTIL::get_base_width(mults.front());
-            groups.push_back({atom, mults, CUT_MAC_UTIL::get_mode(atom), width});
-        }
-    // In the order of the mac_outs' ids, whatever order the project lists its atoms in.
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](const GROUP& a, const GROUP& b) { return a.out->get_id() < b.out->get_id(); });
+    const std::vector<FMAIN_DSP_GROUP> groups = fmain_dsp_groups(netlist, &multipliers_of);
     FMAIN_DSP_SITES book(fixed, taken);
     auto fixed_site = [&](const CDB_ATOM_NODE* atom) { return book.fixed_site(atom); };
     // The half of a placed site (a multiplier's row / 2, a mac_out's index / 4); -1 when unknown.
@@ -158,7 +143,7 @@ std::map<const CDB_ATOM_NODE*, ulong32> fmain_dsp_grendal_plan(const DEV_DIE_INF
     for (ulong32 i = 0; i < die->get_number_of_elements(ELEMENT_DSP_BLOCK); ++i)
         blocks.push_back(die->get_global_id(ELEMENT_DSP_BLOCK, i));
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        const GROUP& group = groups[g];
+        const FMAIN_DSP_GROUP& group = groups[g];
         bool open = fixed_site(group.out) == ZEN_ALL_ONES;
         for (const CDB_ATOM_NODE* mult : group.mults)
             open = open || fixed_site(mult) == ZEN_ALL_ONES;
