@@ -27,58 +27,34 @@ const DEV_DIE_INFO* die_info_of_proxy() {
     return ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_die_info() : nullptr;
 }
 
-// The container block type of each block type the shared families know.
+// The block types the shared families know: each one's container block type, and whether its blocks know
+// their channel within the quad (the CMU and the first clock divider: 0).
+struct BLOCK_ROW {
+    int type;
+    int container;
+    bool channel_map;
+};
+const BLOCK_ROW BLOCK_ROWS[] = {
+    {63, 66, false}, {64, 66, false}, {65, 66, false}, {66, 66, false}, {69, 66, true}, {72, 72, false},
+    {73, 66, true}, {79, 79, false}, {218, 66, true}, {219, 66, true}, {220, 66, true}, {221, 66, true},
+    {222, 66, true}, {223, 66, true}, {224, 227, false}, {225, 227, false}, {227, 227, false},
+    {228, 228, false}, {230, 66, true}, {231, 231, false}, {232, 231, false}, {233, 231, false},
+    {234, 66, true}, {235, 227, false}, {236, 227, false}, {237, 227, false}, {238, 227, false},
+    {239, 66, true}, {240, 66, true}, {241, 66, true}, {242, 227, false}, {243, 231, false},
+    {254, 254, false}, {255, 255, false}, {256, 256, false}, {257, 257, false}, {258, 258, false},
+    {259, 259, false}, {260, 260, false}, {261, 261, false}, {290, 290, false},
+};
+
+const BLOCK_ROW* block_row_of(int type) {
+    for (const BLOCK_ROW& row : BLOCK_ROWS)
+        if (row.type == type)
+            return &row;
+    return nullptr;
+}
+
 int container_of(int type) {
-    switch (type) {
-    case 63:
-    case 64:
-    case 65:
-    case 66:
-    case 69:
-    case 73:
-    case 218:
-    case 219:
-    case 220:
-    case 221:
-    case 222:
-    case 223:
-    case 230:
-    case 234:
-    case 239:
-    case 240:
-    case 241:
-        return 66;
-    case 72:
-    case 79:
-    case 228:
-        return type;
-    case 224:
-    case 225:
-    case 227:
-    case 235:
-    case 236:
-    case 237:
-    case 238:
-    case 242:
-        return 227;
-    case 231:
-    case 232:
-    case 233:
-    case 243:
-        return 231;
-    case 254:
-    case 255:
-    case 256:
-    case 257:
-    case 258:
-    case 259:
-    case 260:
-    case 261:
-    case 290:
-        return type;
-    default:
-        return -1;
-    }
+    const BLOCK_ROW* row = block_row_of(type);
+    return row != nullptr ? row->container : -1;
 }
 
 // The device element of a container block type.
@@ -95,26 +71,9 @@ int container_element_of(int container) {
     }
 }
 
-// Block types whose blocks know their channel within the quad (CMU and the first clock divider: 0).
 bool has_channel_map(int type) {
-    switch (type) {
-    case 69:
-    case 73:
-    case 218:
-    case 219:
-    case 220:
-    case 221:
-    case 222:
-    case 223:
-    case 230:
-    case 234:
-    case 239:
-    case 240:
-    case 241:
-        return true;
-    default:
-        return false;
-    }
+    const BLOCK_ROW* row = block_row_of(type);
+    return row != nullptr && row->channel_map;
 }
 
 // A block paired with another by a location offset in the third coordinate, on an element kind.
