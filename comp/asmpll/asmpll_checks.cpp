@@ -29,7 +29,7 @@ constexpr int RE_IM_SYSCLK = 816;
 enum ASMPLL_CHECKED_ENUM : int {};
 
 std::string atom_words(const CDB_ATOM_NODE* atom) {
-    const char* kind = atom->is_pll_extclk_output()     ? "PLL external clock output atom"
+    const char* kind = atom->is_pll_extclk_output()    ? "PLL external clock output atom"
                        : atom->is_pll_output_counter() ? "PLL output counter atom"
                        : atom->is_fractional_pll()     ? "fractional PLL atom"
                        : atom->is_lvds_rx()            ? "LVDS receiver atom"
@@ -39,7 +39,7 @@ std::string atom_words(const CDB_ATOM_NODE* atom) {
 }
 
 [[noreturn]] void refuse(const CDB_ATOM_NODE* atom, const std::string& fault) {
-    throw std::runtime_error(atom_words(atom) + ": " + fault);
+    asmpll_refuse_atom(atom, fault);
 }
 
 // The enumeration setting's value, its default when the project leaves it out.
@@ -58,7 +58,8 @@ std::string input_words(int port, unsigned short literal) {
 // The atom driving the input that a setting names; refuses an unconnected one.
 const CDB_ATOM_NODE* driver_named_by(const CDB_ATOM_NODE* atom, int port, unsigned short literal,
                                      const std::string& named_by) {
-    const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(port), literal);
+    const CDB_ATOM_ITERM* iterm =
+        atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(port), literal);
     const CDB_ATOM_OTERM* oterm = iterm == nullptr || !iterm->is_connected() ? nullptr : iterm->get_source();
     const CDB_ATOM_NODE* driver = oterm == nullptr ? nullptr : oterm->get_my_node();
     if (driver == nullptr)
@@ -70,8 +71,8 @@ void check_external_clock_output(const CDB_ATOM_NODE* output) {
     const int source = enum_value(output, SETTING_EXTCLK_SOURCE);
     std::string text;
     astr_get_enum_data_user_string(static_cast<CGA_ENUM_DATA_ENUM>(SETTING_EXTCLK_SOURCE), source, &text);
-    const std::string named_by = "its source \"" + text + "\" (CGA_ENUM_PLL_EXTCLK_CNT_SRC, " +
-                                 std::to_string(source) + ")";
+    const std::string named_by =
+        "its source \"" + text + "\" (CGA_ENUM_PLL_EXTCLK_CNT_SRC, " + std::to_string(source) + ")";
     const CDB_ATOM_NODE* atom = nullptr;
     if (source == 16 || source == 18) {
         atom = driver_named_by(output, source == 16 ? 6946 : 6947, 0, named_by);
@@ -80,7 +81,8 @@ void check_external_clock_output(const CDB_ATOM_NODE* output) {
         return;
     }
     if (!(source >= 0 && source <= 15) && source != 17 && source != 19)
-        refuse(output, "CGA_ENUM_PLL_EXTCLK_CNT_SRC is " + std::to_string(source) + ", which names no source");
+        refuse(output,
+               "CGA_ENUM_PLL_EXTCLK_CNT_SRC is " + std::to_string(source) + ", which names no source");
     const long32 counter = asm_get_index_from_string(text.c_str());
     atom = driver_named_by(output, 3253, static_cast<unsigned short>(counter), named_by);
     // Back along the counters to the fractional PLL.
@@ -112,7 +114,8 @@ void check_external_clock_output(const CDB_ATOM_NODE* output) {
             port = 6955;
             break;
         default:
-            refuse(atom, "CGA_ENUM_C_CNT_IN_SRC is " + std::to_string(counter_source) + ", which names no input");
+            refuse(atom,
+                   "CGA_ENUM_C_CNT_IN_SRC is " + std::to_string(counter_source) + ", which names no input");
         }
         fed = atom;
         atom = driver_named_by(atom, port, 0, setting);
@@ -125,25 +128,26 @@ void check_external_clock_output(const CDB_ATOM_NODE* output) {
 void check_velmorv_lvds_clocks(CDB_ATOM_NODE* atom) {
     auto driver_of = [&](int port) -> const CDB_ATOM_NODE* {
         const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(port), 0);
-        if (iterm == nullptr || !iterm->is_connected() || iterm->is_vcc_or_gnd() || iterm->get_source() == nullptr)
+        if (iterm == nullptr || !iterm->is_connected() || iterm->is_vcc_or_gnd() ||
+            iterm->get_source() == nullptr)
             return nullptr;
         return iterm->get_source()->get_my_node();
     };
     if (atom->is_lvds_rx())
         if (const CDB_ATOM_NODE* dpa = driver_of(PORT_DPA_CLOCK); dpa != nullptr && !dpa->is_pll_dpa_output())
-            refuse(atom, "its DPA clock (" + input_words(PORT_DPA_CLOCK, 0) + ") is driven by " + atom_words(dpa) +
-                             "; it takes the clock of a PLL DPA output");
+            refuse(atom, "its DPA clock (" + input_words(PORT_DPA_CLOCK, 0) + ") is driven by " +
+                             atom_words(dpa) + "; it takes the clock of a PLL DPA output");
     const CDB_ATOM_NODE* clock = driver_of(PORT_LVDS_CLOCK);
     if (clock == nullptr)
         return;
     if (!clock->is_pll_lvds_output() && !clock->is_io_ibuf())
-        refuse(atom, "its LVDS clock (" + input_words(PORT_LVDS_CLOCK, 0) + ") is driven by " + atom_words(clock) +
-                         "; it takes the clock of a PLL LVDS output or an input buffer");
+        refuse(atom, "its LVDS clock (" + input_words(PORT_LVDS_CLOCK, 0) + ") is driven by " +
+                         atom_words(clock) + "; it takes the clock of a PLL LVDS output or an input buffer");
     const auto on_line = [&](const char* name) {
         unsigned long index = 0;
-        return asmcc_check_for_specific_re_on_input_path(atom, static_cast<DB_INPUT_PORT_TYPE>(PORT_LVDS_CLOCK), 0,
-                                                         static_cast<CDB_RE_TYPE>(RE_IM_SYSCLK), name, -1, true,
-                                                         &index);
+        return asmcc_check_for_specific_re_on_input_path(
+            atom, static_cast<DB_INPUT_PORT_TYPE>(PORT_LVDS_CLOCK), 0, static_cast<CDB_RE_TYPE>(RE_IM_SYSCLK),
+            name, -1, true, &index);
     };
     if (!on_line("LVDS_CLKA") && !on_line("LVDS_CLKB"))
         refuse(atom, "its LVDS clock (" + input_words(PORT_LVDS_CLOCK, 0) + ") from " + atom_words(clock) +
@@ -151,6 +155,10 @@ void check_velmorv_lvds_clocks(CDB_ATOM_NODE* atom) {
 }
 
 } // namespace
+
+void asmpll_refuse_atom(const CDB_ATOM_NODE* atom, const std::string& fault) {
+    throw std::runtime_error(atom_words(atom) + ": " + fault);
+}
 
 void asmpll_check_placed_pll_atoms(const CDB_CHIP_DB_ENTRY* chip) {
     const CDB_ATOM_NETLIST* netlist = chip != nullptr ? chip->get_atom_netlist() : nullptr;

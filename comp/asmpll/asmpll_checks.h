@@ -6,6 +6,9 @@
 
 #include "asmpll_export.h"
 
+#include <string>
+
+class CDB_ATOM_NODE;
 class CDB_CHIP_DB_ENTRY;
 
 // Throws std::runtime_error with the refusal ("PLL external clock output atom "x" (id 19): ..."); returns
@@ -19,3 +22,6 @@ class CDB_CHIP_DB_ENTRY;
 // system clock named LVDS_CLKA or LVDS_CLKB, and a receiver its DPA clock (input 227) from a PLL DPA
 // output.
 BITSPLL_EXPORT void asmpll_check_placed_pll_atoms(const CDB_CHIP_DB_ENTRY* chip);
+
+// Throws the refusal of one PLL atom: "<kind> atom "x" (id 19): <fault>".
+[[noreturn]] void asmpll_refuse_atom(const CDB_ATOM_NODE* atom, const std::string& fault);

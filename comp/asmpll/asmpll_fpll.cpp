@@ -4,11 +4,14 @@
 
 #include "asmpll_fpll.h"
 
+#include "asmpll_checks.h"
+
 #include "asmcc_chip_model_export.h"
 #include "asmcc_proxy_export.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
 #include "atomsettings/cga_interface.h"
+#include "atomtext/astr_text.h"
 #include "bitsbase/asmdb_arch_group.h"
 #include "bitsbase/asmdb_die.h"
 #include "devicebase/dev_basic_info.h"
@@ -50,6 +53,17 @@ const std::vector<CGA_ROW> INT_ROWS = {
 const std::vector<CGA_ROW> BOOL_ROWS = {
     {3421, 628, false}, {3422, 629, false}, {3425, 630, false}, {3426, 631, false}};
 const std::vector<CGA_ROW> UINT_ROWS = {{3381, 433, false}};
+
+// A project's value that the group's bits cannot hold (a counter division of 300 in eight bits) is the
+// project's fault: it is refused naming the atom and the setting, not left to stop the write.
+void refuse_unless_held(const ASMDB_ARCH_GROUP_BASE* arch_group, const CDB_ATOM_NODE* atom,
+                        CGA_DATA_KIND kind, int setting_id, ulong32 block_index, ulong32 setting,
+                        const std::string& value_text) {
+    if (arch_group == nullptr || arch_group->holds_setting(block_index, setting))
+        return;
+    asmpll_refuse_atom(atom, std::string(astr_get_setting_name(kind, setting_id)) + " is " + value_text +
+                                 ", which its configuration bits cannot hold");
+}
 
 // The programmable inversions: own type -> input port (literal 0).
 const std::map<int, int> PROG_INV_PORTS = {
@@ -161,6 +175,8 @@ void ASMPLL_FPLL_CGA_READER::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STR
             if (value == 256)
                 value = 0;
         }
+        refuse_unless_held(m_asmdb_arch_group, atom, CGA_KIND_INT, row->setting_id, block_index,
+                           static_cast<ulong32>(value), std::to_string(value));
         mux_select(block_index, static_cast<ulong32>(value), streams);
         break;
     }
@@ -175,6 +191,8 @@ void ASMPLL_FPLL_CGA_READER::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STR
         ulong32 value = 0;
         if (cga() == nullptr || !cga()->get_uint_data(atom, CGA_UINT_DATA_ENUM(row->setting_id), &value))
             ASMPLL_ERROR("Illegal FPLL atom state");
+        refuse_unless_held(m_asmdb_arch_group, atom, CGA_KIND_UINT, row->setting_id, block_index, value,
+                           std::to_string(value));
         mux_select(block_index, value, streams);
         break;
     }

@@ -109,6 +109,14 @@ ASMDB_ARCH_GROUP_BASE::append_setting(ulong32 index, ulong32 setting, ASMDB_SETT
         streams.get_bit_settings().push_back(bit_of(index, setting, false));
 }
 
+bool ASMDB_ARCH_GROUP_BASE::holds_setting(ulong32 index, ulong32 setting) const {
+    if (m_binary)
+        return m_bits_per_index >= 32 || (setting >> m_bits_per_index) == 0;
+    if (!m_bit_table.empty() && table_bit(m_bit_table, index, setting) != nullptr)
+        return true;
+    return setting < m_bits_per_index;
+}
+
 [[gnu::noinline]] void ASMDB_ARCH_GROUP_BASE::append_binary_setting(ulong32 index, ulong32 setting,
                                                                     ASMDB_SETTING_STREAMS& streams) const {
     if (m_bits_per_index < 32 && (setting >> m_bits_per_index) != 0)

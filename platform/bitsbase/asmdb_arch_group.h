@@ -78,6 +78,10 @@ public:
     void set_setting_name_of_every_index(const std::string& name) { m_every_setting_name = name; }
     // The bit that (index, setting) maps to, value as the plain select writes it.
     DB_BIT_SETTING get_setting_bit(ulong32 index, ulong32 setting) const;
+    // Whether the plain select can write that setting of block `index`: a setting outside the group's
+    // bits would stop the write. Setting groups that copy a project's value into the bits ask first, so
+    // that a value too large for them is refused by name rather than reported as an internal error.
+    bool holds_setting(ulong32 index, ulong32 setting) const;
 
 private:
     // The writers' own steps, kept inside the library (direct calls the compiler may inline: every bit

@@ -78,7 +78,8 @@ if {$status != 0} {
 # line naming the atom, before anything is written (not an internal error of the model or its groups):
 # an external clock output fed straight from its fractional PLL without the source setting (its default,
 # counter C0, names input 3253[0], which nothing drives); a counter on the way back fed by another kind of
-# atom; a Velmor V LVDS receiver clocked by a clock buffer, or by an input buffer off the LVDS clock lines.
+# atom; a counter division its configuration bits cannot hold; a Velmor V LVDS receiver clocked by a clock
+# buffer, or by an input buffer off the LVDS clock lines.
 set refusals {
     extclk_from_the_pll_without_setting_178_is_refused pll_sundrav {
         {{"enum": {"CGA_ENUM_PLL_EXTCLK_CNT_SRC": 1}}} {{}}
@@ -87,6 +88,9 @@ set refusals {
     counter_fed_by_a_clock_buffer_is_refused pll_sundrav {
         {{"from": [17, 4424, 0], "to": [18, 832, 0]}} {{"from": [10, "DB_DATA_OUT", 0], "to": [18, 832, 0]}}}
         {PLL output counter atom "counter1" (id 18): it is driven by atom "gclk" (id 10), which is neither a PLL output counter nor a fractional PLL}
+    counter_division_beyond_its_bits_is_refused pll_sundrav {
+        {"CGA_INT_FPLL_C_CNT_HI_DIV": 4} {"CGA_INT_FPLL_C_CNT_HI_DIV": 300}}
+        {PLL output counter atom "counter0" (id 17): CGA_INT_FPLL_C_CNT_HI_DIV is 300, which its configuration bits cannot hold}
     velmorv_lvds_clock_from_a_clock_buffer_is_refused pll_velmorv {
         {{"from": [14, "DB_OPORT_CLOCK_OUT", 0], "to": [16, "DB_CLK0", 0]}}
         {{"from": [10, "DB_DATA_OUT", 0], "to": [16, "DB_CLK0", 0]}}}

@@ -137,6 +137,15 @@ TEST_F(BitsbaseTest, WritesTheLayoutCannotPlaceStopTheRun) {
     EXPECT_TRUE(streams.get_bit_settings().empty());
     group.select(7, 31, streams); // the last bit that fits
     EXPECT_EQ(streams.get_bit_settings()[0].addr, 0xFFFFFFFFu);
+    // The question the value-copying groups ask before such a write agrees with it.
+    EXPECT_TRUE(group.holds_setting(0, 31));
+    EXPECT_FALSE(group.holds_setting(0, 32));
+    group.set_setting_bit(0, 40, 7);
+    EXPECT_TRUE(group.holds_setting(0, 40)) << "a table bit lies outside the layout";
+    ASMDB_ARCH_GROUP_BASE binary(ASMDB_ARCH_GROUP_TYPE(2), BLOCK_MAC);
+    binary.set_bit_layout(0, 8, true);
+    EXPECT_TRUE(binary.holds_setting(0, 255));
+    EXPECT_FALSE(binary.holds_setting(0, 256));
 }
 
 // A binary layout writes a setting as its digits over the block's bits, lowest first, every bit with
