@@ -2,10 +2,10 @@
 
 #include "asmcc_proxy_export.h"
 #include "asmcc_u2b_model_export.h"
+#include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
 #include "bitsbase/asmdb_arch_group.h"
-#include "atomnet/cdb_atom_netlist.h"
 #include "blockcfgdb/u2b_config_db.h"
 #include "blockcontent/u2b_bcm_content.h"
 #include "chipentry/cdb_chip_db_entry.h"
@@ -20,7 +20,7 @@
 #define ASMMAC_VL5_CHECK(cond, text)                                                                         \
     do {                                                                                                     \
         if (!(cond))                                                                                         \
-            MSG_INTERNAL_ERROR::report((text), "ASMMAC", "comp/asmmac/asmmac_vl5", __LINE__);              \
+            MSG_INTERNAL_ERROR::report((text), "ASMMAC", "comp/asmmac/asmmac_vl5", __LINE__);                \
     } while (false)
 
 namespace {
@@ -131,8 +131,8 @@ void ASMMAC_VL5_DSP_INPUT_GROUP::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING
     if (m_row.extra_pass_type >= 0 && type_of(driver) == m_row.extra_pass_type)
         driver = upstream_of(driver);
     ASMMAC_VL5_CHECK(type_of(driver) == m_row.driver_type, m_row.driver_text);
-    mux_select(static_cast<ulong32>(ASM_MODEL::s_atom_asm_index), static_cast<ulong32>(re_proxy->get_index(driver)),
-               streams);
+    mux_select(static_cast<ulong32>(ASM_MODEL::s_atom_asm_index),
+               static_cast<ulong32>(re_proxy->get_index(driver)), streams);
 }
 
 void asmmac_vl5_check_hard_blocks(const CDB_CHIP_DB_ENTRY* chip) {
@@ -144,15 +144,19 @@ void asmmac_vl5_check_hard_blocks(const CDB_CHIP_DB_ENTRY* chip) {
         if (atom == nullptr || !(atom->is_mac_mult() || atom->is_mac_out()) ||
             atom->get_location_index() == ZEN_ALL_ONES)
             continue;
+        const std::string atom_words = std::string(atom->is_mac_mult() ? "DSP multiplier" : "DSP output") +
+                                       " atom \"" + atom->get_name() + "\" (id " +
+                                       std::to_string(atom->get_id()) + ")";
         U2B_CONFIG* config = config_db->lookup_config(atom);
+        // The hard-block content model takes every DSP atom of a design with hard blocks through one.
         if (config == nullptr)
-            continue;
+            throw std::runtime_error(atom_words + ": it belongs to no hard block, and the design's other DSP "
+                                                  "atoms are configured through theirs");
         const U2B_MAPPING_DATA* mapping = config->get_port_mapping();
         for (const U2B_PORT& physical : mapping->get_physical_ports()) {
             const int type = static_cast<int>(physical.get_db_input_port_type());
-            const ASMMAC_VL5_INPUT_ROW& row = type == asmmac_vl5_leim_row().physical_port
-                                                  ? asmmac_vl5_leim_row()
-                                                  : asmmac_vl5_rowclk_row();
+            const ASMMAC_VL5_INPUT_ROW& row =
+                type == asmmac_vl5_leim_row().physical_port ? asmmac_vl5_leim_row() : asmmac_vl5_rowclk_row();
             int count = 0;
             const U2B_PORT logical = mapping->get_physical_to_logical_mapping(physical, &count);
             if (type != row.physical_port || count != 1 ||
@@ -160,8 +164,7 @@ void asmmac_vl5_check_hard_blocks(const CDB_CHIP_DB_ENTRY* chip) {
                                              static_cast<unsigned short>(logical.get_index())) != nullptr)
                 continue;
             throw std::runtime_error(
-                std::string(atom->is_mac_mult() ? "DSP multiplier" : "DSP output") + " atom \"" +
-                atom->get_name() + "\" (id " + std::to_string(atom->get_id()) + "): its hard block maps " +
+                atom_words + ": its hard block maps " +
                 (type == asmmac_vl5_leim_row().physical_port ? "LEIM input " : "row clock ") +
                 std::to_string(physical.get_index()) + " to input " +
                 std::to_string(static_cast<int>(logical.get_db_input_port_type())) + "[" +

@@ -69,5 +69,7 @@ public:
 // each input that the block's mapping names for a LEIM input (8334) or a row clock (3714) of one logical
 // port. Such an input the design leaves unconnected has no term in the netlist, which the groups would
 // stop at ("atom_iterm != NULL"); it is refused by throwing std::runtime_error with one line naming the
-// atom, the physical port and the input. Returns at once without a configuration database.
+// atom, the physical port and the input. A placed DSP atom in no hard block of a design that has a
+// configuration database is refused too (the content model would stop at its missing configuration).
+// Returns at once without a configuration database.
 BITSDSP_EXPORT void asmmac_vl5_check_hard_blocks(const CDB_CHIP_DB_ENTRY* chip);

@@ -277,5 +277,15 @@ expect "an unconnected mapped row clock is refused in one line, naming the atom"
 expect "an unconnected mapped row clock reaches no internal error" {[string first "Internal Error" $output] < 0}
 expect "an unconnected mapped row clock writes nothing" {![file exists [file join $folder output dsp_vl5.bits.txt]]}
 
+# A second multiplier in no hard block, beside the configured one, is refused before the hard-block
+# content model, which would stop at its missing configuration.
+check_refusals dsp_vl5 {
+    multiplier_in_no_hard_block
+    {{"id": 4, "type": "CDB_ATOM_MAC_MULT", "name": "mult", "hpath": "top|dsp|mult"}}
+    {{"id": 4, "type": "CDB_ATOM_MAC_MULT", "name": "mult", "hpath": "top|dsp|mult"},
+    {"id": 5, "type": "CDB_ATOM_MAC_MULT", "name": "mult2", "hpath": "top|dsp|mult2"}}
+    {DSP multiplier atom "mult2" (id 5): it belongs to no hard block, and the design's other DSP atoms are configured through theirs}
+}
+
 file delete -force $work
 finish "DSP examples"
