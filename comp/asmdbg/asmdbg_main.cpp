@@ -91,6 +91,10 @@ bool ZASMDBG_FRAMEWORK::initialize_databases() {
     HDB_CMP_ACTION_PT_INSTANCE* cap = facade->find_action_point_by_name(facade->get_name_text(), 0);
     if (cap == nullptr)
         ASMDBG_ERROR("ZSYN_NOT_RUN\n");
+    // A name manager left from a project opened earlier in the process holds that project's action
+    // point: this project's takes its place.
+    if (HDB_NAME_MGR::is_initialized() && HDB_NAME_MGR::get_cap() != nullptr && HDB_NAME_MGR::get_cap() != cap)
+        HDB_NAME_MGR::uninit();
     if (!HDB_NAME_MGR::is_initialized())
         HDB_NAME_MGR::init(cap);
     facade->set_action_point(cap, 0);
@@ -215,7 +219,7 @@ void asmdbg_init_debug_env(const char* project) {
     DEV_DEVICE* device = proxy->get_device();
     DEV_DIE_INFO* die_info = proxy->get_die_info();
     ASMDBG_CHECK(die_info != NULL);
-    if (!die_info->load_data(4) || !die_info->load_data(2))
+    if (!die_info->load_data(DEV_DIE_INFO_TYPE_PLACE) || !die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE))
         ASMDBG_ERROR("Unable to load device data");
     env->set_die_info(die_info);
 
