@@ -1,1 +1,1 @@
-set(ZEN_TEST_LINKS platform bitsdebug)
+set(ZEN_TEST_LINKS platform bitsdebug debugtcl)
