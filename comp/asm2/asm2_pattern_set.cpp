@@ -69,7 +69,8 @@ void ASM2_TOKENIZER_MAP::match(const char* text, ASM2_IPATTERN& pattern) const {
             return;
         }
         if (*p == '~') {
-            auto found = p[1] != '\0' ? m_tokenizers.find(static_cast<signed char>(p[1])) : m_tokenizers.end();
+            auto found =
+                p[1] != '\0' ? m_tokenizers.find(static_cast<signed char>(p[1])) : m_tokenizers.end();
             if (found == m_tokenizers.end())
                 ASM2_ERROR("Illegal Pattern: " + form);
             found->second->tokenize(t, result);

@@ -183,7 +183,8 @@ ASM2_IINSTANCE& ASM2_URL_PRINT::instance() {
 
 ASMM_ITYPE_FACTORY& ASM2_URL_PRINT::instance_factory() {
     // The type library is read-only to the printer; the model hands it out as it was given.
-    return const_cast<ASMM_ITYPE_FACTORY&>(instance().get_model_instance()->get_type_library()->get_factory());
+    return const_cast<ASMM_ITYPE_FACTORY&>(
+        instance().get_model_instance()->get_type_library()->get_factory());
 }
 
 ASMM_BLOCK_DEVICE& ASM2_URL_PRINT::device_instance(int index) {
@@ -194,8 +195,8 @@ ASMM_BLOCK_DEVICE& ASM2_URL_PRINT::device_instance(int index) {
     return *device->get_block_model_device(*assembler.get_model_instance());
 }
 
-const ASMM_DEVICE_BLOCK& ASM2_URL_PRINT::block_instance(ASMM_ITYPE_FACTORY& factory, const ASMM_DEVICE_TYPE& type,
-                                                        const char* uid) {
+const ASMM_DEVICE_BLOCK& ASM2_URL_PRINT::block_instance(ASMM_ITYPE_FACTORY& factory,
+                                                        const ASMM_DEVICE_TYPE& type, const char* uid) {
     const ASMM_SYMBOL symbol = factory.get_symbol_table().lookup(uid);
     if (symbol.is_null())
         ASM2_ERROR(std::string("uid ") + uid + " is unknown");

@@ -123,23 +123,57 @@ public:
         ASM2_URL_ACTIONS& m_owner;
         OPERATION m_operation = nullptr;
     };
-    class A1 final : public A { using A::A; };
-    class A2_1 final : public A { using A::A; };
-    class A2_2 final : public A { using A::A; };
-    class A2_3 final : public A { using A::A; };
-    class A2_4 final : public A { using A::A; };
-    class A3_1 final : public A { using A::A; };
-    class A3_2 final : public A { using A::A; };
-    class A3_3 final : public A { using A::A; };
-    class A3_4 final : public A { using A::A; };
-    class A4 final : public A { using A::A; };
-    class A6 final : public A { using A::A; };
-    class A7 final : public A { using A::A; };
-    class A8 final : public A { using A::A; };
-    class A9 final : public A { using A::A; };
-    class A10 final : public A { using A::A; };
-    class A11 final : public A { using A::A; };
-    class NM final : public A { using A::A; };
+    class A1 final : public A {
+        using A::A;
+    };
+    class A2_1 final : public A {
+        using A::A;
+    };
+    class A2_2 final : public A {
+        using A::A;
+    };
+    class A2_3 final : public A {
+        using A::A;
+    };
+    class A2_4 final : public A {
+        using A::A;
+    };
+    class A3_1 final : public A {
+        using A::A;
+    };
+    class A3_2 final : public A {
+        using A::A;
+    };
+    class A3_3 final : public A {
+        using A::A;
+    };
+    class A3_4 final : public A {
+        using A::A;
+    };
+    class A4 final : public A {
+        using A::A;
+    };
+    class A6 final : public A {
+        using A::A;
+    };
+    class A7 final : public A {
+        using A::A;
+    };
+    class A8 final : public A {
+        using A::A;
+    };
+    class A9 final : public A {
+        using A::A;
+    };
+    class A10 final : public A {
+        using A::A;
+    };
+    class A11 final : public A {
+        using A::A;
+    };
+    class NM final : public A {
+        using A::A;
+    };
 
     ASM2_URL_ACTIONS() = default;
     ASM2_URL_ACTIONS(const ASM2_URL_ACTIONS&) = delete;

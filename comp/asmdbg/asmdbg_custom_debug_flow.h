@@ -14,6 +14,8 @@ public:
 
 class BITSDEBUG_EXPORT ASMDBG_CUSTOM_DEBUG_FLOW_FACTORY final : public ASMDBG_DEBUG_FLOW_FACTORY {
 public:
-    ASMDBG_DEBUG_FLOW* create_flow(std::list<const char*>* args) override { return new ASMDBG_CUSTOM_DEBUG_FLOW(args); }
+    ASMDBG_DEBUG_FLOW* create_flow(std::list<const char*>* args) override {
+        return new ASMDBG_CUSTOM_DEBUG_FLOW(args);
+    }
     ASMDBG_DEBUG_FLOW* create_flow() override { return new ASMDBG_CUSTOM_DEBUG_FLOW(); }
 };

@@ -30,7 +30,8 @@ bool ASMDBG_DEBUG_FLOW_SERVER::add_alias(const std::string& name, const std::str
     return true;
 }
 
-ASMDBG_DEBUG_FLOW* ASMDBG_DEBUG_FLOW_SERVER::create_flow(const std::string& name, std::list<const char*>* args) {
+ASMDBG_DEBUG_FLOW* ASMDBG_DEBUG_FLOW_SERVER::create_flow(const std::string& name,
+                                                         std::list<const char*>* args) {
     auto found = m_factories.find(name);
     return found == m_factories.end() ? nullptr : found->second->create_flow(args);
 }

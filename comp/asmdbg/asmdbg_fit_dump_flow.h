@@ -50,6 +50,8 @@ private:
 
 class BITSDEBUG_EXPORT ASMDBG_FIT_DUMP_FLOW_FACTORY final : public ASMDBG_DEBUG_FLOW_FACTORY {
 public:
-    ASMDBG_DEBUG_FLOW* create_flow(std::list<const char*>* args) override { return new ASMDBG_FIT_DUMP_FLOW(args); }
+    ASMDBG_DEBUG_FLOW* create_flow(std::list<const char*>* args) override {
+        return new ASMDBG_FIT_DUMP_FLOW(args);
+    }
     ASMDBG_DEBUG_FLOW* create_flow() override { return new ASMDBG_FIT_DUMP_FLOW(); }
 };

@@ -93,7 +93,8 @@ bool ZASMDBG_FRAMEWORK::initialize_databases() {
         ASMDBG_ERROR("ZSYN_NOT_RUN\n");
     // A name manager left from a project opened earlier in the process holds that project's action
     // point: this project's takes its place.
-    if (HDB_NAME_MGR::is_initialized() && HDB_NAME_MGR::get_cap() != nullptr && HDB_NAME_MGR::get_cap() != cap)
+    if (HDB_NAME_MGR::is_initialized() && HDB_NAME_MGR::get_cap() != nullptr &&
+        HDB_NAME_MGR::get_cap() != cap)
         HDB_NAME_MGR::uninit();
     if (!HDB_NAME_MGR::is_initialized())
         HDB_NAME_MGR::init(cap);
@@ -140,8 +141,10 @@ bool ZASMDBG_FRAMEWORK::check_part_and_family(CMP_FACADE* facade, DEV_FAMILY_ENU
     const DEV_PART_MANAGER parts;
     const bool compiled_is_part = parts.exists_part_enum_by_string(device_name);
     const bool assigned_is_part = parts.exists_part_enum_by_string(assigned);
-    const DEV_PART_ENUM compiled_part = compiled_is_part ? parts.get_part_enum_by_string(device_name) : DEV_PART_INVALID;
-    const DEV_PART_ENUM assigned_part = assigned_is_part ? parts.get_part_enum_by_string(assigned) : DEV_PART_INVALID;
+    const DEV_PART_ENUM compiled_part =
+        compiled_is_part ? parts.get_part_enum_by_string(device_name) : DEV_PART_INVALID;
+    const DEV_PART_ENUM assigned_part =
+        assigned_is_part ? parts.get_part_enum_by_string(assigned) : DEV_PART_INVALID;
     if (compiled_is_part)
         compiled_family = parts.get_family_of(compiled_part);
     if (assigned_is_part)

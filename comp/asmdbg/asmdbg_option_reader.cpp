@@ -20,7 +20,8 @@ ASMDBG_OPTION_READER::ASMDBG_OPTION_READER(std::list<const char*>* args) {
                 continue;
             }
             if (last == nullptr)
-                ASMDBG_ERROR(std::string("Value \"") + word + "\" is not associated with any option/argument");
+                ASMDBG_ERROR(std::string("Value \"") + word +
+                             "\" is not associated with any option/argument");
             last->emplace_back(word);
             continue;
         }

@@ -60,8 +60,8 @@ const std::array<KTCL_CMD_DEFINITION, COMMAND_COUNT> s_definitions = {{
      command_option_lookup<INITIALIZE_DEBUG_ENV>, nullptr, nullptr, s_no_args, nullptr, nullptr},
     {"asmdbg", "asmdbg_run_flow", zdbg_auto_argument_enum_to_string, command_option_lookup<RUN_FLOW>, nullptr,
      nullptr, s_run_flow_args, nullptr, nullptr},
-    {"asmdbg", "asmdbg_dump_ffit", zdbg_auto_argument_enum_to_string, command_option_lookup<DUMP_FFIT>, nullptr,
-     nullptr, s_dump_ffit_args, nullptr, nullptr},
+    {"asmdbg", "asmdbg_dump_ffit", zdbg_auto_argument_enum_to_string, command_option_lookup<DUMP_FFIT>,
+     nullptr, nullptr, s_dump_ffit_args, nullptr, nullptr},
 }};
 
 KTCL_COMMAND_CACHE<COMMAND_COUNT>& command_cache() {
@@ -79,7 +79,8 @@ int parse(COMMAND command, KTCL_ARGS* args, bool* help, int argc, const char* ar
 int initialize_debug_env(Tcl_Interp* interp) {
     PJC_PROJECT* project = PJC_PROJECT::get_current_project();
     if (project == nullptr) {
-        ktcl_error_msg(interp, "ERROR: Open project does not exist. Open an existing project or create a new project.");
+        ktcl_error_msg(
+            interp, "ERROR: Open project does not exist. Open an existing project or create a new project.");
         return TCL_ERROR;
     }
     PJC_REVISION* revision = project->get_active_revision();
@@ -151,8 +152,8 @@ int zdbg_auto_string_to_argument_enum(const char* name) {
 }
 
 int zdbg_asmdbg_option_lookup(int index, const char* name) {
-    static KTCL_OPTION_LOOKUP<COMMAND_COUNT> s_lookup(s_definitions, s_argument_names, ZDBG_AUTO_ARGUMENT_COUNT,
-                                                      zdbg_auto_string_to_argument_enum);
+    static KTCL_OPTION_LOOKUP<COMMAND_COUNT> s_lookup(
+        s_definitions, s_argument_names, ZDBG_AUTO_ARGUMENT_COUNT, zdbg_auto_string_to_argument_enum);
     if (index < 0 || static_cast<std::size_t>(index) >= COMMAND_COUNT)
         return 0;
     return s_lookup.lookup(static_cast<std::size_t>(index), name);

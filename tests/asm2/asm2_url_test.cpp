@@ -43,7 +43,9 @@ public:
     }
     const std::string& get_name() const override { return m_inner->get_name(); }
     const ASMM_SYMBOL_TABLE& get_symbol_table() const override { return m_inner->get_symbol_table(); }
-    const ASMM_DEVICE_CATALOGUE& get_device_catalogue() const override { return m_inner->get_device_catalogue(); }
+    const ASMM_DEVICE_CATALOGUE& get_device_catalogue() const override {
+        return m_inner->get_device_catalogue();
+    }
     const ASMM_DEVICE_TABLE& get_device_table() const override { return m_inner->get_device_table(); }
     ASMM_SYMBOL get_family() const override { return m_inner->get_family(); }
     const std::string& get_bcm2bits_family() const override { return m_inner->get_bcm2bits_family(); }
@@ -53,7 +55,9 @@ public:
     const ASMM_BLOCK_TYPE* find_block_type(const ASMM_SYMBOL& name) const override {
         return m_inner->find_block_type(name);
     }
-    const std::vector<ASMM_BLOCK_TYPE>& get_block_types() const override { return m_inner->get_block_types(); }
+    const std::vector<ASMM_BLOCK_TYPE>& get_block_types() const override {
+        return m_inner->get_block_types();
+    }
 
 private:
     std::unique_ptr<ASMM_ITYPE_FACTORY> m_inner;
@@ -67,10 +71,12 @@ protected:
         const std::string file = ::testing::TempDir() + "asm2_url_fixture.ddb";
         std::ofstream(file) << FIXTURE_LIBRARY;
         std::string error;
-        std::unique_ptr<ASMM_ITYPE_FACTORY> library = ASMM_TYPE_FACTORY_REGISTRY::load_type_library(file, &error);
+        std::unique_ptr<ASMM_ITYPE_FACTORY> library =
+            ASMM_TYPE_FACTORY_REGISTRY::load_type_library(file, &error);
         std::remove(file.c_str());
         ASSERT_TRUE(library) << error;
-        bitsfactory_get_type_factory_registry().install_factory("d", std::make_unique<FIXTURE_FACTORY>(std::move(library)));
+        bitsfactory_get_type_factory_registry().install_factory(
+            "d", std::make_unique<FIXTURE_FACTORY>(std::move(library)));
     }
 
     // Device d opened as handle 0, bit a of block u set, bit b clear.
@@ -191,16 +197,15 @@ TEST_F(Asm2UrlTest, SofQueriesReadTheOpenedDevicesBits) {
     EXPECT_EQ(print("/sof/0/u/bits"), "a = 1\n b = 0\n c = X\n");
     EXPECT_EQ(print("/sof/0/u/bits/b"), "0");
     EXPECT_EQ(print("/sof/0/u/bits/a"), "1");
-    EXPECT_EQ(print("/sof/0"), "Device Info = {\nName = d\nFamily = fixfam\nICD Name = d_icd\n}\n"
-                               "Device Dimensions = {\ncff_width = 4\ncram_data_width = 8\ncram_add_width = 1\n}\n");
+    EXPECT_EQ(print("/sof/0"),
+              "Device Info = {\nName = d\nFamily = fixfam\nICD Name = d_icd\n}\n"
+              "Device Dimensions = {\ncff_width = 4\ncram_data_width = 8\ncram_add_width = 1\n}\n");
 }
 
 TEST_F(Asm2UrlTest, QueriesThatCannotBeAnsweredStopNamingWhatIsMissing) {
     const std::pair<const char*, std::string> before_open[] = {
-        {"/devices/zz", "Unknown device name: zz"},
-        {"/devices/zz/blocks", "Unknown device name: zz"},
-        {"/devices/d/q", "Unknown block type q"},
-        {"/devices/d/q/uids", "Unknown block type = q"},
+        {"/devices/zz", "Unknown device name: zz"}, {"/devices/zz/blocks", "Unknown device name: zz"},
+        {"/devices/d/q", "Unknown block type q"},   {"/devices/d/q/uids", "Unknown block type = q"},
         {"/sof/0", "asm2 instance not available"},
     };
     for (const auto& c : before_open)

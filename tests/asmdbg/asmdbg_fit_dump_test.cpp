@@ -47,10 +47,12 @@ TEST_F(AsmdbgFitDumpTest, ADesignWithoutPinsGetsHeadersAndEndsOnly) {
     open(asmdbg_test::project_text("SU10F256C7", " "));
     asmdbg_init_debug_env("dbg");
     run_fit_dump({"-ffit", "-fit"});
-    EXPECT_EQ(read_file(output("dbgchip.fit")), "-- Zentor Prioris-compatible Fit File\n-- Version 1.0.0 Build 100\n\n"
-                                                "CHIP \"dbgchip\"\nBEGIN\n\n\tDEVICE = \"SU10F256C7\";\n\n\nEND;\n");
+    EXPECT_EQ(read_file(output("dbgchip.fit")),
+              "-- Zentor Prioris-compatible Fit File\n-- Version 1.0.0 Build 100\n\n"
+              "CHIP \"dbgchip\"\nBEGIN\n\n\tDEVICE = \"SU10F256C7\";\n\n\nEND;\n");
     EXPECT_EQ(read_file(output("dbgchip.ffit")),
-              "// Zentor FullChip-Level Ffit File\n// Version 1.0.0 Build 100\n// Generated on 01/01/2026 00:00:00\n\n"
+              "// Zentor FullChip-Level Ffit File\n// Version 1.0.0 Build 100\n// Generated on 01/01/2026 "
+              "00:00:00\n\n"
               "// CHIP \"dbgchip\"\n// DEVICE = \"SU10F256C7\";\n\n// BEGIN\n// END;");
 }
 
@@ -64,7 +66,8 @@ TEST_F(AsmdbgFitDumpTest, OnlyTheFilesAskedForAreWritten) {
     std::ofstream(output("dbgchip.fit")) << "an earlier FIT file";
     run_fit_dump({"-ffit"});
     EXPECT_EQ(read_file(output("dbgchip.fit")), "an earlier FIT file");
-    EXPECT_NE(read_file(output("dbgchip.ffit")).find("\t`define clk iob0_pad0\t// INPUT\n"), std::string::npos);
+    EXPECT_NE(read_file(output("dbgchip.ffit")).find("\t`define clk iob0_pad0\t// INPUT\n"),
+              std::string::npos);
 }
 
 // Without the environment's atom netlist the flow stops before any file is made, where the files would
@@ -91,7 +94,8 @@ TEST_F(AsmdbgFitDumpTest, AChipNameOutsideTheOutputFolderIsRefused) {
 
 TEST_F(AsmdbgFitDumpTest, APinWithoutAPadOrAPlaceStopsNamingTheCheck) {
     open(asmdbg_test::project_text(
-        "SU10F256C7", R"({"id": 1, "type": "CDB_ATOM_IO_PAD", "name": "p", "hpath": "top|p", "pin": "input"},)"));
+        "SU10F256C7",
+        R"({"id": 1, "type": "CDB_ATOM_IO_PAD", "name": "p", "hpath": "top|p", "pin": "input"},)"));
     asmdbg_init_debug_env("dbg");
     EXPECT_INTERNAL_ERROR(run_fit_dump({"-fit"}), "gid != DEV_ILLEGAL_GLOBAL_ID", "ASMDBG");
     std::ofstream(output("dbgchip.fit")) << "kept";

@@ -24,12 +24,9 @@ OPTIONS read(std::list<const char*> words) {
 
 TEST(AsmdbgOptionReaderTest, OptionsTakeTheValuesThatFollowThemAndARepeatStartsAfresh) {
     const std::pair<std::list<const char*>, OPTIONS> cases[] = {
-        {{"-fit", "-ffit"}, {{"fit", {}}, {"ffit", {}}}},
-        {{"-fit", "a", "-fit"}, {{"fit", {}}}},
-        {{"-n", "-5", "7"}, {{"n", {"-5", "7"}}}},
-        {{"", "-x", nullptr, "v", ""}, {{"x", {"v"}}}},
-        {{"-Fit", "-fit"}, {{"Fit", {}}, {"fit", {}}}},
-        {{}, {}},
+        {{"-fit", "-ffit"}, {{"fit", {}}, {"ffit", {}}}}, {{"-fit", "a", "-fit"}, {{"fit", {}}}},
+        {{"-n", "-5", "7"}, {{"n", {"-5", "7"}}}},        {{"", "-x", nullptr, "v", ""}, {{"x", {"v"}}}},
+        {{"-Fit", "-fit"}, {{"Fit", {}}, {"fit", {}}}},   {{}, {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(read(c.first), c.second);
@@ -77,17 +74,20 @@ TEST_F(AsmdbgFlowTest, FlowsRunByTheirExactNamesAndStayInTheEnvironment) {
         EXPECT_EQ(*flow->get_options().get_values("x"), std::list<std::string>{"1"});
     }
     std::list<const char*> none;
-    EXPECT_INTERNAL_ERROR(asmdbg_run_debug_flow(&none), "Missing the name of the debug flow to run !", "ASMDBG");
-    EXPECT_INTERNAL_ERROR(asmdbg_run_debug_flow(nullptr), "Missing the name of the debug flow to run !", "ASMDBG");
+    EXPECT_INTERNAL_ERROR(asmdbg_run_debug_flow(&none), "Missing the name of the debug flow to run !",
+                          "ASMDBG");
+    EXPECT_INTERNAL_ERROR(asmdbg_run_debug_flow(nullptr), "Missing the name of the debug flow to run !",
+                          "ASMDBG");
     for (const char* name : {"Fit_Dump", "fit", "customs"}) {
         std::list<const char*> words = {name};
         EXPECT_INTERNAL_ERROR(asmdbg_run_debug_flow(&words),
-                              std::string("Could not find a debug flow with the name \"") + name + "\"", "ASMDBG");
+                              std::string("Could not find a debug flow with the name \"") + name + "\"",
+                              "ASMDBG");
     }
     std::list<const char*> bad = {"fit_dump", "7"};
-    EXPECT_INTERNAL_ERROR(asmdbg_run_debug_flow(&bad),
-                          "Value \"7\" is not associated with any option/argument (did you forget the \"-\" ? )",
-                          "ASMDBG");
+    EXPECT_INTERNAL_ERROR(
+        asmdbg_run_debug_flow(&bad),
+        "Value \"7\" is not associated with any option/argument (did you forget the \"-\" ? )", "ASMDBG");
     asmdbg_dump_ffit_file("x.ffit");
     asmdbg_dump_ffit_file(nullptr);
 }

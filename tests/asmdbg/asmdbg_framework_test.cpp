@@ -69,7 +69,8 @@ TEST_F(AsmdbgFrameworkTest, AChipEntryWithoutASynthesisedFamilyIsRefused) {
 TEST_F(AsmdbgFrameworkTest, AFailingSetUpStepStopsTheSetUpNamingTheStep) {
     open(asmdbg_test::project_text());
     framework().set_project_facade(nullptr);
-    EXPECT_INTERNAL_ERROR(asmdbg_init_debug_env("dbg"), "The debug set-up step create_facade failed", "ASMDBG");
+    EXPECT_INTERNAL_ERROR(asmdbg_init_debug_env("dbg"), "The debug set-up step create_facade failed",
+                          "ASMDBG");
     EXPECT_NE(ASMDBG_DEBUG_ENV::instance()->get_atom_netlist(), m_project->get_atom_netlist());
 
     open(asmdbg_test::project_text());

@@ -34,7 +34,8 @@ protected:
 
 TEST_F(AsmdbgTclTest, TheSetUpNeedsAnOpenProjectWithAnActiveRevision) {
     EXPECT_EQ(eval("::zentor::asmdbg::asmdbg_initialize_debug_env"), TCL_ERROR);
-    EXPECT_EQ(result(), "ERROR: Open project does not exist. Open an existing project or create a new project.");
+    EXPECT_EQ(result(),
+              "ERROR: Open project does not exist. Open an existing project or create a new project.");
     PJC_PROJECT::open_current_project("dbg");
     EXPECT_EQ(eval("::zentor::asmdbg::asmdbg_initialize_debug_env"), TCL_ERROR);
     EXPECT_EQ(result(), "ERROR: Unable to find active revision. Specify an active revision name using "
@@ -81,9 +82,10 @@ TEST_F(AsmdbgTclTest, DumpFfitTakesOneNameAndDoesNothing) {
 }
 
 TEST(AsmdbgTclNamesTest, OptionNamesAreTheHelpOptionsAndTheirUniquePrefixes) {
-    const std::pair<const char*, int> cases[] = {
-        {"h", 1},        {"he", 2},       {"hel", 2}, {"help", 2}, {"l", 3}, {"lo", 3}, {"long_", 3},
-        {"long_hel", 3}, {"long_help", 3}, {"fit", 0}, {"helps", 0}, {"file name", 0}, {"", 6}};
+    const std::pair<const char*, int> cases[] = {{"h", 1},         {"he", 2},  {"hel", 2},   {"help", 2},
+                                                 {"l", 3},         {"lo", 3},  {"long_", 3}, {"long_hel", 3},
+                                                 {"long_help", 3}, {"fit", 0}, {"helps", 0}, {"file name", 0},
+                                                 {"", 6}};
     for (int command = 0; command < 3; ++command)
         for (const auto& c : cases)
             EXPECT_EQ(zdbg_asmdbg_option_lookup(command, c.first), c.second) << command << " " << c.first;
