@@ -15,10 +15,8 @@ file mkdir $work
 # Runs a script in a child tclsh with the package loaded; its stdout and its exit status.
 proc child {script} {
     global libdir work
-    set file [file join $work child.tcl]
-    write_file $file "lappend auto_path [list $libdir]\npackage require ::zentor::asm2\nnamespace eval ::a2 {namespace import ::zentor::asm2::*}\n$script\n"
-    set status [catch {exec [info nameofexecutable] $file 2>@1} output]
-    return [list $status $output]
+    return [run_child_tclsh $libdir $work \
+        "package require ::zentor::asm2\nnamespace eval ::a2 {namespace import ::zentor::asm2::*}" $script]
 }
 
 # The SOF's header and sections, and the set bits of its CRAM and CFF sections, one line each.

@@ -14,10 +14,7 @@ file mkdir $work
 # Runs a script in a child tclsh with the packages on the path; its stdout and its exit status.
 proc child {script} {
     global libdir work
-    set file [file join $work child.tcl]
-    write_file $file "lappend auto_path [list $libdir]\n$script\n"
-    set status [catch {exec [info nameofexecutable] $file 2>@1} output]
-    return [list $status $output]
+    return [run_child_tclsh $libdir $work "" $script]
 }
 
 lassign [child {
