@@ -141,7 +141,7 @@ ASM2_IURL_PRINTER* asm2_create_url_printer(ASM2_ISTATE& state) {
 ASM2_URL_PRINT::ASM2_URL_PRINT(ASM2_ISTATE* state)
     : m_state(state), m_registry(&bitsfactory_get_type_factory_registry()) {}
 
-ASMM_ITYPE_FACTORY& ASM2_URL_PRINT::factory_for(const char* device) {
+const ASMM_ITYPE_FACTORY& ASM2_URL_PRINT::factory_for(const char* device) {
     // The registry has a factory only for a registered name; any other is not a device name either.
     ASMM_ITYPE_FACTORY* factory = m_registry->find(device);
     if (factory == nullptr)
@@ -150,7 +150,7 @@ ASMM_ITYPE_FACTORY& ASM2_URL_PRINT::factory_for(const char* device) {
 }
 
 const ASMM_DEVICE_TYPE& ASM2_URL_PRINT::device_type_for(const char* device) {
-    ASMM_ITYPE_FACTORY& factory = factory_for(device);
+    const ASMM_ITYPE_FACTORY& factory = factory_for(device);
     const ASMM_SYMBOL symbol = factory.get_symbol_table().lookup(device);
     if (symbol.is_null())
         ASM2_ERROR(std::string("Unknown device name: ") + device);
@@ -160,14 +160,15 @@ const ASMM_DEVICE_TYPE& ASM2_URL_PRINT::device_type_for(const char* device) {
     return *type;
 }
 
-const ASMM_BLOCK_TYPE& ASM2_URL_PRINT::block_type_for(ASMM_ITYPE_FACTORY& factory, const char* block) {
+const ASMM_BLOCK_TYPE& ASM2_URL_PRINT::block_type_for(const ASMM_ITYPE_FACTORY& factory, const char* block) {
     const ASMM_SYMBOL symbol = factory.get_symbol_table().lookup(block);
     if (symbol.is_null())
         ASM2_ERROR(std::string("Unknown block type ") + block);
     return block_type_for(factory, symbol);
 }
 
-const ASMM_BLOCK_TYPE& ASM2_URL_PRINT::block_type_for(ASMM_ITYPE_FACTORY& factory, const ASMM_SYMBOL& block) {
+const ASMM_BLOCK_TYPE& ASM2_URL_PRINT::block_type_for(const ASMM_ITYPE_FACTORY& factory,
+                                                      const ASMM_SYMBOL& block) {
     const ASMM_BLOCK_TYPE* type = factory.find_block_type(block);
     if (type == nullptr)
         ASM2_ERROR("Unknown block type " + block.get_name());
@@ -181,10 +182,8 @@ ASM2_IINSTANCE& ASM2_URL_PRINT::instance() {
     return *found;
 }
 
-ASMM_ITYPE_FACTORY& ASM2_URL_PRINT::instance_factory() {
-    // The type library is read-only to the printer; the model hands it out as it was given.
-    return const_cast<ASMM_ITYPE_FACTORY&>(
-        instance().get_model_instance()->get_type_library()->get_factory());
+const ASMM_ITYPE_FACTORY& ASM2_URL_PRINT::instance_factory() {
+    return instance().get_model_instance()->get_type_library()->get_factory();
 }
 
 ASMM_BLOCK_DEVICE& ASM2_URL_PRINT::device_instance(int index) {
@@ -195,7 +194,7 @@ ASMM_BLOCK_DEVICE& ASM2_URL_PRINT::device_instance(int index) {
     return *device->get_block_model_device(*assembler.get_model_instance());
 }
 
-const ASMM_DEVICE_BLOCK& ASM2_URL_PRINT::block_instance(ASMM_ITYPE_FACTORY& factory,
+const ASMM_DEVICE_BLOCK& ASM2_URL_PRINT::block_instance(const ASMM_ITYPE_FACTORY& factory,
                                                         const ASMM_DEVICE_TYPE& type, const char* uid) {
     const ASMM_SYMBOL symbol = factory.get_symbol_table().lookup(uid);
     if (symbol.is_null())
@@ -231,7 +230,7 @@ void ASM2_URL_PRINT::dimension_lines(const ASMM_DEVICE_TYPE& type) {
     out() << "cram_add_width = " << static_cast<int>(type.image.cram_address_width) << "\n";
 }
 
-void ASM2_URL_PRINT::block_lines(ASMM_ITYPE_FACTORY& factory) {
+void ASM2_URL_PRINT::block_lines(const ASMM_ITYPE_FACTORY& factory) {
     for (const ASMM_BLOCK_TYPE& type : factory.get_block_types())
         out() << type.get_symbol() << "\n";
 }
@@ -309,7 +308,7 @@ void ASM2_URL_PRINT::print_sof_uid(int index, const char* uid) {
 }
 
 void ASM2_URL_PRINT::print_sof_uid_bits(int index, const char* uid) {
-    ASMM_ITYPE_FACTORY& factory = instance_factory();
+    const ASMM_ITYPE_FACTORY& factory = instance_factory();
     const ASMM_BLOCK_DEVICE& device = device_instance(index);
     const ASMM_DEVICE_BLOCK& block = block_instance(factory, device.get_device_type(), uid);
     const ASMM_BLOCK_TYPE& type = block_type_for(factory, block.type);
@@ -321,7 +320,7 @@ void ASM2_URL_PRINT::print_sof_uid_bits(int index, const char* uid) {
 }
 
 void ASM2_URL_PRINT::print_sof_uid_bit(int index, const char* uid, const char* bitname) {
-    ASMM_ITYPE_FACTORY& factory = instance_factory();
+    const ASMM_ITYPE_FACTORY& factory = instance_factory();
     const ASMM_BLOCK_DEVICE& device = device_instance(index);
     const ASMM_DEVICE_BLOCK& block = block_instance(factory, device.get_device_type(), uid);
     const ASMM_BLOCK_TYPE& type = block_type_for(factory, block.type);

@@ -84,20 +84,20 @@ public:
 
 private:
     // The steps the operations share; each failure is an internal error of the module.
-    ASMM_ITYPE_FACTORY& factory_for(const char* device);
+    const ASMM_ITYPE_FACTORY& factory_for(const char* device);
     const ASMM_DEVICE_TYPE& device_type_for(const char* device);
-    const ASMM_BLOCK_TYPE& block_type_for(ASMM_ITYPE_FACTORY& factory, const char* block);
-    const ASMM_BLOCK_TYPE& block_type_for(ASMM_ITYPE_FACTORY& factory, const ASMM_SYMBOL& block);
+    const ASMM_BLOCK_TYPE& block_type_for(const ASMM_ITYPE_FACTORY& factory, const char* block);
+    const ASMM_BLOCK_TYPE& block_type_for(const ASMM_ITYPE_FACTORY& factory, const ASMM_SYMBOL& block);
     ASM2_IINSTANCE& instance();
     ASMM_BLOCK_DEVICE& device_instance(int index);
-    const ASMM_DEVICE_BLOCK& block_instance(ASMM_ITYPE_FACTORY& factory, const ASMM_DEVICE_TYPE& type,
+    const ASMM_DEVICE_BLOCK& block_instance(const ASMM_ITYPE_FACTORY& factory, const ASMM_DEVICE_TYPE& type,
                                             const char* uid);
     // The factory of the assembler instance's type library.
-    ASMM_ITYPE_FACTORY& instance_factory();
+    const ASMM_ITYPE_FACTORY& instance_factory();
     char bit_value(const ASMM_BLOCK_DEVICE& device, const ASMM_DEVICE_BLOCK& block, int bit);
     void info_lines(const ASMM_DEVICE_TYPE& type);
     void dimension_lines(const ASMM_DEVICE_TYPE& type);
-    void block_lines(ASMM_ITYPE_FACTORY& factory);
+    void block_lines(const ASMM_ITYPE_FACTORY& factory);
     std::ostream& out() { return *m_out; }
 
     ASM2_ISTATE* m_state;

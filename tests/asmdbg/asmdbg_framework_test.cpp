@@ -28,6 +28,19 @@ TEST_F(AsmdbgFrameworkTest, SetUpFillsTheEnvironmentFromTheOpenProject) {
     EXPECT_EQ(env->get_output_path().fullpath(), m_folder + "/output/dbgchip");
 }
 
+// A set-up after another project was opened, or after the device manager made another device current,
+// reads the new ones: the earlier project's action point and the replaced device are gone.
+TEST_F(AsmdbgFrameworkTest, ALaterSetUpFollowsTheProjectAndTheDeviceOpenedSince) {
+    open(asmdbg_test::project_text());
+    asmdbg_init_debug_env("dbg");
+    open(asmdbg_test::project_text("SU10F256C6"));
+    asmdbg_init_debug_env("dbg");
+    const ASMDBG_DEBUG_ENV* env = ASMDBG_DEBUG_ENV::instance();
+    EXPECT_EQ(env->get_atom_netlist(), m_project->get_atom_netlist());
+    EXPECT_EQ(env->get_part_name(), "SU10F256C6");
+    EXPECT_EQ(env->get_pad_info(), DMGR_UTILITY::get_current_device()->get_pad_info());
+}
+
 TEST_F(AsmdbgFrameworkTest, TheAssignedDeviceMustBeAutoOrTheCompiledPartOfItsFamily) {
     const std::pair<const char*, const char*> cases[] = {
         {"auto", nullptr},
