@@ -13,6 +13,7 @@
 #include "hierbase/hdb_instance_name.h"
 
 #include <ostream>
+#include <stdexcept>
 
 namespace {
 
@@ -67,9 +68,11 @@ std::unique_ptr<FIO_OUTPUT_FILE> ASMDBG_FIT_DUMP_FLOW::open(const char* extensio
 }
 
 void ASMDBG_FIT_DUMP_FLOW::commit(std::unique_ptr<FIO_OUTPUT_FILE>& file) {
-    if (file && !file->commit())
-        fio_post_cannot_write(file->path(), file->reason());
-    file.reset();
+    std::unique_ptr<FIO_OUTPUT_FILE> done = std::move(file);
+    if (done && !done->commit()) {
+        fio_post_cannot_write(done->path(), done->reason());
+        throw std::runtime_error(done->path() + ": the file cannot be written");
+    }
 }
 
 void ASMDBG_FIT_DUMP_FLOW::run() {

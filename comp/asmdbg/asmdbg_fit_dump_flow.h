@@ -35,6 +35,7 @@ private:
     // Opens the file of the extension, with its header written; "Unable to open ... file!" when it
     // cannot be made.
     std::unique_ptr<FIO_OUTPUT_FILE> open(const char* extension, const char* error);
+    // Renames the finished file over its name; a write that failed is posted and ends the run.
     void commit(std::unique_ptr<FIO_OUTPUT_FILE>& file);
 
     bool m_write_ffit = false;

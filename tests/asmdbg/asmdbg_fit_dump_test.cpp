@@ -92,6 +92,14 @@ TEST_F(AsmdbgFitDumpTest, AChipNameOutsideTheOutputFolderIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(m_folder + "/escape.fit"));
 }
 
+TEST_F(AsmdbgFitDumpTest, AFileThatCannotBeMadeStopsTheFlow) {
+    open(asmdbg_test::project_text());
+    std::ofstream(m_folder + "/output") << "not a folder";
+    asmdbg_init_debug_env("dbg");
+    EXPECT_INTERNAL_ERROR(run_fit_dump({"-fit"}), "Unable to open FIT file!", "ASMDBG");
+    EXPECT_INTERNAL_ERROR(run_fit_dump({"-ffit"}), "Unable to open FFIT file!", "ASMDBG");
+}
+
 TEST_F(AsmdbgFitDumpTest, APinWithoutAPadOrAPlaceStopsNamingTheCheck) {
     open(asmdbg_test::project_text(
         "SU10F256C7",
