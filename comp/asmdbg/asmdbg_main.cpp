@@ -46,7 +46,9 @@ bool unsynthesised(DEV_FAMILY_ENUM family) {
 
 } // namespace
 
-ZASMDBG_FRAMEWORK::ZASMDBG_FRAMEWORK() : ZCU_FRAMEWORK(FSTR_EXECUTABLE_ASSEMBLER_DEBUG) {}
+// The debug runs work beside the host's framework, which stays the process's (a fit after a debug
+// set-up is the host's as before).
+ZASMDBG_FRAMEWORK::ZASMDBG_FRAMEWORK() : ZCU_FRAMEWORK(FSTR_EXECUTABLE_ASSEMBLER_DEBUG, false) {}
 
 ZASMDBG_FRAMEWORK::~ZASMDBG_FRAMEWORK() = default;
 
@@ -69,6 +71,8 @@ bool ZASMDBG_FRAMEWORK::post_check_arguments() {
 }
 
 bool ZASMDBG_FRAMEWORK::create_facade() {
+    // Each set-up works on the project the host has open now, never on a facade an earlier one took.
+    set_facade(nullptr);
     return ZCU_FRAMEWORK::create_facade();
 }
 

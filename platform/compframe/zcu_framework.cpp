@@ -85,7 +85,7 @@ bool is_known_device(const char* value) {
 
 } // namespace
 
-ZCU_FRAMEWORK::ZCU_FRAMEWORK(int exe_kind) : ZEXE_FRAMEWORK(exe_kind) {}
+ZCU_FRAMEWORK::ZCU_FRAMEWORK(int exe_kind, bool process_instance) : ZEXE_FRAMEWORK(exe_kind, process_instance) {}
 
 ZCU_FRAMEWORK::~ZCU_FRAMEWORK() = default;
 

@@ -24,7 +24,8 @@ class HDB_CMP_ACTION_PT_INSTANCE;
 
 class PLATFORM_EXPORT ZCU_FRAMEWORK : public ZEXE_FRAMEWORK {
 public:
-    explicit ZCU_FRAMEWORK(int exe_kind = 0);
+    // process_instance: see ZEXE_FRAMEWORK.
+    explicit ZCU_FRAMEWORK(int exe_kind = 0, bool process_instance = true);
     ~ZCU_FRAMEWORK() override;
 
     // The framework of the process (a ZCU_FRAMEWORK or a subclass); null when the instance is an
@@ -33,8 +34,8 @@ public:
 
     // True when a facade was given (set_facade), or when the open project, opened again
     // (set_project_reopener) or as it is (set_project_facade), gives the run its facade; the stand-in
-    // creates none of its own. A framework made after the host opened its project (a debug executable's
-    // in the same process) takes the facade of the project the host opened last.
+    // creates none of its own. A framework that is not the process's (a debug executable's beside the
+    // host's) takes the facade of the project the host opened last.
     bool create_facade() override;
     // The facade of the project the host opened (not owned); null when none is open.
     void set_project_facade(CMP_FACADE* facade);

@@ -1,7 +1,8 @@
 # The debug flows' Tcl package in a plain tclsh: the sample, fitted with the legacy fitter as
 # scripts/fit_sample.tcl fits it, gets its FIT and FFIT pin files from the flow "fit_dump", equal to the
-# reviewed ones; without an open project the set-up is refused; asmdbg_dump_ffit writes nothing. Each case
-# runs in a child tclsh, as the package's state lives for the process.
+# reviewed ones, and the project fits again after; without an open project the set-up is refused;
+# asmdbg_dump_ffit writes nothing. Each case runs in a child tclsh, as the package's state lives for the
+# process.
 # Usage: tclsh asmdbg_package_test.tcl <library folder>
 source [file join [file dirname [info script]] fixture harness.tcl]
 
@@ -38,6 +39,7 @@ lassign [child [string map [list @PROJECT@ $project] {
     puts "run: [catch {asmdbg_run_flow fit_dump -fit -ffit} message] $message"
     cd [file dirname @PROJECT@]
     puts "dump: [catch {asmdbg_dump_ffit sample.ffit} message] $message"
+    puts "refit: [catch {::zentor::legacy_fitter::run_legacy_fitter_flow} message] $message"
 }]] status output
 if {$status != 0} {puts $output}
 expect "the fit and the flow run" {$status == 0}
@@ -45,6 +47,8 @@ expect "the set-up succeeds" {[string first "init: 0 " $output] >= 0}
 expect "the flow succeeds" {[string first "run: 0 " $output] >= 0}
 expect "asmdbg_dump_ffit succeeds" {[string first "dump: 0 " $output] >= 0}
 expect "asmdbg_dump_ffit writes nothing" {![file exists [file join $work sample.ffit]]}
+expect "the host's framework stays the process's: the project fits again after the set-up" \
+    {[string first "refit: 0 " $output] >= 0}
 set golden [file join $root tests golden asmdbg]
 check "the FIT file is the reviewed one" {read_file $fit} [read_file [file join $golden sample.fit]]
 check "the FFIT file is the reviewed one" {read_file $ffit} [read_file [file join $golden sample.ffit]]
