@@ -28,11 +28,16 @@ void run_fit_dump(std::list<const char*> words) {
 
 // Pins as the trimmed names, the clock-pin filter and the direction order need them.
 const char* const GOLDEN_PINS =
-    R"({"id": 1, "type": "CDB_ATOM_IO_PAD", "name": "a:b:c", "hpath": "top|a:b:c", "pin": "input", "location": 1000},
-       {"id": 2, "type": "CDB_ATOM_IO_PAD", "name": "dclk", "hpath": "top|x:KORVANE_DCLK_0", "pin": "input", "location": 1001},
-       {"id": 3, "type": "CDB_ATOM_IO_PAD", "name": "both", "hpath": "top|both", "pin": "input", "bits": [5], "location": 1002},
-       {"id": 4, "type": "CDB_ATOM_IO_PAD", "name": "io", "hpath": "top|io", "pin": "bidir", "location": 1003},
-       {"id": 5, "type": "CDB_ATOM_IO_PAD", "name": "dout", "hpath": "top|dout", "pin": "output", "location": 1007},)";
+    R"({"id": 1, "type": "CDB_ATOM_IO_PAD", "name": "a:b:c",
+        "hpath": "top|a:b:c", "pin": "input", "location": 1000},
+       {"id": 2, "type": "CDB_ATOM_IO_PAD", "name": "dclk",
+        "hpath": "top|x:KORVANE_DCLK_0", "pin": "input", "location": 1001},
+       {"id": 3, "type": "CDB_ATOM_IO_PAD", "name": "both",
+        "hpath": "top|both", "pin": "input", "bits": [5], "location": 1002},
+       {"id": 4, "type": "CDB_ATOM_IO_PAD", "name": "io",
+        "hpath": "top|io", "pin": "bidir", "location": 1003},
+       {"id": 5, "type": "CDB_ATOM_IO_PAD", "name": "dout",
+        "hpath": "top|dout", "pin": "output", "location": 1007},)";
 
 TEST_F(AsmdbgFitDumpTest, PinFilesOfADesignAreTheReviewedOnes) {
     open(asmdbg_test::project_text("SU10F256C7", GOLDEN_PINS));

@@ -22,9 +22,12 @@ namespace asmdbg_test {
 // Pins of SU10 at pads 0, 1, 7 (gids 1000, 1001, 1007) and a logic cell. "pins" replaces the pin atoms.
 inline std::string project_text(const std::string& device = "SU10F256C7", const std::string& pins = "") {
     const std::string default_pins =
-        R"({"id": 1, "type": "CDB_ATOM_IO_PAD", "name": "clk", "hpath": "top|clk", "pin": "input", "location": 1000},
-           {"id": 2, "type": "CDB_ATOM_IO_PAD", "name": "dout", "hpath": "top|dout", "pin": "output", "location": 1007},
-           {"id": 3, "type": "CDB_ATOM_IO_PAD", "name": "io", "hpath": "top|io", "pin": "bidir", "location": 1001},)";
+        R"({"id": 1, "type": "CDB_ATOM_IO_PAD", "name": "clk",
+            "hpath": "top|clk", "pin": "input", "location": 1000},
+           {"id": 2, "type": "CDB_ATOM_IO_PAD", "name": "dout",
+            "hpath": "top|dout", "pin": "output", "location": 1007},
+           {"id": 3, "type": "CDB_ATOM_IO_PAD", "name": "io",
+            "hpath": "top|io", "pin": "bidir", "location": 1001},)";
     return R"({"format": 1, "revision": "dbg",
       "chip": {"name": "dbgchip", "family": "Sundra V", "device": ")" +
            device + R"("},
