@@ -31,7 +31,7 @@ FIO_PATH path_of(const char* text) {
 
 } // namespace
 
-ASM2_STATE::ASM2_STATE() : m_printer(std::make_unique<ASM2_URL_PRINTER>(*this)) {}
+ASM2_STATE::ASM2_STATE() : m_printer(asm2_create_url_printer(*this)) {}
 
 ASM2_STATE::~ASM2_STATE() {
     m_printer.reset();

@@ -5,7 +5,11 @@
 
 #include <string>
 
-enum FSTR_EXECUTABLE_ENUM { FSTR_EXECUTABLE_FITTER = 31, FSTR_EXECUTABLE_TIMING_ANALYZER = 45 };
+enum FSTR_EXECUTABLE_ENUM {
+    FSTR_EXECUTABLE_ASSEMBLER_DEBUG = 5,
+    FSTR_EXECUTABLE_FITTER = 31,
+    FSTR_EXECUTABLE_TIMING_ANALYZER = 45
+};
 
 // The application name of an executable ("Fitter" for 31, "Timing Analyzer" for 45); empty for a number
 // the stand-in does not know.

@@ -137,7 +137,8 @@ void TYPE_LIBRARY::read(const JSON& root) {
 }
 
 void TYPE_LIBRARY::read_block_type(const JSON& item, const std::string& at) {
-    check_keys(item, at, {"name", "assembled", "attributes", "bits", "image_size", "default_verdict", "rules"});
+    check_keys(item, at,
+               {"name", "assembled", "attributes", "bits", "bit_names", "image_size", "default_verdict", "rules"});
     ASMM_BLOCK_TYPE type;
     const std::string& name = text_at(require(item, "name", at), member(at, "name"));
     type.symbol = m_symbols.intern(name);
@@ -192,6 +193,23 @@ void TYPE_LIBRARY::read_block_type(const JSON& item, const std::string& at) {
         bit.image_index = static_cast<int>(
             integer_at(bits[i], element(bits_place, i), -1, static_cast<long long>(type.image_size) - 1));
         type.bits.push_back(bit);
+    }
+    // The bits' names, in record order; "bit_<i>" where the file names none.
+    if (auto it = item.find("bit_names"); it != item.end()) {
+        const std::string names_place = member(at, "bit_names");
+        array_at(*it, names_place);
+        if (it->size() != type.bits.size())
+            fail(names_place, std::to_string(type.bits.size()) + " names expected, one per bit");
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            const std::string& bit_name = text_at((*it)[i], element(names_place, i));
+            const ASMM_SYMBOL symbol = m_symbols.intern(bit_name);
+            if (type.get_bit_index_of(symbol) != -1)
+                fail(element(names_place, i), "a second bit \"" + bit_name + "\"");
+            type.bits[i].name = symbol;
+        }
+    } else {
+        for (std::size_t i = 0; i < type.bits.size(); ++i)
+            type.bits[i].name = m_symbols.intern("bit_" + std::to_string(i));
     }
 
     if (auto it = item.find("rules"); it != item.end()) {
@@ -257,6 +275,7 @@ void TYPE_LIBRARY::read_device(const JSON& item, const std::string& at, std::set
             integer_at(require(record, "cff_width", gat), member(gat, "cff_width"), 0, 0xFFFFFFFFLL));
     }
     const ASMM_GEOMETRY_RECORD& image = description.geometry[1];
+    type.image = image;
     const unsigned long long cram_bits =
         static_cast<unsigned long long>(image.cram_data_width) * image.cram_address_width;
     if (auto it = item.find("icd_name"); it != item.end())
@@ -371,6 +390,15 @@ const ASMM_DEVICE_DESCRIPTION* ASMM_DEVICE_TABLE::get_device_description(std::ui
     return found == m_devices.end() ? nullptr : &found->second;
 }
 
+int ASMM_BLOCK_TYPE::get_bit_index_of(const ASMM_SYMBOL& name) const {
+    if (name.is_null())
+        return -1;
+    for (std::size_t i = 0; i < bits.size(); ++i)
+        if (bits[i].name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
 int ASMM_BLOCK_TYPE::get_index_of(const ASMM_SYMBOL& name) const {
     for (std::size_t i = 0; i < attributes.size(); ++i)
         if (attributes[i].name == name)
@@ -448,6 +476,14 @@ std::vector<std::string> ASMM_TYPE_FACTORY_REGISTRY::list_names() const {
     for (const auto& entry : m_entries)
         names.push_back(entry.first);
     return names;
+}
+
+void ASMM_TYPE_FACTORY_REGISTRY::install_factory(const std::string& name,
+                                                 std::unique_ptr<ASMM_ITYPE_FACTORY> factory) {
+    ENTRY& entry = m_entries[name];
+    entry.path.clear();
+    entry.factory = std::move(factory);
+    ++m_registrations;
 }
 
 std::string ASMM_TYPE_FACTORY_REGISTRY::get_path(const std::string& name) const {

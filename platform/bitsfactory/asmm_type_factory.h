@@ -111,13 +111,16 @@ struct ASMM_ATTRIBUTE_DESCRIPTOR {
     std::vector<ASMM_SYMBOL> values;
 
     const ASMM_SYMBOL& get_name() const { return name; }
+    const ASMM_SYMBOL& get_symbol() const { return name; }
     int get_value_kind() const { return value_kind; }
     int get_attribute_id() const { return attribute_id; }
 };
 
-// A bit of a block type's bit record: the index of the image bit it copies, -1 for none.
+// A bit of a block type's bit record: its name and the index of the image bit it copies, -1 for none.
 struct ASMM_BIT_DESCRIPTOR {
+    ASMM_SYMBOL name;
     int image_index = -1;
+    const ASMM_SYMBOL& get_symbol() const { return name; }
     int get_image_index() const { return image_index; }
 };
 
@@ -140,8 +143,11 @@ struct PLATFORM_EXPORT ASMM_BLOCK_TYPE {
     int default_verdict = 0;        // 0 to 4
     std::vector<ASMM_IMAGE_RULE> image_rules;
 
+    const ASMM_SYMBOL& get_symbol() const { return symbol; }
     // -1 when the type has no attribute of that name.
     int get_index_of(const ASMM_SYMBOL& name) const;
+    // The index of the bit of that name in the bit record; -1 when the type has none.
+    int get_bit_index_of(const ASMM_SYMBOL& name) const;
 };
 
 // A block of the device type: its uid, its type and the CRAM address of its bit 0.
@@ -150,6 +156,8 @@ struct ASMM_DEVICE_BLOCK {
     ASMM_SYMBOL type;
     bool spare_row = false;
     std::uint32_t bit_address = 0;
+    // The CRAM address of bit `bit` of the block's bit record.
+    std::uint32_t get_bit_address(int bit) const { return bit_address + static_cast<std::uint32_t>(bit); }
 };
 
 // The CRAM bit a routing element's (mux, signal) RPI setting writes.
@@ -163,7 +171,9 @@ struct PLATFORM_EXPORT ASMM_DEVICE_TYPE {
     ASMM_SYMBOL name;
     ASMM_SYMBOL family;
     std::string icd_name;
-    std::uint32_t width = 0, height = 0; // dimensions
+    std::uint32_t width = 0, height = 0;
+    // The widths of the configuration image (the device's second geometry record).
+    ASMM_GEOMETRY_RECORD image;
     std::vector<ASMM_DEVICE_BLOCK> blocks;
     std::vector<ASMM_ROUTING_BIT> routing_bits;
 };
@@ -206,6 +216,8 @@ public:
     const std::string& get_last_error() const { return m_last_error; }
     // How many registrations were made (a scan that runs twice shows here).
     unsigned get_registration_count() const { return m_registrations; }
+    // Test hook: registers a type library made in memory under the name (no path).
+    void install_factory(const std::string& name, std::unique_ptr<ASMM_ITYPE_FACTORY> factory);
 
 private:
     struct ENTRY {

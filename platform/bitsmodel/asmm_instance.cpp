@@ -128,6 +128,14 @@ bool ASMM_BLOCK_DEVICE::write_cram_bit(std::uint32_t address, bool value) {
     return true;
 }
 
+bool ASMM_BLOCK_DEVICE::read_cram_bit(std::uint32_t address, bool& value) const {
+    const std::uint8_t* bytes = m_cram_image != nullptr ? m_cram_image : m_cram_memory;
+    if (address >= m_cram_bits || bytes == nullptr)
+        return false;
+    value = ((bytes[address / 8] >> (address % 8)) & 1u) != 0;
+    return true;
+}
+
 bool ASMM_BLOCK_DEVICE::rpi(const ASMM_SYMBOL& mux, const ASMM_SYMBOL& signal, bool bit) {
     for (const ASMM_ROUTING_BIT& routing : m_type.routing_bits)
         if (routing.mux == mux && routing.signal == signal)
@@ -198,7 +206,7 @@ bool ASMM_BIT_ENGINE::write(const ASMM_BIT_RECORD& bits, ASMM_BLOCK_DEVICE& devi
     const ASMM_DEVICE_BLOCK& block = device.get_device_type().blocks[static_cast<std::size_t>(index)];
     for (int j = 0; j < bits.get_width(); ++j)
         if (bits.is_defined(j))
-            device.write_cram_bit(block.bit_address + static_cast<std::uint32_t>(j), bits.get_bit(j));
+            device.write_cram_bit(block.get_bit_address(j), bits.get_bit(j));
     return true;
 }
 

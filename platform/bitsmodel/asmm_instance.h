@@ -127,6 +127,9 @@ public:
     bool rpi(const ASMM_SYMBOL& mux, const ASMM_SYMBOL& signal, bool bit);
     // Writes one CRAM bit; addresses at or beyond the bound bit count are ignored (false).
     bool write_cram_bit(std::uint32_t address, bool value);
+    // Reads one CRAM bit of the configuration image (the memory copy when no image is bound); false
+    // (value untouched) for an address at or beyond the bound bit count.
+    bool read_cram_bit(std::uint32_t address, bool& value) const;
 
 private:
     const ASMM_DEVICE_TYPE& m_type;

@@ -24,6 +24,7 @@ constexpr ACF_VARIABLE_TYPE_ENUM DEVICE_VARIABLE = static_cast<ACF_VARIABLE_TYPE
 
 struct ZCU_STATE {
     std::unique_ptr<ZCU_FRAMEWORK> owned; // the framework made on first use
+    CMP_FACADE* host_project_facade = nullptr; // the project the host opened last (not owned)
     std::set<std::string> unsupported_families;
     bool read_acf_assignment_fails = false;
 };
@@ -41,6 +42,7 @@ STANDIN_CALL_LOG& call_log() {
 void reset_zcu() {
     ZCU_STATE& s = state();
     s.owned.reset();
+    s.host_project_facade = nullptr;
     s.unsupported_families.clear();
     s.read_acf_assignment_fails = false;
 }
@@ -83,7 +85,7 @@ bool is_known_device(const char* value) {
 
 } // namespace
 
-ZCU_FRAMEWORK::ZCU_FRAMEWORK(int exe_kind) : ZEXE_FRAMEWORK(exe_kind) {}
+ZCU_FRAMEWORK::ZCU_FRAMEWORK(int exe_kind, bool process_instance) : ZEXE_FRAMEWORK(exe_kind, process_instance) {}
 
 ZCU_FRAMEWORK::~ZCU_FRAMEWORK() = default;
 
@@ -100,8 +102,14 @@ bool ZCU_FRAMEWORK::create_facade() {
     zexe_begin_run();
     // A run that let its facade go (the staged flow's teardown) gets the open project's again.
     if (m_facade == nullptr)
-        m_facade = m_reopen_project ? m_reopen_project() : m_project_facade;
+        m_facade = m_reopen_project ? m_reopen_project()
+                                    : (m_project_facade != nullptr ? m_project_facade : state().host_project_facade);
     return answer_step("create_facade", "create_facade") && m_facade != nullptr;
+}
+
+void ZCU_FRAMEWORK::set_project_facade(CMP_FACADE* facade) {
+    m_project_facade = facade;
+    state().host_project_facade = facade;
 }
 
 void ZCU_FRAMEWORK::set_project(const std::string& project) {
@@ -166,6 +174,14 @@ bool ZCU_FRAMEWORK::write_zsf() {
 bool ZCU_FRAMEWORK::write_named_databases(bool ok, int stage) {
     return answer_step("write_named_databases",
                        "write_named_databases " + flag(ok) + " " + std::to_string(stage));
+}
+
+std::string zcu_get_design_name(const char* project) {
+    if (project == nullptr)
+        return std::string();
+    const std::string text = project;
+    const std::size_t slash = text.find_last_of('/');
+    return slash == std::string::npos ? text : text.substr(slash + 1);
 }
 
 CDB_CHIP_DB_ENTRY* zcu_get_chip_entry(CMP_FACADE* facade) {

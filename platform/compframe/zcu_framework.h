@@ -24,7 +24,8 @@ class HDB_CMP_ACTION_PT_INSTANCE;
 
 class PLATFORM_EXPORT ZCU_FRAMEWORK : public ZEXE_FRAMEWORK {
 public:
-    explicit ZCU_FRAMEWORK(int exe_kind = 0);
+    // process_instance: see ZEXE_FRAMEWORK.
+    explicit ZCU_FRAMEWORK(int exe_kind = 0, bool process_instance = true);
     ~ZCU_FRAMEWORK() override;
 
     // The framework of the process (a ZCU_FRAMEWORK or a subclass); null when the instance is an
@@ -33,10 +34,11 @@ public:
 
     // True when a facade was given (set_facade), or when the open project, opened again
     // (set_project_reopener) or as it is (set_project_facade), gives the run its facade; the stand-in
-    // creates none of its own.
+    // creates none of its own. A framework that is not the process's (a debug executable's beside the
+    // host's) takes the facade of the project the host opened last.
     bool create_facade() override;
     // The facade of the project the host opened (not owned); null when none is open.
-    void set_project_facade(CMP_FACADE* facade) { m_project_facade = facade; }
+    void set_project_facade(CMP_FACADE* facade);
     // How the host opens its project again, with fresh databases, for a run after one that released
     // them (the staged flow's teardown); it answers the new facade, or null. Without one the project's
     // facade is taken as it is.
@@ -109,6 +111,9 @@ constexpr unsigned ZCU_ILLEGAL_ASSIGNMENT_VALUE_ID = 20001;
 
 // ---- zcu_* helpers ----
 
+// The design name of a project given by name or path: its last path component; "" for an empty text or
+// one that ends in a separator.
+PLATFORM_EXPORT std::string zcu_get_design_name(const char* project);
 // Chip entry 0 of the facade's compile action point; null without a facade or a chip entry.
 PLATFORM_EXPORT CDB_CHIP_DB_ENTRY* zcu_get_chip_entry(CMP_FACADE* facade);
 // Sets an assignment of the facade's compile action point as a string option. The device (551) must be

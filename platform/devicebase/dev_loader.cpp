@@ -861,6 +861,9 @@ private:
             });
         }
         read_data(p, pad.data);
+        // Every pad has a name on the die; data that give none name it by its id.
+        if (!pad.data.is_valid_string_enum(DEV_PAD_STRING_DIE_NAME))
+            pad.data.set_string_data(DEV_PAD_STRING_DIE_NAME, "PAD" + std::to_string(pad.id));
     }
 
     void read_package(const CURSOR& p, DEV_DEVICE_DATA& data) {

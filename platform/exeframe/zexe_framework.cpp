@@ -29,8 +29,9 @@ const bool s_reset_registered = standin_register_reset("exeframe.run", reset_run
 
 } // namespace
 
-ZEXE_FRAMEWORK::ZEXE_FRAMEWORK(int exe_kind) : m_exe_kind(exe_kind) {
-    instance_slot() = this;
+ZEXE_FRAMEWORK::ZEXE_FRAMEWORK(int exe_kind, bool process_instance) : m_exe_kind(exe_kind) {
+    if (process_instance)
+        instance_slot() = this;
 }
 
 ZEXE_FRAMEWORK::~ZEXE_FRAMEWORK() {

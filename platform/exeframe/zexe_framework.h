@@ -14,7 +14,9 @@
 
 class PLATFORM_EXPORT ZEXE_FRAMEWORK {
 public:
-    explicit ZEXE_FRAMEWORK(int exe_kind);
+    // A framework made with process_instance false works beside the process's (a debug executable's run
+    // inside a host that has its own framework) and never becomes its instance.
+    explicit ZEXE_FRAMEWORK(int exe_kind, bool process_instance = true);
     virtual ~ZEXE_FRAMEWORK();
     ZEXE_FRAMEWORK(const ZEXE_FRAMEWORK&) = delete;
     ZEXE_FRAMEWORK& operator=(const ZEXE_FRAMEWORK&) = delete;

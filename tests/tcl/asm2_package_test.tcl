@@ -1,7 +1,8 @@
 # The second-generation assembler's Tcl package in a plain tclsh: the example project with a block
 # configuration assembles into a SOF file whose set bits are the reviewed listing, the same bytes in a
-# second process; the SOF opens again, a damaged copy is refused naming the file; the state's handles and
-# refusals; each case that keeps process state runs in a child tclsh.
+# second process; the SOF opens again, the query printer reads a block's bits from it, a damaged copy is
+# refused naming the file; the state's handles and refusals; each case that keeps process state runs in a
+# child tclsh.
 # Usage: tclsh asm2_package_test.tcl <library folder>
 source [file join [file dirname [info script]] fixture harness.tcl]
 
@@ -14,10 +15,8 @@ file mkdir $work
 # Runs a script in a child tclsh with the package loaded; its stdout and its exit status.
 proc child {script} {
     global libdir work
-    set file [file join $work child.tcl]
-    write_file $file "lappend auto_path [list $libdir]\npackage require ::zentor::asm2\nnamespace eval ::a2 {namespace import ::zentor::asm2::*}\n$script\n"
-    set status [catch {exec [info nameofexecutable] $file 2>@1} output]
-    return [list $status $output]
+    return [run_child_tclsh $libdir $work \
+        "package require ::zentor::asm2\nnamespace eval ::a2 {namespace import ::zentor::asm2::*}" $script]
 }
 
 # The SOF's header and sections, and the set bits of its CRAM and CFF sections, one line each.
@@ -91,6 +90,15 @@ lassign [child [string map [list @SOF@ $sof @BAD@ $truncated] {
 expect "open_sof returns a handle" {[string first "handle 0" $output] >= 0}
 expect "a truncated copy is refused naming the file" {[string first "bad 1 " $output] >= 0 && [string first $truncated $output] >= 0}
 expect "the refused file leaves no handle behind" {[string first "still 2" $output] >= 0}
+
+# The bits of an assembled block, read back from the SOF by the query printer.
+lassign [child [string map [list @SOF@ $sof] {
+    a2::load_devices
+    set handle [a2::open_sof @SOF@]
+    a2::print /sof/$handle/lab_x1_y1/bits
+}]] status output
+check "print lists the block's bits in the SOF, the reviewed ones" {set output} \
+    [string trimright [read_file [file join $root tests golden asm2 asm2_blocks_lab_x1_y1.bits.txt]] \n]
 
 # Handles, a second device type, a handle out of range, help options.
 lassign [child {
