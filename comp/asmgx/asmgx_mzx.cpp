@@ -112,6 +112,16 @@ bool asmgx_read_uint(const CDB_ATOM_NODE* atom, int id, ulong32* value) {
     return cga != nullptr && cga->get_uint_data(atom, CGA_UINT_DATA_ENUM(id), value);
 }
 
+bool asmgx_read_int(const CDB_ATOM_NODE* atom, int id, long32* value) {
+    const CGA_INTERFACE* cga = ASM_MODEL::s_cga_interface;
+    return cga != nullptr && cga->get_int_data(atom, CGA_INT_DATA_ENUM(id), value);
+}
+
+bool asmgx_read_string(const CDB_ATOM_NODE* atom, int id, std::string* value) {
+    const CGA_INTERFACE* cga = ASM_MODEL::s_cga_interface;
+    return cga != nullptr && cga->get_string_data(atom, CGA_STRING_DATA_ENUM(id), value);
+}
+
 bool asmgx_read_enum(const CDB_ATOM_NODE* atom, int id, int* value) {
     const CGA_INTERFACE* cga = ASM_MODEL::s_cga_interface;
     ZTL_ENUM_TYPE<ASMGX_ANY_CGA_ENUM> holder;
