@@ -311,7 +311,8 @@ ASM_ARCH_GROUP* asmgx_search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_g
     if (row == nullptr || row->make == nullptr)
         return nullptr;
     ASM_ARCH_GROUP* group = row->make(arch_group, row->name);
-    if (row->make != make_plain &&
+    // The quads' subspaces exist where the MZX model's subspace manager is registered.
+    if (row->make != make_plain && ASM_MODEL::s_subspace_czar != nullptr &&
         asmgx_is_subspace_block_type(family(), static_cast<int>(arch_group->get_block_type())))
         group->set_in_subspace();
     return group;
