@@ -131,12 +131,14 @@ TEST_F(ASMGX_VALUE_GROUPS_TEST, CmuClockedConnectionNeedsTheCmuOutputOfItsUsage)
 // The MZX model on a die built in memory: quads of four channels, each with a CMU.
 class ASMGX_MZX_GROUPS_TEST : public ASMGX_GROUPS_TEST {
 protected:
-    void build(int quad_count) {
-        make_xcvr_die(50, std::vector<bool>(static_cast<std::size_t>(quad_count), true), 4);
+    void build(int quad_count, bool last_has_cmu = true) {
+        std::vector<bool> with_cmu(static_cast<std::size_t>(quad_count), true);
+        with_cmu.back() = last_has_cmu;
+        make_xcvr_die(50, with_cmu, 4);
         open_xcvr(50);
         asmgx_begin_assembly();
         mzx = std::make_unique<ASMGX_MZX_MODEL>();
-        for (std::size_t q = 0; q < quads.size(); ++q) {
+        for (std::size_t q = 0; q < quads.size() && with_cmu[q]; ++q) {
             cmus.push_back(place(T_CMU, "cmu" + std::to_string(q), quads[q].cmu));
             mzx->process_atom(cmus.back(), streams);
         }
@@ -180,6 +182,15 @@ TEST_F(ASMGX_MZX_GROUPS_TEST, Gen2X8ChannelsWriteOneAndTheErrataWarningIsPostedO
     // Without the quad's marker the channel is bonded like any other: the quad's mode.
     record(quads[0].gid)->data.set_int_data(16, -1);
     EXPECT_EQ(run(1081, 218, channels[0]), (WRITES{{0, 0}}));
+}
+
+TEST_F(ASMGX_MZX_GROUPS_TEST, AChannelOfAQuadWithoutACmuHasNoCmuAtomAndItsBondingModeStops) {
+    build(2, false);
+    CDB_ATOM_NODE* lone = rx_pcs(1, 0);
+    EXPECT_EQ(mzx->get_corresponding_cmu_atom(lone), nullptr);
+    EXPECT_EQ(mzx->get_corresponding_cmu_atom(rx_pcs(0, 1)), cmus[0]);
+    settings.set_enum(lone->get_id(), 63, 2);
+    EXPECT_INTERNAL_ERROR(run(1081, 218, lone), "cmu_atom != NULL", "ASMGX");
 }
 
 TEST_F(ASMGX_MZX_GROUPS_TEST, BondedMasterAboveWritesOneBelowZeroAndTwoConnectionsStop) {
