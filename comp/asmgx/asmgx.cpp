@@ -111,7 +111,8 @@ unsigned& asmgx_errata_warning_count() {
 }
 
 bool asmgx_part_is_engineering_sample() {
-    const DEV_BASIC_INFO* basic = ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_basic_info() : nullptr;
+    const DEV_BASIC_INFO* basic =
+        ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_basic_info() : nullptr;
     if (basic == nullptr || basic->get_part_enum() == DEV_PART_INVALID)
         return false;
     const DEV_PART_MANAGER* parts = ASM_MODEL::s_dev_part_manager;
@@ -169,7 +170,8 @@ void ASMGX_ARCH_GROUP::resolve_index(const CDB_ATOM_NODE* atom, long32* index,
 }
 
 bool ASMGX_ARCH_GROUP::is_left_side(unsigned int gid) const {
-    const DEV_BASIC_INFO* basic = ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_basic_info() : nullptr;
+    const DEV_BASIC_INFO* basic =
+        ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_basic_info() : nullptr;
     const DEV_LOCATION_DESC* loc_desc = basic != nullptr ? basic->get_location_by_enum(13) : nullptr;
     ASMGX_CHECK(loc_desc != NULL);
     const long32 half = loc_desc->get_int_data(1) / 2;
@@ -188,21 +190,18 @@ const char* const GENERATED_SOURCE = "comp/asmgx/asmgx_hip_arch_group_search_gen
 
 // A factory allocation that yields nothing fails the run: a null answer would read as "not a
 // transceiver arch group" and leave the group's settings unwritten.
-template <typename T>
-ASM_ARCH_GROUP* checked(T* group) {
+template <typename T> ASM_ARCH_GROUP* checked(T* group) {
     if (group == nullptr)
         ASMGX_ERROR("out of memory: the transceiver setting group cannot be allocated");
     return group;
 }
 
-template <typename T>
-ASM_ARCH_GROUP* make(const ASMDB_ARCH_GROUP_BASE* arch_group, const char* tracker) {
+template <typename T> ASM_ARCH_GROUP* make(const ASMDB_ARCH_GROUP_BASE* arch_group, const char* tracker) {
     return checked(mem_new_wrapper<T>(tracker, ASMGX_SOURCE, arch_group));
 }
 
 // The generic hard-IP groups take their setting id; all but two come from the generated search.
-template <typename T>
-ASM_ARCH_GROUP* make_hip(const ASMDB_ARCH_GROUP_BASE* arch_group, const char* tracker) {
+template <typename T> ASM_ARCH_GROUP* make_hip(const ASMDB_ARCH_GROUP_BASE* arch_group, const char* tracker) {
     const int type = static_cast<int>(arch_group->get_type());
     const char* source = type == 1603 || type == 1604 ? ASMGX_SOURCE : GENERATED_SOURCE;
     return checked(mem_new_wrapper<T>(tracker, source, arch_group,
@@ -303,8 +302,8 @@ bool asmgx_is_subspace_block_type(int base_family, int block_type) {
            std::find(std::begin(QUAD_MEMBERS), std::end(QUAD_MEMBERS), block_type) != std::end(QUAD_MEMBERS);
 }
 
-ASM_ARCH_GROUP* asmgx_search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group, const CDB_CHIP_DB_ENTRY*,
-                                             const FIO_PATH*) {
+ASM_ARCH_GROUP* asmgx_search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group,
+                                             const CDB_CHIP_DB_ENTRY*, const FIO_PATH*) {
     if (arch_group == nullptr)
         return nullptr;
     const ASMGX_FACTORY_ROW* row = asmgx_factory_row(static_cast<int>(arch_group->get_type()));
@@ -328,7 +327,8 @@ unsigned asmgx_family_flags(const char* class_name, std::initializer_list<std::p
     for (const auto& entry : families)
         if (entry.first == family())
             return entry.second;
-    const std::string message = text != nullptr ? std::string(text) : std::string("unknown family for ") + class_name;
+    const std::string message =
+        text != nullptr ? std::string(text) : std::string("unknown family for ") + class_name;
     ASMGX_ERROR(message.c_str());
 }
 
@@ -381,6 +381,21 @@ std::string ASMGX_ROW_CONTEXT::read_string(int id) const {
     if (!asmgx_read_string(atom, id, &value))
         fail(group.table().read_failure);
     return value;
+}
+
+bool asmgx_rule_one(const ASMGX_ROW_CONTEXT&, ulong32, ulong32* value) {
+    *value = 1;
+    return true;
+}
+
+bool asmgx_rule_constant(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value) {
+    *value = static_cast<ulong32>(c.row.args[0]);
+    return true;
+}
+
+bool asmgx_rule_bool_by_family(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value) {
+    *value = c.read_bool(c.flag(F_FAMILY_6) ? c.row.args[0] : c.row.setting) ? 1 : 0;
+    return true;
 }
 
 ASMGX_TABLE_GROUP::ASMGX_TABLE_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group, const ASMGX_VALUE_CLASS& table,
@@ -464,7 +479,8 @@ const std::vector<const ASMGX_VALUE_CLASS*>& asmgx_pll_value_classes();
 const std::map<std::string, const ASMGX_VALUE_CLASS*>& asmgx_value_classes() {
     static const std::map<std::string, const ASMGX_VALUE_CLASS*> CLASSES = [] {
         std::map<std::string, const ASMGX_VALUE_CLASS*> classes;
-        for (const auto* list : {&asmgx_pcs_value_classes(), &asmgx_pma_value_classes(), &asmgx_pll_value_classes()})
+        for (const auto* list :
+             {&asmgx_pcs_value_classes(), &asmgx_pma_value_classes(), &asmgx_pll_value_classes()})
             for (const ASMGX_VALUE_CLASS* table : *list)
                 classes[table->class_name] = table;
         return classes;

@@ -25,14 +25,14 @@ namespace asmgx {
 
 // Family facts the rules read, fixed by a class's constructor.
 constexpr unsigned F_FAMILY_6 = 1u << 0;
-constexpr unsigned F_DOUBLE_WIDTH = 1u << 1;      // the double-width setting exists
-constexpr unsigned F_UNBONDED_ZERO = 1u << 2;     // an unbonded channel writes 0 as its bonding mode
-constexpr unsigned F_GEN2_X8_FIX = 1u << 3;       // the PCI Express Gen2 x8 errata override
-constexpr unsigned F_RATE_MATCH_BOOL = 1u << 4;   // rate matching is a bool setting
-constexpr unsigned F_REMAP_BYTE_ORDER = 1u << 5;  // the byte-order pattern is re-packed
-constexpr unsigned F_READ_TX_CAL = 1u << 6;       // the transmitter calibration settings are read (not fixed)
-constexpr unsigned F_MAP_9999 = 1u << 7;          // 9999 stands for 1 in the CMU dividers
-constexpr unsigned F_REVISED_CODES = 1u << 8;     // the PLL's revised charge-pump and regulator codes
+constexpr unsigned F_DOUBLE_WIDTH = 1u << 1;     // the double-width setting exists
+constexpr unsigned F_UNBONDED_ZERO = 1u << 2;    // an unbonded channel writes 0 as its bonding mode
+constexpr unsigned F_GEN2_X8_FIX = 1u << 3;      // the PCI Express Gen2 x8 errata override
+constexpr unsigned F_RATE_MATCH_BOOL = 1u << 4;  // rate matching is a bool setting
+constexpr unsigned F_REMAP_BYTE_ORDER = 1u << 5; // the byte-order pattern is re-packed
+constexpr unsigned F_READ_TX_CAL = 1u << 6;      // the transmitter calibration settings are read (not fixed)
+constexpr unsigned F_MAP_9999 = 1u << 7;         // 9999 stands for 1 in the CMU dividers
+constexpr unsigned F_REVISED_CODES = 1u << 8;    // the PLL's revised charge-pump and regulator codes
 constexpr unsigned F_HIGH_CURRENT_CODES = 1u << 9; // the PLL's highest charge-pump codes
 
 // The registered transceiver model (a run without one stops here rather than crash).
@@ -88,10 +88,10 @@ struct ASMGX_VALUE_SIDE {
 
 // A class's table.
 struct ASMGX_VALUE_CLASS {
-    const char* class_name;   // "ASMGX_PCS_CGA_BOOL": the tracker and the family error
-    const char* table_name;   // "GX_PCS_CGA_BOOL": the unknown-type error
-    const char* source;       // the path of the class's errors
-    const char* read_failure; // the text of a failed read
+    const char* class_name;      // "ASMGX_PCS_CGA_BOOL": the tracker and the family error
+    const char* table_name;      // "GX_PCS_CGA_BOOL": the unknown-type error
+    const char* source;          // the path of the class's errors
+    const char* read_failure;    // the text of a failed read
     bool unknown_type_is_silent; // a type outside the side's rows writes nothing (use bits)
     std::vector<ASMGX_VALUE_SIDE> sides;
 };
@@ -108,7 +108,8 @@ unsigned asmgx_family_flags(const char* class_name, std::initializer_list<std::p
 
 class ASMGX_TABLE_GROUP : public ASMGX_ARCH_GROUP {
 public:
-    ASMGX_TABLE_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group, const ASMGX_VALUE_CLASS& table, unsigned flags);
+    ASMGX_TABLE_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group, const ASMGX_VALUE_CLASS& table,
+                      unsigned flags);
 
     int query_atom() override { return 1; }
     void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
@@ -124,9 +125,42 @@ private:
     unsigned m_flags;
 };
 
+// The failed read of a transceiver atom.
+constexpr const char* ILLEGAL_HSSI_STATE = "Illegal HSSI atom state";
+
+// Rule hooks several classes share: the value 1, the value args[0], and a bool whose setting id differs
+// in base family 6 (args[0] there).
+bool asmgx_rule_one(const ASMGX_ROW_CONTEXT& context, ulong32 read, ulong32* value);
+bool asmgx_rule_constant(const ASMGX_ROW_CONTEXT& context, ulong32 read, ulong32* value);
+bool asmgx_rule_bool_by_family(const ASMGX_ROW_CONTEXT& context, ulong32 read, ulong32* value);
+
+// Rows of the tables: a plain copy of a setting of a kind, or a rule with its read and arguments.
+#define ASMGX_B(type, id)                                                                                    \
+    {                                                                                                        \
+        type, ::asmgx::ASMGX_READ::BOOL, id, nullptr, {}                                                     \
+    }
+#define ASMGX_U(type, id)                                                                                    \
+    {                                                                                                        \
+        type, ::asmgx::ASMGX_READ::UINT, id, nullptr, {}                                                     \
+    }
+#define ASMGX_I(type, id)                                                                                    \
+    {                                                                                                        \
+        type, ::asmgx::ASMGX_READ::INT, id, nullptr, {}                                                      \
+    }
+#define ASMGX_E(type, id)                                                                                    \
+    {                                                                                                        \
+        type, ::asmgx::ASMGX_READ::ENUM, id, nullptr, {}                                                     \
+    }
+#define ASMGX_R(type, read, id, rule, ...)                                                                   \
+    {                                                                                                        \
+        type, ::asmgx::ASMGX_READ::read, id, rule, {                                                         \
+            __VA_ARGS__                                                                                      \
+        }                                                                                                    \
+    }
+
 // Declares a table class: its constructor gives the table and the family flags.
 #define ASMGX_DECLARE_TABLE_CLASS(NAME)                                                                      \
-    class NAME : public ASMGX_TABLE_GROUP {                                                                   \
+    class NAME : public ASMGX_TABLE_GROUP {                                                                  \
     public:                                                                                                  \
         explicit NAME(const ASMDB_ARCH_GROUP_BASE* arch_group);                                              \
     }
@@ -203,7 +237,7 @@ protected:
 };
 
 #define ASMGX_DECLARE_HIP_SETTING_CLASS(NAME)                                                                \
-    class NAME : public ASMGX_HIP_SETTING_GROUP {                                                             \
+    class NAME : public ASMGX_HIP_SETTING_GROUP {                                                            \
     public:                                                                                                  \
         using ASMGX_HIP_SETTING_GROUP::ASMGX_HIP_SETTING_GROUP;                                              \
                                                                                                              \
@@ -211,7 +245,7 @@ protected:
         bool value_of(CDB_ATOM_NODE* atom, ulong32* value) const override;                                   \
     }
 #define ASMGX_DECLARE_HIP_CLASS(NAME)                                                                        \
-    class NAME : public ASMGX_HIP_GROUP {                                                                     \
+    class NAME : public ASMGX_HIP_GROUP {                                                                    \
     public:                                                                                                  \
         using ASMGX_HIP_GROUP::ASMGX_HIP_GROUP;                                                              \
                                                                                                              \

@@ -19,25 +19,10 @@ using namespace asmgx;
 
 namespace {
 
-constexpr ASMGX_READ NONE = ASMGX_READ::NONE;
-constexpr ASMGX_READ BOOL = ASMGX_READ::BOOL;
-constexpr ASMGX_READ INT = ASMGX_READ::INT;
-constexpr ASMGX_READ UINT = ASMGX_READ::UINT;
-constexpr ASMGX_READ ENUM = ASMGX_READ::ENUM;
-constexpr ASMGX_READ STRING = ASMGX_READ::STRING;
-
-const char* const ILLEGAL_STATE = "Illegal HSSI atom state";
-
 const std::vector<int> RX = {67, 218};
 const std::vector<int> TX = {68, 219};
 
 // ---- rule hooks ----
-
-// A setting whose id differs in base family 6 (args[0] there).
-bool bool_by_family(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value) {
-    *value = c.read_bool(c.flag(F_FAMILY_6) ? c.row.args[0] : c.row.setting) ? 1 : 0;
-    return true;
-}
 
 bool minus_one(const ASMGX_ROW_CONTEXT&, ulong32 read, ulong32* value) {
     *value = read - 1;
@@ -329,7 +314,8 @@ bool self_test_mode(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value) {
 // Whether the input (port args[0], literal the arch index) is connected; a constant counts.
 bool input_connected(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value) {
     const long32 literal = c.arch_index() < 0 ? 0 : c.arch_index();
-    const CDB_ATOM_ITERM* iterm = c.atom->get_input_term_by_type(IP(c.row.args[0]), static_cast<unsigned short>(literal));
+    const CDB_ATOM_ITERM* iterm =
+        c.atom->get_input_term_by_type(IP(c.row.args[0]), static_cast<unsigned short>(literal));
     *value = cdb_is_connected(iterm) ? 1 : 0;
     return true;
 }
@@ -337,9 +323,11 @@ bool input_connected(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value) {
 // Whether the CMU output driving the input (usage args[1]) has its input args[2] connected.
 bool connected_through_cmu(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value) {
     const long32 literal = c.arch_index() < 0 ? 0 : c.arch_index();
-    const CDB_ATOM_ITERM* iterm = c.atom->get_input_term_by_type(IP(c.row.args[0]), static_cast<unsigned short>(literal));
+    const CDB_ATOM_ITERM* iterm =
+        c.atom->get_input_term_by_type(IP(c.row.args[0]), static_cast<unsigned short>(literal));
     *value = 0;
-    if (iterm == nullptr || !cdb_is_connected(iterm) || iterm->is_vcc_or_gnd() || iterm->get_source() == nullptr)
+    if (iterm == nullptr || !cdb_is_connected(iterm) || iterm->is_vcc_or_gnd() ||
+        iterm->get_source() == nullptr)
         return true;
     const CDB_ATOM_OTERM* oterm = iterm->get_source();
     const CDB_ATOM_NODE* cmu_atom = oterm->get_my_node();
@@ -349,13 +337,9 @@ bool connected_through_cmu(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value) 
         c.fail("oterm->get_any_usage_as() == cmu_output_port_type");
     if (!cmu_atom->is_hssi_cmu())
         c.fail("cmu_atom->is_hssi_cmu()");
-    const CDB_ATOM_ITERM* cmu_iterm = cmu_atom->get_input_term_by_type(IP(c.row.args[2]), oterm->get_literal_index());
+    const CDB_ATOM_ITERM* cmu_iterm =
+        cmu_atom->get_input_term_by_type(IP(c.row.args[2]), oterm->get_literal_index());
     *value = cdb_is_connected(cmu_iterm) ? 1 : 0;
-    return true;
-}
-
-bool one(const ASMGX_ROW_CONTEXT&, ulong32, ulong32* value) {
-    *value = 1;
     return true;
 }
 
@@ -373,137 +357,202 @@ bool cru_clock_nine(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value) {
 
 // ---- the tables ----
 
-#define B(type, id) {type, BOOL, id, nullptr, {}}
-#define U(type, id) {type, UINT, id, nullptr, {}}
-#define I(type, id) {type, INT, id, nullptr, {}}
-#define E(type, id) {type, ENUM, id, nullptr, {}}
-#define R(type, read, id, rule, ...) {type, read, id, rule, {__VA_ARGS__}}
-
 const ASMGX_VALUE_CLASS PCS_CGA_BOOL_TABLE = {
-    "ASMGX_PCS_CGA_BOOL", "GX_PCS_CGA_BOOL", ASMGX_SOURCE, ILLEGAL_STATE, false,
-    {{RX,
-      {B(1080, 166), R(1084, NONE, 167, bool_by_family, 168), B(1201, 357), B(1204, 182), B(1205, 220),
-       B(1207, 221), B(1212, 202), B(1218, 56), B(1231, 333), B(1236, 192), B(1237, 194), B(1238, 222),
-       B(1239, 200), B(1862, 57), B(1864, 181), B(1865, 183), B(1866, 184), B(1867, 185), B(1868, 186),
-       B(1869, 187), B(1870, 188), B(1871, 189), B(1872, 190), B(1873, 191), B(1874, 176), B(1875, 193),
-       B(1876, 195), B(1877, 196), B(1881, 401), B(1883, 199), B(1884, 54), B(1886, 203), B(1887, 204),
-       B(1898, 180), B(1899, 177), B(1915, 228), B(2414, 323), B(2415, 328), B(2416, 329), B(2418, 325),
-       B(2421, 377), B(2423, 330), B(2424, 326), B(2427, 374), B(2429, 327), B(2430, 382), B(2436, 375),
-       B(2441, 380), B(2442, 381), B(2445, 379), B(2448, 378), B(2452, 421), B(2453, 420), B(2454, 443)}},
+    "ASMGX_PCS_CGA_BOOL",
+    "GX_PCS_CGA_BOOL",
+    ASMGX_SOURCE,
+    ILLEGAL_HSSI_STATE,
+    false,
+    {{RX, {ASMGX_B(1080, 166), ASMGX_R(1084, NONE, 167, asmgx_rule_bool_by_family, 168),
+           ASMGX_B(1201, 357), ASMGX_B(1204, 182),
+           ASMGX_B(1205, 220), ASMGX_B(1207, 221),
+           ASMGX_B(1212, 202), ASMGX_B(1218, 56),
+           ASMGX_B(1231, 333), ASMGX_B(1236, 192),
+           ASMGX_B(1237, 194), ASMGX_B(1238, 222),
+           ASMGX_B(1239, 200), ASMGX_B(1862, 57),
+           ASMGX_B(1864, 181), ASMGX_B(1865, 183),
+           ASMGX_B(1866, 184), ASMGX_B(1867, 185),
+           ASMGX_B(1868, 186), ASMGX_B(1869, 187),
+           ASMGX_B(1870, 188), ASMGX_B(1871, 189),
+           ASMGX_B(1872, 190), ASMGX_B(1873, 191),
+           ASMGX_B(1874, 176), ASMGX_B(1875, 193),
+           ASMGX_B(1876, 195), ASMGX_B(1877, 196),
+           ASMGX_B(1881, 401), ASMGX_B(1883, 199),
+           ASMGX_B(1884, 54),  ASMGX_B(1886, 203),
+           ASMGX_B(1887, 204), ASMGX_B(1898, 180),
+           ASMGX_B(1899, 177), ASMGX_B(1915, 228),
+           ASMGX_B(2414, 323), ASMGX_B(2415, 328),
+           ASMGX_B(2416, 329), ASMGX_B(2418, 325),
+           ASMGX_B(2421, 377), ASMGX_B(2423, 330),
+           ASMGX_B(2424, 326), ASMGX_B(2427, 374),
+           ASMGX_B(2429, 327), ASMGX_B(2430, 382),
+           ASMGX_B(2436, 375), ASMGX_B(2441, 380),
+           ASMGX_B(2442, 381), ASMGX_B(2445, 379),
+           ASMGX_B(2448, 378), ASMGX_B(2452, 421),
+           ASMGX_B(2453, 420), ASMGX_B(2454, 443)}},
      {TX,
-      {B(1199, 217), B(1214, 56), B(1215, 213), B(1224, 212), B(1228, 218), B(1230, 200), B(1905, 57),
-       B(1907, 173), B(1908, 174), B(1909, 175), B(1910, 176), B(1911, 177), B(2426, 374), B(2431, 376),
-       B(2432, 327), B(2433, 336), B(2436, 375), B(2446, 379), B(2447, 378)}}}};
+      {ASMGX_B(1199, 217), ASMGX_B(1214, 56), ASMGX_B(1215, 213), ASMGX_B(1224, 212), ASMGX_B(1228, 218),
+       ASMGX_B(1230, 200), ASMGX_B(1905, 57), ASMGX_B(1907, 173), ASMGX_B(1908, 174), ASMGX_B(1909, 175),
+       ASMGX_B(1910, 176), ASMGX_B(1911, 177), ASMGX_B(2426, 374), ASMGX_B(2431, 376), ASMGX_B(2432, 327),
+       ASMGX_B(2433, 336), ASMGX_B(2436, 375), ASMGX_B(2446, 379), ASMGX_B(2447, 378)}}}};
 
 const ASMGX_VALUE_CLASS PCS_CGA_INT_TABLE = {
-    "ASMGX_PCS_CGA_INT", "GX_PCS_CGA_INT", ASMGX_SOURCE, ILLEGAL_STATE, false,
-    {{{218}, {I(2413, 305), I(2428, 306), I(2435, 304), I(2438, 308)}}}};
+    "ASMGX_PCS_CGA_INT",
+    "GX_PCS_CGA_INT",
+    ASMGX_SOURCE,
+    ILLEGAL_HSSI_STATE,
+    false,
+    {{{218}, {ASMGX_I(2413, 305), ASMGX_I(2428, 306), ASMGX_I(2435, 304), ASMGX_I(2438, 308)}}}};
 
-const ASMGX_VALUE_CLASS PCS_CGA_UINT_TABLE = {
-    "ASMGX_PCS_CGA_UINT", "GX_PCS_CGA_UINT", ASMGX_SOURCE, ILLEGAL_STATE, false,
-    {{RX,
-      {U(1202, 83), U(1241, 98), R(1242, UINT, 79, minus_one_if_other_zero, 77), U(1243, 77),
-       R(1245, NONE, 254, uint_by_family_minus_one, 76), R(1246, UINT, 78, minus_one), U(1247, 42),
-       U(1253, 246), U(1254, 253), U(1255, 252), U(1256, 248), U(1257, 247), U(1258, 80), U(1259, 81),
-       R(1261, NONE, 0, self_test_value), U(2417, 251), U(2420, 277), U(2422, 250), U(2425, 276),
-       U(2434, 275), U(2437, 249), U(2443, 274), R(1240, NONE, 0, run_length), R(1244, NONE, 0, align_length),
-       R(1260, NONE, 0, byte_order, 55), R(1882, NONE, 0, byte_order, 98)}},
-     {TX, {R(1261, NONE, 0, self_test_value), U(1913, 133), U(2444, 274), U(2449, 133)}}}};
+const ASMGX_VALUE_CLASS PCS_CGA_UINT_TABLE = {"ASMGX_PCS_CGA_UINT",
+                                              "GX_PCS_CGA_UINT",
+                                              ASMGX_SOURCE,
+                                              ILLEGAL_HSSI_STATE,
+                                              false,
+                                              {{RX,
+                                                {ASMGX_U(1202, 83),
+                                                 ASMGX_U(1241, 98),
+                                                 ASMGX_R(1242, UINT, 79, minus_one_if_other_zero, 77),
+                                                 ASMGX_U(1243, 77),
+                                                 ASMGX_R(1245, NONE, 254, uint_by_family_minus_one, 76),
+                                                 ASMGX_R(1246, UINT, 78, minus_one),
+                                                 ASMGX_U(1247, 42),
+                                                 ASMGX_U(1253, 246),
+                                                 ASMGX_U(1254, 253),
+                                                 ASMGX_U(1255, 252),
+                                                 ASMGX_U(1256, 248),
+                                                 ASMGX_U(1257, 247),
+                                                 ASMGX_U(1258, 80),
+                                                 ASMGX_U(1259, 81),
+                                                 ASMGX_R(1261, NONE, 0, self_test_value),
+                                                 ASMGX_U(2417, 251),
+                                                 ASMGX_U(2420, 277),
+                                                 ASMGX_U(2422, 250),
+                                                 ASMGX_U(2425, 276),
+                                                 ASMGX_U(2434, 275),
+                                                 ASMGX_U(2437, 249),
+                                                 ASMGX_U(2443, 274),
+                                                 ASMGX_R(1240, NONE, 0, run_length),
+                                                 ASMGX_R(1244, NONE, 0, align_length),
+                                                 ASMGX_R(1260, NONE, 0, byte_order, 55),
+                                                 ASMGX_R(1882, NONE, 0, byte_order, 98)}},
+                                               {TX,
+                                                {ASMGX_R(1261, NONE, 0, self_test_value), ASMGX_U(1913, 133),
+                                                 ASMGX_U(2444, 274), ASMGX_U(2449, 133)}}}};
 
 const ASMGX_VALUE_CLASS PCS_CGA_ENUM_TABLE = {
-    "ASMGX_PCS_CGA_ENUM", "GX_PCS_CGA_ENUM", ASMGX_SOURCE, ILLEGAL_STATE, false,
+    "ASMGX_PCS_CGA_ENUM",
+    "GX_PCS_CGA_ENUM",
+    ASMGX_SOURCE,
+    ILLEGAL_HSSI_STATE,
+    false,
     {{RX,
-      {R(1081, NONE, 0, bonding_mode), E(1082, 52), E(1083, 63), E(1200, 54), E(1219, 60), E(1220, 58),
-       E(1221, 59), E(1222, 57), E(1912, 53), E(1918, 55), E(2412, 73), E(2419, 99), E(2440, 98)}},
+      {ASMGX_R(1081, NONE, 0, bonding_mode), ASMGX_E(1082, 52), ASMGX_E(1083, 63), ASMGX_E(1200, 54),
+       ASMGX_E(1219, 60), ASMGX_E(1220, 58), ASMGX_E(1221, 59), ASMGX_E(1222, 57), ASMGX_E(1912, 53),
+       ASMGX_E(1918, 55), ASMGX_E(2412, 73), ASMGX_E(2419, 99), ASMGX_E(2440, 98)}},
      {TX,
-      {R(1081, NONE, 0, bonding_mode), E(1082, 24), E(1083, 63), E(1216, 50), E(1217, 49), E(1223, 62),
-       E(1912, 48), E(2412, 73)}}}};
+      {ASMGX_R(1081, NONE, 0, bonding_mode), ASMGX_E(1082, 24), ASMGX_E(1083, 63), ASMGX_E(1216, 50),
+       ASMGX_E(1217, 49), ASMGX_E(1223, 62), ASMGX_E(1912, 48), ASMGX_E(2412, 73)}}}};
 
 const ASMGX_VALUE_CLASS PCS_CGA_STRING_TABLE = {
-    "ASMGX_PCS_CGA_STRING", "GX_PCS_CGA_STRING", ASMGX_SOURCE, ILLEGAL_STATE, false,
+    "ASMGX_PCS_CGA_STRING",
+    "GX_PCS_CGA_STRING",
+    ASMGX_SOURCE,
+    ILLEGAL_HSSI_STATE,
+    false,
     {{RX,
-      {R(1086, STRING, 11, pattern, PLAIN), R(1248, STRING, 0, word_align),
-       R(1249, STRING, 12, pattern, RATE_MATCH), R(1250, STRING, 13, pattern, RATE_MATCH_UNLESS_192),
-       R(1251, STRING, 15, pattern, PLAIN), R(1252, STRING, 14, pattern, BYTE_ORDER_REPACK)}},
+      {ASMGX_R(1086, STRING, 11, pattern, PLAIN), ASMGX_R(1248, STRING, 0, word_align),
+       ASMGX_R(1249, STRING, 12, pattern, RATE_MATCH),
+       ASMGX_R(1250, STRING, 13, pattern, RATE_MATCH_UNLESS_192), ASMGX_R(1251, STRING, 15, pattern, PLAIN),
+       ASMGX_R(1252, STRING, 14, pattern, BYTE_ORDER_REPACK)}},
      // No transceiver factory id reaches 1905 here (it is a PCS bool id): the row is kept.
-     {TX, {R(1905, STRING, 0, pattern, PLAIN)}}}};
+     {TX, {ASMGX_R(1905, STRING, 0, pattern, PLAIN)}}}};
 
 const ASMGX_VALUE_CLASS PCS_SELF_TEST_MODE_TABLE = {
-    "ASMGX_PCS_SELF_TEST_MODE", "GX_PCS_SELF_TEST_MODE", ASMGX_SOURCE, ILLEGAL_STATE, true,
-    {{RX, {R(1211, NONE, 0, self_test_mode, 53, 172), R(1206, NONE, 0, self_test_mode, 0, 0)}},
-     {TX, {R(1206, NONE, 0, self_test_mode, 48, 171), R(1211, NONE, 0, self_test_mode, 0, 0)}}}};
+    "ASMGX_PCS_SELF_TEST_MODE",
+    "GX_PCS_SELF_TEST_MODE",
+    ASMGX_SOURCE,
+    ILLEGAL_HSSI_STATE,
+    true,
+    {{RX, {ASMGX_R(1211, NONE, 0, self_test_mode, 53, 172), ASMGX_R(1206, NONE, 0, self_test_mode, 0, 0)}},
+     {TX, {ASMGX_R(1206, NONE, 0, self_test_mode, 48, 171), ASMGX_R(1211, NONE, 0, self_test_mode, 0, 0)}}}};
 
 const ASMGX_VALUE_CLASS PCS_FIND_CONNECTION_TABLE = {
-    "ASMGX_PCS_FIND_CONNECTION", "GX_PCS_FIND_CONNECTION", ASMGX_SOURCE, ILLEGAL_STATE, false,
+    "ASMGX_PCS_FIND_CONNECTION",
+    "GX_PCS_FIND_CONNECTION",
+    ASMGX_SOURCE,
+    ILLEGAL_HSSI_STATE,
+    false,
     {{RX,
-      {R(1203, NONE, 0, connected_through_cmu, 473, 227, 250), R(1232, NONE, 0, input_connected, 474),
-       R(1233, NONE, 0, input_connected, 494), R(1234, NONE, 0, input_connected, 495),
-       R(1235, NONE, 0, input_connected, 493)}},
+      {ASMGX_R(1203, NONE, 0, connected_through_cmu, 473, 227, 250),
+       ASMGX_R(1232, NONE, 0, input_connected, 474), ASMGX_R(1233, NONE, 0, input_connected, 494),
+       ASMGX_R(1234, NONE, 0, input_connected, 495), ASMGX_R(1235, NONE, 0, input_connected, 493)}},
      {TX,
-      {R(1225, NONE, 0, input_connected, 474), R(1226, NONE, 0, input_connected, 476),
-       R(1227, NONE, 0, input_connected, 477), R(1229, NONE, 0, connected_through_cmu, 473, 226, 249)}}}};
+      {ASMGX_R(1225, NONE, 0, input_connected, 474), ASMGX_R(1226, NONE, 0, input_connected, 476),
+       ASMGX_R(1227, NONE, 0, input_connected, 477),
+       ASMGX_R(1229, NONE, 0, connected_through_cmu, 473, 226, 249)}}}};
 
 const ASMGX_VALUE_CLASS PCS_USE_CHANNEL_TABLE = {
-    "ASMGX_PCS_USE_CHANNEL", "GX_PCS_USE_CHANNEL", ASMGX_SOURCE, ILLEGAL_STATE, true,
-    {{{67, 220}, {R(1210, NONE, 0, one), R(1213, NONE, 0, cru_clock_nine)}},
-     {{218, 234, 230}, {R(1210, NONE, 0, one)}},
-     {{68, 221, 219, 223, 239, 241, 240}, {R(1213, NONE, 0, one)}}}};
-
-#undef B
-#undef U
-#undef I
-#undef E
-#undef R
+    "ASMGX_PCS_USE_CHANNEL",
+    "GX_PCS_USE_CHANNEL",
+    ASMGX_SOURCE,
+    ILLEGAL_HSSI_STATE,
+    true,
+    {{{67, 220}, {ASMGX_R(1210, NONE, 0, asmgx_rule_one), ASMGX_R(1213, NONE, 0, cru_clock_nine)}},
+     {{218, 234, 230}, {ASMGX_R(1210, NONE, 0, asmgx_rule_one)}},
+     {{68, 221, 219, 223, 239, 241, 240}, {ASMGX_R(1213, NONE, 0, asmgx_rule_one)}}}};
 
 } // namespace
 
 namespace asmgx {
 const std::vector<const ASMGX_VALUE_CLASS*>& asmgx_pcs_value_classes() {
     static const std::vector<const ASMGX_VALUE_CLASS*> CLASSES = {
-        &PCS_CGA_BOOL_TABLE,        &PCS_CGA_INT_TABLE,         &PCS_CGA_UINT_TABLE,
-        &PCS_CGA_ENUM_TABLE,        &PCS_CGA_STRING_TABLE,      &PCS_SELF_TEST_MODE_TABLE,
-        &PCS_FIND_CONNECTION_TABLE, &PCS_USE_CHANNEL_TABLE};
+        &PCS_CGA_BOOL_TABLE,   &PCS_CGA_INT_TABLE,        &PCS_CGA_UINT_TABLE,        &PCS_CGA_ENUM_TABLE,
+        &PCS_CGA_STRING_TABLE, &PCS_SELF_TEST_MODE_TABLE, &PCS_FIND_CONNECTION_TABLE, &PCS_USE_CHANNEL_TABLE};
     return CLASSES;
 }
 } // namespace asmgx
 
 ASMGX_PCS_CGA_BOOL::ASMGX_PCS_CGA_BOOL(const ASMDB_ARCH_GROUP_BASE* g)
-    : ASMGX_TABLE_GROUP(g, PCS_CGA_BOOL_TABLE,
-                        asmgx_family_flags("ASMGX_PCS_CGA_BOOL", {{6, F_FAMILY_6}, {32, 0}, {42, 0}, {44, 0}, {50, 0}})) {}
+    : ASMGX_TABLE_GROUP(
+          g, PCS_CGA_BOOL_TABLE,
+          asmgx_family_flags("ASMGX_PCS_CGA_BOOL", {{6, F_FAMILY_6}, {32, 0}, {42, 0}, {44, 0}, {50, 0}})) {}
 
-ASMGX_PCS_CGA_INT::ASMGX_PCS_CGA_INT(const ASMDB_ARCH_GROUP_BASE* g) : ASMGX_TABLE_GROUP(g, PCS_CGA_INT_TABLE, 0) {}
+ASMGX_PCS_CGA_INT::ASMGX_PCS_CGA_INT(const ASMDB_ARCH_GROUP_BASE* g)
+    : ASMGX_TABLE_GROUP(g, PCS_CGA_INT_TABLE, 0) {}
 
 ASMGX_PCS_CGA_UINT::ASMGX_PCS_CGA_UINT(const ASMDB_ARCH_GROUP_BASE* g)
     : ASMGX_TABLE_GROUP(g, PCS_CGA_UINT_TABLE,
                         asmgx_family_flags("ASMGX_PCS_CGA_UINT", {{6, F_FAMILY_6 | F_DOUBLE_WIDTH},
-                                                                 {32, F_DOUBLE_WIDTH},
-                                                                 {42, F_DOUBLE_WIDTH},
-                                                                 {50, F_DOUBLE_WIDTH},
-                                                                 {44, 0}})) {}
+                                                                  {32, F_DOUBLE_WIDTH},
+                                                                  {42, F_DOUBLE_WIDTH},
+                                                                  {50, F_DOUBLE_WIDTH},
+                                                                  {44, 0}})) {}
 
 ASMGX_PCS_CGA_ENUM::ASMGX_PCS_CGA_ENUM(const ASMDB_ARCH_GROUP_BASE* g)
     : ASMGX_TABLE_GROUP(g, PCS_CGA_ENUM_TABLE,
                         asmgx_family_flags("ASMGX_PCS_CGA_ENUM", {{6, 0},
-                                                                 {32, F_UNBONDED_ZERO | F_GEN2_X8_FIX},
-                                                                 {42, F_UNBONDED_ZERO},
-                                                                 {44, 0},
-                                                                 {50, F_UNBONDED_ZERO | F_GEN2_X8_FIX}})) {}
+                                                                  {32, F_UNBONDED_ZERO | F_GEN2_X8_FIX},
+                                                                  {42, F_UNBONDED_ZERO},
+                                                                  {44, 0},
+                                                                  {50, F_UNBONDED_ZERO | F_GEN2_X8_FIX}})) {}
 
 ASMGX_PCS_CGA_STRING::ASMGX_PCS_CGA_STRING(const ASMDB_ARCH_GROUP_BASE* g)
-    : ASMGX_TABLE_GROUP(g, PCS_CGA_STRING_TABLE,
-                        asmgx_family_flags("ASMGX_PCS_CGA_STRING", {{6, 0},
-                                                                   {32, F_RATE_MATCH_BOOL | F_REMAP_BYTE_ORDER},
-                                                                   {42, F_RATE_MATCH_BOOL | F_REMAP_BYTE_ORDER},
-                                                                   {44, F_RATE_MATCH_BOOL | F_REMAP_BYTE_ORDER},
-                                                                   {50, F_RATE_MATCH_BOOL | F_REMAP_BYTE_ORDER}})) {}
+    : ASMGX_TABLE_GROUP(
+          g, PCS_CGA_STRING_TABLE,
+          asmgx_family_flags("ASMGX_PCS_CGA_STRING", {{6, 0},
+                                                      {32, F_RATE_MATCH_BOOL | F_REMAP_BYTE_ORDER},
+                                                      {42, F_RATE_MATCH_BOOL | F_REMAP_BYTE_ORDER},
+                                                      {44, F_RATE_MATCH_BOOL | F_REMAP_BYTE_ORDER},
+                                                      {50, F_RATE_MATCH_BOOL | F_REMAP_BYTE_ORDER}})) {}
 
 ASMGX_PCS_SELF_TEST_MODE::ASMGX_PCS_SELF_TEST_MODE(const ASMDB_ARCH_GROUP_BASE* g)
     : ASMGX_TABLE_GROUP(g, PCS_SELF_TEST_MODE_TABLE,
                         asmgx_family_flags("ASMGX_PCS_SELF_TEST_MODE", {{6, F_DOUBLE_WIDTH},
-                                                                       {32, F_DOUBLE_WIDTH},
-                                                                       {42, F_DOUBLE_WIDTH},
-                                                                       {50, F_DOUBLE_WIDTH},
-                                                                       {44, 0}})) {}
+                                                                        {32, F_DOUBLE_WIDTH},
+                                                                        {42, F_DOUBLE_WIDTH},
+                                                                        {50, F_DOUBLE_WIDTH},
+                                                                        {44, 0}})) {}
 
 ASMGX_PCS_FIND_CONNECTION::ASMGX_PCS_FIND_CONNECTION(const ASMDB_ARCH_GROUP_BASE* g)
     : ASMGX_TABLE_GROUP(g, PCS_FIND_CONNECTION_TABLE, 0) {}
@@ -522,8 +571,8 @@ namespace {
 
 long32 channel_of(const CDB_ATOM_NODE* atom, const char* text, int line) {
     long32 channel = -1;
-    if (!ASM_MODEL::s_ddb_proxy->get_die_info()->get_int_data(static_cast<ulong32>(atom->get_location_index()),
-                                                               DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, &channel))
+    if (!ASM_MODEL::s_ddb_proxy->get_die_info()->get_int_data(
+            static_cast<ulong32>(atom->get_location_index()), DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, &channel))
         pcs_error(text, line);
     if (channel < 0 || channel > 3)
         pcs_error("channel_id >= 0 && channel_id < 4", line);
@@ -532,7 +581,8 @@ long32 channel_of(const CDB_ATOM_NODE* atom, const char* text, int line) {
 
 long32 y_of(const CDB_ATOM_NODE* atom) {
     DEV_LOCATION location;
-    ASM_MODEL::s_ddb_proxy->get_die_info()->get_location(static_cast<ulong32>(atom->get_location_index()), location);
+    ASM_MODEL::s_ddb_proxy->get_die_info()->get_location(static_cast<ulong32>(atom->get_location_index()),
+                                                         location);
     return location[DEV_LOCATION_Y];
 }
 
@@ -544,7 +594,8 @@ void quad_of(const CDB_ATOM_NODE* atom, bool master, long32* number, long32* x) 
     const unsigned int quad_gid = shared->get_container_device_gid(
         static_cast<unsigned int>(atom->get_location_index()), DEV_ELEMENT_ENUM(ELEMENT_QUAD));
     if (quad_gid == DEV_ILLEGAL_GLOBAL_ID)
-        pcs_error(master ? "master_quad_gid != DEV_ILLEGAL_GLOBAL_ID" : "slave_quad_gid != DEV_ILLEGAL_GLOBAL_ID",
+        pcs_error(master ? "master_quad_gid != DEV_ILLEGAL_GLOBAL_ID"
+                         : "slave_quad_gid != DEV_ILLEGAL_GLOBAL_ID",
                   __LINE__);
     const DEV_DIE_INFO* die_info = ASM_MODEL::s_ddb_proxy->get_die_info();
     if (!die_info->get_int_data(quad_gid, DEV_DIE_INFO_INT_QUAD_NUMBER, number))
@@ -554,7 +605,8 @@ void quad_of(const CDB_ATOM_NODE* atom, bool master, long32* number, long32* x) 
                            "DEV_DIE_INFO_INT_QUAD_NUMBER, &slave_quad_num)",
                   __LINE__);
     if (*number < 0 || *number > 2)
-        pcs_error(master ? "master_quad_num >= 0 && master_quad_num < 3" : "slave_quad_num >= 0 && slave_quad_num < 3",
+        pcs_error(master ? "master_quad_num >= 0 && master_quad_num < 3"
+                         : "slave_quad_num >= 0 && slave_quad_num < 3",
                   __LINE__);
     DEV_LOCATION location;
     die_info->get_location(quad_gid, location);
@@ -564,7 +616,7 @@ void quad_of(const CDB_ATOM_NODE* atom, bool master, long32* number, long32* x) 
 int read_enum_or_fail(const CDB_ATOM_NODE* atom, int id) {
     int value = -1;
     if (!asmgx_read_enum(atom, id, &value))
-        pcs_error(ILLEGAL_STATE, __LINE__);
+        pcs_error(ILLEGAL_HSSI_STATE, __LINE__);
     return value;
 }
 
@@ -599,10 +651,11 @@ void ASMGX_PCS_BONDED_MASTER_UP::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING
         const CDB_ATOM_NODE* pcs_slave_atom = oterm->get_fanout().front()->get_my_node();
         if (!pcs_slave_atom->is_hssi_rx_pcs() && !pcs_slave_atom->is_hssi_tx_pcs())
             pcs_error("pcs_slave_atom->is_hssi_rx_pcs() || pcs_slave_atom->is_hssi_tx_pcs()", __LINE__);
-        const long32 pcs_slave_channel_id = channel_of(
-            pcs_slave_atom,
-            "s_ddb_proxy->get_die_info()->get_int_data(gid, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, &pcs_slave_channel_id)",
-            __LINE__);
+        const long32 pcs_slave_channel_id =
+            channel_of(pcs_slave_atom,
+                       "s_ddb_proxy->get_die_info()->get_int_data(gid, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, "
+                       "&pcs_slave_channel_id)",
+                       __LINE__);
         long32 iqp_ph_fifo_xn_select_param = -1;
         asmgx_read_int(pcs_slave_atom, 303, &iqp_ph_fifo_xn_select_param);
         if (iqp_ph_fifo_xn_select_param != 0 && iqp_ph_fifo_xn_select_param != 1)
@@ -611,17 +664,19 @@ void ASMGX_PCS_BONDED_MASTER_UP::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING
             asmgx_debug("PCS: PCS Found.  pcs_slave_channel_id = %d", static_cast<int>(pcs_slave_channel_id));
         const CDB_ATOM_ITERM* iterm = pcs_slave_atom->get_input_term_by_type(
             IP(875), static_cast<unsigned short>(iqp_ph_fifo_xn_select_param));
-        if (iterm == nullptr || !cdb_is_connected(iterm) || iterm->is_vcc_or_gnd() || iterm->get_source() == nullptr)
+        if (iterm == nullptr || !cdb_is_connected(iterm) || iterm->is_vcc_or_gnd() ||
+            iterm->get_source() == nullptr)
             continue;
         if (pcs_slave_channel_id != 0 && pcs_slave_channel_id != 3)
             pcs_error("pcs_slave_channel_id == 0 || pcs_slave_channel_id == 3", __LINE__);
         const CDB_ATOM_NODE* pcs_master_atom = iterm->get_source()->get_my_node();
         if (!pcs_master_atom->is_hssi_rx_pcs() && !pcs_master_atom->is_hssi_tx_pcs())
             pcs_error("pcs_master_atom->is_hssi_rx_pcs() || pcs_master_atom->is_hssi_tx_pcs()", __LINE__);
-        const long32 pcs_master_channel_id = channel_of(
-            pcs_master_atom,
-            "s_ddb_proxy->get_die_info()->get_int_data(gid, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, &pcs_master_channel_id)",
-            __LINE__);
+        const long32 pcs_master_channel_id =
+            channel_of(pcs_master_atom,
+                       "s_ddb_proxy->get_die_info()->get_int_data(gid, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, "
+                       "&pcs_master_channel_id)",
+                       __LINE__);
         if (found_pcs_slave_atom != nullptr)
             pcs_error("found_pcs_slave_atom == NULL", __LINE__);
         if (found_pcs_master_atom != nullptr)
@@ -633,10 +688,11 @@ void ASMGX_PCS_BONDED_MASTER_UP::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING
         found_pcs_slave_y_coord = y_of(pcs_slave_atom);
         found_pcs_master_y_coord = y_of(pcs_master_atom);
         if (m_debug_messages)
-            asmgx_debug("PCS: PCS bonding connection found.  found_pcs_slave_y_coord(%d) = %d, "
-                        "found_pcs_master_y_coord(%d) = %d",
-                        static_cast<int>(found_pcs_slave_channel_id), static_cast<int>(found_pcs_slave_y_coord),
-                        static_cast<int>(found_pcs_master_channel_id), static_cast<int>(found_pcs_master_y_coord));
+            asmgx_debug(
+                "PCS: PCS bonding connection found.  found_pcs_slave_y_coord(%d) = %d, "
+                "found_pcs_master_y_coord(%d) = %d",
+                static_cast<int>(found_pcs_slave_channel_id), static_cast<int>(found_pcs_slave_y_coord),
+                static_cast<int>(found_pcs_master_channel_id), static_cast<int>(found_pcs_master_y_coord));
         const CDB_ATOM_ITERM* clock = pcs_master_atom->get_input_term_by_type(IP(473), 0);
         if (!cdb_is_connected(clock) || clock->is_vcc_or_gnd() || clock->get_source() == nullptr)
             pcs_error("::cdb_is_connected(iterm) && !iterm->is_vcc_or_gnd()", __LINE__);

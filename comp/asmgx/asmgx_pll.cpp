@@ -11,17 +11,7 @@ using namespace asmgx;
 
 namespace {
 
-constexpr ASMGX_READ NONE = ASMGX_READ::NONE;
-constexpr ASMGX_READ BOOL = ASMGX_READ::BOOL;
-constexpr ASMGX_READ INT = ASMGX_READ::INT;
-
-const char* const ILLEGAL_STATE = "Illegal HSSI atom state";
 const std::vector<int> PLLS = {230, 232, 234};
-
-bool one(const ASMGX_ROW_CONTEXT&, ulong32, ulong32* value) {
-    *value = 1;
-    return true;
-}
 
 // The type is the class's; nothing is written.
 bool nothing(const ASMGX_ROW_CONTEXT&, ulong32, ulong32*) {
@@ -62,11 +52,13 @@ const std::vector<CODE>& codes_of(int table) {
     static const std::vector<CODE> CHARGE_PUMP_CODES = {
         {5, 0, -1, -1}, {10, 1, -1, -1}, {20, 2, 13, -1}, {30, 4, 14, -1}, {40, 5, 5, 19}};
     static const std::vector<CODE> HIGH_CODES = {
-        {20, 2, -1, -1},  {24, 3, -1, -1},  {40, 5, -1, -1},   {48, 6, -1, -1},  {80, 7, 15, -1},
-        {96, 8, 16, -1},  {120, 9, 17, -1}, {144, 10, 18, -1}, {160, 11, 11, 20}, {200, 12, 12, 21}};
+        {20, 2, -1, -1}, {24, 3, -1, -1},  {40, 5, -1, -1},   {48, 6, -1, -1},   {80, 7, 15, -1},
+        {96, 8, 16, -1}, {120, 9, 17, -1}, {144, 10, 18, -1}, {160, 11, 11, 20}, {200, 12, 12, 21}};
     static const std::vector<CODE> REGULATOR_CODES = {
         {0, 0, -1, -1}, {10, 1, -1, -1}, {15, 2, 3, -1}, {20, 4, -1, -1}, {30, 5, 6, -1}};
-    return table == CHARGE_PUMP_HIGH ? HIGH_CODES : table == LC_REGULATOR ? REGULATOR_CODES : CHARGE_PUMP_CODES;
+    return table == CHARGE_PUMP_HIGH ? HIGH_CODES
+           : table == LC_REGULATOR   ? REGULATOR_CODES
+                                     : CHARGE_PUMP_CODES;
 }
 
 bool code_of(const ASMGX_ROW_CONTEXT& c, ulong32 read, ulong32* value) {
@@ -95,7 +87,7 @@ bool remap_logical_to_physical(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* val
         c.fail("cmu_atom != NULL");
     unsigned size = 0;
     if (!asmgx_read_enum_vector_size(cmu_atom, 5, &size))
-        c.fail(ILLEGAL_STATE);
+        c.fail(ILLEGAL_HSSI_STATE);
     if (size % 10 != 0)
         c.fail("Found inconsistent CMU_PLL physical <--> logical mapping vector size");
     ulong32 logical = 0;
@@ -109,42 +101,62 @@ bool remap_logical_to_physical(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* val
     return true;
 }
 
-#define I(type, id) {type, INT, id, nullptr, {}}
-#define R(type, read, id, rule, ...) {type, read, id, rule, {__VA_ARGS__}}
+const ASMGX_VALUE_CLASS PLL_USE_PLL_TABLE = {"ASMGX_PLL_USE_PLL",
+                                             "ASMGX_PLL_USE_PLL",
+                                             ASMGX_SOURCE,
+                                             ILLEGAL_HSSI_STATE,
+                                             true,
+                                             {{{230, 234}, {ASMGX_R(1136, NONE, 0, asmgx_rule_one)}}}};
 
-const ASMGX_VALUE_CLASS PLL_USE_PLL_TABLE = {"ASMGX_PLL_USE_PLL", "ASMGX_PLL_USE_PLL", ASMGX_SOURCE,
-                                             ILLEGAL_STATE, true, {{{230, 234}, {R(1136, NONE, 0, one)}}}};
-
-const ASMGX_VALUE_CLASS PLL_CGA_TIME_TABLE = {"ASMGX_PLL_CGA_TIME", "ASMGX_PLL_CGA_TIME", ASMGX_SOURCE,
-                                              ILLEGAL_STATE, false, {{{232}, {R(1627, NONE, 0, one)}}}};
+const ASMGX_VALUE_CLASS PLL_CGA_TIME_TABLE = {"ASMGX_PLL_CGA_TIME",
+                                              "ASMGX_PLL_CGA_TIME",
+                                              ASMGX_SOURCE,
+                                              ILLEGAL_HSSI_STATE,
+                                              false,
+                                              {{{232}, {ASMGX_R(1627, NONE, 0, asmgx_rule_one)}}}};
 
 const ASMGX_VALUE_CLASS PLL_CGA_UINT_TABLE = {
-    "ASMGX_PLL_CGA_UINT", "GX_PLL_CGA_UINT", ASMGX_SOURCE, ILLEGAL_STATE, false,
-    {{PLLS, {R(1132, NONE, 0, nothing), R(1133, NONE, 0, nothing), R(1134, NONE, 0, nothing),
-             R(1623, NONE, 0, nothing)}}}};
+    "ASMGX_PLL_CGA_UINT",
+    "GX_PLL_CGA_UINT",
+    ASMGX_SOURCE,
+    ILLEGAL_HSSI_STATE,
+    false,
+    {{PLLS,
+      {ASMGX_R(1132, NONE, 0, nothing), ASMGX_R(1133, NONE, 0, nothing), ASMGX_R(1134, NONE, 0, nothing),
+       ASMGX_R(1623, NONE, 0, nothing)}}}};
 
 const ASMGX_VALUE_CLASS PLL_CGA_BOOL_TABLE = {
-    "ASMGX_PLL_CGA_BOOL", "GX_PLL_CGA_BOOL", ASMGX_SOURCE, ILLEGAL_STATE, false,
+    "ASMGX_PLL_CGA_BOOL",
+    "GX_PLL_CGA_BOOL",
+    ASMGX_SOURCE,
+    ILLEGAL_HSSI_STATE,
+    false,
     {{PLLS,
-      {{1108, BOOL, 210, nullptr, {}}, {1614, BOOL, 210, nullptr, {}}, {1109, BOOL, 280, nullptr, {}},
-       {1615, BOOL, 280, nullptr, {}}, {1110, BOOL, 281, nullptr, {}}, {1616, BOOL, 281, nullptr, {}},
-       R(1113, NONE, 0, cmu_pll_type_not_14), R(2476, NONE, 0, bool_453)}}}};
+      {ASMGX_B(1108, 210), ASMGX_B(1614, 210), ASMGX_B(1109, 280), ASMGX_B(1615, 280), ASMGX_B(1110, 281),
+       ASMGX_B(1616, 281), ASMGX_R(1113, NONE, 0, cmu_pll_type_not_14), ASMGX_R(2476, NONE, 0, bool_453)}}}};
 
 const ASMGX_VALUE_CLASS PLL_CGA_INT_TABLE = {
-    "ASMGX_PLL_CGA_INT", "GX_PLL_CGA_INT", ASMGX_SOURCE, ILLEGAL_STATE, false,
+    "ASMGX_PLL_CGA_INT",
+    "GX_PLL_CGA_INT",
+    ASMGX_SOURCE,
+    ILLEGAL_HSSI_STATE,
+    false,
     {{PLLS,
-      {I(1121, 313), I(1618, 313), I(1122, 323), I(1612, 323), I(1123, 315), I(1613, 315), I(1124, 318),
-       I(1125, 316), I(1626, 316), I(1126, 321), I(1625, 321), I(1127, 314), I(1624, 314),
-       R(1128, INT, 317, code_of, CHARGE_PUMP), R(1129, INT, 322, code_of, PD_CHARGE_PUMP),
-       R(1617, INT, 317, code_of, CHARGE_PUMP_HIGH), R(1130, INT, 320, code_of, LC_REGULATOR),
-       R(1621, INT, 320, code_of, LC_REGULATOR)}}}};
+      {ASMGX_I(1121, 313), ASMGX_I(1618, 313), ASMGX_I(1122, 323), ASMGX_I(1612, 323), ASMGX_I(1123, 315),
+       ASMGX_I(1613, 315), ASMGX_I(1124, 318), ASMGX_I(1125, 316), ASMGX_I(1626, 316), ASMGX_I(1126, 321),
+       ASMGX_I(1625, 321), ASMGX_I(1127, 314), ASMGX_I(1624, 314),
+       ASMGX_R(1128, INT, 317, code_of, CHARGE_PUMP), ASMGX_R(1129, INT, 322, code_of, PD_CHARGE_PUMP),
+       ASMGX_R(1617, INT, 317, code_of, CHARGE_PUMP_HIGH), ASMGX_R(1130, INT, 320, code_of, LC_REGULATOR),
+       ASMGX_R(1621, INT, 320, code_of, LC_REGULATOR)}}}};
 
-const ASMGX_VALUE_CLASS PLL_REMAP_TABLE = {
-    "ASMGX_PLL_REMAP_LOGICAL_TO_PHYSICAL", "GX_PLL_REMAP_LOGICAL_TO_PHYSICAL", ASMGX_SOURCE, ILLEGAL_STATE, false,
-    {{PLLS, {R(1120, NONE, 0, remap_logical_to_physical), R(1622, NONE, 0, remap_logical_to_physical)}}}};
-
-#undef I
-#undef R
+const ASMGX_VALUE_CLASS PLL_REMAP_TABLE = {"ASMGX_PLL_REMAP_LOGICAL_TO_PHYSICAL",
+                                           "GX_PLL_REMAP_LOGICAL_TO_PHYSICAL",
+                                           ASMGX_SOURCE,
+                                           ILLEGAL_HSSI_STATE,
+                                           false,
+                                           {{PLLS,
+                                             {ASMGX_R(1120, NONE, 0, remap_logical_to_physical),
+                                              ASMGX_R(1622, NONE, 0, remap_logical_to_physical)}}}};
 
 bool base_device_is_456() {
     const DEV_BASIC_INFO* basic = ASM_MODEL::s_ddb_proxy->get_basic_info();
@@ -169,14 +181,15 @@ unsigned pll_int_flags() {
 
 namespace asmgx {
 const std::vector<const ASMGX_VALUE_CLASS*>& asmgx_pll_value_classes() {
-    static const std::vector<const ASMGX_VALUE_CLASS*> CLASSES = {
-        &PLL_USE_PLL_TABLE, &PLL_CGA_TIME_TABLE, &PLL_CGA_UINT_TABLE,
-        &PLL_CGA_BOOL_TABLE, &PLL_CGA_INT_TABLE, &PLL_REMAP_TABLE};
+    static const std::vector<const ASMGX_VALUE_CLASS*> CLASSES = {&PLL_USE_PLL_TABLE,  &PLL_CGA_TIME_TABLE,
+                                                                  &PLL_CGA_UINT_TABLE, &PLL_CGA_BOOL_TABLE,
+                                                                  &PLL_CGA_INT_TABLE,  &PLL_REMAP_TABLE};
     return CLASSES;
 }
 } // namespace asmgx
 
-ASMGX_PLL_USE_PLL::ASMGX_PLL_USE_PLL(const ASMDB_ARCH_GROUP_BASE* g) : ASMGX_TABLE_GROUP(g, PLL_USE_PLL_TABLE, 0) {}
+ASMGX_PLL_USE_PLL::ASMGX_PLL_USE_PLL(const ASMDB_ARCH_GROUP_BASE* g)
+    : ASMGX_TABLE_GROUP(g, PLL_USE_PLL_TABLE, 0) {}
 ASMGX_PLL_CGA_TIME::ASMGX_PLL_CGA_TIME(const ASMDB_ARCH_GROUP_BASE* g)
     : ASMGX_TABLE_GROUP(g, PLL_CGA_TIME_TABLE, 0) {}
 ASMGX_PLL_CGA_UINT::ASMGX_PLL_CGA_UINT(const ASMDB_ARCH_GROUP_BASE* g)

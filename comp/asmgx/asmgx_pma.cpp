@@ -11,30 +11,12 @@ using namespace asmgx;
 
 namespace {
 
-constexpr ASMGX_READ NONE = ASMGX_READ::NONE;
-constexpr ASMGX_READ BOOL = ASMGX_READ::BOOL;
-constexpr ASMGX_READ INT = ASMGX_READ::INT;
-constexpr ASMGX_READ UINT = ASMGX_READ::UINT;
-constexpr ASMGX_READ ENUM = ASMGX_READ::ENUM;
-
-const char* const ILLEGAL_STATE = "Illegal HSSI atom state";
-
 // ---- rule hooks ----
-
-bool one(const ASMGX_ROW_CONTEXT&, ulong32, ulong32* value) {
-    *value = 1;
-    return true;
-}
-
-// A setting whose id differs in base family 6 (args[0] there).
-bool bool_by_family(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value) {
-    *value = c.read_bool(c.flag(F_FAMILY_6) ? c.row.args[0] : c.row.setting) ? 1 : 0;
-    return true;
-}
 
 // The transmitter calibration setting, or the fixed value args[0] on the parts that do not read it.
 bool bool_unless_fixed(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value) {
-    *value = c.flag(F_READ_TX_CAL) ? (c.read_bool(c.row.setting) ? 1 : 0) : static_cast<ulong32>(c.row.args[0]);
+    *value =
+        c.flag(F_READ_TX_CAL) ? (c.read_bool(c.row.setting) ? 1 : 0) : static_cast<ulong32>(c.row.args[0]);
     return true;
 }
 
@@ -62,10 +44,12 @@ bool pfd_feedback(const ASMGX_ROW_CONTEXT& c, ulong32 read, ulong32* value) {
     while (term != nullptr) {
         const CDB_RE_NODE* node = term->get_my_node();
         const int re_type = node != nullptr ? static_cast<int>(node->get_re_type()) : -1;
-        if ((read == 1 && re_type == 554) || (read == 2 && (re_type == 222 || re_type == 445 || re_type == 395)))
+        if ((read == 1 && re_type == 554) ||
+            (read == 2 && (re_type == 222 || re_type == 445 || re_type == 395)))
             return true;
         // An input's predecessor is its driver; an output's, its node's input.
-        term = term->is_output() ? (node != nullptr ? node->get_single_iterm() : nullptr) : term->get_source();
+        term =
+            term->is_output() ? (node != nullptr ? node->get_single_iterm() : nullptr) : term->get_source();
     }
     c.fail("PFD_FB_CLOCK is not taking the specified by pfb_fb_select param.");
 }
@@ -189,11 +173,6 @@ bool tx_of_cru_clock(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32*) {
     c.fail("the receiver clock input of this family's channels is not known");
 }
 
-bool constant(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value) {
-    *value = static_cast<ulong32>(c.row.args[0]);
-    return true;
-}
-
 // A clock divider that serves no transmitter PMA: 2 with both outputs idle, else 3.
 bool tx_of_clock_divider(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value) {
     ASMGX_MODEL_BASE_SHARED* shared_model = gx_model()->get_base_shared_model();
@@ -214,78 +193,106 @@ bool three_in_family_44(const ASMGX_ROW_CONTEXT&, ulong32, ulong32* value) {
 
 // ---- the tables ----
 
-#define B(type, id) {type, BOOL, id, nullptr, {}}
-#define U(type, id) {type, UINT, id, nullptr, {}}
-#define I(type, id) {type, INT, id, nullptr, {}}
-#define E(type, id) {type, ENUM, id, nullptr, {}}
-#define R(type, read, id, rule, ...) {type, read, id, rule, {__VA_ARGS__}}
-
 const ASMGX_VALUE_CLASS CENTRAL_CGA_BOOL_TABLE = {
-    "ASMGX_CENTRAL_CGA_BOOL", "GX_CENTRAL_CGA_BOOL", ASMGX_SOURCE, ILLEGAL_STATE, false,
+    "ASMGX_CENTRAL_CGA_BOOL",
+    "GX_CENTRAL_CGA_BOOL",
+    ASMGX_SOURCE,
+    ILLEGAL_HSSI_STATE,
+    false,
     // 1080 is a PCS bool id: no transceiver factory id reaches its row here, which is kept.
     {{{69},
-      {B(1076, 161), B(1077, 160), B(1078, 169), B(1079, 279), B(1080, 166), B(1087, 170), B(1099, 216),
-       B(2450, 419), B(2451, 418)}},
+      {ASMGX_B(1076, 161), ASMGX_B(1077, 160), ASMGX_B(1078, 169), ASMGX_B(1079, 279), ASMGX_B(1080, 166),
+       ASMGX_B(1087, 170), ASMGX_B(1099, 216), ASMGX_B(2450, 419), ASMGX_B(2451, 418)}},
      {{71, 240, 241, 243},
-      {B(1076, 161), B(1077, 160), R(1079, NONE, 279, bool_by_family, 156), B(1090, 157), B(1091, 158),
-       B(1092, 159), B(1093, 70), B(1094, 155), B(1642, 70)}},
-     {{70, 234}, {B(1103, 163)}},
-     {{73, 226}, {B(1137, 154)}},
+      {ASMGX_B(1076, 161), ASMGX_B(1077, 160), ASMGX_R(1079, NONE, 279, asmgx_rule_bool_by_family, 156),
+       ASMGX_B(1090, 157), ASMGX_B(1091, 158), ASMGX_B(1092, 159), ASMGX_B(1093, 70), ASMGX_B(1094, 155),
+       ASMGX_B(1642, 70)}},
+     {{70, 234}, {ASMGX_B(1103, 163)}},
+     {{73, 226}, {ASMGX_B(1137, 154)}},
      {{72},
-      {B(1262, 178), B(1263, 82), R(1264, NONE, 83, bool_unless_fixed, 1), B(1265, 179), B(1269, 349)}}}};
+      {ASMGX_B(1262, 178), ASMGX_B(1263, 82), ASMGX_R(1264, NONE, 83, bool_unless_fixed, 1),
+       ASMGX_B(1265, 179), ASMGX_B(1269, 349)}}}};
 
 const ASMGX_VALUE_CLASS CENTRAL_CGA_UINT_TABLE = {
-    "ASMGX_CENTRAL_CGA_UINT", "GX_CENTRAL_CGA_UINT", ASMGX_SOURCE, ILLEGAL_STATE, false,
-    {{{69}, {U(1085, 74), R(1088, UINT, 73, divider_minus_one), R(1089, UINT, 72, divider_minus_one)}},
+    "ASMGX_CENTRAL_CGA_UINT",
+    "GX_CENTRAL_CGA_UINT",
+    ASMGX_SOURCE,
+    ILLEGAL_HSSI_STATE,
+    false,
+    {{{69},
+      {ASMGX_U(1085, 74), ASMGX_R(1088, UINT, 73, divider_minus_one),
+       ASMGX_R(1089, UINT, 72, divider_minus_one)}},
      {{70, 234, 243},
-      {U(1101, 64), U(1102, 65), U(1104, 66), U(1105, 67), U(1106, 62), U(1107, 61), U(1112, 63), U(1644, 62)}}}};
+      {ASMGX_U(1101, 64), ASMGX_U(1102, 65), ASMGX_U(1104, 66), ASMGX_U(1105, 67), ASMGX_U(1106, 62),
+       ASMGX_U(1107, 61), ASMGX_U(1112, 63), ASMGX_U(1644, 62)}}}};
 
 const ASMGX_VALUE_CLASS CENTRAL_CGA_INT_TABLE = {
-    "ASMGX_CENTRAL_CGA_INT", "GX_CENTRAL_CGA_INT", ASMGX_SOURCE, ILLEGAL_STATE, false,
-    {{{71, 240, 241}, {I(1095, 193)}}, {{72}, {I(1266, 116), R(1267, NONE, 117, int_unless_fixed, 6)}}}};
+    "ASMGX_CENTRAL_CGA_INT",
+    "GX_CENTRAL_CGA_INT",
+    ASMGX_SOURCE,
+    ILLEGAL_HSSI_STATE,
+    false,
+    {{{71, 240, 241}, {ASMGX_I(1095, 193)}},
+     {{72}, {ASMGX_I(1266, 116), ASMGX_R(1267, NONE, 117, int_unless_fixed, 6)}}}};
 
 const ASMGX_VALUE_CLASS CENTRAL_CGA_ENUM_TABLE = {
-    "ASMGX_CENTRAL_CGA_ENUM", "GX_CENTRAL_CGA_ENUM", ASMGX_SOURCE, ILLEGAL_STATE, false,
-    {{{70, 234, 230, 232, 235, 237, 236}, {R(1075, ENUM, 123, pfd_feedback), E(1111, 64), E(1619, 64)}},
-     {{73}, {R(1138, NONE, 67, refclk_coupling)}},
-     {{233}, {E(1609, 117), E(1610, 117)}}}};
+    "ASMGX_CENTRAL_CGA_ENUM",
+    "GX_CENTRAL_CGA_ENUM",
+    ASMGX_SOURCE,
+    ILLEGAL_HSSI_STATE,
+    false,
+    {{{70, 234, 230, 232, 235, 237, 236},
+      {ASMGX_R(1075, ENUM, 123, pfd_feedback), ASMGX_E(1111, 64), ASMGX_E(1619, 64)}},
+     {{73}, {ASMGX_R(1138, NONE, 67, refclk_coupling)}},
+     {{233}, {ASMGX_E(1609, 117), ASMGX_E(1610, 117)}}}};
 
 const ASMGX_VALUE_CLASS CLKDIV_CGA_UINT_TABLE = {
-    "ASMGX_CLKDIV_CGA_UINT", "GX_CLKDIV_CGA_UINT", ASMGX_SOURCE, ILLEGAL_STATE, false,
-    {{{240, 241, 239}, {U(1116, 164), R(1119, UINT, 62, low_bits_of_four_or_five)}}}};
+    "ASMGX_CLKDIV_CGA_UINT",
+    "GX_CLKDIV_CGA_UINT",
+    ASMGX_SOURCE,
+    ILLEGAL_HSSI_STATE,
+    false,
+    {{{240, 241, 239}, {ASMGX_U(1116, 164), ASMGX_R(1119, UINT, 62, low_bits_of_four_or_five)}}}};
 
 const ASMGX_VALUE_CLASS CLKDIV_CGA_BOOL_TABLE = {
-    "ASMGX_CLKDIV_CGA_BOOL", "GX_CLKDIV_CGA_BOOL", ASMGX_SOURCE, ILLEGAL_STATE, false,
-    {{{240, 241, 239}, {R(1118, BOOL, 278, bool_if_outputs_used)}}, {{243}, {B(1645, 278)}}}};
+    "ASMGX_CLKDIV_CGA_BOOL",
+    "GX_CLKDIV_CGA_BOOL",
+    ASMGX_SOURCE,
+    ILLEGAL_HSSI_STATE,
+    false,
+    {{{240, 241, 239}, {ASMGX_R(1118, BOOL, 278, bool_if_outputs_used)}}, {{243}, {ASMGX_B(1645, 278)}}}};
 
 // The block-use groups: a block type of the class's sides writes its value (a type outside the rows
 // writes nothing).
 #define USE_CLASS(NAME, TABLE_NAME, ...)                                                                     \
-    const ASMGX_VALUE_CLASS NAME = {#TABLE_NAME, #TABLE_NAME, ASMGX_SOURCE, ILLEGAL_STATE, true, {__VA_ARGS__}}
+    const ASMGX_VALUE_CLASS NAME = {#TABLE_NAME,        #TABLE_NAME, ASMGX_SOURCE,                           \
+                                    ILLEGAL_HSSI_STATE, true,        {__VA_ARGS__}}
 
-USE_CLASS(USE_QUAD_TABLE, ASMGX_USE_QUAD, {{69, 238}, {R(1073, NONE, 0, one)}});
-USE_CLASS(USE_CMU_PLL_TABLE, ASMGX_USE_CMU_PLL, {{70, 234}, {R(1100, NONE, 0, one)}});
-USE_CLASS(PMA_USE_RX_TABLE, ASMGX_PMA_USE_RX, {{220}, {R(2491, NONE, 0, one), R(2526, NONE, 0, one)}});
-USE_CLASS(USE_REFCLK_DIVIDER_TABLE, ASMGX_USE_REFCLK_DIVIDER, {{73}, {R(1071, NONE, 0, one)}});
-USE_CLASS(USE_CALIBRATION_BANDGAP_TABLE, ASMGX_USE_CALIBRATION_BANDGAP, {{72}, {R(1268, NONE, 0, one)}});
+USE_CLASS(USE_QUAD_TABLE, ASMGX_USE_QUAD, {{69, 238}, {ASMGX_R(1073, NONE, 0, asmgx_rule_one)}});
+USE_CLASS(USE_CMU_PLL_TABLE, ASMGX_USE_CMU_PLL, {{70, 234}, {ASMGX_R(1100, NONE, 0, asmgx_rule_one)}});
+USE_CLASS(PMA_USE_RX_TABLE, ASMGX_PMA_USE_RX,
+          {{220}, {ASMGX_R(2491, NONE, 0, asmgx_rule_one), ASMGX_R(2526, NONE, 0, asmgx_rule_one)}});
+USE_CLASS(USE_REFCLK_DIVIDER_TABLE, ASMGX_USE_REFCLK_DIVIDER,
+          {{73}, {ASMGX_R(1071, NONE, 0, asmgx_rule_one)}});
+USE_CLASS(USE_CALIBRATION_BANDGAP_TABLE, ASMGX_USE_CALIBRATION_BANDGAP,
+          {{72}, {ASMGX_R(1268, NONE, 0, asmgx_rule_one)}});
 USE_CLASS(CMU_PLL_SINGLE_CHANNEL_MODE_TABLE, ASMGX_CMU_PLL_SINGLE_CHANNEL_MODE,
-          {{70, 234}, {R(1097, NONE, 0, single_channel_mode)}});
-USE_CLASS(PMA_USE_RX_PLL_TABLE, ASMGX_PMA_USE_RX_PLL, {{67, 230}, {R(1157, NONE, 0, rx_pll_of_channel)}},
-          {{220, 222}, {R(1157, NONE, 0, rx_pll_of_pma)}});
+          {{70, 234}, {ASMGX_R(1097, NONE, 0, single_channel_mode)}});
+USE_CLASS(PMA_USE_RX_PLL_TABLE, ASMGX_PMA_USE_RX_PLL,
+          {{67, 230}, {ASMGX_R(1157, NONE, 0, rx_pll_of_channel)}},
+          {{220, 222}, {ASMGX_R(1157, NONE, 0, rx_pll_of_pma)}});
 USE_CLASS(PMA_USE_RX_INPUT_BUFFER_TABLE, ASMGX_PMA_USE_RX_INPUT_BUFFER,
-          {{67, 230}, {R(1166, NONE, 0, input_buffer_of_channel)}},
-          {{220, 222}, {R(1166, NONE, 0, input_buffer_of_pma)}}, {{224}, {R(1166, NONE, 0, one)}});
-USE_CLASS(PMA_USE_TX_TABLE, ASMGX_PMA_USE_TX, {{68}, {R(1165, NONE, 0, one)}},
-          {{67, 230}, {R(1165, NONE, 0, tx_of_cru_clock)}}, {{221, 223}, {R(1165, NONE, 0, constant, 3)}},
-          {{225}, {R(1165, NONE, 0, one)}}, {{239, 241, 240}, {R(1165, NONE, 0, tx_of_clock_divider)}},
-          {{220}, {R(1165, NONE, 0, three_in_family_44)}});
+          {{67, 230}, {ASMGX_R(1166, NONE, 0, input_buffer_of_channel)}},
+          {{220, 222}, {ASMGX_R(1166, NONE, 0, input_buffer_of_pma)}},
+          {{224}, {ASMGX_R(1166, NONE, 0, asmgx_rule_one)}});
+USE_CLASS(PMA_USE_TX_TABLE, ASMGX_PMA_USE_TX, {{68}, {ASMGX_R(1165, NONE, 0, asmgx_rule_one)}},
+          {{67, 230}, {ASMGX_R(1165, NONE, 0, tx_of_cru_clock)}},
+          {{221, 223}, {ASMGX_R(1165, NONE, 0, asmgx_rule_constant, 3)}},
+          {{225}, {ASMGX_R(1165, NONE, 0, asmgx_rule_one)}},
+          {{239, 241, 240}, {ASMGX_R(1165, NONE, 0, tx_of_clock_divider)}},
+          {{220}, {ASMGX_R(1165, NONE, 0, three_in_family_44)}});
 
 #undef USE_CLASS
-#undef B
-#undef U
-#undef I
-#undef E
-#undef R
 
 // The flag of the transmitter calibration settings in base family 50: read unless the part is an
 // engineering sample without the override switch.
@@ -301,12 +308,21 @@ unsigned read_tx_cal_in_family_50() {
 
 namespace asmgx {
 const std::vector<const ASMGX_VALUE_CLASS*>& asmgx_pma_value_classes() {
-    static const std::vector<const ASMGX_VALUE_CLASS*> CLASSES = {
-        &CENTRAL_CGA_BOOL_TABLE, &CENTRAL_CGA_UINT_TABLE,       &CENTRAL_CGA_INT_TABLE,
-        &CENTRAL_CGA_ENUM_TABLE, &CLKDIV_CGA_UINT_TABLE,        &CLKDIV_CGA_BOOL_TABLE,
-        &USE_QUAD_TABLE,         &USE_CMU_PLL_TABLE,            &PMA_USE_RX_TABLE,
-        &USE_REFCLK_DIVIDER_TABLE, &USE_CALIBRATION_BANDGAP_TABLE, &CMU_PLL_SINGLE_CHANNEL_MODE_TABLE,
-        &PMA_USE_RX_PLL_TABLE,   &PMA_USE_RX_INPUT_BUFFER_TABLE, &PMA_USE_TX_TABLE};
+    static const std::vector<const ASMGX_VALUE_CLASS*> CLASSES = {&CENTRAL_CGA_BOOL_TABLE,
+                                                                  &CENTRAL_CGA_UINT_TABLE,
+                                                                  &CENTRAL_CGA_INT_TABLE,
+                                                                  &CENTRAL_CGA_ENUM_TABLE,
+                                                                  &CLKDIV_CGA_UINT_TABLE,
+                                                                  &CLKDIV_CGA_BOOL_TABLE,
+                                                                  &USE_QUAD_TABLE,
+                                                                  &USE_CMU_PLL_TABLE,
+                                                                  &PMA_USE_RX_TABLE,
+                                                                  &USE_REFCLK_DIVIDER_TABLE,
+                                                                  &USE_CALIBRATION_BANDGAP_TABLE,
+                                                                  &CMU_PLL_SINGLE_CHANNEL_MODE_TABLE,
+                                                                  &PMA_USE_RX_PLL_TABLE,
+                                                                  &PMA_USE_RX_INPUT_BUFFER_TABLE,
+                                                                  &PMA_USE_TX_TABLE};
     return CLASSES;
 }
 } // namespace asmgx
@@ -314,29 +330,31 @@ const std::vector<const ASMGX_VALUE_CLASS*>& asmgx_pma_value_classes() {
 ASMGX_CENTRAL_CGA_BOOL::ASMGX_CENTRAL_CGA_BOOL(const ASMDB_ARCH_GROUP_BASE* g)
     : ASMGX_TABLE_GROUP(g, CENTRAL_CGA_BOOL_TABLE,
                         asmgx_family_flags("ASMGX_CENTRAL_CGA_BOOL", {{6, F_FAMILY_6 | F_READ_TX_CAL},
-                                                                     {32, F_READ_TX_CAL},
-                                                                     {42, F_READ_TX_CAL},
-                                                                     {44, F_READ_TX_CAL},
-                                                                     {50, 0}}) |
+                                                                      {32, F_READ_TX_CAL},
+                                                                      {42, F_READ_TX_CAL},
+                                                                      {44, F_READ_TX_CAL},
+                                                                      {50, 0}}) |
                             read_tx_cal_in_family_50()) {}
 
 ASMGX_CENTRAL_CGA_UINT::ASMGX_CENTRAL_CGA_UINT(const ASMDB_ARCH_GROUP_BASE* g)
-    : ASMGX_TABLE_GROUP(g, CENTRAL_CGA_UINT_TABLE,
-                        asmgx_family_flags("ASMGX_CENTRAL_CGA_UINT",
-                                           {{6, 0}, {32, F_MAP_9999}, {42, F_MAP_9999}, {44, F_MAP_9999}, {50, F_MAP_9999}})) {}
+    : ASMGX_TABLE_GROUP(
+          g, CENTRAL_CGA_UINT_TABLE,
+          asmgx_family_flags(
+              "ASMGX_CENTRAL_CGA_UINT",
+              {{6, 0}, {32, F_MAP_9999}, {42, F_MAP_9999}, {44, F_MAP_9999}, {50, F_MAP_9999}})) {}
 
 ASMGX_CENTRAL_CGA_INT::ASMGX_CENTRAL_CGA_INT(const ASMDB_ARCH_GROUP_BASE* g)
-    : ASMGX_TABLE_GROUP(g, CENTRAL_CGA_INT_TABLE,
-                        asmgx_family_flags("ASMGX_CENTRAL_CGA_INT", {{6, F_READ_TX_CAL},
-                                                                    {32, F_READ_TX_CAL},
-                                                                    {42, F_READ_TX_CAL},
-                                                                    {44, F_READ_TX_CAL},
-                                                                    {50, 0}}) |
-                            read_tx_cal_in_family_50()) {}
+    : ASMGX_TABLE_GROUP(
+          g, CENTRAL_CGA_INT_TABLE,
+          asmgx_family_flags(
+              "ASMGX_CENTRAL_CGA_INT",
+              {{6, F_READ_TX_CAL}, {32, F_READ_TX_CAL}, {42, F_READ_TX_CAL}, {44, F_READ_TX_CAL}, {50, 0}}) |
+              read_tx_cal_in_family_50()) {}
 
 ASMGX_CENTRAL_CGA_ENUM::ASMGX_CENTRAL_CGA_ENUM(const ASMDB_ARCH_GROUP_BASE* g)
-    : ASMGX_TABLE_GROUP(g, CENTRAL_CGA_ENUM_TABLE,
-                        asmgx_family_flags("ASMGX_CENTRAL_CGA_ENUM", {{6, F_FAMILY_6}, {32, 0}, {42, 0}, {50, 0}})) {}
+    : ASMGX_TABLE_GROUP(
+          g, CENTRAL_CGA_ENUM_TABLE,
+          asmgx_family_flags("ASMGX_CENTRAL_CGA_ENUM", {{6, F_FAMILY_6}, {32, 0}, {42, 0}, {50, 0}})) {}
 
 ASMGX_CLKDIV_CGA_UINT::ASMGX_CLKDIV_CGA_UINT(const ASMDB_ARCH_GROUP_BASE* g)
     : ASMGX_TABLE_GROUP(g, CLKDIV_CGA_UINT_TABLE, 0) {}

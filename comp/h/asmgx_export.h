@@ -328,7 +328,8 @@ public:
 protected:
     // The block index and block type this group configures for the atom; -1 and 0 for an atom of
     // another block type.
-    void resolve_index(const CDB_ATOM_NODE* atom, long32* index, ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const override;
+    void resolve_index(const CDB_ATOM_NODE* atom, long32* index,
+                       ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const override;
     // Whether the device element lies in the left half of the die.
     bool is_left_side(unsigned int gid) const;
 };
@@ -341,7 +342,8 @@ BITSXCVR_EXPORT void asmgx_begin_assembly();
 // types that write nothing), null for every other type and for the types whose classes are not built
 // yet. The chip entry and the path are not used. An allocation failure stops the run.
 BITSXCVR_EXPORT ASM_ARCH_GROUP* asmgx_search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group,
-                                                             const CDB_CHIP_DB_ENTRY* chip, const FIO_PATH* path);
+                                                             const CDB_CHIP_DB_ENTRY* chip,
+                                                             const FIO_PATH* path);
 
 // One row of the factory: the type ids first..last give objects of the class `name`, made by `make`
 // under the class's memory tracker (null: the class comes in a later step and the ids give null).

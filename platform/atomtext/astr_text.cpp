@@ -243,8 +243,8 @@ bool astr_find_enum_value_by_string(const char* enum_type, const char* text, int
         return false;
     const REGISTRY& r = registry();
     // The registry is ordered by (type, value): the type's values lie together.
-    for (auto it = r.values.lower_bound({enum_type, INT32_MIN}); it != r.values.end() && it->first.first == enum_type;
-         ++it)
+    for (auto it = r.values.lower_bound({enum_type, INT32_MIN});
+         it != r.values.end() && it->first.first == enum_type; ++it)
         if (it->second.debug == text || it->second.user == text) {
             if (value != nullptr)
                 *value = it->first.second;

@@ -100,8 +100,8 @@ TEST_F(ASMGX_FACTORY_TEST, AFailedAllocationFailsTheRunInsteadOfAnsweringNull) {
     open_plain(50);
     ASMDB_ARCH_GROUP_BASE db_group(ASMDB_ARCH_GROUP_TYPE(1136), ASMDB_ARCH_GROUP_BLOCK_TYPE(230));
     mem_fail_next_allocation();
-    EXPECT_INTERNAL_ERROR(make_group(db_group), "out of memory: the transceiver setting group cannot be allocated",
-                          "ASMGX");
+    EXPECT_INTERNAL_ERROR(make_group(db_group),
+                          "out of memory: the transceiver setting group cannot be allocated", "ASMGX");
 }
 
 TEST_F(ASMGX_FACTORY_TEST, OnMzxTheQuadMembersGroupsWriteIntoTheSubspace) {
@@ -136,7 +136,8 @@ TEST_F(ASMGX_FACTORY_TEST, ResolutionStopsForAFamilyTheKindDoesNotServe) {
     CDB_ATOM_NODE* cmu = atom_at(T_CMU, "cmu", 2, 69);
     ASMDB_ARCH_GROUP_BASE db(ASMDB_ARCH_GROUP_TYPE(1071), ASMDB_ARCH_GROUP_BLOCK_TYPE(73));
     ASMDB_ARCH_GROUP_BASE cmu_db(ASMDB_ARCH_GROUP_TYPE(1073), ASMDB_ARCH_GROUP_BLOCK_TYPE(69));
-    EXPECT_INTERNAL_ERROR(ASMGX_RESOLVER(&db).resolve(divider), "unknown family for HSSI_REFCLK_DIVIDER", "ASMGX");
+    EXPECT_INTERNAL_ERROR(ASMGX_RESOLVER(&db).resolve(divider), "unknown family for HSSI_REFCLK_DIVIDER",
+                          "ASMGX");
     EXPECT_EQ(ASMGX_RESOLVER(&cmu_db).resolve(cmu), std::make_pair(2, 69));
 }
 

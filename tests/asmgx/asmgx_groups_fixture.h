@@ -17,7 +17,8 @@ namespace zen_test {
 class ASMGX_TEST_MODEL : public ASMGX_MODEL_BASE {
 public:
     ASMGX_TEST_MODEL() { ASM_MODEL::register_gx_model(this); }
-    void get_index_and_type(const CDB_ATOM_NODE* atom, long32* index, ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const override {
+    void get_index_and_type(const CDB_ATOM_NODE* atom, long32* index,
+                            ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const override {
         ++asked;
         const auto it = blocks.find(atom);
         *index = it != blocks.end() ? it->second.first : -1;
@@ -64,9 +65,10 @@ protected:
 
     // Runs the factory's group of `type` (arch index `arch_index`) on one atom; the values it wrote, in
     // order, as (block index, value).
-    std::vector<std::pair<ulong32, ulong32>> run(int type, int block_type, CDB_ATOM_NODE* atom, long32 arch_index = -1) {
-        ASMDB_RECORDING_ARCH_GROUP db_group(ASMDB_ARCH_GROUP_TYPE(type), ASMDB_ARCH_GROUP_BLOCK_TYPE(block_type),
-                                            arch_index);
+    std::vector<std::pair<ulong32, ulong32>> run(int type, int block_type, CDB_ATOM_NODE* atom,
+                                                 long32 arch_index = -1) {
+        ASMDB_RECORDING_ARCH_GROUP db_group(ASMDB_ARCH_GROUP_TYPE(type),
+                                            ASMDB_ARCH_GROUP_BLOCK_TYPE(block_type), arch_index);
         // Room for any 32-bit value.
         db_group.set_bit_layout(0, 32, true);
         std::unique_ptr<ASM_ARCH_GROUP> group(asmgx_search_for_arch_groups(&db_group, nullptr, nullptr));

@@ -197,8 +197,8 @@ TEST_F(ASMGX_MZX_GROUPS_TEST, BondedMasterAboveWritesOneBelowZeroAndTwoConnectio
     build(2);
     // The CMU whose PCS drives the phase-compensation FIFOs: quad 1's, in driver mode.
     settings.set_enum(cmus[1]->get_id(), 47, 2);
-    const auto bond = [&](std::size_t slave_quad, int slave_channel, std::size_t master_quad, int master_channel,
-                          unsigned short literal) {
+    const auto bond = [&](std::size_t slave_quad, int slave_channel, std::size_t master_quad,
+                          int master_channel, unsigned short literal) {
         CDB_ATOM_NODE* slave = rx_pcs(slave_quad, slave_channel);
         CDB_ATOM_NODE* master = rx_pcs(master_quad, master_channel);
         settings.set_int(slave->get_id(), 303, 0);

@@ -9,6 +9,32 @@ source [file join [file dirname [info script]] host_fixture.tcl]
 set assemble [lindex $argv 3]
 set golden [file join $root tests golden hosts]
 
+# Assembles an example twice: each run succeeds with the reviewed listing, the second with the same bytes.
+# Returns the first listing.
+proc assemble_twice {example folder} {
+    global assemble golden
+    set listing [file join $folder output $example.bits.txt]
+    set first {}
+    foreach run {first second} {
+        lassign [run_host $assemble $folder] status output
+        expect "the $run $example assembly succeeds" {$status == 0}
+        expect "the $run $example assembly reports no internal error" {[string first "Internal Error" $output] < 0}
+        if {$status != 0} {
+            puts $output
+            break
+        }
+        set text [read_bytes $listing]
+        expect "the $run $example listing is the reviewed one" \
+            {$text eq [read_bytes [file join $golden $example.bits.txt]]}
+        if {$run eq "first"} {
+            set first $text
+        } else {
+            expect "an $example rerun writes the same bytes" {$text eq $first}
+        }
+    }
+    return $first
+}
+
 set folder [file join $work xcvr_mzx]
 file delete -force $folder
 file copy [file join $root examples xcvr_mzx] $folder
@@ -22,24 +48,7 @@ foreach {name gid element} {cmu0 20001 780 rx_pma0 20003 692 rx_pcs0 20005 691 t
         $fitted -> at kind]
     expect "xcvr_mzx places $name on $gid" {$placed && $at == $gid && $kind == $element}
 }
-set listing [file join $folder output xcvr_mzx.bits.txt]
-set first {}
-foreach run {first second} {
-    lassign [run_host $assemble $folder] status output
-    expect "the $run assembly succeeds" {$status == 0}
-    expect "the $run assembly reports no internal error" {[string first "Internal Error" $output] < 0}
-    if {$status != 0} {
-        puts $output
-        break
-    }
-    set text [read_bytes $listing]
-    expect "the $run listing is the reviewed one" {$text eq [read_bytes [file join $golden xcvr_mzx.bits.txt]]}
-    if {$run eq "first"} {
-        set first $text
-    } else {
-        expect "a rerun writes the same bytes" {$text eq $first}
-    }
-}
+set first [assemble_twice xcvr_mzx $folder]
 set sections [regexp -all -line {^subspace } $first]
 expect "the listing holds one subspace, quad 0's" {$sections == 1 && [regexp -line {^subspace \S+0$} $first]}
 # 4 x (4 + 23 + 8 + 18) + 2 x (8 + 13) + 4 register lines.
@@ -60,25 +69,7 @@ file delete -force $folder
 file copy [file join $root examples xcvr_zarvid] $folder
 ::zentor::host::open_project $folder
 expect "xcvr_zarvid fits" {[catch {run_legacy_fitter_flow}] == 0}
-set listing [file join $folder output xcvr_zarvid.bits.txt]
-set first {}
-foreach run {first second} {
-    lassign [run_host $assemble $folder] status output
-    expect "the $run Zarvid assembly succeeds" {$status == 0}
-    expect "the $run Zarvid assembly reports no internal error" {[string first "Internal Error" $output] < 0}
-    if {$status != 0} {
-        puts $output
-        break
-    }
-    set text [read_bytes $listing]
-    expect "the $run Zarvid listing is the reviewed one" \
-        {$text eq [read_bytes [file join $golden xcvr_zarvid.bits.txt]]}
-    if {$run eq "first"} {
-        set first $text
-    } else {
-        expect "a Zarvid rerun writes the same bytes" {$text eq $first}
-    }
-}
+set first [assemble_twice xcvr_zarvid $folder]
 expect "the Zarvid listing has no subspace" {[regexp -all -line {^subspace } $first] == 0}
 foreach type {218 219 220 221 234 69 228} {
     expect "the Zarvid listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
