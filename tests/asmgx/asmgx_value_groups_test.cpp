@@ -92,7 +92,7 @@ TEST_F(ASMGX_VALUE_GROUPS_TEST, PllCodesFollowTheFamilysCodeTables) {
     }
 }
 
-TEST_F(ASMGX_VALUE_GROUPS_TEST, BarMasksOfA32BitBarAndOfA64BitPair) {
+TEST_F(ASMGX_VALUE_GROUPS_TEST, BarMasksOfA32BitBarAndOfA64BitPairAndNoHardIpWriteOutsideItsBlockOrString) {
     open_plain(50);
     CDB_ATOM_NODE* hip = atom_at(T_HIP_ATOM, "hip", 0, 228);
     settings.set_uint(hip->get_id(), 232, 12);
@@ -112,6 +112,14 @@ TEST_F(ASMGX_VALUE_GROUPS_TEST, BarMasksOfA32BitBarAndOfA64BitPair) {
     EXPECT_INTERNAL_ERROR(run(1465, 228, hip), "Illegal HSSI atom state", "ASMGX");
     // A hard-IP atom that is not the group's block type is written nowhere (not at index -1).
     EXPECT_EQ(run(1600, 229, hip, 0), WRITES{});
+    // The RAM self-test string: a "1" at the group index writes 1, another length nothing, and an index
+    // past the 75 characters is a fault, not a read beyond the string.
+    settings.set_string(hip->get_id(), 17, "01" + std::string(73, '0'));
+    EXPECT_EQ(run(1592, 228, hip, 1), (WRITES{{0, 1}}));
+    EXPECT_EQ(run(1592, 228, hip, 0), WRITES{});
+    EXPECT_INTERNAL_ERROR(run(1592, 228, hip, 75), "bist_index < 75", "ASMGX");
+    settings.set_string(hip->get_id(), 17, "01");
+    EXPECT_EQ(run(1592, 228, hip, 1), WRITES{});
 }
 
 TEST_F(ASMGX_VALUE_GROUPS_TEST, CmuClockedConnectionNeedsTheCmuOutputOfItsUsage) {
