@@ -17,6 +17,8 @@ bool die_has_quads() {
 }
 
 void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>& models) {
+    // Every assembly starts here: nothing the module caches survives from an earlier run.
+    asmgx_begin_assembly();
     if (!die_has_quads())
         return;
     switch (static_cast<int>(ASM_MODEL::s_base_family)) {
@@ -32,11 +34,9 @@ void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>& models) {
     }
 }
 
-// The transceiver setting groups come with the next step of the module; until then no arch group is
-// the module's.
-ASM_ARCH_GROUP* search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE*, const CDB_CHIP_DB_ENTRY*,
-                                       const FIO_PATH*, const std::vector<ASM_MODEL*>&) {
-    return nullptr;
+ASM_ARCH_GROUP* search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group, const CDB_CHIP_DB_ENTRY* chip,
+                                       const FIO_PATH* path, const std::vector<ASM_MODEL*>&) {
+    return asmgx_search_for_arch_groups(arch_group, chip, path);
 }
 
 const ASM_HOST_MODULE MODULE = {"bitsxcvr", create_models, search_for_arch_groups};

@@ -64,9 +64,10 @@ const std::string* asmgx_connection_kind_name(int set, int kind) {
                       : nullptr;
 }
 
-void asmgx_debug(const char* format, ...) {
+bool asmgx_debug(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    msg_local_vdebug(ASMGX_TAG, 2, format, args);
+    const bool shown = msg_local_vdebug(ASMGX_TAG, 2, format, args);
     va_end(args);
+    return shown;
 }

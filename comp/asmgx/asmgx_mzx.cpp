@@ -112,6 +112,16 @@ bool asmgx_read_uint(const CDB_ATOM_NODE* atom, int id, ulong32* value) {
     return cga != nullptr && cga->get_uint_data(atom, CGA_UINT_DATA_ENUM(id), value);
 }
 
+bool asmgx_read_int(const CDB_ATOM_NODE* atom, int id, long32* value) {
+    const CGA_INTERFACE* cga = ASM_MODEL::s_cga_interface;
+    return cga != nullptr && cga->get_int_data(atom, CGA_INT_DATA_ENUM(id), value);
+}
+
+bool asmgx_read_string(const CDB_ATOM_NODE* atom, int id, std::string* value) {
+    const CGA_INTERFACE* cga = ASM_MODEL::s_cga_interface;
+    return cga != nullptr && cga->get_string_data(atom, CGA_STRING_DATA_ENUM(id), value);
+}
+
 bool asmgx_read_enum(const CDB_ATOM_NODE* atom, int id, int* value) {
     const CGA_INTERFACE* cga = ASM_MODEL::s_cga_interface;
     ZTL_ENUM_TYPE<ASMGX_ANY_CGA_ENUM> holder;
@@ -221,15 +231,16 @@ CDB_ATOM_NODE* ASMGX_MODEL_BASE_SHARED::get_corresponding_cmu_atom(CDB_ATOM_NODE
     if (index == -1 || atom->is_hssi_pcie_hip())
         return nullptr;
     const ASMDB_ARCH_GROUP_BLOCK_TYPE container = get_container_block_type(type);
+    // A quad without a CMU atom answers null; the callers that need one say so.
     auto it1 = m_cmu_atom_cache.find(container);
-    ASMGX_CHECK(it1 != m_cmu_atom_cache.end());
+    if (it1 == m_cmu_atom_cache.end())
+        return nullptr;
     const CMU_MAP* cmu_map = it1->second.get();
     ASMGX_CHECK(cmu_map != NULL);
     const long32 container_index = convert_index(index, type, container);
     ASMGX_CHECK(container_index != -1);
     auto it2 = cmu_map->find(container_index);
-    ASMGX_CHECK(it2 != cmu_map->end());
-    return it2->second;
+    return it2 != cmu_map->end() ? it2->second : nullptr;
 }
 
 namespace {

@@ -4,6 +4,8 @@
 #include "asmgx_export.h"
 #include "msgcore/msg_internal_error.h"
 
+#include <string>
+
 #define ASMGX_TAG "ASMGX"
 // Each source defines ASMGX_SOURCE (its path without extension) before including this header.
 #define ASMGX_ERROR(text) MSG_INTERNAL_ERROR::report((text), ASMGX_TAG, ASMGX_SOURCE, __LINE__)
@@ -44,6 +46,8 @@ int asmgx_phys_impl(unsigned int gid);
 // Settings of an atom through the registered settings interface; false when unreadable.
 bool asmgx_read_bool(const CDB_ATOM_NODE* atom, int id, bool* value);
 bool asmgx_read_uint(const CDB_ATOM_NODE* atom, int id, ulong32* value);
+bool asmgx_read_int(const CDB_ATOM_NODE* atom, int id, long32* value);
+bool asmgx_read_string(const CDB_ATOM_NODE* atom, int id, std::string* value);
 bool asmgx_read_enum(const CDB_ATOM_NODE* atom, int id, int* value);
 bool asmgx_read_enum_vector_size(const CDB_ATOM_NODE* atom, int id, unsigned* size);
 bool asmgx_read_enum_vector_entry(const CDB_ATOM_NODE* atom, int id, int position, int* value);

@@ -32,6 +32,9 @@ class CDB_ATOM_NODE;
 class DEV_DIE_INFO;
 class DEV_LOCATION;
 class MSG_POST;
+class ASMDB_ARCH_GROUP_BASE;
+class CDB_CHIP_DB_ENTRY;
+class FIO_PATH;
 
 // Usage of one IQTXRX clock segment, and the two directions a quad's control block may leave free.
 enum ASMGX_SEGMENT_ENUM : std::uint32_t {
@@ -302,11 +305,72 @@ private:
 BITSXCVR_EXPORT MSG_POST* asmgx_post_errata_compensation_warning();
 BITSXCVR_EXPORT void asmgx_delete_message(MSG_POST* msg);
 
-// A debug line of the transceiver module (tag "ASMGX", level 2).
-BITSXCVR_EXPORT void asmgx_debug(const char* format, ...);
+// A debug line of the transceiver module (tag "ASMGX", level 2); whether the message library showed it.
+BITSXCVR_EXPORT bool asmgx_debug(const char* format, ...);
 
 // The 28 transceiver connection kinds ("cmu_to_pma_quad" ... "lc_tank_to_lc_tank", in the assembler core's
 // order), of which the module builds two sets of strings at load: set 0, and set 1, whose strings index
 // conversion by relation name passes. Null for a set or kind outside them.
 constexpr int ASMGX_CONNECTION_KINDS = 28;
 BITSXCVR_EXPORT const std::string* asmgx_connection_kind_name(int set, int kind);
+
+// ---------------------------------------------------------------------------------------------------------
+// The setting groups
+
+// The base of the transceiver setting groups: the block an atom configures (with one module-wide entry
+// of cache) and the die side of a device element.
+class BITSXCVR_EXPORT ASMGX_ARCH_GROUP : public ASM_ARCH_GROUP {
+public:
+    explicit ASMGX_ARCH_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group);
+    ASMGX_ARCH_GROUP(const ASMGX_ARCH_GROUP& other);
+    ~ASMGX_ARCH_GROUP() override;
+
+protected:
+    // The block index and block type this group configures for the atom; -1 and 0 for an atom of
+    // another block type.
+    void resolve_index(const CDB_ATOM_NODE* atom, long32* index,
+                       ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const override;
+    // Whether the device element lies in the left half of the die.
+    bool is_left_side(unsigned int gid) const;
+};
+
+// Each assembly run starts here (the module's create_models calls it): the resolution cache is emptied
+// and warning 116000 may be posted again.
+BITSXCVR_EXPORT void asmgx_begin_assembly();
+
+// The factory: a new setting group for a transceiver arch-group type (a plain ASM_ARCH_GROUP for the
+// types that write nothing), null for every other type and for the types whose classes are not built
+// yet. The chip entry and the path are not used. An allocation failure stops the run.
+BITSXCVR_EXPORT ASM_ARCH_GROUP* asmgx_search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group,
+                                                             const CDB_CHIP_DB_ENTRY* chip,
+                                                             const FIO_PATH* path);
+
+// One row of the factory: the type ids first..last give objects of the class `name`, made by `make`
+// under the class's memory tracker (null: the class comes in a later step and the ids give null).
+struct ASMGX_FACTORY_ROW {
+    int first;
+    int last;
+    const char* name;
+    ASM_ARCH_GROUP* (*make)(const ASMDB_ARCH_GROUP_BASE* arch_group, const char* tracker);
+};
+// Every row, in ascending type id.
+BITSXCVR_EXPORT const std::vector<ASMGX_FACTORY_ROW>& asmgx_factory_rows();
+// The type ids that each class built here reads in its own table (a class whose ids are not looked at
+// keys its rows by its factory ids all the same): class name -> ids.
+BITSXCVR_EXPORT const std::map<std::string, std::vector<int>>& asmgx_class_table_ids();
+// The row of a type id; null for an id outside the factory.
+BITSXCVR_EXPORT const ASMGX_FACTORY_ROW* asmgx_factory_row(int type);
+// The setting id the factory passes to a generic hard-IP class; -1 for other ids.
+BITSXCVR_EXPORT long32 asmgx_factory_setting_id(int type);
+// The further constructor arguments of a type id (-1 / null where the class takes none): the setting
+// id, the bool of the IQTXRX clock selects, the enum type of the value object made first and the value
+// it holds when made.
+struct ASMGX_FACTORY_ARGUMENTS {
+    long32 setting_id = -1;
+    int flag = -1;
+    const char* value_type = nullptr;
+    long32 value = -1;
+};
+BITSXCVR_EXPORT ASMGX_FACTORY_ARGUMENTS asmgx_factory_arguments(int type);
+// Whether the factory marks the groups of a block type as subspace groups on the run's family.
+BITSXCVR_EXPORT bool asmgx_is_subspace_block_type(int base_family, int block_type);

@@ -235,6 +235,11 @@ public:
     bool is_hssi_cmu() const { return has_role(CDB_ATOM_ROLE_HSSI_CMU); }
     bool is_hssi_calibration() const { return has_role(CDB_ATOM_ROLE_HSSI_CALIBRATION); }
     bool is_hssi_pclk() const { return has_role(CDB_ATOM_ROLE_HSSI_PCLK); }
+    // The channel and CMU blocks of the oldest transceiver family.
+    bool is_hssi_tx() const { return has_role(CDB_ATOM_ROLE_HSSI_TX); }
+    bool is_hssi_rx() const { return has_role(CDB_ATOM_ROLE_HSSI_RX); }
+    bool is_hssi_cmu_pll() const { return has_role(CDB_ATOM_ROLE_HSSI_CMU_PLL); }
+    bool is_hssi_cmu_clock_divider() const { return has_role(CDB_ATOM_ROLE_HSSI_CMU_CLOCK_DIVIDER); }
     bool is_cdr_rx() const { return has_role(CDB_ATOM_ROLE_CDR_RX); }
     bool is_cdr_tx() const { return has_role(CDB_ATOM_ROLE_CDR_TX); }
     bool is_pll_lvds_output() const { return has_role(CDB_ATOM_ROLE_PLL_LVDS_OUTPUT); }

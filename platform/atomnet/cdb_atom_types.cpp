@@ -33,7 +33,7 @@ const char* const kRoleNames[CDB_ATOM_ROLE_COUNT] = {
     "pll_dpa_output", "ir_fifo_userdes", "clk_delay_ctrl", "fx_ram", "clock_burst", "lvds_four_clock",
     "pll_reconfig", "pll_dll_output", "pll_extclk_output", "hssi_rx_pcs", "hssi_tx_pcs", "hssi_rx_pma",
     "hssi_tx_pma", "hssi_pcie_hip", "hssi_clock_divider", "hssi_pll", "hssi_cmu", "hssi_calibration",
-    "hssi_pclk"};
+    "hssi_pclk", "hssi_tx", "hssi_rx", "hssi_cmu_pll", "hssi_cmu_clock_divider"};
 // clang-format on
 
 struct TYPE_TABLE {

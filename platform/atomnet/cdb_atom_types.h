@@ -89,6 +89,11 @@ enum CDB_ATOM_ROLE : int {
     CDB_ATOM_ROLE_HSSI_CMU,
     CDB_ATOM_ROLE_HSSI_CALIBRATION,
     CDB_ATOM_ROLE_HSSI_PCLK,
+    // the transmitter, receiver, CMU PLL and CMU clock divider of the oldest transceiver family
+    CDB_ATOM_ROLE_HSSI_TX,
+    CDB_ATOM_ROLE_HSSI_RX,
+    CDB_ATOM_ROLE_HSSI_CMU_PLL,
+    CDB_ATOM_ROLE_HSSI_CMU_CLOCK_DIVIDER,
     CDB_ATOM_ROLE_COUNT
 };
 

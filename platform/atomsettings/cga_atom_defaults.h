@@ -14,7 +14,7 @@
 class CDB_ATOM_NETLIST;
 
 // One default: the setting (kind and id) that atoms of the role get, and its value (a bool as 0 or 1, a
-// bit vector as its width, all bits 0).
+// bit vector as its width, all bits 0; a string is empty).
 struct CGA_ATOM_DEFAULT {
     CDB_ATOM_ROLE role;
     CGA_DATA_KIND kind;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -235,4 +236,29 @@ const char* astr_get_enum_data_value_type(CGA_ENUM_DATA_ENUM setting) {
     const REGISTRY& r = registry();
     auto it = r.cga_enum_type_by_id.find(setting);
     return it == r.cga_enum_type_by_id.end() ? nullptr : it->second.c_str();
+}
+
+bool astr_find_enum_value_by_string(const char* enum_type, const char* text, int* value) {
+    if (enum_type == nullptr || text == nullptr)
+        return false;
+    const REGISTRY& r = registry();
+    // The registry is ordered by (type, value): the type's values lie together.
+    for (auto it = r.values.lower_bound({enum_type, INT32_MIN});
+         it != r.values.end() && it->first.first == enum_type; ++it)
+        if (it->second.debug == text || it->second.user == text) {
+            if (value != nullptr)
+                *value = it->first.second;
+            return true;
+        }
+    return false;
+}
+
+bool astr_exists_cdb_cdr_self_test_mode_enum_by_string(const char* text) {
+    return astr_find_enum_value_by_string("CDB_CDR_SELF_TEST_MODE_ENUM", text, nullptr);
+}
+
+int astr_get_cdb_cdr_self_test_mode_enum_by_string(const char* text) {
+    int value = -1;
+    astr_find_enum_value_by_string("CDB_CDR_SELF_TEST_MODE_ENUM", text, &value);
+    return value;
 }

@@ -23,6 +23,13 @@ PLATFORM_EXPORT const char* astr_get_debug_string(CDB_RAM_FLAG_ENUM flag);
 PLATFORM_EXPORT const char* astr_lookup_user_string(const char* enum_type, int value);
 PLATFORM_EXPORT const char* astr_lookup_debug_string(const char* enum_type, int value);
 
+// A value of an enum type by its debug name or its user text; false when the type has no such value.
+PLATFORM_EXPORT bool astr_find_enum_value_by_string(const char* enum_type, const char* text, int* value);
+// The transceiver self-test modes (CDB_CDR_SELF_TEST_MODE_ENUM) by name; the get form gives -1 for an
+// unknown name.
+PLATFORM_EXPORT bool astr_exists_cdb_cdr_self_test_mode_enum_by_string(const char* text);
+PLATFORM_EXPORT int astr_get_cdb_cdr_self_test_mode_enum_by_string(const char* text);
+
 // The text of a value of an enum setting (its enum type comes from the setting's registry entry).
 PLATFORM_EXPORT bool astr_get_enum_data_user_string(CGA_ENUM_DATA_ENUM setting, int value, std::string* text);
 PLATFORM_EXPORT bool astr_get_enum_data_debug_string(CGA_ENUM_DATA_ENUM setting, int value,

@@ -236,7 +236,8 @@ const std::vector<int>& clock_site_elements(const CDB_ATOM_NODE* atom) {
 }
 
 // The element of a transceiver block atom of the shared transceiver families (a channel's PCSs, PMAs,
-// PLL and clock divider, and the quad's CMU); DEV_ELEMENT_INVALID for any other atom.
+// PLL and clock divider, the quad's CMU and CMU PLL, and the PCI Express hard IP); DEV_ELEMENT_INVALID
+// for any other atom.
 int transceiver_element(const CDB_ATOM_NODE* atom) {
     if (atom->is_hssi_rx_pcs())
         return 691;
@@ -252,6 +253,8 @@ int transceiver_element(const CDB_ATOM_NODE* atom) {
         return 780;
     if (atom->is_hssi_clock_divider())
         return 781;
+    if (atom->is_hssi_pcie_hip())
+        return 782;
     return DEV_ELEMENT_INVALID;
 }
 

@@ -1,11 +1,39 @@
-# The transceiver example end to end: the fitter puts each transceiver atom on its assigned site, the
-# assembler host builds the MZX quads' model through libbitsxcvr.so and lists quad 0's subspace (the quad
-# with the CMU; quad 1 has none) after the rows, equal to the reviewed listing, the same bytes on a rerun;
-# a generated design of 1e4 atoms holding transceiver channels fits and assembles.
+# The transceiver examples end to end: the fitter puts each transceiver atom on its assigned site, the
+# assembler host builds the MZX quads' model through libbitsxcvr.so, writes the settings of the PCS, PMA,
+# PLL, CMU and hard-IP blocks and lists quad 0's subspace (the quad with the CMU; quad 1 has none) after
+# the rows, equal to the reviewed listing, the same bytes on a rerun; the Zarvid example writes its quad's
+# blocks and its hard IP into the image, equal to its reviewed listing; a generated design of 1e4 atoms
+# holding transceiver channels fits and assembles.
 # Usage: tclsh xcvr_examples.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
 source [file join [file dirname [info script]] host_fixture.tcl]
 set assemble [lindex $argv 3]
 set golden [file join $root tests golden hosts]
+
+# Assembles an example twice: each run succeeds with the reviewed listing, the second with the same bytes.
+# Returns the first listing.
+proc assemble_twice {example folder} {
+    global assemble golden
+    set listing [file join $folder output $example.bits.txt]
+    set first {}
+    foreach run {first second} {
+        lassign [run_host $assemble $folder] status output
+        expect "the $run $example assembly succeeds" {$status == 0}
+        expect "the $run $example assembly reports no internal error" {[string first "Internal Error" $output] < 0}
+        if {$status != 0} {
+            puts $output
+            break
+        }
+        set text [read_bytes $listing]
+        expect "the $run $example listing is the reviewed one" \
+            {$text eq [read_bytes [file join $golden $example.bits.txt]]}
+        if {$run eq "first"} {
+            set first $text
+        } else {
+            expect "an $example rerun writes the same bytes" {$text eq $first}
+        }
+    }
+    return $first
+}
 
 set folder [file join $work xcvr_mzx]
 file delete -force $folder
@@ -15,33 +43,37 @@ expect "xcvr_mzx fits" {[catch {run_legacy_fitter_flow}] == 0}
 set fitted [read_file [file join $folder db project.json]]
 # The CMU and quad 0's channel blocks, and quad 1's transmitter, where the project assigns them.
 foreach {name gid element} {cmu0 20001 780 rx_pma0 20003 692 rx_pcs0 20005 691 tx_pma0 20010 694
-    tx_pcs0 20012 693 tx_pcs1 20024 693 tx_pma1 20022 694} {
+    tx_pcs0 20012 693 tx_pcs1 20024 693 tx_pma1 20022 694 cmu_pll0 20037 194 hip0 20038 782} {
     set placed [regexp "\"name\":\\s*?\"$name\",.*?\"location\":\\s*?(\\d+),\\s*?\"element\":\\s*?(\\d+)\\D" \
         $fitted -> at kind]
     expect "xcvr_mzx places $name on $gid" {$placed && $at == $gid && $kind == $element}
 }
-set listing [file join $folder output xcvr_mzx.bits.txt]
-set first {}
-foreach run {first second} {
-    lassign [run_host $assemble $folder] status output
-    expect "the $run assembly succeeds" {$status == 0}
-    expect "the $run assembly reports no internal error" {[string first "Internal Error" $output] < 0}
-    if {$status != 0} {
-        puts $output
-        break
-    }
-    set text [read_bytes $listing]
-    expect "the $run listing is the reviewed one" {$text eq [read_bytes [file join $golden xcvr_mzx.bits.txt]]}
-    if {$run eq "first"} {
-        set first $text
-    } else {
-        expect "a rerun writes the same bytes" {$text eq $first}
-    }
-}
+set first [assemble_twice xcvr_mzx $folder]
 set sections [regexp -all -line {^subspace } $first]
 expect "the listing holds one subspace, quad 0's" {$sections == 1 && [regexp -line {^subspace \S+0$} $first]}
 # 4 x (4 + 23 + 8 + 18) + 2 x (8 + 13) + 4 register lines.
 expect "the subspace lists the 25 pages' registers" {[regexp -all -line {^[01]{16}\t// } $first] == 258}
+# Rows of the receiver and transmitter PCS and PMA, the channel and CMU PLLs, the CMU and the hard IP; the
+# quad members' bits are also in quad 0's DPRIO registers (both receivers' bonding mode 2, page 1
+# register 5; the CMU PLL's charge-pump code 15, page 13 register 2), the hard IP's in the image.
+foreach type {218 219 220 221 230 234 69 228} {
+    expect "the listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
+}
+expect "the quad's registers hold the channels' bonding mode" {[string first "0000000000100010\t// 1, 5\n" $first] >= 0}
+expect "the quad's registers hold the charge-pump code" {[string first "0000000000001111\t// d, 2\n" $first] >= 0}
+expect "the hard IP writes the image, outside the subspace" {[regexp -line {^228 0 \d+ \d+ 3\d\d\d$} $first]}
+
+# The Zarvid example: one quad's CMU, CMU PLL and channel and a hard IP, every block in the image.
+set folder [file join $work xcvr_zarvid]
+file delete -force $folder
+file copy [file join $root examples xcvr_zarvid] $folder
+::zentor::host::open_project $folder
+expect "xcvr_zarvid fits" {[catch {run_legacy_fitter_flow}] == 0}
+set first [assemble_twice xcvr_zarvid $folder]
+expect "the Zarvid listing has no subspace" {[regexp -all -line {^subspace } $first] == 0}
+foreach type {218 219 220 221 234 69 228} {
+    expect "the Zarvid listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
+}
 
 # A generated design of 1e4 atoms with four transceiver channels on VF60GX (a logic array beside the two
 # quads): the fit puts the channels' blocks on the quads' channel elements and the CMU on quad 0's, and

@@ -278,7 +278,7 @@ TEST_F(AsmdbDeviceDbTest, IoIndexCachesListEveryBondedPadOfTheirDeviceOnce) {
             return block_type == 66 || block_type == 69 || block_type == 72 || block_type == 73 ||
                    (block_type >= 218 && block_type <= 243);
         };
-        const std::set<int> transceiver_elements{397, 780, 194, 691, 692, 693, 694, 781, 700, 767};
+        const std::set<int> transceiver_elements{397, 780, 194, 691, 692, 693, 694, 781, 700, 767, 782};
         std::map<ulong32, int> element_of;
         for (const DEV_GID_RECORD& record : data->m_gids)
             element_of[record.gid] = static_cast<int>(record.element);
