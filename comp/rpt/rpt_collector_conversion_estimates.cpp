@@ -1411,7 +1411,9 @@ void rpt_drg_add_header_row(RPT_DRG_DATA& data, DEV_FAMILY_ENUM fpga_family) {
     std::string label = "Velmor III";
     if (fpga_family != 51)
         label = parts.get_family_variant_of(fpga_part) == 7 ? "Velmor IV-GX" : "Velmor IV-E";
-    std::vector<std::string> cells{"", RDB_RESOURCE_SP, label + " " + device_name(fpga_part) + "   "};
+    // The resource heading stands over the label column and the FPGA cell over the FPGA column (a leading
+    // empty cell would set every heading one column right of its values).
+    std::vector<std::string> cells{RDB_RESOURCE_SP, label + " " + device_name(fpga_part) + "   "};
     std::string letter;
     for (DEV_PART_ENUM p : data.m_parts) {
         const std::string name = part_name(p);
