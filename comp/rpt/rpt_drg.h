@@ -18,6 +18,7 @@
 #include "rpt_collector.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -242,6 +243,12 @@ PLACEREPORT_EXPORT bool rpt_drg_admit_part(DEV_PART_ENUM part, bool replace, std
                                            std::vector<int>& marks);
 PLACEREPORT_EXPORT bool rpt_drg_build_rlx_display_list(RPT_DRG_DATA& data, const DEV_DEVICE* device);
 PLACEREPORT_EXPORT void rpt_drg_find_fx_basic_info(RPT_DRG_DATA& data);
+
+// The weight of each LUT-RAM atom of the netlist (by atom id) when LUT-RAMs are estimated per LAB: the
+// first atom of a LAB stands for the LAB's atoms, the others for none; an atom lab_of places in no LAB
+// (-1) stands for itself.
+PLACEREPORT_EXPORT std::map<unsigned, unsigned>
+rpt_drg_group_lutrams_by_lab(const CDB_ATOM_NETLIST* netlist, const std::function<long(const CDB_ATOM_NODE*)>& lab_of);
 
 // ---- rows ----
 
