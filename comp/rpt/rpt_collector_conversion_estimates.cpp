@@ -228,36 +228,28 @@ int count_two_mux_fxles(const std::vector<BDD_ZBDD>& nodes) {
         if (!low.is_constant())
             option.push_back(low);
         int best = option_cost(option, chosen);
-        if (!high.is_constant()) {
-            const int hi_index = pos_of(high);
-            RPT_CHECK(hi_index >= 0);
-            if (!boundary[hi_index]) {
-                option.clear();
-                if (!low.is_constant())
-                    option.push_back(low);
-                add_grandchildren(high, option);
-                const int c = option_cost(option, trial);
-                if (c < best) {
-                    best = c;
-                    chosen = trial;
-                }
+        // v absorbs one child that is no boundary: the other child, then the absorbed one's children;
+        // only a strictly cheaper option replaces the current one (high before low on ties).
+        const auto absorb = [&](const BDD_ZBDD& child, const BDD_ZBDD& other, const char* index_check) {
+            if (child.is_constant())
+                return;
+            const int index = pos_of(child);
+            if (index < 0)
+                RPT_FAIL(index_check);
+            if (boundary[index])
+                return;
+            option.clear();
+            if (!other.is_constant())
+                option.push_back(other);
+            add_grandchildren(child, option);
+            const int c = option_cost(option, trial);
+            if (c < best) {
+                best = c;
+                chosen = trial;
             }
-        }
-        if (!low.is_constant()) {
-            const int lo_index = pos_of(low);
-            RPT_CHECK(lo_index >= 0);
-            if (!boundary[lo_index]) {
-                option.clear();
-                if (!high.is_constant())
-                    option.push_back(high);
-                add_grandchildren(low, option);
-                const int c = option_cost(option, trial);
-                if (c < best) {
-                    best = c;
-                    chosen = trial;
-                }
-            }
-        }
+        };
+        absorb(high, low, "hi_index >= 0");
+        absorb(low, high, "lo_index >= 0");
         cost[p] = boundary[p] ? 0 : best;
         inputs[p] = chosen;
     }
@@ -281,7 +273,8 @@ int count_two_mux_fxles(const std::vector<BDD_ZBDD>& nodes) {
 } // namespace
 
 int RPT_LUTMASK_FXLE_COST_TABLE::estimate_fxle_count_from_lutmask_optimized(CDB_LUTMASK mask, bool reorder,
-                                                                           bool exhaustive, int mux_per_fxle) {
+                                                                            bool exhaustive,
+                                                                            int mux_per_fxle) {
     RPT_CHECK(mux_per_fxle == 1 || mux_per_fxle == 2);
     // Ignored inputs are dropped from the top while more than three remain.
     int c = static_cast<int>(mask.get_num_inputs());
@@ -329,8 +322,8 @@ int RPT_LUTMASK_FXLE_COST_TABLE::estimate_fxle_count_from_lutmask_optimized(CDB_
     return result;
 }
 
-int rpt_compute_fxle_count_for_grendal_lcell_comb(RPT_LUTMASK_FXLE_COST_TABLE& table, CDB_ATOM_NODE* lcell_comb,
-                                                  int adder_cost) {
+int rpt_compute_fxle_count_for_grendal_lcell_comb(RPT_LUTMASK_FXLE_COST_TABLE& table,
+                                                  CDB_ATOM_NODE* lcell_comb, int adder_cost) {
     RPT_CHECK(lcell_comb != 0);
     static const int s_mux =
         table.get_fxle_count_estimate_from_lutmask(CDB_LUTMASK(6, 0xE4E4E4E4E4E4E4E4ull), 2);
@@ -338,16 +331,18 @@ int rpt_compute_fxle_count_for_grendal_lcell_comb(RPT_LUTMASK_FXLE_COST_TABLE& t
     // family's own in projects that use it.
     const int type = static_cast<int>(lcell_comb->get_atom_type());
     if (!lcell_comb->is_lcell_comb() || (type != 242 && type != 152 && type != 2))
-        RPT_FAIL("rpt_compute_fxle_count_for_grendal_lcell_comb(..) may only be passed Grendal or MZX comb atom");
+        RPT_FAIL(
+            "rpt_compute_fxle_count_for_grendal_lcell_comb(..) may only be passed Grendal or MZX comb atom");
     const auto estimate = [&table](const CDB_LUTMASK& mask) {
         return table.get_fxle_count_estimate_from_lutmask(mask, 2);
     };
     const bool arithmetic = oterm_connected(lcell_comb, 8) || oterm_connected(lcell_comb, 0);
     if (oterm_connected(lcell_comb, 9)) {
         const CDB_LUTMASK mask = CUT_LCELL_UTIL::get_cell_lutmask(lcell_comb, false);
-        int count = lcell_comb->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(44)) ? s_mux + estimate(mask.get_sub_lutmask_from_4luts(false, true, false, true)) +
-                                                   estimate(mask.get_sub_lutmask_from_4luts(true, false, true, false))
-                                             : estimate(mask);
+        int count = lcell_comb->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(44))
+                        ? s_mux + estimate(mask.get_sub_lutmask_from_4luts(false, true, false, true)) +
+                              estimate(mask.get_sub_lutmask_from_4luts(true, false, true, false))
+                        : estimate(mask);
         if (arithmetic)
             count += adder_cost;
         return count;
@@ -380,7 +375,8 @@ namespace {
 
 // The guide's fixed texts; (text, ends with a newline).
 const std::array<std::pair<const char*, bool>, 30> GUIDE_TEXTS{{
-    {"  Design contains one or more dynamic-mode DSP elements, which cannot be migrated to Fixara logic.", false},
+    {"  Design contains one or more dynamic-mode DSP elements, which cannot be migrated to Fixara logic.",
+     false},
     {"  Although this PLL resource may be exceeded for a target Fixara device, other PLL resources could "
      "possibly be used to achieve a successful fit.",
      false},
@@ -388,7 +384,8 @@ const std::array<std::pair<const char*, bool>, 30> GUIDE_TEXTS{{
      "possibly be used to achieve a successful fit.",
      false},
     {"  Design contains one or more M512 blocks, which cannot be migrated to Fixara devices.", false},
-    {"  Design contains one or more initialized RAM blocks, which cannot be migrated to Fixara devices.", false},
+    {"  Design contains one or more initialized RAM blocks, which cannot be migrated to Fixara devices.",
+     false},
     {"  Design contains one or more initialized lutrams, which cannot be migrated to Fixara devices.", false},
     {"  The selected FPGA device cannot migrate to any Fixara device, regardless of the design. Try this "
      "design with a different FPGA device.",
@@ -402,27 +399,34 @@ const std::array<std::pair<const char*, bool>, 30> GUIDE_TEXTS{{
      "compilation for the targeted Fixara device and package to obtain the actual Fixara logic utilization. "
      "This is to ensure all the Memory Labs are able to fit in the targeted Fixara device.",
      false},
-    {"  The design did not migrate because the FPGA Memory Labs resource and estimating Fixara logic resource "
+    {"  The design did not migrate because the FPGA Memory Labs resource and estimating Fixara logic "
+     "resource "
      "utilization are exceededed the acceptable range of the Fixara device.",
      false},
     {"Color Legend:", true},
     {"  -- Green:", true},
-    {"      -- Package Resource:       The Fixara device package can be migrated from the selected FPGA device "
+    {"      -- Package Resource:       The Fixara device package can be migrated from the selected FPGA "
+     "device "
      "package, and the design has been fitted with the target device migration enabled.",
      true},
-    {"      -- Other Device Resources: The resource quantity is within the acceptable range of the Fixara device "
-     "and package, indicating that migration from the selected FPGA device package will likely be successful. "
+    {"      -- Other Device Resources: The resource quantity is within the acceptable range of the Fixara "
+     "device "
+     "and package, indicating that migration from the selected FPGA device package will likely be "
+     "successful. "
      "You must compile and check the Fixara companion revision to ensure migration is successful.",
      true},
     {"  -- Orange:", true},
-    {"      -- Package Resource:       The Fixara device package can be migrated from the selected FPGA device "
+    {"      -- Package Resource:       The Fixara device package can be migrated from the selected FPGA "
+     "device "
      "package; however, the design has not been fitted with the target device migration enabled.",
      true},
-    {"      -- Other Device Resources: The resource quantity is within the acceptable range of the Fixara device "
+    {"      -- Other Device Resources: The resource quantity is within the acceptable range of the Fixara "
+     "device "
      "and package; however, the resource is constrained so much that the design may not migrate.",
      true},
     {"  -- Red:", true},
-    {"      -- Package Resource:       The Fixara device package cannot be migrated from the selected FPGA device "
+    {"      -- Package Resource:       The Fixara device package cannot be migrated from the selected FPGA "
+     "device "
      "package.",
      true},
     {"      -- Other Device Resources: The design did not migrate because the resource quantity exceeds the "
@@ -431,27 +435,35 @@ const std::array<std::pair<const char*, bool>, 30> GUIDE_TEXTS{{
     {"Note: The used resource quantities listed for each Fixara device and package combination are estimates "
      "only.",
      true},
-    {"Migrate your design from the selected FPGA device and compile for the Fixara companion revision to obtain "
+    {"Migrate your design from the selected FPGA device and compile for the Fixara companion revision to "
+     "obtain "
      "the most accurate measurement of Fixara resource utilization.",
      true},
-    {"Note: The Device Resource Guide cannot estimate the routing demand by the design in a Fixara device.", true},
-    {"Migrate your design from the selected FPGA device and compile for the Fixara companion revision to confirm "
+    {"Note: The Device Resource Guide cannot estimate the routing demand by the design in a Fixara device.",
+     true},
+    {"Migrate your design from the selected FPGA device and compile for the Fixara companion revision to "
+     "confirm "
      "routability of the design in the selected Fixara device.",
      true},
-    {"      -- Package Resource:       The FPGA device package can be migrated from the selected Fixara device "
+    {"      -- Package Resource:       The FPGA device package can be migrated from the selected Fixara "
+     "device "
      "package, and the design has been fitted with the target device migration enabled.",
      true},
-    {"      -- Other Device Resources: The resource quantity is within the acceptable range of the FPGA device "
+    {"      -- Other Device Resources: The resource quantity is within the acceptable range of the FPGA "
+     "device "
      "and package, indicating that migration from the selected Fixara device package will likely be "
      "successful.",
      true},
-    {"      -- Package Resource:       The FPGA device package can be migrated from the selected Fixara device "
+    {"      -- Package Resource:       The FPGA device package can be migrated from the selected Fixara "
+     "device "
      "package; however, the design has not been fitted with the target device migration enabled.",
      true},
-    {"      -- Other Device Resources: The resource quantity is within the acceptable range of the FPGA device "
+    {"      -- Other Device Resources: The resource quantity is within the acceptable range of the FPGA "
+     "device "
      "and package; however, the resource is constrained so much that the design may not migrate.",
      true},
-    {"      -- Package Resource:       The FPGA device package cannot be migrated from the selected Fixara device "
+    {"      -- Package Resource:       The FPGA device package cannot be migrated from the selected Fixara "
+     "device "
      "package.",
      true},
     {"      -- Other Device Resources: The design did not migrate because the resource quantity exceeds the "
@@ -555,8 +567,8 @@ int rpt_drg_get_resource_count(const RPT_DRG_DATA& data, unsigned index) {
     if (index >= RESOURCES.size() || !RESOURCES[index].has_count)
         return -1;
     if (index == 0) {
-        const double sum = static_cast<double>(data.m_comb_fxles) + data.m_lutram_fxles + data.m_register_fxles +
-                           data.m_dsp_fxles;
+        const double sum = static_cast<double>(data.m_comb_fxles) + data.m_lutram_fxles +
+                           data.m_register_fxles + data.m_dsp_fxles;
         return static_cast<int>(std::ceil(1.1 * sum));
     }
     const RESOURCE& r = RESOURCES[index];
@@ -719,8 +731,8 @@ void rpt_drg_dump_resource_value(const RPT_DRG_DATA&, unsigned index, int value,
     else if (kind == 1)
         rpt_debug("Resource Type: %s                    Total Green Color Threshold: %d", label, value);
     else
-        rpt_debug("Resource Type: %s                    Total Orange Color Threshold (Upper Limit): %d", label,
-                  value);
+        rpt_debug("Resource Type: %s                    Total Orange Color Threshold (Upper Limit): %d",
+                  label, value);
 }
 
 // ==== per-atom estimates ====
@@ -760,11 +772,13 @@ int rpt_drg_estimate_fxle_count_for_lutram(RPT_DRG_DATA& data, CDB_ATOM_NODE* fx
     int result = 0;
     if (address_width <= 6) {
         const int depth = address_width == 6 ? 1 : (address_width == 5 ? 2 : 3);
-        const std::vector<long32>* row = find_row(data.m_fx_basic_info->get_2d_int_data(flag1 ? 12 : 11), depth);
+        const std::vector<long32>* row =
+            find_row(data.m_fx_basic_info->get_2d_int_data(flag1 ? 12 : 11), depth);
         result = (column_of(row, 4) * static_cast<int>(data_width) + column_of(row, 3)) * column_of(row, 2);
         rpt_debug("FXLE Estimation for Lutram Atom: %d", result);
     }
-    const CDB_ATOM_ITERM* write_enable = fxram_atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(8), 0);
+    const CDB_ATOM_ITERM* write_enable =
+        fxram_atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(8), 0);
     const bool write_side = iterm_used(fxram_atom, 7) && !(write_enable != nullptr && write_enable->is_gnd());
     if (flag2 && !flag1 && write_side)
         data.m_has_initialized_lutram = true;
@@ -773,7 +787,8 @@ int rpt_drg_estimate_fxle_count_for_lutram(RPT_DRG_DATA& data, CDB_ATOM_NODE* fx
 
 bool rpt_drg_mac_out_has_scan_chain(RPT_DRG_DATA&, CDB_ATOM_NODE* mac_out) {
     for (int port : {12, 13, 14, 15}) {
-        CDB_ATOM_NODE* mult = CUT_MAC_UTIL::get_mac_mult_from_mac_out(mac_out, static_cast<DB_INPUT_PORT_TYPE>(port));
+        CDB_ATOM_NODE* mult =
+            CUT_MAC_UTIL::get_mac_mult_from_mac_out(mac_out, static_cast<DB_INPUT_PORT_TYPE>(port));
         if (mult == nullptr || !mult->is_mac_mult())
             continue;
         const auto scan_port = static_cast<DB_INPUT_PORT_TYPE>(12);
@@ -799,10 +814,12 @@ struct DSP_RULE {
 };
 
 const DSP_RULE DSP_RULES[] = {
-    {30, 0, false, 0, 0.5, false, -1},  {30, 1, false, 1, 0.67, false, -1}, {30, 2, false, 2, 1.0, true, 15},
-    {37, -1, false, 3, 4.0, false, -1}, {40, -1, true, 4, 4.0, false, -1},  {33, -1, false, 5, 2.0, true, -1},
-    {34, -1, false, 6, 2.0, true, -1},  {35, -1, false, 7, 4.0, true, 11},  {31, -1, false, 8, 4.0, true, 12},
-    {36, -1, false, 9, 4.0, true, 13},  {32, -1, false, 10, 4.0, true, 14}, {39, -1, true, 16, 4.0, false, -1},
+    {30, 0, false, 0, 0.5, false, -1},  {30, 1, false, 1, 0.67, false, -1},
+    {30, 2, false, 2, 1.0, true, 15},   {37, -1, false, 3, 4.0, false, -1},
+    {40, -1, true, 4, 4.0, false, -1},  {33, -1, false, 5, 2.0, true, -1},
+    {34, -1, false, 6, 2.0, true, -1},  {35, -1, false, 7, 4.0, true, 11},
+    {31, -1, false, 8, 4.0, true, 12},  {36, -1, false, 9, 4.0, true, 13},
+    {32, -1, false, 10, 4.0, true, 14}, {39, -1, true, 16, 4.0, false, -1},
 };
 
 } // namespace
@@ -833,8 +850,9 @@ int rpt_drg_estimate_fxle_count_for_mac_out(RPT_DRG_DATA& data, CDB_ATOM_NODE* m
     int mode = rule->mode;
     if (rule->chained_mode >= 0 && rpt_drg_mac_out_has_scan_chain(data, mac_out))
         mode = rule->chained_mode;
-    const bool round_or_saturate = rule->reads_round_saturate && (CUT_MAC_UTIL::is_mac_out_rounding_used(mac_out) ||
-                                                                  CUT_MAC_UTIL::is_mac_out_saturation_used(mac_out));
+    const bool round_or_saturate =
+        rule->reads_round_saturate && (CUT_MAC_UTIL::is_mac_out_rounding_used(mac_out) ||
+                                       CUT_MAC_UTIL::is_mac_out_saturation_used(mac_out));
     data.m_dsp_elements += rule->weight;
     const std::vector<long32>* row = find_row(element->get_2d_int_data(31), mode);
     return column_of(row, 1) * column_of(row, round_or_saturate ? 2 : 3);
@@ -846,12 +864,13 @@ int estimate_fxle_count_for_dsp(CDB_ATOM_NODE* atom, const DEV_FX_INFO* fx_info,
     *is_unsupported = false;
     const int m = static_cast<int>(CUT_MAC_UTIL::get_mode(atom));
     const int w = static_cast<int>(CUT_MAC_UTIL::get_base_width_enum(atom));
-    static const std::pair<int, int> COUNTABLE[] = {{0, 2}, {1, 2}, {3, 2}, {5, 2}, {0, 0}, {3, 0}, {5, 0}, {7, 2}};
+    static const std::pair<int, int> COUNTABLE[] = {{0, 2}, {1, 2}, {3, 2}, {5, 2},
+                                                    {0, 0}, {3, 0}, {5, 0}, {7, 2}};
     for (const auto& [mode, width] : COUNTABLE)
         if (m == mode && w == width)
-            return fx_info != nullptr
-                       ? fx_info->get_building_block_count(CUT_MAC_UTIL::get_fx_id_from_atom_properties(fx_info, atom))
-                       : 0;
+            return fx_info != nullptr ? fx_info->get_building_block_count(
+                                            CUT_MAC_UTIL::get_fx_id_from_atom_properties(fx_info, atom))
+                                      : 0;
     if (m == 8) {
         *is_unsupported = true;
         return 0;
@@ -908,25 +927,41 @@ const std::map<unsigned, PAD_TEST>& pad_tests() {
          }},
         {5, [](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_set(p, 34); }},
         {6, [](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_set(p, 24) || pad_set(p, 26); }},
-        {12, [](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_all_set(p, {64, 66, 113}); }},
-        {13, [](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_all_set(p, {65, 66, 114}); }},
+        {12,
+         [](const DEV_PAD* p, DEV_FAMILY_ENUM) {
+             return pad_all_set(p, {64, 66, 113});
+         }},
+        {13,
+         [](const DEV_PAD* p, DEV_FAMILY_ENUM) {
+             return pad_all_set(p, {65, 66, 114});
+         }},
         {29, [](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_set(p, 68) || pad_set(p, 69); }},
-        {30, [](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_all_set(p, {69, 70}); }},
-        {31, [](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_all_set(p, {69, 70, 71}); }},
-        {33, [](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_all_set(p, {68, 70, 71}); }},
+        {30,
+         [](const DEV_PAD* p, DEV_FAMILY_ENUM) {
+             return pad_all_set(p, {69, 70});
+         }},
+        {31,
+         [](const DEV_PAD* p, DEV_FAMILY_ENUM) {
+             return pad_all_set(p, {69, 70, 71});
+         }},
+        {33,
+         [](const DEV_PAD* p, DEV_FAMILY_ENUM) {
+             return pad_all_set(p, {68, 70, 71});
+         }},
     };
     return s_tests;
 }
 
 // Counts the usable pads passing each test.
-std::vector<int> count_pads(const DEV_PAD_INFO* pad_info, DEV_FAMILY_ENUM family, const std::vector<PAD_TEST>& tests) {
+std::vector<int> count_pads(const DEV_PAD_INFO* pad_info, DEV_FAMILY_ENUM family,
+                            const std::vector<PAD_TEST>& tests) {
     std::vector<int> counts(tests.size(), 0);
     for (ulong32 id = 0; id < pad_info->get_number_of_pads(); ++id) {
         const DEV_PAD* pad = pad_info->get_pad(id);
         if (pad == nullptr)
             RPT_FAIL("pad!=0");
-        const bool usable = pad_set(pad, 0) && pad_valid(pad, 58) && !pad->get_bool_data(58) && pad_valid(pad, 49) &&
-                            !pad->get_bool_data(49);
+        const bool usable = pad_set(pad, 0) && pad_valid(pad, 58) && !pad->get_bool_data(58) &&
+                            pad_valid(pad, 49) && !pad->get_bool_data(49);
         if (!usable)
             continue;
         for (std::size_t t = 0; t < tests.size(); ++t)
@@ -937,12 +972,15 @@ std::vector<int> count_pads(const DEV_PAD_INFO* pad_info, DEV_FAMILY_ENUM family
 }
 
 // Element-counted resources: index to element.
-const std::map<unsigned, int> ELEMENT_RESOURCES{{0, 547},  {7, 261},  {8, 260},  {11, 394}, {14, 392},
-                                                {15, 396}, {16, 393}, {17, 27},  {34, 695}, {35, 697}};
+const std::map<unsigned, int> ELEMENT_RESOURCES{{0, 547},  {7, 261},  {8, 260}, {11, 394}, {14, 392},
+                                                {15, 396}, {16, 393}, {17, 27}, {34, 695}, {35, 697}};
 // Basic-info integers: index to (integer, debug line or null).
 const std::map<unsigned, std::pair<int, const char*>> BASIC_RESOURCES{
-    {18, {48, "Reserved_LOGIC_CONSTANT: %d"}}, {19, {49, "Reserved_LOGIC_MULTIPLIER: %d"}},
-    {25, {72, nullptr}}, {26, {74, nullptr}}, {27, {73, nullptr}}};
+    {18, {48, "Reserved_LOGIC_CONSTANT: %d"}},
+    {19, {49, "Reserved_LOGIC_MULTIPLIER: %d"}},
+    {25, {72, nullptr}},
+    {26, {74, nullptr}},
+    {27, {73, nullptr}}};
 // Clock networks: index to the column of the last row of table 13.
 const std::map<unsigned, std::size_t> CLOCK_RESOURCES{{22, 3}, {23, 0}, {24, 1}};
 
@@ -973,7 +1011,8 @@ int pll_capacity(unsigned index, const DEV_DEVICE* device, DEV_PART_ENUM part) {
             std::size_t start = 0;
             while (true) {
                 const std::size_t comma = disabled.find(',', start);
-                const std::string name = disabled.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                const std::string name =
+                    disabled.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
                 rpt_debug("Element has been disabled: %s", name.c_str());
                 if (name.compare(0, 3, "PLL") == 0)
                     ++reduce;
@@ -992,7 +1031,8 @@ int pll_capacity(unsigned index, const DEV_DEVICE* device, DEV_PART_ENUM part) {
 
 } // namespace
 
-int rpt_drg_get_device_resource_capacity(unsigned index, const void*, const DEV_DEVICE* device, DEV_PART_ENUM part) {
+int rpt_drg_get_device_resource_capacity(unsigned index, const void*, const DEV_DEVICE* device,
+                                         DEV_PART_ENUM part) {
     RPT_CHECK(device != 0);
     const DEV_BASIC_INFO* basic_info = device->get_basic_info();
     RPT_CHECK(basic_info != 0);
@@ -1013,18 +1053,23 @@ int rpt_drg_get_device_resource_capacity(unsigned index, const void*, const DEV_
         return count_pads(pad_info, family, {test->second})[0];
     if (index == 21) {
         const std::vector<int> counts =
-            count_pads(pad_info, family, {[](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_set(p, 35); },
-                                          [](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_set(p, 36); }});
+            count_pads(pad_info, family,
+                       {[](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_set(p, 35); },
+                        [](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_set(p, 36); }});
         return std::min(counts[0], counts[1]);
     }
     if (index == 32) {
-        const std::vector<int> counts = count_pads(
-            pad_info, family,
-            {[](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_all_set(p, {68, 70}); },
-             [](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_all_set(p, {68, 70, 71}); },
-             [](const DEV_PAD* p, DEV_FAMILY_ENUM) {
-                 return pad_all_set(p, {69, 70}) && pad_valid(p, 71) && !p->get_bool_data(71);
-             }});
+        const std::vector<int> counts =
+            count_pads(pad_info, family,
+                       {[](const DEV_PAD* p, DEV_FAMILY_ENUM) {
+                            return pad_all_set(p, {68, 70});
+                        },
+                        [](const DEV_PAD* p, DEV_FAMILY_ENUM) {
+                            return pad_all_set(p, {68, 70, 71});
+                        },
+                        [](const DEV_PAD* p, DEV_FAMILY_ENUM) {
+                            return pad_all_set(p, {69, 70}) && pad_valid(p, 71) && !p->get_bool_data(71);
+                        }});
         return counts[2] == 0 ? counts[1] : counts[0];
     }
     if (auto element = ELEMENT_RESOURCES.find(index); element != ELEMENT_RESOURCES.end())
@@ -1063,7 +1108,7 @@ void rpt_drg_fill_calvex_capacities(RPT_DRG_CALVEX_DATA& data) {
             continue;
         const DEV_PART_ENUM part = rpt_drg_get_display_part(static_cast<int>(d));
         const DEV_DEVICE* device = DMGR_UTILITY::create_device(account, part);
-        RPT_CHECK(device!=0);
+        RPT_CHECK(device != 0);
         for (unsigned r = 0; r < 20; ++r) {
             data.m_capacity[r][d] = rpt_drg_get_device_resource_capacity(r, data.m_device_info, device, part);
             rpt_drg_set_resource_thresholds(data, static_cast<int>(r), d, data.m_capacity[r][d]);
@@ -1074,15 +1119,16 @@ void rpt_drg_fill_calvex_capacities(RPT_DRG_CALVEX_DATA& data) {
 
 void rpt_drg_fill_capacities(RPT_DRG_DATA& data) {
     const DMGR_ACCOUNT_ID account = DMGR_UTILITY::open_account();
-    const unsigned resources =
-        rpt_drg_resource_count_for_variant(part_manager().get_family_variant_of(data.m_basic_info->get_part_enum()));
+    const unsigned resources = rpt_drg_resource_count_for_variant(
+        part_manager().get_family_variant_of(data.m_basic_info->get_part_enum()));
     for (unsigned p = 0; p < data.m_parts.size(); ++p) {
         const DEV_PART_ENUM part = data.m_parts[p];
         const DEV_DEVICE* fx_device = DMGR_UTILITY::create_device(account, part);
         RPT_CHECK(fx_device != 0);
         rpt_debug("DRG_DUMP_MSG: ***** FXIII DEVICE: %s *****", part_name(part).c_str());
         for (unsigned r = 0; r < resources; ++r) {
-            data.m_capacity[r][p] = rpt_drg_get_device_resource_capacity(r, data.m_device_info, fx_device, part);
+            data.m_capacity[r][p] =
+                rpt_drg_get_device_resource_capacity(r, data.m_device_info, fx_device, part);
             rpt_drg_dump_resource_value(data, r, data.m_capacity[r][p], 0);
             rpt_drg_load_resource_thresholds(data, r, p, fx_device);
             rpt_drg_dump_resource_value(data, r, data.m_green_threshold[r][p], 1);
@@ -1211,7 +1257,8 @@ int rpt_drg_get_next_companion_dsp_block_count(unsigned index) {
     return companion_dsp_blocks(index, 1);
 }
 
-bool rpt_drg_has_diagonal_migration(DEV_PART_ENUM fpga_part, const std::vector<DEV_PART_ENUM>& mig_part_list) {
+bool rpt_drg_has_diagonal_migration(DEV_PART_ENUM fpga_part,
+                                    const std::vector<DEV_PART_ENUM>& mig_part_list) {
     RPT_CHECK(!mig_part_list.empty());
     const DEV_PART_MANAGER parts;
     if ((parts.get_migration_status(fpga_part, mig_part_list) & 2) == 0)
@@ -1219,8 +1266,8 @@ bool rpt_drg_has_diagonal_migration(DEV_PART_ENUM fpga_part, const std::vector<D
     const int fpga_device = static_cast<int>(parts.get_device_of(fpga_part));
     for (DEV_PART_ENUM m : mig_part_list)
         for (int i = 0; i < 7 && static_cast<std::size_t>(i) < s_drg_display_parts.size(); ++i)
-            if (rpt_drg_parts_match(rpt_drg_get_display_part(i), m, false, false) && DIAGONAL_DEVICES[i] != 0 &&
-                DIAGONAL_DEVICES[i] == fpga_device) {
+            if (rpt_drg_parts_match(rpt_drg_get_display_part(i), m, false, false) &&
+                DIAGONAL_DEVICES[i] != 0 && DIAGONAL_DEVICES[i] == fpga_device) {
                 rpt_debug("found diagonal migration");
                 return true;
             }
@@ -1446,15 +1493,18 @@ void rpt_drg_add_logic_rows(RPT_DRG_DATA& data) {
         const int R = static_cast<int>(std::ceil(L * (data.m_capacity[19][p] / 100.0)));
         const int T = L + R + data.m_capacity[25][p];
         rpt_debug("FXLE Logic Count Reserved for %s = %d", name.c_str(), R);
-        rpt_debug("FXLE Logic Count User (combs, ffs, lutram, lutreg, dsp, buffer)for %s = %d", name.c_str(), L);
+        rpt_debug("FXLE Logic Count User (combs, ffs, lutram, lutreg, dsp, buffer)for %s = %d", name.c_str(),
+                  L);
         rpt_debug("Total FXLE Used for %s = %d", name.c_str(), T);
         // A candidate without logic capacity has no percentage: its cell reads "N/A" in red.
         const bool no_logic = capacity < 1;
-        cells.push_back(no_logic ? std::string("N/A ") : rpt_drg_get_percentage_text(static_cast<unsigned>(T), capacity) + " ");
+        cells.push_back(no_logic ? std::string("N/A ")
+                                 : rpt_drg_get_percentage_text(static_cast<unsigned>(T), capacity) + " ");
         rpt_debug("DRG estimated FXCell count for %s = %d", name.c_str(), T);
-        RPT_DRG_COLOR color = no_logic ? RPT_DRG_COLOR_RED_TEXT
-                                       : rpt_drg_get_candidate_color(T, capacity, data.m_green_threshold[0][p],
-                                                                     data.m_orange_threshold[0][p]);
+        RPT_DRG_COLOR color = no_logic
+                                  ? RPT_DRG_COLOR_RED_TEXT
+                                  : rpt_drg_get_candidate_color(T, capacity, data.m_green_threshold[0][p],
+                                                                data.m_orange_threshold[0][p]);
         if (capacity > 0 && dump && rpt_drg_is_migration_enabled_at(data, static_cast<int>(p)))
             rpt_debug("Percentage of FXLE Used for %s = %d", name.c_str(),
                       static_cast<int>(std::ceil(100.0 * T / capacity)));
@@ -1468,7 +1518,8 @@ void rpt_drg_add_logic_rows(RPT_DRG_DATA& data) {
                 orange_memory = true;
             }
         }
-        const RPT_DRG_COLOR dsp_color = D > data.m_capacity[26][p] ? RPT_DRG_COLOR_RED_TEXT : RPT_DRG_COLOR_GREEN_TEXT;
+        const RPT_DRG_COLOR dsp_color =
+            D > data.m_capacity[26][p] ? RPT_DRG_COLOR_RED_TEXT : RPT_DRG_COLOR_GREEN_TEXT;
         if (rpt_drg_get_color_level(dsp_color) > rpt_drg_get_color_level(color))
             color = dsp_color;
         if (data.m_has_dynamic_dsp)
@@ -1548,8 +1599,8 @@ void rpt_drg_add_resource_row(RPT_DRG_DATA& data, unsigned index, const std::str
         cells.push_back(decimal(C));
         colors.push_back(RPT_DRG_COLOR_DEFAULT);
     }
-    const bool initialized_ram =
-        (index == 7 && data.m_initialized_m144k_count > 0) || (index == 8 && data.m_initialized_m9k_count > 0);
+    const bool initialized_ram = (index == 7 && data.m_initialized_m144k_count > 0) ||
+                                 (index == 8 && data.m_initialized_m9k_count > 0);
     bool pll_flag = false;
     for (std::size_t p = 0; p < data.m_parts.size(); ++p) {
         const std::size_t c = p + 2;
@@ -1568,7 +1619,8 @@ void rpt_drg_add_resource_row(RPT_DRG_DATA& data, unsigned index, const std::str
             data.m_column_reasons[c] = 2;
         } else if (index == 9 || index == 10) {
             const unsigned other = index == 9 ? 10 : 9;
-            if (rpt_drg_get_resource_count(data, other) + C <= data.m_capacity[9][p] + data.m_capacity[10][p] &&
+            if (rpt_drg_get_resource_count(data, other) + C <=
+                    data.m_capacity[9][p] + data.m_capacity[10][p] &&
                 C > capacity)
                 pll_flag = true;
             raise_column(data, c, color, 1);
@@ -1602,8 +1654,8 @@ RPT_DRG_GUIDE::RPT_DRG_GUIDE(DEV_DEVICE* device, CMP_FACADE* facade, RPT_DEVICE_
     if (!m_data.m_has_candidates)
         return;
     const std::size_t n = m_data.m_parts.size();
-    const unsigned rows =
-        rpt_drg_resource_count_for_variant(part_manager().get_family_variant_of(m_data.m_basic_info->get_part_enum()));
+    const unsigned rows = rpt_drg_resource_count_for_variant(
+        part_manager().get_family_variant_of(m_data.m_basic_info->get_part_enum()));
     m_data.m_capacity.assign(rows, std::vector<int>(n, -1));
     m_data.m_green_threshold.assign(rows, std::vector<int>(n, 101));
     m_data.m_orange_threshold.assign(rows, std::vector<int>(n, 100));
@@ -1691,8 +1743,9 @@ DEV_BASIC_INFO* rpt_get_fx_basic_info_for_grendal(DEV_DEVICE* device) {
     if (device == nullptr)
         RPT_FAIL("rpt_get_fx_basic_info_for_grendal(..) was passed a null device pointer");
     RPT_DEVICE_INFO info;
-    const DEV_FAMILY_ENUM family = device->get_basic_info() != nullptr ? device->get_basic_info()->get_family_enum()
-                                                                     : DEV_FAMILY_INVALID;
+    const DEV_FAMILY_ENUM family = device->get_basic_info() != nullptr
+                                       ? device->get_basic_info()->get_family_enum()
+                                       : DEV_FAMILY_INVALID;
     info.set_families(family, family);
     RPT_DRG_GUIDE guide(device, nullptr, &info);
     return guide.release_first_candidate_basic_info();
@@ -1700,8 +1753,9 @@ DEV_BASIC_INFO* rpt_get_fx_basic_info_for_grendal(DEV_DEVICE* device) {
 
 // ==== design counts ====
 
-std::map<unsigned, unsigned> rpt_drg_group_lutrams_by_lab(const CDB_ATOM_NETLIST* netlist,
-                                                          const std::function<long(const CDB_ATOM_NODE*)>& lab_of) {
+std::map<unsigned, unsigned>
+rpt_drg_group_lutrams_by_lab(const CDB_ATOM_NETLIST* netlist,
+                             const std::function<long(const CDB_ATOM_NODE*)>& lab_of) {
     std::map<long, unsigned> atoms_in_lab;
     std::map<unsigned, long> lab_of_atom;
     for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
@@ -1734,9 +1788,9 @@ namespace {
 // The adder cost of the combinational estimate from the design's adder option (477).
 int read_adder_cost(CMP_FACADE* facade) {
     const HDB_ENUM_OPTION* hsadder_opt =
-        facade != nullptr
-            ? HDB_ENUM_OPTION::get_enum_option(facade->get_cap_instance(), static_cast<ACF_VARIABLE_TYPE_ENUM>(477))
-            : nullptr;
+        facade != nullptr ? HDB_ENUM_OPTION::get_enum_option(facade->get_cap_instance(),
+                                                             static_cast<ACF_VARIABLE_TYPE_ENUM>(477))
+                          : nullptr;
     if (hsadder_opt == nullptr || hsadder_opt->get_value() == 33)
         return 3; // the facade resolves no automatic value here
     if (hsadder_opt->get_value() == 2)
@@ -1747,12 +1801,13 @@ int read_adder_cost(CMP_FACADE* facade) {
 }
 
 bool is_transceiver_pll(const CDB_ATOM_NODE* atom) {
-    return atom->is_hssi_pll() || atom->has_role(CDB_ATOM_ROLE_CMU_PLL) || atom->has_role(CDB_ATOM_ROLE_LC_PLL);
+    return atom->is_hssi_pll() || atom->has_role(CDB_ATOM_ROLE_CMU_PLL) ||
+           atom->has_role(CDB_ATOM_ROLE_LC_PLL);
 }
 
 bool is_hssi_io(const CDB_ATOM_NODE* atom) {
-    return atom->has_role(CDB_ATOM_ROLE_CDR_RX) || atom->has_role(CDB_ATOM_ROLE_CDR_TX) || atom->is_hssi_rx_pma() ||
-           atom->is_hssi_tx_pma();
+    return atom->has_role(CDB_ATOM_ROLE_CDR_RX) || atom->has_role(CDB_ATOM_ROLE_CDR_TX) ||
+           atom->is_hssi_rx_pma() || atom->is_hssi_tx_pma();
 }
 
 bool bool_setting(const CDB_ATOM_NODE* atom, int id) {
@@ -1762,7 +1817,8 @@ bool bool_setting(const CDB_ATOM_NODE* atom, int id) {
 
 } // namespace
 
-void RPT_DRG_GUIDE::collect_design_counts(CDB_ATOM_NETLIST* netlist, DEV_FAMILY_ENUM family, DEV_DEVICE* device) {
+void RPT_DRG_GUIDE::collect_design_counts(CDB_ATOM_NETLIST* netlist, DEV_FAMILY_ENUM family,
+                                          DEV_DEVICE* device) {
     RPT_DRG_DATA& d = m_data;
     rpt_debug("****************");
     rpt_debug("Starting RLX DRG");
@@ -1813,8 +1869,10 @@ void RPT_DRG_GUIDE::collect_design_counts(CDB_ATOM_NETLIST* netlist, DEV_FAMILY_
             return lab == DEV_ILLEGAL_GLOBAL_ID ? -1 : static_cast<long>(lab);
         });
 
-    std::set<const CDB_ATOM_NODE*> inputs(netlist->get_input_nodes().begin(), netlist->get_input_nodes().end());
-    std::set<const CDB_ATOM_NODE*> outputs(netlist->get_output_nodes().begin(), netlist->get_output_nodes().end());
+    std::set<const CDB_ATOM_NODE*> inputs(netlist->get_input_nodes().begin(),
+                                          netlist->get_input_nodes().end());
+    std::set<const CDB_ATOM_NODE*> outputs(netlist->get_output_nodes().begin(),
+                                           netlist->get_output_nodes().end());
     for (const CDB_ATOM_NODE* bidir : netlist->get_bidir_nodes()) {
         inputs.insert(bidir);
         outputs.insert(bidir);
@@ -1833,10 +1891,11 @@ void RPT_DRG_GUIDE::collect_design_counts(CDB_ATOM_NETLIST* netlist, DEV_FAMILY_
                 adder_cost = read_adder_cost(d.m_facade);
                 adder_read = true;
             }
-            d.m_comb_fxles += static_cast<std::uint32_t>(rpt_compute_fxle_count_for_grendal_lcell_comb(table, atom, adder_cost));
+            d.m_comb_fxles += static_cast<std::uint32_t>(
+                rpt_compute_fxle_count_for_grendal_lcell_comb(table, atom, adder_cost));
             if (!CUT_LCELL_UTIL::atom_is_wire_lut(atom)) {
                 const int k = CUT_LCELL_UTIL::get_num_lut_inputs(atom);
-                RPT_CHECK(k>=0 && k<=max_lut_inputs);
+                RPT_CHECK(k >= 0 && k <= max_lut_inputs);
                 if (CUT_LCELL_UTIL::atom_is_arithmetic_mode_lcell(atom))
                     ++hssi_adders;
                 else
@@ -1845,8 +1904,8 @@ void RPT_DRG_GUIDE::collect_design_counts(CDB_ATOM_NETLIST* netlist, DEV_FAMILY_
         } else if (atom->is_lcell_comb()) {
             // counted by the stored estimate
         } else if (atom->is_lcell_ff() || atom->is_ff()) {
-            d.m_register_fxles +=
-                static_cast<std::uint32_t>(rpt_compute_fxle_count_for_grendal_lcell_ff(atom, device, d.m_fx_basic_info));
+            d.m_register_fxles += static_cast<std::uint32_t>(
+                rpt_compute_fxle_count_for_grendal_lcell_ff(atom, device, d.m_fx_basic_info));
         } else if (atom->is_mac_out()) {
             d.m_dsp_fxles += static_cast<std::uint32_t>(estimate_dsp_fxles(atom, device));
         } else if (atom->is_lutram()) {
@@ -1857,8 +1916,9 @@ void RPT_DRG_GUIDE::collect_design_counts(CDB_ATOM_NETLIST* netlist, DEV_FAMILY_
             int type = CUT_RAM_UTIL::get_target_block_type(atom);
             if (type < 0)
                 type = CUT_RAM_UTIL::get_block_type(atom); // no target type given: the block type itself
-            const bool initialized = (CUT_RAM_UTIL::ram_mode_is(atom, 0, 2) || CUT_RAM_UTIL::ram_mode_is(atom, 1, 2)) &&
-                                     !CUT_RAM_UTIL::is_intrinsic_rom(atom);
+            const bool initialized =
+                (CUT_RAM_UTIL::ram_mode_is(atom, 0, 2) || CUT_RAM_UTIL::ram_mode_is(atom, 1, 2)) &&
+                !CUT_RAM_UTIL::is_intrinsic_rom(atom);
             const int element = static_cast<int>(atom->get_location_element());
             const bool placed = atom->get_location_index() != ZEN_ALL_ONES && element != 0;
             if (!placed || ram_locations.emplace(element, atom->get_location_index()).second) {
@@ -1922,11 +1982,14 @@ void RPT_DRG_GUIDE::collect_design_counts(CDB_ATOM_NETLIST* netlist, DEV_FAMILY_
         } else if (is_hssi_io(atom)) {
             ++d.m_hssi_io;
         }
-        if (!CUT_CLKBUF_UTIL::is_pll_clock_feedback_clkbuf(atom) && !CUT_LCELL_UTIL::atom_is_router_created_wire(atom))
-            rpt_count_clock_network_usage(device, atom, d.m_global_clocks, d.m_quadrant_clocks, d.m_further_clocks_1,
-                                          d.m_further_clocks_2, d.m_periphery_clocks, false);
+        if (!CUT_CLKBUF_UTIL::is_pll_clock_feedback_clkbuf(atom) &&
+            !CUT_LCELL_UTIL::atom_is_router_created_wire(atom))
+            rpt_count_clock_network_usage(device, atom, d.m_global_clocks, d.m_quadrant_clocks,
+                                          d.m_further_clocks_1, d.m_further_clocks_2, d.m_periphery_clocks,
+                                          false);
     }
-    d.m_initialized_m9k_count = static_cast<std::int32_t>(d.m_initialized_type0_blocks + d.m_initialized_type1_blocks);
+    d.m_initialized_m9k_count =
+        static_cast<std::int32_t>(d.m_initialized_type0_blocks + d.m_initialized_type1_blocks);
     if (cfg_is_on("rpt_show_debug_calvex_lcell_stats", false)) {
         for (int k = 0; k <= max_lut_inputs; ++k)
             rpt_debug("Number of %d-input functions = %d", k, histogram[k]);
@@ -1952,19 +2015,19 @@ struct GUIDE_ROW {
 };
 
 const GUIDE_ROW GUIDE_ROWS[] = {
-    {RDB_PINS_SP, 20, false},         {RDB_TOTAL_SP, 1, false},          {RDB_IO_HSSI, 29, true},
-    {RDB_DIFF_INPUT_SP, 2, false},    {RDB_DIFF_OUTPUT_SP, 3, false},    {RDB_PCI_SP, 4, false},
-    {RDB_DQ_SP, 5, false},            {RDB_DQS_SP, 6, false},            {RDB_MEMORY_SP, 20, false},
-    {RDB_M144K_SP, 7, false},         {RDB_M9K_SP, 8, false},            {RDB_PLLS_SP, 20, false},
-    {RDB_ENHANCED_SP, 9, false},      {RDB_FAST_SP, 10, false},          {RDB_DLLS_SP, 11, false},
-    {RDB_SERDES_SP, 20, false},       {RDB_RX_SP, 12, false},            {RDB_TX_SP, 13, false},
-    {RDB_CONFIG_SP, 20, false},       {RDB_CRC_SP, 14, false},           {RDB_ASMI_SP, 15, false},
-    {RDB_RU_SP, 16, false},           {RDB_JTAG_SP, 17, false},          {RDB_Control_SP, 21, false},
-    {RDB_Clock_SP, 20, false},        {RDB_Global_CLK, 22, false},       {RDB_Quadrant_CLK, 23, false},
-    {RDB_Periphery_CLK, 24, false},   {RDB_DRG_GXB_CHANNEL, 20, true},   {RDB_DRG_GXB_TRANSMITTER, 20, true},
-    {RDB_DRG_GXB_PMA, 30, true},      {RDB_DRG_GXB_PCS, 31, true},       {RDB_DRG_GXB_RECEIVER, 20, true},
-    {RDB_DRG_GXB_PMA, 32, true},      {RDB_DRG_GXB_PCS, 33, true},       {RDB_DRG_HIP, 34, true},
-    {RDB_DRG_LC_PLL, 35, true},       {RDB_DRG_CMU_PLL, 36, true},
+    {RDB_PINS_SP, 20, false},       {RDB_TOTAL_SP, 1, false},        {RDB_IO_HSSI, 29, true},
+    {RDB_DIFF_INPUT_SP, 2, false},  {RDB_DIFF_OUTPUT_SP, 3, false},  {RDB_PCI_SP, 4, false},
+    {RDB_DQ_SP, 5, false},          {RDB_DQS_SP, 6, false},          {RDB_MEMORY_SP, 20, false},
+    {RDB_M144K_SP, 7, false},       {RDB_M9K_SP, 8, false},          {RDB_PLLS_SP, 20, false},
+    {RDB_ENHANCED_SP, 9, false},    {RDB_FAST_SP, 10, false},        {RDB_DLLS_SP, 11, false},
+    {RDB_SERDES_SP, 20, false},     {RDB_RX_SP, 12, false},          {RDB_TX_SP, 13, false},
+    {RDB_CONFIG_SP, 20, false},     {RDB_CRC_SP, 14, false},         {RDB_ASMI_SP, 15, false},
+    {RDB_RU_SP, 16, false},         {RDB_JTAG_SP, 17, false},        {RDB_Control_SP, 21, false},
+    {RDB_Clock_SP, 20, false},      {RDB_Global_CLK, 22, false},     {RDB_Quadrant_CLK, 23, false},
+    {RDB_Periphery_CLK, 24, false}, {RDB_DRG_GXB_CHANNEL, 20, true}, {RDB_DRG_GXB_TRANSMITTER, 20, true},
+    {RDB_DRG_GXB_PMA, 30, true},    {RDB_DRG_GXB_PCS, 31, true},     {RDB_DRG_GXB_RECEIVER, 20, true},
+    {RDB_DRG_GXB_PMA, 32, true},    {RDB_DRG_GXB_PCS, 33, true},     {RDB_DRG_HIP, 34, true},
+    {RDB_DRG_LC_PLL, 35, true},     {RDB_DRG_CMU_PLL, 36, true},
 };
 
 } // namespace

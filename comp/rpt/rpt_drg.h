@@ -53,7 +53,8 @@ public:
     // The diagram of the mask's function over the variables (variable k is input k). A mask of fewer
     // inputs than variables is widened; more inputs than variables is the internal error "Invalid
     // lutmask size".
-    static BDD_ZBDD calc_lutmask_bdd(BDD_ZBDD_MGR* manager, CDB_LUTMASK lutmask, std::vector<BDD_ZBDD*>* vars);
+    static BDD_ZBDD calc_lutmask_bdd(BDD_ZBDD_MGR* manager, CDB_LUTMASK lutmask,
+                                     std::vector<BDD_ZBDD*>* vars);
 
 private:
     friend class RPT_DRG_TEST_ACCESS;
@@ -65,7 +66,8 @@ private:
 
 // FXLEs of one combinational cell of the Grendal (type 242) or MZX (type 152) families.
 PLACEREPORT_EXPORT int rpt_compute_fxle_count_for_grendal_lcell_comb(RPT_LUTMASK_FXLE_COST_TABLE& table,
-                                                                     CDB_ATOM_NODE* lcell_comb, int adder_cost);
+                                                                     CDB_ATOM_NODE* lcell_comb,
+                                                                     int adder_cost);
 
 // ---- colour records ----
 
@@ -185,8 +187,9 @@ PLACEREPORT_EXPORT void rpt_drg_load_resource_thresholds(RPT_DRG_DATA& data, uns
                                                          const DEV_DEVICE* fx_device);
 PLACEREPORT_EXPORT RPT_DRG_COLOR rpt_drg_get_resource_color(int index, int used, int available, int ignored,
                                                             int green, int orange);
-PLACEREPORT_EXPORT RPT_DRG_COLOR rpt_drg_get_reverse_resource_color(int column, int used, int total, int green,
-                                                                    int orange, std::vector<int>& column_levels,
+PLACEREPORT_EXPORT RPT_DRG_COLOR rpt_drg_get_reverse_resource_color(int column, int used, int total,
+                                                                    int green, int orange,
+                                                                    std::vector<int>& column_levels,
                                                                     std::vector<int>& column_constrained);
 // The RLX-style guide's colour of a used value against a candidate's capacity and thresholds.
 PLACEREPORT_EXPORT RPT_DRG_COLOR rpt_drg_get_candidate_color(int used, int capacity, int green, int orange);
@@ -195,8 +198,8 @@ PLACEREPORT_EXPORT RPT_DRG_COLOR rpt_drg_get_background_color(const RPT_DRG_COLO
 PLACEREPORT_EXPORT RPT_DRG_COLOR rpt_drg_get_text_color(const RPT_DRG_COLOR& color);
 PLACEREPORT_EXPORT std::string rpt_drg_get_percentage_text(unsigned used, int total);
 PLACEREPORT_EXPORT std::string rpt_drg_get_color_legend();
-PLACEREPORT_EXPORT void rpt_drg_add_colored_row(std::vector<std::string>& cells, std::vector<RPT_DRG_COLOR>& colors,
-                                                RDB_TABLE_OBJECT* table);
+PLACEREPORT_EXPORT void rpt_drg_add_colored_row(std::vector<std::string>& cells,
+                                                std::vector<RPT_DRG_COLOR>& colors, RDB_TABLE_OBJECT* table);
 PLACEREPORT_EXPORT void rpt_drg_dump_resource_value(const RPT_DRG_DATA& data, unsigned index, int value,
                                                     unsigned kind);
 
@@ -237,7 +240,8 @@ PLACEREPORT_EXPORT bool rpt_drg_has_diagonal_migration(DEV_PART_ENUM fpga_part,
                                                        const std::vector<DEV_PART_ENUM>& mig_part_list);
 PLACEREPORT_EXPORT bool rpt_drg_is_migration_enabled_for_part(DEV_PART_ENUM part);
 PLACEREPORT_EXPORT bool rpt_drg_is_migration_enabled_at(const RPT_DRG_DATA& data, int index);
-PLACEREPORT_EXPORT bool rpt_drg_admit_part(DEV_PART_ENUM part, bool replace, std::vector<DEV_PART_ENUM>& parts,
+PLACEREPORT_EXPORT bool rpt_drg_admit_part(DEV_PART_ENUM part, bool replace,
+                                           std::vector<DEV_PART_ENUM>& parts,
                                            std::vector<RPT_DRG_COLOR>& status_colors,
                                            std::vector<int>& constraints, std::vector<int>& pkg_flags,
                                            std::vector<int>& marks);
@@ -248,7 +252,8 @@ PLACEREPORT_EXPORT void rpt_drg_find_fx_basic_info(RPT_DRG_DATA& data);
 // first atom of a LAB stands for the LAB's atoms, the others for none; an atom lab_of places in no LAB
 // (-1) stands for itself.
 PLACEREPORT_EXPORT std::map<unsigned, unsigned>
-rpt_drg_group_lutrams_by_lab(const CDB_ATOM_NETLIST* netlist, const std::function<long(const CDB_ATOM_NODE*)>& lab_of);
+rpt_drg_group_lutrams_by_lab(const CDB_ATOM_NETLIST* netlist,
+                             const std::function<long(const CDB_ATOM_NODE*)>& lab_of);
 
 // ---- rows ----
 
@@ -257,7 +262,8 @@ PLACEREPORT_EXPORT void rpt_drg_add_constraint_row(RPT_DRG_DATA& data);
 PLACEREPORT_EXPORT void rpt_drg_add_compatibility_row(RPT_DRG_DATA& data);
 PLACEREPORT_EXPORT void rpt_drg_add_header_row(RPT_DRG_DATA& data, DEV_FAMILY_ENUM fpga_family);
 PLACEREPORT_EXPORT void rpt_drg_add_logic_rows(RPT_DRG_DATA& data);
-PLACEREPORT_EXPORT void rpt_drg_add_resource_row(RPT_DRG_DATA& data, unsigned index, const std::string& label);
+PLACEREPORT_EXPORT void rpt_drg_add_resource_row(RPT_DRG_DATA& data, unsigned index,
+                                                 const std::string& label);
 
 // ---- the guide panels' records ----
 

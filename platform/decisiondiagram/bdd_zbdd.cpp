@@ -35,8 +35,7 @@ void quiet_gbc(int, bddGbcStat*) {}
 
 // ---- handles ----
 
-BDD_ZBDD::BDD_ZBDD(BDD_ZBDD_MGR* manager, int value)
-    : BDD_ZBDD(manager, value != 0 ? 1 : 0, true) {}
+BDD_ZBDD::BDD_ZBDD(BDD_ZBDD_MGR* manager, int value) : BDD_ZBDD(manager, value != 0 ? 1 : 0, true) {}
 
 BDD_ZBDD::BDD_ZBDD(BDD_ZBDD_MGR* manager, int root, bool) : m_root(root) {
     ZEN_CHECK(manager != nullptr && manager == s_live_manager, TAG);

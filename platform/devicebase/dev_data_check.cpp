@@ -315,8 +315,9 @@ void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
     // A structured-ASIC part may describe element 282 by its DSP cost table alone (no instance count, no
     // sites): that is no DSP site.
     const DEV_ELEMENT_DESC* out = data.find_element(ELEMENT_DSP_OUT);
-    const bool out_sites = out != nullptr && (out->is_valid_int_enum(2) ||
-                                              !data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_OUT)).empty());
+    const bool out_sites =
+        out != nullptr &&
+        (out->is_valid_int_enum(2) || !data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_OUT)).empty());
     if (data.find_element(ELEMENT_DSP_MULT) == nullptr && !out_sites)
         return;
     for (int element : kinds)

@@ -27,7 +27,8 @@ CDB_LUTMASK CUT_LCELL_UTIL::get_cell_lutmask(const CDB_ATOM_NODE* atom, bool sel
     CDB_LUTMASK mask(4, 0xAAAA);
     if (atom == nullptr)
         return CDB_LUTMASK(6, 0);
-    const auto id = static_cast<CGA_UINT_VEC_DATA_ENUM>(selector ? LUT_MASK_SELECTED_SETTING : LUT_MASK_SETTING);
+    const auto id =
+        static_cast<CGA_UINT_VEC_DATA_ENUM>(selector ? LUT_MASK_SELECTED_SETTING : LUT_MASK_SETTING);
     long32 size = 0;
     if (lcell_settings().get_uint_vec_size(atom, id, &size) && size >= 1) {
         ulong32 low = 0;
@@ -46,8 +47,9 @@ CDB_LUTMASK CUT_LCELL_UTIL::get_cell_lutmask(const CDB_ATOM_NODE* atom, bool sel
 void CUT_LCELL_UTIL::set_cell_lutmask(const CDB_ATOM_NODE* atom, bool selector, std::uint64_t mask) {
     if (atom == nullptr)
         return;
-    CGA_SETTING_STORE::get().set_uint_vector(atom->get_id(), selector ? LUT_MASK_SELECTED_SETTING : LUT_MASK_SETTING,
-                                          {static_cast<ulong32>(mask), static_cast<ulong32>(mask >> 32)});
+    CGA_SETTING_STORE::get().set_uint_vector(atom->get_id(),
+                                             selector ? LUT_MASK_SELECTED_SETTING : LUT_MASK_SETTING,
+                                             {static_cast<ulong32>(mask), static_cast<ulong32>(mask >> 32)});
 }
 
 int CUT_LCELL_UTIL::get_num_lut_inputs(const CDB_ATOM_NODE* atom) {

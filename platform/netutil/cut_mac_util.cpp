@@ -434,7 +434,8 @@ bool CUT_MAC_UTIL::is_mac_out_saturation_used(const CDB_ATOM_NODE* mac_out) {
     return any_round_saturate_field(mac_out, 2);
 }
 
-CDB_ATOM_NODE* CUT_MAC_UTIL::get_mac_mult_from_mac_out(const CDB_ATOM_NODE* mac_out, DB_INPUT_PORT_TYPE port) {
+CDB_ATOM_NODE* CUT_MAC_UTIL::get_mac_mult_from_mac_out(const CDB_ATOM_NODE* mac_out,
+                                                       DB_INPUT_PORT_TYPE port) {
     if (mac_out == nullptr)
         return nullptr;
     const CDB_ATOM_ITERM* iterm = mac_out->get_input_term_by_type(port, 0);

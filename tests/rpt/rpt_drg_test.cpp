@@ -57,16 +57,18 @@ TEST_F(DRG_TEST, LutmaskDiagramAgreesWithTheTruthTable) {
         std::uint64_t value;
         int vars;
     };
-    const CASE cases[] = {{3, 0xE4, 3},        {4, 0x6996, 4}, {4, 0x8000, 6},
-                          {6, 0x9669699696696996ull, 6}, {2, 0x6, 5}, {0, 1, 0}};
+    const CASE cases[] = {{3, 0xE4, 3}, {4, 0x6996, 4}, {4, 0x8000, 6}, {6, 0x9669699696696996ull, 6},
+                          {2, 0x6, 5},  {0, 1, 0}};
     for (const CASE& c : cases)
         EXPECT_TRUE(agrees_with_table(CDB_LUTMASK(c.inputs, c.value), c.vars)) << std::hex << c.value;
 
     BDD_ZBDD_MGR manager(4, 100, 100, true, false);
-    std::vector<BDD_ZBDD> variables{manager.ithvar(0), manager.ithvar(1), manager.ithvar(2), manager.ithvar(3)};
+    std::vector<BDD_ZBDD> variables{manager.ithvar(0), manager.ithvar(1), manager.ithvar(2),
+                                    manager.ithvar(3)};
     std::vector<BDD_ZBDD*> list{&variables[0], &variables[1], &variables[2], &variables[3]};
     EXPECT_TRUE(RPT_LUTMASK_FXLE_COST_TABLE::calc_lutmask_bdd(&manager, CDB_LUTMASK(4, 0), &list).is_zero());
-    EXPECT_TRUE(RPT_LUTMASK_FXLE_COST_TABLE::calc_lutmask_bdd(&manager, CDB_LUTMASK(4, 0xFFFF), &list).is_one());
+    EXPECT_TRUE(
+        RPT_LUTMASK_FXLE_COST_TABLE::calc_lutmask_bdd(&manager, CDB_LUTMASK(4, 0xFFFF), &list).is_one());
     EXPECT_INTERNAL_ERROR(RPT_LUTMASK_FXLE_COST_TABLE::calc_lutmask_bdd(&manager, CDB_LUTMASK(6, 1), &list),
                           "Invalid lutmask size", "RPT");
 }
@@ -104,8 +106,8 @@ TEST_F(DRG_TEST, EstimatorCountsMultiplexersAndCachesByTruthTable) {
     RPT_LUTMASK_FXLE_COST_TABLE other;
     ASSERT_NE(other.get_fxle_count_estimate_from_lutmask(parity, 2), at_one);
     EXPECT_EQ(fresh.get_fxle_count_estimate_from_lutmask(parity, 2), at_one);
-    EXPECT_INTERNAL_ERROR(RPT_DRG_TEST_ACCESS::estimate(fresh, parity, 3), "mux_per_fxle == 1 || mux_per_fxle == 2",
-                          "RPT");
+    EXPECT_INTERNAL_ERROR(RPT_DRG_TEST_ACCESS::estimate(fresh, parity, 3),
+                          "mux_per_fxle == 1 || mux_per_fxle == 2", "RPT");
 }
 
 TEST_F(DRG_TEST, LogicCountPercentagesAndOlderGuideColours) {
@@ -130,15 +132,18 @@ TEST_F(DRG_TEST, LogicCountPercentagesAndOlderGuideColours) {
 }
 
 TEST_F(DRG_TEST, GuideTextsAreTheSystemsOwn) {
-    EXPECT_EQ(rpt_drg_guide_text(1), "  Design contains one or more dynamic-mode DSP elements, which cannot be "
-                                     "migrated to Fixara logic.");
-    EXPECT_EQ(rpt_drg_guide_text(10), "  The design did not migrate because the FPGA Memory Labs resource and "
-                                      "estimating Fixara logic resource utilization are exceededed the acceptable "
-                                      "range of the Fixara device.");
+    EXPECT_EQ(rpt_drg_guide_text(1),
+              "  Design contains one or more dynamic-mode DSP elements, which cannot be "
+              "migrated to Fixara logic.");
+    EXPECT_EQ(rpt_drg_guide_text(10),
+              "  The design did not migrate because the FPGA Memory Labs resource and "
+              "estimating Fixara logic resource utilization are exceededed the acceptable "
+              "range of the Fixara device.");
     EXPECT_EQ(rpt_drg_guide_text(11), "Color Legend:\n");
-    EXPECT_EQ(rpt_drg_guide_text(30), "      -- Other Device Resources: The design did not migrate because the "
-                                      "resource quantity exceeds the acceptable range of the FPGA device and "
-                                      "package, or, for other reasons detailed in the footnotes.\n");
+    EXPECT_EQ(rpt_drg_guide_text(30),
+              "      -- Other Device Resources: The design did not migrate because the "
+              "resource quantity exceeds the acceptable range of the FPGA device and "
+              "package, or, for other reasons detailed in the footnotes.\n");
     // Texts 1 to 10 are footnotes without a line end; 11 to 30 end with one.
     for (int n = 1; n <= 30; ++n)
         EXPECT_EQ(rpt_drg_guide_text(n).back() == '\n', n >= 11) << n;
@@ -179,7 +184,8 @@ TEST_F(DRG_TEST, CandidatesAreTheInstalledPartsOfTheMigrationPathOrderedByPinsTh
 
 TEST_F(DRG_TEST, FirstCandidateBasicInfoOutlivesTheGuide) {
     ASSERT_TRUE(DMGR_UTILITY::create_device(part_named("VT10F256C6")));
-    std::unique_ptr<DEV_BASIC_INFO> info(rpt_get_fx_basic_info_for_grendal(DMGR_UTILITY::get_current_device()));
+    std::unique_ptr<DEV_BASIC_INFO> info(
+        rpt_get_fx_basic_info_for_grendal(DMGR_UTILITY::get_current_device()));
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->get_part_enum(), part_named("RX10F256C6"));
     EXPECT_FALSE(info->get_2d_int_data(14).empty());
@@ -187,19 +193,50 @@ TEST_F(DRG_TEST, FirstCandidateBasicInfoOutlivesTheGuide) {
     EXPECT_EQ(rpt_get_fx_basic_info_for_grendal(DMGR_UTILITY::get_current_device()), nullptr);
 }
 
+TEST_F(DRG_TEST, TestDumpWithoutCandidatesLeavesOutTheCostTable) {
+    ASSERT_TRUE(DMGR_UTILITY::create_device(part_named("VF10F256C6")));
+    RPT_DEVICE_INFO info;
+    info.set_families(static_cast<DEV_FAMILY_ENUM>(50), static_cast<DEV_FAMILY_ENUM>(50));
+    RPT_DRG_GUIDE guide(DMGR_UTILITY::get_current_device(), nullptr, &info);
+    ASSERT_FALSE(guide.data().m_has_candidates);
+    EXPECT_TRUE(guide.data().m_capacity.empty());
+    const std::size_t before = zen_test::debug_lines_of("RPT").size();
+    guide.dump_for_test();
+    const std::vector<std::string> lines = zen_test::debug_lines_of("RPT");
+    ASSERT_GT(lines.size(), before);
+    bool counts = false;
+    for (std::size_t k = before; k < lines.size(); ++k) {
+        const std::string& line = lines[k];
+        EXPECT_EQ(line.find("DSP ENUM"), std::string::npos) << line;
+        counts = counts || line.find("DRG_DUMP_MSG: Resource Type: LOGIC") != std::string::npos;
+    }
+    EXPECT_TRUE(counts);
+}
+
+TEST_F(DRG_TEST, OlderGuideListIsEmptiedForTheNextRun) {
+    rpt_drg_build_calvex_display_list();
+    const DEV_PART_ENUM first = rpt_drg_get_display_part(0);
+    rpt_drg_build_calvex_display_list();
+    EXPECT_EQ(rpt_drg_get_display_part(0), first);
+    rpt_drg_clear_calvex_display_list();
+    EXPECT_INTERNAL_ERROR(rpt_drg_get_display_part(0), "Unexpected device", "RPT");
+}
+
 TEST_F(DRG_TEST, CapacitiesCountUsablePadsAndTheCandidatesTables) {
     const DMGR_ACCOUNT_ID account = DMGR_UTILITY::open_account();
     const DEV_PART_ENUM part = part_named("RV30F256C6");
     const DEV_DEVICE* device = DMGR_UTILITY::create_device(account, part);
     ASSERT_NE(device, nullptr);
-    const auto capacity = [&](unsigned index) { return rpt_drg_get_device_resource_capacity(index, nullptr, device, part); };
-    EXPECT_EQ(capacity(1), 14);                  // every usable pad
-    EXPECT_EQ(capacity(29), 4);                  // the transceiver pads
-    EXPECT_EQ(capacity(32), 2);                  // receiver PMAs: 68, 70 and 71 while no pad is 69, 70, !71
-    EXPECT_EQ(capacity(21), 4);                  // the smaller of the two termination pad counts
-    EXPECT_EQ(capacity(9), 2);                   // enhanced PLLs of the PLL pool
-    EXPECT_EQ(capacity(36), 2);                  // CMU PLLs: rows of type 470
-    EXPECT_EQ(capacity(22), 24);                 // global clocks: the last row's column 3
+    const auto capacity = [&](unsigned index) {
+        return rpt_drg_get_device_resource_capacity(index, nullptr, device, part);
+    };
+    EXPECT_EQ(capacity(1), 14);  // every usable pad
+    EXPECT_EQ(capacity(29), 4);  // the transceiver pads
+    EXPECT_EQ(capacity(32), 2);  // receiver PMAs: 68, 70 and 71 while no pad is 69, 70, !71
+    EXPECT_EQ(capacity(21), 4);  // the smaller of the two termination pad counts
+    EXPECT_EQ(capacity(9), 2);   // enhanced PLLs of the PLL pool
+    EXPECT_EQ(capacity(36), 2);  // CMU PLLs: rows of type 470
+    EXPECT_EQ(capacity(22), 24); // global clocks: the last row's column 3
     EXPECT_EQ(capacity(19), 10);
     EXPECT_EQ(capacity(20), 0);
     EXPECT_INTERNAL_ERROR(capacity(37), "Unexpected Resource", "RPT");
@@ -272,7 +309,8 @@ TEST_F(DRG_ROWS_TEST, PllNoteWhenEnhancedPllsFitTheFastOnes) {
     d.m_capacity[9] = {2, 2};
     d.m_capacity[10] = {2, 0};
     m_guide->add_resource_row(RDB_ENHANCED_SP, 9);
-    EXPECT_EQ(row(1), (std::vector<std::string>{std::string(RDB_ENHANCED_SP) + "* ", "3", "3 / 2 ", "3 / 2 "}));
+    EXPECT_EQ(row(1),
+              (std::vector<std::string>{std::string(RDB_ENHANCED_SP) + "* ", "3", "3 / 2 ", "3 / 2 "}));
     ASSERT_EQ(d.m_notes.size(), 1u);
     EXPECT_EQ(d.m_notes[0], "*" + rpt_drg_guide_text(2));
     m_guide->add_resource_row(RDB_PINS_SP, 20);
@@ -295,7 +333,8 @@ TEST_F(DRG_ROWS_TEST, LutramEstimateOfOneLabOfEightAtoms) {
     // Depth code 1 (6 address lines) of table 11: (c4 x W + c3) x c2 with W the LAB's eight data bits.
     CGA_SETTING_STORE::get().set_uint(b.atom("ram0")->get_id(), 128, 6);
     CUT_RAM_UTIL::set_port_range(b.atom("ram0"), 0, 0, 63, 1);
-    const int estimate = m_guide->estimate_lutram_fxles(b.atom("ram0"), 8, DMGR_UTILITY::get_current_device());
+    const int estimate =
+        m_guide->estimate_lutram_fxles(b.atom("ram0"), 8, DMGR_UTILITY::get_current_device());
     EXPECT_EQ(estimate, (1 * 8 + 4) * 2);
 }
 
