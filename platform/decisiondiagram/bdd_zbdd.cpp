@@ -24,8 +24,19 @@ constexpr int MAX_EXHAUSTIVE_VARS = 8;
 BDD_ZBDD_MGR* s_live_manager = nullptr;
 std::uint64_t s_generation = 0;
 
+// The package's error hook runs inside the package's C code: it only records the error, which the
+// calling operation reports once the package has returned.
+int s_package_error = 0;
+
 void bdd_package_error(int code) {
-    const std::string text = std::string("decision diagram package: ") + bdd_errstring(code);
+    s_package_error = code;
+}
+
+void check_package() {
+    if (s_package_error == 0)
+        return;
+    const std::string text = std::string("decision diagram package: ") + bdd_errstring(s_package_error);
+    s_package_error = 0;
     MSG_INTERNAL_ERROR::report(text.c_str(), TAG, __FILE__, __LINE__);
 }
 
@@ -38,7 +49,9 @@ void quiet_gbc(int, bddGbcStat*) {}
 BDD_ZBDD::BDD_ZBDD(BDD_ZBDD_MGR* manager, int value) : BDD_ZBDD(manager, value != 0 ? 1 : 0, true) {}
 
 BDD_ZBDD::BDD_ZBDD(BDD_ZBDD_MGR* manager, int root, bool) : m_root(root) {
+    check_package();
     ZEN_CHECK(manager != nullptr && manager == s_live_manager, TAG);
+    ZEN_CHECK(root >= 0, TAG);
     m_manager = manager;
     m_generation = manager->m_generation;
     bdd_addref(m_root);
@@ -167,6 +180,7 @@ BDD_ZBDD_MGR::BDD_ZBDD_MGR(int num_vars, int node_size, int cache_size, bool reo
     bdd_reorder_hook(nullptr);
     bdd_reorder_verbose(0);
     bdd_setvarnum(std::max(num_vars, 1));
+    check_package();
     m_generation = ++s_generation;
     s_live_manager = this;
 }
@@ -228,6 +242,7 @@ void BDD_ZBDD_MGR::exhaustive_perm() {
     std::iota(order.begin(), order.end(), 0);
     do {
         bdd_setvarorder(order.data());
+        check_package();
         const int count = live_node_count();
         if (count < best_count) {
             best_count = count;
@@ -235,6 +250,7 @@ void BDD_ZBDD_MGR::exhaustive_perm() {
         }
     } while (std::next_permutation(order.begin(), order.end()));
     bdd_setvarorder(best.data());
+    check_package();
 }
 
 void BDD_ZBDD_MGR::sifting_reorder(int, int, int) {
@@ -244,4 +260,5 @@ void BDD_ZBDD_MGR::sifting_reorder(int, int, int) {
     bdd_varblockall();
     bdd_reorder(BDD_REORDER_SIFT);
     bdd_clrvarblocks();
+    check_package();
 }

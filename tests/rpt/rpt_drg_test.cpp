@@ -173,6 +173,11 @@ TEST_F(DRG_TEST, CandidatesAreTheInstalledPartsOfTheMigrationPathOrderedByPinsTh
     EXPECT_EQ(guide.data().m_capacity[0], (std::vector<int>{8000, 16000}));
     ASSERT_NE(guide.data().m_fx_basic_info, nullptr);
     EXPECT_EQ(guide.data().m_fx_basic_info->get_part_enum(), part_named("RV20F256C6"));
+    // Thresholds come from the candidate's tables 4 and 6; a resource without a key keeps 101 and 100.
+    EXPECT_EQ(guide.data().m_green_threshold[0], (std::vector<int>{80, 80}));
+    EXPECT_EQ(guide.data().m_orange_threshold[0], (std::vector<int>{96, 96}));
+    EXPECT_EQ(guide.data().m_green_threshold[19], (std::vector<int>{101, 101}));
+    EXPECT_EQ(guide.data().m_orange_threshold[19], (std::vector<int>{100, 100}));
 
     ASSERT_TRUE(DMGR_UTILITY::create_device(part_named("VT20F256C6")));
     RPT_DEVICE_INFO iii;
@@ -289,6 +294,32 @@ TEST_F(DRG_ROWS_TEST, LogicRowAddsReservedLogicAndMarksTheMemoryAlutLimit) {
     EXPECT_EQ((*m_table->get_row(1))[2]->get_foreground(), RPT_DRG_COLOR_ORANGE_TEXT.first);
     ASSERT_EQ(d.m_notes.size(), 1u);
     EXPECT_EQ(d.m_notes[0], "*" + rpt_drg_guide_text(9));
+}
+
+TEST_F(DRG_ROWS_TEST, OnlyTheFxlePercentageLineFollowsTheDumpSwitch) {
+    ASSERT_TRUE(DMGR_UTILITY::migrate_device_to({part_named("RV20F256C6"), part_named("VF20F256C6")}));
+    m_guide->data().m_comb_fxles = 100;
+    const auto lines_of_run = [this](bool dump) {
+        zen_test::SCOPED_SWITCH on("drg_fxle_estimate_dump", dump ? "on" : "off");
+        const std::size_t before = zen_test::debug_lines_of("RPT").size();
+        m_guide->add_logic_rows();
+        const std::vector<std::string> lines = zen_test::debug_lines_of("RPT");
+        return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end());
+    };
+    const auto count = [](const std::vector<std::string>& lines, const std::string& text) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    const std::vector<std::string> quiet = lines_of_run(false);
+    const std::vector<std::string> dumped = lines_of_run(true);
+    EXPECT_EQ(count(quiet, "Percentage of FXLE Used"), 0);
+    // Only the enabled candidate (RV20) gets the line.
+    EXPECT_EQ(count(dumped, "Percentage of FXLE Used for RV20F256C6"), 1);
+    EXPECT_EQ(count(dumped, "Percentage of FXLE Used"), 1);
+    for (const char* always : {"Total FXLE Used for", "DRG estimated FXCell count for"}) {
+        EXPECT_EQ(count(quiet, always), 2) << always;
+        EXPECT_EQ(count(dumped, always), 2) << always;
+    }
 }
 
 TEST_F(DRG_ROWS_TEST, CandidateWithoutLogicCapacityIsRedAndTheRunGoesOn) {
