@@ -322,6 +322,37 @@ int RPT_LUTMASK_FXLE_COST_TABLE::estimate_fxle_count_from_lutmask_optimized(CDB_
     return result;
 }
 
+namespace {
+
+// FXLEs of a combinational cell: its LUT output's function (two 4-LUT halves and the multiplexer that
+// joins them under bit 44), else the shared-arithmetic view's quarters, plus what the arithmetic outputs
+// cost.
+int lcell_comb_fxles(RPT_LUTMASK_FXLE_COST_TABLE& table, CDB_ATOM_NODE* atom, int mux_per_fxle, int mux_count,
+                     const std::function<int()>& arithmetic) {
+    const auto estimate = [&table, mux_per_fxle](const CDB_LUTMASK& mask) {
+        return table.get_fxle_count_estimate_from_lutmask(mask, mux_per_fxle);
+    };
+    if (oterm_connected(atom, 9)) {
+        const CDB_LUTMASK mask = CUT_LCELL_UTIL::get_cell_lutmask(atom, false);
+        const int count = atom->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(44))
+                              ? mux_count +
+                                    estimate(mask.get_sub_lutmask_from_4luts(false, true, false, true)) +
+                                    estimate(mask.get_sub_lutmask_from_4luts(true, false, true, false))
+                              : estimate(mask);
+        return count + arithmetic();
+    }
+    const bool shared = oterm_connected(atom, 252);
+    if (!oterm_connected(atom, 8) && !oterm_connected(atom, 0) && !shared)
+        return 0;
+    const CDB_LUTMASK mask = CUT_LCELL_UTIL::get_cell_lutmask(atom, true);
+    const int count = estimate(mask.get_sub_lutmask_from_4luts(true, false, false, false)) + arithmetic();
+    if (atom->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(43)) && !shared)
+        return count;
+    return count + estimate(mask.get_sub_lutmask_from_4luts(false, false, true, false));
+}
+
+} // namespace
+
 int rpt_compute_fxle_count_for_grendal_lcell_comb(RPT_LUTMASK_FXLE_COST_TABLE& table,
                                                   CDB_ATOM_NODE* lcell_comb, int adder_cost) {
     RPT_CHECK(lcell_comb != 0);
@@ -333,30 +364,53 @@ int rpt_compute_fxle_count_for_grendal_lcell_comb(RPT_LUTMASK_FXLE_COST_TABLE& t
     if (!lcell_comb->is_lcell_comb() || (type != 242 && type != 152 && type != 2))
         RPT_FAIL(
             "rpt_compute_fxle_count_for_grendal_lcell_comb(..) may only be passed Grendal or MZX comb atom");
-    const auto estimate = [&table](const CDB_LUTMASK& mask) {
-        return table.get_fxle_count_estimate_from_lutmask(mask, 2);
-    };
     const bool arithmetic = oterm_connected(lcell_comb, 8) || oterm_connected(lcell_comb, 0);
-    if (oterm_connected(lcell_comb, 9)) {
-        const CDB_LUTMASK mask = CUT_LCELL_UTIL::get_cell_lutmask(lcell_comb, false);
-        int count = lcell_comb->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(44))
-                        ? s_mux + estimate(mask.get_sub_lutmask_from_4luts(false, true, false, true)) +
-                              estimate(mask.get_sub_lutmask_from_4luts(true, false, true, false))
-                        : estimate(mask);
-        if (arithmetic)
-            count += adder_cost;
-        return count;
-    }
-    const bool shared = oterm_connected(lcell_comb, 252);
-    if (!arithmetic && !shared)
-        return 0;
-    const CDB_LUTMASK mask = CUT_LCELL_UTIL::get_cell_lutmask(lcell_comb, true);
-    int count = estimate(mask.get_sub_lutmask_from_4luts(true, false, false, false));
-    if (arithmetic)
-        count += adder_cost;
-    if (lcell_comb->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(43)) && !shared)
-        return count;
-    return count + estimate(mask.get_sub_lutmask_from_4luts(false, false, true, false));
+    return lcell_comb_fxles(table, lcell_comb, 2, s_mux, [&] { return arithmetic ? adder_cost : 0; });
+}
+
+int rpt_estimate_fxle_count_for_tavix_lcell(RPT_LUTMASK_FXLE_COST_TABLE& table, CDB_ATOM_NODE* atom,
+                                            int adder_cost) {
+    if (atom == nullptr)
+        RPT_FAIL("rpt_estimate_fxle_count_for_tavix_lcell(..) was passed a null atom pointer");
+    // The counts of the arithmetic helpers at one multiplexer per FXLE, from the first call's table.
+    struct FIXED_COUNTS {
+        bool fixup;
+        int mux, xnor2, and_not, xnor3, majority;
+    };
+    static const FIXED_COUNTS s_fixed = [&table] {
+        const auto count = [&table](std::uint64_t value) {
+            return table.get_fxle_count_estimate_from_lutmask(CDB_LUTMASK(6, value), 1);
+        };
+        return FIXED_COUNTS{cfg_is_on("rpt_fixup_adder_estimate", false),
+                            count(0xE4E4E4E4E4E4E4E4ull),
+                            count(0xC3C3C3C3C3C3C3C3ull),
+                            count(0x0C0C0C0C0C0C0C0Cull),
+                            count(0x6969696969696969ull),
+                            count(0x8E8E8E8E8E8E8E8Eull)};
+    }();
+    // The Tavix cell view: 0 a combinational cell, 1 a register cell.
+    const int type = atom->is_lcell_comb() ? 0 : (atom->is_lcell_ff() ? 1 : -1);
+    if (type == 1)
+        return 3 + (iterm_used(atom, 8) ? 1 : 0) + (iterm_used(atom, 1) ? 2 : 0) +
+               (iterm_used(atom, 31) ? 1 : 0);
+    if (type != 0)
+        RPT_FAIL(
+            "rpt_estimate_fxle_count_for_tavix_lcell(..) may only be passed Tavix comb or ff lcell atoms");
+    const CDB_ATOM_ITERM* carry_in = atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(2), 0);
+    const bool carried = carry_in != nullptr && carry_in->is_connected() && !carry_in->is_logical_gnd();
+    const bool sum_out = oterm_connected(atom, 8);
+    const bool carry_out = oterm_connected(atom, 0);
+    const auto arithmetic = [&]() {
+        if (!s_fixed.fixup)
+            return sum_out || carry_out ? adder_cost : 0;
+        int extra = 0;
+        if (sum_out)
+            extra += carried ? s_fixed.xnor3 : s_fixed.xnor2;
+        if (carry_out)
+            extra += carried ? s_fixed.majority : s_fixed.and_not;
+        return extra;
+    };
+    return lcell_comb_fxles(table, atom, 1, s_fixed.mux, arithmetic);
 }
 
 // ==== colour records and texts ====

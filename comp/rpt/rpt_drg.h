@@ -69,6 +69,10 @@ PLACEREPORT_EXPORT int rpt_compute_fxle_count_for_grendal_lcell_comb(RPT_LUTMASK
                                                                      CDB_ATOM_NODE* lcell_comb,
                                                                      int adder_cost);
 
+// FXLEs of one Tavix logic cell: combinational (one multiplexer per FXLE) or register.
+PLACEREPORT_EXPORT int rpt_estimate_fxle_count_for_tavix_lcell(RPT_LUTMASK_FXLE_COST_TABLE& table,
+                                                               CDB_ATOM_NODE* atom, int adder_cost);
+
 // ---- colour records ----
 
 using RPT_DRG_COLOR = RPT_COLOR_PAIR;

@@ -12,6 +12,7 @@
 #include "devicebase/dev_basic_info.h"
 #include "devicebase/dev_part_manager.h"
 #include "devicectl/dmgr_utility.h"
+#include "netutil/cut_lcell_util.h"
 #include "netutil/cut_ram_util.h"
 #include "reportbase/rdb_table.h"
 #include "reportbase/rdb_texts.h"
@@ -108,6 +109,42 @@ TEST_F(DRG_TEST, EstimatorCountsMultiplexersAndCachesByTruthTable) {
     EXPECT_EQ(fresh.get_fxle_count_estimate_from_lutmask(parity, 2), at_one);
     EXPECT_INTERNAL_ERROR(RPT_DRG_TEST_ACCESS::estimate(fresh, parity, 3),
                           "mux_per_fxle == 1 || mux_per_fxle == 2", "RPT");
+}
+
+TEST_F(DRG_TEST, LogicCellEstimatesFollowTheConnectedOutputs) {
+    CDB_ATOM_NETLIST netlist;
+    CDB_ATOM_NETLIST_BUILDER b(netlist);
+    CDB_ATOM_NODE* in = b.add_atom(5, "in");
+    CDB_ATOM_NODE* grendal = b.add_atom(242, "grendal");
+    CDB_ATOM_NODE* ff = b.add_atom(3, "ff");
+    CDB_ATOM_NODE* tavix = b.add_atom(2, "tavix");
+    RPT_LUTMASK_FXLE_COST_TABLE table;
+    // Nothing connected counts nothing; the LUT output counts its function, the arithmetic outputs the
+    // adder cost once.
+    EXPECT_EQ(rpt_compute_fxle_count_for_grendal_lcell_comb(table, grendal, 3), 0);
+    CUT_LCELL_UTIL::set_cell_lutmask(grendal, false, 0xE4E4E4E4E4E4E4E4ull);
+    b.connect(grendal, DB_COMB_OUT, 0, ff, DB_DATA_IN, 0);
+    EXPECT_EQ(rpt_compute_fxle_count_for_grendal_lcell_comb(table, grendal, 3), 1);
+    b.connect(grendal, static_cast<DB_OUTPUT_PORT_TYPE>(8), 0, ff, static_cast<DB_INPUT_PORT_TYPE>(8), 0);
+    b.connect(grendal, static_cast<DB_OUTPUT_PORT_TYPE>(0), 0, ff, static_cast<DB_INPUT_PORT_TYPE>(1), 0);
+    EXPECT_EQ(rpt_compute_fxle_count_for_grendal_lcell_comb(table, grendal, 3), 4);
+    EXPECT_INTERNAL_ERROR(
+        rpt_compute_fxle_count_for_grendal_lcell_comb(table, in, 3),
+        "rpt_compute_fxle_count_for_grendal_lcell_comb(..) may only be passed Grendal or MZX "
+        "comb atom",
+        "RPT");
+    // A Tavix register counts 3, plus its used control inputs (8: 1, 1: 2, 31: 1).
+    CDB_ATOM_NODE* reg = b.add_atom(3, "reg");
+    EXPECT_EQ(rpt_estimate_fxle_count_for_tavix_lcell(table, reg, 2), 3);
+    b.connect(in, DB_DATA_OUT, 0, reg, static_cast<DB_INPUT_PORT_TYPE>(1), 0);
+    b.tie_gnd(reg, static_cast<DB_INPUT_PORT_TYPE>(8), 0);
+    EXPECT_EQ(rpt_estimate_fxle_count_for_tavix_lcell(table, reg, 2), 5);
+    EXPECT_EQ(rpt_estimate_fxle_count_for_tavix_lcell(table, tavix, 2), 0);
+    EXPECT_INTERNAL_ERROR(
+        rpt_estimate_fxle_count_for_tavix_lcell(table, in, 2),
+        "rpt_estimate_fxle_count_for_tavix_lcell(..) may only be passed Tavix comb or ff lcell "
+        "atoms",
+        "RPT");
 }
 
 TEST_F(DRG_TEST, LogicCountPercentagesAndOlderGuideColours) {
@@ -307,8 +344,9 @@ TEST_F(DRG_ROWS_TEST, OnlyTheFxlePercentageLineFollowsTheDumpSwitch) {
         return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end());
     };
     const auto count = [](const std::vector<std::string>& lines, const std::string& text) {
-        return std::count_if(lines.begin(), lines.end(),
-                             [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+        return std::count_if(lines.begin(), lines.end(), [&text](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
     };
     const std::vector<std::string> quiet = lines_of_run(false);
     const std::vector<std::string> dumped = lines_of_run(true);
