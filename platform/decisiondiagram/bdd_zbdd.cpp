@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <set>
 #include <string>
 #include <unordered_set>
 
@@ -17,7 +18,7 @@ namespace {
 
 constexpr const char* TAG = "BDD";
 constexpr int MAX_VARS = 16;
-constexpr int MAX_EXHAUSTIVE_VARS = 8;
+constexpr int MAX_EXHAUSTIVE_VARS = 6;
 
 // The live manager and the generation of the package run it started; handles of an earlier run are
 // inert.
@@ -54,20 +55,20 @@ BDD_ZBDD::BDD_ZBDD(BDD_ZBDD_MGR* manager, int root, bool) : m_root(root) {
     ZEN_CHECK(root >= 0, TAG);
     m_manager = manager;
     m_generation = manager->m_generation;
-    bdd_addref(m_root);
+    m_manager->hold(m_root);
 }
 
 BDD_ZBDD::BDD_ZBDD(const BDD_ZBDD& other)
     : m_manager(other.m_manager), m_generation(other.m_generation), m_root(other.m_root) {
     if (is_live())
-        bdd_addref(m_root);
+        m_manager->hold(m_root);
 }
 
 BDD_ZBDD& BDD_ZBDD::operator=(const BDD_ZBDD& other) {
     if (this == &other)
         return *this;
     if (other.is_live())
-        bdd_addref(other.m_root);
+        other.m_manager->hold(other.m_root);
     release();
     m_manager = other.m_manager;
     m_generation = other.m_generation;
@@ -85,7 +86,7 @@ bool BDD_ZBDD::is_live() const {
 
 void BDD_ZBDD::release() {
     if (is_live())
-        bdd_delref(m_root);
+        m_manager->release(m_root);
     m_manager = nullptr;
 }
 
@@ -158,13 +159,18 @@ void BDD_ZBDD::get_top_order(std::vector<BDD_ZBDD>* nodes, bool with_constants) 
     }
 }
 
-bool BDD_ZBDD::evaluate(std::uint64_t assignment) const {
-    if (!is_live())
-        return false;
-    int root = m_root;
+namespace {
+
+bool evaluate_root(int root, std::uint64_t assignment) {
     while (root >= 2)
         root = ((assignment >> bdd_var(root)) & 1) != 0 ? bdd_high(root) : bdd_low(root);
     return root == 1;
+}
+
+} // namespace
+
+bool BDD_ZBDD::evaluate(std::uint64_t assignment) const {
+    return is_live() && evaluate_root(m_root, assignment);
 }
 
 // ---- manager ----
@@ -232,25 +238,97 @@ std::vector<int> BDD_ZBDD_MGR::get_order() const {
     return order;
 }
 
+void BDD_ZBDD_MGR::hold(int root) {
+    bdd_addref(root);
+    ++m_live_roots[root];
+}
+
+void BDD_ZBDD_MGR::release(int root) {
+    bdd_delref(root);
+    auto it = m_live_roots.find(root);
+    if (it != m_live_roots.end() && --it->second == 0)
+        m_live_roots.erase(it);
+}
+
+namespace {
+
+// Truth tables over at most six variables: bit k is the value for the assignment k (bit v of k is
+// variable v). The cofactors of variable v keep the table's width, so they no longer depend on v.
+std::uint64_t cofactor(std::uint64_t table, int v, bool value, int n) {
+    static const std::uint64_t ZERO_HALF[6] = {0x5555555555555555ull, 0x3333333333333333ull,
+                                               0x0F0F0F0F0F0F0F0Full, 0x00FF00FF00FF00FFull,
+                                               0x0000FFFF0000FFFFull, 0x00000000FFFFFFFFull};
+    const unsigned shift = 1u << v;
+    std::uint64_t result = value ? (table & ~ZERO_HALF[v]) >> shift : table & ZERO_HALF[v];
+    result |= result << shift;
+    return n >= 6 ? result : result & ((std::uint64_t{1} << (1u << n)) - 1);
+}
+
+// The nodes of the reduced ordered diagrams of the tables for a variable order (level -> variable): one
+// per distinct function met while cofactoring level by level that depends on the level's variable.
+int diagram_nodes(const std::vector<std::uint64_t>& tables, const std::vector<int>& order, int n) {
+    const std::uint64_t ones = n >= 6 ? ~std::uint64_t{0} : (std::uint64_t{1} << (1u << n)) - 1;
+    std::unordered_set<std::uint64_t> nodes;
+    std::vector<std::pair<std::uint64_t, int>> work; // (function, first level to test)
+    for (std::uint64_t table : tables)
+        work.emplace_back(table, 0);
+    std::set<std::pair<std::uint64_t, int>> seen;
+    while (!work.empty()) {
+        auto [f, level] = work.back();
+        work.pop_back();
+        if (f == 0 || f == ones || !seen.insert({f, level}).second)
+            continue;
+        while (level < n) {
+            const int v = order[static_cast<std::size_t>(level)];
+            const std::uint64_t f0 = cofactor(f, v, false, n);
+            const std::uint64_t f1 = cofactor(f, v, true, n);
+            ++level;
+            if (f0 != f1) {
+                nodes.insert(f);
+                work.emplace_back(f0, level);
+                work.emplace_back(f1, level);
+                break;
+            }
+        }
+    }
+    return static_cast<int>(nodes.size());
+}
+
+} // namespace
+
 void BDD_ZBDD_MGR::exhaustive_perm() {
     if (!m_reorder || m_num_vars < 2)
         return;
     ZEN_CHECK(m_num_vars <= MAX_EXHAUSTIVE_VARS, TAG);
-    std::vector<int> best = get_order();
-    int best_count = live_node_count();
+    // The live diagrams' functions decide: a diagram's size for an order follows from its truth table, so
+    // the orders are tried on the tables and the package is reordered once, to the best.
+    std::vector<std::uint64_t> tables;
+    const int points = 1 << m_num_vars;
+    for (const auto& live : m_live_roots) {
+        if (live.first < 2)
+            continue;
+        std::uint64_t table = 0;
+        for (int k = 0; k < points; ++k)
+            if (evaluate_root(live.first, static_cast<std::uint64_t>(k)))
+                table |= std::uint64_t{1} << k;
+        tables.push_back(table);
+    }
+    const std::vector<int> current = get_order();
+    std::vector<int> best = current;
+    int best_count = diagram_nodes(tables, current, m_num_vars);
     std::vector<int> order(m_num_vars);
     std::iota(order.begin(), order.end(), 0);
     do {
-        bdd_setvarorder(order.data());
-        check_package();
-        const int count = live_node_count();
+        const int count = diagram_nodes(tables, order, m_num_vars);
         if (count < best_count) {
             best_count = count;
             best = order;
         }
     } while (std::next_permutation(order.begin(), order.end()));
-    bdd_setvarorder(best.data());
-    check_package();
+    if (best != current) {
+        bdd_setvarorder(best.data());
+        check_package();
+    }
 }
 
 void BDD_ZBDD_MGR::sifting_reorder(int, int, int) {

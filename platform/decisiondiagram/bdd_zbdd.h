@@ -16,6 +16,7 @@
 #include "platform_export.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class BDD_ZBDD_MGR;
@@ -86,8 +87,8 @@ public:
     BDD_ZBDD build_cube(const std::vector<BDD_ZBDD*>& vars, std::uint64_t combination, int n);
     // Frees the nodes no handle keeps.
     void garbage_collect();
-    // Tries every order of the variables (at most 8) and keeps the one with the fewest live nodes, the
-    // first found on ties (the current order is tried first).
+    // Tries every order of the variables (at most 6) and keeps the one whose diagrams of the live handles
+    // have the fewest nodes, the first found on ties (the current order is tried first).
     void exhaustive_perm();
     // Sifting; the arguments are kept for the callers' form.
     void sifting_reorder(int first, int last, int max_growth);
@@ -98,7 +99,12 @@ public:
 
 private:
     friend class BDD_ZBDD;
+    void hold(int root);
+    void release(int root);
+
     int m_num_vars = 0;
     bool m_reorder = true;
     std::uint64_t m_generation = 0;
+    // The roots the handles keep, with their handle counts.
+    std::unordered_map<int, int> m_live_roots;
 };
