@@ -265,33 +265,40 @@ std::uint64_t cofactor(std::uint64_t table, int v, bool value, int n) {
 }
 
 // The nodes of the reduced ordered diagrams of the tables for a variable order (level -> variable): one
-// per distinct function met while cofactoring level by level that depends on the level's variable.
+// per distinct non-constant function met while cofactoring. A cofactor no longer depends on the variables
+// above it, so a function is one node wherever it is met.
 int diagram_nodes(const std::vector<std::uint64_t>& tables, const std::vector<int>& order, int n) {
     const std::uint64_t ones = n >= 6 ? ~std::uint64_t{0} : (std::uint64_t{1} << (1u << n)) - 1;
-    std::unordered_set<std::uint64_t> nodes;
-    std::vector<std::pair<std::uint64_t, int>> work; // (function, first level to test)
-    for (std::uint64_t table : tables)
-        work.emplace_back(table, 0);
-    std::set<std::pair<std::uint64_t, int>> seen;
-    while (!work.empty()) {
-        auto [f, level] = work.back();
-        work.pop_back();
-        if (f == 0 || f == ones || !seen.insert({f, level}).second)
-            continue;
-        while (level < n) {
-            const int v = order[static_cast<std::size_t>(level)];
-            const std::uint64_t f0 = cofactor(f, v, false, n);
-            const std::uint64_t f1 = cofactor(f, v, true, n);
-            ++level;
-            if (f0 != f1) {
-                nodes.insert(f);
-                work.emplace_back(f0, level);
-                work.emplace_back(f1, level);
-                break;
+    std::vector<std::uint64_t> seen;
+    std::vector<std::uint64_t> work;
+    seen.reserve(64);
+    work.reserve(64);
+    const auto push = [&](std::uint64_t f) {
+        if (f == 0 || f == ones || std::find(seen.begin(), seen.end(), f) != seen.end())
+            return;
+        seen.push_back(f);
+        work.push_back(f);
+    };
+    int total = 0;
+    for (std::uint64_t table : tables) {
+        push(table);
+        while (!work.empty()) {
+            const std::uint64_t f = work.back();
+            work.pop_back();
+            for (int level = 0; level < n; ++level) {
+                const int v = order[static_cast<std::size_t>(level)];
+                const std::uint64_t f0 = cofactor(f, v, false, n);
+                const std::uint64_t f1 = cofactor(f, v, true, n);
+                if (f0 != f1) {
+                    ++total;
+                    push(f0);
+                    push(f1);
+                    break;
+                }
             }
         }
     }
-    return static_cast<int>(nodes.size());
+    return total;
 }
 
 } // namespace
