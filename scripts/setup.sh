@@ -3,6 +3,8 @@
 set -euo pipefail
 
 PACKAGES=(g++ cmake ninja-build tcl-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev rapidjson-dev libsimdjson-dev ccache
+          # The decision-diagram package behind the decisiondiagram stand-in.
+          libbdd-dev
           # The Verilog readers that the block netlist's Verilog is tested with.
           iverilog yosys)
 

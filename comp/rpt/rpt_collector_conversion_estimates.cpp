@@ -1,5 +1,2090 @@
-// Device resource guides: forward and reverse guides of the structured-ASIC and FPGA companions.
-#include "rpt_collector.h"
+// Device resource guides: forward and reverse guides of the structured-ASIC and FPGA companions, the
+// per-atom FXLE estimates and the LUT-mask cost table.
+#include "rpt_drg.h"
+
+#include "rpt_atom_settings.h"
+#include "rpt_check.h"
+#include "rpt_manager.h"
+
+#include "atomnet/cdb_atom_netlist.h"
+#include "atomnet/cdb_atom_node.h"
+#include "atomnet/cdb_atom_term.h"
+#include "compframe/cmp_facade.h"
+#include "decisiondiagram/bdd_zbdd.h"
+#include "devicebase/dev_basic_info.h"
+#include "devicebase/dev_descriptors.h"
+#include "devicebase/dev_device.h"
+#include "devicebase/dev_die_info.h"
+#include "devicebase/dev_pad_info.h"
+#include "devicebase/dev_part_manager.h"
+#include "devicectl/dmgr_utility.h"
+#include "devicetext/dev_strings.h"
+#include "diegraph/dkrn_die_info.h"
+#include "gencore/gen_string.h"
+#include "hierbase/hdb_option.h"
+#include "hierbase/hdb_section.h"
+#include "netutil/cut_atom_counter.h"
+#include "netutil/cut_clkbuf_util.h"
+#include "netutil/cut_lcell_util.h"
+#include "netutil/cut_mac_util.h"
+#include "netutil/cut_pll_util.h"
+#include "netutil/cut_ram_util.h"
+#include "netutil/cut_rpt_ale_count.h"
+#include "netutil/cut_rpt_atom_locations.h"
+#include "netutil/cut_rpt_utility.h"
+#include "netutil/cut_util.h"
+#include "reportbase/rdb_texts.h"
+#include "settingsfile/cfg_settings.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <ctime>
+#include <functional>
+#include <set>
+
+namespace {
+
+DEV_PART_MANAGER part_manager() {
+    return DEV_PART_MANAGER();
+}
+
+std::string part_name(DEV_PART_ENUM part) {
+    const char* name = dstr_get_user_string(part);
+    return name != nullptr ? name : "";
+}
+
+// An input term counts as used when it exists, is connected and is not tied to VCC or GND.
+bool iterm_used(const CDB_ATOM_NODE* atom, int port) {
+    const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(port), 0);
+    return iterm != nullptr && iterm->is_connected() && !iterm->is_vcc_or_gnd();
+}
+
+bool oterm_connected(const CDB_ATOM_NODE* atom, int port) {
+    return cdb_is_connected(atom->get_output_term_by_type(static_cast<DB_OUTPUT_PORT_TYPE>(port), 0));
+}
+
+// Column 1 (or the given column) of the first row whose column 0 is the key; 0 when none matches.
+const std::vector<long32>* find_row(const DEV_2D_INT_DATA& table, long32 key) {
+    for (const std::vector<long32>& row : table)
+        if (!row.empty() && row[0] == key)
+            return &row;
+    return nullptr;
+}
+
+long32 column_of(const std::vector<long32>* row, std::size_t column) {
+    return row != nullptr && column < row->size() ? (*row)[column] : 0;
+}
+
+std::string decimal(long long value) {
+    return std::to_string(value);
+}
+
+} // namespace
+
+// ==== LUT-mask FXLE cost table ====
+
+RPT_LUTMASK_FXLE_COST_TABLE::RPT_LUTMASK_FXLE_COST_TABLE() {
+    rpt_debug("fxle cost table size was %d", static_cast<int>(m_map.size()));
+}
+
+RPT_LUTMASK_FXLE_COST_TABLE::~RPT_LUTMASK_FXLE_COST_TABLE() = default;
+
+BDD_ZBDD RPT_LUTMASK_FXLE_COST_TABLE::calc_lutmask_bdd(BDD_ZBDD_MGR* manager, CDB_LUTMASK lutmask,
+                                                       std::vector<BDD_ZBDD*>* vars) {
+    BDD_ZBDD result = manager->false_bdd();
+    BDD_ZBDD cube(manager, 0);
+    std::uint32_t n = lutmask.get_num_inputs();
+    const std::uint32_t v = vars != nullptr ? static_cast<std::uint32_t>(vars->size()) : 0;
+    // A truth table holds at most six inputs: more variables would shift by 64 or more.
+    RPT_CHECK(v <= CDB_LUTMASK::MAX_INPUTS);
+    if (n < v) {
+        lutmask.set_num_inputs(v);
+        n = v;
+    } else if (n > v) {
+        RPT_FAIL("Invalid lutmask size");
+    }
+    static const std::vector<BDD_ZBDD*> s_none;
+    const std::vector<BDD_ZBDD*>& list = vars != nullptr ? *vars : s_none;
+    const std::uint64_t combinations = std::uint64_t{1} << n;
+    for (std::uint64_t i = 0; i < combinations; ++i) {
+        if (((lutmask.get_value() >> i) & 1) == 0)
+            continue;
+        cube = manager->build_cube(list, i, static_cast<int>(n));
+        result |= cube;
+    }
+    return result;
+}
+
+int RPT_LUTMASK_FXLE_COST_TABLE::get_fxle_count_estimate_from_lutmask(CDB_LUTMASK mask, int mux_per_fxle) {
+    const std::uint32_t n = mask.get_num_inputs();
+    if (n < CDB_LUTMASK::MAX_INPUTS)
+        mask.set_num_inputs(CDB_LUTMASK::MAX_INPUTS);
+    // The inputs the function ignores go to the top positions.
+    for (std::uint32_t i = 0, j = 5; i <= j; ++i) {
+        if (mask.is_independent_of(i) && j > i) {
+            while (j > i) {
+                if (!mask.is_independent_of(j)) {
+                    mask.switch_inputs(i, j);
+                    break;
+                }
+                --j;
+            }
+        }
+    }
+    const std::uint64_t first_key = mask.get_value();
+    auto hit = m_map.find(first_key);
+    if (hit != m_map.end())
+        return hit->second;
+    // Greedy search for a smaller equivalent truth table; an equal value keeps the exchange.
+    std::uint64_t best = first_key;
+    for (std::uint32_t i = 0; i < n; ++i)
+        for (std::uint32_t j = 0; j < n; ++j) {
+            mask.switch_inputs(i, j);
+            if (mask.get_value() > best)
+                mask.switch_inputs(i, j);
+            else
+                best = mask.get_value();
+        }
+    if (best != first_key) {
+        auto permuted = m_map.find(best);
+        if (permuted != m_map.end()) {
+            m_map.emplace(first_key, permuted->second);
+            return permuted->second;
+        }
+    }
+    const int count = estimate_fxle_count_from_lutmask_optimized(mask, true, true, mux_per_fxle);
+    m_map.emplace(first_key, count);
+    m_map.emplace(best, count);
+    return count;
+}
+
+namespace {
+
+// Inputs of a node absorbed into its parent: the child's children without the constants, low first.
+void add_grandchildren(const BDD_ZBDD& child, std::vector<BDD_ZBDD>& inputs) {
+    const BDD_ZBDD high = child.high_child();
+    const BDD_ZBDD low = child.low_child();
+    if (high.is_constant())
+        inputs.push_back(low);
+    else if (low.is_constant())
+        inputs.push_back(high);
+    else {
+        inputs.push_back(low);
+        inputs.push_back(high);
+    }
+}
+
+bool is_trivial(const BDD_ZBDD& node) {
+    return node.high_child().is_constant() && node.low_child().is_constant();
+}
+
+// FXLEs of a diagram at two multiplexers per FXLE: each node is a multiplexer; a node may take one child
+// that is not a boundary (a signal of its own) into its FXLE.
+int count_two_mux_fxles(const std::vector<BDD_ZBDD>& nodes) {
+    std::map<int, int> position;
+    for (std::size_t p = 0; p < nodes.size(); ++p) {
+        RPT_CHECK(!(nodes[p]).is_constant());
+        RPT_CHECK((nodes[p]).index() >= 0);
+        position[nodes[p].index()] = static_cast<int>(p);
+    }
+    const auto pos_of = [&](const BDD_ZBDD& node) {
+        const int index = position.at(std::abs(node.index()));
+        RPT_CHECK(index >= 0);
+        return index;
+    };
+    const std::size_t count = nodes.size();
+    std::vector<bool> trivial(count), boundary(count);
+    std::vector<int> fanout(count, 0), cost(count, 0);
+    std::vector<std::vector<int>> inputs(count);
+    for (std::size_t p = 0; p < count; ++p) {
+        trivial[p] = is_trivial(nodes[p]);
+        for (const BDD_ZBDD& child : {nodes[p].high_child(), nodes[p].low_child()})
+            if (!child.is_constant())
+                ++fanout[pos_of(child)];
+    }
+    for (std::size_t p = 0; p < count; ++p)
+        boundary[p] = trivial[p] || fanout[p] >= 2;
+    const auto option_cost = [&](const std::vector<BDD_ZBDD>& option, std::vector<int>& positions) {
+        int total = 1;
+        positions.clear();
+        for (const BDD_ZBDD& input : option) {
+            const int q = pos_of(input);
+            positions.push_back(q);
+            total += cost[q];
+        }
+        return total;
+    };
+    for (std::size_t p = 0; p < count; ++p) {
+        if (trivial[p])
+            continue;
+        const BDD_ZBDD& v = nodes[p];
+        const BDD_ZBDD high = v.high_child();
+        const BDD_ZBDD low = v.low_child();
+        std::vector<BDD_ZBDD> option;
+        std::vector<int> chosen, trial;
+        if (!high.is_constant())
+            option.push_back(high);
+        if (!low.is_constant())
+            option.push_back(low);
+        int best = option_cost(option, chosen);
+        // v absorbs one child that is no boundary: the other child, then the absorbed one's children;
+        // only a strictly cheaper option replaces the current one (high before low on ties).
+        const auto absorb = [&](const BDD_ZBDD& child, const BDD_ZBDD& other, const char* index_check) {
+            if (child.is_constant())
+                return;
+            const int index = pos_of(child);
+            if (index < 0)
+                RPT_FAIL(index_check);
+            if (boundary[index])
+                return;
+            option.clear();
+            if (!other.is_constant())
+                option.push_back(other);
+            add_grandchildren(child, option);
+            const int c = option_cost(option, trial);
+            if (c < best) {
+                best = c;
+                chosen = trial;
+            }
+        };
+        absorb(high, low, "hi_index >= 0");
+        absorb(low, high, "lo_index >= 0");
+        cost[p] = boundary[p] ? 0 : best;
+        inputs[p] = chosen;
+    }
+    std::vector<bool> used(count, false);
+    std::vector<int> work{static_cast<int>(count) - 1};
+    used[count - 1] = true;
+    int result = 1;
+    while (!work.empty()) {
+        const int p = work.back();
+        work.pop_back();
+        for (int q : inputs[p])
+            if (!trivial[q] && !used[q]) {
+                used[q] = true;
+                ++result;
+                work.push_back(q);
+            }
+    }
+    return result;
+}
+
+} // namespace
+
+int RPT_LUTMASK_FXLE_COST_TABLE::estimate_fxle_count_from_lutmask_optimized(CDB_LUTMASK mask, bool reorder,
+                                                                            bool exhaustive,
+                                                                            int mux_per_fxle) {
+    RPT_CHECK(mux_per_fxle == 1 || mux_per_fxle == 2);
+    // Ignored inputs are dropped from the top while more than three remain.
+    int c = static_cast<int>(mask.get_num_inputs());
+    for (int i = c - 1; i >= 0 && c > 3; --i)
+        if (mask.is_independent_of(static_cast<std::uint32_t>(i))) {
+            mask.make_independent_of(static_cast<std::uint32_t>(i));
+            --c;
+        }
+    const int num_inputs = static_cast<int>(mask.get_num_inputs());
+    RPT_CHECK(num_inputs <= 6);
+    RPT_CHECK(num_inputs >= 3);
+    int result = 0;
+    {
+        BDD_ZBDD_MGR manager(num_inputs, 1000, 10000, true, false);
+        std::vector<BDD_ZBDD> variables;
+        for (int i = 0; i < num_inputs; ++i)
+            variables.push_back(manager.ithvar(i));
+        std::vector<BDD_ZBDD*> vars;
+        for (BDD_ZBDD& var : variables)
+            vars.push_back(&var);
+        BDD_ZBDD bdd_head = calc_lutmask_bdd(&manager, mask, &vars);
+        manager.garbage_collect();
+        if (reorder) {
+            if (exhaustive)
+                manager.exhaustive_perm();
+            else
+                manager.sifting_reorder(0, 0, -1);
+        }
+        std::vector<BDD_ZBDD> bdd_vec;
+        bdd_head.get_top_order(&bdd_vec, false);
+        if (mux_per_fxle == 1) {
+            int trivial_bdd_cnt = 0;
+            for (auto node_iter = bdd_vec.begin(); node_iter != bdd_vec.end(); ++node_iter) {
+                RPT_CHECK(!((*node_iter).is_constant()));
+                if (is_trivial(*node_iter))
+                    ++trivial_bdd_cnt;
+            }
+            RPT_CHECK(bdd_head.size() >= trivial_bdd_cnt);
+            result = bdd_head.size() - trivial_bdd_cnt;
+        } else {
+            RPT_CHECK(bdd_head.size() == (int)bdd_vec.size());
+            result = bdd_vec.size() < 2 ? 0 : count_two_mux_fxles(bdd_vec);
+        }
+    }
+    return result;
+}
+
+namespace {
+
+// FXLEs of a combinational cell: its LUT output's function (two 4-LUT halves and the multiplexer that
+// joins them under bit 44), else the shared-arithmetic view's quarters, plus what the arithmetic outputs
+// cost.
+int lcell_comb_fxles(RPT_LUTMASK_FXLE_COST_TABLE& table, CDB_ATOM_NODE* atom, int mux_per_fxle, int mux_count,
+                     const std::function<int()>& arithmetic) {
+    const auto estimate = [&table, mux_per_fxle](const CDB_LUTMASK& mask) {
+        return table.get_fxle_count_estimate_from_lutmask(mask, mux_per_fxle);
+    };
+    if (oterm_connected(atom, 9)) {
+        const CDB_LUTMASK mask = CUT_LCELL_UTIL::get_cell_lutmask(atom, false);
+        const int count = atom->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(44))
+                              ? mux_count +
+                                    estimate(mask.get_sub_lutmask_from_4luts(false, true, false, true)) +
+                                    estimate(mask.get_sub_lutmask_from_4luts(true, false, true, false))
+                              : estimate(mask);
+        return count + arithmetic();
+    }
+    const bool shared = oterm_connected(atom, 252);
+    if (!oterm_connected(atom, 8) && !oterm_connected(atom, 0) && !shared)
+        return 0;
+    const CDB_LUTMASK mask = CUT_LCELL_UTIL::get_cell_lutmask(atom, true);
+    const int count = estimate(mask.get_sub_lutmask_from_4luts(true, false, false, false)) + arithmetic();
+    if (atom->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(43)) && !shared)
+        return count;
+    return count + estimate(mask.get_sub_lutmask_from_4luts(false, false, true, false));
+}
+
+} // namespace
+
+int rpt_compute_fxle_count_for_grendal_lcell_comb(RPT_LUTMASK_FXLE_COST_TABLE& table,
+                                                  CDB_ATOM_NODE* lcell_comb, int adder_cost) {
+    RPT_CHECK(lcell_comb != 0);
+    static const int s_mux =
+        table.get_fxle_count_estimate_from_lutmask(CDB_LUTMASK(6, 0xE4E4E4E4E4E4E4E4ull), 2);
+    // Grendal cells (242) and MZX cells (152); the generic combinational cell (2) stands for the
+    // family's own in projects that use it.
+    const int type = static_cast<int>(lcell_comb->get_atom_type());
+    if (!lcell_comb->is_lcell_comb() || (type != 242 && type != 152 && type != 2))
+        RPT_FAIL(
+            "rpt_compute_fxle_count_for_grendal_lcell_comb(..) may only be passed Grendal or MZX comb atom");
+    const bool arithmetic = oterm_connected(lcell_comb, 8) || oterm_connected(lcell_comb, 0);
+    return lcell_comb_fxles(table, lcell_comb, 2, s_mux, [&] { return arithmetic ? adder_cost : 0; });
+}
+
+int rpt_estimate_fxle_count_for_tavix_lcell(RPT_LUTMASK_FXLE_COST_TABLE& table, CDB_ATOM_NODE* atom,
+                                            int adder_cost) {
+    if (atom == nullptr)
+        RPT_FAIL("rpt_estimate_fxle_count_for_tavix_lcell(..) was passed a null atom pointer");
+    // The counts of the arithmetic helpers at one multiplexer per FXLE, from the first call's table.
+    struct FIXED_COUNTS {
+        bool fixup;
+        int mux, xnor2, and_not, xnor3, majority;
+    };
+    static const FIXED_COUNTS s_fixed = [&table] {
+        const auto count = [&table](std::uint64_t value) {
+            return table.get_fxle_count_estimate_from_lutmask(CDB_LUTMASK(6, value), 1);
+        };
+        return FIXED_COUNTS{cfg_is_on("rpt_fixup_adder_estimate", false),
+                            count(0xE4E4E4E4E4E4E4E4ull),
+                            count(0xC3C3C3C3C3C3C3C3ull),
+                            count(0x0C0C0C0C0C0C0C0Cull),
+                            count(0x6969696969696969ull),
+                            count(0x8E8E8E8E8E8E8E8Eull)};
+    }();
+    // The Tavix cell view: 0 a combinational cell, 1 a register cell.
+    const int type = atom->is_lcell_comb() ? 0 : (atom->is_lcell_ff() ? 1 : -1);
+    if (type == 1)
+        return 3 + (iterm_used(atom, 8) ? 1 : 0) + (iterm_used(atom, 1) ? 2 : 0) +
+               (iterm_used(atom, 31) ? 1 : 0);
+    if (type != 0)
+        RPT_FAIL(
+            "rpt_estimate_fxle_count_for_tavix_lcell(..) may only be passed Tavix comb or ff lcell atoms");
+    const CDB_ATOM_ITERM* carry_in = atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(2), 0);
+    const bool carried = carry_in != nullptr && carry_in->is_connected() && !carry_in->is_logical_gnd();
+    const bool sum_out = oterm_connected(atom, 8);
+    const bool carry_out = oterm_connected(atom, 0);
+    const auto arithmetic = [&]() {
+        if (!s_fixed.fixup)
+            return sum_out || carry_out ? adder_cost : 0;
+        int extra = 0;
+        if (sum_out)
+            extra += carried ? s_fixed.xnor3 : s_fixed.xnor2;
+        if (carry_out)
+            extra += carried ? s_fixed.majority : s_fixed.and_not;
+        return extra;
+    };
+    return lcell_comb_fxles(table, atom, 1, s_fixed.mux, arithmetic);
+}
+
+// ==== colour records and texts ====
+
+const RPT_DRG_COLOR RPT_DRG_COLOR_DEFAULT{4, 0};
+const RPT_DRG_COLOR RPT_DRG_COLOR_GREEN_TEXT{13, 0};
+const RPT_DRG_COLOR RPT_DRG_COLOR_ORANGE_TEXT{11, 0};
+const RPT_DRG_COLOR RPT_DRG_COLOR_RED_TEXT{1, 0};
+const RPT_DRG_COLOR RPT_DRG_COLOR_DEFAULT_ON_15{4, 15};
+const RPT_DRG_COLOR RPT_DRG_COLOR_GREEN_FILL{5, 13};
+const RPT_DRG_COLOR RPT_DRG_COLOR_ORANGE_FILL{5, 11};
+const RPT_DRG_COLOR RPT_DRG_COLOR_RED_FILL{5, 1};
+const RPT_DRG_COLOR RPT_DRG_COLOR_FILL_15{5, 15};
+
+namespace {
+
+// The guide's fixed texts; (text, ends with a newline).
+const std::array<std::pair<const char*, bool>, 30> GUIDE_TEXTS{{
+    {"  Design contains one or more dynamic-mode DSP elements, which cannot be migrated to Fixara logic.",
+     false},
+    {"  Although this PLL resource may be exceeded for a target Fixara device, other PLL resources could "
+     "possibly be used to achieve a successful fit.",
+     false},
+    {"  Although this PLL resource may be exceeded for a target FPGA device, other PLL resources could "
+     "possibly be used to achieve a successful fit.",
+     false},
+    {"  Design contains one or more M512 blocks, which cannot be migrated to Fixara devices.", false},
+    {"  Design contains one or more initialized RAM blocks, which cannot be migrated to Fixara devices.",
+     false},
+    {"  Design contains one or more initialized lutrams, which cannot be migrated to Fixara devices.", false},
+    {"  The selected FPGA device cannot migrate to any Fixara device, regardless of the design. Try this "
+     "design with a different FPGA device.",
+     false},
+    {"  Estimating Fixara logic resource utilization and migration compatibility is difficult if your design "
+     "contains FPGA DSP elements. Perform a compilation for the targeted Fixara device and package to obtain "
+     "the actual Fixara logic utilization.",
+     false},
+    {"  The design contains FPGA Memory Labs resource that is exceeded for a target Fixara device, so the "
+     "estimating Fixara logic resource utilization and migration compatibility is difficult. Perform a "
+     "compilation for the targeted Fixara device and package to obtain the actual Fixara logic utilization. "
+     "This is to ensure all the Memory Labs are able to fit in the targeted Fixara device.",
+     false},
+    {"  The design did not migrate because the FPGA Memory Labs resource and estimating Fixara logic "
+     "resource "
+     "utilization are exceededed the acceptable range of the Fixara device.",
+     false},
+    {"Color Legend:", true},
+    {"  -- Green:", true},
+    {"      -- Package Resource:       The Fixara device package can be migrated from the selected FPGA "
+     "device "
+     "package, and the design has been fitted with the target device migration enabled.",
+     true},
+    {"      -- Other Device Resources: The resource quantity is within the acceptable range of the Fixara "
+     "device "
+     "and package, indicating that migration from the selected FPGA device package will likely be "
+     "successful. "
+     "You must compile and check the Fixara companion revision to ensure migration is successful.",
+     true},
+    {"  -- Orange:", true},
+    {"      -- Package Resource:       The Fixara device package can be migrated from the selected FPGA "
+     "device "
+     "package; however, the design has not been fitted with the target device migration enabled.",
+     true},
+    {"      -- Other Device Resources: The resource quantity is within the acceptable range of the Fixara "
+     "device "
+     "and package; however, the resource is constrained so much that the design may not migrate.",
+     true},
+    {"  -- Red:", true},
+    {"      -- Package Resource:       The Fixara device package cannot be migrated from the selected FPGA "
+     "device "
+     "package.",
+     true},
+    {"      -- Other Device Resources: The design did not migrate because the resource quantity exceeds the "
+     "acceptable range of the Fixara device and package, or, for other reasons detailed in the footnotes.",
+     true},
+    {"Note: The used resource quantities listed for each Fixara device and package combination are estimates "
+     "only.",
+     true},
+    {"Migrate your design from the selected FPGA device and compile for the Fixara companion revision to "
+     "obtain "
+     "the most accurate measurement of Fixara resource utilization.",
+     true},
+    {"Note: The Device Resource Guide cannot estimate the routing demand by the design in a Fixara device.",
+     true},
+    {"Migrate your design from the selected FPGA device and compile for the Fixara companion revision to "
+     "confirm "
+     "routability of the design in the selected Fixara device.",
+     true},
+    {"      -- Package Resource:       The FPGA device package can be migrated from the selected Fixara "
+     "device "
+     "package, and the design has been fitted with the target device migration enabled.",
+     true},
+    {"      -- Other Device Resources: The resource quantity is within the acceptable range of the FPGA "
+     "device "
+     "and package, indicating that migration from the selected Fixara device package will likely be "
+     "successful.",
+     true},
+    {"      -- Package Resource:       The FPGA device package can be migrated from the selected Fixara "
+     "device "
+     "package; however, the design has not been fitted with the target device migration enabled.",
+     true},
+    {"      -- Other Device Resources: The resource quantity is within the acceptable range of the FPGA "
+     "device "
+     "and package; however, the resource is constrained so much that the design may not migrate.",
+     true},
+    {"      -- Package Resource:       The FPGA device package cannot be migrated from the selected Fixara "
+     "device "
+     "package.",
+     true},
+    {"      -- Other Device Resources: The design did not migrate because the resource quantity exceeds the "
+     "acceptable range of the FPGA device and package, or, for other reasons detailed in the footnotes.",
+     true},
+}};
+
+// The resource index: label, design counts (summed; index 0 is computed), threshold key (-1 none).
+using COUNT_MEMBER = std::uint32_t RPT_DRG_DATA::*;
+struct RESOURCE {
+    const char* label;
+    COUNT_MEMBER first;
+    COUNT_MEMBER second;
+    int threshold_key;
+    bool has_count;
+};
+
+constexpr int RESOURCE_COUNT = 37;
+
+const std::array<RESOURCE, RESOURCE_COUNT> RESOURCES{{
+    {"LOGIC", nullptr, nullptr, 0, true},
+    {"Total Pins", &RPT_DRG_DATA::m_user_pins, nullptr, 1, true},
+    {"Differential Input", &RPT_DRG_DATA::m_diff_inputs, nullptr, 2, true},
+    {"Differential Output", &RPT_DRG_DATA::m_diff_outputs, nullptr, 2, true},
+    {"PCI/PCI-X", &RPT_DRG_DATA::m_pci_pins, nullptr, 7, true},
+    {"DQ Pins", &RPT_DRG_DATA::m_dq_pins, nullptr, 8, true},
+    {"DQS Pins", &RPT_DRG_DATA::m_dqs_pins, nullptr, 9, true},
+    {"M 144K", &RPT_DRG_DATA::m_large_ram_blocks, nullptr, 6, true},
+    {"M 9K", &RPT_DRG_DATA::m_ram_type0_blocks, &RPT_DRG_DATA::m_ram_type1_blocks, 5, true},
+    {"Enhanced PLL", &RPT_DRG_DATA::m_enhanced_plls, nullptr, 3, true},
+    {"Fast PLL", &RPT_DRG_DATA::m_fast_plls, nullptr, 3, true},
+    {"DLL", &RPT_DRG_DATA::m_dlls, nullptr, 4, true},
+    {"LVDS RX", &RPT_DRG_DATA::m_receivers, nullptr, 10, true},
+    {"LVDS TX", &RPT_DRG_DATA::m_transmitters, nullptr, 10, true},
+    {"CRC", &RPT_DRG_DATA::m_crc, nullptr, 13, true},
+    {"ASMI", &RPT_DRG_DATA::m_asmi, nullptr, 13, true},
+    {"RUB", &RPT_DRG_DATA::m_remote_update, nullptr, 13, true},
+    {"JTAG", &RPT_DRG_DATA::m_jtag, nullptr, 13, true},
+    {nullptr, nullptr, nullptr, -1, false},
+    {"Reserved Logic Multiplier", nullptr, nullptr, -1, false},
+    {nullptr, nullptr, nullptr, -1, false},
+    {"OCT", &RPT_DRG_DATA::m_oct, nullptr, 11, true},
+    {"Global Clock", &RPT_DRG_DATA::m_global_clocks, nullptr, 12, true},
+    {"Quadrant Clock", &RPT_DRG_DATA::m_quadrant_clocks, nullptr, 12, true},
+    {"Periphery Clock", &RPT_DRG_DATA::m_periphery_clocks, nullptr, 12, true},
+    {"DPA BIST FXLE", nullptr, nullptr, -1, false},
+    {"Max 18-Bit DSP Element Limit", nullptr, nullptr, -1, false},
+    {"Max MLAB Limit", nullptr, nullptr, -1, false},
+    {nullptr, nullptr, nullptr, -1, false},
+    {"IO (HSSI)", &RPT_DRG_DATA::m_hssi_io, nullptr, -1, true},
+    {"Transmitter PMA", &RPT_DRG_DATA::m_tx_pma, nullptr, -1, true},
+    {"Transmitter PCS", &RPT_DRG_DATA::m_tx_pcs, nullptr, -1, true},
+    {"Receiver PMA", &RPT_DRG_DATA::m_rx_pma, nullptr, -1, true},
+    {"Receiver PCS", &RPT_DRG_DATA::m_rx_pcs, nullptr, -1, true},
+    {"HIP", &RPT_DRG_DATA::m_hard_ip, nullptr, -1, true},
+    {"LC PLL", &RPT_DRG_DATA::m_lc_plls, nullptr, -1, true},
+    {"CMU PLL", &RPT_DRG_DATA::m_cmu_plls, nullptr, -1, true},
+}};
+
+const RPT_DRG_COLOR* const LEVEL_TEXT[] = {&RPT_DRG_COLOR_GREEN_TEXT, &RPT_DRG_COLOR_ORANGE_TEXT,
+                                           &RPT_DRG_COLOR_RED_TEXT};
+const RPT_DRG_COLOR* const LEVEL_FILL[] = {&RPT_DRG_COLOR_GREEN_FILL, &RPT_DRG_COLOR_ORANGE_FILL,
+                                           &RPT_DRG_COLOR_RED_FILL};
+
+// The level of a text or fill record; -1 for any other.
+int level_of(const RPT_DRG_COLOR& color) {
+    for (int level = 0; level < 3; ++level)
+        if (color == *LEVEL_TEXT[level] || color == *LEVEL_FILL[level])
+            return level;
+    return -1;
+}
+
+// ceil(100 x used / total) in double precision, the product taken in 32 bits.
+int percentage(long long used, int total) {
+    const std::int32_t product = static_cast<std::int32_t>(static_cast<std::uint32_t>(100u * used));
+    return static_cast<int>(std::ceil(static_cast<double>(product) / static_cast<double>(total)));
+}
+
+} // namespace
+
+const std::string& rpt_drg_guide_text(int number) {
+    static const std::vector<std::string> s_texts = [] {
+        std::vector<std::string> texts;
+        for (const auto& [text, newline] : GUIDE_TEXTS)
+            texts.push_back(std::string(text) + (newline ? "\n" : ""));
+        return texts;
+    }();
+    RPT_CHECK(number >= 1 && number <= 30);
+    return s_texts[static_cast<std::size_t>(number - 1)];
+}
+
+unsigned rpt_drg_resource_count_for_variant(int family_variant) {
+    return family_variant == 7 ? 37u : 28u;
+}
+
+const char* rpt_drg_resource_label(unsigned index) {
+    return index < RESOURCES.size() ? RESOURCES[index].label : nullptr;
+}
+
+int rpt_drg_get_resource_count(const RPT_DRG_DATA& data, unsigned index) {
+    if (index >= RESOURCES.size() || !RESOURCES[index].has_count)
+        return -1;
+    if (index == 0) {
+        const double sum = static_cast<double>(data.m_comb_fxles) + data.m_lutram_fxles +
+                           data.m_register_fxles + data.m_dsp_fxles;
+        return static_cast<int>(std::ceil(1.1 * sum));
+    }
+    const RESOURCE& r = RESOURCES[index];
+    std::uint32_t count = data.*(r.first);
+    if (r.second != nullptr)
+        count += data.*(r.second);
+    return static_cast<int>(count);
+}
+
+void rpt_drg_set_resource_thresholds(RPT_DRG_CALVEX_DATA& data, int index, unsigned device, int capacity) {
+    RPT_CHECK(index >= 0 && index < 20 && device < 7);
+    int& green = data.m_green_threshold[static_cast<std::size_t>(index)][device];
+    int& orange = data.m_orange_threshold[static_cast<std::size_t>(index)][device];
+    const double c = capacity;
+    if (index == 0) {
+        green = static_cast<int>(std::trunc(c * 0.75 / 1000)) * 1000;
+        orange = capacity;
+    } else if (index == 1) {
+        green = 87;
+        orange = 100;
+    } else if (index <= 6) {
+        green = 101;
+        orange = 0;
+    } else if (index == 7) {
+        green = capacity + 1;
+        orange = capacity;
+    } else if (index == 8) {
+        green = static_cast<int>(std::trunc(c * 0.9));
+        orange = capacity;
+    } else if (index <= 11) {
+        green = capacity + 1;
+        orange = 0;
+    }
+}
+
+void rpt_drg_load_resource_thresholds(RPT_DRG_DATA& data, unsigned index, unsigned part,
+                                      const DEV_DEVICE* fx_device) {
+    RPT_CHECK(fx_device != 0);
+    const DEV_BASIC_INFO* fx_basic_info = fx_device->get_basic_info();
+    RPT_CHECK(fx_basic_info != 0);
+    if (index >= RESOURCES.size() || RESOURCES[index].threshold_key < 0)
+        return;
+    const long32 key = RESOURCES[index].threshold_key;
+    if (const std::vector<long32>* row = find_row(fx_basic_info->get_2d_int_data(4), key))
+        data.m_green_threshold[index][part] = column_of(row, 1);
+    if (const std::vector<long32>* row = find_row(fx_basic_info->get_2d_int_data(6), key))
+        data.m_orange_threshold[index][part] = column_of(row, 1);
+}
+
+RPT_DRG_COLOR rpt_drg_get_resource_color(int index, int used, int available, int, int green, int orange) {
+    const int p = available > 0 ? percentage(used, available) : (used > 0 ? 999 : 0);
+    int value = 0;
+    if (index == 0 || (index >= 7 && index <= 11))
+        value = used;
+    else if (index >= 1 && index <= 6)
+        value = p;
+    else
+        RPT_FAIL("Unexpected Resource");
+    if (value < green)
+        return RPT_DRG_COLOR_GREEN_TEXT;
+    if (value > orange)
+        return RPT_DRG_COLOR_RED_TEXT;
+    return RPT_DRG_COLOR_ORANGE_TEXT;
+}
+
+RPT_DRG_COLOR rpt_drg_get_reverse_resource_color(int column, int used, int total, int green, int orange,
+                                                 std::vector<int>& column_levels,
+                                                 std::vector<int>& column_constrained) {
+    const double p = static_cast<double>(used) * 100 / total;
+    RPT_DRG_COLOR color;
+    if (p <= green)
+        color = RPT_DRG_COLOR_GREEN_TEXT;
+    else if (p <= orange)
+        color = RPT_DRG_COLOR_ORANGE_TEXT;
+    else if (p > orange)
+        color = RPT_DRG_COLOR_RED_TEXT;
+    else
+        RPT_FAIL("Unexpected percentage value");
+    const std::size_t c = static_cast<std::size_t>(column);
+    int& level = column_levels.at(c);
+    if (level < 0 || level > 2)
+        RPT_FAIL("Unexpected level");
+    const int color_level = level_of(color);
+    if (level < color_level) {
+        column_constrained.at(c) = 1;
+        if (color == RPT_DRG_COLOR_RED_TEXT)
+            level = 2;
+        else if (color == RPT_DRG_COLOR_ORANGE_TEXT)
+            level = 1;
+        else if (color == RPT_DRG_COLOR_GREEN_TEXT)
+            RPT_FAIL("It should not display MC_RESOURCE");
+        else
+            RPT_FAIL("Unexpected temp_color");
+    }
+    if (level == color_level && color == RPT_DRG_COLOR_ORANGE_TEXT)
+        column_constrained.at(c) = 1;
+    return color;
+}
+
+RPT_DRG_COLOR rpt_drg_get_candidate_color(int used, int capacity, int green, int orange) {
+    if (capacity <= 0)
+        return used > 0 ? RPT_DRG_COLOR_RED_TEXT : RPT_DRG_COLOR_GREEN_TEXT;
+    const int q = static_cast<int>(std::ceil(100.0 * used / capacity));
+    if (q < green)
+        return RPT_DRG_COLOR_GREEN_TEXT;
+    return q < orange ? RPT_DRG_COLOR_ORANGE_TEXT : RPT_DRG_COLOR_RED_TEXT;
+}
+
+int rpt_drg_get_color_level(const RPT_DRG_COLOR& color) {
+    const int level = level_of(color);
+    if (level < 0)
+        RPT_FAIL("Unexpected color");
+    return level;
+}
+
+RPT_DRG_COLOR rpt_drg_get_background_color(const RPT_DRG_COLOR& color) {
+    for (int level = 0; level < 3; ++level)
+        if (color == *LEVEL_TEXT[level])
+            return *LEVEL_FILL[level];
+    RPT_FAIL("Unexpected color");
+}
+
+RPT_DRG_COLOR rpt_drg_get_text_color(const RPT_DRG_COLOR& color) {
+    for (int level = 0; level < 3; ++level)
+        if (color == *LEVEL_FILL[level])
+            return *LEVEL_TEXT[level];
+    return color == RPT_DRG_COLOR_FILL_15 ? RPT_DRG_COLOR_DEFAULT_ON_15 : RPT_DRG_COLOR_DEFAULT;
+}
+
+std::string rpt_drg_get_percentage_text(unsigned used, int total) {
+    if (total < 1)
+        RPT_FAIL("den>0");
+    return decimal(percentage(used, total)) + "%";
+}
+
+std::string rpt_drg_get_color_legend() {
+    std::string legend;
+    for (int n = 11; n <= 20; ++n)
+        legend += rpt_drg_guide_text(n);
+    legend += "\n" + rpt_drg_guide_text(21) + rpt_drg_guide_text(22);
+    legend += "\n" + rpt_drg_guide_text(23) + rpt_drg_guide_text(24);
+    return legend;
+}
+
+void rpt_drg_add_colored_row(std::vector<std::string>& cells, std::vector<RPT_DRG_COLOR>& colors,
+                             RDB_TABLE_OBJECT* table) {
+    if (cells.size() != colors.size())
+        RPT_FAIL("row_string_vec.size() == row_color_vec.size()");
+    table->add_row(rpt_create_colored_string_row(cells, colors));
+    std::vector<std::string>().swap(cells);
+    std::vector<RPT_DRG_COLOR>().swap(colors);
+}
+
+void rpt_drg_dump_resource_value(const RPT_DRG_DATA&, unsigned index, int value, unsigned kind) {
+    const char* label = rpt_drg_resource_label(index);
+    if (label == nullptr)
+        return;
+    if (kind == 0)
+        rpt_debug("DRG_DUMP_MSG: Resource Type: %s   Total Resource Count: %d", label, value);
+    else if (kind == 1)
+        rpt_debug("Resource Type: %s                    Total Green Color Threshold: %d", label, value);
+    else
+        rpt_debug("Resource Type: %s                    Total Orange Color Threshold (Upper Limit): %d",
+                  label, value);
+}
+
+// ==== per-atom estimates ====
+
+int rpt_compute_fxle_count_for_grendal_lcell_ff(CDB_ATOM_NODE* lcell_ff, DEV_DEVICE* dev,
+                                                const DEV_BASIC_INFO* fx_basic_info) {
+    RPT_CHECK(dev != 0);
+    RPT_CHECK(lcell_ff != 0);
+    RPT_CHECK(fx_basic_info != 0);
+    const int type = static_cast<int>(lcell_ff->get_atom_type());
+    const bool is_ff = type == 392 || lcell_ff->is_lcell_ff() ||
+                       (lcell_ff->is_ff() && type != 394 && type != 395 && type != 396);
+    if (!is_ff)
+        RPT_FAIL("rpt_compute_fxle_count_for_grendal_lcell_ff(..) may only be passed Grendal or MZX FF atom");
+    const bool a = iterm_used(lcell_ff, 8);
+    const bool b = iterm_used(lcell_ff, 29);
+    const bool c = iterm_used(lcell_ff, 31);
+    // Control code by the used inputs (8, 29, 31): none 0, one alone 1 to 3, pairs 4 to 6, all 7.
+    static const int CODES[2][2][2] = {{{0, 3}, {2, 6}}, {{1, 5}, {4, 7}}};
+    const int code = CODES[a][b][c];
+    return column_of(find_row(fx_basic_info->get_2d_int_data(14), code), 1);
+}
+
+int rpt_drg_estimate_fxle_count_for_lutram(RPT_DRG_DATA& data, CDB_ATOM_NODE* fxram_atom, unsigned data_width,
+                                           DEV_DEVICE* dev) {
+    RPT_CHECK(dev != 0);
+    RPT_CHECK(data.m_fx_basic_info != 0);
+    RPT_CHECK(fxram_atom != 0);
+    RPT_CHECK(fxram_atom->is_lutram());
+    const CUT_RAM_MODE flags = CUT_RAM_UTIL::get_ram_mode(fxram_atom, 0);
+    const bool flag1 = flags.test(static_cast<CDB_RAM_FLAG_ENUM>(1));
+    const bool flag2 = flags.test(static_cast<CDB_RAM_FLAG_ENUM>(2));
+    ulong32 address_width = 0;
+    rpt_read_uint_setting(fxram_atom, 128, &address_width);
+    rpt_debug("LUTRAM Address Width: %d", static_cast<int>(address_width));
+    rpt_debug("LUTRAM Data Width: %d", static_cast<int>(data_width));
+    int result = 0;
+    if (address_width <= 6) {
+        const int depth = address_width == 6 ? 1 : (address_width == 5 ? 2 : 3);
+        const std::vector<long32>* row =
+            find_row(data.m_fx_basic_info->get_2d_int_data(flag1 ? 12 : 11), depth);
+        result = (column_of(row, 4) * static_cast<int>(data_width) + column_of(row, 3)) * column_of(row, 2);
+        rpt_debug("FXLE Estimation for Lutram Atom: %d", result);
+    }
+    const CDB_ATOM_ITERM* write_enable =
+        fxram_atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(8), 0);
+    const bool write_side = iterm_used(fxram_atom, 7) && !(write_enable != nullptr && write_enable->is_gnd());
+    if (flag2 && !flag1 && write_side)
+        data.m_has_initialized_lutram = true;
+    return result;
+}
+
+bool rpt_drg_mac_out_has_scan_chain(RPT_DRG_DATA&, CDB_ATOM_NODE* mac_out) {
+    for (int port : {12, 13, 14, 15}) {
+        CDB_ATOM_NODE* mult =
+            CUT_MAC_UTIL::get_mac_mult_from_mac_out(mac_out, static_cast<DB_INPUT_PORT_TYPE>(port));
+        if (mult == nullptr || !mult->is_mac_mult())
+            continue;
+        const auto scan_port = static_cast<DB_INPUT_PORT_TYPE>(12);
+        if (CUT_MAC_UTIL::get_scan_out_mult(mult, scan_port) != nullptr ||
+            CUT_MAC_UTIL::get_scan_in_mult(mult, scan_port) != nullptr)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The DSP mode rules of the RLX-style estimate, first match wins. width -1 matches any base width; a
+// legal_bit rule also needs the bit to be legal.
+struct DSP_RULE {
+    int bit;
+    int width;
+    bool needs_legal;
+    int mode;
+    double weight;
+    bool reads_round_saturate;
+    int chained_mode; // -1 none
+};
+
+const DSP_RULE DSP_RULES[] = {
+    {30, 0, false, 0, 0.5, false, -1},  {30, 1, false, 1, 0.67, false, -1},
+    {30, 2, false, 2, 1.0, true, 15},   {37, -1, false, 3, 4.0, false, -1},
+    {40, -1, true, 4, 4.0, false, -1},  {33, -1, false, 5, 2.0, true, -1},
+    {34, -1, false, 6, 2.0, true, -1},  {35, -1, false, 7, 4.0, true, 11},
+    {31, -1, false, 8, 4.0, true, 12},  {36, -1, false, 9, 4.0, true, 13},
+    {32, -1, false, 10, 4.0, true, 14}, {39, -1, true, 16, 4.0, false, -1},
+};
+
+} // namespace
+
+int rpt_drg_estimate_fxle_count_for_mac_out(RPT_DRG_DATA& data, CDB_ATOM_NODE* mac_out, DEV_DEVICE* dev) {
+    RPT_CHECK(dev != 0);
+    RPT_CHECK(mac_out != 0);
+    RPT_CHECK(mac_out->is_mac_out());
+    RPT_CHECK(data.m_fx_basic_info != 0);
+    const DEV_ELEMENT_DESC* element = data.m_fx_basic_info->get_element_by_enum(282);
+    if (element == nullptr)
+        return 0;
+    const int width = static_cast<int>(CUT_MAC_UTIL::get_base_width_enum(mac_out));
+    const DSP_RULE* rule = nullptr;
+    for (const DSP_RULE& r : DSP_RULES) {
+        if (r.needs_legal && !mac_out->bit_is_legal(static_cast<CDB_ATOM_BITS_ENUM>(r.bit)))
+            continue;
+        if (mac_out->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(r.bit)) && (r.width < 0 || r.width == width)) {
+            rule = &r;
+            break;
+        }
+    }
+    if (rule == nullptr) {
+        if (mac_out->bit_is_legal(static_cast<CDB_ATOM_BITS_ENUM>(38)))
+            data.m_has_dynamic_dsp = true;
+        return 0;
+    }
+    int mode = rule->mode;
+    if (rule->chained_mode >= 0 && rpt_drg_mac_out_has_scan_chain(data, mac_out))
+        mode = rule->chained_mode;
+    const bool round_or_saturate =
+        rule->reads_round_saturate && (CUT_MAC_UTIL::is_mac_out_rounding_used(mac_out) ||
+                                       CUT_MAC_UTIL::is_mac_out_saturation_used(mac_out));
+    data.m_dsp_elements += rule->weight;
+    const std::vector<long32>* row = find_row(element->get_2d_int_data(31), mode);
+    return column_of(row, 1) * column_of(row, round_or_saturate ? 2 : 3);
+}
+
+int estimate_fxle_count_for_dsp(CDB_ATOM_NODE* atom, const DEV_FX_INFO* fx_info, bool* is_unsupported) {
+    if (atom == nullptr)
+        RPT_FAIL("estimate_fxle_count_for_dsp(..) was passed a null atom pointer");
+    *is_unsupported = false;
+    const int m = static_cast<int>(CUT_MAC_UTIL::get_mode(atom));
+    const int w = static_cast<int>(CUT_MAC_UTIL::get_base_width_enum(atom));
+    static const std::pair<int, int> COUNTABLE[] = {{0, 2}, {1, 2}, {3, 2}, {5, 2},
+                                                    {0, 0}, {3, 0}, {5, 0}, {7, 2}};
+    for (const auto& [mode, width] : COUNTABLE)
+        if (m == mode && w == width)
+            return fx_info != nullptr ? fx_info->get_building_block_count(
+                                            CUT_MAC_UTIL::get_fx_id_from_atom_properties(fx_info, atom))
+                                      : 0;
+    if (m == 8) {
+        *is_unsupported = true;
+        return 0;
+    }
+    RPT_FAIL("Unexpected MAC type");
+}
+
+void rpt_drg_dump_dsp_cost_table(const RPT_DRG_DATA& data) {
+    RPT_CHECK(data.m_fx_basic_info != 0);
+    const DEV_ELEMENT_DESC* element = data.m_fx_basic_info->get_element_by_enum(282);
+    if (element == nullptr)
+        return;
+    for (const std::vector<long32>& row : element->get_2d_int_data(31))
+        rpt_debug("DSP ENUM: %d...row number %d, column number_with_round_or_saturation %d, "
+                  "column_number_without_round_and_saturation %d",
+                  static_cast<int>(column_of(&row, 0)), static_cast<int>(column_of(&row, 1)),
+                  static_cast<int>(column_of(&row, 2)), static_cast<int>(column_of(&row, 3)));
+}
+
+// ==== capacities ====
+
+namespace {
+
+bool pad_set(const DEV_PAD* pad, int b) {
+    return pad->is_valid_bool_enum(b) && pad->get_bool_data(b);
+}
+
+bool pad_valid(const DEV_PAD* pad, int b) {
+    return pad->is_valid_bool_enum(b);
+}
+
+bool pad_all_set(const DEV_PAD* pad, std::initializer_list<int> bools) {
+    return std::all_of(bools.begin(), bools.end(), [pad](int b) { return pad_set(pad, b); });
+}
+
+// The pads that count for a pad-counted resource.
+using PAD_TEST = std::function<bool(const DEV_PAD*, DEV_FAMILY_ENUM)>;
+
+const std::map<unsigned, PAD_TEST>& pad_tests() {
+    static const std::map<unsigned, PAD_TEST> s_tests{
+        {1, [](const DEV_PAD*, DEV_FAMILY_ENUM) { return true; }},
+        {2, [](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_set(p, 64) && pad_valid(p, 66); }},
+        {3,
+         [](const DEV_PAD* p, DEV_FAMILY_ENUM family) {
+             const bool fx_family = family == 31 || family == 32;
+             return pad_set(p, 65) && pad_valid(p, 66) && (!fx_family || pad_set(p, 123));
+         }},
+        {4,
+         [](const DEV_PAD* p, DEV_FAMILY_ENUM) {
+             for (int standard : {14, 17, 15, 18})
+                 if (p->get_io_standard_desc_by_enum(standard) != nullptr)
+                     return true;
+             return false;
+         }},
+        {5, [](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_set(p, 34); }},
+        {6, [](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_set(p, 24) || pad_set(p, 26); }},
+        {12,
+         [](const DEV_PAD* p, DEV_FAMILY_ENUM) {
+             return pad_all_set(p, {64, 66, 113});
+         }},
+        {13,
+         [](const DEV_PAD* p, DEV_FAMILY_ENUM) {
+             return pad_all_set(p, {65, 66, 114});
+         }},
+        {29, [](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_set(p, 68) || pad_set(p, 69); }},
+        {30,
+         [](const DEV_PAD* p, DEV_FAMILY_ENUM) {
+             return pad_all_set(p, {69, 70});
+         }},
+        {31,
+         [](const DEV_PAD* p, DEV_FAMILY_ENUM) {
+             return pad_all_set(p, {69, 70, 71});
+         }},
+        {33,
+         [](const DEV_PAD* p, DEV_FAMILY_ENUM) {
+             return pad_all_set(p, {68, 70, 71});
+         }},
+    };
+    return s_tests;
+}
+
+// Counts the usable pads passing each test.
+std::vector<int> count_pads(const DEV_PAD_INFO* pad_info, DEV_FAMILY_ENUM family,
+                            const std::vector<PAD_TEST>& tests) {
+    std::vector<int> counts(tests.size(), 0);
+    for (ulong32 id = 0; id < pad_info->get_number_of_pads(); ++id) {
+        const DEV_PAD* pad = pad_info->get_pad(id);
+        if (pad == nullptr)
+            RPT_FAIL("pad!=0");
+        const bool usable = pad_set(pad, 0) && pad_valid(pad, 58) && !pad->get_bool_data(58) &&
+                            pad_valid(pad, 49) && !pad->get_bool_data(49);
+        if (!usable)
+            continue;
+        for (std::size_t t = 0; t < tests.size(); ++t)
+            if (tests[t](pad, family))
+                ++counts[t];
+    }
+    return counts;
+}
+
+// Element-counted resources: index to element.
+const std::map<unsigned, int> ELEMENT_RESOURCES{{0, 547},  {7, 261},  {8, 260}, {11, 394}, {14, 392},
+                                                {15, 396}, {16, 393}, {17, 27}, {34, 695}, {35, 697}};
+// Basic-info integers: index to (integer, debug line or null).
+const std::map<unsigned, std::pair<int, const char*>> BASIC_RESOURCES{
+    {18, {48, "Reserved_LOGIC_CONSTANT: %d"}},
+    {19, {49, "Reserved_LOGIC_MULTIPLIER: %d"}},
+    {25, {72, nullptr}},
+    {26, {74, nullptr}},
+    {27, {73, nullptr}}};
+// Clock networks: index to the column of the last row of table 13.
+const std::map<unsigned, std::size_t> CLOCK_RESOURCES{{22, 3}, {23, 0}, {24, 1}};
+
+int element_int2(const DEV_BASIC_INFO* basic_info, int element) {
+    const DEV_ELEMENT_DESC* desc = basic_info->get_element_by_enum(element);
+    return desc != nullptr && desc->is_valid_int_enum(2) ? desc->get_int_data(2) : 0;
+}
+
+int pll_capacity(unsigned index, const DEV_DEVICE* device, DEV_PART_ENUM part) {
+    const DEV_ELEMENT_DESC* pll = device->get_basic_info()->get_element_by_enum(50);
+    if (pll == nullptr)
+        return 0;
+    const int total = pll->is_valid_int_enum(2) ? pll->get_int_data(2) : 0;
+    static const std::set<long32> ENHANCED{27, 157, 158, 159};
+    static const std::set<long32> FAST{31, 32, 162, 163, 165, 167, 168, 330, 350, 351, 352, 353};
+    const std::set<long32>& types = index == 9 ? ENHANCED : FAST;
+    int result = 0;
+    for (const std::vector<long32>& row : pll->get_2d_int_data(0))
+        if (row.size() >= 2 && types.count(row[0]) != 0)
+            result += row[1];
+    const DEV_FAMILY_ENUM family = part_manager().get_family_of(part);
+    const DEV_PKG_INFO* pkg_info = device->get_pkg_info();
+    if (index == 10 && (family == 31 || family == 32) && pkg_info->is_valid_string_enum(1)) {
+        const std::string disabled = pkg_info->get_string_data(1);
+        rpt_debug("%s", disabled.c_str());
+        int reduce = 0;
+        if (!disabled.empty()) {
+            std::size_t start = 0;
+            while (true) {
+                const std::size_t comma = disabled.find(',', start);
+                const std::string name =
+                    disabled.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                rpt_debug("Element has been disabled: %s", name.c_str());
+                if (name.compare(0, 3, "PLL") == 0)
+                    ++reduce;
+                if (comma == std::string::npos)
+                    break;
+                start = comma + 1;
+            }
+        }
+        rpt_debug("number of PLL to reduce = %d", reduce);
+        result -= reduce;
+    }
+    const int total_pll_count = total;
+    RPT_CHECK(result <= total_pll_count);
+    return result;
+}
+
+} // namespace
+
+int rpt_drg_get_device_resource_capacity(unsigned index, const void*, const DEV_DEVICE* device,
+                                         DEV_PART_ENUM part) {
+    RPT_CHECK(device != 0);
+    const DEV_BASIC_INFO* basic_info = device->get_basic_info();
+    RPT_CHECK(basic_info != 0);
+    const DEV_PAD_INFO* pad_info = device->get_pad_info();
+    if (pad_info == nullptr)
+        RPT_FAIL("pad_info !=0");
+    const DEV_PKG_INFO* pkg_info = device->get_pkg_info();
+    RPT_CHECK(pkg_info != NULL);
+    if (index > 36)
+        RPT_FAIL("Unexpected Resource");
+    const DEV_PART_MANAGER parts;
+    const DEV_FAMILY_ENUM family = parts.get_family_of(part);
+    const bool special = family == 32 && parts.get_family_variant_of(part) == 7 &&
+                         parts.get_device_of(part) == 267 && parts.get_pin_count_of(part) == 1152;
+    if (special && (index == 35 || index == 36))
+        return index == 35 ? 2 : 8;
+    if (auto test = pad_tests().find(index); test != pad_tests().end())
+        return count_pads(pad_info, family, {test->second})[0];
+    if (index == 21) {
+        const std::vector<int> counts =
+            count_pads(pad_info, family,
+                       {[](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_set(p, 35); },
+                        [](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_set(p, 36); }});
+        return std::min(counts[0], counts[1]);
+    }
+    if (index == 32) {
+        const std::vector<int> counts =
+            count_pads(pad_info, family,
+                       {[](const DEV_PAD* p, DEV_FAMILY_ENUM) {
+                            return pad_all_set(p, {68, 70});
+                        },
+                        [](const DEV_PAD* p, DEV_FAMILY_ENUM) {
+                            return pad_all_set(p, {68, 70, 71});
+                        },
+                        [](const DEV_PAD* p, DEV_FAMILY_ENUM) {
+                            return pad_all_set(p, {69, 70}) && pad_valid(p, 71) && !p->get_bool_data(71);
+                        }});
+        return counts[2] == 0 ? counts[1] : counts[0];
+    }
+    if (auto element = ELEMENT_RESOURCES.find(index); element != ELEMENT_RESOURCES.end())
+        return element_int2(basic_info, element->second);
+    if (index == 9 || index == 10)
+        return pll_capacity(index, device, part);
+    if (auto basic = BASIC_RESOURCES.find(index); basic != BASIC_RESOURCES.end()) {
+        const int value = basic_info->is_valid_int_enum(basic->second.first)
+                              ? basic_info->get_int_data(basic->second.first)
+                              : 0;
+        if (basic->second.second != nullptr)
+            rpt_debug(basic->second.second, value);
+        return value;
+    }
+    if (auto clock = CLOCK_RESOURCES.find(index); clock != CLOCK_RESOURCES.end()) {
+        const DEV_2D_INT_DATA& table = basic_info->get_2d_int_data(13);
+        return table.empty() ? 0 : column_of(&table.back(), clock->second);
+    }
+    if (index == 36) {
+        const DEV_ELEMENT_DESC* cmu = basic_info->get_element_by_enum(194);
+        int count = 0;
+        if (cmu != nullptr)
+            for (const std::vector<long32>& row : cmu->get_2d_int_data(0))
+                if (row.size() >= 2 && row[0] == 470)
+                    count += row[1];
+        return count;
+    }
+    return 0; // 20 and 28
+}
+
+void rpt_drg_fill_calvex_capacities(RPT_DRG_CALVEX_DATA& data) {
+    static const bool DEVICE_MASK[7] = {true, true, true, true, true, true, true};
+    const DMGR_ACCOUNT_ID account = DMGR_UTILITY::open_account();
+    for (unsigned d = 0; d < 7; ++d) {
+        if (!DEVICE_MASK[d])
+            continue;
+        const DEV_PART_ENUM part = rpt_drg_get_display_part(static_cast<int>(d));
+        const DEV_DEVICE* device = DMGR_UTILITY::create_device(account, part);
+        RPT_CHECK(device != 0);
+        for (unsigned r = 0; r < 20; ++r) {
+            data.m_capacity[r][d] = rpt_drg_get_device_resource_capacity(r, data.m_device_info, device, part);
+            rpt_drg_set_resource_thresholds(data, static_cast<int>(r), d, data.m_capacity[r][d]);
+        }
+    }
+    DMGR_UTILITY::close_account(account);
+}
+
+void rpt_drg_fill_capacities(RPT_DRG_DATA& data) {
+    const DMGR_ACCOUNT_ID account = DMGR_UTILITY::open_account();
+    const unsigned resources = rpt_drg_resource_count_for_variant(
+        part_manager().get_family_variant_of(data.m_basic_info->get_part_enum()));
+    for (unsigned p = 0; p < data.m_parts.size(); ++p) {
+        const DEV_PART_ENUM part = data.m_parts[p];
+        const DEV_DEVICE* fx_device = DMGR_UTILITY::create_device(account, part);
+        RPT_CHECK(fx_device != 0);
+        rpt_debug("DRG_DUMP_MSG: ***** FXIII DEVICE: %s *****", part_name(part).c_str());
+        for (unsigned r = 0; r < resources; ++r) {
+            data.m_capacity[r][p] =
+                rpt_drg_get_device_resource_capacity(r, data.m_device_info, fx_device, part);
+            rpt_drg_dump_resource_value(data, r, data.m_capacity[r][p], 0);
+            rpt_drg_load_resource_thresholds(data, r, p, fx_device);
+            rpt_drg_dump_resource_value(data, r, data.m_green_threshold[r][p], 1);
+            rpt_drg_dump_resource_value(data, r, data.m_orange_threshold[r][p], 2);
+        }
+    }
+    DMGR_UTILITY::close_account(account);
+}
+
+// ==== device lists and migration checks ====
+
+namespace {
+
+std::vector<DEV_PART_ENUM> s_drg_display_parts;
+
+const int DIAGONAL_DEVICES[7] = {27, 27, 0, 28, 29, 0, 0};
+const char* const COMPANION_PARTS[7][2] = {
+    {"TAVIX3_EXP", "TAVIX4_EXP"}, {"TAVIX3_EXP", "TAVIX4_EXP"}, {"TAVIX4_EXP", "TAVIX5_EXP"},
+    {"TAVIX4_EXP", "TAVIX5_EXP"}, {"TAVIX5_EXP", "TAVIX6_EXP"}, {"TAVIX6_EXP", "TAVIX6_EXP"},
+    {"TAVIX6_EXP", "TAVIX6_EXP"},
+};
+
+bool is_real_part(DEV_PART_ENUM part) {
+    return part != DEV_PART_INVALID && part != DEV_PART_GENERIC && part != DEV_PART_MAX;
+}
+
+bool same_device_package_pins(DEV_PART_ENUM a, DEV_PART_ENUM b) {
+    const DEV_PART_MANAGER parts;
+    return parts.get_device_of(a) == parts.get_device_of(b) && parts.get_pkg_of(a) == parts.get_pkg_of(b) &&
+           parts.get_pin_count_of(a) == parts.get_pin_count_of(b);
+}
+
+bool is_migratable_part_of(const DEV_DEVICE* device, DEV_PART_ENUM part) {
+    const DEV_MIGRATION_INFO* info = device->get_migration_info();
+    for (ulong32 k = 0; k < info->get_number_of_migratable_parts(); ++k)
+        if (info->get_part_enum_of(k) == part)
+            return true;
+    return false;
+}
+
+int companion_dsp_blocks(unsigned index, int which) {
+    if (index > 6)
+        RPT_FAIL("Unexpected device");
+    const std::string fpga_part_str = COMPANION_PARTS[index][which];
+    RPT_CHECK(::dstr_exists_dev_part_enum_by_string(fpga_part_str.c_str()));
+    const DEV_PART_ENUM part = dstr_get_dev_part_enum_by_string(fpga_part_str.c_str());
+    const int count = part_manager().get_device_resource_count_of(part, 7);
+    rpt_debug("# DSP blocks in part %s = %d", fpga_part_str.c_str(), count);
+    return count;
+}
+
+void add_display_part(RPT_DRG_DATA& data, DEV_PART_ENUM part) {
+    if (std::find(data.m_parts.begin(), data.m_parts.end(), part) != data.m_parts.end())
+        return;
+    data.m_parts.push_back(part);
+    rpt_debug("Adding part %s to DRG display list", part_name(part).c_str());
+}
+
+std::vector<DEV_FAMILY_ENUM> companion_families(const RPT_DRG_DATA& data) {
+    const int family = data.m_device_info != nullptr ? data.m_device_info->fx_companion_family() : 0;
+    return {static_cast<DEV_FAMILY_ENUM>(family)};
+}
+
+} // namespace
+
+bool rpt_drg_parts_match(DEV_PART_ENUM a, DEV_PART_ENUM b, bool check_speed, bool check_temperature) {
+    if (!is_real_part(a) || !is_real_part(b))
+        return false;
+    const DEV_PART_MANAGER parts;
+    if (!same_device_package_pins(a, b))
+        return false;
+    if (check_speed && parts.get_speed_of(a) != parts.get_speed_of(b))
+        return false;
+    return !check_temperature || parts.get_temperature_grade_of(a) == parts.get_temperature_grade_of(b);
+}
+
+bool rpt_drg_part_less(DEV_PART_ENUM a, DEV_PART_ENUM b) {
+    const DEV_PART_MANAGER parts;
+    const long32 pins_a = parts.get_pin_count_of(a);
+    const long32 pins_b = parts.get_pin_count_of(b);
+    if (pins_a != pins_b)
+        return pins_a < pins_b;
+    return gen_ilexcmp(part_name(a).c_str(), part_name(b).c_str()) < 0;
+}
+
+bool rpt_drg_build_calvex_display_list() {
+    std::vector<DEV_PART_ENUM> found;
+    const char* family = dstr_get_user_string(static_cast<DEV_FAMILY_ENUM>(30));
+    part_manager().filter_part_list(found, family != nullptr ? family : "", "Any", "Any", "Any", true, true);
+    for (DEV_PART_ENUM p : found) {
+        const bool known = std::any_of(s_drg_display_parts.begin(), s_drg_display_parts.end(),
+                                       [p](DEV_PART_ENUM q) { return same_device_package_pins(p, q); });
+        if (known)
+            continue;
+        s_drg_display_parts.push_back(p);
+        rpt_debug("Adding part %s to DRG display list", part_name(p).c_str());
+    }
+    return s_drg_display_parts.size() == 7;
+}
+
+void rpt_drg_clear_calvex_display_list() {
+    s_drg_display_parts.clear();
+}
+
+DEV_PART_ENUM rpt_drg_get_display_part(int index) {
+    if (index < 0 || index > 6 || static_cast<std::size_t>(index) >= s_drg_display_parts.size())
+        RPT_FAIL("Unexpected device");
+    return s_drg_display_parts[static_cast<std::size_t>(index)];
+}
+
+std::string rpt_drg_get_display_package_text(int index) {
+    return rpt_drg_get_package_text(rpt_drg_get_display_part(index));
+}
+
+std::string rpt_drg_get_package_text(DEV_PART_ENUM part) {
+    const DEV_PART_MANAGER parts;
+    const char* package = dstr_get_user_string(parts.get_pkg_of(part));
+    return std::string(package != nullptr ? package : "") + " - " + decimal(parts.get_pin_count_of(part));
+}
+
+int rpt_drg_get_companion_dsp_block_count(unsigned index) {
+    return companion_dsp_blocks(index, 0);
+}
+
+int rpt_drg_get_next_companion_dsp_block_count(unsigned index) {
+    return companion_dsp_blocks(index, 1);
+}
+
+bool rpt_drg_has_diagonal_migration(DEV_PART_ENUM fpga_part,
+                                    const std::vector<DEV_PART_ENUM>& mig_part_list) {
+    RPT_CHECK(!mig_part_list.empty());
+    const DEV_PART_MANAGER parts;
+    if ((parts.get_migration_status(fpga_part, mig_part_list) & 2) == 0)
+        return false;
+    const int fpga_device = static_cast<int>(parts.get_device_of(fpga_part));
+    for (DEV_PART_ENUM m : mig_part_list)
+        for (int i = 0; i < 7 && static_cast<std::size_t>(i) < s_drg_display_parts.size(); ++i)
+            if (rpt_drg_parts_match(rpt_drg_get_display_part(i), m, false, false) &&
+                DIAGONAL_DEVICES[i] != 0 && DIAGONAL_DEVICES[i] == fpga_device) {
+                rpt_debug("found diagonal migration");
+                return true;
+            }
+    return false;
+}
+
+bool rpt_drg_is_migration_enabled_for_part(DEV_PART_ENUM part) {
+    const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
+    RPT_CHECK(device != 0);
+    const DEV_MIGRATION_INFO* rev_migr_info = device->get_migration_info();
+    RPT_CHECK(rev_migr_info != 0);
+    return is_migratable_part_of(device, part);
+}
+
+bool rpt_drg_is_migration_enabled_at(const RPT_DRG_DATA& data, int index) {
+    const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
+    RPT_CHECK(device != 0);
+    const DEV_MIGRATION_INFO* migr_info = device->get_migration_info();
+    RPT_CHECK(migr_info != 0);
+    return is_migratable_part_of(device, data.m_parts.at(static_cast<std::size_t>(index)));
+}
+
+bool rpt_drg_admit_part(DEV_PART_ENUM part, bool replace, std::vector<DEV_PART_ENUM>& parts,
+                        std::vector<RPT_DRG_COLOR>& status_colors, std::vector<int>& constraints,
+                        std::vector<int>& pkg_flags, std::vector<int>& marks) {
+    const DEV_PART_MANAGER pm;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const DEV_PART_ENUM q = parts[k];
+        if (pm.get_family_of(q) != pm.get_family_of(part) || pm.get_device_of(q) != pm.get_device_of(part) ||
+            pm.get_pkg_of(q) != pm.get_pkg_of(part) ||
+            pm.get_temperature_grade_of(q) != pm.get_temperature_grade_of(part))
+            continue;
+        if (!replace)
+            return false;
+        const auto erase_at = [k](auto& list) {
+            if (k < list.size())
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(k));
+        };
+        erase_at(parts);
+        erase_at(status_colors);
+        erase_at(constraints);
+        erase_at(pkg_flags);
+        erase_at(marks);
+        return true;
+    }
+    return true;
+}
+
+bool rpt_drg_build_rlx_display_list(RPT_DRG_DATA& data, const DEV_DEVICE* device) {
+    RPT_CHECK(device != 0);
+    const DEV_PART_MANAGER parts;
+    const std::vector<DEV_FAMILY_ENUM> families = companion_families(data);
+    const DEV_PART_ENUM fpga_part = data.m_basic_info->get_part_enum();
+    std::vector<DEV_PART_ENUM> path;
+    parts.get_migration_path(fpga_part, path, true, &families, 16, true);
+    for (DEV_PART_ENUM q : path) {
+        const char* device_name = dstr_get_user_string(parts.get_device_of(q));
+        const char* package_name = dstr_get_user_string(parts.get_pkg_of(q));
+        rpt_debug("RLX devices in database: Device Part %s", part_name(q).c_str());
+        rpt_debug("RLX device is installed: Part Name %s", part_name(q).c_str());
+        rpt_debug("RLX device is installed: Device Name %s", device_name != nullptr ? device_name : "");
+        rpt_debug("RLX device is installed: Package Name %s", package_name != nullptr ? package_name : "");
+        rpt_debug("RLX device is installed: Pin Count %d", static_cast<int>(parts.get_pin_count_of(q)));
+        if (parts.device_is_installed(parts.get_device_of(q), q))
+            add_display_part(data, q);
+    }
+    if (data.m_parts.empty())
+        return false;
+    std::vector<DEV_PART_ENUM> others;
+    parts.get_nonmigratable_parts_within_migration_group(fpga_part, others, true, &families);
+    for (DEV_PART_ENUM q : others) {
+        rpt_debug("NON MIGRATABLE DEVICE %s in database", part_name(q).c_str());
+        if (parts.device_is_installed(parts.get_device_of(q), q))
+            add_display_part(data, q);
+    }
+    std::stable_sort(data.m_parts.begin(), data.m_parts.end(), rpt_drg_part_less);
+    return true;
+}
+
+void rpt_drg_find_fx_basic_info(RPT_DRG_DATA& data) {
+    if (data.m_fx_basic_info != nullptr)
+        return;
+    // The account is closed again: the basic information kept is a copy that outlives its device.
+    const DMGR_ACCOUNT_ID account = DMGR_UTILITY::open_account();
+    for (DEV_PART_ENUM part : data.m_parts) {
+        const DEV_DEVICE* device = DMGR_UTILITY::create_device(account, part);
+        if (device == nullptr || device->get_basic_info() == nullptr)
+            continue;
+        const DEV_BASIC_INFO* source = device->get_basic_info();
+        data.m_fx_basic_info_owner.reset(
+            DMGR_UTILITY::create_basic_info(source->get_family_enum(), source->get_device_enum()));
+        if (data.m_fx_basic_info_owner != nullptr)
+            DMGR_UTILITY::initialize_basic_info_to(data.m_fx_basic_info_owner.get(), part);
+        data.m_fx_basic_info = data.m_fx_basic_info_owner.get();
+        break;
+    }
+    DMGR_UTILITY::close_account(account);
+}
+
+// ==== rows ====
+
+namespace {
+
+std::string new_mark(const RPT_DRG_DATA& data, std::size_t extra = 1) {
+    return std::string(data.m_notes.size() + extra, '*');
+}
+
+// Raises the column's fill to the colour's level; whether it was raised.
+bool raise_column(RPT_DRG_DATA& data, std::size_t column, const RPT_DRG_COLOR& color, int reason) {
+    if (rpt_drg_get_color_level(data.m_column_colors.at(column)) >= rpt_drg_get_color_level(color))
+        return false;
+    data.m_column_colors[column] = rpt_drg_get_background_color(color);
+    if (reason >= 0)
+        data.m_column_reasons[column] = static_cast<std::uint32_t>(reason);
+    return true;
+}
+
+void add_row_on_top(RPT_DRG_DATA& data, const std::vector<std::string>& cells,
+                    const std::vector<RPT_DRG_COLOR>& colors) {
+    data.m_table->add_row_to_top(rpt_create_colored_string_row(cells, colors));
+}
+
+} // namespace
+
+void rpt_drg_add_package_row(RPT_DRG_DATA& data, const DEV_DEVICE* fpga_device) {
+    RPT_CHECK(fpga_device != 0);
+    const DEV_PART_ENUM fpga_part = data.m_basic_info->get_part_enum();
+    const std::vector<DEV_FAMILY_ENUM> families = companion_families(data);
+    std::vector<DEV_PART_ENUM> path;
+    part_manager().get_migration_path(fpga_part, path, true, &families, 16, true);
+    const DEV_MIGRATION_INFO* migr_info = fpga_device->get_migration_info();
+    RPT_CHECK(migr_info != 0);
+    std::vector<std::string> cells{RDB_PACKAGE, rpt_drg_get_package_text(fpga_part) + " "};
+    std::vector<RPT_DRG_COLOR> colors{RPT_DRG_COLOR_DEFAULT, RPT_DRG_COLOR_DEFAULT};
+    data.m_column_colors.assign(2, RPT_DRG_COLOR_DEFAULT);
+    data.m_column_reasons.assign(2, 3);
+    for (DEV_PART_ENUM p : data.m_parts) {
+        cells.push_back(rpt_drg_get_package_text(p) + " ");
+        const bool in_path = std::find(path.begin(), path.end(), p) != path.end();
+        const bool enabled = in_path && is_migratable_part_of(fpga_device, p);
+        const int level = !in_path ? 2 : (enabled ? 0 : 1);
+        colors.push_back(*LEVEL_TEXT[level]);
+        data.m_column_colors.push_back(*LEVEL_FILL[level]);
+        data.m_column_reasons.push_back(enabled ? 3 : 0);
+    }
+    rpt_drg_add_colored_row(cells, colors, data.m_table);
+}
+
+void rpt_drg_add_constraint_row(RPT_DRG_DATA& data) {
+    static const char* const REASONS[] = {"Package", "Resource", "Unsupported Feature", " "};
+    std::vector<std::string> cells{RDB_PRIMARY_MIGRATION_CONSTRAINT, " "};
+    for (std::size_t c = 2; c < data.m_column_reasons.size(); ++c) {
+        const std::uint32_t reason = data.m_column_reasons[c];
+        if (reason > 3)
+            RPT_FAIL("Unexpected migration constraint reason");
+        cells.push_back(REASONS[reason]);
+    }
+    add_row_on_top(data, cells, std::vector<RPT_DRG_COLOR>(cells.size(), RPT_DRG_COLOR_DEFAULT));
+}
+
+void rpt_drg_add_compatibility_row(RPT_DRG_DATA& data) {
+    static const char* const COMPATIBILITY[] = {"High", "Medium", "None"};
+    std::vector<std::string> cells{RDB_MIGRATION_COMPATIBILITY, " "};
+    std::vector<RPT_DRG_COLOR> colors{RPT_DRG_COLOR_DEFAULT, RPT_DRG_COLOR_DEFAULT};
+    for (std::size_t c = 2; c < data.m_column_colors.size(); ++c) {
+        const RPT_DRG_COLOR& color = data.m_column_colors[c];
+        int level = -1;
+        for (int l = 0; l < 3; ++l)
+            if (color == *LEVEL_FILL[l])
+                level = l;
+        if (level < 0)
+            RPT_FAIL("Unexpected color");
+        cells.push_back(COMPATIBILITY[level]);
+        colors.push_back(color);
+    }
+    add_row_on_top(data, cells, colors);
+}
+
+void rpt_drg_add_header_row(RPT_DRG_DATA& data, DEV_FAMILY_ENUM fpga_family) {
+    if (data.m_device_info == nullptr || data.m_device_info->fx_companion_family() == 0)
+        RPT_FAIL("Invalid FPGA device support");
+    const DEV_PART_MANAGER parts;
+    const DEV_PART_ENUM fpga_part = data.m_basic_info->get_part_enum();
+    const auto device_name = [&parts](DEV_PART_ENUM part) {
+        const char* name = dstr_get_user_string(parts.get_device_of(part));
+        return std::string(name != nullptr ? name : "");
+    };
+    std::string label = "Velmor III";
+    if (fpga_family != 51)
+        label = parts.get_family_variant_of(fpga_part) == 7 ? "Velmor IV-GX" : "Velmor IV-E";
+    // The resource heading stands over the label column and the FPGA cell over the FPGA column (a leading
+    // empty cell would set every heading one column right of its values).
+    std::vector<std::string> cells{RDB_RESOURCE_SP, label + " " + device_name(fpga_part) + "   "};
+    std::string letter;
+    for (DEV_PART_ENUM p : data.m_parts) {
+        const std::string name = part_name(p);
+        if (name.find('L') != std::string::npos)
+            letter = "L";
+        else if (name.find('W') != std::string::npos)
+            letter = "";
+        else if (name.find('F') != std::string::npos)
+            letter = "F";
+        cells.push_back(device_name(p) + letter + " ");
+    }
+    data.m_table->add_row_to_top(rpt_create_string_row(cells));
+}
+
+void rpt_drg_add_logic_rows(RPT_DRG_DATA& data) {
+    const int L = rpt_drg_get_resource_count(data, 0);
+    const int D = static_cast<int>(std::ceil(data.m_dsp_elements));
+    rpt_debug("****** Total Normalize DSP Elems Used: %d", D);
+    const bool dump = cfg_is_on("drg_fxle_estimate_dump", false);
+    const std::size_t n = data.m_parts.size();
+    std::vector<std::string> cells{RDB_LOGIC, RDB_NONE};
+    std::vector<RPT_DRG_COLOR> colors{RPT_DRG_COLOR_DEFAULT, RPT_DRG_COLOR_DEFAULT};
+    std::vector<int> memory_mark(n, 0); // level of each candidate's memory-ALUT mark
+    bool orange_memory = false;
+    bool red_memory = false;
+    for (std::size_t p = 0; p < n; ++p) {
+        const std::size_t c = p + 2;
+        const std::string name = part_name(data.m_parts[p]);
+        const int capacity = data.m_capacity[0][p];
+        const int R = static_cast<int>(std::ceil(L * (data.m_capacity[19][p] / 100.0)));
+        const int T = L + R + data.m_capacity[25][p];
+        rpt_debug("FXLE Logic Count Reserved for %s = %d", name.c_str(), R);
+        rpt_debug("FXLE Logic Count User (combs, ffs, lutram, lutreg, dsp, buffer)for %s = %d", name.c_str(),
+                  L);
+        rpt_debug("Total FXLE Used for %s = %d", name.c_str(), T);
+        // A candidate without logic capacity has no percentage: its cell reads "N/A" in red.
+        const bool no_logic = capacity < 1;
+        cells.push_back(no_logic ? std::string("N/A ")
+                                 : rpt_drg_get_percentage_text(static_cast<unsigned>(T), capacity) + " ");
+        rpt_debug("DRG estimated FXCell count for %s = %d", name.c_str(), T);
+        RPT_DRG_COLOR color = no_logic
+                                  ? RPT_DRG_COLOR_RED_TEXT
+                                  : rpt_drg_get_candidate_color(T, capacity, data.m_green_threshold[0][p],
+                                                                data.m_orange_threshold[0][p]);
+        if (capacity > 0 && dump && rpt_drg_is_migration_enabled_at(data, static_cast<int>(p)))
+            rpt_debug("Percentage of FXLE Used for %s = %d", name.c_str(),
+                      static_cast<int>(std::ceil(100.0 * T / capacity)));
+        if (data.m_memory_alut_count > data.m_capacity[27][p]) {
+            if (color == RPT_DRG_COLOR_RED_TEXT) {
+                memory_mark[p] = 2;
+                red_memory = true;
+            } else {
+                color = RPT_DRG_COLOR_ORANGE_TEXT;
+                memory_mark[p] = 1;
+                orange_memory = true;
+            }
+        }
+        const RPT_DRG_COLOR dsp_color =
+            D > data.m_capacity[26][p] ? RPT_DRG_COLOR_RED_TEXT : RPT_DRG_COLOR_GREEN_TEXT;
+        if (rpt_drg_get_color_level(dsp_color) > rpt_drg_get_color_level(color))
+            color = dsp_color;
+        if (data.m_has_dynamic_dsp)
+            color = RPT_DRG_COLOR_RED_TEXT;
+        if (!raise_column(data, c, color, data.m_has_dynamic_dsp ? 2 : 1) && data.m_has_dynamic_dsp)
+            data.m_column_reasons[c] = 2;
+        colors.push_back(color);
+    }
+    if (data.m_has_dynamic_dsp) {
+        const std::string mark = new_mark(data);
+        cells[0] = std::string(RDB_LOGIC) + mark + "  ";
+        data.m_notes.push_back(mark + rpt_drg_guide_text(1));
+    }
+    rpt_drg_add_colored_row(cells, colors, data.m_table);
+
+    cells = {RDB_LOGIC_CELLS_SP, decimal(data.m_logic_cell_count)};
+    cells.insert(cells.end(), n, RDB_NONE);
+    colors.assign(cells.size(), RPT_DRG_COLOR_DEFAULT);
+    rpt_drg_add_colored_row(cells, colors, data.m_table);
+
+    const std::string dsp_mark = new_mark(data);
+    cells = {RDB_DSP_ELEMS_SP, decimal(data.m_dsp_mac_elements_used) + "  "};
+    bool dsp_marked = false;
+    for (std::size_t p = 0; p < n; ++p) {
+        const bool over = D > data.m_capacity[26][p];
+        dsp_marked = dsp_marked || over;
+        cells.push_back(over ? dsp_mark : std::string(RDB_NONE));
+    }
+    colors.assign(cells.size(), RPT_DRG_COLOR_DEFAULT);
+    if (dsp_marked)
+        data.m_notes.push_back(dsp_mark + rpt_drg_guide_text(8));
+    rpt_drg_add_colored_row(cells, colors, data.m_table);
+
+    const std::string m1 = new_mark(data, 1);
+    const std::string m2 = new_mark(data, 2);
+    cells = {RDB_MEMORY_ALUTs, decimal(data.m_memory_alut_count) + "  "};
+    colors = {RPT_DRG_COLOR_DEFAULT, RPT_DRG_COLOR_DEFAULT};
+    bool memory_marked = false;
+    for (std::size_t p = 0; p < n; ++p) {
+        const std::size_t c = p + 2;
+        if (memory_mark[p] == 2)
+            cells.push_back(m1);
+        else if (memory_mark[p] == 1)
+            cells.push_back(orange_memory && red_memory ? m2 : m1);
+        else
+            cells.push_back(RDB_NONE);
+        memory_marked = memory_marked || memory_mark[p] != 0;
+        if (data.m_has_initialized_lutram) {
+            colors.push_back(RPT_DRG_COLOR_RED_TEXT);
+            raise_column(data, c, RPT_DRG_COLOR_RED_TEXT, 2);
+            data.m_column_reasons[c] = 2;
+        } else {
+            colors.push_back(RPT_DRG_COLOR_DEFAULT);
+        }
+    }
+    if (memory_marked) {
+        if (orange_memory && red_memory) {
+            data.m_notes.push_back(m1 + rpt_drg_guide_text(10));
+            data.m_notes.push_back(m2 + rpt_drg_guide_text(9));
+        } else {
+            data.m_notes.push_back(m1 + rpt_drg_guide_text(orange_memory ? 9 : 10));
+        }
+    }
+    if (data.m_has_initialized_lutram) {
+        const std::string m3 = new_mark(data);
+        cells[0] = std::string(RDB_MEMORY_ALUTs) + (memory_marked ? "," : "") + m3 + "  ";
+        data.m_notes.push_back(m3 + rpt_drg_guide_text(6));
+    }
+    rpt_drg_add_colored_row(cells, colors, data.m_table);
+}
+
+void rpt_drg_add_resource_row(RPT_DRG_DATA& data, unsigned index, const std::string& label) {
+    std::vector<std::string> cells{label};
+    std::vector<RPT_DRG_COLOR> colors{RPT_DRG_COLOR_DEFAULT};
+    const int C = rpt_drg_get_resource_count(data, index);
+    if (C != -1) {
+        cells.push_back(decimal(C));
+        colors.push_back(RPT_DRG_COLOR_DEFAULT);
+    }
+    const bool initialized_ram = (index == 7 && data.m_initialized_m144k_count > 0) ||
+                                 (index == 8 && data.m_initialized_m9k_count > 0);
+    bool pll_flag = false;
+    for (std::size_t p = 0; p < data.m_parts.size(); ++p) {
+        const std::size_t c = p + 2;
+        if (C == -1 || index == 20) {
+            cells.emplace_back();
+            colors.push_back(RPT_DRG_COLOR_GREEN_TEXT);
+            continue;
+        }
+        const int capacity = data.m_capacity[index][p];
+        cells.push_back(decimal(C) + " / " + decimal(capacity) + " ");
+        RPT_DRG_COLOR color = rpt_drg_get_candidate_color(C, capacity, data.m_green_threshold[index][p],
+                                                          data.m_orange_threshold[index][p]);
+        if (initialized_ram) {
+            color = RPT_DRG_COLOR_RED_TEXT;
+            raise_column(data, c, color, -1);
+            data.m_column_reasons[c] = 2;
+        } else if (index == 9 || index == 10) {
+            const unsigned other = index == 9 ? 10 : 9;
+            if (rpt_drg_get_resource_count(data, other) + C <=
+                    data.m_capacity[9][p] + data.m_capacity[10][p] &&
+                C > capacity)
+                pll_flag = true;
+            raise_column(data, c, color, 1);
+        } else {
+            raise_column(data, c, color, 1);
+        }
+        colors.push_back(color);
+    }
+    if (initialized_ram || pll_flag) {
+        const std::string mark = new_mark(data);
+        cells[0] = label + mark + " ";
+        data.m_notes.push_back(mark + rpt_drg_guide_text(pll_flag ? 2 : 5));
+    }
+    rpt_drg_add_colored_row(cells, colors, data.m_table);
+}
+
+// ==== working records ====
+
+RPT_DRG_DATA::~RPT_DRG_DATA() = default;
+
+RPT_DRG_CALVEX_DATA::RPT_DRG_CALVEX_DATA()
+    : m_capacity(20, std::vector<int>(7, -1)), m_green_threshold(20, std::vector<int>(7, 0)),
+      m_orange_threshold(20, std::vector<int>(7, 0)) {}
+
+RPT_DRG_GUIDE::RPT_DRG_GUIDE(DEV_DEVICE* device, CMP_FACADE* facade, RPT_DEVICE_INFO* device_info) {
+    m_data.m_facade = facade;
+    m_data.m_basic_info = device != nullptr ? device->get_basic_info() : nullptr;
+    RPT_CHECK(m_data.m_basic_info != NULL);
+    m_data.m_device_info = device_info;
+    m_data.m_has_candidates = list_candidate_parts(device);
+    if (!m_data.m_has_candidates)
+        return;
+    const std::size_t n = m_data.m_parts.size();
+    const unsigned rows = rpt_drg_resource_count_for_variant(
+        part_manager().get_family_variant_of(m_data.m_basic_info->get_part_enum()));
+    m_data.m_capacity.assign(rows, std::vector<int>(n, -1));
+    m_data.m_green_threshold.assign(rows, std::vector<int>(n, 101));
+    m_data.m_orange_threshold.assign(rows, std::vector<int>(n, 100));
+    fill_candidate_tables();
+    find_first_candidate_basic_info();
+}
+
+RPT_DRG_GUIDE::~RPT_DRG_GUIDE() = default;
+
+bool RPT_DRG_GUIDE::list_candidate_parts(DEV_DEVICE* device) {
+    return rpt_drg_build_rlx_display_list(m_data, device);
+}
+
+void RPT_DRG_GUIDE::fill_candidate_tables() {
+    rpt_drg_fill_capacities(m_data);
+}
+
+void RPT_DRG_GUIDE::find_first_candidate_basic_info() {
+    rpt_drg_find_fx_basic_info(m_data);
+}
+
+int RPT_DRG_GUIDE::get_design_resource_count(unsigned index) const {
+    return rpt_drg_get_resource_count(m_data, index);
+}
+
+void RPT_DRG_GUIDE::add_package_row(DEV_DEVICE* device) {
+    rpt_drg_add_package_row(m_data, device);
+}
+
+void RPT_DRG_GUIDE::add_logic_rows() {
+    rpt_drg_add_logic_rows(m_data);
+}
+
+void RPT_DRG_GUIDE::add_resource_row(const std::string& label, unsigned index) {
+    rpt_drg_add_resource_row(m_data, index, label);
+}
+
+void RPT_DRG_GUIDE::add_migration_constraint_row() {
+    rpt_drg_add_constraint_row(m_data);
+}
+
+void RPT_DRG_GUIDE::add_migration_compatibility_row() {
+    rpt_drg_add_compatibility_row(m_data);
+}
+
+void RPT_DRG_GUIDE::add_header_row(DEV_FAMILY_ENUM base_family) {
+    rpt_drg_add_header_row(m_data, base_family);
+}
+
+void RPT_DRG_GUIDE::dump_for_test() const {
+    // The cost-table dump needs the first candidate's basic information; without a candidate the dump
+    // holds the design's counts alone.
+    for (unsigned index = 0; index < RESOURCES.size(); ++index)
+        if (rpt_drg_get_resource_count(m_data, index) != -1)
+            rpt_drg_dump_resource_value(m_data, index, rpt_drg_get_resource_count(m_data, index), 0);
+    if (m_data.m_fx_basic_info != nullptr)
+        rpt_drg_dump_dsp_cost_table(m_data);
+}
+
+int RPT_DRG_GUIDE::estimate_dsp_fxles(CDB_ATOM_NODE* atom, DEV_DEVICE* device) {
+    return rpt_drg_estimate_fxle_count_for_mac_out(m_data, atom, device);
+}
+
+int RPT_DRG_GUIDE::estimate_lutram_fxles(CDB_ATOM_NODE* atom, unsigned weight, DEV_DEVICE* device) {
+    // The LAB's LUT-RAMs are estimated together: their data widths add up.
+    const unsigned width = std::max<unsigned>(1, CUT_RAM_UTIL::get_data_width(atom, 0));
+    return rpt_drg_estimate_fxle_count_for_lutram(m_data, atom, weight * width, device);
+}
+
+DEV_BASIC_INFO* RPT_DRG_GUIDE::release_first_candidate_basic_info() {
+    m_data.m_fx_basic_info = nullptr;
+    return m_data.m_fx_basic_info_owner.release();
+}
+
+RPT_CALVEX_RESOURCE_TABLE::RPT_CALVEX_RESOURCE_TABLE(RPT_DEVICE_INFO* device_info) {
+    m_data.m_device_info = device_info;
+    fill();
+}
+
+void RPT_CALVEX_RESOURCE_TABLE::fill() {
+    rpt_drg_fill_calvex_capacities(m_data);
+}
+
+DEV_BASIC_INFO* rpt_get_fx_basic_info_for_grendal(DEV_DEVICE* device) {
+    if (device == nullptr)
+        RPT_FAIL("rpt_get_fx_basic_info_for_grendal(..) was passed a null device pointer");
+    RPT_DEVICE_INFO info;
+    const DEV_FAMILY_ENUM family = device->get_basic_info() != nullptr
+                                       ? device->get_basic_info()->get_family_enum()
+                                       : DEV_FAMILY_INVALID;
+    info.set_families(family, family);
+    RPT_DRG_GUIDE guide(device, nullptr, &info);
+    return guide.release_first_candidate_basic_info();
+}
+
+// ==== design counts ====
+
+std::map<unsigned, unsigned>
+rpt_drg_group_lutrams_by_lab(const CDB_ATOM_NETLIST* netlist,
+                             const std::function<long(const CDB_ATOM_NODE*)>& lab_of) {
+    std::map<long, unsigned> atoms_in_lab;
+    std::map<unsigned, long> lab_of_atom;
+    for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
+        if (atom == nullptr || !atom->is_lutram())
+            continue;
+        const long lab = lab_of(atom);
+        if (lab == -1)
+            continue;
+        ++atoms_in_lab[lab];
+        lab_of_atom[atom->get_id()] = lab;
+    }
+    // One LAB is estimated once, through its first atom, with its atom count as the weight. An atom that
+    // is not placed in a LAB stands for itself (weight 1).
+    std::map<unsigned, unsigned> weights;
+    std::set<long> counted;
+    for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
+        if (atom == nullptr || !atom->is_lutram())
+            continue;
+        auto it = lab_of_atom.find(atom->get_id());
+        if (it == lab_of_atom.end())
+            weights[atom->get_id()] = 1;
+        else
+            weights[atom->get_id()] = counted.insert(it->second).second ? atoms_in_lab[it->second] : 0;
+    }
+    return weights;
+}
+
+namespace {
+
+// The adder cost of the combinational estimate from the design's adder option (477).
+int read_adder_cost(CMP_FACADE* facade) {
+    const HDB_ENUM_OPTION* hsadder_opt =
+        facade != nullptr ? HDB_ENUM_OPTION::get_enum_option(facade->get_cap_instance(),
+                                                             static_cast<ACF_VARIABLE_TYPE_ENUM>(477))
+                          : nullptr;
+    if (hsadder_opt == nullptr || hsadder_opt->get_value() == 33)
+        return 3; // the facade resolves no automatic value here
+    if (hsadder_opt->get_value() == 2)
+        return 3;
+    if (hsadder_opt->get_value() == 3)
+        return 2;
+    RPT_FAIL("hsadder_opt->get_value() == ACF_ENUM_VALUE_OFF");
+}
+
+bool is_transceiver_pll(const CDB_ATOM_NODE* atom) {
+    return atom->is_hssi_pll() || atom->has_role(CDB_ATOM_ROLE_CMU_PLL) ||
+           atom->has_role(CDB_ATOM_ROLE_LC_PLL);
+}
+
+bool is_hssi_io(const CDB_ATOM_NODE* atom) {
+    return atom->has_role(CDB_ATOM_ROLE_CDR_RX) || atom->has_role(CDB_ATOM_ROLE_CDR_TX) ||
+           atom->is_hssi_rx_pma() || atom->is_hssi_tx_pma();
+}
+
+bool bool_setting(const CDB_ATOM_NODE* atom, int id) {
+    bool value = false;
+    return rpt_read_bool_setting(atom, id, &value) && value;
+}
+
+} // namespace
+
+void RPT_DRG_GUIDE::collect_design_counts(CDB_ATOM_NETLIST* netlist, DEV_FAMILY_ENUM family,
+                                          DEV_DEVICE* device) {
+    RPT_DRG_DATA& d = m_data;
+    rpt_debug("****************");
+    rpt_debug("Starting RLX DRG");
+    rpt_debug("****************");
+    if (netlist == nullptr)
+        RPT_FAIL("atom_netlist != NULL");
+    if (device == nullptr)
+        RPT_FAIL("dev != NULL");
+    const DEV_FAMILY_ENUM user_device_family = family;
+    RPT_CHECK(CUT_RAM_UTIL::family_uses_cut_ram_util(user_device_family));
+    static const bool s_group_by_lab = !cfg_is_on("rpt_dont_use_new_mlab_estimate", false);
+    const DEV_DIE_INFO* die_info = device->get_die_info();
+    RPT_CHECK(die_info != 0);
+    const DKRN_DIE_INFO* krn_die_info = die_info->get_krn_die_info();
+    const DKRN_PLACE_INFO* place_info = krn_die_info != nullptr ? krn_die_info->get_place_info() : nullptr;
+    RPT_CHECK(place_info != 0);
+
+    CUT_RPT_ATOM_LOCATIONS locations(netlist);
+    locations.get_locations_from_placed_netlist();
+    CUT_RPT_ALE_COUNT ale;
+    ale.update_ale_counts_from_placement(netlist, locations, family, nullptr, false);
+    d.m_logic_cell_count = ale.get_half_ale_count();
+    d.m_memory_alut_count = ale.get_memory_lab_count();
+    d.m_dsp_mac_elements_used = CUT_RPT_UTILITY::get_dsp_mac_elements_used(netlist);
+    d.m_user_pins = static_cast<std::uint32_t>(CUT_RPT_UTILITY::get_user_pins_used(netlist));
+
+    RPT_LUTMASK_FXLE_COST_TABLE table;
+    rpt_debug("fxle cost table size was %d", static_cast<int>(table.size()));
+    const long32 stored = netlist->get_int_attribute(31);
+    const bool have_comb = stored != -1;
+    if (have_comb)
+        d.m_comb_fxles = static_cast<std::uint32_t>(stored);
+
+    CUT_ATOM_COUNTER counter;
+    counter.count_used_resources(netlist);
+    d.m_oct = static_cast<std::uint32_t>(counter.get_count_of(548));
+    d.m_tx_pma = static_cast<std::uint32_t>(counter.get_count_of(694));
+    d.m_tx_pcs = static_cast<std::uint32_t>(counter.get_count_of(693));
+    d.m_rx_pma = static_cast<std::uint32_t>(counter.get_count_of(692));
+    d.m_rx_pcs = static_cast<std::uint32_t>(counter.get_count_of(691));
+
+    std::map<unsigned, unsigned> lutram_weights;
+    if (s_group_by_lab)
+        lutram_weights = rpt_drg_group_lutrams_by_lab(netlist, [die_info](const CDB_ATOM_NODE* atom) -> long {
+            if (atom->get_location_index() == ZEN_ALL_ONES)
+                return -1;
+            const ulong32 lab = die_info->get_container(atom->get_location_index());
+            return lab == DEV_ILLEGAL_GLOBAL_ID ? -1 : static_cast<long>(lab);
+        });
+
+    std::set<const CDB_ATOM_NODE*> inputs(netlist->get_input_nodes().begin(),
+                                          netlist->get_input_nodes().end());
+    std::set<const CDB_ATOM_NODE*> outputs(netlist->get_output_nodes().begin(),
+                                           netlist->get_output_nodes().end());
+    for (const CDB_ATOM_NODE* bidir : netlist->get_bidir_nodes()) {
+        inputs.insert(bidir);
+        outputs.insert(bidir);
+    }
+    int histogram[8] = {0};
+    int hssi_adders = 0;
+    int adder_cost = 3;
+    bool adder_read = false;
+    std::set<std::pair<int, ulong32>> ram_locations;
+    constexpr int max_lut_inputs = 7;
+    for (CDB_ATOM_NODE* atom : netlist->get_node_list()) {
+        if (atom == nullptr)
+            continue;
+        if (atom->is_lcell_comb() && !have_comb) {
+            if (!adder_read && atom->get_instance_name() != nullptr) {
+                adder_cost = read_adder_cost(d.m_facade);
+                adder_read = true;
+            }
+            d.m_comb_fxles += static_cast<std::uint32_t>(
+                rpt_compute_fxle_count_for_grendal_lcell_comb(table, atom, adder_cost));
+            if (!CUT_LCELL_UTIL::atom_is_wire_lut(atom)) {
+                const int k = CUT_LCELL_UTIL::get_num_lut_inputs(atom);
+                RPT_CHECK(k >= 0 && k <= max_lut_inputs);
+                if (CUT_LCELL_UTIL::atom_is_arithmetic_mode_lcell(atom))
+                    ++hssi_adders;
+                else
+                    ++histogram[k];
+            }
+        } else if (atom->is_lcell_comb()) {
+            // counted by the stored estimate
+        } else if (atom->is_lcell_ff() || atom->is_ff()) {
+            d.m_register_fxles += static_cast<std::uint32_t>(
+                rpt_compute_fxle_count_for_grendal_lcell_ff(atom, device, d.m_fx_basic_info));
+        } else if (atom->is_mac_out()) {
+            d.m_dsp_fxles += static_cast<std::uint32_t>(estimate_dsp_fxles(atom, device));
+        } else if (atom->is_lutram()) {
+            const unsigned weight = s_group_by_lab ? lutram_weights[atom->get_id()] : 1;
+            if (weight != 0)
+                d.m_lutram_fxles += static_cast<std::uint32_t>(estimate_lutram_fxles(atom, weight, device));
+        } else if (atom->is_ram()) {
+            int type = CUT_RAM_UTIL::get_target_block_type(atom);
+            if (type < 0)
+                type = CUT_RAM_UTIL::get_block_type(atom); // no target type given: the block type itself
+            const bool initialized =
+                (CUT_RAM_UTIL::ram_mode_is(atom, 0, 2) || CUT_RAM_UTIL::ram_mode_is(atom, 1, 2)) &&
+                !CUT_RAM_UTIL::is_intrinsic_rom(atom);
+            const int element = static_cast<int>(atom->get_location_element());
+            const bool placed = atom->get_location_index() != ZEN_ALL_ONES && element != 0;
+            if (!placed || ram_locations.emplace(element, atom->get_location_index()).second) {
+                if (type == 2) {
+                    ++d.m_large_ram_blocks;
+                    d.m_initialized_m144k_count += initialized;
+                } else if (type == 1) {
+                    ++d.m_ram_type1_blocks;
+                    d.m_initialized_type1_blocks += initialized;
+                } else if (type == 0) {
+                    ++d.m_ram_type0_blocks;
+                    d.m_initialized_type0_blocks += initialized;
+                } else {
+                    RPT_FAIL("Unexpected RAM type");
+                }
+            }
+        } else if (atom->is_pll()) {
+            const int type = CUT_PLL_UTIL::get_pll_type(atom);
+            if (type == 1)
+                ++d.m_fast_plls;
+            else if (type == 0)
+                ++d.m_enhanced_plls;
+            else
+                RPT_FAIL("Unexpected PLL type encountered");
+        } else if (atom->is_dll()) {
+            ++d.m_dlls;
+        } else if (atom->is_lvds_rx()) {
+            ++d.m_receivers;
+        } else if (atom->is_lvds_tx()) {
+            ++d.m_transmitters;
+        } else if (atom->is_pin()) {
+            const bool dq_setting = bool_setting(atom, 102);
+            const bool differential = bool_setting(atom, 17) || bool_setting(atom, 18);
+            const bool dqs = CUT_UTIL::is_dqs(atom);
+            if (dqs)
+                ++d.m_dqs_pins;
+            else if (dq_setting)
+                ++d.m_dq_pins;
+            if (differential && !dqs && !dq_setting) {
+                if (inputs.count(atom) != 0)
+                    ++d.m_diff_inputs;
+                if (outputs.count(atom) != 0)
+                    ++d.m_diff_outputs;
+            }
+            if (atom->is_pci_io_enabled())
+                ++d.m_pci_pins;
+        } else if (atom->has_role(CDB_ATOM_ROLE_CRC)) {
+            ++d.m_crc;
+        } else if (atom->has_role(CDB_ATOM_ROLE_JTAG)) {
+            ++d.m_jtag;
+        } else if (atom->is_hssi_pcie_hip()) {
+            ++d.m_hard_ip;
+        } else if (is_transceiver_pll(atom)) {
+            int value = -1;
+            if (rpt_read_enum_setting(atom, 35, &value)) {
+                if (value == 10)
+                    ++d.m_lc_plls;
+                else if (value == 9)
+                    ++d.m_cmu_plls;
+            }
+        } else if (is_hssi_io(atom)) {
+            ++d.m_hssi_io;
+        }
+        if (!CUT_CLKBUF_UTIL::is_pll_clock_feedback_clkbuf(atom) &&
+            !CUT_LCELL_UTIL::atom_is_router_created_wire(atom))
+            rpt_count_clock_network_usage(device, atom, d.m_global_clocks, d.m_quadrant_clocks,
+                                          d.m_further_clocks_1, d.m_further_clocks_2, d.m_periphery_clocks,
+                                          false);
+    }
+    d.m_initialized_m9k_count =
+        static_cast<std::int32_t>(d.m_initialized_type0_blocks + d.m_initialized_type1_blocks);
+    if (cfg_is_on("rpt_show_debug_calvex_lcell_stats", false)) {
+        for (int k = 0; k <= max_lut_inputs; ++k)
+            rpt_debug("Number of %d-input functions = %d", k, histogram[k]);
+        rpt_debug("Number of HSSI Adders = %d", hssi_adders);
+    }
+    rpt_debug("******FXLE Count from COMB: %d", static_cast<int>(d.m_comb_fxles));
+    rpt_debug("******FXLE Count from FF: %d", static_cast<int>(d.m_register_fxles));
+    rpt_debug("******FXLE Count from DSP: %d", static_cast<int>(d.m_dsp_fxles));
+    netlist->set_int_attribute(31, static_cast<long32>(d.m_comb_fxles));
+    rpt_debug("Setting estimated FXLE Comb Count to %d", static_cast<int>(d.m_comb_fxles));
+}
+
+// ==== panel collectors ====
+
+namespace {
+
+// The rows of the RLX-style guide after the logic rows: (label, resource index); index 20 rows are
+// section headings. transceiver marks the rows of family variant 7 alone.
+struct GUIDE_ROW {
+    const char* label;
+    unsigned index;
+    bool transceiver;
+};
+
+const GUIDE_ROW GUIDE_ROWS[] = {
+    {RDB_PINS_SP, 20, false},       {RDB_TOTAL_SP, 1, false},        {RDB_IO_HSSI, 29, true},
+    {RDB_DIFF_INPUT_SP, 2, false},  {RDB_DIFF_OUTPUT_SP, 3, false},  {RDB_PCI_SP, 4, false},
+    {RDB_DQ_SP, 5, false},          {RDB_DQS_SP, 6, false},          {RDB_MEMORY_SP, 20, false},
+    {RDB_M144K_SP, 7, false},       {RDB_M9K_SP, 8, false},          {RDB_PLLS_SP, 20, false},
+    {RDB_ENHANCED_SP, 9, false},    {RDB_FAST_SP, 10, false},        {RDB_DLLS_SP, 11, false},
+    {RDB_SERDES_SP, 20, false},     {RDB_RX_SP, 12, false},          {RDB_TX_SP, 13, false},
+    {RDB_CONFIG_SP, 20, false},     {RDB_CRC_SP, 14, false},         {RDB_ASMI_SP, 15, false},
+    {RDB_RU_SP, 16, false},         {RDB_JTAG_SP, 17, false},        {RDB_Control_SP, 21, false},
+    {RDB_Clock_SP, 20, false},      {RDB_Global_CLK, 22, false},     {RDB_Quadrant_CLK, 23, false},
+    {RDB_Periphery_CLK, 24, false}, {RDB_DRG_GXB_CHANNEL, 20, true}, {RDB_DRG_GXB_TRANSMITTER, 20, true},
+    {RDB_DRG_GXB_PMA, 30, true},    {RDB_DRG_GXB_PCS, 31, true},     {RDB_DRG_GXB_RECEIVER, 20, true},
+    {RDB_DRG_GXB_PMA, 32, true},    {RDB_DRG_GXB_PCS, 33, true},     {RDB_DRG_HIP, 34, true},
+    {RDB_DRG_LC_PLL, 35, true},     {RDB_DRG_CMU_PLL, 36, true},
+};
+
+} // namespace
 
 RDB_OBJECT* RPT_COLLECTOR::collect_calvex_device_resource_guide() {
     return nullptr;
@@ -10,7 +2095,41 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_calvex_reverse_device_resource_guide() 
 }
 
 RDB_OBJECT* RPT_COLLECTOR::collect_fx_device_resource_guide() {
-    return nullptr;
+    const std::time_t start = std::time(nullptr);
+    RPT_CHECK(m_device_info->enable_display_rlx_style_drg_info_reporting());
+    RDB_TABLE_OBJECT* table = nullptr;
+    {
+        RPT_DRG_GUIDE guide(m_dev_device, m_facade, m_device_info);
+        const DEV_PART_ENUM part = m_dev_device->get_basic_info()->get_part_enum();
+        const bool transceivers = part_manager().get_family_variant_of(part) == 7;
+        if (!guide.data().m_has_candidates) {
+            rpt_debug("Fixara Device Resource Guide is not generated - Fixara devices are not installed");
+        } else {
+            guide.collect_design_counts(m_atom_netlist, m_internal_device_family, m_dev_device);
+            table = create_table_object(RDB_FX_DEVICE_RESOURCE_GUIDE);
+            guide.data().m_table = table;
+            guide.add_package_row(m_dev_device);
+            guide.add_logic_rows();
+            for (const GUIDE_ROW& row : GUIDE_ROWS)
+                if (transceivers || !row.transceiver)
+                    guide.add_resource_row(row.label, row.index);
+            guide.add_migration_constraint_row();
+            guide.add_migration_compatibility_row();
+            guide.add_header_row(m_base_device_family);
+            std::string footer;
+            for (const std::string& note : guide.data().m_notes)
+                footer += note + "\n";
+            table->set_footer(footer);
+            table->set_header(rpt_drg_get_color_legend());
+        }
+        const std::time_t end = std::time(nullptr);
+        rpt_debug("DRG Elapsed Time: %d", static_cast<int>(end - start));
+        rpt_debug("Start_Time: %d  End_Time: %d DRG Elapsed Time: %d", static_cast<int>(start),
+                  static_cast<int>(end), static_cast<int>(end - start));
+        if (cfg_is_on("test_rlx_drg", false))
+            guide.dump_for_test();
+    }
+    return table;
 }
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_rlx_reverse_device_resource_guide() {

@@ -1,4 +1,5 @@
 #include "rpt_manager.h"
+#include "rpt_drg.h"
 
 #include "rpt_collector.h"
 
@@ -518,6 +519,8 @@ void RPT_MANAGER::update_logic_util_report_style() {
 
 void RPT_MANAGER::do_fitter_reports(bool fit_ok) {
     m_fit_status = fit_ok ? 1 : 2;
+    // The older guide's candidate list belongs to this run's device database.
+    rpt_drg_clear_calvex_display_list();
     update_logic_util_report_style();
     if (!use_new_manager(get_internal_family()))
         MSG_INTERNAL_ERROR::report("No support for old families", RPT_TAG, __FILE__, __LINE__);

@@ -100,7 +100,7 @@ enum RPT_COLLECTOR_PANEL_ENUM : int {
     X(58, bool, m_capability_58, is_vlv)                                                                     \
     X(59, bool, m_is_family_fixara, is_family_fixara)                                                        \
     X(60, bool, m_capability_60, is_korrin)                                                                  \
-    X(61, int, m_capability_61, capability_61)
+    X(61, int, m_fx_companion_family, fx_companion_family)
 
 class PLACEREPORT_EXPORT RPT_DEVICE_INFO {
 public:

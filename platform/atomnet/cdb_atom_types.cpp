@@ -120,6 +120,8 @@ std::unique_ptr<TYPE_TABLE> parse_table(const std::string& text) {
         info.outputs = int_list(row, "outputs", where);
         info.inverting_inputs = int_list(row, "inverting_inputs", where);
         info.default_high_inputs = int_list(row, "default_high_inputs", where);
+        info.lists_elements = row.contains("elements");
+        info.elements = int_list(row, "elements", where);
         if (!table->by_type.emplace(info.type, table->rows.size()).second)
             throw std::runtime_error(where + ": type " + std::to_string(info.type) + " listed twice");
         table->rows.push_back(std::move(info));

@@ -125,6 +125,11 @@ struct CDB_ATOM_TYPE_INFO {
     // those whose default level is high ("default_high_inputs"); an atom's own answers come first.
     std::vector<int> inverting_inputs;
     std::vector<int> default_high_inputs;
+    // The device elements one atom of the kind uses, one instance each, placed or not ("elements"); an
+    // empty list uses none (its elements are another atom's). Without the list the kind uses the element
+    // it is placed on.
+    bool lists_elements = false;
+    std::vector<int> elements;
 
     bool has_role(CDB_ATOM_ROLE role) const { return roles.test(role); }
 };

@@ -312,7 +312,13 @@ void CHECK::calvex_dsp_blocks(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB
 // arch groups of block type 41.
 void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
     const int kinds[] = {ELEMENT_DSP_BLOCK, ELEMENT_DSP_MULT, ELEMENT_DSP_OUT};
-    if (data.find_element(ELEMENT_DSP_MULT) == nullptr && data.find_element(ELEMENT_DSP_OUT) == nullptr)
+    // A structured-ASIC part may describe element 282 by its DSP cost table alone (no instance count, no
+    // sites): that is no DSP site.
+    const DEV_ELEMENT_DESC* out = data.find_element(ELEMENT_DSP_OUT);
+    const bool out_sites =
+        out != nullptr &&
+        (out->is_valid_int_enum(2) || !data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_OUT)).empty());
+    if (data.find_element(ELEMENT_DSP_MULT) == nullptr && !out_sites)
         return;
     for (int element : kinds)
         if (data.find_element(element) == nullptr) {

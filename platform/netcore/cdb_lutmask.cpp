@@ -70,3 +70,25 @@ void CDB_LUTMASK::switch_inputs(std::uint32_t a, std::uint32_t b) {
     }
     m_value = value;
 }
+
+CDB_LUTMASK CDB_LUTMASK::get_sub_lutmask_from_4luts(bool first, bool second, bool third, bool fourth) const {
+    CDB_LUTMASK wide = *this;
+    wide.set_num_inputs(MAX_INPUTS);
+    const bool selected[4] = {first, second, third, fourth};
+    std::uint64_t value = 0;
+    int count = 0;
+    for (int q = 0; q < 4; ++q) {
+        if (!selected[q])
+            continue;
+        value |= ((wide.get_value() >> (16 * q)) & 0xFFFFu) << (16 * count);
+        ++count;
+    }
+    if (count == 3) {
+        value = 0;
+        for (int q = 0; q < 4; ++q)
+            if (selected[q])
+                value |= wide.get_value() & (std::uint64_t{0xFFFF} << (16 * q));
+    }
+    static const std::uint32_t INPUTS[] = {0, 4, 5, 6, 6};
+    return CDB_LUTMASK(INPUTS[count], value);
+}

@@ -30,6 +30,12 @@ public:
     // Exchanges two inputs, permuting the table; both must be below the count.
     void switch_inputs(std::uint32_t a, std::uint32_t b);
 
+    // A six-input cell mask is four 4-input LUTs, quarter q being the table where input 4 + 2 x input 5
+    // is q. The sub-mask of the selected quarters, in quarter order: one gives a 4-input mask, two a
+    // 5-input mask (the second quarter where the new input 4 is 1), all four the mask widened to six
+    // inputs; three give six inputs with the unselected quarter cleared, none the 0-input constant 0.
+    CDB_LUTMASK get_sub_lutmask_from_4luts(bool first, bool second, bool third, bool fourth) const;
+
     bool operator==(const CDB_LUTMASK& other) const {
         return m_num_inputs == other.m_num_inputs && m_value == other.m_value;
     }

@@ -1,6 +1,7 @@
 #include "netutil/cut_atom_counter.h"
 
 #include "atomnet/cdb_atom_netlist.h"
+#include "atomnet/cdb_atom_types.h"
 #include "standin/standin_reset.h"
 
 #include <set>
@@ -21,33 +22,8 @@ void reset_counter_tables() {
 
 const bool s_reset_registered = standin_register_reset("netutil.atom_counter", reset_counter_tables);
 
-constexpr int ELEMENT_LE = 7;
-constexpr int ELEMENT_PLL = 50;
-constexpr int ELEMENT_USER_IO = 163;
-constexpr int ELEMENT_MACROCELL = 250;
-constexpr int ELEMENT_TERMINATION = 548;
 constexpr int HPS_INTERFACE_FIRST = 2801;
 constexpr int HPS_PERIPHERAL_FIRST = 2827;
-
-constexpr int COUNTS_NOTHING = -2;
-
-// The element an atom counts by its kind alone; COUNTS_NOTHING for the registers and LUT-RAMs (their
-// logic elements are the logic cells'), -1 for a kind that counts by its site.
-int kind_element(const CDB_ATOM_NODE* atom) {
-    if (atom->is_lcell() || atom->is_lcell_comb())
-        return ELEMENT_LE;
-    if (atom->is_pin())
-        return ELEMENT_USER_IO;
-    if (atom->is_pll())
-        return ELEMENT_PLL;
-    if (atom->is_macrocell())
-        return ELEMENT_MACROCELL;
-    if (atom->is_termination())
-        return ELEMENT_TERMINATION;
-    if (atom->is_lcell_ff() || atom->is_ff() || atom->is_lutram())
-        return COUNTS_NOTHING;
-    return -1;
-}
 
 // The element of an unplaced hard-processor atom, by its type; -1 for other atoms and unlisted types.
 int hps_element(const CDB_ATOM_NODE* atom) {
@@ -89,11 +65,11 @@ void CUT_ATOM_COUNTER::count_used_resources(const CDB_ATOM_NETLIST* netlist) {
                     m_counts[element] += count;
             continue;
         }
-        int element = kind_element(atom);
-        if (element == COUNTS_NOTHING)
-            continue;
-        if (element >= 0) {
-            ++m_counts[element];
+        const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(atom->get_atom_type());
+        if (info != nullptr && info->lists_elements) {
+            for (int element : info->elements)
+                if (element >= 0 && element < ELEMENT_COUNT)
+                    ++m_counts[element];
             continue;
         }
         const int placed = static_cast<int>(atom->get_location_element());
@@ -102,7 +78,7 @@ void CUT_ATOM_COUNTER::count_used_resources(const CDB_ATOM_NETLIST* netlist) {
                 ++m_counts[placed];
             continue;
         }
-        element = hps_element(atom);
+        const int element = hps_element(atom);
         if (element >= 0 && element < ELEMENT_COUNT)
             ++m_counts[element];
     }

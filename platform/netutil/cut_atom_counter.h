@@ -1,9 +1,11 @@
 // The compiler utilities' resource counter: how many of each device element the atoms of a netlist use.
 //
 // Each atom counts from a per-atom table that tests or the loader fill (element, count pairs); an atom
-// without an entry counts by kind, then by where it is placed:
-// - logic cells 1 of element 7, pins 1 of element 163, PLLs 1 of element 50, macrocells 1 of element 250,
-//   termination (OCT) blocks 1 of element 548, placed or not; registers and LUT-RAMs nothing;
+// without an entry counts by its type's row of the atom type table (platform/data/atom_types.json):
+// - a type that lists its "elements" uses one instance of each, placed or not: logic cells element 7,
+//   pins 163, PLLs 50, macrocells 250, termination (OCT) blocks 548, the transceiver receiver PCS 691
+//   and PMA 692 and transmitter PCS 693 and PMA 694; registers and LUT-RAMs list none (their logic
+//   elements are the logic cells');
 // - any other atom placed on a device element counts that element once per site: the atoms that share a
 //   site (the RAMs packed in one memory block, the atoms of one DSP block) use one instance of it, so RAM
 //   blocks (259, 260, 261), DSP blocks (262) and the strobe logic count as the fitter placed them;

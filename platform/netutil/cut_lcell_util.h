@@ -2,6 +2,7 @@
 // arithmetic questions are added as their callers need them.
 #pragma once
 
+#include "netcore/cdb_lutmask.h"
 #include "platform_export.h"
 
 class CDB_ATOM_ITERM;
@@ -17,4 +18,15 @@ public:
     // A LUT that only passes one input on; from a table that tests fill, false by default.
     static bool atom_is_wire_lut(const CDB_ATOM_NODE* atom);
     static void set_wire_lut(const CDB_ATOM_NODE* atom, bool wire_lut);
+
+    // The six-input mask of a combinational cell: the plain mask, or the mask for selector true (the
+    // cell's shared-arithmetic view). Read from the cell's settings CGA_UINT_VEC_LCELL_LUT_MASK and
+    // CGA_UINT_VEC_LCELL_LUT_MASK_SELECTED (the low and the high 32 bits); without one, the 4-input mask
+    // of the cell's LUT output (port 9) widened to six inputs.
+    static CDB_LUTMASK get_cell_lutmask(const CDB_ATOM_NODE* atom, bool selector);
+    static void set_cell_lutmask(const CDB_ATOM_NODE* atom, bool selector, std::uint64_t mask);
+    // The inputs the plain mask depends on.
+    static int get_num_lut_inputs(const CDB_ATOM_NODE* atom);
+    // A cell whose arithmetic outputs (ports 8 and 0) drive anything.
+    static bool atom_is_arithmetic_mode_lcell(const CDB_ATOM_NODE* atom);
 };

@@ -1,6 +1,7 @@
 #include "netutil/cut_mac_util.h"
 
 #include "atomnet/cdb_atom_node.h"
+#include "atomnet/cdb_atom_term.h"
 #include "atomsettings/cga_interface.h"
 #include "standin/standin_reset.h"
 
@@ -397,6 +398,51 @@ int CUT_MAC_UTIL::get_fx_id(const CDB_ATOM_NODE* atom) {
         !settings().get_int_data(atom, static_cast<CGA_INT_DATA_ENUM>(CUT_MAC_SETTING_FX_ID), &id))
         return 0;
     return static_cast<int>(id);
+}
+
+int CUT_MAC_UTIL::get_fx_id_from_atom_properties(const DEV_FX_INFO*, const CDB_ATOM_NODE* atom) {
+    return get_fx_id(atom);
+}
+
+unsigned CUT_MAC_UTIL::get_base_width_enum(const CDB_ATOM_NODE* atom) {
+    const unsigned width = get_base_width(atom);
+    if (width <= 9)
+        return 0;
+    if (width <= 12)
+        return 1;
+    return width <= 18 ? 2 : 3;
+}
+
+namespace {
+
+// Whether some round or saturate record of the atom has a non-zero field.
+bool any_round_saturate_field(const CDB_ATOM_NODE* atom, int field) {
+    const std::vector<ulong32> values = uint_vector(atom, CUT_MAC_SETTING_ROUND_SATURATE);
+    for (std::size_t i = 0; i + 4 <= values.size(); i += 4)
+        if (values[i + field] != 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool CUT_MAC_UTIL::is_mac_out_rounding_used(const CDB_ATOM_NODE* mac_out) {
+    return any_round_saturate_field(mac_out, 1);
+}
+
+bool CUT_MAC_UTIL::is_mac_out_saturation_used(const CDB_ATOM_NODE* mac_out) {
+    return any_round_saturate_field(mac_out, 2);
+}
+
+CDB_ATOM_NODE* CUT_MAC_UTIL::get_mac_mult_from_mac_out(const CDB_ATOM_NODE* mac_out,
+                                                       DB_INPUT_PORT_TYPE port) {
+    if (mac_out == nullptr)
+        return nullptr;
+    const CDB_ATOM_ITERM* iterm = mac_out->get_input_term_by_type(port, 0);
+    if (iterm == nullptr || iterm->get_source() == nullptr)
+        return nullptr;
+    CDB_ATOM_NODE* source = iterm->get_source()->get_my_node();
+    return source != nullptr && source->is_mac_mult() ? source : nullptr;
 }
 
 void CUT_MAC_UTIL::set_round_saturate(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned round_mode,

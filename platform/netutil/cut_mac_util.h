@@ -118,6 +118,15 @@ public:
     static unsigned get_round_saturate_width(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port);
     // The structured-ASIC cell id of a DSP atom, its integer setting 191 (0 unless set).
     static int get_fx_id(const CDB_ATOM_NODE* atom);
+    // The structured-ASIC cell id of a DSP atom for the device's cell table (the atom's own id here).
+    static int get_fx_id_from_atom_properties(const class DEV_FX_INFO* fx_info, const CDB_ATOM_NODE* atom);
+    // The base width as a number: 0 for 9 bits, 1 for 12, 2 for 18, 3 for any wider.
+    static unsigned get_base_width_enum(const CDB_ATOM_NODE* atom);
+    // Whether any round or saturate record of the mac_out asks for rounding (saturation).
+    static bool is_mac_out_rounding_used(const CDB_ATOM_NODE* mac_out);
+    static bool is_mac_out_saturation_used(const CDB_ATOM_NODE* mac_out);
+    // The multiplier whose output feeds the mac_out's input of that port type (bit 0); null for none.
+    static CDB_ATOM_NODE* get_mac_mult_from_mac_out(const CDB_ATOM_NODE* mac_out, DB_INPUT_PORT_TYPE port);
 
     // ---- builders (write the atom's settings) ----
     static void set_round_saturate(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port, unsigned round_mode,

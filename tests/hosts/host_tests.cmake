@@ -32,6 +32,8 @@ zen_host_test(pll_examples $<TARGET_FILE:zen_assemble>)
 zen_host_test(xcvr_examples $<TARGET_FILE:zen_assemble>)
 # The structured-ASIC example fitted and assembled through its block-configuration atoms.
 zen_host_test(sasic_examples $<TARGET_FILE:zen_assemble>)
+# The Velmor IV guide example: panel 3 compared with the reviewed table, and the example assembled.
+zen_host_test(guide_example $<TARGET_FILE:zen_assemble>)
 # The hard-block example project fitted and assembled, with and without its configuration.
 zen_host_test(hard_block_example $<TARGET_FILE:zen_assemble>)
 # Every I/O standard the sample's part lists fitted and assembled; one it does not list refused by the fit.

@@ -3,7 +3,8 @@
 # name, mode, size and block alike in the usage summary, its RAM row and the RAM Summary; the I/O standard
 # a user assigns to an instance reaches its pin and is checked against the part, and the output pins of
 # one bank agree on its VCCIO level; every shipped example's summary counts the DSP elements and
-# macrocells its panels and netlist hold, and names every element it lists; its pin tables, .pin file and
+# macrocells its panels and netlist hold, its device resource guide the termination blocks and transceiver
+# PMAs and PCSs of the netlist, and names every element it lists; its pin tables, .pin file and
 # I/O Bank Usage agree, and the .pin file gives VCCINT its voltage.
 # Usage: tclsh report_agreement.tcl <library folder> <zen_project_info> <zen_gen_project>
 source [file join [file dirname [info script]] host_fixture.tcl]
@@ -387,6 +388,28 @@ foreach project [lsort [glob -directory [file join $root examples] */project.jso
     set row [row_value $summary "Macrocells"]
     expect "$example: the summary's macrocells ($row) are the design's ($macrocells)" \
         {$row eq "" ? $macrocells == 0 : [used_of $row] == $macrocells}
+
+    # The device resource guide counts the design's termination blocks and transceiver PMAs and PCSs
+    # atom by atom.
+    set guide [table_rows $report "Fixara Device Resource Guide"]
+    if {[llength $guide] > 0} {
+        set oct [regexp -all {"type": "CDB_ATOM_TERMINATION"} $text]
+        expect "$example: the guide's termination blocks are the design's ($oct)" \
+            {[row_value $guide "Termination control blocks"] == $oct}
+        set side ""
+        foreach row $guide {
+            switch -exact -- [lindex $row 0] {
+                "-- Transmitter" { set side TX }
+                "-- Receiver" { set side RX }
+                "-- PMA" - "-- PCS" {
+                    set kind [string range [lindex $row 0] 3 end]
+                    set atoms [regexp -all "\"type\": \"CDB_ATOM_HSSI_${side}_$kind\"" $text]
+                    expect "$example: the guide's $side $kind count is the design's ($atoms)" \
+                        {[lindex $row 1] == $atoms}
+                }
+            }
+        }
+    }
 
     expect "$example: every element the report lists has its name" \
         {[string first "<name not available>" $report] < 0}
