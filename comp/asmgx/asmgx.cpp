@@ -4,6 +4,8 @@
 
 #include "asmcc_proxy_export.h"
 #include "atomnet/cdb_atom_node.h"
+#include "atomsettings/cga_interface.h"
+#include "atomtext/astr_text.h"
 #include "bitsbase/asmdb_arch_group.h"
 #include "devicebase/dev_basic_info.h"
 #include "devicebase/dev_descriptors.h"
@@ -13,6 +15,7 @@
 #include "memcore/mem_core.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 using namespace asmgx;
 
@@ -449,7 +452,32 @@ void ASMGX_TABLE_GROUP::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS&
     ulong32 value = read;
     if (row->rule != nullptr && !row->rule(context, read, &value))
         return;
+    // A project's value too large for the group's bits is the project's fault, refused by name.
+    if (row->read != ASMGX_READ::NONE && row->read != ASMGX_READ::STRING && m_asmdb_arch_group != nullptr &&
+        !m_asmdb_arch_group->holds_setting(static_cast<ulong32>(index), value))
+        refuse_value_outside_the_bits(atom, *row, read, value);
     mux_select(static_cast<ulong32>(index), value, streams);
+}
+
+void ASMGX_TABLE_GROUP::refuse_value_outside_the_bits(const CDB_ATOM_NODE* atom, const ASMGX_VALUE_ROW& row,
+                                                      ulong32 read, ulong32 value) const {
+    static const std::map<ASMGX_READ, CGA_DATA_KIND> KINDS = {{ASMGX_READ::BOOL, CGA_KIND_BOOL},
+                                                              {ASMGX_READ::INT, CGA_KIND_INT},
+                                                              {ASMGX_READ::UINT, CGA_KIND_UINT},
+                                                              {ASMGX_READ::ENUM, CGA_KIND_ENUM}};
+    std::string name = astr_get_setting_name(KINDS.at(row.read), row.setting);
+    if (name.empty())
+        name = "setting " + std::to_string(row.setting);
+    const std::string shown =
+        row.read == ASMGX_READ::INT ? std::to_string(static_cast<long32>(read)) : std::to_string(read);
+    asmgx_refuse_atom(atom, name + " is " + shown +
+                                (value == read ? ", which" : ", whose setting " + std::to_string(value)) +
+                                " its configuration bits cannot hold");
+}
+
+void asmgx_refuse_atom(const CDB_ATOM_NODE* atom, const std::string& fault) {
+    throw std::runtime_error("transceiver atom \"" + atom->get_name() + "\" (id " +
+                             std::to_string(atom->get_id()) + "): " + fault);
 }
 
 const std::map<std::string, std::vector<int>>& asmgx_class_table_ids_of_tables() {

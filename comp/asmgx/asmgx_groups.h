@@ -38,6 +38,10 @@ constexpr unsigned F_HIGH_CURRENT_CODES = 1u << 9; // the PLL's highest charge-p
 // The registered transceiver model (a run without one stops here rather than crash).
 ASMGX_MODEL_BASE* gx_model();
 
+// Refuses a transceiver atom whose project the groups cannot take, in one line that the assembler
+// host shows: "transceiver atom "rx0" (id 7): <fault>".
+[[noreturn]] void asmgx_refuse_atom(const CDB_ATOM_NODE* atom, const std::string& fault);
+
 // What a row reads before its rule.
 enum class ASMGX_READ { NONE, BOOL, INT, UINT, ENUM, STRING };
 
@@ -121,6 +125,9 @@ public:
     const ASMDB_ARCH_GROUP_BASE* db_group() const { return m_asmdb_arch_group; }
 
 private:
+    [[noreturn]] void refuse_value_outside_the_bits(const CDB_ATOM_NODE* atom, const ASMGX_VALUE_ROW& row,
+                                                    ulong32 read, ulong32 value) const;
+
     const ASMGX_VALUE_CLASS& m_table;
     unsigned m_flags;
 };

@@ -127,8 +127,9 @@ bool byte_order(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value) {
 
 CDB_ATOM_NODE* cmu_of(const ASMGX_ROW_CONTEXT& c) {
     CDB_ATOM_NODE* cmu_atom = gx_model()->get_corresponding_cmu_atom(c.atom);
+    // A well-formed project can leave its channel's quad without a CMU: that is refused by name.
     if (cmu_atom == nullptr)
-        c.fail("cmu_atom != NULL");
+        asmgx_refuse_atom(c.atom, "its quad holds no CMU atom, which the channel's settings need");
     return cmu_atom;
 }
 

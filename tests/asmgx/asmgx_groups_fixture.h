@@ -64,13 +64,13 @@ protected:
     }
 
     // Runs the factory's group of `type` (arch index `arch_index`) on one atom; the values it wrote, in
-    // order, as (block index, value).
+    // order, as (block index, value). The group's binary field has room for any 32-bit value unless
+    // `bits` narrows it.
     std::vector<std::pair<ulong32, ulong32>> run(int type, int block_type, CDB_ATOM_NODE* atom,
-                                                 long32 arch_index = -1) {
+                                                 long32 arch_index = -1, ulong32 bits = 32) {
         ASMDB_RECORDING_ARCH_GROUP db_group(ASMDB_ARCH_GROUP_TYPE(type),
                                             ASMDB_ARCH_GROUP_BLOCK_TYPE(block_type), arch_index);
-        // Room for any 32-bit value.
-        db_group.set_bit_layout(0, 32, true);
+        db_group.set_bit_layout(0, bits, true);
         std::unique_ptr<ASM_ARCH_GROUP> group(asmgx_search_for_arch_groups(&db_group, nullptr, nullptr));
         EXPECT_NE(group, nullptr) << type;
         if (!group)

@@ -2,12 +2,14 @@
 // central dividers, PLL codes, hard-IP BARs), the netlist groups (bonded master, connections) and the
 // subspace writes of MZX quad members.
 #include "asmgx_groups_fixture.h"
+#include "atomtext/astr_text.h"
 
 #include "asmcc_bitfield.h"
 #include "atomnet/cdb_atom_node.h"
 
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 using namespace zen_test;
 
@@ -70,6 +72,36 @@ TEST_F(ASMGX_VALUE_GROUPS_TEST, CmuDividerNinesStandForOneInTheSharedFamiliesOnl
         ASM_MODEL::s_gx_cmu_index = 0; // family 6 takes the CMU's index from the current atom
         settings.set_uint(cmu->get_id(), 73, 9999);
         EXPECT_EQ(run(1088, 69, cmu), (WRITES{{0, expected.second}})) << expected.first;
+        ASM_MODEL::s_gx_cmu_index = -1;
+        release_context();
+    }
+}
+
+// A project's value that the group's field cannot hold is refused naming the atom and the setting (with
+// the setting the rule made of it, where that differs), before anything is written.
+TEST_F(ASMGX_VALUE_GROUPS_TEST, AValueTheFieldCannotHoldIsRefusedByNameInsteadOfStoppingTheWrite) {
+    struct CASE {
+        int family;
+        ulong32 value;
+        const char* rest;
+    };
+    for (const CASE& c :
+         {CASE{32, 300, "300, whose setting 299"}, CASE{6, 9999, "9999, whose setting 9998"}}) {
+        open_plain(c.family);
+        CDB_ATOM_NODE* cmu = atom_at(T_CMU_ATOM, "cmu" + std::to_string(c.family), 0, 69);
+        ASM_MODEL::s_gx_cmu_index = 0;
+        settings.set_uint(cmu->get_id(), 73, c.value);
+        const std::size_t before = streams.get_bit_settings().size();
+        try {
+            run(1088, 69, cmu, -1, 8);
+            ADD_FAILURE() << c.value << " was written into eight bits";
+        } catch (const std::runtime_error& refusal) {
+            EXPECT_EQ(std::string(refusal.what()),
+                      "transceiver atom \"" + cmu->get_name() + "\" (id " + std::to_string(cmu->get_id()) +
+                          "): " + astr_get_setting_name(CGA_KIND_UINT, 73) + " is " + c.rest +
+                          " its configuration bits cannot hold");
+        }
+        EXPECT_EQ(streams.get_bit_settings().size(), before);
         ASM_MODEL::s_gx_cmu_index = -1;
         release_context();
     }
@@ -192,13 +224,22 @@ TEST_F(ASMGX_MZX_GROUPS_TEST, Gen2X8ChannelsWriteOneAndTheErrataWarningIsPostedO
     EXPECT_EQ(run(1081, 218, channels[0]), (WRITES{{0, 0}}));
 }
 
-TEST_F(ASMGX_MZX_GROUPS_TEST, AChannelOfAQuadWithoutACmuHasNoCmuAtomAndItsBondingModeStops) {
+// A project may leave a channel's quad without a CMU; the groups that need one refuse the atom by name
+// (a refusal the host shows in one line) rather than stop with an internal error.
+TEST_F(ASMGX_MZX_GROUPS_TEST, AChannelOfAQuadWithoutACmuHasNoCmuAtomAndItsBondingModeIsRefusedByName) {
     build(2, false);
     CDB_ATOM_NODE* lone = rx_pcs(1, 0);
     EXPECT_EQ(mzx->get_corresponding_cmu_atom(lone), nullptr);
     EXPECT_EQ(mzx->get_corresponding_cmu_atom(rx_pcs(0, 1)), cmus[0]);
     settings.set_enum(lone->get_id(), 63, 2);
-    EXPECT_INTERNAL_ERROR(run(1081, 218, lone), "cmu_atom != NULL", "ASMGX");
+    try {
+        run(1081, 218, lone);
+        ADD_FAILURE() << "the channel without a CMU was written";
+    } catch (const std::runtime_error& refusal) {
+        EXPECT_EQ(std::string(refusal.what()),
+                  "transceiver atom \"" + lone->get_name() + "\" (id " + std::to_string(lone->get_id()) +
+                      "): its quad holds no CMU atom, which the channel's settings need");
+    }
 }
 
 TEST_F(ASMGX_MZX_GROUPS_TEST, BondedMasterAboveWritesOneBelowZeroAndTwoConnectionsStop) {

@@ -35,6 +35,24 @@ proc assemble_twice {example folder} {
     return $first
 }
 
+# A receiver channel moved into quad 1, which has no CMU: the design fits, and the assembler refuses the
+# channel in one line naming it (not an internal error of the groups), writing nothing.
+set folder [file join $work rx_channel_without_a_cmu]
+file copy [file join $root examples xcvr_mzx] $folder
+set project [file join $folder project.json]
+set edits {HSSI_RX_PCS_X12_Y3_N4 HSSI_RX_PCS_X12_Y13_N4 HSSI_RX_PMA_X12_Y3_N2 HSSI_RX_PMA_X12_Y13_N2}
+write_file $project [string map $edits [read_file $project]]
+::zentor::host::open_project $folder
+expect "the channel without a CMU fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+set message {transceiver atom "rx_pcs1" (id 9): its quad holds no CMU atom, which the channel's settings need}
+expect "the channel without a CMU is refused in one line, naming it" \
+    {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
+expect "the channel without a CMU writes nothing" {![file exists [file join $folder output xcvr_mzx.bits.txt]]}
+if {$status != 1} {
+    puts $output
+}
+
 set folder [file join $work xcvr_mzx]
 file delete -force $folder
 file copy [file join $root examples xcvr_mzx] $folder
