@@ -164,7 +164,7 @@ std::uint32_t hash_of(std::string_view name) {
 }
 
 // Two names are equal: most are short, and differ in their length or first byte.
-bool same_name(const std::string& a, const std::string& b) {
+[[gnu::always_inline]] inline bool same_name(const std::string& a, const std::string& b) {
     const std::size_t size = a.size();
     if (size != b.size())
         return false;
@@ -188,29 +188,24 @@ inline bool has_byte_below(std::uint64_t word, unsigned char c) {
 }
 
 // Writes the escaped-identifier body of the name's cleaned form (as bsg_escaped_identifier_body of
-// clean_hierarchical_name gives it) to out, which has room for size + 8 bytes; its length. The name is
-// copied eight bytes a step, which also tells whether it holds a separator or a byte to replace: most
-// names hold neither, and are their own body.
+// clean_hierarchical_name gives it) to out, which has room for size + 8 bytes; its length. The copy of
+// the name tells whether it holds a separator or a byte to replace: most names hold neither, and are
+// their own body.
 std::size_t put_cleaned_body(char* out, const char* text, std::size_t size) {
+    if (size != 0)
+        std::memcpy(out, text, size);
+    // The copy is tested a word at a time; the bytes beyond the name count as letters.
     bool separators = false;
     bool escapes = false;
-    std::size_t i = 0;
-    auto test = [&](std::uint64_t word) {
+    for (std::size_t i = 0; i < size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, out + i, 8);
+        if (size - i < 8) {
+            const std::uint64_t kept = (std::uint64_t(1) << ((size - i) * 8)) - 1;
+            word = (word & kept) | (ONES * 'a' & ~kept);
+        }
         separators |= has_byte(word, ':') | has_byte(word, '|');
         escapes |= has_byte_below(word, 0x21) | has_byte(word, 0x7f);
-    };
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text + i, 8);
-        std::memcpy(out + i, &word, 8);
-        test(word);
-    }
-    if (i < size) {
-        // The rest in a word filled up with letters.
-        std::uint64_t word = ONES * 'a';
-        std::memcpy(&word, text + i, size - i);
-        std::memcpy(out + i, &word, 8);
-        test(word);
     }
     std::size_t length = size;
     if (separators) {
@@ -523,7 +518,9 @@ const char* BSG_CDB_ATOM_VERILOG_NAME_GEN::keep_text(std::string_view text) {
 void BSG_CDB_ATOM_VERILOG_NAME_GEN::reserve(std::size_t objects) {
     STORE& store = *m_store;
     store.grow_names(store.name_entries.size() + objects);
-    store.named.reserve(store.named.size() + objects);
+    // A write names some nets of its own besides.
+    store.name_entries.reserve(store.name_entries.size() + objects + objects / 4);
+    store.named.reserve(store.named.size() + objects + objects / 4);
     if (store.objects_hold_named)
         store.grow_objects(store.object_count + objects);
 }
@@ -574,7 +571,7 @@ std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_object(BSG_NET* net, std::u
 
 template <class OBJECT>
 void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(const std::vector<OBJECT*>& objects, const char* suffix,
-                                              bool named_before) {
+                                              bool named_before, std::vector<std::string_view>* names) {
     // Objects named before name_in_order may have been named since by another generator: only then
     // does a look-up of the object table tell which of them are named.
     // In groups of BATCH: the cleaned names and their hashes first, asking for the name table's places,
@@ -604,12 +601,17 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(const std::vector<OBJECT*>& object
         }
         for (std::size_t i = first; i < end; ++i) {
             // An object listed twice is named once.
-            if (skip[i - first] || objects[i]->m_verilog_stamp == m_stamp)
+            if (skip[i - first] || objects[i]->m_verilog_stamp == m_stamp) {
+                if (names != nullptr)
+                    names->push_back(skip[i - first] ? std::string_view() : written_of(objects[i]->m_verilog_entry));
                 continue;
+            }
             std::uint32_t hash = hashes[i - first];
             const char* entry = m_store->unique_entry(provisional[i - first], hash, suffix);
             m_store->add_name(entry, hash);
             settle(objects[i], entry);
+            if (names != nullptr)
+                names->push_back(written_of(entry));
         }
     }
 }
@@ -618,8 +620,23 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_in_order(const std::vector<BSG_NODE*>& 
                                                   const std::vector<BSG_NET*>& nets) {
     const bool named_before = !m_store->named.empty();
     reserve(nodes.size() + nets.size());
-    name_list(nodes, "_n", named_before);
-    name_list(nets, "_w", named_before);
+    name_list(nodes, "_n", named_before, nullptr);
+    name_list(nets, "_w", named_before, nullptr);
+}
+
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_in_order(const std::vector<BSG_NODE*>& nodes,
+                                                  const std::vector<BSG_NET*>& nets,
+                                                  std::vector<std::string_view>& net_names) {
+    const bool named_before = !m_store->named.empty();
+    reserve(nodes.size() + nets.size());
+    name_list(nodes, "_n", named_before, nullptr);
+    net_names.clear();
+    net_names.reserve(nets.size());
+    name_list(nets, "_w", named_before, &net_names);
+    // Nets named before are looked up now.
+    for (std::size_t i = 0; i < nets.size(); ++i)
+        if (net_names[i].empty())
+            net_names[i] = net_name(nets[i]);
 }
 
 std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::pin_name(BSG_PIN* pin) {
@@ -725,6 +742,8 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
         std::vector<int> bus_indexes;
         std::vector<std::uint32_t> group_of;
         std::vector<GROUP> groups;
+        // Every port a name of its own, at bus index 0: each is a group of one bit, or of none.
+        bool singles = false;
     };
 
     WRITE(BSG_NETLIST_VERILOG_GEN& writer, BSG_CDB_ATOM_VERILOG_NAME_GEN* cdb) : writer(writer), cdb(cdb) {}
@@ -735,6 +754,8 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     // The nodes and the nets of the netlist before the write, descending by name.
     std::vector<BSG_NODE*> nodes;
     std::vector<BSG_NET*> nets;
+    // The nets' texts, as the generator gave them (this module's generator gives them all at once).
+    std::vector<std::string_view> net_names;
     // The dummy wires, in the order made, and the tie-off nets made before the nets were listed.
     std::vector<BSG_NET*> dummy_nets;
     std::vector<const BSG_NET*> listed_tie_offs;
@@ -816,8 +837,13 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     }
 
     const LAYOUT& layout_of(const BSG_NODE::PORTS& ports);
+    // The bit a port gives its connection; empty_text tells that it needs a dummy wire, where its port
+    // name has some bit connected.
+    BSG_VERILOG_BIT bit_of(BSG_PORT* port, bool& empty_text);
     // The first pass at one node: its checks, the nets it needs made, and its plan.
     void plan_node(BSG_NODE* node);
+    // The groups and bits of a node whose layout has buses or repeated names.
+    void plan_groups(const BSG_NODE::PORTS& ports, const LAYOUT& layout);
     void write_node(BSG_VERILOG_OUTPUT& out, const NODE_PLAN& plan, const GROUP_PLAN*& group,
                     const BSG_VERILOG_BIT*& bit);
     void write_nets(BSG_VERILOG_OUTPUT& out);
@@ -862,6 +888,9 @@ const BSG_NETLIST_VERILOG_GEN::WRITE::LAYOUT& BSG_NETLIST_VERILOG_GEN::WRITE::la
         layout->bus_indexes.push_back(bus_index);
         layout->group_of.push_back(found->second);
     }
+    layout->singles = layout->groups.size() == ports.size();
+    for (const LAYOUT::GROUP& group : layout->groups)
+        layout->singles = layout->singles && group.min_bus_index == 0 && group.max_bus_index == 0;
     // A few layouts are kept, the oldest making room.
     constexpr std::size_t KEPT_LAYOUTS = 16;
     if (layouts.size() < KEPT_LAYOUTS) {
@@ -874,9 +903,92 @@ const BSG_NETLIST_VERILOG_GEN::WRITE::LAYOUT& BSG_NETLIST_VERILOG_GEN::WRITE::la
     return *layouts[last_layout];
 }
 
+BSG_VERILOG_BIT BSG_NETLIST_VERILOG_GEN::WRITE::bit_of(BSG_PORT* port, bool& empty_text) {
+    const BSG_PORT::CONNECTION_TYPE type = port->get_connection_type();
+    BSG_VERILOG_BIT bit;
+    empty_text = false;
+    switch (type) {
+    case BSG_PORT::SIGNAL:
+        if (port->get_net() == nullptr)
+            ZEN_INTERNAL_ERROR("port->get_net()", MODULE_TAG);
+        bit.text = cdb != nullptr ? cdb->net_name(port->get_net()) : net_name_of(port->get_net());
+        // Names of this module's generator are never empty; another generator's may be.
+        empty_text = bit.text.empty();
+        return bit;
+    case BSG_PORT::INVERTED_SIGNAL:
+        if (port->get_net() == nullptr)
+            ZEN_INTERNAL_ERROR("port->get_net()", MODULE_TAG);
+        bit.text = cdb != nullptr ? cdb->net_name(port->get_net()) : net_name_of(port->get_net());
+        bit.inverted = true;
+        return bit;
+    case BSG_PORT::NO_CONNECT:
+        empty_text = true;
+        return bit;
+    case BSG_PORT::VCC:
+        bit.text = "1'b1";
+        break;
+    case BSG_PORT::GND:
+        bit.text = "1'b0";
+        break;
+    case BSG_PORT::HI_Z:
+        bit.text = "1'bz";
+        return bit;
+    case BSG_PORT::UNKNOWN_X:
+        bit.text = "1'bx";
+        return bit;
+    default:
+        ZEN_INTERNAL_ERROR("Unexpected connection type", MODULE_TAG);
+    }
+    // A tied port takes the manager's net instead of its constant. The writer's own managers tie only
+    // constants 0 and 1, and the null one none.
+    if (writer.m_bidir_tie_off) {
+        const std::string tie_off = writer.m_tie_off_manager->get_tie_off_net(port);
+        if (!tie_off.empty())
+            bit.text = use_name_of_made_net(tie_off);
+    }
+    return bit;
+}
+
 void BSG_NETLIST_VERILOG_GEN::WRITE::plan_node(BSG_NODE* node) {
     const BSG_NODE::PORTS& ports = node->get_ports();
     const LAYOUT& layout = layout_of(ports);
+    const std::size_t group_count = layout.groups.size();
+    bool empty_text;
+    if (layout.singles) {
+        // Each port is a group of its own: one bit, or none when it is unconnected.
+        for (std::size_t i = 0; i < ports.size(); ++i) {
+            BSG_VERILOG_BIT bit = bit_of(ports[i], empty_text);
+            if (ports[i]->get_connection_type() == BSG_PORT::NO_CONNECT) {
+                groups.push_back({layout.groups[i].identifier, 0});
+                continue;
+            }
+            if (empty_text)
+                bit = BSG_VERILOG_BIT{new_dummy_use(), false};
+            bits.push_back(bit);
+            groups.push_back({layout.groups[i].identifier, 1});
+        }
+    } else {
+        plan_groups(ports, layout);
+    }
+    // An instance needs its name and its type; an empty type stays empty and is refused. This module's
+    // generator never gives an empty name.
+    const std::string_view name = cdb != nullptr ? cdb->node_name(node) : node_name_of(node);
+    if (name.empty())
+        ZEN_INTERNAL_ERROR("m_name is not set", MODULE_TAG);
+    const std::string& type = node->get_node_type();
+    if (type.empty())
+        ZEN_INTERNAL_ERROR("m_type is not set", MODULE_TAG);
+    if (last_type_identifier.empty() || !same_name(type, last_type)) {
+        last_type = type;
+        last_type_identifier = keep(bsg_verilog_identifier(type));
+    }
+    BSG_NODE::PARAMETERS& parameters = node->get_parameters();
+    node_plans.push_back({node, name, last_type_identifier, parameters.data(),
+                          static_cast<std::uint32_t>(parameters.size()), static_cast<std::uint32_t>(group_count),
+                          !node->get_properties()->empty()});
+}
+
+void BSG_NETLIST_VERILOG_GEN::WRITE::plan_groups(const BSG_NODE::PORTS& ports, const LAYOUT& layout) {
     const std::size_t group_count = layout.groups.size();
     // Whether every bit of a port name is unconnected: what the node's port_has_unnconnected_bus
     // answers, inverted (despite its name, it is true when some bit is connected).
@@ -900,52 +1012,10 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::plan_node(BSG_NODE* node) {
     const std::size_t first_bit = bits.size();
     bits.resize(first_bit + bit_count);
     bit_set.assign(bit_count, 0);
+    bool empty_text;
     for (std::size_t i = 0; i < ports.size(); ++i) {
         BSG_PORT* port = ports[i];
-        const BSG_PORT::CONNECTION_TYPE type = port->get_connection_type();
-        BSG_VERILOG_BIT bit;
-        bool empty_text = false;
-        switch (type) {
-        case BSG_PORT::SIGNAL:
-            if (port->get_net() == nullptr)
-                ZEN_INTERNAL_ERROR("port->get_net()", MODULE_TAG);
-            bit.text = net_name_of(port->get_net());
-            // Names of this module's generator are never empty; another generator's may be.
-            empty_text = bit.text.empty();
-            break;
-        case BSG_PORT::INVERTED_SIGNAL:
-            if (port->get_net() == nullptr)
-                ZEN_INTERNAL_ERROR("port->get_net()", MODULE_TAG);
-            bit.text = net_name_of(port->get_net());
-            bit.inverted = true;
-            break;
-        case BSG_PORT::NO_CONNECT:
-            empty_text = true;
-            break;
-        case BSG_PORT::VCC:
-            bit.text = "1'b1";
-            break;
-        case BSG_PORT::GND:
-            bit.text = "1'b0";
-            break;
-        case BSG_PORT::HI_Z:
-            bit.text = "1'bz";
-            break;
-        case BSG_PORT::UNKNOWN_X:
-            bit.text = "1'bx";
-            break;
-        default:
-            ZEN_INTERNAL_ERROR("Unexpected connection type", MODULE_TAG);
-        }
-        // A tied port takes the manager's net instead of its constant. The writer's own managers tie
-        // only constants 0 and 1, and the null one none.
-        if (writer.m_bidir_tie_off && (type == BSG_PORT::VCC || type == BSG_PORT::GND)) {
-            const std::string tie_off = writer.m_tie_off_manager->get_tie_off_net(port);
-            if (!tie_off.empty()) {
-                bit.text = use_name_of_made_net(tie_off);
-                empty_text = false;
-            }
-        }
+        BSG_VERILOG_BIT bit = bit_of(port, empty_text);
         const std::uint32_t g = layout.group_of[i];
         // Every bit unconnected: the port is written once, empty.
         if (unconnected[g])
@@ -966,43 +1036,27 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::plan_node(BSG_NODE* node) {
         const std::size_t end = g + 1 < group_count ? group_first[g + 1] : bit_count;
         groups.push_back({layout.groups[g].identifier, static_cast<std::uint32_t>(end - group_first[g])});
     }
-    // An instance needs its name and its type; an empty type stays empty and is refused. This module's
-    // generator never gives an empty name.
-    const std::string_view name = node_name_of(node);
-    if (name.empty())
-        ZEN_INTERNAL_ERROR("m_name is not set", MODULE_TAG);
-    const std::string& type = node->get_node_type();
-    if (type.empty())
-        ZEN_INTERNAL_ERROR("m_type is not set", MODULE_TAG);
-    if (last_type_identifier.empty() || type != last_type) {
-        last_type = type;
-        last_type_identifier = keep(bsg_verilog_identifier(type));
-    }
-    BSG_NODE::PARAMETERS& parameters = node->get_parameters();
-    node_plans.push_back({node, name, last_type_identifier, parameters.data(),
-                          static_cast<std::uint32_t>(parameters.size()), static_cast<std::uint32_t>(group_count),
-                          !node->get_properties()->empty()});
 }
 
 void BSG_NETLIST_VERILOG_GEN::WRITE::prefetch_plan(std::size_t i) const {
-    // Each step reads what the steps before asked for: node objects 12 nodes ahead, their port lists 8
-    // ahead, the ports (the fields read share a line) 4 ahead, the ports' nets 2 ahead.
+    // Each step reads what the steps before asked for: node objects 16 nodes ahead, their port lists 10
+    // ahead, the ports (the fields read share a line) 6 ahead, the ports' nets 3 ahead.
     const std::size_t count = nodes.size();
-    if (i + 12 < count) {
-        const char* node = reinterpret_cast<const char*>(nodes[i + 12]);
+    if (i + 16 < count) {
+        const char* node = reinterpret_cast<const char*>(nodes[i + 16]);
         __builtin_prefetch(node);
         __builtin_prefetch(node + 64);
         __builtin_prefetch(node + 192);
     }
-    if (i + 8 < count && !nodes[i + 8]->get_ports().empty())
-        __builtin_prefetch(nodes[i + 8]->get_ports().data());
-    if (i + 4 < count)
-        for (const BSG_PORT* port : nodes[i + 4]->get_ports()) {
+    if (i + 10 < count && !nodes[i + 10]->get_ports().empty())
+        __builtin_prefetch(nodes[i + 10]->get_ports().data());
+    if (i + 6 < count)
+        for (const BSG_PORT* port : nodes[i + 6]->get_ports()) {
             __builtin_prefetch(port);
             __builtin_prefetch(reinterpret_cast<const char*>(port) + 63);
         }
-    if (i + 2 < count)
-        for (const BSG_PORT* port : nodes[i + 2]->get_ports())
+    if (i + 3 < count)
+        for (const BSG_PORT* port : nodes[i + 3]->get_ports())
             if (port->get_net() != nullptr)
                 __builtin_prefetch(reinterpret_cast<const char*>(port->get_net()) + 8);
 }
@@ -1049,15 +1103,12 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
     made.erase(std::unique(made.begin(), made.end()), made.end());
     if (nets.size() + made.size() != writer.m_netlist->get_net_map().size()) {
         nets = writer.m_netlist->get_nets();
+        net_names.clear();
+        for (BSG_NET* net : nets)
+            net_names.push_back(net_name_of(net));
         made.clear();
     }
-    auto put = [&](std::size_t i) {
-        if (cdb != nullptr && i + 8 < nets.size())
-            cdb->prefetch(nets[i + 8]);
-        if (cdb != nullptr && i + 4 < nets.size())
-            cdb->prefetch_name_of(nets[i + 4]);
-        BSG_VERILOG_MODULE::put_wire(out, "wire", net_name_of(nets[i]));
-    };
+    auto put = [&](std::size_t i) { BSG_VERILOG_MODULE::put_wire(out, "wire", net_names[i]); };
     std::size_t at = 0;
     for (BSG_NET* net : made) {
         // The made nets mostly lie together: their places are searched from the last one on, in steps
@@ -1137,17 +1188,19 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
     for (BSG_PIN* pin : m_netlist->get_pins())
         m_name_gen->get_pin_name(pin);
     if (w.cdb != nullptr) {
-        w.cdb->name_in_order(w.nodes, w.nets);
+        w.cdb->name_in_order(w.nodes, w.nets, w.net_names);
     } else {
         for (BSG_NODE* node : w.nodes)
             w.node_name_of(node);
         for (BSG_NET* net : w.nets)
-            w.net_name_of(net);
+            w.net_names.push_back(w.net_name_of(net));
     }
 
     // Every check, and every net the write makes, before the first byte: a failure leaves the stream
     // untouched.
     w.node_plans.reserve(w.nodes.size());
+    w.groups.reserve(w.nodes.size() * 4);
+    w.bits.reserve(w.nodes.size() * 6);
     for (std::size_t i = 0; i < w.nodes.size(); ++i) {
         w.prefetch_plan(i);
         w.plan_node(w.nodes[i]);
@@ -1168,12 +1221,17 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
     for (const auto& assign : module.assigns())
         BSG_VERILOG_MODULE::put_assign(out, assign.first, assign.second);
     BSG_VERILOG_MODULE::put_assigns_end(out, !module.assigns().empty());
+    // The parameters of the nodes and the texts of their bits are asked for a few nodes ahead.
     const WRITE::GROUP_PLAN* group = w.groups.data();
     const BSG_VERILOG_BIT* bit = w.bits.data();
+    const BSG_VERILOG_BIT* const bits_end = bit + w.bits.size();
+    const BSG_VERILOG_BIT* ahead = bit;
     const std::size_t count = w.node_plans.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + 4 < count)
-            __builtin_prefetch(w.node_plans[i + 4].parameters);
+        if (i + 8 < count)
+            __builtin_prefetch(w.node_plans[i + 8].parameters);
+        for (const BSG_VERILOG_BIT* until = std::min(bits_end, bit + 48); ahead < until; ++ahead)
+            __builtin_prefetch(ahead->text.data());
         w.write_node(out, w.node_plans[i], group, bit);
     }
     BSG_VERILOG_MODULE::put_end(out);

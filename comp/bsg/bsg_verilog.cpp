@@ -207,7 +207,10 @@ void BSG_VERILOG_MODULE::put_start(BSG_VERILOG_OUTPUT& out, std::string_view hea
     for (std::size_t i = 0; i < port_decls.size(); ++i) {
         out.put("    ");
         out.put(port_decls[i].second);
-        out.put(i + 1 < port_decls.size() ? ",\n" : "\n");
+        if (i + 1 < port_decls.size())
+            out.put(",\n");
+        else
+            out.put('\n');
     }
     out.put("  );\n");
     for (const auto& decl : port_decls) {

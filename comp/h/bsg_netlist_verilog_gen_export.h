@@ -96,6 +96,9 @@ public:
     // Names the nodes, then the nets, in the order listed: what node_name and net_name do one by one,
     // with what each step reads asked for ahead.
     void name_in_order(const std::vector<BSG_NODE*>& nodes, const std::vector<BSG_NET*>& nets);
+    // The same, giving the nets' texts in the order of the list as well.
+    void name_in_order(const std::vector<BSG_NODE*>& nodes, const std::vector<BSG_NET*>& nets,
+                       std::vector<std::string_view>& net_names);
 
     // The compiler's hierarchical name without its entity names: "top:u1|q" gives "u1|q".
     static std::string clean_hierarchical_name(const std::string& name);
@@ -128,7 +131,8 @@ private:
     // Takes the entry as the object's name: in the object, and in the tables.
     template <class OBJECT> void settle(OBJECT* object, const char* entry);
     template <class OBJECT>
-    void name_list(const std::vector<OBJECT*>& objects, const char* suffix, bool named_before);
+    void name_list(const std::vector<OBJECT*>& objects, const char* suffix, bool named_before,
+                   std::vector<std::string_view>* names);
 
     // This generator's mark in the objects it names; no other generator has it.
     std::uint64_t m_stamp;

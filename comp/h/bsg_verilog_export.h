@@ -6,6 +6,7 @@
 #include "blocknet_export.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <ostream>
@@ -25,11 +26,9 @@ public:
     // What is still buffered is handed over.
     ~BSG_VERILOG_OUTPUT() { flush(); }
 
-    void put(std::string_view text) {
+    [[gnu::always_inline]] void put(std::string_view text) {
         if (text.size() <= static_cast<std::size_t>(m_end - m_pos)) {
-            // An empty view may have no data at all.
-            if (!text.empty())
-                std::memcpy(m_pos, text.data(), text.size());
+            copy(m_pos, text.data(), text.size());
             m_pos += text.size();
         } else {
             put_long(text);
@@ -47,6 +46,32 @@ public:
 private:
     void drain();
     void put_long(std::string_view text);
+    // Copies size bytes; most texts are names of a few bytes, copied in two loads that may overlap
+    // (and never read beyond the text) instead of a call.
+    [[gnu::always_inline]] static void copy(char* to, const char* from, std::size_t size) {
+        if (size >= 8 && size <= 16) {
+            std::uint64_t a;
+            std::uint64_t b;
+            std::memcpy(&a, from, 8);
+            std::memcpy(&b, from + size - 8, 8);
+            std::memcpy(to, &a, 8);
+            std::memcpy(to + size - 8, &b, 8);
+        } else if (size >= 4 && size < 8) {
+            std::uint32_t a;
+            std::uint32_t b;
+            std::memcpy(&a, from, 4);
+            std::memcpy(&b, from + size - 4, 4);
+            std::memcpy(to, &a, 4);
+            std::memcpy(to + size - 4, &b, 4);
+        } else if (size != 0 && size < 4) {
+            // An empty view may have no data at all.
+            to[0] = from[0];
+            to[size / 2] = from[size / 2];
+            to[size - 1] = from[size - 1];
+        } else if (size > 16) {
+            std::memcpy(to, from, size);
+        }
+    }
 
     std::ostream* m_os = nullptr;
     std::string* m_target = nullptr;
@@ -240,7 +265,10 @@ inline void BSG_VERILOG_MODULE_INSTANCE::put_start(BSG_VERILOG_OUTPUT& out, std:
     out.put(type);
     out.put(' ');
     out.put(name);
-    out.put(has_connections ? " (\n" : " ();\n");
+    if (has_connections)
+        out.put(" (\n");
+    else
+        out.put(" ();\n");
 }
 
 inline void BSG_VERILOG_MODULE_INSTANCE::put_connection_start(BSG_VERILOG_OUTPUT& out, std::string_view port_name) {
@@ -250,7 +278,10 @@ inline void BSG_VERILOG_MODULE_INSTANCE::put_connection_start(BSG_VERILOG_OUTPUT
 }
 
 inline void BSG_VERILOG_MODULE_INSTANCE::put_connection_end(BSG_VERILOG_OUTPUT& out, bool last) {
-    out.put(last ? ")\n" : "),\n");
+    if (last)
+        out.put(")\n");
+    else
+        out.put("),\n");
 }
 
 inline void BSG_VERILOG_MODULE_INSTANCE::put_connections_end(BSG_VERILOG_OUTPUT& out, bool has_connections) {
