@@ -39,6 +39,15 @@ public:
             drain();
         *m_pos++ = c;
     }
+    // The texts (views or characters) one after another, with one test for room.
+    template <class... TEXTS> [[gnu::always_inline]] void put_all(const TEXTS&... texts) {
+        const std::size_t size = (size_of(texts) + ...);
+        if (size > static_cast<std::size_t>(m_end - m_pos)) {
+            (put(texts), ...);
+            return;
+        }
+        (append(texts), ...);
+    }
     // The number in decimal.
     void put_int(long long value);
     void flush() { drain(); }
@@ -46,6 +55,13 @@ public:
 private:
     void drain();
     void put_long(std::string_view text);
+    static std::size_t size_of(std::string_view text) { return text.size(); }
+    static std::size_t size_of(char) { return 1; }
+    [[gnu::always_inline]] void append(std::string_view text) {
+        copy(m_pos, text.data(), text.size());
+        m_pos += text.size();
+    }
+    void append(char c) { *m_pos++ = c; }
     // Copies size bytes; most texts are names of a few bytes, copied in two loads that may overlap
     // (and never read beyond the text) instead of a call.
     [[gnu::always_inline]] static void copy(char* to, const char* from, std::size_t size) {
@@ -243,10 +259,11 @@ inline void BSG_VERILOG_PORT_CONNECTION::put_expression(BSG_VERILOG_OUTPUT& out,
     if (count == 0)
         return;
     if (count == 1) {
-        put_bit(bits[0]);
         // A blank after the bit ends an escaped name.
-        if (!bits[0].text.empty() || bits[0].inverted)
-            out.put(' ');
+        if (bits[0].inverted)
+            out.put_all("! ", bits[0].text, ' ');
+        else if (!bits[0].text.empty())
+            out.put_all(bits[0].text, ' ');
         return;
     }
     out.put('{');
@@ -261,20 +278,14 @@ inline void BSG_VERILOG_PORT_CONNECTION::put_expression(BSG_VERILOG_OUTPUT& out,
 inline void BSG_VERILOG_MODULE_INSTANCE::put_start(BSG_VERILOG_OUTPUT& out, std::string_view header,
                                             std::string_view type, std::string_view name, bool has_connections) {
     out.put(header);
-    out.put("  ");
-    out.put(type);
-    out.put(' ');
-    out.put(name);
     if (has_connections)
-        out.put(" (\n");
+        out.put_all("  ", type, ' ', name, " (\n");
     else
-        out.put(" ();\n");
+        out.put_all("  ", type, ' ', name, " ();\n");
 }
 
 inline void BSG_VERILOG_MODULE_INSTANCE::put_connection_start(BSG_VERILOG_OUTPUT& out, std::string_view port_name) {
-    out.put("    .");
-    out.put(port_name);
-    out.put('(');
+    out.put_all("    .", port_name, '(');
 }
 
 inline void BSG_VERILOG_MODULE_INSTANCE::put_connection_end(BSG_VERILOG_OUTPUT& out, bool last) {
@@ -291,13 +302,7 @@ inline void BSG_VERILOG_MODULE_INSTANCE::put_connections_end(BSG_VERILOG_OUTPUT&
 
 inline void BSG_VERILOG_MODULE_INSTANCE::put_defparam(BSG_VERILOG_OUTPUT& out, std::string_view instance_name,
                                                std::string_view name, std::string_view value) {
-    out.put("  defparam ");
-    out.put(instance_name);
-    out.put(" .");
-    out.put(name);
-    out.put(" = ");
-    out.put(value);
-    out.put(" ;\n");
+    out.put_all("  defparam ", instance_name, " .", name, " = ", value, " ;\n");
 }
 
 inline void BSG_VERILOG_MODULE_INSTANCE::put_end(BSG_VERILOG_OUTPUT& out) {
@@ -305,11 +310,7 @@ inline void BSG_VERILOG_MODULE_INSTANCE::put_end(BSG_VERILOG_OUTPUT& out) {
 }
 
 inline void BSG_VERILOG_MODULE::put_wire(BSG_VERILOG_OUTPUT& out, std::string_view keyword, std::string_view name) {
-    out.put("  ");
-    out.put(keyword);
-    out.put(' ');
-    out.put(name);
-    out.put(" ;\n");
+    out.put_all("  ", keyword, ' ', name, " ;\n");
 }
 
 inline void BSG_VERILOG_MODULE::put_wires_end(BSG_VERILOG_OUTPUT& out, bool any) {
@@ -318,11 +319,7 @@ inline void BSG_VERILOG_MODULE::put_wires_end(BSG_VERILOG_OUTPUT& out, bool any)
 }
 
 inline void BSG_VERILOG_MODULE::put_assign(BSG_VERILOG_OUTPUT& out, std::string_view lhs, std::string_view rhs) {
-    out.put("  assign ");
-    out.put(lhs);
-    out.put(" = ");
-    out.put(rhs);
-    out.put(" ;\n");
+    out.put_all("  assign ", lhs, " = ", rhs, " ;\n");
 }
 
 inline void BSG_VERILOG_MODULE::put_assigns_end(BSG_VERILOG_OUTPUT& out, bool any) {
