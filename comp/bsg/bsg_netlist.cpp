@@ -94,8 +94,11 @@ template <class MAP> std::vector<typename MAP::mapped_type> descending(const MAP
                         continue;
                     }
                 }
-                if (walk.next != nullptr)
+                // An element's links and its object's address lie in two cache lines.
+                if (walk.next != nullptr) {
                     __builtin_prefetch(walk.next);
+                    __builtin_prefetch(reinterpret_cast<const char*>(walk.next) + 64);
+                }
                 ++k;
             }
         }

@@ -311,17 +311,19 @@ struct BSG_CDB_ATOM_VERILOG_NAME_GEN::STORE {
     // The nodes and nets named, in order, with their entries; `objects` holds them too once it must.
     std::vector<OBJECT_SLOT> named;
     bool objects_hold_named = false;
-    // Every name used: a slot holds the name's hash in its low half and 1 + its index in name_entries in
-    // its high half (0: empty).
+    // Every name used, in an open-addressing table at most half full, a power of two in size: a slot
+    // holds the name's entry (null: empty) and its hash.
+    struct NAME_SLOT {
+        const char* entry;
+        std::uint64_t hash;
+    };
     LARGE_BLOCK names;
     std::size_t name_slots = 0;
-    std::vector<const char*> name_entries;
+    std::size_t name_count = 0;
     // The texts, in blocks that never move.
     std::vector<LARGE_BLOCK> text_blocks;
     char* text_pos = nullptr;
     std::size_t text_left = 0;
-
-    using NAME_SLOT = std::uint64_t;
 
     static std::string_view identifier_of(const char* entry) {
         const std::string_view written = written_of(entry);
@@ -418,17 +420,16 @@ struct BSG_CDB_ATOM_VERILOG_NAME_GEN::STORE {
         const std::size_t mask = name_slots - 1;
         for (std::size_t i = 0; i < old_slots; ++i) {
             const NAME_SLOT slot = old.as<NAME_SLOT>()[i];
-            if (slot == 0)
+            if (slot.entry == nullptr)
                 continue;
-            std::size_t at = static_cast<std::uint32_t>(slot) & mask;
-            while (slots[at] != 0)
+            std::size_t at = slot.hash & mask;
+            while (slots[at].entry != nullptr)
                 at = (at + 1) & mask;
             slots[at] = slot;
         }
     }
-    void prefetch_name(std::uint32_t hash) const {
-        if (name_slots != 0)
-            __builtin_prefetch(names.as<NAME_SLOT>() + (hash & (name_slots - 1)));
+    const NAME_SLOT* slot_of(std::uint32_t hash) const {
+        return name_slots == 0 ? nullptr : names.as<NAME_SLOT>() + (hash & (name_slots - 1));
     }
     const char* find_name(std::string_view name, std::uint32_t hash) const {
         if (name_slots == 0)
@@ -436,26 +437,41 @@ struct BSG_CDB_ATOM_VERILOG_NAME_GEN::STORE {
         const NAME_SLOT* slots = names.as<NAME_SLOT>();
         const std::size_t mask = name_slots - 1;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-            const NAME_SLOT slot = slots[i];
-            if (slot == 0)
+            const NAME_SLOT& slot = slots[i];
+            if (slot.entry == nullptr)
                 return nullptr;
-            if (static_cast<std::uint32_t>(slot) == hash) {
-                const char* entry = name_entries[(slot >> 32) - 1];
-                if (identifier_of(entry) == name)
-                    return entry;
-            }
+            if (slot.hash == hash && identifier_of(slot.entry) == name)
+                return slot.entry;
         }
     }
     void add_name(const char* entry, std::uint32_t hash) {
-        if ((name_entries.size() + 1) * 2 > name_slots)
-            grow_names(name_entries.size() + 1);
-        name_entries.push_back(entry);
+        if ((name_count + 1) * 2 > name_slots)
+            grow_names(name_count + 1);
         NAME_SLOT* slots = names.as<NAME_SLOT>();
         const std::size_t mask = name_slots - 1;
         std::size_t i = hash & mask;
-        while (slots[i] != 0)
+        while (slots[i].entry != nullptr)
             i = (i + 1) & mask;
-        slots[i] = (static_cast<NAME_SLOT>(name_entries.size()) << 32) | hash;
+        slots[i] = {entry, hash};
+        ++name_count;
+    }
+    // Asks ahead for what the clash rule will read of a name: its table place, and where the place is
+    // taken by a name of the same hash (most likely the same name), that name's text and the place of
+    // the name with the suffix's first number.
+    void prefetch_clash(const char* provisional, std::uint32_t hash, const char* suffix) const {
+        const NAME_SLOT* slot = slot_of(hash);
+        if (slot == nullptr || slot->entry == nullptr || slot->hash != hash)
+            return;
+        __builtin_prefetch(slot->entry);
+        const std::string_view identifier = identifier_of(provisional);
+        char candidate[256];
+        const std::size_t suffix_size = std::strlen(suffix);
+        if (identifier.size() + suffix_size + 1 > sizeof candidate)
+            return;
+        std::memcpy(candidate, identifier.data(), identifier.size());
+        std::memcpy(candidate + identifier.size(), suffix, suffix_size);
+        candidate[identifier.size() + suffix_size] = '0';
+        __builtin_prefetch(slot_of(hash_of(std::string_view(candidate, identifier.size() + suffix_size + 1))));
     }
 
     // The entry of an identifier whose cleaned body is written as the entry `provisional` (with its
@@ -517,9 +533,8 @@ const char* BSG_CDB_ATOM_VERILOG_NAME_GEN::keep_text(std::string_view text) {
 
 void BSG_CDB_ATOM_VERILOG_NAME_GEN::reserve(std::size_t objects) {
     STORE& store = *m_store;
-    store.grow_names(store.name_entries.size() + objects);
+    store.grow_names(store.name_count + objects);
     // A write names some nets of its own besides.
-    store.name_entries.reserve(store.name_entries.size() + objects + objects / 4);
     store.named.reserve(store.named.size() + objects + objects / 4);
     if (store.objects_hold_named)
         store.grow_objects(store.object_count + objects);
@@ -574,45 +589,77 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(const std::vector<OBJECT*>& object
                                               bool named_before, std::vector<std::string_view>* names) {
     // Objects named before name_in_order may have been named since by another generator: only then
     // does a look-up of the object table tell which of them are named.
-    // In groups of BATCH: the cleaned names and their hashes first, asking for the name table's places,
-    // then the clash rule and the naming in order. The objects of the next groups are asked for ahead:
-    // the objects two groups on, their names' texts one group on.
+    // In groups of BATCH, in three steps a group apart: the cleaned names and their hashes, asking for
+    // their places in the name table; then what the clash rule will read of the names that are taken;
+    // then the clash rule and the naming, in order. The objects and their names' texts are asked for
+    // ahead of the first step.
     constexpr std::size_t BATCH = 16;
+    constexpr std::size_t STEPS = 3;
     const std::size_t count = objects.size();
-    const char* provisional[BATCH];
-    std::uint32_t hashes[BATCH];
-    bool skip[BATCH];
-    for (std::size_t first = 0; first < count; first += BATCH) {
+    const char* provisional[STEPS][BATCH];
+    std::uint32_t hashes[STEPS][BATCH];
+    bool skip[STEPS][BATCH];
+    const std::size_t batches = (count + BATCH - 1) / BATCH;
+    auto clean = [&](std::size_t batch) {
+        const std::size_t first = batch * BATCH;
         const std::size_t end = std::min(count, first + BATCH);
-        for (std::size_t i = first + 2 * BATCH; i < std::min(count, first + 3 * BATCH); ++i)
+        // An object's stamp and name may lie across two cache lines.
+        for (std::size_t i = first + 2 * BATCH; i < std::min(count, first + 3 * BATCH); ++i) {
             __builtin_prefetch(objects[i]);
+            __builtin_prefetch(reinterpret_cast<const char*>(objects[i]) + 64);
+        }
         for (std::size_t i = first + BATCH; i < std::min(count, first + 2 * BATCH); ++i)
             __builtin_prefetch(objects[i]->get_name().data());
+        const std::size_t step = batch % STEPS;
         for (std::size_t i = first; i < end; ++i) {
             OBJECT* object = objects[i];
             if (object == nullptr)
                 ZEN_INTERNAL_ERROR("bsg_obj", MODULE_TAG);
             const std::uint64_t stamp = object->m_verilog_stamp;
-            skip[i - first] = stamp == m_stamp || (named_before && find_named(object, stamp) != nullptr);
-            if (skip[i - first])
+            bool& skipped = skip[step][i - first];
+            skipped = stamp == m_stamp || (named_before && find_named(object, stamp) != nullptr);
+            if (skipped)
                 continue;
-            provisional[i - first] = m_store->cleaned_entry(object->get_name(), hashes[i - first]);
-            m_store->prefetch_name(hashes[i - first]);
+            provisional[step][i - first] = m_store->cleaned_entry(object->get_name(), hashes[step][i - first]);
+            __builtin_prefetch(m_store->slot_of(hashes[step][i - first]));
         }
-        for (std::size_t i = first; i < end; ++i) {
+    };
+    auto look_ahead = [&](std::size_t batch) {
+        const std::size_t first = batch * BATCH;
+        const std::size_t step = batch % STEPS;
+        for (std::size_t i = first; i < std::min(count, first + BATCH); ++i)
+            if (!skip[step][i - first])
+                m_store->prefetch_clash(provisional[step][i - first], hashes[step][i - first], suffix);
+    };
+    auto settle_batch = [&](std::size_t batch) {
+        const std::size_t first = batch * BATCH;
+        const std::size_t step = batch % STEPS;
+        for (std::size_t i = first; i < std::min(count, first + BATCH); ++i) {
             // An object listed twice is named once.
-            if (skip[i - first] || objects[i]->m_verilog_stamp == m_stamp) {
+            if (skip[step][i - first] || objects[i]->m_verilog_stamp == m_stamp) {
                 if (names != nullptr)
-                    names->push_back(skip[i - first] ? std::string_view() : written_of(objects[i]->m_verilog_entry));
+                    names->push_back(skip[step][i - first] ? std::string_view()
+                                                           : written_of(objects[i]->m_verilog_entry));
                 continue;
             }
-            std::uint32_t hash = hashes[i - first];
-            const char* entry = m_store->unique_entry(provisional[i - first], hash, suffix);
+            std::uint32_t hash = hashes[step][i - first];
+            const char* entry = m_store->unique_entry(provisional[step][i - first], hash, suffix);
             m_store->add_name(entry, hash);
             settle(objects[i], entry);
             if (names != nullptr)
                 names->push_back(written_of(entry));
         }
+    };
+    for (std::size_t batch = 0; batch < std::min<std::size_t>(batches, 2); ++batch)
+        clean(batch);
+    if (batches > 0)
+        look_ahead(0);
+    for (std::size_t batch = 0; batch < batches; ++batch) {
+        if (batch + 2 < batches)
+            clean(batch + 2);
+        if (batch + 1 < batches)
+            look_ahead(batch + 1);
+        settle_batch(batch);
     }
 }
 

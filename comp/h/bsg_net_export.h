@@ -48,7 +48,7 @@ private:
     // (0: none ever did); it saves the writer a table look-up for every port on the net.
     std::uint64_t m_verilog_stamp = 0;
     const char* m_verilog_entry = nullptr;
-    CONNECTION_SET m_connection_set;
     std::string m_name;
+    CONNECTION_SET m_connection_set;
     BSG_PROPERTY_SET m_properties;
 };
