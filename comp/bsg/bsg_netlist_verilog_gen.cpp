@@ -290,6 +290,47 @@ private:
     bool m_mapped = false;
 };
 
+// An open-addressing table, at most half full, a power of two in size; an empty slot is all zero. A
+// SLOT tells whether it is empty and where it belongs (before the mask).
+template <class SLOT> struct OPEN_TABLE {
+    LARGE_BLOCK block;
+    std::size_t slots = 0;
+    std::size_t count = 0;
+
+    SLOT* data() const { return block.as<SLOT>(); }
+    std::size_t mask() const { return slots - 1; }
+    // Room for `wanted` slots in use.
+    void grow(std::size_t wanted) {
+        std::size_t size = std::max<std::size_t>(16, slots);
+        while (size < wanted * 2)
+            size *= 2;
+        if (size == slots)
+            return;
+        LARGE_BLOCK old(size * sizeof(SLOT));
+        std::swap(old, block);
+        const std::size_t old_slots = slots;
+        slots = size;
+        for (std::size_t i = 0; i < old_slots; ++i)
+            if (!old.as<SLOT>()[i].empty())
+                place(old.as<SLOT>()[i]);
+    }
+    void add(const SLOT& slot) {
+        if ((count + 1) * 2 > slots)
+            grow(count + 1);
+        place(slot);
+        ++count;
+    }
+
+private:
+    void place(const SLOT& slot) {
+        SLOT* all = data();
+        std::size_t i = slot.place() & mask();
+        while (!all[i].empty())
+            i = (i + 1) & mask();
+        all[i] = slot;
+    }
+};
+
 // Every generator's stamp is its own.
 std::atomic<std::uint64_t> s_next_stamp{1};
 
@@ -302,24 +343,23 @@ struct BSG_CDB_ATOM_VERILOG_NAME_GEN::STORE {
     struct OBJECT_SLOT {
         const void* object;
         const char* entry;
+        bool empty() const { return object == nullptr; }
+        std::size_t place() const { return hash_of(object); }
     };
-    // The objects named (pins always, nodes and nets once a look-up could not be answered from the
-    // object itself), in an open-addressing table at most half full, a power of two in size.
-    LARGE_BLOCK objects;
-    std::size_t object_slots = 0;
-    std::size_t object_count = 0;
+    // The objects named: pins always, nodes and nets once a look-up could not be answered from the
+    // object itself.
+    OPEN_TABLE<OBJECT_SLOT> objects;
     // The nodes and nets named, in order, with their entries; `objects` holds them too once it must.
     std::vector<OBJECT_SLOT> named;
     bool objects_hold_named = false;
-    // Every name used, in an open-addressing table at most half full, a power of two in size: a slot
-    // holds the name's entry (null: empty) and its hash.
+    // Every name used, with its entry and its hash.
     struct NAME_SLOT {
         const char* entry;
         std::uint64_t hash;
+        bool empty() const { return entry == nullptr; }
+        std::size_t place() const { return static_cast<std::size_t>(hash); }
     };
-    LARGE_BLOCK names;
-    std::size_t name_slots = 0;
-    std::size_t name_count = 0;
+    OPEN_TABLE<NAME_SLOT> names;
     // The texts, in blocks that never move.
     std::vector<LARGE_BLOCK> text_blocks;
     char* text_pos = nullptr;
@@ -365,78 +405,26 @@ struct BSG_CDB_ATOM_VERILOG_NAME_GEN::STORE {
         return commit(written.size(), kind);
     }
 
-    void grow_objects(std::size_t count) {
-        std::size_t size = std::max<std::size_t>(16, object_slots);
-        while (size < count * 2)
-            size *= 2;
-        if (size == object_slots)
-            return;
-        LARGE_BLOCK old(size * sizeof(OBJECT_SLOT));
-        std::swap(old, objects);
-        const std::size_t old_slots = object_slots;
-        object_slots = size;
-        object_count = 0;
-        for (std::size_t i = 0; i < old_slots; ++i) {
-            const OBJECT_SLOT& slot = old.as<OBJECT_SLOT>()[i];
-            if (slot.object != nullptr)
-                add_object(slot.object, slot.entry);
-        }
-    }
-    void add_object(const void* object, const char* entry) {
-        if ((object_count + 1) * 2 > object_slots)
-            grow_objects(object_count + 1);
-        OBJECT_SLOT* slots = objects.as<OBJECT_SLOT>();
-        const std::size_t mask = object_slots - 1;
-        std::size_t i = hash_of(object) & mask;
-        while (slots[i].object != nullptr)
-            i = (i + 1) & mask;
-        slots[i] = {object, entry};
-        ++object_count;
-    }
+    void add_object(const void* object, const char* entry) { objects.add({object, entry}); }
     const char* find(const void* object) const {
-        if (object_slots == 0)
+        if (objects.slots == 0)
             return nullptr;
-        const OBJECT_SLOT* slots = objects.as<OBJECT_SLOT>();
-        const std::size_t mask = object_slots - 1;
-        for (std::size_t i = hash_of(object) & mask;; i = (i + 1) & mask) {
+        const OBJECT_SLOT* slots = objects.data();
+        for (std::size_t i = hash_of(object) & objects.mask();; i = (i + 1) & objects.mask()) {
             if (slots[i].object == object)
                 return slots[i].entry;
             if (slots[i].object == nullptr)
                 return nullptr;
         }
     }
-
-    void grow_names(std::size_t count) {
-        std::size_t size = std::max<std::size_t>(16, name_slots);
-        while (size < count * 2)
-            size *= 2;
-        if (size == name_slots)
-            return;
-        LARGE_BLOCK old(size * sizeof(NAME_SLOT));
-        std::swap(old, names);
-        const std::size_t old_slots = name_slots;
-        name_slots = size;
-        NAME_SLOT* slots = names.as<NAME_SLOT>();
-        const std::size_t mask = name_slots - 1;
-        for (std::size_t i = 0; i < old_slots; ++i) {
-            const NAME_SLOT slot = old.as<NAME_SLOT>()[i];
-            if (slot.entry == nullptr)
-                continue;
-            std::size_t at = slot.hash & mask;
-            while (slots[at].entry != nullptr)
-                at = (at + 1) & mask;
-            slots[at] = slot;
-        }
-    }
     const NAME_SLOT* slot_of(std::uint32_t hash) const {
-        return name_slots == 0 ? nullptr : names.as<NAME_SLOT>() + (hash & (name_slots - 1));
+        return names.slots == 0 ? nullptr : names.data() + (hash & names.mask());
     }
     const char* find_name(std::string_view name, std::uint32_t hash) const {
-        if (name_slots == 0)
+        if (names.slots == 0)
             return nullptr;
-        const NAME_SLOT* slots = names.as<NAME_SLOT>();
-        const std::size_t mask = name_slots - 1;
-        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const NAME_SLOT* slots = names.data();
+        for (std::size_t i = hash & names.mask();; i = (i + 1) & names.mask()) {
             const NAME_SLOT& slot = slots[i];
             if (slot.entry == nullptr)
                 return nullptr;
@@ -444,17 +432,7 @@ struct BSG_CDB_ATOM_VERILOG_NAME_GEN::STORE {
                 return slot.entry;
         }
     }
-    void add_name(const char* entry, std::uint32_t hash) {
-        if ((name_count + 1) * 2 > name_slots)
-            grow_names(name_count + 1);
-        NAME_SLOT* slots = names.as<NAME_SLOT>();
-        const std::size_t mask = name_slots - 1;
-        std::size_t i = hash & mask;
-        while (slots[i].entry != nullptr)
-            i = (i + 1) & mask;
-        slots[i] = {entry, hash};
-        ++name_count;
-    }
+    void add_name(const char* entry, std::uint32_t hash) { names.add({entry, hash}); }
     // Asks ahead for what the clash rule will read of a name: its table place, and where the place is
     // taken by a name of the same hash (most likely the same name), that name's text and the place of
     // the name with the suffix's first number.
@@ -516,7 +494,7 @@ struct BSG_CDB_ATOM_VERILOG_NAME_GEN::STORE {
         if (objects_hold_named)
             return;
         objects_hold_named = true;
-        grow_objects(object_count + named.size());
+        objects.grow(objects.count + named.size());
         for (const OBJECT_SLOT& slot : named)
             add_object(slot.object, slot.entry);
     }
@@ -533,11 +511,11 @@ const char* BSG_CDB_ATOM_VERILOG_NAME_GEN::keep_text(std::string_view text) {
 
 void BSG_CDB_ATOM_VERILOG_NAME_GEN::reserve(std::size_t objects) {
     STORE& store = *m_store;
-    store.grow_names(store.name_count + objects);
+    store.names.grow(store.names.count + objects);
     // A write names some nets of its own besides.
     store.named.reserve(store.named.size() + objects + objects / 4);
     if (store.objects_hold_named)
-        store.grow_objects(store.object_count + objects);
+        store.objects.grow(store.objects.count + objects);
 }
 
 const char* BSG_CDB_ATOM_VERILOG_NAME_GEN::find_named(const void* object, std::uint64_t stamp) {
@@ -560,28 +538,25 @@ template <class OBJECT> void BSG_CDB_ATOM_VERILOG_NAME_GEN::settle(OBJECT* objec
         m_store->add_object(object, entry);
 }
 
-std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_object(BSG_NODE* node, std::uint64_t stamp) {
-    if (node == nullptr)
+template <class OBJECT>
+std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_one(OBJECT* object, std::uint64_t stamp, const char* suffix) {
+    if (object == nullptr)
         ZEN_INTERNAL_ERROR("bsg_obj", MODULE_TAG);
-    if (const char* entry = find_named(node, stamp))
+    if (const char* entry = find_named(object, stamp))
         return written_of(entry);
     std::uint32_t hash;
-    const char* entry = m_store->unique_entry(m_store->cleaned_entry(node->get_name(), hash), hash, "_n");
+    const char* entry = m_store->unique_entry(m_store->cleaned_entry(object->get_name(), hash), hash, suffix);
     m_store->add_name(entry, hash);
-    settle(node, entry);
+    settle(object, entry);
     return written_of(entry);
 }
 
+std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_object(BSG_NODE* node, std::uint64_t stamp) {
+    return name_one(node, stamp, "_n");
+}
+
 std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_object(BSG_NET* net, std::uint64_t stamp) {
-    if (net == nullptr)
-        ZEN_INTERNAL_ERROR("bsg_obj", MODULE_TAG);
-    if (const char* entry = find_named(net, stamp))
-        return written_of(entry);
-    std::uint32_t hash;
-    const char* entry = m_store->unique_entry(m_store->cleaned_entry(net->get_name(), hash), hash, "_w");
-    m_store->add_name(entry, hash);
-    settle(net, entry);
-    return written_of(entry);
+    return name_one(net, stamp, "_w");
 }
 
 template <class OBJECT>

@@ -66,19 +66,9 @@ private:
     // (and never read beyond the text) instead of a call.
     [[gnu::always_inline]] static void copy(char* to, const char* from, std::size_t size) {
         if (size >= 8 && size <= 16) {
-            std::uint64_t a;
-            std::uint64_t b;
-            std::memcpy(&a, from, 8);
-            std::memcpy(&b, from + size - 8, 8);
-            std::memcpy(to, &a, 8);
-            std::memcpy(to + size - 8, &b, 8);
+            copy_ends<std::uint64_t>(to, from, size);
         } else if (size >= 4 && size < 8) {
-            std::uint32_t a;
-            std::uint32_t b;
-            std::memcpy(&a, from, 4);
-            std::memcpy(&b, from + size - 4, 4);
-            std::memcpy(to, &a, 4);
-            std::memcpy(to + size - 4, &b, 4);
+            copy_ends<std::uint32_t>(to, from, size);
         } else if (size != 0 && size < 4) {
             // An empty view may have no data at all.
             to[0] = from[0];
@@ -87,6 +77,15 @@ private:
         } else if (size > 16) {
             std::memcpy(to, from, size);
         }
+    }
+    // The first and the last word of a text of one to two words.
+    template <class WORD> [[gnu::always_inline]] static void copy_ends(char* to, const char* from, std::size_t size) {
+        WORD first;
+        WORD last;
+        std::memcpy(&first, from, sizeof(WORD));
+        std::memcpy(&last, from + size - sizeof(WORD), sizeof(WORD));
+        std::memcpy(to, &first, sizeof(WORD));
+        std::memcpy(to + size - sizeof(WORD), &last, sizeof(WORD));
     }
 
     std::ostream* m_os = nullptr;
