@@ -733,16 +733,50 @@ std::string BSG_BIDIR_TIE_OFF_MANAGER::get_tie_off_net(BSG_PORT* port) {
 
 // ---- the writer ----
 
+namespace {
+
+// Items laid out in a row per request, in chunks that never move: a large write's plan grows without
+// being copied.
+template <class T> class CHUNKS {
+public:
+    // Room for n items in a row; commit(m) keeps the first m of them.
+    T* room(std::size_t n) {
+        if (n > m_left) {
+            const std::size_t size = std::max(n, CHUNK);
+            m_chunks.push_back(std::make_unique<T[]>(size));
+            m_pos = m_chunks.back().get();
+            m_left = size;
+        }
+        return m_pos;
+    }
+    void commit(std::size_t m) {
+        m_pos += m;
+        m_left -= m;
+    }
+
+private:
+    static constexpr std::size_t CHUNK = 1 << 16;
+    std::vector<std::unique_ptr<T[]>> m_chunks;
+    T* m_pos = nullptr;
+    std::size_t m_left = 0;
+};
+
+} // namespace
+
 struct BSG_NETLIST_VERILOG_GEN::WRITE {
     // One instance as the first pass leaves it for the second: its texts, and the place of its groups
     // in `groups` and of their bits in `bits`, which follow one another node by node.
+    struct GROUP_PLAN;
     struct NODE_PLAN {
         BSG_NODE* node;
         std::string_view name;
         std::string_view type;
         const BSG_NODE::PARAMETERS::value_type* parameters;
+        const GROUP_PLAN* groups;
+        const BSG_VERILOG_BIT* bits;
         std::uint32_t parameter_count;
         std::uint32_t group_count;
+        std::uint32_t bit_count;
         bool has_properties;
     };
     // One port name of an instance: its bits, highest last; a port whose every bit is unconnected has
@@ -782,8 +816,8 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     std::vector<BSG_NET*> dummy_nets;
     std::vector<const BSG_NET*> listed_tie_offs;
     std::vector<NODE_PLAN> node_plans;
-    std::vector<GROUP_PLAN> groups;
-    std::vector<BSG_VERILOG_BIT> bits;
+    CHUNKS<GROUP_PLAN> groups;
+    CHUNKS<BSG_VERILOG_BIT> bits;
     std::vector<std::unique_ptr<LAYOUT>> layouts;
     std::size_t last_layout = 0;
     // Port names as written, each made once.
@@ -864,10 +898,11 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     BSG_VERILOG_BIT bit_of(BSG_PORT* port, bool& empty_text);
     // The first pass at one node: its checks, the nets it needs made, and its plan.
     void plan_node(BSG_NODE* node);
-    // The groups and bits of a node whose layout has buses or repeated names.
-    void plan_groups(const BSG_NODE::PORTS& ports, const LAYOUT& layout);
-    void write_node(BSG_VERILOG_OUTPUT& out, const NODE_PLAN& plan, const GROUP_PLAN*& group,
-                    const BSG_VERILOG_BIT*& bit);
+    // The groups and bits of a node whose layout has buses or repeated names: the groups into
+    // node_groups, the bits into room of `bits` that it returns (not committed), bit_count of them.
+    BSG_VERILOG_BIT* plan_groups(const BSG_NODE::PORTS& ports, const LAYOUT& layout, GROUP_PLAN* node_groups,
+                                 std::size_t& bit_count);
+    void write_node(BSG_VERILOG_OUTPUT& out, const NODE_PLAN& plan);
     void write_nets(BSG_VERILOG_OUTPUT& out);
     // Asks the processor ahead for what the first pass reads at node i: the node objects, their port
     // lists, their ports and their nets, each a few nodes ahead of the one before. At large sizes none of
@@ -975,23 +1010,29 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::plan_node(BSG_NODE* node) {
     const BSG_NODE::PORTS& ports = node->get_ports();
     const LAYOUT& layout = layout_of(ports);
     const std::size_t group_count = layout.groups.size();
-    bool empty_text;
+    GROUP_PLAN* const node_groups = groups.room(group_count);
+    BSG_VERILOG_BIT* node_bits;
+    std::size_t bit_count = 0;
     if (layout.singles) {
         // Each port is a group of its own: one bit, or none when it is unconnected.
+        node_bits = bits.room(ports.size());
+        bool empty_text;
         for (std::size_t i = 0; i < ports.size(); ++i) {
             BSG_VERILOG_BIT bit = bit_of(ports[i], empty_text);
             if (ports[i]->get_connection_type() == BSG_PORT::NO_CONNECT) {
-                groups.push_back({layout.groups[i].identifier, 0});
+                node_groups[i] = {layout.groups[i].identifier, 0};
                 continue;
             }
             if (empty_text)
                 bit = BSG_VERILOG_BIT{new_dummy_use(), false};
-            bits.push_back(bit);
-            groups.push_back({layout.groups[i].identifier, 1});
+            node_bits[bit_count++] = bit;
+            node_groups[i] = {layout.groups[i].identifier, 1};
         }
     } else {
-        plan_groups(ports, layout);
+        node_bits = plan_groups(ports, layout, node_groups, bit_count);
     }
+    groups.commit(group_count);
+    bits.commit(bit_count);
     // An instance needs its name and its type; an empty type stays empty and is refused. This module's
     // generator never gives an empty name.
     const std::string_view name = cdb != nullptr ? cdb->node_name(node) : node_name_of(node);
@@ -1005,12 +1046,13 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::plan_node(BSG_NODE* node) {
         last_type_identifier = keep(bsg_verilog_identifier(type));
     }
     BSG_NODE::PARAMETERS& parameters = node->get_parameters();
-    node_plans.push_back({node, name, last_type_identifier, parameters.data(),
+    node_plans.push_back({node, name, last_type_identifier, parameters.data(), node_groups, node_bits,
                           static_cast<std::uint32_t>(parameters.size()), static_cast<std::uint32_t>(group_count),
-                          !node->get_properties()->empty()});
+                          static_cast<std::uint32_t>(bit_count), !node->get_properties()->empty()});
 }
 
-void BSG_NETLIST_VERILOG_GEN::WRITE::plan_groups(const BSG_NODE::PORTS& ports, const LAYOUT& layout) {
+BSG_VERILOG_BIT* BSG_NETLIST_VERILOG_GEN::WRITE::plan_groups(const BSG_NODE::PORTS& ports, const LAYOUT& layout,
+                                                           GROUP_PLAN* node_groups, std::size_t& bit_count) {
     const std::size_t group_count = layout.groups.size();
     // Whether every bit of a port name is unconnected: what the node's port_has_unnconnected_bus
     // answers, inverted (despite its name, it is true when some bit is connected).
@@ -1020,7 +1062,7 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::plan_groups(const BSG_NODE::PORTS& ports, c
             unconnected[layout.group_of[i]] = 0;
     // A bus is as wide as the span of its bus indexes; the bits of the groups follow one another.
     group_first.resize(group_count);
-    std::size_t bit_count = 0;
+    bit_count = 0;
     for (std::size_t g = 0; g < group_count; ++g) {
         group_first[g] = bit_count;
         if (unconnected[g])
@@ -1031,8 +1073,8 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::plan_groups(const BSG_NODE::PORTS& ports, c
             ZEN_INTERNAL_ERROR("bus width <= BSG_VERILOG_MAX_BUS_WIDTH", MODULE_TAG);
         bit_count += static_cast<std::size_t>(span) + 1;
     }
-    const std::size_t first_bit = bits.size();
-    bits.resize(first_bit + bit_count);
+    BSG_VERILOG_BIT* const node_bits = bits.room(bit_count);
+    std::fill(node_bits, node_bits + bit_count, BSG_VERILOG_BIT());
     bit_set.assign(bit_count, 0);
     bool empty_text;
     for (std::size_t i = 0; i < ports.size(); ++i) {
@@ -1046,18 +1088,19 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::plan_groups(const BSG_NODE::PORTS& ports, c
             bit = BSG_VERILOG_BIT{new_dummy_use(), false};
         const std::size_t at =
             group_first[g] + static_cast<std::size_t>(port->get_bus_index() - layout.groups[g].min_bus_index);
-        bits[first_bit + at] = bit;
+        node_bits[at] = bit;
         bit_set[at] = 1;
     }
     // A bus whose bus indexes leave gaps gets a dummy wire in each missing position, so that every
     // position of its concatenation holds an expression.
     for (std::size_t at = 0; at < bit_count; ++at)
         if (!bit_set[at])
-            bits[first_bit + at] = BSG_VERILOG_BIT{new_dummy_use(), false};
+            node_bits[at] = BSG_VERILOG_BIT{new_dummy_use(), false};
     for (std::size_t g = 0; g < group_count; ++g) {
         const std::size_t end = g + 1 < group_count ? group_first[g + 1] : bit_count;
-        groups.push_back({layout.groups[g].identifier, static_cast<std::uint32_t>(end - group_first[g])});
+        node_groups[g] = {layout.groups[g].identifier, static_cast<std::uint32_t>(end - group_first[g])};
     }
+    return node_bits;
 }
 
 void BSG_NETLIST_VERILOG_GEN::WRITE::prefetch_plan(std::size_t i) const {
@@ -1083,8 +1126,9 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::prefetch_plan(std::size_t i) const {
                 __builtin_prefetch(reinterpret_cast<const char*>(port->get_net()) + 8);
 }
 
-void BSG_NETLIST_VERILOG_GEN::WRITE::write_node(BSG_VERILOG_OUTPUT& out, const NODE_PLAN& plan,
-                                                const GROUP_PLAN*& group, const BSG_VERILOG_BIT*& bit) {
+void BSG_NETLIST_VERILOG_GEN::WRITE::write_node(BSG_VERILOG_OUTPUT& out, const NODE_PLAN& plan) {
+    const GROUP_PLAN* group = plan.groups;
+    const BSG_VERILOG_BIT* bit = plan.bits;
     comment.clear();
     if (plan.has_properties) {
         plan.node->get_properties()->convert_to_string(properties);
@@ -1221,8 +1265,6 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
     // Every check, and every net the write makes, before the first byte: a failure leaves the stream
     // untouched.
     w.node_plans.reserve(w.nodes.size());
-    w.groups.reserve(w.nodes.size() * 4);
-    w.bits.reserve(w.nodes.size() * 6);
     for (std::size_t i = 0; i < w.nodes.size(); ++i) {
         w.prefetch_plan(i);
         w.plan_node(w.nodes[i]);
@@ -1244,17 +1286,16 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
         BSG_VERILOG_MODULE::put_assign(out, assign.first, assign.second);
     BSG_VERILOG_MODULE::put_assigns_end(out, !module.assigns().empty());
     // The parameters of the nodes and the texts of their bits are asked for a few nodes ahead.
-    const WRITE::GROUP_PLAN* group = w.groups.data();
-    const BSG_VERILOG_BIT* bit = w.bits.data();
-    const BSG_VERILOG_BIT* const bits_end = bit + w.bits.size();
-    const BSG_VERILOG_BIT* ahead = bit;
     const std::size_t count = w.node_plans.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + 8 < count)
             __builtin_prefetch(w.node_plans[i + 8].parameters);
-        for (const BSG_VERILOG_BIT* until = std::min(bits_end, bit + 48); ahead < until; ++ahead)
-            __builtin_prefetch(ahead->text.data());
-        w.write_node(out, w.node_plans[i], group, bit);
+        if (i + 3 < count) {
+            const WRITE::NODE_PLAN& ahead = w.node_plans[i + 3];
+            for (std::uint32_t b = 0; b < ahead.bit_count; ++b)
+                __builtin_prefetch(ahead.bits[b].text.data());
+        }
+        w.write_node(out, w.node_plans[i]);
     }
     BSG_VERILOG_MODULE::put_end(out);
     out.flush();
