@@ -176,6 +176,22 @@ std::uint32_t hash_of(std::string_view name) {
     return true;
 }
 
+// Two texts are equal; short ones are compared in two loads each that may overlap, without a call.
+[[gnu::always_inline]] inline bool same_text(std::string_view a, std::string_view b) {
+    const std::size_t size = a.size();
+    if (size != b.size())
+        return false;
+    if (size >= 8 && size <= 16) {
+        std::uint64_t a0, a1, b0, b1;
+        std::memcpy(&a0, a.data(), 8);
+        std::memcpy(&a1, a.data() + size - 8, 8);
+        std::memcpy(&b0, b.data(), 8);
+        std::memcpy(&b1, b.data() + size - 8, 8);
+        return a0 == b0 && a1 == b1;
+    }
+    return size == 0 || std::memcmp(a.data(), b.data(), size) == 0;
+}
+
 // Whether a word of eight bytes holds the byte c, or a byte below c.
 constexpr std::uint64_t ONES = 0x0101010101010101ull;
 constexpr std::uint64_t HIGHS = 0x8080808080808080ull;
@@ -428,7 +444,7 @@ struct BSG_CDB_ATOM_VERILOG_NAME_GEN::STORE {
             const NAME_SLOT& slot = slots[i];
             if (slot.entry == nullptr)
                 return nullptr;
-            if (slot.hash == hash && identifier_of(slot.entry) == name)
+            if (slot.hash == hash && same_text(identifier_of(slot.entry), name))
                 return slot.entry;
         }
     }
