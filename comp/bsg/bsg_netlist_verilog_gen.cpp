@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <new>
 #include <unordered_map>
@@ -154,7 +154,8 @@ std::uint32_t hash_of(std::string_view name) {
         std::memcpy(&high, at + left - 4, 4);
         tail = low | (static_cast<std::uint64_t>(high) << 32);
     } else if (left != 0) {
-        tail = static_cast<unsigned char>(at[0]) | (static_cast<std::uint64_t>(static_cast<unsigned char>(at[left / 2])) << 8) |
+        tail = static_cast<unsigned char>(at[0]) |
+               (static_cast<std::uint64_t>(static_cast<unsigned char>(at[left / 2])) << 8) |
                (static_cast<std::uint64_t>(static_cast<unsigned char>(at[left - 1])) << 16);
     }
     h = (h ^ tail) * 0x94d049bb133111ebull;
@@ -235,7 +236,8 @@ std::size_t put_cleaned_body(char* out, const char* text, std::size_t size) {
             std::memmove(out, colon + 1 - text + out, length);
         } else {
             // ":" ends an entity name and "|" a hierarchy level: each entity name goes with its ":".
-            const std::size_t c = colon == nullptr ? std::string::npos : static_cast<std::size_t>(colon - text);
+            const std::size_t c =
+                colon == nullptr ? std::string::npos : static_cast<std::size_t>(colon - text);
             const std::size_t p = bar == nullptr ? std::string::npos : static_cast<std::size_t>(bar - text);
             const std::size_t last = std::string_view(text, size).rfind(':');
             bool skipping = p > c;
@@ -465,7 +467,8 @@ struct BSG_CDB_ATOM_VERILOG_NAME_GEN::STORE {
         std::memcpy(candidate, identifier.data(), identifier.size());
         std::memcpy(candidate + identifier.size(), suffix, suffix_size);
         candidate[identifier.size() + suffix_size] = '0';
-        __builtin_prefetch(slot_of(hash_of(std::string_view(candidate, identifier.size() + suffix_size + 1))));
+        __builtin_prefetch(
+            slot_of(hash_of(std::string_view(candidate, identifier.size() + suffix_size + 1))));
     }
 
     // The entry of an identifier whose cleaned body is written as the entry `provisional` (with its
@@ -555,7 +558,8 @@ template <class OBJECT> void BSG_CDB_ATOM_VERILOG_NAME_GEN::settle(OBJECT* objec
 }
 
 template <class OBJECT>
-std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_one(OBJECT* object, std::uint64_t stamp, const char* suffix) {
+std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_one(OBJECT* object, std::uint64_t stamp,
+                                                         const char* suffix) {
     if (object == nullptr)
         ZEN_INTERNAL_ERROR("bsg_obj", MODULE_TAG);
     if (const char* entry = find_named(object, stamp))
@@ -611,7 +615,8 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(const std::vector<OBJECT*>& object
             skipped = stamp == m_stamp || (named_before && find_named(object, stamp) != nullptr);
             if (skipped)
                 continue;
-            provisional[step][i - first] = m_store->cleaned_entry(object->get_name(), hashes[step][i - first]);
+            provisional[step][i - first] =
+                m_store->cleaned_entry(object->get_name(), hashes[step][i - first]);
             __builtin_prefetch(m_store->slot_of(hashes[step][i - first]));
         }
     };
@@ -926,8 +931,8 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     void prefetch_plan(std::size_t i) const;
 };
 
-const BSG_NETLIST_VERILOG_GEN::WRITE::LAYOUT& BSG_NETLIST_VERILOG_GEN::WRITE::layout_of(
-    const BSG_NODE::PORTS& ports) {
+const BSG_NETLIST_VERILOG_GEN::WRITE::LAYOUT&
+BSG_NETLIST_VERILOG_GEN::WRITE::layout_of(const BSG_NODE::PORTS& ports) {
     auto matches = [&ports](const LAYOUT& layout) {
         if (layout.names.size() != ports.size())
             return false;
@@ -1063,12 +1068,14 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::plan_node(BSG_NODE* node) {
     }
     BSG_NODE::PARAMETERS& parameters = node->get_parameters();
     node_plans.push_back({node, name, last_type_identifier, parameters.data(), node_groups, node_bits,
-                          static_cast<std::uint32_t>(parameters.size()), static_cast<std::uint32_t>(group_count),
-                          static_cast<std::uint32_t>(bit_count), !node->get_properties()->empty()});
+                          static_cast<std::uint32_t>(parameters.size()),
+                          static_cast<std::uint32_t>(group_count), static_cast<std::uint32_t>(bit_count),
+                          !node->get_properties()->empty()});
 }
 
-BSG_VERILOG_BIT* BSG_NETLIST_VERILOG_GEN::WRITE::plan_groups(const BSG_NODE::PORTS& ports, const LAYOUT& layout,
-                                                           GROUP_PLAN* node_groups, std::size_t& bit_count) {
+BSG_VERILOG_BIT* BSG_NETLIST_VERILOG_GEN::WRITE::plan_groups(const BSG_NODE::PORTS& ports,
+                                                             const LAYOUT& layout, GROUP_PLAN* node_groups,
+                                                             std::size_t& bit_count) {
     const std::size_t group_count = layout.groups.size();
     // Whether every bit of a port name is unconnected: what the node's port_has_unnconnected_bus
     // answers, inverted (despite its name, it is true when some bit is connected).
@@ -1202,8 +1209,9 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
             high = at + step;
         }
         high = std::min(high, nets.size());
-        const auto end = std::upper_bound(nets.begin() + static_cast<std::ptrdiff_t>(low),
-                                          nets.begin() + static_cast<std::ptrdiff_t>(high), net, descending_name);
+        const auto end =
+            std::upper_bound(nets.begin() + static_cast<std::ptrdiff_t>(low),
+                             nets.begin() + static_cast<std::ptrdiff_t>(high), net, descending_name);
         for (; nets.begin() + static_cast<std::ptrdiff_t>(at) != end; ++at)
             put(at);
         BSG_VERILOG_MODULE::put_wire(out, "wire", net_name_of(net));

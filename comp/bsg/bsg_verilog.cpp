@@ -107,7 +107,6 @@ void BSG_VERILOG_PORT_CONNECTION::append_expression(std::string& out) const {
     put_expression(output, bits.data(), bits.size());
 }
 
-
 // ---- instances ----
 
 void BSG_VERILOG_MODULE_INSTANCE::add_comment(const std::string& text) {
@@ -146,12 +145,6 @@ void BSG_VERILOG_MODULE_INSTANCE::reset() {
     m_num_connections = 0;
     m_defparams.clear();
 }
-
-
-
-
-
-
 
 void BSG_VERILOG_MODULE_INSTANCE::append_text(std::string& out) const {
     if (m_name.empty())
@@ -222,11 +215,6 @@ void BSG_VERILOG_MODULE::put_start(BSG_VERILOG_OUTPUT& out, std::string_view hea
     }
     out.put('\n');
 }
-
-
-
-
-
 
 void BSG_VERILOG_MODULE::write(std::ostream& os) const {
     if (m_name.empty())

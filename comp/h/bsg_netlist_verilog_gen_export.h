@@ -128,7 +128,8 @@ private:
     // node_name and net_name beyond their first test: the entry of a named object, else the new name.
     std::string_view name_object(BSG_NODE* node, std::uint64_t stamp);
     std::string_view name_object(BSG_NET* net, std::uint64_t stamp);
-    template <class OBJECT> std::string_view name_one(OBJECT* object, std::uint64_t stamp, const char* suffix);
+    template <class OBJECT>
+    std::string_view name_one(OBJECT* object, std::uint64_t stamp, const char* suffix);
     // Takes the entry as the object's name: in the object, and in the tables.
     template <class OBJECT> void settle(OBJECT* object, const char* entry);
     template <class OBJECT>

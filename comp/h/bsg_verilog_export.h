@@ -79,7 +79,8 @@ private:
         }
     }
     // The first and the last word of a text of one to two words.
-    template <class WORD> [[gnu::always_inline]] static void copy_ends(char* to, const char* from, std::size_t size) {
+    template <class WORD>
+    [[gnu::always_inline]] static void copy_ends(char* to, const char* from, std::size_t size) {
         WORD first;
         WORD last;
         std::memcpy(&first, from, sizeof(WORD));
@@ -249,7 +250,7 @@ private:
 // ---- the layout pieces, inline: the streaming writer prints every port through them ----
 
 inline void BSG_VERILOG_PORT_CONNECTION::put_expression(BSG_VERILOG_OUTPUT& out, const BSG_VERILOG_BIT* bits,
-                                                 std::size_t count) {
+                                                        std::size_t count) {
     auto put_bit = [&out](const BSG_VERILOG_BIT& bit) {
         if (bit.inverted)
             out.put("! ");
@@ -275,7 +276,8 @@ inline void BSG_VERILOG_PORT_CONNECTION::put_expression(BSG_VERILOG_OUTPUT& out,
 }
 
 inline void BSG_VERILOG_MODULE_INSTANCE::put_start(BSG_VERILOG_OUTPUT& out, std::string_view header,
-                                            std::string_view type, std::string_view name, bool has_connections) {
+                                                   std::string_view type, std::string_view name,
+                                                   bool has_connections) {
     out.put(header);
     if (has_connections)
         out.put_all("  ", type, ' ', name, " (\n");
@@ -283,7 +285,8 @@ inline void BSG_VERILOG_MODULE_INSTANCE::put_start(BSG_VERILOG_OUTPUT& out, std:
         out.put_all("  ", type, ' ', name, " ();\n");
 }
 
-inline void BSG_VERILOG_MODULE_INSTANCE::put_connection_start(BSG_VERILOG_OUTPUT& out, std::string_view port_name) {
+inline void BSG_VERILOG_MODULE_INSTANCE::put_connection_start(BSG_VERILOG_OUTPUT& out,
+                                                              std::string_view port_name) {
     out.put_all("    .", port_name, '(');
 }
 
@@ -300,7 +303,7 @@ inline void BSG_VERILOG_MODULE_INSTANCE::put_connections_end(BSG_VERILOG_OUTPUT&
 }
 
 inline void BSG_VERILOG_MODULE_INSTANCE::put_defparam(BSG_VERILOG_OUTPUT& out, std::string_view instance_name,
-                                               std::string_view name, std::string_view value) {
+                                                      std::string_view name, std::string_view value) {
     out.put_all("  defparam ", instance_name, " .", name, " = ", value, " ;\n");
 }
 
@@ -308,7 +311,8 @@ inline void BSG_VERILOG_MODULE_INSTANCE::put_end(BSG_VERILOG_OUTPUT& out) {
     out.put('\n');
 }
 
-inline void BSG_VERILOG_MODULE::put_wire(BSG_VERILOG_OUTPUT& out, std::string_view keyword, std::string_view name) {
+inline void BSG_VERILOG_MODULE::put_wire(BSG_VERILOG_OUTPUT& out, std::string_view keyword,
+                                         std::string_view name) {
     out.put_all("  ", keyword, ' ', name, " ;\n");
 }
 
@@ -317,7 +321,8 @@ inline void BSG_VERILOG_MODULE::put_wires_end(BSG_VERILOG_OUTPUT& out, bool any)
         out.put('\n');
 }
 
-inline void BSG_VERILOG_MODULE::put_assign(BSG_VERILOG_OUTPUT& out, std::string_view lhs, std::string_view rhs) {
+inline void BSG_VERILOG_MODULE::put_assign(BSG_VERILOG_OUTPUT& out, std::string_view lhs,
+                                           std::string_view rhs) {
     out.put_all("  assign ", lhs, " = ", rhs, " ;\n");
 }
 
