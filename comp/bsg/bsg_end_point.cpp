@@ -3,6 +3,7 @@
 #include "bsg_net_export.h"
 #include "bsg_netlist_export.h"
 #include "bsg_node_export.h"
+#include "bsg_pool.h"
 #include "msgcore/msg_internal_error.h"
 
 namespace {
@@ -209,3 +210,6 @@ void BSG_PIN::init() {
     BSG_END_POINT::init();
     m_bidir_net = nullptr;
 }
+
+BSG_POOLED_DEFINE(BSG_PORT)
+BSG_POOLED_DEFINE(BSG_PIN)

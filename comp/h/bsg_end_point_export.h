@@ -4,6 +4,7 @@
 #pragma once
 
 #include "blocknet_export.h"
+#include "bsg_pooled_export.h"
 #include "bsg_common_json_export.h"
 #include "bsg_property_set_export.h"
 
@@ -80,6 +81,7 @@ protected:
 
 class BLOCKNET_EXPORT BSG_PORT : public BSG_END_POINT {
 public:
+    BSG_POOLED
     enum CONNECTION_TYPE : std::int32_t {
         SIGNAL = 0,
         INVERTED_SIGNAL = 1,
@@ -124,6 +126,7 @@ private:
 
 class BLOCKNET_EXPORT BSG_PIN : public BSG_END_POINT {
 public:
+    BSG_POOLED
     explicit BSG_PIN(BSG_NETLIST* netlist);
     BSG_PIN(BSG_NETLIST* netlist, const std::string& name, DIRECTION direction, int bus_index);
     ~BSG_PIN() override;

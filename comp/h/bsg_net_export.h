@@ -2,6 +2,7 @@
 #pragma once
 
 #include "blocknet_export.h"
+#include "bsg_pooled_export.h"
 #include "bsg_property_set_export.h"
 #include "memcore/mem_core.h"
 
@@ -17,6 +18,7 @@ class BSG_PIN;
 
 class BLOCKNET_EXPORT BSG_NET {
 public:
+    BSG_POOLED
     using CONNECTION_SET =
         std::set<BSG_END_POINT*, std::less<BSG_END_POINT*>, MEM_STL_ALLOCATOR<BSG_END_POINT*>>;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "blocknet_export.h"
+#include "bsg_pooled_export.h"
 #include "bsg_common_json_export.h"
 #include "bsg_property_set_export.h"
 #include "memcore/mem_core.h"
@@ -18,6 +19,7 @@ class BSG_PORT;
 
 class BLOCKNET_EXPORT BSG_NODE final : public BSG_COMMON_JSON {
 public:
+    BSG_POOLED
     using PARAMETERS = std::vector<std::pair<std::string, std::string>,
                                    MEM_STL_ALLOCATOR<std::pair<std::string, std::string>>>;
     using PORTS = std::vector<BSG_PORT*, MEM_STL_ALLOCATOR<BSG_PORT*>>;
