@@ -524,10 +524,6 @@ BSG_CDB_ATOM_VERILOG_NAME_GEN::BSG_CDB_ATOM_VERILOG_NAME_GEN()
 
 BSG_CDB_ATOM_VERILOG_NAME_GEN::~BSG_CDB_ATOM_VERILOG_NAME_GEN() = default;
 
-const char* BSG_CDB_ATOM_VERILOG_NAME_GEN::keep_text(std::string_view text) {
-    return m_store->store_entry(text, SIMPLE_PIN);
-}
-
 void BSG_CDB_ATOM_VERILOG_NAME_GEN::reserve(std::size_t objects) {
     STORE& store = *m_store;
     store.names.grow(store.names.count + objects);

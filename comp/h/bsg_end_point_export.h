@@ -4,8 +4,8 @@
 #pragma once
 
 #include "blocknet_export.h"
-#include "bsg_pooled_export.h"
 #include "bsg_common_json_export.h"
+#include "bsg_pooled_export.h"
 #include "bsg_property_set_export.h"
 
 #include <cstdint>

@@ -59,7 +59,9 @@ public:
 // Gives every object one identifier for the whole write, the first time it is asked. Nodes and nets are
 // written as escaped identifiers of their cleaned names (entity prefixes dropped); a name that is taken
 // gets "_n<i>" (nodes) or "_w<i>" (nets) with the first free i. Pins keep their names (escaped when they
-// are not simple identifiers); the writer names every pin first.
+// are not simple identifiers); the writer names every pin first. A node or net it names carries the
+// generator's stamp and text, so that asking again reads the object; where another generator has named
+// the object since, the generator's own table answers.
 class BLOCKNET_EXPORT BSG_CDB_ATOM_VERILOG_NAME_GEN : public BSG_VERILOG_NAME_GEN {
 public:
     BSG_CDB_ATOM_VERILOG_NAME_GEN();
@@ -88,11 +90,6 @@ public:
     void reserve(std::size_t objects);
     // Asks the processor for the object, whose name is looked up in it, ahead of the look-up.
     void prefetch(const void* object) const { __builtin_prefetch(object); }
-    // Asks for the text of the net's name, when this generator named it.
-    void prefetch_name_of(const BSG_NET* net) const {
-        if (net->m_verilog_stamp == m_stamp)
-            __builtin_prefetch(net->m_verilog_entry);
-    }
     // Names the nodes, then the nets, in the order listed: what node_name and net_name do one by one,
     // with what each step reads asked for ahead.
     void name_in_order(const std::vector<BSG_NODE*>& nodes, const std::vector<BSG_NET*>& nets);
@@ -103,11 +100,11 @@ public:
     // The compiler's hierarchical name without its entity names: "top:u1|q" gives "u1|q".
     static std::string clean_hierarchical_name(const std::string& name);
 
-    // A text kept in the blocks: its size (4 bytes), its kind (1 byte), then the written text; the
-    // blocks leave ENTRY_SLACK readable bytes behind their last text, so that short texts are copied in
-    // whole words. The kind tells where the identifier stands in it: behind the backslash (nodes and
-    // nets), the whole text (a pin of a simple name, or any other text) or between the backslash and the
-    // closing blank (an escaped pin name).
+private:
+    // A text kept in the blocks: its size (4 bytes), its kind (1 byte), then the written text; a block
+    // keeps ENTRY_SLACK bytes of room behind its last text, since names are cleaned in whole words. The
+    // kind tells where the identifier stands in it: behind the backslash (nodes and nets), the whole text
+    // (a pin of a simple name) or between the backslash and the closing blank (an escaped pin name).
     enum : unsigned char { NODE_OR_NET = 0, SIMPLE_PIN = 1, ESCAPED_PIN = 2 };
     static constexpr std::size_t ENTRY_HEAD = 5;
     static constexpr std::size_t ENTRY_SLACK = 32;
@@ -116,10 +113,7 @@ public:
         std::memcpy(&size, entry, sizeof size);
         return std::string_view(entry + ENTRY_HEAD, size);
     }
-    // The text as an entry of this generator's blocks, for texts used next to its names.
-    const char* keep_text(std::string_view text);
 
-private:
     // The tables and the texts.
     struct STORE;
 

@@ -9,6 +9,8 @@
 
 #define BSG_POOLED                                                                                           \
     static void* operator new(std::size_t size);                                                             \
-    static void* operator new(std::size_t, void* place) noexcept { return place; }                           \
+    static void* operator new(std::size_t, void* place) noexcept {                                           \
+        return place;                                                                                        \
+    }                                                                                                        \
     static void operator delete(void* slot, std::size_t size) noexcept;                                      \
     static void operator delete(void*, void*) noexcept {}
