@@ -20,12 +20,16 @@ std::string BSG_ANONYMOUS_NET_NAME::get_new_net_name() {
 
 BSG_NET* BSG_ANONYMOUS_NET_NAME::get_new_net() {
     // The counter is never reset, so a name tried once is not tried again.
+    // A name no net holds makes the net list one longer: one search of the index per name tried.
     std::string name;
-    do {
+    for (;;) {
         name = m_prefix + std::to_string(m_counter);
         ++m_counter;
-    } while (m_netlist->lookup_net(name) != nullptr);
-    BSG_NET* net = m_netlist->create_net(name);
-    m_created_nets.push_back(std::move(name));
-    return net;
+        const std::size_t nets = m_netlist->get_net_map().size();
+        BSG_NET* net = m_netlist->create_net(name);
+        if (m_netlist->get_net_map().size() != nets) {
+            m_created_nets.push_back(std::move(name));
+            return net;
+        }
+    }
 }

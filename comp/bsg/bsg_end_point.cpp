@@ -3,6 +3,7 @@
 #include "bsg_net_export.h"
 #include "bsg_netlist_export.h"
 #include "bsg_node_export.h"
+#include "bsg_pool.h"
 #include "msgcore/msg_internal_error.h"
 
 namespace {
@@ -119,7 +120,8 @@ BSG_PORT::BSG_PORT(BSG_NODE* node) : m_node(node) {}
 
 BSG_PORT::BSG_PORT(BSG_NODE* node, const std::string& name, DIRECTION direction, int bus_index,
                    CONNECTION_TYPE type)
-    : m_connection_type(type), m_node(node) {
+    : m_node(node) {
+    m_connection_type = type;
     m_name = name;
     m_direction = direction;
     m_bus_index = bus_index;
@@ -158,7 +160,7 @@ void BSG_PORT::init() {
 
 void BSG_PORT::dump_json_obj(json::UnknownElement& json_element) {
     BSG_END_POINT::dump_json_obj(json_element);
-    json_element["m_connection_type"] = connection_type_to_str(m_connection_type);
+    json_element["m_connection_type"] = connection_type_to_str(get_connection_type());
 }
 
 void BSG_PORT::load_json_obj(json::UnknownElement& json_element) {
@@ -208,3 +210,6 @@ void BSG_PIN::init() {
     BSG_END_POINT::init();
     m_bidir_net = nullptr;
 }
+
+BSG_POOLED_DEFINE(BSG_PORT)
+BSG_POOLED_DEFINE(BSG_PIN)

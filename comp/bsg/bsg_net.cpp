@@ -2,6 +2,7 @@
 
 #include "bsg_end_point_export.h"
 #include "bsg_netlist_export.h"
+#include "bsg_pool.h"
 #include "msgcore/msg_internal_error.h"
 
 #include <vector>
@@ -58,3 +59,5 @@ void BSG_NET::merge(BSG_NETLIST* netlist, const std::string& from_name) {
     }
     netlist->delete_net(from_name);
 }
+
+BSG_POOLED_DEFINE(BSG_NET)

@@ -28,6 +28,97 @@ void delete_tracked(T* object, const char* tracker) {
     delete object;
 }
 
+// The objects of an index in descending name order. A walk from one element of a tree to the next
+// waits for each element's links before it can read the next one's, which at a large netlist means one
+// memory wait per element; so a large index is cut into subtrees that are walked side by side, each
+// step asking for the element that the subtree's next step reads. The cut goes down the tree's own links
+// (those of the standard library's red-black tree); elsewhere the index is walked as it is.
+template <class MAP> std::vector<typename MAP::mapped_type> descending(const MAP& map) {
+    using VALUE = typename MAP::mapped_type;
+    std::vector<VALUE> objects;
+    objects.reserve(map.size());
+    constexpr std::size_t WALKED_ALONE = 4096;
+#if defined(__GLIBCXX__)
+    if (map.size() >= WALKED_ALONE) {
+        using NODE = const std::_Rb_tree_node_base*;
+        auto value_of = [](NODE node) { return typename MAP::const_iterator(node)->second; };
+        // The subtrees 7 levels down and the elements above them, in descending order.
+        constexpr int CUT_DEPTH = 7;
+        struct PART {
+            NODE node;
+            bool subtree;
+        };
+        std::vector<PART> parts;
+        auto cut = [&parts](auto& self, NODE node, int depth) -> void {
+            if (node == nullptr)
+                return;
+            if (depth == CUT_DEPTH) {
+                parts.push_back({node, true});
+                return;
+            }
+            self(self, node->_M_right, depth + 1);
+            parts.push_back({node, false});
+            self(self, node->_M_left, depth + 1);
+        };
+        cut(cut, map.end()._M_node->_M_parent, 0);
+        // Each subtree is walked right to left with a stack of its own, one step per round.
+        struct WALK {
+            NODE next;
+            std::vector<NODE> stack;
+            std::vector<VALUE> objects;
+        };
+        std::vector<WALK> walks;
+        for (const PART& part : parts)
+            if (part.subtree)
+                walks.push_back({part.node, {}, {}});
+        for (WALK& walk : walks)
+            walk.objects.reserve(2 * map.size() / (walks.size() + 1));
+        // The walks not done yet, by index; a finished one leaves the round.
+        std::vector<std::size_t> going(walks.size());
+        for (std::size_t w = 0; w < walks.size(); ++w)
+            going[w] = w;
+        while (!going.empty()) {
+            for (std::size_t k = 0; k < going.size();) {
+                WALK& walk = walks[going[k]];
+                if (walk.next != nullptr) {
+                    walk.stack.push_back(walk.next);
+                    walk.next = walk.next->_M_right;
+                } else {
+                    NODE node = walk.stack.back();
+                    walk.stack.pop_back();
+                    walk.objects.push_back(value_of(node));
+                    walk.next = node->_M_left;
+                    if (walk.next == nullptr && walk.stack.empty()) {
+                        going[k] = going.back();
+                        going.pop_back();
+                        continue;
+                    }
+                }
+                // An element's links and its object's address lie in two cache lines.
+                if (walk.next != nullptr) {
+                    __builtin_prefetch(walk.next);
+                    __builtin_prefetch(reinterpret_cast<const char*>(walk.next) + 64);
+                }
+                ++k;
+            }
+        }
+        std::size_t w = 0;
+        for (const PART& part : parts) {
+            if (!part.subtree) {
+                objects.push_back(value_of(part.node));
+                continue;
+            }
+            const std::vector<VALUE>& walked = walks[w++].objects;
+            objects.insert(objects.end(), walked.begin(), walked.end());
+        }
+        return objects;
+    }
+#endif
+    for (auto it = map.rbegin(); it != map.rend(); ++it)
+        objects.push_back(it->second);
+    return objects;
+}
+
 } // namespace
 
 BSG_NETLIST::BSG_NETLIST()
@@ -93,11 +184,7 @@ void BSG_NETLIST::delete_node(const std::string& name) {
 }
 
 std::vector<BSG_NODE*> BSG_NETLIST::get_nodes() const {
-    std::vector<BSG_NODE*> nodes;
-    nodes.reserve(m_str_node_map.size());
-    for (auto it = m_str_node_map.rbegin(); it != m_str_node_map.rend(); ++it)
-        nodes.push_back(it->second);
-    return nodes;
+    return descending(m_str_node_map);
 }
 
 BSG_NET* BSG_NETLIST::lookup_net(const std::string& name) const {
@@ -147,11 +234,7 @@ void BSG_NETLIST::delete_net(const std::string& name) {
 }
 
 std::vector<BSG_NET*> BSG_NETLIST::get_nets() const {
-    std::vector<BSG_NET*> nets;
-    nets.reserve(m_str_net_map.size());
-    for (auto it = m_str_net_map.rbegin(); it != m_str_net_map.rend(); ++it)
-        nets.push_back(it->second);
-    return nets;
+    return descending(m_str_net_map);
 }
 
 void BSG_NETLIST::add_pin(BSG_PIN* pin) {

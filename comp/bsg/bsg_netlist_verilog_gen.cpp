@@ -5,12 +5,18 @@
 #include "bsg_verilog_export.h"
 #include "buildinfo/ver_info.h"
 #include "gencore/gen_time.h"
+#include "memcore/mem_core.h"
 #include "msgcore/msg_internal_error.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <new>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -57,16 +63,6 @@ bool is_digit(unsigned char c) {
 // A byte that ends an escaped identifier or has no place in one: white space and control bytes.
 bool ends_escaped_identifier(unsigned char c) {
     return c <= ' ' || c == 0x7f;
-}
-
-// The objects of an ordered index in descending name order, as BSG_NETLIST::get_nodes and get_nets give
-// them, walked forward (a reverse walk of a tree steps back twice per element).
-template <class MAP> auto descending(const MAP& map) {
-    std::vector<typename MAP::mapped_type> objects(map.size());
-    std::size_t at = objects.size();
-    for (const auto& entry : map)
-        objects[--at] = entry.second;
-    return objects;
 }
 
 } // namespace
@@ -137,8 +133,8 @@ std::size_t hash_of(const void* object) {
 }
 
 std::uint32_t hash_of(std::string_view name) {
-    // Eight bytes a step, then the rest, then mixed: names are short, and this runs once per name and
-    // per probe ahead.
+    // Eight bytes a step, then the rest, then mixed: names are short. The rest is read in two loads that
+    // may overlap, never beyond the name.
     const char* at = name.data();
     std::size_t left = name.size();
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ left;
@@ -151,306 +147,542 @@ std::uint32_t hash_of(std::string_view name) {
         left -= 8;
     }
     std::uint64_t tail = 0;
-    if (left != 0)
-        std::memcpy(&tail, at, left);
+    if (left >= 4) {
+        std::uint32_t low;
+        std::uint32_t high;
+        std::memcpy(&low, at, 4);
+        std::memcpy(&high, at + left - 4, 4);
+        tail = low | (static_cast<std::uint64_t>(high) << 32);
+    } else if (left != 0) {
+        tail = static_cast<unsigned char>(at[0]) |
+               (static_cast<std::uint64_t>(static_cast<unsigned char>(at[left / 2])) << 8) |
+               (static_cast<std::uint64_t>(static_cast<unsigned char>(at[left - 1])) << 16);
+    }
     h = (h ^ tail) * 0x94d049bb133111ebull;
     h ^= h >> 29;
     h *= 0xbf58476d1ce4e5b9ull;
     return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
-// Two names are equal: most differ in their length or first byte.
-bool same_name(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
+// Two names are equal: most are short, and differ in their length or first byte.
+[[gnu::always_inline]] inline bool same_name(const std::string& a, const std::string& b) {
+    const std::size_t size = a.size();
+    if (size != b.size())
+        return false;
+    if (size > 8)
+        return std::memcmp(a.data(), b.data(), size) == 0;
+    for (std::size_t i = 0; i < size; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
 }
 
-// Replaces, in place, every byte that would end an escaped identifier by "_"; eight bytes are tested at
-// once (a byte below 0x21, or 0x7f), and only a word that has one is gone through byte by byte.
-void escape_in_place(char* text, std::size_t size) {
-    constexpr std::uint64_t ONES = 0x0101010101010101ull;
-    constexpr std::uint64_t HIGH = 0x8080808080808080ull;
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text + i, 8);
-        const std::uint64_t below = (word - ONES * 0x21) & ~word & HIGH;
-        const std::uint64_t del = word ^ (ONES * 0x7f);
-        const std::uint64_t is_del = (del - ONES) & ~del & HIGH;
-        if ((below | is_del) != 0)
-            for (std::size_t k = i; k < i + 8; ++k)
-                if (ends_escaped_identifier(static_cast<unsigned char>(text[k])))
-                    text[k] = '_';
+// Two texts are equal; short ones are compared in two loads each that may overlap, without a call.
+[[gnu::always_inline]] inline bool same_text(std::string_view a, std::string_view b) {
+    const std::size_t size = a.size();
+    if (size != b.size())
+        return false;
+    if (size >= 8 && size <= 16) {
+        std::uint64_t a0, a1, b0, b1;
+        std::memcpy(&a0, a.data(), 8);
+        std::memcpy(&a1, a.data() + size - 8, 8);
+        std::memcpy(&b0, b.data(), 8);
+        std::memcpy(&b1, b.data() + size - 8, 8);
+        return a0 == b0 && a1 == b1;
     }
-    for (; i < size; ++i)
-        if (ends_escaped_identifier(static_cast<unsigned char>(text[i])))
-            text[i] = '_';
+    return size == 0 || std::memcmp(a.data(), b.data(), size) == 0;
+}
+
+// Whether a word of eight bytes holds the byte c, or a byte below c.
+constexpr std::uint64_t ONES = 0x0101010101010101ull;
+constexpr std::uint64_t HIGHS = 0x8080808080808080ull;
+inline bool has_byte(std::uint64_t word, unsigned char c) {
+    const std::uint64_t x = word ^ (ONES * c);
+    return ((x - ONES) & ~x & HIGHS) != 0;
+}
+inline bool has_byte_below(std::uint64_t word, unsigned char c) {
+    return ((word - ONES * c) & ~word & HIGHS) != 0;
 }
 
 // Writes the escaped-identifier body of the name's cleaned form (as bsg_escaped_identifier_body of
-// clean_hierarchical_name gives it) to out, which has room for name.size() + 1 bytes; its length.
-std::size_t put_cleaned_body(char* out, const std::string& name) {
-    const char* const text = name.data();
-    const std::size_t size = name.size();
-    const char* const end = text + size;
-    const auto* colon = static_cast<const char*>(std::memchr(text, ':', size));
-    const auto* bar = static_cast<const char*>(std::memchr(text, '|', size));
-    std::size_t length = 0;
-    if (colon == nullptr && bar == nullptr) {
-        // No entity and no hierarchy: the name itself.
-        if (size != 0)
-            std::memcpy(out, text, size);
-        length = size;
-    } else if (colon != nullptr && (bar == nullptr || bar > colon) &&
-               std::memchr(colon + 1, ':', static_cast<std::size_t>(end - colon - 1)) == nullptr) {
-        // One entity name in front: what follows its ":".
-        length = static_cast<std::size_t>(end - colon - 1);
-        if (length != 0)
-            std::memcpy(out, colon + 1, length);
-    } else {
-        // ":" ends an entity name and "|" a hierarchy level: each entity name goes with its ":".
-        const std::size_t c = colon == nullptr ? std::string::npos : static_cast<std::size_t>(colon - text);
-        const std::size_t p = bar == nullptr ? std::string::npos : static_cast<std::size_t>(bar - text);
-        const std::size_t last = name.rfind(':');
-        bool skipping = p > c;
-        for (std::size_t i = 0; i < size; ++i) {
-            const char ch = text[i];
-            if (!skipping)
-                out[length++] = ch;
-            if (ch == ':')
-                skipping = false;
-            else if (ch == '|' && i < last)
-                skipping = true;
+// clean_hierarchical_name gives it) to out, which has room for size + 8 bytes; its length. The copy of
+// the name tells whether it holds a separator or a byte to replace: most names hold neither, and are
+// their own body.
+std::size_t put_cleaned_body(char* out, const char* text, std::size_t size) {
+    if (size != 0)
+        std::memcpy(out, text, size);
+    // The copy is tested a word at a time; the bytes beyond the name count as letters.
+    bool separators = false;
+    bool escapes = false;
+    for (std::size_t i = 0; i < size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, out + i, 8);
+        if (size - i < 8) {
+            const std::uint64_t kept = (std::uint64_t(1) << ((size - i) * 8)) - 1;
+            word = (word & kept) | (ONES * 'a' & ~kept);
+        }
+        separators |= has_byte(word, ':') | has_byte(word, '|');
+        escapes |= has_byte_below(word, 0x21) | has_byte(word, 0x7f);
+    }
+    std::size_t length = size;
+    if (separators) {
+        const auto* colon = static_cast<const char*>(std::memchr(text, ':', size));
+        const auto* bar = static_cast<const char*>(std::memchr(text, '|', size));
+        const char* const end = text + size;
+        if (colon != nullptr && (bar == nullptr || bar > colon) &&
+            std::memchr(colon + 1, ':', static_cast<std::size_t>(end - colon - 1)) == nullptr) {
+            // One entity name in front: what follows its ":".
+            length = static_cast<std::size_t>(end - colon - 1);
+            std::memmove(out, colon + 1 - text + out, length);
+        } else {
+            // ":" ends an entity name and "|" a hierarchy level: each entity name goes with its ":".
+            const std::size_t c =
+                colon == nullptr ? std::string::npos : static_cast<std::size_t>(colon - text);
+            const std::size_t p = bar == nullptr ? std::string::npos : static_cast<std::size_t>(bar - text);
+            const std::size_t last = std::string_view(text, size).rfind(':');
+            bool skipping = p > c;
+            length = 0;
+            for (std::size_t k = 0; k < size; ++k) {
+                const char ch = text[k];
+                if (!skipping)
+                    out[length++] = ch;
+                if (ch == ':')
+                    skipping = false;
+                else if (ch == '|' && k < last)
+                    skipping = true;
+            }
         }
     }
-    escape_in_place(out, length);
+    if (escapes)
+        for (std::size_t k = 0; k < length; ++k)
+            if (ends_escaped_identifier(static_cast<unsigned char>(out[k])))
+                out[k] = '_';
     if (length == 0)
         out[length++] = '_';
     return length;
 }
 
 // Text blocks of the name generator hold this much at least.
-constexpr std::size_t TEXT_BLOCK_SIZE = 1 << 20;
+constexpr std::size_t TEXT_BLOCK_SIZE = std::size_t(2) << 20;
+
+// A zeroed block of memory; a large one comes from huge pages where the kernel has them, since the
+// tables and texts of a large write are read all over.
+class LARGE_BLOCK {
+public:
+    LARGE_BLOCK() = default;
+    explicit LARGE_BLOCK(std::size_t bytes) : m_bytes(bytes) {
+        if (bytes >= HUGE_BLOCK_BYTES)
+            m_data = mem_map_huge_region(bytes);
+        m_mapped = m_data != nullptr;
+        if (!m_mapped)
+            m_data = std::calloc(bytes, 1);
+        if (m_data == nullptr && bytes != 0)
+            throw std::bad_alloc();
+    }
+    LARGE_BLOCK(LARGE_BLOCK&& other) noexcept { swap(other); }
+    LARGE_BLOCK& operator=(LARGE_BLOCK&& other) noexcept {
+        LARGE_BLOCK gone;
+        gone.swap(other);
+        swap(gone);
+        return *this;
+    }
+    LARGE_BLOCK(const LARGE_BLOCK&) = delete;
+    LARGE_BLOCK& operator=(const LARGE_BLOCK&) = delete;
+    ~LARGE_BLOCK() {
+        if (m_mapped)
+            mem_unmap_huge_region(m_data, m_bytes);
+        else
+            std::free(m_data);
+    }
+    template <class T> T* as() const { return static_cast<T*>(m_data); }
+
+private:
+    static constexpr std::size_t HUGE_BLOCK_BYTES = std::size_t(2) << 20;
+    void swap(LARGE_BLOCK& other) noexcept {
+        std::swap(m_data, other.m_data);
+        std::swap(m_bytes, other.m_bytes);
+        std::swap(m_mapped, other.m_mapped);
+    }
+    void* m_data = nullptr;
+    std::size_t m_bytes = 0;
+    bool m_mapped = false;
+};
+
+// An open-addressing table, at most half full, a power of two in size; an empty slot is all zero. A
+// SLOT tells whether it is empty and where it belongs (before the mask).
+template <class SLOT> struct OPEN_TABLE {
+    LARGE_BLOCK block;
+    std::size_t slots = 0;
+    std::size_t count = 0;
+
+    SLOT* data() const { return block.as<SLOT>(); }
+    std::size_t mask() const { return slots - 1; }
+    // Room for `wanted` slots in use.
+    void grow(std::size_t wanted) {
+        std::size_t size = std::max<std::size_t>(16, slots);
+        while (size < wanted * 2)
+            size *= 2;
+        if (size == slots)
+            return;
+        LARGE_BLOCK old(size * sizeof(SLOT));
+        std::swap(old, block);
+        const std::size_t old_slots = slots;
+        slots = size;
+        for (std::size_t i = 0; i < old_slots; ++i)
+            if (!old.as<SLOT>()[i].empty())
+                place(old.as<SLOT>()[i]);
+    }
+    void add(const SLOT& slot) {
+        if ((count + 1) * 2 > slots)
+            grow(count + 1);
+        place(slot);
+        ++count;
+    }
+
+private:
+    void place(const SLOT& slot) {
+        SLOT* all = data();
+        std::size_t i = slot.place() & mask();
+        while (!all[i].empty())
+            i = (i + 1) & mask();
+        all[i] = slot;
+    }
+};
+
+// Every generator's stamp is its own.
+std::atomic<std::uint64_t> s_next_stamp{1};
 
 } // namespace
 
-std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::written_of(const char* entry) {
-    std::uint32_t size;
-    std::memcpy(&size, entry, sizeof size);
-    return std::string_view(entry + ENTRY_HEAD, size);
-}
+// ---- the name generator ----
 
-std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::identifier_of(const char* entry) {
-    const std::string_view written = written_of(entry);
-    switch (static_cast<unsigned char>(entry[4])) {
-    case SIMPLE_PIN:
-        return written;
-    case ESCAPED_PIN:
-        return written.substr(1, written.size() - 2);
-    default:
-        return written.substr(1);
-    }
-}
+// The generator's tables and texts.
+struct BSG_CDB_ATOM_VERILOG_NAME_GEN::STORE {
+    struct OBJECT_SLOT {
+        const void* object;
+        const char* entry;
+        bool empty() const { return object == nullptr; }
+        std::size_t place() const { return hash_of(object); }
+    };
+    // The objects named: pins always, nodes and nets once a look-up could not be answered from the
+    // object itself.
+    OPEN_TABLE<OBJECT_SLOT> objects;
+    // The nodes and nets named, in order, with their entries; `objects` holds them too once it must.
+    std::vector<OBJECT_SLOT> named;
+    bool objects_hold_named = false;
+    // Every name used, with its entry and its hash.
+    struct NAME_SLOT {
+        const char* entry;
+        std::uint64_t hash;
+        bool empty() const { return entry == nullptr; }
+        std::size_t place() const { return static_cast<std::size_t>(hash); }
+    };
+    OPEN_TABLE<NAME_SLOT> names;
+    // The texts, in blocks that never move.
+    std::vector<LARGE_BLOCK> text_blocks;
+    char* text_pos = nullptr;
+    std::size_t text_left = 0;
 
-char* BSG_CDB_ATOM_VERILOG_NAME_GEN::entry_room(std::size_t size) {
-    if (size + ENTRY_HEAD > m_text_left) {
-        const std::size_t block = std::max(size + ENTRY_HEAD, TEXT_BLOCK_SIZE);
-        m_text_blocks.emplace_back(new char[block]);
-        m_text_pos = m_text_blocks.back().get();
-        m_text_left = block;
-    }
-    return m_text_pos + ENTRY_HEAD;
-}
-
-const char* BSG_CDB_ATOM_VERILOG_NAME_GEN::commit(std::size_t used, unsigned char kind) {
-    char* entry = m_text_pos;
-    const auto size = static_cast<std::uint32_t>(used);
-    std::memcpy(entry, &size, sizeof size);
-    entry[4] = static_cast<char>(kind);
-    m_text_pos += ENTRY_HEAD + used;
-    m_text_left -= ENTRY_HEAD + used;
-    return entry;
-}
-
-const char* BSG_CDB_ATOM_VERILOG_NAME_GEN::store_entry(std::string_view written, unsigned char kind) {
-    char* room = entry_room(written.size());
-    if (!written.empty())
-        std::memcpy(room, written.data(), written.size());
-    return commit(written.size(), kind);
-}
-
-void BSG_CDB_ATOM_VERILOG_NAME_GEN::grow_objects(std::size_t objects) {
-    std::size_t size = std::max<std::size_t>(16, m_object_slots.size());
-    while (size < objects * 2)
-        size *= 2;
-    if (size == m_object_slots.size())
-        return;
-    std::vector<OBJECT_SLOT> old(size, OBJECT_SLOT{nullptr, nullptr});
-    old.swap(m_object_slots);
-    const std::size_t mask = m_object_slots.size() - 1;
-    for (const OBJECT_SLOT& slot : old)
-        if (slot.object != nullptr) {
-            std::size_t i = hash_of(slot.object) & mask;
-            while (m_object_slots[i].object != nullptr)
-                i = (i + 1) & mask;
-            m_object_slots[i] = slot;
+    static std::string_view identifier_of(const char* entry) {
+        const std::string_view written = written_of(entry);
+        switch (static_cast<unsigned char>(entry[4])) {
+        case SIMPLE_PIN:
+            return written;
+        case ESCAPED_PIN:
+            return written.substr(1, written.size() - 2);
+        default:
+            return written.substr(1);
         }
-}
+    }
+    static bool is_pin_entry(const char* entry) { return entry[4] != NODE_OR_NET; }
 
-void BSG_CDB_ATOM_VERILOG_NAME_GEN::grow_names(std::size_t names) {
-    std::size_t size = std::max<std::size_t>(16, m_name_slots.size());
-    while (size < names * 2)
-        size *= 2;
-    if (size == m_name_slots.size())
-        return;
-    std::vector<NAME_SLOT> old(size, NAME_SLOT{0, nullptr});
-    old.swap(m_name_slots);
-    const std::size_t mask = m_name_slots.size() - 1;
-    for (const NAME_SLOT& slot : old)
-        if (slot.entry != nullptr) {
-            std::size_t i = slot.hash & mask;
-            while (m_name_slots[i].entry != nullptr)
-                i = (i + 1) & mask;
-            m_name_slots[i] = slot;
+    // Room for an entry of a written text of up to `size` bytes; commit() keeps it with the written
+    // text's first `used` bytes.
+    char* entry_room(std::size_t size) {
+        if (size + ENTRY_HEAD + ENTRY_SLACK > text_left) {
+            const std::size_t block = std::max(size + ENTRY_HEAD + ENTRY_SLACK, TEXT_BLOCK_SIZE);
+            text_blocks.emplace_back(block);
+            text_pos = text_blocks.back().as<char>();
+            text_left = block;
         }
-}
+        return text_pos + ENTRY_HEAD;
+    }
+    const char* commit(std::size_t used, unsigned char kind) {
+        char* entry = text_pos;
+        const auto size = static_cast<std::uint32_t>(used);
+        std::memcpy(entry, &size, sizeof size);
+        entry[4] = static_cast<char>(kind);
+        text_pos += ENTRY_HEAD + used;
+        text_left -= ENTRY_HEAD + used;
+        return entry;
+    }
+    const char* store_entry(std::string_view written, unsigned char kind) {
+        char* room = entry_room(written.size());
+        if (!written.empty())
+            std::memcpy(room, written.data(), written.size());
+        return commit(written.size(), kind);
+    }
+
+    void add_object(const void* object, const char* entry) { objects.add({object, entry}); }
+    const char* find(const void* object) const {
+        if (objects.slots == 0)
+            return nullptr;
+        const OBJECT_SLOT* slots = objects.data();
+        for (std::size_t i = hash_of(object) & objects.mask();; i = (i + 1) & objects.mask()) {
+            if (slots[i].object == object)
+                return slots[i].entry;
+            if (slots[i].object == nullptr)
+                return nullptr;
+        }
+    }
+    const NAME_SLOT* slot_of(std::uint32_t hash) const {
+        return names.slots == 0 ? nullptr : names.data() + (hash & names.mask());
+    }
+    const char* find_name(std::string_view name, std::uint32_t hash) const {
+        if (names.slots == 0)
+            return nullptr;
+        const NAME_SLOT* slots = names.data();
+        for (std::size_t i = hash & names.mask();; i = (i + 1) & names.mask()) {
+            const NAME_SLOT& slot = slots[i];
+            if (slot.entry == nullptr)
+                return nullptr;
+            if (slot.hash == hash && same_text(identifier_of(slot.entry), name))
+                return slot.entry;
+        }
+    }
+    void add_name(const char* entry, std::uint32_t hash) { names.add({entry, hash}); }
+    // Asks ahead for what the clash rule will read of a name: its table place, and where the place is
+    // taken by a name of the same hash (most likely the same name), that name's text and the place of
+    // the name with the suffix's first number.
+    void prefetch_clash(const char* provisional, std::uint32_t hash, const char* suffix) const {
+        const NAME_SLOT* slot = slot_of(hash);
+        if (slot == nullptr || slot->entry == nullptr || slot->hash != hash)
+            return;
+        __builtin_prefetch(slot->entry);
+        const std::string_view identifier = identifier_of(provisional);
+        char candidate[256];
+        const std::size_t suffix_size = std::strlen(suffix);
+        if (identifier.size() + suffix_size + 1 > sizeof candidate)
+            return;
+        std::memcpy(candidate, identifier.data(), identifier.size());
+        std::memcpy(candidate + identifier.size(), suffix, suffix_size);
+        candidate[identifier.size() + suffix_size] = '0';
+        __builtin_prefetch(
+            slot_of(hash_of(std::string_view(candidate, identifier.size() + suffix_size + 1))));
+    }
+
+    // The entry of an identifier whose cleaned body is written as the entry `provisional` (with its
+    // hash), made unique: a taken one gets the suffix with the first free number.
+    const char* unique_entry(const char* provisional, std::uint32_t& hash, const char* suffix) {
+        const std::string_view identifier = identifier_of(provisional);
+        if (find_name(identifier, hash) == nullptr)
+            return provisional;
+        // "\\", the identifier, the suffix and the first number i that makes a free name, written in place.
+        const std::size_t suffix_size = std::strlen(suffix);
+        char* room = entry_room(identifier.size() + suffix_size + 24);
+        room[0] = '\\';
+        std::memcpy(room + 1, identifier.data(), identifier.size());
+        std::memcpy(room + 1 + identifier.size(), suffix, suffix_size);
+        char* const digits = room + 1 + identifier.size() + suffix_size;
+        for (unsigned long long i = 0;; ++i) {
+            char number[24];
+            char* p = number + sizeof number;
+            unsigned long long rest = i;
+            do {
+                *--p = static_cast<char>('0' + rest % 10);
+                rest /= 10;
+            } while (rest != 0);
+            const std::size_t count = static_cast<std::size_t>(number + sizeof number - p);
+            std::memcpy(digits, p, count);
+            const std::string_view result(room + 1, static_cast<std::size_t>(digits + count - room - 1));
+            hash = hash_of(result);
+            if (find_name(result, hash) == nullptr)
+                return commit(result.size() + 1, NODE_OR_NET);
+        }
+    }
+    // The provisional entry of the name's identifier: "\\" and its cleaned body, made in place.
+    const char* cleaned_entry(const std::string& name, std::uint32_t& hash) {
+        char* room = entry_room(name.size() + 2);
+        room[0] = '\\';
+        const std::size_t length = put_cleaned_body(room + 1, name.data(), name.size());
+        hash = hash_of(std::string_view(room + 1, length));
+        return commit(length + 1, NODE_OR_NET);
+    }
+    // Makes every node and net of the generator's findable in `objects`.
+    void hold_named() {
+        if (objects_hold_named)
+            return;
+        objects_hold_named = true;
+        objects.grow(objects.count + named.size());
+        for (const OBJECT_SLOT& slot : named)
+            add_object(slot.object, slot.entry);
+    }
+};
+
+BSG_CDB_ATOM_VERILOG_NAME_GEN::BSG_CDB_ATOM_VERILOG_NAME_GEN()
+    : m_stamp(s_next_stamp.fetch_add(1)), m_store(std::make_unique<STORE>()) {}
+
+BSG_CDB_ATOM_VERILOG_NAME_GEN::~BSG_CDB_ATOM_VERILOG_NAME_GEN() = default;
 
 void BSG_CDB_ATOM_VERILOG_NAME_GEN::reserve(std::size_t objects) {
-    grow_objects(m_object_count + objects);
-    grow_names(m_name_count + objects);
+    STORE& store = *m_store;
+    store.names.grow(store.names.count + objects);
+    // A write names some nets of its own besides.
+    store.named.reserve(store.named.size() + objects + objects / 4);
+    if (store.objects_hold_named)
+        store.objects.grow(store.objects.count + objects);
 }
 
-const char* BSG_CDB_ATOM_VERILOG_NAME_GEN::find(const void* object) const {
-    if (object == nullptr)
-        ZEN_INTERNAL_ERROR("bsg_obj", MODULE_TAG);
-    if (m_object_slots.empty())
+const char* BSG_CDB_ATOM_VERILOG_NAME_GEN::find_named(const void* object, std::uint64_t stamp) {
+    // The object carries the stamp of the generator that named it last. Another stamp means this
+    // generator did not name it, unless another one named it since: the object table answers then. A
+    // stamp of 0 was never overwritten.
+    if (stamp == m_stamp)
+        return nullptr; // not reached: the callers answer that case themselves
+    if (stamp == 0 || m_store->named.empty())
         return nullptr;
-    const std::size_t mask = m_object_slots.size() - 1;
-    for (std::size_t i = hash_of(object) & mask;; i = (i + 1) & mask) {
-        const OBJECT_SLOT& slot = m_object_slots[i];
-        if (slot.object == object)
-            return slot.entry;
-        if (slot.object == nullptr)
-            return nullptr;
-    }
+    m_store->hold_named();
+    return m_store->find(object);
 }
 
-void BSG_CDB_ATOM_VERILOG_NAME_GEN::prefetch(const void* object) const {
-    if (!m_object_slots.empty())
-        __builtin_prefetch(&m_object_slots[hash_of(object) & (m_object_slots.size() - 1)]);
-}
-
-void BSG_CDB_ATOM_VERILOG_NAME_GEN::prefetch_name(const std::string& name) const {
-    char body[256];
-    if (m_name_slots.empty() || name.size() + 1 > sizeof body)
-        return;
-    const std::size_t length = put_cleaned_body(body, name);
-    __builtin_prefetch(&m_name_slots[hash_of(std::string_view(body, length)) & (m_name_slots.size() - 1)]);
+template <class OBJECT> void BSG_CDB_ATOM_VERILOG_NAME_GEN::settle(OBJECT* object, const char* entry) {
+    object->m_verilog_stamp = m_stamp;
+    object->m_verilog_entry = entry;
+    m_store->named.push_back({object, entry});
+    if (m_store->objects_hold_named)
+        m_store->add_object(object, entry);
 }
 
 template <class OBJECT>
-void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(const std::vector<OBJECT*>& objects, const char* suffix) {
-    // Each step reads what the steps before asked for: the object 8 ahead, its name's text 6 ahead, the
-    // name's table place 4 ahead.
+std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_one(OBJECT* object, std::uint64_t stamp,
+                                                         const char* suffix) {
+    if (object == nullptr)
+        ZEN_INTERNAL_ERROR("bsg_obj", MODULE_TAG);
+    if (const char* entry = find_named(object, stamp))
+        return written_of(entry);
+    std::uint32_t hash;
+    const char* entry = m_store->unique_entry(m_store->cleaned_entry(object->get_name(), hash), hash, suffix);
+    m_store->add_name(entry, hash);
+    settle(object, entry);
+    return written_of(entry);
+}
+
+std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_object(BSG_NODE* node, std::uint64_t stamp) {
+    return name_one(node, stamp, "_n");
+}
+
+std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_object(BSG_NET* net, std::uint64_t stamp) {
+    return name_one(net, stamp, "_w");
+}
+
+template <class OBJECT>
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(const std::vector<OBJECT*>& objects, const char* suffix,
+                                              bool named_before, std::vector<std::string_view>* names) {
+    // Objects named before name_in_order may have been named since by another generator: only then
+    // does a look-up of the object table tell which of them are named.
+    // In groups of BATCH, in three steps a group apart: the cleaned names and their hashes, asking for
+    // their places in the name table; then what the clash rule will read of the names that are taken;
+    // then the clash rule and the naming, in order. The objects and their names' texts are asked for
+    // ahead of the first step.
+    constexpr std::size_t BATCH = 16;
+    constexpr std::size_t STEPS = 3;
     const std::size_t count = objects.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + 8 < count) {
-            __builtin_prefetch(objects[i + 8]);
-            prefetch(objects[i + 8]);
+    const char* provisional[STEPS][BATCH];
+    std::uint32_t hashes[STEPS][BATCH];
+    bool skip[STEPS][BATCH];
+    const std::size_t batches = (count + BATCH - 1) / BATCH;
+    auto clean = [&](std::size_t batch) {
+        const std::size_t first = batch * BATCH;
+        const std::size_t end = std::min(count, first + BATCH);
+        // An object's stamp and name may lie across two cache lines.
+        for (std::size_t i = first + 2 * BATCH; i < std::min(count, first + 3 * BATCH); ++i) {
+            __builtin_prefetch(objects[i]);
+            __builtin_prefetch(reinterpret_cast<const char*>(objects[i]) + 64);
         }
-        if (i + 6 < count)
-            __builtin_prefetch(objects[i + 6]->get_name().data());
-        if (i + 4 < count)
-            prefetch_name(objects[i + 4]->get_name());
-        if (find(objects[i]) == nullptr)
-            name_node_or_net(objects[i], objects[i]->get_name(), suffix);
+        for (std::size_t i = first + BATCH; i < std::min(count, first + 2 * BATCH); ++i)
+            __builtin_prefetch(objects[i]->get_name().data());
+        const std::size_t step = batch % STEPS;
+        for (std::size_t i = first; i < end; ++i) {
+            OBJECT* object = objects[i];
+            if (object == nullptr)
+                ZEN_INTERNAL_ERROR("bsg_obj", MODULE_TAG);
+            const std::uint64_t stamp = object->m_verilog_stamp;
+            bool& skipped = skip[step][i - first];
+            skipped = stamp == m_stamp || (named_before && find_named(object, stamp) != nullptr);
+            if (skipped)
+                continue;
+            provisional[step][i - first] =
+                m_store->cleaned_entry(object->get_name(), hashes[step][i - first]);
+            __builtin_prefetch(m_store->slot_of(hashes[step][i - first]));
+        }
+    };
+    auto look_ahead = [&](std::size_t batch) {
+        const std::size_t first = batch * BATCH;
+        const std::size_t step = batch % STEPS;
+        for (std::size_t i = first; i < std::min(count, first + BATCH); ++i)
+            if (!skip[step][i - first])
+                m_store->prefetch_clash(provisional[step][i - first], hashes[step][i - first], suffix);
+    };
+    auto settle_batch = [&](std::size_t batch) {
+        const std::size_t first = batch * BATCH;
+        const std::size_t step = batch % STEPS;
+        for (std::size_t i = first; i < std::min(count, first + BATCH); ++i) {
+            // An object listed twice is named once.
+            if (skip[step][i - first] || objects[i]->m_verilog_stamp == m_stamp) {
+                if (names != nullptr)
+                    names->push_back(skip[step][i - first] ? std::string_view()
+                                                           : written_of(objects[i]->m_verilog_entry));
+                continue;
+            }
+            std::uint32_t hash = hashes[step][i - first];
+            const char* entry = m_store->unique_entry(provisional[step][i - first], hash, suffix);
+            m_store->add_name(entry, hash);
+            settle(objects[i], entry);
+            if (names != nullptr)
+                names->push_back(written_of(entry));
+        }
+    };
+    for (std::size_t batch = 0; batch < std::min<std::size_t>(batches, 2); ++batch)
+        clean(batch);
+    if (batches > 0)
+        look_ahead(0);
+    for (std::size_t batch = 0; batch < batches; ++batch) {
+        if (batch + 2 < batches)
+            clean(batch + 2);
+        if (batch + 1 < batches)
+            look_ahead(batch + 1);
+        settle_batch(batch);
     }
 }
 
 void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_in_order(const std::vector<BSG_NODE*>& nodes,
                                                   const std::vector<BSG_NET*>& nets) {
+    const bool named_before = !m_store->named.empty();
     reserve(nodes.size() + nets.size());
-    name_list(nodes, "_n");
-    name_list(nets, "_w");
+    name_list(nodes, "_n", named_before, nullptr);
+    name_list(nets, "_w", named_before, nullptr);
 }
 
-void BSG_CDB_ATOM_VERILOG_NAME_GEN::add_object(const void* object, const char* entry) {
-    if ((m_object_count + 1) * 2 > m_object_slots.size())
-        grow_objects(m_object_count + 1);
-    const std::size_t mask = m_object_slots.size() - 1;
-    std::size_t i = hash_of(object) & mask;
-    while (m_object_slots[i].object != nullptr)
-        i = (i + 1) & mask;
-    m_object_slots[i] = {object, entry};
-    ++m_object_count;
-}
-
-const char* BSG_CDB_ATOM_VERILOG_NAME_GEN::find_name(std::string_view name, std::uint32_t hash) const {
-    if (m_name_slots.empty())
-        return nullptr;
-    const std::size_t mask = m_name_slots.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const NAME_SLOT& slot = m_name_slots[i];
-        if (slot.entry == nullptr)
-            return nullptr;
-        if (slot.hash == hash && identifier_of(slot.entry) == name)
-            return slot.entry;
-    }
-}
-
-void BSG_CDB_ATOM_VERILOG_NAME_GEN::add_name(const char* entry, std::uint32_t hash) {
-    if ((m_name_count + 1) * 2 > m_name_slots.size())
-        grow_names(m_name_count + 1);
-    const std::size_t mask = m_name_slots.size() - 1;
-    std::size_t i = hash & mask;
-    while (m_name_slots[i].entry != nullptr)
-        i = (i + 1) & mask;
-    m_name_slots[i] = {hash, entry};
-    ++m_name_count;
-}
-
-std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_node_or_net(const void* object, const std::string& name,
-                                                                 const char* suffix) {
-    // The written text is "\\" and the identifier, made in place. Bytes that would end the escaped
-    // identifier become "_" before the clash rule, so that the rule compares the identifiers as they
-    // are written.
-    char* room = entry_room(name.size() + 2);
-    room[0] = '\\';
-    const std::size_t length = put_cleaned_body(room + 1, name);
-    std::string_view identifier(room + 1, length);
-    std::uint32_t hash = hash_of(identifier);
-    const char* entry;
-    if (find_name(identifier, hash) == nullptr) {
-        entry = commit(length + 1, NODE_OR_NET);
-    } else {
-        const std::string base(identifier);
-        std::string result;
-        for (int i = 0;; ++i) {
-            result = base + suffix + std::to_string(i);
-            hash = hash_of(result);
-            if (find_name(result, hash) == nullptr)
-                break;
-        }
-        entry = store_entry("\\" + result, NODE_OR_NET);
-    }
-    add_name(entry, hash);
-    add_object(object, entry);
-    return written_of(entry);
-}
-
-std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::node_name(BSG_NODE* node) {
-    if (const char* entry = find(node))
-        return written_of(entry);
-    return name_node_or_net(node, node->get_name(), "_n");
-}
-
-std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::net_name(BSG_NET* net) {
-    if (const char* entry = find(net))
-        return written_of(entry);
-    return name_node_or_net(net, net->get_name(), "_w");
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_in_order(const std::vector<BSG_NODE*>& nodes,
+                                                  const std::vector<BSG_NET*>& nets,
+                                                  std::vector<std::string_view>& net_names) {
+    const bool named_before = !m_store->named.empty();
+    reserve(nodes.size() + nets.size());
+    name_list(nodes, "_n", named_before, nullptr);
+    net_names.clear();
+    net_names.reserve(nets.size());
+    name_list(nets, "_w", named_before, &net_names);
+    // Nets named before are looked up now.
+    for (std::size_t i = 0; i < nets.size(); ++i)
+        if (net_names[i].empty())
+            net_names[i] = net_name(nets[i]);
 }
 
 std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::pin_name(BSG_PIN* pin) {
-    if (const char* entry = find(pin))
+    if (pin == nullptr)
+        ZEN_INTERNAL_ERROR("bsg_obj", MODULE_TAG);
+    STORE& store = *m_store;
+    if (const char* entry = store.find(pin))
         return written_of(entry);
     // Pins keep their names; a name that is not a simple identifier is written escaped, and the tables
     // hold the identifier without its escape, as they do for nodes and nets. The bits of a bus pin share
@@ -461,18 +693,18 @@ std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::pin_name(BSG_PIN* pin) {
     const std::string_view identifier =
         simple ? std::string_view(name) : std::string_view(escaped).substr(1, escaped.size() - 2);
     const std::uint32_t hash = hash_of(identifier);
-    const char* entry = find_name(identifier, hash);
-    if (entry != nullptr && !is_pin_entry(entry))
+    const char* entry = store.find_name(identifier, hash);
+    if (entry != nullptr && !STORE::is_pin_entry(entry))
         ZEN_INTERNAL_ERROR("m_name_used_map.find(result) == m_name_used_map.end()", MODULE_TAG);
     // Pins of one identifier share its entry where they are written alike ("a b" and "a_b" are not).
     const std::string_view written = simple ? std::string_view(name) : std::string_view(escaped);
     if (entry == nullptr) {
-        entry = store_entry(written, simple ? SIMPLE_PIN : ESCAPED_PIN);
-        add_name(entry, hash);
+        entry = store.store_entry(written, simple ? SIMPLE_PIN : ESCAPED_PIN);
+        store.add_name(entry, hash);
     } else if (written_of(entry) != written) {
-        entry = store_entry(written, simple ? SIMPLE_PIN : ESCAPED_PIN);
+        entry = store.store_entry(written, simple ? SIMPLE_PIN : ESCAPED_PIN);
     }
-    add_object(pin, entry);
+    store.add_object(pin, entry);
     return written_of(entry);
 }
 
@@ -518,6 +750,473 @@ std::string BSG_BIDIR_TIE_OFF_MANAGER::get_tie_off_net(BSG_PORT* port) {
 
 // ---- the writer ----
 
+namespace {
+
+// Items laid out in a row per request, in chunks that never move: a large write's plan grows without
+// being copied.
+template <class T> class CHUNKS {
+public:
+    // Room for n items in a row; commit(m) keeps the first m of them.
+    T* room(std::size_t n) {
+        if (n > m_left) {
+            const std::size_t size = std::max(n, CHUNK);
+            m_chunks.push_back(std::make_unique<T[]>(size));
+            m_pos = m_chunks.back().get();
+            m_left = size;
+        }
+        return m_pos;
+    }
+    void commit(std::size_t m) {
+        m_pos += m;
+        m_left -= m;
+    }
+
+private:
+    static constexpr std::size_t CHUNK = 1 << 16;
+    std::vector<std::unique_ptr<T[]>> m_chunks;
+    T* m_pos = nullptr;
+    std::size_t m_left = 0;
+};
+
+} // namespace
+
+struct BSG_NETLIST_VERILOG_GEN::WRITE {
+    // One instance as the first pass leaves it for the second: its texts, and the place of its groups
+    // in `groups` and of their bits in `bits`, which follow one another node by node.
+    struct GROUP_PLAN;
+    struct NODE_PLAN {
+        BSG_NODE* node;
+        std::string_view name;
+        std::string_view type;
+        const BSG_NODE::PARAMETERS::value_type* parameters;
+        const GROUP_PLAN* groups;
+        const BSG_VERILOG_BIT* bits;
+        std::uint32_t parameter_count;
+        std::uint32_t group_count;
+        std::uint32_t bit_count;
+        bool has_properties;
+    };
+    // One port name of an instance: its bits, highest last; a port whose every bit is unconnected has
+    // none and is written empty.
+    struct GROUP_PLAN {
+        std::string_view identifier;
+        std::uint32_t bit_count;
+    };
+    // The ports of a node grouped by name (first appearance of each name, smallest and largest bus
+    // index), for every node whose ports have the same names and bus indexes in the same order: most
+    // nodes share the layout of a node before them.
+    struct LAYOUT {
+        struct GROUP {
+            std::string_view identifier;
+            int min_bus_index;
+            int max_bus_index;
+        };
+        std::vector<std::string> names;
+        std::vector<int> bus_indexes;
+        std::vector<std::uint32_t> group_of;
+        std::vector<GROUP> groups;
+        // Every port a name of its own, at bus index 0: each is a group of one bit, or of none.
+        bool singles = false;
+    };
+
+    WRITE(BSG_NETLIST_VERILOG_GEN& writer, BSG_CDB_ATOM_VERILOG_NAME_GEN* cdb) : writer(writer), cdb(cdb) {}
+
+    BSG_NETLIST_VERILOG_GEN& writer;
+    // The generator as its own class where it is one, for copy-free names.
+    BSG_CDB_ATOM_VERILOG_NAME_GEN* cdb;
+    // The nodes and the nets of the netlist before the write, descending by name.
+    std::vector<BSG_NODE*> nodes;
+    std::vector<BSG_NET*> nets;
+    // The nets' texts, as the generator gave them (this module's generator gives them all at once).
+    std::vector<std::string_view> net_names;
+    // The dummy wires, in the order made, and the tie-off nets made before the nets were listed.
+    std::vector<BSG_NET*> dummy_nets;
+    std::vector<const BSG_NET*> listed_tie_offs;
+    std::vector<NODE_PLAN> node_plans;
+    CHUNKS<GROUP_PLAN> groups;
+    CHUNKS<BSG_VERILOG_BIT> bits;
+    std::vector<std::unique_ptr<LAYOUT>> layouts;
+    std::size_t last_layout = 0;
+    // Port names as written, each made once.
+    std::unordered_map<std::string, std::unique_ptr<std::string>> port_identifiers;
+    // Texts of another generator, and type identifiers, kept until the write ends.
+    std::vector<std::unique_ptr<std::string>> kept;
+    std::string last_type;
+    std::string_view last_type_identifier;
+    // The made net last looked up by name, and its use.
+    std::string last_made_name;
+    BSG_NET* last_made_net = nullptr;
+    std::string_view last_made_use;
+    // Scratch of one node.
+    std::vector<char> unconnected;
+    std::vector<std::size_t> group_first;
+    std::vector<char> bit_set;
+    std::string properties;
+    std::string comment;
+    std::string identifier;
+
+    std::string_view keep(std::string text) {
+        kept.push_back(std::make_unique<std::string>(std::move(text)));
+        return *kept.back();
+    }
+    std::string_view net_name_of(BSG_NET* net) {
+        return cdb != nullptr ? cdb->net_name(net) : keep(writer.m_name_gen->get_net_name(net));
+    }
+    std::string_view node_name_of(BSG_NODE* node) {
+        return cdb != nullptr ? cdb->node_name(node) : keep(writer.m_name_gen->get_node_name(node));
+    }
+
+    // The text under which a net the writer made (dummy wire, tie-off net) is used: its plain name where
+    // the generator gave it that name, else the generator's name, so that a use never binds to another
+    // identifier.
+    std::string_view use_name_of_made_net(BSG_NET* net) {
+        if (net == nullptr)
+            ZEN_INTERNAL_ERROR("bsg_obj", MODULE_TAG);
+        const std::string& plain_name = net->get_name();
+        const std::string_view written = net_name_of(net);
+        // "\dummy_wire_0 " and "dummy_wire_0" are one identifier; the plain form is kept where they agree.
+        if (written.size() == plain_name.size() + 1 && written[0] == '\\' && written.substr(1) == plain_name)
+            return net->get_name();
+        return written;
+    }
+    std::string_view use_name_of_made_net(const std::string& plain_name) {
+        // The shared tie-off nets come again and again.
+        if (last_made_net != nullptr && last_made_name == plain_name)
+            return last_made_use;
+        BSG_NET* net = writer.m_netlist->lookup_net(plain_name);
+        last_made_name = plain_name;
+        last_made_net = net;
+        last_made_use = use_name_of_made_net(net);
+        return last_made_use;
+    }
+    std::string_view new_dummy_use() {
+        BSG_NET* net = writer.m_anonymous_net_name->get_new_net();
+        dummy_nets.push_back(net);
+        return use_name_of_made_net(net);
+    }
+
+    // A port or parameter name as written; valid until the next call.
+    std::string_view identifier_of(const std::string& name) {
+        if (bsg_is_simple_verilog_identifier(name))
+            return name;
+        identifier = bsg_verilog_identifier(name);
+        return identifier;
+    }
+    std::string_view port_identifier(const std::string& name) {
+        std::unique_ptr<std::string>& written = port_identifiers[name];
+        if (written == nullptr)
+            written = std::make_unique<std::string>(bsg_verilog_identifier(name));
+        return *written;
+    }
+
+    const LAYOUT& layout_of(const BSG_NODE::PORTS& ports);
+    // The bit a port gives its connection; empty_text tells that it needs a dummy wire, where its port
+    // name has some bit connected.
+    BSG_VERILOG_BIT bit_of(BSG_PORT* port, bool& empty_text);
+    // The first pass at one node: its checks, the nets it needs made, and its plan.
+    void plan_node(BSG_NODE* node);
+    // The groups and bits of a node whose layout has buses or repeated names: the groups into
+    // node_groups, the bits into room of `bits` that it returns (not committed), bit_count of them.
+    BSG_VERILOG_BIT* plan_groups(const BSG_NODE::PORTS& ports, const LAYOUT& layout, GROUP_PLAN* node_groups,
+                                 std::size_t& bit_count);
+    void write_node(BSG_VERILOG_OUTPUT& out, const NODE_PLAN& plan);
+    void write_nets(BSG_VERILOG_OUTPUT& out);
+    // Asks the processor ahead for what the first pass reads at node i: the node objects, their port
+    // lists, their ports and their nets, each a few nodes ahead of the one before. At large sizes none of
+    // it is in a cache, and the pass would wait on each read.
+    void prefetch_plan(std::size_t i) const;
+};
+
+const BSG_NETLIST_VERILOG_GEN::WRITE::LAYOUT&
+BSG_NETLIST_VERILOG_GEN::WRITE::layout_of(const BSG_NODE::PORTS& ports) {
+    auto matches = [&ports](const LAYOUT& layout) {
+        if (layout.names.size() != ports.size())
+            return false;
+        for (std::size_t i = 0; i < ports.size(); ++i)
+            if (layout.bus_indexes[i] != ports[i]->get_bus_index() ||
+                !same_name(layout.names[i], ports[i]->get_name()))
+                return false;
+        return true;
+    };
+    for (std::size_t k = 0; k < layouts.size(); ++k) {
+        const std::size_t at = (last_layout + k) % layouts.size();
+        if (matches(*layouts[at])) {
+            last_layout = at;
+            return *layouts[at];
+        }
+    }
+    // A layout of its own: each port name's group where it first appears.
+    auto layout = std::make_unique<LAYOUT>();
+    std::unordered_map<std::string_view, std::uint32_t> group_index;
+    for (const BSG_PORT* port : ports) {
+        const std::string& name = port->get_name();
+        const int bus_index = port->get_bus_index();
+        const auto [found, added] =
+            group_index.emplace(name, static_cast<std::uint32_t>(layout->groups.size()));
+        if (added)
+            layout->groups.push_back({port_identifier(name), bus_index, bus_index});
+        LAYOUT::GROUP& group = layout->groups[found->second];
+        group.min_bus_index = std::min(group.min_bus_index, bus_index);
+        group.max_bus_index = std::max(group.max_bus_index, bus_index);
+        layout->names.push_back(name);
+        layout->bus_indexes.push_back(bus_index);
+        layout->group_of.push_back(found->second);
+    }
+    layout->singles = layout->groups.size() == ports.size();
+    for (const LAYOUT::GROUP& group : layout->groups)
+        layout->singles = layout->singles && group.min_bus_index == 0 && group.max_bus_index == 0;
+    // A few layouts are kept, the oldest making room.
+    constexpr std::size_t KEPT_LAYOUTS = 16;
+    if (layouts.size() < KEPT_LAYOUTS) {
+        layouts.push_back(std::move(layout));
+        last_layout = layouts.size() - 1;
+    } else {
+        last_layout = (last_layout + 1) % KEPT_LAYOUTS;
+        layouts[last_layout] = std::move(layout);
+    }
+    return *layouts[last_layout];
+}
+
+BSG_VERILOG_BIT BSG_NETLIST_VERILOG_GEN::WRITE::bit_of(BSG_PORT* port, bool& empty_text) {
+    const BSG_PORT::CONNECTION_TYPE type = port->get_connection_type();
+    BSG_VERILOG_BIT bit;
+    empty_text = false;
+    switch (type) {
+    case BSG_PORT::SIGNAL:
+        if (port->get_net() == nullptr)
+            ZEN_INTERNAL_ERROR("port->get_net()", MODULE_TAG);
+        bit.text = cdb != nullptr ? cdb->net_name(port->get_net()) : net_name_of(port->get_net());
+        // Names of this module's generator are never empty; another generator's may be.
+        empty_text = bit.text.empty();
+        return bit;
+    case BSG_PORT::INVERTED_SIGNAL:
+        if (port->get_net() == nullptr)
+            ZEN_INTERNAL_ERROR("port->get_net()", MODULE_TAG);
+        bit.text = cdb != nullptr ? cdb->net_name(port->get_net()) : net_name_of(port->get_net());
+        bit.inverted = true;
+        return bit;
+    case BSG_PORT::NO_CONNECT:
+        empty_text = true;
+        return bit;
+    case BSG_PORT::VCC:
+        bit.text = "1'b1";
+        break;
+    case BSG_PORT::GND:
+        bit.text = "1'b0";
+        break;
+    case BSG_PORT::HI_Z:
+        bit.text = "1'bz";
+        return bit;
+    case BSG_PORT::UNKNOWN_X:
+        bit.text = "1'bx";
+        return bit;
+    default:
+        ZEN_INTERNAL_ERROR("Unexpected connection type", MODULE_TAG);
+    }
+    // A tied port takes the manager's net instead of its constant. The writer's own managers tie only
+    // constants 0 and 1, and the null one none.
+    if (writer.m_bidir_tie_off) {
+        const std::string tie_off = writer.m_tie_off_manager->get_tie_off_net(port);
+        if (!tie_off.empty())
+            bit.text = use_name_of_made_net(tie_off);
+    }
+    return bit;
+}
+
+void BSG_NETLIST_VERILOG_GEN::WRITE::plan_node(BSG_NODE* node) {
+    const BSG_NODE::PORTS& ports = node->get_ports();
+    const LAYOUT& layout = layout_of(ports);
+    const std::size_t group_count = layout.groups.size();
+    GROUP_PLAN* const node_groups = groups.room(group_count);
+    BSG_VERILOG_BIT* node_bits;
+    std::size_t bit_count = 0;
+    if (layout.singles) {
+        // Each port is a group of its own: one bit, or none when it is unconnected.
+        node_bits = bits.room(ports.size());
+        bool empty_text;
+        for (std::size_t i = 0; i < ports.size(); ++i) {
+            BSG_VERILOG_BIT bit = bit_of(ports[i], empty_text);
+            if (ports[i]->get_connection_type() == BSG_PORT::NO_CONNECT) {
+                node_groups[i] = {layout.groups[i].identifier, 0};
+                continue;
+            }
+            if (empty_text)
+                bit = BSG_VERILOG_BIT{new_dummy_use(), false};
+            node_bits[bit_count++] = bit;
+            node_groups[i] = {layout.groups[i].identifier, 1};
+        }
+    } else {
+        node_bits = plan_groups(ports, layout, node_groups, bit_count);
+    }
+    groups.commit(group_count);
+    bits.commit(bit_count);
+    // An instance needs its name and its type; an empty type stays empty and is refused. This module's
+    // generator never gives an empty name.
+    const std::string_view name = cdb != nullptr ? cdb->node_name(node) : node_name_of(node);
+    if (name.empty())
+        ZEN_INTERNAL_ERROR("m_name is not set", MODULE_TAG);
+    const std::string& type = node->get_node_type();
+    if (type.empty())
+        ZEN_INTERNAL_ERROR("m_type is not set", MODULE_TAG);
+    if (last_type_identifier.empty() || !same_name(type, last_type)) {
+        last_type = type;
+        last_type_identifier = keep(bsg_verilog_identifier(type));
+    }
+    BSG_NODE::PARAMETERS& parameters = node->get_parameters();
+    node_plans.push_back({node, name, last_type_identifier, parameters.data(), node_groups, node_bits,
+                          static_cast<std::uint32_t>(parameters.size()),
+                          static_cast<std::uint32_t>(group_count), static_cast<std::uint32_t>(bit_count),
+                          !node->get_properties()->empty()});
+}
+
+BSG_VERILOG_BIT* BSG_NETLIST_VERILOG_GEN::WRITE::plan_groups(const BSG_NODE::PORTS& ports,
+                                                             const LAYOUT& layout, GROUP_PLAN* node_groups,
+                                                             std::size_t& bit_count) {
+    const std::size_t group_count = layout.groups.size();
+    // Whether every bit of a port name is unconnected: what the node's port_has_unnconnected_bus
+    // answers, inverted (despite its name, it is true when some bit is connected).
+    unconnected.assign(group_count, 1);
+    for (std::size_t i = 0; i < ports.size(); ++i)
+        if (ports[i]->get_connection_type() != BSG_PORT::NO_CONNECT)
+            unconnected[layout.group_of[i]] = 0;
+    // A bus is as wide as the span of its bus indexes; the bits of the groups follow one another.
+    group_first.resize(group_count);
+    bit_count = 0;
+    for (std::size_t g = 0; g < group_count; ++g) {
+        group_first[g] = bit_count;
+        if (unconnected[g])
+            continue;
+        const LAYOUT::GROUP& group = layout.groups[g];
+        const std::int64_t span = static_cast<std::int64_t>(group.max_bus_index) - group.min_bus_index;
+        if (span >= BSG_VERILOG_MAX_BUS_WIDTH)
+            ZEN_INTERNAL_ERROR("bus width <= BSG_VERILOG_MAX_BUS_WIDTH", MODULE_TAG);
+        bit_count += static_cast<std::size_t>(span) + 1;
+    }
+    BSG_VERILOG_BIT* const node_bits = bits.room(bit_count);
+    std::fill(node_bits, node_bits + bit_count, BSG_VERILOG_BIT());
+    bit_set.assign(bit_count, 0);
+    bool empty_text;
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        BSG_PORT* port = ports[i];
+        BSG_VERILOG_BIT bit = bit_of(port, empty_text);
+        const std::uint32_t g = layout.group_of[i];
+        // Every bit unconnected: the port is written once, empty.
+        if (unconnected[g])
+            continue;
+        if (empty_text)
+            bit = BSG_VERILOG_BIT{new_dummy_use(), false};
+        const std::size_t at =
+            group_first[g] + static_cast<std::size_t>(port->get_bus_index() - layout.groups[g].min_bus_index);
+        node_bits[at] = bit;
+        bit_set[at] = 1;
+    }
+    // A bus whose bus indexes leave gaps gets a dummy wire in each missing position, so that every
+    // position of its concatenation holds an expression.
+    for (std::size_t at = 0; at < bit_count; ++at)
+        if (!bit_set[at])
+            node_bits[at] = BSG_VERILOG_BIT{new_dummy_use(), false};
+    for (std::size_t g = 0; g < group_count; ++g) {
+        const std::size_t end = g + 1 < group_count ? group_first[g + 1] : bit_count;
+        node_groups[g] = {layout.groups[g].identifier, static_cast<std::uint32_t>(end - group_first[g])};
+    }
+    return node_bits;
+}
+
+void BSG_NETLIST_VERILOG_GEN::WRITE::prefetch_plan(std::size_t i) const {
+    // Each step reads what the steps before asked for: node objects 16 nodes ahead, their port lists 10
+    // ahead, the ports (the fields read share a line) 6 ahead, the ports' nets 3 ahead.
+    const std::size_t count = nodes.size();
+    if (i + 16 < count) {
+        const char* node = reinterpret_cast<const char*>(nodes[i + 16]);
+        __builtin_prefetch(node);
+        __builtin_prefetch(node + 64);
+        __builtin_prefetch(node + 192);
+    }
+    if (i + 10 < count && !nodes[i + 10]->get_ports().empty())
+        __builtin_prefetch(nodes[i + 10]->get_ports().data());
+    if (i + 6 < count)
+        for (const BSG_PORT* port : nodes[i + 6]->get_ports()) {
+            __builtin_prefetch(port);
+            __builtin_prefetch(reinterpret_cast<const char*>(port) + 63);
+        }
+    if (i + 3 < count)
+        for (const BSG_PORT* port : nodes[i + 3]->get_ports())
+            if (port->get_net() != nullptr)
+                __builtin_prefetch(reinterpret_cast<const char*>(port->get_net()) + 8);
+}
+
+void BSG_NETLIST_VERILOG_GEN::WRITE::write_node(BSG_VERILOG_OUTPUT& out, const NODE_PLAN& plan) {
+    const GROUP_PLAN* group = plan.groups;
+    const BSG_VERILOG_BIT* bit = plan.bits;
+    comment.clear();
+    if (plan.has_properties) {
+        plan.node->get_properties()->convert_to_string(properties);
+        comment = BSG_VERILOG_MODULE::format_comment(plan.node->get_name() + " properties", 1);
+        comment += BSG_VERILOG_MODULE::format_comment(properties, 1);
+    }
+    const bool has_connections = plan.group_count != 0;
+    BSG_VERILOG_MODULE_INSTANCE::put_start(out, comment, plan.type, plan.name, has_connections);
+    for (std::uint32_t g = 0; g < plan.group_count; ++g, ++group) {
+        BSG_VERILOG_MODULE_INSTANCE::put_connection_start(out, group->identifier);
+        BSG_VERILOG_PORT_CONNECTION::put_expression(out, bit, group->bit_count);
+        bit += group->bit_count;
+        BSG_VERILOG_MODULE_INSTANCE::put_connection_end(out, g + 1 == plan.group_count);
+    }
+    BSG_VERILOG_MODULE_INSTANCE::put_connections_end(out, has_connections);
+    for (std::uint32_t p = 0; p < plan.parameter_count; ++p)
+        BSG_VERILOG_MODULE_INSTANCE::put_defparam(out, plan.name, identifier_of(plan.parameters[p].first),
+                                                  plan.parameters[p].second);
+    BSG_VERILOG_MODULE_INSTANCE::put_end(out);
+}
+
+void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
+    // The nets made since the netlist's nets were listed (dummy wires and tie-off nets) are merged into
+    // the list by name. Should the count not agree, the netlist's index is listed again.
+    std::vector<BSG_NET*> made = dummy_nets;
+    {
+        BSG_VERILOG_MODULE tie_offs;
+        writer.m_tie_off_manager->add_tie_off_assigns(&tie_offs);
+        for (const auto& assign : tie_offs.assigns()) {
+            BSG_NET* net = writer.m_netlist->lookup_net(assign.first);
+            if (net != nullptr &&
+                std::find(listed_tie_offs.begin(), listed_tie_offs.end(), net) == listed_tie_offs.end())
+                made.push_back(net);
+        }
+    }
+    auto descending_name = [](const BSG_NET* a, const BSG_NET* b) { return a->get_name() > b->get_name(); };
+    std::sort(made.begin(), made.end(), descending_name);
+    made.erase(std::unique(made.begin(), made.end()), made.end());
+    if (nets.size() + made.size() != writer.m_netlist->get_net_map().size()) {
+        nets = writer.m_netlist->get_nets();
+        net_names.clear();
+        for (BSG_NET* net : nets)
+            net_names.push_back(net_name_of(net));
+        made.clear();
+    }
+    auto put = [&](std::size_t i) { BSG_VERILOG_MODULE::put_wire(out, "wire", net_names[i]); };
+    std::size_t at = 0;
+    for (BSG_NET* net : made) {
+        // The made nets mostly lie together: their places are searched from the last one on, in steps
+        // that double.
+        std::size_t low = at;
+        std::size_t high = at;
+        for (std::size_t step = 1; high < nets.size() && !descending_name(net, nets[high]); step *= 2) {
+            low = high + 1;
+            high = at + step;
+        }
+        high = std::min(high, nets.size());
+        const auto end =
+            std::upper_bound(nets.begin() + static_cast<std::ptrdiff_t>(low),
+                             nets.begin() + static_cast<std::ptrdiff_t>(high), net, descending_name);
+        for (; nets.begin() + static_cast<std::ptrdiff_t>(at) != end; ++at)
+            put(at);
+        BSG_VERILOG_MODULE::put_wire(out, "wire", net_name_of(net));
+    }
+    for (; at < nets.size(); ++at)
+        put(at);
+    BSG_VERILOG_MODULE::put_wires_end(out, !nets.empty() || !made.empty());
+}
+
 BSG_NETLIST_VERILOG_GEN::BSG_NETLIST_VERILOG_GEN(BSG_NETLIST* netlist, BSG_VERILOG_NAME_GEN* name_gen,
                                                  bool bidir_tie_off)
     : m_netlist(netlist), m_name_gen(name_gen), m_bidir_tie_off(bidir_tie_off) {}
@@ -528,33 +1227,21 @@ BSG_NETLIST_VERILOG_GEN::~BSG_NETLIST_VERILOG_GEN() {
         MSG_INTERNAL_ERROR::report_and_continue("m_tie_off_manager == NULL", MODULE_TAG, __FILE__, __LINE__);
 }
 
-std::string_view BSG_NETLIST_VERILOG_GEN::identifier_of(const std::string& name) {
-    if (bsg_is_simple_verilog_identifier(name))
-        return name;
-    m_identifier = bsg_verilog_identifier(name);
-    return m_identifier;
-}
-
 void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
     // The nets made for the write go whatever happens: the dummy wires first, then the tie-off nets.
     struct RELEASE {
         BSG_NETLIST_VERILOG_GEN* gen;
         ~RELEASE() {
-            gen->m_nodes.clear();
-            gen->m_nets.clear();
-            gen->m_made_uses.clear();
-            gen->m_next_made_use = 0;
+            gen->m_write.reset();
             delete gen->m_anonymous_net_name;
             gen->m_anonymous_net_name = nullptr;
             delete gen->m_tie_off_manager;
             gen->m_tie_off_manager = nullptr;
-            gen->m_kept.clear();
-            gen->m_last_made_name.clear();
-            gen->m_last_made_net = nullptr;
         }
     } release{this};
 
-    m_cdb_name_gen = dynamic_cast<BSG_CDB_ATOM_VERILOG_NAME_GEN*>(m_name_gen);
+    m_write = std::make_unique<WRITE>(*this, dynamic_cast<BSG_CDB_ATOM_VERILOG_NAME_GEN*>(m_name_gen));
+    WRITE& w = *m_write;
     m_anonymous_net_name = new BSG_ANONYMOUS_NET_NAME("dummy_wire_", m_netlist);
     if (m_bidir_tie_off)
         m_tie_off_manager = new BSG_BIDIR_TIE_OFF_MANAGER(m_netlist);
@@ -566,53 +1253,69 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
     BSG_VERILOG_MODULE module;
     const std::string& design_name = m_netlist->get_design_name();
     module.set_name(design_name.empty() ? design_name : bsg_verilog_identifier(design_name));
-    m_netlist->get_properties()->convert_to_string(m_properties);
-    if (!m_properties.empty()) {
+    m_netlist->get_properties()->convert_to_string(w.properties);
+    if (!w.properties.empty()) {
         module.add_comment(design_name + " properties");
-        module.add_comment(m_properties);
+        module.add_comment(w.properties);
     }
 
-    // Pins first, so that they keep their names; then nodes, which win a name over nets.
-    m_nodes = descending(m_netlist->get_node_map());
-    m_nets = descending(m_netlist->get_net_map());
-    if (m_cdb_name_gen != nullptr)
-        m_cdb_name_gen->reserve(m_netlist->get_pins().size() + m_nodes.size() + m_nets.size());
+    // Pins first, so that they keep their names; then nodes, which win a name over nets. The nets the
+    // tie-off manager made already are listed with the netlist's.
+    w.nodes = m_netlist->get_nodes();
+    w.nets = m_netlist->get_nets();
+    {
+        BSG_VERILOG_MODULE tie_offs;
+        m_tie_off_manager->add_tie_off_assigns(&tie_offs);
+        for (const auto& assign : tie_offs.assigns())
+            w.listed_tie_offs.push_back(m_netlist->lookup_net(assign.first));
+    }
+    if (w.cdb != nullptr)
+        w.cdb->reserve(m_netlist->get_pins().size() + w.nodes.size() + w.nets.size());
     for (BSG_PIN* pin : m_netlist->get_pins())
         m_name_gen->get_pin_name(pin);
-    if (m_cdb_name_gen != nullptr) {
-        m_cdb_name_gen->name_in_order(m_nodes, m_nets);
+    if (w.cdb != nullptr) {
+        w.cdb->name_in_order(w.nodes, w.nets, w.net_names);
     } else {
-        for (BSG_NODE* node : m_nodes)
-            node_name_of(node);
-        for (BSG_NET* net : m_nets)
-            net_name_of(net);
+        for (BSG_NODE* node : w.nodes)
+            w.node_name_of(node);
+        for (BSG_NET* net : w.nets)
+            w.net_names.push_back(w.net_name_of(net));
     }
 
     // Every check, and every net the write makes, before the first byte: a failure leaves the stream
     // untouched.
-    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
-        prefetch_ahead(i, false);
-        prepare_node(m_nodes[i]);
+    w.node_plans.reserve(w.nodes.size());
+    for (std::size_t i = 0; i < w.nodes.size(); ++i) {
+        w.prefetch_plan(i);
+        w.plan_node(w.nodes[i]);
     }
     write_pins(&module);
     const std::size_t first_tie_off_assign = module.assigns().size();
     m_tie_off_manager->add_tie_off_assigns(&module);
     // The manager gives its nets' plain names; they are used under the names they are declared with.
     for (std::size_t i = first_tie_off_assign; i < module.assigns().size(); ++i)
-        module.assigns()[i].first = std::string(use_name_of_made_net(module.assigns()[i].first));
+        module.assigns()[i].first = std::string(w.use_name_of_made_net(module.assigns()[i].first));
     if (module.get_name().empty())
         ZEN_INTERNAL_ERROR("module_name is not set", MODULE_TAG);
 
     BSG_VERILOG_OUTPUT out(os);
     write_header(out);
     BSG_VERILOG_MODULE::put_start(out, module.get_header(), module.get_name(), module.port_decls());
-    write_nets(out);
+    w.write_nets(out);
     for (const auto& assign : module.assigns())
         BSG_VERILOG_MODULE::put_assign(out, assign.first, assign.second);
     BSG_VERILOG_MODULE::put_assigns_end(out, !module.assigns().empty());
-    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
-        prefetch_ahead(i, true);
-        write_node(out, m_nodes[i]);
+    // The parameters of the nodes and the texts of their bits are asked for a few nodes ahead.
+    const std::size_t count = w.node_plans.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 8 < count)
+            __builtin_prefetch(w.node_plans[i + 8].parameters);
+        if (i + 3 < count) {
+            const WRITE::NODE_PLAN& ahead = w.node_plans[i + 3];
+            for (std::uint32_t b = 0; b < ahead.bit_count; ++b)
+                __builtin_prefetch(ahead.bits[b].text.data());
+        }
+        w.write_node(out, w.node_plans[i]);
     }
     BSG_VERILOG_MODULE::put_end(out);
     out.flush();
@@ -668,328 +1371,6 @@ void BSG_NETLIST_VERILOG_GEN::write_pins(BSG_VERILOG_MODULE* module) {
         if (dir == BSG_END_POINT::INOUT && pin->get_bidir_net() != nullptr)
             module->assigns().emplace_back(m_name_gen->get_net_name(pin->get_bidir_net()), bit);
     }
-}
-
-void BSG_NETLIST_VERILOG_GEN::prefetch_ahead(std::size_t i, bool names) const {
-    // Each step reads what the step before asked for: node objects 12 nodes ahead, their port lists 8
-    // ahead, the ports (their names, bus indexes, types and nets) 4 ahead, the nets' name slots 2 ahead.
-    const std::size_t count = m_nodes.size();
-    if (i + 12 < count)
-        __builtin_prefetch(m_nodes[i + 12]);
-    if (i + 8 < count && !m_nodes[i + 8]->get_ports().empty())
-        __builtin_prefetch(m_nodes[i + 8]->get_ports().data());
-    if (i + 4 < count)
-        for (const BSG_PORT* port : m_nodes[i + 4]->get_ports()) {
-            __builtin_prefetch(port);
-            __builtin_prefetch(reinterpret_cast<const char*>(port) + 64);
-            __builtin_prefetch(reinterpret_cast<const char*>(port) + 128);
-        }
-    if (names && m_cdb_name_gen != nullptr && i + 2 < count) {
-        m_cdb_name_gen->prefetch(m_nodes[i + 2]);
-        for (const BSG_PORT* port : m_nodes[i + 2]->get_ports())
-            if (port->get_net() != nullptr)
-                m_cdb_name_gen->prefetch(port->get_net());
-    }
-}
-
-void BSG_NETLIST_VERILOG_GEN::group_ports(BSG_NODE* node) {
-    const BSG_NODE::PORTS& ports = node->get_ports();
-    m_port_groups.clear();
-    m_port_group_of.resize(ports.size());
-    // Few groups are found by a plain search, many through an index made once they are many.
-    constexpr std::size_t SEARCHED_GROUPS = 16;
-    for (std::size_t i = 0; i < ports.size(); ++i) {
-        const BSG_PORT* port = ports[i];
-        const std::string& name = port->get_name();
-        std::uint32_t group = static_cast<std::uint32_t>(m_port_groups.size());
-        // The bits of a bus mostly follow one another.
-        if (i > 0 && same_name(*m_port_groups[m_port_group_of[i - 1]].name, name)) {
-            group = m_port_group_of[i - 1];
-        } else if (m_port_groups.size() > SEARCHED_GROUPS) {
-            group = m_group_index.emplace(name, group).first->second;
-        } else {
-            for (std::uint32_t g = 0; g < m_port_groups.size(); ++g)
-                if (same_name(*m_port_groups[g].name, name)) {
-                    group = g;
-                    break;
-                }
-        }
-        if (group == m_port_groups.size()) {
-            m_port_groups.push_back({&name, port->get_bus_index(), port->get_bus_index(), true, 0});
-            if (m_port_groups.size() == SEARCHED_GROUPS + 1) {
-                m_group_index.clear();
-                for (std::uint32_t g = 0; g < m_port_groups.size(); ++g)
-                    m_group_index.emplace(*m_port_groups[g].name, g);
-            }
-        }
-        PORT_GROUP& g = m_port_groups[group];
-        g.min_bus_index = std::min(g.min_bus_index, port->get_bus_index());
-        g.max_bus_index = std::max(g.max_bus_index, port->get_bus_index());
-        if (port->get_connection_type() != BSG_PORT::NO_CONNECT)
-            g.all_no_connect = false;
-        m_port_group_of[i] = group;
-    }
-    // The bits of the groups one after another.
-    std::size_t bits = 0;
-    for (PORT_GROUP& g : m_port_groups) {
-        g.first_bit = bits;
-        bits += bits_of(g);
-    }
-}
-
-void BSG_NETLIST_VERILOG_GEN::prepare_node(BSG_NODE* node) {
-    // Most nodes have single-bit ports on nets: nothing to check in their groups, no net to make.
-    if (m_cdb_name_gen != nullptr) {
-        bool plain = true;
-        for (const BSG_PORT* port : node->get_ports()) {
-            const BSG_PORT::CONNECTION_TYPE type = port->get_connection_type();
-            const bool on_net = (type == BSG_PORT::SIGNAL || type == BSG_PORT::INVERTED_SIGNAL) &&
-                                port->get_net() != nullptr;
-            if (port->get_bus_index() != 0 || !(on_net || type == BSG_PORT::HI_Z || type == BSG_PORT::UNKNOWN_X)) {
-                plain = false;
-                break;
-            }
-        }
-        if (plain) {
-            if (node->get_node_type().empty())
-                ZEN_INTERNAL_ERROR("m_type is not set", MODULE_TAG);
-            return;
-        }
-    }
-    // One pass over the ports finds, per port name, where it first appears, its smallest bus index and
-    // whether every bit of it is unconnected. That last test is what the node's
-    // port_has_unnconnected_bus answers, inverted: despite its name, it is true when some bit is
-    // connected. The groups are made in the order of first appearance, which is the order of the
-    // instance's connections, so group g is connection g.
-    group_ports(node);
-    for (const PORT_GROUP& group : m_port_groups) {
-        // A bus is as wide as the span of its bus indexes.
-        const std::int64_t span = static_cast<std::int64_t>(group.max_bus_index) - group.min_bus_index;
-        if (!group.all_no_connect && span >= BSG_VERILOG_MAX_BUS_WIDTH)
-            ZEN_INTERNAL_ERROR("bus width <= BSG_VERILOG_MAX_BUS_WIDTH", MODULE_TAG);
-    }
-    const std::size_t bit_count =
-        m_port_groups.empty() ? 0 : m_port_groups.back().first_bit + bits_of(m_port_groups.back());
-    m_bit_set.assign(bit_count, false);
-    const BSG_NODE::PORTS& ports = node->get_ports();
-    for (std::size_t i = 0; i < ports.size(); ++i) {
-        BSG_PORT* port = ports[i];
-        bool empty_text = false;
-        switch (port->get_connection_type()) {
-        case BSG_PORT::SIGNAL:
-            if (port->get_net() == nullptr)
-                ZEN_INTERNAL_ERROR("port->get_net()", MODULE_TAG);
-            // Names of this module's generator are never empty; another generator's may be.
-            empty_text = m_cdb_name_gen == nullptr && net_name_of(port->get_net()).empty();
-            break;
-        case BSG_PORT::INVERTED_SIGNAL:
-            if (port->get_net() == nullptr)
-                ZEN_INTERNAL_ERROR("port->get_net()", MODULE_TAG);
-            break;
-        case BSG_PORT::NO_CONNECT:
-            empty_text = true;
-            break;
-        case BSG_PORT::VCC:
-        case BSG_PORT::GND:
-        case BSG_PORT::HI_Z:
-        case BSG_PORT::UNKNOWN_X:
-            break;
-        default:
-            ZEN_INTERNAL_ERROR("Unexpected connection type", MODULE_TAG);
-        }
-        // A tied port takes the manager's net instead of its constant. The writer's own managers tie
-        // only constants 0 and 1, and the null one none.
-        const BSG_PORT::CONNECTION_TYPE type = port->get_connection_type();
-        const bool may_tie = m_bidir_tie_off && (type == BSG_PORT::VCC || type == BSG_PORT::GND);
-        const std::string tie_off = may_tie ? m_tie_off_manager->get_tie_off_net(port) : std::string();
-        if (!tie_off.empty()) {
-            m_made_uses.push_back({port, use_name_of_made_net(tie_off)});
-            empty_text = false;
-        }
-        const PORT_GROUP& group = m_port_groups[m_port_group_of[i]];
-        // Every bit unconnected: the port is written once, empty.
-        if (group.all_no_connect)
-            continue;
-        if (empty_text)
-            m_made_uses.push_back({port, use_name_of_made_net(m_anonymous_net_name->get_new_net())});
-        m_bit_set[group.first_bit + static_cast<std::size_t>(port->get_bus_index() - group.min_bus_index)] = true;
-    }
-    // A bus whose bus indexes leave gaps gets a dummy wire in each missing position, so that every
-    // position of its concatenation holds an expression.
-    for (const PORT_GROUP& group : m_port_groups) {
-        if (group.all_no_connect)
-            continue;
-        const std::size_t end = group.first_bit + bits_of(group);
-        for (std::size_t bit = group.first_bit; bit < end; ++bit)
-            if (!m_bit_set[bit])
-                m_made_uses.push_back({nullptr, use_name_of_made_net(m_anonymous_net_name->get_new_net())});
-    }
-    // An instance needs its name and its type; an empty type stays empty and is refused. This module's
-    // generator never gives an empty name.
-    if (m_cdb_name_gen == nullptr && node_name_of(node).empty())
-        ZEN_INTERNAL_ERROR("m_name is not set", MODULE_TAG);
-    if (node->get_node_type().empty())
-        ZEN_INTERNAL_ERROR("m_type is not set", MODULE_TAG);
-}
-
-void BSG_NETLIST_VERILOG_GEN::write_node(BSG_VERILOG_OUTPUT& out, BSG_NODE* node) {
-    group_ports(node);
-    const std::size_t bit_count =
-        m_port_groups.empty() ? 0 : m_port_groups.back().first_bit + bits_of(m_port_groups.back());
-    m_bits.assign(bit_count, BSG_VERILOG_BIT());
-    const BSG_NODE::PORTS& ports = node->get_ports();
-    for (std::size_t i = 0; i < ports.size(); ++i) {
-        const PORT_GROUP& group = m_port_groups[m_port_group_of[i]];
-        if (group.all_no_connect)
-            continue;
-        BSG_PORT* port = ports[i];
-        BSG_VERILOG_BIT bit;
-        if (m_next_made_use < m_made_uses.size() && m_made_uses[m_next_made_use].port == port) {
-            bit.text = m_made_uses[m_next_made_use++].text;
-        } else {
-            switch (port->get_connection_type()) {
-            case BSG_PORT::SIGNAL:
-                bit.text = net_name_of(port->get_net());
-                break;
-            case BSG_PORT::INVERTED_SIGNAL:
-                bit.text = net_name_of(port->get_net());
-                bit.inverted = true;
-                break;
-            case BSG_PORT::VCC:
-                bit.text = "1'b1";
-                break;
-            case BSG_PORT::GND:
-                bit.text = "1'b0";
-                break;
-            case BSG_PORT::HI_Z:
-                bit.text = "1'bz";
-                break;
-            case BSG_PORT::UNKNOWN_X:
-                bit.text = "1'bx";
-                break;
-            default:
-                // The first pass gave every other port a made net.
-                ZEN_INTERNAL_ERROR("a made net for the port", MODULE_TAG);
-            }
-        }
-        m_bits[group.first_bit + static_cast<std::size_t>(port->get_bus_index() - group.min_bus_index)] = bit;
-    }
-    for (const PORT_GROUP& group : m_port_groups) {
-        if (group.all_no_connect)
-            continue;
-        const std::size_t end = group.first_bit + bits_of(group);
-        for (std::size_t bit = group.first_bit; bit < end; ++bit)
-            if (m_bits[bit].text.empty() && !m_bits[bit].inverted)
-                m_bits[bit].text = m_made_uses[m_next_made_use++].text;
-    }
-
-    m_comment.clear();
-    node->get_properties()->convert_to_string(m_properties);
-    if (!m_properties.empty()) {
-        m_comment = BSG_VERILOG_MODULE::format_comment(node->get_name() + " properties", 1);
-        m_comment += BSG_VERILOG_MODULE::format_comment(m_properties, 1);
-    }
-    const std::string& type = node->get_node_type();
-    if (type != m_type) {
-        m_type = type;
-        m_type_identifier = bsg_verilog_identifier(type);
-    }
-    const std::string_view name = node_name_of(node);
-    const bool has_connections = !m_port_groups.empty();
-    BSG_VERILOG_MODULE_INSTANCE::put_start(out, m_comment, m_type_identifier, name, has_connections);
-    for (std::size_t g = 0; g < m_port_groups.size(); ++g) {
-        const PORT_GROUP& group = m_port_groups[g];
-        BSG_VERILOG_MODULE_INSTANCE::put_connection_start(out, identifier_of(*group.name));
-        BSG_VERILOG_PORT_CONNECTION::put_expression(out, &m_bits[group.first_bit], bits_of(group));
-        BSG_VERILOG_MODULE_INSTANCE::put_connection_end(out, g + 1 == m_port_groups.size());
-    }
-    BSG_VERILOG_MODULE_INSTANCE::put_connections_end(out, has_connections);
-    for (const auto& parameter : node->get_parameters())
-        BSG_VERILOG_MODULE_INSTANCE::put_defparam(out, name, identifier_of(parameter.first), parameter.second);
-    BSG_VERILOG_MODULE_INSTANCE::put_end(out);
-}
-
-std::string_view BSG_NETLIST_VERILOG_GEN::keep(std::string text) {
-    m_kept.push_back(std::make_unique<std::string>(std::move(text)));
-    return *m_kept.back();
-}
-
-std::string_view BSG_NETLIST_VERILOG_GEN::use_name_of_made_net(const std::string& plain_name) {
-    // The shared tie-off nets come again and again.
-    if (m_last_made_name == plain_name && m_last_made_net != nullptr)
-        return m_last_made_use;
-    BSG_NET* net = m_netlist->lookup_net(plain_name);
-    m_last_made_name = plain_name;
-    m_last_made_net = net;
-    m_last_made_use = use_name_of_made_net(net);
-    return m_last_made_use;
-}
-
-std::string_view BSG_NETLIST_VERILOG_GEN::use_name_of_made_net(BSG_NET* net) {
-    if (net == nullptr)
-        ZEN_INTERNAL_ERROR("bsg_obj", MODULE_TAG);
-    const std::string& plain_name = net->get_name();
-    const std::string_view written = net_name_of(net);
-    // "\dummy_wire_0 " and "dummy_wire_0" are one identifier; the plain form is kept where they agree.
-    if (written.size() == plain_name.size() + 1 && written[0] == '\\' && written.substr(1) == plain_name)
-        return net->get_name();
-    return written;
-}
-
-std::string_view BSG_NETLIST_VERILOG_GEN::net_name_of(BSG_NET* net) {
-    return m_cdb_name_gen != nullptr ? m_cdb_name_gen->net_name(net) : keep(m_name_gen->get_net_name(net));
-}
-
-std::string_view BSG_NETLIST_VERILOG_GEN::node_name_of(BSG_NODE* node) {
-    return m_cdb_name_gen != nullptr ? m_cdb_name_gen->node_name(node) : keep(m_name_gen->get_node_name(node));
-}
-
-void BSG_NETLIST_VERILOG_GEN::write_nets(BSG_VERILOG_OUTPUT& out) {
-    // The nets made since the netlist's nets were listed (dummy wires and tie-off nets) are known by
-    // their names; they are merged into the list by name. Should the count not agree (a manager of
-    // another kind), the netlist's index is walked again.
-    std::vector<BSG_NET*> made;
-    auto is_listed = [this](const BSG_NET* net) {
-        return std::binary_search(m_nets.begin(), m_nets.end(), net, [](const BSG_NET* a, const BSG_NET* b) {
-            return a->get_name() > b->get_name();
-        });
-    };
-    auto add_made = [&](const std::string& name) {
-        BSG_NET* net = m_netlist->lookup_net(name);
-        if (net != nullptr && !is_listed(net))
-            made.push_back(net);
-    };
-    for (const std::string& name : m_anonymous_net_name->get_created_nets())
-        add_made(name);
-    {
-        BSG_VERILOG_MODULE tie_offs;
-        m_tie_off_manager->add_tie_off_assigns(&tie_offs);
-        for (const auto& assign : tie_offs.assigns())
-            add_made(assign.first);
-    }
-    auto descending_name = [](const BSG_NET* a, const BSG_NET* b) { return a->get_name() > b->get_name(); };
-    std::sort(made.begin(), made.end(), descending_name);
-    made.erase(std::unique(made.begin(), made.end()), made.end());
-    if (m_nets.size() + made.size() != m_netlist->get_net_map().size()) {
-        m_nets = descending(m_netlist->get_net_map());
-        made.clear();
-    }
-    auto put = [&](std::size_t i) {
-        if (m_cdb_name_gen != nullptr && i + 8 < m_nets.size())
-            m_cdb_name_gen->prefetch(m_nets[i + 8]);
-        BSG_VERILOG_MODULE::put_wire(out, "wire", net_name_of(m_nets[i]));
-    };
-    std::size_t at = 0;
-    for (BSG_NET* net : made) {
-        const auto end = std::upper_bound(m_nets.begin() + static_cast<std::ptrdiff_t>(at), m_nets.end(), net,
-                                          descending_name);
-        for (; m_nets.begin() + static_cast<std::ptrdiff_t>(at) != end; ++at)
-            put(at);
-        BSG_VERILOG_MODULE::put_wire(out, "wire", net_name_of(net));
-    }
-    for (; at < m_nets.size(); ++at)
-        put(at);
-    BSG_VERILOG_MODULE::put_wires_end(out, !m_nets.empty() || !made.empty());
 }
 
 // ---- the netlist's entry ----

@@ -2,6 +2,7 @@
 
 #include "bsg_end_point_export.h"
 #include "bsg_netlist_export.h"
+#include "bsg_pool.h"
 #include "msgcore/msg_internal_error.h"
 
 #include <algorithm>
@@ -167,3 +168,5 @@ void BSG_NODE::load_json_obj(json::UnknownElement& json_element) {
         add_port(port.release());
     }
 }
+
+BSG_POOLED_DEFINE(BSG_NODE)

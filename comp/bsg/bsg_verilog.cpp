@@ -107,31 +107,6 @@ void BSG_VERILOG_PORT_CONNECTION::append_expression(std::string& out) const {
     put_expression(output, bits.data(), bits.size());
 }
 
-void BSG_VERILOG_PORT_CONNECTION::put_expression(BSG_VERILOG_OUTPUT& out, const BSG_VERILOG_BIT* bits,
-                                                 std::size_t count) {
-    auto put_bit = [&out](const BSG_VERILOG_BIT& bit) {
-        if (bit.inverted)
-            out.put("! ");
-        out.put(bit.text);
-    };
-    if (count == 0)
-        return;
-    if (count == 1) {
-        put_bit(bits[0]);
-        // A blank after the bit ends an escaped name.
-        if (!bits[0].text.empty() || bits[0].inverted)
-            out.put(' ');
-        return;
-    }
-    out.put('{');
-    for (std::size_t i = count; i-- > 0;) {
-        put_bit(bits[i]);
-        if (i != 0)
-            out.put(" , ");
-    }
-    out.put(" }");
-}
-
 // ---- instances ----
 
 void BSG_VERILOG_MODULE_INSTANCE::add_comment(const std::string& text) {
@@ -169,46 +144,6 @@ void BSG_VERILOG_MODULE_INSTANCE::reset() {
     m_type.clear();
     m_num_connections = 0;
     m_defparams.clear();
-}
-
-void BSG_VERILOG_MODULE_INSTANCE::put_start(BSG_VERILOG_OUTPUT& out, std::string_view header,
-                                            std::string_view type, std::string_view name, bool has_connections) {
-    out.put(header);
-    out.put("  ");
-    out.put(type);
-    out.put(' ');
-    out.put(name);
-    out.put(has_connections ? " (\n" : " ();\n");
-}
-
-void BSG_VERILOG_MODULE_INSTANCE::put_connection_start(BSG_VERILOG_OUTPUT& out, std::string_view port_name) {
-    out.put("    .");
-    out.put(port_name);
-    out.put('(');
-}
-
-void BSG_VERILOG_MODULE_INSTANCE::put_connection_end(BSG_VERILOG_OUTPUT& out, bool last) {
-    out.put(last ? ")\n" : "),\n");
-}
-
-void BSG_VERILOG_MODULE_INSTANCE::put_connections_end(BSG_VERILOG_OUTPUT& out, bool has_connections) {
-    if (has_connections)
-        out.put("  );\n");
-}
-
-void BSG_VERILOG_MODULE_INSTANCE::put_defparam(BSG_VERILOG_OUTPUT& out, std::string_view instance_name,
-                                               std::string_view name, std::string_view value) {
-    out.put("  defparam ");
-    out.put(instance_name);
-    out.put(" .");
-    out.put(name);
-    out.put(" = ");
-    out.put(value);
-    out.put(" ;\n");
-}
-
-void BSG_VERILOG_MODULE_INSTANCE::put_end(BSG_VERILOG_OUTPUT& out) {
-    out.put('\n');
 }
 
 void BSG_VERILOG_MODULE_INSTANCE::append_text(std::string& out) const {
@@ -265,7 +200,10 @@ void BSG_VERILOG_MODULE::put_start(BSG_VERILOG_OUTPUT& out, std::string_view hea
     for (std::size_t i = 0; i < port_decls.size(); ++i) {
         out.put("    ");
         out.put(port_decls[i].second);
-        out.put(i + 1 < port_decls.size() ? ",\n" : "\n");
+        if (i + 1 < port_decls.size())
+            out.put(",\n");
+        else
+            out.put('\n');
     }
     out.put("  );\n");
     for (const auto& decl : port_decls) {
@@ -276,36 +214,6 @@ void BSG_VERILOG_MODULE::put_start(BSG_VERILOG_OUTPUT& out, std::string_view hea
         out.put(";\n");
     }
     out.put('\n');
-}
-
-void BSG_VERILOG_MODULE::put_wire(BSG_VERILOG_OUTPUT& out, std::string_view keyword, std::string_view name) {
-    out.put("  ");
-    out.put(keyword);
-    out.put(' ');
-    out.put(name);
-    out.put(" ;\n");
-}
-
-void BSG_VERILOG_MODULE::put_wires_end(BSG_VERILOG_OUTPUT& out, bool any) {
-    if (any)
-        out.put('\n');
-}
-
-void BSG_VERILOG_MODULE::put_assign(BSG_VERILOG_OUTPUT& out, std::string_view lhs, std::string_view rhs) {
-    out.put("  assign ");
-    out.put(lhs);
-    out.put(" = ");
-    out.put(rhs);
-    out.put(" ;\n");
-}
-
-void BSG_VERILOG_MODULE::put_assigns_end(BSG_VERILOG_OUTPUT& out, bool any) {
-    if (any)
-        out.put('\n');
-}
-
-void BSG_VERILOG_MODULE::put_end(BSG_VERILOG_OUTPUT& out) {
-    out.put("endmodule\n");
 }
 
 void BSG_VERILOG_MODULE::write(std::ostream& os) const {

@@ -5,6 +5,7 @@
 
 #include "blocknet_export.h"
 #include "bsg_common_json_export.h"
+#include "bsg_pooled_export.h"
 #include "bsg_property_set_export.h"
 
 #include <cstdint>
@@ -66,15 +67,21 @@ protected:
     static void add_to_net(BSG_NET* net, BSG_END_POINT* ep);
     static void remove_from_net(BSG_NET* net, BSG_END_POINT* ep);
 
+    // The fields every pass over the ports reads share the object's first cache line; the property set
+    // comes last.
     DIRECTION m_direction = INPUT;
-    std::string m_name;
     std::int32_t m_bus_index = 0;
-    BSG_PROPERTY_SET m_properties;
+    std::string m_name;
     BSG_NET* m_net = nullptr;
+    // A port's connection type (BSG_PORT::CONNECTION_TYPE, NO_CONNECT at first), here so that it shares
+    // that line; a pin has none.
+    std::int32_t m_connection_type = 2;
+    BSG_PROPERTY_SET m_properties;
 };
 
 class BLOCKNET_EXPORT BSG_PORT : public BSG_END_POINT {
 public:
+    BSG_POOLED
     enum CONNECTION_TYPE : std::int32_t {
         SIGNAL = 0,
         INVERTED_SIGNAL = 1,
@@ -106,7 +113,7 @@ public:
     BSG_PORT* cast_to_port() override { return this; }
     std::string debug_str() override;
 
-    CONNECTION_TYPE get_connection_type() const { return m_connection_type; }
+    CONNECTION_TYPE get_connection_type() const { return static_cast<CONNECTION_TYPE>(m_connection_type); }
     void set_connection_type(CONNECTION_TYPE type) { m_connection_type = type; }
     BSG_NODE* get_node() const { return m_node; }
 
@@ -114,12 +121,12 @@ protected:
     void init() override;
 
 private:
-    CONNECTION_TYPE m_connection_type = NO_CONNECT;
     BSG_NODE* m_node;
 };
 
 class BLOCKNET_EXPORT BSG_PIN : public BSG_END_POINT {
 public:
+    BSG_POOLED
     explicit BSG_PIN(BSG_NETLIST* netlist);
     BSG_PIN(BSG_NETLIST* netlist, const std::string& name, DIRECTION direction, int bus_index);
     ~BSG_PIN() override;

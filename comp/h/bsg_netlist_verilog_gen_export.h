@@ -10,9 +10,12 @@
 
 #include "blocknet_export.h"
 #include "bsg_end_point_export.h"
+#include "bsg_net_export.h"
+#include "bsg_node_export.h"
 #include "bsg_verilog_export.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -56,11 +59,15 @@ public:
 // Gives every object one identifier for the whole write, the first time it is asked. Nodes and nets are
 // written as escaped identifiers of their cleaned names (entity prefixes dropped); a name that is taken
 // gets "_n<i>" (nodes) or "_w<i>" (nets) with the first free i. Pins keep their names (escaped when they
-// are not simple identifiers); the writer names every pin first.
+// are not simple identifiers); the writer names every pin first. A node or net it names carries the
+// generator's stamp and text, so that asking again reads the object; where another generator has named
+// the object since, the generator's own table answers.
 class BLOCKNET_EXPORT BSG_CDB_ATOM_VERILOG_NAME_GEN : public BSG_VERILOG_NAME_GEN {
 public:
-    BSG_CDB_ATOM_VERILOG_NAME_GEN() = default;
-    ~BSG_CDB_ATOM_VERILOG_NAME_GEN() override = default;
+    BSG_CDB_ATOM_VERILOG_NAME_GEN();
+    ~BSG_CDB_ATOM_VERILOG_NAME_GEN() override;
+    BSG_CDB_ATOM_VERILOG_NAME_GEN(const BSG_CDB_ATOM_VERILOG_NAME_GEN&) = delete;
+    BSG_CDB_ATOM_VERILOG_NAME_GEN& operator=(const BSG_CDB_ATOM_VERILOG_NAME_GEN&) = delete;
 
     std::string get_pin_name(BSG_PIN* pin) override { return std::string(pin_name(pin)); }
     std::string get_node_name(BSG_NODE* node) override { return std::string(node_name(node)); }
@@ -68,63 +75,64 @@ public:
 
     // The same texts without a copy; they stay valid as long as the generator.
     std::string_view pin_name(BSG_PIN* pin);
-    std::string_view node_name(BSG_NODE* node);
-    std::string_view net_name(BSG_NET* net);
+    std::string_view node_name(BSG_NODE* node) {
+        if (node != nullptr && node->m_verilog_stamp == m_stamp)
+            return written_of(node->m_verilog_entry);
+        return name_object(node, node == nullptr ? 0 : node->m_verilog_stamp);
+    }
+    std::string_view net_name(BSG_NET* net) {
+        if (net != nullptr && net->m_verilog_stamp == m_stamp)
+            return written_of(net->m_verilog_entry);
+        return name_object(net, net == nullptr ? 0 : net->m_verilog_stamp);
+    }
 
     // Room for that many more objects, made at once.
     void reserve(std::size_t objects);
-    // Asks the processor for the place where the object's name is looked up, ahead of the look-up.
-    void prefetch(const void* object) const;
+    // Asks the processor for the object, whose name is looked up in it, ahead of the look-up.
+    void prefetch(const void* object) const { __builtin_prefetch(object); }
     // Names the nodes, then the nets, in the order listed: what node_name and net_name do one by one,
-    // with the tables' places asked for ahead.
+    // with what each step reads asked for ahead.
     void name_in_order(const std::vector<BSG_NODE*>& nodes, const std::vector<BSG_NET*>& nets);
+    // The same, giving the nets' texts in the order of the list as well.
+    void name_in_order(const std::vector<BSG_NODE*>& nodes, const std::vector<BSG_NET*>& nets,
+                       std::vector<std::string_view>& net_names);
 
     // The compiler's hierarchical name without its entity names: "top:u1|q" gives "u1|q".
     static std::string clean_hierarchical_name(const std::string& name);
 
 private:
-    // A text kept in the blocks: its size (4 bytes), its kind (1 byte), then the written text. The kind
-    // tells where the identifier stands in it: behind the backslash (nodes and nets), the whole text (a
-    // pin of a simple name) or between the backslash and the closing blank (an escaped pin name).
+    // A text kept in the blocks: its size (4 bytes), its kind (1 byte), then the written text; a block
+    // keeps ENTRY_SLACK bytes of room behind its last text, since names are cleaned in whole words. The
+    // kind tells where the identifier stands in it: behind the backslash (nodes and nets), the whole text
+    // (a pin of a simple name) or between the backslash and the closing blank (an escaped pin name).
     enum : unsigned char { NODE_OR_NET = 0, SIMPLE_PIN = 1, ESCAPED_PIN = 2 };
     static constexpr std::size_t ENTRY_HEAD = 5;
-    static std::string_view written_of(const char* entry);
-    static std::string_view identifier_of(const char* entry);
-    static bool is_pin_entry(const char* entry) { return entry[4] != NODE_OR_NET; }
+    static constexpr std::size_t ENTRY_SLACK = 32;
+    static std::string_view written_of(const char* entry) {
+        std::uint32_t size;
+        std::memcpy(&size, entry, sizeof size);
+        return std::string_view(entry + ENTRY_HEAD, size);
+    }
 
-    // Open-addressing tables, at most half full, a power of two in size: the object's slot holds its
-    // text, so that a look-up reads the slot and the text only.
-    struct OBJECT_SLOT {
-        const void* object;
-        const char* entry;
-    };
-    struct NAME_SLOT {
-        std::uint32_t hash;
-        const char* entry; // null for an empty slot
-    };
-    const char* find(const void* object) const;
-    void add_object(const void* object, const char* entry);
-    const char* find_name(std::string_view name, std::uint32_t hash) const;
-    void add_name(const char* entry, std::uint32_t hash);
-    template <class OBJECT> void name_list(const std::vector<OBJECT*>& objects, const char* suffix);
-    // Asks for the name table's place of the name as name_node_or_net will write it.
-    void prefetch_name(const std::string& name) const;
-    void grow_objects(std::size_t objects);
-    void grow_names(std::size_t names);
-    std::string_view name_node_or_net(const void* object, const std::string& name, const char* suffix);
-    // Room for an entry of a written text of up to `size` bytes, in blocks that never move; commit()
-    // keeps it with the written text's first `used` bytes.
-    char* entry_room(std::size_t size);
-    const char* commit(std::size_t used, unsigned char kind);
-    const char* store_entry(std::string_view written, unsigned char kind);
+    // The tables and the texts.
+    struct STORE;
 
-    std::vector<OBJECT_SLOT> m_object_slots;
-    std::size_t m_object_count = 0;
-    std::vector<NAME_SLOT> m_name_slots;
-    std::size_t m_name_count = 0;
-    std::vector<std::unique_ptr<char[]>> m_text_blocks;
-    char* m_text_pos = nullptr;
-    std::size_t m_text_left = 0;
+    // The entry of a node or net (whose own stamp is given) named by this generator, or null.
+    const char* find_named(const void* object, std::uint64_t stamp);
+    // node_name and net_name beyond their first test: the entry of a named object, else the new name.
+    std::string_view name_object(BSG_NODE* node, std::uint64_t stamp);
+    std::string_view name_object(BSG_NET* net, std::uint64_t stamp);
+    template <class OBJECT>
+    std::string_view name_one(OBJECT* object, std::uint64_t stamp, const char* suffix);
+    // Takes the entry as the object's name: in the object, and in the tables.
+    template <class OBJECT> void settle(OBJECT* object, const char* entry);
+    template <class OBJECT>
+    void name_list(const std::vector<OBJECT*>& objects, const char* suffix, bool named_before,
+                   std::vector<std::string_view>* names);
+
+    // This generator's mark in the objects it names; no other generator has it.
+    std::uint64_t m_stamp;
+    std::unique_ptr<STORE> m_store;
 };
 
 // ---- bidirectional tie-offs ----
@@ -182,86 +190,18 @@ public:
     void stream_verilog(std::ostream& os);
 
 private:
-    // The ports of one name within a node, gathered in one pass over the node's ports.
-    struct PORT_GROUP {
-        const std::string* name;
-        int min_bus_index;
-        int max_bus_index;
-        bool all_no_connect;
-        // Where the group's bits start in m_bits (the second pass).
-        std::size_t first_bit;
-    };
-    // A text that a port or a bus gap takes from a net the writer made, in the order the first pass made
-    // them: `port` is null for a gap.
-    struct MADE_USE {
-        const BSG_PORT* port;
-        std::string_view text;
-    };
+    // Everything of one write: the node and net lists, the plan of the instances' connections that the
+    // first pass makes and the second prints, and their scratch.
+    struct WRITE;
 
     void write_header(BSG_VERILOG_OUTPUT& out);
     // The port declarations and the pins' assignments.
     void write_pins(BSG_VERILOG_MODULE* module);
-    // The first pass over the nodes: every check of a node and every net the write makes, in the order
-    // the nodes are written.
-    void prepare_node(BSG_NODE* node);
-    void write_node(BSG_VERILOG_OUTPUT& out, BSG_NODE* node);
-    void write_nets(BSG_VERILOG_OUTPUT& out);
-
-    // The text under which a net the writer made (dummy wire, tie-off net) is used: its plain name where
-    // the generator gave it that name, else the generator's name, so that a use never binds to another
-    // identifier.
-    std::string_view use_name_of_made_net(const std::string& plain_name);
-    std::string_view use_name_of_made_net(BSG_NET* net);
-    std::string_view net_name_of(BSG_NET* net);
-    std::string_view node_name_of(BSG_NODE* node);
-    // The number of bits the group is written with.
-    static std::size_t bits_of(const PORT_GROUP& group) {
-        // A group of unconnected ports is written as one empty bit.
-        return group.all_no_connect ? 1
-                                    : static_cast<std::size_t>(static_cast<std::int64_t>(group.max_bus_index) -
-                                                               group.min_bus_index + 1);
-    }
-    // A port or parameter name as written; valid until the next call.
-    std::string_view identifier_of(const std::string& name);
-    // Keeps a text for the rest of the write.
-    std::string_view keep(std::string text);
-    // Asks the processor ahead for what the pass over m_nodes reads at node i: the node objects, their
-    // port lists and ports a few nodes on, and (when `names`) where the nets of the next nodes' ports
-    // are looked up. At large sizes none of it is in a cache, and the passes would wait on each read.
-    void prefetch_ahead(std::size_t i, bool names) const;
-    // Groups the node's ports by name; m_port_group_of[i] is the group of port i.
-    void group_ports(BSG_NODE* node);
 
     BSG_NETLIST* m_netlist;
     BSG_ANONYMOUS_NET_NAME* m_anonymous_net_name = nullptr;
     BSG_VERILOG_NAME_GEN* m_name_gen;
     BSG_BIDIR_TIE_OFF_MANAGER_INTERFACE* m_tie_off_manager = nullptr;
     bool m_bidir_tie_off;
-
-    // The generator as its own class where it is one, for copy-free names.
-    BSG_CDB_ATOM_VERILOG_NAME_GEN* m_cdb_name_gen = nullptr;
-    // The nodes and the nets of the netlist before the write, descending by name.
-    std::vector<BSG_NODE*> m_nodes;
-    std::vector<BSG_NET*> m_nets;
-    // The made nets' uses, and the next one the second pass takes.
-    std::vector<MADE_USE> m_made_uses;
-    std::size_t m_next_made_use = 0;
-    // Texts of another generator (or made), kept until the write ends.
-    std::vector<std::unique_ptr<std::string>> m_kept;
-    // Scratch of the node passes, kept from node to node.
-    std::vector<PORT_GROUP> m_port_groups;
-    std::vector<std::uint32_t> m_port_group_of;
-    std::unordered_map<std::string_view, std::uint32_t> m_group_index;
-    std::vector<BSG_VERILOG_BIT> m_bits;
-    std::vector<bool> m_bit_set;
-    // The last node type and its identifier.
-    std::string m_type;
-    std::string m_type_identifier;
-    std::string m_properties;
-    std::string m_comment;
-    std::string m_identifier;
-    // The made net last looked up by name, and its use.
-    std::string m_last_made_name;
-    BSG_NET* m_last_made_net = nullptr;
-    std::string_view m_last_made_use;
+    std::unique_ptr<WRITE> m_write;
 };

@@ -4,18 +4,22 @@
 
 #include "blocknet_export.h"
 #include "bsg_common_json_export.h"
+#include "bsg_pooled_export.h"
 #include "bsg_property_set_export.h"
 #include "memcore/mem_core.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+class BSG_CDB_ATOM_VERILOG_NAME_GEN;
 class BSG_NETLIST;
 class BSG_PORT;
 
 class BLOCKNET_EXPORT BSG_NODE final : public BSG_COMMON_JSON {
 public:
+    BSG_POOLED
     using PARAMETERS = std::vector<std::pair<std::string, std::string>,
                                    MEM_STL_ALLOCATOR<std::pair<std::string, std::string>>>;
     using PORTS = std::vector<BSG_PORT*, MEM_STL_ALLOCATOR<BSG_PORT*>>;
@@ -58,16 +62,21 @@ public:
 
 private:
     friend class BSG_NETLIST;
+    friend class BSG_CDB_ATOM_VERILOG_NAME_GEN;
 
     explicit BSG_NODE(BSG_NETLIST* netlist);
     void set_name(const std::string& name) { m_name = name; }
     // Takes every port off its net (the node is about to go).
     void disconnect_ports();
 
-    BSG_PROPERTY_SET m_properties;
+    // As the net's: the identifier a Verilog name generator gave the node.
+    std::uint64_t m_verilog_stamp = 0;
+    const char* m_verilog_entry = nullptr;
+    // What the Verilog writer reads of every node comes first, the property set last.
     std::string m_type;
     std::string m_name;
-    PARAMETERS m_parameters;
     PORTS m_ports;
+    PARAMETERS m_parameters;
     BSG_NETLIST* m_netlist;
+    BSG_PROPERTY_SET m_properties;
 };

@@ -6,6 +6,7 @@
 #include "blocknet_export.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <ostream>
@@ -25,11 +26,9 @@ public:
     // What is still buffered is handed over.
     ~BSG_VERILOG_OUTPUT() { flush(); }
 
-    void put(std::string_view text) {
+    [[gnu::always_inline]] void put(std::string_view text) {
         if (text.size() <= static_cast<std::size_t>(m_end - m_pos)) {
-            // An empty view may have no data at all.
-            if (!text.empty())
-                std::memcpy(m_pos, text.data(), text.size());
+            copy(m_pos, text.data(), text.size());
             m_pos += text.size();
         } else {
             put_long(text);
@@ -40,6 +39,15 @@ public:
             drain();
         *m_pos++ = c;
     }
+    // The texts (views or characters) one after another, with one test for room.
+    template <class... TEXTS> [[gnu::always_inline]] void put_all(const TEXTS&... texts) {
+        const std::size_t size = (size_of(texts) + ...);
+        if (size > static_cast<std::size_t>(m_end - m_pos)) {
+            (put(texts), ...);
+            return;
+        }
+        (append(texts), ...);
+    }
     // The number in decimal.
     void put_int(long long value);
     void flush() { drain(); }
@@ -47,6 +55,39 @@ public:
 private:
     void drain();
     void put_long(std::string_view text);
+    static std::size_t size_of(std::string_view text) { return text.size(); }
+    static std::size_t size_of(char) { return 1; }
+    [[gnu::always_inline]] void append(std::string_view text) {
+        copy(m_pos, text.data(), text.size());
+        m_pos += text.size();
+    }
+    void append(char c) { *m_pos++ = c; }
+    // Copies size bytes; most texts are names of a few bytes, copied in two loads that may overlap
+    // (and never read beyond the text) instead of a call.
+    [[gnu::always_inline]] static void copy(char* to, const char* from, std::size_t size) {
+        if (size >= 8 && size <= 16) {
+            copy_ends<std::uint64_t>(to, from, size);
+        } else if (size >= 4 && size < 8) {
+            copy_ends<std::uint32_t>(to, from, size);
+        } else if (size != 0 && size < 4) {
+            // An empty view may have no data at all.
+            to[0] = from[0];
+            to[size / 2] = from[size / 2];
+            to[size - 1] = from[size - 1];
+        } else if (size > 16) {
+            std::memcpy(to, from, size);
+        }
+    }
+    // The first and the last word of a text of one to two words.
+    template <class WORD>
+    [[gnu::always_inline]] static void copy_ends(char* to, const char* from, std::size_t size) {
+        WORD first;
+        WORD last;
+        std::memcpy(&first, from, sizeof(WORD));
+        std::memcpy(&last, from + size - sizeof(WORD), sizeof(WORD));
+        std::memcpy(to, &first, sizeof(WORD));
+        std::memcpy(to + size - sizeof(WORD), &last, sizeof(WORD));
+    }
 
     std::ostream* m_os = nullptr;
     std::string* m_target = nullptr;
@@ -205,3 +246,91 @@ private:
     std::string m_instance_text;
     std::size_t m_num_instances = 0;
 };
+
+// ---- the layout pieces, inline: the streaming writer prints every port through them ----
+
+inline void BSG_VERILOG_PORT_CONNECTION::put_expression(BSG_VERILOG_OUTPUT& out, const BSG_VERILOG_BIT* bits,
+                                                        std::size_t count) {
+    auto put_bit = [&out](const BSG_VERILOG_BIT& bit) {
+        if (bit.inverted)
+            out.put("! ");
+        out.put(bit.text);
+    };
+    if (count == 0)
+        return;
+    if (count == 1) {
+        // A blank after the bit ends an escaped name.
+        if (bits[0].inverted)
+            out.put_all("! ", bits[0].text, ' ');
+        else if (!bits[0].text.empty())
+            out.put_all(bits[0].text, ' ');
+        return;
+    }
+    out.put('{');
+    for (std::size_t i = count; i-- > 0;) {
+        put_bit(bits[i]);
+        if (i != 0)
+            out.put(" , ");
+    }
+    out.put(" }");
+}
+
+inline void BSG_VERILOG_MODULE_INSTANCE::put_start(BSG_VERILOG_OUTPUT& out, std::string_view header,
+                                                   std::string_view type, std::string_view name,
+                                                   bool has_connections) {
+    out.put(header);
+    if (has_connections)
+        out.put_all("  ", type, ' ', name, " (\n");
+    else
+        out.put_all("  ", type, ' ', name, " ();\n");
+}
+
+inline void BSG_VERILOG_MODULE_INSTANCE::put_connection_start(BSG_VERILOG_OUTPUT& out,
+                                                              std::string_view port_name) {
+    out.put_all("    .", port_name, '(');
+}
+
+inline void BSG_VERILOG_MODULE_INSTANCE::put_connection_end(BSG_VERILOG_OUTPUT& out, bool last) {
+    if (last)
+        out.put(")\n");
+    else
+        out.put("),\n");
+}
+
+inline void BSG_VERILOG_MODULE_INSTANCE::put_connections_end(BSG_VERILOG_OUTPUT& out, bool has_connections) {
+    if (has_connections)
+        out.put("  );\n");
+}
+
+inline void BSG_VERILOG_MODULE_INSTANCE::put_defparam(BSG_VERILOG_OUTPUT& out, std::string_view instance_name,
+                                                      std::string_view name, std::string_view value) {
+    out.put_all("  defparam ", instance_name, " .", name, " = ", value, " ;\n");
+}
+
+inline void BSG_VERILOG_MODULE_INSTANCE::put_end(BSG_VERILOG_OUTPUT& out) {
+    out.put('\n');
+}
+
+inline void BSG_VERILOG_MODULE::put_wire(BSG_VERILOG_OUTPUT& out, std::string_view keyword,
+                                         std::string_view name) {
+    out.put_all("  ", keyword, ' ', name, " ;\n");
+}
+
+inline void BSG_VERILOG_MODULE::put_wires_end(BSG_VERILOG_OUTPUT& out, bool any) {
+    if (any)
+        out.put('\n');
+}
+
+inline void BSG_VERILOG_MODULE::put_assign(BSG_VERILOG_OUTPUT& out, std::string_view lhs,
+                                           std::string_view rhs) {
+    out.put_all("  assign ", lhs, " = ", rhs, " ;\n");
+}
+
+inline void BSG_VERILOG_MODULE::put_assigns_end(BSG_VERILOG_OUTPUT& out, bool any) {
+    if (any)
+        out.put('\n');
+}
+
+inline void BSG_VERILOG_MODULE::put_end(BSG_VERILOG_OUTPUT& out) {
+    out.put("endmodule\n");
+}

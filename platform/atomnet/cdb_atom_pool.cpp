@@ -1,6 +1,6 @@
 #include "atomnet/cdb_atom_pool.h"
 
-#include <sys/mman.h>
+#include "memcore/mem_core.h"
 
 #include <cstdint>
 #include <map>
@@ -21,24 +21,6 @@ struct BLOCK_SOURCE {
     char* next = nullptr; // the unused part of the newest region
     char* end = nullptr;
 
-    // A region of at least `bytes`, aligned to the huge page size; null when the kernel refuses.
-    static char* map_region(std::size_t bytes) {
-        const std::size_t mapped = bytes + HUGE_PAGE;
-        void* raw = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (raw == MAP_FAILED)
-            return nullptr;
-        const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(raw);
-        const std::uintptr_t aligned = (start + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
-        // Give back the unaligned head and the tail beyond the region.
-        if (aligned > start)
-            ::munmap(raw, aligned - start);
-        const std::uintptr_t tail = aligned + bytes;
-        if (start + mapped > tail)
-            ::munmap(reinterpret_cast<void*>(tail), start + mapped - tail);
-        ::madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
-        return reinterpret_cast<char*>(aligned);
-    }
-
     void* take(std::size_t bytes) {
         if (heap_bytes < HEAP_BYTES_BEFORE_REGIONS || bytes > REGION_BYTES) {
             heap_bytes += bytes;
@@ -46,7 +28,7 @@ struct BLOCK_SOURCE {
         }
         bytes = (bytes + 15) & ~std::size_t(15);
         if (static_cast<std::size_t>(end - next) < bytes) {
-            char* region = map_region(REGION_BYTES);
+            char* region = static_cast<char*>(mem_map_huge_region(REGION_BYTES));
             if (region == nullptr)
                 return ::operator new(bytes);
             next = region;

@@ -3,10 +3,13 @@
 #include "msgcore/msg_post.h"
 #include "standin/standin_reset.h"
 
+#include <sys/mman.h>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -104,4 +107,30 @@ void mem_give_back_free_heap() {
 #if defined(__GLIBC__)
     ::malloc_trim(0);
 #endif
+}
+
+namespace {
+constexpr std::size_t HUGE_PAGE = std::size_t(2) << 20;
+} // namespace
+
+void* mem_map_huge_region(std::size_t bytes) {
+    const std::size_t mapped = bytes + HUGE_PAGE;
+    void* raw = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED)
+        return nullptr;
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t aligned = (start + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+    // Give back the unaligned head and the tail beyond the region.
+    if (aligned > start)
+        ::munmap(raw, aligned - start);
+    const std::uintptr_t tail = aligned + bytes;
+    if (start + mapped > tail)
+        ::munmap(reinterpret_cast<void*>(tail), start + mapped - tail);
+    ::madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
+    return reinterpret_cast<void*>(aligned);
+}
+
+void mem_unmap_huge_region(void* region, std::size_t bytes) {
+    if (region != nullptr)
+        ::munmap(region, bytes);
 }

@@ -57,6 +57,13 @@ PLATFORM_EXPORT void mem_reset_tracking();
 // from regions of their own), so the freed pages would stay resident, unused, to the end of the run.
 PLATFORM_EXPORT void mem_give_back_free_heap();
 
+// A zeroed region of `bytes` straight from the kernel, aligned to the huge page size (2 MB) and backed by
+// huge pages where the kernel agrees: for the large tables and blocks that a pass reads far beyond the
+// caches, where each small page would cost a translation miss of its own. Null when the kernel refuses.
+PLATFORM_EXPORT void* mem_map_huge_region(std::size_t bytes);
+// Gives back a region of mem_map_huge_region, with the size it was asked with.
+PLATFORM_EXPORT void mem_unmap_huge_region(void* region, std::size_t bytes);
+
 // Tracked object allocation: null when the test hook asks for a failure.
 template <typename T, typename... Args>
 T* mem_new_wrapper(const char* tracker, const char* file, Args&&... args) {

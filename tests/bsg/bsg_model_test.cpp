@@ -62,6 +62,26 @@ TEST(BSG_NETLIST_MODEL, create_returns_the_existing_object_unchanged_and_lists_d
     EXPECT_EQ(netlist.lookup_net("x"), nullptr);
 }
 
+TEST(BSG_NETLIST_MODEL, large_lists_descend_by_name_as_the_index_does) {
+    // Large indexes are listed by walking their subtrees side by side; the order must be the index's.
+    BSG_NETLIST netlist;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string name = "x" + std::to_string((i * 7919) % 20000);
+        netlist.create_node(name);
+        netlist.create_net(name);
+    }
+    for (int i = 0; i < 20000; i += 3)
+        netlist.delete_net("x" + std::to_string(i));
+    std::vector<std::string> expected_nodes;
+    for (auto it = netlist.get_node_map().rbegin(); it != netlist.get_node_map().rend(); ++it)
+        expected_nodes.push_back(it->first);
+    std::vector<std::string> expected_nets;
+    for (auto it = netlist.get_net_map().rbegin(); it != netlist.get_net_map().rend(); ++it)
+        expected_nets.push_back(it->first);
+    EXPECT_EQ(node_names(netlist), expected_nodes);
+    EXPECT_EQ(net_names(netlist), expected_nets);
+}
+
 TEST(BSG_NETLIST_MODEL, rename_refiles_and_keeps_the_same_name_in_place) {
     BSG_NETLIST netlist;
     BSG_NODE* node = netlist.create_node("x");

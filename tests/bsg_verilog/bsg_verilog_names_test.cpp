@@ -67,6 +67,33 @@ TEST_F(BsgVerilogNames, ClashesAreNumberedPerObject) {
     EXPECT_INTERNAL_ERROR(gen.get_net_name(nullptr), "bsg_obj", "BSG");
 }
 
+TEST_F(BsgVerilogNames, EachGeneratorKeepsItsAnswersWhenAnotherNamesTheSameObjects) {
+    // A generator keeps its names in the objects it names; another generator naming them since must not
+    // change the first one's answers, nor make it name them twice.
+    BSG_NETLIST netlist;
+    BSG_PIN* pin = new BSG_PIN(&netlist, "a", BSG_END_POINT::INPUT, 0);
+    netlist.add_pin(pin);
+    BSG_NET* a = netlist.create_net("a");
+    BSG_NET* b = netlist.create_net("b");
+    BSG_NODE* u = netlist.create_node("u");
+    BSG_CDB_ATOM_VERILOG_NAME_GEN first;
+    EXPECT_EQ(first.get_net_name(a), "\\a");
+    {
+        BSG_CDB_ATOM_VERILOG_NAME_GEN second;
+        EXPECT_EQ(second.get_pin_name(pin), "a");
+        EXPECT_EQ(second.get_net_name(a), "\\a_w0");
+        EXPECT_EQ(second.get_node_name(u), "\\u");
+        EXPECT_EQ(first.get_net_name(a), "\\a");
+        EXPECT_EQ(second.get_net_name(a), "\\a_w0");
+    }
+    // Listed again, a is not named twice; b and u are named in order.
+    first.name_in_order({u}, {a, b, a});
+    EXPECT_EQ(first.get_net_name(a), "\\a");
+    EXPECT_EQ(first.get_net_name(b), "\\b");
+    EXPECT_EQ(first.get_node_name(u), "\\u");
+    EXPECT_EQ(first.get_net_name(netlist.create_net("top:b")), "\\b_w0");
+}
+
 TEST_F(BsgVerilogNames, IdentifiersThatNeedEscaping) {
     const std::pair<std::string, std::string> cases[] = {
         {"clk", "clk"},      {"_a$1", "_a$1"},      {"a+b", "\\a+b "},
