@@ -46,6 +46,33 @@ const DKRN_PLACE_BLOCK* DKRN_PLACE_INFO::get_place_block(ulong32 gid) const {
     return it == m_index.end() ? nullptr : &m_blocks[it->second];
 }
 
+DKRN_ROUTE_FANIN_MAP::DKRN_ROUTE_FANIN_MAP(const DEV_DEVICE_DATA& data) {
+    for (const DEV_GID_RECORD& record : data.m_gids)
+        for (ulong32 target : record.fanouts)
+            m_fanins[target].push_back(record.gid);
+}
+
+ulong32 DKRN_ROUTE_FANIN_MAP::get_fanin_size(ulong32 gid) const {
+    auto found = m_fanins.find(gid);
+    return found == m_fanins.end() ? 0 : static_cast<ulong32>(found->second.size());
+}
+
+ulong32 DKRN_ROUTE_FANIN_MAP::get_fanin(ulong32 gid, ulong32 index) const {
+    auto found = m_fanins.find(gid);
+    if (found == m_fanins.end() || index >= found->second.size())
+        MSG_INTERNAL_ERROR::report(("fan-in " + std::to_string(index) + " of gid " + std::to_string(gid) +
+                                    " is not one of its drivers")
+                                       .c_str(),
+                                   "DKRN", __FILE__, __LINE__);
+    return found->second[index];
+}
+
+const DKRN_ROUTE_FANIN_MAP* DKRN_ROUTE_INFO::get_route_fanin_map() const {
+    if (!m_fanin_map)
+        m_fanin_map = std::make_unique<DKRN_ROUTE_FANIN_MAP>(m_data);
+    return m_fanin_map.get();
+}
+
 ulong32 DKRN_ROUTE_INFO::get_global_id(const std::string& name) const {
     if (name.empty())
         return DEV_ILLEGAL_GLOBAL_ID;
