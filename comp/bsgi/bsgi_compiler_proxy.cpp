@@ -53,6 +53,16 @@ DKRN_DIE_INFO* krn_die_info() {
     return dkrn_die_info;
 }
 
+// A hierarchical path in the compiler's form, where ":" ends an entity name: the atom netlist's paths
+// ("top|u1|q") begin with the top entity, which becomes "top:u1|q". A path that already names an entity,
+// or has one level only, is kept.
+std::string compiler_path(std::string path) {
+    const std::size_t bar = path.find('|');
+    if (bar != std::string::npos && path.find(':') == std::string::npos)
+        path[bar] = ':';
+    return path;
+}
+
 std::string lower_case(std::string text) {
     for (char& c : text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -109,7 +119,7 @@ std::string BSGI_ATOM_NAME_PROXY::get_atom_type_name(const CDB_ATOM_NODE* atom) 
 }
 
 std::string BSGI_ATOM_HDB_NAME_PROXY::get_atom_name(const CDB_ATOM_NODE* atom) {
-    return atom->get_string_hpath();
+    return compiler_path(atom->get_string_hpath());
 }
 
 std::string BSGI_ATOM_HDB_NAME_PROXY::get_atom_short_name(const CDB_ATOM_NODE* atom) {
@@ -118,9 +128,9 @@ std::string BSGI_ATOM_HDB_NAME_PROXY::get_atom_short_name(const CDB_ATOM_NODE* a
 }
 
 std::string BSGI_ATOM_HDB_NAME_PROXY::get_oterm_name(const CDB_ATOM_OTERM* oterm) {
-    std::string name = oterm->get_string_hpath();
+    std::string name = compiler_path(oterm->get_string_hpath());
     const CDB_ATOM_NODE* atom = oterm->get_my_node();
-    if (atom == nullptr || atom->get_number_of_oterms() < 2 || name != atom->get_string_hpath())
+    if (atom == nullptr || atom->get_number_of_oterms() < 2 || oterm->get_string_hpath() != atom->get_string_hpath())
         return name;
     return name + "~" + lower_case(atom->get_port_name(oterm->get_port_type())) + "[" +
            std::to_string(oterm->get_literal_index()) + "]";

@@ -41,8 +41,10 @@ public:
     virtual std::string get_atom_type_name(const CDB_ATOM_NODE* atom);
 };
 
-// The names the hierarchy database gives. An output without a name of its own is named by its atom's
-// path; where the atom has more than one output term, each such output adds "~<port>[<index>]" (the
+// The names the hierarchy database gives, in the compiler's form where ":" ends an entity name: the
+// atom netlist's path "top|u1|q" (its first level the top entity) is "top:u1|q", so that the Verilog
+// writer, which drops entity names, names the node "u1|q". An output without a name of its own is named by
+// its atom's path; where the atom has more than one output term, each such output adds "~<port>[<index>]" (the
 // primitive's port name in lower case), so that two outputs of one atom never drive one net.
 class BLOCKIMPORT_EXPORT BSGI_ATOM_HDB_NAME_PROXY : public BSGI_ATOM_NAME_PROXY {
 public:
