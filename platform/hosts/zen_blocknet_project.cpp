@@ -87,9 +87,9 @@ void write_outputs(BSG_NETLIST& netlist, const std::string& folder, const std::s
     result.json_path = json;
 }
 
-void run(const std::string& folder, bool rename_pins, ZEN_BLOCKNET_PROJECT_RESULT& result) {
+// The fitted project opened, its device current and its block netlist made; returns its revision.
+std::string import_project(const std::string& folder, bool rename_pins, BSG_NETLIST& netlist, FIO_PROJECT_LOCK& lock) {
     // One run at a time on a project: a fit or an assembly is waited for a short time.
-    FIO_PROJECT_LOCK lock;
     std::string error;
     if (FIO_FILE_SYSTEM::exists(folder + "/") && !lock.acquire(folder, FIO_PROJECT_LOCK_WAIT_MS, &error))
         refuse(error);
@@ -104,7 +104,6 @@ void run(const std::string& folder, bool rename_pins, ZEN_BLOCKNET_PROJECT_RESUL
     const bool name_manager_opened = !HDB_NAME_MGR::is_initialized();
     if (name_manager_opened)
         HDB_NAME_MGR::init(cap);
-    BSG_NETLIST netlist;
     try {
         import(netlist, rename_pins);
     } catch (...) {
@@ -114,11 +113,32 @@ void run(const std::string& folder, bool rename_pins, ZEN_BLOCKNET_PROJECT_RESUL
     }
     if (name_manager_opened)
         HDB_NAME_MGR::uninit();
+    return project->get_revision_name();
+}
+
+// Runs the step; "" when it ended, else the one line saying why it stopped.
+template <class STEP> std::string guarded(STEP step) {
+    try {
+        step();
+        return "";
+    } catch (const REFUSAL& refusal) {
+        return refusal.text;
+    } catch (const MSG_INTERNAL_ERROR_EXCEPTION& e) {
+        return msg_format_internal_error(e);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+void run(const std::string& folder, bool rename_pins, ZEN_BLOCKNET_PROJECT_RESULT& result) {
+    FIO_PROJECT_LOCK lock;
+    BSG_NETLIST netlist;
+    const std::string revision = import_project(folder, rename_pins, netlist, lock);
     result.design = netlist.get_design_name();
     result.nodes = netlist.get_node_map().size();
     result.nets = netlist.get_net_map().size();
     result.pins = netlist.get_pins().size();
-    write_outputs(netlist, folder, project->get_revision_name(), result);
+    write_outputs(netlist, folder, revision, result);
 }
 
 } // namespace
@@ -133,15 +153,14 @@ std::string zen_blocknet_json_name(const std::string& revision) {
 
 ZEN_BLOCKNET_PROJECT_RESULT zen_blocknet_from_project(const std::string& project_folder, bool rename_pins) {
     ZEN_BLOCKNET_PROJECT_RESULT result;
-    try {
-        run(project_folder, rename_pins, result);
-        result.ok = true;
-    } catch (const REFUSAL& refusal) {
-        result.error = refusal.text;
-    } catch (const MSG_INTERNAL_ERROR_EXCEPTION& e) {
-        result.error = msg_format_internal_error(e);
-    } catch (const std::exception& e) {
-        result.error = e.what();
-    }
+    result.error = guarded([&] { run(project_folder, rename_pins, result); });
+    result.ok = result.error.empty();
     return result;
+}
+
+std::string zen_blocknet_import_project(const std::string& project_folder, bool rename_pins, BSG_NETLIST& netlist) {
+    return guarded([&] {
+        FIO_PROJECT_LOCK lock;
+        import_project(project_folder, rename_pins, netlist, lock);
+    });
 }

@@ -19,6 +19,12 @@ struct ZEN_BLOCKNET_PROJECT_RESULT {
 
 ZEN_BLOCKNET_PROJECT_RESULT zen_blocknet_from_project(const std::string& project_folder, bool rename_pins);
 
+class BSG_NETLIST;
+
+// The same steps up to the files: the project's block netlist into `netlist` (an empty one). "" when it
+// was made, else the one line saying why not.
+std::string zen_blocknet_import_project(const std::string& project_folder, bool rename_pins, BSG_NETLIST& netlist);
+
 // The output file names of a revision.
 std::string zen_blocknet_verilog_name(const std::string& revision);
 std::string zen_blocknet_json_name(const std::string& revision);
