@@ -1,8 +1,8 @@
 #include "bsgi_atom_importer_export.h"
 
 #include "bsg_netlist_export.h"
-#include "bsgi_check.h"
 #include "bsgi_compiler_proxy_export.h"
+#include "bsgi_internal.h"
 
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
@@ -14,7 +14,6 @@
 #include "netutil/cut_parameter_util.h"
 #include "primitiveinfo/wys_info.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <vector>
 
@@ -22,12 +21,6 @@ namespace {
 
 // Pad string datum 5: the pad's block-connection name.
 constexpr int PAD_ICD_NAME = 5;
-
-std::string lower_case(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 BSGI_ATOM_NAME_PROXY& name_proxy() {
     return BSGI_COMPILER_PROXY::get_instance()->get_atom_name_proxy();
@@ -83,13 +76,15 @@ void bsgi_parse_bus_name(const char* text, std::string& base_name, int& bus_inde
 BSGI_CDB_ATOM_PARAMETER_IMPORTER::~BSGI_CDB_ATOM_PARAMETER_IMPORTER() = default;
 
 void BSGI_CDB_ATOM_PARAMETER_IMPORTER::format_integer(std::string& text, const CUT_ATOM_PARAMETER& param) {
-    BSGI_CHECK(param.get_type() == CUT_ATOM_PARAMETER::INTEGER, "param.get_type() == CUT_ATOM_PARAMETER::INTEGER");
+    BSGI_CHECK(param.get_type() == CUT_ATOM_PARAMETER::INTEGER,
+               "param.get_type() == CUT_ATOM_PARAMETER::INTEGER");
     text = std::to_string(param.get_int_value());
 }
 
 void BSGI_CDB_ATOM_PARAMETER_IMPORTER::format_string(std::string& text, const CUT_ATOM_PARAMETER& param) {
-    BSGI_CHECK(param.get_type() == CUT_ATOM_PARAMETER::STRING, "param.get_type() == CUT_ATOM_PARAMETER::STRING");
-    text = lower_case(quoted(param.get_string_value()));
+    BSGI_CHECK(param.get_type() == CUT_ATOM_PARAMETER::STRING,
+               "param.get_type() == CUT_ATOM_PARAMETER::STRING");
+    text = bsgi_lower_case(quoted(param.get_string_value()));
 }
 
 void BSGI_CDB_ATOM_PARAMETER_IMPORTER::format_bit_vector(std::string& text, const CUT_ATOM_PARAMETER& param) {
@@ -100,7 +95,7 @@ void BSGI_CDB_ATOM_PARAMETER_IMPORTER::format_bit_vector(std::string& text, cons
 
 void BSGI_CDB_ATOM_PARAMETER_IMPORTER::format_enum(std::string& text, const CUT_ATOM_PARAMETER& param) {
     BSGI_CHECK(param.get_type() == CUT_ATOM_PARAMETER::ENUM, "param.get_type() == CUT_ATOM_PARAMETER::ENUM");
-    text = lower_case(quoted(param.get_string_value()));
+    text = bsgi_lower_case(quoted(param.get_string_value()));
 }
 
 void BSGI_CDB_ATOM_PARAMETER_IMPORTER::format_hex_string(std::string& text, const CUT_ATOM_PARAMETER& param) {
@@ -125,20 +120,19 @@ void BSGI_CDB_ATOM_PARAMETER_IMPORTER::import_parameters(BSG_NODE* node, const C
         // constant, a foreign character could end the statement.
         const char* digits = param.get_type() == CUT_ATOM_PARAMETER::BIT_VECTOR   ? "01"
                              : param.get_type() == CUT_ATOM_PARAMETER::HEX_STRING ? "0123456789abcdefABCDEF"
-                                                                                 : nullptr;
+                                                                                  : nullptr;
         if (digits != nullptr && param.get_string_value().empty()) {
             msg_local_debug(BSGI_MODULE_TAG, 1, "atom %s: parameter %s has no digits and is left out",
                             name_proxy().get_atom_name(atom).c_str(), name.c_str());
             continue;
         }
         if (digits != nullptr && param.get_string_value().find_first_not_of(digits) != std::string::npos)
-            MSG_INTERNAL_ERROR::report(("atom " + name_proxy().get_atom_name(atom) + ": parameter " + name +
-                                        " has a value that is not a " +
-                                        (param.get_type() == CUT_ATOM_PARAMETER::BIT_VECTOR ? "binary"
-                                                                                           : "hexadecimal") +
-                                        " number")
-                                           .c_str(),
-                                       BSGI_MODULE_TAG, __FILE__, __LINE__);
+            MSG_INTERNAL_ERROR::report(
+                ("atom " + name_proxy().get_atom_name(atom) + ": parameter " + name +
+                 " has a value that is not a " +
+                 (param.get_type() == CUT_ATOM_PARAMETER::BIT_VECTOR ? "binary" : "hexadecimal") + " number")
+                    .c_str(),
+                BSGI_MODULE_TAG, __FILE__, __LINE__);
         std::string text;
         switch (param.get_type()) {
         case CUT_ATOM_PARAMETER::INTEGER:
@@ -283,11 +277,12 @@ void BSGI_CDB_ATOM_IMPORTER::import_input_ports(BSG_NODE* node, const CDB_ATOM_N
                                                 DB_INPUT_PORT_TYPE port_type, int width) {
     if (is_port_less_input(port_type))
         return;
-    const std::string name = lower_case(atom->get_port_name(port_type));
+    const std::string name = bsgi_lower_case(atom->get_port_name(port_type));
     const bool polarity = atom->get_port_polarity(port_type);
     for (int bit = 0; bit < width; ++bit) {
         auto* port = new BSG_PORT(node, name, BSG_END_POINT::INPUT, bit, BSG_PORT::SIGNAL);
-        const CDB_ATOM_ITERM* term = atom->get_input_term_by_type(port_type, static_cast<unsigned short>(bit));
+        const CDB_ATOM_ITERM* term =
+            atom->get_input_term_by_type(port_type, static_cast<unsigned short>(bit));
         if (term == nullptr || !term->is_connected()) {
             port->set_connection_type(BSG_PORT::NO_CONNECT);
         } else if (term->get_source() == nullptr) {
@@ -296,7 +291,7 @@ void BSGI_CDB_ATOM_IMPORTER::import_input_ports(BSG_NODE* node, const CDB_ATOM_N
         } else {
             port->connect_net(name_proxy().get_oterm_name(term->get_source()));
             port->set_connection_type(term->is_inverted() != !polarity ? BSG_PORT::INVERTED_SIGNAL
-                                                                        : BSG_PORT::SIGNAL);
+                                                                       : BSG_PORT::SIGNAL);
         }
         port->get_properties()->set_int("db_input_port_type", static_cast<int>(port_type));
         node->add_port(port);
@@ -307,9 +302,10 @@ void BSGI_CDB_ATOM_IMPORTER::import_output_ports(BSG_NODE* node, const CDB_ATOM_
                                                  DB_OUTPUT_PORT_TYPE port_type, int width) {
     if (atom->skip_output_port(port_type))
         return;
-    const std::string name = lower_case(atom->get_port_name(port_type));
+    const std::string name = bsgi_lower_case(atom->get_port_name(port_type));
     for (int bit = 0; bit < width; ++bit) {
-        const CDB_ATOM_OTERM* term = atom->get_output_term_by_type(port_type, static_cast<unsigned short>(bit));
+        const CDB_ATOM_OTERM* term =
+            atom->get_output_term_by_type(port_type, static_cast<unsigned short>(bit));
         auto* port = new BSG_PORT(node, name, BSG_END_POINT::OUTPUT, bit, BSG_PORT::SIGNAL);
         node->add_port(port);
         if (cdb_is_connected(term)) {

@@ -2,7 +2,7 @@
 #include "bsgi_dbcm_proxy_export.h"
 
 #include "bsg_netlist_export.h"
-#include "bsgi_check.h"
+#include "bsgi_internal.h"
 
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
@@ -20,8 +20,6 @@
 #include "hierbase/hdb_section.h"
 #include "memcore/mem_core.h"
 #include "primitiveinfo/wys_info.h"
-
-#include <cctype>
 
 namespace {
 
@@ -61,12 +59,6 @@ std::string compiler_path(std::string path) {
     if (bar != std::string::npos && path.find(':') == std::string::npos)
         path[bar] = ':';
     return path;
-}
-
-std::string lower_case(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 // The library's compiler proxy: the chip entry of the open compile action point.
@@ -130,9 +122,10 @@ std::string BSGI_ATOM_HDB_NAME_PROXY::get_atom_short_name(const CDB_ATOM_NODE* a
 std::string BSGI_ATOM_HDB_NAME_PROXY::get_oterm_name(const CDB_ATOM_OTERM* oterm) {
     std::string name = compiler_path(oterm->get_string_hpath());
     const CDB_ATOM_NODE* atom = oterm->get_my_node();
-    if (atom == nullptr || atom->get_number_of_oterms() < 2 || oterm->get_string_hpath() != atom->get_string_hpath())
+    if (atom == nullptr || atom->get_number_of_oterms() < 2 ||
+        oterm->get_string_hpath() != atom->get_string_hpath())
         return name;
-    return name + "~" + lower_case(atom->get_port_name(oterm->get_port_type())) + "[" +
+    return name + "~" + bsgi_lower_case(atom->get_port_name(oterm->get_port_type())) + "[" +
            std::to_string(oterm->get_literal_index()) + "]";
 }
 
@@ -214,7 +207,8 @@ void bsgi_unload_project() {
 
 BSGI_ATOM_ID_ATOM_NODE_MAP::BSGI_ATOM_ID_ATOM_NODE_MAP() {
     BSGI_CHECK(BSGI_COMPILER_PROXY::s_instance != nullptr, "s_instance != NULL");
-    const CDB_ATOM_NETLIST* netlist = BSGI_COMPILER_PROXY::s_instance->get_chip_db_entry()->get_atom_netlist();
+    const CDB_ATOM_NETLIST* netlist =
+        BSGI_COMPILER_PROXY::s_instance->get_chip_db_entry()->get_atom_netlist();
     if (netlist == nullptr)
         return;
     for (CDB_ATOM_NODE* atom : netlist->get_node_list())
@@ -240,7 +234,7 @@ BSG_NODE* BSGI_ATOM_NETLIST_ADAPTER::get_node_of_atom(const CDB_ATOM_NODE* atom)
 }
 
 BSG_PORT* BSGI_ATOM_NETLIST_ADAPTER::find_port_by_property(BSG_NODE* node, int value, unsigned bus_index,
-                                                          const std::string& key) {
+                                                           const std::string& key) {
     BSG_PORT* found_port = nullptr;
     for (BSG_PORT* port : node->get_ports()) {
         BSG_PROPERTY_SET* properties = port->get_properties();
@@ -257,15 +251,17 @@ BSG_PORT* BSGI_ATOM_NETLIST_ADAPTER::find_port_by_property(BSG_NODE* node, int v
 BSG_PORT* BSGI_ATOM_NETLIST_ADAPTER::get_port_of_iterm(const CDB_ATOM_ITERM* iterm) const {
     BSGI_CHECK(iterm != nullptr, "iterm");
     BSGI_CHECK(iterm->get_my_node() != nullptr, "atom");
-    return find_port_by_property(get_node_of_atom(iterm->get_my_node()), static_cast<int>(iterm->get_any_usage_as()),
-                                 iterm->get_literal_index(), "db_input_port_type");
+    return find_port_by_property(get_node_of_atom(iterm->get_my_node()),
+                                 static_cast<int>(iterm->get_any_usage_as()), iterm->get_literal_index(),
+                                 "db_input_port_type");
 }
 
 BSG_PORT* BSGI_ATOM_NETLIST_ADAPTER::get_port_of_oterm(const CDB_ATOM_OTERM* oterm) const {
     BSGI_CHECK(oterm != nullptr, "oterm");
     BSGI_CHECK(oterm->get_my_node() != nullptr, "atom");
-    return find_port_by_property(get_node_of_atom(oterm->get_my_node()), static_cast<int>(oterm->get_any_usage_as()),
-                                 oterm->get_literal_index(), "db_output_port_type");
+    return find_port_by_property(get_node_of_atom(oterm->get_my_node()),
+                                 static_cast<int>(oterm->get_any_usage_as()), oterm->get_literal_index(),
+                                 "db_output_port_type");
 }
 
 const DEV_PAD* get_pad_of_atom(const CDB_ATOM_NODE* atom) {

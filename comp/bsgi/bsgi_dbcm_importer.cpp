@@ -1,6 +1,6 @@
 #include "bsgi_dbcm_proxy_export.h"
 
-#include "bsgi_check.h"
+#include "bsgi_internal.h"
 
 #include "blockcfgbase/dbcm_db_manager.h"
 #include "portmapbase/u2b2_port_map_db.h"

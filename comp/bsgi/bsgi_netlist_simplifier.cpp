@@ -1,19 +1,13 @@
 #include "bsgi_netlist_simplifier_export.h"
 
 #include "bsg_netlist_export.h"
+#include "bsgi_internal.h"
 
 #include "settingsfile/cfg_settings.h"
 
-#include <cctype>
 #include <cstdio>
 
 namespace {
-
-std::string lower_case(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 bool contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
@@ -51,7 +45,8 @@ void BSGI_NETLIST_SIMPLIFIER::remove_buffer(BSG_NODE* node, BSG_PORT* in, BSG_PO
         return;
     const int connected = node->get_num_connected_ports();
     if (connected == 2 && in->get_connection_type() == BSG_PORT::SIGNAL &&
-        out->get_connection_type() == BSG_PORT::SIGNAL && in->get_net() != nullptr && out->get_net() != nullptr) {
+        out->get_connection_type() == BSG_PORT::SIGNAL && in->get_net() != nullptr &&
+        out->get_net() != nullptr) {
         BSG_NET* in_net = in->get_net();
         BSG_NET* out_net = out->get_net();
         const std::string in_name = in_net->get_name();
@@ -79,13 +74,13 @@ void BSGI_NETLIST_SIMPLIFIER::report_unconnected_inputs(BSG_NODE* node) {
     for (BSG_PORT* port : node->get_ports())
         if (port->get_direction() != BSG_END_POINT::OUTPUT && port->get_net() == nullptr &&
             port->get_connection_type() == BSG_PORT::NO_CONNECT)
-            std::printf("INFO: unconnected input: %s %s\n", BSG_END_POINT::direction_to_str(port->get_direction()),
-                        port->debug_str().c_str());
+            std::printf("INFO: unconnected input: %s %s\n",
+                        BSG_END_POINT::direction_to_str(port->get_direction()), port->debug_str().c_str());
 }
 
 void bsgi_rename_pins_to_icd_names(BSG_NETLIST* netlist) {
     for (BSG_PIN* pin : netlist->get_pins()) {
-        pin->set_name(lower_case(pin->get_properties()->get_string("icd_name")));
+        pin->set_name(bsgi_lower_case(pin->get_properties()->get_string("icd_name")));
         pin->set_bus_index(0);
         if (pin->get_direction() == BSG_END_POINT::INPUT && pin->get_net() != nullptr) {
             const std::string name = pin->get_net()->get_name();

@@ -56,7 +56,8 @@ public:
     BSG_NODE* import_node(const CDB_ATOM_NODE* atom);
     void import_pin(const CDB_ATOM_NODE* atom);
     void import_ports(BSG_NODE* node, const CDB_ATOM_NODE* atom);
-    void import_input_ports(BSG_NODE* node, const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port_type, int width);
+    void import_input_ports(BSG_NODE* node, const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port_type,
+                            int width);
     void import_output_ports(BSG_NODE* node, const CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE port_type,
                              int width);
     void import_properties(BSG_NODE* node, const CDB_ATOM_NODE* atom);

@@ -44,8 +44,8 @@ public:
 // The names the hierarchy database gives, in the compiler's form where ":" ends an entity name: the
 // atom netlist's path "top|u1|q" (its first level the top entity) is "top:u1|q", so that the Verilog
 // writer, which drops entity names, names the node "u1|q". An output without a name of its own is named by
-// its atom's path; where the atom has more than one output term, each such output adds "~<port>[<index>]" (the
-// primitive's port name in lower case), so that two outputs of one atom never drive one net.
+// its atom's path; where the atom has more than one output term, each such output adds "~<port>[<index>]"
+// (the primitive's port name in lower case), so that two outputs of one atom never drive one net.
 class BLOCKIMPORT_EXPORT BSGI_ATOM_HDB_NAME_PROXY : public BSGI_ATOM_NAME_PROXY {
 public:
     std::string get_atom_name(const CDB_ATOM_NODE* atom) override;
@@ -150,7 +150,8 @@ public:
     BSG_PORT* get_port_of_oterm(const CDB_ATOM_OTERM* oterm) const;
     // The first port of the node, in port order, with the integer property key = value and the bus
     // index; none is the internal error "found_port".
-    static BSG_PORT* find_port_by_property(BSG_NODE* node, int value, unsigned bus_index, const std::string& key);
+    static BSG_PORT* find_port_by_property(BSG_NODE* node, int value, unsigned bus_index,
+                                           const std::string& key);
 
 private:
     BSG_NETLIST* m_netlist;

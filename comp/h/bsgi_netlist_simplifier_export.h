@@ -18,7 +18,8 @@ BLOCKIMPORT_EXPORT void bsgi_rename_pins_to_icd_names(BSG_NETLIST* netlist);
 
 class BLOCKIMPORT_EXPORT BSGI_NETLIST_SIMPLIFIER {
 public:
-    BSGI_NETLIST_SIMPLIFIER(BSG_NETLIST* netlist, bool report_unconnected_inputs, bool remove_tied_off_io_buffers)
+    BSGI_NETLIST_SIMPLIFIER(BSG_NETLIST* netlist, bool report_unconnected_inputs,
+                            bool remove_tied_off_io_buffers)
         : m_netlist(netlist), m_report_unconnected_inputs(report_unconnected_inputs),
           m_remove_tied_off_io_buffers(remove_tied_off_io_buffers) {}
     virtual ~BSGI_NETLIST_SIMPLIFIER();

@@ -554,7 +554,7 @@ struct PROJECT_SPEC {
     std::size_t connection_count = 0;
     std::vector<std::pair<unsigned, RAM_SPEC>> rams;
     std::vector<STAGED_SETTING> settings;
-    std::vector<std::pair<unsigned, std::vector<CUT_ATOM_PARAMETER>>> parameters;
+    std::vector<std::pair<unsigned, std::vector<CUT_ATOM_PARAMETER>>> parameters; // by atom id
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -978,8 +978,8 @@ void read_parameters(const JSON& parameters, const PLACE& at, std::vector<CUT_AT
                                          : nullptr;
                 if (digits != nullptr && text.find_first_not_of(digits) != std::string::npos)
                     fault(vat, in_quotes(text) + " is not a " +
-                                   (kind.second == CUT_ATOM_PARAMETER::BIT_VECTOR ? "binary" : "hexadecimal") +
-                                   " number");
+                               (kind.second == CUT_ATOM_PARAMETER::BIT_VECTOR ? "binary" : "hexadecimal") +
+                               " number");
                 out.emplace_back(name, kind.second, 0, text);
             }
         }
@@ -1839,8 +1839,9 @@ void read_head(const JSON& root, PROJECT_SPEC& spec) {
 // routing nodes and links, settings and RAM facts are kept small until install; the rest of the file (the
 // head: chip, options, sections, instances) is kept as a tree, as are an atom's "settings" and "ram".
 
-constexpr std::array<const char*, 11> ATOM_KEYS = {"id",       "type",    "name", "hpath",    "pin",       "location",
-                                                   "element", "bits",    "settings", "ram", "parameters"};
+constexpr std::array<const char*, 11> ATOM_KEYS = {"id",  "type",     "name", "hpath", "pin",
+                                                   "location", "element", "bits", "settings", "ram",
+                                                   "parameters"};
 constexpr std::size_t ATOM_BITS_KEY = 7, ATOM_SETTINGS_KEY = 8, ATOM_RAM_KEY = 9, ATOM_PARAMETERS_KEY = 10;
 constexpr std::array<const char*, 6> CONNECTION_KEYS = {"from", "to", "const", "inverted", "global", "usage"};
 constexpr std::array<const char*, 3> RE_NODE_KEYS = {"type", "gid", "atom"};
@@ -1854,7 +1855,10 @@ struct ATOM_RECORD : RECORD<ATOM_KEYS.size()> {
 
     // The tree of a key that holds one ("settings", "ram", "parameters"); null for the others.
     JSON* tree_of(std::size_t key) {
-        return key == ATOM_SETTINGS_KEY ? &settings : key == ATOM_RAM_KEY ? &ram : key == ATOM_PARAMETERS_KEY ? &parameters : nullptr;
+        return key == ATOM_SETTINGS_KEY     ? &settings
+               : key == ATOM_RAM_KEY        ? &ram
+               : key == ATOM_PARAMETERS_KEY ? &parameters
+                                            : nullptr;
     }
 };
 

@@ -134,7 +134,8 @@ std::uint32_t DKRN_ROUTE_ASM_NODE::get_num_bits_in_group(std::uint32_t group) co
     return group < groups.size() ? static_cast<std::uint32_t>(groups[group].size()) : 0;
 }
 
-const DKRN_ROUTE_ASM_BIT& DKRN_ROUTE_ASM_NODE::get_single_bit(std::uint32_t group, std::uint32_t index) const {
+const DKRN_ROUTE_ASM_BIT& DKRN_ROUTE_ASM_NODE::get_single_bit(std::uint32_t group,
+                                                              std::uint32_t index) const {
     if (group >= groups.size() || index >= groups[group].size())
         MSG_INTERNAL_ERROR::report(("bit " + std::to_string(index) + " of group " + std::to_string(group) +
                                     " is not a bit of the routing node")
@@ -161,10 +162,10 @@ std::int32_t DKRN_ROUTE_ASM_INFO::get_num_exclusion_groups(std::uint32_t node) c
 std::int32_t DKRN_ROUTE_ASM_INFO::get_exclusion_bit_group(std::uint32_t node, std::int32_t index) const {
     const DKRN_ROUTE_ASM_NODE& record = get_asm_node(node);
     if (index < 0 || static_cast<std::size_t>(index) >= record.exclusion_groups.size())
-        MSG_INTERNAL_ERROR::report(("exclusion group " + std::to_string(index) + " is not one of node " +
-                                    std::to_string(node))
-                                       .c_str(),
-                                   "DKRN", __FILE__, __LINE__);
+        MSG_INTERNAL_ERROR::report(
+            ("exclusion group " + std::to_string(index) + " is not one of node " + std::to_string(node))
+                .c_str(),
+            "DKRN", __FILE__, __LINE__);
     return record.exclusion_groups[static_cast<std::size_t>(index)];
 }
 

@@ -170,7 +170,8 @@ int fail(const std::string& line) {
 }
 
 int run_project(const OPTIONS& options) {
-    const ZEN_BLOCKNET_PROJECT_RESULT result = zen_blocknet_from_project(options.project, options.rename_pins);
+    const ZEN_BLOCKNET_PROJECT_RESULT result =
+        zen_blocknet_from_project(options.project, options.rename_pins);
     if (!result.ok)
         return fail("zen_blocknet: " + result.error + "; nothing written");
     std::printf("zen_blocknet: project %s design \"%s\": %zu nodes, %zu nets, %zu pins; wrote %s, %s\n",

@@ -88,7 +88,8 @@ void write_outputs(BSG_NETLIST& netlist, const std::string& folder, const std::s
 }
 
 // The fitted project opened, its device current and its block netlist made; returns its revision.
-std::string import_project(const std::string& folder, bool rename_pins, BSG_NETLIST& netlist, FIO_PROJECT_LOCK& lock) {
+std::string import_project(const std::string& folder, bool rename_pins, BSG_NETLIST& netlist,
+                           FIO_PROJECT_LOCK& lock) {
     // One run at a time on a project: a fit or an assembly is waited for a short time.
     std::string error;
     if (FIO_FILE_SYSTEM::exists(folder + "/") && !lock.acquire(folder, FIO_PROJECT_LOCK_WAIT_MS, &error))
@@ -158,7 +159,8 @@ ZEN_BLOCKNET_PROJECT_RESULT zen_blocknet_from_project(const std::string& project
     return result;
 }
 
-std::string zen_blocknet_import_project(const std::string& project_folder, bool rename_pins, BSG_NETLIST& netlist) {
+std::string zen_blocknet_import_project(const std::string& project_folder, bool rename_pins,
+                                        BSG_NETLIST& netlist) {
     return guarded([&] {
         FIO_PROJECT_LOCK lock;
         import_project(project_folder, rename_pins, netlist, lock);

@@ -23,7 +23,8 @@ class BSG_NETLIST;
 
 // The same steps up to the files: the project's block netlist into `netlist` (an empty one). "" when it
 // was made, else the one line saying why not.
-std::string zen_blocknet_import_project(const std::string& project_folder, bool rename_pins, BSG_NETLIST& netlist);
+std::string zen_blocknet_import_project(const std::string& project_folder, bool rename_pins,
+                                        BSG_NETLIST& netlist);
 
 // The output file names of a revision.
 std::string zen_blocknet_verilog_name(const std::string& revision);

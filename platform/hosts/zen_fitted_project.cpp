@@ -30,10 +30,11 @@ std::unique_ptr<CMP_PROJECT> zen_open_fitted_project(const std::string& folder, 
         return refuse("cannot open the fitted project " + fitted + ": " + fault);
     const DEV_PART_ENUM part = project->get_assigned_part();
     if (part == DEV_PART_INVALID || part == DEV_PART_GENERIC)
-        return refuse(fitted + ": the fitted project names no part (device \"" + project->get_device_assignment() +
-                      "\")");
+        return refuse(fitted + ": the fitted project names no part (device \"" +
+                      project->get_device_assignment() + "\")");
     // The fit must be of the project as it is now, not of an earlier state or of another project.
-    const std::string stale = cmp_check_fit_stamp(base, project->get_device_assignment(), *project, hashing.get());
+    const std::string stale =
+        cmp_check_fit_stamp(base, project->get_device_assignment(), *project, hashing.get());
     if (!stale.empty())
         return refuse(folder + ": " + stale);
     if (!fio_is_safe_file_name(project->get_revision_name()))

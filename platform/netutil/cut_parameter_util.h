@@ -16,7 +16,8 @@ public:
     enum VALUE_TYPE { INTEGER = 1, STRING = 2, HEX_STRING = 3, BOOLEAN = 4, BIT_VECTOR = 5, ENUM = 6 };
 
     CUT_ATOM_PARAMETER(std::string name, VALUE_TYPE type, int int_value, std::string string_value)
-        : m_name(std::move(name)), m_type(type), m_int_value(int_value), m_string_value(std::move(string_value)) {}
+        : m_name(std::move(name)), m_type(type), m_int_value(int_value),
+          m_string_value(std::move(string_value)) {}
 
     const std::string& get_name() const { return m_name; }
     VALUE_TYPE get_type() const { return m_type; }

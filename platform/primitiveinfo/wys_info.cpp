@@ -70,8 +70,8 @@ PRIMITIVES parse_primitives(const std::string& text) {
         const PRIMITIVE primitive = make_primitive(row.at("name").get<std::string>(), ports);
         const nlohmann::json& types = row.at("types");
         for (std::size_t k = 0; k < types.size(); ++k) {
-            const int type =
-                catalogue_number(types[k], CMP_NAME_KIND::ATOM_TYPE, path + ".types[" + std::to_string(k) + "]");
+            const int type = catalogue_number(types[k], CMP_NAME_KIND::ATOM_TYPE,
+                                              path + ".types[" + std::to_string(k) + "]");
             if (!primitives.emplace(type, primitive).second)
                 throw std::runtime_error(path + ": a second entry of atom type " + std::to_string(type));
         }

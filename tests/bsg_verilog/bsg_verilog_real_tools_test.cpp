@@ -43,8 +43,9 @@ protected:
         SCOPED_TRACE(label);
         std::ostringstream verilog;
         netlist.write_verilog(verilog);
-        EXPECT_EQ(check_verilog(netlist, verilog.str(), m_dir, label, m_iverilog, m_yosys, yosys_without_defparams),
-                  "");
+        EXPECT_EQ(
+            check_verilog(netlist, verilog.str(), m_dir, label, m_iverilog, m_yosys, yosys_without_defparams),
+            "");
     }
 
     std::string m_iverilog, m_yosys;

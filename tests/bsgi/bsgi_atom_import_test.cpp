@@ -17,8 +17,8 @@ TEST_F(BsgiAtomImport, BusNamesSplitIntoBaseNameAndIndex) {
         const char* base;
         int index;
     };
-    const CASE cases[] = {{"clk", "clk", 0},   {"d[3]", "d", 3},      {"q(n)", "q_n_", 0},
-                          {"a[12](n)", "a_n_", 12}, {"e[]", "e", 0}, {"b[ -4]", "b", -4}};
+    const CASE cases[] = {{"clk", "clk", 0},        {"d[3]", "d", 3}, {"q(n)", "q_n_", 0},
+                          {"a[12](n)", "a_n_", 12}, {"e[]", "e", 0},  {"b[ -4]", "b", -4}};
     for (const CASE& c : cases) {
         std::string base;
         int index = 0;
@@ -65,17 +65,19 @@ TEST_F(BsgiAtomImport, InputsTakeTheirDriversInversionsAndConstants) {
 }
 
 TEST_F(BsgiAtomImport, WithoutTheFitsDataNoLocationIsWritten) {
-    import(R"J({"id": 2, "type": "CDB_ATOM_LCELL_COMB", "name": "c", "hpath": "top|c", "location": 1000100})J", "",
-           false);
+    import(
+        R"J({"id": 2, "type": "CDB_ATOM_LCELL_COMB", "name": "c", "hpath": "top|c", "location": 1000100})J",
+        "", false);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(BSGI_COMPILER_PROXY::get_instance()->bcm_data_available());
     EXPECT_FALSE(m_netlist.lookup_node("top:c")->get_properties()->has_string_key("location"));
 }
 
 TEST_F(BsgiAtomImport, ARegisterBecomesDffeasWithItsClearFlipped) {
-    import(R"J({"id": 1, "type": "CDB_ATOM_LCELL_FF", "name": "r1", "hpath": "top|r1"},
+    import(
+        R"J({"id": 1, "type": "CDB_ATOM_LCELL_FF", "name": "r1", "hpath": "top|r1"},
               {"id": 2, "type": "CDB_ATOM_LCELL_FF", "name": "r2", "hpath": "top|r2"})J",
-           R"J({"const": "vcc", "to": [1, "DB_CLRN", 0]}, {"from": [1, "DB_REG_OUT", 0], "to": [2, "DB_CLRN", 0]},
+        R"J({"const": "vcc", "to": [1, "DB_CLRN", 0]}, {"from": [1, "DB_REG_OUT", 0], "to": [2, "DB_CLRN", 0]},
               {"from": [1, "DB_REG_OUT", 0], "to": [2, "DB_SDATA", 0]})J");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(m_netlist.lookup_node("top:r1")->get_node_type(), "dffeas");
@@ -121,8 +123,8 @@ TEST_F(BsgiAtomImport, PropagatePortsAndPortLessInputsLeaveNoPorts) {
 }
 
 TEST_F(BsgiAtomImport, APortThatInvertsTurnsConstantsAndCancelsInversions) {
-    WYS_INFO::set_primitive(8, "pll", {{{22, 0, 1}, "INCLK", false}, {{7, 0, 2}, "EXTCLK", false},
-                                       {{3, 1, 1}, "CLK", true}});
+    WYS_INFO::set_primitive(
+        8, "pll", {{{22, 0, 1}, "INCLK", false}, {{7, 0, 2}, "EXTCLK", false}, {{3, 1, 1}, "CLK", true}});
     import(R"J({"id": 1, "type": "CDB_ATOM_PLL", "name": "p", "hpath": "top|p"},
               {"id": 2, "type": "CDB_ATOM_PLL", "name": "s", "hpath": "top|s"})J",
            R"J({"const": "vcc", "to": [1, "DB_CLK", 0]}, {"from": [2, "DB_DATA_OUT", 0], "to": [1, 7, 0],
@@ -167,8 +169,9 @@ TEST_F(BsgiAtomImport, ParametersBecomeNodeParametersByType) {
                                            {"mask", "12'h3fA"}};
     EXPECT_EQ(m_netlist.lookup_node("top:m")->get_parameters(), expected);
     const std::vector<std::string> lines = zen_test::debug_lines_of("BSGI");
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.find("top:m: parameter") != std::string::npos; }),
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.find("top:m: parameter") != std::string::npos; }),
               2);
 }
 
@@ -187,8 +190,9 @@ TEST_F(BsgiAtomImport, ParametersTheWriterCannotTakeStopTheImport) {
                           "atom top:m: parameter mask has a value that is not a hexadecimal number", "BSGI");
     BSGI_CDB_ATOM_PARAMETER_IMPORTER formatter;
     std::string text;
-    EXPECT_INTERNAL_ERROR(formatter.format_integer(text, CUT_ATOM_PARAMETER("a", CUT_ATOM_PARAMETER::ENUM, 0, "x")),
-                          "param.get_type() == CUT_ATOM_PARAMETER::INTEGER", "BSGI");
+    EXPECT_INTERNAL_ERROR(
+        formatter.format_integer(text, CUT_ATOM_PARAMETER("a", CUT_ATOM_PARAMETER::ENUM, 0, "x")),
+        "param.get_type() == CUT_ATOM_PARAMETER::INTEGER", "BSGI");
 }
 
 TEST_F(BsgiAtomImport, PadAtomsBecomePinsOnTheirBuffersNets) {

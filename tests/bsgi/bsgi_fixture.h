@@ -34,13 +34,15 @@ protected:
 
     // Opens the project of these atoms and connections (JSON array bodies) on SU10F256C6.
     void open(const std::string& atoms, const std::string& connections, bool fitted = true) {
-        const std::string text = R"J({"format": 1, "revision": "r", "chip": {"name": "chip", "family": "Sundra V",
+        const std::string text =
+            R"J({"format": 1, "revision": "r", "chip": {"name": "chip", "family": "Sundra V",
             "device": "SU10F256C6"}, "atoms": [)J" +
-                                 atoms + "], \"connections\": [" + connections + "]}";
+            atoms + "], \"connections\": [" + connections + "]}";
         std::string error;
         // A folder of the test's own: what a run writes into its db folder is gone with it.
         if (m_folder.empty())
-            m_folder = (std::filesystem::temp_directory_path() / ("bsgi_test_" + std::to_string(getpid()))).string();
+            m_folder =
+                (std::filesystem::temp_directory_path() / ("bsgi_test_" + std::to_string(getpid()))).string();
         m_project = cmp_open_project_text(text, "", m_folder, &error);
         ASSERT_TRUE(m_project) << error;
         ASSERT_TRUE(DMGR_UTILITY::create_device(m_project->get_assigned_part()));

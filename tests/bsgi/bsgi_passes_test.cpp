@@ -19,7 +19,8 @@ BSG_NODE* add_node(BSG_NETLIST& netlist, const std::string& name, const std::str
 }
 
 BSG_PORT* add_port(BSG_NODE* node, const std::string& name, BSG_END_POINT::DIRECTION direction,
-                   const std::string& net = "", BSG_PORT::CONNECTION_TYPE type = BSG_PORT::SIGNAL, int bus = 0) {
+                   const std::string& net = "", BSG_PORT::CONNECTION_TYPE type = BSG_PORT::SIGNAL,
+                   int bus = 0) {
     auto* port = new BSG_PORT(node, name, direction, bus, net.empty() ? BSG_PORT::NO_CONNECT : type);
     node->add_port(port);
     if (!net.empty())
@@ -67,7 +68,8 @@ TEST_F(BsgiPasses, ABufferWithOneConnectionGoesOnlyWhenTiedOffBuffersAreRemoved)
 TEST_F(BsgiPasses, CreatedGroundsWithoutConnectionsGo) {
     BSG_NETLIST netlist;
     add_node(netlist, "top:ZENTOR_CREATED_GND~0", "lcell_comb");
-    add_port(add_node(netlist, "top:ZENTOR_CREATED_GND~1", "lcell_comb"), "combout", BSG_END_POINT::OUTPUT, "g");
+    add_port(add_node(netlist, "top:ZENTOR_CREATED_GND~1", "lcell_comb"), "combout", BSG_END_POINT::OUTPUT,
+             "g");
     BSG_NODE* lab = add_node(netlist, "la_lab_3", "lab");
     lab->get_properties()->set_string("atom_7", "top:ZENTOR_CREATED_GND~2");
     add_node(netlist, "la_lab_4", "lab");

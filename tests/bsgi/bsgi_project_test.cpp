@@ -69,7 +69,8 @@ TEST_F(BsgiProject, OneBlockConfigurationProxyAtATime) {
         EXPECT_INTERNAL_ERROR(BSGI_DBCM_PROXY(), "s_instance == NULL", "BSGI");
         // No block-configuration instance holds the pad's place.
         EXPECT_EQ(get_dbcm_instance_at(1001), nullptr);
-        EXPECT_INTERNAL_ERROR(get_dbcm_instance_at(DEV_ILLEGAL_GLOBAL_ID), "gid != DEV_ILLEGAL_GLOBAL_ID", "BSGI");
+        EXPECT_INTERNAL_ERROR(get_dbcm_instance_at(DEV_ILLEGAL_GLOBAL_ID), "gid != DEV_ILLEGAL_GLOBAL_ID",
+                              "BSGI");
     }
     EXPECT_EQ(BSGI_DBCM_PROXY::s_instance, nullptr);
     BSGI_DBCM_PROXY again;
@@ -88,11 +89,12 @@ TEST_F(BsgiProject, AtomsPortsAndPadsAreFoundAgain) {
     BSGI_ATOM_NETLIST_ADAPTER adapter(&m_netlist);
     const CDB_ATOM_NODE* r = atoms->find_node_by_id(5);
     EXPECT_EQ(adapter.get_node_of_atom(r), m_netlist.lookup_node("top:r"));
-    EXPECT_EQ(adapter.get_port_of_iterm(r->get_input_term_by_type(DB_INPUT_PORT_TYPE(22), 0)), port("top:r", "clk"));
+    EXPECT_EQ(adapter.get_port_of_iterm(r->get_input_term_by_type(DB_INPUT_PORT_TYPE(22), 0)),
+              port("top:r", "clk"));
     EXPECT_EQ(adapter.get_port_of_oterm(r->get_output_term_by_type(DB_REG_OUT, 0)), port("top:r", "q"));
     EXPECT_INTERNAL_ERROR(adapter.get_node_of_atom(atoms->find_node_by_id(7)), "node", "BSGI");
-    EXPECT_INTERNAL_ERROR(BSGI_ATOM_NETLIST_ADAPTER::find_port_by_property(m_netlist.lookup_node("top:r"), 22, 1,
-                                                                          "db_input_port_type"),
+    EXPECT_INTERNAL_ERROR(BSGI_ATOM_NETLIST_ADAPTER::find_port_by_property(m_netlist.lookup_node("top:r"), 22,
+                                                                           1, "db_input_port_type"),
                           "found_port", "BSGI");
 
     EXPECT_EQ(get_pad_of_atom(atoms->find_node_by_id(7))->get_global_id(), 1001u);

@@ -139,15 +139,16 @@ inline long long count_cells(const std::string& stat) {
 // its defparam statements when `yosys_without_defparams`: its defparam handling grows with the square of
 // the instance count, and the cells are what it counts. "" when both agree, else what went wrong.
 inline std::string check_verilog(BSG_NETLIST& netlist, const std::string& verilog, const fs::path& dir,
-                                 const std::string& label, const std::string& iverilog, const std::string& yosys,
-                                 bool yosys_without_defparams) {
+                                 const std::string& label, const std::string& iverilog,
+                                 const std::string& yosys, bool yosys_without_defparams) {
     const fs::path design = dir / (label + ".v");
     const fs::path stubs = dir / (label + "_stubs.v");
     write_file(design, verilog);
     write_file(stubs, stub_modules(netlist));
 
     std::string output;
-    if (run(shell_quoted(iverilog) + " -g2005 -o /dev/null " + shell_quoted(stubs) + " " + shell_quoted(design),
+    if (run(shell_quoted(iverilog) + " -g2005 -o /dev/null " + shell_quoted(stubs) + " " +
+                shell_quoted(design),
             output) != 0)
         return "iverilog does not parse " + design.string() + ": " + output;
 
@@ -162,8 +163,9 @@ inline std::string check_verilog(BSG_NETLIST& netlist, const std::string& verilo
                 out << line << '\n';
     }
     const fs::path stat = dir / (label + "_stat.txt");
-    const std::string script = "read_verilog -lib " + stubs.string() + "; read_verilog " + for_yosys.string() +
-                               "; hierarchy -auto-top; tee -q -o " + stat.string() + " stat";
+    const std::string script = "read_verilog -lib " + stubs.string() + "; read_verilog " +
+                               for_yosys.string() + "; hierarchy -auto-top; tee -q -o " + stat.string() +
+                               " stat";
     if (run(shell_quoted(yosys) + " -q -p " + shell_quoted(script), output) != 0)
         return "yosys cannot read " + design.string() + ": " + output;
     std::ifstream in(stat);

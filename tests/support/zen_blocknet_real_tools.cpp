@@ -31,9 +31,10 @@ int main(int argc, char** argv) {
     using namespace bsg_real_tools;
     const std::string iverilog = find_tool("iverilog"), yosys = find_tool("yosys");
     if (iverilog.empty() || yosys.empty()) {
-        std::printf("skipped: iverilog and yosys are needed (scripts/setup.sh installs them); %s is not on the "
-                    "PATH\n",
-                    iverilog.empty() ? "iverilog" : "yosys");
+        std::printf(
+            "skipped: iverilog and yosys are needed (scripts/setup.sh installs them); %s is not on the "
+            "PATH\n",
+            iverilog.empty() ? "iverilog" : "yosys");
         return 77;
     }
     BSG_NETLIST netlist;
