@@ -170,7 +170,7 @@ BSGI_COMPILER_PROXY::BSGI_COMPILER_PROXY() {
     s_instance = this;
 }
 
-BSGI_COMPILER_PROXY::~BSGI_COMPILER_PROXY() {
+BSGI_COMPILER_PROXY::~BSGI_COMPILER_PROXY() noexcept(false) {
     BSGI_CHECK(s_instance != nullptr, "s_instance != NULL");
     s_instance = nullptr;
 }

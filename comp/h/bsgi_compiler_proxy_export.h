@@ -98,8 +98,8 @@ class BLOCKIMPORT_EXPORT BSGI_COMPILER_PROXY {
 public:
     // Registers this object as s_instance, which must be empty ("s_instance == NULL").
     BSGI_COMPILER_PROXY();
-    // Requires s_instance ("s_instance != NULL") and clears it.
-    virtual ~BSGI_COMPILER_PROXY();
+    // Requires s_instance ("s_instance != NULL") and clears it; the failed check leaves the destructor.
+    virtual ~BSGI_COMPILER_PROXY() noexcept(false);
     BSGI_COMPILER_PROXY(const BSGI_COMPILER_PROXY&) = delete;
     BSGI_COMPILER_PROXY& operator=(const BSGI_COMPILER_PROXY&) = delete;
 

@@ -128,6 +128,50 @@ expect "renaming without block-connection names: refused in one line ($output)" 
 expect "renaming without block-connection names: nothing written" \
     {![file exists [lindex [blocknet_outputs $other sample] 0]] && ![file exists [lindex [blocknet_outputs $other sample] 1]]}
 
+# Atom parameters reach the nodes as defparams; a boolean one stops the import in one line; a digit
+# outside its kind is the project file's fault.
+proc with_parameters {name parameters} {
+    global work
+    set folder [file join $work $name]
+    copy_example sample $folder
+    set file [file join $folder project.json]
+    set comb {"name": "comb0", "hpath": "top|comb0", "bits": [41]}
+    write_file $file [string map [list $comb "$comb, \"parameters\": $parameters"] \
+        [read_bytes $file]]
+    return $folder
+}
+set folder [with_parameters parameters {[{"name": "lut_mask", "hex": "6996"}, {"name": "Mode", "enum": "Normal"}]}]
+fit $folder
+lassign [run_host $blocknet $folder] status output
+set text [read_bytes [lindex [blocknet_outputs $folder sample] 0]]
+expect "parameters: imported ($output)" {$status == 0}
+expect "parameters: written as defparams" {
+    [string first "  defparam \\comb0 .lut_mask = 16'h6996 ;\n  defparam \\comb0 .Mode = \"normal\" ;" $text] >= 0
+}
+set folder [with_parameters boolean {[{"name": "on", "bool": true}]}]
+fit $folder
+lassign [run_host $blocknet $folder] status output
+expect "boolean parameter: refused in one line ($output)" {
+    $status == 1 && [llength [split $output \n]] == 1 && [string first "bool parameters not supported yet" $output] >= 0
+}
+expect "boolean parameter: nothing written" {![file exists [lindex [blocknet_outputs $folder sample] 0]]}
+set folder [with_parameters bad_digits {[{"name": "init", "bitvec": "10x1"}]}]
+set code [catch {exec [info nameofexecutable] [file join $root scripts fit_sample.tcl] $libdir $folder 2>@1} output]
+expect "bad digits: the fit refuses the project ($output)" {
+    $code != 0 && [string first {parameters[0].bitvec: "10x1" is not a binary number} $output] >= 0
+}
+
+# The unconnected inputs are listed when the switch asks for them.
+set folder [file join $work switched]
+copy_example sample $folder
+set ini [file join $folder zentor.ini]
+write_file $ini "[read_bytes $ini]\nbsgi_report_unconnected_input_ports=on\n"
+fit $folder
+lassign [run_host $blocknet $folder] status output
+expect "unconnected inputs: listed ($output)" {
+    $status == 0 && [string first "INFO: unconnected input: input top:q0:ena\[0\]\n" $output] >= 0
+}
+
 # A project never fitted.
 set unfitted [file join $work unfitted]
 copy_example sample $unfitted

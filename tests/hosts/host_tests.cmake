@@ -60,6 +60,8 @@ zen_host_test(blocknet_host $<TARGET_FILE:zen_blocknet>)
 add_executable(zen_blocknet_real_tools ${PROJECT_SOURCE_DIR}/tests/support/zen_blocknet_real_tools.cpp)
 target_include_directories(zen_blocknet_real_tools PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
 target_link_libraries(zen_blocknet_real_tools PRIVATE zen_blocknet_project)
+# A test helper, not one of the programs of the bin folder.
+set_target_properties(zen_blocknet_real_tools PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 # Fitted projects (the sample, the hard blocks and a generated design of 1e5 atoms) imported as block
 # netlists: their counts, the same bytes on a second run, the JSON read back to the same Verilog, and the
 # Verilog read by iverilog and yosys.
