@@ -172,6 +172,19 @@ public:
         return get_port_answer(port, CDB_ATOM_PORT_PROGRAMMABLE_INVERT);
     }
 
+    // ---- the primitive's view (primitiveinfo/wys_info.h) ----
+    // Whether the atom has a physical implementation (its mode is set), and which.
+    bool has_phys_impl() const { return m_mode >= 0; }
+    DEV_PHYS_IMPL_ENUM get_phys_impl_enum() const { return static_cast<DEV_PHYS_IMPL_ENUM>(m_mode); }
+    // A port's name as the atom's primitive spells it ("DATAA"); for a port the primitive does not name,
+    // the catalogue's name without its "DB_" prefix, else "PORT<n>".
+    std::string get_port_name(DB_INPUT_PORT_TYPE port) const;
+    std::string get_port_name(DB_OUTPUT_PORT_TYPE port) const;
+    // True when the input passes its signal unchanged, false when the port itself inverts.
+    bool get_port_polarity(DB_INPUT_PORT_TYPE port) const;
+    // True for an output port the atom's kind does not implement: no block port is made for it.
+    bool skip_output_port(DB_OUTPUT_PORT_TYPE port) const { return !implements(port); }
+
     bool powers_up() const { return m_powers_up; }
     void set_powers_up(bool high) { m_powers_up = high; }
     // The physical implementation (a device number); -1 while unset.

@@ -35,6 +35,12 @@ const NAMED s_input_ports[] = {
     {24, "DB_ENA"},
     {33, "DB_CLK0"},
     {34, "DB_CLK1"},
+    {43, "DB_DATAE"},
+    {44, "DB_DATAF"},
+    {45, "DB_DATAG"},
+    {46, "DB_CIN"},
+    {47, "DB_SHAREIN"},
+    {48, "DB_SDATA"},
     {72, "DB_SRESET"},
     {269, "DB_DELAY_CTRL_IN"},
 };

@@ -30,6 +30,7 @@
 #include "hierbase/hdb_section.h"
 #include "logicstore/logdb_database.h"
 #include "netcore/cdb_ram_content.h"
+#include "netutil/cut_parameter_util.h"
 #include "netutil/cut_ram_util.h"
 #include "reportbase/rdb_object.h"
 #include "reportbase/rdb_report.h"
@@ -455,6 +456,7 @@ struct ATOM_SPEC {
     int element = 0;
     std::vector<int> bits;
     std::vector<SETTING_SPEC> settings;
+    std::vector<CUT_ATOM_PARAMETER> parameters;
     RAM_SPEC ram;
 
     // Swaps each field with the other atom's; a RAM's facts only where one of the two has them.
@@ -468,6 +470,7 @@ struct ATOM_SPEC {
         std::swap(element, other.element);
         bits.swap(other.bits);
         settings.swap(other.settings);
+        parameters.swap(other.parameters);
         if (ram.present || other.ram.present)
             std::swap(ram, other.ram);
     }
@@ -551,6 +554,7 @@ struct PROJECT_SPEC {
     std::size_t connection_count = 0;
     std::vector<std::pair<unsigned, RAM_SPEC>> rams;
     std::vector<STAGED_SETTING> settings;
+    std::vector<std::pair<unsigned, std::vector<CUT_ATOM_PARAMETER>>> parameters; // by atom id
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -936,18 +940,66 @@ void read_settings(const JSON& settings, const PLACE& at, std::vector<SETTING_SP
     }
 }
 
+// An atom's parameters, in the file's order: each {"name": ..., <kind>: value} with one kind of int
+// (32-bit), string, enum, bool, bitvec (binary digits) or hex (hexadecimal digits).
+void read_parameters(const JSON& parameters, const PLACE& at, std::vector<CUT_ATOM_PARAMETER>& out) {
+    expect_array(parameters, at);
+    static const std::pair<const char*, CUT_ATOM_PARAMETER::VALUE_TYPE> s_kinds[] = {
+        {"int", CUT_ATOM_PARAMETER::INTEGER},    {"string", CUT_ATOM_PARAMETER::STRING},
+        {"enum", CUT_ATOM_PARAMETER::ENUM},      {"bool", CUT_ATOM_PARAMETER::BOOLEAN},
+        {"bitvec", CUT_ATOM_PARAMETER::BIT_VECTOR}, {"hex", CUT_ATOM_PARAMETER::HEX_STRING}};
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        const JSON& item = parameters[i];
+        const PLACE pat = element(at, i);
+        expect_object(item, pat);
+        check_keys(item, pat, {"name", "int", "string", "enum", "bool", "bitvec", "hex"});
+        const std::string name = get_string(require_key(item, "name", pat), member(pat, "name"));
+        if (name.empty())
+            fault(member(pat, "name"), "empty parameter name");
+        if (item.size() != 2)
+            fault(pat, "a parameter takes its name and one value: int, string, enum, bool, bitvec or hex");
+        for (const auto& kind : s_kinds) {
+            const JSON* value = find_key(item, kind.first);
+            if (value == nullptr)
+                continue;
+            const PLACE vat = member(pat, kind.first);
+            if (kind.second == CUT_ATOM_PARAMETER::INTEGER) {
+                out.emplace_back(name, kind.second,
+                                 static_cast<int>(get_integer(*value, vat, INT32_MIN, INT32_MAX)), "");
+            } else if (kind.second == CUT_ATOM_PARAMETER::BOOLEAN) {
+                if (!value->is_boolean())
+                    wrong_kind(vat, "true or false", *value);
+                out.emplace_back(name, kind.second, value->get<bool>() ? 1 : 0, "");
+            } else {
+                const std::string& text = get_string(*value, vat);
+                const char* digits = kind.second == CUT_ATOM_PARAMETER::BIT_VECTOR ? "01"
+                                     : kind.second == CUT_ATOM_PARAMETER::HEX_STRING
+                                         ? "0123456789abcdefABCDEF"
+                                         : nullptr;
+                if (digits != nullptr && text.find_first_not_of(digits) != std::string::npos)
+                    fault(vat, in_quotes(text) + " is not a " +
+                               (kind.second == CUT_ATOM_PARAMETER::BIT_VECTOR ? "binary" : "hexadecimal") +
+                               " number");
+                out.emplace_back(name, kind.second, 0, text);
+            }
+        }
+    }
+}
+
 // Reads into atom, which may hold an earlier atom (its vectors are reused).
 template <typename R>
 void read_atom(const R& value, const PLACE& place, const ATOM_TYPE_NAMES& type_names, ATOM_SPEC& atom) {
     expect_object(value, place);
     check_keys(value, place,
-               {"id", "type", "name", "hpath", "pin", "location", "element", "bits", "settings", "ram"});
+               {"id", "type", "name", "hpath", "pin", "location", "element", "bits", "settings", "ram",
+                "parameters"});
     atom.pin = PIN_NONE;
     atom.gid = ZEN_ALL_ONES;
     atom.element = 0;
     atom.hpath.clear();
     atom.bits.clear();
     atom.settings.clear();
+    atom.parameters.clear();
     if (atom.ram.present)
         atom.ram = RAM_SPEC();
     atom.id = static_cast<unsigned>(
@@ -1006,6 +1058,8 @@ void read_atom(const R& value, const PLACE& place, const ATOM_TYPE_NAMES& type_n
     }
     if (const JSON* settings = find_tree(value, "settings"))
         read_settings(*settings, member(place, "settings"), atom.settings);
+    if (const JSON* parameters = find_tree(value, "parameters"))
+        read_parameters(*parameters, member(place, "parameters"), atom.parameters);
     // A pin that comes with its I/O standard had it fixed by the earlier stages, which mark such a pin so
     // that device selection does not give it the default standard.
     if (info->has_role(CDB_ATOM_ROLE_PIN) && is_legal_bit(*info, FIXED_BY_EARLIER_STAGES_BIT) &&
@@ -1785,9 +1839,10 @@ void read_head(const JSON& root, PROJECT_SPEC& spec) {
 // routing nodes and links, settings and RAM facts are kept small until install; the rest of the file (the
 // head: chip, options, sections, instances) is kept as a tree, as are an atom's "settings" and "ram".
 
-constexpr std::array<const char*, 10> ATOM_KEYS = {"id",       "type",    "name", "hpath",    "pin",
-                                                   "location", "element", "bits", "settings", "ram"};
-constexpr std::size_t ATOM_BITS_KEY = 7, ATOM_SETTINGS_KEY = 8, ATOM_RAM_KEY = 9;
+constexpr std::array<const char*, 11> ATOM_KEYS = {"id",  "type",     "name", "hpath", "pin",
+                                                   "location", "element", "bits", "settings", "ram",
+                                                   "parameters"};
+constexpr std::size_t ATOM_BITS_KEY = 7, ATOM_SETTINGS_KEY = 8, ATOM_RAM_KEY = 9, ATOM_PARAMETERS_KEY = 10;
 constexpr std::array<const char*, 6> CONNECTION_KEYS = {"from", "to", "const", "inverted", "global", "usage"};
 constexpr std::array<const char*, 3> RE_NODE_KEYS = {"type", "gid", "atom"};
 constexpr std::array<const char*, 2> RE_LINK_KEYS = {"from", "to"};
@@ -1796,13 +1851,22 @@ struct ATOM_RECORD : RECORD<ATOM_KEYS.size()> {
     ATOM_RECORD() : RECORD(ATOM_KEYS) {}
     JSON settings;
     JSON ram;
+    JSON parameters;
+
+    // The tree of a key that holds one ("settings", "ram", "parameters"); null for the others.
+    JSON* tree_of(std::size_t key) {
+        return key == ATOM_SETTINGS_KEY     ? &settings
+               : key == ATOM_RAM_KEY        ? &ram
+               : key == ATOM_PARAMETERS_KEY ? &parameters
+                                            : nullptr;
+    }
 };
 
 const JSON* find_tree(const ATOM_RECORD& record, const char* key) {
     std::size_t i = record.index_of(key);
     if (i >= ATOM_KEYS.size() || (record.present >> i & 1) == 0)
         return nullptr;
-    return i == ATOM_SETTINGS_KEY ? &record.settings : &record.ram;
+    return const_cast<ATOM_RECORD&>(record).tree_of(i);
 }
 
 // What a connection gives its input besides its driver: inversion, a global type, a further usage.
@@ -1948,6 +2012,8 @@ private:
             atom.ram.place = "atoms[" + std::to_string(index) + "].ram";
             m_spec.rams.emplace_back(atom.id, std::move(atom.ram));
         }
+        if (!atom.parameters.empty())
+            m_spec.parameters.emplace_back(atom.id, std::move(atom.parameters));
         m_max_id = std::max(m_max_id, atom.id);
     }
 
@@ -2255,7 +2321,7 @@ private:
         case CTX::ROW:
             return &m_items->add_item();
         case CTX::ATOM:
-            if (m_key_index == ATOM_SETTINGS_KEY || m_key_index == ATOM_RAM_KEY)
+            if (m_atom.tree_of(m_key_index) != nullptr)
                 return nullptr;
             return &record_slot(m_atom);
         case CTX::CONNECTION:
@@ -2299,7 +2365,7 @@ private:
             (*m_routing)[m_key] = std::move(value);
             break;
         case CTX::ATOM:
-            (m_key_index == ATOM_SETTINGS_KEY ? m_atom.settings : m_atom.ram) = std::move(value);
+            *m_atom.tree_of(m_key_index) = std::move(value);
             m_atom.present |= std::uint32_t(1) << m_key_index;
             break;
         default:
@@ -2371,8 +2437,8 @@ private:
         case CTX::RE_LINKS:
             return start_element(is_array, m_re_link, CTX::RE_LINK, true);
         case CTX::ATOM:
-            if (m_key_index == ATOM_SETTINGS_KEY || m_key_index == ATOM_RAM_KEY) {
-                JSON& tree = m_key_index == ATOM_SETTINGS_KEY ? m_atom.settings : m_atom.ram;
+            if (JSON* tree_slot = m_atom.tree_of(m_key_index)) {
+                JSON& tree = *tree_slot;
                 m_atom.present |= std::uint32_t(1) << m_key_index;
                 return push_tree(&(tree = empty()));
             }
@@ -2852,6 +2918,7 @@ struct CMP_PROJECT_INSTALLER {
             CDB_CMP_ENTRY::set_db_entries(old, nullptr);
         CGA_SETTING_STORE& store = CGA_SETTING_STORE::get();
         store.clear();
+        cut_clear_atom_parameters();
 
         CDB_ATOM_NETLIST* netlist =
             spec.netlist ? install_read_netlist(spec, store) : build_netlist(spec, store);
@@ -3125,6 +3192,8 @@ struct CMP_PROJECT_INSTALLER {
         for (const ATOM_SPEC& atom : spec.atoms)
             for (const SETTING_SPEC& setting : atom.settings)
                 install_setting(store, *netlist, atom.id, setting);
+        for (const ATOM_SPEC& atom : spec.atoms)
+            cut_set_atom_parameters(atom.id, atom.parameters);
 
         return netlist;
     }
@@ -3144,6 +3213,8 @@ struct CMP_PROJECT_INSTALLER {
             install_ram(*netlist->find_node_by_id(ram.first), ram.second);
         for (const PROJECT_SPEC::STAGED_SETTING& staged : spec.settings)
             install_setting(store, *netlist, staged.atom_id, staged.setting);
+        for (auto& parameters : spec.parameters)
+            cut_set_atom_parameters(parameters.first, std::move(parameters.second));
         return netlist;
     }
 

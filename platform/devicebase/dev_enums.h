@@ -73,7 +73,7 @@ enum DEV_PAD_INFO_INT_DATA_ENUM : int {
 };
 enum DEV_PAD_INT_DATA_ENUM : int { DEV_PAD_INT_PIN_ID = 1, DEV_PAD_INT_IO_BANK_ID = 2 };
 enum DEV_PAD_BOOL_DATA_ENUM : int { DEV_PAD_BOOL_IS_LEFT = 3, DEV_PAD_BOOL_IS_RIGHT = 4 };
-// String 5: the pad's name on the die (e.g. "IOB0_PAD0").
+// String 5: the pad's name on the die (e.g. "IOC_X0_Y0_N0").
 enum DEV_PAD_STRING_DATA_ENUM : int { DEV_PAD_STRING_DIE_NAME = 5 };
 enum DEV_PIN_STRING_DATA_ENUM : int { DEV_PIN_STRING_USER_PIN_NAME = 0, DEV_PIN_STRING_TYPE_NAME = 1 };
 enum DEV_IO_STANDARD_DESC_INT_DATA_ENUM : int { DEV_IO_STANDARD_DESC_INT_VOLTAGE_TYPE = 0 };

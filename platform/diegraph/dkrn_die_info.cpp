@@ -46,6 +46,33 @@ const DKRN_PLACE_BLOCK* DKRN_PLACE_INFO::get_place_block(ulong32 gid) const {
     return it == m_index.end() ? nullptr : &m_blocks[it->second];
 }
 
+DKRN_ROUTE_FANIN_MAP::DKRN_ROUTE_FANIN_MAP(const DEV_DEVICE_DATA& data) {
+    for (const DEV_GID_RECORD& record : data.m_gids)
+        for (ulong32 target : record.fanouts)
+            m_fanins[target].push_back(record.gid);
+}
+
+ulong32 DKRN_ROUTE_FANIN_MAP::get_fanin_size(ulong32 gid) const {
+    auto found = m_fanins.find(gid);
+    return found == m_fanins.end() ? 0 : static_cast<ulong32>(found->second.size());
+}
+
+ulong32 DKRN_ROUTE_FANIN_MAP::get_fanin(ulong32 gid, ulong32 index) const {
+    auto found = m_fanins.find(gid);
+    if (found == m_fanins.end() || index >= found->second.size())
+        MSG_INTERNAL_ERROR::report(("fan-in " + std::to_string(index) + " of gid " + std::to_string(gid) +
+                                    " is not one of its drivers")
+                                       .c_str(),
+                                   "DKRN", __FILE__, __LINE__);
+    return found->second[index];
+}
+
+const DKRN_ROUTE_FANIN_MAP* DKRN_ROUTE_INFO::get_route_fanin_map() const {
+    if (!m_fanin_map)
+        m_fanin_map = std::make_unique<DKRN_ROUTE_FANIN_MAP>(m_data);
+    return m_fanin_map.get();
+}
+
 ulong32 DKRN_ROUTE_INFO::get_global_id(const std::string& name) const {
     if (name.empty())
         return DEV_ILLEGAL_GLOBAL_ID;
@@ -107,7 +134,8 @@ std::uint32_t DKRN_ROUTE_ASM_NODE::get_num_bits_in_group(std::uint32_t group) co
     return group < groups.size() ? static_cast<std::uint32_t>(groups[group].size()) : 0;
 }
 
-const DKRN_ROUTE_ASM_BIT& DKRN_ROUTE_ASM_NODE::get_single_bit(std::uint32_t group, std::uint32_t index) const {
+const DKRN_ROUTE_ASM_BIT& DKRN_ROUTE_ASM_NODE::get_single_bit(std::uint32_t group,
+                                                              std::uint32_t index) const {
     if (group >= groups.size() || index >= groups[group].size())
         MSG_INTERNAL_ERROR::report(("bit " + std::to_string(index) + " of group " + std::to_string(group) +
                                     " is not a bit of the routing node")
@@ -134,10 +162,10 @@ std::int32_t DKRN_ROUTE_ASM_INFO::get_num_exclusion_groups(std::uint32_t node) c
 std::int32_t DKRN_ROUTE_ASM_INFO::get_exclusion_bit_group(std::uint32_t node, std::int32_t index) const {
     const DKRN_ROUTE_ASM_NODE& record = get_asm_node(node);
     if (index < 0 || static_cast<std::size_t>(index) >= record.exclusion_groups.size())
-        MSG_INTERNAL_ERROR::report(("exclusion group " + std::to_string(index) + " is not one of node " +
-                                    std::to_string(node))
-                                       .c_str(),
-                                   "DKRN", __FILE__, __LINE__);
+        MSG_INTERNAL_ERROR::report(
+            ("exclusion group " + std::to_string(index) + " is not one of node " + std::to_string(node))
+                .c_str(),
+            "DKRN", __FILE__, __LINE__);
     return record.exclusion_groups[static_cast<std::size_t>(index)];
 }
 

@@ -108,6 +108,20 @@ enum DKRN_GRAPH_TYPE {
     DKRN_GRAPH_FCD = 3,
 };
 
+// The drivers of each routing element: the inverse of the die's fan-out lists (a gid that the die lists
+// as driving another is one of its fan-ins, in die order of the drivers).
+class PLATFORM_EXPORT DKRN_ROUTE_FANIN_MAP {
+public:
+    explicit DKRN_ROUTE_FANIN_MAP(const DEV_DEVICE_DATA& data);
+    // 0 for a gid nothing drives.
+    ulong32 get_fanin_size(ulong32 gid) const;
+    // An index out of range is an internal error (tag "DKRN").
+    ulong32 get_fanin(ulong32 gid, ulong32 index) const;
+
+private:
+    std::map<ulong32, std::vector<ulong32>> m_fanins;
+};
+
 class PLATFORM_EXPORT DKRN_ROUTE_INFO {
 public:
     explicit DKRN_ROUTE_INFO(const DEV_DEVICE_DATA& data) : m_data(data) {}
@@ -120,6 +134,8 @@ public:
     // as unreadable fails the load (false).
     bool is_data_loaded() const { return m_loaded; }
     bool load_data();
+    // The fan-in map of the die's routing elements; made on first use.
+    const DKRN_ROUTE_FANIN_MAP* get_route_fanin_map() const;
 
     // The gid of a routing element by name; DEV_ILLEGAL_GLOBAL_ID when none has it.
     ulong32 get_global_id(const std::string& name) const;
@@ -134,6 +150,7 @@ private:
     bool m_loaded = false;
     std::map<std::pair<int, std::uint32_t>, ulong32> m_gid_of_node;
     std::map<std::pair<int, ulong32>, std::uint32_t> m_node_of_gid;
+    mutable std::unique_ptr<DKRN_ROUTE_FANIN_MAP> m_fanin_map;
 };
 
 // One configuration bit of a routing-assembly node: its flat CRAM address and whether it is encoded high.

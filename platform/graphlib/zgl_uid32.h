@@ -1,6 +1,8 @@
 // Node ids of the graph library: an unsigned 32-bit number, ordered and hashable.
 #pragma once
 
+#include "ztl_hash_sys.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -27,3 +29,9 @@ template <> struct hash<ZGL::UID32> {
     std::size_t operator()(const ZGL::UID32& uid) const { return std::hash<std::uint32_t>()(uid.value()); }
 };
 } // namespace std
+
+// The container templates hash a graph id by its value.
+template <> struct ZTL_OPS<ZGL::UID32> {
+    static ulong32 hash(const ZGL::UID32& key) { return static_cast<ulong32>(key.value()); }
+    static bool equal(const ZGL::UID32& a, const ZGL::UID32& b) { return a == b; }
+};

@@ -1,6 +1,7 @@
 #include "hosts/zen_asm_host.h"
 
 #include "hosts/zen_asm_caddy_shack.h"
+#include "hosts/zen_fitted_project.h"
 
 #include "asm_host_module.h"
 #include "asm_host_phase.h"
@@ -304,33 +305,13 @@ void check_buffer_pads_placed(const CMP_PROJECT& project, const std::string& fit
 }
 
 void open_fitted_project(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESULT& result) {
-    const std::string base = folder.empty() ? std::string(".") : folder;
     std::string error;
-    // A fit killed while it put its files in place is completed first (fio_output_set.h).
-    if (!fio_recover_output_set(base + "/" + CMP_FIT_JOURNAL_NAME, &error))
-        refuse("the last fit's files cannot be put in place: " + error);
-    const std::string fitted = cmp_fitted_project_folder(folder);
-    if (!FIO_FILE_SYSTEM::exists(fitted + "/" + CMP_PROJECT_FILE_NAME))
-        refuse(folder + ": the project was never fitted (no " + CMP_FITTED_FOLDER_NAME + "/" +
-               CMP_PROJECT_FILE_NAME + ")");
-    // The source files are hashed for the stamp's check while the fitted project loads.
-    std::future<CMP_SOURCE_HASHES> hashing =
-        std::async(std::launch::async, [base] { return cmp_take_source_hashes(base); });
-    run.project = cmp_open_project(fitted, &error);
+    run.project = zen_open_fitted_project(folder, &error);
     if (!run.project)
-        refuse("cannot open the fitted project " + fitted + ": " + error);
+        refuse(error);
     const DEV_PART_ENUM part = run.project->get_assigned_part();
-    if (part == DEV_PART_INVALID || part == DEV_PART_GENERIC)
-        refuse(fitted + ": the fitted project names no part (device \"" +
-               run.project->get_device_assignment() + "\")");
     result.part = run.project->get_device_assignment();
-    // The fit must be of the project as it is now, not of an earlier state or of another project.
-    const std::string stale = cmp_check_fit_stamp(base, result.part, *run.project, hashing.get());
-    if (!stale.empty())
-        refuse(folder + ": " + stale);
-    if (!fio_is_safe_file_name(run.project->get_revision_name()))
-        refuse(fitted + ": the revision name \"" + run.project->get_revision_name() +
-               "\" is not a plain file name");
+    const std::string fitted = cmp_fitted_project_folder(folder);
     check_buffer_pads_placed(*run.project, fitted);
     if (!DMGR_UTILITY::create_device(part))
         refuse("part " + result.part + " is not in the device data");

@@ -1,12 +1,14 @@
-// The block-netlist driver: reads a netlist file (or generates a netlist) and writes it as Verilog and as
-// JSON.
+// The block-netlist driver: reads a netlist file (or generates a netlist, or imports a fitted project's
+// atom netlist, zen_blocknet_project.h) and writes it as Verilog and as JSON.
 //
 //   zen_blocknet --read <netlist.json> [--verilog <file.v>] [--json <file.json>]
 //   zen_blocknet --generate <nodes> <file.json> [--verilog <file.v>]
+//   zen_blocknet [--rename-pins] <project folder>
 //
 // Exit status 0 with one summary line; 1 with one line "<file>: <place>: <fault>" when the netlist cannot
 // be read or written (nothing is written then); 2 for a wrong command line.
 #include "zen_blocknet_gen.h"
+#include "zen_blocknet_project.h"
 
 #include "bsg_json_file_export.h"
 #include "bsg_netlist_export.h"
@@ -28,21 +30,28 @@ namespace {
 const ZEN_CLI_PROGRAM s_program{
     "zen_blocknet",
     "zen_blocknet --read <netlist.json> [--verilog <file.v>] [--json <file.json>]\n"
-    "zen_blocknet --generate <nodes> <file.json> [--verilog <file.v>]",
-    "Reads a block netlist file, or generates a netlist, and writes it as Verilog and as JSON.",
+    "zen_blocknet --generate <nodes> <file.json> [--verilog <file.v>]\n"
+    "zen_blocknet [--rename-pins] <project folder>",
+    "Reads a block netlist file, or generates a netlist, and writes it as Verilog and as JSON.\n"
+    "With a project folder, the block netlist of the project the fitter saved in <project folder>/db,\n"
+    "written to <project folder>/output/<revision>.blocks.v and <revision>.blocks.json.",
     {{"--read", "<netlist.json>", "the netlist file to read"},
      {"--generate", "<nodes> <file>", "a generated netlist of that many nodes, written as JSON to <file>"},
      {"--verilog", "<file.v>", "writes the netlist as one structural Verilog module"},
-     {"--json", "<file.json>", "writes the netlist as JSON"}},
+     {"--json", "<file.json>", "writes the netlist as JSON"},
+     {"--rename-pins", "", "with a project folder: names the pins by their pads' block-connection names"}},
     "  0  done (one summary line)\n"
     "  1  the netlist could not be read or written (one line naming the file, the place and the fault;\n"
-    "     nothing is written)\n"
+    "     nothing is written), or the project cannot be taken (never fitted, a stale fit): one line\n"
+    "     says why, and nothing is written\n"
     "  2  a wrong command line\n"};
 
 // A netlist larger than this is not generated.
 constexpr std::int64_t MAX_GENERATED_NODES = 100000000;
 
 struct OPTIONS {
+    std::string project;
+    bool rename_pins = false;
     std::string read;
     std::string generate_json;
     std::int64_t generate_nodes = -1;
@@ -87,10 +96,22 @@ std::string parse_options(int argc, char** argv, OPTIONS& options) {
             options.generate_json = argv[++i];
             if (options.generate_json.empty())
                 return "--generate takes a node count and a file, once";
+        } else if (arg == "--rename-pins") {
+            options.rename_pins = true;
+        } else if (arg.compare(0, 2, "--") != 0 && options.project.empty() && !arg.empty()) {
+            options.project = arg;
         } else {
             return "unknown argument \"" + arg + "\"";
         }
     }
+    if (!options.project.empty()) {
+        if (!options.read.empty() || options.generate_nodes >= 0 || !options.verilog.empty() ||
+            !options.json.empty())
+            return "a project folder goes alone (with --rename-pins at most)";
+        return "";
+    }
+    if (options.rename_pins)
+        return "--rename-pins goes with a project folder";
     const bool reads = !options.read.empty();
     const bool generates = options.generate_nodes >= 0;
     if (reads == generates)
@@ -148,7 +169,20 @@ int fail(const std::string& line) {
     return 1;
 }
 
+int run_project(const OPTIONS& options) {
+    const ZEN_BLOCKNET_PROJECT_RESULT result =
+        zen_blocknet_from_project(options.project, options.rename_pins);
+    if (!result.ok)
+        return fail("zen_blocknet: " + result.error + "; nothing written");
+    std::printf("zen_blocknet: project %s design \"%s\": %zu nodes, %zu nets, %zu pins; wrote %s, %s\n",
+                options.project.c_str(), fio_one_line(result.design).c_str(), result.nodes, result.nets,
+                result.pins, result.verilog_path.c_str(), result.json_path.c_str());
+    return 0;
+}
+
 int run(const OPTIONS& options) {
+    if (!options.project.empty())
+        return run_project(options);
     BSG_NETLIST netlist;
     std::string source;
     if (!options.read.empty()) {

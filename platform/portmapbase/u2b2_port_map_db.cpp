@@ -5,9 +5,24 @@
 #include "atomnet/cdb_atom_term.h"
 #include "filecore/fio_file_system.h"
 #include "gencore/gen_env.h"
+#include "hierbase/hdb_instance_name.h"
+#include "hierbase/hdb_section.h"
+#include "standin/standin_reset.h"
 
 #include <fstream>
+#include <memory>
 #include <sstream>
+
+namespace {
+
+std::unique_ptr<U2B2_PORT_MAP_DB>& current_db() {
+    static std::unique_ptr<U2B2_PORT_MAP_DB> s_db;
+    return s_db;
+}
+
+const bool s_reset_registered = standin_register_reset("portmapbase", [] { current_db().reset(); });
+
+} // namespace
 
 U2B2_LOGICAL_PORT::U2B2_LOGICAL_PORT(const CDB_ATOM_OTERM* oterm)
     : m_atom_name(oterm->get_my_node()->get_name()), m_port_type(static_cast<int>(oterm->get_port_type())),
@@ -63,4 +78,15 @@ bool U2B2_PORT_MAP_DB::read_from_pdb(const std::string& revision) {
     }
     m_ports = std::move(ports);
     return true;
+}
+
+U2B2_PORT_MAP_DB* U2B2_PORT_MAP_DB::read_from_pdb() {
+    const HDB_CMP_ACTION_PT_INSTANCE* cap = HDB_NAME_MGR::get_cap();
+    auto db = std::make_unique<U2B2_PORT_MAP_DB>();
+    if (cap == nullptr || !db->read_from_pdb(cap->get_name())) {
+        current_db().reset();
+        return nullptr;
+    }
+    current_db() = std::move(db);
+    return current_db().get();
 }

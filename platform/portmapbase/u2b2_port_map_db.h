@@ -45,6 +45,10 @@ public:
     // Reads the revision's database in place of the held one; false when there is none or it is not
     // in the format above (the held one is then left as it was).
     bool read_from_pdb(const std::string& revision);
+    // The database of the current revision (the open action point's name) read anew into the process's
+    // one copy, which stays until the next such read or the stand-in reset; null when no action point is
+    // open or the revision has no readable database.
+    static U2B2_PORT_MAP_DB* read_from_pdb();
 
 private:
     std::map<U2B2_LOGICAL_PORT, UID_VECTOR> m_ports;

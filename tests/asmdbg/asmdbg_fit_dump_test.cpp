@@ -71,7 +71,7 @@ TEST_F(AsmdbgFitDumpTest, OnlyTheFilesAskedForAreWritten) {
     std::ofstream(output("dbgchip.fit")) << "an earlier FIT file";
     run_fit_dump({"-ffit"});
     EXPECT_EQ(read_file(output("dbgchip.fit")), "an earlier FIT file");
-    EXPECT_NE(read_file(output("dbgchip.ffit")).find("\t`define clk iob0_pad0\t// INPUT\n"),
+    EXPECT_NE(read_file(output("dbgchip.ffit")).find("\t`define clk ioc_x0_y0_n0\t// INPUT\n"),
               std::string::npos);
 }
 

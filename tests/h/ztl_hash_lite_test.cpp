@@ -1,6 +1,7 @@
 #include "zen_test.h"
 
 #include "containers/ztl_hash_sizing.h"
+#include "graphlib/zgl_uid32.h"
 #include "memcore/mem_core.h"
 #include "ztl_hash_lite_sys.h"
 
@@ -107,6 +108,20 @@ TEST_F(ZtlHashLiteTest, IteratesBucketsInOrderNewestFirst) {
     hash.resize(7); // 5 -> 5, 3 -> 3, 72 -> 2, 66 -> 3; chains rebuilt in old order
     EXPECT_EQ(hash.bucket_count(), 7u);
     EXPECT_EQ(keys_in_order(hash), (std::vector<ulong32>{72, 66, 3, 5}));
+}
+
+// Graph ids hash to their value: a table of them keeps the buckets and chains of their numbers.
+TEST_F(ZtlHashLiteTest, GraphIdsHashToTheirValue) {
+    ZTL_HASH_LITE<ZGL::UID32, ZGL::UID32> hash(48);
+    for (std::uint32_t key : {5u, 3u, 72u, 66u})
+        EXPECT_TRUE(hash.insert(ZGL::UID32(key), ZGL::UID32(key + 1)));
+    EXPECT_FALSE(hash.insert(ZGL::UID32(72), ZGL::UID32(0)));
+    std::vector<std::uint32_t> keys;
+    for (auto it = hash.begin(); it != hash.end(); ++it)
+        keys.push_back(it.key().value());
+    EXPECT_EQ(keys, (std::vector<std::uint32_t>{3, 72, 5, 66}));
+    ASSERT_NE(hash.find(ZGL::UID32(72)), nullptr);
+    EXPECT_EQ(hash.find(ZGL::UID32(72))->value(), ZGL::UID32(73));
 }
 
 TEST_F(ZtlHashLiteTest, StepAfterAResizeIsAnInternalError) {

@@ -58,6 +58,16 @@ zen_host_test(fit_unit $<TARGET_FILE:zen_assemble>)
 zen_host_test(program_options $<TARGET_FILE_DIR:zen_assemble>)
 # The block-netlist host: examples and a generated netlist round-tripped, faulty files refused in one line.
 zen_host_test(blocknet_host $<TARGET_FILE:zen_blocknet>)
+# Reads a block netlist's Verilog with iverilog and yosys for the host tests (exit 77: a tool is missing).
+add_executable(zen_blocknet_real_tools ${PROJECT_SOURCE_DIR}/tests/support/zen_blocknet_real_tools.cpp)
+target_include_directories(zen_blocknet_real_tools PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+target_link_libraries(zen_blocknet_real_tools PRIVATE zen_blocknet_project)
+# A test helper, not one of the programs of the bin folder.
+set_target_properties(zen_blocknet_real_tools PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+# Fitted projects (the sample, the hard blocks and a generated design of 1e5 atoms) imported as block
+# netlists: their counts, the same bytes on a second run, the JSON read back to the same Verilog, and the
+# Verilog read by iverilog and yosys.
+zen_host_test(blocknet_projects $<TARGET_FILE:zen_blocknet> $<TARGET_FILE:zen_blocknet_real_tools>)
 # The fit's progress lines, the utilisation line and the report's run head and closing messages, in both
 # flows.
 zen_host_test(fit_progress)

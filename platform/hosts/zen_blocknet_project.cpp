@@ -1,0 +1,168 @@
+#include "hosts/zen_blocknet_project.h"
+
+#include "hosts/zen_fitted_project.h"
+
+#include "bsg_json_file_export.h"
+#include "bsg_netlist_export.h"
+#include "bsgi_atom_importer_export.h"
+#include "bsgi_compiler_proxy_export.h"
+#include "bsgi_netlist_simplifier_export.h"
+#include "devicectl/dmgr_utility.h"
+#include "filecore/fio_file_system.h"
+#include "filecore/fio_output_file.h"
+#include "filecore/fio_path.h"
+#include "hierbase/hdb_instance_name.h"
+#include "hierbase/hdb_section.h"
+#include "msgcore/msg_internal_error.h"
+
+#include <exception>
+#include <filesystem>
+
+namespace {
+
+// Compile status 14: the fit was successful. A fitted project is the result of one.
+constexpr int COMPILE_STATUS_FIT_SUCCESSFUL = 14;
+
+struct REFUSAL {
+    std::string text;
+};
+
+[[noreturn]] void refuse(const std::string& text) {
+    throw REFUSAL{text};
+}
+
+// Renaming needs every pin's block-connection name, which its pad gives.
+void check_pins_have_icd_names(const BSG_NETLIST& netlist) {
+    for (BSG_PIN* pin : netlist.get_pins())
+        if (!pin->get_properties()->has_string_key("icd_name"))
+            refuse("pin " + pin->debug_str() +
+                   " has no block-connection name (its pad has none in the device data), which "
+                   "--rename-pins needs");
+}
+
+// The importer's steps between bsgi_init_project and bsgi_unload_project, which always follows.
+void import(BSG_NETLIST& netlist, bool rename_pins) {
+    bsgi_init_project();
+    try {
+        bsgi_import_atom_netlist(&netlist);
+        netlist.commit_recipes_to_netlist();
+        bsgi_optimize_bsg_netlist(&netlist);
+        if (rename_pins) {
+            check_pins_have_icd_names(netlist);
+            bsgi_rename_pins_to_icd_names(&netlist);
+        }
+    } catch (...) {
+        bsgi_unload_project();
+        throw;
+    }
+    bsgi_unload_project();
+}
+
+void write_outputs(BSG_NETLIST& netlist, const std::string& folder, const std::string& revision,
+                   ZEN_BLOCKNET_PROJECT_RESULT& result) {
+    const std::string output = folder + "/" + CMP_OUTPUT_FOLDER_NAME;
+    std::error_code ec;
+    std::filesystem::create_directories(output, ec);
+    if (ec)
+        refuse("cannot make the output folder " + output + ": " + ec.message());
+    const std::string verilog = fio_join_output_path(output, zen_blocknet_verilog_name(revision));
+    const std::string json = fio_join_output_path(output, zen_blocknet_json_name(revision));
+    // Both are written whole before either takes its final name; a JSON file that cannot follow the
+    // Verilog takes it away again, so a failed run leaves neither new.
+    FIO_OUTPUT_FILE verilog_file(verilog);
+    FIO_OUTPUT_FILE json_file(json);
+    if (!verilog_file.is_open())
+        refuse("cannot write " + verilog + ": " + verilog_file.reason());
+    if (!json_file.is_open())
+        refuse("cannot write " + json + ": " + json_file.reason());
+    netlist.write_verilog(verilog_file.stream());
+    bsg_write_netlist_json(json_file.stream(), netlist);
+    if (!verilog_file.commit())
+        refuse("cannot write " + verilog + ": " + verilog_file.reason());
+    if (!json_file.commit()) {
+        FIO_FILE_SYSTEM::remove_if_exists(verilog);
+        refuse("cannot write " + json + ": " + json_file.reason());
+    }
+    result.verilog_path = verilog;
+    result.json_path = json;
+}
+
+// The fitted project opened, its device current and its block netlist made; returns its revision.
+std::string import_project(const std::string& folder, bool rename_pins, BSG_NETLIST& netlist,
+                           FIO_PROJECT_LOCK& lock) {
+    // One run at a time on a project: a fit or an assembly is waited for a short time.
+    std::string error;
+    if (FIO_FILE_SYSTEM::exists(folder + "/") && !lock.acquire(folder, FIO_PROJECT_LOCK_WAIT_MS, &error))
+        refuse(error);
+    std::unique_ptr<CMP_PROJECT> project = zen_open_fitted_project(folder, &error);
+    if (!project)
+        refuse(error);
+    if (!DMGR_UTILITY::create_device(project->get_assigned_part()))
+        refuse("part " + project->get_device_assignment() + " is not in the device data");
+    HDB_CMP_ACTION_PT_INSTANCE* cap = project->get_cap();
+    cap->set_compile_status(COMPILE_STATUS_FIT_SUCCESSFUL);
+    // The importer reaches the compile action point through the name manager.
+    const bool name_manager_opened = !HDB_NAME_MGR::is_initialized();
+    if (name_manager_opened)
+        HDB_NAME_MGR::init(cap);
+    try {
+        import(netlist, rename_pins);
+    } catch (...) {
+        if (name_manager_opened)
+            HDB_NAME_MGR::uninit();
+        throw;
+    }
+    if (name_manager_opened)
+        HDB_NAME_MGR::uninit();
+    return project->get_revision_name();
+}
+
+// Runs the step; "" when it ended, else the one line saying why it stopped.
+template <class STEP> std::string guarded(STEP step) {
+    try {
+        step();
+        return "";
+    } catch (const REFUSAL& refusal) {
+        return refusal.text;
+    } catch (const MSG_INTERNAL_ERROR_EXCEPTION& e) {
+        return msg_format_internal_error(e);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+void run(const std::string& folder, bool rename_pins, ZEN_BLOCKNET_PROJECT_RESULT& result) {
+    FIO_PROJECT_LOCK lock;
+    BSG_NETLIST netlist;
+    const std::string revision = import_project(folder, rename_pins, netlist, lock);
+    result.design = netlist.get_design_name();
+    result.nodes = netlist.get_node_map().size();
+    result.nets = netlist.get_net_map().size();
+    result.pins = netlist.get_pins().size();
+    write_outputs(netlist, folder, revision, result);
+}
+
+} // namespace
+
+std::string zen_blocknet_verilog_name(const std::string& revision) {
+    return revision + ".blocks.v";
+}
+
+std::string zen_blocknet_json_name(const std::string& revision) {
+    return revision + ".blocks.json";
+}
+
+ZEN_BLOCKNET_PROJECT_RESULT zen_blocknet_from_project(const std::string& project_folder, bool rename_pins) {
+    ZEN_BLOCKNET_PROJECT_RESULT result;
+    result.error = guarded([&] { run(project_folder, rename_pins, result); });
+    result.ok = result.error.empty();
+    return result;
+}
+
+std::string zen_blocknet_import_project(const std::string& project_folder, bool rename_pins,
+                                        BSG_NETLIST& netlist) {
+    return guarded([&] {
+        FIO_PROJECT_LOCK lock;
+        import_project(project_folder, rename_pins, netlist, lock);
+    });
+}

@@ -1,0 +1,31 @@
+// The block netlist of a fitted project: zen_blocknet <project folder> opens the project the fitter saved
+// in <project>/db as the assembler host does, makes its part's device current, opens the project for the
+// block importer (bsgi_init_project), imports its atom netlist, commits the netlist's recipes, tidies it
+// (bsgi_optimize_bsg_netlist; with rename_pins also bsgi_rename_pins_to_icd_names), closes the project
+// whatever happened (bsgi_unload_project) and writes <project>/output/<revision>.blocks.v and
+// <revision>.blocks.json. Either both files are written or neither, and a failed run says why in one line.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+struct ZEN_BLOCKNET_PROJECT_RESULT {
+    bool ok = false;
+    std::string error; // one line, when !ok
+    std::string design;
+    std::size_t nodes = 0, nets = 0, pins = 0;
+    std::string verilog_path, json_path;
+};
+
+ZEN_BLOCKNET_PROJECT_RESULT zen_blocknet_from_project(const std::string& project_folder, bool rename_pins);
+
+class BSG_NETLIST;
+
+// The same steps up to the files: the project's block netlist into `netlist` (an empty one). "" when it
+// was made, else the one line saying why not.
+std::string zen_blocknet_import_project(const std::string& project_folder, bool rename_pins,
+                                        BSG_NETLIST& netlist);
+
+// The output file names of a revision.
+std::string zen_blocknet_verilog_name(const std::string& revision);
+std::string zen_blocknet_json_name(const std::string& revision);

@@ -1,0 +1,194 @@
+# Fitted projects as block netlists: the sample, the hard-block example and a generated design of 1e5
+# atoms, each fitted with scripts/fit_sample.tcl, then `zen_blocknet <project>`: one node per atom that is
+# neither an I/O pad nor a pass-through buffer the tidy-up removed, one pin per I/O pad, the same bytes on
+# a second run (the Verilog's date line aside), the JSON read back giving the same Verilog, and the Verilog
+# read by iverilog and yosys (skipped with a note where they are not installed) after the netlist is made
+# again in another process, whose Verilog must be the file's. A project never fitted,
+# and renamed pins whose pads have no block-connection name, are refused in one line with nothing written.
+# Usage: tclsh blocknet_projects.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_blocknet>
+#        <zen_blocknet_real_tools>
+source [file join [file dirname [info script]] host_fixture.tcl]
+set blocknet [lindex $argv 3]
+set real_tools [lindex $argv 4]
+
+proc undated {text} {
+    regsub {\n// Date Created   = "[^"\n]*"\n} $text "\n" text
+    return $text
+}
+
+# A copy of an example's project files (not what a run left beside them).
+proc copy_example {example folder} {
+    global root
+    file mkdir $folder
+    foreach name {project.json zentor.ini} {
+        set source [file join $root examples $example $name]
+        if {[file exists $source]} {
+            file copy $source $folder
+        }
+    }
+}
+
+proc fit {folder args} {
+    global libdir root
+    set code [catch {exec [info nameofexecutable] [file join $root scripts fit_sample.tcl] $libdir $folder \
+        {*}$args 2>@1} output]
+    expect "[file tail $folder]: fits ($output)" {$code == 0}
+}
+
+# The fitted project's atoms: {all pads buffers}, pins (written as pin atoms or pads) counting as pads.
+proc atom_counts {folder} {
+    set all 0
+    set pads 0
+    set buffers 0
+    foreach {- type} [regexp -all -inline -line {^\{"id":\d+,"type":("?\w+"?)} \
+                          [read_bytes [file join $folder db project.json]]] {
+        set type [string trim $type \"]
+        incr all
+        if {$type in {4 5 CDB_ATOM_IO_PAD CDB_ATOM_PIN}} {
+            incr pads
+        } elseif {$type in {6 7 CDB_ATOM_IO_IBUF CDB_ATOM_IO_OBUF}} {
+            incr buffers
+        }
+    }
+    return [list $all $pads $buffers]
+}
+
+proc blocknet_outputs {folder revision} {
+    return [list [file join $folder output $revision.blocks.v] [file join $folder output $revision.blocks.json]]
+}
+
+# A large project is run once: the real-tools check makes its netlist again in a process of its own and
+# compares the Verilog (the JSON reader, which takes longer than the rest, is left to blocknet_host).
+proc check_project {label folder revision {large 0}} {
+    global blocknet real_tools work
+    lassign [blocknet_outputs $folder $revision] verilog json
+    lassign [run_host $blocknet $folder] status output
+    expect "$label: imported ($output)" {$status == 0 && [llength [split $output \n]] == 1}
+    expect "$label: both files written" {[file isfile $verilog] && [file isfile $json]}
+    regexp {: (\d+) nodes, \d+ nets, (\d+) pins;} $output -> nodes pins
+    lassign [atom_counts $folder] atoms pads buffers
+    set kept [regexp -all {"m_type": "io_[io]buf"} [read_bytes $json]]
+    expect "$label: one pin per pad ($pins, $pads)" {$pins == $pads}
+    expect "$label: one node per atom but the pads and the removed buffers\
+            ($nodes, $atoms atoms, $pads pads, $buffers buffers of which $kept stay)" \
+        {$nodes == $atoms - $pads - ($buffers - $kept)}
+
+    set first_v [undated [read_bytes $verilog]]
+    if {!$large} {
+        set first_json [read_bytes $json]
+        lassign [run_host $blocknet $folder] status output
+        expect "$label: imported again" {$status == 0}
+        expect "$label: the same Verilog on a second run" {[undated [read_bytes $verilog]] eq $first_v}
+        expect "$label: the same JSON on a second run" {[read_bytes $json] eq $first_json}
+
+        set reread [file join $work $label.reread.v]
+        lassign [run_host $blocknet --read $json --verilog $reread] status output
+        expect "$label: the JSON reads back ($output)" {$status == 0}
+        expect "$label: the JSON read back gives the same Verilog" {[undated [read_bytes $reread]] eq $first_v}
+    }
+
+    # The tools run without the sanitizer runtime the test environment preloads for tclsh (under it,
+    # iverilog's string heap fails its own check on a large design).
+    set preload [expr {[info exists ::env(LD_PRELOAD)] ? $::env(LD_PRELOAD) : ""}]
+    unset -nocomplain ::env(LD_PRELOAD)
+    set code [catch {exec $real_tools $folder $verilog [file join $work $label.tools] 2>@1} output options]
+    if {$preload ne ""} {
+        set ::env(LD_PRELOAD) $preload
+    }
+    set tools_status [exec_status $code $options]
+    if {$tools_status == 77} {
+        puts "NOTE: $label: $output"
+    } else {
+        expect "$label: read by iverilog and yosys ($output)" {$tools_status == 0}
+    }
+}
+
+# The sample and the hard-block example.
+foreach example {sample hard_blocks} {
+    set folder [file join $work $example]
+    copy_example $example $folder
+    fit $folder
+    check_project $example $folder $example
+}
+
+# Renamed pins: lower-case block-connection names, every pin bidirectional.
+lassign [run_host $blocknet --rename-pins [file join $work sample]] status output
+set renamed [read_bytes [file join $work sample output sample.blocks.v]]
+expect "sample: pins renamed ($output)" {$status == 0}
+expect "sample: the pins are the pads' block-connection names, bidirectional" \
+    {[string match "*\n  inout ioc_x0_y0_n0;\n*" $renamed] && ![string match "*\n  input *" $renamed]}
+
+# A part whose pads have no block-connection names: renaming is refused and nothing is written.
+set other [file join $work sample_su80]
+copy_example sample $other
+fit $other -device SU80F1152C6
+lassign [run_host $blocknet --rename-pins $other] status output
+expect "renaming without block-connection names: refused in one line ($output)" \
+    {$status == 1 && [llength [split $output \n]] == 1 && [string match "*has no block-connection name*" $output]}
+expect "renaming without block-connection names: nothing written" \
+    {![file exists [lindex [blocknet_outputs $other sample] 0]] && ![file exists [lindex [blocknet_outputs $other sample] 1]]}
+
+# Atom parameters reach the nodes as defparams; a boolean one stops the import in one line; a digit
+# outside its kind is the project file's fault.
+proc with_parameters {name parameters} {
+    global work
+    set folder [file join $work $name]
+    copy_example sample $folder
+    set file [file join $folder project.json]
+    set comb {"name": "comb0", "hpath": "top|comb0", "bits": [41]}
+    write_file $file [string map [list $comb "$comb, \"parameters\": $parameters"] \
+        [read_bytes $file]]
+    return $folder
+}
+set folder [with_parameters parameters {[{"name": "lut_mask", "hex": "6996"}, {"name": "Mode", "enum": "Normal"}]}]
+fit $folder
+lassign [run_host $blocknet $folder] status output
+set text [read_bytes [lindex [blocknet_outputs $folder sample] 0]]
+expect "parameters: imported ($output)" {$status == 0}
+expect "parameters: written as defparams" {
+    [string first "  defparam \\comb0 .lut_mask = 16'h6996 ;\n  defparam \\comb0 .Mode = \"normal\" ;" $text] >= 0
+}
+set folder [with_parameters boolean {[{"name": "on", "bool": true}]}]
+fit $folder
+lassign [run_host $blocknet $folder] status output
+expect "boolean parameter: refused in one line ($output)" {
+    $status == 1 && [llength [split $output \n]] == 1 && [string first "bool parameters not supported yet" $output] >= 0
+}
+expect "boolean parameter: nothing written" {![file exists [lindex [blocknet_outputs $folder sample] 0]]}
+set folder [with_parameters bad_digits {[{"name": "init", "bitvec": "10x1"}]}]
+set code [catch {exec [info nameofexecutable] [file join $root scripts fit_sample.tcl] $libdir $folder 2>@1} output]
+expect "bad digits: the fit refuses the project ($output)" {
+    $code != 0 && [string first {parameters[0].bitvec: "10x1" is not a binary number} $output] >= 0
+}
+
+# The unconnected inputs are listed when the switch asks for them.
+set folder [file join $work switched]
+copy_example sample $folder
+set ini [file join $folder zentor.ini]
+write_file $ini "[read_bytes $ini]\nbsgi_report_unconnected_input_ports=on\n"
+fit $folder
+lassign [run_host $blocknet $folder] status output
+expect "unconnected inputs: listed ($output)" {
+    $status == 0 && [string first "INFO: unconnected input: input top:q0:ena\[0\]\n" $output] >= 0
+}
+
+# A project never fitted.
+set unfitted [file join $work unfitted]
+copy_example sample $unfitted
+lassign [run_host $blocknet $unfitted] status output
+expect "never fitted: refused in one line ($output)" \
+    {$status == 1 && [llength [split $output \n]] == 1 && [string match "*never fitted*" $output]}
+expect "never fitted: nothing written" {[glob -nocomplain -directory [file join $unfitted output] *] eq {}}
+
+# A generated design of 1e5 atoms.
+set generated [file join $work generated]
+lassign [run_host $gen_project $generated 100000] status output
+expect "generated: written ($output)" {$status == 0}
+set started [clock milliseconds]
+fit $generated
+set fitted [clock milliseconds]
+check_project generated $generated synthetic 1
+puts "generated 1e5 atoms: fit [expr {($fitted - $started) / 1000.0}] s, block netlist checks\
+      [expr {([clock milliseconds] - $fitted) / 1000.0}] s"
+
+finish blocknet_projects
