@@ -118,15 +118,15 @@ expect "sample: pins renamed ($output)" {$status == 0}
 expect "sample: the pins are the pads' block-connection names, bidirectional" \
     {[string match "*\n  inout ioc_x0_y0_n0;\n*" $renamed] && ![string match "*\n  input *" $renamed]}
 
-# A part whose pads have no block-connection names: renaming is refused and nothing is written.
+# A part whose device data give its pads no names of their own: the pads are named by their ids
+# ("PAD<id>"), so renaming gives lower-case pad names, every pin bidirectional.
 set other [file join $work sample_su80]
 copy_example sample $other
 fit $other -device SU80F1152C6
 lassign [run_host $blocknet --rename-pins $other] status output
-expect "renaming without block-connection names: refused in one line ($output)" \
-    {$status == 1 && [llength [split $output \n]] == 1 && [string match "*has no block-connection name*" $output]}
-expect "renaming without block-connection names: nothing written" \
-    {![file exists [lindex [blocknet_outputs $other sample] 0]] && ![file exists [lindex [blocknet_outputs $other sample] 1]]}
+set renamed [read_bytes [lindex [blocknet_outputs $other sample] 0]]
+expect "renaming on a part without pad names of its own takes the default names ($output)" \
+    {$status == 0 && [regexp {\n  inout pad\d+;\n} $renamed] && ![string match "*\n  input *" $renamed]}
 
 # Atom parameters reach the nodes as defparams; a boolean one stops the import in one line; a digit
 # outside its kind is the project file's fault.

@@ -730,9 +730,16 @@ void expect_text_and_json_agree(const RDB_REPORT* report, std::string* json_text
 }
 
 TEST_F(RPT_MANAGER_TEST, ReportRunOverTheSampleProjectFilesItsPanels) {
+    // A copy of the sample: the run writes the pin-out file into the project's output folder, which must
+    // not be the source tree's.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "rpt_manager_sample";
+    const std::string sample = std::string(ZEN_SOURCE_DIR) + "/examples/sample";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    for (const std::string name : {CMP_PROJECT_FILE_NAME, CMP_SETTINGS_FILE_NAME})
+        std::filesystem::copy_file(sample + "/" + name, folder / name);
     std::string error;
-    std::unique_ptr<CMP_PROJECT> project =
-        cmp_open_project(std::string(ZEN_SOURCE_DIR) + "/examples/sample", &error);
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(folder.string(), &error);
     ASSERT_NE(project, nullptr) << error;
     ASSERT_TRUE(DMGR_UTILITY::create_typical_device(project->get_family()));
     set_power_panel(2);
