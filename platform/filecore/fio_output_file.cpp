@@ -1,5 +1,6 @@
 #include "filecore/fio_output_file.h"
 
+#include "filecore/fio_file_system.h"
 #include "filecore/fio_output_set.h"
 #include "msgcore/msg_post.h"
 
@@ -242,6 +243,20 @@ bool fio_write_output_file(const std::string& path, const std::string& text, std
     if (reason != nullptr)
         *reason = file.reason();
     return false;
+}
+
+bool fio_commit_both(FIO_OUTPUT_FILE& first, FIO_OUTPUT_FILE& second, const FIO_OUTPUT_FILE** failed) {
+    const FIO_OUTPUT_FILE* failure = nullptr;
+    if (!first.commit()) {
+        second.discard();
+        failure = &first;
+    } else if (!second.commit()) {
+        FIO_FILE_SYSTEM::remove_if_exists(first.path());
+        failure = &second;
+    }
+    if (failed != nullptr)
+        *failed = failure;
+    return failure == nullptr;
 }
 
 void fio_post_cannot_write(const std::string& path, const std::string& reason) {

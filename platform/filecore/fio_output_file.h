@@ -59,6 +59,12 @@ private:
 PLATFORM_EXPORT bool fio_write_output_file(const std::string& path, const std::string& text,
                                            std::string* reason);
 
+// Commits two output files of one result as one: both take their final names, or neither does. The
+// first is renamed first; a second that cannot follow takes it away again. False when either could not
+// be written, with *failed (when given) pointing at that file, whose reason() says why.
+PLATFORM_EXPORT bool fio_commit_both(FIO_OUTPUT_FILE& first, FIO_OUTPUT_FILE& second,
+                                     const FIO_OUTPUT_FILE** failed);
+
 // Posts the error "Cannot write the file <path>: <reason>" (FIO_MSG_CANNOT_WRITE_OUTPUT_FILE), for the
 // writers that have no message of their own.
 PLATFORM_EXPORT void fio_post_cannot_write(const std::string& path, const std::string& reason);

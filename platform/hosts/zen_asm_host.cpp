@@ -549,12 +549,9 @@ void write_outputs(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESULT& res
         listing_content += subspaces.str();
     }
     listing_file.write(listing_content);
-    if (!listing_file.commit())
-        refuse("cannot write " + listing + ": " + listing_file.reason());
-    if (!image_file.commit()) {
-        FIO_FILE_SYSTEM::remove_if_exists(listing);
-        refuse("cannot write " + image + ": " + image_file.reason());
-    }
+    const FIO_OUTPUT_FILE* failed = nullptr;
+    if (!fio_commit_both(listing_file, image_file, &failed))
+        refuse("cannot write " + failed->path() + ": " + failed->reason());
     result.image_path = image;
     result.listing_path = listing;
     std::error_code size_error;

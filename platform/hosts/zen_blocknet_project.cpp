@@ -77,12 +77,9 @@ void write_outputs(BSG_NETLIST& netlist, const std::string& folder, const std::s
         refuse("cannot write " + json + ": " + json_file.reason());
     netlist.write_verilog(verilog_file.stream());
     bsg_write_netlist_json(json_file.stream(), netlist);
-    if (!verilog_file.commit())
-        refuse("cannot write " + verilog + ": " + verilog_file.reason());
-    if (!json_file.commit()) {
-        FIO_FILE_SYSTEM::remove_if_exists(verilog);
-        refuse("cannot write " + json + ": " + json_file.reason());
-    }
+    const FIO_OUTPUT_FILE* failed = nullptr;
+    if (!fio_commit_both(verilog_file, json_file, &failed))
+        refuse("cannot write " + failed->path() + ": " + failed->reason());
     result.verilog_path = verilog;
     result.json_path = json;
 }

@@ -141,6 +141,33 @@ TEST_F(OutputFileTest, AFileThatIsNotCommittedIsDiscarded) {
     EXPECT_EQ(entries("out"), std::vector<std::string>{"top.bits.txt"});
 }
 
+// Two files of one result are committed both or neither: a second that cannot take its name (a folder
+// stands there) takes the first away again; a first that cannot discards the second.
+TEST_F(OutputFileTest, TwoFilesOfOneResultAreCommittedBothOrNeither) {
+    {
+        FIO_OUTPUT_FILE first(at("out/a.v"));
+        FIO_OUTPUT_FILE second(at("out/a.json"));
+        first.write("module");
+        second.write("{}");
+        const FIO_OUTPUT_FILE* failed = &first;
+        EXPECT_TRUE(fio_commit_both(first, second, &failed));
+        EXPECT_EQ(failed, nullptr);
+    }
+    EXPECT_EQ(entries("out"), (std::vector<std::string>{"a.json", "a.v"}));
+    fs::create_directories(at("out/b.json"));
+    fs::create_directories(at("out/c.v"));
+    for (const char* stem : {"b", "c"}) {
+        FIO_OUTPUT_FILE first(at(std::string("out/") + stem + ".v"));
+        FIO_OUTPUT_FILE second(at(std::string("out/") + stem + ".json"));
+        const FIO_OUTPUT_FILE* failed = nullptr;
+        EXPECT_FALSE(fio_commit_both(first, second, &failed)) << stem;
+        ASSERT_NE(failed, nullptr) << stem;
+        EXPECT_EQ(failed->path(), at(std::string("out/") + stem + (stem[0] == 'b' ? ".json" : ".v")));
+        EXPECT_EQ(failed->reason(), "Is a directory");
+    }
+    EXPECT_EQ(entries("out"), (std::vector<std::string>{"a.json", "a.v", "b.json", "c.v"}));
+}
+
 // A second holder of a project's lock waits, then is refused in one line naming the holder's process;
 // once released the lock can be taken again. A link at the lock file's name is not followed.
 TEST_F(OutputFileTest, ProjectLockAdmitsOneRunAndNamesTheHolder) {
