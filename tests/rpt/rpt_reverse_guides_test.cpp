@@ -1,0 +1,316 @@
+// The two reverse device resource guides: the Calvex design against its Tavix parts and the RLX III
+// design against its Velmor III parts; their counts, estimates, colour rules, rows and notes.
+#include "rpt_drg.h"
+#include "rpt_panel_fixture.h"
+
+#include "devicebase/dev_basic_info.h"
+#include "devicebase/dev_part_manager.h"
+#include "netutil/cut_lcell_util.h"
+#include "netutil/cut_pll_util.h"
+#include "netutil/cut_ram_util.h"
+#include "reportbase/rdb_texts.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using namespace rpt_test;
+
+DEV_PART_ENUM part_named(const char* name) {
+    return DEV_PART_MANAGER().get_part_enum_by_string(name);
+}
+
+// A basic information with only the reserved-logic integers.
+std::unique_ptr<DEV_BASIC_INFO> reserve_info(long32 constant, long32 multiplier) {
+    auto data = std::make_shared<DEV_DEVICE_DATA>(static_cast<DEV_DEVICE_ENUM>(1), DEV_FAMILY_RLX, "R");
+    data->m_basic.set_int_data(48, constant);
+    data->m_basic.set_int_data(49, multiplier);
+    return std::make_unique<DEV_BASIC_INFO>(DEV_FAMILY_RLX, static_cast<DEV_DEVICE_ENUM>(1), DEV_PART_INVALID,
+                                            data);
+}
+
+TEST(ReverseGuideEstimates, AlutEstimatesOfBothGuides) {
+    const auto calvex = [](std::initializer_list<std::pair<int, int>> luts, int adders, int regs) {
+        std::int32_t counts[8] = {0};
+        for (const auto& [k, n] : luts)
+            counts[k] = n;
+        return rpt_rev_drg_estimate_alut_count(counts, adders, regs);
+    };
+    EXPECT_EQ(calvex({{4, 100}}, 0, 0), 23);
+    EXPECT_EQ(calvex({{6, 100}}, 0, 0), 24);
+    EXPECT_EQ(calvex({}, 10, 0), 6);
+    EXPECT_EQ(calvex({}, 0, 0), 0);
+    // 7-input and 1-input LUTs are counted but weigh nothing.
+    EXPECT_EQ(calvex({{4, 100}, {7, 50}, {1, 50}}, 0, 0), 23);
+
+    const auto fxiii = [](int k, int weight) {
+        RPT_FXIII_REV_DRG_COUNTS d;
+        if (k >= 0)
+            d.luts[k] = 1;
+        d.adder_weight = weight;
+        return rpt_fxiii_rev_drg_estimate_alut_count(d);
+    };
+    EXPECT_EQ(fxiii(6, 0), 3);  // a 6-input LUT
+    EXPECT_EQ(fxiii(-1, 1), 2); // an arithmetic-mode cell
+    EXPECT_EQ(fxiii(-1, 2), 3); // an adder cell
+    EXPECT_EQ(fxiii(7, 0), 0);
+}
+
+TEST(ReverseGuideEstimates, ReservedLogicIsCutToTheLogicCellsLeftUnlessTheUserLogicExceedsThem) {
+    const auto info = reserve_info(10, 5);
+    EXPECT_EQ(rpt_drg_reserved_logic(info.get(), 1000, 1030), 30);
+    EXPECT_EQ(1040 + rpt_drg_reserved_logic(info.get(), 1040, 1030), 1102); // not capped
+    EXPECT_EQ(rpt_drg_reserved_logic(reserve_info(50, 10).get(), 1000, 1100), 100);
+    // The multiplier's product is taken in 64 bits: 50 x 100 000 000 does not wrap.
+    EXPECT_EQ(rpt_drg_reserved_logic(reserve_info(0, 50).get(), 100000000, 400000000), 50000000);
+}
+
+TEST(ReverseGuideColours, CalvexGuideRulesKeepTheirOwnBoundaries) {
+    struct CASE {
+        long long used, available, green_limit;
+        RPT_DRG_COLOR color;
+    };
+    const long long meab = static_cast<long long>(std::ceil(0.9 * 10));
+    const CASE counts[] = {
+        {4, 4, 4, RPT_DRG_COLOR_ORANGE_TEXT},      {5, 4, 4, RPT_DRG_COLOR_RED_TEXT}, // DSP: green below n
+        {8, 10, meab, RPT_DRG_COLOR_GREEN_TEXT},   {9, 10, meab, RPT_DRG_COLOR_ORANGE_TEXT},
+        {10, 10, meab, RPT_DRG_COLOR_ORANGE_TEXT}, {11, 10, meab, RPT_DRG_COLOR_RED_TEXT},
+        {1, 1, 2, RPT_DRG_COLOR_GREEN_TEXT},       {2, 1, 2, RPT_DRG_COLOR_RED_TEXT}, // M-RAM: n+1
+        {0, 0, 1, RPT_DRG_COLOR_GREEN_TEXT},       {1, 0, 1, RPT_DRG_COLOR_RED_TEXT}, // none offered
+    };
+    for (const CASE& c : counts)
+        EXPECT_EQ(rpt_rev_drg_count_color(c.used, c.available, c.green_limit), c.color)
+            << c.used << " of " << c.available;
+    EXPECT_EQ(rpt_rev_drg_percentage_color(87, 100, 87, 100), RPT_DRG_COLOR_ORANGE_TEXT);
+    EXPECT_EQ(rpt_rev_drg_percentage_color(86, 100, 87, 100), RPT_DRG_COLOR_GREEN_TEXT);
+    EXPECT_EQ(rpt_rev_drg_percentage_color(101, 100, 87, 100), RPT_DRG_COLOR_RED_TEXT);
+    EXPECT_EQ(rpt_rev_drg_percentage_color(100, 100, 101, 100), RPT_DRG_COLOR_GREEN_TEXT);
+    EXPECT_EQ(rpt_rev_drg_percentage_color(3, 0, 101, 100), RPT_DRG_COLOR_ORANGE_TEXT);
+}
+
+TEST(ReverseGuideColours, LegendIsTheReverseDirectionsTexts) {
+    const std::string legend = rpt_rev_drg_color_legend();
+    EXPECT_EQ(
+        legend.rfind("Color Legend:\n  -- Green:\n      -- Package Resource:       The FPGA device package "
+                     "can be migrated from the selected Fixara device package, and the design",
+                     0),
+        0u);
+    EXPECT_NE(legend.find("  -- Orange:\n"), std::string::npos);
+    EXPECT_LT(legend.find("  -- Orange:\n"), legend.find("  -- Red:\n"));
+    EXPECT_EQ(legend.substr(legend.size() - 45), "for other reasons detailed in the footnotes.\n");
+}
+
+// The FXIII guide's rows over one enabled Velmor III candidate with counts set by the test.
+class FXIII_ROWS_TEST : public zen_test::STANDIN_TEST {
+protected:
+    void add_rows() {
+        m_table = std::make_unique<RDB_TABLE_OBJECT>("guide");
+        RPT_REV_DRG_CANDIDATES c;
+        c.parts = {part_named("VT20F256C6")};
+        c.status_colors = {m_enabled ? RPT_DRG_COLOR_GREEN_FILL : RPT_DRG_COLOR_ORANGE_FILL};
+        c.constraints = {m_enabled ? 3 : 0};
+        c.enabled = {m_enabled ? 1 : 0};
+        c.marks = {m_enabled ? 0 : 1};
+        std::vector<int> levels{m_enabled ? 0 : 1};
+        rpt_fxiii_rev_drg_add_rows(m_table.get(), part_named("RX20F256C6"), m_design, c, levels,
+                                   {m_capacity});
+    }
+    std::string cell(const std::string& label) const { return cells_of(m_table.get(), label).at(1); }
+    RPT_DRG_COLOR color(const std::string& label) const {
+        const TABLE_TEXTS rows = texts_of(m_table.get());
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            if (rows[r][0] == label) {
+                const RDB_TABLE_ELEMENT* e = (*m_table->get_row(static_cast<int>(r)))[2];
+                return {e->get_foreground(), e->get_background()};
+            }
+        return RPT_DRG_COLOR_DEFAULT;
+    }
+
+    bool m_enabled = true;
+    RPT_FXIII_REV_DRG_COUNTS m_design;
+    RPT_FXIII_REV_DRG_CANDIDATE m_capacity;
+    std::unique_ptr<RDB_TABLE_OBJECT> m_table;
+};
+
+TEST_F(FXIII_ROWS_TEST, LogicLevelsDecideTheVerdict) {
+    struct CASE {
+        int aluts;
+        const char* compatibility;
+        const char* constraint;
+        RPT_DRG_COLOR logic;
+    };
+    const CASE cases[] = {
+        {80, RDB_HIGH, " ", RPT_DRG_COLOR_GREEN_TEXT},
+        {85, RDB_MEDIUM, RDB_RESOURCE, RPT_DRG_COLOR_ORANGE_TEXT},
+        {101, RDB_MC_NONE, RDB_RESOURCE, RPT_DRG_COLOR_RED_TEXT},
+    };
+    for (const CASE& c : cases) {
+        m_design = {};
+        m_design.fxle_resource_count = 4000;
+        m_design.aluts = c.aluts;
+        m_capacity.aluts = 100;
+        add_rows();
+        EXPECT_EQ(cell(RDB_MIGRATION_COMPATIBILITY), c.compatibility) << c.aluts;
+        EXPECT_EQ(cell(RDB_PRIMARY_MIGRATION_CONSTRAINT), c.constraint) << c.aluts;
+        EXPECT_EQ(color(RDB_LOGIC), c.logic) << c.aluts;
+        EXPECT_EQ(color(RDB_PACKAGE), RPT_DRG_COLOR_GREEN_TEXT);
+    }
+    const TABLE_TEXTS rows = texts_of(m_table.get());
+    EXPECT_EQ(rows[0], (std::vector<std::string>{RDB_RESOURCE_SP, "Fixara III RX20", "VT20  "}));
+    EXPECT_EQ(labels_of(m_table.get()).back(), RDB_Periphery_CLK);
+}
+
+TEST_F(FXIII_ROWS_TEST, CellTextsRoundUpAndTheMlabCellHasNoTrailingBlanks) {
+    m_design.fxle_resource_count = 4000;
+    m_design.register_atoms = 1;
+    m_capacity.registers = 3;
+    m_design.lutram_atoms = 2;
+    m_capacity.mlabs = 10;
+    m_design.dlls = 2;
+    m_capacity.dlls = 10;
+    m_capacity.aluts = 100;
+    add_rows();
+    EXPECT_EQ(cell(RDB_REGISTERS_SP), "34%");
+    EXPECT_EQ(color(RDB_REGISTERS_SP), RPT_DRG_COLOR_GREEN_TEXT);
+    EXPECT_EQ(cell(RDB_MEMORY_ALUTs), "2 / 10");
+    EXPECT_EQ(cell(RDB_DLLS_SP), "2 / 10  ");
+    EXPECT_EQ(cells_of(m_table.get(), RDB_CRC_SP).at(0), RDB_NONE);
+}
+
+TEST_F(FXIII_ROWS_TEST, NothingOfNothingIsGreenAndSomethingOfNothingRed) {
+    m_design.fxle_resource_count = 4000;
+    m_capacity.aluts = 100;
+    m_design.jtag = 0; // 0 of 0 JTAG blocks
+    add_rows();
+    EXPECT_EQ(cell(RDB_JTAG_SP), "0 / 0  ");
+    EXPECT_EQ(color(RDB_JTAG_SP), RPT_DRG_COLOR_GREEN_TEXT);
+    EXPECT_EQ(cell(RDB_MIGRATION_COMPATIBILITY), RDB_HIGH);
+    m_design.asmi = 1;
+    add_rows();
+    EXPECT_EQ(color(RDB_ASMI_SP), RPT_DRG_COLOR_RED_TEXT);
+    EXPECT_EQ(cell(RDB_MIGRATION_COMPATIBILITY), RDB_MC_NONE);
+}
+
+TEST_F(FXIII_ROWS_TEST, CandidateWithoutAlutsIsRedAndTheGuideGoesOn) {
+    m_design.fxle_resource_count = 4000;
+    m_design.aluts = 10;
+    m_capacity.aluts = 0;
+    add_rows();
+    EXPECT_EQ(cell(RDB_LOGIC), "N/A");
+    EXPECT_EQ(color(RDB_LOGIC), RPT_DRG_COLOR_RED_TEXT);
+    EXPECT_EQ(cell(RDB_MIGRATION_COMPATIBILITY), RDB_MC_NONE);
+}
+
+TEST_F(FXIII_ROWS_TEST, CandidateNotEnabledStaysMediumWithThePackageConstraint) {
+    m_enabled = false;
+    m_design.fxle_resource_count = 4000;
+    m_capacity.aluts = 100;
+    add_rows();
+    EXPECT_EQ(cell(RDB_MIGRATION_COMPATIBILITY), RDB_MEDIUM);
+    EXPECT_EQ(cell(RDB_PRIMARY_MIGRATION_CONSTRAINT), RDB_PACKAGE);
+    EXPECT_EQ(color(RDB_PACKAGE), RPT_DRG_COLOR_ORANGE_TEXT);
+}
+
+// A fitted design in a real structured-ASIC part, one candidate enabled for migration.
+class REVERSE_GUIDE_TEST : public PANEL_TEST {
+protected:
+    void open(const char* design_part, const char* candidate, DEV_FAMILY_ENUM family) {
+        ASSERT_TRUE(DMGR_UTILITY::migrate_device_to({part_named(candidate), part_named(design_part)}));
+        build_chip(family, family);
+        m_info.set_families(family, family);
+    }
+    // A logic cell of the structured-ASIC cell record (setting 191).
+    CDB_ATOM_NODE* cell(int type, const std::string& name, int record) {
+        CDB_ATOM_NODE* a = atom(type, name);
+        set_int(a, 191, record);
+        return a;
+    }
+};
+
+TEST_F(REVERSE_GUIDE_TEST, CalvexGuideCountsTheDesignOnce) {
+    open("CX20F256C6", "TV20F256C6", DEV_FAMILY_CALVEX);
+    // A 4-input AND (3 building blocks) and a 1-input LUT (2).
+    CUT_LCELL_UTIL::set_cell_lutmask(cell(LCELL_COMB, "lut", 2), false, 0x8000800080008000ull);
+    CUT_LCELL_UTIL::set_cell_lutmask(cell(LCELL_COMB, "one", 1), false, 0xAAAAAAAAAAAAAAAAull);
+    cell(LCELL_FF, "reg", 1);
+    cell(LCELL_FF, "buf", 0); // a record of type 5: other FXLEs, no register
+    for (const char* name : {"ram_a", "ram_b"}) {
+        CDB_ATOM_NODE* ram = atom(RAM, name);
+        CUT_RAM_UTIL::set_target_block_type(ram, 1);
+        ram->set_location(7, static_cast<DEV_ELEMENT_ENUM>(260));
+    }
+    CDB_ATOM_NODE* loose = atom(RAM, "loose");
+    CUT_RAM_UTIL::set_target_block_type(loose, 0);
+    const RPT_REV_DRG_DESIGN_COUNTS d = rpt_rev_drg_count_design_resources(collector());
+    EXPECT_EQ(d.fxle_comb, 5);
+    EXPECT_EQ(d.fxle_other, 1);
+    EXPECT_EQ(d.reg_count, 1);
+    EXPECT_EQ(d.fxle_total_regs, 2);
+    EXPECT_EQ(d.lut_input_counts[4], 1);
+    EXPECT_EQ(d.lut_input_counts[1], 1); // counted, weighing nothing in the estimate
+    const std::int32_t four[8] = {0, 0, 0, 0, 1, 0, 0, 0};
+    EXPECT_EQ(d.alut_count, rpt_rev_drg_estimate_alut_count(four, 0, 1));
+    EXPECT_EQ(d.meab_count, 1); // two slices of one block
+    EXPECT_EQ(d.seab_count, 1);
+    // CX20: 100 + 10 % of 8 user FXLEs, within its 4000 cells.
+    EXPECT_EQ(d.fxle_reserved, 100);
+    EXPECT_EQ(d.fxle_total_logic, 108);
+}
+
+TEST_F(REVERSE_GUIDE_TEST, CalvexGuideTableOverItsTavixCandidate) {
+    open("CX20F256C6", "TV20F256C6", DEV_FAMILY_CALVEX);
+    for (int k = 0; k < 5; ++k)
+        cell(LCELL_FF, "reg" + std::to_string(k), 1); // 5 registers of TV20's 4000
+    // Three enhanced and two fast PLLs: TV20 has 2 of each, 4 in all.
+    for (int k = 0; k < 2; ++k) {
+        CUT_PLL_UTIL::set_pll_type(atom(8, "epll" + std::to_string(k)), 0);
+        CUT_PLL_UTIL::set_pll_type(atom(8, "fpll" + std::to_string(k)), 1);
+    }
+    CUT_PLL_UTIL::set_pll_type(atom(8, "epll_more"), 0);
+    RDB_TABLE_OBJECT* table = collector().collect_calvex_reverse_device_resource_guide();
+    ASSERT_NE(table, nullptr);
+    std::unique_ptr<RDB_TABLE_OBJECT> owner(table);
+    EXPECT_EQ(table->get_name(), "Tavix Device Resource Guide");
+    const TABLE_TEXTS rows = texts_of(table);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{RDB_RESOURCE_SP, "Fixara II CX20   ", "TV20  "}));
+    EXPECT_EQ(cells_of(table, "Temperature Grade  "),
+              (std::vector<std::string>{"Commercial  ", "Commercial  "}));
+    EXPECT_EQ(labels_of(table).size(), 31u);
+    EXPECT_EQ(cells_of(table, RDB_REGISTERS_SP).at(1), "1%");
+    // Five PLLs do not fit TV20's four: neither PLL row is marked.
+    EXPECT_EQ(cells_of(table, std::string(RDB_ENHANCED_SP) + "  ").at(1), "3 / 2  ");
+    EXPECT_EQ(cells_of(table, RDB_MIGRATION_COMPATIBILITY).at(1), "None");
+    EXPECT_EQ(cells_of(table, RDB_PRIMARY_MIGRATION_CONSTRAINT).at(1), "Resource");
+    EXPECT_EQ(table->get_header(), rpt_rev_drg_color_legend());
+}
+
+TEST_F(REVERSE_GUIDE_TEST, CalvexGuideMarksThePllRowWhoseKindIsShortWhenAllPllsFit) {
+    open("CX20F256C6", "TV20F256C6", DEV_FAMILY_CALVEX);
+    // Three enhanced PLLs and one fast: 4 in all fits TV20's 4, 3 enhanced of 2 does not.
+    for (int k = 0; k < 3; ++k)
+        CUT_PLL_UTIL::set_pll_type(atom(8, "epll" + std::to_string(k)), 0);
+    CUT_PLL_UTIL::set_pll_type(atom(8, "fpll"), 1);
+    std::unique_ptr<RDB_TABLE_OBJECT> table(collector().collect_calvex_reverse_device_resource_guide());
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(has_label(table.get(), std::string(RDB_ENHANCED_SP) + "*  "));
+    EXPECT_TRUE(has_label(table.get(), std::string(RDB_FAST_SP) + "  "));
+    EXPECT_EQ(table->get_footer(), "*" + rpt_drg_guide_text(3) + "\n");
+}
+
+TEST_F(REVERSE_GUIDE_TEST, FxiiiGuideCountsCrcAndRemoteUpdateBlocks) {
+    open("RX20F256C6", "VT20F256C6", DEV_FAMILY_RLX);
+    atom(25, "crc");
+    atom(34, "ru");
+    atom(33, "asmi");
+    std::unique_ptr<RDB_TABLE_OBJECT> table(collector().collect_rlx_reverse_device_resource_guide());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->get_name(), "Velmor III Device Resource Guide");
+    EXPECT_EQ(cells_of(table.get(), RDB_CRC_SP), (std::vector<std::string>{"1", "1 / 1  "}));
+    EXPECT_EQ(cells_of(table.get(), RDB_RU_SP), (std::vector<std::string>{"1", "1 / 1  "}));
+    EXPECT_EQ(cells_of(table.get(), RDB_ASMI_SP), (std::vector<std::string>{"1", "1 / 1  "}));
+    EXPECT_EQ(cells_of(table.get(), RDB_MIGRATION_COMPATIBILITY).at(1), RDB_HIGH);
+    EXPECT_EQ(cells_of(table.get(), RDB_MEMORY_ALUTs).at(1), "0 / 100");
+}
+
+} // namespace
