@@ -4,7 +4,9 @@
 # - guide_velmoriv: panel 3 of a Velmor IV design; its two RLX IV candidates are the installed parts of
 #   the part's migration path;
 # - guide_rlxiii: panel 5 of an RLX III design (its settings turn the guide on) over the Velmor III
-#   part it is enabled to migrate to.
+#   part it is enabled to migrate to;
+# - guide_calvex: panel 4 of a Calvex design with DQ and DQS pins, RAMs and a PLL over the Tavix part
+#   it is enabled to migrate to (the enabled package makes its pin cells green).
 # Usage: tclsh guide_example.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
 source [file join [file dirname [info script]] host_fixture.tcl]
 set assemble [lindex $argv 3]
@@ -51,6 +53,7 @@ proc check_guide {example table header} {
 
 check_guide guide_velmoriv "Fixara Device Resource Guide" \
     {\| Resource +\| Velmor IV-GX VF20 +\| RV20F +\| RV30F +\|}
+check_guide guide_calvex "Tavix Device Resource Guide" {\| Resource +\| Fixara II CX10 +\| TV10 +\|}
 check_guide guide_rlxiii "Velmor III Device Resource Guide" {\| Resource +\| Fixara III RX10 +\| VT10 +\|}
 
 file delete -force $work
