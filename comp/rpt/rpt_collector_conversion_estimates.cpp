@@ -2702,6 +2702,11 @@ RPT_DRG_ROW calvex_rev_row(CALVEX_REV_STATE& s, const REV_ROW& row) {
         RPT_DRG_CELL cell;
         if (row.rule == REV_RULE::LOGIC_PERCENT) {
             cell.text = percentage_cell_text(u, n);
+            if (row.available == &A::alut_avail && cfg_is_on("reverse_drg_logic_estimate_dump", false) &&
+                rpt_drg_is_migration_enabled_for_part(s.candidates.parts[i]))
+                rpt_debug("Percentage of estimated logic estimation for %s = %i",
+                          part_name(s.candidates.parts[i]).c_str(),
+                          n >= 1 ? percentage(u, static_cast<int>(n)) : 0);
             // A candidate without the resource cannot take the design's: red, and the guide goes on.
             cell.color =
                 n >= 1 ? rpt_rev_drg_percentage_color(u, n, row.green, row.orange) : RPT_DRG_COLOR_RED_TEXT;

@@ -314,3 +314,49 @@ TEST_F(REVERSE_GUIDE_TEST, FxiiiGuideCountsCrcAndRemoteUpdateBlocks) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(REVERSE_GUIDE_TEST, TwinsKeepTheEnabledPartAndNeverShowTwoEqualParts) {
+    // TV10F256C7 and TV10F256C6 differ only in speed: the same family, device, package and grade.
+    std::vector<DEV_PART_ENUM> parts;
+    std::vector<RPT_DRG_COLOR> colors;
+    std::vector<int> constraints, flags, marks;
+    const auto admit = [&](const char* name, bool enabled) {
+        const bool admitted =
+            rpt_drg_admit_part(part_named(name), enabled, parts, colors, constraints, flags, marks);
+        if (admitted) {
+            parts.push_back(part_named(name));
+            colors.push_back(enabled ? RPT_DRG_COLOR_GREEN_FILL : RPT_DRG_COLOR_ORANGE_FILL);
+            constraints.push_back(enabled ? 3 : 0);
+            flags.push_back(enabled);
+            marks.push_back(!enabled);
+        }
+        return admitted;
+    };
+    EXPECT_TRUE(admit("TV10F256C7", false));
+    EXPECT_FALSE(admit("TV10F256C7", false));
+    EXPECT_TRUE(admit("TV10F256C6", true)); // replaces the one not enabled
+    EXPECT_FALSE(admit("TV10F256C7", false));
+    EXPECT_EQ(parts, (std::vector<DEV_PART_ENUM>{part_named("TV10F256C6")}));
+    EXPECT_EQ(colors, (std::vector<RPT_DRG_COLOR>{RPT_DRG_COLOR_GREEN_FILL}));
+    EXPECT_EQ(constraints.size(), 1u);
+}
+
+TEST_F(REVERSE_GUIDE_TEST, CalvexGuideWithoutTavixPartsIsSkipped) {
+    build_device([](DEV_DEVICE_DATA& d) { d.m_family = DEV_FAMILY_CALVEX; });
+    build_chip(DEV_FAMILY_CALVEX, DEV_FAMILY_CALVEX);
+    m_info.set_families(DEV_FAMILY_CALVEX, DEV_FAMILY_CALVEX);
+    EXPECT_EQ(collector().collect_calvex_reverse_device_resource_guide(), nullptr);
+    const std::vector<std::string> lines = zen_test::debug_lines_of("RPT");
+    const auto has = [&lines](const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("Got 0 part candidates for reverse DRG"));
+    EXPECT_TRUE(has("Skipping generation of reverse device resource guide"));
+    EXPECT_TRUE(has("DRG Elapsed Time: "));
+    EXPECT_TRUE(has("Start_Time: "));
+}
+
+} // namespace
