@@ -2228,6 +2228,62 @@ bool fx_cell_of(const CDB_ATOM_NODE* atom, const DEV_FX_INFO* fx_info, int* type
     return true;
 }
 
+// The counters of the atom kinds both reverse guides count alike (the DQ setting differs by family).
+struct KIND_COUNTERS {
+    std::int32_t* enhanced_plls;
+    std::int32_t* fast_plls;
+    std::int32_t* plls;
+    std::int32_t* dlls;
+    std::int32_t* receivers;
+    std::int32_t* transmitters;
+    std::int32_t* diff_inputs;
+    std::int32_t* diff_outputs;
+    std::int32_t* pci_pins;
+    std::int32_t* dq_pins;
+    std::int32_t* dqs_pins;
+    std::int32_t* crc;
+    std::int32_t* asmi;
+    std::int32_t* remote_update;
+    std::int32_t* jtag;
+    int dq_setting;
+};
+
+// Counts a PLL, DLL, LVDS channel, pin or configuration block, the first kind that holds.
+void count_atom_kind(const CDB_ATOM_NODE* atom, const std::set<const CDB_ATOM_NODE*>& inputs,
+                     const std::set<const CDB_ATOM_NODE*>& outputs, const KIND_COUNTERS& c) {
+    if (atom->is_pll()) {
+        const int pll_type = CUT_PLL_UTIL::get_pll_type(atom);
+        if (pll_type == 0)
+            ++*c.enhanced_plls;
+        else if (pll_type == 1)
+            ++*c.fast_plls;
+        else
+            RPT_FAIL("Unexpected PLL type encountered");
+        ++*c.plls;
+    } else if (atom->is_dll()) {
+        ++*c.dlls;
+    } else if (atom->is_lvds_rx()) {
+        ++*c.receivers;
+    } else if (atom->is_lvds_tx()) {
+        ++*c.transmitters;
+    } else if (atom->is_pin()) {
+        const bool differential = bool_setting(atom, 17) || bool_setting(atom, 18);
+        *c.diff_inputs += inputs.count(atom) != 0 && differential;
+        *c.diff_outputs += outputs.count(atom) != 0 && differential;
+        *c.pci_pins += atom->is_pci_io_enabled();
+        *c.dq_pins += bool_setting(atom, c.dq_setting);
+        *c.dqs_pins += CDB_ATOM_CALVEX_IO(atom).is_dqs();
+    } else if (atom->has_role(CDB_ATOM_ROLE_CRC)) {
+        ++*c.crc; // counted in both guides: the candidate cell shows what the design needs of it
+    } else if (atom->has_role(CDB_ATOM_ROLE_ASMI)) {
+        ++*c.asmi;
+    } else if (atom->has_role(CDB_ATOM_ROLE_REMOTE_UPDATE)) {
+        ++*c.remote_update;
+    } else if (atom->has_role(CDB_ATOM_ROLE_JTAG)) {
+        ++*c.jtag;
+    }
+}
+
 bool is_other_fx_record(int type) {
     return type == 5 || type == 8 || type == 9;
 }
@@ -2280,6 +2336,10 @@ RPT_REV_DRG_DESIGN_COUNTS rpt_rev_drg_count_design_resources(const RPT_COLLECTOR
     const bool stats = cfg_is_on("rpt_show_debug_calvex_lcell_stats", false);
     rpt_debug("Begin counting resources used by Calvex device");
     const auto [inputs, outputs] = pin_directions(netlist);
+    const KIND_COUNTERS kinds{&d.epll_count,    &d.hpll_count,   &d.total_pll_count, &d.dll_count,
+                              &d.rx_count,      &d.tx_count,     &d.lvds_ipin_count, &d.lvds_opin_count,
+                              &d.pci_pin_count, &d.dq_pin_count, &d.dqs_pin_count,   &d.crc_count,
+                              &d.asmi_count,    &d.ru_count,     &d.jtag_count,      122};
     constexpr int max_lut_inputs = 7;
     for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
         RPT_CHECK(atom != NULL);
@@ -2319,36 +2379,8 @@ RPT_REV_DRG_DESIGN_COUNTS rpt_rev_drg_count_design_resources(const RPT_COLLECTOR
                     checker.get_num_basic_slices_occupied_by_ram_slice(slice.get()));
                 d.slice_records.push_back(slice);
             }
-        } else if (atom->is_pll()) {
-            const int pll_type = CUT_PLL_UTIL::get_pll_type(atom);
-            if (pll_type == 1)
-                ++d.hpll_count;
-            else if (pll_type == 0)
-                ++d.epll_count;
-            else
-                RPT_FAIL("Unexpected PLL type encountered");
-            ++d.total_pll_count;
-        } else if (atom->is_dll()) {
-            ++d.dll_count;
-        } else if (atom->is_lvds_rx()) {
-            ++d.rx_count;
-        } else if (atom->is_lvds_tx()) {
-            ++d.tx_count;
-        } else if (atom->is_pin()) {
-            const bool differential = bool_setting(atom, 17) || bool_setting(atom, 18);
-            d.lvds_ipin_count += inputs.count(atom) != 0 && differential;
-            d.lvds_opin_count += outputs.count(atom) != 0 && differential;
-            d.pci_pin_count += atom->is_pci_io_enabled();
-            d.dq_pin_count += bool_setting(atom, 122);
-            d.dqs_pin_count += CDB_ATOM_CALVEX_IO(atom).is_dqs();
-        } else if (atom->has_role(CDB_ATOM_ROLE_CRC)) {
-            ++d.crc_count;
-        } else if (atom->has_role(CDB_ATOM_ROLE_ASMI)) {
-            ++d.asmi_count;
-        } else if (atom->has_role(CDB_ATOM_ROLE_REMOTE_UPDATE)) {
-            ++d.ru_count;
-        } else if (atom->has_role(CDB_ATOM_ROLE_JTAG)) {
-            ++d.jtag_count;
+        } else {
+            count_atom_kind(atom, inputs, outputs, kinds);
         }
         if (atom->is_lcell_comb() && !CUT_LCELL_UTIL::atom_is_wire_lut(atom)) {
             const int k = CUT_LCELL_UTIL::get_num_lut_inputs(atom);
@@ -2812,6 +2844,10 @@ RPT_FXIII_REV_DRG_COUNTS rpt_fxiii_rev_drg_count_design(const RPT_COLLECTOR& col
     d.fxle_resource_count = part_manager().get_lcell_count_of(basic_info->get_part_enum());
     d.user_pins = CUT_RPT_UTILITY::get_user_pins_used(netlist);
     const auto [inputs, outputs] = pin_directions(netlist);
+    const KIND_COUNTERS kinds{&d.enhanced_plls, &d.fast_plls,     &d.plls,        &d.dlls,
+                              &d.receivers,     &d.transmitters,  &d.diff_inputs, &d.diff_outputs,
+                              &d.pci_pins,      &d.dq_pins,       &d.dqs_pins,    &d.crc,
+                              &d.asmi,          &d.remote_update, &d.jtag,        102};
     std::set<std::pair<int, ulong32>> ram_locations;
     constexpr int max_lut_inputs = 7;
     for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
@@ -2868,36 +2904,8 @@ RPT_FXIII_REV_DRG_COUNTS rpt_fxiii_rev_drg_count_design(const RPT_COLLECTOR& col
                                               : "Reverse DRG found MEAB: atom id %d",
                               static_cast<int>(atom->get_id()));
             }
-        } else if (atom->is_pll()) {
-            const int pll_type = CUT_PLL_UTIL::get_pll_type(atom);
-            if (pll_type == 0)
-                ++d.enhanced_plls;
-            else if (pll_type == 1)
-                ++d.fast_plls;
-            else
-                RPT_FAIL("Unexpected PLL type encountered");
-            ++d.plls;
-        } else if (atom->is_dll()) {
-            ++d.dlls;
-        } else if (atom->is_lvds_rx()) {
-            ++d.receivers;
-        } else if (atom->is_lvds_tx()) {
-            ++d.transmitters;
-        } else if (atom->is_pin()) {
-            const bool differential = bool_setting(atom, 17) || bool_setting(atom, 18);
-            d.diff_inputs += inputs.count(atom) != 0 && differential;
-            d.diff_outputs += outputs.count(atom) != 0 && differential;
-            d.pci_pins += atom->is_pci_io_enabled();
-            d.dq_pins += bool_setting(atom, 102);
-            d.dqs_pins += CUT_UTIL::is_dqs(atom);
-        } else if (atom->has_role(CDB_ATOM_ROLE_CRC)) {
-            ++d.crc; // counted: the candidate cell shows what the design needs of it
-        } else if (atom->has_role(CDB_ATOM_ROLE_ASMI)) {
-            ++d.asmi;
-        } else if (atom->has_role(CDB_ATOM_ROLE_REMOTE_UPDATE)) {
-            ++d.remote_update;
-        } else if (atom->has_role(CDB_ATOM_ROLE_JTAG)) {
-            ++d.jtag;
+        } else {
+            count_atom_kind(atom, inputs, outputs, kinds);
         }
         if (!CUT_CLKBUF_UTIL::is_pll_clock_feedback_clkbuf(atom) &&
             !CUT_LCELL_UTIL::atom_is_router_created_wire(atom)) {
