@@ -3148,6 +3148,35 @@ void rpt_fxiii_rev_drg_add_rows(RDB_TABLE_OBJECT* table, DEV_PART_ENUM design_pa
     add_reverse_summary_rows(table, header, constraints, compatibility, colors);
 }
 
+void rpt_rev_drg_add_rows(RDB_TABLE_OBJECT* table, DEV_PART_ENUM current,
+                          const RPT_REV_DRG_DESIGN_COUNTS& design, RPT_REV_DRG_CANDIDATES& candidates,
+                          const std::vector<RPT_REV_DRG_CANDIDATE>& capacity) {
+    std::vector<std::string> header{RDB_RESOURCE_SP,
+                                    std::string(RDB_CALVEX) + " " + device_name_of(current) + "   "};
+    std::vector<std::string> footnotes;
+    CALVEX_REV_STATE s{design, capacity, candidates, footnotes, part_manager().get_lcell_count_of(current)};
+    std::vector<RPT_DRG_ROW> rows = package_rows(current, candidates, "Temperature Grade  ");
+    for (const REV_ROW& row : CALVEX_REV_ROWS)
+        rows.push_back(calvex_rev_row(s, row));
+    rpt_drg_write_rows(table, rows, candidates.parts.size());
+    std::vector<std::string> constraints;
+    std::vector<std::string> compatibility;
+    for (std::size_t i = 0; i < candidates.parts.size(); ++i) {
+        header.push_back(device_name_of(candidates.parts[i]) + "  ");
+        const int c = candidates.constraints[i];
+        if (c != 0 && c != 1 && c != 3)
+            RPT_FAIL("Unexpected migration constraint reason");
+        constraints.push_back(constraint_text(c, "Package", "Resource"));
+        compatibility.push_back(compatibility_text(candidates.status_colors[i], "High", "Medium", "None"));
+    }
+    add_reverse_summary_rows(table, header, constraints, compatibility, candidates.status_colors);
+    std::string footer;
+    for (const std::string& note : footnotes)
+        footer += note + "\n";
+    table->set_footer(footer);
+    table->set_header(rpt_rev_drg_color_legend());
+}
+
 // ==== reverse guide collectors ====
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_calvex_reverse_device_resource_guide() {
@@ -3170,8 +3199,6 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_calvex_reverse_device_resource_guide() 
     const RPT_REV_DRG_DESIGN_COUNTS design = rpt_rev_drg_count_design_resources(*this);
     RDB_TABLE_OBJECT* table = create_table_object(RDB_CALVEX_REVERSE_DEVICE_RESOURCE_GUIDE);
     const DEV_PART_ENUM current = basic_info->get_part_enum();
-    std::vector<std::string> header{RDB_RESOURCE_SP,
-                                    std::string(RDB_CALVEX) + " " + device_name_of(current) + "   "};
     RPT_REV_DRG_CANDIDATES candidates = rpt_rev_drg_select_candidates(parts, current, m_dev_device, dump);
     std::vector<RPT_REV_DRG_CANDIDATE> capacity;
     const DMGR_ACCOUNT_ID account = DMGR_UTILITY::open_account();
@@ -3179,12 +3206,7 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_calvex_reverse_device_resource_guide() 
         capacity.push_back(rpt_rev_drg_read_candidate_capacities(account, p, basic_info, dump));
     DMGR_UTILITY::close_account(account);
 
-    std::vector<std::string> footnotes;
-    CALVEX_REV_STATE s{design, capacity, candidates, footnotes, part_manager().get_lcell_count_of(current)};
-    std::vector<RPT_DRG_ROW> rows = package_rows(current, candidates, "Temperature Grade  ");
-    for (const REV_ROW& row : CALVEX_REV_ROWS)
-        rows.push_back(calvex_rev_row(s, row));
-    rpt_drg_write_rows(table, rows, candidates.parts.size());
+    rpt_rev_drg_add_rows(table, current, design, candidates, capacity);
     if (dump)
         for (int element : {261, 260, 259}) {
             const auto& slices = element == 261   ? design.mram_slices
@@ -3197,22 +3219,6 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_calvex_reverse_device_resource_guide() 
             rpt_debug("Total Velmor II %s blocks needed = %d", kind, static_cast<int>(total_blocks));
         }
 
-    std::vector<std::string> constraints;
-    std::vector<std::string> compatibility;
-    for (std::size_t i = 0; i < candidates.parts.size(); ++i) {
-        header.push_back(device_name_of(candidates.parts[i]) + "  ");
-        const int c = candidates.constraints[i];
-        if (c != 0 && c != 1 && c != 3)
-            RPT_FAIL("Unexpected migration constraint reason");
-        constraints.push_back(constraint_text(c, "Package", "Resource"));
-        compatibility.push_back(compatibility_text(candidates.status_colors[i], "High", "Medium", "None"));
-    }
-    add_reverse_summary_rows(table, header, constraints, compatibility, candidates.status_colors);
-    std::string footer;
-    for (const std::string& note : footnotes)
-        footer += note + "\n";
-    table->set_footer(footer);
-    table->set_header(rpt_rev_drg_color_legend());
     rpt_debug("Done generating reverse device resource guide");
     rpt_debug("calvex_reverse_drg_elapsed_time= %s", stopwatch.lap(7).c_str());
     elapsed_lines(start);

@@ -372,6 +372,13 @@ PLACEREPORT_EXPORT RPT_DRG_COLOR rpt_rev_drg_percentage_color(long long used, lo
                                                               int orange);
 PLACEREPORT_EXPORT RPT_DRG_COLOR rpt_rev_drg_count_color(long long used, long long available,
                                                          long long green_limit);
+// The Calvex reverse guide's rows, the two summary rows and the header row on top, the footnotes as
+// the footer and the legend as the header text; the candidates' statuses change as their cells are
+// coloured.
+PLACEREPORT_EXPORT void rpt_rev_drg_add_rows(RDB_TABLE_OBJECT* table, DEV_PART_ENUM current,
+                                             const RPT_REV_DRG_DESIGN_COUNTS& design,
+                                             RPT_REV_DRG_CANDIDATES& candidates,
+                                             const std::vector<RPT_REV_DRG_CANDIDATE>& capacity);
 // The reverse guides' colour legend.
 PLACEREPORT_EXPORT std::string rpt_rev_drg_color_legend();
 

@@ -360,3 +360,105 @@ TEST_F(REVERSE_GUIDE_TEST, CalvexGuideWithoutTavixPartsIsSkipped) {
 }
 
 } // namespace
+
+namespace {
+
+// The Calvex guide's rows over two enabled Tavix candidates with counts set by the test.
+class CALVEX_ROWS_TEST : public zen_test::STANDIN_TEST {
+protected:
+    void add_rows() {
+        m_table = std::make_unique<RDB_TABLE_OBJECT>("guide");
+        m_candidates = {};
+        for (const char* name : {"TV10F256C6", "TV20F256C6"}) {
+            m_candidates.parts.push_back(part_named(name));
+            m_candidates.status_colors.push_back(RPT_DRG_COLOR_GREEN_FILL);
+            m_candidates.constraints.push_back(3);
+            m_candidates.enabled.push_back(1);
+            m_candidates.marks.push_back(0);
+        }
+        rpt_rev_drg_add_rows(m_table.get(), part_named("CX20F256C6"), m_design, m_candidates, m_capacity);
+    }
+    // The candidate cells of a row, and the foreground of candidate i's cell.
+    std::vector<std::string> cells(const std::string& label) const {
+        std::vector<std::string> c = cells_of(m_table.get(), label);
+        return c.empty() ? c : std::vector<std::string>(c.begin() + 1, c.end());
+    }
+    int foreground(const std::string& label, int i) const {
+        const TABLE_TEXTS rows = texts_of(m_table.get());
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            if (rows[r][0] == label)
+                return (*m_table->get_row(static_cast<int>(r)))[static_cast<std::size_t>(2 + i)]
+                    ->get_foreground();
+        return -1;
+    }
+
+    RPT_REV_DRG_DESIGN_COUNTS m_design;
+    std::vector<RPT_REV_DRG_CANDIDATE> m_capacity{2};
+    RPT_REV_DRG_CANDIDATES m_candidates;
+    std::unique_ptr<RDB_TABLE_OBJECT> m_table;
+};
+
+TEST_F(CALVEX_ROWS_TEST, DspAtCapacityIsOrangeAndOneMoreRed) {
+    m_design.dsp_count = 4;
+    m_capacity[0].dsp_avail = 4;
+    m_capacity[1].dsp_avail = 3;
+    m_capacity[0].alut_avail = m_capacity[1].alut_avail = 1000;
+    m_capacity[0].reg_avail = m_capacity[1].reg_avail = 1000;
+    add_rows();
+    EXPECT_EQ(cells(RDB_DSP_ELEMS_SP), (std::vector<std::string>{"4 / 4  ", "4 / 3  "}));
+    EXPECT_EQ(foreground(RDB_DSP_ELEMS_SP, 0), RPT_DRG_COLOR_ORANGE_TEXT.first);
+    EXPECT_EQ(foreground(RDB_DSP_ELEMS_SP, 1), RPT_DRG_COLOR_RED_TEXT.first);
+    EXPECT_EQ(cells(RDB_MIGRATION_COMPATIBILITY), (std::vector<std::string>{"Medium", "None"}));
+    EXPECT_EQ(cells(RDB_PRIMARY_MIGRATION_CONSTRAINT), (std::vector<std::string>{"Resource", "Resource"}));
+    // The package and temperature cells keep the candidates' first colour.
+    EXPECT_EQ(foreground(RDB_PACKAGE, 1), RPT_DRG_COLOR_GREEN_TEXT.first);
+}
+
+TEST_F(CALVEX_ROWS_TEST, RegistersAboveTheCapacityAreRedButLeaveTheVerdict) {
+    m_design.reg_count = 11;
+    m_capacity[0].reg_avail = 10;
+    m_capacity[1].reg_avail = 0; // no registers: red, "N/A", and the guide goes on
+    m_capacity[0].alut_avail = m_capacity[1].alut_avail = 1000;
+    add_rows();
+    EXPECT_EQ(cells(RDB_REGISTERS_SP), (std::vector<std::string>{"110%", "N/A"}));
+    EXPECT_EQ(foreground(RDB_REGISTERS_SP, 0), RPT_DRG_COLOR_RED_TEXT.first);
+    EXPECT_EQ(foreground(RDB_REGISTERS_SP, 1), RPT_DRG_COLOR_RED_TEXT.first);
+    EXPECT_EQ(cells(RDB_MIGRATION_COMPATIBILITY), (std::vector<std::string>{"High", "High"}));
+    EXPECT_EQ(cells(RDB_PRIMARY_MIGRATION_CONSTRAINT), (std::vector<std::string>{" ", " "}));
+}
+
+TEST_F(CALVEX_ROWS_TEST, BothPllRowsCarryTheirFootnotesInTurn) {
+    m_design.total_pll_count = 3;
+    m_design.epll_count = 2;
+    m_design.hpll_count = 1;
+    m_capacity[0] = {};
+    m_capacity[0].total_pll_avail = 4;
+    m_capacity[0].epll_avail = 1; // short of enhanced PLLs
+    m_capacity[0].hpll_avail = 3;
+    m_capacity[1].total_pll_avail = 4;
+    m_capacity[1].epll_avail = 4;
+    m_capacity[1].hpll_avail = 0; // short of fast PLLs
+    m_capacity[0].alut_avail = m_capacity[1].alut_avail = 1000;
+    m_capacity[0].reg_avail = m_capacity[1].reg_avail = 1000;
+    add_rows();
+    EXPECT_TRUE(has_label(m_table.get(), std::string(RDB_ENHANCED_SP) + "*  "));
+    EXPECT_TRUE(has_label(m_table.get(), std::string(RDB_FAST_SP) + "**  "));
+    EXPECT_EQ(m_table->get_footer(), "*" + rpt_drg_guide_text(3) + "\n**" + rpt_drg_guide_text(3) + "\n");
+}
+
+TEST_F(CALVEX_ROWS_TEST, MeabCountsAgainstNinetyPercentOfTheCapacity) {
+    m_capacity[0].alut_avail = m_capacity[1].alut_avail = 1000;
+    m_capacity[0].reg_avail = m_capacity[1].reg_avail = 1000;
+    m_capacity[0].meab_avail = m_capacity[1].meab_avail = 10;
+    const std::pair<int, int> cases[] = {{8, RPT_DRG_COLOR_GREEN_TEXT.first},
+                                         {9, RPT_DRG_COLOR_ORANGE_TEXT.first},
+                                         {10, RPT_DRG_COLOR_ORANGE_TEXT.first},
+                                         {11, RPT_DRG_COLOR_RED_TEXT.first}};
+    for (const auto& [used, color] : cases) {
+        m_design.meab_count = used;
+        add_rows();
+        EXPECT_EQ(foreground(RDB_MEAB_SP, 0), color) << used;
+    }
+}
+
+} // namespace
