@@ -462,3 +462,24 @@ TEST_F(CALVEX_ROWS_TEST, MeabCountsAgainstNinetyPercentOfTheCapacity) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(REVERSE_GUIDE_TEST, CandidateWithoutPllsHasNoneOfEitherKind) {
+    build_device([](DEV_DEVICE_DATA& d) {
+        d.m_has_pads = true;
+        d.add_package(static_cast<DEV_PACKAGE_ENUM>(1));
+        for (int element : {262, 261, 260})
+            d.add_element(static_cast<DEV_ELEMENT_ENUM>(element));
+    });
+    const DEV_BASIC_INFO* current = DMGR_UTILITY::get_current_device()->get_basic_info();
+    const DMGR_ACCOUNT_ID account = DMGR_UTILITY::open_account();
+    const RPT_REV_DRG_CANDIDATE c = rpt_rev_drg_read_candidate_capacities(account, PART, current, true);
+    DMGR_UTILITY::close_account(account);
+    EXPECT_EQ(c.total_pll_avail, 0);
+    EXPECT_EQ(c.epll_avail, 0);
+    EXPECT_EQ(c.hpll_avail, 0);
+    EXPECT_EQ(c.dsp_avail, 0); // no row of the device in table 18
+}
+
+} // namespace
