@@ -2617,59 +2617,66 @@ struct REV_ROW {
     int orange; // percentage rules
     GREEN_LIMIT limit;
     bool escalates;
-    int pll_kind; // 1 enhanced, 2 fast: the row may carry the PLL footnote
+    int pll_kind;         // 1 enhanced, 2 fast: the row may carry the PLL footnote
+    int dump_group;       // 1 to 10: the debug dump's group of the row; 0 none
+    const char* dump_key; // the row's name in the debug dump
 };
 
 using C = RPT_REV_DRG_DESIGN_COUNTS;
 using A = RPT_REV_DRG_CANDIDATE;
 const REV_ROW CALVEX_REV_ROWS[] = {
     {RDB_LOGIC, &C::fxle_total_logic, true, &C::alut_count, &A::alut_avail, REV_RULE::LOGIC_PERCENT, 90, 100,
-     GREEN_LIMIT::NONE, true, 0},
+     GREEN_LIMIT::NONE, true, 0, 1, "alut"},
     {RDB_REGISTERS_SP, &C::fxle_total_regs, true, &C::reg_count, &A::reg_avail, REV_RULE::LOGIC_PERCENT, 90,
-     100, GREEN_LIMIT::NONE, false, 0},
+     100, GREEN_LIMIT::NONE, false, 0, 2, "reg"},
     {RDB_DSP_ELEMS_SP, &C::fxle_total_dsp, true, &C::dsp_count, &A::dsp_avail, REV_RULE::COUNT, 0, 0,
-     GREEN_LIMIT::CAPACITY, true, 0},
-    {RDB_PINS_SP, nullptr, false, nullptr, nullptr, REV_RULE::HEADING, 0, 0, GREEN_LIMIT::NONE, false, 0},
+     GREEN_LIMIT::CAPACITY, true, 0, 3, "dsp"},
+    {RDB_PINS_SP, nullptr, false, nullptr, nullptr, REV_RULE::HEADING, 0, 0, GREEN_LIMIT::NONE, false, 0, 0,
+     nullptr},
     {RDB_TOTAL_SP, &C::total_pin_count, false, &C::total_pin_count, &A::total_pin_avail,
-     REV_RULE::PIN_PERCENT, 87, 100, GREEN_LIMIT::NONE, true, 0},
+     REV_RULE::PIN_PERCENT, 87, 100, GREEN_LIMIT::NONE, true, 0, 4, "total_pin"},
     {RDB_DIFF_INPUT_SP, &C::lvds_ipin_count, false, &C::lvds_ipin_count, &A::lvds_ipin_avail,
-     REV_RULE::PIN_PERCENT, 101, 100, GREEN_LIMIT::NONE, true, 0},
+     REV_RULE::PIN_PERCENT, 101, 100, GREEN_LIMIT::NONE, true, 0, 5, "lvds_ipin"},
     {RDB_DIFF_OUTPUT_SP, &C::lvds_opin_count, false, &C::lvds_opin_count, &A::lvds_opin_avail,
-     REV_RULE::PIN_PERCENT, 101, 100, GREEN_LIMIT::NONE, true, 0},
+     REV_RULE::PIN_PERCENT, 101, 100, GREEN_LIMIT::NONE, true, 0, 5, "lvds_opin"},
     {RDB_PCI_SP, &C::pci_pin_count, false, &C::pci_pin_count, &A::pci_pin_avail, REV_RULE::PIN_PERCENT, 101,
-     100, GREEN_LIMIT::NONE, true, 0},
+     100, GREEN_LIMIT::NONE, true, 0, 6, "pci_pin"},
     {RDB_DQ_SP, &C::dq_pin_count, false, &C::dq_pin_count, &A::dq_pin_avail, REV_RULE::PIN_PERCENT, 101, 100,
-     GREEN_LIMIT::NONE, true, 0},
+     GREEN_LIMIT::NONE, true, 0, 6, "dq_pin"},
     {RDB_DQS_SP, &C::dqs_pin_count, false, &C::dqs_pin_count, &A::dqs_pin_avail, REV_RULE::PIN_PERCENT, 101,
-     100, GREEN_LIMIT::NONE, true, 0},
-    {RDB_MEMORY_SP, nullptr, false, nullptr, nullptr, REV_RULE::HEADING, 0, 0, GREEN_LIMIT::NONE, false, 0},
+     100, GREEN_LIMIT::NONE, true, 0, 6, "dqs_pin"},
+    {RDB_MEMORY_SP, nullptr, false, nullptr, nullptr, REV_RULE::HEADING, 0, 0, GREEN_LIMIT::NONE, false, 0, 0,
+     nullptr},
     {RDB_MRAM, &C::mram_count, false, &C::mram_count, &A::mram_avail, REV_RULE::COUNT, 0, 0,
-     GREEN_LIMIT::NEXT, true, 0},
+     GREEN_LIMIT::NEXT, true, 0, 7, "mram"},
     {RDB_MEAB_SP, &C::meab_count, false, &C::meab_count, &A::meab_avail, REV_RULE::COUNT, 0, 0,
-     GREEN_LIMIT::NINETY_PERCENT, true, 0},
+     GREEN_LIMIT::NINETY_PERCENT, true, 0, 7, "meab"},
     {RDB_SEAB_SP, &C::seab_count, false, &C::seab_count, &A::seab_avail, REV_RULE::COUNT, 0, 0,
-     GREEN_LIMIT::NINETY_PERCENT, true, 0},
-    {RDB_PLLS_SP, nullptr, false, nullptr, nullptr, REV_RULE::HEADING, 0, 0, GREEN_LIMIT::NONE, false, 0},
+     GREEN_LIMIT::NINETY_PERCENT, true, 0, 7, "seab"},
+    {RDB_PLLS_SP, nullptr, false, nullptr, nullptr, REV_RULE::HEADING, 0, 0, GREEN_LIMIT::NONE, false, 0, 0,
+     nullptr},
     {RDB_ENHANCED_SP, &C::epll_count, false, &C::epll_count, &A::epll_avail, REV_RULE::COUNT, 0, 0,
-     GREEN_LIMIT::NEXT, true, 1},
+     GREEN_LIMIT::NEXT, true, 1, 8, "epll"},
     {RDB_FAST_SP, &C::hpll_count, false, &C::hpll_count, &A::hpll_avail, REV_RULE::COUNT, 0, 0,
-     GREEN_LIMIT::NEXT, true, 2},
+     GREEN_LIMIT::NEXT, true, 2, 8, "hpll"},
     {RDB_DLLS_SP, &C::dll_count, false, &C::dll_count, &A::dll_avail, REV_RULE::COUNT, 0, 0,
-     GREEN_LIMIT::NEXT, true, 0},
-    {RDB_SERDES_SP, nullptr, false, nullptr, nullptr, REV_RULE::HEADING, 0, 0, GREEN_LIMIT::NONE, false, 0},
+     GREEN_LIMIT::NEXT, true, 0, 9, "dll"},
+    {RDB_SERDES_SP, nullptr, false, nullptr, nullptr, REV_RULE::HEADING, 0, 0, GREEN_LIMIT::NONE, false, 0, 0,
+     nullptr},
     {RDB_RX_SP, &C::rx_count, false, &C::rx_count, &A::rx_avail, REV_RULE::COUNT, 0, 0, GREEN_LIMIT::NEXT,
-     true, 0},
+     true, 0, 9, "rx"},
     {RDB_TX_SP, &C::tx_count, false, &C::tx_count, &A::tx_avail, REV_RULE::COUNT, 0, 0, GREEN_LIMIT::NEXT,
-     true, 0},
-    {RDB_CONFIG_SP, nullptr, false, nullptr, nullptr, REV_RULE::HEADING, 0, 0, GREEN_LIMIT::NONE, false, 0},
+     true, 0, 9, "tx"},
+    {RDB_CONFIG_SP, nullptr, false, nullptr, nullptr, REV_RULE::HEADING, 0, 0, GREEN_LIMIT::NONE, false, 0, 0,
+     nullptr},
     {RDB_CRC_SP, &C::crc_count, false, &C::crc_count, &A::crc_avail, REV_RULE::COUNT, 0, 0, GREEN_LIMIT::NEXT,
-     true, 0},
+     true, 0, 10, "crc"},
     {RDB_ASMI_SP, &C::asmi_count, false, &C::asmi_count, &A::asmi_avail, REV_RULE::COUNT, 0, 0,
-     GREEN_LIMIT::NEXT, true, 0},
+     GREEN_LIMIT::NEXT, true, 0, 10, "asmi"},
     {RDB_RU_SP, &C::ru_count, false, &C::ru_count, &A::ru_avail, REV_RULE::COUNT, 0, 0, GREEN_LIMIT::NEXT,
-     true, 0},
+     true, 0, 10, "ru"},
     {RDB_JTAG_SP, &C::jtag_count, false, &C::jtag_count, &A::jtag_avail, REV_RULE::COUNT, 0, 0,
-     GREEN_LIMIT::NEXT, true, 0},
+     GREEN_LIMIT::NEXT, true, 0, 10, "jtag"},
 };
 
 long long green_limit_of(GREEN_LIMIT limit, long long n) {
@@ -2693,7 +2700,54 @@ struct CALVEX_REV_STATE {
     RPT_REV_DRG_CANDIDATES& candidates;
     std::vector<std::string>& footnotes;
     long long logic_cells;
+    RPT_REV_DRG_DUMP* dump; // null without the debug dump
 };
+
+// The design's part of the first three dump groups, and each candidate's labels there.
+struct REV_DUMP_LOGIC {
+    const char* design_labels;
+    const char* candidate_labels;
+    bool with_percentage;
+};
+const REV_DUMP_LOGIC REV_DUMP_LOGIC_GROUPS[3] = {
+    {"fxle_total_logic_util fxle_avail ", "alut_count alut_avail alut_util ", true},
+    {"fxle_total_regs fxle_regs_avail ", "reg_count reg_avail reg_util ", true},
+    {"fxle_total_dsp fxle_dsp_avail ", "dsp_count dsp_avail ", false},
+};
+
+// Appends one candidate cell to its row's dump group: labels, values, colour label and colour letter.
+void dump_cell(CALVEX_REV_STATE& s, const REV_ROW& row, const std::string& design_text, std::size_t i,
+               long long u, long long n, const RPT_DRG_COLOR& color) {
+    std::array<std::string, 4>& g = (*s.dump)[static_cast<std::size_t>(row.dump_group - 1)];
+    const std::string key = row.dump_key;
+    const std::string p = decimal(n > 0 ? percentage(u, static_cast<int>(n)) : 0) + " ";
+    const std::string un = decimal(u) + " " + decimal(n) + " ";
+    if (row.dump_group <= 3) {
+        const REV_DUMP_LOGIC& l = REV_DUMP_LOGIC_GROUPS[row.dump_group - 1];
+        if (i == 0) {
+            g[0] += l.design_labels;
+            // The logic group shows the design cell's percentage, the others the design's FXLEs.
+            g[1] += (row.dump_group == 1 ? design_text : decimal(s.design.*(row.design))) + " " +
+                    decimal(s.logic_cells) + " ";
+        }
+        g[0] += l.candidate_labels;
+        g[1] += un + (l.with_percentage ? p : "");
+        g[2] += key + (l.with_percentage ? "_util_c " : "_c ");
+    } else if (row.dump_group <= 6) {
+        g[0] += key + "_count " + key + "_avail " + key + "_util ";
+        g[1] += un + p;
+        g[2] += key + "_util_c ";
+    } else {
+        if (i == 0) {
+            g[0] += key + "_count ";
+            g[1] += decimal(u) + " ";
+        }
+        g[0] += key + "_avail ";
+        g[1] += decimal(n) + " ";
+        g[2] += key + "_c ";
+    }
+    g[3] += color == RPT_DRG_COLOR_GREEN_TEXT ? "g " : color == RPT_DRG_COLOR_ORANGE_TEXT ? "o " : "r ";
+}
 
 // Raises a candidate's migration status to the colour's level; the resource becomes its constraint.
 void escalate(RPT_REV_DRG_CANDIDATES& c, std::size_t i, const RPT_DRG_COLOR& color) {
@@ -2728,7 +2782,7 @@ RPT_DRG_ROW calvex_rev_row(CALVEX_REV_STATE& s, const REV_ROW& row) {
     r.design = row.design_percent ? rpt_drg_get_percentage_text(static_cast<unsigned>(shown),
                                                                 static_cast<int>(s.logic_cells))
                                   : decimal(shown);
-    r.cell_of = [&s, row](std::size_t i) {
+    r.cell_of = [&s, row, design_text = r.design](std::size_t i) {
         const long long u = s.design.*(row.used);
         const long long n = s.capacity[i].*(row.available);
         RPT_DRG_CELL cell;
@@ -2753,6 +2807,8 @@ RPT_DRG_ROW calvex_rev_row(CALVEX_REV_STATE& s, const REV_ROW& row) {
         }
         if (row.escalates)
             escalate(s.candidates, i, cell.color);
+        if (s.dump != nullptr && row.dump_group > 0)
+            dump_cell(s, row, design_text, i, u, n, cell.color);
         return cell;
     };
     if (row.pll_kind != 0)
@@ -3150,11 +3206,14 @@ void rpt_fxiii_rev_drg_add_rows(RDB_TABLE_OBJECT* table, DEV_PART_ENUM design_pa
 
 void rpt_rev_drg_add_rows(RDB_TABLE_OBJECT* table, DEV_PART_ENUM current,
                           const RPT_REV_DRG_DESIGN_COUNTS& design, RPT_REV_DRG_CANDIDATES& candidates,
-                          const std::vector<RPT_REV_DRG_CANDIDATE>& capacity) {
+                          const std::vector<RPT_REV_DRG_CANDIDATE>& capacity, RPT_REV_DRG_DUMP* dump) {
     std::vector<std::string> header{RDB_RESOURCE_SP,
                                     std::string(RDB_CALVEX) + " " + device_name_of(current) + "   "};
     std::vector<std::string> footnotes;
-    CALVEX_REV_STATE s{design, capacity, candidates, footnotes, part_manager().get_lcell_count_of(current)};
+    if (dump != nullptr)
+        dump->assign(10, {});
+    CALVEX_REV_STATE s{design, capacity, candidates, footnotes, part_manager().get_lcell_count_of(current),
+                       dump};
     std::vector<RPT_DRG_ROW> rows = package_rows(current, candidates, "Temperature Grade  ");
     for (const REV_ROW& row : CALVEX_REV_ROWS)
         rows.push_back(calvex_rev_row(s, row));
@@ -3206,7 +3265,8 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_calvex_reverse_device_resource_guide() 
         capacity.push_back(rpt_rev_drg_read_candidate_capacities(account, p, basic_info, dump));
     DMGR_UTILITY::close_account(account);
 
-    rpt_rev_drg_add_rows(table, current, design, candidates, capacity);
+    RPT_REV_DRG_DUMP dump_lines;
+    rpt_rev_drg_add_rows(table, current, design, candidates, capacity, dump ? &dump_lines : nullptr);
     if (dump)
         for (int element : {261, 260, 259}) {
             const auto& slices = element == 261   ? design.mram_slices
@@ -3221,6 +3281,16 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_calvex_reverse_device_resource_guide() 
 
     rpt_debug("Done generating reverse device resource guide");
     rpt_debug("calvex_reverse_drg_elapsed_time= %s", stopwatch.lap(7).c_str());
+    if (dump) {
+        const std::string name = m_facade->get_dump_name();
+        for (std::size_t g = 0; g < dump_lines.size(); ++g) {
+            rpt_debug(g == 3 ? "calvex_rev_drg_dump %s" : "calvex_rev_drg_dump: %s",
+                      dump_lines[g][0].c_str());
+            rpt_debug("calvex_rev_drg_dump: %s %s", name.c_str(), dump_lines[g][1].c_str());
+            rpt_debug("calvex_rev_drg_c_dump: %s", dump_lines[g][2].c_str());
+            rpt_debug("calvex_rev_drg_c_dump: %s %s", name.c_str(), dump_lines[g][3].c_str());
+        }
+    }
     elapsed_lines(start);
     return table;
 }

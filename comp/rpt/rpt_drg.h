@@ -18,6 +18,7 @@
 #include "netcore/cdb_lutmask.h"
 #include "rpt_collector.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -375,10 +376,14 @@ PLACEREPORT_EXPORT RPT_DRG_COLOR rpt_rev_drg_count_color(long long used, long lo
 // The Calvex reverse guide's rows, the two summary rows and the header row on top, the footnotes as
 // the footer and the legend as the header text; the candidates' statuses change as their cells are
 // coloured.
+// With dump set, the ten groups of the debug dump are filled row by row: per group its label, value,
+// colour-label and colour-letter lines.
+using RPT_REV_DRG_DUMP = std::vector<std::array<std::string, 4>>;
 PLACEREPORT_EXPORT void rpt_rev_drg_add_rows(RDB_TABLE_OBJECT* table, DEV_PART_ENUM current,
                                              const RPT_REV_DRG_DESIGN_COUNTS& design,
                                              RPT_REV_DRG_CANDIDATES& candidates,
-                                             const std::vector<RPT_REV_DRG_CANDIDATE>& capacity);
+                                             const std::vector<RPT_REV_DRG_CANDIDATE>& capacity,
+                                             RPT_REV_DRG_DUMP* dump = nullptr);
 // The reverse guides' colour legend.
 PLACEREPORT_EXPORT std::string rpt_rev_drg_color_legend();
 

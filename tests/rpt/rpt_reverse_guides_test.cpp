@@ -483,3 +483,59 @@ TEST_F(REVERSE_GUIDE_TEST, CandidateWithoutPllsHasNoneOfEitherKind) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CALVEX_ROWS_TEST, DumpGroupsFollowTheRows) {
+    m_capacity[0].alut_avail = m_capacity[1].alut_avail = 1000;
+    m_capacity[0].reg_avail = m_capacity[1].reg_avail = 1000;
+    m_design.alut_count = 100;
+    m_design.fxle_total_logic = 400;
+    m_design.mram_count = 1;
+    m_capacity[0].mram_avail = 1;
+    m_capacity[1].mram_avail = 0;
+    m_table = std::make_unique<RDB_TABLE_OBJECT>("guide");
+    for (const char* name : {"TV10F256C6", "TV20F256C6"}) {
+        m_candidates.parts.push_back(part_named(name));
+        m_candidates.status_colors.push_back(RPT_DRG_COLOR_GREEN_FILL);
+        m_candidates.constraints.push_back(3);
+        m_candidates.enabled.push_back(1);
+        m_candidates.marks.push_back(0);
+    }
+    RPT_REV_DRG_DUMP dump;
+    rpt_rev_drg_add_rows(m_table.get(), part_named("CX20F256C6"), m_design, m_candidates, m_capacity, &dump);
+    ASSERT_EQ(dump.size(), 10u);
+    EXPECT_EQ(dump[0][0],
+              "fxle_total_logic_util fxle_avail alut_count alut_avail alut_util alut_count alut_avail "
+              "alut_util ");
+    EXPECT_EQ(dump[0][1], "10% 4000 100 1000 10 100 1000 10 ");
+    EXPECT_EQ(dump[0][2], "alut_util_c alut_util_c ");
+    EXPECT_EQ(dump[0][3], "g g ");
+    EXPECT_EQ(dump[6][0], "mram_count mram_avail mram_avail meab_count meab_avail meab_avail seab_count "
+                          "seab_avail seab_avail ");
+    EXPECT_EQ(dump[6][1], "1 1 0 0 0 0 0 0 0 ");
+    EXPECT_EQ(dump[6][3], "g r g g g g ");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(REVERSE_GUIDE_TEST, CalvexGuideWritesItsDumpWhenAsked) {
+    open("CX20F256C6", "TV20F256C6", DEV_FAMILY_CALVEX);
+    zen_test::SCOPED_SWITCH on("rpt_calvex_rev_drg_dump", "on");
+    std::unique_ptr<RDB_TABLE_OBJECT> table(collector().collect_calvex_reverse_device_resource_guide());
+    ASSERT_NE(table, nullptr);
+    const std::vector<std::string> lines = zen_test::debug_lines_of("RPT");
+    const auto count = [&lines](const std::string& text) {
+        return std::count_if(lines.begin(), lines.end(), [&text](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(count("calvex_rev_drg_dump total_pin_count total_pin_avail total_pin_util "), 1);
+    EXPECT_EQ(count("calvex_rev_drg_c_dump: "), 20);
+    EXPECT_EQ(count("Total Velmor II MRAM slices needed = 0"), 1);
+    EXPECT_EQ(count("found a Velmor II part that is a potential migration target: TV20F256C6"), 1);
+}
+
+} // namespace
