@@ -6,9 +6,11 @@
 #include "rpt_check.h"
 #include "rpt_manager.h"
 
+#include "atomnet/cdb_atom_calvex_io.h"
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
+#include "atomsettings/cga_interface.h"
 #include "compframe/cmp_facade.h"
 #include "decisiondiagram/bdd_zbdd.h"
 #include "devicebase/dev_basic_info.h"
@@ -21,6 +23,7 @@
 #include "devicetext/dev_strings.h"
 #include "diegraph/dkrn_die_info.h"
 #include "gencore/gen_string.h"
+#include "gencore/gen_time.h"
 #include "hierbase/hdb_option.h"
 #include "hierbase/hdb_section.h"
 #include "netutil/cut_atom_counter.h"
@@ -33,15 +36,19 @@
 #include "netutil/cut_rpt_atom_locations.h"
 #include "netutil/cut_rpt_utility.h"
 #include "netutil/cut_util.h"
+#include "ramcheck/rutil_ram_checker.h"
 #include "reportbase/rdb_texts.h"
 #include "settingsfile/cfg_settings.h"
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -590,9 +597,10 @@ int level_of(const RPT_DRG_COLOR& color) {
     return -1;
 }
 
-// ceil(100 x used / total) in double precision, the product taken in 32 bits.
+// ceil(100 x used / total) in double precision, the product taken in 64 bits (so that large designs
+// do not wrap).
 int percentage(long long used, int total) {
-    const std::int32_t product = static_cast<std::int32_t>(static_cast<std::uint32_t>(100u * used));
+    const std::int64_t product = 100 * static_cast<std::int64_t>(used);
     return static_cast<int>(std::ceil(static_cast<double>(product) / static_cast<double>(total)));
 }
 
@@ -691,7 +699,8 @@ RPT_DRG_COLOR rpt_drg_get_resource_color(int index, int used, int available, int
 RPT_DRG_COLOR rpt_drg_get_reverse_resource_color(int column, int used, int total, int green, int orange,
                                                  std::vector<int>& column_levels,
                                                  std::vector<int>& column_constrained) {
-    const double p = static_cast<double>(used) * 100 / total;
+    // Nothing used of nothing fits (0 %); something used of nothing is over any limit.
+    const double p = used == 0 && total == 0 ? 0.0 : static_cast<double>(used) * 100 / total;
     RPT_DRG_COLOR color;
     if (p <= green)
         color = RPT_DRG_COLOR_GREEN_TEXT;
@@ -1515,9 +1524,9 @@ void rpt_drg_add_header_row(RPT_DRG_DATA& data, DEV_FAMILY_ENUM fpga_family) {
     // The resource heading stands over the label column and the FPGA cell over the FPGA column (a leading
     // empty cell would set every heading one column right of its values).
     std::vector<std::string> cells{RDB_RESOURCE_SP, label + " " + device_name(fpga_part) + "   "};
-    std::string letter;
     for (DEV_PART_ENUM p : data.m_parts) {
         const std::string name = part_name(p);
+        std::string letter; // a name without L, W or F shows no package letter
         if (name.find('L') != std::string::npos)
             letter = "L";
         else if (name.find('W') != std::string::npos)
@@ -2056,6 +2065,1306 @@ void RPT_DRG_GUIDE::collect_design_counts(CDB_ATOM_NETLIST* netlist, DEV_FAMILY_
     rpt_debug("Setting estimated FXLE Comb Count to %d", static_cast<int>(d.m_comb_fxles));
 }
 
+// ==== the guides' row tables ====
+
+void rpt_drg_write_rows(RDB_TABLE_OBJECT* table, const std::vector<RPT_DRG_ROW>& rows,
+                        std::size_t candidates) {
+    for (const RPT_DRG_ROW& row : rows) {
+        std::vector<std::string> cells{row.label, row.design};
+        std::vector<RPT_DRG_COLOR> colors{RPT_DRG_COLOR_DEFAULT, RPT_DRG_COLOR_DEFAULT};
+        for (std::size_t c = 0; c < candidates; ++c) {
+            const RPT_DRG_CELL cell = row.cell_of ? row.cell_of(c) : RPT_DRG_CELL{"", RPT_DRG_COLOR_DEFAULT};
+            cells.push_back(cell.text);
+            colors.push_back(cell.color);
+        }
+        if (row.label_of)
+            cells[0] = row.label_of(row.label);
+        rpt_drg_add_colored_row(cells, colors, table);
+    }
+}
+
+std::string rpt_drg_fraction_text(long long used, long long available, const char* tail) {
+    return decimal(used) + " / " + decimal(available) + tail;
+}
+
+// ==== the reverse guides ====
+
+namespace {
+
+std::string user_name(const char* name) {
+    return name != nullptr ? name : "";
+}
+
+std::string device_name_of(DEV_PART_ENUM part) {
+    return user_name(dstr_get_user_string(part_manager().get_device_of(part)));
+}
+
+std::string grade_name_of(DEV_PART_ENUM part) {
+    return user_name(dstr_get_user_string(part_manager().get_temperature_grade_of(part)));
+}
+
+// The text of a candidate's cell where the candidate offers none of a percentage-counted resource.
+const char* const NO_CAPACITY_TEXT = "N/A";
+
+// A percentage cell of a used value of a capacity: the capacity's percentage text, or, where the
+// candidate has none, the no-capacity text (the guide goes on; the cell is coloured as the caller
+// decides).
+std::string percentage_cell_text(long long used, long long capacity) {
+    return capacity >= 1
+               ? rpt_drg_get_percentage_text(static_cast<unsigned>(used), static_cast<int>(capacity))
+               : std::string(NO_CAPACITY_TEXT);
+}
+
+// The migration verdict texts by status fill.
+std::string compatibility_text(const RPT_DRG_COLOR& status, const char* high, const char* medium,
+                               const char* none) {
+    if (status == RPT_DRG_COLOR_GREEN_FILL)
+        return high;
+    if (status == RPT_DRG_COLOR_ORANGE_FILL)
+        return medium;
+    if (status == RPT_DRG_COLOR_RED_FILL)
+        return none;
+    RPT_FAIL("Unexpected color");
+}
+
+// Appends a part to the candidate lists with the initial state of its migration status.
+void append_candidate(RPT_REV_DRG_CANDIDATES& c, DEV_PART_ENUM part, bool enabled) {
+    c.parts.push_back(part);
+    c.status_colors.push_back(enabled ? RPT_DRG_COLOR_GREEN_FILL : RPT_DRG_COLOR_ORANGE_FILL);
+    c.constraints.push_back(enabled ? 3 : 0);
+    c.enabled.push_back(enabled ? 1 : 0);
+    c.marks.push_back(enabled ? 0 : 1);
+}
+
+bool admit_candidate(RPT_REV_DRG_CANDIDATES& c, DEV_PART_ENUM part, bool enabled) {
+    return rpt_drg_admit_part(part, enabled, c.parts, c.status_colors, c.constraints, c.enabled, c.marks);
+}
+
+std::vector<DEV_PART_ENUM> enabled_migration_parts(const DEV_DEVICE* device) {
+    const DEV_MIGRATION_INFO* migr_info = device->get_migration_info();
+    if (migr_info == nullptr)
+        RPT_FAIL("migr_info != 0");
+    std::vector<DEV_PART_ENUM> parts;
+    for (ulong32 i = 0; i < migr_info->get_number_of_migratable_parts(); ++i)
+        parts.push_back(migr_info->get_part_enum_of(i));
+    return parts;
+}
+
+bool contains(const std::vector<DEV_PART_ENUM>& parts, DEV_PART_ENUM part) {
+    return std::find(parts.begin(), parts.end(), part) != parts.end();
+}
+
+// The count of the first row of an element's device table (two-dimensional data 18: device, count)
+// whose device is the given one; 0 when no row names it.
+int device_table_count(const DEV_ELEMENT_DESC* desc, DEV_DEVICE_ENUM device) {
+    for (const std::vector<long32>& row : desc->get_2d_int_data(18))
+        if (row.size() >= 2 && row[0] == static_cast<long32>(device))
+            return row[1];
+    return 0;
+}
+
+// Enhanced (kinds 27 to 30) and fast (kind 31) PLLs of element 50's kind table; none without it.
+std::pair<int, int> pll_kinds(const DEV_BASIC_INFO* basic_info) {
+    const DEV_ELEMENT_DESC* pll = basic_info->get_element_by_enum(50);
+    std::pair<int, int> counts{0, 0};
+    if (pll == nullptr)
+        return counts;
+    for (const std::vector<long32>& row : pll->get_2d_int_data(0)) {
+        if (row.size() < 2)
+            continue;
+        if (row[0] >= 27 && row[0] <= 30)
+            counts.first += row[1];
+        else if (row[0] == 31)
+            counts.second += row[1];
+    }
+    return counts;
+}
+
+// The input and output pins of a netlist, bidirectional pins in both.
+std::pair<std::set<const CDB_ATOM_NODE*>, std::set<const CDB_ATOM_NODE*>>
+pin_directions(const CDB_ATOM_NETLIST* netlist) {
+    std::set<const CDB_ATOM_NODE*> inputs(netlist->get_input_nodes().begin(),
+                                          netlist->get_input_nodes().end());
+    std::set<const CDB_ATOM_NODE*> outputs(netlist->get_output_nodes().begin(),
+                                           netlist->get_output_nodes().end());
+    for (const CDB_ATOM_NODE* bidir : netlist->get_bidir_nodes()) {
+        inputs.insert(bidir);
+        outputs.insert(bidir);
+    }
+    return {inputs, outputs};
+}
+
+// A logic cell of the second kind: a logic cell that is not the combinational kind (counted with the
+// combinational cells, two adders each).
+bool is_adder_cell(const CDB_ATOM_NODE* atom) {
+    return atom->is_lcell() && !atom->is_lcell_comb();
+}
+
+// The block type a RAM atom takes: the target type, or its own type when the fit chose none.
+int ram_block_type(const CDB_ATOM_NODE* atom) {
+    const int type = CUT_RAM_UTIL::get_target_block_type(atom);
+    return type < 0 ? CUT_RAM_UTIL::get_block_type(atom) : type;
+}
+
+// The key of a RAM atom's block site (false: none), for counting a packed block once.
+bool ram_location_key(const DEV_DEVICE* device, const CDB_ATOM_NODE* atom, std::pair<int, ulong32>* key) {
+    const int element = static_cast<int>(atom->get_location_element());
+    if (element == 0 || atom->get_location_index() == ZEN_ALL_ONES)
+        return false;
+    *key = {element,
+            element == 25 ? CUT_RAM_UTIL::get_ram_uid_location(device, atom) : atom->get_location_index()};
+    return true;
+}
+
+// The structured-ASIC cell record of an atom (setting 191): its type and building blocks; false when
+// the atom names none.
+bool fx_cell_of(const CDB_ATOM_NODE* atom, const DEV_FX_INFO* fx_info, int* type, int* blocks) {
+    long32 cell = -1;
+    rpt_read_int_setting(atom, 191, &cell);
+    if (cell < 0)
+        return false;
+    *type = static_cast<int>(fx_info->get_cell_record_type(static_cast<int>(cell)));
+    *blocks = fx_info->get_building_block_count(static_cast<int>(cell));
+    return true;
+}
+
+// The counters of the atom kinds both reverse guides count alike (the DQ setting differs by family).
+struct KIND_COUNTERS {
+    std::int32_t* enhanced_plls;
+    std::int32_t* fast_plls;
+    std::int32_t* plls;
+    std::int32_t* dlls;
+    std::int32_t* receivers;
+    std::int32_t* transmitters;
+    std::int32_t* diff_inputs;
+    std::int32_t* diff_outputs;
+    std::int32_t* pci_pins;
+    std::int32_t* dq_pins;
+    std::int32_t* dqs_pins;
+    std::int32_t* crc;
+    std::int32_t* asmi;
+    std::int32_t* remote_update;
+    std::int32_t* jtag;
+    int dq_setting;
+};
+
+// Counts a PLL, DLL, LVDS channel, pin or configuration block, the first kind that holds.
+void count_atom_kind(const CDB_ATOM_NODE* atom, const std::set<const CDB_ATOM_NODE*>& inputs,
+                     const std::set<const CDB_ATOM_NODE*>& outputs, const KIND_COUNTERS& c) {
+    if (atom->is_pll()) {
+        const int pll_type = CUT_PLL_UTIL::get_pll_type(atom);
+        if (pll_type == 0)
+            ++*c.enhanced_plls;
+        else if (pll_type == 1)
+            ++*c.fast_plls;
+        else
+            RPT_FAIL("Unexpected PLL type encountered");
+        ++*c.plls;
+    } else if (atom->is_dll()) {
+        ++*c.dlls;
+    } else if (atom->is_lvds_rx()) {
+        ++*c.receivers;
+    } else if (atom->is_lvds_tx()) {
+        ++*c.transmitters;
+    } else if (atom->is_pin()) {
+        const bool differential = bool_setting(atom, 17) || bool_setting(atom, 18);
+        *c.diff_inputs += inputs.count(atom) != 0 && differential;
+        *c.diff_outputs += outputs.count(atom) != 0 && differential;
+        *c.pci_pins += atom->is_pci_io_enabled();
+        *c.dq_pins += bool_setting(atom, c.dq_setting);
+        *c.dqs_pins += CDB_ATOM_CALVEX_IO(atom).is_dqs();
+    } else if (atom->has_role(CDB_ATOM_ROLE_CRC)) {
+        ++*c.crc; // counted in both guides: the candidate cell shows what the design needs of it
+    } else if (atom->has_role(CDB_ATOM_ROLE_ASMI)) {
+        ++*c.asmi;
+    } else if (atom->has_role(CDB_ATOM_ROLE_REMOTE_UPDATE)) {
+        ++*c.remote_update;
+    } else if (atom->has_role(CDB_ATOM_ROLE_JTAG)) {
+        ++*c.jtag;
+    }
+}
+
+bool is_other_fx_record(int type) {
+    return type == 5 || type == 8 || type == 9;
+}
+
+} // namespace
+
+std::int32_t rpt_drg_reserved_logic(const DEV_BASIC_INFO* basic_info, std::int64_t user,
+                                    std::int64_t logic_cells) {
+    std::int64_t reserved = basic_info->is_valid_int_enum(48) ? basic_info->get_int_data(48) : 0;
+    if (basic_info->is_valid_int_enum(49))
+        reserved += static_cast<std::int64_t>(basic_info->get_int_data(49)) * user / 100;
+    if (user <= logic_cells)
+        reserved = std::min(reserved, logic_cells - user);
+    return static_cast<std::int32_t>(reserved);
+}
+
+// ---- the Calvex reverse guide ----
+
+std::vector<DEV_PART_ENUM> rpt_rev_drg_list_candidate_parts() {
+    std::vector<DEV_PART_ENUM> parts;
+    part_manager().filter_part_list(parts, user_name(dstr_get_user_string(static_cast<DEV_FAMILY_ENUM>(6))),
+                                    "Any", "Any", "Any", true, true);
+    return parts;
+}
+
+std::int32_t rpt_rev_drg_estimate_alut_count(const std::int32_t lut_input_counts[8], std::int32_t adder_count,
+                                             std::int32_t reg_count) {
+    const double r = reg_count;
+    const double sum = 0.824145 * lut_input_counts[2] + 0.558659 * lut_input_counts[3] +
+                       0.256245 * lut_input_counts[4] + 1.405753 * lut_input_counts[5] +
+                       0.268201 * lut_input_counts[6] + 0.589989 * adder_count - 0.155 * r + r;
+    return static_cast<std::int32_t>(std::ceil(sum / 1.14));
+}
+
+RPT_REV_DRG_DESIGN_COUNTS rpt_rev_drg_count_design_resources(const RPT_COLLECTOR& collector) {
+    RPT_REV_DRG_DESIGN_COUNTS d;
+    const CDB_ATOM_NETLIST* netlist = collector.get_atom_netlist();
+    if (netlist == nullptr)
+        RPT_FAIL("m_atom_netlist != NULL");
+    const CGA_INTERFACE* iface = cga_current_interface();
+    RPT_CHECK(iface != NULL);
+    DEV_DEVICE* device = collector.get_dev_device();
+    const DEV_FX_INFO* fx_info = device->get_fx_info();
+    RPT_CHECK(fx_info != NULL);
+    d.total_pin_count = CUT_RPT_UTILITY::get_user_pins_used(netlist);
+    const CUT_RAM_CHECKER_ATOM_PACKAGER packager;
+    const RUTIL_SAC_RAM_PACKING_CHECKER checker(device->get_basic_info(), false);
+    std::set<std::pair<int, ulong32>> ram_locations;
+    RPT_CHECK(CUT_RAM_UTIL::family_uses_cut_ram_util(collector.get_internal_device_family()));
+    const bool stats = cfg_is_on("rpt_show_debug_calvex_lcell_stats", false);
+    rpt_debug("Begin counting resources used by Calvex device");
+    const auto [inputs, outputs] = pin_directions(netlist);
+    const KIND_COUNTERS kinds{&d.epll_count,    &d.hpll_count,   &d.total_pll_count, &d.dll_count,
+                              &d.rx_count,      &d.tx_count,     &d.lvds_ipin_count, &d.lvds_opin_count,
+                              &d.pci_pin_count, &d.dq_pin_count, &d.dqs_pin_count,   &d.crc_count,
+                              &d.asmi_count,    &d.ru_count,     &d.jtag_count,      122};
+    constexpr int max_lut_inputs = 7;
+    for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
+        RPT_CHECK(atom != NULL);
+        int type = 0;
+        int blocks = 0;
+        if (fx_cell_of(atom, fx_info, &type, &blocks)) {
+            if (is_other_fx_record(type)) {
+                d.fxle_other += blocks;
+            } else if (atom->is_lcell_comb() || is_adder_cell(atom)) {
+                d.fxle_comb += blocks;
+            } else if (atom->is_lcell_ff()) {
+                ++d.reg_count;
+                d.fxle_total_regs += blocks;
+            } else if (atom->is_mac_out()) {
+                d.fxle_total_dsp += blocks;
+                d.dsp_slices.push_back(atom);
+            }
+        }
+        if (atom->is_ram()) {
+            const int block_type = ram_block_type(atom);
+            std::int32_t* count = block_type == 2   ? &d.mram_count
+                                  : block_type == 1 ? &d.meab_count
+                                  : block_type == 0 ? &d.seab_count
+                                                    : nullptr;
+            auto* slices = block_type == 2   ? &d.mram_slices
+                           : block_type == 1 ? &d.meab_slices
+                                             : &d.seab_slices;
+            if (count == nullptr)
+                RPT_FAIL("Unexpected RAM type");
+            auto slice = std::make_shared<CUT_RAM_PACKING_CHECKER_SLICE_INFO>();
+            const bool packed = packager.package_atom_data(atom, slice.get());
+            std::pair<int, ulong32> key;
+            if (!ram_location_key(device, atom, &key) || ram_locations.insert(key).second)
+                ++*count;
+            if (packed) {
+                (*slices)[slice.get()] = static_cast<std::int32_t>(
+                    checker.get_num_basic_slices_occupied_by_ram_slice(slice.get()));
+                d.slice_records.push_back(slice);
+            }
+        } else {
+            count_atom_kind(atom, inputs, outputs, kinds);
+        }
+        if (atom->is_lcell_comb() && !CUT_LCELL_UTIL::atom_is_wire_lut(atom)) {
+            const int k = CUT_LCELL_UTIL::get_num_lut_inputs(atom);
+            RPT_CHECK(k >= 0 && k <= max_lut_inputs);
+            if (CUT_LCELL_UTIL::atom_is_arithmetic_mode_lcell(atom))
+                ++d.adder_count;
+            else
+                ++d.lut_input_counts[k];
+        } else if (is_adder_cell(atom)) {
+            d.adder_count += 2;
+        }
+    }
+    rpt_debug("Done counting resources used by Calvex device");
+    if (stats) {
+        for (int k = 0; k <= max_lut_inputs; ++k)
+            rpt_debug("Number of %d-input functions = %d", k, d.lut_input_counts[k]);
+        rpt_debug("Number of adders = %d", d.adder_count);
+    }
+    d.dsp_count = CUT_MAC_UTIL::get_num_mac_blocks_needed_for_list_of_slices(d.dsp_slices, nullptr);
+    d.alut_count = rpt_rev_drg_estimate_alut_count(d.lut_input_counts, d.adder_count, d.reg_count);
+    const DEV_BASIC_INFO* basic_info = device->get_basic_info();
+    const std::int64_t user =
+        static_cast<std::int64_t>(d.fxle_total_dsp) + d.fxle_total_regs + d.fxle_comb + d.fxle_other;
+    d.fxle_reserved = rpt_drg_reserved_logic(basic_info, user,
+                                             part_manager().get_lcell_count_of(basic_info->get_part_enum()));
+    d.fxle_total_logic = static_cast<std::int32_t>(user + d.fxle_reserved);
+    rpt_debug("total fxle logic count = user + reserved logic = %d + %d = %d", static_cast<int>(user),
+              static_cast<int>(d.fxle_reserved), static_cast<int>(d.fxle_total_logic));
+    return d;
+}
+
+RPT_REV_DRG_CANDIDATES rpt_rev_drg_select_candidates(const std::vector<DEV_PART_ENUM>& parts,
+                                                     DEV_PART_ENUM current_part, const DEV_DEVICE* device,
+                                                     bool dump) {
+    rpt_debug("Begin determining Velmor II migratable packages");
+    const std::vector<DEV_FAMILY_ENUM> families{static_cast<DEV_FAMILY_ENUM>(6)};
+    std::vector<DEV_PART_ENUM> path;
+    part_manager().get_migration_path(current_part, path, true, &families, 16, true);
+    rpt_debug("Number of possible Velmor II migratable parts from Calvex part = %d",
+              static_cast<int>(path.size()));
+    const std::vector<DEV_PART_ENUM> enabled_parts = enabled_migration_parts(device);
+    rpt_debug("Number of migratable parts enabled for this Calvex device = %d",
+              static_cast<int>(enabled_parts.size()));
+    RPT_REV_DRG_CANDIDATES c;
+    for (DEV_PART_ENUM p : parts) {
+        const std::string name = part_name(p);
+        if (!contains(path, p)) {
+            if (dump)
+                rpt_debug("current Velmor II part is not legal for migration from current Calvex device: %s",
+                          name.c_str());
+            continue;
+        }
+        if (dump)
+            rpt_debug("found a Velmor II part that is a potential migration target: %s", name.c_str());
+        const bool enabled = contains(enabled_parts, p);
+        if (enabled && dump)
+            rpt_debug("migration to this Velmor II device has been enabled: %s", name.c_str());
+        if (!admit_candidate(c, p, enabled))
+            continue;
+        if (enabled)
+            rpt_debug(
+                "found a Velmor II part that is legal for migration, enabled by the user and is correct "
+                "temperature grade: %s",
+                name.c_str());
+        else
+            rpt_debug("found a Velmor II part that is legal for migration but not enabled by user: %s",
+                      name.c_str());
+        append_candidate(c, p, enabled);
+    }
+    if (c.parts.size() != c.status_colors.size())
+        RPT_FAIL("rev_drg_parts_to_display.size() == migr_status_color_vec.size()");
+    if (c.parts.size() != c.constraints.size())
+        RPT_FAIL("rev_drg_parts_to_display.size() == migr_constraint_vec.size()");
+    if (c.parts.size() != c.enabled.size())
+        RPT_FAIL("rev_drg_parts_to_display.size() == pkg_migration_legal_and_enabled_vec.size()");
+    rpt_debug("Done determining Velmor II migratable packages");
+    return c;
+}
+
+RPT_REV_DRG_CANDIDATE rpt_rev_drg_read_candidate_capacities(DMGR_ACCOUNT_ID account, DEV_PART_ENUM part,
+                                                            const DEV_BASIC_INFO* current, bool dump) {
+    RPT_REV_DRG_CANDIDATE c;
+    c.part = part;
+    const DEV_PART_MANAGER pm;
+    const DEV_DEVICE* rev_drg_device = DMGR_UTILITY::create_device(account, part);
+    RPT_CHECK(rev_drg_device != 0);
+    rpt_debug("Done creating device for reverse drg candidate part");
+    const DEV_BASIC_INFO* rev_drg_basic_info = rev_drg_device->get_basic_info();
+    RPT_CHECK(rev_drg_basic_info != 0);
+    rpt_debug("Done getting basic info from device for reverse drg candidate part");
+    const auto dump_line = [dump](const char* format, int value) {
+        if (dump)
+            rpt_debug(format, value);
+    };
+    // An element's count, with its debug line when the element is there.
+    const auto element_count = [rev_drg_basic_info](int element, const char* format, bool always) {
+        const DEV_ELEMENT_DESC* desc = rev_drg_basic_info->get_element_by_enum(element);
+        const int count = desc != nullptr && desc->is_valid_int_enum(2) ? desc->get_int_data(2) : 0;
+        if (desc != nullptr && format != nullptr && always)
+            rpt_debug(format, count);
+        return count;
+    };
+    const DEV_DEVICE_ENUM device = pm.get_device_of(part);
+    c.alut_avail = pm.get_lcell_count_of(part);
+    rpt_debug("ALUT count of reverse DRG candidate part = %d", c.alut_avail);
+    c.reg_avail =
+        element_count(509, "register count of reverse DRG candidate part using alt method = %d", true);
+    const DEV_ELEMENT_DESC* dsp_desc = current->get_element_by_enum(262);
+    RPT_CHECK(dsp_desc != NULL);
+    c.dsp_avail = device_table_count(dsp_desc, device);
+    rpt_debug("DSP block count of reverse DRG candidate part = %d", c.dsp_avail);
+    rpt_debug("Total pin count of reverse DRG candidate part = %d",
+              static_cast<int>(pm.get_pin_count_of(part)));
+    rpt_debug("User IO count from part mgr of reverse DRG candidate part = %d",
+              static_cast<int>(pm.get_io_count_of(part)));
+    const DEV_PAD_INFO* pad_info = rev_drg_device->get_pad_info();
+    RPT_CHECK(pad_info != 0);
+    const auto test = [](int index) { return pad_tests().at(static_cast<unsigned>(index)); };
+    const std::vector<int> pads =
+        count_pads(pad_info, part_manager().get_family_of(part),
+                   {test(1), test(2), test(3), test(4), test(5), test(6), test(12), test(13)});
+    c.total_pin_avail = pads[0];
+    c.lvds_ipin_avail = pads[1];
+    c.lvds_opin_avail = pads[2];
+    c.pci_pin_avail = pads[3];
+    c.dq_pin_avail = pads[4];
+    c.dqs_pin_avail = pads[5];
+    c.rx_avail = pads[6];
+    c.tx_avail = pads[7];
+    dump_line("User IO count of reverse DRG candidate part = %d", c.total_pin_avail);
+    dump_line("LVDS ipin count of reverse DRG candidate part = %d", c.lvds_ipin_avail);
+    dump_line("LVDS opin count of reverse DRG candidate part = %d", c.lvds_opin_avail);
+    dump_line("PCI pin count of reverse DRG candidate part = %d", c.pci_pin_avail);
+    dump_line("DQ pin count of reverse DRG candidate part = %d", c.dq_pin_avail);
+    dump_line("DQS pin count of reverse DRG candidate part = %d", c.dqs_pin_avail);
+    const DEV_ELEMENT_DESC* mram_desc = current->get_element_by_enum(261);
+    if (mram_desc == nullptr)
+        RPT_FAIL("mem_desc != NULL");
+    c.mram_avail = device_table_count(mram_desc, device);
+    dump_line("M-RAM count of reverse DRG candidate part = %d", c.mram_avail);
+    const DEV_ELEMENT_DESC* meab_desc = current->get_element_by_enum(260);
+    if (meab_desc == nullptr)
+        RPT_FAIL("mem_desc != NULL");
+    c.meab_avail = device_table_count(meab_desc, device);
+    dump_line("MEAB count of reverse DRG candidate part = %d", c.meab_avail);
+    c.seab_avail = element_count(259, "SEAB count of reverse DRG candidate part using alt method = %d", dump);
+    // A candidate without PLLs (no element 50) has none of either kind.
+    c.total_pll_avail =
+        element_count(50, "Total PLL count of reverse DRG candidate part using alt method = %d", dump);
+    std::tie(c.epll_avail, c.hpll_avail) = pll_kinds(rev_drg_basic_info);
+    dump_line("Enhanced PLL count of reverse DRG candidate part = %d", c.epll_avail);
+    dump_line("Fast PLL count of reverse DRG candidate part = %d", c.hpll_avail);
+    c.dll_avail =
+        element_count(394, "Total DLL count of reverse DRG candidate part using alt method = %d", dump);
+    dump_line("LVDS RX channel count of reverse DRG candidate part = %d", c.rx_avail);
+    dump_line("LVDS TX channel count of reverse DRG candidate part = %d", c.tx_avail);
+    c.crc_avail =
+        element_count(392, "Total CRC block count of reverse DRG candidate part using alt method = %d", dump);
+    c.asmi_avail = element_count(
+        396, "Total ASMI block count of reverse DRG candidate part using alt method = %d", dump);
+    c.ru_avail =
+        element_count(393, "Total RU block count of reverse DRG candidate part using alt method = %d", dump);
+    c.jtag_avail =
+        element_count(27, "Total JTAG block count of reverse DRG candidate part using alt method = %d", dump);
+    return c;
+}
+
+std::pair<long, long> rpt_rev_drg_get_ram_slice_totals(
+    const std::map<const CUT_RAM_PACKING_CHECKER_SLICE_INFO*, std::int32_t>& slices, int element,
+    const DEV_BASIC_INFO* basic_info) {
+    const RUTIL_SAC_RAM_PACKING_CHECKER checker(basic_info, false);
+    long total_slices = 0;
+    long total_blocks = 0;
+    for (const auto& [slice, s] : slices) {
+        if (slice == nullptr)
+            RPT_FAIL(element == 261   ? "mram_slice_info != 0"
+                     : element == 260 ? "meab_slice_info != 0"
+                                      : "seab_slice_info != 0");
+        const long b = checker.get_num_basic_slices_in_ram(element, *slice, false, nullptr, 1);
+        total_slices += s;
+        if (b > 0)
+            total_blocks += s <= b ? 1 : (s + b - 1) / b;
+    }
+    return {total_slices, total_blocks};
+}
+
+RPT_DRG_COLOR rpt_rev_drg_percentage_color(long long used, long long available, int green, int orange) {
+    if (available <= 0)
+        return RPT_DRG_COLOR_ORANGE_TEXT;
+    const long long p = static_cast<long long>(std::ceil(static_cast<double>(100 * used) / available));
+    if (p < green)
+        return RPT_DRG_COLOR_GREEN_TEXT;
+    return p <= orange ? RPT_DRG_COLOR_ORANGE_TEXT : RPT_DRG_COLOR_RED_TEXT;
+}
+
+RPT_DRG_COLOR rpt_rev_drg_count_color(long long used, long long available, long long green_limit) {
+    if (available <= 0)
+        return used < 1 ? RPT_DRG_COLOR_GREEN_TEXT : RPT_DRG_COLOR_RED_TEXT;
+    if (used < green_limit)
+        return RPT_DRG_COLOR_GREEN_TEXT;
+    return used <= available ? RPT_DRG_COLOR_ORANGE_TEXT : RPT_DRG_COLOR_RED_TEXT;
+}
+
+std::string rpt_rev_drg_color_legend() {
+    std::string legend;
+    for (int n : {11, 12, 25, 26, 15, 27, 28, 18, 29, 30})
+        legend += rpt_drg_guide_text(n);
+    return legend;
+}
+
+namespace {
+
+using REV_COUNT = std::int32_t RPT_REV_DRG_DESIGN_COUNTS::*;
+using REV_AVAIL = std::int32_t RPT_REV_DRG_CANDIDATE::*;
+
+// How a Calvex reverse-guide row shows and colours its values.
+enum class REV_RULE {
+    HEADING,       // a section heading
+    LOGIC_PERCENT, // percentage cells, 90 / 100, the design as a share of the part's logic cells
+    PIN_PERCENT,   // fraction cells coloured by percentage, the package flag making them green
+    COUNT,         // fraction cells coloured by count
+};
+// The green limit of a count rule, from the capacity n.
+enum class GREEN_LIMIT { NONE, CAPACITY, NEXT, NINETY_PERCENT };
+
+struct REV_ROW {
+    const char* label;
+    REV_COUNT design;    // the design cell's value
+    bool design_percent; // the design cell is its share of the part's logic cells
+    REV_COUNT used;      // what the candidate cells compare
+    REV_AVAIL available;
+    REV_RULE rule;
+    int green;  // percentage rules
+    int orange; // percentage rules
+    GREEN_LIMIT limit;
+    bool escalates;
+    int pll_kind;         // 1 enhanced, 2 fast: the row may carry the PLL footnote
+    int dump_group;       // 1 to 10: the debug dump's group of the row; 0 none
+    const char* dump_key; // the row's name in the debug dump
+};
+
+using C = RPT_REV_DRG_DESIGN_COUNTS;
+using A = RPT_REV_DRG_CANDIDATE;
+const REV_ROW CALVEX_REV_ROWS[] = {
+    {RDB_LOGIC, &C::fxle_total_logic, true, &C::alut_count, &A::alut_avail, REV_RULE::LOGIC_PERCENT, 90, 100,
+     GREEN_LIMIT::NONE, true, 0, 1, "alut"},
+    {RDB_REGISTERS_SP, &C::fxle_total_regs, true, &C::reg_count, &A::reg_avail, REV_RULE::LOGIC_PERCENT, 90,
+     100, GREEN_LIMIT::NONE, false, 0, 2, "reg"},
+    {RDB_DSP_ELEMS_SP, &C::fxle_total_dsp, true, &C::dsp_count, &A::dsp_avail, REV_RULE::COUNT, 0, 0,
+     GREEN_LIMIT::CAPACITY, true, 0, 3, "dsp"},
+    {RDB_PINS_SP, nullptr, false, nullptr, nullptr, REV_RULE::HEADING, 0, 0, GREEN_LIMIT::NONE, false, 0, 0,
+     nullptr},
+    {RDB_TOTAL_SP, &C::total_pin_count, false, &C::total_pin_count, &A::total_pin_avail,
+     REV_RULE::PIN_PERCENT, 87, 100, GREEN_LIMIT::NONE, true, 0, 4, "total_pin"},
+    {RDB_DIFF_INPUT_SP, &C::lvds_ipin_count, false, &C::lvds_ipin_count, &A::lvds_ipin_avail,
+     REV_RULE::PIN_PERCENT, 101, 100, GREEN_LIMIT::NONE, true, 0, 5, "lvds_ipin"},
+    {RDB_DIFF_OUTPUT_SP, &C::lvds_opin_count, false, &C::lvds_opin_count, &A::lvds_opin_avail,
+     REV_RULE::PIN_PERCENT, 101, 100, GREEN_LIMIT::NONE, true, 0, 5, "lvds_opin"},
+    {RDB_PCI_SP, &C::pci_pin_count, false, &C::pci_pin_count, &A::pci_pin_avail, REV_RULE::PIN_PERCENT, 101,
+     100, GREEN_LIMIT::NONE, true, 0, 6, "pci_pin"},
+    {RDB_DQ_SP, &C::dq_pin_count, false, &C::dq_pin_count, &A::dq_pin_avail, REV_RULE::PIN_PERCENT, 101, 100,
+     GREEN_LIMIT::NONE, true, 0, 6, "dq_pin"},
+    {RDB_DQS_SP, &C::dqs_pin_count, false, &C::dqs_pin_count, &A::dqs_pin_avail, REV_RULE::PIN_PERCENT, 101,
+     100, GREEN_LIMIT::NONE, true, 0, 6, "dqs_pin"},
+    {RDB_MEMORY_SP, nullptr, false, nullptr, nullptr, REV_RULE::HEADING, 0, 0, GREEN_LIMIT::NONE, false, 0, 0,
+     nullptr},
+    {RDB_MRAM, &C::mram_count, false, &C::mram_count, &A::mram_avail, REV_RULE::COUNT, 0, 0,
+     GREEN_LIMIT::NEXT, true, 0, 7, "mram"},
+    {RDB_MEAB_SP, &C::meab_count, false, &C::meab_count, &A::meab_avail, REV_RULE::COUNT, 0, 0,
+     GREEN_LIMIT::NINETY_PERCENT, true, 0, 7, "meab"},
+    {RDB_SEAB_SP, &C::seab_count, false, &C::seab_count, &A::seab_avail, REV_RULE::COUNT, 0, 0,
+     GREEN_LIMIT::NINETY_PERCENT, true, 0, 7, "seab"},
+    {RDB_PLLS_SP, nullptr, false, nullptr, nullptr, REV_RULE::HEADING, 0, 0, GREEN_LIMIT::NONE, false, 0, 0,
+     nullptr},
+    {RDB_ENHANCED_SP, &C::epll_count, false, &C::epll_count, &A::epll_avail, REV_RULE::COUNT, 0, 0,
+     GREEN_LIMIT::NEXT, true, 1, 8, "epll"},
+    {RDB_FAST_SP, &C::hpll_count, false, &C::hpll_count, &A::hpll_avail, REV_RULE::COUNT, 0, 0,
+     GREEN_LIMIT::NEXT, true, 2, 8, "hpll"},
+    {RDB_DLLS_SP, &C::dll_count, false, &C::dll_count, &A::dll_avail, REV_RULE::COUNT, 0, 0,
+     GREEN_LIMIT::NEXT, true, 0, 9, "dll"},
+    {RDB_SERDES_SP, nullptr, false, nullptr, nullptr, REV_RULE::HEADING, 0, 0, GREEN_LIMIT::NONE, false, 0, 0,
+     nullptr},
+    {RDB_RX_SP, &C::rx_count, false, &C::rx_count, &A::rx_avail, REV_RULE::COUNT, 0, 0, GREEN_LIMIT::NEXT,
+     true, 0, 9, "rx"},
+    {RDB_TX_SP, &C::tx_count, false, &C::tx_count, &A::tx_avail, REV_RULE::COUNT, 0, 0, GREEN_LIMIT::NEXT,
+     true, 0, 9, "tx"},
+    {RDB_CONFIG_SP, nullptr, false, nullptr, nullptr, REV_RULE::HEADING, 0, 0, GREEN_LIMIT::NONE, false, 0, 0,
+     nullptr},
+    {RDB_CRC_SP, &C::crc_count, false, &C::crc_count, &A::crc_avail, REV_RULE::COUNT, 0, 0, GREEN_LIMIT::NEXT,
+     true, 0, 10, "crc"},
+    {RDB_ASMI_SP, &C::asmi_count, false, &C::asmi_count, &A::asmi_avail, REV_RULE::COUNT, 0, 0,
+     GREEN_LIMIT::NEXT, true, 0, 10, "asmi"},
+    {RDB_RU_SP, &C::ru_count, false, &C::ru_count, &A::ru_avail, REV_RULE::COUNT, 0, 0, GREEN_LIMIT::NEXT,
+     true, 0, 10, "ru"},
+    {RDB_JTAG_SP, &C::jtag_count, false, &C::jtag_count, &A::jtag_avail, REV_RULE::COUNT, 0, 0,
+     GREEN_LIMIT::NEXT, true, 0, 10, "jtag"},
+};
+
+long long green_limit_of(GREEN_LIMIT limit, long long n) {
+    switch (limit) {
+    case GREEN_LIMIT::CAPACITY:
+        return n;
+    case GREEN_LIMIT::NEXT:
+        return n + 1;
+    case GREEN_LIMIT::NINETY_PERCENT:
+        return static_cast<long long>(std::ceil(0.9 * static_cast<double>(n)));
+    case GREEN_LIMIT::NONE:
+        break;
+    }
+    return 0;
+}
+
+// The Calvex reverse guide's state while its rows are built.
+struct CALVEX_REV_STATE {
+    const RPT_REV_DRG_DESIGN_COUNTS& design;
+    const std::vector<RPT_REV_DRG_CANDIDATE>& capacity;
+    RPT_REV_DRG_CANDIDATES& candidates;
+    std::vector<std::string>& footnotes;
+    long long logic_cells;
+    RPT_REV_DRG_DUMP* dump; // null without the debug dump
+};
+
+// The design's part of the first three dump groups, and each candidate's labels there.
+struct REV_DUMP_LOGIC {
+    const char* design_labels;
+    const char* candidate_labels;
+    bool with_percentage;
+};
+const REV_DUMP_LOGIC REV_DUMP_LOGIC_GROUPS[3] = {
+    {"fxle_total_logic_util fxle_avail ", "alut_count alut_avail alut_util ", true},
+    {"fxle_total_regs fxle_regs_avail ", "reg_count reg_avail reg_util ", true},
+    {"fxle_total_dsp fxle_dsp_avail ", "dsp_count dsp_avail ", false},
+};
+
+// Appends one candidate cell to its row's dump group: labels, values, colour label and colour letter.
+void dump_cell(CALVEX_REV_STATE& s, const REV_ROW& row, const std::string& design_text, std::size_t i,
+               long long u, long long n, const RPT_DRG_COLOR& color) {
+    std::array<std::string, 4>& g = (*s.dump)[static_cast<std::size_t>(row.dump_group - 1)];
+    const std::string key = row.dump_key;
+    const std::string p = decimal(n > 0 ? percentage(u, static_cast<int>(n)) : 0) + " ";
+    const std::string un = decimal(u) + " " + decimal(n) + " ";
+    if (row.dump_group <= 3) {
+        const REV_DUMP_LOGIC& l = REV_DUMP_LOGIC_GROUPS[row.dump_group - 1];
+        if (i == 0) {
+            g[0] += l.design_labels;
+            // The logic group shows the design cell's percentage, the others the design's FXLEs.
+            g[1] += (row.dump_group == 1 ? design_text : decimal(s.design.*(row.design))) + " " +
+                    decimal(s.logic_cells) + " ";
+        }
+        g[0] += l.candidate_labels;
+        g[1] += un + (l.with_percentage ? p : "");
+        g[2] += key + (l.with_percentage ? "_util_c " : "_c ");
+    } else if (row.dump_group <= 6) {
+        g[0] += key + "_count " + key + "_avail " + key + "_util ";
+        g[1] += un + p;
+        g[2] += key + "_util_c ";
+    } else {
+        if (i == 0) {
+            g[0] += key + "_count ";
+            g[1] += decimal(u) + " ";
+        }
+        g[0] += key + "_avail ";
+        g[1] += decimal(n) + " ";
+        g[2] += key + "_c ";
+    }
+    g[3] += color == RPT_DRG_COLOR_GREEN_TEXT ? "g " : color == RPT_DRG_COLOR_ORANGE_TEXT ? "o " : "r ";
+}
+
+// Raises a candidate's migration status to the colour's level; the resource becomes its constraint.
+void escalate(RPT_REV_DRG_CANDIDATES& c, std::size_t i, const RPT_DRG_COLOR& color) {
+    if (rpt_drg_get_color_level(c.status_colors[i]) < rpt_drg_get_color_level(color)) {
+        c.status_colors[i] = rpt_drg_get_background_color(color);
+        c.constraints[i] = 1;
+    }
+}
+
+// The PLL footnote of a row: marked when some candidate has PLLs enough in all but too few of the
+// row's kind.
+bool pll_row_marked(const CALVEX_REV_STATE& s, const REV_ROW& row) {
+    for (const RPT_REV_DRG_CANDIDATE& a : s.capacity)
+        if (a.total_pll_avail >= s.design.total_pll_count && s.design.*(row.used) > a.*(row.available))
+            return true;
+    return false;
+}
+
+std::string pll_row_label(CALVEX_REV_STATE& s, const REV_ROW& row, const std::string& label) {
+    if (!pll_row_marked(s, row))
+        return label + "  ";
+    const std::string mark(s.footnotes.size() + 1, '*');
+    s.footnotes.push_back(mark + rpt_drg_guide_text(3));
+    return label + mark + "  ";
+}
+
+RPT_DRG_ROW calvex_rev_row(CALVEX_REV_STATE& s, const REV_ROW& row) {
+    RPT_DRG_ROW r{row.label, "", nullptr, nullptr};
+    if (row.rule == REV_RULE::HEADING)
+        return r;
+    const long long shown = s.design.*(row.design);
+    r.design = row.design_percent ? rpt_drg_get_percentage_text(static_cast<unsigned>(shown),
+                                                                static_cast<int>(s.logic_cells))
+                                  : decimal(shown);
+    r.cell_of = [&s, row, design_text = r.design](std::size_t i) {
+        const long long u = s.design.*(row.used);
+        const long long n = s.capacity[i].*(row.available);
+        RPT_DRG_CELL cell;
+        if (row.rule == REV_RULE::LOGIC_PERCENT) {
+            cell.text = percentage_cell_text(u, n);
+            if (row.available == &A::alut_avail && cfg_is_on("reverse_drg_logic_estimate_dump", false) &&
+                rpt_drg_is_migration_enabled_for_part(s.candidates.parts[i]))
+                rpt_debug("Percentage of estimated logic estimation for %s = %i",
+                          part_name(s.candidates.parts[i]).c_str(),
+                          n >= 1 ? percentage(u, static_cast<int>(n)) : 0);
+            // A candidate without the resource cannot take the design's: red, and the guide goes on.
+            cell.color =
+                n >= 1 ? rpt_rev_drg_percentage_color(u, n, row.green, row.orange) : RPT_DRG_COLOR_RED_TEXT;
+        } else if (row.rule == REV_RULE::PIN_PERCENT) {
+            cell.text = rpt_drg_fraction_text(u, n, "");
+            cell.color = s.candidates.enabled[i] != 0
+                             ? RPT_DRG_COLOR_GREEN_TEXT
+                             : rpt_rev_drg_percentage_color(u, n, row.green, row.orange);
+        } else {
+            cell.text = rpt_drg_fraction_text(u, n);
+            cell.color = rpt_rev_drg_count_color(u, n, green_limit_of(row.limit, n));
+        }
+        if (row.escalates)
+            escalate(s.candidates, i, cell.color);
+        if (s.dump != nullptr && row.dump_group > 0)
+            dump_cell(s, row, design_text, i, u, n, cell.color);
+        return cell;
+    };
+    if (row.pll_kind != 0)
+        r.label_of = [&s, row](const std::string& label) { return pll_row_label(s, row, label); };
+    return r;
+}
+
+} // namespace
+
+namespace {
+
+// The two summary rows and the header row on top of a reverse guide: the constraint row, then the
+// compatibility row, then the header, so that they read header, compatibility, constraint.
+void add_reverse_summary_rows(RDB_TABLE_OBJECT* table, const std::vector<std::string>& header,
+                              const std::vector<std::string>& constraint_texts,
+                              const std::vector<std::string>& compatibility_texts,
+                              const std::vector<RPT_DRG_COLOR>& compatibility_colors) {
+    std::vector<std::string> cells{RDB_PRIMARY_MIGRATION_CONSTRAINT, " "};
+    cells.insert(cells.end(), constraint_texts.begin(), constraint_texts.end());
+    table->add_row_to_top(rpt_create_colored_string_row(
+        cells, std::vector<RPT_DRG_COLOR>(cells.size(), RPT_DRG_COLOR_DEFAULT)));
+    cells = {RDB_MIGRATION_COMPATIBILITY, " "};
+    cells.insert(cells.end(), compatibility_texts.begin(), compatibility_texts.end());
+    std::vector<RPT_DRG_COLOR> colors{RPT_DRG_COLOR_DEFAULT, RPT_DRG_COLOR_DEFAULT};
+    colors.insert(colors.end(), compatibility_colors.begin(), compatibility_colors.end());
+    table->add_row_to_top(rpt_create_colored_string_row(cells, colors));
+    table->add_row_to_top(rpt_create_string_row(header));
+}
+
+// The package and temperature-grade rows of a reverse guide: each candidate in the text form of its
+// migration status as it stands.
+std::vector<RPT_DRG_ROW> package_rows(DEV_PART_ENUM design_part, const RPT_REV_DRG_CANDIDATES& c,
+                                      const std::string& grade_label) {
+    const auto status_text = [&c](std::size_t i) { return rpt_drg_get_text_color(c.status_colors[i]); };
+    return {
+        {RDB_PACKAGE, rpt_drg_get_package_text(design_part) + "  ",
+         [&c, status_text](std::size_t i) {
+             return RPT_DRG_CELL{rpt_drg_get_package_text(c.parts[i]) + "  ", status_text(i)};
+         },
+         nullptr},
+        {grade_label, grade_name_of(design_part) + "  ",
+         [&c, status_text](std::size_t i) {
+             return RPT_DRG_CELL{grade_name_of(c.parts[i]) + "  ", status_text(i)};
+         },
+         nullptr},
+    };
+}
+
+std::string constraint_text(int constraint, const char* package, const char* resource) {
+    if (constraint == 0)
+        return package;
+    if (constraint == 1)
+        return resource;
+    if (constraint == 3)
+        return " ";
+    return "";
+}
+
+void elapsed_lines(std::time_t start) {
+    const std::time_t end = std::time(nullptr);
+    rpt_debug("DRG Elapsed Time: %d", static_cast<int>(end - start));
+    rpt_debug("Start_Time: %d  End_Time: %d DRG Elapsed Time: %d", static_cast<int>(start),
+              static_cast<int>(end), static_cast<int>(end - start));
+}
+
+} // namespace
+
+// ---- the FXIII reverse guide ----
+
+std::int32_t rpt_fxiii_rev_drg_estimate_alut_count(const RPT_FXIII_REV_DRG_COUNTS& d) {
+    const double sum = 0.354241 * d.luts[2] + 0.174507 * d.luts[3] + 0.726897 * d.luts[4] +
+                       1.233472 * d.luts[5] + 2.337069 * d.luts[6] + 1.2 * d.adder_weight;
+    return static_cast<std::int32_t>(std::ceil(sum / 0.847508));
+}
+
+RPT_FXIII_REV_DRG_COUNTS rpt_fxiii_rev_drg_count_design(const RPT_COLLECTOR& collector, bool dump) {
+    RPT_FXIII_REV_DRG_COUNTS d;
+    rpt_debug("Begin computing resource utilization in FXIII device");
+    DEV_DEVICE* device = collector.get_dev_device();
+    const DEV_DIE_INFO* die_info = device->get_die_info();
+    RPT_CHECK(die_info != 0);
+    const CGA_INTERFACE* iface = cga_current_interface();
+    RPT_CHECK(iface != NULL);
+    const CDB_ATOM_NETLIST* netlist = collector.get_atom_netlist();
+    if (netlist == nullptr)
+        RPT_FAIL("m_atom_netlist != NULL");
+    const DEV_BASIC_INFO* basic_info = device->get_basic_info();
+    const DEV_FX_INFO* fx_info = device->get_fx_info();
+    d.fxle_resource_count = part_manager().get_lcell_count_of(basic_info->get_part_enum());
+    d.user_pins = CUT_RPT_UTILITY::get_user_pins_used(netlist);
+    const auto [inputs, outputs] = pin_directions(netlist);
+    const KIND_COUNTERS kinds{&d.enhanced_plls, &d.fast_plls,     &d.plls,        &d.dlls,
+                              &d.receivers,     &d.transmitters,  &d.diff_inputs, &d.diff_outputs,
+                              &d.pci_pins,      &d.dq_pins,       &d.dqs_pins,    &d.crc,
+                              &d.asmi,          &d.remote_update, &d.jtag,        102};
+    std::set<std::pair<int, ulong32>> ram_locations;
+    constexpr int max_lut_inputs = 7;
+    for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
+        if (atom == nullptr)
+            continue;
+        int type = 0;
+        int blocks = 0;
+        if (fx_cell_of(atom, fx_info, &type, &blocks)) {
+            if (is_other_fx_record(type)) {
+                d.buffer += blocks;
+            } else if (atom->is_lcell_comb() || is_adder_cell(atom)) {
+                d.comb += blocks;
+            } else if (atom->is_lcell_ff()) {
+                ++d.register_atoms;
+                d.ff += blocks;
+            } else if (atom->is_mac_out()) {
+                d.dsp += blocks;
+            }
+            if (atom->is_lutram()) {
+                ++d.lutram_atoms;
+                d.lutram += blocks;
+                d.has_lutram = true;
+                rpt_debug("This atom is lutram");
+            }
+            if (type == 10)
+                rpt_debug("This atom is fxram");
+            else if (type == 11)
+                rpt_debug("This atom is fxrom");
+        }
+        if (is_adder_cell(atom)) {
+            ++d.adder_cells;
+            d.adder_weight += 2;
+        } else if (atom->is_lcell_comb() && !CUT_LCELL_UTIL::atom_is_wire_lut(atom)) {
+            const int k = CUT_LCELL_UTIL::get_num_lut_inputs(atom);
+            RPT_CHECK(k >= 0 && k <= max_lut_inputs);
+            if (CUT_LCELL_UTIL::atom_is_arithmetic_mode_lcell(atom)) {
+                ++d.arithmetic_cells;
+                ++d.adder_weight;
+            } else {
+                ++d.luts[k];
+            }
+        }
+        if (atom->is_ram()) {
+            const int block_type = ram_block_type(atom);
+            if (block_type == 0)
+                RPT_FAIL("There should not be SEAB in Fixara III");
+            if (block_type != 1 && block_type != 2)
+                RPT_FAIL("Unexpected RAM type");
+            std::pair<int, ulong32> key;
+            if (!ram_location_key(device, atom, &key) || ram_locations.insert(key).second) {
+                ++(block_type == 2 ? d.mram : d.meab);
+                if (dump)
+                    rpt_debug(block_type == 2 ? "Reverse DRG found MRAM: atom id %d"
+                                              : "Reverse DRG found MEAB: atom id %d",
+                              static_cast<int>(atom->get_id()));
+            }
+        } else {
+            count_atom_kind(atom, inputs, outputs, kinds);
+        }
+        if (!CUT_CLKBUF_UTIL::is_pll_clock_feedback_clkbuf(atom) &&
+            !CUT_LCELL_UTIL::atom_is_router_created_wire(atom)) {
+            unsigned octants = 0;
+            unsigned type7 = 0;
+            rpt_count_clock_network_usage(device, atom, d.global_clocks, d.quadrant_clocks, octants, type7,
+                                          d.periphery_clocks, false);
+        }
+    }
+    if (cfg_is_on("rpt_show_debug_calvex_lcell_stats", false)) {
+        for (int k = 0; k <= max_lut_inputs; ++k)
+            rpt_debug("Number of %d-input functions = %d", k, d.luts[k]);
+        rpt_debug("Number of adders = %d", d.adder_weight);
+    }
+    CUT_ATOM_COUNTER counter;
+    counter.count_used_resources(const_cast<CDB_ATOM_NETLIST*>(netlist));
+    d.termination = static_cast<std::int32_t>(counter.get_count_of(548));
+    d.user_logic = d.comb + d.ff + d.dsp + d.buffer;
+    d.reserved_logic = rpt_drg_reserved_logic(basic_info, d.user_logic, d.fxle_resource_count);
+    const std::int32_t uncapped = rpt_drg_reserved_logic(basic_info, d.user_logic, INT64_MAX);
+    if (uncapped != d.reserved_logic) {
+        rpt_debug("fxle_reserved_logic_count = fxle_resource_count - fxle_user_logic_count");
+        rpt_debug("fxle_reserved_logic_count = %d - %d = %d", d.fxle_resource_count, d.user_logic,
+                  d.reserved_logic);
+    }
+    d.total_logic = d.user_logic + d.reserved_logic;
+    rpt_debug("total fxle logic count = user + reserved logic = %d + %d = %d", d.user_logic, d.reserved_logic,
+              d.total_logic);
+    d.aluts = rpt_fxiii_rev_drg_estimate_alut_count(d);
+    d.dsp_elements = CUT_RPT_UTILITY::get_dsp_mac_elements_used(netlist);
+    rpt_debug("Done computing resource utilization in FXIII device");
+    return d;
+}
+
+RPT_FXIII_REV_DRG_CANDIDATE rpt_fxiii_rev_drg_read_candidate(const DEV_DEVICE* device, DEV_PART_ENUM part) {
+    RPT_FXIII_REV_DRG_CANDIDATE c;
+    const DEV_PART_MANAGER pm;
+    const DEV_BASIC_INFO* info = device->get_basic_info();
+    c.aluts = pm.get_lcell_count_of(part);
+    c.registers = element_int2(info, 596);
+    c.dsp = pm.get_device_resource_count_of(part, 7);
+    if (const DEV_ELEMENT_DESC* lab = info->get_element_by_enum(227)) {
+        const DEV_2D_INT_DATA& table = lab->get_2d_int_data(0);
+        bool found = false;
+        for (const std::vector<long32>& row : table)
+            if (!row.empty() && row[0] == 391 && row.size() > 1) {
+                c.mlabs = row[1];
+                found = true;
+            }
+        if (found && table.front().size() <= 1)
+            RPT_FAIL("num_cols > 1");
+    }
+    const DEV_PAD_INFO* pad_info = device->get_pad_info();
+    RPT_CHECK(pad_info != 0);
+    const auto test = [](unsigned index) { return pad_tests().at(index); };
+    const PAD_TEST pci = [](const DEV_PAD* p, DEV_FAMILY_ENUM family) {
+        return pad_tests().at(4)(p, family) && (pad_set(p, 1) || pad_set(p, 2));
+    };
+    const std::vector<int> pads =
+        count_pads(pad_info, pm.get_family_of(part),
+                   {test(1), test(2),
+                    [](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_set(p, 65) && pad_valid(p, 66); }, pci,
+                    test(5), test(6), [](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_set(p, 35); },
+                    [](const DEV_PAD* p, DEV_FAMILY_ENUM) { return pad_set(p, 36); }});
+    c.user_io = pads[0];
+    c.diff_inputs = pads[1];
+    c.diff_outputs = pads[2];
+    c.pci = pads[3];
+    c.dq = pads[4];
+    c.dqs = pads[5];
+    c.impedance = std::min(pads[6], pads[7]);
+    if (info->get_element_by_enum(261) == nullptr)
+        RPT_FAIL("mram_desc != NULL");
+    c.mram = element_int2(info, 261);
+    if (info->get_element_by_enum(260) == nullptr)
+        RPT_FAIL("meab_desc != NULL");
+    c.meab = element_int2(info, 260);
+    std::tie(c.enhanced_plls, c.fast_plls) = pll_kinds(info);
+    c.dlls = element_int2(info, 394);
+    c.receivers = pm.get_device_resource_count_of(part, 14);
+    c.transmitters = pm.get_device_resource_count_of(part, 13);
+    c.crc = element_int2(info, 392);
+    c.asmi = element_int2(info, 396);
+    c.remote_update = element_int2(info, 393);
+    c.jtag = element_int2(info, 27);
+    c.global_clocks = element_int2(info, 609);
+    c.quadrant_clocks = element_int2(info, 610);
+    c.periphery_clocks = element_int2(info, 611);
+    return c;
+}
+
+namespace {
+
+using FX_COUNT = std::int32_t RPT_FXIII_REV_DRG_COUNTS::*;
+using FX_AVAIL = std::int32_t RPT_FXIII_REV_DRG_CANDIDATE::*;
+
+// How an FXIII reverse-guide row shows its values; the colour rule is the reverse guide colour with
+// the row's limits.
+enum class FX_FORM {
+    HEADING,  // a section heading
+    PERCENT,  // percentage cells; the design as a share of its part's FXLEs
+    FRACTION, // fraction cells; the design as a share of its part's FXLEs
+    COUNT,    // fraction cells; the design's count
+    MLAB,     // fraction cell without the closing blanks; the design as a share of its part's FXLEs
+    NONE_USED // the design cell RDB_NONE when nothing is used, else its count
+};
+
+struct FX_ROW {
+    const char* label;
+    FX_COUNT design;
+    FX_COUNT used;
+    FX_AVAIL available;
+    FX_FORM form;
+    int green;
+    int orange;
+};
+
+using D = RPT_FXIII_REV_DRG_COUNTS;
+using V = RPT_FXIII_REV_DRG_CANDIDATE;
+const FX_ROW FXIII_REV_ROWS[] = {
+    {RDB_LOGIC, &D::total_logic, &D::aluts, &V::aluts, FX_FORM::PERCENT, 80, 100},
+    {RDB_REGISTERS_SP, &D::ff, &D::register_atoms, &V::registers, FX_FORM::PERCENT, 80, 100},
+    {RDB_DSP_ELEMS_SP, &D::dsp, &D::dsp_elements, &V::dsp, FX_FORM::FRACTION, 100, 100},
+    {RDB_MEMORY_ALUTs, &D::lutram, &D::lutram_atoms, &V::mlabs, FX_FORM::MLAB, 100, 100},
+    {RDB_PINS_SP, nullptr, nullptr, nullptr, FX_FORM::HEADING, 0, 0},
+    {RDB_TOTAL_SP, &D::user_pins, &D::user_pins, &V::user_io, FX_FORM::COUNT, 100, 100},
+    {RDB_DIFF_INPUT_SP, &D::diff_inputs, &D::diff_inputs, &V::diff_inputs, FX_FORM::COUNT, 100, 100},
+    {RDB_DIFF_OUTPUT_SP, &D::diff_outputs, &D::diff_outputs, &V::diff_outputs, FX_FORM::COUNT, 100, 100},
+    {RDB_PCI_SP, &D::pci_pins, &D::pci_pins, &V::pci, FX_FORM::COUNT, 100, 100},
+    {RDB_DQ_SP, &D::dq_pins, &D::dq_pins, &V::dq, FX_FORM::COUNT, 100, 100},
+    {RDB_DQS_SP, &D::dqs_pins, &D::dqs_pins, &V::dqs, FX_FORM::COUNT, 100, 100},
+    {RDB_MEMORY_SP, nullptr, nullptr, nullptr, FX_FORM::HEADING, 0, 0},
+    {RDB_MRAM_M144K_SP, &D::mram, &D::mram, &V::mram, FX_FORM::COUNT, 100, 100},
+    {RDB_MEAB_M9K_SP, &D::meab, &D::meab, &V::meab, FX_FORM::COUNT, 100, 100},
+    {RDB_PLLS_SP, nullptr, nullptr, nullptr, FX_FORM::HEADING, 0, 0},
+    {RDB_ENHANCED_SP, &D::enhanced_plls, &D::enhanced_plls, &V::enhanced_plls, FX_FORM::COUNT, 100, 100},
+    {RDB_FAST_SP, &D::fast_plls, &D::fast_plls, &V::fast_plls, FX_FORM::COUNT, 100, 100},
+    {RDB_DLLS_SP, &D::dlls, &D::dlls, &V::dlls, FX_FORM::COUNT, 100, 100},
+    {RDB_SERDES_SP, nullptr, nullptr, nullptr, FX_FORM::HEADING, 0, 0},
+    {RDB_RX_SP, &D::receivers, &D::receivers, &V::receivers, FX_FORM::COUNT, 100, 100},
+    {RDB_TX_SP, &D::transmitters, &D::transmitters, &V::transmitters, FX_FORM::COUNT, 100, 100},
+    {RDB_CONFIG_SP, nullptr, nullptr, nullptr, FX_FORM::HEADING, 0, 0},
+    {RDB_CRC_SP, &D::crc, &D::crc, &V::crc, FX_FORM::NONE_USED, 100, 100},
+    {RDB_ASMI_SP, &D::asmi, &D::asmi, &V::asmi, FX_FORM::COUNT, 100, 100},
+    {RDB_RU_SP, &D::remote_update, &D::remote_update, &V::remote_update, FX_FORM::NONE_USED, 100, 100},
+    {RDB_JTAG_SP, &D::jtag, &D::jtag, &V::jtag, FX_FORM::COUNT, 100, 100},
+    {RDB_Control_SP, &D::termination, &D::termination, &V::impedance, FX_FORM::COUNT, 100, 100},
+    {RDB_Clock_SP, nullptr, nullptr, nullptr, FX_FORM::HEADING, 0, 0},
+};
+
+// The clock rows count unsigned clocks: their own table.
+struct FX_CLOCK_ROW {
+    const char* label;
+    std::uint32_t RPT_FXIII_REV_DRG_COUNTS::*design;
+    FX_AVAIL available;
+};
+const FX_CLOCK_ROW FXIII_REV_CLOCK_ROWS[] = {
+    {RDB_Global_CLK, &D::global_clocks, &V::global_clocks},
+    {RDB_Quadrant_CLK, &D::quadrant_clocks, &V::quadrant_clocks},
+    {RDB_Periphery_CLK, &D::periphery_clocks, &V::periphery_clocks},
+};
+
+struct FXIII_REV_STATE {
+    const RPT_FXIII_REV_DRG_COUNTS& design;
+    const std::vector<RPT_FXIII_REV_DRG_CANDIDATE>& capacity;
+    RPT_REV_DRG_CANDIDATES& candidates;
+    std::vector<int>& levels;
+};
+
+// A candidate cell of the FXIII guide: the reverse guide colour of used over available, which also
+// moves the candidate's level and constraint.
+RPT_DRG_CELL fxiii_cell(FXIII_REV_STATE& s, std::size_t i, long long used, long long available, FX_FORM form,
+                        int green, int orange) {
+    RPT_DRG_CELL cell;
+    if (form == FX_FORM::PERCENT)
+        cell.text = percentage_cell_text(used, available);
+    else
+        cell.text = rpt_drg_fraction_text(used, available, form == FX_FORM::MLAB ? "" : "  ");
+    cell.color = rpt_drg_get_reverse_resource_color(static_cast<int>(i), static_cast<int>(used),
+                                                    static_cast<int>(available), green, orange, s.levels,
+                                                    s.candidates.constraints);
+    return cell;
+}
+
+RPT_DRG_ROW fxiii_row(FXIII_REV_STATE& s, const FX_ROW& row) {
+    RPT_DRG_ROW r{row.label, " ", nullptr, nullptr};
+    if (row.form == FX_FORM::HEADING)
+        return r;
+    const long long shown = s.design.*(row.design);
+    if (row.form == FX_FORM::PERCENT || row.form == FX_FORM::FRACTION || row.form == FX_FORM::MLAB)
+        r.design = rpt_drg_get_percentage_text(static_cast<unsigned>(shown), s.design.fxle_resource_count);
+    else if (row.form == FX_FORM::NONE_USED && shown == 0)
+        r.design = RDB_NONE;
+    else
+        r.design = decimal(shown);
+    r.cell_of = [&s, row](std::size_t i) {
+        return fxiii_cell(s, i, s.design.*(row.used), s.capacity[i].*(row.available), row.form, row.green,
+                          row.orange);
+    };
+    return r;
+}
+
+} // namespace
+
+void rpt_fxiii_rev_drg_add_rows(RDB_TABLE_OBJECT* table, DEV_PART_ENUM design_part,
+                                const RPT_FXIII_REV_DRG_COUNTS& counts, RPT_REV_DRG_CANDIDATES& candidates,
+                                std::vector<int>& levels,
+                                const std::vector<RPT_FXIII_REV_DRG_CANDIDATE>& capacity) {
+    const std::size_t n = candidates.parts.size();
+    FXIII_REV_STATE s{counts, capacity, candidates, levels};
+    std::vector<RPT_DRG_ROW> rows = package_rows(design_part, candidates, RDB_TEMPERATURE_GRADE);
+    for (const FX_ROW& row : FXIII_REV_ROWS)
+        rows.push_back(fxiii_row(s, row));
+    for (const FX_CLOCK_ROW& row : FXIII_REV_CLOCK_ROWS)
+        rows.push_back({row.label, decimal(counts.*(row.design)),
+                        [&s, row](std::size_t i) {
+                            return fxiii_cell(s, i, s.design.*(row.design), s.capacity[i].*(row.available),
+                                              FX_FORM::COUNT, 100, 100);
+                        },
+                        nullptr});
+    rpt_drg_write_rows(table, rows, n);
+
+    std::vector<std::string> header{RDB_RESOURCE_SP,
+                                    std::string(RDB_FIXARAIII) + " " + device_name_of(design_part)};
+    std::vector<std::string> constraints;
+    std::vector<std::string> compatibility;
+    std::vector<RPT_DRG_COLOR> colors;
+    for (std::size_t i = 0; i < n; ++i) {
+        header.push_back(device_name_of(candidates.parts[i]) + "  ");
+        const int c = candidates.constraints[i];
+        if (c != 0 && c != 1 && c != 3)
+            RPT_FAIL("Unexpected Primary Migration Constraint");
+        constraints.push_back(constraint_text(c, RDB_PACKAGE, RDB_RESOURCE));
+        const int level = levels[i];
+        if (level < 0 || level > 2)
+            RPT_FAIL("Unexpected migration compatibility level");
+        compatibility.push_back(level == 0 ? RDB_HIGH : level == 1 ? RDB_MEDIUM : RDB_MC_NONE);
+        colors.push_back(*LEVEL_FILL[level]);
+    }
+    add_reverse_summary_rows(table, header, constraints, compatibility, colors);
+}
+
+void rpt_rev_drg_add_rows(RDB_TABLE_OBJECT* table, DEV_PART_ENUM current,
+                          const RPT_REV_DRG_DESIGN_COUNTS& design, RPT_REV_DRG_CANDIDATES& candidates,
+                          const std::vector<RPT_REV_DRG_CANDIDATE>& capacity, RPT_REV_DRG_DUMP* dump) {
+    std::vector<std::string> header{RDB_RESOURCE_SP,
+                                    std::string(RDB_CALVEX) + " " + device_name_of(current) + "   "};
+    std::vector<std::string> footnotes;
+    if (dump != nullptr)
+        dump->assign(10, {});
+    CALVEX_REV_STATE s{design, capacity, candidates, footnotes, part_manager().get_lcell_count_of(current),
+                       dump};
+    std::vector<RPT_DRG_ROW> rows = package_rows(current, candidates, "Temperature Grade  ");
+    for (const REV_ROW& row : CALVEX_REV_ROWS)
+        rows.push_back(calvex_rev_row(s, row));
+    rpt_drg_write_rows(table, rows, candidates.parts.size());
+    std::vector<std::string> constraints;
+    std::vector<std::string> compatibility;
+    for (std::size_t i = 0; i < candidates.parts.size(); ++i) {
+        header.push_back(device_name_of(candidates.parts[i]) + "  ");
+        const int c = candidates.constraints[i];
+        if (c != 0 && c != 1 && c != 3)
+            RPT_FAIL("Unexpected migration constraint reason");
+        constraints.push_back(constraint_text(c, "Package", "Resource"));
+        compatibility.push_back(compatibility_text(candidates.status_colors[i], "High", "Medium", "None"));
+    }
+    add_reverse_summary_rows(table, header, constraints, compatibility, candidates.status_colors);
+    std::string footer;
+    for (const std::string& note : footnotes)
+        footer += note + "\n";
+    table->set_footer(footer);
+    table->set_header(rpt_rev_drg_color_legend());
+}
+
+// ==== reverse guide collectors ====
+
+RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_calvex_reverse_device_resource_guide() {
+    const std::time_t start = std::time(nullptr);
+    const bool dump = cfg_is_on("rpt_calvex_rev_drg_dump", false);
+    RPT_CHECK(m_dev_device != NULL);
+    const DEV_BASIC_INFO* basic_info = m_dev_device->get_basic_info();
+    RPT_CHECK(basic_info != NULL);
+    RPT_CHECK(m_base_device_family == DEV_FAMILY_CALVEX);
+    const std::vector<DEV_PART_ENUM> parts = rpt_rev_drg_list_candidate_parts();
+    rpt_debug("Got %d part candidates for reverse DRG", static_cast<int>(parts.size()));
+    if (parts.empty()) {
+        rpt_debug("Skipping generation of reverse device resource guide");
+        elapsed_lines(start);
+        return nullptr;
+    }
+    GEN_STOPWATCH stopwatch(false, 7);
+    stopwatch.start();
+    rpt_debug("Begin generating reverse device resource guide ...");
+    const RPT_REV_DRG_DESIGN_COUNTS design = rpt_rev_drg_count_design_resources(*this);
+    RDB_TABLE_OBJECT* table = create_table_object(RDB_CALVEX_REVERSE_DEVICE_RESOURCE_GUIDE);
+    const DEV_PART_ENUM current = basic_info->get_part_enum();
+    RPT_REV_DRG_CANDIDATES candidates = rpt_rev_drg_select_candidates(parts, current, m_dev_device, dump);
+    std::vector<RPT_REV_DRG_CANDIDATE> capacity;
+    const DMGR_ACCOUNT_ID account = DMGR_UTILITY::open_account();
+    for (DEV_PART_ENUM p : candidates.parts)
+        capacity.push_back(rpt_rev_drg_read_candidate_capacities(account, p, basic_info, dump));
+    DMGR_UTILITY::close_account(account);
+
+    RPT_REV_DRG_DUMP dump_lines;
+    rpt_rev_drg_add_rows(table, current, design, candidates, capacity, dump ? &dump_lines : nullptr);
+    if (dump)
+        for (int element : {261, 260, 259}) {
+            const auto& slices = element == 261   ? design.mram_slices
+                                 : element == 260 ? design.meab_slices
+                                                  : design.seab_slices;
+            const char* kind = element == 261 ? "MRAM" : element == 260 ? "MEAB" : "SEAB";
+            const auto [total_slices, total_blocks] =
+                rpt_rev_drg_get_ram_slice_totals(slices, element, basic_info);
+            rpt_debug("Total Velmor II %s slices needed = %d", kind, static_cast<int>(total_slices));
+            rpt_debug("Total Velmor II %s blocks needed = %d", kind, static_cast<int>(total_blocks));
+        }
+
+    rpt_debug("Done generating reverse device resource guide");
+    rpt_debug("calvex_reverse_drg_elapsed_time= %s", stopwatch.lap(7).c_str());
+    if (dump) {
+        const std::string name = m_facade->get_dump_name();
+        for (std::size_t g = 0; g < dump_lines.size(); ++g) {
+            rpt_debug(g == 3 ? "calvex_rev_drg_dump %s" : "calvex_rev_drg_dump: %s",
+                      dump_lines[g][0].c_str());
+            rpt_debug("calvex_rev_drg_dump: %s %s", name.c_str(), dump_lines[g][1].c_str());
+            rpt_debug("calvex_rev_drg_c_dump: %s", dump_lines[g][2].c_str());
+            rpt_debug("calvex_rev_drg_c_dump: %s %s", name.c_str(), dump_lines[g][3].c_str());
+        }
+    }
+    elapsed_lines(start);
+    return table;
+}
+
+RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_rlx_reverse_device_resource_guide() {
+    rpt_debug("Create FPGA Device Resource Guide (DRG) for FXIII");
+    const std::time_t start = std::time(nullptr);
+    const bool dump = cfg_is_on("fxiii_rev_drg_debug_dump", false);
+    RPT_CHECK(m_dev_device != NULL);
+    const DEV_BASIC_INFO* fxiii_basic_info = m_dev_device->get_basic_info();
+    RPT_CHECK(fxiii_basic_info != NULL);
+    RPT_CHECK(m_base_device_family == DEV_FAMILY_RLX);
+    const DEV_FX_INFO* fx_info = m_dev_device->get_fx_info();
+    RPT_CHECK(fx_info != NULL);
+    const DEV_PART_ENUM current = fxiii_basic_info->get_part_enum();
+    RDB_TABLE_OBJECT* table = create_table_object(RDB_RLX_REVERSE_DEVICE_RESOURCE_GUIDE);
+
+    rpt_debug("Begin determining migratable Velmor III devices");
+    const std::vector<DEV_FAMILY_ENUM> families{static_cast<DEV_FAMILY_ENUM>(51)};
+    std::vector<DEV_PART_ENUM> path;
+    part_manager().get_migration_path(current, path, true, &families, 16, true);
+    rpt_debug("Number of possible Velmor III migratable parts from FXIII part = %d",
+              static_cast<int>(path.size()));
+    const std::vector<DEV_PART_ENUM> enabled_parts = enabled_migration_parts(m_dev_device);
+    RPT_REV_DRG_CANDIDATES candidates;
+    for (DEV_PART_ENUM p : path) {
+        const bool enabled = contains(enabled_parts, p);
+        if (!admit_candidate(candidates, p, enabled))
+            continue;
+        rpt_debug(enabled ? "found a VLIII part that is legal for migration, and enabled by the user: %s"
+                          : "found a VLIII part that is legal for migration but not enabled by user: %s",
+                  part_name(p).c_str());
+        append_candidate(candidates, p, enabled);
+    }
+    if (candidates.parts.size() != candidates.status_colors.size())
+        RPT_FAIL("vliii_parts_to_display.size() == dev_support_color_vec.size()");
+    if (candidates.parts.size() != candidates.constraints.size())
+        RPT_FAIL("vliii_parts_to_display.size() == pri_migr_constr_vec.size()");
+    rpt_debug("Done determining VLIII devices that has been enabled by user for migration");
+    std::vector<int> levels;
+    for (const RPT_DRG_COLOR& status : candidates.status_colors)
+        levels.push_back(rpt_drg_get_color_level(status));
+
+    const RPT_FXIII_REV_DRG_COUNTS design = rpt_fxiii_rev_drg_count_design(*this, dump);
+
+    rpt_debug("Start extracting resources available in all VLIII parts to display");
+    std::vector<RPT_FXIII_REV_DRG_CANDIDATE> capacity;
+    const DMGR_ACCOUNT_ID account = DMGR_UTILITY::open_account();
+    const DEV_PART_MANAGER pm;
+    for (DEV_PART_ENUM p : candidates.parts) {
+        rpt_debug("Start creating device for VLIII part");
+        const DEV_DEVICE* vliii_device = DMGR_UTILITY::create_device(account, p);
+        RPT_CHECK(vliii_device != 0);
+        rpt_debug("Done creating device for VLIII part");
+        rpt_debug("Start getting basic info from device for VLIII part");
+        if (vliii_device->get_basic_info() == nullptr)
+            RPT_FAIL("vliii_basic_info != 0");
+        rpt_debug("Done getting basic info from device for VLIII part");
+        rpt_debug("Total pin count available in VLIII part = %d", static_cast<int>(pm.get_pin_count_of(p)));
+        rpt_debug("User IO count from part mgr available in VLIII part = %d",
+                  static_cast<int>(pm.get_io_count_of(p)));
+        capacity.push_back(rpt_fxiii_rev_drg_read_candidate(vliii_device, p));
+    }
+    DMGR_UTILITY::close_account(account);
+    rpt_debug("Done extracting resources available in all VLIII parts to display");
+    rpt_debug("Start constructing rows for reverse DRG table");
+    if (dump)
+        rpt_debug("Creating resources rows");
+    rpt_fxiii_rev_drg_add_rows(table, current, design, candidates, levels, capacity);
+    table->set_header(rpt_rev_drg_color_legend());
+    elapsed_lines(start);
+    return table;
+}
+
 // ==== panel collectors ====
 
 namespace {
@@ -2087,10 +3396,6 @@ const GUIDE_ROW GUIDE_ROWS[] = {
 } // namespace
 
 RDB_OBJECT* RPT_COLLECTOR::collect_calvex_device_resource_guide() {
-    return nullptr;
-}
-
-RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_calvex_reverse_device_resource_guide() {
     return nullptr;
 }
 
@@ -2130,8 +3435,4 @@ RDB_OBJECT* RPT_COLLECTOR::collect_fx_device_resource_guide() {
             guide.dump_for_test();
     }
     return table;
-}
-
-RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_rlx_reverse_device_resource_guide() {
-    return nullptr;
 }

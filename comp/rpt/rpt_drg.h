@@ -14,9 +14,11 @@
 #include "placereport_export.h"
 
 #include "devicebase/dev_enums.h"
+#include "devicectl/dmgr_utility.h"
 #include "netcore/cdb_lutmask.h"
 #include "rpt_collector.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -29,6 +31,7 @@ class BDD_ZBDD_MGR;
 class CDB_ATOM_NETLIST;
 class CDB_ATOM_NODE;
 class CMP_FACADE;
+class CUT_RAM_PACKING_CHECKER_SLICE_INFO;
 class DEV_BASIC_INFO;
 class DEV_DEVICE;
 class DEV_FX_INFO;
@@ -268,6 +271,158 @@ PLACEREPORT_EXPORT void rpt_drg_add_header_row(RPT_DRG_DATA& data, DEV_FAMILY_EN
 PLACEREPORT_EXPORT void rpt_drg_add_logic_rows(RPT_DRG_DATA& data);
 PLACEREPORT_EXPORT void rpt_drg_add_resource_row(RPT_DRG_DATA& data, unsigned index,
                                                  const std::string& label);
+
+// ---- the guides' row tables ----
+
+// One cell of a candidate column.
+struct RPT_DRG_CELL {
+    std::string text;
+    RPT_DRG_COLOR color;
+};
+
+// One row of a guide table: the label and design cells (default colour) and, per candidate, the cell
+// that cell_of makes; a row without cell_of is a section heading ("" in every candidate cell). After
+// the candidates, label_of (when set) gives the final label, so that a row's footnote can mark it.
+struct RPT_DRG_ROW {
+    std::string label;
+    std::string design;
+    std::function<RPT_DRG_CELL(std::size_t candidate)> cell_of;
+    std::function<std::string(const std::string& label)> label_of;
+};
+
+// Adds the rows to the table in order, every candidate cell built candidate by candidate.
+PLACEREPORT_EXPORT void rpt_drg_write_rows(RDB_TABLE_OBJECT* table, const std::vector<RPT_DRG_ROW>& rows,
+                                           std::size_t candidates);
+
+// A fraction cell's text: used, " / ", available and the tail.
+PLACEREPORT_EXPORT std::string rpt_drg_fraction_text(long long used, long long available,
+                                                     const char* tail = "  ");
+
+// ---- the reverse guides ----
+
+// The reverse guide of the Calvex design: its design counts and its candidates' capacities.
+struct PLACEREPORT_EXPORT RPT_REV_DRG_DESIGN_COUNTS {
+    std::int32_t fxle_comb = 0, fxle_total_regs = 0, fxle_total_dsp = 0, fxle_other = 0;
+    std::int32_t fxle_reserved = 0, fxle_total_logic = 0;
+    std::int32_t reg_count = 0;
+    std::int32_t lut_input_counts[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    std::int32_t adder_count = 0;
+    std::int32_t alut_count = 0;
+    std::vector<const CDB_ATOM_NODE*> dsp_slices;
+    std::int32_t dsp_count = 0;
+    std::int32_t total_pin_count = 0, lvds_ipin_count = 0, lvds_opin_count = 0, pci_pin_count = 0;
+    std::int32_t dq_pin_count = 0, dqs_pin_count = 0;
+    std::int32_t mram_count = 0, meab_count = 0, seab_count = 0;
+    // Basic slices of each RAM slice of the kind, by slice; the slice records are owned here.
+    std::map<const CUT_RAM_PACKING_CHECKER_SLICE_INFO*, std::int32_t> mram_slices, meab_slices, seab_slices;
+    std::vector<std::shared_ptr<CUT_RAM_PACKING_CHECKER_SLICE_INFO>> slice_records;
+    std::int32_t total_pll_count = 0, epll_count = 0, hpll_count = 0;
+    std::int32_t dll_count = 0, rx_count = 0, tx_count = 0;
+    std::int32_t crc_count = 0, asmi_count = 0, ru_count = 0, jtag_count = 0;
+};
+
+struct PLACEREPORT_EXPORT RPT_REV_DRG_CANDIDATE {
+    DEV_PART_ENUM part = DEV_PART_INVALID;
+    std::int32_t alut_avail = 0, reg_avail = 0, dsp_avail = 0;
+    std::int32_t total_pin_avail = 0, lvds_ipin_avail = 0, lvds_opin_avail = 0, pci_pin_avail = 0;
+    std::int32_t dq_pin_avail = 0, dqs_pin_avail = 0;
+    std::int32_t mram_avail = 0, meab_avail = 0, seab_avail = 0;
+    std::int32_t total_pll_avail = 0, epll_avail = 0, hpll_avail = 0;
+    std::int32_t dll_avail = 0, rx_avail = 0, tx_avail = 0;
+    std::int32_t crc_avail = 0, asmi_avail = 0, ru_avail = 0, jtag_avail = 0;
+};
+
+// The candidate lists of a reverse guide, kept in step.
+struct PLACEREPORT_EXPORT RPT_REV_DRG_CANDIDATES {
+    std::vector<DEV_PART_ENUM> parts;
+    std::vector<RPT_DRG_COLOR> status_colors;
+    std::vector<int> constraints; // 0 package, 1 resource, 3 none
+    std::vector<int> enabled;     // the package flag: migration to the part is enabled
+    std::vector<int> marks;       // 1 for a part whose migration is not enabled
+};
+
+PLACEREPORT_EXPORT std::vector<DEV_PART_ENUM> rpt_rev_drg_list_candidate_parts();
+PLACEREPORT_EXPORT std::int32_t rpt_rev_drg_estimate_alut_count(const std::int32_t lut_input_counts[8],
+                                                                std::int32_t adder_count,
+                                                                std::int32_t reg_count);
+// The reserved logic of a structured-ASIC part: its constant (integer 48) plus its multiplier (integer
+// 49) percent of the user logic, cut back to what the part's logic cells leave over the user logic
+// unless the user logic alone exceeds them. The product is taken in 64 bits.
+PLACEREPORT_EXPORT std::int32_t rpt_drg_reserved_logic(const DEV_BASIC_INFO* basic_info, std::int64_t user,
+                                                       std::int64_t logic_cells);
+PLACEREPORT_EXPORT RPT_REV_DRG_DESIGN_COUNTS
+rpt_rev_drg_count_design_resources(const RPT_COLLECTOR& collector);
+// Which candidate parts a reverse guide shows: the parts of the design part's migration path into the
+// family, an enabled twin replacing a listed one. With families other than the Calvex guide's the
+// debug texts are those of the FXIII guide.
+PLACEREPORT_EXPORT RPT_REV_DRG_CANDIDATES rpt_rev_drg_select_candidates(
+    const std::vector<DEV_PART_ENUM>& parts, DEV_PART_ENUM current_part, const DEV_DEVICE* device, bool dump);
+PLACEREPORT_EXPORT RPT_REV_DRG_CANDIDATE rpt_rev_drg_read_candidate_capacities(DMGR_ACCOUNT_ID account,
+                                                                               DEV_PART_ENUM part,
+                                                                               const DEV_BASIC_INFO* current,
+                                                                               bool dump);
+// Total basic slices and blocks of one RAM kind (element 259, 260 or 261).
+PLACEREPORT_EXPORT std::pair<long, long> rpt_rev_drg_get_ram_slice_totals(
+    const std::map<const CUT_RAM_PACKING_CHECKER_SLICE_INFO*, std::int32_t>& slices, int element,
+    const DEV_BASIC_INFO* basic_info);
+
+// The Calvex reverse guide's colour rules: a percentage against green and orange limits (below green
+// green, up to orange orange; no capacity orange), and a count against its green limit (below it
+// green, up to the capacity orange; no capacity: green only for none used).
+PLACEREPORT_EXPORT RPT_DRG_COLOR rpt_rev_drg_percentage_color(long long used, long long available, int green,
+                                                              int orange);
+PLACEREPORT_EXPORT RPT_DRG_COLOR rpt_rev_drg_count_color(long long used, long long available,
+                                                         long long green_limit);
+// The Calvex reverse guide's rows, the two summary rows and the header row on top, the footnotes as
+// the footer and the legend as the header text; the candidates' statuses change as their cells are
+// coloured.
+// With dump set, the ten groups of the debug dump are filled row by row: per group its label, value,
+// colour-label and colour-letter lines.
+using RPT_REV_DRG_DUMP = std::vector<std::array<std::string, 4>>;
+PLACEREPORT_EXPORT void rpt_rev_drg_add_rows(RDB_TABLE_OBJECT* table, DEV_PART_ENUM current,
+                                             const RPT_REV_DRG_DESIGN_COUNTS& design,
+                                             RPT_REV_DRG_CANDIDATES& candidates,
+                                             const std::vector<RPT_REV_DRG_CANDIDATE>& capacity,
+                                             RPT_REV_DRG_DUMP* dump = nullptr);
+// The reverse guides' colour legend.
+PLACEREPORT_EXPORT std::string rpt_rev_drg_color_legend();
+
+// The FXIII reverse guide's counts.
+struct PLACEREPORT_EXPORT RPT_FXIII_REV_DRG_COUNTS {
+    std::int32_t comb = 0, ff = 0, dsp = 0, buffer = 0, lutram = 0;
+    std::int32_t register_atoms = 0, lutram_atoms = 0;
+    bool has_lutram = false;
+    std::int32_t luts[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    std::int32_t arithmetic_cells = 0, adder_cells = 0, adder_weight = 0;
+    std::int32_t user_pins = 0, diff_inputs = 0, diff_outputs = 0, pci_pins = 0, dq_pins = 0, dqs_pins = 0;
+    std::int32_t mram = 0, meab = 0, enhanced_plls = 0, fast_plls = 0, plls = 0, dlls = 0;
+    std::int32_t receivers = 0, transmitters = 0, crc = 0, asmi = 0, remote_update = 0, jtag = 0;
+    std::int32_t termination = 0;
+    std::uint32_t global_clocks = 0, quadrant_clocks = 0, periphery_clocks = 0;
+    std::int32_t fxle_resource_count = 0, user_logic = 0, reserved_logic = 0, total_logic = 0;
+    std::int32_t aluts = 0, dsp_elements = 0;
+};
+
+struct PLACEREPORT_EXPORT RPT_FXIII_REV_DRG_CANDIDATE {
+    std::int32_t aluts = 0, registers = 0, dsp = 0, mlabs = 0;
+    std::int32_t user_io = 0, diff_inputs = 0, diff_outputs = 0, pci = 0, dq = 0, dqs = 0, impedance = 0;
+    std::int32_t mram = 0, meab = 0, enhanced_plls = 0, fast_plls = 0, dlls = 0, receivers = 0;
+    std::int32_t transmitters = 0, crc = 0, asmi = 0, remote_update = 0, jtag = 0;
+    std::int32_t global_clocks = 0, quadrant_clocks = 0, periphery_clocks = 0;
+};
+
+PLACEREPORT_EXPORT std::int32_t rpt_fxiii_rev_drg_estimate_alut_count(const RPT_FXIII_REV_DRG_COUNTS& counts);
+PLACEREPORT_EXPORT RPT_FXIII_REV_DRG_COUNTS rpt_fxiii_rev_drg_count_design(const RPT_COLLECTOR& collector,
+                                                                           bool dump);
+PLACEREPORT_EXPORT RPT_FXIII_REV_DRG_CANDIDATE rpt_fxiii_rev_drg_read_candidate(const DEV_DEVICE* device,
+                                                                                DEV_PART_ENUM part);
+// The FXIII reverse guide's rows under the two summary rows, and those on top; the levels and
+// constraints of the candidates change as their cells are coloured.
+PLACEREPORT_EXPORT void rpt_fxiii_rev_drg_add_rows(RDB_TABLE_OBJECT* table, DEV_PART_ENUM design_part,
+                                                   const RPT_FXIII_REV_DRG_COUNTS& counts,
+                                                   RPT_REV_DRG_CANDIDATES& candidates,
+                                                   std::vector<int>& levels,
+                                                   const std::vector<RPT_FXIII_REV_DRG_CANDIDATE>& capacity);
 
 // ---- the guide panels' records ----
 

@@ -33,7 +33,7 @@ const char* const kRoleNames[CDB_ATOM_ROLE_COUNT] = {
     "pll_dpa_output", "ir_fifo_userdes", "clk_delay_ctrl", "fx_ram", "clock_burst", "lvds_four_clock",
     "pll_reconfig", "pll_dll_output", "pll_extclk_output", "hssi_rx_pcs", "hssi_tx_pcs", "hssi_rx_pma",
     "hssi_tx_pma", "hssi_pcie_hip", "hssi_clock_divider", "hssi_pll", "hssi_cmu", "hssi_calibration",
-    "hssi_pclk", "hssi_tx", "hssi_rx", "hssi_cmu_pll", "hssi_cmu_clock_divider"};
+    "hssi_pclk", "hssi_tx", "hssi_rx", "hssi_cmu_pll", "hssi_cmu_clock_divider", "asmi", "remote_update"};
 // clang-format on
 
 struct TYPE_TABLE {
@@ -155,7 +155,8 @@ void install_table(std::unique_ptr<TYPE_TABLE> table) {
     CDB_ATOM_ROLE_SETS::s_ready.store(false, std::memory_order_release);
     table_slot() = std::move(table);
     s_current.store(table_slot().get(), std::memory_order_release);
-    std::fill(std::begin(CDB_ATOM_ROLE_SETS::s_roles), std::end(CDB_ATOM_ROLE_SETS::s_roles), CDB_ATOM_ROLE_SET{});
+    std::fill(std::begin(CDB_ATOM_ROLE_SETS::s_roles), std::end(CDB_ATOM_ROLE_SETS::s_roles),
+              CDB_ATOM_ROLE_SET{});
     for (const CDB_ATOM_TYPE_INFO& row : table_slot()->rows) {
         if (row.type < 0 || row.type >= CDB_ATOM_ROLE_SETS::TYPES)
             continue;

@@ -94,6 +94,9 @@ enum CDB_ATOM_ROLE : int {
     CDB_ATOM_ROLE_HSSI_RX,
     CDB_ATOM_ROLE_HSSI_CMU_PLL,
     CDB_ATOM_ROLE_HSSI_CMU_CLOCK_DIVIDER,
+    // the active-serial memory interface and remote-update configuration blocks
+    CDB_ATOM_ROLE_ASMI,
+    CDB_ATOM_ROLE_REMOTE_UPDATE,
     CDB_ATOM_ROLE_COUNT
 };
 

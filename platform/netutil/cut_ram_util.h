@@ -13,6 +13,7 @@
 #include <vector>
 
 class CDB_ATOM_NODE;
+class DEV_DEVICE;
 class CDB_ATOM_OTERM;
 class CDB_CONSTRAINED_ROUTING_EC_SUBLOCATION;
 
@@ -49,6 +50,9 @@ public:
     static void set_ram_mode(const CDB_ATOM_NODE* atom, int port, const CUT_RAM_MODE& mode);
     // The block type chosen for the atom in the device; -1 until set.
     static int get_target_block_type(const CDB_ATOM_NODE* atom);
+    // A key of the RAM block site the atom is placed in, the same for every slice packed into that site:
+    // the site's location index (ZEN_ALL_ONES when the atom is not placed).
+    static ulong32 get_ram_uid_location(const DEV_DEVICE* device, const CDB_ATOM_NODE* atom);
     static void set_target_block_type(const CDB_ATOM_NODE* atom, int block_type);
     // The data width of port 0 (A) or 1 (B) in the chosen block; 0 until set.
     static int get_data_width_mode(const CDB_ATOM_NODE* atom, int port);

@@ -92,6 +92,10 @@ int CUT_RAM_UTIL::get_target_block_type(const CDB_ATOM_NODE* atom) {
     return f != nullptr ? f->target_block_type : -1;
 }
 
+ulong32 CUT_RAM_UTIL::get_ram_uid_location(const DEV_DEVICE*, const CDB_ATOM_NODE* atom) {
+    return atom != nullptr ? atom->get_location_index() : ZEN_ALL_ONES;
+}
+
 void CUT_RAM_UTIL::set_target_block_type(const CDB_ATOM_NODE* atom, int block_type) {
     if (MODE_FACTS* f = edit(atom))
         f->target_block_type = block_type;

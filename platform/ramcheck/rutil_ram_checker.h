@@ -99,6 +99,8 @@ public:
     long32 get_num_basic_slices_in_ram(int element, const CUT_RAM_PACKING_CHECKER_SLICE_INFO& slice,
                                        bool count_blocks, const void* unused, int unused_count,
                                        long32* blocks = nullptr) const;
+    // Basic slices the slice occupies, whatever block it goes to (0 for a null slice).
+    long32 get_num_basic_slices_occupied_by_ram_slice(const CUT_RAM_PACKING_CHECKER_SLICE_INFO* slice) const;
 
 private:
     const DEV_BASIC_INFO* m_basic_info;

@@ -10,3 +10,8 @@ long32 RUTIL_SAC_RAM_PACKING_CHECKER::get_num_basic_slices_in_ram(
         *blocks = per_block > 0 ? (slices + per_block - 1) / per_block : 0;
     return slices;
 }
+
+long32 RUTIL_SAC_RAM_PACKING_CHECKER::get_num_basic_slices_occupied_by_ram_slice(
+    const CUT_RAM_PACKING_CHECKER_SLICE_INFO* slice) const {
+    return slice != nullptr ? slice->get_num_basic_slices() : 0;
+}

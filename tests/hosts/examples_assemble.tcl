@@ -19,6 +19,8 @@ set examples {
     dsp_rlx RX10F256C6
     dsp_tavix TV10F256C6
     dsp_vl5 VL40F256C6
+    guide_calvex CX10F256C6
+    guide_rlxiii RX10F256C6
     guide_velmoriv VF20F256C6
     hard_blocks SU10F256C7
     io_groups OB32T44C5

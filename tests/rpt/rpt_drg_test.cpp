@@ -372,6 +372,19 @@ TEST_F(DRG_ROWS_TEST, CandidateWithoutLogicCapacityIsRedAndTheRunGoesOn) {
     EXPECT_EQ(row(0)[2], "None");
 }
 
+TEST_F(DRG_ROWS_TEST, HeaderGivesANameWithoutPackageLetterNoLetter) {
+    // CX20H484I6 has no L, W or F: it does not take the F of the candidate before it.
+    m_guide->data().m_parts = {part_named("RX20F256C6"), part_named("CX20H484I6")};
+    m_guide->add_header_row(static_cast<DEV_FAMILY_ENUM>(50));
+    EXPECT_EQ(row(0), (std::vector<std::string>{RDB_RESOURCE_SP, "Velmor IV-GX VF20   ", "RX20F ", "CX20 "}));
+}
+
+TEST_F(DRG_TEST, PercentageTextsOfLargeDesignsDoNotWrap) {
+    // 100 x 30 000 000 is past 32 bits.
+    EXPECT_EQ(rpt_drg_get_percentage_text(30000000u, 60000000), "50%");
+    EXPECT_EQ(rpt_drg_get_percentage_text(1u, 3), "34%");
+}
+
 TEST_F(DRG_ROWS_TEST, PllNoteWhenEnhancedPllsFitTheFastOnes) {
     RPT_DRG_DATA& d = m_guide->data();
     d.m_enhanced_plls = 3;
