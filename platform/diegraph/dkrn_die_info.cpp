@@ -26,6 +26,7 @@ DKRN_PLACE_INFO::DKRN_PLACE_INFO(const DEV_DEVICE_DATA& data) {
     for (const DEV_GID_RECORD& record : data.m_gids) {
         m_index[record.gid] = m_blocks.size();
         m_blocks.emplace_back(record);
+        m_subblocks.emplace_back(record.subblock.empty() ? record.name : record.subblock);
     }
     // Containers are linked once every block exists; a container gid the die does not know leaves the
     // block uncontained.
@@ -44,6 +45,11 @@ DKRN_PLACE_INFO::DKRN_PLACE_INFO(const DEV_DEVICE_DATA& data) {
 const DKRN_PLACE_BLOCK* DKRN_PLACE_INFO::get_place_block(ulong32 gid) const {
     auto it = m_index.find(gid);
     return it == m_index.end() ? nullptr : &m_blocks[it->second];
+}
+
+const DKRN_SUBBLOCK_INFO* DKRN_PLACE_INFO::get_subblock_info(ulong32 gid) const {
+    auto it = m_index.find(gid);
+    return it == m_index.end() ? nullptr : &m_subblocks[it->second];
 }
 
 ulong32 DKRN_ROUTE_INFO::get_global_id(const std::string& name) const {
@@ -107,7 +113,8 @@ std::uint32_t DKRN_ROUTE_ASM_NODE::get_num_bits_in_group(std::uint32_t group) co
     return group < groups.size() ? static_cast<std::uint32_t>(groups[group].size()) : 0;
 }
 
-const DKRN_ROUTE_ASM_BIT& DKRN_ROUTE_ASM_NODE::get_single_bit(std::uint32_t group, std::uint32_t index) const {
+const DKRN_ROUTE_ASM_BIT& DKRN_ROUTE_ASM_NODE::get_single_bit(std::uint32_t group,
+                                                              std::uint32_t index) const {
     if (group >= groups.size() || index >= groups[group].size())
         MSG_INTERNAL_ERROR::report(("bit " + std::to_string(index) + " of group " + std::to_string(group) +
                                     " is not a bit of the routing node")
@@ -134,10 +141,10 @@ std::int32_t DKRN_ROUTE_ASM_INFO::get_num_exclusion_groups(std::uint32_t node) c
 std::int32_t DKRN_ROUTE_ASM_INFO::get_exclusion_bit_group(std::uint32_t node, std::int32_t index) const {
     const DKRN_ROUTE_ASM_NODE& record = get_asm_node(node);
     if (index < 0 || static_cast<std::size_t>(index) >= record.exclusion_groups.size())
-        MSG_INTERNAL_ERROR::report(("exclusion group " + std::to_string(index) + " is not one of node " +
-                                    std::to_string(node))
-                                       .c_str(),
-                                   "DKRN", __FILE__, __LINE__);
+        MSG_INTERNAL_ERROR::report(
+            ("exclusion group " + std::to_string(index) + " is not one of node " + std::to_string(node))
+                .c_str(),
+            "DKRN", __FILE__, __LINE__);
     return record.exclusion_groups[static_cast<std::size_t>(index)];
 }
 
