@@ -47,6 +47,25 @@ long index_and_type(const ASMCC_CHIP_MODEL* chip_model, int kind, unsigned gid, 
     return index;
 }
 
+// The transceiver PLL kinds, by the PLL's mode setting (35), as the fitter report names them.
+namespace {
+int transceiver_pll_mode(const CDB_ATOM_NODE* atom) {
+    if (!atom->is_hssi_pll() && !atom->has_role(CDB_ATOM_ROLE_CMU_PLL) &&
+        !atom->has_role(CDB_ATOM_ROLE_LC_PLL))
+        return -1;
+    int mode = -1;
+    return asmgx_read_enum(atom, 35, &mode) ? mode : -1;
+}
+} // namespace
+
+bool asmgx_is_cmu_pll(const CDB_ATOM_NODE* atom) {
+    return transceiver_pll_mode(atom) == 9;
+}
+
+bool asmgx_is_lc_pll(const CDB_ATOM_NODE* atom) {
+    return transceiver_pll_mode(atom) == 10;
+}
+
 long32 location_y(unsigned gid) {
     DEV_LOCATION loc;
     proxy_28nm()->get_die_info()->get_location(gid, loc);
@@ -408,8 +427,8 @@ void ASMGX_28NM_BASE_MODEL_HCLK_NETWK::process_family_atom(CDB_ATOM_NODE* atom,
                                                            bool tells_pll_kinds, const char* source) {
     if (index == -1 || !listed(block_types, block_type))
         return;
-    const bool cmu = !tells_pll_kinds || atom->has_role(CDB_ATOM_ROLE_CMU_PLL);
-    const bool lc = !cmu && atom->has_role(CDB_ATOM_ROLE_LC_PLL);
+    const bool cmu = !tells_pll_kinds || asmgx_is_cmu_pll(atom);
+    const bool lc = !cmu && asmgx_is_lc_pll(atom);
     if (!cmu && !lc)
         return;
     const unsigned container_gid =
@@ -983,7 +1002,7 @@ int ASMGX_28NM_BASE_MODEL::tx_cgb_used_in_rx_pin_as_refclk(unsigned triplet_gid,
 
 int ASMGX_28NM_BASE_MODEL::cmu_pll_and_rx_pin_as_refclk_in_same_channel(CDB_ATOM_NODE* atom) const {
     // Both channel-PLL kinds that serve as CMU PLLs.
-    if (!atom->has_role(CDB_ATOM_ROLE_CMU_PLL) && !atom->is_hssi_cmu_pll())
+    if (!asmgx_is_cmu_pll(atom) && !atom->is_hssi_cmu_pll())
         return 0;
     if (atom->get_location_index() == DEV_ILLEGAL_GLOBAL_ID)
         return 0;

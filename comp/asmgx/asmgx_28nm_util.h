@@ -37,6 +37,9 @@ unsigned container_of(const ASMCC_CHIP_MODEL* chip_model, unsigned gid, int kind
 // The block index (-1 when none) and block type of a gid of a kind.
 long index_and_type(const ASMCC_CHIP_MODEL* chip_model, int kind, unsigned gid, int* type);
 long32 location_y(unsigned gid);
+// A transceiver PLL in CMU mode, and one in LC mode (its mode setting 35 is 9 or 10).
+bool asmgx_is_cmu_pll(const CDB_ATOM_NODE* atom);
+bool asmgx_is_lc_pll(const CDB_ATOM_NODE* atom);
 // The type of a fractional PLL's block (-1: the PLL has none) and the block's name.
 int fpll_block_type(const ASMCC_CHIP_MODEL* chip_model, const ASM_DDB_PROXY* proxy, unsigned gid,
                     std::string* name);

@@ -4,10 +4,13 @@
 #include "asmgx_28nm_export.h"
 #include "asmgx_fixture.h"
 
+#include "asm_host_module.h"
 #include "asmcc_chip_model_export.h"
 #include "asmcc_netlist_faq.h"
 #include "atomnet/cdb_atom_node.h"
 #include "bitsbase/asmdb_arch_group.h"
+#include "bitsbase/asmdb_die.h"
+#include "dynload/thr_drl.h"
 
 #include <map>
 #include <memory>
@@ -18,6 +21,12 @@ namespace {
 
 constexpr const char* TAG = "ASMGX";
 using WRITES = std::vector<std::pair<ulong32, ulong32>>;
+DB_OUTPUT_PORT_TYPE OP(int n) {
+    return DB_OUTPUT_PORT_TYPE(n);
+}
+DB_INPUT_PORT_TYPE IP(int n) {
+    return DB_INPUT_PORT_TYPE(n);
+}
 
 // A chip model that answers from the test's tables.
 class TEST_CHIP_MODEL : public ASMCC_CHIP_MODEL {
@@ -28,6 +37,13 @@ public:
         *index = it != blocks.end() ? it->second.first : -1;
         *type = ASMDB_ARCH_GROUP_BLOCK_TYPE(it != blocks.end() ? it->second.second : 0);
     }
+    void get_index_and_type(const CDB_ATOM_NODE* atom, long32* index,
+                            ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const override {
+        const auto it = atom_blocks.find(atom);
+        *index = it != atom_blocks.end() ? it->second.first : -1;
+        *type = ASMDB_ARCH_GROUP_BLOCK_TYPE(it != atom_blocks.end() ? it->second.second : 0);
+    }
+    std::map<const CDB_ATOM_NODE*, std::pair<long32, int>> atom_blocks;
     long32 get_index_for_gid_and_type(unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE) const override {
         const auto it = blocks.find(gid);
         return it != blocks.end() ? it->second.first : -1;
@@ -45,7 +61,7 @@ class ASMGX_28NM_TEST : public ASMGX_TEST {
 protected:
     static constexpr int E_TRIPLET = 819, E_PMA = 822, E_PCS = 823, E_RX_BUF = 1720, E_TX_CGB = 1723,
                          E_FPLL = 1684, E_PLL_BLOCK = 811, E_RX = 1721, E_TX = 1724, E_RX_ATT = 1798,
-                         E_TX_ATT = 1800;
+                         E_TX_ATT = 1800, E_PLACE = 1999;
 
     struct TRIPLET {
         ulong32 gid;
@@ -467,6 +483,117 @@ TEST_F(ASMGX_28NM_TEST, ASecondPhaseStartsFromEmptyRecords) {
     model.process_beginning_of_phase(streams);
     model.process_end_of_phase(streams);
     EXPECT_EQ(run_end(3164, 317), (WRITES{{1, 0}, {3, 0}}));
+}
+
+TEST_F(ASMGX_28NM_TEST, AtomsOfTheFamilysBlocksRecordTheirRoutes) {
+    make_bank(48, 4, 1);
+    data->add_element(DEV_ELEMENT_ENUM(E_PLACE));
+    // Places inside triplet rows 1 and 3 (XNCLK), a PMA channel of row 0 and a PCS channel of row 3 (HCLK).
+    const ulong32 in_row1 = add(E_PLACE, 10, 10, 20, triplets[1].gid, 0);
+    const ulong32 in_row3 = add(E_PLACE, 10, 30, 20, triplets[3].gid, 0);
+    const ulong32 in_pma = add(E_PLACE, 10, 1, 21, triplets[0].pma[0], 0);
+    const ulong32 in_pcs = add(E_PLACE, 10, 31, 22, triplets[3].pcs[0], 0);
+    open_bank(48);
+    ASMGX_VELMORV_MODEL model;
+    CDB_ATOM_NODE* src = place(1, "xn_src", in_row1);
+    CDB_ATOM_NODE* dst = place(1, "xn_dst", in_row3);
+    atoms.connect(src, OP(7738), 0, dst, IP(1), 0);
+    CDB_ATOM_NODE* pll = place(709, "cmu", in_pma);
+    settings.set_enum(pll->get_id(), 35, 9); // a CMU PLL
+    CDB_ATOM_NODE* pcs = place(1, "pcs", in_pcs);
+    atoms.connect(pll, OP(6858), 0, pcs, IP(1), 0);
+    const auto feed = [&](CDB_ATOM_NODE* atom, int block_type) {
+        ASM_MODEL::s_atom_asm_index = 0;
+        ASM_MODEL::s_atom_block_type = ASMDB_ARCH_GROUP_BLOCK_TYPE(block_type);
+        model.process_atom(atom, streams);
+    };
+    feed(src, 999); // not a block of the family's XNCLK sources
+    EXPECT_EQ(model.get_velmorv_xnclk_netwk()->side(1)[0].xn_up_sel, 0u);
+    feed(src, 318);
+    EXPECT_EQ(model.get_velmorv_xnclk_netwk()->side(1)[0].xn_up_sel, 2u);
+    EXPECT_EQ(model.get_velmorv_xnclk_netwk()->side(1)[1].xn_up_sel, 3u);
+    // A PLL of the listed blocks that is neither CMU nor LC changes nothing.
+    settings.set_enum(pll->get_id(), 35, 3);
+    feed(pll, 323);
+    EXPECT_EQ(model.get_velmorv_hclk_netwk()->side(1)[3].cmu_pll_src[0], 0u);
+    settings.set_enum(pll->get_id(), 35, 9);
+    feed(pll, 323);
+    // HCLK rows run from the top: PMA row 0 lies in the highest triplet, the PCS channel in the lowest.
+    const auto& hclk = model.get_velmorv_hclk_netwk()->side(1);
+    EXPECT_EQ(hclk[3].cmu_pll_src[2], 1u);
+    EXPECT_EQ(hclk[0].hclk_pcs_driver[2], 1u);
+    EXPECT_EQ(hclk[1].hclk_top_out_driver, 1u);
+    ASM_MODEL::s_atom_asm_index = -1;
+    ASM_MODEL::s_atom_block_type = ASMDB_ARCH_GROUP_BLOCK_TYPE(0);
+}
+
+TEST_F(ASMGX_28NM_TEST, AFractionalPllDrivesTheBusOfItsCountersRowPair) {
+    make_bank(48, 4, 1);
+    data->add_element(DEV_ELEMENT_ENUM(E_PLACE));
+    // The fractional PLL of row 2, a counter above its block and a destination in triplet row 0.
+    const ulong32 fpll_gid = data->find_gid(triplets[2].gid + 8)->gid;
+    const ulong32 block = record(fpll_gid)->container;
+    const ulong32 counter_gid = add(E_PLACE, 10, 21, 23, block, 0);
+    const ulong32 in_row0 = add(E_PLACE, 10, 0, 20, triplets[0].gid, 0);
+    open_bank(48);
+    ASMDB_DIE die;
+    die.add_index_relation("pl_ccnt_to_pl_ccnt_group_index", 5, 17);
+    ASM_MODEL::register_asmdb_die(&die);
+    ASMGX_VELMORV_MODEL model;
+    CDB_ATOM_NODE* fpll = place(262, "fpll", fpll_gid);
+    CDB_ATOM_NODE* counter = place(803, "counter", counter_gid);
+    chip.atom_blocks[counter] = {5, 400};
+    CDB_ATOM_NODE* dst = place(1, "dst", in_row0);
+    atoms.connect(fpll, OP(4347), 0, counter, IP(1), 0);
+    atoms.connect(counter, OP(4424), 0, dst, IP(1), 0);
+    ASM_MODEL::s_atom_asm_index = 0;
+    model.process_atom(fpll, streams);
+    ASM_MODEL::s_atom_asm_index = -1;
+    // Row 2 made even, plus 1 for a counter above its block: row 3 drives bus 0 down to row 0.
+    const auto& side = model.get_velmorv_ffpll_clk_netwk()->side(1);
+    EXPECT_EQ(side[3].ffpll_drv_en, 1u);
+    for (int k : {3, 2, 1})
+        EXPECT_EQ(side[k].iqclk_direction[0], 2u) << k;
+    ASM_MODEL::register_asmdb_die(nullptr);
+}
+
+TEST_F(ASMGX_28NM_TEST, TheHostBuildsThe28nmModelOnlyForADieWithChannels) {
+    THR_DRL_HANDLE handle = thr_drl_load("bitsxcvr");
+    ASSERT_NE(handle, nullptr);
+    auto entry =
+        reinterpret_cast<ASM_HOST_MODULE_ENTRY>(thr_drl_find_function(handle, ASM_HOST_MODULE_ENTRY_NAME));
+    ASSERT_NE(entry, nullptr);
+    const ASM_HOST_MODULE* module = entry();
+    struct CASE {
+        int base, user;
+        bool bank;
+        const char* model; // null: none
+    };
+    for (const CASE& c :
+         {CASE{48, 48, true, "velmorv"}, CASE{48, 48, false, nullptr}, CASE{8, 8, true, "sundrav"},
+          CASE{8, 17, true, "pellixv"}, CASE{8, 9, true, nullptr}}) {
+        if (c.bank)
+            make_bank(c.base, 1, 1);
+        else
+            make_device(c.base, "XV5");
+        chip.default_ff_type = 2;
+        open_bank(c.base, c.user);
+        std::vector<ASM_MODEL*> models;
+        module->create_models(nullptr, models);
+        const std::string made = models.empty()                                  ? ""
+                                 : dynamic_cast<ASMGX_VELMORV_MODEL*>(models[0]) ? "velmorv"
+                                 : dynamic_cast<ASMGX_PELLIXV_MODEL*>(models[0]) ? "pellixv"
+                                 : dynamic_cast<ASMGX_SUNDRAV_MODEL*>(models[0]) ? "sundrav"
+                                                                                 : "other";
+        EXPECT_EQ(made, c.model != nullptr ? c.model : "") << c.base << "/" << c.user;
+        EXPECT_LE(models.size(), 1u);
+        for (ASM_MODEL* m : models)
+            delete m;
+        ASM_MODEL::unregister_chip_model();
+        release_context();
+        proxy.reset();
+        triplets.clear();
+    }
 }
 
 } // namespace
