@@ -86,6 +86,45 @@ bool listed(const std::vector<int>& types, ASMDB_ARCH_GROUP_BLOCK_TYPE type) {
     return std::find(types.begin(), types.end(), static_cast<int>(type)) != types.end();
 }
 
+// Both sides emptied, then `count` records per column, each made by make(record, k) (a single column
+// fills side 1).
+template <class SIDE, class MAKE>
+void build_sides(SIDE (&sides)[2], unsigned long count, unsigned long num_cols, MAKE make) {
+    sides[0].clear();
+    sides[1].clear();
+    for (unsigned long c = 0; c < num_cols; ++c) {
+        SIDE& side = sides[num_cols == 1 ? 1 : c];
+        for (unsigned long k = 0; k < count; ++k) {
+            typename SIDE::value_type record;
+            make(record, k);
+            side.push_back(record);
+        }
+    }
+}
+
+// The side of a record of the layout that decides.
+template <class SIDE>
+SIDE& side_of(SIDE (&sides)[2], const ASMGX_28NM_RCLAYOUT& layout, const RCLAYOUT_t* rclayout) {
+    ASMGX_CHECK(rclayout != NULL);
+    return sides[layout.get_num_cols() == 1 ? 1 : rclayout->col];
+}
+
+// Every undriven run of rows k .. j - 1 (the end counts as driven) is closed by close(k, j - 1).
+template <class DRIVEN, class CLOSE> void close_undriven(unsigned long size, DRIVEN driven, CLOSE close) {
+    unsigned long k = 0;
+    while (k < size) {
+        if (driven(k)) {
+            ++k;
+            continue;
+        }
+        unsigned long j = k + 1;
+        while (!driven(j))
+            ++j;
+        close(k, j - 1);
+        k = j;
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -258,22 +297,13 @@ void ASMGX_28NM_BASE_MODEL_XNCLK_NETWK::init_layouts(const ASMCC_CHIP_MODEL* chi
 }
 
 void ASMGX_28NM_BASE_MODEL_XNCLK_NETWK::init_sides(unsigned long num_rows, unsigned long num_cols) {
-    m_sides[0].clear();
-    m_sides[1].clear();
-    for (unsigned long c = 0; c < num_cols; ++c) {
-        SIDE& side = m_sides[num_cols == 1 ? 1 : c];
-        for (unsigned long k = 0; k < (num_rows + 1) / 2; ++k) {
-            SIXPACK_t sixpack;
-            sixpack.index = static_cast<unsigned>(k);
-            side.push_back(sixpack);
-        }
-    }
+    build_sides(m_sides, (num_rows + 1) / 2, num_cols,
+                [&](auto& record, unsigned long k) { record.index = static_cast<unsigned>(k); });
 }
 
 ASMGX_28NM_BASE_MODEL_XNCLK_NETWK::SIDE&
 ASMGX_28NM_BASE_MODEL_XNCLK_NETWK::get_side(const RCLAYOUT_t* rclayout) {
-    ASMGX_CHECK(rclayout != NULL);
-    return m_sides[m_pma.get_num_cols() == 1 ? 1 : rclayout->col];
+    return side_of(m_sides, m_pma, rclayout);
 }
 
 ASMGX_28NM_BASE_MODEL_XNCLK_NETWK::SIXPACK_t*
@@ -339,23 +369,15 @@ void ASMGX_28NM_BASE_MODEL_HCLK_NETWK::init_layouts(const ASMCC_CHIP_MODEL* chip
 }
 
 void ASMGX_28NM_BASE_MODEL_HCLK_NETWK::init_sides(unsigned long count, unsigned long num_cols) {
-    m_sides[0].clear();
-    m_sides[1].clear();
-    for (unsigned long c = 0; c < num_cols; ++c) {
-        SIDE& side = m_sides[num_cols == 1 ? 1 : c];
-        for (unsigned long k = 0; k < count; ++k) {
-            TRIPLET_t triplet;
-            init_triplet(triplet);
-            triplet.index = static_cast<unsigned>(k);
-            side.push_back(triplet);
-        }
-    }
+    build_sides(m_sides, count, num_cols, [&](auto& record, unsigned long k) {
+        init_triplet(record);
+        record.index = static_cast<unsigned>(k);
+    });
 }
 
 ASMGX_28NM_BASE_MODEL_HCLK_NETWK::SIDE&
 ASMGX_28NM_BASE_MODEL_HCLK_NETWK::get_side(const RCLAYOUT_t* rclayout) {
-    ASMGX_CHECK(rclayout != NULL);
-    return m_sides[m_pma.get_num_cols() == 1 ? 1 : rclayout->col];
+    return side_of(m_sides, m_pma, rclayout);
 }
 
 ASMGX_28NM_BASE_MODEL_HCLK_NETWK::TRIPLET_t*
@@ -401,18 +423,9 @@ void ASMGX_28NM_BASE_MODEL_HCLK_NETWK::make_driven(SIDE& side, unsigned long fir
 }
 
 void ASMGX_28NM_BASE_MODEL_HCLK_NETWK::end_routes(SIDE& side) {
-    unsigned long k = 0;
-    while (k < side.size()) {
-        if (is_driven(side, k)) {
-            ++k;
-            continue;
-        }
-        unsigned long j = k + 1;
-        while (!is_driven(side, j))
-            ++j;
-        make_driven(side, k, j - 1);
-        k = j;
-    }
+    close_undriven(
+        side.size(), [&](unsigned long k) { return is_driven(side, k) != 0; },
+        [&](unsigned long first, unsigned long last) { make_driven(side, first, last); });
 }
 
 void ASMGX_28NM_BASE_MODEL_HCLK_NETWK::process_end_of_phase() {
@@ -471,22 +484,13 @@ void ASMGX_28NM_BASE_MODEL_FFPLL_CLK_NETWK::init_family_layouts(const ASMCC_CHIP
 }
 
 void ASMGX_28NM_BASE_MODEL_FFPLL_CLK_NETWK::init_sides(unsigned long num_rows, unsigned long num_cols) {
-    m_sides[0].clear();
-    m_sides[1].clear();
-    for (unsigned long c = 0; c < num_cols; ++c) {
-        SIDE& side = m_sides[num_cols == 1 ? 1 : c];
-        for (unsigned long k = 0; k < num_rows; ++k) {
-            TRIPLET_t triplet;
-            triplet.index = static_cast<unsigned>(k);
-            side.push_back(triplet);
-        }
-    }
+    build_sides(m_sides, num_rows, num_cols,
+                [&](auto& record, unsigned long k) { record.index = static_cast<unsigned>(k); });
 }
 
 ASMGX_28NM_BASE_MODEL_FFPLL_CLK_NETWK::SIDE&
 ASMGX_28NM_BASE_MODEL_FFPLL_CLK_NETWK::get_side(const RCLAYOUT_t* rclayout) {
-    ASMGX_CHECK(rclayout != NULL);
-    return m_sides[m_pma.get_num_cols() == 1 ? 1 : rclayout->col];
+    return side_of(m_sides, m_pma, rclayout);
 }
 
 ASMGX_28NM_BASE_MODEL_FFPLL_CLK_NETWK::TRIPLET_t*
@@ -552,20 +556,10 @@ void ASMGX_28NM_BASE_MODEL_FFPLL_CLK_NETWK::make_driven(SIDE& side, unsigned lon
 }
 
 void ASMGX_28NM_BASE_MODEL_FFPLL_CLK_NETWK::end_routes(SIDE& side) {
-    for (unsigned long bus = 0; bus < 2; ++bus) {
-        unsigned long k = 0;
-        while (k < side.size()) {
-            if (is_driven(side, bus, k)) {
-                ++k;
-                continue;
-            }
-            unsigned long j = k + 1;
-            while (!is_driven(side, bus, j))
-                ++j;
-            make_driven(side, bus, k, j - 1);
-            k = j;
-        }
-    }
+    for (unsigned long bus = 0; bus < 2; ++bus)
+        close_undriven(
+            side.size(), [&](unsigned long k) { return is_driven(side, bus, k) != 0; },
+            [&](unsigned long first, unsigned long last) { make_driven(side, bus, first, last); });
 }
 
 void ASMGX_28NM_BASE_MODEL_FFPLL_CLK_NETWK::process_end_of_phase() {
@@ -648,22 +642,13 @@ void ASMGX_28NM_BASE_MODEL_IQTXRXCLK_NETWK::init_layouts(const ASMCC_CHIP_MODEL*
 }
 
 void ASMGX_28NM_BASE_MODEL_IQTXRXCLK_NETWK::init_sides(unsigned long count, unsigned long num_cols) {
-    m_sides[0].clear();
-    m_sides[1].clear();
-    for (unsigned long c = 0; c < num_cols; ++c) {
-        SIDE& side = m_sides[num_cols == 1 ? 1 : c];
-        for (unsigned long k = 0; k < count; ++k) {
-            TRIPLET_t triplet;
-            triplet.triplet_num = static_cast<int>(k);
-            side.push_back(triplet);
-        }
-    }
+    build_sides(m_sides, count, num_cols,
+                [&](auto& record, unsigned long k) { record.triplet_num = static_cast<int>(k); });
 }
 
 ASMGX_28NM_BASE_MODEL_IQTXRXCLK_NETWK::SIDE&
 ASMGX_28NM_BASE_MODEL_IQTXRXCLK_NETWK::get_side(const RCLAYOUT_t* rclayout) {
-    ASMGX_CHECK(rclayout != NULL);
-    return m_sides[m_pma_channel.get_num_cols() == 1 ? 1 : rclayout->col];
+    return side_of(m_sides, m_pma_channel, rclayout);
 }
 
 ASMGX_28NM_BASE_MODEL_IQTXRXCLK_NETWK::TRIPLET_t*
@@ -978,10 +963,51 @@ void ASMGX_28NM_BASE_MODEL::process_refclk_dividers_driven_by_io(CDB_ATOM_NODE* 
     m_pma_rx_buf_gid_refclk_divider_atom_map.emplace(m_channel_rx_buf_gid_map.at(channel), atom);
 }
 
-void ASMGX_28NM_BASE_MODEL::clear_refclk_records() {
+ASMGX_28NM_NETWORKS ASMGX_28NM_BASE_MODEL::get_networks() {
+    fail_at("Illegal function call", "comp/h/asmgx_export", __LINE__);
+}
+
+void ASMGX_28NM_BASE_MODEL::process_beginning_of_phase(ASMDB_SETTING_STREAMS&) {
     m_refclk_rx_buf_gids.clear();
     m_refclk_tx_cgb_gids.clear();
     m_pma_rx_buf_gid_refclk_divider_atom_map.clear();
+    get_networks().init_layouts();
+}
+
+void ASMGX_28NM_BASE_MODEL::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS&) {
+    get_networks().process_atom(atom);
+    process_refclk_dividers_driven_by_io(atom);
+}
+
+void ASMGX_28NM_BASE_MODEL::process_end_of_phase(ASMDB_SETTING_STREAMS&) {
+    get_networks().process_end_of_phase();
+}
+
+void ASMGX_28NM_NETWORKS::init_layouts() const {
+    const ASMCC_CHIP_MODEL* chip_model = chip_model_28nm();
+    const ASM_DDB_PROXY* proxy = proxy_28nm();
+    xnclk->init_layouts(chip_model, proxy);
+    hclk->init_layouts(chip_model, proxy);
+    ffpll->init_layouts(chip_model, proxy);
+    iqtxrxclk->init_layouts(chip_model, proxy);
+}
+
+void ASMGX_28NM_NETWORKS::process_atom(CDB_ATOM_NODE* atom) const {
+    const ASMCC_CHIP_MODEL* chip_model = chip_model_28nm();
+    const ASM_DDB_PROXY* proxy = proxy_28nm();
+    const long index = ASM_MODEL::s_atom_asm_index;
+    const ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = ASM_MODEL::s_atom_block_type;
+    xnclk->process_atom(atom, chip_model, index, block_type);
+    hclk->process_atom(atom, chip_model, index, block_type);
+    ffpll->process_atom(atom, proxy, chip_model, ASM_MODEL::s_die, index, block_type);
+    iqtxrxclk->process_atom(atom, proxy, chip_model, ASM_MODEL::s_die, index, block_type);
+}
+
+void ASMGX_28NM_NETWORKS::process_end_of_phase() const {
+    xnclk->process_end_of_phase();
+    hclk->process_end_of_phase();
+    ffpll->process_end_of_phase();
+    iqtxrxclk->process_end_of_phase();
 }
 
 int ASMGX_28NM_BASE_MODEL::enable_pma_tx_cgb(unsigned gid) const {

@@ -17,7 +17,7 @@ using HCLK_TRIPLET = ASMGX_28NM_BASE_MODEL_HCLK_NETWK::TRIPLET_t;
 using FFPLL_TRIPLET = ASMGX_28NM_BASE_MODEL_FFPLL_CLK_NETWK::TRIPLET_t;
 using IQ_TRIPLET = ASMGX_28NM_BASE_MODEL_IQTXRXCLK_NETWK::TRIPLET_t;
 
-ASMGX_PM_PMA3_NETWORKS asmgx_pm_pma3_networks(const char* class_name) {
+ASMGX_28NM_NETWORKS asmgx_pm_pma3_networks(const char* class_name) {
     ASMGX_28NM_BASE_MODEL* model = nullptr;
     switch (static_cast<int>(ASM_MODEL::s_base_family)) {
     case 48: {

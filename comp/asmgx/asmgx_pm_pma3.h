@@ -15,13 +15,7 @@
 
 // The networks of the registered family model (base family 48: Velmor V; 8: Sundra V or, with user
 // family 17, Pellix V). Another family stops with "unknown family for <class_name>".
-struct ASMGX_PM_PMA3_NETWORKS {
-    ASMGX_28NM_BASE_MODEL_XNCLK_NETWK* xnclk;
-    ASMGX_28NM_BASE_MODEL_HCLK_NETWK* hclk;
-    ASMGX_28NM_BASE_MODEL_FFPLL_CLK_NETWK* ffpll;
-    ASMGX_28NM_BASE_MODEL_IQTXRXCLK_NETWK* iqtxrxclk;
-};
-ASMGX_PM_PMA3_NETWORKS asmgx_pm_pma3_networks(const char* class_name);
+ASMGX_28NM_NETWORKS asmgx_pm_pma3_networks(const char* class_name);
 
 // One concrete group: its setting, the value of a record for an index, and the legal indexes
 // (first > last: the index is not looked at).

@@ -83,42 +83,8 @@ int asmgx_sundrav_fpll_layout_filter(const ASMCC_CHIP_MODEL* chip_model, const A
 
 template <class FF> ASMGX_28NM_BASE8_MODEL<FF>::ASMGX_28NM_BASE8_MODEL(const char* source) {
     ASM_MODEL::register_gx_model(this);
-    init_networks();
+    get_networks().init_layouts();
     layout_channels(m_own_pma_channel_rclayout, m_own_pcs_channel_rclayout, source);
-}
-
-template <class FF> void ASMGX_28NM_BASE8_MODEL<FF>::init_networks() {
-    const ASMCC_CHIP_MODEL* chip_model = chip_model_28nm();
-    const ASM_DDB_PROXY* proxy = proxy_28nm();
-    m_xnclk.init_layouts(chip_model, proxy);
-    m_hclk.init_layouts(chip_model, proxy);
-    m_ffpll.init_layouts(chip_model, proxy);
-    m_iqtxrxclk.init_layouts(chip_model, proxy);
-}
-
-template <class FF> void ASMGX_28NM_BASE8_MODEL<FF>::process_beginning_of_phase(ASMDB_SETTING_STREAMS&) {
-    clear_refclk_records();
-    init_networks();
-}
-
-template <class FF>
-void ASMGX_28NM_BASE8_MODEL<FF>::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS&) {
-    const ASMCC_CHIP_MODEL* chip_model = chip_model_28nm();
-    const ASM_DDB_PROXY* proxy = proxy_28nm();
-    const long index = ASM_MODEL::s_atom_asm_index;
-    const ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = ASM_MODEL::s_atom_block_type;
-    m_xnclk.process_atom(atom, chip_model, index, block_type);
-    m_hclk.process_atom(atom, chip_model, index, block_type);
-    m_ffpll.process_atom(atom, proxy, chip_model, ASM_MODEL::s_die, index, block_type);
-    m_iqtxrxclk.process_atom(atom, proxy, chip_model, ASM_MODEL::s_die, index, block_type);
-    process_refclk_dividers_driven_by_io(atom);
-}
-
-template <class FF> void ASMGX_28NM_BASE8_MODEL<FF>::process_end_of_phase(ASMDB_SETTING_STREAMS&) {
-    m_xnclk.process_end_of_phase();
-    m_hclk.process_end_of_phase();
-    m_ffpll.process_end_of_phase();
-    m_iqtxrxclk.process_end_of_phase();
 }
 
 template class ASMGX_28NM_BASE8_MODEL<ASMGX_SUNDRAV_MODEL_FFPLL_CLK_NETWK>;

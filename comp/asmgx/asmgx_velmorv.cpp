@@ -60,7 +60,7 @@ ASMGX_VELMORV_MODEL::ASMGX_VELMORV_MODEL() {
     ASM_MODEL::register_gx_model(this);
     const int base_device =
         static_cast<int>(asmcc_get_base_device(proxy_28nm()->get_basic_info()->get_device_enum()));
-    init_networks();
+    get_networks().init_layouts();
     layout_channels(m_pma_channel_rclayout, m_pcs_channel_rclayout, ASMGX_SOURCE);
     if (base_device == 412 || base_device == 413) {
         build_triplet_index_map_for_att(DEV_ELEMENT_ENUM(ELEMENT_PMA_RX), DEV_ELEMENT_ENUM(1798), BT(348),
@@ -70,15 +70,6 @@ ASMGX_VELMORV_MODEL::ASMGX_VELMORV_MODEL() {
         build_triplet_index_map_for_att(DEV_ELEMENT_ENUM(ELEMENT_PMA_TX), DEV_ELEMENT_ENUM(1800), BT(331),
                                         m_tx_att_to_pma_map, 0);
     }
-}
-
-void ASMGX_VELMORV_MODEL::init_networks() {
-    const ASMCC_CHIP_MODEL* chip_model = chip_model_28nm();
-    const ASM_DDB_PROXY* proxy = proxy_28nm();
-    m_xnclk.init_layouts(chip_model, proxy);
-    m_hclk.init_layouts(chip_model, proxy);
-    m_ffpll.init_layouts(chip_model, proxy);
-    m_iqtxrxclk.init_layouts(chip_model, proxy);
 }
 
 void ASMGX_VELMORV_MODEL::build_triplet_index_map_for_att(DEV_ELEMENT_ENUM element_kind,
@@ -137,28 +128,4 @@ void ASMGX_VELMORV_MODEL::get_pma_interface_indexes(unsigned att_gid, std::vecto
     } else {
         ASMGX_ERROR("Unsuported att triplet block index");
     }
-}
-
-void ASMGX_VELMORV_MODEL::process_beginning_of_phase(ASMDB_SETTING_STREAMS&) {
-    clear_refclk_records();
-    init_networks();
-}
-
-void ASMGX_VELMORV_MODEL::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS&) {
-    const ASMCC_CHIP_MODEL* chip_model = chip_model_28nm();
-    const ASM_DDB_PROXY* proxy = proxy_28nm();
-    const long index = ASM_MODEL::s_atom_asm_index;
-    const ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = ASM_MODEL::s_atom_block_type;
-    m_xnclk.process_atom(atom, chip_model, index, block_type);
-    m_hclk.process_atom(atom, chip_model, index, block_type);
-    m_ffpll.process_atom(atom, proxy, chip_model, ASM_MODEL::s_die, index, block_type);
-    m_iqtxrxclk.process_atom(atom, proxy, chip_model, ASM_MODEL::s_die, index, block_type);
-    process_refclk_dividers_driven_by_io(atom);
-}
-
-void ASMGX_VELMORV_MODEL::process_end_of_phase(ASMDB_SETTING_STREAMS&) {
-    m_xnclk.process_end_of_phase();
-    m_hclk.process_end_of_phase();
-    m_ffpll.process_end_of_phase();
-    m_iqtxrxclk.process_end_of_phase();
 }

@@ -351,6 +351,19 @@ BITSXCVR_EXPORT int asmgx_sundrav_fpll_layout_filter(const ASMCC_CHIP_MODEL* chi
 BITSXCVR_EXPORT int asmgx_pellixv_fpll_layout_filter(const ASMCC_CHIP_MODEL* chip_model,
                                                      const ASM_DDB_PROXY* proxy, unsigned gid);
 
+// The four networks of a family model (not owned) and the phase steps over them, in network order.
+struct BITSXCVR_EXPORT ASMGX_28NM_NETWORKS {
+    ASMGX_28NM_BASE_MODEL_XNCLK_NETWK* xnclk;
+    ASMGX_28NM_BASE_MODEL_HCLK_NETWK* hclk;
+    ASMGX_28NM_BASE_MODEL_FFPLL_CLK_NETWK* ffpll;
+    ASMGX_28NM_BASE_MODEL_IQTXRXCLK_NETWK* iqtxrxclk;
+
+    void init_layouts() const;
+    // The current atom's block (ASM_MODEL::s_atom_asm_index, s_atom_block_type) decides.
+    void process_atom(CDB_ATOM_NODE* atom) const;
+    void process_end_of_phase() const;
+};
+
 // ---------------------------------------------------------------------------------------------------------
 // The base of the three family models.
 class BITSXCVR_EXPORT ASMGX_28NM_BASE_MODEL : public ASMGX_MODEL_BASE {
@@ -383,12 +396,17 @@ public:
     int query_beginning_of_phase() override { return 1; }
     int query_atom() override { return 1; }
     int query_end_of_phase() override { return 1; }
+    void process_beginning_of_phase(ASMDB_SETTING_STREAMS& streams) override;
+    // The networks, then the reference-clock bookkeeping.
+    void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
+    void process_end_of_phase(ASMDB_SETTING_STREAMS& streams) override;
+
+    // The family's networks ("Illegal function call" here).
+    virtual ASMGX_28NM_NETWORKS get_networks();
 
 protected:
     void populate_hssi_element_gids(DEV_ELEMENT_ENUM kind, GID_MAP& map, std::vector<unsigned>& gids);
     void save_elem_gid_in_vec(const GID_MAP& map, std::vector<unsigned>& gids, unsigned channel_gid);
-    // The reference-clock bookkeeping's part of a new phase.
-    void clear_refclk_records();
     // Lays out the PMA and PCS channels into the two layouts and pairs the PCS channels with the PMA
     // channels at the same place; `source` names the errors.
     void layout_channels(ASMGX_28NM_RCLAYOUT& pma, ASMGX_28NM_RCLAYOUT& pcs, const char* source);
@@ -411,9 +429,7 @@ public:
     ~ASMGX_VELMORV_MODEL() override = default;
 
     ASMGX_VELMORV_MODEL* get_velmorv_model() override { return this; }
-    void process_beginning_of_phase(ASMDB_SETTING_STREAMS& streams) override;
-    void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
-    void process_end_of_phase(ASMDB_SETTING_STREAMS& streams) override;
+    ASMGX_28NM_NETWORKS get_networks() override { return {&m_xnclk, &m_hclk, &m_ffpll, &m_iqtxrxclk}; }
 
     ASMGX_VELMORV_MODEL_XNCLK_NETWK* get_velmorv_xnclk_netwk() { return &m_xnclk; }
     ASMGX_VELMORV_MODEL_HCLK_NETWK* get_velmorv_hclk_netwk() { return &m_hclk; }
@@ -424,7 +440,6 @@ public:
                                    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) const;
 
 private:
-    void init_networks();
     void build_triplet_index_map_for_att(DEV_ELEMENT_ENUM element_kind, DEV_ELEMENT_ENUM att_kind,
                                          ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, ATT_MAP& target,
                                          unsigned short skipped);
@@ -441,9 +456,7 @@ private:
 // Pellix V model differs only in its fractional-PLL layout.
 template <class FF> class BITSXCVR_EXPORT ASMGX_28NM_BASE8_MODEL : public ASMGX_28NM_BASE_MODEL {
 public:
-    void process_beginning_of_phase(ASMDB_SETTING_STREAMS& streams) override;
-    void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
-    void process_end_of_phase(ASMDB_SETTING_STREAMS& streams) override;
+    ASMGX_28NM_NETWORKS get_networks() override { return {&m_xnclk, &m_hclk, &m_ffpll, &m_iqtxrxclk}; }
 
     ASMGX_SUNDRAV_MODEL_XNCLK_NETWK* xnclk() { return &m_xnclk; }
     ASMGX_SUNDRAV_MODEL_HCLK_NETWK* hclk() { return &m_hclk; }
@@ -453,7 +466,6 @@ public:
 
 protected:
     explicit ASMGX_28NM_BASE8_MODEL(const char* source);
-    void init_networks();
 
     ASMGX_28NM_RCLAYOUT m_own_pma_channel_rclayout;
     ASMGX_28NM_RCLAYOUT m_own_pcs_channel_rclayout;
