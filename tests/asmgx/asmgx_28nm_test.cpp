@@ -557,6 +557,26 @@ TEST_F(ASMGX_28NM_TEST, AFractionalPllDrivesTheBusOfItsCountersRowPair) {
     ASM_MODEL::register_asmdb_die(nullptr);
 }
 
+TEST_F(ASMGX_28NM_TEST, AnInputFedThroughRoutingType602UnlessOnlyTheWalksEndHasIt) {
+    struct CASE {
+        std::vector<int> types; // from the source node to the node feeding the atom
+        bool fed;
+    };
+    int n = 0;
+    for (const CASE& c : {CASE{{602}, false}, CASE{{1, 602}, true}, CASE{{602, 1}, false}, CASE{{1, 1, 1}, false}}) {
+        CDB_ATOM_NODE* atom = atoms.add_atom(1, "sink" + std::to_string(n++));
+        CDB_ATOM_ITERM* iterm = atom->add_input_term(IP(5), 0);
+        CDB_RE_NODE* sink = re.add_node(3, 0xFFFFFFFFu, atom);
+        std::vector<CDB_RE_NODE*> chain;
+        for (int type : c.types)
+            chain.push_back(re.add_node(type, 0xFFFFFFFFu));
+        chain.push_back(sink);
+        re.connect_chain(chain);
+        EXPECT_EQ(asmgx_is_fed_through_re_602(iterm), c.fed) << n;
+    }
+    EXPECT_INTERNAL_ERROR(asmgx_is_fed_through_re_602(nullptr), "atom_iterm != NULL", TAG);
+}
+
 TEST_F(ASMGX_28NM_TEST, TheHostBuildsThe28nmModelOnlyForADieWithChannels) {
     THR_DRL_HANDLE handle = thr_drl_load("bitsxcvr");
     ASSERT_NE(handle, nullptr);
