@@ -557,13 +557,42 @@ TEST_F(ASMGX_28NM_TEST, AFractionalPllDrivesTheBusOfItsCountersRowPair) {
     ASM_MODEL::register_asmdb_die(nullptr);
 }
 
+TEST_F(ASMGX_28NM_TEST, ReferenceClockDividersDrivenByAPinRecordTheirChannelsBufferAndCgb) {
+    make_bank(48, 1, 1);
+    data->add_element(DEV_ELEMENT_ENUM(E_PLACE));
+    const ulong32 channel = triplets[0].pma[1];
+    const ulong32 rx_buf = add(E_RX_BUF, 10, 2, 3, channel, 0);
+    const ulong32 tx_cgb = add(E_TX_CGB, 10, 2, 4, channel, 0);
+    const ulong32 div_place[2] = {add(E_PLACE, 10, 2, 30, channel, 0), add(E_PLACE, 10, 2, 31, channel, 0)};
+    open_bank(48);
+    ASMGX_VELMORV_MODEL model;
+    CDB_ATOM_NODE* ibuf = atoms.add_atom(6, "ibuf");
+    CDB_ATOM_NODE* core = atoms.add_atom(1, "core");
+    CDB_ATOM_NODE* first = place(162, "div0", div_place[0]);
+    CDB_ATOM_NODE* second = place(162, "div1", div_place[1]);
+    CDB_ATOM_NODE* other = place(162, "div2", div_place[1]);
+    atoms.connect(ibuf, OP(1), 0, first, IP(3259), 0);
+    atoms.connect(ibuf, OP(1), 0, second, IP(3259), 0);
+    atoms.connect(core, OP(1), 0, other, IP(3259), 0); // not driven by a pin: nothing recorded
+    for (CDB_ATOM_NODE* atom : {first, second, other})
+        model.process_atom(atom, streams);
+    EXPECT_EQ(model.refclk_rx_buf_gids(), (std::vector<unsigned>{rx_buf, rx_buf}));
+    EXPECT_EQ(model.refclk_tx_cgb_gids(), (std::vector<unsigned>{tx_cgb, tx_cgb}));
+    EXPECT_EQ(model.enable_pma_tx_cgb(tx_cgb), 1);
+    EXPECT_EQ(model.enable_pma_tx_cgb(rx_buf), 0);
+    // A new phase starts from empty lists.
+    model.process_beginning_of_phase(streams);
+    EXPECT_TRUE(model.refclk_rx_buf_gids().empty());
+}
+
 TEST_F(ASMGX_28NM_TEST, AnInputFedThroughRoutingType602UnlessOnlyTheWalksEndHasIt) {
     struct CASE {
         std::vector<int> types; // from the source node to the node feeding the atom
         bool fed;
     };
     int n = 0;
-    for (const CASE& c : {CASE{{602}, false}, CASE{{1, 602}, true}, CASE{{602, 1}, false}, CASE{{1, 1, 1}, false}}) {
+    for (const CASE& c :
+         {CASE{{602}, false}, CASE{{1, 602}, true}, CASE{{602, 1}, false}, CASE{{1, 1, 1}, false}}) {
         CDB_ATOM_NODE* atom = atoms.add_atom(1, "sink" + std::to_string(n++));
         CDB_ATOM_ITERM* iterm = atom->add_input_term(IP(5), 0);
         CDB_RE_NODE* sink = re.add_node(3, 0xFFFFFFFFu, atom);
