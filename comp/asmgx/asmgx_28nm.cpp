@@ -1,6 +1,7 @@
 // The 28 nm transceiver model: the row/column layout, the model base and the four clock networks.
 #define ASMGX_SOURCE "comp/asmgx/asmgx_28nm"
 #include "asmgx_28nm_util.h"
+#include "asmgx_groups.h"
 
 #include "asmcc_util_export.h"
 #include "atomnet/cdb_atom_node.h"
@@ -1058,4 +1059,117 @@ void ASMGX_28NM_BASE_MODEL::layout_channels(ASMGX_28NM_RCLAYOUT& pma, ASMGX_28NM
     m_pcs_to_pma_channel_gid_map.clear();
     for (auto p = pma.begin(), c = pcs.begin(); p != pma.end() && c != pcs.end(); ++p, ++c)
         m_pcs_to_pma_channel_gid_map[c->gid] = p->gid;
+}
+
+namespace {
+
+// Appends the index of every gid of the list whose block (of the kind) has the block type, calling
+// found(gid) for each.
+template <class FOUND>
+void collect_of_block_type(const std::vector<unsigned>& gids, int kind,
+                           ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, std::vector<long>& indexes, FOUND found) {
+    indexes.clear();
+    for (unsigned gid : gids) {
+        int type = 0;
+        const long index = index_and_type(chip_model_28nm(), kind, gid, &type);
+        if (type != static_cast<int>(block_type))
+            continue;
+        indexes.push_back(index);
+        found(gid);
+    }
+}
+
+} // namespace
+
+void ASMGX_28NM_BASE_MODEL::collect_pma_rx_buf_enum_settings(ASMDB_ARCH_GROUP_TYPE type,
+                                                             ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                                             std::vector<long>& indexes,
+                                                             unsigned long& value) const {
+    const int t = static_cast<int>(type);
+    if (t != 2940 && t != 2954 && t != 2955)
+        ASMGX_ERROR("ERROR: arch_type not supported for pma_rx_buf settings.");
+    collect_of_block_type(
+        m_refclk_rx_buf_gids, ELEMENT_PMA_RX_BUF, block_type, indexes, [&](unsigned rx_buf_gid) {
+            if (t != 2940) {
+                value = 1;
+                return;
+            }
+            ASMGX_CHECK(m_pma_rx_buf_gid_refclk_divider_atom_map.count(rx_buf_gid));
+            const CDB_ATOM_NODE* atom = m_pma_rx_buf_gid_refclk_divider_atom_map.at(rx_buf_gid);
+            int coupling = 0;
+            if (atom == nullptr || !asmgx_read_enum(atom, 67, &coupling))
+                ASMGX_ERROR("ERROR: Unable to find CGA_ENUM_COUPLING_OCT value for pma_rx_buf settings.");
+            value = static_cast<unsigned long>(coupling);
+        });
+}
+
+void ASMGX_28NM_BASE_MODEL::collect_dev_element_enum_settings(DEV_ELEMENT_ENUM kind,
+                                                              ASMDB_ARCH_GROUP_TYPE type,
+                                                              ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                                              std::vector<long>& indexes, bool& value) const {
+    const int k = static_cast<int>(kind), t = static_cast<int>(type);
+    if ((k != ELEMENT_TX_CGB && k != ELEMENT_PMA_RX_BUF) || (t != 2877 && t != 2934))
+        ASMGX_ERROR("ERROR: arch_type not supported for pma_rx_buf settings.");
+    collect_of_block_type(k == ELEMENT_TX_CGB ? m_refclk_tx_cgb_gids : m_refclk_rx_buf_gids, k, block_type,
+                          indexes, [&](unsigned) { value = true; });
+}
+
+int ASMGX_28NM_BASE_MODEL::is_part_of_lc_pll_atb_workaround(unsigned gid) const {
+    ASMGX_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID);
+    const int base = static_cast<int>(ASM_MODEL::s_base_family);
+    if (base == 8)
+        return 0;
+    if (base != 48)
+        ASMGX_ERROR("Unsupported base family for LC PLL ATB workaround");
+    if (asmgx_part_is_engineering_sample())
+        return 0;
+    if (get_hssi_channel_index(gid) != 2)
+        return 0;
+    gid = container_of(chip_model_28nm(), gid, ELEMENT_PMA_TRIPLET, true);
+    ASMGX_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID);
+    const std::string name = proxy_28nm()->get_die_info()->get_location_name(gid);
+    return name.find("_l3") != std::string::npos || name.find("_r3") != std::string::npos ? 1 : 0;
+}
+
+int ASMGX_28NM_BASE_MODEL::set_lc_pll_atb_workaround_bit(ASMDB_ARCH_GROUP_TYPE type,
+                                                         ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                                         std::vector<long>& indexes,
+                                                         unsigned long& value) const {
+    const ASM_DDB_PROXY* proxy = proxy_28nm();
+    const DEV_ELEMENT_DESC* elem_desc = proxy->get_basic_info()->get_element_by_enum(ELEMENT_LC_PLL);
+    ASMGX_CHECK(elem_desc != NULL);
+    const DEV_DIE_INFO* die_info = proxy->get_die_info();
+    const ulong32 count = die_info->get_number_of_elements(elem_desc);
+    bool added = false;
+    for (ulong32 i = 0; i < count; ++i) {
+        const unsigned gid = die_info->get_global_id(elem_desc, i);
+        ASMGX_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID);
+        if (is_part_of_lc_pll_atb_workaround(gid) != 1)
+            continue;
+        int found = 0;
+        const long index = index_and_type(chip_model_28nm(), ELEMENT_LC_PLL, gid, &found);
+        if (index == -1)
+            ASMGX_ERROR("index != static_cast<SDWORD>(-1)");
+        if (found != static_cast<int>(block_type))
+            continue;
+        indexes.push_back(index);
+        added = true;
+        switch (static_cast<int>(type)) {
+        case 3063:
+            value = 0;
+            break;
+        case 3076:
+            value = 6;
+            break;
+        case 3093:
+            value = 12;
+            break;
+        case 3094:
+            value = 1;
+            break;
+        default:
+            ASMGX_ERROR("unknown arch_type for ASMGX_PM_PMA3_CGA_ENUM_TO_ENUM archgroup");
+        }
+    }
+    return added ? 1 : 0;
 }

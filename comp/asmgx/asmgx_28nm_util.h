@@ -23,6 +23,7 @@ constexpr int ELEMENT_PLL_BLOCK = 811;
 constexpr int ELEMENT_PMA_TRIPLET = 819;
 constexpr int ELEMENT_PMA_CHANNEL = 822;
 constexpr int ELEMENT_PCS_CHANNEL = 823;
+constexpr int ELEMENT_LC_PLL = 1682;
 constexpr int ELEMENT_FPLL = 1684;
 constexpr int ELEMENT_PMA_RX_BUF = 1720;
 constexpr int ELEMENT_PMA_RX = 1721;

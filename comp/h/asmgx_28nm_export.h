@@ -386,6 +386,22 @@ public:
     int tx_cgb_used_in_rx_pin_as_refclk(unsigned triplet_gid, unsigned long channel) const;
     int cmu_pll_and_rx_pin_as_refclk_in_same_channel(CDB_ATOM_NODE* atom) const;
 
+    // The recorded receiver buffers (kind 1720) or TX CGBs (1723) of the block type, and the value the
+    // arch-group type sets: 2940 the coupling setting of the buffer's divider atom, 2954 and 2955 1
+    // (buffers); 2877 and 2934 true (both kinds).
+    void collect_pma_rx_buf_enum_settings(ASMDB_ARCH_GROUP_TYPE type, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                          std::vector<long>& indexes, unsigned long& value) const;
+    void collect_dev_element_enum_settings(DEV_ELEMENT_ENUM kind, ASMDB_ARCH_GROUP_TYPE type,
+                                           ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, std::vector<long>& indexes,
+                                           bool& value) const;
+    // Whether the LC PLL element takes the analog-test-bus workaround (base family 48 only; base family 8
+    // never; any other family stops).
+    int is_part_of_lc_pll_atb_workaround(unsigned gid) const;
+    // The LC PLL elements (1682) of the block type that take the workaround, and the arch-group type's
+    // value; 1 when an index was added.
+    int set_lc_pll_atb_workaround_bit(ASMDB_ARCH_GROUP_TYPE type, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                      std::vector<long>& indexes, unsigned long& value) const;
+
     const ASMGX_28NM_RCLAYOUT& pma_channel_rclayout() const { return m_pma_channel_rclayout; }
     const ASMGX_28NM_RCLAYOUT& pcs_channel_rclayout() const { return m_pcs_channel_rclayout; }
     const std::vector<unsigned>& refclk_rx_buf_gids() const { return m_refclk_rx_buf_gids; }

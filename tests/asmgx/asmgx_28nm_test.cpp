@@ -580,9 +580,64 @@ TEST_F(ASMGX_28NM_TEST, ReferenceClockDividersDrivenByAPinRecordTheirChannelsBuf
     EXPECT_EQ(model.refclk_tx_cgb_gids(), (std::vector<unsigned>{tx_cgb, tx_cgb}));
     EXPECT_EQ(model.enable_pma_tx_cgb(tx_cgb), 1);
     EXPECT_EQ(model.enable_pma_tx_cgb(rx_buf), 0);
+    // The collections: every recorded buffer of the block type; the coupling of the first divider.
+    chip.blocks[rx_buf] = {4, 500};
+    chip.blocks[tx_cgb] = {6, 501};
+    std::vector<long> indexes = {99};
+    unsigned long value = 0;
+    model.collect_pma_rx_buf_enum_settings(ASMDB_ARCH_GROUP_TYPE(2954), ASMDB_ARCH_GROUP_BLOCK_TYPE(500),
+                                           indexes, value);
+    EXPECT_EQ(indexes, (std::vector<long>{4, 4}));
+    EXPECT_EQ(value, 1u);
+    settings.set_enum(first->get_id(), 67, 3);
+    settings.set_enum(second->get_id(), 67, 5);
+    model.collect_pma_rx_buf_enum_settings(ASMDB_ARCH_GROUP_TYPE(2940), ASMDB_ARCH_GROUP_BLOCK_TYPE(500),
+                                           indexes, value);
+    EXPECT_EQ(value, 3u);
+    EXPECT_INTERNAL_ERROR(model.collect_pma_rx_buf_enum_settings(
+                              ASMDB_ARCH_GROUP_TYPE(2941), ASMDB_ARCH_GROUP_BLOCK_TYPE(500), indexes, value),
+                          "ERROR: arch_type not supported for pma_rx_buf settings.", TAG);
+    bool on = false;
+    model.collect_dev_element_enum_settings(DEV_ELEMENT_ENUM(E_TX_CGB), ASMDB_ARCH_GROUP_TYPE(2877),
+                                            ASMDB_ARCH_GROUP_BLOCK_TYPE(501), indexes, on);
+    EXPECT_EQ(indexes, (std::vector<long>{6, 6}));
+    EXPECT_TRUE(on);
     // A new phase starts from empty lists.
     model.process_beginning_of_phase(streams);
     EXPECT_TRUE(model.refclk_rx_buf_gids().empty());
+}
+
+TEST_F(ASMGX_28NM_TEST, LcPllAtbWorkaroundOnChannelTwoOfTheThirdTripletsOfBaseFamily48Only) {
+    make_bank(48, 2, 1);
+    data->add_element(DEV_ELEMENT_ENUM(1682));
+    record(triplets[0].gid)->name = "pma3_l3";
+    record(triplets[1].gid)->name = "pma3_l2";
+    std::vector<ulong32> lc;
+    for (const TRIPLET& t : triplets) {
+        record(t.pma[2])->subblock = "HSSI_PMA_CH2";
+        lc.push_back(
+            add(1682, 10, static_cast<long32>(record(t.pma[2])->location[DEV_LOCATION_Y]), 40, t.pma[2], 0));
+        chip.blocks[lc.back()] = {static_cast<long32>(lc.size()), 700};
+    }
+    open_bank(48);
+    ASMGX_VELMORV_MODEL model;
+    std::vector<long> indexes;
+    unsigned long value = 99;
+    EXPECT_EQ(model.set_lc_pll_atb_workaround_bit(ASMDB_ARCH_GROUP_TYPE(3076),
+                                                  ASMDB_ARCH_GROUP_BLOCK_TYPE(700), indexes, value),
+              1);
+    EXPECT_EQ(indexes, (std::vector<long>{1}));
+    EXPECT_EQ(value, 6u);
+    // Base family 8 never takes it; a base family 17 is no 28 nm family.
+    ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(8));
+    indexes.clear();
+    EXPECT_EQ(model.set_lc_pll_atb_workaround_bit(ASMDB_ARCH_GROUP_TYPE(3076),
+                                                  ASMDB_ARCH_GROUP_BLOCK_TYPE(700), indexes, value),
+              0);
+    EXPECT_TRUE(indexes.empty());
+    ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(17));
+    EXPECT_INTERNAL_ERROR(model.is_part_of_lc_pll_atb_workaround(lc[0]),
+                          "Unsupported base family for LC PLL ATB workaround", TAG);
 }
 
 TEST_F(ASMGX_28NM_TEST, AnInputFedThroughRoutingType602UnlessOnlyTheWalksEndHasIt) {
