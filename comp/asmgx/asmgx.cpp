@@ -1,6 +1,7 @@
 // The setting-group base of the transceiver module (block-index resolution, die side) and the factory.
 #define ASMGX_SOURCE "comp/asmgx/asmgx"
 #include "asmgx_groups.h"
+#include "asmgx_pm_pma3.h"
 
 #include "asmcc_proxy_export.h"
 #include "atomnet/cdb_atom_node.h"
@@ -280,6 +281,8 @@ const std::map<std::string, std::vector<int>>& asmgx_class_table_ids() {
         for (const auto& row : hip_setting_ids())
             ids[row.second.class_name].push_back(row.first);
         ids["ASMGX_PCS_BONDED_MASTER_UP"] = {2439};
+        for (const auto& row : asmgx_pm_pma3_class_ids())
+            ids[row.first] = row.second;
         return ids;
     }();
     return IDS;

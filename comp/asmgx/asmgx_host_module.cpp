@@ -1,6 +1,7 @@
 // The transceiver module's entry for the assembler host: the family model of a part whose die has
 // transceiver quads (and, for MZX, the subspace manager), and the factory.
 #define ASMGX_SOURCE "comp/asmgx/asmgx_host_module"
+#include "asmgx_28nm_export.h"
 #include "asmgx_util.h"
 
 #include "asm_host_module.h"
@@ -16,9 +17,35 @@ bool die_has_quads() {
     return die_info != nullptr && die_info->get_number_of_elements(asmgx::ELEMENT_QUAD) != 0;
 }
 
+// The 28 nm families have no quads: their banks are PMA channels (element 822).
+bool die_has_28nm_channels() {
+    const DEV_DIE_INFO* die_info =
+        ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_die_info() : nullptr;
+    return die_info != nullptr && die_info->get_number_of_elements(822) != 0;
+}
+
+// The 28 nm family model of the run's family; null for another family or a die without channels.
+ASM_MODEL* create_28nm_model() {
+    if (!die_has_28nm_channels())
+        return nullptr;
+    const int base = static_cast<int>(ASM_MODEL::s_base_family);
+    const int user = static_cast<int>(ASM_MODEL::s_user_family);
+    if (base == 48)
+        return new ASMGX_VELMORV_MODEL();
+    if (base == 8 && user == 8)
+        return new ASMGX_SUNDRAV_MODEL();
+    if (base == 8 && user == 17)
+        return new ASMGX_PELLIXV_MODEL();
+    return nullptr;
+}
+
 void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>& models) {
     // Every assembly starts here: nothing the module caches survives from an earlier run.
     asmgx_begin_assembly();
+    if (ASM_MODEL* model = create_28nm_model()) {
+        models.push_back(model);
+        return;
+    }
     if (!die_has_quads())
         return;
     switch (static_cast<int>(ASM_MODEL::s_base_family)) {

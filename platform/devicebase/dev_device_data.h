@@ -30,6 +30,8 @@ struct DEV_GID_RECORD {
     int orientation = -1;                      // a memory block's orientation; -1: none given
     std::vector<ulong32> fanouts;              // the gids this element drives, in die order
     long32 height = 0;                         // rows the element spans above its Y
+    std::string subblock;                      // placement sub-block name ("PMA_L", "..._CH12"); empty:
+                                               // the location name
 };
 
 // Block-connection identifiers of a routing element (element kind and location index).

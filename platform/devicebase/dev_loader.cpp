@@ -794,6 +794,7 @@ private:
                 record->enabled = opt(g, "enabled", true, &CURSOR::as_bool);
                 record->container = opt(g, "container", DEV_ILLEGAL_GLOBAL_ID, &CURSOR::as_uint);
                 record->route_name = opt(g, "route_name", std::string(), &CURSOR::as_string);
+                record->subblock = opt(g, "subblock", std::string(), &CURSOR::as_string);
                 if (g.has("fanouts"))
                     g.at("fanouts").for_each([&](const CURSOR& f) { record->fanouts.push_back(f.as_uint()); });
                 record->height = opt(g, "height", 0, &CURSOR::as_int);

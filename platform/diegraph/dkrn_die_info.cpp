@@ -26,6 +26,7 @@ DKRN_PLACE_INFO::DKRN_PLACE_INFO(const DEV_DEVICE_DATA& data) {
     for (const DEV_GID_RECORD& record : data.m_gids) {
         m_index[record.gid] = m_blocks.size();
         m_blocks.emplace_back(record);
+        m_subblocks.emplace_back(record.subblock.empty() ? record.name : record.subblock);
     }
     // Containers are linked once every block exists; a container gid the die does not know leaves the
     // block uncontained.
@@ -71,6 +72,11 @@ const DKRN_ROUTE_FANIN_MAP* DKRN_ROUTE_INFO::get_route_fanin_map() const {
     if (!m_fanin_map)
         m_fanin_map = std::make_unique<DKRN_ROUTE_FANIN_MAP>(m_data);
     return m_fanin_map.get();
+}
+
+const DKRN_SUBBLOCK_INFO* DKRN_PLACE_INFO::get_subblock_info(ulong32 gid) const {
+    auto it = m_index.find(gid);
+    return it == m_index.end() ? nullptr : &m_subblocks[it->second];
 }
 
 ulong32 DKRN_ROUTE_INFO::get_global_id(const std::string& name) const {

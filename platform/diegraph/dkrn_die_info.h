@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class PLATFORM_EXPORT DKRN_BLK_PHYSICAL_IMPLEMENTATION {
@@ -80,6 +81,16 @@ private:
     std::vector<DKRN_CLOCK_REGION> m_regions;
 };
 
+// The placement sub-block of a gid: its name.
+class PLATFORM_EXPORT DKRN_SUBBLOCK_INFO {
+public:
+    explicit DKRN_SUBBLOCK_INFO(std::string name) : m_name(std::move(name)) {}
+    const std::string& get_name() const { return m_name; }
+
+private:
+    std::string m_name;
+};
+
 class PLATFORM_EXPORT DKRN_PLACE_INFO {
 public:
     explicit DKRN_PLACE_INFO(const DEV_DEVICE_DATA& data);
@@ -88,6 +99,8 @@ public:
 
     // Null for an unknown gid.
     const DKRN_PLACE_BLOCK* get_place_block(ulong32 gid) const;
+    // Null for an unknown gid.
+    const DKRN_SUBBLOCK_INFO* get_subblock_info(ulong32 gid) const;
     // Null when the device has no such data.
     const DKRN_BACK_BIAS_REGION_INFO* get_back_bias_region_info() const { return m_back_bias.get(); }
     // Never null: empty when the device lists no clock regions.
@@ -95,6 +108,7 @@ public:
 
 private:
     std::vector<DKRN_PLACE_BLOCK> m_blocks;
+    std::vector<DKRN_SUBBLOCK_INFO> m_subblocks;
     std::map<ulong32, std::size_t> m_index;
     std::unique_ptr<DKRN_BACK_BIAS_REGION_INFO> m_back_bias;
     std::unique_ptr<DKRN_CLOCK_REGION_INFO> m_clock_regions;
