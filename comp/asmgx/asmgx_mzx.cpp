@@ -159,7 +159,7 @@ void ASMGX_MODEL_BASE_SHARED::process_shared_atom(CDB_ATOM_NODE* atom) {
         std::unique_ptr<CMU_MAP>& cmu_map = m_cmu_atom_cache[container];
         if (!cmu_map)
             cmu_map = std::make_unique<CMU_MAP>();
-        const long32 container_index = convert_index(index, type, container);
+        const long32 container_index = convert_cmu_index(index, type, container);
         ASMGX_CHECK(container_index != -1);
         cmu_map->emplace(container_index, atom);
         return;
@@ -383,15 +383,8 @@ void ASMGX_MZX_MODEL::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS&) 
     process_shared_atom(atom);
 }
 
-namespace {
+namespace asmgx {
 
-// One row of the atom-kind table: the implementation -> block type pairs of a kind per family.
-struct IMPL_ROW {
-    int impl;
-    int block_type;
-};
-
-// Looks the implementation up; an implementation the row does not list stops with the family's text.
 int block_type_of(const std::vector<IMPL_ROW>& rows, int impl, const char* prefix, const char* word,
                   int line) {
     for (const IMPL_ROW& row : rows)
@@ -400,7 +393,7 @@ int block_type_of(const std::vector<IMPL_ROW>& rows, int impl, const char* prefi
     MSG_INTERNAL_ERROR::report((std::string(prefix) + word + "!").c_str(), ASMGX_TAG, ASMGX_SOURCE, line);
 }
 
-} // namespace
+} // namespace asmgx
 
 void ASMGX_MZX_MODEL::get_index_and_type(const CDB_ATOM_NODE* atom, long32* index,
                                          ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const {
@@ -435,7 +428,7 @@ void ASMGX_MZX_MODEL::get_index_and_type(const CDB_ATOM_NODE* atom, long32* inde
     locate_in_gid_map(gid, type, index);
 }
 
-namespace {
+namespace asmgx {
 
 long32 shared_get_index(
     const ASMGX_MODEL_BASE_SHARED& model, unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE type,
@@ -451,7 +444,7 @@ long32 shared_get_index(
     return static_cast<long32>(gid_iter->second);
 }
 
-} // namespace
+} // namespace asmgx
 
 long32 ASMGX_MZX_MODEL::get_index(unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE type) const {
     return shared_get_index(*this, gid, type, m_gidmap_block_cache);

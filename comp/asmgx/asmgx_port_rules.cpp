@@ -19,8 +19,8 @@ using namespace asmgx;
 
 namespace {
 
-// Families a row serves.
-enum FAMILY_MASK : int { MZX = 1, ZARVID = 2, BOTH = 3 };
+// Families a row serves (RLXIV takes most MZX rules; BOTH: every shared family).
+enum FAMILY_MASK : int { MZX = 1, ZARVID = 2, RLXIV = 4, MZX_RLXIV = 5, ZARVID_RLXIV = 6, BOTH = 7 };
 
 // How a row sets the port index.
 enum INDEX_RULE : int {
@@ -107,44 +107,46 @@ const std::vector<PORT_RULE>& input_rules() {
             {BOTH, {219}, {1337, 1707}, 880, IDX_PI},
             {BOTH, {219}, {1338, 1708}, 865},
             // receiver PMA
-            {MZX, {220, 222}, {1299, 1669, 1838}, 488, IDX_ZERO, FLAG_NONE, POST_371_FALSE},
-            {MZX, {220, 222}, {1300, 1670}, 488, IDX_ZERO, FLAG_NONE, POST_371_TRUE},
-            {MZX, {220, 222}, {1302, 1672, 1834}, 221, IDX_ZERO, FLAG_NONE, POST_371_FALSE},
-            {MZX, {220, 222}, {1303, 1673}, 221, IDX_ZERO, FLAG_NONE, POST_371_TRUE},
+            {MZX_RLXIV, {220, 222}, {1299, 1669, 1838}, 488, IDX_ZERO, FLAG_NONE, POST_371_FALSE},
+            {MZX_RLXIV, {220, 222}, {1300, 1670}, 488, IDX_ZERO, FLAG_NONE, POST_371_TRUE},
+            {MZX_RLXIV, {220, 222}, {1302, 1672, 1834}, 221, IDX_ZERO, FLAG_NONE, POST_371_FALSE},
+            {MZX_RLXIV, {220, 222}, {1303, 1673}, 221, IDX_ZERO, FLAG_NONE, POST_371_TRUE},
             {ZARVID, {220}, {1300, 1670}, 488},
             {ZARVID, {220}, {1303, 1673}, 221},
-            {MZX, {220, 222}, {1304, 1674, 1835}, 673},
+            {MZX_RLXIV, {220, 222}, {1304, 1674, 1835}, 673},
             {ZARVID, {220}, {1304, 1674, 1835}, 673},
-            {MZX, {220, 222}, {1308, 1678, 1833}, 674},
+            {MZX_RLXIV, {220, 222}, {1308, 1678, 1833}, 674},
             {ZARVID, {220}, {1308, 1678, 1833}, 674},
-            {MZX, {220, 222}, {1310, 1680}, 890},
+            {MZX_RLXIV, {220, 222}, {1310, 1680}, 890},
             {ZARVID, {220}, {1310, 1680}, 890},
-            {MZX, {220, 222}, {1311, 1681}, 905},
+            {MZX_RLXIV, {220, 222}, {1311, 1681}, 905},
             {ZARVID, {220}, {1311, 1681}, 905},
-            {MZX, {220, 222}, {1341, 1711}, 898, IDX_PI, FLAG_NONE, POST_NOT_PI3_222},
+            {MZX_RLXIV, {220, 222}, {1341, 1711}, 898, IDX_PI, FLAG_NONE, POST_NOT_PI3_222},
             {ZARVID, {220}, {1341, 1711}, 898, IDX_PI},
             // transmitter PMA
-            {MZX, {221, 223}, {1321, 1691, 1841}, 19, IDX_TX_PMA_DATAIN},
+            {MZX_RLXIV, {221, 223}, {1321, 1691, 1841}, 19, IDX_TX_PMA_DATAIN},
             {ZARVID, {221}, {1321, 1691, 1841}, 19, IDX_PI},
             {MZX, {221, 223}, {1322, 1692}, 566, IDX_PI},
-            {MZX, {221, 223}, {1328, 1698, 1837}, 471},
+            {MZX_RLXIV, {221, 223}, {1328, 1698, 1837}, 471},
             {ZARVID, {221}, {1328, 1698, 1837}, 471},
-            {MZX, {221, 223}, {1340, 1710, 1836}, 680},
+            {MZX_RLXIV, {221, 223}, {1340, 1710, 1836}, 680},
             {ZARVID, {221}, {1340, 1710, 1836}, 680},
             // clock dividers
             {MZX, {239, 240, 241}, {1362}, 668},
             {MZX, {239, 240, 241}, {1728, 1840}, 668, IDX_ZERO, FLAG_NONE, POST_RELAX},
             {ZARVID, {240}, {1362, 1728, 1840}, 668},
-            {MZX, {239, 240, 241}, {1068, 1363, 1729}, 453, IDX_ZERO, FLAG_1},
+            {RLXIV, {239, 240, 241}, {1362, 1728, 1840}, 668},
+            {MZX_RLXIV, {239, 240, 241}, {1068, 1363, 1729}, 453, IDX_ZERO, FLAG_1},
             {ZARVID, {240}, {1068, 1363, 1729}, 453, IDX_ZERO, FLAG_1},
             // transceiver PLLs
             {BOTH, {230, 234}, {1271, 1359, 1727}, 7, IDX_CLK, FLAG_1},
             {BOTH, {230, 234}, {1309, 1679, 1839}, 899},
             {MZX, {230, 234}, {1362}, 668, IDX_ZERO, FLAG_NONE, POST_ENUM35},
+            {RLXIV, {230, 234}, {1362, 1728, 1840}, 668, IDX_ZERO, FLAG_NONE, POST_ENUM35},
             {MZX, {230, 234}, {1728, 1840}, 668, IDX_ZERO, FLAG_NONE, POST_ENUM35_RELAX},
             {ZARVID, {230, 234}, {1362, 1728, 1840}, 668},
             // HSSI strip
-            {MZX, {229}, {1360, 1361}, 377, IDX_PI, FLAG_STRIP_MZX},
+            {MZX_RLXIV, {229}, {1360, 1361}, 377, IDX_PI, FLAG_STRIP_MZX},
             {ZARVID, {229}, {1360, 1361}, 377, IDX_PI, FLAG_STRIP_ZARVID},
             // calibration block
             {BOTH, {72}, {1281, 1647, 1825}, 7, IDX_ZERO, FLAG_1},
@@ -152,13 +154,13 @@ const std::vector<PORT_RULE>& input_rules() {
             {BOTH, {72}, {1648, 1826}, 502, IDX_ZERO, FLAG_23},
             // CMU
             {BOTH, {69}, {1272, 1353, 1721}, 459, IDX_ZERO, FLAG_1},
-            {MZX, {69}, {1273, 1350, 1718}, 460, IDX_PHY2LOG, FLAG_1, POST_NONE, 6},
+            {MZX_RLXIV, {69}, {1273, 1350, 1718}, 460, IDX_PHY2LOG, FLAG_1, POST_NONE, 6},
             {ZARVID, {69}, {1273, 1350, 1718}, 460, IDX_PHY2LOG, FLAG_1, POST_NONE, 4},
             {BOTH, {69}, {1345, 1713}, 250, IDX_PHY2LOG, FLAG_NONE, POST_NONE, 4},
             {BOTH, {69}, {1346, 1714}, 249, IDX_PHY2LOG, FLAG_NONE, POST_NONE, 4},
             {BOTH, {69}, {1347, 1715}, 251, IDX_PHY2LOG, FLAG_NONE, POST_NONE, 6},
             {MZX, {69}, {1348, 1716}, 732, IDX_PI_PHY2LOG, FLAG_NONE, POST_NONE, 2},
-            {ZARVID, {69}, {1348, 1716}, 732, IDX_PHY2LOG, FLAG_NONE, POST_NONE, 2},
+            {ZARVID_RLXIV, {69}, {1348, 1716}, 732, IDX_PHY2LOG, FLAG_NONE, POST_NONE, 2},
             {BOTH, {69}, {1349, 1717}, 456, IDX_PHY2LOG, FLAG_NONE, POST_NONE, 6},
             {BOTH, {69}, {1351, 1719}, 458},
             {BOTH, {69}, {1352, 1720}, 451},
@@ -168,10 +170,10 @@ const std::vector<PORT_RULE>& input_rules() {
             {BOTH, {69}, {1357, 1725}, 244},
             {BOTH, {69}, {1358, 1726}, 243},
             // LC PLL
-            {MZX, {232, 233}, {1650, 1828}, 732},
-            {MZX, {232, 233}, {1651, 1829}, 458},
-            {MZX, {232, 233}, {1652, 1830}, 930},
-            {MZX, {232, 233}, {1282, 1653, 1831}, 7, IDX_CLK, FLAG_1},
+            {MZX_RLXIV, {232, 233}, {1650, 1828}, 732},
+            {MZX_RLXIV, {232, 233}, {1651, 1829}, 458},
+            {MZX_RLXIV, {232, 233}, {1652, 1830}, 930},
+            {MZX_RLXIV, {232, 233}, {1282, 1653, 1831}, 7, IDX_CLK, FLAG_1},
             // 10G receiver PMA
             {MZX, {224}, {1299, 1669}, 488},
             {MZX, {224}, {1302, 1672}, 221},
@@ -265,18 +267,18 @@ const std::vector<MUX_TEXT>& input_mux_texts() {
     static const std::vector<MUX_TEXT> texts = {
         {BOTH, {218}, "unknown arch_type for BLOCK_GX_RX_PCS INPUT_MUX archgroup"},
         {BOTH, {219}, "unknown arch_type for BLOCK_GX_TX_PCS INPUT_MUX archgroup"},
-        {MZX, {220, 222}, "unknown arch_type for BLOCK_GX_RX_PMA INPUT_MUX archgroup"},
+        {MZX_RLXIV, {220, 222}, "unknown arch_type for BLOCK_GX_RX_PMA INPUT_MUX archgroup"},
         {ZARVID, {220}, "unknown arch_type for BLOCK_GX_RX_PMA INPUT_MUX archgroup"},
-        {MZX, {221, 223}, "unknown arch_type for BLOCK_GX_TX_PMA INPUT_MUX archgroup"},
+        {MZX_RLXIV, {221, 223}, "unknown arch_type for BLOCK_GX_TX_PMA INPUT_MUX archgroup"},
         {ZARVID, {221}, "unknown arch_type for BLOCK_GX_TX_PMA INPUT_MUX archgroup"},
-        {MZX, {239, 240, 241}, "unknown arch_type for GX_CMU_CLK_DIV_INPUT_MUX archgroup"},
+        {MZX_RLXIV, {239, 240, 241}, "unknown arch_type for GX_CMU_CLK_DIV_INPUT_MUX archgroup"},
         {ZARVID, {240}, "unknown arch_type for GX_CMU_CLK_DIV_INPUT_MUX archgroup"},
         {BOTH, {230, 234}, "unknown arch_type for GX_CMU_PLL_INPUT_MUX archgroup"},
         {BOTH, {229}, "unknown arch_type for HSSI_STRIP archgroup"},
         {BOTH, {228}, "unknown arch_type for GX_HIP_INPUT_MUX archgroup"},
         {BOTH, {72}, "unknown arch_type for CALIBRATION (AUX) archgroup"},
         {BOTH, {69}, "unknown arch_type for BLOCK_GX_CMU INPUT_MUX archgroup"},
-        {MZX, {232, 233}, "unknown arch_type for LC archgroup"},
+        {MZX_RLXIV, {232, 233}, "unknown arch_type for LC archgroup"},
         {MZX, {224}, "unknown arch_type for 10G RX_PMA archgroup"},
         {MZX, {225, 238, 235, 236, 237}, "unknown arch_type for 10G TX_PMA archgroup"},
         {ZARVID, {79}, "unknown arch_type for HSSI PCLK archgroup"}};
@@ -323,7 +325,7 @@ bool contains(const std::vector<int>& values, int value) {
 }
 
 int family_mask(int table_family) {
-    return table_family == 50 ? MZX : table_family == 42 ? ZARVID : 0;
+    return table_family == 50 ? MZX : table_family == 42 ? ZARVID : table_family == 32 ? RLXIV : 0;
 }
 
 // The text of a block's mux; null when the family has no rules for the block.

@@ -182,6 +182,12 @@ protected:
     // The atom phase of the shared families: CMU atoms are recorded per container, PCS and PMA widths
     // are checked.
     void process_shared_atom(CDB_ATOM_NODE* atom);
+    // The container index under which a CMU atom is recorded (the shared conversion unless a family
+    // converts otherwise).
+    virtual long32 convert_cmu_index(long32 index, ASMDB_ARCH_GROUP_BLOCK_TYPE type,
+                                     ASMDB_ARCH_GROUP_BLOCK_TYPE container) const {
+        return convert_index(index, type, container);
+    }
     // The port-type rules of the family's tables.
     void find_shared_input_port_type(CDB_ATOM_NODE* atom, ASMDB_ARCH_GROUP_BLOCK_TYPE block,
                                      ASMDB_ARCH_GROUP_TYPE arch, long32 port_index, long32 selection,

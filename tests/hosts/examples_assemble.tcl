@@ -32,6 +32,7 @@ set examples {
     sample SU10F256C6
     sasic_small FX10F256C6
     xcvr_mzx VF30GXF256C6
+    xcvr_rlxiv RV40GXF256C6
     xcvr_zarvid ZV30GXF256C6
 }
 set shipped {}
