@@ -34,7 +34,6 @@ constexpr int BLOCK_PCS_OCTAL = 255;
 constexpr int BLOCK_PCS_ORPHAN = 256;
 constexpr int DIE_INT_ID = 22;
 constexpr int DIE_INT_QUAD_KIND = 20;
-constexpr int DIE_BOOL_IS_CMU_CHANNEL = 4;
 
 const CFG_KNOWN_SWITCHES s_known_switches{"asmgx_debug_iqtap"};
 
@@ -332,7 +331,7 @@ void ASMGX_RLXIV_MODEL::get_physical_hssi_information(unsigned int gid, ASMGX_AT
     };
     auto is_cmu_of = [&](unsigned int g) {
         bool is_cmu = false;
-        if (!die_info->get_bool_data(g, DIE_BOOL_IS_CMU_CHANNEL, &is_cmu))
+        if (!die_info->get_bool_data(g, DEV_DIE_INFO_BOOL_IS_HSSI_CMU_CHANNEL, &is_cmu))
             ASMGX_ERROR(g == gid ? "s_ddb_proxy->get_die_info()->get_bool_data(gid, "
                                    "DEV_DIE_INFO_BOOL_IS_HSSI_CMU_CHANNEL, &is_cmu)"
                                  : "s_ddb_proxy->get_die_info()->get_bool_data(temp, "
