@@ -1,5 +1,6 @@
 // The setting-group base of the transceiver module (block-index resolution, die side) and the factory.
 #define ASMGX_SOURCE "comp/asmgx/asmgx"
+#include "asmgx_connection.h"
 #include "asmgx_groups.h"
 #include "asmgx_interface.h"
 
@@ -289,7 +290,14 @@ const std::map<std::string, std::vector<int>>& asmgx_class_table_ids() {
                                                     "ASMGX_AUX_LC_10G_INTERFACE_ENABLE",
                                                     "ASMGX_PCS_POWERDOWN_N",
                                                     "ASMGX_HIP_POWERDOWN_N",
-                                                    "ASMGX_IQTAP_SELECT"};
+                                                    "ASMGX_IQTAP_SELECT",
+                                                    "ASMGX_CENTRAL_REMAP_LOGICAL_TO_PHYSICAL",
+                                                    "ASMGX_PMA_REMAP_LOGICAL_TO_PHYSICAL",
+                                                    "ASMGX_CENTRAL_FIND_CONNECTION",
+                                                    "ASMGX_PMA_FIND_CONNECTION",
+                                                    "ASMGX_PMA_INPUT_FROM_PCS",
+                                                    "ASMGX_PCLK_OUT_OUTPUT_TO_PCS",
+                                                    "ASMGX_RLXIV_PX5_MIGRATION"};
         for (const ASMGX_FACTORY_ROW& row : asmgx_factory_rows())
             for (const char* name : BY_FACTORY_ID)
                 if (std::string(row.name) == name)
