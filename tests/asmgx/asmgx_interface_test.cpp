@@ -164,3 +164,34 @@ TEST_F(ASMGX_INTERFACE_TEST, PowerDownsAndTheInterfaceEnable) {
 }
 
 } // namespace
+
+namespace {
+
+// The CMU-PLL side of the central remap: the PLL's logical input through the CMU's mapping vector 2.
+TEST_F(ASMGX_INTERFACE_TEST, CmuPllRemapNeedsAMappingVectorOfWholeRowsOfEight) {
+    const ulong32 site = add(194, 4, 4, 0, 0xFFFFFFFFu, 470);
+    record(site)->location.set_location(DEV_LOCATION_SUB_LOC, 1);
+    CDB_ATOM_NODE* pll = atom_at(T_PLL, "cmu_pll", 0, 234);
+    atoms.set_location(pll, site, 194);
+    CDB_ATOM_NODE* cmu = atom_at(T_CMU, "cmu", 0, 69);
+    ports.blocks = model.blocks;
+    ports.cmus[pll] = cmu;
+    settings.set_uint(pll->get_id(), 109, 3);
+    settings.set_uint(pll->get_id(), 117, 1);
+    for (unsigned size : {12u, 16u}) {
+        SCOPED_TRACE(size);
+        std::vector<int> vector(size, 0);
+        vector[size - 5] = 5; // entry 3 + 8 x 1 of a 16-entry vector
+        settings.set_enum_vector(cmu->get_id(), 2, vector);
+        if (size == 12)
+            EXPECT_INTERNAL_ERROR(run(1098, 234, pll, 0),
+                                  "Found inconsistent CMU_PLL physical <--> logical mapping vector size",
+                                  "ASMGX");
+        else
+            EXPECT_EQ(run(1098, 234, pll, 0), (WRITES{{0, 5}}));
+    }
+    // Sub-location 1 serves arch index 0 only.
+    EXPECT_EQ(run(1098, 234, pll, 1), WRITES{});
+}
+
+} // namespace

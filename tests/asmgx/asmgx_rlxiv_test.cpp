@@ -4,6 +4,8 @@
 
 #include "asmgx_rlxiv_export.h"
 #include "atomnet/cdb_atom_node.h"
+#include "atomnet/cdb_atom_term.h"
+#include "bitsbase/asmdb_arch_group.h"
 
 #include <memory>
 
@@ -185,6 +187,51 @@ TEST_F(ASMGX_RLXIV_TEST, ConversionByRelationAndTheUsedFeedbackMuxes) {
     EXPECT_EQ(model->get_num_used_fb_mux(), 2u);
     EXPECT_EQ(model->get_used_fb_mux_at(1), 4);
     EXPECT_EQ(model->get_used_fb_mux_at(2), -1);
+}
+
+// The feedback multiplexer of a central PLL of an upper quad: one 548 hop from channel 2 gives 1, three
+// hops stop the run.
+TEST_F(ASMGX_RLXIV_TEST, FeedbackMuxFollowsTheHopsOfThePllFeedbackPath) {
+    for (int hops : {1, 3}) {
+        SCOPED_TRACE(hops);
+        make_rlxiv_die(1);
+        data->add_element(DEV_ELEMENT_ENUM(809));
+        block(809, 2, 0, 261);
+        const ulong32 right_fb = block(809, 18, 0, 261);
+        record(quads[0].gid)->data.set_int_data(20, 16);
+        const ulong32 site = add(E_PLL, 12, 1, 1, quads[0].gid, 470);
+        record(site)->data.set_int_data(DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, 0);
+        record(site)->data.set_bool_data(DEV_DIE_INFO_BOOL_IS_HSSI_CMU_CHANNEL, true);
+        open_model();
+        CDB_ATOM_NODE* pll = place(T_PLL, "pll", site);
+        CDB_ATOM_NODE* source = place(T_RX_PMA, "rx_pma", quads[0].channels[2].rx_pma);
+        atoms.connect(source, DB_OUTPUT_PORT_TYPE(5), 0, pll, DB_INPUT_PORT_TYPE(911), 0);
+        CDB_RE_NODE* pll_re = re.add_node(1000, site, pll);
+        std::vector<CDB_RE_NODE*> path = {re.add_node(1001, quads[0].channels[2].rx_pma, source)};
+        for (int i = 0; i < hops; ++i)
+            path.push_back(re.add_node(548, 0xFFFFFF00u + static_cast<ulong32>(i)));
+        path.push_back(re.add_node(554, 0xFFFFFFF0u));
+        re.connect_chain(path);
+        re.connect(path.back(), pll_re,
+                   pll->get_input_term_by_type(DB_INPUT_PORT_TYPE(911), 0)->get_port_index());
+        ASMDB_RECORDING_ARCH_GROUP db_group(ASMDB_ARCH_GROUP_TYPE(2537), ASMDB_ARCH_GROUP_BLOCK_TYPE(261),
+                                            -1);
+        db_group.set_bit_layout(0, 32, true);
+        std::unique_ptr<ASM_ARCH_GROUP> group(asmgx_search_for_arch_groups(&db_group, nullptr, nullptr));
+        ASSERT_NE(group, nullptr);
+        if (hops == 3) {
+            EXPECT_INTERNAL_ERROR(group->process_atom(pll, streams), "(num_hops > 0) && (num_hops < 3)",
+                                  "ASMGX");
+        } else {
+            group->process_atom(pll, streams);
+            ASSERT_EQ(db_group.log().size(), 1u);
+            EXPECT_EQ(db_group.log()[0].index, 1u); // the multiplexer on the PLL's (right) half
+            EXPECT_EQ(db_group.log()[0].value, 1u);
+            EXPECT_EQ(model->get_used_fb_mux_at(0), 1);
+            (void)right_fb;
+        }
+        restart();
+    }
 }
 
 } // namespace
