@@ -5,6 +5,7 @@
 
 #include "asm_host_module.h"
 #include "asmcc_proxy_export.h"
+#include "asmgx_lumetra_export.h"
 #include "asmgx_rlxiv_export.h"
 #include "devicebase/dev_die_info.h"
 
@@ -32,6 +33,9 @@ void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>& models) {
         break;
     case 32:
         models.push_back(new ASMGX_RLXIV_MODEL());
+        break;
+    case 44:
+        models.push_back(new ASMGX_LUMETRA_MODEL());
         break;
     default:
         break;

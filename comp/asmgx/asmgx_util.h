@@ -67,4 +67,8 @@ long32 shared_get_index(
     const ASMGX_MODEL_BASE_SHARED& model, unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE type,
     const std::map<ASMDB_ARCH_GROUP_BLOCK_TYPE, std::unique_ptr<ASMGX_MODEL_BASE_SHARED::GID_MAP>>& cache);
 
+// The Lumetra transmitter PCS data-in and control translations.
+long32 lumetra_txd_datain(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, long32 arch_index);
+void lumetra_txd_control(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, long32 physical, long32& logical);
+
 } // namespace asmgx

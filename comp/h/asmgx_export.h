@@ -167,7 +167,8 @@ public:
 
 protected:
     void load_gid_map(ASMDB_ARCH_GROUP_BLOCK_TYPE type);
-    void build_conversion_maps();
+    // The container, channel, paired-PLL (unless left out) and sibling maps of every loaded block type.
+    void build_conversion_maps(bool with_paired_pll_maps = true);
     void build_segment_usage_cache();
     void insert_into_segment_cache(unsigned int quad_gid, unsigned int iqtxrx_gid,
                                    const DEV_LOCATION& iqtxrx_loc, const DEV_DIE_INFO* die_info);
