@@ -183,6 +183,8 @@ protected:
     // The atom phase of the shared families: CMU atoms are recorded per container, PCS and PMA widths
     // are checked.
     void process_shared_atom(CDB_ATOM_NODE* atom);
+    // Whether the family's PCS reads double-width (de)serializer flags in the PCS/PMA width check.
+    virtual bool has_double_width_serializers() const { return true; }
     // The container index under which a CMU atom is recorded (the shared conversion unless a family
     // converts otherwise).
     virtual long32 convert_cmu_index(long32 index, ASMDB_ARCH_GROUP_BLOCK_TYPE type,

@@ -35,6 +35,7 @@ public:
                                                     long32& logical) const;
 
 protected:
+    bool has_double_width_serializers() const override { return false; }
     // The shared maps without the paired-PLL maps (the family has no channel PLLs).
     void build_conversion_maps();
 };
