@@ -234,4 +234,40 @@ TEST_F(ASMGX_RLXIV_TEST, FeedbackMuxFollowsTheHopsOfThePllFeedbackPath) {
     }
 }
 
+// A PLL clock through an IQ tap: the tap's position less 4 is the group index of 2541, and an IQ input of
+// type 548 at index 3 selects line 11, written at the physical tap's index.
+TEST_F(ASMGX_RLXIV_TEST, IqTapSelectWritesTheIqLineAtThePhysicalTap) {
+    make_rlxiv_die(1);
+    const ulong32 mux = block(E_IQ_ROW_MUX, 15, 0, 0);
+    record(mux)->location.set_location(DEV_LOCATION_INDEX, 6);
+    const ulong32 tap = block(E_TAP_CORNER, 18, 0, 260);
+    const ulong32 iq_line = add(548, 15, 1, 0, 0xFFFFFFFFu, 0);
+    record(iq_line)->location.set_location(DEV_LOCATION_INDEX, 3);
+    open_model();
+    CDB_ATOM_NODE* pll = place(8, "pll", quads[0].channels[0].pll); // a core PLL
+    CDB_ATOM_NODE* clock = place(T_RX_PMA, "clock", quads[0].channels[0].rx_pma);
+    atoms.connect(clock, DB_OUTPUT_PORT_TYPE(5), 0, pll, DB_INPUT_PORT_TYPE(7), 0);
+    CDB_RE_NODE* pll_re = re.add_node(1000, quads[0].channels[0].pll, pll);
+    std::vector<CDB_RE_NODE*> path = {re.add_node(548, iq_line), re.add_node(553, mux),
+                                      re.add_node(256, 0xFFFFFFF0u)};
+    re.connect_chain(path);
+    re.connect(path.back(), pll_re, pll->get_input_term_by_type(DB_INPUT_PORT_TYPE(7), 0)->get_port_index());
+    for (int type : {2541, 2538}) {
+        SCOPED_TRACE(type);
+        ASMDB_RECORDING_ARCH_GROUP db_group(ASMDB_ARCH_GROUP_TYPE(type), ASMDB_ARCH_GROUP_BLOCK_TYPE(260), 2);
+        db_group.set_bit_layout(0, 32, true);
+        std::unique_ptr<ASM_ARCH_GROUP> group(asmgx_search_for_arch_groups(&db_group, nullptr, nullptr));
+        ASSERT_NE(group, nullptr);
+        group->process_atom(pll, streams);
+        if (type == 2541) {
+            ASSERT_EQ(db_group.log().size(), 1u);
+            EXPECT_EQ(db_group.log()[0].index, 0u); // the only corner tap
+            EXPECT_EQ(db_group.log()[0].value, 11u);
+        } else {
+            EXPECT_TRUE(db_group.log().empty()); // 2538 takes a corner-tap routing element (552)
+        }
+    }
+    (void)tap;
+}
+
 } // namespace
