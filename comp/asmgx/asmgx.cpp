@@ -1,6 +1,8 @@
 // The setting-group base of the transceiver module (block-index resolution, die side) and the factory.
 #define ASMGX_SOURCE "comp/asmgx/asmgx"
+#include "asmgx_connection.h"
 #include "asmgx_groups.h"
+#include "asmgx_interface.h"
 #include "asmgx_pm_pma3.h"
 
 #include "asmcc_proxy_export.h"
@@ -283,6 +285,30 @@ const std::map<std::string, std::vector<int>>& asmgx_class_table_ids() {
         ids["ASMGX_PCS_BONDED_MASTER_UP"] = {2439};
         for (const auto& row : asmgx_pm_pma3_class_ids())
             ids[row.first] = row.second;
+        // The core-interface groups, the enables and the IQ-tap selects key their work by the factory's
+        // ids (the model names the input of each).
+        static const char* const BY_FACTORY_ID[] = {"ASMGX_INPUT_MUX",
+                                                    "ASMGX_FAST_MUX",
+                                                    "ASMGX_HSSI_PCLK_FAST_MUX",
+                                                    "ASMGX_HSSI_PCLK_INTERFACE",
+                                                    "ASMGX_PROGRAMMABLE_INVERT",
+                                                    "ASMGX_TX_RX_LOOP_BACK",
+                                                    "ASMGX_AUX_LC_10G_INTERFACE_ENABLE",
+                                                    "ASMGX_PCS_POWERDOWN_N",
+                                                    "ASMGX_HIP_POWERDOWN_N",
+                                                    "ASMGX_IQTAP_SELECT",
+                                                    "ASMGX_CENTRAL_REMAP_LOGICAL_TO_PHYSICAL",
+                                                    "ASMGX_PMA_REMAP_LOGICAL_TO_PHYSICAL",
+                                                    "ASMGX_CENTRAL_FIND_CONNECTION",
+                                                    "ASMGX_PMA_FIND_CONNECTION",
+                                                    "ASMGX_PMA_INPUT_FROM_PCS",
+                                                    "ASMGX_PCLK_OUT_OUTPUT_TO_PCS",
+                                                    "ASMGX_RLXIV_PX5_MIGRATION"};
+        for (const ASMGX_FACTORY_ROW& row : asmgx_factory_rows())
+            for (const char* name : BY_FACTORY_ID)
+                if (std::string(row.name) == name)
+                    for (int type = row.first; type <= row.last; ++type)
+                        ids[name].push_back(type);
         return ids;
     }();
     return IDS;

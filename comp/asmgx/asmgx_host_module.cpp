@@ -6,6 +6,8 @@
 
 #include "asm_host_module.h"
 #include "asmcc_proxy_export.h"
+#include "asmgx_lumetra_export.h"
+#include "asmgx_rlxiv_export.h"
 #include "devicebase/dev_die_info.h"
 
 namespace {
@@ -55,6 +57,12 @@ void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>& models) {
         break;
     case 42:
         models.push_back(new ASMGX_ZARVID_MODEL());
+        break;
+    case 32:
+        models.push_back(new ASMGX_RLXIV_MODEL());
+        break;
+    case 44:
+        models.push_back(new ASMGX_LUMETRA_MODEL());
         break;
     default:
         break;

@@ -68,6 +68,9 @@ const WIDTH_CHECK RX_CHECK = {
     172, 53, 120, "deserialization_factor", "use_deserializer_double_data_mode", "dec_8b_10b_mode"};
 const WIDTH_CHECK TX_CHECK = {
     171, 48, 121, "serialization_factor", "use_serializer_double_data_mode", "enc_8b_10b_mode"};
+// A family without double-width (de)serializers reads no serializer flag and names none.
+const WIDTH_CHECK RX_CHECK_SINGLE = {-1, 53, 120, "deserialization_factor", nullptr, "dec_8b_10b_mode"};
+const WIDTH_CHECK TX_CHECK_SINGLE = {-1, 48, 121, "serialization_factor", nullptr, "enc_8b_10b_mode"};
 
 void check_pcs_pma_width(const WIDTH_CHECK& check, const CDB_ATOM_NODE* pcs, const CDB_ATOM_NODE* pma,
                          int line) {
@@ -75,7 +78,8 @@ void check_pcs_pma_width(const WIDTH_CHECK& check, const CDB_ATOM_NODE* pcs, con
     int coder = -1;
     ulong32 width = 0;
     bool double_data = false;
-    if (!asmgx_read_bool(pcs, check.double_serializer_id, &double_serializer) ||
+    if ((check.double_serializer_id >= 0 &&
+         !asmgx_read_bool(pcs, check.double_serializer_id, &double_serializer)) ||
         !asmgx_read_enum(pcs, check.coder_id, &coder) || !asmgx_read_uint(pcs, 38, &width) ||
         !asmgx_read_bool(pcs, 57, &double_data))
         illegal_state(line);
@@ -85,13 +89,17 @@ void check_pcs_pma_width(const WIDTH_CHECK& check, const CDB_ATOM_NODE* pcs, con
     const bool coder_none = coder == 0;
     if (required_pma_factor(!coder_none, width, double_serializer, double_data) == factor && factor != 0)
         return;
-    const std::string text =
-        std::string(check.factor_name) + " = " + std::to_string(factor) + "\n" + check.serializer_name +
-        " = " + std::to_string(double_serializer ? 1 : 0) + "\n(" + check.coder_name +
-        "==none) = " + std::to_string(coder_none ? 1 : 0) + "\nchannel_width = " + std::to_string(width) +
-        "\nuse_double_data_mode = " + std::to_string(double_data ? 1 : 0) + "\nThe PMA " + check.factor_name +
-        " does not match the PCS parameters " + check.serializer_name + ", " + check.coder_name +
-        ", channel_width, and use_double_data_mode";
+    const bool serializer = check.serializer_name != nullptr;
+    const std::string text = std::string(check.factor_name) + " = " + std::to_string(factor) + "\n" +
+                             (serializer ? std::string(check.serializer_name) + " = " +
+                                               std::to_string(double_serializer ? 1 : 0) + "\n"
+                                         : std::string()) +
+                             "(" + check.coder_name + "==none) = " + std::to_string(coder_none ? 1 : 0) +
+                             "\nchannel_width = " + std::to_string(width) +
+                             "\nuse_double_data_mode = " + std::to_string(double_data ? 1 : 0) +
+                             "\nThe PMA " + check.factor_name + " does not match the PCS parameters " +
+                             (serializer ? std::string(check.serializer_name) + ", " : std::string()) +
+                             check.coder_name + ", channel_width, and use_double_data_mode";
     MSG_INTERNAL_ERROR::report(text.c_str(), ASMGX_TAG, ASMGX_SOURCE, line);
 }
 
@@ -159,7 +167,7 @@ void ASMGX_MODEL_BASE_SHARED::process_shared_atom(CDB_ATOM_NODE* atom) {
         std::unique_ptr<CMU_MAP>& cmu_map = m_cmu_atom_cache[container];
         if (!cmu_map)
             cmu_map = std::make_unique<CMU_MAP>();
-        const long32 container_index = convert_index(index, type, container);
+        const long32 container_index = convert_cmu_index(index, type, container);
         ASMGX_CHECK(container_index != -1);
         cmu_map->emplace(container_index, atom);
         return;
@@ -172,7 +180,8 @@ void ASMGX_MODEL_BASE_SHARED::process_shared_atom(CDB_ATOM_NODE* atom) {
         const CDB_ATOM_NODE* pma_atom = source != nullptr ? source->get_my_node() : nullptr;
         ASMGX_CHECK(pma_atom != NULL);
         ASMGX_CHECK(pma_atom->is_hssi_rx_pma());
-        check_pcs_pma_width(RX_CHECK, atom, pma_atom, __LINE__);
+        check_pcs_pma_width(has_double_width_serializers() ? RX_CHECK : RX_CHECK_SINGLE, atom, pma_atom,
+                            __LINE__);
         return;
     }
     if (atom->is_hssi_tx_pcs()) {
@@ -181,7 +190,8 @@ void ASMGX_MODEL_BASE_SHARED::process_shared_atom(CDB_ATOM_NODE* atom) {
         ASMGX_CHECK(pcs_dataout_oterm->get_number_of_fanout() == 1);
         const CDB_ATOM_NODE* pma_atom = pcs_dataout_oterm->get_fanout().front()->get_my_node();
         ASMGX_CHECK(pma_atom->is_hssi_tx_pma());
-        check_pcs_pma_width(TX_CHECK, atom, pma_atom, __LINE__);
+        check_pcs_pma_width(has_double_width_serializers() ? TX_CHECK : TX_CHECK_SINGLE, atom, pma_atom,
+                            __LINE__);
     }
 }
 
@@ -383,15 +393,8 @@ void ASMGX_MZX_MODEL::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS&) 
     process_shared_atom(atom);
 }
 
-namespace {
+namespace asmgx {
 
-// One row of the atom-kind table: the implementation -> block type pairs of a kind per family.
-struct IMPL_ROW {
-    int impl;
-    int block_type;
-};
-
-// Looks the implementation up; an implementation the row does not list stops with the family's text.
 int block_type_of(const std::vector<IMPL_ROW>& rows, int impl, const char* prefix, const char* word,
                   int line) {
     for (const IMPL_ROW& row : rows)
@@ -400,7 +403,7 @@ int block_type_of(const std::vector<IMPL_ROW>& rows, int impl, const char* prefi
     MSG_INTERNAL_ERROR::report((std::string(prefix) + word + "!").c_str(), ASMGX_TAG, ASMGX_SOURCE, line);
 }
 
-} // namespace
+} // namespace asmgx
 
 void ASMGX_MZX_MODEL::get_index_and_type(const CDB_ATOM_NODE* atom, long32* index,
                                          ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const {
@@ -435,7 +438,7 @@ void ASMGX_MZX_MODEL::get_index_and_type(const CDB_ATOM_NODE* atom, long32* inde
     locate_in_gid_map(gid, type, index);
 }
 
-namespace {
+namespace asmgx {
 
 long32 shared_get_index(
     const ASMGX_MODEL_BASE_SHARED& model, unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE type,
@@ -451,7 +454,7 @@ long32 shared_get_index(
     return static_cast<long32>(gid_iter->second);
 }
 
-} // namespace
+} // namespace asmgx
 
 long32 ASMGX_MZX_MODEL::get_index(unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE type) const {
     return shared_get_index(*this, gid, type, m_gidmap_block_cache);

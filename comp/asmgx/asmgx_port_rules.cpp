@@ -5,6 +5,7 @@
 #include "asmgx_util.h"
 
 #include "asmcc_proxy_export.h"
+#include "asmgx_lumetra_export.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
 #include "devicebase/dev_die_info.h"
@@ -19,21 +20,35 @@ using namespace asmgx;
 
 namespace {
 
-// Families a row serves.
-enum FAMILY_MASK : int { MZX = 1, ZARVID = 2, BOTH = 3 };
+// Families a row serves (RLXIV takes most MZX rules; BOTH: MZX, Zarvid and RLXIV; Lumetra has rows of its
+// own).
+enum FAMILY_MASK : int {
+    MZX = 1,
+    ZARVID = 2,
+    RLXIV = 4,
+    MZX_RLXIV = 5,
+    ZARVID_RLXIV = 6,
+    BOTH = 7,
+    LUMETRA = 8
+};
 
 // How a row sets the port index.
 enum INDEX_RULE : int {
-    IDX_ZERO,          // 0
-    IDX_PI,            // the given port index
-    IDX_KEEP,          // the caller's index stays
-    IDX_TXD_DATAIN,    // the transmitter PCS data-in translation of pi in the atom's channel mode
-    IDX_TXD_CONTROL,   // the transmitter PCS control translation of pi
-    IDX_TX_PMA_DATAIN, // the transmitter PMA data-in translation of pi
-    IDX_PHY2LOG,       // the physical-to-logical translation (port, pi, count)
-    IDX_PI_PHY2LOG,    // pi, then the physical-to-logical translation
-    IDX_CLK            // the clock translation gives port and index
+    IDX_ZERO,               // 0
+    IDX_PI,                 // the given port index
+    IDX_KEEP,               // the caller's index stays
+    IDX_TXD_DATAIN,         // the transmitter PCS data-in translation of pi in the atom's channel mode
+    IDX_TXD_CONTROL,        // the transmitter PCS control translation of pi
+    IDX_TX_PMA_DATAIN,      // the transmitter PMA data-in translation of pi
+    IDX_PHY2LOG,            // the physical-to-logical translation (port, pi, count)
+    IDX_PI_PHY2LOG,         // pi, then the physical-to-logical translation
+    IDX_CLK,                // the clock translation gives port and index
+    IDX_LUMETRA_TXD_DATAIN, // the Lumetra transmitter PCS data-in rule
+    IDX_LUMETRA_TXD_CONTROL // the Lumetra transmitter PCS control translation
 };
+
+// A row whose port is NOTHING matches its arch types and writes nothing.
+constexpr int NOTHING = -1;
 
 // What a row does after the port is chosen.
 enum POST_RULE : int {
@@ -46,7 +61,15 @@ enum POST_RULE : int {
     POST_NOT_PI3_222 // on block 222 the port index must not be 3
 };
 
-enum FLAG_RULE : int { FLAG_NONE, FLAG_1, FLAG_23, FLAG_STRIP_MZX, FLAG_STRIP_ZARVID };
+enum FLAG_RULE : int {
+    FLAG_NONE,
+    FLAG_1,
+    FLAG_23,
+    FLAG_2_NOT_3,
+    FLAG_STRIP_MZX,
+    FLAG_STRIP_ZARVID,
+    FLAG_STRIP_LUMETRA
+};
 
 struct PORT_RULE {
     int families;
@@ -107,44 +130,46 @@ const std::vector<PORT_RULE>& input_rules() {
             {BOTH, {219}, {1337, 1707}, 880, IDX_PI},
             {BOTH, {219}, {1338, 1708}, 865},
             // receiver PMA
-            {MZX, {220, 222}, {1299, 1669, 1838}, 488, IDX_ZERO, FLAG_NONE, POST_371_FALSE},
-            {MZX, {220, 222}, {1300, 1670}, 488, IDX_ZERO, FLAG_NONE, POST_371_TRUE},
-            {MZX, {220, 222}, {1302, 1672, 1834}, 221, IDX_ZERO, FLAG_NONE, POST_371_FALSE},
-            {MZX, {220, 222}, {1303, 1673}, 221, IDX_ZERO, FLAG_NONE, POST_371_TRUE},
+            {MZX_RLXIV, {220, 222}, {1299, 1669, 1838}, 488, IDX_ZERO, FLAG_NONE, POST_371_FALSE},
+            {MZX_RLXIV, {220, 222}, {1300, 1670}, 488, IDX_ZERO, FLAG_NONE, POST_371_TRUE},
+            {MZX_RLXIV, {220, 222}, {1302, 1672, 1834}, 221, IDX_ZERO, FLAG_NONE, POST_371_FALSE},
+            {MZX_RLXIV, {220, 222}, {1303, 1673}, 221, IDX_ZERO, FLAG_NONE, POST_371_TRUE},
             {ZARVID, {220}, {1300, 1670}, 488},
             {ZARVID, {220}, {1303, 1673}, 221},
-            {MZX, {220, 222}, {1304, 1674, 1835}, 673},
+            {MZX_RLXIV, {220, 222}, {1304, 1674, 1835}, 673},
             {ZARVID, {220}, {1304, 1674, 1835}, 673},
-            {MZX, {220, 222}, {1308, 1678, 1833}, 674},
+            {MZX_RLXIV, {220, 222}, {1308, 1678, 1833}, 674},
             {ZARVID, {220}, {1308, 1678, 1833}, 674},
-            {MZX, {220, 222}, {1310, 1680}, 890},
+            {MZX_RLXIV, {220, 222}, {1310, 1680}, 890},
             {ZARVID, {220}, {1310, 1680}, 890},
-            {MZX, {220, 222}, {1311, 1681}, 905},
+            {MZX_RLXIV, {220, 222}, {1311, 1681}, 905},
             {ZARVID, {220}, {1311, 1681}, 905},
-            {MZX, {220, 222}, {1341, 1711}, 898, IDX_PI, FLAG_NONE, POST_NOT_PI3_222},
+            {MZX_RLXIV, {220, 222}, {1341, 1711}, 898, IDX_PI, FLAG_NONE, POST_NOT_PI3_222},
             {ZARVID, {220}, {1341, 1711}, 898, IDX_PI},
             // transmitter PMA
-            {MZX, {221, 223}, {1321, 1691, 1841}, 19, IDX_TX_PMA_DATAIN},
+            {MZX_RLXIV, {221, 223}, {1321, 1691, 1841}, 19, IDX_TX_PMA_DATAIN},
             {ZARVID, {221}, {1321, 1691, 1841}, 19, IDX_PI},
             {MZX, {221, 223}, {1322, 1692}, 566, IDX_PI},
-            {MZX, {221, 223}, {1328, 1698, 1837}, 471},
+            {MZX_RLXIV, {221, 223}, {1328, 1698, 1837}, 471},
             {ZARVID, {221}, {1328, 1698, 1837}, 471},
-            {MZX, {221, 223}, {1340, 1710, 1836}, 680},
+            {MZX_RLXIV, {221, 223}, {1340, 1710, 1836}, 680},
             {ZARVID, {221}, {1340, 1710, 1836}, 680},
             // clock dividers
             {MZX, {239, 240, 241}, {1362}, 668},
             {MZX, {239, 240, 241}, {1728, 1840}, 668, IDX_ZERO, FLAG_NONE, POST_RELAX},
             {ZARVID, {240}, {1362, 1728, 1840}, 668},
-            {MZX, {239, 240, 241}, {1068, 1363, 1729}, 453, IDX_ZERO, FLAG_1},
+            {RLXIV, {239, 240, 241}, {1362, 1728, 1840}, 668},
+            {MZX_RLXIV, {239, 240, 241}, {1068, 1363, 1729}, 453, IDX_ZERO, FLAG_1},
             {ZARVID, {240}, {1068, 1363, 1729}, 453, IDX_ZERO, FLAG_1},
             // transceiver PLLs
             {BOTH, {230, 234}, {1271, 1359, 1727}, 7, IDX_CLK, FLAG_1},
             {BOTH, {230, 234}, {1309, 1679, 1839}, 899},
             {MZX, {230, 234}, {1362}, 668, IDX_ZERO, FLAG_NONE, POST_ENUM35},
+            {RLXIV, {230, 234}, {1362, 1728, 1840}, 668, IDX_ZERO, FLAG_NONE, POST_ENUM35},
             {MZX, {230, 234}, {1728, 1840}, 668, IDX_ZERO, FLAG_NONE, POST_ENUM35_RELAX},
             {ZARVID, {230, 234}, {1362, 1728, 1840}, 668},
             // HSSI strip
-            {MZX, {229}, {1360, 1361}, 377, IDX_PI, FLAG_STRIP_MZX},
+            {MZX_RLXIV, {229}, {1360, 1361}, 377, IDX_PI, FLAG_STRIP_MZX},
             {ZARVID, {229}, {1360, 1361}, 377, IDX_PI, FLAG_STRIP_ZARVID},
             // calibration block
             {BOTH, {72}, {1281, 1647, 1825}, 7, IDX_ZERO, FLAG_1},
@@ -152,13 +177,13 @@ const std::vector<PORT_RULE>& input_rules() {
             {BOTH, {72}, {1648, 1826}, 502, IDX_ZERO, FLAG_23},
             // CMU
             {BOTH, {69}, {1272, 1353, 1721}, 459, IDX_ZERO, FLAG_1},
-            {MZX, {69}, {1273, 1350, 1718}, 460, IDX_PHY2LOG, FLAG_1, POST_NONE, 6},
+            {MZX_RLXIV, {69}, {1273, 1350, 1718}, 460, IDX_PHY2LOG, FLAG_1, POST_NONE, 6},
             {ZARVID, {69}, {1273, 1350, 1718}, 460, IDX_PHY2LOG, FLAG_1, POST_NONE, 4},
             {BOTH, {69}, {1345, 1713}, 250, IDX_PHY2LOG, FLAG_NONE, POST_NONE, 4},
             {BOTH, {69}, {1346, 1714}, 249, IDX_PHY2LOG, FLAG_NONE, POST_NONE, 4},
             {BOTH, {69}, {1347, 1715}, 251, IDX_PHY2LOG, FLAG_NONE, POST_NONE, 6},
             {MZX, {69}, {1348, 1716}, 732, IDX_PI_PHY2LOG, FLAG_NONE, POST_NONE, 2},
-            {ZARVID, {69}, {1348, 1716}, 732, IDX_PHY2LOG, FLAG_NONE, POST_NONE, 2},
+            {ZARVID_RLXIV, {69}, {1348, 1716}, 732, IDX_PHY2LOG, FLAG_NONE, POST_NONE, 2},
             {BOTH, {69}, {1349, 1717}, 456, IDX_PHY2LOG, FLAG_NONE, POST_NONE, 6},
             {BOTH, {69}, {1351, 1719}, 458},
             {BOTH, {69}, {1352, 1720}, 451},
@@ -168,10 +193,10 @@ const std::vector<PORT_RULE>& input_rules() {
             {BOTH, {69}, {1357, 1725}, 244},
             {BOTH, {69}, {1358, 1726}, 243},
             // LC PLL
-            {MZX, {232, 233}, {1650, 1828}, 732},
-            {MZX, {232, 233}, {1651, 1829}, 458},
-            {MZX, {232, 233}, {1652, 1830}, 930},
-            {MZX, {232, 233}, {1282, 1653, 1831}, 7, IDX_CLK, FLAG_1},
+            {MZX_RLXIV, {232, 233}, {1650, 1828}, 732},
+            {MZX_RLXIV, {232, 233}, {1651, 1829}, 458},
+            {MZX_RLXIV, {232, 233}, {1652, 1830}, 930},
+            {MZX_RLXIV, {232, 233}, {1282, 1653, 1831}, 7, IDX_CLK, FLAG_1},
             // 10G receiver PMA
             {MZX, {224}, {1299, 1669}, 488},
             {MZX, {224}, {1302, 1672}, 221},
@@ -256,6 +281,85 @@ const std::vector<PORT_RULE>& input_rules() {
                          row.port,
                          row.pi ? IDX_PI : IDX_ZERO,
                          row.flag ? FLAG_1 : FLAG_NONE});
+        // Lumetra
+        const std::vector<PORT_RULE> lumetra = {
+            // receiver PCS
+            {LUMETRA, {218}, {1276, 1283, 1655}, 201, IDX_ZERO, FLAG_1},
+            {LUMETRA, {218}, {1284, 1656}, 218},
+            {LUMETRA, {218}, {1285, 1657}, 490},
+            {LUMETRA, {218}, {1286, 1658}, 206},
+            {LUMETRA, {218}, {1287, 1288}, 530},
+            {LUMETRA, {218}, {1291, 1661}, 496},
+            {LUMETRA, {218}, {1292, 1662}, 494},
+            {LUMETRA, {218}, {1293, 1663}, 495},
+            {LUMETRA, {218}, {1294, 1664}, 475},
+            {LUMETRA, {218}, {1295, 1665}, 497},
+            {LUMETRA, {218}, {1296, 1666}, NOTHING},
+            {LUMETRA, {218}, {1297, 1667}, 474},
+            {LUMETRA, {218}, {1298, 1668}, 493},
+            {LUMETRA, {218}, {1304, 1674}, 864},
+            // transmitter PCS
+            {LUMETRA, {219}, {1275, 1331, 1701}, 201, IDX_ZERO, FLAG_1},
+            {LUMETRA, {219}, {1307, 1677}, 696, IDX_PI},
+            {LUMETRA, {219}, {1319, 1689}, 510},
+            {LUMETRA, {219}, {1321, 1691}, 19, IDX_LUMETRA_TXD_DATAIN},
+            {LUMETRA, {219}, {1322, 1692}, 566, IDX_PI},
+            {LUMETRA, {219}, {1323, 1693}, 223, IDX_LUMETRA_TXD_CONTROL},
+            {LUMETRA, {219}, {1324, 1694}, 484, IDX_LUMETRA_TXD_CONTROL},
+            {LUMETRA, {219}, {1325, 1695}, 485, IDX_LUMETRA_TXD_CONTROL},
+            {LUMETRA, {219}, {1326, 1696}, 486, IDX_PI},
+            {LUMETRA, {219}, {1327, 1697}, 470},
+            {LUMETRA, {219}, {1328, 1698}, 471},
+            {LUMETRA, {219}, {1329, 1699}, 474},
+            {LUMETRA, {219}, {1330, 1700}, 475},
+            {LUMETRA, {219}, {1332, 1702}, 476},
+            {LUMETRA, {219}, {1333, 1703}, 477},
+            {LUMETRA, {219}, {1334, 1704, 1335, 1705}, NOTHING},
+            {LUMETRA, {219}, {1336, 1706}, 712},
+            {LUMETRA, {219}, {1337, 1707}, 880, IDX_PI},
+            {LUMETRA, {219}, {1338, 1708}, 865},
+            // receiver PMA (no setting is read)
+            {LUMETRA, {220}, {1303, 1673}, 221},
+            {LUMETRA, {220}, {1341, 1711}, 898, IDX_PI},
+            {LUMETRA, {220}, {2482, 2483}, 3019},
+            {LUMETRA, {220}, {1300, 1670}, NOTHING},
+            // CMU
+            {LUMETRA, {69}, {1273, 1350, 1718}, 460, IDX_PHY2LOG, FLAG_1, POST_NONE, 4},
+            {LUMETRA, {69}, {1345, 1713}, 250, IDX_PHY2LOG, FLAG_NONE, POST_NONE, 4},
+            {LUMETRA, {69}, {1346, 1714}, 249, IDX_PHY2LOG, FLAG_NONE, POST_NONE, 4},
+            {LUMETRA, {69}, {1347, 1715}, 251, IDX_PHY2LOG, FLAG_NONE, POST_NONE, 6},
+            {LUMETRA, {69}, {1349, 1717}, 456, IDX_PHY2LOG, FLAG_NONE, POST_NONE, 6},
+            {LUMETRA, {69}, {1351, 1719}, 458},
+            {LUMETRA, {69}, {1352, 1720}, 451},
+            {LUMETRA, {69}, {1353, 1721}, 459},
+            {LUMETRA, {69}, {1354, 1722}, 450},
+            {LUMETRA, {69}, {1355, 1723}, 529},
+            {LUMETRA, {69}, {1356, 1724}, 952},
+            {LUMETRA, {69}, {1357, 1725}, 244},
+            {LUMETRA, {69}, {1358, 1726}, 243},
+            {LUMETRA, {69}, {1363, 1729}, 453},
+            // HSSI strip
+            {LUMETRA, {229}, {1360, 1361}, 377, IDX_PI, FLAG_STRIP_LUMETRA},
+            // calibration block
+            {LUMETRA, {72}, {1281, 1647, 1825}, 7, IDX_ZERO, FLAG_1},
+            {LUMETRA, {72}, {1649, 1827}, 736},
+            {LUMETRA, {72}, {1648, 1826}, 502, IDX_ZERO, FLAG_23},
+        };
+        r.insert(r.end(), lumetra.begin(), lumetra.end());
+        // The Lumetra hard IP: the shared table without 1278 and the rows below, 596 without flag 1 and
+        // 751 with flag 2 but not flag 3.
+        const std::vector<int> not_lumetra = {1378, 1427, 1429, 1447, 1448, 1449, 1451,
+                                              1452, 1453, 1455, 1457, 1458, 1459, 1461};
+        for (const HIP_ROW& row : hip) {
+            if (std::find(not_lumetra.begin(), not_lumetra.end(), row.archs.front()) != not_lumetra.end())
+                continue;
+            std::vector<int> archs = row.archs;
+            archs.erase(std::remove(archs.begin(), archs.end(), 1278), archs.end());
+            FLAG_RULE flag = row.flag && row.port != 596 ? FLAG_1 : FLAG_NONE;
+            if (row.port == 751)
+                flag = FLAG_2_NOT_3;
+            r.push_back({LUMETRA, {228}, archs, row.port, row.pi ? IDX_PI : IDX_ZERO, flag});
+        }
         return r;
     }();
     return rules;
@@ -265,21 +369,28 @@ const std::vector<MUX_TEXT>& input_mux_texts() {
     static const std::vector<MUX_TEXT> texts = {
         {BOTH, {218}, "unknown arch_type for BLOCK_GX_RX_PCS INPUT_MUX archgroup"},
         {BOTH, {219}, "unknown arch_type for BLOCK_GX_TX_PCS INPUT_MUX archgroup"},
-        {MZX, {220, 222}, "unknown arch_type for BLOCK_GX_RX_PMA INPUT_MUX archgroup"},
+        {MZX_RLXIV, {220, 222}, "unknown arch_type for BLOCK_GX_RX_PMA INPUT_MUX archgroup"},
         {ZARVID, {220}, "unknown arch_type for BLOCK_GX_RX_PMA INPUT_MUX archgroup"},
-        {MZX, {221, 223}, "unknown arch_type for BLOCK_GX_TX_PMA INPUT_MUX archgroup"},
+        {MZX_RLXIV, {221, 223}, "unknown arch_type for BLOCK_GX_TX_PMA INPUT_MUX archgroup"},
         {ZARVID, {221}, "unknown arch_type for BLOCK_GX_TX_PMA INPUT_MUX archgroup"},
-        {MZX, {239, 240, 241}, "unknown arch_type for GX_CMU_CLK_DIV_INPUT_MUX archgroup"},
+        {MZX_RLXIV, {239, 240, 241}, "unknown arch_type for GX_CMU_CLK_DIV_INPUT_MUX archgroup"},
         {ZARVID, {240}, "unknown arch_type for GX_CMU_CLK_DIV_INPUT_MUX archgroup"},
         {BOTH, {230, 234}, "unknown arch_type for GX_CMU_PLL_INPUT_MUX archgroup"},
         {BOTH, {229}, "unknown arch_type for HSSI_STRIP archgroup"},
         {BOTH, {228}, "unknown arch_type for GX_HIP_INPUT_MUX archgroup"},
         {BOTH, {72}, "unknown arch_type for CALIBRATION (AUX) archgroup"},
         {BOTH, {69}, "unknown arch_type for BLOCK_GX_CMU INPUT_MUX archgroup"},
-        {MZX, {232, 233}, "unknown arch_type for LC archgroup"},
+        {MZX_RLXIV, {232, 233}, "unknown arch_type for LC archgroup"},
         {MZX, {224}, "unknown arch_type for 10G RX_PMA archgroup"},
         {MZX, {225, 238, 235, 236, 237}, "unknown arch_type for 10G TX_PMA archgroup"},
-        {ZARVID, {79}, "unknown arch_type for HSSI PCLK archgroup"}};
+        {ZARVID, {79}, "unknown arch_type for HSSI PCLK archgroup"},
+        {LUMETRA, {218}, "unknown arch_type for BLOCK_GX_RX_PCS INPUT_MUX archgroup"},
+        {LUMETRA, {219}, "unknown arch_type for BLOCK_GX_TX_PCS INPUT_MUX archgroup"},
+        {LUMETRA, {220}, "unknown arch_type for BLOCK_GX_RX_PMA INPUT_MUX archgroup"},
+        {LUMETRA, {69}, "unknown arch_type for BLOCK_GX_CMU INPUT_MUX archgroup"},
+        {LUMETRA, {229}, "unknown arch_type for HSSI_STRIP archgroup"},
+        {LUMETRA, {72}, "unknown arch_type for CALIBRATION (AUX) archgroup"},
+        {LUMETRA, {228}, "unknown arch_type for GX_HIP_INPUT_MUX archgroup"}};
     return texts;
 }
 
@@ -304,7 +415,8 @@ const std::vector<OUTPUT_RULE>& output_rules() {
                                                    {ZARVID, {240}, 1852, 385, false},
                                                    {MZX, {239, 240, 241}, 1853, 669, false},
                                                    {MZX, {230, 234}, 1846, 673, false},
-                                                   {BOTH, {230, 234}, 1847, 672, false}};
+                                                   {BOTH, {230, 234}, 1847, 672, false},
+                                                   {LUMETRA, {220}, 1850, 430, true}};
     return rules;
 }
 
@@ -314,7 +426,8 @@ const std::vector<MUX_TEXT>& output_mux_texts() {
         {MZX, {221}, "unknown arch_type for BLOCK_GX_TX_PMA OUTPUT_MUX archgroup"},
         {MZX, {239, 240, 241}, "unknown arch_type for GX_CMU_CLK_DIV OUTPUT_MUX archgroup"},
         {ZARVID, {240}, "unknown arch_type for GX_CMU_CLK_DIV OUTPUT_MUX archgroup"},
-        {BOTH, {230, 234}, "unknown arch_type for GX_CMU_PLL OUTPUT_MUX archgroup"}};
+        {BOTH, {230, 234}, "unknown arch_type for GX_CMU_PLL OUTPUT_MUX archgroup"},
+        {LUMETRA, {220}, "unknown arch_type for BLOCK_GX_RX_PMA OUTPUT_MUX archgroup"}};
     return texts;
 }
 
@@ -323,7 +436,11 @@ bool contains(const std::vector<int>& values, int value) {
 }
 
 int family_mask(int table_family) {
-    return table_family == 50 ? MZX : table_family == 42 ? ZARVID : 0;
+    return table_family == 50   ? MZX
+           : table_family == 42 ? ZARVID
+           : table_family == 32 ? RLXIV
+           : table_family == 44 ? LUMETRA
+                                : 0;
 }
 
 // The text of a block's mux; null when the family has no rules for the block.
@@ -540,6 +657,46 @@ void ASMGX_MODEL_BASE_SHARED::translate_phy_2_logical_port_index(CDB_ATOM_NODE* 
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// The Lumetra transmitter PCS translations
+
+namespace asmgx {
+
+long32 lumetra_txd_datain(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, long32 arch_index) {
+    ASMGX_CHECK(arch_index < 20);
+    switch (mode) {
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_10:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_20_DOUBLE:
+        return arch_index;
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_8:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_16_DOUBLE:
+        return arch_index >= 0 && arch_index <= 7     ? arch_index
+               : arch_index >= 10 && arch_index <= 17 ? arch_index - 2
+                                                      : -1;
+    default:
+        ASMGX_ERROR("unsupported channel mode");
+    }
+}
+
+void lumetra_txd_control(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, long32 physical, long32& logical) {
+    const long32 asmdb_index_port = physical;
+    ASMGX_CHECK(asmdb_index_port < 2);
+    switch (mode) {
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_8:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_16_DOUBLE:
+        logical = physical;
+        break;
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_10:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_20_DOUBLE:
+        logical = -1;
+        break;
+    default:
+        ASMGX_ERROR("unsupported channel mode");
+    }
+}
+
+} // namespace asmgx
+
+// ---------------------------------------------------------------------------------------------------------
 // The resolvers
 
 void ASMGX_MODEL_BASE_SHARED::find_shared_input_port_type(
@@ -555,6 +712,8 @@ void ASMGX_MODEL_BASE_SHARED::find_shared_input_port_type(
         if ((rule.families & family) == 0 || !contains(rule.blocks, static_cast<int>(block)) ||
             !contains(rule.archs, static_cast<int>(arch)))
             continue;
+        if (rule.port == NOTHING)
+            return;
         port = IP(rule.port);
         ASMGX_CHANNEL_MODE mode = ASMGX_CHANNEL_MODE_INVALID;
         switch (rule.index) {
@@ -587,6 +746,14 @@ void ASMGX_MODEL_BASE_SHARED::find_shared_input_port_type(
             break;
         case IDX_CLK:
             translate_clk_logical_2_physical_port_index(atom, port, index);
+            break;
+        case IDX_LUMETRA_TXD_DATAIN:
+            get_channel_mode(atom, mode);
+            index = lumetra_txd_datain(mode, pi);
+            break;
+        case IDX_LUMETRA_TXD_CONTROL:
+            get_channel_mode(atom, mode);
+            lumetra_txd_control(mode, pi, index);
             break;
         }
         switch (rule.post) {
@@ -632,6 +799,16 @@ void ASMGX_MODEL_BASE_SHARED::find_shared_input_port_type(
             flag2 = true;
             flag3 = true;
             break;
+        case FLAG_2_NOT_3:
+            flag2 = true;
+            flag3 = false;
+            break;
+        case FLAG_STRIP_LUMETRA: {
+            const long32 position = pi % 32;
+            if (position == 15 || position == 16)
+                flag1 = true;
+            break;
+        }
         case FLAG_STRIP_MZX:
             if (pi % 40 >= 37)
                 flag1 = true;
@@ -673,6 +850,12 @@ void ASMGX_MODEL_BASE_SHARED::find_output_port_type(CDB_ATOM_NODE*, ASMDB_ARCH_G
                                                     ASMDB_ARCH_GROUP_TYPE arch, long32 pi, long32 selection,
                                                     DB_OUTPUT_PORT_TYPE& port, long32& index) const {
     find_output_port(MZX, block, arch, pi, selection, port, index);
+}
+
+void ASMGX_LUMETRA_MODEL::find_output_port_type(CDB_ATOM_NODE*, ASMDB_ARCH_GROUP_BLOCK_TYPE block,
+                                                ASMDB_ARCH_GROUP_TYPE arch, long32 pi, long32 selection,
+                                                DB_OUTPUT_PORT_TYPE& port, long32& index) const {
+    find_output_port(LUMETRA, block, arch, pi, selection, port, index);
 }
 
 void ASMGX_ZARVID_MODEL::find_output_port_type(CDB_ATOM_NODE*, ASMDB_ARCH_GROUP_BLOCK_TYPE block,

@@ -35,14 +35,15 @@ struct BLOCK_ROW {
     bool channel_map;
 };
 const BLOCK_ROW BLOCK_ROWS[] = {
-    {63, 66, false}, {64, 66, false}, {65, 66, false}, {66, 66, false}, {69, 66, true}, {72, 72, false},
-    {73, 66, true}, {79, 79, false}, {218, 66, true}, {219, 66, true}, {220, 66, true}, {221, 66, true},
-    {222, 66, true}, {223, 66, true}, {224, 227, false}, {225, 227, false}, {227, 227, false},
-    {228, 228, false}, {230, 66, true}, {231, 231, false}, {232, 231, false}, {233, 231, false},
-    {234, 66, true}, {235, 227, false}, {236, 227, false}, {237, 227, false}, {238, 227, false},
-    {239, 66, true}, {240, 66, true}, {241, 66, true}, {242, 227, false}, {243, 231, false},
-    {254, 254, false}, {255, 255, false}, {256, 256, false}, {257, 257, false}, {258, 258, false},
-    {259, 259, false}, {260, 260, false}, {261, 261, false}, {290, 290, false},
+    {63, 66, false},   {64, 66, false},   {65, 66, false},   {66, 66, false},   {69, 66, true},
+    {72, 72, false},   {73, 66, true},    {79, 79, false},   {218, 66, true},   {219, 66, true},
+    {220, 66, true},   {221, 66, true},   {222, 66, true},   {223, 66, true},   {224, 227, false},
+    {225, 227, false}, {227, 227, false}, {228, 228, false}, {230, 66, true},   {231, 231, false},
+    {232, 231, false}, {233, 231, false}, {234, 66, true},   {235, 227, false}, {236, 227, false},
+    {237, 227, false}, {238, 227, false}, {239, 66, true},   {240, 66, true},   {241, 66, true},
+    {242, 227, false}, {243, 231, false}, {254, 254, false}, {255, 255, false}, {256, 256, false},
+    {257, 257, false}, {258, 258, false}, {259, 259, false}, {260, 260, false}, {261, 261, false},
+    {290, 290, false},
 };
 
 const BLOCK_ROW* block_row_of(int type) {
@@ -240,7 +241,7 @@ ASMGX_MODEL_BASE_SHARED::get_container_block_type(ASMDB_ARCH_GROUP_BLOCK_TYPE ty
     return BT(container);
 }
 
-void ASMGX_MODEL_BASE_SHARED::build_conversion_maps() {
+void ASMGX_MODEL_BASE_SHARED::build_conversion_maps(bool with_paired_pll_maps) {
     const DEV_DIE_INFO* die_info = die_info_of_proxy();
     ASMGX_CHECK(die_info != NULL);
     const DKRN_DIE_INFO* krn = die_info->get_krn_die_info();
@@ -336,7 +337,7 @@ void ASMGX_MODEL_BASE_SHARED::build_conversion_maps() {
         }
 
         for (const PAIR_RULE& rule : PAIRED_PLL_RULES)
-            if (rule.type == block_type)
+            if (with_paired_pll_maps && rule.type == block_type)
                 build_pair_map(conv_map_cache, gid_map, rule);
         for (const PAIR_RULE& rule : SIBLING_RULES)
             if (rule.type == block_type)

@@ -5,6 +5,7 @@
 #include "msgcore/msg_internal_error.h"
 
 #include <string>
+#include <vector>
 
 #define ASMGX_TAG "ASMGX"
 // Each source defines ASMGX_SOURCE (its path without extension) before including this header.
@@ -51,5 +52,23 @@ bool asmgx_read_string(const CDB_ATOM_NODE* atom, int id, std::string* value);
 bool asmgx_read_enum(const CDB_ATOM_NODE* atom, int id, int* value);
 bool asmgx_read_enum_vector_size(const CDB_ATOM_NODE* atom, int id, unsigned* size);
 bool asmgx_read_enum_vector_entry(const CDB_ATOM_NODE* atom, int id, int position, int* value);
+
+// One row of an atom-kind table: an implementation (-1: any) and its block type.
+struct IMPL_ROW {
+    int impl;
+    int block_type;
+};
+// Looks the implementation up; one the rows do not list stops with prefix + word + "!".
+int block_type_of(const std::vector<IMPL_ROW>& rows, int impl, const char* prefix, const char* word,
+                  int line);
+
+// The index of a gid in the gid map of a block type; a type or gid without an entry stops the run.
+long32 shared_get_index(
+    const ASMGX_MODEL_BASE_SHARED& model, unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE type,
+    const std::map<ASMDB_ARCH_GROUP_BLOCK_TYPE, std::unique_ptr<ASMGX_MODEL_BASE_SHARED::GID_MAP>>& cache);
+
+// The Lumetra transmitter PCS data-in and control translations.
+long32 lumetra_txd_datain(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, long32 arch_index);
+void lumetra_txd_control(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, long32 physical, long32& logical);
 
 } // namespace asmgx

@@ -167,7 +167,8 @@ public:
 
 protected:
     void load_gid_map(ASMDB_ARCH_GROUP_BLOCK_TYPE type);
-    void build_conversion_maps();
+    // The container, channel, paired-PLL (unless left out) and sibling maps of every loaded block type.
+    void build_conversion_maps(bool with_paired_pll_maps = true);
     void build_segment_usage_cache();
     void insert_into_segment_cache(unsigned int quad_gid, unsigned int iqtxrx_gid,
                                    const DEV_LOCATION& iqtxrx_loc, const DEV_DIE_INFO* die_info);
@@ -182,6 +183,14 @@ protected:
     // The atom phase of the shared families: CMU atoms are recorded per container, PCS and PMA widths
     // are checked.
     void process_shared_atom(CDB_ATOM_NODE* atom);
+    // Whether the family's PCS reads double-width (de)serializer flags in the PCS/PMA width check.
+    virtual bool has_double_width_serializers() const { return true; }
+    // The container index under which a CMU atom is recorded (the shared conversion unless a family
+    // converts otherwise).
+    virtual long32 convert_cmu_index(long32 index, ASMDB_ARCH_GROUP_BLOCK_TYPE type,
+                                     ASMDB_ARCH_GROUP_BLOCK_TYPE container) const {
+        return convert_index(index, type, container);
+    }
     // The port-type rules of the family's tables.
     void find_shared_input_port_type(CDB_ATOM_NODE* atom, ASMDB_ARCH_GROUP_BLOCK_TYPE block,
                                      ASMDB_ARCH_GROUP_TYPE arch, long32 port_index, long32 selection,

@@ -2,8 +2,8 @@
 # assembler host builds the MZX quads' model through libbitsxcvr.so, writes the settings of the PCS, PMA,
 # PLL, CMU and hard-IP blocks and lists quad 0's subspace (the quad with the CMU; quad 1 has none) after
 # the rows, equal to the reviewed listing, the same bytes on a rerun; the Zarvid example writes its quad's
-# blocks and its hard IP into the image, equal to its reviewed listing; a generated design of 1e4 atoms
-# holding transceiver channels fits and assembles.
+# blocks and its hard IP into the image, equal to its reviewed listing, and so do the RLX IV and Lumetra
+# examples; a generated design of 1e4 atoms holding transceiver channels fits and assembles.
 # Usage: tclsh xcvr_examples.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
 source [file join [file dirname [info script]] host_fixture.tcl]
 set assemble [lindex $argv 3]
@@ -91,6 +91,28 @@ set first [assemble_twice xcvr_zarvid $folder]
 expect "the Zarvid listing has no subspace" {[regexp -all -line {^subspace } $first] == 0}
 foreach type {218 219 220 221 234 69 228} {
     expect "the Zarvid listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
+}
+
+# The RLX IV example: one quad's CMU, CMU PLL and channel and a hard IP, through the family's model.
+set folder [file join $work xcvr_rlxiv]
+file delete -force $folder
+file copy [file join $root examples xcvr_rlxiv] $folder
+::zentor::host::open_project $folder
+expect "xcvr_rlxiv fits" {[catch {run_legacy_fitter_flow}] == 0}
+set first [assemble_twice xcvr_rlxiv $folder]
+foreach type {218 219 220 221 234 69 228} {
+    expect "the RLX IV listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
+}
+
+# The Lumetra example: one quad's CMU and channel and a hard IP (the family has no transceiver PLLs).
+set folder [file join $work xcvr_lumetra]
+file delete -force $folder
+file copy [file join $root examples xcvr_lumetra] $folder
+::zentor::host::open_project $folder
+expect "xcvr_lumetra fits" {[catch {run_legacy_fitter_flow}] == 0}
+set first [assemble_twice xcvr_lumetra $folder]
+foreach type {218 219 220 221 69 228} {
+    expect "the Lumetra listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
 }
 
 # A generated design of 1e4 atoms with four transceiver channels on VF60GX (a logic array beside the two
