@@ -99,20 +99,29 @@ void BSGI_DKRN_ROUTE_PROXY::get_fanins(ulong32 gid, std::vector<ulong32>& out) c
     }
 }
 
+namespace {
+
+// The candidates whose edge with the gid (from it, or to it) has this top-level graph type.
+void filter_edges(ulong32 gid, const std::vector<ulong32>& candidates, int type, bool from_gid,
+                  std::vector<ulong32>& out) {
+    out.clear();
+    const DKRN_ROUTE_INFO* route_info = get_route_info();
+    for (ulong32 candidate : candidates)
+        if ((from_gid ? route_info->get_top_level_graph_from_edge(gid, candidate)
+                      : route_info->get_top_level_graph_from_edge(candidate, gid)) == type)
+            out.push_back(candidate);
+}
+
+} // namespace
+
 void BSGI_DKRN_ROUTE_PROXY::filter_fanouts(ulong32 gid, const std::vector<ulong32>& candidates, int type,
                                            std::vector<ulong32>& out) const {
-    out.clear();
-    for (ulong32 candidate : candidates)
-        if (get_route_info()->get_top_level_graph_from_edge(gid, candidate) == type)
-            out.push_back(candidate);
+    filter_edges(gid, candidates, type, true, out);
 }
 
 void BSGI_DKRN_ROUTE_PROXY::filter_fanins(ulong32 gid, const std::vector<ulong32>& candidates, int type,
                                           std::vector<ulong32>& out) const {
-    out.clear();
-    for (ulong32 candidate : candidates)
-        if (get_route_info()->get_top_level_graph_from_edge(candidate, gid) == type)
-            out.push_back(candidate);
+    filter_edges(gid, candidates, type, false, out);
 }
 
 ulong32 BSGI_DKRN_ROUTE_PROXY::get_block_gid_of_port(ulong32 re_gid) const {
@@ -123,8 +132,8 @@ ulong32 BSGI_DKRN_ROUTE_PROXY::get_block_gid_of_port(ulong32 re_gid) const {
     DEV_ELEMENT_ENUM block_element = DEV_ELEMENT_INVALID;
     BLC_PORT_TYPE port_type = BLC_PORT_TYPE_INVALID;
     std::string name;
-    const bool success =
-        route_info->get_blc_identifiers(re->get_element_enum(), re->get_index(), &block_element, &port_type, &name);
+    const bool success = route_info->get_blc_identifiers(re->get_element_enum(), re->get_index(),
+                                                         &block_element, &port_type, &name);
     BSGI_CHECK(success, "success");
     return get_place_info()->get_global_id(block_element, re->get_x(), re->get_y(), re->get_z());
 }
@@ -133,8 +142,8 @@ void BSGI_DKRN_ROUTE_PROXY::get_crf_driven_port_names(const std::string& name,
                                                       std::vector<std::string>& out) const {
     out.clear();
     BSGI_RE_PORTMAP_CACHE* cache = portmap_cache();
-    const BSGI_DBCM_RE_GID_PORT_MAP* port_map = cache->get_port_map(
-        dev_proxy()->get_placement_proxy()->get_gid_of_uid(name));
+    const BSGI_DBCM_RE_GID_PORT_MAP* port_map =
+        cache->get_port_map(dev_proxy()->get_placement_proxy()->get_gid_of_uid(name));
     std::vector<ulong32> gids, fanins, crf;
     port_map->get_all_gids(gids);
     for (ulong32 gid : gids) {
@@ -204,7 +213,8 @@ BSGI_DBCM_RE_GID_PORT_MAP::BSGI_DBCM_RE_GID_PORT_MAP(ulong32 block_gid)
         for (auto id = block->begin_port_id(type); id != block->end_port_id(type); ++id) {
             IHC_PORT port;
             block->get_port_from_id(port, *id);
-            const ulong32 gid = get_block_icd_port_gid(block_gid, port.get_name(), static_cast<BLC_PORT_TYPE>(type));
+            const ulong32 gid =
+                get_block_icd_port_gid(block_gid, port.get_name(), static_cast<BLC_PORT_TYPE>(type));
             if (gid != DEV_ILLEGAL_GLOBAL_ID)
                 m_gid_ihc_port_name_map[gid] = port.get_name();
             m_ihc_port_name_gid_map[port.get_name()] = gid;

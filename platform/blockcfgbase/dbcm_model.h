@@ -8,10 +8,10 @@
 
 #include "platform_export.h"
 
-#include "ztl_bool_vector_sys.h"
 #include "blockports/ihc_block.h"
 #include "graphlib/zgl_uid32.h"
 #include "symbolcore/zsym.h"
+#include "ztl_bool_vector_sys.h"
 #include "ztl_hash_lite_sys.h"
 
 #include <cstdint>

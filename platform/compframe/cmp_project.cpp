@@ -1563,7 +1563,8 @@ void read_block_configuration(const JSON& value, PROJECT_SPEC& spec) {
                     const std::string& name = get_string(require_key(port, "name", pat), member(pat, "name"));
                     if (name.empty())
                         fault(member(pat, "name"), "a port name is empty");
-                    const std::string& direction = get_string(require_key(port, "type", pat), member(pat, "type"));
+                    const std::string& direction =
+                        get_string(require_key(port, "type", pat), member(pat, "type"));
                     const IHC_PORT_TYPE type = direction == "input"    ? IHC_PORT_TYPE_INPUT
                                                : direction == "output" ? IHC_PORT_TYPE_OUTPUT
                                                : direction == "bidir"  ? IHC_PORT_TYPE_BIDIR

@@ -31,8 +31,8 @@ DKRN_PLACE_INFO::DKRN_PLACE_INFO(const DEV_DEVICE_DATA& data) {
     // block uncontained.
     for (std::size_t i = 0; i < m_blocks.size(); ++i) {
         const DKRN_PLACE_BLOCK& block = m_blocks[i];
-        m_by_place.emplace(std::make_tuple(static_cast<int>(block.m_element), block.m_x, block.m_y, block.m_z),
-                           block.m_gid);
+        m_by_place.emplace(
+            std::make_tuple(static_cast<int>(block.m_element), block.m_x, block.m_y, block.m_z), block.m_gid);
         auto it = m_index.find(data.m_gids[i].container);
         if (it != m_index.end() && it->second != i)
             m_blocks[i].m_container = &m_blocks[it->second];
@@ -79,7 +79,8 @@ DKRN_ROUTE_ELEMENT::DKRN_ROUTE_ELEMENT(const DEV_GID_RECORD& record)
     : m_x(static_cast<std::int16_t>(record.location.get_location(DEV_LOCATION_X))),
       m_y(static_cast<std::int16_t>(record.location.get_location(DEV_LOCATION_Y))),
       m_z(record.location.get_location(DEV_LOCATION_Z)),
-      m_index(static_cast<ulong32>(record.location.get_location(DEV_LOCATION_INDEX))), m_element(record.element) {}
+      m_index(static_cast<ulong32>(record.location.get_location(DEV_LOCATION_INDEX))),
+      m_element(record.element) {}
 
 DKRN_ROUTE_FANIN_MAP::DKRN_ROUTE_FANIN_MAP(const DEV_DEVICE_DATA& data) {
     for (const DEV_GID_RECORD& record : data.m_gids)

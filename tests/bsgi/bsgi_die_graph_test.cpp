@@ -64,7 +64,8 @@ TEST_F(BsgiDieGraph, ThePortMapOfAPlacedHardBlockListsItsPortsByGid) {
     EXPECT_EQ(gids, (std::vector<ulong32>{1540, 1541, 1548}));
     std::vector<std::string> names;
     map->get_all_port_names(names);
-    EXPECT_EQ(names, (std::vector<std::string>{"DQS_CLK_X[0]", "DQS_ENABLE_IN", "NOT_ROUTED", "SEQ_HR_CLK_X[0]"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"DQS_CLK_X[0]", "DQS_ENABLE_IN", "NOT_ROUTED", "SEQ_HR_CLK_X[0]"}));
     EXPECT_EQ(map->get_port_name(1541), "DQS_CLK_X[0]");
     EXPECT_EQ(map->get_gid_of_port_name("NOT_ROUTED"), DEV_ILLEGAL_GLOBAL_ID);
     EXPECT_INTERNAL_ERROR(map->get_port_name(1300), "iter != m_gid_ihc_port_name_map.end()", "BSGI");
@@ -86,7 +87,9 @@ TEST_F(BsgiDieGraph, ABlockPortIsFoundUnderItsIndexedAndItsPlainName) {
         int bus_index;
         ulong32 gid; // all ones: not a port of the block
     };
-    const CASE cases[] = {{"DQS_CLK_X", 0, 1541}, {"DQS_ENABLE_IN", 0, 1548}, {"DQS_CLK_X", 1, DEV_ILLEGAL_GLOBAL_ID},
+    const CASE cases[] = {{"DQS_CLK_X", 0, 1541},
+                          {"DQS_ENABLE_IN", 0, 1548},
+                          {"DQS_CLK_X", 1, DEV_ILLEGAL_GLOBAL_ID},
                           {"DQS_ENABLE_IN", 1, DEV_ILLEGAL_GLOBAL_ID}};
     for (const CASE& c : cases) {
         auto* port = new BSG_PORT(node, c.name, BSG_END_POINT::OUTPUT, c.bus_index, BSG_PORT::NO_CONNECT);
@@ -105,7 +108,8 @@ TEST_F(BsgiDieGraph, ABlockPortIsFoundUnderItsIndexedAndItsPlainName) {
     }
     EXPECT_EQ(BSGI_ICD_INSTANCE_PORT(1541).to_string(), "dqs_x0_y0:DQS_CLK_X[0]");
     EXPECT_EQ(BSGI_ICD_BLOCK_INSTANCE(1300).get_name(), "dqs_x0_y0");
-    EXPECT_INTERNAL_ERROR(BSGI_ICD_INSTANCE_PORT{DEV_ILLEGAL_GLOBAL_ID}, "re_gid != DEV_ILLEGAL_GLOBAL_ID", "BSGI");
+    EXPECT_INTERNAL_ERROR(BSGI_ICD_INSTANCE_PORT{DEV_ILLEGAL_GLOBAL_ID}, "re_gid != DEV_ILLEGAL_GLOBAL_ID",
+                          "BSGI");
 }
 
 TEST_F(BsgiDieGraph, GraphQueriesOfTheNoneGidAreEmpty) {

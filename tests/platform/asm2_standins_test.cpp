@@ -112,7 +112,8 @@ TEST_F(Asm2StandinTest, ProjectSectionBuildsTheBlockConfigurationChip) {
     // The block type's hard-block ports: ids in listed order, by type.
     const IHC_BLOCK* ports = block->get_intent()->get_ihc_block();
     std::vector<std::string> inputs;
-    for (auto id = ports->begin_port_id(IHC_PORT_TYPE_INPUT); id != ports->end_port_id(IHC_PORT_TYPE_INPUT); ++id) {
+    for (auto id = ports->begin_port_id(IHC_PORT_TYPE_INPUT); id != ports->end_port_id(IHC_PORT_TYPE_INPUT);
+         ++id) {
         IHC_PORT port;
         ASSERT_TRUE(ports->get_port_from_id(port, *id));
         EXPECT_TRUE(port.is_input());
@@ -171,15 +172,20 @@ TEST_F(Asm2StandinTest, ProjectSectionFaultsNameTheirPlace) {
          "project.json: block_configuration.intents[0].ports[3].name: a second port \"q\""},
         {[](JSON& c) { c["blocks"][1]["type"] = "io"; },
          "project.json: block_configuration.blocks[1].type: no intent lists block type \"io\""},
-        {[](JSON& c) { c["blocks"][1]["location"] = {1, 1, 0}; },
+        {[](JSON& c) {
+             c["blocks"][1]["location"] = {1, 1, 0};
+         },
          "project.json: block_configuration.blocks[1].location: a second block at this location"},
         {[](JSON& c) { c["blocks"][0]["bitvecs"]["lut__mask"] = "101"; },
-         "project.json: block_configuration.blocks[0].bitvecs.lut__mask: expected 8 bits of 0 and 1, found \"101\""},
+         "project.json: block_configuration.blocks[0].bitvecs.lut__mask: expected 8 bits of 0 and 1, found "
+         "\"101\""},
         {[](JSON& c) { c["blocks"][0]["symbols"]["lut__mask"] = "x"; },
-         "project.json: block_configuration.blocks[0].symbols.lut__mask: not a custom attribute of block type \"lab\""},
+         "project.json: block_configuration.blocks[0].symbols.lut__mask: not a custom attribute of block "
+         "type \"lab\""},
         {[](JSON& c) { c["rpi"][0]["block"] = "nowhere"; },
          "project.json: block_configuration.rpi[0].block: no block at \"nowhere\""},
-        {[](JSON& c) { c["rpi"][1]["uid"] = 9; }, "project.json: block_configuration.rpi[1].uid: a second port of uid 9"},
+        {[](JSON& c) { c["rpi"][1]["uid"] = 9; },
+         "project.json: block_configuration.rpi[1].uid: a second port of uid 9"},
         {[](JSON& c) { c["rpi"][1]["bit"] = 2; },
          "project.json: block_configuration.rpi[1].bit: 2 is out of range 0..1"},
     };

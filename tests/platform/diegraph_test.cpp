@@ -110,8 +110,8 @@ TEST_F(DiegraphTest, BothIdMapsStayInverseOnEveryShippedDie) {
         DKRN_ROUTE_INFO& route = *die.get_route_info();
         if (!route.load_data())
             continue;
-        for (DKRN_GRAPH_TYPE type : {DKRN_GRAPH_ROUTING, DKRN_GRAPH_BLOCK_CONNECTIONS, DKRN_GRAPH_CRF,
-                                     DKRN_GRAPH_FCD}) {
+        for (DKRN_GRAPH_TYPE type :
+             {DKRN_GRAPH_ROUTING, DKRN_GRAPH_BLOCK_CONNECTIONS, DKRN_GRAPH_CRF, DKRN_GRAPH_FCD}) {
             std::size_t nodes = 0;
             for (const DEV_GID_RECORD& record : device->m_gids) {
                 const ZGL::UID32 node = route.get_node_id(type, record.gid);
