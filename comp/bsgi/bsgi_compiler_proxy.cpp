@@ -2,6 +2,7 @@
 #include "bsgi_dbcm_proxy_export.h"
 
 #include "bsg_netlist_export.h"
+#include "bsgi_die_graph_export.h"
 #include "bsgi_internal.h"
 
 #include "atomnet/cdb_atom_netlist.h"
@@ -149,15 +150,21 @@ BSGI_DEV_PROXY::BSGI_DEV_PROXY() {
         BSGI_CHECK(m_die_info != nullptr, "m_die_info != NULL");
         BSGI_CHECK(m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE),
                    "m_die_info->load_data(DEV_DIE_INFO_TYPE_ROUTE)");
+        m_placement_proxy = new BSGI_DKRN_PLACEMENT_PROXY();
         m_route_proxy = new BSGI_DKRN_ROUTE_PROXY();
+        m_re_portmap_cache = new BSGI_RE_PORTMAP_CACHE();
     } catch (...) {
+        delete m_route_proxy;
+        delete m_placement_proxy;
         s_instance = nullptr;
         throw;
     }
 }
 
 BSGI_DEV_PROXY::~BSGI_DEV_PROXY() {
+    delete m_re_portmap_cache;
     delete m_route_proxy;
+    delete m_placement_proxy;
     s_instance = nullptr;
 }
 

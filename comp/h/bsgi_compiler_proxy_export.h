@@ -12,6 +12,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class BSG_NETLIST;
 class BSG_NODE;
@@ -53,12 +54,25 @@ public:
     std::string get_oterm_name(const CDB_ATOM_OTERM* oterm) override;
 };
 
-// The die's route data: the fan-in map of its routing elements.
+// The die's route data: the fan-in map of its routing elements and the graph queries over gids.
 class BLOCKIMPORT_EXPORT BSGI_DKRN_ROUTE_PROXY {
 public:
     BSGI_DKRN_ROUTE_PROXY();
     virtual ~BSGI_DKRN_ROUTE_PROXY();
     const DKRN_ROUTE_FANIN_MAP* get_fanin_map() const { return m_fanin_map; }
+
+    // The gids a gid drives (whole routing graph) or is driven by, in graph order; empty for none.
+    void get_fanouts(ulong32 gid, std::vector<ulong32>& out) const;
+    void get_fanins(ulong32 gid, std::vector<ulong32>& out) const;
+    // The candidates whose edge from (to) the gid has this top-level graph type, in candidate order.
+    void filter_fanouts(ulong32 gid, const std::vector<ulong32>& candidates, int type,
+                        std::vector<ulong32>& out) const;
+    void filter_fanins(ulong32 gid, const std::vector<ulong32>& candidates, int type,
+                       std::vector<ulong32>& out) const;
+    // The placement block that owns a top-level block-connection port.
+    ulong32 get_block_gid_of_port(ulong32 gid) const;
+    // The ports of a block-configuration instance that a CRF route drives.
+    void get_crf_driven_port_names(const std::string& name, std::vector<std::string>& out) const;
 
 private:
     const DKRN_ROUTE_FANIN_MAP* m_fanin_map;
@@ -78,8 +92,6 @@ public:
 
     DEV_DIE_INFO* get_die_info() const { return m_die_info; }
     BSGI_DKRN_ROUTE_PROXY* get_route_proxy() const { return m_route_proxy; }
-    // The placement proxy and the routing-element port-map cache belong to the block-connection import;
-    // they are not made yet (null).
     BSGI_DKRN_PLACEMENT_PROXY* get_placement_proxy() const { return m_placement_proxy; }
     BSGI_RE_PORTMAP_CACHE* get_re_portmap_cache() const { return m_re_portmap_cache; }
 

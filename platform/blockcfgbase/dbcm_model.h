@@ -8,9 +8,10 @@
 
 #include "platform_export.h"
 
-#include "ztl_bool_vector_sys.h"
+#include "blockports/ihc_block.h"
 #include "graphlib/zgl_uid32.h"
 #include "symbolcore/zsym.h"
+#include "ztl_bool_vector_sys.h"
 #include "ztl_hash_lite_sys.h"
 
 #include <cstdint>
@@ -60,12 +61,16 @@ public:
     const_iterator attribute_end() const { return m_list.end(); }
     // Null when the intent has no attribute of that name.
     const DBCM_ATTRIBUTE* find_attribute(const ZSYM& name) const;
+    // The block type's hard-block description: its ports (none when the project lists none).
+    const IHC_BLOCK* get_ihc_block() const { return &m_ihc_block; }
 
     // Builder: false (nothing added) when the name is taken.
     bool add_attribute(const DBCM_ATTRIBUTE& attribute);
+    IHC_BLOCK& ihc_block() { return m_ihc_block; }
 
 private:
     ZSYM m_type;
+    IHC_BLOCK m_ihc_block;
     std::vector<std::unique_ptr<DBCM_ATTRIBUTE>> m_attributes;
     ATTRIBUTE_LIST m_list;
 };

@@ -1498,7 +1498,8 @@ void check_tail(const PROJECT_SPEC& spec, const std::function<void(unsigned, con
 }
 
 // "block_configuration": {"device": name, "intents": [{"type", "attributes": [{"name", "kind": "custom" |
-// "direct", "default" | "width"}]}], "blocks": [{"path", "type", "location": [x, y, z], "symbols": {...},
+// "direct", "default" | "width"}], "ports": [{"name", "type": "input" | "output" | "bidir"}]}],
+// "blocks": [{"path", "type", "location": [x, y, z], "symbols": {...},
 // "bitvecs": {...}}], "rpi": [{"uid", "block", "port", "mux", "signal", "bit"}]}
 void read_block_configuration(const JSON& value, PROJECT_SPEC& spec) {
     const PLACE place = "block_configuration";
@@ -1516,7 +1517,7 @@ void read_block_configuration(const JSON& value, PROJECT_SPEC& spec) {
         for (std::size_t i = 0; i < intents->size(); ++i) {
             const PLACE at = element(intents_place, i);
             const JSON& item = expect_object((*intents)[i], at);
-            check_keys(item, at, {"type", "attributes"});
+            check_keys(item, at, {"type", "attributes", "ports"});
             const std::string& type = get_string(require_key(item, "type", at), member(at, "type"));
             auto intent = std::make_unique<DBCM_INTENT>(ZSYM(type));
             if (const JSON* attributes = find_key(item, "attributes")) {
@@ -1550,6 +1551,29 @@ void read_block_configuration(const JSON& value, PROJECT_SPEC& spec) {
                     }
                     if (!added)
                         fault(member(aat, "name"), "a second attribute " + in_quotes(name));
+                }
+            }
+            if (const JSON* ports = find_key(item, "ports")) {
+                const PLACE ports_place = member(at, "ports");
+                expect_array(*ports, ports_place);
+                for (std::size_t j = 0; j < ports->size(); ++j) {
+                    const PLACE pat = element(ports_place, j);
+                    const JSON& port = expect_object((*ports)[j], pat);
+                    check_keys(port, pat, {"name", "type"});
+                    const std::string& name = get_string(require_key(port, "name", pat), member(pat, "name"));
+                    if (name.empty())
+                        fault(member(pat, "name"), "a port name is empty");
+                    const std::string& direction =
+                        get_string(require_key(port, "type", pat), member(pat, "type"));
+                    const IHC_PORT_TYPE type = direction == "input"    ? IHC_PORT_TYPE_INPUT
+                                               : direction == "output" ? IHC_PORT_TYPE_OUTPUT
+                                               : direction == "bidir"  ? IHC_PORT_TYPE_BIDIR
+                                                                       : IHC_PORT_TYPE_INVALID;
+                    if (type == IHC_PORT_TYPE_INVALID)
+                        fault(member(pat, "type"), "unknown port type " + in_quotes(direction) +
+                                                       " (\"input\", \"output\" or \"bidir\" expected)");
+                    if (!intent->ihc_block().add_port(name, type))
+                        fault(member(pat, "name"), "a second port " + in_quotes(name));
                 }
             }
             if (!chip->add_intent(std::move(intent)))

@@ -31,6 +31,9 @@ DKRN_PLACE_INFO::DKRN_PLACE_INFO(const DEV_DEVICE_DATA& data) {
     // Containers are linked once every block exists; a container gid the die does not know leaves the
     // block uncontained.
     for (std::size_t i = 0; i < m_blocks.size(); ++i) {
+        const DKRN_PLACE_BLOCK& block = m_blocks[i];
+        m_by_place.emplace(
+            std::make_tuple(static_cast<int>(block.m_element), block.m_x, block.m_y, block.m_z), block.m_gid);
         auto it = m_index.find(data.m_gids[i].container);
         if (it != m_index.end() && it->second != i)
             m_blocks[i].m_container = &m_blocks[it->second];
@@ -46,6 +49,39 @@ const DKRN_PLACE_BLOCK* DKRN_PLACE_INFO::get_place_block(ulong32 gid) const {
     auto it = m_index.find(gid);
     return it == m_index.end() ? nullptr : &m_blocks[it->second];
 }
+
+ulong32 DKRN_PLACE_INFO::get_global_id(DEV_ELEMENT_ENUM element, long32 x, long32 y, long32 z) const {
+    auto found = m_by_place.find(std::make_tuple(static_cast<int>(element), x, y, z));
+    return found == m_by_place.end() ? DEV_ILLEGAL_GLOBAL_ID : found->second;
+}
+
+namespace {
+
+bool same_place(const DEV_GID_RECORD& a, const DEV_GID_RECORD& b) {
+    for (int which : {DEV_LOCATION_X, DEV_LOCATION_Y, DEV_LOCATION_Z})
+        if (a.location.get_location(which) != b.location.get_location(which))
+            return false;
+    return true;
+}
+
+} // namespace
+
+BLC_PORT_TYPE dkrn_blc_port_type(const std::string& direction) {
+    if (direction == "input")
+        return BLC_PORT_TYPE_INPUT;
+    if (direction == "output")
+        return BLC_PORT_TYPE_OUTPUT;
+    if (direction == "bidir")
+        return BLC_PORT_TYPE_BIDIR;
+    return BLC_PORT_TYPE_INVALID;
+}
+
+DKRN_ROUTE_ELEMENT::DKRN_ROUTE_ELEMENT(const DEV_GID_RECORD& record)
+    : m_x(static_cast<std::int16_t>(record.location.get_location(DEV_LOCATION_X))),
+      m_y(static_cast<std::int16_t>(record.location.get_location(DEV_LOCATION_Y))),
+      m_z(record.location.get_location(DEV_LOCATION_Z)),
+      m_index(static_cast<ulong32>(record.location.get_location(DEV_LOCATION_INDEX))),
+      m_element(record.element) {}
 
 DKRN_ROUTE_FANIN_MAP::DKRN_ROUTE_FANIN_MAP(const DEV_DEVICE_DATA& data) {
     for (const DEV_GID_RECORD& record : data.m_gids)
@@ -109,17 +145,123 @@ bool DKRN_ROUTE_INFO::get_blc_identifiers(DEV_ELEMENT_ENUM element, ulong32 inde
     return false;
 }
 
+bool DKRN_ROUTE_INFO::get_blc_identifiers(DEV_ELEMENT_ENUM element, ulong32 index, DEV_ELEMENT_ENUM* block,
+                                          BLC_PORT_TYPE* type, std::string* full_name) const {
+    std::string direction;
+    if (!get_blc_identifiers(element, index, block, &direction, full_name))
+        return false;
+    if (type != nullptr)
+        *type = dkrn_blc_port_type(direction);
+    return true;
+}
+
+bool DKRN_ROUTE_INFO::has_blc_ports(DEV_ELEMENT_ENUM block) const {
+    for (const DEV_BLC_RECORD& record : m_data.m_blc)
+        if (record.block == block)
+            return true;
+    return false;
+}
+
+const DKRN_ROUTE_ELEMENT* DKRN_ROUTE_INFO::get_route_element(ulong32 gid) const {
+    auto found = m_elements.find(gid);
+    if (found != m_elements.end())
+        return found->second.get();
+    const DEV_GID_RECORD* record = m_data.find_gid(gid);
+    if (record == nullptr)
+        return nullptr;
+    return m_elements.emplace(gid, std::make_unique<DKRN_ROUTE_ELEMENT>(*record)).first->second.get();
+}
+
+ulong32 DKRN_ROUTE_INFO::owning_block(ulong32 gid) const {
+    const DEV_GID_RECORD* port = m_data.find_gid(gid);
+    if (port == nullptr)
+        return DEV_ILLEGAL_GLOBAL_ID;
+    DEV_ELEMENT_ENUM block = DEV_ELEMENT_INVALID;
+    const auto index = static_cast<ulong32>(port->location.get_location(DEV_LOCATION_INDEX));
+    if (!get_blc_identifiers(port->element, index, &block, static_cast<std::string*>(nullptr), nullptr))
+        return DEV_ILLEGAL_GLOBAL_ID;
+    for (const DEV_GID_RECORD& record : m_data.m_gids)
+        if (record.element == block && same_place(record, *port))
+            return record.gid;
+    return DEV_ILLEGAL_GLOBAL_ID;
+}
+
+bool DKRN_ROUTE_INFO::is_top_level_blc_port(ulong32 gid) const {
+    const DEV_GID_RECORD* block = m_data.find_gid(owning_block(gid));
+    return block != nullptr && m_data.find_gid(block->container) == nullptr;
+}
+
+ulong32 DKRN_ROUTE_INFO::get_block_icd_port_gid(ulong32 block_gid, BLC_PORT_TYPE type,
+                                                const std::string& name) const {
+    const DEV_GID_RECORD* block = m_data.find_gid(block_gid);
+    if (block == nullptr)
+        return DEV_ILLEGAL_GLOBAL_ID;
+    for (const DEV_BLC_RECORD& blc : m_data.m_blc) {
+        if (blc.block != block->element || blc.name != name || dkrn_blc_port_type(blc.direction) != type)
+            continue;
+        for (const DEV_GID_RECORD& record : m_data.m_gids)
+            if (record.element == blc.element &&
+                static_cast<ulong32>(record.location.get_location(DEV_LOCATION_INDEX)) == blc.index &&
+                same_place(record, *block))
+                return record.gid;
+    }
+    return DEV_ILLEGAL_GLOBAL_ID;
+}
+
+const DKRN_ROUTE_GRAPH* DKRN_ROUTE_INFO::get_route_graph(DKRN_GRAPH_TYPE type) const {
+    std::unique_ptr<DKRN_ROUTE_GRAPH>& graph = m_graphs[static_cast<int>(type)];
+    if (graph)
+        return graph.get();
+    graph = std::make_unique<DKRN_ROUTE_GRAPH>();
+    for (const DEV_GID_RECORD& record : m_data.m_gids) {
+        const ZGL::UID32 from = get_node_id(type, record.gid);
+        if (from.value() == 0xFFFFFFFFu)
+            continue;
+        graph->add_node(from);
+        for (ulong32 target : record.fanouts) {
+            const ZGL::UID32 to = get_node_id(type, target);
+            if (to.value() != 0xFFFFFFFFu)
+                graph->add_edge(from, to);
+        }
+    }
+    return graph.get();
+}
+
+DKRN_GRAPH_TYPE DKRN_ROUTE_INFO::get_top_level_graph_from_edge(ulong32 from, ulong32 to) const {
+    for (DKRN_GRAPH_TYPE type : {DKRN_GRAPH_BLOCK_CONNECTIONS, DKRN_GRAPH_CRF, DKRN_GRAPH_FCD}) {
+        const DKRN_ROUTE_NODE* node = get_route_graph(type)->get_node(get_node_id(type, from));
+        if (node == nullptr)
+            continue;
+        const ZGL::UID32 target = get_node_id(type, to);
+        for (const DKRN_ROUTE_EDGE& edge : node->get_out_edges())
+            if (edge.get_target() == target)
+                return type;
+    }
+    return DKRN_GRAPH_ROUTING;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Routing graph ids and routing-assembly data (the device data's "routing_assembly").
 
 ulong32 DKRN_ROUTE_INFO::get_global_id(DKRN_GRAPH_TYPE type, const ZGL::UID32& uid) const {
     auto found = m_gid_of_node.find({static_cast<int>(type), uid.value()});
-    return found == m_gid_of_node.end() ? DEV_ILLEGAL_GLOBAL_ID : found->second;
+    if (found != m_gid_of_node.end())
+        return found->second;
+    // A die gid of its own number in the whole routing graph, unless the listed nodes give it another.
+    if (type == DKRN_GRAPH_ROUTING && m_data.find_gid(uid.value()) != nullptr &&
+        m_node_of_gid.count({static_cast<int>(type), uid.value()}) == 0)
+        return uid.value();
+    return DEV_ILLEGAL_GLOBAL_ID;
 }
 
 ZGL::UID32 DKRN_ROUTE_INFO::get_node_id(DKRN_GRAPH_TYPE type, ulong32 gid) const {
     auto found = m_node_of_gid.find({static_cast<int>(type), gid});
-    return found == m_node_of_gid.end() ? ZGL::UID32(0xFFFFFFFFu) : ZGL::UID32(found->second);
+    if (found != m_node_of_gid.end())
+        return ZGL::UID32(found->second);
+    if (type == DKRN_GRAPH_ROUTING && gid != DEV_ILLEGAL_GLOBAL_ID && m_data.find_gid(gid) != nullptr &&
+        m_gid_of_node.count({static_cast<int>(type), gid}) == 0)
+        return ZGL::UID32(gid);
+    return ZGL::UID32(0xFFFFFFFFu);
 }
 
 bool DKRN_ROUTE_INFO::load_data() {
@@ -132,6 +274,7 @@ bool DKRN_ROUTE_INFO::load_data() {
         m_gid_of_node[{static_cast<int>(node[0]), node[1]}] = node[2];
         m_node_of_gid[{static_cast<int>(node[0]), node[2]}] = node[1];
     }
+    m_graphs.clear();
     m_loaded = true;
     return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "devicebase/dev_device_data.h"
+#include "graphlib/zgl_fanout_graph.h"
 #include "graphlib/zgl_uid32.h"
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -101,6 +103,10 @@ public:
     const DKRN_PLACE_BLOCK* get_place_block(ulong32 gid) const;
     // Null for an unknown gid.
     const DKRN_SUBBLOCK_INFO* get_subblock_info(ulong32 gid) const;
+    // Every placement block of the die, in die order.
+    const std::vector<DKRN_PLACE_BLOCK>& get_block_list() const { return m_blocks; }
+    // The first block (die order) of that kind at x, y, z; DEV_ILLEGAL_GLOBAL_ID when none.
+    ulong32 get_global_id(DEV_ELEMENT_ENUM element, long32 x, long32 y, long32 z) const;
     // Null when the device has no such data.
     const DKRN_BACK_BIAS_REGION_INFO* get_back_bias_region_info() const { return m_back_bias.get(); }
     // Never null: empty when the device lists no clock regions.
@@ -110,6 +116,7 @@ private:
     std::vector<DKRN_PLACE_BLOCK> m_blocks;
     std::vector<DKRN_SUBBLOCK_INFO> m_subblocks;
     std::map<ulong32, std::size_t> m_index;
+    std::map<std::tuple<int, long32, long32, long32>, ulong32> m_by_place;
     std::unique_ptr<DKRN_BACK_BIAS_REGION_INFO> m_back_bias;
     std::unique_ptr<DKRN_CLOCK_REGION_INFO> m_clock_regions;
 };
@@ -136,12 +143,54 @@ private:
     std::map<ulong32, std::vector<ulong32>> m_fanins;
 };
 
+// The direction of a block-connection port.
+enum BLC_PORT_TYPE {
+    BLC_PORT_TYPE_INVALID = 0,
+    BLC_PORT_TYPE_INPUT = 1,
+    BLC_PORT_TYPE_OUTPUT = 2,
+    BLC_PORT_TYPE_BIDIR = 3,
+    BLC_PORT_TYPE_RE = 4,
+};
+
+// The port type of a block-connection direction ("input", "output", "bidir"); invalid for another.
+PLATFORM_EXPORT BLC_PORT_TYPE dkrn_blc_port_type(const std::string& direction);
+
+// One routing element of the die: its gid's kind, location index and X, Y (16 bits) and Z (-1 absent).
+class PLATFORM_EXPORT DKRN_ROUTE_ELEMENT {
+public:
+    explicit DKRN_ROUTE_ELEMENT(const DEV_GID_RECORD& record);
+    std::int16_t get_x() const { return m_x; }
+    std::int16_t get_y() const { return m_y; }
+    long32 get_z() const { return m_z; }
+    ulong32 get_index() const { return m_index; }
+    DEV_ELEMENT_ENUM get_element_enum() const { return m_element; }
+
+private:
+    std::int16_t m_x, m_y;
+    long32 m_z;
+    ulong32 m_index;
+    DEV_ELEMENT_ENUM m_element;
+};
+
+// A routing graph: nodes by their node id, out-edges to the nodes they drive in die order.
+class DKRN_ROUTE_EDGE : public ZGL::FANOUT_EDGE {
+public:
+    using ZGL::FANOUT_EDGE::FANOUT_EDGE;
+};
+class DKRN_ROUTE_NODE : public ZGL::FANOUT_NODE<DKRN_ROUTE_EDGE> {
+public:
+    using ZGL::FANOUT_NODE<DKRN_ROUTE_EDGE>::FANOUT_NODE;
+};
+using DKRN_ROUTE_GRAPH = ZGL::FANOUT_GRAPH<DKRN_ROUTE_NODE, DKRN_ROUTE_EDGE>;
+
 class PLATFORM_EXPORT DKRN_ROUTE_INFO {
 public:
     explicit DKRN_ROUTE_INFO(const DEV_DEVICE_DATA& data) : m_data(data) {}
 
     // A graph node's gid and back: the two maps are inverse. DEV_ILLEGAL_GLOBAL_ID / a uid of all ones
-    // when the node or gid is not in that graph. Answers only once the data is loaded.
+    // when the node or gid is not in that graph. The graphs the routing-assembly data list answer once the
+    // data is loaded; in the whole routing graph (type 0) every other gid of the die is the node of its own
+    // number, unless a listed node of that graph has that number.
     ulong32 get_global_id(DKRN_GRAPH_TYPE type, const ZGL::UID32& uid) const;
     ZGL::UID32 get_node_id(DKRN_GRAPH_TYPE type, ulong32 gid) const;
     // The device data's routing graphs, read by load_data; a device whose data marks the routing data
@@ -150,6 +199,20 @@ public:
     bool load_data();
     // The fan-in map of the die's routing elements; made on first use.
     const DKRN_ROUTE_FANIN_MAP* get_route_fanin_map() const;
+    // The fan-out graph of one type over the nodes above: an edge for each die fan-out whose two ends are
+    // nodes of that graph. Made on first use (again after load_data); never null.
+    const DKRN_ROUTE_GRAPH* get_route_graph(DKRN_GRAPH_TYPE type) const;
+    // Null for a gid the die does not know.
+    const DKRN_ROUTE_ELEMENT* get_route_element(ulong32 gid) const;
+    // A routing element with block-connection identifiers whose block (of the identifiers' kind at the
+    // element's X, Y, Z) is a top-level placement block.
+    bool is_top_level_blc_port(ulong32 gid) const;
+    // The routing element at the block's X, Y, Z whose block-connection identifiers name the block's
+    // kind, this port type and this name; DEV_ILLEGAL_GLOBAL_ID when none.
+    ulong32 get_block_icd_port_gid(ulong32 block_gid, BLC_PORT_TYPE type, const std::string& name) const;
+    // The first of the block-connection, CRF and FCD graphs (1, 2, 3) that has the edge; else the whole
+    // routing graph (0).
+    DKRN_GRAPH_TYPE get_top_level_graph_from_edge(ulong32 from, ulong32 to) const;
 
     // The gid of a routing element by name; DEV_ILLEGAL_GLOBAL_ID when none has it.
     ulong32 get_global_id(const std::string& name) const;
@@ -158,13 +221,23 @@ public:
     // false and the out-values untouched when it has none.
     bool get_blc_identifiers(DEV_ELEMENT_ENUM element, ulong32 index, DEV_ELEMENT_ENUM* block,
                              std::string* direction, std::string* full_name) const;
+    // Whether the block-connection identifiers name ports of blocks of this kind (a hard-block kind).
+    bool has_blc_ports(DEV_ELEMENT_ENUM block) const;
+    // The same with the direction as a port type.
+    bool get_blc_identifiers(DEV_ELEMENT_ENUM element, ulong32 index, DEV_ELEMENT_ENUM* block,
+                             BLC_PORT_TYPE* type, std::string* full_name) const;
 
 private:
+    // The gid of the block that owns a block-connection port; DEV_ILLEGAL_GLOBAL_ID when none.
+    ulong32 owning_block(ulong32 gid) const;
+
     const DEV_DEVICE_DATA& m_data;
     bool m_loaded = false;
     std::map<std::pair<int, std::uint32_t>, ulong32> m_gid_of_node;
     std::map<std::pair<int, ulong32>, std::uint32_t> m_node_of_gid;
     mutable std::unique_ptr<DKRN_ROUTE_FANIN_MAP> m_fanin_map;
+    mutable std::map<int, std::unique_ptr<DKRN_ROUTE_GRAPH>> m_graphs;
+    mutable std::map<ulong32, std::unique_ptr<DKRN_ROUTE_ELEMENT>> m_elements;
 };
 
 // One configuration bit of a routing-assembly node: its flat CRAM address and whether it is encoded high.

@@ -55,7 +55,9 @@ JSON project_with_blocks() {
         "device": "ombrex5",
         "intents": [{"type": "lab", "attributes": [
                        {"name": "lut__mode", "kind": "custom", "default": "LUT__normal"},
-                       {"name": "lut__mask", "kind": "direct", "width": 8}]}],
+                       {"name": "lut__mask", "kind": "direct", "width": 8}],
+                     "ports": [{"name": "q", "type": "output"}, {"name": "d[0]", "type": "input"},
+                               {"name": "io", "type": "bidir"}, {"name": "d[1]", "type": "input"}]}],
         "blocks": [{"path": "lab_x1_y1", "type": "lab", "location": [1, 1, 0],
                     "symbols": {"lut__mode": "LUT__arith"}, "bitvecs": {"lut__mask": "10100000"}},
                    {"path": "lab_x2_y1", "type": "lab", "location": [2, 1, 0]}],
@@ -107,6 +109,22 @@ TEST_F(Asm2StandinTest, ProjectSectionBuildsTheBlockConfigurationChip) {
     EXPECT_EQ(device->get_uid_mapping(BCM_SYMBOL(ZSYM("lab_x2_y1"))).x, 2);
     EXPECT_FALSE(device->get_uid_mapping(BCM_SYMBOL(ZSYM("none"))).is_valid());
 
+    // The block type's hard-block ports: ids in listed order, by type.
+    const IHC_BLOCK* ports = block->get_intent()->get_ihc_block();
+    std::vector<std::string> inputs;
+    for (auto id = ports->begin_port_id(IHC_PORT_TYPE_INPUT); id != ports->end_port_id(IHC_PORT_TYPE_INPUT);
+         ++id) {
+        IHC_PORT port;
+        ASSERT_TRUE(ports->get_port_from_id(port, *id));
+        EXPECT_TRUE(port.is_input());
+        inputs.push_back(port.get_name() + "#" + std::to_string(id->value()));
+    }
+    EXPECT_EQ(inputs, (std::vector<std::string>{"d[0]#1", "d[1]#3"}));
+    IHC_PORT io;
+    EXPECT_TRUE(ports->get_port_from_id(io, ZGL::UID32(2)));
+    EXPECT_TRUE(io.is_inout());
+    EXPECT_FALSE(ports->get_port_from_id(io, ZGL::UID32(4)));
+
     // A flattened copy is the caller's: setting a default there leaves the chip's block as it was.
     std::unique_ptr<DBCM_INSTANCE> flat = chip->flatten(*chip->get_instance(BCM_SYMBOL(ZSYM("lab_x2_y1"))));
     flat->set_symbol(BCM_SYMBOL(ZSYM("lut__mode")), ZSYM("LUT__normal"));
@@ -147,17 +165,27 @@ TEST_F(Asm2StandinTest, ProjectSectionFaultsNameTheirPlace) {
          "(\"custom\" or \"direct\" expected)"},
         {[](JSON& c) { c["intents"][0]["attributes"][1]["name"] = "lut__mode"; },
          "project.json: block_configuration.intents[0].attributes[1].name: a second attribute \"lut__mode\""},
+        {[](JSON& c) { c["intents"][0]["ports"][1]["type"] = "in"; },
+         "project.json: block_configuration.intents[0].ports[1].type: unknown port type \"in\" "
+         "(\"input\", \"output\" or \"bidir\" expected)"},
+        {[](JSON& c) { c["intents"][0]["ports"][3]["name"] = "q"; },
+         "project.json: block_configuration.intents[0].ports[3].name: a second port \"q\""},
         {[](JSON& c) { c["blocks"][1]["type"] = "io"; },
          "project.json: block_configuration.blocks[1].type: no intent lists block type \"io\""},
-        {[](JSON& c) { c["blocks"][1]["location"] = {1, 1, 0}; },
+        {[](JSON& c) {
+             c["blocks"][1]["location"] = {1, 1, 0};
+         },
          "project.json: block_configuration.blocks[1].location: a second block at this location"},
         {[](JSON& c) { c["blocks"][0]["bitvecs"]["lut__mask"] = "101"; },
-         "project.json: block_configuration.blocks[0].bitvecs.lut__mask: expected 8 bits of 0 and 1, found \"101\""},
+         "project.json: block_configuration.blocks[0].bitvecs.lut__mask: expected 8 bits of 0 and 1, found "
+         "\"101\""},
         {[](JSON& c) { c["blocks"][0]["symbols"]["lut__mask"] = "x"; },
-         "project.json: block_configuration.blocks[0].symbols.lut__mask: not a custom attribute of block type \"lab\""},
+         "project.json: block_configuration.blocks[0].symbols.lut__mask: not a custom attribute of block "
+         "type \"lab\""},
         {[](JSON& c) { c["rpi"][0]["block"] = "nowhere"; },
          "project.json: block_configuration.rpi[0].block: no block at \"nowhere\""},
-        {[](JSON& c) { c["rpi"][1]["uid"] = 9; }, "project.json: block_configuration.rpi[1].uid: a second port of uid 9"},
+        {[](JSON& c) { c["rpi"][1]["uid"] = 9; },
+         "project.json: block_configuration.rpi[1].uid: a second port of uid 9"},
         {[](JSON& c) { c["rpi"][1]["bit"] = 2; },
          "project.json: block_configuration.rpi[1].bit: 2 is out of range 0..1"},
     };
