@@ -35,33 +35,25 @@ void ASMGX_LUMETRA_MODEL::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAM
 
 void ASMGX_LUMETRA_MODEL::get_index_and_type(const CDB_ATOM_NODE* atom, long32* index,
                                              ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const {
+    using N = CDB_ATOM_NODE;
+    static const std::vector<KIND_BLOCKS> KINDS = {{&N::is_hssi_rx_pcs, nullptr, {{-1, 218}}},
+                                                   {&N::is_hssi_tx_pcs, nullptr, {{-1, 219}}},
+                                                   {&N::is_hssi_rx_pma, "RX_PMA", {{1, 220}}},
+                                                   {&N::is_hssi_tx_pma, "TX_PMA", {{1, 221}}},
+                                                   {&N::is_hssi_pcie_hip, nullptr, {{-1, 228}}},
+                                                   {&N::is_hssi_cmu, "hssi_cmu", {{1, 69}}},
+                                                   {&N::is_hssi_refclk_divider, "refclk_divider", {{1, 73}}},
+                                                   {&N::is_hssi_calibration, "hssi_calibration", {{1, 72}}}};
     const unsigned int gid = static_cast<unsigned int>(atom->get_location_index());
-    const char* const TEXT = "Unsupported physical implementation type for ";
-    auto impl = [&]() { return asmgx_phys_impl(gid); };
-    int block = -1;
-    if (atom->is_hssi_rx_pcs())
-        block = 218;
-    else if (atom->is_hssi_tx_pcs())
-        block = 219;
-    else if (atom->is_hssi_rx_pma())
-        block = block_type_of({{1, 220}}, impl(), TEXT, "RX_PMA", __LINE__);
-    else if (atom->is_hssi_tx_pma())
-        block = block_type_of({{1, 221}}, impl(), TEXT, "TX_PMA", __LINE__);
-    else if (atom->is_hssi_pcie_hip())
-        block = 228;
-    else if (atom->is_hssi_cmu())
-        block = block_type_of({{1, 69}}, impl(), TEXT, "hssi_cmu", __LINE__);
-    else if (atom->is_hssi_refclk_divider())
-        block = block_type_of({{1, 73}}, impl(), TEXT, "refclk_divider", __LINE__);
-    else if (atom->is_hssi_calibration())
-        block = block_type_of({{1, 72}}, impl(), TEXT, "hssi_calibration", __LINE__);
-    else if (atom->is_hssi_pclk()) {
+    int block = block_type_of_kind(atom, gid, KINDS, "Unsupported physical implementation type for ");
+    // The PCLK block of implementation 49 on the die's left edge.
+    if (block < 0 && atom->is_hssi_pclk()) {
         const DEV_DIE_INFO* die_info =
             ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_die_info() : nullptr;
         ASMGX_CHECK(die_info != NULL);
         DEV_LOCATION loc;
         die_info->get_location(gid, loc);
-        block = impl() == 49 && loc[DEV_LOCATION_X] == 0 ? 79 : -1;
+        block = asmgx_phys_impl(gid) == 49 && loc[DEV_LOCATION_X] == 0 ? 79 : -1;
     }
     if (block >= 0)
         *type = BT(block);

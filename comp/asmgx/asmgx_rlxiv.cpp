@@ -509,31 +509,20 @@ void ASMGX_RLXIV_MODEL::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS&
 
 void ASMGX_RLXIV_MODEL::get_index_and_type(const CDB_ATOM_NODE* atom, long32* index,
                                            ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const {
+    using N = CDB_ATOM_NODE;
+    static const std::vector<KIND_BLOCKS> KINDS = {
+        {&N::is_hssi_rx_pcs, nullptr, {{-1, 218}}},
+        {&N::is_hssi_tx_pcs, nullptr, {{-1, 219}}},
+        {&N::is_hssi_rx_pma, "RX_PMA", {{458, 220}, {459, 222}}},
+        {&N::is_hssi_tx_pma, "TX_PMA", {{458, 221}, {459, 223}}},
+        {&N::is_hssi_pcie_hip, nullptr, {{-1, 228}}},
+        {&N::is_hssi_clock_divider, "hssi_clock_divider", {{464, 239}, {465, 240}, {466, 241}, {468, 243}}},
+        {&N::is_hssi_pll, "hssi_pll", {{469, 230}, {470, 234}, {474, 232}}},
+        {&N::is_hssi_cmu, "hssi_cmu", {{459, 69}, {474, 233}}},
+        {&N::is_hssi_refclk_divider, "refclk_divider", {{1, 73}}},
+        {&N::is_hssi_calibration, "hssi_calibration", {{1, 72}}}};
     const unsigned int gid = static_cast<unsigned int>(atom->get_location_index());
-    const char* const TEXT = "Unsupported physical implementaion type for ";
-    auto impl = [&]() { return asmgx_phys_impl(gid); };
-    int block = -1;
-    if (atom->is_hssi_rx_pcs())
-        block = 218;
-    else if (atom->is_hssi_tx_pcs())
-        block = 219;
-    else if (atom->is_hssi_rx_pma())
-        block = block_type_of({{458, 220}, {459, 222}}, impl(), TEXT, "RX_PMA", __LINE__);
-    else if (atom->is_hssi_tx_pma())
-        block = block_type_of({{458, 221}, {459, 223}}, impl(), TEXT, "TX_PMA", __LINE__);
-    else if (atom->is_hssi_pcie_hip())
-        block = 228;
-    else if (atom->is_hssi_clock_divider())
-        block = block_type_of({{464, 239}, {465, 240}, {466, 241}, {468, 243}}, impl(), TEXT,
-                              "hssi_clock_divider", __LINE__);
-    else if (atom->is_hssi_pll())
-        block = block_type_of({{469, 230}, {470, 234}, {474, 232}}, impl(), TEXT, "hssi_pll", __LINE__);
-    else if (atom->is_hssi_cmu())
-        block = block_type_of({{459, 69}, {474, 233}}, impl(), TEXT, "hssi_cmu", __LINE__);
-    else if (atom->is_hssi_refclk_divider())
-        block = block_type_of({{1, 73}}, impl(), TEXT, "refclk_divider", __LINE__);
-    else if (atom->is_hssi_calibration())
-        block = block_type_of({{1, 72}}, impl(), TEXT, "hssi_calibration", __LINE__);
+    const int block = block_type_of_kind(atom, gid, KINDS, "Unsupported physical implementaion type for ");
     if (block >= 0)
         *type = BT(block);
     locate_in_gid_map(gid, type, index);

@@ -61,6 +61,17 @@ struct IMPL_ROW {
 // Looks the implementation up; one the rows do not list stops with prefix + word + "!".
 int block_type_of(const std::vector<IMPL_ROW>& rows, int impl, const char* prefix, const char* word,
                   int line);
+// One atom kind of a family's block-type table: the kind's test, its word in the stop text (null: the
+// kind's one row holds whatever the implementation) and its rows.
+struct KIND_BLOCKS {
+    bool (CDB_ATOM_NODE::*is_kind)() const;
+    const char* word;
+    std::vector<IMPL_ROW> rows;
+};
+// The block type of the first kind of the table the atom is, by the implementation of its gid; -1 when
+// the atom is none of them.
+int block_type_of_kind(const CDB_ATOM_NODE* atom, unsigned int gid, const std::vector<KIND_BLOCKS>& kinds,
+                       const char* prefix);
 
 // The index of a gid in the gid map of a block type; a type or gid without an entry stops the run.
 long32 shared_get_index(
