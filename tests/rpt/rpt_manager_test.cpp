@@ -1,6 +1,7 @@
 // The report run: capability record, panel gates, the two panel sequences, folder choice and filing.
 #include "rpt_golden.h"
 #include "rpt_manager.h"
+#include "rpt_sample_fixture.h"
 
 #include "zen_test.h"
 
@@ -292,7 +293,8 @@ TEST_F(RPT_MANAGER_TEST, RefusesFamiliesWithoutNewDeviceDatabaseUnlessSwitched) 
     // Switched, the new manager runs; the resource usage summary then refuses the family.
     zen_test::SCOPED_SWITCH use_new("use_new_rpt", "on");
     RPT_MANAGER manager(&m_facade);
-    EXPECT_INTERNAL_ERROR(manager.do_fitter_reports(true), "fam_info.has_new_ddb_support(user_device)", "RPT");
+    EXPECT_INTERNAL_ERROR(manager.do_fitter_reports(true), "fam_info.has_new_ddb_support(user_device)",
+                          "RPT");
     EXPECT_TRUE(RPT_MANAGER::use_new_manager(DEV_FAMILY_GENERIC));
     const std::vector<std::string> new_lines = zen_test::debug_lines_of("RPT");
     EXPECT_NE(std::find(new_lines.begin(), new_lines.end(), "Using the NEW RPT for new DEV devices..."),
@@ -730,16 +732,8 @@ void expect_text_and_json_agree(const RDB_REPORT* report, std::string* json_text
 }
 
 TEST_F(RPT_MANAGER_TEST, ReportRunOverTheSampleProjectFilesItsPanels) {
-    // A copy of the sample: the run writes the pin-out file into the project's output folder, which must
-    // not be the source tree's.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "rpt_manager_sample";
-    const std::string sample = std::string(ZEN_SOURCE_DIR) + "/examples/sample";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    for (const std::string name : {CMP_PROJECT_FILE_NAME, CMP_SETTINGS_FILE_NAME})
-        std::filesystem::copy_file(sample + "/" + name, folder / name);
     std::string error;
-    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(folder.string(), &error);
+    std::unique_ptr<CMP_PROJECT> project = rpt_test::open_sample(&error);
     ASSERT_NE(project, nullptr) << error;
     ASSERT_TRUE(DMGR_UTILITY::create_typical_device(project->get_family()));
     set_power_panel(2);

@@ -1,6 +1,7 @@
 // The pin panels of the sample project's full report: in the text report, and pinned by a golden file.
 #include "rpt_golden.h"
 #include "rpt_manager.h"
+#include "rpt_sample_fixture.h"
 
 #include "zen_test.h"
 
@@ -39,8 +40,7 @@ protected:
 
 TEST_F(PIN_PANELS_GOLDEN_TEST, SampleProjectReportShowsThePinTables) {
     std::string error;
-    std::unique_ptr<CMP_PROJECT> project =
-        cmp_open_project(std::string(ZEN_SOURCE_DIR) + "/examples/sample", &error);
+    std::unique_ptr<CMP_PROJECT> project = rpt_test::open_sample(&error);
     ASSERT_NE(project, nullptr) << error;
     ASSERT_TRUE(DMGR_UTILITY::create_typical_device(project->get_family()));
     RDB_REPORT* report = project->get_facade()->get_current_report();
