@@ -66,12 +66,11 @@ const REGISTER_LIST REGISTER_LISTS[] = {
 const std::map<int, const char*> CONTROL_PORTS = {{6, "clear"}, {7, "clock"}, {8, "clock enable"}};
 
 std::string atom_words(const CDB_ATOM_NODE* atom) {
-    return std::string(atom->is_mac_mult() ? "DSP multiplier" : "DSP output") + " atom \"" + atom->get_name() +
-           "\" (id " + std::to_string(atom->get_id()) + ")";
+    return asmmac_dsp_atom_words(atom);
 }
 
 [[noreturn]] void refuse(const CDB_ATOM_NODE* atom, const std::string& fault) {
-    throw std::runtime_error(atom_words(atom) + ": " + fault);
+    asmmac_refuse_dsp_atom(atom, fault);
 }
 
 // The first mode bit the mac_out sets; -1 when none.
@@ -292,4 +291,13 @@ void asmmac_check_placed_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip) {
         check_connections(atom, *rules);
         check_block_agreement(atom, blocks[die->get_container(atom->get_location_index())], *rules);
     }
+}
+
+std::string asmmac_dsp_atom_words(const CDB_ATOM_NODE* atom) {
+    return std::string(atom->is_mac_mult() ? "DSP multiplier" : "DSP output") + " atom \"" + atom->get_name() +
+           "\" (id " + std::to_string(atom->get_id()) + ")";
+}
+
+void asmmac_refuse_dsp_atom(const CDB_ATOM_NODE* atom, const std::string& fault) {
+    throw std::runtime_error(asmmac_dsp_atom_words(atom) + ": " + fault);
 }

@@ -6,6 +6,7 @@
 
 #include "zen_long_sys.h"
 
+#include <string>
 #include <vector>
 
 class CDB_ATOM_NETLIST;
@@ -49,6 +50,12 @@ void asmmac_check_grendal_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip);
 // and saturate inputs of a pair of rows, agree across the block; a scan-fed bus is fed whole, from bit 0,
 // bit for bit from one multiplier's scan output of its side.
 void asmmac_check_placed_calvex_atoms(const CDB_ATOM_NETLIST& netlist, const DEV_DIE_INFO& die);
+
+// How a refusal names a DSP atom: DSP multiplier atom "m1" (id 27), or DSP output atom "sum" (id 30).
+std::string asmmac_dsp_atom_words(const CDB_ATOM_NODE* atom);
+
+// Throws std::runtime_error with the refusal "<atom words>: <fault>".
+[[noreturn]] void asmmac_refuse_dsp_atom(const CDB_ATOM_NODE* atom, const std::string& fault);
 
 // The values of an unsigned-vector setting of the atom (CGA_UINT_VEC_DATA_ENUM id); empty when it has
 // none.

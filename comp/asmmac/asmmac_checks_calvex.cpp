@@ -25,12 +25,11 @@ DB_INPUT_PORT_TYPE P(int n) {
 }
 
 std::string atom_words(const CDB_ATOM_NODE* atom) {
-    return std::string(atom->is_mac_mult() ? "DSP multiplier" : "DSP output") + " atom \"" + atom->get_name() +
-           "\" (id " + std::to_string(atom->get_id()) + ")";
+    return asmmac_dsp_atom_words(atom);
 }
 
 [[noreturn]] void refuse(const CDB_ATOM_NODE* atom, const std::string& fault) {
-    throw std::runtime_error(atom_words(atom) + ": " + fault);
+    asmmac_refuse_dsp_atom(atom, fault);
 }
 
 const CDB_ATOM_ITERM* connected(const CDB_ATOM_NODE* atom, int port, unsigned short index) {

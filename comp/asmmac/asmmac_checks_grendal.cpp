@@ -30,13 +30,8 @@ DB_INPUT_PORT_TYPE in(int port) {
     return static_cast<DB_INPUT_PORT_TYPE>(port);
 }
 
-std::string atom_words(const CDB_ATOM_NODE* atom) {
-    return std::string(atom->is_mac_mult() ? "DSP multiplier" : "DSP output") + " atom \"" + atom->get_name() +
-           "\" (id " + std::to_string(atom->get_id()) + ")";
-}
-
 [[noreturn]] void refuse(const CDB_ATOM_NODE* atom, const std::string& fault) {
-    throw std::runtime_error(atom_words(atom) + ": " + fault);
+    asmmac_refuse_dsp_atom(atom, fault);
 }
 
 // The control inputs of a mac_out, by port, as the block names them.
@@ -203,14 +198,30 @@ void check_register_lists(const CDB_ATOM_NODE* atom) {
         {CUT_MAC_SETTING_PIPELINE_REGISTERS, "CGA_UINT_VEC_MAC_PIPELINE_REGISTERS"},
         {CUT_MAC_SETTING_OUTPUT_REGISTERS, "CGA_UINT_VEC_MAC_OUTPUT_REGISTERS"},
         {CUT_MAC_SETTING_REGISTERED_OUTPUTS, "CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS"}};
+    auto connected = [atom](int port, ulong32 index) {
+        const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(in(port), static_cast<unsigned short>(index));
+        return iterm != nullptr && iterm->is_connected();
+    };
+    // The block pairs a clock with its enable on one line: the model maps both of an index together.
+    for (ulong32 i = 0; i < REGISTER_CONTROLS; ++i)
+        if (connected(7, i) != connected(8, i))
+            refuse(atom, "its clock (input port 7, index " + std::to_string(i) + ") and clock enable (input port 8, "
+                         "index " + std::to_string(i) + ") are not both connected; a Grendal DSP register takes "
+                         "its clock and enable as a pair");
     for (const auto& [id, name] : lists) {
         const std::vector<ulong32> values = asmmac_uint_vector(atom, id);
         for (std::size_t i = 0; i + 3 <= values.size(); i += 3)
-            for (std::size_t k = 1; k <= 2; ++k)
+            for (std::size_t k = 1; k <= 2; ++k) {
+                const std::string control = k == 1 ? "clock " : "clear ";
                 if (values[i + k] >= REGISTER_CONTROLS)
-                    refuse(atom, std::string(name) + " gives port " + std::to_string(values[i]) + " " +
-                                     (k == 1 ? "clock " : "clear ") + std::to_string(values[i + k]) +
-                                     "; a Grendal DSP block has clocks and clears 0 to 3");
+                    refuse(atom, std::string(name) + " gives port " + std::to_string(values[i]) + " " + control +
+                                     std::to_string(values[i + k]) + "; a Grendal DSP block has clocks and clears 0 to 3");
+                const int port = k == 1 ? 7 : 6;
+                if (!connected(port, values[i + k]))
+                    refuse(atom, std::string(name) + " gives port " + std::to_string(values[i]) + " " + control +
+                                     std::to_string(values[i + k]) + ", which the atom does not connect (input port " +
+                                     std::to_string(port) + ")");
+            }
     }
 }
 

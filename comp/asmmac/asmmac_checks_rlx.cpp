@@ -1,5 +1,6 @@
 // The checks of placed DSP atoms against what an RLX DSP block takes (see asmmac_checks_rlx.h).
 #include "asmmac_checks_rlx.h"
+#include "asmmac_checks.h"
 
 #include "asmcc_model_export.h"
 #include "atomnet/cdb_atom_netlist.h"
@@ -19,8 +20,7 @@ constexpr ulong32 NOT_PLACED = 0xFFFFFFFFu;
 constexpr int SETTING_FX_CELL = 191;
 
 [[noreturn]] void refuse(const CDB_ATOM_NODE* atom, const std::string& fault) {
-    throw std::runtime_error(std::string(atom->is_mac_mult() ? "DSP multiplier" : "DSP output") + " atom \"" +
-                             atom->get_name() + "\" (id " + std::to_string(atom->get_id()) + "): " + fault);
+    asmmac_refuse_dsp_atom(atom, fault);
 }
 
 void check_mac_out(const CDB_ATOM_NODE* out) {

@@ -2,6 +2,7 @@
 // controls, row registers), the register-control checks of a row, the 36 x 36 check against structured-
 // ASIC migration, the structured-ASIC cell flag, the end-of-phase routing check and the adder, chain and
 // switch statistics.
+#include "asmmac_checks.h"
 #include "asmmac_legacy_util.h"
 
 #include "asmcc_proxy_export.h"
@@ -192,8 +193,8 @@ void TWIN::process_atom_mac_mult(CDB_ATOM_NODE* mult, ulong32 row, ulong32 z, ul
                                    s_clr_logical_to_physical_map);
     }
 
-    check_sign_and_data(lines.check_row, lines.a, lines.b, false);
-    check_sign_and_data(lines.check_row, lines.a, lines.b, true);
+    check_sign_and_data(lines.check_row, lines.a, lines.b, false, mult);
+    check_sign_and_data(lines.check_row, lines.a, lines.b, true, mult);
 
     cache_cascade_stats(m_cascade_stats.at(rlx ? row / 4 : half), row, rlx ? 0 : z, mult);
 
@@ -262,7 +263,7 @@ void TWIN::process_atom_mac_out(CDB_ATOM_NODE* mac_out, ulong32 block_y, ulong32
 
     for (int family = 0; family < 3; ++family)
         for (bool clear : {false, true})
-            check_output_registers(family, clear, mac_out_index, mode);
+            check_output_registers(family, clear, mac_out_index, mode, mac_out);
 
     if (rlx)
         cache_structured_asic_cell(mac_out);
@@ -288,7 +289,8 @@ void TWIN::cache_structured_asic_cell(CDB_ATOM_NODE* mac_out) {
 
 // ---- the register-control checks of a row ----
 
-void TWIN::check_control(MAC_REG_CONTROL_TYPE type, ulong32 row, bool used, ulong32 line, const char* word) {
+void TWIN::check_control(MAC_REG_CONTROL_TYPE type, ulong32 row, bool used, ulong32 line, const char* word,
+                         const CDB_ATOM_NODE* atom) {
     if (!used)
         return;
     REG_CONTROL_LIST& list = m_reg_controls[type];
@@ -297,22 +299,33 @@ void TWIN::check_control(MAC_REG_CONTROL_TYPE type, ulong32 row, bool used, ulon
     ASMMAC_LEGACY_CHECK(row < list.size(), text.c_str());
     if (list[row] == ZEN_ALL_ONES)
         list[row] = line;
-    ASMMAC_LEGACY_CHECK(list[row] == line, text.c_str());
+    // The design, not the model, is at fault here: two registers of one kind on a row, driven from
+    // different clock (clear) signals of the block.
+    if (list[row] != line) {
+        static const char* const KINDS[] = {"input", "input", "pipeline", "pipeline", "output", "output"};
+        const char* control = clear ? "clear" : "clock";
+        asmmac_refuse_dsp_atom(atom, std::string("its ") + word + " " + KINDS[type % 6] + " register takes " +
+                                         control + " line " + std::to_string(line) + " of its DSP block, where row " +
+                                         std::to_string(row) + "'s other " + KINDS[type % 6] +
+                                         " registers take line " + std::to_string(list[row]) +
+                                         "; the " + KINDS[type % 6] + " registers of a row share one " + control);
+    }
 }
 
-void TWIN::check_sign_and_data(ulong32 row, ulong32 line_a, ulong32 line_b, bool clear) {
+void TWIN::check_sign_and_data(ulong32 row, ulong32 line_a, ulong32 line_b, bool clear, const CDB_ATOM_NODE* mult) {
     const MAC_REG_CONTROL_TYPE type = clear ? ISELECT_CLR : ISELECT_CLK;
     const MAC_SIGNAL_REG_STATS& sign = look_up_signal_reg_stats(SIGN, row);
-    check_control(type, row, sign.ireg_used, clear ? sign.ireg_clr : sign.ireg_clk, "sign");
+    check_control(type, row, sign.ireg_used, clear ? sign.ireg_clr : sign.ireg_clk, "sign", mult);
     for (ulong32 line : {line_a, line_b}) {
         const ROW_STATS& stats = look_up_row_reg_stats(line);
         check_control(type, row, stats.get_ireg_lower(),
-                      clear ? stats.get_ireg_lower_clr() : stats.get_ireg_lower_clk(), "data");
+                      clear ? stats.get_ireg_lower_clr() : stats.get_ireg_lower_clk(), "data", mult);
     }
 }
 
 // family 0: input registers, 1: pipeline registers, 2: output registers.
-void TWIN::check_output_registers(int family, bool clear, ulong32 mac_out_index, ASM_MAC_MODE_ENUM mode) {
+void TWIN::check_output_registers(int family, bool clear, ulong32 mac_out_index, ASM_MAC_MODE_ENUM mode,
+                                  const CDB_ATOM_NODE* mac_out) {
     ASMMAC_LEGACY_CHECK(mode >= ASM_MAC_MODE_OUTPUT_ONLY_9X9 && mode <= ASM_MAC_MODE_DOUBLE, "Illegal mode");
     const MAC_REG_CONTROL_TYPE type = static_cast<MAC_REG_CONTROL_TYPE>(2 * family + (clear ? 1 : 0));
     const ulong32 first = mac_out_index / 2;
@@ -325,13 +338,13 @@ void TWIN::check_output_registers(int family, bool clear, ulong32 mac_out_index,
     auto check = [&](const MAC_SIGNAL_REG_STATS& s, ulong32 r, const char* word) {
         switch (family) {
         case 0:
-            check_control(type, r, s.ireg_used, clear ? s.ireg_clr : s.ireg_clk, word);
+            check_control(type, r, s.ireg_used, clear ? s.ireg_clr : s.ireg_clk, word, mac_out);
             break;
         case 1:
-            check_control(type, r, s.preg_used, clear ? s.preg_clr : s.preg_clk, word);
+            check_control(type, r, s.preg_used, clear ? s.preg_clr : s.preg_clk, word, mac_out);
             break;
         default:
-            check_control(type, r, s.oreg_used, clear ? s.oreg_clr : s.oreg_clk, word);
+            check_control(type, r, s.oreg_used, clear ? s.oreg_clr : s.oreg_clk, word, mac_out);
         }
     };
     for (ulong32 r = first; r <= last; ++r) {
@@ -362,12 +375,13 @@ void TWIN::check_output_registers(int family, bool clear, ulong32 mac_out_index,
         const ulong32 step = m_traits.structured_asic ? 1 : 4;
         if (family == 1) {
             const ROW_STATS& data = row_reg_stats(step * first);
-            check_control(type, r, data.get_preg(), clear ? data.get_preg_clr() : data.get_preg_clk(), "data");
+            check_control(type, r, data.get_preg(), clear ? data.get_preg_clr() : data.get_preg_clk(), "data", mac_out);
         } else if (family == 2) {
             const bool chain_out = mode == ASM_MAC_MODE_ACCUM_CHAINOUT || mode == ASM_MAC_MODE_TWO_ADDERS_CHAINOUT;
             const ROW_STATS& data = row_reg_stats(step * (first + (chain_out ? r % 2 : 0)));
             check_control(type, r, data.get_oreg_lower(),
-                          clear ? data.get_oreg_lower_clr() : data.get_oreg_lower_clk(), "data");
+                          clear ? data.get_oreg_lower_clr() : data.get_oreg_lower_clk(), "data",
+                          mac_out);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "asmmac_vl5.h"
 
+#include "asmmac_checks.h"
+
 #include "asmcc_proxy_export.h"
 #include "asmcc_u2b_model_export.h"
 #include "atomnet/cdb_atom_netlist.h"
@@ -144,9 +146,7 @@ void asmmac_vl5_check_hard_blocks(const CDB_CHIP_DB_ENTRY* chip) {
         if (atom == nullptr || !(atom->is_mac_mult() || atom->is_mac_out()) ||
             atom->get_location_index() == ZEN_ALL_ONES)
             continue;
-        const std::string atom_words = std::string(atom->is_mac_mult() ? "DSP multiplier" : "DSP output") +
-                                       " atom \"" + atom->get_name() + "\" (id " +
-                                       std::to_string(atom->get_id()) + ")";
+        const std::string atom_words = asmmac_dsp_atom_words(atom);
         U2B_CONFIG* config = config_db->lookup_config(atom);
         // The hard-block content model takes every DSP atom of a design with hard blocks through one.
         if (config == nullptr)

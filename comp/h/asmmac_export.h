@@ -845,9 +845,13 @@ protected:
     ASM_MAC_ROW_DATA_REG_STATS& row_reg_stats(ulong32 row_index);
     void cache_scanout_to_general_routing(CDB_ATOM_NODE* mult, ulong32 row, ulong32 z);
     void cache_structured_asic_cell(CDB_ATOM_NODE* mac_out);
-    void check_control(MAC_REG_CONTROL_TYPE type, ulong32 row, bool used, ulong32 line, const char* word);
-    void check_sign_and_data(ulong32 row, ulong32 line_a, ulong32 line_b, bool clear);
-    void check_output_registers(int family, bool clear, ulong32 mac_out_index, ASM_MAC_MODE_ENUM mode);
+    // A register of `atom` that takes `line` on `row`: every register of one kind on a row takes one line, so
+    // a second line is refused, naming the atom.
+    void check_control(MAC_REG_CONTROL_TYPE type, ulong32 row, bool used, ulong32 line, const char* word,
+                       const CDB_ATOM_NODE* atom);
+    void check_sign_and_data(ulong32 row, ulong32 line_a, ulong32 line_b, bool clear, const CDB_ATOM_NODE* mult);
+    void check_output_registers(int family, bool clear, ulong32 mac_out_index, ASM_MAC_MODE_ENUM mode,
+                                const CDB_ATOM_NODE* mac_out);
     void check_fixara_36x36_registers(CDB_ATOM_NODE* mac_out);
     static CDB_ATOM_NODE* driving_mult(const CDB_ATOM_NODE* mac_out, int port);
     void cache_mac_out_for_mode(ASM_MAC_MODE_ENUM mode, CDB_ATOM_NODE* mac_out, ulong32 block_y,

@@ -173,6 +173,27 @@ set grendal_refusals {
 }
 check_refusals dsp_grendal $grendal_refusals
 
+# Register controls the block cannot give, refused in one line instead of the model's internal errors
+# ("Illegal mac routing", "Illegal register control", "Invalid clock signal for data"): a register on a
+# clock or clear the atom leaves unconnected, a clock without its enable, and two multipliers of one row
+# whose input registers take clocks from different signals (the row has one input-register clock).
+set grendal_control_refusals {
+    register_clock_unconnected
+        {{"id": 27, "type": "CDB_ATOM_MAC_MULT", "name": "m1", "hpath": "top|dot|m1", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 18}, "uint_vec": {"CGA_UINT_VEC_MAC_INPUT_REGISTERS": [12, 0, 0, 13, 0, 0]}}}}
+        {{"id": 27, "type": "CDB_ATOM_MAC_MULT", "name": "m1", "hpath": "top|dot|m1", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 18}, "uint_vec": {"CGA_UINT_VEC_MAC_INPUT_REGISTERS": [12, 1, 0, 13, 0, 0]}}}}
+        {DSP multiplier atom "m1" (id 27): CGA_UINT_VEC_MAC_INPUT_REGISTERS gives port 12 clock 1, which the atom does not connect (input port 7)}
+    register_clear_unconnected
+        {{"id": 27, "type": "CDB_ATOM_MAC_MULT", "name": "m1", "hpath": "top|dot|m1", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 18}, "uint_vec": {"CGA_UINT_VEC_MAC_INPUT_REGISTERS": [12, 0, 0, 13, 0, 0]}}}}
+        {{"id": 27, "type": "CDB_ATOM_MAC_MULT", "name": "m1", "hpath": "top|dot|m1", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 18}, "uint_vec": {"CGA_UINT_VEC_MAC_INPUT_REGISTERS": [12, 0, 0, 13, 0, 1]}}}}
+        {DSP multiplier atom "m1" (id 27): CGA_UINT_VEC_MAC_INPUT_REGISTERS gives port 13 clear 1, which the atom does not connect (input port 6)}
+    clock_without_enable {{"const": "vcc", "to": [27, "DB_CLOCK_ENABLE", 0]},} {}
+        {DSP multiplier atom "m1" (id 27): its clock (input port 7, index 0) and clock enable (input port 8, index 0) are not both connected; a Grendal DSP register takes its clock and enable as a pair}
+    row_clock_conflict {{"from": [1, "DB_DATA_OUT", 0], "to": [27, "DB_CLOCK", 0]}}
+        {{"from": [4, "DB_DATA_OUT", 0], "to": [27, "DB_CLOCK", 0]}}
+        {DSP multiplier atom "m1" (id 27): its data input register takes clock line 1 of its DSP block, where row 2's other input registers take line 0; the input registers of a row share one clock}
+}
+check_refusals dsp_grendal $grendal_control_refusals
+
 # The 36 x 36 check against a structured-ASIC migration target, on the user's road: a VT10 design whose
 # chip names an RX10 part as its technology migration target, with a 36 x 36 output whose first two multipliers
 # register their A inputs differently (the B inputs agree). The assembler reports the text once (as a
