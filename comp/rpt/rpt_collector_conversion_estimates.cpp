@@ -3840,7 +3840,6 @@ RDB_OBJECT* RPT_COLLECTOR::collect_calvex_device_resource_guide() {
     const std::time_t start = std::time(nullptr);
     const DEV_BASIC_INFO* basic_info = m_dev_device != nullptr ? m_dev_device->get_basic_info() : nullptr;
     RPT_CHECK(basic_info != NULL);
-    RPT_CHECK(m_dev_device->get_fx_info() != NULL);
     RPT_CHECK(m_base_device_family == DEV_FAMILY_TAVIX);
     bool installed = rpt_drg_build_calvex_display_list();
     const DEV_PART_MANAGER parts;
@@ -3853,6 +3852,10 @@ RDB_OBJECT* RPT_COLLECTOR::collect_calvex_device_resource_guide() {
         elapsed_lines(start);
         return nullptr;
     }
+    // The Tavix devices carry the structured-ASIC cells that price their DSPs; a device without them (a
+    // design's device that is not a Tavix one) prices every DSP at no FXLEs, and the guide goes on.
+    if (m_dev_device->get_fx_info() == nullptr)
+        rpt_debug("The device has no structured-ASIC cells: its DSP elements count no FXLEs");
     GEN_STOPWATCH stopwatch(false, 7);
     stopwatch.start();
     RPT_LUTMASK_FXLE_COST_TABLE cost_table;
