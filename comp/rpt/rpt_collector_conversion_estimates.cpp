@@ -7,10 +7,10 @@
 #include "rpt_manager.h"
 
 #include "atomnet/cdb_atom_calvex_io.h"
-#include "atomnet/cdb_atom_tvx_io.h"
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
+#include "atomnet/cdb_atom_tvx_io.h"
 #include "atomsettings/cga_interface.h"
 #include "compframe/cmp_facade.h"
 #include "decisiondiagram/bdd_zbdd.h"
@@ -1880,6 +1880,50 @@ bool bool_setting(const CDB_ATOM_NODE* atom, int id) {
     return rpt_read_bool_setting(atom, id, &value) && value;
 }
 
+// The block type a RAM atom takes: the target type, or its own type when the fit chose none.
+int ram_block_type(const CDB_ATOM_NODE* atom) {
+    const int type = CUT_RAM_UTIL::get_target_block_type(atom);
+    return type < 0 ? CUT_RAM_UTIL::get_block_type(atom) : type;
+}
+
+// The key of a RAM atom's block site (false: none), for counting a packed block once.
+bool ram_location_key(const DEV_DEVICE* device, const CDB_ATOM_NODE* atom, std::pair<int, ulong32>* key) {
+    const int element = static_cast<int>(atom->get_location_element());
+    if (element == 0 || atom->get_location_index() == ZEN_ALL_ONES)
+        return false;
+    *key = {element,
+            element == 25 ? CUT_RAM_UTIL::get_ram_uid_location(device, atom) : atom->get_location_index()};
+    return true;
+}
+
+// A dedicated RAM atom's block: its type (2 large, 1 medium, 0 small), whether it holds initial content,
+// and whether it is the first RAM met at its block site (packed RAM slices share one block).
+struct RAM_BLOCK_SEEN {
+    int type;
+    bool initialized;
+    bool first;
+};
+
+RAM_BLOCK_SEEN see_ram_block(const DEV_DEVICE* device, const CDB_ATOM_NODE* atom,
+                             std::set<std::pair<int, ulong32>>& counted) {
+    const bool initialized =
+        (CUT_RAM_UTIL::ram_mode_is(atom, 0, 2) || CUT_RAM_UTIL::ram_mode_is(atom, 1, 2)) &&
+        !CUT_RAM_UTIL::is_intrinsic_rom(atom);
+    std::pair<int, ulong32> key;
+    return {ram_block_type(atom), initialized,
+            !ram_location_key(device, atom, &key) || counted.insert(key).second};
+}
+
+// Counts a block in the counters of its type, with its initialised count.
+template <typename COUNT, typename INITIALIZED>
+void add_ram_block(const RAM_BLOCK_SEEN& block, COUNT* const (&counts)[3],
+                   INITIALIZED* const (&initialized)[3]) {
+    if (block.type < 0 || block.type > 2)
+        RPT_FAIL("Unexpected RAM type");
+    ++*counts[block.type];
+    *initialized[block.type] += block.initialized;
+}
+
 } // namespace
 
 void RPT_DRG_GUIDE::collect_design_counts(CDB_ATOM_NETLIST* netlist, DEV_FAMILY_ENUM family,
@@ -1947,6 +1991,7 @@ void RPT_DRG_GUIDE::collect_design_counts(CDB_ATOM_NETLIST* netlist, DEV_FAMILY_
     int adder_cost = 3;
     bool adder_read = false;
     std::set<std::pair<int, ulong32>> ram_locations;
+    std::uint32_t initialized_large = 0;
     constexpr int max_lut_inputs = 7;
     for (CDB_ATOM_NODE* atom : netlist->get_node_list()) {
         if (atom == nullptr)
@@ -1978,28 +2023,11 @@ void RPT_DRG_GUIDE::collect_design_counts(CDB_ATOM_NETLIST* netlist, DEV_FAMILY_
             if (weight != 0)
                 d.m_lutram_fxles += static_cast<std::uint32_t>(estimate_lutram_fxles(atom, weight, device));
         } else if (atom->is_ram()) {
-            int type = CUT_RAM_UTIL::get_target_block_type(atom);
-            if (type < 0)
-                type = CUT_RAM_UTIL::get_block_type(atom); // no target type given: the block type itself
-            const bool initialized =
-                (CUT_RAM_UTIL::ram_mode_is(atom, 0, 2) || CUT_RAM_UTIL::ram_mode_is(atom, 1, 2)) &&
-                !CUT_RAM_UTIL::is_intrinsic_rom(atom);
-            const int element = static_cast<int>(atom->get_location_element());
-            const bool placed = atom->get_location_index() != ZEN_ALL_ONES && element != 0;
-            if (!placed || ram_locations.emplace(element, atom->get_location_index()).second) {
-                if (type == 2) {
-                    ++d.m_large_ram_blocks;
-                    d.m_initialized_m144k_count += initialized;
-                } else if (type == 1) {
-                    ++d.m_ram_type1_blocks;
-                    d.m_initialized_type1_blocks += initialized;
-                } else if (type == 0) {
-                    ++d.m_ram_type0_blocks;
-                    d.m_initialized_type0_blocks += initialized;
-                } else {
-                    RPT_FAIL("Unexpected RAM type");
-                }
-            }
+            const RAM_BLOCK_SEEN block = see_ram_block(device, atom, ram_locations);
+            if (block.first)
+                add_ram_block(
+                    block, {&d.m_ram_type0_blocks, &d.m_ram_type1_blocks, &d.m_large_ram_blocks},
+                    {&d.m_initialized_type0_blocks, &d.m_initialized_type1_blocks, &initialized_large});
         } else if (atom->is_pll()) {
             const int type = CUT_PLL_UTIL::get_pll_type(atom);
             if (type == 1)
@@ -2053,6 +2081,7 @@ void RPT_DRG_GUIDE::collect_design_counts(CDB_ATOM_NETLIST* netlist, DEV_FAMILY_
                                           d.m_further_clocks_1, d.m_further_clocks_2, d.m_periphery_clocks,
                                           false);
     }
+    d.m_initialized_m144k_count = static_cast<std::int32_t>(initialized_large);
     d.m_initialized_m9k_count =
         static_cast<std::int32_t>(d.m_initialized_type0_blocks + d.m_initialized_type1_blocks);
     if (cfg_is_on("rpt_show_debug_calvex_lcell_stats", false)) {
@@ -2200,22 +2229,6 @@ pin_directions(const CDB_ATOM_NETLIST* netlist) {
 // combinational cells, two adders each).
 bool is_adder_cell(const CDB_ATOM_NODE* atom) {
     return atom->is_lcell() && !atom->is_lcell_comb();
-}
-
-// The block type a RAM atom takes: the target type, or its own type when the fit chose none.
-int ram_block_type(const CDB_ATOM_NODE* atom) {
-    const int type = CUT_RAM_UTIL::get_target_block_type(atom);
-    return type < 0 ? CUT_RAM_UTIL::get_block_type(atom) : type;
-}
-
-// The key of a RAM atom's block site (false: none), for counting a packed block once.
-bool ram_location_key(const DEV_DEVICE* device, const CDB_ATOM_NODE* atom, std::pair<int, ulong32>* key) {
-    const int element = static_cast<int>(atom->get_location_element());
-    if (element == 0 || atom->get_location_index() == ZEN_ALL_ONES)
-        return false;
-    *key = {element,
-            element == 25 ? CUT_RAM_UTIL::get_ram_uid_location(device, atom) : atom->get_location_index()};
-    return true;
 }
 
 // The structured-ASIC cell record of an atom (setting 191): its type and building blocks; false when
@@ -3404,10 +3417,10 @@ RPT_DRG_CALVEX_DESIGN_COUNTS rpt_drg_calvex_count_design(const RPT_COLLECTOR& co
     if (have_comb)
         d.comb_fxles = static_cast<std::int32_t>(stored);
     const auto [inputs, outputs] = pin_directions(netlist);
-    KIND_COUNTERS kinds{&d.enhanced_plls, &d.fast_plls, &d.plls,    &d.dlls,          &d.receivers,
-                        &d.transmitters,  &d.diff_inputs, &d.diff_outputs, &d.pci_pins, &d.dq_pins,
-                        &d.dqs_pins,      &d.crc,        &d.asmi,    &d.remote_update, &d.jtag,
-                        122};
+    KIND_COUNTERS kinds{&d.enhanced_plls, &d.fast_plls,     &d.plls,        &d.dlls,
+                        &d.receivers,     &d.transmitters,  &d.diff_inputs, &d.diff_outputs,
+                        &d.pci_pins,      &d.dq_pins,       &d.dqs_pins,    &d.crc,
+                        &d.asmi,          &d.remote_update, &d.jtag,        122};
     kinds.tavix_io = true;
     std::set<std::pair<int, ulong32>> ram_locations;
     for (CDB_ATOM_NODE* atom : netlist->get_node_list()) {
@@ -3428,27 +3441,12 @@ RPT_DRG_CALVEX_DESIGN_COUNTS rpt_drg_calvex_count_design(const RPT_COLLECTOR& co
             d.dsp_fxles += estimate_fxle_count_for_dsp(atom, fx_info, &dynamic);
             d.has_dynamic_dsp = d.has_dynamic_dsp || dynamic;
         } else if (atom->is_ram()) {
-            const int type = ram_block_type(atom);
-            const bool initialized =
-                (CUT_RAM_UTIL::ram_mode_is(atom, 0, 2) || CUT_RAM_UTIL::ram_mode_is(atom, 1, 2)) &&
-                !CUT_RAM_UTIL::is_intrinsic_rom(atom);
-            std::pair<int, ulong32> key;
-            if (ram_location_key(device, atom, &key) && !ram_locations.insert(key).second) {
+            const RAM_BLOCK_SEEN block = see_ram_block(device, atom, ram_locations);
+            if (!block.first)
                 rpt_debug("DRG found packed RAM block already accounted for");
-                continue;
-            }
-            if (type == 2) {
-                ++d.mram_blocks;
-                d.initialized_mram += initialized;
-            } else if (type == 1) {
-                ++d.m4k_blocks;
-                d.initialized_m4k += initialized;
-            } else if (type == 0) {
-                ++d.m512_blocks;
-                d.initialized_m512 += initialized;
-            } else {
-                RPT_FAIL("Unexpected RAM type");
-            }
+            else
+                add_ram_block(block, {&d.m512_blocks, &d.m4k_blocks, &d.mram_blocks},
+                              {&d.initialized_m512, &d.initialized_m4k, &d.initialized_mram});
         } else {
             count_atom_kind(atom, inputs, outputs, kinds);
         }
@@ -3609,7 +3607,8 @@ RPT_DRG_ROW calvex_logic_row(CALVEX_FWD_STATE& s) {
                 rpt_debug("fxle_logic_count_user is %d", u);
                 rpt_debug("fxle_logic_count_reserved is %d", r.m_capacity[18][i]);
                 rpt_debug("reservation multiplier is %d", r.m_capacity[19][i]);
-                const std::int32_t reserve = rpt_drg_reserved_logic(r.m_capacity[18][i], r.m_capacity[19][i], u, n);
+                const std::int32_t reserve =
+                    rpt_drg_reserved_logic(r.m_capacity[18][i], r.m_capacity[19][i], u, n);
                 rpt_debug("Final fxle_logic_count_reserved is %d", reserve);
                 const std::int64_t fxcells = static_cast<std::int64_t>(u) + reserve;
                 const DEV_PART_ENUM part = rpt_drg_get_display_part(static_cast<int>(i));
@@ -3618,8 +3617,9 @@ RPT_DRG_ROW calvex_logic_row(CALVEX_FWD_STATE& s) {
                 RPT_DRG_CELL cell{percentage_cell_text(fxcells, n) + "  ",
                                   fxcells >= 1 ? RPT_DRG_COLOR_RED_TEXT : RPT_DRG_COLOR_GREEN_TEXT};
                 if (n > 0)
-                    cell.color = rpt_drg_get_resource_color(0, static_cast<int>(fxcells), n, static_cast<int>(i),
-                                                            r.m_green_threshold[0][i], r.m_orange_threshold[0][i]);
+                    cell.color =
+                        rpt_drg_get_resource_color(0, static_cast<int>(fxcells), n, static_cast<int>(i),
+                                                   r.m_green_threshold[0][i], r.m_orange_threshold[0][i]);
                 cell.color = worse_of(cell.color, calvex_dsp_color(s.design.dsp_elements, i));
                 bool diagonal = false;
                 if (is_real_part(s.partner) && rpt_drg_parts_match(s.partner, part, false, false)) {
@@ -3668,7 +3668,8 @@ bool calvex_pll_row_marked(const CALVEX_FWD_STATE& s, unsigned resource) {
     for (std::size_t i = 0; i < CALVEX_CANDIDATES; ++i) {
         const std::int32_t enhanced = s.resources.m_capacity[9][i];
         const std::int32_t fast = s.resources.m_capacity[10][i];
-        if (static_cast<std::int64_t>(d.enhanced_plls) + d.fast_plls > static_cast<std::int64_t>(enhanced) + fast)
+        if (static_cast<std::int64_t>(d.enhanced_plls) + d.fast_plls >
+            static_cast<std::int64_t>(enhanced) + fast)
             continue;
         const bool enhanced_over = d.enhanced_plls > enhanced;
         const bool fast_over = d.fast_plls > fast;
@@ -3722,7 +3723,8 @@ RPT_DRG_ROW calvex_resource_row(CALVEX_FWD_STATE& s, const FWD_ROW& row) {
             cell.color = worse_of(cell.color, RPT_DRG_COLOR_ORANGE_TEXT);
         if (initialized)
             cell.color = RPT_DRG_COLOR_RED_TEXT;
-        if (!raise_calvex_column(s, i, cell.color, initialized ? FWD_UNSUPPORTED : FWD_RESOURCE) && initialized)
+        if (!raise_calvex_column(s, i, cell.color, initialized ? FWD_UNSUPPORTED : FWD_RESOURCE) &&
+            initialized)
             s.constraint[i] = FWD_UNSUPPORTED;
         if (s.dump != nullptr) {
             std::array<std::string, 4>& g = (*s.dump)[static_cast<std::size_t>(row.dump_group)];
@@ -3746,7 +3748,8 @@ RPT_DRG_ROW calvex_resource_row(CALVEX_FWD_STATE& s, const FWD_ROW& row) {
         };
     else if (row.resource == 9 || row.resource == 10)
         r.label_of = [&s, row](const std::string& label) {
-            return label + (calvex_pll_row_marked(s, row.resource) ? add_footnote(s, 2) : std::string()) + "  ";
+            return label + (calvex_pll_row_marked(s, row.resource) ? add_footnote(s, 2) : std::string()) +
+                   "  ";
         };
     return r;
 }
@@ -3799,15 +3802,14 @@ DEV_PART_ENUM rpt_drg_calvex_add_rows(RDB_TABLE_OBJECT* table, DEV_PART_ENUM cur
     std::vector<RPT_DRG_ROW> rows{calvex_package_row(s), calvex_logic_row(s)};
     const auto none_cells = [](std::size_t) { return RPT_DRG_CELL{RDB_NONE, RPT_DRG_COLOR_DEFAULT}; };
     rows.push_back({RDB_LOGIC_CELLS_SP, decimal(design.half_ales), none_cells, nullptr});
-    rows.push_back({RDB_DSP_ELEMS_SP, decimal(design.dsp_elements) + "  ", none_cells,
-                    [&s](const std::string& label) {
-                        const RPT_DRG_CALVEX_DESIGN_COUNTS& d = s.design;
-                        const bool hard = d.dsp_elements > 0 && d.dsp_elements_available > 0 &&
-                                          100 * static_cast<std::int64_t>(d.dsp_elements) /
-                                                  d.dsp_elements_available >=
-                                              50;
-                        return label + (hard ? add_footnote(s, 8) : std::string()) + "  ";
-                    }});
+    rows.push_back(
+        {RDB_DSP_ELEMS_SP, decimal(design.dsp_elements) + "  ", none_cells, [&s](const std::string& label) {
+             const RPT_DRG_CALVEX_DESIGN_COUNTS& d = s.design;
+             const bool hard =
+                 d.dsp_elements > 0 && d.dsp_elements_available > 0 &&
+                 100 * static_cast<std::int64_t>(d.dsp_elements) / d.dsp_elements_available >= 50;
+             return label + (hard ? add_footnote(s, 8) : std::string()) + "  ";
+         }});
     for (const FWD_ROW& row : CALVEX_FWD_ROWS)
         rows.push_back(calvex_resource_row(s, row));
     rpt_drg_write_rows(table, rows, CALVEX_CANDIDATES);

@@ -447,8 +447,8 @@ struct PLACEREPORT_EXPORT RPT_DRG_CALVEX_DESIGN_COUNTS {
 PLACEREPORT_EXPORT std::int32_t rpt_drg_calvex_user_estimate(std::int64_t logic, std::int64_t dsp_fxles);
 // The design walk of the Calvex forward guide. The combinational estimate stored in the netlist (value
 // 31) by an earlier run is reused, and the one made here stored.
-PLACEREPORT_EXPORT RPT_DRG_CALVEX_DESIGN_COUNTS rpt_drg_calvex_count_design(const RPT_COLLECTOR& collector,
-                                                                            RPT_LUTMASK_FXLE_COST_TABLE& table);
+PLACEREPORT_EXPORT RPT_DRG_CALVEX_DESIGN_COUNTS
+rpt_drg_calvex_count_design(const RPT_COLLECTOR& collector, RPT_LUTMASK_FXLE_COST_TABLE& table);
 // The Calvex forward guide's table over the seven display parts: the rows, the summary rows and the
 // header row on top, the footnotes as the footer and the legend as the header text. Answers the
 // migration partner (the enabled part of the current device's migration list that a candidate

@@ -91,7 +91,8 @@ public:
     // to confirm the migration (netutil/cut_rpt_utility_usage.cpp): one warning, id
     // CUT_MSG_CALVEX_MIGRATION, naming the FPGA part and the migration part. Nothing is posted when
     // either name is empty.
-    static void cut_rpt_generate_calvex_warning(const std::string& fpga_part, const std::string& migration_part);
+    static void cut_rpt_generate_calvex_warning(const std::string& fpga_part,
+                                                const std::string& migration_part);
 
     // The atoms of the compilation per hierarchy entity (netutil/cut_rpt_utility_summary.cpp): a new
     // table the caller owns, "Resource Utilization by Entity" with one row per entity that holds atoms,

@@ -141,9 +141,10 @@ void CUT_RPT_UTILITY::cut_rpt_generate_calvex_warning(const std::string& fpga_pa
     if (fpga_part.empty() || migration_part.empty())
         return;
     MSG_W msg;
-    msg.fill_args("The design in %1!s! is fitted with migration to the Fixara II part %2!s!: compile the "
-                  "Fixara companion revision for %2!s! to confirm that the design migrates/WCUT_CALVEX_MIGRATION",
-                  fpga_part.c_str(), migration_part.c_str());
+    msg.fill_args(
+        "The design in %1!s! is fitted with migration to the Fixara II part %2!s!: compile the "
+        "Fixara companion revision for %2!s! to confirm that the design migrates/WCUT_CALVEX_MIGRATION",
+        fpga_part.c_str(), migration_part.c_str());
     msg.set_id(CUT_MSG_CALVEX_MIGRATION);
     msg.post();
 }

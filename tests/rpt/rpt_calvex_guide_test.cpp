@@ -30,7 +30,8 @@ bool has_debug_line(const std::string& text) {
     return false;
 }
 
-const std::string SKIPPED = "Fixara II Device Resource Guide generation skipped - calvex devices not installed.";
+const std::string SKIPPED =
+    "Fixara II Device Resource Guide generation skipped - calvex devices not installed.";
 
 // A Tavix design fitted into a real part, the seven shipped Fixara II parts as candidates.
 class CALVEX_FWD_GUIDE_TEST : public PANEL_TEST {
@@ -97,8 +98,8 @@ TEST_F(CALVEX_FWD_GUIDE_TEST, GuideIsSkippedWithoutSevenDistinctInstalledParts) 
         [](DEV_DATABASE_BUILDER& b) { b.part(3603)->pins = 672; },
         // eight
         [](DEV_DATABASE_BUILDER& b) {
-            DEV_PART_RECORD& r = b.add_part(static_cast<DEV_PART_ENUM>(3700), "CX20F1020C6",
-                                            static_cast<DEV_DEVICE_ENUM>(18));
+            DEV_PART_RECORD& r =
+                b.add_part(static_cast<DEV_PART_ENUM>(3700), "CX20F1020C6", static_cast<DEV_DEVICE_ENUM>(18));
             r = *b.part(3603);
             r.part = static_cast<DEV_PART_ENUM>(3700);
             r.name = "CX20F1020C6";
@@ -108,8 +109,8 @@ TEST_F(CALVEX_FWD_GUIDE_TEST, GuideIsSkippedWithoutSevenDistinctInstalledParts) 
         [](DEV_DATABASE_BUILDER& b) {
             b.part(3603)->pins = 672;
             b.add_device(static_cast<DEV_DEVICE_ENUM>(500), DEV_FAMILY_CALVEX, "CX40").m_installed = false;
-            DEV_PART_RECORD& r = b.add_part(static_cast<DEV_PART_ENUM>(3700), "CX40F256C6",
-                                            static_cast<DEV_DEVICE_ENUM>(500));
+            DEV_PART_RECORD& r =
+                b.add_part(static_cast<DEV_PART_ENUM>(3700), "CX40F256C6", static_cast<DEV_DEVICE_ENUM>(500));
             r.package = b.part(3603)->package;
             r.pins = 256;
         },
@@ -156,7 +157,8 @@ protected:
         const TABLE_TEXTS rows = texts_of(m_table.get());
         for (std::size_t r = 0; r < rows.size(); ++r)
             if (rows[r][0] == label) {
-                const RDB_TABLE_ELEMENT* e = (*m_table->get_row(static_cast<int>(r)))[static_cast<std::size_t>(2 + i)];
+                const RDB_TABLE_ELEMENT* e =
+                    (*m_table->get_row(static_cast<int>(r)))[static_cast<std::size_t>(2 + i)];
                 return {e->get_foreground(), e->get_background()};
             }
         return {-1, -1};
@@ -175,8 +177,8 @@ TEST_F(CALVEX_FWD_ROWS_TEST, PackageRowNamesThePartnerAndItsPinsAreGreenWhatever
     add_rows();
     EXPECT_EQ(m_partner, part_named("CX20F256C6"));
     const TABLE_TEXTS rows = texts_of(m_table.get());
-    EXPECT_EQ(rows[0], (std::vector<std::string>{RDB_RESOURCE_SP, "Tavix TV20   ", "CX10  ", "CX10  ", "CX20  ",
-                                                 "CX20  ", "CX20  ", "CX20  ", "CX20  "}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{RDB_RESOURCE_SP, "Tavix TV20   ", "CX10  ", "CX10  ",
+                                                 "CX20  ", "CX20  ", "CX20  ", "CX20  ", "CX20  "}));
     EXPECT_EQ(cells(std::string(RDB_PACKAGE) + "  ").at(2), "FBGA - 256  ");
     EXPECT_EQ(color(std::string(RDB_PACKAGE) + "  ", 2), RPT_DRG_COLOR_GREEN_TEXT);
     EXPECT_EQ(color(std::string(RDB_PACKAGE) + "  ", 0), RPT_DRG_COLOR_RED_TEXT);
@@ -208,8 +210,8 @@ TEST_F(CALVEX_FWD_ROWS_TEST, LogicColoursAtTheThresholdsOfItsFxCells) {
         const char* text;
     };
     const CASE cases[] = {
-        {2884, 100, RPT_DRG_COLOR_GREEN_TEXT, "75%  "},  // 2999
-        {2885, 100, RPT_DRG_COLOR_ORANGE_TEXT, "75%  "}, // 3000: orange at the threshold
+        {2884, 100, RPT_DRG_COLOR_GREEN_TEXT, "75%  "},   // 2999
+        {2885, 100, RPT_DRG_COLOR_ORANGE_TEXT, "75%  "},  // 3000: orange at the threshold
         {9000, 100, RPT_DRG_COLOR_ORANGE_TEXT, "100%  "}, // the reserve is cut to what the part leaves
         {0, 3480, RPT_DRG_COLOR_RED_TEXT, "101%  "},      // 4002 user FXLEs: above the part
     };
@@ -385,6 +387,41 @@ TEST_F(CALVEX_FWD_GUIDE_TEST, CollectorCountsTheDesignOnceAndWarnsOfItsMigration
     EXPECT_NE(posted[0].text.find("TV20F256C6"), std::string::npos);
     EXPECT_NE(posted[0].text.find("CX20F256C6"), std::string::npos);
     EXPECT_EQ(m_netlist->get_int_attribute(31), 0);
+}
+
+// A DSP output the structured-ASIC cost table does not price (an accumulator of narrow inputs, a 36x36
+// output of narrow ones) adds no FXLEs instead of stopping the report; a priced one takes its fx cell's
+// building blocks and a dynamic one is marked.
+TEST_F(CALVEX_FWD_GUIDE_TEST, DspOutputsThatTheCostTableDoesNotPriceAddNoFxlesAndTheGuideGoesOn) {
+    open("TV20F256C6", "CX20F256C6");
+    const DEV_FX_INFO* fx_info = DMGR_UTILITY::get_current_device()->get_fx_info();
+    ASSERT_NE(fx_info, nullptr);
+    struct CASE {
+        CUT_MAC_MODE_ENUM mode;
+        unsigned width;
+        int fx_id;
+        int fxles;
+        bool dynamic;
+    };
+    const CASE cases[] = {
+        {CUT_MAC_MODE_OUTPUT_ONLY, 9, 0, 40, false}, {CUT_MAC_MODE_ONE_ADDER, 18, 1, 120, false},
+        {CUT_MAC_MODE_ACCUMULATOR, 9, 0, 0, false},  {CUT_MAC_MODE_36X36, 9, 0, 0, false},
+        {CUT_MAC_MODE_DYNAMIC, 18, 0, 0, true},
+    };
+    int k = 0;
+    for (const CASE& c : cases) {
+        CDB_ATOM_NODE* out = atom(13, "out" + std::to_string(k++));
+        CUT_MAC_UTIL::set_mode(out, c.mode);
+        CUT_MAC_UTIL::set_base_width(out, c.width);
+        CUT_MAC_UTIL::set_fx_id(out, c.fx_id);
+        bool dynamic = false;
+        EXPECT_EQ(estimate_fxle_count_for_dsp(out, fx_info, &dynamic), c.fxles) << c.mode;
+        EXPECT_EQ(dynamic, c.dynamic) << c.mode;
+    }
+    EXPECT_TRUE(has_debug_line("Unexpected MAC type: mode 1, base width 0"));
+    const std::unique_ptr<RDB_TABLE_OBJECT> table = guide();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(has_label(table.get(), std::string(RDB_LOGIC) + "*  ")); // the dynamic one
 }
 
 } // namespace
