@@ -10,6 +10,7 @@
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
+#include "atomnet/cdb_atom_tvx_io.h"
 #include "atomsettings/cga_interface.h"
 #include "compframe/cmp_facade.h"
 #include "decisiondiagram/bdd_zbdd.h"
@@ -938,7 +939,10 @@ int estimate_fxle_count_for_dsp(CDB_ATOM_NODE* atom, const DEV_FX_INFO* fx_info,
         *is_unsupported = true;
         return 0;
     }
-    RPT_FAIL("Unexpected MAC type");
+    // Another mode and width (an accumulator of narrow inputs, say) is a DSP of a valid design that the
+    // structured-ASIC cost table does not price: it adds no FXLEs and the guide goes on.
+    rpt_debug("Unexpected MAC type: mode %d, base width %d", m, w);
+    return 0;
 }
 
 void rpt_drg_dump_dsp_cost_table(const RPT_DRG_DATA& data) {
@@ -1164,11 +1168,8 @@ int rpt_drg_get_device_resource_capacity(unsigned index, const void*, const DEV_
 }
 
 void rpt_drg_fill_calvex_capacities(RPT_DRG_CALVEX_DATA& data) {
-    static const bool DEVICE_MASK[7] = {true, true, true, true, true, true, true};
     const DMGR_ACCOUNT_ID account = DMGR_UTILITY::open_account();
     for (unsigned d = 0; d < 7; ++d) {
-        if (!DEVICE_MASK[d])
-            continue;
         const DEV_PART_ENUM part = rpt_drg_get_display_part(static_cast<int>(d));
         const DEV_DEVICE* device = DMGR_UTILITY::create_device(account, part);
         RPT_CHECK(device != 0);
@@ -1848,16 +1849,17 @@ rpt_drg_group_lutrams_by_lab(const CDB_ATOM_NETLIST* netlist,
 
 namespace {
 
-// The adder cost of the combinational estimate from the design's adder option (477).
-int read_adder_cost(CMP_FACADE* facade) {
+// The adder cost of the combinational estimate from the design's adder option (477): the family's own
+// cost when the option is on, 2 when it is off.
+int read_adder_cost(CMP_FACADE* facade, int on_cost = 3) {
     const HDB_ENUM_OPTION* hsadder_opt =
         facade != nullptr ? HDB_ENUM_OPTION::get_enum_option(facade->get_cap_instance(),
                                                              static_cast<ACF_VARIABLE_TYPE_ENUM>(477))
                           : nullptr;
     if (hsadder_opt == nullptr || hsadder_opt->get_value() == 33)
-        return 3; // the facade resolves no automatic value here
+        return on_cost; // the facade resolves no automatic value here
     if (hsadder_opt->get_value() == 2)
-        return 3;
+        return on_cost;
     if (hsadder_opt->get_value() == 3)
         return 2;
     RPT_FAIL("hsadder_opt->get_value() == ACF_ENUM_VALUE_OFF");
@@ -1876,6 +1878,50 @@ bool is_hssi_io(const CDB_ATOM_NODE* atom) {
 bool bool_setting(const CDB_ATOM_NODE* atom, int id) {
     bool value = false;
     return rpt_read_bool_setting(atom, id, &value) && value;
+}
+
+// The block type a RAM atom takes: the target type, or its own type when the fit chose none.
+int ram_block_type(const CDB_ATOM_NODE* atom) {
+    const int type = CUT_RAM_UTIL::get_target_block_type(atom);
+    return type < 0 ? CUT_RAM_UTIL::get_block_type(atom) : type;
+}
+
+// The key of a RAM atom's block site (false: none), for counting a packed block once.
+bool ram_location_key(const DEV_DEVICE* device, const CDB_ATOM_NODE* atom, std::pair<int, ulong32>* key) {
+    const int element = static_cast<int>(atom->get_location_element());
+    if (element == 0 || atom->get_location_index() == ZEN_ALL_ONES)
+        return false;
+    *key = {element,
+            element == 25 ? CUT_RAM_UTIL::get_ram_uid_location(device, atom) : atom->get_location_index()};
+    return true;
+}
+
+// A dedicated RAM atom's block: its type (2 large, 1 medium, 0 small), whether it holds initial content,
+// and whether it is the first RAM met at its block site (packed RAM slices share one block).
+struct RAM_BLOCK_SEEN {
+    int type;
+    bool initialized;
+    bool first;
+};
+
+RAM_BLOCK_SEEN see_ram_block(const DEV_DEVICE* device, const CDB_ATOM_NODE* atom,
+                             std::set<std::pair<int, ulong32>>& counted) {
+    const bool initialized =
+        (CUT_RAM_UTIL::ram_mode_is(atom, 0, 2) || CUT_RAM_UTIL::ram_mode_is(atom, 1, 2)) &&
+        !CUT_RAM_UTIL::is_intrinsic_rom(atom);
+    std::pair<int, ulong32> key;
+    return {ram_block_type(atom), initialized,
+            !ram_location_key(device, atom, &key) || counted.insert(key).second};
+}
+
+// Counts a block in the counters of its type, with its initialised count.
+template <typename COUNT, typename INITIALIZED>
+void add_ram_block(const RAM_BLOCK_SEEN& block, COUNT* const (&counts)[3],
+                   INITIALIZED* const (&initialized)[3]) {
+    if (block.type < 0 || block.type > 2)
+        RPT_FAIL("Unexpected RAM type");
+    ++*counts[block.type];
+    *initialized[block.type] += block.initialized;
 }
 
 } // namespace
@@ -1945,6 +1991,7 @@ void RPT_DRG_GUIDE::collect_design_counts(CDB_ATOM_NETLIST* netlist, DEV_FAMILY_
     int adder_cost = 3;
     bool adder_read = false;
     std::set<std::pair<int, ulong32>> ram_locations;
+    std::uint32_t initialized_large = 0;
     constexpr int max_lut_inputs = 7;
     for (CDB_ATOM_NODE* atom : netlist->get_node_list()) {
         if (atom == nullptr)
@@ -1976,28 +2023,11 @@ void RPT_DRG_GUIDE::collect_design_counts(CDB_ATOM_NETLIST* netlist, DEV_FAMILY_
             if (weight != 0)
                 d.m_lutram_fxles += static_cast<std::uint32_t>(estimate_lutram_fxles(atom, weight, device));
         } else if (atom->is_ram()) {
-            int type = CUT_RAM_UTIL::get_target_block_type(atom);
-            if (type < 0)
-                type = CUT_RAM_UTIL::get_block_type(atom); // no target type given: the block type itself
-            const bool initialized =
-                (CUT_RAM_UTIL::ram_mode_is(atom, 0, 2) || CUT_RAM_UTIL::ram_mode_is(atom, 1, 2)) &&
-                !CUT_RAM_UTIL::is_intrinsic_rom(atom);
-            const int element = static_cast<int>(atom->get_location_element());
-            const bool placed = atom->get_location_index() != ZEN_ALL_ONES && element != 0;
-            if (!placed || ram_locations.emplace(element, atom->get_location_index()).second) {
-                if (type == 2) {
-                    ++d.m_large_ram_blocks;
-                    d.m_initialized_m144k_count += initialized;
-                } else if (type == 1) {
-                    ++d.m_ram_type1_blocks;
-                    d.m_initialized_type1_blocks += initialized;
-                } else if (type == 0) {
-                    ++d.m_ram_type0_blocks;
-                    d.m_initialized_type0_blocks += initialized;
-                } else {
-                    RPT_FAIL("Unexpected RAM type");
-                }
-            }
+            const RAM_BLOCK_SEEN block = see_ram_block(device, atom, ram_locations);
+            if (block.first)
+                add_ram_block(
+                    block, {&d.m_ram_type0_blocks, &d.m_ram_type1_blocks, &d.m_large_ram_blocks},
+                    {&d.m_initialized_type0_blocks, &d.m_initialized_type1_blocks, &initialized_large});
         } else if (atom->is_pll()) {
             const int type = CUT_PLL_UTIL::get_pll_type(atom);
             if (type == 1)
@@ -2051,6 +2081,7 @@ void RPT_DRG_GUIDE::collect_design_counts(CDB_ATOM_NETLIST* netlist, DEV_FAMILY_
                                           d.m_further_clocks_1, d.m_further_clocks_2, d.m_periphery_clocks,
                                           false);
     }
+    d.m_initialized_m144k_count = static_cast<std::int32_t>(initialized_large);
     d.m_initialized_m9k_count =
         static_cast<std::int32_t>(d.m_initialized_type0_blocks + d.m_initialized_type1_blocks);
     if (cfg_is_on("rpt_show_debug_calvex_lcell_stats", false)) {
@@ -2200,22 +2231,6 @@ bool is_adder_cell(const CDB_ATOM_NODE* atom) {
     return atom->is_lcell() && !atom->is_lcell_comb();
 }
 
-// The block type a RAM atom takes: the target type, or its own type when the fit chose none.
-int ram_block_type(const CDB_ATOM_NODE* atom) {
-    const int type = CUT_RAM_UTIL::get_target_block_type(atom);
-    return type < 0 ? CUT_RAM_UTIL::get_block_type(atom) : type;
-}
-
-// The key of a RAM atom's block site (false: none), for counting a packed block once.
-bool ram_location_key(const DEV_DEVICE* device, const CDB_ATOM_NODE* atom, std::pair<int, ulong32>* key) {
-    const int element = static_cast<int>(atom->get_location_element());
-    if (element == 0 || atom->get_location_index() == ZEN_ALL_ONES)
-        return false;
-    *key = {element,
-            element == 25 ? CUT_RAM_UTIL::get_ram_uid_location(device, atom) : atom->get_location_index()};
-    return true;
-}
-
 // The structured-ASIC cell record of an atom (setting 191): its type and building blocks; false when
 // the atom names none.
 bool fx_cell_of(const CDB_ATOM_NODE* atom, const DEV_FX_INFO* fx_info, int* type, int* blocks) {
@@ -2246,6 +2261,7 @@ struct KIND_COUNTERS {
     std::int32_t* remote_update;
     std::int32_t* jtag;
     int dq_setting;
+    bool tavix_io = false; // the strobe read through the Tavix I/O view, else the Calvex one
 };
 
 // Counts a PLL, DLL, LVDS channel, pin or configuration block, the first kind that holds.
@@ -2272,7 +2288,7 @@ void count_atom_kind(const CDB_ATOM_NODE* atom, const std::set<const CDB_ATOM_NO
         *c.diff_outputs += outputs.count(atom) != 0 && differential;
         *c.pci_pins += atom->is_pci_io_enabled();
         *c.dq_pins += bool_setting(atom, c.dq_setting);
-        *c.dqs_pins += CDB_ATOM_CALVEX_IO(atom).is_dqs();
+        *c.dqs_pins += c.tavix_io ? CDB_ATOM_TVX_IO(atom).is_dqs() : CDB_ATOM_CALVEX_IO(atom).is_dqs();
     } else if (atom->has_role(CDB_ATOM_ROLE_CRC)) {
         ++*c.crc; // counted in both guides: the candidate cell shows what the design needs of it
     } else if (atom->has_role(CDB_ATOM_ROLE_ASMI)) {
@@ -2292,9 +2308,14 @@ bool is_other_fx_record(int type) {
 
 std::int32_t rpt_drg_reserved_logic(const DEV_BASIC_INFO* basic_info, std::int64_t user,
                                     std::int64_t logic_cells) {
-    std::int64_t reserved = basic_info->is_valid_int_enum(48) ? basic_info->get_int_data(48) : 0;
-    if (basic_info->is_valid_int_enum(49))
-        reserved += static_cast<std::int64_t>(basic_info->get_int_data(49)) * user / 100;
+    return rpt_drg_reserved_logic(basic_info->is_valid_int_enum(48) ? basic_info->get_int_data(48) : 0,
+                                  basic_info->is_valid_int_enum(49) ? basic_info->get_int_data(49) : 0, user,
+                                  logic_cells);
+}
+
+std::int32_t rpt_drg_reserved_logic(std::int64_t constant, std::int64_t multiplier, std::int64_t user,
+                                    std::int64_t logic_cells) {
+    std::int64_t reserved = constant + multiplier * user / 100;
     if (user <= logic_cells)
         reserved = std::min(reserved, logic_cells - user);
     return static_cast<std::int32_t>(reserved);
@@ -3365,6 +3386,508 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_rlx_reverse_device_resource_guide() {
     return table;
 }
 
+// ==== the Calvex forward guide ====
+
+std::int32_t rpt_drg_calvex_user_estimate(std::int64_t logic, std::int64_t dsp_fxles) {
+    return static_cast<std::int32_t>(std::ceil(1.15 * static_cast<double>(logic + dsp_fxles)));
+}
+
+RPT_DRG_CALVEX_DESIGN_COUNTS rpt_drg_calvex_count_design(const RPT_COLLECTOR& collector,
+                                                         RPT_LUTMASK_FXLE_COST_TABLE& table) {
+    RPT_DRG_CALVEX_DESIGN_COUNTS d;
+    CDB_ATOM_NETLIST* netlist = collector.get_atom_netlist();
+    if (netlist == nullptr)
+        RPT_FAIL("m_atom_netlist != NULL");
+    RPT_CHECK(CUT_RAM_UTIL::family_uses_cut_ram_util(collector.get_internal_device_family()));
+    DEV_DEVICE* device = collector.get_dev_device();
+    const DEV_FX_INFO* fx_info = device->get_fx_info();
+    CUT_RPT_ATOM_LOCATIONS locations(netlist);
+    locations.get_locations_from_placed_netlist();
+    CUT_RPT_ALE_COUNT ale;
+    ale.update_ale_counts_from_placement(netlist, locations, DEV_FAMILY_TAVIX, nullptr, false);
+    d.half_ales = ale.get_half_ale_count();
+    d.user_pins = CUT_RPT_UTILITY::get_user_pins_used(netlist);
+    d.dsp_elements = CUT_RPT_UTILITY::get_dsp_mac_elements_used(netlist);
+    d.dsp_elements_available = CUT_RPT_UTILITY::get_dsp_mac_elements_available();
+
+    int adder_cost = 4;
+    bool adder_read = false;
+    const long32 stored = netlist->get_int_attribute(31);
+    const bool have_comb = stored != -1;
+    if (have_comb)
+        d.comb_fxles = static_cast<std::int32_t>(stored);
+    const auto [inputs, outputs] = pin_directions(netlist);
+    KIND_COUNTERS kinds{&d.enhanced_plls, &d.fast_plls,     &d.plls,        &d.dlls,
+                        &d.receivers,     &d.transmitters,  &d.diff_inputs, &d.diff_outputs,
+                        &d.pci_pins,      &d.dq_pins,       &d.dqs_pins,    &d.crc,
+                        &d.asmi,          &d.remote_update, &d.jtag,        122};
+    kinds.tavix_io = true;
+    std::set<std::pair<int, ulong32>> ram_locations;
+    for (CDB_ATOM_NODE* atom : netlist->get_node_list()) {
+        if (atom == nullptr)
+            continue;
+        if (atom->is_lcell_comb()) {
+            if (have_comb)
+                continue;
+            if (!adder_read && atom->get_instance_name() != nullptr) {
+                adder_cost = read_adder_cost(collector.get_facade(), 4);
+                adder_read = true;
+            }
+            d.comb_fxles += rpt_estimate_fxle_count_for_tavix_lcell(table, atom, adder_cost);
+        } else if (atom->is_lcell_ff()) {
+            d.register_fxles += rpt_estimate_fxle_count_for_tavix_lcell(table, atom, adder_cost);
+        } else if (atom->is_mac_out()) {
+            bool dynamic = false;
+            d.dsp_fxles += estimate_fxle_count_for_dsp(atom, fx_info, &dynamic);
+            d.has_dynamic_dsp = d.has_dynamic_dsp || dynamic;
+        } else if (atom->is_ram()) {
+            const RAM_BLOCK_SEEN block = see_ram_block(device, atom, ram_locations);
+            if (!block.first)
+                rpt_debug("DRG found packed RAM block already accounted for");
+            else
+                add_ram_block(block, {&d.m512_blocks, &d.m4k_blocks, &d.mram_blocks},
+                              {&d.initialized_m512, &d.initialized_m4k, &d.initialized_mram});
+        } else {
+            count_atom_kind(atom, inputs, outputs, kinds);
+        }
+    }
+    return d;
+}
+
+namespace {
+
+constexpr std::size_t CALVEX_CANDIDATES = 7;
+
+using FWD_COUNT = std::int32_t RPT_DRG_CALVEX_DESIGN_COUNTS::*;
+
+// How a resource row of the Calvex forward guide colours an enabled candidate's cell.
+enum class FWD_RULE {
+    PINS,    // percentage against the row's thresholds; green where the design migrates to the candidate
+    COUNT,   // the count against the row's thresholds
+    CHANNEL, // red when more are used than offered
+    CONFIG,  // red from the row's limit of used blocks on
+};
+
+struct FWD_ROW {
+    const char* label;
+    FWD_COUNT used;
+    FWD_COUNT more_used; // added to used (the M512 blocks of the M4K/M512 row)
+    unsigned resource;   // the resource table's row
+    FWD_RULE rule;
+    int config_limit;
+    int dump_group; // 2 to 8
+    const char* dump_key;
+};
+
+using FC = RPT_DRG_CALVEX_DESIGN_COUNTS;
+const FWD_ROW CALVEX_FWD_ROWS[] = {
+    {RDB_PINS_SP, nullptr, nullptr, 20, FWD_RULE::COUNT, 0, 0, nullptr},
+    {RDB_TOTAL_SP, &FC::user_pins, nullptr, 1, FWD_RULE::PINS, 0, 2, "pins_total"},
+    {RDB_DIFF_INPUT_SP, &FC::diff_inputs, nullptr, 2, FWD_RULE::PINS, 0, 3, "pins_i_lvds"},
+    {RDB_DIFF_OUTPUT_SP, &FC::diff_outputs, nullptr, 3, FWD_RULE::PINS, 0, 3, "pins_o_lvds"},
+    {RDB_PCI_SP, &FC::pci_pins, nullptr, 4, FWD_RULE::PINS, 0, 4, "pins_pci"},
+    {RDB_DQ_SP, &FC::dq_pins, nullptr, 5, FWD_RULE::PINS, 0, 4, "pins_dq"},
+    {RDB_DQS_SP, &FC::dqs_pins, nullptr, 6, FWD_RULE::PINS, 0, 4, "pins_dqs"},
+    {RDB_MEMORY_SP, nullptr, nullptr, 20, FWD_RULE::COUNT, 0, 0, nullptr},
+    {RDB_MRAM, &FC::mram_blocks, nullptr, 7, FWD_RULE::COUNT, 0, 5, "mram"},
+    {RDB_MEAB_SEAB, &FC::m4k_blocks, &FC::m512_blocks, 8, FWD_RULE::COUNT, 0, 5, "meab"},
+    {RDB_PLLS_SP, nullptr, nullptr, 20, FWD_RULE::COUNT, 0, 0, nullptr},
+    {RDB_ENHANCED_SP, &FC::enhanced_plls, nullptr, 9, FWD_RULE::COUNT, 0, 6, "epll"},
+    {RDB_FAST_SP, &FC::fast_plls, nullptr, 10, FWD_RULE::COUNT, 0, 6, "fpll"},
+    {RDB_DLLS_SP, &FC::dlls, nullptr, 11, FWD_RULE::COUNT, 0, 7, "dll"},
+    {RDB_SERDES_SP, nullptr, nullptr, 20, FWD_RULE::COUNT, 0, 0, nullptr},
+    {RDB_RX_SP, &FC::receivers, nullptr, 12, FWD_RULE::CHANNEL, 0, 7, "rx"},
+    {RDB_TX_SP, &FC::transmitters, nullptr, 13, FWD_RULE::CHANNEL, 0, 7, "tx"},
+    {RDB_CONFIG_SP, nullptr, nullptr, 20, FWD_RULE::COUNT, 0, 0, nullptr},
+    {RDB_CRC_SP, &FC::crc, nullptr, 14, FWD_RULE::CONFIG, 1, 8, "crc"},
+    {RDB_ASMI_SP, &FC::asmi, nullptr, 15, FWD_RULE::CONFIG, 1, 8, "asmi"},
+    {RDB_RU_SP, &FC::remote_update, nullptr, 16, FWD_RULE::CONFIG, 1, 8, "ru"},
+    {RDB_JTAG_SP, &FC::jtag, nullptr, 17, FWD_RULE::CONFIG, 2, 8, "jtag"},
+};
+
+// Primary migration constraints of a candidate column.
+enum : int { FWD_PACKAGE = 0, FWD_RESOURCE = 1, FWD_UNSUPPORTED = 2, FWD_NO_CONSTRAINT = 3 };
+
+// The Calvex forward guide's state while its rows are built: per candidate the column colour (filled),
+// the constraint and whether the design is fitted with migration to it.
+struct CALVEX_FWD_STATE {
+    const RPT_DRG_CALVEX_DESIGN_COUNTS& design;
+    const RPT_DRG_CALVEX_DATA& resources;
+    std::int32_t user_estimate;
+    DEV_PART_ENUM current;
+    std::vector<RPT_DRG_COLOR> column = std::vector<RPT_DRG_COLOR>(CALVEX_CANDIDATES, RPT_DRG_COLOR_RED_FILL);
+    std::vector<int> constraint = std::vector<int>(CALVEX_CANDIDATES, FWD_PACKAGE);
+    std::vector<bool> fitted = std::vector<bool>(CALVEX_CANDIDATES, false);
+    DEV_PART_ENUM partner = DEV_PART_INVALID;
+    bool any_on_path = false;
+    std::vector<std::string> footnotes{};
+    RPT_REV_DRG_DUMP* dump = nullptr;
+};
+
+std::string add_footnote(CALVEX_FWD_STATE& s, int text) {
+    const std::string mark(s.footnotes.size() + 1, '*');
+    s.footnotes.push_back(mark + rpt_drg_guide_text(text));
+    return mark;
+}
+
+const char* color_letter(const RPT_DRG_COLOR& color) {
+    const int level = rpt_drg_get_color_level(color);
+    return level == 0 ? "g " : level == 1 ? "o " : "r ";
+}
+
+// Raises a candidate's column to the cell's colour; whether it was raised.
+bool raise_calvex_column(CALVEX_FWD_STATE& s, std::size_t i, const RPT_DRG_COLOR& cell, int constraint) {
+    if (rpt_drg_get_color_level(cell) <= rpt_drg_get_color_level(s.column[i]))
+        return false;
+    s.column[i] = rpt_drg_get_background_color(cell);
+    s.constraint[i] = constraint;
+    return true;
+}
+
+RPT_DRG_ROW calvex_package_row(CALVEX_FWD_STATE& s) {
+    const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
+    if (device == nullptr)
+        RPT_FAIL("device!=0");
+    const std::vector<DEV_PART_ENUM> migration_list = enabled_migration_parts(device);
+    const std::vector<DEV_FAMILY_ENUM> families{DEV_FAMILY_CALVEX};
+    std::vector<DEV_PART_ENUM> path;
+    part_manager().get_migration_path(s.current, path, true, &families, 16, true);
+    const auto matches = [](const std::vector<DEV_PART_ENUM>& parts, DEV_PART_ENUM part, DEV_PART_ENUM* hit) {
+        bool found = false;
+        for (DEV_PART_ENUM p : parts)
+            if (rpt_drg_parts_match(p, part, false, false)) {
+                found = true;
+                if (hit != nullptr)
+                    *hit = p;
+            }
+        return found;
+    };
+    return {RDB_PACKAGE, rpt_drg_get_package_text(s.current) + "  ",
+            [&s, path, migration_list, matches](std::size_t i) {
+                const DEV_PART_ENUM part = rpt_drg_get_display_part(static_cast<int>(i));
+                int level = 2;
+                if (matches(path, part, nullptr)) {
+                    s.any_on_path = true;
+                    DEV_PART_ENUM listed = DEV_PART_INVALID;
+                    level = matches(migration_list, part, &listed) ? 0 : 1;
+                    if (level == 0)
+                        s.partner = listed;
+                }
+                s.column[i] = *LEVEL_FILL[level];
+                s.constraint[i] = level == 0 ? FWD_NO_CONSTRAINT : FWD_PACKAGE;
+                s.fitted[i] = level == 0;
+                return RPT_DRG_CELL{rpt_drg_get_display_package_text(static_cast<int>(i)) + "  ",
+                                    *LEVEL_TEXT[level]};
+            },
+            [&s](const std::string& label) {
+                return label + (s.any_on_path ? std::string() : add_footnote(s, 7)) + "  ";
+            }};
+}
+
+// The DSP colour of a candidate: against the DSP blocks of the FPGA parts of its size and the next.
+RPT_DRG_COLOR calvex_dsp_color(std::int32_t used, std::size_t i) {
+    if (used > rpt_drg_get_next_companion_dsp_block_count(static_cast<unsigned>(i)))
+        return RPT_DRG_COLOR_RED_TEXT;
+    if (used > rpt_drg_get_companion_dsp_block_count(static_cast<unsigned>(i)))
+        return RPT_DRG_COLOR_ORANGE_TEXT;
+    return RPT_DRG_COLOR_GREEN_TEXT;
+}
+
+RPT_DRG_COLOR worse_of(const RPT_DRG_COLOR& a, const RPT_DRG_COLOR& b) {
+    return rpt_drg_get_color_level(b) > rpt_drg_get_color_level(a) ? b : a;
+}
+
+RPT_DRG_ROW calvex_logic_row(CALVEX_FWD_STATE& s) {
+    return {RDB_LOGIC, RDB_NONE,
+            [&s](std::size_t i) {
+                const RPT_DRG_CALVEX_DATA& r = s.resources;
+                const std::int32_t n = r.m_capacity[0][i];
+                rpt_debug("resource_count is %d", n);
+                const std::int32_t u = s.user_estimate;
+                rpt_debug("fxle_logic_count_user is %d", u);
+                rpt_debug("fxle_logic_count_reserved is %d", r.m_capacity[18][i]);
+                rpt_debug("reservation multiplier is %d", r.m_capacity[19][i]);
+                const std::int32_t reserve =
+                    rpt_drg_reserved_logic(r.m_capacity[18][i], r.m_capacity[19][i], u, n);
+                rpt_debug("Final fxle_logic_count_reserved is %d", reserve);
+                const std::int64_t fxcells = static_cast<std::int64_t>(u) + reserve;
+                const DEV_PART_ENUM part = rpt_drg_get_display_part(static_cast<int>(i));
+                rpt_debug("DRG estimated FXCell count for %s = %d", part_name(part).c_str(),
+                          static_cast<int>(fxcells));
+                RPT_DRG_CELL cell{percentage_cell_text(fxcells, n) + "  ",
+                                  fxcells >= 1 ? RPT_DRG_COLOR_RED_TEXT : RPT_DRG_COLOR_GREEN_TEXT};
+                if (n > 0)
+                    cell.color =
+                        rpt_drg_get_resource_color(0, static_cast<int>(fxcells), n, static_cast<int>(i),
+                                                   r.m_green_threshold[0][i], r.m_orange_threshold[0][i]);
+                cell.color = worse_of(cell.color, calvex_dsp_color(s.design.dsp_elements, i));
+                bool diagonal = false;
+                if (is_real_part(s.partner) && rpt_drg_parts_match(s.partner, part, false, false)) {
+                    rpt_debug("Diagonal migration check: fpga = %s, fxii = %s", part_name(s.current).c_str(),
+                              part_name(s.partner).c_str());
+                    diagonal = rpt_drg_has_diagonal_migration(s.current, {s.partner});
+                    if (diagonal) {
+                        rpt_debug("Diagonal migration path, warning level orange");
+                        cell.color = worse_of(cell.color, RPT_DRG_COLOR_ORANGE_TEXT);
+                    }
+                }
+                const bool dynamic = s.design.has_dynamic_dsp;
+                if (dynamic)
+                    cell.color = RPT_DRG_COLOR_RED_TEXT;
+                const int constraint = dynamic ? FWD_UNSUPPORTED : diagonal ? FWD_PACKAGE : FWD_RESOURCE;
+                if (raise_calvex_column(s, i, cell.color, constraint)) {
+                    if (!dynamic && diagonal)
+                        rpt_debug("Diagonal migration path, mig constraint is PACKAGE");
+                } else if (dynamic) {
+                    s.constraint[i] = FWD_UNSUPPORTED;
+                }
+                if (s.dump != nullptr) {
+                    std::array<std::string, 4>& g = (*s.dump)[1];
+                    g[0] += "logic_usage ";
+                    g[1] += cell.text.substr(0, cell.text.size() - 2) + " ";
+                    g[2] += "logic_usage_c ";
+                    g[3] += color_letter(cell.color);
+                }
+                return cell;
+            },
+            [&s](const std::string& label) {
+                if (s.dump != nullptr) {
+                    std::array<std::string, 4>& g = (*s.dump)[1];
+                    g[0] += "half_ales dsp ";
+                    g[1] += decimal(s.design.half_ales) + " " + decimal(s.design.dsp_elements) + " ";
+                }
+                return label + (s.design.has_dynamic_dsp ? add_footnote(s, 1) : std::string()) + "  ";
+            }};
+}
+
+// Whether a PLL row carries the PLL footnote: some candidate offers PLLs enough in all, but too few of
+// the row's kind.
+bool calvex_pll_row_marked(const CALVEX_FWD_STATE& s, unsigned resource) {
+    const RPT_DRG_CALVEX_DESIGN_COUNTS& d = s.design;
+    bool flag = false;
+    for (std::size_t i = 0; i < CALVEX_CANDIDATES; ++i) {
+        const std::int32_t enhanced = s.resources.m_capacity[9][i];
+        const std::int32_t fast = s.resources.m_capacity[10][i];
+        if (static_cast<std::int64_t>(d.enhanced_plls) + d.fast_plls >
+            static_cast<std::int64_t>(enhanced) + fast)
+            continue;
+        const bool enhanced_over = d.enhanced_plls > enhanced;
+        const bool fast_over = d.fast_plls > fast;
+        if (resource == 9) {
+            if (enhanced_over)
+                flag = true;
+            else if (fast_over)
+                flag = false;
+        } else if (enhanced_over || fast_over) {
+            flag = fast_over;
+        }
+    }
+    return flag;
+}
+
+RPT_DRG_ROW calvex_resource_row(CALVEX_FWD_STATE& s, const FWD_ROW& row) {
+    RPT_DRG_ROW r{row.label, "", nullptr, nullptr};
+    if (row.used == nullptr)
+        return r;
+    const RPT_DRG_CALVEX_DESIGN_COUNTS& d = s.design;
+    const std::int32_t used = d.*(row.used) + (row.more_used != nullptr ? d.*(row.more_used) : 0);
+    r.design = decimal(used);
+    const bool initialized = (row.resource == 7 && d.initialized_mram > 0) ||
+                             (row.resource == 8 && d.initialized_m4k + d.initialized_m512 > 0);
+    r.cell_of = [&s, row, used, initialized](std::size_t i) {
+        const RPT_DRG_CALVEX_DATA& res = s.resources;
+        const std::int32_t n = res.m_capacity[row.resource][i];
+        RPT_DRG_CELL cell{rpt_drg_fraction_text(used, n), RPT_DRG_COLOR_GREEN_TEXT};
+        const auto thresholds = [&] {
+            return rpt_drg_get_resource_color(static_cast<int>(row.resource), used, n, static_cast<int>(i),
+                                              res.m_green_threshold[row.resource][i],
+                                              res.m_orange_threshold[row.resource][i]);
+        };
+        switch (row.rule) {
+        case FWD_RULE::PINS:
+        case FWD_RULE::COUNT:
+            cell.color = used < 1 ? RPT_DRG_COLOR_GREEN_TEXT : RPT_DRG_COLOR_RED_TEXT;
+            if (n > 0)
+                cell.color = thresholds();
+            if (row.rule == FWD_RULE::PINS && s.fitted[i])
+                cell.color = RPT_DRG_COLOR_GREEN_TEXT;
+            break;
+        case FWD_RULE::CHANNEL:
+            cell.color = used > n ? RPT_DRG_COLOR_RED_TEXT : RPT_DRG_COLOR_GREEN_TEXT;
+            break;
+        case FWD_RULE::CONFIG:
+            cell.color = used >= row.config_limit ? RPT_DRG_COLOR_RED_TEXT : RPT_DRG_COLOR_GREEN_TEXT;
+            break;
+        }
+        if (row.resource == 8 && s.design.m512_blocks > 0)
+            cell.color = worse_of(cell.color, RPT_DRG_COLOR_ORANGE_TEXT);
+        if (initialized)
+            cell.color = RPT_DRG_COLOR_RED_TEXT;
+        if (!raise_calvex_column(s, i, cell.color, initialized ? FWD_UNSUPPORTED : FWD_RESOURCE) &&
+            initialized)
+            s.constraint[i] = FWD_UNSUPPORTED;
+        if (s.dump != nullptr) {
+            std::array<std::string, 4>& g = (*s.dump)[static_cast<std::size_t>(row.dump_group)];
+            g[0] += std::string(row.dump_key) + " ";
+            g[1] += decimal(used) + "_/_" + decimal(n) + " ";
+            g[2] += std::string(row.dump_key) + "_c ";
+            g[3] += color_letter(cell.color);
+        }
+        return cell;
+    };
+    if (row.resource == 7)
+        r.label_of = [&s, initialized](const std::string& label) {
+            return label + (initialized ? add_footnote(s, 5) : std::string()) + "  ";
+        };
+    else if (row.resource == 8)
+        r.label_of = [&s, initialized](const std::string& label) {
+            std::string marks = s.design.m512_blocks > 0 ? add_footnote(s, 4) : std::string();
+            if (initialized)
+                marks += (marks.empty() ? "" : ",") + add_footnote(s, 5);
+            return label + marks + "  ";
+        };
+    else if (row.resource == 9 || row.resource == 10)
+        r.label_of = [&s, row](const std::string& label) {
+            return label + (calvex_pll_row_marked(s, row.resource) ? add_footnote(s, 2) : std::string()) +
+                   "  ";
+        };
+    return r;
+}
+
+const char* calvex_constraint_text(int constraint) {
+    switch (constraint) {
+    case FWD_PACKAGE:
+        return "Package";
+    case FWD_RESOURCE:
+        return "Resource";
+    case FWD_UNSUPPORTED:
+        return "Unsupported feature";
+    case FWD_NO_CONSTRAINT:
+        return " ";
+    default:
+        RPT_FAIL("Unexpected migration constraint reason");
+    }
+}
+
+} // namespace
+
+DEV_PART_ENUM rpt_drg_calvex_add_rows(RDB_TABLE_OBJECT* table, DEV_PART_ENUM current,
+                                      const RPT_DRG_CALVEX_DESIGN_COUNTS& design,
+                                      const RPT_DRG_CALVEX_DATA& resources, RPT_REV_DRG_DUMP* dump) {
+    const std::int64_t logic = static_cast<std::int64_t>(design.comb_fxles) + design.register_fxles;
+    const std::int32_t user = rpt_drg_calvex_user_estimate(logic, design.dsp_fxles);
+    const std::int64_t buffers = user - design.dsp_fxles - logic;
+    if (dump != nullptr) {
+        dump->assign(10, {});
+        // The design's FXLEs split by kind: shares of the estimate, or the raw numbers without one.
+        const bool shares = user >= 1;
+        const std::pair<const char*, std::int64_t> split[] = {{"num_fxles_logic", logic},
+                                                              {"num_fxles_comb", design.comb_fxles},
+                                                              {"num_fxles_ff", design.register_fxles},
+                                                              {"num_fxles_dsp", design.dsp_fxles},
+                                                              {"num_fxles_buffers", buffers}};
+        for (const auto& [key, value] : split) {
+            (*dump)[0][0] += std::string(key) + (shares ? "_pct " : " ");
+            (*dump)[0][1] += decimal(shares ? value * 100 / user : value) + " ";
+        }
+    }
+    rpt_debug("fxle logic count (combs, ffs, no buffers, no dsps) is %d", static_cast<int>(logic));
+    rpt_debug("fxle_combs count is %d", design.comb_fxles);
+    rpt_debug("fxle_ffs count is %d", design.register_fxles);
+    rpt_debug("fxle_dsps count is %d", design.dsp_fxles);
+    rpt_debug("fxle_buffer count is %d", static_cast<int>(buffers));
+
+    CALVEX_FWD_STATE s{design, resources, user, current};
+    s.dump = dump;
+    std::vector<RPT_DRG_ROW> rows{calvex_package_row(s), calvex_logic_row(s)};
+    const auto none_cells = [](std::size_t) { return RPT_DRG_CELL{RDB_NONE, RPT_DRG_COLOR_DEFAULT}; };
+    rows.push_back({RDB_LOGIC_CELLS_SP, decimal(design.half_ales), none_cells, nullptr});
+    rows.push_back(
+        {RDB_DSP_ELEMS_SP, decimal(design.dsp_elements) + "  ", none_cells, [&s](const std::string& label) {
+             const RPT_DRG_CALVEX_DESIGN_COUNTS& d = s.design;
+             const bool hard =
+                 d.dsp_elements > 0 && d.dsp_elements_available > 0 &&
+                 100 * static_cast<std::int64_t>(d.dsp_elements) / d.dsp_elements_available >= 50;
+             return label + (hard ? add_footnote(s, 8) : std::string()) + "  ";
+         }});
+    for (const FWD_ROW& row : CALVEX_FWD_ROWS)
+        rows.push_back(calvex_resource_row(s, row));
+    rpt_drg_write_rows(table, rows, CALVEX_CANDIDATES);
+
+    std::vector<std::string> header{RDB_RESOURCE_SP,
+                                    std::string(RDB_VELMORII) + " " + device_name_of(current) + "   "};
+    std::vector<std::string> constraints;
+    std::vector<std::string> compatibility;
+    for (std::size_t i = 0; i < CALVEX_CANDIDATES; ++i) {
+        header.push_back(device_name_of(rpt_drg_get_display_part(static_cast<int>(i))) + "  ");
+        constraints.push_back(calvex_constraint_text(s.constraint[i]));
+        compatibility.push_back(compatibility_text(s.column[i], "High", "Medium", "None"));
+        if (dump != nullptr) {
+            (*dump)[9][0] += "migr_comp ";
+            (*dump)[9][1] += compatibility.back() + " ";
+            (*dump)[9][2] += "migr_comp_c ";
+            (*dump)[9][3] += color_letter(s.column[i]);
+        }
+    }
+    add_reverse_summary_rows(table, header, constraints, compatibility, s.column);
+    std::string footer;
+    for (const std::string& note : s.footnotes)
+        footer += note + "\n";
+    table->set_footer(footer);
+    table->set_header(rpt_drg_get_color_legend());
+    return s.partner;
+}
+
+RDB_OBJECT* RPT_COLLECTOR::collect_calvex_device_resource_guide() {
+    const std::time_t start = std::time(nullptr);
+    const DEV_BASIC_INFO* basic_info = m_dev_device != nullptr ? m_dev_device->get_basic_info() : nullptr;
+    RPT_CHECK(basic_info != NULL);
+    RPT_CHECK(m_base_device_family == DEV_FAMILY_TAVIX);
+    bool installed = rpt_drg_build_calvex_display_list();
+    const DEV_PART_MANAGER parts;
+    for (int i = 0; installed && i < static_cast<int>(CALVEX_CANDIDATES); ++i) {
+        const DEV_PART_ENUM part = rpt_drg_get_display_part(i);
+        installed = parts.device_is_installed(parts.get_device_of(part), part);
+    }
+    if (!installed) {
+        rpt_debug("Fixara II Device Resource Guide generation skipped - calvex devices not installed.");
+        elapsed_lines(start);
+        return nullptr;
+    }
+    // The Tavix devices carry the structured-ASIC cells that price their DSPs; a device without them (a
+    // design's device that is not a Tavix one) prices every DSP at no FXLEs, and the guide goes on.
+    if (m_dev_device->get_fx_info() == nullptr)
+        rpt_debug("The device has no structured-ASIC cells: its DSP elements count no FXLEs");
+    GEN_STOPWATCH stopwatch(false, 7);
+    stopwatch.start();
+    RPT_LUTMASK_FXLE_COST_TABLE cost_table;
+    const RPT_CALVEX_RESOURCE_TABLE resources(m_device_info);
+    rpt_debug("calvex_drg_elapsed_time after calvex resource table creation = %s", stopwatch.lap(7).c_str());
+    rpt_debug("calvex_drg_elapsed_time before FXLE count= %s", stopwatch.lap(7).c_str());
+    const RPT_DRG_CALVEX_DESIGN_COUNTS design = rpt_drg_calvex_count_design(*this, cost_table);
+    rpt_debug("calvex_drg_elapsed_time after FXLE count= %s", stopwatch.lap(7).c_str());
+    m_atom_netlist->set_int_attribute(31, static_cast<long32>(design.comb_fxles));
+    rpt_debug("Setting estimated FXLE Comb Count to %d", design.comb_fxles);
+
+    const bool dump = cfg_is_on("rpt_calvex_dsg_dump", false);
+    RPT_REV_DRG_DUMP dump_lines;
+    RDB_TABLE_OBJECT* table = create_table_object(RDB_CALVEX_DEVICE_RESOURCE_GUIDE);
+    const DEV_PART_ENUM current = basic_info->get_part_enum();
+    const DEV_PART_ENUM partner =
+        rpt_drg_calvex_add_rows(table, current, design, resources.data(), dump ? &dump_lines : nullptr);
+    rpt_debug("calvex_drg_elapsed_time= %s", stopwatch.lap(7).c_str());
+    for (const std::array<std::string, 4>& group : dump_lines) {
+        rpt_debug("calvex_dsg_dump: %s", group[0].c_str());
+        rpt_debug("calvex_dsg_dump: %s", group[1].c_str());
+        rpt_debug("calvex_dsg_c_dump: %s", group[2].c_str());
+        rpt_debug("calvex_dsg_c_dump: %s", group[3].c_str());
+    }
+    if (is_real_part(partner))
+        CUT_RPT_UTILITY::cut_rpt_generate_calvex_warning(part_name(current), part_name(partner));
+    elapsed_lines(start);
+    return table;
+}
+
 // ==== panel collectors ====
 
 namespace {
@@ -3394,10 +3917,6 @@ const GUIDE_ROW GUIDE_ROWS[] = {
 };
 
 } // namespace
-
-RDB_OBJECT* RPT_COLLECTOR::collect_calvex_device_resource_guide() {
-    return nullptr;
-}
 
 RDB_OBJECT* RPT_COLLECTOR::collect_fx_device_resource_guide() {
     const std::time_t start = std::time(nullptr);

@@ -350,6 +350,9 @@ PLACEREPORT_EXPORT std::int32_t rpt_rev_drg_estimate_alut_count(const std::int32
 // unless the user logic alone exceeds them. The product is taken in 64 bits.
 PLACEREPORT_EXPORT std::int32_t rpt_drg_reserved_logic(const DEV_BASIC_INFO* basic_info, std::int64_t user,
                                                        std::int64_t logic_cells);
+// The same rule over a constant and a multiplier read elsewhere.
+PLACEREPORT_EXPORT std::int32_t rpt_drg_reserved_logic(std::int64_t constant, std::int64_t multiplier,
+                                                       std::int64_t user, std::int64_t logic_cells);
 PLACEREPORT_EXPORT RPT_REV_DRG_DESIGN_COUNTS
 rpt_rev_drg_count_design_resources(const RPT_COLLECTOR& collector);
 // Which candidate parts a reverse guide shows: the parts of the design part's migration path into the
@@ -423,6 +426,37 @@ PLACEREPORT_EXPORT void rpt_fxiii_rev_drg_add_rows(RDB_TABLE_OBJECT* table, DEV_
                                                    RPT_REV_DRG_CANDIDATES& candidates,
                                                    std::vector<int>& levels,
                                                    const std::vector<RPT_FXIII_REV_DRG_CANDIDATE>& capacity);
+
+// ---- the Calvex forward guide ----
+
+// What a Tavix design uses, for the Calvex forward guide.
+struct PLACEREPORT_EXPORT RPT_DRG_CALVEX_DESIGN_COUNTS {
+    std::int32_t comb_fxles = 0, register_fxles = 0, dsp_fxles = 0;
+    bool has_dynamic_dsp = false;
+    std::int32_t enhanced_plls = 0, fast_plls = 0, plls = 0, dlls = 0, receivers = 0, transmitters = 0;
+    std::int32_t diff_inputs = 0, diff_outputs = 0, pci_pins = 0, dq_pins = 0, dqs_pins = 0;
+    std::int32_t crc = 0, asmi = 0, remote_update = 0, jtag = 0;
+    std::int32_t m512_blocks = 0, initialized_m512 = 0, m4k_blocks = 0, initialized_m4k = 0;
+    std::int32_t mram_blocks = 0, initialized_mram = 0;
+    std::int32_t user_pins = 0, half_ales = 0;
+    // The design's DSP multiplier elements and those of its FPGA part.
+    std::int32_t dsp_elements = 0, dsp_elements_available = 0;
+};
+
+// The design's FXLE estimate with its 15 % margin: ceil(1.15 x (logic + DSP FXLEs)).
+PLACEREPORT_EXPORT std::int32_t rpt_drg_calvex_user_estimate(std::int64_t logic, std::int64_t dsp_fxles);
+// The design walk of the Calvex forward guide. The combinational estimate stored in the netlist (value
+// 31) by an earlier run is reused, and the one made here stored.
+PLACEREPORT_EXPORT RPT_DRG_CALVEX_DESIGN_COUNTS
+rpt_drg_calvex_count_design(const RPT_COLLECTOR& collector, RPT_LUTMASK_FXLE_COST_TABLE& table);
+// The Calvex forward guide's table over the seven display parts: the rows, the summary rows and the
+// header row on top, the footnotes as the footer and the legend as the header text. Answers the
+// migration partner (the enabled part of the current device's migration list that a candidate
+// matches), DEV_PART_INVALID when none. With dump set, its ten groups are filled.
+PLACEREPORT_EXPORT DEV_PART_ENUM rpt_drg_calvex_add_rows(RDB_TABLE_OBJECT* table, DEV_PART_ENUM current,
+                                                         const RPT_DRG_CALVEX_DESIGN_COUNTS& design,
+                                                         const RPT_DRG_CALVEX_DATA& resources,
+                                                         RPT_REV_DRG_DUMP* dump = nullptr);
 
 // ---- the guide panels' records ----
 

@@ -17,6 +17,9 @@ class RDB_TABLE_OBJECT;
 struct CUT_RPT_FXLE_COUNT;
 struct CUT_RPT_KRN_COUNT;
 
+// The message id of the Fixara II migration warning.
+enum CUT_RPT_UTILITY_MSG_ID : unsigned { CUT_MSG_CALVEX_MIGRATION = 171003 };
+
 class PLATFORM_EXPORT CUT_RPT_UTILITY {
 public:
     // The utility of a compilation (the static helpers below need none).
@@ -83,6 +86,13 @@ public:
     static int get_dsp_mac_elements_available();
     static int get_serdes_tx_fifos_used(const CDB_ATOM_NETLIST* netlist);
     static int get_serdes_rx_fifos_used(const CDB_ATOM_NETLIST* netlist);
+
+    // The warning that a design fitted with migration to a Fixara II part must be compiled for that part
+    // to confirm the migration (netutil/cut_rpt_utility_usage.cpp): one warning, id
+    // CUT_MSG_CALVEX_MIGRATION, naming the FPGA part and the migration part. Nothing is posted when
+    // either name is empty.
+    static void cut_rpt_generate_calvex_warning(const std::string& fpga_part,
+                                                const std::string& migration_part);
 
     // The atoms of the compilation per hierarchy entity (netutil/cut_rpt_utility_summary.cpp): a new
     // table the caller owns, "Resource Utilization by Entity" with one row per entity that holds atoms,

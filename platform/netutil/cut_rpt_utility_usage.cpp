@@ -7,6 +7,7 @@
 #include "devicebase/dev_descriptors.h"
 #include "devicebase/dev_device.h"
 #include "devicectl/dmgr_utility.h"
+#include "msgcore/msg_post.h"
 #include "netutil/cut_atom_io_pins.h"
 #include "netutil/cut_atom_util.h"
 
@@ -17,6 +18,10 @@
 namespace {
 
 constexpr int VIRTUAL_PIN_BIT = 41;
+
+const unsigned s_msg_ids[] = {CUT_MSG_CALVEX_MIGRATION};
+const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_WARNING};
+const MSG_ID_REGISTRAR s_msg_registrar(s_msg_ids, s_msg_types, 1);
 constexpr int RAM_BLOCK_ELEMENTS[3] = {259, 260, 261};
 
 template <typename PRED> int count_atoms(const CDB_ATOM_NETLIST* netlist, PRED pred) {
@@ -129,4 +134,17 @@ int CUT_RPT_UTILITY::get_serdes_tx_fifos_used(const CDB_ATOM_NETLIST* netlist) {
 
 int CUT_RPT_UTILITY::get_serdes_rx_fifos_used(const CDB_ATOM_NETLIST* netlist) {
     return count_atoms(netlist, [](const CDB_ATOM_NODE* a) { return a->is_lvds_rx(); });
+}
+
+void CUT_RPT_UTILITY::cut_rpt_generate_calvex_warning(const std::string& fpga_part,
+                                                      const std::string& migration_part) {
+    if (fpga_part.empty() || migration_part.empty())
+        return;
+    MSG_W msg;
+    msg.fill_args(
+        "The design in %1!s! is fitted with migration to the Fixara II part %2!s!: compile the "
+        "Fixara companion revision for %2!s! to confirm that the design migrates/WCUT_CALVEX_MIGRATION",
+        fpga_part.c_str(), migration_part.c_str());
+    msg.set_id(CUT_MSG_CALVEX_MIGRATION);
+    msg.post();
 }

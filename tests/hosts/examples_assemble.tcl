@@ -21,6 +21,7 @@ set examples {
     dsp_vl5 VL40F256C6
     guide_calvex CX10F256C6
     guide_rlxiii RX10F256C6
+    guide_tavix TV20F256C6
     guide_velmoriv VF20F256C6
     hard_blocks SU10F256C7
     io_groups OB32T44C5

@@ -5,6 +5,8 @@
 #   the part's migration path;
 # - guide_rlxiii: panel 5 of an RLX III design (its settings turn the guide on) over the Velmor III
 #   part it is enabled to migrate to;
+# - guide_tavix: panel 3 of a Tavix design with an M512 block, an initialised M4K block and a DSP over
+#   the seven Fixara II parts; it is enabled to migrate to one of them, whose pin cells are green;
 # - guide_calvex: panel 4 of a Calvex design with DQ and DQS pins, RAMs and a PLL over the Tavix part
 #   it is enabled to migrate to (the enabled package makes its pin cells green).
 # Usage: tclsh guide_example.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
@@ -53,6 +55,8 @@ proc check_guide {example table header} {
 
 check_guide guide_velmoriv "Fixara Device Resource Guide" \
     {\| Resource +\| Velmor IV-GX VF20 +\| RV20F +\| RV30F +\|}
+check_guide guide_tavix "Fixara II Device Resource Guide" \
+    {\| Resource +\| Tavix TV20 +\| CX10 +\| CX10 +\| CX20 +\| CX20 +\| CX20 +\| CX20 +\| CX20 +\|}
 check_guide guide_calvex "Tavix Device Resource Guide" {\| Resource +\| Fixara II CX10 +\| TV10 +\|}
 check_guide guide_rlxiii "Velmor III Device Resource Guide" {\| Resource +\| Fixara III RX10 +\| VT10 +\|}
 
