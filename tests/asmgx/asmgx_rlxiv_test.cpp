@@ -6,6 +6,7 @@
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
 #include "bitsbase/asmdb_arch_group.h"
+#include "msgcore/msg_post.h"
 
 #include <map>
 #include <memory>
@@ -614,4 +615,19 @@ TEST_F(ASMGX_RLXIV_PORTS_TEST, ReceiverOutputToCoreAndPcsDeclinesOnItsDataAndSto
     EXPECT_FALSE(model->physical_port_lookup_match(data_it, pma, info, DB_OUTPUT_PORT_TYPE(22), 0, physical));
     EXPECT_INTERNAL_ERROR(output_bit(pma, info, 257, 677, 0),
                           "can't drive core\t(PMA direct\tmode) and PCS simultaneously", "ASMGX");
+}
+
+TEST_F(ASMGX_RLXIV_PORTS_TEST, TheAtomPhaseMapsEachUsedPortOfAMappedElement) {
+    CDB_ATOM_NODE* pma = place(T_RX_PMA, "rx_pma", quads[0].channels[1].rx_pma);
+    CDB_ATOM_NODE* core = place(7, "core", add(7, 1, 1, 0, 0xFFFFFFFFu, 0));
+    atoms.connect(core, DB_OUTPUT_PORT_TYPE(0), 0, pma, DB_INPUT_PORT_TYPE(890), 0);
+    atoms.connect(pma, DB_OUTPUT_PORT_TYPE(885), 0, core, DB_INPUT_PORT_TYPE(1), 0);
+    atoms.connect(pma, DB_OUTPUT_PORT_TYPE(5), 0, core, DB_INPUT_PORT_TYPE(2), 0); // no row: inside the block
+    MSG_LOG::clear();
+    model->process_atom(pma, streams);
+    std::vector<std::string> lines;
+    for (const MSG_DEBUG_LINE& line : MSG_LOG::debug_lines())
+        lines.push_back(line.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"PORT_MAP: rx_pma input 890[0] -> physical port 309[0]",
+                                               "PORT_MAP: rx_pma output 885[0] -> physical port 268[0]"}));
 }
