@@ -15,9 +15,9 @@
 #include "devicebase/dev_descriptors.h"
 #include "devicebase/dev_die_info.h"
 #include "devicebase/dev_location.h"
-#include "routenet/cdb_re_netlist.h"
 #include "hierbase/hdb_instance_name.h"
 #include "hierbase/hdb_option.h"
+#include "routenet/cdb_re_netlist.h"
 #include "settingsfile/cfg_settings.h"
 
 #include <algorithm>
@@ -379,22 +379,35 @@ void ASMGX_PMA_INPUT_FROM_PCS::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_S
     mux_select(static_cast<ulong32>(index), value, streams);
 }
 
-ASMGX_PCLK_OUT_OUTPUT_TO_PCS::ASMGX_PCLK_OUT_OUTPUT_TO_PCS(const ASMDB_ARCH_GROUP_BASE* g)
-    : ASMGX_ARCH_GROUP(g) {}
-
-void ASMGX_PCLK_OUT_OUTPUT_TO_PCS::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
-    long32 index = -1;
-    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BLOCK_NO_TYPE;
+bool ASMGX_OUTPUT_WATCHING_GROUP::watched_output(CDB_ATOM_NODE* atom, long32& index,
+                                                 ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type,
+                                                 DB_OUTPUT_PORT_TYPE& port,
+                                                 const CDB_ATOM_OTERM*& term) const {
+    index = -1;
+    block_type = BLOCK_NO_TYPE;
     resolve_index(atom, &index, &block_type);
     if (index == -1)
-        return;
-    DB_OUTPUT_PORT_TYPE port = OP(9983);
+        return false;
+    port = OP(9983);
     long32 port_index = -1;
     gx_model()->find_output_port_type(atom, block_type, m_asmdb_arch_group->get_type(),
                                       m_asmdb_arch_group->get_index(), index, port, port_index);
     if (port == OP(9983) || port_index == -1)
+        return false;
+    term = atom->get_output_term_by_type(port, static_cast<unsigned short>(port_index));
+    return true;
+}
+
+ASMGX_PCLK_OUT_OUTPUT_TO_PCS::ASMGX_PCLK_OUT_OUTPUT_TO_PCS(const ASMDB_ARCH_GROUP_BASE* g)
+    : ASMGX_OUTPUT_WATCHING_GROUP(g) {}
+
+void ASMGX_PCLK_OUT_OUTPUT_TO_PCS::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+    long32 index = -1;
+    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BLOCK_NO_TYPE;
+    DB_OUTPUT_PORT_TYPE port = OP(9983);
+    const CDB_ATOM_OTERM* term = nullptr;
+    if (!watched_output(atom, index, block_type, port, term))
         return;
-    const CDB_ATOM_OTERM* term = atom->get_output_term_by_type(port, static_cast<unsigned short>(port_index));
     const ulong32 at = static_cast<ulong32>(index);
     if (term == nullptr || static_cast<int>(port) != 385 || static_cast<int>(block_type) != 240 ||
         static_cast<int>(m_asmdb_arch_group->get_type()) != 1852) {
@@ -408,7 +421,8 @@ namespace {
 const CFG_KNOWN_SWITCHES s_known_switches{"asmgx_cdr_lockup_debug_message"};
 } // namespace
 
-ASMGX_PMA_OUTPUT_TO_PCS::ASMGX_PMA_OUTPUT_TO_PCS(const ASMDB_ARCH_GROUP_BASE* g) : ASMGX_ARCH_GROUP(g) {
+ASMGX_PMA_OUTPUT_TO_PCS::ASMGX_PMA_OUTPUT_TO_PCS(const ASMDB_ARCH_GROUP_BASE* g)
+    : ASMGX_OUTPUT_WATCHING_GROUP(g) {
     // Bits: 1 port 430 reads the PMA-direct flag, 2 the CDR lock-up rule, 4 the pin override.
     const unsigned flags =
         asmgx_family_flags("ASMGX_PMA_OUTPUT_TO_PCS", {{32, 1 | 2}, {50, 1 | 2}, {42, 2 | 4}});
@@ -463,7 +477,8 @@ bool ASMGX_PMA_OUTPUT_TO_PCS::keeps_pcs_path(CDB_ATOM_NODE* atom, const CDB_ATOM
     }
     bool force_signal_detect = false;
     if (!asmgx_read_bool(atom, 71, &force_signal_detect))
-        ASMGX_ERROR("s_cga_interface->get_bool_data(atom, CGA_BOOL_FORCE_SIGNAL_DETECT, &force_signal_detect)");
+        ASMGX_ERROR(
+            "s_cga_interface->get_bool_data(atom, CGA_BOOL_FORCE_SIGNAL_DETECT, &force_signal_detect)");
     const CDB_ATOM_OTERM* signal_detect = rx_pcs->get_output_term_by_type(OP(208), 0);
     if (!force_signal_detect && signal_detect != nullptr && signal_detect->get_number_of_fanout() > 0) {
         debug("Basic channel found using RX signal detect feature -- leaving RPMADIRECT35 intact");
@@ -480,17 +495,10 @@ bool ASMGX_PMA_OUTPUT_TO_PCS::keeps_pcs_path(CDB_ATOM_NODE* atom, const CDB_ATOM
 void ASMGX_PMA_OUTPUT_TO_PCS::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     long32 index = -1;
     ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BLOCK_NO_TYPE;
-    resolve_index(atom, &index, &block_type);
-    if (index == -1)
-        return;
     DB_OUTPUT_PORT_TYPE port_type = OP(9983);
-    long32 port_index = -1;
-    gx_model()->find_output_port_type(atom, block_type, m_asmdb_arch_group->get_type(),
-                                      m_asmdb_arch_group->get_index(), index, port_type, port_index);
-    if (port_type == OP(9983) || port_index == -1)
+    const CDB_ATOM_OTERM* term = nullptr;
+    if (!watched_output(atom, index, block_type, port_type, term))
         return;
-    const CDB_ATOM_OTERM* term =
-        atom->get_output_term_by_type(port_type, static_cast<unsigned short>(port_index));
     const ulong32 at = static_cast<ulong32>(index);
     const int port = static_cast<int>(port_type);
     if (port == 673 || port == 672) {

@@ -23,9 +23,19 @@ ASMGX_DECLARE_CONNECTION_CLASS(ASMGX_CENTRAL_FIND_CONNECTION);
 ASMGX_DECLARE_CONNECTION_CLASS(ASMGX_PMA_FIND_CONNECTION);
 // Whether a PMA input comes from the PCS rather than the core.
 ASMGX_DECLARE_CONNECTION_CLASS(ASMGX_PMA_INPUT_FROM_PCS);
+// A group that watches the atom output the model names for its arch group.
+class ASMGX_OUTPUT_WATCHING_GROUP : public ASMGX_ARCH_GROUP {
+protected:
+    using ASMGX_ARCH_GROUP::ASMGX_ARCH_GROUP;
+    // The atom's block and the output the model names for the group (its term may be null); false when
+    // the atom is no block of the group's or the model names no output.
+    bool watched_output(CDB_ATOM_NODE* atom, long32& index, ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type,
+                        DB_OUTPUT_PORT_TYPE& port, const CDB_ATOM_OTERM*& term) const;
+};
+
 // Whether a PMA or clock-divider output goes to the PCS rather than the core; a receiver's CDR lock-up
 // rule may move a recovered-clock output to the core.
-class ASMGX_PMA_OUTPUT_TO_PCS : public ASMGX_ARCH_GROUP {
+class ASMGX_PMA_OUTPUT_TO_PCS : public ASMGX_OUTPUT_WATCHING_GROUP {
 public:
     explicit ASMGX_PMA_OUTPUT_TO_PCS(const ASMDB_ARCH_GROUP_BASE* arch_group);
     int query_atom() override { return 1; }
@@ -42,6 +52,11 @@ private:
     std::uint8_t m_pin_override_allowed = 0;
 };
 // Whether a clock divider's reference-clock output goes to the PCS rather than the core.
-ASMGX_DECLARE_CONNECTION_CLASS(ASMGX_PCLK_OUT_OUTPUT_TO_PCS);
+class ASMGX_PCLK_OUT_OUTPUT_TO_PCS : public ASMGX_OUTPUT_WATCHING_GROUP {
+public:
+    explicit ASMGX_PCLK_OUT_OUTPUT_TO_PCS(const ASMDB_ARCH_GROUP_BASE* arch_group);
+    int query_atom() override { return 1; }
+    void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
+};
 // The feedback multiplexer of an RLX IV PLL from the path of its feedback clock.
 ASMGX_DECLARE_CONNECTION_CLASS(ASMGX_RLXIV_PX5_MIGRATION);

@@ -25,10 +25,10 @@ using OUT_ROW = M::ASMGX_RLXIV_OUTPUT_PORT_MAP_INFO;
 
 namespace {
 
-constexpr int NO = 9983;     // no observable output
-constexpr int K = -2;        // the copy's CMU channel
-constexpr int C = -2;        // the copy's channel
-constexpr int IMPL_K = -3;   // 465, and 466 in the copy of CMU channel 1
+constexpr int NO = 9983;   // no observable output
+constexpr int K = -2;      // the copy's CMU channel
+constexpr int C = -2;      // the copy's channel
+constexpr int IMPL_K = -3; // 465, and 466 in the copy of CMU channel 1
 constexpr int TERMINATOR = 670;
 
 template <class ROW> struct GROUP {
@@ -89,6 +89,7 @@ struct ASMGX_RLXIV_PORT_MAP_ROWS {
             const auto PLL_TYPE = &M::check_pll_type;
             const auto PLL_CLOCK = &M::handle_pll_clock_logical_2_physical;
             const auto SPREAD = &M::translate_logical_2_phy_port_index;
+            // clang-format off
             const std::vector<GROUP<IN_ROW>> groups = {
                 // 1. The calibration block.
                 {1, 0, plain_inputs(589, 1, {{0, 7}, {1, 502}, {2, 736}})},
@@ -224,6 +225,7 @@ struct ASMGX_RLXIV_PORT_MAP_ROWS {
                      {308, 694, 458, 471, 936, C, -1, PMA_DIRECT},
                  }},
             };
+            // clang-format on
             return expand(groups, IN_ROW{TERMINATOR, 1802, 573, 9224, NO, -1, -1, nullptr});
         }();
         return rows;
@@ -241,6 +243,7 @@ struct ASMGX_RLXIV_PORT_MAP_ROWS {
             std::vector<OUT_ROW> rx_pcs_lanes;
             for (int port : {410, 411, 412, 413})
                 rx_pcs_lanes.push_back({147, 691, 1, port, C, -1, FLAGS});
+            // clang-format off
             const std::vector<OUT_ROW> lanes_rest = {
                 {148, 691, 1, 206, C, -1, nullptr},
                 {149, 691, 1, 205, C, -1, nullptr},
@@ -359,6 +362,7 @@ struct ASMGX_RLXIV_PORT_MAP_ROWS {
                      {267, 692, 458, 430, C, -1, PCS_PMA},
                  }},
             };
+            // clang-format on
             return expand(groups, OUT_ROW{TERMINATOR, 1802, 573, NO, -1, -1, nullptr});
         }();
         return rows;
@@ -474,6 +478,27 @@ bool double_lane_bit(int i, int lane, int second, int& physical_index) {
     MSG_INTERNAL_ERROR::report("unsupported channel mode", ASMGX_TAG, ASMGX_SOURCE, line);
 }
 
+// A PCS data bus: lanes of 8 bits (modes 1, 3, 7) or 10 bits (2, 5, 8) on physical lanes of `stride`
+// bits; the double modes (4, 6) have two lanes, the second on physical lane 2.
+bool data_lane_bit(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, int i, int stride, int& physical_index) {
+    switch (mode) {
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_8:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_16:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_32:
+        return lane_bit(i, 8, 4, stride, physical_index);
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_10:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_20:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_40:
+        return lane_bit(i, 10, 4, stride, physical_index);
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_16_DOUBLE:
+        return double_lane_bit(i, 8, 2 * stride, physical_index);
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_20_DOUBLE:
+        return double_lane_bit(i, 10, 2 * stride, physical_index);
+    default:
+        unsupported_mode(__LINE__);
+    }
+}
+
 } // namespace
 
 ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE ASMGX_RLXIV_MODEL::channel_mode_of(CDB_ATOM_NODE* atom) const {
@@ -487,23 +512,7 @@ bool ASMGX_RLXIV_MODEL::translate_TXD_datain_logical_2_phy_port_index(CDB_ATOM_N
                                                                       const int& logical_port_index,
                                                                       int& physical_index) const {
     ASMGX_CHECK(logical_port_index < 40);
-    const int i = logical_port_index;
-    switch (channel_mode_of(atom)) {
-    case ASMGX_CHANNEL_MODE_8:
-    case ASMGX_CHANNEL_MODE_16:
-    case ASMGX_CHANNEL_MODE_32:
-        return lane_bit(i, 8, 4, 11, physical_index);
-    case ASMGX_CHANNEL_MODE_10:
-    case ASMGX_CHANNEL_MODE_20:
-    case ASMGX_CHANNEL_MODE_40:
-        return lane_bit(i, 10, 4, 11, physical_index);
-    case ASMGX_CHANNEL_MODE_16_DOUBLE:
-        return double_lane_bit(i, 8, 22, physical_index);
-    case ASMGX_CHANNEL_MODE_20_DOUBLE:
-        return double_lane_bit(i, 10, 22, physical_index);
-    default:
-        unsupported_mode(__LINE__);
-    }
+    return data_lane_bit(channel_mode_of(atom), logical_port_index, 11, physical_index);
 }
 
 // The three control bits of each 11-bit transmitter lane, above its 8 data bits.
@@ -673,7 +682,8 @@ bool ASMGX_RLXIV_MODEL::handle_pll_clock_logical_2_physical(CDB_ATOM_NODE* atom,
     if (fb_iterm != nullptr && cdb_is_connected(fb_iterm) && !fb_iterm->is_vcc_or_gnd()) {
         const ASM_RE_PROXY* re_proxy = ASM_MODEL::s_re_proxy;
         ASMGX_CHECK(re_proxy != NULL);
-        const CDB_RE_NODE* data_source = re_proxy->get_first_useful_re_source(fb_iterm->get_equivalent_re_iterm());
+        const CDB_RE_NODE* data_source =
+            re_proxy->get_first_useful_re_source(fb_iterm->get_equivalent_re_iterm());
         ASMGX_CHECK(data_source != NULL);
         const int type = static_cast<int>(data_source->get_re_type());
         if (type == 191 || type == 217 || type == 220 || type == 395) {
@@ -689,7 +699,8 @@ bool ASMGX_RLXIV_MODEL::handle_pll_clock_logical_2_physical(CDB_ATOM_NODE* atom,
 }
 
 bool ASMGX_RLXIV_MODEL::translate_logical_2_phy_port_index(CDB_ATOM_NODE*, const IN_ROW& row,
-                                                           const int& logical_index, int& physical_index) const {
+                                                           const int& logical_index,
+                                                           int& physical_index) const {
     // Per port type, the (physical port, physical bit) that carries each logical bit 0 to 5
     // (physical port 0: no row carries the bit).
     struct SPREAD {
@@ -720,27 +731,12 @@ bool ASMGX_RLXIV_MODEL::translate_RXD_datain_logical_2_phy_port_index(CDB_ATOM_N
                                                                       const int& logical_port_index,
                                                                       int& physical_index) const {
     ASMGX_CHECK(logical_port_index < 64);
-    const int i = logical_port_index;
-    switch (channel_mode_of(atom)) {
-    case ASMGX_CHANNEL_MODE_8:
-    case ASMGX_CHANNEL_MODE_16:
-    case ASMGX_CHANNEL_MODE_32:
-        return lane_bit(i, 8, 4, 16, physical_index);
-    case ASMGX_CHANNEL_MODE_10:
-    case ASMGX_CHANNEL_MODE_20:
-    case ASMGX_CHANNEL_MODE_40:
-        return lane_bit(i, 10, 4, 16, physical_index);
-    case ASMGX_CHANNEL_MODE_16_DOUBLE:
-        return double_lane_bit(i, 8, 32, physical_index);
-    case ASMGX_CHANNEL_MODE_20_DOUBLE:
-        return double_lane_bit(i, 10, 32, physical_index);
-    default:
-        unsupported_mode(__LINE__);
-    }
+    return data_lane_bit(channel_mode_of(atom), logical_port_index, 16, physical_index);
 }
 
 // The eight status bits of each 16-bit receiver lane, above its 8 data bits.
-bool ASMGX_RLXIV_MODEL::translate_RXD_control_logical_2_phy_port_index(CDB_ATOM_NODE* atom, const OUT_ROW& row,
+bool ASMGX_RLXIV_MODEL::translate_RXD_control_logical_2_phy_port_index(CDB_ATOM_NODE* atom,
+                                                                       const OUT_ROW& row,
                                                                        const int& logical_port_index,
                                                                        int& physical_index) const {
     static const int BITS[][2] = {{188, 0}, {207, 0}, {189, 1}, {186, 2}, {190, 3},
@@ -865,8 +861,8 @@ bool ASMGX_RLXIV_MODEL::translate_rx_pcs_a1a2_k1k2_flag(CDB_ATOM_NODE*, const OU
     }
 }
 
-bool ASMGX_RLXIV_MODEL::ref_clk_output_to_pcs(CDB_ATOM_NODE* atom, const OUT_ROW& row, const int& logical_index,
-                                              int& physical_index) const {
+bool ASMGX_RLXIV_MODEL::ref_clk_output_to_pcs(CDB_ATOM_NODE* atom, const OUT_ROW& row,
+                                              const int& logical_index, int& physical_index) const {
     if (row.output_port_type != 385)
         return false;
     const CDB_ATOM_OTERM* term =
@@ -889,7 +885,8 @@ void ASMGX_RLXIV_MODEL::map_atom_ports(CDB_ATOM_NODE* atom) const {
     if (gid == ILLEGAL_GID || die_info == nullptr)
         return;
     const int element = static_cast<int>(die_info->get_element_enum(gid));
-    if (std::find(std::begin(MAPPED_ELEMENTS), std::end(MAPPED_ELEMENTS), element) == std::end(MAPPED_ELEMENTS))
+    if (std::find(std::begin(MAPPED_ELEMENTS), std::end(MAPPED_ELEMENTS), element) ==
+        std::end(MAPPED_ELEMENTS))
         return;
     ASMGX_ATOM_INFO info;
     get_physical_hssi_information(gid, info);

@@ -34,8 +34,9 @@ public:
     struct ASMGX_RLXIV_INPUT_PORT_MAP_INFO;
     struct ASMGX_RLXIV_OUTPUT_PORT_MAP_INFO;
     // A translator decides whether its row serves an atom port and at which physical bit.
-    using INPUT_TRANSLATOR = bool (ASMGX_RLXIV_MODEL::*)(CDB_ATOM_NODE*, const ASMGX_RLXIV_INPUT_PORT_MAP_INFO&,
-                                                         const int&, int&) const;
+    using INPUT_TRANSLATOR = bool (ASMGX_RLXIV_MODEL::*)(CDB_ATOM_NODE*,
+                                                         const ASMGX_RLXIV_INPUT_PORT_MAP_INFO&, const int&,
+                                                         int&) const;
     using OUTPUT_TRANSLATOR = bool (ASMGX_RLXIV_MODEL::*)(CDB_ATOM_NODE*,
                                                           const ASMGX_RLXIV_OUTPUT_PORT_MAP_INFO&, const int&,
                                                           int&) const;
@@ -86,7 +87,9 @@ public:
             return old;
         }
         bool operator==(const PORT_MAP_ITERATOR& other) const { return m_row == other.m_row; }
-        bool operator!=(const PORT_MAP_ITERATOR& other) const { return m_row->phy_port != other.m_row->phy_port; }
+        bool operator!=(const PORT_MAP_ITERATOR& other) const {
+            return m_row->phy_port != other.m_row->phy_port;
+        }
         const ROW* operator->() const { return m_row; }
         const ROW& operator*() const { return *m_row; }
 
@@ -108,7 +111,8 @@ public:
     // Whether the row under `it` serves the atom port (port type and logical bit) of an element located
     // by `info`; when it does, `physical_index` is the bit on the row's physical port.
     bool physical_port_lookup_match(input_iterator& it, CDB_ATOM_NODE* atom, const ASMGX_ATOM_INFO& info,
-                                    DB_INPUT_PORT_TYPE port_type, int logical_index, int& physical_index) const;
+                                    DB_INPUT_PORT_TYPE port_type, int logical_index,
+                                    int& physical_index) const;
     bool physical_port_lookup_match(output_iterator& it, CDB_ATOM_NODE* atom, const ASMGX_ATOM_INFO& info,
                                     DB_OUTPUT_PORT_TYPE port_type, int logical_index,
                                     int& physical_index) const;
@@ -177,8 +181,9 @@ private:
     // The translators of the port maps' rows.
     bool translate_TXD_datain_logical_2_phy_port_index(CDB_ATOM_NODE*, const ASMGX_RLXIV_INPUT_PORT_MAP_INFO&,
                                                        const int&, int&) const;
-    bool translate_TXD_control_logical_2_phy_port_index(CDB_ATOM_NODE*, const ASMGX_RLXIV_INPUT_PORT_MAP_INFO&,
-                                                        const int&, int&) const;
+    bool translate_TXD_control_logical_2_phy_port_index(CDB_ATOM_NODE*,
+                                                        const ASMGX_RLXIV_INPUT_PORT_MAP_INFO&, const int&,
+                                                        int&) const;
     bool translate_tx_pma_datain_logical_2_phy_port_index(CDB_ATOM_NODE*,
                                                           const ASMGX_RLXIV_INPUT_PORT_MAP_INFO&, const int&,
                                                           int&) const;

@@ -275,7 +275,8 @@ TEST_F(ASMGX_OUTPUT_TO_PCS_TEST, RecoveredDataOfABasicChannelMovesToTheCoreUnles
         if (c.pcs_signal_detect_used &&
             rx_pcs->get_output_term_by_type(DB_OUTPUT_PORT_TYPE(208), 0) == nullptr)
             atoms.connect(rx_pcs, DB_OUTPUT_PORT_TYPE(208), 0, user, DB_INPUT_PORT_TYPE(1), 0);
-        if (!c.pcs_signal_detect_used && rx_pcs->get_output_term_by_type(DB_OUTPUT_PORT_TYPE(208), 0) != nullptr)
+        if (!c.pcs_signal_detect_used &&
+            rx_pcs->get_output_term_by_type(DB_OUTPUT_PORT_TYPE(208), 0) != nullptr)
             user->get_input_term_by_type(DB_INPUT_PORT_TYPE(1), 0)->disconnect();
         EXPECT_EQ(on(pma, RX_PMA_BLOCK, 208), (WRITES{{3, c.value}}));
     }

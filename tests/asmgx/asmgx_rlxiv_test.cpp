@@ -302,11 +302,10 @@ bool located_key(int element, int impl, int channel, int cmu) {
         int element, impl;
         char where;
     };
-    static const KEY KEYS[] = {{589, 1, '-'},   {695, 1, '-'},   {587, 474, '-'}, {194, 474, '-'},
-                               {587, 459, '-'}, {194, 470, 'k'}, {194, 469, 'c'}, {692, 459, 'k'},
-                               {692, 458, 'c'}, {694, 459, 'k'}, {694, 458, 'c'}, {696, 465, 'k'},
-                               {696, 466, 'k'}, {696, 465, '-'}, {696, 464, 'c'}, {691, 1, 'c'},
-                               {693, 1, 'c'}};
+    static const KEY KEYS[] = {
+        {589, 1, '-'},   {695, 1, '-'},   {587, 474, '-'}, {194, 474, '-'}, {587, 459, '-'}, {194, 470, 'k'},
+        {194, 469, 'c'}, {692, 459, 'k'}, {692, 458, 'c'}, {694, 459, 'k'}, {694, 458, 'c'}, {696, 465, 'k'},
+        {696, 466, 'k'}, {696, 465, '-'}, {696, 464, 'c'}, {691, 1, 'c'},   {693, 1, 'c'}};
     for (const KEY& key : KEYS)
         if (key.element == element && key.impl == impl && key.where == where)
             return true;
@@ -336,8 +335,8 @@ TEST_F(ASMGX_RLXIV_TEST, PortMapsHoldTheirRowsKeyedAsTheLocationRecordKeysElemen
         SCOPED_TRACE(std::string(map) + " row " + std::to_string(index));
         EXPECT_NE(phy_port, 670);
         EXPECT_TRUE(located_key(element, impl, channel, cmu)) << element << "/" << impl;
-        const auto key = std::make_tuple(std::string(map) == "input" ? 0 : 1, element, impl, port,
-                                         channel * 10 + cmu);
+        const auto key =
+            std::make_tuple(std::string(map) == "input" ? 0 : 1, element, impl, port, channel * 10 + cmu);
         ++rows_of_key[key];
         if (!translated)
             ++untranslated[key];
@@ -378,7 +377,8 @@ TEST_F(ASMGX_RLXIV_TEST, PortMapIteratorsStayOnTheTerminatorAndCompareRowsByPhys
     EXPECT_FALSE(next != bus);
     EXPECT_FALSE(next == bus);
     int rows = 0;
-    for (ASMGX_RLXIV_MODEL::output_iterator o = ASMGX_RLXIV_MODEL::output_begin(); o != ASMGX_RLXIV_MODEL::output_end(); ++o)
+    for (ASMGX_RLXIV_MODEL::output_iterator o = ASMGX_RLXIV_MODEL::output_begin();
+         o != ASMGX_RLXIV_MODEL::output_end(); ++o)
         ++rows;
     EXPECT_EQ(rows, 341);
 }
@@ -408,16 +408,16 @@ protected:
         auto it = row(ASMGX_RLXIV_MODEL::input_begin(), ASMGX_RLXIV_MODEL::input_end(), phy_port,
                       static_cast<int>(info.element), port);
         int physical = -99;
-        const bool served = model->physical_port_lookup_match(it, atom, info, DB_INPUT_PORT_TYPE(port), logical,
-                                                              physical);
+        const bool served =
+            model->physical_port_lookup_match(it, atom, info, DB_INPUT_PORT_TYPE(port), logical, physical);
         return served ? physical : -1;
     }
     int output_bit(CDB_ATOM_NODE* atom, const ASMGX_ATOM_INFO& info, int phy_port, int port, int logical) {
         auto it = row(ASMGX_RLXIV_MODEL::output_begin(), ASMGX_RLXIV_MODEL::output_end(), phy_port,
                       static_cast<int>(info.element), port);
         int physical = -99;
-        const bool served = model->physical_port_lookup_match(it, atom, info, DB_OUTPUT_PORT_TYPE(port),
-                                                              logical, physical);
+        const bool served =
+            model->physical_port_lookup_match(it, atom, info, DB_OUTPUT_PORT_TYPE(port), logical, physical);
         return served ? physical : -1;
     }
     // The rows of a map that serve one bit of a port.
@@ -433,8 +433,9 @@ protected:
         return rows;
     }
     CDB_ATOM_NODE* pcs(int type, ulong32 width, bool double_data) {
-        CDB_ATOM_NODE* atom = place(type, type == T_TX_PCS ? "tx_pcs" : "rx_pcs",
-                                    type == T_TX_PCS ? quads[0].channels[0].tx_pcs : quads[0].channels[0].rx_pcs);
+        CDB_ATOM_NODE* atom =
+            place(type, type == T_TX_PCS ? "tx_pcs" : "rx_pcs",
+                  type == T_TX_PCS ? quads[0].channels[0].tx_pcs : quads[0].channels[0].rx_pcs);
         settings.set_uint(atom->get_id(), 38, width);
         settings.set_bool(atom->get_id(), 57, double_data);
         return atom;
@@ -452,23 +453,35 @@ TEST_F(ASMGX_RLXIV_PORTS_TEST, DataBusTranslatorsPlaceEachLaneOnItsPhysicalLane)
     };
     const CASE cases[] = {
         // transmitter data, 11-bit lanes: 10-bit mode, 8-bit mode (nothing past 32), 16-bit double mode
-        {true, 10, false, 154, 19, 29, 31},   {true, 10, false, 154, 19, 30, 33},
-        {true, 10, false, 154, 19, 39, 42},   {true, 8, false, 154, 19, 32, -1},
-        {true, 8, false, 154, 19, 9, 12},     {true, 16, true, 154, 19, 12, 26},
-        {true, 20, true, 154, 19, 19, 31},    {true, 20, true, 154, 19, 20, -1},
+        {true, 10, false, 154, 19, 29, 31},
+        {true, 10, false, 154, 19, 30, 33},
+        {true, 10, false, 154, 19, 39, 42},
+        {true, 8, false, 154, 19, 32, -1},
+        {true, 8, false, 154, 19, 9, 12},
+        {true, 16, true, 154, 19, 12, 26},
+        {true, 20, true, 154, 19, 19, 31},
+        {true, 20, true, 154, 19, 20, -1},
         // transmitter control bits: 16-bit double mode lanes 0 and 1 only; none in 10-bit modes
-        {true, 16, true, 154, 484, 1, 31},    {true, 16, true, 154, 484, 2, -1},
-        {true, 8, false, 154, 485, 3, 43},    {true, 10, false, 154, 223, 0, -1},
+        {true, 16, true, 154, 484, 1, 31},
+        {true, 16, true, 154, 484, 2, -1},
+        {true, 8, false, 154, 485, 3, 43},
+        {true, 10, false, 154, 223, 0, -1},
         // receiver data and status, 16-bit lanes
-        {false, 8, false, 163, 3, 31, 55},    {false, 10, false, 163, 3, 39, 57},
-        {false, 16, true, 163, 3, 15, 39},    {false, 20, true, 163, 3, 19, 41},
-        {false, 20, false, 163, 426, 3, 61},  {false, 20, true, 163, 426, 1, 45},
+        {false, 8, false, 163, 3, 31, 55},
+        {false, 10, false, 163, 3, 39, 57},
+        {false, 16, true, 163, 3, 15, 39},
+        {false, 20, true, 163, 3, 19, 41},
+        {false, 20, false, 163, 426, 3, 61},
+        {false, 20, true, 163, 426, 1, 45},
         {false, 20, true, 163, 426, 2, -1},
         // PIPE status: 16-bit mode
-        {false, 16, false, 163, 428, 1, 14},  {false, 16, false, 163, 428, 3, 30},
-        {false, 16, true, 163, 428, 2, 45},   {false, 8, false, 163, 428, 2, -1},
+        {false, 16, false, 163, 428, 1, 14},
+        {false, 16, false, 163, 428, 3, 30},
+        {false, 16, true, 163, 428, 2, 45},
+        {false, 8, false, 163, 428, 2, -1},
         // the pattern flags
-        {false, 8, false, 147, 413, 0, 1},    {false, 8, false, 147, 413, 7, 3},
+        {false, 8, false, 147, 413, 0, 1},
+        {false, 8, false, 147, 413, 7, 3},
         {false, 8, false, 147, 410, 5, 2},
     };
     for (const CASE& c : cases) {
@@ -494,9 +507,12 @@ TEST_F(ASMGX_RLXIV_PORTS_TEST, TransmitterPmaDataIsMappedInPmaDirectModeOnly) {
         EXPECT_EQ(input_bit(pma, info, 297, 19, logical), -1);
     // A row without translator keeps the bit; the observable outputs 43, 853 and 864 show bit 0 only.
     EXPECT_EQ(input_bit(pma, located(692, 458, 2, -1), 293 + 32, 890, 5), 5);
-    EXPECT_TRUE(model->observable_port_lookup_match(pma, info, DB_INPUT_PORT_TYPE(19), 0, DB_OUTPUT_PORT_TYPE(853)));
-    EXPECT_FALSE(model->observable_port_lookup_match(pma, info, DB_INPUT_PORT_TYPE(19), 1, DB_OUTPUT_PORT_TYPE(853)));
-    EXPECT_TRUE(model->observable_port_lookup_match(pma, info, DB_INPUT_PORT_TYPE(19), 7, DB_OUTPUT_PORT_TYPE(9983)));
+    EXPECT_TRUE(
+        model->observable_port_lookup_match(pma, info, DB_INPUT_PORT_TYPE(19), 0, DB_OUTPUT_PORT_TYPE(853)));
+    EXPECT_FALSE(
+        model->observable_port_lookup_match(pma, info, DB_INPUT_PORT_TYPE(19), 1, DB_OUTPUT_PORT_TYPE(853)));
+    EXPECT_TRUE(
+        model->observable_port_lookup_match(pma, info, DB_INPUT_PORT_TYPE(19), 7, DB_OUTPUT_PORT_TYPE(9983)));
 }
 
 TEST_F(ASMGX_RLXIV_PORTS_TEST, EachBitOfAReceiverOrSpreadPortHasExactlyOneRow) {
@@ -525,16 +541,16 @@ TEST_F(ASMGX_RLXIV_PORTS_TEST, EachBitOfAReceiverOrSpreadPortHasExactlyOneRow) {
     // The CMU's spread ports: logical bit n on one row each.
     CDB_ATOM_NODE* cmu = place(T_CMU, "cmu", quads[0].cmu);
     const ASMGX_ATOM_INFO info = located(587, 459, -1, -1);
-    const std::map<int, std::vector<int>> want = {
-        {249, {16000, 19900, 23800, 27700}},
-        {251, {15200, 19100, 23000, 26900, 28800, 28801}},
-        {460, {30600, 32200, 33800, 35400, 10900, 12300}}};
+    const std::map<int, std::vector<int>> want = {{249, {16000, 19900, 23800, 27700}},
+                                                  {251, {15200, 19100, 23000, 26900, 28800, 28801}},
+                                                  {460, {30600, 32200, 33800, 35400, 10900, 12300}}};
     for (const auto& entry : want)
         for (std::size_t logical = 0; logical < 6; ++logical) {
-            const std::vector<int> rows = serving(ASMGX_RLXIV_MODEL::input_begin(), ASMGX_RLXIV_MODEL::input_end(),
-                                                  cmu, info, DB_INPUT_PORT_TYPE(entry.first), static_cast<int>(logical));
+            const std::vector<int> rows =
+                serving(ASMGX_RLXIV_MODEL::input_begin(), ASMGX_RLXIV_MODEL::input_end(), cmu, info,
+                        DB_INPUT_PORT_TYPE(entry.first), static_cast<int>(logical));
             EXPECT_EQ(rows, logical < entry.second.size() ? std::vector<int>{entry.second[logical]}
-                                                           : std::vector<int>{})
+                                                          : std::vector<int>{})
                 << entry.first << " bit " << logical;
         }
 }
@@ -608,7 +624,8 @@ TEST_F(ASMGX_RLXIV_PORTS_TEST, ReceiverOutputToCoreAndPcsDeclinesOnItsDataAndSto
                       DB_OUTPUT_PORT_TYPE(22), 0),
               std::vector<int>{25500});
     // Through the PMA-direct translator, data to both sides declines and a clock to both sides stops.
-    OUT_ROW data_row = *row(ASMGX_RLXIV_MODEL::output_begin(), ASMGX_RLXIV_MODEL::output_end(), 257, 692, 677);
+    OUT_ROW data_row =
+        *row(ASMGX_RLXIV_MODEL::output_begin(), ASMGX_RLXIV_MODEL::output_end(), 257, 692, 677);
     data_row.output_port_type = 22;
     ASMGX_RLXIV_MODEL::output_iterator data_it(&data_row);
     int physical = 0;
