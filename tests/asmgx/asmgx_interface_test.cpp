@@ -281,3 +281,16 @@ TEST_F(ASMGX_OUTPUT_TO_PCS_TEST, RecoveredDataOfABasicChannelMovesToTheCoreUnles
         EXPECT_EQ(on(pma, RX_PMA_BLOCK, 208), (WRITES{{3, c.value}}));
     }
 }
+
+TEST_F(ASMGX_OUTPUT_TO_PCS_TEST, OnRlxIvAndMzxPort430ServesTheCoreInPmaDirectMode) {
+    drive(pma, 430, core, {191});
+    const DEV_FAMILY_ENUM family = ASM_MODEL::s_base_family;
+    ASM_MODEL::s_base_family = DEV_FAMILY_ENUM(32);
+    settings.set_bool(pma->get_id(), 371, true);
+    EXPECT_EQ(on(pma, RX_PMA_BLOCK, 430), (WRITES{{3, 0}}));
+    settings.set_bool(pma->get_id(), 371, false);
+    EXPECT_EQ(on(pma, RX_PMA_BLOCK, 430), (WRITES{{3, 1}}));
+    ASM_MODEL::s_base_family = DEV_FAMILY_ENUM(44);
+    EXPECT_INTERNAL_ERROR(on(pma, RX_PMA_BLOCK, 430), "unknown family for ASMGX_PMA_OUTPUT_TO_PCS", "ASMGX");
+    ASM_MODEL::s_base_family = family;
+}

@@ -533,10 +533,12 @@ TEST_F(ASMGX_RLXIV_PORTS_TEST, EachBitOfAReceiverOrSpreadPortHasExactlyOneRow) {
                               .size(),
                           want)
                     << port;
-            EXPECT_EQ(serving(ASMGX_RLXIV_MODEL::output_begin(), ASMGX_RLXIV_MODEL::output_end(), pma, info,
-                              DB_OUTPUT_PORT_TYPE(430), 0)
-                          .size(),
-                      want);
+            for (int port : {22, 430})
+                EXPECT_EQ(serving(ASMGX_RLXIV_MODEL::output_begin(), ASMGX_RLXIV_MODEL::output_end(), pma,
+                                  info, DB_OUTPUT_PORT_TYPE(port), 0)
+                              .size(),
+                          want)
+                    << port;
         }
     // The CMU's spread ports: logical bit n on one row each.
     CDB_ATOM_NODE* cmu = place(T_CMU, "cmu", quads[0].cmu);
