@@ -379,22 +379,18 @@ void ASMGX_PMA_INPUT_FROM_PCS::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_S
     mux_select(static_cast<ulong32>(index), value, streams);
 }
 
-bool ASMGX_OUTPUT_WATCHING_GROUP::watched_output(CDB_ATOM_NODE* atom, long32& index,
-                                                 ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type,
-                                                 DB_OUTPUT_PORT_TYPE& port,
-                                                 const CDB_ATOM_OTERM*& term) const {
-    index = -1;
-    block_type = BLOCK_NO_TYPE;
-    resolve_index(atom, &index, &block_type);
-    if (index == -1)
+bool ASMGX_OUTPUT_WATCHING_GROUP::watched_output(CDB_ATOM_NODE* atom, WATCHED& watched) const {
+    resolve_index(atom, &watched.index, &watched.block_type);
+    if (watched.index == -1)
         return false;
-    port = OP(9983);
+    DB_OUTPUT_PORT_TYPE port = OP(9983);
     long32 port_index = -1;
-    gx_model()->find_output_port_type(atom, block_type, m_asmdb_arch_group->get_type(),
-                                      m_asmdb_arch_group->get_index(), index, port, port_index);
+    gx_model()->find_output_port_type(atom, watched.block_type, m_asmdb_arch_group->get_type(),
+                                      m_asmdb_arch_group->get_index(), watched.index, port, port_index);
     if (port == OP(9983) || port_index == -1)
         return false;
-    term = atom->get_output_term_by_type(port, static_cast<unsigned short>(port_index));
+    watched.port = static_cast<int>(port);
+    watched.term = atom->get_output_term_by_type(port, static_cast<unsigned short>(port_index));
     return true;
 }
 
@@ -402,14 +398,12 @@ ASMGX_PCLK_OUT_OUTPUT_TO_PCS::ASMGX_PCLK_OUT_OUTPUT_TO_PCS(const ASMDB_ARCH_GROU
     : ASMGX_OUTPUT_WATCHING_GROUP(g) {}
 
 void ASMGX_PCLK_OUT_OUTPUT_TO_PCS::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
-    long32 index = -1;
-    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BLOCK_NO_TYPE;
-    DB_OUTPUT_PORT_TYPE port = OP(9983);
-    const CDB_ATOM_OTERM* term = nullptr;
-    if (!watched_output(atom, index, block_type, port, term))
+    WATCHED watched;
+    if (!watched_output(atom, watched))
         return;
-    const ulong32 at = static_cast<ulong32>(index);
-    if (term == nullptr || static_cast<int>(port) != 385 || static_cast<int>(block_type) != 240 ||
+    const CDB_ATOM_OTERM* term = watched.term;
+    const ulong32 at = static_cast<ulong32>(watched.index);
+    if (term == nullptr || watched.port != 385 || static_cast<int>(watched.block_type) != 240 ||
         static_cast<int>(m_asmdb_arch_group->get_type()) != 1852) {
         mux_select(at, 0, streams);
         return;
@@ -493,14 +487,12 @@ bool ASMGX_PMA_OUTPUT_TO_PCS::keeps_pcs_path(CDB_ATOM_NODE* atom, const CDB_ATOM
 }
 
 void ASMGX_PMA_OUTPUT_TO_PCS::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
-    long32 index = -1;
-    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BLOCK_NO_TYPE;
-    DB_OUTPUT_PORT_TYPE port_type = OP(9983);
-    const CDB_ATOM_OTERM* term = nullptr;
-    if (!watched_output(atom, index, block_type, port_type, term))
+    WATCHED watched;
+    if (!watched_output(atom, watched))
         return;
-    const ulong32 at = static_cast<ulong32>(index);
-    const int port = static_cast<int>(port_type);
+    const CDB_ATOM_OTERM* term = watched.term;
+    const ulong32 at = static_cast<ulong32>(watched.index);
+    const int port = watched.port;
     if (port == 673 || port == 672) {
         // A PLL's clock outputs always serve the PCS; a PLL without the output writes the same.
         if (term != nullptr)

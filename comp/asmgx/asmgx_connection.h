@@ -27,10 +27,15 @@ ASMGX_DECLARE_CONNECTION_CLASS(ASMGX_PMA_INPUT_FROM_PCS);
 class ASMGX_OUTPUT_WATCHING_GROUP : public ASMGX_ARCH_GROUP {
 protected:
     using ASMGX_ARCH_GROUP::ASMGX_ARCH_GROUP;
-    // The atom's block and the output the model names for the group (its term may be null); false when
-    // the atom is no block of the group's or the model names no output.
-    bool watched_output(CDB_ATOM_NODE* atom, long32& index, ASMDB_ARCH_GROUP_BLOCK_TYPE& block_type,
-                        DB_OUTPUT_PORT_TYPE& port, const CDB_ATOM_OTERM*& term) const;
+    struct WATCHED {
+        long32 index = -1;
+        ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BLOCK_NO_TYPE;
+        int port = 9983;
+        const CDB_ATOM_OTERM* term = nullptr; // null when the atom has no such output
+    };
+    // The atom's block and the output the model names for the group; false when the atom is no block of
+    // the group's or the model names no output.
+    bool watched_output(CDB_ATOM_NODE* atom, WATCHED& watched) const;
 };
 
 // Whether a PMA or clock-divider output goes to the PCS rather than the core; a receiver's CDR lock-up

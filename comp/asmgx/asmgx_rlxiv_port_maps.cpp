@@ -15,6 +15,7 @@
 #include "routenet/cdb_re_netlist.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <vector>
 
@@ -478,6 +479,35 @@ bool double_lane_bit(int i, int lane, int second, int& physical_index) {
     MSG_INTERNAL_ERROR::report("unsupported channel mode", ASMGX_TAG, ASMGX_SOURCE, line);
 }
 
+// The control (status) bits of the PCS lanes: bit b of lane n above the lane's 8 data bits, in the modes
+// that have lanes; lanes 0 and 1 only in the double modes, the second at bit `second`; none in the other
+// modes of the interface.
+struct CONTROL_BUS {
+    int stride;
+    int second;
+    std::initializer_list<int> lane_modes;
+    std::initializer_list<int> double_modes;
+};
+
+bool control_lane_bit(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, int lane, int bit, const CONTROL_BUS& bus,
+                      int& physical_index) {
+    physical_index = -1;
+    const int m = static_cast<int>(mode);
+    auto listed = [m](std::initializer_list<int> modes) {
+        return std::find(modes.begin(), modes.end(), m) != modes.end();
+    };
+    if (m < 1 || m > 8)
+        unsupported_mode(__LINE__);
+    if (listed(bus.lane_modes)) {
+        physical_index = bus.stride * lane + bit + 8;
+        return true;
+    }
+    if (!listed(bus.double_modes) || lane > 1)
+        return false;
+    physical_index = (lane == 0 ? 8 : bus.second) + bit;
+    return true;
+}
+
 // A PCS data bus: lanes of 8 bits (modes 1, 3, 7) or 10 bits (2, 5, 8) on physical lanes of `stride`
 // bits; the double modes (4, 6) have two lanes, the second on physical lane 2.
 bool data_lane_bit(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, int i, int stride, int& physical_index) {
@@ -534,27 +564,8 @@ bool ASMGX_RLXIV_MODEL::translate_TXD_control_logical_2_phy_port_index(CDB_ATOM_
         ASMGX_ERROR("unknown input_port_type for TXD control logical 2 phy port index translation");
     }
     ASMGX_CHECK(logical_port_index < 4);
-    const int lane = logical_port_index;
-    physical_index = -1;
-    switch (channel_mode_of(atom)) {
-    case ASMGX_CHANNEL_MODE_8:
-    case ASMGX_CHANNEL_MODE_16:
-    case ASMGX_CHANNEL_MODE_32:
-        physical_index = 11 * lane + bit + 8;
-        return true;
-    case ASMGX_CHANNEL_MODE_10:
-    case ASMGX_CHANNEL_MODE_20:
-    case ASMGX_CHANNEL_MODE_20_DOUBLE:
-    case ASMGX_CHANNEL_MODE_40:
-        return false;
-    case ASMGX_CHANNEL_MODE_16_DOUBLE:
-        if (lane > 1)
-            return false;
-        physical_index = (lane == 0 ? 8 : 30) + bit;
-        return true;
-    default:
-        unsupported_mode(__LINE__);
-    }
+    return control_lane_bit(channel_mode_of(atom), logical_port_index, bit, {11, 30, {1, 3, 7}, {4}},
+                            physical_index);
 }
 
 // The PMA's own data input, used in PMA-direct mode only.
@@ -748,26 +759,8 @@ bool ASMGX_RLXIV_MODEL::translate_RXD_control_logical_2_phy_port_index(CDB_ATOM_
     if (bit == -1)
         ASMGX_ERROR("unknown output_port_type for RXD control logical 2 phy port index translation");
     ASMGX_CHECK(logical_port_index < 4);
-    const int lane = logical_port_index;
-    physical_index = -1;
-    switch (channel_mode_of(atom)) {
-    case ASMGX_CHANNEL_MODE_8:
-    case ASMGX_CHANNEL_MODE_10:
-    case ASMGX_CHANNEL_MODE_16:
-    case ASMGX_CHANNEL_MODE_20:
-    case ASMGX_CHANNEL_MODE_32:
-    case ASMGX_CHANNEL_MODE_40:
-        physical_index = 16 * lane + bit + 8;
-        return true;
-    case ASMGX_CHANNEL_MODE_16_DOUBLE:
-    case ASMGX_CHANNEL_MODE_20_DOUBLE:
-        if (lane > 1)
-            return false;
-        physical_index = (lane == 0 ? 8 : 40) + bit;
-        return true;
-    default:
-        unsupported_mode(__LINE__);
-    }
+    return control_lane_bit(channel_mode_of(atom), logical_port_index, bit,
+                            {16, 40, {1, 2, 3, 5, 7, 8}, {4, 6}}, physical_index);
 }
 
 bool ASMGX_RLXIV_MODEL::translate_RXD_pipe_status_logical_2_phy_port_index(CDB_ATOM_NODE* atom,
