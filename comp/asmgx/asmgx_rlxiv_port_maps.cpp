@@ -390,32 +390,33 @@ template <class ROW> bool same_key(const ROW& row, const ASMGX_ATOM_INFO& info) 
            row.cmu_channel == info.cmu_channel;
 }
 
+// The row serves the port when its key is the atom's; its translator, when it has one, decides the bit.
+template <class ROW>
+bool row_serves(const ASMGX_RLXIV_MODEL& model, const ROW& row, int row_port, int port_type,
+                CDB_ATOM_NODE* atom, const ASMGX_ATOM_INFO& info, int logical_index, int& physical_index) {
+    if (row_port != port_type || !same_key(row, info))
+        return false;
+    if (row.translator == nullptr) {
+        physical_index = logical_index;
+        return true;
+    }
+    return (model.*row.translator)(atom, row, logical_index, physical_index);
+}
+
 } // namespace
 
 bool ASMGX_RLXIV_MODEL::physical_port_lookup_match(input_iterator& it, CDB_ATOM_NODE* atom,
                                                    const ASMGX_ATOM_INFO& info, DB_INPUT_PORT_TYPE port_type,
                                                    int logical_index, int& physical_index) const {
-    const IN_ROW& row = *it;
-    if (row.input_port_type != static_cast<int>(port_type) || !same_key(row, info))
-        return false;
-    if (row.translator == nullptr) {
-        physical_index = logical_index;
-        return true;
-    }
-    return (this->*row.translator)(atom, row, logical_index, physical_index);
+    return row_serves(*this, *it, it->input_port_type, static_cast<int>(port_type), atom, info, logical_index,
+                      physical_index);
 }
 
 bool ASMGX_RLXIV_MODEL::physical_port_lookup_match(output_iterator& it, CDB_ATOM_NODE* atom,
                                                    const ASMGX_ATOM_INFO& info, DB_OUTPUT_PORT_TYPE port_type,
                                                    int logical_index, int& physical_index) const {
-    const OUT_ROW& row = *it;
-    if (row.output_port_type != static_cast<int>(port_type) || !same_key(row, info))
-        return false;
-    if (row.translator == nullptr) {
-        physical_index = logical_index;
-        return true;
-    }
-    return (this->*row.translator)(atom, row, logical_index, physical_index);
+    return row_serves(*this, *it, it->output_port_type, static_cast<int>(port_type), atom, info,
+                      logical_index, physical_index);
 }
 
 bool ASMGX_RLXIV_MODEL::observable_port_lookup_match(CDB_ATOM_NODE*, const ASMGX_ATOM_INFO&,
