@@ -302,6 +302,7 @@ const std::map<std::string, std::vector<int>>& asmgx_class_table_ids() {
                                                     "ASMGX_CENTRAL_FIND_CONNECTION",
                                                     "ASMGX_PMA_FIND_CONNECTION",
                                                     "ASMGX_PMA_INPUT_FROM_PCS",
+                                                    "ASMGX_PMA_OUTPUT_TO_PCS",
                                                     "ASMGX_PCLK_OUT_OUTPUT_TO_PCS",
                                                     "ASMGX_RLXIV_PX5_MIGRATION"};
         for (const ASMGX_FACTORY_ROW& row : asmgx_factory_rows())

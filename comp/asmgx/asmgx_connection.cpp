@@ -6,6 +6,7 @@
 #include "asmcc_proxy_export.h"
 #include "asmgx_groups.h"
 #include "asmgx_rlxiv_export.h"
+#include "asmgx_routing.h"
 #include "asmgx_util.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
@@ -14,7 +15,10 @@
 #include "devicebase/dev_descriptors.h"
 #include "devicebase/dev_die_info.h"
 #include "devicebase/dev_location.h"
+#include "hierbase/hdb_instance_name.h"
+#include "hierbase/hdb_option.h"
 #include "routenet/cdb_re_netlist.h"
+#include "settingsfile/cfg_settings.h"
 
 #include <algorithm>
 
@@ -24,10 +28,6 @@ namespace {
 
 [[noreturn]] void illegal_state(int line) {
     MSG_INTERNAL_ERROR::report(ILLEGAL_HSSI_STATE, ASMGX_TAG, ASMGX_SOURCE, line);
-}
-
-bool is_pcs_side(int type) {
-    return type == 1457 || type == 1458 || type == 1461 || type == 1463;
 }
 
 // One CMU mapping vector: its size must be a multiple of `stride` (else `size_text`); the entry at
@@ -59,8 +59,16 @@ const DEV_DIE_INFO* die_info_of_proxy() {
     return ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_die_info() : nullptr;
 }
 
-// The routing types of the elements that a routing output drives.
-std::vector<int> fanout_types(const CDB_ATOM_OTERM* term) {
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Routing around the transceiver atoms
+
+bool asmgx::is_pcs_side_re_type(int type) {
+    return type == 1457 || type == 1458 || type == 1461 || type == 1463;
+}
+
+std::vector<int> asmgx::fanout_re_types(const CDB_ATOM_OTERM* term) {
     std::vector<int> types;
     const CDB_RE_OBJECT* re_oterm = term != nullptr ? term->get_equivalent_re_oterm() : nullptr;
     if (re_oterm == nullptr)
@@ -71,7 +79,46 @@ std::vector<int> fanout_types(const CDB_ATOM_OTERM* term) {
     return types;
 }
 
-} // namespace
+const CDB_RE_NODE* asmgx::driving_re_node(const CDB_ATOM_ITERM* term) {
+    const CDB_RE_OBJECT* re_iterm = term != nullptr ? term->get_equivalent_re_iterm() : nullptr;
+    const CDB_RE_OBJECT* driver = re_iterm != nullptr ? re_iterm->get_source() : nullptr;
+    return driver != nullptr ? driver->get_my_node() : nullptr;
+}
+
+void asmgx::check_pll_output_not_to_pcs(const CDB_ATOM_OTERM* term) {
+    const bool no_fanout = term->get_number_of_fanout() == 0;
+    bool fanout_to_pcs = false;
+    for (int type : fanout_re_types(term))
+        if (type == 1458 || type == 1461 || type == 1463)
+            fanout_to_pcs = true;
+    ASMGX_CHECK(no_fanout || !fanout_to_pcs);
+}
+
+void asmgx::check_core_and_pcs(const CDB_ATOM_NODE* atom, int port) {
+    const bool allowed = (atom->is_hssi_rx_pma() && (port == 22 || port == 208 || port == 430)) ||
+                         (atom->is_hssi_clock_divider() && (port == 393 || port == 668));
+    if (!allowed)
+        ASMGX_ERROR("can't drive core\t(PMA direct\tmode) and PCS simultaneously");
+}
+
+bool asmgx::refclk_goes_to_pcs(const CDB_ATOM_NODE* atom, const CDB_ATOM_OTERM* term) {
+    bool any_pcs = false;
+    bool any_core = false;
+    for (int type : fanout_re_types(term)) {
+        if (is_pcs_side_re_type(type))
+            any_pcs = true;
+        else if (type != 476 && type != 1456 && type != 1464)
+            any_core = true;
+    }
+    const CDB_ATOM_OTERM* pcs_clock = atom->get_output_term_by_type(OP(398), 0);
+    const bool pcs_clock_used = pcs_clock != nullptr && pcs_clock->get_number_of_fanout() > 0;
+    // With the PCS clock in use or a PCS element driven the output serves the PCS, and a core element
+    // as well makes the two clash; otherwise it serves the PCS unless it drives the core.
+    const bool to_pcs = pcs_clock_used || any_pcs || !any_core;
+    const bool to_core = any_core;
+    ASMGX_CHECK(to_pcs ^ to_core);
+    return to_pcs;
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Remaps
@@ -318,11 +365,9 @@ void ASMGX_PMA_INPUT_FROM_PCS::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_S
         value = 1;
     }
     if (connected(atom_iterm) && !atom_iterm->is_vcc_or_gnd()) {
-        const CDB_RE_OBJECT* re_iterm = atom_iterm->get_equivalent_re_iterm();
-        const CDB_RE_OBJECT* driver = re_iterm != nullptr ? re_iterm->get_source() : nullptr;
-        const CDB_RE_NODE* data_source = driver != nullptr ? driver->get_my_node() : nullptr;
+        const CDB_RE_NODE* data_source = driving_re_node(atom_iterm);
         ASMGX_CHECK(data_source != NULL);
-        value = is_pcs_side(static_cast<int>(data_source->get_re_type())) ? 1 : 0;
+        value = is_pcs_side_re_type(static_cast<int>(data_source->get_re_type())) ? 1 : 0;
         if (static_cast<int>(port) == 488 || static_cast<int>(port) == 221) {
             bool pma_direct = false;
             if (!asmgx_read_bool(atom, 371, &pma_direct))
@@ -334,45 +379,149 @@ void ASMGX_PMA_INPUT_FROM_PCS::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_S
     mux_select(static_cast<ulong32>(index), value, streams);
 }
 
-ASMGX_PCLK_OUT_OUTPUT_TO_PCS::ASMGX_PCLK_OUT_OUTPUT_TO_PCS(const ASMDB_ARCH_GROUP_BASE* g)
-    : ASMGX_ARCH_GROUP(g) {}
-
-void ASMGX_PCLK_OUT_OUTPUT_TO_PCS::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
-    long32 index = -1;
-    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BLOCK_NO_TYPE;
-    resolve_index(atom, &index, &block_type);
-    if (index == -1)
-        return;
+bool ASMGX_OUTPUT_WATCHING_GROUP::watched_output(CDB_ATOM_NODE* atom, WATCHED& watched) const {
+    resolve_index(atom, &watched.index, &watched.block_type);
+    if (watched.index == -1)
+        return false;
     DB_OUTPUT_PORT_TYPE port = OP(9983);
     long32 port_index = -1;
-    gx_model()->find_output_port_type(atom, block_type, m_asmdb_arch_group->get_type(),
-                                      m_asmdb_arch_group->get_index(), index, port, port_index);
+    gx_model()->find_output_port_type(atom, watched.block_type, m_asmdb_arch_group->get_type(),
+                                      m_asmdb_arch_group->get_index(), watched.index, port, port_index);
     if (port == OP(9983) || port_index == -1)
+        return false;
+    watched.port = static_cast<int>(port);
+    watched.term = atom->get_output_term_by_type(port, static_cast<unsigned short>(port_index));
+    return true;
+}
+
+ASMGX_PCLK_OUT_OUTPUT_TO_PCS::ASMGX_PCLK_OUT_OUTPUT_TO_PCS(const ASMDB_ARCH_GROUP_BASE* g)
+    : ASMGX_OUTPUT_WATCHING_GROUP(g) {}
+
+void ASMGX_PCLK_OUT_OUTPUT_TO_PCS::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+    WATCHED watched;
+    if (!watched_output(atom, watched))
         return;
-    const CDB_ATOM_OTERM* term = atom->get_output_term_by_type(port, static_cast<unsigned short>(port_index));
-    const ulong32 at = static_cast<ulong32>(index);
-    if (term == nullptr || static_cast<int>(port) != 385 || static_cast<int>(block_type) != 240 ||
+    const CDB_ATOM_OTERM* term = watched.term;
+    const ulong32 at = static_cast<ulong32>(watched.index);
+    if (term == nullptr || watched.port != 385 || static_cast<int>(watched.block_type) != 240 ||
         static_cast<int>(m_asmdb_arch_group->get_type()) != 1852) {
         mux_select(at, 0, streams);
         return;
     }
-    bool any_pcs = false;
-    bool any_core = false;
-    for (int type : fanout_types(term)) {
-        if (is_pcs_side(type))
-            any_pcs = true;
-        else if (type != 476 && type != 1456 && type != 1464)
-            any_core = true;
+    mux_select(at, refclk_goes_to_pcs(atom, term) ? 1 : 0, streams);
+}
+
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"asmgx_cdr_lockup_debug_message"};
+} // namespace
+
+ASMGX_PMA_OUTPUT_TO_PCS::ASMGX_PMA_OUTPUT_TO_PCS(const ASMDB_ARCH_GROUP_BASE* g)
+    : ASMGX_OUTPUT_WATCHING_GROUP(g) {
+    // Bits: 1 port 430 reads the PMA-direct flag, 2 the CDR lock-up rule, 4 the pin override.
+    const unsigned flags =
+        asmgx_family_flags("ASMGX_PMA_OUTPUT_TO_PCS", {{32, 1 | 2}, {50, 1 | 2}, {42, 2 | 4}});
+    m_port_430_reads_setting = (flags & 1) != 0;
+    m_cdr_lockup_fix = (flags & 2) != 0;
+    m_pin_override_allowed = (flags & 4) != 0;
+    m_debug_messages = cfg_is_on("asmgx_cdr_lockup_debug_message", false);
+}
+
+bool ASMGX_PMA_OUTPUT_TO_PCS::pin_override(const CDB_ATOM_NODE* atom) const {
+    ASMGX_CHECK((atom != NULL) && (atom->is_hssi_rx_pma()));
+    // The receiver's serial input comes from a pad through an input buffer; the pad's assignment may
+    // keep the PCS path.
+    auto source_of = [](const CDB_ATOM_NODE* node, int port) {
+        const CDB_ATOM_ITERM* iterm = node->get_input_term_by_type(IP(port), 0);
+        ASMGX_CHECK((iterm != NULL) && cdb_is_connected(iterm));
+        const CDB_ATOM_OTERM* oterm = iterm->get_source();
+        ASMGX_CHECK(oterm != NULL);
+        const CDB_ATOM_NODE* source = oterm->get_my_node();
+        ASMGX_CHECK(source != NULL);
+        return source;
+    };
+    const CDB_ATOM_NODE* source = source_of(atom, 19);
+    ASMGX_CHECK(source->is_io_ibuf());
+    source = source_of(source, 10);
+    ASMGX_CHECK(source->is_io_pad());
+    const HDB_INSTANCE_NAME* assignment = source->get_instance_name();
+    if (assignment == nullptr)
+        return false;
+    const HDB_BOOL_OPTION* option =
+        HDB_BOOL_OPTION::get_bool_option(assignment, static_cast<ACF_VARIABLE_TYPE_ENUM>(1065));
+    return option != nullptr && option->parse_on_off_value();
+}
+
+bool ASMGX_PMA_OUTPUT_TO_PCS::keeps_pcs_path(CDB_ATOM_NODE* atom, const CDB_ATOM_OTERM* term) const {
+    auto debug = [this](const char* text) {
+        if (m_debug_messages)
+            asmgx_debug("%s", text);
+    };
+    const CDB_ATOM_ITERM* temp_iterm = term->get_fanout().empty() ? nullptr : term->get_fanout().front();
+    ASMGX_CHECK((temp_iterm != NULL) && !temp_iterm->is_vcc_or_gnd());
+    const CDB_ATOM_NODE* rx_pcs = temp_iterm->get_my_node();
+    ASMGX_CHECK((rx_pcs != NULL) && rx_pcs->is_hssi_rx_pcs());
+    ASMGX_CHECK(atom->is_hssi_rx_pma());
+    int protocol_hint = 0;
+    if (!asmgx_read_enum(rx_pcs, 73, &protocol_hint))
+        ASMGX_ERROR("s_cga_interface->get_enum_data(rx_pcs, CGA_ENUM_PROTOCOL_HINT, &protocol_hint)");
+    if (protocol_hint == 2 || protocol_hint == 3 || protocol_hint == 4 || protocol_hint == 9 ||
+        protocol_hint == 10) {
+        debug("PCIE channel found -- leaving RPMADIRECT35 intact");
+        return true;
     }
-    const CDB_ATOM_OTERM* pcs_clock = atom->get_output_term_by_type(OP(398), 0);
+    bool force_signal_detect = false;
+    if (!asmgx_read_bool(atom, 71, &force_signal_detect))
+        ASMGX_ERROR(
+            "s_cga_interface->get_bool_data(atom, CGA_BOOL_FORCE_SIGNAL_DETECT, &force_signal_detect)");
+    const CDB_ATOM_OTERM* signal_detect = rx_pcs->get_output_term_by_type(OP(208), 0);
+    if (!force_signal_detect && signal_detect != nullptr && signal_detect->get_number_of_fanout() > 0) {
+        debug("Basic channel found using RX signal detect feature -- leaving RPMADIRECT35 intact");
+        return true;
+    }
+    if (m_pin_override_allowed && pin_override(atom)) {
+        debug("FOUND VORADEVEVE_RX_CDR_LOCKUP_FIX_OVERRIDE setting -- leaving RPMADIRECT35 unchanged");
+        return true;
+    }
+    debug("Overriding RPMADIRECT35 setting");
+    return false;
+}
+
+void ASMGX_PMA_OUTPUT_TO_PCS::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+    WATCHED watched;
+    if (!watched_output(atom, watched))
+        return;
+    const CDB_ATOM_OTERM* term = watched.term;
+    const ulong32 at = static_cast<ulong32>(watched.index);
+    const int port = watched.port;
+    if (port == 673 || port == 672) {
+        // A PLL's clock outputs always serve the PCS; a PLL without the output writes the same.
+        if (term != nullptr)
+            check_pll_output_not_to_pcs(term);
+        mux_select(at, 1, streams);
+        return;
+    }
+    if (term == nullptr || term->get_number_of_fanout() == 0) {
+        mux_select(at, 0, streams);
+        return;
+    }
     bool to_pcs = false;
     bool to_core = false;
-    if ((pcs_clock != nullptr && pcs_clock->get_number_of_fanout() > 0) || any_pcs) {
-        to_pcs = true;
-        to_core = any_core;
-    } else {
-        to_pcs = !any_core;
-        to_core = any_core;
+    for (int type : fanout_re_types(term))
+        (is_pcs_side_re_type(type) ? to_pcs : to_core) = true;
+    if (port == 430) {
+        bool pma_direct = false;
+        if (m_port_430_reads_setting && !asmgx_read_bool(atom, 371, &pma_direct))
+            illegal_state(__LINE__);
+        if (!(m_port_430_reads_setting && pma_direct))
+            to_pcs = true;
+    }
+    if (m_cdr_lockup_fix && port == 208 && to_pcs && !to_core && !keeps_pcs_path(atom, term)) {
+        to_pcs = false;
+        to_core = true;
+    }
+    if (to_pcs && to_core) {
+        check_core_and_pcs(atom, port);
+        to_core = false;
     }
     ASMGX_CHECK(to_pcs ^ to_core);
     mux_select(at, to_pcs ? 1 : 0, streams);

@@ -462,13 +462,17 @@ long32 ASMGX_MZX_MODEL::get_index(unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE 
     return shared_get_index(*this, gid, type, m_gidmap_block_cache);
 }
 
-void ASMGX_MZX_MODEL::translate_rx_pcs_pma_atom(CDB_ATOM_NODE* atom, bool flag,
-                                                DB_INPUT_PORT_TYPE& port) const {
+void asmgx::asmgx_clear_port_on_pma_direct(const CDB_ATOM_NODE* atom, bool flag, DB_INPUT_PORT_TYPE& port) {
     bool value = false;
     if (!asmgx_read_bool(atom, 371, &value))
         illegal_state(__LINE__);
     if (value == flag)
         port = IP(PORT_NONE);
+}
+
+void ASMGX_MZX_MODEL::translate_rx_pcs_pma_atom(CDB_ATOM_NODE* atom, bool flag,
+                                                DB_INPUT_PORT_TYPE& port) const {
+    asmgx_clear_port_on_pma_direct(atom, flag, port);
 }
 
 void ASMGX_MZX_MODEL::find_input_port_type(CDB_ATOM_NODE* atom, ASMDB_ARCH_GROUP_BLOCK_TYPE block,

@@ -505,6 +505,7 @@ long32 ASMGX_RLXIV_MODEL::convert_cmu_index(long32 index, ASMDB_ARCH_GROUP_BLOCK
 
 void ASMGX_RLXIV_MODEL::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS&) {
     process_shared_atom(atom);
+    map_atom_ports(atom);
 }
 
 void ASMGX_RLXIV_MODEL::get_index_and_type(const CDB_ATOM_NODE* atom, long32* index,

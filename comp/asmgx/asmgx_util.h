@@ -78,6 +78,9 @@ long32 shared_get_index(
     const ASMGX_MODEL_BASE_SHARED& model, unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE type,
     const std::map<ASMDB_ARCH_GROUP_BLOCK_TYPE, std::unique_ptr<ASMGX_MODEL_BASE_SHARED::GID_MAP>>& cache);
 
+// Sets `port` to no port (9224) when the atom's PMA-direct flag (bool 371) equals `flag`.
+void asmgx_clear_port_on_pma_direct(const CDB_ATOM_NODE* atom, bool flag, DB_INPUT_PORT_TYPE& port);
+
 // The Lumetra transmitter PCS data-in and control translations.
 long32 lumetra_txd_datain(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, long32 arch_index);
 void lumetra_txd_control(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, long32 physical, long32& logical);

@@ -27,8 +27,102 @@ struct ASMGX_ATOM_INFO {
     bool upper_half = false;
 };
 
+class CDB_ATOM_NODE;
+
 class BITSXCVR_EXPORT ASMGX_RLXIV_MODEL : public ASMGX_MODEL_BASE_SHARED {
 public:
+    struct ASMGX_RLXIV_INPUT_PORT_MAP_INFO;
+    struct ASMGX_RLXIV_OUTPUT_PORT_MAP_INFO;
+    // A translator decides whether its row serves an atom port and at which physical bit.
+    using INPUT_TRANSLATOR = bool (ASMGX_RLXIV_MODEL::*)(CDB_ATOM_NODE*,
+                                                         const ASMGX_RLXIV_INPUT_PORT_MAP_INFO&, const int&,
+                                                         int&) const;
+    using OUTPUT_TRANSLATOR = bool (ASMGX_RLXIV_MODEL::*)(CDB_ATOM_NODE*,
+                                                          const ASMGX_RLXIV_OUTPUT_PORT_MAP_INFO&, const int&,
+                                                          int&) const;
+
+    // One row of the input-port map: the physical port an atom input of an element lands on, the output
+    // through which it can be observed (9983: none) and its translator (null: the bit keeps its index).
+    // Channel and CMU channel are -1 on rows that belong to no channel.
+    struct ASMGX_RLXIV_INPUT_PORT_MAP_INFO {
+        std::int32_t phy_port;
+        std::int32_t element;
+        std::int32_t phys_impl;
+        std::int32_t input_port_type;
+        std::int32_t observable_port_type;
+        std::int32_t channel;
+        std::int32_t cmu_channel;
+        INPUT_TRANSLATOR translator;
+    };
+    struct ASMGX_RLXIV_OUTPUT_PORT_MAP_INFO {
+        std::int32_t phy_port;
+        std::int32_t element;
+        std::int32_t phys_impl;
+        std::int32_t output_port_type;
+        std::int32_t channel;
+        std::int32_t cmu_channel;
+        OUTPUT_TRANSLATOR translator;
+    };
+
+    // The two maps; the last row of each is the terminator (physical port 670).
+    static const ASMGX_RLXIV_INPUT_PORT_MAP_INFO* const ASMGX_RLXIV_INPUT_PORT_MAP_INFO_LIST;
+    static const ASMGX_RLXIV_OUTPUT_PORT_MAP_INFO* const ASMGX_RLXIV_OUTPUT_PORT_MAP_INFO_LIST;
+    static const int input_port_size;
+    static const int output_port_size;
+
+    // A position in one of the maps. `++` stays on the terminator; `!=` compares the rows' physical
+    // ports (so `it != end` means "not on the terminator"), `==` the positions.
+    template <class ROW> class PORT_MAP_ITERATOR {
+    public:
+        PORT_MAP_ITERATOR() = default;
+        explicit PORT_MAP_ITERATOR(const ROW* row) : m_row(row) {}
+        PORT_MAP_ITERATOR& operator++() {
+            if (m_row->phy_port != 670)
+                ++m_row;
+            return *this;
+        }
+        PORT_MAP_ITERATOR operator++(int) {
+            PORT_MAP_ITERATOR old = *this;
+            ++*this;
+            return old;
+        }
+        bool operator==(const PORT_MAP_ITERATOR& other) const { return m_row == other.m_row; }
+        bool operator!=(const PORT_MAP_ITERATOR& other) const {
+            return m_row->phy_port != other.m_row->phy_port;
+        }
+        const ROW* operator->() const { return m_row; }
+        const ROW& operator*() const { return *m_row; }
+
+    private:
+        const ROW* m_row = nullptr;
+    };
+    using input_iterator = PORT_MAP_ITERATOR<ASMGX_RLXIV_INPUT_PORT_MAP_INFO>;
+    using output_iterator = PORT_MAP_ITERATOR<ASMGX_RLXIV_OUTPUT_PORT_MAP_INFO>;
+
+    static input_iterator input_begin() { return input_iterator(ASMGX_RLXIV_INPUT_PORT_MAP_INFO_LIST); }
+    static input_iterator input_end() {
+        return input_iterator(ASMGX_RLXIV_INPUT_PORT_MAP_INFO_LIST + input_port_size - 1);
+    }
+    static output_iterator output_begin() { return output_iterator(ASMGX_RLXIV_OUTPUT_PORT_MAP_INFO_LIST); }
+    static output_iterator output_end() {
+        return output_iterator(ASMGX_RLXIV_OUTPUT_PORT_MAP_INFO_LIST + output_port_size - 1);
+    }
+
+    // Whether the row under `it` serves the atom port (port type and logical bit) of an element located
+    // by `info`; when it does, `physical_index` is the bit on the row's physical port.
+    bool physical_port_lookup_match(input_iterator& it, CDB_ATOM_NODE* atom, const ASMGX_ATOM_INFO& info,
+                                    DB_INPUT_PORT_TYPE port_type, int logical_index,
+                                    int& physical_index) const;
+    bool physical_port_lookup_match(output_iterator& it, CDB_ATOM_NODE* atom, const ASMGX_ATOM_INFO& info,
+                                    DB_OUTPUT_PORT_TYPE port_type, int logical_index,
+                                    int& physical_index) const;
+    // Whether an input bit can be observed through the output `observable` (some observe bit 0 only).
+    bool observable_port_lookup_match(CDB_ATOM_NODE* atom, const ASMGX_ATOM_INFO& info,
+                                      DB_INPUT_PORT_TYPE port_type, int logical_index,
+                                      DB_OUTPUT_PORT_TYPE observable) const;
+    // Clears `port_type` (9224) when the atom's PMA-direct flag equals `pcs_side`.
+    void translate_rx_pcs_pma_atom(CDB_ATOM_NODE* atom, bool pcs_side, DB_INPUT_PORT_TYPE& port_type) const;
+
     ASMGX_RLXIV_MODEL();
     ASMGX_RLXIV_MODEL(const ASMGX_RLXIV_MODEL&) = default;
     ASMGX_RLXIV_MODEL& operator=(const ASMGX_RLXIV_MODEL&) = default;
@@ -84,6 +178,51 @@ protected:
     virtual void build_pcs_to_physical_pcs_conversion_map();
 
 private:
+    // The translators of the port maps' rows.
+    bool translate_TXD_datain_logical_2_phy_port_index(CDB_ATOM_NODE*, const ASMGX_RLXIV_INPUT_PORT_MAP_INFO&,
+                                                       const int&, int&) const;
+    bool translate_TXD_control_logical_2_phy_port_index(CDB_ATOM_NODE*,
+                                                        const ASMGX_RLXIV_INPUT_PORT_MAP_INFO&, const int&,
+                                                        int&) const;
+    bool translate_tx_pma_datain_logical_2_phy_port_index(CDB_ATOM_NODE*,
+                                                          const ASMGX_RLXIV_INPUT_PORT_MAP_INFO&, const int&,
+                                                          int&) const;
+    bool enable_only_in_pma_direct_mode(CDB_ATOM_NODE*, const ASMGX_RLXIV_INPUT_PORT_MAP_INFO&, const int&,
+                                        int&) const;
+    bool translate_rx_pcs_pma_2_physical(CDB_ATOM_NODE*, const ASMGX_RLXIV_INPUT_PORT_MAP_INFO&, const int&,
+                                         int&) const;
+    bool check_pll_type(CDB_ATOM_NODE*, const ASMGX_RLXIV_INPUT_PORT_MAP_INFO&, const int&, int&) const;
+    bool handle_pll_clock_logical_2_physical(CDB_ATOM_NODE*, const ASMGX_RLXIV_INPUT_PORT_MAP_INFO&,
+                                             const int&, int&) const;
+    bool translate_logical_2_phy_port_index(CDB_ATOM_NODE*, const ASMGX_RLXIV_INPUT_PORT_MAP_INFO&,
+                                            const int&, int&) const;
+    bool translate_RXD_datain_logical_2_phy_port_index(CDB_ATOM_NODE*,
+                                                       const ASMGX_RLXIV_OUTPUT_PORT_MAP_INFO&, const int&,
+                                                       int&) const;
+    bool translate_RXD_control_logical_2_phy_port_index(CDB_ATOM_NODE*,
+                                                        const ASMGX_RLXIV_OUTPUT_PORT_MAP_INFO&, const int&,
+                                                        int&) const;
+    bool translate_RXD_pipe_status_logical_2_phy_port_index(CDB_ATOM_NODE*,
+                                                            const ASMGX_RLXIV_OUTPUT_PORT_MAP_INFO&,
+                                                            const int&, int&) const;
+    bool enable_only_in_pma_direct_mode(CDB_ATOM_NODE*, const ASMGX_RLXIV_OUTPUT_PORT_MAP_INFO&, const int&,
+                                        int&) const;
+    bool translate_rx_pcs_pma_2_physical(CDB_ATOM_NODE*, const ASMGX_RLXIV_OUTPUT_PORT_MAP_INFO&, const int&,
+                                         int&) const;
+    bool translate_rx_pcs_a1a2_k1k2_flag(CDB_ATOM_NODE*, const ASMGX_RLXIV_OUTPUT_PORT_MAP_INFO&, const int&,
+                                         int&) const;
+    bool ref_clk_output_to_pcs(CDB_ATOM_NODE*, const ASMGX_RLXIV_OUTPUT_PORT_MAP_INFO&, const int&,
+                               int&) const;
+    // The path (PMA-direct or PCS) a row of the PMA-direct selection serves, by its physical port.
+    bool serves_pma_direct_path(CDB_ATOM_NODE* atom, int phy_port, const int* pma_direct_ports,
+                                const int* pcs_ports, int logical_index, int& physical_index) const;
+    // The channel mode of a PCS or PMA atom.
+    ASMGX_CHANNEL_MODE channel_mode_of(CDB_ATOM_NODE* atom) const;
+    // The atom's ports that the maps serve, mapped in the atom phase.
+    void map_atom_ports(CDB_ATOM_NODE* atom) const;
+
+    friend struct ASMGX_RLXIV_PORT_MAP_ROWS;
+
     std::map<unsigned int, unsigned int> m_iqtap_map;
     std::vector<long32> m_used_fb_mux;
 };

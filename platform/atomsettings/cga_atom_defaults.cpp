@@ -113,6 +113,15 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     {CDB_ATOM_ROLE_HSSI_TX_PCS, CGA_KIND_BOOL, 57, 0},  // CGA_BOOL_USE_DOUBLE_DATA_MODE
     {CDB_ATOM_ROLE_HSSI_RX_PMA, CGA_KIND_UINT, 120, 8}, // CGA_UINT_DESERIALIZATION_FACTOR
     {CDB_ATOM_ROLE_HSSI_TX_PMA, CGA_KIND_UINT, 121, 8}, // CGA_UINT_SERIALIZATION_FACTOR
+    // The channel runs through its PCS (not PMA-direct), a basic receiver without forced signal detect.
+    {CDB_ATOM_ROLE_HSSI_RX_PMA, CGA_KIND_BOOL, 371, 0}, // CGA_BOOL_PMA_DIRECT
+    {CDB_ATOM_ROLE_HSSI_TX_PMA, CGA_KIND_BOOL, 371, 0}, // CGA_BOOL_PMA_DIRECT
+    {CDB_ATOM_ROLE_HSSI_RX_PCS, CGA_KIND_BOOL, 371, 0}, // CGA_BOOL_PMA_DIRECT
+    {CDB_ATOM_ROLE_HSSI_RX_PMA, CGA_KIND_BOOL, 71, 0},  // CGA_BOOL_FORCE_SIGNAL_DETECT
+    {CDB_ATOM_ROLE_HSSI_RX_PCS, CGA_KIND_ENUM, 73, 0},  // CGA_ENUM_PROTOCOL_HINT: basic
+    // A transceiver PLL at position 0 of its CMU, whose map gives it no logical input clock.
+    {CDB_ATOM_ROLE_HSSI_PLL, CGA_KIND_UINT, 39, 0},     // CGA_UINT_CHANNEL_INDEX
+    {CDB_ATOM_ROLE_HSSI_CMU, CGA_KIND_ENUM_VEC, 5, 10}, // CGA_ENUM_VEC_CMU_PLL_LOGICAL_TO_PHYSICAL
     // What the transceiver setting groups read of a channel, its quad's CMU, its PLLs and the PCI Express
     // hard IP: an unbonded, unchecked channel without self test or alignment pattern, a CMU dividing by
     // one, a PLL at the lowest charge-pump current, a root-port hard IP with no BAR, ECC or Gen2 link.
@@ -188,6 +197,9 @@ void fill(CGA_SETTING_STORE& store, unsigned atom, const CGA_ATOM_DEFAULT& entry
         break;
     case CGA_KIND_STRING: // an empty text
         store.set_string(atom, entry.id, std::string());
+        break;
+    case CGA_KIND_ENUM_VEC: // a vector of `value` entries, all 0
+        store.set_enum_vector(atom, entry.id, std::vector<int>(static_cast<std::size_t>(entry.value), 0));
         break;
     case CGA_KIND_BITVEC: {
         // A vector of `value` bits, all 0.

@@ -22,7 +22,13 @@ public:
         use_default = use_default_flag;
         default_value = default_flag;
     }
+    void find_output_port_type(CDB_ATOM_NODE*, ASMDB_ARCH_GROUP_BLOCK_TYPE, ASMDB_ARCH_GROUP_TYPE, long32,
+                               long32, DB_OUTPUT_PORT_TYPE& p, long32& i) const override {
+        p = DB_OUTPUT_PORT_TYPE(out_port);
+        i = 0;
+    }
     int port = 221;
+    int out_port = 9983;
     long32 index = 0;
     bool global = false;
     bool use_default_flag = false;
@@ -195,3 +201,96 @@ TEST_F(ASMGX_INTERFACE_TEST, CmuPllRemapNeedsAMappingVectorOfWholeRowsOfEight) {
 }
 
 } // namespace
+
+namespace {
+
+// Whether an output goes to the PCS: PLL clocks always do; an output into both sides is allowed on a few
+// ports only; a receiver's recovered data without a PCIe protocol or signal detect moves to the core.
+class ASMGX_OUTPUT_TO_PCS_TEST : public ASMGX_INTERFACE_TEST {
+protected:
+    // Drives `to` (an atom, input 0 of the same port number) from `atom`'s output `port`, and routes the
+    // output to one element of each routing type given.
+    void drive(CDB_ATOM_NODE* atom, int port, CDB_ATOM_NODE* to, const std::vector<int>& re_types) {
+        atoms.connect(atom, DB_OUTPUT_PORT_TYPE(port), 0, to, DB_INPUT_PORT_TYPE(port), 0);
+        CDB_RE_NODE* node = atom == pma ? pma_re : re.add_node(1000, m_next_gid++, atom);
+        for (int type : re_types)
+            re.connect(node, re.add_node(type, m_next_gid++), 0, DB_OUTPUT_PORT_TYPE(port));
+    }
+    WRITES on(CDB_ATOM_NODE* atom, int block_type, int port) {
+        ports.blocks = model.blocks;
+        ports.out_port = port;
+        return run(1848, block_type, atom);
+    }
+};
+
+} // namespace
+
+TEST_F(ASMGX_OUTPUT_TO_PCS_TEST, PllClockOutputsGoToThePcsAndAMissingOneWritesTheSame) {
+    CDB_ATOM_NODE* pll = atom_at(T_PLL, "pll", 0, 234);
+    // Chosen: an unused PLL clock output writes 1 too (the fixed value of the port), not nothing.
+    EXPECT_EQ(on(pll, 234, 672), (WRITES{{0, 1}}));
+    drive(pll, 673, core, {1458});
+    EXPECT_INTERNAL_ERROR(on(pll, 234, 673), "no_fanout || !fanout_to_pcs", "ASMGX");
+}
+
+TEST_F(ASMGX_OUTPUT_TO_PCS_TEST, AnOutputIntoCoreAndPcsIsAllowedOnTheListedPortsOnly) {
+    CDB_ATOM_NODE* divider = atom_at(T_CLKDIV, "clkdiv", 1, 239);
+    drive(divider, 393, core, {191, 1461});
+    EXPECT_EQ(on(divider, 239, 393), (WRITES{{1, 1}}));
+    drive(pma, 677, core, {191, 1457});
+    EXPECT_INTERNAL_ERROR(on(pma, RX_PMA_BLOCK, 677),
+                          "can't drive core\t(PMA direct\tmode) and PCS simultaneously", "ASMGX");
+    // Without fan-out the output writes 0; one into the core only writes 0, into the PCS only 1.
+    EXPECT_EQ(on(pma, RX_PMA_BLOCK, 22), (WRITES{{3, 0}}));
+    drive(pma, 22, core, {191});
+    EXPECT_EQ(on(pma, RX_PMA_BLOCK, 22), (WRITES{{3, 0}}));
+    // Port 430 always serves the PCS in this family.
+    drive(pma, 430, core, {191});
+    EXPECT_EQ(on(pma, RX_PMA_BLOCK, 430), (WRITES{{3, 1}}));
+}
+
+TEST_F(ASMGX_OUTPUT_TO_PCS_TEST, RecoveredDataOfABasicChannelMovesToTheCoreUnlessItsPcsNeedsIt) {
+    CDB_ATOM_NODE* rx_pcs = atom_at(T_RX_PCS, "rx_pcs", 0, 218);
+    drive(pma, 208, rx_pcs, {1457});
+    // The receiver's serial input from a pad through an input buffer (the pad's assignment may override).
+    CDB_ATOM_NODE* pad = atoms.add_atom(4, "pad");
+    CDB_ATOM_NODE* ibuf = atoms.add_atom(6, "ibuf");
+    atoms.connect(pad, DB_OUTPUT_PORT_TYPE(0), 0, ibuf, DB_INPUT_PORT_TYPE(10), 0);
+    atoms.connect(ibuf, DB_OUTPUT_PORT_TYPE(0), 0, pma, DB_INPUT_PORT_TYPE(19), 0);
+    struct CASE {
+        int protocol_hint;
+        bool force_signal_detect;
+        bool pcs_signal_detect_used;
+        ulong32 value;
+    };
+    const CASE cases[] = {{2, true, false, 1},   // a PCI Express channel keeps the PCS path
+                          {0, false, true, 1},   // its PCS uses the signal detect
+                          {0, true, true, 0},    // forced signal detect: to the core
+                          {0, false, false, 0}}; // nothing needs it: to the core
+    CDB_ATOM_NODE* user = atoms.add_atom(T_CORE, "user");
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.protocol_hint) + " " + std::to_string(c.force_signal_detect));
+        settings.set_enum(rx_pcs->get_id(), 73, c.protocol_hint);
+        settings.set_bool(pma->get_id(), 71, c.force_signal_detect);
+        if (c.pcs_signal_detect_used &&
+            rx_pcs->get_output_term_by_type(DB_OUTPUT_PORT_TYPE(208), 0) == nullptr)
+            atoms.connect(rx_pcs, DB_OUTPUT_PORT_TYPE(208), 0, user, DB_INPUT_PORT_TYPE(1), 0);
+        if (!c.pcs_signal_detect_used &&
+            rx_pcs->get_output_term_by_type(DB_OUTPUT_PORT_TYPE(208), 0) != nullptr)
+            user->get_input_term_by_type(DB_INPUT_PORT_TYPE(1), 0)->disconnect();
+        EXPECT_EQ(on(pma, RX_PMA_BLOCK, 208), (WRITES{{3, c.value}}));
+    }
+}
+
+TEST_F(ASMGX_OUTPUT_TO_PCS_TEST, OnRlxIvAndMzxPort430ServesTheCoreInPmaDirectMode) {
+    drive(pma, 430, core, {191});
+    const DEV_FAMILY_ENUM family = ASM_MODEL::s_base_family;
+    ASM_MODEL::s_base_family = DEV_FAMILY_ENUM(32);
+    settings.set_bool(pma->get_id(), 371, true);
+    EXPECT_EQ(on(pma, RX_PMA_BLOCK, 430), (WRITES{{3, 0}}));
+    settings.set_bool(pma->get_id(), 371, false);
+    EXPECT_EQ(on(pma, RX_PMA_BLOCK, 430), (WRITES{{3, 1}}));
+    ASM_MODEL::s_base_family = DEV_FAMILY_ENUM(44);
+    EXPECT_INTERNAL_ERROR(on(pma, RX_PMA_BLOCK, 430), "unknown family for ASMGX_PMA_OUTPUT_TO_PCS", "ASMGX");
+    ASM_MODEL::s_base_family = family;
+}

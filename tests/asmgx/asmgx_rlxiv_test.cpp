@@ -6,8 +6,11 @@
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
 #include "bitsbase/asmdb_arch_group.h"
+#include "msgcore/msg_post.h"
 
+#include <map>
 #include <memory>
+#include <tuple>
 
 using namespace zen_test;
 
@@ -271,3 +274,379 @@ TEST_F(ASMGX_RLXIV_TEST, IqTapSelectWritesTheIqLineAtThePhysicalTap) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// The port maps
+
+namespace {
+
+using IN_ROW = ASMGX_RLXIV_MODEL::ASMGX_RLXIV_INPUT_PORT_MAP_INFO;
+using OUT_ROW = ASMGX_RLXIV_MODEL::ASMGX_RLXIV_OUTPUT_PORT_MAP_INFO;
+
+ASMGX_ATOM_INFO located(int element, int impl, int channel, int cmu_channel) {
+    ASMGX_ATOM_INFO info;
+    info.element = DEV_ELEMENT_ENUM(element);
+    info.phys_impl = impl;
+    info.channel = channel;
+    info.cmu_channel = cmu_channel;
+    return info;
+}
+
+// The element and implementation a located transceiver element can have, by whether it sits at a channel
+// (c), at a CMU channel (k) or outside both (-): what the location record gives.
+bool located_key(int element, int impl, int channel, int cmu) {
+    const char where = channel >= 0 ? 'c' : cmu >= 0 ? 'k' : '-';
+    if (channel > 3 || cmu > 1 || (channel >= 0 && cmu >= 0))
+        return false;
+    struct KEY {
+        int element, impl;
+        char where;
+    };
+    static const KEY KEYS[] = {
+        {589, 1, '-'},   {695, 1, '-'},   {587, 474, '-'}, {194, 474, '-'}, {587, 459, '-'}, {194, 470, 'k'},
+        {194, 469, 'c'}, {692, 459, 'k'}, {692, 458, 'c'}, {694, 459, 'k'}, {694, 458, 'c'}, {696, 465, 'k'},
+        {696, 466, 'k'}, {696, 465, '-'}, {696, 464, 'c'}, {691, 1, 'c'},   {693, 1, 'c'}};
+    for (const KEY& key : KEYS)
+        if (key.element == element && key.impl == impl && key.where == where)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(ASMGX_RLXIV_TEST, PortMapsHoldTheirRowsKeyedAsTheLocationRecordKeysElements) {
+    EXPECT_EQ(ASMGX_RLXIV_MODEL::input_port_size, 360);
+    EXPECT_EQ(ASMGX_RLXIV_MODEL::output_port_size, 342);
+    const IN_ROW& in_end = *ASMGX_RLXIV_MODEL::input_end();
+    const OUT_ROW& out_end = *ASMGX_RLXIV_MODEL::output_end();
+    EXPECT_EQ(std::make_tuple(in_end.phy_port, in_end.element, in_end.phys_impl, in_end.input_port_type,
+                              in_end.observable_port_type, in_end.channel, in_end.cmu_channel),
+              std::make_tuple(670, 1802, 573, 9224, 9983, -1, -1));
+    EXPECT_EQ(std::make_tuple(out_end.phy_port, out_end.element, out_end.phys_impl, out_end.output_port_type,
+                              out_end.channel, out_end.cmu_channel),
+              std::make_tuple(670, 1802, 573, 9983, -1, -1));
+    // Every row is keyed by what the location record of an element can be, and rows that share a key and
+    // port choose by their translator (a row without one would take every bit first). The one CMU-channel
+    // difference: the divider's port-668 row of CMU channel 1 is of implementation 466 in both maps.
+    std::map<std::tuple<int, int, int, int, int>, int> untranslated;
+    std::map<std::tuple<int, int, int, int, int>, int> rows_of_key;
+    auto check = [&](const char* map, int index, int phy_port, int element, int impl, int port, int channel,
+                     int cmu, bool translated) {
+        SCOPED_TRACE(std::string(map) + " row " + std::to_string(index));
+        EXPECT_NE(phy_port, 670);
+        EXPECT_TRUE(located_key(element, impl, channel, cmu)) << element << "/" << impl;
+        const auto key =
+            std::make_tuple(std::string(map) == "input" ? 0 : 1, element, impl, port, channel * 10 + cmu);
+        ++rows_of_key[key];
+        if (!translated)
+            ++untranslated[key];
+    };
+    for (int i = 0; i < ASMGX_RLXIV_MODEL::input_port_size - 1; ++i) {
+        const IN_ROW& r = ASMGX_RLXIV_MODEL::ASMGX_RLXIV_INPUT_PORT_MAP_INFO_LIST[i];
+        check("input", i, r.phy_port, r.element, r.phys_impl, r.input_port_type, r.channel, r.cmu_channel,
+              r.translator != nullptr);
+    }
+    for (int i = 0; i < ASMGX_RLXIV_MODEL::output_port_size - 1; ++i) {
+        const OUT_ROW& r = ASMGX_RLXIV_MODEL::ASMGX_RLXIV_OUTPUT_PORT_MAP_INFO_LIST[i];
+        check("output", i, r.phy_port, r.element, r.phys_impl, r.output_port_type, r.channel, r.cmu_channel,
+              r.translator != nullptr);
+        if (r.element == 696 && r.cmu_channel == 1) {
+            EXPECT_EQ(r.phys_impl, r.output_port_type == 668 ? 466 : 465) << r.phy_port;
+        }
+    }
+    for (const auto& entry : rows_of_key)
+        if (entry.second > 1) {
+            EXPECT_EQ(untranslated[entry.first], 0)
+                << std::get<1>(entry.first) << " port " << std::get<3>(entry.first);
+        }
+}
+
+TEST_F(ASMGX_RLXIV_TEST, PortMapIteratorsStayOnTheTerminatorAndCompareRowsByPhysicalPort) {
+    ASMGX_RLXIV_MODEL::input_iterator end = ASMGX_RLXIV_MODEL::input_end();
+    ASMGX_RLXIV_MODEL::input_iterator it = end;
+    EXPECT_TRUE(it++ == end);
+    EXPECT_TRUE(++it == end);
+    EXPECT_FALSE(it != end);
+    // Rows 154 of channel 0 are one physical bus: different positions that `!=` does not tell apart.
+    ASMGX_RLXIV_MODEL::input_iterator bus = ASMGX_RLXIV_MODEL::input_begin();
+    while (bus->phy_port != 154)
+        ++bus;
+    ASMGX_RLXIV_MODEL::input_iterator next = bus;
+    ++next;
+    EXPECT_EQ(next->phy_port, 154);
+    EXPECT_FALSE(next != bus);
+    EXPECT_FALSE(next == bus);
+    int rows = 0;
+    for (ASMGX_RLXIV_MODEL::output_iterator o = ASMGX_RLXIV_MODEL::output_begin();
+         o != ASMGX_RLXIV_MODEL::output_end(); ++o)
+        ++rows;
+    EXPECT_EQ(rows, 341);
+}
+
+namespace {
+
+class ASMGX_RLXIV_PORTS_TEST : public ASMGX_RLXIV_TEST {
+protected:
+    void SetUp() override {
+        ASMGX_RLXIV_TEST::SetUp();
+        make_rlxiv_die(1);
+        open_model();
+    }
+    // The first row of (physical port, port type) of an element.
+    template <class IT> IT row(IT it, IT end, int phy_port, int element, int port) {
+        for (; it != end; ++it)
+            if (it->phy_port == phy_port && it->element == element && port_of(*it) == port)
+                return it;
+        ADD_FAILURE() << "no row " << phy_port << " " << port;
+        return end;
+    }
+    static int port_of(const IN_ROW& r) { return r.input_port_type; }
+    static int port_of(const OUT_ROW& r) { return r.output_port_type; }
+
+    // The answer of one row: the physical bit, or -1 when the row declines.
+    int input_bit(CDB_ATOM_NODE* atom, const ASMGX_ATOM_INFO& info, int phy_port, int port, int logical) {
+        auto it = row(ASMGX_RLXIV_MODEL::input_begin(), ASMGX_RLXIV_MODEL::input_end(), phy_port,
+                      static_cast<int>(info.element), port);
+        int physical = -99;
+        const bool served =
+            model->physical_port_lookup_match(it, atom, info, DB_INPUT_PORT_TYPE(port), logical, physical);
+        return served ? physical : -1;
+    }
+    int output_bit(CDB_ATOM_NODE* atom, const ASMGX_ATOM_INFO& info, int phy_port, int port, int logical) {
+        auto it = row(ASMGX_RLXIV_MODEL::output_begin(), ASMGX_RLXIV_MODEL::output_end(), phy_port,
+                      static_cast<int>(info.element), port);
+        int physical = -99;
+        const bool served =
+            model->physical_port_lookup_match(it, atom, info, DB_OUTPUT_PORT_TYPE(port), logical, physical);
+        return served ? physical : -1;
+    }
+    // The rows of a map that serve one bit of a port.
+    template <class IT, class PORT>
+    std::vector<int> serving(IT it, IT end, CDB_ATOM_NODE* atom, const ASMGX_ATOM_INFO& info, PORT port,
+                             int logical) {
+        std::vector<int> rows;
+        for (; it != end; ++it) {
+            int physical = -1;
+            if (model->physical_port_lookup_match(it, atom, info, port, logical, physical))
+                rows.push_back(it->phy_port * 100 + physical);
+        }
+        return rows;
+    }
+    CDB_ATOM_NODE* pcs(int type, ulong32 width, bool double_data) {
+        CDB_ATOM_NODE* atom =
+            place(type, type == T_TX_PCS ? "tx_pcs" : "rx_pcs",
+                  type == T_TX_PCS ? quads[0].channels[0].tx_pcs : quads[0].channels[0].rx_pcs);
+        settings.set_uint(atom->get_id(), 38, width);
+        settings.set_bool(atom->get_id(), 57, double_data);
+        return atom;
+    }
+};
+
+} // namespace
+
+TEST_F(ASMGX_RLXIV_PORTS_TEST, DataBusTranslatorsPlaceEachLaneOnItsPhysicalLane) {
+    struct CASE {
+        bool input;
+        ulong32 width;
+        bool double_data;
+        int phy_port, port, logical, physical;
+    };
+    const CASE cases[] = {
+        // transmitter data, 11-bit lanes: 10-bit mode, 8-bit mode (nothing past 32), 16-bit double mode
+        {true, 10, false, 154, 19, 29, 31},
+        {true, 10, false, 154, 19, 30, 33},
+        {true, 10, false, 154, 19, 39, 42},
+        {true, 8, false, 154, 19, 32, -1},
+        {true, 8, false, 154, 19, 9, 12},
+        {true, 16, true, 154, 19, 12, 26},
+        {true, 20, true, 154, 19, 19, 31},
+        {true, 20, true, 154, 19, 20, -1},
+        // transmitter control bits: 16-bit double mode lanes 0 and 1 only; none in 10-bit modes
+        {true, 16, true, 154, 484, 1, 31},
+        {true, 16, true, 154, 484, 2, -1},
+        {true, 8, false, 154, 485, 3, 43},
+        {true, 10, false, 154, 223, 0, -1},
+        // receiver data and status, 16-bit lanes
+        {false, 8, false, 163, 3, 31, 55},
+        {false, 10, false, 163, 3, 39, 57},
+        {false, 16, true, 163, 3, 15, 39},
+        {false, 20, true, 163, 3, 19, 41},
+        {false, 20, false, 163, 426, 3, 61},
+        {false, 20, true, 163, 426, 1, 45},
+        {false, 20, true, 163, 426, 2, -1},
+        // PIPE status: 16-bit mode
+        {false, 16, false, 163, 428, 1, 14},
+        {false, 16, false, 163, 428, 3, 30},
+        {false, 16, true, 163, 428, 2, 45},
+        {false, 8, false, 163, 428, 2, -1},
+        // the pattern flags
+        {false, 8, false, 147, 413, 0, 1},
+        {false, 8, false, 147, 413, 7, 3},
+        {false, 8, false, 147, 410, 5, 2},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.port) + " width " + std::to_string(c.width) + " bit " +
+                     std::to_string(c.logical));
+        CDB_ATOM_NODE* atom = pcs(c.input ? T_TX_PCS : T_RX_PCS, c.width, c.double_data);
+        const ASMGX_ATOM_INFO info = located(c.input ? 693 : 691, 1, 0, -1);
+        EXPECT_EQ(c.input ? input_bit(atom, info, c.phy_port, c.port, c.logical)
+                          : output_bit(atom, info, c.phy_port, c.port, c.logical),
+                  c.physical);
+    }
+}
+
+TEST_F(ASMGX_RLXIV_PORTS_TEST, TransmitterPmaDataIsMappedInPmaDirectModeOnly) {
+    CDB_ATOM_NODE* pma = place(T_TX_PMA, "tx_pma", quads[0].channels[0].tx_pma);
+    settings.set_uint(pma->get_id(), 121, 16);
+    const ASMGX_ATOM_INFO info = located(694, 458, 0, -1);
+    settings.set_bool(pma->get_id(), 371, true);
+    EXPECT_EQ(input_bit(pma, info, 297, 19, 9), 11);
+    EXPECT_EQ(input_bit(pma, info, 297, 19, 16), -1);
+    settings.set_bool(pma->get_id(), 371, false);
+    for (int logical : {0, 9})
+        EXPECT_EQ(input_bit(pma, info, 297, 19, logical), -1);
+    // A row without translator keeps the bit; the observable outputs 43, 853 and 864 show bit 0 only.
+    EXPECT_EQ(input_bit(pma, located(692, 458, 2, -1), 293 + 32, 890, 5), 5);
+    EXPECT_TRUE(
+        model->observable_port_lookup_match(pma, info, DB_INPUT_PORT_TYPE(19), 0, DB_OUTPUT_PORT_TYPE(853)));
+    EXPECT_FALSE(
+        model->observable_port_lookup_match(pma, info, DB_INPUT_PORT_TYPE(19), 1, DB_OUTPUT_PORT_TYPE(853)));
+    EXPECT_TRUE(
+        model->observable_port_lookup_match(pma, info, DB_INPUT_PORT_TYPE(19), 7, DB_OUTPUT_PORT_TYPE(9983)));
+}
+
+TEST_F(ASMGX_RLXIV_PORTS_TEST, EachBitOfAReceiverOrSpreadPortHasExactlyOneRow) {
+    // The receiver's PMA-direct and PCS rows take turns by the flag, for every channel; a CMU channel has
+    // no PCS, so only its PMA-direct rows.
+    for (bool pma_direct : {false, true})
+        for (int place_at = 0; place_at < 6; ++place_at) {
+            SCOPED_TRACE(std::to_string(place_at) + (pma_direct ? " PMA-direct" : " PCS"));
+            const bool cmu = place_at >= 4;
+            CDB_ATOM_NODE* pma = place(T_RX_PMA, "rx_pma", quads[0].channels[place_at % 4].rx_pma);
+            settings.set_bool(pma->get_id(), 371, pma_direct);
+            const ASMGX_ATOM_INFO info =
+                located(692, cmu ? 459 : 458, cmu ? -1 : place_at, cmu ? place_at - 4 : -1);
+            const std::size_t want = cmu && !pma_direct ? 0 : 1;
+            for (int port : {221, 488})
+                EXPECT_EQ(serving(ASMGX_RLXIV_MODEL::input_begin(), ASMGX_RLXIV_MODEL::input_end(), pma, info,
+                                  DB_INPUT_PORT_TYPE(port), 0)
+                              .size(),
+                          want)
+                    << port;
+            for (int port : {22, 430})
+                EXPECT_EQ(serving(ASMGX_RLXIV_MODEL::output_begin(), ASMGX_RLXIV_MODEL::output_end(), pma,
+                                  info, DB_OUTPUT_PORT_TYPE(port), 0)
+                              .size(),
+                          want)
+                    << port;
+        }
+    // The CMU's spread ports: logical bit n on one row each.
+    CDB_ATOM_NODE* cmu = place(T_CMU, "cmu", quads[0].cmu);
+    const ASMGX_ATOM_INFO info = located(587, 459, -1, -1);
+    const std::map<int, std::vector<int>> want = {{249, {16000, 19900, 23800, 27700}},
+                                                  {251, {15200, 19100, 23000, 26900, 28800, 28801}},
+                                                  {460, {30600, 32200, 33800, 35400, 10900, 12300}}};
+    for (const auto& entry : want)
+        for (std::size_t logical = 0; logical < 6; ++logical) {
+            const std::vector<int> rows =
+                serving(ASMGX_RLXIV_MODEL::input_begin(), ASMGX_RLXIV_MODEL::input_end(), cmu, info,
+                        DB_INPUT_PORT_TYPE(entry.first), static_cast<int>(logical));
+            EXPECT_EQ(rows, logical < entry.second.size() ? std::vector<int>{entry.second[logical]}
+                                                          : std::vector<int>{})
+                << entry.first << " bit " << logical;
+        }
+}
+
+TEST_F(ASMGX_RLXIV_PORTS_TEST, PllClockRowServesTheLogicalClockOfTheCmuMapOnly) {
+    CDB_ATOM_NODE* cmu = place(T_CMU, "cmu", quads[0].cmu);
+    model->process_atom(cmu, streams);
+    CDB_ATOM_NODE* pll = place(T_PLL, "pll", quads[0].channels[0].pll);
+    settings.set_uint(pll->get_id(), 39, 1);
+    std::vector<int> vector(20, 0);
+    vector[13] = 9; // the PLL's entries are 10 to 19
+    settings.set_enum_vector(cmu->get_id(), 5, vector);
+    const ASMGX_ATOM_INFO info = located(194, 469, 0, -1);
+    for (int logical = 0; logical < 10; ++logical)
+        EXPECT_EQ(input_bit(pll, info, 303, 7, logical), logical == 3 ? 0 : -1) << logical;
+    settings.set_enum_vector(cmu->get_id(), 5, std::vector<int>(12, 0));
+    EXPECT_INTERNAL_ERROR(input_bit(pll, info, 303, 7, 0),
+                          "Found inconsistent CMU_PLL physical <--> logical mapping vector size", "ASMGX");
+    // The divider's clock row serves a PLL of kind 14 only.
+    settings.set_enum(pll->get_id(), 35, 14);
+    EXPECT_EQ(input_bit(pll, info, 302, 668, 0), 0);
+    settings.set_enum(pll->get_id(), 35, 2);
+    EXPECT_EQ(input_bit(pll, info, 302, 668, 0), -1);
+}
+
+TEST_F(ASMGX_RLXIV_PORTS_TEST, MalformedAtomsAndRowsAreRefusedNamingTheFault) {
+    CDB_ATOM_NODE* tx = pcs(T_TX_PCS, 10, false);
+    const ASMGX_ATOM_INFO tx_info = located(693, 1, 0, -1);
+    EXPECT_INTERNAL_ERROR(input_bit(tx, tx_info, 154, 19, 40), "logical_port_index < 40", "ASMGX");
+    EXPECT_INTERNAL_ERROR(input_bit(tx, tx_info, 154, 223, 4), "logical_port_index < 4", "ASMGX");
+    settings.set_uint(tx->get_id(), 38, 12);
+    EXPECT_INTERNAL_ERROR(input_bit(tx, tx_info, 154, 19, 0), "unsupported channel mode", "ASMGX");
+    // A receiver row whose physical port is neither path's.
+    CDB_ATOM_NODE* pma = place(T_RX_PMA, "rx_pma", quads[0].channels[0].rx_pma);
+    settings.set_bool(pma->get_id(), 371, false);
+    auto it = row(ASMGX_RLXIV_MODEL::input_begin(), ASMGX_RLXIV_MODEL::input_end(), 134, 692, 221);
+    IN_ROW moved = *it;
+    moved.phy_port = 135;
+    ASMGX_RLXIV_MODEL::input_iterator odd(&moved);
+    int physical = 0;
+    EXPECT_INTERNAL_ERROR(model->physical_port_lookup_match(odd, pma, located(692, 458, 0, -1),
+                                                            DB_INPUT_PORT_TYPE(221), 0, physical),
+                          "unknown phy_port for the PMA-direct or PCS path of a receiver", "ASMGX");
+    // The PMA-direct flag decides the PCS-side port of a receiver atom.
+    DB_INPUT_PORT_TYPE port = DB_INPUT_PORT_TYPE(221);
+    model->translate_rx_pcs_pma_atom(pma, true, port);
+    EXPECT_EQ(static_cast<int>(port), 221);
+    model->translate_rx_pcs_pma_atom(pma, false, port);
+    EXPECT_EQ(static_cast<int>(port), 9224);
+}
+
+TEST_F(ASMGX_RLXIV_PORTS_TEST, ReceiverOutputToCoreAndPcsDeclinesOnItsDataAndStopsOnItsClock) {
+    CDB_ATOM_NODE* pma = place(T_RX_PMA, "rx_pma", quads[0].channels[0].rx_pma);
+    settings.set_bool(pma->get_id(), 371, true);
+    CDB_ATOM_NODE* core = place(7, "core", add(7, 1, 1, 0, 0xFFFFFFFFu, 0));
+    CDB_ATOM_NODE* pcs_side = place(7, "pcs_side", add(7, 1, 2, 0, 0xFFFFFFFFu, 0));
+    for (int port : {22, 677}) {
+        atoms.connect(pma, DB_OUTPUT_PORT_TYPE(port), 0, core, DB_INPUT_PORT_TYPE(port), 0);
+        atoms.connect(pma, DB_OUTPUT_PORT_TYPE(port), 0, pcs_side, DB_INPUT_PORT_TYPE(port), 0);
+    }
+    CDB_RE_NODE* pma_re = re.add_node(692, quads[0].channels[0].rx_pma, pma);
+    CDB_RE_NODE* core_re = re.add_node(191, 0xFFFFFFF1u);
+    CDB_RE_NODE* pcs_re = re.add_node(1457, 0xFFFFFFF2u);
+    for (int port : {22, 677}) {
+        re.connect(pma_re, core_re, static_cast<unsigned>(port), DB_OUTPUT_PORT_TYPE(port));
+        re.connect(pma_re, pcs_re, static_cast<unsigned>(port), DB_OUTPUT_PORT_TYPE(port));
+    }
+    const ASMGX_ATOM_INFO info = located(692, 458, 0, -1);
+    // The data output's own rows choose by the flag: the PMA-direct row of channel 0.
+    EXPECT_EQ(serving(ASMGX_RLXIV_MODEL::output_begin(), ASMGX_RLXIV_MODEL::output_end(), pma, info,
+                      DB_OUTPUT_PORT_TYPE(22), 0),
+              std::vector<int>{25500});
+    // Through the PMA-direct translator, data to both sides declines and a clock to both sides stops.
+    OUT_ROW data_row =
+        *row(ASMGX_RLXIV_MODEL::output_begin(), ASMGX_RLXIV_MODEL::output_end(), 257, 692, 677);
+    data_row.output_port_type = 22;
+    ASMGX_RLXIV_MODEL::output_iterator data_it(&data_row);
+    int physical = 0;
+    EXPECT_FALSE(model->physical_port_lookup_match(data_it, pma, info, DB_OUTPUT_PORT_TYPE(22), 0, physical));
+    EXPECT_INTERNAL_ERROR(output_bit(pma, info, 257, 677, 0),
+                          "can't drive core\t(PMA direct\tmode) and PCS simultaneously", "ASMGX");
+}
+
+TEST_F(ASMGX_RLXIV_PORTS_TEST, TheAtomPhaseMapsEachUsedPortOfAMappedElement) {
+    CDB_ATOM_NODE* pma = place(T_RX_PMA, "rx_pma", quads[0].channels[1].rx_pma);
+    CDB_ATOM_NODE* core = place(7, "core", add(7, 1, 1, 0, 0xFFFFFFFFu, 0));
+    atoms.connect(core, DB_OUTPUT_PORT_TYPE(0), 0, pma, DB_INPUT_PORT_TYPE(890), 0);
+    atoms.connect(pma, DB_OUTPUT_PORT_TYPE(885), 0, core, DB_INPUT_PORT_TYPE(1), 0);
+    atoms.connect(pma, DB_OUTPUT_PORT_TYPE(5), 0, core, DB_INPUT_PORT_TYPE(2), 0); // no row: inside the block
+    MSG_LOG::clear();
+    model->process_atom(pma, streams);
+    std::vector<std::string> lines;
+    for (const MSG_DEBUG_LINE& line : MSG_LOG::debug_lines())
+        lines.push_back(line.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"PORT_MAP: rx_pma input 890[0] -> physical port 309[0]",
+                                               "PORT_MAP: rx_pma output 885[0] -> physical port 268[0]"}));
+}

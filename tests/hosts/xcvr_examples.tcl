@@ -3,7 +3,8 @@
 # PLL, CMU and hard-IP blocks and lists quad 0's subspace (the quad with the CMU; quad 1 has none) after
 # the rows, equal to the reviewed listing, the same bytes on a rerun; the Zarvid example writes its quad's
 # blocks and its hard IP into the image, equal to its reviewed listing, and so do the RLX IV and Lumetra
-# examples; a generated design of 1e4 atoms holding transceiver channels fits and assembles.
+# examples, the RLX IV model mapping a used input to its physical port; a generated design of 1e4 atoms
+# holding transceiver channels fits and assembles.
 # Usage: tclsh xcvr_examples.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
 source [file join [file dirname [info script]] host_fixture.tcl]
 set assemble [lindex $argv 3]
@@ -102,6 +103,23 @@ expect "xcvr_rlxiv fits" {[catch {run_legacy_fitter_flow}] == 0}
 set first [assemble_twice xcvr_rlxiv $folder]
 foreach type {218 219 220 221 234 69 228} {
     expect "the RLX IV listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
+}
+
+# A hard-IP output into a receiver PMA's core-facing input: the RLX IV model maps it to the physical port
+# of its row in the atom phase and says so among the debug lines.
+set folder [file join $work rlxiv_port_map]
+file copy [file join $root examples xcvr_rlxiv] $folder
+set project [file join $folder project.json]
+set edits [list {"connections": [} "\"connections\": \[\n    {\"from\": \[7, 699, 0\], \"to\": \[3, 890, 0\]},"]
+write_file $project [string map $edits [read_file $project]]
+::zentor::host::open_project $folder
+expect "the RLX IV design with a mapped input fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble -debug $folder] status output
+expect "the RLX IV design with a mapped input assembles" {$status == 0}
+expect "its receiver PMA's input lands on physical port 293" \
+    {[string first "PORT_MAP: rx_pma0 input 890\[0\] -> physical port 293\[0\]" $output] >= 0}
+if {$status != 0} {
+    puts $output
 }
 
 # The Lumetra example: one quad's CMU and channel and a hard IP (the family has no transceiver PLLs).
