@@ -159,10 +159,17 @@ void ASMGX_PMA_REMAP_LOGICAL_TO_PHYSICAL::process_atom(CDB_ATOM_NODE* atom, ASMD
     if (type == 67 || type == 220 || type == 222 || type == 230) {
         if (arch != 1150)
             ASMGX_ERROR(UNKNOWN);
-        // The receiver's CRU clock select comes from the oldest family's model, which is not built yet:
-        // its downcast stops the run.
-        ASMGX_VELMORIIGX_MODEL* vliigx_model = gx_model()->get_velmoriigx_model();
-        ASMGX_CHECK(vliigx_model != NULL);
+        // The receiver's CRU clock select comes from the oldest family's model; input 0 (none) leaves
+        // every CRU clock input of the receiver unconnected.
+        const int value = velmoriigx_cru_clock_input(atom);
+        if (value == 0) {
+            for (unsigned short i = 0; i <= 8; ++i) {
+                const CDB_ATOM_ITERM* cru_clock_iterm = atom->get_input_term_by_type(IP(198), i);
+                ASMGX_CHECK(!::cdb_is_connected(cru_clock_iterm));
+            }
+            return;
+        }
+        mux_select(static_cast<ulong32>(index), static_cast<ulong32>(value), streams);
         return;
     }
     if (type != 68 && type != 221 && type != 223)

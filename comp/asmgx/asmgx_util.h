@@ -78,6 +78,13 @@ long32 shared_get_index(
     const ASMGX_MODEL_BASE_SHARED& model, unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE type,
     const std::map<ASMDB_ARCH_GROUP_BLOCK_TYPE, std::unique_ptr<ASMGX_MODEL_BASE_SHARED::GID_MAP>>& cache);
 
+// The channel mode of a channel width and the double-data flag; another width stops the run.
+ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE channel_mode_of(ulong32 width, bool double_data);
+
+// The transmitter PCS data-in and control translations of the families but Lumetra (-1: no logical port).
+void txd_datain_logical(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, long32 physical, long32& logical);
+void txd_control_logical(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, long32 physical, long32& logical);
+
 // The Lumetra transmitter PCS data-in and control translations.
 long32 lumetra_txd_datain(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, long32 arch_index);
 void lumetra_txd_control(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, long32 physical, long32& logical);
