@@ -236,9 +236,24 @@ const std::vector<int>& clock_site_elements(const CDB_ATOM_NODE* atom) {
 }
 
 // The element of a transceiver block atom of the shared transceiver families (a channel's PCSs, PMAs,
-// PLL and clock divider, the quad's CMU and CMU PLL, and the PCI Express hard IP); DEV_ELEMENT_INVALID
-// for any other atom.
-int transceiver_element(const CDB_ATOM_NODE* atom) {
+// PLL and clock divider, the quad's CMU and CMU PLL, and the PCI Express hard IP), and of the oldest
+// family's quads (a die with its CMUs, element 587: the transmitter and receiver channels, the CMU, its
+// PLLs and clock divider and the calibration block); DEV_ELEMENT_INVALID for any other atom.
+int transceiver_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
+    if (die != nullptr && die->get_number_of_elements(587) != 0) {
+        static const struct {
+            bool (CDB_ATOM_NODE::*is_kind)() const;
+            int element;
+        } OLDEST[] = {{&CDB_ATOM_NODE::is_hssi_tx, 191},
+                      {&CDB_ATOM_NODE::is_hssi_rx, 190},
+                      {&CDB_ATOM_NODE::is_hssi_cmu, 587},
+                      {&CDB_ATOM_NODE::is_hssi_cmu_pll, 588},
+                      {&CDB_ATOM_NODE::is_hssi_cmu_clock_divider, 586},
+                      {&CDB_ATOM_NODE::is_hssi_calibration, 589}};
+        for (const auto& kind : OLDEST)
+            if ((atom->*kind.is_kind)())
+                return kind.element;
+    }
     if (atom->is_hssi_rx_pcs())
         return 691;
     if (atom->is_hssi_tx_pcs())
@@ -262,7 +277,7 @@ int transceiver_element(const CDB_ATOM_NODE* atom) {
 // logic, the LVDS receivers and transmitters, the PLL output counters and external clock outputs and
 // the transceiver blocks to their elements; an atom of another kind without a device element has no
 // site.
-int fitting_element(const CDB_ATOM_NODE* atom) {
+int fitting_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
     if (atom->is_pin())
         return ELEMENT_USER_IO;
     if (atom->is_pll())
@@ -275,7 +290,7 @@ int fitting_element(const CDB_ATOM_NODE* atom) {
         return ELEMENT_PLL_OUTPUT_COUNTER;
     if (atom->is_pll_extclk_output())
         return ELEMENT_PLL_EXTCLK_OUTPUT;
-    if (const int xcvr = transceiver_element(atom); xcvr != DEV_ELEMENT_INVALID)
+    if (const int xcvr = transceiver_element(atom, die); xcvr != DEV_ELEMENT_INVALID)
         return xcvr;
     if (!clock_site_elements(atom).empty())
         return clock_site_elements(atom).front();
@@ -306,7 +321,7 @@ int buffer_element(const CDB_ATOM_NODE* atom) {
 // element-163 instances, element-602 ones) takes its pins there, and their I/O buffers on the buffer
 // cells beside them; a die with multiplier sites and output rows takes the DSP atoms there.
 int site_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
-    const int element = fitting_element(atom);
+    const int element = fitting_element(atom, die);
     if (element == ELEMENT_DSP && fmain_dsp_site_element(atom, die) != DEV_ELEMENT_INVALID)
         return fmain_dsp_site_element(atom, die);
     if (element == ELEMENT_USER_IO && has_pad_cells(die))
@@ -733,8 +748,8 @@ CDB_RE_NODE* routing_element(CDB_RE_NETLIST& routing, CDB_ATOM_NODE* atom) {
     CDB_RE_NODE* node = atom->get_routing_element();
     if (node == nullptr) {
         const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
-        const int type = fmain_dsp_routing_type(atom, device != nullptr ? device->get_die_info() : nullptr,
-                                                fitting_element(atom));
+        const DEV_DIE_INFO* die = device != nullptr ? device->get_die_info() : nullptr;
+        const int type = fmain_dsp_routing_type(atom, die, fitting_element(atom, die));
         node = new CDB_RE_NODE(static_cast<CDB_RE_TYPE>(type), atom->get_location_index());
         routing.add_node(node);
         node->set_atom(atom);
@@ -952,9 +967,11 @@ void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& move
     std::vector<CDB_ATOM_NODE*> dsp_atoms;
     for (CDB_ATOM_NODE* atom : netlist.get_node_list())
         if (atom != nullptr)
-            (dsp_lines.active() && (atom->is_mac_mult() || atom->is_mac_out()) ? dsp_atoms : atoms).push_back(atom);
-    std::stable_sort(dsp_atoms.begin(), dsp_atoms.end(),
-                     [](const CDB_ATOM_NODE* a, const CDB_ATOM_NODE* b) { return a->get_id() < b->get_id(); });
+            (dsp_lines.active() && (atom->is_mac_mult() || atom->is_mac_out()) ? dsp_atoms : atoms)
+                .push_back(atom);
+    std::stable_sort(dsp_atoms.begin(), dsp_atoms.end(), [](const CDB_ATOM_NODE* a, const CDB_ATOM_NODE* b) {
+        return a->get_id() < b->get_id();
+    });
     atoms.insert(atoms.end(), dsp_atoms.begin(), dsp_atoms.end());
     for (CDB_ATOM_NODE* atom : atoms) {
         for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {

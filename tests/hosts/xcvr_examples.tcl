@@ -3,7 +3,8 @@
 # PLL, CMU and hard-IP blocks and lists quad 0's subspace (the quad with the CMU; quad 1 has none) after
 # the rows, equal to the reviewed listing, the same bytes on a rerun; the Zarvid example writes its quad's
 # blocks and its hard IP into the image, equal to its reviewed listing, and so do the RLX IV and Lumetra
-# examples; a generated design of 1e4 atoms holding transceiver channels fits and assembles.
+# examples, and the oldest family's (Velmor II GX), whose transmitter takes core signals, one inverted and
+# one tied to ground; a generated design of 1e4 atoms holding transceiver channels fits and assembles.
 # Usage: tclsh xcvr_examples.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
 source [file join [file dirname [info script]] host_fixture.tcl]
 set assemble [lindex $argv 3]
@@ -114,6 +115,34 @@ set first [assemble_twice xcvr_lumetra $folder]
 foreach type {218 219 220 221 69 228} {
     expect "the Lumetra listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
 }
+
+# The oldest family's example (Velmor II GX on TV30GX): a quad's CMU with its clock divider, a CMU PLL and
+# the calibration block, and one channel's transmitter and receiver, whose block indexes the host's
+# preprocessor gives the model. A logic cell drives the transmitter's inputs 470 (inverted) and 474
+# through core lines 5 and 25; its input 471 is tied to ground.
+set folder [file join $work xcvr_velmoriigx]
+file delete -force $folder
+file copy [file join $root examples xcvr_velmoriigx] $folder
+::zentor::host::open_project $folder
+expect "xcvr_velmoriigx fits" {[catch {run_legacy_fitter_flow}] == 0}
+set first [assemble_twice xcvr_velmoriigx $folder]
+foreach type {67 68 69 70 71 72} {
+    expect "the Velmor II GX listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
+}
+# The input muxes write the core lines' indexes, the inversion groups 1 for the inverted input and for
+# the grounded one (whose default level is high); the grounded input selects no line and counts as
+# unconnected; the receiver's CRU clock input 9 (the CMU's receiver map) is its remap's value.
+foreach {row meaning} {
+    {68 0 5 1 2068} "input 470 selects core line 5"
+    {68 0 25 1 2108} "input 474 selects core line 25"
+    {68 0 1 1 2128} "the inverted input 470 is inverted"
+    {68 0 1 1 2132} "the grounded input 471 is inverted against its high default"
+    {68 0 0 0 2136} "the grounded input 471 counts as unconnected"
+    {67 0 9 1 2152} "the receiver's clock input is the CMU's 9"
+} {
+    expect "the Velmor II GX listing: $meaning" {[regexp -line "^$row\$" $first]}
+}
+expect "the grounded input 471 selects no core line" {![regexp -line {^68 0 \d+ \d+ 20(8[89]|9\d|10[0-7])$} $first]}
 
 # A generated design of 1e4 atoms with four transceiver channels on VF60GX (a logic array beside the two
 # quads): the fit puts the channels' blocks on the quads' channel elements and the CMU on quad 0's, and
