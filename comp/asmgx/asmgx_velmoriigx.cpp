@@ -253,7 +253,10 @@ CDB_ATOM_NODE* ASMGX_VELMORIIGX_MODEL::get_corresponding_cmu_atom(CDB_ATOM_NODE*
     CDB_ATOM_NODE* cmu_atom = static_cast<std::size_t>(quad) < m_gx_cmu_atom_list.size()
                                   ? m_gx_cmu_atom_list[static_cast<std::size_t>(quad)]
                                   : nullptr;
-    ASMGX_CHECK(cmu_atom != NULL);
+    // A well-formed project can leave a quad without its CMU atom: the atom that needs it is refused by
+    // name, as in the shared families.
+    if (cmu_atom == nullptr)
+        asmgx_refuse_atom(atom, "its quad holds no CMU atom, which the channel's settings need");
     const long32 atom_row = row_of(atom);
     const long32 cmu_row = row_of(cmu_atom);
     const long32 lower_bound = cmu_row - QUAD_ROWS_AROUND_CMU;

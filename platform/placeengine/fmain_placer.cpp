@@ -580,6 +580,8 @@ bool check_clock_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device
     return ok;
 }
 
+bool check_core_lines(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device);
+
 // Decides every location; false (with the faults posted) when the design cannot be placed. The atoms of
 // one configured hard block (hard_blocks may be null) share one site: the first of them placed gives it.
 bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B_CONFIG_DB* hard_blocks,
@@ -738,7 +740,8 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
     if (!ok)
         return false;
     const bool clocks_routed = check_clock_paths(netlist, device, *moves);
-    return check_bank_vccio(netlist, device, *moves) && clocks_routed;
+    const bool lines_enough = check_core_lines(netlist, device);
+    return check_bank_vccio(netlist, device, *moves) && clocks_routed && lines_enough;
 }
 
 // ---- routing ----
@@ -918,6 +921,78 @@ private:
     std::map<ulong32, CDB_RE_NODE*> m_nodes;
 };
 
+// The core lines into the transceivers (element 1190, routing type 191, the lab lines of the transceiver
+// inputs; a line's number is its location index): a core signal (an output of an atom that is no
+// transceiver block) into a transceiver block's input takes a line of its own, in die order, which every
+// transceiver input it drives shares. None when the die has no such lines or every line is taken.
+class FMAIN_CORE_LINES {
+public:
+    static constexpr int ELEMENT = 1190;
+    static constexpr int ROUTING_TYPE = 191;
+
+    FMAIN_CORE_LINES(CDB_RE_NETLIST& routing, const DEV_DIE_INFO* die) : m_routing(routing) {
+        const ulong32 count = die != nullptr ? die->get_number_of_elements(ELEMENT) : 0;
+        for (ulong32 i = 0; i < count; ++i)
+            m_free.push_back(die->get_global_id(ELEMENT, i));
+    }
+
+    bool active() const { return !m_free.empty() || !m_taken.empty(); }
+
+    // Whether the connection is a core signal into a transceiver input.
+    static bool takes_a_line(const CDB_ATOM_OTERM* oterm, const CDB_ATOM_ITERM* iterm) {
+        return iterm->get_my_node()->is_hssi() && !oterm->get_my_node()->is_hssi();
+    }
+
+    // The output of the line that carries the core signal into the transceiver input.
+    CDB_RE_OBJECT* output_for(const CDB_ATOM_OTERM* oterm, const CDB_ATOM_ITERM* iterm) {
+        if (!takes_a_line(oterm, iterm))
+            return nullptr;
+        auto known = m_taken.find(oterm);
+        if (known != m_taken.end())
+            return known->second;
+        if (m_next == m_free.size())
+            return nullptr;
+        auto* line = new CDB_RE_NODE(static_cast<CDB_RE_TYPE>(ROUTING_TYPE), m_free[m_next++]);
+        m_routing.add_node(line);
+        auto* input = new CDB_RE_ITERM_IMPL(line, DB_DATA_IN);
+        line->set_input_term(input, 0);
+        input->set_source(oterm->get_equivalent_re_oterm());
+        CDB_RE_OBJECT* output = line->add_output_term(DB_DATA_OUT);
+        m_taken.emplace(oterm, output);
+        return output;
+    }
+
+private:
+    CDB_RE_NETLIST& m_routing;
+    std::vector<ulong32> m_free;
+    std::size_t m_next = 0;
+    std::map<const CDB_ATOM_OTERM*, CDB_RE_OBJECT*> m_taken;
+};
+
+// The core signals into transceiver inputs of a die with core lines need a line each: more than it has
+// cannot be placed.
+bool check_core_lines(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device) {
+    const DEV_DIE_INFO* die = device.get_die_info();
+    const ulong32 lines = die->get_number_of_elements(FMAIN_CORE_LINES::ELEMENT);
+    if (lines == 0)
+        return true;
+    std::set<const CDB_ATOM_OTERM*> signals;
+    for (const CDB_ATOM_NODE* atom : netlist.get_node_list())
+        if (atom != nullptr && atom->is_hssi())
+            for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
+                const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
+                if (iterm != nullptr && iterm->get_source() != nullptr &&
+                    FMAIN_CORE_LINES::takes_a_line(iterm->get_source(), iterm))
+                    signals.insert(iterm->get_source());
+            }
+    if (signals.size() <= lines)
+        return true;
+    post_element_full(dstr_get_user_string(device.get_part_enum()), static_cast<int>(signals.size()),
+                      dstr_get_user_string(static_cast<DEV_ELEMENT_ENUM>(FMAIN_CORE_LINES::ELEMENT)),
+                      static_cast<int>(lines));
+    return false;
+}
+
 void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& moves) {
     CDB_RE_NETLIST* routing = chip.get_re_netlist();
     if (routing == nullptr) {
@@ -935,12 +1010,14 @@ void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& move
     FMAIN_RAM_BUFFERS buffers(*routing, device != nullptr ? device->get_die_info() : nullptr);
     FMAIN_DIE_PATHS paths(*routing, device != nullptr ? device->get_die_info() : nullptr);
     FMAIN_DSP_LINES dsp_lines(*routing, device != nullptr ? device->get_die_info() : nullptr);
+    FMAIN_CORE_LINES core_lines(*routing, device != nullptr ? device->get_die_info() : nullptr);
     // Without buffers, paths and DSP lines, a connection's routing source is its atom source's routing
     // output. Looking those up sink by sink visits the sources' atoms and routing elements at random, so the
     // connections are gathered a batch at a time, sorted by source and joined source by source. Each
     // routing output still gains its fan-out in the order of the sinks: the sort is stable and a batch
     // holds the sinks that come before the next batch's.
-    const bool by_source = !buffers.active() && !paths.active() && !dsp_lines.active();
+    const bool by_source =
+        !buffers.active() && !paths.active() && !dsp_lines.active() && !core_lines.active();
     struct PENDING {
         const CDB_ATOM_OTERM* source;
         CDB_RE_OBJECT* re_iterm;
@@ -987,6 +1064,8 @@ void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& move
                 CDB_RE_OBJECT* buffer = buffers.output_of(iterm->get_source());
                 if (buffer == nullptr)
                     buffer = dsp_lines.output_of(iterm->get_source());
+                if (buffer == nullptr)
+                    buffer = core_lines.output_for(iterm->get_source(), iterm);
                 if (buffer == nullptr)
                     buffer = paths.output_for(iterm->get_source(), iterm);
                 re_iterm->set_source(dsp_lines.input_for(

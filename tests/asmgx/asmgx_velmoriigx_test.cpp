@@ -7,6 +7,7 @@
 #include "atomnet/cdb_atom_term.h"
 
 #include <memory>
+#include <stdexcept>
 
 using namespace zen_test;
 
@@ -152,6 +153,20 @@ TEST_F(ASMGX_VELMORIIGX_TEST, CmuOfTheQuadByChannelOrCmuPllIndexWithinSixRows) {
     EXPECT_INTERNAL_ERROR(
         model->get_corresponding_cmu_atom(far),
         "(quad_loc[DEV_LOCATION_Y]>=lower_bound) && (quad_loc[DEV_LOCATION_Y]<=upper_bound)", "ASMGX");
+}
+
+TEST_F(ASMGX_VELMORIIGX_TEST, QuadWithoutItsCmuAtomRefusesTheChannelByName) {
+    model = std::make_unique<ASMGX_VELMORIIGX_MODEL>(); // no CMU recorded
+    CDB_ATOM_NODE* rx = placed(T_RX, "rx", rx_gid[3]);
+    current({-1, 3});
+    try {
+        model->get_corresponding_cmu_atom(rx);
+        ADD_FAILURE() << "no refusal";
+    } catch (const std::runtime_error& refusal) {
+        EXPECT_EQ(std::string(refusal.what()),
+                  "transceiver atom \"rx\" (id " + std::to_string(rx->get_id()) +
+                      "): its quad holds no CMU atom, which the channel's settings need");
+    }
 }
 
 TEST_F(ASMGX_VELMORIIGX_TEST, CruClockInputTakesAnyMultipleOfNineAndTheRxClockRuleExactly36) {

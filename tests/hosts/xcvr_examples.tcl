@@ -118,8 +118,8 @@ foreach type {218 219 220 221 69 228} {
 
 # The oldest family's example (Velmor II GX on TV30GX): a quad's CMU with its clock divider, a CMU PLL and
 # the calibration block, and one channel's transmitter and receiver, whose block indexes the host's
-# preprocessor gives the model. A logic cell drives the transmitter's inputs 470 (inverted) and 474
-# through core lines 5 and 25; its input 471 is tied to ground.
+# preprocessor gives the model. Two logic cells drive the transmitter's inputs 470 (inverted) and 474,
+# which the placer routes through the quad's core lines 0 and 1; its input 471 is tied to ground.
 set folder [file join $work xcvr_velmoriigx]
 file delete -force $folder
 file copy [file join $root examples xcvr_velmoriigx] $folder
@@ -133,8 +133,8 @@ foreach type {67 68 69 70 71 72} {
 # the grounded one (whose default level is high); the grounded input selects no line and counts as
 # unconnected; the receiver's CRU clock input 9 (the CMU's receiver map) is its remap's value.
 foreach {row meaning} {
-    {68 0 5 1 2068} "input 470 selects core line 5"
-    {68 0 25 1 2108} "input 474 selects core line 25"
+    {68 0 0 0 2068} "input 470 selects core line 0"
+    {68 0 1 1 2108} "input 474 selects core line 1"
     {68 0 1 1 2128} "the inverted input 470 is inverted"
     {68 0 1 1 2132} "the grounded input 471 is inverted against its high default"
     {68 0 0 0 2136} "the grounded input 471 counts as unconnected"
@@ -143,6 +143,25 @@ foreach {row meaning} {
     expect "the Velmor II GX listing: $meaning" {[regexp -line "^$row\$" $first]}
 }
 expect "the grounded input 471 selects no core line" {![regexp -line {^68 0 \d+ \d+ 20(8[89]|9\d|10[0-7])$} $first]}
+
+# The same example without its CMU (the atom made a bare channel atom, which has no site): the design fits,
+# and the assembler refuses the first block that needs the quad's CMU in one line naming it.
+set folder [file join $work velmoriigx_without_a_cmu]
+file copy [file join $root examples xcvr_velmoriigx] $folder
+set project [file join $folder project.json]
+set text [read_file $project]
+set edits [list {"type": "CDB_ATOM_HSSI_CMU", "name": "cmu0"} {"type": "CDB_ATOM_HSSI_CHANNEL", "name": "cmu0"} \
+    {{"path": "top|cmu0", "options": [{"var": "LOCATION", "kind": "location", "value": "HSSI_CMU_X11_Y1_N0"}]},} {}]
+write_file $project [string map $edits $text]
+::zentor::host::open_project $folder
+expect "the Velmor II GX example without a CMU fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+set message {transceiver atom "clkdiv0" (id 2): its quad holds no CMU atom, which the channel's settings need}
+expect "the block that needs the missing CMU is refused in one line, naming it" \
+    {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
+if {$status != 1} {
+    puts $output
+}
 
 # A generated design of 1e4 atoms with four transceiver channels on VF60GX (a logic array beside the two
 # quads): the fit puts the channels' blocks on the quads' channel elements and the CMU on quad 0's, and
