@@ -533,15 +533,13 @@ void txd_control_logical(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, long32 physi
 
 } // namespace asmgx
 
-void ASMGX_MODEL_BASE_SHARED::translate_TXD_datain_2_logical_port_index(ASMGX_CHANNEL_MODE mode,
-                                                                        long32 physical,
-                                                                        long32& logical) const {
+void ASMGX_MODEL_BASE::translate_TXD_datain_2_logical_port_index(ASMGX_CHANNEL_MODE mode, long32 physical,
+                                                                 long32& logical) const {
     txd_datain_logical(mode, physical, logical);
 }
 
-void ASMGX_MODEL_BASE_SHARED::translate_TXD_control_2_logical_port_index(ASMGX_CHANNEL_MODE mode,
-                                                                         long32 physical,
-                                                                         long32& logical) const {
+void ASMGX_MODEL_BASE::translate_TXD_control_2_logical_port_index(ASMGX_CHANNEL_MODE mode, long32 physical,
+                                                                  long32& logical) const {
     txd_control_logical(mode, physical, logical);
 }
 

@@ -376,18 +376,6 @@ void ASMGX_VELMORIIGX_MODEL::find_input_port_type(CDB_ATOM_NODE* atom, ASMDB_ARC
     }
 }
 
-void ASMGX_VELMORIIGX_MODEL::translate_TXD_control_2_logical_port_index(ASMGX_CHANNEL_MODE mode,
-                                                                        long32 physical,
-                                                                        long32& logical) const {
-    txd_control_logical(mode, physical, logical);
-}
-
-void ASMGX_VELMORIIGX_MODEL::translate_TXD_datain_2_logical_port_index(ASMGX_CHANNEL_MODE mode,
-                                                                       long32 physical,
-                                                                       long32& logical) const {
-    txd_datain_logical(mode, physical, logical);
-}
-
 void ASMGX_VELMORIIGX_MODEL::translate_phy_2_logical_port_index(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE type,
                                                                 long32 physical, long32 count,
                                                                 long32& logical) const {

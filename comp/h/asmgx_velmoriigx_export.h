@@ -40,11 +40,7 @@ public:
     // The receiver map's entry 9k + a of the channel's CMU (a: the receiver's uint 108, k: its uint 39).
     CDB_CDR_CRU_CLK_SELECT_ENUM get_cru_clock_input(CDB_ATOM_NODE* rx) const;
 
-    // The transmitter data-in and control translations (the shared families' rules; -1: no port).
-    void translate_TXD_control_2_logical_port_index(ASMGX_CHANNEL_MODE mode, long32 physical,
-                                                    long32& logical) const;
-    void translate_TXD_datain_2_logical_port_index(ASMGX_CHANNEL_MODE mode, long32 physical,
-                                                   long32& logical) const;
+    // The transmitter data-in and control translations are the base's (the shared families' rules).
     // The input i (below count) of `type` whose driver lies in the transmitter channel at `physical`
     // (its position within the quad); logical stays physical when none does.
     void translate_phy_2_logical_port_index(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE type, long32 physical,

@@ -36,6 +36,22 @@ proc assemble_twice {example folder} {
     return $first
 }
 
+# Fits an example in a copy and assembles it twice (assemble_twice); its listing has rows of each of the
+# block types. Returns the first listing.
+proc assemble_example {example label block_types} {
+    global root work
+    set folder [file join $work $example]
+    file delete -force $folder
+    file copy [file join $root examples $example] $folder
+    ::zentor::host::open_project $folder
+    expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
+    set first [assemble_twice $example $folder]
+    foreach type $block_types {
+        expect "the $label listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
+    }
+    return $first
+}
+
 # A receiver channel moved into quad 1, which has no CMU: the design fits, and the assembler refuses the
 # channel in one line naming it (not an internal error of the groups), writing nothing.
 set folder [file join $work rx_channel_without_a_cmu]
@@ -83,52 +99,20 @@ expect "the quad's registers hold the charge-pump code" {[string first "00000000
 expect "the hard IP writes the image, outside the subspace" {[regexp -line {^228 0 \d+ \d+ 3\d\d\d$} $first]}
 
 # The Zarvid example: one quad's CMU, CMU PLL and channel and a hard IP, every block in the image.
-set folder [file join $work xcvr_zarvid]
-file delete -force $folder
-file copy [file join $root examples xcvr_zarvid] $folder
-::zentor::host::open_project $folder
-expect "xcvr_zarvid fits" {[catch {run_legacy_fitter_flow}] == 0}
-set first [assemble_twice xcvr_zarvid $folder]
+set first [assemble_example xcvr_zarvid Zarvid {218 219 220 221 234 69 228}]
 expect "the Zarvid listing has no subspace" {[regexp -all -line {^subspace } $first] == 0}
-foreach type {218 219 220 221 234 69 228} {
-    expect "the Zarvid listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
-}
 
 # The RLX IV example: one quad's CMU, CMU PLL and channel and a hard IP, through the family's model.
-set folder [file join $work xcvr_rlxiv]
-file delete -force $folder
-file copy [file join $root examples xcvr_rlxiv] $folder
-::zentor::host::open_project $folder
-expect "xcvr_rlxiv fits" {[catch {run_legacy_fitter_flow}] == 0}
-set first [assemble_twice xcvr_rlxiv $folder]
-foreach type {218 219 220 221 234 69 228} {
-    expect "the RLX IV listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
-}
+assemble_example xcvr_rlxiv "RLX IV" {218 219 220 221 234 69 228}
 
 # The Lumetra example: one quad's CMU and channel and a hard IP (the family has no transceiver PLLs).
-set folder [file join $work xcvr_lumetra]
-file delete -force $folder
-file copy [file join $root examples xcvr_lumetra] $folder
-::zentor::host::open_project $folder
-expect "xcvr_lumetra fits" {[catch {run_legacy_fitter_flow}] == 0}
-set first [assemble_twice xcvr_lumetra $folder]
-foreach type {218 219 220 221 69 228} {
-    expect "the Lumetra listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
-}
+assemble_example xcvr_lumetra Lumetra {218 219 220 221 69 228}
 
 # The oldest family's example (Velmor II GX on TV30GX): a quad's CMU with its clock divider, a CMU PLL and
 # the calibration block, and one channel's transmitter and receiver, whose block indexes the host's
 # preprocessor gives the model. Two logic cells drive the transmitter's inputs 470 (inverted) and 474,
 # which the placer routes through the quad's core lines 0 and 1; its input 471 is tied to ground.
-set folder [file join $work xcvr_velmoriigx]
-file delete -force $folder
-file copy [file join $root examples xcvr_velmoriigx] $folder
-::zentor::host::open_project $folder
-expect "xcvr_velmoriigx fits" {[catch {run_legacy_fitter_flow}] == 0}
-set first [assemble_twice xcvr_velmoriigx $folder]
-foreach type {67 68 69 70 71 72} {
-    expect "the Velmor II GX listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
-}
+set first [assemble_example xcvr_velmoriigx "Velmor II GX" {67 68 69 70 71 72}]
 # The input muxes write the core lines' indexes, the inversion groups 1 for the inverted input and for
 # the grounded one (whose default level is high); the grounded input selects no line and counts as
 # unconnected; the receiver's CRU clock input 9 (the CMU's receiver map) is its remap's value.
