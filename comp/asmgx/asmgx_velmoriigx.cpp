@@ -229,6 +229,12 @@ void ASMGX_VELMORIIGX_MODEL::assert_quad_connection(const CDB_ATOM_NODE* dest_at
     ASMGX_CHECK((dest_atom != NULL) & (source_atom != NULL));
 }
 
+void ASMGX_VELMORIIGX_MODEL::get_index_and_type(const CDB_ATOM_NODE* atom, long32*,
+                                                ASMDB_ARCH_GROUP_BLOCK_TYPE*) const {
+    asmgx_refuse_atom(atom, "the oldest transceiver family's quads have no block of its kind (transmitters, "
+                            "receivers, CMUs, CMU PLLs, CMU clock dividers and calibration blocks only)");
+}
+
 void ASMGX_VELMORIIGX_MODEL::get_channel_mode(CDB_ATOM_NODE* atom, ASMGX_CHANNEL_MODE& mode) const {
     ulong32 width = 0;
     bool double_data = false;

@@ -30,6 +30,10 @@ public:
     int query_atom() override { return 1; }
     int query_end_of_phase() override { return 1; }
 
+    // The family has no gid maps: the preprocessor's indexes give the blocks of its own kinds, and an atom
+    // of a kind only the later families have (a PCS, a PMA, a hard IP, ...) is refused by name.
+    void get_index_and_type(const CDB_ATOM_NODE* atom, long32* index,
+                            ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const override;
     void get_channel_mode(CDB_ATOM_NODE* atom, ASMGX_CHANNEL_MODE& mode) const override;
     CDB_ATOM_NODE* get_corresponding_cmu_atom(CDB_ATOM_NODE* atom) const override;
     void find_input_port_type(CDB_ATOM_NODE* atom, ASMDB_ARCH_GROUP_BLOCK_TYPE block,

@@ -169,6 +169,21 @@ TEST_F(ASMGX_VELMORIIGX_TEST, QuadWithoutItsCmuAtomRefusesTheChannelByName) {
     }
 }
 
+TEST_F(ASMGX_VELMORIIGX_TEST, AtomOfAKindOnlyTheLaterFamiliesHaveIsRefusedByName) {
+    CDB_ATOM_NODE* pcs = atoms.add_atom(T_RX_PCS, "pcs");
+    long32 index = -1;
+    ASMDB_ARCH_GROUP_BLOCK_TYPE type = BLOCK_NO_TYPE;
+    try {
+        model->get_index_and_type(pcs, &index, &type);
+        ADD_FAILURE() << "no refusal";
+    } catch (const std::runtime_error& refusal) {
+        EXPECT_EQ(std::string(refusal.what()),
+                  "transceiver atom \"pcs\" (id " + std::to_string(pcs->get_id()) +
+                      "): the oldest transceiver family's quads have no block of its kind (transmitters, "
+                      "receivers, CMUs, CMU PLLs, CMU clock dividers and calibration blocks only)");
+    }
+}
+
 TEST_F(ASMGX_VELMORIIGX_TEST, CruClockInputTakesAnyMultipleOfNineAndTheRxClockRuleExactly36) {
     CDB_ATOM_NODE* rx = placed(T_RX, "rx", rx_gid[1]);
     current({-1, 1});
