@@ -1,6 +1,6 @@
 // The oldest family's transceiver model: its lists by the preprocessor's indexes, the quad check, the
 // channel's CMU (by quad and row window), the receiver clock select and its port-type rows.
-#include "asmgx_fixture.h"
+#include "asmgx_groups_fixture.h"
 
 #include "asmgx_velmoriigx_export.h"
 #include "atomnet/cdb_atom_node.h"
@@ -16,11 +16,11 @@ namespace {
 constexpr int E_TX = 191, E_RX = 190, E_CMU_CLK_DIV = 586, E_CMU_OLD = 587, E_CMU_PLL = 588, E_CAL = 589;
 constexpr int T_CMU_ATOM = 156, T_TX = 163, T_RX = 164, T_CMU_PLL = 159;
 
-class ASMGX_VELMORIIGX_TEST : public ASMGX_TEST {
+class ASMGX_VELMORIIGX_TEST : public ASMGX_GROUPS_TEST {
 protected:
     // Two quads of four channels (rows 2..5 and 12..15), a CMU at row 1 and 11, three CMU PLLs each.
     void SetUp() override {
-        ASMGX_TEST::SetUp();
+        ASMGX_GROUPS_TEST::SetUp();
         make_device(6, "TG1", [](int element) { return element == E_RX ? 0u : 1u; });
         for (int element : {E_TX, E_CMU_CLK_DIV, E_CMU_OLD, E_CMU_PLL, E_CAL})
             data->add_element(DEV_ELEMENT_ENUM(element));
@@ -48,7 +48,7 @@ protected:
     void TearDown() override {
         ASM_ATOM_PREPROCESSOR_RESET();
         model.reset();
-        ASMGX_TEST::TearDown();
+        ASMGX_GROUPS_TEST::TearDown();
     }
     static void ASM_ATOM_PREPROCESSOR_RESET() { current({}); }
 
@@ -108,7 +108,7 @@ TEST_F(ASMGX_VELMORIIGX_TEST, ListsAreSizedByTheDeviceAndFilledByTheStatics) {
 
 TEST_F(ASMGX_VELMORIIGX_TEST, DeviceWithoutCalibrationBlocksStopsTheConstruction) {
     TearDown();
-    ASMGX_TEST::SetUp();
+    ASMGX_GROUPS_TEST::SetUp();
     make_device(6, "TG2");
     for (int element : {E_TX, E_CMU_CLK_DIV, E_CMU_OLD, E_CMU_PLL})
         data->add_element(DEV_ELEMENT_ENUM(element));
@@ -207,6 +207,24 @@ TEST_F(ASMGX_VELMORIIGX_TEST, CruClockInputTakesAnyMultipleOfNineAndTheRxClockRu
     settings.set_enum_vector(cmu[0]->get_id(), 0, map);
     EXPECT_INTERNAL_ERROR(model->get_cru_clock_input(rx),
                           "Found inconsistent RX physical <--> logical mapping vector size", "ASMGX");
+}
+
+TEST_F(ASMGX_VELMORIIGX_TEST, ReceiverRemapWritesTheCruClockInputAndInputZeroNeedsTheCruInputsFree) {
+    using WRITES = std::vector<std::pair<ulong32, ulong32>>;
+    CDB_ATOM_NODE* rx = placed(T_RX, "rx", rx_gid[1]);
+    current({-1, 1});
+    settings.set_uint(rx->get_id(), 108, 2);
+    settings.set_uint(rx->get_id(), 39, 0);
+    std::vector<int> map(36, 0);
+    map[2] = 9;
+    settings.set_enum_vector(cmu[0]->get_id(), 0, map);
+    EXPECT_EQ(run(1150, 67, rx), (WRITES{{1, 9}}));
+    // CRU input 0 selects no physical input: nothing is written while the CRU inputs are free.
+    map[2] = 0;
+    settings.set_enum_vector(cmu[0]->get_id(), 0, map);
+    EXPECT_EQ(run(1150, 67, rx), WRITES{});
+    atoms.connect(atoms.add_atom(7, "core"), DB_OUTPUT_PORT_TYPE(0), 0, rx, DB_INPUT_PORT_TYPE(198), 3);
+    EXPECT_INTERNAL_ERROR(run(1150, 67, rx), "!::cdb_is_connected(cru_clock_iterm)", "ASMGX");
 }
 
 TEST_F(ASMGX_VELMORIIGX_TEST, TerminationVoltageRuleFailsBothWays) {
