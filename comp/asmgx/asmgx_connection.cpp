@@ -55,6 +55,18 @@ bool connected(const CDB_ATOM_ITERM* term) {
     return term != nullptr && cdb_is_connected(term);
 }
 
+// Whether a remapped clock input selects a physical input: 0 selects none, and then every input of the
+// port at indexes 0 to last must be unconnected (else the internal error `unconnected`).
+bool selects_an_input(const CDB_ATOM_NODE* atom, int value, int port, unsigned short last,
+                      const char* unconnected) {
+    if (value != 0)
+        return true;
+    for (unsigned short i = 0; i <= last; ++i)
+        if (::cdb_is_connected(atom->get_input_term_by_type(IP(port), i)))
+            ASMGX_ERROR(unconnected);
+    return false;
+}
+
 const DEV_DIE_INFO* die_info_of_proxy() {
     return ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_die_info() : nullptr;
 }
@@ -145,14 +157,8 @@ void ASMGX_CENTRAL_REMAP_LOGICAL_TO_PHYSICAL::process_atom(CDB_ATOM_NODE* atom,
         if (!asmgx_read_int(atom, 192, &k))
             illegal_state(__LINE__);
         const int value = mapping_entry(cmu_atom, 3, 1, static_cast<int>(k), "");
-        if (value == 0) {
-            for (unsigned short i = 0; i <= 5; ++i) {
-                const CDB_ATOM_ITERM* cmu_div_clock_iterm = atom->get_input_term_by_type(IP(7), i);
-                ASMGX_CHECK(!::cdb_is_connected(cmu_div_clock_iterm));
-            }
-            return;
-        }
-        mux_select(static_cast<ulong32>(index), static_cast<ulong32>(value), streams);
+        if (selects_an_input(atom, value, 7, 5, "!::cdb_is_connected(cmu_div_clock_iterm)"))
+            mux_select(static_cast<ulong32>(index), static_cast<ulong32>(value), streams);
         return;
     }
     if (type != 70 && type != 234)
@@ -206,10 +212,10 @@ void ASMGX_PMA_REMAP_LOGICAL_TO_PHYSICAL::process_atom(CDB_ATOM_NODE* atom, ASMD
     if (type == 67 || type == 220 || type == 222 || type == 230) {
         if (arch != 1150)
             ASMGX_ERROR(UNKNOWN);
-        // The receiver's CRU clock select comes from the oldest family's model, which is not built yet:
-        // its downcast stops the run.
-        ASMGX_VELMORIIGX_MODEL* vliigx_model = gx_model()->get_velmoriigx_model();
-        ASMGX_CHECK(vliigx_model != NULL);
+        // The receiver's CRU clock select comes from the oldest family's model.
+        const int value = velmoriigx_cru_clock_input(atom);
+        if (selects_an_input(atom, value, 198, 8, "!::cdb_is_connected(cru_clock_iterm)"))
+            mux_select(static_cast<ulong32>(index), static_cast<ulong32>(value), streams);
         return;
     }
     if (type != 68 && type != 221 && type != 223)

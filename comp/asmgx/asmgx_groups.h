@@ -37,6 +37,9 @@ constexpr unsigned F_HIGH_CURRENT_CODES = 1u << 9; // the PLL's highest charge-p
 
 // The registered transceiver model (a run without one stops here rather than crash).
 ASMGX_MODEL_BASE* gx_model();
+// A receiver's CRU clock input from the oldest family's model (its CMU's receiver map); the registered
+// model of another family stops the run in its downcast.
+int velmoriigx_cru_clock_input(CDB_ATOM_NODE* rx);
 
 // Refuses a transceiver atom whose project the groups cannot take, in one line that the assembler
 // host shows: "transceiver atom "rx0" (id 7): <fault>".

@@ -1,5 +1,6 @@
 // The transceiver module's entry for the assembler host: the family model of a part whose die has
-// transceiver quads (and, for MZX, the subspace manager), and the factory.
+// transceiver quads (the oldest family, Zarvid, RLX IV, Lumetra, and MZX with its subspace manager), or
+// 28 nm transceiver channels, and the factory.
 #define ASMGX_SOURCE "comp/asmgx/asmgx_host_module"
 #include "asmgx_28nm_export.h"
 #include "asmgx_util.h"
@@ -8,6 +9,7 @@
 #include "asmcc_proxy_export.h"
 #include "asmgx_lumetra_export.h"
 #include "asmgx_rlxiv_export.h"
+#include "asmgx_velmoriigx_export.h"
 #include "devicebase/dev_die_info.h"
 
 namespace {
@@ -51,6 +53,9 @@ void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>& models) {
     if (!die_has_quads())
         return;
     switch (static_cast<int>(ASM_MODEL::s_base_family)) {
+    case 6:
+        models.push_back(new ASMGX_VELMORIIGX_MODEL());
+        break;
     case 50:
         models.push_back(new ASMGX_MZX_MODEL());
         models.push_back(new ASMGX_SUBSPACE_CZAR_MZX());

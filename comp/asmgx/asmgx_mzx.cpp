@@ -210,28 +210,7 @@ void ASMGX_MODEL_BASE_SHARED::get_channel_mode(CDB_ATOM_NODE* atom, ASMGX_CHANNE
     }
     if (!width_read)
         illegal_state(__LINE__);
-    switch (width) {
-    case 8:
-        mode = ASMGX_CHANNEL_MODE_8;
-        break;
-    case 10:
-        mode = ASMGX_CHANNEL_MODE_10;
-        break;
-    case 16:
-        mode = double_data ? ASMGX_CHANNEL_MODE_16_DOUBLE : ASMGX_CHANNEL_MODE_16;
-        break;
-    case 20:
-        mode = double_data ? ASMGX_CHANNEL_MODE_20_DOUBLE : ASMGX_CHANNEL_MODE_20;
-        break;
-    case 32:
-        mode = ASMGX_CHANNEL_MODE_32;
-        break;
-    case 40:
-        mode = ASMGX_CHANNEL_MODE_40;
-        break;
-    default:
-        ASMGX_ERROR("unsupported channel mode");
-    }
+    mode = channel_mode_of(width, double_data);
 }
 
 CDB_ATOM_NODE* ASMGX_MODEL_BASE_SHARED::get_corresponding_cmu_atom(CDB_ATOM_NODE* atom) const {

@@ -346,12 +346,8 @@ bool connected_through_cmu(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value) 
 
 // A channel whose receiver clock comes from its CRU input 9 (base family 44: every channel).
 bool cru_clock_nine(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value) {
-    if (static_cast<int>(ASM_MODEL::s_base_family) != 44) {
-        ASMGX_VELMORIIGX_MODEL* vliigx_model = gx_model()->get_velmoriigx_model();
-        if (vliigx_model == nullptr)
-            c.fail("vliigx_model != NULL");
-        c.fail("the receiver clock input of this family's channels is not known");
-    }
+    if (static_cast<int>(ASM_MODEL::s_base_family) != 44 && velmoriigx_cru_clock_input(c.atom) != 9)
+        return false;
     *value = 1;
     return true;
 }

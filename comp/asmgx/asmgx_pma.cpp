@@ -166,11 +166,11 @@ bool input_buffer_of_pma(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value) {
 }
 
 // A channel whose receiver clock comes from its CRU input 9: only the oldest family's model tells it.
-bool tx_of_cru_clock(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32*) {
-    ASMGX_VELMORIIGX_MODEL* vliigx_model = gx_model()->get_velmoriigx_model();
-    if (vliigx_model == nullptr)
-        c.fail("vliigx_model != NULL");
-    c.fail("the receiver clock input of this family's channels is not known");
+bool tx_of_cru_clock(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value) {
+    if (velmoriigx_cru_clock_input(c.atom) != 9)
+        return false;
+    *value = 1;
+    return true;
 }
 
 // A clock divider that serves no transmitter PMA: 2 with both outputs idle, else 3.

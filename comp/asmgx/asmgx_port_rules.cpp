@@ -477,28 +477,28 @@ void relaxation_check(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE& port) {
 // ---------------------------------------------------------------------------------------------------------
 // Index translations
 
-void ASMGX_MODEL_BASE_SHARED::translate_TXD_datain_2_logical_port_index(ASMGX_CHANNEL_MODE mode,
-                                                                        long32 physical,
-                                                                        long32& logical) const {
+namespace asmgx {
+
+void txd_datain_logical(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, long32 physical, long32& logical) {
     const long32 asmdb_index_port = physical;
     ASMGX_CHECK(asmdb_index_port < 40);
     const long32 digit = physical % 10;
     const long32 decade = physical / 10;
     switch (mode) {
-    case ASMGX_CHANNEL_MODE_8:
-    case ASMGX_CHANNEL_MODE_16:
-    case ASMGX_CHANNEL_MODE_32:
-    case ASMGX_CHANNEL_MODE_10:
-    case ASMGX_CHANNEL_MODE_20:
-    case ASMGX_CHANNEL_MODE_40:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_8:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_16:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_32:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_10:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_20:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_40:
         logical = physical >= 0 && digit <= 7 ? physical - 2 * decade : -1;
         break;
-    case ASMGX_CHANNEL_MODE_16_DOUBLE:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_16_DOUBLE:
         logical = (physical >= 0 && physical <= 7)     ? physical
                   : (physical >= 20 && physical <= 27) ? physical - 12
                                                        : -1;
         break;
-    case ASMGX_CHANNEL_MODE_20_DOUBLE:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_20_DOUBLE:
         logical = (physical >= 0 && physical <= 9)     ? physical
                   : (physical >= 20 && physical <= 29) ? physical - 10
                                                        : -1;
@@ -508,29 +508,39 @@ void ASMGX_MODEL_BASE_SHARED::translate_TXD_datain_2_logical_port_index(ASMGX_CH
     }
 }
 
-void ASMGX_MODEL_BASE_SHARED::translate_TXD_control_2_logical_port_index(ASMGX_CHANNEL_MODE mode,
-                                                                         long32 physical,
-                                                                         long32& logical) const {
+void txd_control_logical(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, long32 physical, long32& logical) {
     const long32 asmdb_index_port = physical;
     ASMGX_CHECK(asmdb_index_port < 4);
     switch (mode) {
-    case ASMGX_CHANNEL_MODE_8:
-    case ASMGX_CHANNEL_MODE_16:
-    case ASMGX_CHANNEL_MODE_32:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_8:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_16:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_32:
         logical = physical;
         break;
-    case ASMGX_CHANNEL_MODE_10:
-    case ASMGX_CHANNEL_MODE_20:
-    case ASMGX_CHANNEL_MODE_40:
-    case ASMGX_CHANNEL_MODE_20_DOUBLE:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_10:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_20:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_40:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_20_DOUBLE:
         logical = -1;
         break;
-    case ASMGX_CHANNEL_MODE_16_DOUBLE:
+    case ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE_16_DOUBLE:
         logical = physical == 0 ? 0 : physical == 2 ? 1 : -1;
         break;
     default:
         ASMGX_ERROR("unsupported channel mode");
     }
+}
+
+} // namespace asmgx
+
+void ASMGX_MODEL_BASE::translate_TXD_datain_2_logical_port_index(ASMGX_CHANNEL_MODE mode, long32 physical,
+                                                                 long32& logical) const {
+    txd_datain_logical(mode, physical, logical);
+}
+
+void ASMGX_MODEL_BASE::translate_TXD_control_2_logical_port_index(ASMGX_CHANNEL_MODE mode, long32 physical,
+                                                                  long32& logical) const {
+    txd_control_logical(mode, physical, logical);
 }
 
 void ASMGX_MODEL_BASE_SHARED::translate_tx_pma_datain_logical_port_index(ASMGX_CHANNEL_MODE mode,

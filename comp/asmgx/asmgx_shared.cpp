@@ -97,6 +97,26 @@ const PAIR_RULE SIBLING_RULES[] = {{218, 219, +1, 693}, {219, 218, -1, 691}, {22
 
 namespace asmgx {
 
+ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE channel_mode_of(ulong32 width, bool double_data) {
+    using M = ASMGX_MODEL_BASE;
+    switch (width) {
+    case 8:
+        return M::ASMGX_CHANNEL_MODE_8;
+    case 10:
+        return M::ASMGX_CHANNEL_MODE_10;
+    case 16:
+        return double_data ? M::ASMGX_CHANNEL_MODE_16_DOUBLE : M::ASMGX_CHANNEL_MODE_16;
+    case 20:
+        return double_data ? M::ASMGX_CHANNEL_MODE_20_DOUBLE : M::ASMGX_CHANNEL_MODE_20;
+    case 32:
+        return M::ASMGX_CHANNEL_MODE_32;
+    case 40:
+        return M::ASMGX_CHANNEL_MODE_40;
+    default:
+        ASMGX_ERROR("unsupported channel mode");
+    }
+}
+
 int asmgx_phys_impl(unsigned int gid) {
     const DEV_DIE_INFO* die_info = die_info_of_proxy();
     ASMGX_CHECK(die_info != NULL);

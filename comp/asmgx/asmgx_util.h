@@ -81,6 +81,13 @@ long32 shared_get_index(
 // Sets `port` to no port (9224) when the atom's PMA-direct flag (bool 371) equals `flag`.
 void asmgx_clear_port_on_pma_direct(const CDB_ATOM_NODE* atom, bool flag, DB_INPUT_PORT_TYPE& port);
 
+// The channel mode of a channel width and the double-data flag; another width stops the run.
+ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE channel_mode_of(ulong32 width, bool double_data);
+
+// The transmitter PCS data-in and control translations of the families but Lumetra (-1: no logical port).
+void txd_datain_logical(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, long32 physical, long32& logical);
+void txd_control_logical(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, long32 physical, long32& logical);
+
 // The Lumetra transmitter PCS data-in and control translations.
 long32 lumetra_txd_datain(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, long32 arch_index);
 void lumetra_txd_control(ASMGX_MODEL_BASE::ASMGX_CHANNEL_MODE mode, long32 physical, long32& logical);

@@ -93,6 +93,13 @@ public:
     virtual void find_output_port_type(CDB_ATOM_NODE* atom, ASMDB_ARCH_GROUP_BLOCK_TYPE block,
                                        ASMDB_ARCH_GROUP_TYPE arch, long32 port_index, long32 selection,
                                        DB_OUTPUT_PORT_TYPE& port, long32& index) const;
+
+    // The transmitter PCS data-in and control translations of every family but Lumetra, which has its
+    // own control translation (-1: no logical port).
+    void translate_TXD_datain_2_logical_port_index(ASMGX_CHANNEL_MODE mode, long32 physical,
+                                                   long32& logical) const;
+    void translate_TXD_control_2_logical_port_index(ASMGX_CHANNEL_MODE mode, long32 physical,
+                                                    long32& logical) const;
 };
 
 // The common part of the families after the oldest: gid maps per block type, the index conversions
@@ -151,10 +158,6 @@ public:
     ulong32 get_total_num_iqtxrxclk() const { return m_total_num_iqtxrxclk; }
 
     // The index translations of the port-type rules (-1: no logical port).
-    void translate_TXD_datain_2_logical_port_index(ASMGX_CHANNEL_MODE mode, long32 physical,
-                                                   long32& logical) const;
-    void translate_TXD_control_2_logical_port_index(ASMGX_CHANNEL_MODE mode, long32 physical,
-                                                    long32& logical) const;
     void translate_tx_pma_datain_logical_port_index(ASMGX_CHANNEL_MODE mode, long32 physical,
                                                     long32& logical) const;
     void translate_clk_logical_2_physical_port_index(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE& port,

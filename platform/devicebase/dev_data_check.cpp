@@ -264,9 +264,10 @@ long long dirt_constant(const ASMDB_DIRT* root, int node_type, int constant) {
 void CHECK::calvex_dsp_blocks(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db) {
     const std::vector<ulong32> blocks = data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_BLOCK));
     if (data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_OUT)).size() != blocks.size())
-        fault(data.m_name, "a Calvex DSP block has one output site (element 282), but the die has " +
-                               std::to_string(data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_OUT)).size()) +
-                               " for " + std::to_string(blocks.size()) + " blocks");
+        fault(data.m_name,
+              "a Calvex DSP block has one output site (element 282), but the die has " +
+                  std::to_string(data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_OUT)).size()) +
+                  " for " + std::to_string(blocks.size()) + " blocks");
     for (int element : {ELEMENT_DSP_MULT, ELEMENT_DSP_OUT})
         for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element))) {
             const DEV_GID_RECORD* site = data.find_gid(gid);
@@ -284,25 +285,30 @@ void CHECK::calvex_dsp_blocks(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB
             }
         }
     if (std::none_of(db.get_element_blocks().begin(), db.get_element_blocks().end(),
-                     [](const ASMDB_ELEMENT_BLOCK& b) { return b.element == ELEMENT_DSP_OUT && b.block_type == BLOCK_TYPE_DSP; }))
-        fault(data.m_name, "has Calvex DSP blocks, but the assembler database gives their output sites (element "
-                           "282) no block type 41");
+                     [](const ASMDB_ELEMENT_BLOCK& b) {
+                         return b.element == ELEMENT_DSP_OUT && b.block_type == BLOCK_TYPE_DSP;
+                     }))
+        fault(data.m_name,
+              "has Calvex DSP blocks, but the assembler database gives their output sites (element "
+              "282) no block type 41");
     struct WANTED {
         int constant;
         long long least;
         long long most;
     };
-    const WANTED wanted[] = {{187, 4, 1 << 20}, {188, 4, 4}, {189, 4, 4}, {190, 4, 4}, {191, 4, 4}, {192, 4, 4},
-                             {194, 2, 1 << 20}, {195, 4, 4}, {196, 4, 4}, {197, 4, 4}, {198, 2, 1 << 20},
-                             {199, 1, 1 << 20}, {203, 2, 1 << 20}, {204, 2, 1 << 20}, {205, 2, 1 << 20},
-                             {206, 1, 1 << 20}, {207, 18, 1 << 20}};
+    const WANTED wanted[] = {{187, 4, 1 << 20}, {188, 4, 4},       {189, 4, 4},       {190, 4, 4},
+                             {191, 4, 4},       {192, 4, 4},       {194, 2, 1 << 20}, {195, 4, 4},
+                             {196, 4, 4},       {197, 4, 4},       {198, 2, 1 << 20}, {199, 1, 1 << 20},
+                             {203, 2, 1 << 20}, {204, 2, 1 << 20}, {205, 2, 1 << 20}, {206, 1, 1 << 20},
+                             {207, 18, 1 << 20}};
     for (const WANTED& w : wanted) {
         const long long value = dirt_constant(db.get_dirt(), DIRT_DSP_CONSTANTS, w.constant);
         if (value < w.least || value > w.most)
-            fault(data.m_name, "its Calvex DSP constant " + std::to_string(w.constant) + " is " + std::to_string(value) +
-                                   (w.least == w.most ? "; the block takes " + std::to_string(w.least)
-                                                      : "; the block needs at least " + std::to_string(w.least)) +
-                                   " (DIRT table 57)");
+            fault(data.m_name,
+                  "its Calvex DSP constant " + std::to_string(w.constant) + " is " + std::to_string(value) +
+                      (w.least == w.most ? "; the block takes " + std::to_string(w.least)
+                                         : "; the block needs at least " + std::to_string(w.least)) +
+                      " (DIRT table 57)");
     }
 }
 
@@ -349,9 +355,8 @@ void CHECK::dsp_blocks(const DEV_DEVICE_DATA& data) {
     // The DSP models of these base families place a multiplier within its block, and find the block of
     // a mac_out, by Z: the blocks and their sites must carry one.
     const DEV_FAMILY_RECORD* family = m_db.find_family(data.m_family);
-    const int base = static_cast<int>(family != nullptr && family->base_family != DEV_FAMILY_INVALID
-                                          ? family->base_family
-                                          : data.m_family);
+    const int base = static_cast<int>(
+        family != nullptr && family->base_family != DEV_FAMILY_INVALID ? family->base_family : data.m_family);
     if (std::find(std::begin(DSP_BY_Z_FAMILIES), std::end(DSP_BY_Z_FAMILIES), base) !=
         std::end(DSP_BY_Z_FAMILIES))
         for (int element : kinds)
@@ -410,28 +415,31 @@ void CHECK::grendal_dsp_sites(const DEV_DEVICE_DATA& data, long32 rows) {
         return r->location.location_exists(which) ? static_cast<long32>(r->location[which]) : -1;
     };
     auto words = [&](ulong32 gid, const DEV_GID_RECORD* r, const char* kind) {
-        return "gid " + std::to_string(gid) + " (" + kind + ", X " + std::to_string(coord(r, DEV_LOCATION_X)) +
-               ", Y " + std::to_string(coord(r, DEV_LOCATION_Y)) + ", Z " + std::to_string(coord(r, DEV_LOCATION_Z)) +
-               ")";
+        return "gid " + std::to_string(gid) + " (" + kind + ", X " +
+               std::to_string(coord(r, DEV_LOCATION_X)) + ", Y " + std::to_string(coord(r, DEV_LOCATION_Y)) +
+               ", Z " + std::to_string(coord(r, DEV_LOCATION_Z)) + ")";
     };
     auto block_at = [&](long32 x, long32 y) {
         for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_BLOCK))) {
             const DEV_GID_RECORD* b = data.find_gid(gid);
-            if (coord(b, DEV_LOCATION_X) == x && coord(b, DEV_LOCATION_Y) == y && coord(b, DEV_LOCATION_Z) == 0)
+            if (coord(b, DEV_LOCATION_X) == x && coord(b, DEV_LOCATION_Y) == y &&
+                coord(b, DEV_LOCATION_Z) == 0)
                 return gid;
         }
         return DEV_ILLEGAL_GLOBAL_ID;
     };
     for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_OUT))) {
         const DEV_GID_RECORD* site = data.find_gid(gid);
-        const long32 x = coord(site, DEV_LOCATION_X), y = coord(site, DEV_LOCATION_Y), z = coord(site, DEV_LOCATION_Z);
+        const long32 x = coord(site, DEV_LOCATION_X), y = coord(site, DEV_LOCATION_Y),
+                     z = coord(site, DEV_LOCATION_Z);
         ulong32 found = block_at(x, y);
         if (found == DEV_ILLEGAL_GLOBAL_ID)
             found = block_at(x, y - 2);
         if (z < 2 || z > 5 || found != site->container) {
-            fault(data.m_name, words(gid, site, "DSP output row") +
-                                   " is no output row of a Grendal DSP block: it needs Z 2 to 5 at its block's X "
-                                   "and Y or Y + 2, with no other block at its own Y, the block at Z 0");
+            fault(data.m_name,
+                  words(gid, site, "DSP output row") +
+                      " is no output row of a Grendal DSP block: it needs Z 2 to 5 at its block's X "
+                      "and Y or Y + 2, with no other block at its own Y, the block at Z 0");
             return;
         }
     }
@@ -442,10 +450,11 @@ void CHECK::grendal_dsp_sites(const DEV_DEVICE_DATA& data, long32 rows) {
         const long32 rise = coord(site, DEV_LOCATION_Y) - coord(block, DEV_LOCATION_Y);
         if (z < 0 || z > 1 || coord(site, DEV_LOCATION_X) != coord(block, DEV_LOCATION_X) || rise < 0 ||
             rise >= rows) {
-            fault(data.m_name, words(gid, site, "DSP multiplier site") +
-                                   " is no multiplier site of a Grendal DSP block: it needs Z 0 or 1 on one of "
-                                   "the " +
-                                   std::to_string(rows) + " rows of its block at the block's X");
+            fault(data.m_name,
+                  words(gid, site, "DSP multiplier site") +
+                      " is no multiplier site of a Grendal DSP block: it needs Z 0 or 1 on one of "
+                      "the " +
+                      std::to_string(rows) + " rows of its block at the block's X");
             return;
         }
     }
@@ -474,7 +483,8 @@ void CHECK::rlx_dsp_sites(const DEV_DEVICE_DATA& data) {
         ++rows[block->gid];
         if (row->location[DEV_LOCATION_X] != block->location[DEV_LOCATION_X] ||
             row->location[DEV_LOCATION_Y] != block->location[DEV_LOCATION_Y]) {
-            fault(data.m_name, "gid " + std::to_string(gid) + " (element 282) is not at its DSP block's X and Y, "
+            fault(data.m_name, "gid " + std::to_string(gid) +
+                                   " (element 282) is not at its DSP block's X and Y, "
                                    "where the RLX DSP model looks for the block of a mac_out");
             return;
         }
@@ -651,15 +661,17 @@ void CHECK::dsp_input_routing(const DEV_DEVICE_DATA& data) {
     // The settings of each group by its kind and index.
     std::map<std::pair<int, long32>, ulong32> groups;
     for (const ASMDB_ARCH_GROUP_RECORD& g : db->get_arch_groups())
-        if (g.block_type == BLOCK_TYPE_DSP &&
-            (static_cast<int>(g.type) == ARCH_GROUP_DSP_LEIM || static_cast<int>(g.type) == ARCH_GROUP_DSP_ROWCLK))
+        if (g.block_type == BLOCK_TYPE_DSP && (static_cast<int>(g.type) == ARCH_GROUP_DSP_LEIM ||
+                                               static_cast<int>(g.type) == ARCH_GROUP_DSP_ROWCLK))
             groups[{static_cast<int>(g.type), g.index}] = g.bits_per_index;
     if (groups.empty())
         return;
-    const long32 blocks = static_cast<long32>(data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_BLOCK)).size());
+    const long32 blocks =
+        static_cast<long32>(data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP_BLOCK)).size());
     if (blocks == 0 || blocks != instances(data, ELEMENT_DSP_BLOCK)) {
         fault(data.m_name, "its assembler database gives DSP routing groups (2748, 77), but the die has " +
-                               std::to_string(blocks) + " of the " + std::to_string(instances(data, ELEMENT_DSP_BLOCK)) +
+                               std::to_string(blocks) + " of the " +
+                               std::to_string(instances(data, ELEMENT_DSP_BLOCK)) +
                                " DSP blocks (element 262) it counts");
         return;
     }
@@ -677,8 +689,8 @@ void CHECK::dsp_input_routing(const DEV_DEVICE_DATA& data) {
         const DEV_GID_RECORD* sink = data.find_gid(path.sink);
         if (sink == nullptr || sink->element != ELEMENT_DSP_BLOCK)
             continue;
-        const std::string where = "the routing path from gid " + std::to_string(path.source) +
-                                  " to input " + std::to_string(path.input_port) + " of DSP block gid " +
+        const std::string where = "the routing path from gid " + std::to_string(path.source) + " to input " +
+                                  std::to_string(path.input_port) + " of DSP block gid " +
                                   std::to_string(path.sink);
         std::size_t at = path.through.size();
         while (at > 0 && in(DSP_INPUT_PASS_TYPES, data.routing_type_of(path.through[at - 1])))
@@ -706,31 +718,53 @@ void CHECK::dsp_input_routing(const DEV_DEVICE_DATA& data) {
             !index_of(path.through[driver - 1], &setting) || setting < 0 ||
             static_cast<ulong32>(setting) >= groups[{kind, g}])
             fault(data.m_name, where + " is driven by no element of routing type " + std::to_string(wanted) +
-                                   " whose index is a setting of arch group " + std::to_string(kind) + " index " +
-                                   std::to_string(g));
+                                   " whose index is a setting of arch group " + std::to_string(kind) +
+                                   " index " + std::to_string(g));
     }
 }
 
-// Transceiver quads (397): the inter-quad clock segments (700) and the quads' control blocks (767) that
-// the transceiver model reads, every transceiver block inside a quad with its channel number (integer 14),
-// and, for a device the assembler database gives a space, the gid list of every quad (DIRT 23, block
-// type 66).
+// Transceiver quads (397). The shared families' model reads the inter-quad clock segments (700) and the
+// quads' control blocks (767), and every transceiver block lies inside a quad with its channel number
+// (integer 14). The oldest family's model (base family 6) sizes its lists by its block kinds (191 the
+// transmitter channels, which also count the receivers, 587 the CMUs, 588 their PLLs, 586 their clock
+// dividers, 589 the calibration blocks), every channel, CMU, CMU PLL and clock divider lies in a quad,
+// and the assembler's host gives each of its atoms its block indexes from the database's block types of
+// those kinds (and of the receivers, 190). For a device the assembler database gives a space, the gid
+// list of every quad (DIRT 23, block type 66).
 void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
     const int ELEMENT_QUAD = 397;
     if (data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_QUAD)).empty())
         return;
-    for (int element : {700, 767})
-        if (data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element)).empty())
-            fault(data.m_name, "has transceiver quads (element 397) but no instance of element " +
-                                   std::to_string(element) + " (inter-quad clock segments 700, control blocks 767)");
-    for (int element : {194, 691, 692, 693, 694, 781})
+    const DEV_FAMILY_RECORD* family = m_db.find_family(data.m_family);
+    const bool oldest = family != nullptr && static_cast<int>(family->base_family) == 6;
+    // The oldest family's block kinds and their block types.
+    static const std::pair<int, int> OLDEST_BLOCKS[] = {{191, 68}, {190, 67}, {587, 69},
+                                                        {588, 70}, {586, 71}, {589, 72}};
+    if (oldest) {
+        for (const auto& kind : OLDEST_BLOCKS)
+            if (data.find_element(static_cast<DEV_ELEMENT_ENUM>(kind.first)) == nullptr)
+                fault(data.m_name, "has transceiver quads of base family 6 but no descriptor of element " +
+                                       std::to_string(kind.first) +
+                                       " (channels 191 and 190, CMUs 587, CMU PLLs 588, clock dividers 586, "
+                                       "calibration blocks 589)");
+    } else {
+        for (int element : {700, 767})
+            if (data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element)).empty())
+                fault(data.m_name, "has transceiver quads (element 397) but no instance of element " +
+                                       std::to_string(element) +
+                                       " (inter-quad clock segments 700, control blocks 767)");
+    }
+    const std::vector<int> members =
+        oldest ? std::vector<int>{191, 190, 587, 588, 586} : std::vector<int>{194, 691, 692, 693, 694, 781};
+    for (int element : members)
         for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element))) {
             const DEV_GID_RECORD* site = data.find_gid(gid);
             const DEV_GID_RECORD* quad = site != nullptr ? data.find_gid(site->container) : nullptr;
-            if (quad == nullptr || quad->element != ELEMENT_QUAD || !site->data.is_valid_int_enum(14)) {
+            if (quad == nullptr || quad->element != ELEMENT_QUAD ||
+                (!oldest && !site->data.is_valid_int_enum(14))) {
                 fault(data.m_name, "gid " + std::to_string(gid) + " (element " + std::to_string(element) +
-                                       ") lies in no transceiver quad (element 397) or has no channel number "
-                                       "(integer 14)");
+                                       ") lies in no transceiver quad (element 397)" +
+                                       (oldest ? "" : " or has no channel number (integer 14)"));
                 break;
             }
         }
@@ -741,7 +775,19 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
         ASMDB_DEVICE_DB::read_folder(folder, static_cast<int>(data.m_family), data.m_name, &error);
     if (!db || !db->has_spaces())
         return;
-    const ASMDB_DIRT* lists = db->get_dirt() != nullptr ? db->get_dirt()->get_child(ASMDB_DIRT_TYPE(23)) : nullptr;
+    if (oldest)
+        for (const auto& kind : OLDEST_BLOCKS) {
+            const std::vector<ASMDB_ELEMENT_BLOCK>& blocks = db->get_element_blocks();
+            if (std::none_of(blocks.begin(), blocks.end(), [&](const ASMDB_ELEMENT_BLOCK& block) {
+                    return block.element == kind.first && static_cast<int>(block.block_type) == kind.second;
+                }))
+                fault(data.m_name, "has transceiver quads of base family 6, but the assembler database gives "
+                                   "element " +
+                                       std::to_string(kind.first) + " no block type " +
+                                       std::to_string(kind.second) + " (element_blocks)");
+        }
+    const ASMDB_DIRT* lists =
+        db->get_dirt() != nullptr ? db->get_dirt()->get_child(ASMDB_DIRT_TYPE(23)) : nullptr;
     std::vector<const ASMDB_DIRT*> children;
     if (lists != nullptr)
         lists->get_children(children);
@@ -749,8 +795,8 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
     for (const ASMDB_DIRT* child : children)
         if (child->get_index() == 66)
             quads = child;
-    if (quads == nullptr || quads->get_num_elements() !=
-                                data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_QUAD)).size())
+    if (quads == nullptr ||
+        quads->get_num_elements() != data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_QUAD)).size())
         fault(data.m_name, "has transceiver quads, but the assembler database's gid list of block type 66 "
                            "(DIRT 23) does not name each of them");
 }

@@ -163,10 +163,10 @@ private:
 // s_hssi_pll_index). A logic cell placed in a LAB whose element (227) has a block type gets that LAB's
 // index and block type (s_lab_index, s_lab_type); a clock buffer its block's index, gid and type
 // (s_clkbuf_*); a JTAG atom its s_jtag_node_index; an LVDS receiver or transmitter its s_rx_index or
-// s_tx_index. The strobe logic's indexes come from the atom's place or
-// a place that contains it: a DQS logic block (block type 52) gives s_dqs_index, a leveling delay chain
-// (block type 159) s_leveling_index, so every part of a DQS logic block has the block's index. An unplaced
-// atom keeps every index at -1.
+// s_tx_index; an atom of the oldest transceiver family's blocks (block types 67 to 73) its s_gx_*_index. The
+// strobe logic's indexes come from the atom's place or a place that contains it: a DQS logic block (block
+// type 52) gives s_dqs_index, a leveling delay chain (block type 159) s_leveling_index, so every part of a
+// DQS logic block has the block's index. An unplaced atom keeps every index at -1.
 class ZEN_ASM_HOST_PREPROCESSOR : public ASM_ATOM_PREPROCESSOR {
 public:
     explicit ZEN_ASM_HOST_PREPROCESSOR(const ZEN_ASM_HOST_CHIP_MODEL* chip_model);

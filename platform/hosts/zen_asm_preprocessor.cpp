@@ -51,6 +51,30 @@ long32* dqs_index_static_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
     }
 }
 
+// The current atom's transceiver block index static of a block type of the oldest transceiver family:
+// receiver and transmitter channels (67, 68), the CMU (69), its PLLs (70) and clock divider (71), the
+// calibration block (72) and the reference-clock divider (73); null for any other block type.
+long32* gx_index_static_of(ASMDB_ARCH_GROUP_BLOCK_TYPE block_type) {
+    switch (static_cast<int>(block_type)) {
+    case 67:
+        return &ASM_MODEL::s_gx_rx_index;
+    case 68:
+        return &ASM_MODEL::s_gx_tx_index;
+    case 69:
+        return &ASM_MODEL::s_gx_cmu_index;
+    case 70:
+        return &ASM_MODEL::s_gx_cmu_pll_index;
+    case 71:
+        return &ASM_MODEL::s_gx_cmu_clk_div_index;
+    case 72:
+        return &ASM_MODEL::s_gx_cal_index;
+    case 73:
+        return &ASM_MODEL::s_gx_refclk_div_index;
+    default:
+        return nullptr;
+    }
+}
+
 // The element kind of the device data's LABs, which hold the logic cells.
 constexpr int ELEMENT_LAB = 227;
 
@@ -88,6 +112,8 @@ void ZEN_ASM_HOST_PREPROCESSOR::pre_process_atom_impl(CDB_ATOM_NODE* atom) {
                                                                   : m_chip_model->get_index(gid, type);
         if (long32* io = asm_io_index_static_of(type))
             *io = index;
+        if (long32* gx = gx_index_static_of(type))
+            *gx = index;
         if (long32* size = eab_size_index_of(type))
             *size = index;
         if (is_eab_block_type(type) && ASM_MODEL::s_eab_index == -1) {

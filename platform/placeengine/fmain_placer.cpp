@@ -236,9 +236,24 @@ const std::vector<int>& clock_site_elements(const CDB_ATOM_NODE* atom) {
 }
 
 // The element of a transceiver block atom of the shared transceiver families (a channel's PCSs, PMAs,
-// PLL and clock divider, the quad's CMU and CMU PLL, and the PCI Express hard IP); DEV_ELEMENT_INVALID
-// for any other atom.
-int transceiver_element(const CDB_ATOM_NODE* atom) {
+// PLL and clock divider, the quad's CMU and CMU PLL, and the PCI Express hard IP), and of the oldest
+// family's quads (a die with its CMUs, element 587: the transmitter and receiver channels, the CMU, its
+// PLLs and clock divider and the calibration block); DEV_ELEMENT_INVALID for any other atom.
+int transceiver_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
+    if (die != nullptr && die->get_number_of_elements(587) != 0) {
+        static const struct {
+            bool (CDB_ATOM_NODE::*is_kind)() const;
+            int element;
+        } OLDEST[] = {{&CDB_ATOM_NODE::is_hssi_tx, 191},
+                      {&CDB_ATOM_NODE::is_hssi_rx, 190},
+                      {&CDB_ATOM_NODE::is_hssi_cmu, 587},
+                      {&CDB_ATOM_NODE::is_hssi_cmu_pll, 588},
+                      {&CDB_ATOM_NODE::is_hssi_cmu_clock_divider, 586},
+                      {&CDB_ATOM_NODE::is_hssi_calibration, 589}};
+        for (const auto& kind : OLDEST)
+            if ((atom->*kind.is_kind)())
+                return kind.element;
+    }
     if (atom->is_hssi_rx_pcs())
         return 691;
     if (atom->is_hssi_tx_pcs())
@@ -262,7 +277,7 @@ int transceiver_element(const CDB_ATOM_NODE* atom) {
 // logic, the LVDS receivers and transmitters, the PLL output counters and external clock outputs and
 // the transceiver blocks to their elements; an atom of another kind without a device element has no
 // site.
-int fitting_element(const CDB_ATOM_NODE* atom) {
+int fitting_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
     if (atom->is_pin())
         return ELEMENT_USER_IO;
     if (atom->is_pll())
@@ -275,7 +290,7 @@ int fitting_element(const CDB_ATOM_NODE* atom) {
         return ELEMENT_PLL_OUTPUT_COUNTER;
     if (atom->is_pll_extclk_output())
         return ELEMENT_PLL_EXTCLK_OUTPUT;
-    if (const int xcvr = transceiver_element(atom); xcvr != DEV_ELEMENT_INVALID)
+    if (const int xcvr = transceiver_element(atom, die); xcvr != DEV_ELEMENT_INVALID)
         return xcvr;
     if (!clock_site_elements(atom).empty())
         return clock_site_elements(atom).front();
@@ -306,7 +321,7 @@ int buffer_element(const CDB_ATOM_NODE* atom) {
 // element-163 instances, element-602 ones) takes its pins there, and their I/O buffers on the buffer
 // cells beside them; a die with multiplier sites and output rows takes the DSP atoms there.
 int site_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
-    const int element = fitting_element(atom);
+    const int element = fitting_element(atom, die);
     if (element == ELEMENT_DSP && fmain_dsp_site_element(atom, die) != DEV_ELEMENT_INVALID)
         return fmain_dsp_site_element(atom, die);
     if (element == ELEMENT_USER_IO && has_pad_cells(die))
@@ -565,6 +580,8 @@ bool check_clock_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device
     return ok;
 }
 
+bool check_core_lines(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device);
+
 // Decides every location; false (with the faults posted) when the design cannot be placed. The atoms of
 // one configured hard block (hard_blocks may be null) share one site: the first of them placed gives it.
 bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B_CONFIG_DB* hard_blocks,
@@ -723,7 +740,8 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
     if (!ok)
         return false;
     const bool clocks_routed = check_clock_paths(netlist, device, *moves);
-    return check_bank_vccio(netlist, device, *moves) && clocks_routed;
+    const bool lines_enough = check_core_lines(netlist, device);
+    return check_bank_vccio(netlist, device, *moves) && clocks_routed && lines_enough;
 }
 
 // ---- routing ----
@@ -733,8 +751,8 @@ CDB_RE_NODE* routing_element(CDB_RE_NETLIST& routing, CDB_ATOM_NODE* atom) {
     CDB_RE_NODE* node = atom->get_routing_element();
     if (node == nullptr) {
         const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
-        const int type = fmain_dsp_routing_type(atom, device != nullptr ? device->get_die_info() : nullptr,
-                                                fitting_element(atom));
+        const DEV_DIE_INFO* die = device != nullptr ? device->get_die_info() : nullptr;
+        const int type = fmain_dsp_routing_type(atom, die, fitting_element(atom, die));
         node = new CDB_RE_NODE(static_cast<CDB_RE_TYPE>(type), atom->get_location_index());
         routing.add_node(node);
         node->set_atom(atom);
@@ -903,6 +921,78 @@ private:
     std::map<ulong32, CDB_RE_NODE*> m_nodes;
 };
 
+// The core lines into the transceivers (element 1190, routing type 191, the lab lines of the transceiver
+// inputs; a line's number is its location index): a core signal (an output of an atom that is no
+// transceiver block) into a transceiver block's input takes a line of its own, in die order, which every
+// transceiver input it drives shares. None when the die has no such lines or every line is taken.
+class FMAIN_CORE_LINES {
+public:
+    static constexpr int ELEMENT = 1190;
+    static constexpr int ROUTING_TYPE = 191;
+
+    FMAIN_CORE_LINES(CDB_RE_NETLIST& routing, const DEV_DIE_INFO* die) : m_routing(routing) {
+        const ulong32 count = die != nullptr ? die->get_number_of_elements(ELEMENT) : 0;
+        for (ulong32 i = 0; i < count; ++i)
+            m_free.push_back(die->get_global_id(ELEMENT, i));
+    }
+
+    bool active() const { return !m_free.empty() || !m_taken.empty(); }
+
+    // Whether the connection is a core signal into a transceiver input.
+    static bool takes_a_line(const CDB_ATOM_OTERM* oterm, const CDB_ATOM_ITERM* iterm) {
+        return iterm->get_my_node()->is_hssi() && !oterm->get_my_node()->is_hssi();
+    }
+
+    // The output of the line that carries the core signal into the transceiver input.
+    CDB_RE_OBJECT* output_for(const CDB_ATOM_OTERM* oterm, const CDB_ATOM_ITERM* iterm) {
+        if (!takes_a_line(oterm, iterm))
+            return nullptr;
+        auto known = m_taken.find(oterm);
+        if (known != m_taken.end())
+            return known->second;
+        if (m_next == m_free.size())
+            return nullptr;
+        auto* line = new CDB_RE_NODE(static_cast<CDB_RE_TYPE>(ROUTING_TYPE), m_free[m_next++]);
+        m_routing.add_node(line);
+        auto* input = new CDB_RE_ITERM_IMPL(line, DB_DATA_IN);
+        line->set_input_term(input, 0);
+        input->set_source(oterm->get_equivalent_re_oterm());
+        CDB_RE_OBJECT* output = line->add_output_term(DB_DATA_OUT);
+        m_taken.emplace(oterm, output);
+        return output;
+    }
+
+private:
+    CDB_RE_NETLIST& m_routing;
+    std::vector<ulong32> m_free;
+    std::size_t m_next = 0;
+    std::map<const CDB_ATOM_OTERM*, CDB_RE_OBJECT*> m_taken;
+};
+
+// The core signals into transceiver inputs of a die with core lines need a line each: more than it has
+// cannot be placed.
+bool check_core_lines(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device) {
+    const DEV_DIE_INFO* die = device.get_die_info();
+    const ulong32 lines = die->get_number_of_elements(FMAIN_CORE_LINES::ELEMENT);
+    if (lines == 0)
+        return true;
+    std::set<const CDB_ATOM_OTERM*> signals;
+    for (const CDB_ATOM_NODE* atom : netlist.get_node_list())
+        if (atom != nullptr && atom->is_hssi())
+            for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
+                const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
+                if (iterm != nullptr && iterm->get_source() != nullptr &&
+                    FMAIN_CORE_LINES::takes_a_line(iterm->get_source(), iterm))
+                    signals.insert(iterm->get_source());
+            }
+    if (signals.size() <= lines)
+        return true;
+    post_element_full(dstr_get_user_string(device.get_part_enum()), static_cast<int>(signals.size()),
+                      dstr_get_user_string(static_cast<DEV_ELEMENT_ENUM>(FMAIN_CORE_LINES::ELEMENT)),
+                      static_cast<int>(lines));
+    return false;
+}
+
 void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& moves) {
     CDB_RE_NETLIST* routing = chip.get_re_netlist();
     if (routing == nullptr) {
@@ -920,12 +1010,14 @@ void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& move
     FMAIN_RAM_BUFFERS buffers(*routing, device != nullptr ? device->get_die_info() : nullptr);
     FMAIN_DIE_PATHS paths(*routing, device != nullptr ? device->get_die_info() : nullptr);
     FMAIN_DSP_LINES dsp_lines(*routing, device != nullptr ? device->get_die_info() : nullptr);
+    FMAIN_CORE_LINES core_lines(*routing, device != nullptr ? device->get_die_info() : nullptr);
     // Without buffers, paths and DSP lines, a connection's routing source is its atom source's routing
     // output. Looking those up sink by sink visits the sources' atoms and routing elements at random, so the
     // connections are gathered a batch at a time, sorted by source and joined source by source. Each
     // routing output still gains its fan-out in the order of the sinks: the sort is stable and a batch
     // holds the sinks that come before the next batch's.
-    const bool by_source = !buffers.active() && !paths.active() && !dsp_lines.active();
+    const bool by_source =
+        !buffers.active() && !paths.active() && !dsp_lines.active() && !core_lines.active();
     struct PENDING {
         const CDB_ATOM_OTERM* source;
         CDB_RE_OBJECT* re_iterm;
@@ -952,9 +1044,11 @@ void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& move
     std::vector<CDB_ATOM_NODE*> dsp_atoms;
     for (CDB_ATOM_NODE* atom : netlist.get_node_list())
         if (atom != nullptr)
-            (dsp_lines.active() && (atom->is_mac_mult() || atom->is_mac_out()) ? dsp_atoms : atoms).push_back(atom);
-    std::stable_sort(dsp_atoms.begin(), dsp_atoms.end(),
-                     [](const CDB_ATOM_NODE* a, const CDB_ATOM_NODE* b) { return a->get_id() < b->get_id(); });
+            (dsp_lines.active() && (atom->is_mac_mult() || atom->is_mac_out()) ? dsp_atoms : atoms)
+                .push_back(atom);
+    std::stable_sort(dsp_atoms.begin(), dsp_atoms.end(), [](const CDB_ATOM_NODE* a, const CDB_ATOM_NODE* b) {
+        return a->get_id() < b->get_id();
+    });
     atoms.insert(atoms.end(), dsp_atoms.begin(), dsp_atoms.end());
     for (CDB_ATOM_NODE* atom : atoms) {
         for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
@@ -970,6 +1064,8 @@ void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& move
                 CDB_RE_OBJECT* buffer = buffers.output_of(iterm->get_source());
                 if (buffer == nullptr)
                     buffer = dsp_lines.output_of(iterm->get_source());
+                if (buffer == nullptr)
+                    buffer = core_lines.output_for(iterm->get_source(), iterm);
                 if (buffer == nullptr)
                     buffer = paths.output_for(iterm->get_source(), iterm);
                 re_iterm->set_source(dsp_lines.input_for(

@@ -22,4 +22,18 @@ check unmarked_pad_pin_line {lindex [split $output \n] 0} \
     {KR10: package 1 pin A1: is bonded to a pad but not marked an I/O pin (boolean 0)}
 expect unmarked_pad_pin_count {[regexp {^Device data check: 1 fault in \d+ devices and \d+ parts$} [lindex [split $output \n] end]]}
 
+# The oldest transceiver family's channels lie in a quad: a copy whose first transmitter channel of TV30GX
+# names no container fails, naming the gid.
+file delete -force $data
+file copy [file join $root platform data] $data
+set tavix [file join $data devices_tavix.json]
+set text [read_file $tavix]
+set channel {"name": "HSSI_TX_X11_Y2_N0", "container": 20000,}
+expect tavix_gx_has_its_channel {[string first $channel $text] >= 0}
+write_file $tavix [string map [list $channel {"name": "HSSI_TX_X11_Y2_N0",}] $text]
+lassign [run_host $project_info --check-data $data] status output
+check channel_outside_a_quad_fails {set status} 1
+check channel_outside_a_quad_line {lindex [split $output \n] 0} \
+    {TV30GX: gid 20010 (element 191) lies in no transceiver quad (element 397)}
+
 finish device_data_check

@@ -3,8 +3,9 @@
 # PLL, CMU and hard-IP blocks and lists quad 0's subspace (the quad with the CMU; quad 1 has none) after
 # the rows, equal to the reviewed listing, the same bytes on a rerun; the Zarvid example writes its quad's
 # blocks and its hard IP into the image, equal to its reviewed listing, and so do the RLX IV and Lumetra
-# examples, the RLX IV model mapping a used input to its physical port; a generated design of 1e4 atoms
-# holding transceiver channels fits and assembles.
+# examples, the RLX IV model mapping a used input to its physical port, and the oldest family's (Velmor II
+# GX), whose transmitter takes core signals, one inverted and one tied to ground; a generated design of
+# 1e4 atoms holding transceiver channels fits and assembles.
 # Usage: tclsh xcvr_examples.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
 source [file join [file dirname [info script]] host_fixture.tcl]
 set assemble [lindex $argv 3]
@@ -32,6 +33,22 @@ proc assemble_twice {example folder} {
         } else {
             expect "an $example rerun writes the same bytes" {$text eq $first}
         }
+    }
+    return $first
+}
+
+# Fits an example in a copy and assembles it twice (assemble_twice); its listing has rows of each of the
+# block types. Returns the first listing.
+proc assemble_example {example label block_types} {
+    global root work
+    set folder [file join $work $example]
+    file delete -force $folder
+    file copy [file join $root examples $example] $folder
+    ::zentor::host::open_project $folder
+    expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
+    set first [assemble_twice $example $folder]
+    foreach type $block_types {
+        expect "the $label listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
     }
     return $first
 }
@@ -83,27 +100,11 @@ expect "the quad's registers hold the charge-pump code" {[string first "00000000
 expect "the hard IP writes the image, outside the subspace" {[regexp -line {^228 0 \d+ \d+ 3\d\d\d$} $first]}
 
 # The Zarvid example: one quad's CMU, CMU PLL and channel and a hard IP, every block in the image.
-set folder [file join $work xcvr_zarvid]
-file delete -force $folder
-file copy [file join $root examples xcvr_zarvid] $folder
-::zentor::host::open_project $folder
-expect "xcvr_zarvid fits" {[catch {run_legacy_fitter_flow}] == 0}
-set first [assemble_twice xcvr_zarvid $folder]
+set first [assemble_example xcvr_zarvid Zarvid {218 219 220 221 234 69 228}]
 expect "the Zarvid listing has no subspace" {[regexp -all -line {^subspace } $first] == 0}
-foreach type {218 219 220 221 234 69 228} {
-    expect "the Zarvid listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
-}
 
 # The RLX IV example: one quad's CMU, CMU PLL and channel and a hard IP, through the family's model.
-set folder [file join $work xcvr_rlxiv]
-file delete -force $folder
-file copy [file join $root examples xcvr_rlxiv] $folder
-::zentor::host::open_project $folder
-expect "xcvr_rlxiv fits" {[catch {run_legacy_fitter_flow}] == 0}
-set first [assemble_twice xcvr_rlxiv $folder]
-foreach type {218 219 220 221 234 69 228} {
-    expect "the RLX IV listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
-}
+assemble_example xcvr_rlxiv "RLX IV" {218 219 220 221 234 69 228}
 
 # A hard-IP output into a receiver PMA's core-facing input: the RLX IV model maps it to the physical port
 # of its row in the atom phase and says so among the debug lines.
@@ -123,14 +124,45 @@ if {$status != 0} {
 }
 
 # The Lumetra example: one quad's CMU and channel and a hard IP (the family has no transceiver PLLs).
-set folder [file join $work xcvr_lumetra]
-file delete -force $folder
-file copy [file join $root examples xcvr_lumetra] $folder
+assemble_example xcvr_lumetra Lumetra {218 219 220 221 69 228}
+
+# The oldest family's example (Velmor II GX on TV30GX): a quad's CMU with its clock divider, a CMU PLL and
+# the calibration block, and one channel's transmitter and receiver, whose block indexes the host's
+# preprocessor gives the model. Two logic cells drive the transmitter's inputs 470 (inverted) and 474,
+# which the placer routes through the quad's core lines 0 and 1; its input 471 is tied to ground.
+set first [assemble_example xcvr_velmoriigx "Velmor II GX" {67 68 69 70 71 72}]
+# The input muxes write the core lines' indexes, the inversion groups 1 for the inverted input and for
+# the grounded one (whose default level is high); the grounded input selects no line and counts as
+# unconnected; the receiver's CRU clock input 9 (the CMU's receiver map) is its remap's value.
+foreach {row meaning} {
+    {68 0 0 0 2068} "input 470 selects core line 0"
+    {68 0 1 1 2108} "input 474 selects core line 1"
+    {68 0 1 1 2128} "the inverted input 470 is inverted"
+    {68 0 1 1 2132} "the grounded input 471 is inverted against its high default"
+    {68 0 0 0 2136} "the grounded input 471 counts as unconnected"
+    {67 0 9 1 2152} "the receiver's clock input is the CMU's 9"
+} {
+    expect "the Velmor II GX listing: $meaning" {[regexp -line "^$row\$" $first]}
+}
+expect "the grounded input 471 selects no core line" {![regexp -line {^68 0 \d+ \d+ 20(8[89]|9\d|10[0-7])$} $first]}
+
+# The same example without its CMU (the atom made a bare channel atom, which has no site): the design fits,
+# and the assembler refuses the first block that needs the quad's CMU in one line naming it.
+set folder [file join $work velmoriigx_without_a_cmu]
+file copy [file join $root examples xcvr_velmoriigx] $folder
+set project [file join $folder project.json]
+set text [read_file $project]
+set edits [list {"type": "CDB_ATOM_HSSI_CMU", "name": "cmu0"} {"type": "CDB_ATOM_HSSI_CHANNEL", "name": "cmu0"} \
+    {{"path": "top|cmu0", "options": [{"var": "LOCATION", "kind": "location", "value": "HSSI_CMU_X11_Y1_N0"}]},} {}]
+write_file $project [string map $edits $text]
 ::zentor::host::open_project $folder
-expect "xcvr_lumetra fits" {[catch {run_legacy_fitter_flow}] == 0}
-set first [assemble_twice xcvr_lumetra $folder]
-foreach type {218 219 220 221 69 228} {
-    expect "the Lumetra listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
+expect "the Velmor II GX example without a CMU fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+set message {transceiver atom "clkdiv0" (id 2): its quad holds no CMU atom, which the channel's settings need}
+expect "the block that needs the missing CMU is refused in one line, naming it" \
+    {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
+if {$status != 1} {
+    puts $output
 }
 
 # A generated design of 1e4 atoms with four transceiver channels on VF60GX (a logic array beside the two

@@ -178,7 +178,8 @@ TEST_F(PlaceengineTest, pins_take_only_the_pads_that_the_parts_package_bonds) {
     ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_MANAGER().get_part_enum_by_string("KR20F256C6")));
     CDB_ATOM_NETLIST* netlist = m_project->get_atom_netlist();
     for (int i = 0; i < 9; ++i)
-        netlist->add_input_node(new CDB_ATOM_NODE(static_cast<CDB_ATOM_TYPE>(5), "extra" + std::to_string(i)));
+        netlist->add_input_node(
+            new CDB_ATOM_NODE(static_cast<CDB_ATOM_TYPE>(5), "extra" + std::to_string(i)));
     ASSERT_TRUE(place()); // 12 pins
     for (const CDB_ATOM_NODE* node : netlist->get_node_list())
         if (node->is_pin()) {
@@ -193,8 +194,9 @@ TEST_F(PlaceengineTest, pins_take_only_the_pads_that_the_parts_package_bonds) {
     EXPECT_FALSE(place()); // 13 pins
     std::vector<MSG_LOG_ENTRY> posts = zen_test::take_posts();
     ASSERT_EQ(posts.size(), 1u);
-    EXPECT_EQ(posts[0].text,
-              "Can't fit the design into part KR20F256C6 -- it needs 13 User I/O instance(s), but the part has 12");
+    EXPECT_EQ(
+        posts[0].text,
+        "Can't fit the design into part KR20F256C6 -- it needs 13 User I/O instance(s), but the part has 12");
 
     assign("top|q", "IOC_X9_Y5_N0");
     EXPECT_FALSE(place());
@@ -379,7 +381,8 @@ TEST_F(PlaceengineTest, io_buffers_take_the_buffer_cells_of_their_pads_unless_as
             assign(assignment.first, assignment.second);
         ASSERT_TRUE(place());
         EXPECT_EQ(zen_test::posted_ids(), std::vector<unsigned>{CMP_MSG_ATOMS_PLACED});
-        EXPECT_EQ(locations(), (std::vector<ulong32>{c.i, c.ibuf, c.o, c.obuf, atom("c")->get_location_index()}));
+        EXPECT_EQ(locations(),
+                  (std::vector<ulong32>{c.i, c.ibuf, c.o, c.obuf, atom("c")->get_location_index()}));
         EXPECT_EQ(static_cast<int>(atom("i~ibuf")->get_location_element()), 599);
         EXPECT_EQ(static_cast<int>(atom("o~obuf")->get_location_element()), 600);
         expect_routed(*m_project->get_atom_netlist());
@@ -411,8 +414,8 @@ TEST_F(PlaceengineTest, routing_outputs_list_their_destinations_in_sink_order_wh
     const int SINKS = 12, SOURCES = 3;
     for (int id = 1; id <= SINKS + SOURCES; ++id)
         text += std::string(id > 1 ? "," : "") + R"({"id": )" + std::to_string(id) +
-                R"(, "type": "CDB_ATOM_LCELL_COMB", "name": "n)" + std::to_string(id) + R"(", "hpath": "top|n)" +
-                std::to_string(id) + "\"}";
+                R"(, "type": "CDB_ATOM_LCELL_COMB", "name": "n)" + std::to_string(id) +
+                R"(", "hpath": "top|n)" + std::to_string(id) + "\"}";
     text += R"(], "connections": [)";
     bool first = true;
     for (int sink = 1; sink <= SINKS; ++sink)
@@ -422,8 +425,8 @@ TEST_F(PlaceengineTest, routing_outputs_list_their_destinations_in_sink_order_wh
                                                               : SINKS + 1 + (sink * 3 + port) % SOURCES;
             if (source == sink)
                 continue;
-            text += std::string(first ? "" : ",") + R"({"from": [)" + std::to_string(source) + R"(, 9, 0], "to": [)" +
-                    std::to_string(sink) + ", " + std::to_string(port) + ", 0]}";
+            text += std::string(first ? "" : ",") + R"({"from": [)" + std::to_string(source) +
+                    R"(, 9, 0], "to": [)" + std::to_string(sink) + ", " + std::to_string(port) + ", 0]}";
             first = false;
         }
     text += "]}";
@@ -452,6 +455,59 @@ TEST_F(PlaceengineTest, routing_outputs_list_their_destinations_in_sink_order_wh
         const auto& fanout = re_oterm->get_fanout();
         EXPECT_EQ(std::vector<const CDB_RE_OBJECT*>(fanout.begin(), fanout.end()), destinations);
     }
+}
+
+// TV30GXF256C6's quad: each core signal into a transceiver input takes one of the 26 core lines in die
+// order (routing type 191, location index = line), shared by the inputs it drives; a transceiver block's
+// own outputs take none. A 27th signal cannot be placed.
+TEST_F(PlaceengineTest, core_signals_into_transceiver_inputs_take_a_core_line_each) {
+    const auto project_of = [](int signals) {
+        std::string atoms = R"({"id": 1, "type": "CDB_ATOM_HSSI_TX", "name": "tx", "hpath": "top|tx"},
+            {"id": 2, "type": "CDB_ATOM_HSSI_RX", "name": "rx", "hpath": "top|rx"})";
+        std::string connections = R"({"from": [2, 3, 0], "to": [1, 476, 0]})";
+        for (int i = 0; i < signals; ++i) {
+            const std::string id = std::to_string(10 + i);
+            atoms += R"(, {"id": )" + id + R"(, "type": "CDB_ATOM_IO_OBUF", "name": "s)" + id + "\"}";
+            connections += R"(, {"from": [)" + id + R"(, 3, 0], "to": [1, 470, )" + std::to_string(i) + "]}";
+        }
+        // The first signal also drives a second input.
+        connections += R"(, {"from": [10, 3, 0], "to": [1, 474, 0]})";
+        return R"({"format": 1, "revision": "t", "chip": {"name": "t", "family": 46, "device": "TV30GXF256C6"},
+            "atoms": [)" +
+               atoms + R"(], "connections": [)" + connections + "]}";
+    };
+    m_project.reset();
+    standin_reset_all();
+    ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_MANAGER().get_part_enum_by_string("TV30GXF256C6")));
+    std::string error;
+    m_project = cmp_open_project_text(project_of(2), "", "placeengine_core_lines", &error);
+    ASSERT_NE(m_project, nullptr) << error;
+    ASSERT_TRUE(place());
+    const DEV_DIE_INFO* die = DMGR_UTILITY::get_current_device()->get_die_info();
+    const auto driver_of = [&](int port, unsigned short index) {
+        const CDB_ATOM_ITERM* iterm = atom("tx")->get_input_term_by_type(DB_INPUT_PORT_TYPE(port), index);
+        return iterm->get_equivalent_re_iterm()->get_source()->get_my_node();
+    };
+    for (unsigned short i = 0; i < 2; ++i) {
+        const CDB_RE_NODE* line = driver_of(470, i);
+        EXPECT_EQ(static_cast<int>(line->get_re_type()), 191);
+        EXPECT_EQ(line->get_global_id(), die->get_global_id(1190, i));
+    }
+    EXPECT_EQ(driver_of(474, 0), driver_of(470, 0));
+    EXPECT_EQ(driver_of(476, 0), atom("rx")->get_routing_element());
+    zen_test::take_posts();
+
+    m_project.reset();
+    standin_reset_all();
+    ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_MANAGER().get_part_enum_by_string("TV30GXF256C6")));
+    m_project = cmp_open_project_text(project_of(27), "", "placeengine_core_lines", &error);
+    ASSERT_NE(m_project, nullptr) << error;
+    EXPECT_FALSE(place());
+    const std::vector<MSG_LOG_ENTRY> posts = zen_test::take_posts();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].text,
+              "Can't fit the design into part TV30GXF256C6 -- it needs 27 Transceiver core line "
+              "instance(s), but the part has 26");
 }
 
 } // namespace
