@@ -302,6 +302,10 @@ TEST_F(XcvrTxTest, ClockDividerTypeHasFiveOutcomes) {
     }
     std::string text;
     EXPECT_INTERNAL_ERROR(rpt_get_clock_divider_type_text(nullptr, text), "cgb_atom != NULL", "RPT");
+    EXPECT_INTERNAL_ERROR(rpt_get_central_clock_divider_text(nullptr, text), "cgb_atom != NULL", "RPT");
+    // An unbonded divider has no central divider.
+    EXPECT_FALSE(rpt_get_central_clock_divider_text(atom(TX_CGB, "alone"), text));
+    EXPECT_EQ(text, "");
 }
 
 TEST_F(XcvrTxTest, TenGigabitChannelEndsItsPcsAtAnEnabledScramblerBypass) {
