@@ -267,6 +267,34 @@ public:
     bool is_pll_reconfig() const { return has_role(CDB_ATOM_ROLE_PLL_RECONFIG); }
     bool is_pll_dll_output() const { return has_role(CDB_ATOM_ROLE_PLL_DLL_OUTPUT); }
     bool is_pll_extclk_output() const { return has_role(CDB_ATOM_ROLE_PLL_EXTCLK_OUTPUT); }
+    // The 28 nm transceiver blocks. A CDR PLL is the channel PLL that recovers a receiver's clock (the
+    // same kind clocks transmitters as a CMU PLL); the second kinds (the ATT deserializer, serializer,
+    // buffers and CDR) form a channel of their own, clocked straight by its PLL.
+    bool is_cdr_pll() const { return has_role(CDB_ATOM_ROLE_CDR_PLL); }
+    bool is_lc_pll() const { return has_role(CDB_ATOM_ROLE_LC_PLL); }
+    bool is_pll_refclk_select() const { return has_role(CDB_ATOM_ROLE_REFCLK_SELECT); }
+    bool is_hssi_pma_rx_deser() const { return has_role(CDB_ATOM_ROLE_HSSI_PMA_RX_DESER); }
+    bool is_hssi_pma_tx_ser() const { return has_role(CDB_ATOM_ROLE_HSSI_PMA_TX_SER); }
+    bool is_hssi_pma_tx_cgb() const { return has_role(CDB_ATOM_ROLE_HSSI_PMA_TX_CGB); }
+    bool is_hssi_pma_rx_buf() const { return has_role(CDB_ATOM_ROLE_HSSI_PMA_RX_BUF); }
+    bool is_hssi_pma_tx_buf() const { return has_role(CDB_ATOM_ROLE_HSSI_PMA_TX_BUF); }
+    bool is_hssi_8g_rx_pcs() const { return has_role(CDB_ATOM_ROLE_HSSI_8G_RX_PCS); }
+    bool is_hssi_8g_tx_pcs() const { return has_role(CDB_ATOM_ROLE_HSSI_8G_TX_PCS); }
+    bool is_hssi_10g_rx_pcs() const { return has_role(CDB_ATOM_ROLE_HSSI_10G_RX_PCS); }
+    bool is_hssi_10g_tx_pcs() const { return has_role(CDB_ATOM_ROLE_HSSI_10G_TX_PCS); }
+    bool is_hssi_rx_pcs_pma_interface() const { return has_role(CDB_ATOM_ROLE_HSSI_RX_PCS_PMA_INTERFACE); }
+    bool is_hssi_tx_pcs_pma_interface() const { return has_role(CDB_ATOM_ROLE_HSSI_TX_PCS_PMA_INTERFACE); }
+    bool is_hssi_common_pcs_pma_interface() const {
+        return has_role(CDB_ATOM_ROLE_HSSI_COMMON_PCS_PMA_INTERFACE);
+    }
+    bool is_hssi_cdr_refclk_select() const { return has_role(CDB_ATOM_ROLE_HSSI_CDR_REFCLK_SELECT); }
+    // A fractional PLL that clocks transmitter clock dividers (not every fractional PLL is one).
+    bool is_hssi_fpll() const { return has_role(CDB_ATOM_ROLE_HSSI_FPLL); }
+    bool is_hssi_pma_cdr_att() const { return has_role(CDB_ATOM_ROLE_ATT); }
+    bool is_hssi_pma_att_rx_deser() const { return has_role(CDB_ATOM_ROLE_HSSI_PMA_ATT_RX_DESER); }
+    bool is_hssi_pma_att_tx_ser() const { return has_role(CDB_ATOM_ROLE_HSSI_PMA_ATT_TX_SER); }
+    bool is_hssi_pma_att_rx_buf() const { return has_role(CDB_ATOM_ROLE_HSSI_PMA_ATT_RX_BUF); }
+    bool is_hssi_pma_att_tx_buf() const { return has_role(CDB_ATOM_ROLE_HSSI_PMA_ATT_TX_BUF); }
 
     // ---- I/O standard of a pin: the settings interface's enum setting 15 ----
     void set_io_standard(DEV_IO_STANDARD_ENUM standard);

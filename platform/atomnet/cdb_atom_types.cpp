@@ -33,7 +33,11 @@ const char* const kRoleNames[CDB_ATOM_ROLE_COUNT] = {
     "pll_dpa_output", "ir_fifo_userdes", "clk_delay_ctrl", "fx_ram", "clock_burst", "lvds_four_clock",
     "pll_reconfig", "pll_dll_output", "pll_extclk_output", "hssi_rx_pcs", "hssi_tx_pcs", "hssi_rx_pma",
     "hssi_tx_pma", "hssi_pcie_hip", "hssi_clock_divider", "hssi_pll", "hssi_cmu", "hssi_calibration",
-    "hssi_pclk", "hssi_tx", "hssi_rx", "hssi_cmu_pll", "hssi_cmu_clock_divider", "asmi", "remote_update"};
+    "hssi_pclk", "hssi_tx", "hssi_rx", "hssi_cmu_pll", "hssi_cmu_clock_divider", "asmi", "remote_update",
+    "hssi_pma_rx_deser", "hssi_pma_tx_ser", "hssi_pma_tx_cgb", "hssi_pma_rx_buf", "hssi_pma_tx_buf",
+    "hssi_8g_rx_pcs", "hssi_8g_tx_pcs", "hssi_10g_rx_pcs", "hssi_10g_tx_pcs", "hssi_rx_pcs_pma_interface",
+    "hssi_tx_pcs_pma_interface", "hssi_common_pcs_pma_interface", "hssi_cdr_refclk_select", "hssi_fpll",
+    "hssi_pma_att_rx_deser", "hssi_pma_att_tx_ser", "hssi_pma_att_rx_buf", "hssi_pma_att_tx_buf"};
 // clang-format on
 
 struct TYPE_TABLE {

@@ -97,6 +97,28 @@ enum CDB_ATOM_ROLE : int {
     // the active-serial memory interface and remote-update configuration blocks
     CDB_ATOM_ROLE_ASMI,
     CDB_ATOM_ROLE_REMOTE_UPDATE,
+    // the 28 nm transceiver blocks: PMA deserializer, serializer and clock divider (CGB), the receiver and
+    // transmitter buffers, the standard (8G) and 10G PCS of each direction, the PCS-PMA interfaces, the
+    // CDR reference-clock select, the transceiver fractional PLL, and the second kinds of deserializer,
+    // serializer, buffers and CDR PLL
+    CDB_ATOM_ROLE_HSSI_PMA_RX_DESER,
+    CDB_ATOM_ROLE_HSSI_PMA_TX_SER,
+    CDB_ATOM_ROLE_HSSI_PMA_TX_CGB,
+    CDB_ATOM_ROLE_HSSI_PMA_RX_BUF,
+    CDB_ATOM_ROLE_HSSI_PMA_TX_BUF,
+    CDB_ATOM_ROLE_HSSI_8G_RX_PCS,
+    CDB_ATOM_ROLE_HSSI_8G_TX_PCS,
+    CDB_ATOM_ROLE_HSSI_10G_RX_PCS,
+    CDB_ATOM_ROLE_HSSI_10G_TX_PCS,
+    CDB_ATOM_ROLE_HSSI_RX_PCS_PMA_INTERFACE,
+    CDB_ATOM_ROLE_HSSI_TX_PCS_PMA_INTERFACE,
+    CDB_ATOM_ROLE_HSSI_COMMON_PCS_PMA_INTERFACE,
+    CDB_ATOM_ROLE_HSSI_CDR_REFCLK_SELECT,
+    CDB_ATOM_ROLE_HSSI_FPLL,
+    CDB_ATOM_ROLE_HSSI_PMA_ATT_RX_DESER,
+    CDB_ATOM_ROLE_HSSI_PMA_ATT_TX_SER,
+    CDB_ATOM_ROLE_HSSI_PMA_ATT_RX_BUF,
+    CDB_ATOM_ROLE_HSSI_PMA_ATT_TX_BUF,
     CDB_ATOM_ROLE_COUNT
 };
 

@@ -14,12 +14,14 @@
 class CDB_ATOM_NETLIST;
 
 // One default: the setting (kind and id) that atoms of the role get, and its value (a bool as 0 or 1, a
-// bit vector as its width, all bits 0; a string is empty).
+// bit vector as its width, all bits 0; a string is its text, empty when none is given). A time setting is
+// the string setting of its id holding the time's text ("0 MHz").
 struct CGA_ATOM_DEFAULT {
     CDB_ATOM_ROLE role;
     CGA_DATA_KIND kind;
     int id;
     long long value;
+    const char* text = nullptr;
 };
 
 // The defaults, by role.

@@ -6,6 +6,7 @@
 // callers need them.
 #pragma once
 
+#include "atomnet/cdb_atom_types.h"
 #include "devicebase/dev_enums.h"
 #include "netcore/cdb_port_types.h"
 #include "netutil/cut_atom_io_pins.h"
@@ -168,4 +169,16 @@ public:
     static CDB_ATOM_NODE* get_atom_via_atom_oterm_iterm(const CDB_ATOM_NODE* atom,
                                                         DB_OUTPUT_PORT_TYPE out_port,
                                                         DB_INPUT_PORT_TYPE in_port, const void* filter);
+    // The first atom that the atom's output out_port (index 0) drives, in fan-out order; null when none.
+    static CDB_ATOM_NODE* get_atom_via_atom_oterm(const CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE out_port);
+    // The atom that drives the atom's input (in_port, index) from any output; null when none does.
+    static CDB_ATOM_NODE* get_atom_via_atom_iterm(const CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE in_port,
+                                                  unsigned short index, bool flag, const void* filter);
+    // Appends, in fan-out order, every atom of the basic type that the atom's output (out_port, index)
+    // feeds through an input of in_port (or used as it); an atom fed on two such inputs is appended twice.
+    static void get_atoms_via_atom_oterm_iterm_type(const CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE out_port,
+                                                    DB_INPUT_PORT_TYPE in_port,
+                                                    CDB_ATOM_BASIC_TYPE basic_type,
+                                                    std::vector<CDB_ATOM_NODE*>& atoms, unsigned short index,
+                                                    bool flag);
 };

@@ -56,6 +56,10 @@ public:
     // The storage number: picoseconds, hertz or bits per second by the unit's kind.
     std::int64_t get_storage_number() const { return m_storage; }
     int get_unit() const { return m_unit; }
+    // The unit the value was made in (the unit numbers are those of the table above).
+    int get_time_unit() const { return m_unit; }
+    // The text of a unit of the table above ("Gbps" for 13); "" for an unknown unit.
+    static std::string get_time_unit_string(int unit) { return unit_text(unit); }
     std::string get_unit_string() const { return unit_text(m_unit); }
 
     // The unit's text; "" for an unknown unit.

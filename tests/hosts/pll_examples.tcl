@@ -1,7 +1,8 @@
 # The PLL examples end to end: the fitter puts each clock-network atom on its site (a location assignment
-# honoured) and routes the clock inputs through the die's clock-buffer clusters and IM system clocks; the
-# assembler host writes the reviewed listing through libbitspll.so, with rows of the clock-buffer block
-# types. A design with more clock selects than the part has sites fails the fit naming the atom.
+# honoured), its report lists the fractional PLL in the PLL and counter summary, and it routes the clock
+# inputs through the die's clock-buffer clusters and IM system clocks; the assembler host writes the
+# reviewed listing through libbitspll.so, with rows of the clock-buffer block types. A design with more
+# clock selects than the part has sites fails the fit naming the atom.
 # Usage: tclsh pll_examples.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
 source [file join [file dirname [info script]] host_fixture.tcl]
 set assemble [lindex $argv 3]
@@ -25,6 +26,10 @@ foreach {example places block_types} {
     file copy [file join $root examples $example] $folder
     ::zentor::host::open_project $folder
     expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
+    # The report's PLL and counter summary lists the example's fractional PLL.
+    set report [read_file [file join $folder output $example.fit.rpt]]
+    expect "$example's report holds the PLL and counter summary" \
+        {[string first "PLL and Counter Summary" $report] >= 0 && [string first "-- PLL Enable" $report] >= 0}
     set fitted [read_file [file join $folder db project.json]]
     foreach {name gid element} $places {
         set placed [regexp "\"name\":\\s*?\"$name\",.*?\"location\":\\s*?(\\d+),\\s*?\"element\":\\s*?(\\d+)\\D" \

@@ -207,9 +207,10 @@ TEST_F(PinPadsTest, DefaultsFillOnlyWhatTheDesignLeavesOutAndArePublishedInTheFo
     for (const CGA_ATOM_DEFAULT& entry : cga_atom_defaults()) {
         const char* name = astr_get_setting_name(entry.kind, entry.id);
         ASSERT_TRUE(name != nullptr && *name != '\0') << entry.kind << " " << entry.id;
-        const std::string value = entry.kind == CGA_KIND_BOOL     ? (entry.value != 0 ? "true" : "false")
-                                  : entry.kind == CGA_KIND_STRING ? "\"\""
-                                                                  : std::to_string(entry.value);
+        const std::string value = entry.kind == CGA_KIND_BOOL ? (entry.value != 0 ? "true" : "false")
+                                  : entry.kind == CGA_KIND_STRING
+                                      ? "\"" + std::string(entry.text != nullptr ? entry.text : "") + "\""
+                                      : std::to_string(entry.value);
         const std::string row = std::string("| ") + kinds[entry.kind] + " | `" + name + "` | " +
                                 std::to_string(entry.id) + " | " + value + " |";
         EXPECT_NE(page.find(row), std::string::npos) << row;
