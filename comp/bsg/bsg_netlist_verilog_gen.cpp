@@ -855,10 +855,15 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     std::vector<std::unique_ptr<std::string>> kept;
     std::string last_type;
     std::string_view last_type_identifier;
-    // The made net last looked up by name, and its use.
-    std::string last_made_name;
-    BSG_NET* last_made_net = nullptr;
-    std::string_view last_made_use;
+    // The made nets last looked up by name (the shared tie-off nets come again and again), and their
+    // uses.
+    struct MADE_USE {
+        std::string name;
+        std::string_view use;
+    };
+    static constexpr std::size_t MADE_USES = 4;
+    MADE_USE made_uses[MADE_USES];
+    std::size_t next_made_use = 0;
     // Scratch of one node.
     std::vector<char> unconnected;
     std::vector<std::size_t> group_first;
@@ -892,14 +897,14 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
         return written;
     }
     std::string_view use_name_of_made_net(const std::string& plain_name) {
-        // The shared tie-off nets come again and again.
-        if (last_made_net != nullptr && last_made_name == plain_name)
-            return last_made_use;
-        BSG_NET* net = writer.m_netlist->lookup_net(plain_name);
-        last_made_name = plain_name;
-        last_made_net = net;
-        last_made_use = use_name_of_made_net(net);
-        return last_made_use;
+        for (const MADE_USE& made : made_uses)
+            if (!made.use.empty() && made.name == plain_name)
+                return made.use;
+        MADE_USE& made = made_uses[next_made_use];
+        next_made_use = (next_made_use + 1) % MADE_USES;
+        made.use = use_name_of_made_net(writer.m_netlist->lookup_net(plain_name));
+        made.name = plain_name;
+        return made.use;
     }
     std::string_view new_dummy_use() {
         BSG_NET* net = writer.m_anonymous_net_name->get_new_net();
