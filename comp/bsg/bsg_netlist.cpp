@@ -33,10 +33,8 @@ BSG_NETLIST::BSG_NETLIST()
 
 BSG_NETLIST::~BSG_NETLIST() {
     // Everything goes, so no port or pin needs to leave its net first.
-    for (auto it = m_str_node_map.begin(); it != m_str_node_map.end(); ++it)
-        delete_tracked((*it).second, "BSG_NODE");
-    for (auto it = m_str_net_map.begin(); it != m_str_net_map.end(); ++it)
-        delete_tracked((*it).second, "BSG_NET");
+    m_str_node_map.for_each_unordered([](BSG_NODE* node) { delete_tracked(node, "BSG_NODE"); });
+    m_str_net_map.for_each_unordered([](BSG_NET* net) { delete_tracked(net, "BSG_NET"); });
     for (BSG_PIN* pin : m_pins)
         delete pin;
     delete_tracked(m_recipe_vector, "BSG_RECIPE_VECTOR");

@@ -146,6 +146,12 @@ public:
     }
 
     // The objects in descending name order; with names, the index's copies of their names beside them.
+    // Every object in no particular order, without ordering the index (for a netlist that goes).
+    template <class VISIT> void for_each_unordered(VISIT visit) const {
+        for (std::size_t i = 0; i < entry_count(); ++i)
+            if (void* object = object_at(i))
+                visit(static_cast<OBJECT*>(object));
+    }
     // The names are views of the index's copies, valid until the index is next walked or their entries
     // are taken out.
     std::vector<OBJECT*> descending() const {

@@ -28,7 +28,7 @@ public:
 
     // Design name "bsg_netlist", nothing else.
     BSG_NETLIST();
-    // Deletes the nodes (by ascending name), the nets, the pins (in list order) and the recipe vector.
+    // Deletes the nodes, the nets, the pins (in list order) and the recipe vector.
     virtual ~BSG_NETLIST();
     BSG_NETLIST(const BSG_NETLIST&) = delete;
     BSG_NETLIST& operator=(const BSG_NETLIST&) = delete;
