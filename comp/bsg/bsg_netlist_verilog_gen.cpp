@@ -2,6 +2,7 @@
 
 #include "bsg_anonymous_net_name_export.h"
 #include "bsg_netlist_export.h"
+#include "bsg_text_hash.h"
 #include "bsg_verilog_export.h"
 #include "buildinfo/ver_info.h"
 #include "gencore/gen_time.h"
@@ -127,41 +128,13 @@ namespace {
 
 std::size_t hash_of(const void* object) {
     // Addresses are aligned: their low bits are mixed in from the whole word.
-    const std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object)) *
-                            0x9E3779B97F4A7C15ull;
+    const std::uint64_t h =
+        static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object)) * 0x9E3779B97F4A7C15ull;
     return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
 std::uint32_t hash_of(std::string_view name) {
-    // Eight bytes a step, then the rest, then mixed: names are short. The rest is read in two loads that
-    // may overlap, never beyond the name.
-    const char* at = name.data();
-    std::size_t left = name.size();
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ left;
-    while (left >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, at, 8);
-        h = (h ^ word) * 0xbf58476d1ce4e5b9ull;
-        h ^= h >> 31;
-        at += 8;
-        left -= 8;
-    }
-    std::uint64_t tail = 0;
-    if (left >= 4) {
-        std::uint32_t low;
-        std::uint32_t high;
-        std::memcpy(&low, at, 4);
-        std::memcpy(&high, at + left - 4, 4);
-        tail = low | (static_cast<std::uint64_t>(high) << 32);
-    } else if (left != 0) {
-        tail = static_cast<unsigned char>(at[0]) |
-               (static_cast<std::uint64_t>(static_cast<unsigned char>(at[left / 2])) << 8) |
-               (static_cast<std::uint64_t>(static_cast<unsigned char>(at[left - 1])) << 16);
-    }
-    h = (h ^ tail) * 0x94d049bb133111ebull;
-    h ^= h >> 29;
-    h *= 0xbf58476d1ce4e5b9ull;
-    return static_cast<std::uint32_t>(h ^ (h >> 32));
+    return bsg_hash_text(name);
 }
 
 // Two names are equal: most are short, and differ in their length or first byte.
@@ -501,7 +474,7 @@ struct BSG_CDB_ATOM_VERILOG_NAME_GEN::STORE {
         }
     }
     // The provisional entry of the name's identifier: "\\" and its cleaned body, made in place.
-    const char* cleaned_entry(const std::string& name, std::uint32_t& hash) {
+    const char* cleaned_entry(std::string_view name, std::uint32_t& hash) {
         char* room = entry_room(name.size() + 2);
         room[0] = '\\';
         const std::size_t length = put_cleaned_body(room + 1, name.data(), name.size());
@@ -576,10 +549,13 @@ std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_object(BSG_NET* net, std::u
 }
 
 template <class OBJECT>
-void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(const std::vector<OBJECT*>& objects, const char* suffix,
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(const std::vector<OBJECT*>& objects,
+                                              const std::string_view* texts, const char* suffix,
                                               bool named_before, std::vector<std::string_view>* names) {
     // Objects named before name_in_order may have been named since by another generator: only then
-    // does a look-up of the object table tell which of them are named.
+    // does a look-up of the object table tell which of them are named. Names given beside the objects
+    // (an index's list, each object once) are read from there; the objects are then only written, and
+    // when nothing was named before, not read at all.
     // In groups of BATCH, in three steps a group apart: the cleaned names and their hashes, asking for
     // their places in the name table; then what the clash rule will read of the names that are taken;
     // then the clash rule and the naming, in order. The objects and their names' texts are asked for
@@ -587,6 +563,8 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(const std::vector<OBJECT*>& object
     constexpr std::size_t BATCH = 16;
     constexpr std::size_t STEPS = 3;
     const std::size_t count = objects.size();
+    // Each object once, none named by this generator yet: no object needs reading.
+    const bool fresh = texts != nullptr && !named_before;
     const char* provisional[STEPS][BATCH];
     std::uint32_t hashes[STEPS][BATCH];
     bool skip[STEPS][BATCH];
@@ -594,14 +572,27 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(const std::vector<OBJECT*>& object
     auto clean = [&](std::size_t batch) {
         const std::size_t first = batch * BATCH;
         const std::size_t end = std::min(count, first + BATCH);
+        const std::size_t step = batch % STEPS;
+        if (fresh) {
+            // The objects are written when the batch is settled, two steps on.
+            for (std::size_t i = first; i < end; ++i) {
+                if (objects[i] == nullptr)
+                    ZEN_INTERNAL_ERROR("bsg_obj", MODULE_TAG);
+                __builtin_prefetch(&objects[i]->m_verilog_stamp, 1);
+                skip[step][i - first] = false;
+                provisional[step][i - first] = m_store->cleaned_entry(texts[i], hashes[step][i - first]);
+                __builtin_prefetch(m_store->slot_of(hashes[step][i - first]));
+            }
+            return;
+        }
         // An object's stamp and name may lie across two cache lines.
         for (std::size_t i = first + 2 * BATCH; i < std::min(count, first + 3 * BATCH); ++i) {
             __builtin_prefetch(objects[i]);
             __builtin_prefetch(reinterpret_cast<const char*>(objects[i]) + 64);
         }
-        for (std::size_t i = first + BATCH; i < std::min(count, first + 2 * BATCH); ++i)
-            __builtin_prefetch(objects[i]->get_name().data());
-        const std::size_t step = batch % STEPS;
+        if (texts == nullptr)
+            for (std::size_t i = first + BATCH; i < std::min(count, first + 2 * BATCH); ++i)
+                __builtin_prefetch(objects[i]->get_name().data());
         for (std::size_t i = first; i < end; ++i) {
             OBJECT* object = objects[i];
             if (object == nullptr)
@@ -611,8 +602,8 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(const std::vector<OBJECT*>& object
             skipped = stamp == m_stamp || (named_before && find_named(object, stamp) != nullptr);
             if (skipped)
                 continue;
-            provisional[step][i - first] =
-                m_store->cleaned_entry(object->get_name(), hashes[step][i - first]);
+            provisional[step][i - first] = m_store->cleaned_entry(
+                texts != nullptr ? texts[i] : std::string_view(object->get_name()), hashes[step][i - first]);
             __builtin_prefetch(m_store->slot_of(hashes[step][i - first]));
         }
     };
@@ -628,7 +619,7 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(const std::vector<OBJECT*>& object
         const std::size_t step = batch % STEPS;
         for (std::size_t i = first; i < std::min(count, first + BATCH); ++i) {
             // An object listed twice is named once.
-            if (skip[step][i - first] || objects[i]->m_verilog_stamp == m_stamp) {
+            if (skip[step][i - first] || (!fresh && objects[i]->m_verilog_stamp == m_stamp)) {
                 if (names != nullptr)
                     names->push_back(skip[step][i - first] ? std::string_view()
                                                            : written_of(objects[i]->m_verilog_entry));
@@ -659,19 +650,37 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_in_order(const std::vector<BSG_NODE*>& 
                                                   const std::vector<BSG_NET*>& nets) {
     const bool named_before = !m_store->named.empty();
     reserve(nodes.size() + nets.size());
-    name_list(nodes, "_n", named_before, nullptr);
-    name_list(nets, "_w", named_before, nullptr);
+    name_list(nodes, nullptr, "_n", named_before, nullptr);
+    name_list(nets, nullptr, "_w", named_before, nullptr);
 }
 
 void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_in_order(const std::vector<BSG_NODE*>& nodes,
                                                   const std::vector<BSG_NET*>& nets,
                                                   std::vector<std::string_view>& net_names) {
+    name_lists(nodes, nullptr, nets, nullptr, net_names);
+}
+
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_in_order(const std::vector<BSG_NODE*>& nodes,
+                                                  const std::vector<std::string_view>& node_texts,
+                                                  const std::vector<BSG_NET*>& nets,
+                                                  const std::vector<std::string_view>& net_texts,
+                                                  std::vector<std::string_view>& net_names) {
+    if (node_texts.size() != nodes.size() || net_texts.size() != nets.size())
+        ZEN_INTERNAL_ERROR("texts.size() == objects.size()", MODULE_TAG);
+    name_lists(nodes, node_texts.data(), nets, net_texts.data(), net_names);
+}
+
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_lists(const std::vector<BSG_NODE*>& nodes,
+                                               const std::string_view* node_texts,
+                                               const std::vector<BSG_NET*>& nets,
+                                               const std::string_view* net_texts,
+                                               std::vector<std::string_view>& net_names) {
     const bool named_before = !m_store->named.empty();
     reserve(nodes.size() + nets.size());
-    name_list(nodes, "_n", named_before, nullptr);
+    name_list(nodes, node_texts, "_n", named_before, nullptr);
     net_names.clear();
     net_names.reserve(nets.size());
-    name_list(nets, "_w", named_before, &net_names);
+    name_list(nets, net_texts, "_w", named_before, &net_names);
     // Nets named before are looked up now.
     for (std::size_t i = 0; i < nets.size(); ++i)
         if (net_names[i].empty())
@@ -827,6 +836,9 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     // The nodes and the nets of the netlist before the write, descending by name.
     std::vector<BSG_NODE*> nodes;
     std::vector<BSG_NET*> nets;
+    // The names of the nodes and nets, as the indexes hold them.
+    std::vector<std::string_view> node_texts;
+    std::vector<std::string_view> net_texts;
     // The nets' texts, as the generator gave them (this module's generator gives them all at once).
     std::vector<std::string_view> net_names;
     // The dummy wires, in the order made, and the tie-off nets made before the nets were listed.
@@ -843,10 +855,15 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     std::vector<std::unique_ptr<std::string>> kept;
     std::string last_type;
     std::string_view last_type_identifier;
-    // The made net last looked up by name, and its use.
-    std::string last_made_name;
-    BSG_NET* last_made_net = nullptr;
-    std::string_view last_made_use;
+    // The made nets last looked up by name (the shared tie-off nets come again and again), and their
+    // uses.
+    struct MADE_USE {
+        std::string name;
+        std::string_view use;
+    };
+    static constexpr std::size_t MADE_USES = 4;
+    MADE_USE made_uses[MADE_USES];
+    std::size_t next_made_use = 0;
     // Scratch of one node.
     std::vector<char> unconnected;
     std::vector<std::size_t> group_first;
@@ -880,14 +897,14 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
         return written;
     }
     std::string_view use_name_of_made_net(const std::string& plain_name) {
-        // The shared tie-off nets come again and again.
-        if (last_made_net != nullptr && last_made_name == plain_name)
-            return last_made_use;
-        BSG_NET* net = writer.m_netlist->lookup_net(plain_name);
-        last_made_name = plain_name;
-        last_made_net = net;
-        last_made_use = use_name_of_made_net(net);
-        return last_made_use;
+        for (const MADE_USE& made : made_uses)
+            if (!made.use.empty() && made.name == plain_name)
+                return made.use;
+        MADE_USE& made = made_uses[next_made_use];
+        next_made_use = (next_made_use + 1) % MADE_USES;
+        made.use = use_name_of_made_net(writer.m_netlist->lookup_net(plain_name));
+        made.name = plain_name;
+        return made.use;
     }
     std::string_view new_dummy_use() {
         BSG_NET* net = writer.m_anonymous_net_name->get_new_net();
@@ -1242,6 +1259,10 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
 
     m_write = std::make_unique<WRITE>(*this, dynamic_cast<BSG_CDB_ATOM_VERILOG_NAME_GEN*>(m_name_gen));
     WRITE& w = *m_write;
+    // The netlist's nodes and nets are listed before the write makes nets of its own: its indexes stay
+    // in order for the write and after it.
+    m_netlist->get_nodes(w.nodes, w.node_texts);
+    m_netlist->get_nets(w.nets, w.net_texts);
     m_anonymous_net_name = new BSG_ANONYMOUS_NET_NAME("dummy_wire_", m_netlist);
     if (m_bidir_tie_off)
         m_tie_off_manager = new BSG_BIDIR_TIE_OFF_MANAGER(m_netlist);
@@ -1260,21 +1281,33 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
     }
 
     // Pins first, so that they keep their names; then nodes, which win a name over nets. The nets the
-    // tie-off manager made already are listed with the netlist's.
-    w.nodes = m_netlist->get_nodes();
-    w.nets = m_netlist->get_nets();
+    // tie-off manager made already are listed with the netlist's, in their places by name.
     {
         BSG_VERILOG_MODULE tie_offs;
         m_tie_off_manager->add_tie_off_assigns(&tie_offs);
-        for (const auto& assign : tie_offs.assigns())
-            w.listed_tie_offs.push_back(m_netlist->lookup_net(assign.first));
+        for (const auto& assign : tie_offs.assigns()) {
+            BSG_NET* net = m_netlist->lookup_net(assign.first);
+            w.listed_tie_offs.push_back(net);
+            if (net == nullptr)
+                continue;
+            const std::string_view name = net->get_name();
+            const auto at = std::partition_point(w.net_texts.begin(), w.net_texts.end(),
+                                                 [name](std::string_view listed) { return listed > name; });
+            if (at != w.net_texts.end() && *at == name)
+                continue; // listed already
+            w.nets.insert(w.nets.begin() + (at - w.net_texts.begin()), net);
+            w.net_texts.insert(at, name);
+        }
     }
     if (w.cdb != nullptr)
         w.cdb->reserve(m_netlist->get_pins().size() + w.nodes.size() + w.nets.size());
     for (BSG_PIN* pin : m_netlist->get_pins())
         m_name_gen->get_pin_name(pin);
     if (w.cdb != nullptr) {
-        w.cdb->name_in_order(w.nodes, w.nets, w.net_names);
+        w.cdb->name_in_order(w.nodes, w.node_texts, w.nets, w.net_texts, w.net_names);
+        // The index's texts are not kept beyond this: the nets made next may move them.
+        w.node_texts = {};
+        w.net_texts = {};
     } else {
         for (BSG_NODE* node : w.nodes)
             w.node_name_of(node);

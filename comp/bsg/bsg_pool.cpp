@@ -15,7 +15,9 @@ constexpr std::size_t REGION_BYTES = std::size_t(2) << 20;
 
 class BSG_POOL {
 public:
-    explicit BSG_POOL(std::size_t size) : m_size((size + 15) & ~std::size_t(15)) {}
+    // Slots of a cache line or more start on a line, so that the fields an object keeps first share one.
+    explicit BSG_POOL(std::size_t size)
+        : m_size(size >= 64 ? (size + 63) & ~std::size_t(63) : (size + 15) & ~std::size_t(15)) {}
 
     void* allocate() {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -6,6 +6,7 @@
 #include "blocknet_export.h"
 #include "bsg_common_json_export.h"
 #include "bsg_end_point_export.h"
+#include "bsg_name_index_export.h"
 #include "bsg_net_export.h"
 #include "bsg_node_export.h"
 #include "bsg_property_set_export.h"
@@ -20,15 +21,14 @@
 
 class BLOCKNET_EXPORT BSG_NETLIST : public BSG_COMMON_JSON {
 public:
-    using NODE_MAP = std::map<std::string, BSG_NODE*, std::less<std::string>,
-                              MEM_STL_ALLOCATOR<std::pair<const std::string, BSG_NODE*>>>;
-    using NET_MAP = std::map<std::string, BSG_NET*, std::less<std::string>,
-                             MEM_STL_ALLOCATOR<std::pair<const std::string, BSG_NET*>>>;
+    // Walked in ascending name order as (first: name, second: object) pairs.
+    using NODE_MAP = BSG_NAME_INDEX<BSG_NODE>;
+    using NET_MAP = BSG_NAME_INDEX<BSG_NET>;
     using PINS = std::vector<BSG_PIN*, MEM_STL_ALLOCATOR<BSG_PIN*>>;
 
     // Design name "bsg_netlist", nothing else.
     BSG_NETLIST();
-    // Deletes the nodes (by ascending name), the nets, the pins (in list order) and the recipe vector.
+    // Deletes the nodes, the nets, the pins (in list order) and the recipe vector.
     virtual ~BSG_NETLIST();
     BSG_NETLIST(const BSG_NETLIST&) = delete;
     BSG_NETLIST& operator=(const BSG_NETLIST&) = delete;
@@ -54,6 +54,8 @@ public:
     void delete_node(const std::string& name);
     // All nodes, descending by name.
     std::vector<BSG_NODE*> get_nodes() const;
+    // The same, with the index's copies of their names beside them (valid until the index changes).
+    void get_nodes(std::vector<BSG_NODE*>& nodes, std::vector<std::string_view>& names) const;
 
     BSG_NET* lookup_net(const std::string& name) const;
     // The net of that name, made empty when there is none.
@@ -64,6 +66,7 @@ public:
     void delete_net(const std::string& name);
     // All nets, descending by name.
     std::vector<BSG_NET*> get_nets() const;
+    void get_nets(std::vector<BSG_NET*>& nets, std::vector<std::string_view>& names) const;
 
     // Takes ownership of the pin; its name is not examined.
     void add_pin(BSG_PIN* pin);
@@ -74,7 +77,7 @@ public:
     // The netlist as one flat structural Verilog module.
     void write_verilog(std::ostream& os);
 
-    // The indexes, for readers that walk them in ascending name order without copying.
+    // The indexes, for readers that walk them in name order without copying.
     const NODE_MAP& get_node_map() const { return m_str_node_map; }
     const NET_MAP& get_net_map() const { return m_str_net_map; }
 

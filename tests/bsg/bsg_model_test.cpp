@@ -2,6 +2,8 @@
 #include "bsg_netlist_export.h"
 #include "zen_test.h"
 
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -63,7 +65,7 @@ TEST(BSG_NETLIST_MODEL, create_returns_the_existing_object_unchanged_and_lists_d
 }
 
 TEST(BSG_NETLIST_MODEL, large_lists_descend_by_name_as_the_index_does) {
-    // Large indexes are listed by walking their subtrees side by side; the order must be the index's.
+    // Large indexes, filled out of order and thinned, list in the order their own walks give.
     BSG_NETLIST netlist;
     for (int i = 0; i < 20000; ++i) {
         const std::string name = "x" + std::to_string((i * 7919) % 20000);
@@ -80,6 +82,79 @@ TEST(BSG_NETLIST_MODEL, large_lists_descend_by_name_as_the_index_does) {
         expected_nets.push_back(it->first);
     EXPECT_EQ(node_names(netlist), expected_nodes);
     EXPECT_EQ(net_names(netlist), expected_nets);
+}
+
+TEST(BSG_NETLIST_MODEL, the_indexes_agree_with_an_ordered_map_through_any_mix_of_changes_and_lists) {
+    // Nets made, deleted and renamed in bursts (some taken out again before the next list, last first
+    // or not), with lists and look-ups between them: the index answers as an ordered map does.
+    std::mt19937 random(7);
+    BSG_NETLIST netlist;
+    std::map<std::string, BSG_NET*> expected;
+    auto some_name = [&random] {
+        return "n" + std::to_string(random() % 3000) + std::string(random() % 3, 'x');
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::string> made;
+        const unsigned burst = 1 + random() % 40;
+        for (unsigned i = 0; i < burst; ++i) {
+            const std::string name = some_name();
+            BSG_NET* net = netlist.create_net(name);
+            auto [it, added] = expected.emplace(name, net);
+            ASSERT_EQ(it->second, net) << name;
+            if (added)
+                made.push_back(name);
+        }
+        switch (random() % 4) {
+        case 0: // the burst's nets go again, last first
+            for (auto it = made.rbegin(); it != made.rend(); ++it) {
+                netlist.delete_net(*it);
+                expected.erase(*it);
+            }
+            break;
+        case 1: // some nets go, in any order
+            for (unsigned i = 0; i < 10 && !expected.empty(); ++i) {
+                auto it = expected.begin();
+                std::advance(it, random() % expected.size());
+                netlist.delete_net(it->first);
+                expected.erase(it);
+            }
+            break;
+        case 2: { // a rename
+            if (expected.empty())
+                break;
+            auto it = expected.begin();
+            std::advance(it, random() % expected.size());
+            const std::string name = some_name();
+            if (expected.count(name) != 0)
+                break;
+            BSG_NET* net = it->second;
+            netlist.rename_net(it->first, name);
+            expected.erase(it);
+            expected.emplace(name, net);
+            break;
+        }
+        default:
+            break;
+        }
+        ASSERT_EQ(netlist.get_net_map().size(), expected.size());
+        for (unsigned i = 0; i < 5; ++i) {
+            const std::string name = some_name();
+            auto it = expected.find(name);
+            ASSERT_EQ(netlist.lookup_net(name), it == expected.end() ? nullptr : it->second) << name;
+        }
+        if (random() % 3 != 0)
+            continue;
+        std::vector<BSG_NET*> descending;
+        for (auto it = expected.rbegin(); it != expected.rend(); ++it)
+            descending.push_back(it->second);
+        ASSERT_EQ(netlist.get_nets(), descending) << "round " << round;
+        std::vector<std::string> ascending;
+        for (auto it = netlist.get_net_map().begin(); it != netlist.get_net_map().end(); ++it)
+            ascending.push_back(it->first);
+        ASSERT_EQ(ascending.size(), expected.size());
+        ASSERT_TRUE(std::equal(ascending.begin(), ascending.end(), expected.begin(),
+                               [](const std::string& a, const auto& b) { return a == b.first; }));
+    }
 }
 
 TEST(BSG_NETLIST_MODEL, rename_refiles_and_keeps_the_same_name_in_place) {
@@ -197,9 +272,9 @@ TEST(BSG_NETLIST_MODEL, set_net_turns_every_type_but_inverted_into_signal) {
         BSG_PORT::CONNECTION_TYPE after;
     };
     const CASE cases[] = {
-        {BSG_PORT::SIGNAL, BSG_PORT::SIGNAL},        {BSG_PORT::INVERTED_SIGNAL, BSG_PORT::INVERTED_SIGNAL},
-        {BSG_PORT::NO_CONNECT, BSG_PORT::SIGNAL},    {BSG_PORT::VCC, BSG_PORT::SIGNAL},
-        {BSG_PORT::GND, BSG_PORT::SIGNAL},           {BSG_PORT::HI_Z, BSG_PORT::SIGNAL},
+        {BSG_PORT::SIGNAL, BSG_PORT::SIGNAL},     {BSG_PORT::INVERTED_SIGNAL, BSG_PORT::INVERTED_SIGNAL},
+        {BSG_PORT::NO_CONNECT, BSG_PORT::SIGNAL}, {BSG_PORT::VCC, BSG_PORT::SIGNAL},
+        {BSG_PORT::GND, BSG_PORT::SIGNAL},        {BSG_PORT::HI_Z, BSG_PORT::SIGNAL},
         {BSG_PORT::UNKNOWN_X, BSG_PORT::SIGNAL},
     };
     BSG_NETLIST netlist;
@@ -322,8 +397,8 @@ TEST(BSG_NETLIST_MODEL, lookup_full_port_string_reads_the_bus_index) {
         BSG_PORT* port;
     };
     const CASE cases[] = {
-        {"DATA", data0}, {"DATA[7]", data7}, {"[2]", empty2},   {"DATA[x]", data0},
-        {"DATA[]", data0}, {"N[-3]", neg},   {"DATA[ 7]", data7}, {"DATA[6]", nullptr},
+        {"DATA", data0},   {"DATA[7]", data7}, {"[2]", empty2},     {"DATA[x]", data0},
+        {"DATA[]", data0}, {"N[-3]", neg},     {"DATA[ 7]", data7}, {"DATA[6]", nullptr},
     };
     for (const CASE& c : cases)
         EXPECT_EQ(node->lookup_full_port_string(c.text), c.port) << c.text;
@@ -373,7 +448,8 @@ TEST(BSG_NETLIST_MODEL, texts_of_directions_connection_types_and_end_points) {
     EXPECT_INTERNAL_ERROR(BSG_END_POINT::str_to_direction("Input"), "Unexpected direction string", TAG);
     EXPECT_INTERNAL_ERROR(BSG_END_POINT::direction_to_str(static_cast<BSG_END_POINT::DIRECTION>(3)),
                           "Unexpected direction", TAG);
-    const char* const types[] = {"signal", "inverted_signal", "no_connect", "vcc", "gnd", "hi_z", "unknown_x"};
+    const char* const types[] = {"signal", "inverted_signal", "no_connect", "vcc", "gnd",
+                                 "hi_z",   "unknown_x"};
     for (int value = 0; value < 7; ++value) {
         const auto type = static_cast<BSG_PORT::CONNECTION_TYPE>(value);
         EXPECT_STREQ(BSG_PORT::connection_type_to_str(type), types[value]);
