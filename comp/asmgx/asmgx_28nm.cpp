@@ -48,11 +48,12 @@ long index_and_type(const ASMCC_CHIP_MODEL* chip_model, int kind, unsigned gid, 
     return index;
 }
 
-// The transceiver PLL kinds, by the PLL's mode setting (35), as the fitter report names them.
+// The transceiver PLL kinds, by the PLL's mode setting (35), as the fitter report names them. The 28 nm
+// channel PLLs (the CDR PLLs of Velmor V and Sundra V) are CMU PLLs in that mode too.
 namespace {
 int transceiver_pll_mode(const CDB_ATOM_NODE* atom) {
     if (!atom->is_hssi_pll() && !atom->has_role(CDB_ATOM_ROLE_CMU_PLL) &&
-        !atom->has_role(CDB_ATOM_ROLE_LC_PLL))
+        !atom->has_role(CDB_ATOM_ROLE_LC_PLL) && !atom->has_role(CDB_ATOM_ROLE_CDR_PLL))
         return -1;
     int mode = -1;
     return asmgx_read_enum(atom, 35, &mode) ? mode : -1;
