@@ -799,8 +799,9 @@ void CHECK::transceiver_banks(const DEV_DEVICE_DATA& data) {
     if (!bank)
         return;
     std::map<ulong32, int> pma, pcs;
-    for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(PMA_CHANNEL))) {
+    for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(PMA_CHANNEL)))
         ++pma[data.find_gid(gid)->container];
+    for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(PMA_CHANNEL))) {
         const std::string& name = data.find_gid(gid)->subblock;
         if (name.empty() || !std::isdigit(static_cast<unsigned char>(name.back()))) {
             fault(data.m_name, "PMA channel gid " + std::to_string(gid) +
