@@ -328,9 +328,9 @@ TEST_F(AsmHostPreprocessorTest, ListedSitesGiveEachTripletTheBlockTypeOfItsListA
     DEV_PART_MANAGER parts;
     ASSERT_TRUE(DMGR_UTILITY::create_device(parts.get_part_enum_by_string("VL50GXF256C6")));
     const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
-    m_proxy = std::make_unique<ASM_DDB_PROXY>(device->get_basic_info(), device->get_die_info(),
-                                              device->get_pad_info(), device->get_pkg_info(),
-                                              parts.get_speed_of(parts.get_part_enum_by_string("VL50GXF256C6")));
+    m_proxy = std::make_unique<ASM_DDB_PROXY>(
+        device->get_basic_info(), device->get_die_info(), device->get_pad_info(), device->get_pkg_info(),
+        parts.get_speed_of(parts.get_part_enum_by_string("VL50GXF256C6")));
     ASM_MODEL::register_ddb_proxy(m_proxy.get());
     EXPECT_INTERNAL_ERROR(ZEN_ASM_HOST_CHIP_MODEL({{819, ASMDB_ARCH_GROUP_BLOCK_TYPE(305), {30010}}}),
                           "gid 30010 listed for block type 305 is no site of element kind 819", "ZASM");

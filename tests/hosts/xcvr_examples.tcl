@@ -138,6 +138,30 @@ foreach type {305 317 329 341} {
     expect "the Velmor V listing has rows of PMA triplet block type $type" {[regexp -line "^$type \\d+ " $first]}
 }
 
+# A destination the bank's lines do not reach is refused in one line naming the source, the line and the
+# destination, and nothing is written: the XN line's channel PLL moved into the other column, and a
+# channel PLL taking the IQTXRX feedback at a site the die routes no line to.
+foreach {case edit message} {
+    xn_other_column {CDR_PLL_X50_Y11_N2 CDR_PLL_X52_Y11_N2}
+    {transceiver atom "cgb_l0" (id 1): its XN line (output 7738) reaches atom "cdr_l3", which is not placed in a PMA triplet of the same bank column; the line reaches no other}
+    iqtxrx_unrouted {CDR_PLL_X50_Y2_N2 CDR_PLL_X50_Y3_N2}
+    {transceiver atom "cdr_l0" (id 2): its input 3167 takes a clock from atom "cgb_l0", which the die routes over no IQTXRX line from that atom's site}
+} {
+    set folder [file join $work $case]
+    file copy [file join $root examples xcvr_vl5] $folder
+    set project [file join $folder project.json]
+    write_file $project [string map $edit [read_file $project]]
+    ::zentor::host::open_project $folder
+    expect "$case fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "$case is refused in one line naming the atoms" \
+        {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
+    expect "$case writes nothing" {![file exists [file join $folder output xcvr_vl5.bits.txt]]}
+    if {$status != 1} {
+        puts $output
+    }
+}
+
 # A generated design of 1e4 atoms with four transceiver channels on VF60GX (a logic array beside the two
 # quads): the fit puts the channels' blocks on the quads' channel elements and the CMU on quad 0's, and
 # the assembly lists quad 0's subspace after the rows.
