@@ -36,6 +36,24 @@ proc assemble_twice {example folder} {
     return $first
 }
 
+# Copies an example into the work folder and fits it; each {name gid element} of `placements` must be
+# where the fit put that atom.
+proc fit_example {example placements} {
+    global work root
+    set folder [file join $work $example]
+    file delete -force $folder
+    file copy [file join $root examples $example] $folder
+    ::zentor::host::open_project $folder
+    expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
+    set fitted [read_file [file join $folder db project.json]]
+    foreach {name gid element} $placements {
+        set placed [regexp "\"name\":\\s*?\"$name\",.*?\"location\":\\s*?(\\d+),\\s*?\"element\":\\s*?(\\d+)\\D" \
+            $fitted -> at kind]
+        expect "$example places $name on $gid" {$placed && $at == $gid && $kind == $element}
+    }
+    return $folder
+}
+
 # A receiver channel moved into quad 1, which has no CMU: the design fits, and the assembler refuses the
 # channel in one line naming it (not an internal error of the groups), writing nothing.
 set folder [file join $work rx_channel_without_a_cmu]
@@ -54,19 +72,9 @@ if {$status != 1} {
     puts $output
 }
 
-set folder [file join $work xcvr_mzx]
-file delete -force $folder
-file copy [file join $root examples xcvr_mzx] $folder
-::zentor::host::open_project $folder
-expect "xcvr_mzx fits" {[catch {run_legacy_fitter_flow}] == 0}
-set fitted [read_file [file join $folder db project.json]]
 # The CMU and quad 0's channel blocks, and quad 1's transmitter, where the project assigns them.
-foreach {name gid element} {cmu0 20001 780 rx_pma0 20003 692 rx_pcs0 20005 691 tx_pma0 20010 694
-    tx_pcs0 20012 693 tx_pcs1 20024 693 tx_pma1 20022 694 cmu_pll0 20037 194 hip0 20038 782} {
-    set placed [regexp "\"name\":\\s*?\"$name\",.*?\"location\":\\s*?(\\d+),\\s*?\"element\":\\s*?(\\d+)\\D" \
-        $fitted -> at kind]
-    expect "xcvr_mzx places $name on $gid" {$placed && $at == $gid && $kind == $element}
-}
+set folder [fit_example xcvr_mzx {cmu0 20001 780 rx_pma0 20003 692 rx_pcs0 20005 691 tx_pma0 20010 694
+    tx_pcs0 20012 693 tx_pcs1 20024 693 tx_pma1 20022 694 cmu_pll0 20037 194 hip0 20038 782}]
 set first [assemble_twice xcvr_mzx $folder]
 set sections [regexp -all -line {^subspace } $first]
 expect "the listing holds one subspace, quad 0's" {$sections == 1 && [regexp -line {^subspace \S+0$} $first]}
@@ -121,18 +129,8 @@ foreach type {218 219 220 221 69 228} {
 # PLL; that channel PLL, a CMU PLL, drives the H line to a PCS of l1; in the ATT column an LC PLL drives a
 # PCS of its own triplet over the H line and takes its feedback over IQTXRX line 4; a reference-clock
 # divider takes a pin's clock. The clock-network groups write every PMA triplet block type.
-set folder [file join $work xcvr_vl5]
-file delete -force $folder
-file copy [file join $root examples xcvr_vl5] $folder
-::zentor::host::open_project $folder
-expect "xcvr_vl5 fits" {[catch {run_legacy_fitter_flow}] == 0}
-set fitted [read_file [file join $folder db project.json]]
-foreach {name gid element} {cgb_l0 30060 1723 cdr_l0 30051 1722 cdr_l3 30351 1722 pcs_l1 30181 1727
-    lc_r1 31190 1682 pcs_r1 31180 1727 cgb_r1 31162 1723 refclk_div 31130 1720} {
-    set placed [regexp "\"name\":\\s*?\"$name\",.*?\"location\":\\s*?(\\d+),\\s*?\"element\":\\s*?(\\d+)\\D" \
-        $fitted -> at kind]
-    expect "xcvr_vl5 places $name on $gid" {$placed && $at == $gid && $kind == $element}
-}
+set folder [fit_example xcvr_vl5 {cgb_l0 30060 1723 cdr_l0 30051 1722 cdr_l3 30351 1722 pcs_l1 30181 1727
+    lc_r1 31190 1682 pcs_r1 31180 1727 cgb_r1 31162 1723 refclk_div 31130 1720}]
 set first [assemble_twice xcvr_vl5 $folder]
 foreach type {305 317 329 341} {
     expect "the Velmor V listing has rows of PMA triplet block type $type" {[regexp -line "^$type \\d+ " $first]}
