@@ -20,17 +20,7 @@ foreach {example places block_types} {
     pll_pellixv {fpll 2050 1684 c_lvds 2060 1685 c_ext 2061 1685 extclk 2070 1786 lvds_clk 2020 1022
         lvds_rx 2170 1024} {375 368 371 293 441}
 } {
-    set folder [file join $work $example]
-    file delete -force $folder
-    file copy [file join $root examples $example] $folder
-    ::zentor::host::open_project $folder
-    expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
-    set fitted [read_file [file join $folder db project.json]]
-    foreach {name gid element} $places {
-        set placed [regexp "\"name\":\\s*?\"$name\",.*?\"location\":\\s*?(\\d+),\\s*?\"element\":\\s*?(\\d+)\\D" \
-            $fitted -> at kind]
-        expect "$example places $name on $gid" {$placed && $at == $gid && $kind == $element}
-    }
+    set folder [fit_example $example $places]
     set listing [file join $folder output $example.bits.txt]
     lassign [run_host $assemble $folder] status output
     expect "$example assembles" {$status == 0}

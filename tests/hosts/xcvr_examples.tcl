@@ -36,24 +36,6 @@ proc assemble_twice {example folder} {
     return $first
 }
 
-# Copies an example into the work folder and fits it; each {name gid element} of `placements` must be
-# where the fit put that atom.
-proc fit_example {example placements} {
-    global work root
-    set folder [file join $work $example]
-    file delete -force $folder
-    file copy [file join $root examples $example] $folder
-    ::zentor::host::open_project $folder
-    expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
-    set fitted [read_file [file join $folder db project.json]]
-    foreach {name gid element} $placements {
-        set placed [regexp "\"name\":\\s*?\"$name\",.*?\"location\":\\s*?(\\d+),\\s*?\"element\":\\s*?(\\d+)\\D" \
-            $fitted -> at kind]
-        expect "$example places $name on $gid" {$placed && $at == $gid && $kind == $element}
-    }
-    return $folder
-}
-
 # A receiver channel moved into quad 1, which has no CMU: the design fits, and the assembler refuses the
 # channel in one line naming it (not an internal error of the groups), writing nothing.
 set folder [file join $work rx_channel_without_a_cmu]
