@@ -48,11 +48,12 @@ long index_and_type(const ASMCC_CHIP_MODEL* chip_model, int kind, unsigned gid, 
     return index;
 }
 
-// The transceiver PLL kinds, by the PLL's mode setting (35), as the fitter report names them.
+// The transceiver PLL kinds, by the PLL's mode setting (35), as the fitter report names them. The 28 nm
+// channel PLLs (the CDR PLLs of Velmor V and Sundra V) are CMU PLLs in that mode too.
 namespace {
 int transceiver_pll_mode(const CDB_ATOM_NODE* atom) {
     if (!atom->is_hssi_pll() && !atom->has_role(CDB_ATOM_ROLE_CMU_PLL) &&
-        !atom->has_role(CDB_ATOM_ROLE_LC_PLL))
+        !atom->has_role(CDB_ATOM_ROLE_LC_PLL) && !atom->has_role(CDB_ATOM_ROLE_CDR_PLL))
         return -1;
     int mode = -1;
     return asmgx_read_enum(atom, 35, &mode) ? mode : -1;
@@ -342,8 +343,8 @@ void ASMGX_28NM_BASE_MODEL_XNCLK_NETWK::process_family_atom(CDB_ATOM_NODE* atom,
     const CDB_ATOM_OTERM* oterm = atom->get_output_term_by_type(OP(7738), 0);
     if (oterm == nullptr)
         return;
-    for_each_destination(oterm, chip_model, ELEMENT_PMA_TRIPLET, m_pma, src_rclayout, source,
-                         [&](const RCLAYOUT_t* dst_rclayout) {
+    for_each_destination(atom, oterm, "XN line (output 7738)", chip_model, ELEMENT_PMA_TRIPLET, m_pma,
+                         src_rclayout, source, [&](const RCLAYOUT_t* dst_rclayout) {
                              add_route(get_side(src_rclayout), src_rclayout->row, dst_rclayout->row);
                          });
 }
@@ -454,8 +455,8 @@ void ASMGX_28NM_BASE_MODEL_HCLK_NETWK::process_family_atom(CDB_ATOM_NODE* atom,
     const CDB_ATOM_OTERM* oterm = atom->get_output_term_by_type(OP(6858), 0);
     if (oterm == nullptr)
         return;
-    for_each_destination(oterm, chip_model, ELEMENT_PCS_CHANNEL, m_pcs, src_rclayout, source,
-                         [&](const RCLAYOUT_t* dst_rclayout) {
+    for_each_destination(atom, oterm, "H line (output 6858)", chip_model, ELEMENT_PCS_CHANNEL, m_pcs,
+                         src_rclayout, source, [&](const RCLAYOUT_t* dst_rclayout) {
                              add_route(get_side(src_rclayout), lc, src_row, dst_rclayout->row);
                          });
 }
@@ -764,20 +765,35 @@ void ASMGX_28NM_BASE_MODEL_IQTXRXCLK_NETWK::process_atom(CDB_ATOM_NODE* atom, co
     ASMGX_CHECK_AT(src_rclayout != NULL, f.source);
     const TRIPLET_t* src_triplet = get_triplet(src_rclayout);
     ASMGX_CHECK_AT(src_triplet != NULL, f.source);
+    const int src_type = static_cast<int>(src_atom->get_atom_type());
+    const bool quiet = type == f.routed_type && static_cast<int>(dst_port) == 69 &&
+                       ((src_type == f.chnl_source_type && static_cast<int>(src_port) == 7727) ||
+                        (src_type == f.pcs_source_type && static_cast<int>(src_port) == 7749));
+    // A connection the die routes over no IQTXRX line (no routing at all, or a path without the line) is
+    // the project's: the destination is refused, naming its source.
+    const auto refuse_unrouted = [&] {
+        asmgx_refuse_atom(atom, "its input " + std::to_string(static_cast<int>(dst_port)) +
+                                    " takes a clock from atom \"" + src_atom->get_name() +
+                                    "\", which the die routes over no IQTXRX line from that atom's site");
+    };
+    if (iterm->get_equivalent_re_iterm() == nullptr) {
+        if (quiet)
+            return;
+        refuse_unrouted();
+    }
     int bus_line = -1, dst_triplet_num = -1, dst_channel = -1;
     get_bus_line(proxy, iterm, bus_line, dst_triplet_num, dst_channel);
     if (bus_line == -1) {
-        const int src_type = static_cast<int>(src_atom->get_atom_type());
-        const bool quiet = type == f.routed_type && static_cast<int>(dst_port) == 69 &&
-                           ((src_type == f.chnl_source_type && static_cast<int>(src_port) == 7727) ||
-                            (src_type == f.pcs_source_type && static_cast<int>(src_port) == 7749));
         if (quiet)
             return;
-        ASMGX_CHECK_AT(bus_line != -1, f.source);
+        refuse_unrouted();
     }
     ASMGX_CHECK_AT(dst_triplet_num != -1, f.source);
-    if (f.same_triplet_only)
-        ASMGX_CHECK_AT(src_triplet->triplet_num == dst_triplet_num, f.source);
+    if (f.same_triplet_only && src_triplet->triplet_num != dst_triplet_num)
+        asmgx_refuse_atom(
+            atom, "its input " + std::to_string(static_cast<int>(dst_port)) +
+                      " takes an IQTXRX clock from atom \"" + src_atom->get_name() +
+                      "\" of another PMA triplet; on this family the line serves its own triplet only");
     set_side_state(get_side(src_rclayout), src_triplet->triplet_num, static_cast<int>(src_rclayout->row % 3),
                    get_iqtxrxclk_src_sel(src_atom), dst_triplet_num, dst_channel == -1 ? -1 : dst_channel % 3,
                    get_iqtxrxclk_dst_mux(atom), bus_line);

@@ -45,23 +45,31 @@ bool asmgx_is_lc_pll(const CDB_ATOM_NODE* atom);
 int fpll_block_type(const ASMCC_CHIP_MODEL* chip_model, const ASM_DDB_PROXY* proxy, unsigned gid,
                     std::string* name);
 
+[[noreturn]] void asmgx_refuse_atom(const CDB_ATOM_NODE* atom, const std::string& fault);
+
 // For each destination of the output, the record in `layout` of its container of `kind`, which must lie
-// in the source's column.
+// in the source's column. A destination that is unplaced, outside every element of `kind` of the bank or
+// in the other column is the project's fault: the source atom is refused, naming the line and the
+// destination (an internal error would tell the user nothing).
 template <class VISIT>
-void for_each_destination(const CDB_ATOM_OTERM* oterm, const ASMCC_CHIP_MODEL* chip_model, int kind,
-                          const ASMGX_28NM_RCLAYOUT& layout, const RCLAYOUT_t* src_rclayout,
-                          const char* source, VISIT visit) {
+void for_each_destination(const CDB_ATOM_NODE* src_atom, const CDB_ATOM_OTERM* oterm, const char* line,
+                          const ASMCC_CHIP_MODEL* chip_model, int kind, const ASMGX_28NM_RCLAYOUT& layout,
+                          const RCLAYOUT_t* src_rclayout, const char* source, VISIT visit) {
     for (CDB_ATOM_ITERM* oterm_dit : oterm->get_fanout()) {
         ASMGX_CHECK_AT(oterm_dit != NULL, source);
         const CDB_ATOM_NODE* dst_atom = oterm_dit->get_my_node();
         ASMGX_CHECK_AT(dst_atom != NULL, source);
         const unsigned dst_gid = dst_atom->get_location_index();
-        ASMGX_CHECK_AT(dst_gid != DEV_ILLEGAL_GLOBAL_ID, source);
-        const unsigned container_gid = container_of(chip_model, dst_gid, kind);
-        ASMGX_CHECK_AT(container_gid != DEV_ILLEGAL_GLOBAL_ID, source);
-        const RCLAYOUT_t* dst_rclayout = layout.get_rclayout(container_gid);
-        ASMGX_CHECK_AT(dst_rclayout != NULL, source);
-        ASMGX_CHECK_AT(src_rclayout->col == dst_rclayout->col, source);
+        const unsigned container_gid = dst_gid == DEV_ILLEGAL_GLOBAL_ID
+                                           ? DEV_ILLEGAL_GLOBAL_ID
+                                           : container_of(chip_model, dst_gid, kind, true);
+        const RCLAYOUT_t* dst_rclayout =
+            container_gid == DEV_ILLEGAL_GLOBAL_ID ? nullptr : layout.get_rclayout(container_gid);
+        if (dst_rclayout == nullptr || src_rclayout->col != dst_rclayout->col)
+            asmgx_refuse_atom(src_atom, std::string("its ") + line + " reaches atom \"" +
+                                            dst_atom->get_name() + "\", which is not placed in a " +
+                                            (kind == ELEMENT_PMA_TRIPLET ? "PMA triplet" : "PCS channel") +
+                                            " of the same bank column; the line reaches no other");
         visit(dst_rclayout);
     }
 }

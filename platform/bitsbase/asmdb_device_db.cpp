@@ -164,8 +164,8 @@ public:
         m_db.m_spaces.unvm = m_spaces["unvm"].value;
         m_db.m_spaces.option_reg = m_spaces["option_reg"].value;
         for (const auto& blocks : m_element_blocks)
-            for (ASMDB_ARCH_GROUP_BLOCK_TYPE block_type : blocks.second.value)
-                m_db.m_element_blocks.push_back({blocks.first, block_type});
+            for (const auto& block : blocks.second.value)
+                m_db.m_element_blocks.push_back({blocks.first, block.first, block.second});
         m_db.m_dirt = std::make_unique<ASMDB_DIRT>(ASMDB_DIRT_TYPE(0), ASMDB_DIRT::INNER);
         for (auto& table : m_tables)
             m_db.m_dirt->add_child(std::move(table.second.node));
@@ -236,23 +236,41 @@ private:
     }
 
     void element_block(const ENTRY& e) {
-        e.object({"family", "device", "element", "block_type"});
+        e.object({"family", "device", "element", "block_type", "gids"});
         const int level = specificity(e, m_family, m_device);
         if (level == 0)
             return;
         const int element = static_cast<int>(e.integer("element", 0, INT16_MAX));
         const auto block_type = ASMDB_ARCH_GROUP_BLOCK_TYPE(e.integer("block_type", 1, INT32_MAX));
+        std::vector<ulong32> gids;
+        if (e.has("gids")) {
+            const JSON& list = e.at("gids");
+            if (!list.is_array() || list.empty())
+                e.fail("\"gids\" must be a list of one gid or more");
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                const JSON& gid = list[i];
+                if (!gid.is_number_integer() || gid.get<std::int64_t>() < 0 ||
+                    gid.get<std::int64_t>() >= static_cast<std::int64_t>(ZEN_ALL_ONES))
+                    e.fail("gids[" + std::to_string(i) + "] must be a device global id");
+                const auto value = static_cast<ulong32>(gid.get<std::int64_t>());
+                if (std::find(gids.begin(), gids.end(), value) != gids.end())
+                    e.fail("gid " + std::to_string(value) + " listed twice");
+                gids.push_back(value);
+            }
+        }
         // An element kind may have several block types; a device's own list replaces the family's.
-        LEVELLED<std::vector<ASMDB_ARCH_GROUP_BLOCK_TYPE>>& blocks = m_element_blocks[element];
+        LEVELLED<std::vector<std::pair<ASMDB_ARCH_GROUP_BLOCK_TYPE, std::vector<ulong32>>>>& blocks =
+            m_element_blocks[element];
         if (level < blocks.level)
             return;
         if (level > blocks.level) {
             blocks.value.clear();
             blocks.level = level;
         }
-        if (std::find(blocks.value.begin(), blocks.value.end(), block_type) != blocks.value.end())
-            e.fail("block type " + std::to_string(block_type) + " given twice for this element");
-        blocks.value.push_back(block_type);
+        for (const auto& block : blocks.value)
+            if (block.first == block_type)
+                e.fail("block type " + std::to_string(block_type) + " given twice for this element");
+        blocks.value.emplace_back(block_type, std::move(gids));
     }
 
     void dirt(const ENTRY& e) {
@@ -342,7 +360,8 @@ private:
     std::string m_device;
     std::set<std::tuple<int, int, long32>> m_group_keys;
     std::map<std::string, LEVELLED<ulong32>> m_spaces;
-    std::map<int, LEVELLED<std::vector<ASMDB_ARCH_GROUP_BLOCK_TYPE>>> m_element_blocks;
+    std::map<int, LEVELLED<std::vector<std::pair<ASMDB_ARCH_GROUP_BLOCK_TYPE, std::vector<ulong32>>>>>
+        m_element_blocks;
     std::map<int, TABLE> m_tables;
     std::map<std::string, LEVELLED<RELATION>> m_relations;
     std::map<ASMDB_ARCH_GROUP_BLOCK_TYPE, LEVELLED<std::vector<DB_BIT_SETTING>>> m_default_bits;

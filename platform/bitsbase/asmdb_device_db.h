@@ -61,9 +61,13 @@ struct ASMDB_SPACE_SIZES {
     ulong32 option_reg = 0;
 };
 
+// The block type of an element kind's sites. Without gids every instance of the kind is a block of the
+// type, numbered in die order; with gids only those sites are, numbered in the order listed (a kind whose
+// sites are blocks of different types, as the top and bottom PMA triplets of a transceiver bank).
 struct ASMDB_ELEMENT_BLOCK {
     int element = 0;
     ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BLOCK_NO_TYPE;
+    std::vector<ulong32> gids;
 };
 
 // A relation of the die that converts the indexes of one block type into those of another.

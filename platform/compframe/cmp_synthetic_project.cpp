@@ -69,6 +69,18 @@ constexpr unsigned long PLL_GROUP_ATOMS = 4;
 constexpr int XCVR_CHANNEL_TYPES[] = {TYPE_HSSI_RX_PMA, TYPE_HSSI_RX_PCS, TYPE_HSSI_TX_PCS, TYPE_HSSI_TX_PMA};
 constexpr unsigned long XCVR_CHANNEL_ATOMS = 4;
 constexpr int PORT_RX_PMA_OUT = 5;
+// A 28 nm bank channel: a TX CGB, a channel PLL and a PCS (CDB_ATOM_VELMORV_HSSI_PMA_TX_CGB,
+// CDB_ATOM_VELMORV_CDR_PLL, CDB_ATOM_VELMORV_HSSI_PCS), the XN line into the PLL's input 3167 (bus index 1,
+// not the IQTXRX feedback at index 0) and the H line into the PCS.
+constexpr int TYPE_BANK_TX_CGB = 705;
+constexpr int TYPE_BANK_CHANNEL_PLL = 673;
+constexpr int TYPE_BANK_PCS = 703;
+constexpr int BANK_CHANNEL_TYPES[] = {TYPE_BANK_TX_CGB, TYPE_BANK_CHANNEL_PLL, TYPE_BANK_PCS};
+constexpr unsigned long BANK_CHANNEL_ATOMS = 3;
+constexpr int PORT_XN_LINE = 7738;
+constexpr int PORT_H_LINE = 6858;
+constexpr int PORT_CHANNEL_PLL_CLOCK_IN = 3167;
+constexpr int PORT_PCS_CLOCK_IN = 3259;
 
 struct SOURCE {
     unsigned long id;
@@ -117,15 +129,19 @@ void out_printf(FIO_OUTPUT_FILE& out, const char* format, ...) {
 class GENERATOR {
 public:
     GENERATOR(FIO_OUTPUT_FILE& out, unsigned long atoms, unsigned long seed, unsigned dsp_groups,
-              unsigned pll_groups, unsigned xcvr_channels)
+              unsigned pll_groups, unsigned xcvr_channels, unsigned bank_channels)
         : m_out(out), m_atoms(atoms), m_random(seed), m_dsp_groups(dsp_groups), m_pll_groups(pll_groups),
-          m_xcvr_channels(xcvr_channels) {}
+          m_xcvr_channels(xcvr_channels), m_bank_channels(bank_channels) {}
 
     void write() {
         out_printf(m_out, "{\n  \"format\": 1,\n  \"revision\": \"synthetic\",\n");
-        const char* family = m_dsp_groups != 0 ? "Korrin" : m_xcvr_channels != 0 ? "Velmor IV" : "Sundra V";
+        const char* family = m_dsp_groups != 0      ? "Korrin"
+                             : m_xcvr_channels != 0 ? "Velmor IV"
+                             : m_bank_channels != 0 ? "Velmor V"
+                                                    : "Sundra V";
         const char* device = m_pll_groups != 0      ? "SU80F1152C6"
                              : m_xcvr_channels != 0 ? CMP_SYNTHETIC_XCVR_PART
+                             : m_bank_channels != 0 ? CMP_SYNTHETIC_BANK_PART
                                                     : "AUTO";
         out_printf(m_out, "  \"chip\": {\"name\": \"synthetic\", \"family\": \"%s\", \"device\": \"%s\"},\n",
                    family, device);
@@ -165,10 +181,11 @@ private:
     // 1% RAMs, 45% logic cells and the rest registers. A DSP or transceiver design has no RAMs.
     void plan() {
         unsigned long inputs = 0, outputs = 0;
-        const unsigned long max_pins = m_dsp_groups != 0      ? MAX_DSP_DESIGN_PINS_EACH
-                                       : m_xcvr_channels != 0 ? MAX_XCVR_DESIGN_PINS_EACH
-                                                              : MAX_PINS_EACH;
-        const bool rams = m_dsp_groups == 0 && m_xcvr_channels == 0;
+        const unsigned long max_pins = m_dsp_groups != 0 ? MAX_DSP_DESIGN_PINS_EACH
+                                       : m_xcvr_channels != 0 || m_bank_channels != 0
+                                           ? MAX_XCVR_DESIGN_PINS_EACH
+                                           : MAX_PINS_EACH;
+        const bool rams = m_dsp_groups == 0 && m_xcvr_channels == 0 && m_bank_channels == 0;
         m_types.resize(m_atoms);
         for (unsigned long i = 0; i < m_atoms; ++i) {
             if (i == 0) {
@@ -205,6 +222,11 @@ private:
                     m_types[first + XCVR_CHANNEL_ATOMS * c + k] = XCVR_CHANNEL_TYPES[k];
             m_types[first + XCVR_CHANNEL_ATOMS * m_xcvr_channels] = TYPE_HSSI_CMU;
         }
+        // The 28 nm bank's channels from the middle on, three atoms each.
+        if (first + BANK_CHANNEL_ATOMS * m_bank_channels <= m_atoms)
+            for (unsigned long c = 0; c < m_bank_channels; ++c)
+                for (unsigned long k = 0; k < BANK_CHANNEL_ATOMS; ++k)
+                    m_types[first + BANK_CHANNEL_ATOMS * c + k] = BANK_CHANNEL_TYPES[k];
     }
 
     SOURCE random_source() {
@@ -331,6 +353,21 @@ private:
             connect(SOURCE{id - 1, type == TYPE_HSSI_RX_PCS ? PORT_RX_PMA_OUT : PORT_DATA_OUT}, id,
                     PORT_DATA_IN, 0);
             break;
+        case TYPE_BANK_TX_CGB:
+        case TYPE_BANK_PCS:
+            out_printf(m_out, "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\"}", sep,
+                       id, type, name.c_str(), hpath.c_str());
+            if (type == TYPE_BANK_PCS)
+                connect(SOURCE{id - 1, PORT_H_LINE}, id, PORT_PCS_CLOCK_IN, 0);
+            break;
+        case TYPE_BANK_CHANNEL_PLL:
+            // A CMU PLL, its channel's TX CGB before it.
+            out_printf(m_out,
+                       "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
+                       "\"settings\": {\"enum\": {\"35\": 9}}}",
+                       sep, id, type, name.c_str(), hpath.c_str());
+            connect(SOURCE{id - 1, PORT_XN_LINE}, id, PORT_CHANNEL_PLL_CLOCK_IN, 1);
+            break;
         case TYPE_LCELL_COMB: {
             out_printf(m_out, "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\"}", sep,
                        id, TYPE_LCELL_COMB, name.c_str(), hpath.c_str());
@@ -356,6 +393,7 @@ private:
     unsigned m_dsp_groups;
     unsigned m_pll_groups;
     unsigned m_xcvr_channels;
+    unsigned m_bank_channels;
     std::vector<int> m_types;
     std::vector<SOURCE> m_sources;
     std::vector<CONNECTION> m_connections;
@@ -366,7 +404,7 @@ private:
 
 bool cmp_write_synthetic_project(const std::string& folder, unsigned long atoms, unsigned long seed,
                                  std::string* error, unsigned dsp_groups, unsigned pll_groups,
-                                 unsigned xcvr_channels) {
+                                 unsigned xcvr_channels, unsigned bank_channels) {
     auto fail = [&](const std::string& text) {
         if (error != nullptr)
             *error = text;
@@ -383,16 +421,20 @@ bool cmp_write_synthetic_project(const std::string& folder, unsigned long atoms,
     if (xcvr_channels > CMP_SYNTHETIC_MAX_XCVR_CHANNELS)
         return fail("a synthetic project has at most " + std::to_string(CMP_SYNTHETIC_MAX_XCVR_CHANNELS) +
                     " transceiver channels");
-    if ((dsp_groups != 0) + (pll_groups != 0) + (xcvr_channels != 0) > 1)
-        return fail("a synthetic project holds DSP groups, clock-network groups or transceiver channels, "
-                    "one kind only");
+    if (bank_channels > CMP_SYNTHETIC_MAX_BANK_CHANNELS)
+        return fail("a synthetic project has at most " + std::to_string(CMP_SYNTHETIC_MAX_BANK_CHANNELS) +
+                    " 28 nm transceiver bank channels");
+    if ((dsp_groups != 0) + (pll_groups != 0) + (xcvr_channels != 0) + (bank_channels != 0) > 1)
+        return fail(
+            "a synthetic project holds DSP groups, clock-network groups, transceiver channels or 28 nm "
+            "bank channels, one kind only");
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec)
         return fail("cannot create " + folder + ": " + ec.message());
     std::string project = folder + "/" + CMP_PROJECT_FILE_NAME;
     FIO_OUTPUT_FILE out(project);
-    GENERATOR(out, atoms, seed, dsp_groups, pll_groups, xcvr_channels).write();
+    GENERATOR(out, atoms, seed, dsp_groups, pll_groups, xcvr_channels, bank_channels).write();
     if (!out.commit())
         return fail("cannot write " + project + ": " + out.reason());
     std::string settings = folder + "/" + CMP_SETTINGS_FILE_NAME;

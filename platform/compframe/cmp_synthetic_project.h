@@ -26,11 +26,20 @@
 // atoms, per channel a receiver PMA feeding a receiver PCS and a transmitter PCS feeding a transmitter
 // PMA, then one CMU (quad 0's); no RAMs, and at most 3 input and 3 output pins besides the clock. At most
 // one of dsp_groups, pll_groups and xcvr_channels is nonzero.
+//
+// With bank_channels (1 to CMP_SYNTHETIC_MAX_BANK_CHANNELS) the design is one for the Velmor V part
+// CMP_SYNTHETIC_BANK_PART, whose 28 nm transceiver bank has two columns of PMA triplets: in the middle of
+// the atoms, per channel a TX CGB, a channel PLL in CMU mode (CGA_ENUM_PLL_TYPE 9) that the TX CGB's XN
+// line (output 7738) reaches, and a PCS that the channel PLL's H line (output 6858) clocks; the fit puts
+// them on the first column's channels in die order. No RAMs, and at most 3 input and 3 output pins besides
+// the clock. It excludes the other three kinds.
 constexpr unsigned CMP_SYNTHETIC_MAX_DSP_GROUPS = 8;
 constexpr unsigned CMP_SYNTHETIC_MAX_PLL_GROUPS = 2;
 constexpr unsigned CMP_SYNTHETIC_MAX_XCVR_CHANNELS = 4;
 constexpr const char* CMP_SYNTHETIC_XCVR_PART = "VF60GXF256C6";
+constexpr unsigned CMP_SYNTHETIC_MAX_BANK_CHANNELS = 6;
+constexpr const char* CMP_SYNTHETIC_BANK_PART = "VL50GXF256C6";
 PLATFORM_EXPORT bool cmp_write_synthetic_project(const std::string& folder, unsigned long atoms,
                                                  unsigned long seed, std::string* error,
                                                  unsigned dsp_groups = 0, unsigned pll_groups = 0,
-                                                 unsigned xcvr_channels = 0);
+                                                 unsigned xcvr_channels = 0, unsigned bank_channels = 0);

@@ -5,6 +5,7 @@
 #include "devicebase/dev_die_info.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <set>
@@ -60,15 +61,15 @@ constexpr int DIRT_CONSTANTS = 27;
 // containers (811); the routing elements the PLL module reads by their block-connection names (795 in the
 // clusters, 816 the IM system clocks, 635 the DPA clock lines); the clock-buffer block types of the
 // assembler database.
-constexpr int CLOCK_SITES[] = {1016, 1017, 1018, 1019, 1020, 1022, 1023, 1024, 1026, 1685, 1796};
+constexpr int CLOCK_SITES[] = {1016, 1017, 1018, 1019, 1020, 1022, 1023, 1024, 1026, 1685, 1786};
 constexpr int CLOCK_BUFFER_BLOCKS[] = {1016, 1017, 1018, 1019, 1020, 1026}; // the kinds with a block type
 constexpr int ELEMENT_CLKBUF_LR = 1019;
 constexpr int ELEMENT_CLKBUF_CLUSTER = 1021;
 constexpr int ELEMENT_PLL = 50;
 constexpr int ELEMENT_PLL_CONTAINER = 811;
-constexpr int PLL_PARTS[] = {ELEMENT_PLL, 1022, 1023, 1684, 1685, 1796};
+constexpr int PLL_PARTS[] = {ELEMENT_PLL, 1022, 1023, 1684, 1685, 1786};
 // The fractional PLLs (1684, parts of the PLL block 50 in the assembler's chip model), their output
-// counters (1685) and external clock outputs (1796); the block types the PLL module converts them from,
+// counters (1685) and external clock outputs (1786); the block types the PLL module converts them from,
 // the FFPLL block they share (368 on Pellix V, family 17) and the IM system-clock block (293).
 constexpr int ELEMENT_FPLL = 1684;
 constexpr int ELEMENT_PL_AUX = 1678;
@@ -84,7 +85,7 @@ const struct {
 } FPLL_PARTS[] = {
     {ELEMENT_FPLL, BLOCK_TYPE_FPLL, "pl_fpll_to_pl_fpll_group_index", 2},
     {1685, BLOCK_TYPE_COUNTER, "pl_ccnt_to_pl_ccnt_group_index", 18},
-    {1796, ASMDB_ARCH_GROUP_BLOCK_TYPE(372), nullptr, 0},
+    {1786, ASMDB_ARCH_GROUP_BLOCK_TYPE(372), nullptr, 0},
     {1022, ASMDB_ARCH_GROUP_BLOCK_TYPE(374), nullptr, 0},
     {1023, ASMDB_ARCH_GROUP_BLOCK_TYPE(377), nullptr, 0},
 };
@@ -115,6 +116,7 @@ private:
     void calvex_dsp_blocks(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
     void dsp_input_routing(const DEV_DEVICE_DATA& data);
     void transceiver_quads(const DEV_DEVICE_DATA& data);
+    void transceiver_banks(const DEV_DEVICE_DATA& data);
     void clock_network(const DEV_DEVICE_DATA& data);
     void fractional_plls(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
     bool known_voltage(long32 voltage) const { return m_db.voltage_mv(static_cast<int>(voltage)) > 0; }
@@ -801,6 +803,95 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
                            "(DIRT 23) does not name each of them");
 }
 
+// The 28 nm transceiver banks: PMA triplets (819) holding three PMA channels (822) and three PCS
+// channels (823) each; in a PMA channel its sites (receiver buffer 1720, receiver 1721, channel PLL 1722,
+// TX CGB 1723, transmitter 1724, LC PLL 1682), each channel named by a sub-block ending in its channel
+// number; in a PCS channel its PCS site (1727); in a triplet its ATT sites (1796, 1798, 1800). Element 1796
+// is the receive ATT site on every device (a PLL's external clock output is element 1786), so a 1796
+// outside a triplet is a fault even without a bank. A bank needs a fractional-PLL block of type 1 or 2
+// (integer 30 of element 811) and, where the assembler database covers the device, block types that list
+// every triplet once.
+void CHECK::transceiver_banks(const DEV_DEVICE_DATA& data) {
+    const int TRIPLET = 819, PMA_CHANNEL = 822, PCS_CHANNEL = 823;
+    const auto container_kind = [&](ulong32 gid) {
+        const DEV_GID_RECORD* site = data.find_gid(gid);
+        const DEV_GID_RECORD* holder = site != nullptr ? data.find_gid(site->container) : nullptr;
+        return holder != nullptr ? static_cast<int>(holder->element) : -1;
+    };
+    const struct {
+        int element;
+        int container;
+        const char* what;
+    } SITES[] = {{1796, TRIPLET, "receive ATT site"},   {1798, TRIPLET, "receive ATT site"},
+                 {1800, TRIPLET, "transmit ATT site"},  {PMA_CHANNEL, TRIPLET, "PMA channel"},
+                 {PCS_CHANNEL, TRIPLET, "PCS channel"}, {1720, PMA_CHANNEL, "PMA receiver buffer"},
+                 {1721, PMA_CHANNEL, "PMA receiver"},   {1722, PMA_CHANNEL, "channel PLL site"},
+                 {1723, PMA_CHANNEL, "TX CGB"},         {1724, PMA_CHANNEL, "PMA transmitter"},
+                 {1682, PMA_CHANNEL, "LC PLL site"},    {1727, PCS_CHANNEL, "PCS site"}};
+    const bool bank = !data.gids_of(static_cast<DEV_ELEMENT_ENUM>(TRIPLET)).empty();
+    for (const auto& kind : SITES) {
+        if (!bank && kind.element != 1796)
+            continue;
+        for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(kind.element)))
+            if (container_kind(gid) != kind.container) {
+                fault(data.m_name,
+                      "gid " + std::to_string(gid) + " (element " + std::to_string(kind.element) + ", a " +
+                          kind.what + " of a 28 nm transceiver bank) lies in no element " +
+                          std::to_string(kind.container) +
+                          (kind.element == 1796 ? " (a PLL's external clock output is element 1786)" : ""));
+                break;
+            }
+    }
+    if (!bank)
+        return;
+    std::map<ulong32, int> pma, pcs;
+    for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(PMA_CHANNEL)))
+        ++pma[data.find_gid(gid)->container];
+    for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(PMA_CHANNEL))) {
+        const std::string& name = data.find_gid(gid)->subblock;
+        if (name.empty() || !std::isdigit(static_cast<unsigned char>(name.back()))) {
+            fault(data.m_name, "PMA channel gid " + std::to_string(gid) +
+                                   " has no sub-block name ending in its channel number (subblock)");
+            break;
+        }
+    }
+    for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(PCS_CHANNEL)))
+        ++pcs[data.find_gid(gid)->container];
+    for (ulong32 triplet : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(TRIPLET)))
+        if (pma[triplet] != 3 || pcs[triplet] != 3) {
+            fault(data.m_name, "PMA triplet gid " + std::to_string(triplet) + " holds " +
+                                   std::to_string(pma[triplet]) + " PMA and " + std::to_string(pcs[triplet]) +
+                                   " PCS channels, not three of each");
+            break;
+        }
+    const std::vector<ulong32>& blocks = data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_PLL_CONTAINER));
+    if (std::none_of(blocks.begin(), blocks.end(), [&](ulong32 gid) {
+            const DEV_DATA& d = data.find_gid(gid)->data;
+            return d.is_valid_int_enum(DEV_DIE_INFO_INT_FF_PLL_TYPE) &&
+                   (d.get_int_data(DEV_DIE_INFO_INT_FF_PLL_TYPE) == 1 ||
+                    d.get_int_data(DEV_DIE_INFO_INT_FF_PLL_TYPE) == 2);
+        }))
+        fault(data.m_name, "has a 28 nm transceiver bank but no PLL block (element 811) of fractional-PLL "
+                           "type 1 or 2 (integer 30), which the bank's fractional-PLL network lays out");
+    std::string error;
+    const ASMDB_DEVICE_DB* db = asmdb(static_cast<int>(data.m_family), data.m_name, &error);
+    if (!db || !db->has_spaces())
+        return;
+    std::map<ulong32, int> listed;
+    for (const ASMDB_ELEMENT_BLOCK& block : db->get_element_blocks())
+        if (block.element == TRIPLET)
+            for (ulong32 gid : block.gids)
+                ++listed[gid];
+    for (ulong32 triplet : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(TRIPLET)))
+        if (listed[triplet] != 1) {
+            fault(data.m_name, "PMA triplet gid " + std::to_string(triplet) + " is listed " +
+                                   std::to_string(listed[triplet]) +
+                                   " times by the assembler database's block types of element 819 "
+                                   "(element_blocks with gids), not once");
+            break;
+        }
+}
+
 void CHECK::assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
     if (!m_options.proxy_gap || (m_options.proxy_covers && !m_options.proxy_covers(data->m_family)))
         return;
@@ -846,6 +937,7 @@ void CHECK::device(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
     dsp_blocks(*data);
     dsp_input_routing(*data);
     transceiver_quads(*data);
+    transceiver_banks(*data);
     clock_network(*data);
     assembler(data);
 }

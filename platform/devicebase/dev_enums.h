@@ -93,7 +93,10 @@ enum DEV_DIE_INFO_INT_DATA_ENUM : int {
     DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID = 14,
     DEV_DIE_INFO_INT_QUAD_NUMBER = 15,
     DEV_DIE_INFO_INT_ASSOCIATED_CALIBRATION_BLOCK = 18,
-    DEV_DIE_INFO_INT_ID = 22
+    DEV_DIE_INFO_INT_ID = 22,
+    // The kind of a fractional PLL's block (element 811) as the 28 nm transceiver banks' layouts read it:
+    // 1 and 2 serve a bank, 0 (or none given) does not.
+    DEV_DIE_INFO_INT_FF_PLL_TYPE = 30
 };
 enum DEV_DIE_INFO_BOOL_DATA_ENUM : int { DEV_DIE_INFO_BOOL_IS_HSSI_CMU_CHANNEL = 16 };
 enum DEV_DIE_INFO_STRING_DATA_ENUM : int { DEV_DIE_INFO_STRING_TRANSCEIVER_TYPE_ENUM = 9 };

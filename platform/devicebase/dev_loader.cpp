@@ -773,9 +773,8 @@ private:
         if (die.has("gids")) {
             CURSOR gids = die.at("gids");
             gids.for_each([&](const CURSOR& g) {
-                g.object(
-                    {"gid", "element", "loc", "name", "enabled", "container", "route_name", "fanouts", "height",
-                     ZEN_DATA_KEYS});
+                g.object({"gid", "element", "loc", "name", "enabled", "container", "route_name", "fanouts",
+                          "height", "subblock", ZEN_DATA_KEYS});
                 ulong32 gid = g.at("gid").as_uint();
                 int element = g.at("element").as_int();
                 if (!data.find_element(element))

@@ -923,16 +923,38 @@ void ZEN_ASM_LISTING_ARCH_GROUP::select_group_wide(ulong32 value, ASMDB_SETTING_
 ZEN_ASM_HOST_CHIP_MODEL::ZEN_ASM_HOST_CHIP_MODEL(const std::vector<ASMDB_ELEMENT_BLOCK>& element_blocks,
                                                  const std::vector<ASMDB_BLOCK_CONVERSION>& conversions) {
     std::map<int, int> block_sizes; // block type -> number of blocks of its first element kind
+    const auto fail = [](const std::string& text) {
+        MSG_INTERNAL_ERROR::report(text.c_str(), TAG, __FILE__, __LINE__);
+    };
     for (const ASMDB_ELEMENT_BLOCK& entry : element_blocks) {
         const ASM_DDB_PROXY* proxy = ASM_MODEL::s_ddb_proxy;
         ZEN_CHECK(proxy != NULL, TAG);
         const DEV_ELEMENT_DESC* desc = proxy->get_basic_info()->get_element_by_enum(entry.element);
         if (desc == nullptr)
-            MSG_INTERNAL_ERROR::report(
-                ("element kind " + std::to_string(entry.element) + " is not an element of the device")
-                    .c_str(),
-                TAG, __FILE__, __LINE__);
-        const int count = static_cast<int>(proxy->get_die_info()->get_number_of_elements(desc));
+            fail("element kind " + std::to_string(entry.element) + " is not an element of the device");
+        const DEV_DIE_INFO* die = proxy->get_die_info();
+        if (!entry.gids.empty()) {
+            // Listed sites: the blocks of the type are these gids of the kind, in list order.
+            if (block_sizes.count(entry.block_type) != 0)
+                fail("block type " + std::to_string(entry.block_type) +
+                     " lists its sites and is given to another element kind as well");
+            std::vector<std::pair<ulong32, ulong32>> gids;
+            for (ulong32 gid : entry.gids) {
+                if (die->get_element_enum(gid) != DEV_ELEMENT_ENUM(entry.element))
+                    fail("gid " + std::to_string(gid) + " listed for block type " +
+                         std::to_string(entry.block_type) + " is no site of element kind " +
+                         std::to_string(entry.element));
+                gids.emplace_back(gid, static_cast<ulong32>(gids.size()));
+            }
+            block_sizes.emplace(entry.block_type, static_cast<int>(gids.size()));
+            GID_MAP* gid_map = new GID_MAP;
+            gid_map->set_all(std::move(gids));
+            m_gidmap_block_cache.emplace(entry.block_type, gid_map);
+            m_listed_kinds.insert(entry.element);
+            m_element_block_types[entry.element].push_back(entry.block_type);
+            continue;
+        }
+        const int count = static_cast<int>(die->get_number_of_elements(desc));
         auto size = block_sizes.find(entry.block_type);
         if (size == block_sizes.end()) {
             block_sizes.emplace(entry.block_type, count);
@@ -941,14 +963,11 @@ ZEN_ASM_HOST_CHIP_MODEL::ZEN_ASM_HOST_CHIP_MODEL(const std::vector<ASMDB_ELEMENT
             // The parts of one block (an I/O cell's pad and buffers): the n-th instance of each kind
             // is block n, so every kind must have as many instances as the first.
             if (size->second != count)
-                MSG_INTERNAL_ERROR::report(("block type " + std::to_string(entry.block_type) +
-                                            " is given to element kinds of different instance counts")
-                                               .c_str(),
-                                           TAG, __FILE__, __LINE__);
+                fail("block type " + std::to_string(entry.block_type) +
+                     " is given to element kinds of different instance counts");
             std::vector<std::pair<ulong32, ulong32>> gids;
             for (int i = 0; i < count; ++i)
-                gids.emplace_back(proxy->get_die_info()->get_global_id(desc, static_cast<ulong32>(i)),
-                                  static_cast<ulong32>(i));
+                gids.emplace_back(die->get_global_id(desc, static_cast<ulong32>(i)), static_cast<ulong32>(i));
             m_gidmap_block_cache.at(entry.block_type)->set_all(std::move(gids));
         }
         m_element_block_types[entry.element].push_back(entry.block_type);
@@ -960,14 +979,25 @@ ZEN_ASM_HOST_CHIP_MODEL::ZEN_ASM_HOST_CHIP_MODEL(const std::vector<ASMDB_ELEMENT
 
 void ZEN_ASM_HOST_CHIP_MODEL::get_index_and_type(DEV_ELEMENT_ENUM element, unsigned int gid, long32* index,
                                                  ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const {
+    *index = -1;
+    *type = BLOCK_NO_TYPE;
     auto found = m_element_block_types.find(static_cast<int>(element));
-    if (found == m_element_block_types.end() || gid == DEV_ILLEGAL_GLOBAL_ID) {
-        *index = -1;
-        *type = BLOCK_NO_TYPE;
+    if (found == m_element_block_types.end() || gid == DEV_ILLEGAL_GLOBAL_ID)
+        return;
+    if (m_listed_kinds.count(static_cast<int>(element)) == 0) {
+        *index = get_index(gid, found->second.front());
+        *type = found->second.front();
         return;
     }
-    *index = get_index(gid, found->second.front());
-    *type = found->second.front();
+    // A kind whose sites are listed: the first block type that lists the gid.
+    for (ASMDB_ARCH_GROUP_BLOCK_TYPE block_type : found->second) {
+        const long32 i = find_index(gid, block_type);
+        if (i != -1) {
+            *index = i;
+            *type = block_type;
+            return;
+        }
+    }
 }
 
 void ZEN_ASM_HOST_CHIP_MODEL::get_index_and_type(const CDB_ATOM_NODE* atom, long32* index,
@@ -981,10 +1011,31 @@ long32 ZEN_ASM_HOST_CHIP_MODEL::get_index_for_gid_and_type(unsigned int gid,
     return get_index(gid, type);
 }
 
+long32 ZEN_ASM_HOST_CHIP_MODEL::find_index(unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE type) const {
+    const GID_MAP* gid_map = get_gid_map(type);
+    ulong32 index = 0;
+    return gid_map != nullptr && gid_map->find(gid, &index) ? static_cast<long32>(index) : -1;
+}
+
+ASMCC_VLV_FF_PLL_TYPE ZEN_ASM_HOST_CHIP_MODEL::get_ff_pll_type(unsigned int gid) const {
+    const ASM_DDB_PROXY* proxy = ASM_MODEL::s_ddb_proxy;
+    ZEN_CHECK(proxy != NULL && proxy->get_die_info() != NULL, TAG);
+    long32 type = 0;
+    if (!proxy->get_die_info()->get_int_data(gid, DEV_DIE_INFO_INT_FF_PLL_TYPE, &type))
+        type = 0;
+    return ASMCC_VLV_FF_PLL_TYPE(type);
+}
+
 bool ZEN_ASM_HOST_CHIP_MODEL::is_block_site(DEV_ELEMENT_ENUM element, unsigned int gid) const {
     auto found = m_element_block_types.find(static_cast<int>(element));
     if (found == m_element_block_types.end() || gid == DEV_ILLEGAL_GLOBAL_ID)
         return true;
+    if (m_listed_kinds.count(static_cast<int>(element)) != 0) {
+        long32 index = -1;
+        ASMDB_ARCH_GROUP_BLOCK_TYPE type = BLOCK_NO_TYPE;
+        get_index_and_type(element, gid, &index, &type);
+        return index != -1;
+    }
     const GID_MAP* gid_map = get_gid_map(found->second.front());
     return gid_map != nullptr && gid_map->contains(gid);
 }

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -122,8 +123,13 @@ private:
 // kind of the assembler database's element blocks has one block type or more, and its instances are
 // numbered in die order in each (ASMCC_CHIP_MODEL::build_internal_index_based_gidmap). The first block
 // type listed for the element kind is the atom's block; the others are further index kinds of the same
-// element (an I/O element that is also a general-purpose I/O, for example). An atom that is unplaced,
-// or placed on an element kind without a block type, has no block (index -1, BLOCK_NO_TYPE).
+// element (an I/O element that is also a general-purpose I/O, for example). A block type that lists its
+// sites (ASMDB_ELEMENT_BLOCK::gids) holds only those gids, numbered in list order: a kind whose sites are
+// blocks of different types (the bottom and top PMA triplets of a transceiver bank and their parts) lists
+// each type's sites, and a site's block is the first of its kind's types that lists it. An atom that is
+// unplaced, or placed on an element kind without a block type (or on a site no listed type holds), has no
+// block (index -1, BLOCK_NO_TYPE). A fractional PLL block's kind (get_ff_pll_type) is the die's integer
+// DEV_DIE_INFO_INT_FF_PLL_TYPE of the block, 0 when the die gives none.
 class ZEN_ASM_HOST_CHIP_MODEL : public ASMCC_CHIP_MODEL {
 public:
     // The device proxy must be registered; an element kind the device lacks stops. Several element kinds
@@ -138,9 +144,13 @@ public:
     void get_index_and_type(const CDB_ATOM_NODE* atom, long32* index,
                             ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const override;
     long32 get_index_for_gid_and_type(unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE type) const override;
+    ASMCC_VLV_FF_PLL_TYPE get_ff_pll_type(unsigned int gid) const override;
+    // The block index of gid in the type; -1 when gid is no block of the type.
+    long32 find_index(unsigned int gid, ASMDB_ARCH_GROUP_BLOCK_TYPE type) const;
 
-    // Whether gid is a block of the element kind's first block type; true for a kind without a block type
-    // (nothing is looked up for it) and for DEV_ILLEGAL_GLOBAL_ID.
+    // Whether gid is a block of the element kind's first block type (of a kind whose sites are listed: of
+    // any of its types); true for a kind without a block type (nothing is looked up for it) and for
+    // DEV_ILLEGAL_GLOBAL_ID.
     bool is_block_site(DEV_ELEMENT_ENUM element, unsigned int gid) const;
 
     // The block types of an element kind, the atom's block first; empty for an element kind without.
@@ -153,6 +163,7 @@ public:
 
 private:
     std::map<int, std::vector<ASMDB_ARCH_GROUP_BLOCK_TYPE>> m_element_block_types;
+    std::set<int> m_listed_kinds; // element kinds whose block types list their sites
 };
 
 // The host's atom preprocessor: after the reset it fills the current atom's block (s_atom_asm_index,

@@ -109,7 +109,7 @@ void ZEN_ASM_HOST_PREPROCESSOR::pre_process_atom_impl(CDB_ATOM_NODE* atom) {
     const unsigned int gid = static_cast<unsigned int>(atom->get_location_index());
     for (ASMDB_ARCH_GROUP_BLOCK_TYPE type : m_chip_model->get_block_types_of(atom->get_location_element())) {
         const long32 index = type == ASM_MODEL::s_atom_block_type ? ASM_MODEL::s_atom_asm_index
-                                                                  : m_chip_model->get_index(gid, type);
+                                                                  : m_chip_model->find_index(gid, type);
         if (long32* io = asm_io_index_static_of(type))
             *io = index;
         if (long32* gx = gx_index_static_of(type))
@@ -156,7 +156,7 @@ void ZEN_ASM_HOST_PREPROCESSOR::fill_strobe_indexes(const CDB_ATOM_NODE* atom) c
              m_chip_model->get_block_types_of(die->get_element_enum(gid))) {
             long32* index = dqs_index_static_of(type);
             if (index != nullptr && *index == -1)
-                *index = m_chip_model->get_index(gid, type);
+                *index = m_chip_model->find_index(gid, type);
         }
         gid = static_cast<unsigned int>(die->get_container(gid));
     }

@@ -14,6 +14,9 @@
 //
 // With -xcvr C (1 to 4) the project is one for the Velmor IV GX part VF60GXF256C6 holding C transceiver
 // channels (a receiver PMA into a receiver PCS, a transmitter PCS into a transmitter PMA) and a CMU.
+//
+// With -bank C (1 to 6) the project is one for the Velmor V part VL50GXF256C6 holding C channels of its
+// 28 nm transceiver bank (a TX CGB whose XN line reaches a CMU PLL, whose H line clocks a PCS).
 #include "compframe/cmp_synthetic_project.h"
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_device_data.h"
@@ -37,9 +40,10 @@ namespace {
 const ZEN_CLI_PROGRAM s_program{
     "zen_gen_project",
     "zen_gen_project <folder> <atoms, 2..10000000> [seed] [-lab-share <percent, 1..100> | "
-    "-dsp <groups, 1..8> | -pll <groups, 1..2> | -xcvr <channels, 1..4>]",
+    "-dsp <groups, 1..8> | -pll <groups, 1..2> | -xcvr <channels, 1..4> | -bank <channels, 1..6>]",
     "Writes a synthetic project of <atoms> atoms into <folder>; the same project for the same seed\n"
-    "(default 1). The project's device is \"AUTO\" unless -lab-share, -dsp, -pll or -xcvr names a part.",
+    "(default 1). The project's device is \"AUTO\" unless -lab-share, -dsp, -pll, -xcvr or -bank names a\n"
+    "part.",
     {{"-lab-share", "<percent>",
       "name the smallest Sundra V part with I/O for the design's pins whose LABs\n"
       "hold its logic within that percent of them"},
@@ -53,7 +57,11 @@ const ZEN_CLI_PROGRAM s_program{
      {"-xcvr", "<channels>",
       "a design for the Velmor IV GX part VF60GXF256C6 holding that many\n"
       "transceiver channels (a receiver PMA into a receiver PCS, a transmitter PCS\n"
-      "into a transmitter PMA) and a CMU"}},
+      "into a transmitter PMA) and a CMU"},
+     {"-bank", "<channels>",
+      "a design for the Velmor V part VL50GXF256C6 holding that many channels of\n"
+      "its 28 nm transceiver bank (a TX CGB whose XN line reaches a CMU PLL, whose\n"
+      "H line clocks a PCS)"}},
     "  0  written: one line says how many atoms went where\n"
     "  1  the project cannot be written, or no part holds the design (at that share)\n"
     "  2  wrong command line: the usage on standard error"};
@@ -168,6 +176,7 @@ int main(int argc, char** argv) {
     unsigned long dsp_groups = 0;
     unsigned long pll_groups = 0;
     unsigned long xcvr_channels = 0;
+    unsigned long bank_channels = 0;
     bool bad_option = false;
     std::vector<const char*> args(argv + 1, argv + argc);
     // An option and its value, taken out of the arguments; a value outside first..last, or none, is refused.
@@ -198,10 +207,16 @@ int main(int argc, char** argv) {
     if (bad_option)
         return zen_cli_usage_error(s_program, "-xcvr needs a number of transceiver channels, 1.." +
                                                   std::to_string(CMP_SYNTHETIC_MAX_XCVR_CHANNELS));
+    option("-bank", 1, CMP_SYNTHETIC_MAX_BANK_CHANNELS, &bank_channels);
+    if (bad_option)
+        return zen_cli_usage_error(s_program, "-bank needs a number of transceiver bank channels, 1.." +
+                                                  std::to_string(CMP_SYNTHETIC_MAX_BANK_CHANNELS));
     if ((share != 0) + (dsp_groups != 0) + (pll_groups != 0) > 1)
         return zen_cli_usage_error(s_program, "-lab-share, -dsp and -pll name different parts; give one");
     if (xcvr_channels != 0 && (share != 0 || dsp_groups != 0 || pll_groups != 0))
         return zen_cli_usage_error(s_program, "-xcvr names its own part; give it without the others");
+    if (bank_channels != 0 && (share != 0 || dsp_groups != 0 || pll_groups != 0 || xcvr_channels != 0))
+        return zen_cli_usage_error(s_program, "-bank names its own part; give it without the others");
     if (args.size() < 2)
         return zen_cli_usage_error(s_program, "needs a folder and an atom count");
     if (args.size() > 3)
@@ -213,8 +228,8 @@ int main(int argc, char** argv) {
         return zen_cli_usage_error(s_program, std::string("the seed must be a number, not ") + args[2]);
     std::string error;
     if (!cmp_write_synthetic_project(args[0], atoms, seed, &error, static_cast<unsigned>(dsp_groups),
-                                     static_cast<unsigned>(pll_groups),
-                                     static_cast<unsigned>(xcvr_channels))) {
+                                     static_cast<unsigned>(pll_groups), static_cast<unsigned>(xcvr_channels),
+                                     static_cast<unsigned>(bank_channels))) {
         std::fprintf(stderr, "Error: %s\n", error.c_str());
         return 1;
     }

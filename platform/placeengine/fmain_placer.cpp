@@ -5,6 +5,7 @@
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_pin_facts.h"
 #include "atomnet/cdb_atom_term.h"
+#include "atomnet/cdb_atom_types.h"
 #include "atomsettings/cga_interface.h"
 #include "blockcfgdb/u2b_config_db.h"
 #include "chipentry/cdb_chip_db_entry.h"
@@ -163,7 +164,7 @@ constexpr int ELEMENT_SERDES_BLOCK = 1112;
 // The sites of a fractional PLL's output counters and external clock outputs; a die without them leaves
 // those atoms unplaced. (Element 1686 is another kind, one the resource usage summary counts.)
 constexpr int ELEMENT_PLL_OUTPUT_COUNTER = 1685;
-constexpr int ELEMENT_PLL_EXTCLK_OUTPUT = 1796;
+constexpr int ELEMENT_PLL_EXTCLK_OUTPUT = 1786;
 constexpr int ATOM_PERIPHERY_CLKBUF = 2743;
 
 // Package pins are assigned as "PIN_<pin name>".
@@ -238,7 +239,8 @@ const std::vector<int>& clock_site_elements(const CDB_ATOM_NODE* atom) {
 // The element of a transceiver block atom of the shared transceiver families (a channel's PCSs, PMAs,
 // PLL and clock divider, the quad's CMU and CMU PLL, and the PCI Express hard IP), and of the oldest
 // family's quads (a die with its CMUs, element 587: the transmitter and receiver channels, the CMU, its
-// PLLs and clock divider and the calibration block); DEV_ELEMENT_INVALID for any other atom.
+// PLLs and clock divider and the calibration block) and of the 28 nm banks; DEV_ELEMENT_INVALID for any
+// other atom.
 int transceiver_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
     if (die != nullptr && die->get_number_of_elements(587) != 0) {
         static const struct {
@@ -270,6 +272,11 @@ int transceiver_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
         return 781;
     if (atom->is_hssi_pcie_hip())
         return 782;
+    // The 28 nm banks' atoms (channel and LC PLLs, TX CGBs, PCSs, reference-clock dividers, ATTs): the
+    // one element their kind lists.
+    const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(atom->get_atom_type());
+    if (atom->has_role(CDB_ATOM_ROLE_HSSI) && info != nullptr && info->elements.size() == 1)
+        return info->elements.front();
     return DEV_ELEMENT_INVALID;
 }
 

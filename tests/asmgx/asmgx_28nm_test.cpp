@@ -527,6 +527,31 @@ TEST_F(ASMGX_28NM_TEST, AtomsOfTheFamilysBlocksRecordTheirRoutes) {
     ASM_MODEL::s_atom_block_type = ASMDB_ARCH_GROUP_BLOCK_TYPE(0);
 }
 
+// The Velmor V channel PLL (CDB_ATOM_VELMORV_CDR_PLL) in CMU mode drives the H line as a CMU PLL; in
+// another mode it drives nothing.
+TEST_F(ASMGX_28NM_TEST, AChannelPllInCmuModeDrivesTheHLine) {
+    make_bank(48, 4, 1);
+    data->add_element(DEV_ELEMENT_ENUM(E_PLACE));
+    const ulong32 in_pma = add(E_PLACE, 10, 1, 21, triplets[0].pma[0], 0);
+    const ulong32 in_pcs = add(E_PLACE, 10, 31, 22, triplets[3].pcs[0], 0);
+    open_bank(48);
+    ASMGX_VELMORV_MODEL model;
+    CDB_ATOM_NODE* pll = place(673, "channel_pll", in_pma);
+    CDB_ATOM_NODE* pcs = place(1, "pcs", in_pcs);
+    atoms.connect(pll, OP(6858), 0, pcs, IP(1), 0);
+    ASM_MODEL::s_atom_asm_index = 0;
+    ASM_MODEL::s_atom_block_type = ASMDB_ARCH_GROUP_BLOCK_TYPE(323);
+    settings.set_enum(pll->get_id(), 35, 3);
+    model.process_atom(pll, streams);
+    EXPECT_EQ(model.get_velmorv_hclk_netwk()->side(1)[3].cmu_pll_src[2], 0u);
+    settings.set_enum(pll->get_id(), 35, 9);
+    model.process_atom(pll, streams);
+    EXPECT_EQ(model.get_velmorv_hclk_netwk()->side(1)[3].cmu_pll_src[2], 1u);
+    EXPECT_EQ(model.get_velmorv_hclk_netwk()->side(1)[0].hclk_pcs_driver[2], 1u);
+    ASM_MODEL::s_atom_asm_index = -1;
+    ASM_MODEL::s_atom_block_type = ASMDB_ARCH_GROUP_BLOCK_TYPE(0);
+}
+
 TEST_F(ASMGX_28NM_TEST, AFractionalPllDrivesTheBusOfItsCountersRowPair) {
     make_bank(48, 4, 1);
     data->add_element(DEV_ELEMENT_ENUM(E_PLACE));

@@ -288,3 +288,50 @@ TEST_F(AsmHostPreprocessorTest, HostChipModelAnswersPrewiredPortsFromTheDeviceDa
     EXPECT_FALSE(m_chip_model->is_prewired(DEV_ELEMENT_ENUM(50), out(3), "clkout", 2));
     EXPECT_FALSE(m_chip_model->is_prewired(DEV_ELEMENT_ENUM(7), out(3), "clkout", 0));
 }
+
+// A kind whose block types list their sites: VL50GX's PMA triplets are bottom (305) or top (317)
+// triplets by the list that names them, numbered in list order; an unlisted triplet is no block. The
+// fractional-PLL type of a PLL block is its die integer 30 (0 where the die gives none).
+TEST_F(AsmHostPreprocessorTest, ListedSitesGiveEachTripletTheBlockTypeOfItsListAndPllBlocksTheirKind) {
+    const std::vector<ASMDB_ELEMENT_BLOCK> blocks = {
+        {819, ASMDB_ARCH_GROUP_BLOCK_TYPE(305), {30200, 30000}},
+        {819, ASMDB_ARCH_GROUP_BLOCK_TYPE(317), {30100, 30300}},
+        {7, ASMDB_ARCH_GROUP_BLOCK_TYPE(1)},
+    };
+    open("VL50GXF256C6", blocks);
+    if (HasFatalFailure())
+        return;
+    struct CASE {
+        unsigned int gid;
+        long32 index;
+        int type;
+    };
+    for (const CASE& c : {CASE{30200, 0, 305}, CASE{30000, 1, 305}, CASE{30100, 0, 317}, CASE{30300, 1, 317},
+                          CASE{31000, -1, 0}}) {
+        long32 index = 7;
+        ASMDB_ARCH_GROUP_BLOCK_TYPE type = ASMDB_ARCH_GROUP_BLOCK_TYPE(9);
+        m_chip_model->get_index_and_type(DEV_ELEMENT_ENUM(819), c.gid, &index, &type);
+        EXPECT_EQ(index, c.index) << c.gid;
+        EXPECT_EQ(static_cast<int>(type), c.type) << c.gid;
+        EXPECT_EQ(m_chip_model->is_block_site(DEV_ELEMENT_ENUM(819), c.gid), c.index != -1) << c.gid;
+    }
+    EXPECT_EQ(m_chip_model->find_index(30000, ASMDB_ARCH_GROUP_BLOCK_TYPE(317)), -1);
+    // An unlisted kind keeps its die-order numbering.
+    long32 index = -1;
+    ASMDB_ARCH_GROUP_BLOCK_TYPE type = BLOCK_NO_TYPE;
+    m_chip_model->get_index_and_type(DEV_ELEMENT_ENUM(7), gid_of(7, 3), &index, &type);
+    EXPECT_EQ(index, 3);
+    EXPECT_EQ(static_cast<int>(m_chip_model->get_ff_pll_type(2010)), 1);
+    EXPECT_EQ(static_cast<int>(m_chip_model->get_ff_pll_type(30000)), 0);
+    close();
+    // A listed gid of another kind is the database's fault, named.
+    DEV_PART_MANAGER parts;
+    ASSERT_TRUE(DMGR_UTILITY::create_device(parts.get_part_enum_by_string("VL50GXF256C6")));
+    const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
+    m_proxy = std::make_unique<ASM_DDB_PROXY>(
+        device->get_basic_info(), device->get_die_info(), device->get_pad_info(), device->get_pkg_info(),
+        parts.get_speed_of(parts.get_part_enum_by_string("VL50GXF256C6")));
+    ASM_MODEL::register_ddb_proxy(m_proxy.get());
+    EXPECT_INTERNAL_ERROR(ZEN_ASM_HOST_CHIP_MODEL({{819, ASMDB_ARCH_GROUP_BLOCK_TYPE(305), {30010}}}),
+                          "gid 30010 listed for block type 305 is no site of element kind 819", "ZASM");
+}

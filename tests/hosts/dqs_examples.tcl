@@ -19,16 +19,7 @@ foreach {example places} {
         dqs_phase0 1320 834 dq_phase0 1321 834}
     dqs_grendal {dqs_delay 1310 627}
 } {
-    set folder [file join $work $example]
-    file delete -force $folder
-    file copy [file join $root examples $example] $folder
-    ::zentor::host::open_project $folder
-    expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
-    set fitted [read_file [file join $folder db project.json]]
-    foreach {name gid element} $places {
-        set placed [regexp "\"name\":\\s*?\"$name\",.*?\"location\":\\s*?(\\d+),\\s*?\"element\":\\s*?(\\d+)\\D" $fitted -> at kind]
-        expect "$example places $name on $gid" {$placed && $at == $gid && $kind == $element}
-    }
+    set folder [fit_example $example $places]
     set listing [file join $folder output $example.bits.txt]
     set image [file join $folder output $example.zbits]
     lassign [run_host $assemble $folder] status output

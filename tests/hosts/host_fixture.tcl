@@ -66,3 +66,21 @@ proc cram_ones {cram} {
     }
     return $ones
 }
+
+# Copies an example into the work folder and fits it; each {name gid element} of `placements` must be
+# where the fit put that atom.
+proc fit_example {example placements} {
+    global work root
+    set folder [file join $work $example]
+    file delete -force $folder
+    file copy [file join $root examples $example] $folder
+    ::zentor::host::open_project $folder
+    expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
+    set fitted [read_file [file join $folder db project.json]]
+    foreach {name gid element} $placements {
+        set placed [regexp "\"name\":\\s*?\"$name\",.*?\"location\":\\s*?(\\d+),\\s*?\"element\":\\s*?(\\d+)\\D" \
+            $fitted -> at kind]
+        expect "$example places $name on $gid" {$placed && $at == $gid && $kind == $element}
+    }
+    return $folder
+}

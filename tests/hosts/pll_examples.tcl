@@ -14,28 +14,18 @@ set tclsh [info nameofexecutable]
 # types its listing holds rows of (the clock-buffer blocks as a pattern).
 foreach {example places block_types} {
     pll_sundrav {gclk 2110 1019 vcc_buf 2150 1020 sel 2140 1017 fpll 2300 1684 lvds_clk 2020 1022
-        dpa_clk 2030 1023 rx_dpa 1600 1112 counter0 2324 1685 counter1 2310 1685 extclk 2330 1796}
+        dpa_clk 2030 1023 rx_dpa 1600 1112 counter0 2324 1685 counter1 2310 1685 extclk 2330 1786}
         {28[5-9] 369 375 371 293}
     pll_velmorv {gclk 2110 1019 sel 2140 1017 lvds_clk 2020 1022 rx0 1610 1113 tx0 1620 1114
-        fpll 2300 1684 counter0 2324 1685 counter1 2310 1685 extclk 2330 1796} {28[5-9] 369 375 371 293}
-    pll_pellixv {fpll 2050 1684 c_lvds 2060 1685 c_ext 2061 1685 extclk 2070 1796 lvds_clk 2020 1022
+        fpll 2300 1684 counter0 2324 1685 counter1 2310 1685 extclk 2330 1786} {28[5-9] 369 375 371 293}
+    pll_pellixv {fpll 2050 1684 c_lvds 2060 1685 c_ext 2061 1685 extclk 2070 1786 lvds_clk 2020 1022
         lvds_rx 2170 1024} {375 368 371 293 441}
 } {
-    set folder [file join $work $example]
-    file delete -force $folder
-    file copy [file join $root examples $example] $folder
-    ::zentor::host::open_project $folder
-    expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
+    set folder [fit_example $example $places]
     # The report's PLL and counter summary lists the example's fractional PLL.
     set report [read_file [file join $folder output $example.fit.rpt]]
     expect "$example's report holds the PLL and counter summary" \
         {[string first "PLL and Counter Summary" $report] >= 0 && [string first "-- PLL Enable" $report] >= 0}
-    set fitted [read_file [file join $folder db project.json]]
-    foreach {name gid element} $places {
-        set placed [regexp "\"name\":\\s*?\"$name\",.*?\"location\":\\s*?(\\d+),\\s*?\"element\":\\s*?(\\d+)\\D" \
-            $fitted -> at kind]
-        expect "$example places $name on $gid" {$placed && $at == $gid && $kind == $element}
-    }
     set listing [file join $folder output $example.bits.txt]
     lassign [run_host $assemble $folder] status output
     expect "$example assembles" {$status == 0}

@@ -4,8 +4,9 @@
 # the rows, equal to the reviewed listing, the same bytes on a rerun; the Zarvid example writes its quad's
 # blocks and its hard IP into the image, equal to its reviewed listing, and so do the RLX IV and Lumetra
 # examples, the RLX IV model mapping a used input to its physical port, and the oldest family's (Velmor II
-# GX), whose transmitter takes core signals, one inverted and one tied to ground; a generated design of
-# 1e4 atoms holding transceiver channels fits and assembles.
+# GX), whose transmitter takes core signals, one inverted and one tied to ground; the Velmor V example
+# writes its 28 nm bank's PMA triplets; a generated design of 1e4 atoms holding transceiver channels fits
+# and assembles, on VF60GX and on VL50GX's bank.
 # Usage: tclsh xcvr_examples.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
 source [file join [file dirname [info script]] host_fixture.tcl]
 set assemble [lindex $argv 3]
@@ -71,19 +72,9 @@ if {$status != 1} {
     puts $output
 }
 
-set folder [file join $work xcvr_mzx]
-file delete -force $folder
-file copy [file join $root examples xcvr_mzx] $folder
-::zentor::host::open_project $folder
-expect "xcvr_mzx fits" {[catch {run_legacy_fitter_flow}] == 0}
-set fitted [read_file [file join $folder db project.json]]
 # The CMU and quad 0's channel blocks, and quad 1's transmitter, where the project assigns them.
-foreach {name gid element} {cmu0 20001 780 rx_pma0 20003 692 rx_pcs0 20005 691 tx_pma0 20010 694
-    tx_pcs0 20012 693 tx_pcs1 20024 693 tx_pma1 20022 694 cmu_pll0 20037 194 hip0 20038 782} {
-    set placed [regexp "\"name\":\\s*?\"$name\",.*?\"location\":\\s*?(\\d+),\\s*?\"element\":\\s*?(\\d+)\\D" \
-        $fitted -> at kind]
-    expect "xcvr_mzx places $name on $gid" {$placed && $at == $gid && $kind == $element}
-}
+set folder [fit_example xcvr_mzx {cmu0 20001 780 rx_pma0 20003 692 rx_pcs0 20005 691 tx_pma0 20010 694
+    tx_pcs0 20012 693 tx_pcs1 20024 693 tx_pma1 20022 694 cmu_pll0 20037 194 hip0 20038 782}]
 set first [assemble_twice xcvr_mzx $folder]
 set sections [regexp -all -line {^subspace } $first]
 expect "the listing holds one subspace, quad 0's" {$sections == 1 && [regexp -line {^subspace \S+0$} $first]}
@@ -165,6 +156,42 @@ if {$status != 1} {
     puts $output
 }
 
+# The Velmor V example: a 28 nm bank of two columns of PMA triplets on VL50GX. A TX CGB drives the XN line
+# from triplet l0 to a channel PLL in l3 and the IQTXRX line 1 into the feedback of its neighbour's channel
+# PLL; that channel PLL, a CMU PLL, drives the H line to a PCS of l1; in the ATT column an LC PLL drives a
+# PCS of its own triplet over the H line and takes its feedback over IQTXRX line 4; a reference-clock
+# divider takes a pin's clock. The clock-network groups write every PMA triplet block type.
+set folder [fit_example xcvr_vl5 {cgb_l0 30060 1723 cdr_l0 30051 1722 cdr_l3 30351 1722 pcs_l1 30181 1727
+    lc_r1 31190 1682 pcs_r1 31180 1727 cgb_r1 31162 1723 refclk_div 31130 1720}]
+set first [assemble_twice xcvr_vl5 $folder]
+foreach type {305 317 329 341} {
+    expect "the Velmor V listing has rows of PMA triplet block type $type" {[regexp -line "^$type \\d+ " $first]}
+}
+
+# A destination the bank's lines do not reach is refused in one line naming the source, the line and the
+# destination, and nothing is written: the XN line's channel PLL moved into the other column, and a
+# channel PLL taking the IQTXRX feedback at a site the die routes no line to.
+foreach {case edit message} {
+    xn_other_column {CDR_PLL_X50_Y11_N2 CDR_PLL_X52_Y11_N2}
+    {transceiver atom "cgb_l0" (id 1): its XN line (output 7738) reaches atom "cdr_l3", which is not placed in a PMA triplet of the same bank column; the line reaches no other}
+    iqtxrx_unrouted {CDR_PLL_X50_Y2_N2 CDR_PLL_X50_Y3_N2}
+    {transceiver atom "cdr_l0" (id 2): its input 3167 takes a clock from atom "cgb_l0", which the die routes over no IQTXRX line from that atom's site}
+} {
+    set folder [file join $work $case]
+    file copy [file join $root examples xcvr_vl5] $folder
+    set project [file join $folder project.json]
+    write_file $project [string map $edit [read_file $project]]
+    ::zentor::host::open_project $folder
+    expect "$case fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "$case is refused in one line naming the atoms" \
+        {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
+    expect "$case writes nothing" {![file exists [file join $folder output xcvr_vl5.bits.txt]]}
+    if {$status != 1} {
+        puts $output
+    }
+}
+
 # A generated design of 1e4 atoms with four transceiver channels on VF60GX (a logic array beside the two
 # quads): the fit puts the channels' blocks on the quads' channel elements and the CMU on quad 0's, and
 # the assembly lists quad 0's subspace after the rows.
@@ -196,6 +223,41 @@ if {$status != 0} {
 set text [read_bytes [file join $folder output synthetic.bits.txt]]
 expect "its listing holds quad 0's subspace only" \
     {[regexp -all -line {^subspace } $text] == 1 && [regexp -line {^subspace \S+0$} $text]}
+# A generated design of 1e4 atoms with four channels of VL50GX's 28 nm bank: the fit puts each channel's
+# TX CGB, CMU PLL and PCS on the first column's channels in die order, and the assembly writes the PMA
+# triplets' clock lines.
+set folder [file join $work bank_10000]
+expect "the generator writes a 28 nm bank design" {[catch {exec $gen_project $folder 10000 1 -bank 4}] == 0}
+set project [read_file [file join $folder project.json]]
+check "the bank design names the VL50GX part" {regexp -inline {"device": "[^"]*"} $project} \
+    {{"device": "VL50GXF256C6"}}
+check "it holds four TX CGBs, CMU PLLs and PCSs" {lmap type {705 673 703} {regexp -all "\"type\": $type," $project}} \
+    {4 4 4}
+::zentor::host::open_project $folder
+fit_process_effort_option fast
+fit_process_device_option VL50GXF256C6
+expect "the bank design fits" {[catch {run_legacy_fitter_flow}] == 0}
+set fitted [read_file [file join $folder db project.json]]
+set placed [regexp -all -inline {"location":\s*?(30[01][5-8][0-9]),\s*?"element":\s*?(\d+)\D} $fitted]
+set sites {}
+foreach {- at kind} $placed {
+    lappend sites $at
+}
+check "the fit puts the channels on the first column's first channels" {lsort -integer $sites} \
+    {30050 30051 30052 30060 30061 30062 30080 30081 30082 30150 30160 30180}
+lassign [run_host $assemble $folder] status output
+expect "the bank design assembles" {$status == 0}
+expect "the bank design reports no internal error" {[string first "Internal Error" $output] < 0}
+if {$status != 0} {
+    puts $output
+}
+set text [read_bytes [file join $folder output synthetic.bits.txt]]
+foreach type {305 317 329 341} {
+    expect "its listing has rows of PMA triplet block type $type" {[regexp -line "^$type \\d+ " $text]}
+}
+lassign [run_host $gen_project [file join $work bank_too_many] 1000 1 -bank 7] status output
+expect "seven bank channels are refused" \
+    {$status == 2 && [string match "zen_gen_project: -bank needs a number of transceiver bank channels, 1..6*" $output]}
 lassign [run_host $gen_project [file join $work xcvr_too_many] 1000 1 -xcvr 5] status output
 expect "five transceiver channels are refused" \
     {$status == 2 && [string match "zen_gen_project: -xcvr needs a number of transceiver channels, 1..4*" $output]}

@@ -181,6 +181,12 @@ TEST_F(AsmdbDeviceDbTest, MalformedFilesAreRefusedWithFileAndPlace) {
         {"{\"element_blocks\": [{\"family\": 8, \"element\": 7, \"block_type\": 1}, {\"family\": 8, "
          "\"element\": 7, \"block_type\": 1}]}",
          "core.json: element_blocks[1]: block type 1 given twice for this element"},
+        {"{\"element_blocks\": [{\"family\": 8, \"element\": 819, \"block_type\": 305, \"gids\": []}]}",
+         "core.json: element_blocks[0]: \"gids\" must be a list of one gid or more"},
+        {"{\"element_blocks\": [{\"family\": 8, \"element\": 819, \"block_type\": 305, \"gids\": [5, -1]}]}",
+         "core.json: element_blocks[0]: gids[1] must be a device global id"},
+        {"{\"element_blocks\": [{\"family\": 8, \"element\": 819, \"block_type\": 305, \"gids\": [5, 5]}]}",
+         "core.json: element_blocks[0]: gid 5 listed twice"},
         {"{\"dirt\": [{\"family\": 8, \"node\": {\"type\": 50}}]}",
          "core.json: dirt[0]: device data: root: a node needs exactly one of \"children\", \"string\" and "
          "\"integers\""},

@@ -1352,8 +1352,28 @@ TEST_F(CompframeTest, GeneratedTransceiverDesignsChainEachChannelsBlocksAndTakeO
     EXPECT_FALSE(cmp_write_synthetic_project(folder.path(), 600, 2, &error, 0, 0, 5));
     EXPECT_EQ(error, "a synthetic project has at most 4 transceiver channels");
     EXPECT_FALSE(cmp_write_synthetic_project(folder.path(), 600, 2, &error, 0, 1, 1));
-    EXPECT_EQ(error, "a synthetic project holds DSP groups, clock-network groups or transceiver channels, "
-                     "one kind only");
+    EXPECT_EQ(error,
+              "a synthetic project holds DSP groups, clock-network groups, transceiver channels or 28 nm "
+              "bank channels, one kind only");
+    // A 28 nm bank design: per channel a TX CGB whose XN line reaches the channel PLL (a CMU PLL), whose H
+    // line clocks the PCS.
+    ASSERT_TRUE(cmp_write_synthetic_project(folder.path(), 600, 2, &error, 0, 0, 0, 2)) << error;
+    const std::string bank = read_text(folder.path() + "/project.json");
+    EXPECT_NE(bank.find("\"device\": \"VL50GXF256C6\""), std::string::npos);
+    EXPECT_NE(bank.find("\"family\": \"Velmor V\""), std::string::npos);
+    // Atoms 301 to 306 are the two channels: TX CGB, channel PLL (type 9), PCS.
+    for (int cgb = 301; cgb < 307; cgb += 3)
+        for (const std::string& wanted : {"{\"id\": " + std::to_string(cgb) + ", \"type\": 705,",
+                                          "{\"id\": " + std::to_string(cgb + 1) + ", \"type\": 673,",
+                                          "{\"id\": " + std::to_string(cgb + 2) + ", \"type\": 703,",
+                                          "{\"from\": [" + std::to_string(cgb) + ", 7738, 0], \"to\": [" +
+                                              std::to_string(cgb + 1) + ", 3167, 1]}",
+                                          "{\"from\": [" + std::to_string(cgb + 1) + ", 6858, 0], \"to\": [" +
+                                              std::to_string(cgb + 2) + ", 3259, 0]}"})
+            EXPECT_NE(bank.find(wanted), std::string::npos) << wanted;
+    EXPECT_NE(bank.find("\"settings\": {\"enum\": {\"35\": 9}}"), std::string::npos);
+    EXPECT_FALSE(cmp_write_synthetic_project(folder.path(), 600, 2, &error, 0, 0, 0, 7));
+    EXPECT_EQ(error, "a synthetic project has at most 6 28 nm transceiver bank channels");
 }
 
 // A step that installs new netlists in the chip entry and deletes the old ones (the structured-ASIC

@@ -259,6 +259,48 @@ TEST_F(DeviceDataCheckTest, FractionalPllsWithoutTheirGroupsOrFfpllAreNamed) {
     std::filesystem::remove_all(folder);
 }
 
+// Element 1796 is a receive ATT site of a 28 nm transceiver bank on every device, as the transceiver
+// models read it; a PLL's external clock output is element 1786. So a 1796 outside a PMA triplet is a
+// fault even on a device without a bank (VL40 is one of the ATT base devices). VL50GX's bank: a channel
+// outside its triplet, a channel without its channel number, a bank without a fractional-PLL block the
+// bank's network keeps.
+TEST_F(DeviceDataCheckTest, Element1796IsAReceiveAttSiteInATripletAndABankHoldsItsChannels) {
+    struct CASE {
+        const char* device;
+        void (*spoil)(DEV_DEVICE_DATA&);
+        const char* lines;
+    };
+    const CASE cases[] = {
+        {"VL40",
+         [](DEV_DEVICE_DATA& d) {
+             DEV_ELEMENT_DESC& e = d.add_element(DEV_ELEMENT_ENUM(1796));
+             e.set_string_data(2, "PLL external clock output");
+             e.set_int_data(2, 1);
+             d.add_gid(2332, DEV_ELEMENT_ENUM(1796))->container = 2010;
+         },
+         "VL40: gid 2332 (element 1796, a receive ATT site of a 28 nm transceiver bank) lies in no element 819 "
+         "(a PLL's external clock output is element 1786)\n"},
+        {"VL50GX", [](DEV_DEVICE_DATA& d) { gid_record(d, 30011).container = DEV_ILLEGAL_GLOBAL_ID; },
+         "VL50GX: gid 30011 (element 822, a PMA channel of a 28 nm transceiver bank) lies in no element 819\n"
+         "VL50GX: PMA triplet gid 30000 holds 2 PMA and 3 PCS channels, not three of each\n"},
+        {"VL50GX", [](DEV_DEVICE_DATA& d) { gid_record(d, 30011).subblock = "HSSI_PMA_CH"; },
+         "VL50GX: PMA channel gid 30011 has no sub-block name ending in its channel number (subblock)\n"},
+        {"VL50GX",
+         [](DEV_DEVICE_DATA& d) {
+             for (DEV_GID_RECORD& r : d.m_gids)
+                 if (r.element == DEV_ELEMENT_ENUM(811))
+                     r.data.clear_int_data(DEV_DIE_INFO_INT_FF_PLL_TYPE);
+         },
+         "VL50GX: has a 28 nm transceiver bank but no PLL block (element 811) of fractional-PLL type 1 or 2 "
+         "(integer 30), which the bank's fractional-PLL network lays out\n"},
+    };
+    for (const CASE& c : cases) {
+        standin_reset_all();
+        c.spoil(device_named(c.device));
+        EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), {})), c.lines) << c.device;
+    }
+}
+
 TEST_F(DeviceDataCheckTest, PartsCountTheirOwnPackagesIoPins) {
     for (const auto& entry : DEV_DATABASE::get().parts())
         if (entry.second.name == "SU20F256C6")

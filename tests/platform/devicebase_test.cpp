@@ -89,12 +89,14 @@ TEST_F(DevicebaseTest, ShippedDataCoversTheFamiliesTheLibrariesSwitchOn) {
     EXPECT_TRUE(parts.test_part_trait_of(part("KR10F256C7"), 13));
     EXPECT_TRUE(parts.test_part_trait_of(part("PX20F256C6"), 9));
     EXPECT_FALSE(families.has_new_ddb_support(DEV_FAMILY_GENERIC));
-    // Of the shipped dies only the sample part's SU10 and PX10 (its clock network of PLLs, counters and
-    // LVDS clock lines) have a prewired periphery.
+    // Of the shipped dies only the sample part's SU10, PX10 (its clock network of PLLs, counters and
+    // LVDS clock lines) and VL50GX (whose 28 nm bank's clock-network groups write only then) have a
+    // prewired periphery.
     for (const auto& entry : DEV_DATABASE::get().parts()) {
         std::shared_ptr<const DEV_DEVICE_DATA> device = DEV_DATABASE::get().find_device(entry.second.device);
         ASSERT_NE(device, nullptr) << entry.second.name;
-        EXPECT_EQ(device->m_prewired_periphery, device->m_name == "SU10" || device->m_name == "PX10")
+        EXPECT_EQ(device->m_prewired_periphery,
+                  device->m_name == "SU10" || device->m_name == "PX10" || device->m_name == "VL50GX")
             << entry.second.name;
     }
 }
@@ -438,7 +440,8 @@ TEST_F(DevicebaseTest, MalformedDataFilesGiveOneClearError) {
          "dev.json: devices[0].die.routing_paths[0].sink: gid 9 is not on the die"},
         {"routing path without routing elements", good_catalog,
          routed_device(R"({"source": 1, "output": 251, "sink": 3, "input": 74, "through": []})"),
-         "dev.json: devices[0].die.routing_paths[0].through: a path goes through one routing element or more"},
+         "dev.json: devices[0].die.routing_paths[0].through: a path goes through one routing element or "
+         "more"},
         {"routing element shared by paths from one output", good_catalog,
          routed_device(R"({"source": 1, "output": 251, "sink": 3, "input": 74, "through": [2]},
                           {"source": 1, "output": 251, "sink": 3, "input": 269, "through": [2]})"),
