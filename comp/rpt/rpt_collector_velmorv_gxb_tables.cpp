@@ -43,7 +43,7 @@ CDB_ATOM_NODE* fed(const CDB_ATOM_NODE* atom, int out_port, int in_port) {
 }
 
 // The basic type of the 28 nm transmitter clock dividers.
-constexpr auto TX_CGB_BASIC_TYPE = static_cast<CDB_ATOM_BASIC_TYPE>(3102);
+constexpr auto TX_CGB_BASIC_TYPE = static_cast<CDB_ATOM_BASIC_TYPE>(705);
 // A clock divider's PLL inputs, and its bonding inputs (x6 up, x6 down, xN up, xN down) with their rows.
 constexpr int CGB_PLL_INPUTS[] = {6758, 6757, 6756, 9132, 9131, 6760};
 struct BONDING_INPUT {
