@@ -303,7 +303,10 @@ const std::map<std::string, std::vector<int>>& asmgx_class_table_ids() {
                                                     "ASMGX_PMA_FIND_CONNECTION",
                                                     "ASMGX_PMA_INPUT_FROM_PCS",
                                                     "ASMGX_PCLK_OUT_OUTPUT_TO_PCS",
-                                                    "ASMGX_RLXIV_PX5_MIGRATION"};
+                                                    "ASMGX_RLXIV_PX5_MIGRATION",
+                                                    "ASMGX_BIAS_CT",
+                                                    "ASMGX_HIP_BIAS_CT",
+                                                    "ASMGX_HIP_MRAM_BIAS_CT"};
         for (const ASMGX_FACTORY_ROW& row : asmgx_factory_rows())
             for (const char* name : BY_FACTORY_ID)
                 if (std::string(row.name) == name)
