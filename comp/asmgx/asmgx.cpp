@@ -446,8 +446,9 @@ void ASMGX_TABLE_GROUP::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS&
     const int bt = static_cast<int>(block_type);
     const ASMGX_VALUE_SIDE* side = nullptr;
     for (const ASMGX_VALUE_SIDE& candidate : m_table.sides)
-        if (std::find(candidate.block_types.begin(), candidate.block_types.end(), bt) !=
-            candidate.block_types.end()) {
+        if (candidate.block_types.empty() ||
+            std::find(candidate.block_types.begin(), candidate.block_types.end(), bt) !=
+                candidate.block_types.end()) {
             side = &candidate;
             break;
         }
@@ -535,12 +536,14 @@ namespace asmgx {
 const std::vector<const ASMGX_VALUE_CLASS*>& asmgx_pcs_value_classes();
 const std::vector<const ASMGX_VALUE_CLASS*>& asmgx_pma_value_classes();
 const std::vector<const ASMGX_VALUE_CLASS*>& asmgx_pll_value_classes();
+const std::vector<const ASMGX_VALUE_CLASS*>& asmgx_pma_setting_value_classes();
 
 const std::map<std::string, const ASMGX_VALUE_CLASS*>& asmgx_value_classes() {
     static const std::map<std::string, const ASMGX_VALUE_CLASS*> CLASSES = [] {
         std::map<std::string, const ASMGX_VALUE_CLASS*> classes;
         for (const auto* list :
-             {&asmgx_pcs_value_classes(), &asmgx_pma_value_classes(), &asmgx_pll_value_classes()})
+             {&asmgx_pcs_value_classes(), &asmgx_pma_value_classes(), &asmgx_pll_value_classes(),
+              &asmgx_pma_setting_value_classes()})
             for (const ASMGX_VALUE_CLASS* table : *list)
                 classes[table->class_name] = table;
         return classes;

@@ -4,9 +4,12 @@
 #include "asmgx_groups.h"
 
 #include "asmcc_proxy_export.h"
+#include "atomnet/cdb_atom_node.h"
+#include "atomnet/cdb_atom_term.h"
 #include "devicebase/dev_basic_info.h"
 #include "devicebase/dev_descriptors.h"
 #include "devicebase/dev_die_info.h"
+#include "routenet/cdb_re_netlist.h"
 
 namespace asmgx {
 
@@ -82,6 +85,26 @@ ASMGX_MODEL_BASE_SHARED* asmgx_shared_model() {
     ASMGX_MODEL_BASE_SHARED* shared_model = gx_model()->get_base_shared_model();
     ASMGX_CHECK(shared_model != NULL);
     return shared_model;
+}
+
+bool asmgx_is_output_port_driving_re_type(const CDB_ATOM_NODE* atom, int output_port, int re_type,
+                                          unsigned short literal) {
+    // The port and the routing type past the ends of their enumerations stand for "none".
+    if (output_port == 9983)
+        ASMGX_ERROR("output_port_type != DB_MAX_OUTPUT_PORT_TYPE");
+    if (re_type == 1997)
+        ASMGX_ERROR("dest_re_type != CDB_RE_ILLEGAL_TYPE");
+    const CDB_ATOM_OTERM* oterm = atom->get_output_term_by_type(OP(output_port), literal);
+    if (oterm == nullptr || !oterm->has_fanout())
+        return false;
+    const CDB_RE_OBJECT* re_oterm = oterm->get_equivalent_re_oterm();
+    ASMGX_CHECK(re_oterm != NULL);
+    for (const CDB_RE_OBJECT* edge : re_oterm->get_fanout()) {
+        const CDB_RE_NODE* node = edge != nullptr ? edge->get_my_node() : nullptr;
+        if (node != nullptr && static_cast<int>(node->get_re_type()) == re_type)
+            return true;
+    }
+    return false;
 }
 
 } // namespace asmgx

@@ -40,6 +40,11 @@ unsigned int asmgx_container_of(unsigned int gid, int element,
 // The shared transceiver model (a model of another kind stops with "shared_model != NULL").
 ASMGX_MODEL_BASE_SHARED* asmgx_shared_model();
 
+// Whether the atom's output (port, literal index) drives a routing element of the routing type through
+// one of its fan-out edges; false for an atom without that output or an output without fan-out.
+bool asmgx_is_output_port_driving_re_type(const CDB_ATOM_NODE* atom, int output_port, int re_type,
+                                          unsigned short literal);
+
 // A device-wide group: it subscribes to the beginning of the phase, where its records start empty (so a
 // second phase on the same group decides from that phase's atoms alone), to the atoms, where it records,
 // and to the end of the phase, where it walks the die's elements and writes.

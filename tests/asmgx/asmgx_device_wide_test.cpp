@@ -87,4 +87,91 @@ TEST_F(ASMGX_DEVICE_WIDE_TEST, IdleHardIpBiasFollowsItsSideTheVoltageOptionsAndT
     EXPECT_EQ(run_phase(1861, 228, {hip}), (WRITES{{0, 2}, {1, 2}, {2, 2}, {3, 2}}));
 }
 
+TEST_F(ASMGX_DEVICE_WIDE_TEST, ChannelWidthOfTensOrEightsAndEightsUnder8b10b) {
+    open_plain(50);
+    struct CASE {
+        int type, block_type, coder;
+        ulong32 width;
+        int coded;
+        long long written; // -1: the text
+        const char* text;
+    };
+    const CASE cases[] = {
+        {1149, 220, 53, 20, 0, 1, nullptr},
+        {1149, 220, 53, 16, 0, 0, nullptr},
+        {1149, 220, 53, 16, 1, 1, nullptr},
+        {1149, 220, 53, 30, 1, -1, "Invalid RX channel_width when 8B10B is used"},
+        {1139, 221, 48, 30, 1, -1, "Invalid TX channel_width when 8B10B is used"},
+        {1149, 220, 53, 25, 0, -1, "((data_width % 8) == 0) || ((data_width % 10) == 0)"},
+        {1139, 68, 48, 25, 1, -1, "((data_width % 8) == 0) || ((data_width % 10) == 0)"},
+    };
+    int n = 0;
+    for (const CASE& c : cases) {
+        CDB_ATOM_NODE* pma = atom_at(T_RX_PMA, "pma" + std::to_string(n++), 3, c.block_type);
+        settings.set_uint(pma->get_id(), 38, c.width);
+        settings.set_enum(pma->get_id(), c.coder, c.coded);
+        if (c.text == nullptr)
+            EXPECT_EQ(run(c.type, c.block_type, pma), (WRITES{{3, static_cast<ulong32>(c.written)}}))
+                << c.width;
+        else
+            EXPECT_INTERNAL_ERROR(run(c.type, c.block_type, pma), c.text, "ASMGX");
+    }
+}
+
+TEST_F(ASMGX_DEVICE_WIDE_TEST, PmaRowsReadTheSettingOfTheirBlockAndArchIndex) {
+    open_plain(50);
+    CDB_ATOM_NODE* cru = atom_at(T_RX_PMA, "cru", 0, 67);
+    CDB_ATOM_NODE* pma = atom_at(T_RX_PMA, "pma", 1, 220);
+    settings.set_uint(cru->get_id(), 86, 5);
+    settings.set_uint(pma->get_id(), 221, 6);
+    EXPECT_EQ(run(1160, 67, cru), (WRITES{{0, 5}}));
+    EXPECT_EQ(run(1160, 220, pma), (WRITES{{1, 6}}));
+    CDB_ATOM_NODE* tx = atom_at(T_TX_PMA, "tx", 2, 221);
+    settings.set_uint(tx->get_id(), 287, 9);
+    EXPECT_EQ(run(1178, 221, tx, 4), (WRITES{{2, 9}}));
+    EXPECT_INTERNAL_ERROR(run(1176, 221, tx, 4), "Unknown arch index encountered", "ASMGX");
+    // 1208 on a transmitter PMA: setting 229 only under bool 372.
+    settings.set_bool(tx->get_id(), 372, false);
+    EXPECT_EQ(run(1208, 221, tx), WRITES{});
+    settings.set_bool(tx->get_id(), 372, true);
+    settings.set_uint(tx->get_id(), 229, 3);
+    EXPECT_EQ(run(1208, 221, tx), (WRITES{{2, 3}}));
+    // Analog power 1 writes 1, 2 writes 0, anything else stops.
+    for (const auto& c : {std::make_pair(1, 1u), std::make_pair(2, 0u)}) {
+        settings.set_enum(tx->get_id(), 70, c.first);
+        EXPECT_EQ(run(1934, 221, tx), (WRITES{{2, c.second}}));
+    }
+    settings.set_enum(tx->get_id(), 70, 0);
+    EXPECT_INTERNAL_ERROR(run(1934, 221, tx),
+                          "unknown analog power value for CGA_ENUM_ANALOG_POWER archgroup", "ASMGX");
+    // A transmitter PMA whose setting 452 holds keeps termination 1 without looking for its buffer.
+    settings.set_bool(tx->get_id(), 452, true);
+    EXPECT_EQ(run(1188, 221, tx), (WRITES{{2, 1}}));
+    // The loss threshold 0 is refused on a part that is not of variant 13.
+    settings.set_uint(pma->get_id(), 220, 0);
+    EXPECT_INTERNAL_ERROR(run(1193, 220, pma), "SIGNAL_DETECT_LOSS_THESHOLD has an illegal setting of 0.",
+                          "ASMGX");
+}
+
+TEST_F(ASMGX_DEVICE_WIDE_TEST, ReferenceClockCommonModeFromTheSwitchAndRefusedWhereNotConfigured) {
+    open_plain(50);
+    CDB_ATOM_NODE* divider = atom_at(T_PLL, "refclk_divider", 1, 73);
+    for (const auto& c : {std::make_pair("0", 4u), std::make_pair("1", 5u), std::make_pair("2", 0u)}) {
+        cfg_set_value("hssi_set_refclk_vcm", c.first);
+        EXPECT_EQ(run(1194, 73, divider), (WRITES{{1, c.second}})) << c.first;
+    }
+    cfg_unset_value("hssi_set_refclk_vcm");
+    EXPECT_EQ(run(1194, 73, divider), (WRITES{{1, 5}}));
+    cfg_set_value("hssi_set_refclk_vcm", "3");
+    ASMDB_ARCH_GROUP_BASE db(ASMDB_ARCH_GROUP_TYPE(1194), ASMDB_ARCH_GROUP_BLOCK_TYPE(73));
+    EXPECT_INTERNAL_ERROR(
+        asmgx_search_for_arch_groups(&db, nullptr, nullptr),
+        "illegal value used for \"hssi_set_refclk_vcm\" ini.  Legal values are limited to 0-2.", "ASMGX");
+    // Family 42 configures no common mode: its -1 is never written, the run stops instead.
+    release_context();
+    open_plain(42);
+    CDB_ATOM_NODE* other = atom_at(T_PLL, "other_divider", 1, 73);
+    EXPECT_INTERNAL_ERROR(run(1194, 73, other), "m_set_refclk_vcm", "ASMGX");
+}
+
 } // namespace
