@@ -1,5 +1,6 @@
 // The setting-group base of the transceiver module (block-index resolution, die side) and the factory.
 #define ASMGX_SOURCE "comp/asmgx/asmgx"
+#include "asmgx_clock_select.h"
 #include "asmgx_connection.h"
 #include "asmgx_groups.h"
 #include "asmgx_interface.h"
@@ -306,7 +307,20 @@ const std::map<std::string, std::vector<int>>& asmgx_class_table_ids() {
                                                     "ASMGX_RLXIV_PX5_MIGRATION",
                                                     "ASMGX_BIAS_CT",
                                                     "ASMGX_HIP_BIAS_CT",
-                                                    "ASMGX_HIP_MRAM_BIAS_CT"};
+                                                    "ASMGX_HIP_MRAM_BIAS_CT",
+                                                    "ASMGX_CLKDIV_REFCLKIN_SEL",
+                                                    "ASMGX_CLKDIV_INCLK_SEL",
+                                                    "ASMGX_PMA_SERIALIZER_CLK_SEL",
+                                                    "ASMGX_ENABLE_DYNAMIC_DIVIDER",
+                                                    "ASMGX_ICDR_LOOPBACK",
+                                                    "ASMGX_COPY_CORE_PLL_M_COUNTER",
+                                                    "ASMGX_USE_LC",
+                                                    "ASMGX_USE_LC_PLL",
+                                                    "ASMGX_USE_LC_CLKDIV_CLKGENBUF",
+                                                    "ASMGX_USE_LC_CLKDIV_PCIE_DRIVE_SELECT",
+                                                    "ASMGX_ICDR_PLL_CLOCK_SELECT",
+                                                    "ASMGX_USE_LC_CMU_CLKMUX",
+                                                    "ASMGX_USE_LC_CLKDIV_CLKMUX_SELECT"};
         for (const ASMGX_FACTORY_ROW& row : asmgx_factory_rows())
             for (const char* name : BY_FACTORY_ID)
                 if (std::string(row.name) == name)
@@ -541,9 +555,8 @@ const std::vector<const ASMGX_VALUE_CLASS*>& asmgx_pma_setting_value_classes();
 const std::map<std::string, const ASMGX_VALUE_CLASS*>& asmgx_value_classes() {
     static const std::map<std::string, const ASMGX_VALUE_CLASS*> CLASSES = [] {
         std::map<std::string, const ASMGX_VALUE_CLASS*> classes;
-        for (const auto* list :
-             {&asmgx_pcs_value_classes(), &asmgx_pma_value_classes(), &asmgx_pll_value_classes(),
-              &asmgx_pma_setting_value_classes()})
+        for (const auto* list : {&asmgx_pcs_value_classes(), &asmgx_pma_value_classes(),
+                                 &asmgx_pll_value_classes(), &asmgx_pma_setting_value_classes()})
             for (const ASMGX_VALUE_CLASS* table : *list)
                 classes[table->class_name] = table;
         return classes;

@@ -16,6 +16,12 @@ using namespace zen_test;
 namespace {
 
 using WRITES = std::vector<std::pair<ulong32, ulong32>>;
+DB_OUTPUT_PORT_TYPE OP(int n) {
+    return static_cast<DB_OUTPUT_PORT_TYPE>(n);
+}
+DB_INPUT_PORT_TYPE IP(int n) {
+    return static_cast<DB_INPUT_PORT_TYPE>(n);
+}
 
 class ASMGX_DEVICE_WIDE_TEST : public ASMGX_GROUPS_TEST {
 protected:
@@ -172,6 +178,141 @@ TEST_F(ASMGX_DEVICE_WIDE_TEST, ReferenceClockCommonModeFromTheSwitchAndRefusedWh
     open_plain(42);
     CDB_ATOM_NODE* other = atom_at(T_PLL, "other_divider", 1, 73);
     EXPECT_INTERNAL_ERROR(run(1194, 73, other), "m_set_refclk_vcm", "ASMGX");
+}
+
+TEST_F(ASMGX_DEVICE_WIDE_TEST, CopiedMCounterOfTheCorePllAndItsRefusals) {
+    open_plain(50);
+    CDB_ATOM_NODE* rx = atom_at(T_RX_PMA, "rx", 0, 220);
+    CDB_ATOM_NODE* pll = atoms.add_atom(8, "core_pll");
+    atoms.connect(pll, OP(4139), 0, rx, IP(678), 0);
+    settings.set_int(pll->get_id(), 8801, 12);
+    settings.set_int(pll->get_id(), 8807, 4);
+    EXPECT_EQ(run(2520, 220, rx), (WRITES{{0, 2}}));
+    EXPECT_EQ(run(2521, 220, rx), (WRITES{{0, 1}}));
+    EXPECT_EQ(run(2523, 220, rx), (WRITES{{0, 2}}));
+    settings.set_int(pll->get_id(), 8801, 10);
+    EXPECT_INTERNAL_ERROR(
+        run(2521, 220, rx),
+        "The PLL connected to HSSI must have an M counter value that evenly divisible by the "
+        "dpa_divider value",
+        "ASMGX");
+    // A divider of 0 and a receiver without its PLL stop with a text instead of dividing by zero or
+    // reading a missing PLL.
+    settings.set_int(pll->get_id(), 8807, 0);
+    EXPECT_INTERNAL_ERROR(
+        run(2520, 220, rx),
+        "the PLL connected to HSSI has a dpa_divider of 0, by which its M counter cannot be divided",
+        "ASMGX");
+    CDB_ATOM_NODE* alone = atom_at(T_RX_PMA, "alone", 1, 220);
+    EXPECT_INTERNAL_ERROR(
+        run(2520, 220, alone),
+        "no PLL drives the receiver's integrated-CDR clock input, whose M counter the receiver copies",
+        "ASMGX");
+}
+
+TEST_F(ASMGX_DEVICE_WIDE_TEST, DynamicDividerOfATransceiverPll) {
+    open_plain(50);
+    CDB_ATOM_NODE* pll = atom_at(T_PLL, "pll", 2, 234);
+    CDB_ATOM_NODE* core = atoms.add_atom(8, "core");
+    settings.set_bool(pll->get_id(), 351, true);
+    EXPECT_INTERNAL_ERROR(run(1117, 234, pll), "Dynamic divider is enabled but rateswitch is not connected.",
+                          "ASMGX");
+    atoms.connect(core, OP(22), 0, pll, IP(668), 0);
+    settings.set_enum(pll->get_id(), 35, 14);
+    EXPECT_INTERNAL_ERROR(run(1117, 234, pll), "!result", "ASMGX");
+    settings.set_enum(pll->get_id(), 35, 3);
+    EXPECT_EQ(run(1117, 234, pll), WRITES{});
+    CDB_ATOM_NODE* channel_pll = atom_at(T_PLL, "channel_pll", 1, 230);
+    settings.set_bool(channel_pll->get_id(), 351, false);
+    EXPECT_EQ(run(1117, 230, channel_pll), (WRITES{{1, 0}}));
+    EXPECT_INTERNAL_ERROR(run(1641, 230, channel_pll),
+                          "unknown arch_type for ENABLE_DYNAMIC_DIVIDER archgroup", "ASMGX");
+}
+
+TEST_F(ASMGX_DEVICE_WIDE_TEST, ReferenceClockInputOfADividerWithBothInputsDriven) {
+    open_plain(50);
+    CDB_ATOM_NODE* divider = atom_at(T_CLKDIV, "divider", 4, 240);
+    CDB_ATOM_NODE* core = atoms.add_atom(8, "core");
+    atoms.connect(core, OP(22), 0, divider, IP(764), 0);
+    atoms.connect(core, OP(22), 1, divider, IP(764), 1);
+    settings.set_bool(divider->get_id(), 354, true);
+    settings.set_int(divider->get_id(), 293, 1);
+    settings.set_bool(divider->get_id(), 70, false);
+    EXPECT_EQ(run(1114, 240, divider), (WRITES{{4, 1}}));
+    settings.set_bool(divider->get_id(), 70, true);
+    EXPECT_EQ(run(1114, 240, divider), (WRITES{{4, 2}}));
+    // Without the bool the int picks the input below (4) or above (3).
+    settings.set_bool(divider->get_id(), 354, false);
+    settings.set_bool(divider->get_id(), 70, false);
+    EXPECT_EQ(run(1114, 240, divider), (WRITES{{4, 4}}));
+    settings.set_int(divider->get_id(), 293, -1);
+    EXPECT_INTERNAL_ERROR(run(1114, 240, divider), "refclkin_select != -1", "ASMGX");
+}
+
+// Three quads of base family 42, each with its central divider (channel 0 of the CMU channel).
+TEST_F(ASMGX_DEVICE_WIDE_TEST, ClockChainFromACentralDividerSkipsItsOwnQuad) {
+    open_with(42, {{397, {10, 0}},
+                   {397, {10, 10}},
+                   {397, {10, 20}},
+                   {696, {10, 1}},
+                   {696, {10, 11}},
+                   {696, {10, 21}},
+                   {692, {10, 2}},
+                   {692, {10, 12}},
+                   {692, {10, 22}}});
+    for (int q = 0; q < 3; ++q) {
+        record(gids[q])->data.set_int_data(DEV_DIE_INFO_INT_QUAD_NUMBER, q);
+        record(gids[3 + q])->data.set_int_data(DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, 0);
+        record(gids[3 + q])->data.set_bool_data(DEV_DIE_INFO_BOOL_IS_HSSI_CMU_CHANNEL, true);
+        model.containers[{gids[3 + q], 397}] = gids[q];
+        model.containers[{gids[6 + q], 397}] = gids[q];
+        model.gid_maps[240][gids[3 + q]] = static_cast<ulong32>(10 + q);
+    }
+    CDB_ATOM_NODE* divider = block(T_CLKDIV, "divider", 4, 1, 240);
+    CDB_ATOM_NODE* own = block(T_RX_PMA, "own", 7, 1, 220);
+    CDB_ATOM_NODE* below = block(T_RX_PMA, "below", 6, 0, 220);
+    CDB_ATOM_NODE* above = block(T_RX_PMA, "above", 8, 2, 220);
+    atoms.connect(divider, OP(667), 0, own, IP(5), 0);
+    EXPECT_EQ(run(1608, 240, divider), WRITES{});
+    atoms.connect(divider, OP(667), 0, below, IP(5), 0);
+    atoms.connect(divider, OP(667), 0, above, IP(5), 0);
+    // Downward from the quad below the source, upward from the source's own position.
+    EXPECT_EQ(run(1608, 240, divider), (WRITES{{10, 1}, {11, 1}}));
+    EXPECT_EQ(run(1628, 240, divider), (WRITES{{11, 1}}));
+    EXPECT_EQ(run(1629, 240, divider), (WRITES{{10, 1}}));
+}
+
+// Base family 50: two LC PLLs per side; an LC divider in LC PLL 1 of the first side.
+TEST_F(ASMGX_DEVICE_WIDE_TEST, ClockChainFromAnLcDividerWritesItsOwnPositionForItsOwnQuad) {
+    open_with(50, {{697, {10, 0}},
+                   {697, {10, 10}},
+                   {697, {30, 0}},
+                   {697, {30, 10}},
+                   {696, {10, 11}},
+                   {397, {10, 10}},
+                   {692, {10, 12}},
+                   {696, {30, 1}}});
+    for (int lc = 0; lc < 4; ++lc) {
+        record(gids[lc])->data.set_int_data(DEV_DIE_INFO_INT_ID, lc % 2);
+        model.gid_maps[231][gids[lc]] = static_cast<ulong32>(20 + lc);
+    }
+    record(gids[5])->data.set_int_data(DEV_DIE_INFO_INT_QUAD_NUMBER, 1);
+    model.containers[{gids[4], 697}] = gids[1];
+    model.containers[{gids[7], 697}] = gids[2];
+    model.containers[{gids[4], 397}] = gids[5];
+    model.containers[{gids[6], 397}] = gids[5];
+    CDB_ATOM_NODE* divider = block(T_CLKDIV, "lc_divider", 4, 0, 243);
+    CDB_ATOM_NODE* pma = block(T_RX_PMA, "pma", 6, 1, 220);
+    atoms.connect(divider, OP(667), 0, pma, IP(5), 0);
+    EXPECT_EQ(run(1608, 243, divider), (WRITES{{21, 1}}));
+    // The select's downward walk writes 0 at an LC source's first position; the upward one nothing.
+    EXPECT_EQ(run(1629, 243, divider), (WRITES{{21, 0}}));
+    EXPECT_EQ(run(1628, 243, divider), WRITES{});
+    // The same divider on the second side uses the upper half of the chain.
+    CDB_ATOM_NODE* other = block(T_CLKDIV, "other_side", 7, 0, 243);
+    model.containers[{gids[7], 697}] = gids[3];
+    atoms.connect(other, OP(667), 0, pma, IP(6), 0);
+    EXPECT_EQ(run(1608, 243, other), (WRITES{{23, 1}}));
 }
 
 } // namespace
