@@ -1,5 +1,6 @@
 // The setting-group base of the transceiver module (block-index resolution, die side) and the factory.
 #define ASMGX_SOURCE "comp/asmgx/asmgx"
+#include "asmgx_calibration.h"
 #include "asmgx_clock_select.h"
 #include "asmgx_connection.h"
 #include "asmgx_groups.h"
@@ -308,6 +309,9 @@ const std::map<std::string, std::vector<int>>& asmgx_class_table_ids() {
                                                     "ASMGX_BIAS_CT",
                                                     "ASMGX_HIP_BIAS_CT",
                                                     "ASMGX_HIP_MRAM_BIAS_CT",
+                                                    "ASMGX_CALIBRATION_BUFFERS",
+                                                    "ASMGX_CALIBRATION_BUFFERS_MZX",
+                                                    "ASMGX_CALIBRATION_BYPASS_BANDGAP_VOLTAGE",
                                                     "ASMGX_CLKDIV_REFCLKIN_SEL",
                                                     "ASMGX_CLKDIV_INCLK_SEL",
                                                     "ASMGX_PMA_SERIALIZER_CLK_SEL",

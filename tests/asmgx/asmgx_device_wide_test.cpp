@@ -3,6 +3,7 @@
 // clock-input selects.
 #include "asmgx_groups_fixture.h"
 
+#include "asmgx_calibration.h"
 #include "atomnet/cdb_atom_node.h"
 #include "compframe/cmp_test_project.h"
 #include "hierbase/hdb_option.h"
@@ -313,6 +314,46 @@ TEST_F(ASMGX_DEVICE_WIDE_TEST, ClockChainFromAnLcDividerWritesItsOwnPositionForI
     model.containers[{gids[7], 697}] = gids[3];
     atoms.connect(other, OP(667), 0, pma, IP(6), 0);
     EXPECT_EQ(run(1608, 243, other), (WRITES{{23, 1}}));
+}
+
+TEST_F(ASMGX_DEVICE_WIDE_TEST, ReceiveChannelsAboveTheOneCalibrationBlock) {
+    open_with(50, {{589, {1, 10}}, {190, {1, 5}}, {190, {1, 10}}, {190, {1, 15}}});
+    // The device's first receive channel (of every test device) lies at no row.
+    EXPECT_EQ(run_phase(1169, 67, {}), (WRITES{{0, 0}, {1, 0}, {2, 0}, {3, 1}}));
+    release_context();
+    gids.clear();
+    open_with(50, {{589, {1, 10}}, {589, {1, 30}}, {190, {1, 5}}});
+    EXPECT_INTERNAL_ERROR(run_phase(1169, 67, {}), "NUM_CALIBRATION_BLOCKS == 1", "ASMGX");
+}
+
+TEST_F(ASMGX_DEVICE_WIDE_TEST, BandgapOutsideTheEngineeringSamplesWritesTheAtomsDirectly) {
+    open_plain(32);
+    CDB_ATOM_NODE* cal = atom_at(T_PLL, "cal", 1, 72);
+    CDB_ATOM_NODE* lc = atom_at(T_PLL, "lc", 2, 232);
+    settings.set_int(lc->get_id(), 319, 6);
+    EXPECT_EQ(run_phase(2473, 72, {cal, lc}), (WRITES{{1, 0}}));
+    EXPECT_EQ(run_phase(1620, 232, {cal, lc}), (WRITES{{2, 6}}));
+}
+
+TEST_F(ASMGX_DEVICE_WIDE_TEST, BandgapStatesAndTheLcVoltageByRate) {
+    EXPECT_EQ(asmgx::asmgx_bandgap_state_value(0), 1u);
+    EXPECT_EQ(asmgx::asmgx_bandgap_state_value(1), 1u);
+    EXPECT_EQ(asmgx::asmgx_bandgap_state_value(2), 0u);
+    EXPECT_INTERNAL_ERROR(asmgx::asmgx_bandgap_state_value(3), "unknown bandgap state", "ASMGX");
+    struct CASE {
+        long32 value;
+        int state;
+        const char* type;
+        const char* rate;
+        long32 expected;
+    };
+    const CASE cases[] = {{5, 1, "REGULAR_6G", "2700 MHz", 3}, {5, 1, "REGULAR_6G", "2800 MHz", 5},
+                          {5, 1, "REGULAR_6G", "3000 MHz", 2}, {5, 1, "REGULAR_10G", "2700 MHz", 5},
+                          {5, 2, "REGULAR_6G", "2700 MHz", 5}, {-1, 1, "REGULAR_6G", "2700 MHz", -1}};
+    for (const CASE& c : cases)
+        EXPECT_EQ(asmgx::asmgx_lc_bandgap_value(c.value, c.state, c.type, BIG_TIME(c.rate, 0, true)),
+                  c.expected)
+            << c.type << " " << c.rate;
 }
 
 } // namespace
