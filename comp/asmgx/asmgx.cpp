@@ -5,6 +5,7 @@
 #include "asmgx_connection.h"
 #include "asmgx_groups.h"
 #include "asmgx_interface.h"
+#include "asmgx_iqtxrx.h"
 #include "asmgx_pm_pma3.h"
 
 #include "asmcc_proxy_export.h"
@@ -309,6 +310,10 @@ const std::map<std::string, std::vector<int>>& asmgx_class_table_ids() {
                                                     "ASMGX_BIAS_CT",
                                                     "ASMGX_HIP_BIAS_CT",
                                                     "ASMGX_HIP_MRAM_BIAS_CT",
+                                                    "ASMGX_IQTXRX_SEL",
+                                                    "ASMGX_INTERQUAD_TXRX_CLOCK_BUFFERS",
+                                                    "ASMGX_INTERQUAD_CLOCK_BUFFERS",
+                                                    "ASMGX_PMA_ENABLE_PCLK_CLKBUF",
                                                     "ASMGX_CALIBRATION_BUFFERS",
                                                     "ASMGX_CALIBRATION_BUFFERS_MZX",
                                                     "ASMGX_CALIBRATION_BYPASS_BANDGAP_VOLTAGE",
