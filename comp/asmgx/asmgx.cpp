@@ -3,6 +3,7 @@
 #include "asmgx_calibration.h"
 #include "asmgx_clock_select.h"
 #include "asmgx_connection.h"
+#include "asmgx_gpll.h"
 #include "asmgx_groups.h"
 #include "asmgx_interface.h"
 #include "asmgx_iqtxrx.h"
@@ -310,6 +311,7 @@ const std::map<std::string, std::vector<int>>& asmgx_class_table_ids() {
                                                     "ASMGX_BIAS_CT",
                                                     "ASMGX_HIP_BIAS_CT",
                                                     "ASMGX_HIP_MRAM_BIAS_CT",
+                                                    "ASMGX_PLL_GPLL_CLOCK_BUFFERS",
                                                     "ASMGX_IQTXRX_SEL",
                                                     "ASMGX_INTERQUAD_TXRX_CLOCK_BUFFERS",
                                                     "ASMGX_INTERQUAD_CLOCK_BUFFERS",
