@@ -288,7 +288,8 @@ void check_buffer_pads_placed(const CMP_PROJECT& project, const std::string& fit
             const CDB_ATOM_ITERM* in = atom->get_input_term_by_type(DB_INPUT_PORT_TYPE(10), 0);
             const CDB_ATOM_NODE* pad =
                 in != nullptr && in->get_source() != nullptr ? in->get_source()->get_my_node() : nullptr;
-            if (pad == nullptr || !pad->is_io_pad() || static_cast<int>(in->get_source()->get_port_type()) != 116)
+            if (pad == nullptr || !pad->is_io_pad() ||
+                static_cast<int>(in->get_source()->get_port_type()) != 116)
                 refuse(fitted + ": the placed input buffer " + atom->get_name() +
                        " is not fed by an I/O pad (its input 10 from a pad's output 116)");
             if (!placed(pad))
@@ -309,6 +310,10 @@ void open_fitted_project(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESUL
     run.project = zen_open_fitted_project(folder, &error);
     if (!run.project)
         refuse(error);
+    // What the setting groups write besides the image and the listing (their debug files) goes beside
+    // them, into the project's output folder, not into the fitted project's folder.
+    run.project->get_facade()->script_output_folder(
+        (folder.empty() ? std::string(".") : folder) + "/" + CMP_OUTPUT_FOLDER_NAME, true);
     const DEV_PART_ENUM part = run.project->get_assigned_part();
     result.part = run.project->get_device_assignment();
     const std::string fitted = cmp_fitted_project_folder(folder);
@@ -594,8 +599,8 @@ void check_placements(const RUN& run, const std::string& folder, const ZEN_ASM_H
         if (!run.chip_model->is_block_site(element, gid))
             refuse(cmp_fitted_project_folder(folder) + "/" + CMP_PROJECT_FILE_NAME + ": atom \"" +
                    atom->get_name() + "\" (id " + std::to_string(atom->get_id()) + "): location " +
-                   std::to_string(gid) + " is no site of element kind " + std::to_string(static_cast<int>(element)) +
-                   " on part " + result.part);
+                   std::to_string(gid) + " is no site of element kind " +
+                   std::to_string(static_cast<int>(element)) + " on part " + result.part);
     }
 }
 
@@ -703,8 +708,8 @@ void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& o
     setting_groups.push_back(&closing);
     ZEN_ASM_HOST_PREPROCESSOR preprocessor(run.chip_model);
     ASMDB_SETTING_STREAMS streams;
-    asm_host_run_phase(run.models, &preprocessor, *run.project->get_atom_netlist(), run.project->get_re_netlist(),
-                       streams);
+    asm_host_run_phase(run.models, &preprocessor, *run.project->get_atom_netlist(),
+                       run.project->get_re_netlist(), streams);
     // The subspaces the models made during their phase take the die's defaults before any setting group
     // writes into them.
     if (ASM_MODEL::s_subspace_czar != nullptr)

@@ -1,6 +1,6 @@
 // The inter-quad TX/RX clock selects and their line buffers over the MZX and Lumetra models: the segments
 // a channel's clock drives, the free lines at the end of the phase, the per-quad tables.
-#include "asmgx_fixture.h"
+#include "asmgx_groups_fixture.h"
 
 #include "asmgx_lumetra_export.h"
 #include "atomnet/cdb_atom_node.h"
@@ -70,24 +70,8 @@ protected:
         return pma;
     }
 
-    // Runs the factory's group over one phase of the atoms.
     WRITES run(int type, int block_type, long32 arch_index, const std::vector<CDB_ATOM_NODE*>& phase_atoms) {
-        ASMDB_RECORDING_ARCH_GROUP db_group(ASMDB_ARCH_GROUP_TYPE(type),
-                                            ASMDB_ARCH_GROUP_BLOCK_TYPE(block_type), arch_index);
-        db_group.set_bit_layout(0, 32, true);
-        std::unique_ptr<ASM_ARCH_GROUP> group(asmgx_search_for_arch_groups(&db_group, nullptr, nullptr));
-        EXPECT_NE(group, nullptr);
-        if (!group)
-            return {};
-        if (group->query_atom() == 1)
-            for (CDB_ATOM_NODE* atom : phase_atoms)
-                group->process_atom(atom, streams);
-        if (group->query_end_of_phase() == 1)
-            group->process_end_of_phase(streams);
-        WRITES written;
-        for (const ASMDB_SELECT_RECORD& record : db_group.log())
-            written.emplace_back(record.index, record.value);
-        return written;
+        return asmgx_run_phases(type, block_type, phase_atoms, streams, arch_index);
     }
 
     // Replaces the arch-group tables with one of these records.
