@@ -30,10 +30,6 @@ constexpr int ELEMENT_LC_PLL = 697;
 constexpr int BLOCK_CALIBRATION = 72;
 constexpr int BLOCK_LC_PLL = 232;
 
-[[noreturn]] void stop(const char* text) {
-    ASMGX_ERROR(text);
-}
-
 // The quad that holds a PMA, from the placement data.
 unsigned int quad_of(unsigned int gid) {
     const DEV_DIE_INFO* die_info = asmgx_die_info();
@@ -63,7 +59,7 @@ void ASMGX_CALIBRATION_BUFFERS::process_end_of_phase(ASMDB_SETTING_STREAMS& stre
     const std::vector<unsigned int> channels = asmgx_die_elements(ELEMENT_RX_CHANNEL, "rx_elem_desc != NULL");
     const std::vector<unsigned int> blocks = asmgx_die_elements(ELEMENT_CALIBRATION, "cal_elem_desc != NULL");
     if (blocks.size() != 1)
-        stop("NUM_CALIBRATION_BLOCKS == 1");
+        ASMGX_ERROR("NUM_CALIBRATION_BLOCKS == 1");
     const long32 c = asmgx_location_of(blocks[0])[DEV_LOCATION_Y];
     for (std::size_t i = 0; i < channels.size(); ++i)
         mux_select(static_cast<ulong32>(i), asmgx_location_of(channels[i])[DEV_LOCATION_Y] > c ? 1 : 0,
@@ -102,7 +98,7 @@ ulong32 asmgx_bandgap_state_value(int state) {
         return 1;
     if (state == 2)
         return 0;
-    stop("unknown bandgap state");
+    ASMGX_ERROR("unknown bandgap state");
 }
 
 long32 asmgx_lc_bandgap_value(long32 value, int cal_state, const std::string& lc_type, const BIG_TIME& rate) {
@@ -128,7 +124,7 @@ ASMGX_CALIBRATION_BYPASS_BANDGAP_VOLTAGE::ASMGX_CALIBRATION_BYPASS_BANDGAP_VOLTA
         return;
     }
     if (family != 50)
-        stop("unknown family for ASMGX_CALIBRATION_BYPASS_BANDGAP_VOLTAGE");
+        ASMGX_ERROR("unknown family for ASMGX_CALIBRATION_BYPASS_BANDGAP_VOLTAGE");
     const ASMGX_MZX_MODEL* mzx = gx_model()->get_mzx_model();
     m_skip = cfg_is_on("hssi_skip_enable_bandgap_bypass", false) ||
              !(mzx->check_to_include_gt_es_related_code_change() ||
@@ -164,14 +160,14 @@ ASMGX_CALIBRATION_BYPASS_BANDGAP_VOLTAGE::ASMGX_CALIBRATION_BYPASS_BANDGAP_VOLTA
 std::size_t ASMGX_CALIBRATION_BYPASS_BANDGAP_VOLTAGE::cal_position(long32 dev_id, unsigned int x) const {
     const long32 position = dev_id + (x != m_first_column_x ? static_cast<long32>(m_num_cal_blocks / 2) : 0);
     if (position < 0 || position >= static_cast<long32>(m_num_cal_blocks))
-        stop("the device data numbers a calibration block outside the die's calibration blocks");
+        ASMGX_ERROR("the device data numbers a calibration block outside the die's calibration blocks");
     return static_cast<std::size_t>(position);
 }
 
 std::size_t ASMGX_CALIBRATION_BYPASS_BANDGAP_VOLTAGE::lc_position(long32 dev_id, unsigned int x) const {
     const long32 position = dev_id + (x != m_first_column_x ? static_cast<long32>(m_num_lc_plls / 2) : 0);
     if (position < 0 || position >= static_cast<long32>(m_num_lc_plls))
-        stop("the device data numbers an LC PLL outside the die's LC PLLs");
+        ASMGX_ERROR("the device data numbers an LC PLL outside the die's LC PLLs");
     return static_cast<std::size_t>(position);
 }
 
@@ -202,7 +198,8 @@ bool ASMGX_CALIBRATION_BYPASS_BANDGAP_VOLTAGE::is_clocked_by_10g_lc(const CDB_AT
             if (lc_gid == ILLEGAL_GID)
                 continue;
             if (!asmgx_die_info()->is_valid_string_enum(lc_gid, DEV_DIE_INFO_STRING_TRANSCEIVER_TYPE_ENUM))
-                stop("die_info->get_string_data(gid, DEV_DIE_INFO_STRING_TRANSCEIVER_TYPE_ENUM, &lc_type)");
+                ASMGX_ERROR(
+                    "die_info->get_string_data(gid, DEV_DIE_INFO_STRING_TRANSCEIVER_TYPE_ENUM, &lc_type)");
             if (asmgx_die_info()->get_string_data(lc_gid, DEV_DIE_INFO_STRING_TRANSCEIVER_TYPE_ENUM) ==
                 "REGULAR_10G")
                 return true;
@@ -254,7 +251,7 @@ void ASMGX_CALIBRATION_BYPASS_BANDGAP_VOLTAGE::process_atom(CDB_ATOM_NODE* atom,
         } else if (bt == BLOCK_LC_PLL) {
             long32 value = 0;
             if (!asmgx_read_int(atom, 319, &value))
-                stop(ILLEGAL_HSSI_STATE);
+                ASMGX_ERROR(ILLEGAL_HSSI_STATE);
             mux_select(static_cast<ulong32>(index), static_cast<ulong32>(value), streams);
         }
         return;
@@ -269,7 +266,7 @@ void ASMGX_CALIBRATION_BYPASS_BANDGAP_VOLTAGE::process_atom(CDB_ATOM_NODE* atom,
     } else if (bt == BLOCK_LC_PLL) {
         const unsigned int lc_gid = asmgx_container_of(gid, ELEMENT_LC_PLL);
         if (lc_gid == ILLEGAL_GID)
-            stop("gid != DEV_ILLEGAL_GLOBAL_ID");
+            ASMGX_ERROR("gid != DEV_ILLEGAL_GLOBAL_ID");
         const long32 dev_id = asmgx_int_data(lc_gid, DEV_DIE_INFO_INT_ID,
                                              "die_info->get_int_data(gid, DEV_DIE_INFO_INT_ID, &dev_id)");
         const std::size_t position = lc_position(dev_id, x_of(gid));
@@ -278,7 +275,7 @@ void ASMGX_CALIBRATION_BYPASS_BANDGAP_VOLTAGE::process_atom(CDB_ATOM_NODE* atom,
         long32 k = 0;
         if (!asmgx_read_int(atom, 319, &value) || !asmgx_read_time(atom, 1, &t) ||
             !asmgx_read_int(atom, 314, &k))
-            stop(ILLEGAL_HSSI_STATE);
+            ASMGX_ERROR(ILLEGAL_HSSI_STATE);
         m_lc_values[position] = value;
         // The rate: half the PLL's output frequency times its factor, in MHz.
         m_lc_rates[position] = BIG_TIME(std::llround(t.get_value_in(TIME_UNIT_HZ) / 2 * k), TIME_UNIT_HZ);
@@ -300,9 +297,10 @@ void ASMGX_CALIBRATION_BYPASS_BANDGAP_VOLTAGE::process_end_of_phase(ASMDB_SETTIN
     for (std::size_t i = 0; i < m_lc_gids.size(); ++i) {
         const unsigned int gid = asmgx_container_of(m_lc_gids[i], ELEMENT_LC_PLL);
         if (gid == ILLEGAL_GID)
-            stop("gid != DEV_ILLEGAL_GLOBAL_ID");
+            ASMGX_ERROR("gid != DEV_ILLEGAL_GLOBAL_ID");
         if (!asmgx_die_info()->is_valid_string_enum(gid, DEV_DIE_INFO_STRING_TRANSCEIVER_TYPE_ENUM))
-            stop("die_info->get_string_data(gid, DEV_DIE_INFO_STRING_TRANSCEIVER_TYPE_ENUM, &lc_type)");
+            ASMGX_ERROR(
+                "die_info->get_string_data(gid, DEV_DIE_INFO_STRING_TRANSCEIVER_TYPE_ENUM, &lc_type)");
         const std::string lc_type =
             asmgx_die_info()->get_string_data(gid, DEV_DIE_INFO_STRING_TRANSCEIVER_TYPE_ENUM);
         long32 c =
@@ -312,7 +310,7 @@ void ASMGX_CALIBRATION_BYPASS_BANDGAP_VOLTAGE::process_end_of_phase(ASMDB_SETTIN
         if (i >= m_num_lc_plls / 2)
             c += static_cast<long32>(m_num_cal_blocks / 2);
         if (c < 0 || c >= static_cast<long32>(m_cal_states.size()))
-            stop("the device data associates an LC PLL with a calibration block outside the die's");
+            ASMGX_ERROR("the device data associates an LC PLL with a calibration block outside the die's");
         const long32 index = gx_model()->get_index(m_lc_gids[i], BT(BLOCK_LC_PLL));
         if (m_lc_values[i] == -1)
             continue;

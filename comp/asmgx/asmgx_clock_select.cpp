@@ -30,32 +30,28 @@ constexpr int DIE_IS_CMU_CHANNEL = DEV_DIE_INFO_BOOL_IS_HSSI_CMU_CHANNEL;
 constexpr int ELEMENT_CLKDIV = 696;
 constexpr int ELEMENT_LC_PLL = 697;
 
-[[noreturn]] void stop(const char* text) {
-    ASMGX_ERROR(text);
-}
-
 bool read_bool(const CDB_ATOM_NODE* atom, int id) {
     bool value = false;
     if (!asmgx_read_bool(atom, id, &value))
-        stop(ILLEGAL_HSSI_STATE);
+        ASMGX_ERROR(ILLEGAL_HSSI_STATE);
     return value;
 }
 long32 read_int(const CDB_ATOM_NODE* atom, int id) {
     long32 value = 0;
     if (!asmgx_read_int(atom, id, &value))
-        stop(ILLEGAL_HSSI_STATE);
+        ASMGX_ERROR(ILLEGAL_HSSI_STATE);
     return value;
 }
 ulong32 read_uint(const CDB_ATOM_NODE* atom, int id) {
     ulong32 value = 0;
     if (!asmgx_read_uint(atom, id, &value))
-        stop(ILLEGAL_HSSI_STATE);
+        ASMGX_ERROR(ILLEGAL_HSSI_STATE);
     return value;
 }
 int read_enum(const CDB_ATOM_NODE* atom, int id) {
     int value = 0;
     if (!asmgx_read_enum(atom, id, &value))
-        stop(ILLEGAL_HSSI_STATE);
+        ASMGX_ERROR(ILLEGAL_HSSI_STATE);
     return value;
 }
 
@@ -104,11 +100,11 @@ int asmgx::get_refclkin_select(CDB_ATOM_NODE* clkdiv_atom) {
     if (driven(a) || driven(b)) {
         CDB_ATOM_NODE* src_clkdiv_atom = source_atom(driven(a) ? a : b);
         if (src_clkdiv_atom == nullptr || !src_clkdiv_atom->is_hssi_clock_divider())
-            stop("src_clkdiv_atom->is_hssi_clock_divider()");
+            ASMGX_ERROR("src_clkdiv_atom->is_hssi_clock_divider()");
         const long32 src_y = y_of(gid_of(src_clkdiv_atom), "src_clkdiv_loc.location_exists(DEV_LOCATION_Y)");
         const long32 y = y_of(gid_of(clkdiv_atom), "clkdiv_loc.location_exists(DEV_LOCATION_Y)");
         if (src_y == y)
-            stop("src_clkdiv_loc[DEV_LOCATION_Y] != clkdiv_loc[DEV_LOCATION_Y]");
+            ASMGX_ERROR("src_clkdiv_loc[DEV_LOCATION_Y] != clkdiv_loc[DEV_LOCATION_Y]");
         return src_y > y ? 3 : 4;
     }
     const CDB_ATOM_NODE* tx_pma = asmgx_shared_model()->get_tx_pma_atom_from_clkdiv(clkdiv_atom);
@@ -144,22 +140,22 @@ int asmgx::get_inclk_select(CDB_ATOM_NODE* clkdiv_atom) {
         const ulong32 k = read_uint(clkdiv_atom, 163);
         int value = 0;
         if (!asmgx_read_enum_vector_entry(cmu_atom, 3, static_cast<int>(k), &value))
-            stop(ILLEGAL_HSSI_STATE);
+            ASMGX_ERROR(ILLEGAL_HSSI_STATE);
         return value;
     }
     if (driven(a) || driven(b)) {
         const CDB_ATOM_NODE* pll_atom = source_atom(driven(a) ? a : b);
         if (pll_atom == nullptr || !pll_atom->is_hssi_pll())
-            stop("pll_atom->is_hssi_pll()");
+            ASMGX_ERROR("pll_atom->is_hssi_pll()");
         const unsigned int gid = gid_of(pll_atom);
         const long32 phys_impl = asmgx_int_data(gid, 0, "gid != DEV_ILLEGAL_GLOBAL_ID");
         if (phys_impl != 470)
-            stop("phys_impl == DEV_PHYS_IMPL_HSSI_CENTRAL");
+            ASMGX_ERROR("phys_impl == DEV_PHYS_IMPL_HSSI_CENTRAL");
         const long32 channel_index = asmgx_int_data(
             gid, DIE_CHANNEL,
             "die_info->get_int_data(gid, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, &channel_index)");
         if (channel_index != 0 && channel_index != 1)
-            stop("(channel_index == 0) || (channel_index == 1)");
+            ASMGX_ERROR("(channel_index == 0) || (channel_index == 1)");
         return channel_index == 0 ? 1 : 2;
     }
     return 0;
@@ -186,14 +182,14 @@ CHANNEL_PLACE place_of(unsigned int gid, const char* channel_text, const char* c
     if (!asmgx_die_info()->get_int_data(gid, DIE_CHANNEL, &channel)) {
         if (optional)
             return place;
-        stop(channel_text);
+        ASMGX_ERROR(channel_text);
     }
     if (channel >= 4)
-        stop(channel_range);
+        ASMGX_ERROR(channel_range);
     place.channel = channel + (asmgx_bool_data(gid, DIE_IS_CMU_CHANNEL, cmu_text) ? 4 : 0);
     const unsigned int quad_gid = asmgx_shared_model()->get_container_device_gid(gid, DEV_ELEMENT_ENUM(397));
     if (quad_gid == ILLEGAL_GID)
-        stop("quad_gid != DEV_ILLEGAL_GLOBAL_ID");
+        ASMGX_ERROR("quad_gid != DEV_ILLEGAL_GLOBAL_ID");
     place.quad = asmgx_int_data(quad_gid, DIE_QUAD_NUMBER, quad_text);
     return place;
 }
@@ -228,12 +224,12 @@ long32 asmgx::get_tx_pma_clkin_select(CDB_ATOM_NODE* tx_pma_atom) {
         if (count == 0)
             continue;
         if (count != 5)
-            stop("Illegal HSSI atom state: Found tx_pma with partially connected clock inputs");
+            ASMGX_ERROR("Illegal HSSI atom state: Found tx_pma with partially connected clock inputs");
         ++num_sets_connected;
         last_connected = set;
         const CDB_ATOM_NODE* clkdiv_atom = source_atom(third);
         if (clkdiv_atom == nullptr || !clkdiv_atom->is_hssi_clock_divider())
-            stop("clkdiv_atom->is_hssi_clock_divider()");
+            ASMGX_ERROR("clkdiv_atom->is_hssi_clock_divider()");
         const bool shared = third->get_source()->has_fanout_greater_than(1);
         const unsigned int clkdiv_gid = gid_of(clkdiv_atom);
         ASMGX_CHECK(clkdiv_gid != DEV_ILLEGAL_GLOBAL_ID);
@@ -246,12 +242,12 @@ long32 asmgx::get_tx_pma_clkin_select(CDB_ATOM_NODE* tx_pma_atom) {
             values[set] = ports[2] == 702 ? 6 : 0;
         } else if (divider.quad == pma.quad) {
             if (phys_impl != 465)
-                stop("phys_impl == DEV_PHYS_IMPL_CENTRAL_ENHANCED");
+                ASMGX_ERROR("phys_impl == DEV_PHYS_IMPL_CENTRAL_ENHANCED");
             values[set] = 2;
         } else {
             if (phys_impl != 465 && phys_impl != 468)
-                stop("(phys_impl == DEV_PHYS_IMPL_CENTRAL_ENHANCED) || (phys_impl == "
-                     "DEV_PHYS_IMPL_LC_REGULAR)");
+                ASMGX_ERROR("(phys_impl == DEV_PHYS_IMPL_CENTRAL_ENHANCED) || (phys_impl == "
+                            "DEV_PHYS_IMPL_LC_REGULAR)");
             const long32 pma_y = y_of(pma_gid, "pma_loc.location_exists(DEV_LOCATION_Y)");
             const long32 clkdiv_y = y_of(clkdiv_gid, "clkdiv_loc.location_exists(DEV_LOCATION_Y)");
             values[set] = pma_y > clkdiv_y ? 5 : 4;
@@ -262,7 +258,7 @@ long32 asmgx::get_tx_pma_clkin_select(CDB_ATOM_NODE* tx_pma_atom) {
         return values[last_connected];
     const ulong32 logical_value = read_uint(tx_pma_atom, 228);
     if (logical_value == 0xFFFFFFFFu || logical_value >= 4)
-        stop("(logical_value != NEG1) && (logical_value < 4)");
+        ASMGX_ERROR("(logical_value != NEG1) && (logical_value < 4)");
     return values[logical_value];
 }
 
@@ -286,20 +282,20 @@ void ASMGX_PMA_SERIALIZER_CLK_SEL::process_block(CDB_ATOM_NODE* atom, ulong32 in
             else if (c == 4 || c == 5)
                 value = static_cast<ulong32>(c);
             else
-                stop(unexpected);
+                ASMGX_ERROR(unexpected);
         } else {
             const CDB_ATOM_NODE* divider = asmgx_shared_model()->get_clkdiv_atom_from_tx_pma(atom);
             const bool d = divider != nullptr && read_bool(divider, 70);
             if (c == 0 || c == 6) {
                 if (p)
-                    stop(ILLEGAL_HSSI_STATE);
+                    ASMGX_ERROR(ILLEGAL_HSSI_STATE);
                 value = c == 0 ? (d ? 3 : 0) : (d ? 7 : 6);
             } else if (c == 2) {
                 value = p || d ? 3 : 2;
             } else if (c == 4 || c == 5) {
                 value = static_cast<ulong32>(c);
             } else {
-                stop(unexpected);
+                ASMGX_ERROR(unexpected);
             }
         }
         mux_select(index, value, streams);
@@ -325,13 +321,13 @@ void ASMGX_PMA_SERIALIZER_CLK_SEL::process_block(CDB_ATOM_NODE* atom, ulong32 in
             ASMGX_CHECK(!set_bit);
             return;
         default:
-            stop("Unexpected CLKIN_SELECT value for TX_SERIALIZER_PCLK_SELECT archgroup");
+            ASMGX_ERROR("Unexpected CLKIN_SELECT value for TX_SERIALIZER_PCLK_SELECT archgroup");
         }
         if (set_bit)
             mux_select(index, value, streams);
         return;
     }
-    stop("unknown arch_type for PMA_SERIALIZER_CLK_SEL archgroup");
+    ASMGX_ERROR("unknown arch_type for PMA_SERIALIZER_CLK_SEL archgroup");
 }
 
 void ASMGX_ENABLE_DYNAMIC_DIVIDER::process_block(CDB_ATOM_NODE* atom, ulong32 index, int block_type,
@@ -340,13 +336,13 @@ void ASMGX_ENABLE_DYNAMIC_DIVIDER::process_block(CDB_ATOM_NODE* atom, ulong32 in
     const int type = own_type();
     if (block_type == 239 || block_type == 240 || block_type == 241 || block_type == 243) {
         if (type != 1117 && type != 1641)
-            stop(unknown);
+            ASMGX_ERROR(unknown);
         const bool e = read_bool(atom, 351);
         if (cdb_is_connected(atom->get_output_term_by_type(OP(669), 0))) {
             if (!e)
-                stop("Enabling the dynamic divider is required to use rateswitchbaseclock.");
+                ASMGX_ERROR("Enabling the dynamic divider is required to use rateswitchbaseclock.");
             if (type == 1641 && !driven(input(atom, 668)))
-                stop("Connecting rateswitch is required to use rateswitchbaseclock.");
+                ASMGX_ERROR("Connecting rateswitch is required to use rateswitchbaseclock.");
         }
         mux_select(index, e ? 1 : 0, streams);
         return;
@@ -354,17 +350,17 @@ void ASMGX_ENABLE_DYNAMIC_DIVIDER::process_block(CDB_ATOM_NODE* atom, ulong32 in
     if (block_type != 230 && block_type != 234)
         return;
     if (type != 1117)
-        stop(unknown);
+        ASMGX_ERROR(unknown);
     const bool e = read_bool(atom, 351);
     if (e && !cdb_is_connected(input(atom, 668)))
-        stop("Dynamic divider is enabled but rateswitch is not connected.");
+        ASMGX_ERROR("Dynamic divider is enabled but rateswitch is not connected.");
     if (block_type == 230) {
         mux_select(index, e ? 1 : 0, streams);
         return;
     }
     // A PLL of the CMU: the dynamic divider cannot serve the PLL type 14.
     if (read_enum(atom, 35) == 14 && e)
-        stop("!result");
+        ASMGX_ERROR("!result");
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -384,7 +380,7 @@ CDB_ATOM_NODE* get_pll_driving_input(int port, const CDB_ATOM_NODE* atom, bool c
     ASMGX_CHECK(pll_atom != NULL);
     ASMGX_CHECK(pll_atom->is_pll());
     if (check_port && static_cast<int>(pll_oterm->get_port_type()) != pll_oport)
-        stop("pll_oterm->get_port_type() == pll_oport");
+        ASMGX_ERROR("pll_oterm->get_port_type() == pll_oport");
     if (literal != nullptr)
         *literal = pll_oterm->get_literal_index();
     return pll_atom;
@@ -405,7 +401,7 @@ long32 channel_number(const CDB_ATOM_NODE* atom) {
                        "s_ddb_proxy->get_die_info()->get_int_data(gid, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, "
                        "&phys_channel_number)");
     if (!(phys_channel_number < 4 && phys_channel_number >= 0))
-        stop("phys_channel_number < NUM_CHANNELS && phys_channel_number >= 0");
+        ASMGX_ERROR("phys_channel_number < NUM_CHANNELS && phys_channel_number >= 0");
     return phys_channel_number;
 }
 
@@ -450,7 +446,7 @@ void ASMGX_ICDR_PLL_CLOCK_SELECT::process_receiver(CDB_ATOM_NODE* atom, ulong32 
     const long32 k = own_index();
     const long32 i = static_cast<long32>(index);
     if (t < 2507 || t > 2519 || (t >= 2508 && t <= 2510))
-        stop(UNKNOWN_ICDR);
+        ASMGX_ERROR(UNKNOWN_ICDR);
     const bool dpa = t >= 2517;
     const CDB_ATOM_NODE* pll = t == 2507 ? get_pll_driving_input(785, atom, true, 4140)
                                          : (dpa ? get_pll_driving_input(678, atom, true, 4139)
@@ -552,7 +548,7 @@ void ASMGX_ICDR_PLL_CLOCK_SELECT::process_transmitter(CDB_ATOM_NODE* atom, ulong
             " pll_params.get_clk_counter(::DB_OPORT_CLOCK_OUT, output_port_index) = %d\n";
         debug(counter_line.c_str(), counter, 0);
         if (counter != clock.counter && !m_allow_bad_pll_netlists)
-            stop(clock.bad);
+            ASMGX_ERROR(clock.bad);
         const ulong32 b = is_pll_below(atom, pll);
         const std::string line = std::string("iCDR Clock: ") + clock.name +
                                  " index = %d, block_type = %d, output_port_index = %d, mux_setting = %d\n";
@@ -561,7 +557,7 @@ void ASMGX_ICDR_PLL_CLOCK_SELECT::process_transmitter(CDB_ATOM_NODE* atom, ulong
         return;
     }
     if (t < 2511 || t > 2516)
-        stop(UNKNOWN_ICDR);
+        ASMGX_ERROR(UNKNOWN_ICDR);
     if (m_force_enable_all_tx_clocks)
         mux_select(index, t == 2516 ? 2 : 1, streams);
     bool cross_quad = false;
@@ -608,27 +604,30 @@ void ASMGX_COPY_CORE_PLL_M_COUNTER::process_block(CDB_ATOM_NODE* atom, ulong32 i
         return;
     const int t = own_type();
     if (t < 2520 || t > 2523)
-        stop("unknown arch_type for ASMGX_COPY_CORE_PLL_M_COUNTER archgroup");
+        ASMGX_ERROR("unknown arch_type for ASMGX_COPY_CORE_PLL_M_COUNTER archgroup");
     const CDB_ATOM_NODE* pll = get_pll_driving_input(678, atom, true, 4139);
     // Without the core PLL there is no counter to copy, and a divider of 0 divides nothing.
     if (pll == nullptr)
-        stop("no PLL drives the receiver's integrated-CDR clock input, whose M counter the receiver copies");
+        ASMGX_ERROR(
+            "no PLL drives the receiver's integrated-CDR clock input, whose M counter the receiver copies");
     const CDB_ATOM_PLL_INTERNAL_PARAMETERS* params = CUT_PLL_UTIL::get_real_internal_parameters(pll);
     ASMGX_CHECK(params != NULL);
     const int dpa_divider = params->get_dpa_divider();
     if (dpa_divider <= 0)
-        stop("the PLL connected to HSSI has a dpa_divider of 0, by which its M counter cannot be divided");
+        ASMGX_ERROR(
+            "the PLL connected to HSSI has a dpa_divider of 0, by which its M counter cannot be divided");
     const unsigned m = static_cast<unsigned>(t == 2522 ? params->get_m_initial() : params->get_m());
     const unsigned divider = static_cast<unsigned>(dpa_divider);
     if (m % divider != 0)
-        stop(t == 2520
-                 ? "The PLL connected to HSSI must have an M counter value that is evenly divisible by the "
-                   "dpa_divider value"
-             : t == 2522
-                 ? "The PLL connected to HSSI must have an M counter preset value that is evenly divisible "
-                   "by the dpa_divider value"
-                 : "The PLL connected to HSSI must have an M counter value that evenly divisible by the "
-                   "dpa_divider value");
+        ASMGX_ERROR(
+            t == 2520
+                ? "The PLL connected to HSSI must have an M counter value that is evenly divisible by the "
+                  "dpa_divider value"
+            : t == 2522
+                ? "The PLL connected to HSSI must have an M counter preset value that is evenly divisible "
+                  "by the dpa_divider value"
+                : "The PLL connected to HSSI must have an M counter value that evenly divisible by the "
+                  "dpa_divider value");
     const unsigned q = m / divider;
     ulong32 value = 0;
     switch (t) {
@@ -657,19 +656,22 @@ void ASMGX_ICDR_LOOPBACK::process_block(CDB_ATOM_NODE* atom, ulong32 index, int 
             const bool data = read_bool(atom, 464);
             const bool clock = read_bool(atom, 463);
             if (data && clock)
-                stop("send_reverse_serial_loopback_data and send_reverse_serial_loopback_recovered_clk can't "
-                     "both "
-                     "by true!");
+                ASMGX_ERROR(
+                    "send_reverse_serial_loopback_data and send_reverse_serial_loopback_recovered_clk can't "
+                    "both "
+                    "by true!");
             if (t == 2485) {
                 const CDB_ATOM_OTERM* oterm = atom->get_output_term_by_type(OP(676), 0);
                 const CDB_ATOM_ITERM* fanout = oterm != nullptr ? oterm->get_first_fanout() : nullptr;
                 if (fanout != nullptr) {
                     const CDB_ATOM_NODE* tx_atom = fanout->get_my_node();
                     if (tx_atom == nullptr || !(tx_atom->is_hssi_tx() || tx_atom->is_hssi_tx_pma()))
-                        stop("(tx_atom != NULL) && (tx_atom->is_hssi_tx() || tx_atom->is_hssi_tx_pma())");
+                        ASMGX_ERROR(
+                            "(tx_atom != NULL) && (tx_atom->is_hssi_tx() || tx_atom->is_hssi_tx_pma())");
                 } else if (data) {
-                    stop("if send_reverse_serial_loopback_data == true then DB_REVERSE_LPBK_OUT must be "
-                         "connected!");
+                    ASMGX_ERROR(
+                        "if send_reverse_serial_loopback_data == true then DB_REVERSE_LPBK_OUT must be "
+                        "connected!");
                 }
                 if (data || clock)
                     mux_select(index, 1, streams);
@@ -681,17 +683,17 @@ void ASMGX_ICDR_LOOPBACK::process_block(CDB_ATOM_NODE* atom, ulong32 index, int 
         if (t == 2492) {
             const bool allow = read_bool(atom, 205);
             if (allow && !cdb_is_connected(input(atom, 677)))
-                stop("if allow_serial_loopback == true then DB_SERIAL_LPBK_IN must be connected!");
+                ASMGX_ERROR("if allow_serial_loopback == true then DB_SERIAL_LPBK_IN must be connected!");
             mux_select(index, allow ? 1 : 0, streams);
             return;
         }
-        stop(unknown);
+        ASMGX_ERROR(unknown);
     }
     if (block_type == 221) {
         if (t == 2484) {
             const bool allow = read_bool(atom, 461);
             if (allow && !cdb_is_connected(input(atom, 3018)))
-                stop("if allow_serial_loopback == true then DIAGNOSTIC_LPBK_IN must be connected!");
+                ASMGX_ERROR("if allow_serial_loopback == true then DIAGNOSTIC_LPBK_IN must be connected!");
             mux_select(index, allow ? 1 : 0, streams);
             return;
         }
@@ -700,7 +702,7 @@ void ASMGX_ICDR_LOOPBACK::process_block(CDB_ATOM_NODE* atom, ulong32 index, int 
                 mux_select(index, 1, streams);
             return;
         }
-        stop(unknown);
+        ASMGX_ERROR(unknown);
     }
 }
 
@@ -719,7 +721,7 @@ int block_type_of_atom(const CDB_ATOM_NODE* atom) {
 // The chain array's entry at a position; a number outside the array is the device data's fault.
 void set_position(std::vector<unsigned int>& gids, long32 position, unsigned int gid) {
     if (position < 0 || position >= static_cast<long32>(gids.size()))
-        stop("the device data numbers a clock-chain position outside the chain");
+        ASMGX_ERROR("the device data numbers a clock-chain position outside the chain");
     gids[static_cast<std::size_t>(position)] = gid;
 }
 
@@ -746,7 +748,7 @@ ASMGX_LC_CHAIN_GROUP::ASMGX_LC_CHAIN_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_gro
                 continue;
             const unsigned int quad_gid = asmgx_container_of(gid, 397);
             if (quad_gid == ILLEGAL_GID)
-                stop("quad_gid != DEV_ILLEGAL_GLOBAL_ID");
+                ASMGX_ERROR("quad_gid != DEV_ILLEGAL_GLOBAL_ID");
             centrals.push_back(
                 {gid,
                  asmgx_int_data(quad_gid, DIE_QUAD_NUMBER,
@@ -759,7 +761,7 @@ ASMGX_LC_CHAIN_GROUP::ASMGX_LC_CHAIN_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_gro
         return;
     }
     if (family != 32 && family != 50)
-        stop("unknown family for ASMGX_USE_LC_CMU_CLKMUX");
+        ASMGX_ERROR("unknown family for ASMGX_USE_LC_CMU_CLKMUX");
     m_chain_block_type = 231;
     const std::vector<unsigned int> dividers = asmgx_die_elements(ELEMENT_CLKDIV, "clkdiv_elem_desc != NULL");
     m_chain_size =
@@ -783,7 +785,7 @@ ASMGX_LC_CHAIN_GROUP::ASMGX_LC_CHAIN_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_gro
 unsigned int ASMGX_LC_CHAIN_GROUP::chain_gid(bool first_side, long32 position) const {
     const long32 at = first_side ? position : static_cast<long32>(m_chain_size / 2) + position;
     if (at < 0 || at >= static_cast<long32>(m_chain_gids.size()))
-        stop("the clock chain has no position for the walk");
+        ASMGX_ERROR("the clock chain has no position for the walk");
     return m_chain_gids[static_cast<std::size_t>(at)];
 }
 
@@ -854,7 +856,7 @@ void ASMGX_USE_LC_CLKDIV_CLKMUX_SELECT::process_atom(CDB_ATOM_NODE* atom, ASMDB_
     static const int PORTS[] = {667, 394, 393, 385, 669, 668};
     const int type = own_type();
     if (type < 1628 || type > 1639)
-        stop("unknown archgroup for ASMGX_USE_LC_CLKDIV_SELECT");
+        ASMGX_ERROR("unknown archgroup for ASMGX_USE_LC_CLKDIV_SELECT");
     const int row = type - 1628;
     walk_chain(atom, PORTS[row / 2], row % 2 == 0 ? 1 : 2, true, streams);
 }
@@ -881,16 +883,16 @@ void ASMGX_USE_LC_CLKDIV_PCIE_DRIVE_SELECT::process_block(CDB_ATOM_NODE* atom, u
     const CDB_ATOM_NODE* source = source_atom(term);
     ASMGX_CHECK(source != NULL);
     if (block_type_of_atom(source) != 240)
-        stop("LC rateswitch must be driven by central enhanced clkdiv rateswitchout");
+        ASMGX_ERROR("LC rateswitch must be driven by central enhanced clkdiv rateswitchout");
     const unsigned int dest_gid =
         asmgx_container_of(gid_of(atom), ELEMENT_LC_PLL, "dest_gid != DEV_ILLEGAL_GLOBAL_ID");
     if (dest_gid == ILLEGAL_GID)
-        stop("dest_gid != DEV_ILLEGAL_GLOBAL_ID");
+        ASMGX_ERROR("dest_gid != DEV_ILLEGAL_GLOBAL_ID");
     const long32 dest_dev_id = asmgx_int_data(
         dest_gid, DIE_ID, "die_info->get_int_data(dest_gid, DEV_DIE_INFO_INT_ID, &dest_dev_id)");
     const unsigned int src_gid = asmgx_container_of(gid_of(source), 397, "src_gid != DEV_ILLEGAL_GLOBAL_ID");
     if (src_gid == ILLEGAL_GID)
-        stop("src_gid != DEV_ILLEGAL_GLOBAL_ID");
+        ASMGX_ERROR("src_gid != DEV_ILLEGAL_GLOBAL_ID");
     const long32 src_dev_id =
         asmgx_int_data(src_gid, DIE_QUAD_NUMBER,
                        "die_info->get_int_data(src_gid, DEV_DIE_INFO_INT_QUAD_NUMBER, &src_dev_id)");

@@ -13,12 +13,6 @@
 
 namespace asmgx {
 
-namespace {
-void stop(const char* text) {
-    ASMGX_ERROR(text);
-}
-} // namespace
-
 const DEV_DIE_INFO* asmgx_die_info() {
     const ASM_DDB_PROXY* proxy = ASM_MODEL::s_ddb_proxy;
     ASMGX_CHECK(proxy != NULL);
@@ -33,7 +27,7 @@ std::vector<unsigned int> asmgx_die_elements(int element, const char* missing, c
     const DEV_BASIC_INFO* basic = proxy->get_basic_info();
     const DEV_ELEMENT_DESC* desc = basic != nullptr ? basic->get_element_by_enum(element) : nullptr;
     if (desc == nullptr)
-        stop(missing);
+        ASMGX_ERROR(missing);
     const DEV_DIE_INFO* die_info = asmgx_die_info();
     const ulong32 count = die_info->get_number_of_elements(desc);
     std::vector<unsigned int> gids;
@@ -41,7 +35,7 @@ std::vector<unsigned int> asmgx_die_elements(int element, const char* missing, c
     for (ulong32 i = 0; i < count; ++i) {
         const unsigned int gid = static_cast<unsigned int>(die_info->get_global_id(desc, i));
         if (gid == ILLEGAL_GID)
-            stop(illegal);
+            ASMGX_ERROR(illegal);
         gids.push_back(gid);
     }
     return gids;
@@ -49,7 +43,7 @@ std::vector<unsigned int> asmgx_die_elements(int element, const char* missing, c
 
 DEV_LOCATION asmgx_location_of(unsigned int gid, const char* illegal) {
     if (gid == ILLEGAL_GID)
-        stop(illegal);
+        ASMGX_ERROR(illegal);
     DEV_LOCATION location;
     asmgx_die_info()->get_location(gid, location);
     return location;
@@ -57,27 +51,27 @@ DEV_LOCATION asmgx_location_of(unsigned int gid, const char* illegal) {
 
 long32 asmgx_coordinate(const DEV_LOCATION& location, int coordinate, const char* missing) {
     if (!location.location_exists(coordinate))
-        stop(missing);
+        ASMGX_ERROR(missing);
     return location[coordinate];
 }
 
 long32 asmgx_int_data(unsigned int gid, int id, const char* failure) {
     long32 value = 0;
     if (gid == ILLEGAL_GID || !asmgx_die_info()->get_int_data(gid, id, &value))
-        stop(failure);
+        ASMGX_ERROR(failure);
     return value;
 }
 
 bool asmgx_bool_data(unsigned int gid, int id, const char* failure) {
     bool value = false;
     if (gid == ILLEGAL_GID || !asmgx_die_info()->get_bool_data(gid, id, &value))
-        stop(failure);
+        ASMGX_ERROR(failure);
     return value;
 }
 
 unsigned int asmgx_container_of(unsigned int gid, int element, const char* illegal) {
     if (gid == ILLEGAL_GID)
-        stop(illegal);
+        ASMGX_ERROR(illegal);
     return gx_model()->get_container_device_gid(gid, static_cast<DEV_ELEMENT_ENUM>(element));
 }
 

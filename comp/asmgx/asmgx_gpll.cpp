@@ -30,10 +30,6 @@ constexpr int RE_IQGPLLCLK = 550;
 constexpr int RE_PLLBUF = 37;
 constexpr unsigned int ALL_ONES = 0xFFFFFFFFu;
 
-[[noreturn]] void stop(const char* text) {
-    ASMGX_ERROR(text);
-}
-
 int re_type(const CDB_RE_NODE* node) {
     return static_cast<int>(node->get_re_type());
 }
@@ -63,14 +59,14 @@ ulong32 segment_value(unsigned int state, ulong32 up) {
         return up;
     if (state == 2)
         return up * 2;
-    stop("Attempted to set buffer to an invalid state");
+    ASMGX_ERROR("Attempted to set buffer to an invalid state");
 }
 ulong32 buffer_value(unsigned int state, ulong32 on) {
     if (state == 0)
         return 0;
     if (state == 3)
         return on;
-    stop("Attempted to set buffer to an invalid state");
+    ASMGX_ERROR("Attempted to set buffer to an invalid state");
 }
 const char* segment_text(unsigned int state, bool own_row) {
     if (state == 0)
@@ -79,14 +75,14 @@ const char* segment_text(unsigned int state, bool own_row) {
         return own_row ? "[>>]----" : "[>>]--";
     if (state == 2)
         return own_row ? "[<<]----" : "[<<]--";
-    stop("Attempted to set buffer to an invalid state");
+    ASMGX_ERROR("Attempted to set buffer to an invalid state");
 }
 const char* buffer_text(unsigned int state) {
     if (state == 0)
         return "[=]--";
     if (state == 3)
         return "[+]--";
-    stop("Attempted to set buffer to an invalid state");
+    ASMGX_ERROR("Attempted to set buffer to an invalid state");
 }
 
 } // namespace
@@ -104,10 +100,10 @@ ASMGX_PLL_GPLL_CLOCK_BUFFERS::~ASMGX_PLL_GPLL_CLOCK_BUFFERS() {
 
 void ASMGX_PLL_GPLL_CLOCK_BUFFERS::init_buffer_cache() {
     if (ASM_MODEL::s_ddb_proxy == nullptr || ASM_MODEL::s_ddb_proxy->get_basic_info() == nullptr)
-        stop("basic_info != NULL");
+        ASMGX_ERROR("basic_info != NULL");
     const std::vector<unsigned int> quads = asmgx_die_elements(ELEMENT_QUAD, "quad_desc != NULL");
     if (quads.empty())
-        stop("num_quads > 0");
+        ASMGX_ERROR("num_quads > 0");
     for (unsigned int gid : quads)
         gpll_buffer_cache.emplace(gid, ASMGX_GPLL_QUAD_BUFFERS());
 }
@@ -131,7 +127,7 @@ void ASMGX_PLL_GPLL_CLOCK_BUFFERS::resolve_index(const CDB_ATOM_NODE* atom, long
     if (t != 230 && t != 232 && t != 234)
         return;
     if (atom_index == -1)
-        stop("atom_index != -1");
+        ASMGX_ERROR("atom_index != -1");
     *index = atom_index;
     *type = atom_type;
 }
@@ -143,7 +139,7 @@ void ASMGX_PLL_GPLL_CLOCK_BUFFERS::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTI
     if (index == -1)
         return;
     if (static_cast<int>(m_asmdb_arch_group->get_type()) != 1135)
-        stop("unknown arch_type for GX_PLL_GPLL_CLOCK_BUFFERS archgroup");
+        ASMGX_ERROR("unknown arch_type for GX_PLL_GPLL_CLOCK_BUFFERS archgroup");
     process_pll_atom(atom);
 }
 
@@ -154,17 +150,17 @@ void ASMGX_PLL_GPLL_CLOCK_BUFFERS::process_pll_atom(CDB_ATOM_NODE* pll_atom) {
     ASMGX_CHECK(cmu_atom != NULL);
     unsigned n = 0;
     if (!asmgx_read_enum_vector_size(cmu_atom, 5, &n))
-        stop(ILLEGAL_HSSI_STATE);
+        ASMGX_ERROR(ILLEGAL_HSSI_STATE);
     if (n % 10 != 0)
-        stop("Found inconsistent CMU_PLL physical <--> logical mapping vector size");
+        ASMGX_ERROR("Found inconsistent CMU_PLL physical <--> logical mapping vector size");
     ulong32 p = 0;
     if (!asmgx_read_uint(pll_atom, 39, &p))
-        stop("Illegal HSSI PLL atom state");
+        ASMGX_ERROR("Illegal HSSI PLL atom state");
     int k = -1;
     for (int element = static_cast<int>(10 * p); element < static_cast<int>(10 * p + 10); ++element) {
         int value = 0;
         if (!asmgx_read_enum_vector_entry(cmu_atom, 5, element, &value))
-            stop(ILLEGAL_HSSI_STATE);
+            ASMGX_ERROR(ILLEGAL_HSSI_STATE);
         if (value == 10) {
             k = element;
             break;
@@ -195,7 +191,7 @@ void ASMGX_PLL_GPLL_CLOCK_BUFFERS::process_pll_atom(CDB_ATOM_NODE* pll_atom) {
 unsigned int ASMGX_PLL_GPLL_CLOCK_BUFFERS::trace_iqgpll_clock(const CDB_RE_NODE* node, unsigned int next_y) {
     ASMGX_CHECK(node != NULL);
     if (re_type(node) != RE_IQGPLLCLK)
-        stop("node->get_re_type() == CDB_RE_IQGPLLCLK_ENUM");
+        ASMGX_ERROR("node->get_re_type() == CDB_RE_IQGPLLCLK_ENUM");
     const CDB_RE_NODE* source = source_of(node);
     ASMGX_CHECK(source != NULL);
     const unsigned int gid = static_cast<unsigned int>(node->get_global_id());
@@ -204,7 +200,7 @@ unsigned int ASMGX_PLL_GPLL_CLOCK_BUFFERS::trace_iqgpll_clock(const CDB_RE_NODE*
     const long32 y = node_xy.y;
     const unsigned int quad = find_quad_of_gpll_clock(gid);
     if (quad == ALL_ONES)
-        stop("quad_gid != DEV_ILLEGAL_GLOBAL_ID");
+        ASMGX_ERROR("quad_gid != DEV_ILLEGAL_GLOBAL_ID");
     const XY quad_xy =
         xy_of(quad, "quad_loc.location_exists(DEV_LOCATION_X)", "quad_loc.location_exists(DEV_LOCATION_Y)");
     const int segment = quad_xy.x == node_xy.x && quad_xy.y == node_xy.y ? 5 : 6;
@@ -225,13 +221,13 @@ unsigned int ASMGX_PLL_GPLL_CLOCK_BUFFERS::trace_iqgpll_clock(const CDB_RE_NODE*
             state = get_buffer_state(quad, segment);
     } else {
         if (re_type(source) != RE_PLLBUF)
-            stop("re_type == CDB_RE_PLLBUF_ENUM");
+            ASMGX_ERROR("re_type == CDB_RE_PLLBUF_ENUM");
         const CDB_RE_NODE* src_node = source_of(source);
         if (src_node == nullptr || !src_node->is_an_atom())
-            stop("src_node->is_an_atom()");
+            ASMGX_ERROR("src_node->is_an_atom()");
         const CDB_ATOM_NODE* pll = src_node->get_atom();
         if (!pll->is_pll())
-            stop("pll->is_pll()");
+            ASMGX_ERROR("pll->is_pll()");
         user = static_cast<unsigned int>(pll->get_location_index());
         state = next_y < static_cast<unsigned int>(y) ? 2 : get_buffer_state(quad, segment);
         rgpllen = true;
@@ -242,7 +238,7 @@ unsigned int ASMGX_PLL_GPLL_CLOCK_BUFFERS::trace_iqgpll_clock(const CDB_RE_NODE*
 
 unsigned int ASMGX_PLL_GPLL_CLOCK_BUFFERS::find_quad_of_gpll_clock(unsigned int gpll_clk_re_gid) const {
     if (gpll_clk_re_gid == ALL_ONES)
-        stop("gpll_clk_re_gid != DEV_ILLEGAL_GLOBAL_ID");
+        ASMGX_ERROR("gpll_clk_re_gid != DEV_ILLEGAL_GLOBAL_ID");
     const std::vector<unsigned int> quads =
         asmgx_die_elements(ELEMENT_QUAD, "quad_elem_desc != NULL", "quad_gid != DEV_ILLEGAL_GLOBAL_ID");
     const XY input = xy_of(gpll_clk_re_gid, "input_loc.location_exists(DEV_LOCATION_X)",
@@ -254,7 +250,7 @@ unsigned int ASMGX_PLL_GPLL_CLOCK_BUFFERS::find_quad_of_gpll_clock(unsigned int 
         if (at.x == input.x && at.y <= input.y && input.y <= at.y + height)
             return quad;
     }
-    stop("found");
+    ASMGX_ERROR("found");
 }
 
 ASMGX_GPLL_QUAD_BUFFERS& ASMGX_PLL_GPLL_CLOCK_BUFFERS::quad_record(unsigned int quad_gid) {
@@ -271,7 +267,7 @@ bool ASMGX_PLL_GPLL_CLOCK_BUFFERS::is_segment_used(unsigned int quad_gid, int se
         return quad.seg5_user != ALL_ONES;
     if (segment == 6)
         return quad.seg6_user != ALL_ONES;
-    stop("Unknown VELMORIV IQGPLL segment.");
+    ASMGX_ERROR("Unknown VELMORIV IQGPLL segment.");
 }
 
 bool ASMGX_PLL_GPLL_CLOCK_BUFFERS::is_quad_used(unsigned int quad_gid) {
@@ -295,10 +291,10 @@ unsigned int ASMGX_PLL_GPLL_CLOCK_BUFFERS::get_buffer_state(unsigned int quad_gi
         state = quad.seg8_state;
         break;
     default:
-        stop("Unknown VELMORIV GPLL segment.");
+        ASMGX_ERROR("Unknown VELMORIV GPLL segment.");
     }
     if (state == ALL_ONES)
-        stop("state != ASMGX_SEGMENT_INVALID");
+        ASMGX_ERROR("state != ASMGX_SEGMENT_INVALID");
     return state;
 }
 
@@ -317,24 +313,24 @@ void ASMGX_PLL_GPLL_CLOCK_BUFFERS::set_buffer_segment(unsigned int quad_gid, int
             return;
         }
         if (seg_state != 0 && seg_state != state)
-            stop("Conflicting GPLL buffer direction");
+            ASMGX_ERROR("Conflicting GPLL buffer direction");
         seg_state = state;
         if (seg_user != user)
-            stop("Conflicting GPLL segment usage");
+            ASMGX_ERROR("Conflicting GPLL segment usage");
         if ((buffer == 3) != rgpllen)
-            stop("Conflicting RGPLLEN state");
+            ASMGX_ERROR("Conflicting RGPLLEN state");
         return;
     }
     if (segment == 7 || segment == 8) {
         unsigned int& buffer = segment == 7 ? quad.seg7_state : quad.seg8_state;
         if (buffer == 3)
-            stop("!rgpll_buffer_active");
+            ASMGX_ERROR("!rgpll_buffer_active");
         if (state != 3)
-            stop("This buffer can only be enabled ");
+            ASMGX_ERROR("This buffer can only be enabled ");
         buffer = 3;
         return;
     }
-    stop("Unknown VELMORIV GPLL segment.");
+    ASMGX_ERROR("Unknown VELMORIV GPLL segment.");
 }
 
 unsigned int ASMGX_PLL_GPLL_CLOCK_BUFFERS::get_buffer_setting(unsigned int quad_gid) {
@@ -348,10 +344,10 @@ long32 ASMGX_PLL_GPLL_CLOCK_BUFFERS::get_table_setting(int table, unsigned int q
     const ASMDB_DIRT* main_dirt = asmgx_group_table(m_asmdb_arch_group);
     const ASMDB_DIRT* dirt = main_dirt->get_child_at(static_cast<ulong32>(table));
     if (dirt == nullptr || !dirt->is_inner_node())
-        stop(table == 0 ? "(iqgpll_dirt != NULL) && iqgpll_dirt->is_inner_node()"
-                        : "(tap_points_dirt != NULL) && tap_points_dirt->is_inner_node()");
+        ASMGX_ERROR(table == 0 ? "(iqgpll_dirt != NULL) && iqgpll_dirt->is_inner_node()"
+                               : "(tap_points_dirt != NULL) && tap_points_dirt->is_inner_node()");
     if (quad_gid == ALL_ONES)
-        stop("quad_gid != DEV_ILLEGAL_GLOBAL_ID");
+        ASMGX_ERROR("quad_gid != DEV_ILLEGAL_GLOBAL_ID");
     const long32 y = asmgx_coordinate(asmgx_location_of(quad_gid), DEV_LOCATION_Y,
                                       "location.location_exists(DEV_LOCATION_Y)");
     return asmgx_quad_record_setting(dirt, y, "(quad_dirt != NULL) && quad_dirt->is_inner_node()",
@@ -362,7 +358,7 @@ void ASMGX_PLL_GPLL_CLOCK_BUFFERS::process_end_of_phase(ASMDB_SETTING_STREAMS& s
     const std::vector<unsigned int> quads =
         asmgx_die_elements(ELEMENT_QUAD, "quad_elem_desc != NULL", "quad_gid != DEV_ILLEGAL_GLOBAL_ID");
     if (quads.empty())
-        stop("NUM_QUADS > 0");
+        ASMGX_ERROR("NUM_QUADS > 0");
     const long32 x0 = asmgx_coordinate(asmgx_location_of(quads[0], "quad_gid != DEV_ILLEGAL_GLOBAL_ID"),
                                        DEV_LOCATION_X, "location.location_exists(DEV_LOCATION_X)");
     // A quad's side: 0 in the first quad's column, 1 elsewhere.
@@ -406,7 +402,7 @@ void ASMGX_PLL_GPLL_CLOCK_BUFFERS::process_end_of_phase(ASMDB_SETTING_STREAMS& s
                 set(6, 1);
                 set(7, 3);
             } else {
-                stop("IQGPLL end of phase cannot be resolved. CASE 1");
+                ASMGX_ERROR("IQGPLL end of phase cannot be resolved. CASE 1");
             }
         } else if (st5 == 0 && st6 == 0 && !use5 && use6) {
             if (tap == 0 || tap == 1)
@@ -414,7 +410,7 @@ void ASMGX_PLL_GPLL_CLOCK_BUFFERS::process_end_of_phase(ASMDB_SETTING_STREAMS& s
             else if (tap == 2 || tap == 3)
                 set(7, 3);
             else
-                stop("IQGPLL end of phase cannot be resolved. CASE 2");
+                ASMGX_ERROR("IQGPLL end of phase cannot be resolved. CASE 2");
         } else if (st5 == 0 && st6 == 0 && use5 && !use6) {
             set(6, 1);
         } else if (st5 == 1 && st6 == 0 && use5 && !use6) {
@@ -423,7 +419,7 @@ void ASMGX_PLL_GPLL_CLOCK_BUFFERS::process_end_of_phase(ASMDB_SETTING_STREAMS& s
             else if (tap == 1)
                 set(8, 3);
             else
-                stop("IQGPLL end of phase cannot be resolved. CASE 3");
+                ASMGX_ERROR("IQGPLL end of phase cannot be resolved. CASE 3");
         } else if (st5 == 2 && st6 == 0 && use5 && !use6) {
             set(6, 1);
         }
@@ -451,13 +447,13 @@ void ASMGX_PLL_GPLL_CLOCK_BUFFERS::dump(const std::vector<unsigned int>& quads, 
     ASMGX_CHECK(cmp != NULL);
     // The chip's name is the project's: it stays one plain name inside the output folder.
     if (!fio_is_safe_file_name(hdb_chip->get_name()))
-        stop("the chip name is not a plain file name, so the GPLL listing cannot be named after it");
+        ASMGX_ERROR("the chip name is not a plain file name, so the GPLL listing cannot be named after it");
     FIO_PATH path = cmp->get_output_path();
     path.base(hdb_chip->get_name());
     path.extension("gpll", "txt");
     FIO_OUTPUT_FILE file(path.fullpath());
     if (!file.is_open())
-        stop("Unable to dump out asm routing info");
+        ASMGX_ERROR("Unable to dump out asm routing info");
     std::string text;
     for (int side = 0; side < 2; ++side)
         for (std::size_t i = 0; i < quads.size(); ++i) {

@@ -20,10 +20,6 @@ namespace {
 
 constexpr int RE_IQTXRX = 548;
 
-[[noreturn]] void stop(const char* text) {
-    ASMGX_ERROR(text);
-}
-
 int family() {
     return static_cast<int>(ASM_MODEL::s_base_family);
 }
@@ -53,7 +49,7 @@ IQTXRX iqtxrx_of(const CDB_RE_NODE* node, const char* illegal) {
     IQTXRX element;
     element.gid = static_cast<unsigned int>(node->get_global_id());
     if (element.gid == ILLEGAL_GID)
-        stop(illegal);
+        ASMGX_ERROR(illegal);
     const DEV_LOCATION location = asmgx_location_of(element.gid);
     element.y = asmgx_coordinate(location, DEV_LOCATION_Y, "location.location_exists(DEV_LOCATION_Y)");
     element.index = static_cast<ulong32>(
@@ -74,7 +70,7 @@ const CDB_RE_NODE* destination_of(const CDB_ATOM_NODE* atom, int output_port, in
         const CDB_RE_NODE* node = edge != nullptr ? edge->get_my_node() : nullptr;
         if (node != nullptr && re_type(node) == dest_re_type) {
             if (!node->is_an_interconnect())
-                stop("dest_re_node->is_an_interconnect()");
+                ASMGX_ERROR("dest_re_node->is_an_interconnect()");
             return node;
         }
     }
@@ -83,9 +79,9 @@ const CDB_RE_NODE* destination_of(const CDB_ATOM_NODE* atom, int output_port, in
 
 void check_ports(int output_port, int dest_re_type) {
     if (output_port == 9983)
-        stop("output_port_type != DB_MAX_OUTPUT_PORT_TYPE");
+        ASMGX_ERROR("output_port_type != DB_MAX_OUTPUT_PORT_TYPE");
     if (dest_re_type == 1997)
-        stop("dest_re_type != CDB_RE_ILLEGAL_TYPE");
+        ASMGX_ERROR("dest_re_type != CDB_RE_ILLEGAL_TYPE");
 }
 
 // The second IQTXRX element after `first`: among the elements two steps downstream, the last one met,
@@ -117,7 +113,7 @@ void mark_segments(unsigned int quad, const IQTXRX& first, bool found, const IQT
         return;
     }
     if (candidate.y == first.y)
-        stop("iqtxrx2_y_location != iqtxrx1_y_location");
+        ASMGX_ERROR("iqtxrx2_y_location != iqtxrx1_y_location");
     const ASMGX_SEGMENT_ENUM direction =
         first.y < candidate.y ? ASMGX_SEGMENT_DXN_UP : ASMGX_SEGMENT_DXN_DOWN;
     shared->use_segment(quad, first.gid, direction);
@@ -151,12 +147,12 @@ const IQTXRX_ROW IQTXRX_ROWS[] = {
 // The quad type of the quad of an element (base family 32).
 int quad_type_of(unsigned int gid) {
     if (gid == ILLEGAL_GID)
-        stop("gid != DEV_ILLEGAL_GLOBAL_ID");
+        ASMGX_ERROR("gid != DEV_ILLEGAL_GLOBAL_ID");
     unsigned int quad_gid = gid;
     if (static_cast<int>(asmgx_die_info()->get_element_enum(gid)) != ELEMENT_QUAD) {
         quad_gid = gx_model()->get_container_device_gid(gid, DEV_ELEMENT_ENUM(ELEMENT_QUAD));
         if (quad_gid == ILLEGAL_GID)
-            stop("quad_gid != DEV_ILLEGAL_GLOBAL_ID");
+            ASMGX_ERROR("quad_gid != DEV_ILLEGAL_GLOBAL_ID");
     }
     ASMGX_ATOM_INFO info;
     gx_model()->get_rlxiv_model()->get_physical_hssi_information(quad_gid, info);
@@ -167,7 +163,7 @@ int quad_type_of(unsigned int gid) {
 // instances, types 1 and 2 by the lower half, other types by all.
 bool rlxiv_in_scope(unsigned int gid, long32 arch_index, long32 instances, const char* range_text) {
     if (arch_index < 0 || arch_index >= instances)
-        stop(range_text);
+        ASMGX_ERROR(range_text);
     const int quad_type = quad_type_of(gid);
     const bool upper = arch_index >= instances / 2;
     if (quad_type == 0)
@@ -195,7 +191,7 @@ void ASMGX_IQTXRX_SEL_STRATEGY::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_
         if (block_type == BLOCK_CMU && own_index() != 0)
             return;
         if (static_cast<int>(m_asmdb_arch_group->get_type()) != 1173)
-            stop(row.text);
+            ASMGX_ERROR(row.text);
         bool set_bit = false;
         unsigned result = row.preset;
         find_iqtxrx_segments(atom, row.output_port, row.dest_re_type, 0, &set_bit, &result);
@@ -226,10 +222,10 @@ void ASMGX_IQTXRX_SEL_MZX_STRATEGY::resolve_atom(const CDB_ATOM_NODE* atom, long
     if (!match || !is_quad_in_scope(static_cast<unsigned int>(atom->get_location_index())))
         return;
     if (atom_index == -1)
-        stop("atom_index != -1");
+        ASMGX_ERROR("atom_index != -1");
     const long32 converted = asmgx_shared_model()->convert_index(atom_index, atom_type, BT(bt));
     if (converted == -1)
-        stop("Unable to convert index");
+        ASMGX_ERROR("Unable to convert index");
     *index = converted;
     *type = atom_type;
 }
@@ -245,12 +241,12 @@ void ASMGX_IQTXRX_SEL_MZX_STRATEGY::find_iqtxrx_segments(CDB_ATOM_NODE* atom, in
                                                          bool* set_bit, unsigned*) {
     check_ports(output_port, dest_re_type);
     if (set_bit == nullptr)
-        stop("set_bit != NULL");
+        ASMGX_ERROR("set_bit != NULL");
     *set_bit = false;
     const ulong32 line = static_cast<ulong32>(own_index() < 0 ? 0 : own_index() % 2);
     ulong32 channel_index = 0xFFFFFFFFu;
     if (!asmgx_read_uint(atom, 39, &channel_index))
-        stop(ILLEGAL_HSSI_STATE);
+        ASMGX_ERROR(ILLEGAL_HSSI_STATE);
     ASMGX_CHECK(channel_index < 6);
     const CDB_RE_NODE* dest_re_node = destination_of(atom, output_port, dest_re_type, literal);
     if (dest_re_node == nullptr)
@@ -291,7 +287,7 @@ void ASMGX_IQTXRX_SEL_MZX_STRATEGY::process_end_of_phase(ASMDB_SETTING_STREAMS& 
         long32 channel_num = -1;
         asmgx_die_info()->get_int_data(pll_gid, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, &channel_num);
         if (!(channel_num < 4 && channel_num > -1))
-            stop("(channel_num < 4) && (channel_num > -1)");
+            ASMGX_ERROR("(channel_num < 4) && (channel_num > -1)");
         bool cmu_channel = false;
         asmgx_die_info()->get_bool_data(pll_gid, DEV_DIE_INFO_BOOL_IS_HSSI_CMU_CHANNEL, &cmu_channel);
         if (!cmu_channel || channel_num != 0 || !is_quad_in_scope(pll_gid))
@@ -308,9 +304,9 @@ void ASMGX_IQTXRX_SEL_LUMETRA_STRATEGY::find_iqtxrx_segments(CDB_ATOM_NODE* atom
                                                              bool* set_bit, unsigned* result) {
     check_ports(output_port, dest_re_type);
     if (set_bit == nullptr)
-        stop("set_bit != NULL");
+        ASMGX_ERROR("set_bit != NULL");
     if (result == nullptr)
-        stop("result != NULL");
+        ASMGX_ERROR("result != NULL");
     *set_bit = false;
     *result = 0;
     const CDB_RE_NODE* dest_re_node = destination_of(atom, output_port, dest_re_type, literal);
@@ -325,10 +321,10 @@ void ASMGX_IQTXRX_SEL_LUMETRA_STRATEGY::find_iqtxrx_segments(CDB_ATOM_NODE* atom
     auto second_step = [&](const CDB_RE_NODE* node) {
         quad = quad_of_atom(atom);
         if (first.index == 0xFFFFFFFFu)
-            stop("iqtxrx1_index != ::NEG1");
+            ASMGX_ERROR("iqtxrx1_index != ::NEG1");
         last_found = find_second(node, first, candidate);
         if (last_found && first.index == 0xFFFFFFFFu)
-            stop("iqtxrx1_index != static_cast<DWORD>(-1)");
+            ASMGX_ERROR("iqtxrx1_index != static_cast<DWORD>(-1)");
         any_candidate = any_candidate || last_found;
         mark_segments(quad, first, last_found, candidate);
     };
@@ -339,8 +335,9 @@ void ASMGX_IQTXRX_SEL_LUMETRA_STRATEGY::find_iqtxrx_segments(CDB_ATOM_NODE* atom
                 first = iqtxrx_of(node, "iqtxrx1_gid != DEV_ILLEGAL_GLOBAL_ID");
                 // The mask holds one bit per line.
                 if (first.index >= 32)
-                    stop("the device data numbers an IQTXRX line of 32 or more, which the line mask cannot "
-                         "hold");
+                    ASMGX_ERROR(
+                        "the device data numbers an IQTXRX line of 32 or more, which the line mask cannot "
+                        "hold");
                 *result |= 1u << first.index;
                 first_met = true;
                 *set_bit = true;
@@ -382,7 +379,7 @@ ASMGX_IQTXRX_SEL::ASMGX_IQTXRX_SEL(const ASMDB_ARCH_GROUP_BASE* arch_group) : AS
         m_strategy = std::make_unique<ASMGX_IQTXRX_SEL_LUMETRA_STRATEGY>(arch_group);
         break;
     default:
-        stop("unknown family for ASMGX_IQTXRX_SEL");
+        ASMGX_ERROR("unknown family for ASMGX_IQTXRX_SEL");
     }
 }
 
@@ -410,24 +407,24 @@ long32 asmgx::asmgx_quad_record_setting(const ASMDB_DIRT* table, long32 y, const
     table->get_children(records);
     for (const ASMDB_DIRT* record : records) {
         if (record == nullptr || !record->is_inner_node())
-            stop(record_text);
+            ASMGX_ERROR(record_text);
         const ASMDB_DIRT* row_offset_dirt = record->get_child(ASMDB_DIRT_TYPE(13));
         if (row_offset_dirt == nullptr || !row_offset_dirt->is_integer_node())
-            stop("(row_offset_dirt != NULL) && row_offset_dirt->is_integer_node()");
+            ASMGX_ERROR("(row_offset_dirt != NULL) && row_offset_dirt->is_integer_node()");
         if (row_offset_dirt->get_integer(0) != y)
             continue;
         const ASMDB_DIRT* settings_dirt = record->get_child(ASMDB_DIRT_TYPE(24));
         if (settings_dirt == nullptr || !settings_dirt->is_integer_node())
-            stop("(settings_dirt != NULL) && settings_dirt->is_integer_node()");
+            ASMGX_ERROR("(settings_dirt != NULL) && settings_dirt->is_integer_node()");
         return settings_dirt->get_integer(0);
     }
-    stop(missing_text);
+    ASMGX_ERROR(missing_text);
 }
 
 const ASMDB_DIRT* asmgx::asmgx_group_table(const ASMDB_ARCH_GROUP_BASE* arch_group) {
     const ASMDB_DIRT* main_dirt = asm_get_dirt_for_arch_group(ASM_MODEL::s_dirt, arch_group);
     if (main_dirt == nullptr || !main_dirt->is_inner_node())
-        stop("(main_dirt != NULL) && main_dirt->is_inner_node()");
+        ASMGX_ERROR("(main_dirt != NULL) && main_dirt->is_inner_node()");
     return main_dirt;
 }
 
@@ -496,7 +493,7 @@ void ASMGX_INTERQUAD_TXRX_CLOCK_BUFFERS_STRATEGY::write_line_buffers(ulong32 lin
         ulong32 value = 0;
         if (!pair_value(shared->get_segment_state(quads[i], line, 0),
                         shared->get_segment_state(quads[i], line, 1), quads[i], &value))
-            stop("Illegal IQTXRX configuration.");
+            ASMGX_ERROR("Illegal IQTXRX configuration.");
         mux_select(static_cast<ulong32>(i), value, streams);
     }
 }
@@ -539,7 +536,7 @@ ASMGX_INTERQUAD_TXRX_CLOCK_BUFFERS::ASMGX_INTERQUAD_TXRX_CLOCK_BUFFERS(
         m_strategy = std::make_unique<ASMGX_INTERQUAD_TXRX_CLOCK_BUFFERS_LUMETRA_STRATEGY>(arch_group);
         break;
     default:
-        stop("unknown family for ASMGX_INTERQUAD_TXRX_CLOCK_BUFFERS");
+        ASMGX_ERROR("unknown family for ASMGX_INTERQUAD_TXRX_CLOCK_BUFFERS");
     }
 }
 
@@ -577,7 +574,7 @@ ASMGX_PMA_ENABLE_PCLK_CLKBUF::ASMGX_PMA_ENABLE_PCLK_CLKBUF(const ASMDB_ARCH_GROU
         m_check_clkbuf_input = gx_model()->get_mzx_model()->is_mzxpx5_rev_a();
         break;
     default:
-        stop("unknown family for ASMGX_PMA_ENABLE_PCLK_CLKBUF");
+        ASMGX_ERROR("unknown family for ASMGX_PMA_ENABLE_PCLK_CLKBUF");
     }
 }
 
@@ -623,7 +620,7 @@ bool ASMGX_PMA_ENABLE_PCLK_CLKBUF::is_iqtxrx_driven(const CDB_ATOM_NODE* atom, i
         port = 398;
         break;
     default:
-        stop("Unknown arch_type for ASMGX_PMA_ENABLE_PCLK_CLKBUF archgroup");
+        ASMGX_ERROR("Unknown arch_type for ASMGX_PMA_ENABLE_PCLK_CLKBUF archgroup");
     }
     const CDB_ATOM_OTERM* oterm = atom->get_output_term_by_type(OP(port), 0);
     if (oterm == nullptr || !oterm->has_fanout())
@@ -665,5 +662,5 @@ void ASMGX_PMA_ENABLE_PCLK_CLKBUF::check_clkbuf_route(const CDB_RE_OBJECT* fanou
     };
     const CDB_RE_NODE* clkbuf = find(fanout_iterm->get_my_node(), 555, 9, 0, 14);
     if (clkbuf != nullptr && find(clkbuf, 426, 26, 127, 0) != nullptr)
-        stop("Invalid CDB_RE_CLKBUF_IN_ENUM");
+        ASMGX_ERROR("Invalid CDB_RE_CLKBUF_IN_ENUM");
 }

@@ -283,6 +283,18 @@ TEST_F(ASMGX_DEVICE_WIDE_TEST, ClockChainFromACentralDividerSkipsItsOwnQuad) {
     EXPECT_EQ(run(1629, 240, divider), (WRITES{{10, 1}}));
 }
 
+// The device data numbering a central divider's quad past the chain stops at construction instead of
+// writing outside the chain.
+TEST_F(ASMGX_DEVICE_WIDE_TEST, AChainPositionOutsideTheChainIsRefused) {
+    open_with(42, {{397, {10, 0}}, {696, {10, 1}}});
+    record(gids[0])->data.set_int_data(DEV_DIE_INFO_INT_QUAD_NUMBER, 5);
+    record(gids[1])->data.set_int_data(DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, 0);
+    record(gids[1])->data.set_bool_data(DEV_DIE_INFO_BOOL_IS_HSSI_CMU_CHANNEL, true);
+    model.containers[{gids[1], 397}] = gids[0];
+    EXPECT_INTERNAL_ERROR(run_phase(1608, 240, {}),
+                          "the device data numbers a clock-chain position outside the chain", "ASMGX");
+}
+
 // Base family 50: two LC PLLs per side; an LC divider in LC PLL 1 of the first side.
 TEST_F(ASMGX_DEVICE_WIDE_TEST, ClockChainFromAnLcDividerWritesItsOwnPositionForItsOwnQuad) {
     open_with(50, {{697, {10, 0}},

@@ -142,6 +142,12 @@ TEST_F(ASMGX_GPLL_TEST, DebugListingHasTwoLinesPerQuadByTheSideTheDecisionUsed) 
                           "QUADX10Y0\tSide is not used \n"
                           "QUADX10Y10\tSide is not used \n"
                           "QUADX30Y0\tSide is not used \n");
+    // A chip name that would leave the output folder is refused, and nothing is written for it.
+    project.chip().set_name("../chip2");
+    EXPECT_INTERNAL_ERROR(
+        run_phase(1135, 234, {pll}),
+        "the chip name is not a plain file name, so the GPLL listing cannot be named after it", "ASMGX");
+    EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "chip2.gpll.txt"));
     std::filesystem::remove_all(folder);
 }
 

@@ -127,6 +127,16 @@ TEST_F(ASMGX_IQTXRX_TEST, LumetraMaskOfTheLinesFoundAndItsStricterBufferTable) {
     EXPECT_INTERNAL_ERROR(run(1172, 234, 0, {}), "Illegal IQTXRX configuration.", "ASMGX");
 }
 
+// A line number the mask cannot hold stops instead of shifting past the mask's bits.
+TEST_F(ASMGX_IQTXRX_TEST, LumetraLineOfThirtyTwoOrMoreIsRefused) {
+    open(44);
+    CDB_ATOM_NODE* pma = rx_pma_driving({extra_lower[0][0]}, {});
+    record(extra_lower[0][0])->location.set_location(DEV_LOCATION_INDEX, 32);
+    EXPECT_INTERNAL_ERROR(
+        run(1173, 220, -1, {pma}),
+        "the device data numbers an IQTXRX line of 32 or more, which the line mask cannot hold", "ASMGX");
+}
+
 TEST_F(ASMGX_IQTXRX_TEST, AQuadMissingFromTheBufferTableStops) {
     open(50);
     // The table of index 0 (and 3) by row: quad 0 (row 0) 3, quad 1 (row 10) 7.
