@@ -1,8 +1,12 @@
 // The setting-group base of the transceiver module (block-index resolution, die side) and the factory.
 #define ASMGX_SOURCE "comp/asmgx/asmgx"
+#include "asmgx_calibration.h"
+#include "asmgx_clock_select.h"
 #include "asmgx_connection.h"
+#include "asmgx_gpll.h"
 #include "asmgx_groups.h"
 #include "asmgx_interface.h"
+#include "asmgx_iqtxrx.h"
 #include "asmgx_pm_pma3.h"
 
 #include "asmcc_proxy_export.h"
@@ -304,7 +308,31 @@ const std::map<std::string, std::vector<int>>& asmgx_class_table_ids() {
                                                     "ASMGX_PMA_INPUT_FROM_PCS",
                                                     "ASMGX_PMA_OUTPUT_TO_PCS",
                                                     "ASMGX_PCLK_OUT_OUTPUT_TO_PCS",
-                                                    "ASMGX_RLXIV_PX5_MIGRATION"};
+                                                    "ASMGX_RLXIV_PX5_MIGRATION",
+                                                    "ASMGX_BIAS_CT",
+                                                    "ASMGX_HIP_BIAS_CT",
+                                                    "ASMGX_HIP_MRAM_BIAS_CT",
+                                                    "ASMGX_PLL_GPLL_CLOCK_BUFFERS",
+                                                    "ASMGX_IQTXRX_SEL",
+                                                    "ASMGX_INTERQUAD_TXRX_CLOCK_BUFFERS",
+                                                    "ASMGX_INTERQUAD_CLOCK_BUFFERS",
+                                                    "ASMGX_PMA_ENABLE_PCLK_CLKBUF",
+                                                    "ASMGX_CALIBRATION_BUFFERS",
+                                                    "ASMGX_CALIBRATION_BUFFERS_MZX",
+                                                    "ASMGX_CALIBRATION_BYPASS_BANDGAP_VOLTAGE",
+                                                    "ASMGX_CLKDIV_REFCLKIN_SEL",
+                                                    "ASMGX_CLKDIV_INCLK_SEL",
+                                                    "ASMGX_PMA_SERIALIZER_CLK_SEL",
+                                                    "ASMGX_ENABLE_DYNAMIC_DIVIDER",
+                                                    "ASMGX_ICDR_LOOPBACK",
+                                                    "ASMGX_COPY_CORE_PLL_M_COUNTER",
+                                                    "ASMGX_USE_LC",
+                                                    "ASMGX_USE_LC_PLL",
+                                                    "ASMGX_USE_LC_CLKDIV_CLKGENBUF",
+                                                    "ASMGX_USE_LC_CLKDIV_PCIE_DRIVE_SELECT",
+                                                    "ASMGX_ICDR_PLL_CLOCK_SELECT",
+                                                    "ASMGX_USE_LC_CMU_CLKMUX",
+                                                    "ASMGX_USE_LC_CLKDIV_CLKMUX_SELECT"};
         for (const ASMGX_FACTORY_ROW& row : asmgx_factory_rows())
             for (const char* name : BY_FACTORY_ID)
                 if (std::string(row.name) == name)
@@ -444,8 +472,9 @@ void ASMGX_TABLE_GROUP::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS&
     const int bt = static_cast<int>(block_type);
     const ASMGX_VALUE_SIDE* side = nullptr;
     for (const ASMGX_VALUE_SIDE& candidate : m_table.sides)
-        if (std::find(candidate.block_types.begin(), candidate.block_types.end(), bt) !=
-            candidate.block_types.end()) {
+        if (candidate.block_types.empty() ||
+            std::find(candidate.block_types.begin(), candidate.block_types.end(), bt) !=
+                candidate.block_types.end()) {
             side = &candidate;
             break;
         }
@@ -533,12 +562,13 @@ namespace asmgx {
 const std::vector<const ASMGX_VALUE_CLASS*>& asmgx_pcs_value_classes();
 const std::vector<const ASMGX_VALUE_CLASS*>& asmgx_pma_value_classes();
 const std::vector<const ASMGX_VALUE_CLASS*>& asmgx_pll_value_classes();
+const std::vector<const ASMGX_VALUE_CLASS*>& asmgx_pma_setting_value_classes();
 
 const std::map<std::string, const ASMGX_VALUE_CLASS*>& asmgx_value_classes() {
     static const std::map<std::string, const ASMGX_VALUE_CLASS*> CLASSES = [] {
         std::map<std::string, const ASMGX_VALUE_CLASS*> classes;
-        for (const auto* list :
-             {&asmgx_pcs_value_classes(), &asmgx_pma_value_classes(), &asmgx_pll_value_classes()})
+        for (const auto* list : {&asmgx_pcs_value_classes(), &asmgx_pma_value_classes(),
+                                 &asmgx_pll_value_classes(), &asmgx_pma_setting_value_classes()})
             for (const ASMGX_VALUE_CLASS* table : *list)
                 classes[table->class_name] = table;
         return classes;

@@ -208,6 +208,24 @@ ASMGX_DECLARE_TABLE_CLASS(ASMGX_PLL_CGA_UINT);
 ASMGX_DECLARE_TABLE_CLASS(ASMGX_PLL_CGA_BOOL);
 ASMGX_DECLARE_TABLE_CLASS(ASMGX_PLL_CGA_INT);
 ASMGX_DECLARE_TABLE_CLASS(ASMGX_PLL_REMAP_LOGICAL_TO_PHYSICAL);
+ASMGX_DECLARE_TABLE_CLASS(ASMGX_PMA_CGA_BOOL);
+ASMGX_DECLARE_TABLE_CLASS(ASMGX_PMA_CGA_UINT);
+ASMGX_DECLARE_TABLE_CLASS(ASMGX_PMA_CGA_UINT_ES);
+ASMGX_DECLARE_TABLE_CLASS(ASMGX_PMA_COMPLEX_BOOL);
+ASMGX_DECLARE_TABLE_CLASS(ASMGX_PMA_ANALOG_POWER);
+ASMGX_DECLARE_TABLE_CLASS(ASMGX_PMA_10G_CORNER_USE_RING_VCO_PLL);
+ASMGX_DECLARE_TABLE_CLASS(ASMGX_PMA_TERMINATION_RESISTOR);
+
+// The PMA enums; the reference clock's common mode is fixed at construction from the named switch
+// "hssi_set_refclk_vcm" (-1 in the families that do not configure it).
+class ASMGX_PMA_CGA_ENUM : public ASMGX_TABLE_GROUP {
+public:
+    explicit ASMGX_PMA_CGA_ENUM(const ASMDB_ARCH_GROUP_BASE* arch_group);
+    long32 refclk_vcm_value() const { return m_refclk_vcm_value; }
+
+private:
+    long32 m_refclk_vcm_value;
+};
 
 // The receiving quad's bonded phase-compensation FIFO master: above (1) or below (0).
 class ASMGX_PCS_BONDED_MASTER_UP : public ASMGX_ARCH_GROUP {

@@ -2,6 +2,7 @@
 // and its routing source; each kind takes its value from there.
 #define ASMGX_SOURCE "comp/asmgx/asmgx_interface"
 #include "asmgx_interface.h"
+#include "asmgx_groups.h"
 
 #include "asmcc_proxy_export.h"
 #include "asmcc_util_export.h"
@@ -14,7 +15,9 @@
 #include "devicebase/dev_descriptors.h"
 #include "devicebase/dev_die_info.h"
 #include "devicebase/dev_location.h"
+#include "netutil/cut_voltage_util.h"
 #include "routenet/cdb_re_netlist.h"
+#include "settingsfile/cfg_settings.h"
 
 using namespace asmgx;
 
@@ -307,3 +310,85 @@ void ASMGX_IQTAP_SELECT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS
     if (write)
         mux_select(static_cast<ulong32>(phys_index), static_cast<ulong32>(value), streams);
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// Bias of the CMUs and the hard IP
+
+namespace {
+
+const CFG_KNOWN_SWITCHES s_known_switches{"asmgx_force_vss_bias_on_unused_hip"};
+
+// Block type, atom test, used value, idle value by die side.
+const ASMGX_BIAS_ROW BIAS_CT_ROW = {BLOCK_CMU, &CDB_ATOM_NODE::is_hssi_cmu, 0, false};
+const ASMGX_BIAS_ROW HIP_BIAS_CT_ROW = {228, &CDB_ATOM_NODE::is_hssi_pcie_hip, 0, true};
+const ASMGX_BIAS_ROW HIP_MRAM_BIAS_CT_ROW = {228, &CDB_ATOM_NODE::is_hssi_pcie_hip, 2, true};
+
+} // namespace
+
+namespace asmgx {
+
+void read_hip_voltage_options(bool* left_option, bool* right_option) {
+    ZTL_HASH<DEV_VOLTAGE_OPTION_TYPE_ENUM, DEV_VOLTAGE_OPTION_ENUM> options;
+    if (CUT_VOLTAGE_UTIL::read_voltage_options_from_acf(ASM_MODEL::s_cmp, &options))
+        for (const auto& entry : options) {
+            if (entry.value() != DEV_VOLTAGE_OPTION_LOW)
+                continue;
+            if (entry.key() == DEV_VOLTAGE_OPTION_TYPE_LEFT)
+                *left_option = true;
+            else if (entry.key() == DEV_VOLTAGE_OPTION_TYPE_RIGHT)
+                *right_option = true;
+        }
+    options.clear();
+}
+
+void ASMGX_BIAS_GROUP::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
+    long32 index = -1;
+    ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BLOCK_NO_TYPE;
+    resolve_index(atom, &index, &block_type);
+    if (index == -1 || !(atom->*m_row.is_kind)() || static_cast<int>(block_type) != m_row.block_type)
+        return;
+    m_used_locations.insert(static_cast<unsigned int>(atom->get_location_index()));
+    mux_select(static_cast<ulong32>(index), m_row.used_value, streams);
+}
+
+ulong32 ASMGX_BIAS_GROUP::idle_value(unsigned int gid, bool left_used, bool right_used, bool left_option,
+                                     bool right_option) const {
+    if (!m_row.idle_by_side)
+        return 1;
+    if (cfg_is_on("asmgx_force_vss_bias_on_unused_hip", false))
+        return 2;
+    const bool left = is_left_side(gid);
+    if (left ? left_option : right_option)
+        return 1;
+    return (left ? left_used : right_used) ? 1 : 2;
+}
+
+void ASMGX_BIAS_GROUP::process_end_of_phase(ASMDB_SETTING_STREAMS& streams) {
+    bool left_option = false;
+    bool right_option = false;
+    if (m_row.idle_by_side)
+        read_hip_voltage_options(&left_option, &right_option);
+    const ASMGX_MODEL_BASE_SHARED::GID_MAP* gid_map = gx_model()->get_block_gid_map(BT(m_row.block_type));
+    ASMGX_CHECK(gid_map != NULL);
+    bool left_used = false;
+    bool right_used = false;
+    if (m_row.idle_by_side) {
+        const DEV_BASIC_INFO* basic =
+            ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_basic_info() : nullptr;
+        const DEV_LOCATION_DESC* loc_desc = basic != nullptr ? basic->get_location_by_enum(13) : nullptr;
+        ASMGX_CHECK(loc_desc != NULL);
+        for (unsigned int location : m_used_locations)
+            (is_left_side(location) ? left_used : right_used) = true;
+    }
+    for (const auto& entry : *gid_map)
+        if (m_used_locations.count(entry.first) == 0)
+            mux_select(entry.second,
+                       idle_value(entry.first, left_used, right_used, left_option, right_option), streams);
+}
+
+} // namespace asmgx
+
+ASMGX_BIAS_CT::ASMGX_BIAS_CT(const ASMDB_ARCH_GROUP_BASE* g) : ASMGX_BIAS_GROUP(g, BIAS_CT_ROW) {}
+ASMGX_HIP_BIAS_CT::ASMGX_HIP_BIAS_CT(const ASMDB_ARCH_GROUP_BASE* g) : ASMGX_BIAS_GROUP(g, HIP_BIAS_CT_ROW) {}
+ASMGX_HIP_MRAM_BIAS_CT::ASMGX_HIP_MRAM_BIAS_CT(const ASMDB_ARCH_GROUP_BASE* g)
+    : ASMGX_BIAS_GROUP(g, HIP_MRAM_BIAS_CT_ROW) {}

@@ -2,7 +2,10 @@
 // inversion, the interface enables and power-downs and the IQ-tap selects.
 #pragma once
 
+#include "asmgx_device_wide.h"
 #include "asmgx_export.h"
+
+#include <set>
 
 class CDB_RE_NODE;
 
@@ -79,3 +82,51 @@ public:
     int query_atom() override { return 1; }
     void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
 };
+
+namespace asmgx {
+
+// One bias group: the block type it writes, the atoms that use such a block, the value of a used block
+// and whether an idle block's value depends on its die side (the hard IP) or is 1 (the CMU).
+struct ASMGX_BIAS_ROW {
+    int block_type;
+    bool (CDB_ATOM_NODE::*is_kind)() const;
+    ulong32 used_value;
+    bool idle_by_side;
+};
+
+// The bias of every block of one kind: a used block's value as its atom passes, an idle block's at the
+// end of the phase.
+class ASMGX_BIAS_GROUP : public ASMGX_DEVICE_WIDE_GROUP {
+public:
+    ASMGX_BIAS_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group, const ASMGX_BIAS_ROW& row)
+        : ASMGX_DEVICE_WIDE_GROUP(arch_group), m_row(row) {}
+    void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override;
+    void process_end_of_phase(ASMDB_SETTING_STREAMS& streams) override;
+
+protected:
+    void start_phase() override { m_used_locations.clear(); }
+
+private:
+    ulong32 idle_value(unsigned int gid, bool left_used, bool right_used, bool left_option,
+                       bool right_option) const;
+
+    const ASMGX_BIAS_ROW& m_row;
+    // The locations of the blocks the design uses.
+    std::set<unsigned int> m_used_locations;
+};
+
+// The hard IP's voltage options: each flag is set when the project's option of that side holds, and
+// left alone otherwise.
+void read_hip_voltage_options(bool* left_option, bool* right_option);
+
+} // namespace asmgx
+
+#define ASMGX_DECLARE_BIAS_CLASS(NAME)                                                                       \
+    class NAME : public asmgx::ASMGX_BIAS_GROUP {                                                            \
+    public:                                                                                                  \
+        explicit NAME(const ASMDB_ARCH_GROUP_BASE* arch_group);                                              \
+    }
+ASMGX_DECLARE_BIAS_CLASS(ASMGX_BIAS_CT);
+ASMGX_DECLARE_BIAS_CLASS(ASMGX_HIP_BIAS_CT);
+ASMGX_DECLARE_BIAS_CLASS(ASMGX_HIP_MRAM_BIAS_CT);
+#undef ASMGX_DECLARE_BIAS_CLASS

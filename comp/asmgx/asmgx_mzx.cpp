@@ -125,6 +125,11 @@ bool asmgx_read_int(const CDB_ATOM_NODE* atom, int id, long32* value) {
     return cga != nullptr && cga->get_int_data(atom, CGA_INT_DATA_ENUM(id), value);
 }
 
+bool asmgx_read_time(const CDB_ATOM_NODE* atom, int id, BIG_TIME* value) {
+    const CGA_INTERFACE* cga = ASM_MODEL::s_cga_interface;
+    return cga != nullptr && cga->get_time_data(atom, CGA_TIME_DATA_ENUM(id), value);
+}
+
 bool asmgx_read_string(const CDB_ATOM_NODE* atom, int id, std::string* value) {
     const CGA_INTERFACE* cga = ASM_MODEL::s_cga_interface;
     return cga != nullptr && cga->get_string_data(atom, CGA_STRING_DATA_ENUM(id), value);

@@ -16,6 +16,8 @@
             ASMGX_ERROR(#cond);                                                                              \
     } while (false)
 
+class BIG_TIME;
+
 namespace asmgx {
 
 inline ASMDB_ARCH_GROUP_BLOCK_TYPE BT(int n) {
@@ -49,6 +51,7 @@ bool asmgx_read_bool(const CDB_ATOM_NODE* atom, int id, bool* value);
 bool asmgx_read_uint(const CDB_ATOM_NODE* atom, int id, ulong32* value);
 bool asmgx_read_int(const CDB_ATOM_NODE* atom, int id, long32* value);
 bool asmgx_read_string(const CDB_ATOM_NODE* atom, int id, std::string* value);
+bool asmgx_read_time(const CDB_ATOM_NODE* atom, int id, BIG_TIME* value);
 bool asmgx_read_enum(const CDB_ATOM_NODE* atom, int id, int* value);
 bool asmgx_read_enum_vector_size(const CDB_ATOM_NODE* atom, int id, unsigned* size);
 bool asmgx_read_enum_vector_entry(const CDB_ATOM_NODE* atom, int id, int position, int* value);

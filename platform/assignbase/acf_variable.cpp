@@ -102,6 +102,8 @@ const ACF_VARIABLE_TEXT s_variable_texts[] = {
     {1030, "USE_CONFIGURATION_DEVICE", "Use configuration device"},
     {1056, "RELEASE_CLEARS_BEFORE_TRI_STATES", "Release clears before tri-states"},
     {1057, "AUTO_RESTART_CONFIGURATION", "Auto-restart configuration after error"},
+    {1100, "TRANSCEIVER_LEFT_VOLTAGE_OPTION", "Transceiver left-side voltage option"},
+    {1101, "TRANSCEIVER_RIGHT_VOLTAGE_OPTION", "Transceiver right-side voltage option"},
 };
 
 struct ACF_ENUM_TEXT {

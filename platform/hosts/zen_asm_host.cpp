@@ -310,6 +310,10 @@ void open_fitted_project(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESUL
     run.project = zen_open_fitted_project(folder, &error);
     if (!run.project)
         refuse(error);
+    // What the setting groups write besides the image and the listing (their debug files) goes beside
+    // them, into the project's output folder, not into the fitted project's folder.
+    run.project->get_facade()->script_output_folder(
+        (folder.empty() ? std::string(".") : folder) + "/" + CMP_OUTPUT_FOLDER_NAME, true);
     const DEV_PART_ENUM part = run.project->get_assigned_part();
     result.part = run.project->get_device_assignment();
     const std::string fitted = cmp_fitted_project_folder(folder);

@@ -64,6 +64,45 @@ CDB_ATOM_NODE* CUT_ATOM_IO::get_output_buffer(const CDB_ATOM_NODE* pad, bool* fl
     return nullptr;
 }
 
+namespace {
+
+CDB_ATOM_NODE* fed_rx_pma(const CDB_ATOM_NODE* atom) {
+    for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it)
+        for (const CDB_ATOM_ITERM* iterm : (*it)->get_fanout())
+            if (iterm->get_my_node() != nullptr && iterm->get_my_node()->is_hssi_rx_pma())
+                return iterm->get_my_node();
+    return nullptr;
+}
+
+CDB_ATOM_NODE* driving_tx_pma(const CDB_ATOM_NODE* atom) {
+    for (auto it = atom->begin_iterm(); it != atom->end_iterm(); ++it) {
+        const CDB_ATOM_OTERM* source = (*it)->get_source();
+        if (source != nullptr && source->get_my_node() != nullptr && source->get_my_node()->is_hssi_tx_pma())
+            return source->get_my_node();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CDB_ATOM_NODE* CUT_ATOM_IO::get_pma_from_transceiver_rx_pad(const CDB_ATOM_NODE* pad, bool*) {
+    if (pad == nullptr)
+        return nullptr;
+    if (CDB_ATOM_NODE* pma = fed_rx_pma(pad))
+        return pma;
+    const CDB_ATOM_NODE* ibuf = get_input_buffer(pad, nullptr);
+    return ibuf != nullptr ? fed_rx_pma(ibuf) : nullptr;
+}
+
+CDB_ATOM_NODE* CUT_ATOM_IO::get_pma_from_transceiver_tx_pad(const CDB_ATOM_NODE* pad, bool*) {
+    if (pad == nullptr)
+        return nullptr;
+    if (CDB_ATOM_NODE* pma = driving_tx_pma(pad))
+        return pma;
+    const CDB_ATOM_NODE* obuf = get_output_buffer(pad, nullptr);
+    return obuf != nullptr ? driving_tx_pma(obuf) : nullptr;
+}
+
 CDB_ATOM_NODE* CUT_ATOM_IO::get_in_reg_from_ibuf(const CDB_ATOM_NODE* ibuf) {
     if (ibuf == nullptr)
         return nullptr;

@@ -51,6 +51,11 @@ public:
     // flag, when given, tells whether the pad's entry marks its buffers as shared.
     static CDB_ATOM_NODE* get_input_buffer(const CDB_ATOM_NODE* pad, bool* flag);
     static CDB_ATOM_NODE* get_output_buffer(const CDB_ATOM_NODE* pad, bool* flag);
+    // The transceiver PMA of a transceiver pad: the receiver PMA that the pad (or its input buffer) feeds,
+    // the transmitter PMA that drives the pad (or its output buffer); null when there is none. The flag
+    // is accepted for the callers' form.
+    static CDB_ATOM_NODE* get_pma_from_transceiver_rx_pad(const CDB_ATOM_NODE* pad, bool* flag);
+    static CDB_ATOM_NODE* get_pma_from_transceiver_tx_pad(const CDB_ATOM_NODE* pad, bool* flag);
     // The register an input buffer feeds (the first register among its fan-out); null when none.
     static CDB_ATOM_NODE* get_in_reg_from_ibuf(const CDB_ATOM_NODE* ibuf);
     static CDB_ATOM_NODE* get_pseudo_diff_output_from_obuf(const CDB_ATOM_NODE* obuf);

@@ -14,6 +14,33 @@
 
 namespace zen_test {
 
+// Runs the factory's group of `type` (arch index `arch_index`) over whole phases: the beginning (when the
+// group asks for it), every atom, the end; the values written in all phases, in order.
+inline std::vector<std::pair<ulong32, ulong32>>
+asmgx_run_phases(int type, int block_type, const std::vector<CDB_ATOM_NODE*>& phase_atoms,
+                 ASMDB_SETTING_STREAMS& streams, long32 arch_index = -1, int phases = 1) {
+    ASMDB_RECORDING_ARCH_GROUP db_group(ASMDB_ARCH_GROUP_TYPE(type), ASMDB_ARCH_GROUP_BLOCK_TYPE(block_type),
+                                        arch_index);
+    db_group.set_bit_layout(0, 32, true);
+    std::unique_ptr<ASM_ARCH_GROUP> group(asmgx_search_for_arch_groups(&db_group, nullptr, nullptr));
+    EXPECT_NE(group, nullptr) << type;
+    if (!group)
+        return {};
+    for (int phase = 0; phase < phases; ++phase) {
+        if (group->query_beginning_of_phase() == 1)
+            group->process_beginning_of_phase(streams);
+        if (group->query_atom() == 1)
+            for (CDB_ATOM_NODE* atom : phase_atoms)
+                group->process_atom(atom, streams);
+        if (group->query_end_of_phase() == 1)
+            group->process_end_of_phase(streams);
+    }
+    std::vector<std::pair<ulong32, ulong32>> written;
+    for (const ASMDB_SELECT_RECORD& record : db_group.log())
+        written.emplace_back(record.index, record.value);
+    return written;
+}
+
 class ASMGX_TEST_MODEL : public ASMGX_MODEL_BASE {
 public:
     ASMGX_TEST_MODEL() { ASM_MODEL::register_gx_model(this); }
@@ -28,8 +55,25 @@ public:
         const auto it = cmus.find(atom);
         return it != cmus.end() ? it->second : nullptr;
     }
+    const std::map<unsigned, ulong32>* get_block_gid_map(ASMDB_ARCH_GROUP_BLOCK_TYPE type) const override {
+        const auto it = gid_maps.find(static_cast<int>(type));
+        return it != gid_maps.end() ? &it->second : nullptr;
+    }
+    long32 get_index(unsigned gid, ASMDB_ARCH_GROUP_BLOCK_TYPE type) const override {
+        const auto it = gid_maps.find(static_cast<int>(type));
+        const auto at =
+            it != gid_maps.end() ? it->second.find(gid) : std::map<unsigned, ulong32>::const_iterator();
+        return it != gid_maps.end() && at != it->second.end() ? static_cast<long32>(at->second) : -1;
+    }
+    // The container of the kind the test gave the gid (the illegal id for none).
+    unsigned get_container_device_gid(unsigned gid, DEV_ELEMENT_ENUM kind) const override {
+        const auto it = containers.find({gid, static_cast<int>(kind)});
+        return it != containers.end() ? it->second : 0xFFFFFFFFu;
+    }
     std::map<const CDB_ATOM_NODE*, std::pair<long32, int>> blocks;
     std::map<const CDB_ATOM_NODE*, CDB_ATOM_NODE*> cmus;
+    std::map<int, std::map<unsigned, ulong32>> gid_maps;
+    std::map<std::pair<unsigned, int>, unsigned> containers;
     mutable int asked = 0;
 };
 
@@ -81,6 +125,13 @@ protected:
         for (const ASMDB_SELECT_RECORD& record : db_group.log())
             written.emplace_back(record.index, record.value);
         return written;
+    }
+
+    // Runs the factory's group of `type` over whole phases (asmgx_run_phases).
+    std::vector<std::pair<ulong32, ulong32>> run_phase(int type, int block_type,
+                                                       const std::vector<CDB_ATOM_NODE*>& phase_atoms,
+                                                       long32 arch_index = -1, int phases = 1) {
+        return asmgx_run_phases(type, block_type, phase_atoms, streams, arch_index, phases);
     }
 
     // An atom of `type` the test model puts at (index, block type).

@@ -1,7 +1,8 @@
 # The transceiver examples end to end: the fitter puts each transceiver atom on its assigned site, the
 # assembler host builds the MZX quads' model through libbitsxcvr.so, writes the settings of the PCS, PMA,
 # PLL, CMU and hard-IP blocks and lists quad 0's subspace (the quad with the CMU; quad 1 has none) after
-# the rows, equal to the reviewed listing, the same bytes on a rerun; the Zarvid example writes its quad's
+# the rows, equal to the reviewed listing, the same bytes on a rerun (with the GPLL debug switch also the
+# quads' GPLL listing); the Zarvid example writes its quad's
 # blocks and its hard IP into the image, equal to its reviewed listing, and so do the RLX IV and Lumetra
 # examples, the RLX IV model mapping a used input to its physical port, and the oldest family's (Velmor II
 # GX), whose transmitter takes core signals, one inverted and one tied to ground; the Velmor V example
@@ -89,6 +90,29 @@ foreach type {218 219 220 221 230 234 69 228} {
 expect "the quad's registers hold the channels' bonding mode" {[string first "0000000000100010\t// 1, 5\n" $first] >= 0}
 expect "the quad's registers hold the charge-pump code" {[string first "0000000000001111\t// d, 2\n" $first] >= 0}
 expect "the hard IP writes the image, outside the subspace" {[regexp -line {^228 0 \d+ \d+ 3\d\d\d$} $first]}
+
+# With the GPLL debug switch on, the MZX assembly also lists its quads' GPLL buffers in the output folder,
+# one line per quad and side (no transceiver PLL takes its reference clock over a GPLL line here), the same
+# bytes on a rerun; the listing of the bits stays the reviewed one.
+set folder [file join $work xcvr_mzx_gpll]
+file delete -force $folder
+file copy [file join $root examples xcvr_mzx] $folder
+write_file [file join $folder zentor.ini] "asmgx_debug_gpll_clk=on\n"
+::zentor::host::open_project $folder
+expect "xcvr_mzx with the GPLL listing fits" {[catch {run_legacy_fitter_flow}] == 0}
+set gpll_first {}
+foreach run {first second} {
+    set gpll [file join $folder output xcvr_mzx.gpll.txt]
+    file delete -force $gpll
+    assemble_twice xcvr_mzx $folder
+    set text [read_bytes $gpll]
+    if {$run eq "first"} {
+        set gpll_first $text
+    }
+}
+check "the GPLL listing names each quad once per side" {set gpll_first} \
+    "QUADX12Y0\tSide is not used \nQUADX12Y10\tSide is not used \nQUADX12Y0\tSide is not used \nQUADX12Y10\tSide is not used \n"
+expect "a rerun writes the same GPLL listing" {$text eq $gpll_first}
 
 # The Zarvid example: one quad's CMU, CMU PLL and channel and a hard IP, every block in the image.
 set first [assemble_example xcvr_zarvid Zarvid {218 219 220 221 234 69 228}]
