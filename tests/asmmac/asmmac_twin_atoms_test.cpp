@@ -1,11 +1,16 @@
 // The Grendal and RLX models: multipliers and mac_outs, the register-control checks, the per-mode
 // caching, rounding and saturation, and the two order dependences the models keep.
+#include "asmmac_checks.h"
 #include "asmmac_twin_fixture.h"
 
 #include "atomsettings/cga_interface.h"
 #include "devicebase/dev_part_manager.h"
 #include "devicectl/dmgr_utility.h"
 #include "msgcore/msg_post.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
 
 using namespace asmmac_model_test;
 using SINGLE = ASM_SINGLE_MAC_MODEL;
@@ -17,15 +22,30 @@ class TwinAtoms : public TWIN_TEST {};
 const char* const FIXARA_TEXT = "Illegal Fixara 36x36 inmpelentation detected in the FPGA. \nThis design will "
                                 "generate a valid sof file but the DSP configuration is not suported in Fixara\n";
 
-TEST_F(TwinAtoms, SignRegisterOnAnotherLineThanTheRowsInputRegistersStops) {
+// Two registers of one kind on a row driven from different lines are the design's fault, not the
+// model's: the run is refused in one line naming the atom, the register and both lines.
+std::string refusal_of(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST_F(TwinAtoms, RegistersOfARowOnDifferentLinesAreRefusedNamingTheAtom) {
     struct CASE {
         SINGLE::MAC_REG_CONTROL_TYPE fixed;
         unsigned clock, clear;
-        const char* error;
+        const char* refusal;
     };
     // An earlier atom fixed the row's input-register line 0; the sign register sits on line 1.
-    const CASE cases[] = {{SINGLE::ISELECT_CLK, 1, 0, "Invalid clock signal for sign"},
-                          {SINGLE::ISELECT_CLR, 0, 1, "Invalid clear signal for sign"}};
+    const CASE cases[] = {{SINGLE::ISELECT_CLK, 1, 0,
+                           "its sign input register takes clock line 1 of its DSP block, where row 0's other "
+                           "input registers take line 0; the input registers of a row share one clock"},
+                          {SINGLE::ISELECT_CLR, 0, 1,
+                           "its sign input register takes clear line 1 of its DSP block, where row 0's other "
+                           "input registers take line 0; the input registers of a row share one clear"}};
     for (const CASE& c : cases) {
         set_up_twin(42, 1);
         GRENDAL model(TABLE_T());
@@ -36,7 +56,8 @@ TEST_F(TwinAtoms, SignRegisterOnAnotherLineThanTheRowsInputRegistersStops) {
         drive_controls(m);
         CUT_MAC_UTIL::set_input_register(m, P(169), c.clock, c.clear);
         model.m_reg_controls[c.fixed][0] = 0;
-        EXPECT_INTERNAL_ERROR(model.process_atom_mac_mult(m, 0, 0, 0, BLOCK_Y), c.error, TAG);
+        const std::string text = refusal_of([&] { model.process_atom_mac_mult(m, 0, 0, 0, BLOCK_Y); });
+        EXPECT_EQ(text, asmmac_dsp_atom_words(m) + ": " + c.refusal);
     }
     // Without the earlier atom the sign fixes the line and the data register comes second.
     set_up_twin(42, 1);
@@ -48,7 +69,10 @@ TEST_F(TwinAtoms, SignRegisterOnAnotherLineThanTheRowsInputRegistersStops) {
     drive_controls(m);
     CUT_MAC_UTIL::set_input_register(m, P(169), 1, 0);
     CUT_MAC_UTIL::set_input_register(m, P(12), 0, 0);
-    EXPECT_INTERNAL_ERROR(model.process_atom_mac_mult(m, 0, 0, 0, BLOCK_Y), "Invalid clock signal for data", TAG);
+    EXPECT_NE(refusal_of([&] { model.process_atom_mac_mult(m, 0, 0, 0, BLOCK_Y); })
+                  .find("its data input register takes clock line 0 of its DSP block, where row 0's other input "
+                        "registers take line 1"),
+              std::string::npos);
 }
 
 TEST_F(TwinAtoms, RlxMultiplierOffItsRowsFirstPlaceStopsBeforeRecordingAnything) {
