@@ -28,6 +28,10 @@ U2B2_LOGICAL_PORT::U2B2_LOGICAL_PORT(const CDB_ATOM_OTERM* oterm)
     : m_atom_name(oterm->get_my_node()->get_name()), m_port_type(static_cast<int>(oterm->get_port_type())),
       m_index(oterm->get_literal_index()) {}
 
+U2B2_LOGICAL_PORT::U2B2_LOGICAL_PORT(const CDB_ATOM_ITERM* iterm)
+    : m_atom_name(iterm->get_my_node()->get_name()), m_port_type(static_cast<int>(iterm->get_port_type())),
+      m_index(iterm->get_literal_index()), m_input(true) {}
+
 void U2B2_PORT_MAP_DB::add(const U2B2_LOGICAL_PORT& port, const UID_VECTOR& uids) {
     UID_VECTOR& held = m_ports[port];
     held.insert(held.end(), uids.begin(), uids.end());
@@ -44,7 +48,8 @@ bool U2B2_PORT_MAP_DB::write_to_pdb(const std::string& revision) const {
     FIO_OUTPUT_FILE file(path);
     std::ostream& out = file.stream();
     for (const auto& [port, uids] : m_ports) {
-        out << port.m_atom_name << ' ' << port.m_port_type << ' ' << port.m_index << ':';
+        out << port.m_atom_name << ' ' << port.m_port_type << ' ' << port.m_index
+            << (port.m_input ? " in" : "") << ':';
         for (std::uint32_t uid : uids)
             out << ' ' << uid;
         out << '\n';
@@ -69,7 +74,11 @@ bool U2B2_PORT_MAP_DB::read_from_pdb(const std::string& revision) {
         int index = 0;
         if (!(head >> name >> port_type >> index))
             return false;
-        UID_VECTOR& uids = ports[U2B2_LOGICAL_PORT(name, port_type, index)];
+        std::string kind;
+        const bool input = static_cast<bool>(head >> kind);
+        if (input && kind != "in")
+            return false;
+        UID_VECTOR& uids = ports[U2B2_LOGICAL_PORT(name, port_type, index, input)];
         std::uint32_t uid = 0;
         while (tail >> uid)
             uids.push_back(uid);
