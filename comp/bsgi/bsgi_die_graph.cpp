@@ -193,9 +193,13 @@ ulong32 gid_of_bus_port(const BSGI_DBCM_RE_GID_PORT_MAP& port_map, const std::st
 
 } // namespace
 
-ulong32 BSGI_RE_PORTMAP_CACHE::get_re_gid_of_port(BSG_PORT* port) {
+ulong32 BSGI_RE_PORTMAP_CACHE::find_re_gid_of_port(BSG_PORT* port) {
     const BSGI_DBCM_RE_GID_PORT_MAP* port_map = get_port_map_of_uid(port->get_node()->get_name());
-    const ulong32 gid = gid_of_bus_port(*port_map, port->get_name(), port->get_bus_index());
+    return gid_of_bus_port(*port_map, port->get_name(), port->get_bus_index());
+}
+
+ulong32 BSGI_RE_PORTMAP_CACHE::get_re_gid_of_port(BSG_PORT* port) {
+    const ulong32 gid = find_re_gid_of_port(port);
     if (gid == static_cast<ulong32>(-1))
         MSG_INTERNAL_ERROR::report(port->debug_str().c_str(), BSGI_MODULE_TAG, __FILE__, __LINE__);
     return gid;

@@ -81,8 +81,16 @@ void BSGI_U2B2_PORTMAP_RECIPE_GEN::map_to_block_port(const std::vector<std::uint
                                                      BSG_PORT* source) {
     BSGI_CHECK(mapping.size() == 1, "BSG does not support iterms with multiple top level port mappings");
     BSG_PORT* block_port = get_block_port(mapping.front());
-    const BSGI_FCD_RE_NETWORK_TRACER trace{BSGI_ICD_INSTANCE_PORT(block_port)};
     BSG_PORT* target = block_port;
+    // A block port without a routing element has no block-connection routing to follow: the connection
+    // goes to the port itself.
+    BSGI_CHECK(BSGI_DEV_PROXY::s_instance != nullptr, "s_instance");
+    if (BSGI_DEV_PROXY::s_instance->get_re_portmap_cache()->find_re_gid_of_port(block_port) ==
+        static_cast<ulong32>(-1)) {
+        m_recipe->add_operation(BSG_SIMPLE_PORT_MAP_OP(source, target));
+        return;
+    }
+    const BSGI_FCD_RE_NETWORK_TRACER trace{BSGI_ICD_INSTANCE_PORT(block_port)};
     if (trace.m_crf_gids.size() == 1) {
         BSG_NETLIST* netlist = m_dest_node->get_netlist();
         for (const std::string& uid : trace.m_block_names)

@@ -99,7 +99,8 @@ public:
     DKRN_PLACE_INFO(const DKRN_PLACE_INFO&) = delete;
     DKRN_PLACE_INFO& operator=(const DKRN_PLACE_INFO&) = delete;
 
-    // Null for an unknown gid.
+    // Null for an unknown gid. A gid of the die's logic array (a LAB, or a logic cell contained in its LAB)
+    // is answered too, its block made on first request.
     const DKRN_PLACE_BLOCK* get_place_block(ulong32 gid) const;
     // Null for an unknown gid.
     const DKRN_SUBBLOCK_INFO* get_subblock_info(ulong32 gid) const;
@@ -115,6 +116,8 @@ public:
 private:
     std::vector<DKRN_PLACE_BLOCK> m_blocks;
     std::vector<DKRN_SUBBLOCK_INFO> m_subblocks;
+    DEV_LAB_GRID m_lab_grid;
+    mutable std::map<ulong32, std::unique_ptr<DKRN_PLACE_BLOCK>> m_array_blocks;
     std::map<ulong32, std::size_t> m_index;
     std::map<std::tuple<int, long32, long32, long32>, ulong32> m_by_place;
     std::unique_ptr<DKRN_BACK_BIAS_REGION_INFO> m_back_bias;

@@ -20,7 +20,15 @@ std::unique_ptr<U2B2_PORT_MAP_DB>& current_db() {
     return s_db;
 }
 
-const bool s_reset_registered = standin_register_reset("portmapbase", [] { current_db().reset(); });
+std::unique_ptr<U2B2_PORT_MAP_DB>& project_db() {
+    static std::unique_ptr<U2B2_PORT_MAP_DB> s_db;
+    return s_db;
+}
+
+const bool s_reset_registered = standin_register_reset("portmapbase", [] {
+    current_db().reset();
+    project_db().reset();
+});
 
 } // namespace
 
@@ -89,9 +97,19 @@ bool U2B2_PORT_MAP_DB::read_from_pdb(const std::string& revision) {
     return true;
 }
 
+void U2B2_PORT_MAP_DB::set_project_port_map(std::unique_ptr<U2B2_PORT_MAP_DB> db) {
+    project_db() = std::move(db);
+}
+
 U2B2_PORT_MAP_DB* U2B2_PORT_MAP_DB::read_from_pdb() {
     const HDB_CMP_ACTION_PT_INSTANCE* cap = HDB_NAME_MGR::get_cap();
     auto db = std::make_unique<U2B2_PORT_MAP_DB>();
+    if (cap != nullptr && project_db() &&
+        !FIO_FILE_SYSTEM::exists(gen_generate_pdb_filename(cap->get_name(), "pmdb", nullptr))) {
+        *db = *project_db();
+        current_db() = std::move(db);
+        return current_db().get();
+    }
     if (cap == nullptr || !db->read_from_pdb(cap->get_name())) {
         current_db().reset();
         return nullptr;

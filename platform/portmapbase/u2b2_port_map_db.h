@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -51,9 +52,12 @@ public:
     // in the format above (the held one is then left as it was).
     bool read_from_pdb(const std::string& revision);
     // The database of the current revision (the open action point's name) read anew into the process's
-    // one copy, which stays until the next such read or the stand-in reset; null when no action point is
-    // open or the revision has no readable database.
+    // one copy, which stays until the next such read or the stand-in reset; a revision without a
+    // database file has the open project's port map (its block configuration's "port_map") when it
+    // gives one. Null when no action point is open, the file is not readable, or neither exists.
     static U2B2_PORT_MAP_DB* read_from_pdb();
+    // The open project's port map (null: none), installed by the project loader.
+    static void set_project_port_map(std::unique_ptr<U2B2_PORT_MAP_DB> db);
 
 private:
     std::map<U2B2_LOGICAL_PORT, UID_VECTOR> m_ports;
