@@ -61,7 +61,11 @@ ulong32 BSGI_DKRN_PLACEMENT_PROXY::get_gid_of_uid(const std::string& name) const
     if (!location.is_valid())
         return 0;
     auto found = m_coord_gid_map.find(GEN_COORD{location.x, location.y, location.z, 0});
-    return found == m_coord_gid_map.end() ? 0 : found->second;
+    if (found != m_coord_gid_map.end())
+        return found->second;
+    // A LAB of the die's logic array is a placement block too, looked up where it stands.
+    const ulong32 lab = get_place_info()->get_array_block_at(location.x, location.y, location.z);
+    return lab == DEV_ILLEGAL_GLOBAL_ID ? 0 : lab;
 }
 
 std::string BSGI_DKRN_PLACEMENT_PROXY::get_dbcm_instance_name(ulong32 gid) const {

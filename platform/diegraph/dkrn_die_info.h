@@ -108,6 +108,8 @@ public:
     const std::vector<DKRN_PLACE_BLOCK>& get_block_list() const { return m_blocks; }
     // The first block (die order) of that kind at x, y, z; DEV_ILLEGAL_GLOBAL_ID when none.
     ulong32 get_global_id(DEV_ELEMENT_ENUM element, long32 x, long32 y, long32 z) const;
+    // The LAB of the logic array at x, y (z -1: LABs have no Z); DEV_ILLEGAL_GLOBAL_ID when none.
+    ulong32 get_array_block_at(long32 x, long32 y, long32 z) const;
     // Null when the device has no such data.
     const DKRN_BACK_BIAS_REGION_INFO* get_back_bias_region_info() const { return m_back_bias.get(); }
     // Never null: empty when the device lists no clock regions.
