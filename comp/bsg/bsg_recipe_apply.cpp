@@ -133,15 +133,9 @@ public:
     }
 
     void visit(const BSG_SIMPLE_PORT_MAP_OP& op) override {
-        BSG_PORT* src = op.get_src_port();
         BSG_PORT* new_port = op.get_new_port();
-        BSG_NET* src_net = src->get_net();
-        if (src_net == nullptr)
-            bsg_recipe_error("Source port %s has no connection to a net", src, __LINE__);
-        src->disconnect_net();
-        if (new_port->get_net() == nullptr)
-            new_port->set_net(src_net);
-        else if (new_port->get_net() != src_net)
+        BSG_NET* src_net = nullptr;
+        if (!map_onto(op.get_src_port(), new_port, src_net) && new_port->get_net() != src_net)
             bsg_recipe_error("Trying to map multiple logical ports to one physical port."
                              "                              However physical port %s does not share the same"
                              "                              net as the previous logical ports",
@@ -149,23 +143,30 @@ public:
     }
 
     void visit(const BSG_PIN_PORT_MAP_OP& op) override {
-        BSG_PORT* src = op.get_src_port();
         BSG_PORT* new_port = op.get_new_port();
-        BSG_NET* src_net = src->get_net();
-        if (src_net == nullptr)
-            bsg_recipe_error("Source port %s has no connection to a net", src, __LINE__);
-        src->disconnect_net();
-        if (new_port->get_net() == nullptr) {
-            new_port->set_net(src_net);
-        } else if (BSG_PIN_PORT_MAP_OP::find_connected_pin(new_port) != op.get_pin()) {
+        BSG_NET* src_net = nullptr;
+        if (!map_onto(op.get_src_port(), new_port, src_net) &&
+            BSG_PIN_PORT_MAP_OP::find_connected_pin(new_port) != op.get_pin())
             bsg_recipe_error(
                 "Trying to map multiple logical ports to one physical port."
                 "                          However physical port %s is not mapped to the same pin",
                 new_port, __LINE__);
-        }
     }
 
 private:
+    // What both port maps do first: the source leaves its net, which the new port takes when it is on
+    // none (true); false when the new port is on a net already, which the caller checks.
+    static bool map_onto(BSG_PORT* src, BSG_PORT* new_port, BSG_NET*& src_net) {
+        src_net = src->get_net();
+        if (src_net == nullptr)
+            bsg_recipe_error("Source port %s has no connection to a net", src, __LINE__);
+        src->disconnect_net();
+        if (new_port->get_net() != nullptr)
+            return false;
+        new_port->set_net(src_net);
+        return true;
+    }
+
     // A fan-out net whose destination moves to a new port that is on no net: the source and the other
     // end points continue under a new name, which records the name it was split from; the destination
     // keeps the old name, now shared with the new port alone.

@@ -49,32 +49,34 @@ void BSGI_U2B2_PORTMAP_RECIPE_GEN::add_atom(const CDB_ATOM_NODE* atom) {
         BSG_DELETE_NODE_OP(BSGI_ATOM_NETLIST_ADAPTER(m_dest_node->get_netlist()).get_node_of_atom(atom)));
 }
 
-void BSGI_U2B2_PORTMAP_RECIPE_GEN::map_iterm(const CDB_ATOM_ITERM* iterm) {
-    BSG_PORT* source = BSGI_ATOM_NETLIST_ADAPTER(m_dest_node->get_netlist()).get_port_of_iterm(iterm);
-    const std::vector<std::uint32_t> mapping = port_map_db()->get(U2B2_LOGICAL_PORT(iterm), 1);
+namespace {
+
+// One terminal: onto the block port its port mapping names, else onto the pad's block port, else cut.
+template <class TERM>
+void map_term(const TERM* term, BSG_PORT* source, BSGI_U2B2_PORTMAP_RECIPE_GEN& generator, BSG_RECIPE* recipe,
+              BSG_NODE* destination) {
+    const std::vector<std::uint32_t> mapping = port_map_db()->get(U2B2_LOGICAL_PORT(term), 1);
     if (!mapping.empty()) {
-        map_to_block_port(mapping, source);
+        generator.map_to_block_port(mapping, source);
         return;
     }
-    BSGI_PAD_PORT_MAP pad(iterm);
+    BSGI_PAD_PORT_MAP pad(term);
     if (pad.has_pad())
-        pad.add_pin_port_map(m_recipe, source, m_dest_node);
+        pad.add_pin_port_map(recipe, source, destination);
     else
-        m_recipe->add_operation(BSG_DISCONNECT_END_POINT_OP(source));
+        recipe->add_operation(BSG_DISCONNECT_END_POINT_OP(source));
+}
+
+} // namespace
+
+void BSGI_U2B2_PORTMAP_RECIPE_GEN::map_iterm(const CDB_ATOM_ITERM* iterm) {
+    map_term(iterm, BSGI_ATOM_NETLIST_ADAPTER(m_dest_node->get_netlist()).get_port_of_iterm(iterm), *this,
+             m_recipe, m_dest_node);
 }
 
 void BSGI_U2B2_PORTMAP_RECIPE_GEN::map_oterm(const CDB_ATOM_OTERM* oterm) {
-    BSG_PORT* source = BSGI_ATOM_NETLIST_ADAPTER(m_dest_node->get_netlist()).get_port_of_oterm(oterm);
-    const std::vector<std::uint32_t> mapping = port_map_db()->get(U2B2_LOGICAL_PORT(oterm), 1);
-    if (!mapping.empty()) {
-        map_to_block_port(mapping, source);
-        return;
-    }
-    BSGI_PAD_PORT_MAP pad(oterm);
-    if (pad.has_pad())
-        pad.add_pin_port_map(m_recipe, source, m_dest_node);
-    else
-        m_recipe->add_operation(BSG_DISCONNECT_END_POINT_OP(source));
+    map_term(oterm, BSGI_ATOM_NETLIST_ADAPTER(m_dest_node->get_netlist()).get_port_of_oterm(oterm), *this,
+             m_recipe, m_dest_node);
 }
 
 void BSGI_U2B2_PORTMAP_RECIPE_GEN::map_to_block_port(const std::vector<std::uint32_t>& mapping,

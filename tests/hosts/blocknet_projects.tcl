@@ -57,6 +57,20 @@ proc blocknet_outputs {folder revision} {
     return [list [file join $folder output $revision.blocks.v] [file join $folder output $revision.blocks.json]]
 }
 
+# The real-tools check of a project's Verilog: {status output}. The tools run without the sanitizer
+# runtime the test environment preloads for tclsh (under it, iverilog's string heap fails its own check on
+# a large design).
+proc run_real_tools {args} {
+    global real_tools
+    set preload [expr {[info exists ::env(LD_PRELOAD)] ? $::env(LD_PRELOAD) : ""}]
+    unset -nocomplain ::env(LD_PRELOAD)
+    set code [catch {exec $real_tools {*}$args 2>@1} output options]
+    if {$preload ne ""} {
+        set ::env(LD_PRELOAD) $preload
+    }
+    return [list [exec_status $code $options] $output]
+}
+
 # A large project is run once: the real-tools check makes its netlist again in a process of its own and
 # compares the Verilog (the JSON reader, which takes longer than the rest, is left to blocknet_host).
 proc check_project {label folder revision {large 0}} {
@@ -87,15 +101,7 @@ proc check_project {label folder revision {large 0}} {
         expect "$label: the JSON read back gives the same Verilog" {[undated [read_bytes $reread]] eq $first_v}
     }
 
-    # The tools run without the sanitizer runtime the test environment preloads for tclsh (under it,
-    # iverilog's string heap fails its own check on a large design).
-    set preload [expr {[info exists ::env(LD_PRELOAD)] ? $::env(LD_PRELOAD) : ""}]
-    unset -nocomplain ::env(LD_PRELOAD)
-    set code [catch {exec $real_tools $folder $verilog [file join $work $label.tools] 2>@1} output options]
-    if {$preload ne ""} {
-        set ::env(LD_PRELOAD) $preload
-    }
-    set tools_status [exec_status $code $options]
+    lassign [run_real_tools $folder $verilog [file join $work $label.tools]] tools_status output
     if {$tools_status == 77} {
         puts "NOTE: $label: $output"
     } else {
@@ -194,14 +200,8 @@ foreach {label flags wrapper} {bcm {--all-flows} sw_wrapper bits {--all-flows --
         [string first ".tx_p_ch0(\\tx~obuf )" $verilog] >= 0 && [string first ".rx_n_ch0(\\rx_w0 )" $verilog] >= 0}
     expect "block_import $label: the LAB's open frzlogic is tied low on a net of its own" {
         [regexp {\.frzlogic\(bidir_gnd\d+ \)} $verilog]}
-    set preload [expr {[info exists ::env(LD_PRELOAD)] ? $::env(LD_PRELOAD) : ""}]
-    unset -nocomplain ::env(LD_PRELOAD)
-    set code [catch {exec $real_tools $folder [lindex [blocknet_outputs $folder block_import] 0] \
-        [file join $work block_import_$label.tools] {*}$flags 2>@1} tools options]
-    if {$preload ne ""} {
-        set ::env(LD_PRELOAD) $preload
-    }
-    set tools_status [exec_status $code $options]
+    lassign [run_real_tools $folder [lindex [blocknet_outputs $folder block_import] 0] \
+        [file join $work block_import_$label.tools] {*}$flags] tools_status tools
     if {$tools_status == 77} {
         puts "NOTE: block_import $label: [lindex [split $tools \n] end]"
     } else {
