@@ -209,6 +209,32 @@ TEST_F(BsgiBlockImport, BitsFlowWritesFramesOrAChainAndNothingForNoBits) {
               std::string::npos);
 }
 
+// The library keeps no state of one project into the next: a second project in the process, on a device
+// made anew, gets its own assembler context and network index.
+TEST_F(BsgiBlockImport, ASecondProjectInOneProcessIsReadAfresh) {
+    cfg_set_value("asm2_populate_missing_attributes", "on");
+    BSGI_FLOW_TRACKER& tracker = BSGI_FLOW_TRACKER::get_instance();
+    tracker.force_all_flows_to_bits();
+    tracker.add_flow("hssi_dqs");
+    for (int run = 0; run < 2; ++run) {
+        open_model();
+        ASSERT_FALSE(HasFatalFailure());
+        {
+            BSGI_DBCM_PROXY proxy;
+            BSG_NETLIST netlist;
+            BSGI_DBCM_ICD_BLOCK_IMPORTER importer;
+            BSG_RECIPE recipe;
+            EXPECT_EQ(param(importer.import_block("dqs_x0_y0", &netlist, &recipe), "CRAM_DATA0"), "4'b1001")
+                << run;
+            EXPECT_EQ(get_re_network_proxy().get_network(DKRN_GRAPH_FCD), nullptr);
+        }
+        bsgi_unload_project();
+        HDB_NAME_MGR::uninit();
+        m_project.reset();
+        DMGR_UTILITY::destroy_device();
+    }
+}
+
 TEST_F(BsgiBlockImport, ListedFlowsPrintEachBlockAndFeedItsAtomsInIdOrder) {
     open_model();
     ASSERT_FALSE(HasFatalFailure());
