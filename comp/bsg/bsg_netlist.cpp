@@ -40,11 +40,6 @@ BSG_NETLIST::~BSG_NETLIST() {
     delete_tracked(m_recipe_vector, "BSG_RECIPE_VECTOR");
 }
 
-void BSG_NETLIST::commit_recipes_to_netlist() {
-    // Recipe application is not built yet: the pending recipes are dropped.
-    m_recipe_vector->clear();
-}
-
 BSG_NODE* BSG_NETLIST::lookup_node(const std::string& name) const {
     return m_str_node_map.find(name);
 }

@@ -61,7 +61,11 @@ ulong32 BSGI_DKRN_PLACEMENT_PROXY::get_gid_of_uid(const std::string& name) const
     if (!location.is_valid())
         return 0;
     auto found = m_coord_gid_map.find(GEN_COORD{location.x, location.y, location.z, 0});
-    return found == m_coord_gid_map.end() ? 0 : found->second;
+    if (found != m_coord_gid_map.end())
+        return found->second;
+    // A LAB of the die's logic array is a placement block too, looked up where it stands.
+    const ulong32 lab = get_place_info()->get_array_block_at(location.x, location.y, location.z);
+    return lab == DEV_ILLEGAL_GLOBAL_ID ? 0 : lab;
 }
 
 std::string BSGI_DKRN_PLACEMENT_PROXY::get_dbcm_instance_name(ulong32 gid) const {
@@ -193,9 +197,13 @@ ulong32 gid_of_bus_port(const BSGI_DBCM_RE_GID_PORT_MAP& port_map, const std::st
 
 } // namespace
 
-ulong32 BSGI_RE_PORTMAP_CACHE::get_re_gid_of_port(BSG_PORT* port) {
+ulong32 BSGI_RE_PORTMAP_CACHE::find_re_gid_of_port(BSG_PORT* port) {
     const BSGI_DBCM_RE_GID_PORT_MAP* port_map = get_port_map_of_uid(port->get_node()->get_name());
-    const ulong32 gid = gid_of_bus_port(*port_map, port->get_name(), port->get_bus_index());
+    return gid_of_bus_port(*port_map, port->get_name(), port->get_bus_index());
+}
+
+ulong32 BSGI_RE_PORTMAP_CACHE::get_re_gid_of_port(BSG_PORT* port) {
+    const ulong32 gid = find_re_gid_of_port(port);
     if (gid == static_cast<ulong32>(-1))
         MSG_INTERNAL_ERROR::report(port->debug_str().c_str(), BSGI_MODULE_TAG, __FILE__, __LINE__);
     return gid;

@@ -57,6 +57,8 @@ public:
     // The gid of a block-netlist port of a hard-block node: under "<name>[<bus index>]", or for bus
     // index 0 under the plain name; none is the internal error of the port's debug text.
     ulong32 get_re_gid_of_port(BSG_PORT* port);
+    // The same without the internal error: -1 when the port has no routing element.
+    ulong32 find_re_gid_of_port(BSG_PORT* port);
 
 private:
     std::map<ulong32, BSGI_DBCM_RE_GID_PORT_MAP*> m_block_gid_portmap_map;

@@ -138,7 +138,8 @@ void TYPE_LIBRARY::read(const JSON& root) {
 
 void TYPE_LIBRARY::read_block_type(const JSON& item, const std::string& at) {
     check_keys(item, at,
-               {"name", "assembled", "attributes", "bits", "bit_names", "image_size", "default_verdict", "rules"});
+               {"name", "assembled", "attributes", "bits", "bit_names", "image_size", "default_verdict", "rules",
+                "frame_width"});
     ASMM_BLOCK_TYPE type;
     const std::string& name = text_at(require(item, "name", at), member(at, "name"));
     type.symbol = m_symbols.intern(name);
@@ -153,6 +154,8 @@ void TYPE_LIBRARY::read_block_type(const JSON& item, const std::string& at) {
         integer_at(require(item, "image_size", at), member(at, "image_size"), 0, 1 << 20));
     if (auto it = item.find("default_verdict"); it != item.end())
         type.default_verdict = static_cast<int>(integer_at(*it, member(at, "default_verdict"), 0, 4));
+    if (auto it = item.find("frame_width"); it != item.end())
+        type.frame_width = static_cast<unsigned>(integer_at(*it, member(at, "frame_width"), 0, 1 << 16));
 
     const std::string attributes_place = member(at, "attributes");
     const JSON& attributes = array_at(require(item, "attributes", at), attributes_place);

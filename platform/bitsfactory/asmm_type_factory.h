@@ -141,6 +141,9 @@ struct PLATFORM_EXPORT ASMM_BLOCK_TYPE {
     std::vector<ASMM_BIT_DESCRIPTOR> bits;
     unsigned image_size = 0;
     int default_verdict = 0;        // 0 to 4
+    // The bit record read as a block's bit image: frames of this many bits (bit record bit f x width + i
+    // is bit i of frame f); 0 for a block whose bits form one configuration flip-flop chain.
+    unsigned frame_width = 0;
     std::vector<ASMM_IMAGE_RULE> image_rules;
 
     const ASMM_SYMBOL& get_symbol() const { return symbol; }

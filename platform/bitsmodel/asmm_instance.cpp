@@ -95,6 +95,19 @@ bool ASMM_BIT_RECORD::is_defined(int index) const {
     return m_bits[static_cast<std::size_t>(index)] != 2;
 }
 
+std::uint32_t ASMM_BIT_RECORD::get_frame_count() const {
+    const auto bits = static_cast<std::uint32_t>(m_bits.size());
+    const std::uint32_t width = m_type.frame_width;
+    return width == 0 ? bits : (bits + width - 1) / width;
+}
+
+char ASMM_BIT_RECORD::get_image_bit(std::uint32_t frame, std::uint32_t index) const {
+    const std::uint64_t bit = static_cast<std::uint64_t>(frame) * m_type.frame_width + index;
+    if (bit >= m_bits.size() || m_bits[bit] == 2)
+        return 'x';
+    return m_bits[bit] == 1 ? '1' : '0';
+}
+
 void ASMM_BLOCK_DEVICE::bind_cram(std::uint32_t address_width, std::uint32_t data_width, std::uint8_t* image,
                                   std::uint8_t* memory) {
     if (m_cram_binds != 0)

@@ -96,6 +96,13 @@ public:
     bool is_defined(int index) const;
     int get_width() const { return m_description.get_bit_count(); }
 
+    // The record as the block's bit image (ASMM_BLOCK_TYPE::frame_width): frames of the frame width, the
+    // last one filled up with bits not defined; a frame width of 0 gives one chain of frame-count bits,
+    // read as frame 0. A bit reads '1', '0', or 'x' when not defined (or beyond the record).
+    std::uint32_t get_frame_count() const;
+    std::uint32_t get_frame_width() const { return m_type.frame_width; }
+    char get_image_bit(std::uint32_t frame, std::uint32_t index) const;
+
 private:
     const ASMM_BLOCK_TYPE& m_type;
     ASMM_BIT_RECORD_DESCRIPTION m_description;

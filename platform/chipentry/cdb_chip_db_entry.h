@@ -27,6 +27,7 @@ class CDB_ATOM_NETLIST;
 class CDB_RE_NETLIST;
 class HDB_CHIP;
 class U2B_CONFIG_DB;
+class DKRN_ROUTE_INFO;
 namespace ZGL {
 class FOREST;
 }
@@ -148,6 +149,11 @@ public:
     void set_blc_re_network(ZGL::FOREST* forest) { m_blc_network = forest; }
     void set_crf_re_network(ZGL::FOREST* forest) { m_crf_network = forest; }
     void set_fcd_re_network(ZGL::FOREST* forest) { m_fcd_network = forest; }
+    // Builds the three routing-element networks from the routing netlist, held by the entry: every
+    // routed connection between two top-level block-connection ports whose die edge belongs to the BLC,
+    // CRF or FCD graph is a leaf under its driver's root in that graph's network (node ids of the whole
+    // routing graph). Replaces networks it built before; a missing routing netlist gives empty networks.
+    void build_re_networks(const DKRN_ROUTE_INFO& route_info);
 
     // Identity.
     DEV_PART_ENUM get_part_enum() const { return m_part; }
@@ -340,6 +346,7 @@ private:
     ZGL::FOREST* m_blc_network = nullptr;
     ZGL::FOREST* m_crf_network = nullptr;
     ZGL::FOREST* m_fcd_network = nullptr;
+    std::shared_ptr<ZGL::FOREST> m_owned_networks[3];
 
     DEV_PART_ENUM m_part = DEV_PART_INVALID;
     DEV_PART_ENUM m_part_for_timing = DEV_PART_INVALID;

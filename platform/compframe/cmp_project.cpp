@@ -533,6 +533,14 @@ struct PROJECT_SPEC {
     std::vector<HARD_BLOCK_SPEC> hard_blocks;
     // The block configuration model ("block_configuration"); null when the file has none.
     std::unique_ptr<DBCM_CHIP> block_configuration;
+    // The block configuration's port map: the block port ids of atom terms (input or not).
+    struct PORT_MAP_SPEC {
+        TERM_REF term;
+        bool input;
+        std::uint32_t uid;
+        std::size_t index; // in the file's list
+    };
+    std::vector<PORT_MAP_SPEC> block_port_map;
     std::vector<ATOM_SPEC> atoms;
     std::vector<CONNECTION_SPEC> connections;
     bool has_routing = false;
@@ -1504,7 +1512,7 @@ void check_tail(const PROJECT_SPEC& spec, const std::function<void(unsigned, con
 void read_block_configuration(const JSON& value, PROJECT_SPEC& spec) {
     const PLACE place = "block_configuration";
     expect_object(value, place);
-    check_keys(value, place, {"device", "intents", "blocks", "rpi"});
+    check_keys(value, place, {"device", "intents", "blocks", "rpi", "port_map"});
     auto chip = std::make_unique<DBCM_CHIP>();
     const std::string& device = get_string(require_key(value, "device", place), member(place, "device"));
     if (device.empty())
@@ -1601,8 +1609,10 @@ void read_block_configuration(const JSON& value, PROJECT_SPEC& spec) {
             if (location.size() != 3)
                 fault(location_place, "expected [x, y, z], found " + std::to_string(location.size()) + " entries");
             int xyz[3];
+            // A z of -1 names a block without a Z coordinate.
             for (std::size_t k = 0; k < 3; ++k)
-                xyz[k] = static_cast<int>(get_integer(location[k], element(location_place, k), 0, 0x7FFFFFFF));
+                xyz[k] = static_cast<int>(
+                    get_integer(location[k], element(location_place, k), k == 2 ? -1 : 0, 0x7FFFFFFF));
             if (chip->get_device()->find_path(path.get_path("", true)) || chip->get_instance(BCM_SYMBOL(path.get_symbol())))
                 fault(member(at, "path"), "a second block at " + in_quotes(path_text));
             if (chip->get_device()->get_instance(xyz[0], xyz[1], xyz[2]))
@@ -1659,6 +1669,30 @@ void read_block_configuration(const JSON& value, PROJECT_SPEC& spec) {
                 fault(member(at, "uid"), "a second port of uid " + std::to_string(uid.value()));
             if (const JSON* bit = find_key(item, "bit"))
                 chip->rpi_of(block_path)->set_rpi_bit(uid, get_integer(*bit, member(at, "bit"), 0, 1) != 0);
+        }
+    }
+    // "port_map": [{"input": [atom, port, index] | "output": [...], "uid": n}]
+    if (const JSON* port_map = find_key(value, "port_map")) {
+        const PLACE map_place = member(place, "port_map");
+        expect_array(*port_map, map_place);
+        for (std::size_t i = 0; i < port_map->size(); ++i) {
+            const PLACE at = element(map_place, i);
+            const JSON& item = expect_object((*port_map)[i], at);
+            check_keys(item, at, {"input", "output", "uid"});
+            const JSON* input = find_key(item, "input");
+            const JSON* output = find_key(item, "output");
+            if ((input == nullptr) == (output == nullptr))
+                fault(at, "an entry names one \"input\" or one \"output\" term");
+            PROJECT_SPEC::PORT_MAP_SPEC entry;
+            entry.input = input != nullptr;
+            entry.index = i;
+            entry.term = read_term(entry.input ? *input : *output, member(at, entry.input ? "input" : "output"),
+                                   entry.input);
+            entry.uid = static_cast<std::uint32_t>(
+                get_integer(require_key(item, "uid", at), member(at, "uid"), 0, ALL_ONES - 1));
+            if (chip->get_device()->get_port_name(ZGL::UID32(entry.uid)).empty())
+                fault(member(at, "uid"), "no rpi port has uid " + std::to_string(entry.uid));
+            spec.block_port_map.push_back(entry);
         }
     }
     spec.block_configuration = std::move(chip);
@@ -3012,6 +3046,7 @@ struct CMP_PROJECT_INSTALLER {
             DBCM_DB_MANAGER::get_or_create_instance()->set_chip(std::move(spec.block_configuration));
         else if (DBCM_DB_MANAGER* manager = DBCM_DB_MANAGER::get_instance())
             manager->set_chip(nullptr);
+        install_block_port_map(spec, *netlist, project->m_block_configuration != nullptr);
 
         CDB_ATOM_NODE::set_netlist(netlist);
         cga_init_for(spec.family);
@@ -3139,6 +3174,30 @@ struct CMP_PROJECT_INSTALLER {
     }
 
     // The hard-block configuration database of the chip entry (none without hard blocks in the file).
+    // The project's block port map, served to the block importer for a fit that wrote none of its own: a
+    // project with a block configuration model has one (empty when the file lists none).
+    static void install_block_port_map(const PROJECT_SPEC& spec, const CDB_ATOM_NETLIST& netlist,
+                                       bool has_configuration) {
+        if (!has_configuration) {
+            U2B2_PORT_MAP_DB::set_project_port_map(nullptr);
+            return;
+        }
+        auto db = std::make_unique<U2B2_PORT_MAP_DB>();
+        for (const PROJECT_SPEC::PORT_MAP_SPEC& entry : spec.block_port_map) {
+            const CDB_ATOM_NODE* atom = netlist.find_node_by_id(entry.term.atom);
+            if (atom == nullptr) {
+                const PLACE configuration = "block_configuration";
+                const PLACE list = member(configuration, "port_map");
+                const PLACE at = element(list, entry.index);
+                const PLACE term = member(at, entry.input ? "input" : "output");
+                fault(element(term, 0), "no atom with id " + std::to_string(entry.term.atom));
+            }
+            db->add(U2B2_LOGICAL_PORT(atom->get_name(), entry.term.port, entry.term.index, entry.input),
+                    {entry.uid});
+        }
+        U2B2_PORT_MAP_DB::set_project_port_map(std::move(db));
+    }
+
     static void install_hard_blocks(const PROJECT_SPEC& spec, const CDB_ATOM_NETLIST& netlist,
                                     CDB_CHIP_DB_ENTRY& entry) {
         if (spec.hard_blocks.empty())

@@ -1,5 +1,6 @@
 #include "devicebase/dev_device.h"
 
+#include "devicebase/dev_asm_info.h"
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_part_manager.h"
 
@@ -112,6 +113,7 @@ DEV_DEVICE::DEV_DEVICE(const DEV_PART_RECORD& part, std::shared_ptr<const DEV_DE
     }
     if (data->m_has_fx)
         m_fx = std::make_unique<DEV_FX_INFO>(data);
+    m_asm = std::make_unique<DEV_ASM_INFO>();
 }
 
 void DEV_DEVICE::use_package(std::shared_ptr<const DEV_PACKAGE_RECORD> package) {

@@ -96,7 +96,8 @@ public:
     const DEV_FX_INFO* get_fx_info() const { return m_fx.get(); }
     // Not kept by the stand-in yet: always null.
     DEV_TIMING_INFO* get_timing_info() const { return nullptr; }
-    DEV_ASM_INFO* get_asm_info() const { return nullptr; }
+    // Never null.
+    DEV_ASM_INFO* get_asm_info() const { return m_asm.get(); }
 
     void set_migration_info(std::unique_ptr<DEV_MIGRATION_INFO> info) { m_migration = std::move(info); }
     // Gives the device another package (the merged one of a migration); pads take their pin ids from it.
@@ -111,4 +112,5 @@ private:
     std::unique_ptr<DEV_PKG_INFO> m_pkg;
     std::unique_ptr<DEV_MIGRATION_INFO> m_migration;
     std::unique_ptr<DEV_FX_INFO> m_fx;
+    std::unique_ptr<DEV_ASM_INFO> m_asm;
 };

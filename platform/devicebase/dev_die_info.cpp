@@ -291,6 +291,9 @@ bool DEV_DIE_INFO::decode_location_name(const std::string& name, DEV_LOCATION& l
 bool DEV_DIE_INFO::load_data(int type) {
     if (!known_type(type))
         return false;
+    // The routing data are the die graph's: its graphs' node ids are read with them.
+    if ((type & DEV_DIE_INFO_TYPE_ROUTE) != 0 && !get_krn_die_info()->get_route_info()->load_data())
+        return false;
     m_loaded |= type;
     return true;
 }

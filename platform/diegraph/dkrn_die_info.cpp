@@ -21,7 +21,7 @@ std::vector<DKRN_CLOCK_REGION> DKRN_CLOCK_REGION_INFO::get_regions(int type) con
     return regions;
 }
 
-DKRN_PLACE_INFO::DKRN_PLACE_INFO(const DEV_DEVICE_DATA& data) {
+DKRN_PLACE_INFO::DKRN_PLACE_INFO(const DEV_DEVICE_DATA& data) : m_lab_grid(data.m_lab_grid) {
     m_blocks.reserve(data.m_gids.size());
     for (const DEV_GID_RECORD& record : data.m_gids) {
         m_index[record.gid] = m_blocks.size();
@@ -47,12 +47,36 @@ DKRN_PLACE_INFO::DKRN_PLACE_INFO(const DEV_DEVICE_DATA& data) {
 
 const DKRN_PLACE_BLOCK* DKRN_PLACE_INFO::get_place_block(ulong32 gid) const {
     auto it = m_index.find(gid);
-    return it == m_index.end() ? nullptr : &m_blocks[it->second];
+    if (it != m_index.end())
+        return &m_blocks[it->second];
+    auto made = m_array_blocks.find(gid);
+    if (made != m_array_blocks.end())
+        return made->second.get();
+    DEV_GID_RECORD record;
+    if (!m_lab_grid.locate(gid, &record.element, nullptr, &record.location))
+        return nullptr;
+    record.gid = gid;
+    auto block = std::make_unique<DKRN_PLACE_BLOCK>(record);
+    // A cell is contained in its LAB.
+    if (record.element != m_lab_grid.lab_element)
+        block->m_container = get_place_block(m_lab_grid.gid_of(
+            m_lab_grid.lab_element,
+            static_cast<ulong32>(record.location.get_location(DEV_LAB_GRID::LAB_INDEX_LOCATION))));
+    return m_array_blocks.emplace(gid, std::move(block)).first->second.get();
 }
 
 ulong32 DKRN_PLACE_INFO::get_global_id(DEV_ELEMENT_ENUM element, long32 x, long32 y, long32 z) const {
     auto found = m_by_place.find(std::make_tuple(static_cast<int>(element), x, y, z));
     return found == m_by_place.end() ? DEV_ILLEGAL_GLOBAL_ID : found->second;
+}
+
+ulong32 DKRN_PLACE_INFO::get_array_block_at(long32 x, long32 y, long32 z) const {
+    if (z != -1)
+        return DEV_ILLEGAL_GLOBAL_ID;
+    DEV_LOCATION loc;
+    loc.set_location(DEV_LOCATION_X, x);
+    loc.set_location(DEV_LOCATION_Y, y);
+    return m_lab_grid.gid_at(loc, m_lab_grid.lab_element);
 }
 
 namespace {

@@ -99,7 +99,8 @@ public:
     DKRN_PLACE_INFO(const DKRN_PLACE_INFO&) = delete;
     DKRN_PLACE_INFO& operator=(const DKRN_PLACE_INFO&) = delete;
 
-    // Null for an unknown gid.
+    // Null for an unknown gid. A gid of the die's logic array (a LAB, or a logic cell contained in its LAB)
+    // is answered too, its block made on first request.
     const DKRN_PLACE_BLOCK* get_place_block(ulong32 gid) const;
     // Null for an unknown gid.
     const DKRN_SUBBLOCK_INFO* get_subblock_info(ulong32 gid) const;
@@ -107,6 +108,8 @@ public:
     const std::vector<DKRN_PLACE_BLOCK>& get_block_list() const { return m_blocks; }
     // The first block (die order) of that kind at x, y, z; DEV_ILLEGAL_GLOBAL_ID when none.
     ulong32 get_global_id(DEV_ELEMENT_ENUM element, long32 x, long32 y, long32 z) const;
+    // The LAB of the logic array at x, y (z -1: LABs have no Z); DEV_ILLEGAL_GLOBAL_ID when none.
+    ulong32 get_array_block_at(long32 x, long32 y, long32 z) const;
     // Null when the device has no such data.
     const DKRN_BACK_BIAS_REGION_INFO* get_back_bias_region_info() const { return m_back_bias.get(); }
     // Never null: empty when the device lists no clock regions.
@@ -115,6 +118,8 @@ public:
 private:
     std::vector<DKRN_PLACE_BLOCK> m_blocks;
     std::vector<DKRN_SUBBLOCK_INFO> m_subblocks;
+    DEV_LAB_GRID m_lab_grid;
+    mutable std::map<ulong32, std::unique_ptr<DKRN_PLACE_BLOCK>> m_array_blocks;
     std::map<ulong32, std::size_t> m_index;
     std::map<std::tuple<int, long32, long32, long32>, ulong32> m_by_place;
     std::unique_ptr<DKRN_BACK_BIAS_REGION_INFO> m_back_bias;

@@ -3,7 +3,8 @@
 //
 //   zen_blocknet --read <netlist.json> [--verilog <file.v>] [--json <file.json>]
 //   zen_blocknet --generate <nodes> <file.json> [--verilog <file.v>]
-//   zen_blocknet [--rename-pins] <project folder>
+//   zen_blocknet [--rename-pins] [--flow <block type>]... [--all-flows] [--force-bits]
+//                <project folder> [--dump-fcd <uid>...]
 //
 // Exit status 0 with one summary line; 1 with one line "<file>: <place>: <fault>" when the netlist cannot
 // be read or written (nothing is written then); 2 for a wrong command line.
@@ -31,7 +32,8 @@ const ZEN_CLI_PROGRAM s_program{
     "zen_blocknet",
     "zen_blocknet --read <netlist.json> [--verilog <file.v>] [--json <file.json>]\n"
     "zen_blocknet --generate <nodes> <file.json> [--verilog <file.v>]\n"
-    "zen_blocknet [--rename-pins] <project folder>",
+    "zen_blocknet [--rename-pins] [--flow <block type>]... [--all-flows] [--force-bits] <project folder>\n"
+    "             [--dump-fcd <uid>...]",
     "Reads a block netlist file, or generates a netlist, and writes it as Verilog and as JSON.\n"
     "With a project folder, the block netlist of the project the fitter saved in <project folder>/db,\n"
     "written to <project folder>/output/<revision>.blocks.v and <revision>.blocks.json.",
@@ -39,7 +41,13 @@ const ZEN_CLI_PROGRAM s_program{
      {"--generate", "<nodes> <file>", "a generated netlist of that many nodes, written as JSON to <file>"},
      {"--verilog", "<file.v>", "writes the netlist as one structural Verilog module"},
      {"--json", "<file.json>", "writes the netlist as JSON"},
-     {"--rename-pins", "", "with a project folder: names the pins by their pads' block-connection names"}},
+     {"--rename-pins", "", "with a project folder: names the pins by their pads' block-connection names"},
+     {"--flow", "<block type>",
+      "imports the blocks of that type of the block configuration model (repeatable)"},
+     {"--all-flows", "", "imports the blocks of every block type of the block configuration model"},
+     {"--force-bits", "", "imports the blocks' configuration bits instead of their attributes"},
+     {"--dump-fcd", "<uid>...",
+      "prints the block-connection ports of the named blocks (the rest of the line)"}},
     "  0  done (one summary line)\n"
     "  1  the netlist could not be read or written (one line naming the file, the place and the fault;\n"
     "     nothing is written), or the project cannot be taken (never fitted, a stale fit): one line\n"
@@ -51,6 +59,7 @@ constexpr std::int64_t MAX_GENERATED_NODES = 100000000;
 
 struct OPTIONS {
     std::string project;
+    ZEN_BLOCKNET_IMPORT_OPTIONS import;
     bool rename_pins = false;
     std::string read;
     std::string generate_json;
@@ -98,6 +107,19 @@ std::string parse_options(int argc, char** argv, OPTIONS& options) {
                 return "--generate takes a node count and a file, once";
         } else if (arg == "--rename-pins") {
             options.rename_pins = true;
+        } else if (arg == "--flow") {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0')
+                return "--flow takes a block type";
+            options.import.flows.push_back(argv[++i]);
+        } else if (arg == "--all-flows") {
+            options.import.all_flows = true;
+        } else if (arg == "--force-bits") {
+            options.import.force_bits = true;
+        } else if (arg == "--dump-fcd") {
+            if (i + 1 >= argc || std::string(argv[i + 1]).compare(0, 2, "--") == 0)
+                return "--dump-fcd takes one block instance name or more";
+            while (i + 1 < argc && std::string(argv[i + 1]).compare(0, 2, "--") != 0)
+                options.import.dump_fcd.push_back(argv[++i]);
         } else if (arg.compare(0, 2, "--") != 0 && options.project.empty() && !arg.empty()) {
             options.project = arg;
         } else {
@@ -107,11 +129,13 @@ std::string parse_options(int argc, char** argv, OPTIONS& options) {
     if (!options.project.empty()) {
         if (!options.read.empty() || options.generate_nodes >= 0 || !options.verilog.empty() ||
             !options.json.empty())
-            return "a project folder goes alone (with --rename-pins at most)";
+            return "a project folder goes with --rename-pins, --flow, --all-flows, --force-bits and "
+                   "--dump-fcd only";
         return "";
     }
-    if (options.rename_pins)
-        return "--rename-pins goes with a project folder";
+    if (options.rename_pins || !options.import.flows.empty() || options.import.all_flows ||
+        options.import.force_bits || !options.import.dump_fcd.empty())
+        return "--rename-pins, --flow, --all-flows, --force-bits and --dump-fcd go with a project folder";
     const bool reads = !options.read.empty();
     const bool generates = options.generate_nodes >= 0;
     if (reads == generates)
@@ -170,8 +194,9 @@ int fail(const std::string& line) {
 }
 
 int run_project(const OPTIONS& options) {
-    const ZEN_BLOCKNET_PROJECT_RESULT result =
-        zen_blocknet_from_project(options.project, options.rename_pins);
+    ZEN_BLOCKNET_IMPORT_OPTIONS import = options.import;
+    import.rename_pins = options.rename_pins;
+    const ZEN_BLOCKNET_PROJECT_RESULT result = zen_blocknet_from_project(options.project, import);
     if (!result.ok)
         return fail("zen_blocknet: " + result.error + "; nothing written");
     std::printf("zen_blocknet: project %s design \"%s\": %zu nodes, %zu nets, %zu pins; wrote %s, %s\n",

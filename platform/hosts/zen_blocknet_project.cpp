@@ -2,11 +2,15 @@
 
 #include "hosts/zen_fitted_project.h"
 
+#include "blockcfgbase/dbcm_db_manager.h"
 #include "bsg_json_file_export.h"
 #include "bsg_netlist_export.h"
 #include "bsgi_atom_importer_export.h"
+#include "bsgi_block_import_export.h"
 #include "bsgi_compiler_proxy_export.h"
+#include "bsgi_flow_tracker_export.h"
 #include "bsgi_netlist_simplifier_export.h"
+#include "chipentry/cdb_chip_db_entry.h"
 #include "devicectl/dmgr_utility.h"
 #include "filecore/fio_file_system.h"
 #include "filecore/fio_output_file.h"
@@ -15,8 +19,11 @@
 #include "hierbase/hdb_section.h"
 #include "msgcore/msg_internal_error.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <list>
+#include <set>
 
 namespace {
 
@@ -40,14 +47,58 @@ void check_pins_have_icd_names(const BSG_NETLIST& netlist) {
                    "--rename-pins needs");
 }
 
+// The block types the flows import: those named, and with all_flows every block type of the model.
+std::vector<std::string> flows_of(const ZEN_BLOCKNET_IMPORT_OPTIONS& options) {
+    std::vector<std::string> flows = options.flows;
+    const DBCM_DB_MANAGER* manager = DBCM_DB_MANAGER::get_instance();
+    const DBCM_CHIP* chip = manager != nullptr ? manager->read_chip() : nullptr;
+    if ((!flows.empty() || options.all_flows || !options.dump_fcd.empty()) && chip == nullptr)
+        refuse("the project has no block configuration model, which --flow, --all-flows and --dump-fcd need");
+    if (options.all_flows) {
+        const DBCM_DEVICE* device = chip->get_device();
+        std::set<std::string> types;
+        for (auto it = device->top_level_intent_instance_begin();
+             it != device->top_level_intent_instance_end(); ++it)
+            types.insert(it->value()->get_type().cname());
+        flows.insert(flows.end(), types.begin(), types.end());
+    }
+    return flows;
+}
+
+// The hard-block flows into the netlist's recipe vector; a flow already tracked in this process keeps
+// its type.
+void run_flows(BSG_NETLIST& netlist, const std::vector<std::string>& flows, bool force_bits) {
+    BSGI_FLOW_TRACKER& tracker = BSGI_FLOW_TRACKER::get_instance();
+    if (force_bits)
+        tracker.force_all_flows_to_bits();
+    std::vector<std::string> tracked = tracker.get_all_flows();
+    for (const std::string& flow : flows)
+        if (std::find(tracked.begin(), tracked.end(), flow) == tracked.end()) {
+            tracker.add_flow(flow);
+            tracked.push_back(flow);
+        }
+    // The block-connection tracer reads the networks of the fitted routing.
+    BSGI_COMPILER_PROXY::get_instance()->get_chip_db_entry()->build_re_networks(*get_route_info());
+    bsgi_run_listed_flows(&netlist);
+}
+
 // The importer's steps between bsgi_init_project and bsgi_unload_project, which always follows.
-void import(BSG_NETLIST& netlist, bool rename_pins) {
+void import(BSG_NETLIST& netlist, const ZEN_BLOCKNET_IMPORT_OPTIONS& options) {
+    const std::vector<std::string> flows = flows_of(options);
     bsgi_init_project();
     try {
         bsgi_import_atom_netlist(&netlist);
+        if (!flows.empty())
+            run_flows(netlist, flows, options.force_bits);
+        if (!options.dump_fcd.empty()) {
+            std::list<const char*> names;
+            for (const std::string& name : options.dump_fcd)
+                names.push_back(name.c_str());
+            bsgi_dump_dkrn_fcd_block_info(&names);
+        }
         netlist.commit_recipes_to_netlist();
         bsgi_optimize_bsg_netlist(&netlist);
-        if (rename_pins) {
+        if (options.rename_pins) {
             check_pins_have_icd_names(netlist);
             bsgi_rename_pins_to_icd_names(&netlist);
         }
@@ -85,8 +136,8 @@ void write_outputs(BSG_NETLIST& netlist, const std::string& folder, const std::s
 }
 
 // The fitted project opened, its device current and its block netlist made; returns its revision.
-std::string import_project(const std::string& folder, bool rename_pins, BSG_NETLIST& netlist,
-                           FIO_PROJECT_LOCK& lock) {
+std::string import_project(const std::string& folder, const ZEN_BLOCKNET_IMPORT_OPTIONS& options,
+                           BSG_NETLIST& netlist, FIO_PROJECT_LOCK& lock) {
     // One run at a time on a project: a fit or an assembly is waited for a short time.
     std::string error;
     if (FIO_FILE_SYSTEM::exists(folder + "/") && !lock.acquire(folder, FIO_PROJECT_LOCK_WAIT_MS, &error))
@@ -103,7 +154,7 @@ std::string import_project(const std::string& folder, bool rename_pins, BSG_NETL
     if (name_manager_opened)
         HDB_NAME_MGR::init(cap);
     try {
-        import(netlist, rename_pins);
+        import(netlist, options);
     } catch (...) {
         if (name_manager_opened)
             HDB_NAME_MGR::uninit();
@@ -128,10 +179,11 @@ template <class STEP> std::string guarded(STEP step) {
     }
 }
 
-void run(const std::string& folder, bool rename_pins, ZEN_BLOCKNET_PROJECT_RESULT& result) {
+void run(const std::string& folder, const ZEN_BLOCKNET_IMPORT_OPTIONS& options,
+         ZEN_BLOCKNET_PROJECT_RESULT& result) {
     FIO_PROJECT_LOCK lock;
     BSG_NETLIST netlist;
-    const std::string revision = import_project(folder, rename_pins, netlist, lock);
+    const std::string revision = import_project(folder, options, netlist, lock);
     result.design = netlist.get_design_name();
     result.nodes = netlist.get_node_map().size();
     result.nets = netlist.get_net_map().size();
@@ -149,17 +201,31 @@ std::string zen_blocknet_json_name(const std::string& revision) {
     return revision + ".blocks.json";
 }
 
-ZEN_BLOCKNET_PROJECT_RESULT zen_blocknet_from_project(const std::string& project_folder, bool rename_pins) {
+ZEN_BLOCKNET_PROJECT_RESULT zen_blocknet_from_project(const std::string& project_folder,
+                                                      const ZEN_BLOCKNET_IMPORT_OPTIONS& options) {
     ZEN_BLOCKNET_PROJECT_RESULT result;
-    result.error = guarded([&] { run(project_folder, rename_pins, result); });
+    result.error = guarded([&] { run(project_folder, options, result); });
     result.ok = result.error.empty();
     return result;
 }
 
-std::string zen_blocknet_import_project(const std::string& project_folder, bool rename_pins,
-                                        BSG_NETLIST& netlist) {
+ZEN_BLOCKNET_PROJECT_RESULT zen_blocknet_from_project(const std::string& project_folder, bool rename_pins) {
+    ZEN_BLOCKNET_IMPORT_OPTIONS options;
+    options.rename_pins = rename_pins;
+    return zen_blocknet_from_project(project_folder, options);
+}
+
+std::string zen_blocknet_import_project(const std::string& project_folder,
+                                        const ZEN_BLOCKNET_IMPORT_OPTIONS& options, BSG_NETLIST& netlist) {
     return guarded([&] {
         FIO_PROJECT_LOCK lock;
-        import_project(project_folder, rename_pins, netlist, lock);
+        import_project(project_folder, options, netlist, lock);
     });
+}
+
+std::string zen_blocknet_import_project(const std::string& project_folder, bool rename_pins,
+                                        BSG_NETLIST& netlist) {
+    ZEN_BLOCKNET_IMPORT_OPTIONS options;
+    options.rename_pins = rename_pins;
+    return zen_blocknet_import_project(project_folder, options, netlist);
 }

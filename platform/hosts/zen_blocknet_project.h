@@ -1,6 +1,8 @@
 // The block netlist of a fitted project: zen_blocknet <project folder> opens the project the fitter saved
 // in <project>/db as the assembler host does, makes its part's device current, opens the project for the
-// block importer (bsgi_init_project), imports its atom netlist, commits the netlist's recipes, tidies it
+// block importer (bsgi_init_project), imports its atom netlist, runs the tracked hard-block flows when
+// asked (bsgi_run_listed_flows, over the chip entry's routing-element networks built from the fitted
+// routing), prints the block-connection dump of named blocks, commits the netlist's recipes, tidies it
 // (bsgi_optimize_bsg_netlist; with rename_pins also bsgi_rename_pins_to_icd_names), closes the project
 // whatever happened (bsgi_unload_project) and writes <project>/output/<revision>.blocks.v and
 // <revision>.blocks.json. Either both files are written or neither, and a failed run says why in one line.
@@ -8,6 +10,18 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
+
+struct ZEN_BLOCKNET_IMPORT_OPTIONS {
+    bool rename_pins = false;
+    // Block types whose blocks are imported, and every block type of the project's block configuration
+    // model; "bits" flows instead of "bcm" ones with force_bits.
+    std::vector<std::string> flows;
+    bool all_flows = false;
+    bool force_bits = false;
+    // Block instances whose block-connection ports are dumped.
+    std::vector<std::string> dump_fcd;
+};
 
 struct ZEN_BLOCKNET_PROJECT_RESULT {
     bool ok = false;
@@ -18,6 +32,8 @@ struct ZEN_BLOCKNET_PROJECT_RESULT {
 };
 
 ZEN_BLOCKNET_PROJECT_RESULT zen_blocknet_from_project(const std::string& project_folder, bool rename_pins);
+ZEN_BLOCKNET_PROJECT_RESULT zen_blocknet_from_project(const std::string& project_folder,
+                                                      const ZEN_BLOCKNET_IMPORT_OPTIONS& options);
 
 class BSG_NETLIST;
 
@@ -25,6 +41,8 @@ class BSG_NETLIST;
 // was made, else the one line saying why not.
 std::string zen_blocknet_import_project(const std::string& project_folder, bool rename_pins,
                                         BSG_NETLIST& netlist);
+std::string zen_blocknet_import_project(const std::string& project_folder,
+                                        const ZEN_BLOCKNET_IMPORT_OPTIONS& options, BSG_NETLIST& netlist);
 
 // The output file names of a revision.
 std::string zen_blocknet_verilog_name(const std::string& revision);

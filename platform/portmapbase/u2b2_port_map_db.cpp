@@ -20,13 +20,25 @@ std::unique_ptr<U2B2_PORT_MAP_DB>& current_db() {
     return s_db;
 }
 
-const bool s_reset_registered = standin_register_reset("portmapbase", [] { current_db().reset(); });
+std::unique_ptr<U2B2_PORT_MAP_DB>& project_db() {
+    static std::unique_ptr<U2B2_PORT_MAP_DB> s_db;
+    return s_db;
+}
+
+const bool s_reset_registered = standin_register_reset("portmapbase", [] {
+    current_db().reset();
+    project_db().reset();
+});
 
 } // namespace
 
 U2B2_LOGICAL_PORT::U2B2_LOGICAL_PORT(const CDB_ATOM_OTERM* oterm)
     : m_atom_name(oterm->get_my_node()->get_name()), m_port_type(static_cast<int>(oterm->get_port_type())),
       m_index(oterm->get_literal_index()) {}
+
+U2B2_LOGICAL_PORT::U2B2_LOGICAL_PORT(const CDB_ATOM_ITERM* iterm)
+    : m_atom_name(iterm->get_my_node()->get_name()), m_port_type(static_cast<int>(iterm->get_port_type())),
+      m_index(iterm->get_literal_index()), m_input(true) {}
 
 void U2B2_PORT_MAP_DB::add(const U2B2_LOGICAL_PORT& port, const UID_VECTOR& uids) {
     UID_VECTOR& held = m_ports[port];
@@ -44,7 +56,8 @@ bool U2B2_PORT_MAP_DB::write_to_pdb(const std::string& revision) const {
     FIO_OUTPUT_FILE file(path);
     std::ostream& out = file.stream();
     for (const auto& [port, uids] : m_ports) {
-        out << port.m_atom_name << ' ' << port.m_port_type << ' ' << port.m_index << ':';
+        out << port.m_atom_name << ' ' << port.m_port_type << ' ' << port.m_index
+            << (port.m_input ? " in" : "") << ':';
         for (std::uint32_t uid : uids)
             out << ' ' << uid;
         out << '\n';
@@ -69,7 +82,11 @@ bool U2B2_PORT_MAP_DB::read_from_pdb(const std::string& revision) {
         int index = 0;
         if (!(head >> name >> port_type >> index))
             return false;
-        UID_VECTOR& uids = ports[U2B2_LOGICAL_PORT(name, port_type, index)];
+        std::string kind;
+        const bool input = static_cast<bool>(head >> kind);
+        if (input && kind != "in")
+            return false;
+        UID_VECTOR& uids = ports[U2B2_LOGICAL_PORT(name, port_type, index, input)];
         std::uint32_t uid = 0;
         while (tail >> uid)
             uids.push_back(uid);
@@ -80,9 +97,19 @@ bool U2B2_PORT_MAP_DB::read_from_pdb(const std::string& revision) {
     return true;
 }
 
+void U2B2_PORT_MAP_DB::set_project_port_map(std::unique_ptr<U2B2_PORT_MAP_DB> db) {
+    project_db() = std::move(db);
+}
+
 U2B2_PORT_MAP_DB* U2B2_PORT_MAP_DB::read_from_pdb() {
     const HDB_CMP_ACTION_PT_INSTANCE* cap = HDB_NAME_MGR::get_cap();
     auto db = std::make_unique<U2B2_PORT_MAP_DB>();
+    if (cap != nullptr && project_db() &&
+        !FIO_FILE_SYSTEM::exists(gen_generate_pdb_filename(cap->get_name(), "pmdb", nullptr))) {
+        *db = *project_db();
+        current_db() = std::move(db);
+        return current_db().get();
+    }
     if (cap == nullptr || !db->read_from_pdb(cap->get_name())) {
         current_db().reset();
         return nullptr;

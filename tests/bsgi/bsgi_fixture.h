@@ -32,12 +32,14 @@ protected:
         STANDIN_TEST::TearDown();
     }
 
-    // Opens the project of these atoms and connections (JSON array bodies) on SU10F256C6.
-    void open(const std::string& atoms, const std::string& connections, bool fitted = true) {
+    // Opens the project of these atoms and connections (JSON array bodies) on SU10F256C6; `extra` holds
+    // further members of the project file (such as its "block_configuration").
+    void open(const std::string& atoms, const std::string& connections, bool fitted = true,
+              const std::string& extra = "") {
         const std::string text =
             R"J({"format": 1, "revision": "r", "chip": {"name": "chip", "family": "Sundra V",
             "device": "SU10F256C6"}, "atoms": [)J" +
-            atoms + "], \"connections\": [" + connections + "]}";
+            atoms + "], \"connections\": [" + connections + "]" + (extra.empty() ? "" : ", " + extra) + "}";
         std::string error;
         // A folder of the test's own: what a run writes into its db folder is gone with it.
         if (m_folder.empty())

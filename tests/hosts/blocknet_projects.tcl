@@ -57,6 +57,20 @@ proc blocknet_outputs {folder revision} {
     return [list [file join $folder output $revision.blocks.v] [file join $folder output $revision.blocks.json]]
 }
 
+# The real-tools check of a project's Verilog: {status output}. The tools run without the sanitizer
+# runtime the test environment preloads for tclsh (under it, iverilog's string heap fails its own check on
+# a large design).
+proc run_real_tools {args} {
+    global real_tools
+    set preload [expr {[info exists ::env(LD_PRELOAD)] ? $::env(LD_PRELOAD) : ""}]
+    unset -nocomplain ::env(LD_PRELOAD)
+    set code [catch {exec $real_tools {*}$args 2>@1} output options]
+    if {$preload ne ""} {
+        set ::env(LD_PRELOAD) $preload
+    }
+    return [list [exec_status $code $options] $output]
+}
+
 # A large project is run once: the real-tools check makes its netlist again in a process of its own and
 # compares the Verilog (the JSON reader, which takes longer than the rest, is left to blocknet_host).
 proc check_project {label folder revision {large 0}} {
@@ -87,15 +101,7 @@ proc check_project {label folder revision {large 0}} {
         expect "$label: the JSON read back gives the same Verilog" {[undated [read_bytes $reread]] eq $first_v}
     }
 
-    # The tools run without the sanitizer runtime the test environment preloads for tclsh (under it,
-    # iverilog's string heap fails its own check on a large design).
-    set preload [expr {[info exists ::env(LD_PRELOAD)] ? $::env(LD_PRELOAD) : ""}]
-    unset -nocomplain ::env(LD_PRELOAD)
-    set code [catch {exec $real_tools $folder $verilog [file join $work $label.tools] 2>@1} output options]
-    if {$preload ne ""} {
-        set ::env(LD_PRELOAD) $preload
-    }
-    set tools_status [exec_status $code $options]
+    lassign [run_real_tools $folder $verilog [file join $work $label.tools]] tools_status output
     if {$tools_status == 77} {
         puts "NOTE: $label: $output"
     } else {
@@ -171,6 +177,50 @@ lassign [run_host $blocknet $folder] status output
 expect "unconnected inputs: listed ($output)" {
     $status == 0 && [string first "INFO: unconnected input: input top:q0:ena\[0\]\n" $output] >= 0
 }
+
+# The hard-block example: every block of its block configuration model becomes one node of its type's
+# wrapper, wired to the pins and to the other blocks as the die routes them; the replaced atoms are gone.
+# The bits run's configuration bits are the reviewed ones.
+set folder [file join $work block_import]
+copy_example block_import $folder
+fit $folder
+set blocks {dqs_x9_y0 io_x9_y1 io_x9_y2 io_x9_y3 lab_x0_y1}
+foreach {label flags wrapper} {bcm {--all-flows} sw_wrapper bits {--all-flows --force-bits} bit_wrapper} {
+    lassign [run_host $blocknet $folder {*}$flags] status output
+    expect "block_import $label: imported ([lindex [split $output \n] end])" {$status == 0}
+    set imported [regexp -all -inline -line {^BLOCK_IMPORT: (\S+) } $output]
+    check "block_import $label: one BLOCK_IMPORT line per block" {lsort [dict values $imported]} $blocks
+    expect "block_import $label: the block-to-block connection is made" {
+        [string first "CREATE_NET_OP dqs_x9_y0:DQS_CLK_X\[0\] io_x9_y1:DELAY_CTRL_IN_1\[1\] \n" $output] >= 0}
+    set verilog [read_bytes [lindex [blocknet_outputs $folder block_import] 0]]
+    expect "block_import $label: the blocks are written as their wrappers" {
+        [regexp -all "\n  \\w+_$wrapper \\\\" $verilog] == 5}
+    expect "block_import $label: the HSSI pins reach their block ports" {
+        [string first ".refclk_inp_b(\\refclk_w0 )" $verilog] >= 0 &&
+        [string first ".tx_p_ch0(\\tx~obuf )" $verilog] >= 0 && [string first ".rx_n_ch0(\\rx_w0 )" $verilog] >= 0}
+    expect "block_import $label: the LAB's open frzlogic is tied low on a net of its own" {
+        [regexp {\.frzlogic\(bidir_gnd\d+ \)} $verilog]}
+    lassign [run_real_tools $folder [lindex [blocknet_outputs $folder block_import] 0] \
+        [file join $work block_import_$label.tools] {*}$flags] tools_status tools
+    if {$tools_status == 77} {
+        puts "NOTE: block_import $label: [lindex [split $tools \n] end]"
+    } else {
+        expect "block_import $label: read by iverilog and yosys ([lindex [split $tools \n] end])" {
+            $tools_status == 0 && [string match "*yosys counts 6 cells*" $tools]}
+    }
+}
+set cram [join [regexp -all -inline -line {^  defparam \S+ \.(?:CRAM_DATA\d+|CFF) = .*$} $verilog] \n]
+check "block_import bits: the configuration bits are the reviewed ones" {set cram} \
+    [string trimright [read_bytes [file join $root tests golden hosts block_import.cram.txt]] \n]
+lassign [run_host $blocknet $folder --dump-fcd dqs_x9_y0] status output
+expect "block_import: the block-connection dump names the FCD fan-out ($output)" {$status == 0 &&
+    [string first "DKRN_DUMP: DQS_CLK_X\[0\] num_fcd_fanout=1 (io_x9_y1:DELAY_CTRL_IN_1\[1\])\n" $output] >= 0}
+lassign [run_host $blocknet $folder --flow nosuch] status output
+expect "block_import: a block type the model lacks is refused in one line ($output)" {$status == 1 &&
+    [string first "nosuch is not a valid block type in DBCM" $output] >= 0}
+lassign [run_host $blocknet [file join $work sample] --all-flows] status output
+expect "sample: the hard-block flows need a block configuration model ($output)" {$status == 1 &&
+    [string first "has no block configuration model" $output] >= 0}
 
 # A project never fitted.
 set unfitted [file join $work unfitted]

@@ -8,6 +8,7 @@ set assemble [lindex $argv 3]
 # Each example folder and its part (what the fit chose, and what the assembler writes in its listing).
 set examples {
     asm2_blocks SU10F256C7
+    block_import SU10F256C7
     dqs_generic MI10F256C7
     dqs_grendal VF40F256C6
     dqs_sundrav SU10F256C7

@@ -1,8 +1,9 @@
-// zen_blocknet_real_tools <project folder> <netlist.v> <work folder>: makes the fitted project's block
-// netlist again (zen_blocknet_import_project), checks that its Verilog is the file's (the date line aside),
-// and reads it with real tools as the block-netlist tests do (bsg_real_tools.h): iverilog parses it
-// against stub modules of the netlist's node types, and yosys counts one cell per node. Exit 0 with one
-// line when all agree, 77 with a note when a tool is not installed, 1 with what went wrong.
+// zen_blocknet_real_tools <project folder> <netlist.v> <work folder> [--all-flows] [--force-bits]: makes the
+// fitted project's block netlist again (zen_blocknet_import_project, with the hard-block flows asked for),
+// checks that its Verilog is the file's (the date line aside), and reads it with real tools as the
+// block-netlist tests do (bsg_real_tools.h): iverilog parses it against stub modules of the netlist's node
+// types, and yosys counts one cell per node. Exit 0 with one line when all agree, 77 with a note when a tool
+// is not installed, 1 with what went wrong.
 #include "bsg_real_tools.h"
 #include "zen_blocknet_project.h"
 
@@ -24,8 +25,19 @@ int fail(const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: zen_blocknet_real_tools <project folder> <netlist.v> <work folder>\n");
+    ZEN_BLOCKNET_IMPORT_OPTIONS options;
+    for (int i = 4; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--all-flows")
+            options.all_flows = true;
+        else if (arg == "--force-bits")
+            options.force_bits = true;
+        else
+            argc = 0;
+    }
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: zen_blocknet_real_tools <project folder> <netlist.v> <work folder> "
+                             "[--all-flows] [--force-bits]\n");
         return 2;
     }
     using namespace bsg_real_tools;
@@ -38,7 +50,7 @@ int main(int argc, char** argv) {
         return 77;
     }
     BSG_NETLIST netlist;
-    const std::string error = zen_blocknet_import_project(argv[1], false, netlist);
+    const std::string error = zen_blocknet_import_project(argv[1], options, netlist);
     if (!error.empty())
         return fail(error);
     std::ostringstream verilog;

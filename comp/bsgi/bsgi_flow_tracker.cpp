@@ -1,0 +1,16 @@
+#include "bsgi_flow_tracker_export.h"
+
+BSGI_FLOW_TRACKER& BSGI_FLOW_TRACKER::get_instance() {
+    // Destroyed when the library unloads.
+    static BSGI_FLOW_TRACKER s_instance;
+    return s_instance;
+}
+
+BSGI_FLOW_TRACKER::~BSGI_FLOW_TRACKER() = default;
+
+std::vector<std::string> BSGI_FLOW_TRACKER::get_all_flows() const {
+    std::vector<std::string> names;
+    for (const auto& entry : m_flows)
+        names.push_back(entry.first);
+    return names;
+}
