@@ -1,6 +1,5 @@
 // The Grendal and RLX models: multipliers and mac_outs, the register-control checks, the per-mode
 // caching, rounding and saturation, and the two order dependences the models keep.
-#include "asmmac_checks.h"
 #include "asmmac_twin_fixture.h"
 
 #include "atomsettings/cga_interface.h"
@@ -57,7 +56,8 @@ TEST_F(TwinAtoms, RegistersOfARowOnDifferentLinesAreRefusedNamingTheAtom) {
         CUT_MAC_UTIL::set_input_register(m, P(169), c.clock, c.clear);
         model.m_reg_controls[c.fixed][0] = 0;
         const std::string text = refusal_of([&] { model.process_atom_mac_mult(m, 0, 0, 0, BLOCK_Y); });
-        EXPECT_EQ(text, asmmac_dsp_atom_words(m) + ": " + c.refusal);
+        EXPECT_EQ(text, "DSP multiplier atom \"" + m->get_name() + "\" (id " + std::to_string(m->get_id()) + "): " +
+                            c.refusal);
     }
     // Without the earlier atom the sign fixes the line and the data register comes second.
     set_up_twin(42, 1);
