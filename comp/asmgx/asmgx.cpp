@@ -466,8 +466,7 @@ ASMGX_TABLE_GROUP::ASMGX_TABLE_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group, co
 void ASMGX_TABLE_GROUP::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     long32 index = -1;
     ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BT(0);
-    resolve_index(atom, &index, &block_type);
-    if (index == -1)
+    if (!atom_block(atom, index, block_type))
         return;
     const int bt = static_cast<int>(block_type);
     const ASMGX_VALUE_SIDE* side = nullptr;

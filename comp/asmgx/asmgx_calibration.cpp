@@ -241,8 +241,7 @@ void ASMGX_CALIBRATION_BYPASS_BANDGAP_VOLTAGE::process_atom(CDB_ATOM_NODE* atom,
         mark_fast_channel(atom);
     long32 index = -1;
     ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BT(0);
-    resolve_index(atom, &index, &block_type);
-    if (index == -1)
+    if (!atom_block(atom, index, block_type))
         return;
     const int bt = static_cast<int>(block_type);
     if (m_skip) {

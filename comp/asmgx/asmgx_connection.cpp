@@ -143,8 +143,7 @@ void ASMGX_CENTRAL_REMAP_LOGICAL_TO_PHYSICAL::process_atom(CDB_ATOM_NODE* atom,
                                                            ASMDB_SETTING_STREAMS& streams) {
     long32 index = -1;
     ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BLOCK_NO_TYPE;
-    resolve_index(atom, &index, &block_type);
-    if (index == -1)
+    if (!atom_block(atom, index, block_type))
         return;
     const int type = static_cast<int>(block_type);
     const int arch = static_cast<int>(m_asmdb_arch_group->get_type());
@@ -203,8 +202,7 @@ ASMGX_PMA_REMAP_LOGICAL_TO_PHYSICAL::ASMGX_PMA_REMAP_LOGICAL_TO_PHYSICAL(const A
 void ASMGX_PMA_REMAP_LOGICAL_TO_PHYSICAL::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     long32 index = -1;
     ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BLOCK_NO_TYPE;
-    resolve_index(atom, &index, &block_type);
-    if (index == -1)
+    if (!atom_block(atom, index, block_type))
         return;
     const int type = static_cast<int>(block_type);
     const int arch = static_cast<int>(m_asmdb_arch_group->get_type());
@@ -292,8 +290,7 @@ ASMGX_PMA_FIND_CONNECTION::ASMGX_PMA_FIND_CONNECTION(const ASMDB_ARCH_GROUP_BASE
 void ASMGX_PMA_FIND_CONNECTION::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     long32 index = -1;
     ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BLOCK_NO_TYPE;
-    resolve_index(atom, &index, &block_type);
-    if (index == -1)
+    if (!atom_block(atom, index, block_type))
         return;
     const int type = static_cast<int>(block_type);
     const int arch = static_cast<int>(m_asmdb_arch_group->get_type());
@@ -352,8 +349,7 @@ ASMGX_PMA_INPUT_FROM_PCS::ASMGX_PMA_INPUT_FROM_PCS(const ASMDB_ARCH_GROUP_BASE* 
 void ASMGX_PMA_INPUT_FROM_PCS::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     long32 index = -1;
     ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BLOCK_NO_TYPE;
-    resolve_index(atom, &index, &block_type);
-    if (index == -1)
+    if (!atom_block(atom, index, block_type))
         return;
     DB_INPUT_PORT_TYPE port = IP(PORT_NONE);
     long32 port_index = -1;

@@ -75,8 +75,7 @@ void ASMGX_CORE_INTERFACE_GROUP::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING
         return;
     long32 index = -1;
     ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BLOCK_NO_TYPE;
-    resolve_index(atom, &index, &block_type);
-    if (index == -1)
+    if (!atom_block(atom, index, block_type))
         return;
     ASMGX_MODEL_BASE* model = ASM_MODEL::s_gx_model;
     ASMGX_CHECK(model != NULL);
@@ -179,8 +178,7 @@ void ASMGX_CORE_INTERFACE_GROUP::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING
 void ASMGX_AUX_LC_10G_INTERFACE_ENABLE::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) {
     long32 index = -1;
     ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BLOCK_NO_TYPE;
-    resolve_index(atom, &index, &block_type);
-    if (index == -1)
+    if (!atom_block(atom, index, block_type))
         return;
     const int type = static_cast<int>(block_type);
     if (atom->is_hssi_calibration()) {

@@ -342,6 +342,12 @@ protected:
     // another block type.
     void resolve_index(const CDB_ATOM_NODE* atom, long32* index,
                        ASMDB_ARCH_GROUP_BLOCK_TYPE* type) const override;
+    // The same as the opening of a group's atom step: false (and nothing to do) for an atom of another
+    // block type.
+    bool atom_block(const CDB_ATOM_NODE* atom, long32& index, ASMDB_ARCH_GROUP_BLOCK_TYPE& type) const {
+        resolve_index(atom, &index, &type);
+        return index != -1;
+    }
     // Whether the device element lies in the left half of the die.
     bool is_left_side(unsigned int gid) const;
 };
