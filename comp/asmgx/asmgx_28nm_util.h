@@ -45,8 +45,6 @@ bool asmgx_is_lc_pll(const CDB_ATOM_NODE* atom);
 int fpll_block_type(const ASMCC_CHIP_MODEL* chip_model, const ASM_DDB_PROXY* proxy, unsigned gid,
                     std::string* name);
 
-[[noreturn]] void asmgx_refuse_atom(const CDB_ATOM_NODE* atom, const std::string& fault);
-
 // For each destination of the output, the record in `layout` of its container of `kind`, which must lie
 // in the source's column. A destination that is unplaced, outside every element of `kind` of the bank or
 // in the other column is the project's fault: the source atom is refused, naming the line and the

@@ -34,11 +34,7 @@ namespace {
 // `position`.
 int mapping_entry(const CDB_ATOM_NODE* cmu_atom, int vector, unsigned stride, int position,
                   const char* size_text) {
-    unsigned size = 0;
-    if (!asmgx_read_enum_vector_size(cmu_atom, vector, &size))
-        illegal_state(__LINE__);
-    if (size % stride != 0)
-        ASMGX_ERROR(size_text);
+    asmgx_cmu_map_size(cmu_atom, vector, stride, size_text);
     int value = 0;
     if (!asmgx_read_enum_vector_entry(cmu_atom, vector, position, &value))
         illegal_state(__LINE__);

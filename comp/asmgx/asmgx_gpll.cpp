@@ -148,11 +148,7 @@ void ASMGX_PLL_GPLL_CLOCK_BUFFERS::process_pll_atom(CDB_ATOM_NODE* pll_atom) {
     ASMGX_CHECK(pll_atom->is_hssi_pll());
     const CDB_ATOM_NODE* cmu_atom = gx_model()->get_corresponding_cmu_atom(pll_atom);
     ASMGX_CHECK(cmu_atom != NULL);
-    unsigned n = 0;
-    if (!asmgx_read_enum_vector_size(cmu_atom, 5, &n))
-        ASMGX_ERROR(ILLEGAL_HSSI_STATE);
-    if (n % 10 != 0)
-        ASMGX_ERROR("Found inconsistent CMU_PLL physical <--> logical mapping vector size");
+    asmgx_cmu_map_size(cmu_atom, 5, 10, "Found inconsistent CMU_PLL physical <--> logical mapping vector size");
     ulong32 p = 0;
     if (!asmgx_read_uint(pll_atom, 39, &p))
         ASMGX_ERROR("Illegal HSSI PLL atom state");

@@ -41,10 +41,6 @@ ASMGX_MODEL_BASE* gx_model();
 // model of another family stops the run in its downcast.
 int velmoriigx_cru_clock_input(CDB_ATOM_NODE* rx);
 
-// Refuses a transceiver atom whose project the groups cannot take, in one line that the assembler
-// host shows: "transceiver atom "rx0" (id 7): <fault>".
-[[noreturn]] void asmgx_refuse_atom(const CDB_ATOM_NODE* atom, const std::string& fault);
-
 // What a row reads before its rule.
 enum class ASMGX_READ { NONE, BOOL, INT, UINT, ENUM, STRING };
 

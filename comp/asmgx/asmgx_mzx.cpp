@@ -8,6 +8,7 @@
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
 #include "atomsettings/cga_interface.h"
+#include "atomtext/astr_text.h"
 #include "bitsbase/asmdb_die.h"
 #include "devicebase/dev_basic_info.h"
 #include "devicebase/dev_die_info.h"
@@ -147,6 +148,19 @@ bool asmgx_read_enum(const CDB_ATOM_NODE* atom, int id, int* value) {
 bool asmgx_read_enum_vector_size(const CDB_ATOM_NODE* atom, int id, unsigned* size) {
     const CGA_INTERFACE* cga = ASM_MODEL::s_cga_interface;
     return cga != nullptr && cga->get_vector_size(atom, CGA_ENUM_VEC_DATA_ENUM(id), size);
+}
+
+unsigned asmgx_cmu_map_size(const CDB_ATOM_NODE* cmu_atom, int id, unsigned stride, const char* size_text) {
+    unsigned size = 0;
+    if (!asmgx_read_enum_vector_size(cmu_atom, id, &size)) {
+        const char* name = astr_get_setting_name(CGA_KIND_ENUM_VEC, id);
+        asmgx_refuse_atom(cmu_atom, "it gives no " + std::string(name != nullptr ? name : "mapping vector") +
+                                        " (enum-vector setting " + std::to_string(id) +
+                                        "), the CMU map its quad's channels and PLLs are configured from");
+    }
+    if (size % stride != 0)
+        MSG_INTERNAL_ERROR::report(size_text, ASMGX_TAG, ASMGX_SOURCE, __LINE__);
+    return size;
 }
 
 bool asmgx_read_enum_vector_entry(const CDB_ATOM_NODE* atom, int id, int position, int* value) {

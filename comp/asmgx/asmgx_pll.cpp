@@ -85,11 +85,7 @@ bool remap_logical_to_physical(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* val
     const CDB_ATOM_NODE* cmu_atom = gx_model()->get_corresponding_cmu_atom(c.atom);
     if (cmu_atom == nullptr)
         c.fail("cmu_atom != NULL");
-    unsigned size = 0;
-    if (!asmgx_read_enum_vector_size(cmu_atom, 5, &size))
-        c.fail(ILLEGAL_HSSI_STATE);
-    if (size % 10 != 0)
-        c.fail("Found inconsistent CMU_PLL physical <--> logical mapping vector size");
+    asmgx_cmu_map_size(cmu_atom, 5, 10, "Found inconsistent CMU_PLL physical <--> logical mapping vector size");
     ulong32 logical = 0;
     ulong32 position = 0;
     if (!asmgx_read_uint(c.atom, 109, &logical) || !asmgx_read_uint(c.atom, 39, &position))

@@ -573,11 +573,8 @@ void ASMGX_MODEL_BASE_SHARED::translate_clk_logical_2_physical_port_index(CDB_AT
     ulong32 k = 0;
     if (!asmgx_read_uint(atom, 39, &k))
         ASMGX_ERROR("Illegal HSSI PLL atom state");
-    unsigned size = 0;
-    if (!asmgx_read_enum_vector_size(cmu_atom, 5, &size))
-        illegal_state(__LINE__);
-    if (size % 10 != 0)
-        ASMGX_ERROR("Found inconsistent CMU_PLL physical <--> logical mapping vector size");
+    const unsigned size =
+        asmgx_cmu_map_size(cmu_atom, 5, 10, "Found inconsistent CMU_PLL physical <--> logical mapping vector size");
     bool cmu_pld_clk = false;
     index = -1;
     for (ulong32 position = 10 * k; position < 10 * k + 10 && position < size; ++position) {

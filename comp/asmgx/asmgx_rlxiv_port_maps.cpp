@@ -672,11 +672,7 @@ bool ASMGX_RLXIV_MODEL::handle_pll_clock_logical_2_physical(CDB_ATOM_NODE* atom,
     ulong32 p = 0;
     if (!asmgx_read_uint(atom, 39, &p))
         ASMGX_ERROR("Illegal HSSI PLL atom state");
-    unsigned n = 0;
-    if (!asmgx_read_enum_vector_size(cmu_atom, 5, &n))
-        illegal_state(__LINE__);
-    if (n % 10 != 0)
-        ASMGX_ERROR("Found inconsistent CMU_PLL physical <--> logical mapping vector size");
+    asmgx_cmu_map_size(cmu_atom, 5, 10, "Found inconsistent CMU_PLL physical <--> logical mapping vector size");
     // The CMU's entry of value 9 among the PLL's ten gives the logical clock that is used.
     int j = -1;
     for (int position = static_cast<int>(10 * p); position < static_cast<int>(10 * p + 10); ++position) {

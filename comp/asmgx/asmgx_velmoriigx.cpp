@@ -279,11 +279,7 @@ CDB_CDR_CRU_CLK_SELECT_ENUM ASMGX_VELMORIIGX_MODEL::get_cru_clock_input(CDB_ATOM
     ulong32 k = 0;
     if (!asmgx_read_uint(rx, 108, &a) || !asmgx_read_uint(rx, 39, &k))
         illegal_state(__LINE__);
-    unsigned size = 0;
-    if (!asmgx_read_enum_vector_size(cmu_atom, RX_MAP, &size))
-        illegal_state(__LINE__);
-    if (size % 9 != 0)
-        ASMGX_ERROR("Found inconsistent RX physical <--> logical mapping vector size");
+    asmgx_cmu_map_size(cmu_atom, RX_MAP, 9, "Found inconsistent RX physical <--> logical mapping vector size");
     int value = 0;
     if (!asmgx_read_enum_vector_entry(cmu_atom, RX_MAP, static_cast<int>(9 * k + a), &value))
         illegal_state(__LINE__);
@@ -297,10 +293,7 @@ long32 ASMGX_VELMORIIGX_MODEL::clock_input_of(CDB_ATOM_NODE* atom, int setting_k
     ulong32 k = 0;
     if (!asmgx_read_uint(atom, setting_k, &k))
         illegal_state(__LINE__);
-    unsigned found_size = 0;
-    if (!asmgx_read_enum_vector_size(cmu_atom, map, &found_size))
-        illegal_state(__LINE__);
-    if (found_size != size)
+    if (asmgx_cmu_map_size(cmu_atom, map, 1, "") != size)
         ASMGX_ERROR("Found incorrect RX physical <--> logical mapping vector size");
     for (ulong32 position = width * k; position < width * k + width; ++position) {
         int value = 0;

@@ -180,6 +180,23 @@ if {$status != 1} {
     puts $output
 }
 
+# The same example whose CMU gives no receiver map (the key names another map): the CMU is refused by
+# name for the missing setting, where its map read stopped with "Illegal HSSI atom state".
+set folder [file join $work velmoriigx_without_a_receiver_map]
+file copy [file join $root examples xcvr_velmoriigx] $folder
+set project [file join $folder project.json]
+write_file $project [string map {{"CGA_ENUM_VEC_RX_PHYSICAL_TO_LOGICAL": [} {"CGA_ENUM_VEC_CMU_PLL_LOGICAL_TO_PHYSICAL": [}} \
+    [read_file $project]]
+::zentor::host::open_project $folder
+expect "the Velmor II GX example without a receiver map fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+set message {transceiver atom "cmu0" (id 1): it gives no CGA_ENUM_VEC_RX_PHYSICAL_TO_LOGICAL (enum-vector setting 0), the CMU map its quad's channels and PLLs are configured from}
+expect "a CMU without the map its channels read is refused in one line, naming it and the setting" \
+    {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
+if {$status != 1} {
+    puts $output
+}
+
 # The Velmor V example: a 28 nm bank of two columns of PMA triplets on VL50GX. A TX CGB drives the XN line
 # from triplet l0 to a channel PLL in l3 and the IQTXRX line 1 into the feedback of its neighbour's channel
 # PLL; that channel PLL, a CMU PLL, drives the H line to a PCS of l1; in the ATT column an LC PLL drives a
