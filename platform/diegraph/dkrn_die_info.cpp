@@ -264,6 +264,19 @@ DKRN_GRAPH_TYPE DKRN_ROUTE_INFO::get_top_level_graph_from_edge(ulong32 from, ulo
     return DKRN_GRAPH_ROUTING;
 }
 
+std::vector<std::pair<ulong32, ulong32>> DKRN_ROUTE_INFO::get_top_level_block_edges() const {
+    std::vector<std::pair<ulong32, ulong32>> edges;
+    for (const DEV_GID_RECORD& record : m_data.m_gids) {
+        if (record.fanouts.empty() || !is_top_level_blc_port(record.gid))
+            continue;
+        for (ulong32 target : record.fanouts)
+            if (is_top_level_blc_port(target) &&
+                get_top_level_graph_from_edge(record.gid, target) != DKRN_GRAPH_ROUTING)
+                edges.emplace_back(record.gid, target);
+    }
+    return edges;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Routing graph ids and routing-assembly data (the device data's "routing_assembly").
 

@@ -218,6 +218,9 @@ public:
     // The first of the block-connection, CRF and FCD graphs (1, 2, 3) that has the edge; else the whole
     // routing graph (0).
     DKRN_GRAPH_TYPE get_top_level_graph_from_edge(ulong32 from, ulong32 to) const;
+    // The die's block-to-block wiring: each fan-out between two top-level block-connection ports that the
+    // block-connection, CRF or FCD graph has, as {from, to}, in die order.
+    std::vector<std::pair<ulong32, ulong32>> get_top_level_block_edges() const;
 
     // The gid of a routing element by name; DEV_ILLEGAL_GLOBAL_ID when none has it.
     ulong32 get_global_id(const std::string& name) const;

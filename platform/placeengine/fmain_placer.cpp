@@ -7,6 +7,7 @@
 #include "atomnet/cdb_atom_term.h"
 #include "atomnet/cdb_atom_types.h"
 #include "atomsettings/cga_interface.h"
+#include "blockcfgbase/dbcm_db_manager.h"
 #include "blockcfgdb/u2b_config_db.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_facade.h"
@@ -18,6 +19,7 @@
 #include "devicectl/dmgr_utility.h"
 #include "devicetext/dev_strings.h"
 #include "devutil/cut_dev_resource_util.h"
+#include "diegraph/dkrn_die_info.h"
 #include "gencore/gen_time.h"
 #include "hierbase/hdb_option.h"
 #include "memcore/mem_core.h"
@@ -875,15 +877,14 @@ private:
 // The routing elements of the die's paths (DEV_DIE_INFO::get_routing_path): a connection whose ends the die
 // joins by a path is linked through a chain of routing elements, one per gid of the path, each of the
 // routing type the die gives it and with one input and one output; routing elements that exist are kept.
+// The die's block-to-block wiring between two blocks of the design's block configuration is made the same
+// way: a routing element for each of the two block-connection ports, the first driving the second.
 class FMAIN_DIE_PATHS {
 public:
     FMAIN_DIE_PATHS(CDB_RE_NETLIST& routing, const DEV_DIE_INFO* die)
         : m_routing(routing), m_die(die != nullptr && die->has_routing_paths() ? die : nullptr) {
-        if (m_die == nullptr)
-            return;
-        for (CDB_RE_NODE* node : routing.get_node_list())
-            if (node != nullptr && node->get_atom() == nullptr)
-                m_nodes.emplace(node->get_global_id(), node);
+        if (m_die != nullptr)
+            gather_nodes();
     }
 
     // False when the die has no paths: output_for answers null for every connection.
@@ -906,23 +907,54 @@ public:
         if (path == nullptr)
             return nullptr;
         CDB_RE_OBJECT* output = oterm->get_equivalent_re_oterm();
-        for (ulong32 gid : *path) {
-            CDB_RE_NODE*& node = m_nodes[gid];
-            if (node == nullptr) {
-                node = new CDB_RE_NODE(static_cast<CDB_RE_TYPE>(m_die->get_routing_type(gid)), gid);
-                m_routing.add_node(node);
-                node->set_input_term(new CDB_RE_ITERM_IMPL(node, DB_DATA_IN), 0);
-                node->add_output_term(DB_DATA_OUT);
-            }
-            CDB_RE_OBJECT* input = node->get_single_iterm();
-            if (!input->is_connected() && output != nullptr)
-                input->set_source(output);
-            output = node->get_single_oterm();
-        }
+        for (ulong32 gid : *path)
+            output = pass_through(m_die, gid, output);
         return output;
     }
 
+    // The die's block-to-block wiring whose two ports stand at blocks of the block configuration (none
+    // without one, or when the die's routing graphs cannot be read).
+    void link_block_connections(DEV_DIE_INFO* die, const DBCM_CHIP* configuration) {
+        if (die == nullptr || configuration == nullptr || !die->load_data(DEV_DIE_INFO_TYPE_ROUTE))
+            return;
+        const DKRN_ROUTE_INFO& route = *die->get_krn_die_info()->get_route_info();
+        auto configured = [&](ulong32 gid) {
+            const DKRN_ROUTE_ELEMENT* element = route.get_route_element(gid);
+            return element != nullptr && configuration->get_device()->get_instance(
+                                             element->get_x(), element->get_y(), element->get_z()) != nullptr;
+        };
+        for (const auto& edge : route.get_top_level_block_edges()) {
+            if (!configured(edge.first) || !configured(edge.second))
+                continue;
+            if (m_die == nullptr && m_nodes.empty())
+                gather_nodes();
+            pass_through(die, edge.second, pass_through(die, edge.first, nullptr));
+        }
+    }
+
 private:
+    void gather_nodes() {
+        for (CDB_RE_NODE* node : m_routing.get_node_list())
+            if (node != nullptr && node->get_atom() == nullptr)
+                m_nodes.emplace(node->get_global_id(), node);
+    }
+
+    // The output of the routing element at the gid, made on first use, its input fed by the output given
+    // (when not null and the input is free).
+    CDB_RE_OBJECT* pass_through(const DEV_DIE_INFO* die, ulong32 gid, CDB_RE_OBJECT* output) {
+        CDB_RE_NODE*& node = m_nodes[gid];
+        if (node == nullptr) {
+            node = new CDB_RE_NODE(static_cast<CDB_RE_TYPE>(die->get_routing_type(gid)), gid);
+            m_routing.add_node(node);
+            node->set_input_term(new CDB_RE_ITERM_IMPL(node, DB_DATA_IN), 0);
+            node->add_output_term(DB_DATA_OUT);
+        }
+        CDB_RE_OBJECT* input = node->get_single_iterm();
+        if (!input->is_connected() && output != nullptr)
+            input->set_source(output);
+        return node->get_single_oterm();
+    }
+
     CDB_RE_NETLIST& m_routing;
     const DEV_DIE_INFO* m_die;
     std::map<ulong32, CDB_RE_NODE*> m_nodes;
@@ -1018,6 +1050,10 @@ void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& move
     FMAIN_DIE_PATHS paths(*routing, device != nullptr ? device->get_die_info() : nullptr);
     FMAIN_DSP_LINES dsp_lines(*routing, device != nullptr ? device->get_die_info() : nullptr);
     FMAIN_CORE_LINES core_lines(*routing, device != nullptr ? device->get_die_info() : nullptr);
+    const DBCM_DB_MANAGER* configurations = DBCM_DB_MANAGER::get_instance();
+    DEV_DEVICE* current = DMGR_UTILITY::get_current_device();
+    paths.link_block_connections(current != nullptr ? current->get_die_info() : nullptr,
+                                 configurations != nullptr ? configurations->read_chip() : nullptr);
     // Without buffers, paths and DSP lines, a connection's routing source is its atom source's routing
     // output. Looking those up sink by sink visits the sources' atoms and routing elements at random, so the
     // connections are gathered a batch at a time, sorted by source and joined source by source. Each

@@ -184,6 +184,13 @@ expect "unconnected inputs: listed ($output)" {
 set folder [file join $work block_import]
 copy_example block_import $folder
 fit $folder
+# The fit routes the die's block-to-block wiring between the configured blocks: the strobe's DQS block
+# drives the first I/O block (FCD), which passes it on (block connection) to a port that reaches the core
+# routing (CRF).
+set routing [read_bytes [file join $folder db project.json]]
+expect "block_import: the fitted routing carries the block connections" {
+    [regexp {\n\[775,1512\],?\n} $routing] && [regexp {\n\[803,1423\],?\n} $routing] &&
+    [regexp {\n\[803,1424\],?\n} $routing] && [regexp {\n\[803,1421\],?\n} $routing]}
 set blocks {dqs_x9_y0 io_x9_y1 io_x9_y2 io_x9_y3 lab_x0_y1}
 foreach {label flags wrapper} {bcm {--all-flows} sw_wrapper bits {--all-flows --force-bits} bit_wrapper} {
     lassign [run_host $blocknet $folder {*}$flags] status output
@@ -192,12 +199,19 @@ foreach {label flags wrapper} {bcm {--all-flows} sw_wrapper bits {--all-flows --
     check "block_import $label: one BLOCK_IMPORT line per block" {lsort [dict values $imported]} $blocks
     expect "block_import $label: the block-to-block connection is made" {
         [string first "CREATE_NET_OP dqs_x9_y0:DQS_CLK_X\[0\] io_x9_y1:DELAY_CTRL_IN_1\[1\] \n" $output] >= 0}
+    check "block_import $label: one FCD_IMPORT line per block" \
+        {lsort [regexp -all -inline -line {^FCD_IMPORT: \S+$} $output]} [lmap block $blocks {set - "FCD_IMPORT: $block"}]
+    expect "block_import $label: the strobe's trace reaches one CRF end and imports the blocks it passed" {
+        [string first "BLOCK_IMPORT: dqs_x9_y0\nBLOCK_IMPORT: io_x9_y1\n" $output] >= 0 &&
+        [string first "SIMPLE_PORT_MAP top:strobe~ibuf:o\[0\] --> io_x9_y1:LVL_CLK_OUT\[0\]\n" $output] >= 0}
     set verilog [read_bytes [lindex [blocknet_outputs $folder block_import] 0]]
     expect "block_import $label: the blocks are written as their wrappers" {
         [regexp -all "\n  \\w+_$wrapper \\\\" $verilog] == 5}
     expect "block_import $label: the HSSI pins reach their block ports" {
         [string first ".refclk_inp_b(\\refclk_w0 )" $verilog] >= 0 &&
         [string first ".tx_p_ch0(\\tx~obuf )" $verilog] >= 0 && [string first ".rx_n_ch0(\\rx_w0 )" $verilog] >= 0}
+    expect "block_import $label: the strobe reaches the core from the I/O block it is routed to" {
+        [string first ".LVL_CLK_OUT(\\strobe~ibuf )" $verilog] >= 0 && [string first ".datab(\\strobe~ibuf )" $verilog] >= 0}
     expect "block_import $label: the LAB's open frzlogic is tied low on a net of its own" {
         [regexp {\.frzlogic\(bidir_gnd\d+ \)} $verilog]}
     lassign [run_real_tools $folder [lindex [blocknet_outputs $folder block_import] 0] \

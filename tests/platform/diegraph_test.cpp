@@ -102,6 +102,25 @@ TEST_F(DiegraphTest, RouteGraphsFollowTheDiesFanOutsAndListedNodes) {
     EXPECT_EQ(route.get_top_level_graph_from_edge(20, 11), DKRN_GRAPH_ROUTING);
 }
 
+// The block-to-block wiring the fit routes between configured blocks: on SU10, the strobe block's FCD
+// edge into the leveling block, that block's block-connection edge to its output and the output's CRF
+// edge; none before the graphs' nodes are loaded.
+TEST_F(DiegraphTest, TheTopLevelBlockEdgesAreTheFanOutsBetweenBlockPortsOfTheThreeGraphs) {
+    std::shared_ptr<const DEV_DEVICE_DATA> su10;
+    for (const auto& entry : DEV_DATABASE::get().parts())
+        if (entry.second.name == "SU10F256C7")
+            su10 = DEV_DATABASE::get().find_device(entry.second.device);
+    ASSERT_NE(su10, nullptr);
+    DKRN_DIE_INFO die(*su10);
+    DKRN_ROUTE_INFO& route = *die.get_route_info();
+    EXPECT_TRUE(route.get_top_level_block_edges().empty());
+    ASSERT_TRUE(route.load_data());
+    using EDGES = std::vector<std::pair<ulong32, ulong32>>;
+    EXPECT_EQ(route.get_top_level_block_edges(), (EDGES{{1423, 1424}, {1424, 1421}, {1512, 1423}}));
+    EXPECT_EQ(route.get_top_level_graph_from_edge(1423, 1424), DKRN_GRAPH_BLOCK_CONNECTIONS);
+    EXPECT_EQ(route.get_top_level_graph_from_edge(1424, 1421), DKRN_GRAPH_CRF);
+}
+
 TEST_F(DiegraphTest, BothIdMapsStayInverseOnEveryShippedDie) {
     for (const auto& entry : DEV_DATABASE::get().parts()) {
         std::shared_ptr<const DEV_DEVICE_DATA> device = DEV_DATABASE::get().find_device(entry.second.device);
