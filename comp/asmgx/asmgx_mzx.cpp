@@ -150,7 +150,7 @@ bool asmgx_read_enum_vector_size(const CDB_ATOM_NODE* atom, int id, unsigned* si
     return cga != nullptr && cga->get_vector_size(atom, CGA_ENUM_VEC_DATA_ENUM(id), size);
 }
 
-unsigned asmgx_cmu_map_size(const CDB_ATOM_NODE* cmu_atom, int id, unsigned stride, const char* size_text) {
+unsigned asmgx_cmu_map_size(const CDB_ATOM_NODE* cmu_atom, int id) {
     unsigned size = 0;
     if (!asmgx_read_enum_vector_size(cmu_atom, id, &size)) {
         const char* name = astr_get_setting_name(CGA_KIND_ENUM_VEC, id);
@@ -158,6 +158,11 @@ unsigned asmgx_cmu_map_size(const CDB_ATOM_NODE* cmu_atom, int id, unsigned stri
                                         " (enum-vector setting " + std::to_string(id) +
                                         "), the CMU map its quad's channels and PLLs are configured from");
     }
+    return size;
+}
+
+unsigned asmgx_cmu_map_size(const CDB_ATOM_NODE* cmu_atom, int id, unsigned stride, const char* size_text) {
+    const unsigned size = asmgx_cmu_map_size(cmu_atom, id);
     if (size % stride != 0)
         MSG_INTERNAL_ERROR::report(size_text, ASMGX_TAG, ASMGX_SOURCE, __LINE__);
     return size;

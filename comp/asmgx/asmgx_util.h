@@ -58,9 +58,10 @@ bool asmgx_read_enum_vector_entry(const CDB_ATOM_NODE* atom, int id, int positio
 // Refuses a transceiver atom whose project the groups cannot take, in one line that the assembler
 // host shows: "transceiver atom "rx0" (id 7): <fault>".
 [[noreturn]] void asmgx_refuse_atom(const CDB_ATOM_NODE* atom, const std::string& fault);
-// The size of a CMU's mapping vector (enum-vector setting `id`), which must be a multiple of `stride`
-// (else the internal error `size_text`). A CMU atom that gives no such vector is refused by name: its
-// channels and PLLs cannot be configured without it.
+// The size of a CMU's mapping vector (enum-vector setting `id`). A CMU atom that gives no such vector is
+// refused by name: its channels and PLLs cannot be configured without it.
+unsigned asmgx_cmu_map_size(const CDB_ATOM_NODE* cmu_atom, int id);
+// The same size, which must be a multiple of `stride` (else the internal error `size_text`).
 unsigned asmgx_cmu_map_size(const CDB_ATOM_NODE* cmu_atom, int id, unsigned stride, const char* size_text);
 
 // One row of an atom-kind table: an implementation (-1: any) and its block type.

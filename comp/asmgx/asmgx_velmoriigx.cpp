@@ -293,7 +293,7 @@ long32 ASMGX_VELMORIIGX_MODEL::clock_input_of(CDB_ATOM_NODE* atom, int setting_k
     ulong32 k = 0;
     if (!asmgx_read_uint(atom, setting_k, &k))
         illegal_state(__LINE__);
-    if (asmgx_cmu_map_size(cmu_atom, map, 1, "") != size)
+    if (asmgx_cmu_map_size(cmu_atom, map) != size)
         ASMGX_ERROR("Found incorrect RX physical <--> logical mapping vector size");
     for (ulong32 position = width * k; position < width * k + width; ++position) {
         int value = 0;
