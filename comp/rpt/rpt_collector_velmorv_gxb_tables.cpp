@@ -80,6 +80,30 @@ void add_section_head(RDB_TABLE_OBJECT* table, CDB_ATOM_NODE* atom, const char* 
         {rpt_member_row(2, "Name", name_text), rpt_member_row(2, location, U::get_atom_location_text)});
 }
 
+// The pin of a channel's buffer, seen from the atom on the buffer's pin side: that atom when it is a pin;
+// the pin on the other side of an I/O buffer between them; null otherwise (an I/O buffer is never named as
+// the channel's pin).
+CDB_ATOM_NODE* channel_pin(CDB_ATOM_NODE* atom) {
+    if (atom == nullptr || atom->is_pin())
+        return atom;
+    if (atom->is_io_ibuf())
+        for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
+            const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
+            const CDB_ATOM_OTERM* source = iterm != nullptr ? iterm->get_source() : nullptr;
+            if (source != nullptr && source->get_my_node()->is_pin())
+                return source->get_my_node();
+        }
+    if (atom->is_io_obuf())
+        for (unsigned place = 0; place < atom->get_number_of_oterms(); ++place) {
+            const CDB_ATOM_OTERM* oterm = atom->get_output_term(place);
+            if (oterm != nullptr)
+                for (CDB_ATOM_ITERM* fanout : oterm->get_fanout())
+                    if (fanout != nullptr && fanout->get_my_node()->is_pin())
+                        return fanout->get_my_node();
+        }
+    return nullptr;
+}
+
 // A channel's pin: its name and location rows.
 void add_pin_rows(RDB_TABLE_OBJECT* table, CDB_ATOM_NODE* pin, const char* location_title) {
     rpt_open_property_block(table, pin);
@@ -196,7 +220,7 @@ void add_rx_channel(RDB_TABLE_OBJECT* table, CDB_ATOM_NODE* deser) {
     const bool gen3 = pcs != nullptr && pcs->is_hssi_8g_rx_pcs() && runs_gen3(pcs);
     const bool has_buffer = buffer != nullptr && buffer->is_hssi_pma_rx_buf();
     if (has_buffer)
-        if (CDB_ATOM_NODE* pin = driver(buffer, 6310))
+        if (CDB_ATOM_NODE* pin = channel_pin(driver(buffer, 6310)))
             add_pin_rows(table, pin, "Receiver Channel Location");
     add_section_head(table, deser, "Receiver Deserializer", "Receiver Deserializer Location");
     rpt_add_property_rows(table, deser, {rpt_member_row(2, "Mode", U::get_mode_text)});
@@ -247,7 +271,7 @@ void add_att_rx_channel(RDB_TABLE_OBJECT* table, CDB_ATOM_NODE* deser) {
     CDB_ATOM_NODE* pll = rpt_get_cdr_pll_atom(deser);
     const bool has_buffer = buffer != nullptr && buffer->is_hssi_pma_att_rx_buf();
     if (has_buffer)
-        if (CDB_ATOM_NODE* pin = driver(buffer, 9111))
+        if (CDB_ATOM_NODE* pin = channel_pin(driver(buffer, 9111)))
             add_pin_rows(table, pin, "Receiver Channel Location");
     add_section_head(table, deser, "Receiver Deserializer", "Receiver Deserializer Location");
     if (pll != nullptr)
@@ -343,7 +367,7 @@ void add_tx_channel(RDB_TABLE_OBJECT* table, CDB_ATOM_NODE* ser) {
     const bool gen3 = pcs != nullptr && pcs->is_hssi_8g_tx_pcs() && runs_gen3(pcs);
     const bool has_buffer = buffer != nullptr && buffer->is_hssi_pma_tx_buf();
     if (has_buffer)
-        if (CDB_ATOM_NODE* pin = CUT_ATOM_UTIL::get_atom_via_atom_oterm(buffer, out(7348)))
+        if (CDB_ATOM_NODE* pin = channel_pin(CUT_ATOM_UTIL::get_atom_via_atom_oterm(buffer, out(7348))))
             add_pin_rows(table, pin, "Transmitter Channel Location");
     add_section_head(table, ser, "Transmitter Serializer", "Transmitter Serializer Location");
     rpt_add_property_rows(table, ser, s_tx_serializer_rows);
@@ -378,7 +402,7 @@ void add_att_tx_channel(RDB_TABLE_OBJECT* table, CDB_ATOM_NODE* ser) {
     CDB_ATOM_NODE* pll = rpt_get_tx_lc_pll_atom(ser);
     const bool has_buffer = buffer != nullptr && buffer->is_hssi_pma_att_tx_buf();
     if (has_buffer)
-        if (CDB_ATOM_NODE* pin = CUT_ATOM_UTIL::get_atom_via_atom_oterm(buffer, out(9878)))
+        if (CDB_ATOM_NODE* pin = channel_pin(CUT_ATOM_UTIL::get_atom_via_atom_oterm(buffer, out(9878))))
             add_pin_rows(table, pin, "Transmitter Channel Location");
     add_section_head(table, ser, "Transmitter Serializer", "Transmitter Serializer Location");
     CDB_ATOM_NODE* cgb = serializer_cgb(ser);

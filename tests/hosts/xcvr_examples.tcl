@@ -203,7 +203,46 @@ if {$status != 1} {
 # PCS of its own triplet over the H line and takes its feedback over IQTXRX line 4; a reference-clock
 # divider takes a pin's clock. The clock-network groups write every PMA triplet block type.
 set folder [fit_example xcvr_vl5 {cgb_l0 30060 1723 cdr_l0 30051 1722 cdr_l3 30351 1722 pcs_l1 30181 1727
-    lc_r1 31190 1682 pcs_r1 31180 1727 cgb_r1 31162 1723 refclk_div 31130 1720}]
+    lc_r1 31190 1682 pcs_r1 31180 1727 cgb_r1 31162 1723 refclk_div 31130 1720 deser_a 31040 1721
+    ser_a 31070 1724 rxbuf_a 31030 1720 txbuf_a 32000 1730 sel_a 32100 1731 rxpcs_a 32200 1732
+    txpcs_b 32301 1733 rxpcs_c 32404 1734 txpcs_c 32504 1735 rxif_a 32600 1736 txif_a 32700 1737
+    ppm_a 32800 1738 att_buf 32902 1739 att_txbuf 32912 1740 att_cdr 31295 1796 att_deser 31296 1798
+    att_ser 31297 1800 counter0 2310 1685}]
+# The report's 28 nm transceiver panels and its PLL and counter summary: the bonded standard-PCS pair
+# (Gen 3), the 10G channel and the ATT channel, the transmit PLLs without the receive-only CDR PLL, and
+# the fractional PLL with its select and its counters (counter0 twice: fed at both inputs). The panels
+# are the reviewed ones, and a second fit writes the same bytes.
+proc xcvr_panels {folder} {
+    set panels {}
+    set keep 0
+    foreach line [split [read_bytes [file join $folder output xcvr_vl5.fit.rpt]] \n] {
+        if {[regexp {^(---|===) } $line]} {
+            set keep [regexp {/ (Transceiver (Receiver|Transmitter) Channel|Transceiver CMU PLL|PLL and Counter Summary) ---$} $line]
+        }
+        if {$keep} {
+            append panels $line \n
+        }
+    }
+    return $panels
+}
+set panels [xcvr_panels $folder]
+set reviewed [read_bytes [file join $golden xcvr_vl5.rpt.txt]]
+expect "the Velmor V report's transceiver panels are the reviewed ones" {$panels ne "" && $panels eq $reviewed}
+if {$panels ne $reviewed} {
+    write_file [file join [pwd] xcvr_vl5.rpt.txt] $panels
+    puts "the panels written are in [file join [pwd] xcvr_vl5.rpt.txt]"
+}
+foreach title {"Transceiver Receiver Channel" "Transceiver Transmitter Channel" "Transceiver CMU PLL"} {
+    expect "the report's Transceiver folder holds $title" \
+        {[string first "/ Transceiver Reports / $title ---" $panels] >= 0}
+}
+expect "the PLL and Counter Summary is a panel of its own" {[string first "/ PLL and Counter Summary ---" $panels] >= 0}
+expect "the receive-only CDR PLL is no transmit PLL" {![regexp -line {^\| cdr_a +\|} $panels]}
+expect "a channel is named by its pin, not by the pin's I/O buffer" \
+    {![regexp -line {^\| [^ ]*~[io]buf +\|} $panels] && [regexp -line {^\| rx_a +\| +\|$} $panels]}
+::zentor::host::open_project $folder
+expect "xcvr_vl5 fits again" {[catch {run_legacy_fitter_flow}] == 0}
+check "a second fit of xcvr_vl5 writes the same panels" [list xcvr_panels $folder] $panels
 set first [assemble_twice xcvr_vl5 $folder]
 foreach type {305 317 329 341} {
     expect "the Velmor V listing has rows of PMA triplet block type $type" {[regexp -line "^$type \\d+ " $first]}

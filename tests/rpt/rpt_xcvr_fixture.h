@@ -16,10 +16,10 @@
 namespace rpt_test {
 
 // Atom types of the type table.
-constexpr int RX_DESER = 3100, TX_SER = 3101, TX_CGB = 705, RX_BUF = 3103, TX_BUF = 3104, RX_8G_PCS = 3105,
+constexpr int RX_DESER = 698, TX_SER = 707, TX_CGB = 705, RX_BUF = 700, TX_BUF = 701, RX_8G_PCS = 3105,
               TX_8G_PCS = 3106, RX_10G_PCS = 3107, TX_10G_PCS = 3108, RX_PCS_PMA = 3109, TX_PCS_PMA = 3110,
-              COMMON_PCS_PMA = 3111, CDR_REFCLK_SELECT = 3112, HSSI_FPLL = 3113, ATT_RX_DESER = 3114,
-              ATT_TX_SER = 3115, ATT_RX_BUF = 3116, ATT_TX_BUF = 3117, CDR_PLL = 673, ATT_CDR = 691,
+              COMMON_PCS_PMA = 3111, CDR_REFCLK_SELECT = 695, HSSI_FPLL = 3113, ATT_RX_DESER = 699,
+              ATT_TX_SER = 702, ATT_RX_BUF = 3116, ATT_TX_BUF = 3117, CDR_PLL = 673, ATT_CDR = 691,
               LC_PLL = 709, FPLL = 262, COUNTER = 803, PLL_REFCLK_SELECT = 806;
 
 class XCVR_TEST : public PANEL_TEST {

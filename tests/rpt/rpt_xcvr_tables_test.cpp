@@ -165,6 +165,39 @@ TEST_F(XcvrTablesTest, ReceiverChannelWithoutBufferStartsWithItsDeserializer) {
                           "RPT");
 }
 
+// The channel's first row names its pin: the pin behind an I/O buffer between pin and channel buffer, never
+// the I/O buffer itself; a buffer fed by an atom that is neither has no pin rows.
+TEST_F(XcvrTablesTest, ChannelPinBehindAnIoBufferIsNamedNotTheBuffer) {
+    constexpr int IBUF = 6, OBUF = 7;
+    // A receiver channel behind "rx_p~ibuf", a transmitter channel before "tx_p~obuf", and a receiver
+    // buffer fed by logic.
+    const auto rx_channel_from = [&](CDB_ATOM_NODE* source, int port, const std::string& n) {
+        CDB_ATOM_NODE* buffer = atom(RX_BUF, n + "_buf");
+        CDB_ATOM_NODE* pll = atom(CDR_PLL, n + "_cdr");
+        wire(source, port, buffer, 6310);
+        wire(buffer, 7348, pll, 2895);
+        wire(pll, 6852, atom(RX_DESER, n + "_deser"), 6741);
+    };
+    CDB_ATOM_NODE* ibuf = atom(IBUF, "rx_p~ibuf");
+    wire(atom(PIN, "rx_p"), 116, ibuf, 10);
+    rx_channel_from(ibuf, 5, "rx");
+    rx_channel_from(atom(LCELL_COMB, "logic"), 0, "lone");
+    CDB_ATOM_NODE* tx_buf = atom(TX_BUF, "tx_buf");
+    CDB_ATOM_NODE* obuf = atom(OBUF, "tx_p~obuf");
+    wire(atom(TX_SER, "tx_ser"), 7348, tx_buf, 6310);
+    wire(tx_buf, 7348, obuf, 1);
+    wire(obuf, 117, atom(PIN, "tx_p"), 19);
+    fill_defaults();
+    const TABLE rx_table = rx();
+    const TABLE tx_table = tx();
+    EXPECT_EQ(texts_of(rx_table.get())[1], (std::vector<std::string>{"rx_p", ""}));
+    EXPECT_EQ(texts_of(tx_table.get())[1], (std::vector<std::string>{"tx_p", ""}));
+    EXPECT_EQ(values_of(rx_table.get(), "    -- Receiver Channel Location").size(), 1u);
+    for (const TABLE* table : {&rx_table, &tx_table})
+        for (const auto& row : texts_of(table->get()))
+            EXPECT_EQ(row[0].find('~'), std::string::npos) << row[0];
+}
+
 TEST_F(XcvrTablesTest, SecondKindReceiverChannelShowsItsFixedTerminationOnly) {
     CDB_ATOM_NODE* pin = atom(PIN, "att_pin");
     CDB_ATOM_NODE* buffer = atom(ATT_RX_BUF, "att_buf");
