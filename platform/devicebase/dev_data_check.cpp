@@ -806,7 +806,9 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
 // The 28 nm transceiver banks: PMA triplets (819) holding three PMA channels (822) and three PCS
 // channels (823) each; in a PMA channel its sites (receiver buffer 1720, receiver 1721, channel PLL 1722,
 // TX CGB 1723, transmitter 1724, LC PLL 1682), each channel named by a sub-block ending in its channel
-// number; in a PCS channel its PCS site (1727); in a triplet its ATT sites (1796, 1798, 1800). Element 1796
+// number, and the transmitter buffer (1730) and CDR reference-clock select (1731); in a PCS channel its PCS
+// site (1727) and its standard and 10G PCSs and PCS-PMA interfaces (1732 to 1738); in a triplet its ATT
+// sites (1796, 1798, 1800) and ATT buffers (1739, 1740). Element 1796
 // is the receive ATT site on every device (a PLL's external clock output is element 1786), so a 1796
 // outside a triplet is a fault even without a bank. A bank needs a fractional-PLL block of type 1 or 2
 // (integer 30 of element 811) and, where the assembler database covers the device, block types that list
@@ -822,12 +824,30 @@ void CHECK::transceiver_banks(const DEV_DEVICE_DATA& data) {
         int element;
         int container;
         const char* what;
-    } SITES[] = {{1796, TRIPLET, "receive ATT site"},   {1798, TRIPLET, "receive ATT site"},
-                 {1800, TRIPLET, "transmit ATT site"},  {PMA_CHANNEL, TRIPLET, "PMA channel"},
-                 {PCS_CHANNEL, TRIPLET, "PCS channel"}, {1720, PMA_CHANNEL, "PMA receiver buffer"},
-                 {1721, PMA_CHANNEL, "PMA receiver"},   {1722, PMA_CHANNEL, "channel PLL site"},
-                 {1723, PMA_CHANNEL, "TX CGB"},         {1724, PMA_CHANNEL, "PMA transmitter"},
-                 {1682, PMA_CHANNEL, "LC PLL site"},    {1727, PCS_CHANNEL, "PCS site"}};
+    } SITES[] = {{1796, TRIPLET, "receive ATT site"},
+                 {1798, TRIPLET, "receive ATT site"},
+                 {1800, TRIPLET, "transmit ATT site"},
+                 {PMA_CHANNEL, TRIPLET, "PMA channel"},
+                 {PCS_CHANNEL, TRIPLET, "PCS channel"},
+                 {1720, PMA_CHANNEL, "PMA receiver buffer"},
+                 {1721, PMA_CHANNEL, "PMA receiver"},
+                 {1722, PMA_CHANNEL, "channel PLL site"},
+                 {1723, PMA_CHANNEL, "TX CGB"},
+                 {1724, PMA_CHANNEL, "PMA transmitter"},
+                 {1682, PMA_CHANNEL, "LC PLL site"},
+                 {1727, PCS_CHANNEL, "PCS site"},
+                 // The sites of the report's channel atoms.
+                 {1730, PMA_CHANNEL, "PMA transmitter buffer"},
+                 {1731, PMA_CHANNEL, "CDR reference-clock select"},
+                 {1732, PCS_CHANNEL, "standard receiver PCS"},
+                 {1733, PCS_CHANNEL, "standard transmitter PCS"},
+                 {1734, PCS_CHANNEL, "10G receiver PCS"},
+                 {1735, PCS_CHANNEL, "10G transmitter PCS"},
+                 {1736, PCS_CHANNEL, "receiver PCS-PMA interface"},
+                 {1737, PCS_CHANNEL, "transmitter PCS-PMA interface"},
+                 {1738, PCS_CHANNEL, "common PCS-PMA interface"},
+                 {1739, TRIPLET, "receive ATT buffer"},
+                 {1740, TRIPLET, "transmit ATT buffer"}};
     const bool bank = !data.gids_of(static_cast<DEV_ELEMENT_ENUM>(TRIPLET)).empty();
     for (const auto& kind : SITES) {
         if (!bank && kind.element != 1796)

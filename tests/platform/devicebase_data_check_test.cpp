@@ -262,7 +262,7 @@ TEST_F(DeviceDataCheckTest, FractionalPllsWithoutTheirGroupsOrFfpllAreNamed) {
 // Element 1796 is a receive ATT site of a 28 nm transceiver bank on every device, as the transceiver
 // models read it; a PLL's external clock output is element 1786. So a 1796 outside a PMA triplet is a
 // fault even on a device without a bank (VL40 is one of the ATT base devices). VL50GX's bank: a channel
-// outside its triplet, a channel without its channel number, a bank without a fractional-PLL block the
+// outside its triplet, a PCS site in a PMA channel, a channel without its channel number, a bank without a fractional-PLL block the
 // bank's network keeps.
 TEST_F(DeviceDataCheckTest, Element1796IsAReceiveAttSiteInATripletAndABankHoldsItsChannels) {
     struct CASE {
@@ -283,6 +283,9 @@ TEST_F(DeviceDataCheckTest, Element1796IsAReceiveAttSiteInATripletAndABankHoldsI
         {"VL50GX", [](DEV_DEVICE_DATA& d) { gid_record(d, 30011).container = DEV_ILLEGAL_GLOBAL_ID; },
          "VL50GX: gid 30011 (element 822, a PMA channel of a 28 nm transceiver bank) lies in no element 819\n"
          "VL50GX: PMA triplet gid 30000 holds 2 PMA and 3 PCS channels, not three of each\n"},
+        {"VL50GX", [](DEV_DEVICE_DATA& d) { gid_record(d, 32504).container = 31111; },
+         "VL50GX: gid 32504 (element 1735, a 10G transmitter PCS of a 28 nm transceiver bank) lies in no "
+         "element 823\n"},
         {"VL50GX", [](DEV_DEVICE_DATA& d) { gid_record(d, 30011).subblock = "HSSI_PMA_CH"; },
          "VL50GX: PMA channel gid 30011 has no sub-block name ending in its channel number (subblock)\n"},
         {"VL50GX",
