@@ -90,10 +90,30 @@ foreach type {218 219 220 221 230 234 69 228} {
 expect "the quad's registers hold the channels' bonding mode" {[string first "0000000000100010\t// 1, 5\n" $first] >= 0}
 expect "the quad's registers hold the charge-pump code" {[string first "0000000000001111\t// d, 2\n" $first] >= 0}
 expect "the hard IP writes the image, outside the subspace" {[regexp -line {^228 0 \d+ \d+ 3\d\d\d$} $first]}
+# The device-wide groups: tx_pma0's clock reaches quad 1 over inter-quad line 0 (its channel PLL's select
+# 3), the CMU PLL's free line 1 gets 4; quad 1's idle CMU gets bias 1 beside quad 0's used one (both are
+# their quad's CMU 0, so they share the row); the idle hard IP on the left, where none is used, gets 2 from
+# both bias groups; the calibration atom writes no bandgap bypass on this production part; the GPLL
+# buffers of quad 0 (50) and quad 1 (12).
+foreach {row meaning} {
+    {230 1 3 1 2684391443} "the inter-quad line's select"
+    {234 0 4 1 2684407906} "the free line of the CMU PLL"
+    {69 0 0 0 2684452896 also 69 0 1 1} "the used and the idle CMU's bias"
+    {228 1 2 1 3093} "the idle left hard IP's bias"
+    {228 1 2 1 3097} "the idle left hard IP's MRAM bias"
+    {72 0 0 0 3120} "the calibration block's bandgap bypass"
+    {66 0 50 1 3105} "quad 0's GPLL buffers"
+    {66 1 12 1 3109} "quad 1's GPLL buffers"
+} {
+    expect "the MZX listing: $meaning" {[regexp -line "^[string map {+ \\+} $row]\$" $first]}
+}
 
 # With the GPLL debug switch on, the MZX assembly also lists its quads' GPLL buffers in the output folder,
-# one line per quad and side (no transceiver PLL takes its reference clock over a GPLL line here), the same
-# bytes on a rerun; the listing of the bits stays the reviewed one.
+# one line per quad and side, the same bytes on a rerun; the listing of the bits stays the reviewed one.
+# The core PLL iq_core_pll drives quad 0's PLL buffer, whose GPLL line runs down through quad 0's two
+# segments into the channel PLL pll0: the quads' side is used, quad 0 drives both segments down with the
+# upper one's buffer on, and quad 1 is completed from its tap point (2: its upper segment up, the lower
+# one's buffer on); the side the quads are not on is unused.
 set folder [file join $work xcvr_mzx_gpll]
 file delete -force $folder
 file copy [file join $root examples xcvr_mzx] $folder
@@ -111,7 +131,7 @@ foreach run {first second} {
     }
 }
 check "the GPLL listing names each quad once per side" {set gpll_first} \
-    "QUADX12Y0\tSide is not used \nQUADX12Y10\tSide is not used \nQUADX12Y0\tSide is not used \nQUADX12Y10\tSide is not used \n"
+    "QUADX12Y0\t\[<<\]----\[=\]--\[<<\]--\[+\]--\nQUADX12Y10\t\[||\]----\[+\]--\[>>\]--\[=\]--\nQUADX12Y0\tSide is not used \nQUADX12Y10\tSide is not used \n"
 expect "a rerun writes the same GPLL listing" {$text eq $gpll_first}
 
 # The Zarvid example: one quad's CMU, CMU PLL and channel and a hard IP, every block in the image.
@@ -138,8 +158,20 @@ if {$status != 0} {
     puts $output
 }
 
-# The Lumetra example: one quad's CMU and channel and a hard IP (the family has no transceiver PLLs).
-assemble_example xcvr_lumetra Lumetra {218 219 220 221 69 228}
+# The Lumetra example: one quad's CMU and channel and a hard IP (the family has no transceiver PLLs), and
+# quad 1's transmitter PMA, which takes tx_pma0's clock over inter-quad line 0: the select writes the
+# mask of the lines reached (1), each CMU the mask of its quad's free lines (14 and 15); the idle CMU gets
+# bias 1, the idle left hard IP 1 (the project gives the left side its low-voltage option).
+set first [assemble_example xcvr_lumetra Lumetra {218 219 220 221 69 228 72}]
+foreach {row meaning} {
+    {221 0 1 1 2284} "the inter-quad line's select"
+    {69 0 14 1 2299} "quad 0's free lines"
+    {69 1 15 1 2303} "quad 1's free lines"
+    {69 1 1 1 2255} "the idle CMU's bias"
+    {228 1 1 1 2252} "the idle left hard IP's bias"
+} {
+    expect "the Lumetra listing: $meaning" {[regexp -line "^$row\$" $first]}
+}
 
 # The oldest family's example (Velmor II GX on TV30GX): a quad's CMU with its clock divider, a CMU PLL and
 # the calibration block, and one channel's transmitter and receiver, whose block indexes the host's
