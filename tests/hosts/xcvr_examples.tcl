@@ -140,6 +140,24 @@ check "the GPLL listing names each quad once per side" {set gpll_first} \
     "QUADX12Y0\t\[<<\]----\[=\]--\[<<\]--\[+\]--\nQUADX12Y10\t\[||\]----\[+\]--\[>>\]--\[=\]--\nQUADX12Y0\tSide is not used \nQUADX12Y10\tSide is not used \n"
 expect "a rerun writes the same GPLL listing" {$text eq $gpll_first}
 
+# The core PLL moved to PLL_2, from whose site the die gives the channel PLL's reference clock no GPLL
+# line: the design fits (the connection is linked directly), and the assembler refuses the channel PLL in
+# one line naming it and its source, writing nothing.
+set folder [file join $work gpll_unrouted]
+file copy [file join $root examples xcvr_mzx] $folder
+set project [file join $folder project.json]
+write_file $project [string map {{"value": "PLL_1"} {"value": "PLL_2"}} [read_file $project]]
+::zentor::host::open_project $folder
+expect "the core PLL beside the GPLL lines fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+set message {transceiver atom "pll0" (id 11): its input 7 takes a clock from atom "iq_core_pll", which the die routes over no GPLL line from that atom's site}
+expect "the reference clock over no GPLL line is refused in one line, naming the atoms" \
+    {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
+expect "the reference clock over no GPLL line writes nothing" {![file exists [file join $folder output xcvr_mzx.bits.txt]]}
+if {$status != 1} {
+    puts $output
+}
+
 # The Zarvid example: one quad's CMU, CMU PLL and channel and a hard IP, every block in the image.
 set first [assemble_example xcvr_zarvid Zarvid {218 219 220 221 234 69 228}]
 expect "the Zarvid listing has no subspace" {[regexp -all -line {^subspace } $first] == 0}
