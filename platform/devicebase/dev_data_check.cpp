@@ -808,29 +808,47 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
 
 // The shared families' clock lines between quads: a routing path's inter-quad TX/RX line (routing type
 // 548) is one of the quads' line segments (element 700), which the segment records of its quad are kept
-// for; a GPLL line segment (element 550) stands in a quad's column within its rows, the quad whose
-// buffers it counts for; a calibration block (589) carries its number (integer 22), and a quad's
-// associated calibration block (integer 18), where given, names one of them.
+// for, and its first two stand in the quad of the path's source, which the selects record them in; a GPLL
+// line segment (element 550) stands in a quad's column within its rows, the quad whose buffers it counts for;
+// a calibration block (589) carries its number (integer 22), and a quad's associated calibration block
+// (integer 18), where given, names one of them.
 void CHECK::transceiver_clock_lines(const DEV_DEVICE_DATA& data) {
-    for (const DEV_ROUTING_PATH_RECORD& path : data.m_routing_paths)
+    const std::vector<ulong32> quads = data.gids_of(static_cast<DEV_ELEMENT_ENUM>(397));
+    // Whether an element stands in the quad's column within its rows.
+    const auto stands_in = [&](const DEV_GID_RECORD* element, ulong32 quad_gid) {
+        const DEV_GID_RECORD* quad = data.find_gid(quad_gid);
+        if (element == nullptr || quad == nullptr)
+            return false;
+        const DEV_LOCATION& at = element->location;
+        const DEV_LOCATION& q = quad->location;
+        return at[DEV_LOCATION_X] == q[DEV_LOCATION_X] && at[DEV_LOCATION_Y] >= q[DEV_LOCATION_Y] &&
+               at[DEV_LOCATION_Y] <= q[DEV_LOCATION_Y] + quad->height;
+    };
+    for (const DEV_ROUTING_PATH_RECORD& path : data.m_routing_paths) {
+        const std::string where = "the routing path from gid " + std::to_string(path.source) + " to gid " +
+                                  std::to_string(path.sink);
+        // The selects record the first two line segments of the path in the source's quad.
+        const DEV_GID_RECORD* source = data.find_gid(path.source);
+        const ulong32 source_quad = source != nullptr ? source->container : DEV_ILLEGAL_GLOBAL_ID;
+        int lines = 0;
         for (ulong32 gid : path.through) {
+            if (data.routing_type_of(gid) != 548)
+                continue;
             const DEV_GID_RECORD* element = data.find_gid(gid);
-            if (data.routing_type_of(gid) == 548 && (element == nullptr || element->element != 700))
-                fault(data.m_name, "the routing path from gid " + std::to_string(path.source) + " to gid " +
-                                       std::to_string(path.sink) + " takes gid " + std::to_string(gid) +
+            if (element == nullptr || element->element != 700)
+                fault(data.m_name, where + " takes gid " + std::to_string(gid) +
                                        " as an inter-quad TX/RX line (routing type 548), which is no "
                                        "inter-quad line segment (element 700)");
+            else if (lines++ < 2 && !stands_in(element, source_quad))
+                fault(data.m_name, where + ": its inter-quad line segment gid " + std::to_string(gid) +
+                                       " stands outside the quad of the source, where the line's first two "
+                                       "segments are recorded");
         }
-    const std::vector<ulong32> quads = data.gids_of(static_cast<DEV_ELEMENT_ENUM>(397));
+    }
     for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(550))) {
         const DEV_GID_RECORD* segment = data.find_gid(gid);
-        const bool in_a_quad = std::any_of(quads.begin(), quads.end(), [&](ulong32 quad_gid) {
-            const DEV_GID_RECORD* quad = data.find_gid(quad_gid);
-            const DEV_LOCATION& at = segment->location;
-            const DEV_LOCATION& q = quad->location;
-            return at[DEV_LOCATION_X] == q[DEV_LOCATION_X] && at[DEV_LOCATION_Y] >= q[DEV_LOCATION_Y] &&
-                   at[DEV_LOCATION_Y] <= q[DEV_LOCATION_Y] + quad->height;
-        });
+        const bool in_a_quad = std::any_of(quads.begin(), quads.end(),
+                                           [&](ulong32 quad_gid) { return stands_in(segment, quad_gid); });
         if (!in_a_quad)
             fault(data.m_name, "gid " + std::to_string(gid) +
                                    " (element 550, a GPLL line segment) stands in no transceiver quad's "
