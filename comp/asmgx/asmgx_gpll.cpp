@@ -148,7 +148,8 @@ void ASMGX_PLL_GPLL_CLOCK_BUFFERS::process_pll_atom(CDB_ATOM_NODE* pll_atom) {
     ASMGX_CHECK(pll_atom->is_hssi_pll());
     const CDB_ATOM_NODE* cmu_atom = gx_model()->get_corresponding_cmu_atom(pll_atom);
     ASMGX_CHECK(cmu_atom != NULL);
-    asmgx_cmu_map_size(cmu_atom, 5, 10, "Found inconsistent CMU_PLL physical <--> logical mapping vector size");
+    asmgx_cmu_map_size(cmu_atom, 5, 10,
+                       "Found inconsistent CMU_PLL physical <--> logical mapping vector size");
     ulong32 p = 0;
     if (!asmgx_read_uint(pll_atom, 39, &p))
         ASMGX_ERROR("Illegal HSSI PLL atom state");
@@ -175,6 +176,13 @@ void ASMGX_PLL_GPLL_CLOCK_BUFFERS::process_pll_atom(CDB_ATOM_NODE* pll_atom) {
         ASMGX_CHECK(re_oterm != NULL);
         const CDB_RE_NODE* node = re_oterm->get_my_node();
         ASMGX_CHECK(node != NULL);
+        // The walk reaches the driving atom itself: the die gives the clock no GPLL line from its site,
+        // which is the project's connection to refuse, not a fault of the routing.
+        if (!node->is_an_interconnect())
+            asmgx_refuse_atom(pll_atom,
+                              "its input 7 takes a clock from atom \"" +
+                                  std::string(iterm->get_source()->get_my_node()->get_name()) +
+                                  "\", which the die routes over no GPLL line from that atom's site");
         re_iterm = node->get_single_iterm();
         ASMGX_CHECK(re_iterm != NULL);
         if (re_type(node) == RE_IQGPLLCLK) {

@@ -354,8 +354,10 @@ void ASMGX_IQTXRX_SEL_LUMETRA_STRATEGY::find_iqtxrx_segments(CDB_ATOM_NODE* atom
 void ASMGX_IQTXRX_SEL_LUMETRA_STRATEGY::process_end_of_phase(ASMDB_SETTING_STREAMS& streams) {
     if (own_block_type() != BLOCK_CMU || own_index() != 1)
         return;
+    // The die's CMUs are the shared families' CMU elements: Lumetra's quads hold no CMU of the oldest
+    // family's kind, so walking those would find none on any Lumetra die.
     const std::vector<unsigned int> cmus =
-        asmgx_die_elements(587, "cmu_elem_desc != NULL", "cmu_gid != DEV_ILLEGAL_GLOBAL_ID");
+        asmgx_die_elements(ELEMENT_SHARED_CMU, "cmu_elem_desc != NULL", "cmu_gid != DEV_ILLEGAL_GLOBAL_ID");
     ASMGX_MODEL_BASE_SHARED* shared = asmgx_shared_model();
     for (unsigned int cmu_gid : cmus) {
         const unsigned int quad = asmgx_container_of(cmu_gid, ELEMENT_QUAD);

@@ -122,6 +122,13 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     // A transceiver PLL at position 0 of its CMU, whose map gives it no logical input clock.
     {CDB_ATOM_ROLE_HSSI_PLL, CGA_KIND_UINT, 39, 0},     // CGA_UINT_QUAD_CHANNEL_NUMBER
     {CDB_ATOM_ROLE_HSSI_CMU, CGA_KIND_ENUM_VEC, 5, 10}, // CGA_ENUM_VEC_CMU_PLL_LOGICAL_TO_PHYSICAL
+    // A channel block or clock divider of the shared families: channel 0 of its quad, which the
+    // inter-quad TX/RX clock selects read.
+    {CDB_ATOM_ROLE_HSSI_RX_PCS, CGA_KIND_UINT, 39, 0},        // CGA_UINT_QUAD_CHANNEL_NUMBER
+    {CDB_ATOM_ROLE_HSSI_TX_PCS, CGA_KIND_UINT, 39, 0},        // CGA_UINT_QUAD_CHANNEL_NUMBER
+    {CDB_ATOM_ROLE_HSSI_RX_PMA, CGA_KIND_UINT, 39, 0},        // CGA_UINT_QUAD_CHANNEL_NUMBER
+    {CDB_ATOM_ROLE_HSSI_TX_PMA, CGA_KIND_UINT, 39, 0},        // CGA_UINT_QUAD_CHANNEL_NUMBER
+    {CDB_ATOM_ROLE_HSSI_CLOCK_DIVIDER, CGA_KIND_UINT, 39, 0}, // CGA_UINT_QUAD_CHANNEL_NUMBER
     // What the transceiver setting groups read of a channel, its quad's CMU, its PLLs and the PCI Express
     // hard IP: an unbonded, unchecked channel without self test or alignment pattern, a CMU dividing by
     // one, a PLL at the lowest charge-pump current, a root-port hard IP with no BAR, ECC or Gen2 link.

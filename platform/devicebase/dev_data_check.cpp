@@ -116,6 +116,7 @@ private:
     void calvex_dsp_blocks(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
     void dsp_input_routing(const DEV_DEVICE_DATA& data);
     void transceiver_quads(const DEV_DEVICE_DATA& data);
+    void transceiver_clock_lines(const DEV_DEVICE_DATA& data);
     void transceiver_banks(const DEV_DEVICE_DATA& data);
     void clock_network(const DEV_DEVICE_DATA& data);
     void fractional_plls(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
@@ -756,6 +757,8 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
                                        std::to_string(element) +
                                        " (inter-quad clock segments 700, control blocks 767)");
     }
+    if (!oldest)
+        transceiver_clock_lines(data);
     const std::vector<int> members =
         oldest ? std::vector<int>{191, 190, 587, 588, 586} : std::vector<int>{194, 691, 692, 693, 694, 781};
     for (int element : members)
@@ -801,6 +804,72 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
         quads->get_num_elements() != data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_QUAD)).size())
         fault(data.m_name, "has transceiver quads, but the assembler database's gid list of block type 66 "
                            "(DIRT 23) does not name each of them");
+}
+
+// The shared families' clock lines between quads: a routing path's inter-quad TX/RX line (routing type
+// 548) is one of the quads' line segments (element 700), which the segment records of its quad are kept
+// for, and its first two stand in the quad of the path's source, which the selects record them in; a GPLL
+// line segment (element 550) stands in a quad's column within its rows, the quad whose buffers it counts for;
+// a calibration block (589) carries its number (integer 22), and a quad's associated calibration block
+// (integer 18), where given, names one of them.
+void CHECK::transceiver_clock_lines(const DEV_DEVICE_DATA& data) {
+    const std::vector<ulong32> quads = data.gids_of(static_cast<DEV_ELEMENT_ENUM>(397));
+    // Whether an element stands in the quad's column within its rows.
+    const auto stands_in = [&](const DEV_GID_RECORD* element, ulong32 quad_gid) {
+        const DEV_GID_RECORD* quad = data.find_gid(quad_gid);
+        if (element == nullptr || quad == nullptr)
+            return false;
+        const DEV_LOCATION& at = element->location;
+        const DEV_LOCATION& q = quad->location;
+        return at[DEV_LOCATION_X] == q[DEV_LOCATION_X] && at[DEV_LOCATION_Y] >= q[DEV_LOCATION_Y] &&
+               at[DEV_LOCATION_Y] <= q[DEV_LOCATION_Y] + quad->height;
+    };
+    for (const DEV_ROUTING_PATH_RECORD& path : data.m_routing_paths) {
+        const std::string where = "the routing path from gid " + std::to_string(path.source) + " to gid " +
+                                  std::to_string(path.sink);
+        // The selects record the first two line segments of the path in the source's quad.
+        const DEV_GID_RECORD* source = data.find_gid(path.source);
+        const ulong32 source_quad = source != nullptr ? source->container : DEV_ILLEGAL_GLOBAL_ID;
+        int lines = 0;
+        for (ulong32 gid : path.through) {
+            if (data.routing_type_of(gid) != 548)
+                continue;
+            const DEV_GID_RECORD* element = data.find_gid(gid);
+            if (element == nullptr || element->element != 700)
+                fault(data.m_name, where + " takes gid " + std::to_string(gid) +
+                                       " as an inter-quad TX/RX line (routing type 548), which is no "
+                                       "inter-quad line segment (element 700)");
+            else if (lines++ < 2 && !stands_in(element, source_quad))
+                fault(data.m_name, where + ": its inter-quad line segment gid " + std::to_string(gid) +
+                                       " stands outside the quad of the source, where the line's first two "
+                                       "segments are recorded");
+        }
+    }
+    for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(550))) {
+        const DEV_GID_RECORD* segment = data.find_gid(gid);
+        const bool in_a_quad = std::any_of(quads.begin(), quads.end(),
+                                           [&](ulong32 quad_gid) { return stands_in(segment, quad_gid); });
+        if (!in_a_quad)
+            fault(data.m_name, "gid " + std::to_string(gid) +
+                                   " (element 550, a GPLL line segment) stands in no transceiver quad's "
+                                   "column and rows");
+    }
+    std::set<long32> numbers;
+    for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(589))) {
+        const DEV_DATA& block = data.find_gid(gid)->data;
+        if (!block.is_valid_int_enum(22))
+            fault(data.m_name, "gid " + std::to_string(gid) +
+                                   " (element 589, a calibration block) has no number (integer 22)");
+        numbers.insert(block.get_int_data(22));
+    }
+    for (ulong32 gid : quads) {
+        const DEV_DATA& quad = data.find_gid(gid)->data;
+        const long32 number = quad.get_int_data(18);
+        if (quad.is_valid_int_enum(18) && numbers.count(number) == 0)
+            fault(data.m_name, "quad gid " + std::to_string(gid) + " names calibration block " +
+                                   std::to_string(number) +
+                                   " (integer 18), which no calibration block (element 589) numbers");
+    }
 }
 
 // The 28 nm transceiver banks: PMA triplets (819) holding three PMA channels (822) and three PCS

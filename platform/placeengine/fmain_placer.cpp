@@ -239,10 +239,10 @@ const std::vector<int>& clock_site_elements(const CDB_ATOM_NODE* atom) {
 }
 
 // The element of a transceiver block atom of the shared transceiver families (a channel's PCSs, PMAs,
-// PLL and clock divider, the quad's CMU and CMU PLL, and the PCI Express hard IP), and of the oldest
-// family's quads (a die with its CMUs, element 587: the transmitter and receiver channels, the CMU, its
-// PLLs and clock divider and the calibration block) and of the 28 nm banks; DEV_ELEMENT_INVALID for any
-// other atom.
+// PLL and clock divider, the quad's CMU and CMU PLL, the PCI Express hard IP and the calibration block), and
+// of the oldest family's quads (a die with its CMUs, element 587: the transmitter and receiver channels, the
+// CMU, its PLLs and clock divider and the calibration block) and of the 28 nm banks; DEV_ELEMENT_INVALID for
+// any other atom.
 int transceiver_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
     if (die != nullptr && die->get_number_of_elements(587) != 0) {
         static const struct {
@@ -274,6 +274,8 @@ int transceiver_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
         return 781;
     if (atom->is_hssi_pcie_hip())
         return 782;
+    if (atom->is_hssi_calibration())
+        return 589;
     // The 28 nm banks' atoms (channel and LC PLLs, TX CGBs, PCSs, reference-clock dividers, ATTs): the
     // one element their kind lists.
     const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(atom->get_atom_type());

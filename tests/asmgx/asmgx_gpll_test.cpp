@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 using namespace zen_test;
 
@@ -117,6 +118,30 @@ TEST_F(ASMGX_GPLL_TEST, ASecondCorePllOnTheSameSegmentConflicts) {
     CDB_ATOM_NODE* first = chain("first", 5000, line_gids);
     CDB_ATOM_NODE* second = chain("second", 5001, {line_gids[0]});
     EXPECT_INTERNAL_ERROR(run_phase(1135, 234, {first, second}), "Conflicting GPLL segment usage", "ASMGX");
+}
+
+// A core PLL's clock that the die links straight into the reference-clock input (no GPLL line from its
+// site) is the project's connection: the transceiver PLL is refused by name, where the walk against the
+// signal would stop at the atom with an internal error.
+TEST_F(ASMGX_GPLL_TEST, AReferenceClockOverNoGpllLineRefusesThePllByName) {
+    open();
+    CDB_ATOM_NODE* core = atoms.add_atom(8, "core");
+    CDB_ATOM_NODE* cmu = atoms.add_atom(T_CMU, "cmu");
+    settings.set_enum_vector(cmu->get_id(), 5, {10, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    CDB_ATOM_NODE* pll = atom_at(T_PLL, "pll", 0, 234);
+    model.cmus[pll] = cmu;
+    settings.set_uint(pll->get_id(), 39, 0);
+    atoms.connect(core, DB_OUTPUT_PORT_TYPE(22), 0, pll, DB_INPUT_PORT_TYPE(7), 0);
+    re.connect(re.add_node(1, 7000, core), re.add_node(1, 7001, pll), 0);
+    try {
+        run_phase(1135, 234, {pll});
+        ADD_FAILURE() << "no refusal";
+    } catch (const std::runtime_error& refusal) {
+        EXPECT_EQ(std::string(refusal.what()),
+                  "transceiver atom \"pll\" (id " + std::to_string(pll->get_id()) +
+                      "): its input 7 takes a clock from atom \"core\", which the die routes over no GPLL "
+                      "line from that atom's site");
+    }
 }
 
 TEST_F(ASMGX_GPLL_TEST, DebugListingHasTwoLinesPerQuadByTheSideTheDecisionUsed) {

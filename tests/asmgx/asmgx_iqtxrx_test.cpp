@@ -127,6 +127,18 @@ TEST_F(ASMGX_IQTXRX_TEST, LumetraMaskOfTheLinesFoundAndItsStricterBufferTable) {
     EXPECT_INTERNAL_ERROR(run(1172, 234, 0, {}), "Illegal IQTXRX configuration.", "ASMGX");
 }
 
+// The Lumetra end of phase masks each CMU's free lines; its CMUs are the die's shared-family CMU
+// elements (780), the kind every Lumetra quad holds, not the oldest family's (587).
+TEST_F(ASMGX_IQTXRX_TEST, LumetraEndOfPhaseMasksTheFreeLinesOfTheDiesSharedFamilyCmus) {
+    open(44);
+    EXPECT_EQ(run(1173, 69, 1, {}), (WRITES{{0, 15}, {1, 15}}));
+    EXPECT_EQ(run(1173, 69, 0, {}), WRITES{});
+    // Lines 0 and 2 of quad 0 in use: its CMU's mask keeps lines 1 and 3; quad 1's CMU all four.
+    model->use_segment(quads[0].gid, quads[0].lower[0], ASMGX_SEGMENT_DXN_UP);
+    model->use_segment(quads[0].gid, extra_upper[0][0], ASMGX_SEGMENT_STATE_USED);
+    EXPECT_EQ(run(1173, 69, 1, {}), (WRITES{{0, 10}, {1, 15}}));
+}
+
 // A line number the mask cannot hold stops instead of shifting past the mask's bits.
 TEST_F(ASMGX_IQTXRX_TEST, LumetraLineOfThirtyTwoOrMoreIsRefused) {
     open(44);

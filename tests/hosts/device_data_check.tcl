@@ -36,4 +36,25 @@ check channel_outside_a_quad_fails {set status} 1
 check channel_outside_a_quad_line {lindex [split $output \n] 0} \
     {TV30GX: gid 20010 (element 191) lies in no transceiver quad (element 397)}
 
+# The shared families' clock lines between quads: a copy of VF30GX whose inter-quad path starts on a
+# segment of quad 1 (the source is in quad 0), whose GPLL path names a quad control block as an inter-quad
+# TX/RX line and whose GPLL line segment of quad 0's upper rows stands beside the quads fails with the
+# three, naming the gids.
+file delete -force $data
+file copy [file join $root platform data] $data
+set velmoriv [file join $data devices_velmor_iv.json]
+set text [read_file $velmoriv]
+set segment {"loc": {"1": 1, "13": 12, "14": 5, "15": 2}, "name": "IQGPLLCLK_X12_Y5_N2"}
+set path {"through": [20050, 20052, 20051]}
+expect velmoriv_gx_has_its_gpll_lines {[string first $segment $text] >= 0 && [string first $path $text] >= 0}
+write_file $velmoriv [string map [list $segment [string map {{"13": 12} {"13": 13}} $segment] \
+    $path {"through": [20050, {"gid": 20018, "type": 548}, 20051]} \
+    {20044, {"gid": 20014, "type": 548}} {20044, {"gid": 20034, "type": 548}}] $text]
+lassign [run_host $project_info --check-data $data] status output
+check clock_lines_fail {set status} 1
+check clock_lines_lines {lrange [split $output \n] 0 2} \
+    [list {VF30GX: the routing path from gid 20010 to gid 20024: its inter-quad line segment gid 20034 stands outside the quad of the source, where the line's first two segments are recorded} \
+          {VF30GX: the routing path from gid 2000 to gid 20002 takes gid 20018 as an inter-quad TX/RX line (routing type 548), which is no inter-quad line segment (element 700)} \
+          {VF30GX: gid 20052 (element 550, a GPLL line segment) stands in no transceiver quad's column and rows}]
+
 finish device_data_check

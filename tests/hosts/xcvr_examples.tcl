@@ -1,9 +1,10 @@
 # The transceiver examples end to end: the fitter puts each transceiver atom on its assigned site, the
 # assembler host builds the MZX quads' model through libbitsxcvr.so, writes the settings of the PCS, PMA,
-# PLL, CMU and hard-IP blocks and lists quad 0's subspace (the quad with the CMU; quad 1 has none) after
-# the rows, equal to the reviewed listing, the same bytes on a rerun (with the GPLL debug switch also the
-# quads' GPLL listing); the Zarvid example writes its quad's
-# blocks and its hard IP into the image, equal to its reviewed listing, and so do the RLX IV and Lumetra
+# PLL, CMU and hard-IP blocks and of the device-wide groups (inter-quad TX/RX line, GPLL line, bias of the
+# idle CMU and hard IP, calibration) and lists quad 0's subspace (the quad with the CMU atom; quad 1's CMU
+# is idle) after the rows, equal to the reviewed listing, the same bytes on a rerun (with the GPLL debug
+# switch also the quads' GPLL listing); the Zarvid example writes its quad's blocks and its hard IP into
+# the image, equal to its reviewed listing, and so do the RLX IV and Lumetra
 # examples, the RLX IV model mapping a used input to its physical port, and the oldest family's (Velmor II
 # GX), whose transmitter takes core signals, one inverted and one tied to ground; the Velmor V example
 # writes its 28 nm bank's PMA triplets; a generated design of 1e4 atoms holding transceiver channels fits
@@ -55,8 +56,15 @@ proc assemble_example {example label block_types} {
     return $first
 }
 
-# A receiver channel moved into quad 1, which has no CMU: the design fits, and the assembler refuses the
-# channel in one line naming it (not an internal error of the groups), writing nothing.
+# Each row of a listing the pairs of rows and meanings name stands in it as one whole line.
+proc expect_rows {label listing rows} {
+    foreach {row meaning} $rows {
+        expect "the $label listing: $meaning" {[regexp -line "^$row\$" $listing]}
+    }
+}
+
+# A receiver channel moved into quad 1, whose CMU no atom uses: the design fits, and the assembler refuses
+# the channel in one line naming it (not an internal error of the groups), writing nothing.
 set folder [file join $work rx_channel_without_a_cmu]
 file copy [file join $root examples xcvr_mzx] $folder
 set project [file join $folder project.json]
@@ -90,10 +98,28 @@ foreach type {218 219 220 221 230 234 69 228} {
 expect "the quad's registers hold the channels' bonding mode" {[string first "0000000000100010\t// 1, 5\n" $first] >= 0}
 expect "the quad's registers hold the charge-pump code" {[string first "0000000000001111\t// d, 2\n" $first] >= 0}
 expect "the hard IP writes the image, outside the subspace" {[regexp -line {^228 0 \d+ \d+ 3\d\d\d$} $first]}
+# The device-wide groups: tx_pma0's clock reaches quad 1 over inter-quad line 0 (its channel PLL's select
+# 3), the CMU PLL's free line 1 gets 4; quad 1's idle CMU gets bias 1 beside quad 0's used one (both are
+# their quad's CMU 0, so they share the row); the idle hard IP on the left, where none is used, gets 2 from
+# both bias groups; the calibration atom writes no bandgap bypass on this production part; the GPLL
+# buffers of quad 0 (50) and quad 1 (12).
+expect_rows MZX $first {
+    {230 1 3 1 2684391443} "the inter-quad line's select"
+    {234 0 4 1 2684407906} "the free line of the CMU PLL"
+    {69 0 0 0 2684452896 also 69 0 1 1} "the used and the idle CMU's bias"
+    {228 1 2 1 3093} "the idle left hard IP's bias"
+    {228 1 2 1 3097} "the idle left hard IP's MRAM bias"
+    {72 0 0 0 3120} "the calibration block's bandgap bypass"
+    {66 0 50 1 3105} "quad 0's GPLL buffers"
+    {66 1 12 1 3109} "quad 1's GPLL buffers"
+}
 
 # With the GPLL debug switch on, the MZX assembly also lists its quads' GPLL buffers in the output folder,
-# one line per quad and side (no transceiver PLL takes its reference clock over a GPLL line here), the same
-# bytes on a rerun; the listing of the bits stays the reviewed one.
+# one line per quad and side, the same bytes on a rerun; the listing of the bits stays the reviewed one.
+# The core PLL iq_core_pll drives quad 0's PLL buffer, whose GPLL line runs down through quad 0's two
+# segments into the channel PLL pll0: the quads' side is used, quad 0 drives both segments down with the
+# upper one's buffer on, and quad 1 is completed from its tap point (2: its upper segment up, the lower
+# one's buffer on); the side the quads are not on is unused.
 set folder [file join $work xcvr_mzx_gpll]
 file delete -force $folder
 file copy [file join $root examples xcvr_mzx] $folder
@@ -111,8 +137,26 @@ foreach run {first second} {
     }
 }
 check "the GPLL listing names each quad once per side" {set gpll_first} \
-    "QUADX12Y0\tSide is not used \nQUADX12Y10\tSide is not used \nQUADX12Y0\tSide is not used \nQUADX12Y10\tSide is not used \n"
+    "QUADX12Y0\t\[<<\]----\[=\]--\[<<\]--\[+\]--\nQUADX12Y10\t\[||\]----\[+\]--\[>>\]--\[=\]--\nQUADX12Y0\tSide is not used \nQUADX12Y10\tSide is not used \n"
 expect "a rerun writes the same GPLL listing" {$text eq $gpll_first}
+
+# The core PLL moved to PLL_2, from whose site the die gives the channel PLL's reference clock no GPLL
+# line: the design fits (the connection is linked directly), and the assembler refuses the channel PLL in
+# one line naming it and its source, writing nothing.
+set folder [file join $work gpll_unrouted]
+file copy [file join $root examples xcvr_mzx] $folder
+set project [file join $folder project.json]
+write_file $project [string map {{"value": "PLL_1"} {"value": "PLL_2"}} [read_file $project]]
+::zentor::host::open_project $folder
+expect "the core PLL beside the GPLL lines fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+set message {transceiver atom "pll0" (id 11): its input 7 takes a clock from atom "iq_core_pll", which the die routes over no GPLL line from that atom's site}
+expect "the reference clock over no GPLL line is refused in one line, naming the atoms" \
+    {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
+expect "the reference clock over no GPLL line writes nothing" {![file exists [file join $folder output xcvr_mzx.bits.txt]]}
+if {$status != 1} {
+    puts $output
+}
 
 # The Zarvid example: one quad's CMU, CMU PLL and channel and a hard IP, every block in the image.
 set first [assemble_example xcvr_zarvid Zarvid {218 219 220 221 234 69 228}]
@@ -138,8 +182,18 @@ if {$status != 0} {
     puts $output
 }
 
-# The Lumetra example: one quad's CMU and channel and a hard IP (the family has no transceiver PLLs).
-assemble_example xcvr_lumetra Lumetra {218 219 220 221 69 228}
+# The Lumetra example: one quad's CMU and channel and a hard IP (the family has no transceiver PLLs), and
+# quad 1's transmitter PMA, which takes tx_pma0's clock over inter-quad line 0: the select writes the
+# mask of the lines reached (1), each CMU the mask of its quad's free lines (14 and 15); the idle CMU gets
+# bias 1, the idle left hard IP 1 (the project gives the left side its low-voltage option).
+set first [assemble_example xcvr_lumetra Lumetra {218 219 220 221 69 228 72}]
+expect_rows Lumetra $first {
+    {221 0 1 1 2284} "the inter-quad line's select"
+    {69 0 14 1 2299} "quad 0's free lines"
+    {69 1 15 1 2303} "quad 1's free lines"
+    {69 1 1 1 2255} "the idle CMU's bias"
+    {228 1 1 1 2252} "the idle left hard IP's bias"
+}
 
 # The oldest family's example (Velmor II GX on TV30GX): a quad's CMU with its clock divider, a CMU PLL and
 # the calibration block, and one channel's transmitter and receiver, whose block indexes the host's
@@ -149,15 +203,13 @@ set first [assemble_example xcvr_velmoriigx "Velmor II GX" {67 68 69 70 71 72}]
 # The input muxes write the core lines' indexes, the inversion groups 1 for the inverted input and for
 # the grounded one (whose default level is high); the grounded input selects no line and counts as
 # unconnected; the receiver's CRU clock input 9 (the CMU's receiver map) is its remap's value.
-foreach {row meaning} {
+expect_rows {Velmor II GX} $first {
     {68 0 0 0 2068} "input 470 selects core line 0"
     {68 0 1 1 2108} "input 474 selects core line 1"
     {68 0 1 1 2128} "the inverted input 470 is inverted"
     {68 0 1 1 2132} "the grounded input 471 is inverted against its high default"
     {68 0 0 0 2136} "the grounded input 471 counts as unconnected"
     {67 0 9 1 2152} "the receiver's clock input is the CMU's 9"
-} {
-    expect "the Velmor II GX listing: $meaning" {[regexp -line "^$row\$" $first]}
 }
 expect "the grounded input 471 selects no core line" {![regexp -line {^68 0 \d+ \d+ 20(8[89]|9\d|10[0-7])$} $first]}
 
