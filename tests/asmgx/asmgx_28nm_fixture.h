@@ -132,6 +132,31 @@ protected:
             chip.blocks[triplets[i].gid] = {static_cast<long32>(i), i % 2 == 0 ? even_type : odd_type};
     }
 
+    // An LC PLL site (1682) in channel 2 of each of two triplets, the first named as a third triplet
+    // ("pma3_l3"), the second "pma3_l2"; site k has block index first_index + k of the block type.
+    std::vector<ulong32> lc_pll_sites(long32 first_index, int block_type) {
+        data->add_element(DEV_ELEMENT_ENUM(1682));
+        record(triplets[0].gid)->name = "pma3_l3";
+        record(triplets[1].gid)->name = "pma3_l2";
+        std::vector<ulong32> lc;
+        for (const TRIPLET& t : triplets) {
+            record(t.pma[2])->subblock = "HSSI_PMA_CH2";
+            lc.push_back(add(1682, 10, static_cast<long32>(record(t.pma[2])->location[DEV_LOCATION_Y]), 40,
+                             t.pma[2], 0));
+            chip.blocks[lc.back()] = {first_index + static_cast<long32>(lc.size()) - 1, block_type};
+        }
+        return lc;
+    }
+
+    // Three receivers (1721) in the first triplet, block indexes 7 to 9 of block type 348, and its
+    // receive ATT site, which is returned.
+    ulong32 receive_att_site() {
+        const ulong32 t0 = triplets[0].gid;
+        for (int i = 0; i < 3; ++i)
+            chip.blocks[add(E_RX, 10, 10 * (i + 1), 7, t0, 0)] = {7 + i, 348};
+        return add(E_RX_ATT, 10, 0, 9, t0, 0);
+    }
+
     TEST_CHIP_MODEL chip;
     std::vector<TRIPLET> triplets;
     ASMCC_NETLIST_FAQ prewired{ASMCC_SOURCE_NETLIST_TYPE(0), true, false, false, false};

@@ -514,16 +514,7 @@ TEST_F(ASMGX_28NM_TEST, ReferenceClockDividersDrivenByAPinRecordTheirChannelsBuf
 
 TEST_F(ASMGX_28NM_TEST, LcPllAtbWorkaroundOnChannelTwoOfTheThirdTripletsOfBaseFamily48Only) {
     make_bank(48, 2, 1);
-    data->add_element(DEV_ELEMENT_ENUM(1682));
-    record(triplets[0].gid)->name = "pma3_l3";
-    record(triplets[1].gid)->name = "pma3_l2";
-    std::vector<ulong32> lc;
-    for (const TRIPLET& t : triplets) {
-        record(t.pma[2])->subblock = "HSSI_PMA_CH2";
-        lc.push_back(
-            add(1682, 10, static_cast<long32>(record(t.pma[2])->location[DEV_LOCATION_Y]), 40, t.pma[2], 0));
-        chip.blocks[lc.back()] = {static_cast<long32>(lc.size()), 700};
-    }
+    const std::vector<ulong32> lc = lc_pll_sites(1, 700);
     open_bank(48);
     ASMGX_VELMORV_MODEL model;
     std::vector<long> indexes;

@@ -350,16 +350,7 @@ TEST_F(ASMGX_28NM_GROUPS_TEST, ReferenceClockSelectWritesZeroForAPinOfItsOwnTrip
 // model's blocks take the workaround values at the end of the phase.
 TEST_F(ASMGX_28NM_GROUPS_TEST, WorkaroundRowsSkipTheAtomAndWriteTheModelsValueAtTheEnd) {
     make_bank(48, 2, 1, 412);
-    data->add_element(DEV_ELEMENT_ENUM(1682));
-    record(triplets[0].gid)->name = "pma3_l3";
-    record(triplets[1].gid)->name = "pma3_l2";
-    std::vector<ulong32> lc;
-    for (const TRIPLET& t : triplets) {
-        record(t.pma[2])->subblock = "HSSI_PMA_CH2";
-        lc.push_back(
-            add(1682, 10, static_cast<long32>(record(t.pma[2])->location[DEV_LOCATION_Y]), 40, t.pma[2], 0));
-        chip.blocks[lc.back()] = {static_cast<long32>(lc.size() - 1), 310};
-    }
+    const std::vector<ulong32> lc = lc_pll_sites(0, 310);
     open_bank(48);
     model.reset(new ASMGX_VELMORV_MODEL);
     struct CASE {
@@ -438,10 +429,7 @@ TEST_F(ASMGX_28NM_GROUPS_TEST, ReceiverBuffersOfAPinReferenceClockAreWrittenAtTh
 
 TEST_F(ASMGX_28NM_GROUPS_TEST, ModeOfAReceiveAttAtomIsAlsoWrittenAtItsTripletsPmaInterfaces) {
     make_bank(48, 1, 1, 412);
-    const ulong32 t0 = triplets[0].gid;
-    for (int i = 0; i < 3; ++i)
-        chip.blocks[add(E_RX, 10, 10 * (i + 1), 7, t0, 0)] = {7 + i, 348};
-    const ulong32 rx_att = add(E_RX_ATT, 10, 0, 9, t0, 0);
+    const ulong32 rx_att = receive_att_site();
     open_bank(48);
     model.reset(new ASMGX_VELMORV_MODEL);
     CDB_ATOM_NODE* att = place(3114, "att", rx_att);
@@ -538,10 +526,7 @@ TEST_F(ASMGX_28NM_GROUPS_TEST, Su5SerializerClockOfASixTripletBankShiftsItsIndex
 
 TEST_F(ASMGX_28NM_GROUPS_TEST, CoreOrPcsSelectAndTheAttChannelsOfItsLocation) {
     make_bank(48, 1, 1, 412);
-    const ulong32 t0 = triplets[0].gid;
-    for (int i = 0; i < 3; ++i)
-        chip.blocks[add(E_RX, 10, 10 * (i + 1), 7, t0, 0)] = {7 + i, 348};
-    const ulong32 rx_att = add(E_RX_ATT, 10, 0, 9, t0, 0);
+    const ulong32 rx_att = receive_att_site();
     open_bank(48);
     model.reset(new ASMGX_VELMORV_MODEL);
     make_current_device();
