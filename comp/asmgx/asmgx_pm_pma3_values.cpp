@@ -316,6 +316,17 @@ const std::map<std::string, std::vector<int>>& asmgx_pma3_value_class_ids() {
     return IDS;
 }
 
+} // namespace asmgx
+
+const char* asmgx_setting_text_enum_type(int type) {
+    for (const ASMGX_PMA3_ROW& row : PMA3_TEXT.rows)
+        if (row.type == type)
+            return row.enum_type;
+    return nullptr;
+}
+
+namespace asmgx {
+
 ASMGX_PMA3_VALUE_GROUP::ASMGX_PMA3_VALUE_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group,
                                                const ASMGX_PMA3_CLASS& table, long32 att_setting)
     : ASMGX_ARCH_GROUP(arch_group), m_table(table),

@@ -3,11 +3,13 @@
 #include "asmgx_28nm_fixture.h"
 
 #include "atomtext/astr_text.h"
+#include "bitsbase/asmdb_device_db.h"
 #include "devicebase/dev_database.h"
 #include "devicectl/dmgr_utility.h"
 #include "memcore/mem_core.h"
 #include "ztl_bool_vector_sys.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -544,6 +546,32 @@ TEST_F(ASMGX_28NM_GROUPS_TEST, CoreOrPcsSelectAndTheAttChannelsOfItsLocation) {
     EXPECT_EQ(atom_writes(att_select, att, -1, 0), line(3148, "select(7, 1)") + line(3148, "select(8, 1)"));
     RUN other = make(3150, 347);
     EXPECT_EQ(atom_writes(other, att, -1, 0), "");
+}
+
+} // namespace
+
+namespace {
+
+// Every setting-text group of the shipped assembler database names a setting for every text of its enum:
+// a value the project may give always selects a setting.
+TEST(ASMGX_28NM_DATA, SettingTextGroupsOfTheShippedDatabaseNameEveryTextOfTheirEnum) {
+    std::string error;
+    const std::unique_ptr<ASMDB_DEVICE_DB> db =
+        ASMDB_DEVICE_DB::read_folder(asmdb_default_folder(), 48, "VL50GX", &error);
+    ASSERT_NE(db, nullptr) << error;
+    int groups = 0;
+    for (const ASMDB_ARCH_GROUP_RECORD& record : db->get_arch_groups()) {
+        const char* enum_type = asmgx_setting_text_enum_type(static_cast<int>(record.type));
+        if (enum_type == nullptr)
+            continue;
+        ++groups;
+        for (int value = 0; value < 256; ++value)
+            if (const char* text = astr_lookup_user_string(enum_type, value))
+                EXPECT_NE(std::find(record.names.begin(), record.names.end(), std::string(text)),
+                          record.names.end())
+                    << record.type << "/" << record.block_type << " names no setting \"" << text << "\"";
+    }
+    EXPECT_GT(groups, 0);
 }
 
 } // namespace
