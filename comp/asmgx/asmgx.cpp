@@ -6,8 +6,10 @@
 #include "asmgx_gpll.h"
 #include "asmgx_groups.h"
 #include "asmgx_interface.h"
+#include "asmgx_interface_28nm.h"
 #include "asmgx_iqtxrx.h"
 #include "asmgx_pm_pma3.h"
+#include "asmgx_pm_pma3_values.h"
 
 #include "asmcc_proxy_export.h"
 #include "atomnet/cdb_atom_node.h"
@@ -218,6 +220,23 @@ template <typename T> ASM_ARCH_GROUP* make_hip(const ASMDB_ARCH_GROUP_BASE* arch
                                       static_cast<ulong32>(asmgx_factory_setting_id(type))));
 }
 
+// The ATT value groups take the setting id the factory carries for their type.
+long32 further_setting_id(int type);
+template <typename T> ASM_ARCH_GROUP* make_att(const ASMDB_ARCH_GROUP_BASE* arch_group, const char* tracker) {
+    const ulong32 setting =
+        static_cast<ulong32>(further_setting_id(static_cast<int>(arch_group->get_type())));
+    return checked(mem_new_wrapper<T>(tracker, ASMGX_SOURCE, arch_group, setting));
+}
+// ... the enum group also the holder of its enum, made first (a holder that cannot be made leaves the
+// group without one, which its first atom reports).
+ASM_ARCH_GROUP* make_att_enum(const ASMDB_ARCH_GROUP_BASE* arch_group, const char* tracker) {
+    const ASMGX_FACTORY_ARGUMENTS args = asmgx_factory_arguments(static_cast<int>(arch_group->get_type()));
+    ASMGX_ENUM_HOLDER* holder = mem_new_wrapper<ASMGX_ENUM_HOLDER>(ASMGX_ENUM_HOLDER_TRACKER, ASMGX_SOURCE,
+                                                                   args.value_type, args.value);
+    return checked(mem_new_wrapper<ASMGX_PM_ATT_CGA_ENUM_TO_ENUM>(tracker, ASMGX_SOURCE, arch_group, holder,
+                                                                  static_cast<ulong32>(args.setting_id)));
+}
+
 // The plain group subscribes to no phase and writes nothing.
 ASM_ARCH_GROUP* make_plain(const ASMDB_ARCH_GROUP_BASE* arch_group, const char* tracker) {
     return checked(mem_new_wrapper<ASM_ARCH_GROUP>(tracker, ASMGX_SOURCE, arch_group));
@@ -266,6 +285,11 @@ const std::map<int, ASMGX_FACTORY_ARGUMENTS>& further_arguments() {
     return ARGS;
 }
 
+long32 further_setting_id(int type) {
+    const auto it = further_arguments().find(type);
+    return it != further_arguments().end() ? it->second.setting_id : -1;
+}
+
 } // namespace
 
 const std::vector<ASMGX_FACTORY_ROW>& asmgx_factory_rows() {
@@ -287,8 +311,10 @@ const std::map<std::string, std::vector<int>>& asmgx_class_table_ids() {
         for (const auto& row : hip_setting_ids())
             ids[row.second.class_name].push_back(row.first);
         ids["ASMGX_PCS_BONDED_MASTER_UP"] = {2439};
-        for (const auto& row : asmgx_pm_pma3_class_ids())
-            ids[row.first] = row.second;
+        for (const auto* list :
+             {&asmgx_pm_pma3_class_ids(), &asmgx_pma3_value_class_ids(), &asmgx_28nm_port_class_ids()})
+            for (const auto& row : *list)
+                ids[row.first] = row.second;
         // The core-interface groups, the enables and the IQ-tap selects key their work by the factory's
         // ids (the model names the input of each).
         static const char* const BY_FACTORY_ID[] = {"ASMGX_INPUT_MUX",
@@ -332,7 +358,11 @@ const std::map<std::string, std::vector<int>>& asmgx_class_table_ids() {
                                                     "ASMGX_USE_LC_CLKDIV_PCIE_DRIVE_SELECT",
                                                     "ASMGX_ICDR_PLL_CLOCK_SELECT",
                                                     "ASMGX_USE_LC_CMU_CLKMUX",
-                                                    "ASMGX_USE_LC_CLKDIV_CLKMUX_SELECT"};
+                                                    "ASMGX_USE_LC_CLKDIV_CLKMUX_SELECT",
+                                                    "ASMGX_PM_ATT_CGA_ENUM_TO_ENUM",
+                                                    "ASMGX_PM_ATT_CGA_INT_TO_ENUM",
+                                                    "ASMGX_PM_ATT_CGA_BOOL_TO_ENUM",
+                                                    "ASMGX_PM_ATT_CGA_BITVEC_TO_BITVEC"};
         for (const ASMGX_FACTORY_ROW& row : asmgx_factory_rows())
             for (const char* name : BY_FACTORY_ID)
                 if (std::string(row.name) == name)
@@ -523,14 +553,21 @@ void ASMGX_TABLE_GROUP::refuse_value_outside_the_bits(const CDB_ATOM_NODE* atom,
                                                               {ASMGX_READ::INT, CGA_KIND_INT},
                                                               {ASMGX_READ::UINT, CGA_KIND_UINT},
                                                               {ASMGX_READ::ENUM, CGA_KIND_ENUM}};
-    std::string name = astr_get_setting_name(KINDS.at(row.read), row.setting);
-    if (name.empty())
-        name = "setting " + std::to_string(row.setting);
+    asmgx_refuse_value_outside_the_bits(atom, KINDS.at(row.read), row.setting, read, value);
+}
+
+void asmgx_refuse_value_outside_the_bits(const CDB_ATOM_NODE* atom, CGA_DATA_KIND kind, int setting,
+                                         ulong32 read, ulong32 value) {
     const std::string shown =
-        row.read == ASMGX_READ::INT ? std::to_string(static_cast<long32>(read)) : std::to_string(read);
-    asmgx_refuse_atom(atom, name + " is " + shown +
+        kind == CGA_KIND_INT ? std::to_string(static_cast<long32>(read)) : std::to_string(read);
+    asmgx_refuse_atom(atom, asmgx_setting_text(kind, setting) + " is " + shown +
                                 (value == read ? ", which" : ", whose setting " + std::to_string(value)) +
                                 " its configuration bits cannot hold");
+}
+
+std::string asmgx_setting_text(CGA_DATA_KIND kind, int setting) {
+    const char* name = astr_get_setting_name(kind, setting);
+    return name != nullptr && *name != '\0' ? std::string(name) : "setting " + std::to_string(setting);
 }
 
 void asmgx_refuse_atom(const CDB_ATOM_NODE* atom, const std::string& fault) {

@@ -6,6 +6,7 @@
 #include "asmcc_util_export.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
+#include "atomtext/astr_text.h"
 #include "bitsbase/asmdb_die.h"
 #include "devicebase/dev_basic_info.h"
 #include "devicebase/dev_die_info.h"
@@ -14,6 +15,7 @@
 #include "routenet/cdb_re_netlist.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 using namespace asmgx;
@@ -1117,6 +1119,23 @@ void ASMGX_28NM_BASE_MODEL::collect_pma_rx_buf_enum_settings(ASMDB_ARCH_GROUP_TY
                 ASMGX_ERROR("ERROR: Unable to find CGA_ENUM_COUPLING_OCT value for pma_rx_buf settings.");
             value = static_cast<unsigned long>(coupling);
         });
+}
+
+void ASMGX_28NM_BASE_MODEL::collect_pma_rx_buf_cga_enum_settings(ASMDB_ARCH_GROUP_TYPE type,
+                                                                 ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                                                 std::vector<long>& indexes,
+                                                                 std::string& value) const {
+    static const std::map<int, const char*> ENUM_TYPES = {{2947, "CDB_PM_RX_SD_DIAGNOSTIC_LOOPBACK_ENUM"},
+                                                          {2951, "CDB_PM_RX_SD_CDRCLK_TO_CGB_ENUM"},
+                                                          {3060, "CDB_PM_CDR_DESER_REVERSE_LOOPBACK_ENUM"}};
+    const auto it = ENUM_TYPES.find(static_cast<int>(type));
+    if (it == ENUM_TYPES.end())
+        ASMGX_ERROR("ERROR: arch_type not supported for pma_rx_buf settings.");
+    value.clear();
+    collect_of_block_type(m_refclk_rx_buf_gids, ELEMENT_PMA_RX_BUF, block_type, indexes, [&](unsigned) {
+        const char* text = astr_lookup_user_string(it->second, 0);
+        value = text != nullptr ? text : "";
+    });
 }
 
 void ASMGX_28NM_BASE_MODEL::collect_dev_element_enum_settings(DEV_ELEMENT_ENUM kind,

@@ -11,6 +11,7 @@
 
 #include "asmgx_util.h"
 
+#include "atomsettings/cga_interface.h"
 #include "bitsbase/asmdb_arch_group.h"
 
 #include <initializer_list>
@@ -130,6 +131,12 @@ private:
     const ASMGX_VALUE_CLASS& m_table;
     unsigned m_flags;
 };
+
+// Refuses an atom whose value of a setting (read, written as `value`) the group's bits cannot hold.
+[[noreturn]] void asmgx_refuse_value_outside_the_bits(const CDB_ATOM_NODE* atom, CGA_DATA_KIND kind,
+                                                      int setting, ulong32 read, ulong32 value);
+// A setting's catalogue name, or "setting <id>" when the catalogue has none.
+std::string asmgx_setting_text(CGA_DATA_KIND kind, int setting);
 
 // The failed read of a transceiver atom.
 constexpr const char* ILLEGAL_HSSI_STATE = "Illegal HSSI atom state";

@@ -14,6 +14,7 @@
 #include "asmgx_export.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 class ASMCC_CHIP_MODEL;
@@ -391,6 +392,11 @@ public:
     // (buffers); 2877 and 2934 true (both kinds).
     void collect_pma_rx_buf_enum_settings(ASMDB_ARCH_GROUP_TYPE type, ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
                                           std::vector<long>& indexes, unsigned long& value) const;
+    // The same buffers and the text the arch-group type sets there: the user text of value 0 of its
+    // setting's enum (2947, 2951 and 3060).
+    void collect_pma_rx_buf_cga_enum_settings(ASMDB_ARCH_GROUP_TYPE type,
+                                              ASMDB_ARCH_GROUP_BLOCK_TYPE block_type,
+                                              std::vector<long>& indexes, std::string& value) const;
     void collect_dev_element_enum_settings(DEV_ELEMENT_ENUM kind, ASMDB_ARCH_GROUP_TYPE type,
                                            ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, std::vector<long>& indexes,
                                            bool& value) const;

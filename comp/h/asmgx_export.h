@@ -392,3 +392,6 @@ struct ASMGX_FACTORY_ARGUMENTS {
 BITSXCVR_EXPORT ASMGX_FACTORY_ARGUMENTS asmgx_factory_arguments(int type);
 // Whether the factory marks the groups of a block type as subspace groups on the run's family.
 BITSXCVR_EXPORT bool asmgx_is_subspace_block_type(int base_family, int block_type);
+// The enum type whose user texts the setting-text group of an arch-group type writes, each naming a
+// setting of the database group (null for a type of another class).
+BITSXCVR_EXPORT const char* asmgx_setting_text_enum_type(int type);

@@ -310,6 +310,7 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     {CDB_ATOM_ROLE_LC_PLL, CGA_KIND_INT, 330, 1},              // CGA_INT_REF_CLK_DIV
     {CDB_ATOM_ROLE_LC_PLL, CGA_KIND_ENUM, 9150, 0},            // CGA_ENUM_LCVCO_SEL
     {CDB_ATOM_ROLE_LC_PLL, CGA_KIND_ENUM, 9151, 0},            // CGA_ENUM_REFCLK_SEL
+    {CDB_ATOM_ROLE_LC_PLL, CGA_KIND_ENUM, 174, 0},             // CGA_ENUM_REGULATOR_VOLT_INC
     // ... a CDR reference-clock select: the dedicated reference clock.
     {CDB_ATOM_ROLE_HSSI_CDR_REFCLK_SELECT, CGA_KIND_ENUM, 12165, 7}, // CGA_ENUM_CDR_REFCLK_SELECT
     // ... a fractional PLL (every kind): enabled, fed back over a global clock, no reference frequency given.

@@ -52,6 +52,7 @@ struct ASMDB_ARCH_GROUP_RECORD {
     ulong32 bits_per_index = 32;
     bool binary = false; // the setting is written in binary over the block's bits
     std::string setting; // the name of the setting the group holds for every block; empty: none
+    std::vector<std::string> names; // the names of settings 0, 1, ... (a select by name takes them)
 };
 
 struct ASMDB_SPACE_SIZES {

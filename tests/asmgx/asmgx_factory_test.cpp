@@ -66,8 +66,8 @@ TEST_F(ASMGX_FACTORY_TEST, RowsCarryTheirFurtherArguments) {
     }
     EXPECT_STREQ(asmgx_factory_row(1603)->name, "ASMGX_HIP_CGA_BOOL");
     // Ids of later steps' classes are in the table with their class but give null until it is built.
-    EXPECT_STREQ(asmgx_factory_row(2782)->name, "ASMGX_PM_ATT_CGA_ENUM_TO_ENUM");
-    EXPECT_EQ(asmgx_factory_row(2782)->make, nullptr);
+    EXPECT_STREQ(asmgx_factory_row(2839)->name, "ASMGX_PM_ATT_CDR_DESER_ATT_CLK_SEL");
+    EXPECT_EQ(asmgx_factory_row(2839)->make, nullptr);
 }
 
 TEST_F(ASMGX_FACTORY_TEST, EachClassTableHoldsExactlyItsFactoryIds) {
