@@ -8,6 +8,7 @@
 #include "asmgx_interface.h"
 #include "asmgx_iqtxrx.h"
 #include "asmgx_pm_pma3.h"
+#include "asmgx_pm_pma3_sel.h"
 
 #include "asmcc_proxy_export.h"
 #include "atomnet/cdb_atom_node.h"
@@ -288,6 +289,8 @@ const std::map<std::string, std::vector<int>>& asmgx_class_table_ids() {
             ids[row.second.class_name].push_back(row.first);
         ids["ASMGX_PCS_BONDED_MASTER_UP"] = {2439};
         for (const auto& row : asmgx_pm_pma3_class_ids())
+            ids[row.first] = row.second;
+        for (const auto& row : asmgx_pm_pma3_sel_class_ids())
             ids[row.first] = row.second;
         // The core-interface groups, the enables and the IQ-tap selects key their work by the factory's
         // ids (the model names the input of each).
