@@ -67,6 +67,8 @@ void asmgx_for_each_block_of_type(int kind, int block_type, const char* desc_tex
 
 namespace {
 
+const CFG_KNOWN_SWITCHES s_known_switches{"rtx_local_ib_en_equals_0"};
+
 constexpr CDB_RE_TYPE CDB_RE_HSSI_PMA_TRIPLET_RE_ENUM = CDB_RE_TYPE(705);
 constexpr CDB_RE_TYPE CDB_RE_LC_PLL_INPUT_ENUM = CDB_RE_TYPE(817);
 constexpr int RE_RX_IQCLK_OUT = 698;
