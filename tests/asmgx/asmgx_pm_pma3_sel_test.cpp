@@ -5,6 +5,8 @@
 
 #include "atomnet/cdb_atom_node.h"
 #include "atomtext/astr_text.h"
+#include "devicebase/dev_database.h"
+#include "devicectl/dmgr_utility.h"
 #include "settingsfile/cfg_settings.h"
 
 using namespace zen_test;
@@ -26,10 +28,46 @@ constexpr int A_TX_CGB = 705, A_TX_SER = 3101, A_RX_DESER = 3100, A_REFCLK_DIV =
 class ASMGX_PM_PMA3_SEL_TEST : public ASMGX_28NM_TEST {
 protected:
     void TearDown() override {
+        DMGR_UTILITY::destroy_device();
         ASM_MODEL::s_atom_asm_index = -1;
         ASM_MODEL::s_atom_block_type = ASMDB_ARCH_GROUP_BLOCK_TYPE(0);
         ASM_MODEL::register_asmdb_dirt(nullptr);
         ASMGX_28NM_TEST::TearDown();
+    }
+
+    // A bank of one column in a device of the device database (device 500, part 4000), so that the
+    // routing's block-local names come from its block-connection records once it is the current device.
+    void make_routed_bank(int family, int rows) {
+        DEV_DATABASE_BUILDER builder;
+        builder.add_device(DEV_DEVICE_ENUM(500), DEV_FAMILY_ENUM(family), "XV5RT");
+        builder.add_part(DEV_PART_ENUM(4000), "XV5RTF1", DEV_DEVICE_ENUM(500));
+        make_bank(family, rows, 1, 500, DEV_DATABASE::get().devices().at(500));
+        data->add_element(DEV_ELEMENT_ENUM(705));
+        data->add_element(DEV_ELEMENT_ENUM(E_PLACE));
+    }
+    // A triplet's routing element (kind 705) with its block-connection name ("REF_IQCLK_RE[3]").
+    ulong32 routing_element(const TRIPLET& t, const std::string& blc) {
+        const ulong32 gid = add(705, 10, static_cast<long32>(record(t.gid)->location[DEV_LOCATION_Y]),
+                                static_cast<long32>(50 + data->m_blc.size()), t.gid, 0);
+        const ulong32 index = static_cast<ulong32>(data->m_blc.size());
+        record(gid)->location.set_location(DEV_LOCATION_INDEX, static_cast<long32>(index));
+        DEV_BLC_RECORD r;
+        r.element = DEV_ELEMENT_ENUM(705);
+        r.index = index;
+        r.block = DEV_ELEMENT_ENUM(819);
+        r.direction = "input";
+        r.name = blc;
+        data->m_blc.push_back(r);
+        return gid;
+    }
+    void make_current() { ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_ENUM(4000))); }
+    // A PLL reference-clock select whose reference input is routed from a clock through the element.
+    CDB_ATOM_NODE* select_fed_through(ulong32 element_gid, int port = 6976) {
+        CDB_ATOM_NODE* select = atoms.add_atom(A_REFCLK_SELECT, "select" + std::to_string(element_gid));
+        atoms.connect(atoms.add_atom(1, "clock" + std::to_string(element_gid)), OP(1), 0, select, IP(port), 0);
+        re.connect_chain({re.add_node(1, 0xFFFFFFFFu), re.add_node(705, element_gid),
+                          re.add_node(3, 0xFFFFFFFFu, select)});
+        return select;
     }
 
     // The bank's PMA channels named by their position in the triplet.
@@ -370,6 +408,91 @@ TEST_F(ASMGX_PM_PMA3_SEL_TEST, FractionalPllSelectStopsAtARoutingLoop) {
     GROUP g = make(3192, 305);
     EXPECT_INTERNAL_ERROR(feed(g, select, 0, 305),
                           "the routing upstream of a transceiver clock input runs in a loop", TAG);
+}
+
+TEST_F(ASMGX_PM_PMA3_SEL_TEST, FractionalPllSelectsTheLineFoundUpstreamByFamily) {
+    make_routed_bank(48, 1);
+    const ulong32 ref10 = routing_element(triplets[0], "REF_IQCLK_RE[10]");
+    const ulong32 ref0 = routing_element(triplets[0], "REF_IQCLK_RE[0]");
+    const ulong32 ff1 = routing_element(triplets[0], "FFPLL_REF_IQCLK_RE[1]");
+    const ulong32 ff0 = routing_element(triplets[0], "FFPLL_REF_IQCLK_RE[0]");
+    const ulong32 rx7 = routing_element(triplets[0], "RX_IQCLK_RE[7]");
+    open_bank(48);
+    triplet_blocks(305, 305);
+    make_current();
+    struct CASE {
+        int type;
+        ulong32 gid;
+        int port;
+        WRITES writes;
+    };
+    for (const CASE& c : {CASE{3192, ref10, 6976, {{0, 11}}}, CASE{3192, ref0, 6976, {{0, 1}}},
+                          CASE{3192, ff1, 6976, {{0, 12}}}, CASE{3192, ff0, 6976, {{0, 0}}},
+                          CASE{4583, rx7, 6977, {{0, 7}}}, CASE{4583, ref10, 6977, {}}}) {
+        GROUP g = make(c.type, 305);
+        feed(g, select_fed_through(c.gid, c.port), 0, 1);
+        EXPECT_EQ(g.writes(), c.writes) << c.type << " " << c.gid;
+    }
+    // A triplet of another block type than the group's writes nothing.
+    GROUP other = make(3192, 317);
+    feed(other, select_fed_through(ref10), 0, 1);
+    EXPECT_TRUE(other.writes().empty());
+}
+
+TEST_F(ASMGX_PM_PMA3_SEL_TEST, FractionalPllSelectOfTheSixLineFamilyHasNoFfpllSource) {
+    make_routed_bank(8, 1);
+    const ulong32 ref5 = routing_element(triplets[0], "REF_IQCLK_RE[5]");
+    const ulong32 ref6 = routing_element(triplets[0], "REF_IQCLK_RE[6]");
+    const ulong32 ff0 = routing_element(triplets[0], "FFPLL_REF_IQCLK_RE[0]");
+    open_bank(8, 8);
+    triplet_blocks(305, 305);
+    make_current();
+    GROUP g = make(3192, 305);
+    feed(g, select_fed_through(ref5), 0, 1);
+    EXPECT_EQ(g.writes(), (WRITES{{0, 6}}));
+    EXPECT_INTERNAL_ERROR(feed(g, select_fed_through(ref6), 0, 1), "(blc_index >=0) && (blc_index <= 5)", TAG);
+    EXPECT_INTERNAL_ERROR(feed(g, select_fed_through(ff0), 0, 1), "ASM support for FFPLL_REF_IQCLK_RE NYI", TAG);
+}
+
+TEST_F(ASMGX_PM_PMA3_SEL_TEST, AReferenceLinePassedUpThroughTheTopBufferMarksBothTriplets) {
+    make_routed_bank(8, 2);
+    const ulong32 low = routing_element(triplets[0], "REF_IQCLK_RE[3]");
+    const ulong32 top_out = routing_element(triplets[0], "REF_IQCLK_T_OUT[3]");
+    const ulong32 high = routing_element(triplets[1], "REF_IQCLK_RE[3]");
+    const ulong32 back_out = routing_element(triplets[1], "REF_IQCLK_B_OUT[3]");
+    const ulong32 source_place = add(E_PLACE, 10, 0, 40, triplets[0].gid, 0);
+    open_bank(8, 8);
+    triplet_blocks(305, 305);
+    ASMGX_SUNDRAV_MODEL model;
+    make_current();
+    CDB_ATOM_NODE* source = place(A_REFCLK_DIV, "refclk", source_place);
+    source->add_output_term(OP(7752), 0);
+    CDB_RE_NODE* low_node = re.add_node(705, low);
+    CDB_RE_NODE* high_node = re.add_node(705, high);
+    re.connect_chain({re.add_node(2, 0xFFFFFFFFu, source), re.add_node(1, 0xFFFFFFFFu), low_node,
+                      re.add_node(705, top_out), re.add_node(1, 0xFFFFFFFFu), high_node});
+    std::vector<GROUP> lines;
+    for (int line = 0; line < 6; ++line) {
+        lines.push_back(make(3142, 305, line));
+        feed(lines.back(), source, 0, 314);
+    }
+    for (int line = 0; line < 6; ++line)
+        EXPECT_EQ(end(lines[line]), line == 3 ? (WRITES{{0, 1}, {1, 1}}) : WRITES{}) << line;
+    // The receive-line groups and an atom of another block type mark nothing.
+    GROUP rx = make(3143, 305, 3), other = make(3142, 305, 3);
+    feed(rx, source, 0, 314);
+    feed(other, source, 0, 313);
+    EXPECT_TRUE(end(rx).empty());
+    EXPECT_TRUE(end(other).empty());
+    // Routing that brings the line back down into the first triplet is a loop: the run stops rather
+    // than walk it for ever.
+    CDB_RE_NODE* back_node = re.add_node(705, back_out);
+    re.connect(high_node, back_node);
+    CDB_RE_NODE* between = re.add_node(1, 0xFFFFFFFFu);
+    re.connect(back_node, between);
+    re.connect(between, low_node, 1);
+    GROUP looped = make(3142, 305, 3);
+    EXPECT_INTERNAL_ERROR(feed(looped, source, 0, 314), "the IQ clock line's routing runs in a loop", TAG);
 }
 
 TEST(ASMGX_REFCLK_SELECT_TEXT, LineNamesAndNumbersGiveTheSelectValue) {
