@@ -47,8 +47,7 @@ void ASMGX_PM_PMA3_SEL_GROUP::write(long32 index, ulong32 value, ASMDB_SETTING_S
     mux_select(static_cast<ulong32>(index), value, streams);
 }
 
-void asmgx_for_each_block_of_type(int kind, int block_type, const char* desc_text,
-                                  const std::function<void(unsigned gid, long32 index)>& visit) {
+void asmgx_for_each_element(int kind, const char* desc_text, const std::function<void(unsigned gid)>& visit) {
     const ASM_DDB_PROXY* proxy = proxy_28nm();
     const DEV_ELEMENT_DESC* desc = proxy->get_basic_info()->get_element_by_enum(kind);
     if (desc == nullptr)
@@ -58,11 +57,18 @@ void asmgx_for_each_block_of_type(int kind, int block_type, const char* desc_tex
     for (ulong32 i = 0; i < count; ++i) {
         const unsigned gid = die_info->get_global_id(desc, i);
         ASMGX_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID);
+        visit(gid);
+    }
+}
+
+void asmgx_for_each_block_of_type(int kind, int block_type, const char* desc_text,
+                                  const std::function<void(unsigned gid, long32 index)>& visit) {
+    asmgx_for_each_element(kind, desc_text, [&](unsigned gid) {
         int type = 0;
         const long32 index = index_and_type(chip_model_28nm(), kind, gid, &type);
         if (type == block_type)
             visit(gid, index);
-    }
+    });
 }
 
 namespace {
@@ -80,7 +86,7 @@ unsigned triplet_of(unsigned gid, int levels = -1) {
     if (gid == DEV_ILLEGAL_GLOBAL_ID)
         return DEV_ILLEGAL_GLOBAL_ID;
     return chip_model_28nm()->get_container_device_gid(gid, DEV_ELEMENT_ENUM(ELEMENT_PMA_TRIPLET), levels,
-                                                        true);
+                                                       true);
 }
 
 unsigned container_kind_of(unsigned gid, int kind, int levels = -1) {
@@ -180,6 +186,13 @@ int refclk_select_value(const std::string& line, unsigned long index) {
     std::snprintf(text, sizeof text, "%s%lu", line.c_str(), index);
     return astr_get_cdb_cdr_refclk_select_enum_by_string(text);
 }
+
+// A class of its own name over a shared handler, told apart by the argument it passes.
+#define ASMGX_SEL_NAMED_CLASS(NAME, BASE, ARGUMENT)                                                          \
+    class NAME : public BASE {                                                                               \
+    public:                                                                                                  \
+        explicit NAME(const ASMDB_ARCH_GROUP_BASE* arch_group) : BASE(arch_group, ARGUMENT) {}               \
+    }
 
 template <class T> ASM_ARCH_GROUP* make_group(const ASMDB_ARCH_GROUP_BASE* arch_group, const char* tracker) {
     T* group = mem_new_wrapper<T>(tracker, ASMGX_SOURCE, arch_group);
@@ -293,8 +306,8 @@ public:
             return;
         CDB_RE_NODE* start = node_driving_input(iterm);
         const unsigned long last = m_six_lines ? 5 : 10;
-        const char* bound = m_six_lines ? "(blc_index >=0) && (blc_index <= 5)"
-                                        : "(blc_index >=0) && (blc_index <= 10)";
+        const char* bound =
+            m_six_lines ? "(blc_index >=0) && (blc_index <= 5)" : "(blc_index >=0) && (blc_index <= 10)";
         long32 value = -1;
         const CDB_RE_NODE* found = nullptr;
         unsigned long i = 0;
@@ -342,16 +355,8 @@ private:
     int m_six_lines = 0;
 };
 
-class ASMGX_PM_PMA3_FPLL_SEL_REF_IQCLK : public ASMGX_PM_PMA3_FPLL_SEL_IQCLK {
-public:
-    explicit ASMGX_PM_PMA3_FPLL_SEL_REF_IQCLK(const ASMDB_ARCH_GROUP_BASE* arch_group)
-        : ASMGX_PM_PMA3_FPLL_SEL_IQCLK(arch_group, false) {}
-};
-class ASMGX_PM_PMA3_FPLL_SEL_RX_IQCLK : public ASMGX_PM_PMA3_FPLL_SEL_IQCLK {
-public:
-    explicit ASMGX_PM_PMA3_FPLL_SEL_RX_IQCLK(const ASMDB_ARCH_GROUP_BASE* arch_group)
-        : ASMGX_PM_PMA3_FPLL_SEL_IQCLK(arch_group, true) {}
-};
+ASMGX_SEL_NAMED_CLASS(ASMGX_PM_PMA3_FPLL_SEL_REF_IQCLK, ASMGX_PM_PMA3_FPLL_SEL_IQCLK, false);
+ASMGX_SEL_NAMED_CLASS(ASMGX_PM_PMA3_FPLL_SEL_RX_IQCLK, ASMGX_PM_PMA3_FPLL_SEL_IQCLK, true);
 
 // The names of one kind of IQ clock line: where a walk stops, the node it marks and the buffers that
 // pass the line on to the neighbouring triplet.
@@ -362,19 +367,20 @@ struct IQCLK_LINE {
     const char* bottom_out;
     const char* top_out;
 };
-const IQCLK_LINE REF_LINE = {"LC_PLL_REFCLK_RE", "REF_IQCLK_RE", "gen_strcmp(blc_name.c_str(), \"REF_IQCLK_RE\") == 0",
-                             "REF_IQCLK_B_OUT", "REF_IQCLK_T_OUT"};
-const IQCLK_LINE RX_LINE = {"LC_PLL_IQCLK_RE", "RX_IQCLK_RE", "gen_strcmp(blc_name.c_str(), \"RX_IQCLK_RE\") == 0",
-                            "RX_IQCLK_B_OUT", "RX_IQCLK_T_OUT"};
+const IQCLK_LINE REF_LINE = {"LC_PLL_REFCLK_RE", "REF_IQCLK_RE",
+                             "gen_strcmp(blc_name.c_str(), \"REF_IQCLK_RE\") == 0", "REF_IQCLK_B_OUT",
+                             "REF_IQCLK_T_OUT"};
+const IQCLK_LINE RX_LINE = {"LC_PLL_IQCLK_RE", "RX_IQCLK_RE",
+                            "gen_strcmp(blc_name.c_str(), \"RX_IQCLK_RE\") == 0", "RX_IQCLK_B_OUT",
+                            "RX_IQCLK_T_OUT"};
 
 // The buffer enables of every triplet a reference (REF) or receive (RX) IQ clock line passes.
 class ASMGX_PM_PMA3_IQCLK_BUF_EN : public ASMGX_PM_PMA3_SEL_GROUP {
 public:
     ASMGX_PM_PMA3_IQCLK_BUF_EN(const ASMDB_ARCH_GROUP_BASE* arch_group, const IQCLK_LINE& line)
         : ASMGX_PM_PMA3_SEL_GROUP(arch_group), m_line(line) {
-        const ASM_DDB_PROXY* proxy = proxy_28nm();
-        const DEV_ELEMENT_DESC* pma3_elem_desc = proxy->get_basic_info()->get_element_by_enum(ELEMENT_PMA_TRIPLET);
-        ASMGX_CHECK(pma3_elem_desc != NULL);
+        if (proxy_28nm()->get_basic_info()->get_element_by_enum(ELEMENT_PMA_TRIPLET) == nullptr)
+            ASMGX_ERROR("pma3_elem_desc != NULL");
         const int base = static_cast<int>(ASM_MODEL::s_base_family);
         const int user = static_cast<int>(ASM_MODEL::s_user_family);
         if (base == 8) {
@@ -389,13 +395,8 @@ public:
         } else {
             ASMGX_ERROR("Unsupported base family");
         }
-        const DEV_DIE_INFO* die_info = proxy->get_die_info();
-        const ulong32 count = die_info->get_number_of_elements(pma3_elem_desc);
-        for (ulong32 i = 0; i < count; ++i) {
-            const unsigned gid = die_info->get_global_id(pma3_elem_desc, i);
-            ASMGX_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID);
-            m_gid_to_iqclk_buf_map[gid].assign(m_length, 0);
-        }
+        asmgx_for_each_element(ELEMENT_PMA_TRIPLET, "pma3_elem_desc != NULL",
+                               [this](unsigned gid) { m_gid_to_iqclk_buf_map[gid].assign(m_length, 0); });
     }
     ~ASMGX_PM_PMA3_IQCLK_BUF_EN() override { m_gid_to_iqclk_buf_map.clear(); }
 
@@ -406,7 +407,8 @@ public:
         if (!has_block() || !one_of(static_cast<int>(ASM_MODEL::s_atom_block_type), {314, 326, 338, 350}))
             return;
         const bool reference = &m_line == &REF_LINE;
-        if (container_kind_of(atom->get_location_index(), reference ? ELEMENT_PMA_TRIPLET : ELEMENT_PMA_CHANNEL,
+        if (container_kind_of(atom->get_location_index(),
+                              reference ? ELEMENT_PMA_TRIPLET : ELEMENT_PMA_CHANNEL,
                               1) == DEV_ILLEGAL_GLOBAL_ID)
             return;
         const CDB_ATOM_OTERM* oterm = atom->get_output_term_by_type(OP(7752), 0);
@@ -427,7 +429,8 @@ public:
                     walk_line(node);
                 continue;
             }
-            if (static_cast<int>(node->get_re_type()) != RE_RX_IQCLK_OUT || blc_name_of(node, nullptr) != "RX_IQCLK_OUT")
+            if (static_cast<int>(node->get_re_type()) != RE_RX_IQCLK_OUT ||
+                blc_name_of(node, nullptr) != "RX_IQCLK_OUT")
                 continue;
             const CDB_RE_NODE* sel = first_fanout_node(node);
             if (sel == nullptr || blc_name_of(sel, nullptr) != "RX_IQCLK_SEL_RE")
@@ -515,16 +518,8 @@ private:
     ulong32 m_length = 0;
 };
 
-class ASMGX_PM_PMA3_REF_IQCLK_BUF_EN : public ASMGX_PM_PMA3_IQCLK_BUF_EN {
-public:
-    explicit ASMGX_PM_PMA3_REF_IQCLK_BUF_EN(const ASMDB_ARCH_GROUP_BASE* arch_group)
-        : ASMGX_PM_PMA3_IQCLK_BUF_EN(arch_group, REF_LINE) {}
-};
-class ASMGX_PM_PMA3_RX_IQCLK_BUF_EN : public ASMGX_PM_PMA3_IQCLK_BUF_EN {
-public:
-    explicit ASMGX_PM_PMA3_RX_IQCLK_BUF_EN(const ASMDB_ARCH_GROUP_BASE* arch_group)
-        : ASMGX_PM_PMA3_IQCLK_BUF_EN(arch_group, RX_LINE) {}
-};
+ASMGX_SEL_NAMED_CLASS(ASMGX_PM_PMA3_REF_IQCLK_BUF_EN, ASMGX_PM_PMA3_IQCLK_BUF_EN, REF_LINE);
+ASMGX_SEL_NAMED_CLASS(ASMGX_PM_PMA3_RX_IQCLK_BUF_EN, ASMGX_PM_PMA3_IQCLK_BUF_EN, RX_LINE);
 
 class ASMGX_PM_PMA3_CHNL_SEL_IQCLK : public ASMGX_PM_PMA3_SEL_GROUP {
 public:
@@ -570,8 +565,8 @@ public:
     int query_atom() override { return 1; }
     int query_end_of_phase() override { return subscription_rule(); }
     void process_atom(CDB_ATOM_NODE*, ASMDB_SETTING_STREAMS& streams) override {
-        if (!gate({306, 307, 308, 309, 310, 312, 318, 319, 320, 321, 322, 324, 330, 331, 332, 333, 334, 336,
-                   342, 343, 344, 345, 346, 348}))
+        if (!gate({306, 307, 308, 309, 310, 312, 318, 319, 320, 321, 322, 324,
+                   330, 331, 332, 333, 334, 336, 342, 343, 344, 345, 346, 348}))
             return;
         if (!one_of(own_type(), {2877, 2892, 2902, 2931, 2934, 3103, 3110}))
             ASMGX_ERROR("unknown arch_type for ASMGX_PM_PMA3_POWER_ENABLE archgroup");
@@ -583,10 +578,9 @@ public:
             return;
         std::vector<long> indexes;
         bool value = false;
-        model_28nm()->collect_dev_element_enum_settings(DEV_ELEMENT_ENUM(type == 2877 ? ELEMENT_TX_CGB
-                                                                                      : ELEMENT_PMA_RX_BUF),
-                                                        ASMDB_ARCH_GROUP_TYPE(type), BT(own_block_type()),
-                                                        indexes, value);
+        model_28nm()->collect_dev_element_enum_settings(
+            DEV_ELEMENT_ENUM(type == 2877 ? ELEMENT_TX_CGB : ELEMENT_PMA_RX_BUF), ASMDB_ARCH_GROUP_TYPE(type),
+            BT(own_block_type()), indexes, value);
         if (value)
             for (long index : indexes)
                 write(static_cast<long32>(index), 1, streams);
@@ -608,8 +602,8 @@ class ASMGX_PM_PMA3_VREG_SETTINGS : public ASMGX_PM_PMA3_VREG_BASE {
 public:
     using ASMGX_PM_PMA3_VREG_BASE::ASMGX_PM_PMA3_VREG_BASE;
     void write_triplet(long32 index, unsigned, ASMDB_SETTING_STREAMS& streams) override {
-        const ASMDB_DIRT* ag_d = asm_get_dirt_for_arch_group(ASM_MODEL::s_dirt, ASMDB_ARCH_GROUP_TYPE(own_type()),
-                                                             -1, BT(own_block_type()));
+        const ASMDB_DIRT* ag_d = asm_get_dirt_for_arch_group(
+            ASM_MODEL::s_dirt, ASMDB_ARCH_GROUP_TYPE(own_type()), -1, BT(own_block_type()));
         ASMGX_CHECK(ag_d != NULL);
         const ASMDB_DIRT* v_d = ag_d->get_child(ASMDB_DIRT_TYPE(24));
         ASMGX_CHECK((v_d != NULL) && (v_d->is_integer_node()));
@@ -624,24 +618,19 @@ public:
 class ASMGX_PM_PMA3_VREG_ATBSEL : public ASMGX_PM_PMA3_VREG_BASE {
 public:
     using ASMGX_PM_PMA3_VREG_BASE::ASMGX_PM_PMA3_VREG_BASE;
-    void write_triplet(long32 index, unsigned, ASMDB_SETTING_STREAMS& streams) override { write(index, 0, streams); }
+    void write_triplet(long32 index, unsigned, ASMDB_SETTING_STREAMS& streams) override {
+        write(index, 0, streams);
+    }
 };
 
 class ASMGX_PM_PMA3_VREG_PD : public ASMGX_PM_PMA3_VREG_BASE {
 public:
-    explicit ASMGX_PM_PMA3_VREG_PD(const ASMDB_ARCH_GROUP_BASE* arch_group) : ASMGX_PM_PMA3_VREG_BASE(arch_group) {
+    explicit ASMGX_PM_PMA3_VREG_PD(const ASMDB_ARCH_GROUP_BASE* arch_group)
+        : ASMGX_PM_PMA3_VREG_BASE(arch_group) {
         if (static_cast<int>(ASM_MODEL::s_base_family) != 48)
             ASMGX_ERROR("Unsupported base family");
-        const ASM_DDB_PROXY* proxy = proxy_28nm();
-        const DEV_ELEMENT_DESC* pma3_elem_desc = proxy->get_basic_info()->get_element_by_enum(ELEMENT_PMA_TRIPLET);
-        ASMGX_CHECK(pma3_elem_desc != NULL);
-        const DEV_DIE_INFO* die_info = proxy->get_die_info();
-        const ulong32 count = die_info->get_number_of_elements(pma3_elem_desc);
-        for (ulong32 i = 0; i < count; ++i) {
-            const unsigned gid = die_info->get_global_id(pma3_elem_desc, i);
-            ASMGX_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID);
-            m_gid_to_vreg_buf_map[gid].assign(m_length, 0);
-        }
+        asmgx_for_each_element(ELEMENT_PMA_TRIPLET, "pma3_elem_desc != NULL",
+                               [this](unsigned gid) { m_gid_to_vreg_buf_map[gid].assign(m_length, 0); });
     }
     ~ASMGX_PM_PMA3_VREG_PD() override { m_gid_to_vreg_buf_map.clear(); }
     int query_atom() override { return 1; }
@@ -682,7 +671,8 @@ private:
 
 class ASMGX_PM_PMA3_CVP_MODE : public ASMGX_PM_PMA3_SEL_GROUP {
 public:
-    explicit ASMGX_PM_PMA3_CVP_MODE(const ASMDB_ARCH_GROUP_BASE* arch_group) : ASMGX_PM_PMA3_SEL_GROUP(arch_group) {
+    explicit ASMGX_PM_PMA3_CVP_MODE(const ASMDB_ARCH_GROUP_BASE* arch_group)
+        : ASMGX_PM_PMA3_SEL_GROUP(arch_group) {
         switch (static_cast<int>(ASM_MODEL::s_base_family)) {
         case 8:
         case 17:
@@ -703,7 +693,8 @@ public:
         const bool pcs_side = is_pcs_side(atom);
         if (!pcs_side && !atom->is_cdr_pll())
             return;
-        const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(IP(pcs_side ? 6623 : 5883), pcs_side ? 11 : 0);
+        const CDB_ATOM_ITERM* iterm =
+            atom->get_input_term_by_type(IP(pcs_side ? 6623 : 5883), pcs_side ? 11 : 0);
         if (iterm == nullptr || !iterm->is_connected() || iterm->get_source() == nullptr)
             return;
         const CDB_ATOM_NODE* hip = iterm->get_source()->get_my_node();
@@ -826,7 +817,8 @@ public:
 // The fast feedback clock: derived from the plain arch group.
 class ASMGX_PMA_INT_FFCLK_ENABLE : public ASM_ARCH_GROUP {
 public:
-    explicit ASMGX_PMA_INT_FFCLK_ENABLE(const ASMDB_ARCH_GROUP_BASE* arch_group) : ASM_ARCH_GROUP(arch_group) {}
+    explicit ASMGX_PMA_INT_FFCLK_ENABLE(const ASMDB_ARCH_GROUP_BASE* arch_group)
+        : ASM_ARCH_GROUP(arch_group) {}
     int query_atom() override { return 1; }
     void process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREAMS& streams) override {
         if (!atom->is_hssi_pma_tx_cgb() || static_cast<ulong32>(ASM_MODEL::s_atom_asm_index) == 0xFFFFFFFFu)
@@ -841,9 +833,10 @@ public:
         const long32 n = asm_get_index_from_string_at_end(name.c_str());
         const int bt = static_cast<int>(m_asmdb_arch_group->get_block_type());
         const bool even = n % 2 == 0;
-        const bool fits = name.find("PMA_") != std::string::npos
-                              ? (even && bt == 306) || (!even && bt == 318)
-                              : name.find("PMAATT_") != std::string::npos && ((even && bt == 330) || (!even && bt == 342));
+        const bool fits =
+            name.find("PMA_") != std::string::npos
+                ? (even && bt == 306) || (!even && bt == 318)
+                : name.find("PMAATT_") != std::string::npos && ((even && bt == 330) || (!even && bt == 342));
         if (!fits)
             return;
         const CDB_ATOM_ITERM* iterm = driven_input(atom, 6760);
@@ -905,7 +898,8 @@ public:
         }
         if (!(atom->*m_direction.is_serial)())
             return;
-        const ulong32 n_elements = proxy_28nm()->get_die_info()->get_number_of_elements(m_direction.interface_kind);
+        const ulong32 n_elements =
+            proxy_28nm()->get_die_info()->get_number_of_elements(m_direction.interface_kind);
         bool direct = false;
         if (!asmgx_read_bool(atom, 610, &direct))
             ASMGX_ERROR("Failed to get bool data from atom");
@@ -929,21 +923,13 @@ private:
     const DATAIN_DIRECTION& m_direction;
 };
 
-const DATAIN_DIRECTION RECEIVE_DATAIN = {&CDB_ATOM_NODE::is_hssi_pma_att_rx_buf, &CDB_ATOM_NODE::is_hssi_pma_rx_deser,
-                                         1077, 1};
-const DATAIN_DIRECTION TRANSMIT_DATAIN = {&CDB_ATOM_NODE::is_hssi_pma_att_tx_buf, &CDB_ATOM_NODE::is_hssi_pma_tx_ser,
-                                          1079, 0};
+const DATAIN_DIRECTION RECEIVE_DATAIN = {&CDB_ATOM_NODE::is_hssi_pma_att_rx_buf,
+                                         &CDB_ATOM_NODE::is_hssi_pma_rx_deser, 1077, 1};
+const DATAIN_DIRECTION TRANSMIT_DATAIN = {&CDB_ATOM_NODE::is_hssi_pma_att_tx_buf,
+                                          &CDB_ATOM_NODE::is_hssi_pma_tx_ser, 1079, 0};
 
-class ASMGX_HI_XCVRIF_PLD_DATAIN_SEL : public ASMGX_HI_DATAIN_SEL {
-public:
-    explicit ASMGX_HI_XCVRIF_PLD_DATAIN_SEL(const ASMDB_ARCH_GROUP_BASE* arch_group)
-        : ASMGX_HI_DATAIN_SEL(arch_group, RECEIVE_DATAIN) {}
-};
-class ASMGX_HI_PMAIF_PMA_DATAIN_SEL : public ASMGX_HI_DATAIN_SEL {
-public:
-    explicit ASMGX_HI_PMAIF_PMA_DATAIN_SEL(const ASMDB_ARCH_GROUP_BASE* arch_group)
-        : ASMGX_HI_DATAIN_SEL(arch_group, TRANSMIT_DATAIN) {}
-};
+ASMGX_SEL_NAMED_CLASS(ASMGX_HI_XCVRIF_PLD_DATAIN_SEL, ASMGX_HI_DATAIN_SEL, RECEIVE_DATAIN);
+ASMGX_SEL_NAMED_CLASS(ASMGX_HI_PMAIF_PMA_DATAIN_SEL, ASMGX_HI_DATAIN_SEL, TRANSMIT_DATAIN);
 
 std::string subblock_name_of(unsigned gid) {
     const DKRN_DIE_INFO* dkrn_die_info = proxy_28nm()->get_die_info()->get_krn_die_info();
@@ -960,20 +946,13 @@ public:
             ASMGX_ERROR("unknown family for ASMGX_HSSIIF_PMA_DIRECT_SEL");
         if (static_cast<int>(ASM_MODEL::s_user_family) != 8)
             ASMGX_ERROR("Unsupported user family");
-        const ASM_DDB_PROXY* proxy = proxy_28nm();
-        const DEV_ELEMENT_DESC* elem_desc = proxy->get_basic_info()->get_element_by_enum(ELEMENT_PMA_TRIPLET);
-        ASMGX_CHECK(elem_desc != NULL);
-        const DEV_DIE_INFO* die_info = proxy->get_die_info();
-        const DKRN_DIE_INFO* dkrn_die_info = die_info->get_krn_die_info();
-        ASMGX_CHECK(dkrn_die_info != NULL);
-        const ulong32 count = die_info->get_number_of_elements(elem_desc);
-        for (ulong32 i = 0; i < count; ++i) {
-            const std::string name = subblock_name_of(die_info->get_global_id(elem_desc, i));
+        asmgx_for_each_element(ELEMENT_PMA_TRIPLET, "elem_desc != NULL", [this](unsigned gid) {
+            const std::string name = subblock_name_of(gid);
             if (holds(name, "PMA_L"))
                 ++m_pma_l_count;
             else if (holds(name, "PMA_R"))
                 ++m_pma_r_count;
-        }
+        });
     }
     int query_atom() override { return 1; }
 
@@ -999,7 +978,8 @@ public:
                 return;
             k = side_index(name, l + n - 6, n - 3);
         } else {
-            if (t != 4471 || !((a == 0 && c == 0 && n == 0) || (a == c + 1 && n == 1) || (a == c + 4 && n == 2)))
+            if (t != 4471 ||
+                !((a == 0 && c == 0 && n == 0) || (a == c + 1 && n == 1) || (a == c + 4 && n == 2)))
                 return;
             k = side_index(name, 1, 0);
         }
@@ -1024,7 +1004,8 @@ private:
 
 class ASMGX_HI_6_C_X4_MODE : public ASMGX_PM_PMA3_SEL_GROUP {
 public:
-    explicit ASMGX_HI_6_C_X4_MODE(const ASMDB_ARCH_GROUP_BASE* arch_group) : ASMGX_PM_PMA3_SEL_GROUP(arch_group) {
+    explicit ASMGX_HI_6_C_X4_MODE(const ASMDB_ARCH_GROUP_BASE* arch_group)
+        : ASMGX_PM_PMA3_SEL_GROUP(arch_group) {
         if (static_cast<int>(asmcc_get_base_device(proxy_28nm()->get_basic_info()->get_device_enum())) != 159)
             ASMGX_ERROR("unexpected device for ASMGX_HI_6_C_X4_MODE");
     }
@@ -1194,8 +1175,8 @@ public:
             return;
         std::vector<long> indexes;
         unsigned long value = static_cast<unsigned long>(-1);
-        model_28nm()->collect_pma_rx_buf_enum_settings(ASMDB_ARCH_GROUP_TYPE(type), BT(own_block_type()), indexes,
-                                                       value);
+        model_28nm()->collect_pma_rx_buf_enum_settings(ASMDB_ARCH_GROUP_TYPE(type), BT(own_block_type()),
+                                                       indexes, value);
         for (long index : indexes)
             write(static_cast<long32>(index), static_cast<ulong32>(value), streams);
     }
@@ -1236,7 +1217,8 @@ protected:
             return false;
         if (atom->get_location_index() == DEV_ILLEGAL_GLOBAL_ID)
             return false;
-        model_28nm()->get_velmorv_model()->get_pma_interface_indexes(atom->get_location_index(), indexes, BT(bt));
+        model_28nm()->get_velmorv_model()->get_pma_interface_indexes(atom->get_location_index(), indexes,
+                                                                     BT(bt));
         return true;
     }
 };
@@ -1271,8 +1253,8 @@ public:
             return;
         static const char* const SOURCES[] = {"IQCLK", "REFCLK", "PLDCLK"};
         for (ulong32 value = 0; value < 3; ++value)
-            if (asmcc_check_for_specific_re_on_input_path(atom, IP(3154), 0, CDB_RE_TYPE(725), SOURCES[value], 0,
-                                                          true, nullptr)) {
+            if (asmcc_check_for_specific_re_on_input_path(atom, IP(3154), 0, CDB_RE_TYPE(725), SOURCES[value],
+                                                          0, true, nullptr)) {
                 write_at_atom(value, streams);
                 return;
             }
@@ -1306,18 +1288,9 @@ public:
 private:
     ulong32 m_value;
 };
-class ASMGX_PM_RX_PATH_ATT_ENABLE_ATT_TXPATH : public ASMGX_PM_ATT_PATH_ENABLE {
-public:
-    explicit ASMGX_PM_RX_PATH_ATT_ENABLE_ATT_TXPATH(const ASMDB_ARCH_GROUP_BASE* g) : ASMGX_PM_ATT_PATH_ENABLE(g, 1) {}
-};
-class ASMGX_PM_TX_PATH_ATT_ENABLE_ATT_TXPATH : public ASMGX_PM_ATT_PATH_ENABLE {
-public:
-    explicit ASMGX_PM_TX_PATH_ATT_ENABLE_ATT_TXPATH(const ASMDB_ARCH_GROUP_BASE* g) : ASMGX_PM_ATT_PATH_ENABLE(g, 1) {}
-};
-class ASMGX_PM_TX_PATH_ATT_ENABLE_ICDR : public ASMGX_PM_ATT_PATH_ENABLE {
-public:
-    explicit ASMGX_PM_TX_PATH_ATT_ENABLE_ICDR(const ASMDB_ARCH_GROUP_BASE* g) : ASMGX_PM_ATT_PATH_ENABLE(g, 0) {}
-};
+ASMGX_SEL_NAMED_CLASS(ASMGX_PM_RX_PATH_ATT_ENABLE_ATT_TXPATH, ASMGX_PM_ATT_PATH_ENABLE, 1);
+ASMGX_SEL_NAMED_CLASS(ASMGX_PM_TX_PATH_ATT_ENABLE_ATT_TXPATH, ASMGX_PM_ATT_PATH_ENABLE, 1);
+ASMGX_SEL_NAMED_CLASS(ASMGX_PM_TX_PATH_ATT_ENABLE_ICDR, ASMGX_PM_ATT_PATH_ENABLE, 0);
 
 class ASMGX_PM_ATT_TX_PATH_ATT_TERM_NTRI : public ASMGX_PM_ATT_GROUP {
 public:
@@ -1367,7 +1340,7 @@ struct SEL_CLASS {
     ASM_ARCH_GROUP* (*make)(const ASMDB_ARCH_GROUP_BASE* arch_group, const char* tracker);
 };
 
-#define SEL_ROW(FIRST, LAST, NAME)                                                                          \
+#define SEL_ROW(FIRST, LAST, NAME)                                                                           \
     { FIRST, LAST, #NAME, make_group<NAME> }
 const SEL_CLASS CLASSES[] = {
     SEL_ROW(2839, 2839, ASMGX_PM_ATT_CDR_DESER_ATT_CLK_SEL),

@@ -21,7 +21,8 @@ class CDB_RE_NODE;
 
 class ASMGX_PM_PMA3_SEL_GROUP : public ASMGX_ARCH_GROUP {
 public:
-    explicit ASMGX_PM_PMA3_SEL_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group) : ASMGX_ARCH_GROUP(arch_group) {}
+    explicit ASMGX_PM_PMA3_SEL_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_group)
+        : ASMGX_ARCH_GROUP(arch_group) {}
 
 protected:
     int own_type() const { return static_cast<int>(m_asmdb_arch_group->get_type()); }
@@ -36,6 +37,8 @@ protected:
     void write(long32 index, ulong32 value, ASMDB_SETTING_STREAMS& streams) const;
 };
 
+// Walks the device's elements of `kind` in die order (a device without the kind stops with `desc_text`).
+void asmgx_for_each_element(int kind, const char* desc_text, const std::function<void(unsigned gid)>& visit);
 // Walks the device's elements of `kind` in die order; calls `visit(gid, block index)` for each whose block
 // has `block_type`. A device without the kind stops with `desc_text`.
 void asmgx_for_each_block_of_type(int kind, int block_type, const char* desc_text,

@@ -17,7 +17,8 @@ namespace {
 
 class ASMGX_TRMM_BASE_ADDR : public ASMGX_PM_PMA3_SEL_GROUP {
 public:
-    explicit ASMGX_TRMM_BASE_ADDR(const ASMDB_ARCH_GROUP_BASE* arch_group) : ASMGX_PM_PMA3_SEL_GROUP(arch_group) {
+    explicit ASMGX_TRMM_BASE_ADDR(const ASMDB_ARCH_GROUP_BASE* arch_group)
+        : ASMGX_PM_PMA3_SEL_GROUP(arch_group) {
         switch (static_cast<int>(ASM_MODEL::s_base_family)) {
         case 8:
         case 17:
@@ -39,33 +40,26 @@ public:
         if (own_type() == 3194) {
             const std::array<ulong32, 3> table = read_table(321);
             require_elements(ELEMENT_PMA_RX_BUF);
-            asmgx_for_each_block_of_type(ELEMENT_PMA_RX_BUF, own, "ch_elem_desc != NULL",
-                                         [&](unsigned gid, long32 index) {
-                                             const unsigned c = ASMGX_28NM_BASE_MODEL::get_hssi_channel_index(gid);
-                                             if (c >= 3)
-                                                 ASMGX_ERROR("Incorrect channel number of PMA_RX_BUF in PMA triplet");
-                                             write(index, table[c], streams);
-                                         });
+            asmgx_for_each_block_of_type(
+                ELEMENT_PMA_RX_BUF, own, "ch_elem_desc != NULL", [&](unsigned gid, long32 index) {
+                    const unsigned c = ASMGX_28NM_BASE_MODEL::get_hssi_channel_index(gid);
+                    if (c >= 3)
+                        ASMGX_ERROR("Incorrect channel number of PMA_RX_BUF in PMA triplet");
+                    write(index, table[c], streams);
+                });
             return;
         }
         const std::array<ulong32, 3> table = read_table(own);
-        const ASM_DDB_PROXY* proxy = proxy_28nm();
-        const DEV_ELEMENT_DESC* ch_elem_desc = proxy->get_basic_info()->get_element_by_enum(1716);
-        ASMGX_CHECK(ch_elem_desc != NULL);
-        const DEV_DIE_INFO* die_info = proxy->get_die_info();
-        const ulong32 count = die_info->get_number_of_elements(ch_elem_desc);
-        if (count == 0)
-            ASMGX_ERROR("Incorrect number of HSSI channels in the DDB");
+        require_elements(1716);
         const int container_kind = m_family_flag == 1 ? 820 : own == 414 ? 1138 : 821;
         long32 running = 0;
-        for (ulong32 i = 0; i < count; ++i) {
-            const unsigned gid = die_info->get_global_id(ch_elem_desc, i);
-            ASMGX_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID);
-            if (chip_model_28nm()->get_container_device_gid(gid, DEV_ELEMENT_ENUM(container_kind), -1, true) ==
-                DEV_ILLEGAL_GLOBAL_ID)
-                continue;
-            write(running++, table[i % 3], streams);
-        }
+        ulong32 i = 0;
+        asmgx_for_each_element(1716, "ch_elem_desc != NULL", [&](unsigned gid) {
+            if (chip_model_28nm()->get_container_device_gid(gid, DEV_ELEMENT_ENUM(container_kind), -1,
+                                                            true) != DEV_ILLEGAL_GLOBAL_ID)
+                write(running++, table[i % 3], streams);
+            ++i;
+        });
     }
 
 private:
@@ -79,8 +73,8 @@ private:
 
     // The three base addresses, channels 0, 1 and 2 in this order.
     std::array<ulong32, 3> read_table(int block_type) const {
-        const ASMDB_DIRT* dirt_ag = asm_get_dirt_for_arch_group(ASM_MODEL::s_dirt, ASMDB_ARCH_GROUP_TYPE(own_type()),
-                                                                -1, BT(block_type));
+        const ASMDB_DIRT* dirt_ag = asm_get_dirt_for_arch_group(
+            ASM_MODEL::s_dirt, ASMDB_ARCH_GROUP_TYPE(own_type()), -1, BT(block_type));
         ASMGX_CHECK((dirt_ag != NULL) && dirt_ag->is_inner_node());
         std::array<ulong32, 3> table = {0, 0, 0};
         std::vector<const ASMDB_DIRT*> children;

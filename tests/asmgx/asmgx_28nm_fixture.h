@@ -17,6 +17,12 @@
 namespace zen_test {
 
 using WRITES = std::vector<std::pair<ulong32, ulong32>>;
+inline DB_OUTPUT_PORT_TYPE OP(int n) {
+    return DB_OUTPUT_PORT_TYPE(n);
+}
+inline DB_INPUT_PORT_TYPE IP(int n) {
+    return DB_INPUT_PORT_TYPE(n);
+}
 
 // A chip model that answers from the test's tables.
 class TEST_CHIP_MODEL : public ASMCC_CHIP_MODEL {

@@ -19,12 +19,6 @@ using namespace zen_test;
 namespace {
 
 constexpr const char* TAG = "ASMGX";
-DB_OUTPUT_PORT_TYPE OP(int n) {
-    return DB_OUTPUT_PORT_TYPE(n);
-}
-DB_INPUT_PORT_TYPE IP(int n) {
-    return DB_INPUT_PORT_TYPE(n);
-}
 
 std::vector<RCLAYOUT_t> six_elements() {
     std::vector<RCLAYOUT_t> records;

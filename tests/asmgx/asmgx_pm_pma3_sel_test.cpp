@@ -14,12 +14,6 @@ using namespace zen_test;
 namespace {
 
 constexpr const char* TAG = "ASMGX";
-DB_OUTPUT_PORT_TYPE OP(int n) {
-    return DB_OUTPUT_PORT_TYPE(n);
-}
-DB_INPUT_PORT_TYPE IP(int n) {
-    return DB_INPUT_PORT_TYPE(n);
-}
 
 // Atom types of the Velmor V transceiver kinds.
 constexpr int A_TX_CGB = 705, A_TX_SER = 3101, A_RX_DESER = 3100, A_REFCLK_DIV = 712, A_LC_PLL = 709,
@@ -64,7 +58,8 @@ protected:
     // A PLL reference-clock select whose reference input is routed from a clock through the element.
     CDB_ATOM_NODE* select_fed_through(ulong32 element_gid, int port = 6976) {
         CDB_ATOM_NODE* select = atoms.add_atom(A_REFCLK_SELECT, "select" + std::to_string(element_gid));
-        atoms.connect(atoms.add_atom(1, "clock" + std::to_string(element_gid)), OP(1), 0, select, IP(port), 0);
+        atoms.connect(atoms.add_atom(1, "clock" + std::to_string(element_gid)), OP(1), 0, select, IP(port),
+                      0);
         re.connect_chain({re.add_node(1, 0xFFFFFFFFu), re.add_node(705, element_gid),
                           re.add_node(3, 0xFFFFFFFFu, select)});
         return select;
@@ -90,8 +85,8 @@ protected:
     };
     GROUP make(int type, int block_type, long32 arch_index = -1) {
         GROUP g;
-        g.db = std::make_unique<ASMDB_RECORDING_ARCH_GROUP>(ASMDB_ARCH_GROUP_TYPE(type),
-                                                            ASMDB_ARCH_GROUP_BLOCK_TYPE(block_type), arch_index);
+        g.db = std::make_unique<ASMDB_RECORDING_ARCH_GROUP>(
+            ASMDB_ARCH_GROUP_TYPE(type), ASMDB_ARCH_GROUP_BLOCK_TYPE(block_type), arch_index);
         g.db->set_bit_layout(0, 32, true);
         g.group.reset(asmgx_search_for_arch_groups(g.db.get(), nullptr, nullptr));
         EXPECT_NE(g.group, nullptr) << type;
@@ -119,7 +114,8 @@ TEST_F(ASMGX_PM_PMA3_SEL_TEST, VregPowerDownAtIndexFiveEverywhereAtSevenWhereCha
     open_bank(48);
     triplet_blocks(305, 305);
     ASMGX_VELMORV_MODEL model;
-    GROUP everywhere = make(3181, 305, 5), channel_one = make(3181, 305, 7), channel_two = make(3181, 305, 11);
+    GROUP everywhere = make(3181, 305, 5), channel_one = make(3181, 305, 7),
+          channel_two = make(3181, 305, 11);
     for (GROUP* g : {&everywhere, &channel_one, &channel_two}) {
         feed(*g, place(A_TX_CGB, "cgb", cgb), -1, 0);
         feed(*g, place(A_TX_SER, "ser", ser), -1, 0);
@@ -140,10 +136,12 @@ TEST_F(ASMGX_PM_PMA3_SEL_TEST, VregPowerDownChecksTheChannelAndTheFamily) {
     ASMGX_VELMORV_MODEL model;
     GROUP g = make(3181, 305, 7);
     // A triplet has three channels' flags: a fourth channel stops the run rather than write past them.
-    EXPECT_INTERNAL_ERROR(feed(g, place(A_TX_CGB, "cgb", cgb), -1, 0), "channel_index < vreg buffer length", TAG);
+    EXPECT_INTERNAL_ERROR(feed(g, place(A_TX_CGB, "cgb", cgb), -1, 0), "channel_index < vreg buffer length",
+                          TAG);
     ASM_MODEL::register_base_family(DEV_FAMILY_ENUM(8));
     ASMDB_ARCH_GROUP_BASE db(ASMDB_ARCH_GROUP_TYPE(3181), ASMDB_ARCH_GROUP_BLOCK_TYPE(305), 7);
-    EXPECT_INTERNAL_ERROR(asmgx_search_for_arch_groups(&db, nullptr, nullptr), "Unsupported base family", TAG);
+    EXPECT_INTERNAL_ERROR(asmgx_search_for_arch_groups(&db, nullptr, nullptr), "Unsupported base family",
+                          TAG);
 }
 
 TEST_F(ASMGX_PM_PMA3_SEL_TEST, VregSettingsFromTheDeviceDataBelowEight) {
@@ -164,8 +162,9 @@ TEST_F(ASMGX_PM_PMA3_SEL_TEST, VregSettingsFromTheDeviceDataBelowEight) {
 std::string trmm_dirt(int type, int block_type, const std::vector<std::pair<int, int>>& entries) {
     std::string children;
     for (const auto& e : entries)
-        children += std::string(children.empty() ? "" : ", ") + "{\"type\": 36, \"children\": [{\"type\": 4, " +
-                    "\"integers\": [" + std::to_string(e.first) + "]}, {\"type\": 24, \"integers\": [" +
+        children += std::string(children.empty() ? "" : ", ") +
+                    "{\"type\": 36, \"children\": [{\"type\": 4, " + "\"integers\": [" +
+                    std::to_string(e.first) + "]}, {\"type\": 24, \"integers\": [" +
                     std::to_string(e.second) + "]}]}";
     return R"({"type": 0, "children": [{"type": 30, "children": [{"type": 35, "children": [
         {"type": 31, "string": "ARCH_GROUP_TYPE_)" +
@@ -191,9 +190,10 @@ TEST_F(ASMGX_PM_PMA3_SEL_TEST, TrmmBaseAddressesOfTheReceiveBuffersAndTheTableOr
         std::vector<std::pair<int, int>> entries;
         const char* error;
     };
-    for (const CASE& c : {CASE{{{0, 1}, {2, 2}}, "Incorrect channel number order of TRMM_BASE_ADDR in the DDB"},
-                          CASE{{{0, 1}, {1, 2}, {3, 3}}, "Incorrect channel number of TRMM_BASE_ADDR in the DDB"},
-                          CASE{{{0, 1}, {1, 2}}, "Incorrect number of base addresses in the DDB"}}) {
+    for (const CASE& c :
+         {CASE{{{0, 1}, {2, 2}}, "Incorrect channel number order of TRMM_BASE_ADDR in the DDB"},
+          CASE{{{0, 1}, {1, 2}, {3, 3}}, "Incorrect channel number of TRMM_BASE_ADDR in the DDB"},
+          CASE{{{0, 1}, {1, 2}}, "Incorrect number of base addresses in the DDB"}}) {
         load_dirt(trmm_dirt(3194, 321, c.entries));
         ASM_MODEL::register_asmdb_dirt(dirt.get());
         GROUP failing = make(3194, 500);
@@ -222,7 +222,8 @@ TEST_F(ASMGX_PM_PMA3_SEL_TEST, PmaDirectSelectsByTripletSideAndChannel) {
     // 5 left and 4 right triplets, PMA_L0..4 and PMA_R0..3.
     make_bank(8, 9, 1);
     for (std::size_t i = 0; i < triplets.size(); ++i)
-        record(triplets[i].gid)->subblock = i < 5 ? "PMA_L" + std::to_string(i) : "PMA_R" + std::to_string(i - 5);
+        record(triplets[i].gid)->subblock =
+            i < 5 ? "PMA_L" + std::to_string(i) : "PMA_R" + std::to_string(i - 5);
     name_channels();
     const ulong32 tx_r1_ch1 = add(E_TX, 10, 10 * 6 + 2, 4, triplets[6].pma[1], 0);
     const ulong32 rx_l4_ch0 = add(E_RX, 10, 10 * 4 + 1, 4, triplets[4].pma[0], 0);
@@ -234,10 +235,10 @@ TEST_F(ASMGX_PM_PMA3_SEL_TEST, PmaDirectSelectsByTripletSideAndChannel) {
         ulong32 gid;
         WRITES writes;
     };
-    for (const CASE& c : {CASE{4472, 1, A_TX_SER, tx_r1_ch1, {{6, 1}}}, CASE{4472, 0, A_TX_SER, tx_r1_ch1, {}},
-                          CASE{4470, 0, A_RX_DESER, rx_l4_ch0, {{1, 1}}},
-                          CASE{4471, 3, A_RX_DESER, rx_l1_ch2, {{0, 1}}},
-                          CASE{4470, 2, A_RX_DESER, rx_l1_ch2, {}}}) {
+    for (const CASE& c :
+         {CASE{4472, 1, A_TX_SER, tx_r1_ch1, {{6, 1}}}, CASE{4472, 0, A_TX_SER, tx_r1_ch1, {}},
+          CASE{4470, 0, A_RX_DESER, rx_l4_ch0, {{1, 1}}}, CASE{4471, 3, A_RX_DESER, rx_l1_ch2, {{0, 1}}},
+          CASE{4470, 2, A_RX_DESER, rx_l1_ch2, {}}}) {
         GROUP g = make(c.type, 489, c.arch_index);
         CDB_ATOM_NODE* atom = place(c.atom_type, "a" + std::to_string(c.type), c.gid);
         settings.set_bool(atom->get_id(), 610, true);
@@ -266,8 +267,9 @@ TEST_F(ASMGX_PM_PMA3_SEL_TEST, ClockBufferSettingsAndTheirIllegalValues) {
         bool b614;
         ulong32 value;
     };
-    for (const CASE& c : {CASE{3188, 1, 1, true, 0}, CASE{3188, 1, 1, false, 1}, CASE{3189, 1, 2, false, 1},
-                          CASE{3190, 2, 1, false, 0}, CASE{3190, 3, 1, false, 1}, CASE{3191, 3, 1, false, 0}}) {
+    for (const CASE& c :
+         {CASE{3188, 1, 1, true, 0}, CASE{3188, 1, 1, false, 1}, CASE{3189, 1, 2, false, 1},
+          CASE{3190, 2, 1, false, 0}, CASE{3190, 3, 1, false, 1}, CASE{3191, 3, 1, false, 0}}) {
         set(c.coupling, c.divide_by, c.b614);
         GROUP g = make(c.type, 305);
         feed(g, div, 0, 1);
@@ -450,8 +452,10 @@ TEST_F(ASMGX_PM_PMA3_SEL_TEST, FractionalPllSelectOfTheSixLineFamilyHasNoFfpllSo
     GROUP g = make(3192, 305);
     feed(g, select_fed_through(ref5), 0, 1);
     EXPECT_EQ(g.writes(), (WRITES{{0, 6}}));
-    EXPECT_INTERNAL_ERROR(feed(g, select_fed_through(ref6), 0, 1), "(blc_index >=0) && (blc_index <= 5)", TAG);
-    EXPECT_INTERNAL_ERROR(feed(g, select_fed_through(ff0), 0, 1), "ASM support for FFPLL_REF_IQCLK_RE NYI", TAG);
+    EXPECT_INTERNAL_ERROR(feed(g, select_fed_through(ref6), 0, 1), "(blc_index >=0) && (blc_index <= 5)",
+                          TAG);
+    EXPECT_INTERNAL_ERROR(feed(g, select_fed_through(ff0), 0, 1), "ASM support for FFPLL_REF_IQCLK_RE NYI",
+                          TAG);
 }
 
 TEST_F(ASMGX_PM_PMA3_SEL_TEST, AReferenceLinePassedUpThroughTheTopBufferMarksBothTriplets) {
