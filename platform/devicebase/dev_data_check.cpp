@@ -806,7 +806,8 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
 // The 28 nm transceiver banks: PMA triplets (819) holding three PMA channels (822) and three PCS
 // channels (823) each; in a PMA channel its sites (receiver buffer 1720, receiver 1721, channel PLL 1722,
 // TX CGB 1723, transmitter 1724, LC PLL 1682), each channel named by a sub-block ending in its channel
-// number; in a PCS channel its PCS site (1727); in a triplet its ATT sites (1796, 1798, 1800). Element 1796
+// number; in a PCS channel its PCS site (1727); in a triplet its ATT sites (1796, 1798, 1800) and
+// reference-clock site (1729). Element 1796
 // is the receive ATT site on every device (a PLL's external clock output is element 1786), so a 1796
 // outside a triplet is a fault even without a bank. A bank needs a fractional-PLL block of type 1 or 2
 // (integer 30 of element 811) and, where the assembler database covers the device, block types that list
@@ -822,12 +823,19 @@ void CHECK::transceiver_banks(const DEV_DEVICE_DATA& data) {
         int element;
         int container;
         const char* what;
-    } SITES[] = {{1796, TRIPLET, "receive ATT site"},   {1798, TRIPLET, "receive ATT site"},
-                 {1800, TRIPLET, "transmit ATT site"},  {PMA_CHANNEL, TRIPLET, "PMA channel"},
-                 {PCS_CHANNEL, TRIPLET, "PCS channel"}, {1720, PMA_CHANNEL, "PMA receiver buffer"},
-                 {1721, PMA_CHANNEL, "PMA receiver"},   {1722, PMA_CHANNEL, "channel PLL site"},
-                 {1723, PMA_CHANNEL, "TX CGB"},         {1724, PMA_CHANNEL, "PMA transmitter"},
-                 {1682, PMA_CHANNEL, "LC PLL site"},    {1727, PCS_CHANNEL, "PCS site"}};
+    } SITES[] = {{1796, TRIPLET, "receive ATT site"},
+                 {1798, TRIPLET, "receive ATT site"},
+                 {1800, TRIPLET, "transmit ATT site"},
+                 {PMA_CHANNEL, TRIPLET, "PMA channel"},
+                 {PCS_CHANNEL, TRIPLET, "PCS channel"},
+                 {1720, PMA_CHANNEL, "PMA receiver buffer"},
+                 {1721, PMA_CHANNEL, "PMA receiver"},
+                 {1722, PMA_CHANNEL, "channel PLL site"},
+                 {1723, PMA_CHANNEL, "TX CGB"},
+                 {1724, PMA_CHANNEL, "PMA transmitter"},
+                 {1682, PMA_CHANNEL, "LC PLL site"},
+                 {1727, PCS_CHANNEL, "PCS site"},
+                 {1729, TRIPLET, "triplet reference-clock site"}};
     const bool bank = !data.gids_of(static_cast<DEV_ELEMENT_ENUM>(TRIPLET)).empty();
     for (const auto& kind : SITES) {
         if (!bank && kind.element != 1796)
