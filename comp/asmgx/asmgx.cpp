@@ -9,6 +9,7 @@
 #include "asmgx_interface_28nm.h"
 #include "asmgx_iqtxrx.h"
 #include "asmgx_pm_pma3.h"
+#include "asmgx_pm_pma3_sel.h"
 #include "asmgx_pm_pma3_values.h"
 
 #include "asmcc_proxy_export.h"
@@ -312,7 +313,8 @@ const std::map<std::string, std::vector<int>>& asmgx_class_table_ids() {
             ids[row.second.class_name].push_back(row.first);
         ids["ASMGX_PCS_BONDED_MASTER_UP"] = {2439};
         for (const auto* list :
-             {&asmgx_pm_pma3_class_ids(), &asmgx_pma3_value_class_ids(), &asmgx_28nm_port_class_ids()})
+             {&asmgx_pm_pma3_class_ids(), &asmgx_pma3_value_class_ids(), &asmgx_28nm_port_class_ids(),
+              &asmgx_pm_pma3_sel_class_ids()})
             for (const auto& row : *list)
                 ids[row.first] = row.second;
         // The core-interface groups, the enables and the IQ-tap selects key their work by the factory's

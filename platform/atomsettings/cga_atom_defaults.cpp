@@ -321,6 +321,25 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     {CDB_ATOM_ROLE_PLL_OUTPUT_COUNTER, CGA_KIND_BOOL, 9108, 0}, // CGA_BOOL_DPRIO0_CNT_ODD_DIV_EVEN_DUTY_EN
     {CDB_ATOM_ROLE_PLL_OUTPUT_COUNTER, CGA_KIND_INT, 9100, 0},  // CGA_INT_C_CNT_PH_MUX_PRST
     {CDB_ATOM_ROLE_PLL_OUTPUT_COUNTER, CGA_KIND_INT, 9101, 0},  // CGA_INT_C_CNT_PRST
+    // What the 28 nm PMA setting groups read. A CDR PLL leaves the management interface in control; a
+    // reference-clock divider is DC coupled with external termination, divides by 1 and uses its buffer;
+    // a serializer or deserializer passes its data through the PCS; an LC PLL takes its internal
+    // feedback; an ATT CDR locks to the core's PPM detector and an ATT deserializer runs its VCO; a
+    // channel's reference-clock select is left unused; a hard IP is no CvP link.
+    {CDB_ATOM_ROLE_CDR_PLL, CGA_KIND_BOOL, 576, 0},                 // CGA_BOOL_FORCE_MDIO_DIS_CSR_CTRL
+    {CDB_ATOM_ROLE_REFCLK_DIVIDER, CGA_KIND_ENUM, 67, 2},           // CGA_ENUM_REFCLK_COUPLING_OCT
+    {CDB_ATOM_ROLE_REFCLK_DIVIDER, CGA_KIND_UINT, 62, 1},           // CGA_UINT_DIVIDE_BY
+    {CDB_ATOM_ROLE_REFCLK_DIVIDER, CGA_KIND_BOOL, 614, 0},          // CGA_BOOL_REFCLK_BUFFER_BYPASS
+    {CDB_ATOM_ROLE_HSSI_PMA_TX_SER, CGA_KIND_BOOL, 610, 0},         // CGA_BOOL_PMA_DIRECT_DATAPATH
+    {CDB_ATOM_ROLE_HSSI_PMA_RX_DESER, CGA_KIND_BOOL, 610, 0},       // CGA_BOOL_PMA_DIRECT_DATAPATH
+    {CDB_ATOM_ROLE_LC_PLL, CGA_KIND_ENUM, 12361, 0},                // CGA_ENUM_LCPLL_FBCLK_SEL
+    {CDB_ATOM_ROLE_ATT, CGA_KIND_ENUM, 12157, 0},                   // CGA_ENUM_PPM_LOCK_SEL
+    {CDB_ATOM_ROLE_HSSI_PMA_ATT_RX_DESER, CGA_KIND_ENUM, 12159, 0}, // CGA_ENUM_CDR_DESER_ATT_VCOBYPASS
+    {CDB_ATOM_ROLE_HSSI, CGA_KIND_ENUM, 4934, 27},                  // CGA_ENUM_CHNL_REFCLK_SELECT: unused
+    {CDB_ATOM_ROLE_HSSI_PCIE_HIP, CGA_KIND_ENUM, 3529, 0},          // CGA_ENUM_HIP_TOP_CVP_ENABLE
+    {CDB_ATOM_ROLE_HSSI_PCIE_HIP, CGA_KIND_ENUM, 3528, 0},          // CGA_ENUM_HIP_TOP_HRDRSTCTRL_EN
+    {CDB_ATOM_ROLE_HSSI_PCIE_HIP, CGA_KIND_ENUM, 11898, 0},         // CGA_ENUM_HIP_GEN3_IN_CVP_MODE
+    {CDB_ATOM_ROLE_HSSI_PCIE_HIP, CGA_KIND_ENUM, 11957, 0},         // CGA_ENUM_HIP_GEN3_HRDRSTCTRL_EN
 };
 
 void fill(CGA_SETTING_STORE& store, unsigned atom, const CGA_ATOM_DEFAULT& entry) {

@@ -1,10 +1,13 @@
 #include "atomtext/astr_text.h"
 
+#include <cctype>
+
 #include "msgcore/msg_internal_error.h"
 #include "standin/standin_reset.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <climits>
 #include <fstream>
 #include <map>
@@ -261,4 +264,16 @@ int astr_get_cdb_cdr_self_test_mode_enum_by_string(const char* text) {
     int value = -1;
     astr_find_enum_value_by_string("CDB_CDR_SELF_TEST_MODE_ENUM", text, &value);
     return value;
+}
+
+int astr_get_cdb_cdr_refclk_select_enum_by_string(const char* text) {
+    if (text == nullptr)
+        return -1;
+    int value = -1;
+    if (astr_find_enum_value_by_string("CDB_CDR_REFCLK_SELECT_ENUM", text, &value))
+        return value;
+    std::string lower(text);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return astr_find_enum_value_by_string("CDB_CDR_REFCLK_SELECT_ENUM", lower.c_str(), &value) ? value : -1;
 }

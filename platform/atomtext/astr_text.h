@@ -29,6 +29,10 @@ PLATFORM_EXPORT bool astr_find_enum_value_by_string(const char* enum_type, const
 // unknown name.
 PLATFORM_EXPORT bool astr_exists_cdb_cdr_self_test_mode_enum_by_string(const char* text);
 PLATFORM_EXPORT int astr_get_cdb_cdr_self_test_mode_enum_by_string(const char* text);
+// A transceiver reference-clock select (CDB_CDR_REFCLK_SELECT_ENUM) by the name of its IQ clock line and
+// number ("REF_IQCLK3", "rx_iqclk0"; letter case does not count) or by its debug name; -1 for an
+// unknown text.
+PLATFORM_EXPORT int astr_get_cdb_cdr_refclk_select_enum_by_string(const char* text);
 
 // The text of a value of an enum setting (its enum type comes from the setting's registry entry).
 PLATFORM_EXPORT bool astr_get_enum_data_user_string(CGA_ENUM_DATA_ENUM setting, int value, std::string* text);

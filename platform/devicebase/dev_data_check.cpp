@@ -877,7 +877,7 @@ void CHECK::transceiver_clock_lines(const DEV_DEVICE_DATA& data) {
 // TX CGB 1723, transmitter 1724, LC PLL 1682), each channel named by a sub-block ending in its channel
 // number, and the transmitter buffer (1730) and CDR reference-clock select (1731); in a PCS channel its PCS
 // site (1727) and its standard and 10G PCSs and PCS-PMA interfaces (1732 to 1738); in a triplet its ATT
-// sites (1796, 1798, 1800) and ATT buffers (1739, 1740). Element 1796
+// sites (1796, 1798, 1800), ATT buffers (1739, 1740) and reference-clock site (1729). Element 1796
 // is the receive ATT site on every device (a PLL's external clock output is element 1786), so a 1796
 // outside a triplet is a fault even without a bank. A bank needs a fractional-PLL block of type 1 or 2
 // (integer 30 of element 811) and, where the assembler database covers the device, block types that list
@@ -916,7 +916,8 @@ void CHECK::transceiver_banks(const DEV_DEVICE_DATA& data) {
                  {1737, PCS_CHANNEL, "transmitter PCS-PMA interface"},
                  {1738, PCS_CHANNEL, "common PCS-PMA interface"},
                  {1739, TRIPLET, "receive ATT buffer"},
-                 {1740, TRIPLET, "transmit ATT buffer"}};
+                 {1740, TRIPLET, "transmit ATT buffer"},
+                 {1729, TRIPLET, "triplet reference-clock site"}};
     const bool bank = !data.gids_of(static_cast<DEV_ELEMENT_ENUM>(TRIPLET)).empty();
     for (const auto& kind : SITES) {
         if (!bank && kind.element != 1796)

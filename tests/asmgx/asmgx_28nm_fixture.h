@@ -69,8 +69,9 @@ protected:
 
     // A bank of `rows` triplets in each of `cols` columns (x 10 and 90), the triplet of row r at y 10r and
     // its channels at y 10r + 1 .. 10r + 3.
-    void make_bank(int family, int rows, int cols, int device = 7) {
-        make_device(family, "XV5");
+    void make_bank(int family, int rows, int cols, int device = 7,
+                   std::shared_ptr<DEV_DEVICE_DATA> into = nullptr) {
+        make_device(family, "XV5", nullptr, std::move(into));
         data->m_device = DEV_DEVICE_ENUM(device);
         for (int e : {E_TRIPLET, E_PMA, E_PCS, E_RX_BUF, E_TX_CGB, E_FPLL, E_PLL_BLOCK, E_RX, E_TX, E_RX_ATT,
                       1796, E_TX_ATT})

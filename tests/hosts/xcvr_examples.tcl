@@ -300,6 +300,28 @@ foreach type {305 317 329 341} {
     expect "the Velmor V listing has rows of PMA triplet block type $type" {[regexp -line "^$type \\d+ " $first]}
 }
 
+# The Sundra V example: SU5GX's bank of PMA triplets. A triplet's reference-clock divider drives line 3 of
+# the reference IQ clock lines through the top buffer into the triplet above, to a channel PLL there; a TX
+# CGB, a serializer passing its data straight to the core, an LC PLL and an ATT CDR. The listing has the
+# line's buffer enables in both triplets, the clock buffer, the TX CGBs' receive-clock selects, the
+# regulators, the local bias (group-wide), the management-interface control and offset cancellation of
+# the channel PLL, the LC PLL's selects, the receive buffers' TRMM base addresses, the PMA-direct and
+# data selects and the ATT controls.
+set folder [fit_example xcvr_su5 {cgb_l0 30060 1723 ser_l0 30070 1724 refclk_div 42100 1729 cdr_l1 30150 1722
+    lc_l0 30090 1682 att_cdr_r0 31095 1796}]
+set first [assemble_twice xcvr_su5 $folder]
+foreach type {305 306 310 312 317 318 323 324 353 489 490} {
+    expect "the Sundra V listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
+}
+foreach {row meaning} {
+    {305 0 1 1 2024} "line 3's buffer is on in the lower triplet"
+    {317 0 1 1 2072} "line 3's buffer is on in the triplet above"
+    {317 0 1 1 2280} "the channel PLL's management-interface control is on"
+    {489 0 1 1 2760} "the serializer's channel takes the PMA-direct path"
+} {
+    expect "the Sundra V listing: $meaning" {[regexp -line "^$row\$" $first]}
+}
+
 # A destination the bank's lines do not reach is refused in one line naming the source, the line and the
 # destination, and nothing is written: the XN line's channel PLL moved into the other column, and a
 # channel PLL taking the IQTXRX feedback at a site the die routes no line to.

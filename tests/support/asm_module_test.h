@@ -28,9 +28,12 @@ namespace zen_test {
 class ASM_MODULE_TEST : public STANDIN_TEST {
 protected:
     // A new device of the family named `name`: every element kind the device proxy counts (integers 1
-    // and 13 set), with `count_of(element)` instances each (default one).
-    void make_device(int family, const char* name, const std::function<ulong32(int)>& count_of = nullptr) {
-        data = std::make_shared<DEV_DEVICE_DATA>(DEV_DEVICE_ENUM(7), DEV_FAMILY_ENUM(family), name);
+    // and 13 set), with `count_of(element)` instances each (default one). With `into`, the device's data
+    // are those (a device of the device database, which a test makes the current device).
+    void make_device(int family, const char* name, const std::function<ulong32(int)>& count_of = nullptr,
+                     std::shared_ptr<DEV_DEVICE_DATA> into = nullptr) {
+        data = into ? std::move(into)
+                    : std::make_shared<DEV_DEVICE_DATA>(DEV_DEVICE_ENUM(7), DEV_FAMILY_ENUM(family), name);
         for (int element : {7, 15, 50, 163, 190, 227, 259, 260, 261, 398, 508, 509, 597}) {
             DEV_ELEMENT_DESC& desc = data->add_element(DEV_ELEMENT_ENUM(element));
             desc.set_int_data(1, 1);
