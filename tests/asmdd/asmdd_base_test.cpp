@@ -10,6 +10,7 @@
 #include "timevalue/big_time.h"
 #include "ztl_bool_vector_sys.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace zen_test;
@@ -233,6 +234,38 @@ TEST(ASMDD_MAPPER, TimeKeysSortInTimeOrderAndNegativeKeysBelowZero) {
     ASMDD_MAPPER<int, int> int_mapper(&ints);
     int_mapper(16, 4)(-19, 7)(0, 0);
     EXPECT_EQ(ints.begin()->first, -19);
+}
+
+} // namespace
+
+namespace {
+
+// The host asks the module libraries in their load order and keeps the first group: the transceiver
+// module comes before this one, so type 3156, which both cover, is the transceiver module's CvP group
+// wherever that module builds one, and this module's no-bits group only where it builds none.
+TEST_F(ASMDD_TEST, TheHostTakesTheTransceiverModulesGroupFor3156) {
+    const std::vector<std::string> order = ASM_HOST_MODULE_LIBRARIES;
+    const auto tab_at = std::find(order.begin(), order.end(), "bitstab");
+    ASSERT_NE(tab_at, order.end());
+    EXPECT_LT(std::find(order.begin(), order.end(), "bitsxcvr"), tab_at);
+    const ASMDB_ARCH_GROUP_BASE* cvp = db_group(3156, 1);
+    const std::vector<ASM_MODEL*> models;
+    std::string first; // the module whose group the host keeps
+    bool transceiver_builds_one = false;
+    for (const std::string& name : order) {
+        THR_DRL_HANDLE handle = thr_drl_load(name.c_str());
+        ASSERT_NE(handle, nullptr) << name;
+        auto entry = reinterpret_cast<ASM_HOST_MODULE_ENTRY>(
+            thr_drl_find_function(handle, ASM_HOST_MODULE_ENTRY_NAME));
+        ASSERT_NE(entry, nullptr) << name;
+        std::unique_ptr<ASM_ARCH_GROUP> group(entry()->search_for_arch_groups(cvp, nullptr, nullptr, models));
+        if (group && first.empty())
+            first = name;
+        if (name == "bitsxcvr")
+            transceiver_builds_one = group != nullptr;
+    }
+    // The CvP group where the transceiver module builds it, else this module's no-bits group.
+    EXPECT_EQ(first, transceiver_builds_one ? "bitsxcvr" : "bitstab");
 }
 
 } // namespace
