@@ -46,7 +46,7 @@ using ASM_HOST_MODULE_ENTRY = const ASM_HOST_MODULE* (*)();
 
 #define ASM_HOST_MODULE_ENTRY_NAME "zen_asm_host_module"
 // The module libraries the host looks for, in load order.
-#define ASM_HOST_MODULE_LIBRARIES {"bitsio", "bitsram", "bitsxcvr", "bitsdsp", "bitspll"}
+#define ASM_HOST_MODULE_LIBRARIES {"bitsio", "bitsram", "bitsxcvr", "bitsdsp", "bitspll", "bitstab"}
 
 // The memory-content registrar is the host's object, built by the module that defines it. A module
 // library that offers one also exports ASM_HOST_REGISTRAR_ENTRY_NAME. The host takes the first loaded

@@ -384,7 +384,7 @@ TEST(AsmgxModule, RegistersItsWarningAtLoadAndJoinsTheHost) {
     EXPECT_TRUE(models.empty());
     EXPECT_EQ(entry()->search_for_arch_groups(nullptr, nullptr, nullptr, models), nullptr);
     const std::vector<std::string> libraries = ASM_HOST_MODULE_LIBRARIES;
-    EXPECT_EQ(libraries, (std::vector<std::string>{"bitsio", "bitsram", "bitsxcvr", "bitsdsp", "bitspll"}));
+    EXPECT_EQ(libraries, (std::vector<std::string>{"bitsio", "bitsram", "bitsxcvr", "bitsdsp", "bitspll", "bitstab"}));
 }
 
 TEST(AsmgxModule, ErrataWarningIsAWarningOfItsIdUnlessSuppressed) {
