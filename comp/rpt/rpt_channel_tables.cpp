@@ -7,7 +7,6 @@
 #include "atomnet/cdb_atom_node.h"
 #include "atomsettings/cga_interface.h"
 #include "atomtext/astr_text.h"
-#include "containers/ztl_enum_base.h"
 #include "reportbase/rdb_texts.h"
 #include "timevalue/big_time.h"
 
@@ -39,52 +38,23 @@ RDB_TABLE_OBJECT* rpt_collect_channel_table(RPT_COLLECTOR& collector, const RPT_
     return rpt_transpose_table(table.get(), true);
 }
 
-bool rpt_read_uint(const CDB_ATOM_NODE* atom, int id, unsigned long* value) {
-    ulong32 v = 0;
-    if (!cga_current_interface()->get_uint_data(atom, static_cast<CGA_UINT_DATA_ENUM>(id), &v))
-        return false;
-    *value = v;
-    return true;
-}
-
-bool rpt_read_int(const CDB_ATOM_NODE* atom, int id, long* value) {
-    long32 v = 0;
-    if (!cga_current_interface()->get_int_data(atom, static_cast<CGA_INT_DATA_ENUM>(id), &v))
-        return false;
-    *value = v;
-    return true;
-}
-
-bool rpt_read_bool(const CDB_ATOM_NODE* atom, int id, bool* value) {
-    return cga_current_interface()->get_bool_data(atom, static_cast<CGA_BOOL_DATA_ENUM>(id), value);
-}
-
-bool rpt_read_enum(const CDB_ATOM_NODE* atom, int id, int* value) {
-    enum ANY_ENUM : int {};
-    ZTL_ENUM_TYPE<ANY_ENUM> holder(-1);
-    if (!cga_current_interface()->get_enum_data(atom, static_cast<CGA_ENUM_DATA_ENUM>(id), &holder))
-        return false;
-    *value = holder.get_int_value();
-    return true;
-}
-
 bool rpt_read_string(const CDB_ATOM_NODE* atom, int id, std::string* value) {
     return cga_current_interface()->get_string_data(atom, static_cast<CGA_STRING_DATA_ENUM>(id), value);
 }
 
 std::string rpt_uint_cell(const CDB_ATOM_NODE* atom, int id) {
-    unsigned long value = 0;
-    return rpt_read_uint(atom, id, &value) ? std::to_string(value) : std::string();
+    ulong32 value = 0;
+    return rpt_read_uint_setting(atom, id, &value) ? std::to_string(value) : std::string();
 }
 
 std::string rpt_on_off_cell(const CDB_ATOM_NODE* atom, int id) {
     bool value = false;
-    return rpt_read_bool(atom, id, &value) ? (value ? "On" : "Off") : std::string();
+    return rpt_read_bool_setting(atom, id, &value) ? (value ? "On" : "Off") : std::string();
 }
 
 std::string rpt_enum_cell(const CDB_ATOM_NODE* atom, int id, const char* enum_type) {
     int value = 0;
-    if (!rpt_read_enum(atom, id, &value))
+    if (!rpt_read_enum_setting(atom, id, &value))
         return std::string();
     const char* text = astr_lookup_user_string(enum_type, value);
     return text != nullptr ? text : std::string();

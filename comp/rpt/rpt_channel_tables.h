@@ -4,6 +4,7 @@
 // generation's collectors (rpt_collector_velmorgx_gxb_tables.cpp, rpt_collector_velmoriigx_gxb_tables.cpp).
 #pragma once
 
+#include "rpt_atom_settings.h"
 #include "rpt_collector.h"
 
 #include <functional>
@@ -32,11 +33,7 @@ struct RPT_CHANNEL_PANEL {
 RDB_TABLE_OBJECT* rpt_collect_channel_table(RPT_COLLECTOR& collector, const RPT_CHANNEL_PANEL& panel,
                                             const std::function<bool(CDB_ATOM_NODE*)>& accept);
 
-// Setting reads of the channel tables: whether the read took (the value is untouched otherwise).
-bool rpt_read_uint(const CDB_ATOM_NODE* atom, int id, unsigned long* value);
-bool rpt_read_int(const CDB_ATOM_NODE* atom, int id, long* value);
-bool rpt_read_bool(const CDB_ATOM_NODE* atom, int id, bool* value);
-bool rpt_read_enum(const CDB_ATOM_NODE* atom, int id, int* value);
+// The alignment-pattern string setting; whether it was read.
 bool rpt_read_string(const CDB_ATOM_NODE* atom, int id, std::string* value);
 
 // The cell rules shared by the generations; a setting that cannot be read gives an empty cell.

@@ -50,8 +50,8 @@ std::string location_of(CDB_ATOM_NODE* atom) {
     return CUT_RPT_UTILITY::get_atom_location_name(atom, false, false);
 }
 std::string rx_data_rate(CDB_ATOM_NODE* atom) {
-    unsigned long period = 0;
-    return rpt_read_uint(atom, CGA_UINT_SERIAL_CLOCK_PERIOD, &period) ? rpt_data_rate_from_period(period, 0)
+    ulong32 period = 0;
+    return rpt_read_uint_setting(atom, CGA_UINT_SERIAL_CLOCK_PERIOD, &period) ? rpt_data_rate_from_period(period, 0)
                                                                        : std::string();
 }
 std::string tx_data_rate(CDB_ATOM_NODE* atom) {
@@ -59,7 +59,7 @@ std::string tx_data_rate(CDB_ATOM_NODE* atom) {
 }
 std::string termination(CDB_ATOM_NODE* atom) {
     int code = 0;
-    return rpt_termination_text(rpt_read_enum(atom, CGA_ENUM_OCT_TYPE, &code) ? code : 0);
+    return rpt_termination_text(rpt_read_enum_setting(atom, CGA_ENUM_OCT_TYPE, &code) ? code : 0);
 }
 
 // The atom that drives a clock: a clock buffer's driver stands for the buffer.
@@ -97,7 +97,7 @@ std::string vcm(CDB_ATOM_NODE* atom, int setting, const char* enum_type, std::st
 
 // Whether the input (port, index) takes its clock from a reference-clock divider's divided output with
 // the divider on; an input that is open or tied to a level does not.
-std::string refclk_divider_used(const CDB_ATOM_NODE* atom, int port, unsigned long index) {
+std::string refclk_divider_used(const CDB_ATOM_NODE* atom, int port, ulong32 index) {
     bool used = false;
     const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(in(port), static_cast<unsigned short>(index));
     if (iterm != nullptr && cdb_is_connected(iterm) && !iterm->is_vcc_or_gnd()) {
@@ -112,20 +112,20 @@ std::string refclk_divider_used(const CDB_ATOM_NODE* atom, int port, unsigned lo
 }
 
 std::string indexed_refclk_divider_used(const CDB_ATOM_NODE* atom, int index_setting, int port) {
-    unsigned long index = 0;
-    return rpt_read_uint(atom, index_setting, &index) ? refclk_divider_used(atom, port, index) : std::string();
+    ulong32 index = 0;
+    return rpt_read_uint_setting(atom, index_setting, &index) ? refclk_divider_used(atom, port, index) : std::string();
 }
 
 // The word aligner uses its state machine unless the deserializer runs at double data rate.
 enum class WORD_ALIGNER { UNKNOWN, STATE_MACHINE, BIT_SLIP, PATTERN_ALIGN };
 WORD_ALIGNER word_aligner(const CDB_ATOM_NODE* atom) {
     bool double_data = false, state_machine = false, bit_slip = false;
-    if (!rpt_read_bool(atom, CGA_BOOL_USE_DESERIALIZER_DOUBLE_DATA_MODE, &double_data) ||
-        !rpt_read_bool(atom, CGA_BOOL_USE_ALIGNMENT_STATE_MACHINE, &state_machine))
+    if (!rpt_read_bool_setting(atom, CGA_BOOL_USE_DESERIALIZER_DOUBLE_DATA_MODE, &double_data) ||
+        !rpt_read_bool_setting(atom, CGA_BOOL_USE_ALIGNMENT_STATE_MACHINE, &state_machine))
         return WORD_ALIGNER::UNKNOWN;
     if (!double_data && state_machine)
         return WORD_ALIGNER::STATE_MACHINE;
-    if (!rpt_read_bool(atom, CGA_BOOL_BIT_SLIP_ENABLE, &bit_slip))
+    if (!rpt_read_bool_setting(atom, CGA_BOOL_BIT_SLIP_ENABLE, &bit_slip))
         return WORD_ALIGNER::UNKNOWN;
     return bit_slip ? WORD_ALIGNER::BIT_SLIP : WORD_ALIGNER::PATTERN_ALIGN;
 }
@@ -153,7 +153,7 @@ RPT_CHANNEL_COLUMN state_machine_count(const char* header, int setting) {
 
 std::string run_length(CDB_ATOM_NODE* atom) {
     bool on = false;
-    if (!rpt_read_bool(atom, CGA_BOOL_RUN_LENGTH_CHECK, &on))
+    if (!rpt_read_bool_setting(atom, CGA_BOOL_RUN_LENGTH_CHECK, &on))
         return std::string();
     return on ? rpt_uint_cell(atom, CGA_UINT_RUN_LENGTH) : std::string("Off");
 }
@@ -167,9 +167,9 @@ std::string equalizer_control(CDB_ATOM_NODE* atom) {
 // A pre-emphasis tap, negated when its inversion is on.
 RPT_CHANNEL_COLUMN signed_tap(const char* header, int tap, int inversion) {
     return {header, [tap, inversion](CDB_ATOM_NODE* atom) {
-                unsigned long value = 0;
+                ulong32 value = 0;
                 bool inverted = false;
-                if (!rpt_read_uint(atom, tap, &value) || !rpt_read_bool(atom, inversion, &inverted))
+                if (!rpt_read_uint_setting(atom, tap, &value) || !rpt_read_bool_setting(atom, inversion, &inverted))
                     return std::string();
                 const long long tap_value = static_cast<long long>(value);
                 return std::to_string(inverted ? -tap_value : tap_value);
@@ -189,7 +189,12 @@ RPT_CHANNEL_COLUMN frequency(const char* header, int (*period)(const CDB_ATOM_NO
     return {header, [period](CDB_ATOM_NODE* atom) { return rpt_frequency_from_period(period(atom)); }};
 }
 
+// A project need not wire a channel to its CMU (the quad holds it): without that input the cell is empty
+// rather than a stop of the whole report.
 std::string cmu_location(CDB_ATOM_NODE* atom) {
+    const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(in(CMU_INPUT), 0);
+    if (iterm == nullptr || iterm->get_source() == nullptr)
+        return std::string();
     return location_of(rpt_get_velmoriigx_cmu_atom(atom));
 }
 std::string rx_refclk_divider(CDB_ATOM_NODE* atom) {
@@ -199,17 +204,17 @@ std::string cmu_pll_refclk_divider(CDB_ATOM_NODE* atom) {
     return indexed_refclk_divider_used(atom, CGA_UINT_CMU_PLL_CLOCK_INPUT, CMU_PLL_INPUT);
 }
 std::string cmu_pll_inclk(CDB_ATOM_NODE* atom) {
-    unsigned long index = 0;
+    ulong32 index = 0;
     ulong32 period = 0;
-    if (!rpt_read_uint(atom, CGA_UINT_CMU_PLL_CLOCK_INPUT, &index) ||
+    if (!rpt_read_uint_setting(atom, CGA_UINT_CMU_PLL_CLOCK_INPUT, &index) ||
         !cga_current_interface()->get_uint_vec_data(
             atom, static_cast<CGA_UINT_VEC_DATA_ENUM>(CGA_UINT_VEC_CMU_PLL_INCLK_PERIOD), index, &period))
         return std::string();
     return rpt_frequency_from_period(period);
 }
 std::string int_number(CDB_ATOM_NODE* atom, int setting) {
-    long value = 0;
-    return rpt_read_int(atom, setting, &value) ? std::to_string(value) : std::string();
+    long32 value = 0;
+    return rpt_read_int_setting(atom, setting, &value) ? std::to_string(value) : std::string();
 }
 int digital_refclk_period(const CDB_ATOM_NODE* atom) {
     return CUT_CDR_UTIL::cmuclk_div_get_output_period(atom, 395);
@@ -363,13 +368,13 @@ CDB_ATOM_NODE* rpt_get_velmoriigx_cmu_atom(CDB_ATOM_NODE* channel_atom) {
 }
 
 bool rpt_infer_velmoriigx_equalizer_control(CGA_INTERFACE* cga, CDB_ATOM_NODE* atom, unsigned* value) {
-    unsigned long c[5] = {};
+    ulong32 c[5] = {};
     for (int i = 0; i < 5; ++i) {
         ulong32 v = 0;
         cga->get_uint_data(atom, static_cast<CGA_UINT_DATA_ENUM>(CGA_UINT_EQ_CTRL_A + i), &v);
         c[i] = v;
     }
-    const unsigned long &ctrl_a = c[0], &ctrl_b = c[1], &ctrl_c = c[2], &ctrl_d = c[3], &ctrl_v = c[4];
+    const ulong32 &ctrl_a = c[0], &ctrl_b = c[1], &ctrl_c = c[2], &ctrl_d = c[3], &ctrl_v = c[4];
     rpt_debug("Velmor II GX GXB RX summary info:  Inferring Equalizer Control value using Ctrl_A=%d Ctrl_B=%d "
               "Ctrl_C=%d Ctrl_D=%d Ctrl_V=%d",
               static_cast<int>(ctrl_a), static_cast<int>(ctrl_b), static_cast<int>(ctrl_c),

@@ -198,11 +198,13 @@ TEST_F(VelmorIIGxTablesTest, CoreClockSummaryListsFourAndOneChannelsEitherWayAnd
                                         "     - tx1", "clk_b", "     - tx0"}));
 }
 
-TEST_F(VelmorIIGxTablesTest, ChannelWithoutItsCmuStopsTheChannelTable) {
+TEST_F(VelmorIIGxTablesTest, ChannelWithoutACmuConnectionShowsAnEmptyCmuLocationWhereTheLookupStops) {
     build();
     CDB_ATOM_NODE* rx = atom(HSSI_RX, "rx0");
     wire(m_clock, 0, rx, 201);
-    EXPECT_INTERNAL_ERROR(collector().collect_velmoriigx_cdr_rx_table(), "channel_iterm != NULL", "RPT");
+    TABLE table(collector().collect_velmoriigx_cdr_rx_table());
+    EXPECT_EQ(cells_of(table.get(), RDB_TBLE_HDR_CMU_LOCATION), (std::vector<std::string>{""}));
+    EXPECT_INTERNAL_ERROR(rpt_get_velmoriigx_cmu_atom(rx), "channel_iterm != NULL", "RPT");
     EXPECT_INTERNAL_ERROR(rpt_get_velmoriigx_cmu_atom(m_cmu),
                           "(channel_atom->get_atom_type() == CDB_ATOM_VELMORIIGX_HSSI_RX_ENUM) || "
                           "(channel_atom->get_atom_type() == CDB_ATOM_VELMORIIGX_HSSI_TX_ENUM)",
