@@ -38,6 +38,7 @@ set examples {
     xcvr_lumetra LM30GXF256C6
     xcvr_mzx VF30GXF256C6
     xcvr_rlxiv RV40GXF256C6
+    xcvr_velmorgx VX20GXF256C6
     xcvr_velmoriigx TV30GXF256C6
     xcvr_vl5 VL50GXF256C6
     xcvr_zarvid ZV30GXF256C6
