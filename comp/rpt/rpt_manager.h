@@ -81,7 +81,7 @@ enum RPT_COLLECTOR_PANEL_ENUM : int {
     X(39, bool, m_capability_39, capability_39)                                                              \
     X(40, bool, m_capability_40, capability_40)                                                              \
     X(41, bool, m_capability_41, capability_41)                                                              \
-    X(42, int, m_capability_42, capability_42)                                                               \
+    X(42, int, m_gxb_tx_output_clock_element, gxb_tx_output_clock_element)                                   \
     X(43, int, m_capability_43, capability_43)                                                               \
     X(44, bool, m_capability_44, capability_44)                                                              \
     X(45, bool, m_capability_45, capability_45)                                                              \

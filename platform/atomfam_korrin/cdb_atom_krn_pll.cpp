@@ -38,3 +38,7 @@ int CDB_ATOM_KRN_PLL::get_pll_type() const {
 void CDB_ATOM_KRN_PLL::set_pll_type(int type) {
     CUT_PLL_UTIL::set_pll_type(m_atom, type);
 }
+
+int CDB_ATOM_KRN_PLL::get_real_output_clock_period(DB_OUTPUT_PORT_TYPE port, unsigned short index) const {
+    return CUT_PLL_UTIL::get_real_output_clock_period(m_atom, port, index, 0);
+}

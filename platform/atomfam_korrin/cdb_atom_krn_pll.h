@@ -3,6 +3,7 @@
 // not a PLL; the same view serves an atom until the stand-in reset.
 #pragma once
 
+#include "netcore/cdb_port_types.h"
 #include "platform_export.h"
 
 class CDB_ATOM_NODE;
@@ -14,6 +15,8 @@ public:
 
     CDB_ATOM_NODE* get_atom() const { return m_atom; }
     int get_pll_type() const;
+    // The period of an output clock (port, index) in picoseconds (CUT_PLL_UTIL's reading of the atom).
+    int get_real_output_clock_period(DB_OUTPUT_PORT_TYPE port, unsigned short index) const;
     void set_pll_type(int type);
 
     explicit CDB_ATOM_KRN_PLL(CDB_ATOM_NODE* atom) : m_atom(atom) {}

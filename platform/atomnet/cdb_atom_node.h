@@ -255,6 +255,7 @@ public:
     bool is_hssi_cmu_clock_divider() const { return has_role(CDB_ATOM_ROLE_HSSI_CMU_CLOCK_DIVIDER); }
     bool is_cdr_rx() const { return has_role(CDB_ATOM_ROLE_CDR_RX); }
     bool is_cdr_tx() const { return has_role(CDB_ATOM_ROLE_CDR_TX); }
+    bool is_cdr_xgm() const { return has_role(CDB_ATOM_ROLE_CDR_XGM); }
     bool is_pll_lvds_output() const { return has_role(CDB_ATOM_ROLE_PLL_LVDS_OUTPUT); }
     bool is_pll_output_counter() const { return has_role(CDB_ATOM_ROLE_PLL_OUTPUT_COUNTER); }
     bool is_pll_dpa_output() const { return has_role(CDB_ATOM_ROLE_PLL_DPA_OUTPUT); }

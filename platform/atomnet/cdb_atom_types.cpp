@@ -37,7 +37,8 @@ const char* const kRoleNames[CDB_ATOM_ROLE_COUNT] = {
     "hssi_pma_rx_deser", "hssi_pma_tx_ser", "hssi_pma_tx_cgb", "hssi_pma_rx_buf", "hssi_pma_tx_buf",
     "hssi_8g_rx_pcs", "hssi_8g_tx_pcs", "hssi_10g_rx_pcs", "hssi_10g_tx_pcs", "hssi_rx_pcs_pma_interface",
     "hssi_tx_pcs_pma_interface", "hssi_common_pcs_pma_interface", "hssi_cdr_refclk_select", "hssi_fpll",
-    "hssi_pma_att_rx_deser", "hssi_pma_att_tx_ser", "hssi_pma_att_rx_buf", "hssi_pma_att_tx_buf"};
+    "hssi_pma_att_rx_deser", "hssi_pma_att_tx_ser", "hssi_pma_att_rx_buf", "hssi_pma_att_tx_buf",
+    "cdr_xgm"};
 // clang-format on
 
 struct TYPE_TABLE {

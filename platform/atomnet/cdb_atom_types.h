@@ -119,6 +119,8 @@ enum CDB_ATOM_ROLE : int {
     CDB_ATOM_ROLE_HSSI_PMA_ATT_TX_SER,
     CDB_ATOM_ROLE_HSSI_PMA_ATT_RX_BUF,
     CDB_ATOM_ROLE_HSSI_PMA_ATT_TX_BUF,
+    // the first transceiver generation's XGM block (calibration and PPM selection of its channels)
+    CDB_ATOM_ROLE_CDR_XGM,
     CDB_ATOM_ROLE_COUNT
 };
 

@@ -2,6 +2,8 @@
 #include "netutil/cut_atom_util.h"
 
 #include "atomnet/cdb_atom_node.h"
+#include "atomsettings/cga_interface.h"
+#include "ztl_enum_sys.h"
 #include "standin/standin_reset.h"
 
 #include <unordered_map>
@@ -163,6 +165,15 @@ bool CUT_ATOM_IO::has_weak_pull_up(const CDB_ATOM_NODE* pin) const {
 
 DEV_OCT_IMPEDANCE_MATCHING_ENUM CUT_ATOM_IO::get_oct_impedance_matching(const CDB_ATOM_NODE* pin) const {
     return static_cast<DEV_OCT_IMPEDANCE_MATCHING_ENUM>(data_of(pin).oct_impedance_matching);
+}
+
+int CUT_ATOM_IO::get_termination(const CDB_ATOM_NODE* pin) const {
+    enum ANY_ENUM : int {};
+    ZTL_ENUM_TYPE<ANY_ENUM> code(-1);
+    const CGA_INTERFACE* cga = cga_current_interface();
+    if (pin != nullptr && cga != nullptr && cga->get_enum_data(pin, static_cast<CGA_ENUM_DATA_ENUM>(19), &code))
+        return code.get_int_value();
+    return get_oct_impedance_matching(pin);
 }
 
 DEV_CURRENT_STRENGTH_ENUM CUT_ATOM_IO::get_current_strength(const CDB_ATOM_NODE* pin) const {

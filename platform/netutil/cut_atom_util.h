@@ -73,6 +73,9 @@ public:
     bool has_bus_hold(const CDB_ATOM_NODE* pin) const;
     bool has_weak_pull_up(const CDB_ATOM_NODE* pin) const;
     DEV_OCT_IMPEDANCE_MATCHING_ENUM get_oct_impedance_matching(const CDB_ATOM_NODE* pin) const;
+    // The termination code of a pin (a DEV_OCT_IMPEDANCE_MATCHING_ENUM: 1 off, 30, 31 and 32 the 100, 120
+    // and 150 ohm differential terminations): its CGA_ENUM_OCT_TYPE setting, else its entry's matching.
+    int get_termination(const CDB_ATOM_NODE* pin) const;
     DEV_CURRENT_STRENGTH_ENUM get_current_strength(const CDB_ATOM_NODE* pin) const;
     // The current strength a pad drives with a standard (cut_atom_io_current.cpp): a set strength stays;
     // the default strength (1) becomes the first strength the pad's descriptor of the standard lists,

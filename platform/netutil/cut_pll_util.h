@@ -176,7 +176,32 @@ enum CUT_PLL_SETTING_ID : int {
     CUT_PLL_STRING_SCAN_CHAIN_MIF_FILE = 8840,
 };
 
-class PLATFORM_EXPORT CUT_CDR_UTIL {};
+// The clock periods of the older transceiver channels, CMU PLLs and CMU clock dividers, in picoseconds
+// (BIG_TIME unit 2), from the atoms' settings (cut_cdr_util.cpp; 0 when a setting is missing or 0):
+// - a channel's serial clock period is its uint setting 118; a receiver's parallel (core) clock is half of
+//   it times its deserialization factor (uint 120), a transmitter's half of it times its serialization
+//   factor (121); a receiver's CRU reference clock is the serial period times the CRU multiplication
+//   factor (uint 94) over its division and pre-division factors (95, 96; 0 counts as 1);
+// - a CMU PLL's output is its selected input clock's period (uint vector 12 at the index of uint 109)
+//   times CGA_UINT_DIVIDE_BY over its multiplication factor (uint 61);
+// - a CMU clock divider's outputs (395 the digital reference clock, 398 the core clock) run at the
+//   period of the CMU PLL output that drives its input 453 times its division (int 193).
+// The common-mode voltages turn the user text of a channel's common-mode setting into the voltage the
+// buffer settles at; a text the table does not know is given back as it is.
+class PLATFORM_EXPORT CUT_CDR_UTIL {
+public:
+    static int rx_get_cruclk_period(const CDB_ATOM_NODE* atom);
+    static int rx_get_clkout_period(const CDB_ATOM_NODE* atom);
+    static int tx_get_serclk_period(const CDB_ATOM_NODE* atom);
+    static int tx_get_coreclk_period(const CDB_ATOM_NODE* atom);
+    static int cmu_pll_get_output_period(const CDB_ATOM_NODE* atom);
+    static int cmuclk_div_get_output_period(const CDB_ATOM_NODE* atom, int output_port);
+    static std::string rx_atom_vcm_to_true_vcm(const std::string& vcm);
+    static std::string tx_atom_vcm_to_true_vcm(const std::string& vcm);
+};
+
+// The CMU PLL's division factor (the registry's CGA_UINT_DIVIDE_BY).
+constexpr int CUT_CDR_UINT_DIVIDE_BY = 62;
 
 // The PLL calculator of the families it supports (none by default).
 class PLATFORM_EXPORT CUT_PLL_COMPUTATION_UTIL {
@@ -229,3 +254,6 @@ private:
 // The calls of the two PLL calculators' parameter steps, in call order ("process_user_asg <atom id>",
 // "calculate_real_parameters <atom id>").
 PLATFORM_EXPORT const std::vector<std::string>& cut_pll_calculation_get_call_log();
+
+// A bool setting of the atom; def when the atom does not have it (or no settings interface exists).
+PLATFORM_EXPORT bool cut_cga_get_bool_data(const CDB_ATOM_NODE* atom, int setting, bool def);

@@ -241,8 +241,8 @@ const std::vector<int>& clock_site_elements(const CDB_ATOM_NODE* atom) {
 // The element of a transceiver block atom of the shared transceiver families (a channel's PCSs, PMAs,
 // PLL and clock divider, the quad's CMU and CMU PLL, the PCI Express hard IP and the calibration block), and
 // of the oldest family's quads (a die with its CMUs, element 587: the transmitter and receiver channels, the
-// CMU, its PLLs and clock divider and the calibration block) and of the 28 nm banks; DEV_ELEMENT_INVALID for
-// any other atom.
+// CMU, its PLLs and clock divider and the calibration block), of the first generation's channels and of the
+// 28 nm banks; DEV_ELEMENT_INVALID for any other atom.
 int transceiver_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
     if (die != nullptr && die->get_number_of_elements(587) != 0) {
         static const struct {
@@ -257,6 +257,13 @@ int transceiver_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
         for (const auto& kind : OLDEST)
             if ((atom->*kind.is_kind)())
                 return kind.element;
+    }
+    // The first generation's channels (Velmor GX): receiver and transmitter channel sites of the quads.
+    if (die != nullptr && die->get_number_of_elements(190) != 0) {
+        if (atom->is_hssi_tx())
+            return 191;
+        if (atom->is_hssi_rx())
+            return 190;
     }
     if (atom->is_hssi_rx_pcs())
         return 691;

@@ -39,6 +39,7 @@ set examples {
     xcvr_mzx VF30GXF256C6
     xcvr_rlxiv RV40GXF256C6
     xcvr_su5 SU5GXF256C6
+    xcvr_velmorgx VX20GXF256C6
     xcvr_velmoriigx TV30GXF256C6
     xcvr_vl5 VL50GXF256C6
     xcvr_zarvid ZV30GXF256C6

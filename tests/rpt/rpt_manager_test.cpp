@@ -127,7 +127,7 @@ TEST(RPT_DEVICE_INFO_TEST, StartsClearedAndFollowsTheFamilies) {
     EXPECT_TRUE(info.enable_display_rlx_style_drg_info_reporting());
     EXPECT_TRUE(info.is_grendal());
     EXPECT_FALSE(info.is_family_fixara());
-    EXPECT_EQ(info.capability_42(), 693);
+    EXPECT_EQ(info.gxb_tx_output_clock_element(), 693);
 }
 
 class RPT_DEVICE_INFO_FAMILY_TEST : public zen_test::STANDIN_TEST {};
