@@ -7,7 +7,8 @@
 # the image, equal to its reviewed listing, and so do the RLX IV and Lumetra
 # examples, the RLX IV model mapping a used input to its physical port, and the oldest family's (Velmor II
 # GX), whose transmitter takes core signals, one inverted and one tied to ground; the Velmor V example
-# writes its 28 nm bank's PMA triplets; a generated design of 1e4 atoms holding transceiver channels fits
+# writes its 28 nm bank's PMA triplets, and its report's transceiver panels and PLL and counter summary
+# are the reviewed ones, the same bytes on a second fit; a generated design of 1e4 atoms holding transceiver channels fits
 # and assembles, on VF60GX and on VL50GX's bank.
 # Usage: tclsh xcvr_examples.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
 source [file join [file dirname [info script]] host_fixture.tcl]
