@@ -132,7 +132,7 @@ TEST_F(ASMGX_28NM_GROUPS_TEST, EachKindCopiesItsSettingBehindTheCurrentAtomGate)
         {2787, 701, CGA_KIND_BOOL, 470, 0, "select(3, 0)"},
     };
     for (const CASE& c : cases) {
-        CDB_ATOM_NODE* a = atom(3100, "a" + std::to_string(c.type));
+        CDB_ATOM_NODE* a = atom(698, "a" + std::to_string(c.type));
         switch (c.kind) {
         case CGA_KIND_ENUM:
             settings.set_enum(a->get_id(), c.setting, static_cast<int>(c.value));
@@ -149,14 +149,14 @@ TEST_F(ASMGX_28NM_GROUPS_TEST, EachKindCopiesItsSettingBehindTheCurrentAtomGate)
         RUN run = make(c.type, c.block_type);
         EXPECT_EQ(atom_writes(run, a, 3, c.block_type), line(c.type, c.call)) << c.type;
         // The gate: no block, another block type than the group's: nothing read, nothing written.
-        CDB_ATOM_NODE* bare = atom(3100, "b" + std::to_string(c.type));
+        CDB_ATOM_NODE* bare = atom(698, "b" + std::to_string(c.type));
         EXPECT_EQ(atom_writes(run, bare, -1, c.block_type), "") << c.type;
         EXPECT_EQ(atom_writes(run, bare, 3, c.block_type + 1), "") << c.type;
     }
     // A group on a block type outside its class's list writes nothing even for its own block type: 357
     // passes the setting-text group's gate but not the enum group's.
     RUN outside = make(2881, 357);
-    EXPECT_EQ(atom_writes(outside, atom(3100, "bare357"), 3, 357), "");
+    EXPECT_EQ(atom_writes(outside, atom(698, "bare357"), 3, 357), "");
     RUN text = make(3089, 357);
     text.db->set_enum_name("pcie_125mhz", 1);
     CDB_ATOM_NODE* pll = atom(673, "pll357");
@@ -186,7 +186,7 @@ TEST_F(ASMGX_28NM_GROUPS_TEST, FailedReadsStopWithTheClasssText) {
     };
     for (const CASE& c : cases) {
         RUN run = make(c.type, c.block_type);
-        EXPECT_INTERNAL_ERROR(atom_writes(run, atom(3100, "a" + std::to_string(c.type)), 0, c.block_type),
+        EXPECT_INTERNAL_ERROR(atom_writes(run, atom(698, "a" + std::to_string(c.type)), 0, c.block_type),
                               c.text, TAG);
     }
 }
@@ -205,7 +205,7 @@ TEST_F(ASMGX_28NM_GROUPS_TEST, BitVectorsWriteBitByBitAndSettings3903And3906Four
         {3007, 3904, "", ""},
     };
     for (const CASE& c : cases) {
-        CDB_ATOM_NODE* a = atom(3100, "v" + std::to_string(c.type));
+        CDB_ATOM_NODE* a = atom(698, "v" + std::to_string(c.type));
         ZTL_BOOL_VECTOR bits;
         bits.resize(static_cast<unsigned>(std::string(c.bits).size()));
         for (unsigned i = 0; i < bits.size(); ++i)
@@ -219,7 +219,7 @@ TEST_F(ASMGX_28NM_GROUPS_TEST, BitVectorsWriteBitByBitAndSettings3903And3906Four
         EXPECT_EQ(atom_writes(run, a, 2, 333), expected) << c.type;
     }
     // The ATT and auxiliary vectors hold one bit, written as the value.
-    CDB_ATOM_NODE* att = atom(3114, "att");
+    CDB_ATOM_NODE* att = atom(699, "att");
     ZTL_BOOL_VECTOR one;
     one.resize(1);
     one.set(0);
@@ -238,7 +238,7 @@ TEST_F(ASMGX_28NM_GROUPS_TEST, AttEnumGroupOwnsTheHolderTheFactoryMadeAndKeepsIt
     {
         RUN run = make(2811, 348);
         EXPECT_EQ(mem_allocation_count("ZTL_ENUM_TYPE"), 1);
-        CDB_ATOM_NODE* a = atom(3114, "a");
+        CDB_ATOM_NODE* a = atom(699, "a");
         settings.set_enum(a->get_id(), 12166, 3);
         EXPECT_EQ(atom_writes(run, a, 1, 348), line(2811, "select(1, 3)"));
         EXPECT_EQ(atom_writes(run, a, 2, 348), line(2811, "select(2, 3)"));
@@ -247,7 +247,7 @@ TEST_F(ASMGX_28NM_GROUPS_TEST, AttEnumGroupOwnsTheHolderTheFactoryMadeAndKeepsIt
     // A holder that could not be made leaves the group without one, which its first atom reports.
     mem_fail_next_allocation();
     RUN bare = make(2811, 348);
-    EXPECT_INTERNAL_ERROR(atom_writes(bare, atom(3114, "b"), 1, 348), "m_enum_base != NULL", TAG);
+    EXPECT_INTERNAL_ERROR(atom_writes(bare, atom(699, "b"), 1, 348), "m_enum_base != NULL", TAG);
 }
 
 TEST_F(ASMGX_28NM_GROUPS_TEST, EnumIntBoolAndTextGroupsSubscribeToTheEndWhenNetlistFactsAreNullOrPrewired) {
@@ -327,7 +327,7 @@ TEST_F(ASMGX_28NM_GROUPS_TEST, ReferenceClockSelectWritesZeroForAPinOfItsOwnTrip
     int n = 0;
     for (const CASE& c : cases) {
         const std::string k = std::to_string(n++);
-        CDB_ATOM_NODE* select = place(3112, "sel" + k, select_place);
+        CDB_ATOM_NODE* select = place(695, "sel" + k, select_place);
         CDB_ATOM_NODE* cdr = atom(673, "cdr" + k);
         CDB_ATOM_NODE* divider = atom(712, "div" + k);
         CDB_ATOM_NODE* ibuf = place(6, "ibuf" + k, c.pin);
@@ -340,7 +340,7 @@ TEST_F(ASMGX_28NM_GROUPS_TEST, ReferenceClockSelectWritesZeroForAPinOfItsOwnTrip
         EXPECT_EQ(atom_writes(run, select, 2, 311), line(3059, c.call)) << k;
     }
     // A select that feeds no CDR PLL.
-    CDB_ATOM_NODE* lone = place(3112, "lone", select_place);
+    CDB_ATOM_NODE* lone = place(695, "lone", select_place);
     settings.set_enum(lone->get_id(), 4934, 5);
     RUN run = make(3059, 311);
     EXPECT_INTERNAL_ERROR(atom_writes(run, lone, 2, 311), "atom_iterm", TAG);
@@ -414,7 +414,7 @@ TEST_F(ASMGX_28NM_GROUPS_TEST, ReceiverBuffersOfAPinReferenceClockAreWrittenAtTh
     ASSERT_NE(one, nullptr);
     text.db->set_enum_name(zero, 0);
     text.db->set_enum_name(one, 1);
-    CDB_ATOM_NODE* buf = atom(3103, "buf");
+    CDB_ATOM_NODE* buf = atom(700, "buf");
     settings.set_enum(buf->get_id(), 4973, 1);
     EXPECT_EQ(atom_writes(text, buf, 3, 309),
               line(2947, "select_by_enum_name(3, \"" + std::string(one) + "\")"));
@@ -434,7 +434,7 @@ TEST_F(ASMGX_28NM_GROUPS_TEST, ModeOfAReceiveAttAtomIsAlsoWrittenAtItsTripletsPm
     const ulong32 rx_att = receive_att_site();
     open_bank(48);
     model.reset(new ASMGX_VELMORV_MODEL);
-    CDB_ATOM_NODE* att = place(3114, "att", rx_att);
+    CDB_ATOM_NODE* att = place(699, "att", rx_att);
     settings.set_uint(att->get_id(), 322, 3);
     RUN run = make(3155, 348);
     EXPECT_EQ(atom_writes(run, att, 1, 348),
@@ -510,7 +510,7 @@ TEST_F(ASMGX_28NM_GROUPS_TEST, Su5SerializerClockOfASixTripletBankShiftsItsIndex
     open_bank(8, 8);
     make_current_device();
     RUN run = make(3235, 307);
-    CDB_ATOM_NODE* ser = atom(3101, "ser");
+    CDB_ATOM_NODE* ser = atom(707, "ser");
     atoms.tie_vcc(ser, IP(6310), 0);
     settings.set_bool(ser->get_id(), 610, true);
     for (const auto& c : {std::make_pair(4, "select(1, 1)"), std::make_pair(10, "select(10, 1)"),

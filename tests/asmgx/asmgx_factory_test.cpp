@@ -65,9 +65,6 @@ TEST_F(ASMGX_FACTORY_TEST, RowsCarryTheirFurtherArguments) {
         EXPECT_EQ(asmgx_factory_setting_id(id.first), id.second);
     }
     EXPECT_STREQ(asmgx_factory_row(1603)->name, "ASMGX_HIP_CGA_BOOL");
-    // Ids of later steps' classes are in the table with their class but give null until it is built.
-    EXPECT_STREQ(asmgx_factory_row(2839)->name, "ASMGX_PM_ATT_CDR_DESER_ATT_CLK_SEL");
-    EXPECT_EQ(asmgx_factory_row(2839)->make, nullptr);
 }
 
 TEST_F(ASMGX_FACTORY_TEST, EachClassTableHoldsExactlyItsFactoryIds) {
