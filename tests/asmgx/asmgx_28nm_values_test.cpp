@@ -575,3 +575,23 @@ TEST(ASMGX_28NM_DATA, SettingTextGroupsOfTheShippedDatabaseNameEveryTextOfTheirE
 }
 
 } // namespace
+
+namespace {
+
+// Every ATT value group gets its setting from the factory (and the enum group the enum type of its holder).
+TEST(ASMGX_28NM_DATA, EveryAttValueTypeCarriesItsSettingId) {
+    int types = 0;
+    for (const ASMGX_FACTORY_ROW& row : asmgx_factory_rows()) {
+        const std::string name = row.name;
+        if (name.rfind("ASMGX_PM_ATT_CGA_", 0) != 0)
+            continue;
+        for (int type = row.first; type <= row.last; ++type, ++types) {
+            const ASMGX_FACTORY_ARGUMENTS args = asmgx_factory_arguments(type);
+            EXPECT_GE(args.setting_id, 0) << type;
+            EXPECT_EQ(args.value_type != nullptr, name == "ASMGX_PM_ATT_CGA_ENUM_TO_ENUM") << type;
+        }
+    }
+    EXPECT_EQ(types, 87);
+}
+
+} // namespace
