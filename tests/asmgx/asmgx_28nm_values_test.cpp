@@ -565,11 +565,14 @@ TEST(ASMGX_28NM_DATA, SettingTextGroupsOfTheShippedDatabaseNameEveryTextOfTheirE
         if (enum_type == nullptr)
             continue;
         ++groups;
-        for (int value = 0; value < 256; ++value)
-            if (const char* text = astr_lookup_user_string(enum_type, value))
-                EXPECT_NE(std::find(record.names.begin(), record.names.end(), std::string(text)),
-                          record.names.end())
-                    << record.type << "/" << record.block_type << " names no setting \"" << text << "\"";
+        for (int value = 0; value < 256; ++value) {
+            const char* text = astr_lookup_user_string(enum_type, value);
+            if (text == nullptr)
+                continue;
+            EXPECT_NE(std::find(record.names.begin(), record.names.end(), std::string(text)),
+                      record.names.end())
+                << record.type << "/" << record.block_type << " names no setting \"" << text << "\"";
+        }
     }
     EXPECT_GT(groups, 0);
 }
