@@ -565,13 +565,36 @@ TEST(ASMGX_28NM_DATA, SettingTextGroupsOfTheShippedDatabaseNameEveryTextOfTheirE
         if (enum_type == nullptr)
             continue;
         ++groups;
-        for (int value = 0; value < 256; ++value)
-            if (const char* text = astr_lookup_user_string(enum_type, value))
-                EXPECT_NE(std::find(record.names.begin(), record.names.end(), std::string(text)),
-                          record.names.end())
-                    << record.type << "/" << record.block_type << " names no setting \"" << text << "\"";
+        for (int value = 0; value < 256; ++value) {
+            const char* text = astr_lookup_user_string(enum_type, value);
+            if (text == nullptr)
+                continue;
+            EXPECT_NE(std::find(record.names.begin(), record.names.end(), std::string(text)),
+                      record.names.end())
+                << record.type << "/" << record.block_type << " names no setting \"" << text << "\"";
+        }
     }
     EXPECT_GT(groups, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Every ATT value group gets its setting from the factory (and the enum group the enum type of its holder).
+TEST(ASMGX_28NM_DATA, EveryAttValueTypeCarriesItsSettingId) {
+    int types = 0;
+    for (const ASMGX_FACTORY_ROW& row : asmgx_factory_rows()) {
+        const std::string name = row.name;
+        if (name.rfind("ASMGX_PM_ATT_CGA_", 0) != 0)
+            continue;
+        for (int type = row.first; type <= row.last; ++type, ++types) {
+            const ASMGX_FACTORY_ARGUMENTS args = asmgx_factory_arguments(type);
+            EXPECT_GE(args.setting_id, 0) << type;
+            EXPECT_EQ(args.value_type != nullptr, name == "ASMGX_PM_ATT_CGA_ENUM_TO_ENUM") << type;
+        }
+    }
+    EXPECT_EQ(types, 87);
 }
 
 } // namespace
