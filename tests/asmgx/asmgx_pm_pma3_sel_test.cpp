@@ -39,21 +39,25 @@ protected:
         data->add_element(DEV_ELEMENT_ENUM(705));
         data->add_element(DEV_ELEMENT_ENUM(E_PLACE));
     }
-    // A triplet's routing element (kind 705) with its block-connection name ("REF_IQCLK_RE[3]").
+    // A triplet's routing element (kind 705) with its block-connection name ("REF_IQCLK_RE[3]"; none
+    // when empty).
     ulong32 routing_element(const TRIPLET& t, const std::string& blc) {
-        const ulong32 gid = add(705, 10, static_cast<long32>(record(t.gid)->location[DEV_LOCATION_Y]),
-                                static_cast<long32>(50 + data->m_blc.size()), t.gid, 0);
-        const ulong32 index = static_cast<ulong32>(data->m_blc.size());
-        record(gid)->location.set_location(DEV_LOCATION_INDEX, static_cast<long32>(index));
-        DEV_BLC_RECORD r;
-        r.element = DEV_ELEMENT_ENUM(705);
-        r.index = index;
-        r.block = DEV_ELEMENT_ENUM(819);
-        r.direction = "input";
-        r.name = blc;
-        data->m_blc.push_back(r);
+        const long32 index = m_next_re_index++;
+        const ulong32 gid =
+            add(705, 10, static_cast<long32>(record(t.gid)->location[DEV_LOCATION_Y]), 50 + index, t.gid, 0);
+        record(gid)->location.set_location(DEV_LOCATION_INDEX, index);
+        if (!blc.empty()) {
+            DEV_BLC_RECORD r;
+            r.element = DEV_ELEMENT_ENUM(705);
+            r.index = static_cast<ulong32>(index);
+            r.block = DEV_ELEMENT_ENUM(819);
+            r.direction = "input";
+            r.name = blc;
+            data->m_blc.push_back(r);
+        }
         return gid;
     }
+    long32 m_next_re_index = 0;
     void make_current() { ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_ENUM(4000))); }
     // A PLL reference-clock select whose reference input is routed from a clock through the element.
     CDB_ATOM_NODE* select_fed_through(ulong32 element_gid, int port = 6976) {
@@ -497,6 +501,54 @@ TEST_F(ASMGX_PM_PMA3_SEL_TEST, AReferenceLinePassedUpThroughTheTopBufferMarksBot
     re.connect(between, low_node, 1);
     GROUP looped = make(3142, 305, 3);
     EXPECT_INTERNAL_ERROR(feed(looped, source, 0, 314), "the IQ clock line's routing runs in a loop", TAG);
+}
+
+TEST_F(ASMGX_PM_PMA3_SEL_TEST, LcPllSelectsTheLineItsIqClockInputComesOver) {
+    make_routed_bank(48, 1);
+    const ulong32 input = routing_element(triplets[0], "");
+    const ulong32 compat = routing_element(triplets[0], "LC_PLL_IQCLK_COMPATABILITY_RE[0]");
+    const ulong32 iqclk = routing_element(triplets[0], "LC_PLL_IQCLK_RE[0]");
+    const ulong32 ref3 = routing_element(triplets[0], "REF_IQCLK_RE[3]");
+    const ulong32 ffpll1 = routing_element(triplets[0], "FFPLL_REF_IQCLK_RE[1]");
+    const ulong32 other = routing_element(triplets[0], "LC_PLL_REFCLK_RE[0]");
+    open_bank(48);
+    make_current();
+    // An LC PLL whose input 9219 comes over the IQ clock path from the line's element.
+    const auto lc_fed_from = [&](ulong32 line, const char* name) {
+        CDB_ATOM_NODE* lc = atoms.add_atom(A_LC_PLL, name);
+        atoms.connect(atoms.add_atom(1, std::string("clock_") + name), OP(1), 0, lc, IP(9219), 0);
+        re.connect_chain({re.add_node(1, 0xFFFFFFFFu), re.add_node(705, line), re.add_node(1, iqclk),
+                          re.add_node(1, compat), re.add_node(817, input), re.add_node(3, 0xFFFFFFFFu, lc)});
+        return lc;
+    };
+    struct CASE {
+        ulong32 line;
+        ulong32 value;
+    };
+    int n = 0;
+    for (const CASE& c : {CASE{ref3, 9}, CASE{ffpll1, 4}}) {
+        GROUP g = make(3139, 310);
+        feed(g, lc_fed_from(c.line, ("lc" + std::to_string(n++)).c_str()), 2, 310);
+        EXPECT_EQ(g.writes(), (WRITES{{2, c.value}})) << c.line;
+    }
+    GROUP g = make(3139, 310);
+    EXPECT_INTERNAL_ERROR(feed(g, lc_fed_from(other, "lc_other"), 2, 310), "Unexpected LC IQCLK clock source",
+                          TAG);
+}
+
+TEST_F(ASMGX_PM_PMA3_SEL_TEST, AReferenceLineIndexBeyondTheTripletsLinesStopsTheRun) {
+    make_routed_bank(8, 1);
+    const ulong32 line6 = routing_element(triplets[0], "REF_IQCLK_RE[6]");
+    const ulong32 source_place = add(E_PLACE, 10, 0, 40, triplets[0].gid, 0);
+    open_bank(8, 8);
+    make_current();
+    CDB_ATOM_NODE* source = place(A_REFCLK_DIV, "refclk", source_place);
+    source->add_output_term(OP(7752), 0);
+    re.connect_chain(
+        {re.add_node(2, 0xFFFFFFFFu, source), re.add_node(1, 0xFFFFFFFFu), re.add_node(705, line6)});
+    // Six lines per triplet on this family: flag 6 would lie past the triplet's array.
+    GROUP g = make(3142, 305, 0);
+    EXPECT_INTERNAL_ERROR(feed(g, source, 0, 314), "blc_index < iqclk buffer length", TAG);
 }
 
 TEST(ASMGX_REFCLK_SELECT_TEXT, LineNamesAndNumbersGiveTheSelectValue) {
