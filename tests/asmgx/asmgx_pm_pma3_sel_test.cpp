@@ -551,6 +551,74 @@ TEST_F(ASMGX_PM_PMA3_SEL_TEST, AReferenceLineIndexBeyondTheTripletsLinesStopsThe
     EXPECT_INTERNAL_ERROR(feed(g, source, 0, 314), "blc_index < iqclk buffer length", TAG);
 }
 
+TEST_F(ASMGX_PM_PMA3_SEL_TEST, DataSelectsByTheTripletsNameAndChannelSelectsByTheirChannel) {
+    make_bank(48, 3, 1);
+    name_channels();
+    data->add_element(DEV_ELEMENT_ENUM(1077));
+    for (int i = 0; i < 12; ++i)
+        add(1077, 200, i, 0, 0xFFFFFFFFu, 0);
+    const char* const names[] = {"pma_l2", "pma_r2", "pmaatt_r4"};
+    for (int i = 0; i < 3; ++i)
+        record(triplets[i].gid)->name = names[i];
+    const ulong32 deser_l2 = add(E_RX, 10, 1, 4, triplets[0].pma[0], 0);
+    const ulong32 deser_r2 = add(E_RX, 10, 11, 4, triplets[1].pma[0], 0);
+    const ulong32 att_r4 = add(E_RX_ATT, 10, 20, 6, triplets[2].gid, 0);
+    open_bank(48);
+    triplet_blocks(305, 305);
+    ASMGX_VELMORV_MODEL model;
+    struct CASE {
+        long32 arch_index;
+        int atom_type;
+        ulong32 gid;
+        bool direct;
+        WRITES writes;
+    };
+    int n = 0;
+    for (const CASE& c :
+         {CASE{0, A_RX_DESER, deser_l2, true, {{9, 1}}}, CASE{0, A_RX_DESER, deser_r2, true, {{2, 1}}},
+          CASE{0, A_RX_DESER, deser_l2, false, {}}, CASE{1, 3116, att_r4, false, {{4, 1}}},
+          CASE{0, 3116, att_r4, false, {}}}) {
+        GROUP g = make(4474, 492, c.arch_index);
+        CDB_ATOM_NODE* atom = place(c.atom_type, "a" + std::to_string(n++), c.gid);
+        settings.set_bool(atom->get_id(), 610, c.direct);
+        feed(g, atom, -1, 0);
+        EXPECT_EQ(g.writes(), c.writes) << n;
+    }
+    // The channel reference-clock select writes at the triplet of its channel, but not 27 or 28.
+    struct SELECT {
+        long32 arch_index;
+        int value;
+        WRITES writes;
+    };
+    for (const SELECT& c : {SELECT{1, 5, {{1, 5}}}, SELECT{0, 5, {}}, SELECT{1, 27, {}}, SELECT{1, 28, {}}}) {
+        CDB_ATOM_NODE* pcs = place(703, "pcs" + std::to_string(n++), triplets[1].pma[1]);
+        settings.set_enum(pcs->get_id(), 4934, c.value);
+        GROUP g = make(3144, 305, c.arch_index);
+        feed(g, pcs, 4, 313);
+        EXPECT_EQ(g.writes(), c.writes) << c.arch_index << " " << c.value;
+    }
+}
+
+TEST_F(ASMGX_PM_PMA3_SEL_TEST, PclkSelectBySourceAtomTypeAndTheOutputItIsUsedAs) {
+    make_bank(48, 1, 1);
+    open_bank(48);
+    struct CASE {
+        int source_type, port;
+        WRITES writes;
+    };
+    int n = 0;
+    for (const CASE& c : {CASE{698, 7727, {{6, 1}}}, CASE{693, 7727, {{6, 0}}}, CASE{705, 7757, {{6, 3}}},
+                          CASE{705, 7727, {}}, CASE{1, 7727, {}}}) {
+        CDB_ATOM_NODE* pclk = atoms.add_atom(1, "pclk" + std::to_string(n));
+        CDB_ATOM_NODE* source = atoms.add_atom(c.source_type, "source" + std::to_string(n++));
+        atoms.connect(source, OP(c.port), 0, pclk, IP(69), 0);
+        source->get_output_term_by_type(OP(c.port), 0)->add_usage(OP(c.port));
+        GROUP g = make(3145, 315);
+        feed(g, pclk, 6, 315);
+        EXPECT_EQ(g.writes(), c.writes) << c.source_type << " " << c.port;
+    }
+}
+
 TEST(ASMGX_REFCLK_SELECT_TEXT, LineNamesAndNumbersGiveTheSelectValue) {
     EXPECT_EQ(astr_get_cdb_cdr_refclk_select_enum_by_string("REF_IQCLK0"), 3);
     EXPECT_EQ(astr_get_cdb_cdr_refclk_select_enum_by_string("REF_IQCLK10"), 16);
