@@ -243,7 +243,8 @@ private:
                 value = i == 0 ? 3 : 4;
             else if (name == "REF_IQCLK_RE" || name == "RX_IQCLK_RE")
                 value = refclk_select_value(name.substr(0, name.size() - 3), i);
-            else
+            // A line the select has no value for would write all ones.
+            if (value == -1)
                 ASMGX_ERROR("Unexpected LC IQCLK clock source");
         }
         write(ASM_MODEL::s_atom_asm_index, static_cast<ulong32>(value), streams);
@@ -844,7 +845,8 @@ public:
             return;
         const CDB_ATOM_OTERM* source = iterm->get_source();
         const CDB_ATOM_NODE* source_atom = source->get_my_node();
-        if (source_atom == nullptr || !source_atom->is_pll_dpa_output() || !source->is_used_as(OP(7878)))
+        if (source_atom == nullptr || !source_atom->is_pll_dpa_output() ||
+            static_cast<int>(source->get_port_type()) != 7878)
             return;
         const CDB_RE_OBJECT* re_oterm = source->get_equivalent_re_oterm();
         if (re_oterm == nullptr || re_oterm->get_number_of_fanout() == 0)

@@ -39,21 +39,25 @@ protected:
         data->add_element(DEV_ELEMENT_ENUM(705));
         data->add_element(DEV_ELEMENT_ENUM(E_PLACE));
     }
-    // A triplet's routing element (kind 705) with its block-connection name ("REF_IQCLK_RE[3]").
+    // A triplet's routing element (kind 705) with its block-connection name ("REF_IQCLK_RE[3]"; none
+    // when empty).
     ulong32 routing_element(const TRIPLET& t, const std::string& blc) {
-        const ulong32 gid = add(705, 10, static_cast<long32>(record(t.gid)->location[DEV_LOCATION_Y]),
-                                static_cast<long32>(50 + data->m_blc.size()), t.gid, 0);
-        const ulong32 index = static_cast<ulong32>(data->m_blc.size());
-        record(gid)->location.set_location(DEV_LOCATION_INDEX, static_cast<long32>(index));
-        DEV_BLC_RECORD r;
-        r.element = DEV_ELEMENT_ENUM(705);
-        r.index = index;
-        r.block = DEV_ELEMENT_ENUM(819);
-        r.direction = "input";
-        r.name = blc;
-        data->m_blc.push_back(r);
+        const long32 index = m_next_re_index++;
+        const ulong32 gid =
+            add(705, 10, static_cast<long32>(record(t.gid)->location[DEV_LOCATION_Y]), 50 + index, t.gid, 0);
+        record(gid)->location.set_location(DEV_LOCATION_INDEX, index);
+        if (!blc.empty()) {
+            DEV_BLC_RECORD r;
+            r.element = DEV_ELEMENT_ENUM(705);
+            r.index = static_cast<ulong32>(index);
+            r.block = DEV_ELEMENT_ENUM(819);
+            r.direction = "input";
+            r.name = blc;
+            data->m_blc.push_back(r);
+        }
         return gid;
     }
+    long32 m_next_re_index = 0;
     void make_current() { ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_ENUM(4000))); }
     // A PLL reference-clock select whose reference input is routed from a clock through the element.
     CDB_ATOM_NODE* select_fed_through(ulong32 element_gid, int port = 6976) {
@@ -497,6 +501,122 @@ TEST_F(ASMGX_PM_PMA3_SEL_TEST, AReferenceLinePassedUpThroughTheTopBufferMarksBot
     re.connect(between, low_node, 1);
     GROUP looped = make(3142, 305, 3);
     EXPECT_INTERNAL_ERROR(feed(looped, source, 0, 314), "the IQ clock line's routing runs in a loop", TAG);
+}
+
+TEST_F(ASMGX_PM_PMA3_SEL_TEST, LcPllSelectsTheLineItsIqClockInputComesOver) {
+    make_routed_bank(48, 1);
+    const ulong32 input = routing_element(triplets[0], "");
+    const ulong32 compat = routing_element(triplets[0], "LC_PLL_IQCLK_COMPATABILITY_RE[0]");
+    const ulong32 iqclk = routing_element(triplets[0], "LC_PLL_IQCLK_RE[0]");
+    const ulong32 ref3 = routing_element(triplets[0], "REF_IQCLK_RE[3]");
+    const ulong32 ffpll1 = routing_element(triplets[0], "FFPLL_REF_IQCLK_RE[1]");
+    const ulong32 other = routing_element(triplets[0], "LC_PLL_REFCLK_RE[0]");
+    open_bank(48);
+    make_current();
+    // An LC PLL whose input 9219 comes over the IQ clock path from the line's element.
+    const auto lc_fed_from = [&](ulong32 line, const char* name) {
+        CDB_ATOM_NODE* lc = atoms.add_atom(A_LC_PLL, name);
+        atoms.connect(atoms.add_atom(1, std::string("clock_") + name), OP(1), 0, lc, IP(9219), 0);
+        re.connect_chain({re.add_node(1, 0xFFFFFFFFu), re.add_node(705, line), re.add_node(1, iqclk),
+                          re.add_node(1, compat), re.add_node(817, input), re.add_node(3, 0xFFFFFFFFu, lc)});
+        return lc;
+    };
+    struct CASE {
+        ulong32 line;
+        ulong32 value;
+    };
+    int n = 0;
+    for (const CASE& c : {CASE{ref3, 9}, CASE{ffpll1, 4}}) {
+        GROUP g = make(3139, 310);
+        feed(g, lc_fed_from(c.line, ("lc" + std::to_string(n++)).c_str()), 2, 310);
+        EXPECT_EQ(g.writes(), (WRITES{{2, c.value}})) << c.line;
+    }
+    GROUP g = make(3139, 310);
+    EXPECT_INTERNAL_ERROR(feed(g, lc_fed_from(other, "lc_other"), 2, 310), "Unexpected LC IQCLK clock source",
+                          TAG);
+}
+
+TEST_F(ASMGX_PM_PMA3_SEL_TEST, AReferenceLineIndexBeyondTheTripletsLinesStopsTheRun) {
+    make_routed_bank(8, 1);
+    const ulong32 line6 = routing_element(triplets[0], "REF_IQCLK_RE[6]");
+    const ulong32 source_place = add(E_PLACE, 10, 0, 40, triplets[0].gid, 0);
+    open_bank(8, 8);
+    make_current();
+    CDB_ATOM_NODE* source = place(A_REFCLK_DIV, "refclk", source_place);
+    source->add_output_term(OP(7752), 0);
+    re.connect_chain(
+        {re.add_node(2, 0xFFFFFFFFu, source), re.add_node(1, 0xFFFFFFFFu), re.add_node(705, line6)});
+    // Six lines per triplet on this family: flag 6 would lie past the triplet's array.
+    GROUP g = make(3142, 305, 0);
+    EXPECT_INTERNAL_ERROR(feed(g, source, 0, 314), "blc_index < iqclk buffer length", TAG);
+}
+
+TEST_F(ASMGX_PM_PMA3_SEL_TEST, DataSelectsByTheTripletsNameAndChannelSelectsByTheirChannel) {
+    make_bank(48, 3, 1);
+    name_channels();
+    data->add_element(DEV_ELEMENT_ENUM(1077));
+    for (int i = 0; i < 12; ++i)
+        add(1077, 200, i, 0, 0xFFFFFFFFu, 0);
+    const char* const names[] = {"pma_l2", "pma_r2", "pmaatt_r4"};
+    for (int i = 0; i < 3; ++i)
+        record(triplets[i].gid)->name = names[i];
+    const ulong32 deser_l2 = add(E_RX, 10, 1, 4, triplets[0].pma[0], 0);
+    const ulong32 deser_r2 = add(E_RX, 10, 11, 4, triplets[1].pma[0], 0);
+    const ulong32 att_r4 = add(E_RX_ATT, 10, 20, 6, triplets[2].gid, 0);
+    open_bank(48);
+    triplet_blocks(305, 305);
+    ASMGX_VELMORV_MODEL model;
+    struct CASE {
+        long32 arch_index;
+        int atom_type;
+        ulong32 gid;
+        bool direct;
+        WRITES writes;
+    };
+    int n = 0;
+    for (const CASE& c :
+         {CASE{0, A_RX_DESER, deser_l2, true, {{9, 1}}}, CASE{0, A_RX_DESER, deser_r2, true, {{2, 1}}},
+          CASE{0, A_RX_DESER, deser_l2, false, {}}, CASE{1, 3116, att_r4, false, {{4, 1}}},
+          CASE{0, 3116, att_r4, false, {}}}) {
+        GROUP g = make(4474, 492, c.arch_index);
+        CDB_ATOM_NODE* atom = place(c.atom_type, "a" + std::to_string(n++), c.gid);
+        settings.set_bool(atom->get_id(), 610, c.direct);
+        feed(g, atom, -1, 0);
+        EXPECT_EQ(g.writes(), c.writes) << n;
+    }
+    // The channel reference-clock select writes at the triplet of its channel, but not 27 or 28.
+    struct SELECT {
+        long32 arch_index;
+        int value;
+        WRITES writes;
+    };
+    for (const SELECT& c : {SELECT{1, 5, {{1, 5}}}, SELECT{0, 5, {}}, SELECT{1, 27, {}}, SELECT{1, 28, {}}}) {
+        CDB_ATOM_NODE* pcs = place(703, "pcs" + std::to_string(n++), triplets[1].pma[1]);
+        settings.set_enum(pcs->get_id(), 4934, c.value);
+        GROUP g = make(3144, 305, c.arch_index);
+        feed(g, pcs, 4, 313);
+        EXPECT_EQ(g.writes(), c.writes) << c.arch_index << " " << c.value;
+    }
+}
+
+TEST_F(ASMGX_PM_PMA3_SEL_TEST, PclkSelectBySourceAtomTypeAndTheOutputItIsUsedAs) {
+    make_bank(48, 1, 1);
+    open_bank(48);
+    struct CASE {
+        int source_type, port;
+        WRITES writes;
+    };
+    int n = 0;
+    for (const CASE& c : {CASE{698, 7727, {{6, 1}}}, CASE{693, 7727, {{6, 0}}}, CASE{705, 7757, {{6, 3}}},
+                          CASE{705, 7727, {}}, CASE{1, 7727, {}}}) {
+        CDB_ATOM_NODE* pclk = atoms.add_atom(1, "pclk" + std::to_string(n));
+        CDB_ATOM_NODE* source = atoms.add_atom(c.source_type, "source" + std::to_string(n++));
+        atoms.connect(source, OP(c.port), 0, pclk, IP(69), 0);
+        source->get_output_term_by_type(OP(c.port), 0)->add_usage(OP(c.port));
+        GROUP g = make(3145, 315);
+        feed(g, pclk, 6, 315);
+        EXPECT_EQ(g.writes(), c.writes) << c.source_type << " " << c.port;
+    }
 }
 
 TEST(ASMGX_REFCLK_SELECT_TEXT, LineNamesAndNumbersGiveTheSelectValue) {

@@ -314,7 +314,7 @@ TEST_F(AsmdbDeviceDbTest, IoIndexCachesListEveryBondedPadOfTheirDeviceOnce) {
         for (const auto& entry : listed)
             EXPECT_EQ(pad_gids.count(entry.first), 1u) << "listed gid " << entry.first << " is no pad";
     }
-    EXPECT_EQ(sundra_devices, 4);
+    EXPECT_EQ(sundra_devices, 5); // SU10, SU20, SU80, SU900 and SU5GX
 }
 
 } // namespace

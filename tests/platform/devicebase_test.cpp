@@ -90,13 +90,13 @@ TEST_F(DevicebaseTest, ShippedDataCoversTheFamiliesTheLibrariesSwitchOn) {
     EXPECT_TRUE(parts.test_part_trait_of(part("PX20F256C6"), 9));
     EXPECT_FALSE(families.has_new_ddb_support(DEV_FAMILY_GENERIC));
     // Of the shipped dies only the sample part's SU10, PX10 (its clock network of PLLs, counters and
-    // LVDS clock lines) and VL50GX (whose 28 nm bank's clock-network groups write only then) have a
-    // prewired periphery.
+    // LVDS clock lines) and VL50GX and SU5GX (whose 28 nm banks' clock-network groups write only then)
+    // have a prewired periphery.
     for (const auto& entry : DEV_DATABASE::get().parts()) {
         std::shared_ptr<const DEV_DEVICE_DATA> device = DEV_DATABASE::get().find_device(entry.second.device);
         ASSERT_NE(device, nullptr) << entry.second.name;
-        EXPECT_EQ(device->m_prewired_periphery,
-                  device->m_name == "SU10" || device->m_name == "PX10" || device->m_name == "VL50GX")
+        EXPECT_EQ(device->m_prewired_periphery, device->m_name == "SU10" || device->m_name == "PX10" ||
+                                                    device->m_name == "VL50GX" || device->m_name == "SU5GX")
             << entry.second.name;
     }
 }
