@@ -1,0 +1,1 @@
+set(ZEN_TEST_LINKS platform bitscore bitsxcvr bitstab)
