@@ -202,6 +202,7 @@ protected:
 TEST_F(ASMDD_PPMSEL_TEST, AttSiteAtAnUnknownRowStopsTheConstructor) {
     site(1715, 52, 39);
     site(1796, 52, 35);
+    release_context();
     open_device(48);
     register_context(48);
     EXPECT_INTERNAL_ERROR(build(3499, 387), "Error; ATT placement change detected. Need to update ASM hack!",
