@@ -196,7 +196,7 @@ private:
 
     void arch_group(const ENTRY& e) {
         e.object({"family", "device", "type", "block_type", "index", "base", "bits_per_index", "encoding",
-                  "setting"});
+                  "setting", "names"});
         if (specificity(e, m_family, m_device) == 0)
             return;
         ASMDB_ARCH_GROUP_RECORD record;
@@ -218,6 +218,17 @@ private:
         }
         if (e.has("setting"))
             record.setting = e.text("setting");
+        if (e.has("names")) {
+            const JSON& names = e.at("names");
+            if (!names.is_object() || names.empty())
+                e.fail("\"names\" must be an object of setting texts and their settings");
+            for (auto it = names.begin(); it != names.end(); ++it) {
+                if (!it.value().is_number_integer() || it.value().get<std::int64_t>() < 0 ||
+                    it.value().get<std::int64_t>() >= static_cast<std::int64_t>(record.bits_per_index))
+                    e.fail("names." + it.key() + " must be a setting of the group (0 to bits_per_index - 1)");
+                record.names.emplace_back(it.key(), static_cast<ulong32>(it.value().get<std::int64_t>()));
+            }
+        }
         if (!m_group_keys.insert(std::make_tuple(record.type, record.block_type, record.index)).second)
             e.fail("an arch group of this type, block type and index is given twice for the device");
         m_db.m_arch_groups.push_back(record);
@@ -311,7 +322,8 @@ private:
             const JSON& pair = pairs[i];
             // -1: no index; -2: an index of no block of the kind (a GPIO outside every module of a kind).
             const auto is_index = [](const JSON& v) {
-                return v.is_number_integer() && v.get<std::int64_t>() >= -2 && v.get<std::int64_t>() <= INT32_MAX;
+                return v.is_number_integer() && v.get<std::int64_t>() >= -2 &&
+                       v.get<std::int64_t>() <= INT32_MAX;
             };
             if (!pair.is_array() || pair.size() != 2 || !is_index(pair[0]) || !is_index(pair[1]))
                 e.fail("pairs[" + std::to_string(i) + "] must be [from, to], two indexes from -2 to " +
@@ -334,15 +346,18 @@ private:
         for (std::size_t i = 0; i < list.size(); ++i) {
             const JSON& bit = list[i];
             const auto is_address = [](const JSON& v) {
-                return v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= ZEN_ALL_ONES;
+                return v.is_number_integer() && v.get<std::int64_t>() >= 0 &&
+                       v.get<std::int64_t>() <= ZEN_ALL_ONES;
             };
             if (!bit.is_array() || bit.size() != 2 || !is_address(bit[0]) || !bit[1].is_number_integer() ||
                 bit[1].get<std::int64_t>() < 0 || bit[1].get<std::int64_t>() > 1)
-                e.fail("bits[" + std::to_string(i) + "] must be [address, value], a 32-bit address and 0 or 1");
+                e.fail("bits[" + std::to_string(i) +
+                       "] must be [address, value], a 32-bit address and 0 or 1");
             bits.push_back({static_cast<ulong32>(bit[0].get<std::int64_t>()),
                             static_cast<unsigned char>(bit[1].get<int>())});
         }
-        m_default_bits[block_type].offer(e, level, bits, ("default bits of block type " + std::to_string(block_type)).c_str());
+        m_default_bits[block_type].offer(
+            e, level, bits, ("default bits of block type " + std::to_string(block_type)).c_str());
     }
 
     struct TABLE {
@@ -412,4 +427,6 @@ void asmdb_apply_layout(ASMDB_ARCH_GROUP_BASE& group, const ASMDB_ARCH_GROUP_REC
     group.set_bit_layout(record.base, record.bits_per_index, record.binary);
     if (!record.setting.empty())
         group.set_setting_name_of_every_index(record.setting);
+    for (const auto& name : record.names)
+        group.set_enum_name(name.first, name.second);
 }
