@@ -1,7 +1,8 @@
 // The table filler of the writers' constant maps.
 //
 // A writer's constructor binds one mapper to each of its maps and chains the pairs:
-//     ASMDD_MAPPER<int, int>(&m_map)(1, 0)(2, 1)(4, 3);
+//     ASMDD_MAPPER<int, int> mapper(&m_map);
+//     mapper(1, 0)(2, 1)(4, 3);
 // A pair whose key is already present replaces the value, so a generated table that names a key twice
 // comes out one entry short: asmdd_fill_checked compares the size with the pairs given and stops with
 // "Invalid mapping generated for <name>".
@@ -32,7 +33,8 @@ namespace asmdd {
 
 // Stops with "Invalid mapping generated for <name>" under `source` when the map does not hold `pairs`
 // entries.
-void check_mapping_size(std::size_t size, std::size_t pairs, const std::string& name, const char* source);
+BITSTAB_EXPORT void check_mapping_size(std::size_t size, std::size_t pairs, const std::string& name,
+                                       const char* source);
 
 // Fills the map with the pairs through a mapper (each key made from its pair's first with `key`), then
 // checks its size.

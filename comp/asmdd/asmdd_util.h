@@ -38,12 +38,12 @@ ASM_ARCH_GROUP* make_group(const ASMDB_ARCH_GROUP_BASE* arch_group, const char* 
 }
 
 // Registers the maker of a class under its name; true (for the registrar's static object).
-bool register_group(const char* name, GROUP_MAKER maker);
+BITSTAB_EXPORT bool register_group(const char* name, GROUP_MAKER maker);
 // The maker registered under the name; null when none is.
-GROUP_MAKER find_group_maker(const char* name);
+BITSTAB_EXPORT GROUP_MAKER find_group_maker(const char* name);
 
 // Forgets what the module keeps for one assembly (the host's start of a run).
-void begin_assembly();
+BITSTAB_EXPORT void begin_assembly();
 
 } // namespace asmdd
 
