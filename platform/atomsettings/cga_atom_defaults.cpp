@@ -354,8 +354,6 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     {CDB_ATOM_ROLE_HSSI_PCIE_HIP, CGA_KIND_ENUM, 11571, 0},                // PCIE_SPEC_1P0_COMPLIANCE
     {CDB_ATOM_ROLE_HSSI_PCIE_HIP, CGA_KIND_ENUM, 11573, 0},                // a true/false setting: true
     {CDB_ATOM_ROLE_HSSI_PCIE_HIP, CGA_KIND_ENUM, 11898, 0},                // GEN3_IN_CVP_MODE: off
-    {CDB_ATOM_ROLE_FRACTIONAL_PLL, CGA_KIND_ENUM, 183, 0},                 // CGA_ENUM_PLL_FBCLK_MUX_1
-    {CDB_ATOM_ROLE_FRACTIONAL_PLL, CGA_KIND_STRING, 20, 0, "0 ps"},        // the reference-buffer delay
 };
 
 void fill(CGA_SETTING_STORE& store, unsigned atom, const CGA_ATOM_DEFAULT& entry) {

@@ -1,6 +1,6 @@
 // The hand-written hard-IP groups: the register fields built from a mode and user values, the PPM select
 // with its ATT map, and the family choices of the groups.
-#include "asmdd_hd_writer_test_fixture.h"
+#include "asmdd_xcvr_fixture.h"
 #include "asmdd_velmorv_hd_dpip_manu.h"
 
 #include "devicebase/dev_location.h"
@@ -13,7 +13,7 @@ constexpr const char* TAG = "ASMDD";
 
 // Byte order (3606): the mode gives the length n and the mode bits 22 to 20; the pad fills bits 0 to
 // n-1 and the pattern bits 10 to 10+n-1.
-TEST_F(ASMDD_HD_TEST, ByteOrderModesGiveTheirLengthAndModeBits) {
+TEST_F(ASMDD_XCVR_TEST, ByteOrderModesGiveTheirLengthAndModeBits) {
     set_bits(2107, "1111111111"); // BO pattern
     set_bits(2108, "0101010101"); // BO pad
     // e -> (n, bits 22 21 20)
@@ -31,7 +31,7 @@ TEST_F(ASMDD_HD_TEST, ByteOrderModesGiveTheirLengthAndModeBits) {
     EXPECT_INTERNAL_ERROR(run(3606, 395), "unknown ENUM on CDB_HD_PCS8G_DIGI_RX_BYTE_ORDER", TAG);
 }
 
-TEST_F(ASMDD_HD_TEST, AutoSpeedNegotiationWritesFortyBitsInModesZeroAndTwoAndThirtySevenInOne) {
+TEST_F(ASMDD_XCVR_TEST, AutoSpeedNegotiationWritesFortyBitsInModesZeroAndTwoAndThirtySevenInOne) {
     set_bits(2113, "111111111111111111"); // 18-bit PMA-done count
     set_enum(4839, 0);
     EXPECT_EQ(pattern_of(run(3618, 395)), std::string(40, '0'));
@@ -41,7 +41,7 @@ TEST_F(ASMDD_HD_TEST, AutoSpeedNegotiationWritesFortyBitsInModesZeroAndTwoAndThi
     EXPECT_EQ(pattern_of(run(3618, 395)), std::string(18, '1') + "10100" + "0110100" + "100100" + "0");
 }
 
-TEST_F(ASMDD_HD_TEST, BerTimerWindowModeZeroWritesItsFixedValue) {
+TEST_F(ASMDD_XCVR_TEST, BerTimerWindowModeZeroWritesItsFixedValue) {
     set_bits(3590, "101");
     set_enum(11529, 0);
     EXPECT_EQ(pattern_of(run(3769, 399)), "000000100110001001010"); // 0x4C4A in 21 bits
@@ -53,7 +53,7 @@ TEST_F(ASMDD_HD_TEST, BerTimerWindowModeZeroWritesItsFixedValue) {
 
 // Row 3750 reads the unsigned 518 only on devices 401, 413 and 415, the bit vector 3591 on the others;
 // the value the device does not use is not read (so its absence is no failure).
-TEST_F(ASMDD_HD_TEST, BitslipWaitCountReadsTheNumberOnlyOnItsThreeDevices) {
+TEST_F(ASMDD_XCVR_TEST, BitslipWaitCountReadsTheNumberOnlyOnItsThreeDevices) {
     for (int device : {401, 413, 415, 412}) {
         open_family(48, device);
         settings.clear();
@@ -73,7 +73,7 @@ TEST_F(ASMDD_HD_TEST, BitslipWaitCountReadsTheNumberOnlyOnItsThreeDevices) {
                           "Failed to get pcs10g_rx BCLKSYNC_BITSLIP_WAIT_CNT_USER uint data from atom.", TAG);
 }
 
-TEST_F(ASMDD_HD_TEST, ScramblerSeedPresetsAreTheFixedPatternsOfModesOneAndTwo) {
+TEST_F(ASMDD_XCVR_TEST, ScramblerSeedPresetsAreTheFixedPatternsOfModesOneAndTwo) {
     set_bits(3595, "11");
     set_enum(11546, 0);
     EXPECT_EQ(pattern_of(run(3860, 400)), "11");
@@ -88,7 +88,7 @@ TEST_F(ASMDD_HD_TEST, ScramblerSeedPresetsAreTheFixedPatternsOfModesOneAndTwo) {
 
 // Built other than the literal text: a user vector narrower than the bits its rule takes would be read
 // past its end; it is refused, naming the setting.
-TEST_F(ASMDD_HD_TEST, UserVectorShorterThanItsFieldIsRefusedByNameNotReadPastItsEnd) {
+TEST_F(ASMDD_XCVR_TEST, UserVectorShorterThanItsFieldIsRefusedByNameNotReadPastItsEnd) {
     set_enum(4768, 5);
     set_bits(2101, "111111"); // a 6-bit k number for an 8-bit field
     set_bits(2102, "000000");
@@ -112,7 +112,7 @@ TEST_F(ASMDD_HD_TEST, UserVectorShorterThanItsFieldIsRefusedByNameNotReadPastIts
                                           "0000000000000");
 }
 
-TEST_F(ASMDD_HD_TEST, EveryReadOfAFieldIsMadeWhateverTheMode) {
+TEST_F(ASMDD_XCVR_TEST, EveryReadOfAFieldIsMadeWhateverTheMode) {
     set_enum(4790, 0);
     set_bits(2110, "00000000");
     EXPECT_INTERNAL_ERROR(run(3616, 395), "Failed to get pcs_digi_rx MASK_CNT bitvec data from atom.", TAG);
@@ -122,7 +122,7 @@ TEST_F(ASMDD_HD_TEST, EveryReadOfAFieldIsMadeWhateverTheMode) {
     EXPECT_EQ(run(*group), "");
 }
 
-TEST_F(ASMDD_HD_TEST, RateMatchBuildsItsPatternFromTwentyBitUserPatterns) {
+TEST_F(ASMDD_XCVR_TEST, RateMatchBuildsItsPatternFromTwentyBitUserPatterns) {
     set_enum(4775, 5);
     set_bits(2115, "11111111111111111111");
     set_bits(2116, "00000000000000000000");
@@ -133,7 +133,7 @@ TEST_F(ASMDD_HD_TEST, RateMatchBuildsItsPatternFromTwentyBitUserPatterns) {
 }
 
 // The hand-written groups take base family 17 with 8 and 48 (the interface writers do not).
-TEST_F(ASMDD_HD_TEST, HandWrittenGroupsAcceptFamily17AndRefuseAnother) {
+TEST_F(ASMDD_XCVR_TEST, HandWrittenGroupsAcceptFamily17AndRefuseAnother) {
     open_family(17);
     for (int type : {3539, 3525, 3526, 3511, 4477})
         EXPECT_NE(build(type, 389), nullptr) << type;
@@ -145,7 +145,7 @@ TEST_F(ASMDD_HD_TEST, HandWrittenGroupsAcceptFamily17AndRefuseAnother) {
     EXPECT_INTERNAL_ERROR(build(3499, 387), "Unexpected Device using ATT", TAG);
 }
 
-TEST_F(ASMDD_HD_TEST, EmsipEnableWritesTheInterfacesOwnSettingByFamily) {
+TEST_F(ASMDD_XCVR_TEST, EmsipEnableWritesTheInterfacesOwnSettingByFamily) {
     std::unique_ptr<ASM_ARCH_GROUP> group = build(4477, 389);
     ASSERT_NE(group, nullptr);
     EXPECT_NE(dynamic_cast<ASMDD_ARCH_GROUP*>(group.get()), nullptr);
@@ -161,7 +161,7 @@ TEST_F(ASMDD_HD_TEST, EmsipEnableWritesTheInterfacesOwnSettingByFamily) {
     EXPECT_EQ(run(*family8), "b4294967295 \"hip_enable\"");
 }
 
-TEST_F(ASMDD_HD_TEST, CvpEnableWritesTheModeOfAHardIpAndRefusesAnother) {
+TEST_F(ASMDD_XCVR_TEST, CvpEnableWritesTheModeOfAHardIpAndRefusesAnother) {
     set_enum(11898, 1);
     EXPECT_EQ(run(3921, 406, 1), "b1 =1");
     std::unique_ptr<ASM_ARCH_GROUP> group = build(3922, 406);
@@ -171,7 +171,7 @@ TEST_F(ASMDD_HD_TEST, CvpEnableWritesTheModeOfAHardIpAndRefusesAnother) {
     EXPECT_INTERNAL_ERROR(run(3921, 406, 1), "Unexpected CVP_MODE ", TAG);
 }
 
-TEST_F(ASMDD_HD_TEST, Pcs10gGroupWritesOnlyForItsBlockPairings) {
+TEST_F(ASMDD_XCVR_TEST, Pcs10gGroupWritesOnlyForItsBlockPairings) {
     set_bits(3586, "11");
     std::unique_ptr<ASM_ARCH_GROUP> group = build(3734, 398);
     place_current(2, 399);
@@ -184,11 +184,11 @@ TEST_F(ASMDD_HD_TEST, Pcs10gGroupWritesOnlyForItsBlockPairings) {
 
 // The PPM select on an ATT device: each ATT site (1796) maps to the block of type 386 whose element 1715
 // stands five rows above it; a site at a row the map does not know stops the constructor.
-class ASMDD_PPMSEL_TEST : public ASMDD_HD_TEST {
+class ASMDD_XCVR_PPMSEL_TEST : public ASMDD_XCVR_TEST {
 protected:
     void SetUp() override {
         extra_elements = {1715, 1796};
-        ASMDD_HD_TEST::SetUp();
+        ASMDD_XCVR_TEST::SetUp();
     }
     ulong32 site(int element, long32 x, long32 y) {
         const ulong32 gid = m_next_gid++;
@@ -199,7 +199,7 @@ protected:
     }
 };
 
-TEST_F(ASMDD_PPMSEL_TEST, AttSiteAtAnUnknownRowStopsTheConstructor) {
+TEST_F(ASMDD_XCVR_PPMSEL_TEST, AttSiteAtAnUnknownRowStopsTheConstructor) {
     site(1715, 52, 39);
     site(1796, 52, 35);
     release_context();
@@ -209,7 +209,7 @@ TEST_F(ASMDD_PPMSEL_TEST, AttSiteAtAnUnknownRowStopsTheConstructor) {
                           TAG);
 }
 
-TEST_F(ASMDD_PPMSEL_TEST, FamilyEightBuildsNoMapAndAnAttAtomThenStops) {
+TEST_F(ASMDD_XCVR_PPMSEL_TEST, FamilyEightBuildsNoMapAndAnAttAtomThenStops) {
     open_family(8);
     std::unique_ptr<ASM_ARCH_GROUP> group = build(3499, 387);
     ASSERT_NE(group, nullptr);

@@ -1,6 +1,6 @@
 // The transceiver setting writers: the PCI Express hard-IP pair, the Gen3, 10G and 8G PCS writers and the
 // interface writers, each through the module's factory.
-#include "asmdd_hd_writer_test_fixture.h"
+#include "asmdd_xcvr_fixture.h"
 
 #include <map>
 #include <set>
@@ -137,7 +137,7 @@ TEST(ASMDD_HD_ROWS, GeneratedTablesHaveTheShapeTheSettingDatabaseGives) {
 
 // The hard-IP pair takes the block from the shared context: an atom of block type 406 in a group of
 // block type 380, with an index other than -1; nothing else is read or written.
-TEST_F(ASMDD_HD_TEST, HardIpPairWritesOnlyForIndexOfBlock406InAGroupOfBlock380) {
+TEST_F(ASMDD_XCVR_TEST, HardIpPairWritesOnlyForIndexOfBlock406InAGroupOfBlock380) {
     set_bits(3599, "101");
     set_enum(11573, 1); // CDB_TRUE_FALSE_ENUM
     for (int type : {3932, 3926}) {
@@ -159,7 +159,7 @@ TEST_F(ASMDD_HD_TEST, HardIpPairWritesOnlyForIndexOfBlock406InAGroupOfBlock380) 
     EXPECT_EQ(run(*text), "b2 \"false\"");
 }
 
-TEST_F(ASMDD_HD_TEST, HardIpEnumOf3196ReadsTheBaseCounterSelect) {
+TEST_F(ASMDD_XCVR_TEST, HardIpEnumOf3196ReadsTheBaseCounterSelect) {
     set_enum(12090, 0);
     std::unique_ptr<ASM_ARCH_GROUP> group = build(3196, 380);
     place_current(0, 406);
@@ -167,7 +167,7 @@ TEST_F(ASMDD_HD_TEST, HardIpEnumOf3196ReadsTheBaseCounterSelect) {
                           "no setting text for value 0 of CDB_HD_CVNPE3_HIP_BASE_COUNTER_SEL_ENUM", TAG);
 }
 
-TEST_F(ASMDD_HD_TEST, Gen3PipeInterfaceReadsItsCrossedPairAndWritesEveryBit) {
+TEST_F(ASMDD_XCVR_TEST, Gen3PipeInterfaceReadsItsCrossedPairAndWritesEveryBit) {
     set_bits(3899, "01");
     set_bits(3898, "110");
     EXPECT_EQ(run(3727, 500), "b3 s0=1; b3 s1=0");
@@ -177,14 +177,14 @@ TEST_F(ASMDD_HD_TEST, Gen3PipeInterfaceReadsItsCrossedPairAndWritesEveryBit) {
     EXPECT_EQ(run(3684, 501), "");
 }
 
-TEST_F(ASMDD_HD_TEST, WriterOfAnotherBlockReadsNothingEvenForATypeOutsideItsTable) {
+TEST_F(ASMDD_XCVR_TEST, WriterOfAnotherBlockReadsNothingEvenForATypeOutsideItsTable) {
     // No settings at all: the atom lies in block type 7, the group's block type is 500.
     std::unique_ptr<ASM_ARCH_GROUP> group = build(3684, 500);
     place_current(1, 7);
     EXPECT_EQ(run(*group), "");
 }
 
-TEST_F(ASMDD_HD_TEST, TenGigGearboxWidthsAreWrittenThroughTheirIdAndOdMaps) {
+TEST_F(ASMDD_XCVR_TEST, TenGigGearboxWidthsAreWrittenThroughTheirIdAndOdMaps) {
     set_enum(7583, 3); // width_66
     set_enum(7584, 3);
     EXPECT_EQ(run(3739, 399), "b3 \"idwidth_66\"");
@@ -200,7 +200,7 @@ TEST_F(ASMDD_HD_TEST, TenGigGearboxWidthsAreWrittenThroughTheirIdAndOdMaps) {
                           "no setting text for value 7 of CDB_HD_PCS10G_RX_CHNL_GB_RX_WIDTH_ENUM", TAG);
 }
 
-TEST_F(ASMDD_HD_TEST, TenGigFifoThresholdsTakeOnlyTheirMapsKeys) {
+TEST_F(ASMDD_XCVR_TEST, TenGigFifoThresholdsTakeOnlyTheirMapsKeys) {
     struct CASE {
         int type, setting;
         ulong32 value;
@@ -231,7 +231,7 @@ TEST_F(ASMDD_HD_TEST, TenGigFifoThresholdsTakeOnlyTheirMapsKeys) {
     EXPECT_INTERNAL_ERROR(run(3838, 5), "Failed to get CGA_UINT data from 10G_TX atom.", TAG);
 }
 
-TEST_F(ASMDD_HD_TEST, TenGigTransmitBitVectorsReadTheirOwnSettings) {
+TEST_F(ASMDD_XCVR_TEST, TenGigTransmitBitVectorsReadTheirOwnSettings) {
     set_bits(3592, "1");
     set_bits(3593, "10");
     set_bits(3594, "100");
@@ -240,7 +240,7 @@ TEST_F(ASMDD_HD_TEST, TenGigTransmitBitVectorsReadTheirOwnSettings) {
     EXPECT_EQ(run(3858, 400), "b3 s0=0; b3 s1=0; b3 s2=1");
 }
 
-TEST_F(ASMDD_HD_TEST, EightGigWritersReadTheSettingOfTheirRow) {
+TEST_F(ASMDD_XCVR_TEST, EightGigWritersReadTheSettingOfTheirRow) {
     set_enum(4763, 1); // receive PCS_BYPASS
     set_enum(4846, 0); // transmit PCS_BYPASS
     EXPECT_EQ(run(3577, 395), "b3 \"en_pcs_bypass\"");
@@ -253,7 +253,7 @@ TEST_F(ASMDD_HD_TEST, EightGigWritersReadTheSettingOfTheirRow) {
 
 // The common PCS-PLD interface reads its data source by family: 11567 on base family 48, 4900 on 8;
 // the PLD writers refuse every other family, 17 included, while the PMA-side writers take any.
-TEST_F(ASMDD_HD_TEST, PldInterfaceDataSourceFollowsTheFamilyAndFamily17IsRefused) {
+TEST_F(ASMDD_XCVR_TEST, PldInterfaceDataSourceFollowsTheFamilyAndFamily17IsRefused) {
     set_enum(11567, 1);
     set_enum(4900, 0);
     EXPECT_EQ(run(3510, 389), "b3 \"pld_data_source_emsip\"");

@@ -209,6 +209,20 @@ foreach type {305 317 329 341} {
     expect "the Velmor V listing has rows of PMA triplet block type $type" {[regexp -line "^$type \\d+ " $first]}
 }
 
+# The Velmor V hard-IP example: VL50GX's PCI Express hard IP, a standard PCS pair, a 10G channel, a
+# common PCS-PMA interface, an ATT channel and a fractional PLL, written through libbitstab: the hard IP's
+# bit vector and enum texts (groups of block type 380 over the atom's block 406) and its CvP mode, the
+# byte order, speed negotiation and CID pattern fields, the gearbox widths through their maps, a FIFO
+# threshold and the empty flag, the BER timer's fixed window and a scrambler seed preset, the PPM select
+# at the interface and at the ATT channel's block, and the fractional PLL's feedback mux and delay.
+set folder [fit_example xcvr_hard_ip {hip 32050 1748 rx8g 32001 1742 tx8g 32011 1743 rx10g 32020 1744
+    tx10g 32030 1745 pcs_pma 32040 1746 att 31195 1796 fpll 2301 1684}]
+set first [assemble_twice xcvr_hard_ip $folder]
+foreach type {380 406 395 396 399 400 387 371} {
+    expect "the hard-IP listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
+}
+expect "the ATT channel's PPM select goes to the block beside it" {[regexp -line {^387 1 ppmsel_200 1 } $first]}
+
 # A destination the bank's lines do not reach is refused in one line naming the source, the line and the
 # destination, and nothing is written: the XN line's channel PLL moved into the other column, and a
 # channel PLL taking the IQTXRX feedback at a site the die routes no line to.

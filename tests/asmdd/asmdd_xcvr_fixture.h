@@ -35,7 +35,7 @@ private:
     std::vector<std::string>* m_notes;
 };
 
-class ASMDD_HD_TEST : public ASM_MODULE_TEST {
+class ASMDD_XCVR_TEST : public ASM_MODULE_TEST {
 protected:
     void SetUp() override { open_family(48); }
 
