@@ -1,6 +1,6 @@
 // The 10G PCS receive channel's enum settings; the two gearbox widths are written through the
 // IDWIDTH and ODWIDTH maps.
-#include "asmdd_writer_kinds.h"
+#include "asmdd_velmorv_hd_pcs10g_maps.h"
 
 #define ASMDD_SOURCE "comp/asmdd/asmdd_velmorv_hd_pcs10g_rx_chnl_enum_auto_generated_asm"
 
@@ -13,24 +13,9 @@ const ASMDD_HD_ENUM_TABLE TABLE = {
     {
 #include "asmdd_velmorv_hd_pcs10g_rx_chnl_enum_rows.inc"
     },
-    {
-        {"Cannot find legal attribute setting in IDWIDTH to an CDB_HD_PCS10G_RX_CHNL_GB_RX_WIDTH_ENUM",
-         {{"width_32", "idwidth_32"},
-          {"width_32_default", "idwidth_32_default"},
-          {"width_40", "idwidth_40"},
-          {"width_50", "idwidth_50"},
-          {"width_64", "idwidth_64"},
-          {"width_66", "idwidth_66"},
-          {"width_67", "idwidth_67"}}},
-        {"Cannot find legal attribute setting in ODWIDTH to an CDB_HD_PCS10G_RX_CHNL_GB_RX_WIDTH_ENUM",
-         {{"width_32", "odwidth_32"},
-          {"width_32_default", "odwidth_32_default"},
-          {"width_40", "odwidth_40"},
-          {"width_50", "odwidth_50"},
-          {"width_64", "odwidth_64"},
-          {"width_66", "odwidth_66"},
-          {"width_67", "odwidth_67"}}},
-    }};
+    asmdd::pcs10g_width_maps(
+        "Cannot find legal attribute setting in IDWIDTH to an CDB_HD_PCS10G_RX_CHNL_GB_RX_WIDTH_ENUM",
+        "Cannot find legal attribute setting in ODWIDTH to an CDB_HD_PCS10G_RX_CHNL_GB_RX_WIDTH_ENUM")};
 
 } // namespace
 

@@ -1,42 +1,21 @@
 // The 10G PCS receive channel's FIFO flag thresholds: an unsigned value written as its map's text.
-#include "asmdd_writer_kinds.h"
+#include "asmdd_velmorv_hd_pcs10g_maps.h"
 
 #define ASMDD_SOURCE "comp/asmdd/asmdd_velmorv_hd_pcs10g_rx_chnl_uint_auto_generated_asm"
 
 namespace {
 
-// The value maps, in their declaration order: m_pempty_map, m_pfull_map, m_empty_map, m_full_map.
-enum : int { PEMPTY = 0, PFULL = 1, EMPTY = 2, FULL = 3 };
-
-const ASMDD_HD_UINT_TABLE TABLE = {"ASMDD_HD_PCS10G_RX_CHNL_CGA_UINT_TO_ENUM_STR",
-                                   ASMDD_SOURCE,
-                                   "Failed to get CGA_UINT data from 10G_RX atom.",
-                                   {
-                                       {3794, 520, "CGA_UINT_HD_PCS10G_RX_CHNL_RXFIFO_PEMPTY", PEMPTY},
-                                       {3795, 521, "CGA_UINT_HD_PCS10G_RX_CHNL_RXFIFO_PFULL", PFULL},
-                                       {3796, 522, "CGA_UINT_HD_PCS10G_RX_CHNL_RXFIFO_FULL", FULL},
-                                       {3797, 523, "CGA_UINT_HD_PCS10G_RX_CHNL_RXFIFO_EMPTY", EMPTY},
-                                   },
-                                   {
-                                       {{1, "pempty1"},
-                                        {2, "pempty2"},
-                                        {3, "pempty3"},
-                                        {4, "pempty4"},
-                                        {5, "pempty5"},
-                                        {6, "pempty6"},
-                                        {7, "pempty7"},
-                                        {8, "pempty8"},
-                                        {9, "pempty9"},
-                                        {10, "pempty10"}},
-                                       {{23, "pfull23"},
-                                        {24, "pfull24"},
-                                        {25, "pfull25"},
-                                        {26, "pfull26"},
-                                        {27, "pfull27"},
-                                        {28, "pfull28"}},
-                                       {{0, "empty_default"}},
-                                       {{31, "full_default"}},
-                                   }};
+const ASMDD_HD_UINT_TABLE TABLE = {
+    "ASMDD_HD_PCS10G_RX_CHNL_CGA_UINT_TO_ENUM_STR",
+    ASMDD_SOURCE,
+    "Failed to get CGA_UINT data from 10G_RX atom.",
+    {
+        {3794, 520, "CGA_UINT_HD_PCS10G_RX_CHNL_RXFIFO_PEMPTY", asmdd::PCS10G_PEMPTY},
+        {3795, 521, "CGA_UINT_HD_PCS10G_RX_CHNL_RXFIFO_PFULL", asmdd::PCS10G_PFULL},
+        {3796, 522, "CGA_UINT_HD_PCS10G_RX_CHNL_RXFIFO_FULL", asmdd::PCS10G_FULL},
+        {3797, 523, "CGA_UINT_HD_PCS10G_RX_CHNL_RXFIFO_EMPTY", asmdd::PCS10G_EMPTY},
+    },
+    asmdd::pcs10g_fifo_flag_maps()};
 
 } // namespace
 
