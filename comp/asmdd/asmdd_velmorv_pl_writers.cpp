@@ -182,13 +182,14 @@ const ASMDD_PL_MAP_TABLE<ASMDD_PL_TIME> LVDS_TIME = {
      {"m_cga_time_pll_lvdsclk_coarse_dly_to_bcm_value", "m_cga_time_pll_lvdsclk_coarse_dly_to_bcm_value",
       COARSE_DELAY}}};
 
-// The classes: each keeps its name and is its table.
+// The classes: each keeps its name, is its table and is registered with the factory.
 #define PL_WRITER(CLASS, KIND, TABLE)                                                                        \
     class CLASS : public KIND {                                                                              \
     public:                                                                                                  \
         explicit CLASS(const ASMDB_ARCH_GROUP_BASE* arch_group) : KIND(arch_group, TABLE) {}                 \
         ~CLASS() override = default;                                                                         \
-    };
+    };                                                                                                       \
+    ASMDD_REGISTER_GROUP(CLASS)
 
 PL_WRITER(ASMDD_PL_FPLL_CGA_BOOL_TO_BCM_BIT, ASMDD_PL_BOOL_WRITER, FPLL_BOOL)
 PL_WRITER(ASMDD_PL_CLKIN_SW_CGA_BOOL_TO_BCM_BIT, ASMDD_PL_BOOL_WRITER, CLKIN_SW_BOOL)
@@ -208,18 +209,3 @@ PL_WRITER(ASMDD_PL_LVDS_CGA_TIME_TO_BCM_REG, ASMDD_PL_TIME_WRITER, LVDS_TIME)
 #undef PL_WRITER
 
 } // namespace
-
-ASMDD_REGISTER_GROUP(ASMDD_PL_FPLL_CGA_BOOL_TO_BCM_BIT)
-ASMDD_REGISTER_GROUP(ASMDD_PL_CLKIN_SW_CGA_BOOL_TO_BCM_BIT)
-ASMDD_REGISTER_GROUP(ASMDD_PL_EXTCLK_CGA_BOOL_TO_BCM_BIT)
-ASMDD_REGISTER_GROUP(ASMDD_PL_LVDS_CGA_BOOL_TO_BCM_BIT)
-ASMDD_REGISTER_GROUP(ASMDD_PL_DLLOUT_CGA_ENUM_TO_BCM_REG)
-ASMDD_REGISTER_GROUP(ASMDD_PL_CCNT_CGA_ENUM_TO_BCM_REG)
-ASMDD_REGISTER_GROUP(ASMDD_PL_CLKIN_SW_CGA_ENUM_TO_BCM_REG)
-ASMDD_REGISTER_GROUP(ASMDD_PL_EXTCLK_CGA_ENUM_TO_BCM_REG)
-ASMDD_REGISTER_GROUP(ASMDD_PL_FPLL_CGA_ENUM_TO_BCM_REG)
-ASMDD_REGISTER_GROUP(ASMDD_PL_DPADIV_CGA_INT_TO_BCM_INT)
-ASMDD_REGISTER_GROUP(ASMDD_PL_FPLL_CGA_INT_TO_BCM_INT)
-ASMDD_REGISTER_GROUP(ASMDD_PL_CCNT_CGA_TIME_TO_BCM_REG)
-ASMDD_REGISTER_GROUP(ASMDD_PL_FPLL_CGA_TIME_TO_BCM_REG)
-ASMDD_REGISTER_GROUP(ASMDD_PL_LVDS_CGA_TIME_TO_BCM_REG)

@@ -23,6 +23,15 @@ int own_type(const ASMDB_ARCH_GROUP_BASE* arch_group) {
     ASMDD_ERROR_AT(source, text.c_str());
 }
 
+// The row of the group's type id in the class's table; a type the table does not hold stops.
+template <typename TABLE>
+auto own_row(const TABLE& table, const ASMDB_ARCH_GROUP_BASE* arch_group) -> decltype(&table.rows[0]) {
+    const auto* row = asmdd::find_row(table.rows, own_type(arch_group));
+    if (row == nullptr)
+        unknown_type(table.class_name, table.source);
+    return row;
+}
+
 // The enum setting of the atom through a holder allocated for the call; false when the atom has none.
 bool read_enum(const CDB_ATOM_NODE* atom, int setting, int initial, const char* source, int* value) {
     ENUM_HOLDER* enum_base = mem_new_wrapper<ENUM_HOLDER>(ENUM_HOLDER_TRACKER, source, initial);
@@ -84,9 +93,7 @@ void ASMDD_PL_BOOL_WRITER::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREA
     const long32 index = writer_block_index(atom, ASMDD_RESOLVED_INDEX);
     if (index == -1)
         return;
-    const ASMDD_PL_BOOL_ROW* row = asmdd::find_row(m_table.rows, own_type(m_asmdb_arch_group));
-    if (row == nullptr)
-        unknown_type(m_table.class_name, m_table.source);
+    const ASMDD_PL_BOOL_ROW* row = own_row(m_table, m_asmdb_arch_group);
     bool value = false;
     if (!ASM_MODEL::s_cga_interface->get_bool_data(atom, CGA_BOOL_DATA_ENUM(row->setting), &value))
         ASMDD_ERROR_AT(m_table.source, "Failed to get bool data from atom.");
@@ -107,9 +114,7 @@ void ASMDD_PL_MAP_WRITER<KIND>::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_
     const long32 index = writer_block_index(atom, ASMDD_RESOLVED_INDEX);
     if (index == -1)
         return;
-    const ASMDD_PL_MAP_ROW* row = asmdd::find_row(m_table.rows, own_type(m_asmdb_arch_group));
-    if (row == nullptr)
-        unknown_type(m_table.class_name, m_table.source);
+    const ASMDD_PL_MAP_ROW* row = own_row(m_table, m_asmdb_arch_group);
     KEY key{};
     if (!ASMDD_PL_KIND_TRAITS<KIND>::read(atom, row->setting, m_table.source, &key))
         ASMDD_ERROR_AT(m_table.source, read_failure(KIND));
@@ -139,9 +144,7 @@ void ASMDD_HD_BITVEC_WRITER::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STR
     const long32 index = writer_block_index(atom, m_table.index_rule);
     if (index == -1)
         return;
-    const ASMDD_HD_BITVEC_ROW* row = asmdd::find_row(m_table.rows, own_type(m_asmdb_arch_group));
-    if (row == nullptr)
-        unknown_type(m_table.class_name, m_table.source);
+    const ASMDD_HD_BITVEC_ROW* row = own_row(m_table, m_asmdb_arch_group);
     ZTL_BOOL_VECTOR bits;
     if (!ASM_MODEL::s_cga_interface->get_bitvec_data(atom, CGA_BITVEC_DATA_ENUM(row->setting), &bits))
         ASMDD_ERROR_AT(m_table.source, "Failed to get bitvec data from atom.");
@@ -162,9 +165,7 @@ void ASMDD_HD_ENUM_WRITER::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREA
     const long32 index = writer_block_index(atom, m_table.index_rule);
     if (index == -1)
         return;
-    const ASMDD_HD_ENUM_ROW* row = asmdd::find_row(m_table.rows, own_type(m_asmdb_arch_group));
-    if (row == nullptr)
-        unknown_type(m_table.class_name, m_table.source);
+    const ASMDD_HD_ENUM_ROW* row = own_row(m_table, m_asmdb_arch_group);
     int value = -1;
     if (!read_enum(atom, row->setting, row->initial, m_table.source, &value))
         ASMDD_ERROR_AT(m_table.source, "Failed to get enum data from atom.");
@@ -208,9 +209,7 @@ void ASMDD_HD_UINT_WRITER::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREA
     const long32 index = writer_block_index(atom, ASMDD_RESOLVED_INDEX);
     if (index == -1)
         return;
-    const ASMDD_HD_UINT_ROW* row = asmdd::find_row(m_table.rows, own_type(m_asmdb_arch_group));
-    if (row == nullptr)
-        unknown_type(m_table.class_name, m_table.source);
+    const ASMDD_HD_UINT_ROW* row = own_row(m_table, m_asmdb_arch_group);
     ulong32 value = 0;
     if (!ASM_MODEL::s_cga_interface->get_uint_data(atom, CGA_UINT_DATA_ENUM(row->setting), &value))
         ASMDD_ERROR_AT(m_table.source, m_table.read_failure);

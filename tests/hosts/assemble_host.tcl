@@ -61,7 +61,7 @@ set golden [file join $root tests golden hosts]
 # input pins' output-enable inversion are written by both the pad and the buffer atom of the pin).
 set steps [list \
     "Info (900500): Loaded the fitted project: 16 atoms in <t> s" \
-    "Info (900501): Built 4 models with 5 block module libraries in <t> s" \
+    "Info (900501): Built 4 models with 6 block module libraries in <t> s" \
     "Info (900502): 275 setting groups wrote 210 bit settings in <t> s"]
 set not_assembled [join [list \
     "Warning (900504): 1 atom of kind CDB_ATOM_PLL was not assembled on SU10F256C6: pll0" \
