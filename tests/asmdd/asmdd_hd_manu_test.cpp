@@ -1,7 +1,7 @@
 // The hand-written hard-IP groups: the register fields built from a mode and user values, the PPM select
 // with its ATT map, and the family choices of the groups.
-#include "asmdd_xcvr_fixture.h"
 #include "asmdd_velmorv_hd_dpip_manu.h"
+#include "asmdd_xcvr_fixture.h"
 
 #include "devicebase/dev_location.h"
 
