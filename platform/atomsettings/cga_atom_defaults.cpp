@@ -355,6 +355,33 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     {CDB_ATOM_ROLE_HSSI_PCIE_HIP, CGA_KIND_ENUM, 3528, 0},          // CGA_ENUM_HIP_TOP_HRDRSTCTRL_EN
     {CDB_ATOM_ROLE_HSSI_PCIE_HIP, CGA_KIND_ENUM, 11898, 0},         // CGA_ENUM_HIP_GEN3_IN_CVP_MODE
     {CDB_ATOM_ROLE_HSSI_PCIE_HIP, CGA_KIND_ENUM, 11957, 0},         // CGA_ENUM_HIP_GEN3_HRDRSTCTRL_EN
+    // What the generated writers and hard-IP groups of the 28 nm transceivers read where the assembler
+    // database lists their groups (VL50GX): every mode 0 (the first value), the user vectors as wide as
+    // their fields, all bits 0.
+    {CDB_ATOM_ROLE_HSSI_8G_RX_PCS, CGA_KIND_ENUM, 4763, 0},                // PCS_BYPASS
+    {CDB_ATOM_ROLE_HSSI_8G_RX_PCS, CGA_KIND_ENUM, 4784, 0},                // BYTE_ORDER: off
+    {CDB_ATOM_ROLE_HSSI_8G_RX_PCS, CGA_KIND_BITVEC, 2107, 20},             // the byte-order pattern
+    {CDB_ATOM_ROLE_HSSI_8G_RX_PCS, CGA_KIND_BITVEC, 2108, 10},             // the byte-order pad
+    {CDB_ATOM_ROLE_HSSI_8G_RX_PCS, CGA_KIND_ENUM, 4839, 0},                // AUTO_SPEED_NEGO: off
+    {CDB_ATOM_ROLE_HSSI_8G_RX_PCS, CGA_KIND_BITVEC, 2113, 18},             // the PMA-done count
+    {CDB_ATOM_ROLE_HSSI_8G_TX_PCS, CGA_KIND_ENUM, 4846, 0},                // PCS_BYPASS
+    {CDB_ATOM_ROLE_HSSI_8G_TX_PCS, CGA_KIND_ENUM, 4856, 0},                // CID_PATTERN
+    {CDB_ATOM_ROLE_HSSI_8G_TX_PCS, CGA_KIND_BITVEC, 2118, 8},              // the CID pattern length
+    {CDB_ATOM_ROLE_HSSI_10G_RX_PCS, CGA_KIND_ENUM, 7583, 0},               // GB_RX_IDWIDTH: width_32
+    {CDB_ATOM_ROLE_HSSI_10G_RX_PCS, CGA_KIND_ENUM, 7584, 0},               // GB_RX_ODWIDTH: width_32
+    {CDB_ATOM_ROLE_HSSI_10G_RX_PCS, CGA_KIND_BITVEC, 3589, 8},             // the receive bit vector of 3774
+    {CDB_ATOM_ROLE_HSSI_10G_RX_PCS, CGA_KIND_UINT, 520, 1},                // RXFIFO_PEMPTY
+    {CDB_ATOM_ROLE_HSSI_10G_RX_PCS, CGA_KIND_ENUM, 11529, 0},              // BER_XUS_TIMER_WINDOW: fixed
+    {CDB_ATOM_ROLE_HSSI_10G_RX_PCS, CGA_KIND_BITVEC, 3590, 21},            // its user window
+    {CDB_ATOM_ROLE_HSSI_10G_TX_PCS, CGA_KIND_UINT, 526, 0},                // TXFIFO_EMPTY
+    {CDB_ATOM_ROLE_HSSI_10G_TX_PCS, CGA_KIND_ENUM, 11546, 0},              // SCRM_SEED: the user seed
+    {CDB_ATOM_ROLE_HSSI_10G_TX_PCS, CGA_KIND_BITVEC, 3595, 58},            // the user seed
+    {CDB_ATOM_ROLE_HSSI_10G_TX_PCS, CGA_KIND_ENUM, 7671, 0},               // SCRM_MODE
+    {CDB_ATOM_ROLE_HSSI_COMMON_PCS_PMA_INTERFACE, CGA_KIND_ENUM, 4885, 0}, // PPMSEL: ppmsel_1000
+    {CDB_ATOM_ROLE_ATT, CGA_KIND_ENUM, 4885, 0},                           // PPMSEL: ppmsel_1000
+    {CDB_ATOM_ROLE_HSSI_PCIE_HIP, CGA_KIND_BITVEC, 3599, 8},               // the hard IP's first bit vector
+    {CDB_ATOM_ROLE_HSSI_PCIE_HIP, CGA_KIND_ENUM, 11571, 0},                // PCIE_SPEC_1P0_COMPLIANCE
+    {CDB_ATOM_ROLE_HSSI_PCIE_HIP, CGA_KIND_ENUM, 11573, 0},                // a true/false setting: true
 };
 
 void fill(CGA_SETTING_STORE& store, unsigned atom, const CGA_ATOM_DEFAULT& entry) {

@@ -219,16 +219,30 @@ private:
         if (e.has("setting"))
             record.setting = e.text("setting");
         if (e.has("names")) {
-            const JSON& list = e.at("names");
-            if (!list.is_array() || list.empty())
-                e.fail("\"names\" must be a list of one setting name or more");
-            for (std::size_t i = 0; i < list.size(); ++i) {
-                if (!list[i].is_string() || list[i].get<std::string>().empty())
-                    e.fail("names[" + std::to_string(i) + "] must be a setting name");
-                const std::string name = list[i].get<std::string>();
-                if (std::find(record.names.begin(), record.names.end(), name) != record.names.end())
-                    e.fail("setting name \"" + name + "\" given twice");
-                record.names.push_back(name);
+            // A list names settings 0, 1, ... in order; an object maps each setting text to its setting.
+            const JSON& names = e.at("names");
+            if ((!names.is_array() && !names.is_object()) || names.empty())
+                e.fail("\"names\" must be a list of setting names or an object of setting texts and their "
+                       "settings");
+            const auto add_name = [&](const std::string& name, ulong32 setting) {
+                for (const auto& known : record.names)
+                    if (known.first == name)
+                        e.fail("setting name \"" + name + "\" given twice");
+                record.names.emplace_back(name, setting);
+            };
+            if (names.is_array()) {
+                for (std::size_t i = 0; i < names.size(); ++i) {
+                    if (!names[i].is_string() || names[i].get<std::string>().empty())
+                        e.fail("names[" + std::to_string(i) + "] must be a setting name");
+                    add_name(names[i].get<std::string>(), static_cast<ulong32>(i));
+                }
+            } else {
+                for (auto it = names.begin(); it != names.end(); ++it) {
+                    if (!it.value().is_number_integer() || it.value().get<std::int64_t>() < 0 ||
+                        it.value().get<std::int64_t>() >= static_cast<std::int64_t>(record.bits_per_index))
+                        e.fail("names." + it.key() + " must be a setting of the group (0 to bits_per_index - 1)");
+                    add_name(it.key(), static_cast<ulong32>(it.value().get<std::int64_t>()));
+                }
             }
         }
         if (!m_group_keys.insert(std::make_tuple(record.type, record.block_type, record.index)).second)
@@ -429,6 +443,6 @@ void asmdb_apply_layout(ASMDB_ARCH_GROUP_BASE& group, const ASMDB_ARCH_GROUP_REC
     group.set_bit_layout(record.base, record.bits_per_index, record.binary);
     if (!record.setting.empty())
         group.set_setting_name_of_every_index(record.setting);
-    for (std::size_t k = 0; k < record.names.size(); ++k)
-        group.set_enum_name(record.names[k], static_cast<ulong32>(k));
+    for (const auto& name : record.names)
+        group.set_enum_name(name.first, name.second);
 }

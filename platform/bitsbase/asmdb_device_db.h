@@ -15,7 +15,8 @@
 //     "bits_per_index" the group's bit layout, 0 and 32 when absent; "encoding" how a setting takes
 //     the bits of a block: "one_hot" (the default, one bit per setting value) or "binary" (the setting
 //     written as a number over the block's bits, at most 32); "setting" the name of the setting it
-//     holds for every block, as a hard-block group reads it). Two groups of one device with the same
+//     holds for every block, as a hard-block group reads it; "names" the settings that texts select,
+//     {"text": setting}, each setting below bits_per_index). Two groups of one device with the same
 //     type, block type and index are a fault.
 // spaces: bit counts of the bit image's spaces "cram", "cff", "unvm" and "option_reg".
 // element_blocks: the block types of the atoms placed on a device element kind, for the chip model; the
@@ -40,6 +41,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ASMDB_ARCH_GROUP_BASE;
@@ -52,7 +54,8 @@ struct ASMDB_ARCH_GROUP_RECORD {
     ulong32 bits_per_index = 32;
     bool binary = false; // the setting is written in binary over the block's bits
     std::string setting; // the name of the setting the group holds for every block; empty: none
-    std::vector<std::string> names; // the names of settings 0, 1, ... (a select by name takes them)
+    // setting texts -> settings (a select by text takes them); a list in the file names settings 0, 1, ...
+    std::vector<std::pair<std::string, ulong32>> names;
 };
 
 struct ASMDB_SPACE_SIZES {

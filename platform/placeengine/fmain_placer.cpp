@@ -265,6 +265,12 @@ int transceiver_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
         if (atom->is_hssi_rx())
             return 190;
     }
+    // A kind that lists one element (the 28 nm banks' atoms: channel and LC PLLs, TX CGBs, PCSs and their
+    // interfaces, reference-clock dividers, ATTs, the hard IP) goes there, before the shared families'
+    // role rules.
+    const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(atom->get_atom_type());
+    if (atom->has_role(CDB_ATOM_ROLE_HSSI) && info != nullptr && info->elements.size() == 1)
+        return info->elements.front();
     if (atom->is_hssi_rx_pcs())
         return 691;
     if (atom->is_hssi_tx_pcs())
@@ -283,11 +289,6 @@ int transceiver_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
         return 782;
     if (atom->is_hssi_calibration())
         return 589;
-    // The 28 nm banks' atoms (channel and LC PLLs, TX CGBs, PCSs, reference-clock dividers, ATTs): the
-    // one element their kind lists.
-    const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(atom->get_atom_type());
-    if (atom->has_role(CDB_ATOM_ROLE_HSSI) && info != nullptr && info->elements.size() == 1)
-        return info->elements.front();
     return DEV_ELEMENT_INVALID;
 }
 

@@ -140,8 +140,9 @@ TEST_F(HostShackTest, BlockAtomsAreTargetsTheRestIsPurgedAndTheCleanUpWritesTheI
 
     // The image the bit image takes: block bit b of block i at base + i x bits-per-index + b of the
     // block type's widest group.
-    const std::vector<ASMDB_ARCH_GROUP_RECORD> groups{{ASMDB_ARCH_GROUP_TYPE(2754), MEM, 0, 100, 4, false, ""},
-                                                      {ASMDB_ARCH_GROUP_TYPE(2754), MEM, 1, 200, 10, false, ""}};
+    const std::vector<ASMDB_ARCH_GROUP_RECORD> groups{
+        {ASMDB_ARCH_GROUP_TYPE(2754), MEM, 0, 100, 4, false, "", {}},
+        {ASMDB_ARCH_GROUP_TYPE(2754), MEM, 1, 200, 10, false, "", {}}};
     EXPECT_EQ(zen_asm_block_image_bits(*caddies[0].second, MEM, groups),
               (std::vector<DB_BIT_SETTING>{{210, 1}, {219, 1}}));
 }

@@ -35,6 +35,7 @@ set examples {
     ram_small KR20F256C6
     sample SU10F256C6
     sasic_small FX10F256C6
+    xcvr_hard_ip VL50GXF256C6
     xcvr_lumetra LM30GXF256C6
     xcvr_mzx VF30GXF256C6
     xcvr_rlxiv RV40GXF256C6

@@ -323,6 +323,20 @@ foreach {row meaning} {
     expect "the Sundra V listing: $meaning" {[regexp -line "^$row\$" $first]}
 }
 
+# The Velmor V hard-IP example: VL50GX's PCI Express hard IP, a standard PCS pair, a 10G channel, a
+# common PCS-PMA interface, an ATT channel and a fractional PLL, written through libbitstab: the hard IP's
+# bit vector and enum texts (groups of block type 380 over the atom's block 406) and its CvP mode, the
+# byte order, speed negotiation and CID pattern fields, the gearbox widths through their maps, a FIFO
+# threshold and the empty flag, the BER timer's fixed window and a scrambler seed preset, the PPM select
+# at the interface and at the ATT channel's block, and the fractional PLL's feedback mux and delay.
+set folder [fit_example xcvr_hard_ip {hip 33050 1748 rx8g 33001 1732 tx8g 33011 1733 rx10g 33020 1734
+    tx10g 33030 1735 pcs_pma 33040 1738 att 31195 1796 fpll 2301 1684}]
+set first [assemble_twice xcvr_hard_ip $folder]
+foreach type {380 406 395 396 399 400 387 371} {
+    expect "the hard-IP listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
+}
+expect "the ATT channel's PPM select goes to the block beside it" {[regexp -line {^387 1 ppmsel_200 1 } $first]}
+
 # A destination the bank's lines do not reach is refused in one line naming the source, the line and the
 # destination, and nothing is written: the XN line's channel PLL moved into the other column, and a
 # channel PLL taking the IQTXRX feedback at a site the die routes no line to.

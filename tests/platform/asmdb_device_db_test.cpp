@@ -121,6 +121,22 @@ TEST_F(AsmdbDeviceDbTest, DeviceEntriesOverrideFamilyEntriesAndFilesAreReadInNam
     EXPECT_TRUE(other->get_arch_groups().empty());
 }
 
+// A group that selects settings by text takes the texts from its names.
+TEST_F(AsmdbDeviceDbTest, NamesAreTheSettingsAGroupSelectsByText) {
+    write("hd.json", R"({"arch_groups": [
+        {"family": 8, "type": 3577, "block_type": 395, "base": 40, "bits_per_index": 2,
+         "names": {"dis_pcs_bypass": 0, "en_pcs_bypass": 1}}]})");
+    std::string error;
+    auto db = read(8, "SU10", &error);
+    ASSERT_TRUE(db) << error;
+    ASMDB_ARCH_GROUP_BASE group(db->get_arch_groups()[0].type, db->get_arch_groups()[0].block_type);
+    asmdb_apply_layout(group, db->get_arch_groups()[0]);
+    ASMDB_SETTING_STREAMS streams;
+    group.select_by_enum_name(1, "en_pcs_bypass", streams);
+    ASSERT_EQ(streams.get_bit_settings().size(), 1u);
+    EXPECT_EQ(streams.get_bit_settings()[0].addr, 40u + 2 + 1);
+}
+
 TEST_F(AsmdbDeviceDbTest, AnEncodingNamesHowASettingTakesTheBitsOfABlock) {
     write("io.json", R"({"arch_groups": [
         {"family": 8, "type": 245, "block_type": 134, "base": 50, "bits_per_index": 20, "encoding": "binary"},
@@ -187,6 +203,11 @@ TEST_F(AsmdbDeviceDbTest, MalformedFilesAreRefusedWithFileAndPlace) {
          "core.json: element_blocks[0]: gids[1] must be a device global id"},
         {"{\"element_blocks\": [{\"family\": 8, \"element\": 819, \"block_type\": 305, \"gids\": [5, 5]}]}",
          "core.json: element_blocks[0]: gid 5 listed twice"},
+        {"{\"arch_groups\": [{\"family\": 8, \"type\": 1, \"block_type\": 1, \"bits_per_index\": 2, "
+         "\"names\": {\"on\": 2}}]}",
+         "core.json: arch_groups[0]: names.on must be a setting of the group (0 to bits_per_index - 1)"},
+        {"{\"arch_groups\": [{\"family\": 8, \"type\": 1, \"block_type\": 1, \"names\": []}]}",
+         "core.json: arch_groups[0]: \"names\" must be an object of setting texts and their settings"},
         {"{\"dirt\": [{\"family\": 8, \"node\": {\"type\": 50}}]}",
          "core.json: dirt[0]: device data: root: a node needs exactly one of \"children\", \"string\" and "
          "\"integers\""},

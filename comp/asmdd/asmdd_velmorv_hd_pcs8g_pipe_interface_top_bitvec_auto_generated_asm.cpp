@@ -1,0 +1,24 @@
+// The 8G PCS PIPE interface's bit-vector settings.
+#include "asmdd_writer_kinds.h"
+
+#define ASMDD_SOURCE "comp/asmdd/asmdd_velmorv_hd_pcs8g_pipe_interface_top_bitvec_auto_generated_asm"
+
+namespace {
+
+const ASMDD_HD_BITVEC_TABLE TABLE = {"ASMDD_HD_PCS8G_PIPE_INTERFACE_TOP_BITVEC_TO_BITVEC",
+                                     ASMDD_SOURCE,
+                                     ASMDD_RESOLVED_INDEX,
+                                     {
+                                         {3537, 2119},
+                                         {3538, 2120},
+                                     }};
+
+} // namespace
+
+class ASMDD_HD_PCS8G_PIPE_INTERFACE_TOP_BITVEC_TO_BITVEC : public ASMDD_HD_BITVEC_WRITER {
+public:
+    explicit ASMDD_HD_PCS8G_PIPE_INTERFACE_TOP_BITVEC_TO_BITVEC(const ASMDB_ARCH_GROUP_BASE* arch_group)
+        : ASMDD_HD_BITVEC_WRITER(arch_group, TABLE) {}
+};
+
+ASMDD_REGISTER_GROUP(ASMDD_HD_PCS8G_PIPE_INTERFACE_TOP_BITVEC_TO_BITVEC)

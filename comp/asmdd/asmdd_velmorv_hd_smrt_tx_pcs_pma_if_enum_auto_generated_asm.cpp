@@ -1,0 +1,23 @@
+// The transmit PCS-PMA interface's enum setting.
+#include "asmdd_writer_kinds.h"
+
+#define ASMDD_SOURCE "comp/asmdd/asmdd_velmorv_hd_smrt_tx_pcs_pma_if_enum_auto_generated_asm"
+
+namespace {
+
+const ASMDD_HD_ENUM_TABLE TABLE = {"ASMDD_HD_SMRT_TX_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR",
+                                   ASMDD_SOURCE,
+                                   ASMDD_RESOLVED_INDEX,
+                                   {
+                                       {3495, 5017, "CDB_HD_SMRT_TX_PCS_PMA_IF_BLOCK_SEL_ENUM"},
+                                   }};
+
+} // namespace
+
+class ASMDD_HD_SMRT_TX_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR : public ASMDD_HD_ENUM_WRITER {
+public:
+    explicit ASMDD_HD_SMRT_TX_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR(const ASMDB_ARCH_GROUP_BASE* arch_group)
+        : ASMDD_HD_ENUM_WRITER(arch_group, TABLE) {}
+};
+
+ASMDD_REGISTER_GROUP(ASMDD_HD_SMRT_TX_PCS_PMA_IF_CGA_ENUM_TO_ENUM_STR)
