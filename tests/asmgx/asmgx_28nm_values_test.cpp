@@ -569,7 +569,8 @@ TEST(ASMGX_28NM_DATA, SettingTextGroupsOfTheShippedDatabaseNameEveryTextOfTheirE
             const char* text = astr_lookup_user_string(enum_type, value);
             if (text == nullptr)
                 continue;
-            EXPECT_NE(std::find(record.names.begin(), record.names.end(), std::string(text)),
+            EXPECT_NE(std::find_if(record.names.begin(), record.names.end(),
+                                   [&](const auto& name) { return name.first == text; }),
                       record.names.end())
                 << record.type << "/" << record.block_type << " names no setting \"" << text << "\"";
         }
