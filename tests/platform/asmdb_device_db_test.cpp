@@ -207,7 +207,10 @@ TEST_F(AsmdbDeviceDbTest, MalformedFilesAreRefusedWithFileAndPlace) {
          "\"names\": {\"on\": 2}}]}",
          "core.json: arch_groups[0]: names.on must be a setting of the group (0 to bits_per_index - 1)"},
         {"{\"arch_groups\": [{\"family\": 8, \"type\": 1, \"block_type\": 1, \"names\": []}]}",
-         "core.json: arch_groups[0]: \"names\" must be an object of setting texts and their settings"},
+         "core.json: arch_groups[0]: \"names\" must be a list of setting names or an object of setting texts "
+         "and their settings"},
+        {"{\"arch_groups\": [{\"family\": 8, \"type\": 1, \"block_type\": 1, \"names\": [\"a\", \"a\"]}]}",
+         "core.json: arch_groups[0]: setting name \"a\" given twice"},
         {"{\"dirt\": [{\"family\": 8, \"node\": {\"type\": 50}}]}",
          "core.json: dirt[0]: device data: root: a node needs exactly one of \"children\", \"string\" and "
          "\"integers\""},
