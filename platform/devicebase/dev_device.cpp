@@ -1,4 +1,5 @@
 #include "devicebase/dev_device.h"
+#include "timingmodel/dtm_timing_info.h"
 
 #include "devicebase/dev_asm_info.h"
 #include "devicebase/dev_database.h"
@@ -125,3 +126,8 @@ void DEV_DEVICE::use_package(std::shared_ptr<const DEV_PACKAGE_RECORD> package) 
 }
 
 DEV_DEVICE::~DEV_DEVICE() = default;
+
+void DEV_DEVICE::load_timing_info() {
+    if (!m_timing)
+        m_timing = std::make_unique<DTM_TIMING_INFO>(m_data->m_micro_delays, m_data->m_re_table_delays);
+}

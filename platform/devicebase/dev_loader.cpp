@@ -753,10 +753,34 @@ private:
             });
     }
 
+    // The timing model's delays: "micro" rows [model enum, node enum, ps], "re_table" rows [type, type,
+    // model enum, ps].
+    void read_delays(const CURSOR& delays, DEV_DEVICE_DATA& data) {
+        delays.object({"micro", "re_table"});
+        const auto rows = [&](const char* key, std::size_t keys, std::map<std::vector<int>, std::int64_t>& table) {
+            if (!delays.has(key))
+                return;
+            delays.at(key).for_each([&](const CURSOR& row) {
+                std::vector<int> values;
+                row.for_each([&](const CURSOR& v) { values.push_back(v.as_int()); });
+                if (values.size() != keys + 1)
+                    row.fail("a delay row lists " + std::to_string(keys) + " numbers and a delay in ps");
+                const int ps = values.back();
+                values.pop_back();
+                if (ps < 0)
+                    row.fail("a delay is not negative");
+                if (!table.emplace(values, ps).second)
+                    row.fail("the delay is listed twice");
+            });
+        };
+        rows("micro", 2, data.m_micro_delays);
+        rows("re_table", 3, data.m_re_table_delays);
+    }
+
     void read_die(const CURSOR& die, DEV_DEVICE_DATA& data) {
         die.object({"gids", "blc", "back_bias", "power_tiles", "clock_regions", "lab_grid",
                     "prewired_connections", "prewired_periphery", "block_columns", "routing_paths",
-                    "routing_assembly"});
+                    "routing_assembly", "delays"});
         data.m_has_die = true;
         // A tile map is back-bias data: the tiles are the die's columns.
         if (die.has("power_tiles")) {
@@ -828,6 +852,8 @@ private:
             });
         if (die.has("routing_paths"))
             die.at("routing_paths").for_each([&](const CURSOR& c) { read_routing_path(c, data); });
+        if (die.has("delays"))
+            read_delays(die.at("delays"), data);
         if (die.has("routing_assembly"))
             read_routing_assembly(die.at("routing_assembly"), data.m_routing_assembly);
         if (die.has("clock_regions")) {

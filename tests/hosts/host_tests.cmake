@@ -30,6 +30,8 @@ zen_host_test(pll_examples $<TARGET_FILE:zen_assemble>)
 # The transceiver example fitted and assembled through the transceiver module, its listing with quad 0's
 # subspace compared with the reviewed one.
 zen_host_test(xcvr_examples $<TARGET_FILE:zen_assemble>)
+# The transceiver examples' report panels compared with the reviewed ones, and a rerun's.
+zen_host_test(xcvr_reports)
 # The structured-ASIC example fitted and assembled through its block-configuration atoms.
 zen_host_test(sasic_examples $<TARGET_FILE:zen_assemble>)
 # The Velmor IV guide example: panel 3 compared with the reviewed table, and the example assembled.
