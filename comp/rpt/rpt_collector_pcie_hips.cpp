@@ -35,7 +35,7 @@ std::string bits(const CDB_ATOM_NODE* atom, int id) {
     return rpt_bool_vector_to_bit_string(vector);
 }
 std::string enum_text(const CDB_ATOM_NODE* atom, int id, const char* type) {
-    int value = -1;
+    int value = 0;
     rpt_read_enum_setting(atom, id, &value);
     const char* text = astr_lookup_user_string(type, value);
     return text != nullptr ? text : std::string();

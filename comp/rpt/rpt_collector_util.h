@@ -17,6 +17,7 @@
 #include "atomsettings/cga_interface.h"
 #include "netcore/cdb_port_types.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -256,6 +257,10 @@ public:
     // The pad behind a transceiver PMA's buffer; null otherwise.
     static CDB_ATOM_NODE* find_channel_io_pad_atom(CDB_ATOM_NODE* atom);
 };
+
+// The core clock's rate as a storage number: the channel rate's storage number, times 8/10 with the
+// 8B/10B coder on (mode not 0), divided by the PCS's data width (64-bit, truncating); -1 for a width of 0.
+PLACEREPORT_EXPORT std::int64_t rpt_core_clock_rate(std::int64_t storage, int coder_mode, unsigned width);
 
 // The 16-row equalizer control table: the value of each row (Ctrl_A, Ctrl_B, Ctrl_C, Ctrl_D, Ctrl_V).
 PLACEREPORT_EXPORT const std::vector<std::vector<unsigned>>& rpt_equalizer_control_table();

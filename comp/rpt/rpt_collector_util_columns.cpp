@@ -144,6 +144,10 @@ SETTING s_string(int id, const char* name, const char* variable) {
     return {CGA_KIND_STRING, id, name, variable};
 }
 
+// The unit a rate's storage number counts in (bits per second): half a rate's storage number, or the
+// core clock's quotient, is a time value of that many of it.
+constexpr int RATE_STORAGE_UNIT = TIME_UNIT_BPS;
+
 // Time settings of the channel tables (the string settings of these ids hold their texts).
 constexpr int EFFECTIVE_DATA_RATE = 9110, BASE_DATA_RATE = 9111, INPUT_CLOCK_FREQUENCY = 9112;
 
@@ -651,7 +655,7 @@ void add_divider_frequency(CDB_ATOM_NODE* atom, RPT_STRINGS& values, RPT_STRINGS
                                                      "coreclk_out_post_divider"));
     std::string value;
     if (rate > BIG_TIME(0) && pre != 0 && divide != 0) {
-        BIG_TIME f(rate.get_storage_number() / 2, TIME_UNIT_MBPS);
+        BIG_TIME f(rate.get_storage_number() / 2, RATE_STORAGE_UNIT);
         f /= pre;
         f /= divide;
         if (refclk_post)
@@ -772,7 +776,7 @@ void RPT_COLLECTOR_UTIL::add_output_clk_frequency_column(CDB_ATOM_NODE* atom, RP
     const BIG_TIME rate = read_time(atom, "atom", BASE_RATE);
     std::string value;
     if (rate > BIG_TIME(0))
-        value = BIG_TIME(rate.get_storage_number() / 2, TIME_UNIT_MBPS).to_string(TIME_UNIT_MHZ, 2, true);
+        value = BIG_TIME(rate.get_storage_number() / 2, RATE_STORAGE_UNIT).to_string(TIME_UNIT_MHZ, 2, true);
     append(values, headers, value, RDB_TBLE_HDR_OUTPUT_CLK_FREQUENCY);
 }
 
@@ -939,13 +943,10 @@ void RPT_COLLECTOR_UTIL::add_core_clock_freq_column(CDB_ATOM_NODE* atom, RPT_STR
         const ulong32 width = read_uint(pcs, pcs_word, s_uint(38, "CGA_UINT_DATA_WIDTH", "data_width"));
         const int coder = rx ? read_enum(pcs, pcs_word, s_enum(53, "CGA_ENUM_DEC_8B10B_MODE", "enum_8b10b_mode", nullptr))
                              : read_enum(pcs, pcs_word, s_enum(48, "CGA_ENUM_8B10B_MODE", "enum_8b10b_mode", nullptr));
-        // A width of 0 has no core clock: the cell stays empty rather than dividing by it.
-        if (rate > BIG_TIME(0) && width != 0) {
-            std::int64_t n = rate.get_storage_number();
-            if (coder != 0)
-                n = n * 8 / 10;
+        const std::int64_t n = rate > BIG_TIME(0) ? rpt_core_clock_rate(rate.get_storage_number(), coder, width) : -1;
+        if (n >= 0) {
             BIG_TIME frequency;
-            frequency.set_time(n / static_cast<std::int64_t>(width), TIME_UNIT_MBPS);
+            frequency.set_time(n, RATE_STORAGE_UNIT);
             value = time_text(frequency, TIME_UNIT_MHZ);
         }
     }
@@ -993,6 +994,15 @@ void RPT_COLLECTOR_UTIL::add_num_align_cons_pat_column(CDB_ATOM_NODE* atom, RPT_
                                                        RPT_STRINGS& headers, const RPT_DEVICE_INFO* info) {
     add_alignment_count(atom, values, headers, info, RDB_TBLE_HDR_NUM_ALIGN_CONS_PAT,
                         s_uint(9203, "CGA_UINT_NUM_ALIGN_CONS_PAT", "number_of_patterns_until_sync"), true);
+}
+
+std::int64_t rpt_core_clock_rate(std::int64_t storage, int coder_mode, unsigned width) {
+    // A width of 0 has no core clock: no value rather than a division by it.
+    if (width == 0)
+        return -1;
+    if (coder_mode != 0)
+        storage = storage * 8 / 10;
+    return storage / static_cast<std::int64_t>(width);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -362,7 +362,7 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     {CDB_ATOM_ROLE_HSSI_TX_PCS, CGA_KIND_BOOL, 212, 0}, // CGA_BOOL_ENABLE_SYMBOL_SWAP
     // ... a transceiver PLL without rates or input clock given, its dividers 1, auto bandwidth, internal
     // feedback; a clock divider dividing by 1 without post dividers, driven by its local reference clock;
-    // a CMU's VCCEH at its first voltage.
+    // a CMU's VCCEH at 1.2 V.
     {CDB_ATOM_ROLE_HSSI_PLL, CGA_KIND_STRING, 9110, 0, "0 Mbps"}, // CGA_TIME_EFFECTIVE_DATA_RATE
     {CDB_ATOM_ROLE_HSSI_PLL, CGA_KIND_STRING, 9111, 0, "0 Mbps"}, // CGA_TIME_BASE_DATA_RATE
     {CDB_ATOM_ROLE_HSSI_PLL, CGA_KIND_STRING, 9112, 0, "0 MHz"}, // CGA_TIME_INPUT_CLOCK_FREQUENCY
@@ -378,7 +378,7 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     {CDB_ATOM_ROLE_HSSI_CLOCK_DIVIDER, CGA_KIND_BOOL, 279, 0}, // CGA_BOOL_USE_CORECLK_OUT_POST_DIVIDER
     {CDB_ATOM_ROLE_HSSI_CLOCK_DIVIDER, CGA_KIND_BOOL, 354, 0}, // CGA_BOOL_SELECT_LOCAL_REFCLK
     {CDB_ATOM_ROLE_HSSI_CLOCK_DIVIDER, CGA_KIND_BOOL, 351, 0}, // CGA_BOOL_ENABLE_DYNAMIC_DIVIDER
-    {CDB_ATOM_ROLE_HSSI_CMU, CGA_KIND_ENUM, 117, 0}, // CGA_ENUM_VCCEH_VOLTAGE
+    {CDB_ATOM_ROLE_HSSI_CMU, CGA_KIND_ENUM, 117, 22}, // CGA_ENUM_VCCEH_VOLTAGE: 1.2 V
 };
 
 void fill(CGA_SETTING_STORE& store, unsigned atom, const CGA_ATOM_DEFAULT& entry) {

@@ -15,8 +15,12 @@ proc report_panels {folder example tables} {
         regexp {^( +)"name": "(.*)",$} [lindex $lines $at] -> indent name
         set close "^[string range $indent 2 end]\\\},?\$"
         if {[lsearch -exact $tables $name] >= 0} {
+            set first $at
+            while {$first > 0 && [lindex $lines $first] ne "[string range $indent 2 end]\{"} {
+                incr first -1
+            }
             set last [lsearch -regexp -start $at $lines $close]
-            append panels [join [lrange $lines [expr {$at - 1}] $last] \n] \n
+            append panels [join [lrange $lines $first $last] \n] \n
         }
         incr at
     }

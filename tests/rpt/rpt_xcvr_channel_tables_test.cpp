@@ -158,28 +158,27 @@ TEST_F(XcvrChannelTablesTest, ReceiverWithoutPcsGivesEmptyCellsAndByteDeserializ
 }
 
 // The core clock frequency divides the rate (its storage number) by 8/10 with the 8B/10B coder on, then
-// by the PCS's width; a width of 0 gives an empty cell rather than a division by zero.
+// by the PCS's width, truncating; a width of 0 gives an empty cell rather than a division by zero.
 TEST_F(XcvrChannelTablesTest, CoreClockFrequencyFromRateCoderAndWidthAndEmptyForWidthZero) {
+    EXPECT_EQ(rpt_core_clock_rate(625, 1, 20), 25);
+    EXPECT_EQ(rpt_core_clock_rate(999, 1, 16), 49);
+    EXPECT_EQ(rpt_core_clock_rate(625, 0, 20), 31);
+    EXPECT_EQ(rpt_core_clock_rate(625, 1, 0), -1);
     lumetra();
     struct CASE {
         const char* rate;
-        int coder;
         ulong32 width;
         std::string expected;
     };
-    const std::vector<CASE> cases = {{"625 bps", 1, 20, BIG_TIME(25, 7).to_string(9, 2, true)},
-                                     {"999 bps", 1, 16, BIG_TIME(49, 7).to_string(9, 2, true)},
-                                     {"625 bps", 0, 20, BIG_TIME(31, 7).to_string(9, 2, true)},
-                                     {"625 bps", 1, 0, ""}};
-    for (const CASE& c : cases) {
-        CHANNEL ch = rx("c" + std::to_string(&c - cases.data()));
+    for (const CASE& c : std::vector<CASE>{{"625 Mbps", 20, "25.00 MHz"}, {"625 Mbps", 0, ""}, {"0 Mbps", 20, ""}}) {
+        CHANNEL ch = rx(std::string("c") + std::to_string(c.width) + c.rate);
         defaults();
         set_time(ch.pma, EFFECTIVE_RATE, c.rate);
-        set_enum(ch.pcs, DEC_8B10B, c.coder);
+        set_enum(ch.pcs, DEC_8B10B, 1);
         set_uint(ch.pcs, DATA_WIDTH, c.width);
         RPT_STRINGS values, headers;
         U::add_core_clock_freq_column(ch.pma, values, headers, &m_info);
-        EXPECT_EQ(values, (RPT_STRINGS{c.expected})) << c.rate << " " << c.coder << " " << c.width;
+        EXPECT_EQ(values, (RPT_STRINGS{c.expected})) << c.rate << " " << c.width;
     }
 }
 
