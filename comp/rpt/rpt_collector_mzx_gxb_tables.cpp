@@ -1,12 +1,12 @@
 // Fourth-family transceiver tables: the receiver and transmitter summaries and channel tables, the CMU
 // PLLs and clock dividers (lists of column helpers over the channel-table frame), the core clock summary
 // and the PLL-to-transmitter skew table.
-#include "rpt_collector.h"
+#include "rpt_atom_settings.h"
 #include "rpt_check.h"
+#include "rpt_collector.h"
 #include "rpt_collector_util.h"
 #include "rpt_manager.h"
 #include "rpt_mzx_gxb_tables.h"
-#include "rpt_atom_settings.h"
 #include "rpt_property_list.h"
 
 #include "atomnet/cdb_atom_node.h"
@@ -138,7 +138,8 @@ void rpt_build_mzx_pll_cascade_map(RPT_COLLECTOR& collector, RPT_PLL_CASCADE_MAP
                 RPT_FAIL("src_pll != 0");
             if (!source->is_hssi_pll() && !source->is_pll())
                 RPT_FAIL("src_pll->is_hssi_pll() || src_pll->is_pll()");
-            auto it = std::find_if(map->begin(), map->end(), [&](const auto& e) { return e.first == source; });
+            auto it =
+                std::find_if(map->begin(), map->end(), [&](const auto& e) { return e.first == source; });
             if (it == map->end())
                 it = map->insert(map->end(), {source, {}});
             if (std::find(it->second.begin(), it->second.end(), atom) == it->second.end())
@@ -155,7 +156,8 @@ void rpt_add_mzx_location_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values, RPT_S
 }
 
 void rpt_add_mzx_quad_location_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values, RPT_STRINGS& headers,
-                                      const DEV_DIE_INFO* die_info, const DKRN_PLACE_BLOCK_HIERARCHY_INFO* hierarchy,
+                                      const DEV_DIE_INFO* die_info,
+                                      const DKRN_PLACE_BLOCK_HIERARCHY_INFO* hierarchy,
                                       const DLOC_TRANSLATOR* loc) {
     check_quad_cell_arguments(atom, die_info, hierarchy, loc);
     std::string value = RDB_UNASSIGNED;
@@ -244,12 +246,12 @@ void rpt_map_mzx_quad_channel_positions(RPT_COLLECTOR&, ulong32 quad_gid, std::m
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_mzx_cdr_rx_summary_table() {
     const RPT_DEVICE_INFO* info = m_device_info;
-    return rpt_build_channel_table(*this, RDB_CDR_RX_SUMMARY_TABLE_NAME, is_rx_pma,
-                                   {U::add_name_column, U::add_cru_clk_freq_column, U::add_refclk_divider_used_column,
-                                    with_info(U::add_base_data_rate_column, info),
-                                    with_info(U::add_effective_data_rate_column, info),
-                                    U::add_receiver_channel_location_column},
-                                   false);
+    return rpt_build_channel_table(
+        *this, RDB_CDR_RX_SUMMARY_TABLE_NAME, is_rx_pma,
+        {U::add_name_column, U::add_cru_clk_freq_column, U::add_refclk_divider_used_column,
+         with_info(U::add_base_data_rate_column, info), with_info(U::add_effective_data_rate_column, info),
+         U::add_receiver_channel_location_column},
+        false);
 }
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_mzx_cdr_tx_summary_table() {
@@ -261,14 +263,14 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_mzx_cdr_tx_table() {
     const RPT_DEVICE_INFO* info = m_device_info;
     return rpt_build_channel_table(
         *this, RDB_CDR_TX_TABLE_NAME, is_tx_pma,
-        rpt_and_columns(rpt_tx_channel_columns(info),
-                        {U::add_pll_post_divider_column, U::add_transmitter_channel_location_column,
-                         U::add_cmu_location_column, U::add_pcie_hip_enable_column, U::add_channel_bonding_column,
-                         U::add_polarity_inversion_column, U::add_symbol_swap_column, U::add_bit_reversal_column,
-                         U::add_preemphasis_pretap_column, U::add_preemphasis_tap1_column,
-                         U::add_preemphasis_tap2_column, with_info(U::add_core_clock_freq_column, info),
-                         U::add_core_clock_source_column, U::add_vcca_column, U::add_vcceht_column,
-                         U::add_common_mode_column}),
+        rpt_and_columns(
+            rpt_tx_channel_columns(info),
+            {U::add_pll_post_divider_column, U::add_transmitter_channel_location_column,
+             U::add_cmu_location_column, U::add_pcie_hip_enable_column, U::add_channel_bonding_column,
+             U::add_polarity_inversion_column, U::add_symbol_swap_column, U::add_bit_reversal_column,
+             U::add_preemphasis_pretap_column, U::add_preemphasis_tap1_column, U::add_preemphasis_tap2_column,
+             with_info(U::add_core_clock_freq_column, info), U::add_core_clock_source_column,
+             U::add_vcca_column, U::add_vcceht_column, U::add_common_mode_column}),
         true);
 }
 
@@ -277,24 +279,27 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_mzx_cdr_rx_table() {
     const DIE_DATA d = gather_die_data(true);
     RPT_PLL_CASCADE_MAP cascades;
     rpt_build_mzx_pll_cascade_map(*this, &cascades);
-    const RPT_COLUMN_CALL quad = std::bind(rpt_add_mzx_quad_location_column, _1, _2, _3, d.die_info, d.hierarchy, d.loc);
-    const RPT_COLUMN_CALL cascade = std::bind(U::add_pll_source_and_destination_column, _1, _2, _3, std::cref(cascades));
+    const RPT_COLUMN_CALL quad =
+        std::bind(rpt_add_mzx_quad_location_column, _1, _2, _3, d.die_info, d.hierarchy, d.loc);
+    const RPT_COLUMN_CALL cascade =
+        std::bind(U::add_pll_source_and_destination_column, _1, _2, _3, std::cref(cascades));
     return rpt_build_channel_table(
         *this, RDB_CDR_RX_TABLE_NAME, is_rx_pma,
-        rpt_and_columns(rpt_rx_channel_columns(info),
-                        {U::add_cru_multiplication_factor_column, U::add_cru_division_factor_column,
-                         U::add_multiply_by_column, U::add_divide_by_column, U::add_cru_clk_freq_column,
-                         U::add_refclk_divider_used_column, U::add_byte_ordering_mode_column,
-                         U::add_receiver_channel_location_column, U::add_cmu_location_column,
-                         U::add_pcie_hip_enable_column, U::add_channel_bonding_column, U::add_equalizer_ctrl_column,
-                         U::add_equalizer_dc_gain_column, U::add_adaptive_equalization_mode_column,
-                         U::add_equalizer_max_gradient_column, with_info(U::add_core_clock_freq_column, info),
-                         U::add_core_clock_source_column, U::add_vcca_column, U::add_common_mode_column,
-                         // Then, each asked of the receiver PMA's PLL:
-                         on_rx_pll(U::add_pll_bandwidth_type_column), on_rx_pll(U::add_rx_pll_name_column),
-                         on_rx_pll(U::add_pll_type_column), on_rx_pll(rpt_add_mzx_location_column), on_rx_pll(quad),
-                         on_rx_pll(U::add_inclk_period_column), on_rx_pll(U::add_output_clk_frequency_column),
-                         on_rx_pll(U::add_tx_pll_pfd_feedback_source_column), on_rx_pll(cascade)}),
+        rpt_and_columns(
+            rpt_rx_channel_columns(info),
+            {U::add_cru_multiplication_factor_column, U::add_cru_division_factor_column,
+             U::add_multiply_by_column, U::add_divide_by_column, U::add_cru_clk_freq_column,
+             U::add_refclk_divider_used_column, U::add_byte_ordering_mode_column,
+             U::add_receiver_channel_location_column, U::add_cmu_location_column,
+             U::add_pcie_hip_enable_column, U::add_channel_bonding_column, U::add_equalizer_ctrl_column,
+             U::add_equalizer_dc_gain_column, U::add_adaptive_equalization_mode_column,
+             U::add_equalizer_max_gradient_column, with_info(U::add_core_clock_freq_column, info),
+             U::add_core_clock_source_column, U::add_vcca_column, U::add_common_mode_column,
+             // Then, each asked of the receiver PMA's PLL:
+             on_rx_pll(U::add_pll_bandwidth_type_column), on_rx_pll(U::add_rx_pll_name_column),
+             on_rx_pll(U::add_pll_type_column), on_rx_pll(rpt_add_mzx_location_column), on_rx_pll(quad),
+             on_rx_pll(U::add_inclk_period_column), on_rx_pll(U::add_output_clk_frequency_column),
+             on_rx_pll(U::add_tx_pll_pfd_feedback_source_column), on_rx_pll(cascade)}),
         true);
 }
 
@@ -308,30 +313,33 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_mzx_gxb_cmu_pll_table() {
         if (type == 9 || type == 12)
             rpt_add_mzx_quad_location_column(atom, values, headers, d.die_info, d.hierarchy, d.loc);
     };
-    const RPT_COLUMN_CALL cascade = std::bind(U::add_pll_source_and_destination_column, _1, _2, _3, std::cref(cascades));
+    const RPT_COLUMN_CALL cascade =
+        std::bind(U::add_pll_source_and_destination_column, _1, _2, _3, std::cref(cascades));
     const auto pick = [](CDB_ATOM_NODE* atom) {
         const int type = atom->is_hssi_pll() ? pll_type(atom) : -1;
         return type == 9 || type == 10 || type == 12 || type == 13;
     };
-    return rpt_build_channel_table(*this, RDB_GXB_CMU_PLL_TABLE_NAME, pick,
-                                   {U::add_name_column, U::add_output_clk_frequency_column, U::add_inclk_period_column,
-                                    with_info(U::add_base_data_rate_column, info), U::add_multiply_by_column,
-                                    U::add_divide_by_column, U::add_cru_division_factor_column, U::add_pll_type_column,
-                                    U::add_pll_bandwidth_type_column, rpt_add_mzx_location_column, quad, cascade,
-                                    U::add_tx_pll_pfd_feedback_source_column},
-                                   false);
+    return rpt_build_channel_table(
+        *this, RDB_GXB_CMU_PLL_TABLE_NAME, pick,
+        {U::add_name_column, U::add_output_clk_frequency_column, U::add_inclk_period_column,
+         with_info(U::add_base_data_rate_column, info), U::add_multiply_by_column, U::add_divide_by_column,
+         U::add_cru_division_factor_column, U::add_pll_type_column, U::add_pll_bandwidth_type_column,
+         rpt_add_mzx_location_column, quad, cascade, U::add_tx_pll_pfd_feedback_source_column},
+        false);
 }
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_mzx_gxb_cmu_clock_divider_table() {
     const auto pick = [](CDB_ATOM_NODE* atom) {
         int type = -1;
-        return atom->is_hssi_clock_divider() && rpt_read_enum_setting(atom, CLOCK_DIVIDER_TYPE, &type) && type == 1;
+        return atom->is_hssi_clock_divider() && rpt_read_enum_setting(atom, CLOCK_DIVIDER_TYPE, &type) &&
+               type == 1;
     };
     return rpt_build_channel_table(*this, RDB_GXB_CMU_CLOCK_DIVIDER_TABLE_NAME, pick,
                                    {U::add_name_column, U::add_reference_clock_output_frequency_column,
                                     U::add_coreclk_out_frequency_column, U::add_divide_by_column,
-                                    U::add_digital_refclk_post_divider_column, U::add_coreclk_out_post_divider_column,
-                                    U::add_quad_bonding_mode_column, rpt_add_mzx_location_column},
+                                    U::add_digital_refclk_post_divider_column,
+                                    U::add_coreclk_out_post_divider_column, U::add_quad_bonding_mode_column,
+                                    rpt_add_mzx_location_column},
                                    false);
 }
 
@@ -380,11 +388,16 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_mzx_pll_to_tx_skew_table() {
         return nullptr;
 
     const std::int64_t clkmux_delay = timing->get_micro_node_delay(CLOCK_MUX_MODEL, CLOCK_MUX_NODE);
-    const RPT_STRINGS header = {RDB_TBLE_HDR_SRC_PLL,      RDB_TBLE_HDR_PLL_TYPE,
-                                RDB_GXB_PLL_QUAD_LOCATION, RDB_GXB_PLL_LOCATION,
-                                RDB_TBLE_HDR_DEST_TX,      RDB_GXB_TX_QUAD_LOCATION,
-                                RDB_TBLE_HDR_TRANSMITTER_CHANNEL_LOCATION, RDB_GXB_TX_PIN_ASSIGNMENT,
-                                RDB_PLL_TO_TX_SKEW_DELAY_COL, RDB_PLL_TO_TX_SKEW_UI_COL};
+    const RPT_STRINGS header = {RDB_TBLE_HDR_SRC_PLL,
+                                RDB_TBLE_HDR_PLL_TYPE,
+                                RDB_GXB_PLL_QUAD_LOCATION,
+                                RDB_GXB_PLL_LOCATION,
+                                RDB_TBLE_HDR_DEST_TX,
+                                RDB_GXB_TX_QUAD_LOCATION,
+                                RDB_TBLE_HDR_TRANSMITTER_CHANNEL_LOCATION,
+                                RDB_GXB_TX_PIN_ASSIGNMENT,
+                                RDB_PLL_TO_TX_SKEW_DELAY_COL,
+                                RDB_PLL_TO_TX_SKEW_UI_COL};
     const auto position_of = [&](ulong32 gid) {
         auto it = positions.find(gid);
         if (it == positions.end())
@@ -417,7 +430,8 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_mzx_pll_to_tx_skew_table() {
             if (cmu_pll) {
                 long32 channel_id = -1;
                 if (!d.die_info->get_int_data(pll_gid, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, &channel_id))
-                    RPT_FAIL("dkrn_die_info->get_int_data(pll_gid, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, &channel_id)");
+                    RPT_FAIL("dkrn_die_info->get_int_data(pll_gid, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, "
+                             "&channel_id)");
                 if (channel_id != 0 && channel_id != 1)
                     RPT_FAIL("channel_id == 0 || channel_id == 1");
                 offset = channel_id == 0 ? 38 : 18;
@@ -443,16 +457,18 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_mzx_pll_to_tx_skew_table() {
             const long32 pll_row = pll_location[DEV_LOCATION_Y], tx_row = tx_location[DEV_LOCATION_Y];
             const std::vector<long32>& rows = pll_location[DEV_LOCATION_X] < half ? left_rows : right_rows;
             const long32 low = std::min(pll_row, tx_row), high = std::max(pll_row, tx_row);
-            const int between =
-                static_cast<int>(std::count_if(rows.begin(), rows.end(), [&](long32 r) { return r > low && r < high; }));
+            const int between = static_cast<int>(
+                std::count_if(rows.begin(), rows.end(), [&](long32 r) { return r > low && r < high; }));
             const int distance = std::abs(tx_position - pll_position);
-            std::int64_t delay = distance == 0 ? 0
-                                               : timing->get_re_table_node_delay(SKEW_RE_TYPE, SKEW_OTHER_RE_TYPE,
-                                                                                 SKEW_MODEL_BASE + distance + offset -
-                                                                                     between);
+            std::int64_t delay =
+                distance == 0
+                    ? 0
+                    : timing->get_re_table_node_delay(SKEW_RE_TYPE, SKEW_OTHER_RE_TYPE,
+                                                      SKEW_MODEL_BASE + distance + offset - between);
             bool clkmux = false;
             if (!rpt_read_bool_setting(tx, CLKMUX_DELAY, &clkmux))
-                RPT_FAIL("cga_current_interface()->get_bool_data(tx_pma, CGA_BOOL_CLKMUX_DELAY, &enable_clkmux_delay)");
+                RPT_FAIL("cga_current_interface()->get_bool_data(tx_pma, CGA_BOOL_CLKMUX_DELAY, "
+                         "&enable_clkmux_delay)");
             if (clkmux)
                 delay += clkmux_delay;
             values.push_back(BIG_TIME(delay, TIME_UNIT_PS).to_string(TIME_UNIT_PS, 2, true));

@@ -1,7 +1,7 @@
 // PCI Express hard-IP table: one row of property names, one row of values per hard IP in netlist order,
 // transposed so that each block is a column.
-#include "rpt_collector.h"
 #include "rpt_atom_settings.h"
+#include "rpt_collector.h"
 #include "rpt_collector_util.h"
 #include "rpt_property_list.h"
 
@@ -82,7 +82,8 @@ VALUE bar_size(int id) {
 const std::vector<PROPERTY>& properties() {
     static const std::vector<PROPERTY> s_properties = {
         {"Name", [](CDB_ATOM_NODE* a) { return rpt_get_atom_short_name(a); }},
-        {"Location", [](CDB_ATOM_NODE* a) { return CUT_RPT_UTILITY::get_atom_location_name(a, false, false); }},
+        {"Location",
+         [](CDB_ATOM_NODE* a) { return CUT_RPT_UTILITY::get_atom_location_name(a, false, false); }},
         {"Protocol Spec", words(342, "2.0", "1.1")},
         {"Datarate Spec", words(288, "5 Gbps", "2.5 Gbps")},
         {"Link Width",
@@ -91,8 +92,11 @@ const std::vector<PROPERTY>& properties() {
              return std::string(lanes == "11110000" ? "4" : lanes == "00000000" ? "8" : "1");
          }},
         {"Max Payload Size (bytes)",
-         [](CDB_ATOM_NODE* a) { return std::to_string(static_cast<int>(power_of_two(number(a, 196))) << 7); }},
-        {"Virtual Channels", [](CDB_ATOM_NODE* a) { return std::string(bits(a, 1) == "0000000" ? "1" : "2"); }},
+         [](CDB_ATOM_NODE* a) {
+             return std::to_string(static_cast<int>(power_of_two(number(a, 196))) << 7);
+         }},
+        {"Virtual Channels",
+         [](CDB_ATOM_NODE* a) { return std::string(bits(a, 1) == "0000000" ? "1" : "2"); }},
         {"BAR Registers", [](CDB_ATOM_NODE*) { return std::string(); }},
         {" BAR0 Type", bar(306, 307)},
         {" BAR0 Size", bar_size(232)},
@@ -116,7 +120,8 @@ const std::vector<PROPERTY>& properties() {
         {"Class Code", id_of(191)},
         {"Link Port Number", id_of(181)},
         {"Tags Supported", words(292, "64", "32")},
-        {"Completion Timeout", [](CDB_ATOM_NODE* a) { return enum_text(a, 94, "CDB_PCIE_HIP_COMP_TIMEOUT_ENUM"); }},
+        {"Completion Timeout",
+         [](CDB_ATOM_NODE* a) { return enum_text(a, 94, "CDB_PCIE_HIP_COMP_TIMEOUT_ENUM"); }},
         {"MSI Messages",
          [](CDB_ATOM_NODE* a) { return std::to_string(static_cast<int>(power_of_two(number(a, 174)))); }},
         {"MSI-X", words(298, "Yes", "No")},

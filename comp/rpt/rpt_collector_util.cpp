@@ -432,7 +432,6 @@ const ROW& row_of(const char* member) {
 // ---------------------------------------------------------------------------------------------------------
 // Reads and texts
 
-
 const char* kind_variable(CGA_DATA_KIND kind) {
     switch (kind) {
     case CGA_KIND_BOOL:

@@ -216,16 +216,20 @@ public:
     // Helpers with rules of their own.
     static void add_name_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values, RPT_STRINGS& headers);
     static void add_core_clock_source_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values, RPT_STRINGS& headers);
-    static void add_refclk_divider_used_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values, RPT_STRINGS& headers);
+    static void add_refclk_divider_used_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values,
+                                               RPT_STRINGS& headers);
     static void add_equalizer_ctrl_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values, RPT_STRINGS& headers);
-    static void add_output_clk_frequency_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values, RPT_STRINGS& headers);
-    static void add_coreclk_out_frequency_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values, RPT_STRINGS& headers);
+    static void add_output_clk_frequency_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values,
+                                                RPT_STRINGS& headers);
+    static void add_coreclk_out_frequency_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values,
+                                                 RPT_STRINGS& headers);
     static void add_reference_clock_output_frequency_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values,
                                                             RPT_STRINGS& headers);
     static void add_quad_bonding_mode_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values, RPT_STRINGS& headers);
     static void add_tx_pin_assignment_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values, RPT_STRINGS& headers);
     static void add_transmitter_channel_location_by_die_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values,
-                                                               RPT_STRINGS& headers, const DEV_DIE_INFO* die_info);
+                                                               RPT_STRINGS& headers,
+                                                               const DEV_DIE_INFO* die_info);
     static void add_pll_source_and_destination_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values,
                                                       RPT_STRINGS& headers, const RPT_PLL_CASCADE_MAP& map);
     // The seven that switch on the third-family flag of the report's device information.

@@ -153,8 +153,8 @@ constexpr int EFFECTIVE_DATA_RATE = 9110, BASE_DATA_RATE = 9111, INPUT_CLOCK_FRE
 
 // "cga_current_interface()->get_uint_data(atom, CGA_UINT_CHANNEL_NUM, &channel_number)".
 [[noreturn]] void fail_read(const char* word, const SETTING& s) {
-    const std::string text = std::string("cga_current_interface()->") + rpt_cga_getter_name(s.kind) + "(" + word + ", " +
-                             s.name + ", &" + s.variable + ")";
+    const std::string text = std::string("cga_current_interface()->") + rpt_cga_getter_name(s.kind) + "(" +
+                             word + ", " + s.name + ", &" + s.variable + ")";
     RPT_FAIL(text.c_str());
 }
 
@@ -304,7 +304,8 @@ const std::vector<COLUMN>& columns() {
         {"add_channel_bonding_column",
          RDB_TBLE_HDR_CHANNEL_BONDING,
          RULE::USER_TEXT,
-         {rx(S::RX_PCS, s_enum(63, "CGA_ENUM_CHANNEL_BONDING", "channel_bonding", "CDB_CDR_CHANNEL_BONDING_ENUM")),
+         {rx(S::RX_PCS,
+             s_enum(63, "CGA_ENUM_CHANNEL_BONDING", "channel_bonding", "CDB_CDR_CHANNEL_BONDING_ENUM")),
           tx(S::TX_PCS,
              s_enum(63, "CGA_ENUM_CHANNEL_BONDING", "channel_bonding", "CDB_CDR_CHANNEL_BONDING_ENUM"))}},
         {"add_common_mode_column",
@@ -317,7 +318,8 @@ const std::vector<COLUMN>& columns() {
         {"add_transmit_protocol_column",
          RDB_TBLE_HDR_TRANSMIT_PROTOCOL,
          RULE::USER_TEXT,
-         {tx(S::TX_PCS, s_enum(73, "CGA_ENUM_PROTOCOL_HINT", "protocol_hint", "CDB_CDR_PROTOCOL_HINT_ENUM"))}},
+         {tx(S::TX_PCS,
+             s_enum(73, "CGA_ENUM_PROTOCOL_HINT", "protocol_hint", "CDB_CDR_PROTOCOL_HINT_ENUM"))}},
         {"add_output_buffer_differential_voltage_column",
          RDB_TBLE_HDR_OUTPUT_BUFFER_DIFFERENTIAL_VOLTAGE,
          RULE::DECIMAL,
@@ -351,7 +353,8 @@ const std::vector<COLUMN>& columns() {
         {"add_protocol_hint_column",
          RDB_TBLE_HDR_PROTOCOL_HINT,
          RULE::USER_TEXT,
-         {rx(S::RX_PCS, s_enum(73, "CGA_ENUM_PROTOCOL_HINT", "protocol_hint", "CDB_CDR_PROTOCOL_HINT_ENUM"))}},
+         {rx(S::RX_PCS,
+             s_enum(73, "CGA_ENUM_PROTOCOL_HINT", "protocol_hint", "CDB_CDR_PROTOCOL_HINT_ENUM"))}},
         {"add_run_length_column",
          RDB_TBLE_HDR_RUN_LENGTH,
          RULE::RUN_LENGTH,
@@ -415,8 +418,8 @@ const std::vector<COLUMN>& columns() {
         {"add_cru_clk_freq_column",
          RDB_TBLE_HDR_CRU_CLK_FREQ,
          RULE::TIME,
-         {rx(S::RX_PLL, s_time(INPUT_CLOCK_FREQUENCY, "CGA_TIME_INPUT_CLOCK_FREQUENCY",
-                               "cru_input_clock_frequency"))}},
+         {rx(S::RX_PLL,
+             s_time(INPUT_CLOCK_FREQUENCY, "CGA_TIME_INPUT_CLOCK_FREQUENCY", "cru_input_clock_frequency"))}},
         {"add_equalizer_max_gradient_column",
          RDB_TBLE_HDR_EQUALIZER_MAX_GRADIENT,
          RULE::DECIMAL,
@@ -446,7 +449,8 @@ const std::vector<COLUMN>& columns() {
         {"add_pll_bandwidth_type_column",
          "PLL Bandwidth Type",
          RULE::USER_TEXT,
-         {pll(s_enum(20, "CGA_ENUM_BANDWIDTH_TYPE", "pll_bandwidth_type_enum", "CDB_PLL_BANDWIDTH_TYPE_ENUM"))}},
+         {pll(s_enum(20, "CGA_ENUM_BANDWIDTH_TYPE", "pll_bandwidth_type_enum",
+                     "CDB_PLL_BANDWIDTH_TYPE_ENUM"))}},
         {"add_pll_post_divider_column",
          "PLL Post Divider",
          RULE::DECIMAL,
@@ -544,7 +548,8 @@ std::string case_value(const COLUMN& column, const CASE& c, CDB_ATOM_NODE* atom,
     case RULE::NAME:
         return rpt_get_atom_short_name(linked);
     case RULE::DEVICE_VOLTAGE: {
-        const char* text = dstr_get_user_string(static_cast<DEV_VOLTAGE_ENUM>(read_enum(linked, word, c.first)));
+        const char* text =
+            dstr_get_user_string(static_cast<DEV_VOLTAGE_ENUM>(read_enum(linked, word, c.first)));
         return text != nullptr ? text : std::string();
     }
     }
@@ -583,7 +588,8 @@ void check_device() {
         RPT_FAIL("basic_info != 0");
 }
 
-const SETTING EFFECTIVE_RATE = s_time(EFFECTIVE_DATA_RATE, "CGA_TIME_EFFECTIVE_DATA_RATE", "effective_data_rate");
+const SETTING EFFECTIVE_RATE =
+    s_time(EFFECTIVE_DATA_RATE, "CGA_TIME_EFFECTIVE_DATA_RATE", "effective_data_rate");
 const SETTING BASE_RATE = s_time(BASE_DATA_RATE, "CGA_TIME_BASE_DATA_RATE", "base_data_rate");
 const SETTING PLL_TYPE = s_enum(35, "CGA_ENUM_PLL_TYPE", "pll_type_enum", "CDB_PLL_TYPE_ENUM");
 
@@ -609,12 +615,14 @@ int word_aligner_case(CDB_ATOM_NODE* atom, const RPT_DEVICE_INFO* info, bool rea
         return -1;
     const bool lumetra = info != nullptr && info->report_lumetra_gxb_tables();
     const bool double_data =
-        lumetra ? read_bool(pcs, "rx_pcs_atom", s_bool(57, "CGA_BOOL_USE_DOUBLE_DATA_MODE", "use_double_data_mode"))
+        lumetra ? read_bool(pcs, "rx_pcs_atom",
+                            s_bool(57, "CGA_BOOL_USE_DOUBLE_DATA_MODE", "use_double_data_mode"))
                 : read_bool(pcs, "rx_pcs_atom",
                             s_bool(172, "CGA_BOOL_USE_DESERIALIZER_DOUBLE_DATA_MODE",
                                    "use_deserializer_double_data_mode"));
-    const bool state_machine = read_bool(
-        pcs, "rx_pcs_atom", s_bool(9208, "CGA_BOOL_USE_ALIGNMENT_STATE_MACHINE", "use_alignment_state_machine"));
+    const bool state_machine =
+        read_bool(pcs, "rx_pcs_atom",
+                  s_bool(9208, "CGA_BOOL_USE_ALIGNMENT_STATE_MACHINE", "use_alignment_state_machine"));
     if (!double_data && state_machine)
         return 0;
     if (!read_bit_slip)
@@ -650,9 +658,9 @@ void add_divider_frequency(CDB_ATOM_NODE* atom, RPT_STRINGS& values, RPT_STRINGS
     const ulong32 divide = read_uint(atom, "atom", s_uint(62, "CGA_UINT_DIVIDE_BY", "divide_by"));
     const bool refclk_post =
         read_bool(atom, "atom", s_bool(278, "CGA_BOOL_USE_REFCLK_POST_DIVIDER", "refclk_post_divider"));
-    const bool coreclk_post =
-        core_clock && read_bool(atom, "atom", s_bool(279, "CGA_BOOL_USE_CORECLK_OUT_POST_DIVIDER",
-                                                     "coreclk_out_post_divider"));
+    const bool coreclk_post = core_clock && read_bool(atom, "atom",
+                                                      s_bool(279, "CGA_BOOL_USE_CORECLK_OUT_POST_DIVIDER",
+                                                             "coreclk_out_post_divider"));
     std::string value;
     if (rate > BIG_TIME(0) && pre != 0 && divide != 0) {
         BIG_TIME f(rate.get_storage_number() / 2, RATE_STORAGE_UNIT);
@@ -730,7 +738,8 @@ void RPT_COLLECTOR_UTIL::add_refclk_divider_used_column(CDB_ATOM_NODE* atom, RPT
                                            : nullptr;
         const CDB_ATOM_NODE* divider = source != nullptr ? source->get_my_node() : nullptr;
         bool used = false;
-        if (divider != nullptr && divider->is_hssi_refclk_divider() && source->is_used_as(REFCLK_DIVIDER_OUT) &&
+        if (divider != nullptr && divider->is_hssi_refclk_divider() &&
+            source->is_used_as(REFCLK_DIVIDER_OUT) &&
             rpt_read_bool_setting(divider, REFCLK_DIVIDER_USED, &used) && used)
             value = RDB_ENABLED;
     }
@@ -757,9 +766,10 @@ void RPT_COLLECTOR_UTIL::add_equalizer_ctrl_column(CDB_ATOM_NODE* atom, RPT_STRI
     std::vector<unsigned> ctrl;
     for (int i = 0; i < 5; ++i)
         ctrl.push_back(read_uint(atom, "atom", s_uint(221 + i, NAMES[i], VARIABLES[i])));
-    rpt_debug("MZX GXB RX summary info:  Inferring Equalizer Control value using Ctrl_A=%d Ctrl_B=%d Ctrl_C=%d "
-              "Ctrl_D=%d Ctrl_V=%d",
-              ctrl[0], ctrl[1], ctrl[2], ctrl[3], ctrl[4]);
+    rpt_debug(
+        "MZX GXB RX summary info:  Inferring Equalizer Control value using Ctrl_A=%d Ctrl_B=%d Ctrl_C=%d "
+        "Ctrl_D=%d Ctrl_V=%d",
+        ctrl[0], ctrl[1], ctrl[2], ctrl[3], ctrl[4]);
     for (int i = 0; i < 5; ++i)
         if (ctrl[i] > 7)
             RPT_FAIL(LIMITS[i]);
@@ -794,7 +804,8 @@ void RPT_COLLECTOR_UTIL::add_quad_bonding_mode_column(CDB_ATOM_NODE* atom, RPT_S
                                                       RPT_STRINGS& headers) {
     if (atom == nullptr || !atom->is_hssi_clock_divider())
         return;
-    const bool local = read_bool(atom, "atom", s_bool(354, "CGA_BOOL_SELECT_LOCAL_REFCLK ", "select_local_refclk"));
+    const bool local =
+        read_bool(atom, "atom", s_bool(354, "CGA_BOOL_SELECT_LOCAL_REFCLK ", "select_local_refclk"));
     const bool dynamic =
         read_bool(atom, "atom", s_bool(351, "CGA_BOOL_ENABLE_DYNAMIC_DIVIDER ", "enable_dynamic_divider"));
     append(values, headers, !local ? "Receiver" : dynamic ? "Driver" : "None", "Quad Bonding Mode");
@@ -814,7 +825,8 @@ void RPT_COLLECTOR_UTIL::add_tx_pin_assignment_column(CDB_ATOM_NODE* atom, RPT_S
     append(values, headers, value, RDB_GXB_TX_PIN_ASSIGNMENT);
 }
 
-void RPT_COLLECTOR_UTIL::add_transmitter_channel_location_by_die_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values,
+void RPT_COLLECTOR_UTIL::add_transmitter_channel_location_by_die_column(CDB_ATOM_NODE* atom,
+                                                                        RPT_STRINGS& values,
                                                                         RPT_STRINGS& headers,
                                                                         const DEV_DIE_INFO* die_info) {
     if (atom == nullptr || !atom->is_hssi_tx_pma())
@@ -842,8 +854,9 @@ void RPT_COLLECTOR_UTIL::add_pll_source_and_destination_column(CDB_ATOM_NODE* at
             for (CDB_ATOM_NODE* destination : entry.second) {
                 append(values, headers, rpt_get_atom_short_name(destination), RDB_TBLE_HDR_DEST_PLL);
                 append(values, headers,
-                       CUT_PLL_UTIL::is_cascaded_through_dedicaded_path(destination, atom) ? RDB_DEDICATED
-                                                                                             : RDB_NON_DEDICATED,
+                       CUT_PLL_UTIL::is_cascaded_through_dedicaded_path(destination, atom)
+                           ? RDB_DEDICATED
+                           : RDB_NON_DEDICATED,
                        RDB_TBLE_HDR_DEST_PLL_PATH);
             }
             continue;
@@ -854,7 +867,7 @@ void RPT_COLLECTOR_UTIL::add_pll_source_and_destination_column(CDB_ATOM_NODE* at
             append(values, headers, rpt_get_atom_short_name(entry.first), RDB_TBLE_HDR_SRC_PLL);
             append(values, headers,
                    CUT_PLL_UTIL::is_cascaded_through_dedicaded_path(atom, entry.first) ? RDB_DEDICATED
-                                                                                        : RDB_NON_DEDICATED,
+                                                                                       : RDB_NON_DEDICATED,
                    RDB_TBLE_HDR_SRC_PLL_PATH);
         }
     }
@@ -903,7 +916,8 @@ void RPT_COLLECTOR_UTIL::add_base_data_rate_column(CDB_ATOM_NODE* atom, RPT_STRI
     std::string value;
     if (info != nullptr && info->report_lumetra_gxb_tables()) {
         value = time_text(
-            read_time(atom, "atom", s_time(EFFECTIVE_DATA_RATE, "CGA_TIME_EFFECTIVE_DATA_RATE", "base_data_rate")),
+            read_time(atom, "atom",
+                      s_time(EFFECTIVE_DATA_RATE, "CGA_TIME_EFFECTIVE_DATA_RATE", "base_data_rate")),
             TIME_UNIT_GBPS);
     } else {
         CDB_ATOM_NODE* source = nullptr;
@@ -929,11 +943,13 @@ void RPT_COLLECTOR_UTIL::add_core_clock_freq_column(CDB_ATOM_NODE* atom, RPT_STR
         return;
     check_device();
     const bool rx = atom->is_hssi_rx_pma();
-    CDB_ATOM_NODE* pcs = rx ? CUT_ATOM_UTIL::get_rx_pcs_from_rx_pma(atom) : CUT_ATOM_UTIL::get_tx_pcs_from_tx_pma(atom);
+    CDB_ATOM_NODE* pcs =
+        rx ? CUT_ATOM_UTIL::get_rx_pcs_from_rx_pma(atom) : CUT_ATOM_UTIL::get_tx_pcs_from_tx_pma(atom);
     CDB_ATOM_NODE* source = atom;
     const char* source_word = "atom";
     if (info == nullptr || !info->report_lumetra_gxb_tables()) {
-        source = rx ? CUT_ATOM_UTIL::get_rx_pll_from_rx_pma(atom) : CUT_ATOM_UTIL::get_clock_divider_from_tx_pma(atom);
+        source = rx ? CUT_ATOM_UTIL::get_rx_pll_from_rx_pma(atom)
+                    : CUT_ATOM_UTIL::get_clock_divider_from_tx_pma(atom);
         source_word = rx ? "rx_pll_atom" : "tx_clock_divider";
     }
     std::string value;
@@ -941,9 +957,11 @@ void RPT_COLLECTOR_UTIL::add_core_clock_freq_column(CDB_ATOM_NODE* atom, RPT_STR
         const char* pcs_word = rx ? "rx_pcs_atom" : "tx_pcs_atom";
         const BIG_TIME rate = read_time(source, source_word, EFFECTIVE_RATE);
         const ulong32 width = read_uint(pcs, pcs_word, s_uint(38, "CGA_UINT_DATA_WIDTH", "data_width"));
-        const int coder = rx ? read_enum(pcs, pcs_word, s_enum(53, "CGA_ENUM_DEC_8B10B_MODE", "enum_8b10b_mode", nullptr))
-                             : read_enum(pcs, pcs_word, s_enum(48, "CGA_ENUM_8B10B_MODE", "enum_8b10b_mode", nullptr));
-        const std::int64_t n = rate > BIG_TIME(0) ? rpt_core_clock_rate(rate.get_storage_number(), coder, width) : -1;
+        const int coder =
+            rx ? read_enum(pcs, pcs_word, s_enum(53, "CGA_ENUM_DEC_8B10B_MODE", "enum_8b10b_mode", nullptr))
+               : read_enum(pcs, pcs_word, s_enum(48, "CGA_ENUM_8B10B_MODE", "enum_8b10b_mode", nullptr));
+        const std::int64_t n =
+            rate > BIG_TIME(0) ? rpt_core_clock_rate(rate.get_storage_number(), coder, width) : -1;
         if (n >= 0) {
             BIG_TIME frequency;
             frequency.set_time(n, RATE_STORAGE_UNIT);
@@ -978,16 +996,19 @@ void RPT_COLLECTOR_UTIL::add_word_aligner_mode_column(CDB_ATOM_NODE* atom, RPT_S
 }
 
 void RPT_COLLECTOR_UTIL::add_align_loss_sync_error_num_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values,
-                                                              RPT_STRINGS& headers, const RPT_DEVICE_INFO* info) {
+                                                              RPT_STRINGS& headers,
+                                                              const RPT_DEVICE_INFO* info) {
     add_alignment_count(atom, values, headers, info, RDB_TBLE_HDR_ALIGN_LOSS_SYNC_ERROR_NUM,
                         s_uint(9204, "CGA_UINT_NUM_ALIGN_LOSS_SYNC_ERROR", "bad_pattern_count_for_sync_loss"),
                         info != nullptr && info->report_lumetra_gxb_tables());
 }
 
 void RPT_COLLECTOR_UTIL::add_num_align_cons_good_data_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values,
-                                                             RPT_STRINGS& headers, const RPT_DEVICE_INFO* info) {
+                                                             RPT_STRINGS& headers,
+                                                             const RPT_DEVICE_INFO* info) {
     add_alignment_count(atom, values, headers, info, RDB_TBLE_HDR_NUM_ALIGN_CONS_GOOD_DATA,
-                        s_uint(9202, "CGA_UINT_NUM_ALIGN_CONS_GOOD_DATA", "patterns_to_reduce_error_count"), true);
+                        s_uint(9202, "CGA_UINT_NUM_ALIGN_CONS_GOOD_DATA", "patterns_to_reduce_error_count"),
+                        true);
 }
 
 void RPT_COLLECTOR_UTIL::add_num_align_cons_pat_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values,
@@ -1013,7 +1034,8 @@ CDB_ATOM_NODE* RPT_COLLECTOR_UTIL::find_rx_pcs_atom(CDB_ATOM_NODE* atom) {
         return nullptr;
     std::vector<CDB_ATOM_NODE*> atoms;
     CUT_ATOM_UTIL::get_atoms_via_atom_oterm_iterm_type(atom, static_cast<DB_OUTPUT_PORT_TYPE>(5), PMA_DATA_IN,
-                                                       static_cast<CDB_ATOM_BASIC_TYPE>(150), atoms, 0, false);
+                                                       static_cast<CDB_ATOM_BASIC_TYPE>(150), atoms, 0,
+                                                       false);
     for (CDB_ATOM_NODE* a : atoms) {
         if (a == nullptr)
             RPT_FAIL("atom_vec_temp!= NULL");
@@ -1118,7 +1140,8 @@ std::vector<RPT_COLUMN_CALL> rpt_and_columns(std::vector<RPT_COLUMN_CALL> first,
 std::vector<RPT_COLUMN_CALL> rpt_tx_summary_columns(const RPT_DEVICE_INFO* info) {
     using U = RPT_COLLECTOR_UTIL;
     return {U::add_name_column, rpt_with_info(U::add_base_data_rate_column, info),
-            rpt_with_info(U::add_effective_data_rate_column, info), U::add_transmitter_channel_location_column};
+            rpt_with_info(U::add_effective_data_rate_column, info),
+            U::add_transmitter_channel_location_column};
 }
 
 std::vector<RPT_COLUMN_CALL> rpt_rx_channel_columns(const RPT_DEVICE_INFO* info) {
@@ -1195,7 +1218,8 @@ RDB_TABLE_OBJECT* rpt_build_core_clock_summary_table(RPT_COLLECTOR& collector) {
         const CDB_ATOM_OTERM* coreclock = iterm->get_source();
         if (coreclock == nullptr)
             RPT_FAIL("coreclock != 0");
-        auto it = std::find_if(clocks.begin(), clocks.end(), [&](const auto& c) { return c.first == coreclock; });
+        auto it =
+            std::find_if(clocks.begin(), clocks.end(), [&](const auto& c) { return c.first == coreclock; });
         if (it == clocks.end())
             it = clocks.insert(clocks.end(), {coreclock, {}});
         it->second.push_back(atom);

@@ -38,10 +38,9 @@ PLACEREPORT_EXPORT void rpt_add_mzx_quad_location_column(CDB_ATOM_NODE* atom, RP
                                                          const DLOC_TRANSLATOR* loc);
 // "GXB_L<n> (<block>)" or "GXB_R<n> (<block>)" by the die side of the block that holds the atom, n its
 // quad number (die int 15); RDB_UNASSIGNED without a location.
-PLACEREPORT_EXPORT void rpt_add_mzx_quad_side_location_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values,
-                                                              RPT_STRINGS& headers, const DEV_DIE_INFO* die_info,
-                                                              const DKRN_PLACE_BLOCK_HIERARCHY_INFO* hierarchy,
-                                                              const DLOC_TRANSLATOR* loc);
+PLACEREPORT_EXPORT void rpt_add_mzx_quad_side_location_column(
+    CDB_ATOM_NODE* atom, RPT_STRINGS& values, RPT_STRINGS& headers, const DEV_DIE_INFO* die_info,
+    const DKRN_PLACE_BLOCK_HIERARCHY_INFO* hierarchy, const DLOC_TRANSLATOR* loc);
 // Ranks the quad's PLLs and transmitter channels by row (blocks on one row share a position, positions
 // count the quad's distinct rows from 0) and appends its channels' rows to the row list of their die side.
 PLACEREPORT_EXPORT void rpt_map_mzx_quad_channel_positions(RPT_COLLECTOR& collector, ulong32 quad_gid,

@@ -110,7 +110,8 @@ DEV_DEVICE::DEV_DEVICE(const DEV_PART_RECORD& part, std::shared_ptr<const DEV_DE
     if (package != nullptr) {
         m_pkg = std::make_unique<DEV_PKG_INFO>(data, *package);
         // A device of one part migrates only to that part: its chain is the part alone.
-        m_migration = std::make_unique<DEV_MIGRATION_INFO>(std::vector<DEV_PART_ENUM>{part.part}, m_pkg.get());
+        m_migration =
+            std::make_unique<DEV_MIGRATION_INFO>(std::vector<DEV_PART_ENUM>{part.part}, m_pkg.get());
     }
     if (data->m_has_fx)
         m_fx = std::make_unique<DEV_FX_INFO>(data);

@@ -17,7 +17,8 @@ CDB_ATOM_NODE* clock_driver(const CDB_ATOM_NODE* atom) {
 
 // The first atom of the kind the output feeds through an input of that port.
 template <typename KIND>
-CDB_ATOM_NODE* first_fed(const CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE out, DB_INPUT_PORT_TYPE in, KIND kind) {
+CDB_ATOM_NODE* first_fed(const CDB_ATOM_NODE* atom, DB_OUTPUT_PORT_TYPE out, DB_INPUT_PORT_TYPE in,
+                         KIND kind) {
     const CDB_ATOM_OTERM* oterm = atom != nullptr ? atom->get_output_term_by_type(out, 0) : nullptr;
     if (oterm == nullptr)
         return nullptr;
@@ -54,7 +55,8 @@ CDB_ATOM_NODE* CUT_ATOM_UTIL::get_cmu_pll_from_tx_pma(const CDB_ATOM_NODE* tx_pm
 CDB_ATOM_NODE* CUT_ATOM_UTIL::get_clock_divider_from_cmu_pll(const CDB_ATOM_NODE* pll) {
     if (pll == nullptr || !pll->is_hssi_pll())
         return nullptr;
-    return first_fed(pll, CLOCK_OUT, CLOCK_IN, [](const CDB_ATOM_NODE* a) { return a->is_hssi_clock_divider(); });
+    return first_fed(pll, CLOCK_OUT, CLOCK_IN,
+                     [](const CDB_ATOM_NODE* a) { return a->is_hssi_clock_divider(); });
 }
 
 CDB_ATOM_NODE* CUT_ATOM_UTIL::get_rx_pcs_from_rx_pma(const CDB_ATOM_NODE* rx_pma) {

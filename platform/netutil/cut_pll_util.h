@@ -37,7 +37,8 @@ public:
     // sources are those PLLs, in input order, each once. A cascade is dedicated when the source drives
     // the destination from its clock output (22), not through another output.
     static bool is_pll_cascaded(const CDB_ATOM_NODE* atom, std::vector<CDB_ATOM_NODE*>* sources);
-    static bool is_cascaded_through_dedicaded_path(const CDB_ATOM_NODE* destination, const CDB_ATOM_NODE* source);
+    static bool is_cascaded_through_dedicaded_path(const CDB_ATOM_NODE* destination,
+                                                   const CDB_ATOM_NODE* source);
 
     // The atom's integer setting; -1 when the atom has none (or no settings interface exists).
     static long32 get_int_data(const CDB_ATOM_NODE* atom, int setting);

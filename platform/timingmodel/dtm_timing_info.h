@@ -13,7 +13,8 @@
 class PLATFORM_EXPORT DTM_TIMING_INFO {
 public:
     using TABLE = std::map<std::vector<int>, std::int64_t>;
-    DTM_TIMING_INFO(TABLE micro, TABLE re_table) : m_micro(std::move(micro)), m_re_table(std::move(re_table)) {}
+    DTM_TIMING_INFO(TABLE micro, TABLE re_table)
+        : m_micro(std::move(micro)), m_re_table(std::move(re_table)) {}
 
     // The delay in ps; 0 when the model lists none. The node arguments after the enums select conditions
     // the stand-in's models do not vary by.

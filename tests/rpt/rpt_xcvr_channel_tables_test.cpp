@@ -64,7 +64,9 @@ protected:
         build_chip();
     }
 
-    void lumetra() { m_info.set_families(static_cast<DEV_FAMILY_ENUM>(44), static_cast<DEV_FAMILY_ENUM>(44)); }
+    void lumetra() {
+        m_info.set_families(static_cast<DEV_FAMILY_ENUM>(44), static_cast<DEV_FAMILY_ENUM>(44));
+    }
     void mzx() { m_info.set_families(static_cast<DEV_FAMILY_ENUM>(50), static_cast<DEV_FAMILY_ENUM>(50)); }
     void defaults() { cga_fill_atom_defaults(*m_netlist, CGA_SETTING_STORE::get()); }
     static void set_time(CDB_ATOM_NODE* a, int id, const std::string& text) {
@@ -125,8 +127,9 @@ TEST_F(XcvrChannelTablesTest, HeaderIsTheUnionOfTheChannelsColumnsAndMissingCell
         U::add_pll_type_column(row, values, headers);
         frame.add_row(values, headers);
     }
-    EXPECT_EQ(frame.rows(), (std::vector<RPT_STRINGS>{
-                                {RDB_TBLE_HDR_CHANNEL_WIDTH, RDB_TBLE_HDR_PLL_TYPE}, {"8", " "}, {" ", "CMU"}}));
+    EXPECT_EQ(frame.rows(),
+              (std::vector<RPT_STRINGS>{
+                  {RDB_TBLE_HDR_CHANNEL_WIDTH, RDB_TBLE_HDR_PLL_TYPE}, {"8", " "}, {" ", "CMU"}}));
 }
 
 // Mended: an empty cell of one channel no longer ends the transposed row, so later channels keep theirs.
@@ -170,7 +173,8 @@ TEST_F(XcvrChannelTablesTest, CoreClockFrequencyFromRateCoderAndWidthAndEmptyFor
         ulong32 width;
         std::string expected;
     };
-    for (const CASE& c : std::vector<CASE>{{"625 Mbps", 20, "25.00 MHz"}, {"625 Mbps", 0, ""}, {"0 Mbps", 20, ""}}) {
+    for (const CASE& c :
+         std::vector<CASE>{{"625 Mbps", 20, "25.00 MHz"}, {"625 Mbps", 0, ""}, {"0 Mbps", 20, ""}}) {
         CHANNEL ch = rx(std::string("c") + std::to_string(c.width) + c.rate);
         defaults();
         set_time(ch.pma, EFFECTIVE_RATE, c.rate);
