@@ -45,9 +45,6 @@ std::string hex(ulong32 value) {
     std::snprintf(buffer, sizeof buffer, "0x%lx", static_cast<unsigned long>(value));
     return buffer;
 }
-std::string yes_no(bool value) {
-    return value ? "Yes" : "No";
-}
 // 2 to the power n, truncated to an int.
 long long power_of_two(ulong32 n) {
     return static_cast<long long>(std::pow(2.0, static_cast<double>(n)));

@@ -132,6 +132,30 @@ TEST_F(XcvrChannelTablesTest, HeaderIsTheUnionOfTheChannelsColumnsAndMissingCell
                   {RDB_TBLE_HDR_CHANNEL_WIDTH, RDB_TBLE_HDR_PLL_TYPE}, {"8", " "}, {" ", "CMU"}}));
 }
 
+// Mended: the source and destination columns of a cascade are columns of their own, one per occurrence in
+// a row, so a PLL with two destinations and one with a source each keep their cells under their headers.
+TEST_F(XcvrChannelTablesTest, CascadeColumnsKeepEachValueUnderItsOwnHeader) {
+    CDB_ATOM_NODE* a = atom(PLL, "a");
+    CDB_ATOM_NODE* b = atom(PLL, "b");
+    CDB_ATOM_NODE* c = atom(PLL, "c");
+    wire(a, 22, b, 69);
+    wire(a, 3, c, 69);
+    RPT_PLL_CASCADE_MAP map;
+    rpt_build_mzx_pll_cascade_map(collector(), &map);
+    ASSERT_EQ(map, (RPT_PLL_CASCADE_MAP{{a, {b, c}}}));
+    RPT_CHANNEL_TABLE frame;
+    for (CDB_ATOM_NODE* pll : {a, b}) {
+        RPT_STRINGS values, headers;
+        U::add_pll_source_and_destination_column(pll, values, headers, map);
+        frame.add_row(values, headers);
+    }
+    EXPECT_EQ(frame.rows(), (std::vector<RPT_STRINGS>{{RDB_TBLE_HDR_DEST_PLL, RDB_TBLE_HDR_DEST_PLL_PATH,
+                                                       RDB_TBLE_HDR_DEST_PLL, RDB_TBLE_HDR_DEST_PLL_PATH,
+                                                       RDB_TBLE_HDR_SRC_PLL, RDB_TBLE_HDR_SRC_PLL_PATH},
+                                                      {"b", RDB_DEDICATED, "c", RDB_NON_DEDICATED, " ", " "},
+                                                      {" ", " ", " ", " ", "a", RDB_DEDICATED}}));
+}
+
 // Mended: an empty cell of one channel no longer ends the transposed row, so later channels keep theirs.
 TEST_F(XcvrChannelTablesTest, TransposedRowsKeepLaterChannelsValuesAfterAnEmptyCell) {
     lumetra();
