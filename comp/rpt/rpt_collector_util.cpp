@@ -432,23 +432,6 @@ const ROW& row_of(const char* member) {
 // ---------------------------------------------------------------------------------------------------------
 // Reads and texts
 
-const char* kind_getter(CGA_DATA_KIND kind) {
-    switch (kind) {
-    case CGA_KIND_BOOL:
-        return "get_bool_data";
-    case CGA_KIND_ENUM:
-        return "get_enum_data";
-    case CGA_KIND_INT:
-        return "get_int_data";
-    case CGA_KIND_UINT:
-        return "get_uint_data";
-    case CGA_KIND_TIME:
-        return "get_time_data";
-    default:
-        return "get_data";
-    }
-}
-
 const char* kind_variable(CGA_DATA_KIND kind) {
     switch (kind) {
     case CGA_KIND_BOOL:
@@ -466,7 +449,7 @@ const char* kind_variable(CGA_DATA_KIND kind) {
 
 // "cga_current_interface()->get_uint_data(atom, CGA_UINT_MODE, &uint_value)".
 [[noreturn]] void fail_read(const SETTING& setting, const char* variable) {
-    const std::string text = std::string("cga_current_interface()->") + kind_getter(setting.kind) +
+    const std::string text = std::string("cga_current_interface()->") + rpt_cga_getter_name(setting.kind) +
                              "(atom, " + setting.name + ", &" +
                              (variable != nullptr ? variable : kind_variable(setting.kind)) + ")";
     RPT_FAIL(text.c_str());
@@ -852,6 +835,25 @@ void RPT_COLLECTOR_UTIL::get_reference_clock_source_text(CDB_ATOM_NODE* atom, st
 
 // ---------------------------------------------------------------------------------------------------------
 // Navigation
+
+const char* rpt_cga_getter_name(CGA_DATA_KIND kind) {
+    switch (kind) {
+    case CGA_KIND_BOOL:
+        return "get_bool_data";
+    case CGA_KIND_ENUM:
+        return "get_enum_data";
+    case CGA_KIND_INT:
+        return "get_int_data";
+    case CGA_KIND_UINT:
+        return "get_uint_data";
+    case CGA_KIND_TIME:
+        return "get_time_data";
+    case CGA_KIND_STRING:
+        return "get_string_data";
+    default:
+        return "get_data";
+    }
+}
 
 CDB_ATOM_NODE* rpt_get_cdr_refclk_select_atom(CDB_ATOM_NODE* atom) {
     if (atom == nullptr || !atom->is_cdr_pll())

@@ -1,4 +1,5 @@
 #include "devicebase/dev_device.h"
+#include "timingmodel/dtm_timing_info.h"
 
 #include "devicebase/dev_asm_info.h"
 #include "devicebase/dev_database.h"
@@ -109,7 +110,8 @@ DEV_DEVICE::DEV_DEVICE(const DEV_PART_RECORD& part, std::shared_ptr<const DEV_DE
     if (package != nullptr) {
         m_pkg = std::make_unique<DEV_PKG_INFO>(data, *package);
         // A device of one part migrates only to that part: its chain is the part alone.
-        m_migration = std::make_unique<DEV_MIGRATION_INFO>(std::vector<DEV_PART_ENUM>{part.part}, m_pkg.get());
+        m_migration =
+            std::make_unique<DEV_MIGRATION_INFO>(std::vector<DEV_PART_ENUM>{part.part}, m_pkg.get());
     }
     if (data->m_has_fx)
         m_fx = std::make_unique<DEV_FX_INFO>(data);
@@ -125,3 +127,8 @@ void DEV_DEVICE::use_package(std::shared_ptr<const DEV_PACKAGE_RECORD> package) 
 }
 
 DEV_DEVICE::~DEV_DEVICE() = default;
+
+void DEV_DEVICE::load_timing_info() {
+    if (!m_timing)
+        m_timing = std::make_unique<DTM_TIMING_INFO>(m_data->m_micro_delays, m_data->m_re_table_delays);
+}

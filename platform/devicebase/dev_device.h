@@ -11,7 +11,7 @@
 #include <vector>
 
 struct DEV_PART_RECORD;
-class DEV_TIMING_INFO;
+class DTM_TIMING_INFO;
 class DEV_ASM_INFO;
 
 // The parts a merged migration device stands for, with their packages.
@@ -94,8 +94,9 @@ public:
     const DEV_MIGRATION_INFO* get_migration_info() const { return m_migration.get(); }
     DEV_FX_INFO* get_fx_info() { return m_fx.get(); }
     const DEV_FX_INFO* get_fx_info() const { return m_fx.get(); }
-    // Not kept by the stand-in yet: always null.
-    DEV_TIMING_INFO* get_timing_info() const { return nullptr; }
+    // Null until DMGR_UTILITY::load_timing_info has loaded it (from the die's delay table).
+    const DTM_TIMING_INFO* get_timing_info() const { return m_timing.get(); }
+    void load_timing_info();
     // Never null.
     DEV_ASM_INFO* get_asm_info() const { return m_asm.get(); }
 
@@ -113,4 +114,5 @@ private:
     std::unique_ptr<DEV_MIGRATION_INFO> m_migration;
     std::unique_ptr<DEV_FX_INFO> m_fx;
     std::unique_ptr<DEV_ASM_INFO> m_asm;
+    std::unique_ptr<DTM_TIMING_INFO> m_timing;
 };

@@ -167,6 +167,9 @@ public:
     // The routing elements of the paths whose routing type is not their element kind.
     std::map<ulong32, int> m_routing_types;
     DEV_ROUTING_ASSEMBLY_DATA m_routing_assembly;
+    // The timing model's delays in ps (DTM_TIMING_INFO): micro nodes by (model enum, node enum), routing
+    // elements by (type, type, model enum).
+    std::map<std::vector<int>, std::int64_t> m_micro_delays, m_re_table_delays;
 
     // Pads. m_has_pads false: the device has no pad information.
     bool m_has_pads = false;

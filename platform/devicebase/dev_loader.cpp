@@ -513,7 +513,8 @@ private:
     // Z 0, a part its position within its place (the families whose DSP models read Z), counted from the
     // part's own `z` (default 0).
     void read_block_column(const CURSOR& c, DEV_DEVICE_DATA& data) {
-        c.object({"element", "first_gid", "x", "y0", "pitch", "count", "orientation", "buffers", "parts", "z"});
+        c.object(
+            {"element", "first_gid", "x", "y0", "pitch", "count", "orientation", "buffers", "parts", "z"});
         const int element = c.at("element").as_int(1, DEV_ELEMENT_MAX - 1);
         const DEV_ELEMENT_DESC* desc = data.find_element(element);
         if (desc == nullptr)
@@ -717,9 +718,11 @@ private:
                 const std::uint32_t uid = n.at(1).as_uint();
                 const std::uint32_t gid = n.at(2).as_uint();
                 if (!uids.insert({type, uid}).second)
-                    n.at(1).fail("node " + std::to_string(uid) + " of graph " + std::to_string(type) + " is listed twice");
+                    n.at(1).fail("node " + std::to_string(uid) + " of graph " + std::to_string(type) +
+                                 " is listed twice");
                 if (gid == DEV_ILLEGAL_GLOBAL_ID || !gids.insert({type, gid}).second)
-                    n.at(2).fail("gid " + std::to_string(gid) + " of graph " + std::to_string(type) + " is taken or illegal");
+                    n.at(2).fail("gid " + std::to_string(gid) + " of graph " + std::to_string(type) +
+                                 " is taken or illegal");
                 data.graph_nodes.push_back({type, uid, gid});
             });
         std::set<std::uint32_t> nodes;
@@ -733,7 +736,9 @@ private:
                 if (n.has("groups"))
                     n.at("groups").for_each([&](const CURSOR& g) {
                         std::vector<std::pair<std::uint32_t, bool>> bits;
-                        g.for_each([&](const CURSOR& b) { bits.emplace_back(b.at(0).as_uint(), b.at(1).as_bool()); });
+                        g.for_each([&](const CURSOR& b) {
+                            bits.emplace_back(b.at(0).as_uint(), b.at(1).as_bool());
+                        });
                         record.groups.push_back(std::move(bits));
                     });
                 const long32 last_group = static_cast<long32>(record.groups.size()) - 1;
@@ -753,10 +758,35 @@ private:
             });
     }
 
+    // The timing model's delays: "micro" rows [model enum, node enum, ps], "re_table" rows [type, type,
+    // model enum, ps].
+    void read_delays(const CURSOR& delays, DEV_DEVICE_DATA& data) {
+        delays.object({"micro", "re_table"});
+        const auto rows = [&](const char* key, std::size_t keys,
+                              std::map<std::vector<int>, std::int64_t>& table) {
+            if (!delays.has(key))
+                return;
+            delays.at(key).for_each([&](const CURSOR& row) {
+                std::vector<int> values;
+                row.for_each([&](const CURSOR& v) { values.push_back(v.as_int()); });
+                if (values.size() != keys + 1)
+                    row.fail("a delay row lists " + std::to_string(keys) + " numbers and a delay in ps");
+                const int ps = values.back();
+                values.pop_back();
+                if (ps < 0)
+                    row.fail("a delay is not negative");
+                if (!table.emplace(values, ps).second)
+                    row.fail("the delay is listed twice");
+            });
+        };
+        rows("micro", 2, data.m_micro_delays);
+        rows("re_table", 3, data.m_re_table_delays);
+    }
+
     void read_die(const CURSOR& die, DEV_DEVICE_DATA& data) {
         die.object({"gids", "blc", "back_bias", "power_tiles", "clock_regions", "lab_grid",
                     "prewired_connections", "prewired_periphery", "block_columns", "routing_paths",
-                    "routing_assembly"});
+                    "routing_assembly", "delays"});
         data.m_has_die = true;
         // A tile map is back-bias data: the tiles are the die's columns.
         if (die.has("power_tiles")) {
@@ -795,7 +825,8 @@ private:
                 record->route_name = opt(g, "route_name", std::string(), &CURSOR::as_string);
                 record->subblock = opt(g, "subblock", std::string(), &CURSOR::as_string);
                 if (g.has("fanouts"))
-                    g.at("fanouts").for_each([&](const CURSOR& f) { record->fanouts.push_back(f.as_uint()); });
+                    g.at("fanouts").for_each(
+                        [&](const CURSOR& f) { record->fanouts.push_back(f.as_uint()); });
                 record->height = opt(g, "height", 0, &CURSOR::as_int);
                 read_data(g, record->data);
             });
@@ -828,6 +859,8 @@ private:
             });
         if (die.has("routing_paths"))
             die.at("routing_paths").for_each([&](const CURSOR& c) { read_routing_path(c, data); });
+        if (die.has("delays"))
+            read_delays(die.at("delays"), data);
         if (die.has("routing_assembly"))
             read_routing_assembly(die.at("routing_assembly"), data.m_routing_assembly);
         if (die.has("clock_regions")) {

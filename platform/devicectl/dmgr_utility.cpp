@@ -169,7 +169,10 @@ int DMGR_UTILITY::get_timing_corner_for_operating_conditions(DEV_PART_ENUM part,
 
 bool DMGR_UTILITY::load_timing_info() {
     log("load_timing_info");
-    return state().current != nullptr;
+    if (state().current == nullptr)
+        return false;
+    state().current->load_timing_info();
+    return true;
 }
 
 bool DMGR_UTILITY::load_timing_info_for_model(int model, int corner) {

@@ -1,5 +1,7 @@
 #include "diegraph/dkrn_die_info.h"
 
+#include <algorithm>
+
 #include "msgcore/msg_internal_error.h"
 
 DKRN_PLACE_BLOCK::DKRN_PLACE_BLOCK(const DEV_GID_RECORD& record)
@@ -38,11 +40,37 @@ DKRN_PLACE_INFO::DKRN_PLACE_INFO(const DEV_DEVICE_DATA& data) : m_lab_grid(data.
         if (it != m_index.end() && it->second != i)
             m_blocks[i].m_container = &m_blocks[it->second];
     }
+    // The containment tree, children in die order; the die's width and its blocks by kind.
+    std::map<ulong32, ulong32> last_child;
+    for (const DKRN_PLACE_BLOCK& block : m_blocks) {
+        m_nx = std::max(m_nx, block.m_x + 1);
+        m_by_element[static_cast<int>(block.m_element)].push_back(block.m_gid);
+        if (block.m_container == nullptr)
+            continue;
+        const ulong32 parent = block.m_container->m_gid;
+        m_hierarchy.m_parent[block.m_gid] = parent;
+        auto last = last_child.find(parent);
+        if (last == last_child.end())
+            m_hierarchy.m_first_child[parent] = block.m_gid;
+        else
+            m_hierarchy.m_next_sibling[last->second] = block.m_gid;
+        last_child[parent] = block.m_gid;
+    }
     // A power-tile map is back-bias data: its tiles are the die's columns.
     if (data.m_has_back_bias || !data.m_power_tiles.empty())
         m_back_bias = std::make_unique<DKRN_BACK_BIAS_REGION_INFO>(true);
     // Every die graph has its clock regions; a device that lists none has no regions of any type.
     m_clock_regions = std::make_unique<DKRN_CLOCK_REGION_INFO>(data.m_clock_regions);
+}
+
+ulong32 DKRN_PLACE_INFO::get_num_element(DEV_ELEMENT_ENUM element) const {
+    auto it = m_by_element.find(static_cast<int>(element));
+    return it != m_by_element.end() ? static_cast<ulong32>(it->second.size()) : 0;
+}
+
+ulong32 DKRN_PLACE_INFO::get_global_id(DEV_ELEMENT_ENUM element, ulong32 index) const {
+    auto it = m_by_element.find(static_cast<int>(element));
+    return it != m_by_element.end() && index < it->second.size() ? it->second[index] : DEV_ILLEGAL_GLOBAL_ID;
 }
 
 const DKRN_PLACE_BLOCK* DKRN_PLACE_INFO::get_place_block(ulong32 gid) const {

@@ -93,6 +93,25 @@ private:
     std::string m_name;
 };
 
+// The containment tree of the die's placement blocks: a block's parent is its container, its children the
+// blocks it contains in die order. DKRN_PLACE_BLOCK_HIERARCHY_INFO::NONE (0xFFFFFFFF) answers a block
+// without parent, child or further sibling, and every unknown gid.
+class PLATFORM_EXPORT DKRN_PLACE_BLOCK_HIERARCHY_INFO {
+public:
+    static constexpr ulong32 NONE = 0xFFFFFFFFu;
+    ulong32 get_parent(ulong32 gid) const { return find(m_parent, gid); }
+    ulong32 get_first_child(ulong32 gid) const { return find(m_first_child, gid); }
+    ulong32 get_next_sibling(ulong32 gid) const { return find(m_next_sibling, gid); }
+
+private:
+    friend class DKRN_PLACE_INFO;
+    static ulong32 find(const std::map<ulong32, ulong32>& links, ulong32 gid) {
+        auto it = links.find(gid);
+        return it != links.end() ? it->second : NONE;
+    }
+    std::map<ulong32, ulong32> m_parent, m_first_child, m_next_sibling;
+};
+
 class PLATFORM_EXPORT DKRN_PLACE_INFO {
 public:
     explicit DKRN_PLACE_INFO(const DEV_DEVICE_DATA& data);
@@ -114,6 +133,14 @@ public:
     const DKRN_BACK_BIAS_REGION_INFO* get_back_bias_region_info() const { return m_back_bias.get(); }
     // Never null: empty when the device lists no clock regions.
     const DKRN_CLOCK_REGION_INFO* get_clock_region_info() const { return m_clock_regions.get(); }
+    // The containment tree of the listed blocks.
+    const DKRN_PLACE_BLOCK_HIERARCHY_INFO* get_hierarchy_info() const { return &m_hierarchy; }
+    // The number of columns: one more than the largest X of a listed block (0 for a die without blocks).
+    long32 get_nx() const { return m_nx; }
+    // The listed blocks of one kind, and the gid of the index-th of them in die order
+    // (DEV_ILLEGAL_GLOBAL_ID past the end).
+    ulong32 get_num_element(DEV_ELEMENT_ENUM element) const;
+    ulong32 get_global_id(DEV_ELEMENT_ENUM element, ulong32 index) const;
 
 private:
     std::vector<DKRN_PLACE_BLOCK> m_blocks;
@@ -124,6 +151,9 @@ private:
     std::map<std::tuple<int, long32, long32, long32>, ulong32> m_by_place;
     std::unique_ptr<DKRN_BACK_BIAS_REGION_INFO> m_back_bias;
     std::unique_ptr<DKRN_CLOCK_REGION_INFO> m_clock_regions;
+    DKRN_PLACE_BLOCK_HIERARCHY_INFO m_hierarchy;
+    long32 m_nx = 0;
+    std::map<int, std::vector<ulong32>> m_by_element;
 };
 
 // The graphs of the die's routing data.

@@ -189,4 +189,22 @@ public:
                                                     CDB_ATOM_BASIC_TYPE basic_type,
                                                     std::vector<CDB_ATOM_NODE*>& atoms, unsigned short index,
                                                     bool flag);
+
+    // (cut_atom_util_hssi_walks.cpp) The transceiver channel walks of the third and fourth transceiver
+    // families, over the connections a design gives: a clock (output 22) of a transceiver PLL or clock
+    // divider into a PMA's or divider's clock input (69); a receiver PMA's data (output 5) into its PCS's
+    // input 19; a transmitter PCS's data (output 3) into its PMA's input 19. Each answers null when the
+    // connection is missing or its other end is not of the kind named.
+    // The transceiver PLL driving a receiver PMA's clock input.
+    static CDB_ATOM_NODE* get_rx_pll_from_rx_pma(const CDB_ATOM_NODE* rx_pma);
+    // The clock divider driving a transmitter PMA's clock input.
+    static CDB_ATOM_NODE* get_clock_divider_from_tx_pma(const CDB_ATOM_NODE* tx_pma);
+    // The transceiver PLL driving a transmitter PMA's clock input, else its clock divider's.
+    static CDB_ATOM_NODE* get_cmu_pll_from_tx_pma(const CDB_ATOM_NODE* tx_pma);
+    // The first clock divider (fan-out order) whose clock input the PLL's clock drives.
+    static CDB_ATOM_NODE* get_clock_divider_from_cmu_pll(const CDB_ATOM_NODE* pll);
+    // The first receiver PCS (fan-out order) fed by the receiver PMA's data output.
+    static CDB_ATOM_NODE* get_rx_pcs_from_rx_pma(const CDB_ATOM_NODE* rx_pma);
+    // The transmitter PCS driving the transmitter PMA's data input.
+    static CDB_ATOM_NODE* get_tx_pcs_from_tx_pma(const CDB_ATOM_NODE* tx_pma);
 };

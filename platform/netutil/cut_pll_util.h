@@ -32,6 +32,14 @@ public:
     static int get_pll_type(const CDB_ATOM_NODE* atom);
     static void set_pll_type(const CDB_ATOM_NODE* atom, int type);
 
+    // (cut_pll_util_cascade.cpp) Cascades over the design's connections: a PLL (transceiver or core) is
+    // cascaded when the atom driving one of its reference-clock inputs (port 69, any index) is a PLL; the
+    // sources are those PLLs, in input order, each once. A cascade is dedicated when the source drives
+    // the destination from its clock output (22), not through another output.
+    static bool is_pll_cascaded(const CDB_ATOM_NODE* atom, std::vector<CDB_ATOM_NODE*>* sources);
+    static bool is_cascaded_through_dedicaded_path(const CDB_ATOM_NODE* destination,
+                                                   const CDB_ATOM_NODE* source);
+
     // The atom's integer setting; -1 when the atom has none (or no settings interface exists).
     static long32 get_int_data(const CDB_ATOM_NODE* atom, int setting);
 

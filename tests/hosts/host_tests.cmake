@@ -32,6 +32,8 @@ zen_host_test(pll_examples $<TARGET_FILE:zen_assemble>)
 zen_host_test(xcvr_examples $<TARGET_FILE:zen_assemble>)
 # The transceiver report examples fitted twice, their transceiver panels compared with the reviewed ones.
 zen_host_test(xcvr_report_examples)
+# The transceiver examples' report panels compared with the reviewed ones, and a rerun's.
+zen_host_test(xcvr_reports)
 # The structured-ASIC example fitted and assembled through its block-configuration atoms.
 zen_host_test(sasic_examples $<TARGET_FILE:zen_assemble>)
 # The Velmor IV guide example: panel 3 compared with the reviewed table, and the example assembled.

@@ -1,0 +1,62 @@
+# The transceiver examples' report panels end to end: the fitter flow writes the MZX example's receiver
+# and transmitter tables, CMU PLLs, clock dividers, core clock summary, PLL-to-transmitter skew and PCI
+# Express hard-IP table, and the Lumetra example's five third-family panels and its hard-IP table, each
+# equal to the reviewed ones; a second report run on the fitted project gives the same bytes.
+# Usage: tclsh xcvr_reports.tcl <library folder> <zen_project_info> <zen_gen_project>
+source [file join [file dirname [info script]] host_fixture.tcl]
+
+# The objects of the report's JSON with these table names, in the report's order, as the writer lays them
+# out.
+proc report_panels {folder example tables} {
+    set lines [split [read_bytes [file join $folder output $example.fit.json]] \n]
+    set panels {}
+    set at 0
+    while {[set at [lsearch -regexp -start $at $lines {^ +"name": }]] >= 0} {
+        regexp {^( +)"name": "(.*)",$} [lindex $lines $at] -> indent name
+        set close "^[string range $indent 2 end]\\\},?\$"
+        if {[lsearch -exact $tables $name] >= 0} {
+            set first $at
+            while {$first > 0 && [lindex $lines $first] ne "[string range $indent 2 end]\{"} {
+                incr first -1
+            }
+            set last [lsearch -regexp -start $at $lines $close]
+            append panels [join [lrange $lines $first $last] \n] \n
+        }
+        incr at
+    }
+    return $panels
+}
+
+proc check_reports {example tables} {
+    global root work
+    set golden [file join $root tests golden hosts $example.xcvr_report.json]
+    set folder [file join $work $example]
+    file delete -force $folder
+    file copy [file join $root examples $example] $folder
+    ::zentor::host::open_project $folder
+    expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
+    set report [read_bytes [file join $folder output $example.fit.rpt]]
+    foreach table $tables {
+        expect "the report of $example holds \"$table\"" {[string first " / $table ---" $report] >= 0}
+    }
+    set panels [report_panels $folder $example $tables]
+    set reviewed [expr {[file exists $golden] ? [read_bytes $golden] : ""}]
+    expect "the transceiver panels of $example are the reviewed ones" {$panels ne "" && $panels eq $reviewed}
+    if {$panels ne $reviewed} {
+        write_file [file join [pwd] $example.xcvr_report.json] $panels
+        puts "the panels written are in [file join [pwd] $example.xcvr_report.json]"
+    }
+    expect "$example reports no internal error" {[string first "Internal Error" $report] < 0}
+    ::zentor::host::open_project $folder
+    expect "$example fits again" {[catch {run_legacy_fitter_flow}] == 0}
+    check "a second run of $example gives the same panels" [list report_panels $folder $example $tables] $panels
+}
+
+check_reports xcvr_mzx {"Receiver Channel Summary" "Receiver Channel" "Transmitter Channel Summary"
+    "Transmitter Channel" "CMU PLL" "CMU Clock Divider" "Core Clock Summary" "PLL to Transmitter Skew"
+    "PCI Express Hard-IP Blocks"}
+check_reports xcvr_lumetra {"Receiver Channel Summary" "Receiver Channel" "Transmitter Channel Summary"
+    "Transmitter Channel" "Core Clock Summary" "PCI Express Hard-IP Blocks"}
+
+file delete -force $work
+finish "transceiver reports"
