@@ -916,9 +916,11 @@ public:
             index = n;
         else if (holds(icd_name, "pma_l"))
             index = static_cast<long32>(n_elements / 2) + n + 1;
-        // A triplet whose name tells no side has no interface block to select.
-        if (index != -1)
-            mux_select_cga_enum(static_cast<ulong32>(index), m_direction.value, streams);
+        // A triplet whose name tells no side leaves the block index undefined: the run stops rather than
+        // write at an index no name gave.
+        if (index == -1)
+            ASMGX_ERROR("the PMA triplet's ICD name holds none of pma_r, pmaatt_r and pma_l");
+        mux_select_cga_enum(static_cast<ulong32>(index), m_direction.value, streams);
     }
 
 private:

@@ -551,8 +551,8 @@ TEST_F(ASMGX_PM_PMA3_SEL_TEST, AReferenceLineIndexBeyondTheTripletsLinesStopsThe
     EXPECT_INTERNAL_ERROR(feed(g, source, 0, 314), "blc_index < iqclk buffer length", TAG);
 }
 
-TEST_F(ASMGX_PM_PMA3_SEL_TEST, DataSelectsByTheTripletsNameAndChannelSelectsByTheirChannel) {
-    make_bank(48, 3, 1);
+TEST_F(ASMGX_PM_PMA3_SEL_TEST, DataSelectsByTheTripletsNameStopOnANamelessSideChannelSelectsByChannel) {
+    make_bank(48, 4, 1);
     name_channels();
     data->add_element(DEV_ELEMENT_ENUM(1077));
     for (int i = 0; i < 12; ++i)
@@ -563,6 +563,8 @@ TEST_F(ASMGX_PM_PMA3_SEL_TEST, DataSelectsByTheTripletsNameAndChannelSelectsByTh
     const ulong32 deser_l2 = add(E_RX, 10, 1, 4, triplets[0].pma[0], 0);
     const ulong32 deser_r2 = add(E_RX, 10, 11, 4, triplets[1].pma[0], 0);
     const ulong32 att_r4 = add(E_RX_ATT, 10, 20, 6, triplets[2].gid, 0);
+    record(triplets[3].gid)->name = "pma3_x0";
+    const ulong32 deser_x0 = add(E_RX, 10, 31, 4, triplets[3].pma[0], 0);
     open_bank(48);
     triplet_blocks(305, 305);
     ASMGX_VELMORV_MODEL model;
@@ -584,6 +586,13 @@ TEST_F(ASMGX_PM_PMA3_SEL_TEST, DataSelectsByTheTripletsNameAndChannelSelectsByTh
         feed(g, atom, -1, 0);
         EXPECT_EQ(g.writes(), c.writes) << n;
     }
+    // A triplet whose name tells no side gives no block index: the run stops (the choice made where the
+    // index was left undefined).
+    GROUP unnamed = make(4474, 492, 0);
+    CDB_ATOM_NODE* x0 = place(A_RX_DESER, "x0", deser_x0);
+    settings.set_bool(x0->get_id(), 610, true);
+    EXPECT_INTERNAL_ERROR(feed(unnamed, x0, -1, 0),
+                          "the PMA triplet's ICD name holds none of pma_r, pmaatt_r and pma_l", TAG);
     // The channel reference-clock select writes at the triplet of its channel, but not 27 or 28.
     struct SELECT {
         long32 arch_index;
