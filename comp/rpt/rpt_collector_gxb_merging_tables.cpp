@@ -152,8 +152,9 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_velmoriigx_gxb_merging_table() {
     std::vector<MERGED_TYPE> types;
     for (int element : VELMORIIGX_MERGED_ELEMENTS)
         types.push_back(MERGED_TYPE{element_type_text(m_dev_device, element),
-                                    element == 191 ? std::string(TX_OUTPUT_CLOCK_LABEL)
-                                                   : rpt_get_element_name(static_cast<DEV_ELEMENT_ENUM>(element)),
+                                    element == 191
+                                        ? std::string(TX_OUTPUT_CLOCK_LABEL)
+                                        : rpt_get_element_name(static_cast<DEV_ELEMENT_ENUM>(element)),
                                     {},
                                     {},
                                     0});

@@ -51,8 +51,9 @@ std::string location_of(CDB_ATOM_NODE* atom) {
 }
 std::string rx_data_rate(CDB_ATOM_NODE* atom) {
     ulong32 period = 0;
-    return rpt_read_uint_setting(atom, CGA_UINT_SERIAL_CLOCK_PERIOD, &period) ? rpt_data_rate_from_period(period, 0)
-                                                                       : std::string();
+    return rpt_read_uint_setting(atom, CGA_UINT_SERIAL_CLOCK_PERIOD, &period)
+               ? rpt_data_rate_from_period(period, 0)
+               : std::string();
 }
 std::string tx_data_rate(CDB_ATOM_NODE* atom) {
     return rpt_data_rate_from_period(CUT_CDR_UTIL::tx_get_serclk_period(atom), 0);
@@ -90,7 +91,8 @@ std::string core_clock_source(CDB_ATOM_NODE* atom) {
     return name_of(through_clock_buffer(coreclock));
 }
 
-std::string vcm(CDB_ATOM_NODE* atom, int setting, const char* enum_type, std::string (*to_true)(const std::string&)) {
+std::string vcm(CDB_ATOM_NODE* atom, int setting, const char* enum_type,
+                std::string (*to_true)(const std::string&)) {
     const std::string text = rpt_enum_cell(atom, setting, enum_type);
     return text.empty() ? text : to_true(text);
 }
@@ -105,7 +107,8 @@ std::string refclk_divider_used(const CDB_ATOM_NODE* atom, int port, ulong32 ind
         RPT_CHECK(src_oterm != 0);
         const CDB_ATOM_NODE* src_atom = src_oterm->get_my_node();
         RPT_CHECK(src_atom != 0);
-        used = src_atom->is_hssi_refclk_divider() && src_oterm->is_used_as(static_cast<DB_OUTPUT_PORT_TYPE>(REFCLK_DIVIDER_OUTPUT)) &&
+        used = src_atom->is_hssi_refclk_divider() &&
+               src_oterm->is_used_as(static_cast<DB_OUTPUT_PORT_TYPE>(REFCLK_DIVIDER_OUTPUT)) &&
                cut_cga_get_bool_data(src_atom, CGA_BOOL_REFCLK_DIVIDER_ENABLE, false);
     }
     return used ? RDB_ENABLED : RDB_DISABLED;
@@ -113,7 +116,8 @@ std::string refclk_divider_used(const CDB_ATOM_NODE* atom, int port, ulong32 ind
 
 std::string indexed_refclk_divider_used(const CDB_ATOM_NODE* atom, int index_setting, int port) {
     ulong32 index = 0;
-    return rpt_read_uint_setting(atom, index_setting, &index) ? refclk_divider_used(atom, port, index) : std::string();
+    return rpt_read_uint_setting(atom, index_setting, &index) ? refclk_divider_used(atom, port, index)
+                                                              : std::string();
 }
 
 // The word aligner uses its state machine unless the deserializer runs at double data rate.
@@ -160,8 +164,9 @@ std::string run_length(CDB_ATOM_NODE* atom) {
 
 std::string equalizer_control(CDB_ATOM_NODE* atom) {
     unsigned value = 0;
-    return rpt_infer_velmoriigx_equalizer_control(cga_current_interface(), atom, &value) ? std::to_string(value)
-                                                                                         : "Indeterminable";
+    return rpt_infer_velmoriigx_equalizer_control(cga_current_interface(), atom, &value)
+               ? std::to_string(value)
+               : "Indeterminable";
 }
 
 // A pre-emphasis tap, negated when its inversion is on.
@@ -169,7 +174,8 @@ RPT_CHANNEL_COLUMN signed_tap(const char* header, int tap, int inversion) {
     return {header, [tap, inversion](CDB_ATOM_NODE* atom) {
                 ulong32 value = 0;
                 bool inverted = false;
-                if (!rpt_read_uint_setting(atom, tap, &value) || !rpt_read_bool_setting(atom, inversion, &inverted))
+                if (!rpt_read_uint_setting(atom, tap, &value) ||
+                    !rpt_read_bool_setting(atom, inversion, &inverted))
                     return std::string();
                 const long long tap_value = static_cast<long long>(value);
                 return std::to_string(inverted ? -tap_value : tap_value);
@@ -183,7 +189,8 @@ RPT_CHANNEL_COLUMN on_off(const char* header, int setting) {
     return {header, [setting](CDB_ATOM_NODE* atom) { return rpt_on_off_cell(atom, setting); }};
 }
 RPT_CHANNEL_COLUMN enum_text(const char* header, int setting, const char* enum_type) {
-    return {header, [setting, enum_type](CDB_ATOM_NODE* atom) { return rpt_enum_cell(atom, setting, enum_type); }};
+    return {header,
+            [setting, enum_type](CDB_ATOM_NODE* atom) { return rpt_enum_cell(atom, setting, enum_type); }};
 }
 RPT_CHANNEL_COLUMN frequency(const char* header, int (*period)(const CDB_ATOM_NODE*)) {
     return {header, [period](CDB_ATOM_NODE* atom) { return rpt_frequency_from_period(period(atom)); }};
@@ -241,7 +248,8 @@ const std::vector<RPT_CHANNEL_COLUMN> s_rx_columns = {
     number(RDB_TBLE_HDR_CHANNEL_WIDTH, CGA_UINT_DATA_WIDTH),
     {RDB_TBLE_HDR_DATARATE, rx_data_rate},
     {RDB_TBLE_HDR_RUN_LENGTH, run_length},
-    enum_text(RDB_TBLE_HDR_RATE_MATCH_FIFO_MODE, CGA_ENUM_RATE_MATCH_FIFO_MODE, "CDB_CDR_RATE_MATCH_FIFO_MODE_ENUM"),
+    enum_text(RDB_TBLE_HDR_RATE_MATCH_FIFO_MODE, CGA_ENUM_RATE_MATCH_FIFO_MODE,
+              "CDB_CDR_RATE_MATCH_FIFO_MODE_ENUM"),
     {RDB_TBLE_WORD_ALIGNER_MODE, word_aligner_mode},
     {RDB_TBLE_HDR_ALIGN_PATTERN,
      [](CDB_ATOM_NODE* atom) {
@@ -274,7 +282,8 @@ const std::vector<RPT_CHANNEL_COLUMN> s_rx_columns = {
     frequency("Core clock frequency", CUT_CDR_UTIL::rx_get_clkout_period),
     {"Core clock source", core_clock_source},
     {"VCM", [](CDB_ATOM_NODE* atom) {
-         return vcm(atom, CGA_ENUM_RX_COMMON_MODE, "CDB_CDR_RX_COMMON_MODE_ENUM", CUT_CDR_UTIL::rx_atom_vcm_to_true_vcm);
+         return vcm(atom, CGA_ENUM_RX_COMMON_MODE, "CDB_CDR_RX_COMMON_MODE_ENUM",
+                    CUT_CDR_UTIL::rx_atom_vcm_to_true_vcm);
      }}};
 
 const std::vector<RPT_CHANNEL_COLUMN> s_tx_summary_columns = {
@@ -305,7 +314,8 @@ const std::vector<RPT_CHANNEL_COLUMN> s_tx_columns = {
     frequency("Core clock frequency", CUT_CDR_UTIL::tx_get_coreclk_period),
     {"Core clock source", core_clock_source},
     {"VCM", [](CDB_ATOM_NODE* atom) {
-         return vcm(atom, CGA_ENUM_TX_COMMON_MODE, "CDB_CDR_TX_COMMON_MODE_ENUM", CUT_CDR_UTIL::tx_atom_vcm_to_true_vcm);
+         return vcm(atom, CGA_ENUM_TX_COMMON_MODE, "CDB_CDR_TX_COMMON_MODE_ENUM",
+                    CUT_CDR_UTIL::tx_atom_vcm_to_true_vcm);
      }}};
 
 const std::vector<RPT_CHANNEL_COLUMN> s_cmu_pll_columns = {
@@ -324,7 +334,8 @@ const std::vector<RPT_CHANNEL_COLUMN> s_cmu_clock_divider_columns = {
     {RDB_TBLE_HDR_NAME, name_of},
     frequency(RDB_TBLE_HDR_DIGITAL_REFCLK_OUT_FREQUENCY, digital_refclk_period),
     frequency(RDB_TBLE_HDR_CORECLK_OUT_FREQUENCY, coreclk_out_period),
-    {RDB_TBLE_HDR_DIVIDE_BY, [](CDB_ATOM_NODE* atom) { return int_number(atom, CGA_INT_CMU_CLOCK_DIVIDER_DIVIDE_BY); }},
+    {RDB_TBLE_HDR_DIVIDE_BY,
+     [](CDB_ATOM_NODE* atom) { return int_number(atom, CGA_INT_CMU_CLOCK_DIVIDER_DIVIDE_BY); }},
     on_off(RDB_TBLE_HDR_DIGITAL_REFCLK_POST_DIVIDER, CGA_BOOL_DIGITAL_REFCLK_POST_DIVIDER),
     on_off(RDB_TBLE_HDR_CORECLK_OUT_POST_DIVIDER, CGA_BOOL_CORECLK_OUT_POST_DIVIDER),
     on_off(RDB_TBLE_HDR_SELECT_NEIGHBOR_PCLK, CGA_BOOL_SELECT_NEIGHBOR_PCLK),
@@ -335,7 +346,8 @@ bool serves(DEV_FAMILY_ENUM internal_family) {
 }
 
 // The frame: the family gate, then the panel's atoms of base family 6.
-RDB_TABLE_OBJECT* collect_panel(RPT_COLLECTOR& collector, const char* debug_line, const RPT_CHANNEL_PANEL& panel) {
+RDB_TABLE_OBJECT* collect_panel(RPT_COLLECTOR& collector, const char* debug_line,
+                                const RPT_CHANNEL_PANEL& panel) {
     rpt_debug("%s", debug_line);
     if (!serves(collector.get_internal_device_family()))
         return nullptr;
@@ -375,10 +387,11 @@ bool rpt_infer_velmoriigx_equalizer_control(CGA_INTERFACE* cga, CDB_ATOM_NODE* a
         c[i] = v;
     }
     const ulong32 &ctrl_a = c[0], &ctrl_b = c[1], &ctrl_c = c[2], &ctrl_d = c[3], &ctrl_v = c[4];
-    rpt_debug("Velmor II GX GXB RX summary info:  Inferring Equalizer Control value using Ctrl_A=%d Ctrl_B=%d "
-              "Ctrl_C=%d Ctrl_D=%d Ctrl_V=%d",
-              static_cast<int>(ctrl_a), static_cast<int>(ctrl_b), static_cast<int>(ctrl_c),
-              static_cast<int>(ctrl_d), static_cast<int>(ctrl_v));
+    rpt_debug(
+        "Velmor II GX GXB RX summary info:  Inferring Equalizer Control value using Ctrl_A=%d Ctrl_B=%d "
+        "Ctrl_C=%d Ctrl_D=%d Ctrl_V=%d",
+        static_cast<int>(ctrl_a), static_cast<int>(ctrl_b), static_cast<int>(ctrl_c),
+        static_cast<int>(ctrl_d), static_cast<int>(ctrl_v));
     RPT_CHECK(ctrl_a <= 7);
     RPT_CHECK(ctrl_b <= 7);
     RPT_CHECK(ctrl_c <= 7);
@@ -397,8 +410,9 @@ bool rpt_infer_velmoriigx_equalizer_control(CGA_INTERFACE* cga, CDB_ATOM_NODE* a
 }
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_velmoriigx_cdr_rx_summary_table() {
-    return collect_panel(*this, "Entering Velmor II GX GXB RX summary info",
-                         {RDB_CDR_RX_SUMMARY_TABLE_NAME, &CDB_ATOM_NODE::is_hssi_rx, false, &s_rx_summary_columns});
+    return collect_panel(
+        *this, "Entering Velmor II GX GXB RX summary info",
+        {RDB_CDR_RX_SUMMARY_TABLE_NAME, &CDB_ATOM_NODE::is_hssi_rx, false, &s_rx_summary_columns});
 }
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_velmoriigx_cdr_rx_table() {
@@ -407,8 +421,9 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_velmoriigx_cdr_rx_table() {
 }
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_velmoriigx_cdr_tx_summary_table() {
-    return collect_panel(*this, "Entering Velmor II GXB TX summary info collection",
-                         {RDB_CDR_TX_SUMMARY_TABLE_NAME, &CDB_ATOM_NODE::is_hssi_tx, false, &s_tx_summary_columns});
+    return collect_panel(
+        *this, "Entering Velmor II GXB TX summary info collection",
+        {RDB_CDR_TX_SUMMARY_TABLE_NAME, &CDB_ATOM_NODE::is_hssi_tx, false, &s_tx_summary_columns});
 }
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_velmoriigx_cdr_tx_table() {
@@ -417,14 +432,15 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_velmoriigx_cdr_tx_table() {
 }
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_velmoriigx_gxb_cmu_pll_table() {
-    return collect_panel(*this, "Entering VelmorII GX GXB CMU PLL info collection",
-                         {RDB_GXB_CMU_PLL_TABLE_NAME, &CDB_ATOM_NODE::is_hssi_cmu_pll, false, &s_cmu_pll_columns});
+    return collect_panel(
+        *this, "Entering VelmorII GX GXB CMU PLL info collection",
+        {RDB_GXB_CMU_PLL_TABLE_NAME, &CDB_ATOM_NODE::is_hssi_cmu_pll, false, &s_cmu_pll_columns});
 }
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_velmoriigx_gxb_cmu_clock_divider_table() {
     return collect_panel(*this, "Entering VelmorII GX GXB CMU clock divider info collection",
-                         {RDB_GXB_CMU_CLOCK_DIVIDER_TABLE_NAME, &CDB_ATOM_NODE::is_hssi_cmu_clock_divider, false,
-                          &s_cmu_clock_divider_columns});
+                         {RDB_GXB_CMU_CLOCK_DIVIDER_TABLE_NAME, &CDB_ATOM_NODE::is_hssi_cmu_clock_divider,
+                          false, &s_cmu_clock_divider_columns});
 }
 
 // The channels of each core clock source, sources in the order they are first met. A channel whose core
@@ -458,7 +474,8 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_velmoriigx_gxb_core_clock_summary_table
     if (cfg_is_on("rpt_core_clock_slash_destionation", false)) {
         table->add_row(rpt_create_string_row({"GXB core clock/ Destination"}));
         for (const auto& source : sources) {
-            table->add_row(rpt_create_string_row({name_of(through_clock_buffer(source.first->get_my_node()))}));
+            table->add_row(
+                rpt_create_string_row({name_of(through_clock_buffer(source.first->get_my_node()))}));
             for (CDB_ATOM_NODE* channel : source.second)
                 table->add_row(rpt_create_string_row({"     - " + name_of(channel)}));
         }

@@ -6,13 +6,15 @@
 long CDB_ATOM_KRN_HSSI_VIEW::uint_value(int id) const {
     ulong32 value = 0;
     const CGA_INTERFACE* cga = cga_current_interface();
-    return cga != nullptr && cga->get_uint_data(m_atom, static_cast<CGA_UINT_DATA_ENUM>(id), &value) ? value : 0;
+    return cga != nullptr && cga->get_uint_data(m_atom, static_cast<CGA_UINT_DATA_ENUM>(id), &value) ? value
+                                                                                                     : 0;
 }
 
 long CDB_ATOM_KRN_HSSI_VIEW::int_value(int id) const {
     long32 value = 0;
     const CGA_INTERFACE* cga = cga_current_interface();
-    return cga != nullptr && cga->get_int_data(m_atom, static_cast<CGA_INT_DATA_ENUM>(id), &value) ? value : 0;
+    return cga != nullptr && cga->get_int_data(m_atom, static_cast<CGA_INT_DATA_ENUM>(id), &value) ? value
+                                                                                                   : 0;
 }
 
 bool CDB_ATOM_KRN_HSSI_VIEW::bool_value(int id) const {
@@ -32,7 +34,8 @@ bool CDB_ATOM_KRN_HSSI_CHANNEL::use_8b10b() const {
 }
 
 CDB_ATOM_KRN_HSSI_RX* CDB_ATOM_KRN_HSSI_RX::cast(const CDB_ATOM_NODE* atom) {
-    return atom != nullptr && atom->is_hssi_rx() && atom->is_cdr_rx() ? new CDB_ATOM_KRN_HSSI_RX(atom) : nullptr;
+    return atom != nullptr && atom->is_hssi_rx() && atom->is_cdr_rx() ? new CDB_ATOM_KRN_HSSI_RX(atom)
+                                                                      : nullptr;
 }
 int CDB_ATOM_KRN_HSSI_RX::get_clock_period() const {
     return static_cast<int>(uint_value(CDB_KRN_HSSI_UINT_SERIAL_CLOCK_PERIOD));
@@ -86,7 +89,8 @@ int CDB_ATOM_KRN_HSSI_RX::get_rx_pll_bandwidth() const {
 }
 
 CDB_ATOM_KRN_HSSI_TX* CDB_ATOM_KRN_HSSI_TX::cast(const CDB_ATOM_NODE* atom) {
-    return atom != nullptr && atom->is_hssi_tx() && atom->is_cdr_tx() ? new CDB_ATOM_KRN_HSSI_TX(atom) : nullptr;
+    return atom != nullptr && atom->is_hssi_tx() && atom->is_cdr_tx() ? new CDB_ATOM_KRN_HSSI_TX(atom)
+                                                                      : nullptr;
 }
 int CDB_ATOM_KRN_HSSI_TX::get_protocol() const {
     return static_cast<int>(uint_value(CDB_KRN_HSSI_UINT_TX_PROTOCOL));

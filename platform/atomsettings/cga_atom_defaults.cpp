@@ -200,18 +200,18 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     // The oldest transceiver family's blocks: an 8-bit channel 0 of its quad, without the termination
     // voltage signal, whose transmitter takes its PLL's first clock and whose receiver its CRU's input 0
     // of the CMU's maps; the CMU PLL and the clock divider on their first map entries.
-    {CDB_ATOM_ROLE_HSSI_TX, CGA_KIND_UINT, 39, 0},                // the channel within the quad
-    {CDB_ATOM_ROLE_HSSI_TX, CGA_KIND_UINT, 38, 8},                // CGA_UINT_CHANNEL_WIDTH
-    {CDB_ATOM_ROLE_HSSI_TX, CGA_KIND_BOOL, 57, 0},                // CGA_BOOL_USE_DOUBLE_DATA_MODE
-    {CDB_ATOM_ROLE_HSSI_TX, CGA_KIND_BOOL, 214, 1},               // the first of the PLL's two clocks
-    {CDB_ATOM_ROLE_HSSI_TX, CGA_KIND_BOOL, 223, 0},               // no termination-voltage signal
-    {CDB_ATOM_ROLE_HSSI_RX, CGA_KIND_UINT, 39, 0},                // the channel within the quad
-    {CDB_ATOM_ROLE_HSSI_RX, CGA_KIND_UINT, 108, 0},               // the CRU's logical clock input
-    {CDB_ATOM_ROLE_HSSI_RX, CGA_KIND_UINT, 38, 8},                // CGA_UINT_CHANNEL_WIDTH
-    {CDB_ATOM_ROLE_HSSI_RX, CGA_KIND_BOOL, 57, 0},                // CGA_BOOL_USE_DOUBLE_DATA_MODE
-    {CDB_ATOM_ROLE_HSSI_RX, CGA_KIND_BOOL, 223, 0},               // no termination-voltage signal
+    {CDB_ATOM_ROLE_HSSI_TX, CGA_KIND_UINT, 39, 0},  // the channel within the quad
+    {CDB_ATOM_ROLE_HSSI_TX, CGA_KIND_UINT, 38, 8},  // CGA_UINT_CHANNEL_WIDTH
+    {CDB_ATOM_ROLE_HSSI_TX, CGA_KIND_BOOL, 57, 0},  // CGA_BOOL_USE_DOUBLE_DATA_MODE
+    {CDB_ATOM_ROLE_HSSI_TX, CGA_KIND_BOOL, 214, 1}, // the first of the PLL's two clocks
+    {CDB_ATOM_ROLE_HSSI_TX, CGA_KIND_BOOL, 223, 0}, // no termination-voltage signal
+    {CDB_ATOM_ROLE_HSSI_RX, CGA_KIND_UINT, 39, 0},  // the channel within the quad
+    {CDB_ATOM_ROLE_HSSI_RX, CGA_KIND_UINT, 108, 0}, // the CRU's logical clock input
+    {CDB_ATOM_ROLE_HSSI_RX, CGA_KIND_UINT, 38, 8},  // CGA_UINT_CHANNEL_WIDTH
+    {CDB_ATOM_ROLE_HSSI_RX, CGA_KIND_BOOL, 57, 0},  // CGA_BOOL_USE_DOUBLE_DATA_MODE
+    {CDB_ATOM_ROLE_HSSI_RX, CGA_KIND_BOOL, 223, 0}, // no termination-voltage signal
     // The first generation's receiver (Velmor GX): the lowest signal-loss threshold code.
-    {CDB_ATOM_ROLE_CDR_RX, CGA_KIND_UINT, 8972, 80}, // CGA_UINT_KRN_SIGNAL_LOSS_THRESHOLD
+    {CDB_ATOM_ROLE_CDR_RX, CGA_KIND_UINT, 8972, 80},              // CGA_UINT_KRN_SIGNAL_LOSS_THRESHOLD
     {CDB_ATOM_ROLE_HSSI_CMU_PLL, CGA_KIND_UINT, 109, 0},          // the PLL's logical clock input
     {CDB_ATOM_ROLE_HSSI_CMU_PLL, CGA_KIND_UINT, 117, 0},          // the PLL within the quad
     {CDB_ATOM_ROLE_HSSI_CMU_CLOCK_DIVIDER, CGA_KIND_INT, 192, 0}, // the divider's entry of the CMU's map

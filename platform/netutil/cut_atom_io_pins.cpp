@@ -3,8 +3,8 @@
 
 #include "atomnet/cdb_atom_node.h"
 #include "atomsettings/cga_interface.h"
-#include "ztl_enum_sys.h"
 #include "standin/standin_reset.h"
+#include "ztl_enum_sys.h"
 
 #include <unordered_map>
 
@@ -171,7 +171,8 @@ int CUT_ATOM_IO::get_termination(const CDB_ATOM_NODE* pin) const {
     enum ANY_ENUM : int {};
     ZTL_ENUM_TYPE<ANY_ENUM> code(-1);
     const CGA_INTERFACE* cga = cga_current_interface();
-    if (pin != nullptr && cga != nullptr && cga->get_enum_data(pin, static_cast<CGA_ENUM_DATA_ENUM>(19), &code))
+    if (pin != nullptr && cga != nullptr &&
+        cga->get_enum_data(pin, static_cast<CGA_ENUM_DATA_ENUM>(19), &code))
         return code.get_int_value();
     return get_oct_impedance_matching(pin);
 }

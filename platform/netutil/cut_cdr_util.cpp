@@ -12,7 +12,8 @@ namespace {
 std::int64_t uint_setting(const CDB_ATOM_NODE* atom, int id) {
     const CGA_INTERFACE* cga = cga_current_interface();
     ulong32 value = 0;
-    if (atom == nullptr || cga == nullptr || !cga->get_uint_data(atom, static_cast<CGA_UINT_DATA_ENUM>(id), &value))
+    if (atom == nullptr || cga == nullptr ||
+        !cga->get_uint_data(atom, static_cast<CGA_UINT_DATA_ENUM>(id), &value))
         return 0;
     return value;
 }
@@ -60,7 +61,9 @@ int CUT_CDR_UTIL::cmu_pll_get_output_period(const CDB_ATOM_NODE* atom) {
                                 static_cast<unsigned>(uint_setting(atom, 109)), &input))
         return 0;
     const std::int64_t multiply = uint_setting(atom, 61);
-    return multiply == 0 ? 0 : period(input * at_least_one(uint_setting(atom, CUT_CDR_UINT_DIVIDE_BY)) / multiply);
+    return multiply == 0
+               ? 0
+               : period(input * at_least_one(uint_setting(atom, CUT_CDR_UINT_DIVIDE_BY)) / multiply);
 }
 
 int CUT_CDR_UTIL::cmuclk_div_get_output_period(const CDB_ATOM_NODE* atom, int output_port) {
@@ -91,7 +94,8 @@ std::string CUT_CDR_UTIL::tx_atom_vcm_to_true_vcm(const std::string& vcm) {
 bool cut_cga_get_bool_data(const CDB_ATOM_NODE* atom, int setting, bool def) {
     const CGA_INTERFACE* cga = cga_current_interface();
     bool value = def;
-    if (atom == nullptr || cga == nullptr || !cga->get_bool_data(atom, static_cast<CGA_BOOL_DATA_ENUM>(setting), &value))
+    if (atom == nullptr || cga == nullptr ||
+        !cga->get_bool_data(atom, static_cast<CGA_BOOL_DATA_ENUM>(setting), &value))
         return def;
     return value;
 }

@@ -79,6 +79,12 @@ inline std::vector<std::string> cells_of(const RDB_TABLE_OBJECT* table, const st
     return {};
 }
 
+// How many debug lines of the report library read exactly the text.
+inline int debug_count(const std::string& text) {
+    const auto lines = zen_test::debug_lines_of("RPT");
+    return static_cast<int>(std::count(lines.begin(), lines.end(), text));
+}
+
 inline bool has_label(const RDB_TABLE_OBJECT* table, const std::string& label) {
     const auto labels = labels_of(table);
     return std::find(labels.begin(), labels.end(), label) != labels.end();

@@ -15,13 +15,6 @@ using TABLE = std::unique_ptr<RDB_TABLE_OBJECT>;
 constexpr int CDR_RX = 168, CDR_TX = 169, CDR_XGM = 171;
 const DEV_FAMILY_ENUM KORRIN = static_cast<DEV_FAMILY_ENUM>(56), VELMOR_GX = static_cast<DEV_FAMILY_ENUM>(12);
 
-int debug_count(const std::string& text) {
-    int n = 0;
-    for (const std::string& line : zen_test::debug_lines_of("RPT"))
-        n += line == text ? 1 : 0;
-    return n;
-}
-
 class VelmorGxTablesTest : public PANEL_TEST {
 protected:
     void build(DEV_FAMILY_ENUM base = KORRIN, DEV_FAMILY_ENUM internal = VELMOR_GX) {
@@ -67,7 +60,8 @@ TEST_F(VelmorGxTablesTest, BaseFamilySixIsUnsupportedPerAtomAndGivesNoTable) {
     rx("rx0");
     rx("rx1");
     tx("tx0", 1);
-    const std::string unsupported = "Panel information for the device family of this HSSI atom currently unsupported.";
+    const std::string unsupported =
+        "Panel information for the device family of this HSSI atom currently unsupported.";
     EXPECT_EQ(collector().collect_velmorgx_cdr_rx_summary_table(), nullptr);
     EXPECT_EQ(collector().collect_velmorgx_cdr_tx_summary_table(), nullptr);
     EXPECT_EQ(collector().collect_velmorgx_cdr_tx_table(), nullptr);
@@ -86,14 +80,16 @@ TEST_F(VelmorGxTablesTest, ChannelOfAnotherBaseFamilyIsUnknown) {
 TEST_F(VelmorGxTablesTest, SignalLossCodesGiveTheirMillivoltsAndAnotherCodeStops) {
     build();
     CDB_ATOM_NODE* a = rx("rx0");
-    for (const auto& c : std::vector<std::pair<int, std::string>>{{80, "530mV"}, {290, "700mV"}, {450, "740mV"}, {590, "840mV"}}) {
+    for (const auto& c : std::vector<std::pair<int, std::string>>{
+             {80, "530mV"}, {290, "700mV"}, {450, "740mV"}, {590, "840mV"}}) {
         set_uint(a, CDB_KRN_HSSI_UINT_SIGNAL_LOSS_THRESHOLD, c.first);
         TABLE table(collector().collect_velmorgx_cdr_rx_table());
-        EXPECT_EQ(cells_of(table.get(), RDB_TBLE_HDR_SIGNAL_LOSS_THRESHOLD), (std::vector<std::string>{c.second}));
+        EXPECT_EQ(cells_of(table.get(), RDB_TBLE_HDR_SIGNAL_LOSS_THRESHOLD),
+                  (std::vector<std::string>{c.second}));
     }
     set_uint(a, CDB_KRN_HSSI_UINT_SIGNAL_LOSS_THRESHOLD, 100);
-    EXPECT_INTERNAL_ERROR(collector().collect_velmorgx_cdr_rx_table(), "Invalid GXB RX Signal Loss Threshold Value",
-                          "RPT");
+    EXPECT_INTERNAL_ERROR(collector().collect_velmorgx_cdr_rx_table(),
+                          "Invalid GXB RX Signal Loss Threshold Value", "RPT");
 }
 
 TEST_F(VelmorGxTablesTest, ReceiverTableHasAColumnPerChannelWithCouplingCoderAndFactor) {
@@ -121,7 +117,8 @@ TEST_F(VelmorGxTablesTest, ReceiverTableHasAColumnPerChannelWithCouplingCoderAnd
     EXPECT_EQ(table->get_number_of_rows(), 20);
     EXPECT_EQ(cells_of(table.get(), RDB_TBLE_HDR_NAME), (std::vector<std::string>{"rx0", "rx1", "rx2"}));
     EXPECT_EQ(cells_of(table.get(), RDB_DESERIALIZATION_FACTOR), (std::vector<std::string>{"10", "8", "10"}));
-    EXPECT_EQ(cells_of(table.get(), RDB_USE_8B_10B_MODE), (std::vector<std::string>{RDB_YES, RDB_NO, RDB_NO}));
+    EXPECT_EQ(cells_of(table.get(), RDB_USE_8B_10B_MODE),
+              (std::vector<std::string>{RDB_YES, RDB_NO, RDB_NO}));
     EXPECT_EQ(cells_of(table.get(), RDB_TBLE_HDR_AC_DC_COUPLING),
               (std::vector<std::string>{RDB_DC_COUPLING, RDB_AC_COUPLING, RDB_AC_COUPLING}));
     EXPECT_EQ(cells_of(table.get(), RDB_TBLE_HDR_ON_CHIP_EQUALIZER)[0], "2");
@@ -176,7 +173,8 @@ TEST_F(VelmorGxTablesTest, TransmitterWithoutAPinShowsAnEmptyTerminationInsteadO
     wire(m_clock, 0, a, 222);
     TABLE table(collector().collect_velmorgx_cdr_tx_table());
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(cells_of(table.get(), RDB_TBLE_HDR_ON_CHIP_TERMINATION_RESISTANCE), (std::vector<std::string>{""}));
+    EXPECT_EQ(cells_of(table.get(), RDB_TBLE_HDR_ON_CHIP_TERMINATION_RESISTANCE),
+              (std::vector<std::string>{""}));
     EXPECT_EQ(cells_of(table.get(), RDB_TBLE_HDR_OUTPUT_BUFFER_DIFFERENTIAL_VOLTAGE),
               (std::vector<std::string>{RDB_DEPENDS_ON_EXTERNAL_TERMINATION}));
     EXPECT_EQ(cells_of(table.get(), RDB_GXB_TX_LOC).size(), 1u) << "the later rows keep their cells";
@@ -188,7 +186,8 @@ TEST_F(VelmorGxTablesTest, ReceiverWhoseCalibrationInputIsNoXgmBlockStops) {
     wire(atom(PIN, "rx0_pin"), 0, a, 19);
     wire(m_clock, 0, a, 202);
     set_uint(a, CDB_KRN_HSSI_UINT_SIGNAL_LOSS_THRESHOLD, 80);
-    EXPECT_INTERNAL_ERROR(collector().collect_velmorgx_cdr_rx_table(), "source != 0 && source->is_cdr_xgm()", "RPT");
+    EXPECT_INTERNAL_ERROR(collector().collect_velmorgx_cdr_rx_table(), "source != 0 && source->is_cdr_xgm()",
+                          "RPT");
 }
 
 TEST_F(VelmorGxTablesTest, ModeCodesHaveTheirTexts) {

@@ -16,14 +16,8 @@ using namespace rpt_older_gxb;
 using TABLE = std::unique_ptr<RDB_TABLE_OBJECT>;
 
 constexpr int HSSI_TX = 163, HSSI_RX = 164, CMU = 156, CMU_PLL = 159, CMU_CLKDIV = 160, REFCLK_DIVIDER = 162;
-const DEV_FAMILY_ENUM TAVIX = static_cast<DEV_FAMILY_ENUM>(6), VELMOR_II_GX = static_cast<DEV_FAMILY_ENUM>(46);
-
-int debug_count(const std::string& text) {
-    int n = 0;
-    for (const std::string& line : zen_test::debug_lines_of("RPT"))
-        n += line == text ? 1 : 0;
-    return n;
-}
+const DEV_FAMILY_ENUM TAVIX = static_cast<DEV_FAMILY_ENUM>(6),
+                      VELMOR_II_GX = static_cast<DEV_FAMILY_ENUM>(46);
 
 class VelmorIIGxTablesTest : public PANEL_TEST {
 protected:
@@ -99,9 +93,11 @@ TEST_F(VelmorIIGxTablesTest, ReceiverTableIsTurnedWithEmptyCellsForUnreadSetting
     EXPECT_EQ(cells_of(table.get(), RDB_TBLE_HDR_DATARATE), (std::vector<std::string>{"5000 Mbps", ""}));
     EXPECT_EQ(cells_of(table.get(), RDB_TBLE_HDR_RUN_LENGTH), (std::vector<std::string>{"40", "Off"}));
     EXPECT_EQ(cells_of(table.get(), RDB_TBLE_WORD_ALIGNER_MODE),
-              (std::vector<std::string>{RDB_VELMORIIGX_MODE_ALIGNMENT_STATE_MACHINE, RDB_VELMORIIGX_MODE_BIT_SLIP}));
+              (std::vector<std::string>{RDB_VELMORIIGX_MODE_ALIGNMENT_STATE_MACHINE,
+                                        RDB_VELMORIIGX_MODE_BIT_SLIP}));
     EXPECT_EQ(cells_of(table.get(), RDB_TBLE_HDR_NUM_ALIGN_CONS_PAT), (std::vector<std::string>{"4", "-"}));
-    EXPECT_EQ(cells_of(table.get(), RDB_TBLE_HDR_ALIGN_LOSS_SYNC_ERROR_NUM), (std::vector<std::string>{"", "-"}));
+    EXPECT_EQ(cells_of(table.get(), RDB_TBLE_HDR_ALIGN_LOSS_SYNC_ERROR_NUM),
+              (std::vector<std::string>{"", "-"}));
     EXPECT_EQ(cells_of(table.get(), RDB_TBLE_HDR_EQUALIZER_CTRL), (std::vector<std::string>{"0", "0"}));
     EXPECT_EQ(cells_of(table.get(), "Core clock source"), (std::vector<std::string>{"clk", "clk"}));
     EXPECT_EQ(cells_of(table.get(), RDB_TBLE_HDR_CMU_LOCATION).size(), 2u);
@@ -109,8 +105,9 @@ TEST_F(VelmorIIGxTablesTest, ReceiverTableIsTurnedWithEmptyCellsForUnreadSetting
     TABLE summary(collector().collect_velmoriigx_cdr_rx_summary_table());
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(texts_of(summary.get())[0],
-              (std::vector<std::string>{RDB_TBLE_HDR_NAME, RDB_TBLE_HDR_CRU_CLK_FREQ, RDB_TBLE_HDR_REFCLK_DIVIDER_USED,
-                                        RDB_TBLE_HDR_DATARATE, RDB_TBLE_HDR_RECEIVER_CHANNEL_LOCATION}));
+              (std::vector<std::string>{RDB_TBLE_HDR_NAME, RDB_TBLE_HDR_CRU_CLK_FREQ,
+                                        RDB_TBLE_HDR_REFCLK_DIVIDER_USED, RDB_TBLE_HDR_DATARATE,
+                                        RDB_TBLE_HDR_RECEIVER_CHANNEL_LOCATION}));
     EXPECT_EQ(summary->get_number_of_rows(), 3);
 }
 
@@ -122,7 +119,8 @@ TEST_F(VelmorIIGxTablesTest, EqualizerControlsInferTheirSettingOrStop) {
         bool found;
         unsigned value;
     };
-    for (const CASE& c : {CASE{{0, 7, 7, 7, 5}, true, 9}, CASE{{7, 7, 7, 7, 7}, true, 15}, CASE{{7, 0, 0, 0, 0}, false, 99}}) {
+    for (const CASE& c : {CASE{{0, 7, 7, 7, 5}, true, 9}, CASE{{7, 7, 7, 7, 7}, true, 15},
+                          CASE{{7, 0, 0, 0, 0}, false, 99}}) {
         for (int i = 0; i < 5; ++i)
             set_uint(rx, CGA_UINT_EQ_CTRL_A + i, c.controls[i]);
         unsigned value = 99;
@@ -130,7 +128,8 @@ TEST_F(VelmorIIGxTablesTest, EqualizerControlsInferTheirSettingOrStop) {
         EXPECT_EQ(value, c.value);
     }
     TABLE table(collector().collect_velmoriigx_cdr_rx_table());
-    EXPECT_EQ(cells_of(table.get(), RDB_TBLE_HDR_EQUALIZER_CTRL), (std::vector<std::string>{"Indeterminable"}));
+    EXPECT_EQ(cells_of(table.get(), RDB_TBLE_HDR_EQUALIZER_CTRL),
+              (std::vector<std::string>{"Indeterminable"}));
     set_uint(rx, CGA_UINT_EQ_CTRL_A + 2, 8);
     unsigned value = 0;
     EXPECT_INTERNAL_ERROR(rpt_infer_velmoriigx_equalizer_control(cga_current_interface(), rx, &value),
@@ -194,8 +193,8 @@ TEST_F(VelmorIIGxTablesTest, CoreClockSummaryListsFourAndOneChannelsEitherWayAnd
     zen_test::SCOPED_SWITCH on("rpt_core_clock_slash_destionation", "on");
     TABLE table(collector().collect_velmoriigx_gxb_core_clock_summary_table());
     EXPECT_EQ(labels_of(table.get()),
-              (std::vector<std::string>{"GXB core clock/ Destination", "clk", "     - rx0", "     - rx1", "     - rx2",
-                                        "     - tx1", "clk_b", "     - tx0"}));
+              (std::vector<std::string>{"GXB core clock/ Destination", "clk", "     - rx0", "     - rx1",
+                                        "     - rx2", "     - tx1", "clk_b", "     - tx0"}));
 }
 
 TEST_F(VelmorIIGxTablesTest, ChannelWithoutACmuConnectionShowsAnEmptyCmuLocationWhereTheLookupStops) {
@@ -285,8 +284,9 @@ TEST_F(MergingTablesTest, TransmitterOutputClockTextIsLabelledInTheOtherFamilies
     log({{"Other", "0", "X", "A"}, {"Element 693", "0", "Y", "B"}});
     TABLE table(collector().collect_gxb_merging_table());
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(labels_of(table.get()), (std::vector<std::string>{RDB_TBLE_HDR_GXB_TYPE, "Others", " X", "  -- ",
-                                                                "GXB TX Output Clocks", " Y", "  -- "}));
+    EXPECT_EQ(labels_of(table.get()),
+              (std::vector<std::string>{RDB_TBLE_HDR_GXB_TYPE, "Others", " X", "  -- ",
+                                        "GXB TX Output Clocks", " Y", "  -- "}));
 }
 
 TEST_F(MergingTablesTest, TwentyEightNanometrePanelListsItsFamiliesMerges) {
