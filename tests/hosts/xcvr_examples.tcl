@@ -263,14 +263,15 @@ set folder [fit_example xcvr_vl5 {cgb_l0 30060 1723 cdr_l0 30051 1722 cdr_l3 303
     att_ser 31297 1800 counter0 2310 1685}]
 # The report's 28 nm transceiver panels and its PLL and counter summary: the bonded standard-PCS pair
 # (Gen 3), the 10G channel and the ATT channel, the transmit PLLs without the receive-only CDR PLL, and
-# the fractional PLL with its select and its counters (counter0 twice: fed at both inputs). The panels
-# are the reviewed ones, and a second fit writes the same bytes.
+# the fractional PLL with its select and its counters (counter0 twice: fed at both inputs), and the
+# elements the project's log says were merged. The panels are the reviewed ones, and a second fit writes
+# the same bytes.
 proc xcvr_panels {folder} {
     set panels {}
     set keep 0
     foreach line [split [read_bytes [file join $folder output xcvr_vl5.fit.rpt]] \n] {
         if {[regexp {^(---|===) } $line]} {
-            set keep [regexp {/ (Transceiver (Receiver|Transmitter) Channel|Transceiver CMU PLL|PLL and Counter Summary) ---$} $line]
+            set keep [regexp {/ (Transceiver (Receiver|Transmitter) Channel|Transceiver CMU PLL|Transceiver Element Merging|PLL and Counter Summary) ---$} $line]
         }
         if {$keep} {
             append panels $line \n
@@ -285,7 +286,8 @@ if {$panels ne $reviewed} {
     write_file [file join [pwd] xcvr_vl5.rpt.txt] $panels
     puts "the panels written are in [file join [pwd] xcvr_vl5.rpt.txt]"
 }
-foreach title {"Transceiver Receiver Channel" "Transceiver Transmitter Channel" "Transceiver CMU PLL"} {
+foreach title {"Transceiver Receiver Channel" "Transceiver Transmitter Channel" "Transceiver CMU PLL"
+               "Transceiver Element Merging"} {
     expect "the report's Transceiver folder holds $title" \
         {[string first "/ Transceiver Reports / $title ---" $panels] >= 0}
 }
