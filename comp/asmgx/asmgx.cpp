@@ -577,6 +577,11 @@ void asmgx_refuse_atom(const CDB_ATOM_NODE* atom, const std::string& fault) {
                              std::to_string(atom->get_id()) + "): " + fault);
 }
 
+void asmgx_require_cmu(const CDB_ATOM_NODE* cmu_atom, const CDB_ATOM_NODE* atom) {
+    if (cmu_atom == nullptr)
+        asmgx_refuse_atom(atom, "its quad holds no CMU atom, which its settings need");
+}
+
 const std::map<std::string, std::vector<int>>& asmgx_class_table_ids_of_tables() {
     static const std::map<std::string, std::vector<int>> IDS = [] {
         std::map<std::string, std::vector<int>> ids;

@@ -136,7 +136,7 @@ int asmgx::get_inclk_select(CDB_ATOM_NODE* clkdiv_atom) {
     const CDB_ATOM_ITERM* b = input(clkdiv_atom, 763);
     if (driven(a) && driven(b)) {
         CDB_ATOM_NODE* cmu_atom = gx_model()->get_corresponding_cmu_atom(clkdiv_atom);
-        ASMGX_CHECK(cmu_atom != NULL);
+        asmgx_require_cmu(cmu_atom, clkdiv_atom);
         const ulong32 k = read_uint(clkdiv_atom, 163);
         int value = 0;
         if (!asmgx_read_enum_vector_entry(cmu_atom, 3, static_cast<int>(k), &value))

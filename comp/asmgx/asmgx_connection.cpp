@@ -43,7 +43,7 @@ int mapping_entry(const CDB_ATOM_NODE* cmu_atom, int vector, unsigned stride, in
 
 CDB_ATOM_NODE* cmu_of(CDB_ATOM_NODE* atom) {
     CDB_ATOM_NODE* cmu_atom = gx_model()->get_corresponding_cmu_atom(atom);
-    ASMGX_CHECK(cmu_atom != NULL);
+    asmgx_require_cmu(cmu_atom, atom);
     return cmu_atom;
 }
 

@@ -147,7 +147,7 @@ void ASMGX_PLL_GPLL_CLOCK_BUFFERS::process_pll_atom(CDB_ATOM_NODE* pll_atom) {
     ASMGX_CHECK(pll_atom != NULL);
     ASMGX_CHECK(pll_atom->is_hssi_pll());
     const CDB_ATOM_NODE* cmu_atom = gx_model()->get_corresponding_cmu_atom(pll_atom);
-    ASMGX_CHECK(cmu_atom != NULL);
+    asmgx_require_cmu(cmu_atom, pll_atom);
     asmgx_cmu_map_size(cmu_atom, 5, 10,
                        "Found inconsistent CMU_PLL physical <--> logical mapping vector size");
     ulong32 p = 0;

@@ -83,8 +83,7 @@ bool code_of(const ASMGX_ROW_CONTEXT& c, ulong32 read, ulong32* value) {
 // The physical input of the PLL's logical input in its CMU's mapping vector.
 bool remap_logical_to_physical(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value) {
     const CDB_ATOM_NODE* cmu_atom = gx_model()->get_corresponding_cmu_atom(c.atom);
-    if (cmu_atom == nullptr)
-        c.fail("cmu_atom != NULL");
+    asmgx_require_cmu(cmu_atom, c.atom);
     asmgx_cmu_map_size(cmu_atom, 5, 10, "Found inconsistent CMU_PLL physical <--> logical mapping vector size");
     ulong32 logical = 0;
     ulong32 position = 0;

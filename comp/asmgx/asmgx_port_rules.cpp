@@ -569,7 +569,7 @@ void ASMGX_MODEL_BASE_SHARED::translate_clk_logical_2_physical_port_index(CDB_AT
                                                                           long32& index) const {
     port = IP(7);
     const CDB_ATOM_NODE* cmu_atom = get_corresponding_cmu_atom(atom);
-    ASMGX_CHECK(cmu_atom != NULL);
+    asmgx_require_cmu(cmu_atom, atom);
     ulong32 k = 0;
     if (!asmgx_read_uint(atom, 39, &k))
         ASMGX_ERROR("Illegal HSSI PLL atom state");

@@ -668,7 +668,7 @@ bool ASMGX_RLXIV_MODEL::handle_pll_clock_logical_2_physical(CDB_ATOM_NODE* atom,
     ASMGX_CHECK((input_port_type == DB_CLOCK) || (input_port_type == DB_PFD_FB_CLOCK));
     physical_index = -1;
     CDB_ATOM_NODE* cmu_atom = get_corresponding_cmu_atom(atom);
-    ASMGX_CHECK(cmu_atom != NULL);
+    asmgx_require_cmu(cmu_atom, atom);
     ulong32 p = 0;
     if (!asmgx_read_uint(atom, 39, &p))
         ASMGX_ERROR("Illegal HSSI PLL atom state");

@@ -274,7 +274,7 @@ CDB_ATOM_NODE* ASMGX_VELMORIIGX_MODEL::get_corresponding_cmu_atom(CDB_ATOM_NODE*
 
 CDB_CDR_CRU_CLK_SELECT_ENUM ASMGX_VELMORIIGX_MODEL::get_cru_clock_input(CDB_ATOM_NODE* rx) const {
     const CDB_ATOM_NODE* cmu_atom = get_corresponding_cmu_atom(rx);
-    ASMGX_CHECK(cmu_atom != NULL);
+    asmgx_require_cmu(cmu_atom, rx);
     ulong32 a = 0;
     ulong32 k = 0;
     if (!asmgx_read_uint(rx, 108, &a) || !asmgx_read_uint(rx, 39, &k))
@@ -289,7 +289,7 @@ CDB_CDR_CRU_CLK_SELECT_ENUM ASMGX_VELMORIIGX_MODEL::get_cru_clock_input(CDB_ATOM
 long32 ASMGX_VELMORIIGX_MODEL::clock_input_of(CDB_ATOM_NODE* atom, int setting_k, int map, unsigned size,
                                               unsigned width) const {
     const CDB_ATOM_NODE* cmu_atom = get_corresponding_cmu_atom(atom);
-    ASMGX_CHECK(cmu_atom != NULL);
+    asmgx_require_cmu(cmu_atom, atom);
     ulong32 k = 0;
     if (!asmgx_read_uint(atom, setting_k, &k))
         illegal_state(__LINE__);

@@ -82,6 +82,22 @@ if {$status != 1} {
     puts $output
 }
 
+# A transceiver PLL moved into quad 1 as well: refused in one line naming it, not the PLL group's internal
+# error.
+set folder [file join $work pll_without_a_cmu]
+file copy [file join $root examples xcvr_mzx] $folder
+set project [file join $folder project.json]
+write_file $project [string map {HSSI_PLL_X12_Y3_N0 HSSI_PLL_X12_Y13_N0} [read_file $project]]
+::zentor::host::open_project $folder
+expect "the PLL without a CMU fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+set message {transceiver atom "rpt_cas_pll" (id 203): its quad holds no CMU atom, which its settings need}
+expect "the PLL without a CMU is refused in one line, naming it" \
+    {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
+if {$status != 1} {
+    puts $output
+}
+
 # The CMU and quad 0's channel blocks, and quad 1's transmitter, where the project assigns them.
 set folder [fit_example xcvr_mzx {cmu0 20001 780 rx_pma0 20003 692 rx_pcs0 20005 691 tx_pma0 20010 694
     tx_pcs0 20012 693 tx_pcs1 20024 693 tx_pma1 20022 694 cmu_pll0 20037 194 hip0 20038 782}]
