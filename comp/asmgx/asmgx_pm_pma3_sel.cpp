@@ -416,7 +416,11 @@ public:
         const CDB_RE_OBJECT* re_oterm = oterm != nullptr ? oterm->get_equivalent_re_oterm() : nullptr;
         if (re_oterm == nullptr)
             return;
-        ASMGX_CHECK(re_oterm->get_number_of_fanout() == 1);
+        // The divider drives one line: a project that routes its clock to more is refused by name.
+        if (re_oterm->get_number_of_fanout() != 1)
+            asmgx_refuse_atom(atom, "its output 7752 drives " + std::to_string(re_oterm->get_number_of_fanout()) +
+                                        " routing elements; a triplet's reference-clock divider drives one IQ "
+                                        "clock line");
         const CDB_RE_NODE* first = re_oterm->get_fanout()[0]->get_my_node();
         const CDB_RE_OBJECT* out = first != nullptr ? first->get_single_oterm() : nullptr;
         if (out == nullptr)

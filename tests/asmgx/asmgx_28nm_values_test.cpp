@@ -95,16 +95,6 @@ protected:
     std::unique_ptr<ASMGX_VELMORV_MODEL> model;
 };
 
-// The text of the refusal the step throws ("" when it throws none).
-std::string refusal_of(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const std::runtime_error& refusal) {
-        return refusal.what();
-    }
-    return "";
-}
-
 std::string line(int type, const std::string& call) {
     return std::to_string(type) + "/-1 " + call + "\n";
 }

@@ -503,6 +503,28 @@ TEST_F(ASMGX_PM_PMA3_SEL_TEST, AReferenceLinePassedUpThroughTheTopBufferMarksBot
     EXPECT_INTERNAL_ERROR(feed(looped, source, 0, 314), "the IQ clock line's routing runs in a loop", TAG);
 }
 
+// A reference-clock divider whose clock the routing takes to two elements is the project's fault: the
+// atom is refused by name, not stopped by the group's check.
+TEST_F(ASMGX_PM_PMA3_SEL_TEST, ADividerRoutedToTwoElementsIsRefusedByName) {
+    make_routed_bank(8, 2);
+    const ulong32 low = routing_element(triplets[0], "REF_IQCLK_RE[3]");
+    const ulong32 source_place = add(E_PLACE, 10, 0, 40, triplets[0].gid, 0);
+    open_bank(8, 8);
+    triplet_blocks(305, 305);
+    ASMGX_SUNDRAV_MODEL model;
+    make_current();
+    CDB_ATOM_NODE* source = place(A_REFCLK_DIV, "refclk", source_place);
+    source->add_output_term(OP(7752), 0);
+    CDB_RE_NODE* out = re.add_node(2, 0xFFFFFFFFu, source);
+    re.connect_chain({out, re.add_node(1, 0xFFFFFFFFu), re.add_node(705, low)});
+    re.connect(out, re.add_node(1, 0xFFFFFFFFu));
+    GROUP line = make(3142, 305, 3);
+    EXPECT_EQ(refusal_of([&] { feed(line, source, 0, 314); }),
+              "transceiver atom \"refclk\" (id " + std::to_string(source->get_id()) +
+                  "): its output 7752 drives 2 routing elements; a triplet's reference-clock divider drives one "
+                  "IQ clock line");
+}
+
 TEST_F(ASMGX_PM_PMA3_SEL_TEST, LcPllSelectsTheLineItsIqClockInputComesOver) {
     make_routed_bank(48, 1);
     const ulong32 input = routing_element(triplets[0], "");

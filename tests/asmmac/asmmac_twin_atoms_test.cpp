@@ -12,6 +12,7 @@
 #include <string>
 
 using namespace asmmac_model_test;
+using zen_test::refusal_of;
 using SINGLE = ASM_SINGLE_MAC_MODEL;
 
 namespace {
@@ -23,15 +24,6 @@ const char* const FIXARA_TEXT = "Illegal Fixara 36x36 inmpelentation detected in
 
 // Two registers of one kind on a row driven from different lines are the design's fault, not the
 // model's: the run is refused in one line naming the atom, the register and both lines.
-std::string refusal_of(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "";
-}
-
 TEST_F(TwinAtoms, RegistersOfARowOnDifferentLinesAreRefusedNamingTheAtom) {
     struct CASE {
         SINGLE::MAC_REG_CONTROL_TYPE fixed;

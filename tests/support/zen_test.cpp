@@ -3,6 +3,8 @@
 #include "settingsfile/cfg_settings.h"
 #include "standin/standin_reset.h"
 
+#include <stdexcept>
+
 namespace zen_test {
 
 std::optional<MSG_INTERNAL_ERROR_EXCEPTION> catch_internal_error(const std::function<void()>& fn) {
@@ -23,6 +25,15 @@ std::optional<MSG_INTERNAL_ERROR_EXCEPTION> catch_internal_error(const std::func
         return ::testing::AssertionFailure() << "internal error \"" << error->text() << "\" [" << error->tag()
                                              << "], expected \"" << text << "\" [" << tag << "]";
     return ::testing::AssertionSuccess();
+}
+
+std::string refusal_of(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::runtime_error& refusal) {
+        return refusal.what();
+    }
+    return "";
 }
 
 std::vector<MSG_LOG_ENTRY> take_posts() {

@@ -20,6 +20,9 @@ std::optional<MSG_INTERNAL_ERROR_EXCEPTION> catch_internal_error(const std::func
 ::testing::AssertionResult raises_internal_error(const std::function<void()>& fn, const std::string& text,
                                                  const std::string& tag);
 
+// The text of the refusal (a std::runtime_error) fn throws; "" when it throws none.
+std::string refusal_of(const std::function<void()>& fn);
+
 // The posts recorded since the last call (or the last reset); the log is cleared.
 std::vector<MSG_LOG_ENTRY> take_posts();
 // The ids of the posts recorded so far, in order.
