@@ -30,8 +30,6 @@ zen_host_test(pll_examples $<TARGET_FILE:zen_assemble>)
 # The transceiver example fitted and assembled through the transceiver module, its listing with quad 0's
 # subspace compared with the reviewed one.
 zen_host_test(xcvr_examples $<TARGET_FILE:zen_assemble>)
-# The transceiver report examples fitted twice, their transceiver panels compared with the reviewed ones.
-zen_host_test(xcvr_report_examples)
 # The transceiver examples' report panels compared with the reviewed ones, and a rerun's.
 zen_host_test(xcvr_reports)
 # The structured-ASIC example fitted and assembled through its block-configuration atoms.

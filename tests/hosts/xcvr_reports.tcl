@@ -1,6 +1,9 @@
 # The transceiver examples' report panels end to end: the fitter flow writes the MZX example's receiver
 # and transmitter tables, CMU PLLs, clock dividers, core clock summary, PLL-to-transmitter skew and PCI
-# Express hard-IP table, and the Lumetra example's five third-family panels and its hard-IP table, each
+# Express hard-IP table, the Lumetra example's five third-family panels and its hard-IP table, the Velmor
+# GX example's first-generation summaries and channel tables (two receivers, one DC coupled, and two
+# transmitters on a PLL) and the Velmor II GX example's second-generation tables, core clock summary (four
+# channels on one core clock, one on another) and element merging table (the merges of its log), each
 # equal to the reviewed ones; a second report run on the fitted project gives the same bytes.
 # Usage: tclsh xcvr_reports.tcl <library folder> <zen_project_info> <zen_gen_project>
 source [file join [file dirname [info script]] host_fixture.tcl]
@@ -57,6 +60,10 @@ check_reports xcvr_mzx {"Receiver Channel Summary" "Receiver Channel" "Transmitt
     "PCI Express Hard-IP Blocks"}
 check_reports xcvr_lumetra {"Receiver Channel Summary" "Receiver Channel" "Transmitter Channel Summary"
     "Transmitter Channel" "Core Clock Summary" "PCI Express Hard-IP Blocks"}
+check_reports xcvr_velmorgx {"Receiver Channel Summary" "Transmitter Channel Summary" "Receiver Channel"
+    "Transmitter Channel"}
+check_reports xcvr_velmoriigx {"Receiver Channel Summary" "Transmitter Channel Summary" "Receiver Channel"
+    "Transmitter Channel" "CMU PLL" "CMU Clock Divider" "GXB Core Clock Summary" "Transceiver Element Merging"}
 
 file delete -force $work
 finish "transceiver reports"
