@@ -68,7 +68,9 @@ class Asm2UrlTest : public ASM2_TEST {
 protected:
     void SetUp() override {
         ASM2_TEST::SetUp();
-        const std::string file = ::testing::TempDir() + "asm2_url_fixture.ddb";
+        // One file per test: the tests of this suite run side by side.
+        const std::string file = ::testing::TempDir() + "asm2_url_fixture_" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ddb";
         std::ofstream(file) << FIXTURE_LIBRARY;
         std::string error;
         std::unique_ptr<ASMM_ITYPE_FACTORY> library =
