@@ -69,10 +69,13 @@ std::string read_file(const std::string& path) {
     return text.str();
 }
 
-// The sample, with its output folder in the test's working folder instead of the source tree.
+// The sample, with its output folder in the test's working folder instead of the source tree: one
+// folder per test, since the tests run side by side and each reads the files its own run wrote.
 std::unique_ptr<CMP_PROJECT> open_sample(std::string* error) {
     return cmp_open_project_text(read_file(SAMPLE + "/project.json"), read_file(SAMPLE + "/zentor.ini"),
-                                 "zfit_flow_test_project", error);
+                                 std::string("zfit_flow_test_project_") +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+                                 error);
 }
 
 class ZFIT_FLOW_TEST : public zen_test::STANDIN_TEST {
