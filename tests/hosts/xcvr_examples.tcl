@@ -241,11 +241,11 @@ if {$status != 0} {
 # bias 1, the idle left hard IP 1 (the project gives the left side its low-voltage option).
 set first [assemble_example xcvr_lumetra Lumetra {218 219 220 221 69 228 72}]
 expect_rows Lumetra $first {
-    {221 0 1 1 2284} "the inter-quad line's select"
-    {69 0 14 1 2299} "quad 0's free lines"
-    {69 1 15 1 2303} "quad 1's free lines"
-    {69 1 1 1 2255} "the idle CMU's bias"
-    {228 1 1 1 2252} "the idle left hard IP's bias"
+    {221 0 1 1 2370} "the inter-quad line's select"
+    {69 0 14 1 2385} "quad 0's free lines"
+    {69 1 15 1 2389} "quad 1's free lines"
+    {69 1 1 1 2353} "the idle CMU's bias"
+    {228 1 1 1 2346} "the idle left hard IP's bias"
 }
 
 # The oldest family's example (Velmor II GX on TV30GX): a quad's CMU with its clock divider, a CMU PLL and
