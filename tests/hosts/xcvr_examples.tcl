@@ -185,7 +185,10 @@ if {$status != 1} {
 # quad 0's position; quad 1's idle CMU gets bias 1, the idle left hard IP 2 from both bias groups; the
 # receive channel of quad 1, above the calibration block, has its buffer on and quad 0's two off; the
 # calibration atom writes 0; the PMA values: the receiver's equalizer, gradient and adaptive mode, the
-# transmitter's second pre-emphasis tap and its inversion.
+# transmitter's second pre-emphasis tap and its inversion; the loopbacks: the receiver sends its recovered
+# clock back, the transmitter takes the reverse loopback, neither the serial nor the diagnostic one; the
+# core PLL below the channel also clocks the receiver's LVDS input and the transmitter's FCLK input, whose
+# integrated-CDR enables of the bottom PLL are on.
 set first [assemble_example xcvr_zarvid Zarvid {218 219 220 221 230 234 69 228 66 72 239 240}]
 expect "the Zarvid listing has no subspace" {[regexp -all -line {^subspace } $first] == 0}
 expect_rows Zarvid $first {
@@ -213,7 +216,15 @@ expect_rows Zarvid $first {
     {220 0 3 1 2465} "the receiver's equalizer control"
     {221 0 21 1 2444} "the transmitter's second pre-emphasis tap"
     {221 0 1 1 2456} "its inversion"
+    {220 0 0 0 2516} "the receiver's serial loopback is off"
+    {220 0 1 1 2520} "the receiver's reverse serial loopback"
+    {220 0 1 1 2524} "the receiver's recovered clock sent back"
+    {221 0 0 0 2536} "the transmitter's diagnostic loopback is off"
+    {221 0 1 1 2540} "the transmitter's reverse serial loopback"
+    {220 0 1 1 2532} "the receiver's bottom-PLL LVDS clock"
+    {221 0 1 1 2548} "the transmitter's bottom-PLL LVDS clock"
 }
+expect "the top-PLL clock enables stay off" {![regexp -line {^22[01] \d+ \d+ \d+ 25(28|44)$} $first]}
 
 # The RLX IV example: one quad's CMU, CMU PLL and channel and a hard IP, through the family's model.
 assemble_example xcvr_rlxiv "RLX IV" {218 219 220 221 234 69 228}
