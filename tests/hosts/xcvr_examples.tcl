@@ -187,8 +187,8 @@ if {$status != 1} {
 # calibration atom writes 0; the PMA values: the receiver's equalizer, gradient and adaptive mode, the
 # transmitter's second pre-emphasis tap and its inversion; the loopbacks: the receiver sends its recovered
 # clock back, the transmitter takes the reverse loopback, neither the serial nor the diagnostic one; the
-# core PLL below the channel also clocks the receiver's LVDS input and the transmitter's FCLK input, whose
-# integrated-CDR enables of the bottom PLL are on.
+# core PLL below the channel also clocks the receiver's LVDS and integrated-CDR inputs and the transmitter's
+# FCLK input, whose enables of the bottom PLL are on (and the receiver's DPA select takes it from below).
 set first [assemble_example xcvr_zarvid Zarvid {218 219 220 221 230 234 69 228 66 72 239 240}]
 expect "the Zarvid listing has no subspace" {[regexp -all -line {^subspace } $first] == 0}
 expect_rows Zarvid $first {
@@ -223,8 +223,10 @@ expect_rows Zarvid $first {
     {221 0 1 1 2540} "the transmitter's reverse serial loopback"
     {220 0 1 1 2532} "the receiver's bottom-PLL LVDS clock"
     {221 0 1 1 2548} "the transmitter's bottom-PLL LVDS clock"
+    {220 0 1 1 2556} "the receiver's bottom-PLL integrated-CDR clock"
+    {220 0 1 1 2560} "the receiver's DPA clock from below"
 }
-expect "the top-PLL clock enables stay off" {![regexp -line {^22[01] \d+ \d+ \d+ 25(28|44)$} $first]}
+expect "the top-PLL clock enables stay off" {![regexp -line {^22[01] \d+ \d+ \d+ 25(28|44|52)$} $first]}
 
 # The RLX IV example: one quad's CMU, CMU PLL and channel and a hard IP, through the family's model.
 assemble_example xcvr_rlxiv "RLX IV" {218 219 220 221 234 69 228}
