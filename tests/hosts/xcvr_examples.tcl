@@ -184,8 +184,9 @@ if {$status != 1} {
 # transmitter and the rateswitch of its clock divider, so the chain's enable and both selects write 1 at
 # quad 0's position; quad 1's idle CMU gets bias 1, the idle left hard IP 2 from both bias groups; the
 # receive channel of quad 1, above the calibration block, has its buffer on and quad 0's two off; the
-# calibration atom writes 0; the PMA values: the receiver's equalizer, gradient and adaptive mode, the
-# transmitter's second pre-emphasis tap and its inversion; the loopbacks: the receiver sends its recovered
+# calibration atom writes 0; the PMA values: the receiver's equalizer, gradient and adaptive mode and its
+# eye-width monitor (a production family: written), the transmitter's second pre-emphasis tap and its
+# inversion; the loopbacks: the receiver sends its recovered
 # clock back, the transmitter takes the reverse loopback, neither the serial nor the diagnostic one; the
 # core PLL below the channel also clocks the receiver's LVDS and integrated-CDR inputs and the transmitter's
 # FCLK input, whose enables of the bottom PLL are on (and the receiver's DPA select takes it from below).
@@ -214,6 +215,7 @@ expect_rows Zarvid $first {
     {220 2 1 1 2462} "quad 1's receive channel's calibration buffer"
     {72 0 0 0 2490} "the calibration block's bandgap bypass"
     {220 0 3 1 2465} "the receiver's equalizer control"
+    {220 0 6 1 2568} "the receiver's eye-width monitor"
     {221 0 21 1 2444} "the transmitter's second pre-emphasis tap"
     {221 0 1 1 2456} "its inversion"
     {220 0 0 0 2516} "the receiver's serial loopback is off"
