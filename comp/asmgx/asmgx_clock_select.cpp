@@ -737,7 +737,9 @@ ASMGX_LC_CHAIN_GROUP::ASMGX_LC_CHAIN_GROUP(const ASMDB_ARCH_GROUP_BASE* arch_gro
             long32 quad;
         };
         std::vector<CENTRAL> centrals;
-        for (unsigned int gid : asmgx_die_elements(ELEMENT_CLKDIV, "clkdiv_elem_desc != NULL")) {
+        // The central dividers are clock dividers of the shared families' kind, where the placer puts
+        // every clock-divider atom of these dies (and the chain's positions must be those atoms' sites).
+        for (unsigned int gid : asmgx_die_elements(ELEMENT_SHARED_CLKDIV, "clkdiv_elem_desc != NULL")) {
             const long32 channel_index = asmgx_int_data(
                 gid, DIE_CHANNEL,
                 "die_info->get_int_data(gid, DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, &channel_index)");

@@ -40,6 +40,8 @@ constexpr int ELEMENT_IQTXRX = 700;
 constexpr int ELEMENT_IQCMU = 767;
 // The CMU of a quad of the shared families (the oldest family's CMU is element 587).
 constexpr int ELEMENT_SHARED_CMU = 780;
+// The clock divider of a quad of the shared families.
+constexpr int ELEMENT_SHARED_CLKDIV = 781;
 // The third coordinate of a location (sub-position within a place).
 constexpr int LOCATION_SUB = 15;
 // The no-port value of a mux input.

@@ -91,6 +91,9 @@ const struct {
 };
 constexpr int NAMED_ROUTING[] = {795, 816, 635};
 constexpr int RE_CLKBUF_CLUSTER = 795;
+// The block types of the blocks a transceiver quad of the shared families holds (its CMU, reference-clock
+// divider, PCSs, PMAs, PLLs and clock dividers).
+constexpr int QUAD_BLOCK_TYPES[] = {69, 73, 218, 219, 220, 221, 222, 223, 230, 234, 239, 240, 241};
 
 bool flag(const DEV_DATA& data, int id) {
     return data.is_valid_bool_enum(id) && data.get_bool_data(id);
@@ -117,6 +120,8 @@ private:
     void dsp_input_routing(const DEV_DEVICE_DATA& data);
     void transceiver_quads(const DEV_DEVICE_DATA& data);
     void transceiver_clock_lines(const DEV_DEVICE_DATA& data);
+    void transceiver_fields(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db,
+                            const std::vector<const ASMDB_DIRT*>& lists);
     void transceiver_banks(const DEV_DEVICE_DATA& data);
     void clock_network(const DEV_DEVICE_DATA& data);
     void fractional_plls(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
@@ -804,6 +809,85 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
         quads->get_num_elements() != data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_QUAD)).size())
         fault(data.m_name, "has transceiver quads, but the assembler database's gid list of block type 66 "
                            "(DIRT 23) does not name each of them");
+    if (!oldest)
+        transceiver_fields(data, *db, children);
+}
+
+// The shared families' transceiver arch groups of an assembler database: a group writes one field of
+// bits_per_index bits per block of its block type, the blocks its gid list (DIRT 23) names, so the field of
+// a block the quads hold (every quad adds its own) that reaches past another field's base overwrites that
+// group's bits once a quad beyond the first is used (base family 50 writes the quads' blocks into each
+// quad's subspace, a block index per channel, so its fields are not the image's);
+// the calibration buffers (1169) measure every receive channel against the die's one calibration block;
+// in base family 42 the central clock dividers (781 of implementation 465 on a quad's CMU channel 0) are
+// the positions of the quads' clock chain, numbered by their quads (integer 15) from 0 without gaps.
+void CHECK::transceiver_fields(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db,
+                               const std::vector<const ASMDB_DIRT*>& lists) {
+    const DEV_FAMILY_RECORD* family = m_db.find_family(data.m_family);
+    const int base_family = family != nullptr ? static_cast<int>(family->base_family) : -1;
+    std::map<long32, ulong32> blocks;
+    for (const ASMDB_DIRT* list : lists)
+        blocks[list->get_index()] = list->get_num_elements();
+    struct FIELD {
+        ulong32 first, end;
+        const ASMDB_ARCH_GROUP_RECORD* group;
+    };
+    std::vector<FIELD> fields;
+    for (const ASMDB_ARCH_GROUP_RECORD& g : db.get_arch_groups()) {
+        auto count = blocks.find(static_cast<long32>(g.block_type));
+        if (g.binary && count != blocks.end() && count->second > 0)
+            fields.push_back({g.base, g.base + g.bits_per_index * count->second, &g});
+    }
+    std::sort(fields.begin(), fields.end(), [](const FIELD& a, const FIELD& b) { return a.first < b.first; });
+    const auto name = [](const ASMDB_ARCH_GROUP_RECORD& g) {
+        return "arch group " + std::to_string(static_cast<int>(g.type)) + " (block type " +
+               std::to_string(static_cast<int>(g.block_type)) + ", index " + std::to_string(g.index) + ")";
+    };
+    const auto in_quads = [](const ASMDB_ARCH_GROUP_RECORD& g) {
+        return std::find(std::begin(QUAD_BLOCK_TYPES), std::end(QUAD_BLOCK_TYPES),
+                         static_cast<int>(g.block_type)) != std::end(QUAD_BLOCK_TYPES);
+    };
+    for (std::size_t i = 0; base_family != 50 && i < fields.size(); ++i) {
+        if (!in_quads(*fields[i].group))
+            continue;
+        for (const FIELD& other : fields)
+            if (&other != &fields[i] && other.first >= fields[i].first && other.first < fields[i].end) {
+                fault(data.m_name, "the assembler database's " + name(*fields[i].group) + " at bit " +
+                                       std::to_string(fields[i].first) + " reaches bit " +
+                                       std::to_string(other.first) + " of " + name(*other.group) +
+                                       ": its field of bits_per_index bits per block of its gid list "
+                                       "(DIRT 23) overlaps the other's");
+                break;
+            }
+    }
+    const bool buffers = std::any_of(db.get_arch_groups().begin(), db.get_arch_groups().end(),
+                                     [](const ASMDB_ARCH_GROUP_RECORD& g) { return g.type == 1169; });
+    const std::size_t calibration_blocks = data.gids_of(static_cast<DEV_ELEMENT_ENUM>(589)).size();
+    if (buffers && calibration_blocks != 1)
+        fault(data.m_name, "the assembler database lists the calibration buffers (arch group 1169), which "
+                           "need exactly one calibration block (element 589), but the die has " +
+                               std::to_string(calibration_blocks));
+    if (base_family != 42)
+        return;
+    std::vector<long32> numbers;
+    for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(781))) {
+        const DEV_GID_RECORD* site = data.find_gid(gid);
+        if (!site->data.is_valid_int_enum(0) || site->data.get_int_data(0) != 465 || !flag(site->data, 16) ||
+            site->data.get_int_data(14) != 0)
+            continue;
+        const DEV_GID_RECORD* quad = data.find_gid(site->container);
+        numbers.push_back(quad != nullptr && quad->data.is_valid_int_enum(15) ? quad->data.get_int_data(15)
+                                                                              : -1);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        if (numbers[i] != static_cast<long32>(i)) {
+            fault(data.m_name, "its central clock dividers (element 781, implementation 465, channel 0 of a "
+                               "CMU channel) stand in quads not numbered 0 to " +
+                                   std::to_string(numbers.size() - 1) +
+                                   " (integer 15), the positions of the quads' clock chain");
+            break;
+        }
 }
 
 // The shared families' clock lines between quads: a routing path's inter-quad TX/RX line (routing type

@@ -255,9 +255,9 @@ TEST_F(ASMGX_DEVICE_WIDE_TEST, ClockChainFromACentralDividerSkipsItsOwnQuad) {
     open_with(42, {{397, {10, 0}},
                    {397, {10, 10}},
                    {397, {10, 20}},
-                   {696, {10, 1}},
-                   {696, {10, 11}},
-                   {696, {10, 21}},
+                   {781, {10, 1}},
+                   {781, {10, 11}},
+                   {781, {10, 21}},
                    {692, {10, 2}},
                    {692, {10, 12}},
                    {692, {10, 22}}});
@@ -286,7 +286,7 @@ TEST_F(ASMGX_DEVICE_WIDE_TEST, ClockChainFromACentralDividerSkipsItsOwnQuad) {
 // The device data numbering a central divider's quad past the chain stops at construction instead of
 // writing outside the chain.
 TEST_F(ASMGX_DEVICE_WIDE_TEST, AChainPositionOutsideTheChainIsRefused) {
-    open_with(42, {{397, {10, 0}}, {696, {10, 1}}});
+    open_with(42, {{397, {10, 0}}, {781, {10, 1}}});
     record(gids[0])->data.set_int_data(DEV_DIE_INFO_INT_QUAD_NUMBER, 5);
     record(gids[1])->data.set_int_data(DEV_DIE_INFO_INT_QUAD_CHANNEL_NUM_ID, 0);
     record(gids[1])->data.set_bool_data(DEV_DIE_INFO_BOOL_IS_HSSI_CMU_CHANNEL, true);

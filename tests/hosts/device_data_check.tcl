@@ -57,4 +57,29 @@ check clock_lines_lines {lrange [split $output \n] 0 2} \
           {VF30GX: the routing path from gid 2000 to gid 20002 takes gid 20018 as an inter-quad TX/RX line (routing type 548), which is no inter-quad line segment (element 700)} \
           {VF30GX: gid 20052 (element 550, a GPLL line segment) stands in no transceiver quad's column and rows}]
 
+# The fields and blocks the Zarvid groups count on: a copy of ZV30GX whose receiver PCS mode field is one
+# bit short of its three blocks, whose second quad's number repeats the first's (the clock chain's
+# positions) and whose die has a second calibration block beside the calibration buffers fails with the
+# three.
+file delete -force $data
+file copy [file join $root platform data] $data
+set zarvid [file join $data devices_zarvid.json]
+set asmgx [file join $data asmdb asmgx.json]
+set text [read_file $zarvid]
+set quad {"name": "HSSI_QUAD_X12_Y20_N0", "int": {"15": 1}}
+set calibration {{"gid": 20047, "element": 589, "loc": {"13": 12, "14": 11, "15": 0}, "name": "HSSI_CAL_X12_Y11_N0", "int": {"0": 1, "22": 0}}}
+expect zarvid_gx_has_its_second_quad {[string first $quad $text] >= 0 && [string first $calibration $text] >= 0}
+write_file $zarvid [string map [list $quad {"name": "HSSI_QUAD_X12_Y20_N0", "int": {"15": 0}} $calibration \
+    "$calibration,\n          [string map {20047 20099 Y11 Y12 {"14": 11} {"14": 12} {"22": 0} {"22": 1}} $calibration]"] $text]
+set text [read_file $asmgx]
+set field {"device": "ZV30GX", "type": 1081, "block_type": 218, "index": -1, "base": 2060,}
+expect zarvid_gx_has_its_mode_field {[string first $field $text] >= 0}
+write_file $asmgx [string map [list $field [string map {2060 2059} $field]] $text]
+lassign [run_host $project_info --check-data $data] status output
+check zarvid_fields_fail {set status} 1
+check zarvid_fields_lines {lrange [split $output \n] 0 2} \
+    [list {ZV30GX: the assembler database's arch group 1082 (block type 218, index -1) at bit 2048 reaches bit 2059 of arch group 1081 (block type 218, index -1): its field of bits_per_index bits per block of its gid list (DIRT 23) overlaps the other's} \
+          {ZV30GX: the assembler database lists the calibration buffers (arch group 1169), which need exactly one calibration block (element 589), but the die has 2} \
+          {ZV30GX: its central clock dividers (element 781, implementation 465, channel 0 of a CMU channel) stand in quads not numbered 0 to 1 (integer 15), the positions of the quads' clock chain}]
+
 finish device_data_check

@@ -3,8 +3,8 @@
 # PLL, CMU and hard-IP blocks and of the device-wide groups (inter-quad TX/RX line, GPLL line, bias of the
 # idle CMU and hard IP, calibration) and lists quad 0's subspace (the quad with the CMU atom; quad 1's CMU
 # is idle) after the rows, equal to the reviewed listing, the same bytes on a rerun (with the GPLL debug
-# switch also the quads' GPLL listing); the Zarvid example writes its quad's blocks and its hard IP into
-# the image, equal to its reviewed listing, and so do the RLX IV and Lumetra
+# switch also the quads' GPLL listing); the Zarvid example writes its quads' blocks, its hard IP and its
+# device-wide groups into the image, equal to its reviewed listing, and so do the RLX IV and Lumetra
 # examples, the RLX IV model mapping a used input to its physical port, and the oldest family's (Velmor II
 # GX), whose transmitter takes core signals, one inverted and one tied to ground; the Velmor V example
 # writes its 28 nm bank's PMA triplets, and its report's transceiver panels and PLL and counter summary
@@ -175,9 +175,60 @@ if {$status != 1} {
     puts $output
 }
 
-# The Zarvid example: one quad's CMU, CMU PLL and channel and a hard IP, every block in the image.
-set first [assemble_example xcvr_zarvid Zarvid {218 219 220 221 234 69 228}]
+# The Zarvid example: one quad's CMU, CMU PLL and channel and a hard IP, every block in the image, and the
+# device-wide groups of the family: tx_pma0's clock reaches quad 1's transmitter over inter-quad line 0
+# (its channel PLL's select 3, the line's PCLK buffer on, line 0 driven up in quad 0, the free lines and
+# quad 1's line taking the free direction 1, the quads' table buffers), and each CMU PLL's free line 1
+# gets 4; the core PLL drives the channel PLL pll0 over quad 0's GPLL segments (50, and quad 1 from its
+# tap point, 12); quad 0's central clock divider, fed by the CMU PLL (input select 1), drives quad 1's
+# transmitter and the rateswitch of its clock divider, so the chain's enable and both selects write 1 at
+# quad 0's position; quad 1's idle CMU gets bias 1, the idle left hard IP 2 from both bias groups; the
+# receive channel of quad 1, above the calibration block, has its buffer on and quad 0's two off; the
+# calibration atom writes 0; the PMA values: the receiver's equalizer, gradient and adaptive mode and its
+# eye-width monitor (a production family: written), the transmitter's second pre-emphasis tap and its
+# inversion; the loopbacks: the receiver sends its recovered
+# clock back, the transmitter takes the reverse loopback, neither the serial nor the diagnostic one; the
+# core PLL below the channel also clocks the receiver's LVDS and integrated-CDR inputs and the transmitter's
+# FCLK input, whose enables of the bottom PLL are on (and the receiver's DPA select takes it from below).
+set first [assemble_example xcvr_zarvid Zarvid {218 219 220 221 230 234 69 228 66 72 239 240}]
 expect "the Zarvid listing has no subspace" {[regexp -all -line {^subspace } $first] == 0}
+expect_rows Zarvid $first {
+    {230 0 3 1 2421} "the inter-quad line's select"
+    {221 0 1 1 2436} "the line's PCLK buffer"
+    {66 0 1 1 2408} "quad 0's buffer of line 0, driven up"
+    {66 1 1 1 2410} "quad 1's buffer of line 0, the free direction"
+    {66 0 3 1 2405} "quad 0's table buffer"
+    {66 1 2 1 2419} "quad 1's inter-quad clock buffer"
+    {234 0 4 1 2432} "quad 0's CMU PLL's free line"
+    {234 1 4 1 2435} "quad 1's CMU PLL's free line"
+    {66 0 50 1 2397} "quad 0's GPLL buffers"
+    {66 1 12 1 2401} "quad 1's GPLL buffers"
+    {240 0 1 1 2492} "the central divider's chain enable"
+    {240 0 1 1 2494} "the chain's select of its clock output"
+    {240 0 1 1 2498} "the chain's select of its rateswitch output"
+    {240 0 1 1 2504} "the central divider's input clock select"
+    {69 0 0 0 2382} "the used CMU's bias"
+    {69 1 1 1 2383} "the idle CMU's bias"
+    {228 1 2 1 2387} "the idle left hard IP's bias"
+    {228 1 2 1 2391} "the idle left hard IP's MRAM bias"
+    {220 0 0 0 2460} "quad 0's first receive channel's calibration buffer"
+    {220 2 1 1 2462} "quad 1's receive channel's calibration buffer"
+    {72 0 0 0 2490} "the calibration block's bandgap bypass"
+    {220 0 3 1 2465} "the receiver's equalizer control"
+    {220 0 6 1 2568} "the receiver's eye-width monitor"
+    {221 0 21 1 2444} "the transmitter's second pre-emphasis tap"
+    {221 0 1 1 2456} "its inversion"
+    {220 0 0 0 2516} "the receiver's serial loopback is off"
+    {220 0 1 1 2520} "the receiver's reverse serial loopback"
+    {220 0 1 1 2524} "the receiver's recovered clock sent back"
+    {221 0 0 0 2536} "the transmitter's diagnostic loopback is off"
+    {221 0 1 1 2540} "the transmitter's reverse serial loopback"
+    {220 0 1 1 2532} "the receiver's bottom-PLL LVDS clock"
+    {221 0 1 1 2548} "the transmitter's bottom-PLL LVDS clock"
+    {220 0 1 1 2556} "the receiver's bottom-PLL integrated-CDR clock"
+    {220 0 1 1 2560} "the receiver's DPA clock from below"
+}
+expect "the top-PLL clock enables stay off" {![regexp -line {^22[01] \d+ \d+ \d+ 25(28|44|52)$} $first]}
 
 # The RLX IV example: one quad's CMU, CMU PLL and channel and a hard IP, through the family's model.
 assemble_example xcvr_rlxiv "RLX IV" {218 219 220 221 234 69 228}
@@ -205,11 +256,11 @@ if {$status != 0} {
 # bias 1, the idle left hard IP 1 (the project gives the left side its low-voltage option).
 set first [assemble_example xcvr_lumetra Lumetra {218 219 220 221 69 228 72}]
 expect_rows Lumetra $first {
-    {221 0 1 1 2284} "the inter-quad line's select"
-    {69 0 14 1 2299} "quad 0's free lines"
-    {69 1 15 1 2303} "quad 1's free lines"
-    {69 1 1 1 2255} "the idle CMU's bias"
-    {228 1 1 1 2252} "the idle left hard IP's bias"
+    {221 0 1 1 2370} "the inter-quad line's select"
+    {69 0 14 1 2385} "quad 0's free lines"
+    {69 1 15 1 2389} "quad 1's free lines"
+    {69 1 1 1 2353} "the idle CMU's bias"
+    {228 1 1 1 2346} "the idle left hard IP's bias"
 }
 
 # The oldest family's example (Velmor II GX on TV30GX): a quad's CMU with its clock divider, a CMU PLL and
