@@ -3,7 +3,8 @@
 # PLL, CMU and hard-IP blocks and of the device-wide groups (inter-quad TX/RX line, GPLL line, bias of the
 # idle CMU and hard IP, calibration) and lists quad 0's subspace (the quad with the CMU atom; quad 1's CMU
 # is idle) after the rows, equal to the reviewed listing, the same bytes on a rerun (with the GPLL debug
-# switch also the quads' GPLL listing); the Zarvid example writes its quad's blocks and its hard IP into
+# switch also the quads' GPLL listing), and the LC PLL example its LC use bits, clock chains and rateswitch
+# drive; the Zarvid example writes its quad's blocks and its hard IP into
 # the image, equal to its reviewed listing, and so do the RLX IV and Lumetra
 # examples, the RLX IV model mapping a used input to its physical port, and the oldest family's (Velmor II
 # GX), whose transmitter takes core signals, one inverted and one tied to ground; the Velmor V example
@@ -171,6 +172,45 @@ set message {transceiver atom "pll0" (id 11): its input 7 takes a clock from ato
 expect "the reference clock over no GPLL line is refused in one line, naming the atoms" \
     {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
 expect "the reference clock over no GPLL line writes nothing" {![file exists [file join $folder output xcvr_mzx.bits.txt]]}
+if {$status != 1} {
+    puts $output
+}
+
+# The LC PLL example: an LC PLL atom with its LC and LC clock divider on LC PLL 1 of the quads' side, the
+# divider's clocks into a clock divider of quad 0 (down the chain over positions 1 and 0) and of quad 1
+# (position 1 alone), and quad 0's central clock divider into quad 1 (up over position 0) and into the LC
+# divider's rateswitch input. The use bits of the three LC blocks, the chain's enables at both positions,
+# the selects (0 at the LC PLL's own position, 2 further down, 1 from the central divider), the rateswitch
+# drive (0: quad 0 is not above LC PLL 1) and the LC PLL's bandgap voltage as given (production part).
+set folder [fit_example xcvr_mzx_lc {lc1 20065 780 lc_pll1 20066 194 lc_div1 20067 696 central_div 20055 781
+    div_q0 20007 781 div_q1 20025 781}]
+set first [assemble_twice xcvr_mzx_lc $folder]
+expect_rows "LC PLL" $first {
+    {233 1 1 1 3131} "the LC's use"
+    {232 1 1 1 3135} "the LC PLL's use"
+    {243 1 1 1 3139} "the LC clock divider's use"
+    {243 1 0 0 3143} "the rateswitch drive, toward the lower quad"
+    {231 1 1 1 3147} "the chain enabled at the LC PLL's position"
+    {231 0 1 1 3146} "the chain enabled at position 0"
+    {231 1 0 0 3173} "the downward select at the LC PLL's own position"
+    {231 0 2 1 3171} "the downward select further down"
+    {231 1 0 0 3189} "the second output's downward select at the LC PLL's position"
+    {231 0 1 1 3162} "the central divider's upward select"
+    {232 1 5 1 3155} "the LC PLL's bandgap voltage as given"
+}
+expect "the LC example writes no upward select from the LC PLL" {![regexp -line {^231 1 \d+ \d+ 316[4-9]$} $first]}
+
+# The LC PLL without its LC atom: refused in one line naming it and what its LC PLL lacks.
+set folder [file join $work lc_pll_without_its_lc]
+file copy [file join $root examples xcvr_mzx_lc] $folder
+set project [file join $folder project.json]
+write_file $project [string map {HSSI_CMU_X12_Y24_N1 HSSI_CMU_X12_Y22_N1} [read_file $project]]
+::zentor::host::open_project $folder
+expect "the LC PLL without its LC fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+set message {transceiver atom "lc_pll1" (id 2): its LC PLL holds no LC atom (a CMU atom on the LC PLL's CMU site), which its settings need}
+expect "the LC PLL without its LC is refused in one line, naming it" \
+    {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
 if {$status != 1} {
     puts $output
 }
