@@ -309,8 +309,8 @@ TEST_F(AsmdbDeviceDbTest, IoIndexCachesListEveryBondedPadOfTheirDeviceOnce) {
                    (block_type >= 218 && block_type <= 243) || (block_type >= 254 && block_type <= 261) ||
                    block_type == 290;
         };
-        const std::set<int> transceiver_elements{397, 780, 194, 691, 692, 693, 694,
-                                                 781, 700, 767, 782, 808, 589};
+        const std::set<int> transceiver_elements{397, 780, 194, 691, 692, 693, 694, 781,
+                                                 700, 767, 782, 808, 589, 697, 696};
         std::map<ulong32, int> element_of;
         for (const DEV_GID_RECORD& record : data->m_gids)
             element_of[record.gid] = static_cast<int>(record.element);
