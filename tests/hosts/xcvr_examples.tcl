@@ -215,6 +215,59 @@ if {$status != 1} {
     puts $output
 }
 
+# The engineering-sample example (VF30GXF256C6ES): a receiver PMA fed from a pad, its channel PLL above
+# 6999 MHz, so the calibration block serving quad 0 is in state 1 (bypass on) although the calibration
+# atom uses it; four LC PLLs on that block: the "REGULAR_10G" one keeps its bandgap voltage, the
+# "REGULAR_6G" ones at 2500 MHz (half of 5000 MHz, post scale 1) get 3, at 3125 MHz 2 and at 2800 MHz
+# (half of 2800 MHz, post scale 2) keep theirs. The calibration block's transmitter calibration takes the
+# sample's fixed values (true and 6), and the CMU PLL the first revision's codes (80 uA: 7, regulator 15:
+# 2, where the revision-B part xcvr_mzx writes 15 and 3).
+set folder [fit_example xcvr_mzx_es {lc_pll0 20062 194 lc_pll3 20074 194 rx_pma0 20003 692 cal0 20042 589}]
+set first [assemble_twice xcvr_mzx_es $folder]
+expect_rows "engineering sample" $first {
+    {72 0 1 1 3120} "the calibration block's bandgap bypass on"
+    {72 0 1 1 3122} "the fixed transmitter calibration flag"
+    {72 0 6 1 3125} "the fixed transmitter calibration value"
+    {232 0 4 1 3152} "the 10G LC PLL's bandgap voltage kept"
+    {232 1 3 1 3153} "the 6G LC PLL at 2500 MHz: 3"
+    {232 2 2 1 3157} "the 6G LC PLL at 3125 MHz: 2"
+    {232 3 7 1 3161} "the 6G LC PLL at 2800 MHz: kept"
+    {234 0 7 1 2684407840} "the CMU PLL's charge-pump code of the first revision"
+    {234 0 2 1 2684407873} "the CMU PLL's regulator code of the first revision"
+}
+expect "the sample writes no eye-width monitor at 0" {![regexp -line {^220 0 \d+ \d+ 268436686[45]$} $first]}
+
+# Without the pad the channel is no fast one: the calibration atom leaves its block in state 2 (bypass
+# off), and every LC PLL keeps its bandgap voltage.
+set folder [file join $work xcvr_mzx_es_slow]
+file copy [file join $root examples xcvr_mzx_es] $folder
+set project [file join $folder project.json]
+write_file $project [string map {{"from": [5, "DB_DATA_OUT", 0]} {"from": [3, 22, 0]}} [read_file $project]]
+::zentor::host::open_project $folder
+expect "the sample without a fast channel fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+set slow [read_bytes [file join $folder output xcvr_mzx_es.bits.txt]]
+expect_rows "engineering sample, no fast channel" $slow {
+    {72 0 0 0 3120} "the used calibration block's bypass off"
+    {232 1 5 1 3153} "the 6G LC PLL at 2500 MHz keeps 5"
+    {232 2 6 1 3157} "the 6G LC PLL at 3125 MHz keeps 6"
+}
+
+# An eye-width monitor other than 0 on the sample is refused in one line naming the receiver PMA.
+set folder [file join $work xcvr_mzx_es_eye]
+file copy [file join $root examples xcvr_mzx_es] $folder
+set project [file join $folder project.json]
+write_file $project [string map {{"CGA_UINT_DESERIALIZATION_FACTOR": 20} {"CGA_UINT_DESERIALIZATION_FACTOR": 20, "CGA_UINT_EYE_WIDTH_MONITOR": 1}} [read_file $project]]
+::zentor::host::open_project $folder
+expect "the sample with an eye-width monitor fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+set message {transceiver atom "rx_pma0" (id 4): There is no support for EYEWIDTH monitor in Velmor IV (GT/GX/E) 230 ES devices.}
+expect "the eye-width monitor on the sample is refused in one line, naming the PMA" \
+    {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
+if {$status != 1} {
+    puts $output
+}
+
 # The Zarvid example: one quad's CMU, CMU PLL and channel and a hard IP, every block in the image.
 set first [assemble_example xcvr_zarvid Zarvid {218 219 220 221 234 69 228}]
 expect "the Zarvid listing has no subspace" {[regexp -all -line {^subspace } $first] == 0}
