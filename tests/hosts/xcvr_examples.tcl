@@ -65,6 +65,25 @@ proc expect_rows {label listing rows} {
     }
 }
 
+# A copy of an example with the text edits (a string map list) applied fits, and the assembler refuses it in
+# one line, `message`, writing nothing.
+proc expect_refused_copy {example copy edits message label} {
+    global root work assemble
+    set folder [file join $work $copy]
+    file copy [file join $root examples $example] $folder
+    set project [file join $folder project.json]
+    write_file $project [string map $edits [read_file $project]]
+    ::zentor::host::open_project $folder
+    expect "$label fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "$label is refused in one line, naming it" \
+        {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
+    expect "$label writes nothing" {![file exists [file join $folder output $example.bits.txt]]}
+    if {$status != 1} {
+        puts $output
+    }
+}
+
 # A receiver channel moved into quad 1, whose CMU no atom uses: the design fits, and the assembler refuses
 # the channel in one line naming it (not an internal error of the groups), writing nothing.
 set folder [file join $work rx_channel_without_a_cmu]
@@ -200,20 +219,11 @@ expect_rows "LC PLL" $first {
 }
 expect "the LC example writes no upward select from the LC PLL" {![regexp -line {^231 1 \d+ \d+ 316[4-9]$} $first]}
 
-# The LC PLL without its LC atom: refused in one line naming it and what its LC PLL lacks.
-set folder [file join $work lc_pll_without_its_lc]
-file copy [file join $root examples xcvr_mzx_lc] $folder
-set project [file join $folder project.json]
-write_file $project [string map {HSSI_CMU_X12_Y24_N1 HSSI_CMU_X12_Y22_N1} [read_file $project]]
-::zentor::host::open_project $folder
-expect "the LC PLL without its LC fits" {[catch {run_legacy_fitter_flow}] == 0}
-lassign [run_host $assemble $folder] status output
-set message {transceiver atom "lc_pll1" (id 2): its LC PLL holds no LC atom (a CMU atom on the LC PLL's CMU site), which its settings need}
-expect "the LC PLL without its LC is refused in one line, naming it" \
-    {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
-if {$status != 1} {
-    puts $output
-}
+# The LC PLL without its LC atom (moved to LC PLL 0): refused in one line naming it and what its LC PLL
+# lacks.
+expect_refused_copy xcvr_mzx_lc lc_pll_without_its_lc {HSSI_CMU_X12_Y24_N1 HSSI_CMU_X12_Y22_N1} \
+    {transceiver atom "lc_pll1" (id 2): its LC PLL holds no LC atom (a CMU atom on the LC PLL's CMU site), which its settings need} \
+    "the LC PLL without its LC"
 
 # The engineering-sample example (VF30GXF256C6ES): a receiver PMA fed from a pad, its channel PLL above
 # 6999 MHz, so the calibration block serving quad 0 is in state 1 (bypass on) although the calibration
@@ -253,20 +263,12 @@ expect_rows "engineering sample, no fast channel" $slow {
     {232 2 6 1 3157} "the 6G LC PLL at 3125 MHz keeps 6"
 }
 
-# An eye-width monitor other than 0 on the sample is refused in one line naming the receiver PMA.
-set folder [file join $work xcvr_mzx_es_eye]
-file copy [file join $root examples xcvr_mzx_es] $folder
-set project [file join $folder project.json]
-write_file $project [string map {{"CGA_UINT_DESERIALIZATION_FACTOR": 20} {"CGA_UINT_DESERIALIZATION_FACTOR": 20, "CGA_UINT_EYE_WIDTH_MONITOR": 1}} [read_file $project]]
-::zentor::host::open_project $folder
-expect "the sample with an eye-width monitor fits" {[catch {run_legacy_fitter_flow}] == 0}
-lassign [run_host $assemble $folder] status output
-set message {transceiver atom "rx_pma0" (id 4): There is no support for EYEWIDTH monitor in Velmor IV (GT/GX/E) 230 ES devices.}
-expect "the eye-width monitor on the sample is refused in one line, naming the PMA" \
-    {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
-if {$status != 1} {
-    puts $output
-}
+# An eye-width monitor other than 0 on the sample is refused in one line naming the receiver PMA (where
+# the groups would stop with an internal error).
+expect_refused_copy xcvr_mzx_es xcvr_mzx_es_eye \
+    {{"CGA_UINT_DESERIALIZATION_FACTOR": 20} {"CGA_UINT_DESERIALIZATION_FACTOR": 20, "CGA_UINT_EYE_WIDTH_MONITOR": 1}} \
+    {transceiver atom "rx_pma0" (id 4): There is no support for EYEWIDTH monitor in Velmor IV (GT/GX/E) 230 ES devices.} \
+    "the sample's eye-width monitor"
 
 # The Zarvid example: one quad's CMU, CMU PLL and channel and a hard IP, every block in the image.
 set first [assemble_example xcvr_zarvid Zarvid {218 219 220 221 234 69 228}]
