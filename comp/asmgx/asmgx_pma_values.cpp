@@ -184,11 +184,13 @@ bool enum_unless_223(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value) {
 
 bool refclk_vcm(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value);
 
-// The eye-width monitor: refused on engineering-sample parts unless 0, which then writes nothing.
+// The eye-width monitor: refused on engineering-sample parts unless 0, which then writes nothing. The
+// setting is the project's, so the atom is refused by name rather than stopped with an internal error.
 bool eye_width_monitor(const ASMGX_ROW_CONTEXT& c, ulong32 read, ulong32* value) {
     if (c.flag(F_ES_DEVICE)) {
         if (read != 0)
-            c.fail(" There is no support for EYEWIDTH monitor in Velmor IV (GT/GX/E) 230 ES devices.");
+            asmgx_refuse_atom(
+                c.atom, "There is no support for EYEWIDTH monitor in Velmor IV (GT/GX/E) 230 ES devices.");
         return false;
     }
     *value = read;

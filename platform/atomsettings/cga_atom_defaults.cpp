@@ -404,6 +404,7 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     {CDB_ATOM_ROLE_HSSI_RX_PMA, CGA_KIND_UINT, 224, 0},              // CGA_UINT_EQD_CTRL
     {CDB_ATOM_ROLE_HSSI_RX_PMA, CGA_KIND_UINT, 225, 0},              // CGA_UINT_EQV_CTRL
     {CDB_ATOM_ROLE_HSSI_RX_PMA, CGA_KIND_UINT, 93, 0},               // CGA_UINT_EQ_MAX_GRADIENT_CONTROL
+    {CDB_ATOM_ROLE_HSSI_RX_PMA, CGA_KIND_UINT, 307, 0},              // CGA_UINT_EYE_WIDTH_MONITOR
     {CDB_ATOM_ROLE_HSSI_RX_PMA, CGA_KIND_ENUM, 61, 0},               // CGA_ENUM_ADAPTIVE_EQUALIZATION_MODE
     {CDB_ATOM_ROLE_HSSI_RX_PMA, CGA_KIND_ENUM, 12261, 0},             // CGA_ENUM_RX_COMMON_MODE
     // ... a transmitter PMA likewise, without pre-emphasis, inversion or clock-mux delay;
@@ -446,6 +447,10 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     {CDB_ATOM_ROLE_HSSI_PLL, CGA_KIND_INT, 321, 1},                         // CGA_INT_M
     {CDB_ATOM_ROLE_HSSI_PLL, CGA_KIND_INT, 316, 1},                         // CGA_INT_N
     {CDB_ATOM_ROLE_HSSI_PLL, CGA_KIND_INT, 314, 1},                         // CGA_INT_VCO_POST_SCALE
+    {CDB_ATOM_ROLE_HSSI_PLL, CGA_KIND_INT, 319, 0},                         // CGA_INT_BANDGAP_VOLTAGE
+    {CDB_ATOM_ROLE_HSSI_CALIBRATION, CGA_KIND_BOOL, 83, 1},                 // CGA_BOOL_TX_CAL_STATIC
+    {CDB_ATOM_ROLE_HSSI_CALIBRATION, CGA_KIND_INT, 117, 6},                 // CGA_INT_TX_CAL_STATIC_VALUE
+    {CDB_ATOM_ROLE_HSSI_PLL, CGA_KIND_STRING, 1, 0, "0 MHz"},               // time 1: an LC PLL's frequency
     {CDB_ATOM_ROLE_HSSI_PLL, CGA_KIND_ENUM, 20, 0},                         // CGA_ENUM_BANDWIDTH_TYPE
     {CDB_ATOM_ROLE_HSSI_PLL, CGA_KIND_ENUM, 123, 0},                        // CGA_ENUM_PFD_FB_SELECT
     {CDB_ATOM_ROLE_HSSI_CLOCK_DIVIDER, CGA_KIND_STRING, 9110, 0, "0 Mbps"}, // CGA_TIME_EFFECTIVE_DATA_RATE

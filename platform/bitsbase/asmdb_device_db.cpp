@@ -78,6 +78,16 @@ int specificity(const ENTRY& entry, int family, const std::string& device) {
         return 0;
     if (!entry.has("device"))
         return 1;
+    // One name, or the names of the devices that share the entry (a die under two device numbers).
+    const JSON& named = entry.at("device");
+    if (named.is_array()) {
+        for (const JSON& name : named)
+            if (!name.is_string())
+                entry.fail("\"device\" must be a string or a list of strings");
+        const bool named_here =
+            std::any_of(named.begin(), named.end(), [&](const JSON& name) { return name == device; });
+        return named_here ? 2 : 0;
+    }
     return entry.text("device") == device ? 2 : 0;
 }
 

@@ -8,7 +8,8 @@
 //      "dirt": [{"family": 8, "device": "SU10", "node": {"type": 50, "children": []}}],
 //      "relations": [{"family": 8, "device": "SU10", "name": "gpio_to_dqs_index", "pairs": [[0, 0]]}],
 //      "default_bits": [{"family": 50, "device": "VF30GX", "block_type": 218, "bits": [[2684354560, 1]]}]}
-// "device" is optional everywhere: an entry without it holds for every device of the family, and for
+// "device" is optional everywhere (a name, or a list of the names of devices that share the entry): an
+// entry without it holds for every device of the family, and for
 // a space, an element block, a DIRT table or a relation of the same key an entry that names the device
 // wins.
 // arch_groups: the assembler's arch groups in file order ("index" -1 or absent: none; "base" and

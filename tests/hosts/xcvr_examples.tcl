@@ -3,8 +3,9 @@
 # PLL, CMU and hard-IP blocks and of the device-wide groups (inter-quad TX/RX line, GPLL line, bias of the
 # idle CMU and hard IP, calibration) and lists quad 0's subspace (the quad with the CMU atom; quad 1's CMU
 # is idle) after the rows, equal to the reviewed listing, the same bytes on a rerun (with the GPLL debug
-# switch also the quads' GPLL listing); the Zarvid example writes its quads' blocks, its hard IP and its
-# device-wide groups into the image, equal to its reviewed listing, and so do the RLX IV and Lumetra
+# switch also the quads' GPLL listing), and the LC PLL example its LC use bits, clock chains and rateswitch
+# drive; the Zarvid example writes its quads' blocks, its hard IP and its device-wide groups into the
+# image, equal to its reviewed listing, and so do the RLX IV and Lumetra
 # examples, the RLX IV model mapping a used input to its physical port, and the oldest family's (Velmor II
 # GX), whose transmitter takes core signals, one inverted and one tied to ground; the Velmor V example
 # writes its 28 nm bank's PMA triplets, and its report's transceiver panels and PLL and counter summary
@@ -61,6 +62,25 @@ proc assemble_example {example label block_types} {
 proc expect_rows {label listing rows} {
     foreach {row meaning} $rows {
         expect "the $label listing: $meaning" {[regexp -line "^$row\$" $listing]}
+    }
+}
+
+# A copy of an example with the text edits (a string map list) applied fits, and the assembler refuses it in
+# one line, `message`, writing nothing.
+proc expect_refused_copy {example copy edits message label} {
+    global root work assemble
+    set folder [file join $work $copy]
+    file copy [file join $root examples $example] $folder
+    set project [file join $folder project.json]
+    write_file $project [string map $edits [read_file $project]]
+    ::zentor::host::open_project $folder
+    expect "$label fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "$label is refused in one line, naming it" \
+        {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
+    expect "$label writes nothing" {![file exists [file join $folder output $example.bits.txt]]}
+    if {$status != 1} {
+        puts $output
     }
 }
 
@@ -174,6 +194,81 @@ expect "the reference clock over no GPLL line writes nothing" {![file exists [fi
 if {$status != 1} {
     puts $output
 }
+
+# The LC PLL example: an LC PLL atom with its LC and LC clock divider on LC PLL 1 of the quads' side, the
+# divider's clocks into a clock divider of quad 0 (down the chain over positions 1 and 0) and of quad 1
+# (position 1 alone), and quad 0's central clock divider into quad 1 (up over position 0) and into the LC
+# divider's rateswitch input. The use bits of the three LC blocks, the chain's enables at both positions,
+# the selects (0 at the LC PLL's own position, 2 further down, 1 from the central divider), the rateswitch
+# drive (0: quad 0 is not above LC PLL 1) and the LC PLL's bandgap voltage as given (production part).
+set folder [fit_example xcvr_mzx_lc {lc1 20065 780 lc_pll1 20066 194 lc_div1 20067 696 central_div 20055 781
+    div_q0 20007 781 div_q1 20025 781}]
+set first [assemble_twice xcvr_mzx_lc $folder]
+expect_rows "LC PLL" $first {
+    {233 1 1 1 3131} "the LC's use"
+    {232 1 1 1 3135} "the LC PLL's use"
+    {243 1 1 1 3139} "the LC clock divider's use"
+    {243 1 0 0 3143} "the rateswitch drive, toward the lower quad"
+    {231 1 1 1 3147} "the chain enabled at the LC PLL's position"
+    {231 0 1 1 3146} "the chain enabled at position 0"
+    {231 1 0 0 3173} "the downward select at the LC PLL's own position"
+    {231 0 2 1 3171} "the downward select further down"
+    {231 1 0 0 3189} "the second output's downward select at the LC PLL's position"
+    {231 0 1 1 3162} "the central divider's upward select"
+    {232 1 5 1 3155} "the LC PLL's bandgap voltage as given"
+}
+expect "the LC example writes no upward select from the LC PLL" {![regexp -line {^231 1 \d+ \d+ 316[4-9]$} $first]}
+
+# The LC PLL without its LC atom (moved to LC PLL 0): refused in one line naming it and what its LC PLL
+# lacks.
+expect_refused_copy xcvr_mzx_lc lc_pll_without_its_lc {HSSI_CMU_X12_Y24_N1 HSSI_CMU_X12_Y22_N1} \
+    {transceiver atom "lc_pll1" (id 2): its LC PLL holds no LC atom (a CMU atom on the LC PLL's CMU site), which its settings need} \
+    "the LC PLL without its LC"
+
+# The engineering-sample example (VF30GXF256C6ES): a receiver PMA fed from a pad, its channel PLL above
+# 6999 MHz, so the calibration block serving quad 0 is in state 1 (bypass on) although the calibration
+# atom uses it; four LC PLLs on that block: the "REGULAR_10G" one keeps its bandgap voltage, the
+# "REGULAR_6G" ones at 2500 MHz (half of 5000 MHz, post scale 1) get 3, at 3125 MHz 2 and at 2800 MHz
+# (half of 2800 MHz, post scale 2) keep theirs. The calibration block's transmitter calibration takes the
+# sample's fixed values (true and 6), and the CMU PLL the first revision's codes (80 uA: 7, regulator 15:
+# 2, where the revision-B part xcvr_mzx writes 15 and 3).
+set folder [fit_example xcvr_mzx_es {lc_pll0 20062 194 lc_pll3 20074 194 rx_pma0 20003 692 cal0 20042 589}]
+set first [assemble_twice xcvr_mzx_es $folder]
+expect_rows "engineering sample" $first {
+    {72 0 1 1 3120} "the calibration block's bandgap bypass on"
+    {72 0 1 1 3122} "the fixed transmitter calibration flag"
+    {72 0 6 1 3125} "the fixed transmitter calibration value"
+    {232 0 4 1 3152} "the 10G LC PLL's bandgap voltage kept"
+    {232 1 3 1 3153} "the 6G LC PLL at 2500 MHz: 3"
+    {232 2 2 1 3157} "the 6G LC PLL at 3125 MHz: 2"
+    {232 3 7 1 3161} "the 6G LC PLL at 2800 MHz: kept"
+    {234 0 7 1 2684407840} "the CMU PLL's charge-pump code of the first revision"
+    {234 0 2 1 2684407873} "the CMU PLL's regulator code of the first revision"
+}
+expect "the sample writes no eye-width monitor at 0" {![regexp -line {^220 0 \d+ \d+ 268436686[45]$} $first]}
+
+# Without the pad the channel is no fast one: the calibration atom leaves its block in state 2 (bypass
+# off), and every LC PLL keeps its bandgap voltage.
+set folder [file join $work xcvr_mzx_es_slow]
+file copy [file join $root examples xcvr_mzx_es] $folder
+set project [file join $folder project.json]
+write_file $project [string map {{"from": [5, "DB_DATA_OUT", 0]} {"from": [3, 22, 0]}} [read_file $project]]
+::zentor::host::open_project $folder
+expect "the sample without a fast channel fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+set slow [read_bytes [file join $folder output xcvr_mzx_es.bits.txt]]
+expect_rows "engineering sample, no fast channel" $slow {
+    {72 0 0 0 3120} "the used calibration block's bypass off"
+    {232 1 5 1 3153} "the 6G LC PLL at 2500 MHz keeps 5"
+    {232 2 6 1 3157} "the 6G LC PLL at 3125 MHz keeps 6"
+}
+
+# An eye-width monitor other than 0 on the sample is refused in one line naming the receiver PMA (where
+# the groups would stop with an internal error).
+expect_refused_copy xcvr_mzx_es xcvr_mzx_es_eye \
+    {{"CGA_UINT_DESERIALIZATION_FACTOR": 20} {"CGA_UINT_DESERIALIZATION_FACTOR": 20, "CGA_UINT_EYE_WIDTH_MONITOR": 1}} \
+    {transceiver atom "rx_pma0" (id 4): There is no support for EYEWIDTH monitor in Velmor IV (GT/GX/E) 230 ES devices.} \
+    "the sample's eye-width monitor"
 
 # The Zarvid example: one quad's CMU, CMU PLL and channel and a hard IP, every block in the image, and the
 # device-wide groups of the family: tx_pma0's clock reaches quad 1's transmitter over inter-quad line 0

@@ -121,6 +121,29 @@ TEST_F(AsmdbDeviceDbTest, DeviceEntriesOverrideFamilyEntriesAndFilesAreReadInNam
     EXPECT_TRUE(other->get_arch_groups().empty());
 }
 
+// An entry may name the devices that share it: each of them has it, another device of the family not; a
+// list holding anything but names is refused with its place.
+TEST_F(AsmdbDeviceDbTest, AnEntryNamingSeveralDevicesServesEachOfThem) {
+    write("a.json",
+          R"({"spaces": [{"family": 50, "device": ["VF30GX", "VF30GXES"], "name": "cram", "bits": 64}],
+                        "arch_groups": [{"family": 50, "device": ["VF30GX", "VF30GXES"], "type": 1607,
+                                         "block_type": 233},
+                                        {"family": 50, "device": "VF30GXES", "type": 1620, "block_type": 232}]})");
+    std::string error;
+    for (const auto& device : {std::make_pair("VF30GX", 1u), std::make_pair("VF30GXES", 2u)}) {
+        auto db = read(50, device.first, &error);
+        ASSERT_TRUE(db) << error;
+        EXPECT_EQ(db->get_space_sizes().cram, 64u) << device.first;
+        EXPECT_EQ(db->get_arch_groups().size(), device.second) << device.first;
+    }
+    auto other = read(50, "VF60GX", &error);
+    ASSERT_TRUE(other) << error;
+    EXPECT_FALSE(other->has_spaces());
+    write("a.json", R"({"spaces": [{"family": 50, "device": ["VF30GX", 48], "name": "cram", "bits": 64}]})");
+    EXPECT_FALSE(read(50, "VF30GX", &error));
+    EXPECT_EQ(error, "a.json: spaces[0]: \"device\" must be a string or a list of strings");
+}
+
 // A group that selects settings by text takes the texts from its names.
 TEST_F(AsmdbDeviceDbTest, NamesAreTheSettingsAGroupSelectsByText) {
     write("hd.json", R"({"arch_groups": [
@@ -309,8 +332,8 @@ TEST_F(AsmdbDeviceDbTest, IoIndexCachesListEveryBondedPadOfTheirDeviceOnce) {
                    (block_type >= 218 && block_type <= 243) || (block_type >= 254 && block_type <= 261) ||
                    block_type == 290;
         };
-        const std::set<int> transceiver_elements{397, 780, 194, 691, 692, 693, 694,
-                                                 781, 700, 767, 782, 808, 589};
+        const std::set<int> transceiver_elements{397, 780, 194, 691, 692, 693, 694, 781,
+                                                 700, 767, 782, 808, 589, 697, 696};
         std::map<ulong32, int> element_of;
         for (const DEV_GID_RECORD& record : data->m_gids)
             element_of[record.gid] = static_cast<int>(record.element);
