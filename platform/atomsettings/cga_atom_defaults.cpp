@@ -404,7 +404,6 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     {CDB_ATOM_ROLE_HSSI_RX_PMA, CGA_KIND_UINT, 224, 0},              // CGA_UINT_EQD_CTRL
     {CDB_ATOM_ROLE_HSSI_RX_PMA, CGA_KIND_UINT, 225, 0},              // CGA_UINT_EQV_CTRL
     {CDB_ATOM_ROLE_HSSI_RX_PMA, CGA_KIND_UINT, 93, 0},               // CGA_UINT_EQ_MAX_GRADIENT_CONTROL
-    {CDB_ATOM_ROLE_HSSI_RX_PMA, CGA_KIND_UINT, 307, 0},              // CGA_UINT_EYE_WIDTH_MONITOR
     {CDB_ATOM_ROLE_HSSI_RX_PMA, CGA_KIND_ENUM, 61, 0},               // CGA_ENUM_ADAPTIVE_EQUALIZATION_MODE
     {CDB_ATOM_ROLE_HSSI_RX_PMA, CGA_KIND_ENUM, 12261, 0},             // CGA_ENUM_RX_COMMON_MODE
     // ... a transmitter PMA likewise, without pre-emphasis, inversion or clock-mux delay;
