@@ -179,8 +179,36 @@ if {$status != 1} {
 set first [assemble_example xcvr_zarvid Zarvid {218 219 220 221 234 69 228}]
 expect "the Zarvid listing has no subspace" {[regexp -all -line {^subspace } $first] == 0}
 
-# The RLX IV example: one quad's CMU, CMU PLL and channel and a hard IP, through the family's model.
-assemble_example xcvr_rlxiv "RLX IV" {218 219 220 221 234 69 228}
+# The RLX IV example: one quad's CMU, CMU PLL and channel and a hard IP, through the family's model, and
+# the device-wide groups over its up quad 0 and its down quad 1, whose instances of the inter-quad groups
+# differ: tx_pcs0's clock reaches quad 1's transmitter PMA over inter-quad line 0, selected by instance 0
+# at its channel PLL (the PCS's 4) with its PCLK buffer on (instance 0 only); each CMU PLL's free line 1
+# gets 4 from the instance of its quad's kind (1 or 3); the line buffers take quad 0's driven line up (1)
+# from instance 1 and quad 1's free line's direction (1) from instance 4, the tables give instance 0 quad
+# 0's and instance 3 quad 1's value; the idle CMU gets bias 1, the idle left hard IP 2 from both bias
+# groups; the calibration atom writes a bandgap bypass of 0; the core PLL's GPLL line gives quad 0's
+# buffers 50 and quad 1's, completed from its tap point, 12.
+set first [assemble_example xcvr_rlxiv "RLX IV" {218 219 220 221 230 234 69 228 66 72}]
+expect_rows {RLX IV} $first {
+    {230 0 4 1 2470} "the inter-quad line's select"
+    {219 0 1 1 2504} "the PCS's PCLK buffer"
+    {234 0 4 1 2482} "quad 0's free line of the CMU PLL"
+    {234 1 4 1 2503} "quad 1's free line of the CMU PLL"
+    {66 0 1 1 2456} "quad 0's driven line buffer"
+    {66 1 1 1 2466} "quad 1's free line buffer"
+    {66 0 1 1 2452} "quad 0's line buffer from the table"
+    {66 1 1 1 2462} "quad 1's line buffer from the table"
+    {69 0 0 0 2426} "the used CMU's bias"
+    {69 1 1 1 2427} "the idle CMU's bias"
+    {228 1 2 1 2431} "the idle left hard IP's bias"
+    {228 1 2 1 2435} "the idle left hard IP's MRAM bias"
+    {72 0 0 0 2520} "the calibration block's bandgap bypass"
+    {66 0 50 1 2441} "quad 0's GPLL buffers"
+    {66 1 12 1 2445} "quad 1's GPLL buffers"
+}
+# Instances 2 and 3 of the select and instance 1 of the PCLK buffer serve down quads: nothing of quad 0.
+expect "the down quads' instances write nothing of the up quad's channel" \
+    {![regexp -line {^2(19|30) 0 \d+ \d+ 2(48[6-9]|49\d|50[89]|51[01])$} $first]}
 
 # A hard-IP output into a receiver PMA's core-facing input: the RLX IV model maps it to the physical port
 # of its row in the atom phase and says so among the debug lines.
