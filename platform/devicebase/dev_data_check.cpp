@@ -759,6 +759,20 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
     }
     if (!oldest)
         transceiver_clock_lines(data);
+    // The RLX IV model reads a quad's physical implementation (integer 0) wherever a group asks which
+    // instances serve the quad, and its kind (integer 20) tells an up quad (16) from a down quad (17).
+    if (family != nullptr && static_cast<int>(family->base_family) == 32)
+        for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_QUAD))) {
+            const DEV_DATA& quad = data.find_gid(gid)->data;
+            const long32 kind = quad.get_int_data(20);
+            if (!quad.is_valid_int_enum(0))
+                fault(data.m_name, "quad gid " + std::to_string(gid) +
+                                       " has no physical implementation (integer 0), which the RLX IV model "
+                                       "reads of its quads");
+            else if (quad.is_valid_int_enum(20) && kind != 16 && kind != 17)
+                fault(data.m_name, "quad gid " + std::to_string(gid) + " has the kind " + std::to_string(kind) +
+                                       " (integer 20), neither an up quad (16) nor a down quad (17)");
+        }
     const std::vector<int> members =
         oldest ? std::vector<int>{191, 190, 587, 588, 586} : std::vector<int>{194, 691, 692, 693, 694, 781};
     for (int element : members)
