@@ -578,8 +578,17 @@ void asmgx_refuse_atom(const CDB_ATOM_NODE* atom, const std::string& fault) {
 }
 
 void asmgx_require_cmu(const CDB_ATOM_NODE* cmu_atom, const CDB_ATOM_NODE* atom) {
-    if (cmu_atom == nullptr)
-        asmgx_refuse_atom(atom, "its quad holds no CMU atom, which its settings need");
+    if (cmu_atom != nullptr)
+        return;
+    // The blocks of an LC PLL (its PLL, LC and LC clock divider, in the LC tank 231) are served by the LC
+    // atom on the LC PLL's CMU site, not by a quad's CMU.
+    long32 index = -1;
+    ASMDB_ARCH_GROUP_BLOCK_TYPE type = ASMDB_ARCH_GROUP_BLOCK_TYPE(0);
+    gx_model()->get_index_and_type(atom, &index, &type);
+    const int container = static_cast<int>(ASMGX_MODEL_BASE_SHARED::get_container_block_type(type));
+    asmgx_refuse_atom(atom, container == 231 ? "its LC PLL holds no LC atom (a CMU atom on the LC PLL's CMU "
+                                               "site), which its settings need"
+                                             : "its quad holds no CMU atom, which its settings need");
 }
 
 const std::map<std::string, std::vector<int>>& asmgx_class_table_ids_of_tables() {

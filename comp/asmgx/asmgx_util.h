@@ -60,8 +60,9 @@ bool asmgx_read_enum_vector_entry(const CDB_ATOM_NODE* atom, int id, int positio
 // Refuses a transceiver atom whose project the groups cannot take, in one line that the assembler
 // host shows: "transceiver atom "rx0" (id 7): <fault>".
 [[noreturn]] void asmgx_refuse_atom(const CDB_ATOM_NODE* atom, const std::string& fault);
-// The CMU atom of a transceiver atom's quad, as the model found it (`cmu_atom`). A quad whose CMU no
-// atom uses is the project's fault, not the groups': the atom is refused by name.
+// The CMU atom of a transceiver atom's quad (of an LC PLL's blocks: the LC atom of the LC PLL), as the
+// model found it (`cmu_atom`). A quad whose CMU no atom uses, or an LC PLL without its LC atom, is the
+// project's fault, not the groups': the atom is refused by name.
 void asmgx_require_cmu(const CDB_ATOM_NODE* cmu_atom, const CDB_ATOM_NODE* atom);
 // The size of a CMU's mapping vector (enum-vector setting `id`). A CMU atom that gives no such vector is
 // refused by name: its channels and PLLs cannot be configured without it.

@@ -438,6 +438,8 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     {CDB_ATOM_ROLE_HSSI_PLL, CGA_KIND_INT, 321, 1},                         // CGA_INT_M
     {CDB_ATOM_ROLE_HSSI_PLL, CGA_KIND_INT, 316, 1},                         // CGA_INT_N
     {CDB_ATOM_ROLE_HSSI_PLL, CGA_KIND_INT, 314, 1},                         // CGA_INT_VCO_POST_SCALE
+    {CDB_ATOM_ROLE_HSSI_PLL, CGA_KIND_INT, 319, 0},                         // CGA_INT_BANDGAP_VOLTAGE
+    {CDB_ATOM_ROLE_HSSI_PLL, CGA_KIND_STRING, 1, 0, "0 MHz"},               // time 1: an LC PLL's frequency
     {CDB_ATOM_ROLE_HSSI_PLL, CGA_KIND_ENUM, 20, 0},                         // CGA_ENUM_BANDWIDTH_TYPE
     {CDB_ATOM_ROLE_HSSI_PLL, CGA_KIND_ENUM, 123, 0},                        // CGA_ENUM_PFD_FB_SELECT
     {CDB_ATOM_ROLE_HSSI_CLOCK_DIVIDER, CGA_KIND_STRING, 9110, 0, "0 Mbps"}, // CGA_TIME_EFFECTIVE_DATA_RATE

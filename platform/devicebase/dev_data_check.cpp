@@ -29,6 +29,7 @@ constexpr int PAD_INFO_BANK_COUNT = 4;
 // Elements: string 2 the name the report shows (string 0 the short name it falls back on), integer 2
 // the instance count; location descriptors: string 2 the title of the pin tables' column.
 constexpr int ELEMENT_USER_IO = 163;
+constexpr int ELEMENT_LC_PLL = 697;
 constexpr int NAME = 2;
 constexpr int SHORT_NAME = 0;
 constexpr int COUNT = 2;
@@ -117,6 +118,7 @@ private:
     void dsp_input_routing(const DEV_DEVICE_DATA& data);
     void transceiver_quads(const DEV_DEVICE_DATA& data);
     void transceiver_clock_lines(const DEV_DEVICE_DATA& data);
+    void transceiver_lc_plls(const DEV_DEVICE_DATA& data);
     void transceiver_banks(const DEV_DEVICE_DATA& data);
     void clock_network(const DEV_DEVICE_DATA& data);
     void fractional_plls(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
@@ -757,8 +759,10 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
                                        std::to_string(element) +
                                        " (inter-quad clock segments 700, control blocks 767)");
     }
-    if (!oldest)
+    if (!oldest) {
         transceiver_clock_lines(data);
+        transceiver_lc_plls(data);
+    }
     // The RLX IV model reads a quad's physical implementation (integer 0) wherever a group asks which
     // instances serve the quad, and its kind (integer 20) tells an up quad (16) from a down quad (17).
     if (family != nullptr && static_cast<int>(family->base_family) == 32)
@@ -779,6 +783,9 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
         for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element))) {
             const DEV_GID_RECORD* site = data.find_gid(gid);
             const DEV_GID_RECORD* quad = site != nullptr ? data.find_gid(site->container) : nullptr;
+            // The sites of an LC PLL (its PLL site, LC clock divider and LC) lie in the LC PLL instead.
+            if (!oldest && quad != nullptr && quad->element == ELEMENT_LC_PLL)
+                continue;
             if (quad == nullptr || quad->element != ELEMENT_QUAD ||
                 (!oldest && !site->data.is_valid_int_enum(14))) {
                 fault(data.m_name, "gid " + std::to_string(gid) + " (element " + std::to_string(element) +
@@ -818,6 +825,76 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
         quads->get_num_elements() != data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_QUAD)).size())
         fault(data.m_name, "has transceiver quads, but the assembler database's gid list of block type 66 "
                            "(DIRT 23) does not name each of them");
+    // The clock chains and the bandgap group index the LC PLLs in the LC tanks' gid list.
+    const std::vector<ulong32> lc_plls = data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_LC_PLL));
+    if (!oldest && !lc_plls.empty()) {
+        const ASMDB_DIRT* tanks = nullptr;
+        for (const ASMDB_DIRT* child : children)
+            if (child->get_index() == 231)
+                tanks = child;
+        std::set<ulong32> listed;
+        for (ulong32 i = 0; tanks != nullptr && i < tanks->get_num_elements(); ++i)
+            listed.insert(static_cast<ulong32>(tanks->get_integer(i)));
+        if (std::any_of(lc_plls.begin(), lc_plls.end(), [&](ulong32 gid) { return listed.count(gid) == 0; }))
+            fault(data.m_name, "has LC PLLs (element 697), but the assembler database's gid list of block "
+                               "type 231 (DIRT 23, the LC tanks) does not name each of them");
+    }
+}
+
+// The LC PLLs (697) of the shared families: each holds a PLL site (194), the site an LC PLL atom takes, and
+// carries its number (integer 22), its kind (string 9, "REGULAR_6G" or "REGULAR_10G") and its associated
+// calibration block (integer 18, one that a calibration block numbers). They stand in one or two columns,
+// the clock chains' two sides; each column numbers its LC PLLs from 0 without gaps, and two columns hold
+// as many each, since the chains put the second column's LC PLLs after the first one's half. A clock
+// divider (696) lies in a quad or an LC PLL.
+void CHECK::transceiver_lc_plls(const DEV_DEVICE_DATA& data) {
+    for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(696))) {
+        const DEV_GID_RECORD* container = data.find_gid(data.find_gid(gid)->container);
+        if (container == nullptr || (container->element != 397 && container->element != ELEMENT_LC_PLL))
+            fault(data.m_name, "gid " + std::to_string(gid) +
+                                   " (element 696, a clock divider) lies in no transceiver quad (397) or LC "
+                                   "PLL (697)");
+    }
+    const std::vector<ulong32> lc_plls = data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_LC_PLL));
+    if (lc_plls.empty())
+        return;
+    std::set<long32> calibration;
+    for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(589)))
+        calibration.insert(data.find_gid(gid)->data.get_int_data(22));
+    std::set<ulong32> holding_a_site;
+    for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(194)))
+        holding_a_site.insert(data.find_gid(gid)->container);
+    std::map<long32, std::vector<long32>> columns; // X -> the numbers of the LC PLLs there
+    for (ulong32 gid : lc_plls) {
+        const DEV_GID_RECORD* lc = data.find_gid(gid);
+        const std::string where = "LC PLL gid " + std::to_string(gid);
+        if (holding_a_site.count(gid) == 0)
+            fault(data.m_name, where + " holds no PLL site (element 194)");
+        const std::string kind = lc->data.is_valid_string_enum(9) ? lc->data.get_string_data(9) : "";
+        if (kind != "REGULAR_6G" && kind != "REGULAR_10G")
+            fault(data.m_name, where + " has no kind (string 9, \"REGULAR_6G\" or \"REGULAR_10G\")");
+        if (!lc->data.is_valid_int_enum(18) || calibration.count(lc->data.get_int_data(18)) == 0)
+            fault(data.m_name, where + " names no associated calibration block (integer 18) that a "
+                                       "calibration block (element 589) numbers");
+        if (!lc->data.is_valid_int_enum(22))
+            fault(data.m_name, where + " has no number (integer 22)");
+        else
+            columns[lc->location[DEV_LOCATION_X]].push_back(lc->data.get_int_data(22));
+    }
+    if (columns.size() > 2)
+        fault(data.m_name, "has LC PLLs in " + std::to_string(columns.size()) +
+                               " columns, where the clock chains have two sides");
+    for (auto& column : columns) {
+        std::vector<long32>& numbers = column.second;
+        std::sort(numbers.begin(), numbers.end());
+        bool numbered = true;
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            numbered = numbered && numbers[i] == static_cast<long32>(i);
+        if (!numbered || (columns.size() == 2 && numbers.size() * 2 != lc_plls.size()))
+            fault(data.m_name, "the LC PLLs at X " + std::to_string(column.first) +
+                                   " are not numbered 0 to n - 1 (integer 22), n being the device's LC PLLs "
+                                   "or, in two columns, half of them");
+    }
 }
 
 // The shared families' clock lines between quads: a routing path's inter-quad TX/RX line (routing type

@@ -292,6 +292,14 @@ int transceiver_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
     return DEV_ELEMENT_INVALID;
 }
 
+// The further site kinds a transceiver atom of site kind `element` may stand on, tried after its own: a
+// transceiver clock divider also takes the LC clock-divider sites of the LC PLLs (element 696), where its
+// LOCATION names one or the quads' dividers are all taken.
+const std::vector<int>& further_transceiver_elements(int element) {
+    static const std::vector<int> NONE, CLOCK_DIVIDER = {696};
+    return element == 781 ? CLOCK_DIVIDER : NONE;
+}
+
 // Logic atoms go to the logic cells of the die's LABs, RAM atoms to the blocks of their kind, the strobe
 // logic, the LVDS receivers and transmitters, the PLL output counters and external clock outputs and
 // the transceiver blocks to their elements; an atom of another kind without a device element has no
@@ -640,6 +648,9 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
                 gid = resolve_location(device, location->get_value(), kind);
         if (gid == ZEN_ALL_ONES && atom->is_fractional_pll())
             gid = resolve_location(device, location->get_value(), ELEMENT_FRACTIONAL_PLL);
+        for (int kind : further_transceiver_elements(site_element(atom, die)))
+            if (gid == ZEN_ALL_ONES)
+                gid = resolve_location(device, location->get_value(), kind);
         if (gid == ZEN_ALL_ONES || !sites.exists(gid)) {
             post_no_such_location(atom_text(atom), location->get_value(), part);
             ok = false;
@@ -712,6 +723,9 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
         const std::vector<int>& clock_kinds = clock_site_elements(atom);
         for (std::size_t k = 1; k < clock_kinds.size() && gid == ZEN_ALL_ONES; ++k)
             gid = sites.take(clock_kinds[k], atom);
+        for (int kind : further_transceiver_elements(element))
+            if (gid == ZEN_ALL_ONES)
+                gid = sites.take(kind, atom);
         if (gid == ZEN_ALL_ONES && !clock_kinds.empty()) {
             post_no_free_site(atom_text(atom), part,
                               dstr_get_user_string(static_cast<DEV_ELEMENT_ENUM>(element)));

@@ -346,3 +346,76 @@ TEST_F(DeviceDataCheckTest, AssemblerProxyGapIsReportedForCoveredDevicesOnly) {
 }
 
 } // namespace
+
+// LC PLLs (697) added to a quad die of the shared families: each holds a PLL site and carries its number,
+// kind and calibration block, and each column of them numbers 0 to n - 1 (two columns: half each); the
+// database must list them as LC tanks (block type 231), which LM30GX's does not. An LC PLL that carries
+// all of it is not named itself.
+TEST_F(DeviceDataCheckTest, LcPllsCarryTheirNumberKindAndCalibrationBlockInNumberedColumns) {
+    struct LC {
+        ulong32 gid;
+        long32 x, number;
+        const char* kind;
+        long32 calibration;
+        bool site;
+    };
+    const auto add = [](DEV_DEVICE_DATA& d, const std::vector<LC>& lcs) {
+        d.add_element(DEV_ELEMENT_ENUM(697)).set_string_data(2, "LC PLL");
+        d.add_element(DEV_ELEMENT_ENUM(696)).set_string_data(2, "Transceiver clock divider");
+        for (const LC& lc : lcs) {
+            DEV_GID_RECORD* r = d.add_gid(lc.gid, DEV_ELEMENT_ENUM(697));
+            r->location[DEV_LOCATION_X] = lc.x;
+            r->location[DEV_LOCATION_Y] = 30 + static_cast<long32>(lc.gid % 10);
+            if (lc.number >= 0)
+                r->data.set_int_data(22, lc.number);
+            if (lc.kind != nullptr)
+                r->data.set_string_data(9, lc.kind);
+            r->data.set_int_data(18, lc.calibration);
+            if (lc.site)
+                d.add_gid(lc.gid + 100, DEV_ELEMENT_ENUM(194))->container = lc.gid;
+            d.add_gid(lc.gid + 200, DEV_ELEMENT_ENUM(696))->container = lc.gid;
+        }
+    };
+    const std::string untanked =
+        "LM30GX: has LC PLLs (element 697), but the assembler database's gid list of "
+        "block type 231 (DIRT 23, the LC tanks) does not name each of them\n";
+    struct CASE {
+        std::vector<LC> lcs;
+        std::string lines;
+    };
+    const CASE cases[] = {
+        {{{29000, 30, 0, nullptr, 3, false}, {29001, 30, -1, "REGULAR_6G", 0, true}},
+         "LM30GX: gid 29300 (element 696, a clock divider) lies in no transceiver quad (397) or LC PLL "
+         "(697)\n"
+         "LM30GX: LC PLL gid 29000 holds no PLL site (element 194)\n"
+         "LM30GX: LC PLL gid 29000 has no kind (string 9, \"REGULAR_6G\" or \"REGULAR_10G\")\n"
+         "LM30GX: LC PLL gid 29000 names no associated calibration block (integer 18) that a calibration "
+         "block (element 589) numbers\n"
+         "LM30GX: LC PLL gid 29001 has no number (integer 22)\n" +
+             untanked},
+        {{{29000, 30, 0, "REGULAR_6G", 0, true}, {29001, 30, 2, "REGULAR_6G", 0, true}},
+         "LM30GX: the LC PLLs at X 30 are not numbered 0 to n - 1 (integer 22), n being the device's LC PLLs "
+         "or, in two columns, half of them\n" +
+             untanked},
+        {{{29000, 30, 0, "REGULAR_6G", 0, true},
+          {29001, 30, 1, "REGULAR_6G", 0, true},
+          {29002, 2, 0, "REGULAR_6G", 0, true}},
+         "LM30GX: the LC PLLs at X 2 are not numbered 0 to n - 1 (integer 22), n being the device's LC PLLs "
+         "or, in two columns, half of them\n"
+         "LM30GX: the LC PLLs at X 30 are not numbered 0 to n - 1 (integer 22), n being the device's LC PLLs "
+         "or, in two columns, half of them\n" +
+             untanked},
+        {{{29000, 30, 0, "REGULAR_6G", 0, true},
+          {29001, 2, 0, "REGULAR_6G", 0, true},
+          {29002, 40, 0, "REGULAR_6G", 0, true}},
+         "LM30GX: has LC PLLs in 3 columns, where the clock chains have two sides\n" + untanked},
+    };
+    for (const CASE& c : cases) {
+        standin_reset_all();
+        add(device_named("LM30GX"), c.lcs);
+        // Beside them, in the first case, a clock divider outside a quad and an LC PLL.
+        if (&c == &cases[0])
+            device_named("LM30GX").add_gid(29300, DEV_ELEMENT_ENUM(696));
+        EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), {})), c.lines) << c.lcs.size();
+    }
+}
