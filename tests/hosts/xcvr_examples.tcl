@@ -188,7 +188,7 @@ expect "the Zarvid listing has no subspace" {[regexp -all -line {^subspace } $fi
 # 0's and instance 3 quad 1's value; the idle CMU gets bias 1, the idle left hard IP 2 from both bias
 # groups; the calibration atom writes a bandgap bypass of 0; the core PLL's GPLL line gives quad 0's
 # buffers 50 and quad 1's, completed from its tap point, 12.
-set first [assemble_example xcvr_rlxiv "RLX IV" {218 219 220 221 230 234 69 228 66 72}]
+set first [assemble_example xcvr_rlxiv "RLX IV" {218 219 220 221 230 234 69 228 66 72 231 232 233 243}]
 expect_rows {RLX IV} $first {
     {230 0 4 1 2470} "the inter-quad line's select"
     {219 0 1 1 2504} "the PCS's PCLK buffer"
@@ -206,6 +206,34 @@ expect_rows {RLX IV} $first {
     {66 0 50 1 2441} "quad 0's GPLL buffers"
     {66 1 12 1 2445} "quad 1's GPLL buffers"
 }
+# The LC PLLs: lc_pll1 (LC PLL 1 of the quads' side) drives its LC clock divider, whose outputs 667 and
+# 394 reach the dividers of quad 0 and quad 1 over the clock chain, and the central divider of quad 0
+# drives its rateswitch input and quad 1 (667) and its own quad (394); lc_pll0, LC PLL 0 of the other
+# side, reaches quad 1 (393). The LC, LC PLL and LC clock-divider use bits; the rateswitch drive select
+# 0 (quad 0 lies below LC PLL 1); the chain's enables at LC PLLs 1 and 0 of the first side and at the
+# second side's first entry (LC tank 2); the downward select of 667 from the LC divider, 0 at its own
+# position and 2 below, of 394 into quad 1, whose number is the LC PLL's, at its own position; the upward
+# selects of the central divider's 667 (1) and of lc_pll0's 393 (0); the central divider's clock into its
+# own quad takes no select; the family-32 bandgap group writes each LC PLL atom's bandgap voltage (5 and
+# the default 0).
+expect_rows {RLX IV} $first {
+    {233 1 1 1 2522} "the LC's use bit"
+    {232 1 1 1 2526} "the LC PLL's use bit"
+    {243 1 1 1 2530} "the LC clock divider's use bit"
+    {243 1 0 0 2534} "the rateswitch drive select"
+    {231 1 1 1 2538} "the chain's enable at LC PLL 1"
+    {231 0 1 1 2537} "the chain's enable at LC PLL 0"
+    {231 2 1 1 2539} "the chain's enable on the second side"
+    {231 1 0 0 2564} "the downward select of 667 at the LC divider's own position"
+    {231 0 2 1 2562} "the downward select of 667 below it"
+    {231 1 0 0 2580} "the downward select of 394 into the quad of the LC PLL's number"
+    {231 0 1 1 2553} "the central divider's upward select of 667"
+    {231 2 0 0 2590} "the second side's upward select of 393"
+    {232 1 5 1 2546} "lc_pll1's bandgap voltage"
+    {232 2 0 0 2549} "lc_pll0's bandgap voltage"
+}
+expect "the central divider's clock into its own quad takes no chain select" \
+    {![regexp -line {^231 \d+ \d+ \d+ 25(69|7[0-8])$} $first]}
 # Instances 2 and 3 of the select and instance 1 of the PCLK buffer serve down quads: nothing of quad 0.
 expect "the down quads' instances write nothing of the up quad's channel" \
     {![regexp -line {^2(19|30) 0 \d+ \d+ 2(48[6-9]|49\d|50[89]|51[01])$} $first]}
