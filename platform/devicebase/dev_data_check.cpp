@@ -119,6 +119,8 @@ private:
     void transceiver_quads(const DEV_DEVICE_DATA& data);
     void transceiver_clock_lines(const DEV_DEVICE_DATA& data);
     void transceiver_lc_plls(const DEV_DEVICE_DATA& data);
+    void rlxiv_lc_tank_relations(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db,
+                                 const std::vector<const ASMDB_DIRT*>& lists, const ASMDB_DIRT* tanks);
     void transceiver_banks(const DEV_DEVICE_DATA& data);
     void clock_network(const DEV_DEVICE_DATA& data);
     void fractional_plls(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
@@ -838,6 +840,40 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
         if (std::any_of(lc_plls.begin(), lc_plls.end(), [&](ulong32 gid) { return listed.count(gid) == 0; }))
             fault(data.m_name, "has LC PLLs (element 697), but the assembler database's gid list of block "
                                "type 231 (DIRT 23, the LC tanks) does not name each of them");
+        if (family != nullptr && static_cast<int>(family->base_family) == 32)
+            rlxiv_lc_tank_relations(data, *db, children, tanks);
+    }
+}
+
+// The RLX IV model finds the LC tank of an LC PLL's block (and so the LC atom that serves it) through the
+// database's relations: the n-th entry of the LC PLLs' (232), LCs' (233) and LC clock dividers' (243) gid
+// lists goes by "lc_pll_to_lc_tank", "lc_cmu_to_lc_tank" and "lc_clkdiv_to_lc_tank" to the entry of the LC
+// tanks' list (231) that names the block's LC PLL.
+void CHECK::rlxiv_lc_tank_relations(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db,
+                                    const std::vector<const ASMDB_DIRT*>& lists, const ASMDB_DIRT* tanks) {
+    static const struct {
+        int block_type;
+        const char* relation;
+    } BLOCKS[] = {{232, "lc_pll_to_lc_tank"}, {233, "lc_cmu_to_lc_tank"}, {243, "lc_clkdiv_to_lc_tank"}};
+    const ASMDB_DIE* die = db.get_die();
+    for (const auto& block : BLOCKS) {
+        const std::string relation = block.relation;
+        for (const ASMDB_DIRT* list : lists) {
+            if (list->get_index() != block.block_type)
+                continue;
+            for (ulong32 i = 0; i < list->get_num_elements(); ++i) {
+                const ulong32 gid = static_cast<ulong32>(list->get_integer(i));
+                const DEV_GID_RECORD* site = data.find_gid(gid);
+                const long32 tank = die != nullptr ? die->convert_index(static_cast<long32>(i), &relation) : -1;
+                if (site == nullptr || tanks == nullptr || tank < 0 ||
+                    static_cast<ulong32>(tank) >= tanks->get_num_elements() ||
+                    static_cast<ulong32>(tanks->get_integer(static_cast<ulong32>(tank))) != site->container)
+                    fault(data.m_name, "gid " + std::to_string(gid) + " (entry " + std::to_string(i) +
+                                           " of block type " + std::to_string(block.block_type) +
+                                           "'s gid list) goes by the relation \"" + relation +
+                                           "\" to no LC tank (block type 231) that names its LC PLL");
+            }
+        }
     }
 }
 
