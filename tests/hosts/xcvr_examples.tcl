@@ -234,6 +234,18 @@ expect_rows {RLX IV} $first {
 }
 expect "the central divider's clock into its own quad takes no chain select" \
     {![regexp -line {^231 \d+ \d+ \d+ 25(69|7[0-8])$} $first]}
+# The reference-clock divider (fed by the pin refclk) takes the family's common-mode voltage: 5 by
+# default, 4 with hssi_set_refclk_vcm=0 in the project's settings file.
+expect_rows {RLX IV} $first {{73 0 5 1 2651} "the reference-clock divider's common-mode voltage"}
+set folder [file join $work rlxiv_refclk_vcm]
+file copy [file join $root examples xcvr_rlxiv] $folder
+write_file [file join $folder zentor.ini] "hssi_set_refclk_vcm=0\n"
+::zentor::host::open_project $folder
+expect "the RLX IV design with a chosen common-mode voltage fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+set listing [expr {$status == 0 ? [read_bytes [file join $folder output xcvr_rlxiv.bits.txt]] : ""}]
+expect "the chosen common-mode voltage is written" \
+    {[regexp -line {^73 0 4 1 2651$} $listing] && [regexp -line {^73 0 4 0 2649$} $listing]}
 # Instances 2 and 3 of the select and instance 1 of the PCLK buffer serve down quads: nothing of quad 0.
 expect "the down quads' instances write nothing of the up quad's channel" \
     {![regexp -line {^2(19|30) 0 \d+ \d+ 2(48[6-9]|49\d|50[89]|51[01])$} $first]}
