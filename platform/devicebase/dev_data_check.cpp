@@ -731,8 +731,8 @@ void CHECK::dsp_input_routing(const DEV_DEVICE_DATA& data) {
 }
 
 // Transceiver quads (397). The shared families' model reads the inter-quad clock segments (700) and the
-// quads' control blocks (767), and every transceiver block lies inside a quad with its channel number
-// (integer 14). The oldest family's model (base family 6) sizes its lists by its block kinds (191 the
+// quads' control blocks (767), and every transceiver block (the reference-clock dividers, 783, included)
+// lies inside a quad with its channel number (integer 14). The oldest family's model (base family 6) sizes its lists by its block kinds (191 the
 // transmitter channels, which also count the receivers, 587 the CMUs, 588 their PLLs, 586 their clock
 // dividers, 589 the calibration blocks), every channel, CMU, CMU PLL and clock divider lies in a quad,
 // and the assembler's host gives each of its atoms its block indexes from the database's block types of
@@ -780,7 +780,7 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
                                        " (integer 20), neither an up quad (16) nor a down quad (17)");
         }
     const std::vector<int> members =
-        oldest ? std::vector<int>{191, 190, 587, 588, 586} : std::vector<int>{194, 691, 692, 693, 694, 781};
+        oldest ? std::vector<int>{191, 190, 587, 588, 586} : std::vector<int>{194, 691, 692, 693, 694, 781, 783};
     for (int element : members)
         for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element))) {
             const DEV_GID_RECORD* site = data.find_gid(gid);
