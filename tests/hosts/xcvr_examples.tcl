@@ -250,6 +250,25 @@ expect "the chosen common-mode voltage is written" \
 expect "the down quads' instances write nothing of the up quad's channel" \
     {![regexp -line {^2(19|30) 0 \d+ \d+ 2(48[6-9]|49\d|50[89]|51[01])$} $first]}
 
+# The inter-quad clock taken from the transmitter PMA instead of its PCS: outside PMA-direct mode the RLX
+# IV PMA drives only its PCS with that output, and the assembler refuses the PMA in one line naming it
+# and the output (where the model stopped with an internal error), writing nothing.
+set folder [file join $work rlxiv_pma_clock_between_quads]
+file copy [file join $root examples xcvr_rlxiv] $folder
+set project [file join $folder project.json]
+write_file $project [string map {{"from": [5, 22, 0], "to": [10, 7, 0]} {"from": [6, 22, 0], "to": [10, 7, 0]}} \
+    [read_file $project]]
+::zentor::host::open_project $folder
+expect "the PMA's clock into quad 1 fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+set message {transceiver atom "tx_pma0" (id 6): its output 22 drives a block other than its PCS, which outside PMA-direct mode only a PMA's signal-detect output (208) does}
+expect "the PMA's clock into another quad is refused by name (not an internal error)" \
+    {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
+expect "the refused PMA clock writes nothing" {![file exists [file join $folder output xcvr_rlxiv.bits.txt]]}
+if {$status != 1} {
+    puts $output
+}
+
 # A hard-IP output into a receiver PMA's core-facing input: the RLX IV model maps it to the physical port
 # of its row in the atom phase and says so among the debug lines.
 set folder [file join $work rlxiv_port_map]
