@@ -732,12 +732,12 @@ void CHECK::dsp_input_routing(const DEV_DEVICE_DATA& data) {
 
 // Transceiver quads (397). The shared families' model reads the inter-quad clock segments (700) and the
 // quads' control blocks (767), and every transceiver block (the reference-clock dividers, 783, included)
-// lies inside a quad with its channel number (integer 14). The oldest family's model (base family 6) sizes its lists by its block kinds (191 the
-// transmitter channels, which also count the receivers, 587 the CMUs, 588 their PLLs, 586 their clock
-// dividers, 589 the calibration blocks), every channel, CMU, CMU PLL and clock divider lies in a quad,
-// and the assembler's host gives each of its atoms its block indexes from the database's block types of
-// those kinds (and of the receivers, 190). For a device the assembler database gives a space, the gid
-// list of every quad (DIRT 23, block type 66).
+// lies inside a quad with its channel number (integer 14). The oldest family's model (base family 6)
+// sizes its lists by its block kinds (191 the transmitter channels, which also count the receivers, 587
+// the CMUs, 588 their PLLs, 586 their clock dividers, 589 the calibration blocks), every channel, CMU, CMU
+// PLL and clock divider lies in a quad, and the assembler's host gives each of its atoms its block indexes
+// from the database's block types of those kinds (and of the receivers, 190). For a device the assembler
+// database gives a space, the gid list of every quad (DIRT 23, block type 66).
 void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
     const int ELEMENT_QUAD = 397;
     if (data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_QUAD)).empty())
@@ -776,11 +776,12 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
                                        " has no physical implementation (integer 0), which the RLX IV model "
                                        "reads of its quads");
             else if (quad.is_valid_int_enum(20) && kind != 16 && kind != 17)
-                fault(data.m_name, "quad gid " + std::to_string(gid) + " has the kind " + std::to_string(kind) +
+                fault(data.m_name, "quad gid " + std::to_string(gid) + " has the kind " +
+                                       std::to_string(kind) +
                                        " (integer 20), neither an up quad (16) nor a down quad (17)");
         }
-    const std::vector<int> members =
-        oldest ? std::vector<int>{191, 190, 587, 588, 586} : std::vector<int>{194, 691, 692, 693, 694, 781, 783};
+    const std::vector<int> members = oldest ? std::vector<int>{191, 190, 587, 588, 586}
+                                            : std::vector<int>{194, 691, 692, 693, 694, 781, 783};
     for (int element : members)
         for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element))) {
             const DEV_GID_RECORD* site = data.find_gid(gid);
@@ -864,7 +865,8 @@ void CHECK::rlxiv_lc_tank_relations(const DEV_DEVICE_DATA& data, const ASMDB_DEV
             for (ulong32 i = 0; i < list->get_num_elements(); ++i) {
                 const ulong32 gid = static_cast<ulong32>(list->get_integer(i));
                 const DEV_GID_RECORD* site = data.find_gid(gid);
-                const long32 tank = die != nullptr ? die->convert_index(static_cast<long32>(i), &relation) : -1;
+                const long32 tank =
+                    die != nullptr ? die->convert_index(static_cast<long32>(i), &relation) : -1;
                 if (site == nullptr || tanks == nullptr || tank < 0 ||
                     static_cast<ulong32>(tank) >= tanks->get_num_elements() ||
                     static_cast<ulong32>(tanks->get_integer(static_cast<ulong32>(tank))) != site->container)
