@@ -234,6 +234,14 @@ expect_rows {RLX IV} $first {
 }
 expect "the central divider's clock into its own quad takes no chain select" \
     {![regexp -line {^231 \d+ \d+ \d+ 25(69|7[0-8])$} $first]}
+# The clock-input groups of the dividers: the central divider's input-clock select 0 (no CMU PLL drives
+# it) and the dynamic dividers the central divider and lc_div1 enable (1), lc_div0 not (0).
+expect_rows {RLX IV} $first {
+    {240 0 0 0 2653} "the central divider's input-clock select"
+    {240 0 1 1 2654} "the central divider's dynamic divider"
+    {243 1 1 1 2656} "lc_div1's dynamic divider"
+    {243 2 0 0 2657} "lc_div0's dynamic divider"
+}
 # The reference-clock divider (fed by the pin refclk) takes the family's common-mode voltage: 5 by
 # default, 4 with hssi_set_refclk_vcm=0 in the project's settings file.
 expect_rows {RLX IV} $first {{73 0 5 1 2651} "the reference-clock divider's common-mode voltage"}
