@@ -815,9 +815,12 @@ bool ASMGX_RLXIV_MODEL::enable_only_in_pma_direct_mode(CDB_ATOM_NODE* atom, cons
     for (int type : fanout_re_types(term))
         (is_pcs_side_re_type(type) ? to_pcs : to_core) = true;
     if (to_pcs != to_core && is_pma(atom) && !pma_direct && to_core) {
-        // Outside PMA-direct mode only the signal-detect output reaches the core.
+        // Outside PMA-direct mode only the signal-detect output reaches the core. A project can lead
+        // another output elsewhere (a clock into another quad): the PMA is refused by name.
         if (port != 208)
-            ASMGX_ERROR("to_pcs");
+            asmgx_refuse_atom(atom, "its output " + std::to_string(port) +
+                                        " drives a block other than its PCS, which outside PMA-direct mode "
+                                        "only a PMA's signal-detect output (208) does");
         physical_index = logical_index;
     }
     if (to_pcs && to_core) {

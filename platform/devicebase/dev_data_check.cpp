@@ -124,6 +124,8 @@ private:
     void transceiver_fields(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db,
                             const std::vector<const ASMDB_DIRT*>& lists);
     void transceiver_lc_plls(const DEV_DEVICE_DATA& data, bool bandgap);
+    void rlxiv_lc_tank_relations(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db,
+                                 const std::vector<const ASMDB_DIRT*>& lists, const ASMDB_DIRT* tanks);
     void transceiver_banks(const DEV_DEVICE_DATA& data);
     void clock_network(const DEV_DEVICE_DATA& data);
     void fractional_plls(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
@@ -734,13 +736,13 @@ void CHECK::dsp_input_routing(const DEV_DEVICE_DATA& data) {
 }
 
 // Transceiver quads (397). The shared families' model reads the inter-quad clock segments (700) and the
-// quads' control blocks (767), and every transceiver block lies inside a quad with its channel number
-// (integer 14). The oldest family's model (base family 6) sizes its lists by its block kinds (191 the
-// transmitter channels, which also count the receivers, 587 the CMUs, 588 their PLLs, 586 their clock
-// dividers, 589 the calibration blocks), every channel, CMU, CMU PLL and clock divider lies in a quad,
-// and the assembler's host gives each of its atoms its block indexes from the database's block types of
-// those kinds (and of the receivers, 190). For a device the assembler database gives a space, the gid
-// list of every quad (DIRT 23, block type 66).
+// quads' control blocks (767), and every transceiver block (the reference-clock dividers, 783, included)
+// lies inside a quad with its channel number (integer 14). The oldest family's model (base family 6)
+// sizes its lists by its block kinds (191 the transmitter channels, which also count the receivers, 587
+// the CMUs, 588 their PLLs, 586 their clock dividers, 589 the calibration blocks), every channel, CMU, CMU
+// PLL and clock divider lies in a quad, and the assembler's host gives each of its atoms its block indexes
+// from the database's block types of those kinds (and of the receivers, 190). For a device the assembler
+// database gives a space, the gid list of every quad (DIRT 23, block type 66).
 void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
     const int ELEMENT_QUAD = 397;
     if (data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_QUAD)).empty())
@@ -768,8 +770,23 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
         transceiver_clock_lines(data);
         transceiver_lc_plls(data, family != nullptr && static_cast<int>(family->base_family) == 50);
     }
-    const std::vector<int> members =
-        oldest ? std::vector<int>{191, 190, 587, 588, 586} : std::vector<int>{194, 691, 692, 693, 694, 781};
+    // The RLX IV model reads a quad's physical implementation (integer 0) wherever a group asks which
+    // instances serve the quad, and its kind (integer 20) tells an up quad (16) from a down quad (17).
+    if (family != nullptr && static_cast<int>(family->base_family) == 32)
+        for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_QUAD))) {
+            const DEV_DATA& quad = data.find_gid(gid)->data;
+            const long32 kind = quad.get_int_data(20);
+            if (!quad.is_valid_int_enum(0))
+                fault(data.m_name, "quad gid " + std::to_string(gid) +
+                                       " has no physical implementation (integer 0), which the RLX IV model "
+                                       "reads of its quads");
+            else if (quad.is_valid_int_enum(20) && kind != 16 && kind != 17)
+                fault(data.m_name, "quad gid " + std::to_string(gid) + " has the kind " +
+                                       std::to_string(kind) +
+                                       " (integer 20), neither an up quad (16) nor a down quad (17)");
+        }
+    const std::vector<int> members = oldest ? std::vector<int>{191, 190, 587, 588, 586}
+                                            : std::vector<int>{194, 691, 692, 693, 694, 781, 783};
     for (int element : members)
         for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(element))) {
             const DEV_GID_RECORD* site = data.find_gid(gid);
@@ -831,6 +848,8 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
         if (std::any_of(lc_plls.begin(), lc_plls.end(), [&](ulong32 gid) { return listed.count(gid) == 0; }))
             fault(data.m_name, "has LC PLLs (element 697), but the assembler database's gid list of block "
                                "type 231 (DIRT 23, the LC tanks) does not name each of them");
+        if (family != nullptr && static_cast<int>(family->base_family) == 32)
+            rlxiv_lc_tank_relations(data, *db, children, tanks);
     }
 }
 
@@ -909,6 +928,39 @@ void CHECK::transceiver_fields(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_D
                                    " (integer 15), the positions of the quads' clock chain");
             break;
         }
+}
+
+// The RLX IV model finds the LC tank of an LC PLL's block (and so the LC atom that serves it) through the
+// database's relations: the n-th entry of the LC PLLs' (232), LCs' (233) and LC clock dividers' (243) gid
+// lists goes by "lc_pll_to_lc_tank", "lc_cmu_to_lc_tank" and "lc_clkdiv_to_lc_tank" to the entry of the LC
+// tanks' list (231) that names the block's LC PLL.
+void CHECK::rlxiv_lc_tank_relations(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db,
+                                    const std::vector<const ASMDB_DIRT*>& lists, const ASMDB_DIRT* tanks) {
+    static const struct {
+        int block_type;
+        const char* relation;
+    } BLOCKS[] = {{232, "lc_pll_to_lc_tank"}, {233, "lc_cmu_to_lc_tank"}, {243, "lc_clkdiv_to_lc_tank"}};
+    const ASMDB_DIE* die = db.get_die();
+    for (const auto& block : BLOCKS) {
+        const std::string relation = block.relation;
+        for (const ASMDB_DIRT* list : lists) {
+            if (list->get_index() != block.block_type)
+                continue;
+            for (ulong32 i = 0; i < list->get_num_elements(); ++i) {
+                const ulong32 gid = static_cast<ulong32>(list->get_integer(i));
+                const DEV_GID_RECORD* site = data.find_gid(gid);
+                const long32 tank =
+                    die != nullptr ? die->convert_index(static_cast<long32>(i), &relation) : -1;
+                if (site == nullptr || tanks == nullptr || tank < 0 ||
+                    static_cast<ulong32>(tank) >= tanks->get_num_elements() ||
+                    static_cast<ulong32>(tanks->get_integer(static_cast<ulong32>(tank))) != site->container)
+                    fault(data.m_name, "gid " + std::to_string(gid) + " (entry " + std::to_string(i) +
+                                           " of block type " + std::to_string(block.block_type) +
+                                           "'s gid list) goes by the relation \"" + relation +
+                                           "\" to no LC tank (block type 231) that names its LC PLL");
+            }
+        }
+    }
 }
 
 // The LC PLLs (697) of the shared families: each holds a PLL site (194), the site an LC PLL atom takes, and

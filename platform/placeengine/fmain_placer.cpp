@@ -239,10 +239,11 @@ const std::vector<int>& clock_site_elements(const CDB_ATOM_NODE* atom) {
 }
 
 // The element of a transceiver block atom of the shared transceiver families (a channel's PCSs, PMAs,
-// PLL and clock divider, the quad's CMU and CMU PLL, the PCI Express hard IP and the calibration block), and
-// of the oldest family's quads (a die with its CMUs, element 587: the transmitter and receiver channels, the
-// CMU, its PLLs and clock divider and the calibration block), of the first generation's channels and of the
-// 28 nm banks; DEV_ELEMENT_INVALID for any other atom.
+// PLL and clock divider, the quad's CMU and CMU PLL, the PCI Express hard IP, the calibration block and,
+// on a die with their sites, the reference-clock dividers), of the oldest family's quads (a die with its
+// CMUs, element 587: the transmitter and receiver channels, the CMU, its PLLs and clock divider and the
+// calibration block), of the first generation's channels and of the 28 nm banks; DEV_ELEMENT_INVALID for
+// any other atom.
 int transceiver_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
     if (die != nullptr && die->get_number_of_elements(587) != 0) {
         static const struct {
@@ -289,6 +290,9 @@ int transceiver_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
         return 782;
     if (atom->is_hssi_calibration())
         return 589;
+    // A reference-clock divider of the shared families has a site where the die gives its quads one.
+    if (atom->is_hssi_refclk_divider() && die != nullptr && die->get_number_of_elements(783) != 0)
+        return 783;
     return DEV_ELEMENT_INVALID;
 }
 

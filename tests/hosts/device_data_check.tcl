@@ -82,4 +82,32 @@ check zarvid_fields_lines {lrange [split $output \n] 0 2} \
           {ZV30GX: the assembler database lists the calibration buffers (arch group 1169), which need exactly one calibration block (element 589), but the die has 2} \
           {ZV30GX: its central clock dividers (element 781, implementation 465, channel 0 of a CMU channel) stand in quads not numbered 0 to 1 (integer 15), the positions of the quads' clock chain}]
 
+# The RLX IV model reads each quad's physical implementation and kind, each block's channel number and
+# finds an LC PLL's LC tank through the database's relations: a copy of RV40GX whose quad 1 gives no
+# implementation, whose quad 0 a kind that is neither up nor down, whose reference-clock divider no
+# channel number and whose second LC goes to the third LC tank fails with the four, naming the gids.
+file delete -force $data
+file copy [file join $root platform data] $data
+set rlxiv [file join $data devices_rlx_iv.json]
+set text [read_file $rlxiv]
+set quad1 {"int": {"0": 1, "15": 1, "18": 0, "20": 17}}
+set quad0 {"20": 16}
+expect rlxiv_gx_has_its_quad_kinds {[string first $quad1 $text] >= 0 && [string first $quad0 $text] >= 0}
+set divider {"container": 20000, "int": {"0": 1, "14": 0}}
+expect rlxiv_gx_has_its_refclk_divider {[string first $divider $text] >= 0}
+write_file $rlxiv [string map [list $quad1 {"int": {"15": 1, "18": 0, "20": 17}} $quad0 {"20": 18} \
+    $divider {"container": 20000, "int": {"0": 1}}] $text]
+set asmgx [file join $data asmdb asmgx.json]
+set text [read_file $asmgx]
+set relation {"name": "lc_cmu_to_lc_tank", "pairs": [[0, 0], [1, 1],}
+expect rlxiv_gx_has_its_lc_relation {[string first $relation $text] >= 0}
+write_file $asmgx [string map [list $relation {"name": "lc_cmu_to_lc_tank", "pairs": [[0, 0], [1, 2],}] $text]
+lassign [run_host $project_info --check-data $data] status output
+check rlxiv_quads_fail {set status} 1
+check rlxiv_quads_lines {lrange [split $output \n] 0 3} \
+    [list {RV40GX: quad gid 20000 has the kind 18 (integer 20), neither an up quad (16) nor a down quad (17)} \
+          {RV40GX: quad gid 20040 has no physical implementation (integer 0), which the RLX IV model reads of its quads} \
+          {RV40GX: gid 20089 (element 783) lies in no transceiver quad (element 397) or has no channel number (integer 14)} \
+          {RV40GX: gid 20077 (entry 1 of block type 233's gid list) goes by the relation "lc_cmu_to_lc_tank" to no LC tank (block type 231) that names its LC PLL}]
+
 finish device_data_check

@@ -325,8 +325,103 @@ expect_rows Zarvid $first {
 }
 expect "the top-PLL clock enables stay off" {![regexp -line {^22[01] \d+ \d+ \d+ 25(28|44|52)$} $first]}
 
-# The RLX IV example: one quad's CMU, CMU PLL and channel and a hard IP, through the family's model.
-assemble_example xcvr_rlxiv "RLX IV" {218 219 220 221 234 69 228}
+# The RLX IV example: one quad's CMU, CMU PLL and channel and a hard IP, through the family's model, and
+# the device-wide groups over its up quad 0 and its down quad 1, whose instances of the inter-quad groups
+# differ: tx_pcs0's clock reaches quad 1's transmitter PMA over inter-quad line 0, selected by instance 0
+# at its channel PLL (the PCS's 4) with its PCLK buffer on (instance 0 only); each CMU PLL's free line 1
+# gets 4 from the instance of its quad's kind (1 or 3); the line buffers take quad 0's driven line up (1)
+# from instance 1 and quad 1's free line's direction (1) from instance 4, the tables give instance 0 quad
+# 0's and instance 3 quad 1's value; the idle CMU gets bias 1, the idle left hard IP 2 from both bias
+# groups; the calibration atom writes a bandgap bypass of 0; the core PLL's GPLL line gives quad 0's
+# buffers 50 and quad 1's, completed from its tap point, 12.
+set first [assemble_example xcvr_rlxiv "RLX IV" {218 219 220 221 230 234 69 228 66 72 231 232 233 243}]
+expect_rows {RLX IV} $first {
+    {230 0 4 1 2470} "the inter-quad line's select"
+    {219 0 1 1 2504} "the PCS's PCLK buffer"
+    {234 0 4 1 2482} "quad 0's free line of the CMU PLL"
+    {234 1 4 1 2503} "quad 1's free line of the CMU PLL"
+    {66 0 1 1 2456} "quad 0's driven line buffer"
+    {66 1 1 1 2466} "quad 1's free line buffer"
+    {66 0 1 1 2452} "quad 0's line buffer from the table"
+    {66 1 1 1 2462} "quad 1's line buffer from the table"
+    {69 0 0 0 2426} "the used CMU's bias"
+    {69 1 1 1 2427} "the idle CMU's bias"
+    {228 1 2 1 2431} "the idle left hard IP's bias"
+    {228 1 2 1 2435} "the idle left hard IP's MRAM bias"
+    {72 0 0 0 2520} "the calibration block's bandgap bypass"
+    {66 0 50 1 2441} "quad 0's GPLL buffers"
+    {66 1 12 1 2445} "quad 1's GPLL buffers"
+}
+# The LC PLLs: lc_pll1 (LC PLL 1 of the quads' side) drives its LC clock divider, whose outputs 667 and
+# 394 reach the dividers of quad 0 and quad 1 over the clock chain, and the central divider of quad 0
+# drives its rateswitch input and quad 1 (667) and its own quad (394); lc_pll0, LC PLL 0 of the other
+# side, reaches quad 1 (393). The LC, LC PLL and LC clock-divider use bits; the rateswitch drive select
+# 0 (quad 0 lies below LC PLL 1); the chain's enables at LC PLLs 1 and 0 of the first side and at the
+# second side's first entry (LC tank 2); the downward select of 667 from the LC divider, 0 at its own
+# position and 2 below, of 394 into quad 1, whose number is the LC PLL's, at its own position; the upward
+# selects of the central divider's 667 (1) and of lc_pll0's 393 (0); the central divider's clock into its
+# own quad takes no select; the family-32 bandgap group writes each LC PLL atom's bandgap voltage (5 and
+# the default 0).
+expect_rows {RLX IV} $first {
+    {233 1 1 1 2522} "the LC's use bit"
+    {232 1 1 1 2526} "the LC PLL's use bit"
+    {243 1 1 1 2530} "the LC clock divider's use bit"
+    {243 1 0 0 2534} "the rateswitch drive select"
+    {231 1 1 1 2538} "the chain's enable at LC PLL 1"
+    {231 0 1 1 2537} "the chain's enable at LC PLL 0"
+    {231 2 1 1 2539} "the chain's enable on the second side"
+    {231 1 0 0 2564} "the downward select of 667 at the LC divider's own position"
+    {231 0 2 1 2562} "the downward select of 667 below it"
+    {231 1 0 0 2580} "the downward select of 394 into the quad of the LC PLL's number"
+    {231 0 1 1 2553} "the central divider's upward select of 667"
+    {231 2 0 0 2590} "the second side's upward select of 393"
+    {232 1 5 1 2546} "lc_pll1's bandgap voltage"
+    {232 2 0 0 2549} "lc_pll0's bandgap voltage"
+}
+expect "the central divider's clock into its own quad takes no chain select" \
+    {![regexp -line {^231 \d+ \d+ \d+ 25(69|7[0-8])$} $first]}
+# The clock-input groups of the dividers: the central divider's input-clock select 0 (no CMU PLL drives
+# it) and the dynamic dividers the central divider and lc_div1 enable (1), lc_div0 not (0).
+expect_rows {RLX IV} $first {
+    {240 0 0 0 2653} "the central divider's input-clock select"
+    {240 0 1 1 2654} "the central divider's dynamic divider"
+    {243 1 1 1 2656} "lc_div1's dynamic divider"
+    {243 2 0 0 2657} "lc_div0's dynamic divider"
+}
+# The reference-clock divider (fed by the pin refclk) takes the family's common-mode voltage: 5 by
+# default, 4 with hssi_set_refclk_vcm=0 in the project's settings file.
+expect_rows {RLX IV} $first {{73 0 5 1 2651} "the reference-clock divider's common-mode voltage"}
+set folder [file join $work rlxiv_refclk_vcm]
+file copy [file join $root examples xcvr_rlxiv] $folder
+write_file [file join $folder zentor.ini] "hssi_set_refclk_vcm=0\n"
+::zentor::host::open_project $folder
+expect "the RLX IV design with a chosen common-mode voltage fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+set listing [expr {$status == 0 ? [read_bytes [file join $folder output xcvr_rlxiv.bits.txt]] : ""}]
+expect "the chosen common-mode voltage is written" \
+    {[regexp -line {^73 0 4 1 2651$} $listing] && [regexp -line {^73 0 4 0 2649$} $listing]}
+# Instances 2 and 3 of the select and instance 1 of the PCLK buffer serve down quads: nothing of quad 0.
+expect "the down quads' instances write nothing of the up quad's channel" \
+    {![regexp -line {^2(19|30) 0 \d+ \d+ 2(48[6-9]|49\d|50[89]|51[01])$} $first]}
+
+# The inter-quad clock taken from the transmitter PMA instead of its PCS: outside PMA-direct mode the RLX
+# IV PMA drives only its PCS with that output, and the assembler refuses the PMA in one line naming it
+# and the output (where the model stopped with an internal error), writing nothing.
+set folder [file join $work rlxiv_pma_clock_between_quads]
+file copy [file join $root examples xcvr_rlxiv] $folder
+set project [file join $folder project.json]
+write_file $project [string map {{"from": [5, 22, 0], "to": [10, 7, 0]} {"from": [6, 22, 0], "to": [10, 7, 0]}} \
+    [read_file $project]]
+::zentor::host::open_project $folder
+expect "the PMA's clock into quad 1 fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+set message {transceiver atom "tx_pma0" (id 6): its output 22 drives a block other than its PCS, which outside PMA-direct mode only a PMA's signal-detect output (208) does}
+expect "the PMA's clock into another quad is refused by name (not an internal error)" \
+    {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
+expect "the refused PMA clock writes nothing" {![file exists [file join $folder output xcvr_rlxiv.bits.txt]]}
+if {$status != 1} {
+    puts $output
+}
 
 # A hard-IP output into a receiver PMA's core-facing input: the RLX IV model maps it to the physical port
 # of its row in the atom phase and says so among the debug lines.

@@ -303,7 +303,8 @@ TEST_F(AsmdbDeviceDbTest, TheBuildsDatabaseGivesEveryFamilyASpaceAndTheSamplePar
 // The I/O index cache (DIRT table 23) that the I/O pin model is built from: every Sundra V device has one,
 // and where a device has one, each bonded pad is in exactly one of its pad lists (block types other than
 // the DQS kinds 52 to 57 and the transceiver kinds), which name pads only. The transceiver module's lists
-// (block types 66, 69, 72, 73 and 218 to 243) name transceiver blocks of the die.
+// (block types 66, 69, 72, 73 and 218 to 243) name transceiver blocks of the die (the LC PLLs and their
+// clock dividers and the reference-clock dividers included).
 TEST_F(AsmdbDeviceDbTest, IoIndexCachesListEveryBondedPadOfTheirDeviceOnce) {
     std::set<int> devices;
     for (const auto& entry : DEV_DATABASE::get().parts())
@@ -333,7 +334,7 @@ TEST_F(AsmdbDeviceDbTest, IoIndexCachesListEveryBondedPadOfTheirDeviceOnce) {
                    block_type == 290;
         };
         const std::set<int> transceiver_elements{397, 780, 194, 691, 692, 693, 694, 781,
-                                                 700, 767, 782, 808, 589, 697, 696};
+                                                 700, 767, 782, 808, 589, 697, 696, 783};
         std::map<ulong32, int> element_of;
         for (const DEV_GID_RECORD& record : data->m_gids)
             element_of[record.gid] = static_cast<int>(record.element);
