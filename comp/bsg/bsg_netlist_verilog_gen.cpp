@@ -19,6 +19,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 const char* const MODULE_TAG = "BSG";
@@ -166,64 +170,114 @@ std::uint32_t hash_of(std::string_view name) {
     return size == 0 || std::memcmp(a.data(), b.data(), size) == 0;
 }
 
-// Whether a word of eight bytes holds the byte c, or a byte below c.
+// What cleaning a name needs to know of it: its colons (0, 1 or 2 for more), the first colon and the
+// first bar (size when there is none), and whether some byte must be replaced in an escaped identifier.
+struct NAME_SCAN {
+    std::size_t colons = 0;
+    std::size_t first_colon;
+    std::size_t first_bar;
+    bool escapes = false;
+};
+
+#if defined(__SSE2__)
+// Sixteen bytes at a time; the copy has room behind the name for the last block.
+NAME_SCAN scan_name(const char* copy, std::size_t size) {
+    NAME_SCAN scan;
+    scan.first_colon = size;
+    scan.first_bar = size;
+    const __m128i colon = _mm_set1_epi8(':');
+    const __m128i bar = _mm_set1_epi8('|');
+    const __m128i blank = _mm_set1_epi8(' ');
+    const __m128i del = _mm_set1_epi8(0x7f);
+    for (std::size_t i = 0; i < size; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(copy + i));
+        const unsigned valid = size - i >= 16 ? 0xffffu : (1u << (size - i)) - 1;
+        const unsigned colons = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, colon))) & valid;
+        const unsigned bars = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, bar))) & valid;
+        // A byte at most " " (unsigned) or DEL.
+        const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(block, blank), block);
+        const unsigned escapes =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(low, _mm_cmpeq_epi8(block, del)))) & valid;
+        if (colons != 0) {
+            if (scan.colons == 0)
+                scan.first_colon = i + static_cast<std::size_t>(__builtin_ctz(colons));
+            scan.colons += (colons & (colons - 1)) != 0 ? 2 : 1;
+        }
+        if (bars != 0 && scan.first_bar == size)
+            scan.first_bar = i + static_cast<std::size_t>(__builtin_ctz(bars));
+        scan.escapes |= escapes != 0;
+    }
+    return scan;
+}
+#else
+// Eight bytes at a time; the bytes beyond the name count as letters.
 constexpr std::uint64_t ONES = 0x0101010101010101ull;
 constexpr std::uint64_t HIGHS = 0x8080808080808080ull;
-inline bool has_byte(std::uint64_t word, unsigned char c) {
+constexpr std::uint64_t LOWS = 0x7f7f7f7f7f7f7f7full;
+// The high bit of each byte equal to c (exactly), and whether some byte lies below c.
+inline std::uint64_t bytes_equal(std::uint64_t word, unsigned char c) {
     const std::uint64_t x = word ^ (ONES * c);
-    return ((x - ONES) & ~x & HIGHS) != 0;
+    return ~(((x & LOWS) + LOWS) | x | LOWS);
 }
 inline bool has_byte_below(std::uint64_t word, unsigned char c) {
     return ((word - ONES * c) & ~word & HIGHS) != 0;
 }
-
-// Writes the escaped-identifier body of the name's cleaned form (as bsg_escaped_identifier_body of
-// clean_hierarchical_name gives it) to out, which has room for size + 8 bytes; its length. The copy of
-// the name tells whether it holds a separator or a byte to replace: most names hold neither, and are
-// their own body.
-std::size_t put_cleaned_body(char* out, const char* text, std::size_t size) {
-    if (size != 0)
-        std::memcpy(out, text, size);
-    // The copy is tested a word at a time; the bytes beyond the name count as letters.
-    bool separators = false;
-    bool escapes = false;
+NAME_SCAN scan_name(const char* copy, std::size_t size) {
+    NAME_SCAN scan;
+    scan.first_colon = size;
+    scan.first_bar = size;
     for (std::size_t i = 0; i < size; i += 8) {
         std::uint64_t word;
-        std::memcpy(&word, out + i, 8);
+        std::memcpy(&word, copy + i, 8);
         if (size - i < 8) {
             const std::uint64_t kept = (std::uint64_t(1) << ((size - i) * 8)) - 1;
             word = (word & kept) | (ONES * 'a' & ~kept);
         }
-        separators |= has_byte(word, ':') | has_byte(word, '|');
-        escapes |= has_byte_below(word, 0x21) | has_byte(word, 0x7f);
+        const std::uint64_t colons = bytes_equal(word, ':');
+        const std::uint64_t bars = bytes_equal(word, '|');
+        if (colons != 0) {
+            if (scan.colons == 0)
+                scan.first_colon = i + static_cast<std::size_t>(__builtin_ctzll(colons)) / 8;
+            scan.colons += (colons & (colons - 1)) != 0 ? 2 : 1;
+        }
+        if (bars != 0 && scan.first_bar == size)
+            scan.first_bar = i + static_cast<std::size_t>(__builtin_ctzll(bars)) / 8;
+        scan.escapes |= has_byte_below(word, 0x21) | (bytes_equal(word, 0x7f) != 0);
     }
+    return scan;
+}
+#endif
+
+// Writes the escaped-identifier body of the name's cleaned form (as bsg_escaped_identifier_body of
+// clean_hierarchical_name gives it) to out, which has room for size + 16 bytes; its length. One scan of
+// the copy finds the separators and the bytes to replace: most names hold neither, and are their own
+// body, or one entity name in front, and are what follows its ":".
+std::size_t put_cleaned_body(char* out, const char* text, std::size_t size) {
+    if (size != 0)
+        std::memcpy(out, text, size);
+    const NAME_SCAN scan = scan_name(out, size);
+    const std::size_t colons = scan.colons;
+    const std::size_t first_colon = scan.first_colon;
+    const std::size_t first_bar = scan.first_bar;
+    const bool escapes = scan.escapes;
     std::size_t length = size;
-    if (separators) {
-        const auto* colon = static_cast<const char*>(std::memchr(text, ':', size));
-        const auto* bar = static_cast<const char*>(std::memchr(text, '|', size));
-        const char* const end = text + size;
-        if (colon != nullptr && (bar == nullptr || bar > colon) &&
-            std::memchr(colon + 1, ':', static_cast<std::size_t>(end - colon - 1)) == nullptr) {
-            // One entity name in front: what follows its ":".
-            length = static_cast<std::size_t>(end - colon - 1);
-            std::memmove(out, colon + 1 - text + out, length);
-        } else {
-            // ":" ends an entity name and "|" a hierarchy level: each entity name goes with its ":".
-            const std::size_t c =
-                colon == nullptr ? std::string::npos : static_cast<std::size_t>(colon - text);
-            const std::size_t p = bar == nullptr ? std::string::npos : static_cast<std::size_t>(bar - text);
-            const std::size_t last = std::string_view(text, size).rfind(':');
-            bool skipping = p > c;
-            length = 0;
-            for (std::size_t k = 0; k < size; ++k) {
-                const char ch = text[k];
-                if (!skipping)
-                    out[length++] = ch;
-                if (ch == ':')
-                    skipping = false;
-                else if (ch == '|' && k < last)
-                    skipping = true;
-            }
+    if (colons == 1 && first_bar > first_colon) {
+        // One entity name in front: what follows its ":".
+        length = size - first_colon - 1;
+        std::memmove(out, out + first_colon + 1, length);
+    } else if (colons != 0 || first_bar != size) {
+        // ":" ends an entity name and "|" a hierarchy level: each entity name goes with its ":".
+        const std::size_t last = colons == 0 ? std::string::npos : std::string_view(text, size).rfind(':');
+        bool skipping = colons != 0 && first_bar > first_colon;
+        length = 0;
+        for (std::size_t k = 0; k < size; ++k) {
+            const char ch = text[k];
+            if (!skipping)
+                out[length++] = ch;
+            if (ch == ':')
+                skipping = false;
+            else if (ch == '|' && k < last)
+                skipping = true;
         }
     }
     if (escapes)
@@ -870,7 +924,6 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     std::vector<char> bit_set;
     std::string properties;
     std::string comment;
-    std::string identifier;
 
     std::string_view keep(std::string text) {
         kept.push_back(std::make_unique<std::string>(std::move(text)));
@@ -912,12 +965,25 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
         return use_name_of_made_net(net);
     }
 
-    // A port or parameter name as written; valid until the next call.
+    // A parameter name as written; the names of the last few asked for are remembered (most nodes have
+    // the parameters of a node before them). Valid until the write ends.
+    struct PARAMETER_IDENTIFIER {
+        std::string name;
+        std::string_view identifier;
+    };
+    static constexpr std::size_t PARAMETER_IDENTIFIERS = 8;
+    PARAMETER_IDENTIFIER parameter_identifiers[PARAMETER_IDENTIFIERS];
+    std::size_t next_parameter_identifier = 0;
     std::string_view identifier_of(const std::string& name) {
-        if (bsg_is_simple_verilog_identifier(name))
-            return name;
-        identifier = bsg_verilog_identifier(name);
-        return identifier;
+        for (const PARAMETER_IDENTIFIER& known : parameter_identifiers)
+            if (!known.identifier.empty() && same_name(known.name, name))
+                return known.identifier;
+        PARAMETER_IDENTIFIER& known = parameter_identifiers[next_parameter_identifier];
+        next_parameter_identifier = (next_parameter_identifier + 1) % PARAMETER_IDENTIFIERS;
+        known.name = name;
+        known.identifier = bsg_is_simple_verilog_identifier(name) ? std::string_view(known.name)
+                                                                 : keep(bsg_verilog_identifier(name));
+        return known.identifier;
     }
     std::string_view port_identifier(const std::string& name) {
         std::unique_ptr<std::string>& written = port_identifiers[name];
@@ -1165,14 +1231,14 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::prefetch_plan(std::size_t i) const {
 void BSG_NETLIST_VERILOG_GEN::WRITE::write_node(BSG_VERILOG_OUTPUT& out, const NODE_PLAN& plan) {
     const GROUP_PLAN* group = plan.groups;
     const BSG_VERILOG_BIT* bit = plan.bits;
-    comment.clear();
     if (plan.has_properties) {
         plan.node->get_properties()->convert_to_string(properties);
-        comment = BSG_VERILOG_MODULE::format_comment(plan.node->get_name() + " properties", 1);
-        comment += BSG_VERILOG_MODULE::format_comment(properties, 1);
+        comment.assign(plan.node->get_name()).append(" properties");
+        BSG_VERILOG_MODULE::put_comment(out, comment, 1);
+        BSG_VERILOG_MODULE::put_comment(out, properties, 1);
     }
     const bool has_connections = plan.group_count != 0;
-    BSG_VERILOG_MODULE_INSTANCE::put_start(out, comment, plan.type, plan.name, has_connections);
+    BSG_VERILOG_MODULE_INSTANCE::put_start(out, std::string_view(), plan.type, plan.name, has_connections);
     for (std::uint32_t g = 0; g < plan.group_count; ++g, ++group) {
         BSG_VERILOG_MODULE_INSTANCE::put_connection_start(out, group->identifier);
         BSG_VERILOG_PORT_CONNECTION::put_expression(out, bit, group->bit_count);
@@ -1201,7 +1267,23 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
         }
     }
     auto descending_name = [](const BSG_NET* a, const BSG_NET* b) { return a->get_name() > b->get_name(); };
-    std::sort(made.begin(), made.end(), descending_name);
+    {
+        // Sorted by the keys of their names' first bytes, the names compared only where the keys agree.
+        struct KEYED {
+            BSG_TEXT_KEY key;
+            BSG_NET* net;
+        };
+        std::vector<KEYED> keyed(made.size());
+        for (std::size_t i = 0; i < made.size(); ++i)
+            keyed[i] = {bsg_text_key(made[i]->get_name()), made[i]};
+        std::sort(keyed.begin(), keyed.end(), [&descending_name](const KEYED& a, const KEYED& b) {
+            if (!(a.key == b.key))
+                return b.key < a.key;
+            return descending_name(a.net, b.net);
+        });
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = keyed[i].net;
+    }
     made.erase(std::unique(made.begin(), made.end()), made.end());
     if (nets.size() + made.size() != writer.m_netlist->get_net_map().size()) {
         nets = writer.m_netlist->get_nets();
