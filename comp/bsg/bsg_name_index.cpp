@@ -162,7 +162,7 @@ void BSG_NAME_INDEX_CORE::order() const {
         added[k] = keys[k].entry;
     std::vector<KEY>().swap(keys);
     auto less = [this](std::uint32_t a, std::uint32_t b) { return name_at(a) < name_at(b); };
-    std::vector<ENTRY> entries;
+    std::vector<ENTRY, BSG_LARGE_ALLOCATOR<ENTRY>> entries;
     entries.reserve(m_live);
     TEXTS texts;
     auto take = [&](std::size_t e) {

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -816,15 +817,18 @@ std::string BSG_BIDIR_TIE_OFF_MANAGER::get_tie_off_net(BSG_PORT* port) {
 namespace {
 
 // Items laid out in a row per request, in chunks that never move: a large write's plan grows without
-// being copied.
+// being copied. The chunks are large blocks (huge pages where the kernel has them): a write's plan is
+// tens of megabytes, fresh for every write.
 template <class T> class CHUNKS {
+    static_assert(std::is_trivially_copyable<T>::value, "chunk items are copied as bytes");
+
 public:
     // Room for n items in a row; commit(m) keeps the first m of them.
     T* room(std::size_t n) {
         if (n > m_left) {
-            const std::size_t size = std::max(n, CHUNK);
-            m_chunks.push_back(std::make_unique<T[]>(size));
-            m_pos = m_chunks.back().get();
+            const std::size_t size = std::max(n, CHUNK_BYTES / sizeof(T));
+            m_chunks.emplace_back(size * sizeof(T));
+            m_pos = m_chunks.back().as<T>();
             m_left = size;
         }
         return m_pos;
@@ -835,10 +839,39 @@ public:
     }
 
 private:
-    static constexpr std::size_t CHUNK = 1 << 16;
-    std::vector<std::unique_ptr<T[]>> m_chunks;
+    static constexpr std::size_t CHUNK_BYTES = std::size_t(4) << 20;
+    std::vector<LARGE_BLOCK> m_chunks;
     T* m_pos = nullptr;
     std::size_t m_left = 0;
+};
+
+// A growing array of plain items in one large block.
+template <class T> class LARGE_ARRAY {
+    static_assert(std::is_trivially_copyable<T>::value, "array items are copied as bytes");
+
+public:
+    void reserve(std::size_t n) {
+        if (n <= m_capacity)
+            return;
+        LARGE_BLOCK block(n * sizeof(T));
+        if (m_size != 0)
+            std::memcpy(block.as<T>(), data(), m_size * sizeof(T));
+        m_block = std::move(block);
+        m_capacity = n;
+    }
+    void push_back(const T& item) {
+        if (m_size == m_capacity)
+            reserve(std::max<std::size_t>(16, 2 * m_capacity));
+        data()[m_size++] = item;
+    }
+    std::size_t size() const { return m_size; }
+    T* data() const { return m_block.as<T>(); }
+    T& operator[](std::size_t i) const { return data()[i]; }
+
+private:
+    LARGE_BLOCK m_block;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
 };
 
 } // namespace
@@ -898,7 +931,7 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     // The dummy wires, in the order made, and the tie-off nets made before the nets were listed.
     std::vector<BSG_NET*> dummy_nets;
     std::vector<const BSG_NET*> listed_tie_offs;
-    std::vector<NODE_PLAN> node_plans;
+    LARGE_ARRAY<NODE_PLAN> node_plans;
     CHUNKS<GROUP_PLAN> groups;
     CHUNKS<BSG_VERILOG_BIT> bits;
     std::vector<std::unique_ptr<LAYOUT>> layouts;
@@ -1344,6 +1377,9 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
     // The netlist's nodes and nets are listed before the write makes nets of its own: its indexes stay
     // in order for the write and after it.
     m_netlist->get_nodes(w.nodes, w.node_texts);
+    // With room for the two shared tie-off nets, which are put into the list below.
+    w.nets.reserve(m_netlist->get_net_map().size() + 2);
+    w.net_texts.reserve(m_netlist->get_net_map().size() + 2);
     m_netlist->get_nets(w.nets, w.net_texts);
     m_anonymous_net_name = new BSG_ANONYMOUS_NET_NAME("dummy_wire_", m_netlist);
     if (m_bidir_tie_off)
