@@ -576,6 +576,7 @@ const char* BSG_CDB_ATOM_VERILOG_NAME_GEN::find_named(const void* object, std::u
 template <class OBJECT> void BSG_CDB_ATOM_VERILOG_NAME_GEN::settle(OBJECT* object, const char* entry) {
     object->m_verilog_stamp = m_stamp;
     object->m_verilog_entry = entry;
+    object->m_verilog_size = static_cast<std::uint32_t>(written_of(entry).size());
     m_store->named.push_back({object, entry});
     if (m_store->objects_hold_named)
         m_store->add_object(object, entry);

@@ -77,12 +77,12 @@ public:
     std::string_view pin_name(BSG_PIN* pin);
     std::string_view node_name(BSG_NODE* node) {
         if (node != nullptr && node->m_verilog_stamp == m_stamp)
-            return written_of(node->m_verilog_entry);
+            return std::string_view(node->m_verilog_entry + ENTRY_HEAD, node->m_verilog_size);
         return name_object(node, node == nullptr ? 0 : node->m_verilog_stamp);
     }
     std::string_view net_name(BSG_NET* net) {
         if (net != nullptr && net->m_verilog_stamp == m_stamp)
-            return written_of(net->m_verilog_entry);
+            return std::string_view(net->m_verilog_entry + ENTRY_HEAD, net->m_verilog_size);
         return name_object(net, net == nullptr ? 0 : net->m_verilog_stamp);
     }
 
