@@ -147,7 +147,9 @@ void BSG_NAME_INDEX_CORE::order() const {
         BSG_TEXT_KEY key;
         std::uint32_t entry;
     };
-    auto key_of = [this](std::size_t e) { return KEY{bsg_text_key(name_at(e)), static_cast<std::uint32_t>(e)}; };
+    auto key_of = [this](std::size_t e) {
+        return KEY{bsg_text_key(name_at(e)), static_cast<std::uint32_t>(e)};
+    };
     std::vector<KEY> keys;
     for (std::size_t e = m_ordered; e < m_entries.size(); ++e)
         if (m_entries[e].object != nullptr)

@@ -193,7 +193,8 @@ NAME_SCAN scan_name(const char* copy, std::size_t size) {
     for (std::size_t i = 0; i < size; i += 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(copy + i));
         const unsigned valid = size - i >= 16 ? 0xffffu : (1u << (size - i)) - 1;
-        const unsigned colons = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, colon))) & valid;
+        const unsigned colons =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, colon))) & valid;
         const unsigned bars = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, bar))) & valid;
         // A byte at most " " (unsigned) or DEL.
         const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(block, blank), block);
@@ -396,7 +397,7 @@ struct BSG_CDB_ATOM_VERILOG_NAME_GEN::STORE {
     // object itself.
     OPEN_TABLE<OBJECT_SLOT> objects;
     // The nodes and nets named, in order, with their entries; `objects` holds them too once it must.
-    std::vector<OBJECT_SLOT> named;
+    BSG_LARGE_VECTOR<OBJECT_SLOT> named;
     bool objects_hold_named = false;
     // Every name used, with its entry and its hash.
     struct NAME_SLOT {
@@ -577,7 +578,10 @@ template <class OBJECT> void BSG_CDB_ATOM_VERILOG_NAME_GEN::settle(OBJECT* objec
     object->m_verilog_stamp = m_stamp;
     object->m_verilog_entry = entry;
     object->m_verilog_size = static_cast<std::uint32_t>(written_of(entry).size());
-    m_store->named.push_back({object, entry});
+    // Filled in place: a slot built aside would be copied in one load of two stores.
+    STORE::OBJECT_SLOT& slot = m_store->named.emplace_back();
+    slot.object = object;
+    slot.entry = entry;
     if (m_store->objects_hold_named)
         m_store->add_object(object, entry);
 }
@@ -605,9 +609,9 @@ std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_object(BSG_NET* net, std::u
 }
 
 template <class OBJECT>
-void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(const std::vector<OBJECT*>& objects,
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(OBJECT* const* objects, std::size_t count,
                                               const std::string_view* texts, const char* suffix,
-                                              bool named_before, std::vector<std::string_view>* names) {
+                                              bool named_before, std::string_view* names) {
     // Objects named before name_in_order may have been named since by another generator: only then
     // does a look-up of the object table tell which of them are named. Names given beside the objects
     // (an index's list, each object once) are read from there; the objects are then only written, and
@@ -618,7 +622,6 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(const std::vector<OBJECT*>& object
     // ahead of the first step.
     constexpr std::size_t BATCH = 16;
     constexpr std::size_t STEPS = 3;
-    const std::size_t count = objects.size();
     // Each object once, none named by this generator yet: no object needs reading.
     const bool fresh = texts != nullptr && !named_before;
     const char* provisional[STEPS][BATCH];
@@ -677,8 +680,8 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(const std::vector<OBJECT*>& object
             // An object listed twice is named once.
             if (skip[step][i - first] || (!fresh && objects[i]->m_verilog_stamp == m_stamp)) {
                 if (names != nullptr)
-                    names->push_back(skip[step][i - first] ? std::string_view()
-                                                           : written_of(objects[i]->m_verilog_entry));
+                    names[i] =
+                        skip[step][i - first] ? std::string_view() : written_of(objects[i]->m_verilog_entry);
                 continue;
             }
             std::uint32_t hash = hashes[step][i - first];
@@ -686,7 +689,7 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(const std::vector<OBJECT*>& object
             m_store->add_name(entry, hash);
             settle(objects[i], entry);
             if (names != nullptr)
-                names->push_back(written_of(entry));
+                names[i] = written_of(entry);
         }
     };
     for (std::size_t batch = 0; batch < std::min<std::size_t>(batches, 2); ++batch)
@@ -706,39 +709,39 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_in_order(const std::vector<BSG_NODE*>& 
                                                   const std::vector<BSG_NET*>& nets) {
     const bool named_before = !m_store->named.empty();
     reserve(nodes.size() + nets.size());
-    name_list(nodes, nullptr, "_n", named_before, nullptr);
-    name_list(nets, nullptr, "_w", named_before, nullptr);
+    name_list(nodes.data(), nodes.size(), nullptr, "_n", named_before, nullptr);
+    name_list(nets.data(), nets.size(), nullptr, "_w", named_before, nullptr);
 }
 
 void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_in_order(const std::vector<BSG_NODE*>& nodes,
                                                   const std::vector<BSG_NET*>& nets,
                                                   std::vector<std::string_view>& net_names) {
-    name_lists(nodes, nullptr, nets, nullptr, net_names);
+    net_names.assign(nets.size(), std::string_view());
+    name_lists(nodes.data(), nodes.size(), nullptr, nets.data(), nets.size(), nullptr, net_names.data());
 }
 
-void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_in_order(const std::vector<BSG_NODE*>& nodes,
-                                                  const std::vector<std::string_view>& node_texts,
-                                                  const std::vector<BSG_NET*>& nets,
-                                                  const std::vector<std::string_view>& net_texts,
-                                                  std::vector<std::string_view>& net_names) {
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_in_order(const BSG_LARGE_VECTOR<BSG_NODE*>& nodes,
+                                                  const BSG_LARGE_VECTOR<std::string_view>& node_texts,
+                                                  const BSG_LARGE_VECTOR<BSG_NET*>& nets,
+                                                  const BSG_LARGE_VECTOR<std::string_view>& net_texts,
+                                                  BSG_LARGE_VECTOR<std::string_view>& net_names) {
     if (node_texts.size() != nodes.size() || net_texts.size() != nets.size())
         ZEN_INTERNAL_ERROR("texts.size() == objects.size()", MODULE_TAG);
-    name_lists(nodes, node_texts.data(), nets, net_texts.data(), net_names);
+    net_names.assign(nets.size(), std::string_view());
+    name_lists(nodes.data(), nodes.size(), node_texts.data(), nets.data(), nets.size(), net_texts.data(),
+               net_names.data());
 }
 
-void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_lists(const std::vector<BSG_NODE*>& nodes,
-                                               const std::string_view* node_texts,
-                                               const std::vector<BSG_NET*>& nets,
-                                               const std::string_view* net_texts,
-                                               std::vector<std::string_view>& net_names) {
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_lists(BSG_NODE* const* nodes, std::size_t node_count,
+                                               const std::string_view* node_texts, BSG_NET* const* nets,
+                                               std::size_t net_count, const std::string_view* net_texts,
+                                               std::string_view* net_names) {
     const bool named_before = !m_store->named.empty();
-    reserve(nodes.size() + nets.size());
-    name_list(nodes, node_texts, "_n", named_before, nullptr);
-    net_names.clear();
-    net_names.reserve(nets.size());
-    name_list(nets, net_texts, "_w", named_before, &net_names);
+    reserve(node_count + net_count);
+    name_list(nodes, node_count, node_texts, "_n", named_before, nullptr);
+    name_list(nets, net_count, net_texts, "_w", named_before, net_names);
     // Nets named before are looked up now.
-    for (std::size_t i = 0; i < nets.size(); ++i)
+    for (std::size_t i = 0; i < net_count; ++i)
         if (net_names[i].empty())
             net_names[i] = net_name(nets[i]);
 }
@@ -922,13 +925,13 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     // The generator as its own class where it is one, for copy-free names.
     BSG_CDB_ATOM_VERILOG_NAME_GEN* cdb;
     // The nodes and the nets of the netlist before the write, descending by name.
-    std::vector<BSG_NODE*> nodes;
-    std::vector<BSG_NET*> nets;
+    BSG_LARGE_VECTOR<BSG_NODE*> nodes;
+    BSG_LARGE_VECTOR<BSG_NET*> nets;
     // The names of the nodes and nets, as the indexes hold them.
-    std::vector<std::string_view> node_texts;
-    std::vector<std::string_view> net_texts;
+    BSG_LARGE_VECTOR<std::string_view> node_texts;
+    BSG_LARGE_VECTOR<std::string_view> net_texts;
     // The nets' texts, as the generator gave them (this module's generator gives them all at once).
-    std::vector<std::string_view> net_names;
+    BSG_LARGE_VECTOR<std::string_view> net_names;
     // The dummy wires, in the order made, and the tie-off nets made before the nets were listed.
     std::vector<BSG_NET*> dummy_nets;
     std::vector<const BSG_NET*> listed_tie_offs;
@@ -1016,7 +1019,7 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
         next_parameter_identifier = (next_parameter_identifier + 1) % PARAMETER_IDENTIFIERS;
         known.name = name;
         known.identifier = bsg_is_simple_verilog_identifier(name) ? std::string_view(known.name)
-                                                                 : keep(bsg_verilog_identifier(name));
+                                                                  : keep(bsg_verilog_identifier(name));
         return known.identifier;
     }
     std::string_view port_identifier(const std::string& name) {
@@ -1320,7 +1323,8 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
     }
     made.erase(std::unique(made.begin(), made.end()), made.end());
     if (nets.size() + made.size() != writer.m_netlist->get_net_map().size()) {
-        nets = writer.m_netlist->get_nets();
+        const std::vector<BSG_NET*> listed = writer.m_netlist->get_nets();
+        nets.assign(listed.begin(), listed.end());
         net_names.clear();
         for (BSG_NET* net : nets)
             net_names.push_back(net_name_of(net));

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <new>
+#include <vector>
 
 // `bytes` of memory, and its release with the same size.
 BLOCKNET_EXPORT void* bsg_large_allocate(std::size_t bytes);
@@ -31,3 +32,6 @@ public:
     template <class U> bool operator==(const BSG_LARGE_ALLOCATOR<U>&) const noexcept { return true; }
     template <class U> bool operator!=(const BSG_LARGE_ALLOCATOR<U>&) const noexcept { return false; }
 };
+
+// A vector of such arrays.
+template <class T> using BSG_LARGE_VECTOR = std::vector<T, BSG_LARGE_ALLOCATOR<T>>;

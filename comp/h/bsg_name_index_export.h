@@ -163,7 +163,7 @@ public:
         return objects;
     }
     // The lists are filled in place: room the caller reserved is kept.
-    void descending(std::vector<OBJECT*>& objects, std::vector<std::string_view>& names) const {
+    template <class OBJECTS, class NAMES> void descending(OBJECTS& objects, NAMES& names) const {
         order();
         objects.resize(entry_count());
         names.resize(entry_count());
