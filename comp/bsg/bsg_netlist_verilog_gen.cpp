@@ -878,6 +878,31 @@ private:
     std::size_t m_capacity = 0;
 };
 
+// The texts of the names last asked for, a few at a time (most names come again and again); the oldest
+// makes room. A text stays valid while its name is kept.
+template <std::size_t N> class RECENT_TEXTS {
+public:
+    // The name's text, made by make(the kept copy of the name) when the name is not kept.
+    template <class MAKE> std::string_view text_of(const std::string& name, MAKE make) {
+        for (const ITEM& item : m_items)
+            if (!item.text.empty() && same_name(item.name, name))
+                return item.text;
+        ITEM& item = m_items[m_next];
+        m_next = (m_next + 1) % N;
+        item.name = name;
+        item.text = make(item.name);
+        return item.text;
+    }
+
+private:
+    struct ITEM {
+        std::string name;
+        std::string_view text;
+    };
+    ITEM m_items[N];
+    std::size_t m_next = 0;
+};
+
 } // namespace
 
 struct BSG_NETLIST_VERILOG_GEN::WRITE {
@@ -948,13 +973,7 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     std::string_view last_type_identifier;
     // The made nets last looked up by name (the shared tie-off nets come again and again), and their
     // uses.
-    struct MADE_USE {
-        std::string name;
-        std::string_view use;
-    };
-    static constexpr std::size_t MADE_USES = 4;
-    MADE_USE made_uses[MADE_USES];
-    std::size_t next_made_use = 0;
+    RECENT_TEXTS<4> made_uses;
     // Scratch of one node.
     std::vector<char> unconnected;
     std::vector<std::size_t> group_first;
@@ -987,14 +1006,9 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
         return written;
     }
     std::string_view use_name_of_made_net(const std::string& plain_name) {
-        for (const MADE_USE& made : made_uses)
-            if (!made.use.empty() && made.name == plain_name)
-                return made.use;
-        MADE_USE& made = made_uses[next_made_use];
-        next_made_use = (next_made_use + 1) % MADE_USES;
-        made.use = use_name_of_made_net(writer.m_netlist->lookup_net(plain_name));
-        made.name = plain_name;
-        return made.use;
+        return made_uses.text_of(plain_name, [this](const std::string& name) {
+            return use_name_of_made_net(writer.m_netlist->lookup_net(name));
+        });
     }
     std::string_view new_dummy_use() {
         BSG_NET* net = writer.m_anonymous_net_name->get_new_net();
@@ -1004,23 +1018,12 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
 
     // A parameter name as written; the names of the last few asked for are remembered (most nodes have
     // the parameters of a node before them). Valid until the write ends.
-    struct PARAMETER_IDENTIFIER {
-        std::string name;
-        std::string_view identifier;
-    };
-    static constexpr std::size_t PARAMETER_IDENTIFIERS = 8;
-    PARAMETER_IDENTIFIER parameter_identifiers[PARAMETER_IDENTIFIERS];
-    std::size_t next_parameter_identifier = 0;
+    RECENT_TEXTS<8> parameter_identifiers;
     std::string_view identifier_of(const std::string& name) {
-        for (const PARAMETER_IDENTIFIER& known : parameter_identifiers)
-            if (!known.identifier.empty() && same_name(known.name, name))
-                return known.identifier;
-        PARAMETER_IDENTIFIER& known = parameter_identifiers[next_parameter_identifier];
-        next_parameter_identifier = (next_parameter_identifier + 1) % PARAMETER_IDENTIFIERS;
-        known.name = name;
-        known.identifier = bsg_is_simple_verilog_identifier(name) ? std::string_view(known.name)
-                                                                  : keep(bsg_verilog_identifier(name));
-        return known.identifier;
+        return parameter_identifiers.text_of(name, [this](const std::string& kept_name) {
+            return bsg_is_simple_verilog_identifier(kept_name) ? std::string_view(kept_name)
+                                                               : keep(bsg_verilog_identifier(kept_name));
+        });
     }
     std::string_view port_identifier(const std::string& name) {
         std::unique_ptr<std::string>& written = port_identifiers[name];
