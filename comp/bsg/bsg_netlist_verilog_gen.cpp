@@ -295,13 +295,16 @@ std::size_t put_cleaned_body(char* out, const char* text, std::size_t size) {
 constexpr std::size_t TEXT_BLOCK_SIZE = std::size_t(2) << 20;
 
 // A zeroed block of memory; a large one comes from huge pages where the kernel has them, since the
-// tables and texts of a large write are read all over.
+// tables and texts of a large write are read all over. Built with a sanitizer, every block comes from the
+// heap, so that its checks see each one.
 class LARGE_BLOCK {
 public:
     LARGE_BLOCK() = default;
     explicit LARGE_BLOCK(std::size_t bytes) : m_bytes(bytes) {
+#if !defined(__SANITIZE_ADDRESS__)
         if (bytes >= HUGE_BLOCK_BYTES)
             m_data = mem_map_huge_region(bytes);
+#endif
         m_mapped = m_data != nullptr;
         if (!m_mapped)
             m_data = std::calloc(bytes, 1);
