@@ -4,22 +4,20 @@
 
 namespace {
 
-// Arrays from this size on get a region of their own.
-constexpr std::size_t LARGE_BYTES = std::size_t(2) << 20;
-
-bool is_large(std::size_t bytes) {
+bool is_large(std::size_t bytes, std::size_t from_bytes) {
 #if defined(__SANITIZE_ADDRESS__)
     (void)bytes;
+    (void)from_bytes;
     return false;
 #else
-    return bytes >= LARGE_BYTES;
+    return bytes >= from_bytes;
 #endif
 }
 
 } // namespace
 
-void* bsg_large_allocate(std::size_t bytes) {
-    if (!is_large(bytes))
+void* bsg_large_allocate(std::size_t bytes, std::size_t from_bytes) {
+    if (!is_large(bytes, from_bytes))
         return ::operator new(bytes);
     void* memory = mem_map_huge_region(bytes);
     if (memory == nullptr)
@@ -27,10 +25,10 @@ void* bsg_large_allocate(std::size_t bytes) {
     return memory;
 }
 
-void bsg_large_release(void* memory, std::size_t bytes) noexcept {
+void bsg_large_release(void* memory, std::size_t bytes, std::size_t from_bytes) noexcept {
     if (memory == nullptr)
         return;
-    if (is_large(bytes))
+    if (is_large(bytes, from_bytes))
         mem_unmap_huge_region(memory, bytes);
     else
         ::operator delete(memory);

@@ -10,28 +10,36 @@
 #include <new>
 #include <vector>
 
-// `bytes` of memory, and its release with the same size.
-BLOCKNET_EXPORT void* bsg_large_allocate(std::size_t bytes);
-BLOCKNET_EXPORT void bsg_large_release(void* memory, std::size_t bytes) noexcept;
+// `bytes` of memory, from `from_bytes` on a region of its own; its release with the same two sizes.
+BLOCKNET_EXPORT void* bsg_large_allocate(std::size_t bytes, std::size_t from_bytes);
+BLOCKNET_EXPORT void bsg_large_release(void* memory, std::size_t bytes, std::size_t from_bytes) noexcept;
 
-// The allocator of a std::vector whose arrays may be large.
-template <class T> class BSG_LARGE_ALLOCATOR {
+// The allocator of a std::vector whose arrays may be large: from FROM_BYTES on, each has a region of its own.
+template <class T, std::size_t FROM_BYTES = (std::size_t(2) << 20)> class BSG_LARGE_ALLOCATOR {
 public:
     using value_type = T;
+    template <class U> struct rebind { using other = BSG_LARGE_ALLOCATOR<U, FROM_BYTES>; };
 
     BSG_LARGE_ALLOCATOR() noexcept = default;
-    template <class U> BSG_LARGE_ALLOCATOR(const BSG_LARGE_ALLOCATOR<U>&) noexcept {}
+    template <class U> BSG_LARGE_ALLOCATOR(const BSG_LARGE_ALLOCATOR<U, FROM_BYTES>&) noexcept {}
 
     T* allocate(std::size_t n) {
         if (n > static_cast<std::size_t>(-1) / sizeof(T))
             throw std::bad_alloc();
-        return static_cast<T*>(bsg_large_allocate(n * sizeof(T)));
+        return static_cast<T*>(bsg_large_allocate(n * sizeof(T), FROM_BYTES));
     }
-    void deallocate(T* memory, std::size_t n) noexcept { bsg_large_release(memory, n * sizeof(T)); }
+    void deallocate(T* memory, std::size_t n) noexcept {
+        bsg_large_release(memory, n * sizeof(T), FROM_BYTES);
+    }
 
-    template <class U> bool operator==(const BSG_LARGE_ALLOCATOR<U>&) const noexcept { return true; }
-    template <class U> bool operator!=(const BSG_LARGE_ALLOCATOR<U>&) const noexcept { return false; }
+    template <class U> bool operator==(const BSG_LARGE_ALLOCATOR<U, FROM_BYTES>&) const noexcept {
+        return true;
+    }
+    template <class U> bool operator!=(const BSG_LARGE_ALLOCATOR<U, FROM_BYTES>&) const noexcept {
+        return false;
+    }
 };
 
-// A vector of such arrays.
-template <class T> using BSG_LARGE_VECTOR = std::vector<T, BSG_LARGE_ALLOCATOR<T>>;
+// A list made afresh for each use (a writer's lists): a region of its own only from the size on which the
+// heap would map it afresh anyway (32 MB), since below that the heap reuses the memory of the list before.
+template <class T> using BSG_LARGE_VECTOR = std::vector<T, BSG_LARGE_ALLOCATOR<T, (std::size_t(32) << 20)>>;
