@@ -144,31 +144,19 @@ void BSG_NAME_INDEX_CORE::order() const {
     // They are sorted by their first 16 bytes, kept beside them, and by their whole names only where
     // those agree: a sort of many names does not read the texts at random.
     struct KEY {
-        std::uint64_t high;
-        std::uint64_t low;
+        BSG_TEXT_KEY key;
         std::uint32_t entry;
     };
     auto key_of = [this](std::size_t e) {
-        const std::string_view name = name_at(e);
-        unsigned char bytes[16] = {};
-        std::memcpy(bytes, name.data(), std::min<std::size_t>(name.size(), sizeof bytes));
-        std::uint64_t high = 0;
-        std::uint64_t low = 0;
-        for (int b = 0; b < 8; ++b) {
-            high = high << 8 | bytes[b];
-            low = low << 8 | bytes[8 + b];
-        }
-        return KEY{high, low, static_cast<std::uint32_t>(e)};
+        return KEY{bsg_text_key(name_at(e)), static_cast<std::uint32_t>(e)};
     };
     std::vector<KEY> keys;
     for (std::size_t e = m_ordered; e < m_entries.size(); ++e)
         if (m_entries[e].object != nullptr)
             keys.push_back(key_of(e));
     std::sort(keys.begin(), keys.end(), [this](const KEY& a, const KEY& b) {
-        if (a.high != b.high)
-            return a.high < b.high;
-        if (a.low != b.low)
-            return a.low < b.low;
+        if (!(a.key == b.key))
+            return a.key < b.key;
         return name_at(a.entry) < name_at(b.entry);
     });
     std::vector<std::uint32_t> added(keys.size());
@@ -176,7 +164,7 @@ void BSG_NAME_INDEX_CORE::order() const {
         added[k] = keys[k].entry;
     std::vector<KEY>().swap(keys);
     auto less = [this](std::uint32_t a, std::uint32_t b) { return name_at(a) < name_at(b); };
-    std::vector<ENTRY> entries;
+    std::vector<ENTRY, BSG_LARGE_ALLOCATOR<ENTRY>> entries;
     entries.reserve(m_live);
     TEXTS texts;
     auto take = [&](std::size_t e) {

@@ -83,7 +83,8 @@ std::vector<BSG_NODE*> BSG_NETLIST::get_nodes() const {
     return m_str_node_map.descending();
 }
 
-void BSG_NETLIST::get_nodes(std::vector<BSG_NODE*>& nodes, std::vector<std::string_view>& names) const {
+void BSG_NETLIST::get_nodes(BSG_LARGE_VECTOR<BSG_NODE*>& nodes,
+                            BSG_LARGE_VECTOR<std::string_view>& names) const {
     m_str_node_map.descending(nodes, names);
 }
 
@@ -135,7 +136,8 @@ std::vector<BSG_NET*> BSG_NETLIST::get_nets() const {
     return m_str_net_map.descending();
 }
 
-void BSG_NETLIST::get_nets(std::vector<BSG_NET*>& nets, std::vector<std::string_view>& names) const {
+void BSG_NETLIST::get_nets(BSG_LARGE_VECTOR<BSG_NET*>& nets,
+                           BSG_LARGE_VECTOR<std::string_view>& names) const {
     m_str_net_map.descending(nets, names);
 }
 

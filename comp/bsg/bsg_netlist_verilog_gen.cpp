@@ -16,8 +16,13 @@
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -166,64 +171,115 @@ std::uint32_t hash_of(std::string_view name) {
     return size == 0 || std::memcmp(a.data(), b.data(), size) == 0;
 }
 
-// Whether a word of eight bytes holds the byte c, or a byte below c.
+// What cleaning a name needs to know of it: its colons (0, 1 or 2 for more), the first colon and the
+// first bar (size when there is none), and whether some byte must be replaced in an escaped identifier.
+struct NAME_SCAN {
+    std::size_t colons = 0;
+    std::size_t first_colon;
+    std::size_t first_bar;
+    bool escapes = false;
+};
+
+#if defined(__SSE2__)
+// Sixteen bytes at a time; the copy has room behind the name for the last block.
+NAME_SCAN scan_name(const char* copy, std::size_t size) {
+    NAME_SCAN scan;
+    scan.first_colon = size;
+    scan.first_bar = size;
+    const __m128i colon = _mm_set1_epi8(':');
+    const __m128i bar = _mm_set1_epi8('|');
+    const __m128i blank = _mm_set1_epi8(' ');
+    const __m128i del = _mm_set1_epi8(0x7f);
+    for (std::size_t i = 0; i < size; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(copy + i));
+        const unsigned valid = size - i >= 16 ? 0xffffu : (1u << (size - i)) - 1;
+        const unsigned colons =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, colon))) & valid;
+        const unsigned bars = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, bar))) & valid;
+        // A byte at most " " (unsigned) or DEL.
+        const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(block, blank), block);
+        const unsigned escapes =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(low, _mm_cmpeq_epi8(block, del)))) & valid;
+        if (colons != 0) {
+            if (scan.colons == 0)
+                scan.first_colon = i + static_cast<std::size_t>(__builtin_ctz(colons));
+            scan.colons += (colons & (colons - 1)) != 0 ? 2 : 1;
+        }
+        if (bars != 0 && scan.first_bar == size)
+            scan.first_bar = i + static_cast<std::size_t>(__builtin_ctz(bars));
+        scan.escapes |= escapes != 0;
+    }
+    return scan;
+}
+#else
+// Eight bytes at a time; the bytes beyond the name count as letters.
 constexpr std::uint64_t ONES = 0x0101010101010101ull;
 constexpr std::uint64_t HIGHS = 0x8080808080808080ull;
-inline bool has_byte(std::uint64_t word, unsigned char c) {
+constexpr std::uint64_t LOWS = 0x7f7f7f7f7f7f7f7full;
+// The high bit of each byte equal to c (exactly), and whether some byte lies below c.
+inline std::uint64_t bytes_equal(std::uint64_t word, unsigned char c) {
     const std::uint64_t x = word ^ (ONES * c);
-    return ((x - ONES) & ~x & HIGHS) != 0;
+    return ~(((x & LOWS) + LOWS) | x | LOWS);
 }
 inline bool has_byte_below(std::uint64_t word, unsigned char c) {
     return ((word - ONES * c) & ~word & HIGHS) != 0;
 }
-
-// Writes the escaped-identifier body of the name's cleaned form (as bsg_escaped_identifier_body of
-// clean_hierarchical_name gives it) to out, which has room for size + 8 bytes; its length. The copy of
-// the name tells whether it holds a separator or a byte to replace: most names hold neither, and are
-// their own body.
-std::size_t put_cleaned_body(char* out, const char* text, std::size_t size) {
-    if (size != 0)
-        std::memcpy(out, text, size);
-    // The copy is tested a word at a time; the bytes beyond the name count as letters.
-    bool separators = false;
-    bool escapes = false;
+NAME_SCAN scan_name(const char* copy, std::size_t size) {
+    NAME_SCAN scan;
+    scan.first_colon = size;
+    scan.first_bar = size;
     for (std::size_t i = 0; i < size; i += 8) {
         std::uint64_t word;
-        std::memcpy(&word, out + i, 8);
+        std::memcpy(&word, copy + i, 8);
         if (size - i < 8) {
             const std::uint64_t kept = (std::uint64_t(1) << ((size - i) * 8)) - 1;
             word = (word & kept) | (ONES * 'a' & ~kept);
         }
-        separators |= has_byte(word, ':') | has_byte(word, '|');
-        escapes |= has_byte_below(word, 0x21) | has_byte(word, 0x7f);
+        const std::uint64_t colons = bytes_equal(word, ':');
+        const std::uint64_t bars = bytes_equal(word, '|');
+        if (colons != 0) {
+            if (scan.colons == 0)
+                scan.first_colon = i + static_cast<std::size_t>(__builtin_ctzll(colons)) / 8;
+            scan.colons += (colons & (colons - 1)) != 0 ? 2 : 1;
+        }
+        if (bars != 0 && scan.first_bar == size)
+            scan.first_bar = i + static_cast<std::size_t>(__builtin_ctzll(bars)) / 8;
+        scan.escapes |= has_byte_below(word, 0x21) | (bytes_equal(word, 0x7f) != 0);
     }
+    return scan;
+}
+#endif
+
+// Writes the escaped-identifier body of the name's cleaned form (as bsg_escaped_identifier_body of
+// clean_hierarchical_name gives it) to out, which has room for size + 16 bytes; its length. One scan of
+// the copy finds the separators and the bytes to replace: most names hold neither, and are their own
+// body, or one entity name in front, and are what follows its ":".
+std::size_t put_cleaned_body(char* out, const char* text, std::size_t size) {
+    if (size != 0)
+        std::memcpy(out, text, size);
+    const NAME_SCAN scan = scan_name(out, size);
+    const std::size_t colons = scan.colons;
+    const std::size_t first_colon = scan.first_colon;
+    const std::size_t first_bar = scan.first_bar;
+    const bool escapes = scan.escapes;
     std::size_t length = size;
-    if (separators) {
-        const auto* colon = static_cast<const char*>(std::memchr(text, ':', size));
-        const auto* bar = static_cast<const char*>(std::memchr(text, '|', size));
-        const char* const end = text + size;
-        if (colon != nullptr && (bar == nullptr || bar > colon) &&
-            std::memchr(colon + 1, ':', static_cast<std::size_t>(end - colon - 1)) == nullptr) {
-            // One entity name in front: what follows its ":".
-            length = static_cast<std::size_t>(end - colon - 1);
-            std::memmove(out, colon + 1 - text + out, length);
-        } else {
-            // ":" ends an entity name and "|" a hierarchy level: each entity name goes with its ":".
-            const std::size_t c =
-                colon == nullptr ? std::string::npos : static_cast<std::size_t>(colon - text);
-            const std::size_t p = bar == nullptr ? std::string::npos : static_cast<std::size_t>(bar - text);
-            const std::size_t last = std::string_view(text, size).rfind(':');
-            bool skipping = p > c;
-            length = 0;
-            for (std::size_t k = 0; k < size; ++k) {
-                const char ch = text[k];
-                if (!skipping)
-                    out[length++] = ch;
-                if (ch == ':')
-                    skipping = false;
-                else if (ch == '|' && k < last)
-                    skipping = true;
-            }
+    if (colons == 1 && first_bar > first_colon) {
+        // One entity name in front: what follows its ":".
+        length = size - first_colon - 1;
+        std::memmove(out, out + first_colon + 1, length);
+    } else if (colons != 0 || first_bar != size) {
+        // ":" ends an entity name and "|" a hierarchy level: each entity name goes with its ":".
+        const std::size_t last = colons == 0 ? std::string::npos : std::string_view(text, size).rfind(':');
+        bool skipping = colons != 0 && first_bar > first_colon;
+        length = 0;
+        for (std::size_t k = 0; k < size; ++k) {
+            const char ch = text[k];
+            if (!skipping)
+                out[length++] = ch;
+            if (ch == ':')
+                skipping = false;
+            else if (ch == '|' && k < last)
+                skipping = true;
         }
     }
     if (escapes)
@@ -239,13 +295,16 @@ std::size_t put_cleaned_body(char* out, const char* text, std::size_t size) {
 constexpr std::size_t TEXT_BLOCK_SIZE = std::size_t(2) << 20;
 
 // A zeroed block of memory; a large one comes from huge pages where the kernel has them, since the
-// tables and texts of a large write are read all over.
+// tables and texts of a large write are read all over. Built with a sanitizer, every block comes from the
+// heap, so that its checks see each one.
 class LARGE_BLOCK {
 public:
     LARGE_BLOCK() = default;
     explicit LARGE_BLOCK(std::size_t bytes) : m_bytes(bytes) {
+#if !defined(__SANITIZE_ADDRESS__)
         if (bytes >= HUGE_BLOCK_BYTES)
             m_data = mem_map_huge_region(bytes);
+#endif
         m_mapped = m_data != nullptr;
         if (!m_mapped)
             m_data = std::calloc(bytes, 1);
@@ -341,7 +400,7 @@ struct BSG_CDB_ATOM_VERILOG_NAME_GEN::STORE {
     // object itself.
     OPEN_TABLE<OBJECT_SLOT> objects;
     // The nodes and nets named, in order, with their entries; `objects` holds them too once it must.
-    std::vector<OBJECT_SLOT> named;
+    BSG_LARGE_VECTOR<OBJECT_SLOT> named;
     bool objects_hold_named = false;
     // Every name used, with its entry and its hash.
     struct NAME_SLOT {
@@ -521,7 +580,11 @@ const char* BSG_CDB_ATOM_VERILOG_NAME_GEN::find_named(const void* object, std::u
 template <class OBJECT> void BSG_CDB_ATOM_VERILOG_NAME_GEN::settle(OBJECT* object, const char* entry) {
     object->m_verilog_stamp = m_stamp;
     object->m_verilog_entry = entry;
-    m_store->named.push_back({object, entry});
+    object->m_verilog_size = static_cast<std::uint32_t>(written_of(entry).size());
+    // Filled in place: a slot built aside would be copied in one load of two stores.
+    STORE::OBJECT_SLOT& slot = m_store->named.emplace_back();
+    slot.object = object;
+    slot.entry = entry;
     if (m_store->objects_hold_named)
         m_store->add_object(object, entry);
 }
@@ -549,9 +612,9 @@ std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_object(BSG_NET* net, std::u
 }
 
 template <class OBJECT>
-void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(const std::vector<OBJECT*>& objects,
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(OBJECT* const* objects, std::size_t count,
                                               const std::string_view* texts, const char* suffix,
-                                              bool named_before, std::vector<std::string_view>* names) {
+                                              bool named_before, std::string_view* names) {
     // Objects named before name_in_order may have been named since by another generator: only then
     // does a look-up of the object table tell which of them are named. Names given beside the objects
     // (an index's list, each object once) are read from there; the objects are then only written, and
@@ -562,7 +625,6 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(const std::vector<OBJECT*>& object
     // ahead of the first step.
     constexpr std::size_t BATCH = 16;
     constexpr std::size_t STEPS = 3;
-    const std::size_t count = objects.size();
     // Each object once, none named by this generator yet: no object needs reading.
     const bool fresh = texts != nullptr && !named_before;
     const char* provisional[STEPS][BATCH];
@@ -621,8 +683,8 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(const std::vector<OBJECT*>& object
             // An object listed twice is named once.
             if (skip[step][i - first] || (!fresh && objects[i]->m_verilog_stamp == m_stamp)) {
                 if (names != nullptr)
-                    names->push_back(skip[step][i - first] ? std::string_view()
-                                                           : written_of(objects[i]->m_verilog_entry));
+                    names[i] =
+                        skip[step][i - first] ? std::string_view() : written_of(objects[i]->m_verilog_entry);
                 continue;
             }
             std::uint32_t hash = hashes[step][i - first];
@@ -630,7 +692,7 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(const std::vector<OBJECT*>& object
             m_store->add_name(entry, hash);
             settle(objects[i], entry);
             if (names != nullptr)
-                names->push_back(written_of(entry));
+                names[i] = written_of(entry);
         }
     };
     for (std::size_t batch = 0; batch < std::min<std::size_t>(batches, 2); ++batch)
@@ -650,39 +712,39 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_in_order(const std::vector<BSG_NODE*>& 
                                                   const std::vector<BSG_NET*>& nets) {
     const bool named_before = !m_store->named.empty();
     reserve(nodes.size() + nets.size());
-    name_list(nodes, nullptr, "_n", named_before, nullptr);
-    name_list(nets, nullptr, "_w", named_before, nullptr);
+    name_list(nodes.data(), nodes.size(), nullptr, "_n", named_before, nullptr);
+    name_list(nets.data(), nets.size(), nullptr, "_w", named_before, nullptr);
 }
 
 void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_in_order(const std::vector<BSG_NODE*>& nodes,
                                                   const std::vector<BSG_NET*>& nets,
                                                   std::vector<std::string_view>& net_names) {
-    name_lists(nodes, nullptr, nets, nullptr, net_names);
+    net_names.assign(nets.size(), std::string_view());
+    name_lists(nodes.data(), nodes.size(), nullptr, nets.data(), nets.size(), nullptr, net_names.data());
 }
 
-void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_in_order(const std::vector<BSG_NODE*>& nodes,
-                                                  const std::vector<std::string_view>& node_texts,
-                                                  const std::vector<BSG_NET*>& nets,
-                                                  const std::vector<std::string_view>& net_texts,
-                                                  std::vector<std::string_view>& net_names) {
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_in_order(const BSG_LARGE_VECTOR<BSG_NODE*>& nodes,
+                                                  const BSG_LARGE_VECTOR<std::string_view>& node_texts,
+                                                  const BSG_LARGE_VECTOR<BSG_NET*>& nets,
+                                                  const BSG_LARGE_VECTOR<std::string_view>& net_texts,
+                                                  BSG_LARGE_VECTOR<std::string_view>& net_names) {
     if (node_texts.size() != nodes.size() || net_texts.size() != nets.size())
         ZEN_INTERNAL_ERROR("texts.size() == objects.size()", MODULE_TAG);
-    name_lists(nodes, node_texts.data(), nets, net_texts.data(), net_names);
+    net_names.assign(nets.size(), std::string_view());
+    name_lists(nodes.data(), nodes.size(), node_texts.data(), nets.data(), nets.size(), net_texts.data(),
+               net_names.data());
 }
 
-void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_lists(const std::vector<BSG_NODE*>& nodes,
-                                               const std::string_view* node_texts,
-                                               const std::vector<BSG_NET*>& nets,
-                                               const std::string_view* net_texts,
-                                               std::vector<std::string_view>& net_names) {
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_lists(BSG_NODE* const* nodes, std::size_t node_count,
+                                               const std::string_view* node_texts, BSG_NET* const* nets,
+                                               std::size_t net_count, const std::string_view* net_texts,
+                                               std::string_view* net_names) {
     const bool named_before = !m_store->named.empty();
-    reserve(nodes.size() + nets.size());
-    name_list(nodes, node_texts, "_n", named_before, nullptr);
-    net_names.clear();
-    net_names.reserve(nets.size());
-    name_list(nets, net_texts, "_w", named_before, &net_names);
+    reserve(node_count + net_count);
+    name_list(nodes, node_count, node_texts, "_n", named_before, nullptr);
+    name_list(nets, net_count, net_texts, "_w", named_before, net_names);
     // Nets named before are looked up now.
-    for (std::size_t i = 0; i < nets.size(); ++i)
+    for (std::size_t i = 0; i < net_count; ++i)
         if (net_names[i].empty())
             net_names[i] = net_name(nets[i]);
 }
@@ -762,15 +824,18 @@ std::string BSG_BIDIR_TIE_OFF_MANAGER::get_tie_off_net(BSG_PORT* port) {
 namespace {
 
 // Items laid out in a row per request, in chunks that never move: a large write's plan grows without
-// being copied.
+// being copied. The chunks are large blocks (huge pages where the kernel has them): a write's plan is
+// tens of megabytes, fresh for every write.
 template <class T> class CHUNKS {
+    static_assert(std::is_trivially_copyable<T>::value, "chunk items are copied as bytes");
+
 public:
     // Room for n items in a row; commit(m) keeps the first m of them.
     T* room(std::size_t n) {
         if (n > m_left) {
-            const std::size_t size = std::max(n, CHUNK);
-            m_chunks.push_back(std::make_unique<T[]>(size));
-            m_pos = m_chunks.back().get();
+            const std::size_t size = std::max(n, CHUNK_BYTES / sizeof(T));
+            m_chunks.emplace_back(size * sizeof(T));
+            m_pos = m_chunks.back().as<T>();
             m_left = size;
         }
         return m_pos;
@@ -781,10 +846,64 @@ public:
     }
 
 private:
-    static constexpr std::size_t CHUNK = 1 << 16;
-    std::vector<std::unique_ptr<T[]>> m_chunks;
+    static constexpr std::size_t CHUNK_BYTES = std::size_t(4) << 20;
+    std::vector<LARGE_BLOCK> m_chunks;
     T* m_pos = nullptr;
     std::size_t m_left = 0;
+};
+
+// A growing array of plain items in one large block.
+template <class T> class LARGE_ARRAY {
+    static_assert(std::is_trivially_copyable<T>::value, "array items are copied as bytes");
+
+public:
+    void reserve(std::size_t n) {
+        if (n <= m_capacity)
+            return;
+        LARGE_BLOCK block(n * sizeof(T));
+        if (m_size != 0)
+            std::memcpy(block.as<T>(), data(), m_size * sizeof(T));
+        m_block = std::move(block);
+        m_capacity = n;
+    }
+    void push_back(const T& item) {
+        if (m_size == m_capacity)
+            reserve(std::max<std::size_t>(16, 2 * m_capacity));
+        data()[m_size++] = item;
+    }
+    std::size_t size() const { return m_size; }
+    T* data() const { return m_block.as<T>(); }
+    T& operator[](std::size_t i) const { return data()[i]; }
+
+private:
+    LARGE_BLOCK m_block;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+};
+
+// The texts of the names last asked for, a few at a time (most names come again and again); the oldest
+// makes room. A text stays valid while its name is kept.
+template <std::size_t N> class RECENT_TEXTS {
+public:
+    // The name's text, made by make(the kept copy of the name) when the name is not kept.
+    template <class MAKE> std::string_view text_of(const std::string& name, MAKE make) {
+        for (const ITEM& item : m_items)
+            if (!item.text.empty() && same_name(item.name, name))
+                return item.text;
+        ITEM& item = m_items[m_next];
+        m_next = (m_next + 1) % N;
+        item.name = name;
+        item.text = make(item.name);
+        return item.text;
+    }
+
+private:
+    struct ITEM {
+        std::string name;
+        std::string_view text;
+    };
+    ITEM m_items[N];
+    std::size_t m_next = 0;
 };
 
 } // namespace
@@ -834,17 +953,17 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     // The generator as its own class where it is one, for copy-free names.
     BSG_CDB_ATOM_VERILOG_NAME_GEN* cdb;
     // The nodes and the nets of the netlist before the write, descending by name.
-    std::vector<BSG_NODE*> nodes;
-    std::vector<BSG_NET*> nets;
+    BSG_LARGE_VECTOR<BSG_NODE*> nodes;
+    BSG_LARGE_VECTOR<BSG_NET*> nets;
     // The names of the nodes and nets, as the indexes hold them.
-    std::vector<std::string_view> node_texts;
-    std::vector<std::string_view> net_texts;
+    BSG_LARGE_VECTOR<std::string_view> node_texts;
+    BSG_LARGE_VECTOR<std::string_view> net_texts;
     // The nets' texts, as the generator gave them (this module's generator gives them all at once).
-    std::vector<std::string_view> net_names;
+    BSG_LARGE_VECTOR<std::string_view> net_names;
     // The dummy wires, in the order made, and the tie-off nets made before the nets were listed.
     std::vector<BSG_NET*> dummy_nets;
     std::vector<const BSG_NET*> listed_tie_offs;
-    std::vector<NODE_PLAN> node_plans;
+    LARGE_ARRAY<NODE_PLAN> node_plans;
     CHUNKS<GROUP_PLAN> groups;
     CHUNKS<BSG_VERILOG_BIT> bits;
     std::vector<std::unique_ptr<LAYOUT>> layouts;
@@ -857,20 +976,13 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     std::string_view last_type_identifier;
     // The made nets last looked up by name (the shared tie-off nets come again and again), and their
     // uses.
-    struct MADE_USE {
-        std::string name;
-        std::string_view use;
-    };
-    static constexpr std::size_t MADE_USES = 4;
-    MADE_USE made_uses[MADE_USES];
-    std::size_t next_made_use = 0;
+    RECENT_TEXTS<4> made_uses;
     // Scratch of one node.
     std::vector<char> unconnected;
     std::vector<std::size_t> group_first;
     std::vector<char> bit_set;
     std::string properties;
     std::string comment;
-    std::string identifier;
 
     std::string_view keep(std::string text) {
         kept.push_back(std::make_unique<std::string>(std::move(text)));
@@ -897,14 +1009,9 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
         return written;
     }
     std::string_view use_name_of_made_net(const std::string& plain_name) {
-        for (const MADE_USE& made : made_uses)
-            if (!made.use.empty() && made.name == plain_name)
-                return made.use;
-        MADE_USE& made = made_uses[next_made_use];
-        next_made_use = (next_made_use + 1) % MADE_USES;
-        made.use = use_name_of_made_net(writer.m_netlist->lookup_net(plain_name));
-        made.name = plain_name;
-        return made.use;
+        return made_uses.text_of(plain_name, [this](const std::string& name) {
+            return use_name_of_made_net(writer.m_netlist->lookup_net(name));
+        });
     }
     std::string_view new_dummy_use() {
         BSG_NET* net = writer.m_anonymous_net_name->get_new_net();
@@ -912,12 +1019,14 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
         return use_name_of_made_net(net);
     }
 
-    // A port or parameter name as written; valid until the next call.
+    // A parameter name as written; the names of the last few asked for are remembered (most nodes have
+    // the parameters of a node before them). Valid until the write ends.
+    RECENT_TEXTS<8> parameter_identifiers;
     std::string_view identifier_of(const std::string& name) {
-        if (bsg_is_simple_verilog_identifier(name))
-            return name;
-        identifier = bsg_verilog_identifier(name);
-        return identifier;
+        return parameter_identifiers.text_of(name, [this](const std::string& kept_name) {
+            return bsg_is_simple_verilog_identifier(kept_name) ? std::string_view(kept_name)
+                                                               : keep(bsg_verilog_identifier(kept_name));
+        });
     }
     std::string_view port_identifier(const std::string& name) {
         std::unique_ptr<std::string>& written = port_identifiers[name];
@@ -1165,14 +1274,14 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::prefetch_plan(std::size_t i) const {
 void BSG_NETLIST_VERILOG_GEN::WRITE::write_node(BSG_VERILOG_OUTPUT& out, const NODE_PLAN& plan) {
     const GROUP_PLAN* group = plan.groups;
     const BSG_VERILOG_BIT* bit = plan.bits;
-    comment.clear();
     if (plan.has_properties) {
         plan.node->get_properties()->convert_to_string(properties);
-        comment = BSG_VERILOG_MODULE::format_comment(plan.node->get_name() + " properties", 1);
-        comment += BSG_VERILOG_MODULE::format_comment(properties, 1);
+        comment.assign(plan.node->get_name()).append(" properties");
+        BSG_VERILOG_MODULE::put_comment(out, comment, 1);
+        BSG_VERILOG_MODULE::put_comment(out, properties, 1);
     }
     const bool has_connections = plan.group_count != 0;
-    BSG_VERILOG_MODULE_INSTANCE::put_start(out, comment, plan.type, plan.name, has_connections);
+    BSG_VERILOG_MODULE_INSTANCE::put_start(out, std::string_view(), plan.type, plan.name, has_connections);
     for (std::uint32_t g = 0; g < plan.group_count; ++g, ++group) {
         BSG_VERILOG_MODULE_INSTANCE::put_connection_start(out, group->identifier);
         BSG_VERILOG_PORT_CONNECTION::put_expression(out, bit, group->bit_count);
@@ -1201,10 +1310,27 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
         }
     }
     auto descending_name = [](const BSG_NET* a, const BSG_NET* b) { return a->get_name() > b->get_name(); };
-    std::sort(made.begin(), made.end(), descending_name);
+    {
+        // Sorted by the keys of their names' first bytes, the names compared only where the keys agree.
+        struct KEYED {
+            BSG_TEXT_KEY key;
+            BSG_NET* net;
+        };
+        std::vector<KEYED> keyed(made.size());
+        for (std::size_t i = 0; i < made.size(); ++i)
+            keyed[i] = {bsg_text_key(made[i]->get_name()), made[i]};
+        std::sort(keyed.begin(), keyed.end(), [&descending_name](const KEYED& a, const KEYED& b) {
+            if (!(a.key == b.key))
+                return b.key < a.key;
+            return descending_name(a.net, b.net);
+        });
+        for (std::size_t i = 0; i < made.size(); ++i)
+            made[i] = keyed[i].net;
+    }
     made.erase(std::unique(made.begin(), made.end()), made.end());
     if (nets.size() + made.size() != writer.m_netlist->get_net_map().size()) {
-        nets = writer.m_netlist->get_nets();
+        const std::vector<BSG_NET*> listed = writer.m_netlist->get_nets();
+        nets.assign(listed.begin(), listed.end());
         net_names.clear();
         for (BSG_NET* net : nets)
             net_names.push_back(net_name_of(net));
@@ -1262,6 +1388,9 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
     // The netlist's nodes and nets are listed before the write makes nets of its own: its indexes stay
     // in order for the write and after it.
     m_netlist->get_nodes(w.nodes, w.node_texts);
+    // With room for the two shared tie-off nets, which are put into the list below.
+    w.nets.reserve(m_netlist->get_net_map().size() + 2);
+    w.net_texts.reserve(m_netlist->get_net_map().size() + 2);
     m_netlist->get_nets(w.nets, w.net_texts);
     m_anonymous_net_name = new BSG_ANONYMOUS_NET_NAME("dummy_wire_", m_netlist);
     if (m_bidir_tie_off)

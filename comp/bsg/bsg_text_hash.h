@@ -1,4 +1,5 @@
-// The hash of a name, shared by the netlist's indexes and the Verilog writer's name table.
+// The hash of a name, shared by the netlist's indexes and the Verilog writer's name table, and the sort key
+// of a name's first bytes.
 #pragma once
 
 #include <cstdint>
@@ -35,4 +36,25 @@ inline std::uint32_t bsg_hash_text(std::string_view name) {
     h ^= h >> 29;
     h *= 0xbf58476d1ce4e5b9ull;
     return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+// The first 16 bytes of a name as two numbers that compare as the bytes do (missing bytes count as 0): two
+// names whose keys differ are in the order of their keys, and only names whose keys agree need comparing.
+struct BSG_TEXT_KEY {
+    std::uint64_t high;
+    std::uint64_t low;
+    bool operator<(const BSG_TEXT_KEY& other) const {
+        return high != other.high ? high < other.high : low < other.low;
+    }
+    bool operator==(const BSG_TEXT_KEY& other) const { return high == other.high && low == other.low; }
+};
+inline BSG_TEXT_KEY bsg_text_key(std::string_view name) {
+    unsigned char bytes[16] = {};
+    std::memcpy(bytes, name.data(), name.size() < sizeof bytes ? name.size() : sizeof bytes);
+    BSG_TEXT_KEY key{0, 0};
+    for (int b = 0; b < 8; ++b) {
+        key.high = key.high << 8 | bytes[b];
+        key.low = key.low << 8 | bytes[8 + b];
+    }
+    return key;
 }

@@ -70,24 +70,43 @@ std::string BSG_VERILOG_MODULE::indent(int level) {
     return text;
 }
 
-void BSG_VERILOG_MODULE::append_comment_text(std::string& out, const std::string& text, int level) {
-    const std::string continuation = indent(level) + "//";
+void BSG_VERILOG_MODULE::put_comment_text(BSG_VERILOG_OUTPUT& out, std::string_view text, int level) {
+    // A carriage return directly followed by a line feed is one line end, continued after the feed.
     const std::size_t size = text.size();
+    std::size_t from = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        char c = text[i];
-        out += c;
-        // A carriage return directly followed by a line feed is one line end, continued after the feed.
-        if (c == '\n' || (c == '\r' && (i + 1 == size || text[i + 1] != '\n')))
-            out += continuation;
+        if (text[i] != '\n' && (text[i] != '\r' || (i + 1 < size && text[i + 1] == '\n')))
+            continue;
+        out.put(text.substr(from, i + 1 - from));
+        for (int l = 0; l < level; ++l)
+            out.put("  ");
+        out.put("//");
+        from = i + 1;
     }
+    out.put(text.substr(from));
+}
+
+void BSG_VERILOG_MODULE::put_comment(BSG_VERILOG_OUTPUT& out, std::string_view text, int level) {
+    while (!text.empty() && is_white_space(text.back()))
+        text.remove_suffix(1);
+    for (int l = 0; l < level; ++l)
+        out.put("  ");
+    out.put("//");
+    put_comment_text(out, text, level);
+    out.put('\n');
+}
+
+void BSG_VERILOG_MODULE::append_comment_text(std::string& out, const std::string& text, int level) {
+    BSG_VERILOG_OUTPUT output(out);
+    put_comment_text(output, text, level);
 }
 
 std::string BSG_VERILOG_MODULE::format_comment(std::string text, int level) {
-    while (!text.empty() && is_white_space(text.back()))
-        text.pop_back();
-    std::string block = indent(level) + "//";
-    append_comment_text(block, text, level);
-    block += '\n';
+    std::string block;
+    {
+        BSG_VERILOG_OUTPUT output(block);
+        put_comment(output, text, level);
+    }
     return block;
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "blocknet_export.h"
+#include "bsg_large_memory_export.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -74,9 +75,9 @@ private:
 
     // The entries, their names' texts and the hash table; the first m_ordered entries are in ascending
     // name order (gaps aside), the others in the order added.
-    mutable std::vector<ENTRY> m_entries;
+    mutable std::vector<ENTRY, BSG_LARGE_ALLOCATOR<ENTRY>> m_entries;
     mutable TEXTS m_texts;
-    mutable std::vector<SLOT> m_slots;
+    mutable std::vector<SLOT, BSG_LARGE_ALLOCATOR<SLOT>> m_slots;
     mutable std::size_t m_ordered = 0;
     mutable std::size_t m_gaps = 0;
     std::size_t m_live = 0;
@@ -161,10 +162,14 @@ public:
             objects[at] = static_cast<OBJECT*>(object_at(i));
         return objects;
     }
-    void descending(std::vector<OBJECT*>& objects, std::vector<std::string_view>& names) const {
-        objects = descending();
+    // The lists are filled in place: room the caller reserved is kept.
+    template <class OBJECTS, class NAMES> void descending(OBJECTS& objects, NAMES& names) const {
+        order();
+        objects.resize(entry_count());
         names.resize(entry_count());
-        for (std::size_t i = entry_count(), at = 0; i-- > 0; ++at)
+        for (std::size_t i = entry_count(), at = 0; i-- > 0; ++at) {
+            objects[at] = static_cast<OBJECT*>(object_at(i));
             names[at] = name_at(i);
+        }
     }
 };

@@ -50,6 +50,8 @@ private:
     // (0: none ever did); it saves the writer a table look-up for every port on the net.
     std::uint64_t m_verilog_stamp = 0;
     const char* m_verilog_entry = nullptr;
+    // The length of the written text, so that a writer asking for the name does not read the entry.
+    std::uint32_t m_verilog_size = 0;
     std::string m_name;
     CONNECTION_SET m_connection_set;
     BSG_PROPERTY_SET m_properties;

@@ -54,8 +54,9 @@ public:
     void delete_node(const std::string& name);
     // All nodes, descending by name.
     std::vector<BSG_NODE*> get_nodes() const;
-    // The same, with the index's copies of their names beside them (valid until the index changes).
-    void get_nodes(std::vector<BSG_NODE*>& nodes, std::vector<std::string_view>& names) const;
+    // The same, with the index's copies of their names beside them (valid until the index changes), in
+    // lists that may be large.
+    void get_nodes(BSG_LARGE_VECTOR<BSG_NODE*>& nodes, BSG_LARGE_VECTOR<std::string_view>& names) const;
 
     BSG_NET* lookup_net(const std::string& name) const;
     // The net of that name, made empty when there is none.
@@ -66,7 +67,7 @@ public:
     void delete_net(const std::string& name);
     // All nets, descending by name.
     std::vector<BSG_NET*> get_nets() const;
-    void get_nets(std::vector<BSG_NET*>& nets, std::vector<std::string_view>& names) const;
+    void get_nets(BSG_LARGE_VECTOR<BSG_NET*>& nets, BSG_LARGE_VECTOR<std::string_view>& names) const;
 
     // Takes ownership of the pin; its name is not examined.
     void add_pin(BSG_PIN* pin);

@@ -10,6 +10,7 @@
 
 #include "blocknet_export.h"
 #include "bsg_end_point_export.h"
+#include "bsg_large_memory_export.h"
 #include "bsg_net_export.h"
 #include "bsg_node_export.h"
 #include "bsg_verilog_export.h"
@@ -77,12 +78,12 @@ public:
     std::string_view pin_name(BSG_PIN* pin);
     std::string_view node_name(BSG_NODE* node) {
         if (node != nullptr && node->m_verilog_stamp == m_stamp)
-            return written_of(node->m_verilog_entry);
+            return std::string_view(node->m_verilog_entry + ENTRY_HEAD, node->m_verilog_size);
         return name_object(node, node == nullptr ? 0 : node->m_verilog_stamp);
     }
     std::string_view net_name(BSG_NET* net) {
         if (net != nullptr && net->m_verilog_stamp == m_stamp)
-            return written_of(net->m_verilog_entry);
+            return std::string_view(net->m_verilog_entry + ENTRY_HEAD, net->m_verilog_size);
         return name_object(net, net == nullptr ? 0 : net->m_verilog_stamp);
     }
 
@@ -98,9 +99,11 @@ public:
                        std::vector<std::string_view>& net_names);
     // The same for the lists of the netlist's indexes, with their copies of the names beside them
     // (node_texts, net_texts): each object is listed once, and only its stamp is written.
-    void name_in_order(const std::vector<BSG_NODE*>& nodes, const std::vector<std::string_view>& node_texts,
-                       const std::vector<BSG_NET*>& nets, const std::vector<std::string_view>& net_texts,
-                       std::vector<std::string_view>& net_names);
+    void name_in_order(const BSG_LARGE_VECTOR<BSG_NODE*>& nodes,
+                       const BSG_LARGE_VECTOR<std::string_view>& node_texts,
+                       const BSG_LARGE_VECTOR<BSG_NET*>& nets,
+                       const BSG_LARGE_VECTOR<std::string_view>& net_texts,
+                       BSG_LARGE_VECTOR<std::string_view>& net_names);
 
     // The compiler's hierarchical name without its entity names: "top:u1|q" gives "u1|q".
     static std::string clean_hierarchical_name(const std::string& name);
@@ -131,12 +134,13 @@ private:
     std::string_view name_one(OBJECT* object, std::uint64_t stamp, const char* suffix);
     // Takes the entry as the object's name: in the object, and in the tables.
     template <class OBJECT> void settle(OBJECT* object, const char* entry);
-    void name_lists(const std::vector<BSG_NODE*>& nodes, const std::string_view* node_texts,
-                    const std::vector<BSG_NET*>& nets, const std::string_view* net_texts,
-                    std::vector<std::string_view>& net_names);
+    // The lists as arrays of `count` objects; net_names has room for every net.
+    void name_lists(BSG_NODE* const* nodes, std::size_t node_count, const std::string_view* node_texts,
+                    BSG_NET* const* nets, std::size_t net_count, const std::string_view* net_texts,
+                    std::string_view* net_names);
     template <class OBJECT>
-    void name_list(const std::vector<OBJECT*>& objects, const std::string_view* texts, const char* suffix,
-                   bool named_before, std::vector<std::string_view>* names);
+    void name_list(OBJECT* const* objects, std::size_t count, const std::string_view* texts,
+                   const char* suffix, bool named_before, std::string_view* names);
 
     // This generator's mark in the objects it names; no other generator has it.
     std::uint64_t m_stamp;

@@ -72,6 +72,7 @@ private:
     // As the net's: the identifier a Verilog name generator gave the node.
     std::uint64_t m_verilog_stamp = 0;
     const char* m_verilog_entry = nullptr;
+    std::uint32_t m_verilog_size = 0;
     // What the Verilog writer reads of every node comes first, the property set last.
     std::string m_type;
     std::string m_name;

@@ -198,6 +198,9 @@ public:
     static std::string format_comment(std::string text, int level);
     // Appends text to out with every line end continued as a comment, as format_comment does.
     static void append_comment_text(std::string& out, const std::string& text, int level);
+    // The same two straight into an output, for a writer that streams its module.
+    static void put_comment(BSG_VERILOG_OUTPUT& out, std::string_view text, int level);
+    static void put_comment_text(BSG_VERILOG_OUTPUT& out, std::string_view text, int level);
 
     BSG_VERILOG_MODULE() = default;
     virtual ~BSG_VERILOG_MODULE() = default;
