@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -347,8 +348,30 @@ private:
 
     void read_device_file(const CURSOR& top) {
         top.object({"devices", "parts", "migration_sets"});
-        if (top.has("devices"))
-            top.at("devices").for_each([&](const CURSOR& c) { read_device(c); });
+        if (top.has("devices")) {
+            // A device may take its die from one listed before it in the same file ("die_of"): every
+            // key of the die it does not give itself comes from that device.
+            std::map<std::string, JSON> earlier;
+            top.at("devices").for_each([&](const CURSOR& c) {
+                const JSON* effective = &c.value();
+                JSON merged;
+                if (c.value().is_object() && c.value().contains("die_of")) {
+                    const CURSOR base = c.at("die_of");
+                    auto found = earlier.find(base.as_name());
+                    if (found == earlier.end())
+                        base.fail("no device named " + base.as_name() + " is listed before it in this file");
+                    merged = found->second;
+                    for (const char* own : {"id", "name", "debug", "installed", "traits", "base_device"})
+                        merged.erase(own);
+                    for (auto item = c.value().begin(); item != c.value().end(); ++item)
+                        if (item.key() != "die_of")
+                            merged[item.key()] = item.value();
+                    effective = &merged;
+                }
+                read_device(CURSOR(*effective, c.file(), c.place()));
+                earlier[effective->at("name").get<std::string>()] = *effective;
+            });
+        }
         if (top.has("parts"))
             top.at("parts").for_each([&](const CURSOR& c) { read_part(c); });
         if (top.has("migration_sets"))

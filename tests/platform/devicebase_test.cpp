@@ -418,6 +418,20 @@ TEST_F(DevicebaseTest, MalformedDataFilesGiveOneClearError) {
          good_devices.substr(0, good_devices.size() - 1) +
              R"(, "migration_sets": [{"parts": ["K1F256C6", "K9"]}]})",
          "dev.json: migration_sets[0].parts: unknown part \"K9\""},
+        {"die of a device listed before it", good_catalog,
+         R"({"devices": [{"id": 1, "name": "K1", "family": 56, "elements": [{"id": 7}],
+                          "die": {"gids": [{"gid": 1, "element": 7}]}},
+                         {"id": 2, "name": "K2", "family": 56, "die_of": "K1"}],
+             "parts": [{"id": 1, "name": "K1F256C6", "device": 2, "package": 1, "pins": 256, "speed": 6,
+                        "grade": 1, "lcells": 10, "io": 4}]})",
+         nullptr},
+        {"die of a device not listed before it", good_catalog,
+         R"({"devices": [{"id": 2, "name": "K2", "family": 56, "die_of": "K1"}, {"id": 1, "name": "K1", "family": 56}]})",
+         "dev.json: devices[0].die_of: no device named K1 is listed before it in this file"},
+        {"die of a device with a fault of its own", good_catalog,
+         R"({"devices": [{"id": 1, "name": "K1", "family": 56},
+                         {"id": 2, "name": "K2", "family": 56, "die_of": "K1", "elementz": []}]})",
+         "dev.json: devices[1]: unknown key \"elementz\""},
         {"duplicate key", good_catalog,
          R"({"devices": [{"id": 1, "name": "K1", "name": "K2", "family": 56}]})",
          "device data: dev.json: devices[0].name: duplicate key"},
@@ -501,6 +515,13 @@ TEST_F(DevicebaseTest, MalformedDataFilesGiveOneClearError) {
         if (c.error == nullptr) {
             EXPECT_TRUE(ok) << c.what << ": " << error;
             EXPECT_TRUE(DEV_PART_MANAGER().exists_part_enum_by_string("K1F256C6")) << c.what;
+            // A device that takes its die from another has that die's gids under its own name.
+            if (ok && std::string(c.what) == "die of a device listed before it") {
+                std::shared_ptr<const DEV_DEVICE_DATA> k2 = DEV_DATABASE::get().find_device(2);
+                ASSERT_TRUE(k2);
+                EXPECT_EQ(k2->m_name, "K2");
+                EXPECT_NE(k2->find_gid(1), nullptr);
+            }
         } else {
             EXPECT_FALSE(ok) << c.what;
             EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
