@@ -388,6 +388,12 @@ expect_rows {RLX IV} $first {
     {243 1 1 1 2656} "lc_div1's dynamic divider"
     {243 2 0 0 2657} "lc_div0's dynamic divider"
 }
+# The receiver PMA's eye-width monitor, 5 in the project, over its three bits.
+expect_rows {RLX IV} $first {
+    {220 0 5 1 2659} "the receiver's eye-width monitor, bit 0"
+    {220 0 5 0 2660} "the receiver's eye-width monitor, bit 1"
+    {220 0 5 1 2661} "the receiver's eye-width monitor, bit 2"
+}
 # The reference-clock divider (fed by the pin refclk) takes the family's common-mode voltage: 5 by
 # default, 4 with hssi_set_refclk_vcm=0 in the project's settings file.
 expect_rows {RLX IV} $first {{73 0 5 1 2651} "the reference-clock divider's common-mode voltage"}
