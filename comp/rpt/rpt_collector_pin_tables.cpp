@@ -337,16 +337,14 @@ void evaluate_switches(PIN_TABLE& t) {
     t.migration = t.collector.is_migration_reporting_enabled() && t.collector.is_tandemfoot_migration();
 }
 
-// The pin that feeds a divider's input of the port; null (skip the divider) when strict is false and
-// the input or its source is missing.
-const CDB_ATOM_NODE* divider_source_pin(const CDB_ATOM_NODE* divider, int port, bool strict) {
+// The atom that feeds a divider's input of the port; null (skip the divider: its pin keeps its own
+// termination cell) when the input is missing or driven by nothing, which a project may well hold.
+const CDB_ATOM_NODE* divider_source_pin(const CDB_ATOM_NODE* divider, int port) {
     const CDB_ATOM_ITERM* clk_divider_iterm = divider->get_any_input_term_at_type(in_port(port));
     const CDB_ATOM_OTERM* clk_divider_oterm =
         clk_divider_iterm != nullptr ? clk_divider_iterm->get_source() : nullptr;
-    if (!strict && clk_divider_oterm == nullptr)
+    if (clk_divider_oterm == nullptr)
         return nullptr;
-    RPT_CHECK(clk_divider_iterm != NULL);
-    RPT_CHECK(clk_divider_oterm != NULL);
     const CDB_ATOM_NODE* pin_atom = clk_divider_oterm->get_my_node();
     RPT_CHECK(pin_atom != NULL);
     return pin_atom;
@@ -368,17 +366,12 @@ void build_divider_termination_map(PIN_TABLE& t) {
         std::string text;
         astr_get_enum_data_user_string(static_cast<CGA_ENUM_DATA_ENUM>(67), coupling.get_int_value(), &text);
 
-        const CDB_ATOM_NODE* pin_atom = nullptr;
-        if (internal == 48 || internal == 9 || internal == 8 || internal == 17)
-            pin_atom = divider_source_pin(atom, base == 41 ? 8051 : 3259, false);
-        else if (base == 41)
-            pin_atom = divider_source_pin(atom, 8051, false);
-        else
-            pin_atom = divider_source_pin(atom, 69, true);
+        const bool newer = internal == 48 || internal == 9 || internal == 8 || internal == 17;
+        const CDB_ATOM_NODE* pin_atom = divider_source_pin(atom, base == 41 ? 8051 : newer ? 3259 : 69);
+        if (pin_atom != nullptr && pin_atom->is_io_ibuf())
+            pin_atom = divider_source_pin(pin_atom, 10);
         if (pin_atom == nullptr)
             continue;
-        if (pin_atom->is_io_ibuf())
-            pin_atom = divider_source_pin(pin_atom, 10, true);
 
         t.divider_termination[CUT_RPT_UTILITY::get_atom_name(pin_atom)] = text;
         if (t.collector.get_device_info()->capability_44())

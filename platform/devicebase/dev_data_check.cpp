@@ -854,10 +854,11 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
 }
 
 // The shared families' transceiver arch groups of an assembler database: a group writes one field of
-// bits_per_index bits per block of its block type, the blocks its gid list (DIRT 23) names, so the field of
-// a block the quads hold (every quad adds its own) that reaches past another field's base overwrites that
-// group's bits once a quad beyond the first is used (base family 50 writes the quads' blocks into each
-// quad's subspace, a block index per channel, so its fields are not the image's);
+// bits_per_index bits per block of its block type, the blocks its gid list (DIRT 23) names, so a field
+// (every quad, every hard IP adds its own block) that reaches past another field's base overwrites that
+// group's bits once a block beyond the first is used. Base family 50 writes the quads' blocks into each
+// quad's subspace, a block index per channel, so only its other blocks (the hard IPs, the quads' own
+// groups, the calibration block, the LC PLLs) have fields in the image;
 // the calibration buffers (1169) measure every receive channel against the die's one calibration block;
 // in base family 42 the central clock dividers (781 of implementation 465 on a quad's CMU channel 0) are
 // the positions of the quads' clock chain, numbered by their quads (integer 15) from 0 without gaps.
@@ -872,10 +873,14 @@ void CHECK::transceiver_fields(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_D
         ulong32 first, end;
         const ASMDB_ARCH_GROUP_RECORD* group;
     };
+    const auto in_image = [&](const ASMDB_ARCH_GROUP_RECORD& g) {
+        return base_family != 50 || std::find(std::begin(QUAD_BLOCK_TYPES), std::end(QUAD_BLOCK_TYPES),
+                                              static_cast<int>(g.block_type)) == std::end(QUAD_BLOCK_TYPES);
+    };
     std::vector<FIELD> fields;
     for (const ASMDB_ARCH_GROUP_RECORD& g : db.get_arch_groups()) {
         auto count = blocks.find(static_cast<long32>(g.block_type));
-        if (g.binary && count != blocks.end() && count->second > 0)
+        if (g.binary && count != blocks.end() && count->second > 0 && in_image(g))
             fields.push_back({g.base, g.base + g.bits_per_index * count->second, &g});
     }
     std::sort(fields.begin(), fields.end(), [](const FIELD& a, const FIELD& b) { return a.first < b.first; });
@@ -883,13 +888,7 @@ void CHECK::transceiver_fields(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_D
         return "arch group " + std::to_string(static_cast<int>(g.type)) + " (block type " +
                std::to_string(static_cast<int>(g.block_type)) + ", index " + std::to_string(g.index) + ")";
     };
-    const auto in_quads = [](const ASMDB_ARCH_GROUP_RECORD& g) {
-        return std::find(std::begin(QUAD_BLOCK_TYPES), std::end(QUAD_BLOCK_TYPES),
-                         static_cast<int>(g.block_type)) != std::end(QUAD_BLOCK_TYPES);
-    };
-    for (std::size_t i = 0; base_family != 50 && i < fields.size(); ++i) {
-        if (!in_quads(*fields[i].group))
-            continue;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
         for (const FIELD& other : fields)
             if (&other != &fields[i] && other.first >= fields[i].first && other.first < fields[i].end) {
                 fault(data.m_name, "the assembler database's " + name(*fields[i].group) + " at bit " +

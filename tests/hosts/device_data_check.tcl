@@ -82,6 +82,22 @@ check zarvid_fields_lines {lrange [split $output \n] 0 2} \
           {ZV30GX: the assembler database lists the calibration buffers (arch group 1169), which need exactly one calibration block (element 589), but the die has 2} \
           {ZV30GX: its central clock dividers (element 781, implementation 465, channel 0 of a CMU channel) stand in quads not numbered 0 to 1 (integer 15), the positions of the quads' clock chain}]
 
+# The MZX hard IPs write the image, one field per group as long as the hard IPs' gid list: a copy whose
+# hard-IP core clock divider field starts inside the mode field's second block fails, on VF30GX and on the
+# engineering-sample device that shares its entries.
+file delete -force $data
+file copy [file join $root platform data] $data
+set asmgx [file join $data asmdb asmgx.json]
+set text [read_file $asmgx]
+set field {"device": ["VF30GX", "VF30GXES"], "type": 1480, "block_type": 228, "index": -1, "base": 3268,}
+expect mzx_has_its_hard_ip_clock_divider_field {[string first $field $text] >= 0}
+write_file $asmgx [string map [list $field [string map {3268 3266} $field]] $text]
+lassign [run_host $project_info --check-data $data] status output
+check mzx_hard_ip_fields_fail {set status} 1
+check mzx_hard_ip_fields_lines {lrange [split $output \n] 0 1} \
+    [list {VF30GX: the assembler database's arch group 1465 (block type 228, index -1) at bit 3260 reaches bit 3266 of arch group 1480 (block type 228, index -1): its field of bits_per_index bits per block of its gid list (DIRT 23) overlaps the other's} \
+          {VF30GXES: the assembler database's arch group 1465 (block type 228, index -1) at bit 3260 reaches bit 3266 of arch group 1480 (block type 228, index -1): its field of bits_per_index bits per block of its gid list (DIRT 23) overlaps the other's}]
+
 # The RLX IV model reads each quad's physical implementation and kind, each block's channel number and
 # finds an LC PLL's LC tank through the database's relations: a copy of RV40GX whose quad 1 gives no
 # implementation, whose quad 0 a kind that is neither up nor down, whose reference-clock divider no

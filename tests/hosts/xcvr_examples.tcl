@@ -144,8 +144,8 @@ expect_rows MZX $first {
     {230 1 3 1 2684391443} "the inter-quad line's select"
     {234 0 4 1 2684407906} "the free line of the CMU PLL"
     {69 0 0 0 2684452896 also 69 0 1 1} "the used and the idle CMU's bias"
-    {228 1 2 1 3093} "the idle left hard IP's bias"
-    {228 1 2 1 3097} "the idle left hard IP's MRAM bias"
+    {228 1 2 1 3435} "the idle left hard IP's bias"
+    {228 1 2 1 3439} "the idle left hard IP's MRAM bias"
     {72 0 0 0 3120} "the calibration block's bandgap bypass"
     {66 0 50 1 3105} "quad 0's GPLL buffers"
     {66 1 12 1 3109} "quad 1's GPLL buffers"
@@ -387,6 +387,12 @@ expect_rows {RLX IV} $first {
     {240 0 1 1 2654} "the central divider's dynamic divider"
     {243 1 1 1 2656} "lc_div1's dynamic divider"
     {243 2 0 0 2657} "lc_div0's dynamic divider"
+}
+# The receiver PMA's eye-width monitor, 5 in the project, over its three bits.
+expect_rows {RLX IV} $first {
+    {220 0 5 1 2659} "the receiver's eye-width monitor, bit 0"
+    {220 0 5 0 2660} "the receiver's eye-width monitor, bit 1"
+    {220 0 5 1 2661} "the receiver's eye-width monitor, bit 2"
 }
 # The reference-clock divider (fed by the pin refclk) takes the family's common-mode voltage: 5 by
 # default, 4 with hssi_set_refclk_vcm=0 in the project's settings file.

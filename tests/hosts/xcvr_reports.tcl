@@ -4,7 +4,8 @@
 # GX example's first-generation summaries and channel tables (two receivers, one DC coupled, and two
 # transmitters on a PLL) and the Velmor II GX example's second-generation tables, core clock summary (four
 # channels on one core clock, one on another) and element merging table (the merges of its log), each
-# equal to the reviewed ones; a second report run on the fitted project gives the same bytes.
+# equal to the reviewed ones; a second report run on the fitted project gives the same bytes. A copy of the
+# RLX IV example whose reference-clock divider no pin drives fits and writes its report.
 # Usage: tclsh xcvr_reports.tcl <library folder> <zen_project_info> <zen_gen_project>
 source [file join [file dirname [info script]] host_fixture.tcl]
 
@@ -64,6 +65,29 @@ check_reports xcvr_velmorgx {"Receiver Channel Summary" "Transmitter Channel Sum
     "Transmitter Channel"}
 check_reports xcvr_velmoriigx {"Receiver Channel Summary" "Transmitter Channel Summary" "Receiver Channel"
     "Transmitter Channel" "CMU PLL" "CMU Clock Divider" "GXB Core Clock Summary" "Transceiver Element Merging"}
+
+# A copy of xcvr_rlxiv whose reference-clock divider's input 69 no pin drives (the refclk pin's connection
+# left out), a project the fitter accepts: the divider is left out of the pins' termination cells, and the
+# fit writes its report with the input pin table (refclk now a plain input).
+set folder [file join $work undriven_refclk_divider]
+file copy [file join $root examples xcvr_rlxiv] $folder
+set project [file join $folder project.json]
+set text [read_file $project]
+set connection {,
+    {"from": [302, "DB_DATA_OUT", 0], "to": [301, 69, 0]}}
+expect "xcvr_rlxiv's divider takes the refclk pin" {[string first $connection $text] >= 0}
+write_file $project [string map [list $connection {}] $text]
+::zentor::host::open_project $folder
+set status [catch {run_legacy_fitter_flow} message]
+expect "an undriven reference-clock divider is left out of the termination cells: the fit succeeds" \
+    {$status == 0}
+if {$status != 0} {
+    puts $message
+}
+set rpt [file join $folder output xcvr_rlxiv.fit.rpt]
+set report [expr {[file exists $rpt] ? [read_bytes $rpt] : ""}]
+expect "an undriven reference-clock divider is left out of the termination cells: the input pins are reported" \
+    {[regexp -line {^\| refclk +\| A1 +\|} $report] && [string first " / Input Pins ---" $report] >= 0}
 
 file delete -force $work
 finish "transceiver reports"

@@ -283,6 +283,26 @@ TEST_F(PIN_TABLE_TEST, PinFeedingAReferenceClockDividerShowsTheDividerTerminatio
               (HEADER{"Off", "DC coupling, external termination", "DC coupling, external termination"}));
 }
 
+// A reference-clock divider whose input 69 no pin drives (left unconnected, or a logic cell's output) is
+// left out of the termination cells instead of stopping the report: every pin keeps its own cell, and a
+// divider fed by a pin still gives that pin its text.
+TEST_F(PIN_TABLE_TEST, ReferenceClockDividerFedByNoPinLeavesThePinsTheirOwnTermination) {
+    set_basic_flags({17});
+    make_device();
+    CDB_ATOM_NODE* refclk = pin("refclk", DIR::PIN_INPUT);
+    pin("plain", DIR::PIN_INPUT);
+    atom(162, "unconnected_divider");
+    connect(atom(LCELL_COMB, "core_clock"), 0, atom(162, "core_divider"), 69);
+    CDB_ATOM_NODE* fed = atom(162, "fed_divider");
+    connect(refclk, 3, fed, 69);
+    CGA_SETTING_STORE::get().set_enum(fed->get_id(), 67, 2);
+
+    const ROWS input = panel(&RPT_COLLECTOR::collect_input_pin_table);
+    EXPECT_EQ(column(input, RDB_TBLHDR_PIN_NAME), (HEADER{"plain", "refclk"}));
+    EXPECT_EQ(column(input, RDB_TBLHDR_OCT_IMPEDANCE_MATCHING),
+              (HEADER{"Off", "DC coupling, external termination"}));
+}
+
 // ---- Output enable ----
 
 TEST_F(PIN_TABLE_TEST, OutputEnableSourceAndGroup) {
