@@ -180,20 +180,9 @@ expect "a rerun writes the same GPLL listing" {$text eq $gpll_first}
 # The core PLL moved to PLL_2, from whose site the die gives the channel PLL's reference clock no GPLL
 # line: the design fits (the connection is linked directly), and the assembler refuses the channel PLL in
 # one line naming it and its source, writing nothing.
-set folder [file join $work gpll_unrouted]
-file copy [file join $root examples xcvr_mzx] $folder
-set project [file join $folder project.json]
-write_file $project [string map {{"value": "PLL_1"} {"value": "PLL_2"}} [read_file $project]]
-::zentor::host::open_project $folder
-expect "the core PLL beside the GPLL lines fits" {[catch {run_legacy_fitter_flow}] == 0}
-lassign [run_host $assemble $folder] status output
-set message {transceiver atom "pll0" (id 11): its input 7 takes a clock from atom "iq_core_pll", which the die routes over no GPLL line from that atom's site}
-expect "the reference clock over no GPLL line is refused in one line, naming the atoms" \
-    {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
-expect "the reference clock over no GPLL line writes nothing" {![file exists [file join $folder output xcvr_mzx.bits.txt]]}
-if {$status != 1} {
-    puts $output
-}
+expect_refused_copy xcvr_mzx gpll_unrouted {{"value": "PLL_1"} {"value": "PLL_2"}} \
+    {transceiver atom "pll0" (id 11): its input 7 takes a clock from atom "iq_core_pll", which the die routes over no GPLL line from that atom's site} \
+    "the reference clock over no GPLL line"
 
 # The LC PLL example: an LC PLL atom with its LC and LC clock divider on LC PLL 1 of the quads' side, the
 # divider's clocks into a clock divider of quad 0 (down the chain over positions 1 and 0) and of quad 1
@@ -611,19 +600,7 @@ foreach {case edit message} {
     iqtxrx_unrouted {CDR_PLL_X50_Y2_N2 CDR_PLL_X50_Y3_N2}
     {transceiver atom "cdr_l0" (id 2): its input 3167 takes a clock from atom "cgb_l0", which the die routes over no IQTXRX line from that atom's site}
 } {
-    set folder [file join $work $case]
-    file copy [file join $root examples xcvr_vl5] $folder
-    set project [file join $folder project.json]
-    write_file $project [string map $edit [read_file $project]]
-    ::zentor::host::open_project $folder
-    expect "$case fits" {[catch {run_legacy_fitter_flow}] == 0}
-    lassign [run_host $assemble $folder] status output
-    expect "$case is refused in one line naming the atoms" \
-        {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
-    expect "$case writes nothing" {![file exists [file join $folder output xcvr_vl5.bits.txt]]}
-    if {$status != 1} {
-        puts $output
-    }
+    expect_refused_copy xcvr_vl5 $case $edit $message $case
 }
 
 # A generated design of 1e4 atoms with four transceiver channels on VF60GX (a logic array beside the two
