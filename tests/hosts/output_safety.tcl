@@ -157,6 +157,9 @@ for {set wait 0} {$wait < 1200 && $holder eq ""} {incr wait} {
     }
 }
 expect "the first fit takes the lock, naming itself" {$holder eq $first}
+# Held still while the others try, so that it cannot end (and let go) before they ask, however busy the
+# machine is.
+catch {exec kill -STOP $first}
 lassign [fit_child $folder] status output
 expect "a second fit beside it refuses in one line naming the first" \
     {$status == 1 && [regexp "^Error \\(\[0-9\]+\\): The project \[^\n\]* is in use by another run \\(process $first\\)\[^\n\]*$" [said $output]]}
