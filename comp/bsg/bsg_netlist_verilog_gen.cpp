@@ -6,7 +6,6 @@
 #include "bsg_verilog_export.h"
 #include "buildinfo/ver_info.h"
 #include "gencore/gen_time.h"
-#include "memcore/mem_core.h"
 #include "msgcore/msg_internal_error.h"
 
 #include <algorithm>
@@ -294,22 +293,15 @@ std::size_t put_cleaned_body(char* out, const char* text, std::size_t size) {
 // Text blocks of the name generator hold this much at least.
 constexpr std::size_t TEXT_BLOCK_SIZE = std::size_t(2) << 20;
 
-// A zeroed block of memory; a large one comes from huge pages where the kernel has them, since the
-// tables and texts of a large write are read all over. Built with a sanitizer, every block comes from the
-// heap, so that its checks see each one.
+// A block of memory, zeroed where asked; a large one comes from huge pages where the kernel has them,
+// since the tables and texts of a large write are read all over, and is kept for the next write when it
+// is let go of (bsg_large_memory_export.h).
 class LARGE_BLOCK {
 public:
     LARGE_BLOCK() = default;
-    explicit LARGE_BLOCK(std::size_t bytes) : m_bytes(bytes) {
-#if !defined(__SANITIZE_ADDRESS__)
-        if (bytes >= HUGE_BLOCK_BYTES)
-            m_data = mem_map_huge_region(bytes);
-#endif
-        m_mapped = m_data != nullptr;
-        if (!m_mapped)
-            m_data = std::calloc(bytes, 1);
-        if (m_data == nullptr && bytes != 0)
-            throw std::bad_alloc();
+    LARGE_BLOCK(std::size_t bytes, bool zeroed) : m_bytes(bytes) {
+        m_data = zeroed ? bsg_large_allocate_zeroed(bytes, HUGE_BLOCK_BYTES)
+                        : bsg_large_allocate(bytes, HUGE_BLOCK_BYTES);
     }
     LARGE_BLOCK(LARGE_BLOCK&& other) noexcept { swap(other); }
     LARGE_BLOCK& operator=(LARGE_BLOCK&& other) noexcept {
@@ -320,12 +312,7 @@ public:
     }
     LARGE_BLOCK(const LARGE_BLOCK&) = delete;
     LARGE_BLOCK& operator=(const LARGE_BLOCK&) = delete;
-    ~LARGE_BLOCK() {
-        if (m_mapped)
-            mem_unmap_huge_region(m_data, m_bytes);
-        else
-            std::free(m_data);
-    }
+    ~LARGE_BLOCK() { bsg_large_release(m_data, m_bytes, HUGE_BLOCK_BYTES); }
     template <class T> T* as() const { return static_cast<T*>(m_data); }
 
 private:
@@ -333,11 +320,9 @@ private:
     void swap(LARGE_BLOCK& other) noexcept {
         std::swap(m_data, other.m_data);
         std::swap(m_bytes, other.m_bytes);
-        std::swap(m_mapped, other.m_mapped);
     }
     void* m_data = nullptr;
     std::size_t m_bytes = 0;
-    bool m_mapped = false;
 };
 
 // An open-addressing table, at most half full, a power of two in size; an empty slot is all zero. A
@@ -356,7 +341,7 @@ template <class SLOT> struct OPEN_TABLE {
             size *= 2;
         if (size == slots)
             return;
-        LARGE_BLOCK old(size * sizeof(SLOT));
+        LARGE_BLOCK old(size * sizeof(SLOT), true);
         std::swap(old, block);
         const std::size_t old_slots = slots;
         slots = size;
@@ -433,7 +418,7 @@ struct BSG_CDB_ATOM_VERILOG_NAME_GEN::STORE {
     char* entry_room(std::size_t size) {
         if (size + ENTRY_HEAD + ENTRY_SLACK > text_left) {
             const std::size_t block = std::max(size + ENTRY_HEAD + ENTRY_SLACK, TEXT_BLOCK_SIZE);
-            text_blocks.emplace_back(block);
+            text_blocks.emplace_back(block, false);
             text_pos = text_blocks.back().as<char>();
             text_left = block;
         }
@@ -825,7 +810,7 @@ namespace {
 
 // Items laid out in a row per request, in chunks that never move: a large write's plan grows without
 // being copied. The chunks are large blocks (huge pages where the kernel has them): a write's plan is
-// tens of megabytes, fresh for every write.
+// tens of megabytes, and the next write takes the same chunks again.
 template <class T> class CHUNKS {
     static_assert(std::is_trivially_copyable<T>::value, "chunk items are copied as bytes");
 
@@ -834,7 +819,7 @@ public:
     T* room(std::size_t n) {
         if (n > m_left) {
             const std::size_t size = std::max(n, CHUNK_BYTES / sizeof(T));
-            m_chunks.emplace_back(size * sizeof(T));
+            m_chunks.emplace_back(size * sizeof(T), false);
             m_pos = m_chunks.back().as<T>();
             m_left = size;
         }
@@ -860,7 +845,7 @@ public:
     void reserve(std::size_t n) {
         if (n <= m_capacity)
             return;
-        LARGE_BLOCK block(n * sizeof(T));
+        LARGE_BLOCK block(n * sizeof(T), false);
         if (m_size != 0)
             std::memcpy(block.as<T>(), data(), m_size * sizeof(T));
         m_block = std::move(block);

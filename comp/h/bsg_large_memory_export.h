@@ -1,7 +1,9 @@
 // Memory for the block netlist's large arrays (the indexes' entries and hash tables): from the huge-page
 // size on, a region of its own on huge pages where the kernel has them, so that a look-up at random in a
-// table of megabytes does not also miss the address translation; smaller arrays come from the heap. Built
-// with a sanitizer, everything comes from the heap, so that its checks see each array.
+// table of megabytes does not also miss the address translation; smaller arrays come from the heap. A region
+// let go of is kept for a later request of its size (up to 256 MB in all), as the heap keeps its small
+// blocks: the arrays of a write done again do not cost the kernel's zeroing of fresh pages. Built with a
+// sanitizer, everything comes from the heap, so that its checks see each array.
 #pragma once
 
 #include "blocknet_export.h"
@@ -10,8 +12,10 @@
 #include <new>
 #include <vector>
 
-// `bytes` of memory, from `from_bytes` on a region of its own; its release with the same two sizes.
+// `bytes` of memory, from `from_bytes` on a region of its own; its release with the same two sizes. The
+// memory holds what it held before (a kept region, a heap block); the zeroed form clears it where needed.
 BLOCKNET_EXPORT void* bsg_large_allocate(std::size_t bytes, std::size_t from_bytes);
+BLOCKNET_EXPORT void* bsg_large_allocate_zeroed(std::size_t bytes, std::size_t from_bytes);
 BLOCKNET_EXPORT void bsg_large_release(void* memory, std::size_t bytes, std::size_t from_bytes) noexcept;
 
 // The allocator of a std::vector whose arrays may be large: from FROM_BYTES on, each has a region of its own.

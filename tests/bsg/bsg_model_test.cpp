@@ -1,7 +1,9 @@
 // The block netlist model: nodes, ports and pins, nets and property sets.
+#include "bsg_large_memory_export.h"
 #include "bsg_netlist_export.h"
 #include "zen_test.h"
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
@@ -527,6 +529,22 @@ TEST(BSG_NETLIST_MODEL, nodes_and_nets_are_counted_by_the_memory_library_and_all
     EXPECT_EQ(mem_live_count("BSG_NODE"), nodes_before);
     EXPECT_EQ(mem_live_count("BSG_NET"), nets_before);
     EXPECT_EQ(mem_live_count("BSG_RECIPE_VECTOR"), 0);
+}
+
+TEST(BSG_LARGE_MEMORY, a_zeroed_request_is_zero_though_its_region_was_used_before) {
+    // Regions let go of are kept for the next request of their size: one asked for zeroed must not
+    // bring the bytes of its last use along (the writer's hash tables take an all-zero slot as free).
+    constexpr std::size_t FROM = std::size_t(2) << 20;
+    for (const std::size_t bytes : {FROM - 64, FROM, FROM + 4096, 3 * FROM}) {
+        for (int round = 0; round < 3; ++round) {
+            auto* used = static_cast<unsigned char*>(bsg_large_allocate(bytes, FROM));
+            std::fill(used, used + bytes, 0xa5);
+            bsg_large_release(used, bytes, FROM);
+        }
+        auto* zeroed = static_cast<unsigned char*>(bsg_large_allocate_zeroed(bytes, FROM));
+        EXPECT_EQ(std::count(zeroed, zeroed + bytes, 0), static_cast<std::ptrdiff_t>(bytes)) << bytes;
+        bsg_large_release(zeroed, bytes, FROM);
+    }
 }
 
 } // namespace
