@@ -36,7 +36,7 @@ endmodule
 STUBS
 
 # Ours: milliseconds per write of the same design.
-ours_ms=$("$bin/bench_blocknet_write" --benchmark_filter="BM_write_verilog/$nodes\$" --benchmark_format=csv \
+ours_ms=$("$bin/bench_blocknet_write" --benchmark_filter="BM_write_verilog/$nodes/real_time\$" --benchmark_format=csv \
           2> /dev/null | awk -F, '/BM_write_verilog/ {
               scale = $5 == "\"s\"" || $5 == "s" ? 1000 : $5 ~ /us/ ? 0.001 : $5 ~ /ns/ ? 0.000001 : 1
               print $3 * scale }')

@@ -5,10 +5,14 @@
 // inverted and unconnected bits, a bus with a gap, clashing names. It is built once per size, outside the
 // timing; each Verilog write makes and removes its dummy wires and tie-off nets, as every write does. Both
 // writers stream to a stream that counts the bytes and keeps none of them.
+//
+// The Verilog writer spreads a large write over up to four threads: its bytes per second are counted in
+// wall-clock time. BM_write_verilog_one_thread is the same write on one thread.
 #include "zen_blocknet_gen.h"
 
 #include "bsg_json_file_export.h"
 #include "bsg_netlist_export.h"
+#include "bsg_netlist_verilog_gen_export.h"
 
 #include "bench_counting_buffer.h"
 
@@ -36,7 +40,8 @@ BSG_NETLIST& netlist_of(long nodes) {
     return *s_netlist;
 }
 
-void BM_write_verilog(benchmark::State& state) {
+void write_verilog(benchmark::State& state, unsigned threads) {
+    BSG_NETLIST_VERILOG_GEN::set_threads(threads);
     const long nodes = static_cast<long>(state.range(0));
     BSG_NETLIST& netlist = netlist_of(nodes);
     long long bytes = 0;
@@ -48,6 +53,16 @@ void BM_write_verilog(benchmark::State& state) {
     }
     state.SetBytesProcessed(bytes);
     state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["threads"] = static_cast<double>(BSG_NETLIST_VERILOG_GEN::threads_for(nodes));
+    BSG_NETLIST_VERILOG_GEN::set_threads(0);
+}
+
+void BM_write_verilog(benchmark::State& state) {
+    write_verilog(state, 0);
+}
+
+void BM_write_verilog_one_thread(benchmark::State& state) {
+    write_verilog(state, 1);
 }
 
 void BM_write_json(benchmark::State& state) {
@@ -66,7 +81,18 @@ void BM_write_json(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_write_verilog)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_write_json)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_write_verilog)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_write_verilog_one_thread)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_write_json)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

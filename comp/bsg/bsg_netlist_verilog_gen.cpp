@@ -14,7 +14,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <exception>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
@@ -369,6 +372,30 @@ private:
 // Every generator's stamp is its own.
 std::atomic<std::uint64_t> s_next_stamp{1};
 
+// Runs job(worker, r) for every r below `count`, on up to `threads` threads (the caller's one of them):
+// each worker takes the next r not yet taken. The job must not throw. Threads the system refuses are
+// done without; the caller's thread does the rest.
+template <class JOB> void run_ranges(std::size_t count, unsigned threads, JOB job) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&next, count, &job](unsigned worker) {
+        for (std::size_t r = next.fetch_add(1, std::memory_order_relaxed); r < count;
+             r = next.fetch_add(1, std::memory_order_relaxed))
+            job(worker, r);
+    };
+    std::vector<std::thread> helpers;
+    const unsigned wanted = static_cast<unsigned>(std::min<std::size_t>(threads, count));
+    for (unsigned t = 1; t < wanted; ++t) {
+        try {
+            helpers.emplace_back(work, t);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    work(0);
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
 } // namespace
 
 // ---- the name generator ----
@@ -395,10 +422,44 @@ struct BSG_CDB_ATOM_VERILOG_NAME_GEN::STORE {
         std::size_t place() const { return static_cast<std::size_t>(hash); }
     };
     OPEN_TABLE<NAME_SLOT> names;
-    // The texts, in blocks that never move.
-    std::vector<LARGE_BLOCK> text_blocks;
-    char* text_pos = nullptr;
-    std::size_t text_left = 0;
+    // Texts in blocks that never move.
+    struct ARENA {
+        std::vector<LARGE_BLOCK> blocks;
+        char* pos = nullptr;
+        std::size_t left = 0;
+
+        // Room for an entry of a written text of up to `size` bytes; commit() keeps it with the
+        // written text's first `used` bytes.
+        char* entry_room(std::size_t size) {
+            if (size + ENTRY_HEAD + ENTRY_SLACK > left) {
+                const std::size_t block = std::max(size + ENTRY_HEAD + ENTRY_SLACK, TEXT_BLOCK_SIZE);
+                blocks.emplace_back(block, false);
+                pos = blocks.back().as<char>();
+                left = block;
+            }
+            return pos + ENTRY_HEAD;
+        }
+        const char* commit(std::size_t used, unsigned char kind) {
+            char* entry = pos;
+            const auto size = static_cast<std::uint32_t>(used);
+            std::memcpy(entry, &size, sizeof size);
+            entry[4] = static_cast<char>(kind);
+            pos += ENTRY_HEAD + used;
+            left -= ENTRY_HEAD + used;
+            return entry;
+        }
+        // The provisional entry of the name's identifier: "\\" and its cleaned body, made in place.
+        const char* cleaned_entry(std::string_view name, std::uint32_t& hash) {
+            char* room = entry_room(name.size() + 2);
+            room[0] = '\\';
+            const std::size_t length = put_cleaned_body(room + 1, name.data(), name.size());
+            hash = hash_of(std::string_view(room + 1, length));
+            return commit(length + 1, NODE_OR_NET);
+        }
+    };
+    ARENA texts;
+    // The texts that the threads of a write cleaned, one arena each.
+    std::vector<std::unique_ptr<ARENA>> thread_texts;
 
     static std::string_view identifier_of(const char* entry) {
         const std::string_view written = written_of(entry);
@@ -413,26 +474,8 @@ struct BSG_CDB_ATOM_VERILOG_NAME_GEN::STORE {
     }
     static bool is_pin_entry(const char* entry) { return entry[4] != NODE_OR_NET; }
 
-    // Room for an entry of a written text of up to `size` bytes; commit() keeps it with the written
-    // text's first `used` bytes.
-    char* entry_room(std::size_t size) {
-        if (size + ENTRY_HEAD + ENTRY_SLACK > text_left) {
-            const std::size_t block = std::max(size + ENTRY_HEAD + ENTRY_SLACK, TEXT_BLOCK_SIZE);
-            text_blocks.emplace_back(block, false);
-            text_pos = text_blocks.back().as<char>();
-            text_left = block;
-        }
-        return text_pos + ENTRY_HEAD;
-    }
-    const char* commit(std::size_t used, unsigned char kind) {
-        char* entry = text_pos;
-        const auto size = static_cast<std::uint32_t>(used);
-        std::memcpy(entry, &size, sizeof size);
-        entry[4] = static_cast<char>(kind);
-        text_pos += ENTRY_HEAD + used;
-        text_left -= ENTRY_HEAD + used;
-        return entry;
-    }
+    char* entry_room(std::size_t size) { return texts.entry_room(size); }
+    const char* commit(std::size_t used, unsigned char kind) { return texts.commit(used, kind); }
     const char* store_entry(std::string_view written, unsigned char kind) {
         char* room = entry_room(written.size());
         if (!written.empty())
@@ -517,13 +560,8 @@ struct BSG_CDB_ATOM_VERILOG_NAME_GEN::STORE {
                 return commit(result.size() + 1, NODE_OR_NET);
         }
     }
-    // The provisional entry of the name's identifier: "\\" and its cleaned body, made in place.
     const char* cleaned_entry(std::string_view name, std::uint32_t& hash) {
-        char* room = entry_room(name.size() + 2);
-        room[0] = '\\';
-        const std::size_t length = put_cleaned_body(room + 1, name.data(), name.size());
-        hash = hash_of(std::string_view(room + 1, length));
-        return commit(length + 1, NODE_OR_NET);
+        return texts.cleaned_entry(name, hash);
     }
     // Makes every node and net of the generator's findable in `objects`.
     void hold_named() {
@@ -602,16 +640,14 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(OBJECT* const* objects, std::size_
                                               bool named_before, std::string_view* names) {
     // Objects named before name_in_order may have been named since by another generator: only then
     // does a look-up of the object table tell which of them are named. Names given beside the objects
-    // (an index's list, each object once) are read from there; the objects are then only written, and
-    // when nothing was named before, not read at all.
+    // (an index's list, each object once) are read from there. (A generator that has named nothing yet
+    // names an index's lists with name_fresh_list.)
     // In groups of BATCH, in three steps a group apart: the cleaned names and their hashes, asking for
     // their places in the name table; then what the clash rule will read of the names that are taken;
     // then the clash rule and the naming, in order. The objects and their names' texts are asked for
     // ahead of the first step.
     constexpr std::size_t BATCH = 16;
     constexpr std::size_t STEPS = 3;
-    // Each object once, none named by this generator yet: no object needs reading.
-    const bool fresh = texts != nullptr && !named_before;
     const char* provisional[STEPS][BATCH];
     std::uint32_t hashes[STEPS][BATCH];
     bool skip[STEPS][BATCH];
@@ -620,18 +656,6 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(OBJECT* const* objects, std::size_
         const std::size_t first = batch * BATCH;
         const std::size_t end = std::min(count, first + BATCH);
         const std::size_t step = batch % STEPS;
-        if (fresh) {
-            // The objects are written when the batch is settled, two steps on.
-            for (std::size_t i = first; i < end; ++i) {
-                if (objects[i] == nullptr)
-                    ZEN_INTERNAL_ERROR("bsg_obj", MODULE_TAG);
-                __builtin_prefetch(&objects[i]->m_verilog_stamp, 1);
-                skip[step][i - first] = false;
-                provisional[step][i - first] = m_store->cleaned_entry(texts[i], hashes[step][i - first]);
-                __builtin_prefetch(m_store->slot_of(hashes[step][i - first]));
-            }
-            return;
-        }
         // An object's stamp and name may lie across two cache lines.
         for (std::size_t i = first + 2 * BATCH; i < std::min(count, first + 3 * BATCH); ++i) {
             __builtin_prefetch(objects[i]);
@@ -666,7 +690,7 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(OBJECT* const* objects, std::size_
         const std::size_t step = batch % STEPS;
         for (std::size_t i = first; i < std::min(count, first + BATCH); ++i) {
             // An object listed twice is named once.
-            if (skip[step][i - first] || (!fresh && objects[i]->m_verilog_stamp == m_stamp)) {
+            if (skip[step][i - first] || objects[i]->m_verilog_stamp == m_stamp) {
                 if (names != nullptr)
                     names[i] =
                         skip[step][i - first] ? std::string_view() : written_of(objects[i]->m_verilog_entry);
@@ -693,6 +717,88 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_list(OBJECT* const* objects, std::size_
     }
 }
 
+template <class OBJECT>
+void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_fresh_list(OBJECT* const* objects, std::size_t count,
+                                                    const std::string_view* texts, const char* suffix,
+                                                    std::string_view* names, unsigned threads) {
+    // Each object once, none named by this generator yet, its name given beside it: in three passes.
+    // The threads clean runs of the names into texts of their own, with their hashes; then the clash
+    // rule makes each name unique, in order, as it must; then the threads write the objects. A missing
+    // object stops the naming where one pass in order would have stopped.
+    STORE& store = *m_store;
+    constexpr std::size_t RUN = 4096;
+    const std::size_t runs = (count + RUN - 1) / RUN;
+    while (store.thread_texts.size() < threads)
+        store.thread_texts.push_back(std::make_unique<STORE::ARENA>());
+    LARGE_BLOCK entry_block(count * sizeof(const char*), false);
+    LARGE_BLOCK hash_block(count * sizeof(std::uint32_t), false);
+    const char** const entries = entry_block.as<const char*>();
+    std::uint32_t* const hashes = hash_block.as<std::uint32_t>();
+    std::vector<std::size_t> stopped_at(runs, count);
+    std::vector<std::exception_ptr> failures(runs);
+    run_ranges(runs, threads, [&](unsigned worker, std::size_t r) {
+        STORE::ARENA& arena = *store.thread_texts[worker];
+        const std::size_t end = std::min(count, (r + 1) * RUN);
+        std::size_t i = r * RUN;
+        try {
+            for (; i < end; ++i) {
+                if (objects[i] == nullptr)
+                    ZEN_INTERNAL_ERROR("bsg_obj", MODULE_TAG);
+                entries[i] = arena.cleaned_entry(texts[i], hashes[i]);
+            }
+        } catch (...) {
+            stopped_at[r] = i;
+            failures[r] = std::current_exception();
+        }
+    });
+    std::size_t named_count = count;
+    std::exception_ptr failure;
+    for (std::size_t r = 0; r < runs && !failure; ++r) {
+        if (failures[r]) {
+            named_count = stopped_at[r];
+            failure = failures[r];
+        }
+    }
+    // The clash rule reads the name table's place of a name and, where it is taken, the name there: both
+    // are asked for ahead.
+    constexpr std::size_t AHEAD = 16;
+    for (std::size_t i = 0; i < named_count; ++i) {
+        if (i + AHEAD < named_count)
+            __builtin_prefetch(store.slot_of(hashes[i + AHEAD]));
+        if (i + AHEAD / 2 < named_count)
+            store.prefetch_clash(entries[i + AHEAD / 2], hashes[i + AHEAD / 2], suffix);
+        std::uint32_t hash = hashes[i];
+        const char* entry = store.unique_entry(entries[i], hash, suffix);
+        store.add_name(entry, hash);
+        entries[i] = entry;
+    }
+    const std::size_t first_named = store.named.size();
+    store.named.resize(first_named + named_count);
+    STORE::OBJECT_SLOT* const named = store.named.data() + first_named;
+    const std::uint64_t stamp = m_stamp;
+    run_ranges((named_count + RUN - 1) / RUN, threads, [&](unsigned, std::size_t r) {
+        const std::size_t end = std::min(named_count, (r + 1) * RUN);
+        for (std::size_t i = r * RUN; i < end; ++i) {
+            if (i + 8 < end)
+                __builtin_prefetch(&objects[i + 8]->m_verilog_stamp, 1);
+            OBJECT* object = objects[i];
+            const char* entry = entries[i];
+            object->m_verilog_stamp = stamp;
+            object->m_verilog_entry = entry;
+            object->m_verilog_size = static_cast<std::uint32_t>(written_of(entry).size());
+            named[i].object = object;
+            named[i].entry = entry;
+            if (names != nullptr)
+                names[i] = written_of(entry);
+        }
+    });
+    if (store.objects_hold_named)
+        for (std::size_t i = 0; i < named_count; ++i)
+            store.add_object(named[i].object, named[i].entry);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_in_order(const std::vector<BSG_NODE*>& nodes,
                                                   const std::vector<BSG_NET*>& nets) {
     const bool named_before = !m_store->named.empty();
@@ -705,27 +811,33 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_in_order(const std::vector<BSG_NODE*>& 
                                                   const std::vector<BSG_NET*>& nets,
                                                   std::vector<std::string_view>& net_names) {
     net_names.assign(nets.size(), std::string_view());
-    name_lists(nodes.data(), nodes.size(), nullptr, nets.data(), nets.size(), nullptr, net_names.data());
+    name_lists(nodes.data(), nodes.size(), nullptr, nets.data(), nets.size(), nullptr, net_names.data(), 1);
 }
 
 void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_in_order(const BSG_LARGE_VECTOR<BSG_NODE*>& nodes,
                                                   const BSG_LARGE_VECTOR<std::string_view>& node_texts,
                                                   const BSG_LARGE_VECTOR<BSG_NET*>& nets,
                                                   const BSG_LARGE_VECTOR<std::string_view>& net_texts,
-                                                  BSG_LARGE_VECTOR<std::string_view>& net_names) {
+                                                  BSG_LARGE_VECTOR<std::string_view>& net_names,
+                                                  unsigned threads) {
     if (node_texts.size() != nodes.size() || net_texts.size() != nets.size())
         ZEN_INTERNAL_ERROR("texts.size() == objects.size()", MODULE_TAG);
     net_names.assign(nets.size(), std::string_view());
     name_lists(nodes.data(), nodes.size(), node_texts.data(), nets.data(), nets.size(), net_texts.data(),
-               net_names.data());
+               net_names.data(), threads);
 }
 
 void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_lists(BSG_NODE* const* nodes, std::size_t node_count,
                                                const std::string_view* node_texts, BSG_NET* const* nets,
                                                std::size_t net_count, const std::string_view* net_texts,
-                                               std::string_view* net_names) {
+                                               std::string_view* net_names, unsigned threads) {
     const bool named_before = !m_store->named.empty();
     reserve(node_count + net_count);
+    if (node_texts != nullptr && net_texts != nullptr && !named_before) {
+        name_fresh_list(nodes, node_count, node_texts, "_n", nullptr, threads);
+        name_fresh_list(nets, net_count, net_texts, "_w", net_names, threads);
+        return;
+    }
     name_list(nodes, node_count, node_texts, "_n", named_before, nullptr);
     name_list(nets, net_count, net_texts, "_w", named_before, net_names);
     // Nets named before are looked up now.
@@ -785,21 +897,29 @@ void BSG_BIDIR_TIE_OFF_MANAGER::add_tie_off_assigns(BSG_VERILOG_MODULE* module) 
         module->assigns().emplace_back(name, "1'b1");
 }
 
-std::string BSG_BIDIR_TIE_OFF_MANAGER::get_tie_off_net(BSG_PORT* port) {
+BSG_BIDIR_TIE_OFF_MANAGER::TIE_OFF BSG_BIDIR_TIE_OFF_MANAGER::tie_off_of(BSG_PORT* port) const {
     const BSG_PORT::CONNECTION_TYPE type = port->get_connection_type();
-    if (port->get_properties()->has_int_key(NEEDS_SEPARATE_NET)) {
-        // The value is not read: the key alone asks for a net of the port's own.
-        if (type == BSG_PORT::VCC)
-            return m_vcc_net_namer->get_new_net_name();
-        if (type == BSG_PORT::GND)
-            return m_gnd_net_namer->get_new_net_name();
-        return std::string();
-    }
-    if (port->get_direction() == BSG_END_POINT::INOUT) {
-        if (type == BSG_PORT::VCC)
-            return m_vcc_net_name;
-        if (type == BSG_PORT::GND)
-            return m_gnd_net_name;
+    if (type != BSG_PORT::VCC && type != BSG_PORT::GND)
+        return TIE_OFF::NONE;
+    // The value is not read: the key alone asks for a net of the port's own.
+    if (port->get_properties()->has_int_key(NEEDS_SEPARATE_NET))
+        return TIE_OFF::SEPARATE;
+    if (port->get_direction() == BSG_END_POINT::INOUT)
+        return type == BSG_PORT::VCC ? TIE_OFF::SHARED_VCC : TIE_OFF::SHARED_GND;
+    return TIE_OFF::NONE;
+}
+
+std::string BSG_BIDIR_TIE_OFF_MANAGER::get_tie_off_net(BSG_PORT* port) {
+    const bool vcc = port->get_connection_type() == BSG_PORT::VCC;
+    switch (tie_off_of(port)) {
+    case TIE_OFF::SEPARATE:
+        return vcc ? m_vcc_net_namer->get_new_net_name() : m_gnd_net_namer->get_new_net_name();
+    case TIE_OFF::SHARED_VCC:
+        return m_vcc_net_name;
+    case TIE_OFF::SHARED_GND:
+        return m_gnd_net_name;
+    case TIE_OFF::NONE:
+        break;
     }
     return std::string();
 }
@@ -850,6 +970,11 @@ public:
             std::memcpy(block.as<T>(), data(), m_size * sizeof(T));
         m_block = std::move(block);
         m_capacity = n;
+    }
+    // n items, those beyond the size before left as they are.
+    void resize(std::size_t n) {
+        reserve(n);
+        m_size = n;
     }
     void push_back(const T& item) {
         if (m_size == m_capacity)
@@ -931,6 +1056,90 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
         // Every port a name of its own, at bus index 0: each is a group of one bit, or of none.
         bool singles = false;
     };
+    // What the first pass leaves to be done in node order, one after another, because it makes nets or
+    // names: a dummy wire, a tie-off net of the port's own, a name the generator has not given yet.
+    struct FIXUP {
+        enum KIND : unsigned char { NET_TEXT, NET_TEXT_OR_DUMMY, DUMMY, TIE_OFF, NODE_NAME };
+        KIND kind;
+        // The bit (NODE_NAME: the node's plan) the text goes into.
+        void* target;
+        // The net (NET_TEXT*), the port (TIE_OFF) or the node (NODE_NAME).
+        void* object;
+    };
+    // A run of nodes that one worker plans or prints at a time; the fixups of the run, in order, and
+    // what stopped it.
+    static constexpr std::size_t RANGE_NODES = 2048;
+    struct RANGE {
+        std::vector<FIXUP> fixups;
+        std::exception_ptr failure;
+    };
+    // The scratch of one thread of the write, and what lives as long as the texts it gave.
+    struct WORKER {
+        explicit WORKER(WRITE& w) : w(w) {}
+        WRITE& w;
+        CHUNKS<GROUP_PLAN> groups;
+        CHUNKS<BSG_VERILOG_BIT> bits;
+        std::vector<std::unique_ptr<LAYOUT>> layouts;
+        std::size_t last_layout = 0;
+        // Port names as written, each made once.
+        std::unordered_map<std::string, std::unique_ptr<std::string>> port_identifiers;
+        // Type and parameter identifiers, kept until the write ends.
+        std::vector<std::unique_ptr<std::string>> kept;
+        std::string last_type;
+        std::string_view last_type_identifier;
+        // The range being planned, and where the fixups of the node being planned begin in it.
+        RANGE* range = nullptr;
+        std::size_t node_fixups = 0;
+        // Scratch of one node.
+        std::vector<char> unconnected;
+        std::vector<std::size_t> group_first;
+        std::vector<char> bit_set;
+        std::string properties;
+        std::string comment;
+        // A parameter name as written; the names of the last few asked for are remembered (most nodes
+        // have the parameters of a node before them).
+        RECENT_TEXTS<8> parameter_identifiers;
+
+        std::string_view keep(std::string text) {
+            kept.push_back(std::make_unique<std::string>(std::move(text)));
+            return *kept.back();
+        }
+        std::string_view identifier_of(const std::string& name) {
+            return parameter_identifiers.text_of(name, [this](const std::string& kept_name) {
+                return bsg_is_simple_verilog_identifier(kept_name) ? std::string_view(kept_name)
+                                                                   : keep(bsg_verilog_identifier(kept_name));
+            });
+        }
+        std::string_view port_identifier(const std::string& name) {
+            std::unique_ptr<std::string>& written = port_identifiers[name];
+            if (written == nullptr)
+                written = std::make_unique<std::string>(bsg_verilog_identifier(name));
+            return *written;
+        }
+        void fix_later(FIXUP::KIND kind, void* target, void* object) {
+            range->fixups.push_back({kind, target, object});
+        }
+        // A bit of the node that a later port of the same name and bus index takes: a fixup of the bit
+        // still makes its net or name, but leaves the text of the later port.
+        void forget_target(const BSG_VERILOG_BIT* bit) {
+            for (std::size_t f = range->fixups.size(); f > node_fixups; --f)
+                if (range->fixups[f - 1].target == bit)
+                    range->fixups[f - 1].target = nullptr;
+        }
+
+        const LAYOUT& layout_of(const BSG_NODE::PORTS& ports);
+        // The bit a port gives its connection, at `at`; what needs a net or name made is left to a
+        // fixup.
+        void put_bit(BSG_PORT* port, BSG_VERILOG_BIT* at);
+        // The first pass at node i: its checks and its plan; what makes nets or names is left to
+        // fixups.
+        void plan_node(std::size_t i);
+        // The groups and bits of a node whose layout has buses or repeated names: the groups into
+        // node_groups, the bits into room of `bits` that it returns (not committed), bit_count of them.
+        BSG_VERILOG_BIT* plan_groups(const BSG_NODE::PORTS& ports, const LAYOUT& layout,
+                                     GROUP_PLAN* node_groups, std::size_t& bit_count);
+        void write_node(BSG_VERILOG_OUTPUT& out, const NODE_PLAN& plan);
+    };
 
     WRITE(BSG_NETLIST_VERILOG_GEN& writer, BSG_CDB_ATOM_VERILOG_NAME_GEN* cdb) : writer(writer), cdb(cdb) {}
 
@@ -949,25 +1158,20 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     std::vector<BSG_NET*> dummy_nets;
     std::vector<const BSG_NET*> listed_tie_offs;
     LARGE_ARRAY<NODE_PLAN> node_plans;
-    CHUNKS<GROUP_PLAN> groups;
-    CHUNKS<BSG_VERILOG_BIT> bits;
-    std::vector<std::unique_ptr<LAYOUT>> layouts;
-    std::size_t last_layout = 0;
-    // Port names as written, each made once.
-    std::unordered_map<std::string, std::unique_ptr<std::string>> port_identifiers;
-    // Texts of another generator, and type identifiers, kept until the write ends.
+    // The threads of the passes over the nodes, and their scratch.
+    unsigned threads = 1;
+    std::vector<std::unique_ptr<WORKER>> workers;
+    // The uses of the shared tie-off nets, where the writer's manager ties ports.
+    BSG_BIDIR_TIE_OFF_MANAGER* bidir = nullptr;
+    std::string_view shared_gnd_use;
+    std::string_view shared_vcc_use;
+    // Texts of another generator, kept until the write ends.
     std::vector<std::unique_ptr<std::string>> kept;
-    std::string last_type;
-    std::string_view last_type_identifier;
+    // The netlist's properties as text.
+    std::string properties;
     // The made nets last looked up by name (the shared tie-off nets come again and again), and their
     // uses.
     RECENT_TEXTS<4> made_uses;
-    // Scratch of one node.
-    std::vector<char> unconnected;
-    std::vector<std::size_t> group_first;
-    std::vector<char> bit_set;
-    std::string properties;
-    std::string comment;
 
     std::string_view keep(std::string text) {
         kept.push_back(std::make_unique<std::string>(std::move(text)));
@@ -1004,33 +1208,12 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
         return use_name_of_made_net(net);
     }
 
-    // A parameter name as written; the names of the last few asked for are remembered (most nodes have
-    // the parameters of a node before them). Valid until the write ends.
-    RECENT_TEXTS<8> parameter_identifiers;
-    std::string_view identifier_of(const std::string& name) {
-        return parameter_identifiers.text_of(name, [this](const std::string& kept_name) {
-            return bsg_is_simple_verilog_identifier(kept_name) ? std::string_view(kept_name)
-                                                               : keep(bsg_verilog_identifier(kept_name));
-        });
-    }
-    std::string_view port_identifier(const std::string& name) {
-        std::unique_ptr<std::string>& written = port_identifiers[name];
-        if (written == nullptr)
-            written = std::make_unique<std::string>(bsg_verilog_identifier(name));
-        return *written;
-    }
-
-    const LAYOUT& layout_of(const BSG_NODE::PORTS& ports);
-    // The bit a port gives its connection; empty_text tells that it needs a dummy wire, where its port
-    // name has some bit connected.
-    BSG_VERILOG_BIT bit_of(BSG_PORT* port, bool& empty_text);
-    // The first pass at one node: its checks, the nets it needs made, and its plan.
-    void plan_node(BSG_NODE* node);
-    // The groups and bits of a node whose layout has buses or repeated names: the groups into
-    // node_groups, the bits into room of `bits` that it returns (not committed), bit_count of them.
-    BSG_VERILOG_BIT* plan_groups(const BSG_NODE::PORTS& ports, const LAYOUT& layout, GROUP_PLAN* node_groups,
-                                 std::size_t& bit_count);
-    void write_node(BSG_VERILOG_OUTPUT& out, const NODE_PLAN& plan);
+    // The first pass over every node: the checks, and every net the write makes, in node order.
+    void plan_nodes();
+    // What a fixup leaves done.
+    void apply(const FIXUP& fixup);
+    // The instances' text, in node order.
+    void write_nodes(BSG_VERILOG_OUTPUT& out);
     void write_nets(BSG_VERILOG_OUTPUT& out);
     // Asks the processor ahead for what the first pass reads at node i: the node objects, their port
     // lists, their ports and their nets, each a few nodes ahead of the one before. At large sizes none of
@@ -1038,8 +1221,32 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     void prefetch_plan(std::size_t i) const;
 };
 
+namespace {
+
+// The threads a write may use: 0 lets the write choose.
+std::atomic<unsigned> s_write_threads{0};
+
+// A write of fewer nodes than this uses one thread, when it chooses; at most this many threads.
+constexpr std::size_t PARALLEL_NODES = 16384;
+constexpr unsigned MAX_CHOSEN_THREADS = 4;
+
+} // namespace
+
+void BSG_NETLIST_VERILOG_GEN::set_threads(unsigned threads) {
+    s_write_threads.store(threads);
+}
+
+unsigned BSG_NETLIST_VERILOG_GEN::threads_for(std::size_t nodes) {
+    const unsigned set = s_write_threads.load();
+    if (set != 0)
+        return set;
+    if (nodes < PARALLEL_NODES)
+        return 1;
+    return std::max(1u, std::min(MAX_CHOSEN_THREADS, std::thread::hardware_concurrency()));
+}
+
 const BSG_NETLIST_VERILOG_GEN::WRITE::LAYOUT&
-BSG_NETLIST_VERILOG_GEN::WRITE::layout_of(const BSG_NODE::PORTS& ports) {
+BSG_NETLIST_VERILOG_GEN::WRITE::WORKER::layout_of(const BSG_NODE::PORTS& ports) {
     auto matches = [&ports](const LAYOUT& layout) {
         if (layout.names.size() != ports.size())
             return false;
@@ -1088,27 +1295,28 @@ BSG_NETLIST_VERILOG_GEN::WRITE::layout_of(const BSG_NODE::PORTS& ports) {
     return *layouts[last_layout];
 }
 
-BSG_VERILOG_BIT BSG_NETLIST_VERILOG_GEN::WRITE::bit_of(BSG_PORT* port, bool& empty_text) {
+void BSG_NETLIST_VERILOG_GEN::WRITE::WORKER::put_bit(BSG_PORT* port, BSG_VERILOG_BIT* at) {
     const BSG_PORT::CONNECTION_TYPE type = port->get_connection_type();
-    BSG_VERILOG_BIT bit;
-    empty_text = false;
+    BSG_VERILOG_BIT& bit = *at;
+    bit = BSG_VERILOG_BIT();
     switch (type) {
     case BSG_PORT::SIGNAL:
-        if (port->get_net() == nullptr)
+    case BSG_PORT::INVERTED_SIGNAL: {
+        BSG_NET* net = port->get_net();
+        if (net == nullptr)
             ZEN_INTERNAL_ERROR("port->get_net()", MODULE_TAG);
-        bit.text = cdb != nullptr ? cdb->net_name(port->get_net()) : net_name_of(port->get_net());
-        // Names of this module's generator are never empty; another generator's may be.
-        empty_text = bit.text.empty();
-        return bit;
-    case BSG_PORT::INVERTED_SIGNAL:
-        if (port->get_net() == nullptr)
-            ZEN_INTERNAL_ERROR("port->get_net()", MODULE_TAG);
-        bit.text = cdb != nullptr ? cdb->net_name(port->get_net()) : net_name_of(port->get_net());
-        bit.inverted = true;
-        return bit;
+        bit.inverted = type == BSG_PORT::INVERTED_SIGNAL;
+        // Names of this module's generator are never empty; another generator's may be, and a signal
+        // without a name takes a dummy wire.
+        if (w.cdb != nullptr && w.cdb->has_named(net))
+            bit.text = w.cdb->net_name(net);
+        else
+            fix_later(bit.inverted ? FIXUP::NET_TEXT : FIXUP::NET_TEXT_OR_DUMMY, at, net);
+        return;
+    }
     case BSG_PORT::NO_CONNECT:
-        empty_text = true;
-        return bit;
+        fix_later(FIXUP::DUMMY, at, nullptr);
+        return;
     case BSG_PORT::VCC:
         bit.text = "1'b1";
         break;
@@ -1117,24 +1325,36 @@ BSG_VERILOG_BIT BSG_NETLIST_VERILOG_GEN::WRITE::bit_of(BSG_PORT* port, bool& emp
         break;
     case BSG_PORT::HI_Z:
         bit.text = "1'bz";
-        return bit;
+        return;
     case BSG_PORT::UNKNOWN_X:
         bit.text = "1'bx";
-        return bit;
+        return;
     default:
         ZEN_INTERNAL_ERROR("Unexpected connection type", MODULE_TAG);
     }
     // A tied port takes the manager's net instead of its constant. The writer's own managers tie only
     // constants 0 and 1, and the null one none.
-    if (writer.m_bidir_tie_off) {
-        const std::string tie_off = writer.m_tie_off_manager->get_tie_off_net(port);
-        if (!tie_off.empty())
-            bit.text = use_name_of_made_net(tie_off);
+    if (w.bidir == nullptr)
+        return;
+    switch (w.bidir->tie_off_of(port)) {
+    case BSG_BIDIR_TIE_OFF_MANAGER::TIE_OFF::SHARED_GND:
+        bit.text = w.shared_gnd_use;
+        break;
+    case BSG_BIDIR_TIE_OFF_MANAGER::TIE_OFF::SHARED_VCC:
+        bit.text = w.shared_vcc_use;
+        break;
+    case BSG_BIDIR_TIE_OFF_MANAGER::TIE_OFF::SEPARATE:
+        fix_later(FIXUP::TIE_OFF, at, port);
+        break;
+    case BSG_BIDIR_TIE_OFF_MANAGER::TIE_OFF::NONE:
+        break;
     }
-    return bit;
 }
 
-void BSG_NETLIST_VERILOG_GEN::WRITE::plan_node(BSG_NODE* node) {
+void BSG_NETLIST_VERILOG_GEN::WRITE::WORKER::plan_node(std::size_t i) {
+    BSG_NODE* node = w.nodes[i];
+    NODE_PLAN& plan = w.node_plans[i];
+    node_fixups = range->fixups.size();
     const BSG_NODE::PORTS& ports = node->get_ports();
     const LAYOUT& layout = layout_of(ports);
     const std::size_t group_count = layout.groups.size();
@@ -1144,17 +1364,13 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::plan_node(BSG_NODE* node) {
     if (layout.singles) {
         // Each port is a group of its own: one bit, or none when it is unconnected.
         node_bits = bits.room(ports.size());
-        bool empty_text;
-        for (std::size_t i = 0; i < ports.size(); ++i) {
-            BSG_VERILOG_BIT bit = bit_of(ports[i], empty_text);
-            if (ports[i]->get_connection_type() == BSG_PORT::NO_CONNECT) {
-                node_groups[i] = {layout.groups[i].identifier, 0};
+        for (std::size_t p = 0; p < ports.size(); ++p) {
+            if (ports[p]->get_connection_type() == BSG_PORT::NO_CONNECT) {
+                node_groups[p] = {layout.groups[p].identifier, 0};
                 continue;
             }
-            if (empty_text)
-                bit = BSG_VERILOG_BIT{new_dummy_use(), false};
-            node_bits[bit_count++] = bit;
-            node_groups[i] = {layout.groups[i].identifier, 1};
+            put_bit(ports[p], &node_bits[bit_count++]);
+            node_groups[p] = {layout.groups[p].identifier, 1};
         }
     } else {
         node_bits = plan_groups(ports, layout, node_groups, bit_count);
@@ -1163,9 +1379,11 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::plan_node(BSG_NODE* node) {
     bits.commit(bit_count);
     // An instance needs its name and its type; an empty type stays empty and is refused. This module's
     // generator never gives an empty name.
-    const std::string_view name = cdb != nullptr ? cdb->node_name(node) : node_name_of(node);
-    if (name.empty())
-        ZEN_INTERNAL_ERROR("m_name is not set", MODULE_TAG);
+    std::string_view name;
+    if (w.cdb != nullptr && w.cdb->has_named(node))
+        name = w.cdb->node_name(node);
+    else
+        fix_later(FIXUP::NODE_NAME, &plan, node);
     const std::string& type = node->get_node_type();
     if (type.empty())
         ZEN_INTERNAL_ERROR("m_type is not set", MODULE_TAG);
@@ -1174,15 +1392,22 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::plan_node(BSG_NODE* node) {
         last_type_identifier = keep(bsg_verilog_identifier(type));
     }
     BSG_NODE::PARAMETERS& parameters = node->get_parameters();
-    node_plans.push_back({node, name, last_type_identifier, parameters.data(), node_groups, node_bits,
-                          static_cast<std::uint32_t>(parameters.size()),
-                          static_cast<std::uint32_t>(group_count), static_cast<std::uint32_t>(bit_count),
-                          !node->get_properties()->empty()});
+    plan = {node,
+            name,
+            last_type_identifier,
+            parameters.data(),
+            node_groups,
+            node_bits,
+            static_cast<std::uint32_t>(parameters.size()),
+            static_cast<std::uint32_t>(group_count),
+            static_cast<std::uint32_t>(bit_count),
+            !node->get_properties()->empty()};
 }
 
-BSG_VERILOG_BIT* BSG_NETLIST_VERILOG_GEN::WRITE::plan_groups(const BSG_NODE::PORTS& ports,
-                                                             const LAYOUT& layout, GROUP_PLAN* node_groups,
-                                                             std::size_t& bit_count) {
+BSG_VERILOG_BIT* BSG_NETLIST_VERILOG_GEN::WRITE::WORKER::plan_groups(const BSG_NODE::PORTS& ports,
+                                                                     const LAYOUT& layout,
+                                                                     GROUP_PLAN* node_groups,
+                                                                     std::size_t& bit_count) {
     const std::size_t group_count = layout.groups.size();
     // Whether every bit of a port name is unconnected: what the node's port_has_unnconnected_bus
     // answers, inverted (despite its name, it is true when some bit is connected).
@@ -1204,33 +1429,98 @@ BSG_VERILOG_BIT* BSG_NETLIST_VERILOG_GEN::WRITE::plan_groups(const BSG_NODE::POR
         bit_count += static_cast<std::size_t>(span) + 1;
     }
     BSG_VERILOG_BIT* const node_bits = bits.room(bit_count);
-    std::fill(node_bits, node_bits + bit_count, BSG_VERILOG_BIT());
     bit_set.assign(bit_count, 0);
-    bool empty_text;
     for (std::size_t i = 0; i < ports.size(); ++i) {
         BSG_PORT* port = ports[i];
-        BSG_VERILOG_BIT bit = bit_of(port, empty_text);
         const std::uint32_t g = layout.group_of[i];
         // Every bit unconnected: the port is written once, empty.
         if (unconnected[g])
             continue;
-        if (empty_text)
-            bit = BSG_VERILOG_BIT{new_dummy_use(), false};
         const std::size_t at =
             group_first[g] + static_cast<std::size_t>(port->get_bus_index() - layout.groups[g].min_bus_index);
-        node_bits[at] = bit;
+        if (bit_set[at])
+            forget_target(&node_bits[at]);
+        put_bit(port, &node_bits[at]);
         bit_set[at] = 1;
     }
     // A bus whose bus indexes leave gaps gets a dummy wire in each missing position, so that every
     // position of its concatenation holds an expression.
-    for (std::size_t at = 0; at < bit_count; ++at)
-        if (!bit_set[at])
-            node_bits[at] = BSG_VERILOG_BIT{new_dummy_use(), false};
+    for (std::size_t at = 0; at < bit_count; ++at) {
+        if (!bit_set[at]) {
+            node_bits[at] = BSG_VERILOG_BIT();
+            fix_later(FIXUP::DUMMY, &node_bits[at], nullptr);
+        }
+    }
     for (std::size_t g = 0; g < group_count; ++g) {
         const std::size_t end = g + 1 < group_count ? group_first[g + 1] : bit_count;
         node_groups[g] = {layout.groups[g].identifier, static_cast<std::uint32_t>(end - group_first[g])};
     }
     return node_bits;
+}
+
+void BSG_NETLIST_VERILOG_GEN::WRITE::apply(const FIXUP& fixup) {
+    // A fixup without a target only makes its net or name: a later port took its bit.
+    auto* bit = static_cast<BSG_VERILOG_BIT*>(fixup.target);
+    std::string_view text;
+    switch (fixup.kind) {
+    case FIXUP::NET_TEXT:
+        text = net_name_of(static_cast<BSG_NET*>(fixup.object));
+        break;
+    case FIXUP::NET_TEXT_OR_DUMMY:
+        text = net_name_of(static_cast<BSG_NET*>(fixup.object));
+        if (text.empty())
+            text = new_dummy_use();
+        break;
+    case FIXUP::DUMMY:
+        text = new_dummy_use();
+        break;
+    case FIXUP::TIE_OFF: {
+        const std::string tie_off =
+            writer.m_tie_off_manager->get_tie_off_net(static_cast<BSG_PORT*>(fixup.object));
+        if (tie_off.empty())
+            return;
+        text = use_name_of_made_net(tie_off);
+        break;
+    }
+    case FIXUP::NODE_NAME: {
+        const std::string_view name = node_name_of(static_cast<BSG_NODE*>(fixup.object));
+        if (name.empty())
+            ZEN_INTERNAL_ERROR("m_name is not set", MODULE_TAG);
+        static_cast<NODE_PLAN*>(fixup.target)->name = name;
+        return;
+    }
+    }
+    if (bit != nullptr)
+        bit->text = text;
+}
+
+void BSG_NETLIST_VERILOG_GEN::WRITE::plan_nodes() {
+    // The workers plan runs of nodes side by side, reading the netlist only; what makes a net or a name
+    // is then done here, run after run in node order, as a pass of one thread would do it, and a run's
+    // failure stops the write where that pass would have stopped.
+    const std::size_t count = nodes.size();
+    node_plans.resize(count);
+    const std::size_t range_count = (count + RANGE_NODES - 1) / RANGE_NODES;
+    std::vector<RANGE> ranges(range_count);
+    run_ranges(range_count, threads, [this, &ranges, count](unsigned worker, std::size_t r) {
+        WORKER& planner = *workers[worker];
+        planner.range = &ranges[r];
+        try {
+            const std::size_t end = std::min(count, (r + 1) * RANGE_NODES);
+            for (std::size_t i = r * RANGE_NODES; i < end; ++i) {
+                prefetch_plan(i);
+                planner.plan_node(i);
+            }
+        } catch (...) {
+            ranges[r].failure = std::current_exception();
+        }
+    });
+    for (RANGE& range : ranges) {
+        for (const FIXUP& fixup : range.fixups)
+            apply(fixup);
+        if (range.failure)
+            std::rethrow_exception(range.failure);
+    }
 }
 
 void BSG_NETLIST_VERILOG_GEN::WRITE::prefetch_plan(std::size_t i) const {
@@ -1256,7 +1546,7 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::prefetch_plan(std::size_t i) const {
                 __builtin_prefetch(reinterpret_cast<const char*>(port->get_net()) + 8);
 }
 
-void BSG_NETLIST_VERILOG_GEN::WRITE::write_node(BSG_VERILOG_OUTPUT& out, const NODE_PLAN& plan) {
+void BSG_NETLIST_VERILOG_GEN::WRITE::WORKER::write_node(BSG_VERILOG_OUTPUT& out, const NODE_PLAN& plan) {
     const GROUP_PLAN* group = plan.groups;
     const BSG_VERILOG_BIT* bit = plan.bits;
     if (plan.has_properties) {
@@ -1278,6 +1568,51 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_node(BSG_VERILOG_OUTPUT& out, const N
         BSG_VERILOG_MODULE_INSTANCE::put_defparam(out, plan.name, identifier_of(plan.parameters[p].first),
                                                   plan.parameters[p].second);
     BSG_VERILOG_MODULE_INSTANCE::put_end(out);
+}
+
+void BSG_NETLIST_VERILOG_GEN::WRITE::write_nodes(BSG_VERILOG_OUTPUT& out) {
+    // Runs of nodes are printed side by side into texts of their own, a round of them at a time, and
+    // handed on in node order. The parameters of the nodes and the texts of their bits are asked for a
+    // few nodes ahead.
+    const std::size_t count = node_plans.size();
+    auto print = [this, count](WORKER& printer, BSG_VERILOG_OUTPUT& to, std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) {
+            if (i + 8 < count)
+                __builtin_prefetch(node_plans[i + 8].parameters);
+            if (i + 3 < count) {
+                const NODE_PLAN& ahead = node_plans[i + 3];
+                for (std::uint32_t b = 0; b < ahead.bit_count; ++b)
+                    __builtin_prefetch(ahead.bits[b].text.data());
+            }
+            printer.write_node(to, node_plans[i]);
+        }
+    };
+    if (threads <= 1) {
+        print(*workers[0], out, 0, count);
+        return;
+    }
+    const std::size_t range_count = (count + RANGE_NODES - 1) / RANGE_NODES;
+    const std::size_t round = static_cast<std::size_t>(threads) * 4;
+    std::vector<std::string> texts(std::min(round, range_count));
+    std::vector<std::exception_ptr> failures(texts.size());
+    for (std::size_t first = 0; first < range_count; first += round) {
+        const std::size_t in_round = std::min(round, range_count - first);
+        run_ranges(in_round, threads, [&](unsigned worker, std::size_t k) {
+            try {
+                texts[k].clear();
+                BSG_VERILOG_OUTPUT to(texts[k]);
+                const std::size_t r = first + k;
+                print(*workers[worker], to, r * RANGE_NODES, std::min(count, (r + 1) * RANGE_NODES));
+            } catch (...) {
+                failures[k] = std::current_exception();
+            }
+        });
+        for (std::size_t k = 0; k < in_round; ++k) {
+            if (failures[k])
+                std::rethrow_exception(failures[k]);
+            out.put(texts[k]);
+        }
+    }
 }
 
 void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
@@ -1418,7 +1753,8 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
     for (BSG_PIN* pin : m_netlist->get_pins())
         m_name_gen->get_pin_name(pin);
     if (w.cdb != nullptr) {
-        w.cdb->name_in_order(w.nodes, w.node_texts, w.nets, w.net_texts, w.net_names);
+        w.cdb->name_in_order(w.nodes, w.node_texts, w.nets, w.net_texts, w.net_names,
+                             threads_for(w.nodes.size()));
         // The index's texts are not kept beyond this: the nets made next may move them.
         w.node_texts = {};
         w.net_texts = {};
@@ -1431,11 +1767,16 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
 
     // Every check, and every net the write makes, before the first byte: a failure leaves the stream
     // untouched.
-    w.node_plans.reserve(w.nodes.size());
-    for (std::size_t i = 0; i < w.nodes.size(); ++i) {
-        w.prefetch_plan(i);
-        w.plan_node(w.nodes[i]);
+    w.threads = w.cdb != nullptr ? threads_for(w.nodes.size()) : 1;
+    for (unsigned t = 0; t < w.threads; ++t)
+        w.workers.push_back(std::make_unique<WRITE::WORKER>(w));
+    if (m_bidir_tie_off) {
+        // The shared tie-off nets, made with the manager, are named with the netlist's nets.
+        w.bidir = static_cast<BSG_BIDIR_TIE_OFF_MANAGER*>(m_tie_off_manager);
+        w.shared_gnd_use = w.use_name_of_made_net(w.bidir->shared_gnd_net_name());
+        w.shared_vcc_use = w.use_name_of_made_net(w.bidir->shared_vcc_net_name());
     }
+    w.plan_nodes();
     write_pins(&module);
     const std::size_t first_tie_off_assign = module.assigns().size();
     m_tie_off_manager->add_tie_off_assigns(&module);
@@ -1452,18 +1793,7 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
     for (const auto& assign : module.assigns())
         BSG_VERILOG_MODULE::put_assign(out, assign.first, assign.second);
     BSG_VERILOG_MODULE::put_assigns_end(out, !module.assigns().empty());
-    // The parameters of the nodes and the texts of their bits are asked for a few nodes ahead.
-    const std::size_t count = w.node_plans.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + 8 < count)
-            __builtin_prefetch(w.node_plans[i + 8].parameters);
-        if (i + 3 < count) {
-            const WRITE::NODE_PLAN& ahead = w.node_plans[i + 3];
-            for (std::uint32_t b = 0; b < ahead.bit_count; ++b)
-                __builtin_prefetch(ahead.bits[b].text.data());
-        }
-        w.write_node(out, w.node_plans[i]);
-    }
+    w.write_nodes(out);
     BSG_VERILOG_MODULE::put_end(out);
     out.flush();
 }

@@ -87,6 +87,10 @@ public:
         return name_object(net, net == nullptr ? 0 : net->m_verilog_stamp);
     }
 
+    // Whether this generator has named the object (and its name is read from the object alone).
+    bool has_named(const BSG_NODE* node) const { return node->m_verilog_stamp == m_stamp; }
+    bool has_named(const BSG_NET* net) const { return net->m_verilog_stamp == m_stamp; }
+
     // Room for that many more objects, made at once.
     void reserve(std::size_t objects);
     // Asks the processor for the object, whose name is looked up in it, ahead of the look-up.
@@ -98,12 +102,13 @@ public:
     void name_in_order(const std::vector<BSG_NODE*>& nodes, const std::vector<BSG_NET*>& nets,
                        std::vector<std::string_view>& net_names);
     // The same for the lists of the netlist's indexes, with their copies of the names beside them
-    // (node_texts, net_texts): each object is listed once, and only its stamp is written.
+    // (node_texts, net_texts): each object is listed once, and only its stamp is written. A generator
+    // that has named nothing yet names them on up to `threads` threads, with the same names.
     void name_in_order(const BSG_LARGE_VECTOR<BSG_NODE*>& nodes,
                        const BSG_LARGE_VECTOR<std::string_view>& node_texts,
                        const BSG_LARGE_VECTOR<BSG_NET*>& nets,
                        const BSG_LARGE_VECTOR<std::string_view>& net_texts,
-                       BSG_LARGE_VECTOR<std::string_view>& net_names);
+                       BSG_LARGE_VECTOR<std::string_view>& net_names, unsigned threads = 1);
 
     // The compiler's hierarchical name without its entity names: "top:u1|q" gives "u1|q".
     static std::string clean_hierarchical_name(const std::string& name);
@@ -137,7 +142,12 @@ private:
     // The lists as arrays of `count` objects; net_names has room for every net.
     void name_lists(BSG_NODE* const* nodes, std::size_t node_count, const std::string_view* node_texts,
                     BSG_NET* const* nets, std::size_t net_count, const std::string_view* net_texts,
-                    std::string_view* net_names);
+                    std::string_view* net_names, unsigned threads);
+    // The lists of an index, named by a generator that has named none of their objects, on up to
+    // `threads` threads.
+    template <class OBJECT>
+    void name_fresh_list(OBJECT* const* objects, std::size_t count, const std::string_view* texts,
+                         const char* suffix, std::string_view* names, unsigned threads);
     template <class OBJECT>
     void name_list(OBJECT* const* objects, std::size_t count, const std::string_view* texts,
                    const char* suffix, bool named_before, std::string_view* names);
@@ -178,6 +188,12 @@ public:
     // net names.
     void add_tie_off_assigns(BSG_VERILOG_MODULE* module) override;
     std::string get_tie_off_net(BSG_PORT* port) override;
+    // What get_tie_off_net does for the port, without making a net: leave its connection (NONE), give
+    // the shared gnd or vcc net, or make a net of the port's own (SEPARATE).
+    enum class TIE_OFF { NONE, SHARED_GND, SHARED_VCC, SEPARATE };
+    TIE_OFF tie_off_of(BSG_PORT* port) const;
+    const std::string& shared_gnd_net_name() const { return m_gnd_net_name; }
+    const std::string& shared_vcc_net_name() const { return m_vcc_net_name; }
 
 private:
     std::string m_vcc_net_name;
@@ -200,6 +216,12 @@ public:
     // Writes the header and the module. The nets made for the write are gone again afterwards, also
     // when it fails.
     void stream_verilog(std::ostream& os);
+
+    // The threads a write of this module's name generator uses at most for its passes over the nodes;
+    // 0 (as at the start) lets each write choose: one below 16,384 nodes, else as many as the machine
+    // has, up to 4. The text written is the same whatever the count.
+    static void set_threads(unsigned threads);
+    static unsigned threads_for(std::size_t nodes);
 
 private:
     // Everything of one write: the node and net lists, the plan of the instances' connections that the

@@ -4,6 +4,7 @@
 // A change of the writer's or the model's storage must leave every text byte for byte as it was; the
 // table holds each text's size and hash (BSG_RECORD_VERILOG=1 prints the table instead of checking it).
 #include "bsg_netlist_export.h"
+#include "bsg_netlist_verilog_gen_export.h"
 #include "gencore/gen_time.h"
 #include "zen_blocknet_gen.h"
 
@@ -257,7 +258,17 @@ protected:
     }
 };
 
-TEST_F(BsgVerilogRecorded, RandomAndEditedNetlistsWriteTheRecordedTexts) {
+// The threads of the writes while it lives.
+class THREADS {
+public:
+    explicit THREADS(unsigned threads) { BSG_NETLIST_VERILOG_GEN::set_threads(threads); }
+    ~THREADS() { BSG_NETLIST_VERILOG_GEN::set_threads(0); }
+    THREADS(const THREADS&) = delete;
+    THREADS& operator=(const THREADS&) = delete;
+};
+
+// Writes every recorded netlist and checks its text.
+void check_recorded_texts() {
     const bool recording = std::getenv("BSG_RECORD_VERILOG") != nullptr;
     for (const RECORDED& recorded : RECORDED_TEXTS) {
         BSG_NETLIST netlist;
@@ -282,6 +293,83 @@ TEST_F(BsgVerilogRecorded, RandomAndEditedNetlistsWriteTheRecordedTexts) {
         }
         EXPECT_EQ(text.size(), recorded.size) << "seed " << recorded.seed;
         EXPECT_EQ(fnv1a(text), recorded.hash) << "seed " << recorded.seed;
+    }
+}
+
+TEST_F(BsgVerilogRecorded, RandomAndEditedNetlistsWriteTheRecordedTexts) {
+    check_recorded_texts();
+}
+
+// The large netlists are planned, named and printed in several runs of nodes; on several threads the
+// runs are done side by side, and the texts stay the same.
+TEST_F(BsgVerilogRecorded, SeveralThreadsWriteTheRecordedTexts) {
+    for (unsigned threads : {1u, 2u, 3u}) {
+        SCOPED_TRACE("threads " + std::to_string(threads));
+        THREADS set(threads);
+        check_recorded_texts();
+    }
+}
+
+// A generator that writes again after another generator wrote the netlist reads its names from its own
+// tables, not from the objects: the runs of nodes leave those names to the pass in order, and the texts
+// are those of one thread.
+TEST_F(BsgVerilogRecorded, AGeneratorWritingAgainAfterAnotherWritesAsOneThreadDoes) {
+    auto texts_on = [](unsigned threads) {
+        THREADS set(threads);
+        BSG_NETLIST netlist;
+        RANDOM_NETLIST random(41);
+        random.build(netlist, 5000, 9000);
+        BSG_CDB_ATOM_VERILOG_NAME_GEN first;
+        BSG_CDB_ATOM_VERILOG_NAME_GEN second;
+        std::vector<std::string> texts;
+        for (BSG_CDB_ATOM_VERILOG_NAME_GEN* gen : {&first, &second, &first}) {
+            std::ostringstream os;
+            BSG_NETLIST_VERILOG_GEN writer(&netlist, gen, true);
+            writer.stream_verilog(os);
+            texts.push_back(os.str());
+        }
+        return texts;
+    };
+    const std::vector<std::string> one = texts_on(1);
+    EXPECT_EQ(one[0].size(), 988958u);
+    EXPECT_EQ(fnv1a(one[0]), 0x3bd600644c8ab038ull);
+    // The first generator's second write names the new dummy wires after the names it gave before.
+    EXPECT_NE(one[2], one[0]);
+    const std::vector<std::string> three = texts_on(3);
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        EXPECT_EQ(three[i].size(), one[i].size()) << "write " << i;
+        EXPECT_TRUE(three[i] == one[i]) << "write " << i;
+    }
+}
+
+// On several threads a write that fails stops with the failure that comes first in node order, writes
+// nothing and leaves no net it made, whichever run of nodes finds its failure first.
+TEST_F(BsgVerilogRecorded, OnSeveralThreadsTheFirstFailureInNodeOrderStopsTheWrite) {
+    THREADS set(3);
+    struct CASE {
+        bool missing_net_first;
+        const char* failure;
+    };
+    for (const CASE& c : {CASE{true, "port->get_net()"}, CASE{false, "m_type is not set"}}) {
+        BSG_NETLIST netlist;
+        zen_generate_blocknet(netlist, 7000);
+        std::vector<std::string> nets_before;
+        for (BSG_NET* net : netlist.get_nets())
+            nets_before.push_back(net->get_name());
+        // Descending by name: the node at 4000 lies in an earlier run than the one at 6000, and the
+        // runs before them make dummy wires.
+        const std::vector<BSG_NODE*> nodes = netlist.get_nodes();
+        BSG_NODE* no_net = nodes[c.missing_net_first ? 4000 : 6000];
+        BSG_NODE* no_type = nodes[c.missing_net_first ? 6000 : 4000];
+        no_net->add_port(new BSG_PORT(no_net, "P", BSG_END_POINT::INPUT, 0, BSG_PORT::SIGNAL));
+        no_type->set_node_type("");
+        std::ostringstream os;
+        EXPECT_INTERNAL_ERROR(netlist.write_verilog(os), c.failure, "BSG");
+        EXPECT_EQ(os.str(), "");
+        std::vector<std::string> nets_after;
+        for (BSG_NET* net : netlist.get_nets())
+            nets_after.push_back(net->get_name());
+        EXPECT_EQ(nets_after, nets_before);
     }
 }
 
