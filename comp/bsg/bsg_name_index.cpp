@@ -1,6 +1,7 @@
 #include "bsg_name_index_export.h"
 
 #include "bsg_text_hash.h"
+#include "bsg_threads.h"
 #include "msgcore/msg_internal_error.h"
 
 #include <algorithm>
@@ -150,22 +151,30 @@ void BSG_NAME_INDEX_CORE::order() const {
     auto key_of = [this](std::size_t e) {
         return KEY{bsg_text_key(name_at(e)), static_cast<std::uint32_t>(e)};
     };
-    std::vector<KEY> keys;
+    // The names of an index are unique: no two keys are alike, and a sort on several threads gives the
+    // order of one.
+    std::vector<KEY, BSG_LARGE_ALLOCATOR<KEY>> keys;
+    keys.reserve(m_entries.size() - m_ordered);
     for (std::size_t e = m_ordered; e < m_entries.size(); ++e)
         if (m_entries[e].object != nullptr)
             keys.push_back(key_of(e));
-    std::sort(keys.begin(), keys.end(), [this](const KEY& a, const KEY& b) {
-        if (!(a.key == b.key))
-            return a.key < b.key;
-        return name_at(a.entry) < name_at(b.entry);
-    });
-    std::vector<std::uint32_t> added(keys.size());
+    bsg_sort(
+        keys.begin(), keys.end(),
+        [this](const KEY& a, const KEY& b) {
+            if (!(a.key == b.key))
+                return a.key < b.key;
+            return name_at(a.entry) < name_at(b.entry);
+        },
+        bsg_threads_for(keys.size()));
+    std::vector<std::uint32_t, BSG_LARGE_ALLOCATOR<std::uint32_t>> added(keys.size());
     for (std::size_t k = 0; k < keys.size(); ++k)
         added[k] = keys[k].entry;
-    std::vector<KEY>().swap(keys);
+    decltype(keys)().swap(keys);
     auto less = [this](std::uint32_t a, std::uint32_t b) { return name_at(a) < name_at(b); };
+    // With room for the names added next (a write's dummy wires and tie-off nets, say): their pages are
+    // mapped only when used, and the entries are not copied again for the first few.
     std::vector<ENTRY, BSG_LARGE_ALLOCATOR<ENTRY>> entries;
-    entries.reserve(m_live);
+    entries.reserve(m_live + m_live / 4 + 64);
     TEXTS texts;
     auto take = [&](std::size_t e) {
         ENTRY entry = m_entries[e];

@@ -3,6 +3,7 @@
 #include "bsg_anonymous_net_name_export.h"
 #include "bsg_netlist_export.h"
 #include "bsg_text_hash.h"
+#include "bsg_threads.h"
 #include "bsg_verilog_export.h"
 #include "buildinfo/ver_info.h"
 #include "gencore/gen_time.h"
@@ -16,8 +17,6 @@
 #include <ctime>
 #include <exception>
 #include <new>
-#include <system_error>
-#include <thread>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
@@ -372,30 +371,6 @@ private:
 // Every generator's stamp is its own.
 std::atomic<std::uint64_t> s_next_stamp{1};
 
-// Runs job(worker, r) for every r below `count`, on up to `threads` threads (the caller's one of them):
-// each worker takes the next r not yet taken. The job must not throw. Threads the system refuses are
-// done without; the caller's thread does the rest.
-template <class JOB> void run_ranges(std::size_t count, unsigned threads, JOB job) {
-    std::atomic<std::size_t> next{0};
-    auto work = [&next, count, &job](unsigned worker) {
-        for (std::size_t r = next.fetch_add(1, std::memory_order_relaxed); r < count;
-             r = next.fetch_add(1, std::memory_order_relaxed))
-            job(worker, r);
-    };
-    std::vector<std::thread> helpers;
-    const unsigned wanted = static_cast<unsigned>(std::min<std::size_t>(threads, count));
-    for (unsigned t = 1; t < wanted; ++t) {
-        try {
-            helpers.emplace_back(work, t);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
-    work(0);
-    for (std::thread& helper : helpers)
-        helper.join();
-}
-
 } // namespace
 
 // ---- the name generator ----
@@ -736,7 +711,7 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_fresh_list(OBJECT* const* objects, std:
     std::uint32_t* const hashes = hash_block.as<std::uint32_t>();
     std::vector<std::size_t> stopped_at(runs, count);
     std::vector<std::exception_ptr> failures(runs);
-    run_ranges(runs, threads, [&](unsigned worker, std::size_t r) {
+    bsg_run_ranges(runs, threads, [&](unsigned worker, std::size_t r) {
         STORE::ARENA& arena = *store.thread_texts[worker];
         const std::size_t end = std::min(count, (r + 1) * RUN);
         std::size_t i = r * RUN;
@@ -776,7 +751,7 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_fresh_list(OBJECT* const* objects, std:
     store.named.resize(first_named + named_count);
     STORE::OBJECT_SLOT* const named = store.named.data() + first_named;
     const std::uint64_t stamp = m_stamp;
-    run_ranges((named_count + RUN - 1) / RUN, threads, [&](unsigned, std::size_t r) {
+    bsg_run_ranges((named_count + RUN - 1) / RUN, threads, [&](unsigned, std::size_t r) {
         const std::size_t end = std::min(named_count, (r + 1) * RUN);
         for (std::size_t i = r * RUN; i < end; ++i) {
             if (i + 8 < end)
@@ -1221,28 +1196,12 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     void prefetch_plan(std::size_t i) const;
 };
 
-namespace {
-
-// The threads a write may use: 0 lets the write choose.
-std::atomic<unsigned> s_write_threads{0};
-
-// A write of fewer nodes than this uses one thread, when it chooses; at most this many threads.
-constexpr std::size_t PARALLEL_NODES = 16384;
-constexpr unsigned MAX_CHOSEN_THREADS = 4;
-
-} // namespace
-
 void BSG_NETLIST_VERILOG_GEN::set_threads(unsigned threads) {
-    s_write_threads.store(threads);
+    bsg_set_threads(threads);
 }
 
 unsigned BSG_NETLIST_VERILOG_GEN::threads_for(std::size_t nodes) {
-    const unsigned set = s_write_threads.load();
-    if (set != 0)
-        return set;
-    if (nodes < PARALLEL_NODES)
-        return 1;
-    return std::max(1u, std::min(MAX_CHOSEN_THREADS, std::thread::hardware_concurrency()));
+    return bsg_threads_for(nodes);
 }
 
 const BSG_NETLIST_VERILOG_GEN::WRITE::LAYOUT&
@@ -1502,7 +1461,7 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::plan_nodes() {
     node_plans.resize(count);
     const std::size_t range_count = (count + RANGE_NODES - 1) / RANGE_NODES;
     std::vector<RANGE> ranges(range_count);
-    run_ranges(range_count, threads, [this, &ranges, count](unsigned worker, std::size_t r) {
+    bsg_run_ranges(range_count, threads, [this, &ranges, count](unsigned worker, std::size_t r) {
         WORKER& planner = *workers[worker];
         planner.range = &ranges[r];
         try {
@@ -1597,7 +1556,7 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_nodes(BSG_VERILOG_OUTPUT& out) {
     std::vector<std::exception_ptr> failures(texts.size());
     for (std::size_t first = 0; first < range_count; first += round) {
         const std::size_t in_round = std::min(round, range_count - first);
-        run_ranges(in_round, threads, [&](unsigned worker, std::size_t k) {
+        bsg_run_ranges(in_round, threads, [&](unsigned worker, std::size_t k) {
             try {
                 texts[k].clear();
                 BSG_VERILOG_OUTPUT to(texts[k]);

@@ -217,9 +217,10 @@ public:
     // when it fails.
     void stream_verilog(std::ostream& os);
 
-    // The threads a write of this module's name generator uses at most for its passes over the nodes;
-    // 0 (as at the start) lets each write choose: one below 16,384 nodes, else as many as the machine
-    // has, up to 4. The text written is the same whatever the count.
+    // The threads a write of this module's name generator uses at most for its passes over the nodes
+    // (and the netlist's indexes for their sort); 0 (as at the start) lets each pass choose: one below
+    // 16,384 items, else as many as the machine has, up to 4. The text written is the same whatever the
+    // count.
     static void set_threads(unsigned threads);
     static unsigned threads_for(std::size_t nodes);
 

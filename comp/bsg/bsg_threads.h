@@ -1,0 +1,66 @@
+// Passes over the block netlist's large lists spread over a few threads: the Verilog writer's runs of
+// nodes and names, the indexes' sort. The work is split the same way whatever the number of threads, so
+// that the result never depends on it.
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+// The threads a pass over `items` uses: the count set with bsg_set_threads, or, while none is set (0),
+// one below 16,384 items and else as many as the machine has, up to 4.
+unsigned bsg_threads_for(std::size_t items);
+void bsg_set_threads(unsigned threads);
+
+// Runs job(worker, r) for every r below `count`, on up to `threads` threads (the caller's one of them,
+// worker 0): each worker takes the next r not yet taken. The job must not throw. Threads the system
+// refuses are done without; the caller's thread does the rest.
+template <class JOB> void bsg_run_ranges(std::size_t count, unsigned threads, JOB job) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&next, count, &job](unsigned worker) {
+        for (std::size_t r = next.fetch_add(1, std::memory_order_relaxed); r < count;
+             r = next.fetch_add(1, std::memory_order_relaxed))
+            job(worker, r);
+    };
+    std::vector<std::thread> helpers;
+    const unsigned wanted = static_cast<unsigned>(std::min<std::size_t>(threads, count));
+    for (unsigned t = 1; t < wanted; ++t) {
+        try {
+            helpers.emplace_back(work, t);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    work(0);
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+// Sorts [first, last) by `less`, which must order every two items one way (no two alike): each of
+// `threads` parts is sorted on a thread of its own, then neighbouring parts are merged, two by two.
+template <class IT, class LESS> void bsg_sort(IT first, IT last, LESS less, unsigned threads) {
+    const std::size_t count = static_cast<std::size_t>(last - first);
+    const std::size_t parts = std::min<std::size_t>(threads, count / 2);
+    if (parts <= 1) {
+        std::sort(first, last, less);
+        return;
+    }
+    auto bound = [count, parts](std::size_t part) { return std::min(count, count / parts * part); };
+    auto end_of = [&bound, parts, count](std::size_t part) { return part >= parts ? count : bound(part); };
+    bsg_run_ranges(parts, threads, [&](unsigned, std::size_t part) {
+        std::sort(first + bound(part), first + end_of(part + 1), less);
+    });
+    for (std::size_t width = 1; width < parts; width *= 2) {
+        const std::size_t merges = (parts + 2 * width - 1) / (2 * width);
+        bsg_run_ranges(merges, threads, [&](unsigned, std::size_t m) {
+            const std::size_t left = m * 2 * width;
+            if (left + width >= parts)
+                return;
+            std::inplace_merge(first + bound(left), first + end_of(left + width),
+                               first + end_of(left + 2 * width), less);
+        });
+    }
+}
