@@ -697,9 +697,9 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_fresh_list(OBJECT* const* objects, std:
                                                     const std::string_view* texts, const char* suffix,
                                                     std::string_view* names, unsigned threads) {
     // Each object once, none named by this generator yet, its name given beside it: in three passes.
-    // The threads clean runs of the names into texts of their own, with their hashes; then the clash
-    // rule makes each name unique, in order, as it must; then the threads write the objects. A missing
-    // object stops the naming where one pass in order would have stopped.
+    // The threads clean runs of the names into texts of their own, with their hashes; meanwhile the
+    // clash rule makes each name unique, run after run in order, as it must; then the threads write the
+    // objects. A missing object stops the naming where one pass in order would have stopped.
     STORE& store = *m_store;
     constexpr std::size_t RUN = 4096;
     const std::size_t runs = (count + RUN - 1) / RUN;
@@ -711,42 +711,47 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_fresh_list(OBJECT* const* objects, std:
     std::uint32_t* const hashes = hash_block.as<std::uint32_t>();
     std::vector<std::size_t> stopped_at(runs, count);
     std::vector<std::exception_ptr> failures(runs);
-    bsg_run_ranges(runs, threads, [&](unsigned worker, std::size_t r) {
-        STORE::ARENA& arena = *store.thread_texts[worker];
-        const std::size_t end = std::min(count, (r + 1) * RUN);
-        std::size_t i = r * RUN;
-        try {
-            for (; i < end; ++i) {
-                if (objects[i] == nullptr)
-                    ZEN_INTERNAL_ERROR("bsg_obj", MODULE_TAG);
-                entries[i] = arena.cleaned_entry(texts[i], hashes[i]);
-            }
-        } catch (...) {
-            stopped_at[r] = i;
-            failures[r] = std::current_exception();
-        }
-    });
     std::size_t named_count = count;
     std::exception_ptr failure;
-    for (std::size_t r = 0; r < runs && !failure; ++r) {
-        if (failures[r]) {
-            named_count = stopped_at[r];
-            failure = failures[r];
-        }
-    }
     // The clash rule reads the name table's place of a name and, where it is taken, the name there: both
-    // are asked for ahead.
+    // are asked for ahead, within the run.
     constexpr std::size_t AHEAD = 16;
-    for (std::size_t i = 0; i < named_count; ++i) {
-        if (i + AHEAD < named_count)
-            __builtin_prefetch(store.slot_of(hashes[i + AHEAD]));
-        if (i + AHEAD / 2 < named_count)
-            store.prefetch_clash(entries[i + AHEAD / 2], hashes[i + AHEAD / 2], suffix);
-        std::uint32_t hash = hashes[i];
-        const char* entry = store.unique_entry(entries[i], hash, suffix);
-        store.add_name(entry, hash);
-        entries[i] = entry;
-    }
+    bsg_pipeline(
+        runs, threads,
+        [&](unsigned worker, std::size_t r) {
+            STORE::ARENA& arena = *store.thread_texts[worker];
+            const std::size_t end = std::min(count, (r + 1) * RUN);
+            std::size_t i = r * RUN;
+            try {
+                for (; i < end; ++i) {
+                    if (objects[i] == nullptr)
+                        ZEN_INTERNAL_ERROR("bsg_obj", MODULE_TAG);
+                    entries[i] = arena.cleaned_entry(texts[i], hashes[i]);
+                }
+            } catch (...) {
+                stopped_at[r] = i;
+                failures[r] = std::current_exception();
+            }
+        },
+        [&](std::size_t r, const auto&) {
+            if (failure)
+                return;
+            const std::size_t end = failures[r] ? stopped_at[r] : std::min(count, (r + 1) * RUN);
+            for (std::size_t i = r * RUN; i < end; ++i) {
+                if (i + AHEAD < end)
+                    __builtin_prefetch(store.slot_of(hashes[i + AHEAD]));
+                if (i + AHEAD / 2 < end)
+                    store.prefetch_clash(entries[i + AHEAD / 2], hashes[i + AHEAD / 2], suffix);
+                std::uint32_t hash = hashes[i];
+                const char* entry = store.unique_entry(entries[i], hash, suffix);
+                store.add_name(entry, hash);
+                entries[i] = entry;
+            }
+            if (failures[r]) {
+                named_count = end;
+                failure = failures[r];
+            }
+        });
     const std::size_t first_named = store.named.size();
     store.named.resize(first_named + named_count);
     STORE::OBJECT_SLOT* const named = store.named.data() + first_named;
@@ -1455,31 +1460,44 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::apply(const FIXUP& fixup) {
 
 void BSG_NETLIST_VERILOG_GEN::WRITE::plan_nodes() {
     // The workers plan runs of nodes side by side, reading the netlist only; what makes a net or a name
-    // is then done here, run after run in node order, as a pass of one thread would do it, and a run's
-    // failure stops the write where that pass would have stopped.
+    // is done here meanwhile, run after run in node order, as a pass of one thread would do it, and a
+    // run's failure stops the write where that pass would have stopped. The nets made are new objects
+    // that no worker reads; a name given to an object a worker may read waits until every run is
+    // planned.
     const std::size_t count = nodes.size();
     node_plans.resize(count);
     const std::size_t range_count = (count + RANGE_NODES - 1) / RANGE_NODES;
     std::vector<RANGE> ranges(range_count);
-    bsg_run_ranges(range_count, threads, [this, &ranges, count](unsigned worker, std::size_t r) {
-        WORKER& planner = *workers[worker];
-        planner.range = &ranges[r];
-        try {
-            const std::size_t end = std::min(count, (r + 1) * RANGE_NODES);
-            for (std::size_t i = r * RANGE_NODES; i < end; ++i) {
-                prefetch_plan(i);
-                planner.plan_node(i);
+    bool alone = threads <= 1;
+    bsg_pipeline(
+        range_count, threads,
+        [this, &ranges, count](unsigned worker, std::size_t r) {
+            WORKER& planner = *workers[worker];
+            planner.range = &ranges[r];
+            try {
+                const std::size_t end = std::min(count, (r + 1) * RANGE_NODES);
+                for (std::size_t i = r * RANGE_NODES; i < end; ++i) {
+                    prefetch_plan(i);
+                    planner.plan_node(i);
+                }
+            } catch (...) {
+                ranges[r].failure = std::current_exception();
             }
-        } catch (...) {
-            ranges[r].failure = std::current_exception();
-        }
-    });
-    for (RANGE& range : ranges) {
-        for (const FIXUP& fixup : range.fixups)
-            apply(fixup);
-        if (range.failure)
-            std::rethrow_exception(range.failure);
-    }
+        },
+        [this, &ranges, &alone](std::size_t r, const auto& drain) {
+            RANGE& range = ranges[r];
+            for (const FIXUP& fixup : range.fixups) {
+                if (!alone && (fixup.kind == FIXUP::NET_TEXT || fixup.kind == FIXUP::NET_TEXT_OR_DUMMY ||
+                               fixup.kind == FIXUP::NODE_NAME)) {
+                    drain();
+                    alone = true;
+                }
+                apply(fixup);
+            }
+            std::vector<FIXUP>().swap(range.fixups);
+            if (range.failure)
+                std::rethrow_exception(range.failure);
+        });
 }
 
 void BSG_NETLIST_VERILOG_GEN::WRITE::prefetch_plan(std::size_t i) const {

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
+#include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -37,6 +40,74 @@ template <class JOB> void bsg_run_ranges(std::size_t count, unsigned threads, JO
     work(0);
     for (std::thread& helper : helpers)
         helper.join();
+}
+
+// Runs make(worker, r) for every r below `count` on `threads` threads of their own, each taking the next
+// r not yet taken, and take(r, drain) on the caller's thread in the order of r, each as soon as its
+// make is done: a pass in order that need not wait for the passes made side by side. make must not
+// throw. drain() waits until every make is done and the threads are gone, for a take that must not run
+// beside them. A take that throws stops the threads from taking more; they are waited for, and the
+// exception goes on. With one thread, make and take alternate on the caller's thread.
+template <class MAKE, class TAKE>
+void bsg_pipeline(std::size_t count, unsigned threads, MAKE make, TAKE take) {
+    if (threads <= 1 || count <= 1) {
+        for (std::size_t r = 0; r < count; ++r) {
+            make(0u, r);
+            take(r, [] {});
+        }
+        return;
+    }
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stop{false};
+    const std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[count]);
+    for (std::size_t r = 0; r < count; ++r)
+        done[r].store(false, std::memory_order_relaxed);
+    std::mutex mutex;
+    std::condition_variable ready;
+    auto work = [&](unsigned worker) {
+        while (!stop.load(std::memory_order_relaxed)) {
+            const std::size_t r = next.fetch_add(1, std::memory_order_relaxed);
+            if (r >= count)
+                return;
+            make(worker, r);
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                done[r].store(true, std::memory_order_release);
+            }
+            ready.notify_all();
+        }
+    };
+    struct HELPERS {
+        std::vector<std::thread> threads;
+        std::atomic<bool>& stop;
+        void join() {
+            for (std::thread& thread : threads)
+                thread.join();
+            threads.clear();
+        }
+        ~HELPERS() {
+            stop.store(true);
+            join();
+        }
+    } helpers{{}, stop};
+    for (unsigned t = 0; t < threads; ++t) {
+        try {
+            helpers.threads.emplace_back(work, t);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    // No thread at all: everything is made here first.
+    if (helpers.threads.empty())
+        work(0);
+    auto drain = [&helpers] { helpers.join(); };
+    for (std::size_t r = 0; r < count; ++r) {
+        if (!done[r].load(std::memory_order_acquire)) {
+            std::unique_lock<std::mutex> lock(mutex);
+            ready.wait(lock, [&done, r] { return done[r].load(std::memory_order_acquire); });
+        }
+        take(r, drain);
+    }
 }
 
 // Sorts [first, last) by `less`, which must order every two items one way (no two alike): each of
