@@ -1194,6 +1194,9 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     void apply(const FIXUP& fixup);
     // The instances' text, in node order.
     void write_nodes(BSG_VERILOG_OUTPUT& out);
+    // Prints runs 0 to runs - 1 with print(worker, output, r) and hands their texts on in order: side by
+    // side into texts of their own, a round of them at a time, when the write has several threads.
+    template <class PRINT> void print_runs(BSG_VERILOG_OUTPUT& out, std::size_t runs, PRINT print);
     void write_nets(BSG_VERILOG_OUTPUT& out);
     // Asks the processor ahead for what the first pass reads at node i: the node objects, their port
     // lists, their ports and their nets, each a few nodes ahead of the one before. At large sizes none of
@@ -1547,39 +1550,23 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::WORKER::write_node(BSG_VERILOG_OUTPUT& out,
     BSG_VERILOG_MODULE_INSTANCE::put_end(out);
 }
 
-void BSG_NETLIST_VERILOG_GEN::WRITE::write_nodes(BSG_VERILOG_OUTPUT& out) {
-    // Runs of nodes are printed side by side into texts of their own, a round of them at a time, and
-    // handed on in node order. The parameters of the nodes and the texts of their bits are asked for a
-    // few nodes ahead.
-    const std::size_t count = node_plans.size();
-    auto print = [this, count](WORKER& printer, BSG_VERILOG_OUTPUT& to, std::size_t first, std::size_t end) {
-        for (std::size_t i = first; i < end; ++i) {
-            if (i + 8 < count)
-                __builtin_prefetch(node_plans[i + 8].parameters);
-            if (i + 3 < count) {
-                const NODE_PLAN& ahead = node_plans[i + 3];
-                for (std::uint32_t b = 0; b < ahead.bit_count; ++b)
-                    __builtin_prefetch(ahead.bits[b].text.data());
-            }
-            printer.write_node(to, node_plans[i]);
-        }
-    };
+template <class PRINT>
+void BSG_NETLIST_VERILOG_GEN::WRITE::print_runs(BSG_VERILOG_OUTPUT& out, std::size_t runs, PRINT print) {
     if (threads <= 1) {
-        print(*workers[0], out, 0, count);
+        for (std::size_t r = 0; r < runs; ++r)
+            print(*workers[0], out, r);
         return;
     }
-    const std::size_t range_count = (count + RANGE_NODES - 1) / RANGE_NODES;
     const std::size_t round = static_cast<std::size_t>(threads) * 4;
-    std::vector<std::string> texts(std::min(round, range_count));
+    std::vector<std::string> texts(std::min(round, runs));
     std::vector<std::exception_ptr> failures(texts.size());
-    for (std::size_t first = 0; first < range_count; first += round) {
-        const std::size_t in_round = std::min(round, range_count - first);
+    for (std::size_t first = 0; first < runs; first += round) {
+        const std::size_t in_round = std::min(round, runs - first);
         bsg_run_ranges(in_round, threads, [&](unsigned worker, std::size_t k) {
             try {
                 texts[k].clear();
                 BSG_VERILOG_OUTPUT to(texts[k]);
-                const std::size_t r = first + k;
-                print(*workers[worker], to, r * RANGE_NODES, std::min(count, (r + 1) * RANGE_NODES));
+                print(*workers[worker], to, first + k);
             } catch (...) {
                 failures[k] = std::current_exception();
             }
@@ -1590,6 +1577,25 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_nodes(BSG_VERILOG_OUTPUT& out) {
             out.put(texts[k]);
         }
     }
+}
+
+void BSG_NETLIST_VERILOG_GEN::WRITE::write_nodes(BSG_VERILOG_OUTPUT& out) {
+    // The parameters of the nodes and the texts of their bits are asked for a few nodes ahead.
+    const std::size_t count = node_plans.size();
+    print_runs(out, (count + RANGE_NODES - 1) / RANGE_NODES,
+               [this, count](WORKER& printer, BSG_VERILOG_OUTPUT& to, std::size_t r) {
+                   const std::size_t end = std::min(count, (r + 1) * RANGE_NODES);
+                   for (std::size_t i = r * RANGE_NODES; i < end; ++i) {
+                       if (i + 8 < count)
+                           __builtin_prefetch(node_plans[i + 8].parameters);
+                       if (i + 3 < count) {
+                           const NODE_PLAN& ahead = node_plans[i + 3];
+                           for (std::uint32_t b = 0; b < ahead.bit_count; ++b)
+                               __builtin_prefetch(ahead.bits[b].text.data());
+                       }
+                       printer.write_node(to, node_plans[i]);
+                   }
+               });
 }
 
 void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
@@ -1608,19 +1614,29 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
     }
     auto descending_name = [](const BSG_NET* a, const BSG_NET* b) { return a->get_name() > b->get_name(); };
     {
-        // Sorted by the keys of their names' first bytes, the names compared only where the keys agree.
+        // Sorted by the keys of their names' first bytes, the names compared only where the keys agree;
+        // the keys are made and sorted on the write's threads. A net listed twice is one item twice: the
+        // order of the two does not matter.
         struct KEYED {
             BSG_TEXT_KEY key;
             BSG_NET* net;
         };
         std::vector<KEYED> keyed(made.size());
-        for (std::size_t i = 0; i < made.size(); ++i)
-            keyed[i] = {bsg_text_key(made[i]->get_name()), made[i]};
-        std::sort(keyed.begin(), keyed.end(), [&descending_name](const KEYED& a, const KEYED& b) {
-            if (!(a.key == b.key))
-                return b.key < a.key;
-            return descending_name(a.net, b.net);
-        });
+        constexpr std::size_t KEY_RUN = 16384;
+        bsg_run_ranges((made.size() + KEY_RUN - 1) / KEY_RUN, threads,
+                       [&keyed, &made](unsigned, std::size_t r) {
+                           const std::size_t end = std::min(made.size(), (r + 1) * KEY_RUN);
+                           for (std::size_t i = r * KEY_RUN; i < end; ++i)
+                               keyed[i] = {bsg_text_key(made[i]->get_name()), made[i]};
+                       });
+        bsg_sort(
+            keyed.begin(), keyed.end(),
+            [&descending_name](const KEYED& a, const KEYED& b) {
+                if (!(a.key == b.key))
+                    return b.key < a.key;
+                return descending_name(a.net, b.net);
+            },
+            threads);
         for (std::size_t i = 0; i < made.size(); ++i)
             made[i] = keyed[i].net;
     }
@@ -1633,11 +1649,13 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
             net_names.push_back(net_name_of(net));
         made.clear();
     }
-    auto put = [&](std::size_t i) { BSG_VERILOG_MODULE::put_wire(out, "wire", net_names[i]); };
+    // Where each made net goes: behind how many listed ones. The made nets mostly lie together: their
+    // places are searched from the last one on, in steps that double.
+    std::vector<std::size_t> behind(made.size());
+    std::vector<std::string_view> made_names(made.size());
     std::size_t at = 0;
-    for (BSG_NET* net : made) {
-        // The made nets mostly lie together: their places are searched from the last one on, in steps
-        // that double.
+    for (std::size_t m = 0; m < made.size(); ++m) {
+        BSG_NET* net = made[m];
         std::size_t low = at;
         std::size_t high = at;
         for (std::size_t step = 1; high < nets.size() && !descending_name(net, nets[high]); step *= 2) {
@@ -1645,15 +1663,32 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
             high = at + step;
         }
         high = std::min(high, nets.size());
-        const auto end =
-            std::upper_bound(nets.begin() + static_cast<std::ptrdiff_t>(low),
-                             nets.begin() + static_cast<std::ptrdiff_t>(high), net, descending_name);
-        for (; nets.begin() + static_cast<std::ptrdiff_t>(at) != end; ++at)
-            put(at);
-        BSG_VERILOG_MODULE::put_wire(out, "wire", net_name_of(net));
+        at = static_cast<std::size_t>(std::upper_bound(nets.begin() + static_cast<std::ptrdiff_t>(low),
+                                                       nets.begin() + static_cast<std::ptrdiff_t>(high), net,
+                                                       descending_name) -
+                                      nets.begin());
+        behind[m] = at;
+        made_names[m] = net_name_of(net);
     }
-    for (; at < nets.size(); ++at)
-        put(at);
+    // Runs of the listed nets are printed side by side, each with the made nets that go before its
+    // listed ones; the last run has those behind every listed one too.
+    constexpr std::size_t WIRE_RUN = 16384;
+    const std::size_t listed = nets.size();
+    const std::size_t runs = std::max<std::size_t>(1, (listed + WIRE_RUN - 1) / WIRE_RUN);
+    print_runs(out, runs, [&](WORKER&, BSG_VERILOG_OUTPUT& to, std::size_t r) {
+        const std::size_t first = r * WIRE_RUN;
+        const std::size_t end = r + 1 == runs ? listed : std::min(listed, first + WIRE_RUN);
+        std::size_t m =
+            static_cast<std::size_t>(std::lower_bound(behind.begin(), behind.end(), first) - behind.begin());
+        for (std::size_t i = first; i < end; ++i) {
+            for (; m < made.size() && behind[m] == i; ++m)
+                BSG_VERILOG_MODULE::put_wire(to, "wire", made_names[m]);
+            BSG_VERILOG_MODULE::put_wire(to, "wire", net_names[i]);
+        }
+        if (r + 1 == runs)
+            for (; m < made.size(); ++m)
+                BSG_VERILOG_MODULE::put_wire(to, "wire", made_names[m]);
+    });
     BSG_VERILOG_MODULE::put_wires_end(out, !nets.empty() || !made.empty());
 }
 
