@@ -937,7 +937,7 @@ private:
     std::size_t m_left = 0;
 };
 
-// A growing array of plain items in one large block.
+// An array of plain items in one large block, sized before it is filled.
 template <class T> class LARGE_ARRAY {
     static_assert(std::is_trivially_copyable<T>::value, "array items are copied as bytes");
 
@@ -955,11 +955,6 @@ public:
     void resize(std::size_t n) {
         reserve(n);
         m_size = n;
-    }
-    void push_back(const T& item) {
-        if (m_size == m_capacity)
-            reserve(std::max<std::size_t>(16, 2 * m_capacity));
-        data()[m_size++] = item;
     }
     std::size_t size() const { return m_size; }
     T* data() const { return m_block.as<T>(); }
@@ -1764,9 +1759,10 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
         w.cdb->reserve(m_netlist->get_pins().size() + w.nodes.size() + w.nets.size());
     for (BSG_PIN* pin : m_netlist->get_pins())
         m_name_gen->get_pin_name(pin);
+    // The threads of the passes over the nodes; another generator is asked on this thread alone.
+    w.threads = w.cdb != nullptr ? threads_for(w.nodes.size()) : 1;
     if (w.cdb != nullptr) {
-        w.cdb->name_in_order(w.nodes, w.node_texts, w.nets, w.net_texts, w.net_names,
-                             threads_for(w.nodes.size()));
+        w.cdb->name_in_order(w.nodes, w.node_texts, w.nets, w.net_texts, w.net_names, w.threads);
         // The index's texts are not kept beyond this: the nets made next may move them.
         w.node_texts = {};
         w.net_texts = {};
@@ -1779,7 +1775,6 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
 
     // Every check, and every net the write makes, before the first byte: a failure leaves the stream
     // untouched.
-    w.threads = w.cdb != nullptr ? threads_for(w.nodes.size()) : 1;
     for (unsigned t = 0; t < w.threads; ++t)
         w.workers.push_back(std::make_unique<WRITE::WORKER>(w));
     if (m_bidir_tie_off) {

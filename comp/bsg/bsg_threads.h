@@ -18,6 +18,19 @@
 unsigned bsg_threads_for(std::size_t items);
 void bsg_set_threads(unsigned threads);
 
+// Starts work(t) for t from `first` below `last`, each on a thread of its own, as many as the system
+// gives: a thread it refuses ends the starting, and the caller does without the rest.
+template <class WORK>
+void bsg_start_threads(std::vector<std::thread>& threads, unsigned first, unsigned last, WORK& work) {
+    for (unsigned t = first; t < last; ++t) {
+        try {
+            threads.emplace_back(work, t);
+        } catch (const std::system_error&) {
+            return;
+        }
+    }
+}
+
 // Runs job(worker, r) for every r below `count`, on up to `threads` threads (the caller's one of them,
 // worker 0): each worker takes the next r not yet taken. The job must not throw. Threads the system
 // refuses are done without; the caller's thread does the rest.
@@ -29,14 +42,7 @@ template <class JOB> void bsg_run_ranges(std::size_t count, unsigned threads, JO
             job(worker, r);
     };
     std::vector<std::thread> helpers;
-    const unsigned wanted = static_cast<unsigned>(std::min<std::size_t>(threads, count));
-    for (unsigned t = 1; t < wanted; ++t) {
-        try {
-            helpers.emplace_back(work, t);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
+    bsg_start_threads(helpers, 1, static_cast<unsigned>(std::min<std::size_t>(threads, count)), work);
     work(0);
     for (std::thread& helper : helpers)
         helper.join();
@@ -90,13 +96,7 @@ void bsg_pipeline(std::size_t count, unsigned threads, MAKE make, TAKE take) {
             join();
         }
     } helpers{{}, stop};
-    for (unsigned t = 0; t < threads; ++t) {
-        try {
-            helpers.threads.emplace_back(work, t);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
+    bsg_start_threads(helpers.threads, 0, threads, work);
     // No thread at all: everything is made here first.
     if (helpers.threads.empty())
         work(0);

@@ -100,6 +100,15 @@ bool flag(const DEV_DATA& data, int id) {
     return data.is_valid_bool_enum(id) && data.get_bool_data(id);
 }
 
+// Whether the numbers, in any order, are 0 to their count less one, each once.
+bool numbered_from_zero(std::vector<long32> numbers) {
+    std::sort(numbers.begin(), numbers.end());
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        if (numbers[i] != static_cast<long32>(i))
+            return false;
+    return true;
+}
+
 class CHECK {
 public:
     CHECK(const DEV_DATABASE& db, const DEV_DATA_CHECK_OPTIONS& options) : m_db(db), m_options(options) {}
@@ -121,7 +130,7 @@ private:
     void dsp_input_routing(const DEV_DEVICE_DATA& data);
     void transceiver_quads(const DEV_DEVICE_DATA& data);
     void transceiver_clock_lines(const DEV_DEVICE_DATA& data);
-    void transceiver_fields(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db,
+    void transceiver_fields(const DEV_DEVICE_DATA& data, int base_family, const ASMDB_DEVICE_DB& db,
                             const std::vector<const ASMDB_DIRT*>& lists);
     void transceiver_lc_plls(const DEV_DEVICE_DATA& data, bool bandgap);
     void rlxiv_lc_tank_relations(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db,
@@ -748,7 +757,8 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
     if (data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_QUAD)).empty())
         return;
     const DEV_FAMILY_RECORD* family = m_db.find_family(data.m_family);
-    const bool oldest = family != nullptr && static_cast<int>(family->base_family) == 6;
+    const int base_family = family != nullptr ? static_cast<int>(family->base_family) : -1;
+    const bool oldest = base_family == 6;
     // The oldest family's block kinds and their block types.
     static const std::pair<int, int> OLDEST_BLOCKS[] = {{191, 68}, {190, 67}, {587, 69},
                                                         {588, 70}, {586, 71}, {589, 72}};
@@ -768,11 +778,11 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
     }
     if (!oldest) {
         transceiver_clock_lines(data);
-        transceiver_lc_plls(data, family != nullptr && static_cast<int>(family->base_family) == 50);
+        transceiver_lc_plls(data, base_family == 50);
     }
     // The RLX IV model reads a quad's physical implementation (integer 0) wherever a group asks which
     // instances serve the quad, and its kind (integer 20) tells an up quad (16) from a down quad (17).
-    if (family != nullptr && static_cast<int>(family->base_family) == 32)
+    if (base_family == 32)
         for (ulong32 gid : data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_QUAD))) {
             const DEV_DATA& quad = data.find_gid(gid)->data;
             const long32 kind = quad.get_int_data(20);
@@ -834,7 +844,7 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
         fault(data.m_name, "has transceiver quads, but the assembler database's gid list of block type 66 "
                            "(DIRT 23) does not name each of them");
     if (!oldest)
-        transceiver_fields(data, *db, children);
+        transceiver_fields(data, base_family, *db, children);
     // The clock chains and the bandgap group index the LC PLLs in the LC tanks' gid list.
     const std::vector<ulong32> lc_plls = data.gids_of(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_LC_PLL));
     if (!oldest && !lc_plls.empty()) {
@@ -848,7 +858,7 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
         if (std::any_of(lc_plls.begin(), lc_plls.end(), [&](ulong32 gid) { return listed.count(gid) == 0; }))
             fault(data.m_name, "has LC PLLs (element 697), but the assembler database's gid list of block "
                                "type 231 (DIRT 23, the LC tanks) does not name each of them");
-        if (family != nullptr && static_cast<int>(family->base_family) == 32)
+        if (base_family == 32)
             rlxiv_lc_tank_relations(data, *db, children, tanks);
     }
 }
@@ -862,10 +872,8 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
 // the calibration buffers (1169) measure every receive channel against the die's one calibration block;
 // in base family 42 the central clock dividers (781 of implementation 465 on a quad's CMU channel 0) are
 // the positions of the quads' clock chain, numbered by their quads (integer 15) from 0 without gaps.
-void CHECK::transceiver_fields(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db,
+void CHECK::transceiver_fields(const DEV_DEVICE_DATA& data, int base_family, const ASMDB_DEVICE_DB& db,
                                const std::vector<const ASMDB_DIRT*>& lists) {
-    const DEV_FAMILY_RECORD* family = m_db.find_family(data.m_family);
-    const int base_family = family != nullptr ? static_cast<int>(family->base_family) : -1;
     std::map<long32, ulong32> blocks;
     for (const ASMDB_DIRT* list : lists)
         blocks[list->get_index()] = list->get_num_elements();
@@ -918,15 +926,11 @@ void CHECK::transceiver_fields(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_D
         numbers.push_back(quad != nullptr && quad->data.is_valid_int_enum(15) ? quad->data.get_int_data(15)
                                                                               : -1);
     }
-    std::sort(numbers.begin(), numbers.end());
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        if (numbers[i] != static_cast<long32>(i)) {
-            fault(data.m_name, "its central clock dividers (element 781, implementation 465, channel 0 of a "
-                               "CMU channel) stand in quads not numbered 0 to " +
-                                   std::to_string(numbers.size() - 1) +
-                                   " (integer 15), the positions of the quads' clock chain");
-            break;
-        }
+    if (!numbered_from_zero(numbers))
+        fault(data.m_name, "its central clock dividers (element 781, implementation 465, channel 0 of a "
+                           "CMU channel) stand in quads not numbered 0 to " +
+                               std::to_string(numbers.size() - 1) +
+                               " (integer 15), the positions of the quads' clock chain");
 }
 
 // The RLX IV model finds the LC tank of an LC PLL's block (and so the LC atom that serves it) through the
@@ -1006,13 +1010,9 @@ void CHECK::transceiver_lc_plls(const DEV_DEVICE_DATA& data, bool bandgap) {
     if (columns.size() > 2)
         fault(data.m_name, "has LC PLLs in " + std::to_string(columns.size()) +
                                " columns, where the clock chains have two sides");
-    for (auto& column : columns) {
-        std::vector<long32>& numbers = column.second;
-        std::sort(numbers.begin(), numbers.end());
-        bool numbered = true;
-        for (std::size_t i = 0; i < numbers.size(); ++i)
-            numbered = numbered && numbers[i] == static_cast<long32>(i);
-        if (!numbered || (columns.size() == 2 && numbers.size() * 2 != lc_plls.size()))
+    for (const auto& column : columns) {
+        const std::vector<long32>& numbers = column.second;
+        if (!numbered_from_zero(numbers) || (columns.size() == 2 && numbers.size() * 2 != lc_plls.size()))
             fault(data.m_name, "the LC PLLs at X " + std::to_string(column.first) +
                                    " are not numbered 0 to n - 1 (integer 22), n being the device's LC PLLs "
                                    "or, in two columns, half of them");
