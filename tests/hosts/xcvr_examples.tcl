@@ -86,37 +86,16 @@ proc expect_refused_copy {example copy edits message label} {
 
 # A receiver channel moved into quad 1, whose CMU no atom uses: the design fits, and the assembler refuses
 # the channel in one line naming it (not an internal error of the groups), writing nothing.
-set folder [file join $work rx_channel_without_a_cmu]
-file copy [file join $root examples xcvr_mzx] $folder
-set project [file join $folder project.json]
-set edits {HSSI_RX_PCS_X12_Y3_N4 HSSI_RX_PCS_X12_Y13_N4 HSSI_RX_PMA_X12_Y3_N2 HSSI_RX_PMA_X12_Y13_N2}
-write_file $project [string map $edits [read_file $project]]
-::zentor::host::open_project $folder
-expect "the channel without a CMU fits" {[catch {run_legacy_fitter_flow}] == 0}
-lassign [run_host $assemble $folder] status output
-set message {transceiver atom "rx_pcs1" (id 9): its quad holds no CMU atom, which the channel's settings need}
-expect "the channel without a CMU is refused in one line, naming it" \
-    {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
-expect "the channel without a CMU writes nothing" {![file exists [file join $folder output xcvr_mzx.bits.txt]]}
-if {$status != 1} {
-    puts $output
-}
+expect_refused_copy xcvr_mzx rx_channel_without_a_cmu \
+    {HSSI_RX_PCS_X12_Y3_N4 HSSI_RX_PCS_X12_Y13_N4 HSSI_RX_PMA_X12_Y3_N2 HSSI_RX_PMA_X12_Y13_N2} \
+    {transceiver atom "rx_pcs1" (id 9): its quad holds no CMU atom, which the channel's settings need} \
+    "the channel without a CMU"
 
 # A transceiver PLL moved into quad 1 as well: refused in one line naming it, not the PLL group's internal
 # error.
-set folder [file join $work pll_without_a_cmu]
-file copy [file join $root examples xcvr_mzx] $folder
-set project [file join $folder project.json]
-write_file $project [string map {HSSI_PLL_X12_Y3_N0 HSSI_PLL_X12_Y13_N0} [read_file $project]]
-::zentor::host::open_project $folder
-expect "the PLL without a CMU fits" {[catch {run_legacy_fitter_flow}] == 0}
-lassign [run_host $assemble $folder] status output
-set message {transceiver atom "rpt_cas_pll" (id 203): its quad holds no CMU atom, which its settings need}
-expect "the PLL without a CMU is refused in one line, naming it" \
-    {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
-if {$status != 1} {
-    puts $output
-}
+expect_refused_copy xcvr_mzx pll_without_a_cmu {HSSI_PLL_X12_Y3_N0 HSSI_PLL_X12_Y13_N0} \
+    {transceiver atom "rpt_cas_pll" (id 203): its quad holds no CMU atom, which its settings need} \
+    "the PLL without a CMU"
 
 # The CMU and quad 0's channel blocks, and quad 1's transmitter, where the project assigns them.
 set folder [fit_example xcvr_mzx {cmu0 20001 780 rx_pma0 20003 692 rx_pcs0 20005 691 tx_pma0 20010 694
@@ -402,21 +381,10 @@ expect "the down quads' instances write nothing of the up quad's channel" \
 # The inter-quad clock taken from the transmitter PMA instead of its PCS: outside PMA-direct mode the RLX
 # IV PMA drives only its PCS with that output, and the assembler refuses the PMA in one line naming it
 # and the output (where the model stopped with an internal error), writing nothing.
-set folder [file join $work rlxiv_pma_clock_between_quads]
-file copy [file join $root examples xcvr_rlxiv] $folder
-set project [file join $folder project.json]
-write_file $project [string map {{"from": [5, 22, 0], "to": [10, 7, 0]} {"from": [6, 22, 0], "to": [10, 7, 0]}} \
-    [read_file $project]]
-::zentor::host::open_project $folder
-expect "the PMA's clock into quad 1 fits" {[catch {run_legacy_fitter_flow}] == 0}
-lassign [run_host $assemble $folder] status output
-set message {transceiver atom "tx_pma0" (id 6): its output 22 drives a block other than its PCS, which outside PMA-direct mode only a PMA's signal-detect output (208) does}
-expect "the PMA's clock into another quad is refused by name (not an internal error)" \
-    {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
-expect "the refused PMA clock writes nothing" {![file exists [file join $folder output xcvr_rlxiv.bits.txt]]}
-if {$status != 1} {
-    puts $output
-}
+expect_refused_copy xcvr_rlxiv rlxiv_pma_clock_between_quads \
+    {{"from": [5, 22, 0], "to": [10, 7, 0]} {"from": [6, 22, 0], "to": [10, 7, 0]}} \
+    {transceiver atom "tx_pma0" (id 6): its output 22 drives a block other than its PCS, which outside PMA-direct mode only a PMA's signal-detect output (208) does} \
+    "the PMA's clock into another quad"
 
 # A hard-IP output into a receiver PMA's core-facing input: the RLX IV model maps it to the physical port
 # of its row in the atom phase and says so among the debug lines.
@@ -468,39 +436,18 @@ expect "the grounded input 471 selects no core line" {![regexp -line {^68 0 \d+ 
 
 # The same example without its CMU (the atom made a bare channel atom, which has no site): the design fits,
 # and the assembler refuses the first block that needs the quad's CMU in one line naming it.
-set folder [file join $work velmoriigx_without_a_cmu]
-file copy [file join $root examples xcvr_velmoriigx] $folder
-set project [file join $folder project.json]
-set text [read_file $project]
-set edits [list {"type": "CDB_ATOM_HSSI_CMU", "name": "cmu0"} {"type": "CDB_ATOM_HSSI_CHANNEL", "name": "cmu0"} \
-    {{"path": "top|cmu0", "options": [{"var": "LOCATION", "kind": "location", "value": "HSSI_CMU_X11_Y1_N0"}]},} {}]
-write_file $project [string map $edits $text]
-::zentor::host::open_project $folder
-expect "the Velmor II GX example without a CMU fits" {[catch {run_legacy_fitter_flow}] == 0}
-lassign [run_host $assemble $folder] status output
-set message {transceiver atom "clkdiv0" (id 2): its quad holds no CMU atom, which the channel's settings need}
-expect "the block that needs the missing CMU is refused in one line, naming it" \
-    {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
-if {$status != 1} {
-    puts $output
-}
+expect_refused_copy xcvr_velmoriigx velmoriigx_without_a_cmu \
+    [list {"type": "CDB_ATOM_HSSI_CMU", "name": "cmu0"} {"type": "CDB_ATOM_HSSI_CHANNEL", "name": "cmu0"} \
+        {{"path": "top|cmu0", "options": [{"var": "LOCATION", "kind": "location", "value": "HSSI_CMU_X11_Y1_N0"}]},} {}] \
+    {transceiver atom "clkdiv0" (id 2): its quad holds no CMU atom, which the channel's settings need} \
+    "the Velmor II GX example without a CMU"
 
 # The same example whose CMU gives no receiver map (the key names another map): the CMU is refused by
 # name for the missing setting, where its map read stopped with "Illegal HSSI atom state".
-set folder [file join $work velmoriigx_without_a_receiver_map]
-file copy [file join $root examples xcvr_velmoriigx] $folder
-set project [file join $folder project.json]
-write_file $project [string map {{"CGA_ENUM_VEC_RX_PHYSICAL_TO_LOGICAL": [} {"CGA_ENUM_VEC_CMU_PLL_LOGICAL_TO_PHYSICAL": [}} \
-    [read_file $project]]
-::zentor::host::open_project $folder
-expect "the Velmor II GX example without a receiver map fits" {[catch {run_legacy_fitter_flow}] == 0}
-lassign [run_host $assemble $folder] status output
-set message {transceiver atom "cmu0" (id 1): it gives no CGA_ENUM_VEC_RX_PHYSICAL_TO_LOGICAL (enum-vector setting 0), the CMU map its quad's channels and PLLs are configured from}
-expect "a CMU without the map its channels read is refused in one line, naming it and the setting" \
-    {$status == 1 && [string first "zen_assemble: $message; nothing written" $output] >= 0}
-if {$status != 1} {
-    puts $output
-}
+expect_refused_copy xcvr_velmoriigx velmoriigx_without_a_receiver_map \
+    {{"CGA_ENUM_VEC_RX_PHYSICAL_TO_LOGICAL": [} {"CGA_ENUM_VEC_CMU_PLL_LOGICAL_TO_PHYSICAL": [}} \
+    {transceiver atom "cmu0" (id 1): it gives no CGA_ENUM_VEC_RX_PHYSICAL_TO_LOGICAL (enum-vector setting 0), the CMU map its quad's channels and PLLs are configured from} \
+    "the Velmor II GX example without a receiver map"
 
 # The Velmor V example: a 28 nm bank of two columns of PMA triplets on VL50GX. A TX CGB drives the XN line
 # from triplet l0 to a channel PLL in l3 and the IQTXRX line 1 into the feedback of its neighbour's channel
