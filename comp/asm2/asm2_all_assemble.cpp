@@ -3,6 +3,7 @@
 #include "asm2_bcm_assemble.h"
 #include "asm2_common.h"
 #include "asm2_convert_dbcm.h"
+#include "asm2_project_check.h"
 #include "asm2_rpi_assemble.h"
 
 #include "msgcore/msg_post.h"
@@ -25,6 +26,8 @@ void ASM2_INSTANCE::assemble(const ASM2_PROJECT_DATA& project, ASM2_IDEVICE* dev
         ASM2_ERROR("device != NULL");
     msg_local_debug(ASM2_TAG, 2, "%s", "NYI: dump_asmre");
     msg_local_debug(ASM2_TAG, 2, "%s", "NYI: dump_asm_netlist");
+    if (project.get_bcm_chip() != nullptr && project.get_bcm_device() != nullptr)
+        asm2_check_project_data(*m_model->get_type_library(), *project.get_bcm_chip(), *project.get_bcm_device());
     ASMM_BLOCK_DEVICE* block_device = device->get_block_model_device(*m_model);
     {
         ASM2_BCM_ASSEMBLE blocks(*m_model, *m_converter);

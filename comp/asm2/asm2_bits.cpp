@@ -1,3 +1,4 @@
+#include "msgcore/msg_user_error.h"
 #include "asm2_bits.h"
 
 #include "asm2_common.h"
@@ -103,7 +104,7 @@ void ASM2_DEVICE::read_sof(const FIO_PATH& path) {
     std::unique_ptr<PGMIO_HEADER> header = image->create_header();
     std::string error;
     if (!image->read(path, *header, *sections, &error))
-        throw std::runtime_error(error);
+        throw MSG_USER_ERROR_EXCEPTION(error);
 
     // Every section of the file must match the device's before anything is copied. A section the
     // device lacks compares with an empty one.

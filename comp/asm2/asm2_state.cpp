@@ -1,3 +1,4 @@
+#include "msgcore/msg_user_error.h"
 #include "asm2_state.h"
 
 #include "asm2_common.h"
@@ -95,7 +96,7 @@ int ASM2_STATE::assemble_project(const ASM2_PROJECT_DATA* project) {
     m_instance->assemble(*project, device);
     if (const FIO_PATH* output = project->get_output_path())
         if (!device->write_sof(*output))
-            throw std::runtime_error(output->fullpath() + ": the SOF file cannot be written");
+            throw MSG_USER_ERROR_EXCEPTION(output->fullpath() + ": the SOF file cannot be written");
     return handle;
 }
 
@@ -114,7 +115,7 @@ void ASM2_STATE::write_sof(int handle, const char* path) {
     if (path == nullptr)
         ASM2_ERROR("path != NULL");
     if (!device->write_sof(path_of(path)))
-        throw std::runtime_error(std::string(path) + ": the SOF file cannot be written");
+        throw MSG_USER_ERROR_EXCEPTION(std::string(path) + ": the SOF file cannot be written");
 }
 
 void ASM2_STATE::close(int handle) {

@@ -1,3 +1,4 @@
+#include "msgcore/msg_user_error.h"
 #include "asm2_tcl_interface_impl.h"
 
 #include "asm2_common.h"
@@ -41,7 +42,7 @@ ASM2_ISCRIPTING0& state() {
 // The commands declare their value optional; those whose work needs it say so.
 const char* required(const char* value, const char* command) {
     if (value == nullptr)
-        throw std::runtime_error(std::string(command) + ": a value is required");
+        throw MSG_USER_ERROR_EXCEPTION(std::string(command) + ": a value is required");
     return value;
 }
 

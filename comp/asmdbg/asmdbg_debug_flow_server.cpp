@@ -35,3 +35,10 @@ ASMDBG_DEBUG_FLOW* ASMDBG_DEBUG_FLOW_SERVER::create_flow(const std::string& name
     auto found = m_factories.find(name);
     return found == m_factories.end() ? nullptr : found->second->create_flow(args);
 }
+
+std::vector<std::string> ASMDBG_DEBUG_FLOW_SERVER::names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : m_factories)
+        names.push_back(entry.first);
+    return names;
+}

@@ -19,6 +19,8 @@ public:
     void register_factory(ASMDBG_DEBUG_FLOW_FACTORY* factory, const std::string& name);
     // The alias names the factory of name; false (nothing changed) when name is not registered.
     bool add_alias(const std::string& name, const std::string& alias);
+    // The registered names (aliases included), in order.
+    std::vector<std::string> names() const;
     // Null when the name is not registered.
     ASMDBG_DEBUG_FLOW* create_flow(const std::string& name, std::list<const char*>* args);
 

@@ -1,3 +1,4 @@
+#include "msgcore/msg_user_error.h"
 #include "asmdbg_fit_dump_flow.h"
 
 #include "asmdbg_common.h"
@@ -71,7 +72,7 @@ void ASMDBG_FIT_DUMP_FLOW::commit(std::unique_ptr<FIO_OUTPUT_FILE>& file) {
     std::unique_ptr<FIO_OUTPUT_FILE> done = std::move(file);
     if (done && !done->commit()) {
         fio_post_cannot_write(done->path(), done->reason());
-        throw std::runtime_error(done->path() + ": the file cannot be written");
+        throw MSG_USER_ERROR_EXCEPTION(done->path() + ": the file cannot be written");
     }
 }
 

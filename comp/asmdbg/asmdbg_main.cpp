@@ -263,4 +263,8 @@ void asmdbg_run_debug_flow(std::list<const char*>* args) {
     flow->finalize();
 }
 
+std::vector<std::string> asmdbg_debug_flow_names() {
+    return ASMDBG_DEBUG_FLOW_SERVER::instance()->names();
+}
+
 void asmdbg_dump_ffit_file(const char*) {}

@@ -211,6 +211,9 @@ private:
                 known = known || text == name;
             if (!known)
                 fault(place.member("m_connection_type"), "unknown connection type " + in_quotes(text));
+            // A port that carries a signal is joined to its net: the writers read the net of every one.
+            if ((text == "signal" || text == "inverted_signal") && member(element, "m_net") == nullptr)
+                fault(place, "a port of connection type " + in_quotes(text) + " without its net (\"m_net\")");
         }
     }
 };

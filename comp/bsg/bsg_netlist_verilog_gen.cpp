@@ -397,6 +397,8 @@ struct BSG_CDB_ATOM_VERILOG_NAME_GEN::STORE {
         std::size_t place() const { return static_cast<std::size_t>(hash); }
     };
     OPEN_TABLE<NAME_SLOT> names;
+    // The entry of each pin name: the bits of a bus pin share it.
+    std::unordered_map<std::string, const char*> pin_entries;
     // Texts in blocks that never move.
     struct ARENA {
         std::vector<LARGE_BLOCK> blocks;
@@ -844,14 +846,31 @@ std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::pin_name(BSG_PIN* pin) {
     const char* entry = store.find_name(identifier, hash);
     if (entry != nullptr && !STORE::is_pin_entry(entry))
         ZEN_INTERNAL_ERROR("m_name_used_map.find(result) == m_name_used_map.end()", MODULE_TAG);
-    // Pins of one identifier share its entry where they are written alike ("a b" and "a_b" are not).
+    // The pins of one name share its entry: the bits of a bus pin.
+    if (auto same = store.pin_entries.find(name); same != store.pin_entries.end()) {
+        store.add_object(pin, same->second);
+        return written_of(same->second);
+    }
     const std::string_view written = simple ? std::string_view(name) : std::string_view(escaped);
     if (entry == nullptr) {
         entry = store.store_entry(written, simple ? SIMPLE_PIN : ESCAPED_PIN);
         store.add_name(entry, hash);
-    } else if (written_of(entry) != written) {
-        entry = store.store_entry(written, simple ? SIMPLE_PIN : ESCAPED_PIN);
+    } else {
+        // Another pin's name cleans to the same identifier ("a b", "a\tb" and "a_b"), which Verilog reads
+        // as one port: this name gets the first free numbered identifier.
+        const std::string base(identifier);
+        for (unsigned long long i = 0;; ++i) {
+            const std::string candidate = base + "_p" + std::to_string(i);
+            const std::uint32_t candidate_hash = hash_of(candidate);
+            if (store.find_name(candidate, candidate_hash) != nullptr)
+                continue;
+            const bool plain = bsg_is_simple_verilog_identifier(candidate);
+            entry = store.store_entry(plain ? candidate : "\\" + candidate + " ", plain ? SIMPLE_PIN : ESCAPED_PIN);
+            store.add_name(entry, candidate_hash);
+            break;
+        }
     }
+    store.pin_entries.emplace(name, entry);
     store.add_object(pin, entry);
     return written_of(entry);
 }

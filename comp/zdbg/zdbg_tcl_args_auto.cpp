@@ -5,9 +5,11 @@
 #include "ktcl_table_sys.h"
 #include "memcore/mem_core.h"
 #include "msgcore/msg_internal_error.h"
+#include "msgcore/msg_user_error.h"
 #include "projectcore/pjc_project.h"
 #include "tclglue/ktcl_package.h"
 
+#include <algorithm>
 #include <array>
 #include <list>
 #include <string>
@@ -110,6 +112,18 @@ template <COMMAND C> int command_proc(ClientData, Tcl_Interp* interp, int argc, 
         // The flow takes the list as its own; the argument object keeps the words.
         std::list<const char*>* values = args.get_mult_arg_pos_option();
         std::list<const char*> none;
+        // A flow name that names no flow is the user's mistake: refused naming it and the flows there are.
+        if (values != nullptr && !values->empty() && values->front() != nullptr) {
+            const std::vector<std::string> names = asmdbg_debug_flow_names();
+            const std::string name = values->front();
+            if (std::find(names.begin(), names.end(), name) == names.end()) {
+                std::string known;
+                for (const std::string& each : names)
+                    known += (known.empty() ? "" : ", ") + each;
+                throw MSG_USER_ERROR_EXCEPTION("run_debug_flow: no debug flow is named \"" + name +
+                                               "\"; the flows are " + known);
+            }
+        }
         asmdbg_run_debug_flow(values != nullptr ? values : &none);
         return TCL_OK;
     }

@@ -4,6 +4,7 @@
 //                               <folder>/output/<revision>.sof
 //   assemble_project            assembles it with the scripting state and writes the SOF
 //   dump_re_network <names>     one line per routing element name: its gid on the current device
+#include "msgcore/msg_user_error.h"
 #include "asm2_export.h"
 
 #include "blockcfgbase/dbcm_db_manager.h"
@@ -52,24 +53,24 @@ public:
         std::string error;
         std::unique_ptr<CMP_PROJECT> project = cmp_open_project(name, &error);
         if (!project)
-            throw std::runtime_error(error);
+            throw MSG_USER_ERROR_EXCEPTION(error);
         DBCM_CHIP* chip = DBCM_DB_MANAGER::get_or_create_instance()->read_chip();
         if (chip == nullptr)
-            throw std::runtime_error(std::string(name) + "/" + CMP_PROJECT_FILE_NAME +
+            throw MSG_USER_ERROR_EXCEPTION(std::string(name) + "/" + CMP_PROJECT_FILE_NAME +
                                      ": the project has no block configuration (\"block_configuration\")");
         m_data = std::make_unique<PROJECT_DATA>(std::move(project), chip);
     }
 
     void assemble_project() override {
         if (!m_data)
-            throw std::runtime_error("assemble_project: no project is open (open_project_data first)");
+            throw MSG_USER_ERROR_EXCEPTION("assemble_project: no project is open (open_project_data first)");
         FIO_PROJECT_LOCK lock;
         std::string refusal;
         if (!lock.acquire(m_data->project().get_folder(), 0, &refusal))
-            throw std::runtime_error(refusal);
+            throw MSG_USER_ERROR_EXCEPTION(refusal);
         const std::string output = m_data->get_output_path()->fullpath();
         if (!FIO_FILE_SYSTEM::make_parent_folder(output))
-            throw std::runtime_error(output + ": the output folder cannot be made");
+            throw MSG_USER_ERROR_EXCEPTION(output + ": the output folder cannot be made");
         bitsnext_get_iscripting0().assemble_project(m_data.get());
     }
 

@@ -54,6 +54,18 @@ std::vector<std::string> flows_of(const ZEN_BLOCKNET_IMPORT_OPTIONS& options) {
     const DBCM_CHIP* chip = manager != nullptr ? manager->read_chip() : nullptr;
     if ((!flows.empty() || options.all_flows || !options.dump_fcd.empty()) && chip == nullptr)
         refuse("the project has no block configuration model, which --flow, --all-flows and --dump-fcd need");
+    if (!options.dump_fcd.empty()) {
+        // Each name is a block instance of the model: the dump looks its block up by placement.
+        std::set<std::string> instances;
+        const DBCM_DEVICE* device = chip->get_device();
+        for (auto it = device->top_level_intent_instance_begin(); it != device->top_level_intent_instance_end();
+             ++it)
+            if (it->value()->m_path != nullptr)
+                instances.insert(it->value()->m_path->get_path("", true));
+        for (const std::string& name : options.dump_fcd)
+            if (instances.count(name) == 0)
+                refuse("--dump-fcd " + name + ": no block instance of the block configuration model is named so");
+    }
     if (options.all_flows) {
         const DBCM_DEVICE* device = chip->get_device();
         std::set<std::string> types;

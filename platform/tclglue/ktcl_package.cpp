@@ -4,6 +4,7 @@
 
 #include "gencore/gen_env.h"
 #include "msgcore/msg_internal_error.h"
+#include "msgcore/msg_user_error.h"
 #include "standin/standin_call_log.h"
 #include "standin/standin_reset.h"
 #include "tclglue/ktcl_internal.h"
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <set>
+#include <string>
 
 const char* const KTCL_HOST_PACKAGE = "::zentor::host";
 const char* const KTCL_HOST_VERSION = "1.0";
@@ -140,6 +143,11 @@ template <typename FN> int run_guarded(Tcl_Interp* interp, FN&& fn) {
         return fn();
     } catch (const MSG_INTERNAL_ERROR_EXCEPTION& e) {
         text = msg_format_internal_error(e);
+    } catch (const MSG_USER_ERROR_EXCEPTION& e) {
+        // The user's input is at fault: its text as it is, with an error code a script can test.
+        Tcl_SetObjResult(interp, Tcl_NewStringObj(e.what(), -1));
+        Tcl_SetErrorCode(interp, "ZENTOR", "INPUT", nullptr);
+        return TCL_ERROR;
     } catch (const std::exception& e) {
         text = msg_format_internal_error(e.what(), "");
     } catch (...) {
@@ -163,11 +171,38 @@ std::string package_namespace(const std::string& package) {
     return package.compare(0, 2, "::") == 0 ? package : "::" + package;
 }
 
+// The commands a fresh interpreter has in its global namespace: Tcl's own. Read once from an interpreter
+// of our own, so that what a script imported or defined before does not count.
+const std::set<std::string>& tcl_own_commands() {
+    static const std::set<std::string> s_own = [] {
+        std::set<std::string> own;
+        Tcl_Interp* fresh = Tcl_CreateInterp();
+        if (fresh != nullptr) {
+            if (Tcl_Eval(fresh, "info commands") == TCL_OK) {
+                Tcl_Obj* list = Tcl_GetObjResult(fresh);
+                int count = 0;
+                Tcl_Obj** items = nullptr;
+                if (Tcl_ListObjGetElements(fresh, list, &count, &items) == TCL_OK)
+                    for (int i = 0; i < count; ++i)
+                        own.insert(Tcl_GetString(items[i]));
+            }
+            Tcl_DeleteInterp(fresh);
+        }
+        return own;
+    }();
+    return s_own;
+}
+
 // Adds the command (a plain name) to the export list of its namespace, which exists once a command of it
-// was created.
+// was created. A command named as one of Tcl's own stays callable by its full name but is not exported:
+// `namespace import <package>::*` would otherwise fail on it, or hide Tcl's command.
 bool export_command(Tcl_Interp* interp, const std::string& space, const char* name) {
     Tcl_Namespace* ns = Tcl_FindNamespace(interp, space.c_str(), nullptr, 0);
-    return ns != nullptr && Tcl_Export(interp, ns, name, 0) == TCL_OK;
+    if (ns == nullptr)
+        return false;
+    if (tcl_own_commands().count(name) != 0)
+        return true;
+    return Tcl_Export(interp, ns, name, 0) == TCL_OK;
 }
 
 // Each command goes into the package's namespace and is exported from it, so scripts call it qualified

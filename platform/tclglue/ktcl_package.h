@@ -4,7 +4,8 @@
 // records the interpreter, so a library's init asks ktcl_get_interpreter() instead of using its argument.
 // A package registers its commands between ktcl_begin_package_setup and ktcl_end_package_setup. They are
 // created in the package's namespace (package ::zentor::legacy_fitter: ::zentor::legacy_fitter::<command>)
-// and exported from it, so scripts call them qualified or `namespace import` them. Every command, the
+// and exported from it, so scripts call them qualified or `namespace import` them; a command named as one
+// of Tcl's own (`close`) is not exported and is called by its full name. Every command, the
 // host package's too, runs behind a wrapper that turns internal errors and other C++ exceptions into
 // TCL_ERROR with the error as the result, read as an internal error ("Internal Error: <text> (<tag>)").
 //

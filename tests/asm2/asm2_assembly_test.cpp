@@ -6,8 +6,10 @@
 #include "asm2_convert_dbcm.h"
 
 #include "msgcore/msg_post.h"
+#include "msgcore/msg_user_error.h"
 #include "settingsfile/cfg_settings.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -173,15 +175,28 @@ TEST_F(Asm2AssemblyTest, BlockPassWritesKnownTypesAndTheRpiPassWarnsOfUnsetPorts
     EXPECT_EQ(set_cram_bits(state().get_device(handle)), (std::vector<unsigned>{0, 3, 8, 16, 200}));
     EXPECT_EQ(zen_test::debug_lines_of("ASM2").front(), "NYI: dump_asmre");
 
-    // An RPI mux the library does not name, and a block type no library knows.
+    // An RPI mux the library does not name, and a block type no library knows: the project's mistakes,
+    // refused by the check before either pass, naming the block and the name.
     chip.chip.rpi_of(BCM_HPATH::from_text("lab_x1_y1"))->set_rpi_bit(ZGL::UID32(2), true);
-    EXPECT_INTERNAL_ERROR(state().assemble_project(&project), "Unknown re_uid=m", "ASM2");
+    const auto refusal = [](const std::function<void()>& run) {
+        try {
+            run();
+        } catch (const MSG_USER_ERROR_EXCEPTION& e) {
+            return std::string(e.what());
+        }
+        return std::string("no refusal");
+    };
+    EXPECT_EQ(refusal([&] { state().assemble_project(&project); }),
+              "block configuration of ombrex5: port in1 of block lab_x1_y1 names the routing mux m, which the "
+              "device type's library does not list");
     CHIP other;
     auto dsp = std::make_unique<DBCM_INTENT>(ZSYM("dsp"));
     other.chip.add_intent(std::move(dsp));
     other.chip.add_block(BCM_HPATH::from_text("dsp_x5_y1"), ZSYM("dsp"), 5, 1, 0);
     PROJECT other_project(other.chip);
-    EXPECT_INTERNAL_ERROR(state().assemble_project(&other_project), "Unknown block type: dsp", "ASM2");
+    EXPECT_EQ(refusal([&] { state().assemble_project(&other_project); }),
+              "block configuration of ombrex5: block dsp_x5_y1 is of type dsp, which the device type's library "
+              "does not list");
 }
 
 TEST_F(Asm2AssemblyTest, UnknownUidsAreSkippedWithTenWarningsAtMost) {

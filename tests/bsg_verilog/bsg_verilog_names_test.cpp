@@ -118,6 +118,29 @@ TEST_F(BsgVerilogNames, WhiteSpaceBecomesUnderscoreBeforeTheClashRule) {
     EXPECT_EQ(gen.get_net_name(netlist.create_net("e:")), "\\_");
 }
 
+TEST_F(BsgVerilogNames, PinNamesThatCleanToOneIdentifierGetNumberedPorts) {
+    // "a b" is written \a_b , which Verilog reads as the identifier a_b: the module would declare one
+    // port twice. Whichever comes first keeps the identifier; the other is numbered, all its bits alike.
+    for (bool plain_first : {true, false}) {
+        BSG_NETLIST netlist;
+        BSG_PIN* plain = new BSG_PIN(&netlist, "a_b", BSG_END_POINT::INPUT, 0);
+        BSG_PIN* blank0 = new BSG_PIN(&netlist, "a b", BSG_END_POINT::INPUT, 0);
+        BSG_PIN* blank1 = new BSG_PIN(&netlist, "a b", BSG_END_POINT::INPUT, 1);
+        BSG_PIN* other = new BSG_PIN(&netlist, "a\tb", BSG_END_POINT::OUTPUT, 0);
+        for (BSG_PIN* pin : {plain, blank0, blank1, other})
+            netlist.add_pin(pin);
+        BSG_CDB_ATOM_VERILOG_NAME_GEN gen;
+        const std::string first = std::string(gen.get_pin_name(plain_first ? plain : blank0));
+        const std::string second = std::string(gen.get_pin_name(plain_first ? blank0 : plain));
+        EXPECT_EQ(first, plain_first ? "a_b" : "\\a_b ");
+        EXPECT_EQ(second, "a_b_p0");
+        EXPECT_EQ(gen.get_pin_name(blank1), gen.get_pin_name(blank0)) << "the bits of one bus share a port";
+        EXPECT_EQ(gen.get_pin_name(other), "a_b_p1");
+        // A net named as a numbered port still gets a name of its own.
+        EXPECT_EQ(gen.get_net_name(netlist.create_net("a_b_p0")), "\\a_b_p0_w0");
+    }
+}
+
 TEST_F(BsgVerilogNames, AnonymousNetsTakeTheNextFreeNumber) {
     BSG_NETLIST netlist;
     netlist.create_net("net_0");

@@ -229,6 +229,10 @@ check "block_import bits: the configuration bits are the reviewed ones" {set cra
 lassign [run_host $blocknet $folder --dump-fcd dqs_x9_y0] status output
 expect "block_import: the block-connection dump names the FCD fan-out ($output)" {$status == 0 &&
     [string first "DKRN_DUMP: DQS_CLK_X\[0\] num_fcd_fanout=1 (io_x9_y1:DELAY_CTRL_IN_1\[1\])\n" $output] >= 0}
+lassign [run_host $blocknet $folder --dump-fcd nonesuch] status output
+expect "block_import: a dump of a block the model lacks is refused in one line naming it ($output)" {$status == 1 &&
+    [llength [split [string trim $output] \n]] == 1 && [string first "--dump-fcd nonesuch: no block instance" $output] >= 0 &&
+    [string first "Internal Error" $output] < 0}
 lassign [run_host $blocknet $folder --flow nosuch] status output
 expect "block_import: a block type the model lacks is refused in one line ($output)" {$status == 1 &&
     [string first "nosuch is not a valid block type in DBCM" $output] >= 0}

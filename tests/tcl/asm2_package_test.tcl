@@ -100,14 +100,57 @@ lassign [child [string map [list @SOF@ $sof] {
 check "print lists the block's bits in the SOF, the reviewed ones" {set output} \
     [string trimright [read_file [file join $root tests golden asm2 asm2_blocks_lab_x1_y1.bits.txt]] \n]
 
+# Every shipped example with a block configuration assembles with the shipped type libraries, and its
+# SOF reads back (open_sof takes the ombrex5 type's files; the others are read here): each routing mux and
+# attribute value an example names is in its device's library.
+foreach example [lsort [glob -directory [file join $root examples] -tails *]] {
+    set file [file join $root examples $example project.json]
+    if {![file isfile $file] || [string first "\"block_configuration\"" [read_file $file]] < 0} continue
+    set copy [file join $work every_$example]
+    file copy [file join $root examples $example] $copy
+    set sof [file join $copy output $example.sof]
+    lassign [child [string map [list @P@ $copy] {
+        a2::load_devices
+        a2::open_project_data @P@
+        a2::assemble_project
+    }]] status output
+    expect "$example assembles through asm2" {$status == 0 && [string first "Internal Error" $output] < 0}
+    if {$status != 0} {puts $output}
+    expect "$example: its SOF reads back with its configuration bits set" \
+        {[file isfile $sof] && [regexp {\n  bit \d+} [sof_listing $sof]]}
+}
+
+# Names the type library lacks are the user's mistakes: one line naming the block and the name, never an
+# internal error, and no SOF.
+foreach {label from to} {
+    "an attribute value" {"dqs__mode": "DQS__fast"} {"dqs__mode": "DQS__nosuch"}
+    "a routing mux" {"mux": "re_lab_clk"} {"mux": "re_nosuch"}
+} {
+    set copy [file join $work bad_[string map {" " _} $label]]
+    file delete -force $copy
+    file copy [file join $root examples block_import] $copy
+    set text [read_file [file join $copy project.json]]
+    expect "$label: the example holds $from" {[string first $from $text] >= 0}
+    write_file [file join $copy project.json] [string map [list $from $to] $text]
+    lassign [child [string map [list @P@ $copy] {
+        a2::load_devices
+        a2::open_project_data @P@
+        puts "assemble: [catch {a2::assemble_project} message] $message"
+    }]] status output
+    set line [lsearch -inline [split $output \n] "assemble: *"]
+    expect "$label the library lacks is refused in one line naming it" \
+        {[string match "assemble: 1 block configuration of su10: *nosuch*" $line] && [string first "Internal Error" $line] < 0}
+    expect "$label: no SOF is written" {![file exists [file join $copy output block_import.sof]]}
+}
+
 # Handles, a second device type, a handle out of range, help options.
 lassign [child {
     a2::load_devices
-    puts [list [a2::open_device ombrex5] [a2::open_device ombrex5] [a2::close 0] [a2::open_device ombrex5]]
+    puts [list [a2::open_device ombrex5] [a2::open_device ombrex5] [::zentor::asm2::close 0] [a2::open_device ombrex5]]
     puts "B: [catch {a2::open_device B} message] $message"
-    puts "7: [catch {a2::close 7} message] $message"
+    puts "7: [catch {::zentor::asm2::close 7} message] $message"
     puts "after: [a2::open_device ombrex5]"
-    puts "he: [catch {a2::close -he} message] [string first Usage $message]"
+    puts "he: [catch {::zentor::asm2::close -he} message] [string first Usage $message]"
     puts "l: [catch {a2::print -l} message] [string first Usage $message]"
     puts "no value: [catch {a2::open_device} message] $message"
 }] status output
@@ -132,6 +175,16 @@ expect "A is registered with pathA" {[string first "A: 1 Internal Error: pathA.d
 expect "B is not registered" {[string first "B: 1 Internal Error: Unknown device_name = B (ASM2)" $output] >= 0}
 expect "a project without a block configuration is refused" {[string first "the project has no block configuration" $output] >= 0}
 expect "nothing is assembled without project data" {[string first "assemble: 1 " $output] >= 0}
+# Both are the user's mistakes: one line naming the file or the step, never worded as an internal error.
+foreach prefix {sample assemble} {
+    set line [lsearch -inline [split $output \n] "$prefix: 1 *"]
+    expect "$prefix: the refusal is not an internal error" {$line ne "" && [string first "Internal Error" $line] < 0}
+}
+set code [child {
+    catch {a2::assemble_project} message options
+    puts [dict get $options -errorcode]
+}]
+expect "the refusal's error code names it as the user's input" {[string first "ZENTOR INPUT" [lindex $code 1]] >= 0}
 
 file delete -force $work
 finish asm2_package

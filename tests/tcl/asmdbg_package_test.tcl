@@ -37,6 +37,7 @@ lassign [child [string map [list @PROJECT@ $project] {
     namespace import ::zentor::asmdbg::*
     puts "init: [catch {asmdbg_initialize_debug_env} message] $message"
     puts "run: [catch {asmdbg_run_flow fit_dump -fit -ffit} message] $message"
+    puts "nosuch: [catch {asmdbg_run_flow nosuch} message] $message"
     cd [file dirname @PROJECT@]
     puts "dump: [catch {asmdbg_dump_ffit sample.ffit} message] $message"
     puts "refit: [catch {::zentor::legacy_fitter::run_legacy_fitter_flow} message] $message"
@@ -45,6 +46,8 @@ if {$status != 0} {puts $output}
 expect "the fit and the flow run" {$status == 0}
 expect "the set-up succeeds" {[string first "init: 0 " $output] >= 0}
 expect "the flow succeeds" {[string first "run: 0 " $output] >= 0}
+expect "an unknown flow is refused naming it and the flows, not as an internal error" \
+    {[string match "*\nnosuch: 1 run_debug_flow: no debug flow is named \"nosuch\"; the flows are *custom, fit_dump\n*" $output]}
 expect "asmdbg_dump_ffit succeeds" {[string first "dump: 0 " $output] >= 0}
 expect "asmdbg_dump_ffit writes nothing" {![file exists [file join $work sample.ffit]]}
 expect "the host's framework stays the process's: the project fits again after the set-up" \

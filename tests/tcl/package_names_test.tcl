@@ -46,6 +46,26 @@ dict for {name version} $packages {
     }
 }
 
+# Every package's commands can be imported next to Tcl's own: a command that shares its name with one of
+# Tcl's stays callable by its full name, Tcl's own is still Tcl's after the import, every other command
+# is imported.
+dict for {name version} $packages {
+    check "$name: namespace import of every command next to Tcl's own" [list in_fresh_tclsh [string map \
+        [list @name $name] {
+            set own [info commands ::*]
+            package require @name
+            # A package without commands has no namespace to import from.
+            if {[namespace exists @name]} { namespace import @name::* }
+            set wrong {}
+            foreach command [info commands @name::*] {
+                set tail [namespace tail $command]
+                set want [expr {"::$tail" in $own ? "::$tail" : $command}]
+                if {[namespace origin ::$tail] ne $want} { lappend wrong $tail }
+            }
+            puts [list imported $wrong]
+        }]] "imported {}"
+}
+
 # The library runs its set-up once, whichever name comes first.
 check "the fixture's library is set up once for both names" {in_fresh_tclsh {
     package require zentor::glue_fixture
