@@ -49,11 +49,12 @@ if {[catch {::zentor::host::open_project $project} revision]} {
 }
 puts "Fitting revision $revision of $project"
 
-if {$effort ne ""} {
-    fit_process_effort_option $effort
-}
-if {$device ne ""} {
-    fit_process_device_option $device
+# An option value the fitter does not take is refused in one line, and nothing is fitted.
+foreach {value command} [list $effort fit_process_effort_option $device fit_process_device_option] {
+    if {$value ne "" && [catch {$command $value} refusal]} {
+        puts stderr $refusal
+        exit 1
+    }
 }
 
 # A failed run is a Tcl error whose text is its reason. A run that failed on its own posted that reason

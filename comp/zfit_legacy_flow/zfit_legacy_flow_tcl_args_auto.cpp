@@ -3,11 +3,17 @@
 #include "zfit_legacy_flow.h"
 #include "zfit_options.h"
 
+#include "devicebase/dev_family_manager.h"
+#include "devicebase/dev_part_manager.h"
+#include "gencore/gen_string.h"
 #include "ktcl_table_sys.h"
 #include "msgcore/msg_internal_error.h"
 #include "tclglue/ktcl_package.h"
 
 #include <array>
+#include <cstring>
+#include <string>
+#include <vector>
 #include <utility>
 
 namespace {
@@ -149,6 +155,87 @@ KTCL_COMMAND_CACHE<COMMAND_COUNT>& command_cache() {
     return s_cache;
 }
 
+// The values an option command takes. The words of an option that lists them come from its row of the
+// option table; seeds and loop counts are counts; a part is one the device data know (or a family, or
+// AUTO, as the device assignment takes). Options without a row take any text.
+enum class VALUE_KIND { WORDS, WORDS_OR_EMPTY, COUNT_FROM_0, COUNT_FROM_1, PART };
+struct VALUE_RULE {
+    const char* option_word;
+    VALUE_KIND kind;
+};
+constexpr VALUE_RULE s_value_rules[] = {
+    {"effort", VALUE_KIND::WORDS},
+    {"pack_register", VALUE_KIND::WORDS},
+    {"early_timing_estimate", VALUE_KIND::WORDS_OR_EMPTY},
+    {"seed", VALUE_KIND::COUNT_FROM_0},
+    {"inner_num", VALUE_KIND::COUNT_FROM_1},
+    {"part", VALUE_KIND::PART},
+};
+
+std::vector<std::string> listed_words(const char* option_word) {
+    std::vector<std::string> words;
+    for (const ZFIT_OPTION_RECORD* record = zfit_option_table; record->m_name != nullptr; ++record)
+        if (std::strcmp(record->m_name, option_word) == 0 && record->m_value_words != nullptr) {
+            std::string all = record->m_value_words;
+            for (std::size_t start = 0;;) {
+                const std::size_t bar = all.find('|', start);
+                words.push_back(all.substr(start, bar - start));
+                if (bar == std::string::npos)
+                    break;
+                start = bar + 1;
+            }
+        }
+    return words;
+}
+
+bool is_count(const char* text, long long least) {
+    if (text == nullptr || *text == '\0')
+        return false;
+    long long value = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9')
+            return false;
+        value = value * 10 + (*c - '0');
+        if (value > 2147483647LL)
+            return false;
+    }
+    return value >= least;
+}
+
+// "" when the option takes the value; else what it takes, for the refusal.
+std::string what_option_takes(const char* option_word, const char* value) {
+    for (const VALUE_RULE& rule : s_value_rules) {
+        if (std::strcmp(rule.option_word, option_word) != 0)
+            continue;
+        const std::string text = value != nullptr ? value : "";
+        switch (rule.kind) {
+        case VALUE_KIND::WORDS:
+        case VALUE_KIND::WORDS_OR_EMPTY: {
+            if (text.empty() && rule.kind == VALUE_KIND::WORDS_OR_EMPTY)
+                return "";
+            const std::vector<std::string> words = listed_words(option_word);
+            std::string list;
+            for (std::size_t i = 0; i < words.size(); ++i) {
+                if (gen_stricmp(words[i].c_str(), text.c_str()) == 0)
+                    return "";
+                list += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+            }
+            return "one of " + list;
+        }
+        case VALUE_KIND::COUNT_FROM_0:
+            return is_count(value, 0) ? "" : "a whole number from 0 to 2147483647";
+        case VALUE_KIND::COUNT_FROM_1:
+            return is_count(value, 1) ? "" : "a whole number from 1 to 2147483647";
+        case VALUE_KIND::PART:
+            return gen_stricmp(text.c_str(), "AUTO") == 0 || DEV_PART_MANAGER().exists_part_enum_by_string(text) ||
+                           DEV_FAMILY_MANAGER().exists_family_enum_by_string(text)
+                       ? ""
+                       : "a part of the device data (zen_project_info --parts lists them), a family or AUTO";
+        }
+    }
+    return "";
+}
+
 // What every command does: parse, stop at an error or a help request, then the command's work.
 int run_command(std::size_t command, Tcl_Interp* interp, int argc, const char* argv[]) {
     KTCL_ARGS args;
@@ -160,6 +247,17 @@ int run_command(std::size_t command, Tcl_Interp* interp, int argc, const char* a
     if (row.setter == nullptr)
         return zfit_run_legacy_fitter_flow(interp);
     const char* value = row.argument != 0 ? args.get_one_arg_pos_option(0) : nullptr;
+    if (row.argument != 0) {
+        // A value the option does not take changes nothing: refused in one line naming it.
+        const std::string takes = what_option_takes(row.option_word, value);
+        if (!takes.empty()) {
+            const std::string text = std::string(row.name) + ": \"" + (value != nullptr ? value : "") +
+                                     "\" is no value of " + row.option_word + "; it takes " + takes;
+            Tcl_SetObjResult(interp, Tcl_NewStringObj(text.c_str(), -1));
+            Tcl_SetErrorCode(interp, "ZENTOR", "ARGS", "VALUE", row.name, nullptr);
+            return TCL_ERROR;
+        }
+    }
     ulong32 variable = static_cast<ulong32>(zfit_get_option_variable_type(row.option_word));
     return row.setter(variable, value) ? TCL_OK : TCL_ERROR;
 }

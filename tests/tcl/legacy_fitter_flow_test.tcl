@@ -45,13 +45,13 @@ expect "the pin-direction notice closes the legend" \
 # Help runs nothing.
 expect "help returns at once" {[catch {run_legacy_fitter_flow -h}] == 0}
 
-# A part that does not exist fails the run, which Tcl sees as an error; a later run with a good option
-# in the same process succeeds again.
+# A part that does not exist is refused by the option command, naming it, and changes nothing: the run
+# that follows fits with the project's own device assignment.
 set project [fresh_project bad_part]
 ::zentor::host::open_project $project
-fit_process_device_option NOSUCHPART
-expect "a bad part fails the run" {[catch {run_legacy_fitter_flow} reason] == 1}
-expect "and the failure carries its reason, the run's last error" {[string match "*NOSUCHPART*" $reason]}
+expect "a bad part is refused by the option command" {[catch {fit_process_device_option NOSUCHPART} reason] == 1}
+expect "and the refusal names it" {[string match "*NOSUCHPART*" $reason]}
+expect "the run then fits with the project's own part" {[catch {run_legacy_fitter_flow}] == 0}
 fit_process_device_option AUTO
 set project [fresh_project again]
 ::zentor::host::open_project $project
@@ -104,7 +104,9 @@ expect "the summary line ends the output" \
 lassign [fit_sample console_debug -debug -effort fast] code lines
 expect "debug lines when asked for" {$code == 0 && [lsearch -exact $lines "Executing..."] >= 0}
 lassign [fit_sample console_bad_part -device NOSUCHPART] code lines
-expect "a failed run says so" {$code == 1 && [string match "Fitter failed: part none; *; 1 error, *" [lindex $lines end]]}
+expect "a part the device data lack is refused in one line naming it, before any fit" \
+    {$code == 1 && [string match "fit_process_device_option: \"NOSUCHPART\" is no value of part;*" [lindex $lines end]] &&
+     [lsearch -glob $lines "Fitter *"] < 0}
 
 # An I/O assignment analysis of the sample (the option stays set for the rest of the process).
 set project [fresh_project check_ios]

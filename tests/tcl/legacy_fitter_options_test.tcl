@@ -45,7 +45,6 @@ foreach {script expected} {
     {fit_process_effort_option FAST}                          {778 {FAST FIT}}
     {fit_process_effort_option standard}                      {778 {STANDARD FIT}}
     {fit_process_effort_option auto}                          {778 {AUTO FIT}}
-    {fit_process_effort_option extra_effort}                  {778 extra_effort}
     {fit_process_one_fit_option on}                           {642 on}
     {fit_process_tdc_option ON}                               {637 NORMAL_COMPILATION}
     {fit_process_tdc_option off}                              {637 off}

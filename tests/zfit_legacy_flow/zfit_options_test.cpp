@@ -95,14 +95,12 @@ TEST_F(ZfitOptionsTest, AssignmentOptionsHandTheirValueToTheFramework) {
         {"fit_process_effort_option FAST", assignment(778, "FAST FIT")},
         {"fit_process_effort_option standard", assignment(778, "STANDARD FIT")},
         {"fit_process_effort_option Auto", assignment(778, "AUTO FIT")},
-        {"fit_process_effort_option balanced", assignment(778, "balanced")},
         {"fit_process_one_fit_option on", assignment(642, "on")},
         {"fit_process_tdc_option ON", assignment(637, "NORMAL_COMPILATION")},
         {"fit_process_tdc_option off", assignment(637, "off")},
         {"fit_process_opt_io_register_for_timing_option normal", assignment(640, "normal")},
         {"fit_process_inner_num_option 3", assignment(548, "3")},
         {"fit_process_early_timing_estimate_option realistic", assignment(795, "realistic")},
-        {"fit_process_seed_option {a b}", assignment(652, "a b")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(assignments_of(c.first), std::vector<ASSIGNMENT>{c.second}) << c.first;
@@ -116,6 +114,55 @@ TEST_F(ZfitOptionsTest, AssignmentOptionsHandTheirValueToTheFramework) {
     EXPECT_EQ(debug_lines(),
               (std::vector<std::string>{"zfit_process_effort_option => fast", "zfit_process_acf_option",
                                         "Processing ACF Option FITTER_EFFORT = FAST FIT"}));
+}
+
+// The commands check a value against what the option takes before its setter runs: a refused call is one
+// line naming the command, the value and what it takes, with an error code a script can test, and it
+// changes nothing. The setters themselves still pass a text they do not know on as it is.
+TEST_F(ZfitOptionsTest, OptionCommandsRefuseAValueTheOptionDoesNotTakeAndChangeNothing) {
+    struct CASE {
+        const char* command;
+        const char* refusal;
+    };
+    const CASE cases[] = {
+        {"fit_process_effort_option turbo",
+         "fit_process_effort_option: \"turbo\" is no value of effort; it takes one of standard, fast or auto"},
+        {"fit_process_effort_option balanced", "fit_process_effort_option: \"balanced\" is no value of effort;"},
+        {"fit_process_seed_option abc",
+         "fit_process_seed_option: \"abc\" is no value of seed; it takes a whole number from 0 to 2147483647"},
+        {"fit_process_seed_option -5", "fit_process_seed_option: \"-5\" is no value of seed;"},
+        {"fit_process_seed_option {a b}", "fit_process_seed_option: \"a b\" is no value of seed;"},
+        {"fit_process_seed_option 2147483648", "fit_process_seed_option: \"2147483648\" is no value of seed;"},
+        {"fit_process_inner_num_option 0",
+         "fit_process_inner_num_option: \"0\" is no value of inner_num; it takes a whole number from 1"},
+        {"fit_process_device_option NOSUCH",
+         "fit_process_device_option: \"NOSUCH\" is no value of part; it takes a part of the device data"},
+        {"fit_process_packed_register_option tight",
+         "fit_process_packed_register_option: \"tight\" is no value of pack_register; it takes one of off, "
+         "normal, minimize_area, minimize_area_with_chains or auto"},
+        {"fit_process_early_timing_estimate_option exact",
+         "fit_process_early_timing_estimate_option: \"exact\" is no value of early_timing_estimate;"},
+    };
+    const auto& all = ZCU_FRAMEWORK::get_zcu_instance()->get_assignments();
+    for (const CASE& c : cases) {
+        const std::size_t before = all.size();
+        const std::string part = flow().m_device_part, packed = flow().m_packed_register;
+        const bool early = flow().m_early_timing_estimate;
+        EXPECT_EQ(eval(c.command), TCL_ERROR) << c.command;
+        EXPECT_EQ(result().rfind(c.refusal, 0), 0u) << c.command << ": " << result();
+        EXPECT_EQ(result().find('\n'), std::string::npos) << result();
+        EXPECT_EQ(eval("lrange $::errorCode 0 2"), TCL_OK);
+        EXPECT_EQ(result(), "ZENTOR ARGS VALUE") << c.command;
+        EXPECT_EQ(all.size(), before) << c.command;
+        EXPECT_EQ(flow().m_device_part, part) << c.command;
+        EXPECT_EQ(flow().m_packed_register, packed) << c.command;
+        EXPECT_EQ(flow().m_early_timing_estimate, early) << c.command;
+    }
+    // The setter itself keeps an effort it does not know as it is.
+    const std::size_t before = all.size();
+    EXPECT_TRUE(zfit_process_effort_option(778, "balanced"));
+    ASSERT_EQ(all.size(), before + 1);
+    EXPECT_EQ(all.back(), assignment(778, "balanced"));
 }
 
 TEST_F(ZfitOptionsTest, EarlyTimingEstimateSetsItsFlagAndAssignsOnlyAValue) {
@@ -169,8 +216,8 @@ TEST_F(ZfitOptionsTest, SwitchOptionsSetTheirFlag) {
 }
 
 TEST_F(ZfitOptionsTest, DeviceAndPackedRegisterKeepTheirText) {
-    assignments_of("fit_process_device_option SR1T100C7");
-    EXPECT_EQ(flow().m_device_part, "SR1T100C7");
+    assignments_of("fit_process_device_option SU10F256C6");
+    EXPECT_EQ(flow().m_device_part, "SU10F256C6");
     assignments_of("fit_process_packed_register_option minimize_area");
     EXPECT_EQ(flow().m_packed_register, "minimize_area");
 }
