@@ -64,6 +64,45 @@ def load_parts():
     return by_part, by_family
 
 
+# The core's atoms, whose inputs a design may leave open, tie or (a logic cell's, which its LUT absorbs)
+# invert: logic cells, registers, RAM and DSP blocks. The inputs of the I/O, clock, PLL and transceiver
+# atoms join fixed structures (a pad and its buffers, a PLL's feedback) and are left as they are.
+OPTIONAL_INPUT_ROLES = {"lcell", "lcell_comb", "lcell_ff", "ff", "ram", "mac_mult", "mac_out"}
+LUT_ROLES = {"lcell", "lcell_comb"}
+
+
+def load_atom_types():
+    """{type name or number: (roles, inverting inputs)} of the atom type table."""
+    with open(os.path.join(ROOT, "platform", "data", "atom_types.json"), encoding="utf-8") as f:
+        rows = json.load(f)["types"]
+    types = {}
+    for row in rows:
+        facts = (set(row.get("roles", [])), set(row.get("inverting_inputs", [])))
+        types[row["type"]] = facts
+        types[row["name"]] = facts
+    return types
+
+
+def optional_connections(project, types, invert):
+    """The indexes of the connections into inputs a design may leave open or tie; with invert, those
+    the format lets it invert (an input of a logic cell, or one the atom type lists as inverting)."""
+    kind_of = {a.get("id"): types.get(a.get("type"), (set(), set()))
+               for a in project.get("atoms", []) if isinstance(a, dict)}
+    chosen = []
+    for k, entry in enumerate(project.get("connections", [])):
+        c = connection_dict(entry)
+        to = c.get("to")
+        if not isinstance(to, list) or len(to) != 3:
+            continue
+        roles, inverting = kind_of.get(to[0], (set(), set()))
+        if not roles & OPTIONAL_INPUT_ROLES:
+            continue
+        if invert and not (roles & LUT_ROLES or to[1] in inverting):
+            continue
+        chosen.append(k)
+    return chosen
+
+
 def family_key(name):
     return re.sub(r"[^a-z0-9]+", "_", str(name).lower()).strip("_")
 
@@ -246,9 +285,10 @@ def apply_kind(kind, project, rng, parts, domains):
         drop_places(project, [place])
         return "location of %s dropped" % what
     if kind in ("drop_connection", "tie", "invert"):
-        if not connections:
+        candidates = optional_connections(project, parts[2], kind == "invert")
+        if not candidates:
             return None
-        k = rng.randrange(len(connections))
+        k = rng.choice(candidates)
         c = connection_dict(connections[k])
         if kind == "drop_connection":
             del connections[k]
@@ -267,7 +307,7 @@ def apply_kind(kind, project, rng, parts, domains):
     if kind == "part":
         chip = project.get("chip", {})
         device = chip.get("device", "AUTO")
-        by_part, by_family = parts
+        by_part, by_family = parts[0], parts[1]
         family = by_part.get(device) or by_family.get(family_key(chip.get("family", device)), [])
         others = [p for p in family if p != device]
         if str(device).upper() != "AUTO":
@@ -538,7 +578,7 @@ def main():
         domains_path = options.domains or os.path.join(build, "setting-domains.json")
         domains = load_domains(domains_path)
         kinds = [k for k in KINDS if k != "setting" or domains]
-        parts = load_parts()
+        parts = load_parts() + (load_atom_types(),)
         count = options.count
         if count is None:
             count = len(sources) * (1 if options.quick else 2 * len(kinds) - 1)
