@@ -619,7 +619,7 @@ def main():
                         tally[(step, outcome)] = tally.get((step, outcome), 0) + 1
                     for step, outcome, text, output in faulted:
                         label = "seed %d variant %d (%s, %s: %s)" % (options.seed, i, source["name"], kind, what)
-                        print("FAULT %s: %s: %s %s" % (label, step, outcome, text), flush=True)
+                        print("FAULT %s: %s: %s: %s" % (label, step, outcome, text), flush=True)
                         name = "%d.%d-%s-%s" % (options.seed, i, source["name"], kind)
                         kept = os.path.join(keep, name)
                         if not os.path.exists(kept):
