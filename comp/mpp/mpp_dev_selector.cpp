@@ -206,6 +206,8 @@ struct MPP_DEV_SELECTOR_IMPL {
     bool m_smaller_would_fit = false;
     bool m_silent = false;
     bool m_restrict_small_ram = false;
+    // A design atom without its structured-ASIC cell was refused (119045).
+    bool m_fx_cell_refused = false;
 
     DEV_PART_MANAGER m_part_mgr;
     DEV_FAMILY_MANAGER m_family_mgr;
@@ -932,6 +934,18 @@ bool MPP_DEV_SELECTOR_IMPL::check_fx_logic_elements(COUNT* needed, COUNT* availa
     const COUNT fx_capacity = capacity(547);
     if (fx_capacity < 1)
         return true;
+    // The earlier stages name the cell of every atom counted; a design that leaves one out cannot be
+    // counted, and is refused naming the atom (once per run) rather than reaching the count below.
+    for (const CDB_ATOM_NODE* atom : m_netlist->get_node_list()) {
+        if (atom == nullptr || !counts_as_fx_logic(atom) || CUT_PLL_UTIL::get_int_data(atom, 191) != -1)
+            continue;
+        if (!m_fx_cell_refused) {
+            const std::string name = !atom->get_string_hpath().empty() ? atom->get_string_hpath() : atom->get_name();
+            post_and_delete(EMPP_MPP_ATOM_WITHOUT_FX_CELL(name.c_str(), dstr_get_user_string(device->get_part_enum())));
+            m_fx_cell_refused = true;
+        }
+        return false;
+    }
     COUNT sum = 0;
     for (const CDB_ATOM_NODE* atom : m_netlist->get_node_list()) {
         MPP_CHECK(atom != nullptr, "atom != 0");

@@ -21,7 +21,7 @@ const unsigned s_ids[] = {119000, 119001, 119002, 119003, 119004, 119005, 119006
                           119020, 119021, 119022, 119023, 119024, 119025, 119026, 119027, 119028,
                           119029, 119030, 119031, 119032, 119033, 119034, 119035, 119036, 119037,
                           119038, 119039, 119040, 119041, 119042, 119043, 119044, 11661,  11666,
-                          12368};
+                          12368,  119045};
 
 constexpr MSG_POST_TYPE E = MSG_POST_TYPE_ERROR;
 constexpr MSG_POST_TYPE I = MSG_POST_TYPE_INFO;
@@ -30,7 +30,8 @@ constexpr MSG_POST_TYPE W = MSG_POST_TYPE_WARNING;
 const MSG_POST_TYPE s_types[] = {E, E, E, E, I, I, I, I, I, I, I, E, // 119000..119011
                                  E, E, E, E, I, I, E, I, I, I, E, E, // 119014..119025
                                  E, E, E, W, I, E, W, I, E, W, E, W, // 119026..119037
-                                 W, W, W, W, I, I, E, E, E, W}; // 119038..119044, 11661, 11666, 12368
+                                 W, W, W, W, I, I, E, E, E, W, // 119038..119044, 11661, 11666, 12368
+                                 E};                           // 119045
 
 static_assert(std::size(s_ids) == std::size(s_types), "one post type per id");
 
@@ -186,6 +187,9 @@ MPP_E(EMPP_MPP_PIN_IO_STANDARD_NOT_AVAILABLE, 119044, 0,
       "Pin %1!s! uses I/O standard %2!s!, which is not available in %3!s!",
       (const char* pin_name, const char* io_standard_name, const char* device_name), pin_name,
       io_standard_name, device_name)
+MPP_E(EMPP_MPP_ATOM_WITHOUT_FX_CELL, 119045, 0,
+      "Can't count the structured-ASIC cells of %1!s! for %2!s! -- the atom names no cell (setting 191)",
+      (const char* atom_name, const char* device_name), atom_name, device_name)
 MPP_W(WMPP_MPP_UNAVAILABLE_PCI_IO_IN_DEVICE, 119035, 0,
       "Auto device selection -- PCI I/O clamp diode is not available in %1!s!",
       (const char* device_name), device_name)

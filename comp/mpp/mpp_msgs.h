@@ -40,6 +40,8 @@ PARTPICK_EXPORT MSG_E* EMPP_MPP_UNAVAILABLE_IO_STANDARD_IN_FAMILY(const char* fa
 PARTPICK_EXPORT MSG_E* EMPP_MPP_UNAVAILABLE_PCI_IO_IN_FAMILY(const char* family_name);      // 119036
 PARTPICK_EXPORT MSG_E* EMPP_MPP_PIN_IO_STANDARD_NOT_AVAILABLE(const char* pin_name, const char* io_standard_name,
                                                               const char* device_name); // 119044
+// A logic cell, DSP multiplier or RAM of a structured-ASIC part's design without its cell (int setting 191).
+PARTPICK_EXPORT MSG_E* EMPP_MPP_ATOM_WITHOUT_FX_CELL(const char* atom_name, const char* device_name); // 119045
 PARTPICK_EXPORT MSG_E* EMPP_NO_HSSI_PLL_ATOMS_MAY_BE_PLACED_ON_DEVICE();                    // 11661
 PARTPICK_EXPORT MSG_E* EMPP_NO_HSSI_PLL_ATOMS_MAY_BE_PLACED_ON_DEVICE_SUB(const char* device_name,
                                                                           const char* element_name); // 11666

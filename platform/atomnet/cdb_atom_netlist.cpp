@@ -110,6 +110,15 @@ void CDB_ATOM_NETLIST::add_bidir_node(CDB_ATOM_NODE* node) {
     append(node, &m_bidir_pins);
 }
 
+void CDB_ATOM_NETLIST::list_pin(CDB_ATOM_NODE* node, PIN_DIRECTION direction) {
+    ZEN_CHECK(node != nullptr && node->is_listed_by(this), kTag);
+    for (const NODE_VECTOR* pins : {&m_input_pins, &m_output_pins, &m_bidir_pins})
+        if (std::find(pins->begin(), pins->end(), node) != pins->end())
+            return;
+    (direction == PIN_INPUT ? m_input_pins : direction == PIN_OUTPUT ? m_output_pins : m_bidir_pins)
+        .push_back(node);
+}
+
 void CDB_ATOM_NETLIST::close_holes() const {
     m_nodes.erase(std::remove_if(m_nodes.begin(), m_nodes.end(), is_hole), m_nodes.end());
     m_holes = 0;

@@ -53,6 +53,10 @@ public:
     void add_input_node(CDB_ATOM_NODE* node);
     void add_output_node(CDB_ATOM_NODE* node);
     void add_bidir_node(CDB_ATOM_NODE* node);
+    // Lists an atom of the node list as a pin once its direction is known (a pin whose direction its
+    // connections show); an atom listed as a pin already stays as it is.
+    enum PIN_DIRECTION { PIN_INPUT, PIN_OUTPUT, PIN_BIDIR };
+    void list_pin(CDB_ATOM_NODE* node, PIN_DIRECTION direction);
     const NODE_VECTOR& get_input_nodes() const { return m_input_pins; }
     const NODE_VECTOR& get_output_nodes() const { return m_output_pins; }
     const NODE_VECTOR& get_bidir_nodes() const { return m_bidir_pins; }

@@ -2931,6 +2931,37 @@ void install_ram(CDB_ATOM_NODE& atom, const RAM_SPEC& ram) {
                                         line.logical);
 }
 
+// A pin written without its direction is used as its connections show: one that is driven and drives
+// is bidirectional, one that is only driven an output, any other an input. It gets the direction's atom
+// bit (input 4, output 5, bidirectional 6) and pin listing, as a pin that names its direction does.
+void give_pins_their_directions(CDB_ATOM_NETLIST& netlist) {
+    for (CDB_ATOM_NODE* node : netlist.get_node_list()) {
+        if (node == nullptr || !node->is_pin())
+            continue;
+        bool has_direction = false;
+        for (int bit : {4, 5, 6})
+            has_direction = has_direction || node->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(bit));
+        if (has_direction)
+            continue;
+        bool driven = false;
+        for (unsigned place = 0; place < node->get_number_of_iterms() && !driven; ++place) {
+            const CDB_ATOM_ITERM* iterm = node->get_input_term(place);
+            driven = iterm != nullptr && (iterm->get_source() != nullptr || iterm->is_vcc() || iterm->is_gnd());
+        }
+        bool drives = false;
+        for (unsigned place = 0; place < node->get_number_of_oterms() && !drives; ++place) {
+            const CDB_ATOM_OTERM* oterm = node->get_output_term(place);
+            drives = oterm != nullptr && !oterm->get_fanout().empty();
+        }
+        const int bit = driven && drives ? 6 : driven ? 5 : 4;
+        node->set_bit_legal(static_cast<CDB_ATOM_BITS_ENUM>(bit), true);
+        node->set_bit(static_cast<CDB_ATOM_BITS_ENUM>(bit), true);
+        netlist.list_pin(node, bit == 6   ? CDB_ATOM_NETLIST::PIN_BIDIR
+                               : bit == 5 ? CDB_ATOM_NETLIST::PIN_OUTPUT
+                                          : CDB_ATOM_NETLIST::PIN_INPUT);
+    }
+}
+
 } // namespace
 
 namespace {
@@ -2980,6 +3011,7 @@ struct CMP_PROJECT_INSTALLER {
 
         CDB_ATOM_NETLIST* netlist =
             spec.netlist ? install_read_netlist(spec, store) : build_netlist(spec, store);
+        give_pins_their_directions(*netlist);
         // What the stages before the fitter leave: pins on the family's pads and buffers, and the
         // settings of every atom that the design leaves out.
         if (cmp_family_has_pad_cells(spec.family))

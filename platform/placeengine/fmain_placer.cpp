@@ -148,6 +148,7 @@ constexpr int ELEMENT_PLL = 50;
 constexpr int ELEMENT_FRACTIONAL_PLL = 1684;
 constexpr int ELEMENT_DLL = 625;
 constexpr int ELEMENT_DLL_OFFSET_CTRL = 626;
+constexpr int ELEMENT_DDIO_IN = 606;
 constexpr int ELEMENT_DSP = 262;
 constexpr int ELEMENT_LVDS_RX = 1113;
 constexpr int ELEMENT_LVDS_TX = 1114;
@@ -206,6 +207,8 @@ int dqs_logic_element(const CDB_ATOM_NODE* atom) {
     };
     if (atom->is_dll())
         return ELEMENT_DLL;
+    if (atom->is_ddio_in())
+        return ELEMENT_DDIO_IN;
     for (const auto& row : KINDS)
         if (cdb_atom_is_io_kind(atom, row.kind))
             return row.element;
@@ -236,6 +239,19 @@ const std::vector<int>& clock_site_elements(const CDB_ATOM_NODE* atom) {
     if (atom->is_lvds_four_clock_consumer())
         return FOUR_CLOCK;
     return NONE;
+}
+
+// Whether the assembler finds the atom by its site, so that the fit must give it one of its kind or fail
+// naming it: the clock network's atoms, which the PLL module follows through their sites, and the atoms
+// of the I/O blocks (DDIO cells, phase alignment, strobe logic, FIFOs), whose settings the I/O module
+// reads at their sites.
+bool needs_site(const CDB_ATOM_NODE* atom) {
+    if (!clock_site_elements(atom).empty() || atom->is_ddio_in() || atom->is_dll())
+        return true;
+    for (int kind = 0; kind < CDB_ATOM_IO_KIND_COUNT; ++kind)
+        if (cdb_atom_is_io_kind(atom, static_cast<CDB_ATOM_IO_KIND>(kind)))
+            return true;
+    return false;
 }
 
 // The element of a transceiver block atom of the shared transceiver families (a channel's PCSs, PMAs,
@@ -311,6 +327,10 @@ const std::vector<int>& further_transceiver_elements(int element) {
 int fitting_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
     if (atom->is_pin())
         return ELEMENT_USER_IO;
+    // A fractional PLL goes to the die's fractional PLL sites where it has them (the assembler finds its
+    // blocks there), else to a PLL.
+    if (atom->is_fractional_pll() && die != nullptr && die->get_number_of_elements(ELEMENT_FRACTIONAL_PLL) != 0)
+        return ELEMENT_FRACTIONAL_PLL;
     if (atom->is_pll())
         return ELEMENT_PLL;
     if (atom->is_lvds_rx())
@@ -468,6 +488,42 @@ public:
     // Takes of this kind are recorded as claims, for claims that come after them.
     void record_takes_of(int element) { m_recorded.insert(element); }
 
+    // The first free gid of the element that `fits` accepts, or ZEN_ALL_ONES. It may lie past others that
+    // are still free, so it is claimed (the cursor of take() steps over it).
+    template <typename FITS> ulong32 take_first(int element, const CDB_ATOM_NODE* atom, const FITS& fits) {
+        const ulong32 count = m_die->get_number_of_elements(element);
+        for (ulong32 i = m_next[element]; i < count; ++i) {
+            const ulong32 gid = m_die->get_global_id(element, i);
+            if (m_claimed.count(gid) == 0 && exists(gid) && fits(gid)) {
+                claim(gid, atom);
+                return gid;
+            }
+        }
+        return ZEN_ALL_ONES;
+    }
+
+    // The free gids of the element that `fits` accepts.
+    template <typename FITS> ulong32 count_free(int element, const FITS& fits) {
+        const ulong32 count = m_die->get_number_of_elements(element);
+        ulong32 found = 0;
+        for (ulong32 i = m_next[element]; i < count; ++i) {
+            const ulong32 gid = m_die->get_global_id(element, i);
+            found += m_claimed.count(gid) == 0 && exists(gid) && fits(gid) ? 1 : 0;
+        }
+        return found;
+    }
+
+    // Whether a free gid of the element is one that `fits` accepts.
+    template <typename FITS> bool any_free(int element, const FITS& fits) {
+        const ulong32 count = m_die->get_number_of_elements(element);
+        for (ulong32 i = m_next[element]; i < count; ++i) {
+            const ulong32 gid = m_die->get_global_id(element, i);
+            if (m_claimed.count(gid) == 0 && exists(gid) && fits(gid))
+                return true;
+        }
+        return false;
+    }
+
     // A free gid of the element for the atom, or ZEN_ALL_ONES.
     ulong32 take(int element, const CDB_ATOM_NODE* atom) {
         const ulong32 count = m_die->get_number_of_elements(element);
@@ -499,6 +555,28 @@ using MOVES = std::vector<std::pair<CDB_ATOM_NODE*, ulong32>>;
 // naming its first such pin and the first one that differs. Input pins do not set the level (their
 // buffers take the bank's), nor do pins without a standard or whose standard the part does not describe
 // with a voltage.
+// The I/O bank of the pad at the gid; -1 when the gid is no pad of a bank.
+long32 pad_bank(const DEV_PAD_INFO* pad_info, ulong32 gid) {
+    const DEV_PAD* pad = pad_info != nullptr && gid != ZEN_ALL_ONES ? pad_info->get_pad_by_global_id(gid) : nullptr;
+    return pad != nullptr && pad->is_valid_int_enum(2) ? pad->get_int_data(2) : -1;
+}
+
+// The VCCIO level a pin sets in its bank (and its I/O standard): an output or bidirectional pin whose
+// standard the part describes with a voltage; DEV_VOLTAGE_INVALID for any other atom.
+DEV_VOLTAGE_ENUM pin_vccio(const CDB_ATOM_NODE* atom, const DEV_PAD_INFO* pad_info, const CGA_INTERFACE* cga,
+                           DEV_IO_STANDARD_ENUM* standard_out = nullptr) {
+    if (pad_info == nullptr || cga == nullptr || !atom->is_pin() || !cdb_atom_is_used_as_output(atom))
+        return DEV_VOLTAGE_INVALID;
+    ZTL_ENUM_TYPE<DEV_IO_STANDARD_ENUM> value;
+    if (!cga->get_enum_data(atom, static_cast<CGA_ENUM_DATA_ENUM>(15), &value))
+        return DEV_VOLTAGE_INVALID;
+    const DEV_IO_STANDARD_DESC* desc = pad_info->get_default_desc_for_io_standard(value.get_value());
+    const DEV_VOLTAGE_ENUM voltage = desc != nullptr ? desc->get_voltage_enum() : DEV_VOLTAGE_INVALID;
+    if (standard_out != nullptr)
+        *standard_out = value.get_value();
+    return static_cast<int>(voltage) == 0 ? DEV_VOLTAGE_INVALID : voltage;
+}
+
 bool check_bank_vccio(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const MOVES& moves) {
     const DEV_PAD_INFO* pad_info = device.get_pad_info();
     const CGA_INTERFACE* cga = cga_current_interface();
@@ -521,22 +599,17 @@ bool check_bank_vccio(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device,
     };
     bool ok = true;
     for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
-        if (atom == nullptr || !atom->is_pin() || !cdb_atom_is_used_as_output(atom))
+        if (atom == nullptr)
+            continue;
+        DEV_IO_STANDARD_ENUM standard = DEV_IO_STANDARD_INVALID;
+        const DEV_VOLTAGE_ENUM voltage = pin_vccio(atom, pad_info, cga, &standard);
+        if (voltage == DEV_VOLTAGE_INVALID)
             continue;
         auto it = moved.find(atom);
-        const ulong32 gid = it != moved.end() ? it->second : atom->get_location_index();
-        const DEV_PAD* pad = gid != ZEN_ALL_ONES ? pad_info->get_pad_by_global_id(gid) : nullptr;
-        if (pad == nullptr || !pad->is_valid_int_enum(2))
+        const long32 bank_id = pad_bank(pad_info, it != moved.end() ? it->second : atom->get_location_index());
+        if (bank_id < 0)
             continue;
-        ZTL_ENUM_TYPE<DEV_IO_STANDARD_ENUM> value;
-        if (!cga->get_enum_data(atom, static_cast<CGA_ENUM_DATA_ENUM>(15), &value))
-            continue;
-        const DEV_IO_STANDARD_ENUM standard = value.get_value();
-        const DEV_IO_STANDARD_DESC* desc = pad_info->get_default_desc_for_io_standard(standard);
-        const DEV_VOLTAGE_ENUM voltage = desc != nullptr ? desc->get_voltage_enum() : DEV_VOLTAGE_INVALID;
-        if (voltage == DEV_VOLTAGE_INVALID || static_cast<int>(voltage) == 0)
-            continue;
-        BANK& bank = banks[pad->get_int_data(2)];
+        BANK& bank = banks[bank_id];
         if (bank.pin == nullptr) {
             bank = BANK{atom, standard, voltage, false};
             continue;
@@ -545,7 +618,7 @@ bool check_bank_vccio(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device,
             continue;
         bank.refused = true;
         std::string bank_name;
-        CUT_DEV_RESOURCE_UTIL::get_user_io_bank_name(pad_info, static_cast<int>(pad->get_int_data(2)),
+        CUT_DEV_RESOURCE_UTIL::get_user_io_bank_name(pad_info, static_cast<int>(bank_id),
                                                      bank_name);
         post_bank_vccio_conflict(bank_name, atom_text(bank.pin), standard_text(bank.standard),
                                  atom_text(atom), standard_text(standard));
@@ -573,6 +646,16 @@ bool is_followed_clock_input(const CDB_ATOM_ITERM* iterm) {
     return false;
 }
 
+// Whether the die joins the source's output at `from` to the input at `to` by a path.
+bool has_clock_path(const DEV_DIE_INFO* die, const CDB_ATOM_ITERM* iterm, ulong32 from, ulong32 to) {
+    const CDB_ATOM_OTERM* source = iterm->get_source();
+    return from != ZEN_ALL_ONES && to != ZEN_ALL_ONES &&
+           die->get_routing_path(from, source->get_port_type(),
+                                 static_cast<unsigned short>(source->get_literal_index()), to,
+                                 iterm->get_port_type(),
+                                 static_cast<unsigned short>(iterm->get_literal_index())) != nullptr;
+}
+
 // Every followed clock input of a clock-network atom has a path of the die from its source's site
 // (where the moves take the two atoms); false, with one error per input, otherwise.
 bool check_clock_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const MOVES& moves) {
@@ -593,13 +676,7 @@ bool check_clock_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device
             if (iterm == nullptr || !is_followed_clock_input(iterm))
                 continue;
             const CDB_ATOM_OTERM* source = iterm->get_source();
-            const ulong32 from = site(source->get_my_node());
-            const ulong32 to = site(atom);
-            if (from != ZEN_ALL_ONES && to != ZEN_ALL_ONES &&
-                die->get_routing_path(from, source->get_port_type(),
-                                      static_cast<unsigned short>(source->get_literal_index()), to,
-                                      iterm->get_port_type(),
-                                      static_cast<unsigned short>(iterm->get_literal_index())) != nullptr)
+            if (has_clock_path(die, iterm, site(source->get_my_node()), site(atom)))
                 continue;
             post_no_clock_path(static_cast<int>(iterm->get_port_type()),
                                static_cast<int>(iterm->get_literal_index()), atom_text(atom),
@@ -652,6 +729,8 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
                 gid = resolve_location(device, location->get_value(), kind);
         if (gid == ZEN_ALL_ONES && atom->is_fractional_pll())
             gid = resolve_location(device, location->get_value(), ELEMENT_FRACTIONAL_PLL);
+        if (gid == ZEN_ALL_ONES && atom->is_pll())
+            gid = resolve_location(device, location->get_value(), ELEMENT_PLL);
         for (int kind : further_transceiver_elements(site_element(atom, die)))
             if (gid == ZEN_ALL_ONES)
                 gid = resolve_location(device, location->get_value(), kind);
@@ -699,43 +778,218 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
             (hard_block_of(atom) == nullptr || counted_hard_blocks.insert(hard_block_of(atom)).second))
             ++needed[site_element(atom, die)];
     std::set<int> full;
+    // Where the atoms decided so far stand, and the VCCIO level each I/O bank has from its pins so far:
+    // a free site is chosen so that the clock inputs followed through the clock network keep a path from
+    // their sources, and the bank keeps one level, wherever the atoms stand in the netlist.
+    const DEV_PAD_INFO* pad_info = device.get_pad_info();
+    const CGA_INTERFACE* cga = cga_current_interface();
+    std::unordered_map<const CDB_ATOM_NODE*, ulong32> decided_sites;
+    std::map<long32, DEV_VOLTAGE_ENUM> bank_levels;
+    auto decided_site = [&](const CDB_ATOM_NODE* atom) {
+        auto it = decided_sites.find(atom);
+        return it != decided_sites.end() ? it->second : atom->get_location_index();
+    };
+    auto note_site = [&](const CDB_ATOM_NODE* atom, ulong32 gid) {
+        decided_sites[atom] = gid;
+        const DEV_VOLTAGE_ENUM voltage = pin_vccio(atom, pad_info, cga);
+        const long32 bank = voltage != DEV_VOLTAGE_INVALID ? pad_bank(pad_info, gid) : -1;
+        if (bank >= 0)
+            bank_levels.emplace(bank, voltage);
+    };
+    for (const auto& move : *moves)
+        note_site(move.first, move.second);
+    for (CDB_ATOM_NODE* atom : netlist.get_node_list())
+        if (atom != nullptr && decided_sites.count(atom) == 0 && atom->get_location_index() != ZEN_ALL_ONES)
+            note_site(atom, atom->get_location_index());
+    // Where an atom's clock terms stand: its site, or for an input buffer that follows its pad, the
+    // buffer cell beside the pad's site; ZEN_ALL_ONES while undecided.
+    const bool pad_cells = has_pad_cells(die);
+    auto term_site = [&](const CDB_ATOM_NODE* atom) {
+        ulong32 gid = decided_site(atom);
+        if (gid == ZEN_ALL_ONES && pad_cells && buffer_element(atom) == ELEMENT_IO_IBUF)
+            if (const CDB_ATOM_NODE* pad = pad_of_buffer(atom); pad != nullptr && decided_site(pad) != ZEN_ALL_ONES)
+                gid = cell_beside(die, decided_site(pad), ELEMENT_IO_IBUF);
+        return gid;
+    };
+    // The followed clock inputs between the atom (or, for a pad, the input buffer beside it) and atoms
+    // whose sites are decided.
+    struct CLOCK_TIE {
+        const CDB_ATOM_ITERM* iterm;
+        bool placed_is_source; // the atom being placed drives the input
+        bool through_buffer;   // ... through the input buffer beside it
+    };
+    auto clock_ties = [&](const CDB_ATOM_NODE* atom) {
+        std::vector<CLOCK_TIE> ties;
+        auto for_each_fanout = [](const CDB_ATOM_NODE* source, const auto& visit) {
+            for (unsigned place = 0; place < source->get_number_of_oterms(); ++place)
+                if (const CDB_ATOM_OTERM* oterm = source->get_output_term(place); oterm != nullptr)
+                    for (const CDB_ATOM_ITERM* fanout : oterm->get_fanout())
+                        if (fanout != nullptr)
+                            visit(fanout);
+        };
+        for_each_fanout(atom, [&](const CDB_ATOM_ITERM* fanout) {
+            if (is_followed_clock_input(fanout))
+                ties.push_back({fanout, true, false});
+            const CDB_ATOM_NODE* buffer = fanout->get_my_node();
+            if (pad_cells && atom->is_io_pad() && buffer_element(buffer) == ELEMENT_IO_IBUF)
+                for_each_fanout(buffer, [&](const CDB_ATOM_ITERM* through) {
+                    if (is_followed_clock_input(through))
+                        ties.push_back({through, true, true});
+                });
+        });
+        for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
+            const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
+            if (iterm != nullptr && is_followed_clock_input(iterm) &&
+                term_site(iterm->get_source()->get_my_node()) != ZEN_ALL_ONES)
+                ties.push_back({iterm, false, false});
+        }
+        return ties;
+    };
+    // Whether a site keeps the atom's clock paths and its bank's level; constrained when anything does.
+    auto fits_for = [&](const CDB_ATOM_NODE* atom, bool* constrained) {
+        const DEV_VOLTAGE_ENUM voltage = pin_vccio(atom, pad_info, cga);
+        std::vector<CLOCK_TIE> ties = clock_ties(atom);
+        *constrained = voltage != DEV_VOLTAGE_INVALID || !ties.empty();
+        return [&, voltage, ties](ulong32 gid) {
+            if (voltage != DEV_VOLTAGE_INVALID) {
+                auto level = bank_levels.find(pad_bank(pad_info, gid));
+                if (level != bank_levels.end() && level->second != voltage)
+                    return false;
+            }
+            for (const CLOCK_TIE& tie : ties) {
+                const ulong32 own = tie.through_buffer ? cell_beside(die, gid, ELEMENT_IO_IBUF) : gid;
+                if (!tie.placed_is_source) {
+                    if (!has_clock_path(die, tie.iterm, term_site(tie.iterm->get_source()->get_my_node()), own))
+                        return false;
+                    continue;
+                }
+                // A clock consumer placed already needs the path to its site; one still to be placed, a
+                // free site of its kinds that the path reaches.
+                const CDB_ATOM_NODE* consumer = tie.iterm->get_my_node();
+                if (const ulong32 other = term_site(consumer); other != ZEN_ALL_ONES) {
+                    if (!has_clock_path(die, tie.iterm, own, other))
+                        return false;
+                    continue;
+                }
+                bool reachable = false;
+                for (int kind : clock_site_elements(consumer))
+                    reachable = reachable || sites.any_free(kind, [&](ulong32 site) {
+                                    return has_clock_path(die, tie.iterm, own, site);
+                                });
+                if (!reachable)
+                    return false;
+            }
+            return true;
+        };
+    };
+    // A free site of the atom's kinds: the first that keeps its clock paths and its bank's level, else
+    // (the checks after placement then name the fault) the first free one.
+    auto take_site = [&](const CDB_ATOM_NODE* atom, const std::vector<int>& kinds) {
+        bool constrained = false;
+        const auto fits = fits_for(atom, &constrained);
+        if (constrained)
+            for (int kind : kinds)
+                if (const ulong32 gid = sites.take_first(kind, atom, fits); gid != ZEN_ALL_ONES)
+                    return gid;
+        for (int kind : kinds)
+            if (const ulong32 gid = sites.take(kind, atom); gid != ZEN_ALL_ONES)
+                return gid;
+        return ZEN_ALL_ONES;
+    };
+    // The order of the free placement: the netlist's, with the clock network's atoms after the rest and
+    // each after the clock-network atoms its followed clock inputs come from, so that a clock consumer
+    // finds its sources placed whatever the order of the atoms.
+    // The atoms that drive followed clock inputs come first, those with the fewest sites that keep their
+    // paths before the others, so that no other atom takes the only pad a clock pin can have.
+    std::vector<CDB_ATOM_NODE*> order;
+    std::vector<CDB_ATOM_NODE*> clock_atoms;
+    std::vector<std::pair<ulong32, CDB_ATOM_NODE*>> clock_sources;
+    for (CDB_ATOM_NODE* atom : netlist.get_node_list()) {
+        if (atom == nullptr)
+            continue;
+        if (!clock_site_elements(atom).empty()) {
+            clock_atoms.push_back(atom);
+            continue;
+        }
+        bool drives_clock = false;
+        if (assigned.count(atom) == 0 && atom->get_location_index() == ZEN_ALL_ONES)
+            for (const CLOCK_TIE& tie : clock_ties(atom))
+                drives_clock = drives_clock || tie.placed_is_source;
+        if (!drives_clock) {
+            order.push_back(atom);
+            continue;
+        }
+        bool constrained = false;
+        const auto fits = fits_for(atom, &constrained);
+        clock_sources.emplace_back(sites.count_free(site_element(atom, die), fits), atom);
+    }
+    std::stable_sort(clock_sources.begin(), clock_sources.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto it = clock_sources.rbegin(); it != clock_sources.rend(); ++it)
+        order.insert(order.begin(), it->second);
+    std::unordered_map<const CDB_ATOM_NODE*, int> depth;
+    for (std::size_t round = 0; round < clock_atoms.size(); ++round) {
+        bool changed = false;
+        for (const CDB_ATOM_NODE* atom : clock_atoms)
+            for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
+                const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
+                if (iterm == nullptr || !is_followed_clock_input(iterm))
+                    continue;
+                const CDB_ATOM_NODE* source = iterm->get_source()->get_my_node();
+                if (!clock_site_elements(source).empty() && depth[atom] <= depth[source]) {
+                    depth[atom] = depth[source] + 1;
+                    changed = true;
+                }
+            }
+        if (!changed)
+            break;
+    }
+    std::stable_sort(clock_atoms.begin(), clock_atoms.end(),
+                     [&](const CDB_ATOM_NODE* a, const CDB_ATOM_NODE* b) { return depth[a] < depth[b]; });
+    order.insert(order.end(), clock_atoms.begin(), clock_atoms.end());
     // I/O buffers follow their pads, once every pad has its cell.
     std::vector<CDB_ATOM_NODE*> buffers;
-    for (CDB_ATOM_NODE* atom : netlist.get_node_list()) {
+    for (CDB_ATOM_NODE* atom : order) {
         if (atom == nullptr || assigned.count(atom) != 0 || atom->get_location_index() != ZEN_ALL_ONES)
             continue;
         int element = site_element(atom, die);
         // A die without sites of that kind (the stand-in dies model the periphery only) leaves the atom
-        // where it is; a clock-network atom, which the PLL module follows through its site, needs one.
-        if (die->get_number_of_elements(element) == 0 && clock_site_elements(atom).empty())
+        // where it is, unless the assembler finds the atom by its site.
+        if ((element == DEV_ELEMENT_INVALID || die->get_number_of_elements(element) == 0) && !needs_site(atom))
             continue;
         if (auto planned = dsp_plan.find(atom); planned != dsp_plan.end()) {
             moves->emplace_back(atom, planned->second);
+            note_site(atom, planned->second);
             continue;
         }
         const U2B_CONFIG* hard_block = hard_block_of(atom);
         auto shared = hard_block != nullptr ? hard_block_sites.find(hard_block) : hard_block_sites.end();
         if (shared != hard_block_sites.end()) {
             moves->emplace_back(atom, shared->second);
+            note_site(atom, shared->second);
             continue;
         }
         if (element == buffer_element(atom) && pad_of_buffer(atom) != nullptr) {
             buffers.push_back(atom);
             continue;
         }
-        ulong32 gid = sites.take(element, atom);
         const std::vector<int>& clock_kinds = clock_site_elements(atom);
-        for (std::size_t k = 1; k < clock_kinds.size() && gid == ZEN_ALL_ONES; ++k)
-            gid = sites.take(clock_kinds[k], atom);
+        std::vector<int> kinds{element};
+        for (std::size_t k = 1; k < clock_kinds.size(); ++k)
+            kinds.push_back(clock_kinds[k]);
         for (int kind : further_transceiver_elements(element))
-            if (gid == ZEN_ALL_ONES)
-                gid = sites.take(kind, atom);
-        if (gid == ZEN_ALL_ONES && !clock_kinds.empty()) {
+            kinds.push_back(kind);
+        const ulong32 gid = take_site(atom, kinds);
+        if (gid == ZEN_ALL_ONES && needs_site(atom)) {
+            const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(atom->get_atom_type());
             post_no_free_site(atom_text(atom), part,
-                              dstr_get_user_string(static_cast<DEV_ELEMENT_ENUM>(element)));
+                              element != DEV_ELEMENT_INVALID
+                                  ? dstr_get_user_string(static_cast<DEV_ELEMENT_ENUM>(element))
+                                  : info != nullptr ? info->user.c_str() : "");
             ok = false;
         } else if (gid != ZEN_ALL_ONES) {
             moves->emplace_back(atom, gid);
+            note_site(atom, gid);
             if (hard_block != nullptr)
                 hard_block_sites.emplace(hard_block, gid);
         } else if (full.insert(element).second) {

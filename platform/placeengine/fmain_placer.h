@@ -9,14 +9,23 @@
 // - every other unplaced atom takes a free instance of its fitting element in die order, so logic fills
 //   LAB after LAB; an atom whose element the die has no instances of at all (or that has no fitting
 //   element) stays unplaced (the stand-in dies model the periphery and, where the device data has one,
-//   the logic array); placed atoms keep their locations. The strobe logic of the I/O banks (the parts of
+//   the logic array), unless the assembler finds it by its site: the clock network's atoms and the atoms
+//   of the I/O blocks (DDIO cells, a DDIO input register on element 606, phase alignment, strobe logic,
+//   FIFOs) fail the fit naming the atom when no site of their kind is free (FMAIN_MSG_NO_FREE_SITE);
+//   placed atoms keep their locations. A fractional PLL takes a fractional PLL site (1684) where the die
+//   has them, else a PLL. Of the free sites, an atom takes the first in die order that keeps a path for
+//   every followed clock input (below) between it, or the input buffer beside its pad, and an atom
+//   already placed, and, for an output or bidirectional pin, that keeps its I/O bank at one VCCIO level
+//   (below): so clock pins get pads with a clock path and pins of two levels go to two banks whatever
+//   the order of the atoms; where no free site keeps them, the first free one is taken and the checks
+//   below name the fault. The strobe logic of the I/O banks (the parts of
 //   a DQS logic block, DLLs, DLL offset controls, leveling delay chains) goes to its elements (627, 628,
 //   629, 631, 636, 834, 1111; 625, 626; 743). DSP multipliers and outputs go to the DSP blocks, and the
 //   atoms of one hard block of the chip entry's hard-block configuration database share the site of the
 //   first of them placed. The clock network's atoms go to their sites: a clock buffer to a left/right
 //   global clock buffer (1019), else a quadrant clock buffer (1020), else a top/bottom one (1016), a
-//   periphery clock buffer to 1026, a clock select to 1017, a clock burst to 1018, a fractional PLL to a
-//   PLL (50), a PLL's LVDS and DPA outputs to 1022 and 1023, a SERDES DPA to a SERDES block (1112) and a
+//   periphery clock buffer to 1026, a clock select to 1017, a clock burst to 1018, a PLL to a PLL (50), a
+//   PLL's LVDS and DPA outputs to 1022 and 1023, a SERDES DPA to a SERDES block (1112) and a
 //   four-clock LVDS consumer to 1024; a clock atom that finds no free site of its kinds (also on a die
 //   without them) fails the fit naming the atom (FMAIN_MSG_NO_FREE_SITE). The clock inputs the PLL
 //   module follows upstream (a clock buffer's or clock select's clock input 69, a SERDES DPA's LVDS and

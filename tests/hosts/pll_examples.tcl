@@ -156,17 +156,18 @@ if {[lsearch -exact [split $output \n] $said] < 0} {
 }
 expect "no fitted project is saved" {![file exists [file join $folder db project.json]]}
 
-# A clock buffer fed from a pin whose input buffer the die joins to it by no clock-network path: the fit
-# names the clock input, the clock buffer and its source instead of leaving an assembly that cannot follow
-# the clock.
+# A pin that feeds both the clock buffer and the clock select's first input, beside the pin of its second:
+# the placer gives the clock buffer a site that the pin's input buffer reaches, but finds no clock select
+# that both pins' buffers reach, so the fit names the clock input, the clock select and its source
+# instead of leaving an assembly that cannot follow the clock.
 set folder [file join $work no_clock_path]
 file copy [file join $root examples pll_sundrav] $folder
 set project [file join $folder project.json]
 write_file $project [string map [list {{"from": [1, "DB_DATA_OUT", 0], "to": [10, 69, 0]}} \
     {{"from": [2, "DB_DATA_OUT", 0], "to": [10, 69, 0]}}] [read_file $project]]
 lassign [run_host $tclsh $fit_script $libdir $folder] status output
-expect "a clock buffer without a clock-network path fails the fit" {$status != 0}
-set said "Error (170006): Can't route clock input 69\[0\] of top|gclk -- part SU10F256C6 has no clock-network\
+expect "a clock select without a clock-network path fails the fit" {$status != 0}
+set said "Error (170006): Can't route clock input 69\[0\] of top|sel -- part SU10F256C6 has no clock-network\
  path to it from top|clk_b~ibuf"
 expect "the failure names the clock input, its atom and its source" {[lsearch -exact [split $output \n] $said] >= 0}
 if {[lsearch -exact [split $output \n] $said] < 0} {

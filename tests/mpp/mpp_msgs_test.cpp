@@ -169,6 +169,9 @@ const std::vector<CATALOGUE_ROW>& catalogue() {
         {119044, E, "EMPP_MPP_PIN_IO_STANDARD_NOT_AVAILABLE",
          "Pin top|dout uses I/O standard LV1, which is not available in P1", 0,
          [] { return EMPP_MPP_PIN_IO_STANDARD_NOT_AVAILABLE("top|dout", "LV1", "P1"); }},
+        {119045, E, "EMPP_MPP_ATOM_WITHOUT_FX_CELL",
+         "Can't count the structured-ASIC cells of top|inv for P1 -- the atom names no cell (setting 191)", 0,
+         [] { return EMPP_MPP_ATOM_WITHOUT_FX_CELL("top|inv", "P1"); }},
         {11661, E, "EMPP_NO_HSSI_PLL_ATOMS_MAY_BE_PLACED_ON_DEVICE",
          "Design uses HSSI PLLs that are not supported in the selected device.", -1,
          [] { return EMPP_NO_HSSI_PLL_ATOMS_MAY_BE_PLACED_ON_DEVICE(); }},
@@ -222,7 +225,7 @@ TEST_F(MPP_MSGS_TEST, registers_exactly_the_catalogue_plus_the_factoryless_11901
     for (const CATALOGUE_ROW& row : catalogue())
         expected.insert(row.id);
     expected.insert(119015);
-    EXPECT_EQ(expected.size(), 46u);
+    EXPECT_EQ(expected.size(), 47u);
     for (unsigned id = 119000; id <= 119050; ++id) {
         MSG_POST_TYPE type;
         EXPECT_EQ(msg_get_registered_post_type(id, &type), expected.count(id) != 0) << id;

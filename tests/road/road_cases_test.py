@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Designs the road once stopped on with an internal error, each made from a shipped example or a small
+project of its own: each must now end in a bit image, or in a fit refused in one line naming the atom.
+
+    road_cases_test.py <source folder> <build folder> <work folder>
+"""
+
+import copy
+import json
+import os
+import shutil
+import sys
+
+source_dir, build, work = (os.path.abspath(a) for a in sys.argv[1:4])
+sys.path.insert(0, os.path.join(source_dir, "scripts"))
+import road_check  # noqa: E402
+
+env = dict(os.environ)
+env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+tclsh = shutil.which("tclsh") or shutil.which("tclsh8.6")
+fitter = road_check.Runner([tclsh, road_check.FIT_RUNNER, os.path.join(build, "lib")], 300, env)
+hosts = road_check.Runner([os.path.join(build, "bin", "zen_road_hosts")], 300, env)
+
+
+def example(name):
+    with open(os.path.join(source_dir, "examples", name, "project.json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def small(family, device, atoms, connections):
+    return {"format": 1, "revision": "t", "chip": {"name": "t", "family": family, "device": device},
+            "options": [{"var": "FAMILY", "kind": "string", "value": family}],
+            "sections": [{"type": "CHIP_DEFAULT_SECTION", "name": "t", "options": []},
+                         {"type": "DEFAULT_SECTION", "name": "t", "options": []}],
+            "atoms": atoms, "connections": connections}
+
+
+def pin(id, name, direction=None, standard=None):
+    atom = {"id": id, "type": "CDB_ATOM_PIN", "name": name, "hpath": "top|" + name}
+    if direction:
+        atom["pin"] = direction
+    if standard:
+        atom["settings"] = {"enum": {"CGA_ENUM_IO_STANDARD": standard}}
+    return atom
+
+
+def cell(id, name, kind="CDB_ATOM_LCELL_COMB"):
+    return {"id": id, "type": kind, "name": name, "hpath": "top|" + name}
+
+
+def link(a, out, b, inp):
+    return {"from": [a, out, 0], "to": [b, inp, 0]}
+
+
+def reversed_atoms(project):
+    project = copy.deepcopy(project)
+    project["atoms"].reverse()
+    return project
+
+
+def without_location(project, path):
+    project = copy.deepcopy(project)
+    project["instances"] = [i for i in project.get("instances", []) if i["path"] != path]
+    return project
+
+
+def without_pin_keys(project):
+    project = copy.deepcopy(project)
+    for atom in project["atoms"]:
+        atom.pop("pin", None)
+    return project
+
+
+inverter = [link(1, "DB_DATA_OUT", 3, "DB_DATAA"), link(3, "DB_COMB_OUT", 2, "DB_DATA_IN")]
+
+# (name, project, expected): "image", or ("refused", text the refusal's line holds).
+CASES = [
+    ("pins_without_their_pin_key", without_pin_keys(example("sample")), "image"),
+    ("pins_without_their_pin_key_on_pin_atoms",
+     small("Korrin", "KR20F256C6", [pin(1, "din"), pin(2, "led"), cell(3, "inv")], inverter), "image"),
+    ("calvex_design_without_structured_asic_cells",
+     small("Calvex", "CX10F256C6", [pin(1, "din", "input"), pin(2, "led", "output"), cell(3, "inv")], inverter),
+     "image"),
+    ("calvex_design_without_structured_asic_cells_on_auto",
+     small("Calvex", "AUTO", [pin(1, "din", "input"), pin(2, "led", "output"), cell(3, "inv")], inverter),
+     ("refused", "top|inv")),
+    ("ddio_output_register",
+     small("Sundra V", "SU10F256C7",
+           [pin(1, "din", "input"), pin(2, "led", "output"), cell(3, "ddio", "CDB_ATOM_DDIO_OUT")],
+           inverter[:1]), ("refused", "top|ddio")),
+    ("pll_sundrav_atoms_in_reverse_order", reversed_atoms(example("pll_sundrav")), "image"),
+    ("pll_velmorv_atoms_in_reverse_order", reversed_atoms(example("pll_velmorv")), "image"),
+    ("pll_sundrav_without_the_fractional_pll_location", without_location(example("pll_sundrav"), "top|fpll"),
+     "image"),
+    ("pll_velmorv_without_the_fractional_pll_location",
+     without_location(example("pll_velmorv"), "top|fpll"), "image"),
+    ("outputs_of_two_vccio_levels_without_assignments",
+     small("Sundra V", "SU10F256C6",
+           [pin(1, "din", "input", "1.8 V"), pin(2, "a", "output", "1.8 V"), pin(3, "b", "output", "2.5 V"),
+            cell(4, "inv")],
+           [link(1, "DB_DATA_OUT", 4, "DB_DATAA"), link(4, "DB_COMB_OUT", 2, "DB_DATA_IN"),
+            link(4, "DB_COMB_OUT", 3, "DB_DATA_IN")]), "image"),
+]
+
+failures = []
+shutil.rmtree(work, ignore_errors=True)
+for name, project, expected in CASES:
+    folder = os.path.join(work, name)
+    os.makedirs(folder)
+    with open(os.path.join(folder, "project.json"), "w", encoding="utf-8") as f:
+        json.dump(project, f, indent=1)
+    _, outcome, text, output = fitter.run("fit\t%s\t" % folder, ["fit"])[0]
+    got = outcome
+    if outcome == "ok":
+        _, outcome, text, output = hosts.run(folder, ["assemble", "blocknet"])[0]
+        got = "image" if outcome == "ok" else "assemble " + outcome
+    if expected == "image":
+        good = got == "image"
+    else:
+        errors = [line for line in output.splitlines() if line.startswith("Error (")]
+        good = got == "refused" and any(expected[1] in line for line in errors)
+    print("%s: %s: %s %s" % ("ok" if good else "FAILED", name, got, text))
+    if not good:
+        print(output[-4000:])
+        failures.append(name)
+fitter.stop()
+hosts.stop()
+if not failures:
+    shutil.rmtree(work, ignore_errors=True)
+print("road cases: %d of %d as expected" % (len(CASES) - len(failures), len(CASES)))
+sys.exit(1 if failures else 0)
