@@ -3046,6 +3046,11 @@ struct CMP_PROJECT_INSTALLER {
         install_options(cap, spec.cap_options);
         for (const SECTION_SPEC& section : spec.sections)
             install_section(cap, section);
+        // The stages before the fitter always leave the project's and the chip's default sections; a
+        // project written without them gets them empty, so that what the fit reads of them is a default.
+        for (const int type : {12 /* DEFAULT_SECTION */, 21 /* CHIP_DEFAULT_SECTION */})
+            if (cap->find_section(static_cast<ACF_SECTION_TYPE_ENUM>(type)) == nullptr)
+                cap->add_section(static_cast<ACF_SECTION_TYPE_ENUM>(type), spec.revision);
         HDB_CHIP* chip = cap->add_chip(spec.chip_name);
         chip->get_device()->set_name(spec.device);
         install_options(chip, spec.chip_options);
