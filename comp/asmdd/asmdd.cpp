@@ -82,11 +82,10 @@ ulong32 ASMDD_ARCH_GROUP::get_corresponding_pcs_index(ulong32 gid) const {
     const unsigned container_gid = ASM_MODEL::s_chip_model->get_container_device_gid(
         gid, DEV_ELEMENT_ENUM(ELEMENT_PMA_TRIPLET), -1, false);
     ASMDD_CHECK(container_gid != DEV_ILLEGAL_GLOBAL_ID);
-    // The channel index reads only the die; a registered transceiver model must be a 28 nm one (the
-    // downcast stops for another), and a die without one still numbers its channels.
-    if (ASM_MODEL::s_gx_model != nullptr)
-        ASM_MODEL::s_gx_model->get_28nm_base_model();
-    ulong32 channel = ASMGX_28NM_BASE_MODEL::get_hssi_channel_index(gid);
+    // The channel index is an operation of the registered 28 nm model (the downcast stops for another
+    // family's model); a run without a transceiver model has no channel to number.
+    ASMDD_CHECK(ASM_MODEL::s_gx_model != NULL);
+    ulong32 channel = ASM_MODEL::s_gx_model->get_28nm_base_model()->get_hssi_channel_index(gid);
     const std::string name = subblock_name(die_graph(), container_gid);
     const ulong32 pma_index = static_cast<ulong32>(asm_get_index_from_string_at_end(name.c_str()));
     if (name.find("PMA_R") != std::string::npos)

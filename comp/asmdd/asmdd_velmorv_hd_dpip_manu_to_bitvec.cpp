@@ -34,12 +34,9 @@ using ENUM_HOLDER = ZTL_ENUM_TYPE<ASMDD_ANY_ENUM>;
     MSG_INTERNAL_ERROR::report(text.c_str(), ASMDD_TAG, ASMDD_SOURCE, __LINE__);
 }
 
-// The user text of value `value` of enum type `enum_type`; a value without a text stops.
+// The user text of value `value` of enum type `enum_type`, as the library gives it.
 std::string user_text(const char* enum_type, int value) {
-    const char* text = astr_lookup_user_string(enum_type, value);
-    if (text == nullptr)
-        fail(std::string("no setting text for value ") + std::to_string(value) + " of " + enum_type);
-    return text;
+    return astr_get_user_string(enum_type, value);
 }
 
 // The enum setting of the atom (holder from -1); false when the atom has none.

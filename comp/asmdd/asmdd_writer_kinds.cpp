@@ -43,6 +43,14 @@ bool read_enum(const CDB_ATOM_NODE* atom, int setting, int initial, const char* 
     return read;
 }
 
+// The enum type (text function) of a setting of an enum table, by the table's index of its settings;
+// null for a setting the table does not name.
+const char* text_type_of(const ASMDD_HD_ENUM_TABLE& table, int setting) {
+    const ASMDD_HD_ENUM_ROW* row =
+        asmdd::find_row_by(table.rows, setting, [](const ASMDD_HD_ENUM_ROW& r) { return r.setting; });
+    return row != nullptr ? row->enum_type : nullptr;
+}
+
 const char* read_failure(ASMDD_PL_MAP_KIND kind) {
     switch (kind) {
     case ASMDD_PL_ENUM:
@@ -169,22 +177,12 @@ void ASMDD_HD_ENUM_WRITER::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREA
     int value = -1;
     if (!read_enum(atom, row->setting, row->initial, m_table.source, &value))
         ASMDD_ERROR_AT(m_table.source, "Failed to get enum data from atom.");
-    // The text function of the setting: the enum type its row names.
-    const ASMDD_HD_ENUM_ROW* text_row = nullptr;
-    for (const ASMDD_HD_ENUM_ROW& r : m_table.rows)
-        if (r.setting == row->setting) {
-            text_row = &r;
-            break;
-        }
-    if (text_row == nullptr || text_row->enum_type == nullptr)
+    // The text function of the setting: the enum type the table's setting index gives.
+    const char* enum_type = text_type_of(m_table, row->setting);
+    if (enum_type == nullptr)
         ASMDD_ERROR_AT(m_table.source, "Cannot get equivalent value for unknown cga");
-    const char* user = astr_lookup_user_string(text_row->enum_type, value);
-    if (user == nullptr) {
-        const std::string text =
-            std::string("no setting text for value ") + std::to_string(value) + " of " + text_row->enum_type;
-        ASMDD_ERROR_AT(m_table.source, text.c_str());
-    }
-    std::string setting_text = user;
+    // The library's text is written as it is; the database group selects the configuration by it.
+    std::string setting_text = astr_get_user_string(enum_type, value);
     if (row->map >= 0) {
         const auto& map = m_maps.at(static_cast<std::size_t>(row->map));
         const auto it = map.find(setting_text);

@@ -28,6 +28,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,12 +36,25 @@ class CDB_ATOM_NODE;
 
 namespace asmdd {
 
+// The first row of the constant table `rows` whose key (`key_of` of the row) is `key`; null when none is.
+// Each table is indexed by that key once, so that a lookup takes constant time.
+template <typename ROW, typename KEY_OF>
+const ROW* find_row_by(const std::vector<ROW>& rows, int key, KEY_OF key_of) {
+    static std::unordered_map<const std::vector<ROW>*, std::unordered_map<int, const ROW*>> s_indexes;
+    auto index = s_indexes.find(&rows);
+    if (index == s_indexes.end()) {
+        std::unordered_map<int, const ROW*> rows_by_key;
+        for (const ROW& row : rows)
+            rows_by_key.emplace(key_of(row), &row);
+        index = s_indexes.emplace(&rows, std::move(rows_by_key)).first;
+    }
+    const auto found = index->second.find(key);
+    return found == index->second.end() ? nullptr : found->second;
+}
+
 // The first row of `rows` whose type is `type`; null when none is.
 template <typename ROW> const ROW* find_row(const std::vector<ROW>& rows, int type) {
-    for (const ROW& row : rows)
-        if (row.type == type)
-            return &row;
-    return nullptr;
+    return find_row_by(rows, type, [](const ROW& row) { return row.type; });
 }
 
 // The base family of the run (ASM_MODEL::s_base_family).

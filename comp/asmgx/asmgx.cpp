@@ -317,62 +317,61 @@ const std::map<std::string, std::vector<int>>& asmgx_class_table_ids() {
               &asmgx_pm_pma3_sel_class_ids()})
             for (const auto& row : *list)
                 ids[row.first] = row.second;
-        // The core-interface groups, the enables and the IQ-tap selects key their work by the factory's
-        // ids (the model names the input of each).
-        static const char* const BY_FACTORY_ID[] = {"ASMGX_INPUT_MUX",
-                                                    "ASMGX_FAST_MUX",
-                                                    "ASMGX_HSSI_PCLK_FAST_MUX",
-                                                    "ASMGX_HSSI_PCLK_INTERFACE",
-                                                    "ASMGX_PROGRAMMABLE_INVERT",
-                                                    "ASMGX_TX_RX_LOOP_BACK",
-                                                    "ASMGX_AUX_LC_10G_INTERFACE_ENABLE",
-                                                    "ASMGX_PCS_POWERDOWN_N",
-                                                    "ASMGX_HIP_POWERDOWN_N",
-                                                    "ASMGX_IQTAP_SELECT",
-                                                    "ASMGX_CENTRAL_REMAP_LOGICAL_TO_PHYSICAL",
-                                                    "ASMGX_PMA_REMAP_LOGICAL_TO_PHYSICAL",
-                                                    "ASMGX_CENTRAL_FIND_CONNECTION",
-                                                    "ASMGX_PMA_FIND_CONNECTION",
-                                                    "ASMGX_PMA_INPUT_FROM_PCS",
-                                                    "ASMGX_PMA_OUTPUT_TO_PCS",
-                                                    "ASMGX_PCLK_OUT_OUTPUT_TO_PCS",
-                                                    "ASMGX_RLXIV_PX5_MIGRATION",
-                                                    "ASMGX_BIAS_CT",
-                                                    "ASMGX_HIP_BIAS_CT",
-                                                    "ASMGX_HIP_MRAM_BIAS_CT",
-                                                    "ASMGX_PLL_GPLL_CLOCK_BUFFERS",
-                                                    "ASMGX_IQTXRX_SEL",
-                                                    "ASMGX_INTERQUAD_TXRX_CLOCK_BUFFERS",
-                                                    "ASMGX_INTERQUAD_CLOCK_BUFFERS",
-                                                    "ASMGX_PMA_ENABLE_PCLK_CLKBUF",
-                                                    "ASMGX_CALIBRATION_BUFFERS",
-                                                    "ASMGX_CALIBRATION_BUFFERS_MZX",
-                                                    "ASMGX_CALIBRATION_BYPASS_BANDGAP_VOLTAGE",
-                                                    "ASMGX_CLKDIV_REFCLKIN_SEL",
-                                                    "ASMGX_CLKDIV_INCLK_SEL",
-                                                    "ASMGX_PMA_SERIALIZER_CLK_SEL",
-                                                    "ASMGX_ENABLE_DYNAMIC_DIVIDER",
-                                                    "ASMGX_ICDR_LOOPBACK",
-                                                    "ASMGX_COPY_CORE_PLL_M_COUNTER",
-                                                    "ASMGX_USE_LC",
-                                                    "ASMGX_USE_LC_PLL",
-                                                    "ASMGX_USE_LC_CLKDIV_CLKGENBUF",
-                                                    "ASMGX_USE_LC_CLKDIV_PCIE_DRIVE_SELECT",
-                                                    "ASMGX_ICDR_PLL_CLOCK_SELECT",
-                                                    "ASMGX_USE_LC_CMU_CLKMUX",
-                                                    "ASMGX_USE_LC_CLKDIV_CLKMUX_SELECT",
-                                                    "ASMGX_PM_ATT_CGA_ENUM_TO_ENUM",
-                                                    "ASMGX_PM_ATT_CGA_INT_TO_ENUM",
-                                                    "ASMGX_PM_ATT_CGA_BOOL_TO_ENUM",
-                                                    "ASMGX_PM_ATT_CGA_BITVEC_TO_BITVEC"};
-        for (const ASMGX_FACTORY_ROW& row : asmgx_factory_rows())
-            for (const char* name : BY_FACTORY_ID)
-                if (std::string(row.name) == name)
-                    for (int type = row.first; type <= row.last; ++type)
-                        ids[name].push_back(type);
         return ids;
     }();
     return IDS;
+}
+
+const std::vector<std::string>& asmgx_classes_keyed_by_factory_id() {
+    // The core-interface groups, the enables and the IQ-tap selects key their work by the factory's ids
+    // (the model names the input of each).
+    static const std::vector<std::string> NAMES = {"ASMGX_INPUT_MUX",
+                                                 "ASMGX_FAST_MUX",
+                                                 "ASMGX_HSSI_PCLK_FAST_MUX",
+                                                 "ASMGX_HSSI_PCLK_INTERFACE",
+                                                 "ASMGX_PROGRAMMABLE_INVERT",
+                                                 "ASMGX_TX_RX_LOOP_BACK",
+                                                 "ASMGX_AUX_LC_10G_INTERFACE_ENABLE",
+                                                 "ASMGX_PCS_POWERDOWN_N",
+                                                 "ASMGX_HIP_POWERDOWN_N",
+                                                 "ASMGX_IQTAP_SELECT",
+                                                 "ASMGX_CENTRAL_REMAP_LOGICAL_TO_PHYSICAL",
+                                                 "ASMGX_PMA_REMAP_LOGICAL_TO_PHYSICAL",
+                                                 "ASMGX_CENTRAL_FIND_CONNECTION",
+                                                 "ASMGX_PMA_FIND_CONNECTION",
+                                                 "ASMGX_PMA_INPUT_FROM_PCS",
+                                                 "ASMGX_PMA_OUTPUT_TO_PCS",
+                                                 "ASMGX_PCLK_OUT_OUTPUT_TO_PCS",
+                                                 "ASMGX_RLXIV_PX5_MIGRATION",
+                                                 "ASMGX_BIAS_CT",
+                                                 "ASMGX_HIP_BIAS_CT",
+                                                 "ASMGX_HIP_MRAM_BIAS_CT",
+                                                 "ASMGX_PLL_GPLL_CLOCK_BUFFERS",
+                                                 "ASMGX_IQTXRX_SEL",
+                                                 "ASMGX_INTERQUAD_TXRX_CLOCK_BUFFERS",
+                                                 "ASMGX_INTERQUAD_CLOCK_BUFFERS",
+                                                 "ASMGX_PMA_ENABLE_PCLK_CLKBUF",
+                                                 "ASMGX_CALIBRATION_BUFFERS",
+                                                 "ASMGX_CALIBRATION_BUFFERS_MZX",
+                                                 "ASMGX_CALIBRATION_BYPASS_BANDGAP_VOLTAGE",
+                                                 "ASMGX_CLKDIV_REFCLKIN_SEL",
+                                                 "ASMGX_CLKDIV_INCLK_SEL",
+                                                 "ASMGX_PMA_SERIALIZER_CLK_SEL",
+                                                 "ASMGX_ENABLE_DYNAMIC_DIVIDER",
+                                                 "ASMGX_ICDR_LOOPBACK",
+                                                 "ASMGX_COPY_CORE_PLL_M_COUNTER",
+                                                 "ASMGX_USE_LC",
+                                                 "ASMGX_USE_LC_PLL",
+                                                 "ASMGX_USE_LC_CLKDIV_CLKGENBUF",
+                                                 "ASMGX_USE_LC_CLKDIV_PCIE_DRIVE_SELECT",
+                                                 "ASMGX_ICDR_PLL_CLOCK_SELECT",
+                                                 "ASMGX_USE_LC_CMU_CLKMUX",
+                                                 "ASMGX_USE_LC_CLKDIV_CLKMUX_SELECT",
+                                                 "ASMGX_PM_ATT_CGA_ENUM_TO_ENUM",
+                                                 "ASMGX_PM_ATT_CGA_INT_TO_ENUM",
+                                                 "ASMGX_PM_ATT_CGA_BOOL_TO_ENUM",
+                                                 "ASMGX_PM_ATT_CGA_BITVEC_TO_BITVEC"};
+    return NAMES;
 }
 
 ASMGX_FACTORY_ARGUMENTS asmgx_factory_arguments(int type) {

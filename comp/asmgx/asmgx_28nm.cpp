@@ -235,38 +235,57 @@ const RCLAYOUT_t* ASMGX_28NM_RCLAYOUT::get_rclayout(unsigned gid) const {
 // ---------------------------------------------------------------------------------------------------------
 // Routing walks
 
-std::vector<CDB_RE_NODE*> asmgx_upstream_re_nodes(const CDB_ATOM_ITERM* atom_iterm) {
-    ASMGX_CHECK(atom_iterm != NULL);
-    const CDB_RE_OBJECT* re_iterm = atom_iterm->get_equivalent_re_iterm();
-    ASMGX_CHECK(re_iterm != NULL);
+std::vector<CDB_RE_NODE*> asmgx_upstream_re_nodes_from(CDB_RE_NODE* re_node) {
     std::vector<CDB_RE_NODE*> nodes;
     std::set<const CDB_RE_NODE*> seen;
     for (;;) {
-        const CDB_RE_OBJECT* fanin_re_oterm = re_iterm->get_source();
-        ASMGX_CHECK(fanin_re_oterm != NULL);
-        CDB_RE_NODE* re_node = fanin_re_oterm->get_my_node();
         ASMGX_CHECK(re_node != NULL);
         if (!seen.insert(re_node).second)
             break;
         nodes.push_back(re_node);
         if (re_node->is_source_node())
             break;
-        re_iterm = re_node->get_single_iterm();
+        const CDB_RE_OBJECT* re_iterm = re_node->get_single_iterm();
         ASMGX_CHECK(re_iterm != NULL);
+        const CDB_RE_OBJECT* fanin_re_oterm = re_iterm->get_source();
+        ASMGX_CHECK(fanin_re_oterm != NULL);
+        re_node = fanin_re_oterm->get_my_node();
     }
     return nodes;
 }
 
-CDB_RE_NODE* asmgx_find_upstream_re_by_blc_name(const CDB_ATOM_ITERM* atom_iterm, const char* name,
-                                                unsigned long* index) {
-    for (CDB_RE_NODE* node : asmgx_upstream_re_nodes(atom_iterm)) {
-        DEV_ELEMENT_ENUM block = DEV_ELEMENT_ENUM(0);
-        std::string direction, blc_name;
-        unsigned long blc_index = 0;
-        if (asmcc_get_blc_re_string_name(node, block, direction, blc_name, blc_index) && blc_name == name) {
+std::vector<CDB_RE_NODE*> asmgx_upstream_re_nodes(const CDB_ATOM_ITERM* atom_iterm) {
+    ASMGX_CHECK(atom_iterm != NULL);
+    const CDB_RE_OBJECT* re_iterm = atom_iterm->get_equivalent_re_iterm();
+    ASMGX_CHECK(re_iterm != NULL);
+    const CDB_RE_OBJECT* fanin_re_oterm = re_iterm->get_source();
+    ASMGX_CHECK(fanin_re_oterm != NULL);
+    return asmgx_upstream_re_nodes_from(fanin_re_oterm->get_my_node());
+}
+
+std::string asmgx_blc_re_name(const CDB_RE_NODE* node, unsigned long* index) {
+    DEV_ELEMENT_ENUM block = DEV_ELEMENT_INVALID;
+    std::string direction, name;
+    unsigned long found = 0xFFFFFFFFul;
+    if (node->get_global_id() != DEV_ILLEGAL_GLOBAL_ID)
+        asmcc_get_blc_re_string_name(node, block, direction, name, found);
+    if (index != nullptr)
+        *index = found;
+    return name;
+}
+
+CDB_RE_NODE* asmgx_find_upstream_re_by_blc_name(CDB_RE_NODE* node, const char* name, unsigned long* index) {
+    const std::vector<CDB_RE_NODE*> nodes = asmgx_upstream_re_nodes_from(node);
+    // The walk ends at the node that ends the graph, which is not looked at; a walk that comes back to a
+    // node it met would never reach one.
+    if (!nodes.back()->is_source_node())
+        ASMGX_ERROR("the routing upstream of a transceiver clock input runs in a loop");
+    for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
+        unsigned long found = 0;
+        if (asmgx_blc_re_name(nodes[i], &found) == name) {
             if (index != nullptr)
-                *index = blc_index;
-            return node;
+                *index = found;
+            return nodes[i];
         }
     }
     return nullptr;
@@ -571,17 +590,8 @@ void ASMGX_28NM_BASE_MODEL_FFPLL_CLK_NETWK::process_end_of_phase() {
     end_routes(m_sides[1]);
 }
 
-void ASMGX_28NM_BASE_MODEL_FFPLL_CLK_NETWK::process_atom(CDB_ATOM_NODE* atom, const ASM_DDB_PROXY*,
-                                                         const ASMCC_CHIP_MODEL* chip_model,
-                                                         const ASMDB_DIE* die, long index,
-                                                         ASMDB_ARCH_GROUP_BLOCK_TYPE) {
-    if (index == -1 || !atom->is_fractional_pll())
-        return;
-    const unsigned src_gid = atom->get_location_index();
-    ASMGX_CHECK(src_gid != DEV_ILLEGAL_GLOBAL_ID);
-    const RCLAYOUT_t* src_rclayout = m_fpll.get_rclayout(src_gid);
-    if (src_rclayout == nullptr)
-        return;
+void asmgx::asmgx_for_each_fpll_counter_destination(const CDB_ATOM_NODE* atom, const ASMCC_CHIP_MODEL* chip_model,
+                                                    const ASMDB_DIE* die, const FPLL_COUNTER_VISIT& visit) {
     static const std::string relation = "pl_ccnt_to_pl_ccnt_group_index";
     for (unsigned short p = 0; p < 8; ++p) {
         const CDB_ATOM_OTERM* oterm = atom->get_output_term_by_type(OP(4347), p);
@@ -598,10 +608,6 @@ void ASMGX_28NM_BASE_MODEL_FFPLL_CLK_NETWK::process_atom(CDB_ATOM_NODE* atom, co
             const long32 group = die->convert_index(counter_index, &relation);
             if (group != 0 && group != 17)
                 continue;
-            const unsigned counter_gid = counter->get_location_index();
-            const unsigned block_gid = container_of(chip_model, counter_gid, ELEMENT_PLL_BLOCK);
-            const unsigned long bus_row =
-                (src_rclayout->row & ~1u) + (location_y(counter_gid) != location_y(block_gid) ? 1 : 0);
             const CDB_ATOM_OTERM* counter_oterm = counter->get_output_term_by_type(OP(4424), 0);
             if (counter_oterm == nullptr)
                 continue;
@@ -614,14 +620,35 @@ void ASMGX_28NM_BASE_MODEL_FFPLL_CLK_NETWK::process_atom(CDB_ATOM_NODE* atom, co
                 const unsigned container_gid = container_of(chip_model, dst2_gid, ELEMENT_PMA_TRIPLET, true);
                 if (container_gid == DEV_ILLEGAL_GLOBAL_ID)
                     continue;
-                const RCLAYOUT_t* dst_rclayout = m_pma.get_rclayout(container_gid);
-                if (dst_rclayout == nullptr)
-                    continue;
-                ASMGX_CHECK(src_rclayout->col == dst_rclayout->col);
-                add_route(get_side(dst_rclayout), bus_row, dst_rclayout->row);
+                visit(*counter, *dst, container_gid);
             }
         }
     }
+}
+
+void ASMGX_28NM_BASE_MODEL_FFPLL_CLK_NETWK::process_atom(CDB_ATOM_NODE* atom, const ASM_DDB_PROXY*,
+                                                         const ASMCC_CHIP_MODEL* chip_model,
+                                                         const ASMDB_DIE* die, long index,
+                                                         ASMDB_ARCH_GROUP_BLOCK_TYPE) {
+    if (index == -1 || !atom->is_fractional_pll())
+        return;
+    const unsigned src_gid = atom->get_location_index();
+    ASMGX_CHECK(src_gid != DEV_ILLEGAL_GLOBAL_ID);
+    const RCLAYOUT_t* src_rclayout = m_fpll.get_rclayout(src_gid);
+    if (src_rclayout == nullptr)
+        return;
+    asmgx_for_each_fpll_counter_destination(
+        atom, chip_model, die, [&](const CDB_ATOM_NODE& counter, const CDB_ATOM_NODE&, unsigned container_gid) {
+            const unsigned counter_gid = counter.get_location_index();
+            const unsigned block_gid = container_of(chip_model, counter_gid, ELEMENT_PLL_BLOCK);
+            const unsigned long bus_row =
+                (src_rclayout->row & ~1u) + (location_y(counter_gid) != location_y(block_gid) ? 1 : 0);
+            const RCLAYOUT_t* dst_rclayout = m_pma.get_rclayout(container_gid);
+            if (dst_rclayout == nullptr)
+                return;
+            ASMGX_CHECK(src_rclayout->col == dst_rclayout->col);
+            add_route(get_side(dst_rclayout), bus_row, dst_rclayout->row);
+        });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -934,7 +961,7 @@ void ASMGX_28NM_BASE_MODEL::populate_hssi_element_gids(DEV_ELEMENT_ENUM kind, GI
     gids.reserve(count);
 }
 
-unsigned ASMGX_28NM_BASE_MODEL::get_hssi_channel_index(unsigned gid) {
+unsigned ASMGX_28NM_BASE_MODEL::get_hssi_channel_index(unsigned gid) const {
     ASMGX_CHECK(gid != DEV_ILLEGAL_GLOBAL_ID);
     const DEV_DIE_INFO* die_info = proxy_28nm()->get_die_info();
     const DEV_ELEMENT_DESC* desc = die_info->get_element_desc(gid);

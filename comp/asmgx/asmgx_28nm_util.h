@@ -10,6 +10,10 @@
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
 
+#include <functional>
+
+class ASMDB_DIE;
+
 // An internal error with the source path of the family that asks.
 #define ASMGX_CHECK_AT(cond, source)                                                                         \
     do {                                                                                                     \
@@ -44,6 +48,14 @@ bool asmgx_is_lc_pll(const CDB_ATOM_NODE* atom);
 // The type of a fractional PLL's block (-1: the PLL has none) and the block's name.
 int fpll_block_type(const ASMCC_CHIP_MODEL* chip_model, const ASM_DDB_PROXY* proxy, unsigned gid,
                     std::string* name);
+
+// The walk of a fractional PLL's counters on the two FFPLL buses (counter groups 0 and 17): for each atom a
+// counter's output drives that stands in a PMA triplet, the counter, that atom and the triplet's gid. The
+// channel check and the FFPLL network take the same destinations.
+using FPLL_COUNTER_VISIT =
+    std::function<void(const CDB_ATOM_NODE& counter, const CDB_ATOM_NODE& dst, unsigned triplet_gid)>;
+void asmgx_for_each_fpll_counter_destination(const CDB_ATOM_NODE* atom, const ASMCC_CHIP_MODEL* chip_model,
+                                             const ASMDB_DIE* die, const FPLL_COUNTER_VISIT& visit);
 
 // For each destination of the output, the record in `layout` of its container of `kind`, which must lie
 // in the source's column. A destination that is unplaced, outside every element of `kind` of the bank or

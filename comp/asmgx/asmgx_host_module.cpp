@@ -43,9 +43,11 @@ ASM_MODEL* create_28nm_model() {
     return nullptr;
 }
 
-void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>& models) {
+void create_models(const CDB_CHIP_DB_ENTRY* chip, std::vector<ASM_MODEL*>& models) {
     // Every assembly starts here: nothing the module caches survives from an earlier run.
     asmgx_begin_assembly();
+    // A channel the blocks cannot take is refused in one line before any model reads it.
+    asmgx::asmgx_check_channel_topology(chip);
     if (ASM_MODEL* model = create_28nm_model()) {
         models.push_back(model);
         return;

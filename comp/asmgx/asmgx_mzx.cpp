@@ -73,31 +73,28 @@ const WIDTH_CHECK TX_CHECK = {
 const WIDTH_CHECK RX_CHECK_SINGLE = {-1, 53, 120, "deserialization_factor", nullptr, "dec_8b_10b_mode"};
 const WIDTH_CHECK TX_CHECK_SINGLE = {-1, 48, 121, "serialization_factor", nullptr, "enc_8b_10b_mode"};
 
-void check_pcs_pma_width(const WIDTH_CHECK& check, const CDB_ATOM_NODE* pcs, const CDB_ATOM_NODE* pma,
-                         int line) {
-    bool double_serializer = false;
-    int coder = -1;
-    ulong32 width = 0;
-    bool double_data = false;
-    if ((check.double_serializer_id >= 0 &&
-         !asmgx_read_bool(pcs, check.double_serializer_id, &double_serializer)) ||
-        !asmgx_read_enum(pcs, check.coder_id, &coder) || !asmgx_read_uint(pcs, 38, &width) ||
-        !asmgx_read_bool(pcs, 57, &double_data))
+const WIDTH_CHECK& width_check_of(bool receiver, bool double_width_serializers) {
+    if (receiver)
+        return double_width_serializers ? RX_CHECK : RX_CHECK_SINGLE;
+    return double_width_serializers ? TX_CHECK : TX_CHECK_SINGLE;
+}
+
+void check_pcs_pma_width(bool receiver, bool double_width_serializers, const CDB_ATOM_NODE* pcs,
+                         const CDB_ATOM_NODE* pma, int line) {
+    const WIDTH_CHECK& check = width_check_of(receiver, double_width_serializers);
+    ASMGX_PCS_PMA_WIDTH w;
+    if (!asmgx_read_pcs_pma_width(receiver, double_width_serializers, pcs, pma, &w))
         illegal_state(line);
-    ulong32 factor = 0;
-    if (!asmgx_read_uint(pma, check.factor_id, &factor))
-        illegal_state(line);
-    const bool coder_none = coder == 0;
-    if (required_pma_factor(!coder_none, width, double_serializer, double_data) == factor && factor != 0)
+    if (w.required == w.factor && w.factor != 0)
         return;
     const bool serializer = check.serializer_name != nullptr;
-    const std::string text = std::string(check.factor_name) + " = " + std::to_string(factor) + "\n" +
+    const std::string text = std::string(check.factor_name) + " = " + std::to_string(w.factor) + "\n" +
                              (serializer ? std::string(check.serializer_name) + " = " +
-                                               std::to_string(double_serializer ? 1 : 0) + "\n"
+                                               std::to_string(w.double_serializer ? 1 : 0) + "\n"
                                          : std::string()) +
-                             "(" + check.coder_name + "==none) = " + std::to_string(coder_none ? 1 : 0) +
-                             "\nchannel_width = " + std::to_string(width) +
-                             "\nuse_double_data_mode = " + std::to_string(double_data ? 1 : 0) +
+                             "(" + check.coder_name + "==none) = " + std::to_string(w.coder_used ? 0 : 1) +
+                             "\nchannel_width = " + std::to_string(w.width) +
+                             "\nuse_double_data_mode = " + std::to_string(w.double_data ? 1 : 0) +
                              "\nThe PMA " + check.factor_name + " does not match the PCS parameters " +
                              (serializer ? std::string(check.serializer_name) + ", " : std::string()) +
                              check.coder_name + ", channel_width, and use_double_data_mode";
@@ -110,6 +107,22 @@ void check_pcs_pma_width(const WIDTH_CHECK& check, const CDB_ATOM_NODE* pcs, con
 // Settings helpers
 
 namespace asmgx {
+
+bool asmgx_read_pcs_pma_width(bool receiver, bool double_width_serializers, const CDB_ATOM_NODE* pcs,
+                              const CDB_ATOM_NODE* pma, ASMGX_PCS_PMA_WIDTH* width) {
+    const WIDTH_CHECK& check = width_check_of(receiver, double_width_serializers);
+    ASMGX_PCS_PMA_WIDTH w;
+    int coder = -1;
+    if ((check.double_serializer_id >= 0 &&
+         !asmgx_read_bool(pcs, check.double_serializer_id, &w.double_serializer)) ||
+        !asmgx_read_enum(pcs, check.coder_id, &coder) || !asmgx_read_uint(pcs, 38, &w.width) ||
+        !asmgx_read_bool(pcs, 57, &w.double_data) || !asmgx_read_uint(pma, check.factor_id, &w.factor))
+        return false;
+    w.coder_used = coder != 0;
+    w.required = required_pma_factor(w.coder_used, w.width, w.double_serializer, w.double_data);
+    *width = w;
+    return true;
+}
 
 bool asmgx_read_bool(const CDB_ATOM_NODE* atom, int id, bool* value) {
     const CGA_INTERFACE* cga = ASM_MODEL::s_cga_interface;
@@ -204,8 +217,7 @@ void ASMGX_MODEL_BASE_SHARED::process_shared_atom(CDB_ATOM_NODE* atom) {
         const CDB_ATOM_NODE* pma_atom = source != nullptr ? source->get_my_node() : nullptr;
         ASMGX_CHECK(pma_atom != NULL);
         ASMGX_CHECK(pma_atom->is_hssi_rx_pma());
-        check_pcs_pma_width(has_double_width_serializers() ? RX_CHECK : RX_CHECK_SINGLE, atom, pma_atom,
-                            __LINE__);
+        check_pcs_pma_width(true, has_double_width_serializers(), atom, pma_atom, __LINE__);
         return;
     }
     if (atom->is_hssi_tx_pcs()) {
@@ -214,8 +226,7 @@ void ASMGX_MODEL_BASE_SHARED::process_shared_atom(CDB_ATOM_NODE* atom) {
         ASMGX_CHECK(pcs_dataout_oterm->get_number_of_fanout() == 1);
         const CDB_ATOM_NODE* pma_atom = pcs_dataout_oterm->get_fanout().front()->get_my_node();
         ASMGX_CHECK(pma_atom->is_hssi_tx_pma());
-        check_pcs_pma_width(has_double_width_serializers() ? TX_CHECK : TX_CHECK_SINGLE, atom, pma_atom,
-                            __LINE__);
+        check_pcs_pma_width(false, has_double_width_serializers(), atom, pma_atom, __LINE__);
     }
 }
 

@@ -104,7 +104,7 @@ ASMGX_28NM_BASE_MODEL* model_28nm() {
 }
 
 unsigned channel_index(unsigned gid) {
-    return ASMGX_28NM_BASE_MODEL::get_hssi_channel_index(gid);
+    return model_28nm()->get_hssi_channel_index(gid);
 }
 
 bool one_of(int value, std::initializer_list<int> values) {
@@ -118,16 +118,7 @@ CDB_ATOM_ITERM* driven_input(const CDB_ATOM_NODE* atom, int port) {
 }
 
 std::string blc_name_of(const CDB_RE_NODE* node, unsigned long* index) {
-    DEV_ELEMENT_ENUM block = DEV_ELEMENT_INVALID;
-    std::string direction, name;
-    unsigned long found = 0xFFFFFFFFul;
-    if (node->get_global_id() == DEV_ILLEGAL_GLOBAL_ID)
-        found = 0xFFFFFFFFul;
-    else
-        asmcc_get_blc_re_string_name(node, block, direction, name, found);
-    if (index != nullptr)
-        *index = found;
-    return name;
+    return asmgx_blc_re_name(node, index);
 }
 
 // The routing node that drives an atom input (the failures name the broken step).
@@ -153,31 +144,9 @@ CDB_RE_NODE* node_driving_node(const CDB_RE_NODE* node) {
     return re_node;
 }
 
-// The node that ends the routing graph: nothing is routed above it.
-bool ends_graph(const CDB_RE_NODE* node) {
-    return node->is_source_node();
-}
-
-// The first node named `name` upstream of `node` (itself included), with its block-local index; null
-// when the walk reaches the end of the graph first. Each node is looked at once: a loop in the routing
-// stops the run rather than the walk going round it for ever.
+// The first node named `name` upstream of `node` (itself included), with its block-local index.
 CDB_RE_NODE* find_upstream(CDB_RE_NODE* node, const char* name, unsigned long* index) {
-    ASMGX_CHECK(node != NULL);
-    std::set<const CDB_RE_NODE*> visited;
-    if (ends_graph(node))
-        return nullptr;
-    for (;;) {
-        if (!visited.insert(node).second)
-            ASMGX_ERROR("the routing upstream of a transceiver clock input runs in a loop");
-        unsigned long found = 0;
-        if (blc_name_of(node, &found) == name) {
-            *index = found;
-            return node;
-        }
-        node = node_driving_node(node);
-        if (ends_graph(node))
-            return nullptr;
-    }
+    return asmgx_find_upstream_re_by_blc_name(node, name, index);
 }
 
 // The value of a line's name and index: "REF_IQCLK3" through the refclk-select enum (-1: unknown).

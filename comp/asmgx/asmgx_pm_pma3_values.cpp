@@ -494,7 +494,7 @@ ulong32 ASMGX_PMA3_VALUE_GROUP::refclk_select(CDB_ATOM_NODE* atom, const ASMGX_P
     if (!asmgx_read_bool(cdr_pll, 575, &cdr_flag))
         fail("Failed to get bool data from atom");
     if (value != 5 || cdr_flag ||
-        ASMGX_28NM_BASE_MODEL::get_hssi_channel_index(atom->get_location_index()) != 1)
+        model_28nm()->get_hssi_channel_index(atom->get_location_index()) != 1)
         return static_cast<ulong32>(value);
     // A dedicated reference clock of channel 1 from a pin of the same triplet selects 0.
     const CDB_ATOM_ITERM* refclk = atom->get_input_term_by_type(IP(6685), 0);

@@ -368,7 +368,38 @@ struct ASMGX_RLXIV_PORT_MAP_ROWS {
         }();
         return rows;
     }
+
+    // The lane translators and the bus each takes: the bounds their own checks hold the logical bit to.
+    static int bus_width(M::INPUT_TRANSLATOR translator) {
+        if (translator == &M::translate_TXD_datain_logical_2_phy_port_index)
+            return 40;
+        return translator == &M::translate_TXD_control_logical_2_phy_port_index ? 4 : 0;
+    }
+    static int bus_width(M::OUTPUT_TRANSLATOR translator) {
+        if (translator == &M::translate_RXD_datain_logical_2_phy_port_index)
+            return 64;
+        return translator == &M::translate_RXD_control_logical_2_phy_port_index ||
+                       translator == &M::translate_RXD_pipe_status_logical_2_phy_port_index
+                   ? 4
+                   : 0;
+    }
+    template <class ROW, class PORT>
+    static int bus_width(const std::vector<ROW>& rows, PORT port_of, int element, int port) {
+        for (const ROW& row : rows)
+            if (row.element == element && port_of(row) == port && row.translator != nullptr)
+                if (const int width = bus_width(row.translator))
+                    return width;
+        return 0;
+    }
 };
+
+int asmgx::asmgx_rlxiv_port_bus_width(bool input, int element, int port) {
+    using ROWS = ASMGX_RLXIV_PORT_MAP_ROWS;
+    return input ? ROWS::bus_width(ROWS::inputs(), [](const IN_ROW& row) { return row.input_port_type; },
+                                   element, port)
+                 : ROWS::bus_width(ROWS::outputs(), [](const OUT_ROW& row) { return row.output_port_type; },
+                                   element, port);
+}
 
 const ASMGX_RLXIV_MODEL::ASMGX_RLXIV_INPUT_PORT_MAP_INFO* const
     ASMGX_RLXIV_MODEL::ASMGX_RLXIV_INPUT_PORT_MAP_INFO_LIST = ASMGX_RLXIV_PORT_MAP_ROWS::inputs().data();

@@ -38,7 +38,8 @@ namespace asmgx {
 // The type of the fractional PLL's block (-1: none) and the block's name.
 int fpll_block_type(const ASMCC_CHIP_MODEL* chip_model, const ASM_DDB_PROXY* proxy, unsigned gid,
                     std::string* name) {
-    const unsigned block = container_of(chip_model, gid, ELEMENT_PLL_BLOCK, true);
+    // Not contained-only, as for Velmor V's filter.
+    const unsigned block = container_of(chip_model, gid, ELEMENT_PLL_BLOCK, false);
     if (block == DEV_ILLEGAL_GLOBAL_ID)
         return -1;
     if (name != nullptr)

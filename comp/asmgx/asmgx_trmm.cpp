@@ -1,6 +1,7 @@
 // The TRMM base addresses of the 28 nm transceiver channels, from the device data.
 #define ASMGX_SOURCE "comp/asmgx/asmgx_trmm"
 #include "asmgx_28nm_util.h"
+#include "asmgx_groups.h"
 #include "asmgx_pm_pma3_sel.h"
 
 #include "asmcc_util_export.h"
@@ -42,7 +43,7 @@ public:
             require_elements(ELEMENT_PMA_RX_BUF);
             asmgx_for_each_block_of_type(
                 ELEMENT_PMA_RX_BUF, own, "ch_elem_desc != NULL", [&](unsigned gid, long32 index) {
-                    const unsigned c = ASMGX_28NM_BASE_MODEL::get_hssi_channel_index(gid);
+                    const unsigned c = gx_model()->get_28nm_base_model()->get_hssi_channel_index(gid);
                     if (c >= 3)
                         ASMGX_ERROR("Incorrect channel number of PMA_RX_BUF in PMA triplet");
                     write(index, table[c], streams);

@@ -17,6 +17,7 @@
     } while (false)
 
 class BIG_TIME;
+class CDB_CHIP_DB_ENTRY;
 
 namespace asmgx {
 
@@ -71,6 +72,31 @@ void asmgx_require_cmu(const CDB_ATOM_NODE* cmu_atom, const CDB_ATOM_NODE* atom)
 unsigned asmgx_cmu_map_size(const CDB_ATOM_NODE* cmu_atom, int id);
 // The same size, which must be a multiple of `stride` (else the internal error `size_text`).
 unsigned asmgx_cmu_map_size(const CDB_ATOM_NODE* cmu_atom, int id, unsigned stride, const char* size_text);
+
+// The width settings of a channel's PCS and its PMA, and the PMA (de)serialization factor the PCS's
+// settings need (0: no factor serves the combination). The channel check and the model's own width check
+// read them through this one rule.
+struct ASMGX_PCS_PMA_WIDTH {
+    bool double_serializer = false; // the PCS's double-width (de)serializer flag (families that have one)
+    bool coder_used = false;        // the PCS's 8b/10b coder is on
+    ulong32 width = 0;              // the PCS's channel width
+    bool double_data = false;       // the PCS's double data mode
+    ulong32 factor = 0;             // the PMA's (de)serialization factor
+    ulong32 required = 0;           // the factor the PCS's settings need
+};
+// False when one of the settings is not given.
+bool asmgx_read_pcs_pma_width(bool receiver, bool double_width_serializers, const CDB_ATOM_NODE* pcs,
+                              const CDB_ATOM_NODE* pma, ASMGX_PCS_PMA_WIDTH* width);
+
+// The topology of the transceiver channels of the chip, checked before any model is built for every
+// family: each block's required drivers and loads, the widths its PCS and PMA must agree on, the bus a
+// core signal may take and the bank column a fractional PLL's counter may reach. A project that breaks a
+// rule is refused in one line naming the atoms and the rule.
+void asmgx_check_channel_topology(const CDB_CHIP_DB_ENTRY* chip);
+
+// The bus width of an RLX IV transceiver element's port whose translator reads the logical bit as a lane
+// bit (0: the port has no such bus).
+int asmgx_rlxiv_port_bus_width(bool input, int element, int port);
 
 // One row of an atom-kind table: an implementation (-1: any) and its block type.
 struct IMPL_ROW {

@@ -46,7 +46,9 @@ ASMGX_VELMORV_MODEL_IQTXRXCLK_NETWK::ASMGX_VELMORV_MODEL_IQTXRXCLK_NETWK()
     : ASMGX_28NM_BASE_MODEL_IQTXRXCLK_NETWK(&IQTXRXCLK_FAMILY) {}
 
 int asmgx_fpll_layout_filter(const ASMCC_CHIP_MODEL* chip_model, const ASM_DDB_PROXY*, unsigned gid) {
-    const unsigned block = container_of(chip_model, gid, ELEMENT_PLL_BLOCK, true);
+    // Not contained-only: every fractional PLL of the die stands in a PLL block, and one that does not is a
+    // fault of the device data, which the chip model stops on.
+    const unsigned block = container_of(chip_model, gid, ELEMENT_PLL_BLOCK, false);
     if (block == DEV_ILLEGAL_GLOBAL_ID)
         return 0;
     const int type = static_cast<int>(chip_model->get_ff_pll_type(block));

@@ -82,9 +82,16 @@ using RCLAYOUT_t = ASMGX_28NM_RCLAYOUT::RCLAYOUT_t;
 // walk (included). A routing loop ends the walk where it comes back. Stops the run with the texts of the
 // walk when the input has no routing input or a step has no driver.
 BITSXCVR_EXPORT std::vector<CDB_RE_NODE*> asmgx_upstream_re_nodes(const CDB_ATOM_ITERM* atom_iterm);
-// The first upstream routing node whose block-local name is `name` (its index in *index); null if none.
-BITSXCVR_EXPORT CDB_RE_NODE* asmgx_find_upstream_re_by_blc_name(const CDB_ATOM_ITERM* atom_iterm,
-                                                                const char* name, unsigned long* index);
+// The same walk from a routing node (itself first).
+BITSXCVR_EXPORT std::vector<CDB_RE_NODE*> asmgx_upstream_re_nodes_from(CDB_RE_NODE* re_node);
+// A routing node's block-local name and index (empty and all ones: none, also for a node without a global
+// id).
+BITSXCVR_EXPORT std::string asmgx_blc_re_name(const CDB_RE_NODE* node, unsigned long* index);
+// The first node from `node` upstream (itself included, the node that ends the walk not) whose
+// block-local name is `name`, with its index in *index; null when the walk ends first. A routing loop
+// stops the run rather than the walk going round it.
+BITSXCVR_EXPORT CDB_RE_NODE* asmgx_find_upstream_re_by_blc_name(CDB_RE_NODE* node, const char* name,
+                                                                unsigned long* index);
 // Whether a routing element of type 602 lies on the single-input path that feeds the atom input (the
 // first feeding node, when it ends the walk, does not count).
 BITSXCVR_EXPORT bool asmgx_is_fed_through_re_602(CDB_ATOM_ITERM* atom_iterm);
@@ -379,8 +386,10 @@ public:
     virtual ASMGX_SUNDRAV_MODEL* get_sundrav_model();
     virtual ASMGX_PELLIXV_MODEL* get_pellixv_model();
 
-    // The trailing number of the placement sub-block name of the element's PMA channel (0: none).
-    static unsigned get_hssi_channel_index(unsigned gid);
+    // The trailing number of the placement sub-block name of the element's PMA channel (0: none). An
+    // operation of the registered model: the setting writers of libbitstab reach it through
+    // ASM_MODEL::s_gx_model.
+    unsigned get_hssi_channel_index(unsigned gid) const;
     int find_pma_channel_gid(unsigned pcs_gid, unsigned* pma_gid) const;
     void process_refclk_dividers_driven_by_io(CDB_ATOM_NODE* atom);
     int enable_pma_tx_cgb(unsigned gid) const;

@@ -373,9 +373,10 @@ struct ASMGX_FACTORY_ROW {
 };
 // Every row, in ascending type id.
 BITSXCVR_EXPORT const std::vector<ASMGX_FACTORY_ROW>& asmgx_factory_rows();
-// The type ids that each class built here reads in its own table (a class whose ids are not looked at
-// keys its rows by its factory ids all the same): class name -> ids.
+// The type ids that each class built here reads in its own table: class name -> ids.
 BITSXCVR_EXPORT const std::map<std::string, std::vector<int>>& asmgx_class_table_ids();
+// The classes that have no table of their own and key their work by the factory's ids.
+BITSXCVR_EXPORT const std::vector<std::string>& asmgx_classes_keyed_by_factory_id();
 // The row of a type id; null for an id outside the factory.
 BITSXCVR_EXPORT const ASMGX_FACTORY_ROW* asmgx_factory_row(int type);
 // The setting id the factory passes to a generic hard-IP class; -1 for other ids.

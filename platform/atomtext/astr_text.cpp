@@ -172,6 +172,11 @@ const char* astr_lookup_user_string(const char* enum_type, int value) {
     return texts == nullptr ? nullptr : texts->user.c_str();
 }
 
+const char* astr_get_user_string(const char* enum_type, int value) {
+    const char* text = astr_lookup_user_string(enum_type, value);
+    return text != nullptr ? text : "";
+}
+
 const char* astr_lookup_debug_string(const char* enum_type, int value) {
     const TEXTS* texts = find_texts(enum_type, value);
     return texts == nullptr ? nullptr : texts->debug.c_str();

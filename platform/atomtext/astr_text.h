@@ -21,6 +21,9 @@ PLATFORM_EXPORT const char* astr_get_debug_string(CDB_RAM_FLAG_ENUM flag);
 
 // The registry: (enum type name, value) -> (user, debug); null when absent.
 PLATFORM_EXPORT const char* astr_lookup_user_string(const char* enum_type, int value);
+// The user text of an enum value as the library's function of the enum type gives it: never null, the
+// empty text for a value the type has no text for.
+PLATFORM_EXPORT const char* astr_get_user_string(const char* enum_type, int value);
 PLATFORM_EXPORT const char* astr_lookup_debug_string(const char* enum_type, int value);
 
 // A value of an enum type by its debug name or its user text; false when the type has no such value.

@@ -46,10 +46,10 @@ namespace {
 const unsigned s_msg_ids[] = {FMAIN_MSG_NO_SUCH_LOCATION,    FMAIN_MSG_LOCATION_TAKEN,
                               FMAIN_MSG_ELEMENT_FULL,        FMAIN_MSG_NOTHING_TO_PLACE,
                               FMAIN_MSG_BANK_VCCIO_CONFLICT, FMAIN_MSG_NO_FREE_SITE,
-                              FMAIN_MSG_NO_CLOCK_PATH};
+                              FMAIN_MSG_NO_CLOCK_PATH,       FMAIN_MSG_CHANNEL_INPUT_OPEN};
 const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
                                      MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
-                                     MSG_POST_TYPE_ERROR};
+                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR};
 static_assert(std::size(s_msg_ids) == std::size(s_msg_types), "one post type per id");
 const MSG_ID_REGISTRAR s_msg_registrar(s_msg_ids, s_msg_types, std::size(s_msg_ids));
 
@@ -96,6 +96,13 @@ void post_no_clock_path(int port, int index, const std::string& atom, const char
                "Can't route clock input %1!d![%2!d!] of %3!s! -- part %4!s! has no clock-network path to it "
                "from %5!s!/EFMAIN_NO_CLOCK_PATH",
                port, index, atom.c_str(), part, source.c_str());
+}
+
+void post_channel_input_open(const std::string& atom, int port, const char* what, const char* part) {
+    post_error(FMAIN_MSG_CHANNEL_INPUT_OPEN,
+               "Can't place %1!s! -- its input %2!d! is unconnected, and a transceiver channel of part %3!s! "
+               "takes its %4!s! there/EFMAIN_CHANNEL_INPUT_OPEN",
+               atom.c_str(), port, part, what);
 }
 
 void post_bank_vccio_conflict(const std::string& bank, const std::string& first,
@@ -689,6 +696,7 @@ bool check_clock_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device
 }
 
 bool check_core_lines(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device);
+bool check_channel_inputs(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device);
 
 // Decides every location; false (with the faults posted) when the design cannot be placed. The atoms of
 // one configured hard block (hard_blocks may be null) share one site: the first of them placed gives it.
@@ -1032,7 +1040,8 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
         return false;
     const bool clocks_routed = check_clock_paths(netlist, device, *moves);
     const bool lines_enough = check_core_lines(netlist, device);
-    return check_bank_vccio(netlist, device, *moves) && clocks_routed && lines_enough;
+    const bool channels_fed = check_channel_inputs(netlist, device);
+    return check_bank_vccio(netlist, device, *moves) && clocks_routed && lines_enough && channels_fed;
 }
 
 // ---- routing ----
@@ -1289,6 +1298,37 @@ private:
     std::size_t m_next = 0;
     std::map<const CDB_ATOM_OTERM*, CDB_RE_OBJECT*> m_taken;
 };
+
+// The inputs a family's transceiver channels take from the core: an open one leaves the channel without
+// the signal, which the channel and the fitter report's channel tables read. Each row: the element that
+// marks the family's die (the oldest family's CMU, 587), the channel kind, the input and what it carries.
+bool check_channel_inputs(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device) {
+    static const struct {
+        int die_element;
+        bool (CDB_ATOM_NODE::*is_kind)() const;
+        int port;
+        const char* what;
+    } RULES[] = {{587, &CDB_ATOM_NODE::is_hssi_tx, 201, "core clock"},
+                 {587, &CDB_ATOM_NODE::is_hssi_rx, 201, "core clock"}};
+    const DEV_DIE_INFO* die = device.get_die_info();
+    bool ok = true;
+    for (const auto& rule : RULES) {
+        if (die->get_number_of_elements(rule.die_element) == 0)
+            continue;
+        for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
+            if (atom == nullptr || !(atom->*rule.is_kind)())
+                continue;
+            const CDB_ATOM_ITERM* iterm =
+                atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(rule.port), 0);
+            if (iterm != nullptr && cdb_is_connected(iterm))
+                continue;
+            post_channel_input_open(atom_text(atom), rule.port, rule.what,
+                                    dstr_get_user_string(device.get_part_enum()));
+            ok = false;
+        }
+    }
+    return ok;
+}
 
 // The core signals into transceiver inputs of a die with core lines need a line each: more than it has
 // cannot be placed.

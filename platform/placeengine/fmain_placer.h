@@ -31,7 +31,8 @@
 //   module follows upstream (a clock buffer's or clock select's clock input 69, a SERDES DPA's LVDS and
 //   DPA clocks 3366, 3367 and 3376, a four-clock LVDS consumer's clocks 69 from a PLL LVDS output) need a
 //   path of the die from their source's site, else the fit fails naming the input, the atom and the
-//   source (FMAIN_MSG_NO_CLOCK_PATH).
+//   source (FMAIN_MSG_NO_CLOCK_PATH). A transceiver channel of the oldest family whose core clock input
+//   (201) is open fails the fit naming the atom and the input (FMAIN_MSG_CHANNEL_INPUT_OPEN).
 // Every location is decided before any atom moves: a location the part does not have, one that two atoms
 // claim, or an element whose instances run out posts an error (FMAIN_MSG_*) naming the atom or element,
 // and the run fails with nothing moved. So do two output or bidirectional pins placed in one I/O bank
@@ -69,6 +70,8 @@ enum FMAIN_MSG_ID : unsigned {
     FMAIN_MSG_NO_FREE_SITE = 170005,
     // A clock-network input whose source the die joins to it by no path of its clock network.
     FMAIN_MSG_NO_CLOCK_PATH = 170006,
+    // A transceiver channel whose input the family's channel takes from the core is left open.
+    FMAIN_MSG_CHANNEL_INPUT_OPEN = 170007,
 };
 
 PLATFORM_EXPORT bool fmain_start(CMP_FACADE* facade);

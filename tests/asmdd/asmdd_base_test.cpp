@@ -5,6 +5,7 @@
 #include "asm_host_module.h"
 #include "asmcc_chip_model_export.h"
 #include "asmdd_mapper.h"
+#include "asmgx_28nm_export.h"
 #include "dynload/thr_drl.h"
 #include "memcore/mem_core.h"
 #include "timevalue/big_time.h"
@@ -117,7 +118,8 @@ TEST_F(ASMDD_TEST, VectorWriteWritesEveryBitAsItsOwnSettingAcrossWords) {
 }
 
 // A die of PMA triplets (element 819) named by side and number, each with channels (element 822) named by
-// their place in the triplet.
+// their place in the triplet, and the registered 28 nm transceiver model, whose operation numbers a
+// channel within its triplet.
 class ASMDD_PMA_TEST : public ASMDD_TEST {
 protected:
     void SetUp() override {}
@@ -127,6 +129,9 @@ protected:
         make_device(48, "VL40");
         data->add_element(DEV_ELEMENT_ENUM(819));
         data->add_element(DEV_ELEMENT_ENUM(822));
+        // The receiver buffers and TX CGBs the model's construction lists (none here).
+        data->add_element(DEV_ELEMENT_ENUM(1720));
+        data->add_element(DEV_ELEMENT_ENUM(1723));
         for (const std::string& name : names) {
             const ulong32 triplet = m_next_gid++;
             DEV_GID_RECORD* t = data->add_gid(triplet, DEV_ELEMENT_ENUM(819));
@@ -147,14 +152,19 @@ protected:
         }
         open(48);
         ASM_MODEL::register_chip_model(&chip);
+        model = std::make_unique<ASMGX_28NM_BASE_MODEL>();
+        ASM_MODEL::register_gx_model(model.get());
     }
 
     void TearDown() override {
+        ASM_MODEL::register_gx_model(nullptr);
+        model.reset();
         ASM_MODEL::unregister_chip_model();
         ASMDD_TEST::TearDown();
     }
 
     ASMCC_CHIP_MODEL chip;
+    std::unique_ptr<ASMGX_28NM_BASE_MODEL> model;
     std::map<std::string, std::vector<ulong32>> channels;
 };
 
@@ -169,6 +179,17 @@ TEST_F(ASMDD_PMA_TEST, PcsIndexNumbersRightSideChannelsAfterEveryLeftSideChannel
     // Neither side is numbered as a left-side block; a name without trailing digits is block 0.
     EXPECT_EQ(probe.get_corresponding_pcs_index(channels["HSSI_OTHER"][1]), 1u);
     EXPECT_INTERNAL_ERROR(probe.get_corresponding_pcs_index(0xFFFFFFFFu), "gid != DEV_ILLEGAL_GLOBAL_ID",
+                          TAG);
+}
+
+// The channel's number within its triplet is an operation of the registered 28 nm model: a run without a
+// transceiver model stops in one internal error rather than read a model that is not there.
+TEST_F(ASMDD_PMA_TEST, PcsIndexAsksTheRegisteredTransceiverModelAndStopsWithoutOne) {
+    make_die({"PMA_L0", "PMA_L1"});
+    PROBE probe(db_group(3921, 1));
+    EXPECT_EQ(probe.get_corresponding_pcs_index(channels["PMA_L1"][2]), 5u);
+    ASM_MODEL::register_gx_model(nullptr);
+    EXPECT_INTERNAL_ERROR(probe.get_corresponding_pcs_index(channels["PMA_L1"][2]), "ASM_MODEL::s_gx_model != NULL",
                           TAG);
 }
 

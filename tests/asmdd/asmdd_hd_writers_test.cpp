@@ -159,12 +159,14 @@ TEST_F(ASMDD_XCVR_TEST, HardIpPairWritesOnlyForIndexOfBlock406InAGroupOfBlock380
     EXPECT_EQ(run(*text), "b2 \"false\"");
 }
 
-TEST_F(ASMDD_XCVR_TEST, HardIpEnumOf3196ReadsTheBaseCounterSelect) {
+// The enum writers write the library's text of the value as it is and add no check of their own: a value
+// the library has no text for (the base counter select has none) goes on as the library's empty text, for
+// the database group to select by.
+TEST_F(ASMDD_XCVR_TEST, EnumWriterPassesTheLibrarysTextOnAlsoForAValueWithoutText) {
     set_enum(12090, 0);
     std::unique_ptr<ASM_ARCH_GROUP> group = build(3196, 380);
     place_current(0, 406);
-    EXPECT_INTERNAL_ERROR(run(*group),
-                          "no setting text for value 0 of CDB_HD_CVNPE3_HIP_BASE_COUNTER_SEL_ENUM", TAG);
+    EXPECT_EQ(run(*group), "b0 \"\"");
 }
 
 TEST_F(ASMDD_XCVR_TEST, Gen3PipeInterfaceReadsItsCrossedPairAndWritesEveryBit) {
@@ -192,12 +194,14 @@ TEST_F(ASMDD_XCVR_TEST, TenGigGearboxWidthsAreWrittenThroughTheirIdAndOdMaps) {
     // Transmit side, the same shape.
     set_enum(7655, 1); // width_40
     EXPECT_EQ(run(3833, 400), "b3 \"idwidth_40\"");
-    // Every text the registry gives a width is a key of both maps; a width without a text stops.
+    // Every text the registry gives a width is a key of both maps; the library's text of a width without
+    // one is no key, and the map's own check stops.
     set_enum(7583, 6);
     EXPECT_EQ(run(3739, 399), "b3 \"idwidth_50\"");
     set_enum(7584, 7);
     EXPECT_INTERNAL_ERROR(run(3740, 399),
-                          "no setting text for value 7 of CDB_HD_PCS10G_RX_CHNL_GB_RX_WIDTH_ENUM", TAG);
+                          "Cannot find legal attribute setting in ODWIDTH to an CDB_HD_PCS10G_RX_CHNL_GB_RX_WIDTH_ENUM",
+                          TAG);
 }
 
 TEST_F(ASMDD_XCVR_TEST, TenGigFifoThresholdsTakeOnlyTheirMapsKeys) {

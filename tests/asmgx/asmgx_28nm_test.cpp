@@ -197,17 +197,20 @@ TEST(ASMGX_28NM_NETWORKS, IqtxrxclkSelectsDirectionsFixupAndTheFamilysLegalPairs
                           TAG);
 }
 
-TEST_F(ASMGX_28NM_TEST, ChannelIndexFromTheSubBlockNameOfTheElementsPmaChannel) {
+// The channel index is an operation of the registered model, as the setting writers call it.
+TEST_F(ASMGX_28NM_TEST, ChannelIndexIsAnOperationOfTheRegisteredModelReadFromTheChannelsSubBlockName) {
     make_bank(48, 1, 1);
     record(triplets[0].pma[0])->subblock = "HSSI_PMA_CH12";
     record(triplets[0].pma[1])->subblock = "PMA_L";
     const ulong32 rx_buf = add(E_RX_BUF, 10, 1, 3, triplets[0].pma[0], 0);
     open_bank(48);
-    EXPECT_EQ(ASMGX_28NM_BASE_MODEL::get_hssi_channel_index(triplets[0].pma[0]), 12u);
-    EXPECT_EQ(ASMGX_28NM_BASE_MODEL::get_hssi_channel_index(rx_buf), 12u);
-    EXPECT_EQ(ASMGX_28NM_BASE_MODEL::get_hssi_channel_index(triplets[0].pma[1]), 0u);
-    EXPECT_INTERNAL_ERROR(ASMGX_28NM_BASE_MODEL::get_hssi_channel_index(0xFFFFFFFFu),
-                          "gid != DEV_ILLEGAL_GLOBAL_ID", TAG);
+    ASMGX_VELMORV_MODEL model;
+    const ASMGX_28NM_BASE_MODEL* registered = ASM_MODEL::s_gx_model->get_28nm_base_model();
+    ASSERT_EQ(registered, &model);
+    EXPECT_EQ(registered->get_hssi_channel_index(triplets[0].pma[0]), 12u);
+    EXPECT_EQ(registered->get_hssi_channel_index(rx_buf), 12u);
+    EXPECT_EQ(registered->get_hssi_channel_index(triplets[0].pma[1]), 0u);
+    EXPECT_INTERNAL_ERROR(registered->get_hssi_channel_index(0xFFFFFFFFu), "gid != DEV_ILLEGAL_GLOBAL_ID", TAG);
 }
 
 TEST_F(ASMGX_28NM_TEST, VelmorvModelPairsChannelsAndMapsTheAttElementsOfItsTriplets) {
@@ -257,13 +260,19 @@ TEST_F(ASMGX_28NM_TEST, FourReceiversInATripletStopTheAttMap) {
     EXPECT_INTERNAL_ERROR(ASMGX_VELMORV_MODEL(), "channel < 3", TAG);
 }
 
-TEST_F(ASMGX_28NM_TEST, FractionalPllFilterKeepsTypesOneAndTwoInAPllBlock) {
+// The filter asks for the fractional PLL's PLL block without the contained-only flag: an element outside
+// any block is a fault of the device data and stops in the chip model's own check, where the flag would
+// drop it without a word.
+TEST_F(ASMGX_28NM_TEST, FractionalPllFilterKeepsTypesOneAndTwoInAPllBlockAndAsksForTheBlockNotContainedOnly) {
     make_bank(48, 1, 1);
     const ulong32 loose = add(E_FPLL, 50, 50, 0, 0xFFFFFFFFu, 0);
     const ulong32 block = add(E_PLL_BLOCK, 50, 60, 0, 0xFFFFFFFFu, 0);
     const ulong32 fpll = add(E_FPLL, 50, 60, 1, block, 0);
     open_bank(48);
-    EXPECT_EQ(asmgx_fpll_layout_filter(&chip, proxy.get(), loose), 0);
+    EXPECT_INTERNAL_ERROR(asmgx_fpll_layout_filter(&chip, proxy.get(), loose), "place_block->is_contained()",
+                          "ASMCC");
+    // A fractional PLL in a container of another kind has no PLL block.
+    EXPECT_EQ(asmgx_fpll_layout_filter(&chip, proxy.get(), triplets[0].pma[0]), 0);
     for (const auto& c :
          {std::make_pair(0, 0), std::make_pair(1, 1), std::make_pair(2, 1), std::make_pair(3, 0)}) {
         chip.ff_types[block] = c.first;

@@ -83,13 +83,20 @@ TEST_F(ASMGX_FACTORY_TEST, EachClassTableHoldsExactlyItsFactoryIds) {
                 table.insert(type);
         EXPECT_EQ(table, factory_ids[entry.first]) << entry.first;
     }
-    // Every class the factory builds reads its ids from a table, apart from the hard-IP groups that
-    // take their BAR, RAM or bit from the group index.
+    // Every class the factory builds reads its ids from a table of its own or is one of the classes that
+    // key their work by the factory's ids (never both), apart from the hard-IP groups that take their
+    // BAR, RAM or bit from the group index.
+    const std::vector<std::string>& keyed = asmgx_classes_keyed_by_factory_id();
+    for (const std::string& name : keyed) {
+        EXPECT_EQ(asmgx_class_table_ids().count(name), 0u) << name << " has a table and is keyed by factory id";
+        EXPECT_EQ(factory_ids.count(name), 1u) << name << " is built by no factory id";
+    }
     for (const ASMGX_FACTORY_ROW& row : asmgx_factory_rows()) {
         const std::string name = row.name;
         if (row.make == nullptr || name == "ASM_ARCH_GROUP" || name.rfind("ASMGX_HIP_", 0) == 0)
             continue;
-        EXPECT_EQ(asmgx_class_table_ids().count(name), 1u) << name;
+        const bool is_keyed = std::find(keyed.begin(), keyed.end(), name) != keyed.end();
+        EXPECT_EQ(asmgx_class_table_ids().count(name) + (is_keyed ? 1u : 0u), 1u) << name;
     }
 }
 

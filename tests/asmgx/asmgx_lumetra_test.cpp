@@ -57,7 +57,9 @@ protected:
     CDB_ATOM_NODE* tx_pcs = nullptr;
 };
 
-TEST_F(ASMGX_LUMETRA_TEST, WidthCheckReadsNoSerializerFlagAndRefusesWidth32) {
+// The model keeps its own width check; a project reaches the assembly only through the channel check, which
+// refuses the 32-bit channel by name first.
+TEST_F(ASMGX_LUMETRA_TEST, WidthCheckReadsNoSerializerFlagAndTheModelsOwnCheckStopsWidth32) {
     settings.set_enum(rx_pcs->get_id(), 53, 0);
     settings.set_uint(rx_pcs->get_id(), 38, 16);
     settings.set_bool(rx_pcs->get_id(), 57, true);

@@ -550,6 +550,46 @@ foreach {case edit message} {
     expect_refused_copy xcvr_vl5 $case $edit $message $case
 }
 
+# The channels' topology is checked before any model reads it, for every family: a copy that breaks one
+# of its rules fits, and the assembler refuses it in one line naming the atoms and the rule, writing
+# nothing: a receiver PCS without its PMA, a transmitter PCS whose data goes nowhere, a PCS and PMA whose
+# widths disagree (the Lumetra PCS, which has no double-width serializer, at 32 bits), an RLX IV core
+# signal on a bit beyond its port's bus, and a fractional PLL's counter into the other bank column.
+foreach {example case edits message} {
+    xcvr_mzx rx_pcs_without_its_pma {{{"from": [2, 5, 0], "to": [3, 19, 0]},} {}}
+    {transceiver atom "rx_pcs0" (id 3): its input 19 is driven by no atom; a receiver PCS takes its data from the receiver PMA of its channel}
+    xcvr_mzx tx_pcs_output_open {{{"from": [4, 3, 0], "to": [5, 19, 0]},} {}}
+    {transceiver atom "tx_pcs0" (id 4): its output 3 drives 0 atoms; a transmitter PCS passes its data to the one transmitter PMA of its channel}
+    xcvr_mzx pcs_pma_width_mismatch {{"CGA_UINT_SERIALIZATION_FACTOR": 10} {"CGA_UINT_SERIALIZATION_FACTOR": 20}}
+    {transceiver atom "tx_pcs1" (id 6): its channel width 10 (8b/10b coder off, double data mode off, double-width serializer off) needs a PMA serialization factor of 10, and its transmitter PMA atom "tx_pma1" has 20}
+    xcvr_lumetra lumetra_32_bit_channel {{"CGA_UINT_RUN_LENGTH": 32} {"CGA_UINT_RUN_LENGTH": 32, "CGA_UINT_DATA_WIDTH": 32}}
+    {transceiver atom "rx_pcs0" (id 4): its channel width 32 (8b/10b coder off, double data mode off) is a combination no PMA deserialization factor serves on this family; its receiver PMA atom "rx_pma0" has 8}
+    xcvr_rlxiv core_signal_beyond_the_bus {{"connections": [} {"connections": [
+    {"from": [7, 699, 0], "to": [5, 19, 45]},}}
+    {transceiver atom "tx_pcs0" (id 5): its input 19[45] lies beyond the 40 bits of that port's bus on this family}
+    xcvr_vl5 fpll_counter_to_the_other_column {{"connections": [} {"connections": [
+    {"from": [52, 4424, 0], "to": [7, 6758, 0]},}}
+    {transceiver atom "fpll" (id 50): its counter atom "counter0" drives atom "cgb_r1", which is placed in a PMA triplet of the other bank column; a fractional PLL's counters reach the triplets of its own column only}
+} {
+    expect_refused_copy $example $case $edits $message $case
+}
+
+# The oldest family's transmitter without its core clock (input 201) fails the fit in one line naming it,
+# where the report's channel tables would stop, and no fitted project is saved.
+set folder [file join $work velmoriigx_without_a_core_clock]
+file copy [file join $root examples xcvr_velmoriigx] $folder
+set project [file join $folder project.json]
+write_file $project [string map {{{"from": [7, 3, 0], "to": [5, 201, 0]},} {}} [read_file $project]]
+lassign [run_host [info nameofexecutable] [file join $root scripts fit_sample.tcl] $libdir $folder] status output
+set said "Error (170007): Can't place top|tx0 -- its input 201 is unconnected, and a transceiver channel of part\
+ TV30GXF256C6 takes its core clock there"
+expect "a transmitter without its core clock fails the fit naming it" \
+    {$status != 0 && [lsearch -exact [split $output \n] $said] >= 0}
+if {[lsearch -exact [split $output \n] $said] < 0} {
+    puts $output
+}
+expect "no fitted project is saved without the core clock" {![file exists [file join $folder db project.json]]}
+
 # A generated design of 1e4 atoms with four transceiver channels on VF60GX (a logic array beside the two
 # quads): the fit puts the channels' blocks on the quads' channel elements and the CMU on quad 0's, and
 # the assembly lists quad 0's subspace after the rows.
@@ -610,8 +650,14 @@ if {$status != 0} {
     puts $output
 }
 set text [read_bytes [file join $folder output synthetic.bits.txt]]
-foreach type {305 317 329 341} {
-    expect "its listing has rows of PMA triplet block type $type" {[regexp -line "^$type \\d+ " $text]}
+# Every die writes rows of the PMA triplet blocks, used or not: the rows checked are settings that the
+# four channels' clock routes select in the first triplets' blocks 305 and 317 (a design with one bank
+# channel writes setting 0 at the same addresses).
+expect_rows "28 nm bank" $text {
+    {305 0 1 1 1040} "block 305 takes setting 1 at 1040 from the channels' routes"
+    {305 0 1 1 1042} "block 305 takes setting 1 at 1042"
+    {317 0 1 1 1182} "block 317 takes setting 1 at 1182"
+    {317 0 1 1 1188} "block 317 takes setting 1 at 1188"
 }
 lassign [run_host $gen_project [file join $work bank_too_many] 1000 1 -bank 7] status output
 expect "seven bank channels are refused" \

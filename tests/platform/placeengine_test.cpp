@@ -459,9 +459,10 @@ TEST_F(PlaceengineTest, routing_outputs_list_their_destinations_in_sink_order_wh
 
 // TV30GXF256C6's quad: each core signal into a transceiver input takes one of the 26 core lines in die
 // order (routing type 191, location index = line), shared by the inputs it drives; a transceiver block's
-// own outputs take none. A 27th signal cannot be placed.
+// own outputs take none. A 27th signal cannot be placed, nor can a channel whose core clock input (201)
+// is open.
 TEST_F(PlaceengineTest, core_signals_into_transceiver_inputs_take_a_core_line_each) {
-    const auto project_of = [](int signals) {
+    const auto project_of = [](int signals, bool clocked = true) {
         std::string atoms = R"({"id": 1, "type": "CDB_ATOM_HSSI_TX", "name": "tx", "hpath": "top|tx"},
             {"id": 2, "type": "CDB_ATOM_HSSI_RX", "name": "rx", "hpath": "top|rx"})";
         std::string connections = R"({"from": [2, 3, 0], "to": [1, 476, 0]})";
@@ -470,8 +471,10 @@ TEST_F(PlaceengineTest, core_signals_into_transceiver_inputs_take_a_core_line_ea
             atoms += R"(, {"id": )" + id + R"(, "type": "CDB_ATOM_IO_OBUF", "name": "s)" + id + "\"}";
             connections += R"(, {"from": [)" + id + R"(, 3, 0], "to": [1, 470, )" + std::to_string(i) + "]}";
         }
-        // The first signal also drives a second input.
+        // The first signal also drives a second input, and both channels' core clocks.
         connections += R"(, {"from": [10, 3, 0], "to": [1, 474, 0]})";
+        if (clocked)
+            connections += R"(, {"from": [10, 3, 0], "to": [1, 201, 0]}, {"from": [10, 3, 0], "to": [2, 201, 0]})";
         return R"({"format": 1, "revision": "t", "chip": {"name": "t", "family": 46, "device": "TV30GXF256C6"},
             "atoms": [)" +
                atoms + R"(], "connections": [)" + connections + "]}";
@@ -508,6 +511,21 @@ TEST_F(PlaceengineTest, core_signals_into_transceiver_inputs_take_a_core_line_ea
     EXPECT_EQ(posts[0].text,
               "Can't fit the design into part TV30GXF256C6 -- it needs 27 Transceiver core line "
               "instance(s), but the part has 26");
+
+    m_project.reset();
+    standin_reset_all();
+    ASSERT_TRUE(DMGR_UTILITY::create_device(DEV_PART_MANAGER().get_part_enum_by_string("TV30GXF256C6")));
+    m_project = cmp_open_project_text(project_of(1, false), "", "placeengine_core_lines", &error);
+    ASSERT_NE(m_project, nullptr) << error;
+    EXPECT_FALSE(place());
+    std::vector<std::string> texts;
+    for (const MSG_LOG_ENTRY& post : zen_test::take_posts())
+        texts.push_back(post.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "Can't place top|tx -- its input 201 is unconnected, and a transceiver channel of part "
+                         "TV30GXF256C6 takes its core clock there",
+                         "Can't place top|rx -- its input 201 is unconnected, and a transceiver channel of part "
+                         "TV30GXF256C6 takes its core clock there"}));
 }
 
 } // namespace

@@ -1,0 +1,213 @@
+// The topology check of the transceiver channels, run before any family model is built: what each
+// channel block must be driven by and must drive, the widths its PCS and PMA must agree on, the bus a core
+// signal may take into a block, and the bank column a fractional PLL's counter may reach. The models keep
+// their own checks of the same states; a project that passes this one does not reach them. A project that
+// breaks a rule is refused in one line naming the atoms and the rule.
+#define ASMGX_SOURCE "comp/asmgx/asmgx_channel_rules"
+#include "asmgx_28nm_util.h"
+#include "asmgx_util.h"
+
+#include "asmcc_proxy_export.h"
+#include "atomnet/cdb_atom_netlist.h"
+#include "atomnet/cdb_atom_node.h"
+#include "atomnet/cdb_atom_term.h"
+#include "chipentry/cdb_chip_db_entry.h"
+#include "devicebase/dev_die_info.h"
+
+#include <string>
+
+using namespace asmgx;
+
+namespace {
+
+using KIND_TEST = bool (CDB_ATOM_NODE::*)() const;
+
+// A block that takes an input from one block of its channel.
+struct DRIVER_RULE {
+    KIND_TEST is_kind;
+    int input;
+    KIND_TEST is_driver;
+    const char* rule; // why, after "; "
+};
+// A block whose output goes to exactly one block of its channel.
+struct LOAD_RULE {
+    KIND_TEST is_kind;
+    int output;
+    KIND_TEST is_load;
+    const char* rule;
+};
+
+// The channel blocks of the families with quads (MZX, Zarvid, RLX IV, Lumetra).
+const DRIVER_RULE DRIVER_RULES[] = {
+    {&CDB_ATOM_NODE::is_hssi_rx_pcs, 19, &CDB_ATOM_NODE::is_hssi_rx_pma,
+     "a receiver PCS takes its data from the receiver PMA of its channel"},
+};
+const LOAD_RULE LOAD_RULES[] = {
+    {&CDB_ATOM_NODE::is_hssi_tx_pcs, 3, &CDB_ATOM_NODE::is_hssi_tx_pma,
+     "a transmitter PCS passes its data to the one transmitter PMA of its channel"},
+};
+
+std::string atom_text(const CDB_ATOM_NODE* atom) {
+    return "atom \"" + atom->get_name() + "\"";
+}
+
+bool family_has_quad_channels(int base_family) {
+    return base_family == 50 || base_family == 42 || base_family == 32 || base_family == 44;
+}
+
+// The PCS's and the PMA's widths agree: the PMA's (de)serialization factor is the one the PCS's channel
+// width, coder, double data mode and (where the family has them) double-width flag need.
+void check_width(bool receiver, bool double_width, const CDB_ATOM_NODE* pcs, const CDB_ATOM_NODE* pma) {
+    ASMGX_PCS_PMA_WIDTH w;
+    const char* factor = receiver ? "deserialization factor" : "serialization factor";
+    const char* pma_kind = receiver ? "receiver PMA " : "transmitter PMA ";
+    if (!asmgx_read_pcs_pma_width(receiver, double_width, pcs, pma, &w))
+        asmgx_refuse_atom(pcs, std::string("it or its ") + pma_kind + atom_text(pma) +
+                                   " gives no channel width, coder, double data mode or " + factor +
+                                   ", which the channel's widths are checked from");
+    if (w.required == w.factor && w.factor != 0)
+        return;
+    const std::string settings = "its channel width " + std::to_string(w.width) + " (8b/10b coder " +
+                                 (w.coder_used ? "on" : "off") + ", double data mode " +
+                                 (w.double_data ? "on" : "off") +
+                                 (double_width ? std::string(", double-width ") +
+                                                     (receiver ? "deserializer " : "serializer ") +
+                                                     (w.double_serializer ? "on" : "off")
+                                               : std::string()) +
+                                 ")";
+    const std::string has = std::string("its ") + pma_kind + atom_text(pma) + " has " +
+                            std::to_string(w.factor);
+    if (w.required == 0)
+        asmgx_refuse_atom(pcs, settings + " is a combination no PMA " + factor + " serves on this family; " +
+                                   has);
+    asmgx_refuse_atom(pcs, settings + " needs a PMA " + factor + " of " + std::to_string(w.required) + ", and " +
+                               has);
+}
+
+void check_quad_channel_block(const CDB_ATOM_NODE* atom, bool double_width) {
+    for (const DRIVER_RULE& rule : DRIVER_RULES) {
+        if (!(atom->*rule.is_kind)())
+            continue;
+        const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(IP(rule.input), 0);
+        const CDB_ATOM_OTERM* source = iterm != nullptr ? iterm->get_source() : nullptr;
+        const CDB_ATOM_NODE* driver = source != nullptr ? source->get_my_node() : nullptr;
+        const std::string port = "its input " + std::to_string(rule.input);
+        if (driver == nullptr)
+            asmgx_refuse_atom(atom, port + " is driven by no atom; " + rule.rule);
+        if (!(driver->*rule.is_driver)())
+            asmgx_refuse_atom(atom, port + " is driven by " + atom_text(driver) + ", which is of another kind; " +
+                                        rule.rule);
+        check_width(atom->is_hssi_rx_pcs(), double_width, atom, driver);
+    }
+    for (const LOAD_RULE& rule : LOAD_RULES) {
+        if (!(atom->*rule.is_kind)())
+            continue;
+        const CDB_ATOM_OTERM* oterm = atom->get_output_term_by_type(OP(rule.output), 0);
+        const std::string port = "its output " + std::to_string(rule.output);
+        const std::size_t loads = oterm != nullptr ? oterm->get_number_of_fanout() : 0;
+        if (loads != 1)
+            asmgx_refuse_atom(atom, port + " drives " + std::to_string(loads) + " atoms; " + rule.rule);
+        const CDB_ATOM_ITERM* load_term = oterm->get_fanout().front();
+        const CDB_ATOM_NODE* load = load_term != nullptr ? load_term->get_my_node() : nullptr;
+        if (load == nullptr || !(load->*rule.is_load)())
+            asmgx_refuse_atom(atom, port + " drives " + (load != nullptr ? atom_text(load) : "no atom") +
+                                        ", which is of another kind; " + rule.rule);
+        check_width(atom->is_hssi_rx_pcs(), double_width, atom, load);
+    }
+}
+
+// RLX IV: a bit beyond the bus of a port whose bits are lanes has no physical bit to land on.
+void check_rlxiv_buses(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO& die_info) {
+    const unsigned gid = atom->get_location_index();
+    if (gid == ILLEGAL_GID)
+        return;
+    const int element = static_cast<int>(die_info.get_element_enum(gid));
+    const auto check = [&](bool input, int port, unsigned short literal) {
+        const int width = asmgx_rlxiv_port_bus_width(input, element, port);
+        const int bit = literal == 65535 ? 0 : literal;
+        if (width > 0 && bit >= width)
+            asmgx_refuse_atom(atom, std::string("its ") + (input ? "input " : "output ") + std::to_string(port) +
+                                        "[" + std::to_string(bit) + "] lies beyond the " +
+                                        std::to_string(width) + " bits of that port's bus on this family");
+    };
+    for (auto term = atom->begin_iterm(); term != atom->end_iterm(); ++term)
+        if (*term != nullptr && cdb_is_connected(*term) && !(*term)->is_vcc_or_gnd())
+            check(true, static_cast<int>((*term)->get_port_type()), (*term)->get_literal_index());
+    for (auto term = atom->begin_oterm(); term != atom->end_oterm(); ++term)
+        if (*term != nullptr && (*term)->get_number_of_fanout() != 0)
+            check(false, static_cast<int>((*term)->get_port_type()), (*term)->get_literal_index());
+}
+
+// The 28 nm families' fractional-PLL layout filter, by base and user family; null: no 28 nm channels.
+ASMGX_28NM_RCLAYOUT::FILTER fpll_filter_of(int base, int user) {
+    if (base == 48)
+        return asmgx_fpll_layout_filter;
+    if (base == 8 && user == 8)
+        return asmgx_sundrav_fpll_layout_filter;
+    if (base == 8 && user == 17)
+        return asmgx_pellixv_fpll_layout_filter;
+    return nullptr;
+}
+
+// The 28 nm bank: a fractional PLL's counters on the FFPLL buses reach the PMA triplets of the PLL's own
+// bank column only.
+class BANK_COLUMNS {
+public:
+    BANK_COLUMNS(ASMGX_28NM_RCLAYOUT::FILTER filter) {
+        m_pma.layout(DEV_ELEMENT_ENUM(ELEMENT_PMA_TRIPLET), ASM_MODEL::s_chip_model, ASM_MODEL::s_ddb_proxy,
+                     nullptr);
+        m_fpll.layout(DEV_ELEMENT_ENUM(ELEMENT_FPLL), ASM_MODEL::s_chip_model, ASM_MODEL::s_ddb_proxy, filter);
+    }
+
+    void check_fpll(const CDB_ATOM_NODE* atom) const {
+        const unsigned gid = atom->get_location_index();
+        const RCLAYOUT_t* src = gid == ILLEGAL_GID ? nullptr : m_fpll.get_rclayout(gid);
+        if (src == nullptr)
+            return;
+        asmgx_for_each_fpll_counter_destination(
+            atom, ASM_MODEL::s_chip_model, ASM_MODEL::s_die,
+            [&](const CDB_ATOM_NODE& counter, const CDB_ATOM_NODE& dst, unsigned triplet_gid) {
+                const RCLAYOUT_t* at = m_pma.get_rclayout(triplet_gid);
+                if (at != nullptr && at->col != src->col)
+                    asmgx_refuse_atom(atom, "its counter " + atom_text(&counter) + " drives " + atom_text(&dst) +
+                                                ", which is placed in a PMA triplet of the other bank column; "
+                                                "a fractional PLL's counters reach the triplets of its own "
+                                                "column only");
+            });
+    }
+
+private:
+    ASMGX_28NM_RCLAYOUT m_pma;
+    ASMGX_28NM_RCLAYOUT m_fpll;
+};
+
+} // namespace
+
+void asmgx::asmgx_check_channel_topology(const CDB_CHIP_DB_ENTRY* chip) {
+    const CDB_ATOM_NETLIST* netlist = chip != nullptr ? chip->get_atom_netlist() : nullptr;
+    const DEV_DIE_INFO* die_info =
+        ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_die_info() : nullptr;
+    if (netlist == nullptr || die_info == nullptr)
+        return;
+    const int base = static_cast<int>(ASM_MODEL::s_base_family);
+    const int user = static_cast<int>(ASM_MODEL::s_user_family);
+    if (family_has_quad_channels(base) && die_info->get_number_of_elements(ELEMENT_QUAD) != 0) {
+        // Lumetra's (de)serializers are single width: its PCSs have no double-width flag.
+        const bool double_width = base != 44;
+        for (const CDB_ATOM_NODE* atom : netlist->get_node_list())
+            if (atom != nullptr) {
+                check_quad_channel_block(atom, double_width);
+                if (base == 32)
+                    check_rlxiv_buses(atom, *die_info);
+            }
+        return;
+    }
+    const ASMGX_28NM_RCLAYOUT::FILTER filter = fpll_filter_of(base, user);
+    if (filter == nullptr || die_info->get_number_of_elements(ELEMENT_PMA_CHANNEL) == 0 ||
+        ASM_MODEL::s_chip_model == nullptr)
+        return;
+    const BANK_COLUMNS columns(filter);
+    for (const CDB_ATOM_NODE* atom : netlist->get_node_list())
+        if (atom != nullptr && atom->is_fractional_pll())
+            columns.check_fpll(atom);
+}
