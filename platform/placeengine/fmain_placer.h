@@ -22,7 +22,9 @@
 //   module follows upstream (a clock buffer's or clock select's clock input 69, a SERDES DPA's LVDS and
 //   DPA clocks 3366, 3367 and 3376, a four-clock LVDS consumer's clocks 69 from a PLL LVDS output) need a
 //   path of the die from their source's site, else the fit fails naming the input, the atom and the
-//   source (FMAIN_MSG_NO_CLOCK_PATH).
+//   source (FMAIN_MSG_NO_CLOCK_PATH). A DSP group that no DSP block has room left for fails the fit naming
+//   its mac_out, its mode, base width and multipliers, and its scan chain or assigned block
+//   (FMAIN_MSG_DSP_GROUP_LEFT).
 // Every location is decided before any atom moves: a location the part does not have, one that two atoms
 // claim, or an element whose instances run out posts an error (FMAIN_MSG_*) naming the atom or element,
 // and the run fails with nothing moved. So do two output or bidirectional pins placed in one I/O bank
@@ -60,6 +62,9 @@ enum FMAIN_MSG_ID : unsigned {
     FMAIN_MSG_NO_FREE_SITE = 170005,
     // A clock-network input whose source the die joins to it by no path of its clock network.
     FMAIN_MSG_NO_CLOCK_PATH = 170006,
+    // A DSP group (named by its mac_out) that no DSP block of the part has room left for, with what it asks
+    // of a block.
+    FMAIN_MSG_DSP_GROUP_LEFT = 170007,
 };
 
 PLATFORM_EXPORT bool fmain_start(CMP_FACADE* facade);
