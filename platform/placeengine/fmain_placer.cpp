@@ -90,32 +90,6 @@ void post_no_free_site(const std::string& atom, const char* part, const char* ki
                atom.c_str(), part, kind);
 }
 
-// The first DSP group a plan left out (its mac_out has no site in the plan and none of its own), with what
-// it asks of a block: which blocks take it follows from these and from the groups the blocks hold.
-void post_dsp_group_left(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB_ATOM_NODE*, ulong32>& plan,
-                         const std::map<const CDB_ATOM_NODE*, ulong32>& decided, const char* part) {
-    for (const FMAIN_DSP_GROUP& group : fmain_dsp_groups(netlist, &fmain_dsp_multipliers_of)) {
-        if (plan.count(group.out) != 0 || decided.count(group.out) != 0)
-            continue;
-        bool chained = false, assigned = false;
-        for (const CDB_ATOM_NODE* mult : group.mults) {
-            for (int port : {12, 13})
-                chained = chained || CUT_MAC_UTIL::get_scan_in_mult(mult, static_cast<DB_INPUT_PORT_TYPE>(port)) ||
-                          CUT_MAC_UTIL::get_scan_out_mult(mult, static_cast<DB_INPUT_PORT_TYPE>(port));
-            assigned = assigned || decided.count(mult) != 0;
-        }
-        const std::string asks = "its mode " + std::to_string(static_cast<int>(group.mode)) + ", base width " +
-                                 std::to_string(group.width) + " and " + std::to_string(group.mults.size()) +
-                                 " multiplier(s)" + (chained ? ", in a scan chain" : "") +
-                                 (assigned ? ", in the DSP block of its placed or assigned multipliers" : "");
-        post_error(FMAIN_MSG_DSP_GROUP_LEFT,
-                   "Can't place the DSP group of %1!s! -- no DSP block of part %2!s! has room left for "
-                   "%3!s!/EFMAIN_DSP_GROUP_LEFT",
-                   group.out->get_name().c_str(), part, asks.c_str());
-        return;
-    }
-}
-
 void post_no_clock_path(int port, int index, const std::string& atom, const char* part,
                         const std::string& source) {
     post_error(FMAIN_MSG_NO_CLOCK_PATH,
@@ -429,6 +403,32 @@ ulong32 cell_beside(const DEV_DIE_INFO* die, ulong32 pad_gid, int element) {
 
 std::string atom_text(const CDB_ATOM_NODE* atom) {
     return !atom->get_string_hpath().empty() ? atom->get_string_hpath() : atom->get_name();
+}
+
+// The first DSP group a plan left out (its mac_out has no site in the plan and none of its own), with what
+// it asks of a block: which blocks take it follows from these and from the groups the blocks hold.
+void post_dsp_group_left(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB_ATOM_NODE*, ulong32>& plan,
+                         const std::map<const CDB_ATOM_NODE*, ulong32>& decided, const char* part) {
+    for (const FMAIN_DSP_GROUP& group : fmain_dsp_groups(netlist, &fmain_dsp_multipliers_of)) {
+        if (plan.count(group.out) != 0 || decided.count(group.out) != 0)
+            continue;
+        bool chained = false, assigned = false;
+        for (const CDB_ATOM_NODE* mult : group.mults) {
+            for (int port : {12, 13})
+                chained = chained || CUT_MAC_UTIL::get_scan_in_mult(mult, static_cast<DB_INPUT_PORT_TYPE>(port)) ||
+                          CUT_MAC_UTIL::get_scan_out_mult(mult, static_cast<DB_INPUT_PORT_TYPE>(port));
+            assigned = assigned || decided.count(mult) != 0;
+        }
+        const std::string asks = "its mode " + std::to_string(static_cast<int>(group.mode)) + ", base width " +
+                                 std::to_string(group.width) + " and " + std::to_string(group.mults.size()) +
+                                 " multiplier(s)" + (chained ? ", in a scan chain" : "") +
+                                 (assigned ? ", in the DSP block of its placed or assigned multipliers" : "");
+        post_error(FMAIN_MSG_DSP_GROUP_LEFT,
+                   "Can't place the DSP group of %1!s! -- no DSP block of part %2!s! has room left for "
+                   "%3!s!/EFMAIN_DSP_GROUP_LEFT",
+                   atom_text(group.out).c_str(), part, asks.c_str());
+        return;
+    }
 }
 
 // The gid a location name stands for on the device, when it is an instance of the element;
