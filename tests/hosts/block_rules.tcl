@@ -89,24 +89,7 @@ set block_rule_cases {
 }
 
 foreach {rule name example edits message} $block_rule_cases {
-    set folder [file join $work $name]
-    file copy [file join $root examples $example] $folder
-    set project [file join $folder project.json]
-    set text [read_file $project]
-    foreach {from to} $edits {
-        expect "$rule, $name: the example holds the text to edit" {[string first $from $text] >= 0}
-    }
-    write_file $project [string map $edits $text]
-    ::zentor::host::open_project $folder
-    expect "$rule, $name: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
-    lassign [run_host $assemble $folder] status output
-    expect "$rule, $name: refused in one line, naming the atom" \
-        {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
-    expect "$rule, $name: no internal error" {[string first "Internal Error" $output] < 0}
-    expect "$rule, $name: nothing written" {![file exists [file join $folder output $example.bits.txt]]}
-    if {$status != 1 || [string first "Internal Error" $output] >= 0} {
-        puts $output
-    }
+    check_refused_edits "$rule, $name" $name $example $edits $message
 }
 
 file delete -force $work
