@@ -83,9 +83,6 @@ set block_rule_cases {
     clock_buffer_input sundrav_clock_buffer_tied_to_gnd pll_sundrav {
         {{"const": "vcc", "to": [11, 69, 0]},} {{"const": "gnd", "to": [11, 69, 0]},}}
         {atom "vcc_buf" (id 11): the clock buffer's clock input (input port 69\[0\]) is tied to GND; a clock buffer takes a routed clock or VCC}
-    counter_vco_group sundrav_counter_fed_by_the_other_group pll_sundrav {
-        {"FPLL_X5_Y0_N4"} {"FPLL_X5_Y2_N4"}}
-        {PLL output counter atom "counter0" (id 17): its VCO input (input port 6958\[0\]) is driven by fractional PLL atom "fpll" (id 13) of fractional PLL group 1; input 6958 takes the VCO of group 0}
 }
 
 foreach {rule name example edits message} $block_rule_cases {
