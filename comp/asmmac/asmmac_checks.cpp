@@ -119,32 +119,9 @@ void check_register_lists(const CDB_ATOM_NODE* atom, const BLOCK_RULES& rules) {
     }
 }
 
-// The single-bit inputs (bus index 65535) a Korrin block reads of an atom: a multiplier's signs, and a
-// mac_out's by its mode bit.
-constexpr unsigned short NO_BUS_INDEX = 65535;
-const std::map<int, std::vector<int>> READ_INPUTS_BY_MODE_BIT = {
-    {30, {}}, {31, {169, 170, 277, 281}}, {33, {169, 170, 281}}, {35, {169, 170, 281, 282}}, {37, {169, 170}}};
-const std::map<int, const char*> INPUT_NAMES = {
-    {169, "sign A"}, {170, "sign B"}, {277, "accumulator zero"}, {281, "first add/subtract"},
-    {282, "second add/subtract"}};
-
-bool input_connected(const CDB_ATOM_NODE* atom, int port, unsigned short index) {
-    const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(port), index);
-    return iterm != nullptr && iterm->is_connected();
-}
-
-// The inputs the block reads are connected, and each group's product reaches its mac_out.
-void check_connections(const CDB_ATOM_NODE* atom, const BLOCK_RULES& rules) {
-    const bool mult = atom->is_mac_mult();
-    const std::vector<int> none;
-    const std::vector<int> signs = {169, 170};
-    const auto by_mode = READ_INPUTS_BY_MODE_BIT.find(mult ? -1 : mode_bit(atom));
-    for (int port : mult ? signs : by_mode != READ_INPUTS_BY_MODE_BIT.end() ? by_mode->second : none)
-        if (!input_connected(atom, port, NO_BUS_INDEX))
-            refuse(atom, std::string("its ") + INPUT_NAMES.at(port) + " (input port " + std::to_string(port) +
-                             ", bus index 65535) is not connected; a " + rules.name +
-                             " DSP block reads it in this mode");
-    if (mult) {
+// Each group's product reaches its mac_out (the inputs a mode reads are a row of the block rules).
+void check_connections(const CDB_ATOM_NODE* atom) {
+    if (atom->is_mac_mult()) {
         const CDB_ATOM_OTERM* product = atom->get_output_term_by_type(static_cast<DB_OUTPUT_PORT_TYPE>(3), 0);
         const unsigned fanout = product == nullptr ? 0 : product->get_number_of_fanout();
         const CDB_ATOM_ITERM* sink = fanout == 1 ? product->get_first_fanout() : nullptr;
@@ -288,7 +265,7 @@ void asmmac_check_placed_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip) {
             check_no_round_saturate(atom, *rules);
         }
         check_register_lists(atom, *rules);
-        check_connections(atom, *rules);
+        check_connections(atom);
         check_block_agreement(atom, blocks[die->get_container(atom->get_location_index())], *rules);
     }
 }

@@ -20,9 +20,8 @@ class DEV_DIE_INFO;
 // - Korrin: a mac_out sets one of the mode bits 30, 31, 33, 35 or 37 (its mode); Parvex: a mac_out's mode
 //   is output only (0), the only one the block has;
 // - a mac_out asks for no rounding or saturation (CGA_UINT_VEC_MAC_ROUND_SATURATE): neither block has them;
-// - the inputs the block reads are connected (a multiplier's signs, a Korrin mac_out's by its mode), a
-//   multiplier's product drives one input, a mac_out's data input, and a mac_out's data input comes from
-//   a multiplier;
+// - a multiplier's product drives one input, a mac_out's data input, and a mac_out's data input comes
+//   from a multiplier;
 // - every clock and clear index of the register lists is one the block has (Korrin 0 to 3, Parvex 0);
 // - the atoms of one DSP block agree on the base width (multipliers) and the mode (mac_outs);
 // - in one DSP block, the clock, clock-enable or clear inputs of one kind that one source drives are all
@@ -33,14 +32,18 @@ void asmmac_check_placed_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip);
 // The same for the Grendal base families (42, 50, 51); returns at once on any other. Checks, in the
 // netlist's order:
 // - every clock and clear index of the register lists is one of the block's four (0 to 3);
-// - a mac_out's data input comes from a multiplier, the controls its mode cannot use are unconnected or
-//   constant (in the 36 x 36 mode all of them, unless "dsp_enable_internal_test_mode" is on), and its
-//   round and saturate widths give bits of the block (symmetric saturation in the accumulator and
+// - a mac_out's data input comes from a multiplier, and its round and saturate widths give bits of the
+//   block (symmetric saturation in the accumulator and
 //   chain-out modes only without rounding);
 // - both signs of a multiplier are connected, its product drives one input, a mac_out's, and a
 //   multiplier in a scan chain feeds a mac_out whose mode cascades; in the 36 x 36, shift and double
 //   modes a multiplier whose inputs the block switches grounds exactly one of its signs.
 void asmmac_check_grendal_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip);
+
+// The controls a Grendal or RLX mac_out's mode cannot use are unconnected or constant (in the 36 x 36 mode
+// all of them, unless "dsp_enable_internal_test_mode" is on); `block` names the block in the refusal
+// ("a Grendal DSP block").
+void asmmac_check_twin_mode_controls(const CDB_ATOM_NODE* mac_out, const std::string& block);
 
 // The same for a Calvex DSP block (base family 30; asmmac_check_placed_dsp_atoms calls it): a mac_out's
 // mode is one of the five; register controls are constants, a clock and its enable connected together,

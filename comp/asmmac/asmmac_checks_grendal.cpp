@@ -102,13 +102,6 @@ void check_mac_out(const CDB_ATOM_NODE* mac_out) {
     const MODE_RULE* rule = rule_of(mac_out);
     if (rule == nullptr)
         return;
-    const bool test_mode = mode == 7 && cfg_is_on("dsp_enable_internal_test_mode", false);
-    if (!test_mode)
-        for (int port : rule->unused)
-            if (driven(mac_out, port))
-                refuse(mac_out, std::string("its ") + CONTROL_NAMES.at(port) + " input (port " +
-                                    std::to_string(port) + ") is driven; a Grendal DSP block in " + rule->name +
-                                    " mode takes it unconnected or constant");
     if (rule->round_full == 0)
         return;
     for (int port : {283, 546})
@@ -216,16 +209,25 @@ void check_register_lists(const CDB_ATOM_NODE* atom) {
                 if (values[i + k] >= REGISTER_CONTROLS)
                     refuse(atom, std::string(name) + " gives port " + std::to_string(values[i]) + " " + control +
                                      std::to_string(values[i + k]) + "; a Grendal DSP block has clocks and clears 0 to 3");
-                const int port = k == 1 ? 7 : 6;
-                if (!connected(port, values[i + k]))
-                    refuse(atom, std::string(name) + " gives port " + std::to_string(values[i]) + " " + control +
-                                     std::to_string(values[i + k]) + ", which the atom does not connect (input port " +
-                                     std::to_string(port) + ")");
             }
     }
 }
 
 } // namespace
+
+void asmmac_check_twin_mode_controls(const CDB_ATOM_NODE* mac_out, const std::string& block) {
+    const MODE_RULE* rule = rule_of(mac_out);
+    if (rule == nullptr)
+        return;
+    const int mode = static_cast<int>(CUT_MAC_UTIL::get_mode(mac_out));
+    if (mode == 7 && cfg_is_on("dsp_enable_internal_test_mode", false))
+        return;
+    for (int port : rule->unused)
+        if (driven(mac_out, port))
+            refuse(mac_out, std::string("its ") + CONTROL_NAMES.at(port) + " input (port " + std::to_string(port) +
+                                ") is driven; " + block + " in " + rule->name +
+                                " mode takes it unconnected or constant");
+}
 
 void asmmac_check_grendal_dsp_atoms(const CDB_CHIP_DB_ENTRY* chip) {
     const CDB_ATOM_NETLIST* netlist = chip != nullptr ? chip->get_atom_netlist() : nullptr;

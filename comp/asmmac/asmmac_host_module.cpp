@@ -1,7 +1,6 @@
 // The DSP module's entry for the assembler host: the MAC model of the run's family and the factory that
 // hands it to every DSP setting group.
-#include "asmmac_checks.h"
-#include "asmmac_checks_rlx.h"
+#include "asmmac_block_rules.h"
 #include "asmmac_vl5.h"
 
 #include "asm_host_module.h"
@@ -39,9 +38,7 @@ void create_models(const CDB_CHIP_DB_ENTRY* chip, std::vector<ASM_MODEL*>& model
         asmmac_vl5_check_hard_blocks(chip);
     if (family_covered(static_cast<int>(ASM_MODEL::s_base_family)) && device_has_dsp_blocks()) {
         // DSP atoms their block cannot take are refused in one line before the model is built.
-        asmmac_check_placed_dsp_atoms(chip);
-        asmmac_check_grendal_dsp_atoms(chip);
-        asmmac_check_placed_rlx_dsp_atoms(chip);
+        asmmac_check_block_rules(chip);
         models.push_back(new ASM_MAC_MODEL());
     }
 }

@@ -17,18 +17,18 @@
 
 namespace {
 
-constexpr ulong32 NOT_PLACED = 0xFFFFFFFFu;
 constexpr int SETTING_EXTCLK_SOURCE = 178;
 constexpr int SETTING_COUNTER_SOURCE = 5021;
 constexpr int SETTING_COUNTER_FPLL = 5022;
-constexpr int FAMILY_VELMOR_V = 48;
 constexpr int PORT_LVDS_CLOCK = 33;
 constexpr int PORT_DPA_CLOCK = 227;
 constexpr int RE_IM_SYSCLK = 816;
 
 enum ASMPLL_CHECKED_ENUM : int {};
 
-std::string atom_words(const CDB_ATOM_NODE* atom) {
+} // namespace
+
+std::string asmpll_atom_words(const CDB_ATOM_NODE* atom) {
     const char* kind = atom->is_pll_extclk_output()    ? "PLL external clock output atom"
                        : atom->is_pll_output_counter() ? "PLL output counter atom"
                        : atom->is_fractional_pll()     ? "fractional PLL atom"
@@ -36,6 +36,12 @@ std::string atom_words(const CDB_ATOM_NODE* atom) {
                        : atom->is_lvds_tx()            ? "LVDS transmitter atom"
                                                        : "atom";
     return std::string(kind) + " \"" + atom->get_name() + "\" (id " + std::to_string(atom->get_id()) + ")";
+}
+
+namespace {
+
+std::string atom_words(const CDB_ATOM_NODE* atom) {
+    return asmpll_atom_words(atom);
 }
 
 [[noreturn]] void refuse(const CDB_ATOM_NODE* atom, const std::string& fault) {
@@ -67,7 +73,9 @@ const CDB_ATOM_NODE* driver_named_by(const CDB_ATOM_NODE* atom, int port, unsign
     return driver;
 }
 
-void check_external_clock_output(const CDB_ATOM_NODE* output) {
+} // namespace
+
+void asmpll_check_external_clock_output(const CDB_ATOM_NODE* output) {
     const int source = enum_value(output, SETTING_EXTCLK_SOURCE);
     std::string text;
     astr_get_enum_data_user_string(static_cast<CGA_ENUM_DATA_ENUM>(SETTING_EXTCLK_SOURCE), source, &text);
@@ -122,10 +130,7 @@ void check_external_clock_output(const CDB_ATOM_NODE* output) {
     }
 }
 
-// A Velmor V LVDS receiver's or transmitter's clocks: the LVDS clock from a PLL LVDS output or an input
-// buffer, on one of the LVDS clock lines (LVDS_CLKA, LVDS_CLKB); a receiver's DPA clock from a PLL DPA
-// output. Unconnected and constant inputs are not followed.
-void check_velmorv_lvds_clocks(CDB_ATOM_NODE* atom) {
+void asmpll_check_velmorv_lvds_clocks(CDB_ATOM_NODE* atom) {
     auto driver_of = [&](int port) -> const CDB_ATOM_NODE* {
         const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(port), 0);
         if (iterm == nullptr || !iterm->is_connected() || iterm->is_vcc_or_gnd() ||
@@ -154,23 +159,6 @@ void check_velmorv_lvds_clocks(CDB_ATOM_NODE* atom) {
                          " reaches it on neither LVDS clock line (LVDS_CLKA, LVDS_CLKB)");
 }
 
-} // namespace
-
 void asmpll_refuse_atom(const CDB_ATOM_NODE* atom, const std::string& fault) {
-    throw std::runtime_error(atom_words(atom) + ": " + fault);
-}
-
-void asmpll_check_placed_pll_atoms(const CDB_CHIP_DB_ENTRY* chip) {
-    const CDB_ATOM_NETLIST* netlist = chip != nullptr ? chip->get_atom_netlist() : nullptr;
-    if (netlist == nullptr)
-        return;
-    const bool velmorv = static_cast<int>(ASM_MODEL::s_base_family) == FAMILY_VELMOR_V;
-    for (CDB_ATOM_NODE* atom : netlist->get_node_list()) {
-        if (atom == nullptr || atom->get_location_index() == NOT_PLACED)
-            continue;
-        if (atom->is_pll_extclk_output())
-            check_external_clock_output(atom);
-        else if (velmorv && (atom->is_lvds_rx() || atom->is_lvds_tx()))
-            check_velmorv_lvds_clocks(atom);
-    }
+    throw std::runtime_error(asmpll_atom_words(atom) + ": " + fault);
 }

@@ -2,7 +2,7 @@
 #define ASMPLL_SOURCE "comp/asmpll/asmpll_host_module"
 #include "asmpll_util.h"
 
-#include "asmpll_checks.h"
+#include "asmpll_block_rules.h"
 
 #include "asm_host_module.h"
 #include "settingsfile/cfg_settings.h"
@@ -29,10 +29,10 @@ void create_models(const CDB_CHIP_DB_ENTRY* chip, std::vector<ASM_MODEL*>& model
                                                  static_cast<int>(ASM_MODEL::s_user_family));
     if (model == nullptr)
         return;
-    // External clock outputs the setting groups cannot follow back to their PLL are refused in one line
+    // Atoms the PLL model cannot take are refused in one line
     // before the model is built.
     try {
-        asmpll_check_placed_pll_atoms(chip);
+        asmpll_check_block_rules(chip);
     } catch (...) {
         delete model;
         ASM_MODEL::register_asmpll_model(nullptr);

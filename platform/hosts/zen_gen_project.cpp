@@ -17,6 +17,7 @@
 //
 // With -bank C (1 to 6) the project is one for the Velmor V part VL50GXF256C6 holding C channels of its
 // 28 nm transceiver bank (a TX CGB whose XN line reaches a CMU PLL, whose H line clocks a PCS).
+#include "compframe/cmp_project.h"
 #include "compframe/cmp_synthetic_project.h"
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_device_data.h"
@@ -30,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -165,6 +167,48 @@ bool name_part(const std::string& folder, CHOOSE choose, std::string* part, std:
     return true;
 }
 
+// What a run finds in its folder before it writes, so that a refusal after the write (no part holds the
+// design) leaves the folder as it was: the files it wrote are put back or removed, and a folder it
+// created is removed.
+class WRITTEN_FILES {
+public:
+    explicit WRITTEN_FILES(const std::string& folder) : m_folder(folder) {
+        m_folder_existed = std::filesystem::exists(folder);
+        for (const char* name : {CMP_PROJECT_FILE_NAME, CMP_SETTINGS_FILE_NAME}) {
+            const std::string path = folder + "/" + name;
+            std::ifstream in(path, std::ios::binary);
+            std::ostringstream bytes;
+            if (in)
+                bytes << in.rdbuf();
+            m_files.push_back({path, static_cast<bool>(in), bytes.str()});
+        }
+    }
+
+    void take_back() const {
+        std::error_code ec;
+        for (const FILE& file : m_files) {
+            if (!file.existed) {
+                std::filesystem::remove(file.path, ec);
+                continue;
+            }
+            std::string reason;
+            fio_write_output_file(file.path, file.bytes, &reason);
+        }
+        if (!m_folder_existed)
+            std::filesystem::remove(m_folder, ec); // only when empty
+    }
+
+private:
+    struct FILE {
+        std::string path;
+        bool existed;
+        std::string bytes;
+    };
+    std::string m_folder;
+    bool m_folder_existed = false;
+    std::vector<FILE> m_files;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -227,9 +271,11 @@ int main(int argc, char** argv) {
     if (args.size() == 3 && !parse_number(args[2], seed))
         return zen_cli_usage_error(s_program, std::string("the seed must be a number, not ") + args[2]);
     std::string error;
+    const WRITTEN_FILES before(args[0]);
     if (!cmp_write_synthetic_project(args[0], atoms, seed, &error, static_cast<unsigned>(dsp_groups),
                                      static_cast<unsigned>(pll_groups), static_cast<unsigned>(xcvr_channels),
                                      static_cast<unsigned>(bank_channels))) {
+        before.take_back();
         std::fprintf(stderr, "Error: %s\n", error.c_str());
         return 1;
     }
@@ -257,6 +303,7 @@ int main(int argc, char** argv) {
     std::string part;
     if ((share != 0 && !name_part(args[0], by_share, &part, &error)) ||
         (dsp_groups != 0 && !name_part(args[0], for_dsp, &part, &error))) {
+        before.take_back();
         std::fprintf(stderr, "Error: %s\n", error.c_str());
         return 1;
     }

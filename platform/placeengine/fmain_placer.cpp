@@ -46,10 +46,11 @@ namespace {
 const unsigned s_msg_ids[] = {FMAIN_MSG_NO_SUCH_LOCATION,    FMAIN_MSG_LOCATION_TAKEN,
                               FMAIN_MSG_ELEMENT_FULL,        FMAIN_MSG_NOTHING_TO_PLACE,
                               FMAIN_MSG_BANK_VCCIO_CONFLICT, FMAIN_MSG_NO_FREE_SITE,
-                              FMAIN_MSG_NO_CLOCK_PATH,       FMAIN_MSG_CHANNEL_INPUT_OPEN};
+                              FMAIN_MSG_NO_CLOCK_PATH,       FMAIN_MSG_CHANNEL_INPUT_OPEN,
+                              FMAIN_MSG_DSP_GROUP_LEFT};
 const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
                                      MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
-                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR};
+                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR};
 static_assert(std::size(s_msg_ids) == std::size(s_msg_types), "one post type per id");
 const MSG_ID_REGISTRAR s_msg_registrar(s_msg_ids, s_msg_types, std::size(s_msg_ids));
 
@@ -432,6 +433,32 @@ std::string atom_text(const CDB_ATOM_NODE* atom) {
     return !atom->get_string_hpath().empty() ? atom->get_string_hpath() : atom->get_name();
 }
 
+// The first DSP group a plan left out (its mac_out has no site in the plan and none of its own), with what
+// it asks of a block: which blocks take it follows from these and from the groups the blocks hold.
+void post_dsp_group_left(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB_ATOM_NODE*, ulong32>& plan,
+                         const std::map<const CDB_ATOM_NODE*, ulong32>& decided, const char* part) {
+    for (const FMAIN_DSP_GROUP& group : fmain_dsp_groups(netlist, &fmain_dsp_multipliers_of)) {
+        if (plan.count(group.out) != 0 || decided.count(group.out) != 0)
+            continue;
+        bool chained = false, assigned = false;
+        for (const CDB_ATOM_NODE* mult : group.mults) {
+            for (int port : {12, 13})
+                chained = chained || CUT_MAC_UTIL::get_scan_in_mult(mult, static_cast<DB_INPUT_PORT_TYPE>(port)) ||
+                          CUT_MAC_UTIL::get_scan_out_mult(mult, static_cast<DB_INPUT_PORT_TYPE>(port));
+            assigned = assigned || decided.count(mult) != 0;
+        }
+        const std::string asks = "its mode " + std::to_string(static_cast<int>(group.mode)) + ", base width " +
+                                 std::to_string(group.width) + " and " + std::to_string(group.mults.size()) +
+                                 " multiplier(s)" + (chained ? ", in a scan chain" : "") +
+                                 (assigned ? ", in the DSP block of its placed or assigned multipliers" : "");
+        post_error(FMAIN_MSG_DSP_GROUP_LEFT,
+                   "Can't place the DSP group of %1!s! -- no DSP block of part %2!s! has room left for "
+                   "%3!s!/EFMAIN_DSP_GROUP_LEFT",
+                   atom_text(group.out).c_str(), part, asks.c_str());
+        return;
+    }
+}
+
 // The gid a location name stands for on the device, when it is an instance of the element;
 // ZEN_ALL_ONES otherwise.
 ulong32 resolve_location(const DEV_DEVICE& device, const std::string& name, int element) {
@@ -770,11 +797,7 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
         for (const auto& planned : dsp_plan)
             sites.claim(planned.second, planned.first);
         if (groups_left > 0) {
-            int groups = 0;
-            for (CDB_ATOM_NODE* atom : netlist.get_node_list())
-                groups += atom != nullptr && atom->is_mac_out() ? 1 : 0;
-            post_element_full(part, groups, dstr_get_user_string(static_cast<DEV_ELEMENT_ENUM>(ELEMENT_DSP)),
-                              static_cast<int>(die->get_number_of_elements(ELEMENT_DSP)));
+            post_dsp_group_left(netlist, dsp_plan, decided, part);
             ok = false;
         }
     }

@@ -32,7 +32,9 @@
 //   DPA clocks 3366, 3367 and 3376, a four-clock LVDS consumer's clocks 69 from a PLL LVDS output) need a
 //   path of the die from their source's site, else the fit fails naming the input, the atom and the
 //   source (FMAIN_MSG_NO_CLOCK_PATH). A transceiver channel of the oldest family whose core clock input
-//   (201) is open fails the fit naming the atom and the input (FMAIN_MSG_CHANNEL_INPUT_OPEN).
+//   (201) is open fails the fit naming the atom and the input (FMAIN_MSG_CHANNEL_INPUT_OPEN). A DSP group
+//   that no DSP block has room left for fails the fit naming its mac_out, its mode, base width and
+//   multipliers, and its scan chain or assigned block (FMAIN_MSG_DSP_GROUP_LEFT).
 // Every location is decided before any atom moves: a location the part does not have, one that two atoms
 // claim, or an element whose instances run out posts an error (FMAIN_MSG_*) naming the atom or element,
 // and the run fails with nothing moved. So do two output or bidirectional pins placed in one I/O bank
@@ -72,6 +74,9 @@ enum FMAIN_MSG_ID : unsigned {
     FMAIN_MSG_NO_CLOCK_PATH = 170006,
     // A transceiver channel whose input the family's channel takes from the core is left open.
     FMAIN_MSG_CHANNEL_INPUT_OPEN = 170007,
+    // A DSP group (named by its mac_out) that no DSP block of the part has room left for, with what it asks
+    // of a block.
+    FMAIN_MSG_DSP_GROUP_LEFT = 170008,
 };
 
 PLATFORM_EXPORT bool fmain_start(CMP_FACADE* facade);

@@ -73,6 +73,20 @@ check_refusals dsp_korrin {
 set output [check_dsp_example dsp_tavix Tavix {
         m0 6106 281 p0 6206 282 m1 6102 281 m2 6100 281 sum 6202 282 mu 6108 281 pu 6208 282
     } {"ACIDMAC: mac_index 0 atom_id 21 " "ACIDMAC: mac_index 0 atom_id 24 " "ACIDMAC: mac_index 1 atom_id 26 "}]
+# A group the placer cannot lay out fails the fit naming it by its mac_out, with what it asks of a block:
+# the one adder turned into two adders needs a whole Tavix block, and the output-only groups hold a row of
+# each of TV10's two blocks.
+set folder [file join $work dsp_tavix_no_room]
+file copy [file join $root examples dsp_tavix] $folder
+set project [file join $folder project.json]
+write_file $project [string map [list {"CGA_UINT_MAC_MODE": 3} {"CGA_UINT_MAC_MODE": 5}] [read_file $project]]
+lassign [run_host [info nameofexecutable] [file join $root scripts fit_sample.tcl] $libdir $folder] status posts
+expect "a DSP group without room fails the fit" {$status != 0}
+expect "the fit names the group by its mac_out and what it asks of a block" {[string first \
+    "Error (170008): Can't place the DSP group of top|dot|sum -- no DSP block of part TV10F256C6 has room left for its mode 5, base width 18 and 2 multiplier(s)" \
+    $posts] >= 0}
+expect "the fit does not report it as a count of DSP blocks" {[string first "instance(s)" $posts] < 0}
+
 # A project opened after the assigned one keeps none of its sites.
 check_reversed dsp_korrin
 check_reversed dsp_tavix

@@ -1,4 +1,4 @@
-# What the DSP example scripts share: an atom's site in the fitted project, the check that a project with
+# What the DSP and PLL example scripts share: an atom's site in the fitted project, the check that a project with
 # its atoms in reverse order gives the reviewed listing, and the check of an example's refusals. They use
 # the host fixture's globals (root, work) and the script's `assemble` and `golden`.
 
@@ -13,17 +13,21 @@ proc site_of {folder name} {
     return [list $gid $element]
 }
 
-# The project text with its atoms listed in reverse order (each atom is one line of the shipped examples).
+# The project text with its atoms listed in reverse order (each atom of the shipped examples starts a line
+# with its id; its settings may go on over the lines that follow).
 proc reversed_atoms {text} {
     set start [string first {"atoms": [} $text]
     set end [string first {"connections"} $text]
     set atoms {}
     foreach line [split [string range $text [expr {$start + 10}] [expr {$end - 1}]] \n] {
         set line [string trim $line]
-        if {[string match "\{*" $line]} {
-            lappend atoms [string trimright $line ,]
+        if {[string match "\{\"id\"*" $line]} {
+            lappend atoms $line
+        } elseif {[llength $atoms] > 0 && $line ne "" && $line ne "\],"} {
+            lset atoms end "[lindex $atoms end]\n     $line"
         }
     }
+    set atoms [lmap atom $atoms {string trimright $atom ,}]
     return "[string range $text 0 [expr {$start + 9}]]\n    [join [lreverse $atoms] ",\n    "]\n  \],\n  [string range $text $end end]"
 }
 

@@ -76,6 +76,19 @@ expect "the DSP design's listing holds DSP block rows" \
 lassign [run_host $gen_project [file join $work dsp_too_many] 1000 1 -dsp 9] status output
 expect "nine DSP groups are refused" {$status == 2 && [string match "zen_gen_project: -dsp needs a number of DSP groups, 1..8*" $output]}
 
+# A DSP design that no Korrin part holds is refused, and the refused run leaves its folder as it found it:
+# a new folder is not left behind, and an earlier project in an existing folder keeps its bytes.
+set folder [file join $work dsp_no_part]
+lassign [run_host $gen_project $folder 40000 1 -dsp 8] status output
+expect "a DSP design no part holds is refused" {$status == 1 && [string match "*no Korrin part holds*" $output]}
+expect "the refused run leaves no folder" {![file exists $folder]}
+set folder [file join $work dsp_no_part_again]
+expect "a first design is written" {[catch {exec $gen_project $folder 100 1}] == 0}
+set earlier [read_bytes [file join $folder project.json]]
+lassign [run_host $gen_project $folder 40000 1 -dsp 8] status output
+expect "the refused run over an earlier project keeps its bytes" \
+    {$status == 1 && [read_bytes [file join $folder project.json]] eq $earlier}
+
 # A design of 1e4 atoms with two clock-network groups on SU80: the fit puts the fed clock buffers on the
 # clusters' global clock buffers and routes the PLL's clock and the fractional PLLs' feedback through the
 # clusters' routing elements, and the PLL module writes clock-buffer block rows; a third group is refused.

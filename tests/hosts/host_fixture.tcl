@@ -84,3 +84,30 @@ proc fit_example {example placements} {
     }
     return $folder
 }
+
+# Copies the example to the work folder under `name`, applies its edits (text of the example, its
+# replacement, ...), fits it and checks that the assembler (the script's `assemble`) refuses it in one line
+# with `message` (a glob pattern) before anything is written: exit 1, no internal error, no listing. The
+# checks are labelled `label`.
+proc check_refused_edits {label name example edits message} {
+    global root work assemble
+    set folder [file join $work $name]
+    file delete -force $folder
+    file copy [file join $root examples $example] $folder
+    set project [file join $folder project.json]
+    set text [read_file $project]
+    foreach {from to} $edits {
+        expect "$label: the example holds the text to edit" {[string first $from $text] >= 0}
+    }
+    write_file $project [string map $edits $text]
+    ::zentor::host::open_project $folder
+    expect "$label: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "$label: refused in one line, naming the atom" \
+        {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
+    expect "$label: no internal error" {[string first "Internal Error" $output] < 0}
+    expect "$label: nothing written" {![file exists [file join $folder output $example.bits.txt]]}
+    if {$status != 1 || [string first "Internal Error" $output] >= 0} {
+        puts $output
+    }
+}

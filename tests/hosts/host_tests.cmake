@@ -27,6 +27,9 @@ zen_host_test(dsp_examples $<TARGET_FILE:zen_assemble>)
 zen_host_test(dsp_rlx_example $<TARGET_FILE:zen_assemble>)
 # The PLL examples fitted and assembled through the PLL module, their listings compared with the reviewed ones.
 zen_host_test(pll_examples $<TARGET_FILE:zen_assemble>)
+# For each row of the DSP and PLL block rules, the smallest breaking project made from an example, refused
+# in one line before the models run.
+zen_host_test(block_rules $<TARGET_FILE:zen_assemble>)
 # The transceiver example fitted and assembled through the transceiver module, its listing with quad 0's
 # subspace compared with the reviewed one.
 zen_host_test(xcvr_examples $<TARGET_FILE:zen_assemble>)

@@ -96,25 +96,7 @@ set refusals {
         {LVDS receiver atom "rx0" (id 16): its LVDS clock (input port 33\[0\]) from atom "*" (id *) reaches it on neither LVDS clock line (LVDS_CLKA, LVDS_CLKB)}
 }
 foreach {name example edits message} $refusals {
-    set folder [file join $work $name]
-    file delete -force $folder
-    file copy [file join $root examples $example] $folder
-    set project [file join $folder project.json]
-    set text [read_file $project]
-    foreach {from to} $edits {
-        expect "$name: the example holds the text to edit" {[string first $from $text] >= 0}
-    }
-    write_file $project [string map $edits $text]
-    ::zentor::host::open_project $folder
-    expect "$name: the design fits" {[catch {run_legacy_fitter_flow}] == 0}
-    lassign [run_host $assemble $folder] status output
-    expect "$name: refused in one line, naming the atom" \
-        {$status == 1 && [string match "*zen_assemble: $message; nothing written*" $output]}
-    expect "$name: no internal error" {[string first "Internal Error" $output] < 0}
-    expect "$name: nothing written" {![file exists [file join $folder output $example.bits.txt]]}
-    if {$status != 1 || [string first "Internal Error" $output] >= 0} {
-        puts $output
-    }
+    check_refused_edits $name $name $example $edits $message
 }
 
 # A Velmor V PLL LVDS output that no output counter drives: the fit's LVDS receiver and transmitter rows

@@ -349,7 +349,7 @@ TEST_F(DspRoadTest, parvex_blocks_take_a_whole_row_or_two_halves_by_z_and_route_
     EXPECT_EQ(driver("v", 0, 0), atom("s")->get_routing_element());
 }
 
-TEST_F(DspRoadTest, groups_that_find_no_block_of_their_mode_fail_the_fit_naming_the_dsp_blocks) {
+TEST_F(DspRoadTest, groups_that_find_no_block_of_their_mode_fail_the_fit_naming_the_group_left) {
     // Five 36 x 36 groups of one multiplier each: every group takes a whole block, and KR20 has four.
     std::string atoms, wires;
     for (int g = 0; g < 5; ++g) {
@@ -364,8 +364,11 @@ TEST_F(DspRoadTest, groups_that_find_no_block_of_their_mode_fail_the_fit_naming_
     EXPECT_FALSE(fmain_start(m_project->get_facade()));
     ASSERT_FALSE(MSG_LOG::posts().empty());
     const std::string& text = MSG_LOG::posts().back().text;
-    EXPECT_NE(text.find("it needs 5 "), std::string::npos) << text;
-    EXPECT_NE(text.find("but the part has 4"), std::string::npos) << text;
+    // The fit names the group left over and what it asks of a block, not a count of blocks.
+    EXPECT_NE(text.find("Can't place the DSP group of o4 -- no DSP block of part KR20F256C6 has room left for "
+                        "its mode 7, base width 9 and 1 multiplier(s)"),
+              std::string::npos)
+        << text;
 }
 
 } // namespace

@@ -1,0 +1,435 @@
+// The table of what a DSP block of each family can take, and its one check (see asmmac_block_rules.h).
+#include "asmmac_block_rules.h"
+#include "asmmac_checks.h"
+#include "asmmac_checks_rlx.h"
+
+#include "asmcc_model_export.h"
+#include "asmcc_proxy_export.h"
+#include "asmcc_util_export.h"
+#include "atomnet/cdb_atom_netlist.h"
+#include "atomnet/cdb_atom_node.h"
+#include "atomnet/cdb_atom_term.h"
+#include "chipentry/cdb_chip_db_entry.h"
+#include "devicebase/dev_die_info.h"
+#include "netutil/cut_mac_util.h"
+#include "settingsfile/cfg_settings.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr ulong32 NOT_PLACED = 0xFFFFFFFFu;
+constexpr unsigned short NO_BUS_INDEX = 65535;
+
+DB_INPUT_PORT_TYPE in(int port) {
+    return static_cast<DB_INPUT_PORT_TYPE>(port);
+}
+
+[[noreturn]] void refuse(const CDB_ATOM_NODE* atom, const std::string& fault) {
+    asmmac_refuse_dsp_atom(atom, fault);
+}
+
+// "a Korrin DSP block", "an RLX DSP block".
+std::string block_words(const ASMMAC_BLOCK_ATOMS& atoms) {
+    return std::string(atoms.family) + " DSP block";
+}
+
+// The base families, as refusals name their blocks.
+const std::map<int, const char*> FAMILY_NAMES = {
+    {56, "a Korrin"},  {6, "a Tavix"},    {14, "a Parvex"}, {15, "a Parvex"}, {44, "a Parvex"}, {42, "a Grendal"},
+    {50, "a Grendal"}, {51, "a Grendal"}, {31, "an RLX"},   {32, "an RLX"},   {30, "a Calvex"}};
+
+// The mode names of the families whose mac_outs give their mode as CGA_UINT_MAC_MODE or its bits.
+const char* mode_name(CUT_MAC_MODE_ENUM mode) {
+    switch (mode) {
+    case CUT_MAC_MODE_OUTPUT_ONLY:
+        return "output only";
+    case CUT_MAC_MODE_ACCUMULATOR:
+        return "accumulator";
+    case CUT_MAC_MODE_ONE_ADDER:
+        return "one adder";
+    case CUT_MAC_MODE_TWO_ADDERS:
+        return "two adders";
+    case CUT_MAC_MODE_36X36:
+        return "36 x 36";
+    default:
+        return "this";
+    }
+}
+
+const CDB_ATOM_ITERM* input(const CDB_ATOM_NODE* atom, int port, unsigned short index) {
+    const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(in(port), index);
+    return iterm != nullptr && iterm->is_connected() ? iterm : nullptr;
+}
+
+// The mac_out a multiplier's product drives; null when it drives none.
+const CDB_ATOM_NODE* mac_out_of(const CDB_ATOM_NODE* mult) {
+    const CDB_ATOM_OTERM* product = mult->get_output_term_by_type(static_cast<DB_OUTPUT_PORT_TYPE>(3), 0);
+    const CDB_ATOM_ITERM* sink = product == nullptr ? nullptr : product->get_first_fanout();
+    const CDB_ATOM_NODE* node = sink == nullptr ? nullptr : sink->get_my_node();
+    return node != nullptr && node->is_mac_out() ? node : nullptr;
+}
+
+// What drives an input, as a block's line sees it: its source (or constant level) and its inversion.
+struct DRIVER {
+    const CDB_ATOM_OTERM* source = nullptr;
+    bool level = false;
+    bool inverted = false;
+    bool operator==(const DRIVER& other) const {
+        return source == other.source && inverted == other.inverted && (source != nullptr || level == other.level);
+    }
+};
+
+DRIVER driver_of(const CDB_ATOM_NODE* atom, int port, unsigned index) {
+    DRIVER driver;
+    const CDB_ATOM_ITERM* iterm = input(atom, port, static_cast<unsigned short>(index));
+    if (iterm == nullptr)
+        return driver;
+    driver.source = iterm->get_source();
+    driver.level = iterm->is_logical_vcc();
+    driver.inverted = driver.source != nullptr && iterm->is_inverted();
+    return driver;
+}
+
+// ---- the families' own structure: the checks each family's block had before the table ----
+
+void korrin_parvex_calvex_structure(const ASMMAC_BLOCK_ATOMS& atoms) {
+    asmmac_check_placed_dsp_atoms(atoms.chip);
+}
+
+void grendal_structure(const ASMMAC_BLOCK_ATOMS& atoms) {
+    asmmac_check_grendal_dsp_atoms(atoms.chip);
+}
+
+void rlx_structure(const ASMMAC_BLOCK_ATOMS& atoms) {
+    asmmac_check_placed_rlx_dsp_atoms(atoms.chip);
+}
+
+// ---- data-input polarity ----
+
+// A constant on a data input must reach the atom at the level the input reads without inversion (unless
+// a floating input can be inverted), and a routed input may be inverted only where the atom inverts it.
+// Holds the inputs the model reads through the core's polarity rule, before that rule stops the run.
+void data_input_polarity(const ASMMAC_BLOCK_ATOMS& atoms) {
+    for (const CDB_ATOM_NODE* atom : atoms.atoms) {
+        if (!atom->is_mac_mult())
+            continue;
+        for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
+            const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
+            if (iterm == nullptr || !iterm->is_connected())
+                continue;
+            const DB_INPUT_PORT_TYPE port = iterm->get_port_type();
+            const int number = static_cast<int>(port);
+            if (number != 12 && number != 13)
+                continue;
+            CDB_ATOM_NODE* node = const_cast<CDB_ATOM_NODE*>(atom);
+            const std::string where = "its data input (port " + std::to_string(number) + ", index " +
+                                      std::to_string(iterm->get_literal_index()) + ")";
+            if (iterm->is_vcc_or_gnd()) {
+                const bool floats = asmcc_float_has_programmable_invert(node, port, 0);
+                if (!floats && iterm->is_vcc() != atom->is_active_high(port))
+                    refuse(atom, where + " is tied to " + (iterm->is_vcc() ? "VCC" : "GND") + "; " +
+                                     block_words(atoms) + " takes a constant data input only as " +
+                                     (atom->is_active_high(port) ? "VCC" : "GND"));
+                if ((iterm->is_vcc() && atom->is_vcc_illegal(port)) || (iterm->is_gnd() && atom->is_gnd_illegal(port)))
+                    refuse(atom, where + " is tied to " + (iterm->is_vcc() ? "VCC" : "GND") + "; " +
+                                     block_words(atoms) + " does not take that constant there");
+                continue;
+            }
+            if (iterm->is_inverted() && !atom->has_programmable_invert(port))
+                refuse(atom, where + " is inverted; " + block_words(atoms) + " cannot invert a data input");
+        }
+    }
+}
+
+// ---- the controls a mode reads ----
+
+// The single-bit inputs (bus index 65535) a block reads of a mac_out by its mode, and a multiplier's signs.
+const std::map<int, std::vector<int>> READ_BY_MODE = {{CUT_MAC_MODE_OUTPUT_ONLY, {}},
+                                                      {CUT_MAC_MODE_ACCUMULATOR, {169, 170, 277, 281}},
+                                                      {CUT_MAC_MODE_ONE_ADDER, {169, 170, 281}},
+                                                      {CUT_MAC_MODE_TWO_ADDERS, {169, 170, 281, 282}},
+                                                      {CUT_MAC_MODE_36X36, {169, 170}}};
+const std::map<int, const char*> CONTROL_NAMES = {
+    {169, "sign A"},          {170, "sign B"},       {277, "accumulator zero"}, {279, "second accumulator zero"},
+    {281, "first add/subtract"}, {282, "second add/subtract"}, {284, "round"},   {285, "second round"},
+    {287, "sign mode"},       {288, "second sign mode"}, {289, "saturate"},      {291, "second saturate"},
+    {292, "accumulator saturate"}, {293, "second accumulator saturate"}};
+
+void mode_reads_controls(const ASMMAC_BLOCK_ATOMS& atoms) {
+    static const std::vector<int> SIGNS = {169, 170};
+    for (const CDB_ATOM_NODE* atom : atoms.atoms) {
+        const auto by_mode = READ_BY_MODE.find(static_cast<int>(CUT_MAC_UTIL::get_mode(atom)));
+        const std::vector<int>* ports =
+            atom->is_mac_mult() ? &SIGNS : by_mode != READ_BY_MODE.end() ? &by_mode->second : nullptr;
+        if (ports == nullptr)
+            continue;
+        for (int port : *ports)
+            if (input(atom, port, NO_BUS_INDEX) == nullptr)
+                refuse(atom, std::string("its ") + CONTROL_NAMES.at(port) + " (input port " + std::to_string(port) +
+                                 ", bus index 65535) is not connected; " + block_words(atoms) +
+                                 " reads it in this mode");
+    }
+}
+
+// ---- the controls a mode leaves alone ----
+
+// The mac_out inputs a Tavix block does not read in each mode: unconnected or constant.
+const std::map<int, std::vector<int>> TAVIX_UNREAD_BY_MODE = {
+    {CUT_MAC_MODE_OUTPUT_ONLY, {284, 285, 281, 282, 289, 291, 293, 287, 288, 277, 279}},
+    {CUT_MAC_MODE_ACCUMULATOR, {285, 282, 291, 293, 287, 288, 279}},
+    {CUT_MAC_MODE_ONE_ADDER, {285, 282, 289, 291, 293, 287, 288, 277, 279}},
+    {CUT_MAC_MODE_TWO_ADDERS, {289, 291, 287, 288, 277, 279}},
+    {CUT_MAC_MODE_36X36, {284, 285, 281, 282, 289, 291, 292, 293, 287, 288, 277, 279}}};
+
+void tavix_unread_controls(const ASMMAC_BLOCK_ATOMS& atoms) {
+    for (const CDB_ATOM_NODE* atom : atoms.atoms) {
+        if (!atom->is_mac_out())
+            continue;
+        const CUT_MAC_MODE_ENUM mode = CUT_MAC_UTIL::get_mode(atom);
+        const auto unread = TAVIX_UNREAD_BY_MODE.find(static_cast<int>(mode));
+        if (unread == TAVIX_UNREAD_BY_MODE.end())
+            continue;
+        for (int port : unread->second) {
+            const CDB_ATOM_ITERM* iterm = input(atom, port, NO_BUS_INDEX);
+            if (iterm != nullptr && !iterm->is_vcc_or_gnd())
+                refuse(atom, std::string("its ") + CONTROL_NAMES.at(port) + " input (port " + std::to_string(port) +
+                                 ") is driven; " + block_words(atoms) + " in " + mode_name(mode) +
+                                 " mode takes it unconnected or constant");
+        }
+    }
+}
+
+// The Grendal and RLX blocks share their mode rules (see asmmac_check_twin_mode_controls).
+void twin_unread_controls(const ASMMAC_BLOCK_ATOMS& atoms) {
+    for (const CDB_ATOM_NODE* atom : atoms.atoms)
+        if (atom->is_mac_out())
+            asmmac_check_twin_mode_controls(atom, block_words(atoms));
+}
+
+// ---- registered outputs and widths by mode ----
+
+void registered_accumulator(const ASMMAC_BLOCK_ATOMS& atoms) {
+    for (const CDB_ATOM_NODE* atom : atoms.atoms)
+        if (atom->is_mac_out() && CUT_MAC_UTIL::get_mode(atom) == CUT_MAC_MODE_ACCUMULATOR &&
+            !CUT_MAC_UTIL::is_output_port_registered(atom, static_cast<DB_OUTPUT_PORT_TYPE>(3)))
+            refuse(atom, "its output (port 3) is not registered (CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS); " +
+                             block_words(atoms) + " in accumulator mode registers its output");
+}
+
+void accumulator_width(const ASMMAC_BLOCK_ATOMS& atoms) {
+    for (const CDB_ATOM_NODE* atom : atoms.atoms) {
+        if (!atom->is_mac_mult())
+            continue;
+        const CDB_ATOM_NODE* mac_out = mac_out_of(atom);
+        const unsigned width = CUT_MAC_UTIL::get_base_width(atom);
+        if (mac_out != nullptr && CUT_MAC_UTIL::get_mode(mac_out) == CUT_MAC_MODE_ACCUMULATOR && width != 18)
+            refuse(atom, "base width " + std::to_string(width) + " (CGA_UINT_MAC_BASE_WIDTH), but its DSP output atom \"" +
+                             mac_out->get_name() + "\" is in accumulator mode; " + block_words(atoms) +
+                             " accumulates 18-bit products only");
+    }
+}
+
+// ---- register controls ----
+
+// A register takes the clock and clear lines its register list names: the block maps a register's lines
+// through the atom's clock and clear inputs, so the inputs of those indexes are connected.
+void register_controls_connected(const ASMMAC_BLOCK_ATOMS& atoms) {
+    static const std::pair<int, const char*> LISTS[] = {
+        {CUT_MAC_SETTING_INPUT_REGISTERS, "CGA_UINT_VEC_MAC_INPUT_REGISTERS"},
+        {CUT_MAC_SETTING_PIPELINE_REGISTERS, "CGA_UINT_VEC_MAC_PIPELINE_REGISTERS"},
+        {CUT_MAC_SETTING_OUTPUT_REGISTERS, "CGA_UINT_VEC_MAC_OUTPUT_REGISTERS"},
+        {CUT_MAC_SETTING_REGISTERED_OUTPUTS, "CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS"}};
+    for (const CDB_ATOM_NODE* atom : atoms.atoms)
+        for (const auto& [id, name] : LISTS) {
+            const std::vector<ulong32> values = asmmac_uint_vector(atom, id);
+            for (std::size_t i = 0; i + 3 <= values.size(); i += 3)
+                for (std::size_t k = 1; k <= 2; ++k) {
+                    const int port = k == 1 ? 7 : 6;
+                    if (values[i + k] > NO_BUS_INDEX ||
+                        input(atom, port, static_cast<unsigned short>(values[i + k])) == nullptr)
+                        refuse(atom, std::string(name) + " gives port " + std::to_string(values[i]) + " " +
+                                         (k == 1 ? "clock " : "clear ") + std::to_string(values[i + k]) +
+                                         ", which the atom does not connect (input port " + std::to_string(port) +
+                                         ")");
+                }
+        }
+}
+
+// ---- sign agreement within a block ----
+
+// The input registers of the signs are one per block: every atom of a block that reads a sign registers
+// it alike (registered or not, and on the same clock and clear lines).
+void sign_registers_agree(const ASMMAC_BLOCK_ATOMS& atoms) {
+    struct FIRST {
+        const CDB_ATOM_NODE* atom;
+        bool registered;
+        DRIVER clock;
+        DRIVER clear;
+    };
+    std::map<std::pair<unsigned, int>, FIRST> firsts; // (block, sign port) -> the first atom reading it
+    for (std::size_t k = 0; k < atoms.atoms.size(); ++k) {
+        const CDB_ATOM_NODE* atom = atoms.atoms[k];
+        if (atom->is_mac_out()) {
+            const auto by_mode = READ_BY_MODE.find(static_cast<int>(CUT_MAC_UTIL::get_mode(atom)));
+            if (by_mode == READ_BY_MODE.end() || by_mode->second.empty())
+                continue;
+        }
+        for (int port : {169, 170}) {
+            FIRST own{atom, CUT_MAC_UTIL::is_input_port_registered(atom, in(port)), {}, {}};
+            if (own.registered) {
+                own.clock = driver_of(atom, 7, CUT_MAC_UTIL::get_input_port_clock(atom, in(port)));
+                own.clear = driver_of(atom, 6, CUT_MAC_UTIL::get_input_port_clear(atom, in(port)));
+            }
+            const auto found = firsts.emplace(std::make_pair(atoms.blocks[k], port), own);
+            const FIRST& first = found.first->second;
+            if (found.second ||
+                (first.registered == own.registered && (!own.registered || (first.clock == own.clock &&
+                                                                            first.clear == own.clear))))
+                continue;
+            const auto state = [](const FIRST& f) { return f.registered ? "registered" : "not registered"; };
+            refuse(atom, std::string("its ") + CONTROL_NAMES.at(port) + " (input port " + std::to_string(port) + ") is " +
+                             (own.registered && first.registered
+                                  ? std::string("registered on other clock or clear lines than")
+                                  : std::string(state(own)) + " (CGA_UINT_VEC_MAC_INPUT_REGISTERS), but " +
+                                        state(first) + " in") +
+                             " " + asmmac_dsp_atom_words(first.atom) + " of the same DSP block; " +
+                             block_words(atoms) + " has one register for each sign");
+        }
+    }
+}
+
+// ---- scan chains ----
+
+// A multiplier operand fed from another multiplier's scan output (A: port 12 from 106, B: 13 from 107)
+// is fed by it whole: every bit of the base width, bit i from bit i of one multiplier's scan output.
+// Two links of one block register the operand on the same clock and clock enable.
+void scan_chain_shape(const ASMMAC_BLOCK_ATOMS& atoms) {
+    const bool skip_clocks = cfg_is_on("mac_skip_scan_chain_clock_check", false);
+    for (std::size_t k = 0; k < atoms.atoms.size(); ++k) {
+        const CDB_ATOM_NODE* atom = atoms.atoms[k];
+        if (!atom->is_mac_mult())
+            continue;
+        const unsigned width = CUT_MAC_UTIL::get_base_width(atom);
+        for (int port : {12, 13}) {
+            const int scan_out = port == 12 ? 106 : 107;
+            const CDB_ATOM_NODE* upstream = nullptr;
+            bool plain = false;
+            int first_open = -1;
+            for (unsigned bit = 0; bit < width; ++bit) {
+                const CDB_ATOM_ITERM* iterm = input(atom, port, static_cast<unsigned short>(bit));
+                const CDB_ATOM_OTERM* source = iterm == nullptr ? nullptr : iterm->get_source();
+                const CDB_ATOM_NODE* node = source == nullptr ? nullptr : source->get_my_node();
+                if (iterm == nullptr) {
+                    if (first_open < 0)
+                        first_open = static_cast<int>(bit);
+                    continue;
+                }
+                const bool scanned = node != nullptr && node->is_mac_mult() &&
+                                     source->is_used_as(static_cast<DB_OUTPUT_PORT_TYPE>(scan_out));
+                if (!scanned) {
+                    plain = true;
+                    continue;
+                }
+                if (upstream != nullptr && node != upstream)
+                    refuse(atom, "its operand (input port " + std::to_string(port) + ") takes bit " +
+                                     std::to_string(bit) + " from the scan output of " + asmmac_dsp_atom_words(node) +
+                                     " and others from " + asmmac_dsp_atom_words(upstream) + "; " +
+                                     block_words(atoms) + " feeds a scanned operand from one multiplier");
+                upstream = node;
+                if (source->get_literal_index() != bit)
+                    refuse(atom, "its operand bit " + std::to_string(bit) + " (input port " + std::to_string(port) +
+                                     ") comes from scan output bit " + std::to_string(source->get_literal_index()) +
+                                     " of " + asmmac_dsp_atom_words(node) + "; " + block_words(atoms) +
+                                     " scans an operand bit for bit");
+            }
+            if (upstream == nullptr)
+                continue;
+            if (plain || first_open >= 0)
+                refuse(atom, "its operand (input port " + std::to_string(port) + ") is partly fed from the scan output (port " +
+                                 std::to_string(scan_out) + ") of " + asmmac_dsp_atom_words(upstream) +
+                                 (plain ? " and partly from other signals" : ", bit " + std::to_string(first_open) +
+                                                                                 " left unconnected") +
+                                 "; " + block_words(atoms) + " scans an operand whole, all " +
+                                 std::to_string(width) + " bits");
+            const auto up = std::find(atoms.atoms.begin(), atoms.atoms.end(), upstream);
+            const bool same_block = up != atoms.atoms.end() && atoms.blocks[up - atoms.atoms.begin()] == atoms.blocks[k];
+            if (!same_block || skip_clocks)
+                continue;
+            const unsigned own_clock = CUT_MAC_UTIL::get_input_port_clock(atom, in(port));
+            const unsigned up_clock = CUT_MAC_UTIL::get_input_port_clock(upstream, in(port));
+            const bool own_connected = input(atom, 7, static_cast<unsigned short>(own_clock)) != nullptr;
+            const bool up_connected = input(upstream, 7, static_cast<unsigned short>(up_clock)) != nullptr;
+            if (own_connected && up_connected &&
+                (!(driver_of(atom, 7, own_clock) == driver_of(upstream, 7, up_clock)) ||
+                 !(driver_of(atom, 8, own_clock) == driver_of(upstream, 8, up_clock))))
+                refuse(atom, "its operand (input port " + std::to_string(port) + ") is scanned from " +
+                                 asmmac_dsp_atom_words(upstream) +
+                                 " in the same DSP block, but the two register it on different clocks or clock "
+                                 "enables; " + block_words(atoms) + " clocks the links of a scan chain alike");
+        }
+    }
+}
+
+// The families the module assembles through the MAC model.
+const std::vector<int> EVERY_FAMILY = {56, 6, 14, 15, 44, 42, 50, 51, 31, 32, 30};
+
+const std::vector<ASMMAC_BLOCK_RULE> RULES = {
+    {"korrin_parvex_calvex_structure", {56, 14, 15, 44, 30}, "Korrin, Parvex, Calvex",
+     "the block's modes, register controls, connections, one width and mode a block, one inversion a control",
+     korrin_parvex_calvex_structure},
+    {"grendal_structure", {42, 50, 51}, "Grendal",
+     "register controls, the mode's round and saturate widths, signs, products, cascades, switched signs",
+     grendal_structure},
+    {"rlx_structure", {31, 32}, "RLX", "signs, products, the modes and the structured-ASIC cell", rlx_structure},
+    {"data_input_polarity", EVERY_FAMILY, "every family",
+     "a multiplier's data inputs are not inverted and take a constant only at the level they read",
+     data_input_polarity},
+    {"mode_reads_controls", {56, 6, 14, 15, 44}, "Korrin, Tavix, Parvex",
+     "the signs and the controls a mac_out's mode reads are connected", mode_reads_controls},
+    {"tavix_unread_controls", {6}, "Tavix", "the controls a mac_out's mode does not read are unconnected or constant",
+     tavix_unread_controls},
+    {"twin_unread_controls", {42, 50, 51, 31, 32}, "Grendal, RLX",
+     "the controls a mac_out's mode does not read are unconnected or constant", twin_unread_controls},
+    {"register_controls_connected", {56, 6, 14, 15, 44, 42, 50, 51}, "Korrin, Tavix, Parvex, Grendal",
+     "a register's clock and clear inputs are connected", register_controls_connected},
+    {"registered_accumulator", {56, 6}, "Korrin, Tavix", "an accumulator registers its output",
+     registered_accumulator},
+    {"accumulator_width", {56}, "Korrin", "an accumulator's multipliers are 18 bits wide", accumulator_width},
+    {"sign_registers_agree", {56}, "Korrin", "the atoms of a block register each sign alike",
+     sign_registers_agree},
+    {"scan_chain_shape", {56}, "Korrin",
+     "a scanned operand is fed whole, bit for bit, from one multiplier, and the links of a block clock it alike",
+     scan_chain_shape},
+};
+
+} // namespace
+
+const std::vector<ASMMAC_BLOCK_RULE>& asmmac_block_rules() {
+    return RULES;
+}
+
+void asmmac_check_block_rules(const CDB_CHIP_DB_ENTRY* chip) {
+    const CDB_ATOM_NETLIST* netlist = chip != nullptr ? chip->get_atom_netlist() : nullptr;
+    const DEV_DIE_INFO* die = ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_die_info() : nullptr;
+    if (netlist == nullptr || die == nullptr)
+        return;
+    const int family = static_cast<int>(ASM_MODEL::s_base_family);
+    const auto name = FAMILY_NAMES.find(family);
+    if (name == FAMILY_NAMES.end())
+        return;
+    ASMMAC_BLOCK_ATOMS atoms;
+    atoms.chip = chip;
+    atoms.family = name->second;
+    for (const CDB_ATOM_NODE* atom : netlist->get_node_list())
+        if (atom != nullptr && (atom->is_mac_mult() || atom->is_mac_out()) && atom->get_location_index() != NOT_PLACED) {
+            atoms.atoms.push_back(atom);
+            atoms.blocks.push_back(die->get_container(atom->get_location_index()));
+        }
+    for (const ASMMAC_BLOCK_RULE& rule : RULES)
+        if (std::find(rule.families.begin(), rule.families.end(), family) != rule.families.end())
+            rule.check(atoms);
+}

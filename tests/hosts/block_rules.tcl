@@ -1,0 +1,93 @@
+# The block rules of the DSP and PLL modules on the user's road: for each row of the rule tables, the
+# smallest project that breaks it, made from the shipped example of a family the row holds for, fits, and
+# the assembler refuses it in one line naming the atom and the input or setting, with the rule, before the
+# models run: exit 1, no internal error, nothing written. The cases are keyed by the row they break; the
+# module tests see that every row of each table has a case here (block_rule_cases below is read by them).
+# Usage: tclsh block_rules.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
+source [file join [file dirname [info script]] host_fixture.tcl]
+set assemble [lindex $argv 3]
+
+# Per case: the row, a name, the example, its edits (text of the example, its replacement, ...) and the
+# refusal (a glob pattern).
+set block_rule_cases {
+    korrin_parvex_calvex_structure parvex_accumulator dsp_parvex {
+        {"top|half|p9", "settings": {"uint": {"CGA_UINT_MAC_MODE": 0}}}
+        {"top|half|p9", "settings": {"uint": {"CGA_UINT_MAC_MODE": 1}}}}
+        {DSP output atom "p9" (id 23): its mode is 1 (CGA_UINT_MAC_MODE); a Parvex DSP block only passes its product out (mode 0, output only)}
+    grendal_structure grendal_clock_index dsp_grendal {
+        {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 0, 0]} {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 4, 0]}}
+        {DSP output atom "sum" (id 30): CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS gives port 3 clock 4; a Grendal DSP block has clocks and clears 0 to 3}
+    rlx_structure rlx_without_cell dsp_rlx {
+        {{"id": 23, "type": "CDB_ATOM_MAC_OUT", "name": "p", "hpath": "top|prod|p", "settings": {"uint": {"CGA_UINT_MAC_MODE": 0}, "int": {"191": 1}}}}
+        {{"id": 23, "type": "CDB_ATOM_MAC_OUT", "name": "p", "hpath": "top|prod|p", "settings": {"uint": {"CGA_UINT_MAC_MODE": 0}}}}}
+        {DSP output atom "p" (id 23): gives no structured-ASIC cell (integer setting 191);*}
+    data_input_polarity korrin_data_inverted dsp_korrin {
+        {{"from": [3, "DB_DATA_OUT", 0], "to": [20, 12, 0]}} {{"from": [3, "DB_DATA_OUT", 0], "to": [20, 12, 0], "inverted": true}}}
+        {DSP multiplier atom "m0" (id 20): its data input (port 12, index 0) is inverted; a Korrin DSP block cannot invert a data input}
+    data_input_polarity korrin_data_tied_to_gnd dsp_korrin {
+        {{"from": [3, "DB_DATA_OUT", 0], "to": [20, 12, 0]}} {{"const": "gnd", "to": [20, 12, 0]}}}
+        {DSP multiplier atom "m0" (id 20): its data input (port 12, index 0) is tied to GND; a Korrin DSP block takes a constant data input only as VCC}
+    mode_reads_controls tavix_one_adder_without_add_sub dsp_tavix {
+        {{"const": "gnd", "to": [24, 281, 65535]},} {}}
+        {DSP output atom "sum" (id 24): its first add/subtract (input port 281, bus index 65535) is not connected; a Tavix DSP block reads it in this mode}
+    tavix_unread_controls tavix_output_only_with_add_sub dsp_tavix {
+        {{"const": "gnd", "to": [24, 281, 65535]},}
+        {{"const": "gnd", "to": [24, 281, 65535]}, {"from": [4, "DB_DATA_OUT", 0], "to": [21, 281, 65535]},}}
+        {DSP output atom "p0" (id 21): its first add/subtract input (port 281) is driven; a Tavix DSP block in output only mode takes it unconnected or constant}
+    twin_unread_controls rlx_output_only_with_accumulator_zero dsp_rlx {
+        {{"from": [5, "DB_DATA_OUT", 0], "to": [21, 277, 65535]},}
+        {{"from": [5, "DB_DATA_OUT", 0], "to": [21, 277, 65535]}, {"from": [5, "DB_DATA_OUT", 0], "to": [23, 277, 65535]},}}
+        {DSP output atom "p" (id 23): its accumulator zero input (port 277) is driven; an RLX DSP block in output only 18 x 18 mode takes it unconnected or constant}
+    register_controls_connected korrin_register_without_clear dsp_korrin {
+        {{"id": 24, "type": "CDB_ATOM_MAC_OUT", "name": "p", "hpath": "top|prod|p", "bits": [30]}}
+        {{"id": 24, "type": "CDB_ATOM_MAC_OUT", "name": "p", "hpath": "top|prod|p", "bits": [30], "settings": {"uint_vec": {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 0, 0]}}}}
+        {{"from": [23, "DB_DATA_OUT", 0], "to": [24, 12, 0]},}
+        {{"from": [23, "DB_DATA_OUT", 0], "to": [24, 12, 0]}, {"from": [1, "DB_DATA_OUT", 0], "to": [24, "DB_CLOCK", 0]}, {"const": "vcc", "to": [24, "DB_CLOCK_ENABLE", 0]},}}
+        {DSP output atom "p" (id 24): CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS gives port 3 clear 0, which the atom does not connect (input port 6)}
+    registered_accumulator korrin_unregistered_accumulator dsp_korrin {
+        {{"id": 24, "type": "CDB_ATOM_MAC_OUT", "name": "p", "hpath": "top|prod|p", "bits": [30]}}
+        {{"id": 24, "type": "CDB_ATOM_MAC_OUT", "name": "p", "hpath": "top|prod|p", "bits": [31]}}
+        {{"id": 23, "type": "CDB_ATOM_MAC_MULT", "name": "m2", "hpath": "top|prod|m2"}}
+        {{"id": 23, "type": "CDB_ATOM_MAC_MULT", "name": "m2", "hpath": "top|prod|m2", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 18}}}}
+        {{"from": [23, "DB_DATA_OUT", 0], "to": [24, 12, 0]},}
+        {{"from": [23, "DB_DATA_OUT", 0], "to": [24, 12, 0]}, {"const": "gnd", "to": [24, 169, 65535]}, {"const": "gnd", "to": [24, 170, 65535]}, {"const": "gnd", "to": [24, 277, 65535]}, {"const": "gnd", "to": [24, 281, 65535]},}}
+        {DSP output atom "p" (id 24): its output (port 3) is not registered (CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS); a Korrin DSP block in accumulator mode registers its output}
+    accumulator_width korrin_9_bit_accumulator dsp_korrin {
+        {{"id": 24, "type": "CDB_ATOM_MAC_OUT", "name": "p", "hpath": "top|prod|p", "bits": [30]}}
+        {{"id": 24, "type": "CDB_ATOM_MAC_OUT", "name": "p", "hpath": "top|prod|p", "bits": [31], "settings": {"uint_vec": {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 0, 0]}}}}
+        {{"from": [23, "DB_DATA_OUT", 0], "to": [24, 12, 0]},}
+        {{"from": [23, "DB_DATA_OUT", 0], "to": [24, 12, 0]}, {"const": "gnd", "to": [24, 169, 65535]}, {"const": "gnd", "to": [24, 170, 65535]}, {"const": "gnd", "to": [24, 277, 65535]}, {"const": "gnd", "to": [24, 281, 65535]}, {"from": [1, "DB_DATA_OUT", 0], "to": [24, "DB_CLOCK", 0]}, {"const": "vcc", "to": [24, "DB_CLOCK_ENABLE", 0]}, {"from": [2, "DB_DATA_OUT", 0], "to": [24, "DB_CLEAR", 0], "inverted": true},}}
+        {DSP multiplier atom "m2" (id 23): base width 9 (CGA_UINT_MAC_BASE_WIDTH), but its DSP output atom "p" is in accumulator mode; a Korrin DSP block accumulates 18-bit products only}
+    sign_registers_agree korrin_signs_registered_apart dsp_korrin {
+        {"top|dot|m1", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 18}, "uint_vec": {"CGA_UINT_VEC_MAC_INPUT_REGISTERS": [12, 0, 0, 13, 0, 0]}}}
+        {"top|dot|m1", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 18}, "uint_vec": {"CGA_UINT_VEC_MAC_INPUT_REGISTERS": [12, 0, 0, 13, 0, 0, 169, 0, 0]}}}}
+        {DSP multiplier atom "m1" (id 21): its sign A (input port 169) is registered (CGA_UINT_VEC_MAC_INPUT_REGISTERS), but not registered in DSP multiplier atom "m0" (id 20) of the same DSP block; a Korrin DSP block has one register for each sign}
+    scan_chain_shape korrin_partly_scanned dsp_korrin {
+        {{"from": [25, 106, 8], "to": [27, 12, 8]}} {{"from": [4, "DB_DATA_OUT", 0], "to": [27, 12, 8]}}}
+        {DSP multiplier atom "s1" (id 27): its operand (input port 12) is partly fed from the scan output (port 106) of DSP multiplier atom "s0" (id 25) and partly from other signals; a Korrin DSP block scans an operand whole, all 9 bits}
+    scan_chain_shape korrin_scan_links_on_two_clocks dsp_korrin {
+        {"top|chain|s0", "settings": {"uint_vec": {"CGA_UINT_VEC_MAC_ORIGINAL_WIDTHS": [12, 9]}}}
+        {"top|chain|s0", "settings": {"uint_vec": {"CGA_UINT_VEC_MAC_ORIGINAL_WIDTHS": [12, 9], "CGA_UINT_VEC_MAC_INPUT_REGISTERS": [12, 0, 0]}}}
+        {"top|chain|s1", "settings": {"uint_vec": {"CGA_UINT_VEC_MAC_ORIGINAL_WIDTHS": [12, 9]}}}
+        {"top|chain|s1", "settings": {"uint_vec": {"CGA_UINT_VEC_MAC_ORIGINAL_WIDTHS": [12, 9], "CGA_UINT_VEC_MAC_INPUT_REGISTERS": [12, 0, 0]}}}
+        {{"from": [25, "DB_DATA_OUT", 0], "to": [26, 12, 0]},}
+        {{"from": [25, "DB_DATA_OUT", 0], "to": [26, 12, 0]}, {"from": [1, "DB_DATA_OUT", 0], "to": [25, "DB_CLOCK", 0]}, {"const": "vcc", "to": [25, "DB_CLOCK_ENABLE", 0]}, {"const": "gnd", "to": [25, "DB_CLEAR", 0]}, {"from": [2, "DB_DATA_OUT", 0], "to": [27, "DB_CLOCK", 0]}, {"const": "vcc", "to": [27, "DB_CLOCK_ENABLE", 0]}, {"const": "gnd", "to": [27, "DB_CLEAR", 0]},}}
+        {DSP multiplier atom "s1" (id 27): its operand (input port 12) is scanned from DSP multiplier atom "s0" (id 25) in the same DSP block, but the two register it on different clocks or clock enables; a Korrin DSP block clocks the links of a scan chain alike}
+    external_clock_path sundrav_extclk_from_an_open_counter pll_sundrav {
+        {{"enum": {"CGA_ENUM_PLL_EXTCLK_CNT_SRC": 1}}} {{"enum": {"CGA_ENUM_PLL_EXTCLK_CNT_SRC": 2}}}}
+        {PLL external clock output atom "extclk" (id 19): its source "Counter C2" (CGA_ENUM_PLL_EXTCLK_CNT_SRC, 2) names input port 3253\[2\], which is not connected}
+    velmorv_lvds_clocks velmorv_lvds_clock_from_a_clock_buffer pll_velmorv {
+        {{"from": [14, "DB_OPORT_CLOCK_OUT", 0], "to": [16, "DB_CLK0", 0]}}
+        {{"from": [10, "DB_DATA_OUT", 0], "to": [16, "DB_CLK0", 0]}}}
+        {LVDS receiver atom "rx0" (id 16): its LVDS clock (input port 33\[0\]) is driven by atom "gclk" (id 10);*}
+    clock_buffer_input sundrav_clock_buffer_tied_to_gnd pll_sundrav {
+        {{"const": "vcc", "to": [11, 69, 0]},} {{"const": "gnd", "to": [11, 69, 0]},}}
+        {atom "vcc_buf" (id 11): the clock buffer's clock input (input port 69\[0\]) is tied to GND; a clock buffer takes a routed clock or VCC}
+}
+
+foreach {rule name example edits message} $block_rule_cases {
+    check_refused_edits "$rule, $name" $name $example $edits $message
+}
+
+file delete -force $work
+finish "block rules"
