@@ -15,6 +15,12 @@
 #include "msgcore/msg_post.h"
 #include "settingsfile/cfg_settings.h"
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"asmgx_check_phfifo_bonded_connections",
+                                          "asmgx_pcs_bonding_debug_msgs"};
+} // namespace
+
 using namespace asmgx;
 
 namespace {

@@ -7,6 +7,12 @@
 #include "routenet/cdb_re_netlist.h"
 #include "settingsfile/cfg_settings.h"
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"asmgx_always_enable_input_buffer",
+                                          "hssi_skip_tx_cal_static_override"};
+} // namespace
+
 using namespace asmgx;
 
 namespace {

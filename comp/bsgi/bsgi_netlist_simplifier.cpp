@@ -7,6 +7,12 @@
 
 #include <cstdio>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"bsgi_remove_tied_off_io_buffers",
+                                          "bsgi_report_unconnected_input_ports"};
+} // namespace
+
 namespace {
 
 bool contains(const std::string& text, const char* part) {

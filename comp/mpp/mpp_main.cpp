@@ -1377,20 +1377,26 @@ void mpp_init_ram_atom(CDB_ATOM_NODE* atom, const std::vector<MPP_RAM_KIND_RECOR
 
     int target = 1;
     int block_type = CUT_RAM_UTIL::get_block_type(atom);
-    if (block_type == 3) {
+    auto it = std::find_if(records.begin(), records.end(),
+                           [block_type](const MPP_RAM_KIND_RECORD& r) { return r.kind_index == block_type; });
+    // A RAM mapped to a kind of block the part does not have (an M512 RAM on a part without small
+    // blocks) is placed as an automatic one: on the first kind that holds its slices.
+    const bool automatic = block_type == 3 || (it == records.end() && block_type >= 0 && block_type < 3);
+    if (automatic) {
         // Automatic: the first kind that holds the atom's slices.
+        bool found = false;
         for (const MPP_RAM_KIND_RECORD& record : records) {
             if (checker.get_num_basic_slices_in_ram(s_ram_elements[record.kind_index], slice, false, nullptr,
                                                     1) > 0) {
                 current = &record;
                 target = record.kind_index;
+                found = true;
                 break;
             }
         }
+        if (!found && block_type != 3)
+            MPP_IE("The block type specified on the RAM atom is not legal in the target device");
     } else {
-        auto it = std::find_if(records.begin(), records.end(), [block_type](const MPP_RAM_KIND_RECORD& r) {
-            return r.kind_index == block_type;
-        });
         if (it == records.end())
             MPP_IE("The block type specified on the RAM atom is not legal in the target device");
         current = &*it;

@@ -10,3 +10,9 @@
         if (!(cond))                                                                                         \
             MSG_INTERNAL_ERROR::report(#cond, "RPT", __FILE__, __LINE__);                                    \
     } while (0)
+// The same with the text the check is known by, where the code's condition reads otherwise.
+#define RPT_CHECK_TEXT(cond, text)                                                                           \
+    do {                                                                                                     \
+        if (!(cond))                                                                                         \
+            MSG_INTERNAL_ERROR::report((text), "RPT", __FILE__, __LINE__);                                   \
+    } while (0)

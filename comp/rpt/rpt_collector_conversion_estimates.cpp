@@ -35,6 +35,7 @@
 #include "netutil/cut_ram_util.h"
 #include "netutil/cut_rpt_ale_count.h"
 #include "netutil/cut_rpt_atom_locations.h"
+#include "netutil/cut_rpt_logic_stats.h"
 #include "netutil/cut_rpt_utility.h"
 #include "netutil/cut_util.h"
 #include "ramcheck/rutil_ram_checker.h"
@@ -50,6 +51,14 @@
 #include <functional>
 #include <set>
 #include <tuple>
+
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{
+    "drg_fxle_estimate_dump",   "fxiii_rev_drg_debug_dump",          "reverse_drg_logic_estimate_dump",
+    "rpt_calvex_dsg_dump",      "rpt_calvex_rev_drg_dump",           "rpt_dont_use_new_mlab_estimate",
+    "rpt_fixup_adder_estimate", "rpt_show_debug_calvex_lcell_stats", "test_rlx_drg"};
+} // namespace
 
 namespace {
 
@@ -192,8 +201,8 @@ bool is_trivial(const BDD_ZBDD& node) {
 int count_two_mux_fxles(const std::vector<BDD_ZBDD>& nodes) {
     std::map<int, int> position;
     for (std::size_t p = 0; p < nodes.size(); ++p) {
-        RPT_CHECK(!(nodes[p]).is_constant());
-        RPT_CHECK((nodes[p]).index() >= 0);
+        RPT_CHECK_TEXT(!(nodes[p]).is_constant(), "!((*node_iter).is_constant())");
+        RPT_CHECK_TEXT((nodes[p]).index() >= 0, "(*node_iter).index() >= 0");
         position[nodes[p].index()] = static_cast<int>(p);
     }
     const auto pos_of = [&](const BDD_ZBDD& node) {
@@ -823,7 +832,7 @@ int rpt_compute_fxle_count_for_grendal_lcell_ff(CDB_ATOM_NODE* lcell_ff, DEV_DEV
 int rpt_drg_estimate_fxle_count_for_lutram(RPT_DRG_DATA& data, CDB_ATOM_NODE* fxram_atom, unsigned data_width,
                                            DEV_DEVICE* dev) {
     RPT_CHECK(dev != 0);
-    RPT_CHECK(data.m_fx_basic_info != 0);
+    RPT_CHECK_TEXT(data.m_fx_basic_info != 0, "m_fx_basic_info != 0");
     RPT_CHECK(fxram_atom != 0);
     RPT_CHECK(fxram_atom->is_lutram());
     const CUT_RAM_MODE flags = CUT_RAM_UTIL::get_ram_mode(fxram_atom, 0);
@@ -892,7 +901,7 @@ int rpt_drg_estimate_fxle_count_for_mac_out(RPT_DRG_DATA& data, CDB_ATOM_NODE* m
     RPT_CHECK(dev != 0);
     RPT_CHECK(mac_out != 0);
     RPT_CHECK(mac_out->is_mac_out());
-    RPT_CHECK(data.m_fx_basic_info != 0);
+    RPT_CHECK_TEXT(data.m_fx_basic_info != 0, "m_fx_basic_info != 0");
     const DEV_ELEMENT_DESC* element = data.m_fx_basic_info->get_element_by_enum(282);
     if (element == nullptr)
         return 0;
@@ -901,7 +910,7 @@ int rpt_drg_estimate_fxle_count_for_mac_out(RPT_DRG_DATA& data, CDB_ATOM_NODE* m
     for (const DSP_RULE& r : DSP_RULES) {
         if (r.needs_legal && !mac_out->bit_is_legal(static_cast<CDB_ATOM_BITS_ENUM>(r.bit)))
             continue;
-        if (mac_out->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(r.bit)) && (r.width < 0 || r.width == width)) {
+        if (CUT_MAC_UTIL::has_mode_bit(mac_out, r.bit) && (r.width < 0 || r.width == width)) {
             rule = &r;
             break;
         }
@@ -946,7 +955,7 @@ int estimate_fxle_count_for_dsp(CDB_ATOM_NODE* atom, const DEV_FX_INFO* fx_info,
 }
 
 void rpt_drg_dump_dsp_cost_table(const RPT_DRG_DATA& data) {
-    RPT_CHECK(data.m_fx_basic_info != 0);
+    RPT_CHECK_TEXT(data.m_fx_basic_info != 0, "m_fx_basic_info != 0");
     const DEV_ELEMENT_DESC* element = data.m_fx_basic_info->get_element_by_enum(282);
     if (element == nullptr)
         return;
@@ -1712,7 +1721,7 @@ RPT_DRG_CALVEX_DATA::RPT_DRG_CALVEX_DATA()
 RPT_DRG_GUIDE::RPT_DRG_GUIDE(DEV_DEVICE* device, CMP_FACADE* facade, RPT_DEVICE_INFO* device_info) {
     m_data.m_facade = facade;
     m_data.m_basic_info = device != nullptr ? device->get_basic_info() : nullptr;
-    RPT_CHECK(m_data.m_basic_info != NULL);
+    RPT_CHECK_TEXT(m_data.m_basic_info != NULL, "m_basic_info != NULL");
     m_data.m_device_info = device_info;
     m_data.m_has_candidates = list_candidate_parts(device);
     if (!m_data.m_has_candidates)
@@ -1924,6 +1933,95 @@ void add_ram_block(const RAM_BLOCK_SEEN& block, COUNT* const (&counts)[3],
     *initialized[block.type] += block.initialized;
 }
 
+// The input and output pins of a netlist, bidirectional pins in both.
+std::pair<std::set<const CDB_ATOM_NODE*>, std::set<const CDB_ATOM_NODE*>>
+pin_directions(const CDB_ATOM_NETLIST* netlist) {
+    std::set<const CDB_ATOM_NODE*> inputs(netlist->get_input_nodes().begin(),
+                                          netlist->get_input_nodes().end());
+    std::set<const CDB_ATOM_NODE*> outputs(netlist->get_output_nodes().begin(),
+                                           netlist->get_output_nodes().end());
+    for (const CDB_ATOM_NODE* bidir : netlist->get_bidir_nodes()) {
+        inputs.insert(bidir);
+        outputs.insert(bidir);
+    }
+    return {inputs, outputs};
+}
+
+// The counters of the atom kinds that every guide's design walk counts alike (the DQ setting, the strobe
+// view and the pin rule differ by guide); a guide without a total PLL count leaves `plls` null.
+template <typename N> struct KIND_COUNTERS {
+    N* enhanced_plls;
+    N* fast_plls;
+    N* plls;
+    N* dlls;
+    N* receivers;
+    N* transmitters;
+    N* diff_inputs;
+    N* diff_outputs;
+    N* pci_pins;
+    N* dq_pins;
+    N* dqs_pins;
+    N* crc;
+    N* asmi;
+    N* remote_update;
+    N* jtag;
+    int dq_setting;
+    bool tavix_io = false; // the strobe read through the Tavix I/O view, else the Calvex one
+    // The forward guides: a strobe pin is no DQ pin, and neither is differential; the strobe is read
+    // through the generic test. The reverse guides let one pin add to several counts.
+    bool exclusive_pins = false;
+};
+
+// Counts a PLL, DLL, LVDS channel, pin or configuration block, the first kind that holds; false when
+// the atom is none of them.
+template <typename N>
+bool count_atom_kind(const CDB_ATOM_NODE* atom, const std::set<const CDB_ATOM_NODE*>& inputs,
+                     const std::set<const CDB_ATOM_NODE*>& outputs, const KIND_COUNTERS<N>& c) {
+    if (atom->is_pll()) {
+        const int pll_type = CUT_PLL_UTIL::get_pll_type(atom);
+        if (pll_type == 0)
+            ++*c.enhanced_plls;
+        else if (pll_type == 1)
+            ++*c.fast_plls;
+        else
+            RPT_FAIL("Unexpected PLL type encountered");
+        if (c.plls != nullptr)
+            ++*c.plls;
+    } else if (atom->is_dll()) {
+        ++*c.dlls;
+    } else if (atom->is_lvds_rx()) {
+        ++*c.receivers;
+    } else if (atom->is_lvds_tx()) {
+        ++*c.transmitters;
+    } else if (atom->is_pin()) {
+        bool differential = bool_setting(atom, 17) || bool_setting(atom, 18);
+        bool dq = bool_setting(atom, c.dq_setting);
+        bool dqs = c.exclusive_pins ? CUT_UTIL::is_dqs(atom)
+                   : c.tavix_io     ? CDB_ATOM_TVX_IO(atom).is_dqs()
+                                    : CDB_ATOM_CALVEX_IO(atom).is_dqs();
+        if (c.exclusive_pins) {
+            dq = dq && !dqs;
+            differential = differential && !dq && !dqs;
+        }
+        *c.diff_inputs += inputs.count(atom) != 0 && differential;
+        *c.diff_outputs += outputs.count(atom) != 0 && differential;
+        *c.pci_pins += atom->is_pci_io_enabled();
+        *c.dq_pins += dq;
+        *c.dqs_pins += dqs;
+    } else if (atom->has_role(CDB_ATOM_ROLE_CRC)) {
+        ++*c.crc; // counted in every guide: the candidate cell shows what the design needs of it
+    } else if (atom->has_role(CDB_ATOM_ROLE_ASMI)) {
+        ++*c.asmi;
+    } else if (atom->has_role(CDB_ATOM_ROLE_REMOTE_UPDATE)) {
+        ++*c.remote_update;
+    } else if (atom->has_role(CDB_ATOM_ROLE_JTAG)) {
+        ++*c.jtag;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void RPT_DRG_GUIDE::collect_design_counts(CDB_ATOM_NETLIST* netlist, DEV_FAMILY_ENUM family,
@@ -1978,14 +2076,13 @@ void RPT_DRG_GUIDE::collect_design_counts(CDB_ATOM_NETLIST* netlist, DEV_FAMILY_
             return lab == DEV_ILLEGAL_GLOBAL_ID ? -1 : static_cast<long>(lab);
         });
 
-    std::set<const CDB_ATOM_NODE*> inputs(netlist->get_input_nodes().begin(),
-                                          netlist->get_input_nodes().end());
-    std::set<const CDB_ATOM_NODE*> outputs(netlist->get_output_nodes().begin(),
-                                           netlist->get_output_nodes().end());
-    for (const CDB_ATOM_NODE* bidir : netlist->get_bidir_nodes()) {
-        inputs.insert(bidir);
-        outputs.insert(bidir);
-    }
+    const auto [inputs, outputs] = pin_directions(netlist);
+    KIND_COUNTERS<std::uint32_t> kinds{
+        &d.m_enhanced_plls, &d.m_fast_plls,     nullptr,          &d.m_dlls,
+        &d.m_receivers,     &d.m_transmitters,  &d.m_diff_inputs, &d.m_diff_outputs,
+        &d.m_pci_pins,      &d.m_dq_pins,       &d.m_dqs_pins,    &d.m_crc,
+        &d.m_asmi,          &d.m_remote_update, &d.m_jtag,        102};
+    kinds.exclusive_pins = true;
     int histogram[8] = {0};
     int hssi_adders = 0;
     int adder_cost = 3;
@@ -2005,7 +2102,7 @@ void RPT_DRG_GUIDE::collect_design_counts(CDB_ATOM_NETLIST* netlist, DEV_FAMILY_
                 rpt_compute_fxle_count_for_grendal_lcell_comb(table, atom, adder_cost));
             if (!CUT_LCELL_UTIL::atom_is_wire_lut(atom)) {
                 const int k = CUT_LCELL_UTIL::get_num_lut_inputs(atom);
-                RPT_CHECK(k >= 0 && k <= max_lut_inputs);
+                RPT_CHECK_TEXT(k >= 0 && k <= max_lut_inputs, "k>=0 && k<=max_lut_inputs");
                 if (CUT_LCELL_UTIL::atom_is_arithmetic_mode_lcell(atom))
                     ++hssi_adders;
                 else
@@ -2028,40 +2125,8 @@ void RPT_DRG_GUIDE::collect_design_counts(CDB_ATOM_NETLIST* netlist, DEV_FAMILY_
                 add_ram_block(
                     block, {&d.m_ram_type0_blocks, &d.m_ram_type1_blocks, &d.m_large_ram_blocks},
                     {&d.m_initialized_type0_blocks, &d.m_initialized_type1_blocks, &initialized_large});
-        } else if (atom->is_pll()) {
-            const int type = CUT_PLL_UTIL::get_pll_type(atom);
-            if (type == 1)
-                ++d.m_fast_plls;
-            else if (type == 0)
-                ++d.m_enhanced_plls;
-            else
-                RPT_FAIL("Unexpected PLL type encountered");
-        } else if (atom->is_dll()) {
-            ++d.m_dlls;
-        } else if (atom->is_lvds_rx()) {
-            ++d.m_receivers;
-        } else if (atom->is_lvds_tx()) {
-            ++d.m_transmitters;
-        } else if (atom->is_pin()) {
-            const bool dq_setting = bool_setting(atom, 102);
-            const bool differential = bool_setting(atom, 17) || bool_setting(atom, 18);
-            const bool dqs = CUT_UTIL::is_dqs(atom);
-            if (dqs)
-                ++d.m_dqs_pins;
-            else if (dq_setting)
-                ++d.m_dq_pins;
-            if (differential && !dqs && !dq_setting) {
-                if (inputs.count(atom) != 0)
-                    ++d.m_diff_inputs;
-                if (outputs.count(atom) != 0)
-                    ++d.m_diff_outputs;
-            }
-            if (atom->is_pci_io_enabled())
-                ++d.m_pci_pins;
-        } else if (atom->has_role(CDB_ATOM_ROLE_CRC)) {
-            ++d.m_crc;
-        } else if (atom->has_role(CDB_ATOM_ROLE_JTAG)) {
-            ++d.m_jtag;
+        } else if (count_atom_kind(atom, inputs, outputs, kinds)) {
+            // a PLL, DLL, LVDS channel, pin or configuration block
         } else if (atom->is_hssi_pcie_hip()) {
             ++d.m_hard_ip;
         } else if (is_transceiver_pll(atom)) {
@@ -2110,6 +2175,8 @@ void rpt_drg_write_rows(RDB_TABLE_OBJECT* table, const std::vector<RPT_DRG_ROW>&
         }
         if (row.label_of)
             cells[0] = row.label_of(row.label);
+        if (row.size_check != nullptr && cells.size() != colors.size())
+            RPT_FAIL(row.size_check);
         rpt_drg_add_colored_row(cells, colors, table);
     }
 }
@@ -2211,20 +2278,6 @@ std::pair<int, int> pll_kinds(const DEV_BASIC_INFO* basic_info) {
     return counts;
 }
 
-// The input and output pins of a netlist, bidirectional pins in both.
-std::pair<std::set<const CDB_ATOM_NODE*>, std::set<const CDB_ATOM_NODE*>>
-pin_directions(const CDB_ATOM_NETLIST* netlist) {
-    std::set<const CDB_ATOM_NODE*> inputs(netlist->get_input_nodes().begin(),
-                                          netlist->get_input_nodes().end());
-    std::set<const CDB_ATOM_NODE*> outputs(netlist->get_output_nodes().begin(),
-                                           netlist->get_output_nodes().end());
-    for (const CDB_ATOM_NODE* bidir : netlist->get_bidir_nodes()) {
-        inputs.insert(bidir);
-        outputs.insert(bidir);
-    }
-    return {inputs, outputs};
-}
-
 // A logic cell of the second kind: a logic cell that is not the combinational kind (counted with the
 // combinational cells, two adders each).
 bool is_adder_cell(const CDB_ATOM_NODE* atom) {
@@ -2241,63 +2294,6 @@ bool fx_cell_of(const CDB_ATOM_NODE* atom, const DEV_FX_INFO* fx_info, int* type
     *type = static_cast<int>(fx_info->get_cell_record_type(static_cast<int>(cell)));
     *blocks = fx_info->get_building_block_count(static_cast<int>(cell));
     return true;
-}
-
-// The counters of the atom kinds both reverse guides count alike (the DQ setting differs by family).
-struct KIND_COUNTERS {
-    std::int32_t* enhanced_plls;
-    std::int32_t* fast_plls;
-    std::int32_t* plls;
-    std::int32_t* dlls;
-    std::int32_t* receivers;
-    std::int32_t* transmitters;
-    std::int32_t* diff_inputs;
-    std::int32_t* diff_outputs;
-    std::int32_t* pci_pins;
-    std::int32_t* dq_pins;
-    std::int32_t* dqs_pins;
-    std::int32_t* crc;
-    std::int32_t* asmi;
-    std::int32_t* remote_update;
-    std::int32_t* jtag;
-    int dq_setting;
-    bool tavix_io = false; // the strobe read through the Tavix I/O view, else the Calvex one
-};
-
-// Counts a PLL, DLL, LVDS channel, pin or configuration block, the first kind that holds.
-void count_atom_kind(const CDB_ATOM_NODE* atom, const std::set<const CDB_ATOM_NODE*>& inputs,
-                     const std::set<const CDB_ATOM_NODE*>& outputs, const KIND_COUNTERS& c) {
-    if (atom->is_pll()) {
-        const int pll_type = CUT_PLL_UTIL::get_pll_type(atom);
-        if (pll_type == 0)
-            ++*c.enhanced_plls;
-        else if (pll_type == 1)
-            ++*c.fast_plls;
-        else
-            RPT_FAIL("Unexpected PLL type encountered");
-        ++*c.plls;
-    } else if (atom->is_dll()) {
-        ++*c.dlls;
-    } else if (atom->is_lvds_rx()) {
-        ++*c.receivers;
-    } else if (atom->is_lvds_tx()) {
-        ++*c.transmitters;
-    } else if (atom->is_pin()) {
-        const bool differential = bool_setting(atom, 17) || bool_setting(atom, 18);
-        *c.diff_inputs += inputs.count(atom) != 0 && differential;
-        *c.diff_outputs += outputs.count(atom) != 0 && differential;
-        *c.pci_pins += atom->is_pci_io_enabled();
-        *c.dq_pins += bool_setting(atom, c.dq_setting);
-        *c.dqs_pins += c.tavix_io ? CDB_ATOM_TVX_IO(atom).is_dqs() : CDB_ATOM_CALVEX_IO(atom).is_dqs();
-    } else if (atom->has_role(CDB_ATOM_ROLE_CRC)) {
-        ++*c.crc; // counted in both guides: the candidate cell shows what the design needs of it
-    } else if (atom->has_role(CDB_ATOM_ROLE_ASMI)) {
-        ++*c.asmi;
-    } else if (atom->has_role(CDB_ATOM_ROLE_REMOTE_UPDATE)) {
-        ++*c.remote_update;
-    } else if (atom->has_role(CDB_ATOM_ROLE_JTAG)) {
-        ++*c.jtag;
-    }
 }
 
 bool is_other_fx_record(int type) {
@@ -2353,14 +2349,16 @@ RPT_REV_DRG_DESIGN_COUNTS rpt_rev_drg_count_design_resources(const RPT_COLLECTOR
     const CUT_RAM_CHECKER_ATOM_PACKAGER packager;
     const RUTIL_SAC_RAM_PACKING_CHECKER checker(device->get_basic_info(), false);
     std::set<std::pair<int, ulong32>> ram_locations;
-    RPT_CHECK(CUT_RAM_UTIL::family_uses_cut_ram_util(collector.get_internal_device_family()));
+    RPT_CHECK_TEXT(CUT_RAM_UTIL::family_uses_cut_ram_util(collector.get_internal_device_family()),
+                   "CUT_RAM_UTIL::family_uses_cut_ram_util(m_internal_device_family)");
     const bool stats = cfg_is_on("rpt_show_debug_calvex_lcell_stats", false);
     rpt_debug("Begin counting resources used by Calvex device");
     const auto [inputs, outputs] = pin_directions(netlist);
-    const KIND_COUNTERS kinds{&d.epll_count,    &d.hpll_count,   &d.total_pll_count, &d.dll_count,
-                              &d.rx_count,      &d.tx_count,     &d.lvds_ipin_count, &d.lvds_opin_count,
-                              &d.pci_pin_count, &d.dq_pin_count, &d.dqs_pin_count,   &d.crc_count,
-                              &d.asmi_count,    &d.ru_count,     &d.jtag_count,      122};
+    const KIND_COUNTERS<std::int32_t> kinds{
+        &d.epll_count,    &d.hpll_count,   &d.total_pll_count, &d.dll_count,
+        &d.rx_count,      &d.tx_count,     &d.lvds_ipin_count, &d.lvds_opin_count,
+        &d.pci_pin_count, &d.dq_pin_count, &d.dqs_pin_count,   &d.crc_count,
+        &d.asmi_count,    &d.ru_count,     &d.jtag_count,      122};
     constexpr int max_lut_inputs = 7;
     for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
         RPT_CHECK(atom != NULL);
@@ -2405,7 +2403,7 @@ RPT_REV_DRG_DESIGN_COUNTS rpt_rev_drg_count_design_resources(const RPT_COLLECTOR
         }
         if (atom->is_lcell_comb() && !CUT_LCELL_UTIL::atom_is_wire_lut(atom)) {
             const int k = CUT_LCELL_UTIL::get_num_lut_inputs(atom);
-            RPT_CHECK(k >= 0 && k <= max_lut_inputs);
+            RPT_CHECK_TEXT(k >= 0 && k <= max_lut_inputs, "k>=0 && k<=max_lut_inputs");
             if (CUT_LCELL_UTIL::atom_is_arithmetic_mode_lcell(atom))
                 ++d.adder_count;
             else
@@ -2895,6 +2893,101 @@ void elapsed_lines(std::time_t start) {
               static_cast<int>(end), static_cast<int>(end - start));
 }
 
+// The FXIII reverse guide's debug dump of the design's totals.
+void dump_fxiii_design_totals(const RPT_FXIII_REV_DRG_COUNTS& d, const CDB_ATOM_NETLIST* netlist) {
+    std::int32_t by_cut = 0;
+    if (d.has_lutram)
+        rpt_debug("lutram found in design, estimated_alut_count_by_cut cannot be retrieved");
+    else
+        by_cut = CUT_RPT_ATOM_STATS(netlist, static_cast<DEV_FAMILY_ENUM>(51)).get_lut_count();
+    const std::int32_t x_comb = static_cast<std::int32_t>(
+        std::ceil(0.174346 * d.luts[3] + 0.354244 * d.luts[2] + 0.726902 * d.luts[4] + 1.233481 * d.luts[5] +
+                  2.337121 * d.luts[6]));
+    const std::pair<const char*, std::int64_t> totals[] = {
+        {"total FX device fxle_resource_count: %d", d.fxle_resource_count},
+        {"total fxle_buf_count: %d", d.buffer},
+        {"total fxle_comb_count: %d", d.comb},
+        {"total fxle_ff_count: %d", d.ff},
+        {"total fxle_dsp_count: %d", d.dsp},
+        {"total fxle_lutram_count: %d", d.lutram},
+        {"total estimated_alut_count: %d", d.aluts},
+        {"total estimated_alut_count_by_cut: %d", by_cut},
+        {"total X-Comb 2-6inputs: %d", x_comb},
+        {"total hssi_adders_count: %d", d.adder_weight},
+        {"total arithmetic_mode_lcell: %d", d.arithmetic_cells},
+        {"total lcell_hsadder: %d", d.adder_cells},
+        {"total register_count: %d", d.register_atoms},
+        {"total lutram_count: %d", d.lutram_atoms},
+        {"total total_pin_count: %d", d.user_pins},
+        {"total lvds_ipin_count: %d", d.diff_inputs},
+        {"total lvds_opin_count: %d", d.diff_outputs},
+        {"total pci_pin_count: %d", d.pci_pins},
+        {"total dq_pin_count: %d", d.dq_pins},
+        {"total dqs_pin_count: %d", d.dqs_pins},
+        {"total mram_count: %d", d.mram},
+        {"total meab_count: %d", d.meab},
+        {"total pll_count: %d", d.plls},
+        {"total epll_count: %d", d.enhanced_plls},
+        {"total fpll_count: %d", d.fast_plls},
+        {"total dll_count: %d", d.dlls},
+        {"total lvds_rx_count: %d", d.receivers},
+        {"total lvds_tx_count: %d", d.transmitters},
+        {"total crc_count: --", -1},
+        {"total asmi_count: %d", d.asmi},
+        {"total ru_count: --", -1},
+        {"total jtag_count: %d", d.jtag},
+        {"total total_oct_count: %d", d.termination},
+        {"total global_clock_count: %d", d.global_clocks},
+        {"total quadrant_clock_count: %d", d.quadrant_clocks},
+        {"total periphery_clock_count: %d", d.periphery_clocks},
+    };
+    for (const auto& [text, value] : totals)
+        rpt_debug(text, static_cast<int>(value));
+}
+
+// The FXIII reverse guide's debug lines that name a part.
+void dump_fxiii_part(DEV_PART_ENUM part) {
+    rpt_debug("Part name: %s", part_name(part).c_str());
+    rpt_debug("Device name: %s", device_name_of(part).c_str());
+    rpt_debug("Package name: %s", rpt_drg_get_package_text(part).c_str());
+}
+
+// The FXIII reverse guide's debug dump of what a candidate offers.
+void dump_fxiii_candidate(DEV_PART_ENUM part, const RPT_FXIII_REV_DRG_CANDIDATE& c, std::int32_t all_plls) {
+    dump_fxiii_part(part);
+    rpt_debug("Resources available in VLIII part %s", part_name(part).c_str());
+    const std::pair<const char*, std::int32_t> available[] = {
+        {"ALUT count available in VLIII part = %d", c.aluts},
+        {"register count available in VLIII part = %d", c.registers},
+        {"DSP block count available in VLIII part = %d", c.dsp},
+        {"MLAB count available in VLIII part = %d", c.mlabs},
+        {"User IO count available in VLIII part = %d", c.user_io},
+        {"LVDS input pin count available in VLIII part = %d", c.diff_inputs},
+        {"LVDS output pin count available in VLIII part = %d", c.diff_outputs},
+        {"PCI/PCI-X pin count available in VLIII part = %d", c.pci},
+        {"DQ pin count available in VLIII part = %d", c.dq},
+        {"DQS pin count available in VLIII part = %d", c.dqs},
+        {"MRAM count available in VLIII part = %d", c.mram},
+        {"MEAB count available in VLIII part = %d", c.meab},
+        {"Total PLL count available in VLIII part = %d", all_plls},
+        {"Enhanced PLL count available in VLIII part = %d", c.enhanced_plls},
+        {"Fast PLL count available in VLIII part = %d", c.fast_plls},
+        {"Total DLL count available in VLIII part = %d", c.dlls},
+        {"SERDES RX channel count available in VLIII part = %d", c.receivers},
+        {"SERDES TX channel count available in VLIII part = %d", c.transmitters},
+        {"Config CRC block count available in VLIII part = %d", c.crc},
+        {"Config ASMI block count available in VLIII part = %d", c.asmi},
+        {"Config RU block count available in VLIII part = %d", c.remote_update},
+        {"Config JTAG block count available in VLIII part = %d", c.jtag},
+        {"Impedance Control Block count available in VLIII part = %d", c.impedance},
+        {"Global Clock count available in VLIII part = %d", c.global_clocks},
+        {"Quadrant Clock count available in VLIII part = %d", c.quadrant_clocks},
+        {"Peripheray Clock count available in VLIII part = %d", c.periphery_clocks},
+    };
+    for (const auto& [text, value] : available)
+        rpt_debug(text, static_cast<int>(value));
+}
+
 } // namespace
 
 // ---- the FXIII reverse guide ----
@@ -2921,10 +3014,10 @@ RPT_FXIII_REV_DRG_COUNTS rpt_fxiii_rev_drg_count_design(const RPT_COLLECTOR& col
     d.fxle_resource_count = part_manager().get_lcell_count_of(basic_info->get_part_enum());
     d.user_pins = CUT_RPT_UTILITY::get_user_pins_used(netlist);
     const auto [inputs, outputs] = pin_directions(netlist);
-    const KIND_COUNTERS kinds{&d.enhanced_plls, &d.fast_plls,     &d.plls,        &d.dlls,
-                              &d.receivers,     &d.transmitters,  &d.diff_inputs, &d.diff_outputs,
-                              &d.pci_pins,      &d.dq_pins,       &d.dqs_pins,    &d.crc,
-                              &d.asmi,          &d.remote_update, &d.jtag,        102};
+    const KIND_COUNTERS<std::int32_t> kinds{
+        &d.enhanced_plls, &d.fast_plls,     &d.plls,     &d.dlls,    &d.receivers, &d.transmitters,
+        &d.diff_inputs,   &d.diff_outputs,  &d.pci_pins, &d.dq_pins, &d.dqs_pins,  &d.crc,
+        &d.asmi,          &d.remote_update, &d.jtag,     102};
     std::set<std::pair<int, ulong32>> ram_locations;
     constexpr int max_lut_inputs = 7;
     for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
@@ -2959,7 +3052,7 @@ RPT_FXIII_REV_DRG_COUNTS rpt_fxiii_rev_drg_count_design(const RPT_COLLECTOR& col
             d.adder_weight += 2;
         } else if (atom->is_lcell_comb() && !CUT_LCELL_UTIL::atom_is_wire_lut(atom)) {
             const int k = CUT_LCELL_UTIL::get_num_lut_inputs(atom);
-            RPT_CHECK(k >= 0 && k <= max_lut_inputs);
+            RPT_CHECK_TEXT(k >= 0 && k <= max_lut_inputs, "k>=0 && k<=max_lut_inputs");
             if (CUT_LCELL_UTIL::atom_is_arithmetic_mode_lcell(atom)) {
                 ++d.arithmetic_cells;
                 ++d.adder_weight;
@@ -3001,6 +3094,17 @@ RPT_FXIII_REV_DRG_COUNTS rpt_fxiii_rev_drg_count_design(const RPT_COLLECTOR& col
     counter.count_used_resources(const_cast<CDB_ATOM_NETLIST*>(netlist));
     d.termination = static_cast<std::int32_t>(counter.get_count_of(548));
     d.user_logic = d.comb + d.ff + d.dsp + d.buffer;
+    if (dump) {
+        rpt_debug("FXIII resource usage");
+        std::int64_t step = basic_info->is_valid_int_enum(48) ? basic_info->get_int_data(48) : 0;
+        rpt_debug("DEV_BASIC_INFO_INT_FXLE_USAGE_CONSTANT_FOR_REPORTING fxle_reserved_logic_count: %d",
+                  static_cast<int>(step));
+        if (basic_info->is_valid_int_enum(49)) {
+            step += basic_info->get_int_data(49) * static_cast<std::int64_t>(d.user_logic) / 100;
+            rpt_debug("DEV_BASIC_INFO_INT_FXLE_USAGE_MULTIPLIER_FOR_REPORTING fxle_reserved_logic_count: %d",
+                      static_cast<int>(step));
+        }
+    }
     d.reserved_logic = rpt_drg_reserved_logic(basic_info, d.user_logic, d.fxle_resource_count);
     const std::int32_t uncapped = rpt_drg_reserved_logic(basic_info, d.user_logic, INT64_MAX);
     if (uncapped != d.reserved_logic) {
@@ -3013,6 +3117,8 @@ RPT_FXIII_REV_DRG_COUNTS rpt_fxiii_rev_drg_count_design(const RPT_COLLECTOR& col
               d.total_logic);
     d.aluts = rpt_fxiii_rev_drg_estimate_alut_count(d);
     d.dsp_elements = CUT_RPT_UTILITY::get_dsp_mac_elements_used(netlist);
+    if (dump)
+        dump_fxiii_design_totals(d, netlist);
     rpt_debug("Done computing resource utilization in FXIII device");
     return d;
 }
@@ -3190,10 +3296,12 @@ RPT_DRG_ROW fxiii_row(FXIII_REV_STATE& s, const FX_ROW& row) {
 void rpt_fxiii_rev_drg_add_rows(RDB_TABLE_OBJECT* table, DEV_PART_ENUM design_part,
                                 const RPT_FXIII_REV_DRG_COUNTS& counts, RPT_REV_DRG_CANDIDATES& candidates,
                                 std::vector<int>& levels,
-                                const std::vector<RPT_FXIII_REV_DRG_CANDIDATE>& capacity) {
+                                const std::vector<RPT_FXIII_REV_DRG_CANDIDATE>& capacity, bool dump) {
     const std::size_t n = candidates.parts.size();
     FXIII_REV_STATE s{counts, capacity, candidates, levels};
     std::vector<RPT_DRG_ROW> rows = package_rows(design_part, candidates, RDB_TEMPERATURE_GRADE);
+    rows[0].size_check = "row_pack_vec.size() == row_pack_c_vec.size()";
+    rows[1].size_check = "row_temp_vec.size() == row_temp_c_vec.size()";
     for (const FX_ROW& row : FXIII_REV_ROWS)
         rows.push_back(fxiii_row(s, row));
     for (const FX_CLOCK_ROW& row : FXIII_REV_CLOCK_ROWS)
@@ -3222,6 +3330,12 @@ void rpt_fxiii_rev_drg_add_rows(RDB_TABLE_OBJECT* table, DEV_PART_ENUM design_pa
         compatibility.push_back(level == 0 ? RDB_HIGH : level == 1 ? RDB_MEDIUM : RDB_MC_NONE);
         colors.push_back(*LEVEL_FILL[level]);
     }
+    if (constraints.size() != n)
+        RPT_FAIL("row_pmc_vec.size() == row_pmc_c_vec.size()");
+    if (dump)
+        rpt_debug("Creating migration compatibility row");
+    if (compatibility.size() != colors.size())
+        RPT_FAIL("row_mc_vec.size() == row_mc_c_vec.size()");
     add_reverse_summary_rows(table, header, constraints, compatibility, colors);
 }
 
@@ -3339,8 +3453,16 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_rlx_reverse_device_resource_guide() {
     RPT_REV_DRG_CANDIDATES candidates;
     for (DEV_PART_ENUM p : path) {
         const bool enabled = contains(enabled_parts, p);
-        if (!admit_candidate(candidates, p, enabled))
+        if (dump) {
+            dump_fxiii_part(p);
+            if (enabled)
+                rpt_debug("migration to this VLIII part has been enabled by user: %s", part_name(p).c_str());
+        }
+        if (!admit_candidate(candidates, p, enabled)) {
+            if (dump)
+                rpt_debug("VLIII part %s already exists in list, so do nothing", part_name(p).c_str());
             continue;
+        }
         rpt_debug(enabled ? "found a VLIII part that is legal for migration, and enabled by the user: %s"
                           : "found a VLIII part that is legal for migration but not enabled by user: %s",
                   part_name(p).c_str());
@@ -3374,15 +3496,21 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_rlx_reverse_device_resource_guide() {
         rpt_debug("User IO count from part mgr available in VLIII part = %d",
                   static_cast<int>(pm.get_io_count_of(p)));
         capacity.push_back(rpt_fxiii_rev_drg_read_candidate(vliii_device, p));
+        if (dump)
+            dump_fxiii_candidate(p, capacity.back(), element_int2(vliii_device->get_basic_info(), 50));
     }
     DMGR_UTILITY::close_account(account);
     rpt_debug("Done extracting resources available in all VLIII parts to display");
     rpt_debug("Start constructing rows for reverse DRG table");
     if (dump)
         rpt_debug("Creating resources rows");
-    rpt_fxiii_rev_drg_add_rows(table, current, design, candidates, levels, capacity);
+    rpt_fxiii_rev_drg_add_rows(table, current, design, candidates, levels, capacity, dump);
     table->set_header(rpt_rev_drg_color_legend());
-    elapsed_lines(start);
+    rpt_debug("Done generating reverse device resource guide");
+    const std::time_t end = std::time(nullptr);
+    rpt_debug("FXIII Reverse DRG start time: %d", static_cast<int>(start));
+    rpt_debug("FXIII Reverse DRG end time: %d", static_cast<int>(end));
+    rpt_debug("FXIII Reverse DRG elapsed time: %d", static_cast<int>(end - start));
     return table;
 }
 
@@ -3398,7 +3526,8 @@ RPT_DRG_CALVEX_DESIGN_COUNTS rpt_drg_calvex_count_design(const RPT_COLLECTOR& co
     CDB_ATOM_NETLIST* netlist = collector.get_atom_netlist();
     if (netlist == nullptr)
         RPT_FAIL("m_atom_netlist != NULL");
-    RPT_CHECK(CUT_RAM_UTIL::family_uses_cut_ram_util(collector.get_internal_device_family()));
+    RPT_CHECK_TEXT(CUT_RAM_UTIL::family_uses_cut_ram_util(collector.get_internal_device_family()),
+                   "CUT_RAM_UTIL::family_uses_cut_ram_util(m_internal_device_family)");
     DEV_DEVICE* device = collector.get_dev_device();
     const DEV_FX_INFO* fx_info = device->get_fx_info();
     CUT_RPT_ATOM_LOCATIONS locations(netlist);
@@ -3417,10 +3546,10 @@ RPT_DRG_CALVEX_DESIGN_COUNTS rpt_drg_calvex_count_design(const RPT_COLLECTOR& co
     if (have_comb)
         d.comb_fxles = static_cast<std::int32_t>(stored);
     const auto [inputs, outputs] = pin_directions(netlist);
-    KIND_COUNTERS kinds{&d.enhanced_plls, &d.fast_plls,     &d.plls,        &d.dlls,
-                        &d.receivers,     &d.transmitters,  &d.diff_inputs, &d.diff_outputs,
-                        &d.pci_pins,      &d.dq_pins,       &d.dqs_pins,    &d.crc,
-                        &d.asmi,          &d.remote_update, &d.jtag,        122};
+    KIND_COUNTERS<std::int32_t> kinds{&d.enhanced_plls, &d.fast_plls,     &d.plls,        &d.dlls,
+                                      &d.receivers,     &d.transmitters,  &d.diff_inputs, &d.diff_outputs,
+                                      &d.pci_pins,      &d.dq_pins,       &d.dqs_pins,    &d.crc,
+                                      &d.asmi,          &d.remote_update, &d.jtag,        122};
     kinds.tavix_io = true;
     std::set<std::pair<int, ulong32>> ram_locations;
     for (CDB_ATOM_NODE* atom : netlist->get_node_list()) {

@@ -534,7 +534,7 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_io_bank_usage_table() {
         }
         const bool xcvr = m_cut_io != nullptr && m_cut_io->is_transceiver_bank(b);
         std::vector<std::string> row = {name, rpt_format_usage(used[k], available[k])};
-        RPT_CHECK(m_cdb_chip != 0);
+        RPT_CHECK_TEXT(m_cdb_chip != 0, "m_cdb_chip!=0");
         if (voltage_columns) {
             const DEV_VOLTAGE_ENUM vccio = vccio_of(b);
             row.push_back(vccio != NO_VOLTAGE && !xcvr ? voltage_text(vccio) : RDB_NONE);

@@ -67,10 +67,10 @@ RPT_IO_STANDARD_ROW* rpt_find_io_standard_row(RPT_IO_STANDARD_ROWS& rows, CDB_AT
     const std::string standard = rpt_get_pin_io_standard_text(atom);
     for (const auto& row : rows) {
         RPT_CHECK(row != NULL);
-        if (family == VREF_KEYED_FAMILY && row->io_standard == standard &&
-            row->vref == rpt_get_pin_vref_text(atom, VREF_KEYED_FAMILY))
-            return row.get();
-        if (family == STANDARD_KEYED_FAMILY && row->io_standard == standard)
+        // One row per standard (and, where pins carry a VREF group, per group) in every family: a row
+        // per pin would list one standard many times over.
+        if (row->io_standard == standard &&
+            (family != VREF_KEYED_FAMILY || row->vref == rpt_get_pin_vref_text(atom, VREF_KEYED_FAMILY)))
             return row.get();
     }
     rows.push_back(std::make_unique<RPT_IO_STANDARD_ROW>());
@@ -88,12 +88,9 @@ void rpt_count_io_standard_pin(CDB_ATOM_NODE* atom, RPT_IO_STANDARD_ROW* row, DE
         return;
     if (!row->key_set) {
         row->io_standard = standard;
-        if (family == VREF_KEYED_FAMILY) {
+        if (family == VREF_KEYED_FAMILY)
             row->vref = rpt_get_pin_vref_text(atom, VREF_KEYED_FAMILY);
-            row->key_set = true;
-        } else if (family == STANDARD_KEYED_FAMILY) {
-            row->key_set = true;
-        }
+        row->key_set = true;
     }
     const ulong32 location = atom->get_location_index();
     if (location == ZEN_ALL_ONES)
@@ -312,14 +309,14 @@ RDB_OBJECT* RPT_COLLECTOR::collect_tco_load_table() {
     bool descriptors_carry_loads = false;
     for (DEV_IO_STANDARD_ENUM standard : standards) {
         const DEV_IO_STANDARD_DESC* std_desc = pad_info->get_default_desc_for_io_standard(standard);
-        RPT_CHECK(std_desc != 0);
+        RPT_CHECK_TEXT(std_desc != 0, "std_desc!=0");
         descriptors_carry_loads = descriptors_carry_loads || std_desc->is_valid_int_enum(OUTPUT_LOAD_FIELD);
     }
     for (DEV_IO_STANDARD_ENUM standard : standards) {
         long32 load = 0;
         if (descriptors_carry_loads) {
             const DEV_IO_STANDARD_DESC* std_desc = pad_info->get_default_desc_for_io_standard(standard);
-            RPT_CHECK(std_desc != 0);
+            RPT_CHECK_TEXT(std_desc != 0, "std_desc!=0");
             load = std_desc->is_valid_int_enum(OUTPUT_LOAD_FIELD) ? std_desc->get_int_data(OUTPUT_LOAD_FIELD)
                                                                   : 0;
         } else {

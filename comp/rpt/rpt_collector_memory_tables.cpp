@@ -17,6 +17,7 @@
 #include "devicebase/dev_device.h"
 #include "devicebase/dev_die_info.h"
 #include "devicebase/dev_family_manager.h"
+#include "devicectl/dmgr_utility.h"
 #include "devicelocs/dloc_translator.h"
 #include "diegraph/dkrn_die_info.h"
 #include "gencore/gen_string.h"
@@ -225,7 +226,14 @@ std::string lutram_mode_text(const RAM_FLAGS& flags) {
 // ---- texts of a RAM atom ----
 
 std::string rpt_get_ram_type_text(const CDB_ATOM_NODE* atom) {
-    const int block_type = CUT_RAM_UTIL::get_block_type(atom);
+    int block_type = CUT_RAM_UTIL::get_block_type(atom);
+    // A RAM mapped to a kind of block the part lacks takes the kind device selection chose for it.
+    const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
+    const DEV_BASIC_INFO* basic = device != nullptr ? device->get_basic_info() : nullptr;
+    const int target = CUT_RAM_UTIL::get_target_block_type(atom);
+    if (block_type >= 0 && block_type <= 2 && target >= 0 && target <= 2 && basic != nullptr &&
+        basic->get_element_by_enum(static_cast<DEV_ELEMENT_ENUM>(BLOCK_ELEMENTS[block_type])) == nullptr)
+        block_type = target;
     if (block_type >= 0 && block_type <= 2)
         return rpt_get_element_name(static_cast<DEV_ELEMENT_ENUM>(BLOCK_ELEMENTS[block_type]));
     if (block_type != 3)
@@ -697,7 +705,7 @@ void rpt_memory_process_fxram_atom(const CDB_ATOM_NODE* atom, const std::string&
                 port->last_address = slice.get_last_address();
             }
         }
-        RPT_CHECK(curr_ram_row != NULL);
+        RPT_CHECK_TEXT(curr_ram_row != NULL, "curr_ram_row!=NULL");
         ++curr_ram_row->counts[COUNT_5];
         for (PORT_SHAPE* port : {&curr_ram_row->port_a, &curr_ram_row->port_b}) {
             if (port->depth == 0 && port->width == 0) {

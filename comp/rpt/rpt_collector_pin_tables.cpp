@@ -313,12 +313,24 @@ bool column_present(const PIN_COLUMN& column, const PIN_TABLE& t) {
     return (column.tables & t.kind) != 0 && (column.present == nullptr || column.present(t));
 }
 
+bool design_has_io_pads(const RPT_COLLECTOR& collector) {
+    const CDB_ATOM_NETLIST* netlist = collector.get_atom_netlist();
+    if (netlist == nullptr)
+        return false;
+    for (const CDB_ATOM_NODE* atom : netlist->get_node_list())
+        if (atom != nullptr && atom->is_pin() && atom->is_io_pad())
+            return true;
+    return false;
+}
+
 void evaluate_switches(PIN_TABLE& t) {
     for (int n = 10; n <= 21; ++n)
         t.flags[n] = t.collector.has_basic_info_bool(n);
     t.slew_column =
         t.pad_info == nullptr || !t.pad_info->is_valid_bool_enum(5) || t.pad_info->get_bool_data(5);
-    t.slew_table = rpt_io_standards_have_table(t.pad_info, 9);
+    // A design of I/O pads reads its slew rate as the output buffer's number, which a Yes/No column
+    // ("Slow Slew Rate") cannot show: the column is then titled as the number's.
+    t.slew_table = rpt_io_standards_have_table(t.pad_info, 9) || design_has_io_pads(t.collector);
     t.pre_emphasis_table = rpt_io_standards_have_table(t.pad_info, 13);
     t.differential_voltage_table = rpt_io_standards_have_table(t.pad_info, 14);
     if (t.flag(17)) {

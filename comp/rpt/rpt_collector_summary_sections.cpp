@@ -319,7 +319,10 @@ void RPT_COLLECTOR::add_alut_logic_utilization_rows(RDB_TABLE_OBJECT* table, int
         usage_row(table, RDB_TOTAL_LAB_REGISTERS, stats.get_lab_dff_count(), alut_capacity * 2);
     } else {
         usage_row(table, RDB_TOTAL_COMB_ALUTS, stats.get_total_used_alut_count(), alut_capacity);
-        usage_row(table, RDB_TOTAL_LAB_REGISTERS, stats.get_lab_dff_count(), alut_capacity);
+        // The device's LAB registers, as the register section below counts them: one summary shows
+        // one capacity for them.
+        usage_row(table, RDB_TOTAL_LAB_REGISTERS, stats.get_lab_dff_count(),
+                  CUT_RPT_UTILITY::get_dev_elements_available(ELEMENT_TAVIX_LAB_REGISTER));
     }
 
     spacer(table);

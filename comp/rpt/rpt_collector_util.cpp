@@ -160,7 +160,7 @@ const std::vector<ROW>& rows() {
     static const std::vector<ROW> s_rows = {
         {"get_rx_data_source_text",
          {K::RX_DESER},
-         {S_BOOL(CGA_BOOL_PMA_DIRECT)},
+         {S_BOOL(CGA_BOOL_PMA_DIRECT_DATAPATH)},
          FORM::WORDS,
          MUST,
          WRONG_KIND::ERROR,
@@ -372,7 +372,7 @@ const std::vector<ROW>& rows() {
         {"get_rx_ac_gain_text", {K::RX_BUF}, {S_UINT(CGA_UINT_RX_AC_GAIN)}, FORM::DECIMAL, OR_NA},
         {"get_tx_data_source_text",
          {K::TX_SER},
-         {S_BOOL(CGA_BOOL_PMA_DIRECT)},
+         {S_BOOL(CGA_BOOL_PMA_DIRECT_DATAPATH)},
          FORM::WORDS,
          MUST,
          WRONG_KIND::ERROR,

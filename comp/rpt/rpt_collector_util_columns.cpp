@@ -28,6 +28,11 @@
 #include <cstdint>
 #include <unordered_map>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"rpt_core_clock_slash_destionation"};
+} // namespace
+
 namespace {
 
 // ---------------------------------------------------------------------------------------------------------

@@ -26,6 +26,11 @@
 #include <map>
 #include <vector>
 
+// The named switches read in this file.
+namespace {
+const CFG_KNOWN_SWITCHES s_known_switches{"rpt_core_clock_slash_destionation"};
+} // namespace
+
 using namespace rpt_older_gxb;
 
 namespace {

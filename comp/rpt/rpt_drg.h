@@ -288,6 +288,8 @@ struct RPT_DRG_ROW {
     std::string design;
     std::function<RPT_DRG_CELL(std::size_t candidate)> cell_of;
     std::function<std::string(const std::string& label)> label_of;
+    // The internal error of a row whose texts and colours differ in number; none when null.
+    const char* size_check = nullptr;
 };
 
 // Adds the rows to the table in order, every candidate cell built candidate by candidate.
@@ -425,7 +427,8 @@ PLACEREPORT_EXPORT void rpt_fxiii_rev_drg_add_rows(RDB_TABLE_OBJECT* table, DEV_
                                                    const RPT_FXIII_REV_DRG_COUNTS& counts,
                                                    RPT_REV_DRG_CANDIDATES& candidates,
                                                    std::vector<int>& levels,
-                                                   const std::vector<RPT_FXIII_REV_DRG_CANDIDATE>& capacity);
+                                                   const std::vector<RPT_FXIII_REV_DRG_CANDIDATE>& capacity,
+                                                   bool dump = false);
 
 // ---- the Calvex forward guide ----
 

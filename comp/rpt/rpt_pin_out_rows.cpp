@@ -31,7 +31,8 @@
 
 // The named switches read in this file.
 namespace {
-const CFG_KNOWN_SWITCHES s_known_switches{"rpt_add_pin_prefixes", "rpt_config_only_restrictions_for_iobank"};
+const CFG_KNOWN_SWITCHES s_known_switches{"rpt_add_pin_prefixes", "rpt_config_only_restrictions_for_iobank",
+                                          "rpt_test-oct-config_usage"};
 } // namespace
 
 namespace {

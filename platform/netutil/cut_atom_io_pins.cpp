@@ -110,7 +110,9 @@ CDB_ATOM_NODE* CUT_ATOM_IO::get_in_reg_from_ibuf(const CDB_ATOM_NODE* ibuf) {
         return nullptr;
     for (auto it = ibuf->begin_oterm(); it != ibuf->end_oterm(); ++it)
         for (const CDB_ATOM_ITERM* iterm : (*it)->get_fanout())
-            if (iterm->get_my_node() != nullptr && is_register(iterm->get_my_node()))
+            // The input register takes the pin's data; a register the pin clocks or clears is none.
+            if (iterm->get_my_node() != nullptr && is_register(iterm->get_my_node()) &&
+                iterm->is_used_as(DB_DATA_IN))
                 return iterm->get_my_node();
     return nullptr;
 }

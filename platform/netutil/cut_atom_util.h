@@ -56,7 +56,7 @@ public:
     // is accepted for the callers' form.
     static CDB_ATOM_NODE* get_pma_from_transceiver_rx_pad(const CDB_ATOM_NODE* pad, bool* flag);
     static CDB_ATOM_NODE* get_pma_from_transceiver_tx_pad(const CDB_ATOM_NODE* pad, bool* flag);
-    // The register an input buffer feeds (the first register among its fan-out); null when none.
+    // The register an input buffer feeds at its data input (the first among its fan-out); null when none.
     static CDB_ATOM_NODE* get_in_reg_from_ibuf(const CDB_ATOM_NODE* ibuf);
     static CDB_ATOM_NODE* get_pseudo_diff_output_from_obuf(const CDB_ATOM_NODE* obuf);
     CDB_ATOM_NODE* get_partner_pin(const CDB_ATOM_NODE* pin) const;
@@ -89,8 +89,9 @@ public:
     // ---- pin-out answers (cut_atom_io_banks.cpp) ----
     // Whether the pin is reserved as that kind (2: a reserved pin of the pin-out file).
     bool is_reserved_pin(const CDB_ATOM_NODE* pin, int kind) const;
-    // The VCCIO voltage of an I/O bank: the chip entry's voltage of the bank, else its default I/O
-    // voltage (the chip entry of the action point's database entries; 0 without one).
+    // The VCCIO voltage of an I/O bank: the chip entry's voltage of the bank, else the level its placed
+    // pins' I/O standards need (its driving pins', else its inputs'), else the default I/O voltage (the
+    // chip entry of the action point's database entries; 0 without one).
     DEV_VOLTAGE_ENUM get_vccio_voltage_at_io_bank(int bank, const DEV_PKG_INFO* pkg_info,
                                                   const HDB_CMP_ACTION_PT_INSTANCE* cap) const;
     // The VREF voltage a VREF power pin carries: 1 (none); the stand-in keeps no VREF groups.

@@ -138,24 +138,44 @@ void CUT_MAC_UTIL::set_mac_block_uses_18_bit_elements(bool uses) {
     s_uses_18_bit_elements = uses;
 }
 
+namespace {
+
+// The atom bits that select a mac_out's mode, and the mode each selects.
+const struct {
+    int bit;
+    CUT_MAC_MODE_ENUM mode;
+} MODE_BITS[] = {{30, CUT_MAC_MODE_OUTPUT_ONLY},
+                 {31, CUT_MAC_MODE_ACCUMULATOR},
+                 {33, CUT_MAC_MODE_ONE_ADDER},
+                 {35, CUT_MAC_MODE_TWO_ADDERS},
+                 {37, CUT_MAC_MODE_36X36}};
+
+} // namespace
+
 CUT_MAC_MODE_ENUM CUT_MAC_UTIL::get_mode(const CDB_ATOM_NODE* atom) {
     if (atom == nullptr)
         return CUT_MAC_MODE_OUTPUT_ONLY;
     ulong32 mode = 0;
     if (settings().get_uint_data(atom, static_cast<CGA_UINT_DATA_ENUM>(CUT_MAC_SETTING_MODE), &mode))
         return static_cast<CUT_MAC_MODE_ENUM>(mode);
-    static const struct {
-        int bit;
-        CUT_MAC_MODE_ENUM mode;
-    } BITS[] = {{30, CUT_MAC_MODE_OUTPUT_ONLY},
-                {31, CUT_MAC_MODE_ACCUMULATOR},
-                {33, CUT_MAC_MODE_ONE_ADDER},
-                {35, CUT_MAC_MODE_TWO_ADDERS},
-                {37, CUT_MAC_MODE_36X36}};
-    for (const auto& row : BITS)
+    for (const auto& row : MODE_BITS)
         if (atom->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(row.bit)))
             return row.mode;
     return CUT_MAC_MODE_OUTPUT_ONLY;
+}
+
+bool CUT_MAC_UTIL::has_mode_bit(const CDB_ATOM_NODE* atom, int bit) {
+    if (atom == nullptr)
+        return false;
+    if (atom->test_bit(static_cast<CDB_ATOM_BITS_ENUM>(bit)))
+        return true;
+    ulong32 mode = 0;
+    if (!settings().get_uint_data(atom, static_cast<CGA_UINT_DATA_ENUM>(CUT_MAC_SETTING_MODE), &mode))
+        return false;
+    for (const auto& row : MODE_BITS)
+        if (row.bit == bit)
+            return static_cast<ulong32>(row.mode) == mode;
+    return false;
 }
 
 unsigned CUT_MAC_UTIL::get_base_width(const CDB_ATOM_NODE* atom) {

@@ -66,6 +66,9 @@ public:
     // The mode of a mac_out. Default: the mode its atom bits select (30 output only, 31 accumulator, 33 one
     // adder, 35 two adders, 37 36 x 36), else output only.
     static CUT_MAC_MODE_ENUM get_mode(const CDB_ATOM_NODE* atom);
+    // Whether a mac_out selects the mode of one of those bits: the bit is set, or the mode setting names
+    // that bit's mode (a mode given by the setting alone reads as its bit).
+    static bool has_mode_bit(const CDB_ATOM_NODE* atom, int bit);
     // The base width of a multiplier. Default: 9 when neither data input (ports 12 and 13) has a bit at
     // index 9 or above, else 18.
     static unsigned get_base_width(const CDB_ATOM_NODE* atom);

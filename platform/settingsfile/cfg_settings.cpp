@@ -134,10 +134,9 @@ namespace {
 // The system's libraries that read named switches. A process loads only its own tool's (the fitter's or
 // the assembler's), and one settings file serves both, so a name this process does not know is looked
 // up in the others' declarations (their libraries are loaded for it) before it is called unknown.
-const char* const SWITCH_READER_LIBRARIES[] = {"classicflow",     "placereport", "partpick", "placeflow",
-                                               "placeflow_state", "flowreport",  "bitscore", "bitsio",
-                                               "bitsram",         "bitsxcvr",    "bitsdsp",  "bitspll",
-                                               "bitsnext"};
+const char* const SWITCH_READER_LIBRARIES[] = {
+    "classicflow", "placereport", "partpick", "placeflow", "placeflow_state", "flowreport", "bitscore",
+    "bitsio",      "bitsram",     "bitsxcvr", "bitsdsp",   "bitspll",         "bitsnext",   "blockimport"};
 
 bool known_anywhere(const std::string& name) {
     static bool s_all_loaded = false;

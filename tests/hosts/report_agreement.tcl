@@ -5,7 +5,12 @@
 # one bank agree on its VCCIO level; every shipped example's summary counts the DSP elements and
 # macrocells its panels and netlist hold, its device resource guide the termination blocks and transceiver
 # PMAs and PCSs of the netlist, and names every element it lists; its pin tables, .pin file and
-# I/O Bank Usage agree, and the .pin file gives VCCINT its voltage.
+# I/O Bank Usage agree, and the .pin file gives VCCINT its voltage; I/O Standard Usage lists each standard
+# once, every bank that drives outputs is powered at their level in I/O Bank Usage and the .pin file's
+# legend, Yes/No columns hold Yes or No, and a clock pin's fan-out is what it drives; every guide example
+# reports its guide, whose design column counts the design's pins, PLLs, RAM blocks and configuration
+# blocks (the ASMI and remote-update blocks of a changed copy included); an RLX III design with an M512 RAM
+# and the reverse guide on fits; a PMA-direct serializer reads "PMA".
 # Usage: tclsh report_agreement.tcl <library folder> <zen_project_info> <zen_gen_project>
 source [file join [file dirname [info script]] host_fixture.tcl]
 set fit_script [file join $root scripts fit_sample.tcl]
@@ -334,6 +339,54 @@ proc check_pins_agree {example report pin_text} {
     foreach bank [dict keys $in_bank] {
         expect "$example: I/O Bank Usage lists bank $bank of a placed pin" {$bank in $listed}
     }
+    # Each standard has one row of I/O Standard Usage, and it is a standard of the placed pins.
+    set standards [dict values [dict map {key row} $pin_rows {lindex $row 2}]]
+    set usage_rows [lrange [table_rows $report "I/O Standard Usage"] 1 end]
+    set listed_standards {}
+    foreach row $usage_rows {
+        set standard [lindex $row 0]
+        expect "$example: I/O Standard Usage lists $standard once" {$standard ni $listed_standards}
+        expect "$example: I/O Standard Usage's $standard is a placed pin's" {$standard in $standards}
+        lappend listed_standards $standard
+    }
+
+    # A bank's VCCIO is the level of the output pins placed in it, in I/O Bank Usage and the legend.
+    set levels {}
+    set rows [table_rows $report "Output Pins"]
+    foreach row [lrange $rows 1 end] {
+        if {[regexp {^([0-9.]+)[- ]V} [column_of $rows $row "I/O Standard"] -> level]} {
+            dict set levels [column_of $rows $row "I/O Bank"] ${level}V
+        }
+    }
+    foreach row [lrange $banks 1 end] {
+        set bank [lindex $row 0]
+        set vccio [column_of $banks $row "VCCIO Voltage"]
+        if {[dict exists $levels $bank] && $vccio ne ""} {
+            expect "$example: bank $bank of [dict get $levels $bank] outputs reads VCCIO $vccio" \
+                {$vccio eq [dict get $levels $bank]}
+        }
+    }
+    foreach {-> bank voltage} [regexp -all -inline {\n --\t+Bank ([^:]+):\t+([^\n]*)} $pin_text] {
+        if {[dict exists $levels $bank]} {
+            expect "$example: the .pin legend powers bank $bank at its outputs' level ($voltage)" \
+                {$voltage eq [dict get $levels $bank]}
+        }
+    }
+
+    # Columns of Yes/No words hold nothing else.
+    foreach table {"Input Pins" "Output Pins" "Bidir Pins"} {
+        set rows [table_rows $report $table]
+        foreach column {"Slow Slew Rate" "Open Drain" "TRI Primitive" "Bus Hold" "Weak Pull Up"} {
+            if {[lsearch -exact [lindex $rows 0] $column] < 0} {
+                continue
+            }
+            foreach row [lrange $rows 1 end] {
+                set cell [column_of $rows $row $column]
+                expect "$example: $table's $column reads Yes or No ($cell)" {$cell in {Yes No}}
+            }
+        }
+    }
+
     set legend ""
     regexp {VCCINT +: Dedicated power pin, which MUST be connected to VCC +\(([^)]*)\)} $pin_text -> legend
     set supplies 0
@@ -348,6 +401,74 @@ proc check_pins_agree {example report pin_text} {
         }
     }
     expect "$example: the .pin file lists VCCINT" {$supplies > 0}
+}
+
+# The device resource guides a report can hold; every guide example holds one.
+set guide_tables {"Fixara Device Resource Guide" "Fixara II Device Resource Guide" "Tavix Device Resource Guide"
+    "Velmor III Device Resource Guide"}
+
+# The count in the design's column of the guide row "-- label" below the section row `section`; "" when
+# the guide has no such row.
+proc guide_count {rows section label} {
+    set inside 0
+    foreach row $rows {
+        set name [lindex $row 0]
+        if {![string match "-- *" $name]} {
+            set inside [expr {$name eq $section}]
+        } elseif {$inside && [string range $name 3 end] eq $label} {
+            set cell [lindex $row 1]
+            return [expr {$cell eq "None" ? 0 : [used_of $cell]}]
+        }
+    }
+    return ""
+}
+
+# The number of atoms of the type in a project's text.
+proc atoms_of {text type} {
+    return [regexp -all "\"type\": \"$type\"" $text]
+}
+
+# A guide example reports its guide, and the design column of any guide counts what the design holds:
+# its pins, PLLs, RAM blocks (one block each in these designs) and configuration blocks.
+proc check_guide_counts {example report text} {
+    global guide_tables
+    set rows {}
+    foreach name $guide_tables {
+        set found [table_rows $report $name]
+        if {[llength $found] > 1} {
+            set rows $found
+        }
+    }
+    if {[string match guide_* $example]} {
+        expect "$example: the report holds its device resource guide" {[llength $rows] > 1}
+    }
+    if {[llength $rows] < 2} {
+        return
+    }
+    expect "$example: the guide counts the design's pins" \
+        {[guide_count $rows Pins Total] == [atoms_of $text CDB_ATOM_PIN]}
+    set plls [expr {[guide_count $rows PLLs Enhanced] + [guide_count $rows PLLs Fast]}]
+    expect "$example: the guide counts the design's PLLs ($plls)" {$plls == [atoms_of $text CDB_ATOM_PLL]}
+    set blocks 0
+    set inside 0
+    foreach row $rows {
+        set name [lindex $row 0]
+        if {![string match "-- *" $name]} {
+            set inside [expr {$name eq "Memory blocks"}]
+        } elseif {$inside} {
+            incr blocks [used_of [lindex $row 1]]
+        }
+    }
+    expect "$example: the guide counts the design's RAM blocks ($blocks)" \
+        {$blocks == [atoms_of $text CDB_ATOM_RAM]}
+    foreach {label type} {ASMI CDB_ATOM_ASMI "Remote update" CDB_ATOM_REMOTE_UPDATE JTAG CDB_ATOM_JTAG
+        CRC CDB_ATOM_CRC} {
+        set count [guide_count $rows "Configuration blocks" $label]
+        if {$count ne ""} {
+            expect "$example: the guide counts the design's $label blocks ($count)" \
+                {$count == [atoms_of $text $type]}
+        }
+    }
 }
 
 # Example, whether its summary lists a DSP count, and the usage-summary label of that count.
@@ -411,6 +532,14 @@ foreach project [lsort [glob -directory [file join $root examples] */project.jso
         }
     }
 
+    check_guide_counts $example $report $text
+
+    # A serializer whose data pass between the PMA and the core reads so.
+    if {[regexp {"CGA_BOOL_PMA_DIRECT_DATAPATH": true} $text]} {
+        expect "$example: the PMA-direct serializer's data come from the core" \
+            {[regexp {\| +-- Transmitter Data Source +\| Core +\|} $report]}
+    }
+
     expect "$example: every element the report lists has its name" \
         {[string first "<name not available>" $report] < 0}
 
@@ -420,6 +549,98 @@ foreach project [lsort [glob -directory [file join $root examples] */project.jso
         check_pins_agree $example $report [read_file [lindex $pin_files 0]]
     }
 }
+
+# ---- changed copies of the examples ----
+
+# A copy of an example with its project text changed by the string map; its folder.
+proc changed_example {example name map} {
+    global root work
+    set folder [file join $work $name]
+    file copy [file join $root examples $example] $folder
+    write_file [file join $folder project.json] \
+        [string map $map [read_file [file join $folder project.json]]]
+    return $folder
+}
+
+# The Velmor IV guide example with an ASMI and a remote-update block: its guide counts both.
+set blocks {"atoms": [
+    {"id": 900, "type": "CDB_ATOM_ASMI", "name": "asmi", "hpath": "top|asmi"},
+    {"id": 901, "type": "CDB_ATOM_REMOTE_UPDATE", "name": "ru", "hpath": "top|ru"},}
+set folder [changed_example guide_velmoriv guide_config_blocks [list {"atoms": [} $blocks]]
+lassign [fit $folder] status output
+expect "guide_velmoriv with configuration blocks fits" {$status == 0}
+if {$status == 0} {
+    set text [read_file [file join $folder project.json]]
+    set report [read_file [file join $folder output guide_velmoriv.fit.rpt]]
+    set rows [table_rows $report "Fixara Device Resource Guide"]
+    expect "the guide counts the ASMI block" {[guide_count $rows "Configuration blocks" ASMI] == 1}
+    expect "the guide counts the remote-update block" \
+        {[guide_count $rows "Configuration blocks" "Remote update"] == 1}
+    check_guide_counts guide_velmoriv $report $text
+} else {
+    puts $output
+}
+
+# The same example's DSP output with its mode given by CGA_UINT_MAC_MODE alone (no mode bits): the guide
+# prices it as it prices the one with the bit.
+proc dsp_fxles {folder} {
+    lassign [fit_debug $folder] status output
+    set fxles ""
+    regexp {\*\*\*\*\*\*FXLE Count from DSP: ([0-9]+)} $output -> fxles
+    return $fxles
+}
+proc fit_debug {folder} {
+    global tclsh fit_script libdir
+    return [run_host $tclsh $fit_script $libdir $folder -debug]
+}
+set with_bit [dsp_fxles [changed_example guide_velmoriv dsp_with_bit {}]]
+set mode_alone [dsp_fxles [changed_example guide_velmoriv dsp_mode_alone [list {"bits": [30],} ""]]]
+expect "the guide prices the DSP output with its mode bit ($with_bit FXLEs)" {$with_bit ne "" && $with_bit > 0}
+expect "and the same output with its mode given by its setting alone ($mode_alone)" {$mode_alone eq $with_bit}
+
+# The RLX III guide example with an M512 RAM and the reverse guide on: the part has no small blocks, so
+# the RAM takes an M4K block, the fit succeeds and the guide counts the block.
+set ram {"atoms": [
+    {"id": 900, "type": "CDB_ATOM_RAM", "name": "buffer", "hpath": "top|mem|buffer",
+     "ram": {"block": "M512", "ports": {"a": {"flags": [4], "first": 0, "last": 31, "width": 4}}}},}
+set folder [changed_example guide_rlxiii guide_rlxiii_m512 [list {"atoms": [} $ram]]
+lassign [fit $folder] status output
+expect "an RLX III design with an M512 RAM and the reverse guide fits" {$status == 0}
+if {$status == 0} {
+    set report [read_file [file join $folder output guide_rlxiii.fit.rpt]]
+    set rows [table_rows $report "Velmor III Device Resource Guide"]
+    expect "its guide counts the RAM's M4K block" {[guide_count $rows "Memory blocks" M4K/M9K] == 1}
+    check_guide_counts guide_rlxiii $report [read_file [file join $folder project.json]]
+    set rams [table_rows $report "Fitter RAM Summary"]
+    expect "the RAM Summary gives the RAM the block it takes" \
+        {[column_of $rams [lindex $rams 1] Type] eq "M4K block"}
+} else {
+    puts $output
+}
+
+# A clock pin that clocks four registers: four fan-outs, none of them through an input register.
+set atoms [list [pin 1 clk input "2.5 V"] [pin 2 d input "2.5 V"]]
+set connections {}
+foreach n {0 1 2 3} {
+    set id [expr {10 + $n}]
+    lappend atoms "\{\"id\": $id, \"type\": \"CDB_ATOM_LCELL_FF\", \"name\": \"r$n\", \"hpath\": \"top|r$n\"\}"
+    lappend atoms [pin [expr {20 + $n}] q$n output "2.5 V"]
+    lappend connections "\{\"from\": \[1, \"DB_DATA_OUT\", 0\], \"to\": \[$id, \"DB_CLK\", 0\]\}"
+    lappend connections "\{\"from\": \[2, \"DB_DATA_OUT\", 0\], \"to\": \[$id, \"DB_DATA_IN\", 0\]\}"
+    lappend connections "\{\"from\": \[$id, \"DB_REG_OUT\", 0\], \"to\": \[[expr {20 + $n}], \"DB_DATA_IN\", 0\]\}"
+}
+set folder [small_project [file join $work clock_fanout] [join $atoms ,\n] [join $connections ,\n]]
+lassign [fit $folder] status output
+expect "the clocked registers fit" {$status == 0}
+set rows [table_rows [read_file [file join $folder output clock_fanout.fit.rpt]] "Input Pins"]
+foreach row [lrange $rows 1 end] {
+    if {[lindex $row 0] eq "clk"} {
+        set comb [column_of $rows $row "Combinational Fan-Out"]
+        set registered [column_of $rows $row "Registered Fan-Out"]
+    }
+}
+expect "the clock pin's fan-out is the four clocks it drives" {[info exists comb] && $comb == 4}
+expect "none of them through an input register" {[info exists registered] && $registered == 0}
 
 file delete -force $work
 finish "report agreement"

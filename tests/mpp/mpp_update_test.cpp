@@ -277,7 +277,7 @@ TEST_F(MPP_UPDATE_TEST, ram_atoms_get_their_target_block_type_and_port_widths) {
     }
 }
 
-TEST_F(MPP_UPDATE_TEST, ram_atoms_that_are_left_alone_or_illegal) {
+TEST_F(MPP_UPDATE_TEST, ram_atoms_left_alone_and_a_kind_the_part_lacks_replaced_by_one_that_holds_the_ram) {
     compile(SUNDRA_V, SU10F256C6, "SU10F256C6");
     CDB_ATOM_NODE* kept = b().add_atom(10, "kept");
     b().set_bit(kept, 46);
@@ -285,10 +285,11 @@ TEST_F(MPP_UPDATE_TEST, ram_atoms_that_are_left_alone_or_illegal) {
     EXPECT_EQ(CUT_RAM_UTIL::get_target_block_type(kept), -1);
 
     CDB_ATOM_NODE* mram = b().add_atom(10, "mram");
-    CUT_RAM_UTIL::set_block_type(mram, 2); // the smaller device has no kind 2
-    EXPECT_INTERNAL_ERROR(MPP_MAIN_UTIL::init_ram_atoms(&chip()),
-                          "The block type specified on the RAM atom is not legal in the target device",
-                          "MPP");
+    CUT_RAM_UTIL::set_block_type(mram, 2); // the smaller device has no kind 2: the RAM takes one it has
+    MPP_MAIN_UTIL::init_ram_atoms(&chip());
+    EXPECT_GE(CUT_RAM_UTIL::get_target_block_type(mram), 0);
+    EXPECT_LT(CUT_RAM_UTIL::get_target_block_type(mram), 2);
+    CUT_RAM_UTIL::set_target_block_type(mram, -1);
     CUT_RAM_UTIL::set_family_uses_cut_ram_util(SUNDRA_V, false);
     MPP_MAIN_UTIL::init_ram_atoms(&chip());
     EXPECT_EQ(CUT_RAM_UTIL::get_target_block_type(mram), -1);

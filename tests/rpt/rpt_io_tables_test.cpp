@@ -163,7 +163,9 @@ protected:
     }
 };
 
-TEST_F(IO_STANDARD_TEST, rows_are_keyed_by_standard_and_vref_in_family_37_by_standard_in_56_else_per_pin) {
+// Every family keys its rows by the standard (family 37 by the VREF group too): a row per pin would list
+// one standard as often as it has pins.
+TEST_F(IO_STANDARD_TEST, rows_are_keyed_by_standard_and_vref_in_family_37_by_standard_in_every_other) {
     CDB_ATOM_NODE* a = pin("a", PD::PIN_INPUT, 0);
     CDB_ATOM_NODE* b = pin("b", PD::PIN_INPUT, 2);
     pin("c", PD::PIN_INPUT, 3);
@@ -184,12 +186,7 @@ TEST_F(IO_STANDARD_TEST, rows_are_keyed_by_standard_and_vref_in_family_37_by_sta
     const std::multiset<std::vector<std::string>> expected37 = {
         {s, RDB_VREFA, "0", "1", "0", "1"}, {s, RDB_VREFB, "0", "0", "1", "1"}, {s, "-", "1", "0", "0", "1"}};
     EXPECT_EQ(rows, expected37);
-    const ROWS per_pin = standard_panel(static_cast<int>(FAMILY));
-    EXPECT_EQ(per_pin.size(), 4u);
-    for (std::size_t i = 1; i < per_pin.size(); ++i) {
-        EXPECT_EQ(per_pin[i][1], RDB_NO_SLACK_VAL);
-        EXPECT_EQ(per_pin[i][5], "1");
-    }
+    EXPECT_EQ(standard_panel(static_cast<int>(FAMILY)), merged);
 }
 
 TEST_F(IO_STANDARD_TEST, no_counted_pin_or_no_group_counts_give_no_table) {

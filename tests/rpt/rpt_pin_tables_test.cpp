@@ -80,11 +80,12 @@ TEST_F(PIN_TABLE_TEST, ColumnsFollowTheDeviceCapabilitiesAndEveryRowMatchesItsHe
          },
          {RDB_TBLHDR_PIN_NAME, RDB_TBLHDR_PIN_ID, RDB_BANK_ID, LOC13, LOC14, RDB_TBLHDR_COMBINATIONAL_FANOUT,
           RDB_TBLHDR_REGISTERED_FANOUT, RDB_TBLHDR_GLOBAL, RDB_IO_STANDARD, RDB_TBLHDR_LOCATION_ASSIGNED_BY},
+         // The I/O pads' slew rate is their output buffer's number: the column is not a Yes/No one.
          {RDB_TBLHDR_PIN_NAME, RDB_TBLHDR_PIN_ID, RDB_BANK_ID, LOC13, LOC14, RDB_TBLHDR_OUTPUT_REG,
-          RDB_TBLHDR_SLOW_SLEW_RATE, RDB_OPEN_DRAIN, "TRI Primitive", RDB_IO_STANDARD,
+          RDB_TBLHDR_SLEW_RATE, RDB_OPEN_DRAIN, "TRI Primitive", RDB_IO_STANDARD,
           RDB_TBLHDR_LOCATION_ASSIGNED_BY, RDB_TBLHDR_OUTPUT_ENABLE_SOURCE, RDB_TBLHDR_OUTPUT_ENABLE_GROUP},
          {RDB_TBLHDR_PIN_NAME, RDB_TBLHDR_PIN_ID, RDB_BANK_ID, LOC13, LOC14, RDB_TBLHDR_COMBINATIONAL_FANOUT,
-          RDB_TBLHDR_REGISTERED_FANOUT, RDB_TBLHDR_GLOBAL, RDB_TBLHDR_OUTPUT_REG, RDB_TBLHDR_SLOW_SLEW_RATE,
+          RDB_TBLHDR_REGISTERED_FANOUT, RDB_TBLHDR_GLOBAL, RDB_TBLHDR_OUTPUT_REG, RDB_TBLHDR_SLEW_RATE,
           RDB_OPEN_DRAIN, RDB_IO_STANDARD, RDB_TBLHDR_LOCATION_ASSIGNED_BY, RDB_TBLE_HDR_LOAD,
           RDB_TBLHDR_OUTPUT_ENABLE_SOURCE, RDB_TBLHDR_OUTPUT_ENABLE_GROUP}},
         {"every capability, termination control block",
@@ -398,7 +399,12 @@ TEST_F(PIN_TABLE_TEST, FanOutOfAnInputPadLooksThroughWiresAndSkipsDelayChainsAnd
     connect(ibuf, 114, wire, 0);
     connect(wire, 3, atom(LCELL_COMB, "c2"), 0);
     connect(wire, 3, atom(LCELL_COMB, "c3"), 1);
-    connect(ibuf, 114, reg, 0);
+    // A register the pin drives at another input than its data (a clock, a clear) is no input
+    // register: the input register is the one fed at its data input.
+    CDB_ATOM_NODE* clocked = atom(FF, "clocked");
+    connect(ibuf, 114, clocked, 0);
+    connect(clocked, 10, atom(LCELL_COMB, "k1"), 0);
+    connect(ibuf, 114, reg, 19);
     connect(ibuf, 114, atom(20, "chain"), 19);
     connect(ibuf, 114, atom(16, "ddio"), 19);
     connect(reg, 10, atom(LCELL_COMB, "r1"), 0);
@@ -410,7 +416,7 @@ TEST_F(PIN_TABLE_TEST, FanOutOfAnInputPadLooksThroughWiresAndSkipsDelayChainsAnd
     connect(loop_a, 3, loop_b, 0);
     connect(loop_b, 3, loop_a, 1);
 
-    EXPECT_EQ(rpt_get_pin_combinational_fanout(pad), "4"); // c1, c2, c3 and the register
+    EXPECT_EQ(rpt_get_pin_combinational_fanout(pad), "5"); // c1, c2, c3 and the two registers
     EXPECT_EQ(rpt_get_pin_registered_fanout(pad), "2");    // r1 and r2 behind the input register
 
     CUT_ATOM_IO::pin_data(pad).buffers_shared = true;

@@ -51,7 +51,7 @@ struct CASE {
 const bool MUST = true, OR_NA = false;
 
 const CASE s_cases[] = {
-    {M(get_rx_data_source_text), RX_DESER, BOOL(CGA_BOOL_PMA_DIRECT), 1, nullptr, "PMA", MUST},
+    {M(get_rx_data_source_text), RX_DESER, BOOL(CGA_BOOL_PMA_DIRECT_DATAPATH), 1, nullptr, "PMA", MUST},
     {M(get_pcs_protocol_mode_text), RX_8G_PCS, ENUM(CGA_ENUM_HD_PCS8G_DIGI_RX_PROT_MODE), 10, nullptr,
      "pipe_g3", MUST},
     {M(get_pcs_protocol_mode_text), TX_10G_PCS, ENUM(CGA_ENUM_HD_PCS10G_TX_CHNL_PROT_MODE), 1, nullptr,
@@ -182,7 +182,7 @@ const CASE s_cases[] = {
     {M(get_c_counter_ph_mux_prst_text), COUNTER, INT(CGA_INT_C_CNT_PH_MUX_PRST), 3, nullptr, "3", MUST},
     {M(get_c_counter_prst_text), COUNTER, INT(CGA_INT_C_CNT_PRST), 2, nullptr, "2", MUST},
     {M(get_rx_ac_gain_text), RX_BUF, UINT(CGA_UINT_RX_AC_GAIN), 9, nullptr, "9", OR_NA},
-    {M(get_tx_data_source_text), TX_SER, BOOL(CGA_BOOL_PMA_DIRECT), 1, nullptr, "Core", MUST},
+    {M(get_tx_data_source_text), TX_SER, BOOL(CGA_BOOL_PMA_DIRECT_DATAPATH), 1, nullptr, "Core", MUST},
     {M(get_tx_rx_detect_output_text), TX_BUF, ENUM(CGA_ENUM_TX_RX_DET_OUTPUT), 1, nullptr, "rx_det_qpi_out",
      OR_NA},
     {M(get_reference_clock_selection_text), LC_PLL, ENUM(CGA_ENUM_REFCLK_SEL), 1, nullptr, "ref_iqclk0",
