@@ -140,15 +140,32 @@ bool replaceable(const std::string& path, std::string& reason) {
     return false;
 }
 
+// The descriptor a name of one of this process's open files stands for ("/proc/self/fd/N", "/dev/fd/N"),
+// else -1.
+int own_descriptor(const std::string& name) {
+    const std::string own = "/proc/" + std::to_string(static_cast<long>(::getpid())) + "/fd/";
+    for (const std::string& prefix : {std::string("/proc/self/fd/"), std::string("/dev/fd/"), own})
+        if (name.compare(0, prefix.size(), prefix) == 0 && name.size() > prefix.size() &&
+            name.find_first_not_of("0123456789", prefix.size()) == std::string::npos && name.size() - prefix.size() < 9)
+            return std::stoi(name.substr(prefix.size()));
+    return -1;
+}
+
+// A copy of one of the process's descriptors, sharing its offset, so that what the process writes there
+// itself (a summary line on standard output) follows the file instead of overwriting it.
+int copy_descriptor(int fd, std::string& reason) {
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0)
+        reason = std::strerror(errno);
+    return copy < 0 ? -2 : copy;
+}
+
 // What a user-named path is written through to: -1 when it is to be written as a project's file, -2 when
 // it is refused (reason set), else the descriptor opened on it.
-int open_written_through(const std::string& path, std::string& reason) {
-    if (path == "-") {
-        const int fd = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
-        if (fd < 0)
-            reason = std::strerror(errno);
-        return fd < 0 ? -2 : fd;
-    }
+int open_written_through(const std::string& path, std::string& reason, int* standing_for) {
+    *standing_for = path == "-" ? STDOUT_FILENO : own_descriptor(path);
+    if (*standing_for >= 0)
+        return copy_descriptor(*standing_for, reason);
     struct stat record;
     if (::stat(path.c_str(), &record) != 0)
         return -1;
@@ -167,6 +184,8 @@ int open_written_through(const std::string& path, std::string& reason) {
         if (size <= 0)
             break;
         const std::string text(target, static_cast<std::size_t>(size));
+        if ((*standing_for = own_descriptor(text)) >= 0)
+            return copy_descriptor(*standing_for, reason);
         if (text.compare(0, 6, "/proc/") == 0 || text.compare(0, 8, "/dev/fd/") == 0)
             through = true;
         link = text[0] == '/' ? text : link.substr(0, link.find_last_of('/') + 1) + text;
@@ -186,7 +205,8 @@ int open_written_through(const std::string& path, std::string& reason) {
 FIO_OUTPUT_FILE::FIO_OUTPUT_FILE(std::string path, FIO_OUTPUT_NAME name) : m_path(std::move(path)) {
     ignore_file_size_signal();
     if (name == FIO_OUTPUT_NAME::USER) {
-        const int fd = open_written_through(m_path, m_reason);
+        int standing_for = -1;
+        const int fd = open_written_through(m_path, m_reason, &standing_for);
         if (fd != -1) {
             m_fd = fd < 0 ? -1 : fd;
             m_through = fd >= 0;
