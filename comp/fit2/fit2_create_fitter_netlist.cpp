@@ -12,13 +12,19 @@
 #include "appnames/fstr_app_names.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_facade.h"
+#include "compframe/cmp_fit_stamp.h"
+#include "compframe/cmp_project.h"
 #include "compframe/cmp_progress.h"
 #include "compframe/zcu_framework.h"
 #include "devicebase/dev_family_manager.h"
 #include "devicebase/dev_part_manager.h"
 #include "exeframe/zexe_framework.h"
+#include "filecore/fio_file_system.h"
 #include "filecore/fio_output_file.h"
+#include "filecore/fio_output_set.h"
+#include "filecore/fio_path.h"
 #include "frameusage/zcu_uw2.h"
+#include "gencore/gen_env.h"
 #include "gencore/gen_string.h"
 #include "gencore/gen_time.h"
 #include "hierbase/hdb_instance_name.h"
@@ -257,6 +263,13 @@ int fit2_cmd_create_fitter_netlist(Tcl_Interp* interp, KTCL_ARGS& args) {
     return TCL_OK;
 }
 
+namespace {
+
+// Kind 124 of the file kinds: the pin-out file.
+constexpr int PIN_OUT_FILE_KIND = 124;
+
+} // namespace
+
 int fit2_cmd_commit_fitter_netlist(Tcl_Interp* interp, KTCL_ARGS& args) {
     const char* write_settings = option_text(args, FIT2_AUTO_ARGUMENT_WRITE_SETTINGS_FILES);
     if (!fit2_check_fitter_netlist_created_successfully(interp, true))
@@ -267,6 +280,16 @@ int fit2_cmd_commit_fitter_netlist(Tcl_Interp* interp, KTCL_ARGS& args) {
     if (facade == nullptr)
         internal_error("facade != NULL", __LINE__);
     const bool port_map = DEV_FAMILY_MANAGER().test_trait_of(facade->get_family(), TRAIT_PORT_MAP_DATABASE);
+    // The commit's reports, pin-out file and fitted project are put in place as one unit of the project.
+    const std::string project_folder = gen_get_working_directory();
+    CMP_OUTPUT_COMMIT unit;
+    std::string unit_error;
+    if (FIO_FILE_SYSTEM::exists(project_folder + "/" + CMP_PROJECT_FILE_NAME) &&
+        !unit.begin(project_folder, &unit_error)) {
+        fio_post_cannot_write(project_folder + "/" + CMP_FIT_JOURNAL_NAME, unit_error);
+        ktcl_error_msg(interp, "ERROR: Unable to commit the fitter netlist.");
+        return TCL_ERROR;
+    }
     FIT2_TIMING_EXPERT* timing = fit2_env_get_timing_expert();
     bool ok = timing->run_pre_change_step();
     ok = ok && (!port_map || expert->write_port_map_database());
@@ -280,6 +303,17 @@ int fit2_cmd_commit_fitter_netlist(Tcl_Interp* interp, KTCL_ARGS& args) {
     save_stage.done(ok && FIT2_STATE_ENV::get_or_create()->is_core_place_and_route_completed());
     CMP_STAGE_TIMER write_stage("Report writing");
     ok = ok && write_stage.done(expert->write_fitter_reports(nullptr));
+    // Nothing was placed, so no pin-out file of this commit: its pins would all read as unplaced.
+    if (!FIT2_STATE_ENV::get_or_create()->is_core_place_and_route_completed() &&
+        fio_is_safe_file_name(facade->get_base_name()))
+        fio_output_set_remove(fio_join_output_path(
+            facade->get_output_path().directory(),
+            facade->get_base_name() + "." + FIO_EXTENSION_TYPE_INFO::get_extension_string(PIN_OUT_FILE_KIND)));
+    if (!unit.commit(&unit_error)) {
+        fio_post_cannot_write(project_folder + "/" + CMP_FIT_JOURNAL_NAME,
+                              unit_error + "; " + CMP_EARLIER_FIT_KEPT_TEXT);
+        ok = false;
+    }
     fit2_reload_report(fstr_get_app_name(FSTR_EXECUTABLE_FITTER));
     // After a core placement that did not succeed the steps write its reports but keep the earlier
     // fitted project: nothing fitted was committed.

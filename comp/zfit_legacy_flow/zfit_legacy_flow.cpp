@@ -96,9 +96,7 @@ public:
         if (m_folder.empty() || !FIO_FILE_SYSTEM::exists(m_folder + "/" + CMP_PROJECT_FILE_NAME))
             return;
         std::string error;
-        const std::string fitted = cmp_fitted_project_folder(m_folder);
-        if (!fio_begin_output_set(m_folder + "/" + CMP_FIT_JOURNAL_NAME,
-                                  {m_folder + "/" + CMP_OUTPUT_FOLDER_NAME, fitted}, &error)) {
+        if (!cmp_begin_commit(m_folder, &error)) {
             // A disk or folder fault, not the system's: an error naming the journal and the reason.
             fio_post_cannot_write(m_folder + "/" + CMP_FIT_JOURNAL_NAME, error);
             return;
@@ -138,8 +136,9 @@ public:
             return false;
         }
         if (!m_output_folder.empty() && fio_is_safe_file_name(m_revision)) {
-            fio_output_set_remove(fio_join_output_path(m_output_folder, m_revision + ".zbits"));
-            fio_output_set_remove(fio_join_output_path(m_output_folder, m_revision + ".bits.txt"));
+            // What was made from the earlier fit (its bit image and listing, its block netlist) goes with it.
+            for (const char* extension : {".zbits", ".bits.txt", ".blocks.v", ".blocks.json"})
+                fio_output_set_remove(fio_join_output_path(m_output_folder, m_revision + extension));
             if (!succeeded && fio_is_safe_file_name(m_base_name))
                 fio_output_set_remove(fio_join_output_path(
                     m_output_folder,
@@ -153,7 +152,10 @@ public:
         std::string error;
         if (fio_commit_output_set(&error))
             return true;
-        fio_post_cannot_write(m_folder + "/" + CMP_FIT_JOURNAL_NAME, error);
+        // A file of the set that could not be written (a full disk, a folder that cannot be written) leaves
+        // every file of the earlier fit as it was.
+        fio_post_cannot_write(m_folder + "/" + CMP_FIT_JOURNAL_NAME,
+                              error + "; " + CMP_EARLIER_FIT_KEPT_TEXT);
         return false;
     }
 

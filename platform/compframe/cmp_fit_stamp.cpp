@@ -4,6 +4,7 @@
 #include "compframe/cmp_project_save.h"
 #include "filecore/fio_file_system.h"
 #include "filecore/fio_json.h"
+#include "filecore/fio_output_set.h"
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/filereadstream.h>
@@ -18,7 +19,50 @@
 
 const char* const CMP_FIT_STALE_TEXT = "the project changed since it was fitted; fit it again";
 const char* const CMP_FIT_FOREIGN_TEXT = "db/ was fitted from another project";
+const char* const CMP_EARLIER_FIT_KEPT_TEXT = "the earlier fit is kept";
+const char* const CMP_EARLIER_OUTPUTS_KEPT_TEXT = "the earlier files are kept";
 const char* const CMP_FIT_JOURNAL_NAME = "db/.fit-commit";
+
+namespace {
+
+std::string project_base(const std::string& project_folder) {
+    return project_folder.empty() ? std::string(".") : project_folder;
+}
+
+} // namespace
+
+std::vector<std::string> cmp_commit_folders(const std::string& project_folder) {
+    return {project_base(project_folder) + "/" + CMP_OUTPUT_FOLDER_NAME, cmp_fitted_project_folder(project_folder)};
+}
+
+bool cmp_begin_commit(const std::string& project_folder, std::string* error) {
+    return fio_begin_output_set(project_base(project_folder) + "/" + CMP_FIT_JOURNAL_NAME,
+                                cmp_commit_folders(project_folder), error);
+}
+
+bool cmp_recover_commit(const std::string& project_folder, std::string* error) {
+    return fio_recover_output_set(project_base(project_folder) + "/" + CMP_FIT_JOURNAL_NAME,
+                                  cmp_commit_folders(project_folder), error);
+}
+
+CMP_OUTPUT_COMMIT::~CMP_OUTPUT_COMMIT() {
+    if (m_owned)
+        fio_abort_output_set();
+}
+
+bool CMP_OUTPUT_COMMIT::begin(const std::string& project_folder, std::string* error) {
+    if (fio_output_set_is_open())
+        return true;
+    m_owned = cmp_begin_commit(project_folder, error);
+    return m_owned;
+}
+
+bool CMP_OUTPUT_COMMIT::commit(std::string* error) {
+    if (!m_owned)
+        return true;
+    m_owned = false;
+    return fio_commit_output_set(error);
+}
 
 std::uint64_t cmp_fnv1a64(const void* data, std::size_t size, std::uint64_t hash) {
     const unsigned char* bytes = static_cast<const unsigned char*>(data);

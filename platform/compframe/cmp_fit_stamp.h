@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct CMP_FIT_STAMP {
     std::string revision;      // the project's revision
@@ -28,8 +29,40 @@ struct CMP_FIT_STAMP {
 // The refusals of a fit that does not belong to the project folder.
 PLATFORM_EXPORT extern const char* const CMP_FIT_STALE_TEXT;   // "the project changed since it was fitted; fit it again"
 PLATFORM_EXPORT extern const char* const CMP_FIT_FOREIGN_TEXT; // "db/ was fitted from another project"
-// The journal of the fit's output set, in the project folder (fio_output_set.h).
+// Said after a run that could not put its files in place: the earlier ones are there as they were.
+PLATFORM_EXPORT extern const char* const CMP_EARLIER_FIT_KEPT_TEXT;     // "the earlier fit is kept"
+PLATFORM_EXPORT extern const char* const CMP_EARLIER_OUTPUTS_KEPT_TEXT; // "the earlier files are kept"
+// The journal of the project's output sets (the fit's, the assembler's, the block netlist's), in the
+// project folder (fio_output_set.h).
 PLATFORM_EXPORT extern const char* const CMP_FIT_JOURNAL_NAME; // "db/.fit-commit"
+
+// The commit folders of a project, the only folders its journal names files in: <project>/output and
+// <project>/db.
+PLATFORM_EXPORT std::vector<std::string> cmp_commit_folders(const std::string& project_folder);
+// Opens the process's output set on the project (fio_begin_output_set of its journal and commit folders).
+PLATFORM_EXPORT bool cmp_begin_commit(const std::string& project_folder, std::string* error);
+// Completes the project's interrupted commit (fio_recover_output_set); true when there is none.
+PLATFORM_EXPORT bool cmp_recover_commit(const std::string& project_folder, std::string* error);
+
+// One run's files of a project put in place as one unit through the project's journal: begin() opens the
+// process's output set on the project (unless one is open already, which the files then join and whose
+// owner commits them); the run's writers write and commit their files as usual; commit() puts them in
+// place. An owned set that was not committed is aborted on the way out: the earlier files stay.
+class PLATFORM_EXPORT CMP_OUTPUT_COMMIT {
+public:
+    CMP_OUTPUT_COMMIT() = default;
+    ~CMP_OUTPUT_COMMIT();
+    CMP_OUTPUT_COMMIT(const CMP_OUTPUT_COMMIT&) = delete;
+    CMP_OUTPUT_COMMIT& operator=(const CMP_OUTPUT_COMMIT&) = delete;
+
+    bool begin(const std::string& project_folder, std::string* error);
+    // False with *error set when a file of the set could not be written or the set cannot be put in
+    // place; then nothing of the earlier files was changed (or the journal completes it, as *error says).
+    bool commit(std::string* error);
+
+private:
+    bool m_owned = false;
+};
 
 constexpr std::uint64_t CMP_FNV1A64_OFFSET = 0xcbf29ce484222325ull;
 PLATFORM_EXPORT std::uint64_t cmp_fnv1a64(const void* data, std::size_t size,

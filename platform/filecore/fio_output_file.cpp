@@ -9,9 +9,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -44,9 +47,28 @@ void ignore_file_size_signal() {
     });
 }
 
-bool write_all(int fd, const char* data, std::size_t size, int& error_number) {
+} // namespace
+
+// The bytes that output writes may still take before they fail as on a full disk; negative: no limit.
+static std::atomic<long long> s_write_budget{-1};
+
+void fio_set_write_budget(long long bytes) {
+    s_write_budget = bytes;
+}
+
+bool fio_write_all(int fd, const char* data, std::size_t size, int& error_number) {
     while (size > 0) {
-        const ssize_t done = ::write(fd, data, size);
+        std::size_t chunk = size;
+        const long long budget = s_write_budget.load();
+        if (budget >= 0) {
+            if (budget == 0) {
+                error_number = ENOSPC;
+                return false;
+            }
+            chunk = static_cast<std::size_t>(std::min<long long>(budget, static_cast<long long>(size)));
+            s_write_budget -= static_cast<long long>(chunk);
+        }
+        const ssize_t done = ::write(fd, data, chunk);
         if (done < 0 && errno == EINTR)
             continue;
         if (done <= 0) {
@@ -59,8 +81,6 @@ bool write_all(int fd, const char* data, std::size_t size, int& error_number) {
     return true;
 }
 
-} // namespace
-
 // The stream's buffer over the temporary file's descriptor; the first failed write is kept and every
 // later byte dropped.
 class FIO_OUTPUT_FILE::BUFFER : public std::streambuf {
@@ -72,7 +92,7 @@ public:
     bool drain() {
         const std::size_t pending = static_cast<std::size_t>(pptr() - pbase());
         if (m_error == 0 && pending > 0)
-            write_all(m_fd, pbase(), pending, m_error);
+            fio_write_all(m_fd, pbase(), pending, m_error);
         setp(m_data.data(), m_data.data() + m_data.size());
         return m_error == 0;
     }
@@ -96,7 +116,7 @@ protected:
             return size;
         }
         drain();
-        if (m_error == 0 && !write_all(m_fd, data, count, m_error))
+        if (m_error == 0 && !fio_write_all(m_fd, data, count, m_error))
             return 0;
         return m_error == 0 ? size : 0;
     }
@@ -120,11 +140,83 @@ bool replaceable(const std::string& path, std::string& reason) {
     return false;
 }
 
+// The descriptor a name of one of this process's open files stands for ("/proc/self/fd/N", "/dev/fd/N"),
+// else -1.
+int own_descriptor(const std::string& name) {
+    const std::string own = "/proc/" + std::to_string(static_cast<long>(::getpid())) + "/fd/";
+    for (const std::string& prefix : {std::string("/proc/self/fd/"), std::string("/dev/fd/"), own})
+        if (name.compare(0, prefix.size(), prefix) == 0 && name.size() > prefix.size() &&
+            name.find_first_not_of("0123456789", prefix.size()) == std::string::npos && name.size() - prefix.size() < 9)
+            return std::stoi(name.substr(prefix.size()));
+    return -1;
+}
+
+// A copy of one of the process's descriptors, sharing its offset, so that what the process writes there
+// itself (a summary line on standard output) follows the file instead of overwriting it.
+int copy_descriptor(int fd, std::string& reason) {
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0)
+        reason = std::strerror(errno);
+    return copy < 0 ? -2 : copy;
+}
+
+// What a user-named path is written through to: -1 when it is to be written as a project's file, -2 when
+// it is refused (reason set), else the descriptor opened on it.
+int open_written_through(const std::string& path, std::string& reason, int* standing_for) {
+    *standing_for = path == "-" ? STDOUT_FILENO : own_descriptor(path);
+    if (*standing_for >= 0)
+        return copy_descriptor(*standing_for, reason);
+    struct stat record;
+    if (::stat(path.c_str(), &record) != 0)
+        return -1;
+    bool through = S_ISCHR(record.st_mode) || S_ISFIFO(record.st_mode);
+    if (S_ISDIR(record.st_mode) || S_ISBLK(record.st_mode) || S_ISSOCK(record.st_mode)) {
+        reason = S_ISDIR(record.st_mode)   ? "Is a directory"
+                 : S_ISBLK(record.st_mode) ? "a block device is not written"
+                                           : "a socket is not written";
+        return -2;
+    }
+    // A link to a process's open file (/dev/stdout, /dev/fd/N) is the user's redirection, written through.
+    std::string link = path;
+    for (int depth = 0; depth < 40 && !through; ++depth) {
+        char target[4096];
+        const ssize_t size = ::readlink(link.c_str(), target, sizeof(target) - 1);
+        if (size <= 0)
+            break;
+        const std::string text(target, static_cast<std::size_t>(size));
+        if ((*standing_for = own_descriptor(text)) >= 0)
+            return copy_descriptor(*standing_for, reason);
+        if (text.compare(0, 6, "/proc/") == 0 || text.compare(0, 8, "/dev/fd/") == 0)
+            through = true;
+        link = text[0] == '/' ? text : link.substr(0, link.find_last_of('/') + 1) + text;
+    }
+    if (!through)
+        return -1;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return -2;
+    }
+    return fd;
+}
+
 } // namespace
 
-FIO_OUTPUT_FILE::FIO_OUTPUT_FILE(std::string path) : m_path(std::move(path)) {
+FIO_OUTPUT_FILE::FIO_OUTPUT_FILE(std::string path, FIO_OUTPUT_NAME name) : m_path(std::move(path)) {
     ignore_file_size_signal();
+    if (name == FIO_OUTPUT_NAME::USER) {
+        int standing_for = -1;
+        const int fd = open_written_through(m_path, m_reason, &standing_for);
+        if (fd != -1) {
+            m_fd = fd < 0 ? -1 : fd;
+            m_through = fd >= 0;
+            m_buffer = std::make_unique<BUFFER>(m_fd);
+            m_stream = std::make_unique<std::ostream>(m_buffer.get());
+            return;
+        }
+    }
     if (!replaceable(m_path, m_reason)) {
+        fio_output_set_note_failure(m_path, m_reason);
         m_buffer = std::make_unique<BUFFER>(-1);
         m_stream = std::make_unique<std::ostream>(m_buffer.get());
         return;
@@ -151,6 +243,7 @@ FIO_OUTPUT_FILE::FIO_OUTPUT_FILE(std::string path) : m_path(std::move(path)) {
     if (m_fd < 0) {
         if (m_reason.empty())
             fail(EEXIST);
+        fio_output_set_note_failure(m_path, m_reason);
         m_temporary.clear();
         m_buffer = std::make_unique<BUFFER>(-1);
     } else {
@@ -205,6 +298,20 @@ bool FIO_OUTPUT_FILE::commit() {
     bool ok = m_buffer->drain();
     if (!ok)
         fail(m_buffer->error());
+    if (m_through) {
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0 && ok) {
+            fail(errno);
+            ok = false;
+        }
+        if (!ok)
+            return false;
+        m_committed = true;
+        std::lock_guard<std::mutex> hold(s_written_mutex);
+        s_written.push_back(m_path);
+        return true;
+    }
     if (ok && ::fdatasync(m_fd) != 0 && errno != EINVAL && errno != EROFS) {
         fail(errno);
         ok = false;
@@ -225,6 +332,7 @@ bool FIO_OUTPUT_FILE::commit() {
         ok = false;
     }
     if (!ok) {
+        fio_output_set_note_failure(m_path, m_reason);
         discard();
         return false;
     }
@@ -235,8 +343,9 @@ bool FIO_OUTPUT_FILE::commit() {
     return true;
 }
 
-bool fio_write_output_file(const std::string& path, const std::string& text, std::string* reason) {
-    FIO_OUTPUT_FILE file(path);
+bool fio_write_output_file(const std::string& path, const std::string& text, std::string* reason,
+                           FIO_OUTPUT_NAME name) {
+    FIO_OUTPUT_FILE file(path, name);
     file.write(text);
     if (file.commit())
         return true;
@@ -284,6 +393,23 @@ std::vector<std::string> fio_written_output_files_since(std::size_t mark) {
     if (mark >= s_written.size())
         return {};
     return std::vector<std::string>(s_written.begin() + static_cast<std::ptrdiff_t>(mark), s_written.end());
+}
+
+void fio_forget_written_output_files(const std::vector<std::string>& paths) {
+    auto normal = [](const std::string& path) {
+        std::error_code ec;
+        const std::filesystem::path full = std::filesystem::absolute(path, ec);
+        return ec ? path : full.lexically_normal().string();
+    };
+    std::vector<std::string> gone;
+    for (const std::string& path : paths)
+        gone.push_back(normal(path));
+    std::lock_guard<std::mutex> hold(s_written_mutex);
+    s_written.erase(std::remove_if(s_written.begin(), s_written.end(),
+                                   [&](const std::string& path) {
+                                       return std::find(gone.begin(), gone.end(), normal(path)) != gone.end();
+                                   }),
+                    s_written.end());
 }
 
 // ---- FIO_PROJECT_LOCK ----

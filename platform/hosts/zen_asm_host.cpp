@@ -540,11 +540,14 @@ void write_outputs(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESULT& res
     const std::string revision = run.project->get_revision_name();
     const std::string image = fio_join_output_path(output, zen_asm_host_image_name(revision));
     const std::string listing = fio_join_output_path(output, zen_asm_host_listing_name(revision));
-    // Both are written whole before either takes its final name; the listing is renamed first, and an
-    // image that cannot follow it takes the listing away again, so a failed run leaves neither new.
+    // Both are one unit of the project's output set: written whole, then put in place together through
+    // the project's journal, so a failed or killed run leaves the earlier pair or the new one.
+    CMP_OUTPUT_COMMIT unit;
+    std::string error;
+    if (!unit.begin(folder, &error))
+        refuse(error);
     FIO_OUTPUT_FILE image_file(image);
     FIO_OUTPUT_FILE listing_file(listing);
-    std::string error;
     if (!pgmio_write_bitfield(*run.bitfield->get_pgmio_bitfield(), image_file.stream(), &error))
         refuse(image + ": " + error);
     std::string listing_content = listing_text(run, result);
@@ -556,9 +559,11 @@ void write_outputs(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESULT& res
         listing_content += subspaces.str();
     }
     listing_file.write(listing_content);
-    const FIO_OUTPUT_FILE* failed = nullptr;
-    if (!fio_commit_both(listing_file, image_file, &failed))
-        refuse("cannot write " + failed->path() + ": " + failed->reason());
+    for (FIO_OUTPUT_FILE* file : {&listing_file, &image_file})
+        if (!file->commit())
+            refuse("cannot write " + file->path() + ": " + file->reason() + "; " + CMP_EARLIER_OUTPUTS_KEPT_TEXT);
+    if (!unit.commit(&error))
+        refuse(error + "; " + CMP_EARLIER_OUTPUTS_KEPT_TEXT);
     result.image_path = image;
     result.listing_path = listing;
     std::error_code size_error;

@@ -3,6 +3,7 @@
 // Exits 0 on success with one line naming what it wrote, 1 when it cannot assemble (with one line
 // saying why; nothing is written), 2 for a wrong command line. With -debug the console also shows the
 // modules' debug lines (up to level 2).
+#include "filecore/fio_json.h"
 #include "hosts/zen_asm_host.h"
 #include "hosts/zen_cli.h"
 #include "msgcore/msg_post.h"
@@ -41,13 +42,13 @@ int main(int argc, char** argv) {
         msg_set_debug_print_level(DEBUG_PRINT_LEVEL);
     const ZEN_ASM_HOST_RESULT result = zen_asm_host_assemble(argv[argc - 1]);
     if (!result.ok) {
-        std::fprintf(stderr, "zen_assemble: %s; nothing written\n", result.error.c_str());
+        std::fprintf(stderr, "zen_assemble: %s; nothing written\n", fio_one_line(result.error).c_str());
         return 1;
     }
     std::printf("zen_assemble: %s: %zu setting groups over %zu arch groups, %llu configuration bits written "
                 "to %s and %s\n",
                 result.part.c_str(), result.setting_groups, result.arch_groups,
-                static_cast<unsigned long long>(result.bits_written), result.image_path.c_str(),
-                result.listing_path.c_str());
+                static_cast<unsigned long long>(result.bits_written), fio_one_line(result.image_path).c_str(),
+                fio_one_line(result.listing_path).c_str());
     return 0;
 }

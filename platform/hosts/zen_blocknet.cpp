@@ -19,6 +19,9 @@
 #include "hosts/zen_cli.h"
 #include "msgcore/msg_internal_error.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -39,8 +42,8 @@ const ZEN_CLI_PROGRAM s_program{
     "written to <project folder>/output/<revision>.blocks.v and <revision>.blocks.json.",
     {{"--read", "<netlist.json>", "the netlist file to read"},
      {"--generate", "<nodes> <file>", "a generated netlist of that many nodes, written as JSON to <file>"},
-     {"--verilog", "<file.v>", "writes the netlist as one structural Verilog module"},
-     {"--json", "<file.json>", "writes the netlist as JSON"},
+     {"--verilog", "<file.v>", "writes the netlist as one structural Verilog module (- for standard output)"},
+     {"--json", "<file.json>", "writes the netlist as JSON (- for standard output)"},
      {"--rename-pins", "", "with a project folder: names the pins by their pads' block-connection names"},
      {"--flow", "<block type>",
       "imports the blocks of that type of the block configuration model (repeatable)"},
@@ -142,6 +145,8 @@ std::string parse_options(int argc, char** argv, OPTIONS& options) {
         return "give either --read or --generate";
     if (generates && !options.json.empty())
         return "--generate writes its JSON file itself; --json goes with --read";
+    if (options.verilog == "-" && (options.json.empty() ? options.generate_json : options.json) == "-")
+        return "only one of the files can go to standard output (-)";
     return "";
 }
 
@@ -188,6 +193,14 @@ struct OUTPUT {
     std::unique_ptr<FIO_OUTPUT_FILE> file;
 };
 
+// Whether a path the user named is the process's standard output ("-", /dev/stdout or the file it goes to).
+bool is_standard_output(const std::string& path) {
+    struct stat named;
+    struct stat out;
+    return path == "-" || (::stat(path.c_str(), &named) == 0 && ::fstat(STDOUT_FILENO, &out) == 0 &&
+                           named.st_dev == out.st_dev && named.st_ino == out.st_ino);
+}
+
 int fail(const std::string& line) {
     std::fprintf(stderr, "%s\n", fio_one_line(line).c_str());
     return 1;
@@ -200,8 +213,9 @@ int run_project(const OPTIONS& options) {
     if (!result.ok)
         return fail("zen_blocknet: " + result.error + "; nothing written");
     std::printf("zen_blocknet: project %s design \"%s\": %zu nodes, %zu nets, %zu pins; wrote %s, %s\n",
-                options.project.c_str(), fio_one_line(result.design).c_str(), result.nodes, result.nets,
-                result.pins, result.verilog_path.c_str(), result.json_path.c_str());
+                fio_one_line(options.project).c_str(), fio_one_line(result.design).c_str(), result.nodes,
+                result.nets, result.pins, fio_one_line(result.verilog_path).c_str(),
+                fio_one_line(result.json_path).c_str());
     return 0;
 }
 
@@ -225,7 +239,7 @@ int run(const OPTIONS& options) {
 
     std::vector<OUTPUT> outputs;
     auto open = [&](const std::string& path) -> FIO_OUTPUT_FILE* {
-        outputs.push_back({path, std::make_unique<FIO_OUTPUT_FILE>(path)});
+        outputs.push_back({path, std::make_unique<FIO_OUTPUT_FILE>(path, FIO_OUTPUT_NAME::USER)});
         return outputs.back().file->is_open() ? outputs.back().file.get() : nullptr;
     };
     const std::string json_path = options.json.empty() ? options.generate_json : options.json;
@@ -248,12 +262,16 @@ int run(const OPTIONS& options) {
         return fail(outputs.back().path + ": " + error.what());
     }
     std::string written;
+    bool to_stdout = false;
     for (OUTPUT& output : outputs) {
         if (!output.file->commit())
             return fail(output.path + ": cannot be written (" + output.file->reason() + ")");
-        written += (written.empty() ? "" : ", ") + output.path;
+        written += (written.empty() ? "" : ", ") + fio_one_line(output.path);
+        to_stdout = to_stdout || is_standard_output(output.path);
     }
-    std::printf("zen_blocknet: %s design \"%s\": %zu nodes, %zu nets, %zu pins%s%s\n", source.c_str(),
+    // Standard output holds the file alone when it is one of them; the summary goes to the error stream.
+    std::fprintf(to_stdout ? stderr : stdout, "zen_blocknet: %s design \"%s\": %zu nodes, %zu nets, %zu pins%s%s\n",
+                fio_one_line(source).c_str(),
                 fio_one_line(netlist.get_design_name()).c_str(), netlist.get_node_map().size(),
                 netlist.get_net_map().size(), netlist.get_pins().size(), written.empty() ? "" : "; wrote ",
                 written.c_str());

@@ -11,6 +11,7 @@
 #include "bsgi_flow_tracker_export.h"
 #include "bsgi_netlist_simplifier_export.h"
 #include "chipentry/cdb_chip_db_entry.h"
+#include "compframe/cmp_fit_stamp.h"
 #include "devicectl/dmgr_utility.h"
 #include "filecore/fio_file_system.h"
 #include "filecore/fio_output_file.h"
@@ -130,19 +131,24 @@ void write_outputs(BSG_NETLIST& netlist, const std::string& folder, const std::s
         refuse("cannot make the output folder " + output + ": " + ec.message());
     const std::string verilog = fio_join_output_path(output, zen_blocknet_verilog_name(revision));
     const std::string json = fio_join_output_path(output, zen_blocknet_json_name(revision));
-    // Both are written whole before either takes its final name; a JSON file that cannot follow the
-    // Verilog takes it away again, so a failed run leaves neither new.
+    // Both are one unit of the project's output set: written whole, then put in place together through
+    // the project's journal, so a failed or killed run leaves the earlier pair or the new one.
+    CMP_OUTPUT_COMMIT unit;
+    std::string error;
+    if (!unit.begin(folder, &error))
+        refuse(error);
     FIO_OUTPUT_FILE verilog_file(verilog);
     FIO_OUTPUT_FILE json_file(json);
-    if (!verilog_file.is_open())
-        refuse("cannot write " + verilog + ": " + verilog_file.reason());
-    if (!json_file.is_open())
-        refuse("cannot write " + json + ": " + json_file.reason());
+    for (FIO_OUTPUT_FILE* file : {&verilog_file, &json_file})
+        if (!file->is_open())
+            refuse("cannot write " + file->path() + ": " + file->reason() + "; " + CMP_EARLIER_OUTPUTS_KEPT_TEXT);
     netlist.write_verilog(verilog_file.stream());
     bsg_write_netlist_json(json_file.stream(), netlist);
-    const FIO_OUTPUT_FILE* failed = nullptr;
-    if (!fio_commit_both(verilog_file, json_file, &failed))
-        refuse("cannot write " + failed->path() + ": " + failed->reason());
+    for (FIO_OUTPUT_FILE* file : {&verilog_file, &json_file})
+        if (!file->commit())
+            refuse("cannot write " + file->path() + ": " + file->reason() + "; " + CMP_EARLIER_OUTPUTS_KEPT_TEXT);
+    if (!unit.commit(&error))
+        refuse(error + "; " + CMP_EARLIER_OUTPUTS_KEPT_TEXT);
     result.verilog_path = verilog;
     result.json_path = json;
 }

@@ -6,6 +6,10 @@
 #include "filecore/fio_output_set.h"
 #include "filecore/fio_path.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <future>
 
 std::unique_ptr<CMP_PROJECT> zen_open_fitted_project(const std::string& folder, std::string* error) {
@@ -16,9 +20,14 @@ std::unique_ptr<CMP_PROJECT> zen_open_fitted_project(const std::string& folder, 
     };
     std::string fault;
     // A fit killed while it put its files in place is completed first (fio_output_set.h).
-    if (!fio_recover_output_set(base + "/" + CMP_FIT_JOURNAL_NAME, &fault))
-        return refuse("the last fit's files cannot be put in place: " + fault);
+    if (!cmp_recover_commit(base, &fault))
+        return refuse("the last run's files cannot be put in place: " + fault);
     const std::string fitted = cmp_fitted_project_folder(folder);
+    // A path the system cannot take (too long, a folder that cannot be searched) is named with its reason.
+    struct stat record;
+    if (::stat((fitted + "/" + CMP_PROJECT_FILE_NAME).c_str(), &record) != 0 && errno != ENOENT &&
+        errno != ENOTDIR)
+        return refuse(folder + ": " + std::strerror(errno));
     if (!FIO_FILE_SYSTEM::exists(fitted + "/" + CMP_PROJECT_FILE_NAME))
         return refuse(folder + ": the project was never fitted (no " + CMP_FITTED_FOLDER_NAME + "/" +
                       CMP_PROJECT_FILE_NAME + ")");

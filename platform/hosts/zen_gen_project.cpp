@@ -18,14 +18,18 @@
 // With -bank C (1 to 6) the project is one for the Velmor V part VL50GXF256C6 holding C channels of its
 // 28 nm transceiver bank (a TX CGB whose XN line reaches a CMU PLL, whose H line clocks a PCS).
 #include "compframe/cmp_project.h"
+#include "compframe/cmp_project_save.h"
 #include "compframe/cmp_synthetic_project.h"
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_device_data.h"
 #include "devicebase/dev_die_info.h"
 #include "devicebase/dev_part_manager.h"
 #include "devicetext/dev_strings.h"
+#include "filecore/fio_json.h"
 #include "filecore/fio_output_file.h"
 #include "hosts/zen_cli.h"
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -270,6 +274,13 @@ int main(int argc, char** argv) {
                                    std::string("the atom count must be 2..10000000, not ") + args[1]);
     if (args.size() == 3 && !parse_number(args[2], seed))
         return zen_cli_usage_error(s_program, std::string("the seed must be a number, not ") + args[2]);
+    // A fitted project is not written over: its db/ would stay beside a project it was not fitted from.
+    if (struct stat record; ::lstat((cmp_fitted_project_folder(args[0]) + "/" + CMP_PROJECT_FILE_NAME).c_str(), &record) == 0) {
+        std::fprintf(stderr, "Error: %s holds a fitted project (db/project.json); nothing written: give another "
+                             "folder, or remove its db/ first\n",
+                     fio_one_line(args[0]).c_str());
+        return 1;
+    }
     std::string error;
     const WRITTEN_FILES before(args[0]);
     if (!cmp_write_synthetic_project(args[0], atoms, seed, &error, static_cast<unsigned>(dsp_groups),

@@ -1,8 +1,10 @@
 #include "imagebits/pgmio_pof2.h"
 
+#include "filecore/fio_file_system.h"
 #include "filecore/fio_output_file.h"
 #include "filecore/fio_path.h"
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,9 @@
 //   section count
 //   per section: id, kind (1 or 2), first dimension, second dimension (0 for kind 1), byte length,
 //                then its bytes; ids ascending.
+
+// The largest SOF file read: far above the image of the largest device (under 8 MB).
+constexpr std::uint64_t PGMIO_POF_MAX_BYTES = 256ull << 20;
 
 namespace {
 
@@ -114,12 +119,22 @@ bool PGMIO_POF::read(const FIO_PATH& path, PGMIO_HEADER& header, PGMIO_SECTION_S
             *error = file + ": " + why;
         return false;
     };
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return refuse("cannot be read");
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return refuse("cannot be read");
+    // A regular file only (a device or a FIFO would be read without end or wait), and no larger than an
+    // image of any device can be.
+    FIO_STATUS status;
+    if (FIO_FILE_SYSTEM::status(file, status) && !status.is_directory && status.size > PGMIO_POF_MAX_BYTES)
+        return refuse("larger than any SOF file (" + std::to_string(status.size) + " bytes)");
+    std::string bytes;
+    switch (FIO_FILE_SYSTEM::read_regular_file(file, bytes)) {
+    case FIO_READ_OK:
+        break;
+    case FIO_READ_NOT_REGULAR:
+        return refuse("not a regular file");
+    default:
+        return refuse(std::string("cannot be read (") + std::strerror(errno) + ")");
+    }
+    if (bytes.size() > PGMIO_POF_MAX_BYTES)
+        return refuse("larger than any SOF file (" + std::to_string(bytes.size()) + " bytes)");
     if (bytes.size() < sizeof(MAGIC) || std::memcmp(bytes.data(), MAGIC, sizeof(MAGIC)) != 0)
         return refuse("not a SOF file");
     READER reader(bytes);

@@ -7,6 +7,8 @@
 #include "diegraph/dkrn_die_info.h"
 #include "imagebits/pgmio_pof2.h"
 
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 
 #include <cstring>
@@ -183,11 +185,22 @@ TEST_F(Asm2DevicesTest, ReadingASofChecksEverySectionBeforeCopyingAny) {
         EXPECT_EQ(std::string(e.what()), folder + "/bad.sof: truncated or damaged header");
     }
     EXPECT_EQ(state().get_device(1), nullptr);
-
     // Written and read back whole.
     ASSERT_TRUE(device->write_sof(sof_path(folder, "whole")));
     EXPECT_EQ(state().open_sof((folder + "/whole.sof").c_str()), 2);
     EXPECT_EQ(dynamic_cast<ASM2_DEVICE*>(state().get_device(2))->get_pgmio_bits().get_cram()[0], 0x81);
+    // Only a regular file is read: a device that never ends, a FIFO that would wait for a writer and a
+    // folder are refused at once, each naming the file.
+    const std::string fifo = folder + "/pipe.sof";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/zero"), fifo, folder}) {
+        try {
+            state().open_sof(path.c_str());
+            ADD_FAILURE() << path << " was read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), path + ": not a regular file");
+        }
+    }
 }
 
 TEST_F(Asm2DevicesTest, BlockModelDeviceIsBoundOnceAndACffOfZeroWidthOnlyWarns) {

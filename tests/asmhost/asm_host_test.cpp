@@ -9,11 +9,14 @@
 #include "asmcc_model_export.h"
 #include "asmcc_rpi_export.h"
 #include "asmcc_util_export.h"
+#include "compframe/cmp_fit_stamp.h"
 #include "devicebase/dev_part_manager.h"
 #include "devicectl/dmgr_utility.h"
 #include "dynload/thr_drl.h"
 #include "gencore/gen_time.h"
 #include "hosts/zen_asm_host.h"
+#include "filecore/fio_output_file.h"
+#include "filecore/fio_output_set.h"
 #include "imagebits/pgmio_bitfield.h"
 #include "msgcore/msg_post.h"
 
@@ -24,6 +27,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -420,6 +424,56 @@ TEST_F(AsmHostTest, EveryRefusalSaysWhyWritesNothingAndLeavesAClearContext) {
     write(m_root / "asmdb" / "core.json", ASMDB);
     const ZEN_ASM_HOST_RESULT result = zen_asm_host_assemble(fitted_project("after").string(), m_options);
     EXPECT_TRUE(result.ok) << result.error;
+}
+
+// The image and the listing are one unit of the project's commit. A run killed at each step of it (the
+// journal put in place, each rename, the journal's removal) leaves, once the next run has completed the
+// journal, the earlier pair or the new one whole; a disk that fills while the pair is written keeps the
+// earlier pair byte for byte and says so.
+std::size_t s_kill_at = 0;
+void kill_at_step(std::size_t step) {
+    if (step == s_kill_at)
+        throw std::runtime_error("killed");
+}
+
+TEST_F(AsmHostTest, TheImageAndListingAreOneUnitWhereverTheRunIsKilledOrTheDiskFills) {
+    const fs::path folder = fitted_project("unit");
+    const ZEN_ASM_HOST_RESULT first = zen_asm_host_assemble(folder.string(), m_options);
+    ASSERT_TRUE(first.ok) << first.error;
+    const std::pair<std::string, std::string> fresh{read(first.image_path), read(first.listing_path)};
+    const std::pair<std::string, std::string> earlier{"earlier image", "earlier listing"};
+    auto pair = [&] { return std::make_pair(read(first.image_path), read(first.listing_path)); };
+    // Steps: 0 the journal, 1 and 2 the renames, 3 the journal's removal.
+    for (std::size_t step = 0; step <= 3; ++step) {
+        write(first.image_path, earlier.first);
+        write(first.listing_path, earlier.second);
+        s_kill_at = step;
+        fio_set_commit_hook(kill_at_step);
+        const ZEN_ASM_HOST_RESULT killed = zen_asm_host_assemble(folder.string(), m_options);
+        fio_set_commit_hook(nullptr);
+        EXPECT_FALSE(killed.ok) << step;
+        std::string error;
+        ASSERT_TRUE(cmp_recover_commit(folder.string(), &error)) << step << ": " << error;
+        EXPECT_EQ(pair(), step == 0 ? earlier : fresh) << "killed at step " << step;
+        EXPECT_FALSE(fs::exists(folder / "db" / ".fit-commit")) << step;
+        expect_clear_context();
+    }
+    // A disk that fills at any point of the image, of the listing or of the journal.
+    const long long whole = static_cast<long long>(fresh.first.size() + fresh.second.size());
+    for (const long long budget : {0LL, 1LL, static_cast<long long>(fresh.first.size()), whole - 1, whole + 4}) {
+        write(first.image_path, earlier.first);
+        write(first.listing_path, earlier.second);
+        const std::vector<std::string> before = files_below(folder);
+        fio_set_write_budget(budget);
+        const ZEN_ASM_HOST_RESULT full = zen_asm_host_assemble(folder.string(), m_options);
+        fio_set_write_budget(-1);
+        EXPECT_FALSE(full.ok) << budget;
+        EXPECT_NE(full.error.find("No space left on device"), std::string::npos) << budget << ": " << full.error;
+        EXPECT_NE(full.error.find(CMP_EARLIER_OUTPUTS_KEPT_TEXT), std::string::npos) << full.error;
+        EXPECT_EQ(pair(), earlier) << budget;
+        EXPECT_EQ(files_below(folder), before) << budget;
+        expect_clear_context();
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "bsg_real_tools.h"
 #include "zen_test.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -30,11 +31,18 @@ protected:
                          << (m_iverilog.empty() ? "iverilog" : "yosys") << " is not on the PATH";
         m_dir = fs::temp_directory_path() / ("bsg_real_tools_" + std::to_string(getpid()));
         fs::create_directories(m_dir);
+        ASSERT_EQ(::stat("/dev/null", &m_dev_null), 0);
     }
 
     void TearDown() override {
         if (!m_dir.empty())
             fs::remove_all(m_dir);
+        // The tools write inside the test's folder only: the system's null device keeps its kind and mode.
+        struct stat after;
+        if (!m_dir.empty() && ::stat("/dev/null", &after) == 0) {
+            EXPECT_TRUE(S_ISCHR(after.st_mode));
+            EXPECT_EQ(after.st_mode, m_dev_null.st_mode);
+        }
         STANDIN_TEST::TearDown();
     }
 
@@ -50,6 +58,7 @@ protected:
 
     std::string m_iverilog, m_yosys;
     fs::path m_dir;
+    struct stat m_dev_null {};
 };
 
 TEST_F(BsgVerilogRealTools, EveryExampleParsesAndCountsItsNodes) {

@@ -85,4 +85,41 @@ foreach {label arguments} {
 lassign [run_host $blocknet --help] status output
 expect "--help: exit 0 with the usage" {$status == 0 && [string match "usage: zen_blocknet *" $output]}
 
+# Paths the user names are written through: "-" is standard output (the summary then goes to the error
+# stream), a FIFO is written into and stays one, a link to a process's open file is followed, not
+# replaced; a folder is refused in one line.
+set example [lindex [lsort [glob -directory [file join $root examples blocknet] *.json]] 0]
+set expected_v [file join $work through.expected.v]
+lassign [run_host $blocknet --read $example --verilog $expected_v] status output
+expect "the reference Verilog is written" {$status == 0}
+set to_stdout [file join $work through.stdout.v]
+set summary [file join $work through.stderr]
+set code [catch {exec $blocknet --read $example --verilog - > $to_stdout 2> $summary}]
+expect "--verilog - exits 0" {$code == 0}
+expect "--verilog - writes the Verilog alone to standard output" \
+    {[undated [read_bytes $to_stdout]] eq [undated [read_bytes $expected_v]]}
+expect "--verilog - puts the summary on the error stream" {[string match "zen_blocknet: *" [read_bytes $summary]]}
+set code [catch {exec bash -c {exec "$1" --read "$2" --verilog /dev/stdout > "$3"} bash $blocknet $example \
+                     $to_stdout 2> $summary}]
+expect "--verilog /dev/stdout writes through the link" {$code == 0 &&
+    [undated [read_bytes $to_stdout]] eq [undated [read_bytes $expected_v]] && [file type /dev/stdout] eq "link"}
+set fifo [file join $work through.fifo]
+exec mkfifo $fifo
+set copied [file join $work through.fifo.v]
+set reader [exec cat $fifo > $copied &]
+lassign [run_host $blocknet --read $example --verilog $fifo] status output
+# The reader ends when the writer has closed the FIFO.
+for {set wait 0} {$wait < 100 && ![catch {exec kill -0 $reader}] && ![catch {exec ps -o stat= -p $reader} state] &&
+                 ![string match Z* $state]} {incr wait} {
+    after 50
+}
+expect "a FIFO named by --verilog is written through ($output)" {$status == 0 &&
+    [undated [read_bytes $copied]] eq [undated [read_bytes $expected_v]]}
+expect "the FIFO stays a FIFO" {[file type $fifo] eq "fifo"}
+lassign [run_host $blocknet --read $example --verilog $work] status output
+expect "a folder named by --verilog is refused in one line ($output)" \
+    {$status == 1 && [llength [split $output \n]] == 1 && [string match "*Is a directory*" $output]}
+lassign [run_host $blocknet --read $example --verilog - --json -] status output
+expect "two files to standard output are refused" {$status == 2}
+
 finish blocknet_host

@@ -144,6 +144,29 @@ foreach limit {1 3} {
     }
 }
 
+# ---- a refit and an assembly that cannot write a file keep the earlier set byte for byte ----
+set folder [copy_sample [file join $work limit_refit]]
+lassign [fit_child $folder] status output
+expect "the fit before the limited refit succeeds" {$status == 0}
+lassign [assemble_child $folder] status output
+expect "the assembly before the limited refit succeeds" {$status == 0}
+proc run_bytes {folder} {
+    set bytes {}
+    foreach name [run_files $folder] {
+        dict set bytes $name [read_bytes [file join $folder $name]]
+    }
+    return $bytes
+}
+set earlier [run_bytes $folder]
+foreach {run limit kept} [list fit_child 12 "the earlier fit is kept" assemble_child 1 "the earlier files are kept"] {
+    lassign [$run $folder $limit] status output
+    expect "$run under $limit KiB over an earlier set fails" {$status == 1}
+    expect "$run under $limit KiB says the earlier set is kept ($output)" {[string first $kept $output] >= 0}
+    expect "$run under $limit KiB leaves every file of the earlier set byte for byte" {[run_bytes $folder] eq $earlier}
+}
+lassign [assemble_child $folder] status output
+expect "the earlier fit still assembles" {$status == 0}
+
 # ---- two runs of one project: the second waits a little, then refuses naming the first ----
 set folder [file join $work busy]
 expect "a large design is generated" {[catch {exec $gen_project $folder 100000 1}] == 0}

@@ -104,6 +104,17 @@ lassign [run_split [file join $bin zen_assemble] [file join $work never_fitted]]
 expect "zen_assemble on a folder never fitted exits 1" {$status == 1 && $errors ne ""}
 lassign [run_split [file join $bin zen_gen_project] $work/g 10] status output errors
 expect "zen_gen_project writes a project and exits 0" {$status == 0 && [file isfile $work/g/project.json]}
+# Over a fitted project it writes nothing and names the folder.
+file mkdir $work/g/db
+write_file $work/g/db/project.json "{}"
+set before [read_file $work/g/project.json]
+lassign [run_split [file join $bin zen_gen_project] $work/g 20] status output errors
+expect "zen_gen_project over a fitted project is refused naming it ($errors)" \
+    {$status == 1 && [string first "$work/g holds a fitted project" $errors] >= 0}
+expect "and the project is as it was" {[read_file $work/g/project.json] eq $before}
+# A path longer than the system takes is named with the system's reason.
+lassign [run_split [file join $bin zen_assemble] $work/[string repeat x 300]] status output errors
+expect "zen_assemble on a too long name says so ($errors)" {$status == 1 && [string match "*File name too long*" $errors]}
 lassign [run_split $project_info --parts] status output errors
 expect "zen_project_info --parts exits 0" {$status == 0 && [string match "Parts: *" $output]}
 

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -176,7 +178,8 @@ TEST_F(CompframeFitStampTest, TheOutputSetReplacesItsFilesTogether) {
     EXPECT_EQ(files_below(folder.path()), (std::vector<std::string>{"db/b.json", "output/a.rpt", "output/a.zbits"}));
 
     // Committed: the new files and the removal, and the journal gone. A second placing of a name wins.
-    ASSERT_TRUE(fio_begin_output_set(journal, {}, &error));
+    const std::vector<std::string> folders = cmp_commit_folders(folder.path());
+    ASSERT_TRUE(fio_begin_output_set(journal, folders, &error));
     stage(a, "first a");
     stage(a, "new a");
     stage(b, "new b");
@@ -192,28 +195,105 @@ TEST_F(CompframeFitStampTest, TheOutputSetReplacesItsFilesTogether) {
     const std::string temporary = fio_staged_name(b);
     write_text(temporary, "newer b");
     write_text(a, "newer a");
-    write_text(journal, "R " + std::to_string(fs::path(temporary).filename().string().size() + 6) + ":../db/" +
-                            fs::path(temporary).filename().string() + " 6:b.json\nD 15:../output/a.rpt\nend\n");
-    ASSERT_TRUE(fio_recover_output_set(journal, &error)) << error;
+    write_text(journal, "R " + std::to_string(fs::path(temporary).filename().string().size() + 3) + ":db/" +
+                            fs::path(temporary).filename().string() + " 9:db/b.json\nD 12:output/a.rpt\nend\n");
+    ASSERT_TRUE(fio_recover_output_set(journal, folders, &error)) << error;
     EXPECT_EQ(files_below(folder.path()), (std::vector<std::string>{"db/b.json"}));
     EXPECT_EQ(read_text(b), "newer b");
     write_text(fio_staged_name(a), "orphan");
-    ASSERT_TRUE(fio_begin_output_set(journal, {folder.path() + "/output"}, &error));
+    ASSERT_TRUE(fio_begin_output_set(journal, folders, &error));
     fio_abort_output_set();
     EXPECT_EQ(files_below(folder.path()), (std::vector<std::string>{"db/b.json"}));
-
-    // A journal naming a file outside the project folder is no commit's: removed, nothing carried out.
-    TEMP_FOLDER outside("output_set_outside");
-    write_text(outside.path() + "/keep.txt", "kept");
-    const std::string escape = fs::relative(outside.path() + "/keep.txt", folder.path() + "/db").string();
-    write_text(journal, "D " + std::to_string(escape.size()) + ":" + escape + "\nend\n");
-    ASSERT_TRUE(fio_recover_output_set(journal, &error)) << error;
-    EXPECT_EQ(read_text(outside.path() + "/keep.txt"), "kept");
-    EXPECT_FALSE(fs::exists(journal));
 
     // Without an open set a placing is an immediate rename.
     stage(a, "at once");
     EXPECT_EQ(read_text(a), "at once");
+}
+
+// Journals no commit writes: each is refused in one line, nothing inside or outside the project changes,
+// and once the journal is removed (as the refusal says) the project takes a commit again.
+TEST_F(CompframeFitStampTest, HostileJournalsAreRefusedAndTouchNothing) {
+    struct CASE {
+        const char* name;
+        std::function<std::string(const std::string& project, const std::string& outside)> journal;
+    };
+    auto entry = [](const std::string& path) { return std::to_string(path.size()) + ":" + path; };
+    const CASE cases[] = {
+        {"parent through a link", [&](auto&, auto&) { return "D " + entry("../lnk/victim1") + "\nend\n"; }},
+        {"rename onto a file through a link",
+         [&](auto&, auto&) { return "R " + entry("../payload.x") + " " + entry("../lnk/victim2") + "\nend\n"; }},
+        {"dot-dot inside an entry", [&](auto&, auto&) { return "D " + entry("output/../lnk/victim1") + "\nend\n"; }},
+        {"absolute path",
+         [&](auto&, const std::string& outside) { return "D " + entry(outside + "/victim1") + "\nend\n"; }},
+        {"a folder of the project that is not a commit folder",
+         [&](auto&, auto&) { return "D " + entry("lnk/victim1") + "\nend\n"; }},
+        {"a rename from a file that is no staged one",
+         [&](auto&, auto&) { return "R " + entry("db/b.json") + " " + entry("db/project.json") + "\nend\n"; }},
+        {"a staged source that is a link",
+         [&](const std::string& project, const std::string& outside) {
+             fs::create_symlink(outside + "/victim1", project + "/db/.b.json.stage-1-1");
+             return "R " + entry("db/.b.json.stage-1-1") + " " + entry("db/b.json") + "\nend\n";
+         }},
+        {"a commit folder that is a link",
+         [&](const std::string& project, const std::string& outside) {
+             fs::remove_all(project + "/output");
+             fs::create_symlink(outside, project + "/output");
+             return "D " + entry("output/victim1") + "\nend\n";
+         }},
+        {"an unknown entry kind", [&](auto&, auto&) { return "X " + entry("db/b.json") + "\nend\n"; }},
+        {"cut short", [&](auto&, auto&) { return "D " + entry("output/a.rpt") + "\n"; }},
+        {"a length past the end", [&](auto&, auto&) { return std::string("D 99:output/a.rpt\nend\n"); }},
+        {"a control character in a name",
+         [&](auto&, auto&) { return "D " + entry("output/a\nb/../../lnk/victim1") + "\nend\n"; }},
+    };
+    for (const CASE& c : cases) {
+        TEMP_FOLDER project("hostile_journal");
+        TEMP_FOLDER outside("hostile_journal_outside");
+        write_text(project.path() + "/db/b.json", "old b");
+        write_text(project.path() + "/output/a.rpt", "old a");
+        write_text(project.path() + "/payload.x", "payload");
+        write_text(outside.path() + "/victim1", "victim 1");
+        write_text(outside.path() + "/victim2", "victim 2");
+        fs::create_symlink(outside.path(), project.path() + "/lnk");
+        const std::string journal = project.path() + "/" + CMP_FIT_JOURNAL_NAME;
+        write_text(journal, c.journal(project.path(), outside.path()));
+        auto snapshot = [&] {
+            std::vector<std::string> files;
+            for (const std::string& root : {project.path(), outside.path()})
+                for (const auto& f : fs::recursive_directory_iterator(root))
+                    files.push_back(f.path().string() + "=" + (f.is_regular_file() ? read_text(f.path()) : "-"));
+            std::sort(files.begin(), files.end());
+            return files;
+        };
+        const std::vector<std::string> before = snapshot();
+        std::string error;
+        EXPECT_FALSE(cmp_recover_commit(project.path(), &error)) << c.name;
+        EXPECT_NE(error.find("refused"), std::string::npos) << c.name << ": " << error;
+        EXPECT_NE(error.find("remove it"), std::string::npos) << c.name << ": " << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << c.name << ": " << error;
+        EXPECT_FALSE(cmp_begin_commit(project.path(), &error)) << c.name;
+        EXPECT_FALSE(fio_output_set_is_open()) << c.name;
+        EXPECT_EQ(snapshot(), before) << c.name;
+        // Removed as the refusal says: the project is usable again.
+        fs::remove(journal);
+        EXPECT_TRUE(cmp_recover_commit(project.path(), &error)) << c.name << ": " << error;
+    }
+    // A journal that is a FIFO or a link is refused at once, without a wait or a read through the link.
+    for (const bool fifo : {true, false}) {
+        TEMP_FOLDER project("hostile_journal_kind");
+        TEMP_FOLDER outside("hostile_journal_kind_outside");
+        write_text(project.path() + "/db/b.json", "old b");
+        write_text(outside.path() + "/journal", "D 9:db/b.json\nend\n");
+        const std::string journal = project.path() + "/" + CMP_FIT_JOURNAL_NAME;
+        if (fifo)
+            ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0);
+        else
+            fs::create_symlink(outside.path() + "/journal", journal);
+        std::string error;
+        EXPECT_FALSE(cmp_recover_commit(project.path(), &error)) << fifo;
+        EXPECT_NE(error.find("refused"), std::string::npos) << error;
+        EXPECT_EQ(read_text(project.path() + "/db/b.json"), "old b");
+    }
 }
 
 } // namespace

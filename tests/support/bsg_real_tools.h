@@ -146,9 +146,12 @@ inline std::string check_verilog(BSG_NETLIST& netlist, const std::string& verilo
     write_file(design, verilog);
     write_file(stubs, stub_modules(netlist));
 
+    // iverilog's compiled output goes to a file of the test's own folder: it makes its output executable,
+    // which it must never do to a system path.
+    const fs::path compiled = dir / (label + ".vvp");
     std::string output;
-    if (run(shell_quoted(iverilog) + " -g2005 -o /dev/null " + shell_quoted(stubs) + " " +
-                shell_quoted(design),
+    if (run(shell_quoted(iverilog) + " -g2005 -o " + shell_quoted(compiled.string()) + " " + shell_quoted(stubs) +
+                " " + shell_quoted(design),
             output) != 0)
         return "iverilog does not parse " + design.string() + ": " + output;
 

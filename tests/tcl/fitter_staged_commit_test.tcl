@@ -74,6 +74,10 @@ foreach {name map seeded steps code result saved} [list \
         [string trim "COMMIT $code $result"]
     expect "$name: the fit report is written" {[file exists [file join $project output sample.fit.rpt]]}
     set kept [lsearch -inline -glob $lines "*The fitted project was not saved*"]
+    if {!$saved} {
+        expect "$name: a commit that placed nothing writes no pin-out file" \
+            {![file exists [file join $project output sample.pin]]}
+    }
     if {$saved} {
         expect "$name: the fitted project is saved" \
             {[file exists $fitted] && [string match "*SU10F256C7*" [read_file $fitted]]}
