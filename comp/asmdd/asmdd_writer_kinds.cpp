@@ -4,8 +4,11 @@
 
 #include "atomsettings/cga_interface.h"
 #include "atomtext/astr_text.h"
+#include "compframe/cmp_setting_domains.h"
 #include "bitsbase/asmdb_arch_group.h"
 #include "ztl_enum_sys.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -220,4 +223,102 @@ void ASMDD_HD_UINT_WRITER::process_atom(CDB_ATOM_NODE* atom, ASMDB_SETTING_STREA
         ASMDD_ERROR_AT(m_table.source, text.c_str());
     }
     mux_select_cga_enum(static_cast<ulong32>(index), it->second, streams);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The setting domains of the writer tables
+
+const std::vector<int>& asmdd::writer_families() {
+    static const std::vector<int> s_families = {8, 48};
+    return s_families;
+}
+
+namespace {
+
+// The module's domains leave the registry when the library is unloaded.
+const CMP_DOMAIN_OWNER s_domain_owner(ASMDD_TAG);
+
+CMP_SETTING_DOMAIN writer_domain(CGA_DATA_KIND kind, int setting, const std::vector<long long>& values,
+                                 const char* class_name, const std::vector<int>& families) {
+    CMP_SETTING_DOMAIN domain{kind, setting, cmp_ranges_of(values),
+                              std::string("a value that ") + class_name + " writes"};
+    domain.families = families;
+    return domain;
+}
+
+// A table that maps no value (an enum type without texts) reaches no atom a project can give it: it
+// has no domain.
+bool register_writer_domains(std::vector<CMP_SETTING_DOMAIN> domains) {
+    domains.erase(std::remove_if(domains.begin(), domains.end(),
+                                 [](const CMP_SETTING_DOMAIN& domain) { return domain.values.empty(); }),
+                  domains.end());
+    return cmp_register_setting_domains(ASMDD_TAG, std::move(domains));
+}
+
+template <ASMDD_PL_MAP_KIND KIND>
+bool register_map_domains(const ASMDD_PL_MAP_TABLE<KIND>& table, CGA_DATA_KIND kind,
+                          const std::vector<int>& families) {
+    std::vector<CMP_SETTING_DOMAIN> domains;
+    for (const ASMDD_PL_MAP_ROW& row : table.rows) {
+        if (row.map < 0 || static_cast<std::size_t>(row.map) >= table.maps.size())
+            continue;
+        std::vector<long long> keys;
+        for (const auto& pair : table.maps[row.map].pairs)
+            keys.push_back(static_cast<long long>(pair.first));
+        domains.push_back(writer_domain(kind, row.setting, keys, table.class_name, families));
+    }
+    return register_writer_domains(std::move(domains));
+}
+
+} // namespace
+
+bool asmdd::register_domains(const ASMDD_HD_UINT_TABLE& table, const std::vector<int>& families) {
+    std::vector<CMP_SETTING_DOMAIN> domains;
+    for (const ASMDD_HD_UINT_ROW& row : table.rows) {
+        if (row.map < 0 || static_cast<std::size_t>(row.map) >= table.maps.size())
+            continue;
+        std::vector<long long> values;
+        for (const auto& pair : table.maps[row.map])
+            values.push_back(pair.first);
+        domains.push_back(writer_domain(CGA_KIND_UINT, row.setting, values, table.class_name, families));
+    }
+    return register_writer_domains(std::move(domains));
+}
+
+bool asmdd::register_domains(const ASMDD_HD_ENUM_TABLE& table, const std::vector<int>& families) {
+    std::vector<CMP_SETTING_DOMAIN> domains;
+    for (const ASMDD_HD_ENUM_ROW& row : table.rows) {
+        // The text function of a setting is the first row's that reads it, as the writer looks it up.
+        const ASMDD_HD_ENUM_ROW* text_row = nullptr;
+        for (const ASMDD_HD_ENUM_ROW& r : table.rows)
+            if (r.setting == row.setting) {
+                text_row = &r;
+                break;
+            }
+        if (text_row->enum_type == nullptr)
+            continue;
+        std::vector<long long> values;
+        for (int value : astr_get_enum_values(text_row->enum_type)) {
+            if (row.map >= 0) {
+                const char* user = astr_lookup_user_string(text_row->enum_type, value);
+                const auto& pairs = table.maps.at(static_cast<std::size_t>(row.map)).pairs;
+                if (std::none_of(pairs.begin(), pairs.end(),
+                                 [user](const auto& pair) { return std::string(pair.first) == user; }))
+                    continue;
+            }
+            values.push_back(value);
+        }
+        CMP_SETTING_DOMAIN domain = writer_domain(CGA_KIND_ENUM, row.setting, values, table.class_name, families);
+        domain.what = std::string("a value of ") + text_row->enum_type + " that " + table.class_name + " writes";
+        domains.push_back(std::move(domain));
+    }
+    return register_writer_domains(std::move(domains));
+}
+
+bool asmdd::register_domains(const ASMDD_PL_MAP_TABLE<ASMDD_PL_ENUM>& table, const std::vector<int>& families) {
+    return register_map_domains(table, CGA_KIND_ENUM, families);
+}
+
+bool asmdd::register_domains(const ASMDD_PL_MAP_TABLE<ASMDD_PL_INT>& table, const std::vector<int>& families) {
+    return register_map_domains(table, CGA_KIND_INT, families);
 }

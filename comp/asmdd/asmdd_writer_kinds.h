@@ -254,3 +254,36 @@ private:
     const ASMDD_HD_UINT_TABLE& m_table;
     std::vector<std::map<unsigned, std::string>> m_maps;
 };
+
+// ---------------------------------------------------------------------------------------------------------
+// The setting domains of the writer tables: what a table maps (a PLL map's keys, an unsigned value table's
+// values, an enum's values that have a setting text and, through a text map, a text the map holds) is
+// what the host holds the project's values against before any group runs. Registered once, when the
+// library is loaded, for the base families whose databases list the module's writers.
+
+namespace asmdd {
+
+// 8 and 48 (a function, for the registrations of other files at load).
+BITSTAB_EXPORT const std::vector<int>& writer_families();
+
+BITSTAB_EXPORT bool register_domains(const ASMDD_HD_UINT_TABLE& table,
+                                     const std::vector<int>& families = writer_families());
+BITSTAB_EXPORT bool register_domains(const ASMDD_HD_ENUM_TABLE& table,
+                                     const std::vector<int>& families = writer_families());
+BITSTAB_EXPORT bool register_domains(const ASMDD_PL_MAP_TABLE<ASMDD_PL_ENUM>& table,
+                                     const std::vector<int>& families = writer_families());
+BITSTAB_EXPORT bool register_domains(const ASMDD_PL_MAP_TABLE<ASMDD_PL_INT>& table,
+                                     const std::vector<int>& families = writer_families());
+
+} // namespace asmdd
+
+// Registers the domains of a table of the file, at namespace scope after the table.
+#define ASMDD_REGISTER_DOMAINS(TABLE)                                                                        \
+    namespace {                                                                                              \
+    [[maybe_unused]] const bool asmdd_domains_##TABLE = asmdd::register_domains(TABLE);                     \
+    }
+// The same for a table of one base family (asmdd::table_for_family).
+#define ASMDD_REGISTER_FAMILY_DOMAINS(TABLE, FAMILY)                                                         \
+    namespace {                                                                                              \
+    [[maybe_unused]] const bool asmdd_domains_##TABLE = asmdd::register_domains(TABLE, {FAMILY});            \
+    }

@@ -10,10 +10,13 @@
 #include "atomtext/astr_text.h"
 #include "bitsbase/asmdb_arch_group.h"
 #include "bitsbase/asmdb_dirt.h"
+#include "compframe/cmp_setting_domains.h"
 #include "devicebase/dev_die_info.h"
 #include "devicebase/dev_location.h"
 #include "msgcore/msg_post.h"
 #include "settingsfile/cfg_settings.h"
+
+#include <algorithm>
 
 // The named switches read in this file.
 namespace {
@@ -76,16 +79,81 @@ bool double_width(const ASMGX_ROW_CONTEXT& c, int id) {
     return c.flag(F_DOUBLE_WIDTH) ? c.read_bool(id) : false;
 }
 
+// The run-length check's resolution: `steps` steps of `step` bits.
+ulong32 run_length_steps(bool dw) {
+    return dw ? 64 : 32;
+}
+ulong32 run_length_step(bool dw, bool encoded) {
+    return dw ? (encoded ? 10 : 8) : (encoded ? 5 : 4);
+}
+
+// The receiver's data widths and, with the run-length check on, the run lengths of each resolution: the
+// host refuses other values by name before any group runs. The double-width setting (bool 181) counts on
+// the families that have it.
+constexpr int SETTING_RUN_LENGTH = 40, SETTING_DATA_WIDTH = 38, SETTING_RUN_LENGTH_CHECK = 54,
+              SETTING_CODER = 53, SETTING_DOUBLE_WIDTH = 181;
+// The families of the PCS groups (as their family flags list them), and those with the double-width setting.
+const std::vector<int> PCS_FAMILIES = {6, 32, 42, 44, 50};
+const std::vector<int> DOUBLE_WIDTH_FAMILIES = {6, 32, 42, 50};
+[[maybe_unused]] const bool s_domains_registered = [] {
+    std::vector<CMP_SETTING_DOMAIN> domains;
+    CMP_SETTING_DOMAIN width{CGA_KIND_UINT, SETTING_DATA_WIDTH, {{8, 8}, {10, 10}, {16, 16}, {20, 20}, {32, 32}, {40, 40}},
+                             "a receiver channel's data width"};
+    width.role = CDB_ATOM_ROLE_HSSI_RX;
+    width.families = PCS_FAMILIES;
+    domains.push_back(width);
+    const CMP_DOMAIN_CONDITION check_on{CGA_KIND_BOOL, SETTING_RUN_LENGTH_CHECK, {{1, 1}}, false,
+                                        "with the run-length check on"};
+    // 8B/10B encoded: a 10, 20 or 40 bit width, or an 8, 16 or 32 bit width with a coder.
+    const std::vector<std::vector<CMP_DOMAIN_CONDITION>> codings[2] = {
+        {{{CGA_KIND_UINT, SETTING_DATA_WIDTH, {{8, 8}, {16, 16}, {32, 32}}, false, "at an 8, 16 or 32 bit width"},
+          {CGA_KIND_ENUM, SETTING_CODER, {{0, 0}}, true, "without a coder"}}},
+        {{{CGA_KIND_UINT, SETTING_DATA_WIDTH, {{10, 10}, {20, 20}, {40, 40}}, false, "at a 10, 20 or 40 bit width"}},
+         {{CGA_KIND_UINT, SETTING_DATA_WIDTH, {{8, 8}, {16, 16}, {32, 32}}, false, "at an 8, 16 or 32 bit width"},
+          {CGA_KIND_ENUM, SETTING_CODER, {{-(1LL << 40), -1}, {1, 1LL << 40}}, false, "with a coder"}}}};
+    for (int dw = 0; dw < 2; ++dw)
+        for (int encoded = 0; encoded < 2; ++encoded)
+            for (const std::vector<CMP_DOMAIN_CONDITION>& coding : codings[encoded]) {
+                const ulong32 step = run_length_step(dw != 0, encoded != 0);
+                std::vector<long long> lengths;
+                for (ulong32 k = 1; k <= run_length_steps(dw != 0); ++k)
+                    lengths.push_back(static_cast<long long>(k * step));
+                CMP_SETTING_DOMAIN domain{CGA_KIND_UINT, SETTING_RUN_LENGTH, cmp_ranges_of(lengths),
+                                          "a run length in steps of " + std::to_string(step)};
+                domain.role = CDB_ATOM_ROLE_HSSI_RX;
+                domain.conditions = coding;
+                domain.conditions.push_back(check_on);
+                if (dw != 0) {
+                    domain.families = DOUBLE_WIDTH_FAMILIES;
+                    domain.conditions.push_back(
+                        {CGA_KIND_BOOL, SETTING_DOUBLE_WIDTH, {{1, 1}}, false, "at double width"});
+                } else {
+                    // Single width: on the double-width families only with the setting off.
+                    CMP_SETTING_DOMAIN single = domain;
+                    single.families = DOUBLE_WIDTH_FAMILIES;
+                    single.conditions.push_back(
+                        {CGA_KIND_BOOL, SETTING_DOUBLE_WIDTH, {{0, 0}}, true, "at single width"});
+                    domains.push_back(std::move(single));
+                    for (int family : PCS_FAMILIES)
+                        if (std::find(DOUBLE_WIDTH_FAMILIES.begin(), DOUBLE_WIDTH_FAMILIES.end(), family) ==
+                            DOUBLE_WIDTH_FAMILIES.end())
+                            domain.families.push_back(family);
+                }
+                domains.push_back(std::move(domain));
+            }
+    return cmp_register_setting_domains(ASMGX_TAG, std::move(domains));
+}();
+
 // The run length in steps of the channel's resolution (the maximum as 0).
 bool run_length(const ASMGX_ROW_CONTEXT& c, ulong32, ulong32* value) {
-    const ulong32 r = c.read_uint(40);
-    const ulong32 w = c.read_uint(38);
-    const bool check_on = c.read_bool(54);
-    const bool dw = double_width(c, 181);
-    const int coder = c.read_enum(53);
+    const ulong32 r = c.read_uint(SETTING_RUN_LENGTH);
+    const ulong32 w = c.read_uint(SETTING_DATA_WIDTH);
+    const bool check_on = c.read_bool(SETTING_RUN_LENGTH_CHECK);
+    const bool dw = double_width(c, SETTING_DOUBLE_WIDTH);
+    const int coder = c.read_enum(SETTING_CODER);
     const bool encoded = encoded_width(c, w, coder, "illegal data width for RX channel");
-    const ulong32 steps = dw ? 64 : 32;
-    const ulong32 step = dw ? (encoded ? 10 : 8) : (encoded ? 5 : 4);
+    const ulong32 steps = run_length_steps(dw);
+    const ulong32 step = run_length_step(dw, encoded);
     if (!check_on)
         return false;
     if (r % step != 0)

@@ -10,6 +10,7 @@
 #include "atomnet/cdb_atom_term.h"
 #include "atomtext/astr_text.h"
 #include "bitsbase/asmdb_dirt.h"
+#include "compframe/cmp_setting_domains.h"
 #include "devicebase/dev_basic_info.h"
 #include "devicebase/dev_die_info.h"
 #include "diegraph/dkrn_die_info.h"
@@ -23,6 +24,28 @@
 #include <set>
 
 using namespace asmgx;
+
+namespace {
+
+// The values the LC PLL feedback select and the reference-clock divider below take; the host refuses
+// others by name before any group runs (the groups' own checks stay, for a state nothing else keeps out).
+constexpr int SETTING_LCPLL_FBCLK_SEL = 12361;   // enum
+constexpr int SETTING_REFCLK_COUPLING_OCT = 67;  // enum
+constexpr int SETTING_REFCLK_DIVIDE_BY = 62;     // uint
+const CMP_DOMAIN_OWNER s_domain_owner(ASMGX_TAG);
+[[maybe_unused]] const bool s_domains_registered = [] {
+    CMP_SETTING_DOMAIN fbclk{CGA_KIND_ENUM, SETTING_LCPLL_FBCLK_SEL, {{0, 1}}, "an LC PLL's feedback clock select"};
+    fbclk.role = CDB_ATOM_ROLE_LC_PLL;
+    CMP_SETTING_DOMAIN coupling{CGA_KIND_ENUM, SETTING_REFCLK_COUPLING_OCT, {{1, 3}},
+                                "a reference-clock divider's coupling"};
+    coupling.role = CDB_ATOM_ROLE_REFCLK_DIVIDER;
+    CMP_SETTING_DOMAIN divide{CGA_KIND_UINT, SETTING_REFCLK_DIVIDE_BY, {{1, 2}},
+                              "a reference-clock divider's division"};
+    divide.role = CDB_ATOM_ROLE_REFCLK_DIVIDER;
+    return cmp_register_setting_domains(ASMGX_TAG, {fbclk, coupling, divide});
+}();
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // What the groups share
@@ -1050,7 +1073,7 @@ public:
         if (!gate() || !atom->is_lc_pll())
             return;
         int value = -1;
-        if (!asmgx_read_enum(atom, 12361, &value))
+        if (!asmgx_read_enum(atom, SETTING_LCPLL_FBCLK_SEL, &value))
             ASMGX_ERROR("Illegal state - lcpll_fbclk_sel");
         if (value != 0 && value != 1)
             ASMGX_ERROR("Illegal fbclk_sel");
@@ -1076,9 +1099,9 @@ public:
         int coupling = 2;
         ulong32 divide_by = 0;
         bool bool_614 = false;
-        if (!asmgx_read_enum(atom, 67, &coupling))
+        if (!asmgx_read_enum(atom, SETTING_REFCLK_COUPLING_OCT, &coupling))
             ASMGX_ERROR("Illegal state - coupling");
-        if (!asmgx_read_uint(atom, 62, &divide_by))
+        if (!asmgx_read_uint(atom, SETTING_REFCLK_DIVIDE_BY, &divide_by))
             ASMGX_ERROR("Illegal state - divide_by");
         // The third read reports its failure with the divide-by text, as the first reader of this
         // setting did.

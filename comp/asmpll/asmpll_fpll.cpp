@@ -14,6 +14,7 @@
 #include "atomtext/astr_text.h"
 #include "bitsbase/asmdb_arch_group.h"
 #include "bitsbase/asmdb_die.h"
+#include "compframe/cmp_setting_domains.h"
 #include "devicebase/dev_basic_info.h"
 #include "devicebase/dev_die_info.h"
 
@@ -53,6 +54,20 @@ const std::vector<CGA_ROW> INT_ROWS = {
 const std::vector<CGA_ROW> BOOL_ROWS = {
     {3421, 628, false}, {3422, 629, false}, {3425, 630, false}, {3426, 631, false}};
 const std::vector<CGA_ROW> UINT_ROWS = {{3381, 433, false}};
+
+// The counters of the rows that take no 0 divide by 1 to 256 (256 written as 0): the host refuses other
+// values by name before any group runs. The fractional PLL groups serve base families 8 and 48.
+const CMP_DOMAIN_OWNER s_domain_owner(ASMPLL_TAG);
+[[maybe_unused]] const bool s_domains_registered = [] {
+    std::vector<CMP_SETTING_DOMAIN> domains;
+    for (const CGA_ROW& row : INT_ROWS)
+        if (row.nonzero) {
+            CMP_SETTING_DOMAIN domain{CGA_KIND_INT, row.setting_id, {{1, 256}}, "a fractional PLL counter's division"};
+            domain.families = {8, 48};
+            domains.push_back(std::move(domain));
+        }
+    return cmp_register_setting_domains(ASMPLL_TAG, std::move(domains));
+}();
 
 // A project's value that the group's bits cannot hold (a counter division of 300 in eight bits) is the
 // project's fault: it is refused naming the atom and the setting, not left to stop the write.

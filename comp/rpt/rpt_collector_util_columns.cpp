@@ -13,6 +13,7 @@
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
 #include "atomtext/astr_text.h"
+#include "compframe/cmp_setting_domains.h"
 #include "devicebase/dev_device.h"
 #include "devicebase/dev_pad_info.h"
 #include "devicectl/dmgr_utility.h"
@@ -759,6 +760,28 @@ const std::vector<std::vector<unsigned>>& rpt_equalizer_control_table() {
     return s_table;
 }
 
+namespace {
+
+// A receiver's five equalizer controls (uint 221 to 225) take what the table's columns hold, 0 to its
+// highest entry: the fit refuses other values by name when it opens the project.
+constexpr int SETTING_EQA_CTRL = 221;
+const CMP_DOMAIN_OWNER s_domain_owner("RPT");
+[[maybe_unused]] const bool s_domains_registered = [] {
+    unsigned highest = 0;
+    for (const std::vector<unsigned>& row : rpt_equalizer_control_table())
+        for (unsigned value : row)
+            highest = std::max(highest, value);
+    std::vector<CMP_SETTING_DOMAIN> domains;
+    for (int i = 0; i < 5; ++i) {
+        CMP_SETTING_DOMAIN domain{CGA_KIND_UINT, SETTING_EQA_CTRL + i, {{0, highest}}, "a receiver's equalizer control"};
+        domain.role = CDB_ATOM_ROLE_HSSI_RX_PMA;
+        domains.push_back(std::move(domain));
+    }
+    return cmp_register_setting_domains("RPT", std::move(domains));
+}();
+
+} // namespace
+
 void RPT_COLLECTOR_UTIL::add_equalizer_ctrl_column(CDB_ATOM_NODE* atom, RPT_STRINGS& values,
                                                    RPT_STRINGS& headers) {
     if (atom == nullptr || !atom->is_hssi_rx_pma())
@@ -770,7 +793,7 @@ void RPT_COLLECTOR_UTIL::add_equalizer_ctrl_column(CDB_ATOM_NODE* atom, RPT_STRI
                                          "ctrl_v <= 7"};
     std::vector<unsigned> ctrl;
     for (int i = 0; i < 5; ++i)
-        ctrl.push_back(read_uint(atom, "atom", s_uint(221 + i, NAMES[i], VARIABLES[i])));
+        ctrl.push_back(read_uint(atom, "atom", s_uint(SETTING_EQA_CTRL + i, NAMES[i], VARIABLES[i])));
     rpt_debug(
         "MZX GXB RX summary info:  Inferring Equalizer Control value using Ctrl_A=%d Ctrl_B=%d Ctrl_C=%d "
         "Ctrl_D=%d Ctrl_V=%d",

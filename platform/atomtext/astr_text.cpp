@@ -246,6 +246,17 @@ const char* astr_get_enum_data_value_type(CGA_ENUM_DATA_ENUM setting) {
     return it == r.cga_enum_type_by_id.end() ? nullptr : it->second.c_str();
 }
 
+std::vector<int> astr_get_enum_values(const char* enum_type) {
+    std::vector<int> values;
+    if (enum_type == nullptr)
+        return values;
+    const REGISTRY& r = registry();
+    for (auto it = r.values.lower_bound({enum_type, INT32_MIN});
+         it != r.values.end() && it->first.first == enum_type; ++it)
+        values.push_back(it->first.second);
+    return values;
+}
+
 bool astr_find_enum_value_by_string(const char* enum_type, const char* text, int* value) {
     if (enum_type == nullptr || text == nullptr)
         return false;

@@ -26,6 +26,8 @@ PLATFORM_EXPORT const char* astr_lookup_user_string(const char* enum_type, int v
 PLATFORM_EXPORT const char* astr_get_user_string(const char* enum_type, int value);
 PLATFORM_EXPORT const char* astr_lookup_debug_string(const char* enum_type, int value);
 
+// Every value of an enum type that the registry gives texts, in increasing order.
+PLATFORM_EXPORT std::vector<int> astr_get_enum_values(const char* enum_type);
 // A value of an enum type by its debug name or its user text; false when the type has no such value.
 PLATFORM_EXPORT bool astr_find_enum_value_by_string(const char* enum_type, const char* text, int* value);
 // The transceiver self-test modes (CDB_CDR_SELF_TEST_MODE_ENUM) by name; the get form gives -1 for an

@@ -3376,52 +3376,37 @@ namespace {
 // ---------------------------------------------------------------------------------------------------
 // Values the file may hold but the assembler's modules do not take: refused with the atom and the key.
 
-const char* setting_kind_key(CGA_DATA_KIND kind) {
-    switch (kind) {
+// The value a domain is held against: a scalar's number, a vector's length.
+CMP_SETTING_VALUE domain_value(const SETTING_SPEC& setting) {
+    switch (setting.kind) {
     case CGA_KIND_BITVEC:
-        return "bitvec";
-    case CGA_KIND_BOOL:
-        return "bool";
-    case CGA_KIND_ENUM:
-        return "enum";
-    case CGA_KIND_ENUM_VEC:
-        return "enum_vec";
-    case CGA_KIND_INT:
-        return "int";
-    case CGA_KIND_UINT:
-        return "uint";
+        return {setting.kind, setting.id, static_cast<long long>(setting.text.size())};
     case CGA_KIND_UINT_VEC:
-        return "uint_vec";
-    case CGA_KIND_OTERM_VEC:
-        return "oterm_vec";
+    case CGA_KIND_ENUM_VEC:
+        return {setting.kind, setting.id, static_cast<long long>(setting.values.size())};
     default:
-        return "string";
+        return {setting.kind, setting.id, setting.number};
     }
 }
 
-// The atom's settings against the value ranges of its type; the fault names the setting by its name
-// where the catalogue has one.
-void check_atom_values(std::size_t index, CDB_ATOM_TYPE type, int base_family,
+// The atom's settings against the registered domains of its type, in one line naming the file, the
+// atom, the setting and the legal values.
+void check_atom_values(CDB_ATOM_TYPE type, int base_family, const std::string& name, unsigned id,
                        std::vector<CMP_SETTING_VALUE>& values) {
     CMP_VALUE_FAULT value_fault;
     if (!cmp_check_setting_values(type, base_family, values, &value_fault))
         return;
-    std::string key = cmp_get_number_name(CMP_NAME_KIND::SETTING, value_fault.id, value_fault.kind);
-    if (key.empty())
-        key = std::to_string(value_fault.id);
-    fault(PLACE("atoms[" + std::to_string(index) + "].settings." + setting_kind_key(value_fault.kind) + "." +
-                key),
-          value_fault.text);
+    throw LOAD_FAULT{"", cmp_domain_refusal("", name, id, value_fault)};
 }
 
 void check_setting_values(const PROJECT_SPEC& spec) {
     std::vector<CMP_SETTING_VALUE> values;
     if (spec.netlist == nullptr) {
-        for (std::size_t i = 0; i < spec.atoms.size(); ++i) {
+        for (const ATOM_SPEC& atom : spec.atoms) {
             values.clear();
-            for (const SETTING_SPEC& setting : spec.atoms[i].settings)
-                values.push_back({setting.kind, setting.id, setting.number});
-            check_atom_values(i, spec.atoms[i].type, spec.base_family, values);
+            for (const SETTING_SPEC& setting : atom.settings)
+                values.push_back(domain_value(setting));
+            check_atom_values(atom.type, spec.base_family, atom.name, atom.id, values);
         }
         return;
     }
@@ -3431,9 +3416,9 @@ void check_setting_values(const PROJECT_SPEC& spec) {
         const std::size_t index = spec.settings[k].atom_index;
         values.clear();
         for (; k < spec.settings.size() && spec.settings[k].atom_index == index; ++k)
-            values.push_back({spec.settings[k].setting.kind, spec.settings[k].setting.id,
-                              spec.settings[k].setting.number});
-        check_atom_values(index, nodes[index]->get_atom_type(), spec.base_family, values);
+            values.push_back(domain_value(spec.settings[k].setting));
+        check_atom_values(nodes[index]->get_atom_type(), spec.base_family, nodes[index]->get_name(),
+                          nodes[index]->get_id(), values);
     }
 }
 

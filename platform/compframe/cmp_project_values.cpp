@@ -1,6 +1,7 @@
 #include "compframe/cmp_project_values.h"
 
 #include "compframe/cmp_names.h"
+#include "compframe/cmp_setting_domains.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -44,9 +45,8 @@ constexpr int VELMOR_V = 48; // base family of the Velmor V strobe tables
 // The base families whose output buffers have a duty-cycle setting.
 const std::initializer_list<int> DUTY_CYCLE_FAMILIES = {8, 31, 32, 48, 50, 51};
 
-struct RANGE {
-    long long first, last;
-};
+constexpr long long ANY_BELOW = -(1LL << 40);
+constexpr long long ANY_ABOVE = 1LL << 40;
 
 // One row: a setting of the atoms of one role (or of one type, named) and the values their module takes,
 // on every base family or on one.
@@ -56,7 +56,7 @@ struct VALUE_ROW {
     int base_family;
     CGA_DATA_KIND kind;
     int id;
-    std::vector<RANGE> ranges;
+    std::vector<CMP_VALUE_RANGE> ranges;
     const char* what; // the values as the fault names them
     // When not empty: the row holds on these base families only, or on every family but these.
     std::vector<int> only_families = {};
@@ -69,150 +69,119 @@ struct VALUE_ROW {
 // clang-format off
 const VALUE_ROW VALUE_ROWS[] = {
     {CDB_ATOM_ROLE_IO_IBUF, nullptr, ANY_FAMILY, CGA_KIND_ENUM, SETTING_OCT_TYPE,
-     {{1, 1}, {4, 4}, {21, 21}, {30, 38}}, "an input buffer's termination (1, 4, 21 or 30 to 38)"},
+     {{1, 1}, {4, 4}, {21, 21}, {30, 38}}, "an input buffer's termination"},
     {CDB_ATOM_ROLE_IO_OBUF, nullptr, ANY_FAMILY, CGA_KIND_ENUM, SETTING_OCT_TYPE,
-     {{1, 1}, {13, 20}, {22, 33}}, "an output buffer's termination (1, 13 to 20 or 22 to 33)"},
+     {{1, 1}, {13, 20}, {22, 33}}, "an output buffer's termination"},
     // A pin atom stands for its pad and buffers: a termination of either buffer.
     {CDB_ATOM_ROLE_PIN, "CDB_ATOM_PIN", ANY_FAMILY, CGA_KIND_ENUM, SETTING_OCT_TYPE,
-     {{1, 1}, {4, 4}, {13, 38}}, "a pin's termination (1, 4 or 13 to 38)"},
+     {{1, 1}, {4, 4}, {13, 38}}, "a pin's termination"},
     {CDB_ATOM_ROLE_IO_OBUF, nullptr, ANY_FAMILY, CGA_KIND_ENUM, SETTING_DUTY_CYCLE,
-     {{1, 4}}, "an output duty cycle (1 to 4)"},
+     {{1, 4}}, "an output duty cycle"},
     {CDB_ATOM_ROLE_IO_OBUF, nullptr, ANY_FAMILY, CGA_KIND_INT, SETTING_PULLUP_STRENGTH,
-     {{0, 1023}}, "a pull-up strength (0 to 1023)"},
+     {{0, 1023}}, "a pull-up strength"},
     {CDB_ATOM_ROLE_IO_OBUF, nullptr, ANY_FAMILY, CGA_KIND_INT, SETTING_PULLDOWN_STRENGTH,
-     {{0, 1023}}, "a pull-down strength (0 to 1023)"},
+     {{0, 1023}}, "a pull-down strength"},
     {CDB_ATOM_ROLE_PIN, "CDB_ATOM_CLK_PHASE_SELECT", ANY_FAMILY, CGA_KIND_INT, SETTING_PHASE_SETTING,
-     {{0, 3}}, "a clock phase select's phase (0 to 3)"},
+     {{0, 3}}, "a clock phase select's phase"},
     {CDB_ATOM_ROLE_PIN, "CDB_ATOM_LEVELING_DELAY_CHAIN", SUNDRA_V, CGA_KIND_ENUM, SETTING_CLOCK_SOURCE,
-     {{0, 0}, {2, 4}}, "a leveling delay chain's clock source here (0 or 2 to 4)"},
+     {{0, 0}, {2, 4}}, "a leveling delay chain's clock source here"},
     {CDB_ATOM_ROLE_PIN, "CDB_ATOM_LEVELING_DELAY_CHAIN", VELMOR_V, CGA_KIND_ENUM, SETTING_CLOCK_SOURCE,
-     {{0, 2}}, "a leveling delay chain's clock source here (0 to 2)"},
+     {{0, 2}}, "a leveling delay chain's clock source here"},
     {CDB_ATOM_ROLE_PIN, "CDB_ATOM_DQS_ENABLE_CTRL", SUNDRA_V, CGA_KIND_ENUM, SETTING_DELAY_DQS_ENABLE,
-     {{0, 0}, {5, 6}}, "a strobe enable control's delay here (0, 5 or 6)"},
+     {{0, 0}, {5, 6}}, "a strobe enable control's delay here"},
     // Values the modules write as they are into a block's setting bits, as wide as the device data's.
     {CDB_ATOM_ROLE_PIN, "CDB_ATOM_DQS_DELAY_CHAIN", MIREL, CGA_KIND_ENUM, SETTING_DELAY_BUFFER_MODE,
-     {{0, 7}}, "a strobe delay chain's delay buffer mode here (0 to 7)"},
+     {{0, 7}}, "a strobe delay chain's delay buffer mode here"},
     {CDB_ATOM_ROLE_PIN, "CDB_ATOM_DQS_ENABLE_CTRL", MIREL, CGA_KIND_ENUM, SETTING_DELAY_DQS_ENABLE_CYCLE,
-     {{0, 7}}, "a strobe enable control's cycle delay here (0 to 7)"},
+     {{0, 7}}, "a strobe enable control's cycle delay here"},
     {CDB_ATOM_ROLE_PIN, "CDB_ATOM_DQS_DELAY_CHAIN", VELMOR_V, CGA_KIND_INT, SETTING_PHASE_SETTING,
-     {{0, 7}}, "a strobe delay chain's phase here (0 to 7)"},
+     {{0, 7}}, "a strobe delay chain's phase here"},
     {CDB_ATOM_ROLE_IO_OBUF, nullptr, SUNDRA_V, CGA_KIND_INT, SETTING_SLEW_RATE,
-     {{-1, 3}}, "a slew rate here (0 to 3, or -1 for none)"},
+     {{-1, 3}}, "a slew rate here"},
     {CDB_ATOM_ROLE_IO_PAD, nullptr, SUNDRA_V, CGA_KIND_UINT, SETTING_STROBE_DELAY_149,
-     {{0, 15}}, "a pad's strobe delay setting here (0 to 15)"},
+     {{0, 15}}, "a pad's strobe delay setting here"},
     {CDB_ATOM_ROLE_IO_PAD, nullptr, SUNDRA_V, CGA_KIND_UINT, SETTING_STROBE_DELAY_157,
-     {{0, 15}}, "a pad's strobe delay setting here (0 to 15)"},
+     {{0, 15}}, "a pad's strobe delay setting here"},
     {CDB_ATOM_ROLE_IO_PAD, nullptr, SUNDRA_V, CGA_KIND_UINT, SETTING_STROBE_DELAY_158,
-     {{0, 15}}, "a pad's strobe delay setting here (0 to 15)"},
+     {{0, 15}}, "a pad's strobe delay setting here"},
     {CDB_ATOM_ROLE_PIN, "CDB_ATOM_LFIFO", SUNDRA_V, CGA_KIND_INT, SETTING_LFIFO_LATENCY,
-     {{0, 15}}, "a read FIFO's latency here (0 to 15)"},
+     {{0, 15}}, "a read FIFO's latency here"},
     {CDB_ATOM_ROLE_MAC_OUT, nullptr, ANY_FAMILY, CGA_KIND_UINT, SETTING_MAC_MODE,
-     {{0, 10}}, "a DSP output's mode (0 to 10)"},
+     {{0, 10}}, "a DSP output's mode"},
     {CDB_ATOM_ROLE_MAC_OUT, nullptr, ANY_FAMILY, CGA_KIND_UINT, SETTING_MAC_MODE,
-     {{0, 7}, {9, 10}}, "a DSP output's mode here (0 to 7, 9 or 10)", CMP_TWIN_DSP_FAMILIES},
+     {{0, 7}, {9, 10}}, "a DSP output's mode here", CMP_TWIN_DSP_FAMILIES},
     {CDB_ATOM_ROLE_MAC_MULT, nullptr, ANY_FAMILY, CGA_KIND_UINT, SETTING_MAC_BASE_WIDTH,
-     {{9, 9}, {18, 18}}, "a DSP multiplier's base width (9 or 18)", {}, CMP_TWIN_DSP_FAMILIES},
+     {{9, 9}, {18, 18}}, "a DSP multiplier's base width", {}, CMP_TWIN_DSP_FAMILIES},
     {CDB_ATOM_ROLE_MAC_MULT, nullptr, ANY_FAMILY, CGA_KIND_UINT, SETTING_MAC_BASE_WIDTH,
-     {{9, 9}, {12, 12}, {18, 18}}, "a DSP multiplier's base width here (9, 12 or 18)", CMP_TWIN_DSP_FAMILIES},
+     {{9, 9}, {12, 12}, {18, 18}}, "a DSP multiplier's base width here", CMP_TWIN_DSP_FAMILIES},
 };
 #undef CMP_TWIN_DSP_FAMILIES
 // clang-format on
 
-// The atom type a row names, looked up once per row (-1: the row names none, or a name no type has).
-int row_type(const VALUE_ROW& row) {
-    static const std::vector<int> s_types = [] {
-        std::vector<int> types;
-        for (const VALUE_ROW& each : VALUE_ROWS) {
-            int number = -1;
-            if (each.type_name == nullptr ||
-                !cmp_find_named_number(CMP_NAME_KIND::ATOM_TYPE, each.type_name, &number))
-                number = -1;
-            types.push_back(number);
-        }
-        return types;
-    }();
-    return s_types[static_cast<std::size_t>(&row - VALUE_ROWS)];
-}
-
-// Whether the row is about atoms of the type.
-bool row_applies(const VALUE_ROW& row, CDB_ATOM_TYPE type, int base_family) {
-    if (row.base_family != ANY_FAMILY && row.base_family != base_family)
-        return false;
-    auto listed = [base_family](const std::vector<int>& families) {
-        return std::find(families.begin(), families.end(), base_family) != families.end();
-    };
-    if ((!row.only_families.empty() && !listed(row.only_families)) || listed(row.except_families))
-        return false;
-    if (row.type_name == nullptr)
-        return cdb_atom_type_has_role(type, row.role);
-    return row_type(row) == static_cast<int>(type);
-}
-
-bool in_list(int value, std::initializer_list<int> list) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-bool in_ranges(long long value, const std::vector<RANGE>& ranges) {
-    return std::any_of(ranges.begin(), ranges.end(),
-                       [value](const RANGE& r) { return value >= r.first && value <= r.last; });
-}
-
-const CMP_SETTING_VALUE* find_setting(const std::vector<CMP_SETTING_VALUE>& settings, CGA_DATA_KIND kind,
-                                      int id) {
-    for (const CMP_SETTING_VALUE& setting : settings)
-        if (setting.kind == kind && setting.id == id)
-            return &setting;
-    return nullptr;
-}
-
-bool refuse(CMP_VALUE_FAULT* fault, const CMP_SETTING_VALUE& setting, std::string text) {
-    if (fault != nullptr)
-        *fault = CMP_VALUE_FAULT{setting.kind, setting.id, std::move(text)};
-    return true;
+std::vector<CMP_SETTING_DOMAIN> value_row_domains() {
+    std::vector<CMP_SETTING_DOMAIN> domains;
+    for (const VALUE_ROW& row : VALUE_ROWS) {
+        CMP_SETTING_DOMAIN domain{row.kind, row.id, row.ranges, row.what};
+        if (row.type_name != nullptr)
+            domain.atom_type = row.type_name;
+        else
+            domain.role = row.role;
+        domain.families = row.only_families;
+        if (row.base_family != ANY_FAMILY)
+            domain.families = {row.base_family};
+        domain.except_families = row.except_families;
+        domains.push_back(std::move(domain));
+    }
+    return domains;
 }
 
 } // namespace
 
+std::vector<CMP_SETTING_DOMAIN> cmp_core_setting_domains() {
+    std::vector<CMP_SETTING_DOMAIN> domains;
+    // Any atom's I/O standard is one of the device data's; a pad's buffers are set by its standard,
+    // which "None" does not give.
+    std::vector<long long> standards;
+    for (const auto& named : cmp_get_names(CMP_NAME_KIND::IO_STANDARD))
+        standards.push_back(named.first);
+    domains.push_back({CGA_KIND_ENUM, SETTING_IO_STANDARD, cmp_ranges_of(standards), "an I/O standard"});
+    std::vector<long long> pad_standards;
+    for (long long standard : standards)
+        if (standard != IO_STANDARD_NONE)
+            pad_standards.push_back(standard);
+    CMP_SETTING_DOMAIN pad{CGA_KIND_ENUM, SETTING_IO_STANDARD, cmp_ranges_of(pad_standards),
+                           "an I/O standard that sets a pad's buffers"};
+    pad.role = CDB_ATOM_ROLE_IO_PAD;
+    domains.push_back(std::move(pad));
+    for (CMP_SETTING_DOMAIN& domain : value_row_domains())
+        domains.push_back(std::move(domain));
+    // A duty cycle other than 1 comes with one of three delays (counted in half steps on Velmor V).
+    const CMP_DOMAIN_CONDITION with_duty_cycle{
+        CGA_KIND_ENUM, SETTING_DUTY_CYCLE, {{ANY_BELOW, 0}, {2, ANY_ABOVE}}, false, "with a duty cycle other than 1"};
+    CMP_SETTING_DOMAIN delay{CGA_KIND_INT, SETTING_DUTY_CYCLE_DELAY, {{50, 50}, {100, 100}, {150, 150}},
+                             "a duty-cycle delay here"};
+    delay.role = CDB_ATOM_ROLE_IO_OBUF;
+    delay.conditions = {with_duty_cycle};
+    for (int family : DUTY_CYCLE_FAMILIES)
+        if (family != VELMOR_V)
+            delay.families.push_back(family);
+    domains.push_back(delay);
+    delay.values = {{25, 25}, {50, 50}, {75, 75}};
+    delay.families = {VELMOR_V};
+    domains.push_back(delay);
+    // The shifted series termination of an output buffer is a form of one termination only.
+    CMP_SETTING_DOMAIN shift{CGA_KIND_BOOL, SETTING_SHIFT_SERIES, {{0, 0}}, "a shifted series termination"};
+    shift.role = CDB_ATOM_ROLE_IO_OBUF;
+    shift.conditions = {{CGA_KIND_ENUM,
+                         SETTING_OCT_TYPE,
+                         {{ANY_BELOW, OCT_SERIES_25_WITH_CALIBRATION - 1}, {OCT_SERIES_25_WITH_CALIBRATION + 1, ANY_ABOVE}},
+                         true,
+                         "without the termination 19, series 25 ohms with calibration"}};
+    domains.push_back(std::move(shift));
+    return domains;
+}
+
 bool cmp_check_setting_values(CDB_ATOM_TYPE type, int base_family,
                               const std::vector<CMP_SETTING_VALUE>& settings, CMP_VALUE_FAULT* fault) {
-    for (const CMP_SETTING_VALUE& setting : settings) {
-        // Any atom's I/O standard is one of the device data's.
-        if (setting.kind == CGA_KIND_ENUM && setting.id == SETTING_IO_STANDARD &&
-            (setting.number < 0 || setting.number > 0x7FFFFFFF ||
-             cmp_get_number_name(CMP_NAME_KIND::IO_STANDARD, static_cast<int>(setting.number)).empty()))
-            return refuse(fault, setting, "unknown I/O standard " + std::to_string(setting.number));
-        // A pad's buffers are set by its standard, which "None" does not give.
-        if (setting.kind == CGA_KIND_ENUM && setting.id == SETTING_IO_STANDARD &&
-            setting.number == IO_STANDARD_NONE && cdb_atom_type_has_role(type, CDB_ATOM_ROLE_IO_PAD))
-            return refuse(fault, setting, "a pad's I/O standard cannot be None (1)");
-        for (const VALUE_ROW& row : VALUE_ROWS)
-            if (row.kind == setting.kind && row.id == setting.id && row_applies(row, type, base_family) &&
-                !in_ranges(setting.number, row.ranges))
-                return refuse(fault, setting, std::to_string(setting.number) + " is not " + row.what);
-    }
-    // A duty cycle other than 1 comes with one of three delays (counted in half steps on Velmor V).
-    if (cdb_atom_type_has_role(type, CDB_ATOM_ROLE_IO_OBUF) && in_list(base_family, DUTY_CYCLE_FAMILIES))
-        if (const CMP_SETTING_VALUE* duty = find_setting(settings, CGA_KIND_ENUM, SETTING_DUTY_CYCLE))
-            if (duty->number != 1)
-                if (const CMP_SETTING_VALUE* delay =
-                        find_setting(settings, CGA_KIND_INT, SETTING_DUTY_CYCLE_DELAY)) {
-                    const long long steps = base_family == VELMOR_V ? 2 * delay->number : delay->number;
-                    if (steps != 50 && steps != 100 && steps != 150)
-                        return refuse(fault, *delay,
-                                      std::to_string(delay->number) + " is not a duty-cycle delay here (" +
-                                          (base_family == VELMOR_V ? "25, 50 or 75" : "50, 100 or 150") +
-                                          ")");
-                }
-    // The shifted series termination of an output buffer is a form of one termination only.
-    if (cdb_atom_type_has_role(type, CDB_ATOM_ROLE_IO_OBUF))
-        if (const CMP_SETTING_VALUE* shift = find_setting(settings, CGA_KIND_BOOL, SETTING_SHIFT_SERIES))
-            if (shift->number != 0) {
-                const CMP_SETTING_VALUE* oct = find_setting(settings, CGA_KIND_ENUM, SETTING_OCT_TYPE);
-                if (oct == nullptr || oct->number != OCT_SERIES_25_WITH_CALIBRATION)
-                    return refuse(fault, *shift,
-                                  "the shifted series termination needs the termination " +
-                                      std::to_string(OCT_SERIES_25_WITH_CALIBRATION) +
-                                      " (series 25 ohms with calibration)");
-            }
-    return false;
+    return cmp_check_domains(type, base_family, settings, fault);
 }

@@ -22,6 +22,7 @@
 #include "compframe/cmp_fit_stamp.h"
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_project_save.h"
+#include "compframe/cmp_setting_domains.h"
 #include "devicebase/dev_database.h"
 #include "devicebase/dev_device.h"
 #include "devicebase/dev_die_info.h"
@@ -423,6 +424,20 @@ void fill_context(RUN& run, const ZEN_ASM_HOST_RESULT& result) {
     }
 }
 
+// Every atom's settings against the domains registered now that the block module libraries are loaded,
+// before any setting group is made: a value outside is refused in one line, and nothing is written.
+void check_setting_domains(const RUN& run, const std::string& folder) {
+    const CDB_ATOM_NETLIST* netlist = run.project->get_atom_netlist();
+    if (netlist == nullptr)
+        return;
+    const int base_family = static_cast<int>(run.project->get_base_family());
+    CMP_VALUE_FAULT fault;
+    for (const CDB_ATOM_NODE* atom : netlist->get_node_list())
+        if (atom != nullptr && cmp_check_atom_domains(atom, base_family, &fault))
+            refuse(cmp_domain_refusal(cmp_fitted_project_folder(folder) + "/" + CMP_PROJECT_FILE_NAME,
+                                      atom->get_name(), atom->get_id(), fault));
+}
+
 // The core's models that the database has tables for, in creation order.
 void create_core_models(RUN& run) {
     const ASMDB_DIRT* dirt = run.db->get_dirt();
@@ -693,6 +708,7 @@ void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& o
     create_core_models(run);
     check_placements(run, folder, result);
     load_modules(run, options, result);
+    check_setting_domains(run, folder);
     models.done(ZEN_ASM_MSG_STEP_MODELS, run.models.size(),
                 "Built %1!s! models with %2!s! block module libraries in %3!s! s",
                 {std::to_string(run.models.size()), std::to_string(run.modules.size())});

@@ -2,17 +2,21 @@
 // action point's options and sections, the atoms by type, connections and pins, and the settings file's
 // switches; numbers appear by their names where the name catalogue has them. With --parts it lists the
 // parts of the device data instead (of the build's, or of another data folder); with --check-data it
-// runs the device-data check over them and prints one line per fault.
+// runs the device-data check over them and prints one line per fault; with --domains it loads the block
+// module libraries and the report library and prints every registered setting domain, one line each.
 #include "asmcc_proxy_export.h"
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_types.h"
 #include "atomsettings/cga_interface.h"
 #include "compframe/cmp_names.h"
 #include "compframe/cmp_project.h"
+#include "compframe/cmp_setting_domains.h"
 #include "devicebase/dev_data_check.h"
 #include "devicebase/dev_database.h"
 #include "devicetext/dev_strings.h"
+#include "dynload/thr_drl.h"
 #include "hierbase/hdb_section.h"
+#include "asm_host_module.h"
 #include "hosts/zen_cli.h"
 #include "msgcore/msg_internal_error.h"
 #include "settingsfile/cfg_settings.h"
@@ -181,16 +185,35 @@ int check_data(const char* folder) {
     return 0;
 }
 
+// The domains registered once every library that registers some is loaded: the core's, the block
+// module libraries' (those that are built) and the report's.
+int print_domains() {
+    std::vector<THR_DRL_HANDLE> loaded;
+    std::vector<std::string> names = ASM_HOST_MODULE_LIBRARIES;
+    names.push_back("placereport");
+    for (const std::string& name : names)
+        if (THR_DRL_HANDLE handle = thr_drl_load(name.c_str()))
+            loaded.push_back(handle);
+    std::fputs(cmp_domain_listing().c_str(), stdout);
+    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
+        thr_drl_unload(*it);
+    return 0;
+}
+
 const ZEN_CLI_PROGRAM s_program{
     "zen_project_info",
     "zen_project_info <project folder>\n"
     "zen_project_info --parts [device data folder]\n"
-    "zen_project_info --check-data [device data folder]",
+    "zen_project_info --check-data [device data folder]\n"
+    "zen_project_info --domains",
     "Prints what a project folder holds, by the catalogue's names: families, device assignment, options,\n"
     "sections, atoms by type, connections, pins and switches. Or lists the parts of the device data, or\n"
-    "checks the device data (the build's own, or those of the folder given).",
+    "checks the device data (the build's own, or those of the folder given). Or lists the setting domains:\n"
+    "one tab-separated line each (owner, atoms, base families, kind, setting id, setting name, value or\n"
+    "length, legal values as ranges a~b joined by commas, conditions, text).",
     {{"--parts", "[device data folder]", "list the parts of the device data"},
-     {"--check-data", "[device data folder]", "check the device data: one line per fault"}},
+     {"--check-data", "[device data folder]", "check the device data: one line per fault"},
+     {"--domains", "", "list the setting domains of the core, the block modules and the report"}},
     "  0  printed; the device data check found no fault\n"
     "  1  the project does not open, the device data cannot be read, the check found faults, or an\n"
     "     internal error (one line says which)\n"
@@ -203,6 +226,8 @@ int main(int argc, char** argv) {
         return code;
     bool parts = argc >= 2 && std::string(argv[1]) == "--parts";
     bool check = argc >= 2 && std::string(argv[1]) == "--check-data";
+    if (argc >= 2 && std::string(argv[1]) == "--domains")
+        return argc == 2 ? print_domains() : zen_cli_usage_error(s_program, "--domains takes no argument");
     if (argc < 2)
         return zen_cli_usage_error(s_program, "no project folder given");
     if (parts || check ? argc > 3 : argc != 2)

@@ -13,14 +13,14 @@ expect "and assembles as it was fitted" {[lindex [run_host $assemble $fitted] 0]
 
 # name, the edit of the fitted text (a regsub of its first match), the message after "zen_assemble: "
 # with $folder for the project folder. The first termination in the file is the input buffer clk~ibuf's
-# (atoms[11]), the first location the pad clk's (atoms[0]), and pad clk (id 1) feeds clk~ibuf (the first
+# (id 12), the first location the pad clk's (id 1), and pad clk (id 1) feeds clk~ibuf (the first
 # connection row from its output 116).
 set opened {cannot open the fitted project $folder/db: project.json}
 foreach {name pattern replacement message} [list \
     input_buffer_termination {"CGA_ENUM_OCT_TYPE":\s*1} {"CGA_ENUM_OCT_TYPE": 0} \
-        "$opened: atoms\[11\].settings.enum.CGA_ENUM_OCT_TYPE: 0 is not an input buffer's termination (1, 4, 21 or 30 to 38); nothing written" \
+        "$opened: atom \"clk~ibuf\" (id 12): enum setting CGA_ENUM_OCT_TYPE (19): 0 is not an input buffer's termination (1, 4, 21 or 30 to 38); nothing written" \
     io_standard {"CGA_ENUM_IO_STANDARD":\s*"2.5 V"} {"CGA_ENUM_IO_STANDARD": 40} \
-        "$opened: atoms\[0\].settings.enum.CGA_ENUM_IO_STANDARD: unknown I/O standard 40; nothing written" \
+        "$opened: atom \"clk\" (id 1): enum setting CGA_ENUM_IO_STANDARD (15): 40 is not an I/O standard (1, 4 to 10, 14, 15, 17, 18, 47, 55, 59, 61 or 70); nothing written" \
     input_buffer_without_pad {\[1,116,0,([0-9]+),([0-9]+),([0-9]+)\]} {{"const": "gnd", "to": [\1, \2, \3]}} \
         {$folder/db: the placed input buffer clk~ibuf is not fed by an I/O pad (its input 10 from a pad's output 116); nothing written} \
     pad_unplaced {"location":[0-9]+,"element":[0-9]+} {"location": "unplaced"} \

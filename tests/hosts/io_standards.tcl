@@ -68,7 +68,7 @@ foreach {name input output said} {
         "Error (119044): Pin top|dout uses I/O standard 3.3-V LVTTL, which is not available in SU10F256C6"
     pci_input {"3.3-V PCI"} {"2.5 V"}
         "Error (119044): Pin top|din\[0\] uses I/O standard 3.3-V PCI, which is not available in SU10F256C6"
-    unnamed_output {"1.5 V"} 16 "atoms\[4\].settings.enum.CGA_ENUM_IO_STANDARD: unknown I/O standard 16"
+    unnamed_output {"1.5 V"} 16 "atom \"dout\" (id 5): enum setting CGA_ENUM_IO_STANDARD (15): 16 is not an I/O standard (1, 4 to 10, 14, 15, 17, 18, 47, 55, 59, 61 or 70)"
 } {
     set folder [sample_at [file join $work $name] $input $output]
     lassign [fit $folder] status output

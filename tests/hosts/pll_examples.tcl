@@ -85,7 +85,7 @@ set refusals {
         {PLL output counter atom "counter1" (id 18): it is driven by atom "gclk" (id 10), which is neither a PLL output counter nor a fractional PLL}
     counter_division_beyond_its_bits_is_refused pll_sundrav {
         {"CGA_INT_FPLL_C_CNT_HI_DIV": 4} {"CGA_INT_FPLL_C_CNT_HI_DIV": 300}}
-        {PLL output counter atom "counter0" (id 17): CGA_INT_FPLL_C_CNT_HI_DIV is 300, which its configuration bits cannot hold}
+        {*/db/project.json: atom "counter0" (id 17): int setting CGA_INT_FPLL_C_CNT_HI_DIV (427): 300 is not a fractional PLL counter's division (1 to 256)}
     velmorv_lvds_clock_from_a_clock_buffer_is_refused pll_velmorv {
         {{"from": [14, "DB_OPORT_CLOCK_OUT", 0], "to": [16, "DB_CLK0", 0]}}
         {{"from": [10, "DB_DATA_OUT", 0], "to": [16, "DB_CLK0", 0]}}}

@@ -93,41 +93,31 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
     } cases[] = {
         // Input buffer termination (the sample's atoms 11 to 14 are input buffers, 15 its output buffer).
         {"sample", [](JSON& p) { setting(p, 11, "enum", "CGA_ENUM_OCT_TYPE") = 0; },
-         "project.json: atoms[11].settings.enum.CGA_ENUM_OCT_TYPE: 0 is not an input buffer's termination "
-         "(1, 4, 21 or 30 to 38)"},
+         "project.json: atom \"clk~ibuf\" (id 12): enum setting CGA_ENUM_OCT_TYPE (19): 0 is not an input buffer's termination (1, 4, 21 or 30 to 38)"},
         {"sample", [](JSON& p) { setting(p, 12, "enum", "CGA_ENUM_OCT_TYPE") = 13; },
-         "project.json: atoms[12].settings.enum.CGA_ENUM_OCT_TYPE: 13 is not an input buffer's termination "
-         "(1, 4, 21 or 30 to 38)"},
+         "project.json: atom \"rst_n~ibuf\" (id 13): enum setting CGA_ENUM_OCT_TYPE (19): 13 is not an input buffer's termination (1, 4, 21 or 30 to 38)"},
         {"sample", [](JSON& p) { setting(p, 11, "enum", "CGA_ENUM_OCT_TYPE") = 38; }, ""},
         {"sample", [](JSON& p) { setting(p, 15, "enum", "CGA_ENUM_OCT_TYPE") = 21; },
-         "project.json: atoms[15].settings.enum.CGA_ENUM_OCT_TYPE: 21 is not an output buffer's termination "
-         "(1, 13 to 20 or 22 to 33)"},
+         "project.json: atom \"dout~obuf\" (id 16): enum setting CGA_ENUM_OCT_TYPE (19): 21 is not an output buffer's termination (1, 13 to 20 or 22 to 33)"},
         {"sample", [](JSON& p) { setting(p, 15, "enum", "CGA_ENUM_OCT_TYPE") = 33; }, ""},
         // A pin atom's termination, before the pin becomes its pad and buffers.
         {"ram_small", [](JSON& p) { setting(p, 1, "enum", "CGA_ENUM_OCT_TYPE") = 0; },
-         "project.json: atoms[1].settings.enum.CGA_ENUM_OCT_TYPE: 0 is not a pin's termination (1, 4 or 13 "
-         "to 38)"},
+         "project.json: atom \"q0\" (id 10): enum setting CGA_ENUM_OCT_TYPE (19): 0 is not a pin's termination (1, 4 or 13 to 38)"},
         // A pad's I/O standard, by number.
         {"sample", [](JSON& p) { setting(p, 0, "enum", "CGA_ENUM_IO_STANDARD") = 40; },
-         "project.json: atoms[0].settings.enum.CGA_ENUM_IO_STANDARD: unknown I/O standard 40"},
+         "project.json: atom \"clk\" (id 1): enum setting CGA_ENUM_IO_STANDARD (15): 40 is not an I/O standard (1, 4 to 10, 14, 15, 17, 18, 47, 55, 59, 61 or 70)"},
         {"sample", [](JSON& p) { setting(p, 0, "enum", "CGA_ENUM_IO_STANDARD") = 1; },
-         "project.json: atoms[0].settings.enum.CGA_ENUM_IO_STANDARD: a pad's I/O standard cannot be None "
-         "(1)"},
+         "project.json: atom \"clk\" (id 1): enum setting CGA_ENUM_IO_STANDARD (15): 1 is not an I/O standard that sets a pad's buffers (4 to 10, 14, 15, 17, 18, 47, 55, 59, 61 or 70)"},
         {"sample", [](JSON& p) { setting(p, 0, "enum", "CGA_ENUM_IO_STANDARD") = 47; }, ""},
         // Output buffer duty cycle, strengths and the shifted series termination.
         {"sample", [](JSON& p) { setting(p, 15, "enum", "16") = 5; },
-         "project.json: atoms[15].settings.enum.CGA_ENUM_OUTPUT_DUTY_CYCLE: 5 is not an output duty cycle (1 "
-         "to 4)"},
+         "project.json: atom \"dout~obuf\" (id 16): enum setting CGA_ENUM_OUTPUT_DUTY_CYCLE (16): 5 is not an output duty cycle (1 to 4)"},
         {"sample", [](JSON& p) { setting(p, 15, "int", "245") = -1; },
-         "project.json: atoms[15].settings.int.CGA_INT_PULLUP_STRENGTH: -1 is not a pull-up strength (0 to "
-         "1023)"},
+         "project.json: atom \"dout~obuf\" (id 16): int setting CGA_INT_PULLUP_STRENGTH (245): -1 is not a pull-up strength (0 to 1023)"},
         {"sample", [](JSON& p) { setting(p, 15, "int", "246") = 1024; },
-         "project.json: atoms[15].settings.int.CGA_INT_PULLDOWN_STRENGTH: 1024 is not a pull-down strength "
-         "(0 to 1023)"},
+         "project.json: atom \"dout~obuf\" (id 16): int setting CGA_INT_PULLDOWN_STRENGTH (246): 1024 is not a pull-down strength (0 to 1023)"},
         {"sample", [](JSON& p) { setting(p, 15, "bool", "247") = true; },
-         "project.json: atoms[15].settings.bool.CGA_BOOL_SHIFT_SERIES_TERMINATION: the shifted series "
-         "termination needs the termination 19 "
-         "(series 25 ohms with calibration)"},
+         "project.json: atom \"dout~obuf\" (id 16): bool setting CGA_BOOL_SHIFT_SERIES_TERMINATION (247): true is not a shifted series termination without the termination 19, series 25 ohms with calibration (false)"},
         {"sample",
          [](JSON& p) {
              setting(p, 15, "bool", "247") = true;
@@ -135,8 +125,7 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
          },
          ""},
         {"sample", [](JSON& p) { setting(p, 15, "enum", "16") = 2; },
-         "project.json: atoms[15].settings.int.CGA_INT_OUTPUT_DUTY_CYCLE_DELAY: 0 is not a duty-cycle delay "
-         "here (50, 100 or 150)"},
+         "project.json: atom \"dout~obuf\" (id 16): int setting CGA_INT_OUTPUT_DUTY_CYCLE_DELAY (301): 0 is not a duty-cycle delay here with a duty cycle other than 1 (50, 100 or 150)"},
         {"sample",
          [](JSON& p) {
              setting(p, 15, "enum", "16") = 2;
@@ -145,33 +134,26 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
          ""},
         // Strobe logic of Sundra V.
         {"dqs_sundrav", [](JSON& p) { setting(p, 10, "enum", "134") = 1; },
-         "project.json: atoms[10].settings.enum.CGA_ENUM_PHYSICAL_CLOCK_SOURCE: 1 is not a leveling delay "
-         "chain's clock source here (0 or 2 to 4)"},
+         "project.json: atom \"leveling\" (id 11): enum setting CGA_ENUM_PHYSICAL_CLOCK_SOURCE (134): 1 is not a leveling delay chain's clock source here (0 or 2 to 4)"},
         {"dqs_sundrav", [](JSON& p) { setting(p, 11, "int", "324") = 4; },
-         "project.json: atoms[11].settings.int.324: 4 is not a clock phase select's phase (0 to 3)"},
+         "project.json: atom \"addr_phase\" (id 12): int setting (324): 4 is not a clock phase select's phase (0 to 3)"},
         {"dqs_sundrav", [](JSON& p) { setting(p, 16, "enum", "89") = 1; },
-         "project.json: atoms[16].settings.enum.89: 1 is not a strobe enable control's delay here (0, 5 or "
-         "6)"},
+         "project.json: atom \"dqs_enable_ctrl\" (id 18): enum setting (89): 1 is not a strobe enable control's delay here (0, 5 or 6)"},
         // Values written as they are into setting bits as wide as the device's.
         {"dqs_generic", [](JSON& p) { setting(p, 2, "enum", "31") = 8; },
-         "project.json: atoms[2].settings.enum.CGA_ENUM_DLL_DELAY_BUFFER_MODE: 8 is not a strobe delay "
-         "chain's "
-         "delay buffer mode here (0 to 7)"},
+         "project.json: atom \"dqs_delay0\" (id 3): enum setting CGA_ENUM_DLL_DELAY_BUFFER_MODE (31): 8 is not a strobe delay chain's delay buffer mode here (0 to 7)"},
         {"dqs_generic", [](JSON& p) { setting(p, 4, "enum", "88") = -1; },
-         "project.json: atoms[4].settings.enum.88: -1 is not a strobe enable control's cycle delay here (0 "
-         "to "
-         "7)"},
+         "project.json: atom \"dqs_enable_ctrl0\" (id 5): enum setting (88): -1 is not a strobe enable control's cycle delay here (0 to 7)"},
         {"dqs_generic", [](JSON& p) { setting(p, 2, "enum", "31") = 7; }, ""},
         {"dqs_vl5", [](JSON& p) { setting(p, 0, "int", "324") = 8; },
-         "project.json: atoms[0].settings.int.324: 8 is not a strobe delay chain's phase here (0 to 7)"},
+         "project.json: atom \"dqs_delay0\" (id 1): int setting (324): 8 is not a strobe delay chain's phase here (0 to 7)"},
         {"dqs_sundrav", [](JSON& p) { setting(p, 0, "uint", "149") = 16; },
-         "project.json: atoms[0].settings.uint.149: 16 is not a pad's strobe delay setting here (0 to 15)"},
+         "project.json: atom \"dqs\" (id 1): uint setting (149): 16 is not a pad's strobe delay setting here (0 to 15)"},
         {"dqs_sundrav", [](JSON& p) { setting(p, 0, "uint", "158") = 15; }, ""},
         {"dqs_sundrav", [](JSON& p) { setting(p, 18, "int", "402") = 16; },
-         "project.json: atoms[18].settings.int.402: 16 is not a read FIFO's latency here (0 to 15)"},
+         "project.json: atom \"lfifo\" (id 20): int setting (402): 16 is not a read FIFO's latency here (0 to 15)"},
         {"sample", [](JSON& p) { setting(p, 15, "int", "285") = 4; },
-         "project.json: atoms[15].settings.int.CGA_INT_SLEW_RATE: 4 is not a slew rate here (0 to 3, or -1 "
-         "for none)"},
+         "project.json: atom \"dout~obuf\" (id 16): int setting CGA_INT_SLEW_RATE (285): 4 is not a slew rate here (-1 to 3)"},
         {"sample", [](JSON& p) { setting(p, 15, "int", "285") = -1; }, ""},
         // A RAM's address lines: a connected line it does not list, a listed line of a port in use that
         // is not connected (ram_small's connections 0 to 5 tie its six listed address lines of port 107).

@@ -183,10 +183,9 @@ TEST_F(DspRoadTest, out_of_range_dsp_settings_are_refused_naming_the_atom_and_th
     };
     const CASE cases[] = {
         {R"(, {"id": 10, "type": "CDB_ATOM_MAC_MULT", "name": "a", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 12}}})",
-         "project.json: atoms[3].settings.uint.CGA_UINT_MAC_BASE_WIDTH: 12 is not a DSP multiplier's base "
-         "width (9 or 18)"},
+         "project.json: atom \"a\" (id 10): uint setting CGA_UINT_MAC_BASE_WIDTH (8901): 12 is not a DSP multiplier's base width (9 or 18)"},
         {R"(, {"id": 10, "type": "CDB_ATOM_MAC_OUT", "name": "s", "settings": {"uint": {"8900": 11}}})",
-         "project.json: atoms[3].settings.uint.CGA_UINT_MAC_MODE: 11 is not a DSP output's mode (0 to 10)"},
+         "project.json: atom \"s\" (id 10): uint setting CGA_UINT_MAC_MODE (8900): 11 is not a DSP output's mode (0 to 10)"},
     };
     for (const CASE& c : cases) {
         std::string error;
