@@ -43,11 +43,10 @@ namespace {
 
 // ---- messages ----
 
-const unsigned s_msg_ids[] = {FMAIN_MSG_NO_SUCH_LOCATION,    FMAIN_MSG_LOCATION_TAKEN,
-                              FMAIN_MSG_ELEMENT_FULL,        FMAIN_MSG_NOTHING_TO_PLACE,
-                              FMAIN_MSG_BANK_VCCIO_CONFLICT, FMAIN_MSG_NO_FREE_SITE,
-                              FMAIN_MSG_NO_CLOCK_PATH,       FMAIN_MSG_RAM_TOO_LARGE,
-                              FMAIN_MSG_OUTPUT_PIN_UNDRIVEN, FMAIN_MSG_OUTPUT_PIN_AS_SOURCE};
+const unsigned s_msg_ids[] = {
+    FMAIN_MSG_NO_SUCH_LOCATION, FMAIN_MSG_LOCATION_TAKEN,      FMAIN_MSG_ELEMENT_FULL,
+    FMAIN_MSG_NOTHING_TO_PLACE, FMAIN_MSG_BANK_VCCIO_CONFLICT, FMAIN_MSG_NO_FREE_SITE,
+    FMAIN_MSG_NO_CLOCK_PATH,    FMAIN_MSG_RAM_TOO_LARGE,       FMAIN_MSG_OUTPUT_PIN_UNDRIVEN};
 const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_ERROR,  MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
                                      MSG_POST_TYPE_ERROR,  MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
                                      MSG_POST_TYPE_ERROR,  MSG_POST_TYPE_ERROR, MSG_POST_TYPE_WARNING,
@@ -867,18 +866,26 @@ bool check_ram_blocks(const CDB_ATOM_NETLIST& netlist) {
 
 // ---- output pins ----
 
-// An output pin that nothing drives, or whose data output the design reads, fits, but its pad carries
-// nothing of the design's or the reader gets no data: each is said in a warning naming the pin.
+// An output pin that nothing drives fits, but its pad carries nothing of the design's: it is said in a
+// warning naming the pin.
 void warn_output_pins(const CDB_ATOM_NETLIST& netlist) {
     for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
         if (atom == nullptr || !atom->is_pin() || !cdb_atom_is_used_as_output(atom) ||
             cdb_atom_is_bidir(atom))
             continue;
-        // A pin atom takes its data on its data input, an I/O pad from its output buffer.
+        // A pin atom takes its data on its data input, an I/O pad from its output buffer, which takes it
+        // on its input 9.
         bool driven = false;
         for (unsigned place = 0; place < atom->get_number_of_iterms() && !driven; ++place) {
             const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
-            driven = iterm != nullptr && iterm->is_connected();
+            if (iterm == nullptr || !iterm->is_connected())
+                continue;
+            const CDB_ATOM_NODE* buffer =
+                iterm->get_source() != nullptr ? iterm->get_source()->get_my_node() : nullptr;
+            const CDB_ATOM_ITERM* data = buffer != nullptr && buffer->is_io_obuf()
+                                             ? buffer->get_input_term_by_type(DB_INPUT_PORT_TYPE(9), 0)
+                                             : nullptr;
+            driven = buffer == nullptr || !buffer->is_io_obuf() || (data != nullptr && data->is_connected());
         }
         if (!driven) {
             MSG_W msg;
@@ -887,23 +894,8 @@ void warn_output_pins(const CDB_ATOM_NETLIST& netlist) {
             msg.set_id(FMAIN_MSG_OUTPUT_PIN_UNDRIVEN);
             msg.post();
         }
-        // An I/O pad's own output feeds its input buffer; a pin atom's output reads its pad.
-        for (unsigned place = 0; !atom->is_io_pad() && place < atom->get_number_of_oterms(); ++place) {
-            const CDB_ATOM_OTERM* oterm = atom->get_output_term(place);
-            const CDB_ATOM_ITERM* reader = oterm != nullptr ? oterm->get_first_fanout() : nullptr;
-            if (reader == nullptr)
-                continue;
-            MSG_W msg;
-            msg.fill_args(
-                "Output pin %1!s! gives the design no data -- input %2!d![%3!d!] of %4!s! reads its "
-                "output %5!d! and gets no signal",
-                atom_text(atom).c_str(), static_cast<int>(reader->get_port_type()),
-                static_cast<int>(reader->get_literal_index()), atom_text(reader->get_my_node()).c_str(),
-                static_cast<int>(oterm->get_port_type()));
-            msg.set_id(FMAIN_MSG_OUTPUT_PIN_AS_SOURCE);
-            msg.post();
-        }
     }
+}
 }
 
 // ---- routing ----

@@ -62,10 +62,8 @@ enum FMAIN_MSG_ID : unsigned {
     FMAIN_MSG_NO_CLOCK_PATH = 170006,
     // A RAM whose port is wider or deeper than every mode of the memory block it was mapped to.
     FMAIN_MSG_RAM_TOO_LARGE = 170012,
-    // Warnings: an output pin whose data input nothing drives, and an output pin's data output used as a
-    // source (an output pin gives the design no data).
+    // A warning: an output pin that nothing of the design drives.
     FMAIN_MSG_OUTPUT_PIN_UNDRIVEN = 170013,
-    FMAIN_MSG_OUTPUT_PIN_AS_SOURCE = 170014,
 };
 
 PLATFORM_EXPORT bool fmain_start(CMP_FACADE* facade);
