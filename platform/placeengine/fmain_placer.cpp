@@ -47,10 +47,9 @@ const unsigned s_msg_ids[] = {
     FMAIN_MSG_NO_SUCH_LOCATION, FMAIN_MSG_LOCATION_TAKEN,      FMAIN_MSG_ELEMENT_FULL,
     FMAIN_MSG_NOTHING_TO_PLACE, FMAIN_MSG_BANK_VCCIO_CONFLICT, FMAIN_MSG_NO_FREE_SITE,
     FMAIN_MSG_NO_CLOCK_PATH,    FMAIN_MSG_RAM_TOO_LARGE,       FMAIN_MSG_OUTPUT_PIN_UNDRIVEN};
-const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_ERROR,  MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
-                                     MSG_POST_TYPE_ERROR,  MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
-                                     MSG_POST_TYPE_ERROR,  MSG_POST_TYPE_ERROR, MSG_POST_TYPE_WARNING,
-                                     MSG_POST_TYPE_WARNING};
+const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
+                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
+                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_WARNING};
 static_assert(std::size(s_msg_ids) == std::size(s_msg_types), "one post type per id");
 const MSG_ID_REGISTRAR s_msg_registrar(s_msg_ids, s_msg_types, std::size(s_msg_ids));
 
@@ -895,7 +894,6 @@ void warn_output_pins(const CDB_ATOM_NETLIST& netlist) {
             msg.post();
         }
     }
-}
 }
 
 // ---- routing ----
