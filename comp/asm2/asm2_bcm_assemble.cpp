@@ -7,6 +7,8 @@
 
 #include <iostream>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -41,7 +43,10 @@ void ASM2_BCM_ASSEMBLE::assemble(DBCM_CHIP* chip, DBCM_DEVICE* device, ASMM_BLOC
         if (hpath == nullptr)
             ASM2_ERROR("hpath != NULL");
         const std::string path = hpath->get_path("", true);
-        const ASMM_SYMBOL uid = m_symbols->lookup(path);
+        ASMM_SYMBOL uid = m_symbols->lookup(path);
+        // A hierarchical block path (top|io_x0_y1) names its block by its last component, the block's UID.
+        if (block_device->get_uid_index(uid) == -1 && hpath->symbols().size() > 1)
+            uid = m_symbols->lookup(hpath->get_path("", false));
 
         const DBCM_INSTANCE* block = chip->get_instance(hpath);
         if (block == nullptr)
@@ -68,6 +73,11 @@ void ASM2_BCM_ASSEMBLE::assemble(DBCM_CHIP* chip, DBCM_DEVICE* device, ASMM_BLOC
             }
             continue;
         }
+        // A block the device does not know would leave its bits out of the SOF without a word.
+        if (block_device->get_uid_index(uid) == -1)
+            throw std::runtime_error("block \"" + path + "\": the device " + device->get_device_name() +
+                                     " has no block of UID " + hpath->get_path("", false) +
+                                     "; no SOF written");
         engine.write(*bits, *block_device, uid);
     }
 }

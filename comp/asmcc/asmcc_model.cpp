@@ -616,7 +616,7 @@ void ASM_ARCH_GROUP::mux_select(ulong32 index, ulong32 value, ASMDB_SETTING_STRE
         const ulong32 subspace_index = s_subspace_czar->get_subspace_index(index, block_type);
         std::vector<DB_BIT_SETTING>& bits = streams.get_bit_settings();
         const std::size_t before = bits.size();
-        m_asmdb_arch_group->select(subspace_index, value, streams);
+        m_asmdb_arch_group->select_in_subspace(index, subspace_index, value, streams);
         std::vector<DB_BIT_SETTING> fresh = take_bits_after(bits, before);
         s_subspace_czar->set_bits(index, block_type, fresh);
         keep_bits(bits, fresh);

@@ -257,6 +257,49 @@ void check_larger_block(const CDB_ATOM_NODE* atom, int element) {
     }
 }
 
+// The content writers of the small and medium blocks take a word's address bits from the lines up to a
+// threshold (3 on the small block, 6 on the medium) and from the lines above the mode's column selects
+// (the next r lines, r = 0, 1, 2, 3, 4 or 5 in the 1-, 2-, 4-, 8-, 16- and 32-bit modes) up to the block's
+// last address line (8 on the small block, 11 on the medium): an address bit the content's words use on
+// a column select, on a line above the last, or on no line, would fold those words onto others. The
+// first such bit is refused, naming its line.
+void check_content_address_bits(const CDB_ATOM_NODE* atom, const char* block, int element, int mode_width) {
+    const int threshold = element == SMALL ? 3 : 6;
+    const int top = element == SMALL ? 8 : 11;
+    const int r = mode_width >= 32   ? 5
+                  : mode_width >= 16 ? 4
+                  : mode_width >= 8  ? 3
+                  : mode_width >= 4  ? 2
+                  : mode_width >= 2  ? 1
+                                     : 0;
+    const int view = CUT_RAM_UTIL::get_content_view(atom);
+    const int port = view == 1 ? 108 : 107;
+    const ulong32 first = CUT_RAM_UTIL::get_first_address(atom, view);
+    const ulong32 last = CUT_RAM_UTIL::get_last_address(atom, view);
+    const ulong32 depth = last >= first ? last - first + 1 : 0;
+    const int used = CUT_RAM_UTIL::get_address_width(atom, view);
+    const std::string lines =
+        "its " + std::to_string(mode_width) + "-bit mode reads address bits on lines 0 to " +
+        std::to_string(threshold) +
+        (threshold + 1 + r <= top ? " and " + std::to_string(threshold + 1 + r) + " to " + std::to_string(top)
+                                  : std::string());
+    for (int i = 0; i < used && i < 32; ++i) {
+        if (((depth - 1) >> i) == 0)
+            break; // no word of the range sets this bit or a higher one
+        const int line = CUT_RAM_UTIL::get_physical_index(atom, P(port), i);
+        const std::string bit =
+            "address bit " + std::to_string(i) + ", which its " + std::to_string(depth) + " words use,";
+        if (line < 0)
+            refuse(atom, block,
+                   bit + " is on no line of input port " + std::to_string(port) + " in \"ram.lines\"; " +
+                       lines);
+        if ((line > threshold && line <= threshold + r) || line > top)
+            refuse(atom, block,
+                   bit + " is on line " + std::to_string(line) + " of input port " + std::to_string(port) +
+                       ", which carries no address in the block: " + lines);
+    }
+}
+
 // A ROM or a RAM with initial content has its content, laid out in a width the block's content writer
 // takes (the port's width in the block, of the port the content is seen from).
 void check_content(const CDB_ATOM_NODE* atom, int element) {
@@ -288,6 +331,8 @@ void check_content(const CDB_ATOM_NODE* atom, int element) {
                    "its content is laid out " + std::to_string(width) + " bits wide (port " +
                        (port == 0 ? "a" : "b") + "'s width in the block), which the block does not take (" +
                        row.text + ")");
+    if (element == SMALL || (element == MEDIUM && !t(a, PACKED)))
+        check_content_address_bits(atom, block, element, width);
 }
 
 // Each data output leaves the block through at most one routing element, an output buffer of the block

@@ -151,6 +151,11 @@ void ASMDB_ARCH_GROUP_BASE::select(ulong32 index, ulong32 value, ASMDB_SETTING_S
     append_setting(index, value, streams);
 }
 
+void ASMDB_ARCH_GROUP_BASE::select_in_subspace(ulong32, ulong32 subspace_index, ulong32 value,
+                                               ASMDB_SETTING_STREAMS& streams) const {
+    select(subspace_index, value, streams);
+}
+
 void ASMDB_ARCH_GROUP_BASE::fixara_select_with_flag(ulong32 index, ulong32 value, bool flag,
                                                     ASMDB_SETTING_STREAMS& streams) const {
     note_current();

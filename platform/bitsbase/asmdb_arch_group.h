@@ -55,6 +55,10 @@ public:
     virtual void select_with_flag(ulong32 index, ulong32 value, bool flag,
                                   ASMDB_SETTING_STREAMS& streams) const;
     virtual void select(ulong32 index, ulong32 value, ASMDB_SETTING_STREAMS& streams) const;
+    // The selection of a block assembled in a subspace of its own: the bits of `subspace_index` (the
+    // index inside the subspace) for block `block_index`; the same bits as select(subspace_index, ...).
+    virtual void select_in_subspace(ulong32 block_index, ulong32 subspace_index, ulong32 value,
+                                    ASMDB_SETTING_STREAMS& streams) const;
     virtual void fixara_select_with_flag(ulong32 index, ulong32 value, bool flag,
                                          ASMDB_SETTING_STREAMS& streams) const;
     virtual void fixara_select(ulong32 index, ulong32 value, ASMDB_SETTING_STREAMS& streams) const;

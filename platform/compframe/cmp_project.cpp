@@ -1,5 +1,6 @@
 #include "compframe/cmp_project.h"
 
+#include "assignbase/acf_variable.h"
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_netlist_builder.h"
 #include "atomnet/cdb_atom_types.h"
@@ -600,6 +601,27 @@ HDB_OPTION_KIND read_option_kind(const JSON& value, const PLACE& place) {
     fault(place, "unknown option kind " + in_quotes(text) + " (bool, enum, int, string or location)");
 }
 
+// The variables whose readers take them in one kind only: an option of such a variable in another kind
+// would be read by no one, so it is refused where it stands.
+struct VARIABLE_KIND {
+    int var;
+    HDB_OPTION_KIND kind;
+    const char* kind_name;
+};
+const VARIABLE_KIND s_variable_kinds[] = {{200, HDB_OPTION_KIND_LOCATION, "location"},
+                                          {303, HDB_OPTION_KIND_STRING, "string"}};
+
+void check_variable_kind(ACF_VARIABLE_TYPE_ENUM var, HDB_OPTION_KIND kind, const PLACE& place) {
+    for (const VARIABLE_KIND& row : s_variable_kinds)
+        if (row.var == static_cast<int>(var) && row.kind != kind) {
+            const char* name = acf_variable_type_to_string(var);
+            fault(place, std::string("variable ") +
+                             (name != nullptr ? name : std::to_string(row.var).c_str()) +
+                             " is read as kind " + in_quotes(row.kind_name) +
+                             " only; an option of another kind " + "would not be applied");
+        }
+}
+
 std::vector<OPTION_SPEC> read_options(const JSON* value, const PLACE& place) {
     std::vector<OPTION_SPEC> options;
     if (value == nullptr)
@@ -614,6 +636,7 @@ std::vector<OPTION_SPEC> read_options(const JSON* value, const PLACE& place) {
         option.var = static_cast<ACF_VARIABLE_TYPE_ENUM>(get_named(
             require_key(item, "var", at), member(at, "var"), CMP_NAME_KIND::VARIABLE, 1, 0x7FFFFFFF));
         option.kind = read_option_kind(require_key(item, "kind", at), member(at, "kind"));
+        check_variable_kind(option.var, option.kind, member(at, "kind"));
         const JSON& v = require_key(item, "value", at);
         PLACE vat = member(at, "value");
         switch (option.kind) {

@@ -285,12 +285,16 @@ private:
             // A single-port RAM (flag 4) of the logical depth and width, port A's range giving its size.
             const int width = 1 << pick(6);
             const int depth = 64 << pick(5);
-            out_printf(
-                m_out,
-                "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
-                "\"settings\": {\"uint\": {\"126\": %d, \"127\": %d}}, "
-                "\"ram\": {\"ports\": {\"a\": {\"flags\": [4], \"first\": 0, \"last\": %d, \"width\": %d}}}}",
-                sep, id, TYPE_RAM, name.c_str(), hpath.c_str(), depth, width, depth - 1, width);
+            // The smallest block kind that takes the shape: an M512 up to 512 bits of at most 16 bits
+            // wide, an M4K up to 4096 bits, an M-RAM beyond.
+            const int bits = width * depth;
+            const char* block = bits <= 512 && width <= 16 ? "M512" : bits <= 4096 ? "M4K" : "M-RAM";
+            out_printf(m_out,
+                       "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
+                       "\"settings\": {\"uint\": {\"126\": %d, \"127\": %d}}, "
+                       "\"ram\": {\"block\": \"%s\", "
+                       "\"ports\": {\"a\": {\"flags\": [4], \"first\": 0, \"last\": %d, \"width\": %d}}}}",
+                       sep, id, TYPE_RAM, name.c_str(), hpath.c_str(), depth, width, block, depth - 1, width);
             connect(clock, id, PORT_CLOCK, 0);
             for (int k = 0; k < 2; ++k)
                 connect(random_source(), id, PORT_DATA_IN, k);

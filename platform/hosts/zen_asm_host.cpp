@@ -52,6 +52,7 @@
 #include <set>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -107,11 +108,15 @@ std::uint64_t setting_count(const ASMDB_SETTING_STREAMS& streams) {
 
 // Which atoms some setting group wrote a setting for: the phase asks the opening watch before every
 // setting group and the closing one after them all, so each atom's settings are those between the two.
-// The listing's selections count too: in the structured-ASIC mode they go to the blocks' caddies.
+// The listing's selections count too: in the structured-ASIC mode they go to the blocks' caddies. The
+// opening watch also marks where the end of the phase begins: what the groups select from there on (the
+// DSP blocks' settings, written once the models have seen every atom) belongs to the atoms of the blocks
+// it selects.
 struct ATOM_WATCH {
     const std::vector<ZEN_ASM_LISTING_ENTRY>* listing = nullptr;
     std::uint64_t mark = 0;
     std::vector<char> written; // per atom, in the order the phase visits them (netlist order)
+    std::size_t end_of_phase = 0; // the first listing entry of the end of the phase
 
     std::uint64_t count(const ASMDB_SETTING_STREAMS& streams) const {
         return setting_count(streams) + listing->size();
@@ -122,11 +127,15 @@ class ATOM_WATCH_MODEL : public ASM_MODEL {
 public:
     ATOM_WATCH_MODEL(ATOM_WATCH* watch, bool opens) : m_watch(watch), m_opens(opens) {}
     int query_atom() override { return 1; }
+    int query_end_of_phase() override { return m_opens ? 1 : 0; }
     void process_atom(CDB_ATOM_NODE*, ASMDB_SETTING_STREAMS& streams) override {
         if (m_opens)
             m_watch->mark = m_watch->count(streams);
         else
             m_watch->written.push_back(m_watch->count(streams) != m_watch->mark ? 1 : 0);
+    }
+    void process_end_of_phase(ASMDB_SETTING_STREAMS&) override {
+        m_watch->end_of_phase = m_watch->listing->size();
     }
 
 private:
@@ -626,61 +635,71 @@ void check_placements(const RUN& run, const std::string& folder, const ZEN_ASM_H
     }
 }
 
-// The atoms that no module assembled on this part: those of a kind placed on a kind of block (or on none)
-// for which no setting group wrote a setting while the phase visited any atom of that kind there. A module
-// that is not built, or that has no setting group for them on this part (a PLL, a RAM's content), leaves
-// them out; an atom whose groups found nothing to set beside others of its kind that got settings is
-// assembled. One warning text per atom kind, in order of the kind's first such atom: the count and the
-// first atoms' names.
+// The atoms that no setting group wrote for on this part: those for which no group wrote a setting while
+// the phase visited them, and none of whose blocks (each block type of the element the atom is placed on)
+// a group selected at the end of the phase. A module that is not built, or that has no setting group for
+// them on this part (a PLL, a RAM's content), leaves them out. One warning text per atom kind, in order
+// of the kind's first such atom: the count and every such atom's name, in netlist order.
 std::vector<std::string> unassembled_atom_warnings(const RUN& run, const ATOM_WATCH& watch,
                                                    const ZEN_ASM_HOST_RESULT& result) {
     const std::vector<CDB_ATOM_NODE*>& atoms = run.project->get_atom_netlist()->get_node_list();
-    const auto place_of = [&](const CDB_ATOM_NODE* atom) {
-        long32 index = -1;
-        ASMDB_ARCH_GROUP_BLOCK_TYPE block_type = BLOCK_NO_TYPE;
-        run.chip_model->get_index_and_type(atom, &index, &block_type);
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(atom->get_atom_type())) << 32) |
-               static_cast<std::uint32_t>(static_cast<int>(block_type));
+    const auto block_key = [](int block_type, long32 index) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(block_type)) << 32) |
+               static_cast<std::uint32_t>(index);
     };
-    std::unordered_map<std::uint64_t, bool> assembled; // kind and block type -> some atom got a setting
-    std::size_t visited = 0;
-    for (const CDB_ATOM_NODE* atom : atoms)
-        if (atom != nullptr) {
-            const bool written = visited < watch.written.size() && watch.written[visited] != 0;
-            ++visited;
-            assembled[place_of(atom)] |= written;
+    std::unordered_set<std::uint64_t> selected_at_end;
+    for (std::size_t n = watch.end_of_phase; n < run.listing.size(); ++n)
+        if (run.listing[n].index >= 0)
+            selected_at_end.insert(
+                block_key(static_cast<int>(run.listing[n].block_type), run.listing[n].index));
+    // The atom's place and the places that hold it (a DSP block holds its multipliers), each as the
+    // blocks of its element kind.
+    const DEV_DIE_INFO* die = DMGR_UTILITY::get_current_device()->get_die_info();
+    const auto selected_block = [&](const CDB_ATOM_NODE* atom) {
+        unsigned int gid = atom->get_location_index();
+        for (int depth = 0; !selected_at_end.empty() && gid != DEV_ILLEGAL_GLOBAL_ID && depth < 8; ++depth) {
+            const DEV_ELEMENT_ENUM element = die->get_element_enum(gid);
+            for (ASMDB_ARCH_GROUP_BLOCK_TYPE type : run.chip_model->get_block_types_of(element)) {
+                const long32 index = run.chip_model->find_index(gid, type);
+                if (index >= 0 && selected_at_end.count(block_key(static_cast<int>(type), index)) != 0)
+                    return true;
+            }
+            const unsigned int container = die->get_container(gid);
+            if (container == gid)
+                break;
+            gid = container;
         }
+        return false;
+    };
     struct KIND {
         CDB_ATOM_TYPE type;
         std::size_t count = 0;
-        std::vector<std::string> names;
+        std::string names;
     };
     std::vector<KIND> kinds;
-    const std::size_t NAMES_SHOWN = 3;
+    std::size_t visited = 0;
     for (const CDB_ATOM_NODE* atom : atoms) {
-        if (atom == nullptr || assembled[place_of(atom)])
+        if (atom == nullptr)
+            continue;
+        const bool written = visited < watch.written.size() && watch.written[visited] != 0;
+        ++visited;
+        if (written || selected_block(atom))
             continue;
         auto kind = std::find_if(kinds.begin(), kinds.end(),
                                  [&](const KIND& k) { return k.type == atom->get_atom_type(); });
         if (kind == kinds.end())
             kind = kinds.insert(kinds.end(), KIND{atom->get_atom_type(), 0, {}});
-        if (++kind->count <= NAMES_SHOWN)
-            kind->names.push_back(atom->get_name());
+        kind->names += (kind->count++ == 0 ? "" : ", ") + atom->get_name();
     }
     std::vector<std::string> texts;
     for (const KIND& kind : kinds) {
         const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(kind.type);
         const std::string kind_name =
             info != nullptr ? info->name : std::to_string(static_cast<int>(kind.type));
-        std::string names;
-        for (const std::string& name : kind.names)
-            names += (names.empty() ? "" : ", ") + name;
-        if (kind.count > kind.names.size())
-            names += ", ...";
         texts.push_back(kind.count == 1 ? "1 atom of kind " + kind_name + " was not assembled on " +
-                                              result.part + ": " + names
+                                              result.part + ": " + kind.names
                                         : std::to_string(kind.count) + " atoms of kind " + kind_name +
-                                              " were not assembled on " + result.part + ": " + names);
+                                              " were not assembled on " + result.part + ": " + kind.names);
     }
     return texts;
 }
@@ -788,8 +807,10 @@ std::string zen_asm_host_listing_rows(const std::vector<ZEN_ASM_LISTING_ENTRY>& 
         int block_type;
         long32 index;
         ulong32 address;
+        bool in_subspace;
         bool operator==(const BIT& other) const {
-            return block_type == other.block_type && index == other.index && address == other.address;
+            return block_type == other.block_type && index == other.index && address == other.address &&
+                   in_subspace == other.in_subspace;
         }
     };
     struct BIT_HASH {
@@ -797,6 +818,7 @@ std::string zen_asm_host_listing_rows(const std::vector<ZEN_ASM_LISTING_ENTRY>& 
             std::uint64_t h = bit.address;
             h = h * 0x9E3779B97F4A7C15ull + static_cast<std::uint32_t>(bit.index);
             h = h * 0x9E3779B97F4A7C15ull + static_cast<std::uint32_t>(bit.block_type);
+            h = h * 0x9E3779B97F4A7C15ull + (bit.in_subspace ? 1u : 0u);
             return static_cast<std::size_t>(h ^ (h >> 29));
         }
     };
@@ -813,8 +835,10 @@ std::string zen_asm_host_listing_rows(const std::vector<ZEN_ASM_LISTING_ENTRY>& 
     row_of.reserve(entries.size());
     for (std::size_t n = 0; n < entries.size(); ++n) {
         const ZEN_ASM_LISTING_ENTRY& entry = entries[n];
-        const BIT bit = block_addresses ? BIT{static_cast<int>(entry.block_type), entry.index, entry.address}
-                                        : BIT{0, 0, entry.address};
+        const BIT bit =
+            block_addresses || entry.in_subspace
+                ? BIT{static_cast<int>(entry.block_type), entry.index, entry.address, entry.in_subspace}
+                : BIT{0, 0, entry.address, false};
         const auto placed = row_of.emplace(bit, rows.size());
         if (placed.second) {
             rows.push_back({n, {}});
@@ -901,6 +925,17 @@ void ZEN_ASM_LISTING_ARCH_GROUP::select(ulong32 index, ulong32 value, ASMDB_SETT
     const std::size_t before = streams.get_bit_settings().size();
     ASMDB_ARCH_GROUP_BASE::select(index, value, streams);
     note(static_cast<long32>(index), streams, before, [&](std::size_t) { return std::to_string(value); });
+}
+
+void ZEN_ASM_LISTING_ARCH_GROUP::select_in_subspace(ulong32 block_index, ulong32 subspace_index,
+                                                    ulong32 value, ASMDB_SETTING_STREAMS& streams) const {
+    const std::size_t before = streams.get_bit_settings().size();
+    const std::size_t first = m_log->size();
+    ASMDB_ARCH_GROUP_BASE::select(subspace_index, value, streams);
+    note(static_cast<long32>(block_index), streams, before,
+         [&](std::size_t) { return std::to_string(value); });
+    for (std::size_t n = first; n < m_log->size(); ++n)
+        (*m_log)[n].in_subspace = true;
 }
 
 void ZEN_ASM_LISTING_ARCH_GROUP::fixara_select_with_flag(ulong32 index, ulong32 value, bool flag,

@@ -80,13 +80,15 @@ struct ZEN_ASM_LISTING_ENTRY {
     std::string setting; // the setting number, or its name
     unsigned value;      // the bit's value, 0 or 1
     ulong32 address;
+    bool in_subspace = false; // address is a bit of block `index`'s own subspace
 };
 
 // The listing's rows after its header, one per bit: a selection made again (another atom of the block
 // selecting the same setting) is listed once, where it was first made; a bit that other selections also
 // wrote keeps its first row, followed by " also <block_type> <index> <setting> <value>" for each of them
 // in order. With block_addresses (the structured-ASIC mode, whose addresses are bits inside a block) a bit
-// is its block type, block index and address; otherwise its address alone.
+// is its block type, block index and address; otherwise its address alone, except that a bit of a block's
+// subspace is its block type, block index and address in the subspace (each block's subspace its own).
 std::string zen_asm_host_listing_rows(const std::vector<ZEN_ASM_LISTING_ENTRY>& entries,
                                       bool block_addresses);
 
@@ -101,6 +103,9 @@ public:
     void select_with_flag(ulong32 index, ulong32 value, bool flag,
                           ASMDB_SETTING_STREAMS& streams) const override;
     void select(ulong32 index, ulong32 value, ASMDB_SETTING_STREAMS& streams) const override;
+    // Lists the bits under the block's own index, as bits of its subspace.
+    void select_in_subspace(ulong32 block_index, ulong32 subspace_index, ulong32 value,
+                            ASMDB_SETTING_STREAMS& streams) const override;
     void fixara_select_with_flag(ulong32 index, ulong32 value, bool flag,
                                  ASMDB_SETTING_STREAMS& streams) const override;
     void fixara_select(ulong32 index, ulong32 value, ASMDB_SETTING_STREAMS& streams) const override;

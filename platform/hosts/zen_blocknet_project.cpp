@@ -2,9 +2,15 @@
 
 #include "hosts/zen_fitted_project.h"
 
+#include "atomnet/cdb_atom_netlist.h"
+#include "atomnet/cdb_atom_node.h"
+#include "atomnet/cdb_atom_term.h"
+#include "atomnet/cdb_atom_types.h"
 #include "blockcfgbase/dbcm_db_manager.h"
+#include "bsg_end_point_export.h"
 #include "bsg_json_file_export.h"
 #include "bsg_netlist_export.h"
+#include "bsg_node_export.h"
 #include "bsgi_atom_importer_export.h"
 #include "bsgi_block_import_export.h"
 #include "bsgi_compiler_proxy_export.h"
@@ -19,14 +25,21 @@
 #include "hierbase/hdb_instance_name.h"
 #include "hierbase/hdb_section.h"
 #include "msgcore/msg_internal_error.h"
+#include "msgcore/msg_post.h"
+#include "primitiveinfo/wys_info.h"
 
 #include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <list>
+#include <map>
 #include <set>
 
 namespace {
+
+const unsigned s_msg_ids[] = {ZEN_BLOCKNET_MSG_CONNECTION_LEFT_OUT};
+const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_WARNING};
+const MSG_ID_REGISTRAR s_msg_registrar(s_msg_ids, s_msg_types, 1);
 
 // Compile status 14: the fit was successful. A fitted project is the result of one.
 constexpr int COMPILE_STATUS_FIT_SUCCESSFUL = 14;
@@ -95,12 +108,88 @@ void run_flows(BSG_NETLIST& netlist, const std::vector<std::string>& flows, bool
     bsgi_run_listed_flows(&netlist);
 }
 
+// Every connection of the fitted project becomes a net of the block netlist, or is said: once the atom
+// netlist is imported, each atom's driven inputs (an atom kind the block netlist takes as a pin, or by
+// a hard-block flow, apart) that its node has no connected port for are named in one warning per atom
+// and input port, with the bits left out and why (the kind has no port map, the map has no such port, or
+// gives it fewer bits).
+void account_connections(BSG_NETLIST& netlist) {
+    const CDB_CHIP_DB_ENTRY* chip = BSGI_COMPILER_PROXY::get_instance()->get_chip_db_entry();
+    const CDB_ATOM_NETLIST* atoms = chip != nullptr ? chip->get_atom_netlist() : nullptr;
+    if (atoms == nullptr)
+        return;
+    // Atom id -> its node's connected input ports, by port type and bit.
+    std::map<int, std::set<std::pair<int, int>>> imported;
+    std::set<int> has_node;
+    for (BSG_NODE* node : netlist.get_nodes()) {
+        if (!node->get_properties()->has_int_key("atom_id"))
+            continue;
+        const int id = node->get_properties()->get_int("atom_id");
+        has_node.insert(id);
+        for (BSG_PORT* port : node->get_ports())
+            if (port->get_properties()->has_int_key("db_input_port_type") &&
+                port->get_connection_type() != BSG_PORT::NO_CONNECT)
+                imported[id].emplace(port->get_properties()->get_int("db_input_port_type"),
+                                     port->get_bus_index());
+    }
+    for (const CDB_ATOM_NODE* atom : atoms->get_node_list()) {
+        if (atom == nullptr || atom->is_pin() || has_node.count(static_cast<int>(atom->get_id())) == 0)
+            continue;
+        const std::set<std::pair<int, int>>& ports = imported[static_cast<int>(atom->get_id())];
+        std::map<int, std::vector<int>> left_out; // input port type -> bits
+        for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
+            const CDB_ATOM_ITERM* term = atom->get_input_term(place);
+            if (term == nullptr || term->get_source() == nullptr)
+                continue;
+            const int port = static_cast<int>(term->get_port_type());
+            if (ports.count({port, term->get_literal_index()}) == 0)
+                left_out[port].push_back(term->get_literal_index());
+        }
+        if (left_out.empty())
+            continue;
+        const int type = atom->get_primitive_type();
+        const DEV_PHYS_IMPL_ENUM implementation =
+            atom->has_phys_impl() ? atom->get_phys_impl_enum() : static_cast<DEV_PHYS_IMPL_ENUM>(1);
+        const WYS_PORT_MAP_RECORD* records = WYS_INFO::get_port_map(type, implementation);
+        const int count = WYS_INFO::get_port_map_size(type, implementation);
+        const std::string primitive = WYS_INFO::get_wysiwyg_string_name(type, DEV_FAMILY_INVALID);
+        const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(atom->get_atom_type());
+        const std::string kind =
+            info != nullptr ? info->name : std::to_string(static_cast<int>(atom->get_atom_type()));
+        for (const auto& entry : left_out) {
+            int width = -1;
+            for (int i = 0; records != nullptr && i < count; ++i)
+                if (records[i].direction == 0 && static_cast<int>(records[i].port_type) == entry.first)
+                    width = records[i].width;
+            std::string why;
+            if (count == 0)
+                why = "no primitive port map describes atom kind " + kind;
+            else if (width < 0)
+                why = "the port map of primitive " + primitive + " has no input port " +
+                      std::to_string(entry.first);
+            else
+                why = "the port map of primitive " + primitive + " gives the port " + std::to_string(width) +
+                      (width == 1 ? " bit" : " bits");
+            std::string bits;
+            for (int bit : entry.second)
+                bits += (bits.empty() ? "" : ", ") + std::to_string(bit);
+            MSG_W msg;
+            msg.fill_args("Atom \"%1!s!\" (%2!s!): input port %3!d! bit(s) %4!s! left out of the block "
+                          "netlist: %5!s!",
+                          atom->get_name().c_str(), kind.c_str(), entry.first, bits.c_str(), why.c_str());
+            msg.set_id(ZEN_BLOCKNET_MSG_CONNECTION_LEFT_OUT);
+            msg.post();
+        }
+    }
+}
+
 // The importer's steps between bsgi_init_project and bsgi_unload_project, which always follows.
 void import(BSG_NETLIST& netlist, const ZEN_BLOCKNET_IMPORT_OPTIONS& options) {
     const std::vector<std::string> flows = flows_of(options);
     bsgi_init_project();
     try {
         bsgi_import_atom_netlist(&netlist);
+        account_connections(netlist);
         if (!flows.empty())
             run_flows(netlist, flows, options.force_bits);
         if (!options.dump_fcd.empty()) {

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+// A driven input of an atom that the block netlist leaves out, named with why (one warning per atom and
+// input port).
+constexpr unsigned ZEN_BLOCKNET_MSG_CONNECTION_LEFT_OUT = 900510;
+
 struct ZEN_BLOCKNET_IMPORT_OPTIONS {
     bool rename_pins = false;
     // Block types whose blocks are imported, and every block type of the project's block configuration

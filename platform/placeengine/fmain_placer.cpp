@@ -47,10 +47,12 @@ const unsigned s_msg_ids[] = {FMAIN_MSG_NO_SUCH_LOCATION,    FMAIN_MSG_LOCATION_
                               FMAIN_MSG_ELEMENT_FULL,        FMAIN_MSG_NOTHING_TO_PLACE,
                               FMAIN_MSG_BANK_VCCIO_CONFLICT, FMAIN_MSG_NO_FREE_SITE,
                               FMAIN_MSG_NO_CLOCK_PATH,       FMAIN_MSG_CHANNEL_INPUT_OPEN,
-                              FMAIN_MSG_DSP_GROUP_LEFT};
-const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
-                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
-                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR};
+                              FMAIN_MSG_DSP_GROUP_LEFT,      FMAIN_MSG_RAM_TOO_LARGE,
+                              FMAIN_MSG_OUTPUT_PIN_UNDRIVEN};
+const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,  MSG_POST_TYPE_ERROR,
+                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,  MSG_POST_TYPE_ERROR,
+                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,  MSG_POST_TYPE_ERROR,
+                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_WARNING};
 static_assert(std::size(s_msg_ids) == std::size(s_msg_types), "one post type per id");
 const MSG_ID_REGISTRAR s_msg_registrar(s_msg_ids, s_msg_types, std::size(s_msg_ids));
 
@@ -104,6 +106,15 @@ void post_channel_input_open(const std::string& atom, int port, const char* what
                "Can't place %1!s! -- its input %2!d! is unconnected, and a transceiver channel of part %3!s! "
                "takes its %4!s! there/EFMAIN_CHANNEL_INPUT_OPEN",
                atom.c_str(), port, part, what);
+}
+
+void post_ram_too_large(const std::string& atom, const char* block, char port, unsigned width, unsigned depth,
+                        const std::string& limit) {
+    post_error(FMAIN_MSG_RAM_TOO_LARGE,
+               "Can't place %1!s! on an %2!s! block -- its port %3!s! is %4!d! bits wide and %5!d! words "
+               "deep, but the block takes at most %6!s!/EFMAIN_RAM_TOO_LARGE",
+               atom.c_str(), block, std::string(1, port).c_str(), static_cast<int>(width),
+               static_cast<int>(depth), limit.c_str());
 }
 
 void post_bank_vccio_conflict(const std::string& bank, const std::string& first,
@@ -724,6 +735,7 @@ bool check_clock_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device
 
 bool check_core_lines(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device);
 bool check_channel_inputs(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device);
+bool check_ram_blocks(const CDB_ATOM_NETLIST& netlist);
 
 // Decides every location; false (with the faults posted) when the design cannot be placed. The atoms of
 // one configured hard block (hard_blocks may be null) share one site: the first of them placed gives it.
@@ -1064,7 +1076,113 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
     const bool clocks_routed = check_clock_paths(netlist, device, *moves);
     const bool lines_enough = check_core_lines(netlist, device);
     const bool channels_fed = check_channel_inputs(netlist, device);
-    return check_bank_vccio(netlist, device, *moves) && clocks_routed && lines_enough && channels_fed;
+    const bool rams_fit = check_ram_blocks(netlist);
+    return check_bank_vccio(netlist, device, *moves) && clocks_routed && lines_enough && channels_fed &&
+           rams_fit;
+}
+
+// ---- memory blocks ----
+
+// The shapes a memory block kind takes: for each mode width, the words of that width it holds.
+struct RAM_BLOCK_SHAPES {
+    int element;
+    const char* name;
+    std::vector<std::pair<unsigned, unsigned>> modes; // width, depth; widths ascending
+};
+
+const RAM_BLOCK_SHAPES s_ram_block_shapes[] = {
+    {259, "M512", {{1, 512}, {2, 256}, {4, 128}, {8, 64}, {9, 64}, {16, 32}, {18, 32}}},
+    {260,
+     "M4K",
+     {{1, 4096}, {2, 2048}, {4, 1024}, {8, 512}, {9, 512}, {16, 256}, {18, 256}, {32, 128}, {36, 128}}},
+    {261,
+     "M-RAM",
+     {{8, 65536},
+      {9, 65536},
+      {16, 32768},
+      {18, 32768},
+      {32, 16384},
+      {36, 16384},
+      {64, 8192},
+      {72, 8192},
+      {128, 4096},
+      {144, 4096}}},
+};
+
+// A RAM whose port range is wider or deeper than every mode of its block kind would lose words or data
+// bits in the block: the fit refuses it, naming the atom, the block and what the block takes.
+bool check_ram_blocks(const CDB_ATOM_NETLIST& netlist) {
+    bool ok = true;
+    for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
+        if (atom == nullptr || !atom->is_ram())
+            continue;
+        const int element = ram_block_element(atom);
+        const auto shapes = std::find_if(std::begin(s_ram_block_shapes), std::end(s_ram_block_shapes),
+                                         [&](const RAM_BLOCK_SHAPES& s) { return s.element == element; });
+        if (shapes == std::end(s_ram_block_shapes))
+            continue;
+        for (int port = 0; port < 2; ++port) {
+            const ulong32 width = CUT_RAM_UTIL::get_data_width(atom, port);
+            const ulong32 first = CUT_RAM_UTIL::get_first_address(atom, port);
+            const ulong32 last = CUT_RAM_UTIL::get_last_address(atom, port);
+            if (width == 0 || last < first)
+                continue;
+            const std::uint64_t depth = static_cast<std::uint64_t>(last) - first + 1;
+            const bool fits = std::any_of(shapes->modes.begin(), shapes->modes.end(), [&](const auto& mode) {
+                return mode.first >= width && mode.second >= depth;
+            });
+            if (fits)
+                continue;
+            // The limit said is the widest mode when the port is too wide, else the deepest mode that is
+            // wide enough.
+            const auto& widest = shapes->modes.back();
+            const auto wide_enough = std::find_if(shapes->modes.begin(), shapes->modes.end(),
+                                                  [&](const auto& mode) { return mode.first >= width; });
+            const std::string limit = wide_enough == shapes->modes.end()
+                                          ? std::to_string(widest.first) + " bits wide (" +
+                                                std::to_string(widest.second) + " words at that width)"
+                                          : std::to_string(wide_enough->second) + " words of " +
+                                                std::to_string(width) + " bits (" +
+                                                std::to_string(wide_enough->first) + "-bit mode)";
+            post_ram_too_large(atom_text(atom), shapes->name, port == 0 ? 'a' : 'b', width,
+                               static_cast<unsigned>(depth), limit);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// ---- output pins ----
+
+// An output pin that nothing drives fits, but its pad carries nothing of the design's: it is said in a
+// warning naming the pin.
+void warn_output_pins(const CDB_ATOM_NETLIST& netlist) {
+    for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
+        if (atom == nullptr || !atom->is_pin() || !cdb_atom_is_used_as_output(atom) ||
+            cdb_atom_is_bidir(atom))
+            continue;
+        // A pin atom takes its data on its data input, an I/O pad from its output buffer, which takes it
+        // on its input 9.
+        bool driven = false;
+        for (unsigned place = 0; place < atom->get_number_of_iterms() && !driven; ++place) {
+            const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
+            if (iterm == nullptr || !iterm->is_connected())
+                continue;
+            const CDB_ATOM_NODE* buffer =
+                iterm->get_source() != nullptr ? iterm->get_source()->get_my_node() : nullptr;
+            const CDB_ATOM_ITERM* data = buffer != nullptr && buffer->is_io_obuf()
+                                             ? buffer->get_input_term_by_type(DB_INPUT_PORT_TYPE(9), 0)
+                                             : nullptr;
+            driven = buffer == nullptr || !buffer->is_io_obuf() || (data != nullptr && data->is_connected());
+        }
+        if (!driven) {
+            MSG_W msg;
+            msg.fill_args("Output pin %1!s! has no driver -- nothing of the design reaches it",
+                          atom_text(atom).c_str());
+            msg.set_id(FMAIN_MSG_OUTPUT_PIN_UNDRIVEN);
+            msg.post();
+        }
+    }
 }
 
 // ---- routing ----
@@ -1482,6 +1600,7 @@ bool place_and_route(CMP_FACADE* facade, unsigned* placed) {
     MOVES moves;
     if (!decide(*netlist, *device, chip->get_u2b_config_db(), &moves))
         return false;
+    warn_output_pins(*netlist);
     // The placement's tables of every atom are freed; the routing netlist made next lives in the atom
     // pools, so their pages are given back rather than kept beside it.
     mem_give_back_free_heap();

@@ -77,6 +77,10 @@ enum FMAIN_MSG_ID : unsigned {
     // A DSP group (named by its mac_out) that no DSP block of the part has room left for, with what it asks
     // of a block.
     FMAIN_MSG_DSP_GROUP_LEFT = 170008,
+    // A RAM whose port is wider or deeper than every mode of the memory block it was mapped to.
+    FMAIN_MSG_RAM_TOO_LARGE = 170012,
+    // A warning: an output pin that nothing of the design drives.
+    FMAIN_MSG_OUTPUT_PIN_UNDRIVEN = 170013,
 };
 
 PLATFORM_EXPORT bool fmain_start(CMP_FACADE* facade);

@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -218,6 +220,31 @@ TEST_F(Asm2AssemblyTest, UnknownUidsAreSkippedWithTenWarningsAtMost) {
     // The known block is written at its address (32): arith sets record bits 1 and 2.
     const std::vector<unsigned> bits = set_cram_bits(state().get_device(handle));
     EXPECT_EQ(bits.front(), 33u);
+}
+
+// A block path below the top (top|lab_x2_y1) names its block by its last component, the block's UID; a
+// block whose UID the device does not know is refused by its path before any SOF is written, rather
+// than left out of it.
+TEST_F(Asm2AssemblyTest, AHierarchicalBlockPathFindsItsBlockAndAnUnknownBlockIsRefused) {
+    CHIP chip;
+    chip.lab("top|lab_x2_y1", 2);
+    PROJECT project(chip.chip);
+    const int handle = state().assemble_project(&project);
+    EXPECT_EQ(set_cram_bits(state().get_device(handle)).front(), 33u);
+
+    CHIP other;
+    other.lab("top|nowhere", 7);
+    PROJECT other_project(other.chip);
+    try {
+        state().assemble_project(&other_project);
+        ADD_FAILURE() << "an unknown block was assembled";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("block \"top|nowhere\": the device "), std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find(" has no block of UID nowhere; no SOF written"),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 // A routing network of two nodes: node 1 drives node 2 through group 0 (bits 10, 11 and the sentinel);

@@ -65,6 +65,7 @@ set steps [list \
     "Info (900502): 275 setting groups wrote 210 bit settings in <t> s"]
 set not_assembled [join [list \
     "Warning (900504): 1 atom of kind CDB_ATOM_PLL was not assembled on SU10F256C6: pll0" \
+    "Warning (900504): 1 atom of kind CDB_ATOM_LCELL_COMB was not assembled on SU10F256C6: comb0" \
     "Warning (900504): 1 atom of kind CDB_ATOM_RAM was not assembled on SU10F256C6: ram0"] \n]
 foreach run {first second} {
     lassign [run_host $assemble $folder] status output

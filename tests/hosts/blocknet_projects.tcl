@@ -259,4 +259,30 @@ check_project generated $generated synthetic 1
 puts "generated 1e5 atoms: fit [expr {($fitted - $started) / 1000.0}] s, block netlist checks\
       [expr {([clock milliseconds] - $fitted) / 1000.0}] s"
 
+# Every driven input the block netlist leaves out is named with its atom, port, bits and why: a kind no
+# port map describes, and a bus wider than its primitive's map; the sample's netlist leaves none out.
+foreach {example expected} {
+    sample {}
+    dsp_korrin {
+        {Warning (900510): Atom "s1" (CDB_ATOM_MAC_MULT): input port 12 bit(s) 2, 3, 4, 5, 6, 7, 8 left out of the block netlist: the port map of primitive mac_mult gives the port 2 bits}
+    }
+    pll_sundrav {
+        {Warning (900510): Atom "sel" (CDB_ATOM_CLKSEL): input port 69 bit(s) 0, 1 left out of the block netlist: no primitive port map describes atom kind CDB_ATOM_CLKSEL}
+    }
+} {
+    set folder [file join $work left_out_$example]
+    file delete -force $folder
+    copy_example $example $folder
+    fit $folder
+    lassign [run_host $blocknet $folder] status output
+    expect "$example: imported" {$status == 0}
+    set warned [lsearch -all -inline -regexp [split $output \n] {^Warning \(900510\)}]
+    if {$expected eq {}} {
+        check "$example: no input is left out" {set warned} {}
+    }
+    foreach line $expected {
+        expect "$example: named: $line" {[lsearch -exact $warned $line] >= 0}
+    }
+}
+
 finish blocknet_projects

@@ -31,5 +31,30 @@ expect "the generated project runs through the flow" {[run_flow $folder] == 0}
 expect "the generated project's report is written" {[file size [file join $folder output synthetic.fit.rpt]] > 0}
 expect "and its pin-out file" {[file size [file join $folder output synthetic.pin]] > 0}
 
+# An output pin that nothing drives fits, said in a warning naming the pin.
+set folder [file join $work output_pins]
+file delete -force $folder
+file mkdir $folder
+write_file [file join $folder project.json] {{
+  "format": 1, "revision": "pins",
+  "chip": {"name": "pins", "family": "Sundra V", "device": "AUTO"},
+  "options": [{"var": "FAMILY", "kind": "string", "value": "Sundra V"}],
+  "sections": [{"type": "CHIP_DEFAULT_SECTION", "name": "pins"}, {"type": "DEFAULT_SECTION", "name": "pins"}],
+  "atoms": [
+    {"id": 1, "type": "CDB_ATOM_PIN", "name": "a", "hpath": "top|a", "pin": "input"},
+    {"id": 2, "type": "CDB_ATOM_PIN", "name": "open", "hpath": "top|open", "pin": "output"},
+    {"id": 3, "type": "CDB_ATOM_PIN", "name": "q", "hpath": "top|q", "pin": "output"}
+  ],
+  "connections": [
+    {"from": [1, "DB_DATA_OUT", 0], "to": [3, "DB_DATA_IN", 0]}
+  ]
+}}
+set code [catch {exec [info nameofexecutable] [file join $root scripts fit_sample.tcl] $libdir $folder 2>@1} output]
+expect "the output pins fit" {$code == 0}
+set lines [split $output \n]
+check "the pin nothing drives is named, the driven one not" \
+    {lsearch -all -inline -regexp $lines {^Warning \(170013\)}} \
+    [list "Warning (170013): Output pin top|open has no driver -- nothing of the design reaches it"]
+
 file delete -force $work
 finish "project format flows"

@@ -253,5 +253,147 @@ expect "its logic cell is placed on a logic element" \
 lassign [run_host $assemble $folder] status output
 expect "and it assembles" {$status == 0}
 
+# ROMs read from a memory-initialisation file on each Korrin block kind that takes a ROM: every content bit
+# of the image is the file's. A word's address bits go to the block's address lines up to its threshold (3
+# on the small block, 6 on the medium) and above its mode's column selects; the line maps below put the
+# 32 x 4 ROM's address bit 4 on the small block's line 6 (its lines 4 and 5 select columns in the 4-bit
+# mode). Data bit b of word a sits at bit E of its block: with C columns (16 small, 128 medium), E =
+# (a div C x mode width + b) x C + a mod C, each quarter of the block after the first shifted by an eighth
+# of a quarter.
+proc rom_from_mif {folder block depth width lines} {
+    file mkdir $folder
+    set words {}
+    set mif ""
+    set seed 12345
+    for {set a 0} {$a < $depth} {incr a} {
+        set seed [expr {($seed * 1103515245 + 12345) % 2147483648}]
+        set word [expr {($seed >> 16) % (1 << $width)}]
+        lappend words $word
+        set text ""
+        for {set b [expr {$width - 1}]} {$b >= 0} {incr b -1} {
+            append text [expr {($word >> $b) & 1}]
+        }
+        append mif $text\n
+    }
+    write_file [file join $folder rom.mif] $mif
+    set width_flag [dict get {1 14 2 15 4 16 8 17 16 18} $width]
+    set map {}
+    set ties {}
+    set line 0
+    foreach logical $lines {
+        lappend map "{\"port\": 107, \"line\": $line, \"logical\": $logical}"
+        lappend ties "{\"const\": \"gnd\", \"to\": \[1, 107, $line\]}"
+        incr line
+    }
+    set slices {}
+    set pins {}
+    set outputs {}
+    for {set b 0} {$b < $width} {incr b} {
+        lappend slices "{\"output\": \[\"DB_PORT_A_DATA_OUT\", $b\], \"name\": \"top|mem\", \"width\": $width,\
+            \"depth\": $depth, \"bit\": $b, \"first\": 0, \"last\": [expr {$depth - 1}], \"mif\": \"rom.mif\"}"
+        lappend pins "{\"id\": [expr {10 + $b}], \"type\": \"CDB_ATOM_PIN\", \"name\": \"q$b\", \"hpath\": \"top|q$b\",\
+            \"pin\": \"output\"}"
+        lappend outputs "{\"from\": \[1, \"DB_PORT_A_DATA_OUT\", $b\], \"to\": \[[expr {10 + $b}], \"DB_DATA_IN\", 0\]}"
+    }
+    set last [expr {$depth - 1}]
+    write_file [file join $folder project.json] "{
+  \"format\": 1, \"revision\": \"rom\",
+  \"chip\": {\"name\": \"rom\", \"family\": \"Korrin\", \"device\": \"KR20F256C6\"},
+  \"options\": \[{\"var\": \"FAMILY\", \"kind\": \"string\", \"value\": \"Korrin\"}\],
+  \"atoms\": \[
+    {\"id\": 1, \"type\": \"CDB_ATOM_RAM\", \"name\": \"rom0\", \"hpath\": \"top|rom0\", \"ram\": {\"block\": \"$block\",
+     \"ports\": {\"a\": {\"flags\": \[1, 54\], \"first\": 0, \"last\": $last, \"width\": $width},
+               \"b\": {\"flags\": \[$width_flag\], \"first\": 0, \"last\": $last, \"width\": $width}},
+     \"lines\": \[[join $map {, }]\], \"slices\": \[[join $slices {, }]\]}},
+    [join $pins {, }]
+  \],
+  \"connections\": \[[join $ties {, }], [join $outputs {, }]\]
+}"
+    return $words
+}
+
+# Block, depth, width, the logical line of each physical address line, the block's first CRAM bit and
+# its column count.
+foreach {block depth width lines base columns} {
+    M512 32 4 {0 1 2 3 5 6 4} 0 16
+    M512 256 1 {0 1 2 3 4 5 6 7 8} 0 16
+    M4K 32 4 {0 1 2 3 4 5 6 7 8 9} 16384 128
+    M4K 256 1 {0 1 2 3 4 5 6 7 8 9 10 11} 16384 128
+} {
+    set name "a $depth x $width ROM on an $block block"
+    set folder [file join $work rom_${block}_${depth}x$width]
+    file delete -force $folder
+    set words [rom_from_mif $folder $block $depth $width $lines]
+    ::zentor::host::open_project $folder
+    expect "$name fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "$name assembles" {$status == 0}
+    if {$status != 0} {
+        puts $output
+        continue
+    }
+    set cram [cram_of [file join $folder output rom.zbits]]
+    set quarter [expr {$block eq "M512" ? 128 : 1024}]
+    set wrong 0
+    for {set a 0} {$a < $depth} {incr a} {
+        for {set b 0} {$b < $width} {incr b} {
+            set e [expr {($a / $columns * $width + $b) * $columns + $a % $columns}]
+            set e [expr {$e + $e / $quarter * ($quarter / 8)}]
+            if {[cram_bit $cram [expr {$base + $e}]] != (([lindex $words $a] >> $b) & 1)} {
+                incr wrong
+            }
+        }
+    }
+    check "$name: every content bit of the image is the file's" {set wrong} 0
+}
+
+# A ROM whose line map puts an address bit its words use on a column select of its mode would fold those
+# words onto others: the assembler refuses it naming the bit and the line.
+set folder [file join $work rom_column_select]
+file delete -force $folder
+rom_from_mif $folder M512 32 4 {0 1 2 3 4 5 6}
+::zentor::host::open_project $folder
+expect "a ROM with an address bit on a column select fits" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+check "and its assembly is refused naming the line" {list $status $output} [list 1 "zen_assemble: $refused M512\
+ block: address bit 4, which its 32 words use, is on line 4 of input port 107, which carries no address in the\
+ block: its 4-bit mode reads address bits on lines 0 to 3 and 6 to 8; nothing written"]
+
+# A RAM wider or deeper than every mode of its block fails the fit naming the atom, the block and the
+# limit, and nothing is saved.
+set fit_script [file join $root scripts fit_sample.tcl]
+foreach {name block ports said} {
+    "a 16 x 72 RAM on an M512 block" M512 {"a": {"flags": [4, 54], "first": 0, "last": 15, "width": 72}}
+        "Can't place top|ram0 on an M512 block -- its port a is 72 bits wide and 16 words deep, but the block\
+ takes at most 18 bits wide (32 words at that width)"
+    "a 1024 x 4 RAM on an M512 block" M512 {"a": {"flags": [4, 54], "first": 0, "last": 1023, "width": 4}}
+        "Can't place top|ram0 on an M512 block -- its port a is 4 bits wide and 1024 words deep, but the block\
+ takes at most 128 words of 4 bits (4-bit mode)"
+    "a 256 x 32 RAM on an M4K block" M4K {"a": {"flags": [4], "first": 0, "last": 255, "width": 32}}
+        "Can't place top|ram0 on an M4K block -- its port a is 32 bits wide and 256 words deep, but the block\
+ takes at most 128 words of 32 bits (32-bit mode)"
+} {
+    set folder [file join $work too_large]
+    file delete -force $folder
+    file mkdir $folder
+    write_file [file join $folder project.json] "{
+  \"format\": 1, \"revision\": \"big\",
+  \"chip\": {\"name\": \"big\", \"family\": \"Sundra V\", \"device\": \"AUTO\"},
+  \"options\": \[{\"var\": \"FAMILY\", \"kind\": \"string\", \"value\": \"Sundra V\"}\],
+  \"sections\": \[{\"type\": \"CHIP_DEFAULT_SECTION\", \"name\": \"big\"},
+                {\"type\": \"DEFAULT_SECTION\", \"name\": \"big\"}\],
+  \"atoms\": \[{\"id\": 1, \"type\": \"CDB_ATOM_RAM\", \"name\": \"ram0\", \"hpath\": \"top|ram0\",
+              \"ram\": {\"block\": \"$block\", \"ports\": {$ports}}}\]
+}"
+    lassign [run_host [info nameofexecutable] $fit_script $libdir $folder] status output
+    expect "$name fails the fit" {$status != 0}
+    expect "$name: the failure names the atom, the block and the limit" \
+        {[lsearch -exact [split $output \n] "Error (170012): $said"] >= 0}
+    if {[lsearch -exact [split $output \n] "Error (170012): $said"] < 0} {
+        puts $output
+    }
+    expect "$name: no fitted project is saved" {![file exists [file join $folder db project.json]]}
+}
+
 file delete -force $work
 finish "RAM examples"

@@ -116,13 +116,14 @@ expect "the quad's registers hold the charge-pump code" {[string first "00000000
 expect "the hard IP writes the image, outside the subspace" {[regexp -line {^228 0 \d+ \d+ 3\d\d\d$} $first]}
 # The device-wide groups: tx_pma0's clock reaches quad 1 over inter-quad line 0 (its channel PLL's select
 # 3), the CMU PLL's free line 1 gets 4; quad 1's idle CMU gets bias 1 beside quad 0's used one (both are
-# their quad's CMU 0, so they share the row); the idle hard IP on the left, where none is used, gets 2 from
+# their quad's CMU 0, at the same address of each quad's own subspace, so each has its row); the idle hard IP on the left, where none is used, gets 2 from
 # both bias groups; the calibration atom writes no bandgap bypass on this production part; the GPLL
 # buffers of quad 0 (50) and quad 1 (12).
 expect_rows MZX $first {
     {230 1 3 1 2684391443} "the inter-quad line's select"
     {234 0 4 1 2684407906} "the free line of the CMU PLL"
-    {69 0 0 0 2684452896 also 69 0 1 1} "the used and the idle CMU's bias"
+    {69 0 0 0 2684452896} "the used CMU's bias"
+    {69 1 1 1 2684452896} "the idle CMU's bias"
     {228 1 2 1 3435} "the idle left hard IP's bias"
     {228 1 2 1 3439} "the idle left hard IP's MRAM bias"
     {72 0 0 0 3120} "the calibration block's bandgap bypass"

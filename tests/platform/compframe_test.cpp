@@ -472,6 +472,12 @@ TEST_F(CompframeTest, MalformedProjectsFailWithOneClearMessageAndInstallNothing)
          "project.json: revision: \"../t\" is not a plain file name"},
         {"option value of the wrong kind", [](JSON& p) { p["chip"]["options"][0]["value"] = "three"; },
          "project.json: chip.options[0].value: \"three\" is not a value of this kind"},
+        {"location assigned as a string",
+         [](JSON& p) {
+             p["chip"]["options"].push_back({{"var", "LOCATION"}, {"kind", "string"}, {"value", "PIN_A8"}});
+         },
+         "project.json: chip.options[1].kind: variable LOCATION is read as kind \"location\" only; an option "
+         "of another kind would not be applied"},
         {"second option of a variable",
          [](JSON& p) { p["chip"]["options"].push_back(p["chip"]["options"][0]); },
          "project.json: chip.options[1].var: a second option of variable 596 in this scope"},
