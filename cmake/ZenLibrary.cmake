@@ -60,13 +60,16 @@ function(zen_add_gtest name)
     target_compile_definitions(${name} PRIVATE
         ZEN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         ZEN_LIBRARY_DIR="${ZEN_LIBRARY_DIR}")
-    # Scratch folders live under the build tree, so two build trees on one machine never share them.
-    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tmp)
+    # Scratch folders live under the build tree, so two build trees on one machine never share them, and
+    # one per test, so that the two runs of a binary never share them either.
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tmp/${name} ${CMAKE_BINARY_DIR}/tmp/${name}.shuffled)
     add_test(NAME unit.${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
     add_test(NAME unit.${name}.shuffled COMMAND ${name} --gtest_brief=1 --gtest_shuffle --gtest_repeat=2
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-    set_tests_properties(unit.${name} unit.${name}.shuffled PROPERTIES
-        LABELS unit TIMEOUT 1500 ENVIRONMENT "TMPDIR=${CMAKE_BINARY_DIR}/tmp")
+    set_tests_properties(unit.${name} PROPERTIES ENVIRONMENT "TMPDIR=${CMAKE_BINARY_DIR}/tmp/${name}")
+    set_tests_properties(unit.${name}.shuffled PROPERTIES
+        ENVIRONMENT "TMPDIR=${CMAKE_BINARY_DIR}/tmp/${name}.shuffled")
+    set_tests_properties(unit.${name} unit.${name}.shuffled PROPERTIES LABELS unit TIMEOUT 1500)
 endfunction()
 
 # zen_add_tcl_package(<library target> <package> <version> <init prefix> [HOST] [THEN <target> <prefix>])
