@@ -1,6 +1,15 @@
 # Helpers that declare the project's targets in a few lines.
 include(GenerateExportHeader)
 
+# The standard headers most sources include, compiled once per target of several sources instead of once
+# per source (the JSON reader for the targets that use it, GoogleTest for the test binaries).
+set(ZEN_PRECOMPILED_HEADERS <algorithm> <cstdint> <cstdio> <cstring> <filesystem> <fstream> <functional> <map>
+    <memory> <set> <sstream> <stdexcept> <string> <unordered_map> <utility> <vector>)
+
+function(zen_precompile_headers name)
+    target_precompile_headers(${name} PRIVATE ${ZEN_PRECOMPILED_HEADERS} ${ARGN})
+endfunction()
+
 # zen_add_library(<name> TAG <module tag> SOURCES ... [LINKS ...] [INCLUDES ...])
 #
 # A deliverable: a shared library with hidden symbols, an export macro <NAME>_EXPORT in the generated
@@ -12,6 +21,10 @@ function(zen_add_library name)
     set_target_properties(${name} PROPERTIES
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON)
+    list(LENGTH ARG_SOURCES count)
+    if(count GREATER 1)
+        zen_precompile_headers(${name})
+    endif()
     generate_export_header(${name}
         BASE_NAME ${name}
         EXPORT_FILE_NAME ${CMAKE_BINARY_DIR}/exports/${name}_export.h)
@@ -28,20 +41,35 @@ function(zen_add_library name)
     endif()
 endfunction()
 
-# zen_add_gtest(<name> SOURCES ... LINKS ...): one GoogleTest executable registered with CTest.
+# zen_add_gtest(<name> SOURCES ... LINKS ...): one GoogleTest executable, registered with CTest as two tests
+# that each run the whole binary in one process (the device data and the libraries load once, not once a
+# case): unit.<name> runs the cases in their declared order, unit.<name>.shuffled runs them in a random
+# order twice over, so that a case leaning on what an earlier case left behind fails. Only the failing
+# cases and the summary are printed (--gtest_brief); `<name> --gtest_filter=<suite>.<case>` runs one case.
+#
+# Adding a binary: a folder tests/<module>/ with its *.cpp files becomes test_<module> (tests/CMakeLists.txt);
+# tests/<module>/links.cmake sets ZEN_TEST_LINKS when it links more than `platform`. Cases of one binary
+# share a process, so a case that changes process-wide state derives from zen_test::STANDIN_TEST (the
+# stand-ins' reset hook) or resets what it changed in TearDown. A case that needs a process of its own
+# (state read once per process) goes into a binary of its own, as tests/zfit_switch_once/ does.
 function(zen_add_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} zen_test_support GTest::gmock)
+    zen_precompile_headers(${name} <gtest/gtest.h>)
     target_compile_definitions(${name} PRIVATE
         ZEN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         ZEN_LIBRARY_DIR="${ZEN_LIBRARY_DIR}")
-    # Scratch folders live under the build tree, so two build trees on one machine never share them.
-    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tmp)
-    gtest_discover_tests(${name}
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-        DISCOVERY_MODE PRE_TEST
-        PROPERTIES LABELS unit ENVIRONMENT "TMPDIR=${CMAKE_BINARY_DIR}/tmp")
+    # Scratch folders live under the build tree, so two build trees on one machine never share them, and
+    # one per test, so that the two runs of a binary never share them either.
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tmp/${name} ${CMAKE_BINARY_DIR}/tmp/${name}.shuffled)
+    add_test(NAME unit.${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    add_test(NAME unit.${name}.shuffled COMMAND ${name} --gtest_brief=1 --gtest_shuffle --gtest_repeat=2
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(unit.${name} PROPERTIES ENVIRONMENT "TMPDIR=${CMAKE_BINARY_DIR}/tmp/${name}")
+    set_tests_properties(unit.${name}.shuffled PROPERTIES
+        ENVIRONMENT "TMPDIR=${CMAKE_BINARY_DIR}/tmp/${name}.shuffled")
+    set_tests_properties(unit.${name} unit.${name}.shuffled PROPERTIES LABELS unit TIMEOUT 1500)
 endfunction()
 
 # zen_add_tcl_package(<library target> <package> <version> <init prefix> [HOST] [THEN <target> <prefix>])

@@ -3,14 +3,17 @@
 #include "asm2_common.h"
 
 #include "msgcore/msg_post.h"
+#include "standin/standin_reset.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace {
 
-// The notice of the family rename, once per process.
+// The notice of the family rename, once per process (a test's cases start without it shown).
 bool s_hack_notice_shown = false;
+const bool s_notice_reset_registered =
+    standin_register_reset("asm2 rename notice", [] { s_hack_notice_shown = false; });
 
 const char* const VALUE_WORDS[] = {"ON", "OFF", "TRUE", "FALSE", "ENABLE", "DISABLE"};
 

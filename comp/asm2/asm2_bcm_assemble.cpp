@@ -4,6 +4,7 @@
 
 #include "blockcfgbase/dbcm_model.h"
 #include "settingsfile/cfg_settings.h"
+#include "standin/standin_reset.h"
 
 #include <iostream>
 #include <memory>
@@ -12,8 +13,11 @@
 
 namespace {
 
-// Blocks whose UID the device does not know, warned about so far in the process (at most ten lines).
+// Blocks whose UID the device does not know, warned about so far in the process (at most ten lines; a
+// test's cases each start with none).
 int s_unknown_uid_warnings = 0;
+const bool s_warnings_reset_registered =
+    standin_register_reset("asm2 unknown uid warnings", [] { s_unknown_uid_warnings = 0; });
 constexpr int MAX_UNKNOWN_UID_WARNINGS = 10;
 
 struct ATTRIBUTE_SET_RELEASE {

@@ -4,6 +4,7 @@
 
 #include "blockcfgbase/dbcm_model.h"
 #include "settingsfile/cfg_settings.h"
+#include "standin/standin_reset.h"
 #include "symbolcore/zsym.h"
 
 #include <iostream>
@@ -18,9 +19,13 @@ const CFG_KNOWN_SWITCHES s_known_switches{POPULATE_SWITCH};
 
 const std::string RULE(66, '=');
 
-// Each banner once per process.
+// Each banner once per process (a test's cases start without them shown).
 bool s_missing_banner_shown = false;
 bool s_populate_banner_shown = false;
+const bool s_banners_reset_registered = standin_register_reset("asm2 banners", [] {
+    s_missing_banner_shown = false;
+    s_populate_banner_shown = false;
+});
 
 } // namespace
 

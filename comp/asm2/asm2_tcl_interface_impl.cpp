@@ -8,6 +8,7 @@
 #include "filecore/fio_file_system.h"
 #include "filecore/fio_path.h"
 #include "gencore/gen_env.h"
+#include "standin/standin_reset.h"
 
 #include <tcl.h>
 
@@ -31,8 +32,9 @@ ZASM_ACCESSOR_PROXY& accessor() {
     return *accessor_slot();
 }
 
-// The device database is scanned once per process.
+// The device database is scanned once per process (a test's cases each start before the scan).
 bool s_devices_scanned = false;
+const bool s_scan_reset_registered = standin_register_reset("asm2 device scan", [] { s_devices_scanned = false; });
 
 ASM2_ISCRIPTING0& state() {
     static ASM2_ISCRIPTING0& s_state = bitsnext_get_iscripting0();

@@ -8,6 +8,7 @@
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
 #include "chipentry/cdb_chip_db_entry.h"
+#include "standin/standin_reset.h"
 #include "devicebase/dev_die_info.h"
 #include "filecore/fio_output_file.h"
 #include "hierbase/hdb_section.h"
@@ -61,6 +62,18 @@ bool ASM_RAM_MODEL_SPACE::s_default_on_ram_append_data_inputs = false;
 bool ASM_RAM_MODEL_SPACE::s_ram_append_data_inputs = false;
 bool ASM_RAM_MODEL_SPACE::s_dump_ram_flags_in_short_form = true;
 bool ASM_RAM_MODEL_SPACE::s_dump_ram_data_logical_to_physical_maps = false;
+
+namespace {
+// The switches as a process starts with them: a test's cases each start so.
+const bool s_switches_reset_registered = standin_register_reset("asmram switches", [] {
+    ASM_RAM_MODEL_SPACE::s_dump_ram_routing = false;
+    ASM_RAM_MODEL_SPACE::s_dump_ram_ms_mappings = false;
+    ASM_RAM_MODEL_SPACE::s_default_on_ram_append_data_inputs = false;
+    ASM_RAM_MODEL_SPACE::s_ram_append_data_inputs = false;
+    ASM_RAM_MODEL_SPACE::s_dump_ram_flags_in_short_form = true;
+    ASM_RAM_MODEL_SPACE::s_dump_ram_data_logical_to_physical_maps = false;
+});
+} // namespace
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "appnames/fstr_app_names.h"
 #include "chipentry/cdb_chip_db_entry.h"
+#include "standin/standin_reset.h"
 #include "devicebase/dev_part_manager.h"
 #include "gencore/gen_time.h"
 #include "msgcore/msg_internal_error.h"
@@ -28,8 +29,11 @@ const char* const PERIPHERY_ATTEMPTED_TEXT =
     "does "
     "not support running the operation more than once in the same TCL shell.";
 
-// Whether the workaround notice of the coreplace_b commit has been printed in this process.
+// Whether the workaround notice of the coreplace_b commit has been printed in this process (a test's
+// cases start without it printed).
 bool s_workaround_notice_printed = false;
+const bool s_notice_reset_registered =
+    standin_register_reset("fit2 workaround notice", [] { s_workaround_notice_printed = false; });
 
 int chip_family() {
     CDB_CHIP_DB_ENTRY* chip_entry = fit2_env_get_chip_entry();

@@ -33,6 +33,12 @@ public:
     std::vector<std::string> get_all_flows() const;
     // Flows added from now on are "bits"; those tracked already keep their type.
     void force_all_flows_to_bits() { m_force_bits = true; }
+    // Forgets every tracked flow and the forcing: the tracker as the process first met it (the stand-ins'
+    // reset hook calls it between a test's cases).
+    void reset() {
+        m_flows.clear();
+        m_force_bits = false;
+    }
 
 private:
     BSGI_FLOW_TRACKER() = default;

@@ -1,5 +1,6 @@
 // One reset hook over the state of every stand-in, for tests. Each component registers its own reset
-// at load; the system's own cached statics are not touched.
+// at load. The system's process-wide trackers and once-per-process notices and scans register too, so that
+// each case of a test binary starts as a fresh process would; switch values cached once are not touched.
 #pragma once
 
 #include "platform_export.h"

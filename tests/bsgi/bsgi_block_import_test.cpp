@@ -95,7 +95,9 @@ protected:
     std::unique_ptr<BSGI_DBCM_PROXY> m_dbcm;
 };
 
-TEST(BsgiFlowTracker, ForcingChangesOnlyLaterFlowsAndFlowsListInByteOrder) {
+using BsgiFlowTracker = BSGI_TEST;
+
+TEST_F(BsgiFlowTracker, ForcingChangesOnlyLaterFlowsAndFlowsListInByteOrder) {
     BSGI_FLOW_TRACKER& tracker = BSGI_FLOW_TRACKER::get_instance();
     tracker.add_flow("b");
     tracker.force_all_flows_to_bits();

@@ -59,7 +59,10 @@ size_t index_of(const std::vector<std::string>& lines, const std::string& line) 
     return static_cast<size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
 }
 
-TEST(Fit2TclTables, OptionLookupsTakeUniquePrefixesWithinTheCommand) {
+// The cases share the process with the others: each starts from the reset hook (no notice printed yet).
+using Fit2TclTables = zen_test::STANDIN_TEST;
+
+TEST_F(Fit2TclTables, OptionLookupsTakeUniquePrefixesWithinTheCommand) {
     struct ROW {
         const char* command;
         const char* name;
@@ -124,7 +127,7 @@ TEST(Fit2TclTables, OptionLookupsTakeUniquePrefixesWithinTheCommand) {
     EXPECT_EQ(fit2_fitter_internal_callbacks()[1].name, nullptr);
 }
 
-TEST(Fit2TclTables, CorePlacerByFamilyGroup) {
+TEST_F(Fit2TclTables, CorePlacerByFamilyGroup) {
     for (int family : {8, 9, 17, 48})
         EXPECT_EQ(fit2_core_placer_of(family), FIT2_CORE_PLACER_A) << family;
     for (int family : {10, 41})
@@ -133,7 +136,7 @@ TEST(Fit2TclTables, CorePlacerByFamilyGroup) {
         EXPECT_INTERNAL_ERROR(fit2_core_placer_of(family), "Device family not supported", "FIT2");
 }
 
-TEST(Fit2TclTables, WorkaroundNoticeIsPrintedOncePerProcess) {
+TEST_F(Fit2TclTables, WorkaroundNoticeIsPrintedOncePerProcess) {
     MSG_LOG::clear();
     fit2_print_workaround_notice();
     fit2_print_workaround_notice();

@@ -275,10 +275,7 @@ expect "36 x 36 without a grounded sign: refused in one line, naming the atom" \
 # clock from three pins. The LEIM groups select LAB lines 3 (index 0, through a 608 element) and 6 (index
 # 1, through a 445 element), the row-clock group block clock buffer 2 (behind a 601 element); the listing
 # is the same on a second run.
-set folder [file join $work dsp_vl5]
-file copy [file join $root examples dsp_vl5] $folder
-::zentor::host::open_project $folder
-expect "dsp_vl5 fits" {[catch {run_legacy_fitter_flow}] == 0}
+set folder [fitted_example dsp_vl5]
 check "dsp_vl5 places the multiplier on the first DSP block" {site_of $folder mult} [list 3000 262]
 set listing [file join $folder output dsp_vl5.bits.txt]
 foreach run {first second} {

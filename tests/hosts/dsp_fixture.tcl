@@ -83,10 +83,7 @@ proc check_refusals {example refusals} {
 # listing are left in the globals `folder` and `listing`.
 proc check_dsp_example {example model sites macs} {
     global root work assemble golden folder listing
-    set folder [file join $work $example]
-    file copy [file join $root examples $example] $folder
-    ::zentor::host::open_project $folder
-    expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
+    set folder [fitted_example $example]
     foreach {name gid element} $sites {
         check "$example places $name" [list site_of $folder $name] [list $gid $element]
     }

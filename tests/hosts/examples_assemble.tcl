@@ -54,10 +54,7 @@ foreach project [glob -directory [file join $root examples] */project.json] {
 check "the table lists every shipped example" {lsort [dict keys $examples]} [lsort $shipped]
 
 dict for {example part} $examples {
-    set folder [file join $work $example]
-    file copy [file join $root examples $example] $folder
-    ::zentor::host::open_project $folder
-    expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
+    set folder [fitted_example $example]
     lassign [run_host $assemble $folder] status output
     expect "$example assembles" {$status == 0}
     expect "$example reports no internal error" {[string first "Internal Error" $output] < 0}

@@ -30,10 +30,7 @@ proc guide_panel {folder example table} {
 proc check_guide {example table header} {
     global root work assemble
     set golden [file join $root tests golden hosts $example.drg.json]
-    set folder [file join $work $example]
-    file copy [file join $root examples $example] $folder
-    ::zentor::host::open_project $folder
-    expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
+    set folder [fitted_example $example]
     set panel [guide_panel $folder $example $table]
     set reviewed [expr {[file exists $golden] ? [read_bytes $golden] : ""}]
     expect "the guide of $example is the reviewed one" {$panel ne "" && $panel eq $reviewed}

@@ -17,10 +17,7 @@ proc locations_of {folder} {
     return $locations
 }
 
-set folder [file join $work hard_blocks]
-file copy [file join $root examples hard_blocks] $folder
-::zentor::host::open_project $folder
-expect "the example fits" {[catch {run_legacy_fitter_flow}] == 0}
+set folder [fitted_example hard_blocks]
 set placed [locations_of $folder]
 expect "one block's two atoms share a DSP block, the other block has its own" \
     {[dict get $placed mult0] == 3000 && [dict get $placed out0] == 3000 && [dict get $placed mult1] == 3001}

@@ -67,15 +67,33 @@ proc cram_ones {cram} {
     return $ones
 }
 
-# Copies an example into the work folder and fits it; each {name gid element} of `placements` must be
-# where the fit put that atom.
-proc fit_example {example placements} {
-    global work root
-    set folder [file join $work $example]
+# A fitted copy of a shipped example in the work folder (or in `folder`), opened, for the script to read
+# and change. Under CTest the example was fitted once for the run (the fixture fitted_examples in
+# host_tests.cmake names the folder in ZEN_FITTED_EXAMPLES) and is copied from there; run by hand, the
+# script fits the example itself.
+proc fitted_example {example {folder ""}} {
+    global work root env
+    if {$folder eq ""} {
+        set folder [file join $work $example]
+    }
     file delete -force $folder
-    file copy [file join $root examples $example] $folder
-    ::zentor::host::open_project $folder
-    expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
+    if {[info exists env(ZEN_FITTED_EXAMPLES)]} {
+        set fitted [file join $env(ZEN_FITTED_EXAMPLES) $example]
+        expect "$example was fitted for the run" {[file isfile [file join $fitted db project.json]]}
+        file copy $fitted $folder
+        ::zentor::host::open_project $folder
+    } else {
+        file copy [file join $root examples $example] $folder
+        ::zentor::host::open_project $folder
+        expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
+    }
+    return $folder
+}
+
+# A fitted copy of an example (fitted_example); each {name gid element} of `placements` must be where the
+# fit put that atom.
+proc fit_example {example placements} {
+    set folder [fitted_example $example]
     set fitted [read_file [file join $folder db project.json]]
     foreach {name gid element} $placements {
         set placed [regexp "\"name\":\\s*?\"$name\",.*?\"location\":\\s*?(\\d+),\\s*?\"element\":\\s*?(\\d+)\\D" \

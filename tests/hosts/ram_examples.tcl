@@ -46,16 +46,18 @@ foreach {example device element first_gid base formula} {
     ram_small KR10F256C6 259 3000 0 {16 * $b + $a}
 } {
     set golden_listing [expr {$device eq "KR20F256C6"}]
-    set folder [file join $work $example]
-    file delete -force $folder
-    file copy [file join $root examples $example] $folder
-    if {!$golden_listing} {
+    if {$golden_listing} {
+        set folder [fitted_example $example]
+    } else {
+        set folder [file join $work $example]
+        file delete -force $folder
+        file copy [file join $root examples $example] $folder
         set text [read_file [file join $folder project.json]]
         write_file [file join $folder project.json] [string map [list KR20F256C6 $device] $text]
         set example "$example on $device"
+        ::zentor::host::open_project $folder
+        expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
     }
-    ::zentor::host::open_project $folder
-    expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
     set fitted [read_file [file join $folder db project.json]]
     # The RAM is the first atom of each example.
     expect "$example's RAM is placed on the first block of its kind" \

@@ -474,13 +474,10 @@ proc check_guide_counts {example report text} {
 # Example, whether its summary lists a DSP count, and the usage-summary label of that count.
 foreach project [lsort [glob -directory [file join $root examples] */project.json]] {
     set example [file tail [file dirname $project]]
-    set folder [file join $work example_$example]
-    file copy [file dirname $project] $folder
-    lassign [fit $folder] status output
-    expect "$example fits" {$status == 0}
+    set folder [fitted_example $example [file join $work example_$example]]
     set reports [glob -nocomplain -directory [file join $folder output] *.fit.rpt]
-    if {$status != 0 || [llength $reports] != 1} {
-        puts $output
+    expect "$example writes one text report" {[llength $reports] == 1}
+    if {[llength $reports] != 1} {
         continue
     }
     set report [read_file [lindex $reports 0]]

@@ -25,10 +25,7 @@ proc cram_ones {image} {
 }
 
 set example sasic_small
-set folder [file join $work $example]
-file copy [file join $root examples $example] $folder
-::zentor::host::open_project $folder
-expect "$example fits on its Fixara part" {[catch {run_legacy_fitter_flow} error] == 0}
+set folder [fitted_example $example]
 set fitted [read_file [file join $folder db project.json]]
 expect "the fitted project names the part" {[regexp {"device":\s*"FX10F256C6"} $fitted]}
 

@@ -46,11 +46,7 @@ proc assemble_twice {example folder} {
 # block types. Returns the first listing.
 proc assemble_example {example label block_types} {
     global root work
-    set folder [file join $work $example]
-    file delete -force $folder
-    file copy [file join $root examples $example] $folder
-    ::zentor::host::open_project $folder
-    expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
+    set folder [fitted_example $example]
     set first [assemble_twice $example $folder]
     foreach type $block_types {
         expect "the $label listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}

@@ -34,11 +34,7 @@ proc report_panels {folder example tables} {
 proc check_reports {example tables} {
     global root work
     set golden [file join $root tests golden hosts $example.xcvr_report.json]
-    set folder [file join $work $example]
-    file delete -force $folder
-    file copy [file join $root examples $example] $folder
-    ::zentor::host::open_project $folder
-    expect "$example fits" {[catch {run_legacy_fitter_flow}] == 0}
+    set folder [fitted_example $example]
     set report [read_bytes [file join $folder output $example.fit.rpt]]
     foreach table $tables {
         expect "the report of $example holds \"$table\"" {[string first " / $table ---" $report] >= 0}
