@@ -135,6 +135,43 @@ def load_domains(path):
     return domains
 
 
+def domains_of_listing(build, env):
+    """The setting domains as `zen_project_info --domains` lists them (one tab-separated line each:
+    owner, atoms, families, kind, id, name, value|length, ranges a~b joined by ",", conditions, text):
+    [(kind, setting, [values])] under the setting's number and its name, with a few values of each range
+    (its ends and its middle). Domains of a length are left out; empty when the listing cannot be had."""
+    tool = os.path.join(build, "bin", "zen_project_info")
+    if not os.access(tool, os.X_OK):
+        return []
+    try:
+        done = subprocess.run([tool, "--domains"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                              env=env, text=True, timeout=120)
+    except (OSError, subprocess.SubprocessError):
+        return []
+    if done.returncode != 0:
+        return []
+    domains = []
+    for line in done.stdout.splitlines():
+        fields = line.split("\t")
+        if len(fields) < 8 or fields[6] != "value":
+            continue
+        values = []
+        for part in fields[7].split(","):
+            ends = part.split("~")
+            try:
+                low, high = int(ends[0]), int(ends[-1])
+            except ValueError:
+                continue
+            values.extend(sorted({low, (low + high) // 2, high}))
+        if not values:
+            continue
+        values = values[:12]
+        domains.append((fields[3], fields[4], values))
+        if fields[5] != "-":
+            domains.append((fields[3], fields[5], values))
+    return domains
+
+
 def connection_dict(entry):
     """A connection in its object form (a row becomes {"from", "to"})."""
     if isinstance(entry, list) and len(entry) == 6:
@@ -576,7 +613,7 @@ def main():
             return 2
 
         domains_path = options.domains or os.path.join(build, "setting-domains.json")
-        domains = load_domains(domains_path)
+        domains = load_domains(domains_path) or (domains_of_listing(build, env) if not options.domains else [])
         kinds = [k for k in KINDS if k != "setting" or domains]
         parts = load_parts() + (load_atom_types(),)
         count = options.count
