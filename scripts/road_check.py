@@ -636,7 +636,7 @@ def main():
 
         def worker():
             runners = {"fit": Runner([tclsh, FIT_RUNNER, libdir], options.timeout, env),
-                       "hosts": Runner([tools["road_hosts"]], options.timeout, env)}
+                       "hosts": Runner([tools["road_hosts"], "-"], options.timeout, env)}
             while True:
                 try:
                     i, source = jobs.get_nowait()

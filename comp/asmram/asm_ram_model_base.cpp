@@ -64,8 +64,9 @@ bool ASM_RAM_MODEL_SPACE::s_dump_ram_flags_in_short_form = true;
 bool ASM_RAM_MODEL_SPACE::s_dump_ram_data_logical_to_physical_maps = false;
 
 namespace {
-// The switches as a process starts with them: a test's cases each start so.
-const bool s_switches_reset_registered = standin_register_reset("asmram switches", [] {
+// The switches as a process starts with them: a test's cases each start so. The library is loaded and let
+// go of by the assembler host, so its reset goes with it.
+const STANDIN_RESET_REGISTRATION s_switches_reset("asmram switches", [] {
     ASM_RAM_MODEL_SPACE::s_dump_ram_routing = false;
     ASM_RAM_MODEL_SPACE::s_dump_ram_ms_mappings = false;
     ASM_RAM_MODEL_SPACE::s_default_on_ram_append_data_inputs = false;

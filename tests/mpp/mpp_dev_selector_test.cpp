@@ -100,7 +100,10 @@ protected:
 
     CMP_TEST_PROJECT& project(const std::string& device = "AUTO") {
         m_project = std::make_unique<CMP_TEST_PROJECT>(FAMILY, device);
-        m_default_section = m_project->cap().add_section(DEFAULT_SECTION, "Default");
+        // The loader gives every project its default section; the cases set options in it.
+        m_default_section = m_project->cap().find_section(DEFAULT_SECTION);
+        if (m_default_section == nullptr)
+            m_default_section = m_project->cap().add_section(DEFAULT_SECTION, "Default");
         return *m_project;
     }
 

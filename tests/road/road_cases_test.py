@@ -19,7 +19,7 @@ env = dict(os.environ)
 env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
 tclsh = shutil.which("tclsh") or shutil.which("tclsh8.6")
 fitter = road_check.Runner([tclsh, road_check.FIT_RUNNER, os.path.join(build, "lib")], 300, env)
-hosts = road_check.Runner([os.path.join(build, "bin", "zen_road_hosts")], 300, env)
+hosts = road_check.Runner([os.path.join(build, "bin", "zen_road_hosts"), "-"], 300, env)
 
 
 def example(name):
