@@ -6,7 +6,7 @@
 # exits 1.
 #
 #   scripts/road-check.sh [--quick] [--seed S] [--count N] [--keep DIR] [--build DIR] [--jobs J]
-#                         [--only I] [--projects DIR] [--domains FILE]
+#                         [--only I] [--projects DIR] [--domains FILE] [--open-faults FILE]
 #
 # --quick        one variant of each project (under a minute); the default is every kind on every project
 # --seed S       the seed of the variants (1); variant I of seed S is the same project on every run
@@ -15,7 +15,10 @@
 # --build DIR    the build to check (build/release when it is built, else build/dev)
 # --only I       runs variant I of the seed alone (to reproduce a fault)
 # --projects DIR varies the projects of DIR instead of examples/
-# --domains FILE the setting-domain listing whose values the "setting" variants try
+# --domains FILE the setting-domain listing whose values the "setting" variants try (by default the one
+#                `zen_project_info --domains` of the build prints)
+# --open-faults FILE  fault texts known and still open (step, outcome, text; tab-separated): counted
+#                apart, they do not fail the run; any other fault does
 #
 # Exit status: 0 no fault, 1 a fault (or more), 2 a wrong command line or no build.
 set -euo pipefail
@@ -29,7 +32,7 @@ while [[ $# -gt 0 ]]; do
             [[ $# -ge 2 ]] || { echo "road-check: --build needs a folder" >&2; exit 2; }
             build="$2"; shift 2 ;;
         -h|--help)
-            sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+            sed -n '2,23p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *)
             args+=("$1"); shift ;;
     esac

@@ -135,6 +135,22 @@ def load_domains(path):
     return domains
 
 
+def read_open_faults(path):
+    """The (step, outcome, text) of each line of the open-fault list; empty without one."""
+    known = set()
+    if not path:
+        return known
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            fields = line.split("\t")
+            if len(fields) == 3:
+                known.add(tuple(fields))
+    return known
+
+
 def domains_of_listing(build, env):
     """The setting domains as `zen_project_info --domains` lists them (one tab-separated line each:
     owner, atoms, families, kind, id, name, value|length, ranges a~b joined by ",", conditions, text):
@@ -574,6 +590,10 @@ def main():
     parser.add_argument("--staged-share", type=int, default=10,
                         help="one variant in N also runs the staged flow (0: none)")
     parser.add_argument("--domains", default=None, help="the setting-domain listing (JSON)")
+    parser.add_argument("--open-faults", default=None,
+                        help="a list of fault texts already known and still open (one per line: step, "
+                             "outcome and text, tab-separated; # starts a comment): they are counted "
+                             "apart and do not fail the run")
     options = parser.parse_args()
 
     build = os.path.abspath(options.build)
@@ -693,10 +713,15 @@ def main():
             print("road-check: faults by text:")
             for (step, outcome, text), (n, first, kept) in sorted(faults.items(), key=lambda x: -x[1][0]):
                 print("  %d x %s %s: %s\n      first: %s\n      kept: %s" % (n, step, outcome, text, first, kept))
-        total_faults = sum(n for n, _, _ in faults.values())
+        # Faults of the open list are still faults; they are counted apart so that a new one fails.
+        known = read_open_faults(options.open_faults)
+        open_count = sum(n for key, (n, _, _) in faults.items() if key in known)
+        total_faults = sum(n for n, _, _ in faults.values()) - open_count
+        if known:
+            print("road-check: %d faults of the open list (%s)" % (open_count, options.open_faults))
         print("road-check: seed %d, %d variants of %d projects, %d faults; %.1f s, %.1f CPU s"
               % (options.seed, variants_done[0], len(sources), total_faults, elapsed, cpu_seconds))
-        return 1 if faults else 0
+        return 1 if total_faults else 0
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
