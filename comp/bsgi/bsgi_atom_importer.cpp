@@ -71,6 +71,17 @@ void bsgi_parse_bus_name(const char* text, std::string& base_name, int& bus_inde
     bus_index = std::atoi(tmp.c_str() + bracket_start_pos + 1);
 }
 
+bool bsgi_is_bus_name(const std::string& text) {
+    std::string tmp = text;
+    const std::size_t negative_pin_start = tmp.find("(n)");
+    if (negative_pin_start != std::string::npos) {
+        if (negative_pin_start != tmp.size() - 3)
+            return false;
+        tmp.erase(negative_pin_start);
+    }
+    return tmp.find('[') == std::string::npos || tmp.find(']') == tmp.size() - 1;
+}
+
 // ---- parameters ----
 
 BSGI_CDB_ATOM_PARAMETER_IMPORTER::~BSGI_CDB_ATOM_PARAMETER_IMPORTER() = default;
@@ -340,7 +351,11 @@ void BSGI_CDB_ATOM_IMPORTER::import_pin(const CDB_ATOM_NODE* atom) {
 
     std::string base_name;
     int index = 0;
-    bsgi_parse_bus_name(name_proxy().get_atom_short_name(atom).c_str(), base_name, index);
+    const std::string pin_name = name_proxy().get_atom_short_name(atom);
+    if (bsgi_is_bus_name(pin_name))
+        bsgi_parse_bus_name(pin_name.c_str(), base_name, index);
+    else
+        base_name = pin_name;
     auto* new_pin = new BSG_PIN(m_netlist, base_name, port_direction, index);
     m_netlist->add_pin(new_pin);
     if (BSGI_COMPILER_PROXY::get_instance()->bcm_data_available()) {

@@ -18,6 +18,10 @@ class CUT_ATOM_PARAMETER;
 // Splits "d[3]", "q(n)" or "a[12](n)" into a base name and a bus index: a trailing "(n)" appends "_n_"
 // to the base name; "[i]" must end the text. Callers set base_name to "" and bus_index to 0 first.
 BLOCKIMPORT_EXPORT void bsgi_parse_bus_name(const char* text, std::string& base_name, int& bus_index);
+// Whether bsgi_parse_bus_name takes the text: "(n)" nowhere but at its end, and with a "[" the first "]"
+// ending the rest. A pin whose name does not ("d[3]_2" of a copied atom, "a[1][2]", "x[") is one pin of
+// that whole name at index 0.
+BLOCKIMPORT_EXPORT bool bsgi_is_bus_name(const std::string& text);
 
 // Imports the current chip's atom netlist into the netlist (a project must be open), then sets its
 // design name.

@@ -219,6 +219,35 @@ TEST_F(BsgiAtomImport, PadAtomsBecomePinsOnTheirBuffersNets) {
     EXPECT_EQ(m_netlist.get_node_map().size(), 2u);
 }
 
+// A pin whose name is no bus bit (a copied atom's "d[3]_2", two index pairs, an open bracket, "(n)" before
+// the end) is one pin of its whole name beside the bus bit it resembles; its module port is its own.
+TEST_F(BsgiAtomImport, APinNameThatIsNoBusBitNamesOnePinWhole) {
+    const char* const names[] = {"d[3]", "d[3]_2", "a[1][2]", "x[", "q(n)_2", "a(n)[1]"};
+    std::string atoms;
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        atoms += std::string(i == 0 ? "" : ",") + R"J({"id": )J" + std::to_string(i + 1) +
+                 R"J(, "type": "CDB_ATOM_IO_PAD", "name": ")J" + names[i] + R"J(", "hpath": "top|)J" +
+                 names[i] + R"J(", "pin": "input"})J";
+    import(atoms, "", false);
+    ASSERT_FALSE(HasFatalFailure());
+    const struct {
+        const char* name;
+        int index;
+    } expected[] = {{"d", 3}, {"d[3]_2", 0}, {"a[1][2]", 0}, {"x[", 0}, {"q(n)_2", 0}, {"a(n)[1]", 0}};
+    ASSERT_EQ(m_netlist.get_pins().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(m_netlist.get_pins()[i]->get_name(), expected[i].name) << names[i];
+        EXPECT_EQ(m_netlist.get_pins()[i]->get_bus_index(), expected[i].index) << names[i];
+        EXPECT_TRUE(bsgi_is_bus_name(names[i]) == (i == 0)) << names[i];
+    }
+    // The module declares the bus and each whole name as a port of its own.
+    std::ostringstream verilog;
+    m_netlist.write_verilog(verilog);
+    for (const char* declaration : {"  input [3:0]  d;\n", "  input \\d[3]_2 ;\n", "  input \\a[1][2] ;\n",
+                                    "  input \\x[ ;\n", "  input \\q(n)_2 ;\n", "  input \\a(n)[1] ;\n"})
+        EXPECT_NE(verilog.str().find(declaration), std::string::npos) << declaration << verilog.str();
+}
+
 TEST_F(BsgiAtomImport, ABidirectionalPinKeepsItsSecondNetAsItsBidirectionalNet) {
     const std::string atoms = R"J({"id": 1, "type": "CDB_ATOM_IO_PAD", "name": "io", "hpath": "top|io",
         "pin": "%s", "location": 1000},
