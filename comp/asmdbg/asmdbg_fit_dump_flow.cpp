@@ -7,12 +7,14 @@
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
 #include "buildinfo/ver_info.h"
+#include "compframe/cmp_fit_stamp.h"
 #include "devicebase/dev_pad_info.h"
 #include "filecore/fio_output_file.h"
 #include "gencore/gen_string.h"
 #include "gencore/gen_time.h"
 #include "hierbase/hdb_instance_name.h"
 
+#include <filesystem>
 #include <ostream>
 #include <stdexcept>
 
@@ -72,7 +74,8 @@ void ASMDBG_FIT_DUMP_FLOW::commit(std::unique_ptr<FIO_OUTPUT_FILE>& file) {
     std::unique_ptr<FIO_OUTPUT_FILE> done = std::move(file);
     if (done && !done->commit()) {
         fio_post_cannot_write(done->path(), done->reason());
-        throw MSG_USER_ERROR_EXCEPTION(done->path() + ": the file cannot be written");
+        throw MSG_USER_ERROR_EXCEPTION(done->path() + ": the file cannot be written (" + done->reason() + "); " +
+                                       CMP_EARLIER_OUTPUTS_KEPT_TEXT);
     }
 }
 
@@ -81,6 +84,13 @@ void ASMDBG_FIT_DUMP_FLOW::run() {
         return;
     // Without the environment's netlist there is nothing to write: stop before any file is made.
     ASMDBG_CHECK(m_atom_netlist != NULL);
+    // Both files are one unit of the project's output set, opened before either is made: a run that
+    // stops or is killed leaves the earlier pair or the new one.
+    const std::string project = std::filesystem::path(m_output_path.directory()).parent_path().string();
+    CMP_OUTPUT_COMMIT unit;
+    std::string error;
+    if (!unit.begin(project, &error))
+        throw MSG_USER_ERROR_EXCEPTION(error);
     const std::string version = ver_get_full_version(true);
     const std::string& chip = m_output_path.base();
     if (m_write_fit) {
@@ -108,14 +118,14 @@ void ASMDBG_FIT_DUMP_FLOW::run() {
     // A file not asked for gets nothing.
     std::ostream none(nullptr);
     dump_atoms(m_fit ? m_fit->stream() : none, m_ffit ? m_ffit->stream() : none);
-    if (m_fit) {
+    if (m_fit)
         m_fit->stream() << "\nEND;\n";
-        commit(m_fit);
-    }
-    if (m_ffit) {
+    if (m_ffit)
         m_ffit->stream() << "// END;";
-        commit(m_ffit);
-    }
+    commit(m_fit);
+    commit(m_ffit);
+    if (!unit.commit(&error))
+        throw MSG_USER_ERROR_EXCEPTION(error + "; " + CMP_EARLIER_OUTPUTS_KEPT_TEXT);
 }
 
 void ASMDBG_FIT_DUMP_FLOW::dump_atoms(std::ostream& fit, std::ostream& ffit) {

@@ -1,7 +1,7 @@
 // The flow "fit_dump": writes the pin assignment of the compiled design as a FIT file (option "fit") and
 // a full-chip FFIT file (option "ffit") into the output folder, named after the chip. Each file is
-// written whole through the project's output writer, so a run that stops leaves the earlier file as it
-// was.
+// written whole through the project's output writer, and the two are put in place as one unit of the
+// project's output set: a run that stops or is killed leaves the earlier files or the new ones.
 #pragma once
 
 #include "asmdbg_debug_flow.h"

@@ -9,6 +9,7 @@
 #include "asmdbg_export.h"
 
 #include "appnames/fstr_app_names.h"
+#include "atomnet/cdb_atom_node.h"
 #include "atomsettings/cga_interface.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "chipentry/cdb_cmp_entry.h"
@@ -23,6 +24,12 @@
 #include "hierbase/hdb_option.h"
 #include "hierbase/hdb_section.h"
 #include "memcore/mem_core.h"
+#include "msgcore/msg_user_error.h"
+#include "compframe/cmp_project.h"
+#include "compframe/cmp_project_save.h"
+#include "devicebase/dev_basic_info.h"
+#include "devicectl/dmgr_utility.h"
+#include "hosts/zen_fitted_project.h"
 
 #include <iostream>
 
@@ -42,6 +49,23 @@ constexpr int PART_TRAIT_NOT_SELECTABLE = 15;
 
 bool unsynthesised(DEV_FAMILY_ENUM family) {
     return family == FAMILY_NONE || family == FAMILY_UNSYNTHESISED;
+}
+
+// Whether the facade's chip entry is that of a fit in this process: device selection gave it its part.
+bool fitted_in_process(CMP_FACADE* facade) {
+    const CDB_CHIP_DB_ENTRY* chip_entry = zcu_get_chip_entry(facade);
+    return chip_entry != nullptr && chip_entry->get_part_enum() != DEV_PART_INVALID;
+}
+
+// The fitted project a set-up opened for a project fitted by an earlier process. The debug environment
+// and the name manager point into it, so it stays open until a later set-up opens another.
+void keep_fitted_project(std::unique_ptr<CMP_PROJECT> fitted) {
+    static std::unique_ptr<CMP_PROJECT> s_fitted;
+    ASMDBG_DEBUG_ENV* env = ASMDBG_DEBUG_ENV::instance();
+    env->set_atom_netlist(nullptr);
+    if (HDB_NAME_MGR::is_initialized() && s_fitted && HDB_NAME_MGR::get_cap() == s_fitted->get_cap())
+        HDB_NAME_MGR::uninit();
+    s_fitted = std::move(fitted);
 }
 
 } // namespace
@@ -73,7 +97,46 @@ bool ZASMDBG_FRAMEWORK::post_check_arguments() {
 bool ZASMDBG_FRAMEWORK::create_facade() {
     // Each set-up works on the project the host has open now, never on a facade an earlier one took.
     set_facade(nullptr);
-    return ZCU_FRAMEWORK::create_facade();
+    if (!ZCU_FRAMEWORK::create_facade())
+        return false;
+    CMP_FACADE* facade = get_facade();
+    if (fitted_in_process(facade))
+        return true;
+    // The project was fitted by an earlier process, or never: the flows read the fitted project that the
+    // fit saved in the project folder, as the assembler does.
+    const std::string folder = facade->get_project_path();
+    if (folder.empty())
+        return true;
+    std::string error;
+    std::unique_ptr<CMP_PROJECT> fitted;
+    {
+        // Opening a project makes it the process's current one; the host's open project stays so (its
+        // working and output folders, the atom netlist of name look-ups), for the runs after the flows.
+        const std::string working = gen_get_working_directory();
+        const std::string output = gen_get_project_output_directory();
+        CDB_ATOM_NETLIST* netlist = CDB_ATOM_NODE::get_netlist();
+        fitted = zen_open_fitted_project(folder, &error);
+        gen_set_working_directory(working);
+        gen_set_project_output_directory(output);
+        CDB_ATOM_NODE::set_netlist(netlist);
+    }
+    if (!fitted)
+        throw MSG_USER_ERROR_EXCEPTION("asmdbg_initialize_debug_env: " + error);
+    // The files of the flows go into the project's output folder, as after a fit in this process.
+    fitted->get_facade()->script_output_folder(folder + "/" + CMP_OUTPUT_FOLDER_NAME, true);
+    const DEV_PART_ENUM part = fitted->get_assigned_part();
+    CDB_CHIP_DB_ENTRY* chip_entry = fitted->get_chip_entry();
+    if (chip_entry != nullptr && chip_entry->get_part_enum() == DEV_PART_INVALID)
+        chip_entry->set_part_enum(part);
+    const DEV_DEVICE* current = DMGR_UTILITY::get_current_device();
+    if ((current == nullptr || current->get_basic_info()->get_part_enum() != part) &&
+        !DMGR_UTILITY::create_device(part))
+        throw MSG_USER_ERROR_EXCEPTION("asmdbg_initialize_debug_env: part " + fitted->get_device_assignment() +
+                                       " is not in the device data");
+    set_facade(fitted->get_facade());
+    // The environment reads the fitted project until a later set-up replaces it.
+    keep_fitted_project(std::move(fitted));
+    return true;
 }
 
 void ZASMDBG_FRAMEWORK::process_ini_vars(CMP_FACADE* facade) {

@@ -58,5 +58,39 @@ check "the FFIT file is the reviewed one" {read_file $ffit} [read_file [file joi
 expect "the FIT file ends with END;" {[string range [read_file $fit] end-4 end] eq "END;\n"}
 expect "the FFIT file ends with // END; and no line end" {[string range [read_file $ffit] end-6 end] eq "// END;"}
 
+# A project fitted by an earlier tclsh: the flows read the fitted project the fit saved, and write the
+# same files.
+file delete $fit $ffit
+lassign [child [string map [list @PROJECT@ $project] {
+    package require ::zentor::legacy_fitter
+    ::zentor::host::open_project @PROJECT@
+    ::zentor::host::freeze_clock 1767225600
+    package require ::zentor::asmdbg
+    puts "init: [catch {::zentor::asmdbg::asmdbg_initialize_debug_env} message] $message"
+    puts "run: [catch {::zentor::asmdbg::asmdbg_run_flow fit_dump -fit -ffit} message] $message"
+    puts "refit: [catch {::zentor::legacy_fitter::run_legacy_fitter_flow} message] $message"
+}]] status output
+if {$status != 0} {puts $output}
+expect "after a fit by an earlier tclsh the set-up succeeds" {[string first "init: 0 " $output] >= 0}
+expect "after a fit by an earlier tclsh the flow succeeds" {[string first "run: 0 " $output] >= 0}
+expect "after the flows on the fitted project, the project fits again" {[string first "refit: 0 " $output] >= 0}
+check "the FIT file of the fitted project is the reviewed one" {read_file $fit} \
+    [read_file [file join $golden sample.fit]]
+check "the FFIT file of the fitted project is the reviewed one" {read_file $ffit} \
+    [read_file [file join $golden sample.ffit]]
+
+# A project never fitted is refused in one line naming the folder, not as an internal error; nothing is
+# written.
+set unfitted [copy_sample [file join $work unfitted]]
+lassign [child [string map [list @PROJECT@ $unfitted] {
+    package require ::zentor::legacy_fitter
+    ::zentor::host::open_project @PROJECT@
+    package require ::zentor::asmdbg
+    puts "init: [catch {::zentor::asmdbg::asmdbg_initialize_debug_env} message] $message"
+}]] status output
+expect "a project never fitted is refused in one line naming it" \
+    {[string match "*\ninit: 1 asmdbg_initialize_debug_env: $unfitted: the project was never fitted (no db/project.json)" [string trimright $output]]}
+expect "the refusal of a project never fitted writes no file" {![file exists [file join $unfitted output]]}
+
 file delete -force $work
 finish asmdbg_package
