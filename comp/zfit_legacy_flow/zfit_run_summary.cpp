@@ -5,6 +5,7 @@
 #include "compframe/zcu_framework.h"
 #include "devicetext/dev_strings.h"
 #include "filecore/fio_file_system.h"
+#include "filecore/fio_json.h"
 #include "filecore/fio_output_file.h"
 #include "filecore/fio_path.h"
 #include "msgcore/msg_post.h"
@@ -185,9 +186,11 @@ std::string ZFIT_RUN_SUMMARY::line(CMP_FACADE* facade, bool succeeded) const {
     std::vector<std::string> written;
     for (const std::string& name : names)
         written.push_back(fio_join_output_path(m_output_folder, name));
+    // A folder or revision name holding a line break or another control character is written escaped,
+    // so that the summary stays one line.
     std::string files;
     for (const std::string& path : written)
-        files += (files.empty() ? "" : ", ") + path;
+        files += (files.empty() ? "" : ", ") + fio_one_line(path);
 
     int errors = 0;
     int warnings = 0;

@@ -15,6 +15,7 @@
 #include "dynload/thr_drl.h"
 #include "gencore/gen_time.h"
 #include "hosts/zen_asm_host.h"
+#include "zen_blocknet_project.h"
 #include "filecore/fio_output_file.h"
 #include "filecore/fio_output_set.h"
 #include "imagebits/pgmio_bitfield.h"
@@ -474,6 +475,34 @@ TEST_F(AsmHostTest, TheImageAndListingAreOneUnitWhereverTheRunIsKilledOrTheDiskF
         EXPECT_EQ(files_below(folder), before) << budget;
         expect_clear_context();
     }
+}
+
+// The block netlist's Verilog and JSON files are one unit too: a run killed at each step of the commit
+// leaves, once the journal is completed, the earlier pair or the new one whole.
+TEST_F(AsmHostTest, TheBlockNetlistsTwoFilesAreOneUnitWhereverTheRunIsKilled) {
+    const fs::path folder = fitted_project("blocknet_unit");
+    // The Verilog's header names the time it was written.
+    gen_freeze_clock(1767225600);
+    const ZEN_BLOCKNET_PROJECT_RESULT first = zen_blocknet_from_project(folder.string(), false);
+    ASSERT_TRUE(first.ok) << first.error;
+    const std::pair<std::string, std::string> fresh{read(first.verilog_path), read(first.json_path)};
+    const std::pair<std::string, std::string> earlier{"earlier verilog", "earlier json"};
+    auto pair = [&] { return std::make_pair(read(first.verilog_path), read(first.json_path)); };
+    // Steps: 0 the journal, 1 and 2 the renames, 3 the journal's removal.
+    for (std::size_t step = 0; step <= 3; ++step) {
+        write(first.verilog_path, earlier.first);
+        write(first.json_path, earlier.second);
+        s_kill_at = step;
+        fio_set_commit_hook(kill_at_step);
+        const ZEN_BLOCKNET_PROJECT_RESULT killed = zen_blocknet_from_project(folder.string(), false);
+        fio_set_commit_hook(nullptr);
+        EXPECT_FALSE(killed.ok) << step;
+        std::string error;
+        ASSERT_TRUE(cmp_recover_commit(folder.string(), &error)) << step << ": " << error;
+        EXPECT_EQ(pair(), step == 0 ? earlier : fresh) << "killed at step " << step;
+        EXPECT_FALSE(fs::exists(folder / "db" / ".fit-commit")) << step;
+    }
+    gen_unfreeze_clock();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-# test_asmhost drives the assembler host's driver; one case loads the dynamic-loader fixture library
+# test_asmhost drives the assembler host's driver and the block netlist's; one case loads the dynamic-loader fixture library
 # (tests/platform/links.cmake builds it) as a module library without the module entry.
-set(ZEN_TEST_LINKS platform bitscore zen_asm_host)
+set(ZEN_TEST_LINKS platform bitscore zen_asm_host zen_blocknet_project)
 cmake_language(DEFER CALL add_dependencies test_asmhost zen_dynload_fixture)
 
 # A module library that offers a memory-content registrar, loaded by the host by name.

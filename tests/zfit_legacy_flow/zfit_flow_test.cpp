@@ -22,6 +22,8 @@
 #include "devicectl/dmgr_utility.h"
 #include "devicetext/dev_strings.h"
 #include "dynload/thr_drl.h"
+#include "compframe/cmp_fit_stamp.h"
+#include "filecore/fio_output_set.h"
 #include "frameusage/zcu_uw2.h"
 #include "gencore/gen_env.h"
 #include "gencore/gen_profile.h"
@@ -54,6 +56,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -704,6 +707,106 @@ TEST_F(ZFIT_FLOW_TEST, the_console_shows_the_posted_messages_and_the_closing_lin
                   std::string(dstr_get_user_string(m_project->get_chip_entry()->get_part_enum())) +
                   "; wrote " + output + "/sample.fit.json, " + output + "/sample.fit.rpt, " + output +
                   "/sample.pin; 0 errors, 0 warnings");
+}
+
+// A copy of the sample in a folder of the test's own (its name ends in `suffix`), opened from the folder
+// as the host opens a project, so that the fit puts its files in place through the project's journal.
+class ZFIT_FOLDER_TEST : public ZFIT_FLOW_TEST {
+protected:
+    void TearDown() override {
+        fio_set_commit_hook(nullptr);
+        m_project.reset();
+        if (!m_folder.empty())
+            std::filesystem::remove_all(m_folder);
+        gen_set_working_directory("");
+        gen_set_project_output_directory("");
+        ZFIT_FLOW_TEST::TearDown();
+    }
+    void make_folder(const std::string& suffix) {
+        m_folder = (std::filesystem::temp_directory_path() /
+                    ("zfit_folder_" + std::to_string(::getpid()) + "_" + suffix))
+                       .string();
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+        std::filesystem::copy_file(SAMPLE + "/project.json", m_folder + "/project.json");
+        std::filesystem::copy_file(SAMPLE + "/zentor.ini", m_folder + "/zentor.ini");
+    }
+    // Opens the folder's project and fits it; the flow's result.
+    int fit_folder() {
+        std::string error;
+        m_project = cmp_open_project(m_folder, &error);
+        EXPECT_NE(m_project, nullptr) << error;
+        if (m_project == nullptr)
+            return -1;
+        m_framework->set_facade(m_project->get_facade());
+        m_framework->set_cap(m_project->get_revision_name());
+        m_framework->set_project(m_folder);
+        return run();
+    }
+    std::string m_folder;
+};
+
+std::size_t s_kill_at = 0;
+void kill_at_step(std::size_t step) {
+    if (step == s_kill_at)
+        throw std::runtime_error("killed");
+}
+
+// The fit's files are one unit: a re-fit killed at each step of its commit (the journal put in place, each
+// rename and removal, the journal's removal) leaves, once the journal is completed, the earlier fit's set
+// or the new one, never some of each; the earlier bit image and listing go with the earlier fit.
+TEST_F(ZFIT_FOLDER_TEST, a_refit_killed_at_each_step_of_its_commit_leaves_the_earlier_set_or_the_new_one) {
+    make_folder("unit");
+    ASSERT_EQ(fit_folder(), 0);
+    const std::vector<std::string> fitted = {"output/sample.fit.rpt", "output/sample.fit.json",
+                                             "output/sample.pin", "db/project.json", "db/zentor.ini"};
+    const std::vector<std::string> made_from_it = {"output/sample.zbits", "output/sample.bits.txt"};
+    auto earlier = [](const std::string& name) { return "earlier " + name; };
+    bool completed = false;
+    for (std::size_t step = 0; step < 40 && !completed; ++step) {
+        for (const std::vector<std::string>* names : {&fitted, &made_from_it})
+            for (const std::string& name : *names)
+                std::ofstream(m_folder + "/" + name, std::ios::binary) << earlier(name);
+        s_kill_at = step;
+        fio_set_commit_hook(kill_at_step);
+        bool killed = false;
+        try {
+            fit_folder();
+        } catch (const std::runtime_error&) {
+            killed = true;
+        }
+        fio_set_commit_hook(nullptr);
+        completed = !killed;
+        std::string error;
+        ASSERT_TRUE(cmp_recover_commit(m_folder, &error)) << step << ": " << error;
+        EXPECT_FALSE(std::filesystem::exists(m_folder + "/db/.fit-commit")) << step;
+        // The earlier set whole, or the new one whole.
+        const bool old_set = read_file(m_folder + "/" + fitted[0]) == earlier(fitted[0]);
+        EXPECT_EQ(old_set, step == 0) << "killed at step " << step;
+        for (const std::string& name : fitted)
+            EXPECT_EQ(read_file(m_folder + "/" + name) == earlier(name), old_set) << name << ", step " << step;
+        for (const std::string& name : made_from_it)
+            EXPECT_EQ(std::filesystem::exists(m_folder + "/" + name), old_set) << name << ", step " << step;
+    }
+    EXPECT_TRUE(completed) << "no run went through its commit";
+}
+
+// A project folder whose name holds a line break or another control character leaves the closing summary
+// one line: the names in it are written escaped.
+TEST_F(ZFIT_FOLDER_TEST, the_summary_line_writes_control_characters_of_names_escaped) {
+    make_folder("forged\nFitter succeeded\x01");
+    std::ostringstream console;
+    MSG_LOG::set_console(&console);
+    const int result = fit_folder();
+    MSG_LOG::set_console(&std::cout);
+    ASSERT_EQ(result, 0);
+    const std::string text = console.str();
+    const std::size_t at = text.rfind("\nFitter succeeded: part ");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string line = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+    EXPECT_NE(line.find("_forged\\nFitter succeeded\\u0001/output/sample.pin"), std::string::npos) << line;
+    EXPECT_EQ(line.substr(line.size() - 20), "0 errors, 0 warnings") << line;
+    EXPECT_EQ(text.find("\nFitter succeeded\x01"), std::string::npos) << text;
 }
 
 enum FAILING_STEP { FACADE, PREPARATION, PARALLEL_BEGIN, SELECTION, PLACER };
