@@ -15,6 +15,7 @@
 #include "routenet/cdb_re_netlist.h"
 #include "settingsfile/cfg_settings.h"
 
+#include <map>
 #include <fstream>
 
 // The named switches read in this file.
@@ -64,9 +65,22 @@ bool ASM_RAM_MODEL_SPACE::s_dump_ram_flags_in_short_form = true;
 bool ASM_RAM_MODEL_SPACE::s_dump_ram_data_logical_to_physical_maps = false;
 
 namespace {
+// The MS mapping dumps' texts of the run, by path.
+std::map<std::string, std::string>& ms_dump_texts() {
+    static std::map<std::string, std::string> s_texts;
+    return s_texts;
+}
+
+void write_ms_dump(const std::string& path) {
+    std::string reason;
+    if (!fio_write_output_file(path, ms_dump_texts()[path], &reason))
+        fio_post_cannot_write(path, reason);
+}
+
 // The switches as a process starts with them: a test's cases each start so. The library is loaded and let
 // go of by the assembler host, so its reset goes with it.
 const STANDIN_RESET_REGISTRATION s_switches_reset("asmram switches", [] {
+    ms_dump_texts().clear();
     ASM_RAM_MODEL_SPACE::s_dump_ram_routing = false;
     ASM_RAM_MODEL_SPACE::s_dump_ram_ms_mappings = false;
     ASM_RAM_MODEL_SPACE::s_default_on_ram_append_data_inputs = false;
@@ -105,11 +119,18 @@ ASM_RAM_MODEL_SPACE::ASM_RAM_MODEL_SPACE(bool dump_routing, bool dump_ms_mapping
     if (dump_ms_mappings) {
         s_dump_ram_ms_mappings = true;
         // The MS input groups append their maps to this file; each block-type model empties it.
-        const std::string path = dump_path("_ram_ms_dump").fullpath();
-        std::string reason;
-        if (!fio_write_output_file(path, std::string(), &reason))
-            fio_post_cannot_write(path, reason);
+        asmram_ms_dump_start(dump_path("_ram_ms_dump").fullpath());
     }
+}
+
+void asmram_ms_dump_start(const std::string& path) {
+    ms_dump_texts()[path].clear();
+    write_ms_dump(path);
+}
+
+void asmram_ms_dump_append(const std::string& path, const std::string& text) {
+    ms_dump_texts()[path] += text;
+    write_ms_dump(path);
 }
 
 ASM_RAM_MODEL_SPACE::~ASM_RAM_MODEL_SPACE() {}

@@ -520,20 +520,14 @@ const CDB_RE_NODE* ASM_RAM_MS_INPUT_MAPPER::look_up_line_source(ulong32 eab, lon
 
 void ASM_RAM_MS_INPUT_MAPPER::dump_mappings(const FIO_PATH& path) const {
     // Each input mapper adds its maps to the block type's file, which is written whole again each time.
-    std::string text;
-    if (FIO_FILE_SYSTEM::read_regular_file(path.fullpath(), text) != FIO_READ_OK)
-        text.clear();
     std::ostringstream out;
-    out << text;
     out << "PORT_" << (m_port == SPACE::PORT_A ? "A" : "B") << " : " << (m_port_type == 0 ? "READ" : "WRITE")
         << "_PORT\n";
     for (const auto& entry : m_line_map)
         out << '\t' << asmram_explicit_mode_name(entry.first.first) << ", " << entry.first.second << " : "
             << asmram_ram_input_port_name(entry.second.first) << ", " << entry.second.second << '\n';
     out << '\n';
-    std::string reason;
-    if (!fio_write_output_file(path.fullpath(), out.str(), &reason))
-        fio_post_cannot_write(path.fullpath(), reason);
+    asmram_ms_dump_append(path.fullpath(), out.str());
 }
 
 // ---- the MS input classes ----

@@ -75,6 +75,12 @@ public:
     static unsigned get_port_width(const ASMRAM_FLAGS& flags, PORT_TYPE type);
 };
 
+// The MS mapping dump file at path: each block-type model empties it, each MS input group adds its maps,
+// and the file is written whole each time. Its text is kept here, not read back from the file, which the
+// run's output set may put in place only when the run ends. A write that fails is posted.
+BITSRAM_EXPORT void asmram_ms_dump_start(const std::string& path);
+BITSRAM_EXPORT void asmram_ms_dump_append(const std::string& path, const std::string& text);
+
 // Writes n tabs (nothing for n <= 0).
 BITSRAM_EXPORT void asmram_print_tabs(std::ostream& out, int n);
 // The name of a RAM input port kind; another value is an internal error.

@@ -201,6 +201,9 @@ public:
         }
     }
 
+    // The run's files in the project (the image, the listing and the debug files the models and setting
+    // groups write) as one unit of the project's output set: put in place with the image, or not at all.
+    CMP_OUTPUT_COMMIT unit;
     std::unique_ptr<CMP_PROJECT> project;
     bool device_made = false;
     std::unique_ptr<ASMDB_DEVICE_DB> db;
@@ -564,12 +567,9 @@ void write_outputs(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESULT& res
     const std::string revision = run.project->get_revision_name();
     const std::string image = fio_join_output_path(output, zen_asm_host_image_name(revision));
     const std::string listing = fio_join_output_path(output, zen_asm_host_listing_name(revision));
-    // Both are one unit of the project's output set: written whole, then put in place together through
-    // the project's journal, so a failed or killed run leaves the earlier pair or the new one.
-    CMP_OUTPUT_COMMIT unit;
+    // Both are put in place with the run's other files as one unit (RUN::unit), through the project's
+    // journal, so a failed or killed run leaves the earlier pair or the new one.
     std::string error;
-    if (!unit.begin(folder, &error))
-        refuse(error);
     FIO_OUTPUT_FILE image_file(image);
     FIO_OUTPUT_FILE listing_file(listing);
     if (!pgmio_write_bitfield(*run.bitfield->get_pgmio_bitfield(), image_file.stream(), &error))
@@ -586,7 +586,7 @@ void write_outputs(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESULT& res
     for (FIO_OUTPUT_FILE* file : {&listing_file, &image_file})
         if (!file->commit())
             refuse("cannot write " + file->path() + ": " + file->reason() + "; " + CMP_EARLIER_OUTPUTS_KEPT_TEXT);
-    if (!unit.commit(&error))
+    if (!run.unit.commit(&error))
         refuse(error + "; " + CMP_EARLIER_OUTPUTS_KEPT_TEXT);
     result.image_path = image;
     result.listing_path = listing;
@@ -715,6 +715,9 @@ void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& o
 
     STEP_TIMER load(result, "load");
     open_fitted_project(run, folder, result);
+    std::string error;
+    if (!run.unit.begin(folder, &error))
+        refuse(error);
     const std::uint64_t atoms = run.project->get_atom_netlist() != nullptr
                                     ? run.project->get_atom_netlist()->get_node_list().size()
                                     : 0;
