@@ -4,6 +4,8 @@
 #include "asmram_settings_fixture.h"
 
 #include "chipentry/cdb_chip_db_entry.h"
+#include "compframe/cmp_fit_stamp.h"
+#include "filecore/fio_output_set.h"
 #include "filecore/fio_path.h"
 #include "hierbase/hdb_section.h"
 
@@ -321,6 +323,41 @@ TEST_F(MS_TEST, MapperIsBuiltOncePerClassAndBlockTypeAndRebuiltAfterAGroupIsDest
     std::unique_ptr<ASM_ARCH_GROUP> shared(asmram_search_for_arch_groups(&line12, nullptr, nullptr, &fake));
     EXPECT_EQ(headers(), 4);
     ASM_MODEL::register_chip(nullptr);
+}
+
+// In a run whose files are one unit of the project's output set, the dump is put in place only when the
+// set is: it still holds the maps of every group, not only the last one's.
+TEST_F(MS_TEST, TheDumpOfARunInAnOutputSetHoldsTheMapsOfEveryGroup) {
+    set_up_family(6, 1);
+    const std::string folder = ::testing::TempDir() + "asmram_ms_dump_set";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "/db");
+    FIO_PATH project(folder + "/db");
+    ASM_MODEL::register_project_path(project);
+    HDB_CMP_ACTION_PT_INSTANCE* cap = hdb_create_cmp_action_pt("rev");
+    CDB_CHIP_DB_ENTRY chip;
+    chip.set_chip(cap->add_chip("top"));
+    ASM_MODEL::register_chip(&chip);
+    zen_test::SCOPED_SWITCH dump("asm_dump_ram_ms_mappings", "on");
+    std::string error;
+    ASSERT_TRUE(cmp_begin_commit(folder, &error)) << error;
+    FAKE_RAM_MODEL fake(39);
+    FAKE_RAM_MODEL large(40);
+    fake.use(0, {14, 3, 54});
+    std::vector<std::unique_ptr<ASM_ARCH_GROUP>> groups;
+    for (const auto& line : {std::make_pair(576, &fake), std::make_pair(570, &fake), std::make_pair(576, &large)}) {
+        ASMDB_ARCH_GROUP_BASE group(ASMDB_ARCH_GROUP_TYPE(line.first),
+                                    ASMDB_ARCH_GROUP_BLOCK_TYPE(line.second == &fake ? 39 : 40), 0);
+        groups.emplace_back(asmram_search_for_arch_groups(&group, nullptr, nullptr, line.second));
+    }
+    ASSERT_TRUE(fio_commit_output_set(&error)) << error;
+    std::ifstream file(folder + "/db/top_ram_ms_dump.txt");
+    int headers = 0;
+    for (std::string line; std::getline(file, line);)
+        headers += line.rfind("PORT_", 0) == 0;
+    EXPECT_EQ(headers, 3);
+    ASM_MODEL::register_chip(nullptr);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
