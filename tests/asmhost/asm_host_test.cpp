@@ -437,6 +437,29 @@ void kill_at_step(std::size_t step) {
         throw std::runtime_error("killed");
 }
 
+// Kills the run at each step of its commit (0 the journal, 1 and 2 the renames, 3 the journal's removal),
+// the pair of files holding earlier texts before each run; once the journal is completed, the pair is the
+// earlier one (killed before the journal was in place) or the new one, whole.
+template <class RUN_FN>
+void expect_one_unit_wherever_killed(const fs::path& folder, const std::pair<fs::path, fs::path>& files,
+                                     const std::pair<std::string, std::string>& fresh, RUN_FN run) {
+    const std::pair<std::string, std::string> earlier{"earlier first file", "earlier second file"};
+    for (std::size_t step = 0; step <= 3; ++step) {
+        asm_host_test::write_file(files.first, earlier.first);
+        asm_host_test::write_file(files.second, earlier.second);
+        s_kill_at = step;
+        fio_set_commit_hook(kill_at_step);
+        run();
+        fio_set_commit_hook(nullptr);
+        std::string error;
+        ASSERT_TRUE(cmp_recover_commit(folder.string(), &error)) << step << ": " << error;
+        EXPECT_EQ(std::make_pair(asm_host_test::read_file(files.first), asm_host_test::read_file(files.second)),
+                  step == 0 ? earlier : fresh)
+            << "killed at step " << step;
+        EXPECT_FALSE(fs::exists(folder / "db" / ".fit-commit")) << step;
+    }
+}
+
 TEST_F(AsmHostTest, TheImageAndListingAreOneUnitWhereverTheRunIsKilledOrTheDiskFills) {
     const fs::path folder = fitted_project("unit");
     const ZEN_ASM_HOST_RESULT first = zen_asm_host_assemble(folder.string(), m_options);
@@ -444,21 +467,10 @@ TEST_F(AsmHostTest, TheImageAndListingAreOneUnitWhereverTheRunIsKilledOrTheDiskF
     const std::pair<std::string, std::string> fresh{read(first.image_path), read(first.listing_path)};
     const std::pair<std::string, std::string> earlier{"earlier image", "earlier listing"};
     auto pair = [&] { return std::make_pair(read(first.image_path), read(first.listing_path)); };
-    // Steps: 0 the journal, 1 and 2 the renames, 3 the journal's removal.
-    for (std::size_t step = 0; step <= 3; ++step) {
-        write(first.image_path, earlier.first);
-        write(first.listing_path, earlier.second);
-        s_kill_at = step;
-        fio_set_commit_hook(kill_at_step);
-        const ZEN_ASM_HOST_RESULT killed = zen_asm_host_assemble(folder.string(), m_options);
-        fio_set_commit_hook(nullptr);
-        EXPECT_FALSE(killed.ok) << step;
-        std::string error;
-        ASSERT_TRUE(cmp_recover_commit(folder.string(), &error)) << step << ": " << error;
-        EXPECT_EQ(pair(), step == 0 ? earlier : fresh) << "killed at step " << step;
-        EXPECT_FALSE(fs::exists(folder / "db" / ".fit-commit")) << step;
+    expect_one_unit_wherever_killed(folder, {first.image_path, first.listing_path}, fresh, [&] {
+        EXPECT_FALSE(zen_asm_host_assemble(folder.string(), m_options).ok);
         expect_clear_context();
-    }
+    });
     // A disk that fills at any point of the image, of the listing or of the journal.
     const long long whole = static_cast<long long>(fresh.first.size() + fresh.second.size());
     for (const long long budget : {0LL, 1LL, static_cast<long long>(fresh.first.size()), whole - 1, whole + 4}) {
@@ -486,22 +498,8 @@ TEST_F(AsmHostTest, TheBlockNetlistsTwoFilesAreOneUnitWhereverTheRunIsKilled) {
     const ZEN_BLOCKNET_PROJECT_RESULT first = zen_blocknet_from_project(folder.string(), false);
     ASSERT_TRUE(first.ok) << first.error;
     const std::pair<std::string, std::string> fresh{read(first.verilog_path), read(first.json_path)};
-    const std::pair<std::string, std::string> earlier{"earlier verilog", "earlier json"};
-    auto pair = [&] { return std::make_pair(read(first.verilog_path), read(first.json_path)); };
-    // Steps: 0 the journal, 1 and 2 the renames, 3 the journal's removal.
-    for (std::size_t step = 0; step <= 3; ++step) {
-        write(first.verilog_path, earlier.first);
-        write(first.json_path, earlier.second);
-        s_kill_at = step;
-        fio_set_commit_hook(kill_at_step);
-        const ZEN_BLOCKNET_PROJECT_RESULT killed = zen_blocknet_from_project(folder.string(), false);
-        fio_set_commit_hook(nullptr);
-        EXPECT_FALSE(killed.ok) << step;
-        std::string error;
-        ASSERT_TRUE(cmp_recover_commit(folder.string(), &error)) << step << ": " << error;
-        EXPECT_EQ(pair(), step == 0 ? earlier : fresh) << "killed at step " << step;
-        EXPECT_FALSE(fs::exists(folder / "db" / ".fit-commit")) << step;
-    }
+    expect_one_unit_wherever_killed(folder, {first.verilog_path, first.json_path}, fresh,
+                                    [&] { EXPECT_FALSE(zen_blocknet_from_project(folder.string(), false).ok); });
     gen_unfreeze_clock();
 }
 
