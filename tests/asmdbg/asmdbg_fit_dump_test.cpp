@@ -1,5 +1,6 @@
 // The flow "fit_dump" and its FIT and FFIT files.
 #include "asmdbg_fixture.h"
+#include "zen_commit_kill.h"
 
 #include "asmdbg_debug_env.h"
 #include "asmdbg_export.h"
@@ -103,6 +104,18 @@ TEST_F(AsmdbgFitDumpTest, AFileThatCannotBeMadeStopsTheFlow) {
     asmdbg_init_debug_env("dbg");
     EXPECT_INTERNAL_ERROR(run_fit_dump({"-fit"}), "Unable to open FIT file!", "ASMDBG");
     EXPECT_INTERNAL_ERROR(run_fit_dump({"-ffit"}), "Unable to open FFIT file!", "ASMDBG");
+}
+
+// The FIT and FFIT files are one unit of the project's output set: a run killed at each step of its commit
+// leaves, once the journal is completed, the earlier pair or the new one.
+TEST_F(AsmdbgFitDumpTest, TheTwoFilesAreOneUnitWhereverTheRunIsKilled) {
+    open(asmdbg_test::project_text());
+    asmdbg_init_debug_env("dbg");
+    run_fit_dump({"-fit", "-ffit"});
+    const std::pair<std::string, std::string> fresh{read_file(output("dbgchip.fit")),
+                                                    read_file(output("dbgchip.ffit"))};
+    zen_test::expect_one_unit_wherever_killed(m_folder, {output("dbgchip.fit"), output("dbgchip.ffit")}, fresh,
+                                              [] { EXPECT_ANY_THROW(run_fit_dump({"-fit", "-ffit"})); });
 }
 
 TEST_F(AsmdbgFitDumpTest, APinWithoutAPadOrAPlaceStopsNamingTheCheck) {

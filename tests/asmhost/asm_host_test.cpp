@@ -4,6 +4,7 @@
 #include "zen_test.h"
 
 #include "asm_host_files.h"
+#include "zen_commit_kill.h"
 
 #include "asmcc_caddy_export.h"
 #include "asmcc_model_export.h"
@@ -431,35 +432,6 @@ TEST_F(AsmHostTest, EveryRefusalSaysWhyWritesNothingAndLeavesAClearContext) {
 // journal put in place, each rename, the journal's removal) leaves, once the next run has completed the
 // journal, the earlier pair or the new one whole; a disk that fills while the pair is written keeps the
 // earlier pair byte for byte and says so.
-std::size_t s_kill_at = 0;
-void kill_at_step(std::size_t step) {
-    if (step == s_kill_at)
-        throw std::runtime_error("killed");
-}
-
-// Kills the run at each step of its commit (0 the journal, 1 and 2 the renames, 3 the journal's removal),
-// the pair of files holding earlier texts before each run; once the journal is completed, the pair is the
-// earlier one (killed before the journal was in place) or the new one, whole.
-template <class RUN_FN>
-void expect_one_unit_wherever_killed(const fs::path& folder, const std::pair<fs::path, fs::path>& files,
-                                     const std::pair<std::string, std::string>& fresh, RUN_FN run) {
-    const std::pair<std::string, std::string> earlier{"earlier first file", "earlier second file"};
-    for (std::size_t step = 0; step <= 3; ++step) {
-        asm_host_test::write_file(files.first, earlier.first);
-        asm_host_test::write_file(files.second, earlier.second);
-        s_kill_at = step;
-        fio_set_commit_hook(kill_at_step);
-        run();
-        fio_set_commit_hook(nullptr);
-        std::string error;
-        ASSERT_TRUE(cmp_recover_commit(folder.string(), &error)) << step << ": " << error;
-        EXPECT_EQ(std::make_pair(asm_host_test::read_file(files.first), asm_host_test::read_file(files.second)),
-                  step == 0 ? earlier : fresh)
-            << "killed at step " << step;
-        EXPECT_FALSE(fs::exists(folder / "db" / ".fit-commit")) << step;
-    }
-}
-
 TEST_F(AsmHostTest, TheImageAndListingAreOneUnitWhereverTheRunIsKilledOrTheDiskFills) {
     const fs::path folder = fitted_project("unit");
     const ZEN_ASM_HOST_RESULT first = zen_asm_host_assemble(folder.string(), m_options);
@@ -467,7 +439,7 @@ TEST_F(AsmHostTest, TheImageAndListingAreOneUnitWhereverTheRunIsKilledOrTheDiskF
     const std::pair<std::string, std::string> fresh{read(first.image_path), read(first.listing_path)};
     const std::pair<std::string, std::string> earlier{"earlier image", "earlier listing"};
     auto pair = [&] { return std::make_pair(read(first.image_path), read(first.listing_path)); };
-    expect_one_unit_wherever_killed(folder, {first.image_path, first.listing_path}, fresh, [&] {
+    zen_test::expect_one_unit_wherever_killed(folder, {first.image_path, first.listing_path}, fresh, [&] {
         EXPECT_FALSE(zen_asm_host_assemble(folder.string(), m_options).ok);
         expect_clear_context();
     });
@@ -498,8 +470,9 @@ TEST_F(AsmHostTest, TheBlockNetlistsTwoFilesAreOneUnitWhereverTheRunIsKilled) {
     const ZEN_BLOCKNET_PROJECT_RESULT first = zen_blocknet_from_project(folder.string(), false);
     ASSERT_TRUE(first.ok) << first.error;
     const std::pair<std::string, std::string> fresh{read(first.verilog_path), read(first.json_path)};
-    expect_one_unit_wherever_killed(folder, {first.verilog_path, first.json_path}, fresh,
-                                    [&] { EXPECT_FALSE(zen_blocknet_from_project(folder.string(), false).ok); });
+    zen_test::expect_one_unit_wherever_killed(
+        folder, {first.verilog_path, first.json_path}, fresh,
+        [&] { EXPECT_FALSE(zen_blocknet_from_project(folder.string(), false).ok); });
     gen_unfreeze_clock();
 }
 

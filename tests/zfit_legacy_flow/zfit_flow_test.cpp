@@ -1,5 +1,6 @@
 // The road of run_legacy_fitter_flow on the shipped sample project.
 #include "zen_test.h"
+#include "zen_commit_kill.h"
 
 #include <nlohmann/json.hpp>
 
@@ -746,12 +747,6 @@ protected:
     std::string m_folder;
 };
 
-std::size_t s_kill_at = 0;
-void kill_at_step(std::size_t step) {
-    if (step == s_kill_at)
-        throw std::runtime_error("killed");
-}
-
 // The fit's files are one unit: a re-fit killed at each step of its commit (the journal put in place, each
 // rename and removal, the journal's removal) leaves, once the journal is completed, the earlier fit's set
 // or the new one, never some of each; the earlier bit image and listing go with the earlier fit.
@@ -767,8 +762,8 @@ TEST_F(ZFIT_FOLDER_TEST, a_refit_killed_at_each_step_of_its_commit_leaves_the_ea
         for (const std::vector<std::string>* names : {&fitted, &made_from_it})
             for (const std::string& name : *names)
                 std::ofstream(m_folder + "/" + name, std::ios::binary) << earlier(name);
-        s_kill_at = step;
-        fio_set_commit_hook(kill_at_step);
+        zen_test::commit_kill_step() = step;
+        fio_set_commit_hook(zen_test::kill_at_commit_step);
         bool killed = false;
         try {
             fit_folder();
