@@ -81,28 +81,26 @@ check "the FFIT file of the fitted project is the reviewed one" {read_file $ffit
 
 # A project never fitted is refused in one line naming the folder, not as an internal error; nothing is
 # written.
+# The last line of a child tclsh that opens the project and sets the debug flows up on it.
+proc set_up_in_child {project} {
+    lassign [child [string map [list @PROJECT@ $project] {
+        package require ::zentor::legacy_fitter
+        ::zentor::host::open_project @PROJECT@
+        package require ::zentor::asmdbg
+        puts "init: [catch {::zentor::asmdbg::asmdbg_initialize_debug_env} message] $message"
+    }]] status output
+    return [lindex [split [string trimright $output] "\n"] end]
+}
 set unfitted [copy_sample [file join $work unfitted]]
-lassign [child [string map [list @PROJECT@ $unfitted] {
-    package require ::zentor::legacy_fitter
-    ::zentor::host::open_project @PROJECT@
-    package require ::zentor::asmdbg
-    puts "init: [catch {::zentor::asmdbg::asmdbg_initialize_debug_env} message] $message"
-}]] status output
-expect "a project never fitted is refused in one line naming it" \
-    {[string match "*\ninit: 1 asmdbg_initialize_debug_env: $unfitted: the project was never fitted (no db/project.json)" [string trimright $output]]}
+check "a project never fitted is refused in one line naming it" {set_up_in_child $unfitted} \
+    "init: 1 asmdbg_initialize_debug_env: $unfitted: the project was never fitted (no db/project.json)"
 expect "the refusal of a project never fitted writes no file" {![file exists [file join $unfitted output]]}
 
 # A project changed since its fit by an earlier tclsh is refused in one line, its earlier files kept.
 write_file [file join $project project.json] "[read_file [file join $project project.json]] "
 set before [read_file $fit]
-lassign [child [string map [list @PROJECT@ $project] {
-    package require ::zentor::legacy_fitter
-    ::zentor::host::open_project @PROJECT@
-    package require ::zentor::asmdbg
-    puts "init: [catch {::zentor::asmdbg::asmdbg_initialize_debug_env} message] $message"
-}]] status output
-expect "a project changed since its fit is refused in one line" \
-    {[string match "*\ninit: 1 asmdbg_initialize_debug_env: $project: the project changed since it was fitted; fit it again" [string trimright $output]]}
+check "a project changed since its fit is refused in one line" {set_up_in_child $project} \
+    "init: 1 asmdbg_initialize_debug_env: $project: the project changed since it was fitted; fit it again"
 check "the refusal of a changed project keeps the earlier FIT file" {read_file $fit} $before
 
 file delete -force $work
