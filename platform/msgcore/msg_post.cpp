@@ -1,5 +1,6 @@
 #include "msgcore/msg_post.h"
 
+#include "filecore/fio_json.h"
 #include "msgcore/msg_internal_error.h"
 #include "msgcore/msg_log_state.h"
 #include "standin/standin_reset.h"
@@ -345,8 +346,10 @@ void msg_remove_post_listener(int id) {
 
 std::string msg_format_for_console(const MSG_LOG_ENTRY& entry, int depth) {
     std::ostringstream out;
+    // One line per message: a name in the text holding a line break or another control character is
+    // written escaped, so that it cannot make a line of its own.
     out << std::string(static_cast<std::size_t>(depth) * 4, ' ') << msg_post_type_word(entry.type) << " (" << entry.id
-        << "): " << entry.text << "\n";
+        << "): " << fio_one_line(entry.text) << "\n";
     for (const auto& sub : entry.sub_messages)
         out << msg_format_for_console(sub, depth + 1);
     return out.str();

@@ -102,6 +102,21 @@ TEST_F(MsgcoreTest, PostRecordsTopAndSubMessagesAndCountsErrors) {
     EXPECT_EQ(console.str(), "Error (500): Cannot fit design\n    Info (502): Tried 3 parts\n");
 }
 
+// A name holding a line break or a control character cannot forge a console line: the console writes it
+// escaped, the log keeps the text as posted.
+TEST_F(MsgcoreTest, TheConsoleWritesControlCharactersOfAMessageEscaped) {
+    MSG_E error;
+    error.fill_args("Cannot fit %1!s!/ETEST_TOP", "a\nError (500): forged\x01");
+    error.set_id(500);
+    std::ostringstream console;
+    MSG_LOG::set_console(&console);
+    EXPECT_TRUE(error.post());
+    MSG_LOG::set_console(nullptr);
+    EXPECT_EQ(console.str(), "Error (500): Cannot fit a\\nError (500): forged\\u0001\n");
+    ASSERT_EQ(MSG_LOG::posts().size(), 1u);
+    EXPECT_EQ(MSG_LOG::posts()[0].text, "Cannot fit a\nError (500): forged\x01");
+}
+
 TEST_F(MsgcoreTest, SuppressedWarningPostsNothingAndErrorsAlwaysPost) {
     MSG_INDEX::get_default_index()->set_suppressed(501, true);
     MSG_INDEX::get_default_index()->set_suppressed(500, true);
