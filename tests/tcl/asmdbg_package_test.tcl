@@ -67,11 +67,14 @@ lassign [child [string map [list @PROJECT@ $project] {
     ::zentor::host::freeze_clock 1767225600
     package require ::zentor::asmdbg
     puts "init: [catch {::zentor::asmdbg::asmdbg_initialize_debug_env} message] $message"
+    # A second set-up opens the fitted project again in place of the first one's.
+    puts "again: [catch {::zentor::asmdbg::asmdbg_initialize_debug_env} message] $message"
     puts "run: [catch {::zentor::asmdbg::asmdbg_run_flow fit_dump -fit -ffit} message] $message"
     puts "refit: [catch {::zentor::legacy_fitter::run_legacy_fitter_flow} message] $message"
 }]] status output
 if {$status != 0} {puts $output}
 expect "after a fit by an earlier tclsh the set-up succeeds" {[string first "init: 0 " $output] >= 0}
+expect "after a fit by an earlier tclsh a second set-up succeeds" {[string first "again: 0 " $output] >= 0}
 expect "after a fit by an earlier tclsh the flow succeeds" {[string first "run: 0 " $output] >= 0}
 expect "after the flows on the fitted project, the project fits again" {[string first "refit: 0 " $output] >= 0}
 check "the FIT file of the fitted project is the reviewed one" {read_file $fit} \
