@@ -159,6 +159,14 @@ const std::map<int, const char*> CONTROL_NAMES = {
     {287, "sign mode"},       {288, "second sign mode"}, {289, "saturate"},      {291, "second saturate"},
     {292, "accumulator saturate"}, {293, "second accumulator saturate"}};
 
+// A multiplier reads its signs; a mac_out, when its mode reads any control.
+bool reads_signs(const CDB_ATOM_NODE* atom) {
+    if (!atom->is_mac_out())
+        return true;
+    const auto by_mode = READ_BY_MODE.find(static_cast<int>(CUT_MAC_UTIL::get_mode(atom)));
+    return by_mode != READ_BY_MODE.end() && !by_mode->second.empty();
+}
+
 void mode_reads_controls(const ASMMAC_BLOCK_ATOMS& atoms) {
     static const std::vector<int> SIGNS = {169, 170};
     for (const CDB_ATOM_NODE* atom : atoms.atoms) {
@@ -286,13 +294,8 @@ void sign_drivers_agree(const ASMMAC_BLOCK_ATOMS& atoms) {
     std::map<std::pair<const CDB_ATOM_NODE*, int>, FIRST> firsts; // (mac_out, sign port) -> first reader
     for (const CDB_ATOM_NODE* atom : atoms.atoms) {
         const CDB_ATOM_NODE* group = atom->is_mac_mult() ? mac_out_of(atom) : atom;
-        if (group == nullptr)
+        if (group == nullptr || !reads_signs(atom))
             continue;
-        if (atom->is_mac_out()) {
-            const auto by_mode = READ_BY_MODE.find(static_cast<int>(CUT_MAC_UTIL::get_mode(atom)));
-            if (by_mode == READ_BY_MODE.end() || by_mode->second.empty())
-                continue;
-        }
         for (int port : {169, 170}) {
             if (input(atom, port, NO_BUS_INDEX) == nullptr)
                 continue;
@@ -398,11 +401,8 @@ void sign_registers_agree(const ASMMAC_BLOCK_ATOMS& atoms) {
     std::map<std::pair<unsigned, int>, FIRST> firsts; // (block, sign port) -> the first atom reading it
     for (std::size_t k = 0; k < atoms.atoms.size(); ++k) {
         const CDB_ATOM_NODE* atom = atoms.atoms[k];
-        if (atom->is_mac_out()) {
-            const auto by_mode = READ_BY_MODE.find(static_cast<int>(CUT_MAC_UTIL::get_mode(atom)));
-            if (by_mode == READ_BY_MODE.end() || by_mode->second.empty())
-                continue;
-        }
+        if (!reads_signs(atom))
+            continue;
         for (int port : {169, 170}) {
             FIRST own{atom, CUT_MAC_UTIL::is_input_port_registered(atom, in(port)), {}, {}};
             if (own.registered) {
