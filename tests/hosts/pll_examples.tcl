@@ -1,8 +1,9 @@
 # The PLL examples end to end: the fitter puts each clock-network atom on its site (a location assignment
 # honoured), its report lists the fractional PLL in the PLL and counter summary, and it routes the clock
 # inputs through the die's clock-buffer clusters and IM system clocks; the assembler host writes the
-# reviewed listing through libbitspll.so, with rows of the clock-buffer block types. A design with more
-# clock selects than the part has sites fails the fit naming the atom.
+# reviewed listing through libbitspll.so, with rows of the clock-buffer block types, also with the atoms
+# listed in reverse order. A design with more clock selects than the part has sites fails the fit naming
+# the atom.
 # Usage: tclsh pll_examples.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
 source [file join [file dirname [info script]] host_fixture.tcl]
 set assemble [lindex $argv 3]
@@ -44,6 +45,16 @@ foreach {example places block_types} {
         expect "$example's listing holds rows of block type $block_type" \
             {[regexp "\n$block_type " [read_bytes $listing]]}
     }
+}
+
+# Each example with its atoms listed in reverse order: the placer gives every atom the site it takes in the
+# listed order (its clock pins pads with a clock path, its fractional PLL and counters their sites), so the
+# listing holds the reviewed rows and the bit image is the same bytes.
+foreach example {pll_sundrav pll_velmorv pll_pellixv} {
+    set reversed [check_reversed $example rows]
+    expect "$example with its atoms reversed gives the same bit image" \
+        {[read_bytes [file join $reversed output $example.zbits]] eq \
+         [read_bytes [file join $work $example output $example.zbits]]}
 }
 
 # A plain PLL atom on PX10 takes a PLL site (element 50), which carries no fractional-PLL block: it sets
