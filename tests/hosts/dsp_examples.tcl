@@ -329,9 +329,8 @@ write_file $project [string map [list \
     {"from": [1, "DB_DATA_OUT", 0], "to": [5, 12, 0]},
     {"from": [2, "DB_DATA_OUT", 0], "to": [5, 13, 0]},
     {"from": [3, "DB_DATA_OUT", 0], "to": [5, "DB_CLOCK", 0]}} \
-    {"ports": [[8334, 0, 12, 0], [8334, 1, 13, 0], [3714, 0, "DB_CLOCK", 0]]}} \
-    {"ports": [[8334, 0, 12, 0], [8334, 1, 13, 0], [3714, 0, "DB_CLOCK", 0]]},
-    {"atoms": [5], "ports": [[8334, 0, 12, 0], [8334, 1, 13, 0], [3714, 0, "DB_CLOCK", 0]]}}] \
+    {"hard_blocks": [} \
+    {"hard_blocks": [{"atoms": [5], "ports": [[8334, 0, 12, 0], [8334, 1, 13, 0], [3714, 0, "DB_CLOCK", 0]]},}] \
     [read_file $project]]
 expect "the second multiplier is in the project" {[string first {"atoms": [5]} [read_file $project]] >= 0}
 lassign [run_host [info nameofexecutable] [file join $root scripts fit_sample.tcl] $libdir $folder] status posts

@@ -130,8 +130,8 @@ foreach row {{| rx0  | lvds_clk | None    | 0          | rx_in        | --      
 lassign [run_host $assemble $folder] status output
 expect "the LVDS output without a counter assembles" {$status == 0 && [string first "Internal Error" $output] < 0}
 
-# Three clock selects on SU10, which has two: the one left without a site is refused by name and nothing
-# is saved.
+# Three clock selects on SU10, which has two: the sites go by atom id, so the last one (top|sel3, listed
+# before the example's own) is left without a site, refused by name, and nothing is saved.
 set folder [file join $work too_many_selects]
 file copy [file join $root examples pll_sundrav] $folder
 set project [file join $folder project.json]
@@ -142,7 +142,7 @@ set extra {"atoms": [
 write_file $project [string map [list "\"atoms\": \[" $extra] $text]
 lassign [run_host $tclsh $fit_script $libdir $folder] status output
 expect "three clock selects fail the fit" {$status != 0}
-set said "Error (170005): Can't place top|sel -- part SU10F256C6 has no free Clock select site left for it"
+set said "Error (170005): Can't place top|sel3 -- part SU10F256C6 has no free Clock select site left for it"
 expect "the failure names the clock select left without a site" {[lsearch -exact [split $output \n] $said] >= 0}
 if {[lsearch -exact [split $output \n] $said] < 0} {
     puts $output
