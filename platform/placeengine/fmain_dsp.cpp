@@ -354,10 +354,11 @@ bool FMAIN_DSP_SITES::take(const SITES& sites, std::map<const CDB_ATOM_NODE*, ul
 
 namespace {
 
-// The scan routing of the Korrin and Tavix blocks: within a block it runs down the multiplier rows, the
-// downstream multiplier `distance` rows below the upstream one (twice that in the accumulator mode); into
-// a block it comes from the block just above, from its multiplier `height - from_end` rows down, to the
-// block's first multiplier row of the mode (`accum_first_row` in the accumulator mode), of one base width.
+// The scan routing of the Korrin and Tavix blocks, by local row from the block's top: within a block it
+// runs down the multiplier rows, the downstream multiplier one multiplier row (Korrin 2 rows, Tavix 1)
+// below the upstream one, two in the accumulator mode; into a block it comes from the block just above,
+// from that block's last multiplier row (Korrin 6, Tavix 3), to the first row the mode scans into (0, in
+// the accumulator mode Korrin 2 and Tavix 1), between multipliers of one base width.
 bool korrin_tavix_scan_rule(const DEV_DIE_INFO* die, ulong32 up, const FMAIN_DSP_GROUP& up_group, ulong32 down,
                             const FMAIN_DSP_GROUP& down_group) {
     const LAYOUT layout = layout_of(die);
