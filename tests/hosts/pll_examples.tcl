@@ -84,7 +84,8 @@ if {$status != 0} {
 # line naming the atom, before anything is written (not an internal error of the model or its groups):
 # an external clock output fed straight from its fractional PLL without the source setting (its default,
 # counter C0, names input 3253[0], which nothing drives); a counter on the way back fed by another kind of
-# atom; a counter division its configuration bits cannot hold; a Velmor V LVDS receiver clocked by a clock
+# atom; a counter whose VCO input 6958 takes the fractional PLL of group 1 (SU10 lists the VCO buffers
+# that feed it from group 0's); a counter division its configuration bits cannot hold; a Velmor V LVDS receiver clocked by a clock
 # buffer, or by an input buffer off the LVDS clock lines.
 set refusals {
     extclk_from_the_pll_without_setting_178_is_refused pll_sundrav {
@@ -94,6 +95,9 @@ set refusals {
     counter_fed_by_a_clock_buffer_is_refused pll_sundrav {
         {{"from": [17, 4424, 0], "to": [18, 832, 0]}} {{"from": [10, "DB_DATA_OUT", 0], "to": [18, 832, 0]}}}
         {PLL output counter atom "counter1" (id 18): it is driven by atom "gclk" (id 10), which is neither a PLL output counter nor a fractional PLL}
+    counter_fed_by_the_other_groups_pll_is_refused pll_sundrav {
+        {"FPLL_X5_Y0_N4"} {"FPLL_X5_Y2_N4"}}
+        {PLL output counter atom "counter0" (id 17): its VCO input (input port 6958\[0\]) is driven by fractional PLL atom "fpll" (id 13) of fractional PLL group 1; input 6958 takes the VCO of group 0}
     counter_division_beyond_its_bits_is_refused pll_sundrav {
         {"CGA_INT_FPLL_C_CNT_HI_DIV": 4} {"CGA_INT_FPLL_C_CNT_HI_DIV": 300}}
         {*/db/project.json: atom "counter0" (id 17): int setting CGA_INT_FPLL_C_CNT_HI_DIV (427): 300 is not a fractional PLL counter's division (1 to 256)}
