@@ -159,6 +159,14 @@ const std::map<int, const char*> CONTROL_NAMES = {
     {287, "sign mode"},       {288, "second sign mode"}, {289, "saturate"},      {291, "second saturate"},
     {292, "accumulator saturate"}, {293, "second accumulator saturate"}};
 
+// A multiplier reads its signs; a mac_out, when its mode reads any control.
+bool reads_signs(const CDB_ATOM_NODE* atom) {
+    if (!atom->is_mac_out())
+        return true;
+    const auto by_mode = READ_BY_MODE.find(static_cast<int>(CUT_MAC_UTIL::get_mode(atom)));
+    return by_mode != READ_BY_MODE.end() && !by_mode->second.empty();
+}
+
 void mode_reads_controls(const ASMMAC_BLOCK_ATOMS& atoms) {
     static const std::vector<int> SIGNS = {169, 170};
     for (const CDB_ATOM_NODE* atom : atoms.atoms) {
@@ -259,6 +267,126 @@ void register_controls_connected(const ASMMAC_BLOCK_ATOMS& atoms) {
         }
 }
 
+// ---- products and signs ----
+
+// A multiplier's product (port 3) feeds one DSP output atom: the block takes a multiplier by the mac_out
+// it feeds.
+void product_feeds_mac_out(const ASMMAC_BLOCK_ATOMS& atoms) {
+    for (const CDB_ATOM_NODE* atom : atoms.atoms) {
+        if (!atom->is_mac_mult())
+            continue;
+        const CDB_ATOM_OTERM* product = atom->get_output_term_by_type(static_cast<DB_OUTPUT_PORT_TYPE>(3), 0);
+        const unsigned fanouts = product == nullptr ? 0 : static_cast<unsigned>(product->get_number_of_fanout());
+        if (fanouts != 1 || mac_out_of(atom) == nullptr)
+            refuse(atom, "its product (output port 3) feeds " +
+                             (fanouts == 0 ? std::string("nothing") : std::to_string(fanouts) + " inputs") + "; " +
+                             block_words(atoms) + " takes a multiplier whose product feeds one DSP output atom");
+    }
+}
+
+// The atoms of one mac_out (it, when its mode reads the signs, and its multipliers) take each sign from
+// one driver: the block has one sign line for them.
+void sign_drivers_agree(const ASMMAC_BLOCK_ATOMS& atoms) {
+    struct FIRST {
+        const CDB_ATOM_NODE* atom;
+        DRIVER driver;
+    };
+    std::map<std::pair<const CDB_ATOM_NODE*, int>, FIRST> firsts; // (mac_out, sign port) -> first reader
+    for (const CDB_ATOM_NODE* atom : atoms.atoms) {
+        const CDB_ATOM_NODE* group = atom->is_mac_mult() ? mac_out_of(atom) : atom;
+        if (group == nullptr || !reads_signs(atom))
+            continue;
+        for (int port : {169, 170}) {
+            if (input(atom, port, NO_BUS_INDEX) == nullptr)
+                continue;
+            const FIRST own{atom, driver_of(atom, port, NO_BUS_INDEX)};
+            const auto found = firsts.emplace(std::make_pair(group, port), own);
+            const FIRST& first = found.first->second;
+            if (found.second || first.driver == own.driver)
+                continue;
+            refuse(atom, std::string("its ") + CONTROL_NAMES.at(port) + " (input port " + std::to_string(port) +
+                             ") is driven otherwise than in " + asmmac_dsp_atom_words(first.atom) +
+                             " of the same DSP output atom \"" + group->get_name() + "\"; " + block_words(atoms) +
+                             " takes each sign of a mac_out and its multipliers from one driver");
+        }
+    }
+}
+
+// ---- clocks and their enables ----
+
+// The block carries a register's clock and its clock enable as one pair of lines: an atom connects the
+// clock and the clock enable of an index together, or neither.
+void clock_enable_pairs(const ASMMAC_BLOCK_ATOMS& atoms) {
+    for (const CDB_ATOM_NODE* atom : atoms.atoms)
+        for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
+            const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
+            const int port = iterm == nullptr ? -1 : static_cast<int>(iterm->get_port_type());
+            if ((port != 7 && port != 8) || !iterm->is_connected())
+                continue;
+            const int partner = port == 7 ? 8 : 7;
+            const auto index = static_cast<unsigned short>(iterm->get_literal_index());
+            if (input(atom, partner, index) == nullptr)
+                refuse(atom, std::string("its ") + (port == 7 ? "clock" : "clock enable") + " " +
+                                 std::to_string(index) + " (input port " + std::to_string(port) +
+                                 ") is connected, but not its " + (port == 7 ? "clock enable" : "clock") + " " +
+                                 std::to_string(index) + " (input port " + std::to_string(partner) + "); " +
+                                 block_words(atoms) + " takes a register's clock and clock enable as a pair");
+        }
+}
+
+// A routed clock reaches a block on one line pair, with one clock enable: the registers of a block that
+// take the same clock take the same clock enable.
+void clock_enables_agree(const ASMMAC_BLOCK_ATOMS& atoms) {
+    struct FIRST {
+        const CDB_ATOM_NODE* atom;
+        unsigned index;
+        DRIVER enable;
+    };
+    std::map<std::pair<unsigned, std::pair<const CDB_ATOM_OTERM*, bool>>, FIRST> firsts;
+    for (std::size_t k = 0; k < atoms.atoms.size(); ++k) {
+        const CDB_ATOM_NODE* atom = atoms.atoms[k];
+        for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
+            const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
+            if (iterm == nullptr || static_cast<int>(iterm->get_port_type()) != 7 || !iterm->is_connected())
+                continue;
+            const auto index = static_cast<unsigned>(iterm->get_literal_index());
+            const DRIVER clock = driver_of(atom, 7, index);
+            if (clock.source == nullptr)
+                continue;
+            const FIRST own{atom, index, driver_of(atom, 8, index)};
+            const auto found =
+                firsts.emplace(std::make_pair(atoms.blocks[k], std::make_pair(clock.source, clock.inverted)), own);
+            const FIRST& first = found.first->second;
+            if (found.second || first.enable == own.enable)
+                continue;
+            refuse(atom, "its clock " + std::to_string(own.index) + " (input port 7) is the clock " +
+                             std::to_string(first.index) + " of " + asmmac_dsp_atom_words(first.atom) +
+                             " in the same DSP block, but the two take other clock enables (input port 8); " +
+                             block_words(atoms) + " takes one clock enable with each clock");
+        }
+    }
+}
+
+// ---- widths within a group ----
+
+// The multipliers of one mac_out sit in one half of a block, which has one base width.
+void group_width_agrees(const ASMMAC_BLOCK_ATOMS& atoms) {
+    std::map<const CDB_ATOM_NODE*, const CDB_ATOM_NODE*> first_of; // mac_out -> its first multiplier
+    for (const CDB_ATOM_NODE* atom : atoms.atoms) {
+        const CDB_ATOM_NODE* mac_out = atom->is_mac_mult() ? mac_out_of(atom) : nullptr;
+        if (mac_out == nullptr)
+            continue;
+        const CDB_ATOM_NODE* first = first_of.emplace(mac_out, atom).first->second;
+        const unsigned width = CUT_MAC_UTIL::get_base_width(atom);
+        const unsigned first_width = CUT_MAC_UTIL::get_base_width(first);
+        if (width != first_width)
+            refuse(atom, "base width " + std::to_string(width) + " (CGA_UINT_MAC_BASE_WIDTH), but " +
+                             asmmac_dsp_atom_words(first) + ", which feeds the same DSP output atom \"" +
+                             mac_out->get_name() + "\", has " + std::to_string(first_width) + "; " +
+                             block_words(atoms) + " takes one base width in each half");
+    }
+}
+
 // ---- sign agreement within a block ----
 
 // The input registers of the signs are one per block: every atom of a block that reads a sign registers
@@ -273,11 +401,8 @@ void sign_registers_agree(const ASMMAC_BLOCK_ATOMS& atoms) {
     std::map<std::pair<unsigned, int>, FIRST> firsts; // (block, sign port) -> the first atom reading it
     for (std::size_t k = 0; k < atoms.atoms.size(); ++k) {
         const CDB_ATOM_NODE* atom = atoms.atoms[k];
-        if (atom->is_mac_out()) {
-            const auto by_mode = READ_BY_MODE.find(static_cast<int>(CUT_MAC_UTIL::get_mode(atom)));
-            if (by_mode == READ_BY_MODE.end() || by_mode->second.empty())
-                continue;
-        }
+        if (!reads_signs(atom))
+            continue;
         for (int port : {169, 170}) {
             FIRST own{atom, CUT_MAC_UTIL::is_input_port_registered(atom, in(port)), {}, {}};
             if (own.registered) {
@@ -305,10 +430,12 @@ void sign_registers_agree(const ASMMAC_BLOCK_ATOMS& atoms) {
 // ---- scan chains ----
 
 // A multiplier operand fed from another multiplier's scan output (A: port 12 from 106, B: 13 from 107)
-// is fed by it whole: every bit of the base width, bit i from bit i of one multiplier's scan output.
-// Two links of one block register the operand on the same clock and clock enable.
+// is fed by it alone, bit i from bit i of one multiplier's scan output, and on a Korrin block over every
+// bit of the base width (a Tavix block leaves the bits it is not given open). Two links of one block
+// register the operand on the same clock and clock enable.
 void scan_chain_shape(const ASMMAC_BLOCK_ATOMS& atoms) {
     const bool skip_clocks = cfg_is_on("mac_skip_scan_chain_clock_check", false);
+    const bool whole = atoms.base_family == 56;
     for (std::size_t k = 0; k < atoms.atoms.size(); ++k) {
         const CDB_ATOM_NODE* atom = atoms.atoms[k];
         if (!atom->is_mac_mult())
@@ -348,13 +475,14 @@ void scan_chain_shape(const ASMMAC_BLOCK_ATOMS& atoms) {
             }
             if (upstream == nullptr)
                 continue;
-            if (plain || first_open >= 0)
+            if (plain || (whole && first_open >= 0))
                 refuse(atom, "its operand (input port " + std::to_string(port) + ") is partly fed from the scan output (port " +
                                  std::to_string(scan_out) + ") of " + asmmac_dsp_atom_words(upstream) +
                                  (plain ? " and partly from other signals" : ", bit " + std::to_string(first_open) +
                                                                                  " left unconnected") +
-                                 "; " + block_words(atoms) + " scans an operand whole, all " +
-                                 std::to_string(width) + " bits");
+                                 "; " + block_words(atoms) +
+                                 (whole ? " scans an operand whole, all " + std::to_string(width) + " bits"
+                                        : std::string(" scans an operand from one multiplier alone")));
             const auto up = std::find(atoms.atoms.begin(), atoms.atoms.end(), upstream);
             const bool same_block = up != atoms.atoms.end() && atoms.blocks[up - atoms.atoms.begin()] == atoms.blocks[k];
             if (!same_block || skip_clocks)
@@ -396,13 +524,24 @@ const std::vector<ASMMAC_BLOCK_RULE> RULES = {
      "the controls a mac_out's mode does not read are unconnected or constant", twin_unread_controls},
     {"register_controls_connected", {56, 6, 14, 15, 44, 42, 50, 51}, "Korrin, Tavix, Parvex, Grendal",
      "a register's clock and clear inputs are connected", register_controls_connected},
+    {"product_feeds_mac_out", EVERY_FAMILY, "every family", "a multiplier's product feeds one DSP output atom",
+     product_feeds_mac_out},
+    {"sign_drivers_agree", {6}, "Tavix", "a mac_out and its multipliers take each sign from one driver",
+     sign_drivers_agree},
+    {"clock_enable_pairs", {56, 6, 14, 15, 44}, "Korrin, Tavix, Parvex", "a register's clock and clock enable are connected together",
+     clock_enable_pairs},
+    {"clock_enables_agree", {56, 6}, "Korrin, Tavix",
+     "the registers of a block that take the same clock take the same clock enable", clock_enables_agree},
+    {"group_width_agrees", {42, 50, 51, 31, 32}, "Grendal, RLX", "the multipliers of a mac_out have one base width",
+     group_width_agrees},
     {"registered_accumulator", {56, 6}, "Korrin, Tavix", "an accumulator registers its output",
      registered_accumulator},
     {"accumulator_width", {56}, "Korrin", "an accumulator's multipliers are 18 bits wide", accumulator_width},
     {"sign_registers_agree", {56}, "Korrin", "the atoms of a block register each sign alike",
      sign_registers_agree},
-    {"scan_chain_shape", {56}, "Korrin",
-     "a scanned operand is fed whole, bit for bit, from one multiplier, and the links of a block clock it alike",
+    {"scan_chain_shape", {56, 6}, "Korrin, Tavix",
+     "a scanned operand is fed bit for bit from one multiplier alone (on Korrin over its whole width), and the "
+     "links of a block clock it alike",
      scan_chain_shape},
 };
 
@@ -424,6 +563,7 @@ void asmmac_check_block_rules(const CDB_CHIP_DB_ENTRY* chip) {
     ASMMAC_BLOCK_ATOMS atoms;
     atoms.chip = chip;
     atoms.family = name->second;
+    atoms.base_family = family;
     for (const CDB_ATOM_NODE* atom : netlist->get_node_list())
         if (atom != nullptr && (atom->is_mac_mult() || atom->is_mac_out()) && atom->get_location_index() != NOT_PLACED) {
             atoms.atoms.push_back(atom);

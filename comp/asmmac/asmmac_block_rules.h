@@ -18,6 +18,7 @@ struct ASMMAC_BLOCK_ATOMS {
     std::vector<const CDB_ATOM_NODE*> atoms;
     std::vector<unsigned> blocks; // the DSP block's gid of each atom
     const char* family = "";      // the family with its article, as a refusal names the block ("an RLX")
+    int base_family = 0;
 };
 
 // One rule: its name, the base families it holds for (the families whose blocks agree share the row),

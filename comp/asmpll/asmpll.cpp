@@ -3,6 +3,7 @@
 #define ASMPLL_SOURCE "comp/asmpll/asmpll"
 #include "asmpll_util.h"
 
+#include "asmpll_block_rules.h"
 #include "asmpll_clockspine.h"
 #include "asmpll_fpll.h"
 #include "asmpll_imsysclk.h"
@@ -110,9 +111,11 @@ const ASMPLL_FACTORY_ROW* asmpll_factory_row(int type) {
 }
 
 ASM_ARCH_GROUP* asmpll_search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group,
-                                              const CDB_CHIP_DB_ENTRY*, const FIO_PATH*) {
+                                              const CDB_CHIP_DB_ENTRY* chip, const FIO_PATH*) {
     if (arch_group == nullptr)
         return nullptr;
+    // The counters a listed VCO buffer feeds are held against it before any atom is processed.
+    asmpll_check_counter_vco_inputs(chip, static_cast<int>(arch_group->get_type()));
     const ASMPLL_FACTORY_ROW* row = asmpll_factory_row(static_cast<int>(arch_group->get_type()));
     if (row == nullptr || row->make == nullptr)
         return nullptr;

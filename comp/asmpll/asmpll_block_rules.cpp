@@ -5,6 +5,11 @@
 
 #include "asmpll_block_rules.h"
 #include "asmpll_checks.h"
+#include "asmpll_fpll.h"
+#include "asmpll_outputs.h"
+
+#include "asmcc_chip_model_export.h"
+#include "bitsbase/asmdb_die.h"
 
 #include "asmcc_model_export.h"
 #include "asmcc_proxy_export.h"
@@ -80,5 +85,48 @@ void asmpll_check_block_rules(const CDB_CHIP_DB_ENTRY* chip) {
         for (CDB_ATOM_NODE* atom : netlist->get_node_list())
             if (atom != nullptr && atom->get_location_index() != NOT_PLACED)
                 rule.check(atom);
+    }
+}
+
+namespace {
+
+constexpr int BLOCK_PLL = 375;
+constexpr int BLOCK_FPLL = 371;
+
+// The group index of a placed atom's block of the type, by the relation; -1 when it has none.
+long32 group_of(const CDB_ATOM_NODE* atom, int block_type, const std::string& relation) {
+    if (atom == nullptr || atom->get_location_index() == NOT_PLACED)
+        return -1;
+    const long32 block =
+        ASM_MODEL::s_chip_model->get_index(atom->get_location_index(), ASMDB_ARCH_GROUP_BLOCK_TYPE(block_type));
+    return block < 0 ? -1 : ASM_MODEL::s_die->convert_index(block, &relation);
+}
+
+} // namespace
+
+void asmpll_check_counter_vco_inputs(const CDB_CHIP_DB_ENTRY* chip, int own_type) {
+    long32 first = 0, last = 0, fpll_group = 0;
+    int port = 0;
+    const CDB_ATOM_NETLIST* netlist = chip != nullptr ? chip->get_atom_netlist() : nullptr;
+    if (netlist == nullptr || ASM_MODEL::s_chip_model == nullptr || ASM_MODEL::s_die == nullptr ||
+        !asmpll_vco_buffer_row(own_type, &first, &last, &port, &fpll_group))
+        return;
+    for (CDB_ATOM_NODE* atom : netlist->get_node_list()) {
+        if (atom == nullptr || !atom->is_pll_output_counter())
+            continue;
+        const long32 counter_group = group_of(atom, BLOCK_PLL, ASMPLL_CCNT_GROUP_RELATION);
+        if (counter_group < first || counter_group > last)
+            continue;
+        const CDB_ATOM_ITERM* vco = atom->get_input_term_by_type(P(port), 0);
+        const CDB_ATOM_OTERM* source = vco == nullptr || !vco->is_connected() ? nullptr : vco->get_source();
+        const CDB_ATOM_NODE* fpll = source == nullptr ? nullptr : source->get_my_node();
+        if (fpll == nullptr || !fpll->is_fractional_pll())
+            continue;
+        const long32 group = group_of(fpll, BLOCK_FPLL, ASMPLL_FPLL_GROUP_RELATION);
+        if (group >= 0 && group != fpll_group)
+            asmpll_refuse_atom(atom, "its VCO input (input port " + std::to_string(port) + "[0]) is driven by " +
+                                         asmpll_atom_words(fpll) + " of fractional PLL group " +
+                                         std::to_string(group) + "; input " + std::to_string(port) +
+                                         " takes the VCO of group " + std::to_string(fpll_group));
     }
 }

@@ -28,3 +28,9 @@ BITSPLL_EXPORT const std::vector<ASMPLL_BLOCK_RULE>& asmpll_block_rules();
 // Holds every placed atom of the chip against each row of the run's base family, row by row in the
 // table's order; throws the first refusal.
 BITSPLL_EXPORT void asmpll_check_block_rules(const CDB_CHIP_DB_ENTRY* chip);
+
+// A counter's VCO input feeds its counter group from the VCO buffer of one fractional PLL group: 6958
+// from group 0, 6959 from group 1. Held for the VCO-buffer enable group of own type `own_type` (3324 to
+// 3327) when the run's database lists it, over the placed counters of the groups it feeds; throws the
+// first refusal. A database that lists none takes any fractional PLL there.
+void asmpll_check_counter_vco_inputs(const CDB_CHIP_DB_ENTRY* chip, int own_type);

@@ -69,6 +69,18 @@ bool drives_dll_or_extclk(const CDB_ATOM_NODE* counter) {
 
 } // namespace
 
+bool asmpll_vco_buffer_row(int own_type, long32* first_group, long32* last_group, int* vco_port,
+                           long32* fpll_group) {
+    const ENABLE_ROW* row = row_of(own_type, ASMPLL_OUTPUT_ENABLE::VCO_BUFFER);
+    if (row == nullptr)
+        return false;
+    *first_group = row->first_group;
+    *last_group = row->last_group;
+    *vco_port = row->vco_port;
+    *fpll_group = row->fpll_group;
+    return true;
+}
+
 ASMPLL_OUTPUT_ENABLE::ASMPLL_OUTPUT_ENABLE(const ASMDB_ARCH_GROUP_BASE* arch_group,
                                            ASMDB_ARCH_GROUP_BLOCK_TYPE block_type, KIND kind)
     : ASMPLL_PL_FFPLL_ARCH_GROUP(arch_group, block_type), m_kind(kind) {}

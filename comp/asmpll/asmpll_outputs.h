@@ -40,3 +40,8 @@ public:
                                   ASMDB_ARCH_GROUP_BLOCK_TYPE block_type)
         : ASMPLL_OUTPUT_ENABLE(arch_group, block_type, VCO_BUFFER) {}
 };
+
+// The VCO buffer of own type 3324 to 3327: the counter groups it feeds (first to last), the counter's VCO
+// input it feeds and the FPLL group whose VCO it takes; false for another type.
+bool asmpll_vco_buffer_row(int own_type, long32* first_group, long32* last_group, int* vco_port,
+                           long32* fpll_group);

@@ -246,6 +246,83 @@ fmain_dsp_groups(const CDB_ATOM_NETLIST& netlist,
     return groups;
 }
 
+std::vector<bool> fmain_dsp_open_groups(const std::vector<FMAIN_DSP_GROUP>& groups, const FMAIN_DSP_SITES& book) {
+    std::vector<bool> open(groups.size(), false);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        open[g] = book.fixed_site(groups[g].out) == ZEN_ALL_ONES;
+        for (const CDB_ATOM_NODE* mult : groups[g].mults)
+            open[g] = open[g] || book.fixed_site(mult) == ZEN_ALL_ONES;
+    }
+    return open;
+}
+
+FMAIN_DSP_SCAN_CHAINS::FMAIN_DSP_SCAN_CHAINS(const DEV_DIE_INFO* die, const std::vector<FMAIN_DSP_GROUP>& groups,
+                                             FMAIN_DSP_SCAN_RULE rule)
+    : m_die(die), m_groups(groups), m_rule(rule) {
+    std::map<const CDB_ATOM_NODE*, std::size_t> group_of;
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        for (const CDB_ATOM_NODE* mult : groups[g].mults)
+            group_of.emplace(mult, g);
+    for (const auto& [down, down_group] : group_of) {
+        std::set<const CDB_ATOM_NODE*> ups;
+        for (auto it = down->begin_iterm(); it != down->end_iterm(); ++it) {
+            if (*it == nullptr || !is_scan_link(*it))
+                continue;
+            const CDB_ATOM_NODE* up = (*it)->get_source()->get_my_node();
+            const auto up_group = group_of.find(up);
+            if (up != down && up_group != group_of.end() && ups.insert(up).second)
+                m_links.push_back({up, down, up_group->second, down_group});
+        }
+    }
+}
+
+std::vector<std::size_t> FMAIN_DSP_SCAN_CHAINS::order(const std::vector<bool>& open) const {
+    std::vector<std::size_t> order;
+    std::vector<bool> done(m_groups.size(), false);
+    // Each round takes the first group not yet taken whose open upstream groups are taken; a loop of
+    // links (which no block can hold) takes its first group as it comes.
+    while (order.size() < m_groups.size()) {
+        std::size_t next = m_groups.size();
+        for (std::size_t g = 0; g < m_groups.size() && next == m_groups.size(); ++g) {
+            if (done[g])
+                continue;
+            const bool waits = std::any_of(m_links.begin(), m_links.end(), [&](const LINK& link) {
+                return link.down_group == g && link.up_group != g && open[link.up_group] && !done[link.up_group];
+            });
+            if (!waits)
+                next = g;
+        }
+        if (next == m_groups.size())
+            next = static_cast<std::size_t>(std::find(done.begin(), done.end(), false) - done.begin());
+        done[next] = true;
+        order.push_back(next);
+    }
+    return order;
+}
+
+bool FMAIN_DSP_SCAN_CHAINS::hold(const FMAIN_DSP_SITES::SITES& sites,
+                                 const std::map<const CDB_ATOM_NODE*, ulong32>& plan,
+                                 const FMAIN_DSP_SITES& book) const {
+    auto site_of = [&](const CDB_ATOM_NODE* atom) {
+        for (const auto& site : sites)
+            if (site.first == atom)
+                return site.second;
+        const auto planned = plan.find(atom);
+        return planned != plan.end() ? planned->second : book.fixed_site(atom);
+    };
+    for (const LINK& link : m_links) {
+        const bool ours = std::any_of(sites.begin(), sites.end(), [&](const auto& site) {
+            return site.first == link.up || site.first == link.down;
+        });
+        const ulong32 up = site_of(link.up);
+        const ulong32 down = site_of(link.down);
+        if (ours && up != ZEN_ALL_ONES && down != ZEN_ALL_ONES &&
+            !m_rule(m_die, up, m_groups[link.up_group], down, m_groups[link.down_group]))
+            return false;
+    }
+    return true;
+}
+
 FMAIN_DSP_SITES::FMAIN_DSP_SITES(const std::map<const CDB_ATOM_NODE*, ulong32>& fixed,
                                  const std::set<ulong32>& taken)
     : m_fixed(fixed), m_used(taken) {
@@ -274,6 +351,42 @@ bool FMAIN_DSP_SITES::take(const SITES& sites, std::map<const CDB_ATOM_NODE*, ul
         }
     return true;
 }
+
+namespace {
+
+// The scan routing of the Korrin and Tavix blocks, by local row from the block's top: within a block it
+// runs down the multiplier rows, the downstream multiplier one multiplier row (Korrin 2 rows, Tavix 1)
+// below the upstream one, two in the accumulator mode; into a block it comes from the block just above,
+// from that block's last multiplier row (Korrin 6, Tavix 3), to the first row the mode scans into (0, in
+// the accumulator mode Korrin 2 and Tavix 1), between multipliers of one base width.
+bool korrin_tavix_scan_rule(const DEV_DIE_INFO* die, ulong32 up, const FMAIN_DSP_GROUP& up_group, ulong32 down,
+                            const FMAIN_DSP_GROUP& down_group) {
+    const LAYOUT layout = layout_of(die);
+    if (layout.parvex)
+        return true;
+    const int height = layout.rows;
+    const int distance = layout.tavix ? 1 : 2;
+    const int from_end = layout.tavix ? 1 : 2;
+    DEV_LOCATION up_site, down_site, up_block, down_block;
+    if (!location_of(die, up, up_site) || !location_of(die, down, down_site) ||
+        !location_of(die, die->get_container(up), up_block) || !location_of(die, die->get_container(down), down_block))
+        return false;
+    // Local rows from the block's top, as the block numbers them.
+    auto row = [&](const DEV_LOCATION& site, const DEV_LOCATION& block) {
+        return coord(block, DEV_LOCATION_Y) + height - (layout.tavix ? 1 : 2) - coord(site, DEV_LOCATION_Y);
+    };
+    const bool accumulates = down_group.mode == CUT_MAC_MODE_ACCUMULATOR;
+    if (coord(up_site, DEV_LOCATION_X) != coord(down_site, DEV_LOCATION_X) ||
+        coord(up_site, DEV_LOCATION_SUB_LOC) != coord(down_site, DEV_LOCATION_SUB_LOC))
+        return false;
+    if (die->get_container(up) == die->get_container(down))
+        return row(up_site, up_block) + (accumulates ? 2 * distance : distance) == row(down_site, down_block);
+    const int rise = coord(up_block, DEV_LOCATION_Y) - coord(down_block, DEV_LOCATION_Y);
+    return rise >= height && rise < 2 * height && row(up_site, up_block) == height - from_end &&
+           row(down_site, down_block) == (accumulates ? distance : 0) && up_group.width == down_group.width;
+}
+
+} // namespace
 
 std::map<const CDB_ATOM_NODE*, ulong32>
 FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB_ATOM_NODE*, ulong32>& fixed,
@@ -325,12 +438,11 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
     std::vector<ulong32> blocks;
     for (ulong32 i = 0; i < m_die->get_number_of_elements(ELEMENT_DSP_BLOCK); ++i)
         blocks.push_back(m_die->get_global_id(ELEMENT_DSP_BLOCK, i));
-    for (std::size_t g = 0; g < groups.size(); ++g) {
+    const std::vector<bool> open = fmain_dsp_open_groups(groups, book);
+    const FMAIN_DSP_SCAN_CHAINS chains(m_die, groups, &korrin_tavix_scan_rule);
+    for (std::size_t g : chains.order(open)) {
         const FMAIN_DSP_GROUP& group = groups[g];
-        bool open = fixed_site(group.out) == ZEN_ALL_ONES;
-        for (const CDB_ATOM_NODE* mult : group.mults)
-            open = open || fixed_site(mult) == ZEN_ALL_ONES;
-        if (!open)
+        if (!open[g])
             continue;
         bool placed = false;
         for (ulong32 block :
@@ -383,7 +495,7 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
                     mult[DEV_LOCATION_SUB_LOC] = 0;
                     sites.emplace_back(group.mults[j], m_die->get_global_id(mult, FMAIN_ELEMENT_DSP_MULT));
                 }
-                if (!book.take(sites, plan))
+                if (!chains.hold(sites, plan, book) || !book.take(sites, plan))
                     continue;
                 if (layout.tavix)
                     for (int row : slot.rows)

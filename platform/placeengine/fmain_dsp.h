@@ -65,6 +65,43 @@ private:
     std::set<ulong32> m_used;
 };
 
+// Whether each group has an atom that is neither placed nor assigned (the groups a plan places).
+std::vector<bool> fmain_dsp_open_groups(const std::vector<FMAIN_DSP_GROUP>& groups, const FMAIN_DSP_SITES& book);
+
+// The multiplier scan chains of a design's groups: a multiplier whose operand (12 or 13) is fed from another
+// multiplier's scan output (106 or 107) takes it over the block's dedicated scan routing, which reaches it
+// only from certain places of the other. A layout's scan rule says whether a downstream multiplier at
+// `down` (in its group) can take the scan output of an upstream one at `up` (in its group).
+using FMAIN_DSP_SCAN_RULE = bool (*)(const DEV_DIE_INFO* die, ulong32 up, const FMAIN_DSP_GROUP& up_group,
+                                     ulong32 down, const FMAIN_DSP_GROUP& down_group);
+
+class FMAIN_DSP_SCAN_CHAINS {
+public:
+    FMAIN_DSP_SCAN_CHAINS(const DEV_DIE_INFO* die, const std::vector<FMAIN_DSP_GROUP>& groups,
+                          FMAIN_DSP_SCAN_RULE rule);
+
+    // The order to place the groups in: the groups' own, except that a group waits for the groups still
+    // to place (`open`) whose multipliers scan into its own, so that a chain is laid out from its head.
+    std::vector<std::size_t> order(const std::vector<bool>& open) const;
+
+    // Whether the scan links of the candidate sites hold wherever the link's other multiplier has a site
+    // (among the candidates, in the plan, or placed or assigned).
+    bool hold(const FMAIN_DSP_SITES::SITES& sites, const std::map<const CDB_ATOM_NODE*, ulong32>& plan,
+              const FMAIN_DSP_SITES& book) const;
+
+private:
+    struct LINK {
+        const CDB_ATOM_NODE* up;
+        const CDB_ATOM_NODE* down;
+        std::size_t up_group;
+        std::size_t down_group;
+    };
+    const DEV_DIE_INFO* m_die;
+    const std::vector<FMAIN_DSP_GROUP>& m_groups;
+    FMAIN_DSP_SCAN_RULE m_rule;
+    std::vector<LINK> m_links;
+};
+
 // RLX's layout (fmain_dsp_rlx.cpp): a die whose DSP blocks have one output row each. A block holds one
 // group: its mac_out on the output row, the k-th multiplier of the group on the k-th multiplier site from
 // the top (local row k). Decides as FMAIN_DSP_PLAN::decide does.

@@ -91,6 +91,41 @@ int output_index(const DEV_LOCATION& site, const DEV_LOCATION& block) {
            4 * (1 - (coord(site, DEV_LOCATION_Y) - coord(block, DEV_LOCATION_Y)) / 2);
 }
 
+// The scan routing of a Grendal block runs down a half's multipliers: from Z 0 to Z 1 of a row and on to
+// Z 0 of the row below, 18-bit output-only multipliers (Z 0 alone) row by row. The half's last multiplier
+// scans into a multiplier at most four rows below, at the top of a half: one or three rows above a block.
+bool grendal_scan_rule(const DEV_DIE_INFO* die, ulong32 up, const FMAIN_DSP_GROUP& up_group, ulong32 down,
+                       const FMAIN_DSP_GROUP&) {
+    DEV_LOCATION s, t, block;
+    if (!location_of(die, up, s) || !location_of(die, down, t) || !location_of(die, die->get_container(up), block))
+        return false;
+    const int row = BLOCK_ROWS - 1 - (coord(s, DEV_LOCATION_Y) - coord(block, DEV_LOCATION_Y));
+    const int z = coord(s, DEV_LOCATION_Z);
+    const bool rows_of_one = static_cast<int>(up_group.mode) == 0 && up_group.width != 9 && up_group.width != 12;
+    const int sy = coord(s, DEV_LOCATION_Y);
+    const int ty = coord(t, DEV_LOCATION_Y);
+    const int tz = coord(t, DEV_LOCATION_Z);
+    if (coord(s, DEV_LOCATION_X) != coord(t, DEV_LOCATION_X))
+        return false;
+    const bool last = row % 2 == 1 && z == (rows_of_one ? 0 : 1);
+    if (!last) {
+        if (rows_of_one || z == 1)
+            return ty == sy - 1 && tz == 0;
+        return ty == sy && tz == 1;
+    }
+    if (ty < sy - 4 || ty > sy - 1)
+        return false;
+    for (int below : {1, 3}) {
+        DEV_LOCATION at;
+        at[DEV_LOCATION_X] = coord(t, DEV_LOCATION_X);
+        at[DEV_LOCATION_Y] = ty - below;
+        at[DEV_LOCATION_Z] = 0;
+        if (die->get_global_id(at, ELEMENT_DSP_BLOCK) != DEV_ILLEGAL_GLOBAL_ID)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool fmain_dsp_grendal_layout(const DEV_DIE_INFO* die) {
@@ -142,12 +177,11 @@ std::map<const CDB_ATOM_NODE*, ulong32> fmain_dsp_grendal_plan(const DEV_DIE_INF
     std::vector<ulong32> blocks;
     for (ulong32 i = 0; i < die->get_number_of_elements(ELEMENT_DSP_BLOCK); ++i)
         blocks.push_back(die->get_global_id(ELEMENT_DSP_BLOCK, i));
-    for (std::size_t g = 0; g < groups.size(); ++g) {
+    const std::vector<bool> open = fmain_dsp_open_groups(groups, book);
+    const FMAIN_DSP_SCAN_CHAINS chains(die, groups, &grendal_scan_rule);
+    for (std::size_t g : chains.order(open)) {
         const FMAIN_DSP_GROUP& group = groups[g];
-        bool open = fixed_site(group.out) == ZEN_ALL_ONES;
-        for (const CDB_ATOM_NODE* mult : group.mults)
-            open = open || fixed_site(mult) == ZEN_ALL_ONES;
-        if (!open)
+        if (!open[g])
             continue;
         const auto wanted = std::make_pair(group.mode, group.width);
         bool placed = false;
@@ -174,7 +208,7 @@ std::map<const CDB_ATOM_NODE*, ulong32> fmain_dsp_grendal_plan(const DEV_DIE_INF
                     mult[DEV_LOCATION_Z] = slot.mults[j].z;
                     sites.emplace_back(group.mults[j], die->get_global_id(mult, FMAIN_ELEMENT_DSP_MULT));
                 }
-                if (!book.take(sites, plan))
+                if (!chains.hold(sites, plan, book) || !book.take(sites, plan))
                     continue;
                 configs[std::make_pair(block, slot.index / 4)] = wanted;
                 placed = true;

@@ -9,6 +9,7 @@
 #include "atomsettings/cga_interface.h"
 #include "blockcfgbase/dbcm_db_manager.h"
 #include "blockcfgdb/u2b_config_db.h"
+#include "blockcontent/u2b_bcm_content.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_facade.h"
 #include "compframe/cmp_progress.h"
@@ -47,12 +48,12 @@ const unsigned s_msg_ids[] = {FMAIN_MSG_NO_SUCH_LOCATION,    FMAIN_MSG_LOCATION_
                               FMAIN_MSG_ELEMENT_FULL,        FMAIN_MSG_NOTHING_TO_PLACE,
                               FMAIN_MSG_BANK_VCCIO_CONFLICT, FMAIN_MSG_NO_FREE_SITE,
                               FMAIN_MSG_NO_CLOCK_PATH,       FMAIN_MSG_CHANNEL_INPUT_OPEN,
-                              FMAIN_MSG_DSP_GROUP_LEFT,      FMAIN_MSG_RAM_TOO_LARGE,
-                              FMAIN_MSG_OUTPUT_PIN_UNDRIVEN};
-const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,  MSG_POST_TYPE_ERROR,
-                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,  MSG_POST_TYPE_ERROR,
-                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,  MSG_POST_TYPE_ERROR,
-                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_WARNING};
+                              FMAIN_MSG_DSP_GROUP_LEFT,      FMAIN_MSG_NO_ROUTING_PATH,
+                              FMAIN_MSG_RAM_TOO_LARGE,       FMAIN_MSG_OUTPUT_PIN_UNDRIVEN};
+const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
+                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
+                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
+                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_WARNING};
 static_assert(std::size(s_msg_ids) == std::size(s_msg_types), "one post type per id");
 const MSG_ID_REGISTRAR s_msg_registrar(s_msg_ids, s_msg_types, std::size(s_msg_ids));
 
@@ -98,6 +99,14 @@ void post_no_clock_path(int port, int index, const std::string& atom, const char
     post_error(FMAIN_MSG_NO_CLOCK_PATH,
                "Can't route clock input %1!d![%2!d!] of %3!s! -- part %4!s! has no clock-network path to it "
                "from %5!s!/EFMAIN_NO_CLOCK_PATH",
+               port, index, atom.c_str(), part, source.c_str());
+}
+
+void post_no_routing_path(int port, int index, const std::string& atom, const char* part,
+                         const std::string& source) {
+    post_error(FMAIN_MSG_NO_ROUTING_PATH,
+               "Can't route input %1!d![%2!d!] of %3!s! -- part %4!s! has no routing path to it from "
+               "%5!s!/EFMAIN_NO_ROUTING_PATH",
                port, index, atom.c_str(), part, source.c_str());
 }
 
@@ -691,8 +700,24 @@ bool is_followed_clock_input(const CDB_ATOM_ITERM* iterm) {
     return false;
 }
 
+// An atom's site once the moves are made: where a move takes it, else its own location.
+class MOVED_SITES {
+public:
+    explicit MOVED_SITES(const MOVES& moves) {
+        for (const auto& move : moves)
+            m_moved[move.first] = move.second;
+    }
+    ulong32 operator()(const CDB_ATOM_NODE* atom) const {
+        auto it = m_moved.find(atom);
+        return it != m_moved.end() ? it->second : atom->get_location_index();
+    }
+
+private:
+    std::unordered_map<const CDB_ATOM_NODE*, ulong32> m_moved;
+};
+
 // Whether the die joins the source's output at `from` to the input at `to` by a path.
-bool has_clock_path(const DEV_DIE_INFO* die, const CDB_ATOM_ITERM* iterm, ulong32 from, ulong32 to) {
+bool has_die_path(const DEV_DIE_INFO* die, const CDB_ATOM_ITERM* iterm, ulong32 from, ulong32 to) {
     const CDB_ATOM_OTERM* source = iterm->get_source();
     return from != ZEN_ALL_ONES && to != ZEN_ALL_ONES &&
            die->get_routing_path(from, source->get_port_type(),
@@ -705,13 +730,7 @@ bool has_clock_path(const DEV_DIE_INFO* die, const CDB_ATOM_ITERM* iterm, ulong3
 // (where the moves take the two atoms); false, with one error per input, otherwise.
 bool check_clock_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const MOVES& moves) {
     const DEV_DIE_INFO* die = device.get_die_info();
-    std::unordered_map<const CDB_ATOM_NODE*, ulong32> moved;
-    for (const auto& move : moves)
-        moved[move.first] = move.second;
-    auto site = [&](const CDB_ATOM_NODE* atom) {
-        auto it = moved.find(atom);
-        return it != moved.end() ? it->second : atom->get_location_index();
-    };
+    const MOVED_SITES site(moves);
     bool ok = true;
     for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
         if (atom == nullptr || clock_site_elements(atom).empty())
@@ -721,12 +740,54 @@ bool check_clock_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device
             if (iterm == nullptr || !is_followed_clock_input(iterm))
                 continue;
             const CDB_ATOM_OTERM* source = iterm->get_source();
-            if (has_clock_path(die, iterm, site(source->get_my_node()), site(atom)))
+            if (has_die_path(die, iterm, site(source->get_my_node()), site(atom)))
                 continue;
             post_no_clock_path(static_cast<int>(iterm->get_port_type()),
                                static_cast<int>(iterm->get_literal_index()), atom_text(atom),
                                dstr_get_user_string(device.get_part_enum()),
                                atom_text(source->get_my_node()));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// The inputs a DSP hard block's configuration selects its input routing for: those its port mapping takes
+// to its LEIM (physical port 8334) and row-clock (3714) inputs. Each routed one needs a path of the die
+// from its source's site (where the moves take the two atoms), on a die that gives routing paths, since
+// the configuration follows the path. False, with one error per input, otherwise.
+constexpr int PHYSICAL_DSP_LEIM = 8334;
+constexpr int PHYSICAL_DSP_ROWCLK = 3714;
+
+bool check_hard_block_dsp_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const MOVES& moves,
+                                const U2B_CONFIG_DB* hard_blocks) {
+    const DEV_DIE_INFO* die = device.get_die_info();
+    if (hard_blocks == nullptr || die == nullptr || !die->has_routing_paths())
+        return true;
+    const MOVED_SITES site(moves);
+    bool ok = true;
+    for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
+        U2B_CONFIG* config = atom != nullptr && (atom->is_mac_mult() || atom->is_mac_out())
+                                 ? hard_blocks->lookup_config(atom)
+                                 : nullptr;
+        if (config == nullptr)
+            continue;
+        const U2B_MAPPING_DATA* mapping = config->get_port_mapping();
+        for (const U2B_PORT& physical : mapping->get_physical_ports()) {
+            const int type = static_cast<int>(physical.get_db_input_port_type());
+            int count = 0;
+            const U2B_PORT logical = mapping->get_physical_to_logical_mapping(physical, &count);
+            if ((type != PHYSICAL_DSP_LEIM && type != PHYSICAL_DSP_ROWCLK) || count != 1)
+                continue;
+            const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(
+                logical.get_db_input_port_type(), static_cast<unsigned short>(logical.get_index()));
+            const CDB_ATOM_OTERM* source = iterm != nullptr ? iterm->get_source() : nullptr;
+            if (source == nullptr || source->get_my_node() == nullptr || iterm->is_vcc() || iterm->is_gnd() ||
+                has_die_path(die, iterm, site(source->get_my_node()), site(atom)))
+                continue;
+            post_no_routing_path(static_cast<int>(iterm->get_port_type()),
+                                 static_cast<int>(iterm->get_literal_index()), atom_text(atom),
+                                 dstr_get_user_string(device.get_part_enum()), atom_text(source->get_my_node()));
             ok = false;
         }
     }
@@ -902,7 +963,7 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
             for (const CLOCK_TIE& tie : ties) {
                 const ulong32 own = tie.through_buffer ? cell_beside(die, gid, ELEMENT_IO_IBUF) : gid;
                 if (!tie.placed_is_source) {
-                    if (!has_clock_path(die, tie.iterm, term_site(tie.iterm->get_source()->get_my_node()), own))
+                    if (!has_die_path(die, tie.iterm, term_site(tie.iterm->get_source()->get_my_node()), own))
                         return false;
                     continue;
                 }
@@ -910,14 +971,14 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
                 // free site of its kinds that the path reaches.
                 const CDB_ATOM_NODE* consumer = tie.iterm->get_my_node();
                 if (const ulong32 other = term_site(consumer); other != ZEN_ALL_ONES) {
-                    if (!has_clock_path(die, tie.iterm, own, other))
+                    if (!has_die_path(die, tie.iterm, own, other))
                         return false;
                     continue;
                 }
                 bool reachable = false;
                 for (int kind : clock_site_elements(consumer))
                     reachable = reachable || sites.any_free(kind, [&](ulong32 site) {
-                                    return has_clock_path(die, tie.iterm, own, site);
+                                    return has_die_path(die, tie.iterm, own, site);
                                 });
                 if (!reachable)
                     return false;
@@ -939,9 +1000,9 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
                 return gid;
         return ZEN_ALL_ONES;
     };
-    // The order of the free placement: the netlist's, with the clock network's atoms after the rest and
-    // each after the clock-network atoms its followed clock inputs come from, so that a clock consumer
-    // finds its sources placed whatever the order of the atoms.
+    // The order of the free placement: by id, with the clock network's atoms after the rest and each after
+    // the clock-network atoms its followed clock inputs come from, so that a clock consumer finds its
+    // sources placed and no site follows the order the project lists its atoms in.
     // The atoms that drive followed clock inputs come first, those with the fewest sites that keep their
     // paths before the others, so that no other atom takes the only pad a clock pin can have.
     std::vector<CDB_ATOM_NODE*> order;
@@ -966,8 +1027,11 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
         const auto fits = fits_for(atom, &constrained);
         clock_sources.emplace_back(sites.count_free(site_element(atom, die), fits), atom);
     }
-    std::stable_sort(clock_sources.begin(), clock_sources.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto by_id = [](const CDB_ATOM_NODE* a, const CDB_ATOM_NODE* b) { return a->get_id() < b->get_id(); };
+    std::stable_sort(order.begin(), order.end(), by_id);
+    std::stable_sort(clock_sources.begin(), clock_sources.end(), [&](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : by_id(a.second, b.second);
+    });
     for (auto it = clock_sources.rbegin(); it != clock_sources.rend(); ++it)
         order.insert(order.begin(), it->second);
     std::unordered_map<const CDB_ATOM_NODE*, int> depth;
@@ -987,8 +1051,9 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
         if (!changed)
             break;
     }
-    std::stable_sort(clock_atoms.begin(), clock_atoms.end(),
-                     [&](const CDB_ATOM_NODE* a, const CDB_ATOM_NODE* b) { return depth[a] < depth[b]; });
+    std::stable_sort(clock_atoms.begin(), clock_atoms.end(), [&](const CDB_ATOM_NODE* a, const CDB_ATOM_NODE* b) {
+        return std::make_pair(depth[a], a->get_id()) < std::make_pair(depth[b], b->get_id());
+    });
     order.insert(order.end(), clock_atoms.begin(), clock_atoms.end());
     // I/O buffers follow their pads, once every pad has its cell.
     std::vector<CDB_ATOM_NODE*> buffers;
@@ -1074,11 +1139,12 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
     if (!ok)
         return false;
     const bool clocks_routed = check_clock_paths(netlist, device, *moves);
+    const bool dsp_routed = check_hard_block_dsp_paths(netlist, device, *moves, hard_blocks);
     const bool lines_enough = check_core_lines(netlist, device);
     const bool channels_fed = check_channel_inputs(netlist, device);
     const bool rams_fit = check_ram_blocks(netlist);
-    return check_bank_vccio(netlist, device, *moves) && clocks_routed && lines_enough && channels_fed &&
-           rams_fit;
+    return check_bank_vccio(netlist, device, *moves) && clocks_routed && dsp_routed && lines_enough &&
+           channels_fed && rams_fit;
 }
 
 // ---- memory blocks ----

@@ -34,7 +34,11 @@
 //   source (FMAIN_MSG_NO_CLOCK_PATH). A transceiver channel of the oldest family whose core clock input
 //   (201) is open fails the fit naming the atom and the input (FMAIN_MSG_CHANNEL_INPUT_OPEN). A DSP group
 //   that no DSP block has room left for fails the fit naming its mac_out, its mode, base width and
-//   multipliers, and its scan chain or assigned block (FMAIN_MSG_DSP_GROUP_LEFT).
+//   multipliers, and its scan chain or assigned block (FMAIN_MSG_DSP_GROUP_LEFT). The routed inputs a
+//   DSP hard block maps to its LEIM and row-clock ports need a path of the die from their source's site,
+//   else the fit fails naming the input, the atom and the source (FMAIN_MSG_NO_ROUTING_PATH). The DSP
+//   groups are laid out so that each scan chain's downstream multiplier sits where the block's scan
+//   routing reaches it from its upstream one.
 // Every location is decided before any atom moves: a location the part does not have, one that two atoms
 // claim, or an element whose instances run out posts an error (FMAIN_MSG_*) naming the atom or element,
 // and the run fails with nothing moved. So do two output or bidirectional pins placed in one I/O bank
@@ -77,6 +81,9 @@ enum FMAIN_MSG_ID : unsigned {
     // A DSP group (named by its mac_out) that no DSP block of the part has room left for, with what it asks
     // of a block.
     FMAIN_MSG_DSP_GROUP_LEFT = 170008,
+    // An input of a DSP hard block's atom whose source the die joins to it by no routing path (the block's
+    // configuration follows its inputs over the die's routing).
+    FMAIN_MSG_NO_ROUTING_PATH = 170009,
     // A RAM whose port is wider or deeper than every mode of the memory block it was mapped to.
     FMAIN_MSG_RAM_TOO_LARGE = 170012,
     // A warning: an output pin that nothing of the design drives.

@@ -73,6 +73,28 @@ set block_rule_cases {
         {{"from": [25, "DB_DATA_OUT", 0], "to": [26, 12, 0]},}
         {{"from": [25, "DB_DATA_OUT", 0], "to": [26, 12, 0]}, {"from": [1, "DB_DATA_OUT", 0], "to": [25, "DB_CLOCK", 0]}, {"const": "vcc", "to": [25, "DB_CLOCK_ENABLE", 0]}, {"const": "gnd", "to": [25, "DB_CLEAR", 0]}, {"from": [2, "DB_DATA_OUT", 0], "to": [27, "DB_CLOCK", 0]}, {"const": "vcc", "to": [27, "DB_CLOCK_ENABLE", 0]}, {"const": "gnd", "to": [27, "DB_CLEAR", 0]},}}
         {DSP multiplier atom "s1" (id 27): its operand (input port 12) is scanned from DSP multiplier atom "s0" (id 25) in the same DSP block, but the two register it on different clocks or clock enables; a Korrin DSP block clocks the links of a scan chain alike}
+    scan_chain_shape tavix_scanned_operand_with_a_tied_bit dsp_tavix {
+        {{"from": [25, 106, 3], "to": [20, 12, 3]}} {{"const": "vcc", "to": [20, 12, 3]}}}
+        {DSP multiplier atom "m0" (id 20): its operand (input port 12) is partly fed from the scan output (port 106) of DSP multiplier atom "mu" (id 25) and partly from other signals; a Tavix DSP block scans an operand from one multiplier alone}
+    product_feeds_mac_out tavix_product_feeding_nothing dsp_tavix {
+        {{"from": [20, "DB_DATA_OUT", 0], "to": [21, 12, 0]},} {}}
+        {DSP multiplier atom "m0" (id 20): its product (output port 3) feeds nothing; a Tavix DSP block takes a multiplier whose product feeds one DSP output atom}
+    sign_drivers_agree tavix_signs_of_one_mac_out_apart dsp_tavix {
+        {{"const": "gnd", "to": [23, 170, 65535]}} {{"const": "vcc", "to": [23, 170, 65535]}}}
+        {DSP multiplier atom "m2" (id 23): its sign B (input port 170) is driven otherwise than in DSP multiplier atom "m1" (id 22) of the same DSP output atom "sum"; a Tavix DSP block takes each sign of a mac_out and its multipliers from one driver}
+    clock_enable_pairs tavix_clock_without_its_enable dsp_tavix {
+        {{"const": "vcc", "to": [22, "DB_CLOCK_ENABLE", 0]},} {}}
+        {DSP multiplier atom "m1" (id 22): its clock 0 (input port 7) is connected, but not its clock enable 0 (input port 8); a Tavix DSP block takes a register's clock and clock enable as a pair}
+    clock_enable_pairs parvex_clock_without_its_enable dsp_parvex {
+        {{"const": "vcc", "to": [21, "DB_CLOCK_ENABLE", 0]},} {}}
+        {DSP * atom "*" (id 21): its clock 0 (input port 7) is connected, but not its clock enable 0 (input port 8); a Parvex DSP block takes a register's clock and clock enable as a pair}
+    clock_enables_agree korrin_one_clock_two_enables dsp_korrin {
+        {{"const": "vcc", "to": [21, "DB_CLOCK_ENABLE", 0]}} {{"const": "gnd", "to": [21, "DB_CLOCK_ENABLE", 0]}}}
+        {DSP multiplier atom "m1" (id 21): its clock 0 (input port 7) is the clock 0 of DSP multiplier atom "m0" (id 20) in the same DSP block, but the two take other clock enables (input port 8); a Korrin DSP block takes one clock enable with each clock}
+    group_width_agrees grendal_widths_of_one_mac_out_apart dsp_grendal {
+        {{"id": 29, "type": "CDB_ATOM_MAC_MULT", "name": "m3", "hpath": "top|dot|m3", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 18}, "uint_vec": {"CGA_UINT_VEC_MAC_INPUT_REGISTERS": [12, 0, 0, 13, 0, 0]}}}}
+        {{"id": 29, "type": "CDB_ATOM_MAC_MULT", "name": "m3", "hpath": "top|dot|m3", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 9}, "uint_vec": {"CGA_UINT_VEC_MAC_INPUT_REGISTERS": [12, 0, 0, 13, 0, 0]}}}}}
+        {DSP multiplier atom "m3" (id 29): base width 9 (CGA_UINT_MAC_BASE_WIDTH), but DSP multiplier atom "m0" (id 26), which feeds the same DSP output atom "sum", has 18; a Grendal DSP block takes one base width in each half}
     external_clock_path sundrav_extclk_from_an_open_counter pll_sundrav {
         {{"enum": {"CGA_ENUM_PLL_EXTCLK_CNT_SRC": 1}}} {{"enum": {"CGA_ENUM_PLL_EXTCLK_CNT_SRC": 2}}}}
         {PLL external clock output atom "extclk" (id 19): its source "Counter C2" (CGA_ENUM_PLL_EXTCLK_CNT_SRC, 2) names input port 3253\[2\], which is not connected}

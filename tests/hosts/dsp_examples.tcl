@@ -165,6 +165,29 @@ set output [check_dsp_example dsp_grendal Grendal {
     } {"ACIDMAC: mac_index 0 atom_id 25 " "ACIDMAC: mac_index 0 atom_id 30 " "ACIDMAC: mac_index 1 atom_id 21 " "ACIDMAC: mac_index 1 atom_id 23 "}]
 check_reversed dsp_grendal
 
+# Scan chains the placer lays out itself: with the location assignments of a chain's atoms dropped (all of
+# them, or one link's), whatever order the groups come in, the placer puts each downstream multiplier where
+# the block's scan routing reaches it from its upstream one, and the design assembles.
+foreach {example paths} {
+    dsp_tavix {top|tap|mu top|tap|pu}
+    dsp_grendal {top|chain|mh}
+    dsp_grendal {top|chain|mm}
+    dsp_grendal {top|chain|mh top|chain|mm}
+} {
+    set name "$example without the locations of [join $paths {, }]"
+    set folder [file join $work ${example}_chain_[llength $paths]_[string map {| _} [lindex $paths 0]]]
+    file delete -force $folder
+    file copy [file join $root examples $example] $folder
+    set project [file join $folder project.json]
+    set text [read_file $project]
+    foreach path $paths {
+        set pattern [format {(\{"path": "%s", "options": )\[[^\]]*\]} [string map {| \\|} $path]]
+        expect "$name: the example assigns $path" {[regsub $pattern $text {\1[]} text] == 1}
+    }
+    write_file $project $text
+    fit_and_assemble $name $folder $assemble
+}
+
 # Well-formed projects whose DSP atoms a Grendal block cannot take fit, and the assembler refuses each in
 # one line naming the atom and the setting or input, before the MAC model stops with an internal error
 # (the project loader already refuses a mac_out mode and a base width the block does not have): a control
@@ -290,6 +313,38 @@ foreach run {first second} {
 check "the VL5 listing's DSP block rows are the LEIM and row-clock selections" \
     {regexp -all -inline -line {^41 .*$} [read_bytes $listing]} {{41 0 3 1 3843} {41 0 6 1 3862} {41 0 2 1 3874}}
 check_reversed dsp_vl5
+
+# A second hard-block multiplier fed by the same pins takes VL40's other DSP block, into which the die gives
+# no routing path from those pins' buffers: the fit fails naming each input without a path, and saves no
+# fitted project (the block's configuration would follow routing that does not exist).
+set folder [file join $work dsp_vl5_second_block]
+file copy [file join $root examples dsp_vl5] $folder
+set project [file join $folder project.json]
+write_file $project [string map [list \
+    {{"id": 4, "type": "CDB_ATOM_MAC_MULT", "name": "mult", "hpath": "top|dsp|mult"}} \
+    {{"id": 4, "type": "CDB_ATOM_MAC_MULT", "name": "mult", "hpath": "top|dsp|mult"},
+    {"id": 5, "type": "CDB_ATOM_MAC_MULT", "name": "mult2", "hpath": "top|dsp|mult2"}} \
+    {{"from": [3, "DB_DATA_OUT", 0], "to": [4, "DB_CLOCK", 0]}} \
+    {{"from": [3, "DB_DATA_OUT", 0], "to": [4, "DB_CLOCK", 0]},
+    {"from": [1, "DB_DATA_OUT", 0], "to": [5, 12, 0]},
+    {"from": [2, "DB_DATA_OUT", 0], "to": [5, 13, 0]},
+    {"from": [3, "DB_DATA_OUT", 0], "to": [5, "DB_CLOCK", 0]}} \
+    {"hard_blocks": [} \
+    {"hard_blocks": [{"atoms": [5], "ports": [[8334, 0, 12, 0], [8334, 1, 13, 0], [3714, 0, "DB_CLOCK", 0]]},}] \
+    [read_file $project]]
+expect "the second multiplier is in the project" {[string first {"atoms": [5]} [read_file $project]] >= 0}
+lassign [run_host [info nameofexecutable] [file join $root scripts fit_sample.tcl] $libdir $folder] status posts
+expect "a hard-block multiplier without routing paths fails the fit" {$status != 0}
+foreach input {12\\[0\\] 13\\[0\\] 7\\[0\\]} {
+    expect "the fit names input $input of the second multiplier" {[string match \
+        "*Error (170009): Can't route input $input of top|dsp|mult2 -- part VL40F256C6 has no routing path to it from *" \
+        $posts]}
+}
+expect "the fit names no input of the first multiplier" {[string first "of top|dsp|mult " $posts] < 0}
+expect "no fitted project is saved without the paths" {![file exists [file join $folder db project.json]]}
+if {$status == 0} {
+    puts $posts
+}
 
 # A row clock that the hard block maps but the design leaves unconnected is refused before the groups, in
 # one line naming the atom, the port and the input; nothing is written and no internal error is reached.

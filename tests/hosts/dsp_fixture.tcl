@@ -1,6 +1,5 @@
-# What the DSP and PLL example scripts share: an atom's site in the fitted project, the check that a project with
-# its atoms in reverse order gives the reviewed listing, and the check of an example's refusals. They use
-# the host fixture's globals (root, work) and the script's `assemble` and `golden`.
+# What the DSP example scripts share: an atom's site in the fitted project and the check of an example's
+# refusals. They use the host fixture's globals (root, work) and the script's `assemble` and `golden`.
 
 # The site (gid, element) of an atom of the fitted project, by name; empty when it has none.
 proc site_of {folder name} {
@@ -11,43 +10,6 @@ proc site_of {folder name} {
         return {}
     }
     return [list $gid $element]
-}
-
-# The project text with its atoms listed in reverse order (each atom of the shipped examples starts a line
-# with its id; its settings may go on over the lines that follow).
-proc reversed_atoms {text} {
-    set start [string first {"atoms": [} $text]
-    set end [string first {"connections"} $text]
-    set atoms {}
-    foreach line [split [string range $text [expr {$start + 10}] [expr {$end - 1}]] \n] {
-        set line [string trim $line]
-        if {[string match "\{\"id\"*" $line]} {
-            lappend atoms $line
-        } elseif {[llength $atoms] > 0 && $line ne "" && $line ne "\],"} {
-            lset atoms end "[lindex $atoms end]\n     $line"
-        }
-    }
-    set atoms [lmap atom $atoms {string trimright $atom ,}]
-    return "[string range $text 0 [expr {$start + 9}]]\n    [join [lreverse $atoms] ",\n    "]\n  \],\n  [string range $text $end end]"
-}
-
-# Fits and assembles the example with its atoms in reverse order: the listing must be the same bytes.
-proc check_reversed {example} {
-    global root work assemble golden
-    set folder [file join $work ${example}_reversed]
-    file copy [file join $root examples $example] $folder
-    set project [file join $folder project.json]
-    write_file $project [reversed_atoms [read_file $project]]
-    ::zentor::host::open_project $folder
-    expect "$example with its atoms reversed fits" {[catch {run_legacy_fitter_flow}] == 0}
-    lassign [run_host $assemble $folder] status output
-    expect "$example with its atoms reversed assembles" {$status == 0}
-    if {$status != 0} {
-        puts $output
-    }
-    set listing [file join $folder output $example.bits.txt]
-    expect "$example with its atoms reversed gives the reviewed listing" \
-        {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden $example.bits.txt]]}
 }
 
 # Well-formed projects whose DSP atoms the example's block cannot take fit, and the assembler refuses each

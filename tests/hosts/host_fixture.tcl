@@ -1,6 +1,8 @@
 # What the host-level scripts share: the check harness, their arguments (<library folder>
 # <zen_project_info> <zen_gen_project>), the fitter packages, the source tree's root, a fresh work
-# folder named after the script, whole-file reading and writing, and the reading of a bit image's CRAM.
+# folder named after the script, whole-file reading and writing, the reading of a bit image's CRAM, and the
+# checks the example scripts share: an example fitted, fitted and assembled, assembled with its atoms in
+# reverse order, and refused after edits.
 source [file join [file dirname [info script]] .. tcl fixture harness.tcl]
 
 lassign $argv libdir project_info gen_project
@@ -99,6 +101,60 @@ proc fit_example {example placements} {
         set placed [regexp "\"name\":\\s*?\"$name\",.*?\"location\":\\s*?(\\d+),\\s*?\"element\":\\s*?(\\d+)\\D" \
             $fitted -> at kind]
         expect "$example places $name on $gid" {$placed && $at == $gid && $kind == $element}
+    }
+    return $folder
+}
+
+# Opens the project in `folder`, fits it with the single-command flow and assembles it with the assembler
+# host `assemble`, each step a check labelled `name`; the assembler's output is printed when it fails.
+# Returns the assembler's exit status.
+proc fit_and_assemble {name folder assemble} {
+    ::zentor::host::open_project $folder
+    expect "$name fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "$name assembles" {$status == 0}
+    if {$status != 0} {
+        puts $output
+    }
+    return $status
+}
+
+# The project text with its atoms listed in reverse order (each atom of the shipped examples starts a line
+# with its id; its settings may go on over the lines that follow).
+proc reversed_atoms {text} {
+    set start [string first {"atoms": [} $text]
+    set end [string first {"connections"} $text]
+    set atoms {}
+    foreach line [split [string range $text [expr {$start + 10}] [expr {$end - 1}]] \n] {
+        set line [string trim $line]
+        if {[string match "\{\"id\"*" $line]} {
+            lappend atoms $line
+        } elseif {[llength $atoms] > 0 && $line ne "" && $line ne "\],"} {
+            lset atoms end "[lindex $atoms end]\n     $line"
+        }
+    }
+    set atoms [lmap atom $atoms {string trimright $atom ,}]
+    return "[string range $text 0 [expr {$start + 9}]]\n    [join [lreverse $atoms] ",\n    "]\n  \],\n  [string range $text $end end]"
+}
+
+# Fits and assembles the example with its atoms in reverse order: the listing must be the same bytes as the
+# reviewed one in the script's `golden` folder or, with `compare` rows, hold the same rows (a listing
+# gives a block's rows in the order the project lists its atoms).
+proc check_reversed {example {compare bytes}} {
+    global root work assemble golden
+    set folder [file join $work ${example}_reversed]
+    file copy [file join $root examples $example] $folder
+    set project [file join $folder project.json]
+    write_file $project [reversed_atoms [read_file $project]]
+    fit_and_assemble "$example with its atoms reversed" $folder $assemble
+    set listing [file join $folder output $example.bits.txt]
+    set reviewed [read_bytes [file join $golden $example.bits.txt]]
+    if {$compare eq "rows"} {
+        expect "$example with its atoms reversed gives the rows of the reviewed listing" \
+            {[file isfile $listing] && [lsort [split [read_bytes $listing] \n]] eq [lsort [split $reviewed \n]]}
+    } else {
+        expect "$example with its atoms reversed gives the reviewed listing" \
+            {[file isfile $listing] && [read_bytes $listing] eq $reviewed}
     }
     return $folder
 }

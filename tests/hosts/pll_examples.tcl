@@ -1,8 +1,9 @@
 # The PLL examples end to end: the fitter puts each clock-network atom on its site (a location assignment
 # honoured), its report lists the fractional PLL in the PLL and counter summary, and it routes the clock
 # inputs through the die's clock-buffer clusters and IM system clocks; the assembler host writes the
-# reviewed listing through libbitspll.so, with rows of the clock-buffer block types. A design with more
-# clock selects than the part has sites fails the fit naming the atom.
+# reviewed listing through libbitspll.so, with rows of the clock-buffer block types, also with the atoms
+# listed in reverse order. A design with more clock selects than the part has sites fails the fit naming
+# the atom.
 # Usage: tclsh pll_examples.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
 source [file join [file dirname [info script]] host_fixture.tcl]
 set assemble [lindex $argv 3]
@@ -46,6 +47,16 @@ foreach {example places block_types} {
     }
 }
 
+# Each example with its atoms listed in reverse order: the placer gives every atom the site it takes in the
+# listed order (its clock pins pads with a clock path, its fractional PLL and counters their sites), so the
+# listing holds the reviewed rows and the bit image is the same bytes.
+foreach example {pll_sundrav pll_velmorv pll_pellixv} {
+    set reversed [check_reversed $example rows]
+    expect "$example with its atoms reversed gives the same bit image" \
+        {[read_bytes [file join $reversed output $example.zbits]] eq \
+         [read_bytes [file join $work $example output $example.zbits]]}
+}
+
 # A plain PLL atom on PX10 takes a PLL site (element 50), which carries no fractional-PLL block: it sets
 # no fractional-PLL groups (their settings are a fractional PLL's), so the design assembles into the
 # reviewed listing with that atom reported as not assembled, not into an internal error.
@@ -73,7 +84,8 @@ if {$status != 0} {
 # line naming the atom, before anything is written (not an internal error of the model or its groups):
 # an external clock output fed straight from its fractional PLL without the source setting (its default,
 # counter C0, names input 3253[0], which nothing drives); a counter on the way back fed by another kind of
-# atom; a counter division its configuration bits cannot hold; a Velmor V LVDS receiver clocked by a clock
+# atom; a counter whose VCO input 6958 takes the fractional PLL of group 1 (SU10 lists the VCO buffers
+# that feed it from group 0's); a counter division its configuration bits cannot hold; a Velmor V LVDS receiver clocked by a clock
 # buffer, or by an input buffer off the LVDS clock lines.
 set refusals {
     extclk_from_the_pll_without_setting_178_is_refused pll_sundrav {
@@ -83,6 +95,9 @@ set refusals {
     counter_fed_by_a_clock_buffer_is_refused pll_sundrav {
         {{"from": [17, 4424, 0], "to": [18, 832, 0]}} {{"from": [10, "DB_DATA_OUT", 0], "to": [18, 832, 0]}}}
         {PLL output counter atom "counter1" (id 18): it is driven by atom "gclk" (id 10), which is neither a PLL output counter nor a fractional PLL}
+    counter_fed_by_the_other_groups_pll_is_refused pll_sundrav {
+        {"FPLL_X5_Y0_N4"} {"FPLL_X5_Y2_N4"}}
+        {PLL output counter atom "counter0" (id 17): its VCO input (input port 6958\[0\]) is driven by fractional PLL atom "fpll" (id 13) of fractional PLL group 1; input 6958 takes the VCO of group 0}
     counter_division_beyond_its_bits_is_refused pll_sundrav {
         {"CGA_INT_FPLL_C_CNT_HI_DIV": 4} {"CGA_INT_FPLL_C_CNT_HI_DIV": 300}}
         {*/db/project.json: atom "counter0" (id 17): int setting CGA_INT_FPLL_C_CNT_HI_DIV (427): 300 is not a fractional PLL counter's division (1 to 256)}
@@ -119,8 +134,8 @@ foreach row {{| rx0  | lvds_clk | None    | 0          | rx_in        | --      
 lassign [run_host $assemble $folder] status output
 expect "the LVDS output without a counter assembles" {$status == 0 && [string first "Internal Error" $output] < 0}
 
-# Three clock selects on SU10, which has two: the one left without a site is refused by name and nothing
-# is saved.
+# Three clock selects on SU10, which has two: the sites go by atom id, so the last one (top|sel3, listed
+# before the example's own) is left without a site, refused by name, and nothing is saved.
 set folder [file join $work too_many_selects]
 file copy [file join $root examples pll_sundrav] $folder
 set project [file join $folder project.json]
@@ -131,7 +146,7 @@ set extra {"atoms": [
 write_file $project [string map [list "\"atoms\": \[" $extra] $text]
 lassign [run_host $tclsh $fit_script $libdir $folder] status output
 expect "three clock selects fail the fit" {$status != 0}
-set said "Error (170005): Can't place top|sel -- part SU10F256C6 has no free Clock select site left for it"
+set said "Error (170005): Can't place top|sel3 -- part SU10F256C6 has no free Clock select site left for it"
 expect "the failure names the clock select left without a site" {[lsearch -exact [split $output \n] $said] >= 0}
 if {[lsearch -exact [split $output \n] $said] < 0} {
     puts $output

@@ -326,12 +326,7 @@ foreach {block depth width lines base columns} {
     set folder [file join $work rom_${block}_${depth}x$width]
     file delete -force $folder
     set words [rom_from_mif $folder $block $depth $width $lines]
-    ::zentor::host::open_project $folder
-    expect "$name fits" {[catch {run_legacy_fitter_flow}] == 0}
-    lassign [run_host $assemble $folder] status output
-    expect "$name assembles" {$status == 0}
-    if {$status != 0} {
-        puts $output
+    if {[fit_and_assemble $name $folder $assemble] != 0} {
         continue
     }
     set cram [cram_of [file join $folder output rom.zbits]]
