@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -214,6 +215,8 @@ private:
     std::vector<std::unique_ptr<DBCM_INTENT_INSTANCE>> m_instances;
     INTENT_INSTANCE_TABLE m_top_level;
     std::map<std::tuple<int, int, int>, const DBCM_INTENT_INSTANCE*> m_by_location;
+    // Instance name -> the first instance of that name, for the importer's look-up per block.
+    std::unordered_map<ZSYM, const DBCM_INTENT_INSTANCE*> m_by_name;
     PORT_MAP m_ports;
 };
 
