@@ -33,6 +33,15 @@ public:
     void clear();
     bool empty() const { return m_int_map.empty() && m_string_map.empty(); }
 
+    // Every property in the order of the JSON member: on_int(key, value) for the integers, then
+    // on_string(key, value) for the strings, each by ascending key.
+    template <class ON_INT, class ON_STRING> void for_each(ON_INT on_int, ON_STRING on_string) const {
+        for (const auto& [key, value] : m_int_map)
+            on_int(key, value);
+        for (const auto& [key, value] : m_string_map)
+            on_string(key, value);
+    }
+
     // "key = value\n" per property, all keys in ascending order; "" for an empty set.
     void convert_to_string(std::string& text) const;
 
