@@ -52,16 +52,6 @@ struct SIZE_RESULT {
 std::map<unsigned long, SIZE_RESULT> s_results;
 std::string s_self;
 
-// The peak resident memory of this process in bytes (VmHWM), 0 when it cannot be read.
-double peak_rss_bytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.compare(0, 6, "VmHWM:") == 0)
-            return std::strtod(line.c_str() + 6, nullptr) * 1024;
-    return 0;
-}
-
 // Generates and fits a project of `atoms` atoms in `folder`; false with *error set when a step fails.
 bool make_fitted_project(const fs::path& folder, unsigned long atoms, std::string* error) {
     if (!cmp_write_synthetic_project(folder.string(), atoms, 1, error))
@@ -100,7 +90,7 @@ int run_one_assembly(const char* folder, const char* fd_text) {
     const ZEN_ASM_HOST_RESULT run = zen_asm_host_assemble(folder);
     std::ostringstream out;
     if (run.ok) {
-        out << run.bit_settings << ' ' << peak_rss_bytes() << '\n';
+        out << run.bit_settings << ' ' << zen_bench_peak_rss_bytes() << '\n';
         for (const ZEN_ASM_HOST_STEP& step : run.steps)
             out << step.name << ' ' << step.seconds << '\n';
     } else {

@@ -46,25 +46,6 @@ struct STEP_RESULT {
 std::map<unsigned long, std::vector<STEP_RESULT>> s_results;
 std::string s_self;
 
-// The peak resident memory of this process in bytes (VmHWM), 0 when it cannot be read.
-double peak_rss_bytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.compare(0, 6, "VmHWM:") == 0)
-            return std::strtod(line.c_str() + 6, nullptr) * 1024;
-    return 0;
-}
-
-double cpu_seconds() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 // The fit as scripts/fit_sample.tcl runs it, the package from bin/../lib; "" or why it failed.
 std::string fit(const std::string& folder) {
     const fs::path library = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib";
@@ -114,7 +95,7 @@ int run_one_step(const char* argument, const char* fd_text) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::ostringstream out;
     if (error.empty())
-        out << seconds << ' ' << cpu_seconds() << ' ' << peak_rss_bytes();
+        out << seconds << ' ' << zen_bench_cpu_seconds() << ' ' << zen_bench_peak_rss_bytes();
     else
         out << "error " << error;
     const std::string text = out.str();
