@@ -14,6 +14,7 @@
 #include "msgcore/msg_post.h"
 
 #include "bench_child.h"
+#include "bench_fit.h"
 
 #include <benchmark/benchmark.h>
 #include <tcl.h>
@@ -56,30 +57,10 @@ std::string s_self;
 bool make_fitted_project(const fs::path& folder, unsigned long atoms, std::string* error) {
     if (!cmp_write_synthetic_project(folder.string(), atoms, 1, error))
         return false;
-    const fs::path library = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib";
-    Tcl_Interp* interp = Tcl_CreateInterp();
-    bool ok = Tcl_Init(interp) == TCL_OK;
-    // Each command is a list of words, so the folder name is never parsed as Tcl.
-    const std::vector<std::vector<std::string>> commands = {
-        {"lappend", "auto_path", library.string()},
-        {"package", "require", "::zentor::legacy_fitter"},
-        {"::zentor::host::open_project", folder.string()},
-        {"::zentor::legacy_fitter::run_legacy_fitter_flow"}};
-    for (std::size_t i = 0; ok && i < commands.size(); ++i) {
-        Tcl_Obj* command = Tcl_NewListObj(0, nullptr);
-        Tcl_IncrRefCount(command);
-        for (const std::string& word : commands[i])
-            Tcl_ListObjAppendElement(interp, command, Tcl_NewStringObj(word.c_str(), -1));
-        ok = Tcl_EvalObjEx(interp, command, TCL_EVAL_GLOBAL) == TCL_OK;
-        Tcl_DecrRefCount(command);
-        if (!ok)
-            *error = "fitting " + std::to_string(atoms) + " atoms: " + commands[i].front() + ": " +
-                     Tcl_GetStringResult(interp);
-    }
-    if (!ok)
-        *error = error->empty() ? std::string("Tcl_Init failed") : *error;
-    Tcl_DeleteInterp(interp);
-    return ok;
+    const std::string failed = zen_bench_fit_project(folder.string());
+    if (!failed.empty())
+        *error = "fitting " + std::to_string(atoms) + " atoms: " + failed;
+    return failed.empty();
 }
 
 // The child's side: assembles the folder without a console and writes "<bit settings> <peak bytes>" and

@@ -10,11 +10,11 @@
 #include "msgcore/msg_post.h"
 
 #include "bench_child.h"
+#include "bench_fit.h"
 
 #include <benchmark/benchmark.h>
 #include <tcl.h>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,7 +23,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -46,33 +45,6 @@ struct STEP_RESULT {
 std::map<unsigned long, std::vector<STEP_RESULT>> s_results;
 std::string s_self;
 
-// The fit as scripts/fit_sample.tcl runs it, the package from bin/../lib; "" or why it failed.
-std::string fit(const std::string& folder) {
-    const fs::path library = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib";
-    Tcl_Interp* interp = Tcl_CreateInterp();
-    std::string error;
-    bool ok = Tcl_Init(interp) == TCL_OK;
-    if (!ok)
-        error = std::string("Tcl_Init failed: ") + Tcl_GetStringResult(interp);
-    // Each command is a list of words, so the folder name is never parsed as Tcl.
-    const std::vector<std::vector<std::string>> commands = {{"lappend", "auto_path", library.string()},
-                                                            {"package", "require", "::zentor::legacy_fitter"},
-                                                            {"::zentor::host::open_project", folder},
-                                                            {"::zentor::legacy_fitter::run_legacy_fitter_flow"}};
-    for (std::size_t i = 0; ok && i < commands.size(); ++i) {
-        Tcl_Obj* command = Tcl_NewListObj(0, nullptr);
-        Tcl_IncrRefCount(command);
-        for (const std::string& word : commands[i])
-            Tcl_ListObjAppendElement(interp, command, Tcl_NewStringObj(word.c_str(), -1));
-        ok = Tcl_EvalObjEx(interp, command, TCL_EVAL_GLOBAL) == TCL_OK;
-        Tcl_DecrRefCount(command);
-        if (!ok)
-            error = commands[i].front() + ": " + Tcl_GetStringResult(interp);
-    }
-    Tcl_DeleteInterp(interp);
-    return error;
-}
-
 // The child's side, argument "<step>:<folder>": runs the step without a console and writes "<seconds>
 // <CPU seconds> <peak bytes>" to the result descriptor, or "error <text>" when the step failed.
 int run_one_step(const char* argument, const char* fd_text) {
@@ -84,7 +56,7 @@ int run_one_step(const char* argument, const char* fd_text) {
     const auto start = std::chrono::steady_clock::now();
     std::string error;
     if (step == 0) {
-        error = fit(folder);
+        error = zen_bench_fit_project(folder);
     } else if (step == 1) {
         const ZEN_ASM_HOST_RESULT run = zen_asm_host_assemble(folder);
         error = run.ok ? "" : run.error;
