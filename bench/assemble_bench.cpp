@@ -14,6 +14,7 @@
 #include "msgcore/msg_post.h"
 
 #include "bench_child.h"
+#include "bench_fit.h"
 
 #include <benchmark/benchmark.h>
 #include <tcl.h>
@@ -52,44 +53,14 @@ struct SIZE_RESULT {
 std::map<unsigned long, SIZE_RESULT> s_results;
 std::string s_self;
 
-// The peak resident memory of this process in bytes (VmHWM), 0 when it cannot be read.
-double peak_rss_bytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.compare(0, 6, "VmHWM:") == 0)
-            return std::strtod(line.c_str() + 6, nullptr) * 1024;
-    return 0;
-}
-
 // Generates and fits a project of `atoms` atoms in `folder`; false with *error set when a step fails.
 bool make_fitted_project(const fs::path& folder, unsigned long atoms, std::string* error) {
     if (!cmp_write_synthetic_project(folder.string(), atoms, 1, error))
         return false;
-    const fs::path library = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib";
-    Tcl_Interp* interp = Tcl_CreateInterp();
-    bool ok = Tcl_Init(interp) == TCL_OK;
-    // Each command is a list of words, so the folder name is never parsed as Tcl.
-    const std::vector<std::vector<std::string>> commands = {
-        {"lappend", "auto_path", library.string()},
-        {"package", "require", "::zentor::legacy_fitter"},
-        {"::zentor::host::open_project", folder.string()},
-        {"::zentor::legacy_fitter::run_legacy_fitter_flow"}};
-    for (std::size_t i = 0; ok && i < commands.size(); ++i) {
-        Tcl_Obj* command = Tcl_NewListObj(0, nullptr);
-        Tcl_IncrRefCount(command);
-        for (const std::string& word : commands[i])
-            Tcl_ListObjAppendElement(interp, command, Tcl_NewStringObj(word.c_str(), -1));
-        ok = Tcl_EvalObjEx(interp, command, TCL_EVAL_GLOBAL) == TCL_OK;
-        Tcl_DecrRefCount(command);
-        if (!ok)
-            *error = "fitting " + std::to_string(atoms) + " atoms: " + commands[i].front() + ": " +
-                     Tcl_GetStringResult(interp);
-    }
-    if (!ok)
-        *error = error->empty() ? std::string("Tcl_Init failed") : *error;
-    Tcl_DeleteInterp(interp);
-    return ok;
+    const std::string failed = zen_bench_fit_project(folder.string());
+    if (!failed.empty())
+        *error = "fitting " + std::to_string(atoms) + " atoms: " + failed;
+    return failed.empty();
 }
 
 // The child's side: assembles the folder without a console and writes "<bit settings> <peak bytes>" and
@@ -100,7 +71,7 @@ int run_one_assembly(const char* folder, const char* fd_text) {
     const ZEN_ASM_HOST_RESULT run = zen_asm_host_assemble(folder);
     std::ostringstream out;
     if (run.ok) {
-        out << run.bit_settings << ' ' << peak_rss_bytes() << '\n';
+        out << run.bit_settings << ' ' << zen_bench_peak_rss_bytes() << '\n';
         for (const ZEN_ASM_HOST_STEP& step : run.steps)
             out << step.name << ' ' << step.seconds << '\n';
     } else {

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,4 +47,24 @@ inline bool zen_bench_run_child(const std::string& self, const char* switch_word
     while (::waitpid(pid, status, 0) < 0 && errno == EINTR) {
     }
     return true;
+}
+
+// The peak resident memory of this process in bytes (VmHWM), 0 when it cannot be read.
+inline double zen_bench_peak_rss_bytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, 6, "VmHWM:") == 0)
+            return std::strtod(line.c_str() + 6, nullptr) * 1024;
+    return 0;
+}
+
+// The CPU time this process has taken so far (user and system), in seconds.
+inline double zen_bench_cpu_seconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }

@@ -204,37 +204,47 @@ void run(benchmark::State& state, PHASE phase) {
     const ulong32 blocks = static_cast<ulong32>(state.range(1));
     DESIGN& d = design(family, blocks);
     d.enter();
-    ASMDB_SETTING_STREAMS streams;
     std::string label;
     std::size_t types = 0;
     try {
         for (auto _ : state) {
             // Only the phase measured runs with the clock on; the model's destruction is outside all three.
-            if (phase != CONSTRUCTION)
-                state.PauseTiming();
-            auto mac = std::make_unique<ASM_MAC_MODEL>();
+            // The construction case builds and drops the model alone: the phases after it are the other
+            // cases' work, and repeated for every construction they would take the whole run. Each pass
+            // writes into streams of its own, so that a long run does not pile up settings.
+            state.PauseTiming();
+            auto streams = std::make_unique<ASMDB_SETTING_STREAMS>();
             if (phase == CONSTRUCTION)
-                state.PauseTiming();
-            else if (phase == ATOMS)
                 state.ResumeTiming();
-            d.atom_phase(*mac, streams);
+            auto mac = std::make_unique<ASM_MAC_MODEL>();
+            if (phase == CONSTRUCTION) {
+                state.PauseTiming();
+                mac.reset();
+                streams.reset();
+                state.ResumeTiming();
+                continue;
+            }
+            if (phase == ATOMS)
+                state.ResumeTiming();
+            d.atom_phase(*mac, *streams);
             if (phase == ATOMS)
                 state.PauseTiming();
             std::unique_ptr<WALK> walk;
             if (phase == END_OF_PHASE) {
-                mac->process_end_of_phase(streams);
-                walk = std::make_unique<WALK>(*mac, streams);
+                mac->process_end_of_phase(*streams);
+                walk = std::make_unique<WALK>(*mac, *streams);
                 label = walk->skipped.empty() ? "every type walked" : "left out:" + walk->skipped;
                 types = walk->groups.size();
                 state.ResumeTiming();
             }
-            mac->process_end_of_phase(streams);
+            mac->process_end_of_phase(*streams);
             if (walk)
-                walk->run(streams);
+                walk->run(*streams);
             if (phase == END_OF_PHASE)
                 state.PauseTiming();
             walk.reset();
             mac.reset();
+            streams.reset();
             state.ResumeTiming();
         }
     } catch (const MSG_INTERNAL_ERROR_EXCEPTION& error) {

@@ -37,26 +37,6 @@ namespace {
 
 const char* const ONE_SIZE_SWITCH = "--one-size";
 
-// The peak resident memory of this process in bytes (VmHWM), 0 when it cannot be read.
-double peak_rss_bytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.compare(0, 6, "VmHWM:") == 0)
-            return std::strtod(line.c_str() + 6, nullptr) * 1024;
-    return 0;
-}
-
-// The CPU time this process has taken so far (user and system), in seconds.
-double cpu_seconds() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 // Runs one Tcl command given as its words (so a folder name is never parsed as Tcl); false with *error set
 // to the command's error text when it fails.
 bool run_command(Tcl_Interp* interp, const std::vector<std::string>& words, std::string* error) {
@@ -94,7 +74,7 @@ bool run_flow(unsigned long atoms, double* seconds, double* cpu, std::string* er
     std::filesystem::remove_all(folder, ignored);
 
     auto start = std::chrono::steady_clock::now();
-    const double cpu_start = cpu_seconds();
+    const double cpu_start = zen_bench_cpu_seconds();
     bool ok = cmp_write_synthetic_project(folder.string(), atoms, 1, error);
     if (ok) {
         std::filesystem::path library =
@@ -112,7 +92,7 @@ bool run_flow(unsigned long atoms, double* seconds, double* cpu, std::string* er
         Tcl_DeleteInterp(interp);
     }
     *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    *cpu = cpu_seconds() - cpu_start;
+    *cpu = zen_bench_cpu_seconds() - cpu_start;
     std::filesystem::remove_all(folder, ignored);
     return ok;
 }
@@ -127,7 +107,7 @@ int run_one_size(const char* atoms_text, const char* fd_text) {
     std::string error;
     bool ok = run_flow(atoms, &seconds, &cpu, &error);
     std::ostringstream result;
-    result << seconds << ' ' << peak_rss_bytes() << ' ' << cpu;
+    result << seconds << ' ' << zen_bench_peak_rss_bytes() << ' ' << cpu;
     if (!ok)
         result << '\n' << error;
     std::string text = result.str();

@@ -1,6 +1,7 @@
 #include "bsg_json_file_export.h"
 
 #include "bsg_end_point_export.h"
+#include "bsg_net_export.h"
 #include "bsg_netlist_export.h"
 #include "bsg_node_export.h"
 #include "compframe/cmp_project_stream.h"
@@ -8,6 +9,7 @@
 #include "filecore/fio_json.h"
 #include "jsonelement/json_element.h"
 
+#include <charconv>
 #include <cstring>
 #include <cmath>
 #include <initializer_list>
@@ -450,31 +452,62 @@ namespace {
 // JSON text handed to a stream in blocks of about this size.
 constexpr std::size_t JSON_BLOCK = 1 << 16;
 
-// The netlist's JSON text written piece by piece: each node and pin is made an element tree of its own,
-// printed at its depth and dropped, so that no more than one of them is held at a time. The text is the
-// one the whole tree's dump(2) gives.
-class JSON_STREAM {
+// The netlist's JSON text written as it is walked, straight from the nodes, ports and pins, with no
+// element tree in between: the bytes are those of the whole tree's dump(2) (two blanks a level, ", "
+// after a key's colon, "{}" and "[]" for empty ones, strings escaped as the tree escapes them).
+class JSON_WRITER {
 public:
-    explicit JSON_STREAM(std::ostream& os) : m_os(os) { m_text.reserve(2 * JSON_BLOCK); }
+    explicit JSON_WRITER(std::ostream& os) : m_os(os) { m_text.reserve(2 * JSON_BLOCK); }
 
-    void put(const char* text) {
-        m_text += text;
-        drain_if_full();
+    void raw(std::string_view text) { m_text.append(text.data(), text.size()); }
+    void number(long value) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        m_text.append(digits, static_cast<std::size_t>(end - digits));
     }
-    // A value's dump(2), each of its lines after the first behind `depth` more levels of indentation.
-    void put_value(const JSON& value, int depth) {
-        const std::string text = dump(value);
-        const std::size_t indent = static_cast<std::size_t>(depth) * 2;
-        const char* at = text.data();
-        const char* const end = at + text.size();
-        // A line feed in the dump is the layout's: line feeds within strings are escaped.
-        while (const char* line_end = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) {
-            m_text.append(at, static_cast<std::size_t>(line_end + 1 - at));
-            m_text.append(indent, ' ');
-            at = line_end + 1;
+    void string(std::string_view text) {
+        // Plain ASCII without quotes, back slashes or control characters stands as it is; anything else
+        // is escaped (and its UTF-8 checked) by the tree's own dump.
+        for (const char c : text) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u < 0x20 || u >= 0x80 || c == '"' || c == '\\') {
+                escaped(text);
+                return;
+            }
         }
-        m_text.append(at, static_cast<std::size_t>(end - at));
-        drain_if_full();
+        m_text += '"';
+        m_text.append(text.data(), text.size());
+        m_text += '"';
+    }
+    // Opens the next member of an object (`first`: its first) or element of an array at `level`.
+    void next(bool& first, char open, int level) {
+        if (first) {
+            m_text += open;
+            m_text += '\n';
+            first = false;
+        } else {
+            m_text.append(",\n", 2);
+        }
+        m_text.append(static_cast<std::size_t>(level) * 2, ' ');
+    }
+    void key(bool& first, int level, std::string_view name) {
+        next(first, '{', level);
+        string(name);
+        m_text.append(": ", 2);
+    }
+    // Closes an object or array of members at `level` + 1; `first` still set: it had none.
+    void close(bool first, char open, char close, int level) {
+        if (first) {
+            m_text += open;
+        } else {
+            m_text += '\n';
+            m_text.append(static_cast<std::size_t>(level) * 2, ' ');
+        }
+        m_text += close;
+    }
+    void drain_if_full() {
+        if (m_text.size() >= JSON_BLOCK)
+            finish();
     }
     void finish() {
         m_os.write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
@@ -482,64 +515,133 @@ public:
     }
 
 private:
-    static std::string dump(const JSON& value) {
+    void escaped(std::string_view text) {
         try {
-            return value.dump(2);
+            m_text += JSON(std::string(text)).dump();
         } catch (const JSON::type_error& error) {
             throw json::Exception(std::string("a name is not valid UTF-8 (") + error.what() + ")");
         }
-    }
-    void drain_if_full() {
-        if (m_text.size() >= JSON_BLOCK)
-            finish();
     }
 
     std::ostream& m_os;
     std::string m_text;
 };
 
+// The member "m_properties" of an object at `level`, when the set has any.
+void write_properties(JSON_WRITER& out, bool& first, int level, const BSG_PROPERTY_SET& set) {
+    if (set.empty())
+        return;
+    out.key(first, level + 1, "m_properties");
+    bool none = true;
+    set.for_each(
+        [&](const std::string& key, std::int32_t value) {
+            out.key(none, level + 2, key);
+            out.number(value);
+        },
+        [&](const std::string& key, const std::string& value) {
+            out.key(none, level + 2, key);
+            out.string(value);
+        });
+    out.close(none, '{', '}', level + 1);
+}
+
+// An end point's object at `level`: a port's with its connection type.
+void write_end_point(JSON_WRITER& out, int level, BSG_END_POINT& end_point, const BSG_PORT* port) {
+    bool first = true;
+    out.key(first, level + 1, "m_direction");
+    out.string(BSG_END_POINT::direction_to_str(end_point.get_direction()));
+    out.key(first, level + 1, "m_name");
+    out.string(end_point.get_name());
+    out.key(first, level + 1, "m_bus_index");
+    out.number(end_point.get_bus_index());
+    if (const BSG_NET* net = end_point.get_net()) {
+        out.key(first, level + 1, "m_net");
+        out.string(net->get_name());
+    }
+    write_properties(out, first, level, *end_point.get_properties());
+    if (port != nullptr) {
+        out.key(first, level + 1, "m_connection_type");
+        out.string(BSG_PORT::connection_type_to_str(port->get_connection_type()));
+    }
+    out.close(first, '{', '}', level);
+}
+
+// A node's object at `level`. A repeated parameter name keeps the place of its first occurrence and
+// the value of its last.
+void write_node(JSON_WRITER& out, int level, BSG_NODE& node) {
+    bool first = true;
+    write_properties(out, first, level, *node.get_properties());
+    out.key(first, level + 1, "m_type");
+    out.string(node.get_node_type());
+    out.key(first, level + 1, "m_name");
+    out.string(node.get_name());
+    const BSG_NODE::PARAMETERS& parameters = node.get_parameters();
+    if (!parameters.empty()) {
+        out.key(first, level + 1, "m_parameters");
+        bool none = true;
+        for (std::size_t i = 0; i < parameters.size(); ++i) {
+            const std::string& name = parameters[i].first;
+            bool repeated = false;
+            for (std::size_t j = 0; j < i && !repeated; ++j)
+                repeated = parameters[j].first == name;
+            if (repeated)
+                continue;
+            const std::string* value = &parameters[i].second;
+            for (std::size_t j = i + 1; j < parameters.size(); ++j)
+                if (parameters[j].first == name)
+                    value = &parameters[j].second;
+            out.key(none, level + 2, name);
+            out.string(*value);
+        }
+        out.close(none, '{', '}', level + 1);
+    }
+    const BSG_NODE::PORTS& ports = node.get_ports();
+    if (!ports.empty()) {
+        out.key(first, level + 1, "m_ports");
+        bool none = true;
+        for (BSG_PORT* port : ports) {
+            out.next(none, '[', level + 2);
+            write_end_point(out, level + 2, *port, port);
+        }
+        out.close(none, '[', ']', level + 1);
+    }
+    out.close(first, '{', '}', level);
+}
+
 } // namespace
 
 void bsg_write_netlist_json(std::ostream& os, BSG_NETLIST& netlist) {
     // The members of BSG_NETLIST::dump_json_obj, in its order and with its omissions.
-    JSON_STREAM out(os);
-    out.put("{\n  \"m_design_name\": ");
-    out.put_value(JSON(netlist.get_design_name()), 1);
+    JSON_WRITER out(os);
+    bool first = true;
+    out.key(first, 1, "m_design_name");
+    out.string(netlist.get_design_name());
     const BSG_NETLIST::NODE_MAP& nodes = netlist.get_node_map();
     if (!nodes.empty()) {
-        out.put(",\n  \"m_nodes\": [\n");
-        // Nodes by descending name, walked forward through a list of them.
-        std::vector<BSG_NODE*> descending(nodes.size());
-        std::size_t at = descending.size();
-        for (const auto& entry : nodes)
-            descending[--at] = entry.second;
-        for (std::size_t i = 0; i < descending.size(); ++i) {
-            json::UnknownElement element;
-            descending[i]->dump_json_obj(element);
-            out.put(i == 0 ? "    " : ",\n    ");
-            out.put_value(element.value(), 2);
+        out.key(first, 1, "m_nodes");
+        // Nodes by descending name.
+        bool none = true;
+        for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+            out.next(none, '[', 2);
+            write_node(out, 2, *it->second);
+            out.drain_if_full();
         }
-        out.put("\n  ]");
+        out.close(none, '[', ']', 1);
     }
     const BSG_NETLIST::PINS& pins = netlist.get_pins();
     if (!pins.empty()) {
-        out.put(",\n  \"m_pins\": [\n");
-        for (std::size_t i = 0; i < pins.size(); ++i) {
-            json::UnknownElement element;
-            pins[i]->dump_json_obj(element);
-            out.put(i == 0 ? "    " : ",\n    ");
-            out.put_value(element.value(), 2);
+        out.key(first, 1, "m_pins");
+        bool none = true;
+        for (BSG_PIN* pin : pins) {
+            out.next(none, '[', 2);
+            write_end_point(out, 2, *pin, nullptr);
+            out.drain_if_full();
         }
-        out.put("\n  ]");
+        out.close(none, '[', ']', 1);
     }
-    if (!netlist.get_properties()->empty()) {
-        json::UnknownElement owner;
-        owner.make_object();
-        netlist.get_properties()->dump_json_obj(owner);
-        out.put(",\n  \"m_properties\": ");
-        out.put_value(owner["m_properties"].value(), 1);
-    }
-    out.put("\n}\n");
+    write_properties(out, first, 0, *netlist.get_properties());
+    out.close(first, '{', '}', 0);
+    out.raw("\n");
     out.finish();
 }
 

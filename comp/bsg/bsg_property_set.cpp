@@ -40,16 +40,51 @@ private:
 
 } // namespace
 
+namespace {
+
+// The entry of that key in a list by ascending key, or where it would go.
+template <class LIST> auto place_of(LIST& list, const std::string& key) {
+    return std::lower_bound(list.begin(), list.end(), key,
+                            [](const auto& entry, const std::string& k) { return entry.first < k; });
+}
+
+template <class LIST> auto find_in(LIST& list, const std::string& key) {
+    auto at = place_of(list, key);
+    return at != list.end() && at->first == key ? at : list.end();
+}
+
+template <class LIST, class VALUE> void put(LIST& list, const std::string& key, const VALUE& value) {
+    auto at = place_of(list, key);
+    if (at != list.end() && at->first == key) {
+        at->second = value;
+        return;
+    }
+    // One entry more, and no spare room kept.
+    if (list.size() == list.capacity())
+        list.reserve(list.size() + 1);
+    list.emplace(place_of(list, key), key, value);
+}
+
+} // namespace
+
 BSG_PROPERTY_SET::~BSG_PROPERTY_SET() = default;
+
+bool BSG_PROPERTY_SET::has_int_key(const std::string& key) const {
+    return find_in(m_int_map, key) != m_int_map.end();
+}
+
+bool BSG_PROPERTY_SET::has_string_key(const std::string& key) const {
+    return find_in(m_string_map, key) != m_string_map.end();
+}
 
 void BSG_PROPERTY_SET::set_int(const std::string& key, int value) {
     if (has_string_key(key))
         MSG_INTERNAL_ERROR::report("!has_string_key(key)", TAG, __FILE__, __LINE__);
-    m_int_map[key] = value;
+    put(m_int_map, key, static_cast<std::int32_t>(value));
 }
 
 int BSG_PROPERTY_SET::get_int(const std::string& key) const {
-    auto found = m_int_map.find(key);
+    auto found = find_in(m_int_map, key);
     if (found == m_int_map.end())
         MSG_INTERNAL_ERROR::report("has_int_key(key)", TAG, __FILE__, __LINE__);
     return found->second;
@@ -58,19 +93,19 @@ int BSG_PROPERTY_SET::get_int(const std::string& key) const {
 void BSG_PROPERTY_SET::set_string(const std::string& key, const std::string& value) {
     if (has_int_key(key))
         MSG_INTERNAL_ERROR::report("!has_int_key(key)", TAG, __FILE__, __LINE__);
-    m_string_map[key] = value;
+    put(m_string_map, key, value);
 }
 
 std::string BSG_PROPERTY_SET::get_string(const std::string& key) const {
-    auto found = m_string_map.find(key);
+    auto found = find_in(m_string_map, key);
     if (found == m_string_map.end())
         MSG_INTERNAL_ERROR::report("has_string_key(key)", TAG, __FILE__, __LINE__);
     return found->second;
 }
 
 void BSG_PROPERTY_SET::clear() {
-    m_int_map.clear();
-    m_string_map.clear();
+    INT_MAP().swap(m_int_map);
+    STRING_MAP().swap(m_string_map);
 }
 
 void BSG_PROPERTY_SET::convert_to_string(std::string& text) const {

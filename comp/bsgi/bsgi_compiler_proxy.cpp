@@ -218,6 +218,7 @@ BSGI_ATOM_ID_ATOM_NODE_MAP::BSGI_ATOM_ID_ATOM_NODE_MAP() {
         BSGI_COMPILER_PROXY::s_instance->get_chip_db_entry()->get_atom_netlist();
     if (netlist == nullptr)
         return;
+    m_id_node_map.reserve(netlist->get_node_list().size());
     for (CDB_ATOM_NODE* atom : netlist->get_node_list())
         if (atom != nullptr)
             m_id_node_map[static_cast<int>(atom->get_id())] = atom;

@@ -9,6 +9,10 @@
 #include "blockcfgbase/dbcm_model.h"
 #include "chipentry/cdb_chip_db_entry.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
 BSGI_UID_ATOM_MAP::~BSGI_UID_ATOM_MAP() = default;
 
 void BSGI_UID_ATOM_MAP::add_atom_properties(BSG_NODE* node, const std::string& uid) {
@@ -29,6 +33,14 @@ BSGI_OBX_UID_ATOM_MAP::BSGI_OBX_UID_ATOM_MAP()
     const CDB_ATOM_NETLIST* atom_netlist =
         BSGI_COMPILER_PROXY::get_instance()->get_chip_db_entry()->get_atom_netlist();
     BSGI_CHECK(atom_netlist != nullptr, "atom_netlist != NULL");
+    // The atoms of each block-configuration instance name, gathered by the name's symbol (one text, one
+    // symbol) and put in id order; the maps by text are then filled once per name, not once per atom.
+    struct PLACED {
+        int id;
+        ZSYM uid;
+    };
+    std::vector<PLACED> placed;
+    std::unordered_map<ZSYM, std::string> uid_types;
     for (const CDB_ATOM_NODE* atom : atom_netlist->get_node_list()) {
         if (atom == nullptr)
             continue;
@@ -40,15 +52,25 @@ BSGI_OBX_UID_ATOM_MAP::BSGI_OBX_UID_ATOM_MAP()
         const DBCM_INTENT_INSTANCE* instance = get_dbcm_instance_at(gid);
         if (instance == nullptr)
             continue;
-        const std::string name = instance->get_name().cname();
-        if (name.empty())
+        const ZSYM& uid = instance->get_name().get_zsym();
+        if (*uid.cname() == '\0')
             continue;
-        const int id = static_cast<int>(atom->get_id());
-        m_atom_id_uid_map[id] = name;
-        m_uid_type_map[name] = instance->get_type().cname();
+        placed.push_back(PLACED{static_cast<int>(atom->get_id()), uid});
+        uid_types[uid] = instance->get_type().cname();
     }
-    for (const auto& [id, uid] : m_atom_id_uid_map)
-        m_uid_atom_ids[uid].push_back(id);
+    std::stable_sort(placed.begin(), placed.end(), [](const PLACED& a, const PLACED& b) { return a.id < b.id; });
+    // An id met twice keeps the name met last.
+    std::unordered_map<ZSYM, std::vector<int>> uid_ids;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (i + 1 < placed.size() && placed[i + 1].id == placed[i].id)
+            continue;
+        m_atom_id_uid_map.emplace_hint(m_atom_id_uid_map.end(), placed[i].id, placed[i].uid.str());
+        uid_ids[placed[i].uid].push_back(placed[i].id);
+    }
+    for (auto& [uid, ids] : uid_ids)
+        m_uid_atom_ids.emplace(uid.str(), std::move(ids));
+    for (const auto& [uid, type] : uid_types)
+        m_uid_type_map.emplace(uid.str(), type);
     for (const auto& [uid, type] : m_uid_type_map)
         m_type_uids[type].push_back(uid);
 }

@@ -11,6 +11,7 @@
 #include "zen_long_sys.h"
 
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -147,7 +148,7 @@ public:
     CDB_ATOM_NODE* get_atom(int id) const;
 
 private:
-    std::map<int, CDB_ATOM_NODE*> m_id_node_map;
+    std::unordered_map<int, CDB_ATOM_NODE*> m_id_node_map;
 };
 
 // The block-netlist nodes and ports of atoms and their terms, found by the atoms' names and the ports'

@@ -37,10 +37,11 @@ const DBCM_INTENT_INSTANCE* DBCM_DEVICE::get_instance(int x, int y, int z) const
 }
 
 DBCM_COORDINATE DBCM_DEVICE::get_uid_mapping(const BCM_SYMBOL& name) const {
-    for (const auto& instance : m_instances)
-        if (instance->get_name() == name)
-            return DBCM_COORDINATE{instance->get_x(), instance->get_y(), instance->get_z()};
-    return DBCM_COORDINATE{};
+    auto found = m_by_name.find(name.get_zsym());
+    if (found == m_by_name.end())
+        return DBCM_COORDINATE{};
+    const DBCM_INTENT_INSTANCE* instance = found->second;
+    return DBCM_COORDINATE{instance->get_x(), instance->get_y(), instance->get_z()};
 }
 
 const BCM_HPATH* DBCM_DEVICE::get_port_path(ZGL::UID32 port) const {
@@ -88,6 +89,7 @@ bool DBCM_DEVICE::add_intent_instance(const BCM_HPATH& path, ZSYM type, int x, i
         std::make_unique<DBCM_INTENT_INSTANCE>(stored, type, BCM_SYMBOL(path.get_symbol()), x, y, z));
     m_top_level.insert(text, m_instances.back().get());
     m_by_location.emplace(std::make_tuple(x, y, z), m_instances.back().get());
+    m_by_name.emplace(m_instances.back()->get_name().get_zsym(), m_instances.back().get());
     return true;
 }
 

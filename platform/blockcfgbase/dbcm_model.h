@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -213,7 +214,17 @@ private:
     std::map<std::string, const BCM_HPATH*> m_path_index;
     std::vector<std::unique_ptr<DBCM_INTENT_INSTANCE>> m_instances;
     INTENT_INSTANCE_TABLE m_top_level;
-    std::map<std::tuple<int, int, int>, const DBCM_INTENT_INSTANCE*> m_by_location;
+    struct LOCATION_HASH {
+        std::size_t operator()(const std::tuple<int, int, int>& at) const {
+            std::uint64_t h = static_cast<std::uint32_t>(std::get<0>(at));
+            h = h * 0x9e3779b97f4a7c15ull + static_cast<std::uint32_t>(std::get<1>(at));
+            h = h * 0x9e3779b97f4a7c15ull + static_cast<std::uint32_t>(std::get<2>(at));
+            return static_cast<std::size_t>(h ^ (h >> 29));
+        }
+    };
+    std::unordered_map<std::tuple<int, int, int>, const DBCM_INTENT_INSTANCE*, LOCATION_HASH> m_by_location;
+    // Instance name -> the first instance of that name, for the importer's look-up per block.
+    std::unordered_map<ZSYM, const DBCM_INTENT_INSTANCE*> m_by_name;
     PORT_MAP m_ports;
 };
 
@@ -252,7 +263,7 @@ private:
     DBCM_DEVICE m_device;
     std::map<ZSYM, std::unique_ptr<DBCM_INTENT>> m_intents;
     std::map<std::string, std::unique_ptr<DBCM_INSTANCE>> m_blocks;  // by path text
-    std::map<ZSYM, const DBCM_INSTANCE*> m_by_name;
+    std::unordered_map<ZSYM, const DBCM_INSTANCE*> m_by_name;
     std::map<std::string, DBCM_RPI> m_rpi;                           // by path text
     DBCM_RPI m_empty_rpi;
 };

@@ -25,6 +25,7 @@ std::vector<DKRN_CLOCK_REGION> DKRN_CLOCK_REGION_INFO::get_regions(int type) con
 
 DKRN_PLACE_INFO::DKRN_PLACE_INFO(const DEV_DEVICE_DATA& data) : m_lab_grid(data.m_lab_grid) {
     m_blocks.reserve(data.m_gids.size());
+    m_index.reserve(data.m_gids.size());
     for (const DEV_GID_RECORD& record : data.m_gids) {
         m_index[record.gid] = m_blocks.size();
         m_blocks.emplace_back(record);

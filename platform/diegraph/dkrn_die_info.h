@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -146,8 +147,8 @@ private:
     std::vector<DKRN_PLACE_BLOCK> m_blocks;
     std::vector<DKRN_SUBBLOCK_INFO> m_subblocks;
     DEV_LAB_GRID m_lab_grid;
-    mutable std::map<ulong32, std::unique_ptr<DKRN_PLACE_BLOCK>> m_array_blocks;
-    std::map<ulong32, std::size_t> m_index;
+    mutable std::unordered_map<ulong32, std::unique_ptr<DKRN_PLACE_BLOCK>> m_array_blocks;
+    std::unordered_map<ulong32, std::size_t> m_index;
     std::map<std::tuple<int, long32, long32, long32>, ulong32> m_by_place;
     std::unique_ptr<DKRN_BACK_BIAS_REGION_INFO> m_back_bias;
     std::unique_ptr<DKRN_CLOCK_REGION_INFO> m_clock_regions;

@@ -437,7 +437,26 @@ TEST(BSG_JSON_FILE, the_streamed_text_is_the_whole_trees_dump_and_the_file_reade
     BSG_NETLIST pins_only;
     pins_only.set_design_name("p \"q\"\n");
     pins_only.add_pin(new BSG_PIN(&pins_only, "x", BSG_END_POINT::OUTPUT, 1));
-    for (BSG_NETLIST* netlist : {&sample, &empty, &pins_only}) {
+    // Texts that are escaped (quotes, back slashes, control characters, UTF-8 beyond ASCII) in every
+    // place a text stands: names, types, keys and values, of nodes, ports, pins and the netlist.
+    BSG_NETLIST escaped;
+    escaped.set_design_name("d\\e\x7f");
+    escaped.get_properties()->set_int("k\t", -7);
+    BSG_NODE* node = escaped.create_node("n\"1\"");
+    node->set_node_type("t\x01\xc3\xa9");
+    node->add_param("P\n", "v\r\b\f");
+    node->add_param("Q", "\xe2\x82\xac");
+    node->add_param("P\n", "last");
+    auto* port = new BSG_PORT(node, "A\\", BSG_END_POINT::INOUT, -3, BSG_PORT::HI_Z);
+    node->add_port(port);
+    port->connect_net("net \"x\"");
+    port->get_properties()->set_string("\x1f", "\"");
+    escaped.create_node("plain");
+    auto* pin = new BSG_PIN(&escaped, "p\xc3\xa9", BSG_END_POINT::INPUT, 2147483647);
+    escaped.add_pin(pin);
+    pin->connect_net("net \"x\"");
+    pin->get_properties()->set_int("w", -2147483647 - 1);
+    for (BSG_NETLIST* netlist : {&sample, &empty, &pins_only, &escaped}) {
         std::ostringstream streamed;
         bsg_write_netlist_json(streamed, *netlist);
         EXPECT_EQ(streamed.str(), tree_text(*netlist));

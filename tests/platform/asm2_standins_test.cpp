@@ -24,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -151,6 +152,21 @@ TEST_F(Asm2StandinTest, ProjectSectionBuildsTheBlockConfigurationChip) {
     project = cmp_open_project_text(plain.dump(), "", "/tmp/t", &error);
     ASSERT_TRUE(project) << error;
     EXPECT_EQ(DBCM_DB_MANAGER::get_or_create_instance()->read_chip(), nullptr);
+}
+
+TEST_F(Asm2StandinTest, InstanceNamesMapToTheFirstInstanceSoNamed) {
+    // Two paths may end in one name: the location is that of the instance added first, as when the
+    // instances were searched in order.
+    DBCM_DEVICE device;
+    ASSERT_TRUE(device.add_intent_instance(BCM_HPATH::from_text("lab_x1_y1"), ZSYM("la_lab"), 1, 1, 0));
+    ASSERT_TRUE(device.add_intent_instance(BCM_HPATH::from_text("top|blk"), ZSYM("la_lab"), 3, 4, 5));
+    ASSERT_TRUE(device.add_intent_instance(BCM_HPATH::from_text("other|blk"), ZSYM("la_lab"), 6, 7, 8));
+    EXPECT_FALSE(device.add_intent_instance(BCM_HPATH::from_text("top|blk"), ZSYM("la_lab"), 9, 9, 9));
+    const DBCM_COORDINATE blk = device.get_uid_mapping(BCM_SYMBOL(ZSYM("blk")));
+    EXPECT_EQ(std::make_tuple(blk.x, blk.y, blk.z), std::make_tuple(3, 4, 5));
+    EXPECT_EQ(device.get_uid_mapping(BCM_SYMBOL(ZSYM("lab_x1_y1"))).x, 1);
+    EXPECT_FALSE(device.get_uid_mapping(BCM_SYMBOL(ZSYM("top"))).is_valid());
+    EXPECT_FALSE(device.get_uid_mapping(BCM_SYMBOL()).is_valid());
 }
 
 TEST_F(Asm2StandinTest, ProjectSectionFaultsNameTheirPlace) {

@@ -1,0 +1,194 @@
+// The three steps after synthesis on one generated project: the single-command fit, the assembly and the
+// block netlist (import, both writers), each in a process of its own, so that the peak each reports (the
+// child's VmHWM) is that step's alone. The project of N atoms is generated untimed; 1e6 atoms by default.
+//   bench_block_flow [--atoms N[,N...]] [benchmark flags]
+// Prints each step's wall time, CPU time (user and system) and peak, then the block netlist's time
+// against the fit's and its peak. At most one 1e6 run at a time: each step's peak is near 1 GB.
+#include "compframe/cmp_synthetic_project.h"
+#include "hosts/zen_asm_host.h"
+#include "hosts/zen_blocknet_project.h"
+#include "msgcore/msg_post.h"
+
+#include "bench_child.h"
+#include "bench_fit.h"
+
+#include <benchmark/benchmark.h>
+#include <tcl.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const ONE_STEP_SWITCH = "--one-step";
+const char* const STEPS[] = {"fit", "assembly", "block netlist"};
+constexpr int STEP_COUNT = 3;
+
+struct STEP_RESULT {
+    double seconds = 0;
+    double cpu_seconds = 0;
+    double peak_bytes = 0;
+};
+
+std::map<unsigned long, std::vector<STEP_RESULT>> s_results;
+std::string s_self;
+
+// The child's side, argument "<step>:<folder>": runs the step without a console and writes "<seconds>
+// <CPU seconds> <peak bytes>" to the result descriptor, or "error <text>" when the step failed.
+int run_one_step(const char* argument, const char* fd_text) {
+    const int fd = std::atoi(fd_text);
+    const int step = std::atoi(argument);
+    const char* colon = std::strchr(argument, ':');
+    const std::string folder = colon != nullptr ? colon + 1 : "";
+    MSG_LOG::set_console(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    std::string error;
+    if (step == 0) {
+        error = zen_bench_fit_project(folder);
+    } else if (step == 1) {
+        const ZEN_ASM_HOST_RESULT run = zen_asm_host_assemble(folder);
+        error = run.ok ? "" : run.error;
+    } else {
+        const ZEN_BLOCKNET_PROJECT_RESULT run = zen_blocknet_from_project(folder, false);
+        error = run.ok ? "" : run.error;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::ostringstream out;
+    if (error.empty())
+        out << seconds << ' ' << zen_bench_cpu_seconds() << ' ' << zen_bench_peak_rss_bytes();
+    else
+        out << "error " << error;
+    const std::string text = out.str();
+    return ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && error.empty() ? 0 : 1;
+}
+
+bool step_in_child(int step, const fs::path& folder, STEP_RESULT* result, std::string* error) {
+    std::string text;
+    int status = 0;
+    if (!zen_bench_run_child(s_self, ONE_STEP_SWITCH, std::to_string(step) + ":" + folder.string(), &text,
+                             &status, error))
+        return false;
+    if (text.compare(0, 6, "error ") == 0) {
+        *error = std::string(STEPS[step]) + ": " + text.substr(6);
+        return false;
+    }
+    std::istringstream in(text);
+    if (!(in >> result->seconds >> result->cpu_seconds >> result->peak_bytes) || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        *error = std::string(STEPS[step]) + " ended without a result (" +
+                 (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                      : "exit code " + std::to_string(WEXITSTATUS(status))) +
+                 ")";
+        return false;
+    }
+    return true;
+}
+
+void bench_block_flow(benchmark::State& state) {
+    const unsigned long atoms = static_cast<unsigned long>(state.range(0));
+    const fs::path folder = fs::temp_directory_path() / ("zen_block_flow_bench_" + std::to_string(::getpid()));
+    std::vector<STEP_RESULT> results(STEP_COUNT);
+    std::string error;
+    for (auto _ : state) {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+        bool ok = cmp_write_synthetic_project(folder.string(), atoms, 1, &error);
+        for (int step = 0; ok && step < STEP_COUNT; ++step)
+            ok = step_in_child(step, folder, &results[static_cast<std::size_t>(step)], &error);
+        fs::remove_all(folder, ignored);
+        if (!ok) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        double total = 0;
+        for (const STEP_RESULT& result : results)
+            total += result.seconds;
+        state.SetIterationTime(total);
+    }
+    s_results[atoms] = results;
+    const char* const KEYS[] = {"fit", "asm", "blocknet"};
+    for (int step = 0; step < STEP_COUNT; ++step) {
+        const STEP_RESULT& result = results[static_cast<std::size_t>(step)];
+        state.counters[std::string(KEYS[step]) + "_s"] = result.seconds;
+        state.counters[std::string(KEYS[step]) + "_MiB"] = result.peak_bytes / (1024.0 * 1024.0);
+    }
+}
+
+// The sizes of --atoms (removed from the arguments), or 1e6; false with a message for a bad list.
+bool take_sizes(int* argc, char** argv, std::vector<unsigned long>* sizes) {
+    for (int i = 1; i < *argc; ++i) {
+        if (std::strcmp(argv[i], "--atoms") != 0)
+            continue;
+        if (i + 1 >= *argc) {
+            std::fprintf(stderr, "bench_block_flow: --atoms needs a list of sizes\n");
+            return false;
+        }
+        std::stringstream list(argv[i + 1]);
+        std::string item;
+        while (std::getline(list, item, ',')) {
+            char* end = nullptr;
+            const double value = std::strtod(item.c_str(), &end);
+            if (item.empty() || *end != '\0' || value < 1 || value > 1e8) {
+                std::fprintf(stderr, "bench_block_flow: not a size of 1 to 1e8 atoms: \"%s\"\n", item.c_str());
+                return false;
+            }
+            sizes->push_back(static_cast<unsigned long>(value));
+        }
+        for (int j = i; j + 2 <= *argc; ++j)
+            argv[j] = argv[j + 2];
+        *argc -= 2;
+        --i;
+    }
+    if (sizes->empty())
+        sizes->push_back(1000000);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], ONE_STEP_SWITCH) == 0) {
+        Tcl_FindExecutable(argv[0]);
+        return run_one_step(argv[2], argv[3]);
+    }
+    s_self = argv[0];
+    std::vector<unsigned long> sizes;
+    if (!take_sizes(&argc, argv, &sizes))
+        return 2;
+    for (unsigned long atoms : sizes)
+        benchmark::RegisterBenchmark("bench_block_flow", bench_block_flow)
+            ->Arg(static_cast<long>(atoms))
+            ->ArgName("atoms")
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (const auto& [atoms, results] : s_results) {
+        std::printf("%lu atoms:\n", atoms);
+        for (int step = 0; step < STEP_COUNT; ++step) {
+            const STEP_RESULT& result = results[static_cast<std::size_t>(step)];
+            std::printf("  %-14s wall %8.3f s  CPU %8.3f s  peak %9.1f MiB (%.3e bytes)\n", STEPS[step],
+                        result.seconds, result.cpu_seconds, result.peak_bytes / (1024.0 * 1024.0),
+                        result.peak_bytes);
+        }
+        std::printf("  block netlist against the fit: time %.2f, peak %.2f GB\n",
+                    results[2].seconds / results[0].seconds, results[2].peak_bytes / 1e9);
+    }
+    return 0;
+}
