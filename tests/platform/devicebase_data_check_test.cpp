@@ -259,6 +259,28 @@ TEST_F(DeviceDataCheckTest, FractionalPllsWithoutTheirGroupsOrFfpllAreNamed) {
     std::filesystem::remove_all(folder);
 }
 
+// A block type given family-wide to an element kind one device of the family lacks (here the Calvex DSP
+// output sites, which CX20 does not have) stops every assembly on that device: the check names it.
+TEST_F(DeviceDataCheckTest, AnElementBlockOfAKindTheDeviceLacksIsNamed) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zen_element_blocks_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(asmdb_default_folder()))
+        std::filesystem::copy(entry.path(), folder / entry.path().filename());
+    nlohmann::json db = nlohmann::json::parse(std::ifstream(folder / "asmmac_calvex.json"));
+    for (nlohmann::json& block : db["element_blocks"])
+        block.erase("device");
+    std::ofstream(folder / "asmmac_calvex.json") << db.dump();
+    DEV_DATA_CHECK_OPTIONS options;
+    options.asmdb_folder = folder.string();
+    options.proxy_gap = [](const DEV_BASIC_INFO*, const DEV_DIE_INFO*) { return std::string(); };
+    EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), options)),
+              "CX20: the assembler database gives element 282 block type 41, but the device has no such "
+              "element\n");
+    std::filesystem::remove_all(folder);
+}
+
 // Element 1796 is a receive ATT site of a 28 nm transceiver bank on every device, as the transceiver
 // models read it; a PLL's external clock output is element 1786. So a 1796 outside a PMA triplet is a
 // fault even on a device without a bank (VL40 is one of the ATT base devices). VL50GX's bank: a channel
