@@ -1274,16 +1274,20 @@ void warn_output_pins(const CDB_ATOM_NETLIST& netlist) {
             msg.set_id(FMAIN_MSG_OUTPUT_PIN_UNDRIVEN);
             msg.post();
         }
-        // An output pin's data output carries nothing into the design: an atom that reads it reads no
-        // signal of the pad, so the first one is named.
-        const CDB_ATOM_ITERM* reader = nullptr;
-        for (unsigned place = 0; place < atom->get_number_of_oterms() && reader == nullptr; ++place)
-            if (const CDB_ATOM_OTERM* oterm = atom->get_output_term(place); oterm != nullptr)
-                for (const CDB_ATOM_ITERM* fanout : oterm->get_fanout())
-                    if (fanout != nullptr && fanout->get_my_node() != nullptr && !fanout->get_my_node()->is_io_obuf()) {
-                        reader = fanout;
-                        break;
-                    }
+        // An output pin's data output carries nothing into the design: an atom that reads it (through the
+        // input buffer of its pad, where it has one) reads no signal of the pad, so the first one is named.
+        auto first_reader = [](const CDB_ATOM_NODE* source) -> const CDB_ATOM_ITERM* {
+            for (unsigned place = 0; place < source->get_number_of_oterms(); ++place)
+                if (const CDB_ATOM_OTERM* oterm = source->get_output_term(place); oterm != nullptr)
+                    for (const CDB_ATOM_ITERM* fanout : oterm->get_fanout())
+                        if (fanout != nullptr && fanout->get_my_node() != nullptr &&
+                            !fanout->get_my_node()->is_io_obuf())
+                            return fanout;
+            return nullptr;
+        };
+        const CDB_ATOM_ITERM* reader = first_reader(atom);
+        if (reader != nullptr && reader->get_my_node()->is_io_ibuf())
+            reader = first_reader(reader->get_my_node());
         if (reader != nullptr) {
             MSG_W msg;
             msg.fill_args("Output pin %1!s! is used as a source by %2!s! -- an output pin gives the design no "
