@@ -157,6 +157,14 @@ CASES = [
      ("assemble refused", "rom0")),
     ("large_rom_address_line_tied_to_vcc", with_connection(example("ram_large"), [1, 107, 8], const="vcc"),
      ("assemble refused", "rom0")),
+    # An inverted link between two transceiver blocks, where the input has no inverter.
+    ("inverted_receiver_pma_to_pcs_link", with_connection(example("xcvr_mzx"), [3, 19, 0], inverted=True),
+     ("assemble refused", "has no inverter")),
+    ("inverted_vl5_channel_link", with_connection(example("xcvr_vl5"), [3, 3167, 1], inverted=True),
+     ("assemble refused", "has no inverter")),
+    # An inverted row clock of a DSP block, which selects its clock buffer without an inverter.
+    ("inverted_dsp_row_clock", with_connection(example("dsp_vl5"), [4, "DB_CLOCK", 0], inverted=True),
+     ("assemble refused", "row clock")),
     # Differential input termination on a pin that is not the positive pin of a true differential pair.
     ("differential_termination_off_a_positive_pair_pin",
      with_setting(example("dqs_sundrav"), "dq[0]~ibuf", "enum", "CGA_ENUM_OCT_TYPE", 4),
