@@ -138,6 +138,26 @@ void check_rlxiv_buses(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO& die_info) 
             check(false, static_cast<int>((*term)->get_port_type()), (*term)->get_literal_index());
 }
 
+// A link from one transceiver block to another is a dedicated line: it carries no inversion unless the
+// input has a programmable inverter. An inverted one would be written as if it were not.
+void check_links_not_inverted(const CDB_ATOM_NODE* atom) {
+    if (!atom->is_hssi())
+        return;
+    for (auto term = atom->begin_iterm(); term != atom->end_iterm(); ++term) {
+        const CDB_ATOM_ITERM* iterm = *term;
+        if (iterm == nullptr || !cdb_is_connected(iterm) || iterm->is_vcc_or_gnd() || !iterm->is_inverted())
+            continue;
+        const CDB_ATOM_OTERM* source = iterm->get_source();
+        const CDB_ATOM_NODE* driver = source != nullptr ? source->get_my_node() : nullptr;
+        if (driver == nullptr || !driver->is_hssi() ||
+            atom->get_port_answer(iterm->get_port_type(), CDB_ATOM_PORT_PROGRAMMABLE_INVERT))
+            continue;
+        asmgx_refuse_atom(atom, "its input " + std::to_string(static_cast<int>(iterm->get_port_type())) + "[" +
+                                    std::to_string(iterm->get_literal_index()) + "] from " + atom_text(driver) +
+                                    " is inverted, but a link between transceiver blocks has no inverter");
+    }
+}
+
 // The 28 nm families' fractional-PLL layout filter, by base and user family; null: no 28 nm channels.
 ASMGX_28NM_RCLAYOUT::FILTER fpll_filter_of(int base, int user) {
     if (base == 48)
@@ -189,6 +209,9 @@ void asmgx::asmgx_check_channel_topology(const CDB_CHIP_DB_ENTRY* chip) {
         ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_die_info() : nullptr;
     if (netlist == nullptr || die_info == nullptr)
         return;
+    for (const CDB_ATOM_NODE* atom : netlist->get_node_list())
+        if (atom != nullptr)
+            check_links_not_inverted(atom);
     const int base = static_cast<int>(ASM_MODEL::s_base_family);
     const int user = static_cast<int>(ASM_MODEL::s_user_family);
     if (family_has_quad_channels(base) && die_info->get_number_of_elements(ELEMENT_QUAD) != 0) {

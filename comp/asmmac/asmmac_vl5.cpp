@@ -159,9 +159,19 @@ void asmmac_vl5_check_hard_blocks(const CDB_CHIP_DB_ENTRY* chip) {
                 type == asmmac_vl5_leim_row().physical_port ? asmmac_vl5_leim_row() : asmmac_vl5_rowclk_row();
             int count = 0;
             const U2B_PORT logical = mapping->get_physical_to_logical_mapping(physical, &count);
-            if (type != row.physical_port || count != 1 ||
-                atom->get_input_term_by_type(logical.get_db_input_port_type(),
-                                             static_cast<unsigned short>(logical.get_index())) != nullptr)
+            if (type != row.physical_port || count != 1)
+                continue;
+            const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(
+                logical.get_db_input_port_type(), static_cast<unsigned short>(logical.get_index()));
+            // The row clock is selected from the clock buffers as it comes: the block has no inverter for
+            // it, so an inverted one would be written as if it were not.
+            if (iterm != nullptr && &row == &asmmac_vl5_rowclk_row() && iterm->is_connected() &&
+                !iterm->is_vcc_or_gnd() && iterm->is_inverted())
+                throw std::runtime_error(atom_words + ": its row clock " + std::to_string(physical.get_index()) +
+                                         " (input " + std::to_string(static_cast<int>(logical.get_db_input_port_type())) +
+                                         "[" + std::to_string(logical.get_index()) +
+                                         "]) is inverted, but the block's row clocks have no inverter");
+            if (iterm != nullptr)
                 continue;
             throw std::runtime_error(
                 atom_words + ": its hard block maps " +

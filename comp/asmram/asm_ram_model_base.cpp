@@ -17,6 +17,7 @@
 
 #include <map>
 #include <fstream>
+#include <stdexcept>
 
 // The named switches read in this file.
 namespace {
@@ -568,6 +569,37 @@ bool ASM_SINGLE_RAM_MODEL_BASE::record_routed_pia_line(DB_INPUT_PORT_TYPE port,
     ASMRAM_CHECK(ASM_MODEL::s_re_proxy->get_index(source_node(holder.second)) == index,
                  "index == previous_index");
     return true;
+}
+
+void ASM_SINGLE_RAM_MODEL_BASE::refuse_levels_it_cannot_make(const CDB_ATOM_NODE* atom, const char* block) const {
+    // A port is refused only when no input kind the block reads on it can be inverted.
+    std::map<DB_INPUT_PORT_TYPE, bool> invertible;
+    for (const auto& entry : m_port_translation_map) {
+        const auto flag = m_port_is_invertible_map.find(entry.first);
+        invertible[entry.second] = invertible[entry.second] || flag == m_port_is_invertible_map.end() || flag->second;
+    }
+    for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
+        const CDB_ATOM_ITERM* term = atom->get_input_term(place);
+        if (term == nullptr || !term->is_connected())
+            continue;
+        const auto port = invertible.find(term->get_port_type());
+        if (port == invertible.end() || port->second)
+            continue;
+        std::string how;
+        if (term->is_vcc_or_gnd()) {
+            // A block with programmable inversions on its constant inputs checks those itself.
+            if (!m_uses_float_inverts && term->is_vcc() != atom->is_default_high(port->first))
+                how = term->is_vcc() ? "is tied to VCC" : "is tied to GND";
+        } else if (term->is_inverted()) {
+            how = "is inverted";
+        }
+        if (!how.empty())
+            throw std::runtime_error("RAM atom \"" + atom->get_name() + "\" (id " + std::to_string(atom->get_id()) +
+                                     ") on an " + block + " block: input port " +
+                                     std::to_string(static_cast<int>(port->first)) + " line " +
+                                     std::to_string(term->get_literal_index()) + " " + how +
+                                     ", but the block cannot invert that port");
+    }
 }
 
 void ASM_SINGLE_RAM_MODEL_BASE::check_logical_counts(const CDB_ATOM_NODE* atom,

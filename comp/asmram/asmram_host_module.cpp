@@ -10,7 +10,10 @@
 #include "asmram_export.h"
 #include "asmram_mem_registrar_export.h"
 #include "asmram_model_krn_export.h"
+#include "atomnet/cdb_atom_netlist.h"
+#include "atomnet/cdb_atom_node.h"
 #include "bitsbase/asmdb_arch_group.h"
+#include "chipentry/cdb_chip_db_entry.h"
 #include "devicebase/dev_basic_info.h"
 
 using namespace asmram;
@@ -42,13 +45,41 @@ bool device_has_blocks_of(int block_type) {
     return element == 0 || device_has_element(element);
 }
 
+// Every placed RAM against its block kind's model: an input level the block cannot make is refused in
+// one line before the models read the atoms.
+void refuse_levels_the_blocks_cannot_make(const CDB_CHIP_DB_ENTRY* chip,
+                                          const std::vector<const ASM_RAM_MODEL_BASE*>& models) {
+    static const struct {
+        int element;
+        int block_type;
+        const char* name;
+    } KINDS[] = {{259, 38, "M512"}, {260, 39, "M4K"}, {261, 40, "M-RAM"}};
+    const CDB_ATOM_NETLIST* netlist = chip != nullptr ? chip->get_atom_netlist() : nullptr;
+    if (netlist == nullptr)
+        return;
+    for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
+        if (atom == nullptr || !atom->is_ram() || atom->get_location_index() == 0xFFFFFFFFu)
+            continue;
+        for (const auto& kind : KINDS) {
+            if (static_cast<int>(atom->get_location_element()) != kind.element)
+                continue;
+            for (const ASM_RAM_MODEL_BASE* ram : models) {
+                if (static_cast<int>(ram->get_ram_block_type()) == kind.block_type && ram->get_num_models() != 0)
+                    ram->get_single_model(0)->refuse_levels_it_cannot_make(atom, kind.name);
+            }
+        }
+    }
+}
+
 void create_models(const CDB_CHIP_DB_ENTRY* chip, std::vector<ASM_MODEL*>& models) {
     // A RAM its block cannot take is refused in one line before any model is built.
     asmram_check_placed_rams(chip);
     const int family = base_family();
+    std::vector<const ASM_RAM_MODEL_BASE*> built;
     auto add = [&](ASM_RAM_MODEL_BASE* model) {
         ASM_MODEL::register_asm_block_model(model, model->get_ram_block_type());
         models.push_back(model);
+        built.push_back(model);
     };
     // A kind is built only when the device has blocks of its element.
     const auto has = device_has_element;
@@ -58,6 +89,7 @@ void create_models(const CDB_CHIP_DB_ENTRY* chip, std::vector<ASM_MODEL*>& model
         add(new ASM_RAM_MODEL_KRN_MEAB());
     if (large_blocks(family) && has(261))
         add(new ASM_RAM_MODEL_KRN_MRAM());
+    refuse_levels_the_blocks_cannot_make(chip, built);
 }
 
 ASM_ARCH_GROUP* search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_group, const CDB_CHIP_DB_ENTRY* chip,

@@ -228,6 +228,10 @@ public:
     bool has_port_address_inputs() const { return m_has_port_address_inputs; }
     // Whether this block's atom appends its data inputs (decided when its mode is cached).
     bool appends_data_inputs() const { return m_append_data_inputs; }
+    // A level the block cannot make: an input of the atom inverted, or tied to the level opposite its
+    // port's default, on a port the block gives no inversion. Refused before any model reads the atom:
+    // a std::runtime_error whose one line names the atom, its block (`block`), the port and the line.
+    void refuse_levels_it_cannot_make(const CDB_ATOM_NODE* atom, const char* block) const;
 
 protected:
     virtual bool add_port_to_pia_cache(DB_INPUT_PORT_TYPE port, const RAM_SOURCE_SIGNAL_DATA* signal);

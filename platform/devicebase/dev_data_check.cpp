@@ -1204,6 +1204,15 @@ void CHECK::assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
         fault(data->m_name, "the assembler database cannot be read: " + error);
         return;
     }
+    // The assembler host lays out the blocks of every element kind the database gives a block type; a
+    // kind the die lacks stops every assembly on the device, whatever the design holds.
+    for (const ASMDB_ELEMENT_BLOCK& block : db->get_element_blocks())
+        if (data->find_element(block.element) == nullptr) {
+            fault(data->m_name, "the assembler database gives element " + std::to_string(block.element) +
+                                    " block type " + std::to_string(block.block_type) +
+                                    ", but the device has no such element");
+            break;
+        }
     if (!db->has_spaces())
         return;
     const DEV_BASIC_INFO basic(data->m_family, data->m_device, DEV_PART_INVALID, data);

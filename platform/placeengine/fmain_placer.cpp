@@ -49,11 +49,13 @@ const unsigned s_msg_ids[] = {FMAIN_MSG_NO_SUCH_LOCATION,    FMAIN_MSG_LOCATION_
                               FMAIN_MSG_BANK_VCCIO_CONFLICT, FMAIN_MSG_NO_FREE_SITE,
                               FMAIN_MSG_NO_CLOCK_PATH,       FMAIN_MSG_CHANNEL_INPUT_OPEN,
                               FMAIN_MSG_DSP_GROUP_LEFT,      FMAIN_MSG_NO_ROUTING_PATH,
-                              FMAIN_MSG_RAM_TOO_LARGE,       FMAIN_MSG_OUTPUT_PIN_UNDRIVEN};
-const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
-                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
-                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
-                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_WARNING};
+                              FMAIN_MSG_RAM_TOO_LARGE,       FMAIN_MSG_OUTPUT_PIN_UNDRIVEN,
+                              FMAIN_MSG_DIFF_TERMINATION_PAD, FMAIN_MSG_OUTPUT_PIN_READ};
+const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR,
+                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR,
+                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR,
+                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_WARNING,
+                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_WARNING};
 static_assert(std::size(s_msg_ids) == std::size(s_msg_types), "one post type per id");
 const MSG_ID_REGISTRAR s_msg_registrar(s_msg_ids, s_msg_types, std::size(s_msg_ids));
 
@@ -126,6 +128,13 @@ void post_ram_too_large(const std::string& atom, const char* block, char port, u
                static_cast<int>(depth), limit.c_str());
 }
 
+void post_diff_termination_pad(const std::string& atom, const std::string& location) {
+    post_error(FMAIN_MSG_DIFF_TERMINATION_PAD,
+               "Can't place %1!s! at %2!s! -- its differential input termination needs the positive pin of "
+               "a true differential input pair/EFMAIN_DIFF_TERMINATION_PAD",
+               atom.c_str(), location.c_str());
+}
+
 void post_bank_vccio_conflict(const std::string& bank, const std::string& first,
                               const std::string& first_standard, const std::string& other,
                               const std::string& other_standard) {
@@ -180,6 +189,8 @@ constexpr int ELEMENT_DDIO_IN = 606;
 constexpr int ELEMENT_DSP = 262;
 constexpr int ELEMENT_LVDS_RX = 1113;
 constexpr int ELEMENT_LVDS_TX = 1114;
+constexpr int ELEMENT_IO_CLOCK_DIVIDER = 631;
+constexpr int PORT_IO_CLOCK_DIVIDER_CLOCK = 7;
 
 // The clock network's sites.
 constexpr int ELEMENT_CLKBUF_TB = 1016;
@@ -226,7 +237,7 @@ int dqs_logic_element(const CDB_ATOM_NODE* atom) {
         {CDB_ATOM_IO_KIND_DQS_DELAY_CHAIN, 627},
         {CDB_ATOM_IO_KIND_DQS_ENABLE, 628},
         {CDB_ATOM_IO_KIND_DQS_ENABLE_CTRL, 629},
-        {CDB_ATOM_IO_KIND_IO_CLOCK_DIVIDER, 631},
+        {CDB_ATOM_IO_KIND_IO_CLOCK_DIVIDER, ELEMENT_IO_CLOCK_DIVIDER},
         {CDB_ATOM_IO_KIND_DQS_CONFIG, 636},
         {CDB_ATOM_IO_KIND_CLK_PHASE_SELECT, 834},
         {CDB_ATOM_IO_KIND_LFIFO, 1111},
@@ -243,6 +254,21 @@ int dqs_logic_element(const CDB_ATOM_NODE* atom) {
     return DEV_ELEMENT_INVALID;
 }
 
+// Whether an LVDS receiver or transmitter takes a clock from a clock phase select of the strobe logic:
+// the I/O module finds which strobe clock it is along the die's path, so the path must exist.
+bool is_lvds_phase_clocked(const CDB_ATOM_NODE* atom) {
+    if (!atom->is_lvds_rx() && !atom->is_lvds_tx())
+        return false;
+    for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
+        const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
+        const CDB_ATOM_OTERM* source = iterm != nullptr ? iterm->get_source() : nullptr;
+        if (source != nullptr && !iterm->is_vcc() && !iterm->is_gnd() &&
+            cdb_atom_is_io_kind(source->get_my_node(), CDB_ATOM_IO_KIND_CLK_PHASE_SELECT))
+            return true;
+    }
+    return false;
+}
+
 // The site kinds of a clock-network atom, in the order they are tried; empty for any other atom. A clock
 // buffer takes a left/right global clock buffer, then a quadrant one, then a top/bottom one, whose block
 // it shares with a clock select.
@@ -251,7 +277,8 @@ const std::vector<int>& clock_site_elements(const CDB_ATOM_NODE* atom) {
         CLKBUF = {ELEMENT_CLKBUF_LR, ELEMENT_QCLKBUF, ELEMENT_CLKBUF_TB}, PCLKBUF = {ELEMENT_PCLKBUF},
         CLKSEL = {ELEMENT_CLKSEL}, BURST = {ELEMENT_CLOCK_BURST}, LVDS_OUTPUT = {ELEMENT_PLL_LVDS_OUTPUT},
         DPA_OUTPUT = {ELEMENT_PLL_DPA_OUTPUT}, DPA = {ELEMENT_SERDES_BLOCK},
-        FOUR_CLOCK = {ELEMENT_LVDS_FOUR_CLOCK};
+        FOUR_CLOCK = {ELEMENT_LVDS_FOUR_CLOCK}, IO_CLOCK_DIVIDER = {ELEMENT_IO_CLOCK_DIVIDER},
+        LVDS_RX = {ELEMENT_LVDS_RX}, LVDS_TX = {ELEMENT_LVDS_TX};
     if (atom->is_clkbuf())
         return static_cast<int>(atom->get_atom_type()) == ATOM_PERIPHERY_CLKBUF ? PCLKBUF : CLKBUF;
     if (atom->is_clksel())
@@ -266,6 +293,10 @@ const std::vector<int>& clock_site_elements(const CDB_ATOM_NODE* atom) {
         return DPA;
     if (atom->is_lvds_four_clock_consumer())
         return FOUR_CLOCK;
+    if (cdb_atom_is_io_kind(atom, CDB_ATOM_IO_KIND_IO_CLOCK_DIVIDER))
+        return IO_CLOCK_DIVIDER;
+    if (is_lvds_phase_clocked(atom))
+        return atom->is_lvds_rx() ? LVDS_RX : LVDS_TX;
     return NONE;
 }
 
@@ -683,8 +714,9 @@ bool check_bank_vccio(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device,
 
 // Whether the PLL module follows the input upstream through the clock network (and stops without a
 // clock-network element on its way): a clock buffer's or clock select's clock input, a SERDES DPA's LVDS
-// and DPA clocks, a four-clock LVDS consumer's clocks from a PLL LVDS output. Constant inputs are not
-// followed.
+// and DPA clocks, a four-clock LVDS consumer's clocks from a PLL LVDS output. The I/O module follows two
+// more the same way: an I/O clock divider's clock, which must come through the I/O clock network, and
+// an LVDS receiver's or transmitter's clock from a clock phase select. Constant inputs are not followed.
 bool is_followed_clock_input(const CDB_ATOM_ITERM* iterm) {
     const CDB_ATOM_OTERM* source = iterm->get_source();
     if (source == nullptr || iterm->is_vcc() || iterm->is_gnd())
@@ -697,6 +729,10 @@ bool is_followed_clock_input(const CDB_ATOM_ITERM* iterm) {
         return port == 3366 || port == 3367 || port == 3376;
     if (atom->is_lvds_four_clock_consumer())
         return port == 69 && source->get_my_node()->is_pll_lvds_output();
+    if (cdb_atom_is_io_kind(atom, CDB_ATOM_IO_KIND_IO_CLOCK_DIVIDER))
+        return port == PORT_IO_CLOCK_DIVIDER_CLOCK;
+    if (atom->is_lvds_rx() || atom->is_lvds_tx())
+        return cdb_atom_is_io_kind(source->get_my_node(), CDB_ATOM_IO_KIND_CLK_PHASE_SELECT);
     return false;
 }
 
@@ -797,6 +833,8 @@ bool check_hard_block_dsp_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVIC
 bool check_core_lines(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device);
 bool check_channel_inputs(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device);
 bool check_ram_blocks(const CDB_ATOM_NETLIST& netlist);
+bool check_differential_terminations(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device,
+                                     const MOVES& moves);
 
 // Decides every location; false (with the faults posted) when the design cannot be placed. The atoms of
 // one configured hard block (hard_blocks may be null) share one site: the first of them placed gives it.
@@ -817,10 +855,18 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
         if (atom != nullptr && atom->get_location_index() != ZEN_ALL_ONES && hard_block_of(atom) != nullptr)
             hard_block_sites.emplace(hard_block_of(atom), atom->get_location_index());
 
+    // An I/O buffer beside a pad cell follows its pad wherever the pad goes: a site it holds from an
+    // earlier placement is no decision of its own unless its own assignment names one.
+    const bool buffers_follow = has_pad_cells(die);
+    auto held_site = [&](const CDB_ATOM_NODE* atom) {
+        if (buffers_follow && buffer_element(atom) != DEV_ELEMENT_INVALID && pad_of_buffer(atom) != nullptr &&
+            cdb_atom_get_location_assignment(atom) == nullptr)
+            return ZEN_ALL_ONES;
+        return atom->get_location_index();
+    };
     // Placed atoms without an assignment keep their sites.
     for (CDB_ATOM_NODE* atom : netlist.get_node_list())
-        if (atom != nullptr && atom->get_location_index() != ZEN_ALL_ONES &&
-            cdb_atom_get_location_assignment(atom) == nullptr)
+        if (atom != nullptr && held_site(atom) != ZEN_ALL_ONES && cdb_atom_get_location_assignment(atom) == nullptr)
             sites.claim(atom->get_location_index(), atom);
     // Then every assigned atom takes its location, before any free site is handed out.
     std::set<const CDB_ATOM_NODE*> assigned;
@@ -891,7 +937,7 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
     std::map<long32, DEV_VOLTAGE_ENUM> bank_levels;
     auto decided_site = [&](const CDB_ATOM_NODE* atom) {
         auto it = decided_sites.find(atom);
-        return it != decided_sites.end() ? it->second : atom->get_location_index();
+        return it != decided_sites.end() ? it->second : held_site(atom);
     };
     auto note_site = [&](const CDB_ATOM_NODE* atom, ulong32 gid) {
         decided_sites[atom] = gid;
@@ -903,7 +949,7 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
     for (const auto& move : *moves)
         note_site(move.first, move.second);
     for (CDB_ATOM_NODE* atom : netlist.get_node_list())
-        if (atom != nullptr && decided_sites.count(atom) == 0 && atom->get_location_index() != ZEN_ALL_ONES)
+        if (atom != nullptr && decided_sites.count(atom) == 0 && held_site(atom) != ZEN_ALL_ONES)
             note_site(atom, atom->get_location_index());
     // Where an atom's clock terms stand: its site, or for an input buffer that follows its pad, the
     // buffer cell beside the pad's site; ZEN_ALL_ONES while undecided.
@@ -1058,7 +1104,7 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
     // I/O buffers follow their pads, once every pad has its cell.
     std::vector<CDB_ATOM_NODE*> buffers;
     for (CDB_ATOM_NODE* atom : order) {
-        if (atom == nullptr || assigned.count(atom) != 0 || atom->get_location_index() != ZEN_ALL_ONES)
+        if (atom == nullptr || assigned.count(atom) != 0 || held_site(atom) != ZEN_ALL_ONES)
             continue;
         int element = site_element(atom, die);
         // A die without sites of that kind (the stand-in dies model the periphery only) leaves the atom
@@ -1133,7 +1179,9 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
             ok = false;
         } else {
             sites.claim(gid, atom);
-            moves->emplace_back(atom, gid);
+            // A buffer already beside its pad stays where it is.
+            if (gid != atom->get_location_index())
+                moves->emplace_back(atom, gid);
         }
     }
     if (!ok)
@@ -1142,7 +1190,7 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
     const bool dsp_routed = check_hard_block_dsp_paths(netlist, device, *moves, hard_blocks);
     const bool lines_enough = check_core_lines(netlist, device);
     const bool channels_fed = check_channel_inputs(netlist, device);
-    const bool rams_fit = check_ram_blocks(netlist);
+    const bool rams_fit = check_ram_blocks(netlist) && check_differential_terminations(netlist, device, *moves);
     return check_bank_vccio(netlist, device, *moves) && clocks_routed && dsp_routed && lines_enough &&
            channels_fed && rams_fit;
 }
@@ -1218,6 +1266,50 @@ bool check_ram_blocks(const CDB_ATOM_NETLIST& netlist) {
     return ok;
 }
 
+// The termination an input buffer's setting 19 asks for: 4 terminates a differential input across its
+// pair, which only the positive pin of a true differential input pair carries (the I/O module writes the
+// termination at that pin alone). A pad of an HPS position string has rules of its own and is left to it.
+constexpr int SETTING_OCT_TYPE = 19;
+constexpr int OCT_DIFFERENTIAL_INPUT = 4;
+constexpr int PAD_BOOL_PAIR_PIN = 66;
+constexpr int PAD_BOOL_TRUE_DIFF_IN = 122;
+constexpr int PAD_BOOL_HPS_POSITION = 149;
+
+bool check_differential_terminations(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device,
+                                     const MOVES& moves) {
+    const DEV_PAD_INFO* pad_info = device.get_pad_info();
+    const DEV_DIE_INFO* die = device.get_die_info();
+    const CGA_INTERFACE* cga = cga_current_interface();
+    if (pad_info == nullptr || cga == nullptr || die == nullptr)
+        return true;
+    std::unordered_map<const CDB_ATOM_NODE*, ulong32> moved;
+    for (const auto& move : moves)
+        moved[move.first] = move.second;
+    bool ok = true;
+    for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
+        if (atom == nullptr || !atom->is_io_ibuf())
+            continue;
+        ZTL_ENUM_TYPE<DEV_OCT_IMPEDANCE_MATCHING_ENUM> kind;
+        if (!cga->get_enum_data(atom, static_cast<CGA_ENUM_DATA_ENUM>(SETTING_OCT_TYPE), &kind) ||
+            kind.get_int_value() != OCT_DIFFERENTIAL_INPUT)
+            continue;
+        const CDB_ATOM_NODE* pad_atom = pad_of_buffer(atom);
+        if (pad_atom == nullptr)
+            continue;
+        const auto it = moved.find(pad_atom);
+        const ulong32 gid = it != moved.end() ? it->second : pad_atom->get_location_index();
+        const DEV_PAD* pad = gid != ZEN_ALL_ONES ? pad_info->get_pad_by_global_id(gid) : nullptr;
+        if (pad == nullptr)
+            continue;
+        auto flag = [pad](int id) { return pad->is_valid_bool_enum(id) && pad->get_bool_data(id); };
+        if (flag(PAD_BOOL_HPS_POSITION) || (flag(PAD_BOOL_TRUE_DIFF_IN) && flag(PAD_BOOL_PAIR_PIN)))
+            continue;
+        post_diff_termination_pad(atom_text(atom), die->get_location_name(gid));
+        ok = false;
+    }
+    return ok;
+}
+
 // ---- output pins ----
 
 // An output pin that nothing drives fits, but its pad carries nothing of the design's: it is said in a
@@ -1246,6 +1338,28 @@ void warn_output_pins(const CDB_ATOM_NETLIST& netlist) {
             msg.fill_args("Output pin %1!s! has no driver -- nothing of the design reaches it",
                           atom_text(atom).c_str());
             msg.set_id(FMAIN_MSG_OUTPUT_PIN_UNDRIVEN);
+            msg.post();
+        }
+        // An output pin's data output carries nothing into the design: an atom that reads it (through the
+        // input buffer of its pad, where it has one) reads no signal of the pad, so the first one is named.
+        auto first_reader = [](const CDB_ATOM_NODE* source) -> const CDB_ATOM_ITERM* {
+            for (unsigned place = 0; place < source->get_number_of_oterms(); ++place)
+                if (const CDB_ATOM_OTERM* oterm = source->get_output_term(place); oterm != nullptr)
+                    for (const CDB_ATOM_ITERM* fanout : oterm->get_fanout())
+                        if (fanout != nullptr && fanout->get_my_node() != nullptr &&
+                            !fanout->get_my_node()->is_io_obuf())
+                            return fanout;
+            return nullptr;
+        };
+        const CDB_ATOM_ITERM* reader = first_reader(atom);
+        if (reader != nullptr && reader->get_my_node()->is_io_ibuf())
+            reader = first_reader(reader->get_my_node());
+        if (reader != nullptr) {
+            MSG_W msg;
+            msg.fill_args("Output pin %1!s! is used as a source by %2!s! -- an output pin gives the design no "
+                          "data, so that input reads nothing of the pin",
+                          atom_text(atom).c_str(), atom_text(reader->get_my_node()).c_str());
+            msg.set_id(FMAIN_MSG_OUTPUT_PIN_READ);
             msg.post();
         }
     }

@@ -88,6 +88,11 @@ enum FMAIN_MSG_ID : unsigned {
     FMAIN_MSG_RAM_TOO_LARGE = 170012,
     // A warning: an output pin that nothing of the design drives.
     FMAIN_MSG_OUTPUT_PIN_UNDRIVEN = 170013,
+    // An input buffer with differential input termination on a pad that is not the positive pin of a
+    // true differential input pair.
+    FMAIN_MSG_DIFF_TERMINATION_PAD = 170016,
+    // A warning: an output pin whose data output an atom of the design reads.
+    FMAIN_MSG_OUTPUT_PIN_READ = 170017,
 };
 
 PLATFORM_EXPORT bool fmain_start(CMP_FACADE* facade);

@@ -31,7 +31,8 @@ expect "the generated project runs through the flow" {[run_flow $folder] == 0}
 expect "the generated project's report is written" {[file size [file join $folder output synthetic.fit.rpt]] > 0}
 expect "and its pin-out file" {[file size [file join $folder output synthetic.pin]] > 0}
 
-# An output pin that nothing drives fits, said in a warning naming the pin.
+# An output pin that nothing drives fits, said in a warning naming the pin; so does one whose data output
+# the design reads, naming the pin and the reader.
 set folder [file join $work output_pins]
 file delete -force $folder
 file mkdir $folder
@@ -43,10 +44,12 @@ write_file [file join $folder project.json] {{
   "atoms": [
     {"id": 1, "type": "CDB_ATOM_PIN", "name": "a", "hpath": "top|a", "pin": "input"},
     {"id": 2, "type": "CDB_ATOM_PIN", "name": "open", "hpath": "top|open", "pin": "output"},
-    {"id": 3, "type": "CDB_ATOM_PIN", "name": "q", "hpath": "top|q", "pin": "output"}
+    {"id": 3, "type": "CDB_ATOM_PIN", "name": "q", "hpath": "top|q", "pin": "output"},
+    {"id": 4, "type": "CDB_ATOM_LCELL_COMB", "name": "echo", "hpath": "top|echo"}
   ],
   "connections": [
-    {"from": [1, "DB_DATA_OUT", 0], "to": [3, "DB_DATA_IN", 0]}
+    {"from": [1, "DB_DATA_OUT", 0], "to": [3, "DB_DATA_IN", 0]},
+    {"from": [3, "DB_DATA_OUT", 0], "to": [4, "DB_DATAA", 0]}
   ]
 }}
 set code [catch {exec [info nameofexecutable] [file join $root scripts fit_sample.tcl] $libdir $folder 2>@1} output]
@@ -55,6 +58,10 @@ set lines [split $output \n]
 check "the pin nothing drives is named, the driven one not" \
     {lsearch -all -inline -regexp $lines {^Warning \(170013\)}} \
     [list "Warning (170013): Output pin top|open has no driver -- nothing of the design reaches it"]
+check "the output pin read by the design is named with its reader" \
+    {lsearch -all -inline -regexp $lines {^Warning \(170017\)}} \
+    [list "Warning (170017): Output pin top|q is used as a source by top|echo -- an output pin gives the\
+design no data, so that input reads nothing of the pin"]
 
 file delete -force $work
 finish "project format flows"

@@ -232,15 +232,22 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
     }
 }
 
-// The fractional PLLs' relations in the assembler database: a counter without its group, a fractional
-// PLL without its FFPLL, each one line naming the device, the element and the index.
-TEST_F(DeviceDataCheckTest, FractionalPllsWithoutTheirGroupsOrFfpllAreNamed) {
+// A fresh copy of the shipped assembler database in a temporary folder of the test's own, for a test to
+// spoil.
+std::filesystem::path copy_of_the_assembler_database(const std::string& prefix) {
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("zen_fpll_asmdb_" + std::to_string(::getpid()));
+        std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     for (const auto& entry : std::filesystem::directory_iterator(asmdb_default_folder()))
         std::filesystem::copy(entry.path(), folder / entry.path().filename());
+    return folder;
+}
+
+// The fractional PLLs' relations in the assembler database: a counter without its group, a fractional
+// PLL without its FFPLL, each one line naming the device, the element and the index.
+TEST_F(DeviceDataCheckTest, FractionalPllsWithoutTheirGroupsOrFfpllAreNamed) {
+    const std::filesystem::path folder = copy_of_the_assembler_database("zen_fpll_asmdb_");
     nlohmann::json db = nlohmann::json::parse(std::ifstream(folder / "asmpll_fpll.json"));
     nlohmann::json kept = nlohmann::json::array();
     for (const nlohmann::json& relation : db["relations"])
@@ -256,6 +263,23 @@ TEST_F(DeviceDataCheckTest, FractionalPllsWithoutTheirGroupsOrFfpllAreNamed) {
               "\"pl_ccnt_to_pl_ccnt_group_index\"\n"
               "VL40: element 1684 index 0 (block type 371) has no block of type 369 (a relation with "
               "from_block and to_block)\n");
+    std::filesystem::remove_all(folder);
+}
+
+// A block type given family-wide to an element kind one device of the family lacks (here the Calvex DSP
+// output sites, which CX20 does not have) stops every assembly on that device: the check names it.
+TEST_F(DeviceDataCheckTest, AnElementBlockOfAKindTheDeviceLacksIsNamed) {
+    const std::filesystem::path folder = copy_of_the_assembler_database("zen_element_blocks_");
+    nlohmann::json db = nlohmann::json::parse(std::ifstream(folder / "asmmac_calvex.json"));
+    for (nlohmann::json& block : db["element_blocks"])
+        block.erase("device");
+    std::ofstream(folder / "asmmac_calvex.json") << db.dump();
+    DEV_DATA_CHECK_OPTIONS options;
+    options.asmdb_folder = folder.string();
+    options.proxy_gap = [](const DEV_BASIC_INFO*, const DEV_DIE_INFO*) { return std::string(); };
+    EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), options)),
+              "CX20: the assembler database gives element 282 block type 41, but the device has no such "
+              "element\n");
     std::filesystem::remove_all(folder);
 }
 

@@ -64,6 +64,46 @@ def without_location(project, path):
     return project
 
 
+def without_locations(project):
+    project = copy.deepcopy(project)
+    project["instances"] = []
+    return project
+
+
+def part(project, name):
+    project = copy.deepcopy(project)
+    project["chip"]["device"] = name
+    return project
+
+
+def divider_clocked_by_a_cell(project):
+    """dqs_generic with its first clock divider clocked by a logic cell instead of the strobe pin."""
+    project = copy.deepcopy(project)
+    project["atoms"].append(cell(9, "core_clk"))
+    for c in project["connections"]:
+        if c["to"][0] == 6:
+            c["from"] = [9, "DB_COMB_OUT", 0]
+            c.pop("inverted", None)
+    project["instances"] = [i for i in project["instances"] if i["path"] != "top|clk_div0"]
+    return project
+
+
+def with_connection(project, to, **fields):
+    project = copy.deepcopy(project)
+    for c in project["connections"]:
+        if c["to"] == to:
+            c.update(fields)
+    return project
+
+
+def with_setting(project, name, kind, setting, value):
+    project = copy.deepcopy(project)
+    for atom in project["atoms"]:
+        if atom["name"] == name:
+            atom.setdefault("settings", {}).setdefault(kind, {})[setting] = value
+    return project
+
+
 def without_pin_keys(project):
     project = copy.deepcopy(project)
     for atom in project["atoms"]:
@@ -100,6 +140,35 @@ CASES = [
             cell(4, "inv")],
            [link(1, "DB_DATA_OUT", 4, "DB_DATAA"), link(4, "DB_COMB_OUT", 2, "DB_DATA_IN"),
             link(4, "DB_COMB_OUT", 3, "DB_DATA_IN")]), "image"),
+    # Strobe logic placed freely: each clock that the I/O module follows along the die's path (an I/O
+    # clock divider's, an LVDS channel's from a clock phase select) gets a pad or site with that path.
+    ("dqs_generic_without_its_locations", without_locations(example("dqs_generic")), "image"),
+    ("dqs_sundrav_without_its_locations", without_locations(example("dqs_sundrav")), "image"),
+    ("io_clock_divider_clocked_from_the_core", divider_clocked_by_a_cell(example("dqs_generic")),
+     ("refused", "top|clk_div0")),
+    # An input buffer placed beside a pad's old cell follows its pad to the pad's new one.
+    ("block_import_pad_without_its_location", without_location(example("block_import"), "top|d0"), "image"),
+    # A part of the family whose die has no DSP output sites still assembles (its DSP atoms are named
+    # as unwritten).
+    ("dsp_calvex_on_a_part_without_dsp_sites", part(example("dsp_calvex"), "CX20F256C6"), "image"),
+    # A level a RAM block cannot make (an input it cannot invert tied to the level opposite its default)
+    # is refused naming the atom; one it can invert is written.
+    ("rom_address_line_tied_to_vcc", with_connection(example("ram_small"), [1, 107, 2], const="vcc"),
+     ("assemble refused", "rom0")),
+    ("large_rom_address_line_tied_to_vcc", with_connection(example("ram_large"), [1, 107, 8], const="vcc"),
+     ("assemble refused", "rom0")),
+    # An inverted link between two transceiver blocks, where the input has no inverter.
+    ("inverted_receiver_pma_to_pcs_link", with_connection(example("xcvr_mzx"), [3, 19, 0], inverted=True),
+     ("assemble refused", "has no inverter")),
+    ("inverted_vl5_channel_link", with_connection(example("xcvr_vl5"), [3, 3167, 1], inverted=True),
+     ("assemble refused", "has no inverter")),
+    # An inverted row clock of a DSP block, which selects its clock buffer without an inverter.
+    ("inverted_dsp_row_clock", with_connection(example("dsp_vl5"), [4, "DB_CLOCK", 0], inverted=True),
+     ("assemble refused", "row clock")),
+    # Differential input termination on a pin that is not the positive pin of a true differential pair.
+    ("differential_termination_off_a_positive_pair_pin",
+     with_setting(example("dqs_sundrav"), "dq[0]~ibuf", "enum", "CGA_ENUM_OCT_TYPE", 4),
+     ("refused", "dq[0]~ibuf")),
 ]
 
 failures = []
@@ -118,7 +187,7 @@ for name, project, expected in CASES:
         good = got == "image"
     else:
         errors = [line for line in output.splitlines() if line.startswith("Error (")]
-        good = got == "refused" and any(expected[1] in line for line in errors)
+        good = got == expected[0] and any(expected[1] in line for line in errors + [text])
     print("%s: %s: %s %s" % ("ok" if good else "FAILED", name, got, text))
     if not good:
         print(output[-4000:])
