@@ -571,21 +571,54 @@ foreach {example case edits message} {
     expect_refused_copy $example $case $edits $message $case
 }
 
-# The oldest family's transmitter without its core clock (input 201) fails the fit in one line naming it,
-# where the report's channel tables would stop, and no fitted project is saved.
-set folder [file join $work velmoriigx_without_a_core_clock]
-file copy [file join $root examples xcvr_velmoriigx] $folder
-set project [file join $folder project.json]
-write_file $project [string map {{{"from": [7, 3, 0], "to": [5, 201, 0]},} {}} [read_file $project]]
-lassign [run_host [info nameofexecutable] [file join $root scripts fit_sample.tcl] $libdir $folder] status output
-set said "Error (170007): Can't place top|tx0 -- its input 201 is unconnected, and a transceiver channel of part\
- TV30GXF256C6 takes its core clock there"
-expect "a transmitter without its core clock fails the fit naming it" \
-    {$status != 0 && [lsearch -exact [split $output \n] $said] >= 0}
-if {[lsearch -exact [split $output \n] $said] < 0} {
-    puts $output
+# Copies whose channel or pad links the fit refuses, in one line naming the atom, where the report's
+# channel and pin tables would stop, saving no fitted project: the oldest quad family's transmitter
+# without its core clock (input 201); the first transceiver generation's transmitter whose output 3 drives
+# no pin, and its receiver taking input 202 from a PLL instead of its XGM block; an input and an output
+# I/O pad without their buffers.
+set in_pad {"atoms": [
+    {"id": 90, "type": "CDB_ATOM_IO_PAD", "name": "lone_in", "hpath": "top|lone_in", "pin": "input"},}
+set out_pad {"atoms": [
+    {"id": 90, "type": "CDB_ATOM_IO_PAD", "name": "lone_out", "hpath": "top|lone_out", "pin": "output"},}
+foreach {example case edits said} [list \
+    xcvr_velmoriigx velmoriigx_without_a_core_clock [list {{"from": [7, 3, 0], "to": [5, 201, 0]},} {}] \
+    "Error (170007): Can't place top|tx0 -- its input 201 is unconnected, and a transceiver channel of part\
+ TV30GXF256C6 takes its core clock there" \
+    xcvr_velmorgx velmorgx_transmitter_output_open \
+    [list {{"from": [8, 3, 0], "to": [10, "DB_DATA_IN", 0]},} {}] \
+    "Error (170015): Can't place top|tx0 -- its output 3 drives nothing, and a transceiver channel of part\
+ VX20GXF256C6 passes its serial data to its pin there" \
+    xcvr_velmorgx velmorgx_receiver_control_from_a_pll \
+    [list {{"from": [3, 0, 0], "to": [6, 202, 0]}} {{"from": [2, 22, 0], "to": [6, 202, 0]}}] \
+    "Error (170014): Can't place top|rx0 -- its input 202 is driven by top|pll0, and a transceiver channel of\
+ part VX20GXF256C6 takes its XGM block's control there" \
+    dqs_sundrav input_pad_without_its_buffer [list {"atoms": [} $in_pad] \
+    "Error (170016): Can't place top|lone_in -- it is the I/O pad of an input pin and has no input buffer\
+ atom, through which a pad passes its pin's signal" \
+    dqs_sundrav output_pad_without_its_buffer [list {"atoms": [} $out_pad] \
+    "Error (170016): Can't place top|lone_out -- it is the I/O pad of an output pin and has no output\
+ buffer atom, through which a pad passes its pin's signal" \
+] {
+    set folder [file join $work $case]
+    file copy [file join $root examples $example] $folder
+    set project [file join $folder project.json]
+    set text [read_file $project]
+    expect "$case: $example holds the text the copy changes" {[string first [lindex $edits 0] $text] >= 0}
+    write_file $project [string map $edits $text]
+    lassign [run_host [info nameofexecutable] [file join $root scripts fit_sample.tcl] $libdir $folder] \
+        status output
+    expect "$case: the fit fails naming the atom" {$status != 0 && [lsearch -exact [split $output \n] $said] >= 0}
+    expect "$case: the run meets no internal error" {[string first "Internal Error" $output] < 0}
+    if {[lsearch -exact [split $output \n] $said] < 0 || [string first "Internal Error" $output] >= 0} {
+        puts $output
+    }
+    expect "$case: no fitted project is saved" {![file exists [file join $folder db project.json]]}
+    # The failed run's report holds its flow summary and messages; the panels that walk the missing link
+    # are not built.
+    set report [read_bytes [file join $folder output [file tail $example].fit.rpt]]
+    expect "$case: the report shows the failed flow and the refusal" \
+        {[string first "| Flow Status   | Failed" $report] >= 0 && [string first $said $report] >= 0}
 }
-expect "no fitted project is saved without the core clock" {![file exists [file join $folder db project.json]]}
 
 # A generated design of 1e4 atoms with four transceiver channels on VF60GX (a logic array beside the two
 # quads): the fit puts the channels' blocks on the quads' channel elements and the CMU on quad 0's, and
