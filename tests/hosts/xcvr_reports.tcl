@@ -100,6 +100,12 @@ foreach example {xcvr_mzx xcvr_lumetra} {
     check "$example: the hard IP's Link Width is its lanes" {report_cell $report "Link Width"} \
         [lindex [regexp -inline {"CGA_UINT_PCIE_LANES": (\d+)} $design] 1]
 }
+# Chosen: a channel whose CMU input nothing drives shows the CMU placed in its quad, the one the assembler
+# takes for it (xcvr_mzx's second receiver, in the quad of cmu0, takes no CMU clock).
+set report [read_bytes [file join [fitted_example xcvr_mzx] output xcvr_mzx.fit.rpt]]
+check "xcvr_mzx: a receiver without a CMU clock shows its quad's CMU" \
+    {lrange [regexp -inline -line {^\| CMU Location +\| (\S+) +\| (\S+) +\|$} $report] 1 end} \
+    {HSSI_CMU_X12_Y1_N0 HSSI_CMU_X12_Y1_N0}
 set folder [fitted_example xcvr_mzx_lc]
 set design [read_file [file join $root examples xcvr_mzx_lc project.json]]
 set report [read_bytes [file join $folder output xcvr_mzx_lc.fit.rpt]]
