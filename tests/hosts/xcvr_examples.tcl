@@ -571,6 +571,34 @@ foreach {example case edits message} {
     expect_refused_copy $example $case $edits $message $case
 }
 
+# A hard IP's value that its group has no code for is refused by its setting's domain before any group
+# runs, in one line naming the atom and the values: a core clock divider of 3, a prefetchable BAR width
+# (setting 167) of 16.
+foreach {example case edits message} {
+    xcvr_mzx hip_core_clock_divider_3 {{"CGA_UINT_PCIE_CORE_CLOCK_DIVIDER": 4} {"CGA_UINT_PCIE_CORE_CLOCK_DIVIDER": 3}}
+    {atom "hip0" (id 12): uint setting CGA_UINT_PCIE_CORE_CLOCK_DIVIDER (255): 3 is not a hard IP's core clock divider (1, 2, 4, 8 or 16)}
+    xcvr_lumetra hip_bar_prefetch_16 {{"CGA_UINT_PCIE_LANES": 8,} {"CGA_UINT_PCIE_LANES": 8, "167": 16,}}
+    {atom "hip0" (id 7): uint setting (167): 16 is not a hard IP's prefetchable BAR width (0, 32 or 64)}
+} {
+    # The fit runs in a process of its own, which loads no assembler module and so none of their domains.
+    set folder [file join $work $case]
+    file copy [file join $root examples $example] $folder
+    set project [file join $folder project.json]
+    set text [read_file $project]
+    expect "$case: $example holds the text the copy changes" {[string first [lindex $edits 0] $text] >= 0}
+    write_file $project [string map $edits $text]
+    lassign [run_host [info nameofexecutable] [file join $root scripts fit_sample.tcl] $libdir $folder] status
+    expect "$case fits" {$status == 0}
+    lassign [run_host $assemble $folder] status output
+    set said "zen_assemble: [file join $folder db project.json]: $message; nothing written"
+    expect "$case is refused in one line, naming the atom and the values" \
+        {$status == 1 && [string first $said $output] >= 0}
+    expect "$case writes nothing" {![file exists [file join $folder output $example.bits.txt]]}
+    if {$status != 1 || [string first $said $output] < 0} {
+        puts $output
+    }
+}
+
 # Copies whose channel or pad links the fit refuses, in one line naming the atom, where the report's
 # channel and pin tables would stop, saving no fitted project: the oldest quad family's transmitter
 # without its core clock (input 201); the first transceiver generation's transmitter whose output 3 drives
