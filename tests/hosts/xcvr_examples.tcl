@@ -571,10 +571,15 @@ foreach {example case edits message} {
     expect_refused_copy $example $case $edits $message $case
 }
 
-# A hard IP's value that its group has no code for is refused by its setting's domain before any group
-# runs, in one line naming the atom and the values: a core clock divider of 3, a prefetchable BAR width
-# (setting 167) of 16.
+# A hard IP's or a transceiver PLL's value that its group has no code for is refused by its setting's
+# domain before any group runs, in one line naming the atom and the values: a core clock divider of 3, a
+# prefetchable BAR width (setting 167) of 16, a Zarvid PLL's regulator setting of 25, and an RLX IV PLL's
+# 20, which has no code among the revised ones that family uses.
 foreach {example case edits message} {
+    xcvr_zarvid pll_regulator_25 {{"CGA_INT_VOLTAGE_REGULATOR": 20} {"CGA_INT_VOLTAGE_REGULATOR": 25}}
+    {atom "cmu_pll0" (id 2): int setting CGA_INT_VOLTAGE_REGULATOR (320): 25 is not a transceiver PLL's voltage regulator setting (0, 10, 15, 20 or 30)}
+    xcvr_rlxiv rlxiv_pll_regulator_20 {{"CGA_INT_VOLTAGE_REGULATOR": 15} {"CGA_INT_VOLTAGE_REGULATOR": 20}}
+    {atom "cmu_pll0" (id 2): int setting CGA_INT_VOLTAGE_REGULATOR (320): 20 is not a transceiver PLL's voltage regulator setting (0, 10, 15 or 30)}
     xcvr_mzx hip_core_clock_divider_3 {{"CGA_UINT_PCIE_CORE_CLOCK_DIVIDER": 4} {"CGA_UINT_PCIE_CORE_CLOCK_DIVIDER": 3}}
     {atom "hip0" (id 12): uint setting CGA_UINT_PCIE_CORE_CLOCK_DIVIDER (255): 3 is not a hard IP's core clock divider (1, 2, 4, 8 or 16)}
     xcvr_lumetra hip_bar_prefetch_16 {{"CGA_UINT_PCIE_LANES": 8,} {"CGA_UINT_PCIE_LANES": 8, "167": 16,}}
