@@ -571,6 +571,21 @@ foreach {example case edits message} {
     expect_refused_copy $example $case $edits $message $case
 }
 
+# A copy of an example whose text is edited (each {from to} of `edits`), fitted in a process of its own,
+# which loads no assembler module and so none of their setting domains: {folder status output}.
+proc fit_edited_copy {example case edits} {
+    global root work libdir
+    set folder [file join $work $case]
+    file copy [file join $root examples $example] $folder
+    set project [file join $folder project.json]
+    set text [read_file $project]
+    expect "$case: $example holds the text the copy changes" {[string first [lindex $edits 0] $text] >= 0}
+    write_file $project [string map $edits $text]
+    lassign [run_host [info nameofexecutable] [file join $root scripts fit_sample.tcl] $libdir $folder] \
+        status output
+    return [list $folder $status $output]
+}
+
 # A hard IP's or a transceiver PLL's value that its group has no code for is refused by its setting's
 # domain before any group runs, in one line naming the atom and the values: a core clock divider of 3, a
 # prefetchable BAR width (setting 167) of 16, a Zarvid PLL's regulator setting of 25, and an RLX IV PLL's
@@ -585,14 +600,7 @@ foreach {example case edits message} {
     xcvr_lumetra hip_bar_prefetch_16 {{"CGA_UINT_PCIE_LANES": 8,} {"CGA_UINT_PCIE_LANES": 8, "167": 16,}}
     {atom "hip0" (id 7): uint setting (167): 16 is not a hard IP's prefetchable BAR width (0, 32 or 64)}
 } {
-    # The fit runs in a process of its own, which loads no assembler module and so none of their domains.
-    set folder [file join $work $case]
-    file copy [file join $root examples $example] $folder
-    set project [file join $folder project.json]
-    set text [read_file $project]
-    expect "$case: $example holds the text the copy changes" {[string first [lindex $edits 0] $text] >= 0}
-    write_file $project [string map $edits $text]
-    lassign [run_host [info nameofexecutable] [file join $root scripts fit_sample.tcl] $libdir $folder] status
+    lassign [fit_edited_copy $example $case $edits] folder status
     expect "$case fits" {$status == 0}
     lassign [run_host $assemble $folder] status output
     set said "zen_assemble: [file join $folder db project.json]: $message; nothing written"
@@ -632,14 +640,7 @@ foreach {example case edits said} [list \
     "Error (170016): Can't place top|lone_out -- it is the I/O pad of an output pin and has no output\
  buffer atom, through which a pad passes its pin's signal" \
 ] {
-    set folder [file join $work $case]
-    file copy [file join $root examples $example] $folder
-    set project [file join $folder project.json]
-    set text [read_file $project]
-    expect "$case: $example holds the text the copy changes" {[string first [lindex $edits 0] $text] >= 0}
-    write_file $project [string map $edits $text]
-    lassign [run_host [info nameofexecutable] [file join $root scripts fit_sample.tcl] $libdir $folder] \
-        status output
+    lassign [fit_edited_copy $example $case $edits] folder status output
     expect "$case: the fit fails naming the atom" {$status != 0 && [lsearch -exact [split $output \n] $said] >= 0}
     expect "$case: the run meets no internal error" {[string first "Internal Error" $output] < 0}
     if {[lsearch -exact [split $output \n] $said] < 0 || [string first "Internal Error" $output] >= 0} {
