@@ -87,7 +87,7 @@ enum FMAIN_MSG_ID : unsigned {
     // A transceiver channel whose output the family's channel passes to its pin drives nothing.
     FMAIN_MSG_CHANNEL_OUTPUT_OPEN = 170015,
     // An I/O pad without the buffer atom its pin's direction passes the signal through.
-    FMAIN_MSG_PAD_WITHOUT_BUFFER = 170016,
+    FMAIN_MSG_PAD_WITHOUT_BUFFER = 170018,
 };
 
 PLATFORM_EXPORT bool fmain_start(CMP_FACADE* facade);

@@ -634,10 +634,10 @@ foreach {example case edits said} [list \
     "Error (170014): Can't place top|rx0 -- its input 202 is driven by top|pll0, and a transceiver channel of\
  part VX20GXF256C6 takes its XGM block's control there" \
     dqs_sundrav input_pad_without_its_buffer [list {"atoms": [} $in_pad] \
-    "Error (170016): Can't place top|lone_in -- it is the I/O pad of an input pin and has no input buffer\
+    "Error (170018): Can't place top|lone_in -- it is the I/O pad of an input pin and has no input buffer\
  atom, through which a pad passes its pin's signal" \
     dqs_sundrav output_pad_without_its_buffer [list {"atoms": [} $out_pad] \
-    "Error (170016): Can't place top|lone_out -- it is the I/O pad of an output pin and has no output\
+    "Error (170018): Can't place top|lone_out -- it is the I/O pad of an output pin and has no output\
  buffer atom, through which a pad passes its pin's signal" \
 ] {
     lassign [fit_edited_copy $example $case $edits] folder status output
