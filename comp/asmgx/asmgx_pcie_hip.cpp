@@ -7,6 +7,7 @@
 #include "atomnet/cdb_atom_node.h"
 #include "atomsettings/cga_interface.h"
 #include "bitsbase/asmdb_dirt.h"
+#include "compframe/cmp_setting_domains.h"
 #include "ztl_bool_vector_sys.h"
 
 using namespace asmgx;
@@ -25,6 +26,23 @@ bool hip_bool(const CDB_ATOM_NODE* atom, int id) {
         hip_error(ILLEGAL_HIP_STATE, __LINE__);
     return value;
 }
+
+// The values of the hard IP's settings that the generic group turns into codes: the host refuses others
+// by name before any group runs.
+constexpr int SETTING_BAR_PREFETCH = 167, SETTING_CORE_CLOCK_DIVIDER = 255;
+[[maybe_unused]] const bool s_domains_registered = [] {
+    CMP_SETTING_DOMAIN prefetch{CGA_KIND_UINT,
+                                SETTING_BAR_PREFETCH,
+                                {{0, 0}, {32, 32}, {64, 64}},
+                                "a hard IP's prefetchable BAR width"};
+    prefetch.atom_type = "CDB_ATOM_HSSI_PCIE_HIP";
+    CMP_SETTING_DOMAIN divider{CGA_KIND_UINT,
+                               SETTING_CORE_CLOCK_DIVIDER,
+                               {{1, 2}, {4, 4}, {8, 8}, {16, 16}},
+                               "a hard IP's core clock divider"};
+    divider.atom_type = "CDB_ATOM_HSSI_PCIE_HIP";
+    return cmp_register_setting_domains(ASMGX_TAG, {prefetch, divider});
+}();
 
 ulong32 hip_uint(const CDB_ATOM_NODE* atom, int id) {
     ulong32 value = 0;

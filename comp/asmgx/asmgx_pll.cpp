@@ -5,6 +5,7 @@
 #include "asmcc_proxy_export.h"
 #include "asmcc_util_export.h"
 #include "atomnet/cdb_atom_node.h"
+#include "compframe/cmp_setting_domains.h"
 #include "devicebase/dev_basic_info.h"
 
 using namespace asmgx;
@@ -60,6 +61,30 @@ const std::vector<CODE>& codes_of(int table) {
            : table == LC_REGULATOR   ? REGULATOR_CODES
                                      : CHARGE_PUMP_CODES;
 }
+
+// The settings whose code table is the same on every PLL block of the quad families: the host refuses a
+// value the table lacks by name before any group runs. The regulator's 20 has no revised code, which RLX
+// IV always uses; on MZX only the revision-B parts do, which a domain cannot tell, so the group still
+// refuses it there. (The charge pump's table, 317, depends on the block's row.)
+constexpr int SETTING_REGULATOR = 320, SETTING_PD_CHARGE_PUMP = 322;
+[[maybe_unused]] const bool s_domains_registered = [] {
+    const auto domain = [](int id, int table, bool revised, std::vector<int> families, const char* what) {
+        std::vector<long long> values;
+        for (const CODE& code : codes_of(table))
+            if (!(revised && table == LC_REGULATOR && code.setting == 20))
+                values.push_back(code.setting);
+        CMP_SETTING_DOMAIN d{CGA_KIND_INT, id, cmp_ranges_of(values), what};
+        d.atom_type = "CDB_ATOM_HSSI_PLL";
+        d.families = std::move(families);
+        return d;
+    };
+    const char* regulator = "a transceiver PLL's voltage regulator setting";
+    return cmp_register_setting_domains(
+        ASMGX_TAG, {domain(SETTING_REGULATOR, LC_REGULATOR, false, {42, 44}, regulator),
+                    domain(SETTING_REGULATOR, LC_REGULATOR, true, {32}, regulator),
+                    domain(SETTING_PD_CHARGE_PUMP, PD_CHARGE_PUMP, false, {32, 42, 44, 50},
+                           "a transceiver PLL's pd charge pump current")});
+}();
 
 bool code_of(const ASMGX_ROW_CONTEXT& c, ulong32 read, ulong32* value) {
     const int table = c.row.args[0];

@@ -10,14 +10,17 @@
 #include "rpt_manager.h"
 #include "rpt_property_list.h"
 
+#include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
 #include "atomtext/astr_text.h"
 #include "compframe/cmp_setting_domains.h"
 #include "devicebase/dev_device.h"
+#include "devicebase/dev_die_info.h"
 #include "devicebase/dev_pad_info.h"
 #include "devicectl/dmgr_utility.h"
 #include "devicetext/dev_strings.h"
+#include "diegraph/dkrn_die_info.h"
 #include "netutil/cut_atom_util.h"
 #include "netutil/cut_pll_util.h"
 #include "netutil/cut_rpt_utility.h"
@@ -80,6 +83,35 @@ CDB_ATOM_NODE* cmu_driving(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
     return cmu != nullptr && cmu->is_hssi_cmu() ? cmu : nullptr;
 }
 
+// The CMU placed in the channel block's quad (the placement block that holds both), as the assembler finds
+// a channel's CMU; null when the block is not placed or its quad holds no CMU atom.
+CDB_ATOM_NODE* cmu_of_quad(const CDB_ATOM_NODE* atom) {
+    const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
+    const DEV_DIE_INFO* die = device != nullptr ? device->get_die_info() : nullptr;
+    const DKRN_DIE_INFO* krn = die != nullptr ? die->get_krn_die_info() : nullptr;
+    const DKRN_PLACE_INFO* place = krn != nullptr ? krn->get_place_info() : nullptr;
+    const DKRN_PLACE_BLOCK_HIERARCHY_INFO* hierarchy =
+        place != nullptr ? place->get_hierarchy_info() : nullptr;
+    const CDB_ATOM_NETLIST* netlist = CDB_ATOM_NODE::get_netlist();
+    if (hierarchy == nullptr || netlist == nullptr || atom->get_location_index() == NO_LOCATION)
+        return nullptr;
+    const ulong32 quad = hierarchy->get_parent(atom->get_location_index());
+    if (quad == DKRN_PLACE_BLOCK_HIERARCHY_INFO::NONE)
+        return nullptr;
+    for (CDB_ATOM_NODE* cmu : netlist->get_node_list())
+        if (cmu != nullptr && cmu->is_hssi_cmu() && cmu->get_location_index() != NO_LOCATION &&
+            hierarchy->get_parent(cmu->get_location_index()) == quad)
+            return cmu;
+    return nullptr;
+}
+
+// The channel's CMU: the CMU that drives the PMA's CMU input, else the one its quad holds (a CMU serves
+// the channels of its quad whether or not its clock is wired to each).
+CDB_ATOM_NODE* channel_cmu(CDB_ATOM_NODE* atom, DB_INPUT_PORT_TYPE port) {
+    CDB_ATOM_NODE* cmu = cmu_driving(atom, port);
+    return cmu != nullptr ? cmu : cmu_of_quad(atom);
+}
+
 CDB_ATOM_NODE* side_atom(CDB_ATOM_NODE* atom, SIDE side) {
     switch (side) {
     case SIDE::SELF:
@@ -93,9 +125,9 @@ CDB_ATOM_NODE* side_atom(CDB_ATOM_NODE* atom, SIDE side) {
     case SIDE::TX_CLOCK_DIVIDER:
         return CUT_ATOM_UTIL::get_clock_divider_from_tx_pma(atom);
     case SIDE::RX_CMU:
-        return cmu_driving(atom, RX_CMU_IN);
+        return channel_cmu(atom, RX_CMU_IN);
     case SIDE::TX_CMU:
-        return RPT_COLLECTOR_UTIL::find_tx_cmu_atom(atom);
+        return channel_cmu(atom, TX_CMU_IN);
     case SIDE::NONE:
         return nullptr;
     }

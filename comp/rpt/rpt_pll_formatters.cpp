@@ -487,11 +487,18 @@ std::string rpt_pll_primary_clock_string(CDB_ATOM_NODE* atom) {
     }
 }
 
-std::string rpt_pll_input_frequency_string(int index, CDB_ATOM_NODE* atom, DEV_FAMILY_ENUM family) {
-    const int period = CUT_PLL_UTIL::get_inclk_input_period(atom, index);
+namespace {
+// Whether a signal drives the PLL's input clock 0 or 1 (input port 7 at that index).
+bool input_clock_driven(const CDB_ATOM_NODE* atom, int index) {
     const CDB_ATOM_ITERM* in =
         atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(7), index == 1 ? 1 : 0);
-    if (in == nullptr || !in->is_connected())
+    return in != nullptr && in->is_connected();
+}
+} // namespace
+
+std::string rpt_pll_input_frequency_string(int index, CDB_ATOM_NODE* atom, DEV_FAMILY_ENUM family) {
+    const int period = CUT_PLL_UTIL::get_inclk_input_period(atom, index);
+    if (!input_clock_driven(atom, index))
         return RDB_NONE;
     if (family == 56 && CUT_PLL_UTIL::get_pll_type(atom) != 0 && index == 1)
         return RDB_NONE;
@@ -500,15 +507,22 @@ std::string rpt_pll_input_frequency_string(int index, CDB_ATOM_NODE* atom, DEV_F
     return BIG_TIME(static_cast<std::int64_t>(period)).to_string(TIME_UNIT_MHZ, 2, true);
 }
 
+// The PFD and VCO frequencies are worked out from the primary input clock's period; a primary input that
+// nothing drives gives the PLL no frequency to work from, as its input frequency cell says, and they read
+// as for an unknown period.
 std::string rpt_pll_pfd_frequency_string(CDB_ATOM_NODE* atom) {
-    const int period = CUT_PLL_UTIL::get_nominal_pfd_period(atom, 0x80000001u);
+    const int period = input_clock_driven(atom, CUT_PLL_UTIL::get_primary_clock(atom))
+                           ? CUT_PLL_UTIL::get_nominal_pfd_period(atom, 0x80000001u)
+                           : 0;
     if (period == 0)
         return "0 Mhz";
     return BIG_TIME(static_cast<std::int64_t>(period)).to_string(TIME_UNIT_MHZ, 1, true);
 }
 
 std::string rpt_pll_vco_frequency_string(CDB_ATOM_NODE* atom) {
-    const int period = CUT_PLL_UTIL::get_nominal_vco_period(atom, 0x80000001u);
+    const int period = input_clock_driven(atom, CUT_PLL_UTIL::get_primary_clock(atom))
+                           ? CUT_PLL_UTIL::get_nominal_vco_period(atom, 0x80000001u)
+                           : 0;
     if (period == 0)
         return "0 Mhz";
     return BIG_TIME(static_cast<std::int64_t>(period)).to_string(TIME_UNIT_MHZ, 1, true);

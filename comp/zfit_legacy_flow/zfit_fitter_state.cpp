@@ -298,7 +298,12 @@ bool zfit_fitter_state_run(ZCU_FRAMEWORK* framework, ZFIT_FRAMEWORK* options) {
     name_mgr->disable_asgn_cache();
 
     bool skip_reports = false;
-    if (eco->m_fitter_eco && eco_report_skipped(facade)) {
+    // A netlist the placer refused for its links has no report to show: the report's tables would walk
+    // the very links that are missing, and a failed run writes no report.
+    if (!engine_ok && !options->m_compute_slack && fmain_netlist_refused()) {
+        skip_reports = true;
+        zfit_debug("Skipping report generation for a netlist the placer refused");
+    } else if (eco->m_fitter_eco && eco_report_skipped(facade)) {
         skip_reports = true;
         zfit_debug("Skipping report generation for ECO compile");
     }

@@ -15,8 +15,10 @@
 #include "compframe/cmp_progress.h"
 #include "devicebase/dev_device.h"
 #include "devicebase/dev_die_info.h"
+#include "devicebase/dev_family_manager.h"
 #include "devicebase/dev_location.h"
 #include "devicebase/dev_pad_info.h"
+#include "devicebase/dev_part_manager.h"
 #include "devicectl/dmgr_utility.h"
 #include "devicetext/dev_strings.h"
 #include "devutil/cut_dev_resource_util.h"
@@ -44,18 +46,18 @@ namespace {
 
 // ---- messages ----
 
-const unsigned s_msg_ids[] = {FMAIN_MSG_NO_SUCH_LOCATION,    FMAIN_MSG_LOCATION_TAKEN,
-                              FMAIN_MSG_ELEMENT_FULL,        FMAIN_MSG_NOTHING_TO_PLACE,
-                              FMAIN_MSG_BANK_VCCIO_CONFLICT, FMAIN_MSG_NO_FREE_SITE,
-                              FMAIN_MSG_NO_CLOCK_PATH,       FMAIN_MSG_CHANNEL_INPUT_OPEN,
-                              FMAIN_MSG_DSP_GROUP_LEFT,      FMAIN_MSG_NO_ROUTING_PATH,
-                              FMAIN_MSG_RAM_TOO_LARGE,       FMAIN_MSG_OUTPUT_PIN_UNDRIVEN,
-                              FMAIN_MSG_DIFF_TERMINATION_PAD, FMAIN_MSG_OUTPUT_PIN_READ};
-const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR,
-                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR,
-                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR,
-                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_WARNING,
-                                     MSG_POST_TYPE_ERROR, MSG_POST_TYPE_WARNING};
+const unsigned s_msg_ids[] = {
+    FMAIN_MSG_NO_SUCH_LOCATION,    FMAIN_MSG_LOCATION_TAKEN,       FMAIN_MSG_ELEMENT_FULL,
+    FMAIN_MSG_NOTHING_TO_PLACE,    FMAIN_MSG_BANK_VCCIO_CONFLICT,  FMAIN_MSG_NO_FREE_SITE,
+    FMAIN_MSG_NO_CLOCK_PATH,       FMAIN_MSG_CHANNEL_INPUT_OPEN,   FMAIN_MSG_DSP_GROUP_LEFT,
+    FMAIN_MSG_NO_ROUTING_PATH,     FMAIN_MSG_RAM_TOO_LARGE,        FMAIN_MSG_OUTPUT_PIN_UNDRIVEN,
+    FMAIN_MSG_CHANNEL_INPUT_KIND,  FMAIN_MSG_CHANNEL_OUTPUT_OPEN,  FMAIN_MSG_DIFF_TERMINATION_PAD,
+    FMAIN_MSG_OUTPUT_PIN_READ,     FMAIN_MSG_PAD_WITHOUT_BUFFER};
+const MSG_POST_TYPE s_msg_types[] = {
+    MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
+    MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
+    MSG_POST_TYPE_ERROR, MSG_POST_TYPE_WARNING, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
+    MSG_POST_TYPE_WARNING, MSG_POST_TYPE_ERROR};
 static_assert(std::size(s_msg_ids) == std::size(s_msg_types), "one post type per id");
 const MSG_ID_REGISTRAR s_msg_registrar(s_msg_ids, s_msg_types, std::size(s_msg_ids));
 
@@ -119,6 +121,29 @@ void post_channel_input_open(const std::string& atom, int port, const char* what
                atom.c_str(), port, part, what);
 }
 
+void post_channel_input_kind(const std::string& atom, int port, const std::string& driver, const char* what,
+                             const char* part) {
+    post_error(FMAIN_MSG_CHANNEL_INPUT_KIND,
+               "Can't place %1!s! -- its input %2!d! is driven by %3!s!, and a transceiver channel of part "
+               "%4!s! takes its %5!s! there/EFMAIN_CHANNEL_INPUT_KIND",
+               atom.c_str(), port, driver.c_str(), part, what);
+}
+
+void post_channel_output_open(const std::string& atom, int port, const char* what, const char* part) {
+    post_error(
+        FMAIN_MSG_CHANNEL_OUTPUT_OPEN,
+        "Can't place %1!s! -- its output %2!d! drives nothing, and a transceiver channel of part %3!s! "
+        "passes its %4!s! there/EFMAIN_CHANNEL_OUTPUT_OPEN",
+        atom.c_str(), port, part, what);
+}
+
+void post_pad_without_buffer(const std::string& atom, const char* direction, const char* buffer) {
+    post_error(FMAIN_MSG_PAD_WITHOUT_BUFFER,
+               "Can't place %1!s! -- it is the I/O pad of %2!s! pin and has no %3!s! buffer atom, through "
+               "which a pad passes its pin's signal/EFMAIN_PAD_WITHOUT_BUFFER",
+               atom.c_str(), direction, buffer);
+}
+
 void post_ram_too_large(const std::string& atom, const char* block, char port, unsigned width, unsigned depth,
                         const std::string& limit) {
     post_error(FMAIN_MSG_RAM_TOO_LARGE,
@@ -155,6 +180,8 @@ void post_nothing_to_place() {
 
 struct FMAIN_STATE {
     bool fails = false;
+    // The last run refused the netlist itself (a channel or pad link that the report's tables read).
+    bool netlist_refused = false;
 };
 
 FMAIN_STATE& state() {
@@ -831,7 +858,8 @@ bool check_hard_block_dsp_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVIC
 }
 
 bool check_core_lines(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device);
-bool check_channel_inputs(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device);
+bool check_channel_links(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device);
+bool check_pad_buffers(const CDB_ATOM_NETLIST& netlist);
 bool check_ram_blocks(const CDB_ATOM_NETLIST& netlist);
 bool check_differential_terminations(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device,
                                      const MOVES& moves);
@@ -840,6 +868,13 @@ bool check_differential_terminations(const CDB_ATOM_NETLIST& netlist, const DEV_
 // one configured hard block (hard_blocks may be null) share one site: the first of them placed gives it.
 bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B_CONFIG_DB* hard_blocks,
             MOVES* moves) {
+    // The links the netlist itself must have come first: a netlist without them is placed nowhere.
+    const bool channels_linked = check_channel_links(netlist, device);
+    const bool pads_buffered = check_pad_buffers(netlist);
+    if (!channels_linked || !pads_buffered) {
+        state().netlist_refused = true;
+        return false;
+    }
     const DEV_DIE_INFO* die = device.get_die_info();
     const char* part = dstr_get_user_string(device.get_part_enum());
     FMAIN_SITES sites(die, &device);
@@ -1189,10 +1224,8 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
     const bool clocks_routed = check_clock_paths(netlist, device, *moves);
     const bool dsp_routed = check_hard_block_dsp_paths(netlist, device, *moves, hard_blocks);
     const bool lines_enough = check_core_lines(netlist, device);
-    const bool channels_fed = check_channel_inputs(netlist, device);
     const bool rams_fit = check_ram_blocks(netlist) && check_differential_terminations(netlist, device, *moves);
-    return check_bank_vccio(netlist, device, *moves) && clocks_routed && dsp_routed && lines_enough &&
-           channels_fed && rams_fit;
+    return check_bank_vccio(netlist, device, *moves) && clocks_routed && dsp_routed && lines_enough && rams_fit;
 }
 
 // ---- memory blocks ----
@@ -1620,31 +1653,109 @@ private:
     std::map<const CDB_ATOM_OTERM*, CDB_RE_OBJECT*> m_taken;
 };
 
-// The inputs a family's transceiver channels take from the core: an open one leaves the channel without
-// the signal, which the channel and the fitter report's channel tables read. Each row: the element that
-// marks the family's die (the oldest family's CMU, 587), the channel kind, the input and what it carries.
-bool check_channel_inputs(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device) {
-    static const struct {
-        int die_element;
-        bool (CDB_ATOM_NODE::*is_kind)() const;
-        int port;
-        const char* what;
-    } RULES[] = {{587, &CDB_ATOM_NODE::is_hssi_tx, 201, "core clock"},
-                 {587, &CDB_ATOM_NODE::is_hssi_rx, 201, "core clock"}};
+// The links a family's transceiver channels need: an open one (or one from a block of another kind)
+// leaves the channel without the signal, which the channel and the fitter report's channel tables read.
+// Each row: what marks the family (an element of its die, such as the oldest quads' CMU, 587, or its base
+// family), the channel kind, the input or output and what it carries, and the kind of atom an input
+// takes it from (null: any).
+struct CHANNEL_LINK {
+    int die_element; // 0: any die of the base family
+    int base_family; // 0: any family whose die has the element
+    bool (CDB_ATOM_NODE::*is_kind)() const;
+    bool output;
+    int port;
+    bool (CDB_ATOM_NODE::*is_driver)() const;
+    const char* what;
+};
+const CHANNEL_LINK s_channel_links[] = {
+    {587, 0, &CDB_ATOM_NODE::is_hssi_tx, false, 201, nullptr, "core clock"},
+    {587, 0, &CDB_ATOM_NODE::is_hssi_rx, false, 201, nullptr, "core clock"},
+    // The first transceiver generation: a receiver takes its pin's data and its XGM block's control, a
+    // transmitter its XGM block's control and its clock, and passes its data to its pin.
+    {0, 56, &CDB_ATOM_NODE::is_hssi_rx, false, 19, nullptr, "serial data from its pin"},
+    {0, 56, &CDB_ATOM_NODE::is_hssi_rx, false, 202, &CDB_ATOM_NODE::is_cdr_xgm, "XGM block's control"},
+    {0, 56, &CDB_ATOM_NODE::is_hssi_tx, false, 202, nullptr, "XGM block's control"},
+    {0, 56, &CDB_ATOM_NODE::is_hssi_tx, false, 222, nullptr, "transmit clock"},
+    {0, 56, &CDB_ATOM_NODE::is_hssi_tx, true, 3, nullptr, "serial data to its pin"},
+};
+
+bool check_channel_links(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device) {
     const DEV_DIE_INFO* die = device.get_die_info();
+    const int base = static_cast<int>(
+        DEV_FAMILY_MANAGER().get_base_family_enum(DEV_PART_MANAGER().get_family_of(device.get_part_enum())));
+    const char* part = dstr_get_user_string(device.get_part_enum());
     bool ok = true;
-    for (const auto& rule : RULES) {
-        if (die->get_number_of_elements(rule.die_element) == 0)
+    for (const CHANNEL_LINK& rule : s_channel_links) {
+        if ((rule.die_element != 0 && die->get_number_of_elements(rule.die_element) == 0) ||
+            (rule.base_family != 0 && rule.base_family != base))
             continue;
         for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
             if (atom == nullptr || !(atom->*rule.is_kind)())
                 continue;
+            if (rule.output) {
+                const CDB_ATOM_OTERM* oterm =
+                    atom->get_output_term_by_type(static_cast<DB_OUTPUT_PORT_TYPE>(rule.port), 0);
+                if (oterm != nullptr && oterm->get_number_of_fanout() != 0)
+                    continue;
+                post_channel_output_open(atom_text(atom), rule.port, rule.what, part);
+                ok = false;
+                continue;
+            }
             const CDB_ATOM_ITERM* iterm =
                 atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(rule.port), 0);
-            if (iterm != nullptr && cdb_is_connected(iterm))
-                continue;
-            post_channel_input_open(atom_text(atom), rule.port, rule.what,
-                                    dstr_get_user_string(device.get_part_enum()));
+            const CDB_ATOM_OTERM* source =
+                iterm != nullptr && cdb_is_connected(iterm) ? iterm->get_source() : nullptr;
+            if (source == nullptr || source->get_my_node() == nullptr) {
+                post_channel_input_open(atom_text(atom), rule.port, rule.what, part);
+                ok = false;
+            } else if (rule.is_driver != nullptr && !(source->get_my_node()->*rule.is_driver)()) {
+                post_channel_input_kind(atom_text(atom), rule.port, atom_text(source->get_my_node()),
+                                        rule.what, part);
+                ok = false;
+            }
+        }
+    }
+    return ok;
+}
+
+// The buffer atoms an I/O pad's direction needs: an input or bidirectional pad passes its pin's signal to
+// the design through an input buffer, an output or bidirectional pad takes it from an output buffer. A
+// transceiver pad may feed its receiver or be fed by its transmitter directly. The pin reports read the
+// pin through its buffers.
+bool check_pad_buffers(const CDB_ATOM_NETLIST& netlist) {
+    const auto drives = [](const CDB_ATOM_NODE* pad, bool (CDB_ATOM_NODE::*is_kind)() const) {
+        for (unsigned place = 0; place < pad->get_number_of_oterms(); ++place)
+            if (const CDB_ATOM_OTERM* oterm = pad->get_output_term(place); oterm != nullptr)
+                for (const CDB_ATOM_ITERM* fanout : oterm->get_fanout())
+                    if (fanout != nullptr && fanout->get_my_node() != nullptr &&
+                        (fanout->get_my_node()->*is_kind)())
+                        return true;
+        return false;
+    };
+    const auto driven_by = [](const CDB_ATOM_NODE* pad, bool (CDB_ATOM_NODE::*is_kind)() const) {
+        for (unsigned place = 0; place < pad->get_number_of_iterms(); ++place) {
+            const CDB_ATOM_ITERM* iterm = pad->get_input_term(place);
+            const CDB_ATOM_OTERM* source = iterm != nullptr ? iterm->get_source() : nullptr;
+            if (source != nullptr && source->get_my_node() != nullptr && (source->get_my_node()->*is_kind)())
+                return true;
+        }
+        return false;
+    };
+    bool ok = true;
+    for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
+        if (atom == nullptr || !atom->is_io_pad())
+            continue;
+        const bool bidir = cdb_atom_is_bidir(atom);
+        const char* direction = bidir                             ? "a bidirectional"
+                                : cdb_atom_is_used_as_input(atom) ? "an input"
+                                                                  : "an output";
+        if (cdb_atom_is_used_as_input(atom) && !drives(atom, &CDB_ATOM_NODE::is_io_ibuf) &&
+            !drives(atom, &CDB_ATOM_NODE::is_hssi_rx_pma)) {
+            post_pad_without_buffer(atom_text(atom), direction, "input");
+            ok = false;
+        } else if (cdb_atom_is_used_as_output(atom) && !driven_by(atom, &CDB_ATOM_NODE::is_io_obuf) &&
+                   !driven_by(atom, &CDB_ATOM_NODE::is_hssi_tx_pma)) {
+            post_pad_without_buffer(atom_text(atom), direction, "output");
             ok = false;
         }
     }
@@ -1796,6 +1907,7 @@ bool place_and_route(CMP_FACADE* facade, unsigned* placed) {
 bool fmain_start(CMP_FACADE* facade) {
     const double start = gen_get_sec_wallclock();
     unsigned placed = 0;
+    state().netlist_refused = false;
     bool ok = !state().fails && place_and_route(facade, &placed);
     std::string line = "fmain_start " + std::to_string(placed) + " " + (ok ? "1" : "0");
     call_log().add(line);
@@ -1803,6 +1915,10 @@ bool fmain_start(CMP_FACADE* facade) {
     if (ok)
         cmp_post_atoms_placed(placed, gen_get_sec_wallclock() - start);
     return ok;
+}
+
+bool fmain_netlist_refused() {
+    return state().netlist_refused;
 }
 
 void fmain_script_fails(bool fails) {

@@ -88,14 +88,24 @@ enum FMAIN_MSG_ID : unsigned {
     FMAIN_MSG_RAM_TOO_LARGE = 170012,
     // A warning: an output pin that nothing of the design drives.
     FMAIN_MSG_OUTPUT_PIN_UNDRIVEN = 170013,
+    // A transceiver channel whose input the family's channel takes from a block of one kind is driven by
+    // an atom of another kind.
+    FMAIN_MSG_CHANNEL_INPUT_KIND = 170014,
+    // A transceiver channel whose output the family's channel passes to its pin drives nothing.
+    FMAIN_MSG_CHANNEL_OUTPUT_OPEN = 170015,
     // An input buffer with differential input termination on a pad that is not the positive pin of a
     // true differential input pair.
     FMAIN_MSG_DIFF_TERMINATION_PAD = 170016,
     // A warning: an output pin whose data output an atom of the design reads.
     FMAIN_MSG_OUTPUT_PIN_READ = 170017,
+    // An I/O pad without the buffer atom its pin's direction passes the signal through.
+    FMAIN_MSG_PAD_WITHOUT_BUFFER = 170018,
 };
 
 PLATFORM_EXPORT bool fmain_start(CMP_FACADE* facade);
+// Whether the last run failed because the netlist itself breaks a link rule (a transceiver channel's or an
+// I/O pad's links, which the report's channel and pin tables walk), before anything was placed.
+PLATFORM_EXPORT bool fmain_netlist_refused();
 
 // ---- test hooks ----
 PLATFORM_EXPORT void fmain_script_fails(bool fails);

@@ -571,21 +571,88 @@ foreach {example case edits message} {
     expect_refused_copy $example $case $edits $message $case
 }
 
-# The oldest family's transmitter without its core clock (input 201) fails the fit in one line naming it,
-# where the report's channel tables would stop, and no fitted project is saved.
-set folder [file join $work velmoriigx_without_a_core_clock]
-file copy [file join $root examples xcvr_velmoriigx] $folder
-set project [file join $folder project.json]
-write_file $project [string map {{{"from": [7, 3, 0], "to": [5, 201, 0]},} {}} [read_file $project]]
-lassign [run_host [info nameofexecutable] [file join $root scripts fit_sample.tcl] $libdir $folder] status output
-set said "Error (170007): Can't place top|tx0 -- its input 201 is unconnected, and a transceiver channel of part\
- TV30GXF256C6 takes its core clock there"
-expect "a transmitter without its core clock fails the fit naming it" \
-    {$status != 0 && [lsearch -exact [split $output \n] $said] >= 0}
-if {[lsearch -exact [split $output \n] $said] < 0} {
-    puts $output
+# A copy of an example whose text is edited (each {from to} of `edits`), fitted in a process of its own,
+# which loads no assembler module and so none of their setting domains: {folder status output}.
+proc fit_edited_copy {example case edits} {
+    global root work libdir
+    set folder [file join $work $case]
+    file copy [file join $root examples $example] $folder
+    set project [file join $folder project.json]
+    set text [read_file $project]
+    expect "$case: $example holds the text the copy changes" {[string first [lindex $edits 0] $text] >= 0}
+    write_file $project [string map $edits $text]
+    lassign [run_host [info nameofexecutable] [file join $root scripts fit_sample.tcl] $libdir $folder] \
+        status output
+    return [list $folder $status $output]
 }
-expect "no fitted project is saved without the core clock" {![file exists [file join $folder db project.json]]}
+
+# A hard IP's or a transceiver PLL's value that its group has no code for is refused by its setting's
+# domain before any group runs, in one line naming the atom and the values: a core clock divider of 3, a
+# prefetchable BAR width (setting 167) of 16, a Zarvid PLL's regulator setting of 25, and an RLX IV PLL's
+# 20, which has no code among the revised ones that family uses.
+foreach {example case edits message} {
+    xcvr_zarvid pll_regulator_25 {{"CGA_INT_VOLTAGE_REGULATOR": 20} {"CGA_INT_VOLTAGE_REGULATOR": 25}}
+    {atom "cmu_pll0" (id 2): int setting CGA_INT_VOLTAGE_REGULATOR (320): 25 is not a transceiver PLL's voltage regulator setting (0, 10, 15, 20 or 30)}
+    xcvr_rlxiv rlxiv_pll_regulator_20 {{"CGA_INT_VOLTAGE_REGULATOR": 15} {"CGA_INT_VOLTAGE_REGULATOR": 20}}
+    {atom "cmu_pll0" (id 2): int setting CGA_INT_VOLTAGE_REGULATOR (320): 20 is not a transceiver PLL's voltage regulator setting (0, 10, 15 or 30)}
+    xcvr_mzx hip_core_clock_divider_3 {{"CGA_UINT_PCIE_CORE_CLOCK_DIVIDER": 4} {"CGA_UINT_PCIE_CORE_CLOCK_DIVIDER": 3}}
+    {atom "hip0" (id 12): uint setting CGA_UINT_PCIE_CORE_CLOCK_DIVIDER (255): 3 is not a hard IP's core clock divider (1, 2, 4, 8 or 16)}
+    xcvr_lumetra hip_bar_prefetch_16 {{"CGA_UINT_PCIE_LANES": 8,} {"CGA_UINT_PCIE_LANES": 8, "167": 16,}}
+    {atom "hip0" (id 7): uint setting (167): 16 is not a hard IP's prefetchable BAR width (0, 32 or 64)}
+} {
+    lassign [fit_edited_copy $example $case $edits] folder status
+    expect "$case fits" {$status == 0}
+    lassign [run_host $assemble $folder] status output
+    set said "zen_assemble: [file join $folder db project.json]: $message; nothing written"
+    expect "$case is refused in one line, naming the atom and the values" \
+        {$status == 1 && [string first $said $output] >= 0}
+    expect "$case writes nothing" {![file exists [file join $folder output $example.bits.txt]]}
+    if {$status != 1 || [string first $said $output] < 0} {
+        puts $output
+    }
+}
+
+# Copies whose channel or pad links the fit refuses, in one line naming the atom, where the report's
+# channel and pin tables would stop, saving no fitted project: the oldest quad family's transmitter
+# without its core clock (input 201); the first transceiver generation's transmitter whose output 3 drives
+# no pin, and its receiver taking input 202 from a PLL instead of its XGM block; an input and an output
+# I/O pad without their buffers.
+set in_pad {"atoms": [
+    {"id": 90, "type": "CDB_ATOM_IO_PAD", "name": "lone_in", "hpath": "top|lone_in", "pin": "input"},}
+set out_pad {"atoms": [
+    {"id": 90, "type": "CDB_ATOM_IO_PAD", "name": "lone_out", "hpath": "top|lone_out", "pin": "output"},}
+foreach {example case edits said} [list \
+    xcvr_velmoriigx velmoriigx_without_a_core_clock [list {{"from": [7, 3, 0], "to": [5, 201, 0]},} {}] \
+    "Error (170007): Can't place top|tx0 -- its input 201 is unconnected, and a transceiver channel of part\
+ TV30GXF256C6 takes its core clock there" \
+    xcvr_velmorgx velmorgx_transmitter_output_open \
+    [list {{"from": [8, 3, 0], "to": [10, "DB_DATA_IN", 0]},} {}] \
+    "Error (170015): Can't place top|tx0 -- its output 3 drives nothing, and a transceiver channel of part\
+ VX20GXF256C6 passes its serial data to its pin there" \
+    xcvr_velmorgx velmorgx_receiver_control_from_a_pll \
+    [list {{"from": [3, 0, 0], "to": [6, 202, 0]}} {{"from": [2, 22, 0], "to": [6, 202, 0]}}] \
+    "Error (170014): Can't place top|rx0 -- its input 202 is driven by top|pll0, and a transceiver channel of\
+ part VX20GXF256C6 takes its XGM block's control there" \
+    dqs_sundrav input_pad_without_its_buffer [list {"atoms": [} $in_pad] \
+    "Error (170018): Can't place top|lone_in -- it is the I/O pad of an input pin and has no input buffer\
+ atom, through which a pad passes its pin's signal" \
+    dqs_sundrav output_pad_without_its_buffer [list {"atoms": [} $out_pad] \
+    "Error (170018): Can't place top|lone_out -- it is the I/O pad of an output pin and has no output\
+ buffer atom, through which a pad passes its pin's signal" \
+] {
+    lassign [fit_edited_copy $example $case $edits] folder status output
+    expect "$case: the fit fails naming the atom" {$status != 0 && [lsearch -exact [split $output \n] $said] >= 0}
+    expect "$case: the run meets no internal error" {[string first "Internal Error" $output] < 0}
+    if {[lsearch -exact [split $output \n] $said] < 0 || [string first "Internal Error" $output] >= 0} {
+        puts $output
+    }
+    expect "$case: no fitted project is saved" {![file exists [file join $folder db project.json]]}
+    # The failed run's report holds its flow summary and messages; the panels that walk the missing link
+    # are not built.
+    set report [read_bytes [file join $folder output [file tail $example].fit.rpt]]
+    expect "$case: the report shows the failed flow and the refusal" \
+        {[string first "| Flow Status   | Failed" $report] >= 0 && [string first $said $report] >= 0}
+}
 
 # A generated design of 1e4 atoms with four transceiver channels on VF60GX (a logic array beside the two
 # quads): the fit puts the channels' blocks on the quads' channel elements and the CMU on quad 0's, and

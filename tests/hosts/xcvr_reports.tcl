@@ -85,5 +85,32 @@ set report [expr {[file exists $rpt] ? [read_bytes $rpt] : ""}]
 expect "an undriven reference-clock divider is left out of the termination cells: the input pins are reported" \
     {[regexp -line {^\| refclk +\| A1 +\|} $report] && [string first " / Input Pins ---" $report] >= 0}
 
+# Cells checked against the design: each hard IP's Link Width is the lanes its CGA_UINT_PCIE_LANES gives,
+# and the guide's LC PLL count is the number of the design's transceiver PLLs of the LC type (10).
+proc report_cell {report label} {
+    if {![regexp -line "^\\| $label +\\| (\\S+)" $report -> cell]} {
+        return ""
+    }
+    return $cell
+}
+foreach example {xcvr_mzx xcvr_lumetra} {
+    set folder [fitted_example $example]
+    set design [read_file [file join $root examples $example project.json]]
+    set report [read_bytes [file join $folder output $example.fit.rpt]]
+    check "$example: the hard IP's Link Width is its lanes" {report_cell $report "Link Width"} \
+        [lindex [regexp -inline {"CGA_UINT_PCIE_LANES": (\d+)} $design] 1]
+}
+# Chosen: a channel whose CMU input nothing drives shows the CMU placed in its quad, the one the assembler
+# takes for it (xcvr_mzx's second receiver, in the quad of cmu0, takes no CMU clock).
+set report [read_bytes [file join [fitted_example xcvr_mzx] output xcvr_mzx.fit.rpt]]
+check "xcvr_mzx: a receiver without a CMU clock shows its quad's CMU" \
+    {lrange [regexp -inline -line {^\| CMU Location +\| (\S+) +\| (\S+) +\|$} $report] 1 end} \
+    {HSSI_CMU_X12_Y1_N0 HSSI_CMU_X12_Y1_N0}
+set folder [fitted_example xcvr_mzx_lc]
+set design [read_file [file join $root examples xcvr_mzx_lc project.json]]
+set report [read_bytes [file join $folder output xcvr_mzx_lc.fit.rpt]]
+check "xcvr_mzx_lc: the guide counts its LC PLLs" {report_cell $report "LC PLLs"} \
+    [regexp -all {"CGA_ENUM_PLL_TYPE": 10\M} $design]
+
 file delete -force $work
 finish "transceiver reports"

@@ -7,6 +7,8 @@
 
 namespace {
 
+using rpt_test::in;
+using rpt_test::LCELL_FF;
 using rpt_test::out;
 using rpt_test::PLL_TEST;
 
@@ -20,6 +22,11 @@ protected:
         build_family(42);
         m_pll = pll("pll0");
         drive_register(m_pll, 3, 0, "q0");
+    }
+    // A register drives the PLL's input clock 0 or 1 (input port 7).
+    void drive_input_clock(CDB_ATOM_NODE* p, unsigned short index) {
+        CDB_ATOM_NODE* source = atom(LCELL_FF, p->get_name() + "_clk" + std::to_string(index));
+        m_builder->connect(source, out(3), 0, p, in(7), index);
     }
     CDB_ATOM_NODE* m_pll = nullptr;
 };
@@ -106,6 +113,34 @@ TEST_F(PllFormattersTest, CounterDestinationStopsAtACascadeCycle) {
               "(Counter C5)~cascade_in");
 }
 
+// Chosen behaviour: the PFD and VCO frequencies, worked out from the primary input clock's period, read as
+// for an unknown period ("0 Mhz") when nothing drives that input, as its input frequency cell reads None.
+TEST_F(PllFormattersTest, FrequenciesOfAnUndrivenPrimaryInputReadAsUnknown) {
+    struct CASE {
+        int primary;
+        int driven; // -1: no input clock driven
+        const char* input0;
+        const char* pfd;
+    } cases[] = {
+        {0, -1, RDB_NONE, "0 Mhz"},
+        {0, 0, "1000.00 MHz", "1000.0 MHz"},
+        {1, 0, "1000.00 MHz", "0 Mhz"},
+        {1, 1, RDB_NONE, "500.0 MHz"},
+    };
+    const auto family = static_cast<DEV_FAMILY_ENUM>(42);
+    int n = 0;
+    for (const CASE& c : cases) {
+        CDB_ATOM_NODE* p = pll("pll_case" + std::to_string(n++));
+        set_int(p, CUT_PLL_INT_INCLK1_PERIOD, 2000);
+        set_int(p, CUT_PLL_INT_PRIMARY_CLOCK, c.primary);
+        if (c.driven >= 0)
+            drive_input_clock(p, static_cast<unsigned short>(c.driven));
+        EXPECT_EQ(rpt_pll_input_frequency_string(0, p, family), c.input0) << c.primary << " " << c.driven;
+        EXPECT_EQ(rpt_pll_pfd_frequency_string(p), c.pfd) << c.primary << " " << c.driven;
+        EXPECT_EQ(rpt_pll_vco_frequency_string(p), c.pfd) << "M is 1: the VCO runs at the PFD frequency";
+    }
+}
+
 TEST_F(PllFormattersTest, BandwidthTexts) {
     struct CASE {
         int family, bandwidth, low, high;
@@ -132,6 +167,7 @@ TEST_F(PllFormattersTest, BandwidthTexts) {
 }
 
 TEST_F(PllFormattersTest, SettingTexts) {
+    drive_input_clock(m_pll, 0);
     EXPECT_EQ(rpt_pll_pfd_frequency_string(m_pll), "1000.0 MHz");
     set_int(m_pll, CUT_PLL_INT_INCLK0_PERIOD, 0);
     EXPECT_EQ(rpt_pll_pfd_frequency_string(m_pll), "0 Mhz");
