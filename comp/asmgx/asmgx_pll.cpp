@@ -5,6 +5,7 @@
 #include "asmcc_proxy_export.h"
 #include "asmcc_util_export.h"
 #include "atomnet/cdb_atom_node.h"
+#include "compframe/cmp_setting_domains.h"
 #include "devicebase/dev_basic_info.h"
 
 using namespace asmgx;
@@ -61,6 +62,36 @@ const std::vector<CODE>& codes_of(int table) {
                                      : CHARGE_PUMP_CODES;
 }
 
+// The regulator setting the revised codes do not take.
+constexpr long32 REGULATOR_NOT_REVISED = 20;
+
+// The settings the code tables take, as the host refuses others by name before any group runs: the
+// transceiver PLLs of the families whose devices list the high-current charge pump and the regulator
+// (32, 42 and 50); family 32 always has the revised codes. On family 50 only its production parts have
+// them, which the group itself refuses by name.
+constexpr int SETTING_CHARGE_PUMP = 317, SETTING_REGULATOR = 320;
+[[maybe_unused]] const bool s_domains_registered = [] {
+    auto settings_of = [](int table, bool revised) {
+        std::vector<long long> values;
+        for (const CODE& code : codes_of(table))
+            if (!(revised && table == LC_REGULATOR && code.setting == REGULATOR_NOT_REVISED))
+                values.push_back(code.setting);
+        return cmp_ranges_of(values);
+    };
+    CMP_SETTING_DOMAIN pump{CGA_KIND_INT, SETTING_CHARGE_PUMP, settings_of(CHARGE_PUMP_HIGH, false),
+                            "a transceiver PLL's charge-pump current"};
+    pump.role = CDB_ATOM_ROLE_HSSI_PLL;
+    pump.families = {32, 42, 50};
+    CMP_SETTING_DOMAIN regulator{CGA_KIND_INT, SETTING_REGULATOR, settings_of(LC_REGULATOR, false),
+                                 "a transceiver PLL's voltage regulator setting"};
+    regulator.role = CDB_ATOM_ROLE_HSSI_PLL;
+    regulator.families = {42, 50};
+    CMP_SETTING_DOMAIN revised = regulator;
+    revised.values = settings_of(LC_REGULATOR, true);
+    revised.families = {32};
+    return cmp_register_setting_domains(ASMGX_TAG, {pump, regulator, revised});
+}();
+
 bool code_of(const ASMGX_ROW_CONTEXT& c, ulong32 read, ulong32* value) {
     const int table = c.row.args[0];
     const long32 setting = static_cast<long32>(read);
@@ -69,8 +100,12 @@ bool code_of(const ASMGX_ROW_CONTEXT& c, ulong32 read, ulong32* value) {
     for (const CODE& code : codes_of(table)) {
         if (code.setting != setting)
             continue;
-        if (table == LC_REGULATOR && setting == 20 && revised)
+        if (table == LC_REGULATOR && setting == REGULATOR_NOT_REVISED && revised) {
+            // Which parts have the revised codes is known only here: the project's value is refused by name.
+            asmgx_refuse_atom(c.atom, asmgx_setting_text(CGA_KIND_INT, c.row.setting) +
+                                          " is 20, which the revised codes of this part do not take (0, 10, 15 or 30)");
             c.fail("Invalid setting for PLL volt regular");
+        }
         const int with_revised = revised && code.revised >= 0 ? code.revised : code.code;
         *value = static_cast<ulong32>(high && code.high_current >= 0 ? code.high_current : with_revised);
         return true;
