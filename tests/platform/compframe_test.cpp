@@ -467,7 +467,7 @@ TEST_F(CompframeTest, MalformedProjectsFailWithOneClearMessageAndInstallNothing)
         {"unknown family", [](JSON& p) { p["chip"]["family"] = "Nonesuch"; },
          "project.json: chip.family: unknown family \"Nonesuch\""},
         {"part of another family", [](JSON& p) { p["chip"]["device"] = "KR10F256C6"; },
-         "project.json: chip.device: part \"KR10F256C6\" is of family 56, not of the chip's family 8"},
+         "project.json: chip.device: part \"KR10F256C6\" is of family \"Korrin\", not of the chip's family \"Sundra V\""},
         {"unsafe revision name", [](JSON& p) { p["revision"] = "../t"; },
          "project.json: revision: \"../t\" is not a plain file name"},
         {"option value of the wrong kind", [](JSON& p) { p["chip"]["options"][0]["value"] = "three"; },
