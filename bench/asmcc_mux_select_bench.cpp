@@ -7,6 +7,8 @@
 #include "atomnet/cdb_atom_netlist_builder.h"
 #include "bitsbase/asmdb_arch_group.h"
 
+#include "bench_cli.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -101,4 +103,4 @@ void bench_mux_select(benchmark::State& state) {
 
 BENCHMARK(bench_mux_select)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+ZEN_BENCH_MAIN("bench_asmcc_mux_select", "Setting groups selecting bits for every atom.")

@@ -25,6 +25,8 @@
 
 #include "bench_counts.h"
 
+#include "bench_cli.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -267,6 +269,12 @@ BENCHMARK(BM_IoGroupsAtomPhase)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    const ZEN_CLI_PROGRAM program(
+        "bench_asmio_atoms", "bench_asmio_atoms [--blocks N] [benchmark flags]",
+        "The I/O setting groups' atom phase.",
+        {{"--blocks", "N", "the number of I/O blocks, at most 20,000 (the default)"}}, ZEN_BENCH_EXIT_CODES);
+    if (int code = 0; zen_bench_standard_options(program, argc, argv, &code))
+        return code;
     if (!zen_bench_take_one_count(&argc, argv, "bench_asmio_atoms", "blocks", 20000, &s_blocks))
         return 2;
     return zen_bench_run(&argc, argv);

@@ -11,6 +11,8 @@
 #include "devicebase/dev_die_info.h"
 #include "devicebase/dev_pad_info.h"
 
+#include "bench_cli.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -118,4 +120,4 @@ BENCHMARK(BM_PinModelAtomPhase)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+ZEN_BENCH_MAIN("bench_asmio_pin_model", "The I/O pin model on a large part.")

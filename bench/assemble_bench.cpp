@@ -16,6 +16,8 @@
 #include "bench_child.h"
 #include "bench_fit.h"
 
+#include "bench_cli.h"
+
 #include <benchmark/benchmark.h>
 #include <tcl.h>
 
@@ -218,6 +220,14 @@ void print_growth() {
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], ONE_ASSEMBLY_SWITCH) == 0)
         return run_one_assembly(argv[2], argv[3]);
+    const ZEN_CLI_PROGRAM program("bench_assemble",
+                                  "bench_assemble [--atoms N[,N...]] [--quick] [benchmark flags]",
+                                  "The assembler host over generated fitted projects.",
+                                  {{"--atoms", "N[,N...]", "the project sizes in atoms"},
+                                   {"--quick", "", "leaves out sizes above 1e5"}},
+                                  ZEN_BENCH_EXIT_CODES);
+    if (int code = 0; zen_bench_standard_options(program, argc, argv, &code))
+        return code;
     s_self = argv[0];
     Tcl_FindExecutable(argv[0]);
     std::vector<unsigned long> sizes;

@@ -10,6 +10,8 @@
 #include "hierbase/hdb_instance_name.h"
 #include "standin/standin_reset.h"
 
+#include "bench_cli.h"
+
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -69,4 +71,7 @@ BENCHMARK(bench_atom_netlist_bytes)->Arg(100000)->Iterations(1)->Unit(benchmark:
 
 } // namespace
 
-BENCHMARK_MAIN();
+ZEN_BENCH_MAIN("bench_atom_netlist_bytes",
+               "Heap bytes per atom of the atom netlist, by structure, on a netlist "
+               "shaped as the generated designs are (names \"n<id>\", paths \"top|b<id / "
+               "1000>|n<id>\", 2.3 inputs per atom driven by earlier atoms' outputs).")

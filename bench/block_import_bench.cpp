@@ -16,6 +16,8 @@
 #include "hierbase/hdb_instance_name.h"
 #include "hierbase/hdb_section.h"
 
+#include "bench_cli.h"
+
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -138,4 +140,4 @@ BENCHMARK(BM_commit_recipes)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::k
 
 } // namespace
 
-BENCHMARK_MAIN();
+ZEN_BENCH_MAIN("bench_block_import", "The hard-block import at size.")

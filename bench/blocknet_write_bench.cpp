@@ -16,6 +16,8 @@
 
 #include "bench_counting_buffer.h"
 
+#include "bench_cli.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -95,4 +97,5 @@ BENCHMARK(BM_write_verilog_one_thread)
     ->UseRealTime();
 BENCHMARK(BM_write_json)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+ZEN_BENCH_MAIN("bench_blocknet_write",
+               "Writing a generated block netlist of 1e4, 1e5 and 1e6 nodes as Verilog and as JSON text.")

@@ -5,6 +5,8 @@
 //   bench_drg_lutmask [benchmark flags]
 #include "rpt_drg.h"
 
+#include "bench_cli.h"
+
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -49,4 +51,4 @@ BENCHMARK(BM_CachedFunctions)->Arg(10)->Arg(1000);
 
 } // namespace
 
-BENCHMARK_MAIN();
+ZEN_BENCH_MAIN("bench_drg_lutmask", "The device resource guide's FXLE estimate of LUT functions.")

@@ -25,6 +25,8 @@
 #include "routenet/cdb_re_netlist.h"
 #include "routenet/cdb_re_netlist_builder.h"
 
+#include "bench_cli.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -271,4 +273,4 @@ BENCHMARK_CAPTURE(run, construction, CONSTRUCTION)->Apply(args);
 BENCHMARK_CAPTURE(run, atom_phase, ATOMS)->Apply(args);
 BENCHMARK_CAPTURE(run, end_of_phase, END_OF_PHASE)->Apply(args);
 
-BENCHMARK_MAIN();
+ZEN_BENCH_MAIN("bench_dsp_models", "The DSP models of one compilation.")

@@ -11,6 +11,8 @@
 
 #include "bench_child.h"
 
+#include "bench_cli.h"
+
 #include <benchmark/benchmark.h>
 #include <tcl.h>
 
@@ -249,6 +251,11 @@ int main(int argc, char** argv) {
         Tcl_FindExecutable(argv[0]);
         return run_one_size(argv[2], argv[3]);
     }
+    const ZEN_CLI_PROGRAM program(
+        "bench_fit_flow", "bench_fit_flow [--atoms N[,N...]] [benchmark flags]", "The main job end to end.",
+        {{"--atoms", "N[,N...]", "the project sizes in atoms"}}, ZEN_BENCH_EXIT_CODES);
+    if (int code = 0; zen_bench_standard_options(program, argc, argv, &code))
+        return code;
     s_self = argv[0];
     std::vector<unsigned long> sizes;
     if (!take_sizes(&argc, argv, &sizes))

@@ -11,6 +11,8 @@
 #include "msgcore/msg_post.h"
 #include "standin/standin_reset.h"
 
+#include "bench_cli.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -112,4 +114,8 @@ BENCHMARK(bench_auto_select)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisec
 
 } // namespace
 
-BENCHMARK_MAIN();
+ZEN_BENCH_MAIN(
+    "bench_mpp_select",
+    "Automatic part selection over a family of 20 parts (one per device, 10,000 to 200,000 logic "
+    "elements) on designs of 1e4 and 1e5 atoms that fit only a device about 10% larger than their logic, "
+    "so that the smaller candidates are all tested and rejected.")

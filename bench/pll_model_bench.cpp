@@ -19,6 +19,8 @@
 #include "routenet/cdb_re_netlist.h"
 #include "routenet/cdb_re_netlist_builder.h"
 
+#include "bench_cli.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -215,4 +217,4 @@ BENCHMARK(atom_phase)
     ->ArgNames({"buffers", "path"})
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+ZEN_BENCH_MAIN("bench_pll_model", "The PLL model's atom phase on Sundra V.")

@@ -20,6 +20,8 @@
 
 #include "bench_counts.h"
 
+#include "bench_cli.h"
+
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
@@ -222,6 +224,14 @@ struct CLEAN_UP {
 } // namespace
 
 int main(int argc, char** argv) {
+    const ZEN_CLI_PROGRAM program(
+        "bench_project_load", "bench_project_load [--atoms N[,N...]] [benchmark flags]",
+        "Opening generated projects of 1e4, 1e5 and 1e6 atoms (read, check and install; the generation is "
+        "not timed), side by side with each JSON parser the loader can read through.",
+        {{"--atoms", "N[,N...]", "the project sizes in atoms (1e4, 1e5 and 1e6 by default)"}},
+        ZEN_BENCH_EXIT_CODES);
+    if (int code = 0; zen_bench_standard_options(program, argc, argv, &code))
+        return code;
     std::vector<long> sizes;
     if (!zen_bench_take_counts(&argc, argv, "bench_project_load", "atoms", 1e7, &sizes))
         return 2;

@@ -18,6 +18,8 @@
 
 #include "bench_counts.h"
 
+#include "bench_cli.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -135,6 +137,12 @@ BENCHMARK(BM_WriteContentOfRamBlocks)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    const ZEN_CLI_PROGRAM program(
+        "bench_ram_content", "bench_ram_content [--blocks N] [benchmark flags]",
+        "The memory content writers over 1e3 RAM blocks.",
+        {{"--blocks", "N", "the number of RAM blocks, at most 1,000 (the default)"}}, ZEN_BENCH_EXIT_CODES);
+    if (int code = 0; zen_bench_standard_options(program, argc, argv, &code))
+        return code;
     if (!zen_bench_take_one_count(&argc, argv, "bench_ram_content", "blocks", 1000, &s_blocks))
         return 2;
     return zen_bench_run(&argc, argv);

@@ -11,6 +11,8 @@
 
 #include "bench_counting_buffer.h"
 
+#include "bench_cli.h"
+
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -136,4 +138,5 @@ void bench_json_report(benchmark::State& state) {
 BENCHMARK(bench_text_report)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(bench_json_report)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+ZEN_BENCH_MAIN("bench_rdb_report_write",
+               "Writing the text and the JSON report of a generated design of 1e4, 1e5 and 1e6 atoms.")

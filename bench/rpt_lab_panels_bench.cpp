@@ -20,6 +20,8 @@
 
 #include "bench_counts.h"
 
+#include "bench_cli.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -100,6 +102,14 @@ void bench_lab_panels(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const ZEN_CLI_PROGRAM program(
+        "bench_rpt_lab_panels", "bench_rpt_lab_panels [--atoms N[,N...]] [benchmark flags]",
+        "The LAB charts (logic elements, LAB-wide signals, signals sourced and sourced out, distinct inputs "
+        "per LAB) and the fractional resource usage summary with its ALM block, on placed designs of 1e5 and "
+        "1e6 atoms on the Sundra V SU900 die.",
+        {{"--atoms", "N[,N...]", "the design sizes in atoms"}}, ZEN_BENCH_EXIT_CODES);
+    if (int code = 0; zen_bench_standard_options(program, argc, argv, &code))
+        return code;
     std::vector<long> sizes;
     if (!zen_bench_take_counts(&argc, argv, "bench_rpt_lab_panels", "atoms", 1e7, &sizes))
         return 2;

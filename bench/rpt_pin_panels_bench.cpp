@@ -11,6 +11,8 @@
 #include "netutil/cut_atom_util.h"
 #include "standin/standin_reset.h"
 
+#include "bench_cli.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -122,4 +124,6 @@ BENCHMARK(bench_pin_panels)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchma
 
 } // namespace
 
-BENCHMARK_MAIN();
+ZEN_BENCH_MAIN("bench_rpt_pin_panels",
+               "The pin panels (input, output and bidirectional pin tables, delay chain summary, pad-to-core "
+               "fan-out) on generated designs of 1e4, 1e5 and 1e6 atoms, one atom in twenty a placed pin.")

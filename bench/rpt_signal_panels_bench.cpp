@@ -14,6 +14,8 @@
 #include "msgcore/msg_post.h"
 #include "standin/standin_reset.h"
 
+#include "bench_cli.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -100,4 +102,6 @@ BENCHMARK(bench_high_fanout)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchm
 
 } // namespace
 
-BENCHMARK_MAIN();
+ZEN_BENCH_MAIN("bench_rpt_signal_panels",
+               "Each of the three signal panels (control signals, global signals, "
+               "non-global high fan-out) on generated designs of 1e4, 1e5 and 1e6 atoms.")

@@ -25,6 +25,8 @@
 
 #include "bench_counts.h"
 
+#include "bench_cli.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -120,6 +122,14 @@ void bench_usage_summary(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const ZEN_CLI_PROGRAM program(
+        "bench_rpt_usage_summary", "bench_rpt_usage_summary [--atoms N[,N...]] [benchmark flags]",
+        "The resource usage summary (both forms) and the interconnect panels (register cascade chains, "
+        "interconnect and other-routing usage, logic-cell interconnections) on placed and routed designs of "
+        "1e5 and 1e6 atoms on the Sundra V SU900 die.",
+        {{"--atoms", "N[,N...]", "the design sizes in atoms"}}, ZEN_BENCH_EXIT_CODES);
+    if (int code = 0; zen_bench_standard_options(program, argc, argv, &code))
+        return code;
     std::vector<long> sizes;
     if (!zen_bench_take_counts(&argc, argv, "bench_rpt_usage_summary", "atoms", 1e7, &sizes))
         return 2;

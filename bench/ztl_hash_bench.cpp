@@ -3,6 +3,8 @@
 // medians of the repetitions.
 #include "ztl_hash_sys.h"
 
+#include "bench_cli.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -139,6 +141,10 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    const ZEN_CLI_PROGRAM program("bench_ztl_hash", "bench_ztl_hash [benchmark flags]",
+                                  "ZTL_HASH against std::unordered_map.", {}, ZEN_BENCH_EXIT_CODES);
+    if (int code = 0; zen_bench_standard_options(program, argc, argv, &code))
+        return code;
     std::vector<char*> args(argv, argv + argc);
     static char s_repetitions[] = "--benchmark_repetitions=5";
     if (std::none_of(args.begin(), args.end(),

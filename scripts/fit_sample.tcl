@@ -4,8 +4,13 @@
 # -debug also shows the flow's debug lines. The console shows the posted messages, then "Work finished."
 # or "Work failed!" and the run's summary line (result, part, files written, errors and warnings); the
 # report is written as <revision>.fit.rpt and <revision>.fit.json into the project's output folder.
-# Exits 0 when the flow succeeded, 1 when it failed, 2 for a wrong command line.
+# --help (or -h, -help) prints the usage. Exits 0 when the flow succeeded or the usage was asked for, 1 when
+# it failed, 2 for a wrong command line.
 set usage "usage: tclsh fit_sample.tcl <library folder> <project folder> ?-effort <effort>? ?-device <part>? ?-debug?"
+if {[lsearch -exact {-h -help --help} [lindex $argv 0]] >= 0} {
+    puts $usage
+    exit 0
+}
 if {$argc < 2} {
     puts stderr $usage
     exit 2

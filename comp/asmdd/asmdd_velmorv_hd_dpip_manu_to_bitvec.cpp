@@ -16,12 +16,14 @@
 #include "atomtext/astr_text.h"
 #include "bitsbase/asmdb_arch_group.h"
 #include "bitsbase/asmdb_dirt.h"
+#include "compframe/cmp_setting_domains.h"
 #include "devicebase/dev_basic_info.h"
 #include "devicebase/dev_die_info.h"
 #include "devicebase/dev_location.h"
 #include "ztl_bool_vector_sys.h"
 #include "ztl_enum_sys.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -588,6 +590,100 @@ bool is_uint_device() {
     const int device = static_cast<int>(ASM_MODEL::s_ddb_proxy->get_basic_info()->get_device_enum());
     return device == 401 || device == 413 || device == 415;
 }
+
+// The modes each field's rule takes and, per mode, the bits it copies out of each user vector: the host
+// refuses other modes and shorter vectors by name before any group runs. They are found by running the
+// rules themselves (every mode the mode setting can hold, with vectors long enough and then one shorter
+// at a time), so that the rules and the check cannot drift apart.
+constexpr unsigned PROBE_MODES = 64;      // beyond the modes of any field's enum type
+constexpr unsigned PROBE_LENGTH = 4096;   // the longest vector the check takes
+const std::vector<int> FIELD_FAMILIES = {8, 17, 48};
+const char* const UNKNOWN_MODE = "unknown ENUM on ";
+
+enum class PROBE : int { TAKEN, UNKNOWN_MODE, REFUSED };
+
+// Whether the rule takes the mode with vectors of the lengths given (0 for every read but `short_read`,
+// which has `length` bits, when it is a vector read).
+PROBE probe(const FIELD_ROW& row, int mode, std::size_t short_read, unsigned length) {
+    FIELD_INPUTS in(row.enum_name, row.reads);
+    in.mode = mode;
+    for (std::size_t i = 0; i < row.reads.size(); ++i)
+        if (row.reads[i].kind == BITVEC)
+            in.vec_for_read(i).resize(i == short_read ? length : PROBE_LENGTH, false);
+    ZTL_BOOL_VECTOR out;
+    try {
+        row.rule(in, out);
+    } catch (const MSG_INTERNAL_ERROR_EXCEPTION& error) {
+        return error.text().rfind(UNKNOWN_MODE, 0) == 0 ? PROBE::UNKNOWN_MODE : PROBE::REFUSED;
+    }
+    return PROBE::TAKEN;
+}
+
+// The field as a refusal names it: its mode's enum type, else its arch group.
+std::string field_text(const FIELD_ROW& row) {
+    return *row.enum_name != '\0' ? std::string(row.enum_name) : "the field of arch group " + std::to_string(row.type);
+}
+
+std::string mode_condition_text(const FIELD_ROW& row, const std::vector<long long>& modes) {
+    const char* name = astr_get_setting_name(CGA_KIND_ENUM, row.mode_setting);
+    std::string text = std::string("with ") + (name != nullptr ? name : std::to_string(row.mode_setting)) + " at ";
+    for (std::size_t i = 0; i < modes.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == modes.size() ? " or " : ", ") + std::to_string(modes[i]);
+    return text;
+}
+
+[[maybe_unused]] const bool s_domains_registered = [] {
+    std::vector<CMP_SETTING_DOMAIN> domains;
+    for (const FIELD_ROW& row : field_rows()) {
+        // A field without a mode is probed once, as the group runs it (mode -1).
+        const bool has_mode = row.mode_setting != -1;
+        std::vector<long long> taken;
+        // Per vector read: the modes by the length they need.
+        std::vector<std::map<unsigned, std::vector<long long>>> needs(row.reads.size());
+        for (int mode = has_mode ? 0 : -1; mode < (has_mode ? static_cast<int>(PROBE_MODES) : 0); ++mode) {
+            const PROBE whole = probe(row, mode, row.reads.size(), 0);
+            if (whole == PROBE::UNKNOWN_MODE)
+                continue;
+            taken.push_back(mode);
+            if (whole != PROBE::TAKEN)
+                continue; // a rule over the vectors together (a pattern of two halves) keeps its own check
+            for (std::size_t i = 0; i < row.reads.size(); ++i) {
+                if (row.reads[i].kind != BITVEC)
+                    continue;
+                // The shortest length taken (the rules only ever need a vector at least so long).
+                unsigned low = 0, high = PROBE_LENGTH;
+                while (low < high) {
+                    const unsigned middle = (low + high) / 2;
+                    if (probe(row, mode, i, middle) == PROBE::TAKEN)
+                        high = middle;
+                    else
+                        low = middle + 1;
+                }
+                if (low > 0)
+                    needs[i][low].push_back(mode);
+            }
+        }
+        if (has_mode) {
+            CMP_SETTING_DOMAIN mode{CGA_KIND_ENUM, row.mode_setting, cmp_ranges_of(taken),
+                                    std::string("a mode of ") + row.enum_name};
+            mode.families = FIELD_FAMILIES;
+            domains.push_back(std::move(mode));
+        }
+        for (std::size_t i = 0; i < row.reads.size(); ++i)
+            for (const auto& need : needs[i]) {
+                CMP_SETTING_DOMAIN length{CGA_KIND_BITVEC, row.reads[i].setting,
+                                          {{need.first, PROBE_LENGTH}},
+                                          "long enough for " + field_text(row)};
+                length.measure = CMP_DOMAIN_MEASURE::LENGTH;
+                length.families = FIELD_FAMILIES;
+                if (has_mode)
+                    length.conditions = {{CGA_KIND_ENUM, row.mode_setting, cmp_ranges_of(need.second), false,
+                                          mode_condition_text(row, need.second)}};
+                domains.push_back(std::move(length));
+            }
+    }
+    return cmp_register_setting_domains(ASMDD_TAG, std::move(domains));
+}();
 
 } // namespace
 

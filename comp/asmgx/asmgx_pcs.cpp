@@ -89,38 +89,78 @@ ulong32 run_length_step(bool dw, bool encoded) {
 
 // The receiver's data widths and, with the run-length check on, the run lengths of each resolution: the
 // host refuses other values by name before any group runs. The double-width setting (bool 181) counts on
-// the families that have it.
+// the families that have it. The groups read them of the oldest family's receivers and of the receiver
+// PCS of the others.
 constexpr int SETTING_RUN_LENGTH = 40, SETTING_DATA_WIDTH = 38, SETTING_RUN_LENGTH_CHECK = 54,
               SETTING_CODER = 53, SETTING_DOUBLE_WIDTH = 181;
+// The self-test settings and, per direction, the coder and the double-width setting the self-test
+// programming reads.
+constexpr int SETTING_SELF_TEST = 201, SETTING_SELF_TEST_MODE = 56;
+struct SELF_TEST_DIRECTION {
+    CDB_ATOM_ROLE role;
+    int coder;
+    int double_width;
+    const char* what;
+};
+const SELF_TEST_DIRECTION SELF_TEST_DIRECTIONS[] = {
+    {CDB_ATOM_ROLE_HSSI_RX_PCS, SETTING_CODER, 172, "a receiver's self-test mode"},
+    {CDB_ATOM_ROLE_HSSI_TX_PCS, 48, 171, "a transmitter's self-test mode"}};
 // The families of the PCS groups (as their family flags list them), and those with the double-width setting.
 const std::vector<int> PCS_FAMILIES = {6, 32, 42, 44, 50};
 const std::vector<int> DOUBLE_WIDTH_FAMILIES = {6, 32, 42, 50};
+const CDB_ATOM_ROLE RECEIVER_ROLES[] = {CDB_ATOM_ROLE_HSSI_RX, CDB_ATOM_ROLE_HSSI_RX_PCS};
+
+// The width conditions of an 8B/10B encoded channel (a 10, 20 or 40 bit width, or an 8, 16 or 32 bit width
+// with a coder) and of one without, by the coder setting of the direction.
+std::vector<std::vector<CMP_DOMAIN_CONDITION>> width_codings(bool encoded, int coder) {
+    const CMP_DOMAIN_CONDITION narrow{CGA_KIND_UINT, SETTING_DATA_WIDTH, {{8, 8}, {16, 16}, {32, 32}}, false,
+                                      "at an 8, 16 or 32 bit width"};
+    if (!encoded)
+        return {{narrow, {CGA_KIND_ENUM, coder, {{0, 0}}, true, "without a coder"}}};
+    return {{{CGA_KIND_UINT, SETTING_DATA_WIDTH, {{10, 10}, {20, 20}, {40, 40}}, false, "at a 10, 20 or 40 bit width"}},
+            {narrow, {CGA_KIND_ENUM, coder, {{-(1LL << 40), -1}, {1, 1LL << 40}}, false, "with a coder"}}};
+}
+
+// The self-test modes that the self-test groups' data trees list (both directions alike), by family,
+// double width and coding: what a channel with self test on may take. Only the MZX devices have the
+// groups.
+struct SELF_TEST_MODES {
+    int family;
+    bool double_width;
+    bool encoded;
+    std::vector<int> modes; // values of CDB_CDR_SELF_TEST_MODE_ENUM
+};
+const std::vector<SELF_TEST_MODES> SELF_TEST_TABLE = {
+    {50, false, false, {3, 6}}, // PRBS7, PRBS23
+    {50, false, true, {1, 7}},  // low and high frequency
+    {50, true, false, {3}},     // PRBS7
+    {50, true, true, {7}},      // high frequency
+};
+
 [[maybe_unused]] const bool s_domains_registered = [] {
     std::vector<CMP_SETTING_DOMAIN> domains;
+    // Every domain once for each receiver role.
+    auto add = [&domains](CMP_SETTING_DOMAIN domain) {
+        for (CDB_ATOM_ROLE role : RECEIVER_ROLES) {
+            domain.role = role;
+            domains.push_back(domain);
+        }
+    };
     CMP_SETTING_DOMAIN width{CGA_KIND_UINT, SETTING_DATA_WIDTH, {{8, 8}, {10, 10}, {16, 16}, {20, 20}, {32, 32}, {40, 40}},
                              "a receiver channel's data width"};
-    width.role = CDB_ATOM_ROLE_HSSI_RX;
     width.families = PCS_FAMILIES;
-    domains.push_back(width);
+    add(width);
     const CMP_DOMAIN_CONDITION check_on{CGA_KIND_BOOL, SETTING_RUN_LENGTH_CHECK, {{1, 1}}, false,
                                         "with the run-length check on"};
-    // 8B/10B encoded: a 10, 20 or 40 bit width, or an 8, 16 or 32 bit width with a coder.
-    const std::vector<std::vector<CMP_DOMAIN_CONDITION>> codings[2] = {
-        {{{CGA_KIND_UINT, SETTING_DATA_WIDTH, {{8, 8}, {16, 16}, {32, 32}}, false, "at an 8, 16 or 32 bit width"},
-          {CGA_KIND_ENUM, SETTING_CODER, {{0, 0}}, true, "without a coder"}}},
-        {{{CGA_KIND_UINT, SETTING_DATA_WIDTH, {{10, 10}, {20, 20}, {40, 40}}, false, "at a 10, 20 or 40 bit width"}},
-         {{CGA_KIND_UINT, SETTING_DATA_WIDTH, {{8, 8}, {16, 16}, {32, 32}}, false, "at an 8, 16 or 32 bit width"},
-          {CGA_KIND_ENUM, SETTING_CODER, {{-(1LL << 40), -1}, {1, 1LL << 40}}, false, "with a coder"}}}};
     for (int dw = 0; dw < 2; ++dw)
         for (int encoded = 0; encoded < 2; ++encoded)
-            for (const std::vector<CMP_DOMAIN_CONDITION>& coding : codings[encoded]) {
+            for (const std::vector<CMP_DOMAIN_CONDITION>& coding : width_codings(encoded != 0, SETTING_CODER)) {
                 const ulong32 step = run_length_step(dw != 0, encoded != 0);
                 std::vector<long long> lengths;
                 for (ulong32 k = 1; k <= run_length_steps(dw != 0); ++k)
                     lengths.push_back(static_cast<long long>(k * step));
                 CMP_SETTING_DOMAIN domain{CGA_KIND_UINT, SETTING_RUN_LENGTH, cmp_ranges_of(lengths),
                                           "a run length in steps of " + std::to_string(step)};
-                domain.role = CDB_ATOM_ROLE_HSSI_RX;
                 domain.conditions = coding;
                 domain.conditions.push_back(check_on);
                 if (dw != 0) {
@@ -133,14 +173,45 @@ const std::vector<int> DOUBLE_WIDTH_FAMILIES = {6, 32, 42, 50};
                     single.families = DOUBLE_WIDTH_FAMILIES;
                     single.conditions.push_back(
                         {CGA_KIND_BOOL, SETTING_DOUBLE_WIDTH, {{0, 0}}, true, "at single width"});
-                    domains.push_back(std::move(single));
+                    add(std::move(single));
                     for (int family : PCS_FAMILIES)
                         if (std::find(DOUBLE_WIDTH_FAMILIES.begin(), DOUBLE_WIDTH_FAMILIES.end(), family) ==
                             DOUBLE_WIDTH_FAMILIES.end())
                             domain.families.push_back(family);
                 }
-                domains.push_back(std::move(domain));
+                add(std::move(domain));
             }
+    // With self test on, the self-test programming reads the channel's width and finds the mode in the
+    // family's table of modes by double width and coding.
+    const CMP_DOMAIN_CONDITION self_test_on{CGA_KIND_BOOL, SETTING_SELF_TEST, {{1, 1}}, false, "with self test on"};
+    for (const SELF_TEST_DIRECTION& direction : SELF_TEST_DIRECTIONS) {
+        CMP_SETTING_DOMAIN self_test_width = width;
+        self_test_width.role = direction.role;
+        self_test_width.what = "a transmitter channel's data width";
+        self_test_width.families.clear();
+        for (const SELF_TEST_MODES& modes : SELF_TEST_TABLE)
+            if (std::find(self_test_width.families.begin(), self_test_width.families.end(), modes.family) ==
+                self_test_width.families.end())
+                self_test_width.families.push_back(modes.family);
+        self_test_width.conditions = {self_test_on};
+        if (direction.role != CDB_ATOM_ROLE_HSSI_RX_PCS) // the receiver's width holds without self test too
+            domains.push_back(self_test_width);
+        for (const SELF_TEST_MODES& modes : SELF_TEST_TABLE) {
+            CMP_SETTING_DOMAIN domain{CGA_KIND_ENUM, SETTING_SELF_TEST_MODE,
+                                      cmp_ranges_of(std::vector<long long>(modes.modes.begin(), modes.modes.end())),
+                                      direction.what};
+            domain.role = direction.role;
+            domain.families = {modes.family};
+            const long long dw = modes.double_width ? 1 : 0;
+            for (const std::vector<CMP_DOMAIN_CONDITION>& coding : width_codings(modes.encoded, direction.coder)) {
+                domain.conditions = coding;
+                domain.conditions.push_back(self_test_on);
+                domain.conditions.push_back({CGA_KIND_BOOL, direction.double_width, {{dw, dw}}, dw == 0,
+                                             dw != 0 ? "at double width" : "at single width"});
+                domains.push_back(domain);
+            }
+        }
+    }
     return cmp_register_setting_domains(ASMGX_TAG, std::move(domains));
 }();
 

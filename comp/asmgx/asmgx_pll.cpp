@@ -62,28 +62,39 @@ const std::vector<CODE>& codes_of(int table) {
                                      : CHARGE_PUMP_CODES;
 }
 
-// The settings whose code table is the same on every PLL block of the quad families: the host refuses a
-// value the table lacks by name before any group runs. The regulator's 20 has no revised code, which RLX
-// IV always uses; on MZX only the revision-B parts do, which a domain cannot tell, so the group still
-// refuses it there. (The charge pump's table, 317, depends on the block's row.)
-constexpr int SETTING_REGULATOR = 320, SETTING_PD_CHARGE_PUMP = 322;
+// The regulator setting the revised codes do not take.
+constexpr long32 REGULATOR_NOT_REVISED = 20;
+
+// The settings the code tables take, as the host refuses others by name before any group runs: the
+// transceiver PLLs of the families whose devices list the high-current charge pump, the pd charge pump
+// and the regulator; family 32 always has the revised codes. On family 50 only its production parts
+// have them, which the group itself refuses by name. (The plain charge pump's table depends on the
+// block's row, so it stays with its group.)
+constexpr int SETTING_CHARGE_PUMP = 317, SETTING_REGULATOR = 320, SETTING_PD_CHARGE_PUMP = 322;
 [[maybe_unused]] const bool s_domains_registered = [] {
-    const auto domain = [](int id, int table, bool revised, std::vector<int> families, const char* what) {
+    auto settings_of = [](int table, bool revised) {
         std::vector<long long> values;
         for (const CODE& code : codes_of(table))
-            if (!(revised && table == LC_REGULATOR && code.setting == 20))
+            if (!(revised && table == LC_REGULATOR && code.setting == REGULATOR_NOT_REVISED))
                 values.push_back(code.setting);
-        CMP_SETTING_DOMAIN d{CGA_KIND_INT, id, cmp_ranges_of(values), what};
-        d.atom_type = "CDB_ATOM_HSSI_PLL";
-        d.families = std::move(families);
-        return d;
+        return cmp_ranges_of(values);
     };
-    const char* regulator = "a transceiver PLL's voltage regulator setting";
-    return cmp_register_setting_domains(
-        ASMGX_TAG, {domain(SETTING_REGULATOR, LC_REGULATOR, false, {42, 44}, regulator),
-                    domain(SETTING_REGULATOR, LC_REGULATOR, true, {32}, regulator),
-                    domain(SETTING_PD_CHARGE_PUMP, PD_CHARGE_PUMP, false, {32, 42, 44, 50},
-                           "a transceiver PLL's pd charge pump current")});
+    CMP_SETTING_DOMAIN pump{CGA_KIND_INT, SETTING_CHARGE_PUMP, settings_of(CHARGE_PUMP_HIGH, false),
+                            "a transceiver PLL's charge-pump current"};
+    pump.role = CDB_ATOM_ROLE_HSSI_PLL;
+    pump.families = {32, 42, 50};
+    CMP_SETTING_DOMAIN pd_pump{CGA_KIND_INT, SETTING_PD_CHARGE_PUMP, settings_of(PD_CHARGE_PUMP, false),
+                               "a transceiver PLL's pd charge pump current"};
+    pd_pump.role = CDB_ATOM_ROLE_HSSI_PLL;
+    pd_pump.families = {32, 42, 44, 50};
+    CMP_SETTING_DOMAIN regulator{CGA_KIND_INT, SETTING_REGULATOR, settings_of(LC_REGULATOR, false),
+                                 "a transceiver PLL's voltage regulator setting"};
+    regulator.role = CDB_ATOM_ROLE_HSSI_PLL;
+    regulator.families = {42, 44, 50};
+    CMP_SETTING_DOMAIN revised = regulator;
+    revised.values = settings_of(LC_REGULATOR, true);
+    revised.families = {32};
+    return cmp_register_setting_domains(ASMGX_TAG, {pump, pd_pump, regulator, revised});
 }();
 
 bool code_of(const ASMGX_ROW_CONTEXT& c, ulong32 read, ulong32* value) {
@@ -94,8 +105,12 @@ bool code_of(const ASMGX_ROW_CONTEXT& c, ulong32 read, ulong32* value) {
     for (const CODE& code : codes_of(table)) {
         if (code.setting != setting)
             continue;
-        if (table == LC_REGULATOR && setting == 20 && revised)
+        if (table == LC_REGULATOR && setting == REGULATOR_NOT_REVISED && revised) {
+            // Which parts have the revised codes is known only here: the project's value is refused by name.
+            asmgx_refuse_atom(c.atom, asmgx_setting_text(CGA_KIND_INT, c.row.setting) +
+                                          " is 20, which the revised codes of this part do not take (0, 10, 15 or 30)");
             c.fail("Invalid setting for PLL volt regular");
+        }
         const int with_revised = revised && code.revised >= 0 ? code.revised : code.code;
         *value = static_cast<ulong32>(high && code.high_current >= 0 ? code.high_current : with_revised);
         return true;

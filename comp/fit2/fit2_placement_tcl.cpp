@@ -67,7 +67,7 @@ bool enter_interactive_mode(Tcl_Interp* interp, FIT2_CORE_PLACER placer, double 
         placer == FIT2_CORE_PLACER_A
             ? run(interp, "cpa_run_fitter_preparation -mode interactive") && require(interp, "periphplace")
             : run(interp, "cpb_do_pre_periphery_placement_that_should_be_moved_into_fpp") &&
-                  run(interp, "load_periph_placer");
+                  run(interp, "::periphplace::load_periph_placer");
     if (ok) {
         msg_get_default_report()->set_mode(false);
         fit2_post_message(IFIT2_SUCCESSFULLY_ENTERED_INTERACTIVE_PERIPHERY_MODE(
@@ -86,7 +86,7 @@ bool commit_placement(Tcl_Interp* interp, FIT2_CORE_PLACER placer) {
         ok = run(interp, "cpa_run_fitter_preparation -mode commit_placement") &&
              fit2_check_all_periph_cells_placed(interp, true);
     } else {
-        ok = run(interp, "commit_periph_placement");
+        ok = run(interp, "::periphplace::commit_periph_placement");
         fit2_print_workaround_notice();
         ok = ok && run(interp, "cpb_do_post_periphery_placement_that_should_be_moved_into_fpp") &&
              fit2_check_all_periph_cells_placed(interp, true) && run(interp, "cpb_run_u2b2_prefit");
@@ -106,7 +106,7 @@ bool place_periphery(Tcl_Interp* interp, FIT2_CORE_PLACER placer) {
                 run(interp, "cpa_run_fitter_preparation") && fit2_check_all_periph_cells_placed(interp, true);
         } else {
             ok = run(interp, "cpb_do_pre_periphery_placement_that_should_be_moved_into_fpp") &&
-                 run(interp, "place_periphery") &&
+                 run(interp, "::periphplace::place_periphery") &&
                  run(interp, "cpb_do_post_periphery_placement_that_should_be_moved_into_fpp") &&
                  fit2_check_all_periph_cells_placed(interp, true) && run(interp, "cpb_run_u2b2_prefit");
         }

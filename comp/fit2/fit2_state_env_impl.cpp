@@ -139,7 +139,8 @@ bool fit2_check_all_periph_cells_placed(Tcl_Interp* interp, bool report_error) {
     // The query leaves the interpreter's result as it was: only a reported failure writes it.
     Tcl_InterpState saved = Tcl_SaveInterpState(interp, TCL_OK);
     const int unplaced =
-        ktcl_run_internal_tcl_cmd_get_int_result(interp, "llength [get_periph_cells -unplaced -all]", -1);
+        ktcl_run_internal_tcl_cmd_get_int_result(interp, "llength [::periphplace::get_periph_cells -unplaced -all]",
+                                                 -1);
     Tcl_RestoreInterpState(interp, saved);
     if (unplaced == 0)
         return true;

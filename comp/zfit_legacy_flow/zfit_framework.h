@@ -1,8 +1,9 @@
 // The single-command flow's singleton: the options that the option commands set before
 // run_legacy_fitter_flow, read by the flow's stages.
 //
-// One instance per process, built on first use. Nothing resets it between runs: an option set once stays
-// set for every later run in the same process.
+// One instance per process, built on first use. An option set once stays set for every later run on the
+// same project; opening another project (the host's open_project after one) puts every option back to
+// its default.
 #pragma once
 
 #include "classicflow_export.h"
@@ -49,6 +50,9 @@ public:
     BPM_BOUNDARY_PORT_MANAGER* m_bp_manager = nullptr;
     bool m_write_fitter_post_operations_database = false;
     bool m_fitter_post_operations_only = false;
+
+    // Every option back to its default (an unconsumed partition-preserve map is freed).
+    void reset_options();
 
     // The stages of run_legacy_fitter_flow, in the order it runs them.
     bool initialize_databases();

@@ -216,6 +216,13 @@ int zfit_run_legacy_fitter_flow(Tcl_Interp* interp) {
     }
 
     ZCU_FRAMEWORK* framework = ZCU_FRAMEWORK::get_zcu_instance();
+    // Without a project there is nothing to fit: said in one line, and nothing runs.
+    if (!framework->has_project()) {
+        ZFIT_RUN_SUMMARY summary(nullptr);
+        const std::string text = zcu_post_no_project_open("run_legacy_fitter_flow");
+        msg_print_console_line(summary.line(nullptr, false));
+        return zfit_failed_result(interp, text);
+    }
     ZFIT_FRAMEWORK* options = ZFIT_FRAMEWORK::instance();
     const std::string command_line = zexe_get_command_line();
     const REPORT_RUN report_run(framework->get_cap(), run_settings(framework, options));
@@ -284,6 +291,8 @@ int zfit_run_legacy_fitter_flow(Tcl_Interp* interp) {
     ending_step(stopped, [&] { zfit_delete_bp_manager(options); });
     zfit_reset_compile_mode_states();
 
+    if (stopped)
+        summary.count_internal_error();
     zfit_debug_shown(result ? "Work finished." : "Work failed!");
     if (!summary.usage_line().empty())
         msg_print_console_line(summary.usage_line());

@@ -128,6 +128,41 @@ constexpr std::array<SPEC_LIST, COMMAND_COUNT> make_specs(std::index_sequence<I.
 constexpr std::array<SPEC_LIST, COMMAND_COUNT> s_specs =
     make_specs(std::make_index_sequence<COMMAND_COUNT>());
 
+// What -long_help says of each option command's value: its type, the values it takes (as the refusal of
+// another value names them), its default and its meaning. Without the command the project's own setting
+// stands.
+constexpr const char* PROJECT_SETTING = "the project's own setting";
+constexpr KTCL_ARG_HELP s_argument_help[] = {
+    {ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_DEVICE, "a part name",
+     "a part of the device data (zen_project_info --parts lists them), a family or AUTO", "the project's own part",
+     "The part the design is fitted to."},
+    {ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_SEED, "a whole number", "0 to 2147483647", PROJECT_SETTING,
+     "The seed of the placement."},
+    {ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_EFFORT, "a word", "standard, fast or auto, in any case", PROJECT_SETTING,
+     "How hard the fitter works."},
+    {ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_ONE_FIT_ATTEMPT, "a word", "any, as the assignment takes it", PROJECT_SETTING,
+     "Whether the fitter stops after one attempt."},
+    {ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_PACK_REGISTER, "a word",
+     "off, normal, minimize_area, minimize_area_with_chains or auto, in any case", PROJECT_SETTING,
+     "How registers are packed with the logic."},
+    {ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_TDC, "a word", "on (normal compilation), or a mode as the assignment takes it",
+     PROJECT_SETTING, "The timing-driven compilation."},
+    {ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_OPTIMIZE_IO_REGISTER_FOR_TIMING, "a word", "any, as the assignment takes it",
+     PROJECT_SETTING, "Whether I/O registers are placed for timing."},
+    {ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_EARLY_TIMING_ESTIMATE, "a word",
+     "realistic, optimistic or pessimistic, in any case, or empty", "off", "The early timing estimate and its delays."},
+    {ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_INNER_NUM, "a whole number", "1 to 2147483647", PROJECT_SETTING,
+     "The placer's inner loop count."},
+    {ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_OVERRIDE_BACK_ANNOTATION_LEVEL, "name=source",
+     "a partition name and the source of its placement, joined by one =", "no partition kept",
+     "A partition whose placement is kept from its source, once."},
+    {ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_READ_OPTION, "a word", "off, in any case, turns reading off; another word changes nothing",
+     "on", "Whether the run reads the project's settings files."},
+    {ZFIT_LEGACY_FLOW_AUTO_ARGUMENT_WRITE_OPTION, "a word",
+     "off, in any case, turns writing off; another word changes nothing", "on",
+     "Whether the run writes the project's settings files."},
+    {0, nullptr, nullptr, nullptr, nullptr}};
+
 int option_lookup(std::size_t command, const char* name);
 
 template <std::size_t I> int command_option_lookup(const char* name) {
@@ -138,7 +173,7 @@ template <std::size_t... I>
 constexpr std::array<KTCL_CMD_DEFINITION, COMMAND_COUNT> make_definitions(std::index_sequence<I...>) {
     return {{KTCL_CMD_DEFINITION{"legacy_fitter", s_commands[I].name,
                                  zfit_legacy_flow_auto_argument_enum_to_string, command_option_lookup<I>,
-                                 nullptr, nullptr, s_specs[I].data(), nullptr, nullptr}...}};
+                                 nullptr, nullptr, s_specs[I].data(), s_argument_help, nullptr}...}};
 }
 
 constexpr std::array<KTCL_CMD_DEFINITION, COMMAND_COUNT> s_definitions =

@@ -192,7 +192,7 @@ std::string ZFIT_RUN_SUMMARY::line(CMP_FACADE* facade, bool succeeded) const {
     for (const std::string& path : written)
         files += (files.empty() ? "" : ", ") + fio_one_line(path);
 
-    int errors = 0;
+    int errors = m_internal_errors;
     int warnings = 0;
     const std::vector<MSG_LOG_ENTRY>& posts = MSG_LOG::posts();
     for (std::size_t i = m_first_post; i < posts.size(); ++i)

@@ -1,5 +1,6 @@
 // The closing line of a run of run_legacy_fitter_flow on the console: the result, the chosen part, the
-// files the run wrote into the project's output folder and the counts of posted errors and warnings.
+// files the run wrote into the project's output folder and the counts of errors (posted, and an internal
+// error that stopped the run) and warnings.
 #pragma once
 
 #include "classicflow_export.h"
@@ -22,6 +23,8 @@ public:
     // The text of the last error posted since the run began (a failed run's reason); "Fitter failed"
     // when the run posted none.
     std::string last_error() const;
+    // An internal error that stopped the run: counted with the posted errors.
+    void count_internal_error() { ++m_internal_errors; }
 
     // Keeps the main figures of the report's resource usage summary (its Usage cells as the report shows
     // them, without a percentage: logic, registers, pins, memory bits, DSP, PLLs), for the line above the
@@ -36,4 +39,5 @@ private:
     std::size_t m_first_post;
     std::size_t m_first_file;
     std::string m_output_folder;
+    int m_internal_errors = 0;
 };

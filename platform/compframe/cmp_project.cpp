@@ -23,6 +23,7 @@
 #include "devicebase/dev_device_data.h"
 #include "devicebase/dev_family_manager.h"
 #include "devicebase/dev_part_manager.h"
+#include "devicetext/dev_strings.h"
 #include "filecore/fio_file_system.h"
 #include "filecore/fio_json.h"
 #include "filecore/fio_path.h"
@@ -1223,6 +1224,12 @@ template <typename R> RE_LINK_SPEC read_re_link(const R& value, const PLACE& pla
     return link;
 }
 
+// A family as a message names it: its name in quotes ("Korrin"), or its number when it has none.
+std::string family_words(DEV_FAMILY_ENUM family) {
+    const char* name = dstr_get_user_string(family);
+    return name != nullptr && *name != '\0' ? in_quotes(name) : std::to_string(static_cast<int>(family));
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Parsing. The big arrays (atoms, connections, routing nodes and links) are read one element at a time
 // and dropped from the document, so that a large design never exists as a whole JSON tree.
@@ -1315,15 +1322,15 @@ void resolve_device(const JSON& chip, PROJECT_SPEC& spec) {
         DEV_FAMILY_ENUM named = families.get_family_enum_by_string(spec.device);
         if (family != DEV_FAMILY_INVALID && named != family)
             fault(at, "family " + in_quotes(spec.device) + " differs from the chip's family " +
-                          std::to_string(family));
+                          family_words(family));
         family = named;
         spec.part = DEV_PART_GENERIC;
     } else if (parts.exists_part_enum_by_string(spec.device)) {
         spec.part = parts.get_part_enum_by_string(spec.device);
         DEV_FAMILY_ENUM of_part = parts.get_family_of(spec.part);
         if (family != DEV_FAMILY_INVALID && of_part != family)
-            fault(at, "part " + in_quotes(spec.device) + " is of family " + std::to_string(of_part) +
-                          ", not of the chip's family " + std::to_string(family));
+            fault(at, "part " + in_quotes(spec.device) + " is of family " + family_words(of_part) +
+                          ", not of the chip's family " + family_words(family));
         family = of_part;
     } else {
         fault(at, "unknown device " + in_quotes(spec.device) + " (AUTO, a family name or a part name)");

@@ -56,9 +56,9 @@ std::string flag(bool on) {
 // Variables the compile reads as enumeration options; the others are kept as text.
 constexpr int ENUM_VARIABLES[] = {637, 639};
 
-const unsigned s_message_ids[] = {ZCU_ILLEGAL_ASSIGNMENT_VALUE_ID};
-const MSG_POST_TYPE s_message_types[] = {MSG_POST_TYPE_ERROR};
-const MSG_ID_REGISTRAR s_registrar(s_message_ids, s_message_types, 1);
+const unsigned s_message_ids[] = {ZCU_ILLEGAL_ASSIGNMENT_VALUE_ID, ZCU_NO_PROJECT_OPEN_ID};
+const MSG_POST_TYPE s_message_types[] = {MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR};
+const MSG_ID_REGISTRAR s_registrar(s_message_ids, s_message_types, 2);
 
 // The kind of the variable's option at the action point, else the kind the compile reads it as.
 HDB_OPTION_KIND assignment_kind(const HDB_CMP_ACTION_PT_INSTANCE* cap, ACF_VARIABLE_TYPE_ENUM var) {
@@ -112,6 +112,21 @@ void ZCU_FRAMEWORK::set_project_facade(CMP_FACADE* facade) {
     state().host_project_facade = facade;
 }
 
+bool ZCU_FRAMEWORK::has_project() const {
+    return m_facade != nullptr || m_project_facade != nullptr || static_cast<bool>(m_reopen_project) ||
+           state().host_project_facade != nullptr;
+}
+
+std::string zcu_post_no_project_open(const char* command) {
+    const std::string text = std::string("No project is open: open one with ::zentor::host::open_project "
+                                         "<folder> before ") + command;
+    MSG_E message;
+    message.fill_args("%1!s!/EZCU_NO_PROJECT_OPEN", text.c_str());
+    message.set_id(ZCU_NO_PROJECT_OPEN_ID);
+    message.post();
+    return text;
+}
+
 void ZCU_FRAMEWORK::set_project(const std::string& project) {
     log("set_project " + project);
     m_project = project;
@@ -120,6 +135,32 @@ void ZCU_FRAMEWORK::set_project(const std::string& project) {
 void ZCU_FRAMEWORK::setup_exe_info(int flow) {
     log("setup_exe_info " + std::to_string(flow));
     m_exe_flows.push_back(flow);
+}
+
+namespace {
+
+std::vector<std::pair<std::string, void (*)()>>& project_start_resets() {
+    static std::vector<std::pair<std::string, void (*)()>> s_resets;
+    return s_resets;
+}
+
+} // namespace
+
+bool zcu_register_project_start(const char* owner, void (*reset)()) {
+    for (auto& entry : project_start_resets())
+        if (entry.first == owner) {
+            entry.second = reset;
+            return true;
+        }
+    project_start_resets().emplace_back(owner, reset);
+    return true;
+}
+
+void ZCU_FRAMEWORK::start_project() {
+    log("start_project");
+    m_assignments.clear();
+    for (const auto& entry : project_start_resets())
+        entry.second();
 }
 
 void ZCU_FRAMEWORK::add_assignment(ACF_VARIABLE_TYPE_ENUM var, const std::string& value) {

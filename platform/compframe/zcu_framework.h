@@ -39,6 +39,8 @@ public:
     bool create_facade() override;
     // The facade of the project the host opened (not owned); null when none is open.
     void set_project_facade(CMP_FACADE* facade);
+    // Whether a run has a project to work on: a facade given, or a project the host opened.
+    bool has_project() const;
     // How the host opens its project again, with fresh databases, for a run after one that released
     // them (the staged flow's teardown); it answers the new facade, or null. Without one the project's
     // facade is taken as it is.
@@ -63,6 +65,11 @@ public:
     const std::vector<int>& get_exe_flows() const { return m_exe_flows; }
     bool check_if_customer_release() const { return m_customer_release; }
     void script_customer_release(bool on) { m_customer_release = on; }
+
+    // Another project opened in the process: every assignment the options added and every flow option
+    // kept in a process-wide record (see zcu_register_project_start) start again from their defaults, so
+    // that nothing the previous project was given carries over.
+    void start_project();
 
     // ---- Assignments and files ----
     // Adds an assignment of the run (logged "add_assignment <var> <value>"); kept in order.
@@ -106,8 +113,16 @@ private:
     bool m_write_zsf = false;
 };
 
+// Registers what start_project resets beside the framework's own assignments (a flow's options); true,
+// for a static registrar.
+PLATFORM_EXPORT bool zcu_register_project_start(const char* owner, void (*reset)());
+
 // The error of an assignment value that its option cannot hold.
 constexpr unsigned ZCU_ILLEGAL_ASSIGNMENT_VALUE_ID = 20001;
+// The error of a flow run in a process that has no project open.
+constexpr unsigned ZCU_NO_PROJECT_OPEN_ID = 20002;
+// Posts it for the flow command; its text, which the command also gives as its Tcl error.
+PLATFORM_EXPORT std::string zcu_post_no_project_open(const char* command);
 
 // ---- zcu_* helpers ----
 

@@ -125,8 +125,12 @@ int print_project(const std::string& folder) {
     if (listed > MAX_LISTED_PINS)
         std::printf("  ... and %zu more\n", listed - MAX_LISTED_PINS);
 
-    std::printf("use_new_rpt is %s\n", cfg_is_on("use_new_rpt", false) ? "on" : "off");
-    std::printf("rpt_non_global_high_fanout_signals_max_rows = %d\n",
+    // The project's settings file's switches that shape the fit report, each with what it does.
+    std::printf("Report settings (the project's settings file):\n");
+    std::printf("  use_new_rpt = %s  (the current report writer on every family)\n",
+                cfg_is_on("use_new_rpt", false) ? "on" : "off");
+    std::printf("  rpt_non_global_high_fanout_signals_max_rows = %d  (the most rows of the non-global "
+                "high-fanout signals table)\n",
                 cfg_get_int_value("rpt_non_global_high_fanout_signals_max_rows", 1000));
     return 0;
 }

@@ -1,13 +1,14 @@
 // The placer packages the staged flow requires at run time, as small Tcl packages of our own:
 //   coreplace_a (init Coreplace_a_Init), coreplace_b (Coreplace_b_Init): the core placers, commands
 //     "cpa_..." and "cpb_...";
-//   periphplace (Periphplace_Init): the periphery placer's commands.
-// Every command call is one line of the placers' call log ("<command> <arguments>"), which the command
-// placer_call_log returns as a list (placer_call_log -clear empties it). The periphery cells are the
+//   periphplace (Periphplace_Init): the periphery placer's commands, in ::periphplace; those of the
+//     interactive periphery road (get_periph_cells, place_periph_cells, commit_periph_placement) exported.
+// Every command call is one line of the placers' call log ("<command> <arguments>", the command without its
+// namespace), which the command ::placers::placer_call_log returns as a list (-clear empties it). The periphery cells are the
 // pins of the chip entry's atom netlist; a periphery placement marks them placed (their locations are
 // decided with the core, honouring location assignments), and the core place and route runs the
 // placement engine on the framework's facade. A command answers TCL_ERROR when a test named it with
-// placer_script_fails <command>. For a family that keeps a port-map database (family trait 194), the core
+// ::placers::placer_script_fails <command>. For a family that keeps a port-map database (family trait 194), the core
 // place and route also makes the block-configuration manager, the port-map configuration manager and
 // the bundle whose port-map database maps each placed atom's outputs to its location.
 #include "atomnet/cdb_atom_netlist.h"
@@ -83,12 +84,41 @@ void build_port_map(CMP_FACADE* facade) {
 }
 
 // Logs the call and answers as scripted.
+// A command's name without its namespace, as the call log and the failing list name it.
+std::string command_name(Tcl_Obj* word) {
+    const std::string name = Tcl_GetString(word);
+    const std::size_t colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
 bool log_call(int objc, Tcl_Obj* const objv[]) {
-    std::string line = Tcl_GetString(objv[0]);
+    std::string line = command_name(objv[0]);
     for (int i = 1; i < objc; ++i)
         line += std::string(" ") + Tcl_GetString(objv[i]);
     state().log.push_back(line);
-    return state().failing.count(Tcl_GetString(objv[0])) == 0;
+    return state().failing.count(command_name(objv[0])) == 0;
+}
+
+// The periphery placer's commands answer -h and -help with their usage, without running.
+bool answered_help(Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]) {
+    static const std::vector<std::pair<std::string, std::string>> USAGES = {
+        {"get_periph_cells", "get_periph_cells ?-unplaced? ?-all?: the periphery cells (the pins), or those not "
+                             "placed yet"},
+        {"place_periph_cells", "place_periph_cells -all: places every periphery cell"},
+        {"commit_periph_placement", "commit_periph_placement: commits the periphery cells' placement"},
+        {"load_periph_placer", "load_periph_placer: loads the periphery placer for the interactive road"},
+        {"place_periphery", "place_periphery: places the whole periphery"}};
+    if (objc != 2)
+        return false;
+    const std::string word = Tcl_GetString(objv[1]);
+    if (word != "-h" && word != "-help")
+        return false;
+    for (const auto& usage : USAGES)
+        if (usage.first == command_name(objv[0])) {
+            Tcl_SetObjResult(interp, Tcl_NewStringObj(("Usage: " + usage.second).c_str(), -1));
+            return true;
+        }
+    return false;
 }
 
 enum ACTION {
@@ -100,6 +130,8 @@ enum ACTION {
 };
 
 int placer_command(ClientData data, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]) {
+    if (answered_help(interp, objc, objv))
+        return TCL_OK;
     if (!log_call(objc, objv)) {
         Tcl_SetObjResult(interp, Tcl_ObjPrintf("ERROR: %s failed", Tcl_GetString(objv[0])));
         return TCL_ERROR;
@@ -131,6 +163,8 @@ int placer_command(ClientData data, Tcl_Interp* interp, int objc, Tcl_Obj* const
 
 // "get_periph_cells [-unplaced] [-all]": the periphery cells, or the unplaced ones.
 int get_periph_cells(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj* const objv[]) {
+    if (answered_help(interp, objc, objv))
+        return TCL_OK;
     if (!log_call(objc, objv))
         return TCL_ERROR;
     bool unplaced = false;
@@ -172,12 +206,19 @@ struct COMMAND {
     ACTION action;
 };
 
-int create_commands(Tcl_Interp* interp, const char* package, const std::vector<COMMAND>& commands) {
+// The package's commands, in the namespace given ("" for the global one) with those named exported; the
+// call log's commands, which only the tests read, in ::placers and not exported.
+int create_commands(Tcl_Interp* interp, const char* package, const std::vector<COMMAND>& commands,
+                    const std::string& space = "", const std::string& exported = "") {
+    if (!space.empty() &&
+        Tcl_Eval(interp, ("namespace eval " + space + " {namespace export " + exported + "}").c_str()) != TCL_OK)
+        return TCL_ERROR;
     for (const COMMAND& command : commands)
-        Tcl_CreateObjCommand(interp, command.name, command.proc,
-                             reinterpret_cast<ClientData>(static_cast<intptr_t>(command.action)), nullptr);
-    Tcl_CreateObjCommand(interp, "placer_call_log", placer_call_log, nullptr, nullptr);
-    Tcl_CreateObjCommand(interp, "placer_script_fails", placer_script_fails, nullptr, nullptr);
+        Tcl_CreateObjCommand(interp, (space.empty() ? std::string(command.name) : space + "::" + command.name).c_str(),
+                             command.proc, reinterpret_cast<ClientData>(static_cast<intptr_t>(command.action)),
+                             nullptr);
+    Tcl_CreateObjCommand(interp, "::placers::placer_call_log", placer_call_log, nullptr, nullptr);
+    Tcl_CreateObjCommand(interp, "::placers::placer_script_fails", placer_script_fails, nullptr, nullptr);
     return Tcl_PkgProvide(interp, package, "1.0");
 }
 
@@ -215,6 +256,7 @@ __attribute__((visibility("default"))) int Periphplace_Init(Tcl_Interp* interp) 
                             {"place_periph_cells", placer_command, ACTION_PLACE_PERIPHERY},
                             {"commit_periph_placement", placer_command, ACTION_NONE},
                             {"load_periph_placer", placer_command, ACTION_NONE},
-                            {"place_periphery", placer_command, ACTION_PLACE_PERIPHERY}});
+                            {"place_periphery", placer_command, ACTION_PLACE_PERIPHERY}},
+                           "::periphplace", "get_periph_cells place_periph_cells commit_periph_placement");
 }
 }

@@ -31,6 +31,19 @@ std::string term_of(const KTCL_CMD_DEFINITION& definition, const KTCL_ARG_SPEC& 
     return spec.kind == KTCL_ONE_ARG ? "-" + name + " <" + name + ">" : "-" + name;
 }
 
+// Tcl's own spelling of the command's arguments, as its "wrong # args" error gives them: "cmd device
+// ?-effort effort? ?-debug? ?file ...?".
+std::string tcl_usage(const KTCL_CMD_DEFINITION& definition, const std::vector<const KTCL_ARG_SPEC*>& specs) {
+    std::string text = definition.command;
+    for (const KTCL_ARG_SPEC* spec : specs) {
+        const std::string name = name_of(definition, spec->arg);
+        std::string term = spec->positional ? (spec->kind == KTCL_MULT_ARG ? name + " ..." : name)
+                                            : (spec->kind == KTCL_ONE_ARG ? "-" + name + " " + name : "-" + name);
+        text += " " + (spec->optional || spec->kind == KTCL_MULT_ARG ? "?" + term + "?" : term);
+    }
+    return text;
+}
+
 std::string join_alternatives(const std::vector<std::string>& words) {
     std::string text;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -145,6 +158,10 @@ std::string KTCL_CMD::get_long_help() const {
         {"-" + name_of(d, m_help_args[1]), "Shows the usage."},
         {"-" + name_of(d, m_help_args[2]), "Shows this help."}};
     for (const KTCL_ARG_SPEC* spec : m_specs) {
+        const KTCL_ARG_HELP* help = nullptr;
+        for (const KTCL_ARG_HELP* h = d.arg_help; h != nullptr && h->arg != 0; ++h)
+            if (h->arg == spec->arg)
+                help = h;
         std::string what = spec->optional ? "Optional" : "Required";
         if (spec->kind == KTCL_NO_ARG)
             what += " switch.";
@@ -152,8 +169,22 @@ std::string KTCL_CMD::get_long_help() const {
             what += " values, any number, given by position.";
         else
             what += spec->positional ? " value given by position." : " option with one value.";
-        if (spec->allowed != nullptr)
-            what += " Allowed values: " + allowed_names(d, spec->allowed) + ".";
+        if (help != nullptr && help->meaning != nullptr)
+            what = std::string(help->meaning) + " " + what;
+        // The type, the values and the default: from the description, else from the record.
+        const std::string type = help != nullptr && help->type != nullptr ? help->type
+                                 : spec->kind == KTCL_NO_ARG              ? "a switch"
+                                 : spec->kind == KTCL_MULT_ARG            ? "words"
+                                                                          : "a word";
+        const std::string values = help != nullptr && help->values != nullptr ? help->values
+                                   : spec->allowed != nullptr ? allowed_names(d, spec->allowed)
+                                   : spec->kind == KTCL_NO_ARG ? "given or not"
+                                                               : "any";
+        const std::string default_value = help != nullptr && help->default_value != nullptr ? help->default_value
+                                          : !spec->optional             ? "none, it must be given"
+                                          : spec->kind == KTCL_NO_ARG   ? "off"
+                                                                        : "none";
+        what += " Type: " + type + ". Values: " + values + ". Default: " + default_value + ".";
         rows.emplace_back(term_of(d, *spec), what);
     }
     std::size_t width = 0;
@@ -207,11 +238,19 @@ int KTCL_ARGS::process_tcl_command_arguments(const KTCL_CMD* cmd, bool* help, in
     return process(cmd, help, words);
 }
 
-int KTCL_ARGS::fail(const std::string& text) {
+int KTCL_ARGS::fail(const std::string& text, const char* kind) {
     m_message = text;
-    if (Tcl_Interp* interp = ktcl_reporting_interpreter())
+    if (Tcl_Interp* interp = ktcl_reporting_interpreter()) {
         ktcl_error_msg(interp, text.c_str());
+        const char* command = m_cmd != nullptr ? m_cmd->get_name() : "";
+        Tcl_SetErrorCode(interp, "ZENTOR", "ARGS", kind, command, nullptr);
+    }
     return TCL_ERROR;
+}
+
+int KTCL_ARGS::fail_count() {
+    return fail("wrong # args: should be \"" + tcl_usage(*m_cmd->get_definition(), m_cmd->get_specs()) + "\"",
+                "WRONG_ARGS");
 }
 
 int KTCL_ARGS::answer_help(const std::string& text) {
@@ -236,7 +275,8 @@ int KTCL_ARGS::process(const KTCL_CMD* cmd, bool* help, const std::vector<WORD>&
     auto set_value = [&](const KTCL_ARG_SPEC& spec, const WORD& word, const std::string& term) {
         if (spec.allowed != nullptr && !is_allowed(d, spec.allowed, word.text)) {
             fail("ERROR: Value \"" + std::string(word.text) + "\" is not allowed for " + term +
-                 " of command " + command + ". Allowed values: " + allowed_names(d, spec.allowed) + ".");
+                     " of command " + command + ". Allowed values: " + allowed_names(d, spec.allowed) + ".",
+                 "VALUE");
             return false;
         }
         VALUE& value = m_values[spec.arg];
@@ -263,13 +303,13 @@ int KTCL_ARGS::process(const KTCL_CMD* cmd, bool* help, const std::vector<WORD>&
             }
             const KTCL_ARG_SPEC* spec = arg != 0 ? cmd->find_spec(arg) : nullptr;
             if (spec != nullptr && !spec->positional) {
-                std::string option = "-" + name_of(d, spec->arg);
+                const std::string option = "-" + name_of(d, spec->arg);
                 if (spec->kind == KTCL_NO_ARG) {
                     m_values[spec->arg].given = true;
                     continue;
                 }
                 if (i + 1 >= words.size())
-                    return fail("ERROR: Option " + option + " of command " + command + " needs a value.");
+                    return fail_count();
                 if (!set_value(*spec, words[++i], "option " + option))
                     return TCL_ERROR;
                 continue;
@@ -290,14 +330,15 @@ int KTCL_ARGS::process(const KTCL_CMD* cmd, bool* help, const std::vector<WORD>&
                         consider(named->arg);
                 if (candidates.size() > 1)
                     return fail("ERROR: Ambiguous option " + std::string(word.text) + " for command " +
-                                command + ": it can be " + join_alternatives(candidates) + ".");
+                                    command + ": it can be " + join_alternatives(candidates) + ".",
+                                "AMBIGUOUS_OPTION");
                 return fail("ERROR: Unknown option " + std::string(word.text) + " for command " + command +
-                            ".");
+                                ".",
+                            "UNKNOWN_OPTION");
             }
         }
         if (next_positional >= positional.size())
-            return fail("ERROR: Unexpected value \"" + std::string(word.text) + "\" for command " + command +
-                        ".");
+            return fail_count();
         const KTCL_ARG_SPEC& spec = *positional[next_positional];
         if (spec.kind == KTCL_MULT_ARG) {
             m_values[spec.arg].given = true;
@@ -315,11 +356,7 @@ int KTCL_ARGS::process(const KTCL_CMD* cmd, bool* help, const std::vector<WORD>&
         auto found = m_values.find(spec->arg);
         if (found != m_values.end() && found->second.given)
             continue;
-        if (spec->positional)
-            return fail("ERROR: Missing required value <" + name_of(d, spec->arg) + "> for command " +
-                        command + ".");
-        return fail("ERROR: Missing required option -" + name_of(d, spec->arg) + " for command " + command +
-                    ".");
+        return fail_count();
     }
     return TCL_OK;
 }

@@ -43,6 +43,17 @@ struct KTCL_ARG_SPEC {
     const std::int32_t* allowed;
 };
 
+// The description of one argument for -long_help: its type ("a whole number"), the values or the range
+// it takes, its default, and one line of meaning; a record whose arg is 0 ends the list. A field left
+// null is derived from the argument record (its kind, its allowed values, optional or required).
+struct KTCL_ARG_HELP {
+    std::int32_t arg;
+    const char* type;
+    const char* values;
+    const char* default_value;
+    const char* meaning;
+};
+
 // The descriptor of one command, constant data of the library.
 struct KTCL_CMD_DEFINITION {
     const char* package;                     // package name without namespace
@@ -52,7 +63,7 @@ struct KTCL_CMD_DEFINITION {
     const char* (*value_to_name)(int value); // value enumeration value to name, or null
     int (*name_to_value)(const char* name);  // value name to value, or null
     const KTCL_ARG_SPEC* args;               // argument records, ended by arg 0
-    const void* reserved1;                   // unused, null
+    const KTCL_ARG_HELP* arg_help;           // the arguments' descriptions (ended by arg 0), or null
     const void* reserved2;                   // unused, null
 };
 
@@ -102,7 +113,10 @@ public:
 
     // Parses the words of a call (word 0 is the command word). Returns TCL_OK or TCL_ERROR. A help
     // option sets *help, puts the help into the interpreter's result and returns TCL_OK. Errors go to the
-    // interpreter's result as texts starting "ERROR: ". The interpreter is the one running the glue's
+    // interpreter's result: a missing or surplus argument in Tcl's form ("wrong # args: should be
+    // \"cmd value ?-option option?\""), an unknown, ambiguous or refused option or value
+    // as a text starting "ERROR: "; the errorCode is "ZENTOR ARGS <WRONG_ARGS|UNKNOWN_OPTION|
+    // AMBIGUOUS_OPTION|VALUE> <command>". The interpreter is the one running the glue's
     // command, else ktcl_get_interpreter(); without one the text is only kept here (get_message).
     int process_tcl_command_arguments(const KTCL_CMD* cmd, bool* help, int argc, const char* const argv[]);
     int process_tcl_command_arguments(const KTCL_CMD* cmd, bool* help, int objc, Tcl_Obj* const objv[]);
@@ -135,7 +149,10 @@ private:
     };
 
     int process(const KTCL_CMD* cmd, bool* help, const std::vector<WORD>& words);
-    int fail(const std::string& text);
+    // The error text, and the errorCode "ZENTOR ARGS <kind> <command>" in the interpreter.
+    int fail(const std::string& text, const char* kind);
+    // Tcl's "wrong # args: should be ..." form for a missing or surplus argument.
+    int fail_count();
     int answer_help(const std::string& text);
     void clear();
     const char* keep_text(const char* text);

@@ -128,6 +128,10 @@ int host_open_project(ClientData, Tcl_Interp* interp, int objc, Tcl_Obj* const o
         ktcl_error_msg(interp, "ERROR: the process has no compiler framework");
         return TCL_ERROR;
     }
+    // A project opened after another in this interpreter starts from the defaults: what was set for the
+    // one before is gone (options set before the first project is opened are that project's).
+    if (open_project_slot() != nullptr)
+        framework->start_project();
     framework->set_facade(project->get_facade());
     framework->set_project_facade(project->get_facade());
     // A run after one that released the databases reads them again from the folder.

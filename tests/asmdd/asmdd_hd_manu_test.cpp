@@ -3,7 +3,9 @@
 #include "asmdd_velmorv_hd_dpip_manu.h"
 #include "asmdd_xcvr_fixture.h"
 
+#include "compframe/cmp_setting_domains.h"
 #include "devicebase/dev_location.h"
+#include "msgcore/msg_internal_error.h"
 
 using namespace zen_test;
 
@@ -110,6 +112,62 @@ TEST_F(ASMDD_XCVR_TEST, UserVectorShorterThanItsFieldIsRefusedByNameNotReadPastI
                                           "00"
                                           "1"
                                           "0000000000000");
+}
+
+// The fields' rules held against the domains the module registers for their modes and user vectors: for
+// every mode and each vector shorter or longer, the group writes exactly when the domains take the
+// atom's values, so that a mode or a copied bit added to a rule without its domain fails here. The rate
+// match (its two patterns together) keeps its own check.
+TEST_F(ASMDD_XCVR_TEST, EachFieldWritesExactlyWhatTheRegisteredDomainsTake) {
+    struct FIELD {
+        int type;
+        int mode_setting; // -1: none
+        std::vector<int> vectors;
+    };
+    const FIELD fields[] = {{3539, -1, {2132, 2122, 2124, 2127, 2130}},
+                            {3552, 4856, {2118}},
+                            {3583, 4765, {2100}},
+                            {3584, 4768, {2101, 2102, 2103, 2104, 2112}},
+                            {3590, 4771, {2105}},
+                            {3594, 4812, {2114}},
+                            {3606, 4784, {2107, 2108}},
+                            {3607, 4799, {2107}},
+                            {3613, 4788, {2109}},
+                            {3616, 4790, {2110, 2111}},
+                            {3618, 4839, {2113}},
+                            {3754, 11526, {3588}},
+                            {3769, 11529, {3590}},
+                            {3860, 11546, {3595}}};
+    constexpr unsigned LONG = 64;
+    for (const FIELD& field : fields) {
+        std::size_t written = 0;
+        for (int mode = field.mode_setting == -1 ? -1 : 0; mode < (field.mode_setting == -1 ? 0 : 12); ++mode)
+            for (std::size_t shortened = 0; shortened < field.vectors.size(); ++shortened)
+                for (unsigned length = 0; length <= 44; length += (length < 12 ? 1 : 8)) {
+                    std::vector<CMP_SETTING_VALUE> held;
+                    if (field.mode_setting != -1) {
+                        set_enum(field.mode_setting, mode);
+                        held.push_back({CGA_KIND_ENUM, field.mode_setting, mode});
+                    }
+                    for (std::size_t i = 0; i < field.vectors.size(); ++i) {
+                        const unsigned n = i == shortened ? length : LONG;
+                        set_bits(field.vectors[i], std::string(n, '1').c_str());
+                        held.push_back({CGA_KIND_BITVEC, field.vectors[i], static_cast<long long>(n)});
+                    }
+                    bool by_group = true;
+                    try {
+                        run(field.type, 395);
+                    } catch (const MSG_INTERNAL_ERROR_EXCEPTION&) {
+                        by_group = false;
+                    }
+                    const bool by_domains = !cmp_check_domains(static_cast<CDB_ATOM_TYPE>(atom->get_atom_type()),
+                                                               48, held, nullptr);
+                    EXPECT_EQ(by_group, by_domains) << field.type << " mode " << mode << ", vector "
+                                                    << field.vectors[shortened] << " of " << length << " bits";
+                    written += by_group ? 1 : 0;
+                }
+        EXPECT_GT(written, 0u) << field.type;
+    }
 }
 
 TEST_F(ASMDD_XCVR_TEST, EveryReadOfAFieldIsMadeWhateverTheMode) {

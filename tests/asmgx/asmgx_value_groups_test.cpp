@@ -114,9 +114,17 @@ TEST_F(ASMGX_VALUE_GROUPS_TEST, PllCodesFollowTheFamilysCodeTables) {
         settings.set_int(pll->get_id(), 317, 80);
         EXPECT_EQ(run(1617, 234, pll), (WRITES{{1, expected.second}})) << expected.first;
         settings.set_int(pll->get_id(), 320, 20);
-        if (expected.first == 32)
-            EXPECT_INTERNAL_ERROR(run(1130, 234, pll), "Invalid setting for PLL volt regular", "ASMGX");
-        else
+        if (expected.first == 32) {
+            // The revised codes take no 20: the atom is refused by name.
+            try {
+                run(1130, 234, pll);
+                ADD_FAILURE() << "a regulator setting of 20 was written with the revised codes";
+            } catch (const std::runtime_error& refusal) {
+                EXPECT_NE(std::string(refusal.what()).find("\"" + pll->get_name() + "\" (id "), std::string::npos);
+                EXPECT_NE(std::string(refusal.what()).find("CGA_INT_VOLTAGE_REGULATOR is 20"), std::string::npos)
+                    << refusal.what();
+            }
+        } else
             EXPECT_EQ(run(1130, 234, pll), (WRITES{{1, 4}}));
         // A missing setting is a failed read, not a default.
         EXPECT_INTERNAL_ERROR(run(1108, 234, pll), "Illegal HSSI atom state", "ASMGX");

@@ -157,10 +157,11 @@ std::vector<CASE> cases_of(const std::vector<EXAMPLE>& examples) {
             if (placed)
                 break;
         }
-        // The receiver PCS groups of the families 6, 32, 42, 44 and 50 have no shipped example with a
-        // receiver atom: their run lengths are walked by no case here.
+        // The oldest family's receivers (role HSSI_RX) have no shipped example with the run-length check
+        // on: their run lengths are walked by no case here (those of the receiver PCS are).
         // No shipped example of the duty-cycle families lists an output buffer of its own with a duty cycle.
-        const bool without_example = (domain.owner == "ASMGX" && domain.kind == CGA_KIND_UINT && domain.id == 40) ||
+        const bool without_example = (domain.owner == "ASMGX" && domain.kind == CGA_KIND_UINT && domain.id == 40 &&
+                                      domain.role == CDB_ATOM_ROLE_HSSI_RX) ||
                                      (domain.owner == "core" && domain.kind == CGA_KIND_INT && domain.id == 301);
         EXPECT_TRUE(placed || without_example)
             << "no shipped example holds an atom for the domain of " << domain.owner << " "
@@ -299,7 +300,9 @@ std::string atoms_text(const CMP_SETTING_DOMAIN& domain) {
         {CDB_ATOM_ROLE_IO_OBUF, "output buffers"},    {CDB_ATOM_ROLE_MAC_MULT, "DSP multipliers"},
         {CDB_ATOM_ROLE_MAC_OUT, "DSP outputs"},       {CDB_ATOM_ROLE_LC_PLL, "LC PLLs"},
         {CDB_ATOM_ROLE_REFCLK_DIVIDER, "reference-clock dividers"},
-        {CDB_ATOM_ROLE_HSSI_RX_PMA, "receiver PMAs"},  {CDB_ATOM_ROLE_HSSI_RX, "transceiver receivers"}};
+        {CDB_ATOM_ROLE_HSSI_RX_PMA, "receiver PMAs"},  {CDB_ATOM_ROLE_HSSI_RX, "transceiver receivers"},
+        {CDB_ATOM_ROLE_HSSI_RX_PCS, "receiver PCS"},   {CDB_ATOM_ROLE_HSSI_TX_PCS, "transmitter PCS"},
+        {CDB_ATOM_ROLE_HSSI_PLL, "transceiver PLLs"}};
     if (!domain.atom_type.empty())
         return "`" + domain.atom_type + "`";
     if (domain.role < 0)
@@ -331,7 +334,10 @@ std::string documented_rows() {
     std::vector<std::string> writer_classes;
     std::map<std::string, std::vector<CMP_SETTING_DOMAIN>> by_class;
     for (const CMP_SETTING_DOMAIN& domain : cmp_setting_domains()) {
-        if (domain.owner == "ASMDD") {
+        // The writer tables' domains (one per mapped setting, without conditions) are rows by class.
+        const std::string writes = " writes";
+        if (domain.owner == "ASMDD" && domain.what.size() > writes.size() &&
+            domain.what.compare(domain.what.size() - writes.size(), writes.size(), writes) == 0) {
             if (by_class[domain.what].empty())
                 writer_classes.push_back(domain.what);
             by_class[domain.what].push_back(domain);

@@ -28,9 +28,12 @@ protected:
 
     std::string result() const { return Tcl_GetStringResult(m_interp); }
     void reset_result() { Tcl_ResetResult(m_interp); }
-    // The periphery placer's answer to "get_periph_cells -unplaced -all".
+    // The periphery placer's answer to "::periphplace::get_periph_cells -unplaced -all".
     void define_unplaced_cells(const std::string& body) {
-        ASSERT_EQ(Tcl_Eval(m_interp, ("proc get_periph_cells {args} {" + body + "}").c_str()), TCL_OK);
+        ASSERT_EQ(Tcl_Eval(m_interp, ("namespace eval ::periphplace {}; proc ::periphplace::get_periph_cells {args} {" +
+                                      body + "}")
+                                         .c_str()),
+                  TCL_OK);
     }
 
     Tcl_Interp* m_interp = nullptr;
@@ -147,7 +150,7 @@ TEST_F(Fit2StateEnvTest, PeripheryCellCheckPassesOnlyWhenNoCellIsLeftUnplaced) {
     };
     for (const ROW& row : rows) {
         SCOPED_TRACE(std::string(row.body) + (row.interactive ? " interactive" : ""));
-        Tcl_Eval(m_interp, "rename get_periph_cells {}");
+        Tcl_Eval(m_interp, "rename ::periphplace::get_periph_cells {}");
         if (*row.body != '\0')
             define_unplaced_cells(row.body);
         FIT2_STATE_ENV::get_or_create()->set_periphery_placement_in_interactive_mode(row.interactive);

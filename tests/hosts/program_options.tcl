@@ -118,5 +118,28 @@ expect "zen_assemble on a too long name says so ($errors)" {$status == 1 && [str
 lassign [run_split $project_info --parts] status output errors
 expect "zen_project_info --parts exits 0" {$status == 0 && [string match "Parts: *" $output]}
 
+# The benchmark programs answer --version as the programs do, and --help with their own usage and
+# options, a word on the benchmark library's flags and the exit codes; neither runs a benchmark.
+foreach path [lsort [glob -nocomplain -type f [file join $bin bench_*]]] {
+    set program [file tail $path]
+    lassign [run_split $path --version] status output errors
+    expect "$program --version" {$status == 0 && $output eq "$program $version" && $errors eq ""}
+    lassign [run_split $path --help] status output errors
+    expect "$program --help: its own usage, the library's flags and the exit codes" \
+        {$status == 0 && [string first "usage: $program " $output] == 0 &&
+         [string match "*--benchmark_filter*\nExit codes:\n  0 *" $output] && $errors eq ""}
+}
+
+# The sample fit script answers its help as the programs do, and a wrong command line with exit 2.
+set fit_script [file join $root scripts fit_sample.tcl]
+foreach word {--help -h} {
+    lassign [run_split [info nameofexecutable] $fit_script $word] status output errors
+    expect "fit_sample.tcl $word exits 0 with the usage" \
+        {$status == 0 && [string first "usage: tclsh fit_sample.tcl " $output] == 0 && $errors eq ""}
+}
+lassign [run_split [info nameofexecutable] $fit_script] status output errors
+expect "fit_sample.tcl without arguments exits 2 with the usage on standard error" \
+    {$status == 2 && $output eq "" && [string first "usage: tclsh fit_sample.tcl " $errors] == 0}
+
 file delete -force $work
 finish "program options"

@@ -4,6 +4,7 @@
 
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomsettings/cga_interface.h"
+#include "atomtext/astr_text.h"
 #include "blockcfgdb/u2b_config_db.h"
 #include "chipentry/cdb_chip_db_entry.h"
 #include "chipentry/cdb_cmp_entry.h"
@@ -467,7 +468,7 @@ TEST_F(CompframeTest, MalformedProjectsFailWithOneClearMessageAndInstallNothing)
         {"unknown family", [](JSON& p) { p["chip"]["family"] = "Nonesuch"; },
          "project.json: chip.family: unknown family \"Nonesuch\""},
         {"part of another family", [](JSON& p) { p["chip"]["device"] = "KR10F256C6"; },
-         "project.json: chip.device: part \"KR10F256C6\" is of family 56, not of the chip's family 8"},
+         "project.json: chip.device: part \"KR10F256C6\" is of family \"Korrin\", not of the chip's family \"Sundra V\""},
         {"unsafe revision name", [](JSON& p) { p["revision"] = "../t"; },
          "project.json: revision: \"../t\" is not a plain file name"},
         {"option value of the wrong kind", [](JSON& p) { p["chip"]["options"][0]["value"] = "three"; },
@@ -714,6 +715,30 @@ TEST_F(CompframeTest, CatalogueNamesReadBackAndArePublishedInTheFormatPage) {
     }
     EXPECT_EQ(cmp_get_number_name(CMP_NAME_KIND::RAM_BLOCK_KIND, 1), "M4K");
     EXPECT_EQ(cmp_get_number_name(CMP_NAME_KIND::VARIABLE, 9999), "");
+}
+
+// The values a design gives as numbers, listed on the format's page as the catalogue has them: the global
+// types of a connection and the PLL types; a value added to the catalogue and not to the page fails.
+TEST_F(CompframeTest, TheFormatPageListsTheGlobalTypesAndThePllTypes) {
+    const std::string page = read_text(std::string(ZEN_SOURCE_DIR) + "/docs/project-format.md");
+    const std::size_t section = page.find("### Global types and PLL types");
+    ASSERT_NE(section, std::string::npos);
+    const std::size_t pll_types = page.find("`CGA_ENUM_PLL_TYPE` (35) takes these values", section);
+    ASSERT_NE(pll_types, std::string::npos);
+    const std::size_t end = page.find("\n### ", pll_types);
+    const std::pair<const char*, std::string> lists[] = {
+        {"CDB_GLOBAL_TYPE_ENUM", page.substr(section, pll_types - section)},
+        {"CDB_PLL_TYPE_ENUM", page.substr(pll_types, end - pll_types)}};
+    for (const auto& list : lists) {
+        int listed = 0;
+        for (int value = 0; value < 64; ++value)
+            if (const char* text = astr_lookup_user_string(list.first, value)) {
+                EXPECT_NE(list.second.find("| " + std::to_string(value) + " | " + text + " |"), std::string::npos)
+                    << list.first << " " << value;
+                ++listed;
+            }
+        EXPECT_GT(listed, 0) << list.first;
+    }
 }
 
 TEST_F(CompframeTest, BadSettingsFileFailsBeforeAnythingIsInstalled) {

@@ -225,6 +225,9 @@ struct CALL_CASE {
     const char* result;
 };
 
+const char* const MAKE_NETLIST_WRONG_ARGS = "wrong # args: should be \"make_netlist ?-force_post_map_routing? ?-force_timing_netlist_creation? ?-mode mode? ?-part part? -family family\"";
+const char* const SET_DEVICE_WRONG_ARGS = "wrong # args: should be \"set_device device\"";
+
 TEST_F(TclGlueTest, CallsParseOrAreRefusedWithTheGlueText) {
     const CALL_CASE cases[] = {
         // unique prefixes, exact names, both forms of the callbacks
@@ -248,8 +251,7 @@ TEST_F(TclGlueTest, CallsParseOrAreRefusedWithTheGlueText) {
         {"make_netlist -family F1 -device D1", TCL_ERROR,
          "ERROR: Unknown option -device for command make_netlist."},
         {"set_device -device D1", TCL_ERROR, "ERROR: Unknown option -device for command set_device."},
-        {"make_netlist -part P1", TCL_ERROR,
-         "ERROR: Missing required option -family for command make_netlist."},
+        {"make_netlist -part P1", TCL_ERROR, MAKE_NETLIST_WRONG_ARGS},
         {"make_netlist -family F1 -mode interactive", TCL_ERROR,
          "ERROR: Value \"interactive\" is not allowed for option -mode of command make_netlist. Allowed "
          "values: "
@@ -258,17 +260,34 @@ TEST_F(TclGlueTest, CallsParseOrAreRefusedWithTheGlueText) {
          "ERROR: Value \"fas\" is not allowed for option -mode of command make_netlist. Allowed values: "
          "fast, "
          "slow."},
-        {"make_netlist -family", TCL_ERROR, "ERROR: Option -family of command make_netlist needs a value."},
-        {"make_netlist -family F1 extra", TCL_ERROR,
-         "ERROR: Unexpected value \"extra\" for command make_netlist."},
-        {"set_device", TCL_ERROR, "ERROR: Missing required value <device> for command set_device."},
-        {"set_device D1 D2", TCL_ERROR, "ERROR: Unexpected value \"D2\" for command set_device."},
+        // a missing or surplus argument in Tcl's own form
+        {"make_netlist -family", TCL_ERROR, MAKE_NETLIST_WRONG_ARGS},
+        {"make_netlist -family F1 extra", TCL_ERROR, MAKE_NETLIST_WRONG_ARGS},
+        {"set_device", TCL_ERROR, SET_DEVICE_WRONG_ARGS},
+        {"set_device D1 D2", TCL_ERROR, SET_DEVICE_WRONG_ARGS},
     };
     for (const CALL_CASE& c : cases) {
         s_body_runs = 0;
         EXPECT_EQ(eval(c.script), c.code) << c.script;
         EXPECT_EQ(result(), c.result) << c.script;
         EXPECT_EQ(s_body_runs, c.code == TCL_OK ? 1 : 0) << c.script;
+    }
+}
+
+// A script tells the faults apart by the errorCode: ZENTOR ARGS, the kind of fault and the command.
+TEST_F(TclGlueTest, RefusedCallsSetAnErrorCodeNamingTheFaultAndTheCommand) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"set_device", "ZENTOR ARGS WRONG_ARGS set_device"},
+        {"make_netlist -family", "ZENTOR ARGS WRONG_ARGS make_netlist"},
+        {"set_device D1 D2", "ZENTOR ARGS WRONG_ARGS set_device"},
+        {"make_netlist -family F1 -bogus", "ZENTOR ARGS UNKNOWN_OPTION make_netlist"},
+        {"make_netlist -f F1", "ZENTOR ARGS AMBIGUOUS_OPTION make_netlist"},
+        {"make_netlist -family F1 -mode interactive", "ZENTOR ARGS VALUE make_netlist"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(eval(std::string("catch {") + c.first + "} - options; dict get $options -errorcode"), TCL_OK)
+            << c.first;
+        EXPECT_EQ(result(), c.second) << c.first;
     }
 }
 
@@ -289,12 +308,16 @@ TEST_F(TclGlueTest, HelpOptionsAnswerWithoutRunningTheCommand) {
                                 "  -h                              Shows the usage.\n"
                                 "  -help                           Shows the usage.\n"
                                 "  -long_help                      Shows this help.\n"
-                                "  -force_post_map_routing         Optional switch.\n"
-                                "  -force_timing_netlist_creation  Optional switch.\n"
-                                "  -mode <mode>                    Optional option with one value. Allowed "
-                                "values: fast, slow.\n"
-                                "  -part <part>                    Optional option with one value.\n"
-                                "  -family <family>                Required option with one value.\n")
+                                "  -force_post_map_routing         Optional switch. Type: a switch. Values: given or "
+                                "not. Default: off.\n"
+                                "  -force_timing_netlist_creation  Optional switch. Type: a switch. Values: given or "
+                                "not. Default: off.\n"
+                                "  -mode <mode>                    Optional option with one value. Type: a word. "
+                                "Values: fast, slow. Default: none.\n"
+                                "  -part <part>                    Optional option with one value. Type: a word. "
+                                "Values: any. Default: none.\n"
+                                "  -family <family>                Required option with one value. Type: a word. "
+                                "Values: any. Default: none, it must be given.\n")
             << script;
     }
     EXPECT_EQ(eval("set_device -h"), TCL_OK);
@@ -483,7 +506,7 @@ TEST_F(TclGlueTest, ParseErrorsWithoutAnInterpreterAreKeptInTheArguments) {
     const char* argv[] = {"make_netlist"};
     EXPECT_EQ(args.process_tcl_command_arguments(&cmd, &help, 1, argv), TCL_ERROR);
     EXPECT_FALSE(help);
-    EXPECT_EQ(args.get_message(), "ERROR: Missing required option -family for command make_netlist.");
+    EXPECT_EQ(args.get_message(), MAKE_NETLIST_WRONG_ARGS);
 }
 
 // A glue command that runs its argument with ktcl_run_internal_tcl_cmd; its result is left as it is.

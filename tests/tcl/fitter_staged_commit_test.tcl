@@ -38,12 +38,12 @@ set placed {
     fit_core_place_and_route
 }
 set core_fails {
-    placer_script_fails cpa_place_core_and_route
+    ::placers::placer_script_fails cpa_place_core_and_route
     fit_place_periphery
     catch {fit_core_place_and_route}
 }
 set periphery_fails {
-    placer_script_fails cpa_run_fitter_preparation
+    ::placers::placer_script_fails cpa_run_fitter_preparation
     catch {fit_place_periphery}
     catch {fit_core_place_and_route}
 }

@@ -38,9 +38,18 @@ check_error "periphery placement without a netlist" {fit_place_periphery} $not_c
 # The whole road on the sample, the periphery placed interactively.
 set project [fresh_project staged]
 ::zentor::host::open_project $project
-# The placers' own package gives the test their call log.
+# The periphery placer's package: its commands in ::periphplace, the interactive road's exported (a
+# script imports them); the placers' call log, for the tests, in ::placers.
 package require periphplace
-placer_call_log -clear
+check "no periphery placer command in the global namespace" {concat {*}[lmap name \
+    {get_periph_cells place_periph_cells commit_periph_placement load_periph_placer place_periphery} \
+    {info commands ::$name}]} {}
+check "the interactive road's exported" {lsort [namespace eval ::periphplace {namespace export}]} \
+    {commit_periph_placement get_periph_cells place_periph_cells}
+check "place_periph_cells answers -h" \
+    {string match "Usage: place_periph_cells *" [::periphplace::place_periph_cells -h]} 1
+namespace import ::periphplace::*
+::placers::placer_call_log -clear
 check "create" {create_fitter_netlist -part SU10F256C7 -read_settings_files off} ""
 check "the netlist exists" {fitter_netlist_exists} 1
 check_error "create twice" {create_fitter_netlist -part SU10F256C7 -read_settings_files off} \
@@ -66,7 +75,7 @@ check "commit again runs every step again" {commit_fitter_netlist} ""
 check "delete" {delete_fitter_netlist} ""
 check "no netlist after deletion" {fitter_netlist_exists} 0
 check "core not completed after deletion" {fit_core_place_and_route_completed_successfully} 0
-check "the placers ran in order" {placer_call_log} [list \
+check "the placers ran in order" {::placers::placer_call_log} [list \
     cpa_initialize_fitter \
     {cpa_run_fitter_preparation -mode interactive} \
     {place_periph_cells -all} \
@@ -131,12 +140,13 @@ proc run_child {name map part steps {read {-read_settings_files off}}} {
         ::zentor::host::open_project @PROJECT@
         ::zentor::host::set_debug_print_level 2
         package require periphplace
-        placer_call_log -clear
+        namespace import ::periphplace::*
+        ::placers::placer_call_log -clear
         create_fitter_netlist {*}[expr {"@PART@" eq "" ? {} : {-part @PART@}}] @READ@
         @STEPS@
         commit_fitter_netlist
         delete_fitter_netlist
-        puts "LOG [placer_call_log]"
+        puts "LOG [::placers::placer_call_log]"
     }]
     set lines [split [exec [info nameofexecutable] $child 2>@1] \n]
     return [list $project $lines]

@@ -24,12 +24,15 @@ foreach {command usage} {
     check "host $command -long_help" [list string first "$line\n\nCommand $command of package host.\n" \
         [::zentor::host::$command -long_help]] 0
     check_error "host $command without its value" [list ::zentor::host::$command] \
-        "ERROR: Missing required value [lindex $usage 0] for command $command."
+        "wrong # args: should be \"$command [string map {< {} > {}} $usage]\""
     check_error "host $command with an unknown option" [list ::zentor::host::$command -bogus] \
         "ERROR: Unknown option -bogus for command $command."
 }
 check_error "host open_project with two folders" {::zentor::host::open_project a b} \
-    "ERROR: Unexpected value \"b\" for command open_project."
+    "wrong # args: should be \"open_project folder\""
+check "host open_project with two folders: the errorCode" \
+    {catch {::zentor::host::open_project a b} - options; dict get $options -errorcode} \
+    {ZENTOR ARGS WRONG_ARGS open_project}
 check_error "host level not a number" {::zentor::host::set_debug_print_level high} \
     "ERROR: ::zentor::host::set_debug_print_level needs an integer level"
 check "host level set" {::zentor::host::set_debug_print_level 0} {}
@@ -62,7 +65,7 @@ check_error "unknown option" {glue_fixture_echo -item thing} \
 check_error "value outside the list" {glue_fixture_echo -mode medium thing} \
     "ERROR: Value \"medium\" is not allowed for option -mode of command glue_fixture_echo. Allowed values: fast, slow."
 check_error "required positional" {glue_fixture_echo -quiet} \
-    "ERROR: Missing required value <item> for command glue_fixture_echo."
+    "wrong # args: should be \"glue_fixture_echo item ?-mode mode? ?-quiet?\""
 check_error "internal error inside a command" {glue_fixture_fail} \
     "Internal Error: Fixture failure inside a command (GLUE_FIXTURE)"
 check "interpreter goes on after it" {glue_fixture_echo again} "item=again mode=-1 quiet=0"

@@ -10,8 +10,9 @@ fit_process_io_smart_recompile
 expect "the I/O smart recompile after the fit succeeds" {[run] == 0}
 expect "and posts no error" {[posted_ids] eq {}}
 
-# The option stays set for the next project, which was never fitted.
+# The next project, which was never fitted, starts from the defaults: the option is given again.
 open_copy unfitted Korrin
+fit_process_io_smart_recompile
 expect "an I/O smart recompile without a fit fails" {[run] == 1}
 expect "it says to fit first" {[posted_ids] eq {11726}}
 

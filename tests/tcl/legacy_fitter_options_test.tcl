@@ -122,9 +122,11 @@ check_error "unknown option" {fit_process_seed_option -seed 3} \
 check_error "unknown prefix" {fit_process_auto_option -x} \
     "ERROR: Unknown option -x for command fit_process_auto_option."
 check_error "missing value" {fit_process_inner_num_option} \
-    "ERROR: Missing required value <inner_num> for command fit_process_inner_num_option."
+    "wrong # args: should be \"fit_process_inner_num_option inner_num\""
+check "missing value: the errorCode" {catch {fit_process_inner_num_option} - options; dict get $options -errorcode} \
+    {ZENTOR ARGS WRONG_ARGS fit_process_inner_num_option}
 check_error "switch command takes no value" {fit_process_eco_option on} \
-    "ERROR: Unexpected value \"on\" for command fit_process_eco_option."
+    "wrong # args: should be \"fit_process_eco_option\""
 check "refusals set nothing" {llength [legacy_fitter_probe assignments]} $before
 
 finish "legacy_fitter options"

@@ -671,6 +671,8 @@ TEST_F(ZFIT_FLOW_TEST, an_internal_error_mid_run_still_ends_the_run_and_the_next
         EXPECT_TRUE(has(debug_texts(), "Work failed!"));
         EXPECT_NE(console.str().find("Work failed!\nFitter failed: part "), std::string::npos)
             << console.str();
+        // The summary counts the internal error that stopped the run.
+        EXPECT_NE(console.str().find("; 1 error, "), std::string::npos) << console.str();
     }
 
     // The same process goes on with an ordinary run.

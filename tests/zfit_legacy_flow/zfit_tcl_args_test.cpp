@@ -95,7 +95,6 @@ TEST(ZfitTclArgs, CallbackTableAndDescriptorsDeclareEachCommandsPositionalArgume
         EXPECT_EQ(d->command, s_commands[i].first);
         EXPECT_EQ(d->value_to_name, nullptr);
         EXPECT_EQ(d->name_to_value, nullptr);
-        EXPECT_EQ(d->reserved1, nullptr);
         EXPECT_EQ(d->reserved2, nullptr);
         if (s_commands[i].second.empty()) {
             EXPECT_EQ(d->args[0].arg, 0);
@@ -207,6 +206,36 @@ TEST_F(ZfitTclArgsTest, HelpOptionsAnswerWithoutRunningTheCommand) {
     EXPECT_TRUE(framework->get_call_log().empty()) << "the flow did not run";
 }
 
+// Every argument of every command is described in its -long_help: its name, type, values, default and
+// meaning, from the descriptions the command's table points to.
+TEST_F(ZfitTclArgsTest, LongHelpDescribesEveryArgumentFromTheTables) {
+    for (int i = 0; const KTCL_CMD_DEFINITION* d = zfit_legacy_flow_legacy_fitter_definition(i); ++i) {
+        SCOPED_TRACE(d->command);
+        ASSERT_EQ(eval(std::string(d->command) + " -long_help"), TCL_OK);
+        const std::string help = result();
+        for (const KTCL_ARG_SPEC* spec = d->args; spec->arg != 0; ++spec) {
+            const KTCL_ARG_HELP* described = nullptr;
+            for (const KTCL_ARG_HELP* h = d->arg_help; h != nullptr && h->arg != 0; ++h)
+                if (h->arg == spec->arg)
+                    described = h;
+            ASSERT_NE(described, nullptr) << d->arg_to_name(spec->arg);
+            for (const char* field : {described->type, described->values, described->default_value, described->meaning})
+                ASSERT_NE(field, nullptr);
+            const std::string line = std::string("<") + d->arg_to_name(spec->arg) + ">  ";
+            EXPECT_NE(help.find(line), std::string::npos) << help;
+            for (const std::string& text : {std::string(described->meaning), "Type: " + std::string(described->type),
+                                           "Values: " + std::string(described->values),
+                                           "Default: " + std::string(described->default_value)})
+                EXPECT_NE(help.find(text), std::string::npos) << text << "\n" << help;
+        }
+    }
+    // The effort and the seed, as a user asks for them.
+    ASSERT_EQ(eval("fit_process_effort_option -long_help"), TCL_OK);
+    EXPECT_NE(result().find("Values: standard, fast or auto, in any case. Default: the project's own setting."),
+              std::string::npos)
+        << result();
+}
+
 TEST_F(ZfitTclArgsTest, RefusedCallsGiveTheGluesTextAndSetNothing) {
     std::size_t assignments = ZCU_FRAMEWORK::get_zcu_instance()->get_assignments().size();
     const std::vector<std::pair<std::string, std::string>> cases = {
@@ -214,10 +243,9 @@ TEST_F(ZfitTclArgsTest, RefusedCallsGiveTheGluesTextAndSetNothing) {
          "ERROR: Unknown option -seed for command fit_process_seed_option."},
         {"fit_process_seed_option -s 5", "ERROR: Unknown option -s for command fit_process_seed_option."},
         {"fit_process_seed_option -Help", "ERROR: Unknown option -Help for command fit_process_seed_option."},
-        {"fit_process_seed_option",
-         "ERROR: Missing required value <seed> for command fit_process_seed_option."},
-        {"fit_process_seed_option 1 2", "ERROR: Unexpected value \"2\" for command fit_process_seed_option."},
-        {"fit_process_auto_option on", "ERROR: Unexpected value \"on\" for command fit_process_auto_option."},
+        {"fit_process_seed_option", "wrong # args: should be \"fit_process_seed_option seed\""},
+        {"fit_process_seed_option 1 2", "wrong # args: should be \"fit_process_seed_option seed\""},
+        {"fit_process_auto_option on", "wrong # args: should be \"fit_process_auto_option\""},
         {"fit_process_device_option -device X",
          "ERROR: Unknown option -device for command fit_process_device_option."},
     };
