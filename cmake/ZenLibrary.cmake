@@ -10,6 +10,17 @@ function(zen_precompile_headers name)
     target_precompile_headers(${name} PRIVATE ${ZEN_PRECOMPILED_HEADERS} ${ARGN})
 endfunction()
 
+# zen_optimize_sources(<source>...): sources whose code nearly every test process runs at length (the
+# JSON parser behind the device data and the project files) are compiled optimised in the sanitized build
+# too, still instrumented: at -O0 under the sanitizers the parse of the device data was half of an
+# assembler run on a small project. Optimised code cannot take the -O0 precompiled header, so these
+# sources parse their headers themselves.
+function(zen_optimize_sources)
+    if(ZEN_SANITIZE)
+        set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+endfunction()
+
 # zen_add_library(<name> TAG <module tag> SOURCES ... [LINKS ...] [INCLUDES ...])
 #
 # A deliverable: a shared library with hidden symbols, an export macro <NAME>_EXPORT in the generated
