@@ -14,7 +14,8 @@ endfunction()
 # JSON parser behind the device data and the project files) are compiled optimised in the sanitized build
 # too, still instrumented: at -O0 under the sanitizers the parse of the device data was half of an
 # assembler run on a small project. Optimised code cannot take the -O0 precompiled header, so these
-# sources parse their headers themselves.
+# sources parse their headers themselves. Put them first in their target's sources: of the template
+# functions that several of its sources instantiate, the library keeps the copy it links first.
 function(zen_optimize_sources)
     if(ZEN_SANITIZE)
         set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
