@@ -68,7 +68,15 @@ function(zen_add_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} zen_test_support GTest::gmock)
-    zen_precompile_headers(${name} <gtest/gtest.h>)
+    # The test binaries compile with the same flags, so they share one precompiled header (the standard
+    # headers and GoogleTest), made by the first binary declared.
+    get_property(pch_owner GLOBAL PROPERTY ZEN_GTEST_PCH_OWNER)
+    if(pch_owner)
+        target_precompile_headers(${name} REUSE_FROM ${pch_owner})
+    else()
+        zen_precompile_headers(${name} <gtest/gtest.h>)
+        set_property(GLOBAL PROPERTY ZEN_GTEST_PCH_OWNER ${name})
+    endif()
     target_compile_definitions(${name} PRIVATE
         ZEN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         ZEN_LIBRARY_DIR="${ZEN_LIBRARY_DIR}")
