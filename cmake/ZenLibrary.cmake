@@ -10,6 +10,18 @@ function(zen_precompile_headers name)
     target_precompile_headers(${name} PRIVATE ${ZEN_PRECOMPILED_HEADERS} ${ARGN})
 endfunction()
 
+# zen_optimize_sources(<source>...): sources whose code nearly every test process runs at length (the
+# JSON parser behind the device data and the project files) are compiled optimised in the sanitized build
+# too, still instrumented: at -O0 under the sanitizers the parse of the device data was half of an
+# assembler run on a small project. Optimised code cannot take the -O0 precompiled header, so these
+# sources parse their headers themselves. Put them first in their target's sources: of the template
+# functions that several of its sources instantiate, the library keeps the copy it links first.
+function(zen_optimize_sources)
+    if(ZEN_SANITIZE)
+        set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+endfunction()
+
 # zen_add_library(<name> TAG <module tag> SOURCES ... [LINKS ...] [INCLUDES ...])
 #
 # A deliverable: a shared library with hidden symbols, an export macro <NAME>_EXPORT in the generated
@@ -56,7 +68,15 @@ function(zen_add_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} zen_test_support GTest::gmock)
-    zen_precompile_headers(${name} <gtest/gtest.h>)
+    # The test binaries compile with the same flags, so they share one precompiled header (the standard
+    # headers and GoogleTest), made by the first binary declared.
+    get_property(pch_owner GLOBAL PROPERTY ZEN_GTEST_PCH_OWNER)
+    if(pch_owner)
+        target_precompile_headers(${name} REUSE_FROM ${pch_owner})
+    else()
+        zen_precompile_headers(${name} <gtest/gtest.h>)
+        set_property(GLOBAL PROPERTY ZEN_GTEST_PCH_OWNER ${name})
+    endif()
     target_compile_definitions(${name} PRIVATE
         ZEN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         ZEN_LIBRARY_DIR="${ZEN_LIBRARY_DIR}")
