@@ -10,6 +10,7 @@
 #include "msgcore/msg_post.h"
 
 #include "bench_child.h"
+#include "bench_cli.h"
 #include "bench_fit.h"
 
 #include <benchmark/benchmark.h>
@@ -163,6 +164,12 @@ int main(int argc, char** argv) {
         Tcl_FindExecutable(argv[0]);
         return run_one_step(argv[2], argv[3]);
     }
+    const ZEN_CLI_PROGRAM program(
+        "bench_block_flow", "bench_block_flow [--atoms N[,N...]] [benchmark flags]",
+        "The fit, the assembly and the block netlist of a generated design, each step's time and peak.",
+        {{"--atoms", "N[,N...]", "the project sizes in atoms"}}, ZEN_BENCH_EXIT_CODES);
+    if (int code = 0; zen_bench_standard_options(program, argc, argv, &code))
+        return code;
     s_self = argv[0];
     std::vector<unsigned long> sizes;
     if (!take_sizes(&argc, argv, &sizes))
@@ -176,7 +183,7 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kSecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     for (const auto& [atoms, results] : s_results) {
