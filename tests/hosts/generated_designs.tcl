@@ -73,6 +73,28 @@ check "each DSP group's mac_out reaches the model, two to a block" \
 set listing [file join $folder output synthetic.bits.txt]
 expect "the DSP design's listing holds DSP block rows" \
     {[file exists $listing] && [regexp {\n41 3 } [read_bytes $listing]]}
+
+# The DSP rows of a listing per DSP block: index -> count.
+proc dsp_rows_per_block {listing} {
+    set rows [dict create]
+    foreach line [split [read_bytes $listing] \n] {
+        if {[regexp {^41 (\d+) } $line -> index]} {
+            dict incr rows $index
+        }
+    }
+    return [lsort -stride 2 -integer [dict get $rows]]
+}
+# KR40 lists KR20's DSP groups: the same eight DSP groups write the same rows per block on both parts.
+set kr40_rows [dsp_rows_per_block $listing]
+set folder [file join $work dsp_3900]
+::zentor::host::open_project $folder
+fit_process_effort_option fast
+fit_process_device_option KR20F256C6
+expect "the smaller DSP design fits on KR20" {[catch {run_legacy_fitter_flow}] == 0}
+lassign [run_host $assemble $folder] status output
+expect "the smaller DSP design assembles" {$status == 0}
+check "KR40 writes KR20's DSP rows per block" {set kr40_rows} \
+    [dsp_rows_per_block [file join $folder output synthetic.bits.txt]]
 lassign [run_host $gen_project [file join $work dsp_too_many] 1000 1 -dsp 9] status output
 expect "nine DSP groups are refused" {$status == 2 && [string match "zen_gen_project: -dsp needs a number of DSP groups, 1..8*" $output]}
 
