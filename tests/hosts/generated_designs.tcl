@@ -58,15 +58,21 @@ check "3900 atoms with DSP groups are KR20's" {device_of $folder} KR20F256C6
 set folder [file join $work dsp_10000]
 expect "the generator writes a DSP design of 1e4 atoms" {[catch {exec $gen_project $folder 10000 1 -dsp 8}] == 0}
 check "1e4 atoms with DSP groups are KR40's" {device_of $folder} KR40F256C6
-::zentor::host::open_project $folder
-fit_process_effort_option fast
-fit_process_device_option KR40F256C6
-expect "the DSP design fits" {[catch {run_legacy_fitter_flow}] == 0}
-lassign [run_host $assemble -debug $folder] status output
-expect "the DSP design assembles" {$status == 0}
-if {$status != 0} {
-    puts $output
+# Fits the design in folder on the part and assembles it with the options given; the assembler's exit
+# status and output go to ::status and ::output.
+proc fit_and_assemble_on {folder part what args} {
+    global assemble
+    ::zentor::host::open_project $folder
+    fit_process_effort_option fast
+    fit_process_device_option $part
+    expect "$what fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble {*}$args $folder] ::status ::output
+    expect "$what assembles" {$::status == 0}
+    if {$::status != 0} {
+        puts $::output
+    }
 }
+fit_and_assemble_on $folder KR40F256C6 "the DSP design" -debug
 check "each DSP group's mac_out reaches the model, two to a block" \
     {regexp -all -inline {mac_index \d+} $output} \
     {{mac_index 0} {mac_index 0} {mac_index 1} {mac_index 1} {mac_index 2} {mac_index 2} {mac_index 3} {mac_index 3}}
@@ -87,12 +93,7 @@ proc dsp_rows_per_block {listing} {
 # KR40 lists KR20's DSP groups: the same eight DSP groups write the same rows per block on both parts.
 set kr40_rows [dsp_rows_per_block $listing]
 set folder [file join $work dsp_3900]
-::zentor::host::open_project $folder
-fit_process_effort_option fast
-fit_process_device_option KR20F256C6
-expect "the smaller DSP design fits on KR20" {[catch {run_legacy_fitter_flow}] == 0}
-lassign [run_host $assemble $folder] status output
-expect "the smaller DSP design assembles" {$status == 0}
+fit_and_assemble_on $folder KR20F256C6 "the smaller DSP design on KR20"
 check "KR40 writes KR20's DSP rows per block" {set kr40_rows} \
     [dsp_rows_per_block [file join $folder output synthetic.bits.txt]]
 lassign [run_host $gen_project [file join $work dsp_too_many] 1000 1 -dsp 9] status output
@@ -116,16 +117,8 @@ expect "the refused run over an earlier project keeps its bytes" \
 # clusters' routing elements, and the PLL module writes clock-buffer block rows; a third group is refused.
 set folder [file join $work pll_10000]
 expect "the generator writes a clock-network design" {[catch {exec $gen_project $folder 10000 1 -pll 2}] == 0}
-::zentor::host::open_project $folder
-fit_process_effort_option fast
-fit_process_device_option SU80F1152C6
-expect "the clock-network design fits" {[catch {run_legacy_fitter_flow}] == 0}
-lassign [run_host $assemble $folder] status output
-expect "the clock-network design assembles" {$status == 0}
+fit_and_assemble_on $folder SU80F1152C6 "the clock-network design"
 expect "the clock-network design reports no internal error" {[string first "Internal Error" $output] < 0}
-if {$status != 0} {
-    puts $output
-}
 set listing [file join $folder output synthetic.bits.txt]
 expect "the clock-network design's listing holds clock-buffer block rows" \
     {[file exists $listing] && [regexp {\n28[5-7] } [read_bytes $listing]]}
