@@ -229,7 +229,8 @@ bool zen_print_reach(const std::string& listings, const std::string& documented_
     const std::string suffix = ".bits.txt";
     for (const std::filesystem::path& file : files) {
         const std::string name = file.filename().string();
-        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        if (name.size() <= suffix.size() ||
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
         for (int type : written_types(file, groups, plain))
             written_by[type].insert(name.substr(0, name.size() - suffix.size()));
