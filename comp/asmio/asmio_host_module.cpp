@@ -1,6 +1,7 @@
 // The entry through which the assembler host finds this module.
 #include "asm_host_module.h"
 #include "asmio_export.h"
+#include "asmio_group.h"
 #include "asmio_pin_model_export.h"
 
 #include "asmcc_proxy_export.h"
@@ -51,4 +52,12 @@ const ASM_HOST_MODULE kModule = {"bitsio", &create_models, &search_for_arch_grou
 
 extern "C" BITSIO_EXPORT const ASM_HOST_MODULE* zen_asm_host_module() {
     return &kModule;
+}
+
+// The rows of every factory of the module (a type the families' factories share appears once per class).
+extern "C" BITSIO_EXPORT void zen_asm_host_module_classes(std::vector<ASM_HOST_MODULE_CLASS>& classes) {
+    for (int factory = 0; factory < ASMIO_FACTORY_COUNT; ++factory)
+        for (const ASMIO_FACTORY_ROW* row : asmio_factory_rows(static_cast<ASMIO_FACTORY_ID>(factory)))
+            classes.push_back(
+                {static_cast<int>(row->first_type), static_cast<int>(row->last_type), row->class_name});
 }

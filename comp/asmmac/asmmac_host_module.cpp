@@ -7,6 +7,7 @@
 #include "asmcc_model_export.h"
 #include "asmcc_proxy_export.h"
 #include "asmmac_export.h"
+#include "asmmac_factory_export.h"
 #include "bitsbase/asmdb_arch_group.h"
 #include "bitsdsp_export.h"
 #include "devicebase/dev_basic_info.h"
@@ -63,4 +64,9 @@ const ASM_HOST_MODULE MODULE = {"bitsdsp", create_models, search_for_arch_groups
 
 extern "C" BITSDSP_EXPORT const ASM_HOST_MODULE* zen_asm_host_module() {
     return &MODULE;
+}
+
+extern "C" BITSDSP_EXPORT void zen_asm_host_module_classes(std::vector<ASM_HOST_MODULE_CLASS>& classes) {
+    for (const ASMMAC_FACTORY_ROW& row : asmmac_factory_rows())
+        classes.push_back({row.type, row.type, row.class_name});
 }

@@ -53,3 +53,8 @@ const ASM_HOST_MODULE MODULE = {"bitspll", create_models, search_for_arch_groups
 extern "C" BITSPLL_EXPORT const ASM_HOST_MODULE* zen_asm_host_module() {
     return &MODULE;
 }
+
+extern "C" BITSPLL_EXPORT void zen_asm_host_module_classes(std::vector<ASM_HOST_MODULE_CLASS>& classes) {
+    for (const ASMPLL_FACTORY_ROW& row : asmpll_factory_rows())
+        classes.push_back({row.first, row.last, row.class_name});
+}

@@ -132,3 +132,8 @@ extern "C" BITSRAM_EXPORT const ASM_HOST_MODULE* zen_asm_host_module() {
 extern "C" BITSRAM_EXPORT const ASM_HOST_REGISTRAR_ENTRY* zen_asm_host_memory_content_registrar() {
     return &REGISTRAR;
 }
+
+extern "C" BITSRAM_EXPORT void zen_asm_host_module_classes(std::vector<ASM_HOST_MODULE_CLASS>& classes) {
+    for (const ASMRAM_FACTORY_ROW& row : asmram_factory_rows())
+        classes.push_back({row.type, row.type, row.class_name});
+}

@@ -61,3 +61,16 @@ struct ASM_HOST_REGISTRAR_ENTRY {
 using ASM_HOST_REGISTRAR_ENTRY_FUNCTION = const ASM_HOST_REGISTRAR_ENTRY* (*)();
 
 #define ASM_HOST_REGISTRAR_ENTRY_NAME "zen_asm_host_memory_content_registrar"
+
+// The setting classes of a module's factory, for the reach report (zen_project_info --reach): a module
+// library that has a factory table also exports ASM_HOST_MODULE_CLASSES_ENTRY_NAME, which appends one
+// entry per row of its tables: the arch-group types first..last that the class answers.
+struct ASM_HOST_MODULE_CLASS {
+    int first_type;
+    int last_type;
+    const char* class_name;
+};
+
+using ASM_HOST_MODULE_CLASSES_ENTRY = void (*)(std::vector<ASM_HOST_MODULE_CLASS>& classes);
+
+#define ASM_HOST_MODULE_CLASSES_ENTRY_NAME "zen_asm_host_module_classes"

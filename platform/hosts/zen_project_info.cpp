@@ -3,7 +3,8 @@
 // switches; numbers appear by their names where the name catalogue has them. With --parts it lists the
 // parts of the device data instead (of the build's, or of another data folder); with --check-data it
 // runs the device-data check over them and prints one line per fault; with --domains it loads the block
-// module libraries and the report library and prints every registered setting domain, one line each.
+// module libraries and the report library and prints every registered setting domain, one line each;
+// with --reach it prints the reach report of the block modules' setting classes.
 #include "asmcc_proxy_export.h"
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_types.h"
@@ -18,6 +19,7 @@
 #include "hierbase/hdb_section.h"
 #include "asm_host_module.h"
 #include "hosts/zen_cli.h"
+#include "hosts/zen_reach.h"
 #include "msgcore/msg_internal_error.h"
 #include "settingsfile/cfg_settings.h"
 #include "ztl_enum_sys.h"
@@ -209,17 +211,23 @@ const ZEN_CLI_PROGRAM s_program{
     "zen_project_info <project folder>\n"
     "zen_project_info --parts [device data folder]\n"
     "zen_project_info --check-data [device data folder]\n"
-    "zen_project_info --domains",
+    "zen_project_info --domains\n"
+    "zen_project_info --reach <listings folder> <device database document>",
     "Prints what a project folder holds, by the catalogue's names: families, device assignment, options,\n"
     "sections, atoms by type, connections, pins and switches. Or lists the parts of the device data, or\n"
     "checks the device data (the build's own, or those of the folder given). Or lists the setting domains:\n"
     "one tab-separated line each (owner, atoms, base families, kind, setting id, setting name, value or\n"
-    "length, legal values as ranges a~b joined by commas, conditions, text).",
+    "length, legal values as ranges a~b joined by commas, conditions, text). Or prints the reach report:\n"
+    "per block module, every setting class of its factory by type id, the devices whose assembler\n"
+    "databases list it and the examples whose reviewed listings hold its rows, then the totals; the\n"
+    "document's table \"Classes no device or example reaches\" gives the classes that cannot be reached.",
     {{"--parts", "[device data folder]", "list the parts of the device data"},
      {"--check-data", "[device data folder]", "check the device data: one line per fault"},
-     {"--domains", "", "list the setting domains of the core, the block modules and the report"}},
+     {"--domains", "", "list the setting domains of the core, the block modules and the report"},
+     {"--reach", "<listings folder> <document>", "the reach report of the block modules' setting classes"}},
     "  0  printed; the device data check found no fault\n"
-    "  1  the project does not open, the device data cannot be read, the check found faults, or an\n"
+    "  1  the project does not open, the device data cannot be read, the check found faults, the\n"
+    "     listings or the document cannot be read, or an\n"
     "     internal error (one line says which)\n"
     "  2  wrong command line: the usage on standard error"};
 
@@ -232,6 +240,9 @@ int main(int argc, char** argv) {
     bool check = argc >= 2 && std::string(argv[1]) == "--check-data";
     if (argc >= 2 && std::string(argv[1]) == "--domains")
         return argc == 2 ? print_domains() : zen_cli_usage_error(s_program, "--domains takes no argument");
+    if (argc >= 2 && std::string(argv[1]) == "--reach")
+        return argc == 4 ? (zen_print_reach(argv[2], argv[3]) ? 0 : 1)
+                         : zen_cli_usage_error(s_program, "--reach takes a listings folder and a document");
     if (argc < 2)
         return zen_cli_usage_error(s_program, "no project folder given");
     if (parts || check ? argc > 3 : argc != 2)

@@ -20,7 +20,8 @@ namespace {
 constexpr int BLOCK_MAC = 41;
 constexpr int ELEMENT_DSP_BLOCK = 262;
 // The groups with one index per block row: the nine-bit width per row, and on KR20 the row registers
-// (written per row, the row's block being the row itself in this family) and the scan-in rows.
+// (written per row, the row's block being the row itself in this family) and the scan-in rows; KR40 has
+// the same.
 const std::set<int> PER_ROW_GROUPS = {2138, 2143, 2145, 2147, 2149, 2151, 2179, 2180};
 constexpr unsigned long long ROWS_PER_BLOCK = 8;
 
@@ -82,7 +83,7 @@ TEST(ASMMAC_DATABASE_TEST, DspGroupsKeepTheirBitsApartInsideTheCram) {
         unsigned blocks;
         int groups;
     };
-    for (const CASE& c : {CASE{37, "KR20", 4, 102}, CASE{38, "KR40", 6, 94}}) {
+    for (const CASE& c : {CASE{37, "KR20", 4, 102}, CASE{38, "KR40", 6, 102}}) {
         SCOPED_TRACE(c.name);
         check_dsp_groups(c.device, c.name, c.blocks, c.groups);
     }

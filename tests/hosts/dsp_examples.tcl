@@ -18,6 +18,14 @@ set output [check_dsp_example dsp_korrin DSP {
         s0 6112 281 t0 6210 282 s1 6110 281 t1 6212 282
     } {"ACIDMAC: mac_index 0 atom_id 22 " "ACIDMAC: mac_index 1 atom_id 24 " "ACIDMAC: mac_index 1 atom_id 26 " "ACIDMAC: mac_index 1 atom_id 28 "}]
 
+# The same groups with the one-adder pair's signs, its add/subtract and its clock enable driven by a pin:
+# block 0 also routes them from the logic array (the signs and add/subtract through their fast muxes),
+# on the same sites.
+check_dsp_example dsp_korrin_controls DSP {
+        m0 6106 281 m1 6104 281 sum 6200 282 m2 6114 281 p 6208 282
+        s0 6112 281 t0 6210 282 s1 6110 281 t1 6212 282
+    } {"ACIDMAC: mac_index 0 atom_id 22 " "ACIDMAC: mac_index 1 atom_id 24 " "ACIDMAC: mac_index 1 atom_id 26 " "ACIDMAC: mac_index 1 atom_id 28 "}
+
 # An assigned mac_out takes its group into the block it names: the output-only group on block 3's index
 # 2 (Y 25; the output row's name counts the output rows of the die), its multiplier on local row 2 (Y 29)
 # with it; the other group keeps block 0.

@@ -16,6 +16,7 @@ set examples {
     dsp_calvex CX10F256C6
     dsp_grendal VT10F256C6
     dsp_korrin KR20F256C6
+    dsp_korrin_controls KR20F256C6
     dsp_parvex MI10F256C6
     dsp_rlx RX10F256C6
     dsp_tavix TV10F256C6

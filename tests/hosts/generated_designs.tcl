@@ -40,6 +40,38 @@ foreach atoms {1000 10000} {
         expect "$atoms atoms, seed $seed: the automatic selection's part ($part)" {$part eq "SU80F1152C6"}
     }
 }
+
+# Fits the design in folder on the part and assembles it with the options given; the assembler's exit
+# status and output go to ::status and ::output.
+proc fit_and_assemble_on {folder part what args} {
+    global assemble
+    ::zentor::host::open_project $folder
+    fit_process_effort_option fast
+    fit_process_device_option $part
+    expect "$what fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble {*}$args $folder] ::status ::output
+    expect "$what assembles" {$::status == 0}
+    if {$::status != 0} {
+        puts $::output
+    }
+}
+
+# The same shift register on one part of every family whose I/O the I/O module covers: each part's
+# database gives the I/O index cache the pin model is built from, so that none is refused for want of it.
+foreach {part family} {
+    SU20F256C6 {Sundra V}   PX20F256C6 {Pellix V}  MI20F256C6 Mirel       RX20F256C6 {RLX III}
+    RV10F256C7 {RLX IV}     ZV10F256C7 Zarvid      LM10F256C7 Lumetra     VL10F256C7 {Velmor V}
+    VF10F256C7 {Velmor IV}  VT20F256C6 {Velmor III}
+} {
+    set folder [file join $work shift_$part]
+    expect "the generator writes a shift register for $part" {[catch {exec $gen_project $folder 40 1}] == 0}
+    set project [file join $folder project.json]
+    write_file $project [string map [list {"device": "AUTO"} "\"device\": \"$part\"" \
+        {"family": "Sundra V"} "\"family\": \"$family\"" {"value": "Sundra V"} "\"value\": \"$family\""] \
+        [read_file $project]]
+    fit_and_assemble_on $folder $part "the shift register on $part"
+}
+
 # The largest part, which the automatic selection takes from 1e5 atoms on, and the small one.
 expect "on SU900" {[fit_and_assemble su900 1000 3 SU900F1760C6] eq "SU900F1760C6"}
 expect "on SU20" {[fit_and_assemble su20 60 1 SU20F256C6] eq "SU20F256C6"}
@@ -58,21 +90,30 @@ check "3900 atoms with DSP groups are KR20's" {device_of $folder} KR20F256C6
 set folder [file join $work dsp_10000]
 expect "the generator writes a DSP design of 1e4 atoms" {[catch {exec $gen_project $folder 10000 1 -dsp 8}] == 0}
 check "1e4 atoms with DSP groups are KR40's" {device_of $folder} KR40F256C6
-::zentor::host::open_project $folder
-fit_process_effort_option fast
-fit_process_device_option KR40F256C6
-expect "the DSP design fits" {[catch {run_legacy_fitter_flow}] == 0}
-lassign [run_host $assemble -debug $folder] status output
-expect "the DSP design assembles" {$status == 0}
-if {$status != 0} {
-    puts $output
-}
+fit_and_assemble_on $folder KR40F256C6 "the DSP design" -debug
 check "each DSP group's mac_out reaches the model, two to a block" \
     {regexp -all -inline {mac_index \d+} $output} \
     {{mac_index 0} {mac_index 0} {mac_index 1} {mac_index 1} {mac_index 2} {mac_index 2} {mac_index 3} {mac_index 3}}
 set listing [file join $folder output synthetic.bits.txt]
 expect "the DSP design's listing holds DSP block rows" \
     {[file exists $listing] && [regexp {\n41 3 } [read_bytes $listing]]}
+
+# The DSP rows of a listing per DSP block: index -> count.
+proc dsp_rows_per_block {listing} {
+    set rows [dict create]
+    foreach line [split [read_bytes $listing] \n] {
+        if {[regexp {^41 (\d+) } $line -> index]} {
+            dict incr rows $index
+        }
+    }
+    return [lsort -stride 2 -integer [dict get $rows]]
+}
+# KR40 lists KR20's DSP groups: the same eight DSP groups write the same rows per block on both parts.
+set kr40_rows [dsp_rows_per_block $listing]
+set folder [file join $work dsp_3900]
+fit_and_assemble_on $folder KR20F256C6 "the smaller DSP design on KR20"
+check "KR40 writes KR20's DSP rows per block" {set kr40_rows} \
+    [dsp_rows_per_block [file join $folder output synthetic.bits.txt]]
 lassign [run_host $gen_project [file join $work dsp_too_many] 1000 1 -dsp 9] status output
 expect "nine DSP groups are refused" {$status == 2 && [string match "zen_gen_project: -dsp needs a number of DSP groups, 1..8*" $output]}
 
@@ -94,16 +135,8 @@ expect "the refused run over an earlier project keeps its bytes" \
 # clusters' routing elements, and the PLL module writes clock-buffer block rows; a third group is refused.
 set folder [file join $work pll_10000]
 expect "the generator writes a clock-network design" {[catch {exec $gen_project $folder 10000 1 -pll 2}] == 0}
-::zentor::host::open_project $folder
-fit_process_effort_option fast
-fit_process_device_option SU80F1152C6
-expect "the clock-network design fits" {[catch {run_legacy_fitter_flow}] == 0}
-lassign [run_host $assemble $folder] status output
-expect "the clock-network design assembles" {$status == 0}
+fit_and_assemble_on $folder SU80F1152C6 "the clock-network design"
 expect "the clock-network design reports no internal error" {[string first "Internal Error" $output] < 0}
-if {$status != 0} {
-    puts $output
-}
 set listing [file join $folder output synthetic.bits.txt]
 expect "the clock-network design's listing holds clock-buffer block rows" \
     {[file exists $listing] && [regexp {\n28[5-7] } [read_bytes $listing]]}

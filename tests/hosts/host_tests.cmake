@@ -43,6 +43,9 @@ endforeach()
 zen_host_test(project_format_faults)
 # The device-data check of zen_project_info over the shipped data and over a copy with a fault.
 zen_host_test(device_data_check)
+# The reach report of the block modules' setting classes against the devices, the reviewed listings and
+# the documented list.
+zen_host_test(reach_report)
 zen_host_test(project_format_flows)
 # The assembler host's refusals, and the fitted project the flow saves for it.
 zen_host_test(assemble_host $<TARGET_FILE:zen_assemble>)
