@@ -526,7 +526,7 @@ const std::vector<ASMMAC_BLOCK_RULE> RULES = {
      "a register's clock and clear inputs are connected", register_controls_connected},
     {"product_feeds_mac_out", EVERY_FAMILY, "every family", "a multiplier's product feeds one DSP output atom",
      product_feeds_mac_out},
-    {"sign_drivers_agree", {6}, "Tavix", "a mac_out and its multipliers take each sign from one driver",
+    {"sign_drivers_agree", {56, 6}, "Korrin, Tavix", "a mac_out and its multipliers take each sign from one driver",
      sign_drivers_agree},
     {"clock_enable_pairs", {56, 6, 14, 15, 44}, "Korrin, Tavix, Parvex", "a register's clock and clock enable are connected together",
      clock_enable_pairs},

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 const char* const REV = "top";
@@ -232,8 +234,13 @@ TEST_F(Fit2ReportManagerTest, AddFunctionsReloadTheObjectsSectionInTheInteractiv
 
 TEST_F(Fit2ReportManagerTest, ReloadWritesTheReportsUnlessInTheSuitesMainExecutable) {
     make_all_reports();
-    const std::filesystem::path out = std::filesystem::temp_directory_path() / "fit2_report_manager_test";
-    std::filesystem::remove_all(out);
+    // A folder of this run alone: the binary runs in order and shuffled side by side, and repeats itself.
+    static int s_run = 0;
+    const std::filesystem::path out = std::filesystem::temp_directory_path() /
+                                      ("fit2_report_manager_test_" + std::to_string(::getpid()) + "_" +
+                                       std::to_string(++s_run));
+    std::error_code ignored;
+    std::filesystem::remove_all(out, ignored);
     std::filesystem::create_directories(out);
     RDB_REPORT::set_output_directory(out.string());
 
@@ -244,7 +251,7 @@ TEST_F(Fit2ReportManagerTest, ReloadWritesTheReportsUnlessInTheSuitesMainExecuta
     fit2_reload_report("Fitter");
     for (const char* name : {"top.cmp.rpt", "top.fit.rpt", "top.sta.rpt", "top.fitw.rpt", "top.fitw.json"})
         EXPECT_TRUE(std::filesystem::exists(out / name)) << name;
-    std::filesystem::remove_all(out);
+    std::filesystem::remove_all(out, ignored);
 }
 
 TEST_F(Fit2ReportManagerTest, ReloadLineQuotesTheSectionAsOneTclWord) {
