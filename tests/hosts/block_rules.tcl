@@ -82,6 +82,9 @@ set block_rule_cases {
     sign_drivers_agree tavix_signs_of_one_mac_out_apart dsp_tavix {
         {{"const": "gnd", "to": [23, 170, 65535]}} {{"const": "vcc", "to": [23, 170, 65535]}}}
         {DSP multiplier atom "m2" (id 23): its sign B (input port 170) is driven otherwise than in DSP multiplier atom "m1" (id 22) of the same DSP output atom "sum"; a Tavix DSP block takes each sign of a mac_out and its multipliers from one driver}
+    sign_drivers_agree korrin_sign_of_one_mac_out_tied_apart dsp_korrin_controls {
+        {{"from": [7, "DB_DATA_OUT", 0], "to": [20, 169, 65535]}} {{"const": "vcc", "to": [20, 169, 65535]}}}
+        {DSP multiplier atom "*" (id 2?): its sign A (input port 169) is driven otherwise than in DSP multiplier atom "*" (id 2?) of the same DSP output atom "*"; a Korrin DSP block takes each sign of a mac_out and its multipliers from one driver}
     clock_enable_pairs tavix_clock_without_its_enable dsp_tavix {
         {{"const": "vcc", "to": [22, "DB_CLOCK_ENABLE", 0]},} {}}
         {DSP multiplier atom "m1" (id 22): its clock 0 (input port 7) is connected, but not its clock enable 0 (input port 8); a Tavix DSP block takes a register's clock and clock enable as a pair}
