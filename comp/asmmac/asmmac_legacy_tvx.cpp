@@ -5,6 +5,7 @@
 #include "asmmac_legacy_family.h"
 
 #include "asmcc_util_export.h"
+#include "compframe/cmp_setting_domains.h"
 #include "atomnet/cdb_atom_term.h"
 #include "routenet/cdb_re_netlist.h"
 
@@ -96,24 +97,29 @@ bool ASM_SINGLE_MAC_MODEL_TVX::get_reset_pipeline(ulong32 half) const {
 
 namespace {
 
+// The row modes of the utility modes a Tavix mac_out takes.
+const std::pair<int, ASM_MAC_MODE_ENUM> TAVIX_MODES[] = {
+    {0, ASM_MAC_MODE_OUTPUT_ONLY}, {1, ASM_MAC_MODE_ACCUM}, {3, ASM_MAC_MODE_ONE_ADDER},
+    {5, ASM_MAC_MODE_TWO_ADDERS},  {7, ASM_MAC_MODE_36X36}, {8, ASM_MAC_MODE_DYNAMIC}};
+
+// The host refuses a mode the table lacks by name before any group runs.
+const CMP_DOMAIN_OWNER s_domain_owner("ASMMAC");
+[[maybe_unused]] const bool s_domains_registered = [] {
+    std::vector<long long> modes;
+    for (const auto& row : TAVIX_MODES)
+        modes.push_back(row.first);
+    CMP_SETTING_DOMAIN mode{CGA_KIND_UINT, CUT_MAC_SETTING_MODE, cmp_ranges_of(modes), "a Tavix DSP output's mode"};
+    mode.atom_type = "CDB_ATOM_MAC_OUT";
+    mode.families = {6};
+    return cmp_register_setting_domains("ASMMAC", {mode});
+}();
+
 // The row mode of a mac_out's utility mode.
 ASM_MAC_MODE_ENUM tavix_mode(CUT_MAC_MODE_ENUM cut_mode) {
-    switch (static_cast<int>(cut_mode)) {
-    case 0:
-        return ASM_MAC_MODE_OUTPUT_ONLY;
-    case 1:
-        return ASM_MAC_MODE_ACCUM;
-    case 3:
-        return ASM_MAC_MODE_ONE_ADDER;
-    case 5:
-        return ASM_MAC_MODE_TWO_ADDERS;
-    case 7:
-        return ASM_MAC_MODE_36X36;
-    case 8:
-        return ASM_MAC_MODE_DYNAMIC;
-    default:
-        ASMMAC_LEGACY_ERROR("Unexpected MAC Mode");
-    }
+    for (const auto& row : TAVIX_MODES)
+        if (row.first == static_cast<int>(cut_mode))
+            return row.second;
+    ASMMAC_LEGACY_ERROR("Unexpected MAC Mode");
 }
 
 // The local row of a multiplier, from its own place: the block holding it and its rows from the top.
