@@ -8,8 +8,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 constexpr const char* ZEN_BENCH_EXIT_CODES = "  0  the benchmarks ran\n"
                                              "  1  an argument that neither the program nor the benchmark "
@@ -62,3 +67,50 @@ inline int zen_bench_main(const char* name, const char* summary, int argc, char*
     int main(int argc, char** argv) {                                                                        \
         return zen_bench_main(name, summary, argc, argv);                                                    \
     }
+
+// The sizes of --atoms N[,N...] or --atoms=N[,N...] (removed from the arguments), sorted and each once, or
+// the defaults; false with a message naming the program for a bad value.
+inline bool zen_bench_take_sizes(const char* program, int* argc, char** argv, std::vector<unsigned long>* sizes,
+                                 const std::vector<unsigned long>& defaults) {
+    int kept = 1;
+    for (int i = 1; i < *argc; ++i) {
+        std::string arg = argv[i];
+        std::string value;
+        if (arg == "--atoms") {
+            if (i + 1 == *argc) {
+                std::fprintf(stderr, "%s: --atoms needs a value\n", program);
+                return false;
+            }
+            value = argv[++i];
+        } else if (arg.compare(0, 8, "--atoms=") == 0)
+            value = arg.substr(8);
+        else {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        if (value.empty()) {
+            std::fprintf(stderr, "%s: --atoms needs a value\n", program);
+            return false;
+        }
+        std::istringstream list(value);
+        std::string item;
+        while (std::getline(list, item, ',')) {
+            // Whole numbers, written out or as 1e5.
+            char* end = nullptr;
+            double n = std::strtod(item.c_str(), &end);
+            if (item.empty() || *end != '\0' || !(n >= 1 && n <= 1e9) || n != std::floor(n)) {
+                std::fprintf(stderr, "%s: --atoms needs whole atom counts from 1 to 1e9, not \"%s\"\n", program,
+                             item.c_str());
+                return false;
+            }
+            sizes->push_back(static_cast<unsigned long>(n));
+        }
+    }
+    *argc = kept;
+    argv[kept] = nullptr;
+    if (sizes->empty())
+        *sizes = defaults;
+    std::sort(sizes->begin(), sizes->end());
+    sizes->erase(std::unique(sizes->begin(), sizes->end()), sizes->end());
+    return true;
+}

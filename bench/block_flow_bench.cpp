@@ -127,36 +127,6 @@ void bench_block_flow(benchmark::State& state) {
     }
 }
 
-// The sizes of --atoms (removed from the arguments), or 1e6; false with a message for a bad list.
-bool take_sizes(int* argc, char** argv, std::vector<unsigned long>* sizes) {
-    for (int i = 1; i < *argc; ++i) {
-        if (std::strcmp(argv[i], "--atoms") != 0)
-            continue;
-        if (i + 1 >= *argc) {
-            std::fprintf(stderr, "bench_block_flow: --atoms needs a list of sizes\n");
-            return false;
-        }
-        std::stringstream list(argv[i + 1]);
-        std::string item;
-        while (std::getline(list, item, ',')) {
-            char* end = nullptr;
-            const double value = std::strtod(item.c_str(), &end);
-            if (item.empty() || *end != '\0' || value < 1 || value > 1e8) {
-                std::fprintf(stderr, "bench_block_flow: not a size of 1 to 1e8 atoms: \"%s\"\n", item.c_str());
-                return false;
-            }
-            sizes->push_back(static_cast<unsigned long>(value));
-        }
-        for (int j = i; j + 2 <= *argc; ++j)
-            argv[j] = argv[j + 2];
-        *argc -= 2;
-        --i;
-    }
-    if (sizes->empty())
-        sizes->push_back(1000000);
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -172,7 +142,7 @@ int main(int argc, char** argv) {
         return code;
     s_self = argv[0];
     std::vector<unsigned long> sizes;
-    if (!take_sizes(&argc, argv, &sizes))
+    if (!zen_bench_take_sizes("bench_block_flow", &argc, argv, &sizes, {1000000}))
         return 2;
     for (unsigned long atoms : sizes)
         benchmark::RegisterBenchmark("bench_block_flow", bench_block_flow)

@@ -179,53 +179,6 @@ void bench_fit_flow(benchmark::State& state) {
     state.counters["peak_MiB"] = result.peak_bytes / (1024.0 * 1024.0);
 }
 
-// The sizes of --atoms (removed from the arguments), or the default ones; false with a message for a bad
-// value.
-bool take_sizes(int* argc, char** argv, std::vector<unsigned long>* sizes) {
-    int kept = 1;
-    for (int i = 1; i < *argc; ++i) {
-        std::string arg = argv[i];
-        std::string value;
-        if (arg == "--atoms") {
-            if (i + 1 == *argc) {
-                std::fprintf(stderr, "bench_fit_flow: --atoms needs a value\n");
-                return false;
-            }
-            value = argv[++i];
-        } else if (arg.compare(0, 8, "--atoms=") == 0)
-            value = arg.substr(8);
-        else {
-            argv[kept++] = argv[i];
-            continue;
-        }
-        if (value.empty()) {
-            std::fprintf(stderr, "bench_fit_flow: --atoms needs a value\n");
-            return false;
-        }
-        std::istringstream list(value);
-        std::string item;
-        while (std::getline(list, item, ',')) {
-            // Whole numbers, written out or as 1e5.
-            char* end = nullptr;
-            double n = std::strtod(item.c_str(), &end);
-            if (item.empty() || *end != '\0' || !(n >= 1 && n <= 1e9) || n != std::floor(n)) {
-                std::fprintf(stderr,
-                             "bench_fit_flow: --atoms needs whole atom counts from 1 to 1e9, not \"%s\"\n",
-                             item.c_str());
-                return false;
-            }
-            sizes->push_back(static_cast<unsigned long>(n));
-        }
-    }
-    *argc = kept;
-    argv[kept] = nullptr;
-    if (sizes->empty())
-        *sizes = {10000, 100000, 1000000};
-    std::sort(sizes->begin(), sizes->end());
-    sizes->erase(std::unique(sizes->begin(), sizes->end()), sizes->end());
-    return true;
-}
-
 void print_ratios() {
     for (const auto& [atoms, result] : s_results)
         std::printf("size %lu atoms: wall %.2f s, CPU %.2f s, peak %.1f MiB\n", atoms, result.seconds,
@@ -258,7 +211,7 @@ int main(int argc, char** argv) {
         return code;
     s_self = argv[0];
     std::vector<unsigned long> sizes;
-    if (!take_sizes(&argc, argv, &sizes))
+    if (!zen_bench_take_sizes("bench_fit_flow", &argc, argv, &sizes, {10000, 100000, 1000000}))
         return 2;
     for (unsigned long atoms : sizes)
         benchmark::RegisterBenchmark("bench_fit_flow", bench_fit_flow)
