@@ -24,6 +24,7 @@
 #include "devicetext/dev_strings.h"
 #include "dynload/thr_drl.h"
 #include "compframe/cmp_fit_stamp.h"
+#include "filecore/fio_output_file.h"
 #include "filecore/fio_output_set.h"
 #include "frameusage/zcu_uw2.h"
 #include "gencore/gen_env.h"
@@ -786,6 +787,32 @@ TEST_F(ZFIT_FOLDER_TEST, a_refit_killed_at_each_step_of_its_commit_leaves_the_ea
             EXPECT_EQ(std::filesystem::exists(m_folder + "/" + name), old_set) << name << ", step " << step;
     }
     EXPECT_TRUE(completed) << "no run went through its commit";
+}
+
+// A disk that fills while a refit writes its set (the reports, the pin-out file, the fitted save) keeps the
+// earlier set byte for byte, wherever it fills; the next run with room writes the new set.
+TEST_F(ZFIT_FOLDER_TEST, a_refit_on_a_disk_that_fills_keeps_the_earlier_set_byte_for_byte) {
+    make_folder("full");
+    ASSERT_EQ(fit_folder(), 0);
+    const std::vector<std::string> fitted = {"output/sample.fit.rpt", "output/sample.fit.json",
+                                             "output/sample.pin", "db/project.json"};
+    long long whole = 0;
+    for (const std::string& name : fitted)
+        whole += static_cast<long long>(std::filesystem::file_size(m_folder + "/" + name));
+    auto earlier = [](const std::string& name) { return "earlier " + name; };
+    for (const long long budget : {0LL, 1LL, 4096LL, whole / 2, whole - 1}) {
+        for (const std::string& name : fitted)
+            std::ofstream(m_folder + "/" + name, std::ios::binary) << earlier(name);
+        fio_set_write_budget(budget);
+        const int result = fit_folder();
+        fio_set_write_budget(-1);
+        EXPECT_NE(result, 0) << "budget " << budget;
+        for (const std::string& name : fitted)
+            EXPECT_EQ(read_file(m_folder + "/" + name), earlier(name)) << name << ", budget " << budget;
+    }
+    ASSERT_EQ(fit_folder(), 0);
+    for (const std::string& name : fitted)
+        EXPECT_NE(read_file(m_folder + "/" + name), earlier(name)) << name;
 }
 
 // A project folder whose name holds a line break or another control character leaves the closing summary
