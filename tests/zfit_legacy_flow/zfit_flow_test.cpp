@@ -74,12 +74,16 @@ std::string read_file(const std::string& path) {
     return text.str();
 }
 
-// The sample, with its output folder in the test's working folder instead of the source tree: one
-// folder per test, since the tests run side by side and each reads the files its own run wrote.
+// The sample, with its output folder in the temporary folder instead of the source tree: one folder per
+// test and process, since the binary runs in order and shuffled side by side and each test reads the
+// files its own run wrote.
 std::unique_ptr<CMP_PROJECT> open_sample(std::string* error) {
-    return cmp_open_project_text(read_file(SAMPLE + "/project.json"), read_file(SAMPLE + "/zentor.ini"),
-                                 std::string("zfit_flow_test_project_") +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+    const std::string folder =
+        (std::filesystem::temp_directory_path() /
+         (std::string("zfit_flow_test_project_") + std::to_string(::getpid()) + "_" +
+          ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+            .string();
+    return cmp_open_project_text(read_file(SAMPLE + "/project.json"), read_file(SAMPLE + "/zentor.ini"), folder,
                                  error);
 }
 
