@@ -1113,8 +1113,11 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
     std::stable_sort(clock_sources.begin(), clock_sources.end(), [&](const auto& a, const auto& b) {
         return a.first != b.first ? a.first < b.first : by_id(a.second, b.second);
     });
-    for (auto it = clock_sources.rbegin(); it != clock_sources.rend(); ++it)
-        order.insert(order.begin(), it->second);
+    std::vector<CDB_ATOM_NODE*> sources_first;
+    sources_first.reserve(clock_sources.size());
+    for (const auto& source : clock_sources)
+        sources_first.push_back(source.second);
+    order.insert(order.begin(), sources_first.begin(), sources_first.end());
     std::unordered_map<const CDB_ATOM_NODE*, int> depth;
     for (std::size_t round = 0; round < clock_atoms.size(); ++round) {
         bool changed = false;
