@@ -217,8 +217,10 @@ bool fit2_delete_fitter_netlist(Tcl_Interp* interp) {
                                            ? DEV_PART_MANAGER().get_family_of(chip_entry->get_part_enum())
                                            : DEV_FAMILY_INVALID;
         if (pre_change_ok)
-            ktcl_run_internal_tcl_cmd(
-                interp, fit2_core_placer_command(family, "cpa_shutdown_fitter", "cpb_shutdown_fitter"), true);
+            ktcl_run_internal_tcl_cmd(interp,
+                                      fit2_core_placer_command(family, "::coreplace_a::cpa_shutdown_fitter",
+                                                               "::coreplace_b::cpb_shutdown_fitter"),
+                                      true);
         state->set_core_placer_initialization_attempted(false);
     }
     const bool result = expert->send_usage_data();

@@ -54,9 +54,10 @@ bool require(Tcl_Interp* interp, const char* package) {
 bool initialize_core_placer(Tcl_Interp* interp, FIT2_CORE_PLACER placer) {
     if (placer == FIT2_CORE_PLACER_A)
         return require(interp, "coreplace_a") && require(interp, "periphplace") &&
-               run(interp, "cpa_initialize_fitter");
+               run(interp, "::coreplace_a::cpa_initialize_fitter");
     return require(interp, "coreplace_b") && require(interp, "periphplace") &&
-           run(interp, "cpb_initialize_fitter") && run(interp, "cpb_process_design_without_device");
+           run(interp, "::coreplace_b::cpb_initialize_fitter") &&
+           run(interp, "::coreplace_b::cpb_process_design_without_device");
 }
 
 // Entering interactive mode: the interactive flag is set while it is entered and keeps the result.
@@ -65,8 +66,9 @@ bool enter_interactive_mode(Tcl_Interp* interp, FIT2_CORE_PLACER placer, double 
     state->set_periphery_placement_in_interactive_mode(true);
     bool ok =
         placer == FIT2_CORE_PLACER_A
-            ? run(interp, "cpa_run_fitter_preparation -mode interactive") && require(interp, "periphplace")
-            : run(interp, "cpb_do_pre_periphery_placement_that_should_be_moved_into_fpp") &&
+            ? run(interp, "::coreplace_a::cpa_run_fitter_preparation -mode interactive") &&
+                  require(interp, "periphplace")
+            : run(interp, "::coreplace_b::cpb_do_pre_periphery_placement_that_should_be_moved_into_fpp") &&
                   run(interp, "::periphplace::load_periph_placer");
     if (ok) {
         msg_get_default_report()->set_mode(false);
@@ -83,13 +85,15 @@ bool commit_placement(Tcl_Interp* interp, FIT2_CORE_PLACER placer) {
     msg_get_default_report()->set_mode(true);
     bool ok = false;
     if (placer == FIT2_CORE_PLACER_A) {
-        ok = run(interp, "cpa_run_fitter_preparation -mode commit_placement") &&
+        ok = run(interp, "::coreplace_a::cpa_run_fitter_preparation -mode commit_placement") &&
              fit2_check_all_periph_cells_placed(interp, true);
     } else {
         ok = run(interp, "::periphplace::commit_periph_placement");
         fit2_print_workaround_notice();
-        ok = ok && run(interp, "cpb_do_post_periphery_placement_that_should_be_moved_into_fpp") &&
-             fit2_check_all_periph_cells_placed(interp, true) && run(interp, "cpb_run_u2b2_prefit");
+        ok = ok &&
+             run(interp, "::coreplace_b::cpb_do_post_periphery_placement_that_should_be_moved_into_fpp") &&
+             fit2_check_all_periph_cells_placed(interp, true) &&
+             run(interp, "::coreplace_b::cpb_run_u2b2_prefit");
     }
     state->set_periphery_placement_in_interactive_mode(false);
     state->set_periphery_placement_completed(ok);
@@ -102,13 +106,15 @@ bool place_periphery(Tcl_Interp* interp, FIT2_CORE_PLACER placer) {
         // Cleared on every way out, so the teardown can clear the interactive mode.
         FIT2_FITTER_MODE_SCOPE fitter_mode;
         if (placer == FIT2_CORE_PLACER_A) {
-            ok =
-                run(interp, "cpa_run_fitter_preparation") && fit2_check_all_periph_cells_placed(interp, true);
+            ok = run(interp, "::coreplace_a::cpa_run_fitter_preparation") &&
+                 fit2_check_all_periph_cells_placed(interp, true);
         } else {
-            ok = run(interp, "cpb_do_pre_periphery_placement_that_should_be_moved_into_fpp") &&
-                 run(interp, "::periphplace::place_periphery") &&
-                 run(interp, "cpb_do_post_periphery_placement_that_should_be_moved_into_fpp") &&
-                 fit2_check_all_periph_cells_placed(interp, true) && run(interp, "cpb_run_u2b2_prefit");
+            ok =
+                run(interp, "::coreplace_b::cpb_do_pre_periphery_placement_that_should_be_moved_into_fpp") &&
+                run(interp, "::periphplace::place_periphery") &&
+                run(interp, "::coreplace_b::cpb_do_post_periphery_placement_that_should_be_moved_into_fpp") &&
+                fit2_check_all_periph_cells_placed(interp, true) &&
+                run(interp, "::coreplace_b::cpb_run_u2b2_prefit");
         }
     }
     FIT2_STATE_ENV::get_or_create()->set_periphery_placement_completed(ok);
@@ -205,8 +211,8 @@ int fit2_cmd_fit_core_place_and_route(Tcl_Interp* interp, KTCL_ARGS&) {
     const int family = chip_family();
     FIT2_TIMING_EXPERT* timing = fit2_env_get_timing_expert();
     const bool pre_change_ok = timing->run_pre_change_step();
-    const char* command =
-        fit2_core_placer_command(family, "cpa_place_core_and_route", "cpb_place_core_and_route");
+    const char* command = fit2_core_placer_command(family, "::coreplace_a::cpa_place_core_and_route",
+                                                   "::coreplace_b::cpb_place_core_and_route");
     bool ok = pre_change_ok && run(interp, command);
     fit2_reload_report(fstr_get_app_name(FSTR_EXECUTABLE_FITTER));
     if (ok)

@@ -120,9 +120,9 @@ int fit2_cmd_fit_create_timing_netlist(Tcl_Interp* interp, KTCL_ARGS& args) {
     const double start = gen_get_sec_wallclock();
     const int family = chip_family();
     const bool timing_ok = fit2_env_get_timing_expert()->run_post_change_step();
-    const std::string command =
-        fit2_core_placer_command(family, "cpa_create_timing_netlist ", "cpb_create_timing_netlist ") +
-        options;
+    const std::string command = fit2_core_placer_command(family, "::coreplace_a::cpa_create_timing_netlist ",
+                                                         "::coreplace_b::cpb_create_timing_netlist ") +
+                                options;
     if (!timing_ok || !ktcl_run_internal_tcl_cmd(interp, command.c_str(), true))
         return TCL_ERROR;
     char seconds[256];
@@ -136,8 +136,8 @@ int fit2_cmd_fit_delete_timing_netlist(Tcl_Interp* interp, KTCL_ARGS&) {
         return TCL_ERROR;
     const int family = chip_family();
     const bool timing_ok = fit2_env_get_timing_expert()->run_post_change_step();
-    const char* command =
-        fit2_core_placer_command(family, "cpa_delete_tdb_netlist ", "cpb_delete_tdb_netlist ");
+    const char* command = fit2_core_placer_command(family, "::coreplace_a::cpa_delete_tdb_netlist ",
+                                                   "::coreplace_b::cpb_delete_tdb_netlist ");
     if (!timing_ok || !ktcl_run_internal_tcl_cmd(interp, command, true))
         return TCL_ERROR;
     fit2_post_message(IFIT2_SUCCESSFULLY_DELETED_TIMING_NETLIST());

@@ -1,15 +1,15 @@
 // The placer packages the staged flow requires at run time, as small Tcl packages of our own:
 //   coreplace_a (init Coreplace_a_Init), coreplace_b (Coreplace_b_Init): the core placers, commands
-//     "cpa_..." and "cpb_...";
+//     "cpa_..." in ::coreplace_a and "cpb_..." in ::coreplace_b (only the flow runs them: none exported);
 //   periphplace (Periphplace_Init): the periphery placer's commands, in ::periphplace; those of the
 //     interactive periphery road (get_periph_cells, place_periph_cells, commit_periph_placement) exported.
 // Every command call is one line of the placers' call log ("<command> <arguments>", the command without its
-// namespace), which the command ::placers::placer_call_log returns as a list (-clear empties it). The periphery cells are the
-// pins of the chip entry's atom netlist; a periphery placement marks them placed (their locations are
-// decided with the core, honouring location assignments), and the core place and route runs the
-// placement engine on the framework's facade. A command answers TCL_ERROR when a test named it with
-// ::placers::placer_script_fails <command>. For a family that keeps a port-map database (family trait 194), the core
-// place and route also makes the block-configuration manager, the port-map configuration manager and
+// namespace), which the command ::placers::placer_call_log returns as a list (-clear empties it). The
+// periphery cells are the pins of the chip entry's atom netlist; a periphery placement marks them placed
+// (their locations are decided with the core, honouring location assignments), and the core place and route
+// runs the placement engine on the framework's facade. A command answers TCL_ERROR when a test named it with
+// ::placers::placer_script_fails <command>. For a family that keeps a port-map database (family trait 194),
+// the core place and route also makes the block-configuration manager, the port-map configuration manager and
 // the bundle whose port-map database maps each placed atom's outputs to its location.
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
@@ -210,8 +210,9 @@ struct COMMAND {
 // call log's commands, which only the tests read, in ::placers and not exported.
 int create_commands(Tcl_Interp* interp, const char* package, const std::vector<COMMAND>& commands,
                     const std::string& space = "", const std::string& exported = "") {
-    if (!space.empty() &&
-        Tcl_Eval(interp, ("namespace eval " + space + " {namespace export " + exported + "}").c_str()) != TCL_OK)
+    if (!space.empty() && Tcl_Eval(interp, ("namespace eval " + space + " {" +
+                                            (exported.empty() ? "" : "namespace export " + exported) + "}")
+                                               .c_str()) != TCL_OK)
         return TCL_ERROR;
     for (const COMMAND& command : commands)
         Tcl_CreateObjCommand(interp, (space.empty() ? std::string(command.name) : space + "::" + command.name).c_str(),
@@ -233,7 +234,8 @@ __attribute__((visibility("default"))) int Coreplace_a_Init(Tcl_Interp* interp) 
                             {"cpa_place_core_and_route", placer_command, ACTION_PLACE_CORE},
                             {"cpa_create_timing_netlist", placer_command, ACTION_NONE},
                             {"cpa_delete_tdb_netlist", placer_command, ACTION_NONE},
-                            {"cpa_shutdown_fitter", placer_command, ACTION_NONE}});
+                            {"cpa_shutdown_fitter", placer_command, ACTION_NONE}},
+                           "::coreplace_a");
 }
 
 __attribute__((visibility("default"))) int Coreplace_b_Init(Tcl_Interp* interp) {
@@ -247,7 +249,8 @@ __attribute__((visibility("default"))) int Coreplace_b_Init(Tcl_Interp* interp) 
          {"cpb_place_core_and_route", placer_command, ACTION_PLACE_CORE},
          {"cpb_create_timing_netlist", placer_command, ACTION_NONE},
          {"cpb_delete_tdb_netlist", placer_command, ACTION_NONE},
-         {"cpb_shutdown_fitter", placer_command, ACTION_NONE}});
+         {"cpb_shutdown_fitter", placer_command, ACTION_NONE}},
+        "::coreplace_b");
 }
 
 __attribute__((visibility("default"))) int Periphplace_Init(Tcl_Interp* interp) {

@@ -200,7 +200,7 @@ protected:
 
     static int trace_command(ClientData data, Tcl_Interp*, int, const char* command, Tcl_Command, int,
                              Tcl_Obj* const*) {
-        if (std::string(command).rfind("cpa_", 0) == 0)
+        if (std::string(command).rfind("::coreplace_a::cpa_", 0) == 0)
             static_cast<std::vector<std::string>*>(data)->push_back(command);
         return TCL_OK;
     }
@@ -212,8 +212,10 @@ protected:
 
 TEST_F(Fit2CommandsTest, TimingCommandTextHasItsOptionsInTheFixedOrderAfterTwoBlanks) {
     create();
-    ASSERT_EQ(eval("proc cpa_create_timing_netlist {args} {}; proc cpa_delete_tdb_netlist {args} {}"),
-              TCL_OK);
+    ASSERT_EQ(
+        eval("namespace eval ::coreplace_a {}; proc ::coreplace_a::cpa_create_timing_netlist {args} {}; "
+             "proc ::coreplace_a::cpa_delete_tdb_netlist {args} {}"),
+        TCL_OK);
     // Before the periphery is placed nothing runs.
     EXPECT_EQ(eval("::zentor::fitter::fit_create_timing_netlist"), TCL_ERROR);
     EXPECT_EQ(result(), "ERROR: The fitter has not successfully completed running the periphery placer. Run "
@@ -232,14 +234,16 @@ TEST_F(Fit2CommandsTest, TimingCommandTextHasItsOptionsInTheFixedOrderAfterTwoBl
               TCL_OK);
     EXPECT_EQ(eval("::zentor::fitter::fit_delete_timing_netlist"), TCL_OK);
     Tcl_DeleteTrace(m_interp, trace);
-    EXPECT_EQ(commands,
-              (std::vector<std::string>{
-                  "cpa_create_timing_netlist  -force_most_map_routing -request_type can_ignore_changes "
-                  "-mode fast",
-                  "cpa_create_timing_netlist ",
-                  "cpa_create_timing_netlist  -skip_delay_annotation -force_timing_netlist_creation "
-                  "-force_tdb_netlist_builds_from_scratch -invoke_mode signoff",
-                  "cpa_delete_tdb_netlist "}));
+    EXPECT_EQ(
+        commands,
+        (std::vector<std::string>{
+            "::coreplace_a::cpa_create_timing_netlist  -force_most_map_routing -request_type "
+            "can_ignore_changes "
+            "-mode fast",
+            "::coreplace_a::cpa_create_timing_netlist ",
+            "::coreplace_a::cpa_create_timing_netlist  -skip_delay_annotation -force_timing_netlist_creation "
+            "-force_tdb_netlist_builds_from_scratch -invoke_mode signoff",
+            "::coreplace_a::cpa_delete_tdb_netlist "}));
     const std::vector<unsigned> ids = zen_test::posted_ids();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 11908u), 3);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 11909u), 1);

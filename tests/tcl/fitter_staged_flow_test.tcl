@@ -49,6 +49,14 @@ check "the interactive road's exported" {lsort [namespace eval ::periphplace {na
 check "place_periph_cells answers -h" \
     {string match "Usage: place_periph_cells *" [::periphplace::place_periph_cells -h]} 1
 namespace import ::periphplace::*
+# The core placers' commands, which only the flow runs, stay in their packages' namespaces, none exported.
+package require coreplace_a
+package require coreplace_b
+foreach {space prefix} {::coreplace_a cpa_ ::coreplace_b cpb_} {
+    check "no $prefix command in the global namespace" {info commands ::${prefix}*} {}
+    check "$space holds the ${prefix} commands" {expr {[llength [info commands ${space}::${prefix}*]] > 0}} 1
+    check "$space exports none" {namespace eval $space {namespace export}} {}
+}
 ::placers::placer_call_log -clear
 check "create" {create_fitter_netlist -part SU10F256C7 -read_settings_files off} ""
 check "the netlist exists" {fitter_netlist_exists} 1
