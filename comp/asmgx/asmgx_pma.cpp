@@ -4,6 +4,7 @@
 
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
+#include "compframe/cmp_setting_domains.h"
 #include "routenet/cdb_re_netlist.h"
 #include "settingsfile/cfg_settings.h"
 
@@ -16,6 +17,31 @@ const CFG_KNOWN_SWITCHES s_known_switches{"asmgx_always_enable_input_buffer",
 using namespace asmgx;
 
 namespace {
+
+// The oldest family's CMU PLL (uint 64, written by the central unsigned group's type 1101) and
+// calibration block (int 116, type 1266) values that the groups write as they are into a 4-bit field:
+// neither has a default, so an atom without one is refused by name before any group runs, as is a value
+// the field cannot hold.
+constexpr int SETTING_CMU_PLL_FIELD = 64;      // uint
+constexpr int SETTING_CALIBRATION_FIELD = 116; // int
+constexpr int FAMILY_OLDEST_TRANSCEIVERS = 6;
+[[maybe_unused]] const bool s_domains_registered = [] {
+    CMP_SETTING_DOMAIN cmu_pll{CGA_KIND_UINT,
+                               SETTING_CMU_PLL_FIELD,
+                               {{0, 15}},
+                               "a CMU PLL's value of setting 64 (its 4-bit field 1101)"};
+    cmu_pll.role = CDB_ATOM_ROLE_HSSI_CMU_PLL;
+    cmu_pll.families = {FAMILY_OLDEST_TRANSCEIVERS};
+    cmu_pll.required = true;
+    CMP_SETTING_DOMAIN calibration{CGA_KIND_INT,
+                                   SETTING_CALIBRATION_FIELD,
+                                   {{0, 15}},
+                                   "a calibration block's value of setting 116 (its 4-bit field 1266)"};
+    calibration.role = CDB_ATOM_ROLE_HSSI_CALIBRATION;
+    calibration.families = {FAMILY_OLDEST_TRANSCEIVERS};
+    calibration.required = true;
+    return cmp_register_setting_domains(ASMGX_TAG, {cmu_pll, calibration});
+}();
 
 // ---- rule hooks ----
 

@@ -207,7 +207,8 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     {CDB_ATOM_ROLE_HSSI_PCIE_HIP, CGA_KIND_BOOL, 322, 0},  // CGA_BOOL_PCIE_BAR5_PREFETCHABLE
     // The oldest transceiver family's blocks: an 8-bit channel 0 of its quad, without the termination
     // voltage signal, whose transmitter takes its PLL's first clock and whose receiver its CRU's input 0
-    // of the CMU's maps; the CMU PLL and the clock divider on their first map entries.
+    // of the CMU's maps; the CMU PLL and the clock divider on their first map entries, the divider dividing
+    // by one.
     {CDB_ATOM_ROLE_HSSI_TX, CGA_KIND_UINT, 39, 0},  // the channel within the quad
     {CDB_ATOM_ROLE_HSSI_TX, CGA_KIND_UINT, 38, 8},  // CGA_UINT_CHANNEL_WIDTH
     {CDB_ATOM_ROLE_HSSI_TX, CGA_KIND_BOOL, 57, 0},  // CGA_BOOL_USE_DOUBLE_DATA_MODE
@@ -223,6 +224,7 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     {CDB_ATOM_ROLE_HSSI_CMU_PLL, CGA_KIND_UINT, 109, 0},          // the PLL's logical clock input
     {CDB_ATOM_ROLE_HSSI_CMU_PLL, CGA_KIND_UINT, 117, 0},          // the PLL within the quad
     {CDB_ATOM_ROLE_HSSI_CMU_CLOCK_DIVIDER, CGA_KIND_INT, 192, 0}, // the divider's entry of the CMU's map
+    {CDB_ATOM_ROLE_HSSI_CMU_CLOCK_DIVIDER, CGA_KIND_INT, 193, 1}, // CGA_INT_CMU_CLOCK_DIVIDER_DIVIDE_BY
     // What the report's transceiver and PLL tables read of the 28 nm transceiver blocks and of the
     // fractional PLLs and their output counters.
     // A 28 nm deserializer: mode 0, no auto negotiation, fed by its PCS, its signal-detect clock off.
@@ -405,7 +407,7 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     {CDB_ATOM_ROLE_HSSI_RX_PMA, CGA_KIND_UINT, 225, 0},              // CGA_UINT_EQV_CTRL
     {CDB_ATOM_ROLE_HSSI_RX_PMA, CGA_KIND_UINT, 93, 0},               // CGA_UINT_EQ_MAX_GRADIENT_CONTROL
     {CDB_ATOM_ROLE_HSSI_RX_PMA, CGA_KIND_ENUM, 61, 0},               // CGA_ENUM_ADAPTIVE_EQUALIZATION_MODE
-    {CDB_ATOM_ROLE_HSSI_RX_PMA, CGA_KIND_ENUM, 12261, 0},             // CGA_ENUM_RX_COMMON_MODE
+    {CDB_ATOM_ROLE_HSSI_RX_PMA, CGA_KIND_ENUM, 12261, 0},            // CGA_ENUM_RX_COMMON_MODE
     // ... a transmitter PMA likewise, without pre-emphasis, inversion or clock-mux delay;
     {CDB_ATOM_ROLE_HSSI_TX_PMA, CGA_KIND_STRING, 9110, 0, "0 Mbps"}, // CGA_TIME_EFFECTIVE_DATA_RATE
     {CDB_ATOM_ROLE_HSSI_TX_PMA, CGA_KIND_UINT, 8961, 0},             // CGA_UINT_CHANNEL_NUM
@@ -417,7 +419,7 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     {CDB_ATOM_ROLE_HSSI_TX_PMA, CGA_KIND_BOOL, 226, 0},              // CGA_BOOL_PREEMP_PRETAP_INV
     {CDB_ATOM_ROLE_HSSI_TX_PMA, CGA_KIND_BOOL, 9202, 0},             // CGA_BOOL_CLKMUX_DELAY
     {CDB_ATOM_ROLE_HSSI_TX_PMA, CGA_KIND_ENUM, 70, 0},               // CGA_ENUM_ANALOG_POWER
-    {CDB_ATOM_ROLE_HSSI_TX_PMA, CGA_KIND_ENUM, 12262, 0},             // CGA_ENUM_TX_COMMON_MODE
+    {CDB_ATOM_ROLE_HSSI_TX_PMA, CGA_KIND_ENUM, 12262, 0},            // CGA_ENUM_TX_COMMON_MODE
     // ... the PCSs at logical channel 0, a receiver PCS aligning by pattern without rate matching, low
     // latency, hard IP or byte ordering, a transmitter PCS of the basic protocol without inversion,
     // reversal or symbol swap;

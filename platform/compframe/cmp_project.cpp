@@ -3442,6 +3442,7 @@ void check_setting_values(const PROJECT_SPEC& spec) {
     }
     // The staged settings come atom by atom, in the file's order.
     const auto& nodes = spec.netlist->get_node_list();
+    std::vector<bool> checked(nodes.size(), false);
     for (std::size_t k = 0; k < spec.settings.size();) {
         const std::size_t index = spec.settings[k].atom_index;
         values.clear();
@@ -3449,7 +3450,15 @@ void check_setting_values(const PROJECT_SPEC& spec) {
             values.push_back(domain_value(spec.settings[k].setting));
         check_atom_values(nodes[index]->get_atom_type(), spec.base_family, nodes[index]->get_name(),
                           nodes[index]->get_id(), values);
+        if (index < checked.size())
+            checked[index] = true;
     }
+    // An atom without settings may still lack a required one.
+    values.clear();
+    for (std::size_t index = 0; index < nodes.size(); ++index)
+        if (!checked[index] && nodes[index] != nullptr)
+            check_atom_values(nodes[index]->get_atom_type(), spec.base_family, nodes[index]->get_name(),
+                              nodes[index]->get_id(), values);
 }
 
 // Where the file gives the RAM facts of atom index.

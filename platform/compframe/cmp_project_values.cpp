@@ -183,5 +183,7 @@ std::vector<CMP_SETTING_DOMAIN> cmp_core_setting_domains() {
 
 bool cmp_check_setting_values(CDB_ATOM_TYPE type, int base_family,
                               const std::vector<CMP_SETTING_VALUE>& settings, CMP_VALUE_FAULT* fault) {
-    return cmp_check_domains(type, base_family, settings, fault);
+    cmp_load_domain_libraries();
+    return cmp_check_domains(type, base_family, settings, fault) ||
+           cmp_check_required_settings(type, base_family, settings, fault);
 }

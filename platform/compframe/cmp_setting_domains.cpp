@@ -4,6 +4,7 @@
 #include "atomtext/astr_text.h"
 #include "compframe/cmp_names.h"
 #include "containers/ztl_enum_base.h"
+#include "dynload/thr_drl.h"
 #include "ztl_bool_vector_sys.h"
 
 #include <algorithm>
@@ -289,7 +290,45 @@ bool cmp_check_domains(CDB_ATOM_TYPE type, int base_family, const std::vector<CM
     return false;
 }
 
+bool cmp_check_required_settings(CDB_ATOM_TYPE type, int base_family,
+                                 const std::vector<CMP_SETTING_VALUE>& settings, CMP_VALUE_FAULT* fault) {
+    REGISTRY& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    for (std::size_t index : applicable(r, type, base_family)) {
+        const CMP_SETTING_DOMAIN& domain = r.domains[index];
+        if (!domain.required ||
+            std::any_of(settings.begin(), settings.end(), [&](const CMP_SETTING_VALUE& s) {
+                return s.kind == domain.kind && s.id == domain.id;
+            }))
+            continue;
+        if (!std::all_of(domain.conditions.begin(), domain.conditions.end(),
+                         [&](const CMP_DOMAIN_CONDITION& c) { return condition_holds(c, settings); }))
+            continue;
+        if (fault != nullptr)
+            *fault = CMP_VALUE_FAULT{domain.kind, domain.id,
+                                     "not given; " + domain.what + " has no default (" +
+                                         cmp_domain_values_text(domain) + ")"};
+        return true;
+    }
+    return false;
+}
+
+const std::vector<std::string>& cmp_domain_libraries() {
+    static const std::vector<std::string> s_libraries = {"bitsio",  "bitsram", "bitsxcvr",   "bitsdsp",
+                                                         "bitspll", "bitstab", "placereport"};
+    return s_libraries;
+}
+
+void cmp_load_domain_libraries() {
+    static std::once_flag s_loaded;
+    std::call_once(s_loaded, [] {
+        for (const std::string& name : cmp_domain_libraries())
+            thr_drl_load(name.c_str()); // a library that is not built registers nothing
+    });
+}
+
 bool cmp_check_atom_domains(const CDB_ATOM_NODE* atom, int base_family, CMP_VALUE_FAULT* fault) {
+    cmp_load_domain_libraries();
     const CGA_INTERFACE* cga = cga_current_interface();
     if (atom == nullptr || cga == nullptr)
         return false;
@@ -308,7 +347,8 @@ bool cmp_check_atom_domains(const CDB_ATOM_NODE* atom, int base_family, CMP_VALU
                     add_setting(settings, condition.kind, condition.id, number);
         }
     }
-    return !settings.empty() && cmp_check_domains(atom->get_atom_type(), base_family, settings, fault);
+    return (!settings.empty() && cmp_check_domains(atom->get_atom_type(), base_family, settings, fault)) ||
+           cmp_check_required_settings(atom->get_atom_type(), base_family, settings, fault);
 }
 
 std::string cmp_domain_refusal(const std::string& file, const std::string& atom_name, unsigned atom_id,

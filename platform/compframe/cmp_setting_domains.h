@@ -5,9 +5,10 @@
 // each block module library and the report register theirs when they are loaded (a CMP_DOMAIN_OWNER at
 // namespace scope takes them out again when the library is unloaded), built from the module's own tables
 // where it has them. The loader holds every atom's settings against what is registered when the project
-// is opened; the assembler host does it again once its block module libraries are loaded, before any
-// setting group runs. A value outside its domain is refused in one line naming the file, the atom, the
-// setting and the legal values.
+// is opened, after it has loaded every library that registers domains (cmp_load_domain_libraries), so
+// that a process that fits and one that assembles hold a project against the same domains; the assembler
+// host does it again before any setting group runs. A value outside its domain is refused in one line naming
+// the file, the atom, the setting and the legal values.
 #pragma once
 
 #include "platform_export.h"
@@ -50,6 +51,8 @@ struct CMP_SETTING_DOMAIN {
     std::vector<CMP_DOMAIN_CONDITION> conditions = {};
     CMP_DOMAIN_MEASURE measure = CMP_DOMAIN_MEASURE::VALUE;
     std::string owner = {}; // the registering module's tag, set by the registry
+    // The atom must hold the setting: a module reads it, and it has no default.
+    bool required = false;
 };
 
 // Whether the domain is about atoms of the type in a chip of the base family (its conditions aside).
@@ -61,6 +64,14 @@ PLATFORM_EXPORT bool cmp_register_setting_domains(const std::string& owner, std:
 PLATFORM_EXPORT void cmp_unregister_setting_domains(const std::string& owner);
 // Every registered domain, in registration order (the core's first).
 PLATFORM_EXPORT std::vector<CMP_SETTING_DOMAIN> cmp_setting_domains();
+
+// The libraries that register setting domains when they are loaded: the block module libraries and the
+// report's.
+PLATFORM_EXPORT const std::vector<std::string>& cmp_domain_libraries();
+// Loads each of them that is built, once per process, and keeps it loaded: what an atom is held against
+// is then the same whichever of them the process had loaded for its own work. The loader's and the
+// assembler host's checks call it before they hold any atom against the registry.
+PLATFORM_EXPORT void cmp_load_domain_libraries();
 
 // Takes an owner's domains out of the registry when the library that registered them is unloaded.
 class PLATFORM_EXPORT CMP_DOMAIN_OWNER {
@@ -101,7 +112,14 @@ struct CMP_VALUE_FAULT {
 PLATFORM_EXPORT bool cmp_check_domains(CDB_ATOM_TYPE type, int base_family,
                                        const std::vector<CMP_SETTING_VALUE>& settings, CMP_VALUE_FAULT* fault);
 
-// The same over the settings interface's store: every setting of the atom with a domain.
+// The first required setting (its domain's conditions holding) that `settings` lacks; false when the
+// atom holds every one. `settings` lists all the atom holds.
+PLATFORM_EXPORT bool cmp_check_required_settings(CDB_ATOM_TYPE type, int base_family,
+                                                 const std::vector<CMP_SETTING_VALUE>& settings,
+                                                 CMP_VALUE_FAULT* fault);
+
+// The same two checks over the settings interface's store: every setting of the atom with a domain, then
+// every required one.
 PLATFORM_EXPORT bool cmp_check_atom_domains(const CDB_ATOM_NODE* atom, int base_family, CMP_VALUE_FAULT* fault);
 
 // The one line of a refusal: `<file>: atom "<name>" (id <id>): <kind> setting <NAME> (<id>): <text>`

@@ -5,6 +5,7 @@
 // runs the device-data check over them and prints one line per fault; with --domains it loads the block
 // module libraries and the report library and prints every registered setting domain, one line each;
 // with --reach it prints the reach report of the block modules' setting classes.
+#include "asm_host_module.h"
 #include "asmcc_proxy_export.h"
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_types.h"
@@ -15,9 +16,7 @@
 #include "devicebase/dev_data_check.h"
 #include "devicebase/dev_database.h"
 #include "devicetext/dev_strings.h"
-#include "dynload/thr_drl.h"
 #include "hierbase/hdb_section.h"
-#include "asm_host_module.h"
 #include "hosts/zen_cli.h"
 #include "hosts/zen_reach.h"
 #include "msgcore/msg_internal_error.h"
@@ -194,15 +193,8 @@ int check_data(const char* folder) {
 // The domains registered once every library that registers some is loaded: the core's, the block
 // module libraries' (those that are built) and the report's.
 int print_domains() {
-    std::vector<THR_DRL_HANDLE> loaded;
-    std::vector<std::string> names = ASM_HOST_MODULE_LIBRARIES;
-    names.push_back("placereport");
-    for (const std::string& name : names)
-        if (THR_DRL_HANDLE handle = thr_drl_load(name.c_str()))
-            loaded.push_back(handle);
+    cmp_load_domain_libraries();
     std::fputs(cmp_domain_listing().c_str(), stdout);
-    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
-        thr_drl_unload(*it);
     return 0;
 }
 

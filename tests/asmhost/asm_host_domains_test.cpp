@@ -302,7 +302,8 @@ std::string atoms_text(const CMP_SETTING_DOMAIN& domain) {
         {CDB_ATOM_ROLE_REFCLK_DIVIDER, "reference-clock dividers"},
         {CDB_ATOM_ROLE_HSSI_RX_PMA, "receiver PMAs"},  {CDB_ATOM_ROLE_HSSI_RX, "transceiver receivers"},
         {CDB_ATOM_ROLE_HSSI_RX_PCS, "receiver PCS"},   {CDB_ATOM_ROLE_HSSI_TX_PCS, "transmitter PCS"},
-        {CDB_ATOM_ROLE_HSSI_PLL, "transceiver PLLs"}};
+        {CDB_ATOM_ROLE_HSSI_PLL, "transceiver PLLs"},  {CDB_ATOM_ROLE_HSSI_CMU_PLL, "CMU PLLs"},
+        {CDB_ATOM_ROLE_HSSI_CALIBRATION, "calibration blocks"}};
     if (!domain.atom_type.empty())
         return "`" + domain.atom_type + "`";
     if (domain.role < 0)

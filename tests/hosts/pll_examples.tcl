@@ -98,9 +98,6 @@ set refusals {
     counter_fed_by_the_other_groups_pll_is_refused pll_sundrav {
         {"FPLL_X5_Y0_N4"} {"FPLL_X5_Y2_N4"}}
         {PLL output counter atom "counter0" (id 17): its VCO input (input port 6958\[0\]) is driven by fractional PLL atom "fpll" (id 13) of fractional PLL group 1; input 6958 takes the VCO of group 0}
-    counter_division_beyond_its_bits_is_refused pll_sundrav {
-        {"CGA_INT_FPLL_C_CNT_HI_DIV": 4} {"CGA_INT_FPLL_C_CNT_HI_DIV": 300}}
-        {*/db/project.json: atom "counter0" (id 17): int setting CGA_INT_FPLL_C_CNT_HI_DIV (427): 300 is not a fractional PLL counter's division (1 to 256)}
     velmorv_lvds_clock_from_a_clock_buffer_is_refused pll_velmorv {
         {{"from": [14, "DB_OPORT_CLOCK_OUT", 0], "to": [16, "DB_CLK0", 0]}}
         {{"from": [10, "DB_DATA_OUT", 0], "to": [16, "DB_CLK0", 0]}}}
@@ -113,6 +110,21 @@ set refusals {
 foreach {name example edits message} $refusals {
     check_refused_edits $name $name $example $edits $message
 }
+
+# A value outside the PLL module's domain is refused already when the project is opened for the fit, as
+# every library that registers domains is loaded for the opening's check: one line naming the atom, and
+# nothing fitted.
+set folder [file join $work counter_division_beyond_its_bits_is_refused]
+file delete -force $folder
+file copy [file join $root examples pll_sundrav] $folder
+set project [file join $folder project.json]
+set text [read_file $project]
+expect "counter division: the example holds the text to edit" {[string first {"CGA_INT_FPLL_C_CNT_HI_DIV": 4} $text] >= 0}
+write_file $project [string map {{"CGA_INT_FPLL_C_CNT_HI_DIV": 4} {"CGA_INT_FPLL_C_CNT_HI_DIV": 300}} $text]
+expect "counter division beyond its bits is refused at the opening, naming the atom" \
+    {[catch {::zentor::host::open_project $folder} error] == 1 &&
+     [string match {*project.json: atom "counter0" (id 17): int setting CGA_INT_FPLL_C_CNT_HI_DIV (427): 300 is not a fractional PLL counter's division (1 to 256)} $error]}
+expect "counter division: nothing fitted" {![file exists [file join $folder db project.json]]}
 
 # A Velmor V PLL LVDS output that no output counter drives: the fit's LVDS receiver and transmitter rows
 # show "--" for the data rate and the PLL, which the report cannot know, instead of stopping the report

@@ -571,8 +571,8 @@ foreach {example case edits message} {
     expect_refused_copy $example $case $edits $message $case
 }
 
-# A copy of an example whose text is edited (each {from to} of `edits`), fitted in a process of its own,
-# which loads no assembler module and so none of their setting domains: {folder status output}.
+# A copy of an example whose text is edited (each {from to} of `edits`), fitted in a process of its own
+# (whose opening loads every library that registers setting domains): {folder status output}.
 proc fit_edited_copy {example case edits} {
     global root work libdir
     set folder [file join $work $case]
@@ -587,9 +587,10 @@ proc fit_edited_copy {example case edits} {
 }
 
 # A hard IP's or a transceiver PLL's value that its group has no code for is refused by its setting's
-# domain before any group runs, in one line naming the atom and the values: a core clock divider of 3, a
-# prefetchable BAR width (setting 167) of 16, a Zarvid PLL's regulator setting of 25, and an RLX IV PLL's
-# 20, which has no code among the revised ones that family uses.
+# domain when the project is opened, also by the fit in a process that never assembles, in one line naming
+# the atom and the values: a core clock divider of 3, a prefetchable BAR width (setting 167) of 16, a
+# Zarvid PLL's regulator setting of 25, and an RLX IV PLL's 20, which has no code among the revised ones
+# that family uses. Nothing is fitted, and nothing assembled.
 foreach {example case edits message} {
     xcvr_zarvid pll_regulator_25 {{"CGA_INT_VOLTAGE_REGULATOR": 20} {"CGA_INT_VOLTAGE_REGULATOR": 25}}
     {atom "cmu_pll0" (id 2): int setting CGA_INT_VOLTAGE_REGULATOR (320): 25 is not a transceiver PLL's voltage regulator setting (0, 10, 15, 20 or 30)}
@@ -600,16 +601,16 @@ foreach {example case edits message} {
     xcvr_lumetra hip_bar_prefetch_16 {{"CGA_UINT_PCIE_LANES": 8,} {"CGA_UINT_PCIE_LANES": 8, "167": 16,}}
     {atom "hip0" (id 7): uint setting (167): 16 is not a hard IP's prefetchable BAR width (0, 32 or 64)}
 } {
-    lassign [fit_edited_copy $example $case $edits] folder status
-    expect "$case fits" {$status == 0}
-    lassign [run_host $assemble $folder] status output
-    set said "zen_assemble: [file join $folder db project.json]: $message; nothing written"
-    expect "$case is refused in one line, naming the atom and the values" \
+    lassign [fit_edited_copy $example $case $edits] folder status output
+    set said "project.json: $message"
+    expect "$case: the fit refuses it in one line, naming the atom and the values" \
         {$status == 1 && [string first $said $output] >= 0}
-    expect "$case writes nothing" {![file exists [file join $folder output $example.bits.txt]]}
+    expect "$case: nothing fitted" {![file exists [file join $folder db project.json]]}
     if {$status != 1 || [string first $said $output] < 0} {
         puts $output
     }
+    lassign [run_host $assemble $folder] status output
+    expect "$case: nothing assembled" {$status == 1 && ![file exists [file join $folder output $example.bits.txt]]}
 }
 
 # Copies whose channel or pad links the fit refuses, in one line naming the atom, where the report's

@@ -197,4 +197,65 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
     }
 }
 
+// This process links no block module nor the report, so their domains are registered only because the
+// opening loads every library that registers some: a fit in a process that never assembles refuses what
+// the assembler would refuse, in the same line.
+TEST_F(ProjectValuesTest, AModulesDomainsHoldAtTheOpeningWhetherOrNotTheProcessHadLoadedTheModule) {
+    const struct {
+        const char* example;
+        int atom;
+        const char* kind;
+        const char* key;
+        int value;
+        const char* error;
+    } cases[] = {
+        // The transceiver module's LC PLL feedback select.
+        {"xcvr_su5", 4, "enum", "CGA_ENUM_LCPLL_FBCLK_SEL", 7,
+         "project.json: atom \"lc_l0\" (id 5): enum setting CGA_ENUM_LCPLL_FBCLK_SEL (12361): 7 is not an LC "
+         "PLL's feedback clock select (0 or 1)"},
+        // The table module's fractional PLL bandwidth control.
+        {"pll_velmorv", 7, "int", "CGA_INT_PLL_BWCTRL", 300,
+         "project.json: atom \"fpll\" (id 13): int setting CGA_INT_PLL_BWCTRL (416): 300 is not a value that "
+         "ASMDD_PL_FPLL_CGA_INT_TO_BCM_INT writes (500, 1000, 2000, 4000, 6000, 8000, 10000, 12000, 14000, "
+         "16000 or 18000)"},
+        // The report's equalizer control.
+        {"xcvr_zarvid", 2, "uint", "CGA_UINT_EQA_CTRL", 99,
+         "project.json: atom \"rx_pma0\" (id 3): uint setting CGA_UINT_EQA_CTRL (221): 99 is not a "
+         "receiver's equalizer control (0 to 7)"},
+    };
+    for (const auto& c : cases) {
+        JSON project = example(c.example);
+        setting(project, c.atom, c.kind, c.key) = c.value;
+        SCOPED_TRACE(c.example);
+        EXPECT_EQ(open_error(project), c.error);
+    }
+}
+
+// A setting that a module writes as it is and that has no default must be given: an atom without it is
+// refused by name at the opening (also an atom that holds no settings at all), not stopped in the
+// assembly. The oldest transceiver family's CMU PLL and calibration block (xcvr_velmoriigx's atoms 2
+// and 3).
+TEST_F(ProjectValuesTest, ASettingAModuleReadsWithoutADefaultIsRefusedByNameWhenLeftOut) {
+    const struct {
+        std::function<void(JSON&)> mutate;
+        const char* error;
+    } cases[] = {
+        {[](JSON& p) { p["atoms"][2]["settings"]["uint"].erase("64"); },
+         "project.json: atom \"cmu_pll0\" (id 3): uint setting (64): not given; a CMU PLL's value of setting 64 (its 4-bit field 1101) has no default (0 to 15)"},
+        {[](JSON& p) { p["atoms"][3]["settings"]["int"].erase("116"); },
+         "project.json: atom \"cal0\" (id 4): int setting (116): not given; a calibration block's value of setting 116 (its 4-bit field 1266) has no default (0 to 15)"},
+        {[](JSON& p) { p["atoms"][3].erase("settings"); },
+         "project.json: atom \"cal0\" (id 4): int setting (116): not given; a calibration block's value of setting 116 (its 4-bit field 1266) has no default (0 to 15)"},
+        {[](JSON& p) { setting(p, 2, "uint", "64") = 16; },
+         "project.json: atom \"cmu_pll0\" (id 3): uint setting (64): 16 is not a CMU PLL's value of setting 64 (its 4-bit field 1101) (0 to 15)"},
+        {[](JSON& p) { setting(p, 3, "int", "116") = 15; }, ""},
+    };
+    for (const auto& c : cases) {
+        JSON project = example("xcvr_velmoriigx");
+        c.mutate(project);
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(open_error(project), c.error);
+    }
+}
+
 } // namespace

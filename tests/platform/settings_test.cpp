@@ -162,10 +162,11 @@ TEST_F(SettingsTest, TrackedAllocationCountsAndInjectedFailure) {
     std::vector<int, MEM_STL_ALLOCATOR<int>> v = {3, 1, 2};
     EXPECT_EQ(v.size(), 3u);
     {
-        MEM_INITIALIZER tag("RPT");
-        EXPECT_TRUE(mem_tag_is_registered("RPT"));
+        // A tag no library registers (the report's own "RPT" stays while its library is loaded).
+        MEM_INITIALIZER tag("MEMTEST");
+        EXPECT_TRUE(mem_tag_is_registered("MEMTEST"));
     }
-    EXPECT_FALSE(mem_tag_is_registered("RPT"));
+    EXPECT_FALSE(mem_tag_is_registered("MEMTEST"));
 }
 
 } // namespace
