@@ -1236,6 +1236,19 @@ void CHECK::device(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
             !known_voltage(standard.get_int_data(DEV_IO_STANDARD_DESC_INT_VOLTAGE_TYPE)))
             fault(data->m_name, "I/O standard " + std::to_string(standard.get_io_standard_enum()) +
                                     " has no voltage (integer 0, a voltage of the catalogue)");
+    // The report counts the logic of the ALM families in ALMs (LABs times basic integer 23) and their
+    // registers as so many per ALM (basic integer 33): without either, the summary's logic or register
+    // rows have no "/ available", and neither has the fit's utilisation line.
+    constexpr int ALM_FAMILIES[] = {8, 9, 17, 41, 48};
+    constexpr int BASIC_LAB_SIZE = 23, BASIC_REGISTERS_PER_ALM = 33;
+    if (std::find(std::begin(ALM_FAMILIES), std::end(ALM_FAMILIES), static_cast<int>(data->m_family)) !=
+        std::end(ALM_FAMILIES))
+        for (const auto& basic : {std::make_pair(BASIC_LAB_SIZE, "ALMs per LAB"),
+                                  std::make_pair(BASIC_REGISTERS_PER_ALM, "registers per ALM")})
+            if (!data->m_basic.is_valid_int_enum(basic.first) || data->m_basic.get_int_data(basic.first) <= 0)
+                fault(data->m_name, std::string("gives no ") + basic.second + " (basic integer " +
+                                        std::to_string(basic.first) +
+                                        "), which the report's resource usage summary reads");
     long32 most_io = 0;
     for (const auto& entry : data->m_packages) {
         package(*data, entry.second);

@@ -79,12 +79,12 @@ foreach {word label} {
     pins {User I/O pins}
     {memory bits} {Total memory bits}
     DSP {DSP FXLEs}
+    PLL {PLLs}
 } {
     expect "$word: the line's figure equals the report's $label" \
         {[dict exists $figures $word] && [dict get $figures $word] eq [usage_cell $report $label] &&
          [string match "* / *" [dict get $figures $word]]}
 }
-expect "no PLL figure where the report has no PLL row" {![dict exists $figures PLL]}
 
 # Other families name their rows otherwise and put the percentage into the cell: every figure of the line
 # is still a Usage cell of the report's summary, without its percentage.
@@ -100,8 +100,10 @@ proc usage_cells {report} {
     }
     return $cells
 }
-foreach {example words} {io_groups {logic registers pins DSP} ram_small {logic registers pins {memory bits} DSP}
-                          dqs_vl5 {logic registers pins {memory bits} DSP PLL}} {
+# Where the summary gives a row's available count (every row on Korrin and Velmor V), so does the line.
+foreach {example words all_available} {io_groups {logic registers pins DSP} 0
+                                       ram_small {logic registers pins {memory bits} DSP PLL} 1
+                                       dqs_vl5 {logic registers pins {memory bits} DSP PLL} 1} {
     set folder [file join $work $example]
     file delete -force $folder
     file copy [file join $root examples $example] $folder
@@ -113,6 +115,9 @@ foreach {example words} {io_groups {logic registers pins DSP} ram_small {logic r
         regexp {^ *([a-zA-Z ]+?) (\d[\d,]*( / [\d,]+)?)$} $figure -> word value
         lappend found $word
         expect "$example: $word $value is a Usage cell of its report" {[lsearch -exact $cells $value] >= 0}
+        if {$all_available} {
+            expect "$example: $word $value reads used / available" {[string match "* / *" $value]}
+        }
     }
     expect "$example: the line has $words ($usage)" {$found eq $words}
 }

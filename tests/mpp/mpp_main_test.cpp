@@ -296,9 +296,10 @@ TEST_F(MPP_START_TEST, timing_corners_and_power_tiles_follow_the_internal_family
         bool timing, tiles;
     };
     const ROW rows[] = {
-        {8, "SU20F256C6", 8, true, false},  // trait 135
-        {48, "VL20F256C6", 48, true, true}, // traits 135 and 10
-        {8, "SU20F256C6", 2, false, false}, // neither
+        {10, "QN10F256C7", 10, true, false}, // trait 135
+        {8, "SU20F256C6", 8, true, true},    // traits 135 and 10
+        {48, "VL20F256C6", 48, true, true},  // traits 135 and 10
+        {8, "SU20F256C6", 2, false, false},  // neither
     };
     for (const ROW& row : rows) {
         SCOPED_TRACE(row.device);
