@@ -32,9 +32,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -739,6 +742,113 @@ TEST_F(CompframeTest, TheFormatPageListsTheGlobalTypesAndThePllTypes) {
             }
         EXPECT_GT(listed, 0) << list.first;
     }
+}
+
+// The format page's table of the DDIO registers', LVDS channels', PLL outputs' and transceiver pins' ports
+// holds every port the shipped examples connect on those atoms (on a transceiver block, every port towards
+// its pin or its pin's buffer): an example that connects a port the table does not list fails.
+TEST_F(CompframeTest, TheFormatPageListsEveryPortTheExamplesConnectOnDdioLvdsPllOutputAndTransceiverPins) {
+    const std::string page = read_text(std::string(ZEN_SOURCE_DIR) + "/docs/project-format.md");
+    const std::size_t from = page.find("<!-- atom ports: begin -->"),
+                      to = page.find("<!-- atom ports: end -->");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    struct ROW {
+        std::set<std::string> atoms;
+        std::set<int> ports;
+        bool input;
+    };
+    std::vector<ROW> rows;
+    std::istringstream lines(page.substr(from, to - from));
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> cells;
+        std::stringstream cut(line);
+        for (std::string cell; std::getline(cut, cell, '|');)
+            cells.push_back(cell);
+        if (cells.size() < 5 || cells[1].find("`CDB_ATOM_") == std::string::npos)
+            continue;
+        ROW row;
+        for (std::size_t at = cells[1].find('`'); at != std::string::npos; at = cells[1].find('`', at + 1)) {
+            const std::size_t close = cells[1].find('`', at + 1);
+            row.atoms.insert(cells[1].substr(at + 1, close - at - 1));
+            at = close;
+        }
+        std::string numbers; // the port cell without its names in backticks
+        bool named = false;
+        for (char c : cells[2]) {
+            if (c == '`')
+                named = !named;
+            else if (!named)
+                numbers += std::isdigit(static_cast<unsigned char>(c)) ? c : ' ';
+        }
+        std::istringstream read(numbers);
+        for (int port; read >> port;)
+            row.ports.insert(port);
+        row.input = cells[3].find("input") != std::string::npos;
+        rows.push_back(row);
+    }
+    ASSERT_FALSE(rows.empty());
+    std::set<std::string> listed;
+    for (const ROW& row : rows)
+        listed.insert(row.atoms.begin(), row.atoms.end());
+    const auto type_name = [](const nlohmann::json& type) {
+        return type.is_string() ? type.get<std::string>()
+                                : cmp_get_number_name(CMP_NAME_KIND::ATOM_TYPE, type.get<int>());
+    };
+    const auto port_number = [](const nlohmann::json& port, bool input) {
+        int number = -1;
+        if (port.is_number())
+            return port.get<int>();
+        cmp_find_named_number(input ? CMP_NAME_KIND::INPUT_PORT : CMP_NAME_KIND::OUTPUT_PORT,
+                              port.get<std::string>(), &number);
+        return number;
+    };
+    // A transceiver block's ports are listed towards its pin only.
+    const auto pin_side = [](const std::string& type) {
+        return type == "CDB_ATOM_PIN" || type == "CDB_ATOM_IO_PAD" || type == "CDB_ATOM_IO_IBUF" ||
+               type == "CDB_ATOM_IO_OBUF";
+    };
+    const auto transceiver = [](const std::string& type) {
+        return type.find("HSSI") != std::string::npos || type.find("CDR") != std::string::npos;
+    };
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(ZEN_SOURCE_DIR) + "/examples")) {
+        const std::filesystem::path file = entry.path() / "project.json";
+        if (!std::filesystem::exists(file))
+            continue;
+        const nlohmann::json project = nlohmann::json::parse(read_text(file.string()));
+        std::map<long long, std::string> types;
+        for (const nlohmann::json& atom : project.value("atoms", nlohmann::json::array()))
+            types[atom.at("id").get<long long>()] = type_name(atom.at("type"));
+        for (const nlohmann::json& connection : project.value("connections", nlohmann::json::array())) {
+            const nlohmann::json& sink = connection.at("to");
+            const std::string sink_type = types[sink.at(0).get<long long>()];
+            const std::string source_type =
+                connection.contains("from") ? types[connection.at("from").at(0).get<long long>()] : "";
+            const struct {
+                const std::string& type;
+                const std::string& other;
+                const nlohmann::json* end;
+                bool input;
+            } ends[] = {{sink_type, source_type, &sink, true},
+                        {source_type, sink_type,
+                         connection.contains("from") ? &connection.at("from") : nullptr, false}};
+            for (const auto& end : ends) {
+                if (end.end == nullptr || listed.count(end.type) == 0 ||
+                    (transceiver(end.type) && !pin_side(end.other)))
+                    continue;
+                const int port = port_number(end.end->at(1), end.input);
+                const bool found = std::any_of(rows.begin(), rows.end(), [&](const ROW& row) {
+                    return row.input == end.input && row.atoms.count(end.type) != 0 &&
+                           row.ports.count(port) != 0;
+                });
+                ++checked;
+                EXPECT_TRUE(found) << entry.path().filename().string() << ": " << end.type << " "
+                                   << (end.input ? "input " : "output ") << port;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(CompframeTest, BadSettingsFileFailsBeforeAnythingIsInstalled) {

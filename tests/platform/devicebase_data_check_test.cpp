@@ -136,6 +136,12 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
          "information integer 4)"},
         {"SU10", [](DEV_DEVICE_DATA& d) { d.m_pads[3].data.clear_bool_data(7); },
          "SU10: package 1 pin A4: pad 3 is not marked a user I/O pad (boolean 7)"},
+        // The ALM families' summary reads the ALMs per LAB and the registers per ALM.
+        {"VL40", [](DEV_DEVICE_DATA& d) { d.m_basic.clear_int_data(33); },
+         "VL40: gives no registers per ALM (basic integer 33), which the report's resource usage summary "
+         "reads"},
+        {"PX10", [](DEV_DEVICE_DATA& d) { d.m_basic.set_int_data(23, 0); },
+         "PX10: gives no ALMs per LAB (basic integer 23), which the report's resource usage summary reads"},
         {"GR10", [](DEV_DEVICE_DATA& d) { d.m_locations.erase(13); },
          "GR10: location 13, which element 7 is placed by, has no title (string 2) for the pin tables' "
          "column"},
@@ -161,13 +167,16 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
          "RX10: gid 6201 (element 282) is not at its DSP block's X and Y, where the RLX DSP model looks for "
          "the block of a mac_out"},
         {"VT10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6200).location.set_location(DEV_LOCATION_Z, 1); },
-         "VT10: gid 6200 (DSP output row, X 8, Y 1, Z 1) is no output row of a Grendal DSP block: it needs Z 2 "
+         "VT10: gid 6200 (DSP output row, X 8, Y 1, Z 1) is no output row of a Grendal DSP block: it needs Z "
+         "2 "
          "to 5 at its block's X and Y or Y + 2, with no other block at its own Y, the block at Z 0"},
         {"VT10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6204).location.set_location(DEV_LOCATION_Y, 5); },
-         "VT10: gid 6204 (DSP output row, X 8, Y 5, Z 2) is no output row of a Grendal DSP block: it needs Z 2 "
+         "VT10: gid 6204 (DSP output row, X 8, Y 5, Z 2) is no output row of a Grendal DSP block: it needs Z "
+         "2 "
          "to 5 at its block's X and Y or Y + 2, with no other block at its own Y, the block at Z 0"},
         {"VT10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6107).location.set_location(DEV_LOCATION_Y, 5); },
-         "VT10: gid 6107 (DSP multiplier site, X 8, Y 5, Z 1) is no multiplier site of a Grendal DSP block: it "
+         "VT10: gid 6107 (DSP multiplier site, X 8, Y 5, Z 1) is no multiplier site of a Grendal DSP block: "
+         "it "
          "needs Z 0 or 1 on one of the 4 rows of its block at the block's X"},
         {"MI10", [](DEV_DEVICE_DATA& d) { gid_record(d, 6101).location.clear_location(DEV_LOCATION_Z); },
          "MI10: gid 6101 (element 281) has no Z (location 15), by which its family's DSP blocks place "
@@ -195,7 +204,8 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
          "VL40: the routing path from gid 1100 to input 12 of DSP block gid 3000 reaches no LEIM (routing "
          "type 445, 608) or row-clock (600) element"},
         {"VL40", [](DEV_DEVICE_DATA& d) { gid_record(d, 3113).location.set_location(DEV_LOCATION_INDEX, 5); },
-         "VL40: the routing path from gid 1101 to input 13 of DSP block gid 3000: its element gid 3113 has no "
+         "VL40: the routing path from gid 1101 to input 13 of DSP block gid 3000: its element gid 3113 has "
+         "no "
          "index (location 1) of an arch group 2748"},
         {"VL40", [](DEV_DEVICE_DATA& d) { d.m_routing_types[3121] = 1290; },
          "VL40: the routing path from gid 1102 to input 7 of DSP block gid 3000 is driven by no element of "
@@ -206,8 +216,7 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
         {"SU10", [](DEV_DEVICE_DATA& d) { gid_record(d, 2325).container = DEV_ILLEGAL_GLOBAL_ID; },
          "SU10: gid 2325 (element 1685) lies in no PLL container (element 811) named with \"pll_l\" or "
          "\"pll_r\""},
-        {"VL40",
-         [](DEV_DEVICE_DATA& d) { d.add_gid(2302, DEV_ELEMENT_ENUM(1684))->container = 2011; },
+        {"VL40", [](DEV_DEVICE_DATA& d) { d.add_gid(2302, DEV_ELEMENT_ENUM(1684))->container = 2011; },
          "VL40: has 3 fractional PLLs (element 1684), but 2 PLLs (element 50)"},
         // PX10: a second PL_AUX block, and a fifth output counter, which the die's relations give neither a
         // system-clock block, nor an FFPLL block, nor a counter group.
@@ -218,11 +227,14 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
              d.add_gid(2064, DEV_ELEMENT_ENUM(1685))->container = 2011;
              d.add_element(DEV_ELEMENT_ENUM(1685)).set_int_data(2, 5);
          },
-         "PX10: element 1685 index 4 (block type 375) has no block of type 293 (a relation with from_block and "
+         "PX10: element 1685 index 4 (block type 375) has no block of type 293 (a relation with from_block "
+         "and "
          "to_block)\n"
-         "PX10: element 1685 index 4 (block type 375) has no block of type 368 (a relation with from_block and "
+         "PX10: element 1685 index 4 (block type 375) has no block of type 368 (a relation with from_block "
+         "and "
          "to_block)\n"
-         "PX10: element 1685 index 4 has no group from 0 to 17 in relation \"pl_ccnt_to_pl_ccnt_group_index\""},
+         "PX10: element 1685 index 4 has no group from 0 to 17 in relation "
+         "\"pl_ccnt_to_pl_ccnt_group_index\""},
     };
     for (const CASE& c : cases) {
         standin_reset_all();
@@ -450,4 +462,102 @@ TEST_F(DeviceDataCheckTest, LcPllsCarryTheirNumberKindAndCalibrationBlockInNumbe
     EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), {})),
               "LM30GX: has LC PLLs (element 697), but the assembler database's gid list of block type 231 (DIRT "
               "23, the LC tanks) does not name each of them\n");
+}
+
+namespace {
+
+// A part's user pins as its package gives them: the pins bonded to pads and marked I/O pins (boolean 0),
+// by their user names (string 0, else the name).
+std::vector<std::string> user_pins_of(const DEV_PART_RECORD& part) {
+    std::vector<std::string> pins;
+    const std::shared_ptr<const DEV_DEVICE_DATA> data = DEV_DATABASE::get().find_device(part.device);
+    if (!data)
+        return pins;
+    const auto package = data->m_packages.find(part.package);
+    if (package == data->m_packages.end())
+        return pins;
+    for (const DEV_PIN_RECORD& pin : package->second.pins)
+        if (!pin.pads.empty() && pin.data.is_valid_bool_enum(0) && pin.data.get_bool_data(0))
+            pins.push_back(pin.data.is_valid_string_enum(0) ? pin.data.get_string_data(0) : pin.name);
+    return pins;
+}
+
+// The pins as the page writes them: each row of numbered pins as "`PIN_A1` to `PIN_A8`", and rows of one
+// span of numbers next to each other as "rows A to Y: `PIN_<row>1` to `PIN_<row>20`".
+std::string pins_text(const std::vector<std::string>& pins) {
+    struct RUN {
+        std::string row; // the letters before the number; the whole name when it has no number
+        int first = -1, last = -1;
+        char last_row = 0; // for rows of one span: the last row's letter
+    };
+    std::vector<RUN> runs;
+    for (const std::string& pin : pins) {
+        const std::size_t digits = pin.find_first_of("0123456789");
+        const bool numbered = digits != std::string::npos && digits > 0 &&
+                              pin.find_first_not_of("0123456789", digits) == std::string::npos;
+        const int number = numbered ? std::stoi(pin.substr(digits)) : -1;
+        const std::string row = numbered ? pin.substr(0, digits) : pin;
+        if (numbered && !runs.empty() && runs.back().row == row && runs.back().last + 1 == number)
+            runs.back().last = number;
+        else
+            runs.push_back({row, number, number, 0});
+    }
+    std::vector<RUN> merged;
+    for (const RUN& run : runs) {
+        if (!merged.empty() && run.first >= 0 && run.row.size() == 1 && merged.back().row.size() == 1 &&
+            merged.back().first == run.first && merged.back().last == run.last &&
+            (merged.back().last_row != 0 ? merged.back().last_row : merged.back().row[0]) + 1 == run.row[0]) {
+            merged.back().last_row = run.row[0];
+            continue;
+        }
+        merged.push_back(run);
+    }
+    std::string text;
+    for (const RUN& run : merged) {
+        text += text.empty() ? "" : ", ";
+        if (run.first < 0)
+            text += "`PIN_" + run.row + "`";
+        else if (run.last_row != 0)
+            text += "rows " + run.row + " to " + std::string(1, run.last_row) + ": `PIN_<row>" +
+                    std::to_string(run.first) + "` to `PIN_<row>" + std::to_string(run.last) + "`";
+        else if (run.first == run.last)
+            text += "`PIN_" + run.row + std::to_string(run.first) + "`";
+        else
+            text += "`PIN_" + run.row + std::to_string(run.first) + "` to `PIN_" + run.row +
+                    std::to_string(run.last) + "`";
+    }
+    return text.empty() ? "none" : text;
+}
+
+} // namespace
+
+// The format page's table of each part's user pins (the LOCATION values a design may give its pins) is
+// the device data's: a part, package or pin added to the data and not to the page fails, and the failure
+// prints the table as the data give it.
+TEST_F(DeviceDataCheckTest, TheFormatPageListsEachPartsUserPinsAsThePackagesGiveThem) {
+    std::vector<std::pair<std::string, std::string>> parts; // name, pins
+    for (const auto& entry : DEV_DATABASE::get().parts())
+        parts.emplace_back(entry.second.name, pins_text(user_pins_of(entry.second)));
+    std::sort(parts.begin(), parts.end());
+    // One row per set of pins, the sets in the order of their first part.
+    std::vector<std::pair<std::string, std::string>> rows; // pins, parts
+    for (const auto& part : parts) {
+        auto row =
+            std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == part.second; });
+        if (row == rows.end())
+            rows.emplace_back(part.second, "`" + part.first + "`");
+        else
+            row->second += ", `" + part.first + "`";
+    }
+    std::string table = "| parts | user pins |\n|---|---|\n";
+    for (const auto& row : rows)
+        table += "| " + row.second + " | " + row.first + " |\n";
+
+    std::ifstream in(std::string(ZEN_SOURCE_DIR) + "/docs/project-format.md", std::ios::binary);
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string begin = "<!-- user pins: begin -->\n", end = "<!-- user pins: end -->";
+    const std::size_t from = page.find(begin), to = page.find(end);
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    EXPECT_EQ(page.substr(from + begin.size(), to - from - begin.size()), table);
 }
