@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -377,3 +378,14 @@ TEST_F(SettingDomainWalk, TheProjectFormatListsEveryRegisteredDomain) {
 }
 
 } // namespace
+
+// The opening loads the libraries that register domains by its own list: every module library the host
+// looks for, and the report's, is on it, so a module added to the host's list and not to the opening's
+// fails here rather than letting a fit accept what the assembler refuses.
+TEST(SettingDomainLibraries, TheOpeningLoadsEveryModuleTheHostLoadsAndTheReport) {
+    const std::vector<std::string>& listed = cmp_domain_libraries();
+    std::vector<std::string> expected = ASM_HOST_MODULE_LIBRARIES;
+    expected.push_back("placereport");
+    for (const std::string& name : expected)
+        EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end()) << name;
+}
