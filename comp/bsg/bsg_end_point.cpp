@@ -1,4 +1,5 @@
 #include "bsg_end_point_export.h"
+#include "bsg_intern.h"
 
 #include "bsg_net_export.h"
 #include "bsg_netlist_export.h"
@@ -70,13 +71,17 @@ void BSG_END_POINT::disconnect_net() {
     m_net = nullptr;
 }
 
+void BSG_END_POINT::set_name(const std::string& name) {
+    m_name = name.empty() ? nullptr : bsg_intern_text(name);
+}
+
 void BSG_END_POINT::connect_net(const std::string& net_name) {
     set_net(get_netlist()->create_net(net_name));
 }
 
 void BSG_END_POINT::init() {
     m_direction = INPUT;
-    m_name.clear();
+    m_name = nullptr;
     m_properties.clear();
     m_net = nullptr;
 }
@@ -85,7 +90,7 @@ void BSG_END_POINT::dump_json_obj(json::UnknownElement& json_element) {
     json::UnknownElement object;
     object.make_object();
     object["m_direction"] = direction_to_str(m_direction);
-    object["m_name"] = m_name;
+    object["m_name"] = get_name();
     object["m_bus_index"] = m_bus_index;
     if (m_net != nullptr)
         object["m_net"] = m_net->get_name();
@@ -105,7 +110,7 @@ void BSG_END_POINT::load_json_obj(json::UnknownElement& json_element) {
     if (json::UnknownElement direction = json_element["m_direction"]; !direction.is_null())
         m_direction = str_to_direction(direction.as_string());
     if (json::UnknownElement name = json_element["m_name"]; !name.is_null())
-        m_name = name.as_string();
+        set_name(name.as_string());
     if (json::UnknownElement bus_index = json_element["m_bus_index"]; !bus_index.is_null())
         m_bus_index = bus_index.as_int32("m_bus_index");
     if (json::UnknownElement net = json_element["m_net"]; !net.is_null()) {
@@ -122,7 +127,7 @@ BSG_PORT::BSG_PORT(BSG_NODE* node, const std::string& name, DIRECTION direction,
                    CONNECTION_TYPE type)
     : m_node(node) {
     m_connection_type = type;
-    m_name = name;
+    set_name(name);
     m_direction = direction;
     m_bus_index = bus_index;
 }
@@ -149,7 +154,7 @@ BSG_NETLIST* BSG_PORT::get_netlist() {
 }
 
 std::string BSG_PORT::debug_str() {
-    return (m_node != nullptr ? m_node->get_name() : std::string()) + ":" + m_name + "[" +
+    return (m_node != nullptr ? m_node->get_name() : std::string()) + ":" + get_name() + "[" +
            std::to_string(m_bus_index) + "]";
 }
 
@@ -178,7 +183,7 @@ BSG_PIN::BSG_PIN(BSG_NETLIST* netlist) : m_netlist(netlist) {}
 
 BSG_PIN::BSG_PIN(BSG_NETLIST* netlist, const std::string& name, DIRECTION direction, int bus_index)
     : m_netlist(netlist) {
-    m_name = name;
+    set_name(name);
     m_direction = direction;
     m_bus_index = bus_index;
 }
@@ -186,7 +191,7 @@ BSG_PIN::BSG_PIN(BSG_NETLIST* netlist, const std::string& name, DIRECTION direct
 BSG_PIN::~BSG_PIN() = default;
 
 std::string BSG_PIN::debug_str() {
-    return "PIN:" + m_name + "[" + std::to_string(m_bus_index) + "]";
+    return "PIN:" + get_name() + "[" + std::to_string(m_bus_index) + "]";
 }
 
 void BSG_PIN::set_bidir_net(const std::string& net_name) {

@@ -48,14 +48,19 @@ public:
 
     DIRECTION get_direction() const { return m_direction; }
     void set_direction(DIRECTION direction) { m_direction = direction; }
-    const std::string& get_name() const { return m_name; }
-    void set_name(std::string name) { m_name = std::move(name); }
+    const std::string& get_name() const { return m_name != nullptr ? *m_name : empty_name(); }
+    void set_name(const std::string& name);
     int get_bus_index() const { return m_bus_index; }
     void set_bus_index(int bus_index) { m_bus_index = bus_index; }
     BSG_NET* get_net() const { return m_net; }
     BSG_PROPERTY_SET* get_properties() { return &m_properties; }
 
 protected:
+    static const std::string& empty_name() {
+        static const std::string s_empty;
+        return s_empty;
+    }
+
     BSG_END_POINT() = default;
     BSG_END_POINT(const BSG_END_POINT&) = delete;
     BSG_END_POINT& operator=(const BSG_END_POINT&) = delete;
@@ -71,7 +76,9 @@ protected:
     // comes last.
     DIRECTION m_direction = INPUT;
     std::int32_t m_bus_index = 0;
-    std::string m_name;
+    // The process's one copy of the name's text (null: ""): a large netlist's ports share a few hundred
+    // names. Copies are never let go of.
+    const std::string* m_name = nullptr;
     BSG_NET* m_net = nullptr;
     // A port's connection type (BSG_PORT::CONNECTION_TYPE, NO_CONNECT at first), here so that it shares
     // that line; a pin has none.
