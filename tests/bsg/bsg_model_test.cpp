@@ -568,6 +568,42 @@ TEST(BSG_PROPERTY_SET_MODEL, puts_copies_and_clears_agree_with_an_ordered_model)
     }
 }
 
+// A net's end points, joined and left in random order on either side of the size where the list gives way
+// to a tree, are listed in address order, each once, and are found by count exactly while on the net;
+// a second join is refused as before.
+TEST(BSG_END_POINT_MODEL, net_end_points_stay_in_address_order_across_list_and_tree) {
+    for (const std::size_t ports : {std::size_t(5), BSG_CONNECTION_SET::LARGE - 1, BSG_CONNECTION_SET::LARGE,
+                                    3 * BSG_CONNECTION_SET::LARGE}) {
+        BSG_NETLIST netlist;
+        BSG_NODE* node = netlist.create_node("u1");
+        std::vector<BSG_PORT*> all;
+        for (std::size_t i = 0; i < ports; ++i)
+            all.push_back(add_port(node, "D", static_cast<int>(i)));
+        std::mt19937 random(static_cast<unsigned>(ports));
+        std::shuffle(all.begin(), all.end(), random);
+        for (BSG_PORT* port : all)
+            port->connect_net("n");
+        BSG_NET* net = netlist.lookup_net("n");
+        // Every other one leaves again.
+        std::vector<BSG_END_POINT*> kept;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (i % 2 == 0)
+                all[i]->disconnect_net();
+            else
+                kept.push_back(all[i]);
+        }
+        std::sort(kept.begin(), kept.end(), std::less<BSG_END_POINT*>());
+        const std::vector<BSG_END_POINT*> listed(net->get_connections().begin(),
+                                                 net->get_connections().end());
+        EXPECT_EQ(listed, kept) << ports << " ports";
+        EXPECT_EQ(net->get_connections().size(), kept.size());
+        for (std::size_t i = 0; i < all.size(); ++i)
+            EXPECT_EQ(net->get_connections().count(all[i]), i % 2 == 0 ? 0u : 1u);
+        EXPECT_INTERNAL_ERROR(kept.front()->set_net(net),
+                              "m_connection_set.find(ep) == m_connection_set.end()", TAG);
+    }
+}
+
 // Ports share their names' texts: renaming one port changes no other, and a name read before a rename
 // stays the text it was.
 TEST(BSG_END_POINT_MODEL, port_names_stay_their_own_when_shared) {
