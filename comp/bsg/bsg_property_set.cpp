@@ -5,6 +5,7 @@
 #include "msgcore/msg_internal_error.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <mutex>
@@ -59,12 +60,22 @@ template <class ENTRY> ENTRY* lower_bound_of(ENTRY* first, ENTRY* last, const st
 
 namespace {
 
-// Numbered texts: the copies, and each copy by its number (the first BSG_TEXT_IDS). A number is given
-// under the lock and its entry written before the number is handed out. Made on first use and kept.
+struct INTERNED_TEXT {
+    std::string text;
+    std::uint32_t id;
+};
+
+// The copies, and each copy by its number (the first BSG_TEXT_IDS). A table of open addressing, at most
+// half full, that any thread reads without a lock: a slot is set once, under the lock, after its text and
+// number are written. Texts beyond the table's half go to a map read under the lock. Made on first use
+// and kept.
+constexpr std::size_t INTERN_SLOTS = std::size_t(1) << 17;
 struct INTERNED_TEXTS {
     std::mutex mutex;
-    std::unordered_map<std::string, std::uint32_t> numbers;
+    std::size_t in_slots = 0; // under the mutex
+    std::atomic<const INTERNED_TEXT*> slots[INTERN_SLOTS] = {};
     const std::string* by_id[BSG_TEXT_IDS] = {};
+    std::unordered_map<std::string, std::uint32_t> beyond; // under the mutex
 };
 
 INTERNED_TEXTS& interned_texts() {
@@ -72,24 +83,40 @@ INTERNED_TEXTS& interned_texts() {
     return *s_texts;
 }
 
+// The text's slot in the table, or the empty slot where its probe ends.
+std::atomic<const INTERNED_TEXT*>& slot_of(INTERNED_TEXTS& texts, const std::string& text, std::size_t hash) {
+    for (std::size_t i = hash & (INTERN_SLOTS - 1);; i = (i + 1) & (INTERN_SLOTS - 1)) {
+        const INTERNED_TEXT* entry = texts.slots[i].load(std::memory_order_acquire);
+        if (entry == nullptr || entry->text == text)
+            return texts.slots[i];
+    }
+}
+
 } // namespace
 
 BSG_INTERNED bsg_intern(const std::string& text) {
-    // A call mostly finds its text in the thread's own small table, without the lock.
-    constexpr std::size_t CACHED = 256;
-    thread_local BSG_INTERNED t_cache[CACHED] = {};
-    BSG_INTERNED& cached = t_cache[std::hash<std::string>()(text) % CACHED];
-    if (cached.text != nullptr && *cached.text == text)
-        return cached;
     INTERNED_TEXTS& texts = interned_texts();
+    const std::size_t hash = std::hash<std::string>()(text);
+    if (const INTERNED_TEXT* entry = slot_of(texts, text, hash).load(std::memory_order_acquire))
+        return BSG_INTERNED{&entry->text, entry->id};
     std::lock_guard<std::mutex> lock(texts.mutex);
-    const auto [it, made] = texts.numbers.emplace(text, static_cast<std::uint32_t>(texts.numbers.size()));
-    if (made && it->second >= BSG_TEXT_IDS)
-        it->second = BSG_NO_TEXT_ID;
-    else if (made)
-        texts.by_id[it->second] = &it->first;
-    cached = BSG_INTERNED{&it->first, it->second};
-    return cached;
+    std::atomic<const INTERNED_TEXT*>& slot = slot_of(texts, text, hash);
+    if (const INTERNED_TEXT* entry = slot.load(std::memory_order_acquire))
+        return BSG_INTERNED{&entry->text, entry->id}; // put in by another thread meanwhile
+    if (const auto it = texts.beyond.find(text); it != texts.beyond.end())
+        return BSG_INTERNED{&it->first, it->second};
+    if (texts.in_slots >= INTERN_SLOTS / 2) {
+        const auto it = texts.beyond.emplace(text, BSG_NO_TEXT_ID).first;
+        return BSG_INTERNED{&it->first, it->second};
+    }
+    const std::uint32_t id =
+        texts.in_slots < BSG_TEXT_IDS ? static_cast<std::uint32_t>(texts.in_slots) : BSG_NO_TEXT_ID;
+    const INTERNED_TEXT* entry = new INTERNED_TEXT{text, id};
+    if (id != BSG_NO_TEXT_ID)
+        texts.by_id[id] = &entry->text;
+    ++texts.in_slots;
+    slot.store(entry, std::memory_order_release);
+    return BSG_INTERNED{&entry->text, entry->id};
 }
 
 const std::string* bsg_intern_text(const std::string& text) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -566,6 +567,34 @@ TEST(BSG_PROPERTY_SET_MODEL, puts_copies_and_clears_agree_with_an_ordered_model)
         EXPECT_EQ(listed(set), "");
         EXPECT_EQ(listed(copied), modelled(ints, strings));
     }
+}
+
+// Sets made on several threads at once, with keys they share and keys of their own, each hold exactly
+// what their thread put in.
+TEST(BSG_PROPERTY_SET_MODEL, sets_made_on_several_threads_keep_their_own_keys) {
+    constexpr int THREADS = 4;
+    constexpr int SETS = 500;
+    std::vector<std::vector<BSG_PROPERTY_SET>> made(THREADS, std::vector<BSG_PROPERTY_SET>(SETS));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < THREADS; ++t)
+        threads.emplace_back([&made, t] {
+            for (int i = 0; i < SETS; ++i) {
+                BSG_PROPERTY_SET& set = made[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)];
+                set.set_int("shared_" + std::to_string(i % 37), i);
+                set.set_int("thread_" + std::to_string(t) + "_" + std::to_string(i % 11), t);
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < THREADS; ++t)
+        for (int i = 0; i < SETS; ++i) {
+            std::string text;
+            made[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)].convert_to_string(text);
+            const std::string shared = "shared_" + std::to_string(i % 37) + " = " + std::to_string(i) + "\n";
+            const std::string own = "thread_" + std::to_string(t) + "_" + std::to_string(i % 11) + " = " +
+                                    std::to_string(t) + "\n";
+            ASSERT_EQ(text, shared + own) << "thread " << t << ", set " << i;
+        }
 }
 
 // A net's end points, joined and left in random order on either side of the size where the list gives way
