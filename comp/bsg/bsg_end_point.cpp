@@ -89,7 +89,7 @@ void BSG_END_POINT::init() {
 void BSG_END_POINT::dump_json_obj(json::UnknownElement& json_element) {
     json::UnknownElement object;
     object.make_object();
-    object["m_direction"] = direction_to_str(m_direction);
+    object["m_direction"] = direction_to_str(get_direction());
     object["m_name"] = get_name();
     object["m_bus_index"] = m_bus_index;
     if (m_net != nullptr)
@@ -108,7 +108,7 @@ void BSG_END_POINT::load_json_obj(json::UnknownElement& json_element) {
     json_element.make_object();
     m_properties.load_json_obj(json_element);
     if (json::UnknownElement direction = json_element["m_direction"]; !direction.is_null())
-        m_direction = str_to_direction(direction.as_string());
+        m_direction = static_cast<std::uint8_t>(str_to_direction(direction.as_string()));
     if (json::UnknownElement name = json_element["m_name"]; !name.is_null())
         set_name(name.as_string());
     if (json::UnknownElement bus_index = json_element["m_bus_index"]; !bus_index.is_null())
@@ -126,9 +126,9 @@ BSG_PORT::BSG_PORT(BSG_NODE* node) : m_node(node) {}
 BSG_PORT::BSG_PORT(BSG_NODE* node, const std::string& name, DIRECTION direction, int bus_index,
                    CONNECTION_TYPE type)
     : m_node(node) {
-    m_connection_type = type;
+    m_connection_type = static_cast<std::uint8_t>(type);
     set_name(name);
-    m_direction = direction;
+    m_direction = static_cast<std::uint8_t>(direction);
     m_bus_index = bus_index;
 }
 
@@ -174,7 +174,7 @@ void BSG_PORT::load_json_obj(json::UnknownElement& json_element) {
     init();
     BSG_END_POINT::load_json_obj(json_element);
     if (json::UnknownElement type = json_element["m_connection_type"]; !type.is_null())
-        m_connection_type = str_to_connection_type(type.as_string());
+        m_connection_type = static_cast<std::uint8_t>(str_to_connection_type(type.as_string()));
 }
 
 // ---- pins --------------------------------------------------------------------------------------------
@@ -184,7 +184,7 @@ BSG_PIN::BSG_PIN(BSG_NETLIST* netlist) : m_netlist(netlist) {}
 BSG_PIN::BSG_PIN(BSG_NETLIST* netlist, const std::string& name, DIRECTION direction, int bus_index)
     : m_netlist(netlist) {
     set_name(name);
-    m_direction = direction;
+    m_direction = static_cast<std::uint8_t>(direction);
     m_bus_index = bus_index;
 }
 

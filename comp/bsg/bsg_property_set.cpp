@@ -127,7 +127,7 @@ const std::string* bsg_interned_text(std::uint32_t id) {
     return interned_texts().by_id[id];
 }
 
-BSG_PROPERTY_SET::BSG_PROPERTY_SET(const BSG_PROPERTY_SET& other) : BSG_COMMON_JSON(other) {
+BSG_PROPERTY_SET::BSG_PROPERTY_SET(const BSG_PROPERTY_SET& other) {
     *this = other;
 }
 

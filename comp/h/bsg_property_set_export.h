@@ -12,18 +12,20 @@
 #include <utility>
 #include <vector>
 
-class BLOCKNET_EXPORT BSG_PROPERTY_SET : public BSG_COMMON_JSON {
+// A set is a member of its owner, one word wide, and no JSON object of its own: its owner's dump and load
+// call the set's.
+class BLOCKNET_EXPORT BSG_PROPERTY_SET {
 public:
     BSG_PROPERTY_SET() = default;
     BSG_PROPERTY_SET(const BSG_PROPERTY_SET& other);
     BSG_PROPERTY_SET& operator=(const BSG_PROPERTY_SET& other);
-    virtual ~BSG_PROPERTY_SET();
+    ~BSG_PROPERTY_SET();
 
     // Member "m_properties" of the owner's element: integers first, then strings, each by ascending key;
     // nothing at all for an empty set.
-    void dump_json_obj(json::UnknownElement& owner_element) override;
+    void dump_json_obj(json::UnknownElement& owner_element);
     // Adds the properties of the owner's member "m_properties" (null or absent: none) to the set.
-    void load_json_obj(json::UnknownElement& owner_element) override;
+    void load_json_obj(json::UnknownElement& owner_element);
 
     bool has_int_key(const std::string& key) const;
     bool has_string_key(const std::string& key) const;
