@@ -1,7 +1,9 @@
 // The three steps after synthesis on one generated project: the single-command fit, the assembly and the
 // block netlist (import, both writers), each in a process of its own, so that the peak each reports (the
 // child's VmHWM) is that step's alone. The project of N atoms is generated untimed; 1e6 atoms by default.
-//   bench_block_flow [--atoms N[,N...]] [benchmark flags]
+// With --lut-port1 the generated logic cells take their second data input on port 1 (zen_gen_project's
+// -lut-port1).
+//   bench_block_flow [--atoms N[,N...]] [--lut-port1] [benchmark flags]
 // Prints each step's wall time, CPU time (user and system) and peak, then the block netlist's time
 // against the fit's and its peak. At most one 1e6 run at a time: each step's peak is near 1 GB.
 #include "compframe/cmp_synthetic_project.h"
@@ -45,6 +47,7 @@ struct STEP_RESULT {
 
 std::map<unsigned long, std::vector<STEP_RESULT>> s_results;
 std::string s_self;
+bool s_lut_port1 = false;
 
 // The child's side, argument "<step>:<folder>": runs the step without a console and writes "<seconds>
 // <CPU seconds> <peak bytes>" to the result descriptor, or "error <text>" when the step failed.
@@ -105,7 +108,7 @@ void bench_block_flow(benchmark::State& state) {
     for (auto _ : state) {
         std::error_code ignored;
         fs::remove_all(folder, ignored);
-        bool ok = cmp_write_synthetic_project(folder.string(), atoms, 1, &error);
+        bool ok = cmp_write_synthetic_project(folder.string(), atoms, 1, &error, 0, 0, 0, 0, s_lut_port1);
         for (int step = 0; ok && step < STEP_COUNT; ++step)
             ok = step_in_child(step, folder, &results[static_cast<std::size_t>(step)], &error);
         fs::remove_all(folder, ignored);
@@ -135,12 +138,22 @@ int main(int argc, char** argv) {
         return run_one_step(argv[2], argv[3]);
     }
     const ZEN_CLI_PROGRAM program(
-        "bench_block_flow", "bench_block_flow [--atoms N[,N...]] [benchmark flags]",
+        "bench_block_flow", "bench_block_flow [--atoms N[,N...]] [--lut-port1] [benchmark flags]",
         "The fit, the assembly and the block netlist of a generated design, each step's time and peak.",
-        {{"--atoms", "N[,N...]", "the project sizes in atoms"}}, ZEN_BENCH_EXIT_CODES);
+        {{"--atoms", "N[,N...]", "the project sizes in atoms"},
+         {"--lut-port1", "", "the logic cells take their second data input on port 1"}},
+        ZEN_BENCH_EXIT_CODES);
     if (int code = 0; zen_bench_standard_options(program, argc, argv, &code))
         return code;
     s_self = argv[0];
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--lut-port1") == 0)
+            s_lut_port1 = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
     std::vector<unsigned long> sizes;
     if (!zen_bench_take_sizes("bench_block_flow", &argc, argv, &sizes, {1000000}))
         return 2;
@@ -157,7 +170,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     for (const auto& [atoms, results] : s_results) {
-        std::printf("%lu atoms:\n", atoms);
+        std::printf("%lu atoms%s:\n", atoms, s_lut_port1 ? ", logic cells fed on port 1" : "");
         for (int step = 0; step < STEP_COUNT; ++step) {
             const STEP_RESULT& result = results[static_cast<std::size_t>(step)];
             std::printf("  %-14s wall %8.3f s  CPU %8.3f s  peak %9.1f MiB (%.3e bytes)\n", STEPS[step],

@@ -1,4 +1,5 @@
 #include "bsg_end_point_export.h"
+#include "bsg_intern.h"
 
 #include "bsg_net_export.h"
 #include "bsg_netlist_export.h"
@@ -70,13 +71,17 @@ void BSG_END_POINT::disconnect_net() {
     m_net = nullptr;
 }
 
+void BSG_END_POINT::set_name(const std::string& name) {
+    m_name = name.empty() ? nullptr : bsg_intern_text(name);
+}
+
 void BSG_END_POINT::connect_net(const std::string& net_name) {
     set_net(get_netlist()->create_net(net_name));
 }
 
 void BSG_END_POINT::init() {
     m_direction = INPUT;
-    m_name.clear();
+    m_name = nullptr;
     m_properties.clear();
     m_net = nullptr;
 }
@@ -84,8 +89,8 @@ void BSG_END_POINT::init() {
 void BSG_END_POINT::dump_json_obj(json::UnknownElement& json_element) {
     json::UnknownElement object;
     object.make_object();
-    object["m_direction"] = direction_to_str(m_direction);
-    object["m_name"] = m_name;
+    object["m_direction"] = direction_to_str(get_direction());
+    object["m_name"] = get_name();
     object["m_bus_index"] = m_bus_index;
     if (m_net != nullptr)
         object["m_net"] = m_net->get_name();
@@ -103,9 +108,9 @@ void BSG_END_POINT::load_json_obj(json::UnknownElement& json_element) {
     json_element.make_object();
     m_properties.load_json_obj(json_element);
     if (json::UnknownElement direction = json_element["m_direction"]; !direction.is_null())
-        m_direction = str_to_direction(direction.as_string());
+        m_direction = static_cast<std::uint8_t>(str_to_direction(direction.as_string()));
     if (json::UnknownElement name = json_element["m_name"]; !name.is_null())
-        m_name = name.as_string();
+        set_name(name.as_string());
     if (json::UnknownElement bus_index = json_element["m_bus_index"]; !bus_index.is_null())
         m_bus_index = bus_index.as_int32("m_bus_index");
     if (json::UnknownElement net = json_element["m_net"]; !net.is_null()) {
@@ -121,9 +126,9 @@ BSG_PORT::BSG_PORT(BSG_NODE* node) : m_node(node) {}
 BSG_PORT::BSG_PORT(BSG_NODE* node, const std::string& name, DIRECTION direction, int bus_index,
                    CONNECTION_TYPE type)
     : m_node(node) {
-    m_connection_type = type;
-    m_name = name;
-    m_direction = direction;
+    m_connection_type = static_cast<std::uint8_t>(type);
+    set_name(name);
+    m_direction = static_cast<std::uint8_t>(direction);
     m_bus_index = bus_index;
 }
 
@@ -149,7 +154,7 @@ BSG_NETLIST* BSG_PORT::get_netlist() {
 }
 
 std::string BSG_PORT::debug_str() {
-    return (m_node != nullptr ? m_node->get_name() : std::string()) + ":" + m_name + "[" +
+    return (m_node != nullptr ? m_node->get_name() : std::string()) + ":" + get_name() + "[" +
            std::to_string(m_bus_index) + "]";
 }
 
@@ -169,7 +174,7 @@ void BSG_PORT::load_json_obj(json::UnknownElement& json_element) {
     init();
     BSG_END_POINT::load_json_obj(json_element);
     if (json::UnknownElement type = json_element["m_connection_type"]; !type.is_null())
-        m_connection_type = str_to_connection_type(type.as_string());
+        m_connection_type = static_cast<std::uint8_t>(str_to_connection_type(type.as_string()));
 }
 
 // ---- pins --------------------------------------------------------------------------------------------
@@ -178,15 +183,15 @@ BSG_PIN::BSG_PIN(BSG_NETLIST* netlist) : m_netlist(netlist) {}
 
 BSG_PIN::BSG_PIN(BSG_NETLIST* netlist, const std::string& name, DIRECTION direction, int bus_index)
     : m_netlist(netlist) {
-    m_name = name;
-    m_direction = direction;
+    set_name(name);
+    m_direction = static_cast<std::uint8_t>(direction);
     m_bus_index = bus_index;
 }
 
 BSG_PIN::~BSG_PIN() = default;
 
 std::string BSG_PIN::debug_str() {
-    return "PIN:" + m_name + "[" + std::to_string(m_bus_index) + "]";
+    return "PIN:" + get_name() + "[" + std::to_string(m_bus_index) + "]";
 }
 
 void BSG_PIN::set_bidir_net(const std::string& net_name) {

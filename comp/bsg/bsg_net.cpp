@@ -5,6 +5,9 @@
 #include "bsg_pool.h"
 #include "msgcore/msg_internal_error.h"
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -15,14 +18,51 @@ BSG_NET::BSG_NET(const std::string& name) : m_name(name) {}
 
 BSG_NET::~BSG_NET() = default;
 
+BSG_CONNECTION_SET::~BSG_CONNECTION_SET() {
+    delete m_tree;
+}
+
+std::size_t BSG_CONNECTION_SET::count(BSG_END_POINT* ep) const {
+    if (m_tree != nullptr)
+        return m_tree->count(ep);
+    return std::binary_search(m_list.begin(), m_list.end(), ep, std::less<BSG_END_POINT*>()) ? 1 : 0;
+}
+
+bool BSG_CONNECTION_SET::insert(BSG_END_POINT* ep) {
+    if (m_tree != nullptr)
+        return m_tree->insert(ep).second;
+    const auto at = std::lower_bound(m_list.begin(), m_list.end(), ep, std::less<BSG_END_POINT*>());
+    if (at != m_list.end() && *at == ep)
+        return false;
+    if (m_list.size() + 1 < LARGE) {
+        m_list.insert(at, ep);
+        return true;
+    }
+    auto tree = std::make_unique<TREE>(m_list.begin(), m_list.end());
+    tree->insert(ep);
+    m_tree = tree.release();
+    LIST().swap(m_list);
+    return true;
+}
+
+bool BSG_CONNECTION_SET::erase(BSG_END_POINT* ep) {
+    if (m_tree != nullptr)
+        return m_tree->erase(ep) != 0;
+    const auto at = std::lower_bound(m_list.begin(), m_list.end(), ep, std::less<BSG_END_POINT*>());
+    if (at == m_list.end() || *at != ep)
+        return false;
+    m_list.erase(at);
+    return true;
+}
+
 void BSG_NET::add_connection(BSG_END_POINT* ep) {
-    if (!m_connection_set.insert(ep).second)
+    if (!m_connection_set.insert(ep))
         MSG_INTERNAL_ERROR::report("m_connection_set.find(ep) == m_connection_set.end()", TAG, __FILE__,
                                    __LINE__);
 }
 
 void BSG_NET::delete_connection(BSG_END_POINT* ep) {
-    if (m_connection_set.erase(ep) == 0)
+    if (!m_connection_set.erase(ep))
         MSG_INTERNAL_ERROR::report("m_connection_set.find(ep) != m_connection_set.end()", TAG, __FILE__,
                                    __LINE__);
 }

@@ -1,6 +1,7 @@
 #include "bsg_node_export.h"
 
 #include "bsg_end_point_export.h"
+#include "bsg_intern.h"
 #include "bsg_netlist_export.h"
 #include "bsg_pool.h"
 #include "msgcore/msg_internal_error.h"
@@ -35,6 +36,10 @@ void BSG_NODE::disconnect_ports() {
     for (BSG_PORT* port : m_ports)
         if (port->get_net() != nullptr)
             port->disconnect_net();
+}
+
+void BSG_NODE::set_node_type(const std::string& type) {
+    m_type = type.empty() ? nullptr : bsg_intern_text(type);
 }
 
 void BSG_NODE::add_param(const std::string& name, const std::string& value) {
@@ -107,7 +112,7 @@ int BSG_NODE::get_num_connected_ports() const {
 void BSG_NODE::dump_json_obj(json::UnknownElement& json_element) {
     json_element.make_object();
     m_properties.dump_json_obj(json_element);
-    json_element["m_type"] = m_type;
+    json_element["m_type"] = get_node_type();
     json_element["m_name"] = m_name;
     if (!m_parameters.empty()) {
         // A repeated name keeps the place of its first occurrence and the value of its last.
@@ -135,7 +140,7 @@ void BSG_NODE::load_json_obj(json::UnknownElement& json_element) {
     json::UnknownElement type = json_element["m_type"];
     if (type == json::Null())
         MSG_INTERNAL_ERROR::report("!(json_element[\"m_type\"] == json::Null())", TAG, __FILE__, __LINE__);
-    m_type = type.as_string();
+    set_node_type(type.as_string());
 
     json::UnknownElement name = json_element["m_name"];
     if (name == json::Null())

@@ -46,16 +46,21 @@ public:
     // Attaches the end point to the net of that name in its netlist, created when missing.
     void connect_net(const std::string& net_name);
 
-    DIRECTION get_direction() const { return m_direction; }
-    void set_direction(DIRECTION direction) { m_direction = direction; }
-    const std::string& get_name() const { return m_name; }
-    void set_name(std::string name) { m_name = std::move(name); }
+    DIRECTION get_direction() const { return static_cast<DIRECTION>(m_direction); }
+    void set_direction(DIRECTION direction) { m_direction = static_cast<std::uint8_t>(direction); }
+    const std::string& get_name() const { return m_name != nullptr ? *m_name : empty_name(); }
+    void set_name(const std::string& name);
     int get_bus_index() const { return m_bus_index; }
     void set_bus_index(int bus_index) { m_bus_index = bus_index; }
     BSG_NET* get_net() const { return m_net; }
     BSG_PROPERTY_SET* get_properties() { return &m_properties; }
 
 protected:
+    static const std::string& empty_name() {
+        static const std::string s_empty;
+        return s_empty;
+    }
+
     BSG_END_POINT() = default;
     BSG_END_POINT(const BSG_END_POINT&) = delete;
     BSG_END_POINT& operator=(const BSG_END_POINT&) = delete;
@@ -68,14 +73,16 @@ protected:
     static void remove_from_net(BSG_NET* net, BSG_END_POINT* ep);
 
     // The fields every pass over the ports reads share the object's first cache line; the property set
-    // comes last.
-    DIRECTION m_direction = INPUT;
+    // comes last. A port is 48 bytes of its pool.
     std::int32_t m_bus_index = 0;
-    std::string m_name;
-    BSG_NET* m_net = nullptr;
+    std::uint8_t m_direction = INPUT; // a DIRECTION
     // A port's connection type (BSG_PORT::CONNECTION_TYPE, NO_CONNECT at first), here so that it shares
     // that line; a pin has none.
-    std::int32_t m_connection_type = 2;
+    std::uint8_t m_connection_type = 2;
+    // The process's one copy of the name's text (null: ""): a large netlist's ports share a few hundred
+    // names. Copies are never let go of.
+    const std::string* m_name = nullptr;
+    BSG_NET* m_net = nullptr;
     BSG_PROPERTY_SET m_properties;
 };
 
@@ -114,7 +121,7 @@ public:
     std::string debug_str() override;
 
     CONNECTION_TYPE get_connection_type() const { return static_cast<CONNECTION_TYPE>(m_connection_type); }
-    void set_connection_type(CONNECTION_TYPE type) { m_connection_type = type; }
+    void set_connection_type(CONNECTION_TYPE type) { m_connection_type = static_cast<std::uint8_t>(type); }
     BSG_NODE* get_node() const { return m_node; }
 
 protected:

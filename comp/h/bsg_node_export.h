@@ -34,8 +34,8 @@ public:
     void load_json_obj(json::UnknownElement& json_element) override;
 
     const std::string& get_name() const { return m_name; }
-    const std::string& get_node_type() const { return m_type; }
-    void set_node_type(const std::string& type) { m_type = type; }
+    const std::string& get_node_type() const { return m_type != nullptr ? *m_type : empty_type(); }
+    void set_node_type(const std::string& type);
     BSG_NETLIST* get_netlist() const { return m_netlist; }
     BSG_PROPERTY_SET* get_properties() { return &m_properties; }
 
@@ -73,8 +73,14 @@ private:
     std::uint64_t m_verilog_stamp = 0;
     const char* m_verilog_entry = nullptr;
     std::uint32_t m_verilog_size = 0;
+    static const std::string& empty_type() {
+        static const std::string s_empty;
+        return s_empty;
+    }
+
     // What the Verilog writer reads of every node comes first, the property set last.
-    std::string m_type;
+    // The process's one copy of the type's text (null: ""): a netlist's nodes share a few dozen types.
+    const std::string* m_type = nullptr;
     std::string m_name;
     PORTS m_ports;
     PARAMETERS m_parameters;

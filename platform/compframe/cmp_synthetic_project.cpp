@@ -37,8 +37,10 @@ constexpr int PORT_DATA_OUT = 3;
 constexpr int PORT_COMB_OUT = 9;
 constexpr int PORT_REG_OUT = 10;
 constexpr int PORT_DATA_IN = 19;
-// The data inputs of a logic cell, A to D (DB_DATAA, DB_DATAB, DB_DATAC, DB_DATAD).
+// The data inputs of a logic cell, A to D (DB_DATAA, DB_DATAB, DB_DATAC, DB_DATAD); with the port-1
+// feed the second input is port 1 instead of DATAB.
 constexpr int PORT_LUT_INPUTS[] = {0, 4, 2, 3};
+constexpr int PORT_LUT_INPUTS_PORT1[] = {0, 1, 2, 3};
 constexpr int PORT_CLOCK = 22;
 constexpr int PORT_RAM_OUT = 41;
 // Input and output pins each, besides the clock pin (on the Korrin parts of the DSP designs, fewer).
@@ -129,9 +131,10 @@ void out_printf(FIO_OUTPUT_FILE& out, const char* format, ...) {
 class GENERATOR {
 public:
     GENERATOR(FIO_OUTPUT_FILE& out, unsigned long atoms, unsigned long seed, unsigned dsp_groups,
-              unsigned pll_groups, unsigned xcvr_channels, unsigned bank_channels)
+              unsigned pll_groups, unsigned xcvr_channels, unsigned bank_channels, bool lut_port1)
         : m_out(out), m_atoms(atoms), m_random(seed), m_dsp_groups(dsp_groups), m_pll_groups(pll_groups),
-          m_xcvr_channels(xcvr_channels), m_bank_channels(bank_channels) {}
+          m_xcvr_channels(xcvr_channels), m_bank_channels(bank_channels),
+          m_lut_inputs(lut_port1 ? PORT_LUT_INPUTS_PORT1 : PORT_LUT_INPUTS) {}
 
     void write() {
         out_printf(m_out, "{\n  \"format\": 1,\n  \"revision\": \"synthetic\",\n");
@@ -377,7 +380,7 @@ private:
                        id, TYPE_LCELL_COMB, name.c_str(), hpath.c_str());
             int inputs = 2 + static_cast<int>(pick(3));
             for (int k = 0; k < inputs; ++k)
-                connect(random_source(), id, PORT_LUT_INPUTS[k], 0);
+                connect(random_source(), id, m_lut_inputs[k], 0);
             m_sources.push_back(SOURCE{id, PORT_COMB_OUT});
             break;
         }
@@ -398,6 +401,7 @@ private:
     unsigned m_pll_groups;
     unsigned m_xcvr_channels;
     unsigned m_bank_channels;
+    const int* m_lut_inputs;
     std::vector<int> m_types;
     std::vector<SOURCE> m_sources;
     std::vector<CONNECTION> m_connections;
@@ -408,7 +412,7 @@ private:
 
 bool cmp_write_synthetic_project(const std::string& folder, unsigned long atoms, unsigned long seed,
                                  std::string* error, unsigned dsp_groups, unsigned pll_groups,
-                                 unsigned xcvr_channels, unsigned bank_channels) {
+                                 unsigned xcvr_channels, unsigned bank_channels, bool lut_port1) {
     auto fail = [&](const std::string& text) {
         if (error != nullptr)
             *error = text;
@@ -438,7 +442,7 @@ bool cmp_write_synthetic_project(const std::string& folder, unsigned long atoms,
         return fail("cannot create " + folder + ": " + ec.message());
     std::string project = folder + "/" + CMP_PROJECT_FILE_NAME;
     FIO_OUTPUT_FILE out(project);
-    GENERATOR(out, atoms, seed, dsp_groups, pll_groups, xcvr_channels, bank_channels).write();
+    GENERATOR(out, atoms, seed, dsp_groups, pll_groups, xcvr_channels, bank_channels, lut_port1).write();
     if (!out.commit())
         return fail("cannot write " + project + ": " + out.reason());
     std::string settings = folder + "/" + CMP_SETTINGS_FILE_NAME;

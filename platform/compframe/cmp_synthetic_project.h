@@ -33,6 +33,9 @@
 // line (output 7738) reaches, and a PCS that the channel PLL's H line (output 6858) clocks; the fit puts
 // them on the first column's channels in die order. No RAMs, and at most 3 input and 3 output pins besides
 // the clock. It excludes the other three kinds.
+//
+// With lut_port1 the logic cells take their second data input on port 1 instead of DATAB (port 4), as the
+// generator wrote them before: the same atoms and connections otherwise.
 constexpr unsigned CMP_SYNTHETIC_MAX_DSP_GROUPS = 8;
 constexpr unsigned CMP_SYNTHETIC_MAX_PLL_GROUPS = 2;
 constexpr unsigned CMP_SYNTHETIC_MAX_XCVR_CHANNELS = 4;
@@ -42,4 +45,5 @@ constexpr const char* CMP_SYNTHETIC_BANK_PART = "VL50GXF256C6";
 PLATFORM_EXPORT bool cmp_write_synthetic_project(const std::string& folder, unsigned long atoms,
                                                  unsigned long seed, std::string* error,
                                                  unsigned dsp_groups = 0, unsigned pll_groups = 0,
-                                                 unsigned xcvr_channels = 0, unsigned bank_channels = 0);
+                                                 unsigned xcvr_channels = 0, unsigned bank_channels = 0,
+                                                 bool lut_port1 = false);

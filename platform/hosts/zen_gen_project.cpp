@@ -17,6 +17,9 @@
 //
 // With -bank C (1 to 6) the project is one for the Velmor V part VL50GXF256C6 holding C channels of its
 // 28 nm transceiver bank (a TX CGB whose XN line reaches a CMU PLL, whose H line clocks a PCS).
+//
+// With -lut-port1 the logic cells take their second data input on port 1 instead of DATAB (port 4), as
+// the generator wrote them before; it goes with any of the others.
 #include "compframe/cmp_project.h"
 #include "compframe/cmp_project_save.h"
 #include "compframe/cmp_synthetic_project.h"
@@ -46,7 +49,8 @@ namespace {
 const ZEN_CLI_PROGRAM s_program{
     "zen_gen_project",
     "zen_gen_project <folder> <atoms, 2..10000000> [seed] [-lab-share <percent, 1..100> | "
-    "-dsp <groups, 1..8> | -pll <groups, 1..2> | -xcvr <channels, 1..4> | -bank <channels, 1..6>]",
+    "-dsp <groups, 1..8> | -pll <groups, 1..2> | -xcvr <channels, 1..4> | -bank <channels, 1..6>] "
+    "[-lut-port1]",
     "Writes a synthetic project of <atoms> atoms into <folder>; the same project for the same seed\n"
     "(default 1). The project's device is \"AUTO\" unless -lab-share, -dsp, -pll, -xcvr or -bank names a\n"
     "part.",
@@ -67,7 +71,10 @@ const ZEN_CLI_PROGRAM s_program{
      {"-bank", "<channels>",
       "a design for the Velmor V part VL50GXF256C6 holding that many channels of\n"
       "its 28 nm transceiver bank (a TX CGB whose XN line reaches a CMU PLL, whose\n"
-      "H line clocks a PCS)"}},
+      "H line clocks a PCS)"},
+     {"-lut-port1", "",
+      "the logic cells take their second data input on port 1 instead of DATAB\n"
+      "(port 4), as the generator wrote them before"}},
     "  0  written: one line says how many atoms went where\n"
     "  1  the project cannot be written, or no part holds the design (at that share)\n"
     "  2  wrong command line: the usage on standard error"};
@@ -240,6 +247,13 @@ int main(int argc, char** argv) {
                 return;
             }
     };
+    bool lut_port1 = false;
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (std::strcmp(args[i], "-lut-port1") == 0) {
+            lut_port1 = true;
+            args.erase(args.begin() + static_cast<long>(i));
+            break;
+        }
     option("-lab-share", 1, 100, &share);
     if (bad_option)
         return zen_cli_usage_error(s_program, "-lab-share needs a percent, 1..100");
@@ -285,7 +299,7 @@ int main(int argc, char** argv) {
     const WRITTEN_FILES before(args[0]);
     if (!cmp_write_synthetic_project(args[0], atoms, seed, &error, static_cast<unsigned>(dsp_groups),
                                      static_cast<unsigned>(pll_groups), static_cast<unsigned>(xcvr_channels),
-                                     static_cast<unsigned>(bank_channels))) {
+                                     static_cast<unsigned>(bank_channels), lut_port1)) {
         before.take_back();
         std::fprintf(stderr, "Error: %s\n", error.c_str());
         return 1;

@@ -7,6 +7,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -499,6 +500,156 @@ TEST(BSG_PROPERTY_SET_MODEL, text_form_sorts_both_kinds_by_key) {
     set.set_string("b", "");
     set.convert_to_string(text);
     EXPECT_EQ(text, " = empty key\na = -3\nb = \nkind = ram\nwidth = 8\n");
+}
+
+// The set against a plain ordered model: properties put in random order, of both kinds, written over,
+// copied and assigned mid-way and cleared, list the same entries in the same order as the model, and a
+// copy changes apart from its original.
+TEST(BSG_PROPERTY_SET_MODEL, puts_copies_and_clears_agree_with_an_ordered_model) {
+    auto listed = [](const BSG_PROPERTY_SET& set) {
+        std::string text;
+        set.for_each(
+            [&](const std::string& key, std::int32_t value) {
+                text += key + "=" + std::to_string(value) + ";";
+            },
+            [&](const std::string& key, const std::string& value) { text += key + "='" + value + "';"; });
+        return text;
+    };
+    auto modelled = [](const std::map<std::string, int>& ints,
+                       const std::map<std::string, std::string>& strings) {
+        std::string text;
+        for (const auto& [key, value] : ints)
+            text += key + "=" + std::to_string(value) + ";";
+        for (const auto& [key, value] : strings)
+            text += key + "='" + value + "';";
+        return text;
+    };
+    std::mt19937 random(7);
+    for (int round = 0; round < 20; ++round) {
+        BSG_PROPERTY_SET set;
+        std::map<std::string, int> ints;
+        std::map<std::string, std::string> strings;
+        BSG_PROPERTY_SET copy_mid_way;
+        std::string copy_text;
+        for (int step = 0; step < 12; ++step) {
+            // Keys 0-5 hold integers, 6-11 strings; long values and keys leave the short-text room.
+            const unsigned k = random() % 12;
+            const std::string key = (k % 3 == 0 ? "a_rather_long_property_key_" : "k") + std::to_string(k);
+            if (k < 6) {
+                const int value = static_cast<int>(random() % 1000) - 500;
+                set.set_int(key, value);
+                ints[key] = value;
+            } else {
+                const std::string value = std::string(random() % 40, 'v') + std::to_string(step);
+                set.set_string(key, value);
+                strings[key] = value;
+            }
+            EXPECT_TRUE(k < 6 ? set.has_int_key(key) && !set.has_string_key(key)
+                              : set.has_string_key(key) && !set.has_int_key(key));
+            if (step == 5) {
+                copy_mid_way = set;
+                copy_text = listed(set);
+            }
+        }
+        ASSERT_EQ(listed(set), modelled(ints, strings)) << "round " << round;
+        for (const auto& [key, value] : ints)
+            EXPECT_EQ(set.get_int(key), value);
+        for (const auto& [key, value] : strings)
+            EXPECT_EQ(set.get_string(key), value);
+        const BSG_PROPERTY_SET copied(set);
+        EXPECT_EQ(listed(copied), listed(set));
+        EXPECT_EQ(listed(copy_mid_way), copy_text);
+        const BSG_PROPERTY_SET& same = copy_mid_way;
+        copy_mid_way = same; // assigned to itself it stays
+        EXPECT_EQ(listed(copy_mid_way), copy_text);
+        set.clear();
+        EXPECT_TRUE(set.empty());
+        EXPECT_EQ(listed(set), "");
+        EXPECT_EQ(listed(copied), modelled(ints, strings));
+    }
+}
+
+// Sets made on several threads at once, with keys they share and keys of their own, each hold exactly
+// what their thread put in.
+TEST(BSG_PROPERTY_SET_MODEL, sets_made_on_several_threads_keep_their_own_keys) {
+    constexpr int THREADS = 4;
+    constexpr int SETS = 500;
+    std::vector<std::vector<BSG_PROPERTY_SET>> made(THREADS, std::vector<BSG_PROPERTY_SET>(SETS));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < THREADS; ++t)
+        threads.emplace_back([&made, t] {
+            for (int i = 0; i < SETS; ++i) {
+                BSG_PROPERTY_SET& set = made[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)];
+                set.set_int("shared_" + std::to_string(i % 37), i);
+                set.set_int("thread_" + std::to_string(t) + "_" + std::to_string(i % 11), t);
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < THREADS; ++t)
+        for (int i = 0; i < SETS; ++i) {
+            std::string text;
+            made[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)].convert_to_string(text);
+            const std::string shared = "shared_" + std::to_string(i % 37) + " = " + std::to_string(i) + "\n";
+            const std::string own = "thread_" + std::to_string(t) + "_" + std::to_string(i % 11) + " = " +
+                                    std::to_string(t) + "\n";
+            ASSERT_EQ(text, shared + own) << "thread " << t << ", set " << i;
+        }
+}
+
+// A net's end points, joined and left in random order on either side of the size where the list gives way
+// to a tree, are listed in address order, each once, and are found by count exactly while on the net;
+// a second join is refused as before.
+TEST(BSG_END_POINT_MODEL, net_end_points_stay_in_address_order_across_list_and_tree) {
+    for (const std::size_t ports : {std::size_t(5), BSG_CONNECTION_SET::LARGE - 1, BSG_CONNECTION_SET::LARGE,
+                                    3 * BSG_CONNECTION_SET::LARGE}) {
+        BSG_NETLIST netlist;
+        BSG_NODE* node = netlist.create_node("u1");
+        std::vector<BSG_PORT*> all;
+        for (std::size_t i = 0; i < ports; ++i)
+            all.push_back(add_port(node, "D", static_cast<int>(i)));
+        std::mt19937 random(static_cast<unsigned>(ports));
+        std::shuffle(all.begin(), all.end(), random);
+        for (BSG_PORT* port : all)
+            port->connect_net("n");
+        BSG_NET* net = netlist.lookup_net("n");
+        // Every other one leaves again.
+        std::vector<BSG_END_POINT*> kept;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (i % 2 == 0)
+                all[i]->disconnect_net();
+            else
+                kept.push_back(all[i]);
+        }
+        std::sort(kept.begin(), kept.end(), std::less<BSG_END_POINT*>());
+        const std::vector<BSG_END_POINT*> listed(net->get_connections().begin(),
+                                                 net->get_connections().end());
+        EXPECT_EQ(listed, kept) << ports << " ports";
+        EXPECT_EQ(net->get_connections().size(), kept.size());
+        for (std::size_t i = 0; i < all.size(); ++i)
+            EXPECT_EQ(net->get_connections().count(all[i]), i % 2 == 0 ? 0u : 1u);
+        EXPECT_INTERNAL_ERROR(kept.front()->set_net(net),
+                              "m_connection_set.find(ep) == m_connection_set.end()", TAG);
+    }
+}
+
+// Ports share their names' texts: renaming one port changes no other, and a name read before a rename
+// stays the text it was.
+TEST(BSG_END_POINT_MODEL, port_names_stay_their_own_when_shared) {
+    BSG_NETLIST netlist;
+    BSG_NODE* node = netlist.create_node("u1");
+    auto* a = new BSG_PORT(node, "DATAA", BSG_END_POINT::INPUT, 0, BSG_PORT::NO_CONNECT);
+    auto* b = new BSG_PORT(node, "DATAA", BSG_END_POINT::INPUT, 1, BSG_PORT::NO_CONNECT);
+    node->add_port(a);
+    node->add_port(b);
+    const std::string& before = a->get_name();
+    a->set_name("a_port_name_longer_than_the_short_text_room");
+    EXPECT_EQ(before, "DATAA");
+    EXPECT_EQ(b->get_name(), "DATAA");
+    EXPECT_EQ(a->get_name(), "a_port_name_longer_than_the_short_text_room");
+    a->set_name("");
+    EXPECT_EQ(a->get_name(), "");
+    EXPECT_EQ(a->debug_str(), "u1:[0]");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "compframe_fixture.h"
 
 #include "atomnet/cdb_atom_netlist.h"
+#include "atomnet/cdb_atom_node.h"
+#include "atomnet/cdb_atom_term.h"
 #include "atomsettings/cga_interface.h"
 #include "atomtext/astr_text.h"
 #include "blockcfgdb/u2b_config_db.h"
@@ -37,6 +39,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -1457,6 +1460,33 @@ TEST_F(CompframeTest, GeneratedProjectsAreDeterministicAndLoad) {
     // The sections every flow run reads.
     EXPECT_NE(project->get_cap()->find_section(static_cast<ACF_SECTION_TYPE_ENUM>(12)), nullptr);
     EXPECT_NE(project->get_cap()->find_section(static_cast<ACF_SECTION_TYPE_ENUM>(21)), nullptr);
+}
+
+// The port-1 feed moves the logic cells' second data input from DATAB (port 4) to port 1 and changes
+// nothing else: the same atoms, the same sources, the same order. The loaded logic cells take port 1.
+TEST_F(CompframeTest, GeneratedProjectsFedOnPort1DifferInTheLogicCellsSecondInputAlone) {
+    TEMP_FOLDER plain("gen_plain");
+    TEMP_FOLDER port1("gen_port1");
+    std::string error;
+    ASSERT_TRUE(cmp_write_synthetic_project(plain.path(), 800, 5, &error)) << error;
+    ASSERT_TRUE(cmp_write_synthetic_project(port1.path(), 800, 5, &error, 0, 0, 0, 0, true)) << error;
+    const std::string plain_text = read_text(plain.path() + "/project.json");
+    const std::string port1_text = read_text(port1.path() + "/project.json");
+    // Only logic cells take port 4 in the plain design.
+    const std::regex datab(R"("to": \[(\d+), 4, 0\])");
+    ASSERT_TRUE(std::regex_search(plain_text, datab));
+    EXPECT_FALSE(std::regex_search(port1_text, datab));
+    EXPECT_EQ(std::regex_replace(plain_text, datab, R"("to": [$1, 1, 0])"), port1_text);
+
+    std::unique_ptr<CMP_PROJECT> project = cmp_open_project(port1.path(), &error);
+    ASSERT_TRUE(project) << error;
+    unsigned fed_on_port1 = 0;
+    for (const CDB_ATOM_NODE* node : project->get_atom_netlist()->get_node_list())
+        for (unsigned i = 0; node->get_atom_type() == 2 && i < node->get_number_of_iterms(); ++i)
+            if (node->get_input_term(i)->get_port_type() == 1 &&
+                node->get_input_term(i)->get_source() != nullptr)
+                ++fed_on_port1;
+    EXPECT_GT(fed_on_port1, 0u);
 }
 
 // A transceiver design names the GX part and holds per channel a receiver PMA feeding a receiver PCS and
