@@ -190,6 +190,24 @@ expect_refused_copy xcvr_mzx_lc lc_pll_without_its_lc {HSSI_CMU_X12_Y24_N1 HSSI_
     {transceiver atom "lc_pll1" (id 2): its LC PLL holds no LC atom (a CMU atom on the LC PLL's CMU site), which its settings need} \
     "the LC PLL without its LC"
 
+# The central divider drives the LC divider's rateswitch input, a line that starts at the central
+# enhanced dividers only. Assigned to a quad's channel divider it is refused in one line naming both
+# atoms and the rule; with its assignment dropped the fit puts it on the central enhanced site, whatever
+# else is free, and the listing is the reviewed one.
+expect_refused_copy xcvr_mzx_lc rateswitch_from_a_channel_divider {HSSI_CLKDIV_X12_Y1_N3 HSSI_CLKDIV_X12_Y3_N6} \
+    {transceiver atom "lc_div1" (id 3): its input 668 is driven by atom "central_div", which stands on a site of another kind; an LC clock divider's rateswitch input comes from the rateswitch output of a central enhanced clock divider} \
+    "the rateswitch from a channel divider"
+set folder [file join $work rateswitch_source_unassigned]
+file copy [file join $root examples xcvr_mzx_lc] $folder
+set project [file join $folder project.json]
+set text [read_file $project]
+expect "the LC example assigns its central divider" \
+    {[regsub -line {^\s*\{"path": "top\|central_div", "options": \[[^\n]*\n} $text {} text] == 1}
+write_file $project $text
+::zentor::host::open_project $folder
+expect "the LC example without the central divider's assignment fits" {[catch {run_legacy_fitter_flow}] == 0}
+assemble_twice xcvr_mzx_lc $folder
+
 # The engineering-sample example (VF30GXF256C6ES): a receiver PMA fed from a pad, its channel PLL above
 # 6999 MHz, so the calibration block serving quad 0 is in state 1 (bypass on) although the calibration
 # atom uses it; four LC PLLs on that block: the "REGULAR_10G" one keeps its bandgap voltage, the
@@ -551,8 +569,11 @@ foreach {case edit message} {
 # of its rules fits, and the assembler refuses it in one line naming the atoms and the rule, writing
 # nothing: a receiver PCS without its PMA, a transmitter PCS whose data goes nowhere, a PCS and PMA whose
 # widths disagree (the Lumetra PCS, which has no double-width serializer, at 32 bits), an RLX IV core
-# signal on a bit beyond its port's bus, and a fractional PLL's counter into the other bank column.
+# signal on a bit beyond its port's bus, a fractional PLL's counter into the other bank column, and a
+# Zarvid central clock divider fed by its quad's transceiver PLL moved onto a channel PLL site.
 foreach {example case edits message} {
+    xcvr_zarvid central_divider_from_a_channel_pll {HSSI_PLL_X12_Y1_N2 HSSI_PLL_X12_Y3_N0}
+    {transceiver atom "central_div0" (id 103): its input 762 is driven by atom "cmu_pll0", which stands on a site of another kind; a central enhanced clock divider fed on one clock input takes it from the central transceiver PLL of its quad}
     xcvr_mzx rx_pcs_without_its_pma {{{"from": [2, 5, 0], "to": [3, 19, 0]},} {}}
     {transceiver atom "rx_pcs0" (id 3): its input 19 is driven by no atom; a receiver PCS takes its data from the receiver PMA of its channel}
     xcvr_mzx tx_pcs_output_open {{{"from": [4, 3, 0], "to": [5, 19, 0]},} {}}
