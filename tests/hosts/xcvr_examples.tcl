@@ -607,11 +607,14 @@ proc fit_edited_copy {example case edits} {
     return [list $folder $status $output]
 }
 
-# A hard IP's or a transceiver PLL's value that its group has no code for is refused by its setting's
+# A hard IP's, a transceiver PLL's or a PCS's value that its group has no code for is refused by its setting's
 # domain before any group runs, in one line naming the atom and the values: a core clock divider of 3, a
 # prefetchable BAR width (setting 167) of 16, a Zarvid PLL's regulator setting of 25, and an RLX IV PLL's
-# 20, which has no code among the revised ones that family uses.
+# 20, which has no code among the revised ones that family uses; and a transmitter PCS's self-test mode
+# that its width and coder have no programming for.
 foreach {example case edits message} {
+    xcvr_mzx tx_self_test_mode_5 {{"CGA_ENUM_SELF_TEST_MODE": 3} {"CGA_ENUM_SELF_TEST_MODE": 5}}
+    {atom "tx_pcs0" (id 4): enum setting CGA_ENUM_SELF_TEST_MODE (56): 5 is not a transmitter's self-test mode at an 8, 16 or 32 bit width without a coder with self test on at single width (3 or 6)}
     xcvr_zarvid pll_regulator_25 {{"CGA_INT_VOLTAGE_REGULATOR": 20} {"CGA_INT_VOLTAGE_REGULATOR": 25}}
     {atom "cmu_pll0" (id 2): int setting CGA_INT_VOLTAGE_REGULATOR (320): 25 is not a transceiver PLL's voltage regulator setting (0, 10, 15, 20 or 30)}
     xcvr_rlxiv rlxiv_pll_regulator_20 {{"CGA_INT_VOLTAGE_REGULATOR": 15} {"CGA_INT_VOLTAGE_REGULATOR": 20}}
