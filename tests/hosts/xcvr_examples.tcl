@@ -192,21 +192,25 @@ expect_refused_copy xcvr_mzx_lc lc_pll_without_its_lc {HSSI_CMU_X12_Y24_N1 HSSI_
 
 # The central divider drives the LC divider's rateswitch input, a line that starts at the central
 # enhanced dividers only. Assigned to a quad's channel divider it is refused in one line naming both
-# atoms and the rule; with its assignment dropped the fit puts it on the central enhanced site, whatever
-# else is free, and the listing is the reviewed one.
+# atoms and the rule (the Zarvid case of a central divider's clock from a channel PLL is a row of the
+# topology table below). With its assignment dropped the fit puts it on the central enhanced site,
+# whatever else is free, as it puts Zarvid's CMU PLL, which feeds the central divider on one clock input,
+# on the central PLL site: each listing is the reviewed one.
 expect_refused_copy xcvr_mzx_lc rateswitch_from_a_channel_divider {HSSI_CLKDIV_X12_Y1_N3 HSSI_CLKDIV_X12_Y3_N6} \
     {transceiver atom "lc_div1" (id 3): its input 668 is driven by atom "central_div", which stands on a site of another kind; an LC clock divider's rateswitch input comes from the rateswitch output of a central enhanced clock divider} \
     "the rateswitch from a channel divider"
-set folder [file join $work rateswitch_source_unassigned]
-file copy [file join $root examples xcvr_mzx_lc] $folder
-set project [file join $folder project.json]
-set text [read_file $project]
-expect "the LC example assigns its central divider" \
-    {[regsub -line {^\s*\{"path": "top\|central_div", "options": \[[^\n]*\n} $text {} text] == 1}
-write_file $project $text
-::zentor::host::open_project $folder
-expect "the LC example without the central divider's assignment fits" {[catch {run_legacy_fitter_flow}] == 0}
-assemble_twice xcvr_mzx_lc $folder
+foreach {example atom} {xcvr_mzx_lc central_div xcvr_zarvid cmu_pll0} {
+    set folder [file join $work ${example}_${atom}_unassigned]
+    file copy [file join $root examples $example] $folder
+    set project [file join $folder project.json]
+    set text [read_file $project]
+    set assignment [string cat {^\s*\{"path": "top\|} $atom {", "options": \[[^\n]*\n}]
+    expect "$example assigns $atom" {[regsub -line $assignment $text {} text] == 1}
+    write_file $project $text
+    ::zentor::host::open_project $folder
+    expect "$example without the assignment of $atom fits" {[catch {run_legacy_fitter_flow}] == 0}
+    assemble_twice $example $folder
+}
 
 # The engineering-sample example (VF30GXF256C6ES): a receiver PMA fed from a pad, its channel PLL above
 # 6999 MHz, so the calibration block serving quad 0 is in state 1 (bypass on) although the calibration
