@@ -67,14 +67,22 @@ const SITE_RULE SITE_RULES[] = {
     {&CDB_ATOM_NODE::is_hssi_clock_divider, 468, 668, 465,
      "an LC clock divider's rateswitch input comes from the rateswitch output of a central enhanced clock "
      "divider"},
-    {&CDB_ATOM_NODE::is_hssi_clock_divider, 465, 762, 470,
+    {&CDB_ATOM_NODE::is_hssi_clock_divider,
+     465,
+     762,
+     470,
      "a central enhanced clock divider fed on one clock input takes it from the central transceiver PLL of "
      "its quad",
-     763, {32, 42}},
-    {&CDB_ATOM_NODE::is_hssi_clock_divider, 465, 763, 470,
+     763,
+     {32, 42}},
+    {&CDB_ATOM_NODE::is_hssi_clock_divider,
+     465,
+     763,
+     470,
      "a central enhanced clock divider fed on one clock input takes it from the central transceiver PLL of "
      "its quad",
-     762, {32, 42}},
+     762,
+     {32, 42}},
 };
 
 std::string atom_text(const CDB_ATOM_NODE* atom) {
@@ -160,8 +168,8 @@ void check_sites(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO& die_info, int ba
     for (const SITE_RULE& rule : SITE_RULES) {
         if (!(atom->*rule.is_kind)() || site_implementation(atom, die_info) != rule.site)
             continue;
-        if (rule.families[0] != 0 &&
-            std::find(std::begin(rule.families), std::end(rule.families), base_family) == std::end(rule.families))
+        if (rule.families[0] != 0 && std::find(std::begin(rule.families), std::end(rule.families),
+                                               base_family) == std::end(rule.families))
             continue;
         if (!driven_input(atom, rule.input) || (rule.unless >= 0 && driven_input(atom, rule.unless)))
             continue;
@@ -170,8 +178,9 @@ void check_sites(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO& die_info, int ba
         const CDB_ATOM_NODE* driver = source != nullptr ? source->get_my_node() : nullptr;
         if (driver == nullptr || site_implementation(driver, die_info) == rule.driver_site)
             continue;
-        asmgx_refuse_atom(atom, "its input " + std::to_string(rule.input) + " is driven by " + atom_text(driver) +
-                                    ", which stands on a site of another kind; " + rule.rule);
+        asmgx_refuse_atom(atom, "its input " + std::to_string(rule.input) + " is driven by " +
+                                    atom_text(driver) + ", which stands on a site of another kind; " +
+                                    rule.rule);
     }
 }
 

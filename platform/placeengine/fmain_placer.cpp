@@ -445,7 +445,8 @@ bool feeds_central_divider(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die, c
             const int port = static_cast<int>(fanout->get_port_type());
             if (port != DIVIDER_CLOCK_INPUTS[0] && port != DIVIDER_CLOCK_INPUTS[1])
                 continue;
-            const int other = port == DIVIDER_CLOCK_INPUTS[0] ? DIVIDER_CLOCK_INPUTS[1] : DIVIDER_CLOCK_INPUTS[0];
+            const int other =
+                port == DIVIDER_CLOCK_INPUTS[0] ? DIVIDER_CLOCK_INPUTS[1] : DIVIDER_CLOCK_INPUTS[0];
             const ulong32 site = site_of(divider);
             if (!driven(divider, other) && site != ZEN_ALL_ONES &&
                 static_cast<int>(die->get_phys_impl_enum(site)) == CENTRAL_ENHANCED_DIVIDER)

@@ -284,8 +284,8 @@ TEST_F(DeviceDataCheckTest, ABankGroupWhoseFieldReachesTheNextGroupIsNamed) {
     options.asmdb_folder = folder.string();
     options.proxy_gap = [](const DEV_BASIC_INFO*, const DEV_DIE_INFO*) { return std::string(); };
     EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), options)),
-              "VL50GX: the assembler database's arch group 3739 (block type 399) at bit " + std::to_string(base) +
-                  " reaches bit " + std::to_string(base + 20) +
+              "VL50GX: the assembler database's arch group 3739 (block type 399) at bit " +
+                  std::to_string(base) + " reaches bit " + std::to_string(base + 20) +
                   " of arch group 3740 (block type 399): its field of bits_per_index bits for each of the 8 "
                   "sites of its block type overlaps the other's\n");
     std::filesystem::remove_all(folder);
