@@ -1,8 +1,9 @@
 // The topology check of the transceiver channels, run before any family model is built: what each
 // channel block must be driven by and must drive, the widths its PCS and PMA must agree on, the bus a core
-// signal may take into a block, and the bank column a fractional PLL's counter may reach. The models keep
-// their own checks of the same states; a project that passes this one does not reach them. A project that
-// breaks a rule is refused in one line naming the atoms and the rule.
+// signal may take into a block, the kinds of site a line between two blocks starts and ends at, and the
+// bank column a fractional PLL's counter may reach. The models keep their own checks of the same states;
+// a project that passes this one does not reach them. A project that breaks a rule is refused in one line
+// naming the atoms and the rule.
 #define ASMGX_SOURCE "comp/asmgx/asmgx_channel_rules"
 #include "asmgx_28nm_util.h"
 #include "asmgx_util.h"
@@ -14,6 +15,8 @@
 #include "chipentry/cdb_chip_db_entry.h"
 #include "devicebase/dev_die_info.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 using namespace asmgx;
@@ -45,6 +48,41 @@ const DRIVER_RULE DRIVER_RULES[] = {
 const LOAD_RULE LOAD_RULES[] = {
     {&CDB_ATOM_NODE::is_hssi_tx_pcs, 3, &CDB_ATOM_NODE::is_hssi_tx_pma,
      "a transmitter PCS passes its data to the one transmitter PMA of its channel"},
+};
+
+// A block on a site of one implementation whose input, when driven, comes from a block on a site of
+// another: the line exists between those sites only.
+// A rule with an `unless` input holds only while that input is undriven; with families, only on those
+// base families (the others' blocks of that kind read no such line).
+struct SITE_RULE {
+    KIND_TEST is_kind;
+    int site; // the physical implementation of the atom's site
+    int input;
+    int driver_site; // ... and of its driver's
+    const char* rule;
+    int unless = -1;
+    int families[2] = {}; // none: every family
+};
+const SITE_RULE SITE_RULES[] = {
+    {&CDB_ATOM_NODE::is_hssi_clock_divider, 468, 668, 465,
+     "an LC clock divider's rateswitch input comes from the rateswitch output of a central enhanced clock "
+     "divider"},
+    {&CDB_ATOM_NODE::is_hssi_clock_divider,
+     465,
+     762,
+     470,
+     "a central enhanced clock divider fed on one clock input takes it from the central transceiver PLL of "
+     "its quad",
+     763,
+     {32, 42}},
+    {&CDB_ATOM_NODE::is_hssi_clock_divider,
+     465,
+     763,
+     470,
+     "a central enhanced clock divider fed on one clock input takes it from the central transceiver PLL of "
+     "its quad",
+     762,
+     {32, 42}},
 };
 
 std::string atom_text(const CDB_ATOM_NODE* atom) {
@@ -113,6 +151,36 @@ void check_quad_channel_block(const CDB_ATOM_NODE* atom, bool double_width) {
             asmgx_refuse_atom(atom, port + " drives " + (load != nullptr ? atom_text(load) : "no atom") +
                                         ", which is of another kind; " + rule.rule);
         check_width(atom->is_hssi_rx_pcs(), double_width, atom, load);
+    }
+}
+
+int site_implementation(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO& die_info) {
+    const unsigned gid = atom->get_location_index();
+    return gid == ILLEGAL_GID ? -1 : static_cast<int>(die_info.get_phys_impl_enum(gid));
+}
+
+bool driven_input(const CDB_ATOM_NODE* atom, int port) {
+    const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(IP(port), 0);
+    return iterm != nullptr && cdb_is_connected(iterm) && !iterm->is_vcc_or_gnd();
+}
+
+void check_sites(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO& die_info, int base_family) {
+    for (const SITE_RULE& rule : SITE_RULES) {
+        if (!(atom->*rule.is_kind)() || site_implementation(atom, die_info) != rule.site)
+            continue;
+        if (rule.families[0] != 0 && std::find(std::begin(rule.families), std::end(rule.families),
+                                               base_family) == std::end(rule.families))
+            continue;
+        if (!driven_input(atom, rule.input) || (rule.unless >= 0 && driven_input(atom, rule.unless)))
+            continue;
+        const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(IP(rule.input), 0);
+        const CDB_ATOM_OTERM* source = iterm->get_source();
+        const CDB_ATOM_NODE* driver = source != nullptr ? source->get_my_node() : nullptr;
+        if (driver == nullptr || site_implementation(driver, die_info) == rule.driver_site)
+            continue;
+        asmgx_refuse_atom(atom, "its input " + std::to_string(rule.input) + " is driven by " +
+                                    atom_text(driver) + ", which stands on a site of another kind; " +
+                                    rule.rule);
     }
 }
 
@@ -220,6 +288,7 @@ void asmgx::asmgx_check_channel_topology(const CDB_CHIP_DB_ENTRY* chip) {
         for (const CDB_ATOM_NODE* atom : netlist->get_node_list())
             if (atom != nullptr) {
                 check_quad_channel_block(atom, double_width);
+                check_sites(atom, *die_info, base);
                 if (base == 32)
                     check_rlxiv_buses(atom, *die_info);
             }

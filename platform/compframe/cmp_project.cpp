@@ -1873,10 +1873,11 @@ void read_head(const JSON& root, PROJECT_SPEC& spec) {
             instance.options = read_options(find_key(item, "options"), member(at, "options"));
             // An instance's I/O standard is the name of one the device data knows.
             const JSON* options = find_key(item, "options");
+            const PLACE options_at = member(at, "options"); // the parent of each option's place
             for (std::size_t j = 0; j < instance.options.size(); ++j) {
                 if (instance.options[j].var != IO_STANDARD_VARIABLE)
                     continue;
-                PLACE oat = element(member(at, "options"), j);
+                PLACE oat = element(options_at, j);
                 if (instance.options[j].kind != HDB_OPTION_KIND_STRING)
                     fault(member(oat, "kind"), "an I/O standard is a \"string\" option");
                 get_named((*options)[j].at("value"), member(oat, "value"), CMP_NAME_KIND::IO_STANDARD, 0, 0);

@@ -136,6 +136,7 @@ private:
     void rlxiv_lc_tank_relations(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db,
                                  const std::vector<const ASMDB_DIRT*>& lists, const ASMDB_DIRT* tanks);
     void transceiver_banks(const DEV_DEVICE_DATA& data);
+    void bank_fields(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
     void clock_network(const DEV_DEVICE_DATA& data);
     void fractional_plls(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
     bool known_voltage(long32 voltage) const { return m_db.voltage_mv(static_cast<int>(voltage)) > 0; }
@@ -1191,6 +1192,47 @@ void CHECK::transceiver_banks(const DEV_DEVICE_DATA& data) {
                                    std::to_string(listed[triplet]) +
                                    " times by the assembler database's block types of element 819 "
                                    "(element_blocks with gids), not once");
+            break;
+        }
+    bank_fields(data, *db);
+}
+
+// A bank's arch groups write one field of bits_per_index bits per block of their block type, and every
+// site of the element kind the database first gives the type to is a block (or each site its gid list
+// names), numbered in die order. A field that reaches the base of another group's field writes that
+// group's bits once an atom stands on a later site: the placer may put a channel's PCS on any of them.
+void CHECK::bank_fields(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db) {
+    std::map<int, std::size_t> blocks;
+    for (const ASMDB_ELEMENT_BLOCK& block : db.get_element_blocks())
+        blocks.emplace(static_cast<int>(block.block_type),
+                       block.gids.empty() ? data.gids_of(block.element).size() : block.gids.size());
+    struct FIELD {
+        ulong32 first, end;
+        const ASMDB_ARCH_GROUP_RECORD* group;
+    };
+    std::vector<FIELD> fields;
+    for (const ASMDB_ARCH_GROUP_RECORD& g : db.get_arch_groups()) {
+        auto count = blocks.find(static_cast<int>(g.block_type));
+        if (g.index == -1 && count != blocks.end() && count->second > 0)
+            fields.push_back({g.base, g.base + g.bits_per_index * static_cast<ulong32>(count->second), &g});
+    }
+    std::sort(fields.begin(), fields.end(), [](const FIELD& a, const FIELD& b) {
+        return a.first != b.first ? a.first < b.first : a.end < b.end;
+    });
+    const auto name = [](const ASMDB_ARCH_GROUP_RECORD& g) {
+        return "arch group " + std::to_string(static_cast<int>(g.type)) + " (block type " +
+               std::to_string(static_cast<int>(g.block_type)) + ")";
+    };
+    // Sorted by their first bit, a field overlaps another exactly when it reaches the next one's base.
+    for (std::size_t i = 0; i + 1 < fields.size(); ++i)
+        if (fields[i + 1].first < fields[i].end) {
+            fault(data.m_name, "the assembler database's " + name(*fields[i].group) + " at bit " +
+                                   std::to_string(fields[i].first) + " reaches bit " +
+                                   std::to_string(fields[i + 1].first) + " of " + name(*fields[i + 1].group) +
+                                   ": its field of bits_per_index bits for each of the " +
+                                   std::to_string((fields[i].end - fields[i].first) /
+                                                  std::max<ulong32>(1, fields[i].group->bits_per_index)) +
+                                   " sites of its block type overlaps the other's");
             break;
         }
 }

@@ -398,6 +398,64 @@ int transceiver_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
     return DEV_ELEMENT_INVALID;
 }
 
+// A transceiver clock divider whose rateswitch output (668) drives the rateswitch input of another clock
+// divider: that line starts at the central enhanced dividers (implementation 465) only, so such a divider
+// takes one of those sites when one is free.
+constexpr int RATESWITCH_PORT = 668;
+constexpr int CENTRAL_ENHANCED_DIVIDER = 465;
+
+bool drives_rateswitch(const CDB_ATOM_NODE* atom) {
+    if (!atom->is_hssi_clock_divider())
+        return false;
+    const CDB_ATOM_OTERM* oterm =
+        atom->get_output_term_by_type(static_cast<DB_OUTPUT_PORT_TYPE>(RATESWITCH_PORT), 0);
+    if (oterm == nullptr)
+        return false;
+    for (const CDB_ATOM_ITERM* fanout : oterm->get_fanout())
+        if (fanout != nullptr && fanout->get_my_node() != nullptr &&
+            fanout->get_my_node()->is_hssi_clock_divider() &&
+            static_cast<int>(fanout->get_port_type()) == RATESWITCH_PORT)
+            return true;
+    return false;
+}
+
+// A central enhanced clock divider fed on one of its two clock inputs (762, 763) takes that clock from the
+// central transceiver PLL of its quad (implementation 470): a transceiver PLL driving such a divider, where
+// the divider's site is known, takes a central PLL site when one is free. `site_of` gives an atom's site
+// so far (all ones while undecided).
+constexpr int DIVIDER_CLOCK_INPUTS[] = {762, 763};
+constexpr int CENTRAL_PLL = 470;
+
+template <typename SITE_OF>
+bool feeds_central_divider(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die, const SITE_OF& site_of) {
+    if (!atom->is_hssi_pll())
+        return false;
+    const auto driven = [](const CDB_ATOM_NODE* node, int port) {
+        const CDB_ATOM_ITERM* iterm = node->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(port), 0);
+        return iterm != nullptr && cdb_is_connected(iterm) && !iterm->is_vcc_or_gnd();
+    };
+    for (unsigned place = 0; place < atom->get_number_of_oterms(); ++place) {
+        const CDB_ATOM_OTERM* oterm = atom->get_output_term(place);
+        if (oterm == nullptr)
+            continue;
+        for (const CDB_ATOM_ITERM* fanout : oterm->get_fanout()) {
+            const CDB_ATOM_NODE* divider = fanout != nullptr ? fanout->get_my_node() : nullptr;
+            if (divider == nullptr || !divider->is_hssi_clock_divider())
+                continue;
+            const int port = static_cast<int>(fanout->get_port_type());
+            if (port != DIVIDER_CLOCK_INPUTS[0] && port != DIVIDER_CLOCK_INPUTS[1])
+                continue;
+            const int other =
+                port == DIVIDER_CLOCK_INPUTS[0] ? DIVIDER_CLOCK_INPUTS[1] : DIVIDER_CLOCK_INPUTS[0];
+            const ulong32 site = site_of(divider);
+            if (!driven(divider, other) && site != ZEN_ALL_ONES &&
+                static_cast<int>(die->get_phys_impl_enum(site)) == CENTRAL_ENHANCED_DIVIDER)
+                return true;
+        }
+    }
+    return false;
+}
+
 // The further site kinds a transceiver atom of site kind `element` may stand on, tried after its own: a
 // transceiver clock divider also takes the LC clock-divider sites of the LC PLLs (element 696), where its
 // LOCATION names one or the quads' dividers are all taken.
@@ -1034,8 +1092,14 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
     auto fits_for = [&](const CDB_ATOM_NODE* atom, bool* constrained) {
         const DEV_VOLTAGE_ENUM voltage = pin_vccio(atom, pad_info, cga);
         std::vector<CLOCK_TIE> ties = clock_ties(atom);
-        *constrained = voltage != DEV_VOLTAGE_INVALID || !ties.empty();
-        return [&, voltage, ties](ulong32 gid) {
+        const bool rateswitch = drives_rateswitch(atom);
+        const bool central_pll = feeds_central_divider(atom, die, decided_site);
+        *constrained = voltage != DEV_VOLTAGE_INVALID || !ties.empty() || rateswitch || central_pll;
+        return [&, voltage, ties, rateswitch, central_pll](ulong32 gid) {
+            if (rateswitch && static_cast<int>(die->get_phys_impl_enum(gid)) != CENTRAL_ENHANCED_DIVIDER)
+                return false;
+            if (central_pll && static_cast<int>(die->get_phys_impl_enum(gid)) != CENTRAL_PLL)
+                return false;
             if (voltage != DEV_VOLTAGE_INVALID) {
                 auto level = bank_levels.find(pad_bank(pad_info, gid));
                 if (level != bank_levels.end() && level->second != voltage)

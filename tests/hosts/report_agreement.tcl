@@ -312,6 +312,7 @@ proc pin_file_rows {text} {
 proc check_pins_agree {example report pin_text} {
     set pin_rows [pin_file_rows $pin_text]
     set in_bank {}
+    set placed_at {}
     foreach {table direction} {"Input Pins" input "Output Pins" output "Bidir Pins" bidir} {
         set rows [table_rows $report $table]
         foreach row [lrange $rows 1 end] {
@@ -321,9 +322,24 @@ proc check_pins_agree {example report pin_text} {
             set standard [column_of $rows $row "I/O Standard"]
             dict incr in_bank $bank
             set key [string toupper $location]
+            dict set placed_at $key $name
             set found [expr {[dict exists $pin_rows $key] ? [dict get $pin_rows $key] : {}}]
             expect "$example: $name at $location is the .pin file's I/O row there ($found)" \
                 {[lrange $found 0 2] eq [list $name $direction $standard] && [lindex $found 4] eq $bank}
+        }
+    }
+    # The other way round: a row with a direction is a placed pin's (a pad no pin uses, a transceiver pad
+    # that can carry a user pin among them, reads a word), and each word of the legend's that a row reads
+    # has its legend line.
+    dict for {location row} $pin_rows {
+        lassign $row name direction
+        if {$direction in {input output bidir}} {
+            expect "$example: the .pin row at $location ($name, $direction) is a placed pin's" \
+                {[dict exists $placed_at $location] && [dict get $placed_at $location] eq $name}
+        }
+        if {$name in {NC GND+ GND* GXB_GND* GXB_NC GXB_VCC*}} {
+            expect "$example: the .pin legend explains $name, which $location reads" \
+                {[string first "\n -- $name " $pin_text] >= 0}
         }
     }
     set banks [table_rows $report "I/O Bank Usage"]
@@ -543,7 +559,21 @@ foreach project [lsort [glob -directory [file join $root examples] */project.jso
     set pin_files [glob -nocomplain -directory [file join $folder output] *.pin]
     expect "$example: the fit writes one .pin file" {[llength $pin_files] == 1}
     if {[llength $pin_files] == 1} {
-        check_pins_agree $example $report [read_file [lindex $pin_files 0]]
+        set pin_text [read_file [lindex $pin_files 0]]
+        check_pins_agree $example $report $pin_text
+        # SU10's pads at A6 to A8 carry user pins and are transceiver pads as well (a receiver, a
+        # transmitter, a receiver): unused, they read the transceiver words of user family 8, GND for a
+        # receiver and GXB_NC for a transmitter, as no other user pad does.
+        if {[regexp {ASSIGNED TO AN: SU10} $pin_text]} {
+            set rows [pin_file_rows $pin_text]
+            foreach {location word} {A6 GND A7 GXB_NC A8 GND} {
+                set row [dict get $rows $location]
+                if {[lindex $row 1] eq ""} {
+                    expect "$example: SU10's unused transceiver pad $location reads $word ([lindex $row 0])" \
+                        {[lindex $row 0] eq $word}
+                }
+            }
+        }
     }
 }
 

@@ -190,6 +190,28 @@ expect_refused_copy xcvr_mzx_lc lc_pll_without_its_lc {HSSI_CMU_X12_Y24_N1 HSSI_
     {transceiver atom "lc_pll1" (id 2): its LC PLL holds no LC atom (a CMU atom on the LC PLL's CMU site), which its settings need} \
     "the LC PLL without its LC"
 
+# The central divider drives the LC divider's rateswitch input, a line that starts at the central
+# enhanced dividers only. Assigned to a quad's channel divider it is refused in one line naming both
+# atoms and the rule (the Zarvid case of a central divider's clock from a channel PLL is a row of the
+# topology table below). With its assignment dropped the fit puts it on the central enhanced site,
+# whatever else is free, as it puts Zarvid's CMU PLL, which feeds the central divider on one clock input,
+# on the central PLL site: each listing is the reviewed one.
+expect_refused_copy xcvr_mzx_lc rateswitch_from_a_channel_divider {HSSI_CLKDIV_X12_Y1_N3 HSSI_CLKDIV_X12_Y3_N6} \
+    {transceiver atom "lc_div1" (id 3): its input 668 is driven by atom "central_div", which stands on a site of another kind; an LC clock divider's rateswitch input comes from the rateswitch output of a central enhanced clock divider} \
+    "the rateswitch from a channel divider"
+foreach {example atom} {xcvr_mzx_lc central_div xcvr_zarvid cmu_pll0} {
+    set folder [file join $work ${example}_${atom}_unassigned]
+    file copy [file join $root examples $example] $folder
+    set project [file join $folder project.json]
+    set text [read_file $project]
+    set assignment [string cat {^\s*\{"path": "top\|} $atom {", "options": \[[^\n]*\n}]
+    expect "$example assigns $atom" {[regsub -line $assignment $text {} text] == 1}
+    write_file $project $text
+    ::zentor::host::open_project $folder
+    expect "$example without the assignment of $atom fits" {[catch {run_legacy_fitter_flow}] == 0}
+    assemble_twice $example $folder
+}
+
 # The engineering-sample example (VF30GXF256C6ES): a receiver PMA fed from a pad, its channel PLL above
 # 6999 MHz, so the calibration block serving quad 0 is in state 1 (bypass on) although the calibration
 # atom uses it; four LC PLLs on that block: the "REGULAR_10G" one keeps its bandgap voltage, the
@@ -551,8 +573,11 @@ foreach {case edit message} {
 # of its rules fits, and the assembler refuses it in one line naming the atoms and the rule, writing
 # nothing: a receiver PCS without its PMA, a transmitter PCS whose data goes nowhere, a PCS and PMA whose
 # widths disagree (the Lumetra PCS, which has no double-width serializer, at 32 bits), an RLX IV core
-# signal on a bit beyond its port's bus, and a fractional PLL's counter into the other bank column.
+# signal on a bit beyond its port's bus, a fractional PLL's counter into the other bank column, and a
+# Zarvid central clock divider fed by its quad's transceiver PLL moved onto a channel PLL site.
 foreach {example case edits message} {
+    xcvr_zarvid central_divider_from_a_channel_pll {HSSI_PLL_X12_Y1_N2 HSSI_PLL_X12_Y3_N0}
+    {transceiver atom "central_div0" (id 103): its input 762 is driven by atom "cmu_pll0", which stands on a site of another kind; a central enhanced clock divider fed on one clock input takes it from the central transceiver PLL of its quad}
     xcvr_mzx rx_pcs_without_its_pma {{{"from": [2, 5, 0], "to": [3, 19, 0]},} {}}
     {transceiver atom "rx_pcs0" (id 3): its input 19 is driven by no atom; a receiver PCS takes its data from the receiver PMA of its channel}
     xcvr_mzx tx_pcs_output_open {{{"from": [4, 3, 0], "to": [5, 19, 0]},} {}}
@@ -586,12 +611,15 @@ proc fit_edited_copy {example case edits} {
     return [list $folder $status $output]
 }
 
-# A hard IP's or a transceiver PLL's value that its group has no code for is refused by its setting's
-# domain when the project is opened, also by the fit in a process that never assembles, in one line naming
-# the atom and the values: a core clock divider of 3, a prefetchable BAR width (setting 167) of 16, a
-# Zarvid PLL's regulator setting of 25, and an RLX IV PLL's 20, which has no code among the revised ones
-# that family uses. Nothing is fitted, and nothing assembled.
+# A hard IP's, a transceiver PLL's or a PCS's value that its group has no code for is refused by its
+# setting's domain when the project is opened, also by the fit in a process that never assembles, in one
+# line naming the atom and the values: a core clock divider of 3, a prefetchable BAR width (setting 167)
+# of 16, a Zarvid PLL's regulator setting of 25, an RLX IV PLL's 20, which has no code among the revised
+# ones that family uses, and a transmitter PCS's self-test mode that its width and coder have no
+# programming for. Nothing is fitted, and nothing assembled.
 foreach {example case edits message} {
+    xcvr_mzx tx_self_test_mode_5 {{"CGA_ENUM_SELF_TEST_MODE": 3} {"CGA_ENUM_SELF_TEST_MODE": 5}}
+    {atom "tx_pcs0" (id 4): enum setting CGA_ENUM_SELF_TEST_MODE (56): 5 is not a transmitter's self-test mode at an 8, 16 or 32 bit width without a coder with self test on at single width (3 or 6)}
     xcvr_zarvid pll_regulator_25 {{"CGA_INT_VOLTAGE_REGULATOR": 20} {"CGA_INT_VOLTAGE_REGULATOR": 25}}
     {atom "cmu_pll0" (id 2): int setting CGA_INT_VOLTAGE_REGULATOR (320): 25 is not a transceiver PLL's voltage regulator setting (0, 10, 15, 20 or 30)}
     xcvr_rlxiv rlxiv_pll_regulator_20 {{"CGA_INT_VOLTAGE_REGULATOR": 15} {"CGA_INT_VOLTAGE_REGULATOR": 20}}

@@ -278,6 +278,31 @@ TEST_F(DeviceDataCheckTest, FractionalPllsWithoutTheirGroupsOrFfpllAreNamed) {
     std::filesystem::remove_all(folder);
 }
 
+// A 28 nm bank's arch group writes a field per site of its block type, and the placer may put a PCS on
+// any of them: a field that reaches the next group's base (the layout that let a 10G receiver PCS on
+// another channel write the bits of its neighbour group) is named, with the device and both groups.
+TEST_F(DeviceDataCheckTest, ABankGroupWhoseFieldReachesTheNextGroupIsNamed) {
+    const std::filesystem::path folder = copy_of_the_assembler_database("zen_bank_fields_");
+    nlohmann::json db = nlohmann::json::parse(std::ifstream(folder / "asmgx_28nm.json"));
+    ulong32 base = 0;
+    for (const nlohmann::json& group : db["arch_groups"])
+        if (group["device"] == "VL50GX" && group["type"] == 3739)
+            base = group["base"].get<ulong32>();
+    for (nlohmann::json& group : db["arch_groups"])
+        if (group["device"] == "VL50GX" && group["type"] == 3740)
+            group["base"] = base + 20;
+    std::ofstream(folder / "asmgx_28nm.json") << db.dump();
+    DEV_DATA_CHECK_OPTIONS options;
+    options.asmdb_folder = folder.string();
+    options.proxy_gap = [](const DEV_BASIC_INFO*, const DEV_DIE_INFO*) { return std::string(); };
+    EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), options)),
+              "VL50GX: the assembler database's arch group 3739 (block type 399) at bit " +
+                  std::to_string(base) + " reaches bit " + std::to_string(base + 20) +
+                  " of arch group 3740 (block type 399): its field of bits_per_index bits for each of the 8 "
+                  "sites of its block type overlaps the other's\n");
+    std::filesystem::remove_all(folder);
+}
+
 // A block type given family-wide to an element kind one device of the family lacks (here the Calvex DSP
 // output sites, which CX20 does not have) stops every assembly on that device: the check names it.
 TEST_F(DeviceDataCheckTest, AnElementBlockOfAKindTheDeviceLacksIsNamed) {
