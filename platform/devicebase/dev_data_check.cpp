@@ -130,6 +130,7 @@ private:
     void dsp_input_routing(const DEV_DEVICE_DATA& data);
     void transceiver_quads(const DEV_DEVICE_DATA& data);
     void transceiver_clock_lines(const DEV_DEVICE_DATA& data);
+    void bank_fields(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
     void transceiver_fields(const DEV_DEVICE_DATA& data, int base_family, const ASMDB_DEVICE_DB& db,
                             const std::vector<const ASMDB_DIRT*>& lists);
     void transceiver_lc_plls(const DEV_DEVICE_DATA& data, bool bandgap);
@@ -1094,7 +1095,10 @@ void CHECK::transceiver_clock_lines(const DEV_DEVICE_DATA& data) {
 // is the receive ATT site on every device (a PLL's external clock output is element 1786), so a 1796
 // outside a triplet is a fault even without a bank. A bank needs a fractional-PLL block of type 1 or 2
 // (integer 30 of element 811) and, where the assembler database covers the device, block types that list
-// every triplet once.
+// every triplet once. Each binary arch group of a block type with listed sites writes one field of
+// bits_per_index bits per listed site, which lies inside the CRAM and overlaps no other such field (the
+// groups of the two columns' blocks lie one after another, so a field sized for the wrong column
+// overwrites its neighbour's bits).
 void CHECK::transceiver_banks(const DEV_DEVICE_DATA& data) {
     const int TRIPLET = 819, PMA_CHANNEL = 822, PCS_CHANNEL = 823;
     const auto container_kind = [&](ulong32 gid) {
@@ -1193,6 +1197,50 @@ void CHECK::transceiver_banks(const DEV_DEVICE_DATA& data) {
                                    "(element_blocks with gids), not once");
             break;
         }
+    bank_fields(data, *db);
+}
+
+void CHECK::bank_fields(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db) {
+    std::map<int, std::size_t> sites; // block type -> listed sites
+    for (const ASMDB_ELEMENT_BLOCK& block : db.get_element_blocks())
+        if (!block.gids.empty())
+            sites[static_cast<int>(block.block_type)] += block.gids.size();
+    struct FIELD {
+        unsigned long long first, end;
+        const ASMDB_ARCH_GROUP_RECORD* group;
+    };
+    std::vector<FIELD> fields;
+    for (const ASMDB_ARCH_GROUP_RECORD& g : db.get_arch_groups()) {
+        const auto count = sites.find(static_cast<int>(g.block_type));
+        if (g.binary && count != sites.end())
+            fields.push_back(
+                {g.base, g.base + static_cast<unsigned long long>(g.bits_per_index) * count->second, &g});
+    }
+    std::sort(fields.begin(), fields.end(), [](const FIELD& a, const FIELD& b) { return a.first < b.first; });
+    const auto name = [](const ASMDB_ARCH_GROUP_RECORD& g) {
+        return "arch group " + std::to_string(static_cast<int>(g.type)) + " (block type " +
+               std::to_string(static_cast<int>(g.block_type)) + ", index " + std::to_string(g.index) + ")";
+    };
+    // One line for the first field past the CRAM and one for the first overlap.
+    const unsigned long long cram = db.get_space_sizes().cram;
+    bool past = false, overlap = false;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!past && fields[i].end > cram) {
+            past = true;
+            fault(data.m_name, "the assembler database's " + name(*fields[i].group) + " at bit " +
+                                   std::to_string(fields[i].first) + " ends at bit " +
+                                   std::to_string(fields[i].end) + ", past the CRAM's " +
+                                   std::to_string(cram) + " bits (bits_per_index bits per listed site)");
+        }
+        if (!overlap && i + 1 < fields.size() && fields[i + 1].first < fields[i].end) {
+            overlap = true;
+            fault(data.m_name, "the assembler database's " + name(*fields[i].group) + " at bit " +
+                                   std::to_string(fields[i].first) + " reaches bit " +
+                                   std::to_string(fields[i + 1].first) + " of " + name(*fields[i + 1].group) +
+                                   ": its field of bits_per_index bits per listed site (element_blocks with "
+                                   "gids) overlaps the other's");
+        }
+    }
 }
 
 void CHECK::assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
