@@ -507,12 +507,16 @@ foreach type {305 317 329 341} {
     expect "the Velmor V listing has rows of PMA triplet block type $type" {[regexp -line "^$type \\d+ " $first]}
 }
 # The channel PLLs of both columns get their values: cdr_l0 on the left, cdr_a, cmu_a and cdr_c on the
-# right (ATT) column.
+# right (ATT) column; the ATT CDR att_cdr (receive ATT site 2, block type 353) gets the ATT controls and
+# its M counter of 28 and reference divider through the ATT value groups.
 expect_rows "Velmor V" $first {
     {311 1 1 1 3196} "cdr_l0's M counter"
     {335 0 40 1 3399} "cdr_a's M counter of 40"
     {335 2 1 1 3446} "cmu_a's CGB clock enable"
     {347 1 1 1 3466} "cdr_c's reference divider"
+    {353 2 1 1 3546} "att_cdr's receive path drives the ATT transmit path"
+    {353 2 28 1 3594} "att_cdr's M counter of 28"
+    {353 2 1 1 3616} "att_cdr's reference divider"
 }
 
 # The Sundra V example: SU5GX's bank of PMA triplets. A triplet's reference-clock divider drives line 3 of
