@@ -517,6 +517,7 @@ expect_rows "Velmor V" $first {
     {353 2 1 1 3546} "att_cdr's receive path drives the ATT transmit path"
     {353 2 28 1 3594} "att_cdr's M counter of 28"
     {353 2 1 1 3616} "att_cdr's reference divider"
+    {387 0 deassert_early_en 1 3625} "ppm_a's PPM detector deasserts early, through the generated writer"
 }
 
 # The Sundra V example: SU5GX's bank of PMA triplets. A triplet's reference-clock divider drives line 3 of
@@ -554,6 +555,8 @@ foreach type {380 406 395 396 399 400 387 371} {
     expect "the hard-IP listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
 }
 expect "the ATT channel's PPM select goes to the block beside it" {[regexp -line {^387 1 ppmsel_200 1 } $first]}
+expect "the common PCS-PMA interface's early deassert takes its default, off" \
+    {[regexp -line {^387 6 deassert_early_dis 1 3636$} $first]}
 
 # A destination the bank's lines do not reach is refused in one line naming the source, the line and the
 # destination, and nothing is written: the XN line's channel PLL moved into the other column, and a
