@@ -538,6 +538,8 @@ foreach {row meaning} {
     {317 0 1 1 2072} "line 3's buffer is on in the triplet above"
     {317 0 1 1 2280} "the channel PLL's management-interface control is on"
     {489 0 1 1 2760} "the serializer's channel takes the PMA-direct path"
+    {306 0 5 1 2848} "the TX CGB's xN clock source, through the value groups"
+    {323 0 1 1 3082} "the channel PLL's M counter, through the value groups"
 } {
     expect "the Sundra V listing: $meaning" {[regexp -line "^$row\$" $first]}
 }
