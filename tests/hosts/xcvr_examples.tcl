@@ -513,6 +513,7 @@ expect_rows "Velmor V" $first {
     {311 1 1 1 3196} "cdr_l0's M counter"
     {335 0 40 1 3399} "cdr_a's M counter of 40"
     {335 2 1 1 3446} "cmu_a's CGB clock enable"
+    {330 0 5 1 3742} "cgb_a's xN clock source in the right column"
     {347 1 1 1 3466} "cdr_c's reference divider"
     {353 2 1 1 3546} "att_cdr's receive path drives the ATT transmit path"
     {353 2 28 1 3594} "att_cdr's M counter of 28"
@@ -755,6 +756,11 @@ expect_rows "28 nm bank" $text {
     {305 0 1 1 1042} "block 305 takes setting 1 at 1042"
     {317 0 1 1 1182} "block 317 takes setting 1 at 1182"
     {317 0 1 1 1188} "block 317 takes setting 1 at 1188"
+}
+# Each channel PLL (311 blocks 0 to 2, 323 block 0) and TX CGB (306 blocks 0 to 2, 318 block 0) gets its
+# value rows: the CMU PLLs' counters and the TX CGBs' clock sources and mode, from their defaults.
+foreach {type index} {311 0 311 1 311 2 323 0 306 0 306 1 306 2 318 0} {
+    expect "the bank design writes the value rows of block $index of $type" {[regexp -line "^$type $index \\S+ \\d+ \\d+$" $text]}
 }
 lassign [run_host $gen_project [file join $work bank_too_many] 1000 1 -bank 7] status output
 expect "seven bank channels are refused" \
