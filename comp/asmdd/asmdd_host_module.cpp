@@ -4,6 +4,9 @@
 
 #include "asm_host_module.h"
 
+#include <cstring>
+#include <utility>
+
 namespace {
 
 void create_models(const CDB_CHIP_DB_ENTRY*, std::vector<ASM_MODEL*>&) {
@@ -22,4 +25,15 @@ const ASM_HOST_MODULE MODULE = {"bitstab", create_models, search_for_arch_groups
 
 extern "C" BITSTAB_EXPORT const ASM_HOST_MODULE* zen_asm_host_module() {
     return &MODULE;
+}
+
+extern "C" BITSTAB_EXPORT void zen_asm_host_module_classes(std::vector<ASM_HOST_MODULE_CLASS>& classes) {
+    // One entry per run of consecutive types of one class.
+    for (const std::pair<int, const char*>& type : asmdd_factory_types()) {
+        if (!classes.empty() && classes.back().last_type + 1 == type.first &&
+            std::strcmp(classes.back().class_name, type.second) == 0)
+            classes.back().last_type = type.first;
+        else
+            classes.push_back({type.first, type.first, type.second});
+    }
 }

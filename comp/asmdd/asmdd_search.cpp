@@ -97,6 +97,14 @@ const char* asmdd_factory_class_name(int type) {
     return row != nullptr ? row->name : nullptr;
 }
 
+std::vector<std::pair<int, const char*>> asmdd_factory_types() {
+    std::vector<std::pair<int, const char*>> types;
+    for (int type = FIRST_TYPE; type <= LAST_TYPE; ++type)
+        if (const FACTORY_ROW* row = row_of(type))
+            types.emplace_back(type, row->name);
+    return types;
+}
+
 ASM_ARCH_GROUP*
 ASMDD_ARCH_GROUP::asmdd_search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* asmdb_arch_group) {
     if (asmdb_arch_group == nullptr)

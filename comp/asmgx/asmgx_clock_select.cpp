@@ -253,7 +253,10 @@ long32 asmgx::get_tx_pma_clkin_select(CDB_ATOM_NODE* tx_pma_atom) {
             values[set] = pma_y > clkdiv_y ? 5 : 4;
         }
     }
-    ASMGX_CHECK(num_sets_connected > 0);
+    // A transmitter that takes no clock-divider set (its serializer unclocked, or clocked from the core)
+    // leaves the selects as they are.
+    if (num_sets_connected == 0)
+        return ASMGX_TX_PMA_NO_CLOCK_SET;
     if (num_sets_connected == 1)
         return values[last_connected];
     const ulong32 logical_value = read_uint(tx_pma_atom, 228);
@@ -269,6 +272,8 @@ void ASMGX_PMA_SERIALIZER_CLK_SEL::process_block(CDB_ATOM_NODE* atom, ulong32 in
     if (block_type != 221 && block_type != 223)
         return;
     const long32 c = get_tx_pma_clkin_select(atom);
+    if (c == ASMGX_TX_PMA_NO_CLOCK_SET)
+        return;
     const int type = own_type();
     if (type == 1144) {
         const bool p = read_bool(atom, 301);
@@ -606,10 +611,11 @@ void ASMGX_COPY_CORE_PLL_M_COUNTER::process_block(CDB_ATOM_NODE* atom, ulong32 i
     if (t < 2520 || t > 2523)
         ASMGX_ERROR("unknown arch_type for ASMGX_COPY_CORE_PLL_M_COUNTER archgroup");
     const CDB_ATOM_NODE* pll = get_pll_driving_input(678, atom, true, 4139);
-    // Without the core PLL there is no counter to copy, and a divider of 0 divides nothing.
+    // A receiver whose integrated-CDR input no core PLL drives recovers its clock with the channel's own
+    // PLL: there is no counter to copy, and nothing is written, as the clock selects write nothing then.
+    // A divider of 0 divides nothing.
     if (pll == nullptr)
-        ASMGX_ERROR(
-            "no PLL drives the receiver's integrated-CDR clock input, whose M counter the receiver copies");
+        return;
     const CDB_ATOM_PLL_INTERNAL_PARAMETERS* params = CUT_PLL_UTIL::get_real_internal_parameters(pll);
     ASMGX_CHECK(params != NULL);
     const int dpa_divider = params->get_dpa_divider();

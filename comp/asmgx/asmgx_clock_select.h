@@ -29,7 +29,10 @@ protected:
 // The clock-divider reference-clock input select (0 to 4) and input-clock select.
 int get_refclkin_select(CDB_ATOM_NODE* clkdiv_atom);
 int get_inclk_select(CDB_ATOM_NODE* clkdiv_atom);
-// The clock-input kind of a transmitter PMA's serializer (-1 when the chosen set is unconnected).
+// The clock-input kind of a transmitter PMA's serializer (-1 when the chosen set is unconnected;
+// ASMGX_TX_PMA_NO_CLOCK_SET when the PMA takes no clock-divider set at all, and so has no serializer
+// clock to select).
+constexpr long32 ASMGX_TX_PMA_NO_CLOCK_SET = -2;
 long32 get_tx_pma_clkin_select(CDB_ATOM_NODE* tx_pma_atom);
 
 } // namespace asmgx

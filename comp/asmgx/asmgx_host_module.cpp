@@ -88,3 +88,8 @@ const ASM_HOST_MODULE MODULE = {"bitsxcvr", create_models, search_for_arch_group
 extern "C" BITSXCVR_EXPORT const ASM_HOST_MODULE* zen_asm_host_module() {
     return &MODULE;
 }
+
+extern "C" BITSXCVR_EXPORT void zen_asm_host_module_classes(std::vector<ASM_HOST_MODULE_CLASS>& classes) {
+    for (const ASMGX_FACTORY_ROW& row : asmgx_factory_rows())
+        classes.push_back({row.first, row.last, row.name});
+}

@@ -47,6 +47,8 @@ protected:
 // The name of the class the factory builds for a type id ("ASM_ARCH_GROUP" for a no-bits group), null
 // for an id the module does not cover.
 BITSTAB_EXPORT const char* asmdd_factory_class_name(int type);
+// Every type id the factory covers, ascending, with the name of its class.
+BITSTAB_EXPORT std::vector<std::pair<int, const char*>> asmdd_factory_types();
 
 // A debug line of the module (tag "ASMDD", level 2); whether the message library showed it.
 BITSTAB_EXPORT bool asmdd_debug(const char* format, ...);

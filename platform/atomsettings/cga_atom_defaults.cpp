@@ -388,6 +388,7 @@ const std::vector<CGA_ATOM_DEFAULT> s_defaults = {
     {CDB_ATOM_ROLE_HSSI_10G_TX_PCS, CGA_KIND_BITVEC, 3595, 58},            // the user seed
     {CDB_ATOM_ROLE_HSSI_10G_TX_PCS, CGA_KIND_ENUM, 7671, 0},               // SCRM_MODE
     {CDB_ATOM_ROLE_HSSI_COMMON_PCS_PMA_INTERFACE, CGA_KIND_ENUM, 4885, 0}, // PPMSEL: ppmsel_1000
+    {CDB_ATOM_ROLE_HSSI_COMMON_PCS_PMA_INTERFACE, CGA_KIND_ENUM, 4894, 0}, // PPM_DEASSERT_EARLY: off
     {CDB_ATOM_ROLE_ATT, CGA_KIND_ENUM, 4885, 0},                           // PPMSEL: ppmsel_1000
     {CDB_ATOM_ROLE_HSSI_PCIE_HIP, CGA_KIND_BITVEC, 3599, 8},               // the hard IP's first bit vector
     {CDB_ATOM_ROLE_HSSI_PCIE_HIP, CGA_KIND_ENUM, 11571, 0},                // PCIE_SPEC_1P0_COMPLIANCE

@@ -70,7 +70,28 @@ constexpr unsigned long PLL_GROUP_ATOMS = 4;
 // and 3) into the other block's data input (port 19).
 constexpr int XCVR_CHANNEL_TYPES[] = {TYPE_HSSI_RX_PMA, TYPE_HSSI_RX_PCS, TYPE_HSSI_TX_PCS, TYPE_HSSI_TX_PMA};
 constexpr unsigned long XCVR_CHANNEL_ATOMS = 4;
+// The channels of one of the GX part's quads.
+constexpr unsigned long XCVR_CHANNELS_PER_QUAD = 2;
 constexpr int PORT_RX_PMA_OUT = 5;
+// The settings of a transceiver channel's atoms and of the CMU, as the project's "settings" member.
+const char* xcvr_settings(int type) {
+    switch (type) {
+    case TYPE_HSSI_RX_PMA:
+        return "\"settings\": {\"uint\": {\"CGA_UINT_DESERIALIZATION_FACTOR\": 10}}";
+    case TYPE_HSSI_RX_PCS:
+        return "\"settings\": {\"uint\": {\"CGA_UINT_DATA_WIDTH\": 10}, "
+               "\"enum\": {\"CGA_ENUM_RX_CHANNEL_MODE\": 1}}";
+    case TYPE_HSSI_TX_PCS:
+        return "\"settings\": {\"uint\": {\"CGA_UINT_DATA_WIDTH\": 10}, "
+               "\"enum\": {\"CGA_ENUM_TX_CHANNEL_MODE\": 1}}";
+    case TYPE_HSSI_TX_PMA:
+        return "\"settings\": {\"uint\": {\"CGA_UINT_SERIALIZATION_FACTOR\": 10}}";
+    default: // the CMU
+        return "\"settings\": {\"uint\": {\"CGA_UINT_CMU_REFCLK_DIVIDER\": 4}, "
+               "\"enum_vec\": {\"CGA_ENUM_VEC_CMU_PLL_LOGICAL_TO_PHYSICAL\": "
+               "[0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9]}}";
+    }
+}
 // A 28 nm bank channel: a TX CGB, a channel PLL and a PCS (CDB_ATOM_VELMORV_HSSI_PMA_TX_CGB,
 // CDB_ATOM_VELMORV_CDR_PLL, CDB_ATOM_VELMORV_HSSI_PCS), the XN line into the PLL's input 3167 (bus index 1,
 // not the IQTXRX feedback at index 0) and the H line into the PCS.
@@ -218,12 +239,15 @@ private:
         for (unsigned long k = 0; k < PLL_GROUP_ATOMS; ++k)
             for (unsigned long g = 0; g < groups; ++g)
                 m_types[first + k * groups + g] = kinds[k];
-        // The transceiver channels from the middle on, four atoms each, then the CMU.
-        if (m_xcvr_channels != 0 && first + XCVR_CHANNEL_ATOMS * m_xcvr_channels < m_atoms) {
+        // The transceiver channels from the middle on, four atoms each, then one CMU per quad they fill
+        // (a channel's settings are its quad's CMU's).
+        const unsigned long cmus = (m_xcvr_channels + XCVR_CHANNELS_PER_QUAD - 1) / XCVR_CHANNELS_PER_QUAD;
+        if (m_xcvr_channels != 0 && first + XCVR_CHANNEL_ATOMS * m_xcvr_channels + cmus <= m_atoms) {
             for (unsigned long c = 0; c < m_xcvr_channels; ++c)
                 for (unsigned long k = 0; k < XCVR_CHANNEL_ATOMS; ++k)
                     m_types[first + XCVR_CHANNEL_ATOMS * c + k] = XCVR_CHANNEL_TYPES[k];
-            m_types[first + XCVR_CHANNEL_ATOMS * m_xcvr_channels] = TYPE_HSSI_CMU;
+            for (unsigned long q = 0; q < cmus; ++q)
+                m_types[first + XCVR_CHANNEL_ATOMS * m_xcvr_channels + q] = TYPE_HSSI_CMU;
         }
         // The 28 nm bank's channels from the middle on, three atoms each.
         if (first + BANK_CHANNEL_ATOMS * m_bank_channels <= m_atoms)
@@ -349,16 +373,16 @@ private:
         case TYPE_HSSI_RX_PMA:
         case TYPE_HSSI_TX_PCS:
         case TYPE_HSSI_CMU:
-            out_printf(m_out, "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\"}", sep,
-                       id, type, name.c_str(), hpath.c_str());
-            break;
         case TYPE_HSSI_RX_PCS:
         case TYPE_HSSI_TX_PMA:
-            // Fed by the channel's atom before it.
-            out_printf(m_out, "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\"}", sep,
-                       id, type, name.c_str(), hpath.c_str());
-            connect(SOURCE{id - 1, type == TYPE_HSSI_RX_PCS ? PORT_RX_PMA_OUT : PORT_DATA_OUT}, id,
-                    PORT_DATA_IN, 0);
+            // A 10-bit channel (the PCSs' width the PMAs' factor) in the basic mode of both directions; the
+            // CMU maps its quad's logical channels and PLLs one to one.
+            out_printf(m_out, "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", %s}",
+                       sep, id, type, name.c_str(), hpath.c_str(), xcvr_settings(type));
+            // The PCS and the transmitter PMA are fed by the channel's atom before them.
+            if (type == TYPE_HSSI_RX_PCS || type == TYPE_HSSI_TX_PMA)
+                connect(SOURCE{id - 1, type == TYPE_HSSI_RX_PCS ? PORT_RX_PMA_OUT : PORT_DATA_OUT}, id,
+                        PORT_DATA_IN, 0);
             break;
         case TYPE_BANK_TX_CGB:
         case TYPE_BANK_PCS:

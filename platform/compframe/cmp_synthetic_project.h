@@ -24,7 +24,8 @@
 // With xcvr_channels (1 to CMP_SYNTHETIC_MAX_XCVR_CHANNELS) the design is one for the Velmor IV GX part
 // CMP_SYNTHETIC_XCVR_PART, whose two transceiver quads hold two channels each: in the middle of the
 // atoms, per channel a receiver PMA feeding a receiver PCS and a transmitter PCS feeding a transmitter
-// PMA, then one CMU (quad 0's); no RAMs, and at most 3 input and 3 output pins besides the clock. At most
+// PMA, then one CMU per quad the channels fill (two channels to a quad, in die order), with the settings
+// the transceiver groups read; no RAMs, and at most 3 input and 3 output pins besides the clock. At most
 // one of dsp_groups, pll_groups and xcvr_channels is nonzero.
 //
 // With bank_channels (1 to CMP_SYNTHETIC_MAX_BANK_CHANNELS) the design is one for the Velmor V part

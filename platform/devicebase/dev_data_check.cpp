@@ -130,13 +130,13 @@ private:
     void dsp_input_routing(const DEV_DEVICE_DATA& data);
     void transceiver_quads(const DEV_DEVICE_DATA& data);
     void transceiver_clock_lines(const DEV_DEVICE_DATA& data);
+    void bank_fields(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
     void transceiver_fields(const DEV_DEVICE_DATA& data, int base_family, const ASMDB_DEVICE_DB& db,
                             const std::vector<const ASMDB_DIRT*>& lists);
     void transceiver_lc_plls(const DEV_DEVICE_DATA& data, bool bandgap);
     void rlxiv_lc_tank_relations(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db,
                                  const std::vector<const ASMDB_DIRT*>& lists, const ASMDB_DIRT* tanks);
     void transceiver_banks(const DEV_DEVICE_DATA& data);
-    void bank_fields(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
     void clock_network(const DEV_DEVICE_DATA& data);
     void fractional_plls(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
     bool known_voltage(long32 voltage) const { return m_db.voltage_mv(static_cast<int>(voltage)) > 0; }
@@ -1095,7 +1095,10 @@ void CHECK::transceiver_clock_lines(const DEV_DEVICE_DATA& data) {
 // is the receive ATT site on every device (a PLL's external clock output is element 1786), so a 1796
 // outside a triplet is a fault even without a bank. A bank needs a fractional-PLL block of type 1 or 2
 // (integer 30 of element 811) and, where the assembler database covers the device, block types that list
-// every triplet once.
+// every triplet once. Each binary arch group of a block type with listed sites writes one field of
+// bits_per_index bits per listed site, which lies inside the CRAM and overlaps no other such field (the
+// groups of the two columns' blocks lie one after another, so a field sized for the wrong column
+// overwrites its neighbour's bits).
 void CHECK::transceiver_banks(const DEV_DEVICE_DATA& data) {
     const int TRIPLET = 819, PMA_CHANNEL = 822, PCS_CHANNEL = 823;
     const auto container_kind = [&](ulong32 gid) {
@@ -1201,20 +1204,22 @@ void CHECK::transceiver_banks(const DEV_DEVICE_DATA& data) {
 // site of the element kind the database first gives the type to is a block (or each site its gid list
 // names), numbered in die order. A field that reaches the base of another group's field writes that
 // group's bits once an atom stands on a later site: the placer may put a channel's PCS on any of them.
+// A field that ends past the CRAM writes bits the device does not have.
 void CHECK::bank_fields(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db) {
     std::map<int, std::size_t> blocks;
     for (const ASMDB_ELEMENT_BLOCK& block : db.get_element_blocks())
         blocks.emplace(static_cast<int>(block.block_type),
                        block.gids.empty() ? data.gids_of(block.element).size() : block.gids.size());
     struct FIELD {
-        ulong32 first, end;
+        unsigned long long first, end;
         const ASMDB_ARCH_GROUP_RECORD* group;
     };
     std::vector<FIELD> fields;
     for (const ASMDB_ARCH_GROUP_RECORD& g : db.get_arch_groups()) {
         auto count = blocks.find(static_cast<int>(g.block_type));
         if (g.index == -1 && count != blocks.end() && count->second > 0)
-            fields.push_back({g.base, g.base + g.bits_per_index * static_cast<ulong32>(count->second), &g});
+            fields.push_back(
+                {g.base, g.base + static_cast<unsigned long long>(g.bits_per_index) * count->second, &g});
     }
     std::sort(fields.begin(), fields.end(), [](const FIELD& a, const FIELD& b) {
         return a.first != b.first ? a.first < b.first : a.end < b.end;
@@ -1224,17 +1229,29 @@ void CHECK::bank_fields(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db) 
                std::to_string(static_cast<int>(g.block_type)) + ")";
     };
     // Sorted by their first bit, a field overlaps another exactly when it reaches the next one's base.
-    for (std::size_t i = 0; i + 1 < fields.size(); ++i)
-        if (fields[i + 1].first < fields[i].end) {
+    // One line for the first field past the CRAM and one for the first overlap.
+    const unsigned long long cram = db.get_space_sizes().cram;
+    bool past = false, overlap = false;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const unsigned long long sites =
+            (fields[i].end - fields[i].first) / std::max<ulong32>(1, fields[i].group->bits_per_index);
+        if (!past && fields[i].end > cram) {
+            past = true;
+            fault(data.m_name, "the assembler database's " + name(*fields[i].group) + " at bit " +
+                                   std::to_string(fields[i].first) + " ends at bit " +
+                                   std::to_string(fields[i].end) + ", past the CRAM's " + std::to_string(cram) +
+                                   " bits: its field of bits_per_index bits for each of the " +
+                                   std::to_string(sites) + " sites of its block type");
+        }
+        if (!overlap && i + 1 < fields.size() && fields[i + 1].first < fields[i].end) {
+            overlap = true;
             fault(data.m_name, "the assembler database's " + name(*fields[i].group) + " at bit " +
                                    std::to_string(fields[i].first) + " reaches bit " +
                                    std::to_string(fields[i + 1].first) + " of " + name(*fields[i + 1].group) +
-                                   ": its field of bits_per_index bits for each of the " +
-                                   std::to_string((fields[i].end - fields[i].first) /
-                                                  std::max<ulong32>(1, fields[i].group->bits_per_index)) +
+                                   ": its field of bits_per_index bits for each of the " + std::to_string(sites) +
                                    " sites of its block type overlaps the other's");
-            break;
         }
+    }
 }
 
 void CHECK::assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {

@@ -13,7 +13,8 @@
 // (clock buffers, a clock select and a fractional PLL each), as cmp_write_synthetic_project describes.
 //
 // With -xcvr C (1 to 4) the project is one for the Velmor IV GX part VF60GXF256C6 holding C transceiver
-// channels (a receiver PMA into a receiver PCS, a transmitter PCS into a transmitter PMA) and a CMU.
+// channels (a receiver PMA into a receiver PCS, a transmitter PCS into a transmitter PMA) and a CMU per
+// quad they fill.
 //
 // With -bank C (1 to 6) the project is one for the Velmor V part VL50GXF256C6 holding C channels of its
 // 28 nm transceiver bank (a TX CGB whose XN line reaches a CMU PLL, whose H line clocks a PCS).
@@ -67,7 +68,7 @@ const ZEN_CLI_PROGRAM s_program{
      {"-xcvr", "<channels>",
       "a design for the Velmor IV GX part VF60GXF256C6 holding that many\n"
       "transceiver channels (a receiver PMA into a receiver PCS, a transmitter PCS\n"
-      "into a transmitter PMA) and a CMU"},
+      "into a transmitter PMA) and a CMU per quad they fill"},
      {"-bank", "<channels>",
       "a design for the Velmor V part VL50GXF256C6 holding that many channels of\n"
       "its 28 nm transceiver bank (a TX CGB whose XN line reaches a CMU PLL, whose\n"

@@ -32,6 +32,8 @@ constexpr ZEN_REACH_MODULE REACH_MODULES[] = {
     {"PLL", "bitspll"},
     {"I/O", "bitsio"},
     {"RAM", "bitsram"},
+    {"XCVR", "bitsxcvr"},
+    {"GEN", "bitstab"},
 };
 
 // The class of the factories' plain groups, which take part in no phase.
@@ -201,6 +203,15 @@ bool zen_print_reach(const std::string& listings, const std::string& documented_
     std::vector<std::map<std::pair<int, std::string>, ZEN_REACH_CLASS>> by_module(std::size(REACH_MODULES));
     std::vector<bool> built(std::size(REACH_MODULES));
     std::set<int> plain, writers;
+    // The host asks the modules in its load order and takes the first answer: a type a module earlier in
+    // that order answers never reaches a later one's class (the generated writers' types that the
+    // transceiver module also covers are the transceiver module's).
+    // The names are copied before the library is unloaded: its rows point into it.
+    struct ROW {
+        int first_type, last_type;
+        std::string class_name;
+    };
+    std::vector<std::vector<ROW>> rows_of(std::size(REACH_MODULES));
     for (std::size_t m = 0; m < std::size(REACH_MODULES); ++m) {
         THR_DRL_HANDLE handle = thr_drl_load(REACH_MODULES[m].library);
         if (handle == nullptr)
@@ -212,11 +223,31 @@ bool zen_print_reach(const std::string& listings, const std::string& documented_
         if (entry != nullptr)
             entry(rows);
         for (const ASM_HOST_MODULE_CLASS& row : rows)
-            for (int type = row.first_type; type <= row.last_type; ++type) {
-                by_module[m][{type, row.class_name}] = ZEN_REACH_CLASS{type, row.class_name, {}, {}};
-                (std::string(row.class_name) == PLAIN_GROUP ? plain : writers).insert(type);
-            }
+            rows_of[m].push_back({row.first_type, row.last_type, row.class_name});
         thr_drl_unload(handle);
+    }
+    std::map<std::size_t, std::size_t> load_rank; // module -> place in the host's load order
+    {
+        const char* const order[] = ASM_HOST_MODULE_LIBRARIES;
+        for (std::size_t m = 0; m < std::size(REACH_MODULES); ++m)
+            for (std::size_t k = 0; k < std::size(order); ++k)
+                if (std::string(order[k]) == REACH_MODULES[m].library)
+                    load_rank[m] = k;
+    }
+    for (std::size_t m = 0; m < std::size(REACH_MODULES); ++m) {
+        std::set<int> earlier;
+        for (std::size_t o = 0; o < std::size(REACH_MODULES); ++o)
+            if (load_rank.count(o) != 0 && load_rank.count(m) != 0 && load_rank[o] < load_rank[m])
+                for (const ROW& row : rows_of[o])
+                    for (int type = row.first_type; type <= row.last_type; ++type)
+                        earlier.insert(type);
+        for (const ROW& row : rows_of[m])
+            for (int type = row.first_type; type <= row.last_type; ++type) {
+                if (earlier.count(type) != 0)
+                    continue;
+                by_module[m][{type, row.class_name}] = ZEN_REACH_CLASS{type, row.class_name, {}, {}};
+                (row.class_name == PLAIN_GROUP ? plain : writers).insert(type);
+            }
     }
     for (int type : writers)
         plain.erase(type);

@@ -197,18 +197,22 @@ TEST_F(ASMGX_DEVICE_WIDE_TEST, CopiedMCounterOfTheCorePllAndItsRefusals) {
         "The PLL connected to HSSI must have an M counter value that evenly divisible by the "
         "dpa_divider value",
         "ASMGX");
-    // A divider of 0 and a receiver without its PLL stop with a text instead of dividing by zero or
-    // reading a missing PLL.
+    // A divider of 0 stops with a text instead of dividing by zero.
     settings.set_int(pll->get_id(), 8807, 0);
     EXPECT_INTERNAL_ERROR(
         run(2520, 220, rx),
         "the PLL connected to HSSI has a dpa_divider of 0, by which its M counter cannot be divided",
         "ASMGX");
+}
+
+// A receiver whose integrated-CDR input no core PLL drives (it recovers its clock with the channel's own
+// PLL) has no counter to copy: every type writes nothing, as the clock selects do, instead of stopping the
+// assembly.
+TEST_F(ASMGX_DEVICE_WIDE_TEST, AReceiverWithoutACorePllCopiesNoMCounter) {
+    open_plain(50);
     CDB_ATOM_NODE* alone = atom_at(T_RX_PMA, "alone", 1, 220);
-    EXPECT_INTERNAL_ERROR(
-        run(2520, 220, alone),
-        "no PLL drives the receiver's integrated-CDR clock input, whose M counter the receiver copies",
-        "ASMGX");
+    for (int type : {2520, 2521, 2522, 2523})
+        EXPECT_EQ(run(type, 220, alone), WRITES{}) << type;
 }
 
 TEST_F(ASMGX_DEVICE_WIDE_TEST, DynamicDividerOfATransceiverPll) {

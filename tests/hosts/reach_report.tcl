@@ -1,7 +1,8 @@
-# The reach report: every setting class of the DSP, PLL, I/O and RAM factories is listed by a device and
-# written by a shipped example's reviewed listing, or stands in the document's list with its reason, or
-# waits on the open list (reach_open.txt). The totals agree with the class lines, the document shows the
-# report's totals, and a listing row is counted for the group that holds its address.
+# The reach report: every setting class of the DSP, PLL, I/O, RAM, transceiver and generated-writer
+# factories is listed by a device and written by a shipped example's reviewed listing, or stands in the
+# document's list with its reason, or waits on the open list (reach_open.txt). The totals agree with the
+# class lines, the document shows the report's totals, and a listing row is counted for the group that
+# holds its address.
 # Usage: tclsh reach_report.tcl <library folder> <zen_project_info> <zen_gen_project>
 source [file join [file dirname [info script]] host_fixture.tcl]
 
@@ -25,7 +26,12 @@ foreach line [lrange [split $output \n] 1 end] {
         dict lappend classes $module [list $type $class $devices $examples $reason]
     }
 }
-check modules_reported {dict keys $totals} {DSP PLL I/O RAM all}
+check modules_reported {dict keys $totals} {DSP PLL I/O RAM XCVR GEN all}
+
+# The host takes the first module's answer in its load order: type 3156, which the transceiver module
+# answers with its CvP mode and the generated writers with a plain group, is the transceiver module's.
+check type_of_two_modules_is_the_first_loaded \
+    {lmap module {XCVR GEN} {regexp -all -line "^$module\t3156\t" $output}} {1 0}
 
 # The classes still unreached that wait on work: "<module>\t<type>\t<class>" lines.
 set open {}

@@ -271,7 +271,10 @@ expect_refused_copy xcvr_mzx_es xcvr_mzx_es_eye \
 # inversion; the loopbacks: the receiver sends its recovered
 # clock back, the transmitter takes the reverse loopback, neither the serial nor the diagnostic one; the
 # core PLL below the channel also clocks the receiver's LVDS and integrated-CDR inputs and the transmitter's
-# FCLK input, whose enables of the bottom PLL are on (and the receiver's DPA select takes it from below).
+# FCLK input, whose enables of the bottom PLL are on (and the receiver's DPA select takes it from below);
+# the receiver copies that PLL's M counter over its DPA divider (12 / 4 = 3: (3 + 1) / 2, 3 / 2, the
+# preset's 4 / 4 and 2 for an odd quotient); neither transmitter takes a clock-divider set, so the
+# serializer's clock selects write nothing.
 set first [assemble_example xcvr_zarvid Zarvid {218 219 220 221 230 234 69 228 66 72 239 240}]
 expect "the Zarvid listing has no subspace" {[regexp -all -line {^subspace } $first] == 0}
 expect_rows Zarvid $first {
@@ -309,7 +312,12 @@ expect_rows Zarvid $first {
     {221 0 1 1 2548} "the transmitter's bottom-PLL LVDS clock"
     {220 0 1 1 2556} "the receiver's bottom-PLL integrated-CDR clock"
     {220 0 1 1 2560} "the receiver's DPA clock from below"
+    {220 0 2 1 2597} "the copied M counter, (3 + 1) / 2"
+    {220 0 1 1 2608} "the copied M counter halved"
+    {220 0 1 1 2620} "the copied preset"
+    {220 0 2 1 2633} "the copied counter's odd quotient"
 }
+expect "the serializer's clock selects write nothing" {![regexp -line {^221 \d+ \d+ \d+ 25(7[6-9]|8[0-9]|9[0-3])$} $first]}
 expect "the top-PLL clock enables stay off" {![regexp -line {^22[01] \d+ \d+ \d+ 25(28|44|52)$} $first]}
 
 # The RLX IV example: one quad's CMU, CMU PLL and channel and a hard IP, through the family's model, and
@@ -520,6 +528,20 @@ set first [assemble_twice xcvr_vl5 $folder]
 foreach type {305 317 329 341} {
     expect "the Velmor V listing has rows of PMA triplet block type $type" {[regexp -line "^$type \\d+ " $first]}
 }
+# The channel PLLs of both columns get their values: cdr_l0 on the left, cdr_a, cmu_a and cdr_c on the
+# right (ATT) column; the ATT CDR att_cdr (receive ATT site 2, block type 353) gets the ATT controls and
+# its M counter of 28 and reference divider through the ATT value groups.
+expect_rows "Velmor V" $first {
+    {311 1 1 1 3196} "cdr_l0's M counter"
+    {335 0 40 1 3399} "cdr_a's M counter of 40"
+    {335 2 1 1 3446} "cmu_a's CGB clock enable"
+    {330 0 5 1 3742} "cgb_a's xN clock source in the right column"
+    {347 1 1 1 3466} "cdr_c's reference divider"
+    {353 2 1 1 3546} "att_cdr's receive path drives the ATT transmit path"
+    {353 2 28 1 3594} "att_cdr's M counter of 28"
+    {353 2 1 1 3616} "att_cdr's reference divider"
+    {387 0 deassert_early_en 1 3625} "ppm_a's PPM detector deasserts early, through the generated writer"
+}
 
 # The Sundra V example: SU5GX's bank of PMA triplets. A triplet's reference-clock divider drives line 3 of
 # the reference IQ clock lines through the top buffer into the triplet above, to a channel PLL there; a TX
@@ -539,6 +561,8 @@ foreach {row meaning} {
     {317 0 1 1 2072} "line 3's buffer is on in the triplet above"
     {317 0 1 1 2280} "the channel PLL's management-interface control is on"
     {489 0 1 1 2760} "the serializer's channel takes the PMA-direct path"
+    {306 0 5 1 2848} "the TX CGB's xN clock source, through the value groups"
+    {323 0 1 1 3082} "the channel PLL's M counter, through the value groups"
 } {
     expect "the Sundra V listing: $meaning" {[regexp -line "^$row\$" $first]}
 }
@@ -556,6 +580,8 @@ foreach type {380 406 395 396 399 400 387 371} {
     expect "the hard-IP listing has rows of block type $type" {[regexp -line "^$type \\d+ " $first]}
 }
 expect "the ATT channel's PPM select goes to the block beside it" {[regexp -line {^387 1 ppmsel_200 1 } $first]}
+expect "the common PCS-PMA interface's early deassert takes its default, off" \
+    {[regexp -line {^387 6 deassert_early_dis 1 3636$} $first]}
 
 # A destination the bank's lines do not reach is refused in one line naming the source, the line and the
 # destination, and nothing is written: the XN line's channel PLL moved into the other column, and a
@@ -684,27 +710,28 @@ foreach {example case edits said} [list \
 }
 
 # A generated design of 1e4 atoms with four transceiver channels on VF60GX (a logic array beside the two
-# quads): the fit puts the channels' blocks on the quads' channel elements and the CMU on quad 0's, and
-# the assembly lists quad 0's subspace after the rows.
+# quads, two channels each): the fit puts the channels' blocks on the quads' channel elements and a CMU
+# on each quad's, and the assembly writes rows of every channel's four blocks and lists both quads'
+# subspaces after the rows.
 set folder [file join $work xcvr_10000]
 expect "the generator writes a transceiver design" {[catch {exec $gen_project $folder 10000 1 -xcvr 4}] == 0}
 set project [read_file [file join $folder project.json]]
 check "the transceiver design names the GX part" {regexp -inline {"device": "[^"]*"} $project} \
     {{"device": "VF60GXF256C6"}}
-check "it holds four channels' blocks and one CMU" \
-    {lmap type {150 151 152 153 156} {regexp -all "\"type\": $type," $project}} {4 4 4 4 1}
+check "it holds four channels' blocks and a CMU per quad" \
+    {lmap type {150 151 152 153 156} {regexp -all "\"type\": $type," $project}} {4 4 4 4 2}
 ::zentor::host::open_project $folder
 fit_process_effort_option fast
 fit_process_device_option VF60GXF256C6
 expect "the transceiver design fits" {[catch {run_legacy_fitter_flow}] == 0}
 set fitted [read_file [file join $folder db project.json]]
-set placed [regexp -all -inline {"location":\s*?(2000[0-9]|200[1-3][0-9]),\s*?"element":\s*?(\d+)\D} $fitted]
+set placed [regexp -all -inline {"location":\s*?(2000[0-9]|200[1-4][0-9]),\s*?"element":\s*?(\d+)\D} $fitted]
 set sites {}
 foreach {- at kind} $placed {
     lappend sites $kind
 }
-check "the fit puts the channels' blocks and the CMU on the quads' elements" {lsort -integer $sites} \
-    {691 691 691 691 692 692 692 692 693 693 693 693 694 694 694 694 780}
+check "the fit puts the channels' blocks and the CMUs on the quads' elements" {lsort -integer $sites} \
+    {691 691 691 691 692 692 692 692 693 693 693 693 694 694 694 694 780 780}
 lassign [run_host $assemble $folder] status output
 expect "the transceiver design assembles" {$status == 0}
 expect "the transceiver design reports no internal error" {[string first "Internal Error" $output] < 0}
@@ -712,8 +739,15 @@ if {$status != 0} {
     puts $output
 }
 set text [read_bytes [file join $folder output synthetic.bits.txt]]
-expect "its listing holds quad 0's subspace only" \
-    {[regexp -all -line {^subspace } $text] == 1 && [regexp -line {^subspace \S+0$} $text]}
+foreach type {218 219 220 221} {
+    foreach channel {0 1 2 3} {
+        expect "its listing has rows of channel $channel's block type $type" \
+            {[regexp -line "^$type $channel \\d+ \\d+ \\d+$" $text]}
+    }
+}
+expect "its listing holds both quads' subspaces" \
+    {[regexp -all -line {^subspace } $text] == 2 && [regexp -line {^subspace \S+0$} $text] &&
+     [regexp -line {^subspace \S+1$} $text]}
 # A generated design of 1e4 atoms with four channels of VL50GX's 28 nm bank: the fit puts each channel's
 # TX CGB, CMU PLL and PCS on the first column's channels in die order, and the assembly writes the PMA
 # triplets' clock lines.
@@ -751,6 +785,11 @@ expect_rows "28 nm bank" $text {
     {305 0 1 1 1042} "block 305 takes setting 1 at 1042"
     {317 0 1 1 1182} "block 317 takes setting 1 at 1182"
     {317 0 1 1 1188} "block 317 takes setting 1 at 1188"
+}
+# Each channel PLL (311 blocks 0 to 2, 323 block 0) and TX CGB (306 blocks 0 to 2, 318 block 0) gets its
+# value rows: the CMU PLLs' counters and the TX CGBs' clock sources and mode, from their defaults.
+foreach {type index} {311 0 311 1 311 2 323 0 306 0 306 1 306 2 318 0} {
+    expect "the bank design writes the value rows of block $index of $type" {[regexp -line "^$type $index \\S+ \\d+ \\d+$" $text]}
 }
 lassign [run_host $gen_project [file join $work bank_too_many] 1000 1 -bank 7] status output
 expect "seven bank channels are refused" \

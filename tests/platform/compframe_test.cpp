@@ -1499,7 +1499,7 @@ TEST_F(CompframeTest, GeneratedTransceiverDesignsChainEachChannelsBlocksAndTakeO
     const std::string text = read_text(folder.path() + "/project.json");
     EXPECT_NE(text.find("\"device\": \"VF60GXF256C6\""), std::string::npos);
     EXPECT_NE(text.find("\"family\": \"Velmor IV\""), std::string::npos);
-    // Atoms 301 to 312 are the channels, 313 the CMU.
+    // Atoms 301 to 312 are the channels, 313 and 314 the CMUs of the two quads they fill.
     const auto link = [](int from, int port) {
         return "{\"from\": [" + std::to_string(from) + ", " + std::to_string(port) + ", 0], \"to\": [" +
                std::to_string(from + 1) + ", 19, 0]}";
@@ -1519,7 +1519,21 @@ TEST_F(CompframeTest, GeneratedTransceiverDesignsChainEachChannelsBlocksAndTakeO
         rams += node->is_ram() ? 1 : 0;
     }
     EXPECT_EQ(std::vector<unsigned>({rx_pcs, tx_pcs, rx_pma, tx_pma, cmu, rams}),
-              std::vector<unsigned>({3, 3, 3, 3, 1, 0}));
+              std::vector<unsigned>({3, 3, 3, 3, 2, 0}));
+    // A CMU per quad the channels fill, two channels to a quad; each CMU maps its quad's channels and
+    // each channel's PCSs and PMAs carry their width.
+    const std::vector<std::pair<unsigned, std::size_t>> quads = {{1, 1}, {2, 1}, {4, 2}};
+    for (const auto& [channels, cmus] : quads) {
+        ASSERT_TRUE(cmp_write_synthetic_project(folder.path(), 600, 2, &error, 0, 0, channels)) << error;
+        const std::string design = read_text(folder.path() + "/project.json");
+        std::size_t found = 0;
+        for (std::size_t at = design.find("\"type\": 156,"); at != std::string::npos;
+             at = design.find("\"type\": 156,", at + 1))
+            ++found;
+        EXPECT_EQ(found, cmus) << channels;
+        EXPECT_NE(design.find("\"CGA_ENUM_VEC_CMU_PLL_LOGICAL_TO_PHYSICAL\""), std::string::npos);
+        EXPECT_NE(design.find("\"CGA_UINT_DESERIALIZATION_FACTOR\": 10"), std::string::npos);
+    }
     EXPECT_FALSE(cmp_write_synthetic_project(folder.path(), 600, 2, &error, 0, 0, 5));
     EXPECT_EQ(error, "a synthetic project has at most 4 transceiver channels");
     EXPECT_FALSE(cmp_write_synthetic_project(folder.path(), 600, 2, &error, 0, 1, 1));
