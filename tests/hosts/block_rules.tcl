@@ -27,6 +27,9 @@ set block_rule_cases {
     data_input_polarity korrin_data_tied_to_gnd dsp_korrin {
         {{"from": [3, "DB_DATA_OUT", 0], "to": [20, 12, 0]}} {{"const": "gnd", "to": [20, 12, 0]}}}
         {DSP multiplier atom "m0" (id 20): its data input (port 12, index 0) is tied to GND; a Korrin DSP block takes a constant data input only as VCC}
+    data_input_polarity calvex_scan_input_tied_to_gnd dsp_calvex {
+        {{"from": [20, 106, 3], "to": [21, 273, 3]}} {{"const": "gnd", "to": [21, 273, 3]}}}
+        {DSP multiplier atom "m1" (id 21): its scan input (port 273, index 3) is tied to GND; a Calvex DSP block takes a constant scan input only as VCC}
     mode_reads_controls tavix_one_adder_without_add_sub dsp_tavix {
         {{"const": "gnd", "to": [24, 281, 65535]},} {}}
         {DSP output atom "sum" (id 24): its first add/subtract (input port 281, bus index 65535) is not connected; a Tavix DSP block reads it in this mode}
@@ -76,6 +79,9 @@ set block_rule_cases {
     scan_chain_shape tavix_scanned_operand_with_a_tied_bit dsp_tavix {
         {{"from": [25, 106, 3], "to": [20, 12, 3]}} {{"const": "vcc", "to": [20, 12, 3]}}}
         {DSP multiplier atom "m0" (id 20): its operand (input port 12) is partly fed from the scan output (port 106) of DSP multiplier atom "mu" (id 25) and partly from other signals; a Tavix DSP block scans an operand from one multiplier alone}
+    scan_chain_shape calvex_scanned_operand_with_a_tied_bit dsp_calvex {
+        {{"from": [20, 106, 3], "to": [21, 273, 3]}} {{"const": "vcc", "to": [21, 273, 3]}}}
+        {DSP multiplier atom "m1" (id 21): its operand (input port 273) is partly fed from the scan output (port 106) of DSP multiplier atom "m0" (id 20) and partly from other signals; a Calvex DSP block scans an operand from one multiplier alone}
     product_feeds_mac_out tavix_product_feeding_nothing dsp_tavix {
         {{"from": [20, "DB_DATA_OUT", 0], "to": [21, 12, 0]},} {}}
         {DSP multiplier atom "m0" (id 20): its product (output port 3) feeds nothing; a Tavix DSP block takes a multiplier whose product feeds one DSP output atom}
