@@ -3,9 +3,11 @@
 #include "asmmac_checks.h"
 #include "asmmac_checks_rlx.h"
 
+#include "asmcc_const_cache_export.h"
 #include "asmcc_model_export.h"
 #include "asmcc_proxy_export.h"
 #include "asmcc_util_export.h"
+#include "asmmac_export.h"
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -110,9 +113,27 @@ void rlx_structure(const ASMMAC_BLOCK_ATOMS& atoms) {
 
 // ---- data-input polarity ----
 
-// A constant on a data input must reach the atom at the level the input reads without inversion (unless
-// a floating input can be inverted), and a routed input may be inverted only where the atom inverts it.
-// Holds the inputs the model reads through the core's polarity rule, before that rule stops the run.
+// Whether the model reads a multiplier's scan inputs (A and B: 273, 274) and scan selects (275, 276),
+// through the core's polarity rule: on Tavix, the selects always and the scan inputs unless the
+// multiplier is bypassed outside the dynamic mode; on Calvex, none in the 36 x 36 mode, the selects alone
+// for a bypassed multiplier of an accumulator, else all four.
+bool reads_scan_input(const ASMMAC_BLOCK_ATOMS& atoms, const CDB_ATOM_NODE* mult, int port) {
+    const bool select = port == 275 || port == 276;
+    const CDB_ATOM_NODE* mac_out = mac_out_of(mult);
+    const CUT_MAC_MODE_ENUM mode =
+        mac_out == nullptr ? CUT_MAC_MODE_OUTPUT_ONLY : CUT_MAC_UTIL::get_mode(mac_out);
+    const bool bypass = CUT_MAC_UTIL::is_bypass_multiplier(mult);
+    if (atoms.base_family == 6)
+        return select || !bypass || mode == CUT_MAC_MODE_DYNAMIC;
+    if (atoms.base_family == 30)
+        return mode != CUT_MAC_MODE_36X36 && (select || !(bypass && mode == CUT_MAC_MODE_ACCUMULATOR));
+    return false;
+}
+
+// A constant on a data or scan input must reach the atom at the level the input reads without inversion
+// (unless a floating input can be inverted), and a routed input may be inverted only where the atom
+// inverts it. Holds the inputs the model reads through the core's polarity rule, before that rule stops
+// the run.
 void data_input_polarity(const ASMMAC_BLOCK_ATOMS& atoms) {
     for (const CDB_ATOM_NODE* atom : atoms.atoms) {
         if (!atom->is_mac_mult())
@@ -123,16 +144,19 @@ void data_input_polarity(const ASMMAC_BLOCK_ATOMS& atoms) {
                 continue;
             const DB_INPUT_PORT_TYPE port = iterm->get_port_type();
             const int number = static_cast<int>(port);
-            if (number != 12 && number != 13)
+            const bool data = number == 12 || number == 13;
+            if (!data && !(number >= 273 && number <= 276 && reads_scan_input(atoms, atom, number)))
                 continue;
+            const char* noun = data ? "data input" : number <= 274 ? "scan input" : "scan select";
             CDB_ATOM_NODE* node = const_cast<CDB_ATOM_NODE*>(atom);
-            const std::string where = "its data input (port " + std::to_string(number) + ", index " +
-                                      std::to_string(iterm->get_literal_index()) + ")";
+            const std::string where =
+                std::string("its ") + noun + " (port " + std::to_string(number) +
+                (number <= 274 ? ", index " + std::to_string(iterm->get_literal_index()) : "") + ")";
             if (iterm->is_vcc_or_gnd()) {
                 const bool floats = asmcc_float_has_programmable_invert(node, port, 0);
                 if (!floats && iterm->is_vcc() != atom->is_active_high(port))
                     refuse(atom, where + " is tied to " + (iterm->is_vcc() ? "VCC" : "GND") + "; " +
-                                     block_words(atoms) + " takes a constant data input only as " +
+                                     block_words(atoms) + " takes a constant " + noun + " only as " +
                                      (atom->is_active_high(port) ? "VCC" : "GND"));
                 if ((iterm->is_vcc() && atom->is_vcc_illegal(port)) || (iterm->is_gnd() && atom->is_gnd_illegal(port)))
                     refuse(atom, where + " is tied to " + (iterm->is_vcc() ? "VCC" : "GND") + "; " +
@@ -140,7 +164,7 @@ void data_input_polarity(const ASMMAC_BLOCK_ATOMS& atoms) {
                 continue;
             }
             if (iterm->is_inverted() && !atom->has_programmable_invert(port))
-                refuse(atom, where + " is inverted; " + block_words(atoms) + " cannot invert a data input");
+                refuse(atom, where + " is inverted; " + block_words(atoms) + " cannot invert a " + noun);
         }
     }
 }
@@ -284,30 +308,101 @@ void product_feeds_mac_out(const ASMMAC_BLOCK_ATOMS& atoms) {
     }
 }
 
-// The atoms of one mac_out (it, when its mode reads the signs, and its multipliers) take each sign from
-// one driver: the block has one sign line for them.
+// A sign as the block's sign line takes it: its source, or for a constant no source, and whether the line
+// inverts it (a constant counts as inverted when its level is not the input's default).
+struct SIGN_LINE {
+    const CDB_ATOM_OTERM* source = nullptr;
+    bool inverted = false;
+    bool operator==(const SIGN_LINE& other) const {
+        return source == other.source && inverted == other.inverted;
+    }
+};
+
+SIGN_LINE sign_line_of(const CDB_ATOM_ITERM* iterm, const CDB_ATOM_NODE* atom, int port) {
+    SIGN_LINE line;
+    if (iterm->is_vcc_or_gnd()) {
+        line.inverted = iterm->is_vcc() != atom->is_default_high(in(port));
+        return line;
+    }
+    line.source = iterm->get_source();
+    line.inverted = iterm->is_inverted();
+    return line;
+}
+
+// The sign line an atom reads, as the block shares it: one pair per block on Korrin, Tavix and Parvex,
+// read by every multiplier and by a mac_out whose mode reads the signs; one pair per DSP output atom on
+// Calvex; one pair per half of the block (per half of a DSP output atom on RLX), read by the multipliers
+// only, on Grendal and RLX. False when the atom reads no sign line.
+struct SIGN_KEY {
+    unsigned block;
+    const CDB_ATOM_NODE* mac_out;
+    unsigned half;
+    bool operator<(const SIGN_KEY& other) const {
+        return std::tie(block, mac_out, half) < std::tie(other.block, other.mac_out, other.half);
+    }
+};
+
+bool sign_key_of(const ASMMAC_BLOCK_ATOMS& atoms, std::size_t k, SIGN_KEY& key, std::string& where) {
+    const CDB_ATOM_NODE* atom = atoms.atoms[k];
+    const int family = atoms.base_family;
+    const bool halves = family == 42 || family == 50 || family == 51 || family == 31 || family == 32;
+    const bool by_mac_out = family == 30 || family == 31 || family == 32;
+    const CDB_ATOM_NODE* mac_out = atom->is_mac_mult() ? mac_out_of(atom) : atom;
+    if (mac_out == nullptr)
+        return false;
+    if (atom->is_mac_out()) {
+        const CUT_MAC_MODE_ENUM mode = CUT_MAC_UTIL::get_mode(atom);
+        const bool reads = reads_signs(atom) || (family == 6 && mode == CUT_MAC_MODE_DYNAMIC);
+        if (halves || !reads || (family == 30 && mode == CUT_MAC_MODE_36X36))
+            return false;
+    }
+    key = SIGN_KEY{by_mac_out ? 0u : atoms.blocks[k], by_mac_out ? mac_out : nullptr, 0};
+    where =
+        by_mac_out ? "of the same DSP output atom \"" + mac_out->get_name() + "\"" : "in the same DSP block";
+    if (!halves)
+        return true;
+    // The half of the block (or of the output atom's rows) the multiplier's row lies in.
+    if (ASM_MODEL::s_asm_const_cache == nullptr)
+        return false;
+    const DEV_DIE_INFO* die = ASM_MODEL::s_ddb_proxy->get_die_info();
+    DEV_LOCATION location;
+    die->get_location(atom->get_location_index(), location);
+    ulong32 block = 0, row = 0, block_x = 0, block_y = 0;
+    ASM_SINGLE_MAC_MODEL::calculate_mac_stats_for_mult(atom, location, die, block, row, block_x, block_y,
+                                                       CUT_MAC_UTIL::get_mode(mac_out));
+    key.half = static_cast<unsigned>(row / 2);
+    where = std::string(by_mac_out ? "in the same half of the rows of DSP output atom \"" +
+                                         mac_out->get_name() + "\""
+                                   : "in the same half of the DSP block");
+    return true;
+}
+
+// The atoms that read one sign line take each sign from one driver, at one inversion.
 void sign_drivers_agree(const ASMMAC_BLOCK_ATOMS& atoms) {
     struct FIRST {
         const CDB_ATOM_NODE* atom;
-        DRIVER driver;
+        SIGN_LINE line;
     };
-    std::map<std::pair<const CDB_ATOM_NODE*, int>, FIRST> firsts; // (mac_out, sign port) -> first reader
-    for (const CDB_ATOM_NODE* atom : atoms.atoms) {
-        const CDB_ATOM_NODE* group = atom->is_mac_mult() ? mac_out_of(atom) : atom;
-        if (group == nullptr || !reads_signs(atom))
+    std::map<std::pair<SIGN_KEY, int>, FIRST> firsts; // (sign line, port) -> its first reader
+    for (std::size_t k = 0; k < atoms.atoms.size(); ++k) {
+        const CDB_ATOM_NODE* atom = atoms.atoms[k];
+        SIGN_KEY key{};
+        std::string where;
+        if (!sign_key_of(atoms, k, key, where))
             continue;
         for (int port : {169, 170}) {
-            if (input(atom, port, NO_BUS_INDEX) == nullptr)
+            const CDB_ATOM_ITERM* iterm = input(atom, port, NO_BUS_INDEX);
+            if (iterm == nullptr)
                 continue;
-            const FIRST own{atom, driver_of(atom, port, NO_BUS_INDEX)};
-            const auto found = firsts.emplace(std::make_pair(group, port), own);
+            const FIRST own{atom, sign_line_of(iterm, atom, port)};
+            const auto found = firsts.emplace(std::make_pair(key, port), own);
             const FIRST& first = found.first->second;
-            if (found.second || first.driver == own.driver)
+            if (found.second || first.line == own.line)
                 continue;
-            refuse(atom, std::string("its ") + CONTROL_NAMES.at(port) + " (input port " + std::to_string(port) +
-                             ") is driven otherwise than in " + asmmac_dsp_atom_words(first.atom) +
-                             " of the same DSP output atom \"" + group->get_name() + "\"; " + block_words(atoms) +
-                             " takes each sign of a mac_out and its multipliers from one driver");
+            refuse(atom, std::string("its ") + CONTROL_NAMES.at(port) + " (input port " +
+                             std::to_string(port) + ") is driven otherwise than in " +
+                             asmmac_dsp_atom_words(first.atom) + " " + where + "; " + block_words(atoms) +
+                             " takes each sign there from one driver");
         }
     }
 }
@@ -334,35 +429,44 @@ void clock_enable_pairs(const ASMMAC_BLOCK_ATOMS& atoms) {
         }
 }
 
-// A routed clock reaches a block on one line pair, with one clock enable: the registers of a block that
-// take the same clock take the same clock enable.
+// A routed clock reaches a block on one line pair, with one clock enable, and a routed clock enable on one
+// line pair, with one clock: the registers of a block that take the same routed clock take the same clock
+// enable, and those that take the same routed clock enable take the same clock.
 void clock_enables_agree(const ASMMAC_BLOCK_ATOMS& atoms) {
     struct FIRST {
         const CDB_ATOM_NODE* atom;
         unsigned index;
-        DRIVER enable;
+        DRIVER partner;
     };
-    std::map<std::pair<unsigned, std::pair<const CDB_ATOM_OTERM*, bool>>, FIRST> firsts;
+    // (routed port: 7 or 8, block, its source and inversion) -> the first register taking it
+    std::map<std::pair<std::pair<int, unsigned>, std::pair<const CDB_ATOM_OTERM*, bool>>, FIRST> firsts;
     for (std::size_t k = 0; k < atoms.atoms.size(); ++k) {
         const CDB_ATOM_NODE* atom = atoms.atoms[k];
         for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
             const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
-            if (iterm == nullptr || static_cast<int>(iterm->get_port_type()) != 7 || !iterm->is_connected())
+            const int port = iterm == nullptr ? -1 : static_cast<int>(iterm->get_port_type());
+            if ((port != 7 && port != 8) || !iterm->is_connected())
                 continue;
             const auto index = static_cast<unsigned>(iterm->get_literal_index());
-            const DRIVER clock = driver_of(atom, 7, index);
-            if (clock.source == nullptr)
+            const DRIVER routed = driver_of(atom, port, index);
+            if (routed.source == nullptr)
                 continue;
-            const FIRST own{atom, index, driver_of(atom, 8, index)};
-            const auto found =
-                firsts.emplace(std::make_pair(atoms.blocks[k], std::make_pair(clock.source, clock.inverted)), own);
+            const int partner = port == 7 ? 8 : 7;
+            const FIRST own{atom, index, driver_of(atom, partner, index)};
+            const auto found = firsts.emplace(std::make_pair(std::make_pair(port, atoms.blocks[k]),
+                                                             std::make_pair(routed.source, routed.inverted)),
+                                              own);
             const FIRST& first = found.first->second;
-            if (found.second || first.enable == own.enable)
+            if (found.second || first.partner == own.partner)
                 continue;
-            refuse(atom, "its clock " + std::to_string(own.index) + " (input port 7) is the clock " +
-                             std::to_string(first.index) + " of " + asmmac_dsp_atom_words(first.atom) +
-                             " in the same DSP block, but the two take other clock enables (input port 8); " +
-                             block_words(atoms) + " takes one clock enable with each clock");
+            const char* name = port == 7 ? "clock" : "clock enable";
+            const char* other = port == 7 ? "clock enables" : "clocks";
+            refuse(atom, std::string("its ") + name + " " + std::to_string(own.index) + " (input port " +
+                             std::to_string(port) + ") is the " + name + " " + std::to_string(first.index) +
+                             " of " + asmmac_dsp_atom_words(first.atom) +
+                             " in the same DSP block, but the two take other " + other + " (input port " +
+                             std::to_string(partner) + "); " + block_words(atoms) +
+                             " takes one clock enable with each clock");
         }
     }
 }
@@ -429,20 +533,26 @@ void sign_registers_agree(const ASMMAC_BLOCK_ATOMS& atoms) {
 
 // ---- scan chains ----
 
-// A multiplier operand fed from another multiplier's scan output (A: port 12 from 106, B: 13 from 107)
-// is fed by it alone, bit i from bit i of one multiplier's scan output, and on a Korrin block over every
-// bit of the base width (a Tavix block leaves the bits it is not given open). Two links of one block
-// register the operand on the same clock and clock enable.
+// A multiplier operand fed from another multiplier's scan output (operand A: input port 12, and on Tavix
+// and Calvex its scan input 273, from scan output 106; operand B: 13 and 274 from 107) is fed by it alone,
+// bit i from bit i of one multiplier's scan output of its side, and on a Korrin block over every bit of
+// the base width (Tavix and Calvex blocks leave the bits they are not given open). The two multipliers
+// give the operand one original width, and two links of one Korrin or Tavix block register the operand on
+// the same clock and clock enable.
 void scan_chain_shape(const ASMMAC_BLOCK_ATOMS& atoms) {
     const bool skip_clocks = cfg_is_on("mac_skip_scan_chain_clock_check", false);
     const bool whole = atoms.base_family == 56;
+    const bool clocks = atoms.base_family == 56 || atoms.base_family == 6;
+    const std::vector<int> ports =
+        atoms.base_family == 56 ? std::vector<int>{12, 13} : std::vector<int>{12, 13, 273, 274};
     for (std::size_t k = 0; k < atoms.atoms.size(); ++k) {
         const CDB_ATOM_NODE* atom = atoms.atoms[k];
         if (!atom->is_mac_mult())
             continue;
         const unsigned width = CUT_MAC_UTIL::get_base_width(atom);
-        for (int port : {12, 13}) {
-            const int scan_out = port == 12 ? 106 : 107;
+        for (int port : ports) {
+            const bool a_side = port == 12 || port == 273;
+            const int scan_out = a_side ? 106 : 107;
             const CDB_ATOM_NODE* upstream = nullptr;
             bool plain = false;
             int first_open = -1;
@@ -455,12 +565,22 @@ void scan_chain_shape(const ASMMAC_BLOCK_ATOMS& atoms) {
                         first_open = static_cast<int>(bit);
                     continue;
                 }
-                const bool scanned = node != nullptr && node->is_mac_mult() &&
-                                     source->is_used_as(static_cast<DB_OUTPUT_PORT_TYPE>(scan_out));
+                const bool own_side =
+                    source != nullptr && source->is_used_as(static_cast<DB_OUTPUT_PORT_TYPE>(scan_out));
+                const int other_out = a_side ? 107 : 106;
+                const bool other_side =
+                    source != nullptr && source->is_used_as(static_cast<DB_OUTPUT_PORT_TYPE>(other_out));
+                const bool scanned = node != nullptr && node->is_mac_mult() && (own_side || other_side);
                 if (!scanned) {
                     plain = true;
                     continue;
                 }
+                if (!own_side || other_side)
+                    refuse(atom, "its operand bit " + std::to_string(bit) + " (input port " +
+                                     std::to_string(port) + ") comes from the scan output port " +
+                                     std::to_string(other_out) + " of " + asmmac_dsp_atom_words(node) + "; " +
+                                     block_words(atoms) + " scans this operand from scan output port " +
+                                     std::to_string(scan_out));
                 if (upstream != nullptr && node != upstream)
                     refuse(atom, "its operand (input port " + std::to_string(port) + ") takes bit " +
                                      std::to_string(bit) + " from the scan output of " + asmmac_dsp_atom_words(node) +
@@ -483,9 +603,17 @@ void scan_chain_shape(const ASMMAC_BLOCK_ATOMS& atoms) {
                                  "; " + block_words(atoms) +
                                  (whole ? " scans an operand whole, all " + std::to_string(width) + " bits"
                                         : std::string(" scans an operand from one multiplier alone")));
+            const unsigned own_width = CUT_MAC_UTIL::get_input_port_original_width(atom, in(port));
+            const unsigned up_width = CUT_MAC_UTIL::get_input_port_original_width(upstream, in(port));
+            if (own_width != up_width)
+                refuse(atom, "its operand (input port " + std::to_string(port) + ") has original width " +
+                                 std::to_string(own_width) + " (CGA_UINT_VEC_MAC_ORIGINAL_WIDTHS), but " +
+                                 asmmac_dsp_atom_words(upstream) + ", which scans it in, gives that port " +
+                                 std::to_string(up_width) + "; " + block_words(atoms) +
+                                 " scans an operand between multipliers of one original width");
             const auto up = std::find(atoms.atoms.begin(), atoms.atoms.end(), upstream);
             const bool same_block = up != atoms.atoms.end() && atoms.blocks[up - atoms.atoms.begin()] == atoms.blocks[k];
-            if (!same_block || skip_clocks)
+            if (!clocks || !same_block || skip_clocks)
                 continue;
             const unsigned own_clock = CUT_MAC_UTIL::get_input_port_clock(atom, in(port));
             const unsigned up_clock = CUT_MAC_UTIL::get_input_port_clock(upstream, in(port));
@@ -506,42 +634,88 @@ void scan_chain_shape(const ASMMAC_BLOCK_ATOMS& atoms) {
 const std::vector<int> EVERY_FAMILY = {56, 6, 14, 15, 44, 42, 50, 51, 31, 32, 30};
 
 const std::vector<ASMMAC_BLOCK_RULE> RULES = {
-    {"korrin_parvex_calvex_structure", {56, 14, 15, 44, 30}, "Korrin, Parvex, Calvex",
+    {"korrin_parvex_calvex_structure",
+     {56, 14, 15, 44, 30},
+     "Korrin, Parvex, Calvex",
      "the block's modes, register controls, connections, one width and mode a block, one inversion a control",
      korrin_parvex_calvex_structure},
-    {"grendal_structure", {42, 50, 51}, "Grendal",
+    {"grendal_structure",
+     {42, 50, 51},
+     "Grendal",
      "register controls, the mode's round and saturate widths, signs, products, cascades, switched signs",
      grendal_structure},
-    {"rlx_structure", {31, 32}, "RLX", "signs, products, the modes and the structured-ASIC cell", rlx_structure},
+    {"rlx_structure",
+     {31, 32},
+     "RLX",
+     "signs, products, the modes and the structured-ASIC cell",
+     rlx_structure},
     {"data_input_polarity", EVERY_FAMILY, "every family",
-     "a multiplier's data inputs are not inverted and take a constant only at the level they read",
+     "a multiplier's data inputs, and the scan inputs and selects the model reads, are not inverted and take "
+     "a "
+     "constant only at the level they read",
      data_input_polarity},
-    {"mode_reads_controls", {56, 6, 14, 15, 44}, "Korrin, Tavix, Parvex",
-     "the signs and the controls a mac_out's mode reads are connected", mode_reads_controls},
-    {"tavix_unread_controls", {6}, "Tavix", "the controls a mac_out's mode does not read are unconnected or constant",
+    {"mode_reads_controls",
+     {56, 6, 14, 15, 44},
+     "Korrin, Tavix, Parvex",
+     "the signs and the controls a mac_out's mode reads are connected",
+     mode_reads_controls},
+    {"tavix_unread_controls",
+     {6},
+     "Tavix",
+     "the controls a mac_out's mode does not read are unconnected or constant",
      tavix_unread_controls},
-    {"twin_unread_controls", {42, 50, 51, 31, 32}, "Grendal, RLX",
-     "the controls a mac_out's mode does not read are unconnected or constant", twin_unread_controls},
-    {"register_controls_connected", {56, 6, 14, 15, 44, 42, 50, 51}, "Korrin, Tavix, Parvex, Grendal",
-     "a register's clock and clear inputs are connected", register_controls_connected},
-    {"product_feeds_mac_out", EVERY_FAMILY, "every family", "a multiplier's product feeds one DSP output atom",
-     product_feeds_mac_out},
-    {"sign_drivers_agree", {56, 6}, "Korrin, Tavix", "a mac_out and its multipliers take each sign from one driver",
+    {"twin_unread_controls",
+     {42, 50, 51, 31, 32},
+     "Grendal, RLX",
+     "the controls a mac_out's mode does not read are unconnected or constant",
+     twin_unread_controls},
+    {"register_controls_connected",
+     {56, 6, 14, 15, 44, 42, 50, 51},
+     "Korrin, Tavix, Parvex, Grendal",
+     "a register's clock and clear inputs are connected",
+     register_controls_connected},
+    {"product_feeds_mac_out", EVERY_FAMILY, "every family",
+     "a multiplier's product feeds one DSP output atom", product_feeds_mac_out},
+    {"sign_drivers_agree", EVERY_FAMILY, "every family",
+     "the atoms that share a sign line (a block's, a half-block's or a mac_out's, by family) take each sign "
+     "from "
+     "one driver",
      sign_drivers_agree},
-    {"clock_enable_pairs", {56, 6, 14, 15, 44}, "Korrin, Tavix, Parvex", "a register's clock and clock enable are connected together",
+    {"clock_enable_pairs",
+     {56, 6, 14, 15, 44, 42, 50, 51, 31, 32},
+     "Korrin, Tavix, Parvex, Grendal, RLX",
+     "a register's clock and clock enable are connected together",
      clock_enable_pairs},
-    {"clock_enables_agree", {56, 6}, "Korrin, Tavix",
-     "the registers of a block that take the same clock take the same clock enable", clock_enables_agree},
-    {"group_width_agrees", {42, 50, 51, 31, 32}, "Grendal, RLX", "the multipliers of a mac_out have one base width",
+    {"clock_enables_agree",
+     {56, 6},
+     "Korrin, Tavix",
+     "the registers of a block that take the same routed clock take the same clock enable, and those that "
+     "take "
+     "the same routed clock enable the same clock",
+     clock_enables_agree},
+    {"group_width_agrees",
+     {42, 50, 51, 31, 32},
+     "Grendal, RLX",
+     "the multipliers of a mac_out have one base width",
      group_width_agrees},
-    {"registered_accumulator", {56, 6}, "Korrin, Tavix", "an accumulator registers its output",
+    {"registered_accumulator",
+     {56, 6},
+     "Korrin, Tavix",
+     "an accumulator registers its output",
      registered_accumulator},
     {"accumulator_width", {56}, "Korrin", "an accumulator's multipliers are 18 bits wide", accumulator_width},
-    {"sign_registers_agree", {56}, "Korrin", "the atoms of a block register each sign alike",
+    {"sign_registers_agree",
+     {56},
+     "Korrin",
+     "the atoms of a block register each sign alike",
      sign_registers_agree},
-    {"scan_chain_shape", {56, 6}, "Korrin, Tavix",
-     "a scanned operand is fed bit for bit from one multiplier alone (on Korrin over its whole width), and the "
-     "links of a block clock it alike",
+    {"scan_chain_shape",
+     {56, 6, 30},
+     "Korrin, Tavix, Calvex",
+     "a scanned operand is fed bit for bit from one multiplier's scan output of its side alone (on Korrin "
+     "over "
+     "its whole width), between multipliers of one original width, and the links of a Korrin or Tavix block "
+     "clock it alike",
      scan_chain_shape},
 };
 

@@ -114,8 +114,9 @@ ASM_ARCH_GROUP* asmpll_search_for_arch_groups(const ASMDB_ARCH_GROUP_BASE* arch_
                                               const CDB_CHIP_DB_ENTRY* chip, const FIO_PATH*) {
     if (arch_group == nullptr)
         return nullptr;
-    // The counters a listed VCO buffer feeds are held against it before any atom is processed.
-    asmpll_check_counter_vco_inputs(chip, static_cast<int>(arch_group->get_type()));
+    // The rows of the block rules that hold the atoms against a group the database lists, before any atom
+    // is processed.
+    asmpll_check_listed_group_rules(chip, static_cast<int>(arch_group->get_type()));
     const ASMPLL_FACTORY_ROW* row = asmpll_factory_row(static_cast<int>(arch_group->get_type()));
     if (row == nullptr || row->make == nullptr)
         return nullptr;

@@ -11,15 +11,24 @@
 class CDB_ATOM_NODE;
 class CDB_CHIP_DB_ENTRY;
 
-// One rule: its name, the base families it holds for, those families in words, what it asks, and the
-// check of one placed atom (it throws std::runtime_error through asmpll_refuse_atom, and passes the atoms
-// it does not concern).
+// The database's view a row may need: one arch group the run's database lists (its own type), with the
+// chip whose placed atoms the row holds against it.
+struct ASMPLL_LISTED_GROUP {
+    const CDB_CHIP_DB_ENTRY* chip;
+    int own_type;
+};
+
+// One rule: its name, the base families it holds for, those families in words, what it asks, and its
+// check: of one placed atom (`check`: it passes the atoms it does not concern), or of the placed atoms
+// against an arch group the database lists (`check_listed`: it passes the groups it does not concern).
+// Each throws std::runtime_error through asmpll_refuse_atom.
 struct ASMPLL_BLOCK_RULE {
     const char* name;
     std::vector<int> families;
     const char* family_words;
     const char* rule;
     void (*check)(CDB_ATOM_NODE* atom);
+    void (*check_listed)(const ASMPLL_LISTED_GROUP& group) = nullptr;
 };
 
 // The table, in the order the check holds its rows.
@@ -29,8 +38,7 @@ BITSPLL_EXPORT const std::vector<ASMPLL_BLOCK_RULE>& asmpll_block_rules();
 // table's order; throws the first refusal.
 BITSPLL_EXPORT void asmpll_check_block_rules(const CDB_CHIP_DB_ENTRY* chip);
 
-// A counter's VCO input feeds its counter group from the VCO buffer of one fractional PLL group: 6958
-// from group 0, 6959 from group 1. Held for the VCO-buffer enable group of own type `own_type` (3324 to
-// 3327) when the run's database lists it, over the placed counters of the groups it feeds; throws the
-// first refusal. A database that lists none takes any fractional PLL there.
-void asmpll_check_counter_vco_inputs(const CDB_CHIP_DB_ENTRY* chip, int own_type);
+// Holds the placed atoms of the chip against each listed-group row of the run's base family, for the arch
+// group of own type `own_type` the run's database lists; throws the first refusal. Called as each listed
+// group is searched, before any atom is processed.
+void asmpll_check_listed_group_rules(const CDB_CHIP_DB_ENTRY* chip, int own_type);

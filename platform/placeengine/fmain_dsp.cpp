@@ -11,6 +11,7 @@
 #include "routenet/cdb_re_netlist.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -323,6 +324,102 @@ bool FMAIN_DSP_SCAN_CHAINS::hold(const FMAIN_DSP_SITES::SITES& sites,
     return true;
 }
 
+std::vector<int> FMAIN_DSP_SCAN_CHAINS::chain_of_groups() const {
+    std::vector<std::size_t> parent(m_groups.size());
+    for (std::size_t g = 0; g < parent.size(); ++g)
+        parent[g] = g;
+    auto root = [&](std::size_t g) {
+        while (parent[g] != g)
+            g = parent[g] = parent[parent[g]];
+        return g;
+    };
+    for (const LINK& link : m_links)
+        parent[root(link.up_group)] = root(link.down_group);
+    std::vector<int> chain(m_groups.size(), -1);
+    for (const LINK& link : m_links)
+        if (link.up_group != link.down_group) {
+            chain[link.up_group] = static_cast<int>(root(link.up_group));
+            chain[link.down_group] = static_cast<int>(root(link.down_group));
+        }
+    return chain;
+}
+
+namespace {
+
+// The search state of a layout: the plan so far, the sites in use, the configurations, the groups left
+// and the chains that lost a group.
+struct LAYOUT_STATE {
+    std::map<const CDB_ATOM_NODE*, ulong32> plan;
+    FMAIN_DSP_SITES book;
+    FMAIN_DSP_CONFIGS configs;
+    int left;
+    std::set<int> broken_chains;
+};
+
+} // namespace
+
+std::map<const CDB_ATOM_NODE*, ulong32>
+fmain_dsp_lay_out(const std::vector<FMAIN_DSP_GROUP>& groups, const std::vector<bool>& open,
+                  const FMAIN_DSP_SCAN_CHAINS& chains, const FMAIN_DSP_SITES& book,
+                  const FMAIN_DSP_CONFIGS& configs, const FMAIN_DSP_CANDIDATES& candidates,
+                  int* groups_left) {
+    const std::vector<std::size_t> order = chains.order(open);
+    const std::vector<int> chain = chains.chain_of_groups();
+    int budget = FMAIN_DSP_CHAIN_SEARCH_BUDGET;
+    auto take = [&](LAYOUT_STATE& state, std::size_t g, const FMAIN_DSP_CANDIDATE& place) {
+        state.book.take(place.sites, state.plan);
+        for (const auto& key : place.config_keys)
+            state.configs[key] = std::make_pair(groups[g].mode, groups[g].width);
+    };
+    // Lays out the groups from order[i] on; a chain's group tries its places in turn while a later group
+    // of its chain finds no room.
+    std::function<LAYOUT_STATE(std::size_t, LAYOUT_STATE)> run = [&](std::size_t i, LAYOUT_STATE state) {
+        for (; i < order.size(); ++i) {
+            const std::size_t g = order[i];
+            if (!open[g])
+                continue;
+            const std::vector<FMAIN_DSP_CANDIDATE> offered = candidates(g, state.configs);
+            std::vector<std::size_t> fitting;
+            for (std::size_t c = 0; c < offered.size(); ++c) {
+                if (!state.book.fits(offered[c].sites) ||
+                    !chains.hold(offered[c].sites, state.plan, state.book))
+                    continue;
+                fitting.push_back(c);
+                if (chain[g] < 0)
+                    break;
+            }
+            if (fitting.empty()) {
+                ++state.left;
+                if (chain[g] >= 0)
+                    state.broken_chains.insert(chain[g]);
+                continue;
+            }
+            if (chain[g] < 0 || fitting.size() == 1 || budget <= 0) {
+                take(state, g, offered[fitting.front()]);
+                continue;
+            }
+            // The first place whose layout of the rest keeps this chain whole; else the first place's.
+            std::vector<LAYOUT_STATE> first;
+            for (std::size_t c : fitting) {
+                if (!first.empty() && --budget < 0)
+                    break;
+                LAYOUT_STATE next = state;
+                take(next, g, offered[c]);
+                LAYOUT_STATE done = run(i + 1, next);
+                if (done.broken_chains.count(chain[g]) == 0)
+                    return done;
+                if (first.empty())
+                    first.push_back(std::move(done));
+            }
+            return std::move(first.front());
+        }
+        return state;
+    };
+    LAYOUT_STATE result = run(0, LAYOUT_STATE{{}, book, configs, 0, {}});
+    *groups_left = result.left;
+    return result.plan;
+}
+
 FMAIN_DSP_SITES::FMAIN_DSP_SITES(const std::map<const CDB_ATOM_NODE*, ulong32>& fixed,
                                  const std::set<ulong32>& taken)
     : m_fixed(fixed), m_used(taken) {
@@ -335,14 +432,17 @@ ulong32 FMAIN_DSP_SITES::fixed_site(const CDB_ATOM_NODE* atom) const {
     return it != m_fixed.end() ? it->second : ZEN_ALL_ONES;
 }
 
-bool FMAIN_DSP_SITES::take(const SITES& sites, std::map<const CDB_ATOM_NODE*, ulong32>& plan) {
-    const bool fits = std::all_of(sites.begin(), sites.end(), [&](const auto& site) {
+bool FMAIN_DSP_SITES::fits(const SITES& sites) const {
+    return std::all_of(sites.begin(), sites.end(), [&](const auto& site) {
         if (site.second == DEV_ILLEGAL_GLOBAL_ID)
             return false;
         const ulong32 own = fixed_site(site.first);
         return own != ZEN_ALL_ONES ? own == site.second : m_used.count(site.second) == 0;
     });
-    if (!fits)
+}
+
+bool FMAIN_DSP_SITES::take(const SITES& sites, std::map<const CDB_ATOM_NODE*, ulong32>& plan) {
+    if (!fits(sites))
         return false;
     for (const auto& site : sites)
         if (fixed_site(site.first) == ZEN_ALL_ONES) {
@@ -406,7 +506,7 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
     // its block's.
     const LAYOUT layout = layout_of(m_die);
     // Korrin: one configuration per block (row key -1); Tavix: one per multiplier row.
-    std::map<std::pair<ulong32, int>, std::pair<CUT_MAC_MODE_ENUM, unsigned>> configs;
+    FMAIN_DSP_CONFIGS configs;
     auto config_rows = [&](const CDB_ATOM_NODE* atom, const std::vector<int>& rows) {
         std::vector<int> keys;
         if (!layout.tavix) {
@@ -438,18 +538,16 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
     std::vector<ulong32> blocks;
     for (ulong32 i = 0; i < m_die->get_number_of_elements(ELEMENT_DSP_BLOCK); ++i)
         blocks.push_back(m_die->get_global_id(ELEMENT_DSP_BLOCK, i));
-    const std::vector<bool> open = fmain_dsp_open_groups(groups, book);
-    const FMAIN_DSP_SCAN_CHAINS chains(m_die, groups, &korrin_tavix_scan_rule);
-    for (std::size_t g : chains.order(open)) {
+    // The places of a group: the slots of its mode in each block (its fixed block alone when it has one)
+    // whose configuration agrees, in block and slot order.
+    auto candidates = [&](std::size_t g, const FMAIN_DSP_CONFIGS& now) {
         const FMAIN_DSP_GROUP& group = groups[g];
-        if (!open[g])
-            continue;
-        bool placed = false;
+        std::vector<FMAIN_DSP_CANDIDATE> offered;
         for (ulong32 block :
              fixed_blocks[g].empty() ? blocks : std::vector<ulong32>{fixed_blocks[g].front()}) {
             const auto wanted = std::make_pair(group.mode, group.width);
-            auto config = configs.find(std::make_pair(block, -1));
-            if (config != configs.end() && config->second != wanted)
+            auto config = now.find(std::make_pair(block, -1));
+            if (config != now.end() && config->second != wanted)
                 continue;
             DEV_LOCATION at;
             if (!location_of(m_die, block, at))
@@ -465,12 +563,13 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
                     continue;
                 bool rows_agree = true;
                 for (int row : slot.rows) {
-                    auto row_config = configs.find(std::make_pair(block, layout.tavix ? row : -1));
-                    rows_agree = rows_agree && (row_config == configs.end() || row_config->second == wanted);
+                    auto row_config = now.find(std::make_pair(block, layout.tavix ? row : -1));
+                    rows_agree = rows_agree && (row_config == now.end() || row_config->second == wanted);
                 }
                 if (!rows_agree)
                     continue;
-                FMAIN_DSP_SITES::SITES sites;
+                FMAIN_DSP_CANDIDATE place;
+                FMAIN_DSP_SITES::SITES& sites = place.sites;
                 DEV_LOCATION out;
                 if (layout.tavix) {
                     out[DEV_LOCATION_X] = coord(at, DEV_LOCATION_X);
@@ -495,23 +594,19 @@ FMAIN_DSP_PLAN::decide(const CDB_ATOM_NETLIST& netlist, const std::map<const CDB
                     mult[DEV_LOCATION_SUB_LOC] = 0;
                     sites.emplace_back(group.mults[j], m_die->get_global_id(mult, FMAIN_ELEMENT_DSP_MULT));
                 }
-                if (!chains.hold(sites, plan, book) || !book.take(sites, plan))
-                    continue;
                 if (layout.tavix)
                     for (int row : slot.rows)
-                        configs[std::make_pair(block, row)] = wanted;
+                        place.config_keys.emplace_back(block, row);
                 else
-                    configs[std::make_pair(block, -1)] = wanted;
-                placed = true;
-                break;
+                    place.config_keys.emplace_back(block, -1);
+                offered.push_back(std::move(place));
             }
-            if (placed)
-                break;
         }
-        if (!placed)
-            ++*groups_left;
-    }
-    return plan;
+        return offered;
+    };
+    const std::vector<bool> open = fmain_dsp_open_groups(groups, book);
+    const FMAIN_DSP_SCAN_CHAINS chains(m_die, groups, &korrin_tavix_scan_rule);
+    return fmain_dsp_lay_out(groups, open, chains, book, configs, candidates, groups_left);
 }
 
 FMAIN_DSP_LINES::FMAIN_DSP_LINES(CDB_RE_NETLIST& routing, const DEV_DIE_INFO* die)

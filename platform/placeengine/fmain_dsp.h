@@ -13,6 +13,7 @@
 #include "netutil/cut_mac_util.h"
 #include "zen_long_sys.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -57,6 +58,8 @@ public:
     FMAIN_DSP_SITES(const std::map<const CDB_ATOM_NODE*, ulong32>& fixed, const std::set<ulong32>& taken);
     // The atom's placed or assigned site; ZEN_ALL_ONES when it has none.
     ulong32 fixed_site(const CDB_ATOM_NODE* atom) const;
+    // Whether the group fits the sites: every one exists and is its atom's fixed site or a free one.
+    bool fits(const SITES& sites) const;
     // Whether the group fits the sites; if so the atoms without a fixed site take theirs in `plan`.
     bool take(const SITES& sites, std::map<const CDB_ATOM_NODE*, ulong32>& plan);
 
@@ -89,6 +92,10 @@ public:
     bool hold(const FMAIN_DSP_SITES::SITES& sites, const std::map<const CDB_ATOM_NODE*, ulong32>& plan,
               const FMAIN_DSP_SITES& book) const;
 
+    // The chain of each group: groups joined by scan links, directly or through others, share a number;
+    // a group without a link has -1.
+    std::vector<int> chain_of_groups() const;
+
 private:
     struct LINK {
         const CDB_ATOM_NODE* up;
@@ -101,6 +108,33 @@ private:
     FMAIN_DSP_SCAN_RULE m_rule;
     std::vector<LINK> m_links;
 };
+
+// A block configuration (mode and base width) per key: (block, -1) for a whole block, (block, row or half)
+// where the layout configures a block by its rows or halves.
+using FMAIN_DSP_CONFIGS = std::map<std::pair<ulong32, int>, std::pair<CUT_MAC_MODE_ENUM, unsigned>>;
+
+// One place a layout offers a group: the sites of its atoms and the configuration keys it sets to the
+// group's mode and width.
+struct FMAIN_DSP_CANDIDATE {
+    FMAIN_DSP_SITES::SITES sites;
+    std::vector<std::pair<ulong32, int>> config_keys;
+};
+
+// A layout's places for a group, in its order of preference, given the configurations so far (it leaves
+// out the places whose configuration disagrees; sites in use and scan links are tested by the caller).
+using FMAIN_DSP_CANDIDATES =
+    std::function<std::vector<FMAIN_DSP_CANDIDATE>(std::size_t group, const FMAIN_DSP_CONFIGS& configs)>;
+
+// Lays out the open groups in the chains' order: each takes the first of its candidates whose sites are
+// free and whose scan links hold. A group of a scan chain whose place leaves a later group of its chain
+// without room takes its next candidate instead (a depth-first search over the chain's places, within a
+// budget of FMAIN_DSP_CHAIN_SEARCH_BUDGET places tried): a chain is laid out wherever its groups fit
+// together. Groups that find no place are counted in *groups_left.
+constexpr int FMAIN_DSP_CHAIN_SEARCH_BUDGET = 2000;
+std::map<const CDB_ATOM_NODE*, ulong32>
+fmain_dsp_lay_out(const std::vector<FMAIN_DSP_GROUP>& groups, const std::vector<bool>& open,
+                  const FMAIN_DSP_SCAN_CHAINS& chains, const FMAIN_DSP_SITES& book,
+                  const FMAIN_DSP_CONFIGS& configs, const FMAIN_DSP_CANDIDATES& candidates, int* groups_left);
 
 // RLX's layout (fmain_dsp_rlx.cpp): a die whose DSP blocks have one output row each. A block holds one
 // group: its mac_out on the output row, the k-th multiplier of the group on the k-th multiplier site from

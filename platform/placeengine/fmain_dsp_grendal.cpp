@@ -139,11 +139,10 @@ bool fmain_dsp_grendal_layout(const DEV_DIE_INFO* die) {
     return base == 42 || base == 50 || base == 51;
 }
 
-std::map<const CDB_ATOM_NODE*, ulong32> fmain_dsp_grendal_plan(const DEV_DIE_INFO* die,
-                                                               const CDB_ATOM_NETLIST& netlist,
-                                                               const std::map<const CDB_ATOM_NODE*, ulong32>& fixed,
-                                                               const std::set<ulong32>& taken, int* groups_left) {
-    std::map<const CDB_ATOM_NODE*, ulong32> plan;
+std::map<const CDB_ATOM_NODE*, ulong32>
+fmain_dsp_grendal_plan(const DEV_DIE_INFO* die, const CDB_ATOM_NETLIST& netlist,
+                       const std::map<const CDB_ATOM_NODE*, ulong32>& fixed, const std::set<ulong32>& taken,
+                       int* groups_left) {
     *groups_left = 0;
     const std::vector<FMAIN_DSP_GROUP> groups = fmain_dsp_groups(netlist, &multipliers_of);
     FMAIN_DSP_SITES book(fixed, taken);
@@ -158,7 +157,7 @@ std::map<const CDB_ATOM_NODE*, ulong32> fmain_dsp_grendal_plan(const DEV_DIE_INF
         return output_index(site, block) / 4;
     };
     // A half's mode and base width, fixed by its first group (or by a placed or assigned atom).
-    std::map<std::pair<ulong32, int>, std::pair<CUT_MAC_MODE_ENUM, unsigned>> configs;
+    FMAIN_DSP_CONFIGS configs;
     std::vector<ulong32> fixed_block(groups.size(), ZEN_ALL_ONES);
     for (std::size_t g = 0; g < groups.size(); ++g) {
         std::vector<const CDB_ATOM_NODE*> members = groups[g].mults;
@@ -177,14 +176,12 @@ std::map<const CDB_ATOM_NODE*, ulong32> fmain_dsp_grendal_plan(const DEV_DIE_INF
     std::vector<ulong32> blocks;
     for (ulong32 i = 0; i < die->get_number_of_elements(ELEMENT_DSP_BLOCK); ++i)
         blocks.push_back(die->get_global_id(ELEMENT_DSP_BLOCK, i));
-    const std::vector<bool> open = fmain_dsp_open_groups(groups, book);
-    const FMAIN_DSP_SCAN_CHAINS chains(die, groups, &grendal_scan_rule);
-    for (std::size_t g : chains.order(open)) {
+    // The places of a group: the slots of its mode and width in each block (its fixed block alone when it
+    // has one) whose half is configured alike or not yet, in block and slot order.
+    auto candidates = [&](std::size_t g, const FMAIN_DSP_CONFIGS& now) {
         const FMAIN_DSP_GROUP& group = groups[g];
-        if (!open[g])
-            continue;
         const auto wanted = std::make_pair(group.mode, group.width);
-        bool placed = false;
+        std::vector<FMAIN_DSP_CANDIDATE> offered;
         for (ulong32 block : fixed_block[g] == ZEN_ALL_ONES ? blocks : std::vector<ulong32>{fixed_block[g]}) {
             DEV_LOCATION at;
             if (!location_of(die, block, at))
@@ -192,35 +189,32 @@ std::map<const CDB_ATOM_NODE*, ulong32> fmain_dsp_grendal_plan(const DEV_DIE_INF
             for (const SLOT& slot : slots_of(group.mode, group.width)) {
                 if (slot.mults.size() < group.mults.size())
                     continue;
-                auto config = configs.find(std::make_pair(block, slot.index / 4));
-                if (config != configs.end() && config->second != wanted)
+                auto config = now.find(std::make_pair(block, slot.index / 4));
+                if (config != now.end() && config->second != wanted)
                     continue;
-                FMAIN_DSP_SITES::SITES sites;
+                FMAIN_DSP_CANDIDATE place;
                 DEV_LOCATION out;
                 out[DEV_LOCATION_X] = coord(at, DEV_LOCATION_X);
                 out[DEV_LOCATION_Y] = coord(at, DEV_LOCATION_Y) + (slot.index < 4 ? 2 : 0);
                 out[DEV_LOCATION_Z] = 2 + slot.index % 4;
-                sites.emplace_back(group.out, die->get_global_id(out, FMAIN_ELEMENT_DSP_OUT));
+                place.sites.emplace_back(group.out, die->get_global_id(out, FMAIN_ELEMENT_DSP_OUT));
                 for (std::size_t j = 0; j < group.mults.size(); ++j) {
                     DEV_LOCATION mult;
                     mult[DEV_LOCATION_X] = coord(at, DEV_LOCATION_X);
                     mult[DEV_LOCATION_Y] = coord(at, DEV_LOCATION_Y) + BLOCK_ROWS - 1 - slot.mults[j].row;
                     mult[DEV_LOCATION_Z] = slot.mults[j].z;
-                    sites.emplace_back(group.mults[j], die->get_global_id(mult, FMAIN_ELEMENT_DSP_MULT));
+                    place.sites.emplace_back(group.mults[j],
+                                             die->get_global_id(mult, FMAIN_ELEMENT_DSP_MULT));
                 }
-                if (!chains.hold(sites, plan, book) || !book.take(sites, plan))
-                    continue;
-                configs[std::make_pair(block, slot.index / 4)] = wanted;
-                placed = true;
-                break;
+                place.config_keys.emplace_back(block, slot.index / 4);
+                offered.push_back(std::move(place));
             }
-            if (placed)
-                break;
         }
-        if (!placed)
-            ++*groups_left;
-    }
-    return plan;
+        return offered;
+    };
+    const std::vector<bool> open = fmain_dsp_open_groups(groups, book);
+    const FMAIN_DSP_SCAN_CHAINS chains(die, groups, &grendal_scan_rule);
+    return fmain_dsp_lay_out(groups, open, chains, book, configs, candidates, groups_left);
 }
 
 int fmain_dsp_grendal_row_offset(const CDB_ATOM_ITERM* iterm, const DEV_DIE_INFO* die, int rise) {

@@ -47,17 +47,18 @@ namespace {
 // ---- messages ----
 
 const unsigned s_msg_ids[] = {
-    FMAIN_MSG_NO_SUCH_LOCATION,    FMAIN_MSG_LOCATION_TAKEN,       FMAIN_MSG_ELEMENT_FULL,
-    FMAIN_MSG_NOTHING_TO_PLACE,    FMAIN_MSG_BANK_VCCIO_CONFLICT,  FMAIN_MSG_NO_FREE_SITE,
-    FMAIN_MSG_NO_CLOCK_PATH,       FMAIN_MSG_CHANNEL_INPUT_OPEN,   FMAIN_MSG_DSP_GROUP_LEFT,
-    FMAIN_MSG_NO_ROUTING_PATH,     FMAIN_MSG_RAM_TOO_LARGE,        FMAIN_MSG_OUTPUT_PIN_UNDRIVEN,
-    FMAIN_MSG_CHANNEL_INPUT_KIND,  FMAIN_MSG_CHANNEL_OUTPUT_OPEN,  FMAIN_MSG_DIFF_TERMINATION_PAD,
-    FMAIN_MSG_OUTPUT_PIN_READ,     FMAIN_MSG_PAD_WITHOUT_BUFFER};
-const MSG_POST_TYPE s_msg_types[] = {
-    MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
-    MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
-    MSG_POST_TYPE_ERROR, MSG_POST_TYPE_WARNING, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
-    MSG_POST_TYPE_WARNING, MSG_POST_TYPE_ERROR};
+    FMAIN_MSG_NO_SUCH_LOCATION,   FMAIN_MSG_LOCATION_TAKEN,      FMAIN_MSG_ELEMENT_FULL,
+    FMAIN_MSG_NOTHING_TO_PLACE,   FMAIN_MSG_BANK_VCCIO_CONFLICT, FMAIN_MSG_NO_FREE_SITE,
+    FMAIN_MSG_NO_CLOCK_PATH,      FMAIN_MSG_CHANNEL_INPUT_OPEN,  FMAIN_MSG_DSP_GROUP_LEFT,
+    FMAIN_MSG_NO_ROUTING_PATH,    FMAIN_MSG_RAM_TOO_LARGE,       FMAIN_MSG_OUTPUT_PIN_UNDRIVEN,
+    FMAIN_MSG_CHANNEL_INPUT_KIND, FMAIN_MSG_CHANNEL_OUTPUT_OPEN, FMAIN_MSG_DIFF_TERMINATION_PAD,
+    FMAIN_MSG_OUTPUT_PIN_READ,    FMAIN_MSG_PAD_WITHOUT_BUFFER,  FMAIN_MSG_COUNTER_VCO_OPEN};
+const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
+                                     MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
+                                     MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
+                                     MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_WARNING,
+                                     MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
+                                     MSG_POST_TYPE_WARNING, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR};
 static_assert(std::size(s_msg_ids) == std::size(s_msg_types), "one post type per id");
 const MSG_ID_REGISTRAR s_msg_registrar(s_msg_ids, s_msg_types, std::size(s_msg_ids));
 
@@ -129,12 +130,22 @@ void post_channel_input_kind(const std::string& atom, int port, const std::strin
                atom.c_str(), port, driver.c_str(), part, what);
 }
 
-void post_channel_output_open(const std::string& atom, int port, const char* what, const char* part) {
+void post_channel_output_open(const std::string& atom, int port, const char* what, const char* part,
+                              const char* channel) {
     post_error(
         FMAIN_MSG_CHANNEL_OUTPUT_OPEN,
-        "Can't place %1!s! -- its output %2!d! drives nothing, and a transceiver channel of part %3!s! "
-        "passes its %4!s! there/EFMAIN_CHANNEL_OUTPUT_OPEN",
-        atom.c_str(), port, part, what);
+        "Can't place %1!s! -- its output %2!d! drives nothing, and %3!s! of part %4!s! passes its %5!s! "
+        "there/EFMAIN_CHANNEL_OUTPUT_OPEN",
+        atom.c_str(), port, channel, part, what);
+}
+
+void post_counter_vco_open(const std::string& atom, int source, int port, const std::string& output) {
+    post_error(
+        FMAIN_MSG_COUNTER_VCO_OPEN,
+        "Can't place %1!s! -- its fractional PLL source %2!d! (CGA_ENUM_PLL_C_CNT_FPLL_SRC) names input "
+        "%3!d!, which no fractional PLL drives, and the PLL LVDS output %4!s! takes its VCO from "
+        "there/EFMAIN_COUNTER_VCO_OPEN",
+        atom.c_str(), source, port, output.c_str());
 }
 
 void post_pad_without_buffer(const std::string& atom, const char* direction, const char* buffer) {
@@ -918,6 +929,7 @@ bool check_hard_block_dsp_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVIC
 bool check_core_lines(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device);
 bool check_channel_links(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device);
 bool check_pad_buffers(const CDB_ATOM_NETLIST& netlist);
+bool check_lvds_counters(const CDB_ATOM_NETLIST& netlist);
 bool check_ram_blocks(const CDB_ATOM_NETLIST& netlist);
 bool check_differential_terminations(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device,
                                      const MOVES& moves);
@@ -929,7 +941,8 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
     // The links the netlist itself must have come first: a netlist without them is placed nowhere.
     const bool channels_linked = check_channel_links(netlist, device);
     const bool pads_buffered = check_pad_buffers(netlist);
-    if (!channels_linked || !pads_buffered) {
+    const bool counters_linked = check_lvds_counters(netlist);
+    if (!channels_linked || !pads_buffered || !counters_linked) {
         state().netlist_refused = true;
         return false;
     }
@@ -1250,9 +1263,12 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
                 hard_block_sites.emplace(hard_block, gid);
         } else if (full.insert(element).second) {
             // Pins on pad cells still ran out of user I/O sites.
+            // An element the device data gives no name is named by the kind of atom it holds.
             const int named = element == ELEMENT_IO_PAD ? ELEMENT_USER_IO : element;
+            const char* name = dstr_get_user_string(static_cast<DEV_ELEMENT_ENUM>(named));
+            const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(atom->get_atom_type());
             post_element_full(part, needed[element],
-                              dstr_get_user_string(static_cast<DEV_ELEMENT_ENUM>(named)),
+                              *name != '\0' || info == nullptr ? name : info->user.c_str(),
                               sites.available(element));
             ok = false;
         }
@@ -1720,11 +1736,11 @@ private:
     std::map<const CDB_ATOM_OTERM*, CDB_RE_OBJECT*> m_taken;
 };
 
-// The links a family's transceiver channels need: an open one (or one from a block of another kind)
-// leaves the channel without the signal, which the channel and the fitter report's channel tables read.
-// Each row: what marks the family (an element of its die, such as the oldest quads' CMU, 587, or its base
-// family), the channel kind, the input or output and what it carries, and the kind of atom an input
-// takes it from (null: any).
+// The links a family's transceiver and LVDS channels need: an open one (or one from a block of another
+// kind) leaves the channel without the signal, which the channel and the fitter report's channel tables
+// read. Each row: what marks the family (an element of its die, such as the oldest quads' CMU, 587, or its
+// base family), the channel kind, the input or output and what it carries, the kind of atom an input
+// takes it from (null: any), and the channel in words (a transceiver channel unless given).
 struct CHANNEL_LINK {
     int die_element; // 0: any die of the base family
     int base_family; // 0: any family whose die has the element
@@ -1733,6 +1749,7 @@ struct CHANNEL_LINK {
     int port;
     bool (CDB_ATOM_NODE::*is_driver)() const;
     const char* what;
+    const char* channel = "a transceiver channel";
 };
 const CHANNEL_LINK s_channel_links[] = {
     {587, 0, &CDB_ATOM_NODE::is_hssi_tx, false, 201, nullptr, "core clock"},
@@ -1744,6 +1761,8 @@ const CHANNEL_LINK s_channel_links[] = {
     {0, 56, &CDB_ATOM_NODE::is_hssi_tx, false, 202, nullptr, "XGM block's control"},
     {0, 56, &CDB_ATOM_NODE::is_hssi_tx, false, 222, nullptr, "transmit clock"},
     {0, 56, &CDB_ATOM_NODE::is_hssi_tx, true, 3, nullptr, "serial data to its pin"},
+    // A Velmor V LVDS transmitter passes its serial data to its pin, whose name the LVDS table shows.
+    {0, 48, &CDB_ATOM_NODE::is_lvds_tx, true, 3, nullptr, "serial data to its pin", "an LVDS transmitter"},
 };
 
 bool check_channel_links(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device) {
@@ -1764,7 +1783,7 @@ bool check_channel_links(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& devi
                     atom->get_output_term_by_type(static_cast<DB_OUTPUT_PORT_TYPE>(rule.port), 0);
                 if (oterm != nullptr && oterm->get_number_of_fanout() != 0)
                     continue;
-                post_channel_output_open(atom_text(atom), rule.port, rule.what, part);
+                post_channel_output_open(atom_text(atom), rule.port, rule.what, part, rule.channel);
                 ok = false;
                 continue;
             }
@@ -1825,6 +1844,44 @@ bool check_pad_buffers(const CDB_ATOM_NETLIST& netlist) {
             post_pad_without_buffer(atom_text(atom), direction, "output");
             ok = false;
         }
+    }
+    return ok;
+}
+
+// A PLL output counter that feeds a PLL LVDS output takes its VCO from the input its fractional-PLL source
+// names (0: input 6958, 1: 6959); that input is driven by a fractional PLL's VCO, which the LVDS table
+// names as the PLL clocking the channels.
+bool check_lvds_counters(const CDB_ATOM_NETLIST& netlist) {
+    constexpr int SETTING_COUNTER_FPLL = 5022;
+    const CGA_INTERFACE* cga = cga_current_interface();
+    if (cga == nullptr)
+        return true;
+    bool ok = true;
+    for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
+        if (atom == nullptr || !atom->is_pll_output_counter())
+            continue;
+        const CDB_ATOM_NODE* lvds_output = nullptr;
+        for (unsigned place = 0; place < atom->get_number_of_oterms() && lvds_output == nullptr; ++place)
+            if (const CDB_ATOM_OTERM* oterm = atom->get_output_term(place); oterm != nullptr)
+                for (const CDB_ATOM_ITERM* fanout : oterm->get_fanout())
+                    if (fanout != nullptr && fanout->get_my_node() != nullptr &&
+                        fanout->get_my_node()->is_pll_lvds_output())
+                        lvds_output = fanout->get_my_node();
+        if (lvds_output == nullptr)
+            continue;
+        ZTL_ENUM_BASE source;
+        cga->get_enum_data(atom, static_cast<CGA_ENUM_DATA_ENUM>(SETTING_COUNTER_FPLL), &source);
+        const int value = source.get_int_value();
+        if (value != 0 && value != 1)
+            continue;
+        const int port = value == 0 ? 6958 : 6959;
+        const CDB_ATOM_ITERM* vco = atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(port), 0);
+        const CDB_ATOM_OTERM* driver = vco != nullptr && cdb_is_connected(vco) ? vco->get_source() : nullptr;
+        if (driver != nullptr && driver->get_my_node() != nullptr &&
+            driver->get_my_node()->is_fractional_pll())
+            continue;
+        post_counter_vco_open(atom_text(atom), value, port, atom_text(lvds_output));
+        ok = false;
     }
     return ok;
 }

@@ -84,6 +84,9 @@ enum FMAIN_MSG_ID : unsigned {
     // An input of a DSP hard block's atom whose source the die joins to it by no routing path (the block's
     // configuration follows its inputs over the die's routing).
     FMAIN_MSG_NO_ROUTING_PATH = 170009,
+    // A PLL output counter feeding a PLL LVDS output whose fractional-PLL source setting names an input that
+    // no fractional PLL drives (the LVDS table names the PLL clocking a channel by that input).
+    FMAIN_MSG_COUNTER_VCO_OPEN = 170010,
     // A RAM whose port is wider or deeper than every mode of the memory block it was mapped to.
     FMAIN_MSG_RAM_TOO_LARGE = 170012,
     // A warning: an output pin that nothing of the design drives.
@@ -103,8 +106,9 @@ enum FMAIN_MSG_ID : unsigned {
 };
 
 PLATFORM_EXPORT bool fmain_start(CMP_FACADE* facade);
-// Whether the last run failed because the netlist itself breaks a link rule (a transceiver channel's or an
-// I/O pad's links, which the report's channel and pin tables walk), before anything was placed.
+// Whether the last run failed because the netlist itself breaks a link rule (a transceiver or LVDS
+// channel's, an I/O pad's or a PLL LVDS output counter's links, which the report's channel, pin and LVDS
+// tables walk), before anything was placed.
 PLATFORM_EXPORT bool fmain_netlist_refused();
 
 // ---- test hooks ----

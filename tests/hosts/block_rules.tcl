@@ -27,6 +27,9 @@ set block_rule_cases {
     data_input_polarity korrin_data_tied_to_gnd dsp_korrin {
         {{"from": [3, "DB_DATA_OUT", 0], "to": [20, 12, 0]}} {{"const": "gnd", "to": [20, 12, 0]}}}
         {DSP multiplier atom "m0" (id 20): its data input (port 12, index 0) is tied to GND; a Korrin DSP block takes a constant data input only as VCC}
+    data_input_polarity calvex_scan_input_tied_to_gnd dsp_calvex {
+        {{"from": [20, 106, 3], "to": [21, 273, 3]}} {{"const": "gnd", "to": [21, 273, 3]}}}
+        {DSP multiplier atom "m1" (id 21): its scan input (port 273, index 3) is tied to GND; a Calvex DSP block takes a constant scan input only as VCC}
     mode_reads_controls tavix_one_adder_without_add_sub dsp_tavix {
         {{"const": "gnd", "to": [24, 281, 65535]},} {}}
         {DSP output atom "sum" (id 24): its first add/subtract (input port 281, bus index 65535) is not connected; a Tavix DSP block reads it in this mode}
@@ -76,21 +79,33 @@ set block_rule_cases {
     scan_chain_shape tavix_scanned_operand_with_a_tied_bit dsp_tavix {
         {{"from": [25, 106, 3], "to": [20, 12, 3]}} {{"const": "vcc", "to": [20, 12, 3]}}}
         {DSP multiplier atom "m0" (id 20): its operand (input port 12) is partly fed from the scan output (port 106) of DSP multiplier atom "mu" (id 25) and partly from other signals; a Tavix DSP block scans an operand from one multiplier alone}
+    scan_chain_shape calvex_scanned_operand_with_a_tied_bit dsp_calvex {
+        {{"from": [20, 106, 3], "to": [21, 273, 3]}} {{"const": "vcc", "to": [21, 273, 3]}}}
+        {DSP multiplier atom "m1" (id 21): its operand (input port 273) is partly fed from the scan output (port 106) of DSP multiplier atom "m0" (id 20) and partly from other signals; a Calvex DSP block scans an operand from one multiplier alone}
     product_feeds_mac_out tavix_product_feeding_nothing dsp_tavix {
         {{"from": [20, "DB_DATA_OUT", 0], "to": [21, 12, 0]},} {}}
         {DSP multiplier atom "m0" (id 20): its product (output port 3) feeds nothing; a Tavix DSP block takes a multiplier whose product feeds one DSP output atom}
     sign_drivers_agree tavix_signs_of_one_mac_out_apart dsp_tavix {
         {{"const": "gnd", "to": [23, 170, 65535]}} {{"const": "vcc", "to": [23, 170, 65535]}}}
-        {DSP multiplier atom "m2" (id 23): its sign B (input port 170) is driven otherwise than in DSP multiplier atom "m1" (id 22) of the same DSP output atom "sum"; a Tavix DSP block takes each sign of a mac_out and its multipliers from one driver}
-    sign_drivers_agree korrin_sign_of_one_mac_out_tied_apart dsp_korrin_controls {
-        {{"from": [7, "DB_DATA_OUT", 0], "to": [20, 169, 65535]}} {{"const": "vcc", "to": [20, 169, 65535]}}}
-        {DSP multiplier atom "*" (id 2?): its sign A (input port 169) is driven otherwise than in DSP multiplier atom "*" (id 2?) of the same DSP output atom "*"; a Korrin DSP block takes each sign of a mac_out and its multipliers from one driver}
+        {DSP multiplier atom "m2" (id 23): its sign B (input port 170) is driven otherwise than in DSP multiplier atom "m0" (id 20) in the same DSP block; a Tavix DSP block takes each sign there from one driver}
+    sign_drivers_agree tavix_signs_of_two_mac_outs_apart dsp_tavix {
+        {{"const": "gnd", "to": [20, 169, 65535]}} {{"const": "vcc", "to": [20, 169, 65535]}}}
+        {DSP multiplier atom "m1" (id 22): its sign A (input port 169) is driven otherwise than in DSP multiplier atom "m0" (id 20) in the same DSP block; a Tavix DSP block takes each sign there from one driver}
+    sign_drivers_agree grendal_signs_of_one_half_apart dsp_grendal {
+        {{"const": "gnd", "to": [27, 169, 65535]}} {{"const": "vcc", "to": [27, 169, 65535]}}}
+        {DSP multiplier atom "m1" (id 27): its sign A (input port 169) is driven otherwise than in DSP multiplier atom "m0" (id 26) in the same half of the DSP block; a Grendal DSP block takes each sign there from one driver}
     clock_enable_pairs tavix_clock_without_its_enable dsp_tavix {
         {{"const": "vcc", "to": [22, "DB_CLOCK_ENABLE", 0]},} {}}
         {DSP multiplier atom "m1" (id 22): its clock 0 (input port 7) is connected, but not its clock enable 0 (input port 8); a Tavix DSP block takes a register's clock and clock enable as a pair}
     clock_enable_pairs parvex_clock_without_its_enable dsp_parvex {
         {{"const": "vcc", "to": [21, "DB_CLOCK_ENABLE", 0]},} {}}
         {DSP * atom "*" (id 21): its clock 0 (input port 7) is connected, but not its clock enable 0 (input port 8); a Parvex DSP block takes a register's clock and clock enable as a pair}
+    clock_enable_pairs rlx_clock_without_its_enable dsp_rlx {
+        {{"const": "vcc", "to": [21, "DB_CLOCK_ENABLE", 0]},} {}}
+        {DSP output atom "acc" (id 21): its clock 0 (input port 7) is connected, but not its clock enable 0 (input port 8); an RLX DSP block takes a register's clock and clock enable as a pair}
+    clock_enables_agree korrin_one_enable_two_clocks dsp_korrin_controls {
+        {{"from": [1, "DB_DATA_OUT", 0], "to": [22, "DB_CLOCK", 0]}} {{"const": "vcc", "to": [22, "DB_CLOCK", 0]}}}
+        {DSP output atom "sum" (id 22): its clock enable 0 (input port 8) is the clock enable 0 of DSP multiplier atom "m0" (id 20) in the same DSP block, but the two take other clocks (input port 7); a Korrin DSP block takes one clock enable with each clock}
     clock_enables_agree korrin_one_clock_two_enables dsp_korrin {
         {{"const": "vcc", "to": [21, "DB_CLOCK_ENABLE", 0]}} {{"const": "gnd", "to": [21, "DB_CLOCK_ENABLE", 0]}}}
         {DSP multiplier atom "m1" (id 21): its clock 0 (input port 7) is the clock 0 of DSP multiplier atom "m0" (id 20) in the same DSP block, but the two take other clock enables (input port 8); a Korrin DSP block takes one clock enable with each clock}
@@ -108,6 +123,9 @@ set block_rule_cases {
     clock_buffer_input sundrav_clock_buffer_tied_to_gnd pll_sundrav {
         {{"const": "vcc", "to": [11, 69, 0]},} {{"const": "gnd", "to": [11, 69, 0]},}}
         {atom "vcc_buf" (id 11): the clock buffer's clock input (input port 69\[0\]) is tied to GND; a clock buffer takes a routed clock or VCC}
+    counter_vco_inputs sundrav_counter_on_the_other_groups_vco pll_sundrav {
+        {"FPLL_X5_Y0_N4"} {"FPLL_X5_Y2_N4"}}
+        {PLL output counter atom "counter0" (id 17): its VCO input (input port 6958\[0\]) is driven by fractional PLL atom "fpll" (id 13) of fractional PLL group 1; input 6958 takes the VCO of group 0}
 }
 
 foreach {rule name example edits message} $block_rule_cases {

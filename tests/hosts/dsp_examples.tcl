@@ -196,6 +196,55 @@ foreach {example paths} {
     fit_and_assemble $name $folder $assemble
 }
 
+# A scan chain the placer has to look ahead for: dsp_korrin's chain s0 -> s1 made four 9-bit output-only
+# groups long (s2 and s3 follow s1 bit for bit). The output-only group p takes row 0 of block 1 first, so
+# the chain's head, placed in the first free row there (row 2), would leave its tail no row: the block
+# below holds the one-adder pair, of another mode. The placer tries the head's other places until the
+# whole chain fits (block 2, rows 0 to 6), and the design assembles.
+set folder [file join $work dsp_korrin_chain_of_four]
+file delete -force $folder
+file copy [file join $root examples dsp_korrin] $folder
+set project [file join $folder project.json]
+set atoms {}
+set links {}
+foreach {mult out up} {40 41 27 42 43 40} {
+    append atoms "    {\"id\": $mult, \"type\": \"CDB_ATOM_MAC_MULT\", \"name\": \"s$mult\", \"hpath\": \"top|chain|s$mult\", \"settings\": {\"uint_vec\": {\"CGA_UINT_VEC_MAC_ORIGINAL_WIDTHS\": \[12, 9\]}}},\n"
+    append atoms "    {\"id\": $out, \"type\": \"CDB_ATOM_MAC_OUT\", \"name\": \"t$out\", \"hpath\": \"top|chain|t$out\", \"bits\": \[30\]},\n"
+    append links "    {\"const\": \"gnd\", \"to\": \[$mult, 169, 65535\]},\n    {\"const\": \"gnd\", \"to\": \[$mult, 170, 65535\]},\n"
+    for {set bit 0} {$bit < 9} {incr bit} {
+        append links "    {\"from\": \[$up, 106, $bit\], \"to\": \[$mult, 12, $bit\]},\n"
+    }
+    append links "    {\"from\": \[6, \"DB_DATA_OUT\", 0\], \"to\": \[$mult, 13, 0\]},\n"
+    append links "    {\"from\": \[$mult, \"DB_DATA_OUT\", 0\], \"to\": \[$out, 12, 0\]},\n"
+}
+set text [read_file $project]
+expect "the chain of four: the example lists its atoms and connections" \
+    {[string first "\"atoms\": \[\n" $text] >= 0 && [string first "\"connections\": \[\n" $text] >= 0}
+write_file $project [string map [list "\"atoms\": \[\n" "\"atoms\": \[\n$atoms" \
+    "\"connections\": \[\n" "\"connections\": \[\n$links"] $text]
+fit_and_assemble "a Korrin scan chain of four groups behind an output-only group" $folder $assemble
+foreach {name gid} {s0 6122 s1 6120 s40 6118 s42 6116} {
+    check "the chain of four places $name on block 2" [list site_of $folder $name] [list $gid 281]
+}
+
+# A chain no layout holds: s1 made 18 bits wide cannot share s0's block (one width a block) and cannot take
+# s0's scan output from the block above (a chain into a block keeps its width). The search tries each of
+# s0's places and the fit fails naming the chain's group, as a group without room.
+set folder [file join $work dsp_korrin_chain_of_two_widths]
+file delete -force $folder
+file copy [file join $root examples dsp_korrin] $folder
+set project [file join $folder project.json]
+set text [read_file $project]
+set s1 {"name": "s1", "hpath": "top|chain|s1", "settings": }
+expect "the two-width chain: the example holds s1" {[string first $s1 $text] >= 0}
+write_file $project [string map [list $s1 "$s1{\"uint\": {\"CGA_UINT_MAC_BASE_WIDTH\": 18}, "] \
+    [string map [list "$s1{" $s1] $text]]
+lassign [run_host [info nameofexecutable] [file join $root scripts fit_sample.tcl] $libdir $folder] status posts
+expect "a chain no block holds fails the fit" {$status != 0 && [string first "Internal Error" $posts] < 0}
+expect "the fit names the chain's group left" {[string first \
+    "Error (170008): Can't place the DSP group of top|chain|t1 -- no DSP block of part KR20F256C6 has room left for its mode 0, base width 18 and 1 multiplier(s), in a scan chain" \
+    $posts] >= 0}
+
 # Well-formed projects whose DSP atoms a Grendal block cannot take fit, and the assembler refuses each in
 # one line naming the atom and the setting or input, before the MAC model stops with an internal error
 # (the project loader already refuses a mac_out mode and a base width the block does not have): a control

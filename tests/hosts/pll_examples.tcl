@@ -202,5 +202,65 @@ if {$status != 0} {
     puts $output
 }
 
+# Velmor V copies whose links the LVDS table would stop on fail the fit in one line naming the atom,
+# before anything is placed, and the failed run's report holds its flow summary and messages only: the
+# counter feeding the PLL LVDS output with its fractional-PLL source turned to 1 (input 6959, which nothing
+# drives), and the LVDS transmitter whose output drives no pin.
+foreach {case edits said} {
+    counter_vco_from_an_open_input
+    {{"CGA_ENUM_PLL_C_CNT_FPLL_SRC": 0} {"CGA_ENUM_PLL_C_CNT_FPLL_SRC": 1}}
+    {Error (170010): Can't place top|counter0 -- its fractional PLL source 1 (CGA_ENUM_PLL_C_CNT_FPLL_SRC) names input 6959, which no fractional PLL drives, and the PLL LVDS output top|lvds_clk takes its VCO from there}
+    lvds_transmitter_output_open
+    {{{"from": [17, "DB_DATA_OUT", 0], "to": [5, "DB_DATA_IN", 0]},} {}}
+    {Error (170015): Can't place top|tx0 -- its output 3 drives nothing, and an LVDS transmitter of part VL40F256C6 passes its serial data to its pin there}
+} {
+    set folder [file join $work $case]
+    file copy [file join $root examples pll_velmorv] $folder
+    set project [file join $folder project.json]
+    set text [read_file $project]
+    expect "$case: the example holds the text to edit" {[string first [lindex $edits 0] $text] >= 0}
+    write_file $project [string map $edits $text]
+    lassign [run_host $tclsh $fit_script $libdir $folder] status output
+    expect "$case: the fit fails naming the atom" {$status != 0 && [lsearch -exact [split $output \n] $said] >= 0}
+    expect "$case: the run meets no internal error" {[string first "Internal Error" $output] < 0}
+    if {[lsearch -exact [split $output \n] $said] < 0 || [string first "Internal Error" $output] >= 0} {
+        puts $output
+    }
+    expect "$case: no fitted project is saved" {![file exists [file join $folder db project.json]]}
+    set report [read_bytes [file join $folder output pll_velmorv.fit.rpt]]
+    expect "$case: the report shows the failed flow and the refusal" \
+        {[string first "| Flow Status   | Failed" $report] >= 0 && [string first $said $report] >= 0}
+}
+
+# A second LVDS channel pair (a receiver from a pin into a transmitter to a pin, clocked by the PLL LVDS
+# output) does not fit VL40, which has one receiver and one transmitter site: the fit names what runs out
+# by the kind of atom, as the device data gives those sites no name, and the failed run writes its report.
+set folder [file join $work second_lvds_channels]
+file copy [file join $root examples pll_velmorv] $folder
+set project [file join $folder project.json]
+set atoms {"atoms": [
+    {"id": 30, "type": "CDB_ATOM_PIN", "name": "rx_in_2", "hpath": "top|rx_in_2", "pin": "input"},
+    {"id": 31, "type": "CDB_ATOM_VELMORV_LVDS_RX", "name": "rx0_2", "hpath": "top|rx0_2"},
+    {"id": 32, "type": "CDB_ATOM_VELMORV_LVDS_TX", "name": "tx0_2", "hpath": "top|tx0_2"},
+    {"id": 33, "type": "CDB_ATOM_PIN", "name": "tx_out_2", "hpath": "top|tx_out_2", "pin": "output"},}
+set links {"connections": [
+    {"from": [30, "DB_DATA_OUT", 0], "to": [31, "DB_DATA_IN", 0]},
+    {"from": [14, "DB_OPORT_CLOCK_OUT", 0], "to": [31, "DB_CLK0", 0]},
+    {"from": [14, "DB_OPORT_CLOCK_OUT", 0], "to": [32, "DB_CLK0", 0]},
+    {"from": [31, "DB_DATA_OUT", 0], "to": [32, "DB_DATA_IN", 0]},
+    {"from": [32, "DB_DATA_OUT", 0], "to": [33, "DB_DATA_IN", 0]},}
+write_file $project [string map [list {"atoms": [} $atoms {"connections": [} $links] [read_file $project]]
+lassign [run_host $tclsh $fit_script $libdir $folder] status output
+expect "a second LVDS channel pair does not fit" {$status != 0 && [string first "Internal Error" $output] < 0}
+foreach kind {receiver transmitter} {
+    set said "Error (170002): Can't fit the design into part VL40F256C6 -- it needs 2 LVDS $kind instance(s), but\
+ the part has 1"
+    expect "the capacity error names the LVDS ${kind}s it runs out of" {[lsearch -exact [split $output \n] $said] >= 0}
+}
+expect "the failed run writes its report" {[file exists [file join $folder output pll_velmorv.fit.rpt]]}
+if {$status == 0 || [string first "Internal Error" $output] >= 0 || [string first "needs 2  instance" $output] >= 0} {
+    puts $output
+}
+
 file delete -force $work
 finish "PLL examples"
