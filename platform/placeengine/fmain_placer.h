@@ -84,6 +84,9 @@ enum FMAIN_MSG_ID : unsigned {
     // An input of a DSP hard block's atom whose source the die joins to it by no routing path (the block's
     // configuration follows its inputs over the die's routing).
     FMAIN_MSG_NO_ROUTING_PATH = 170009,
+    // A PLL output counter whose clock input, as its source settings select it, is unconnected, or is a
+    // VCO input that no fractional PLL drives.
+    FMAIN_MSG_COUNTER_SOURCE = 170011,
     // A RAM whose port is wider or deeper than every mode of the memory block it was mapped to.
     FMAIN_MSG_RAM_TOO_LARGE = 170012,
     // A warning: an output pin that nothing of the design drives.

@@ -144,6 +144,18 @@ second_strobe_chain_with_a_data_bit = copied(
     example("dqs_sundrav"), [4, 8, 10, 16],
     [(4, 116, 8, 10), (5, "DB_BUFFER_OUT", 10, "DB_DATA_IN"), (8, "DB_BUFFER_OUT", 16, "DB_DATA_IN"),
      (10, 260, 16, 7), (9, 251, 10, 74)])
+# xcvr_rlxiv with its receiver PCS's data (input 19) taken from a logic cell of the core instead of the
+# channel's receiver PMA.
+def core_signal_into_receiver_pcs(project):
+    project = copy.deepcopy(project)
+    project["atoms"] += [pin(400, "din", "input"), cell(401, "inv")]
+    project["connections"].append(link(400, "DB_DATA_OUT", 401, "DB_DATAA"))
+    for c in project["connections"]:
+        if c["to"] == [4, 19, 0]:
+            c["from"] = [401, "DB_COMB_OUT", 0]
+    return project
+
+
 # ram_medium's ROM (id 1) again, one data output of the copy driving an output pin (10) of its own.
 rom_copy_with_one_output_used = copied(example("ram_medium"), [1, 10], [(1, "DB_PORT_A_DATA_OUT", 10, "DB_DATA_IN")])
 
@@ -215,6 +227,17 @@ CASES = [
     ("second_dqs_delay_chain_on_one_strobe", second_strobe_chain, ("assemble refused", "dqs~delay_2")),
     ("second_dqs_delay_chain_beside_a_copied_data_bit", second_strobe_chain_with_a_data_bit,
      ("assemble refused", "dqs~delay_2")),
+    # A core signal into an RV40GX receiver PCS's data input, which only the channel's PMA can drive.
+    ("core_signal_into_an_rv40gx_receiver_pcs", core_signal_into_receiver_pcs(example("xcvr_rlxiv")),
+     ("assemble refused", "rx_pcs0")),
+    # A PLL output counter whose source settings select an input that is unconnected: the fit is refused
+    # naming the counter before its report follows the input.
+    ("output_counter_on_its_unconnected_second_vco_input",
+     with_setting(example("pll_velmorv"), "counter0", "enum", "CGA_ENUM_PLL_C_CNT_FPLL_SRC", 1),
+     ("refused", "top|counter0")),
+    ("cascaded_output_counter_set_to_a_vco_input",
+     with_setting(example("pll_sundrav"), "counter1", "enum", "CGA_ENUM_C_CNT_IN_SRC", 0),
+     ("refused", "top|counter1")),
     # A ROM with content whose outputs are mostly unused: the unused bits have no data line and no content
     # bits, the used one has both.
     ("rom_copy_with_one_output_used", rom_copy_with_one_output_used, "image"),
