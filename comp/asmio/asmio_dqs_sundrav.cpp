@@ -15,6 +15,8 @@
 #include "routenet/cdb_re_netlist.h"
 
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 using namespace asmio_detail;
@@ -173,10 +175,31 @@ void ASMIO_MIO_SUNDRAV_DQS_CGA_UINT::process_atom(CDB_ATOM_NODE* atom, ASMDB_SET
     default:
         ASMIO_FAIL("unknown arch_type for MIO_DQS_CGA_UINT archgroup");
     }
-    CDB_ATOM_NODE* result_atom = own ? s_modular_io_pin_model->get_io_pad_pointer(block(local_kind), local)
-                                     : s_modular_io_pin_model->get_io_pad_pointer(block(kind), io);
-    ASMIO_REQUIRE(result_atom != nullptr, "result_atom != NULL");
-    mux_select(static_cast<ulong32>(index), read_uint(result_atom, setting, "Illegal DQS atom state"), streams);
+    if (own) {
+        CDB_ATOM_NODE* pad = s_modular_io_pin_model->get_io_pad_pointer(block(local_kind), local);
+        ASMIO_REQUIRE(pad != nullptr, "result_atom != NULL");
+        mux_select(static_cast<ulong32>(index), read_uint(pad, setting, "Illegal DQS atom state"), streams);
+        return;
+    }
+    // A strobe's delays are settings of its pad: the pad at the strobe pin of the chain's DQS site. A chain
+    // on a site whose strobe pin holds no pad, or another pad than its strobe's, is the project's fault
+    // (a second chain fed by the same strobe, say), refused naming the chain.
+    CDB_ATOM_NODE* result_atom = s_modular_io_pin_model->exists_io_pad_pointer(block(kind), io)
+                                     ? s_modular_io_pin_model->get_io_pad_pointer(block(kind), io)
+                                     : nullptr;
+    ulong32 value = 0;
+    if (result_atom == nullptr || !asmio_try_read_uint(result_atom, setting, value)) {
+        const std::string where = result_atom == nullptr
+                                      ? std::string("holds no pad")
+                                      : "holds pad \"" + result_atom->get_name() +
+                                            "\", which has no uint setting " + std::to_string(setting);
+        throw std::runtime_error("DQS delay chain \"" + atom->get_name() + "\" (id " +
+                                 std::to_string(atom->get_id()) + "): the strobe pin of its DQS site " +
+                                 where +
+                                 "; a chain stands at the DQS site of the strobe pad that drives it, which "
+                                 "holds its delays");
+    }
+    mux_select(static_cast<ulong32>(index), value, streams);
 }
 
 unsigned ASMIO_MIO_SUNDRAV_DQS_CLK_PHASE_CGA_INT::get_clk_phase_setting(CDB_ATOM_NODE* atom) const {

@@ -13,6 +13,9 @@
 #include "settingsfile/cfg_settings.h"
 
 #include "asmio_buffer.h"
+#include "asmio_internal.h"
+
+#include "compframe/cmp_setting_domains.h"
 
 #include <algorithm>
 #include <string>
@@ -48,6 +51,24 @@ const int OCT_CONTROL_USAGE = 390;
 const int SERIES_25_OHMS_WITH_CALIBRATION = 19;
 
 bool in_range(int value, int first, int last) { return value >= first && value <= last; }
+
+// The input-buffer terminations the LVDS termination-enable group takes: off, differential, and the
+// calibrated parallel kinds. The group is in the I/O tables of Sundra V only (base family 8), where an
+// input buffer's termination outside these is refused by its domain before any setting group runs.
+const std::vector<CMP_VALUE_RANGE> k_lvds_enable_ibuf_kinds = {{1, 1}, {4, 4}, {21, 21}, {34, 38}};
+
+bool lvds_enable_takes(int kind) {
+    return cmp_in_ranges(kind, k_lvds_enable_ibuf_kinds);
+}
+
+const CMP_DOMAIN_OWNER s_domain_owner(ASMIO_TAG);
+[[maybe_unused]] const bool s_domains_registered = [] {
+    CMP_SETTING_DOMAIN domain{CGA_KIND_ENUM, SETTING_OCT_TYPE, k_lvds_enable_ibuf_kinds,
+                              "an input buffer's termination on Sundra V"};
+    domain.role = CDB_ATOM_ROLE_IO_IBUF;
+    domain.families = {8};
+    return cmp_register_setting_domains(ASMIO_TAG, {domain});
+}();
 
 int read_kind(const CDB_ATOM_NODE* buffer) { return asmio_read_enum(buffer, SETTING_OCT_TYPE, "Illegal pin state"); }
 
@@ -367,12 +388,12 @@ void ASMIO_MIO_LVDS_TERMINATION_ENABLE::process_atom(CDB_ATOM_NODE* atom, ASMDB_
     }
     const int kind = read_kind(atom);
     ulong32 value = 0;
-    if (kind == 4) {
-        value = 1;
-    } else if (kind == 21 || in_range(kind, 34, 38)) {
-        ASMIO_GROUP_CHECK(!strict, "!is_differential");
-    } else if (kind != 1) {
+    if (!lvds_enable_takes(kind)) {
         ASMIO_GROUP_FAIL("Invalid ibuf impedance matching enum: " + kind_text(kind));
+    } else if (kind == 4) {
+        value = 1;
+    } else if (kind != 1) {
+        ASMIO_GROUP_CHECK(!strict, "!is_differential");
     }
     if (positive)
         mux_select(static_cast<ulong32>(index), value, streams);

@@ -104,6 +104,10 @@ void ASMRAM_MEMORY_CONTENT_REGISTRAR_IMPL::dissect_content_of_ram_atom(CDB_ATOM_
                      "file_found");
         if (rep == nullptr)
             continue;
+        // A data output that drives nothing has no physical data line: the content write leaves its bits
+        // out, so none of them has a programming-file bit. A bit that has some has one for every word.
+        if (size > 0 && m_atom_content_sof_mapping->count(offset) == 0)
+            continue;
         for (ulong32 k = 0; k < size; ++k) {
             const unsigned long long index = static_cast<unsigned long long>(offset) + k;
             ASMRAM_CHECK(index < content.size() &&

@@ -21,6 +21,8 @@ namespace {
 
 // Pad string datum 5: the pad's block-connection name.
 constexpr int PAD_ICD_NAME = 5;
+// The literal index of a term that is no bus bit.
+constexpr unsigned short BSGI_NO_BUS_INDEX = 65535;
 
 BSGI_ATOM_NAME_PROXY& name_proxy() {
     return BSGI_COMPILER_PROXY::get_instance()->get_atom_name_proxy();
@@ -294,6 +296,9 @@ void BSGI_CDB_ATOM_IMPORTER::import_input_ports(BSG_NODE* node, const CDB_ATOM_N
         auto* port = new BSG_PORT(node, name, BSG_END_POINT::INPUT, bit, BSG_PORT::SIGNAL);
         const CDB_ATOM_ITERM* term =
             atom->get_input_term_by_type(port_type, static_cast<unsigned short>(bit));
+        // A term that is no bus bit (a DSP block's sign inputs) is bit 0 of its port.
+        if (term == nullptr && bit == 0)
+            term = atom->get_input_term_by_type(port_type, BSGI_NO_BUS_INDEX);
         if (term == nullptr || !term->is_connected()) {
             port->set_connection_type(BSG_PORT::NO_CONNECT);
         } else if (term->get_source() == nullptr) {

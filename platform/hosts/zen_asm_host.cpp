@@ -115,8 +115,10 @@ std::uint64_t setting_count(const ASMDB_SETTING_STREAMS& streams) {
 struct ATOM_WATCH {
     const std::vector<ZEN_ASM_LISTING_ENTRY>* listing = nullptr;
     std::uint64_t mark = 0;
+    std::size_t listing_mark = 0;
     std::vector<char> written; // per atom, in the order the phase visits them (netlist order)
-    std::size_t end_of_phase = 0; // the first listing entry of the end of the phase
+    std::vector<std::size_t> rows; // per atom, the listing entries made while the phase visited it
+    std::size_t end_of_phase = 0;  // the first listing entry of the end of the phase
 
     std::uint64_t count(const ASMDB_SETTING_STREAMS& streams) const {
         return setting_count(streams) + listing->size();
@@ -129,10 +131,13 @@ public:
     int query_atom() override { return 1; }
     int query_end_of_phase() override { return m_opens ? 1 : 0; }
     void process_atom(CDB_ATOM_NODE*, ASMDB_SETTING_STREAMS& streams) override {
-        if (m_opens)
+        if (m_opens) {
             m_watch->mark = m_watch->count(streams);
-        else
+            m_watch->listing_mark = m_watch->listing->size();
+        } else {
             m_watch->written.push_back(m_watch->count(streams) != m_watch->mark ? 1 : 0);
+            m_watch->rows.push_back(m_watch->listing->size() - m_watch->listing_mark);
+        }
     }
     void process_end_of_phase(ASMDB_SETTING_STREAMS&) override {
         m_watch->end_of_phase = m_watch->listing->size();
@@ -558,7 +563,7 @@ std::uint64_t distinct_bits(const std::vector<DB_BIT_SETTING>& bits) {
 
 // Both files, each through a temporary one; on any failure neither is left behind.
 void write_outputs(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESULT& result, std::uint64_t* bytes,
-                   std::uint64_t* rows) {
+                   std::uint64_t* rows, const std::string& atom_dump) {
     const std::string output = folder + "/" + CMP_OUTPUT_FOLDER_NAME;
     std::error_code ec;
     std::filesystem::create_directories(output, ec);
@@ -583,6 +588,15 @@ void write_outputs(RUN& run, const std::string& folder, ZEN_ASM_HOST_RESULT& res
         listing_content += subspaces.str();
     }
     listing_file.write(listing_content);
+    // The atoms' accounting beside them, when asked for (the listing's rows carry no atom).
+    std::unique_ptr<FIO_OUTPUT_FILE> atoms_file;
+    if (!atom_dump.empty()) {
+        atoms_file = std::make_unique<FIO_OUTPUT_FILE>(fio_join_output_path(output, revision + ".atoms.txt"));
+        atoms_file->write(atom_dump);
+        if (!atoms_file->commit())
+            refuse("cannot write " + atoms_file->path() + ": " + atoms_file->reason() + "; " +
+                   CMP_EARLIER_OUTPUTS_KEPT_TEXT);
+    }
     for (FIO_OUTPUT_FILE* file : {&listing_file, &image_file})
         if (!file->commit())
             refuse("cannot write " + file->path() + ": " + file->reason() + "; " + CMP_EARLIER_OUTPUTS_KEPT_TEXT);
@@ -635,13 +649,18 @@ void check_placements(const RUN& run, const std::string& folder, const ZEN_ASM_H
     }
 }
 
-// The atoms that no setting group wrote for on this part: those for which no group wrote a setting while
-// the phase visited them, and none of whose blocks (each block type of the element the atom is placed on)
-// a group selected at the end of the phase. A module that is not built, or that has no setting group for
-// them on this part (a PLL, a RAM's content), leaves them out. One warning text per atom kind, in order
-// of the kind's first such atom: the count and every such atom's name, in netlist order.
-std::vector<std::string> unassembled_atom_warnings(const RUN& run, const ATOM_WATCH& watch,
-                                                   const ZEN_ASM_HOST_RESULT& result) {
+// What the setting groups wrote for each atom, in netlist order: whether any group wrote a setting while
+// the phase visited it, the listing entries made then, and whether a group selected one of its blocks
+// (each block type of the element the atom is placed on, or of the places that hold it: a DSP block holds
+// its multipliers) at the end of the phase.
+struct ATOM_ACCOUNT {
+    const CDB_ATOM_NODE* atom;
+    bool written;
+    std::size_t rows;
+    bool selected_at_end;
+};
+
+std::vector<ATOM_ACCOUNT> account_atoms(const RUN& run, const ATOM_WATCH& watch) {
     const std::vector<CDB_ATOM_NODE*>& atoms = run.project->get_atom_netlist()->get_node_list();
     const auto block_key = [](int block_type, long32 index) {
         return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(block_type)) << 32) |
@@ -652,8 +671,6 @@ std::vector<std::string> unassembled_atom_warnings(const RUN& run, const ATOM_WA
         if (run.listing[n].index >= 0)
             selected_at_end.insert(
                 block_key(static_cast<int>(run.listing[n].block_type), run.listing[n].index));
-    // The atom's place and the places that hold it (a DSP block holds its multipliers), each as the
-    // blocks of its element kind.
     const DEV_DIE_INFO* die = DMGR_UTILITY::get_current_device()->get_die_info();
     const auto selected_block = [&](const CDB_ATOM_NODE* atom) {
         unsigned int gid = atom->get_location_index();
@@ -671,19 +688,35 @@ std::vector<std::string> unassembled_atom_warnings(const RUN& run, const ATOM_WA
         }
         return false;
     };
+    std::vector<ATOM_ACCOUNT> accounts;
+    std::size_t visited = 0;
+    for (const CDB_ATOM_NODE* atom : atoms) {
+        if (atom == nullptr)
+            continue;
+        const bool written = visited < watch.written.size() && watch.written[visited] != 0;
+        const std::size_t rows = visited < watch.rows.size() ? watch.rows[visited] : 0;
+        ++visited;
+        accounts.push_back({atom, written, rows, selected_block(atom)});
+    }
+    return accounts;
+}
+
+// The atoms that no setting group wrote for on this part: those for which no group wrote a setting while
+// the phase visited them, and none of whose blocks a group selected at the end of the phase. A module that
+// is not built, or that has no setting group for them on this part (a PLL, a RAM's content), leaves them
+// out. One warning text per atom kind, in order of the kind's first such atom: the count and every such
+// atom's name, in netlist order.
+std::vector<std::string> unassembled_atom_warnings(const std::vector<ATOM_ACCOUNT>& accounts,
+                                                   const ZEN_ASM_HOST_RESULT& result) {
     struct KIND {
         CDB_ATOM_TYPE type;
         std::size_t count = 0;
         std::string names;
     };
     std::vector<KIND> kinds;
-    std::size_t visited = 0;
-    for (const CDB_ATOM_NODE* atom : atoms) {
-        if (atom == nullptr)
-            continue;
-        const bool written = visited < watch.written.size() && watch.written[visited] != 0;
-        ++visited;
-        if (written || selected_block(atom))
+    for (const ATOM_ACCOUNT& account : accounts) {
+        const CDB_ATOM_NODE* atom = account.atom;
+        if (account.written || account.selected_at_end)
             continue;
         auto kind = std::find_if(kinds.begin(), kinds.end(),
                                  [&](const KIND& k) { return k.type == atom->get_atom_type(); });
@@ -702,6 +735,24 @@ std::vector<std::string> unassembled_atom_warnings(const RUN& run, const ATOM_WA
                                               " were not assembled on " + result.part + ": " + kind.names);
     }
     return texts;
+}
+
+// With the switch asm_host_dump_atoms, what each atom got, beside the listing: one line per atom in
+// netlist order, tab-separated: its name, its kind, the listing rows the groups made while the phase
+// visited it, whether a group selected one of its blocks at the end of the phase ("end" or "-"), and
+// whether a group wrote any setting for it, listed or not ("written" or "-").
+const CFG_KNOWN_SWITCHES s_known_switches{"asm_host_dump_atoms"};
+
+std::string atom_dump_text(const std::vector<ATOM_ACCOUNT>& accounts) {
+    std::string text;
+    for (const ATOM_ACCOUNT& account : accounts) {
+        const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(account.atom->get_atom_type());
+        const std::string kind =
+            info != nullptr ? info->name : std::to_string(static_cast<int>(account.atom->get_atom_type()));
+        text += account.atom->get_name() + "\t" + kind + "\t" + std::to_string(account.rows) + "\t" +
+                (account.selected_at_end ? "end" : "-") + "\t" + (account.written ? "written" : "-") + "\n";
+    }
+    return text;
 }
 
 void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& options,
@@ -769,7 +820,9 @@ void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& o
     STEP_TIMER image(result, "image");
     // What the image leaves out is said once it is written (a failed run says only why it failed); the
     // atoms are named from before the structured-ASIC clean-up, which rebuilds the netlist.
-    const std::vector<std::string> unassembled = unassembled_atom_warnings(run, watch, result);
+    const std::vector<ATOM_ACCOUNT> accounts = account_atoms(run, watch);
+    const std::vector<std::string> unassembled = unassembled_atom_warnings(accounts, result);
+    const std::string atom_dump = cfg_is_on("asm_host_dump_atoms", false) ? atom_dump_text(accounts) : "";
     if (run.shack != nullptr) {
         clean_up_blocks(run, streams, result);
     } else {
@@ -781,7 +834,7 @@ void assemble(RUN& run, const std::string& folder, const ZEN_ASM_HOST_OPTIONS& o
         run.bitfield->set_bits(streams.get_bit_settings());
     }
     std::uint64_t bytes = 0, rows = 0;
-    write_outputs(run, folder, result, &bytes, &rows);
+    write_outputs(run, folder, result, &bytes, &rows, atom_dump);
     image.done(ZEN_ASM_MSG_STEP_IMAGE, bytes,
                "Wrote the bit image and the listing: %1!s! bytes, %2!s! listing rows in %3!s! s",
                {std::to_string(bytes), std::to_string(rows)});

@@ -142,8 +142,10 @@ void account_connections(BSG_NETLIST& netlist) {
             if (term == nullptr || term->get_source() == nullptr)
                 continue;
             const int port = static_cast<int>(term->get_port_type());
-            if (ports.count({port, term->get_literal_index()}) == 0)
-                left_out[port].push_back(term->get_literal_index());
+            // A term that is no bus bit (literal index 65535) is bit 0 of its port.
+            const int bit = term->get_literal_index() == 65535 ? 0 : term->get_literal_index();
+            if (ports.count({port, bit}) == 0)
+                left_out[port].push_back(bit);
         }
         if (left_out.empty())
             continue;

@@ -13,6 +13,7 @@
 #include "chipentry/cdb_chip_db_entry.h"
 #include "compframe/cmp_facade.h"
 #include "compframe/cmp_progress.h"
+#include "containers/ztl_enum_base.h"
 #include "devicebase/dev_device.h"
 #include "devicebase/dev_die_info.h"
 #include "devicebase/dev_family_manager.h"
@@ -52,13 +53,15 @@ const unsigned s_msg_ids[] = {
     FMAIN_MSG_NO_CLOCK_PATH,      FMAIN_MSG_CHANNEL_INPUT_OPEN,  FMAIN_MSG_DSP_GROUP_LEFT,
     FMAIN_MSG_NO_ROUTING_PATH,    FMAIN_MSG_RAM_TOO_LARGE,       FMAIN_MSG_OUTPUT_PIN_UNDRIVEN,
     FMAIN_MSG_CHANNEL_INPUT_KIND, FMAIN_MSG_CHANNEL_OUTPUT_OPEN, FMAIN_MSG_DIFF_TERMINATION_PAD,
-    FMAIN_MSG_OUTPUT_PIN_READ,    FMAIN_MSG_PAD_WITHOUT_BUFFER,  FMAIN_MSG_COUNTER_VCO_OPEN};
+    FMAIN_MSG_OUTPUT_PIN_READ,    FMAIN_MSG_PAD_WITHOUT_BUFFER,  FMAIN_MSG_COUNTER_VCO_OPEN,
+    FMAIN_MSG_COUNTER_SOURCE};
 const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
                                      MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
                                      MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
                                      MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_WARNING,
                                      MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
-                                     MSG_POST_TYPE_WARNING, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR};
+                                     MSG_POST_TYPE_WARNING, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
+                                     MSG_POST_TYPE_ERROR};
 static_assert(std::size(s_msg_ids) == std::size(s_msg_types), "one post type per id");
 const MSG_ID_REGISTRAR s_msg_registrar(s_msg_ids, s_msg_types, std::size(s_msg_ids));
 
@@ -146,6 +149,14 @@ void post_counter_vco_open(const std::string& atom, int source, int port, const 
         "%3!d!, which no fractional PLL drives, and the PLL LVDS output %4!s! takes its VCO from "
         "there/EFMAIN_COUNTER_VCO_OPEN",
         atom.c_str(), source, port, output.c_str());
+}
+
+void post_counter_source(const std::string& atom, int port, const std::string& source) {
+    post_error(
+        FMAIN_MSG_COUNTER_SOURCE,
+        "Can't place %1!s! -- its source settings (CGA_ENUM_C_CNT_IN_SRC, CGA_ENUM_PLL_C_CNT_FPLL_SRC) "
+        "take its clock on input %2!d!, which %3!s!/EFMAIN_COUNTER_SOURCE",
+        atom.c_str(), port, source.c_str());
 }
 
 void post_pad_without_buffer(const std::string& atom, const char* direction, const char* buffer) {
@@ -929,7 +940,7 @@ bool check_hard_block_dsp_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVIC
 bool check_core_lines(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device);
 bool check_channel_links(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device);
 bool check_pad_buffers(const CDB_ATOM_NETLIST& netlist);
-bool check_lvds_counters(const CDB_ATOM_NETLIST& netlist);
+bool check_counter_sources(const CDB_ATOM_NETLIST& netlist);
 bool check_ram_blocks(const CDB_ATOM_NETLIST& netlist);
 bool check_differential_terminations(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device,
                                      const MOVES& moves);
@@ -941,8 +952,8 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
     // The links the netlist itself must have come first: a netlist without them is placed nowhere.
     const bool channels_linked = check_channel_links(netlist, device);
     const bool pads_buffered = check_pad_buffers(netlist);
-    const bool counters_linked = check_lvds_counters(netlist);
-    if (!channels_linked || !pads_buffered || !counters_linked) {
+    const bool counters_fed = check_counter_sources(netlist);
+    if (!channels_linked || !pads_buffered || !counters_fed) {
         state().netlist_refused = true;
         return false;
     }
@@ -1804,6 +1815,69 @@ bool check_channel_links(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& devi
     return ok;
 }
 
+// The PLL LVDS output a PLL output counter feeds, if any.
+const CDB_ATOM_NODE* lvds_output_of(const CDB_ATOM_NODE* counter) {
+    for (unsigned place = 0; place < counter->get_number_of_oterms(); ++place)
+        if (const CDB_ATOM_OTERM* oterm = counter->get_output_term(place); oterm != nullptr)
+            for (const CDB_ATOM_ITERM* fanout : oterm->get_fanout())
+                if (fanout != nullptr && fanout->get_my_node() != nullptr &&
+                    fanout->get_my_node()->is_pll_lvds_output())
+                    return fanout->get_my_node();
+    return nullptr;
+}
+
+// A PLL output counter takes its clock on the input its source settings select: CGA_ENUM_C_CNT_IN_SRC
+// (5021) 0 the VCO of the fractional PLL CGA_ENUM_PLL_C_CNT_FPLL_SRC (5022) names (input 6958 for 0, 6959
+// for 1), 1 the previous counter (832), 2 and 3 the adjacent VCOs (6954, 6955). The fit's report follows a
+// counter's VCO input straight to its fractional PLL, and the PLL module every selected input, counter by
+// counter: the selected input must be connected, and a VCO input driven by a fractional PLL. (Another
+// driver of the other inputs is the PLL module's refusal, at assembly.)
+bool check_counter_sources(const CDB_ATOM_NETLIST& netlist) {
+    const CGA_INTERFACE* cga = cga_current_interface();
+    const auto read = [cga](const CDB_ATOM_NODE* atom, int setting) {
+        ZTL_ENUM_BASE value;
+        return cga != nullptr && cga->get_enum_data(atom, static_cast<CGA_ENUM_DATA_ENUM>(setting), &value)
+                   ? value.get_int_value()
+                   : 0;
+    };
+    bool ok = true;
+    for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
+        if (atom == nullptr || !atom->is_pll_output_counter())
+            continue;
+        static const int INPUTS[] = {-1, 832, 6954, 6955};
+        const int source = read(atom, 5021);
+        if (source < 0 || source > 3)
+            continue; // a value outside the setting's domain, which the loader refuses
+        const int port = source == 0 ? (read(atom, 5022) == 0 ? 6958 : 6959) : INPUTS[source];
+        const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(port), 0);
+        const CDB_ATOM_OTERM* driver =
+            iterm != nullptr && cdb_is_connected(iterm) ? iterm->get_source() : nullptr;
+        const CDB_ATOM_NODE* from = driver != nullptr ? driver->get_my_node() : nullptr;
+        if (from == nullptr)
+            post_counter_source(atom_text(atom), port, "is unconnected");
+        else if (source == 0 && !from->is_fractional_pll())
+            post_counter_source(atom_text(atom), port,
+                                "comes from " + atom_text(from) + ", which is no fractional PLL");
+        else if (const CDB_ATOM_NODE* lvds = lvds_output_of(atom); lvds != nullptr && source != 0) {
+            // A counter feeding a PLL LVDS output: the LVDS table names the PLL clocking the channels by
+            // the VCO input the fractional-PLL source names, whatever the counter's own clock input.
+            const int fpll = read(atom, 5022);
+            const int vco_port = fpll == 0 ? 6958 : 6959;
+            const CDB_ATOM_ITERM* vco =
+                atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(vco_port), 0);
+            const CDB_ATOM_OTERM* vco_driver =
+                vco != nullptr && cdb_is_connected(vco) ? vco->get_source() : nullptr;
+            if ((fpll != 0 && fpll != 1) || (vco_driver != nullptr && vco_driver->get_my_node() != nullptr &&
+                                             vco_driver->get_my_node()->is_fractional_pll()))
+                continue;
+            post_counter_vco_open(atom_text(atom), fpll, vco_port, atom_text(lvds));
+        } else
+            continue;
+        ok = false;
+    }
+    return ok;
+}
+
 // The buffer atoms an I/O pad's direction needs: an input or bidirectional pad passes its pin's signal to
 // the design through an input buffer, an output or bidirectional pad takes it from an output buffer. A
 // transceiver pad may feed its receiver or be fed by its transmitter directly. The pin reports read the
@@ -1844,44 +1918,6 @@ bool check_pad_buffers(const CDB_ATOM_NETLIST& netlist) {
             post_pad_without_buffer(atom_text(atom), direction, "output");
             ok = false;
         }
-    }
-    return ok;
-}
-
-// A PLL output counter that feeds a PLL LVDS output takes its VCO from the input its fractional-PLL source
-// names (0: input 6958, 1: 6959); that input is driven by a fractional PLL's VCO, which the LVDS table
-// names as the PLL clocking the channels.
-bool check_lvds_counters(const CDB_ATOM_NETLIST& netlist) {
-    constexpr int SETTING_COUNTER_FPLL = 5022;
-    const CGA_INTERFACE* cga = cga_current_interface();
-    if (cga == nullptr)
-        return true;
-    bool ok = true;
-    for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
-        if (atom == nullptr || !atom->is_pll_output_counter())
-            continue;
-        const CDB_ATOM_NODE* lvds_output = nullptr;
-        for (unsigned place = 0; place < atom->get_number_of_oterms() && lvds_output == nullptr; ++place)
-            if (const CDB_ATOM_OTERM* oterm = atom->get_output_term(place); oterm != nullptr)
-                for (const CDB_ATOM_ITERM* fanout : oterm->get_fanout())
-                    if (fanout != nullptr && fanout->get_my_node() != nullptr &&
-                        fanout->get_my_node()->is_pll_lvds_output())
-                        lvds_output = fanout->get_my_node();
-        if (lvds_output == nullptr)
-            continue;
-        ZTL_ENUM_BASE source;
-        cga->get_enum_data(atom, static_cast<CGA_ENUM_DATA_ENUM>(SETTING_COUNTER_FPLL), &source);
-        const int value = source.get_int_value();
-        if (value != 0 && value != 1)
-            continue;
-        const int port = value == 0 ? 6958 : 6959;
-        const CDB_ATOM_ITERM* vco = atom->get_input_term_by_type(static_cast<DB_INPUT_PORT_TYPE>(port), 0);
-        const CDB_ATOM_OTERM* driver = vco != nullptr && cdb_is_connected(vco) ? vco->get_source() : nullptr;
-        if (driver != nullptr && driver->get_my_node() != nullptr &&
-            driver->get_my_node()->is_fractional_pll())
-            continue;
-        post_counter_vco_open(atom_text(atom), value, port, atom_text(lvds_output));
-        ok = false;
     }
     return ok;
 }

@@ -85,8 +85,12 @@ enum FMAIN_MSG_ID : unsigned {
     // configuration follows its inputs over the die's routing).
     FMAIN_MSG_NO_ROUTING_PATH = 170009,
     // A PLL output counter feeding a PLL LVDS output whose fractional-PLL source setting names an input that
-    // no fractional PLL drives (the LVDS table names the PLL clocking a channel by that input).
+    // no fractional PLL drives (the LVDS table names the PLL clocking a channel by that input), where the
+    // counter's own clock comes from elsewhere.
     FMAIN_MSG_COUNTER_VCO_OPEN = 170010,
+    // A PLL output counter whose clock input, as its source settings select it, is unconnected, or is a
+    // VCO input that no fractional PLL drives.
+    FMAIN_MSG_COUNTER_SOURCE = 170011,
     // A RAM whose port is wider or deeper than every mode of the memory block it was mapped to.
     FMAIN_MSG_RAM_TOO_LARGE = 170012,
     // A warning: an output pin that nothing of the design drives.

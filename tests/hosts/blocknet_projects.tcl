@@ -259,30 +259,39 @@ check_project generated $generated synthetic 1
 puts "generated 1e5 atoms: fit [expr {($fitted - $started) / 1000.0}] s, block netlist checks\
       [expr {([clock milliseconds] - $fitted) / 1000.0}] s"
 
-# Every driven input the block netlist leaves out is named with its atom, port, bits and why: a kind no
-# port map describes, and a bus wider than its primitive's map; the sample's netlist leaves none out.
-foreach {example expected} {
-    sample {}
-    dsp_korrin {
-        {Warning (900510): Atom "s1" (CDB_ATOM_MAC_MULT): input port 12 bit(s) 2, 3, 4, 5, 6, 7, 8 left out of the block netlist: the port map of primitive mac_mult gives the port 2 bits}
-    }
-    pll_sundrav {
-        {Warning (900510): Atom "sel" (CDB_ATOM_CLKSEL): input port 69 bit(s) 0, 1 left out of the block netlist: no primitive port map describes atom kind CDB_ATOM_CLKSEL}
-    }
-} {
-    set folder [file join $work left_out_$example]
+# Every driven input the block netlist leaves out is named with its atom, port, bits and why: a port the
+# kind's map lacks, a bus bit past the map's width and a kind no map describes, each added to the sample;
+# the sample's own netlist leaves none out.
+set edits [list \
+    {"atoms": [} {"atoms": [
+    {"id": 30, "type": "CDB_ATOM_DQS_CONFIG", "name": "cfg", "hpath": "top|cfg"},} \
+    {"connections": [} {"connections": [
+    {"from": [15, "DB_BUFFER_OUT", 0], "to": [8, "DB_DATAB", 0]},
+    {"from": [15, "DB_BUFFER_OUT", 0], "to": [9, "DB_DATA_IN", 150]},
+    {"from": [15, "DB_BUFFER_OUT", 0], "to": [30, "DB_CLK", 0]},}]
+foreach {label edits expected} [list \
+    sample {} {} \
+    sample_with_inputs_left_out $edits {
+        {Warning (900510): Atom "q0" (CDB_ATOM_LCELL_FF): input port 4 bit(s) 0 left out of the block netlist: the port map of primitive lcell_ff has no input port 4}
+        {Warning (900510): Atom "ram0" (CDB_ATOM_RAM): input port 19 bit(s) 150 left out of the block netlist: the port map of primitive ram_block gives the port 144 bits}
+        {Warning (900510): Atom "cfg" (CDB_ATOM_DQS_CONFIG): input port 22 bit(s) 0 left out of the block netlist: no primitive port map describes atom kind CDB_ATOM_DQS_CONFIG}
+    }] {
+    set folder [file join $work left_out_$label]
     file delete -force $folder
-    copy_example $example $folder
+    copy_example sample $folder
+    if {$edits ne {}} {
+        set project [file join $folder project.json]
+        set text [read_file $project]
+        foreach {from to} $edits {
+            expect "$label: the sample has \"$from\"" {[string first $from $text] >= 0}
+        }
+        write_file $project [string map $edits $text]
+    }
     fit $folder
     lassign [run_host $blocknet $folder] status output
-    expect "$example: imported" {$status == 0}
+    expect "$label: imported" {$status == 0}
     set warned [lsearch -all -inline -regexp [split $output \n] {^Warning \(900510\)}]
-    if {$expected eq {}} {
-        check "$example: no input is left out" {set warned} {}
-    }
-    foreach line $expected {
-        expect "$example: named: $line" {[lsearch -exact $warned $line] >= 0}
-    }
+    check "$label: named exactly" [list lsort $warned] [lsort $expected]
 }
 
 finish blocknet_projects

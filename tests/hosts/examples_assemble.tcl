@@ -1,9 +1,37 @@
-# Every shipped example project fits and assembles into a bit image, and a project fitted by the staged
-# flow for a family the assembler has no device proxy for is refused in one line that names it: no run
-# ends with an internal error.
+# Every shipped example project, and a generated design of each zen_gen_project option, fits and
+# assembles into a bit image whose warning 900504 names exactly the atoms that got no listing row; a
+# project fitted by the staged flow for a family the assembler has no device proxy for is refused in one
+# line that names it: no run ends with an internal error.
 # Usage: tclsh examples_assemble.tcl <library folder> <zen_project_info> <zen_gen_project> <zen_assemble>
 source [file join [file dirname [info script]] host_fixture.tcl]
 set assemble [lindex $argv 3]
+set gen_project [lindex $argv 2]
+
+# The assembler lists beside the image what each atom got (its listing rows carry no atom).
+proc dump_atoms {folder} {
+    set settings [file join $folder db zentor.ini]
+    write_file $settings "[expr {[file exists $settings] ? [read_file $settings] : ""}]asm_host_dump_atoms=on\n"
+}
+
+# Warning 900504 names exactly the atoms that got no listing row, while the phase visited them or on their
+# blocks at its end: an atom some group wrote for outside the listing would be in neither.
+proc check_unassembled_named {label folder revision output} {
+    set unlisted {}
+    foreach line [split [string trimright [read_file [file join $folder output $revision.atoms.txt]] \n] \n] {
+        lassign [split $line \t] name kind rows end
+        if {$rows == 0 && $end eq "-"} {
+            lappend unlisted "$kind $name"
+        }
+    }
+    set named {}
+    foreach {- kind names} [regexp -all -inline -line \
+            {^Warning \(900504\): \d+ atoms? of kind (\S+) (?:was|were) not assembled on \S+: (.*)$} $output] {
+        foreach name [split [string map {", " \x01} $names] \x01] {
+            lappend named "$kind $name"
+        }
+    }
+    check "$label: 900504 names exactly the atoms without listing rows" [list lsort $named] [lsort $unlisted]
+}
 
 # Each example folder and its part (what the fit chose, and what the assembler writes in its listing).
 set examples {
@@ -56,6 +84,7 @@ check "the table lists every shipped example" {lsort [dict keys $examples]} [lso
 
 dict for {example part} $examples {
     set folder [fitted_example $example]
+    dump_atoms $folder
     lassign [run_host $assemble $folder] status output
     expect "$example assembles" {$status == 0}
     expect "$example reports no internal error" {[string first "Internal Error" $output] < 0}
@@ -67,6 +96,25 @@ dict for {example part} $examples {
     expect "$example writes its bit image" {[file size [file join $folder output $revision.zbits]] > 0}
     set listing [read_file [file join $folder output $revision.bits.txt]]
     expect "$example's listing names its part" {[lindex [split $listing \n] 1] eq "part $part"}
+    check_unassembled_named $example $folder $revision $output
+}
+
+# A generated design of each zen_gen_project option, fitted and assembled.
+foreach {label extra} {
+    gen_plain {} gen_lab_share {-lab-share 50} gen_dsp {-dsp 2} gen_pll {-pll 1} gen_xcvr {-xcvr 1} gen_bank {-bank 2}
+} {
+    set folder [file join $work $label]
+    lassign [run_host $gen_project $folder 60 1 {*}$extra] status output
+    expect "$label: written ($output)" {$status == 0}
+    ::zentor::host::open_project $folder
+    expect "$label: fits" {[catch {run_legacy_fitter_flow}] == 0}
+    dump_atoms $folder
+    lassign [run_host $assemble $folder] status output
+    expect "$label assembles ($output)" {$status == 0 && [string first "Internal Error" $output] < 0}
+    if {$status == 0} {
+        set revision [file rootname [file tail [lindex [glob -directory [file join $folder output] *.zbits] 0]]]
+        check_unassembled_named $label $folder $revision $output
+    }
 }
 
 # The LVDS and PLL example on other parts: those of the example families assemble, with the setting groups

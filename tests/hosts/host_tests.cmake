@@ -75,7 +75,8 @@ zen_host_test(guide_example FITTED $<TARGET_FILE:zen_assemble>)
 zen_host_test(hard_block_example FITTED $<TARGET_FILE:zen_assemble>)
 # Every I/O standard the sample's part lists fitted and assembled; one it does not list refused by the fit.
 zen_host_test(io_standards $<TARGET_FILE:zen_assemble>)
-# Every shipped example fitted and assembled; a staged fit the assembler cannot take refused in one line.
+# Every shipped example and a generated design of each option fitted and assembled, 900504 naming exactly
+# the atoms without listing rows; a staged fit the assembler cannot take refused in one line.
 zen_host_test(examples_assemble FITTED $<TARGET_FILE:zen_assemble>)
 # Generated designs fitted and assembled on the Sundra V parts.
 zen_host_test(generated_designs $<TARGET_FILE:zen_assemble>)
@@ -105,6 +106,9 @@ set_target_properties(zen_blocknet_real_tools PROPERTIES RUNTIME_OUTPUT_DIRECTOR
 # netlists: their counts, the same bytes on a second run, the JSON read back to the same Verilog, and the
 # Verilog read by iverilog and yosys.
 zen_host_test(blocknet_projects $<TARGET_FILE:zen_blocknet> $<TARGET_FILE:zen_blocknet_real_tools>)
+# Every shipped example and a generated design of each zen_gen_project option as block netlists: each
+# connection of the fitted project is a net of the netlist or named in warning 900510.
+zen_host_test(blocknet_connections FITTED $<TARGET_FILE:zen_blocknet>)
 # The fit's progress lines, the utilisation line and the report's run head and closing messages, in both
 # flows.
 zen_host_test(fit_progress)

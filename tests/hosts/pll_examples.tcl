@@ -204,12 +204,13 @@ if {$status != 0} {
 
 # Velmor V copies whose links the LVDS table would stop on fail the fit in one line naming the atom,
 # before anything is placed, and the failed run's report holds its flow summary and messages only: the
-# counter feeding the PLL LVDS output with its fractional-PLL source turned to 1 (input 6959, which nothing
-# drives), and the LVDS transmitter whose output drives no pin.
+# cascaded counter (its clock from the counter before it) made to feed the PLL LVDS output, whose
+# fractional-PLL source names input 6958, which nothing drives, and the LVDS transmitter whose output
+# drives no pin.
 foreach {case edits said} {
-    counter_vco_from_an_open_input
-    {{"CGA_ENUM_PLL_C_CNT_FPLL_SRC": 0} {"CGA_ENUM_PLL_C_CNT_FPLL_SRC": 1}}
-    {Error (170010): Can't place top|counter0 -- its fractional PLL source 1 (CGA_ENUM_PLL_C_CNT_FPLL_SRC) names input 6959, which no fractional PLL drives, and the PLL LVDS output top|lvds_clk takes its VCO from there}
+    lvds_counter_cascaded_without_its_vco
+    {{{"from": [15, 4424, 0], "to": [14, 3309, 0]}} {{"from": [18, 4424, 0], "to": [14, 3309, 0]}}}
+    {Error (170010): Can't place top|counter1 -- its fractional PLL source 0 (CGA_ENUM_PLL_C_CNT_FPLL_SRC) names input 6958, which no fractional PLL drives, and the PLL LVDS output top|lvds_clk takes its VCO from there}
     lvds_transmitter_output_open
     {{{"from": [17, "DB_DATA_OUT", 0], "to": [5, "DB_DATA_IN", 0]},} {}}
     {Error (170015): Can't place top|tx0 -- its output 3 drives nothing, and an LVDS transmitter of part VL40F256C6 passes its serial data to its pin there}

@@ -111,6 +111,54 @@ def without_pin_keys(project):
     return project
 
 
+
+def copied(project, ids, links, name_suffix="_2"):
+    """The project with a second instance of the atoms `ids` (new ids after the last, no locations), their
+    inputs tied to a level tied alike, and the connections `links` into them, each (from atom, from port,
+    to atom, to port) where an atom of `ids` stands for its copy."""
+    project = copy.deepcopy(project)
+    base = max(a["id"] for a in project["atoms"]) + 1
+    twin = {old: base + k for k, old in enumerate(ids)}
+    for atom in [a for a in project["atoms"] if a["id"] in twin]:
+        atom = copy.deepcopy(atom)
+        atom["id"] = twin[atom["id"]]
+        atom["name"] += name_suffix
+        atom["hpath"] += name_suffix
+        atom.pop("location", None)
+        atom.pop("element", None)
+        project["atoms"].append(atom)
+    for c in [c for c in project["connections"] if "const" in c and c["to"][0] in twin]:
+        c = copy.deepcopy(c)
+        c["to"][0] = twin[c["to"][0]]
+        project["connections"].append(c)
+    for a, out, b, inp in links:
+        project["connections"].append(link(twin.get(a, a), out, twin.get(b, b), inp))
+    return project
+
+
+# dqs_sundrav's strobe pad, buffer, delay chain and DLL (ids 1, 5, 10, 9) and one data bit's pad, buffer
+# and capture register (4, 8, 16).
+second_strobe_chain = copied(example("dqs_sundrav"), [10],
+                             [(5, "DB_BUFFER_OUT", 10, "DB_DATA_IN"), (9, 251, 10, 74)])
+second_strobe_chain_with_a_data_bit = copied(
+    example("dqs_sundrav"), [4, 8, 10, 16],
+    [(4, 116, 8, 10), (5, "DB_BUFFER_OUT", 10, "DB_DATA_IN"), (8, "DB_BUFFER_OUT", 16, "DB_DATA_IN"),
+     (10, 260, 16, 7), (9, 251, 10, 74)])
+# xcvr_rlxiv with its receiver PCS's data (input 19) taken from a logic cell of the core instead of the
+# channel's receiver PMA.
+def core_signal_into_receiver_pcs(project):
+    project = copy.deepcopy(project)
+    project["atoms"] += [pin(400, "din", "input"), cell(401, "inv")]
+    project["connections"].append(link(400, "DB_DATA_OUT", 401, "DB_DATAA"))
+    for c in project["connections"]:
+        if c["to"] == [4, 19, 0]:
+            c["from"] = [401, "DB_COMB_OUT", 0]
+    return project
+
+
+# ram_medium's ROM (id 1) again, one data output of the copy driving an output pin (10) of its own.
+rom_copy_with_one_output_used = copied(example("ram_medium"), [1, 10], [(1, "DB_PORT_A_DATA_OUT", 10, "DB_DATA_IN")])
+
 inverter = [link(1, "DB_DATA_OUT", 3, "DB_DATAA"), link(3, "DB_COMB_OUT", 2, "DB_DATA_IN")]
 
 # (name, project, expected): "image", or ("refused", text the refusal's line holds).
@@ -169,13 +217,44 @@ CASES = [
     ("differential_termination_off_a_positive_pair_pin",
      with_setting(example("dqs_sundrav"), "dq[0]~ibuf", "enum", "CGA_ENUM_OCT_TYPE", 4),
      ("refused", "dq[0]~ibuf")),
+    # A Sundra V input buffer's termination the LVDS termination-enable bits cannot take is refused by its
+    # domain, naming the buffer.
+    ("sundrav_input_termination_outside_the_lvds_enable_kinds",
+     with_setting(example("dqs_sundrav"), "dq[1]~ibuf", "enum", "CGA_ENUM_OCT_TYPE", 33),
+     ("assemble refused", "dq[1]~ibuf")),
+    # A second delay chain fed by the same strobe pad stands on a DQS site whose strobe pin holds no pad,
+    # or another pad, which lacks the strobe's delays: refused naming the chain.
+    ("second_dqs_delay_chain_on_one_strobe", second_strobe_chain, ("assemble refused", "dqs~delay_2")),
+    ("second_dqs_delay_chain_beside_a_copied_data_bit", second_strobe_chain_with_a_data_bit,
+     ("assemble refused", "dqs~delay_2")),
+    # A core signal into an RV40GX receiver PCS's data input, which only the channel's PMA can drive.
+    ("core_signal_into_an_rv40gx_receiver_pcs", core_signal_into_receiver_pcs(example("xcvr_rlxiv")),
+     ("assemble refused", "rx_pcs0")),
+    # A PLL output counter whose source settings select an input that is unconnected: the fit is refused
+    # naming the counter before its report follows the input.
+    ("output_counter_on_its_unconnected_second_vco_input",
+     with_setting(example("pll_velmorv"), "counter0", "enum", "CGA_ENUM_PLL_C_CNT_FPLL_SRC", 1),
+     ("refused", "top|counter0")),
+    ("cascaded_output_counter_set_to_a_vco_input",
+     with_setting(example("pll_sundrav"), "counter1", "enum", "CGA_ENUM_C_CNT_IN_SRC", 0),
+     ("refused", "top|counter1")),
+    # A ROM with content whose outputs are mostly unused: the unused bits have no data line and no content
+    # bits, the used one has both.
+    ("rom_copy_with_one_output_used", rom_copy_with_one_output_used, "image"),
 ]
+
+# Cases whose project reads files of an example (its memory-initialisation files) beside it.
+FILES_OF = {"rom_copy_with_one_output_used": "ram_medium"}
 
 failures = []
 shutil.rmtree(work, ignore_errors=True)
 for name, project, expected in CASES:
     folder = os.path.join(work, name)
-    os.makedirs(folder)
+    if name in FILES_OF:
+        shutil.copytree(os.path.join(source_dir, "examples", FILES_OF[name]), folder,
+                        ignore=shutil.ignore_patterns("db", "output", "project.json"))
+    else:
+        os.makedirs(folder)
     with open(os.path.join(folder, "project.json"), "w", encoding="utf-8") as f:
         json.dump(project, f, indent=1)
     _, outcome, text, output = fitter.run("fit\t%s\t" % folder, ["fit"])[0]
