@@ -26,6 +26,11 @@ check_dsp_example dsp_korrin_controls DSP {
         s0 6112 281 t0 6210 282 s1 6110 281 t1 6212 282
     } {"ACIDMAC: mac_index 0 atom_id 22 " "ACIDMAC: mac_index 1 atom_id 24 " "ACIDMAC: mac_index 1 atom_id 26 " "ACIDMAC: mac_index 1 atom_id 28 "}
 
+# An accumulator on block 0: its multiplier on local row 2 (Y 5), the row the accumulating mode takes, and
+# its mac_out at index 1. The signs, zero-accumulate and add/subtract are registered at both stages on
+# clock 1 and clear 1, so the block's control-register selects write their second line.
+check_dsp_example dsp_korrin_accum DSP {m0 6104 281 acc 6202 282} {"ACIDMAC: mac_index 0 atom_id 22 "}
+
 # An assigned mac_out takes its group into the block it names: the output-only group on block 3's index
 # 2 (Y 25; the output row's name counts the output rows of the die), its multiplier on local row 2 (Y 29)
 # with it; the other group keeps block 0.
