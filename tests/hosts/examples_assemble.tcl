@@ -33,6 +33,7 @@ set examples {
     pll_sundrav SU10F256C6
     pll_sundrav_counters SU10F256C6
     pll_velmorv VL40F256C6
+    ram_controls KR20F256C6
     ram_large KR20F256C6
     ram_medium KR20F256C6
     ram_small KR20F256C6
