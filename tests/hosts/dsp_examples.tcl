@@ -178,6 +178,13 @@ set output [check_dsp_example dsp_grendal Grendal {
     } {"ACIDMAC: mac_index 0 atom_id 25 " "ACIDMAC: mac_index 0 atom_id 30 " "ACIDMAC: mac_index 1 atom_id 21 " "ACIDMAC: mac_index 1 atom_id 23 "}]
 check_reversed dsp_grendal
 
+# The same groups with the two-adder group's round and saturate inputs registered at both stages: the
+# block's round and saturate register clock selects are written, on the same sites.
+check_dsp_example dsp_grendal_registers Grendal {
+        mh 6114 281 ph 6212 282 mm 6112 281 pm 6214 282 mt 6106 281 pt 6204 282
+        m0 6102 281 m1 6103 281 m2 6100 281 m3 6101 281 sum 6200 282
+    } {"ACIDMAC: mac_index 0 atom_id 25 " "ACIDMAC: mac_index 0 atom_id 30 " "ACIDMAC: mac_index 1 atom_id 21 " "ACIDMAC: mac_index 1 atom_id 23 "}
+
 # Scan chains the placer lays out itself: with the location assignments of a chain's atoms dropped (all of
 # them, or one link's), whatever order the groups come in, the placer puts each downstream multiplier where
 # the block's scan routing reaches it from its upstream one, and the design assembles.

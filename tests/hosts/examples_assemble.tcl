@@ -15,6 +15,7 @@ set examples {
     dqs_vl5 VL40F256C6
     dsp_calvex CX10F256C6
     dsp_grendal VT10F256C6
+    dsp_grendal_registers VT10F256C6
     dsp_korrin KR20F256C6
     dsp_korrin_accum KR20F256C6
     dsp_korrin_controls KR20F256C6
