@@ -171,6 +171,12 @@ foreach {name example edits line} [list \
         "$refused M4K block: its content is laid out 24 bits wide (port a's width in the block), which the block does not take (1, 2, 4, 8, 9, 16, 18, 32 or 36); nothing written" \
     "a line map that gives two lines one logical line" ram_small {{"line": 5, "logical": 5} {"line": 5, "logical": 4}} \
         "$refused M512 block: \"ram.lines\" gives lines 4 and 5 of input port 107 the same logical line 4; nothing written" \
+    "a true dual-port RAM whose second clear is not connected" ram_controls \
+        {{\{"from": \[5, "DB_DATA_OUT", 0\], "to": \[1, 38, 0\]\},\s*} {}} \
+        "RAM atom \"ram0\" (id 1) on an M4K block: its mode flags put a register on clear 1, but input port 38 (clear 1) is not connected; nothing written" \
+    "a true dual-port RAM whose second clock is not connected" ram_controls \
+        {{\{"from": \[3, "DB_DATA_OUT", 0\], "to": \[1, 34, 0\]\},\s*} {}} \
+        "RAM atom \"ram0\" (id 1) on an M4K block: its mode flags put a register on clock 1, but input port 34 (clock 1) is not connected; nothing written" \
 ] {
     set folder [file join $work refused]
     file delete -force $folder
