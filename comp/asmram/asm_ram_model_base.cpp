@@ -604,7 +604,7 @@ void ASM_SINGLE_RAM_MODEL_BASE::refuse_levels_it_cannot_make(const CDB_ATOM_NODE
 }
 
 void ASM_SINGLE_RAM_MODEL_BASE::refuse_controls_unlike_the_flags(const char* block, const bool (&used)[4],
-                                                                  const bool (&connected)[4]) const {
+                                                                 const bool (&connected)[4]) const {
     if (m_mode_atom == nullptr)
         return;
     static const struct {
@@ -620,13 +620,15 @@ void ASM_SINGLE_RAM_MODEL_BASE::refuse_controls_unlike_the_flags(const char* blo
         const std::string input =
             port == m_port_translation_map.end()
                 ? line
-                : "input port " + std::to_string(static_cast<int>(port->second) + static_cast<int>(LINES[i].line)) +
+                : "input port " +
+                      std::to_string(static_cast<int>(port->second) + static_cast<int>(LINES[i].line)) +
                       " (" + line + ")";
-        const std::string what = used[i] ? "its mode flags put a register on " + line + ", but " + input +
-                                               " is not connected"
-                                         : input + " is connected, but its mode flags put no register on " + line;
+        const std::string what =
+            used[i] ? "its mode flags put a register on " + line + ", but " + input + " is not connected"
+                    : input + " is connected, but its mode flags put no register on " + line;
         throw std::runtime_error("RAM atom \"" + m_mode_atom->get_name() + "\" (id " +
-                                 std::to_string(m_mode_atom->get_id()) + ") on an " + block + " block: " + what);
+                                 std::to_string(m_mode_atom->get_id()) + ") on an " + block +
+                                 " block: " + what);
     }
 }
 

@@ -1222,10 +1222,11 @@ void CHECK::arch_group_fields(const DEV_DEVICE_DATA& data) {
         const unsigned long long count = found == blocks.end() || found->second == 0 ? 1 : found->second;
         const unsigned long long end = group.base + count * group.bits_per_index;
         if (end > cram) {
-            fault(data.m_name, "arch group " + std::to_string(static_cast<int>(group.type)) + " (block type " +
-                                   std::to_string(static_cast<int>(group.block_type)) + ") takes CRAM bits " +
-                                   std::to_string(group.base) + " to " + std::to_string(end - 1) +
-                                   ", beyond the " + std::to_string(cram) + " bits of its CRAM (space cram)");
+            fault(data.m_name, "arch group " + std::to_string(static_cast<int>(group.type)) +
+                                   " (block type " + std::to_string(static_cast<int>(group.block_type)) +
+                                   ") takes CRAM bits " + std::to_string(group.base) + " to " +
+                                   std::to_string(end - 1) + ", beyond the " + std::to_string(cram) +
+                                   " bits of its CRAM (space cram)");
             return;
         }
     }
