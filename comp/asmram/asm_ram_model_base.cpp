@@ -422,6 +422,7 @@ void ASM_SINGLE_RAM_MODEL_BASE::process_end_of_phase(ASMDB_SETTING_STREAMS&) {
 }
 
 void ASM_SINGLE_RAM_MODEL_BASE::process_ram_atom(CDB_ATOM_NODE* atom) {
+    m_mode_atom = atom;
     cache_ram_mode(atom);
     build_data_physical_to_logical_maps(atom);
     for (auto& entry : m_ram_input_lists) {
@@ -599,6 +600,35 @@ void ASM_SINGLE_RAM_MODEL_BASE::refuse_levels_it_cannot_make(const CDB_ATOM_NODE
                                      std::to_string(static_cast<int>(port->first)) + " line " +
                                      std::to_string(term->get_literal_index()) + " " + how +
                                      ", but the block cannot invert that port");
+    }
+}
+
+void ASM_SINGLE_RAM_MODEL_BASE::refuse_controls_unlike_the_flags(const char* block, const bool (&used)[4],
+                                                                 const bool (&connected)[4]) const {
+    if (m_mode_atom == nullptr)
+        return;
+    static const struct {
+        RAM_INPUT_PORT_TYPE type;
+        const char* name;
+        ulong32 line;
+    } LINES[] = {{CLEAR, "clear", 0}, {CLEAR, "clear", 1}, {CLOCK, "clock", 0}, {CLOCK, "clock", 1}};
+    for (int i = 0; i < 4; ++i) {
+        if (used[i] == connected[i])
+            continue;
+        const auto port = m_port_translation_map.find(LINES[i].type);
+        const std::string line = std::string(LINES[i].name) + " " + std::to_string(LINES[i].line);
+        const std::string input =
+            port == m_port_translation_map.end()
+                ? line
+                : "input port " +
+                      std::to_string(static_cast<int>(port->second) + static_cast<int>(LINES[i].line)) +
+                      " (" + line + ")";
+        const std::string what =
+            used[i] ? "its mode flags put a register on " + line + ", but " + input + " is not connected"
+                    : input + " is connected, but its mode flags put no register on " + line;
+        throw std::runtime_error("RAM atom \"" + m_mode_atom->get_name() + "\" (id " +
+                                 std::to_string(m_mode_atom->get_id()) + ") on an " + block +
+                                 " block: " + what);
     }
 }
 

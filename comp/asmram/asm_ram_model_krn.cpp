@@ -513,6 +513,9 @@ void ASM_SINGLE_RAM_MODEL_KRN_SEAB::process_end_of_phase(ASMDB_SETTING_STREAMS&)
     const bool clock_a_found = t(a, 8) || t(a, 11) || t(a, 12) || (t(b, 13) && !t(b, 22)) ||
                                (t(b, 11) && !t(b, 24)) || (t(b, 9) && !t(b, 26));
     const bool clock_b_found = (t(b, 13) && t(b, 22)) || (t(b, 11) && t(b, 24)) || (t(b, 9) && t(b, 26));
+    refuse_controls_unlike_the_flags(
+        "M512", {clear_a_found, clear_b_found, clock_a_found, clock_b_found},
+        {line_is_used(CLEAR, 0), line_is_used(CLEAR, 1), line_is_used(CLOCK, 0), line_is_used(CLOCK, 1)});
     ASMRAM_CHECK(line_is_used(CLEAR, 0) == clear_a_found, "clear_a_is_used == clear_a_found");
     ASMRAM_CHECK(line_is_used(CLEAR, 1) == clear_b_found, "clear_b_is_used == clear_b_found");
     ASMRAM_CHECK(line_is_used(CLOCK, 0) == clock_a_found, "clock_a_is_used == clock_a_found");
@@ -1808,6 +1811,9 @@ void ASM_SINGLE_RAM_MODEL_KRN_MEAB::process_end_of_phase(ASMDB_SETTING_STREAMS&)
                                  (t(a, 9) && !t(a, 26)) || (t(b, 9) && !t(b, 26));
     const bool clock_b_is_used = (t(b, 13) && t(b, 22)) || (t(b, 11) && t(b, 24)) || (t(b, 48) && t(b, 49)) ||
                                  (t(a, 9) && t(a, 26)) || (t(b, 9) && t(b, 26)) || (t(b, 8) && t(b, 44));
+    refuse_controls_unlike_the_flags(
+        "M4K", {clear_a_is_used, clear_b_is_used, clock_a_is_used, clock_b_is_used},
+        {line_is_used(CLEAR, 0), line_is_used(CLEAR, 1), line_is_used(CLOCK, 0), line_is_used(CLOCK, 1)});
     ASMRAM_CHECK(clear_a_is_used == line_is_used(CLEAR, 0), "clear_a_is_used == clear_a_found");
     ASMRAM_CHECK(clear_b_is_used == line_is_used(CLEAR, 1), "clear_b_is_used == clear_b_found");
     ASMRAM_CHECK(clock_a_is_used == line_is_used(CLOCK, 0), "clock_a_is_used == clock_a_found");

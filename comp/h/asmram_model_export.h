@@ -232,6 +232,13 @@ public:
     // port's default, on a port the block gives no inversion. Refused before any model reads the atom:
     // a std::runtime_error whose one line names the atom, its block (`block`), the port and the line.
     void refuse_levels_it_cannot_make(const CDB_ATOM_NODE* atom, const char* block) const;
+    // The block's clears 0 and 1 and clocks 0 and 1 as its registers use them after the mode flags are
+    // aligned (`used`) against the atom's connected lines (`connected`): a line the registers use and the
+    // atom leaves unconnected, or the reverse, is refused in one line naming the atom, its block
+    // (`block`), the line and its input port (a std::runtime_error), before the end of the phase checks
+    // that the two agree.
+    void refuse_controls_unlike_the_flags(const char* block, const bool (&used)[4],
+                                          const bool (&connected)[4]) const;
 
 protected:
     virtual bool add_port_to_pia_cache(DB_INPUT_PORT_TYPE port, const RAM_SOURCE_SIGNAL_DATA* signal);
@@ -294,6 +301,8 @@ protected:
     bool m_uses_float_inverts = false;
     bool m_tracks_leim_and_rowclk_lines = false;
     bool m_append_data_inputs = false;
+    // The atom whose mode the block holds (the last one cached), for the refusals that name it.
+    const CDB_ATOM_NODE* m_mode_atom = nullptr;
     std::map<long32, ulong32> m_leim_lab_lines;
     std::map<long32, ulong32> m_rowclk_lines;
 

@@ -139,6 +139,7 @@ private:
     void transceiver_banks(const DEV_DEVICE_DATA& data);
     void clock_network(const DEV_DEVICE_DATA& data);
     void fractional_plls(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db);
+    void arch_group_fields(const DEV_DEVICE_DATA& data);
     bool known_voltage(long32 voltage) const { return m_db.voltage_mv(static_cast<int>(voltage)) > 0; }
     std::string voltage_text(long32 voltage) const {
         const char* text = m_db.texts(DEV_TEXT_KIND::VOLTAGE).user_string(static_cast<int>(voltage));
@@ -1204,7 +1205,6 @@ void CHECK::transceiver_banks(const DEV_DEVICE_DATA& data) {
 // site of the element kind the database first gives the type to is a block (or each site its gid list
 // names), numbered in die order. A field that reaches the base of another group's field writes that
 // group's bits once an atom stands on a later site: the placer may put a channel's PCS on any of them.
-// A field that ends past the CRAM writes bits the device does not have.
 void CHECK::bank_fields(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db) {
     std::map<int, std::size_t> blocks;
     for (const ASMDB_ELEMENT_BLOCK& block : db.get_element_blocks())
@@ -1229,29 +1229,18 @@ void CHECK::bank_fields(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db) 
                std::to_string(static_cast<int>(g.block_type)) + ")";
     };
     // Sorted by their first bit, a field overlaps another exactly when it reaches the next one's base.
-    // One line for the first field past the CRAM and one for the first overlap.
-    const unsigned long long cram = db.get_space_sizes().cram;
-    bool past = false, overlap = false;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const unsigned long long sites =
-            (fields[i].end - fields[i].first) / std::max<ulong32>(1, fields[i].group->bits_per_index);
-        if (!past && fields[i].end > cram) {
-            past = true;
-            fault(data.m_name, "the assembler database's " + name(*fields[i].group) + " at bit " +
-                                   std::to_string(fields[i].first) + " ends at bit " +
-                                   std::to_string(fields[i].end) + ", past the CRAM's " + std::to_string(cram) +
-                                   " bits: its field of bits_per_index bits for each of the " +
-                                   std::to_string(sites) + " sites of its block type");
-        }
-        if (!overlap && i + 1 < fields.size() && fields[i + 1].first < fields[i].end) {
-            overlap = true;
+    // (A field past the CRAM is named by the check of every arch group's field.)
+    for (std::size_t i = 0; i + 1 < fields.size(); ++i)
+        if (fields[i + 1].first < fields[i].end) {
             fault(data.m_name, "the assembler database's " + name(*fields[i].group) + " at bit " +
                                    std::to_string(fields[i].first) + " reaches bit " +
                                    std::to_string(fields[i + 1].first) + " of " + name(*fields[i + 1].group) +
-                                   ": its field of bits_per_index bits for each of the " + std::to_string(sites) +
+                                   ": its field of bits_per_index bits for each of the " +
+                                   std::to_string((fields[i].end - fields[i].first) /
+                                                  std::max<ulong32>(1, fields[i].group->bits_per_index)) +
                                    " sites of its block type overlaps the other's");
+            break;
         }
-    }
 }
 
 void CHECK::assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
@@ -1323,6 +1312,7 @@ void CHECK::device(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
     transceiver_quads(*data);
     transceiver_banks(*data);
     clock_network(*data);
+    arch_group_fields(*data);
     assembler(data);
 }
 

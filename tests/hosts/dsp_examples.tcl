@@ -26,6 +26,11 @@ check_dsp_example dsp_korrin_controls DSP {
         s0 6112 281 t0 6210 282 s1 6110 281 t1 6212 282
     } {"ACIDMAC: mac_index 0 atom_id 22 " "ACIDMAC: mac_index 1 atom_id 24 " "ACIDMAC: mac_index 1 atom_id 26 " "ACIDMAC: mac_index 1 atom_id 28 "}
 
+# An accumulator on block 0: its multiplier on local row 2 (Y 5), the row the accumulating mode takes, and
+# its mac_out at index 1. The signs, zero-accumulate and add/subtract are registered at both stages on
+# clock 1 and clear 1, so the block's control-register selects write their second line.
+check_dsp_example dsp_korrin_accum DSP {m0 6104 281 acc 6202 282} {"ACIDMAC: mac_index 0 atom_id 22 "}
+
 # An assigned mac_out takes its group into the block it names: the output-only group on block 3's index
 # 2 (Y 25; the output row's name counts the output rows of the die), its multiplier on local row 2 (Y 29)
 # with it; the other group keeps block 0.
@@ -172,6 +177,13 @@ set output [check_dsp_example dsp_grendal Grendal {
         m0 6102 281 m1 6103 281 m2 6100 281 m3 6101 281 sum 6200 282
     } {"ACIDMAC: mac_index 0 atom_id 25 " "ACIDMAC: mac_index 0 atom_id 30 " "ACIDMAC: mac_index 1 atom_id 21 " "ACIDMAC: mac_index 1 atom_id 23 "}]
 check_reversed dsp_grendal
+
+# The same groups with the two-adder group's round and saturate inputs registered at both stages: the
+# block's round and saturate register clock selects are written, on the same sites.
+check_dsp_example dsp_grendal_registers Grendal {
+        mh 6114 281 ph 6212 282 mm 6112 281 pm 6214 282 mt 6106 281 pt 6204 282
+        m0 6102 281 m1 6103 281 m2 6100 281 m3 6101 281 sum 6200 282
+    } {"ACIDMAC: mac_index 0 atom_id 25 " "ACIDMAC: mac_index 0 atom_id 30 " "ACIDMAC: mac_index 1 atom_id 21 " "ACIDMAC: mac_index 1 atom_id 23 "}
 
 # Scan chains the placer lays out itself: with the location assignments of a chain's atoms dropped (all of
 # them, or one link's), whatever order the groups come in, the placer puts each downstream multiplier where

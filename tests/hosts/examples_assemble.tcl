@@ -43,7 +43,9 @@ set examples {
     dqs_vl5 VL40F256C6
     dsp_calvex CX10F256C6
     dsp_grendal VT10F256C6
+    dsp_grendal_registers VT10F256C6
     dsp_korrin KR20F256C6
+    dsp_korrin_accum KR20F256C6
     dsp_korrin_controls KR20F256C6
     dsp_parvex MI10F256C6
     dsp_rlx RX10F256C6
@@ -58,7 +60,9 @@ set examples {
     lvds_pll ZV10F256C6
     pll_pellixv PX10F256C6
     pll_sundrav SU10F256C6
+    pll_sundrav_counters SU10F256C6
     pll_velmorv VL40F256C6
+    ram_controls KR20F256C6
     ram_large KR20F256C6
     ram_medium KR20F256C6
     ram_small KR20F256C6

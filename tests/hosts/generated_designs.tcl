@@ -131,8 +131,9 @@ expect "the refused run over an earlier project keeps its bytes" \
     {$status == 1 && [read_bytes [file join $folder project.json]] eq $earlier}
 
 # A design of 1e4 atoms with two clock-network groups on SU80: the fit puts the fed clock buffers on the
-# clusters' global clock buffers and routes the PLL's clock and the fractional PLLs' feedback through the
-# clusters' routing elements, and the PLL module writes clock-buffer block rows; a third group is refused.
+# clusters' global clock buffers and the fractional PLLs on the die's fractional-PLL sites, routes the
+# PLL's clock and the fractional PLLs' feedback through the clusters' routing elements, and the PLL module
+# writes clock-buffer block rows and each fractional PLL's own rows; a third group is refused.
 set folder [file join $work pll_10000]
 expect "the generator writes a clock-network design" {[catch {exec $gen_project $folder 10000 1 -pll 2}] == 0}
 fit_and_assemble_on $folder SU80F1152C6 "the clock-network design"
@@ -140,6 +141,17 @@ expect "the clock-network design reports no internal error" {[string first "Inte
 set listing [file join $folder output synthetic.bits.txt]
 expect "the clock-network design's listing holds clock-buffer block rows" \
     {[file exists $listing] && [regexp {\n28[5-7] } [read_bytes $listing]]}
+set fitted [read_file [file join $folder db project.json]]
+check "the clock-network design's two fractional PLLs take the fractional-PLL sites" \
+    {regexp -all -inline {"type": ?184,[^\}]*?"location": ?\d+,\s*"element": ?\d+} $fitted} \
+    [regexp -all -inline {"type": ?184,[^\}]*?"location": ?230[01],\s*"element": ?1684} $fitted]
+expect "the clock-network design has two fractional PLLs" \
+    {[llength [regexp -all -inline {"type": ?184,} $fitted]] == 2}
+set indexes {}
+foreach {- index} [regexp -all -inline {\n371 (\d+) } [read_bytes $listing]] {
+    dict set indexes $index 1
+}
+check "the clock-network design writes rows of both fractional PLLs" {lsort [dict keys $indexes]} {0 1}
 lassign [run_host $gen_project [file join $work pll_too_many] 1000 1 -pll 3] status output
 expect "three clock-network groups are refused" \
     {$status == 2 && [string match "zen_gen_project: -pll needs a number of clock-network groups, 1..2*" $output]}

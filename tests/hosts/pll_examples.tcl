@@ -17,6 +17,9 @@ foreach {example places block_types} {
     pll_sundrav {gclk 2110 1019 vcc_buf 2150 1020 sel 2140 1017 fpll 2300 1684 lvds_clk 2020 1022
         dpa_clk 2030 1023 rx_dpa 1600 1112 counter0 2324 1685 counter1 2310 1685 extclk 2330 1786}
         {28[5-9] 369 375 371 293}
+    pll_sundrav_counters {gclk 2111 1019 gclk2 2110 1019 sel 2141 1017 tclk 2131 1016 fpll 2300 1684
+        fpll1 2301 1684 c0 2310 1685 c3 2313 1685 c4 2314 1685 c17 2327 1685 extclk 2330 1786}
+        {28[5-7] 369 371 375}
     pll_velmorv {gclk 2110 1019 sel 2140 1017 lvds_clk 2020 1022 rx0 1610 1113 tx0 1620 1114
         fpll 2300 1684 counter0 2324 1685 counter1 2310 1685 extclk 2330 1786} {28[5-9] 369 375 371 293}
     pll_pellixv {fpll 2050 1684 c_lvds 2060 1685 c_ext 2061 1685 extclk 2070 1786 lvds_clk 2020 1022
@@ -50,7 +53,7 @@ foreach {example places block_types} {
 # Each example with its atoms listed in reverse order: the placer gives every atom the site it takes in the
 # listed order (its clock pins pads with a clock path, its fractional PLL and counters their sites), so the
 # listing holds the reviewed rows and the bit image is the same bytes.
-foreach example {pll_sundrav pll_velmorv pll_pellixv} {
+foreach example {pll_sundrav pll_sundrav_counters pll_velmorv pll_pellixv} {
     set reversed [check_reversed $example rows]
     expect "$example with its atoms reversed gives the same bit image" \
         {[read_bytes [file join $reversed output $example.zbits]] eq \

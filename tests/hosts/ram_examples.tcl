@@ -171,6 +171,12 @@ foreach {name example edits line} [list \
         "$refused M4K block: its content is laid out 24 bits wide (port a's width in the block), which the block does not take (1, 2, 4, 8, 9, 16, 18, 32 or 36); nothing written" \
     "a line map that gives two lines one logical line" ram_small {{"line": 5, "logical": 5} {"line": 5, "logical": 4}} \
         "$refused M512 block: \"ram.lines\" gives lines 4 and 5 of input port 107 the same logical line 4; nothing written" \
+    "a true dual-port RAM whose second clear is not connected" ram_controls \
+        {{\{"from": \[5, "DB_DATA_OUT", 0\], "to": \[1, 38, 0\]\},\s*} {}} \
+        "RAM atom \"ram0\" (id 1) on an M4K block: its mode flags put a register on clear 1, but input port 38 (clear 1) is not connected; nothing written" \
+    "a true dual-port RAM whose second clock is not connected" ram_controls \
+        {{\{"from": \[3, "DB_DATA_OUT", 0\], "to": \[1, 34, 0\]\},\s*} {}} \
+        "RAM atom \"ram0\" (id 1) on an M4K block: its mode flags put a register on clock 1, but input port 34 (clock 1) is not connected; nothing written" \
 ] {
     set folder [file join $work refused]
     file delete -force $folder
@@ -391,6 +397,28 @@ foreach {name block ports said} {
     }
     expect "$name: no fitted project is saved" {![file exists [file join $folder db project.json]]}
 }
+
+# A true dual-port RAM on the first M4K block with every register of both ports and their clears, port b's
+# on the block's second clock (input 34) and clear (input 38): the listing is the reviewed one, and port
+# b's data-in clock and clear selects (their groups at 11728 and 11824) take line 1 where port a's data-out
+# selects (11744, 11840) keep line 0.
+set folder [fit_example ram_controls {ram0 4000 260}]
+lassign [run_host $assemble $folder] status output
+expect "ram_controls assembles" {$status == 0}
+expect "ram_controls builds a setting group for every arch group" \
+    {[regexp {: (\d+) setting groups over (\d+) arch groups} $output -> groups arch_groups] && $groups == $arch_groups}
+set listing [file join $folder output ram_controls.bits.txt]
+expect "ram_controls's listing is the reviewed one" \
+    {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden ram_controls.bits.txt]]}
+set selects {}
+foreach row [lrange [split [string trimright [read_file $listing] \n] \n] 3 end] {
+    lassign $row block_type index setting value address
+    if {$block_type == 39 && $value == 1 && [lsearch -exact {11728 11729 11744 11745 11824 11825 11840 11841} $address] >= 0} {
+        lappend selects $address
+    }
+}
+check "port b's registers take clock 1 and clear 1, port a's output register clock 0 and clear 0" \
+    {lsort -integer $selects} {11729 11744 11825 11840}
 
 file delete -force $work
 finish "RAM examples"

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <stdexcept>
@@ -301,6 +302,45 @@ TEST_F(DeviceDataCheckTest, ABankGroupWhoseFieldReachesTheNextGroupIsNamed) {
                   " of arch group 3740 (block type 399): its field of bits_per_index bits for each of the 8 "
                   "sites of its block type overlaps the other's\n");
     std::filesystem::remove_all(folder);
+}
+
+// An arch group whose field runs past the device's CRAM would write outside the image: SU80's CRAM cut
+// back below its fractional-PLL groups, and a counter group's eighteen blocks (one per counter site) that
+// end past a CRAM which still holds the group's first block, are each named in one line.
+TEST_F(DeviceDataCheckTest, AnArchGroupFieldBeyondTheCramIsNamed) {
+    struct CASE {
+        std::string file;
+        std::function<void(nlohmann::json&)> edit;
+        std::string expected;
+    };
+    const std::vector<CASE> cases = {
+        {"core.json",
+         [](nlohmann::json& db) {
+             for (nlohmann::json& space : db["spaces"])
+                 if (space["device"] == "SU80")
+                     space["bits"] = 98304;
+         },
+         "SU80: arch group 2755 (block type 293) takes CRAM bits 98304 to 98304, beyond the 98304 bits of its "
+         "CRAM (space cram)\n"},
+        {"asmpll_fpll.json",
+         [](nlohmann::json& db) {
+             for (nlohmann::json& group : db["arch_groups"])
+                 if (group["device"] == "SU10" && group["type"] == 3423)
+                     group["base"] = 20480 - 8;
+         },
+         "SU10: arch group 3423 (block type 375) takes CRAM bits 20472 to 20615, beyond the 20480 bits of its "
+         "CRAM (space cram)\n"},
+    };
+    for (const CASE& c : cases) {
+        const std::filesystem::path folder = copy_of_the_assembler_database("zen_fields_asmdb_");
+        nlohmann::json db = nlohmann::json::parse(std::ifstream(folder / c.file));
+        c.edit(db);
+        std::ofstream(folder / c.file) << db.dump();
+        DEV_DATA_CHECK_OPTIONS options;
+        options.asmdb_folder = folder.string();
+        EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), options)), c.expected) << c.file;
+        std::filesystem::remove_all(folder);
+    }
 }
 
 // A block type given family-wide to an element kind one device of the family lacks (here the Calvex DSP
