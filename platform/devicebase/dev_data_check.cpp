@@ -1243,6 +1243,42 @@ void CHECK::bank_fields(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db) 
         }
 }
 
+// The CFF addresses of the subspace-assembled blocks begin here; every lower base is a CRAM bit.
+constexpr ulong32 FIRST_CFF_ADDRESS = 2684354560u;
+
+// An installed device whose assembler database gives it a CRAM: every arch group's field of a CRAM base,
+// one field of bits_per_index bits for each block of its block type (the sites of the elements the
+// database gives the type, else one), lies inside the CRAM, so that a group never writes past the image.
+void CHECK::arch_group_fields(const DEV_DEVICE_DATA& data) {
+    if (!data.m_installed)
+        return;
+    std::string error;
+    const ASMDB_DEVICE_DB* db = asmdb(static_cast<int>(data.m_family), data.m_name, &error);
+    if (!db || !db->has_spaces())
+        return;
+    std::map<int, std::size_t> blocks;
+    for (const ASMDB_ELEMENT_BLOCK& block : db->get_element_blocks())
+        blocks[static_cast<int>(block.block_type)] +=
+            block.gids.empty() ? data.gids_of(static_cast<DEV_ELEMENT_ENUM>(block.element)).size()
+                               : block.gids.size();
+    const unsigned long long cram = db->get_space_sizes().cram;
+    for (const ASMDB_ARCH_GROUP_RECORD& group : db->get_arch_groups()) {
+        if (group.base >= FIRST_CFF_ADDRESS)
+            continue;
+        const auto found = blocks.find(static_cast<int>(group.block_type));
+        const unsigned long long count = found == blocks.end() || found->second == 0 ? 1 : found->second;
+        const unsigned long long end = group.base + count * group.bits_per_index;
+        if (end > cram) {
+            fault(data.m_name, "arch group " + std::to_string(static_cast<int>(group.type)) +
+                                   " (block type " + std::to_string(static_cast<int>(group.block_type)) +
+                                   ") takes CRAM bits " + std::to_string(group.base) + " to " +
+                                   std::to_string(end - 1) + ", beyond the " + std::to_string(cram) +
+                                   " bits of its CRAM (space cram)");
+            return;
+        }
+    }
+}
+
 void CHECK::assembler(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
     if (!m_options.proxy_gap || (m_options.proxy_covers && !m_options.proxy_covers(data->m_family)))
         return;
