@@ -429,9 +429,10 @@ void clock_enable_pairs(const ASMMAC_BLOCK_ATOMS& atoms) {
         }
 }
 
-// A routed clock reaches a block on one line pair, with one clock enable, and a routed clock enable on one
-// line pair, with one clock: the registers of a block that take the same routed clock take the same clock
-// enable, and those that take the same routed clock enable take the same clock.
+// A routed clock reaches a block on one line pair, with one clock enable: the registers of a block that
+// take the same routed clock take the same clock enable. A constant clock takes the line pair of its
+// routed clock enable, so registers that take the same routed clock enable, one of them with a constant
+// clock, take the same clock.
 void clock_enables_agree(const ASMMAC_BLOCK_ATOMS& atoms) {
     struct FIRST {
         const CDB_ATOM_NODE* atom;
@@ -458,6 +459,10 @@ void clock_enables_agree(const ASMMAC_BLOCK_ATOMS& atoms) {
                                               own);
             const FIRST& first = found.first->second;
             if (found.second || first.partner == own.partner)
+                continue;
+            // Two routed clocks with one routed clock enable take two line pairs, the enable on both; only
+            // a constant clock goes with its enable's line and must then be that line's clock.
+            if (port == 8 && first.partner.source != nullptr && own.partner.source != nullptr)
                 continue;
             const char* name = port == 7 ? "clock" : "clock enable";
             const char* other = port == 7 ? "clock enables" : "clocks";
@@ -690,8 +695,7 @@ const std::vector<ASMMAC_BLOCK_RULE> RULES = {
      {56, 6},
      "Korrin, Tavix",
      "the registers of a block that take the same routed clock take the same clock enable, and those that "
-     "take "
-     "the same routed clock enable the same clock",
+     "take the same routed clock enable, one with a constant clock, the same clock",
      clock_enables_agree},
     {"group_width_agrees",
      {42, 50, 51, 31, 32},

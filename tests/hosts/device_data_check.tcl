@@ -111,8 +111,8 @@ set enable {"device": "VL50GX", "type": 3090, "block_type": 347, "index": -1, "b
 expect vl50gx_has_its_right_column_channel_pll_fields {[string first $select $text] >= 0 && [string first $enable $text] >= 0}
 write_file $bank [string map [list $select [string map {3360 3358} $select] $enable [string map {3534 4093} $enable]] $text]
 expect_faults bank_fields \
-    [list {VL50GX: the assembler database's arch group 3076 (block type 346, index -1) at bit 3354 reaches bit 3358 of arch group 3089 (block type 335, index -1): its field of bits_per_index bits per listed site (element_blocks with gids) overlaps the other's} \
-          {VL50GX: the assembler database's arch group 3090 (block type 347, index -1) at bit 4093 ends at bit 4099, past the CRAM's 4096 bits (bits_per_index bits per listed site)}]
+    [list {VL50GX: the assembler database's arch group 3076 (block type 346) at bit 3354 reaches bit 3358 of arch group 3089 (block type 335): its field of bits_per_index bits for each of the 2 sites of its block type overlaps the other's} \
+          {VL50GX: arch group 3090 (block type 347) takes CRAM bits 4093 to 4098, beyond the 4096 bits of its CRAM (space cram)}]
 
 # The RLX IV model reads each quad's physical implementation and kind, each block's channel number and
 # finds an LC PLL's LC tank through the database's relations: a copy of RV40GX whose quad 1 gives no
