@@ -637,15 +637,12 @@ proc fit_edited_copy {example case edits} {
     return [list $folder $status $output]
 }
 
-# A hard IP's, a transceiver PLL's or a PCS's value that its group has no code for is refused by its
-# setting's domain when the project is opened, also by the fit in a process that never assembles, in one
+# A hard IP's or a transceiver PLL's value that its group has no code for is refused by its setting's
+# domain when the project is opened, also by the fit in a process that never assembles, in one
 # line naming the atom and the values: a core clock divider of 3, a prefetchable BAR width (setting 167)
 # of 16, a Zarvid PLL's regulator setting of 25, an RLX IV PLL's 20, which has no code among the revised
-# ones that family uses, and a transmitter PCS's self-test mode that its width and coder have no
-# programming for. Nothing is fitted, and nothing assembled.
+# ones that family uses. Nothing is fitted, and nothing assembled.
 foreach {example case edits message} {
-    xcvr_mzx tx_self_test_mode_5 {{"CGA_ENUM_SELF_TEST_MODE": 3} {"CGA_ENUM_SELF_TEST_MODE": 5}}
-    {atom "tx_pcs0" (id 4): enum setting CGA_ENUM_SELF_TEST_MODE (56): 5 is not a transmitter's self-test mode at an 8, 16 or 32 bit width without a coder with self test on at single width (3 or 6)}
     xcvr_zarvid pll_regulator_25 {{"CGA_INT_VOLTAGE_REGULATOR": 20} {"CGA_INT_VOLTAGE_REGULATOR": 25}}
     {atom "cmu_pll0" (id 2): int setting CGA_INT_VOLTAGE_REGULATOR (320): 25 is not a transceiver PLL's voltage regulator setting (0, 10, 15, 20 or 30)}
     xcvr_rlxiv rlxiv_pll_regulator_20 {{"CGA_INT_VOLTAGE_REGULATOR": 15} {"CGA_INT_VOLTAGE_REGULATOR": 20}}
@@ -665,6 +662,25 @@ foreach {example case edits message} {
     }
     lassign [run_host $assemble $folder] status output
     expect "$case: nothing assembled" {$status == 1 && ![file exists [file join $folder output $example.bits.txt]]}
+}
+
+# A transmitter PCS's self-test mode that its width and coder have no programming for: the domain depends
+# on the atom's other settings, so the assembler holds it before any group runs, in one line naming the
+# atom and the values, and writes nothing.
+foreach {example case edits message} {
+    xcvr_mzx tx_self_test_mode_5 {{"CGA_ENUM_SELF_TEST_MODE": 3} {"CGA_ENUM_SELF_TEST_MODE": 5}}
+    {atom "tx_pcs0" (id 4): enum setting CGA_ENUM_SELF_TEST_MODE (56): 5 is not a transmitter's self-test mode at an 8, 16 or 32 bit width without a coder with self test on at single width (3 or 6)}
+} {
+    lassign [fit_edited_copy $example $case $edits] folder status
+    expect "$case fits" {$status == 0}
+    lassign [run_host $assemble $folder] status output
+    set said "zen_assemble: [file join $folder db project.json]: $message; nothing written"
+    expect "$case is refused in one line, naming the atom and the values" \
+        {$status == 1 && [string first $said $output] >= 0}
+    expect "$case writes nothing" {![file exists [file join $folder output $example.bits.txt]]}
+    if {$status != 1 || [string first $said $output] < 0} {
+        puts $output
+    }
 }
 
 # Copies whose channel or pad links the fit refuses, in one line naming the atom, where the report's

@@ -221,7 +221,7 @@ CASES = [
     # domain, naming the buffer.
     ("sundrav_input_termination_outside_the_lvds_enable_kinds",
      with_setting(example("dqs_sundrav"), "dq[1]~ibuf", "enum", "CGA_ENUM_OCT_TYPE", 33),
-     ("assemble refused", "dq[1]~ibuf")),
+     ("refused", "dq[1]~ibuf")),
     # A second delay chain fed by the same strobe pad stands on a DQS site whose strobe pin holds no pad,
     # or another pad, which lacks the strobe's delays: refused naming the chain.
     ("second_dqs_delay_chain_on_one_strobe", second_strobe_chain, ("assemble refused", "dqs~delay_2")),
