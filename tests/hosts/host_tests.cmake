@@ -104,7 +104,7 @@ set_target_properties(zen_blocknet_real_tools PROPERTIES RUNTIME_OUTPUT_DIRECTOR
 # Fitted projects (the sample, the hard blocks and a generated design of 1e5 atoms) imported as block
 # netlists: their counts, the same bytes on a second run, the JSON read back to the same Verilog, and the
 # Verilog read by iverilog and yosys.
-zen_host_test(blocknet_projects $<TARGET_FILE:zen_blocknet> $<TARGET_FILE:zen_blocknet_real_tools>)
+zen_host_test(blocknet_projects FITTED $<TARGET_FILE:zen_blocknet> $<TARGET_FILE:zen_blocknet_real_tools>)
 # The fit's progress lines, the utilisation line and the report's run head and closing messages, in both
 # flows.
 zen_host_test(fit_progress)
