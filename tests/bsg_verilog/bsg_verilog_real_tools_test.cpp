@@ -193,7 +193,8 @@ TEST_F(RealToolsPasses, APassIsNotRunAgainButAChangedTextOrAFailureIs) {
 
 TEST_F(RealToolsPasses, ARecordOfTheFolderStandsForAPassOfAnotherProcessAndAChangedToolIsRunAgain) {
     const std::string iverilog = tool("iverilog", 0), yosys = tool("yosys", 0, nodes());
-    const std::string key = PASSES::key({iverilog, yosys}, nodes(), false, stub_modules(m_netlist), m_verilog);
+    const std::string key =
+        PASSES::key({iverilog, yosys}, nodes(), false, stub_modules(m_netlist), m_verilog);
     fs::create_directories(m_dir / "records");
     std::ofstream(m_dir / "records" / (key + ".passed")).close();
     EXPECT_EQ(check(m_verilog, iverilog, yosys), "");

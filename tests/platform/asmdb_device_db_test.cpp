@@ -274,7 +274,8 @@ TEST_F(AsmdbDeviceDbTest, ASharedReadIsGivenAgainOnlyWhileTheFilesAreTheSame) {
     const std::string folder = m_folder.string();
     const auto shared = [&](const std::string& device) {
         std::string error;
-        std::shared_ptr<const ASMDB_DEVICE_DB> db = ASMDB_DEVICE_DB::read_folder_shared(folder, 8, device, &error);
+        std::shared_ptr<const ASMDB_DEVICE_DB> db =
+            ASMDB_DEVICE_DB::read_folder_shared(folder, 8, device, &error);
         EXPECT_NE(db, nullptr) << error;
         return db;
     };
