@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* const HELP_FILE = "zfit.options.hlp";
+constexpr const char* HELP_FILE = "zfit.options.hlp";
 
 constexpr ZFIT_OPTION_RECORD option(const char* name, const char* alias_of, const char* value_words,
                                     long32 kind, long32 variable_type, long32 flag,

@@ -408,28 +408,98 @@ private:
     std::map<ASMDB_ARCH_GROUP_BLOCK_TYPE, LEVELLED<std::vector<DB_BIT_SETTING>>> m_default_bits;
 };
 
+namespace {
+
+// The folder's JSON files in name order; false with the fault in *error.
+bool asmdb_folder_files(const std::string& folder, std::vector<std::filesystem::path>& files,
+                        std::string* error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        *error = folder + ": the assembler database folder is missing";
+        return false;
+    }
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json" && it->is_regular_file(ec))
+            files.push_back(it->path());
+    if (ec) {
+        *error = folder + ": cannot list the assembler database folder (" + ec.message() + ")";
+        return false;
+    }
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        return a.filename().string() < b.filename().string();
+    });
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<const ASMDB_DEVICE_DB> ASMDB_DEVICE_DB::read_folder_shared(const std::string& folder,
+                                                                           int family,
+                                                                           const std::string& device,
+                                                                           std::string* error) {
+    std::string ignored;
+    if (error == nullptr)
+        error = &ignored;
+    std::vector<std::filesystem::path> files;
+    if (!asmdb_folder_files(folder, files, error))
+        return nullptr;
+    // The files as parsed now: parse_file gives the same root again for a file whose text is unchanged,
+    // so the same roots (held by the entry, never freed for another's use) mean the same database.
+    using ROOTS = std::vector<std::pair<std::string, std::shared_ptr<const JSON>>>;
+    ROOTS roots;
+    try {
+        for (const std::filesystem::path& path : files) {
+            const std::string name = path.filename().string();
+            roots.emplace_back(name, parse_file(path, name));
+        }
+    } catch (const ASMDB_FAULT&) {
+        // The fault read_folder names, which reads the files one after the other.
+        return read_folder(folder, family, device, error);
+    }
+    struct ENTRY {
+        ROOTS roots;
+        std::shared_ptr<const ASMDB_DEVICE_DB> db;
+        std::string error;
+    };
+    static std::mutex lock;
+    static std::map<std::tuple<std::string, int, std::string>, ENTRY> cache;
+    const auto key = std::make_tuple(folder, family, device);
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        auto found = cache.find(key);
+        if (found != cache.end() && found->second.roots == roots) {
+            *error = found->second.error;
+            return found->second.db;
+        }
+    }
+    ENTRY entry{roots, nullptr, ""};
+    auto db = std::unique_ptr<ASMDB_DEVICE_DB>(new ASMDB_DEVICE_DB);
+    ASMDB_DEVICE_DB_READER reader(*db, family, device);
+    try {
+        for (const auto& root : roots)
+            reader.read_file(*root.second, root.first);
+        reader.finish();
+        entry.db = std::move(db);
+    } catch (const ASMDB_FAULT& fault) {
+        entry.error = fault.text;
+    }
+    *error = entry.error;
+    std::shared_ptr<const ASMDB_DEVICE_DB> result = entry.db;
+    std::lock_guard<std::mutex> guard(lock);
+    cache[key] = std::move(entry);
+    return result;
+}
+
 std::unique_ptr<ASMDB_DEVICE_DB> ASMDB_DEVICE_DB::read_folder(const std::string& folder, int family,
                                                               const std::string& device, std::string* error) {
     std::string ignored;
     if (error == nullptr)
         error = &ignored;
     namespace fs = std::filesystem;
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) {
-        *error = folder + ": the assembler database folder is missing";
-        return nullptr;
-    }
     std::vector<fs::path> files;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == ".json" && it->is_regular_file(ec))
-            files.push_back(it->path());
-    if (ec) {
-        *error = folder + ": cannot list the assembler database folder (" + ec.message() + ")";
+    if (!asmdb_folder_files(folder, files, error))
         return nullptr;
-    }
-    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
-        return a.filename().string() < b.filename().string();
-    });
     auto db = std::unique_ptr<ASMDB_DEVICE_DB>(new ASMDB_DEVICE_DB);
     ASMDB_DEVICE_DB_READER reader(*db, family, device);
     try {

@@ -89,6 +89,11 @@ public:
     // missing. A device the files do not mention gives a database without spaces.
     static std::unique_ptr<ASMDB_DEVICE_DB> read_folder(const std::string& folder, int family,
                                                         const std::string& device, std::string* error);
+    // read_folder's answer, shared: the database read for the same folder, device and file texts before
+    // in this process is given again (the files are read each time and compared), so that checks over
+    // many devices, run again and again, read each device's database once.
+    static std::shared_ptr<const ASMDB_DEVICE_DB>
+    read_folder_shared(const std::string& folder, int family, const std::string& device, std::string* error);
 
     // False when no file gives the device a space: there is nothing to assemble into.
     bool has_spaces() const { return m_has_spaces; }

@@ -152,8 +152,10 @@ private:
     const DEV_DATA_CHECK_OPTIONS& m_options;
     std::vector<std::string> m_faults;
     // The assembler database of each device (family, name) and the reason it could not be read: several
-    // checks of a device read it, and the folder does not change during a check.
-    std::map<std::pair<int, std::string>, std::pair<std::unique_ptr<ASMDB_DEVICE_DB>, std::string>> m_asmdbs;
+    // checks of a device read it, and the folder does not change during a check. The databases are
+    // shared with the checks before and after this one that read the same files (read_folder_shared).
+    std::map<std::pair<int, std::string>, std::pair<std::shared_ptr<const ASMDB_DEVICE_DB>, std::string>>
+        m_asmdbs;
 };
 
 const ASMDB_DEVICE_DB* CHECK::asmdb(int family, const std::string& device, std::string* error) {
@@ -162,7 +164,8 @@ const ASMDB_DEVICE_DB* CHECK::asmdb(int family, const std::string& device, std::
         const std::string folder =
             m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;
         std::string reason;
-        std::unique_ptr<ASMDB_DEVICE_DB> db = ASMDB_DEVICE_DB::read_folder(folder, family, device, &reason);
+        std::shared_ptr<const ASMDB_DEVICE_DB> db =
+            ASMDB_DEVICE_DB::read_folder_shared(folder, family, device, &reason);
         found = m_asmdbs.emplace(std::make_pair(family, device), std::make_pair(std::move(db), reason)).first;
     }
     if (error != nullptr)
@@ -815,10 +818,7 @@ void CHECK::transceiver_quads(const DEV_DEVICE_DATA& data) {
             }
         }
     std::string error;
-    const std::string folder =
-        m_options.asmdb_folder.empty() ? asmdb_default_folder() : m_options.asmdb_folder;
-    std::unique_ptr<ASMDB_DEVICE_DB> db =
-        ASMDB_DEVICE_DB::read_folder(folder, static_cast<int>(data.m_family), data.m_name, &error);
+    const ASMDB_DEVICE_DB* db = asmdb(static_cast<int>(data.m_family), data.m_name, &error);
     if (!db || !db->has_spaces())
         return;
     if (oldest)

@@ -116,15 +116,17 @@ TEST_F(MacKorrinScan, ScannedBusFeedsTheRowFromTheMultiplierBefore) {
 TEST_F(MacKorrinScan, PartlyScannedBusStops) {
     {
         ASM_MAC_MODEL mac;
-        auto [up, down] = chain(5);
-        mac.process_atom(up, streams);
+        // Atoms a check's lambda captures are named variables: a lambda cannot capture a structured binding.
+        const auto atoms = chain(5);
+        CDB_ATOM_NODE* down = atoms.second;
+        mac.process_atom(atoms.first, streams);
         EXPECT_INTERNAL_ERROR(mac.process_atom(down, streams), "Illegal multiplier scan chain", TAG);
     }
     // A scanned bus with lines left open: those lines are not fed at all. (A bus that is not scanned may
     // leave lines open: a narrow operand on a wide multiplier.)
     {
         ASM_MAC_MODEL mac;
-        auto [up, down] = chain(9);
+        CDB_ATOM_NODE* down = chain(9).second;
         for (unsigned short i = 5; i < 9; ++i)
             down->get_input_term_by_type(P(12), i)->disconnect();
         EXPECT_INTERNAL_ERROR(mac.process_atom(down, streams), "signal_data.is_used", TAG);
@@ -147,7 +149,9 @@ TEST_F(MacKorrinScan, ChainedRegistersShareTheirClockUnlessTheCheckIsSkipped) {
     for (bool skip : {false, true}) {
         cfg_set_value("mac_skip_scan_chain_clock_check", skip ? "on" : "off");
         ASM_MAC_MODEL mac;
-        auto [up, down] = chain(9);
+        const auto atoms = chain(9);
+        CDB_ATOM_NODE* up = atoms.first;
+        CDB_ATOM_NODE* down = atoms.second;
         clock_a(up, 5);
         clock_a(down, 4);
         mac.process_atom(up, streams);

@@ -24,7 +24,10 @@ namespace {
 constexpr std::time_t FROZEN = 1767225600;
 
 // A random netlist built through the model's own calls. Only the generator's raw numbers are used, so
-// the netlist is the same wherever the test runs.
+// the netlist is the same wherever the test runs. Each draw is a statement of its own: the order in which
+// a call's arguments (or an operator's operands) are evaluated is the compiler's choice, and two draws in
+// one call would give another netlist with another compiler. The draws are in the order the table was
+// recorded with.
 class RANDOM_NETLIST {
 public:
     explicit RANDOM_NETLIST(std::uint32_t seed) : m_random(seed) {}
@@ -39,8 +42,10 @@ public:
             m_nets.push_back(net_name(i));
         const int pins = static_cast<int>(below(12));
         for (int i = 0; i < pins; ++i) {
-            auto* pin = new BSG_PIN(&netlist, pick({"clk", "d", "q", "io", "wire", "p q", "top:d", "u0"}),
-                                    direction(), static_cast<int>(below(4)));
+            const int bus_index = static_cast<int>(below(4));
+            const BSG_END_POINT::DIRECTION pin_direction = direction();
+            const std::string name = pick({"clk", "d", "q", "io", "wire", "p q", "top:d", "u0"});
+            auto* pin = new BSG_PIN(&netlist, name, pin_direction, bus_index);
             netlist.add_pin(pin);
             const std::string& net = some_net();
             if (below(5) != 0)
@@ -133,8 +138,10 @@ private:
             return "u" + num(i);
         case 2:
             return "u" + num(below(60));
-        case 3:
-            return pick({"module", "assign", "d", "clk", "x y"}) + num(below(3));
+        case 3: {
+            const std::string suffix = num(below(3));
+            return pick({"module", "assign", "d", "clk", "x y"}) + suffix;
+        }
         case 4:
             return "inst_with_a_long_hierarchical_name|level|" + num(i);
         default:
@@ -166,8 +173,10 @@ private:
         BSG_NODE* node = netlist.create_node(node_name(i));
         node->set_node_type(pick({"zlut", "zreg", "z ram", "and", "zlut"}));
         const int parameters = static_cast<int>(below(3));
-        for (int p = 0; p < parameters; ++p)
-            node->add_param(pick({"INIT", "WIDTH", "LUT_MASK", "a b"}), num(below(256)));
+        for (int p = 0; p < parameters; ++p) {
+            const std::string value = num(below(256));
+            node->add_param(pick({"INIT", "WIDTH", "LUT_MASK", "a b"}), value);
+        }
         if (below(9) == 0) {
             node->get_properties()->set_string("source", "line " + num(i) + "\nnext");
             node->get_properties()->set_int("line", i);

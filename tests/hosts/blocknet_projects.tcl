@@ -1,5 +1,6 @@
 # Fitted projects as block netlists: the sample, the hard-block example and a generated design of 1e5
-# atoms, each fitted with scripts/fit_sample.tcl, then `zen_blocknet <project>`: one node per atom that is
+# atoms (the shipped examples as fitted for the run, `fitted_example`; the edited copies and the generated
+# design fitted with scripts/fit_sample.tcl), then `zen_blocknet <project>`: one node per atom that is
 # neither an I/O pad nor a pass-through buffer the tidy-up removed, one pin per I/O pad, the same bytes on
 # a second run (the Verilog's date line aside), the JSON read back giving the same Verilog, and the Verilog
 # read by iverilog and yosys (skipped with a note where they are not installed) after the netlist is made
@@ -111,9 +112,7 @@ proc check_project {label folder revision {large 0}} {
 
 # The sample and the hard-block example.
 foreach example {sample hard_blocks} {
-    set folder [file join $work $example]
-    copy_example $example $folder
-    fit $folder
+    set folder [fitted_example $example]
     check_project $example $folder $example
 }
 
@@ -181,9 +180,7 @@ expect "unconnected inputs: listed ($output)" {
 # The hard-block example: every block of its block configuration model becomes one node of its type's
 # wrapper, wired to the pins and to the other blocks as the die routes them; the replaced atoms are gone.
 # The bits run's configuration bits are the reviewed ones.
-set folder [file join $work block_import]
-copy_example block_import $folder
-fit $folder
+set folder [fitted_example block_import]
 # The fit routes the die's block-to-block wiring between the configured blocks: the strobe's DQS block
 # drives the first I/O block (FCD), which passes it on (block connection) to a port that reaches the core
 # routing (CRF).
@@ -278,16 +275,18 @@ foreach {label edits expected} [list \
     }] {
     set folder [file join $work left_out_$label]
     file delete -force $folder
-    copy_example sample $folder
-    if {$edits ne {}} {
+    if {$edits eq {}} {
+        fitted_example sample $folder
+    } else {
+        copy_example sample $folder
         set project [file join $folder project.json]
         set text [read_file $project]
         foreach {from to} $edits {
             expect "$label: the sample has \"$from\"" {[string first $from $text] >= 0}
         }
         write_file $project [string map $edits $text]
+        fit $folder
     }
-    fit $folder
     lassign [run_host $blocknet $folder] status output
     expect "$label: imported" {$status == 0}
     set warned [lsearch -all -inline -regexp [split $output \n] {^Warning \(900510\)}]

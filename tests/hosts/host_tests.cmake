@@ -105,7 +105,7 @@ set_target_properties(zen_blocknet_real_tools PROPERTIES RUNTIME_OUTPUT_DIRECTOR
 # Fitted projects (the sample, the hard blocks and a generated design of 1e5 atoms) imported as block
 # netlists: their counts, the same bytes on a second run, the JSON read back to the same Verilog, and the
 # Verilog read by iverilog and yosys.
-zen_host_test(blocknet_projects $<TARGET_FILE:zen_blocknet> $<TARGET_FILE:zen_blocknet_real_tools>)
+zen_host_test(blocknet_projects FITTED $<TARGET_FILE:zen_blocknet> $<TARGET_FILE:zen_blocknet_real_tools>)
 # Every shipped example and a generated design of each zen_gen_project option as block netlists: each
 # connection of the fitted project is a net of the netlist or named in warning 900510.
 zen_host_test(blocknet_connections FITTED $<TARGET_FILE:zen_blocknet>)

@@ -257,10 +257,63 @@ TEST_F(AsmdbDeviceDbTest, MalformedFilesAreRefusedWithFileAndPlace) {
         std::string error;
         EXPECT_EQ(read(8, "SU10", &error), nullptr) << c.first;
         EXPECT_EQ(error, c.second) << c.first;
+        // The shared read names the same fault, that of the file's text now, not the one before.
+        std::string shared_error;
+        EXPECT_EQ(ASMDB_DEVICE_DB::read_folder_shared(m_folder.string(), 8, "SU10", &shared_error), nullptr)
+            << c.first;
+        EXPECT_EQ(shared_error, c.second) << c.first;
     }
     std::string error;
     EXPECT_EQ(ASMDB_DEVICE_DB::read_folder((m_folder / "missing").string(), 8, "SU10", &error), nullptr);
     EXPECT_EQ(error, (m_folder / "missing").string() + ": the assembler database folder is missing");
+}
+
+// A shared read gives the database read before only while the folder's files and their texts are the
+// same, for the same device; a changed, added or removed file, or a mended one, is read again.
+TEST_F(AsmdbDeviceDbTest, ASharedReadIsGivenAgainOnlyWhileTheFilesAreTheSame) {
+    const std::string folder = m_folder.string();
+    const auto shared = [&](const std::string& device) {
+        std::string error;
+        std::shared_ptr<const ASMDB_DEVICE_DB> db =
+            ASMDB_DEVICE_DB::read_folder_shared(folder, 8, device, &error);
+        EXPECT_NE(db, nullptr) << error;
+        return db;
+    };
+    write("core.json", R"({"spaces": [{"family": 8, "device": "SU10", "name": "cram", "bits": 64}]})");
+    const auto first = shared("SU10");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->get_space_sizes().cram, 64u);
+    EXPECT_EQ(shared("SU10"), first);
+    const auto other = shared("SU20");
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, first);
+    EXPECT_FALSE(other->has_spaces());
+
+    // The same length, another text.
+    write("core.json", R"({"spaces": [{"family": 8, "device": "SU10", "name": "cram", "bits": 96}]})");
+    const auto changed = shared("SU10");
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->get_space_sizes().cram, 96u);
+    EXPECT_EQ(first->get_space_sizes().cram, 64u) << "a database given out stays as it was read";
+
+    write("more.json", R"({"spaces": [{"family": 8, "device": "SU10", "name": "cff", "bits": 8}]})");
+    const auto added = shared("SU10");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->get_space_sizes().cff, 8u);
+    fs::remove(m_folder / "more.json");
+    const auto removed = shared("SU10");
+    ASSERT_NE(removed, nullptr);
+    EXPECT_EQ(removed->get_space_sizes().cff, 0u);
+    EXPECT_EQ(removed->get_space_sizes().cram, 96u);
+
+    write("more.json", R"({"spaces": [{"family": 8, "device": "SU10", "name": "cff"}]})");
+    std::string error;
+    EXPECT_EQ(ASMDB_DEVICE_DB::read_folder_shared(folder, 8, "SU10", &error), nullptr);
+    EXPECT_EQ(error, "more.json: spaces[0]: \"bits\" is missing");
+    write("more.json", R"({"spaces": [{"family": 8, "device": "SU10", "name": "cff", "bits": 16}]})");
+    const auto mended = shared("SU10");
+    ASSERT_NE(mended, nullptr);
+    EXPECT_EQ(mended->get_space_sizes().cff, 16u);
 }
 
 TEST_F(AsmdbDeviceDbTest, TheBuildsDatabaseGivesEveryFamilyASpaceAndTheSamplePartItsGroups) {

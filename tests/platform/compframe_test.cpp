@@ -552,7 +552,8 @@ TEST_F(CompframeTest, MalformedProjectsFailWithOneClearMessageAndInstallNothing)
          "project.json: atoms[3].ram.lines[1]: a second logical line for input port 81 line 1"},
         {"log entries not an array", [](JSON& p) { p["log_entries"] = JSON::object(); },
          "project.json: log_entries: expected an array, found an object"},
-        {"log entry not an object", [](JSON& p) { p["log_entries"] = {JSON::array()}; },
+        // JSON::array({...}): a braced list of one JSON value is a copy of it for some compilers.
+        {"log entry not an object", [](JSON& p) { p["log_entries"] = JSON::array({JSON::array()}); },
          "project.json: log_entries[0]: expected an object, found an array"},
         {"log entry without a kind",
          [](JSON& p) {

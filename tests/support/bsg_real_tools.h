@@ -1,20 +1,23 @@
 // What the tests that read the block netlist's Verilog with real tools share: finding a tool on the PATH,
-// running a command, stub modules made from a netlist's node types, and the cell count of yosys'
-// statistics.
+// running a command, stub modules made from a netlist's node types, the cell count of yosys' statistics,
+// and the record of the checks the tools passed.
 #pragma once
 
 #include "bsg_netlist_export.h"
 #include "bsg_netlist_verilog_gen_export.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -134,17 +137,105 @@ inline long long count_cells(const std::string& stat) {
     return cells;
 }
 
+// The Verilog text without its date line (the comment line the writer dates each text with).
+inline std::string undated_verilog(const std::string& text) {
+    static const std::regex s_date("\n// Date Created   = \"[^\"\n]*\"\n");
+    return std::regex_replace(text, s_date, "\n", std::regex_constants::format_first_only);
+}
+
+// The tools' verdict depends on nothing but what they read and which tools read it, so a check they passed
+// is not run again for the same inputs: the test binaries read the same Verilog in each of their runs (in
+// order, then shuffled twice over). A pass is kept in the process and, where ZEN_REAL_TOOLS_PASSES names a
+// folder, as an empty file named by its key there, for the binary's other runs; a failure is never kept.
+// The key is an FNV-1a 64 hash of the tools' paths, sizes and change times, of the expected cell count and
+// the defparams choice, and of both texts, each field with its length; the Verilog's date line (a comment)
+// is left out of it.
+class PASSES {
+public:
+    static std::string key(const std::vector<std::string>& tools, long long cells, bool without_defparams,
+                           const std::string& stubs, const std::string& verilog) {
+        std::uint64_t hash = 0xcbf29ce484222325ull;
+        const auto add = [&hash](const std::string& field) {
+            const std::string length = std::to_string(field.size()) + ":";
+            for (const std::string* part : {&length, &field})
+                for (unsigned char c : *part) {
+                    hash ^= c;
+                    hash *= 0x100000001b3ull;
+                }
+        };
+        for (const std::string& tool : tools) {
+            struct stat info {};
+            add(tool);
+            if (::stat(tool.c_str(), &info) == 0)
+                add(std::to_string(info.st_size) + "/" + std::to_string(info.st_mtim.tv_sec) + "." +
+                    std::to_string(info.st_mtim.tv_nsec));
+            else
+                add("?");
+        }
+        add(std::to_string(cells));
+        add(without_defparams ? "without defparams" : "with defparams");
+        add(stubs);
+        add(undated_verilog(verilog));
+        char text[17];
+        std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+        return text;
+    }
+
+    static bool passed(const std::string& key) {
+        if (in_process().count(key) != 0)
+            return true;
+        const fs::path file = record(key);
+        std::error_code error;
+        return !file.empty() && fs::is_regular_file(file, error);
+    }
+
+    static void keep(const std::string& key) {
+        in_process().insert(key);
+        const fs::path file = record(key);
+        if (file.empty())
+            return;
+        // Written under a name of this process, then renamed: a record is whole or absent.
+        std::error_code error;
+        fs::create_directories(file.parent_path(), error);
+        const fs::path partial = file.string() + "." + std::to_string(::getpid());
+        std::ofstream(partial, std::ios::binary).close();
+        fs::rename(partial, file, error);
+        if (error)
+            fs::remove(partial, error);
+    }
+
+private:
+    static std::set<std::string>& in_process() {
+        static std::set<std::string> keys;
+        return keys;
+    }
+
+    static fs::path record(const std::string& key) {
+        const char* folder = std::getenv("ZEN_REAL_TOOLS_PASSES");
+        if (folder == nullptr || *folder == '\0')
+            return {};
+        return fs::path(folder) / (key + ".passed");
+    }
+};
+
 // Writes the Verilog text and the netlist's stubs into dir and reads them with both tools: iverilog
 // (Verilog-2005) must parse them and yosys must count one cell per node. Yosys reads the text without
 // its defparam statements when `yosys_without_defparams`: its defparam handling grows with the square of
-// the instance count, and the cells are what it counts. "" when both agree, else what went wrong.
+// the instance count, and the cells are what it counts. "" when both agree, else what went wrong. A check
+// the tools passed for the same inputs is not run again (PASSES).
 inline std::string check_verilog(BSG_NETLIST& netlist, const std::string& verilog, const fs::path& dir,
                                  const std::string& label, const std::string& iverilog,
                                  const std::string& yosys, bool yosys_without_defparams) {
+    const std::string stub_text = stub_modules(netlist);
+    const long long nodes = static_cast<long long>(netlist.get_node_map().size());
+    const std::string pass_key =
+        PASSES::key({iverilog, yosys}, nodes, yosys_without_defparams, stub_text, verilog);
+    if (PASSES::passed(pass_key))
+        return "";
     const fs::path design = dir / (label + ".v");
     const fs::path stubs = dir / (label + "_stubs.v");
     write_file(design, verilog);
-    write_file(stubs, stub_modules(netlist));
+    write_file(stubs, stub_text);
 
     // iverilog's compiled output goes to a file of the test's own folder: it makes its output executable,
     // which it must never do to a system path.
@@ -175,9 +266,10 @@ inline std::string check_verilog(BSG_NETLIST& netlist, const std::string& verilo
     std::stringstream text;
     text << in.rdbuf();
     const long long cells = count_cells(text.str());
-    if (cells != static_cast<long long>(netlist.get_node_map().size()))
-        return "yosys counts " + std::to_string(cells) + " cells for " +
-               std::to_string(netlist.get_node_map().size()) + " nodes: " + text.str();
+    if (cells != nodes)
+        return "yosys counts " + std::to_string(cells) + " cells for " + std::to_string(nodes) +
+               " nodes: " + text.str();
+    PASSES::keep(pass_key);
     return "";
 }
 

@@ -8,14 +8,8 @@
 #include "zen_blocknet_project.h"
 
 #include <cstdio>
-#include <regex>
 
 namespace {
-
-std::string undated(const std::string& text) {
-    static const std::regex s_date("\n// Date Created   = \"[^\"\n]*\"\n");
-    return std::regex_replace(text, s_date, "\n", std::regex_constants::format_first_only);
-}
 
 int fail(const std::string& text) {
     std::fprintf(stderr, "%s\n", text.c_str());
@@ -58,7 +52,7 @@ int main(int argc, char** argv) {
     std::ifstream in(argv[2], std::ios::binary);
     std::stringstream written;
     written << in.rdbuf();
-    if (undated(written.str()) != undated(verilog.str()))
+    if (bsg_real_tools::undated_verilog(written.str()) != bsg_real_tools::undated_verilog(verilog.str()))
         return fail(std::string(argv[2]) + " is not the Verilog of the project's block netlist made again");
     const fs::path dir(argv[3]);
     fs::create_directories(dir);
