@@ -359,6 +359,23 @@ TEST_F(DeviceDataCheckTest, FamilyWithoutDefaultVoltageFailsEachOfItsDevices) {
                                                                           "KR80: its family Korrin" + tail);
 }
 
+// The summary lists PLLs under the device family's trait 10 only: a family with PLL sites that lacks it
+// fails each of its devices that has them, naming the family; a device without PLL sites passes.
+TEST_F(DeviceDataCheckTest, PllSitesOfAFamilyWithoutThePllRowsTraitAreNamed) {
+    const std::string tail = " lacks trait 10, under which the report's resource usage summary lists them\n";
+    DEV_DATABASE_BUILDER().family(DEV_FAMILY_ENUM(2))->traits.erase(10);
+    EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), {})),
+              "SR1: has PLLs (element 50), but its family Sorel" + tail +
+                  "SR2: has PLLs (element 50), but its family Sorel" + tail);
+    standin_reset_all();
+    // VF40 gives element 50 no sites: only Velmor IV's other devices are named.
+    DEV_DATABASE_BUILDER().family(DEV_FAMILY_ENUM(50))->traits.erase(10);
+    std::string velmor_iv;
+    for (const char* device : {"VF10", "VF20", "VF30GX", "VF60GX", "VF30GXES"})
+        velmor_iv += std::string(device) + ": has PLLs (element 50), but its family Velmor IV" + tail;
+    EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), {})), velmor_iv);
+}
+
 // The summary's available user I/O pins are the part's package's, not the largest package's that element
 // 163 counts: SU20 in its 256-pin package has 12, in its 484-pin package 14.
 TEST_F(DeviceDataCheckTest, UserIoPinsAvailableAreThoseOfThePartsPackage) {
