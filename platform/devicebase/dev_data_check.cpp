@@ -1252,6 +1252,18 @@ void CHECK::device(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
             break;
         }
     }
+    // The report counts the logic of the structured families (30 to 32) in FXLEs (element 547): without
+    // them the summary has no logic row, nor the fit's utilisation line a logic figure.
+    constexpr int FXLE_FAMILIES[] = {30, 31, 32};
+    constexpr int ELEMENT_FXLE = 547;
+    if (std::find(std::begin(FXLE_FAMILIES), std::end(FXLE_FAMILIES), static_cast<int>(data->m_family)) !=
+        std::end(FXLE_FAMILIES)) {
+        const DEV_ELEMENT_DESC* fxle = data->find_element(ELEMENT_FXLE);
+        if (fxle == nullptr || !fxle->is_valid_int_enum(2) || fxle->get_int_data(2) <= 0)
+            fault(data->m_name,
+                  "gives no FXLEs (element 547), which the report's resource usage summary counts "
+                  "the logic of its family in");
+    }
     // The report counts the logic of the ALM families in ALMs (LABs times basic integer 23) and their
     // registers as so many per ALM (basic integer 33): without either, the summary's logic or register
     // rows have no "/ available", and neither has the fit's utilisation line.

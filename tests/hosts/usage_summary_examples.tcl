@@ -1,7 +1,8 @@
 # The fitter report's resource usage summary of every shipped example, read as the fit's utilisation line
-# reads it: each part with PLL sites lists its PLLs (and its fractional PLLs where it has fractional PLL
-# sites) as "used / available", and each PLL atom of the design is counted once, under the row of the site
-# kind it took: a fractional PLL under "Fractional PLLs" where the part has them, a plain PLL under "PLLs".
+# reads it: each part has a logic row with its capacity, each part with PLL sites lists its PLLs (and its
+# fractional PLLs where it has fractional PLL sites) as "used / available", and each PLL atom of the
+# design is counted once, under the row of the site kind it took: a fractional PLL under "Fractional
+# PLLs" where the part has them, a plain PLL under "PLLs".
 source [file join [file dirname [info script]] host_fixture.tcl]
 
 # The Usage cells of a text report's resource usage summary, by label (indent, "-- " and footnote mark
@@ -73,6 +74,15 @@ dict for {example rows} $examples {
         expect "$example: $label reads used / available ([dict get $cells $label])" \
             {[regexp {^\d[\d,]* / [\d,]+$} [dict get $cells $label]]}
     }
+    # Every part but VF40 (a periphery die without a logic array) has a logic row with its capacity.
+    set logic {}
+    foreach label {{Logic utilization (ALMs needed / total ALMs on device)} {Total logic elements}
+                   {Logic utilization} {Total ALEs} {Total FXLEs} {Logic cells used} Macrocells} {
+        if {[dict exists $cells $label] && [regexp {^\d[\d,]* / [\d,]+$} [dict get $cells $label]]} {
+            lappend logic $label
+        }
+    }
+    expect "$example: a logic row reads used / available" {($example eq "dqs_grendal") == ($logic eq "")}
     if {"Fractional PLLs" in $rows} {
         check "$example: its plain PLLs are counted under PLLs" {used_of $cells PLLs} $plain
         check "$example: its fractional PLLs are counted under Fractional PLLs" \

@@ -136,6 +136,10 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
          "information integer 4)"},
         {"SU10", [](DEV_DEVICE_DATA& d) { d.m_pads[3].data.clear_bool_data(7); },
          "SU10: package 1 pin A4: pad 3 is not marked a user I/O pad (boolean 7)"},
+        // The structured families' summary counts their logic in FXLEs.
+        {"RV10", [](DEV_DEVICE_DATA& d) { d.add_element(DEV_ELEMENT_ENUM(547)).clear_int_data(2); },
+         "RV10: gives no FXLEs (element 547), which the report's resource usage summary counts the logic of "
+         "its family in"},
         // The ALM families' summary reads the ALMs per LAB and the registers per ALM.
         {"VL40", [](DEV_DEVICE_DATA& d) { d.m_basic.clear_int_data(33); },
          "VL40: gives no registers per ALM (basic integer 33), which the report's resource usage summary "
