@@ -95,7 +95,8 @@ std::string used_of_available(const std::string& usage) {
 
 // One figure of the line and the usage rows that give it, in the order they are tried: the first row
 // whose usage reads "used / available" is taken, else the first row present. The rows differ by family;
-// a figure whose label list is empty takes the rows whose label ends in its suffix (the PLL kinds).
+// a figure whose label list is empty takes the rows whose label ends in its suffix. The PLL figures are
+// the rows of the PLL and fractional PLL elements only: a transceiver's PLLs are no PLL of the line.
 struct USAGE_FIGURE {
     const char* word;
     std::vector<std::string> labels;
@@ -118,7 +119,8 @@ const std::vector<USAGE_FIGURE>& usage_figures() {
          {RDB_DSP_FXLES, RDB_DSP_18_BIT_BLOCK_ELEMENTS, RDB_DSP_9_BIT_BLOCK_ELEMENTS,
           RDB_DSP_9_BIT_BLOCK_ELEMENTS_PELLIXII},
          nullptr},
-        {"PLL", {}, "PLLs"},
+        {"PLL", {"PLLs"}, nullptr},
+        {"fractional PLL", {"Fractional PLLs"}, nullptr},
     };
     return s_figures;
 }

@@ -27,8 +27,8 @@ public:
     void count_internal_error() { ++m_internal_errors; }
 
     // Keeps the main figures of the report's resource usage summary (its Usage cells as the report shows
-    // them, without a percentage: logic, registers, pins, memory bits, DSP, PLLs), for the line above the
-    // summary line.
+    // them, without a percentage: logic, registers, pins, memory bits, DSP, PLLs, fractional PLLs), for
+    // the line above the summary line.
     void note_usage(const RDB_REPORT* report);
     // "Device utilisation: logic 4 / 1,000; registers 2 / 1,000; pins 5 / 8; memory bits 16 / 23,040;
     // DSP 0 / 2"; only the figures the report has, "" when it has none.

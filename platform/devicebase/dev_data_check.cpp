@@ -1320,6 +1320,34 @@ void CHECK::device(const std::shared_ptr<const DEV_DEVICE_DATA>& data) {
             !known_voltage(standard.get_int_data(DEV_IO_STANDARD_DESC_INT_VOLTAGE_TYPE)))
             fault(data->m_name, "I/O standard " + std::to_string(standard.get_io_standard_enum()) +
                                     " has no voltage (integer 0, a voltage of the catalogue)");
+    // The report lists PLLs and fractional PLLs (elements 50 and 1684) for the families with trait 10 only:
+    // a device with PLL sites of a family without it has no PLL rows in its usage summary, nor a PLL
+    // figure in the fit's utilisation line.
+    for (const int pll_element : {ELEMENT_PLL, ELEMENT_FPLL}) {
+        const DEV_ELEMENT_DESC* pll = data->find_element(pll_element);
+        if (pll != nullptr && pll->is_valid_int_enum(2) && pll->get_int_data(2) > 0 &&
+            (family == nullptr || family->traits.count(10) == 0)) {
+            fault(data->m_name, "has " +
+                                    std::string(pll_element == ELEMENT_PLL ? "PLLs" : "fractional PLLs") +
+                                    " (element " + std::to_string(pll_element) + "), but its family " +
+                                    (family != nullptr ? family->name : std::to_string(data->m_family)) +
+                                    " lacks trait 10, under which the report's resource usage summary "
+                                    "lists them");
+            break;
+        }
+    }
+    // The report counts the logic of the structured families (30 to 32) in FXLEs (element 547): without
+    // them the summary has no logic row, nor the fit's utilisation line a logic figure.
+    constexpr int FXLE_FAMILIES[] = {30, 31, 32};
+    constexpr int ELEMENT_FXLE = 547;
+    if (std::find(std::begin(FXLE_FAMILIES), std::end(FXLE_FAMILIES), static_cast<int>(data->m_family)) !=
+        std::end(FXLE_FAMILIES)) {
+        const DEV_ELEMENT_DESC* fxle = data->find_element(ELEMENT_FXLE);
+        if (fxle == nullptr || !fxle->is_valid_int_enum(2) || fxle->get_int_data(2) <= 0)
+            fault(data->m_name,
+                  "gives no FXLEs (element 547), which the report's resource usage summary counts "
+                  "the logic of its family in");
+    }
     // The report counts the logic of the ALM families in ALMs (LABs times basic integer 23) and their
     // registers as so many per ALM (basic integer 33): without either, the summary's logic or register
     // rows have no "/ available", and neither has the fit's utilisation line.

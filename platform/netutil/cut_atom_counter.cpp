@@ -65,6 +65,15 @@ void CUT_ATOM_COUNTER::count_used_resources(const CDB_ATOM_NETLIST* netlist) {
                     m_counts[element] += count;
             continue;
         }
+        const int placed = static_cast<int>(atom->get_location_element());
+        const bool on_site =
+            atom->get_location_index() != ZEN_ALL_ONES && placed >= 0 && placed < ELEMENT_COUNT;
+        // A placed fractional PLL uses the site it took: a fractional PLL site where the die has them,
+        // else a PLL.
+        if (on_site && atom->is_fractional_pll()) {
+            ++m_counts[placed];
+            continue;
+        }
         const CDB_ATOM_TYPE_INFO* info = cdb_find_atom_type_info(atom->get_atom_type());
         if (info != nullptr && info->lists_elements) {
             for (int element : info->elements)
@@ -72,8 +81,7 @@ void CUT_ATOM_COUNTER::count_used_resources(const CDB_ATOM_NETLIST* netlist) {
                     ++m_counts[element];
             continue;
         }
-        const int placed = static_cast<int>(atom->get_location_element());
-        if (atom->get_location_index() != ZEN_ALL_ONES && placed >= 0 && placed < ELEMENT_COUNT) {
+        if (on_site) {
             if (sites.emplace(placed, atom->get_location_index()).second)
                 ++m_counts[placed];
             continue;

@@ -5,7 +5,8 @@
 // - a type that lists its "elements" uses one instance of each, placed or not: logic cells element 7,
 //   pins 163, PLLs 50, macrocells 250, termination (OCT) blocks 548, the transceiver receiver PCS 691
 //   and PMA 692 and transmitter PCS 693 and PMA 694; registers and LUT-RAMs list none (their logic
-//   elements are the logic cells');
+//   elements are the logic cells'); a fractional PLL lists the PLL (50), which it counts until placed:
+//   placed, it counts the site it took (a fractional PLL site, 1684, where the die has them);
 // - any other atom placed on a device element counts that element once per site: the atoms that share a
 //   site (the RAMs packed in one memory block, the atoms of one DSP block) use one instance of it, so RAM
 //   blocks (259, 260, 261), DSP blocks (262) and the strobe logic count as the fitter placed them;

@@ -80,6 +80,7 @@ foreach {word label} {
     {memory bits} {Total memory bits}
     DSP {DSP FXLEs}
     PLL {PLLs}
+    {fractional PLL} {Fractional PLLs}
 } {
     expect "$word: the line's figure equals the report's $label" \
         {[dict exists $figures $word] && [dict get $figures $word] eq [usage_cell $report $label] &&
@@ -100,16 +101,36 @@ proc usage_cells {report} {
     }
     return $cells
 }
+# The Usage cell of a row of a report's summary, by its label, without its percentage.
+proc labelled_cell {report label} {
+    set at [string first " Resource Usage Summary ---\n" $report]
+    foreach line [lrange [split [string range $report $at end] \n] 3 end] {
+        if {$line eq ""} {
+            break
+        }
+        set cells [lmap cell [lrange [split $line |] 1 end-1] {string trim $cell}]
+        if {[lindex $cells 0] eq $label} {
+            return [regsub { \( [^)]*%[^)]* \)$} [lindex $cells 1] {}]
+        }
+    }
+    return ""
+}
 # Where the summary gives a row's available count (every row on Korrin and Velmor V), so does the line.
-foreach {example words all_available} {io_groups {logic registers pins DSP} 0
-                                       ram_small {logic registers pins {memory bits} DSP PLL} 1
-                                       dqs_vl5 {logic registers pins {memory bits} DSP PLL} 1} {
+# The PLL figures are the PLL and fractional PLL rows, never a transceiver's PLLs (xcvr_mzx has both).
+foreach {example words all_available} {
+    io_groups {logic registers pins DSP} 0
+    ram_small {logic registers pins {memory bits} DSP PLL} 1
+    dqs_vl5 {logic registers pins {memory bits} DSP PLL {fractional PLL}} 1
+    pll_velmorv {logic registers pins {memory bits} DSP PLL {fractional PLL}} 1
+    xcvr_mzx {logic registers pins {memory bits} DSP PLL} 1
+} {
     set folder [file join $work $example]
     file delete -force $folder
     file copy [file join $root examples $example] $folder
     lassign [run_host $tclsh $fit_sample $libdir $folder] status output
     set usage [lindex [split $output \n] end-1]
-    set cells [usage_cells [read_file [file join $folder output $example.fit.rpt]]]
+    set report [read_file [file join $folder output $example.fit.rpt]]
+    set cells [usage_cells $report]
     set found {}
     foreach figure [split [string range $usage [string length "Device utilisation: "] end] \;] {
         regexp {^ *([a-zA-Z ]+?) (\d[\d,]*( / [\d,]+)?)$} $figure -> word value
@@ -117,6 +138,12 @@ foreach {example words all_available} {io_groups {logic registers pins DSP} 0
         expect "$example: $word $value is a Usage cell of its report" {[lsearch -exact $cells $value] >= 0}
         if {$all_available} {
             expect "$example: $word $value reads used / available" {[string match "* / *" $value]}
+        }
+        foreach {pll label} {PLL PLLs {fractional PLL} {Fractional PLLs}} {
+            if {$word eq $pll} {
+                check "$example: the line's $word is the report's $label" {set value} \
+                    [labelled_cell $report $label]
+            }
         }
     }
     expect "$example: the line has $words ($usage)" {$found eq $words}

@@ -51,6 +51,8 @@ zen_host_test(project_format_flows)
 zen_host_test(assemble_host $<TARGET_FILE:zen_assemble>)
 # The RAM example projects fitted, assembled and their content bits read back.
 zen_host_test(ram_examples FITTED $<TARGET_FILE:zen_assemble>)
+# Every example's resource usage summary: its PLL rows and what each counts.
+zen_host_test(usage_summary_examples FITTED)
 # The DQS example projects fitted and assembled, their listings compared with the reviewed ones.
 zen_host_test(dqs_examples FITTED $<TARGET_FILE:zen_assemble>)
 # The DSP example fitted and assembled through the DSP module, its listing compared with the reviewed one.

@@ -295,15 +295,22 @@ TEST_F(MPP_START_TEST, timing_corners_and_power_tiles_follow_the_internal_family
         int internal_family;
         bool timing, tiles;
     };
+    // Every catalogue family with trait 135 also has PLLs and so trait 10: an internal family of the test's
+    // own gives trait 135 alone. A device's die keeps its loaded data from row to row: the rows without
+    // power tiles come first.
+    constexpr int ONLY_135 = 55;
     const ROW rows[] = {
-        {10, "QN10F256C7", 10, true, false}, // trait 135
-        {8, "SU20F256C6", 8, true, true},    // traits 135 and 10
-        {48, "VL20F256C6", 48, true, true},  // traits 135 and 10
-        {8, "SU20F256C6", 2, false, false},  // neither
+        {8, "SU20F256C6", ONLY_135, true, false}, // trait 135
+        {8, "SU20F256C6", 37, false, false},      // neither
+        {8, "SU20F256C6", 8, true, true},         // traits 135 and 10
+        {48, "VL20F256C6", 48, true, true},       // traits 135 and 10
+        {8, "SU20F256C6", 2, false, true},        // trait 10
     };
     for (const ROW& row : rows) {
-        SCOPED_TRACE(row.device);
+        SCOPED_TRACE(row.device + std::string(" in internal family ") + std::to_string(row.internal_family));
         make_project(DEV_FAMILY_ENUM(row.family), row.device).add_five_atom_design();
+        if (row.internal_family == ONLY_135)
+            DEV_DATABASE_BUILDER().add_family(DEV_FAMILY_ENUM(ONLY_135), "F55").traits = {135};
         chip().set_internal_family_enum(DEV_FAMILY_ENUM(row.internal_family));
         size_t timing_calls = DMGR_UTILITY::get_call_log().size();
 

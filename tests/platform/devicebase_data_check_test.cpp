@@ -137,6 +137,10 @@ TEST_F(DeviceDataCheckTest, EachMissingDatumIsOneLineNamingDeviceAndPlace) {
          "information integer 4)"},
         {"SU10", [](DEV_DEVICE_DATA& d) { d.m_pads[3].data.clear_bool_data(7); },
          "SU10: package 1 pin A4: pad 3 is not marked a user I/O pad (boolean 7)"},
+        // The structured families' summary counts their logic in FXLEs.
+        {"RV10", [](DEV_DEVICE_DATA& d) { d.add_element(DEV_ELEMENT_ENUM(547)).clear_int_data(2); },
+         "RV10: gives no FXLEs (element 547), which the report's resource usage summary counts the logic of "
+         "its family in"},
         // The ALM families' summary reads the ALMs per LAB and the registers per ALM.
         {"VL40", [](DEV_DEVICE_DATA& d) { d.m_basic.clear_int_data(33); },
          "VL40: gives no registers per ALM (basic integer 33), which the report's resource usage summary "
@@ -422,6 +426,23 @@ TEST_F(DeviceDataCheckTest, FamilyWithoutDefaultVoltageFailsEachOfItsDevices) {
                                                                           "KR20: its family Korrin" + tail +
                                                                           "KR40: its family Korrin" + tail +
                                                                           "KR80: its family Korrin" + tail);
+}
+
+// The summary lists PLLs under the device family's trait 10 only: a family with PLL sites that lacks it
+// fails each of its devices that has them, naming the family; a device without PLL sites passes.
+TEST_F(DeviceDataCheckTest, PllSitesOfAFamilyWithoutThePllRowsTraitAreNamed) {
+    const std::string tail = " lacks trait 10, under which the report's resource usage summary lists them\n";
+    DEV_DATABASE_BUILDER().family(DEV_FAMILY_ENUM(2))->traits.erase(10);
+    EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), {})),
+              "SR1: has PLLs (element 50), but its family Sorel" + tail +
+                  "SR2: has PLLs (element 50), but its family Sorel" + tail);
+    standin_reset_all();
+    // VF40 gives element 50 no sites: only Velmor IV's other devices are named.
+    DEV_DATABASE_BUILDER().family(DEV_FAMILY_ENUM(50))->traits.erase(10);
+    std::string velmor_iv;
+    for (const char* device : {"VF10", "VF20", "VF30GX", "VF60GX", "VF30GXES"})
+        velmor_iv += std::string(device) + ": has PLLs (element 50), but its family Velmor IV" + tail;
+    EXPECT_EQ(joined(dev_check_device_data(DEV_DATABASE::get(), {})), velmor_iv);
 }
 
 // The summary's available user I/O pins are the part's package's, not the largest package's that element

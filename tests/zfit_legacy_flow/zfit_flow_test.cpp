@@ -708,7 +708,7 @@ TEST_F(ZFIT_FLOW_TEST, the_console_shows_the_posted_messages_and_the_closing_lin
     EXPECT_EQ(lines[lines.size() - 3], "Work finished.");
     EXPECT_EQ(lines[lines.size() - 2],
               "Device utilisation: logic 4 / 1,000; registers 2 / 1,000; pins 5 / 8; memory bits 16 / "
-              "23,040; DSP 0 / 2; PLL 1 / 2");
+              "23,040; DSP 0 / 2; PLL 1 / 2; fractional PLL 0 / 2");
     const std::string output = m_project->get_output_folder();
     EXPECT_EQ(lines.back(),
               "Fitter succeeded: part " +
