@@ -33,14 +33,16 @@ set examples {
     dqs_generic PLLs                         dqs_grendal {}
     dqs_sundrav {PLLs {Fractional PLLs}}     dqs_vl5 {PLLs {Fractional PLLs}}
     dsp_calvex PLLs                          dsp_grendal PLLs
-    dsp_korrin PLLs                          dsp_korrin_controls PLLs
+    dsp_grendal_registers PLLs               dsp_korrin PLLs
+    dsp_korrin_accum PLLs                    dsp_korrin_controls PLLs
     dsp_parvex PLLs                          dsp_rlx PLLs
     dsp_tavix PLLs                           dsp_vl5 {PLLs {Fractional PLLs}}
     guide_calvex PLLs                        guide_rlxiii PLLs
     guide_tavix PLLs                         guide_velmoriv PLLs
     hard_blocks {PLLs {Fractional PLLs}}     io_groups {}
     lvds_pll PLLs                            pll_pellixv {PLLs {Fractional PLLs}}
-    pll_sundrav {PLLs {Fractional PLLs}}     pll_velmorv {PLLs {Fractional PLLs}}
+    pll_sundrav {PLLs {Fractional PLLs}}     pll_sundrav_counters {PLLs {Fractional PLLs}}
+    pll_velmorv {PLLs {Fractional PLLs}}     ram_controls PLLs
     ram_large PLLs                           ram_medium PLLs
     ram_small PLLs                           sample {PLLs {Fractional PLLs}}
     sasic_small PLLs                         xcvr_hard_ip {PLLs {Fractional PLLs}}
