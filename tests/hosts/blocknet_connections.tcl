@@ -140,14 +140,8 @@ foreach project [lsort [glob -directory [file join $root examples] */project.jso
 }
 
 # A generated design of each option.
-foreach {label extra} {
-    gen_plain {} gen_lab_share {-lab-share 50} gen_dsp {-dsp 2} gen_pll {-pll 1} gen_xcvr {-xcvr 1} gen_bank {-bank 2}
-} {
-    set folder [file join $work $label]
-    lassign [run_host $gen_project $folder 60 1 {*}$extra] status output
-    expect "$label: written ($output)" {$status == 0}
-    ::zentor::host::open_project $folder
-    expect "$label: fits" {[catch {run_legacy_fitter_flow} message] == 0}
+foreach {label extra} $generated_design_options {
+    set folder [fitted_generated_design $label $extra]
     set named [check_connections $label $folder]
     check "$label: no connection is left out" [list set named $named] 0
 }

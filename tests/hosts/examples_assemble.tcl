@@ -104,14 +104,8 @@ dict for {example part} $examples {
 }
 
 # A generated design of each zen_gen_project option, fitted and assembled.
-foreach {label extra} {
-    gen_plain {} gen_lab_share {-lab-share 50} gen_dsp {-dsp 2} gen_pll {-pll 1} gen_xcvr {-xcvr 1} gen_bank {-bank 2}
-} {
-    set folder [file join $work $label]
-    lassign [run_host $gen_project $folder 60 1 {*}$extra] status output
-    expect "$label: written ($output)" {$status == 0}
-    ::zentor::host::open_project $folder
-    expect "$label: fits" {[catch {run_legacy_fitter_flow}] == 0}
+foreach {label extra} $generated_design_options {
+    set folder [fitted_generated_design $label $extra]
     dump_atoms $folder
     lassign [run_host $assemble $folder] status output
     expect "$label assembles ($output)" {$status == 0 && [string first "Internal Error" $output] < 0}

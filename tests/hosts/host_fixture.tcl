@@ -69,6 +69,23 @@ proc cram_ones {cram} {
     return $ones
 }
 
+# The zen_gen_project options a host test runs a generated design of, each with its label.
+set generated_design_options {
+    gen_plain {} gen_lab_share {-lab-share 50} gen_dsp {-dsp 2} gen_pll {-pll 1} gen_xcvr {-xcvr 1} gen_bank {-bank 2}
+}
+
+# A generated design of 60 atoms (seed 1) with the options `extra`, written into the work folder as
+# `label`, opened and fitted: its folder.
+proc fitted_generated_design {label extra} {
+    global work gen_project
+    set folder [file join $work $label]
+    lassign [run_host $gen_project $folder 60 1 {*}$extra] status output
+    expect "$label: written ($output)" {$status == 0}
+    ::zentor::host::open_project $folder
+    expect "$label: fits" {[catch {run_legacy_fitter_flow}] == 0}
+    return $folder
+}
+
 # A fitted copy of a shipped example in the work folder (or in `folder`), opened, for the script to read
 # and change. Under CTest the example was fitted once for the run (the fixture fitted_examples in
 # host_tests.cmake names the folder in ZEN_FITTED_EXAMPLES) and is copied from there; run by hand, the
