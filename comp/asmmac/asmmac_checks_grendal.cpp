@@ -3,6 +3,7 @@
 
 #include "asmcc_model_export.h"
 #include "asmcc_proxy_export.h"
+#include "asmcc_util_export.h"
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
@@ -102,6 +103,31 @@ void check_mac_out(const CDB_ATOM_NODE* mac_out) {
     const MODE_RULE* rule = rule_of(mac_out);
     if (rule == nullptr)
         return;
+    // The block reads the controls its mode uses through the core's polarity rule: a constant there must
+    // reach the atom at the level the input reads (unless its floating input can be inverted), and a
+    // routed one may be inverted only where the atom inverts it.
+    for (const auto& [port, name] : CONTROL_NAMES) {
+        if (std::find(rule->unused.begin(), rule->unused.end(), port) != rule->unused.end())
+            continue;
+        const CDB_ATOM_ITERM* iterm = mac_out->get_input_term_by_type(in(port), NO_BUS_INDEX);
+        if (iterm == nullptr || !cdb_is_connected(iterm))
+            continue;
+        CDB_ATOM_NODE* node = const_cast<CDB_ATOM_NODE*>(mac_out);
+        const std::string where = "its " + std::string(name) + " input (port " + std::to_string(port) + ")";
+        const std::string block = std::string("a Grendal DSP block in ") + rule->name + " mode";
+        if (iterm->is_vcc_or_gnd()) {
+            const char* level = iterm->is_vcc() ? "VCC" : "GND";
+            if (!asmcc_float_has_programmable_invert(node, in(port), 0) &&
+                iterm->is_vcc() != mac_out->is_active_high(in(port)))
+                refuse(mac_out, where + " is tied to " + level + "; " + block + " takes a constant " + name +
+                                    " input only as " + (mac_out->is_active_high(in(port)) ? "VCC" : "GND"));
+            if ((iterm->is_vcc() && mac_out->is_vcc_illegal(in(port))) ||
+                (iterm->is_gnd() && mac_out->is_gnd_illegal(in(port))))
+                refuse(mac_out, where + " is tied to " + level + "; " + block + " does not take that constant there");
+        } else if (iterm->is_inverted() && !mac_out->has_programmable_invert(in(port))) {
+            refuse(mac_out, where + " is inverted; " + block + " cannot invert it");
+        }
+    }
     if (rule->round_full == 0)
         return;
     for (int port : {283, 546})

@@ -17,6 +17,9 @@ set block_rule_cases {
     grendal_structure grendal_clock_index dsp_grendal {
         {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 0, 0]} {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [3, 4, 0]}}
         {DSP output atom "sum" (id 30): CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS gives port 3 clock 4; a Grendal DSP block has clocks and clears 0 to 3}
+    grendal_structure grendal_round_tied_to_gnd dsp_grendal_registers {
+        {{"from": [4, "DB_DATA_OUT", 0], "to": [30, 283, 65535]}} {{"const": "gnd", "to": [30, 283, 65535]}}}
+        {DSP output atom "sum" (id 30): its round input (port 283) is tied to GND; a Grendal DSP block in two adders mode takes a constant round input only as VCC}
     rlx_structure rlx_without_cell dsp_rlx {
         {{"id": 23, "type": "CDB_ATOM_MAC_OUT", "name": "p", "hpath": "top|prod|p", "settings": {"uint": {"CGA_UINT_MAC_MODE": 0}, "int": {"191": 1}}}}
         {{"id": 23, "type": "CDB_ATOM_MAC_OUT", "name": "p", "hpath": "top|prod|p", "settings": {"uint": {"CGA_UINT_MAC_MODE": 0}}}}}
