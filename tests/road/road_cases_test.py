@@ -232,6 +232,14 @@ CASES = [
      ("assemble refused", "rx_pcs0")),
     # A PLL output counter whose source settings select an input that is unconnected: the fit is refused
     # naming the counter before its report follows the input.
+    # lvds_pll's PLL and LVDS channels copied, the copied transmitter's output driving nothing: the fit is
+    # refused naming the transmitter before the report's LVDS table looks for its pin.
+    ("copied_lvds_transmitter_driving_nothing",
+     copied(example("lvds_pll"), [4, 5, 6], [(1, "DB_DATA_OUT", 4, "DB_CLOCK"),
+                                            (4, "DB_OPORT_CLOCK_OUT", 5, "DB_CLK0"),
+                                            (4, "DB_OPORT_CLOCK_OUT", 6, "DB_CLK0"),
+                                            (2, "DB_DATA_OUT", 5, "DB_DATA_IN")]),
+     ("refused", "top|tx0_2")),
     ("output_counter_on_its_unconnected_second_vco_input",
      with_setting(example("pll_velmorv"), "counter0", "enum", "CGA_ENUM_PLL_C_CNT_FPLL_SRC", 1),
      ("refused", "top|counter0")),
