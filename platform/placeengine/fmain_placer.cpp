@@ -1772,9 +1772,10 @@ const CHANNEL_LINK s_channel_links[] = {
     {0, 56, &CDB_ATOM_NODE::is_hssi_tx, false, 202, nullptr, "XGM block's control"},
     {0, 56, &CDB_ATOM_NODE::is_hssi_tx, false, 222, nullptr, "transmit clock"},
     {0, 56, &CDB_ATOM_NODE::is_hssi_tx, true, 3, nullptr, "serial data to its pin"},
-    // An LVDS transmitter, of every family, passes its serial data to its pin, whose name the LVDS table
-    // shows.
-    {0, 0, &CDB_ATOM_NODE::is_lvds_tx, true, 3, nullptr, "serial data to its pin", "an LVDS transmitter"},
+    // A Velmor V or Zarvid LVDS transmitter passes its serial data to its pin, whose name the families' LVDS
+    // table shows.
+    {0, 48, &CDB_ATOM_NODE::is_lvds_tx, true, 3, nullptr, "serial data to its pin", "an LVDS transmitter"},
+    {0, 42, &CDB_ATOM_NODE::is_lvds_tx, true, 3, nullptr, "serial data to its pin", "an LVDS transmitter"},
 };
 
 bool check_channel_links(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device) {
