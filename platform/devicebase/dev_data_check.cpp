@@ -1201,15 +1201,23 @@ void CHECK::transceiver_banks(const DEV_DEVICE_DATA& data) {
     bank_fields(data, *db);
 }
 
+// The blocks of each block type, as the assembler host lays them out: the sites the first entry giving the
+// type lists, else every site of its element kind (a later kind given the same type holds parts of the
+// same blocks).
+std::map<int, std::size_t> block_counts(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db) {
+    std::map<int, std::size_t> blocks;
+    for (const ASMDB_ELEMENT_BLOCK& block : db.get_element_blocks())
+        blocks.emplace(static_cast<int>(block.block_type),
+                       block.gids.empty() ? data.gids_of(block.element).size() : block.gids.size());
+    return blocks;
+}
+
 // A bank's arch groups write one field of bits_per_index bits per block of their block type, and every
 // site of the element kind the database first gives the type to is a block (or each site its gid list
 // names), numbered in die order. A field that reaches the base of another group's field writes that
 // group's bits once an atom stands on a later site: the placer may put a channel's PCS on any of them.
 void CHECK::bank_fields(const DEV_DEVICE_DATA& data, const ASMDB_DEVICE_DB& db) {
-    std::map<int, std::size_t> blocks;
-    for (const ASMDB_ELEMENT_BLOCK& block : db.get_element_blocks())
-        blocks.emplace(static_cast<int>(block.block_type),
-                       block.gids.empty() ? data.gids_of(block.element).size() : block.gids.size());
+    const std::map<int, std::size_t> blocks = block_counts(data, db);
     struct FIELD {
         unsigned long long first, end;
         const ASMDB_ARCH_GROUP_RECORD* group;
@@ -1256,11 +1264,7 @@ void CHECK::arch_group_fields(const DEV_DEVICE_DATA& data) {
     const ASMDB_DEVICE_DB* db = asmdb(static_cast<int>(data.m_family), data.m_name, &error);
     if (!db || !db->has_spaces())
         return;
-    std::map<int, std::size_t> blocks;
-    for (const ASMDB_ELEMENT_BLOCK& block : db->get_element_blocks())
-        blocks[static_cast<int>(block.block_type)] +=
-            block.gids.empty() ? data.gids_of(static_cast<DEV_ELEMENT_ENUM>(block.element)).size()
-                               : block.gids.size();
+    const std::map<int, std::size_t> blocks = block_counts(data, *db);
     const unsigned long long cram = db->get_space_sizes().cram;
     for (const ASMDB_ARCH_GROUP_RECORD& group : db->get_arch_groups()) {
         if (group.base >= FIRST_CFF_ADDRESS)
