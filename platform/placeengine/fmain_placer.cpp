@@ -1754,7 +1754,7 @@ private:
 // takes it from (null: any), and the channel in words (a transceiver channel unless given).
 struct CHANNEL_LINK {
     int die_element; // 0: any die of the base family
-    int base_family; // 0: any family whose die has the element
+    int base_family; // 0: any family whose die has the element (both 0: every family)
     bool (CDB_ATOM_NODE::*is_kind)() const;
     bool output;
     int port;
@@ -1772,10 +1772,9 @@ const CHANNEL_LINK s_channel_links[] = {
     {0, 56, &CDB_ATOM_NODE::is_hssi_tx, false, 202, nullptr, "XGM block's control"},
     {0, 56, &CDB_ATOM_NODE::is_hssi_tx, false, 222, nullptr, "transmit clock"},
     {0, 56, &CDB_ATOM_NODE::is_hssi_tx, true, 3, nullptr, "serial data to its pin"},
-    // A Velmor V or Zarvid LVDS transmitter passes its serial data to its pin, whose name the families' LVDS
-    // table shows.
-    {0, 48, &CDB_ATOM_NODE::is_lvds_tx, true, 3, nullptr, "serial data to its pin", "an LVDS transmitter"},
-    {0, 42, &CDB_ATOM_NODE::is_lvds_tx, true, 3, nullptr, "serial data to its pin", "an LVDS transmitter"},
+    // An LVDS transmitter passes its serial data to its pin, whose name the fitter report's LVDS tables
+    // show.
+    {0, 0, &CDB_ATOM_NODE::is_lvds_tx, true, 3, nullptr, "serial data to its pin", "an LVDS transmitter"},
 };
 
 bool check_channel_links(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device) {

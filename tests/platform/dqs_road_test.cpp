@@ -41,7 +41,8 @@ JSON atom(int id, CDB_ATOM_IO_KIND kind, const std::string& name) {
 }
 
 // A DLL driving the single delay-control input of a DQS delay chain and the first of a leveling delay
-// chain, two clock-phase selects, and an LVDS receiver and transmitter; `locations` assigns atoms by name.
+// chain, two clock-phase selects, and an LVDS transmitter driving a receiver; `locations` assigns atoms by
+// name.
 JSON strobe_project(const std::vector<std::pair<std::string, std::string>>& locations) {
     JSON p = {{"format", 1},
               {"revision", "t"},
@@ -61,6 +62,7 @@ JSON strobe_project(const std::vector<std::pair<std::string, std::string>>& loca
     p["connections"].push_back({{"from", {1, 251, 0}}, {"to", {2, 74, 0}}});
     p["connections"].push_back({{"from", {1, 251, 0}}, {"to", {3, 269, 0}}});
     p["connections"].push_back({{"from", {3, 384, 0}}, {"to", {4, 3079, 0}}});
+    p["connections"].push_back({{"from", {7, "DB_DATA_OUT", 0}}, {"to", {6, "DB_DATA_IN", 0}}});
     p["instances"] = JSON::array();
     for (const auto& location : locations)
         p["instances"].push_back(
