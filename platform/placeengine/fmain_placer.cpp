@@ -240,6 +240,7 @@ constexpr int ELEMENT_LVDS_RX = 1113;
 constexpr int ELEMENT_LVDS_TX = 1114;
 constexpr int ELEMENT_IO_CLOCK_DIVIDER = 631;
 constexpr int PORT_IO_CLOCK_DIVIDER_CLOCK = 7;
+constexpr int PORT_DDIO_IN_CLOCK = 7;
 
 // The clock network's sites.
 constexpr int ELEMENT_CLKBUF_TB = 1016;
@@ -823,13 +824,18 @@ bool check_bank_vccio(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device,
 // clock-network element on its way): a clock buffer's or clock select's clock input, a SERDES DPA's LVDS
 // and DPA clocks, a four-clock LVDS consumer's clocks from a PLL LVDS output. The I/O module follows two
 // more the same way: an I/O clock divider's clock, which must come through the I/O clock network, and
-// an LVDS receiver's or transmitter's clock from a clock phase select. Constant inputs are not followed.
-bool is_followed_clock_input(const CDB_ATOM_ITERM* iterm) {
+// an LVDS receiver's or transmitter's clock from a clock phase select, and, on a die that gives routing
+// paths, a DDIO input register's clock from a DQS delay chain's strobe, which it walks to the register's
+// bus multiplexer. Constant inputs are not followed.
+bool is_followed_clock_input(const CDB_ATOM_ITERM* iterm, const DEV_DIE_INFO* die) {
     const CDB_ATOM_OTERM* source = iterm->get_source();
     if (source == nullptr || iterm->is_vcc() || iterm->is_gnd())
         return false;
     const CDB_ATOM_NODE* atom = iterm->get_my_node();
     const int port = static_cast<int>(iterm->get_port_type());
+    if (atom->is_ddio_in())
+        return port == PORT_DDIO_IN_CLOCK && die != nullptr && die->has_routing_paths() &&
+               cdb_atom_is_io_kind(source->get_my_node(), CDB_ATOM_IO_KIND_DQS_DELAY_CHAIN);
     if (atom->is_clkbuf() || atom->is_clksel())
         return port == 69;
     if (atom->is_serdes_dpa())
@@ -869,18 +875,18 @@ bool has_die_path(const DEV_DIE_INFO* die, const CDB_ATOM_ITERM* iterm, ulong32 
                                  static_cast<unsigned short>(iterm->get_literal_index())) != nullptr;
 }
 
-// Every followed clock input of a clock-network atom has a path of the die from its source's site
+// Every followed clock input has a path of the die from its source's site
 // (where the moves take the two atoms); false, with one error per input, otherwise.
 bool check_clock_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const MOVES& moves) {
     const DEV_DIE_INFO* die = device.get_die_info();
     const MOVED_SITES site(moves);
     bool ok = true;
     for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
-        if (atom == nullptr || clock_site_elements(atom).empty())
+        if (atom == nullptr)
             continue;
         for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
             const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
-            if (iterm == nullptr || !is_followed_clock_input(iterm))
+            if (iterm == nullptr || !is_followed_clock_input(iterm, die))
                 continue;
             const CDB_ATOM_OTERM* source = iterm->get_source();
             if (has_die_path(die, iterm, site(source->get_my_node()), site(atom)))
@@ -1095,18 +1101,18 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
                             visit(fanout);
         };
         for_each_fanout(atom, [&](const CDB_ATOM_ITERM* fanout) {
-            if (is_followed_clock_input(fanout))
+            if (is_followed_clock_input(fanout, die))
                 ties.push_back({fanout, true, false});
             const CDB_ATOM_NODE* buffer = fanout->get_my_node();
             if (pad_cells && atom->is_io_pad() && buffer_element(buffer) == ELEMENT_IO_IBUF)
                 for_each_fanout(buffer, [&](const CDB_ATOM_ITERM* through) {
-                    if (is_followed_clock_input(through))
+                    if (is_followed_clock_input(through, die))
                         ties.push_back({through, true, true});
                 });
         });
         for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
             const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
-            if (iterm != nullptr && is_followed_clock_input(iterm) &&
+            if (iterm != nullptr && is_followed_clock_input(iterm, die) &&
                 term_site(iterm->get_source()->get_my_node()) != ZEN_ALL_ONES)
                 ties.push_back({iterm, false, false});
         }
@@ -1145,7 +1151,10 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
                     continue;
                 }
                 bool reachable = false;
-                for (int kind : clock_site_elements(consumer))
+                std::vector<int> kinds = clock_site_elements(consumer);
+                if (kinds.empty())
+                    kinds.push_back(site_element(consumer, die));
+                for (int kind : kinds)
                     reachable = reachable || sites.any_free(kind, [&](ulong32 site) {
                                     return has_die_path(die, tie.iterm, own, site);
                                 });
@@ -1212,7 +1221,7 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
         for (const CDB_ATOM_NODE* atom : clock_atoms)
             for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
                 const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
-                if (iterm == nullptr || !is_followed_clock_input(iterm))
+                if (iterm == nullptr || !is_followed_clock_input(iterm, die))
                     continue;
                 const CDB_ATOM_NODE* source = iterm->get_source()->get_my_node();
                 if (!clock_site_elements(source).empty() && depth[atom] <= depth[source]) {

@@ -240,6 +240,15 @@ CASES = [
                                             (4, "DB_OPORT_CLOCK_OUT", 6, "DB_CLK0"),
                                             (2, "DB_DATA_OUT", 5, "DB_DATA_IN")]),
      ("refused", "top|tx0_2")),
+    # The same on Sundra V: dqs_sundrav's transmitter (23) copied, its copy's output driving nothing.
+    ("copied_sundrav_lvds_transmitter_driving_nothing", copied(example("dqs_sundrav"), [23], []),
+     ("refused", "top|tx_2")),
+    # dqs_sundrav's capture register of dq[1] (15) copied, fed by the same buffer (7) and strobe (10): the
+    # die's strobe bus reaches no further register, so the fit is refused naming the copy before the I/O
+    # module walks the strobe's path to it.
+    ("copied_capture_register_on_one_strobe",
+     copied(example("dqs_sundrav"), [15], [(7, "DB_BUFFER_OUT", 15, "DB_DATA_IN"), (10, 260, 15, 7)]),
+     ("refused", "dq[1]~capture_2")),
     ("output_counter_on_its_unconnected_second_vco_input",
      with_setting(example("pll_velmorv"), "counter0", "enum", "CGA_ENUM_PLL_C_CNT_FPLL_SRC", 1),
      ("refused", "top|counter0")),
