@@ -29,10 +29,11 @@ void reset_database() {
 
 const bool s_reset_registered = standin_register_reset("devicebase", reset_database);
 
-// Texts live as long as the process, so the pointers handed out survive a database reset.
+// Texts live as long as the process, so the pointers handed out survive a database reset, and the pool is
+// never destroyed: a text handed out stays readable while other static objects are torn down at exit.
 const char* intern(const std::string& text) {
-    static std::set<std::string> s_pool;
-    return s_pool.insert(text).first->c_str();
+    static std::set<std::string>* s_pool = new std::set<std::string>;
+    return s_pool->insert(text).first->c_str();
 }
 
 std::string lower(const std::string& text) {
