@@ -21,7 +21,7 @@ foreach {example places} {
         dqs0_phase0 1342 834 dqs2x_phase0 1343 834 dq0_phase0 1344 834 dq2x_phase0 1345 834
         clkdiv_phase0 1346 834 pst0_phase0 1347 834 pst_phase0 1348 834 rsc0_phase0 1349 834
         rsc_phase0 1350 834}
-    dqs_grendal {dqs_delay 1310 627}
+    dqs_grendal {dqs_delay 1310 627 dqs_enable_ctrl 1314 629}
 } {
     set folder [fit_example $example $places]
     set listing [file join $folder output $example.bits.txt]
