@@ -16,8 +16,8 @@ foreach {example places} {
         seq_hr_phase 1328 834}
     dqs_generic {dqs_delay0 1310 627 dqs_enable0 1312 628 dqs_enable_ctrl0 1314 629 clk_div0 1316 631
         clk_div1 1317 631 dqs_delay1 1311 627}
-    dqs_vl5 {dqs_delay0 1310 627 dqs_delay1 1311 627 dqs_enable_ctrl0 1314 629 leveling0 1330 743
-        dqs_phase0 1320 834 dq_phase0 1321 834 addr_phase0 1340 834 ck2x_phase0 1341 834
+    dqs_vl5 {dqs_delay0 1310 627 dqs_delay1 1311 627 dqs_enable_ctrl0 1314 629 clk_div0 1316 631
+        leveling0 1330 743 dqs_phase0 1320 834 dq_phase0 1321 834 addr_phase0 1340 834 ck2x_phase0 1341 834
         dqs0_phase0 1342 834 dqs2x_phase0 1343 834 dq0_phase0 1344 834 dq2x_phase0 1345 834
         clkdiv_phase0 1346 834 pst0_phase0 1347 834 pst_phase0 1348 834 rsc0_phase0 1349 834
         rsc_phase0 1350 834}
