@@ -29,8 +29,6 @@ constexpr int SETTING_SLEW_RATE = 285;             // int, an output buffer's sl
 constexpr int SETTING_STROBE_DELAY_149 = 149;
 constexpr int SETTING_STROBE_DELAY_157 = 157;
 constexpr int SETTING_STROBE_DELAY_158 = 158;
-constexpr int SETTING_STROBE_DELAY_19 = 19;
-constexpr int SETTING_STROBE_DELAY_304 = 304;
 constexpr int SETTING_LFIFO_LATENCY = 402;         // int, a read FIFO's latency
 constexpr int SETTING_INVERT_PHASE = 90;           // enum, a strobe block's phase inversion
 constexpr int SETTING_PHASE_CONTROL = 141;         // uint, a strobe enable control's phase setting
@@ -120,12 +118,6 @@ const VALUE_ROW VALUE_ROWS[] = {
      {{0, 15}}, "a pad's strobe delay setting here"},
     {CDB_ATOM_ROLE_PIN, "CDB_ATOM_PIN", SUNDRA_V, CGA_KIND_UINT, SETTING_STROBE_DELAY_158,
      {{0, 15}}, "a pad's strobe delay setting here"},
-    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_PIN", VELMOR_IV, CGA_KIND_UINT, SETTING_STROBE_DELAY_149,
-     {{0, 15}}, "a pad's strobe delay setting here"},
-    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_PIN", VELMOR_IV, CGA_KIND_UINT, SETTING_STROBE_DELAY_19,
-     {{0, 7}}, "a pad's strobe delay setting here"},
-    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_PIN", VELMOR_IV, CGA_KIND_UINT, SETTING_STROBE_DELAY_304,
-     {{0, 7}}, "a pad's strobe delay setting here"},
     {CDB_ATOM_ROLE_IO_OBUF, nullptr, SUNDRA_V, CGA_KIND_INT, SETTING_SLEW_RATE,
      {{-1, 3}}, "a slew rate here"},
     {CDB_ATOM_ROLE_IO_PAD, nullptr, SUNDRA_V, CGA_KIND_UINT, SETTING_STROBE_DELAY_149,
