@@ -11,6 +11,7 @@
 #include "atomsettings/cga_interface.h"
 #include "bitsbase/asmdb_die.h"
 #include "bitsbase/asmdb_dirt.h"
+#include "compframe/cmp_setting_domains.h"
 #include "devicebase/dev_basic_info.h"
 #include "devicebase/dev_descriptors.h"
 #include "devicebase/dev_die_info.h"
@@ -24,7 +25,37 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
+
+namespace {
+
+// The settings the DQS groups of Sundra V (base family 8) and Velmor V (48) read from a clock-phase
+// select, whichever of its block's select sites the fit puts it on: each site kind's groups read their
+// own, so every select holds all of them, and one without them is refused by name before any group runs.
+constexpr int SETTING_CPS_PHASE = 324;         // int, the phase
+constexpr int SETTING_CPS_INVERT_PHASE = 90;   // enum
+constexpr int SETTING_CPS_USE_PHASECTRL = 234; // bool
+constexpr int SETTING_CPS_DYNAMIC = 558;       // bool, read at the postamble zero-phase select of Sundra V
+CMP_SETTING_DOMAIN required_cps_setting(CGA_DATA_KIND kind, int id, std::vector<CMP_VALUE_RANGE> values,
+                                        const char* what, std::vector<int> families) {
+    CMP_SETTING_DOMAIN domain{kind, id, std::move(values), what};
+    domain.atom_type = "CDB_ATOM_CLK_PHASE_SELECT";
+    domain.families = std::move(families);
+    domain.required = true;
+    return domain;
+}
+[[maybe_unused]] const bool s_cps_domains_registered = cmp_register_setting_domains(
+    ASMIO_TAG, {required_cps_setting(CGA_KIND_INT, SETTING_CPS_PHASE, {{0, 3}},
+                                     "a strobe clock-phase select's phase", {8, 48}),
+                required_cps_setting(CGA_KIND_ENUM, SETTING_CPS_INVERT_PHASE, {{0, 7}},
+                                     "a strobe clock-phase select's phase inversion", {8, 48}),
+                required_cps_setting(CGA_KIND_BOOL, SETTING_CPS_USE_PHASECTRL, {{0, 1}},
+                                     "a strobe clock-phase select's phase-control use", {8, 48}),
+                required_cps_setting(CGA_KIND_BOOL, SETTING_CPS_DYNAMIC, {{0, 1}},
+                                     "a strobe clock-phase select's postamble setting", {8})});
+
+} // namespace
 
 // The named switches read in this file.
 namespace {

@@ -30,6 +30,10 @@ constexpr int SETTING_STROBE_DELAY_149 = 149;
 constexpr int SETTING_STROBE_DELAY_157 = 157;
 constexpr int SETTING_STROBE_DELAY_158 = 158;
 constexpr int SETTING_LFIFO_LATENCY = 402;         // int, a read FIFO's latency
+constexpr int SETTING_INVERT_PHASE = 90;           // enum, a strobe block's phase inversion
+constexpr int SETTING_PHASE_CONTROL = 141;         // uint, a strobe enable control's phase setting
+constexpr int SETTING_STROBE_CHAIN_DELAY = 159;    // uint, a strobe delay chain's delay setting
+constexpr int SETTING_ENABLE_CTRL_DELAY = 422;     // uint, a strobe enable control's delay setting
 constexpr int SETTING_CLOCK_SOURCE = SETTING_PHYSICAL_CLOCK_SOURCE;
 constexpr int SETTING_MAC_MODE = 8900;       // uint, a mac_out's mode
 constexpr int SETTING_MAC_BASE_WIDTH = 8901; // uint, a multiplier's base width
@@ -42,6 +46,7 @@ constexpr int ANY_FAMILY = -1;
 constexpr int MIREL = 14;    // base family of the Mirel strobe tables
 constexpr int SUNDRA_V = 8;  // base family of the Sundra V strobe tables
 constexpr int VELMOR_V = 48; // base family of the Velmor V strobe tables
+constexpr int VELMOR_IV = 50; // base family of the Velmor IV strobe tables
 // The base families whose output buffers have a duty-cycle setting.
 const std::initializer_list<int> DUTY_CYCLE_FAMILIES = {8, 31, 32, 48, 50, 51};
 
@@ -96,6 +101,23 @@ const VALUE_ROW VALUE_ROWS[] = {
      {{0, 7}}, "a strobe enable control's cycle delay here"},
     {CDB_ATOM_ROLE_PIN, "CDB_ATOM_DQS_DELAY_CHAIN", VELMOR_V, CGA_KIND_INT, SETTING_PHASE_SETTING,
      {{0, 7}}, "a strobe delay chain's phase here"},
+    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_DQS_ENABLE_CTRL", MIREL, CGA_KIND_ENUM, SETTING_INVERT_PHASE,
+     {{0, 7}}, "a strobe enable control's phase inversion here"},
+    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_IO_CLOCK_DIVIDER", MIREL, CGA_KIND_ENUM, SETTING_INVERT_PHASE,
+     {{0, 7}}, "an I/O clock divider's phase inversion here"},
+    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_DQS_ENABLE_CTRL", VELMOR_V, CGA_KIND_UINT, SETTING_ENABLE_CTRL_DELAY,
+     {{0, 7}}, "a strobe enable control's delay setting here"},
+    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_DQS_DELAY_CHAIN", VELMOR_IV, CGA_KIND_UINT, SETTING_STROBE_CHAIN_DELAY,
+     {{0, 7}}, "a strobe delay chain's delay setting here"},
+    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_DQS_ENABLE_CTRL", VELMOR_IV, CGA_KIND_UINT, SETTING_PHASE_CONTROL,
+     {{0, 7}}, "a strobe enable control's phase setting here"},
+    // A pin atom stands for its pad: the same delay settings.
+    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_PIN", SUNDRA_V, CGA_KIND_UINT, SETTING_STROBE_DELAY_149,
+     {{0, 15}}, "a pad's strobe delay setting here"},
+    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_PIN", SUNDRA_V, CGA_KIND_UINT, SETTING_STROBE_DELAY_157,
+     {{0, 15}}, "a pad's strobe delay setting here"},
+    {CDB_ATOM_ROLE_PIN, "CDB_ATOM_PIN", SUNDRA_V, CGA_KIND_UINT, SETTING_STROBE_DELAY_158,
+     {{0, 15}}, "a pad's strobe delay setting here"},
     {CDB_ATOM_ROLE_IO_OBUF, nullptr, SUNDRA_V, CGA_KIND_INT, SETTING_SLEW_RATE,
      {{-1, 3}}, "a slew rate here"},
     {CDB_ATOM_ROLE_IO_PAD, nullptr, SUNDRA_V, CGA_KIND_UINT, SETTING_STROBE_DELAY_149,

@@ -137,6 +137,9 @@ std::vector<CASE> cases_of(const std::vector<EXAMPLE>& examples) {
         const long long outside = domain.values.back().last + 1;
         if (outside >= UNBOUNDED || (domain.measure == CMP_DOMAIN_MEASURE::LENGTH && outside > 4096))
             continue;
+        // A bool domain that takes both values (one that only requires the setting) has none outside.
+        if (domain.kind == CGA_KIND_BOOL && cmp_in_ranges(0, domain.values) && cmp_in_ranges(1, domain.values))
+            continue;
         // One case per domain as its rows read (the same setting, atoms, families and values).
         const std::string key = domain.owner + "|" + std::to_string(domain.kind) + "|" + std::to_string(domain.id) +
                                 "|" + domain.atom_type + "|" + std::to_string(domain.role) + "|" +

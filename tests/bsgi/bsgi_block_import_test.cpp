@@ -28,7 +28,8 @@ const char* const ATOMS = R"J(
     {"id": 5, "type": "CDB_ATOM_DQS_DELAY_CHAIN", "name": "delay", "hpath": "top|delay", "location": 1310,
      "element": 627},
     {"id": 3, "type": "CDB_ATOM_CLK_PHASE_SELECT", "name": "phase", "hpath": "top|phase", "location": 1320,
-     "element": 834},
+     "element": 834,
+     "settings": {"int": {"324": 0}, "enum": {"90": 1}, "bool": {"234": false, "558": false}}},
     {"id": 9, "type": "CDB_ATOM_LEVELING_DELAY_CHAIN", "name": "lvl", "hpath": "top|lvl", "location": 1330,
      "element": 743},
     {"id": 4, "type": "CDB_ATOM_IO_IBUF", "name": "buf", "hpath": "top|buf", "location": 1101, "element": 599})J";

@@ -12,12 +12,16 @@ set golden [file join $root tests golden hosts]
 foreach {example places} {
     dqs_sundrav {dll 1340 625 dqs~delay 1310 627 leveling 1330 743 addr_phase 1320 834 dqs_phase 1321 834
         dqs_enable_ctrl 1314 629 dqs_config 1316 636 lfifo 1318 1111 dll_offset 1342 626 rx 1610 1113
-        tx 1621 1114}
+        tx 1621 1114 dqs2x_phase 1324 834 dq_phase 1325 834 pst0_phase 1326 834 pst_phase 1327 834
+        seq_hr_phase 1328 834}
     dqs_generic {dqs_delay0 1310 627 dqs_enable0 1312 628 dqs_enable_ctrl0 1314 629 clk_div0 1316 631
         clk_div1 1317 631 dqs_delay1 1311 627}
-    dqs_vl5 {dqs_delay0 1310 627 dqs_delay1 1311 627 dqs_enable_ctrl0 1314 629 leveling0 1330 743
-        dqs_phase0 1320 834 dq_phase0 1321 834}
-    dqs_grendal {dqs_delay 1310 627}
+    dqs_vl5 {dqs_delay0 1310 627 dqs_delay1 1311 627 dqs_enable_ctrl0 1314 629 clk_div0 1316 631
+        leveling0 1330 743 dqs_phase0 1320 834 dq_phase0 1321 834 addr_phase0 1340 834 ck2x_phase0 1341 834
+        dqs0_phase0 1342 834 dqs2x_phase0 1343 834 dq0_phase0 1344 834 dq2x_phase0 1345 834
+        clkdiv_phase0 1346 834 pst0_phase0 1347 834 pst_phase0 1348 834 rsc0_phase0 1349 834
+        rsc_phase0 1350 834}
+    dqs_grendal {dqs_delay 1310 627 dqs_enable_ctrl 1314 629}
 } {
     set folder [fit_example $example $places]
     set listing [file join $folder output $example.bits.txt]
@@ -73,8 +77,15 @@ proc lines_not_in {these those} {
 expect "the other part writes no line the trait-13 part does not" \
     {[lines_not_in $plain $lines] eq {{part VL40F256C7}}}
 expect "the lines only the trait-13 part writes are the complementary writes at DQS block 1" \
-    {[lines_not_in $lines $plain] eq [lrange {{part VL40F256C6} {52 1 1 1 1067} {52 1 6 1 1094}
-        {52 1 1 1 1139} {52 1 0 1 1142} {52 1 0 1 1070} {52 1 5 1 1125} {52 1 0 1 1146} {52 1 1 1 1151}} 0 end]}
+    {[lines_not_in $lines $plain] eq [lrange {
+        {part VL40F256C6} {52 1 1 1 1067} {52 1 6 1 1094} {52 1 1 1 1139} {52 1 0 1 1142} {52 1 0 1 1070}
+        {52 1 5 1 1125} {52 1 0 1 1146} {52 1 1 1 1151} {52 1 1 1 1547} {52 1 4 1 1596} {52 1 1 1 1867}
+        {52 1 0 1 1870} {52 1 0 1 1550} {52 1 5 1 1629} {52 1 0 1 1874} {52 1 1 1 1879} {52 1 1 1 1555}
+        {52 1 6 1 1662} {52 1 0 1 1558} {52 1 7 1 1695} {52 1 1 1 1883} {52 1 0 1 1886} {52 1 4 1 1724}
+        {52 1 1 1 1563} {52 1 5 1 1757} {52 1 1 1 1891} {52 1 0 1 1894} {52 1 1 1 1567} {52 1 7 1 1791}
+        {52 1 1 1 1571} {52 1 4 1 1820} {52 1 1 1 1899} {52 1 0 1 1902} {52 1 1 1 1575} {52 1 6 1 1854}
+        {52 1 1 1 1907} {52 1 0 1 1910}
+    } 0 end]}
 
 file delete -force $work
 finish "DQS examples"

@@ -58,10 +58,15 @@ proc fit_and_assemble_on {folder part what args} {
 
 # The same shift register on one part of every family whose I/O the I/O module covers: each part's
 # database gives the I/O index cache the pin model is built from, so that none is refused for want of it.
+# The other families the assembler has a device proxy for assemble it too (their logic cells are named in
+# warning 900504); Sorel, Sorel X and Quenra have none, and the Fixara compile asks for a preserved
+# global-signal file, which a generated design does not have.
 foreach {part family} {
     SU20F256C6 {Sundra V}   PX20F256C6 {Pellix V}  MI20F256C6 Mirel       RX20F256C6 {RLX III}
     RV10F256C7 {RLX IV}     ZV10F256C7 Zarvid      LM10F256C7 Lumetra     VL10F256C7 {Velmor V}
     VF10F256C7 {Velmor IV}  VT20F256C6 {Velmor III}
+    CX10F256C7 Calvex       GR10F256C7 Grendal     KR10F256C7 Korrin      PL10F256C7 {Pellix II}
+    TV10F256C7 Tavix        VX20GXF256C6 {Velmor GX}                      OB32T44C5 Obrin
 } {
     set folder [file join $work shift_$part]
     expect "the generator writes a shift register for $part" {[catch {exec $gen_project $folder 40 1}] == 0}

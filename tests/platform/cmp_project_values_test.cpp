@@ -150,6 +150,19 @@ TEST_F(ProjectValuesTest, ValuesTheModulesCannotTakeAreRefusedWithTheAtomAndTheK
         {"dqs_sundrav", [](JSON& p) { setting(p, 0, "uint", "149") = 16; },
          "project.json: atom \"dqs\" (id 1): uint setting (149): 16 is not a pad's strobe delay setting here (0 to 15)"},
         {"dqs_sundrav", [](JSON& p) { setting(p, 0, "uint", "158") = 15; }, ""},
+        // A pin atom stands for its pad: the pad's strobe delay settings hold for it too.
+        {"asm2_blocks", [](JSON& p) { setting(p, 1, "uint", "157") = 16; },
+         "project.json: atom \"din\" (id 2): uint setting (157): 16 is not a pad's strobe delay setting here (0 to 15)"},
+        {"dqs_grendal", [](JSON& p) { setting(p, 0, "uint", "159") = 8; },
+         "project.json: atom \"dqs_delay\" (id 1): uint setting (159): 8 is not a strobe delay chain's delay setting here (0 to 7)"},
+        {"dqs_grendal", [](JSON& p) { setting(p, 3, "uint", "141") = 8; },
+         "project.json: atom \"dqs_enable_ctrl\" (id 4): uint setting (141): 8 is not a strobe enable control's phase setting here (0 to 7)"},
+        {"dqs_vl5", [](JSON& p) { setting(p, 2, "uint", "422") = 8; },
+         "project.json: atom \"dqs_enable_ctrl0\" (id 3): uint setting (422): 8 is not a strobe enable control's delay setting here (0 to 7)"},
+        {"dqs_generic", [](JSON& p) { setting(p, 4, "enum", "90") = 8; },
+         "project.json: atom \"dqs_enable_ctrl0\" (id 5): enum setting (90): 8 is not a strobe enable control's phase inversion here (0 to 7)"},
+        {"dqs_generic", [](JSON& p) { setting(p, 6, "enum", "90") = 8; },
+         "project.json: atom \"clk_div1\" (id 7): enum setting (90): 8 is not an I/O clock divider's phase inversion here (0 to 7)"},
         {"dqs_sundrav", [](JSON& p) { setting(p, 18, "int", "402") = 16; },
          "project.json: atom \"lfifo\" (id 20): int setting (402): 16 is not a read FIFO's latency here (0 to 15)"},
         {"sample", [](JSON& p) { setting(p, 15, "int", "285") = 4; },
@@ -237,21 +250,31 @@ TEST_F(ProjectValuesTest, AModulesDomainsHoldAtTheOpeningWhetherOrNotTheProcessH
 // and 3).
 TEST_F(ProjectValuesTest, ASettingAModuleReadsWithoutADefaultIsRefusedByNameWhenLeftOut) {
     const struct {
+        const char* example;
         std::function<void(JSON&)> mutate;
         const char* error;
     } cases[] = {
-        {[](JSON& p) { p["atoms"][2]["settings"]["uint"].erase("64"); },
+        {"xcvr_velmoriigx", [](JSON& p) { p["atoms"][2]["settings"]["uint"].erase("64"); },
          "project.json: atom \"cmu_pll0\" (id 3): uint setting (64): not given; a CMU PLL's value of setting 64 (its 4-bit field 1101) has no default (0 to 15)"},
-        {[](JSON& p) { p["atoms"][3]["settings"]["int"].erase("116"); },
+        {"xcvr_velmoriigx", [](JSON& p) { p["atoms"][3]["settings"]["int"].erase("116"); },
          "project.json: atom \"cal0\" (id 4): int setting (116): not given; a calibration block's value of setting 116 (its 4-bit field 1266) has no default (0 to 15)"},
-        {[](JSON& p) { p["atoms"][3].erase("settings"); },
+        {"xcvr_velmoriigx", [](JSON& p) { p["atoms"][3].erase("settings"); },
          "project.json: atom \"cal0\" (id 4): int setting (116): not given; a calibration block's value of setting 116 (its 4-bit field 1266) has no default (0 to 15)"},
-        {[](JSON& p) { setting(p, 2, "uint", "64") = 16; },
+        {"xcvr_velmoriigx", [](JSON& p) { setting(p, 2, "uint", "64") = 16; },
          "project.json: atom \"cmu_pll0\" (id 3): uint setting (64): 16 is not a CMU PLL's value of setting 64 (its 4-bit field 1101) (0 to 15)"},
-        {[](JSON& p) { setting(p, 3, "int", "116") = 15; }, ""},
+        {"xcvr_velmoriigx", [](JSON& p) { setting(p, 3, "int", "116") = 15; }, ""},
+        // A strobe clock-phase select holds what the groups of every select site read, wherever it is put.
+        {"dqs_sundrav", [](JSON& p) { p["atoms"][12]["settings"]["enum"].erase("90"); },
+         "project.json: atom \"dqs_phase\" (id 13): enum setting (90): not given; a strobe clock-phase select's phase inversion has no default (0 to 7)"},
+        {"dqs_sundrav", [](JSON& p) { p["atoms"][11]["settings"]["bool"].erase("558"); },
+         "project.json: atom \"addr_phase\" (id 12): bool setting (558): not given; a strobe clock-phase select's postamble setting has no default (false or true)"},
+        {"dqs_vl5", [](JSON& p) { p["atoms"][4]["settings"]["bool"].erase("234"); },
+         "project.json: atom \"dqs_phase0\" (id 5): bool setting (234): not given; a strobe clock-phase select's phase-control use has no default (false or true)"},
+        {"dqs_vl5", [](JSON& p) { p["atoms"][4]["settings"]["int"].erase("324"); },
+         "project.json: atom \"dqs_phase0\" (id 5): int setting (324): not given; a strobe clock-phase select's phase has no default (0 to 3)"},
     };
     for (const auto& c : cases) {
-        JSON project = example("xcvr_velmoriigx");
+        JSON project = example(c.example);
         c.mutate(project);
         SCOPED_TRACE(c.error);
         EXPECT_EQ(open_error(project), c.error);

@@ -53,8 +53,13 @@ JSON strobe_project(const std::vector<std::pair<std::string, std::string>>& loca
         {{"id", 1}, {"type", "CDB_ATOM_SUNDRAV_DLL"}, {"name", "dll"}, {"hpath", "top|dll"}});
     p["atoms"].push_back(atom(2, CDB_ATOM_IO_KIND_DQS_DELAY_CHAIN, "dqs_delay"));
     p["atoms"].push_back(atom(3, CDB_ATOM_IO_KIND_LEVELING_DELAY_CHAIN, "leveling"));
-    p["atoms"].push_back(atom(4, CDB_ATOM_IO_KIND_CLK_PHASE_SELECT, "cps0"));
-    p["atoms"].push_back(atom(5, CDB_ATOM_IO_KIND_CLK_PHASE_SELECT, "cps1"));
+    // A clock-phase select holds the settings the groups of every select site read.
+    for (int id : {4, 5}) {
+        JSON select = atom(id, CDB_ATOM_IO_KIND_CLK_PHASE_SELECT, id == 4 ? "cps0" : "cps1");
+        select["settings"] = {
+            {"int", {{"324", 0}}}, {"enum", {{"90", 1}}}, {"bool", {{"234", false}, {"558", false}}}};
+        p["atoms"].push_back(select);
+    }
     p["atoms"].push_back(
         {{"id", 6}, {"type", "CDB_ATOM_SUNDRAV_LVDS_RX"}, {"name", "rx"}, {"hpath", "top|rx"}});
     p["atoms"].push_back(
@@ -81,7 +86,7 @@ TEST_F(DqsRoadTest, TheSampleDeviceNestsItsStrobeLogicInDqsBlocksAndNamesTheDllR
         ulong32 container; // of the first instance
     };
     for (const KIND& k :
-         {KIND{835, 2, 1300, DEV_ILLEGAL_GLOBAL_ID}, KIND{627, 2, 1310, 1300}, KIND{834, 4, 1320, 1300},
+         {KIND{835, 2, 1300, DEV_ILLEGAL_GLOBAL_ID}, KIND{627, 2, 1310, 1300}, KIND{834, 9, 1320, 1300},
           KIND{743, 2, 1330, DEV_ILLEGAL_GLOBAL_ID}, KIND{1675, 2, 1335, DEV_ILLEGAL_GLOBAL_ID},
           KIND{625, 2, 1340, DEV_ILLEGAL_GLOBAL_ID}, KIND{1112, 2, 1600, DEV_ILLEGAL_GLOBAL_ID},
           KIND{1113, 2, 1610, 1600}, KIND{1114, 2, 1620, 1600}}) {
