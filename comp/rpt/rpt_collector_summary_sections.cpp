@@ -1179,7 +1179,8 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_resource_usage_summary(bool fractional)
                     const OUTPUT_FANOUT& c =
                         (*fanouts)[first_output + static_cast<std::size_t>(o - atom->begin_oterm())];
                     total = c.total;
-                    non_global = c.non_global == 0 || c.non_global_global ? 0 : static_cast<int>(c.non_global);
+                    non_global =
+                        c.non_global == 0 || c.non_global_global ? 0 : static_cast<int>(c.non_global);
                 } else {
                     non_global = rpt_count_oterm_fanout(*o, &total);
                 }

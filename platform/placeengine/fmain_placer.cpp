@@ -1327,8 +1327,10 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
     const bool clocks_routed = check_clock_paths(netlist, device, site_of);
     const bool dsp_routed = check_hard_block_dsp_paths(netlist, device, site_of, hard_blocks);
     const bool lines_enough = check_core_lines(netlist, device);
-    const bool rams_fit = check_ram_blocks(netlist) && check_differential_terminations(netlist, device, site_of);
-    return check_bank_vccio(netlist, device, site_of) && clocks_routed && dsp_routed && lines_enough && rams_fit;
+    const bool rams_fit =
+        check_ram_blocks(netlist) && check_differential_terminations(netlist, device, site_of);
+    return check_bank_vccio(netlist, device, site_of) && clocks_routed && dsp_routed && lines_enough &&
+           rams_fit;
 }
 
 // ---- memory blocks ----

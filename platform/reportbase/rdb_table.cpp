@@ -90,9 +90,9 @@ struct SHARED_TEXT {
     char text[16];
 };
 constexpr SHARED_TEXT s_shared_texts[] = {
-    {2, "No"},          {3, "Yes"},         {4, "None"},        {3, "N/A"},
-    {2, "--"},          {5, "Clock"},       {12, "Clock enable"}, {12, "Async. clear"},
-    {11, "Async. load"}, {11, "Sync. clear"}, {10, "Sync. load"},  {12, "Latch enable"},
+    {2, "No"},           {3, "Yes"},          {4, "None"},          {3, "N/A"},
+    {2, "--"},           {5, "Clock"},        {12, "Clock enable"}, {12, "Async. clear"},
+    {11, "Async. load"}, {11, "Sync. clear"}, {10, "Sync. load"},   {12, "Latch enable"},
 };
 
 char* shared_block(std::string_view text) {

@@ -229,8 +229,8 @@ TEST_F(ReportbaseTest, ElementsGiveTheirTextAndColours) {
 // such cells, among cells of texts of their own, gives every cell its own text and frees only the blocks
 // cells own (the sanitized build checks each free).
 TEST_F(ReportbaseTest, CellsOfCommonTextsShareOneCopyAndFreeOnlyTheirOwn) {
-    const std::vector<std::string> texts = {"No",   "None", "N/A",  "Yes",        "Clock enable", "Nope",
-                                            "None ", "no",  "",     "Async. load", "Latch enable!"};
+    const std::vector<std::string> texts = {"No",    "None", "N/A", "Yes",         "Clock enable", "Nope",
+                                            "None ", "no",   "",    "Async. load", "Latch enable!"};
     std::vector<std::unique_ptr<RDB_TABLE_STRING_ELEMENT>> cells;
     for (const std::string& text : texts)
         cells.push_back(std::make_unique<RDB_TABLE_STRING_ELEMENT>(text));
@@ -249,7 +249,8 @@ TEST_F(ReportbaseTest, CellsOfCommonTextsShareOneCopyAndFreeOnlyTheirOwn) {
         EXPECT_EQ(cells[i]->get_string(), texts[i]) << i;
     // Two cells of one common text show the same characters.
     std::string other;
-    EXPECT_EQ(cells[0]->view_string(scratch).data(), RDB_TABLE_STRING_ELEMENT("No").view_string(other).data());
+    EXPECT_EQ(cells[0]->view_string(scratch).data(),
+              RDB_TABLE_STRING_ELEMENT("No").view_string(other).data());
 }
 
 // Colours belong to the cell: a cell made where a coloured one was deleted starts without any, and
