@@ -301,6 +301,23 @@ public:
     DEV_FAMILY_ENUM get_internal_device_family() const { return m_internal_device_family; }
     const CUT_ATOM_COUNTER& get_atom_counter() const { return m_atom_counter; }
     bool is_routing_netlist_empty() const { return m_routing_netlist_empty; }
+
+    // What the fan-out counts of the resource usage summary, the control signals and the fan-out table take
+    // from one output's destinations (its fan-out alone, in a design without router-created wires).
+    struct OUTPUT_FANOUT {
+        unsigned total = 0;      // destinations
+        unsigned non_global = 0; // of them, those that are not a clock buffer without clock select
+        // Of those, the fan-out table's: not an input buffer's ports 10 and 11 nor a pad's port 24.
+        unsigned counted : 29;
+        unsigned non_global_global : 1; // a non-global destination takes a global line
+        unsigned counted_global : 1;    // a counted destination takes a global line
+        unsigned may_make_row : 1;      // a destination may give the output a control-signal row
+        OUTPUT_FANOUT() : counted(0), non_global_global(0), counted_global(0), may_make_row(0) {}
+    };
+    // Every output's, atom by atom in the node list's order (each output term of each atom, none for a
+    // null entry), made on first use by one pass over the destinations; null while the design has
+    // router-created wires, whose fan-out is walked through the wires instead.
+    const std::vector<OUTPUT_FANOUT>* output_fanouts();
     CUT_ATOM_IO* get_cut_io() const { return m_cut_io; }
     RPT_DEVICE_INFO* get_device_info() const { return m_device_info; }
 
@@ -329,6 +346,8 @@ private:
     std::list<RPT_LOGICAL_MEMORY*> m_memory_list;
     // The same memories by the name they were listed under.
     std::unordered_map<const HDB_INSTANCE_NAME*, RPT_LOGICAL_MEMORY*> m_memory_by_name;
+    std::vector<OUTPUT_FANOUT> m_output_fanouts;
+    bool m_output_fanouts_made = false;
 
     void unload_die_data();
     RDB_TABLE_OBJECT*

@@ -658,6 +658,75 @@ std::string& RPT_COLLECTOR::get_global_line_name(std::string& result, CDB_ATOM_I
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// The outputs' fan-out counts, shared by the panels that count destinations
+
+const std::vector<RPT_COLLECTOR::OUTPUT_FANOUT>* RPT_COLLECTOR::output_fanouts() {
+    if (CDB_ATOM_NODE::router_created_wires_exist() || m_atom_netlist == nullptr)
+        return nullptr;
+    if (m_output_fanouts_made)
+        return &m_output_fanouts;
+    // Output by output the destinations are visited at random; so the destinations of a batch of atoms are
+    // looked at in the order of their input terms' addresses (near that of their atoms) and counted back
+    // to their outputs. Every count is a sum or an "any", so the order changes no result.
+    const std::vector<CDB_ATOM_NODE*>& atoms = m_atom_netlist->get_node_list();
+    std::size_t outputs = 0;
+    for (const CDB_ATOM_NODE* atom : atoms)
+        if (atom != nullptr)
+            outputs += static_cast<std::size_t>(atom->end_oterm() - atom->begin_oterm());
+    std::vector<OUTPUT_FANOUT> facts(outputs);
+    struct DESTINATION {
+        CDB_ATOM_ITERM* iterm;
+        std::size_t output;
+    };
+    constexpr std::size_t BATCH_ATOMS = std::size_t(1) << 17;
+    std::vector<DESTINATION> destinations;
+    std::size_t output = 0;
+    for (std::size_t first = 0; first < atoms.size(); first += BATCH_ATOMS) {
+        const std::size_t last = std::min(atoms.size(), first + BATCH_ATOMS);
+        for (std::size_t a = first; a < last; ++a) {
+            if (atoms[a] == nullptr)
+                continue;
+            for (auto o = atoms[a]->begin_oterm(); o != atoms[a]->end_oterm(); ++o, ++output)
+                if (*o != nullptr)
+                    for (CDB_ATOM_ITERM* iterm : (*o)->get_fanout())
+                        if (iterm != nullptr)
+                            destinations.push_back(DESTINATION{iterm, output});
+        }
+        std::sort(destinations.begin(), destinations.end(),
+                  [](const DESTINATION& a, const DESTINATION& b) { return a.iterm < b.iterm; });
+        for (const DESTINATION& destination : destinations) {
+            CDB_ATOM_ITERM* iterm = destination.iterm;
+            const CDB_ATOM_NODE* dst_node = iterm->get_my_node();
+            RPT_CHECK(dst_node != 0);
+            OUTPUT_FANOUT& fact = facts[destination.output];
+            ++fact.total;
+            if (!fact.may_make_row) {
+                const bool driven = cdb_is_connected(iterm) && !iterm->is_vcc_or_gnd();
+                fact.may_make_row = !is_plain_clkbuf_inclk(iterm) &&
+                                    ((!m_routing_netlist_empty && driven && iterm->is_global()) ||
+                                     rpt_get_iterm_usage_string(iterm) != RDB_NONE ||
+                                     (driven && rpt_is_latch_enable_input(iterm)));
+            }
+            if (is_clkbuf_without_clkselect(dst_node))
+                continue;
+            ++fact.non_global;
+            const bool global = iterm->is_global();
+            if (global)
+                fact.non_global_global = 1;
+            if (counts_as_non_global_fanout(iterm, dst_node, false)) {
+                ++fact.counted;
+                if (global)
+                    fact.counted_global = 1;
+            }
+        }
+        destinations.clear();
+    }
+    m_output_fanouts.swap(facts);
+    m_output_fanouts_made = true;
+    return &m_output_fanouts;
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // Panel 82
 
 RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_control_signal_table() {
@@ -691,50 +760,11 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_control_signal_table() {
     std::string text;
     // An output makes a row only through a destination that is not a clock buffer's own clock and that
     // has a control usage, enables a latch or takes a global line. Without router-created wires (and
-    // product terms) the destinations are an output's fan-out alone; looking at them output by output
-    // visits them at random, so for a batch of atoms they are first looked at in the order of their
-    // input terms' addresses (near that of their atoms), and the outputs none of whose destinations
-    // could make a row are passed over.
-    const bool by_destination = !pterm_family && !CDB_ATOM_NODE::router_created_wires_exist();
-    auto may_make_row = [this](CDB_ATOM_ITERM* iterm) {
-        if (is_plain_clkbuf_inclk(iterm))
-            return false;
-        const bool driven = cdb_is_connected(iterm) && !iterm->is_vcc_or_gnd();
-        return (!m_routing_netlist_empty && driven && iterm->is_global()) ||
-               rpt_get_iterm_usage_string(iterm) != RDB_NONE || (driven && rpt_is_latch_enable_input(iterm));
-    };
-    struct DESTINATION {
-        CDB_ATOM_ITERM* iterm;
-        std::size_t output;
-    };
-    constexpr std::size_t BATCH_ATOMS = std::size_t(1) << 17;
-    std::vector<DESTINATION> destinations;
-    std::vector<char> output_may_make_row;
-    // Fills output_may_make_row for the outputs of atoms [first, last), numbered atom by atom.
-    auto look_at_destinations = [&](std::size_t first, std::size_t last) {
-        output_may_make_row.clear();
-        for (std::size_t a = first; a < last; ++a) {
-            if (atoms[a] == nullptr)
-                continue;
-            for (auto it = atoms[a]->begin_oterm(); it != atoms[a]->end_oterm(); ++it) {
-                for (CDB_ATOM_ITERM* iterm : (*it)->get_fanout())
-                    destinations.push_back(DESTINATION{iterm, output_may_make_row.size()});
-                output_may_make_row.push_back(0);
-            }
-        }
-        std::sort(destinations.begin(), destinations.end(),
-                  [](const DESTINATION& a, const DESTINATION& b) { return a.iterm < b.iterm; });
-        for (const DESTINATION& destination : destinations)
-            if (!output_may_make_row[destination.output] && may_make_row(destination.iterm))
-                output_may_make_row[destination.output] = 1;
-        destinations.clear();
-    };
+    // product terms) the destinations are an output's fan-out alone: the outputs none of whose
+    // destinations could make a row (the shared fan-out counts say which) are passed over.
+    const std::vector<OUTPUT_FANOUT>* fanouts = pterm_family ? nullptr : output_fanouts();
     std::size_t output = 0;
     for (std::size_t a = 0; a < atoms.size(); ++a) {
-        if (by_destination && a % BATCH_ATOMS == 0) {
-            look_at_destinations(a, std::min(atoms.size(), a + BATCH_ATOMS));
-            output = 0;
-        }
         CDB_ATOM_NODE* atom = atoms[a];
         if (atom == nullptr)
             continue;
@@ -751,7 +781,7 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_control_signal_table() {
             CDB_ATOM_OTERM* oterm = *it;
             if (!oterm->has_fanout())
                 continue;
-            if (by_destination && !output_may_make_row[first_output + (it - atom->begin_oterm())])
+            if (fanouts != nullptr && !(*fanouts)[first_output + (it - atom->begin_oterm())].may_make_row)
                 continue;
             const bool clock_out = row_source && oterm->is_used_as(OUT(CLKBUF_CLK_OUT));
             if (columns.clkbuf &&
@@ -805,7 +835,6 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_control_signal_table() {
             row.commit(table_object.get());
         }
     }
-    std::vector<DESTINATION>().swap(destinations);
 
     // Product-term controls: one row per source atom.
     for (const auto& [tmp_oterm, words] : pterm_usages) {
@@ -1002,54 +1031,21 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_fanout_table() {
             std::push_heap(small.begin(), small.end(), std::greater<ENTRY>());
         }
     };
-    // Without router-created wires an output's count is its own fan-out's, in any order. Output by output,
-    // the destinations are visited at random; so the fan-outs of a batch of outputs are gathered, looked
-    // at in the order of their input terms' addresses (near that of their atoms) and counted back to
-    // their outputs, which are then taken in their own order.
-    struct DESTINATION {
-        const CDB_ATOM_ITERM* iterm;
-        std::size_t output;
-    };
-    struct COUNTED {
-        const CDB_ATOM_OTERM* oterm;
-        int count;
-        bool global_mark;
-    };
-    constexpr std::size_t BATCH = std::size_t(1) << 19;
-    std::vector<DESTINATION> destinations;
-    std::vector<COUNTED> outputs;
-    auto count_batch = [&]() {
-        std::sort(destinations.begin(), destinations.end(),
-                  [](const DESTINATION& a, const DESTINATION& b) { return a.iterm < b.iterm; });
-        for (const DESTINATION& destination : destinations) {
-            const CDB_ATOM_ITERM* iterm = destination.iterm;
-            const CDB_ATOM_NODE* dst_node = iterm->get_my_node();
-            RPT_CHECK(dst_node != 0);
-            if (counts_as_non_global_fanout(iterm, dst_node, false)) {
-                COUNTED& output = outputs[destination.output];
-                ++output.count;
-                if (iterm->is_global())
-                    output.global_mark = true;
-            }
-        }
-        for (const COUNTED& output : outputs)
-            take(output.oterm, output.count, output.global_mark);
-        destinations.clear();
-        outputs.clear();
-    };
-    const bool by_destination = !CDB_ATOM_NODE::router_created_wires_exist();
+    // Without router-created wires an output's count is its own fan-out's, which the shared fan-out counts
+    // give.
+    const std::vector<OUTPUT_FANOUT>* fanouts = output_fanouts();
     if (m_atom_netlist != nullptr) {
+        std::size_t output = 0;
         for (const CDB_ATOM_NODE* atom : m_atom_netlist->get_node_list()) {
             RPT_CHECK(atom != NULL);
-            if (CUT_LCELL_UTIL::atom_is_router_created_wire(atom))
+            if (CUT_LCELL_UTIL::atom_is_router_created_wire(atom)) {
+                output += static_cast<std::size_t>(atom->end_oterm() - atom->begin_oterm());
                 continue;
-            for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it) {
-                if (by_destination) {
-                    for (const CDB_ATOM_ITERM* iterm : (*it)->get_fanout())
-                        destinations.push_back(DESTINATION{iterm, outputs.size()});
-                    outputs.push_back(COUNTED{*it, 0, false});
-                    if (destinations.size() >= BATCH || outputs.size() >= BATCH)
-                        count_batch();
+            }
+            for (auto it = atom->begin_oterm(); it != atom->end_oterm(); ++it, ++output) {
+                if (fanouts != nullptr) {
+                    const OUTPUT_FANOUT& fanout = (*fanouts)[output];
+                    take(*it, static_cast<int>(fanout.counted), fanout.counted_global != 0);
                     continue;
                 }
                 bool global_mark = false;
@@ -1057,9 +1053,7 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_fanout_table() {
                 take(*it, count, global_mark);
             }
         }
-        count_batch();
     }
-    std::vector<DESTINATION>().swap(destinations);
     entries.insert(entries.end(), small.begin(), small.end());
     std::vector<ENTRY>().swap(small);
     std::sort(entries.begin(), entries.end(), std::greater<ENTRY>());

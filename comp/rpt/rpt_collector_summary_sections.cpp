@@ -1152,60 +1152,10 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_resource_usage_summary(bool fractional)
     bool estimator_ready = false;
     const DEV_PAD_INFO* pad_info = m_dev_device->get_pad_info();
     // Without router-created wires an output's fan-out counts (rpt_count_oterm_fanout) come from its own
-    // destinations, in any order. Output by output the destinations are visited at random; so for a batch
-    // of atoms they are counted in the order of their input terms' addresses (near that of their atoms).
-    const bool by_destination = !CDB_ATOM_NODE::router_created_wires_exist();
-    struct DESTINATION {
-        CDB_ATOM_ITERM* iterm;
-        std::size_t output;
-    };
-    struct COUNTED {
-        unsigned total = 0;
-        int non_global = 0;
-        bool seen = false;
-        bool global = false;
-    };
-    constexpr std::size_t BATCH_ATOMS = std::size_t(1) << 17;
-    const std::vector<CDB_ATOM_NODE*>& atoms = m_atom_netlist->get_node_list();
-    std::vector<DESTINATION> destinations;
-    std::vector<COUNTED> counted; // per output of the batch, numbered atom by atom
-    auto count_destinations = [&](std::size_t first, std::size_t last) {
-        counted.clear();
-        for (std::size_t a = first; a < last; ++a) {
-            if (atoms[a] == nullptr)
-                break; // the walk stops there
-            for (auto o = atoms[a]->begin_oterm(); o != atoms[a]->end_oterm(); ++o) {
-                if (*o != nullptr)
-                    for (auto i = (*o)->begin_iterm_fanout(); i != (*o)->end_iterm_fanout(); ++i)
-                        if (*i != nullptr)
-                            destinations.push_back(DESTINATION{*i, counted.size()});
-                counted.emplace_back();
-            }
-        }
-        std::sort(destinations.begin(), destinations.end(),
-                  [](const DESTINATION& a, const DESTINATION& b) { return a.iterm < b.iterm; });
-        for (const DESTINATION& destination : destinations) {
-            CDB_ATOM_NODE* dst_node = destination.iterm->get_my_node();
-            RPT_CHECK(dst_node != 0);
-            COUNTED& output = counted[destination.output];
-            ++output.total;
-            if (dst_node->is_clkbuf() && !CUT_CLKBUF_UTIL::does_clkbuf_use_clkselect(dst_node))
-                continue;
-            ++output.non_global;
-            output.seen = true;
-            if (destination.iterm->is_global())
-                output.global = true;
-        }
-        destinations.clear();
-    };
+    // destinations, which the shared fan-out counts give.
+    const std::vector<OUTPUT_FANOUT>* fanouts = output_fanouts();
     std::size_t output = 0;
-    std::size_t index = 0;
     for (auto it = m_atom_netlist->begin_node_list(); it != m_atom_netlist->end_node_list(); ++it) {
-        const std::size_t a = index++;
-        if (by_destination && a % BATCH_ATOMS == 0) {
-            count_destinations(a, std::min(atoms.size(), a + BATCH_ATOMS));
-            output = 0;
-        }
         CDB_ATOM_NODE* atom = *it;
         RPT_CHECK(atom != NULL);
         const std::size_t first_output = output;
@@ -1225,10 +1175,12 @@ RDB_TABLE_OBJECT* RPT_COLLECTOR::collect_resource_usage_summary(bool fractional)
                     continue;
                 unsigned total = 0;
                 int non_global = 0;
-                if (by_destination) {
-                    const COUNTED& c = counted[first_output + static_cast<std::size_t>(o - atom->begin_oterm())];
+                if (fanouts != nullptr) {
+                    const OUTPUT_FANOUT& c =
+                        (*fanouts)[first_output + static_cast<std::size_t>(o - atom->begin_oterm())];
                     total = c.total;
-                    non_global = !c.seen || c.global ? 0 : c.non_global;
+                    non_global =
+                        c.non_global == 0 || c.non_global_global ? 0 : static_cast<int>(c.non_global);
                 } else {
                     non_global = rpt_count_oterm_fanout(*o, &total);
                 }

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -743,6 +744,37 @@ private:
 
 using MOVES = std::vector<std::pair<CDB_ATOM_NODE*, ulong32>>;
 
+// An atom's site once the moves are made: where its last move takes it, else its own location. Made once
+// for the checks after the decisions, which each ask of a few atoms, from moves that may take every atom
+// of the design: a list by atom, searched, rather than a table per check.
+class MOVED_SITES {
+public:
+    explicit MOVED_SITES(const MOVES& moves) : m_moves(moves.begin(), moves.end()) {
+        // Stable: an atom's moves stay in their order, its last one last.
+        std::stable_sort(m_moves.begin(), m_moves.end(), [](const MOVE& a, const MOVE& b) {
+            return std::less<const CDB_ATOM_NODE*>()(a.first, b.first);
+        });
+    }
+    // A move made after those the sites were made from.
+    void note(const CDB_ATOM_NODE* atom, ulong32 gid) { m_later[atom] = gid; }
+    ulong32 operator()(const CDB_ATOM_NODE* atom) const {
+        if (!m_later.empty())
+            if (auto later = m_later.find(atom); later != m_later.end())
+                return later->second;
+        auto after = std::upper_bound(m_moves.begin(), m_moves.end(), atom,
+                                      [](const CDB_ATOM_NODE* a, const MOVE& move) {
+                                          return std::less<const CDB_ATOM_NODE*>()(a, move.first);
+                                      });
+        return after != m_moves.begin() && std::prev(after)->first == atom ? std::prev(after)->second
+                                                                           : atom->get_location_index();
+    }
+
+private:
+    using MOVE = std::pair<const CDB_ATOM_NODE*, ulong32>;
+    std::vector<MOVE> m_moves;
+    std::unordered_map<const CDB_ATOM_NODE*, ulong32> m_later;
+};
+
 // The pins that drive out of each I/O bank (outputs and bidirectional pins), where the moves take them,
 // share the bank's one VCCIO level: a bank whose driving pins' I/O standards need two levels is refused,
 // naming its first such pin and the first one that differs. Input pins do not set the level (their
@@ -770,14 +802,11 @@ DEV_VOLTAGE_ENUM pin_vccio(const CDB_ATOM_NODE* atom, const DEV_PAD_INFO* pad_in
     return static_cast<int>(voltage) == 0 ? DEV_VOLTAGE_INVALID : voltage;
 }
 
-bool check_bank_vccio(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const MOVES& moves) {
+bool check_bank_vccio(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const MOVED_SITES& site) {
     const DEV_PAD_INFO* pad_info = device.get_pad_info();
     const CGA_INTERFACE* cga = cga_current_interface();
     if (pad_info == nullptr || cga == nullptr)
         return true;
-    std::unordered_map<const CDB_ATOM_NODE*, ulong32> moved;
-    for (const auto& move : moves)
-        moved[move.first] = move.second;
     struct BANK {
         const CDB_ATOM_NODE* pin = nullptr;
         DEV_IO_STANDARD_ENUM standard = DEV_IO_STANDARD_INVALID;
@@ -798,8 +827,7 @@ bool check_bank_vccio(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device,
         const DEV_VOLTAGE_ENUM voltage = pin_vccio(atom, pad_info, cga, &standard);
         if (voltage == DEV_VOLTAGE_INVALID)
             continue;
-        auto it = moved.find(atom);
-        const long32 bank_id = pad_bank(pad_info, it != moved.end() ? it->second : atom->get_location_index());
+        const long32 bank_id = pad_bank(pad_info, site(atom));
         if (bank_id < 0)
             continue;
         BANK& bank = banks[bank_id];
@@ -849,22 +877,6 @@ bool is_followed_clock_input(const CDB_ATOM_ITERM* iterm, const DEV_DIE_INFO* di
     return false;
 }
 
-// An atom's site once the moves are made: where a move takes it, else its own location.
-class MOVED_SITES {
-public:
-    explicit MOVED_SITES(const MOVES& moves) {
-        for (const auto& move : moves)
-            m_moved[move.first] = move.second;
-    }
-    ulong32 operator()(const CDB_ATOM_NODE* atom) const {
-        auto it = m_moved.find(atom);
-        return it != m_moved.end() ? it->second : atom->get_location_index();
-    }
-
-private:
-    std::unordered_map<const CDB_ATOM_NODE*, ulong32> m_moved;
-};
-
 // Whether the die joins the source's output at `from` to the input at `to` by a path.
 bool has_die_path(const DEV_DIE_INFO* die, const CDB_ATOM_ITERM* iterm, ulong32 from, ulong32 to) {
     const CDB_ATOM_OTERM* source = iterm->get_source();
@@ -877,9 +889,8 @@ bool has_die_path(const DEV_DIE_INFO* die, const CDB_ATOM_ITERM* iterm, ulong32 
 
 // Every followed clock input has a path of the die from its source's site
 // (where the moves take the two atoms); false, with one error per input, otherwise.
-bool check_clock_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const MOVES& moves) {
+bool check_clock_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const MOVED_SITES& site) {
     const DEV_DIE_INFO* die = device.get_die_info();
-    const MOVED_SITES site(moves);
     bool ok = true;
     for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
         if (atom == nullptr)
@@ -908,12 +919,11 @@ bool check_clock_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device
 constexpr int PHYSICAL_DSP_LEIM = 8334;
 constexpr int PHYSICAL_DSP_ROWCLK = 3714;
 
-bool check_hard_block_dsp_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const MOVES& moves,
-                                const U2B_CONFIG_DB* hard_blocks) {
+bool check_hard_block_dsp_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device,
+                                const MOVED_SITES& site, const U2B_CONFIG_DB* hard_blocks) {
     const DEV_DIE_INFO* die = device.get_die_info();
     if (hard_blocks == nullptr || die == nullptr || !die->has_routing_paths())
         return true;
-    const MOVED_SITES site(moves);
     bool ok = true;
     for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
         U2B_CONFIG* config = atom != nullptr && (atom->is_mac_mult() || atom->is_mac_out())
@@ -949,7 +959,7 @@ bool check_pad_buffers(const CDB_ATOM_NETLIST& netlist);
 bool check_counter_sources(const CDB_ATOM_NETLIST& netlist);
 bool check_ram_blocks(const CDB_ATOM_NETLIST& netlist);
 bool check_differential_terminations(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device,
-                                     const MOVES& moves);
+                                     const MOVED_SITES& site);
 
 // Decides every location; false (with the faults posted) when the design cannot be placed. The atoms of
 // one configured hard block (hard_blocks may be null) share one site: the first of them placed gives it.
@@ -1296,13 +1306,10 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
     if (!ok)
         return false;
     // Where each atom is going: its move, else where it stands.
-    std::map<const CDB_ATOM_NODE*, ulong32> site_of;
-    for (const auto& move : *moves)
-        site_of[move.first] = move.second;
+    MOVED_SITES site_of(*moves);
     for (CDB_ATOM_NODE* atom : buffers) {
         const CDB_ATOM_NODE* pad = pad_of_buffer(atom);
-        auto moved = site_of.find(pad);
-        const ulong32 pad_gid = moved != site_of.end() ? moved->second : pad->get_location_index();
+        const ulong32 pad_gid = site_of(pad);
         const int element = buffer_element(atom);
         const ulong32 gid = cell_beside(die, pad_gid, element);
         const std::string location = gid != ZEN_ALL_ONES ? die->get_location_name(gid) : std::string();
@@ -1318,17 +1325,21 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
         } else {
             sites.claim(gid, atom);
             // A buffer already beside its pad stays where it is.
-            if (gid != atom->get_location_index())
+            if (gid != atom->get_location_index()) {
                 moves->emplace_back(atom, gid);
+                site_of.note(atom, gid);
+            }
         }
     }
     if (!ok)
         return false;
-    const bool clocks_routed = check_clock_paths(netlist, device, *moves);
-    const bool dsp_routed = check_hard_block_dsp_paths(netlist, device, *moves, hard_blocks);
+    const bool clocks_routed = check_clock_paths(netlist, device, site_of);
+    const bool dsp_routed = check_hard_block_dsp_paths(netlist, device, site_of, hard_blocks);
     const bool lines_enough = check_core_lines(netlist, device);
-    const bool rams_fit = check_ram_blocks(netlist) && check_differential_terminations(netlist, device, *moves);
-    return check_bank_vccio(netlist, device, *moves) && clocks_routed && dsp_routed && lines_enough && rams_fit;
+    const bool rams_fit =
+        check_ram_blocks(netlist) && check_differential_terminations(netlist, device, site_of);
+    return check_bank_vccio(netlist, device, site_of) && clocks_routed && dsp_routed && lines_enough &&
+           rams_fit;
 }
 
 // ---- memory blocks ----
@@ -1412,15 +1423,12 @@ constexpr int PAD_BOOL_TRUE_DIFF_IN = 122;
 constexpr int PAD_BOOL_HPS_POSITION = 149;
 
 bool check_differential_terminations(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device,
-                                     const MOVES& moves) {
+                                     const MOVED_SITES& site) {
     const DEV_PAD_INFO* pad_info = device.get_pad_info();
     const DEV_DIE_INFO* die = device.get_die_info();
     const CGA_INTERFACE* cga = cga_current_interface();
     if (pad_info == nullptr || cga == nullptr || die == nullptr)
         return true;
-    std::unordered_map<const CDB_ATOM_NODE*, ulong32> moved;
-    for (const auto& move : moves)
-        moved[move.first] = move.second;
     bool ok = true;
     for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
         if (atom == nullptr || !atom->is_io_ibuf())
@@ -1432,8 +1440,7 @@ bool check_differential_terminations(const CDB_ATOM_NETLIST& netlist, const DEV_
         const CDB_ATOM_NODE* pad_atom = pad_of_buffer(atom);
         if (pad_atom == nullptr)
             continue;
-        const auto it = moved.find(pad_atom);
-        const ulong32 gid = it != moved.end() ? it->second : pad_atom->get_location_index();
+        const ulong32 gid = site(pad_atom);
         const DEV_PAD* pad = gid != ZEN_ALL_ONES ? pad_info->get_pad_by_global_id(gid) : nullptr;
         if (pad == nullptr)
             continue;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <unordered_map>
 
 namespace {
@@ -80,13 +81,41 @@ namespace {
 std::size_t cell_block_bytes(std::size_t size) {
     return sizeof(std::uint32_t) + size;
 }
+
+// Texts that fill whole columns of a large table (the control signals' usages and their "No", "None"
+// and "N/A" cells): a cell of one of them points at its one block here instead of a block of its own.
+// Laid out as a pooled block is: the length word, then the characters.
+struct SHARED_TEXT {
+    std::uint32_t size;
+    char text[16];
+};
+constexpr SHARED_TEXT s_shared_texts[] = {
+    {2, "No"},           {3, "Yes"},          {4, "None"},          {3, "N/A"},
+    {2, "--"},           {5, "Clock"},        {12, "Clock enable"}, {12, "Async. clear"},
+    {11, "Async. load"}, {11, "Sync. clear"}, {10, "Sync. load"},   {12, "Latch enable"},
+};
+
+char* shared_block(std::string_view text) {
+    if (text.size() > 12)
+        return nullptr;
+    for (const SHARED_TEXT& shared : s_shared_texts)
+        if (shared.size == text.size() && std::memcmp(shared.text, text.data(), text.size()) == 0)
+            return const_cast<char*>(reinterpret_cast<const char*>(&shared));
+    return nullptr;
+}
+
+bool is_shared_block(const char* block) {
+    const std::less<const void*> before;
+    return !before(block, static_cast<const void*>(std::begin(s_shared_texts))) &&
+           before(block, static_cast<const void*>(std::end(s_shared_texts)));
+}
 } // namespace
 
 void RDB_CELL_TEXT::assign(std::string_view text) {
     if (text.size() > UINT32_MAX)
         MSG_INTERNAL_ERROR::report("text.size() <= UINT32_MAX", RDB_TAG, __FILE__, __LINE__);
-    char* block = nullptr;
-    if (!text.empty()) {
+    char* block = shared_block(text);
+    if (block == nullptr && !text.empty()) {
         block = static_cast<char*>(CDB_ATOM_POOL::allocate_bytes(cell_block_bytes(text.size())));
         const auto size = static_cast<std::uint32_t>(text.size());
         std::memcpy(block, &size, sizeof size);
@@ -97,7 +126,7 @@ void RDB_CELL_TEXT::assign(std::string_view text) {
 }
 
 void RDB_CELL_TEXT::release() {
-    if (m_block != nullptr)
+    if (m_block != nullptr && !is_shared_block(m_block))
         CDB_ATOM_POOL::release_bytes(m_block, cell_block_bytes(view().size()));
     m_block = nullptr;
 }

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -222,6 +223,34 @@ TEST_F(ReportbaseTest, ElementsGiveTheirTextAndColours) {
     std::string scratch;
     EXPECT_EQ(text.view_string(scratch), "x");
     EXPECT_EQ(RDB_TABLE_INT_ELEMENT(7).view_string(scratch), "7");
+}
+
+// Cells of the texts that fill whole columns share one copy of the text: setting, replacing and deleting
+// such cells, among cells of texts of their own, gives every cell its own text and frees only the blocks
+// cells own (the sanitized build checks each free).
+TEST_F(ReportbaseTest, CellsOfCommonTextsShareOneCopyAndFreeOnlyTheirOwn) {
+    const std::vector<std::string> texts = {"No",    "None", "N/A", "Yes",         "Clock enable", "Nope",
+                                            "None ", "no",   "",    "Async. load", "Latch enable!"};
+    std::vector<std::unique_ptr<RDB_TABLE_STRING_ELEMENT>> cells;
+    for (const std::string& text : texts)
+        cells.push_back(std::make_unique<RDB_TABLE_STRING_ELEMENT>(text));
+    std::string scratch;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(cells[i]->view_string(scratch), texts[i]) << i;
+    // Every cell takes every text in turn, shared or its own, and back.
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (const std::string& text : texts) {
+            cells[i]->set_string(text);
+            EXPECT_EQ(cells[i]->get_string(), text);
+        }
+        cells[i]->set_string(texts[i]);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(cells[i]->get_string(), texts[i]) << i;
+    // Two cells of one common text show the same characters.
+    std::string other;
+    EXPECT_EQ(cells[0]->view_string(scratch).data(),
+              RDB_TABLE_STRING_ELEMENT("No").view_string(other).data());
 }
 
 // Colours belong to the cell: a cell made where a coloured one was deleted starts without any, and

@@ -102,6 +102,45 @@ TEST_F(SignalTablesTest, FanoutTableSurvivesALoopOfWires) {
     EXPECT_EQ(texts_of(table.get()), (TABLE_TEXTS{{RDB_NAME, RDB_FANOUT}, {"a", "2"}}));
 }
 
+// Without router-created wires both tables count from one pass over every output's destinations, made
+// once for the collector: each table still excludes what its own rules exclude.
+TEST_F(SignalTablesTest, WithoutWiresBothTablesCountTheDestinationsTheirOwnWay) {
+    CDB_ATOM_NODE* a = atom(LCELL_COMB, "a");
+    fan_out(a, COMB_OUT, 3);
+    CDB_ATOM_NODE* c = atom(LCELL_COMB, "c");
+    fan_out(c, COMB_OUT, 3);
+    CDB_ATOM_NODE* g = atom(LCELL_COMB, "g");
+    fan_out(g, COMB_OUT, 4)[3]->get_input_term_by_type(in(DATA_IN), 0)->set_global(true, 4);
+    CDB_ATOM_NODE* k = atom(LCELL_COMB, "k");
+    fan_out(k, COMB_OUT, 1);
+    wire(k, COMB_OUT, atom(CLKBUF, "k_buffer"), 69);
+    CDB_ATOM_NODE* p = atom(PIN, "p");
+    wire(p, DATA_OUT, atom(IBUF, "p_ibuf"), 10);
+    CDB_ATOM_NODE* rst = atom(LCELL_COMB, "rst");
+    fan_out(rst, COMB_OUT, 2, CLEAR_IN);
+    CDB_ATOM_NODE* latch = atom(LCELL_FF, "latch");
+    cut_set_atom_latch_info(latch, CUT_ATOM_LATCH_INFO{1, in(DATA_IN)});
+    wire(atom(LCELL_COMB, "gate"), COMB_OUT, latch, DATA_IN);
+    CDB_ATOM_NODE* clk = atom(PIN, "clk");
+    for (CDB_ATOM_NODE* reg : fan_out(clk, DATA_OUT, 2, CLOCK_IN))
+        reg->get_input_term_by_type(in(CLOCK_IN), 0)->set_global(true, 4);
+    ASSERT_FALSE(CDB_ATOM_NODE::router_created_wires_exist());
+
+    std::unique_ptr<RDB_TABLE_OBJECT> fanouts(collector().collect_fanout_table());
+    // g has a global destination, clk only global ones; k's clock buffer and p's own buffer do not count.
+    EXPECT_EQ(texts_of(fanouts.get()),
+              (TABLE_TEXTS{
+                  {RDB_NAME, RDB_FANOUT}, {"c", "3"}, {"a", "3"}, {"rst", "2"}, {"gate", "1"}, {"k", "1"}}));
+    std::unique_ptr<RDB_TABLE_OBJECT> controls(collector().collect_control_signal_table());
+    EXPECT_EQ(
+        texts_of(controls.get()),
+        (TABLE_TEXTS{{RDB_NAME, RDB_TBLE_HDR_LOCATION, RDB_FANOUT, RDB_USAGE, RDB_TBLHDR_GLOBAL,
+                      RDB_GLOBAL_RESOURCE_USED, RDB_GLOBAL_LINE_NAME},
+                     {"clk", RDB_UNASSIGNED, "2", "Clock", RDB_YES, "Global clock", RDB_TCO_NOT_AVAILABLE},
+                     {"gate", RDB_UNASSIGNED, "1", "Latch enable", RDB_NO, RDB_NONE, RDB_NONE},
+                     {"rst", RDB_UNASSIGNED, "2", "Async. clear", RDB_NO, RDB_NONE, RDB_NONE}}));
+}
+
 TEST_F(SignalTablesTest, ControlSignalsGiveUsageFanoutAndGlobalResources) {
     CDB_ATOM_NODE* clk = atom(PIN, "clk");
     std::vector<CDB_ATOM_NODE*> regs = fan_out(clk, DATA_OUT, 2, CLOCK_IN);
