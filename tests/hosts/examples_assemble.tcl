@@ -77,8 +77,10 @@ set examples {
     xcvr_su5 SU5GXF256C6
     xcvr_velmorgx VX20GXF256C6
     xcvr_velmoriigx TV30GXF256C6
+    xcvr_velmoriigx_core TV30GXF256C6
     xcvr_vl5 VL50GXF256C6
     xcvr_zarvid ZV30GXF256C6
+    xcvr_zarvid_core ZV30GXF256C6
 }
 set shipped {}
 foreach project [glob -directory [file join $root examples] */project.json] {

@@ -320,6 +320,41 @@ expect_rows Zarvid $first {
 expect "the serializer's clock selects write nothing" {![regexp -line {^221 \d+ \d+ \d+ 25(7[6-9]|8[0-9]|9[0-3])$} $first]}
 expect "the top-PLL clock enables stay off" {![regexp -line {^22[01] \d+ \d+ \d+ 25(28|44|52)$} $first]}
 
+# The Zarvid example with its core interface (xcvr_zarvid_core): eight logic cells' data and combinational
+# outputs drive the hard IP's inputs and those of the PCSs, PMAs, channel PLL, central divider, calibration
+# block and CMU; ZV30GX's core lines carry them, one per signal in the order the atoms first take them (the
+# core PLL's clocks into the receiver PMA and the transmitter PMA take lines too; its clock into the
+# channel PLL keeps the die's GPLL path). Each input's mux writes its line (five bits, lowest first), its
+# fast mux 0 for a core line and its inversion 0; a bus input writes the bit of the group's index; a PMA's
+# PCS-side select is 1 for an open input and 0 for a core line. The core interface only adds rows: every
+# row of the plain example's listing below the core-interface groups (bit 2640) stands in this one, and the
+# idle left hard IP gets none of the new rows.
+set core [assemble_example xcvr_zarvid_core Zarvid {218 219 220 221 230 69 228 72 240}]
+expect_rows {Zarvid core interface} $core {
+    {228 0 5 1 2650} "the hard IP's input 596 selects core line 5 (bit 0)"
+    {228 0 5 1 2652} "the hard IP's input 596 selects core line 5 (bit 2)"
+    {228 0 0 0 2640} "its fast mux is 0 for a core line"
+    {228 0 0 0 2660} "the hard IP's input 596 is not inverted"
+    {228 0 1 1 2838} "the hard IP's bus input 661 bit 0 selects core line 1"
+    {228 0 17 1 3726} "the hard IP's input 3015 bit 0 selects core line 17 (bit 0)"
+    {228 0 17 1 3730} "the hard IP's input 3015 bit 0 selects core line 17 (bit 4)"
+    {219 0 12 1 3758} "the transmitter PCS's input 696 bit 0 selects core line 12 (bit 2)"
+    {230 0 11 1 4019} "the channel PLL's input 899 selects core line 11 (bit 3)"
+    {220 0 1 1 3903} "the receiver PMA's open input 674 reads as the PCS side"
+    {220 0 0 0 3900} "the receiver PMA's input 673 from a core line is not the PCS side"
+}
+expect "the idle left hard IP gets no core-interface rows" \
+    {![regexp -line {^228 1 \d+ \d+ (2[6-9]\d\d|3\d\d\d)$} $core]}
+set plain_rows {}
+foreach line [lrange [split [read_bytes [file join $golden xcvr_zarvid.bits.txt]] \n] 3 end] {
+    if {[regexp {^\d+ \d+ \d+ \d+ (\d+)$} $line -> address] && $address < 2640} {
+        lappend plain_rows $line
+    }
+}
+set core_lines [split $core \n]
+expect "the plain Zarvid example's rows stand in the core-interface example's listing" \
+    {[llength $plain_rows] > 0 && [llength [lmap row $plain_rows {expr {[lsearch -exact $core_lines $row] < 0 ? $row : [continue]}}]] == 0}
+
 # The RLX IV example: one quad's CMU, CMU PLL and channel and a hard IP, through the family's model, and
 # the device-wide groups over its up quad 0 and its down quad 1, whose instances of the inter-quad groups
 # differ: tx_pcs0's clock reaches quad 1's transmitter PMA over inter-quad line 0, selected by instance 0
@@ -460,6 +495,41 @@ expect_rows {Velmor II GX} $first {
     {67 0 9 1 2152} "the receiver's clock input is the CMU's 9"
 }
 expect "the grounded input 471 selects no core line" {![regexp -line {^68 0 \d+ \d+ 20(8[89]|9\d|10[0-7])$} $first]}
+
+# The oldest family's core interface (xcvr_velmoriigx_core): two logic cells' data and combinational
+# outputs, core lines 0 to 3 in the order the quad's blocks first take them, drive the inputs of the CMU,
+# its clock divider, a CMU PLL, the calibration block and one channel's transmitter and receiver. Each
+# input's mux writes its line's index (five bits, lowest first), its fast mux 0 for a lab line and its
+# inversion group 0; a bus input is the bit the group's index names, the receiver's clock input the bit
+# the CMU's receiver map marks as the channel's own clock (6) and the CMU PLL's clock input the bit its
+# PLL map marks; the termination-voltage inputs are selected as the atoms' CGA_BOOL_USE_TERMVOLTAGE_SIGNAL
+# asks.
+set core [assemble_example xcvr_velmoriigx_core "Velmor II GX" {67 68 69 70 71 72}]
+expect_rows {Velmor II GX core interface} $core {
+    {67 0 2 1 2309} "the receiver's input 490 selects core line 2"
+    {67 0 3 1 2736} "the receiver's clock input 198 bit 4 selects core line 3 (bit 0)"
+    {67 0 3 1 2737} "the receiver's clock input 198 bit 4 selects core line 3 (bit 1)"
+    {67 0 2 1 2761} "the receiver's termination voltage selects core line 2"
+    {67 0 0 0 2328} "the receiver's input 490 is not inverted"
+    {68 0 1 1 2924} "the transmitter's input 566 bit 0 selects core line 1"
+    {68 0 1 1 2948} "the transmitter's control input 223 selects core line 1"
+    {70 0 2 1 3171} "the CMU PLL's clock input 7 bit 2 selects core line 2"
+    {71 0 1 1 3193} "the clock divider's input 453 selects core line 1"
+    {71 0 0 0 3188} "the clock divider's input 453 takes a lab line: fast mux 0"
+}
+
+# Copies whose termination-voltage input and setting disagree: refused in one line naming the atom, where
+# the model stopped with an internal error.
+expect_refused_copy xcvr_velmoriigx_core velmoriigx_core_termination_voltage_unconnected \
+    [list {{"from": [8, 9, 0], "to": [5, 504, 0]},} {}] \
+    {transceiver atom "tx0" (id 5): its input 504 bit 0 (the termination voltage) is unconnected, and its\
+ CGA_BOOL_USE_TERMVOLTAGE_SIGNAL asks for that signal} \
+    "the core-interface example with a transmitter's termination voltage unconnected"
+expect_refused_copy xcvr_velmoriigx_core velmoriigx_core_termination_voltage_unused \
+    [list {"bool": {"CGA_BOOL_USE_TERMVOLTAGE_SIGNAL": true}} {"bool": {"CGA_BOOL_USE_TERMVOLTAGE_SIGNAL": false}}] \
+    {transceiver atom "rx0" (id 6): its input 504 bit 0 (the termination voltage) is driven, and its\
+ CGA_BOOL_USE_TERMVOLTAGE_SIGNAL is off, which leaves that input unused} \
+    "the core-interface example with a receiver's termination voltage driven and unused"
 
 # The same example without its CMU (the atom made a bare channel atom, which has no site): the design fits,
 # and the assembler refuses the first block that needs the quad's CMU in one line naming it.
