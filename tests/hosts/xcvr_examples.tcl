@@ -336,12 +336,15 @@ expect_rows {Zarvid core interface} $core {
     {228 0 0 0 2640} "its fast mux is 0 for a core line"
     {228 0 0 0 2660} "the hard IP's input 596 is not inverted"
     {228 0 1 1 2838} "the hard IP's bus input 661 bit 0 selects core line 1"
-    {228 0 17 1 3726} "the hard IP's input 3015 bit 0 selects core line 17 (bit 0)"
-    {228 0 17 1 3730} "the hard IP's input 3015 bit 0 selects core line 17 (bit 4)"
+    {228 0 20 1 3728} "the hard IP's input 3015 bit 0 selects core line 20 (bit 2)"
+    {228 0 20 1 3730} "the hard IP's input 3015 bit 0 selects core line 20 (bit 4)"
     {219 0 12 1 3758} "the transmitter PCS's input 696 bit 0 selects core line 12 (bit 2)"
     {230 0 11 1 4019} "the channel PLL's input 899 selects core line 11 (bit 3)"
     {220 0 1 1 3903} "the receiver PMA's open input 674 reads as the PCS side"
     {220 0 0 0 3900} "the receiver PMA's input 673 from a core line is not the PCS side"
+    {220 0 1 1 1996} "the receiver's FREF clock (the PLL's output 4140) comes from the PLL below"
+    {221 0 1 1 2002} "the transmitter's LOADEN clock (counter C2) comes from the PLL below"
+    {221 0 1 1 2005} "the transmitter's CLK_DIVTX clock (counter C3) comes from the PLL below"
 }
 expect "the idle left hard IP gets no core-interface rows" \
     {![regexp -line {^228 1 \d+ \d+ (2[6-9]\d\d|3\d\d\d)$} $core]}
@@ -354,6 +357,33 @@ foreach line [lrange [split [read_bytes [file join $golden xcvr_zarvid.bits.txt]
 set core_lines [split $core \n]
 expect "the plain Zarvid example's rows stand in the core-interface example's listing" \
     {[llength $plain_rows] > 0 && [llength [lmap row $plain_rows {expr {[lsearch -exact $core_lines $row] < 0 ? $row : [continue]}}]] == 0}
+
+# The integrated-CDR selects of the LVDS clocks: the plain Zarvid example's receiver takes its PLL's clock
+# output 22 at input 785, not the FREF clock, so the FREF select keeps its default (writes nothing); its
+# transmitter's FCLK comes from counter C1 of the PLL below. Copies whose clocks are wired otherwise are
+# refused in one line naming the atom, where the model stopped with an internal error: FCLK from counter
+# C2, FCLK from the PLL's output 4139, and input 785 driven by a logic cell.
+expect "the FREF select writes nothing for a receiver without the FREF clock" \
+    {![regexp -line {^220 \d+ \d+ \d+ 199[6-8]$} $first]}
+expect_rows Zarvid $first {
+    {221 0 1 1 1999} "the transmitter's FCLK clock (counter C1) comes from the PLL below"
+    {220 0 1 1 2008} "the receiver's LVDS clock runs up from the PLL below"
+}
+expect_refused_copy xcvr_zarvid zarvid_fclk_on_c2 \
+    {{"CGA_UINT_VEC_PLL_CLK_COUNTER": [11, 12, 13]} {"CGA_UINT_VEC_PLL_CLK_COUNTER": [12, 12, 13]}} \
+    {transceiver atom "tx_pma0" (id 6): its input 3010 (FCLK) takes clock output 0 of PLL "iq_core_pll" on\
+ counter 12, where it takes the physical C1 counter (11)} \
+    "the Zarvid example with FCLK on counter C2"
+expect_refused_copy xcvr_zarvid zarvid_fclk_from_4139 \
+    {{{"from": [101, 22, 0], "to": [6, 3010, 0]}} {{"from": [101, 4139, 0], "to": [6, 3010, 0]}}} \
+    {transceiver atom "tx_pma0" (id 6): its input 3010 (FCLK) takes output 4139 of PLL "iq_core_pll", where\
+ it takes a clock output (22)} \
+    "the Zarvid example with FCLK from the PLL's output 4139"
+expect_refused_copy xcvr_zarvid_core zarvid_fref_from_a_logic_cell \
+    {{{"from": [101, 4140, 0], "to": [3, 785, 0]}} {{"from": [201, 3, 0], "to": [3, 785, 0]}}} \
+    {transceiver atom "rx_pma0" (id 3): its input 785 is driven by "core0", which is no PLL, and the input\
+ takes a PLL's clock} \
+    "the Zarvid core-interface example with input 785 driven by a logic cell"
 
 # The RLX IV example: one quad's CMU, CMU PLL and channel and a hard IP, through the family's model, and
 # the device-wide groups over its up quad 0 and its down quad 1, whose instances of the inter-quad groups
