@@ -72,6 +72,7 @@ set examples {
     xcvr_lumetra LM30GXF256C6
     xcvr_mzx VF30GXF256C6
     xcvr_mzx_es VF30GXF256C6ES
+    xcvr_mzx_gen2 VF30GXF256C6
     xcvr_mzx_lc VF30GXF256C6
     xcvr_rlxiv RV40GXF256C6
     xcvr_su5 SU5GXF256C6

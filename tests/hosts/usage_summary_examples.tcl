@@ -52,6 +52,7 @@ set examples {
     xcvr_velmorgx PLLs                       xcvr_velmoriigx PLLs
     xcvr_velmoriigx_core PLLs                xcvr_vl5 {PLLs {Fractional PLLs}}
     xcvr_zarvid PLLs                         xcvr_zarvid_core PLLs
+    xcvr_mzx_gen2 PLLs
 }
 set shipped {}
 foreach project [glob -directory [file join $root examples] */project.json] {

@@ -257,6 +257,34 @@ expect_refused_copy xcvr_mzx_es xcvr_mzx_es_eye \
     {transceiver atom "rx_pma0" (id 4): There is no support for EYEWIDTH monitor in Velmor IV (GT/GX/E) 230 ES devices.} \
     "the sample's eye-width monitor"
 
+# The MZX example as a bonded PCI Express Gen2 x8 link (xcvr_mzx_gen2): the CMU's quad mode 0, rx_pcs0
+# bonded (channel bonding 1) and driving the hard IP at its output 838, the hard IP on eight lanes, in
+# VF30GX's quad 0, which the die marks for the errata (integer 16). The receiver PCS's bonding mode is 1
+# where the quad's mode gives 0 (rx_pcs1's, unbonded), and the run warns once that it compensates for the
+# silicon errata; the same example on a quad without the mark, or on four lanes, writes the quad's mode.
+set gen2 [assemble_example xcvr_mzx_gen2 "Velmor IV Gen2 x8" {218 219 228}]
+expect_rows {Velmor IV Gen2 x8} $gen2 {
+    {218 0 1 1 2684358736} "the marked Gen2 x8 receiver PCS's bonding mode is 1"
+    {218 1 0 0 2684358740} "the unbonded receiver PCS's bonding mode is the quad's 0"
+}
+lassign [run_host $assemble [file join $work xcvr_mzx_gen2]] status output
+check "the Gen2 x8 errata warning is posted once" {regexp -all {Warning \(116000\): Assembler is modifying programming files to compensate for the silicon errata} $output} 1
+foreach {case edits} {
+    four_lanes {{"CGA_UINT_PCIE_LANES": 8} {"CGA_UINT_PCIE_LANES": 4}}
+    unbonded {{"CGA_ENUM_CHANNEL_BONDING": 1} {"CGA_ENUM_CHANNEL_BONDING": 0}}
+} {
+    set folder [file join $work gen2_$case]
+    file copy [file join $root examples xcvr_mzx_gen2] $folder
+    set project [file join $folder project.json]
+    write_file $project [string map $edits [read_file $project]]
+    ::zentor::host::open_project $folder
+    expect "gen2 $case fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "gen2 $case assembles without the errata warning" {$status == 0 && [string first "116000" $output] < 0}
+    expect "gen2 $case writes the quad's bonding mode 0" \
+        {[regexp -line {^218 0 0 0 2684358736$} [read_bytes [file join $folder output xcvr_mzx_gen2.bits.txt]]]}
+}
+
 # The Zarvid example: one quad's CMU, CMU PLL and channel and a hard IP, every block in the image, and the
 # device-wide groups of the family: tx_pma0's clock reaches quad 1's transmitter over inter-quad line 0
 # (its channel PLL's select 3, the line's PCLK buffer on, line 0 driven up in quad 0, the free lines and
