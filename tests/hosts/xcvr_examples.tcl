@@ -397,6 +397,17 @@ expect_rows Zarvid $first {
     {221 0 1 1 1999} "the transmitter's FCLK clock (counter C1) comes from the PLL below"
     {220 0 1 1 2008} "the receiver's LVDS clock runs up from the PLL below"
 }
+
+# The interface enable and power-downs: the calibration block's AUX/LC 10G interface enable is 2, every
+# quad's PCS power-down is released (the quad descriptor's integer 20 asks for it) and so is the used hard
+# IP's, not the idle left one's.
+expect_rows Zarvid $first {
+    {72 0 2 1 1981} "the calibration block's interface enable is 2"
+    {66 0 1 1 1982} "quad 0's PCS power-down is released"
+    {66 1 1 1 1983} "quad 1's PCS power-down is released"
+    {228 0 1 1 1984} "the used hard IP's power-down is released"
+}
+expect "the idle hard IP's power-down stays" {![regexp -line {^228 1 \d+ \d+ 1985$} $first]}
 expect_refused_copy xcvr_zarvid zarvid_fclk_on_c2 \
     {{"CGA_UINT_VEC_PLL_CLK_COUNTER": [11, 12, 13]} {"CGA_UINT_VEC_PLL_CLK_COUNTER": [12, 12, 13]}} \
     {transceiver atom "tx_pma0" (id 6): its input 3010 (FCLK) takes clock output 0 of PLL "iq_core_pll" on\
