@@ -13,6 +13,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 using namespace asmgx;
 
@@ -383,7 +384,11 @@ CDB_ATOM_NODE* get_pll_driving_input(int port, const CDB_ATOM_NODE* atom, bool c
     ASMGX_CHECK(pll_oterm != NULL);
     CDB_ATOM_NODE* pll_atom = pll_oterm->get_my_node();
     ASMGX_CHECK(pll_atom != NULL);
-    ASMGX_CHECK(pll_atom->is_pll());
+    // The integrated-CDR clock inputs take a PLL's clocks: another source is the project's fault.
+    if (!pll_atom->is_pll())
+        asmgx_refuse_atom(atom, "its input " + std::to_string(port) + " is driven by \"" +
+                                    pll_atom->get_name() +
+                                    "\", which is no PLL, and the input takes a PLL's clock");
     if (check_port && static_cast<int>(pll_oterm->get_port_type()) != pll_oport)
         ASMGX_ERROR("pll_oterm->get_port_type() == pll_oport");
     if (literal != nullptr)
@@ -453,6 +458,12 @@ void ASMGX_ICDR_PLL_CLOCK_SELECT::process_receiver(CDB_ATOM_NODE* atom, ulong32 
     if (t < 2507 || t > 2519 || (t >= 2508 && t <= 2510))
         ASMGX_ERROR(UNKNOWN_ICDR);
     const bool dpa = t >= 2517;
+    // The FREF select chooses the PLL above or below whose FREF clock (output 4140) drives input 785; a
+    // receiver whose input 785 takes another clock of its PLL uses no FREF clock and keeps the select's
+    // default.
+    if (t == 2507 && get_pll_driving_input(785, atom, false, 0) != nullptr &&
+        static_cast<int>(input(atom, 785)->get_source()->get_port_type()) != 4140)
+        return;
     const CDB_ATOM_NODE* pll = t == 2507 ? get_pll_driving_input(785, atom, true, 4140)
                                          : (dpa ? get_pll_driving_input(678, atom, true, 4139)
                                                 : get_pll_driving_input(785, atom, false, 0));
@@ -542,9 +553,17 @@ void ASMGX_ICDR_PLL_CLOCK_SELECT::process_transmitter(CDB_ATOM_NODE* atom, ulong
     if (t >= 2508 && t <= 2510) {
         const CLOCK& clock = CLOCKS[t - 2508];
         unsigned short output_port_index = 0;
-        const CDB_ATOM_NODE* pll = get_pll_driving_input(clock.port, atom, true, 22, &output_port_index);
-        if (pll == nullptr)
+        // The LVDS clocks come from the PLL's clock outputs (22) on the physical counters C1 to C3: a
+        // project that wires them otherwise is refused by name before the model's checks.
+        const CDB_ATOM_NODE* driver = get_pll_driving_input(clock.port, atom, false, 0);
+        if (driver == nullptr)
             return;
+        const std::string which = "its input " + std::to_string(clock.port) + " (" + clock.name + ")";
+        const int output = static_cast<int>(input(atom, clock.port)->get_source()->get_port_type());
+        if (output != 22)
+            asmgx_refuse_atom(atom, which + " takes output " + std::to_string(output) + " of PLL \"" +
+                                        driver->get_name() + "\", where it takes a clock output (22)");
+        const CDB_ATOM_NODE* pll = get_pll_driving_input(clock.port, atom, true, 22, &output_port_index);
         const CDB_ATOM_PLL_INTERNAL_PARAMETERS* pll_params = CUT_PLL_UTIL::get_real_internal_parameters(pll);
         ASMGX_CHECK(pll_params != NULL);
         const int counter = pll_params->get_clk_counter(OP(22), output_port_index);
@@ -552,6 +571,12 @@ void ASMGX_ICDR_PLL_CLOCK_SELECT::process_transmitter(CDB_ATOM_NODE* atom, ulong
             std::string("iCDR Clock: ") + clock.name +
             " pll_params.get_clk_counter(::DB_OPORT_CLOCK_OUT, output_port_index) = %d\n";
         debug(counter_line.c_str(), counter, 0);
+        if (counter != clock.counter && !m_allow_bad_pll_netlists)
+            asmgx_refuse_atom(atom, which + " takes clock output " + std::to_string(output_port_index) +
+                                        " of PLL \"" + pll->get_name() + "\" on counter " +
+                                        std::to_string(counter) + ", where it takes the physical C" +
+                                        std::to_string(clock.counter - 10) + " counter (" +
+                                        std::to_string(clock.counter) + ")");
         if (counter != clock.counter && !m_allow_bad_pll_netlists)
             ASMGX_ERROR(clock.bad);
         const ulong32 b = is_pll_below(atom, pll);

@@ -311,12 +311,23 @@ void ASMGX_VELMORIIGX_MODEL::termination_voltage_rule(CDB_ATOM_NODE* atom, long3
     if (!asmgx_read_bool(atom, 223, &use_signal))
         illegal_state(__LINE__);
     const CDB_ATOM_ITERM* iterm = atom->get_input_term_by_type(IP(504), static_cast<unsigned short>(pi));
+    const bool connected = iterm != nullptr && cdb_is_connected(iterm);
+    // The setting and the input disagree: the project's fault, refused by name. The internal errors stay
+    // for a group whose index names no bit of the input.
+    if (pi >= 0 && use_signal && !connected)
+        asmgx_refuse_atom(atom, "its input 504 bit " + std::to_string(pi) +
+                                    " (the termination voltage) is unconnected, and its "
+                                    "CGA_BOOL_USE_TERMVOLTAGE_SIGNAL asks for that signal");
+    if (pi >= 0 && !use_signal && connected && !iterm->is_vcc_or_gnd())
+        asmgx_refuse_atom(atom, "its input 504 bit " + std::to_string(pi) +
+                                    " (the termination voltage) is driven, and its "
+                                    "CGA_BOOL_USE_TERMVOLTAGE_SIGNAL is off, which leaves that input unused");
     if (use_signal) {
         port = IP(504);
         index = pi;
-        if (iterm == nullptr || !cdb_is_connected(iterm))
+        if (!connected)
             ASMGX_ERROR("DB_TERM_VOLTAGE iterm must be connected if USE_TERMVOLTAGE_SIGNAL flag is true");
-    } else if (iterm != nullptr && cdb_is_connected(iterm) && !iterm->is_vcc_or_gnd()) {
+    } else if (connected && !iterm->is_vcc_or_gnd()) {
         ASMGX_ERROR("DB_TERM_VOLTAGE iterm cannot be connected if USE_TERMVOLTAGE_SIGNAL flag is false");
     }
 }

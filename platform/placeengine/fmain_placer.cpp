@@ -2038,10 +2038,12 @@ void route(CDB_CHIP_DB_ENTRY& chip, CDB_ATOM_NETLIST& netlist, const MOVES& move
                 CDB_RE_OBJECT* buffer = buffers.output_of(iterm->get_source());
                 if (buffer == nullptr)
                     buffer = dsp_lines.output_of(iterm->get_source());
-                if (buffer == nullptr)
-                    buffer = core_lines.output_for(iterm->get_source(), iterm);
+                // A connection the die gives a path of its own takes it; the other core signals into
+                // transceiver inputs take core lines.
                 if (buffer == nullptr)
                     buffer = paths.output_for(iterm->get_source(), iterm);
+                if (buffer == nullptr)
+                    buffer = core_lines.output_for(iterm->get_source(), iterm);
                 re_iterm->set_source(dsp_lines.input_for(
                     buffer != nullptr ? buffer : iterm->get_source()->get_equivalent_re_oterm(), iterm));
             } else if (iterm->is_vcc())

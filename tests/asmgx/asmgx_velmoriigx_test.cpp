@@ -227,21 +227,34 @@ TEST_F(ASMGX_VELMORIIGX_TEST, ReceiverRemapWritesTheCruClockInputAndInputZeroNee
     EXPECT_INTERNAL_ERROR(run(1150, 67, rx), "!::cdb_is_connected(cru_clock_iterm)", "ASMGX");
 }
 
-TEST_F(ASMGX_VELMORIIGX_TEST, TerminationVoltageRuleFailsBothWays) {
+// The setting and the termination-voltage input disagreeing is the project's fault: the atom is refused by
+// name both ways (where the model stopped with an internal error); the internal errors stay for a group
+// whose index names no bit of the input.
+TEST_F(ASMGX_VELMORIIGX_TEST, TerminationVoltageDisagreeingWithItsSettingIsRefusedByNameBothWays) {
     CDB_ATOM_NODE* tx = placed(T_TX, "tx", tx_gid[0]);
     CDB_ATOM_NODE* core = atoms.add_atom(7, "core");
     current({0});
+    const std::string atom = "transceiver atom \"tx\" (id " + std::to_string(tx->get_id()) + "): ";
+    const auto refusal_of = [&](long32 bit) -> std::string {
+        try {
+            input(tx, 68, 1318, bit);
+        } catch (const std::runtime_error& refusal) {
+            return refusal.what();
+        }
+        return "no refusal";
+    };
     settings.set_bool(tx->get_id(), 223, true);
-    EXPECT_INTERNAL_ERROR(input(tx, 68, 1318, 0),
+    EXPECT_EQ(refusal_of(0), atom + "its input 504 bit 0 (the termination voltage) is unconnected, and its "
+                                    "CGA_BOOL_USE_TERMVOLTAGE_SIGNAL asks for that signal");
+    EXPECT_INTERNAL_ERROR(input(tx, 68, 1318, -1),
                           "DB_TERM_VOLTAGE iterm must be connected if USE_TERMVOLTAGE_SIGNAL flag is true",
                           "ASMGX");
     atoms.tie_gnd(tx, DB_INPUT_PORT_TYPE(504), 0);
     settings.set_bool(tx->get_id(), 223, false);
     EXPECT_EQ(input(tx, 68, 1688, 0).port, 9224); // tied to ground: accepted, nothing named
     atoms.connect(core, DB_OUTPUT_PORT_TYPE(0), 0, tx, DB_INPUT_PORT_TYPE(504), 1);
-    EXPECT_INTERNAL_ERROR(input(tx, 68, 1318, 1),
-                          "DB_TERM_VOLTAGE iterm cannot be connected if USE_TERMVOLTAGE_SIGNAL flag is false",
-                          "ASMGX");
+    EXPECT_EQ(refusal_of(1), atom + "its input 504 bit 1 (the termination voltage) is driven, and its "
+                                    "CGA_BOOL_USE_TERMVOLTAGE_SIGNAL is off, which leaves that input unused");
     settings.set_bool(tx->get_id(), 223, true);
     const RESULT used = input(tx, 68, 1318, 1);
     EXPECT_EQ(used.port, 504);

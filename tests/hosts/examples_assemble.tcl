@@ -72,13 +72,16 @@ set examples {
     xcvr_lumetra LM30GXF256C6
     xcvr_mzx VF30GXF256C6
     xcvr_mzx_es VF30GXF256C6ES
+    xcvr_mzx_gen2 VF30GXF256C6
     xcvr_mzx_lc VF30GXF256C6
     xcvr_rlxiv RV40GXF256C6
     xcvr_su5 SU5GXF256C6
     xcvr_velmorgx VX20GXF256C6
     xcvr_velmoriigx TV30GXF256C6
+    xcvr_velmoriigx_core TV30GXF256C6
     xcvr_vl5 VL50GXF256C6
     xcvr_zarvid ZV30GXF256C6
+    xcvr_zarvid_core ZV30GXF256C6
 }
 set shipped {}
 foreach project [glob -directory [file join $root examples] */project.json] {

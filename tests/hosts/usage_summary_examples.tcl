@@ -50,7 +50,9 @@ set examples {
     xcvr_mzx_es PLLs                         xcvr_mzx_lc PLLs
     xcvr_rlxiv PLLs                          xcvr_su5 {PLLs {Fractional PLLs}}
     xcvr_velmorgx PLLs                       xcvr_velmoriigx PLLs
-    xcvr_vl5 {PLLs {Fractional PLLs}}        xcvr_zarvid PLLs
+    xcvr_velmoriigx_core PLLs                xcvr_vl5 {PLLs {Fractional PLLs}}
+    xcvr_zarvid PLLs                         xcvr_zarvid_core PLLs
+    xcvr_mzx_gen2 PLLs
 }
 set shipped {}
 foreach project [glob -directory [file join $root examples] */project.json] {

@@ -257,6 +257,34 @@ expect_refused_copy xcvr_mzx_es xcvr_mzx_es_eye \
     {transceiver atom "rx_pma0" (id 4): There is no support for EYEWIDTH monitor in Velmor IV (GT/GX/E) 230 ES devices.} \
     "the sample's eye-width monitor"
 
+# The MZX example as a bonded PCI Express Gen2 x8 link (xcvr_mzx_gen2): the CMU's quad mode 0, rx_pcs0
+# bonded (channel bonding 1) and driving the hard IP at its output 838, the hard IP on eight lanes, in
+# VF30GX's quad 0, which the die marks for the errata (integer 16). The receiver PCS's bonding mode is 1
+# where the quad's mode gives 0 (rx_pcs1's, unbonded), and the run warns once that it compensates for the
+# silicon errata; the same example on a quad without the mark, or on four lanes, writes the quad's mode.
+set gen2 [assemble_example xcvr_mzx_gen2 "Velmor IV Gen2 x8" {218 219 228}]
+expect_rows {Velmor IV Gen2 x8} $gen2 {
+    {218 0 1 1 2684358736} "the marked Gen2 x8 receiver PCS's bonding mode is 1"
+    {218 1 0 0 2684358740} "the unbonded receiver PCS's bonding mode is the quad's 0"
+}
+lassign [run_host $assemble [file join $work xcvr_mzx_gen2]] status output
+check "the Gen2 x8 errata warning is posted once" {regexp -all {Warning \(116000\): Assembler is modifying programming files to compensate for the silicon errata} $output} 1
+foreach {case edits} {
+    four_lanes {{"CGA_UINT_PCIE_LANES": 8} {"CGA_UINT_PCIE_LANES": 4}}
+    unbonded {{"CGA_ENUM_CHANNEL_BONDING": 1} {"CGA_ENUM_CHANNEL_BONDING": 0}}
+} {
+    set folder [file join $work gen2_$case]
+    file copy [file join $root examples xcvr_mzx_gen2] $folder
+    set project [file join $folder project.json]
+    write_file $project [string map $edits [read_file $project]]
+    ::zentor::host::open_project $folder
+    expect "gen2 $case fits" {[catch {run_legacy_fitter_flow}] == 0}
+    lassign [run_host $assemble $folder] status output
+    expect "gen2 $case assembles without the errata warning" {$status == 0 && [string first "116000" $output] < 0}
+    expect "gen2 $case writes the quad's bonding mode 0" \
+        {[regexp -line {^218 0 0 0 2684358736$} [read_bytes [file join $folder output xcvr_mzx_gen2.bits.txt]]]}
+}
+
 # The Zarvid example: one quad's CMU, CMU PLL and channel and a hard IP, every block in the image, and the
 # device-wide groups of the family: tx_pma0's clock reaches quad 1's transmitter over inter-quad line 0
 # (its channel PLL's select 3, the line's PCLK buffer on, line 0 driven up in quad 0, the free lines and
@@ -319,6 +347,82 @@ expect_rows Zarvid $first {
 }
 expect "the serializer's clock selects write nothing" {![regexp -line {^221 \d+ \d+ \d+ 25(7[6-9]|8[0-9]|9[0-3])$} $first]}
 expect "the top-PLL clock enables stay off" {![regexp -line {^22[01] \d+ \d+ \d+ 25(28|44|52)$} $first]}
+
+# The Zarvid example with its core interface (xcvr_zarvid_core): eight logic cells' data and combinational
+# outputs drive the hard IP's inputs and those of the PCSs, PMAs, channel PLL, central divider, calibration
+# block and CMU; ZV30GX's core lines carry them, one per signal in the order the atoms first take them (the
+# core PLL's clocks into the receiver PMA and the transmitter PMA take lines too; its clock into the
+# channel PLL keeps the die's GPLL path). Each input's mux writes its line (five bits, lowest first), its
+# fast mux 0 for a core line and its inversion 0; a bus input writes the bit of the group's index; a PMA's
+# PCS-side select is 1 for an open input and 0 for a core line. The core interface only adds rows: every
+# row of the plain example's listing below the core-interface groups (bit 2640) stands in this one, and the
+# idle left hard IP gets none of the new rows.
+set core [assemble_example xcvr_zarvid_core Zarvid {218 219 220 221 230 69 228 72 240}]
+expect_rows {Zarvid core interface} $core {
+    {228 0 5 1 2650} "the hard IP's input 596 selects core line 5 (bit 0)"
+    {228 0 5 1 2652} "the hard IP's input 596 selects core line 5 (bit 2)"
+    {228 0 0 0 2640} "its fast mux is 0 for a core line"
+    {228 0 0 0 2660} "the hard IP's input 596 is not inverted"
+    {228 0 1 1 2838} "the hard IP's bus input 661 bit 0 selects core line 1"
+    {228 0 20 1 3728} "the hard IP's input 3015 bit 0 selects core line 20 (bit 2)"
+    {228 0 20 1 3730} "the hard IP's input 3015 bit 0 selects core line 20 (bit 4)"
+    {219 0 12 1 3758} "the transmitter PCS's input 696 bit 0 selects core line 12 (bit 2)"
+    {230 0 11 1 4019} "the channel PLL's input 899 selects core line 11 (bit 3)"
+    {220 0 1 1 3903} "the receiver PMA's open input 674 reads as the PCS side"
+    {220 0 0 0 3900} "the receiver PMA's input 673 from a core line is not the PCS side"
+    {220 0 1 1 1996} "the receiver's FREF clock (the PLL's output 4140) comes from the PLL below"
+    {221 0 1 1 2002} "the transmitter's LOADEN clock (counter C2) comes from the PLL below"
+    {221 0 1 1 2005} "the transmitter's CLK_DIVTX clock (counter C3) comes from the PLL below"
+}
+expect "the idle left hard IP gets no core-interface rows" \
+    {![regexp -line {^228 1 \d+ \d+ (2[6-9]\d\d|3\d\d\d)$} $core]}
+set plain_rows {}
+foreach line [lrange [split [read_bytes [file join $golden xcvr_zarvid.bits.txt]] \n] 3 end] {
+    if {[regexp {^\d+ \d+ \d+ \d+ (\d+)$} $line -> address] && $address < 2640} {
+        lappend plain_rows $line
+    }
+}
+set core_lines [split $core \n]
+expect "the plain Zarvid example's rows stand in the core-interface example's listing" \
+    {[llength $plain_rows] > 0 && [llength [lmap row $plain_rows {expr {[lsearch -exact $core_lines $row] < 0 ? $row : [continue]}}]] == 0}
+
+# The integrated-CDR selects of the LVDS clocks: the plain Zarvid example's receiver takes its PLL's clock
+# output 22 at input 785, not the FREF clock, so the FREF select keeps its default (writes nothing); its
+# transmitter's FCLK comes from counter C1 of the PLL below. Copies whose clocks are wired otherwise are
+# refused in one line naming the atom, where the model stopped with an internal error: FCLK from counter
+# C2, FCLK from the PLL's output 4139, and input 785 driven by a logic cell.
+expect "the FREF select writes nothing for a receiver without the FREF clock" \
+    {![regexp -line {^220 \d+ \d+ \d+ 199[6-8]$} $first]}
+expect_rows Zarvid $first {
+    {221 0 1 1 1999} "the transmitter's FCLK clock (counter C1) comes from the PLL below"
+    {220 0 1 1 2008} "the receiver's LVDS clock runs up from the PLL below"
+}
+
+# The interface enable and power-downs: the calibration block's AUX/LC 10G interface enable is 2, every
+# quad's PCS power-down is released (the quad descriptor's integer 20 asks for it) and so is the used hard
+# IP's, not the idle left one's.
+expect_rows Zarvid $first {
+    {72 0 2 1 1981} "the calibration block's interface enable is 2"
+    {66 0 1 1 1982} "quad 0's PCS power-down is released"
+    {66 1 1 1 1983} "quad 1's PCS power-down is released"
+    {228 0 1 1 1984} "the used hard IP's power-down is released"
+}
+expect "the idle hard IP's power-down stays" {![regexp -line {^228 1 \d+ \d+ 1985$} $first]}
+expect_refused_copy xcvr_zarvid zarvid_fclk_on_c2 \
+    {{"CGA_UINT_VEC_PLL_CLK_COUNTER": [11, 12, 13]} {"CGA_UINT_VEC_PLL_CLK_COUNTER": [12, 12, 13]}} \
+    {transceiver atom "tx_pma0" (id 6): its input 3010 (FCLK) takes clock output 0 of PLL "iq_core_pll" on\
+ counter 12, where it takes the physical C1 counter (11)} \
+    "the Zarvid example with FCLK on counter C2"
+expect_refused_copy xcvr_zarvid zarvid_fclk_from_4139 \
+    {{{"from": [101, 22, 0], "to": [6, 3010, 0]}} {{"from": [101, 4139, 0], "to": [6, 3010, 0]}}} \
+    {transceiver atom "tx_pma0" (id 6): its input 3010 (FCLK) takes output 4139 of PLL "iq_core_pll", where\
+ it takes a clock output (22)} \
+    "the Zarvid example with FCLK from the PLL's output 4139"
+expect_refused_copy xcvr_zarvid_core zarvid_fref_from_a_logic_cell \
+    {{{"from": [101, 4140, 0], "to": [3, 785, 0]}} {{"from": [201, 3, 0], "to": [3, 785, 0]}}} \
+    {transceiver atom "rx_pma0" (id 3): its input 785 is driven by "core0", which is no PLL, and the input\
+ takes a PLL's clock} \
+    "the Zarvid core-interface example with input 785 driven by a logic cell"
 
 # The RLX IV example: one quad's CMU, CMU PLL and channel and a hard IP, through the family's model, and
 # the device-wide groups over its up quad 0 and its down quad 1, whose instances of the inter-quad groups
@@ -460,6 +564,41 @@ expect_rows {Velmor II GX} $first {
     {67 0 9 1 2152} "the receiver's clock input is the CMU's 9"
 }
 expect "the grounded input 471 selects no core line" {![regexp -line {^68 0 \d+ \d+ 20(8[89]|9\d|10[0-7])$} $first]}
+
+# The oldest family's core interface (xcvr_velmoriigx_core): two logic cells' data and combinational
+# outputs, core lines 0 to 3 in the order the quad's blocks first take them, drive the inputs of the CMU,
+# its clock divider, a CMU PLL, the calibration block and one channel's transmitter and receiver. Each
+# input's mux writes its line's index (five bits, lowest first), its fast mux 0 for a lab line and its
+# inversion group 0; a bus input is the bit the group's index names, the receiver's clock input the bit
+# the CMU's receiver map marks as the channel's own clock (6) and the CMU PLL's clock input the bit its
+# PLL map marks; the termination-voltage inputs are selected as the atoms' CGA_BOOL_USE_TERMVOLTAGE_SIGNAL
+# asks.
+set core [assemble_example xcvr_velmoriigx_core "Velmor II GX" {67 68 69 70 71 72}]
+expect_rows {Velmor II GX core interface} $core {
+    {67 0 2 1 2309} "the receiver's input 490 selects core line 2"
+    {67 0 3 1 2736} "the receiver's clock input 198 bit 4 selects core line 3 (bit 0)"
+    {67 0 3 1 2737} "the receiver's clock input 198 bit 4 selects core line 3 (bit 1)"
+    {67 0 2 1 2761} "the receiver's termination voltage selects core line 2"
+    {67 0 0 0 2328} "the receiver's input 490 is not inverted"
+    {68 0 1 1 2924} "the transmitter's input 566 bit 0 selects core line 1"
+    {68 0 1 1 2948} "the transmitter's control input 223 selects core line 1"
+    {70 0 2 1 3171} "the CMU PLL's clock input 7 bit 2 selects core line 2"
+    {71 0 1 1 3193} "the clock divider's input 453 selects core line 1"
+    {71 0 0 0 3188} "the clock divider's input 453 takes a lab line: fast mux 0"
+}
+
+# Copies whose termination-voltage input and setting disagree: refused in one line naming the atom, where
+# the model stopped with an internal error.
+expect_refused_copy xcvr_velmoriigx_core velmoriigx_core_termination_voltage_unconnected \
+    [list {{"from": [8, 9, 0], "to": [5, 504, 0]},} {}] \
+    {transceiver atom "tx0" (id 5): its input 504 bit 0 (the termination voltage) is unconnected, and its\
+ CGA_BOOL_USE_TERMVOLTAGE_SIGNAL asks for that signal} \
+    "the core-interface example with a transmitter's termination voltage unconnected"
+expect_refused_copy xcvr_velmoriigx_core velmoriigx_core_termination_voltage_unused \
+    [list {"bool": {"CGA_BOOL_USE_TERMVOLTAGE_SIGNAL": true}} {"bool": {"CGA_BOOL_USE_TERMVOLTAGE_SIGNAL": false}}] \
+    {transceiver atom "rx0" (id 6): its input 504 bit 0 (the termination voltage) is driven, and its\
+ CGA_BOOL_USE_TERMVOLTAGE_SIGNAL is off, which leaves that input unused} \
+    "the core-interface example with a receiver's termination voltage driven and unused"
 
 # The same example without its CMU (the atom made a bare channel atom, which has no site): the design fits,
 # and the assembler refuses the first block that needs the quad's CMU in one line naming it.
