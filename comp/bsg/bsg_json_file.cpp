@@ -4,6 +4,7 @@
 #include "bsg_net_export.h"
 #include "bsg_netlist_export.h"
 #include "bsg_node_export.h"
+#include "bsg_threads.h"
 #include "compframe/cmp_project_stream.h"
 #include "filecore/fio_file_system.h"
 #include "filecore/fio_json.h"
@@ -11,6 +12,7 @@
 #include "msgcore/msg_internal_error.h"
 
 #include <charconv>
+#include <exception>
 #include <cstring>
 #include <cmath>
 #include <initializer_list>
@@ -559,7 +561,9 @@ constexpr std::size_t JSON_BLOCK = 1 << 16;
 // after a key's colon, "{}" and "[]" for empty ones, strings escaped as the tree escapes them).
 class JSON_WRITER {
 public:
-    explicit JSON_WRITER(std::ostream& os) : m_os(os) { m_text.reserve(2 * JSON_BLOCK); }
+    explicit JSON_WRITER(std::ostream& os) : m_os(&os) { m_text.reserve(2 * JSON_BLOCK); }
+    // A writer into its own text alone (text()), handed on by its owner.
+    JSON_WRITER() = default;
 
     void raw(std::string_view text) { m_text.append(text.data(), text.size()); }
     void number(long value) {
@@ -612,8 +616,14 @@ public:
             finish();
     }
     void finish() {
-        m_os.write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
+        m_os->write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
         m_text.clear();
+    }
+    std::string& text() { return m_text; }
+    // What is pending, then the text, to the stream.
+    void write_through(std::string_view text) {
+        finish();
+        m_os->write(text.data(), static_cast<std::streamsize>(text.size()));
     }
 
 private:
@@ -625,7 +635,7 @@ private:
         }
     }
 
-    std::ostream& m_os;
+    std::ostream* m_os = nullptr;
     std::string m_text;
 };
 
@@ -710,6 +720,56 @@ void write_node(JSON_WRITER& out, int level, BSG_NODE& node) {
     out.close(first, '{', '}', level);
 }
 
+// The nodes' texts are made a run of nodes at a time, side by side on the writer's threads, a round of
+// runs at a time, and handed on in order: the text is the same whatever the number of threads, and no more
+// than one round's text is held.
+constexpr std::size_t NODES_PER_RUN = 256;
+
+// The elements of "m_nodes" (nodes by descending name), the first opening the array.
+void write_nodes(JSON_WRITER& out, BSG_NETLIST& netlist) {
+    BSG_LARGE_VECTOR<BSG_NODE*> nodes;
+    BSG_LARGE_VECTOR<std::string_view> names;
+    netlist.get_nodes(nodes, names);
+    names = {};
+    const unsigned threads = bsg_threads_for(nodes.size());
+    const std::size_t runs = (nodes.size() + NODES_PER_RUN - 1) / NODES_PER_RUN;
+    struct RUN {
+        JSON_WRITER text;
+        std::exception_ptr failure;
+    };
+    std::vector<RUN> round(threads * 8);
+    for (std::size_t first_run = 0; first_run < runs; first_run += round.size()) {
+        const std::size_t count = std::min(round.size(), runs - first_run);
+        auto make = [&](unsigned, std::size_t r) {
+            RUN& run = round[r];
+            run.text.text().clear();
+            run.failure = nullptr;
+            const std::size_t begin = (first_run + r) * NODES_PER_RUN;
+            const std::size_t end = std::min(nodes.size(), begin + NODES_PER_RUN);
+            // Every element but the very first opens with its comma: what the runs make stands side by side.
+            bool opening = begin == 0;
+            try {
+                for (std::size_t i = begin; i < end; ++i) {
+                    run.text.next(opening, '[', 2);
+                    write_node(run.text, 2, *nodes[i]);
+                }
+            } catch (...) {
+                run.failure = std::current_exception();
+            }
+        };
+        if (threads <= 1)
+            for (std::size_t r = 0; r < count; ++r)
+                make(0, r);
+        else
+            bsg_run_ranges(count, threads, make);
+        for (std::size_t r = 0; r < count; ++r) {
+            if (round[r].failure)
+                std::rethrow_exception(round[r].failure);
+            out.write_through(round[r].text.text());
+        }
+    }
+}
+
 } // namespace
 
 void bsg_write_netlist_json(std::ostream& os, BSG_NETLIST& netlist) {
@@ -718,17 +778,10 @@ void bsg_write_netlist_json(std::ostream& os, BSG_NETLIST& netlist) {
     bool first = true;
     out.key(first, 1, "m_design_name");
     out.string(netlist.get_design_name());
-    const BSG_NETLIST::NODE_MAP& nodes = netlist.get_node_map();
-    if (!nodes.empty()) {
+    if (!netlist.get_node_map().empty()) {
         out.key(first, 1, "m_nodes");
-        // Nodes by descending name.
-        bool none = true;
-        for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-            out.next(none, '[', 2);
-            write_node(out, 2, *it->second);
-            out.drain_if_full();
-        }
-        out.close(none, '[', ']', 1);
+        write_nodes(out, netlist);
+        out.close(false, '[', ']', 1);
     }
     const BSG_NETLIST::PINS& pins = netlist.get_pins();
     if (!pins.empty()) {

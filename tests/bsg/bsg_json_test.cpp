@@ -1,6 +1,7 @@
 // The JSON element trees of the block netlist, the element model they are written in, and netlist files.
 #include "bsg_json_file_export.h"
 #include "bsg_netlist_export.h"
+#include "bsg_netlist_verilog_gen_export.h"
 #include "gencore/gen_time.h"
 #include "jsonelement/json_element.h"
 #include "zen_test.h"
@@ -637,6 +638,36 @@ TEST(BSG_JSON_FILE, a_name_that_is_not_utf8_cannot_be_written) {
     netlist.create_node("bad\xff");
     const std::string fault = exception_text([&] { bsg_write_netlist_json_text(netlist); });
     EXPECT_NE(fault.find("UTF-8"), std::string::npos) << fault;
+}
+
+// A netlist large enough to be written on several threads, in runs of nodes handed on in order: the text
+// is the whole tree's dump whatever the number of threads, and a name that cannot be written in a late
+// run of nodes is the writer's fault on the caller's thread, not the end of the process.
+TEST(BSG_JSON_FILE, a_large_netlist_written_on_several_threads_is_the_whole_trees_dump) {
+    struct THREADS {
+        explicit THREADS(unsigned threads) { BSG_NETLIST_VERILOG_GEN::set_threads(threads); }
+        ~THREADS() { BSG_NETLIST_VERILOG_GEN::set_threads(0); }
+    };
+    BSG_NETLIST netlist;
+    for (int i = 0; i < 20000; ++i) {
+        BSG_NODE* node = netlist.create_node("n" + std::to_string(i));
+        node->set_node_type(i % 3 == 0 ? "lut" : "ff");
+        node->get_properties()->set_int("atom_id", i);
+        auto* port = new BSG_PORT(node, "q", BSG_END_POINT::OUTPUT, 0, BSG_PORT::SIGNAL);
+        node->add_port(port);
+        port->connect_net("w" + std::to_string(i / 2));
+    }
+    const std::string tree = tree_text(netlist);
+    for (unsigned threads : {1u, 4u}) {
+        THREADS set(threads);
+        EXPECT_EQ(bsg_write_netlist_json_text(netlist), tree) << threads << " threads";
+    }
+    netlist.create_node("a\xff"); // last by descending name: in the last run
+    THREADS set(4);
+    std::ostringstream out;
+    const std::string fault = exception_text([&] { bsg_write_netlist_json(out, netlist); });
+    EXPECT_NE(fault.find("UTF-8"), std::string::npos) << fault;
+    EXPECT_EQ(tree.compare(0, out.str().size(), out.str()), 0) << "the text written before the fault";
 }
 
 } // namespace
