@@ -1,14 +1,21 @@
 // The three steps after synthesis on one generated project: the single-command fit, the assembly and the
 // block netlist (import, both writers), each in a process of its own, so that the peak each reports (the
-// child's VmHWM) is that step's alone. The project of N atoms is generated untimed; 1e6 atoms by default.
+// child's VmHWM) is that step's alone; then the block netlist's JSON file read back (as zen_blocknet
+// --read reads it) in a process of its own. The project of N atoms is generated untimed; 1e6 atoms by
+// default.
 // With --lut-port1 the generated logic cells take their second data input on port 1 (zen_gen_project's
 // -lut-port1).
 //   bench_block_flow [--atoms N[,N...]] [--lut-port1] [benchmark flags]
 // Prints each step's wall time, CPU time (user and system) and peak, then the block netlist's time
-// against the fit's and its peak. At most one 1e6 run at a time: each step's peak is near 1 GB.
+// against the fit's and its peak, and the read's peak against the size of the file it read. At most one
+// 1e6 run at a time: at 1e6 the fit and the assembly peak near 1 GB, the block netlist near 4.4 GB and the
+// read near 5.1 GB (its file is 3.7 GB).
 #include "compframe/cmp_synthetic_project.h"
 #include "hosts/zen_asm_host.h"
 #include "hosts/zen_blocknet_project.h"
+
+#include "bsg_json_file_export.h"
+#include "bsg_netlist_export.h"
 #include "msgcore/msg_post.h"
 
 #include "bench_child.h"
@@ -36,8 +43,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const ONE_STEP_SWITCH = "--one-step";
-const char* const STEPS[] = {"fit", "assembly", "block netlist"};
-constexpr int STEP_COUNT = 3;
+const char* const STEPS[] = {"fit", "assembly", "block netlist", "netlist read"};
+constexpr int STEP_COUNT = 4;
 
 struct STEP_RESULT {
     double seconds = 0;
@@ -46,8 +53,22 @@ struct STEP_RESULT {
 };
 
 std::map<unsigned long, std::vector<STEP_RESULT>> s_results;
+std::map<unsigned long, double> s_json_bytes;
 std::string s_self;
 bool s_lut_port1 = false;
+
+// The block netlist's JSON file in the project's output folder ("" when there is none).
+fs::path json_file(const fs::path& folder) {
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder / "output", ec)) {
+        const std::string name = entry.path().filename().string();
+        const std::string suffix = zen_blocknet_json_name("");
+        if (name.size() > suffix.size() &&
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            return entry.path();
+    }
+    return fs::path();
+}
 
 // The child's side, argument "<step>:<folder>": runs the step without a console and writes "<seconds>
 // <CPU seconds> <peak bytes>" to the result descriptor, or "error <text>" when the step failed.
@@ -64,9 +85,12 @@ int run_one_step(const char* argument, const char* fd_text) {
     } else if (step == 1) {
         const ZEN_ASM_HOST_RESULT run = zen_asm_host_assemble(folder);
         error = run.ok ? "" : run.error;
-    } else {
+    } else if (step == 2) {
         const ZEN_BLOCKNET_PROJECT_RESULT run = zen_blocknet_from_project(folder, false);
         error = run.ok ? "" : run.error;
+    } else {
+        BSG_NETLIST netlist;
+        error = bsg_read_netlist_json_file(json_file(folder).string(), netlist);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::ostringstream out;
@@ -109,20 +133,25 @@ void bench_block_flow(benchmark::State& state) {
         std::error_code ignored;
         fs::remove_all(folder, ignored);
         bool ok = cmp_write_synthetic_project(folder.string(), atoms, 1, &error, 0, 0, 0, 0, s_lut_port1);
-        for (int step = 0; ok && step < STEP_COUNT; ++step)
+        for (int step = 0; ok && step < STEP_COUNT; ++step) {
+            if (step == STEP_COUNT - 1) {
+                std::error_code ec;
+                s_json_bytes[atoms] = static_cast<double>(fs::file_size(json_file(folder), ec));
+            }
             ok = step_in_child(step, folder, &results[static_cast<std::size_t>(step)], &error);
+        }
         fs::remove_all(folder, ignored);
         if (!ok) {
             state.SkipWithError(error.c_str());
             return;
         }
         double total = 0;
-        for (const STEP_RESULT& result : results)
-            total += result.seconds;
+        for (int step = 0; step < STEP_COUNT - 1; ++step)
+            total += results[static_cast<std::size_t>(step)].seconds;
         state.SetIterationTime(total);
     }
     s_results[atoms] = results;
-    const char* const KEYS[] = {"fit", "asm", "blocknet"};
+    const char* const KEYS[] = {"fit", "asm", "blocknet", "read"};
     for (int step = 0; step < STEP_COUNT; ++step) {
         const STEP_RESULT& result = results[static_cast<std::size_t>(step)];
         state.counters[std::string(KEYS[step]) + "_s"] = result.seconds;
@@ -179,6 +208,9 @@ int main(int argc, char** argv) {
         }
         std::printf("  block netlist against the fit: time %.2f, peak %.2f GB\n",
                     results[2].seconds / results[0].seconds, results[2].peak_bytes / 1e9);
+        const double json_bytes = s_json_bytes[atoms];
+        std::printf("  netlist read against its file (%.3e bytes): peak %.2f times the file\n", json_bytes,
+                    json_bytes > 0 ? results[3].peak_bytes / json_bytes : 0.0);
     }
     return 0;
 }

@@ -4,12 +4,15 @@
 #include "bsg_net_export.h"
 #include "bsg_netlist_export.h"
 #include "bsg_node_export.h"
+#include "bsg_threads.h"
 #include "compframe/cmp_project_stream.h"
 #include "filecore/fio_file_system.h"
 #include "filecore/fio_json.h"
 #include "jsonelement/json_element.h"
+#include "msgcore/msg_internal_error.h"
 
 #include <charconv>
+#include <exception>
 #include <cstring>
 #include <cmath>
 #include <initializer_list>
@@ -18,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -78,88 +82,30 @@ struct PLACE {
     }
 };
 
-// Checks that a netlist tree has the layout that BSG_NETLIST::load_json_obj reads, so that reading it
-// cannot fail half-way: every key known, every value of its kind, every text one the model knows.
+// Checks that a netlist has the layout that BSG_NETLIST::load_json_obj reads, so that reading it cannot
+// fail half-way: every key known, every value of its kind, every text one the model knows. The nodes and
+// the pins are checked one element at a time as the text is read (node, end_point); the top level at the
+// end (top), with the first fault each list met, in the order a walk of the whole tree meets them.
 class LAYOUT_CHECK {
 public:
-    void netlist(const JSON& root) {
+    struct LIST_FAULT {
+        bool found = false;
+        SHAPE_FAULT fault;
+    };
+
+    static void top(const JSON& root, const LIST_FAULT& nodes, const LIST_FAULT& pins) {
         const PLACE top;
         if (!root.is_object())
             fault(top, "a netlist object expected");
         keys(root, top, {"m_design_name", "m_nodes", "m_pins", "m_properties"});
         optional_string(root, top, "m_design_name");
         properties(root, top);
-        if (const JSON* nodes = optional_array(root, top, "m_nodes")) {
-            const PLACE list{nullptr, "m_nodes", 0};
-            // node name -> the index where it was first given
-            std::unordered_map<std::string_view, std::size_t> first_index;
-            first_index.reserve(nodes->size());
-            for (std::size_t i = 0; i < nodes->size(); ++i) {
-                const PLACE place = list.element(i);
-                node((*nodes)[i], place);
-                const std::string& name = find_member((*nodes)[i], "m_name")->get_ref<const std::string&>();
-                auto [it, inserted] = first_index.emplace(name, i);
-                if (!inserted)
-                    fault(place.member("m_name"), "node name " + in_quotes(name) + " is given twice (first at " +
-                                                      list.element(it->second).text() + ")");
-            }
-        }
-        if (const JSON* pins = optional_array(root, top, "m_pins")) {
-            const PLACE list{nullptr, "m_pins", 0};
-            for (std::size_t i = 0; i < pins->size(); ++i)
-                end_point((*pins)[i], list.element(i), false);
-        }
-    }
-
-private:
-    [[noreturn]] static void fault(const PLACE& place, const std::string& text) {
-        throw SHAPE_FAULT{place.text(), text};
-    }
-
-    static void keys(const JSON& object, const PLACE& place, std::initializer_list<std::string_view> known) {
-        for (const auto& entry : object.get_ref<const JSON::object_t&>()) {
-            bool is_known = false;
-            for (std::string_view key : known)
-                is_known = is_known || entry.first == key;
-            if (!is_known)
-                fault(place.member(entry.first.c_str()), "unknown key");
-        }
-    }
-
-    static const JSON* member(const JSON& object, const char* key) {
-        return find_member(object, key);
-    }
-
-    static const JSON* optional_string(const JSON& object, const PLACE& place, const char* key) {
-        const JSON* value = member(object, key);
-        if (value != nullptr && !value->is_string())
-            fault(place.member(key), "a string expected");
-        return value;
-    }
-
-    static const JSON* optional_array(const JSON& object, const PLACE& place, const char* key) {
-        const JSON* value = member(object, key);
-        if (value != nullptr && !value->is_array())
-            fault(place.member(key), "an array expected");
-        return value;
-    }
-
-    static void required_string(const JSON& object, const PLACE& place, const char* key) {
-        if (member(object, key) == nullptr)
-            fault(place, "missing key " + in_quotes(key));
-        optional_string(object, place, key);
-    }
-
-    static void properties(const JSON& owner, const PLACE& place) {
-        const JSON* set = member(owner, "m_properties");
-        if (set == nullptr)
-            return;
-        const PLACE set_place = place.member("m_properties");
-        if (!set->is_object())
-            fault(set_place, "an object expected");
-        for (auto it = set->begin(); it != set->end(); ++it)
-            if (!it->is_number() && !it->is_string())
-                fault(set_place.member(it.key().c_str()), "a number or a string expected");
+        optional_array(root, top, "m_nodes");
+        if (nodes.found)
+            throw nodes.fault;
+        optional_array(root, top, "m_pins");
+        if (pins.found)
+            throw pins.fault;
     }
 
     static void node(const JSON& element, const PLACE& place) {
@@ -218,32 +164,121 @@ private:
                 fault(place, "a port of connection type " + in_quotes(text) + " without its net (\"m_net\")");
         }
     }
+
+    [[noreturn]] static void fault(const PLACE& place, const std::string& text) {
+        throw SHAPE_FAULT{place.text(), text};
+    }
+
+private:
+    static void keys(const JSON& object, const PLACE& place, std::initializer_list<std::string_view> known) {
+        for (const auto& entry : object.get_ref<const JSON::object_t&>()) {
+            bool is_known = false;
+            for (std::string_view key : known)
+                is_known = is_known || entry.first == key;
+            if (!is_known)
+                fault(place.member(entry.first.c_str()), "unknown key");
+        }
+    }
+
+    static const JSON* member(const JSON& object, const char* key) {
+        return find_member(object, key);
+    }
+
+    static const JSON* optional_string(const JSON& object, const PLACE& place, const char* key) {
+        const JSON* value = member(object, key);
+        if (value != nullptr && !value->is_string())
+            fault(place.member(key), "a string expected");
+        return value;
+    }
+
+    static const JSON* optional_array(const JSON& object, const PLACE& place, const char* key) {
+        const JSON* value = member(object, key);
+        if (value != nullptr && !value->is_array())
+            fault(place.member(key), "an array expected");
+        return value;
+    }
+
+    static void required_string(const JSON& object, const PLACE& place, const char* key) {
+        if (member(object, key) == nullptr)
+            fault(place, "missing key " + in_quotes(key));
+        optional_string(object, place, key);
+    }
+
+    static void properties(const JSON& owner, const PLACE& place) {
+        const JSON* set = member(owner, "m_properties");
+        if (set == nullptr)
+            return;
+        const PLACE set_place = place.member("m_properties");
+        if (!set->is_object())
+            fault(set_place, "an object expected");
+        for (auto it = set->begin(); it != set->end(); ++it)
+            if (!it->is_number() && !it->is_string())
+                fault(set_place.member(it.key().c_str()), "a number or a string expected");
+    }
 };
 
-// Fills a netlist from a tree that LAYOUT_CHECK has passed, reading the tree where it stands: as
-// BSG_NETLIST::load_json_obj reads it, without its copies of the node and port arrays and without the
-// null members its reads add to the tree. The top level (design name, properties, the netlist's own
-// checks and its pins emptied) is left to load_json_obj itself, given the top level alone.
-class CHECKED_TREE_READER {
+// Fills a netlist from elements that LAYOUT_CHECK has passed, reading each where it stands, as
+// BSG_NETLIST::load_json_obj reads it: a node or a pin at a time, then the top level (design name and
+// properties) once the whole text has read well. What a read added is taken out again by undo(), which
+// leaves the netlist as it was before.
+class CHECKED_READER {
 public:
-    explicit CHECKED_TREE_READER(BSG_NETLIST& netlist) : m_netlist(netlist) {}
+    explicit CHECKED_READER(BSG_NETLIST& netlist)
+        : m_netlist(netlist), m_first_pin(netlist.get_pins().size()) {
+        // The netlist's own check of load_json_obj: it is read into while it has no nodes.
+        if (!netlist.get_node_map().empty())
+            MSG_INTERNAL_ERROR::report("m_str_node_map.size() == 0", "BSG", __FILE__, __LINE__);
+        for (BSG_NET* net : netlist.get_nets())
+            m_nets_before.insert(net->get_name());
+    }
 
-    void netlist(const JSON& root) {
-        JSON top = JSON::object();
-        for (const char* key : {"m_design_name", "m_properties"})
-            if (auto found = root.find(key); found != root.end())
-                top[key] = *found;
-        json::UnknownElement element = json::UnknownElement::view(top);
-        m_netlist.load_json_obj(element);
-        if (const JSON* nodes = member(root, "m_nodes"))
-            for (const JSON& node_element : *nodes)
-                node(node_element);
-        if (const JSON* pins = member(root, "m_pins"))
-            for (const JSON& pin_element : *pins) {
-                auto* pin = new BSG_PIN(&m_netlist);
-                m_netlist.add_pin(pin);
-                end_point(pin_element, pin);
+    void node(const JSON& element) {
+        BSG_NODE* node = m_netlist.create_node(member(element, "m_name")->get_ref<const std::string&>());
+        properties(element, node->get_properties());
+        node->set_node_type(member(element, "m_type")->get_ref<const std::string&>());
+        if (const JSON* parameters = member(element, "m_parameters"))
+            for (auto it = parameters->begin(); it != parameters->end(); ++it)
+                node->add_param(it.key(), it->get_ref<const std::string&>());
+        if (const JSON* ports = member(element, "m_ports"))
+            for (const JSON& port_element : *ports) {
+                auto* port = new BSG_PORT(node);
+                node->add_port(port);
+                end_point(port_element, port);
+                // The connection type read last, as the port's own read does: it stands over what
+                // joining the net made of it.
+                if (const JSON* type = member(port_element, "m_connection_type"))
+                    port->set_connection_type(
+                        BSG_PORT::str_to_connection_type(type->get_ref<const std::string&>()));
             }
+    }
+
+    void pin(const JSON& element) {
+        auto* pin = new BSG_PIN(&m_netlist);
+        m_netlist.add_pin(pin);
+        end_point(element, pin);
+    }
+
+    // The top level, as load_json_obj reads it: the design name ("" when the text has none), the
+    // properties, and the pins the netlist had before the read emptied.
+    void top(const JSON& root) {
+        const JSON* name = member(root, "m_design_name");
+        m_netlist.set_design_name(name != nullptr ? name->get_ref<const std::string&>() : std::string());
+        if (const JSON* set = member(root, "m_properties")) {
+            JSON owner = JSON::object();
+            owner["m_properties"] = *set;
+            json::UnknownElement element = json::UnknownElement::view(owner);
+            m_netlist.get_properties()->load_json_obj(element);
+        }
+        m_netlist.release_pins(0, m_first_pin);
+    }
+
+    void undo() {
+        for (BSG_NODE* node : m_netlist.get_nodes())
+            m_netlist.delete_node(node->get_name());
+        m_netlist.release_pins(m_first_pin, m_netlist.get_pins().size());
+        for (BSG_NET* net : m_netlist.get_nets())
+            if (m_nets_before.count(net->get_name()) == 0)
+                m_netlist.delete_net(net->get_name());
     }
 
 private:
@@ -273,26 +308,6 @@ private:
         }
     }
 
-    void node(const JSON& element) {
-        BSG_NODE* node = m_netlist.create_node(member(element, "m_name")->get_ref<const std::string&>());
-        properties(element, node->get_properties());
-        node->set_node_type(member(element, "m_type")->get_ref<const std::string&>());
-        if (const JSON* parameters = member(element, "m_parameters"))
-            for (auto it = parameters->begin(); it != parameters->end(); ++it)
-                node->add_param(it.key(), it->get_ref<const std::string&>());
-        if (const JSON* ports = member(element, "m_ports"))
-            for (const JSON& port_element : *ports) {
-                auto* port = new BSG_PORT(node);
-                node->add_port(port);
-                end_point(port_element, port);
-                // The connection type read last, as the port's own read does: it stands over what
-                // joining the net made of it.
-                if (const JSON* type = member(port_element, "m_connection_type"))
-                    port->set_connection_type(
-                        BSG_PORT::str_to_connection_type(type->get_ref<const std::string&>()));
-            }
-    }
-
     void end_point(const JSON& element, BSG_END_POINT* ep) {
         properties(element, ep->get_properties());
         if (const JSON* direction = member(element, "m_direction"))
@@ -306,14 +321,21 @@ private:
     }
 
     BSG_NETLIST& m_netlist;
+    const std::size_t m_first_pin;
+    std::unordered_set<std::string> m_nets_before;
 };
 
-// Builds the tree from the parser's events, the path following along: a key given twice in one object,
-// a number beyond the 32-bit range and nesting too deep are faults placed by the path. Members are
+// Reads the text from the parser's events, the path following along: a key given twice in one object, a
+// number beyond the 32-bit range and nesting too deep are faults placed by the path. The top level is
+// built as a tree, except the elements of its "m_nodes" and "m_pins" arrays: each of those is built
+// alone, checked, read into the netlist and dropped, so that no more than one node's tree is held at a
+// time. The first layout fault of each list is kept (the text is still parsed to its end, since a text
+// that is not JSON is the fault to give) and the netlist is no longer filled after any. Members are
 // appended without a search, since the path has refused a repeated key already.
-class STRICT_TREE_BUILDER {
+class STREAM_READER {
 public:
-    STRICT_TREE_BUILDER(JSON& root, FIO_JSON_PATH& path) : m_root(root), m_path(path) {}
+    STREAM_READER(JSON& root, FIO_JSON_PATH& path, CHECKED_READER& reader)
+        : m_root(root), m_path(path), m_reader(reader) {}
 
     bool null() { return value(JSON(nullptr)); }
     bool boolean(bool v) { return value(JSON(v)); }
@@ -333,21 +355,19 @@ public:
         m_key = std::move(key);
         return true;
     }
-    bool end_object() {
-        m_path.on_end(depth() - 1);
-        m_stack.pop_back();
-        return true;
-    }
+    bool end_object() { return end(); }
     bool start_array(std::size_t) {
         m_path.on_start(depth(), true);
+        // A list of the top level: its elements go one at a time to the reader.
+        const bool list = depth() == 1 && m_root.is_object() && (m_key == "m_nodes" || m_key == "m_pins");
+        if (list)
+            m_list = m_key == "m_nodes" ? NODES : PINS;
         m_stack.push_back(place(JSON(JSON::value_t::array)));
+        if (list)
+            m_list_array = m_stack.back();
         return true;
     }
-    bool end_array() {
-        m_path.on_end(depth() - 1);
-        m_stack.pop_back();
-        return true;
-    }
+    bool end_array() { return end(); }
 
     // The parser's own faults (text that is not JSON, a number beyond a double's range) are thrown as they
     // come, with their own type.
@@ -356,7 +376,12 @@ public:
         throw error;
     }
 
+    const LAYOUT_CHECK::LIST_FAULT& nodes_fault() const { return m_faults[NODES]; }
+    const LAYOUT_CHECK::LIST_FAULT& pins_fault() const { return m_faults[PINS]; }
+
 private:
+    enum LIST { NODES, PINS, NONE };
+
     int depth() const { return static_cast<int>(m_stack.size()); }
 
     bool number(JSON number) {
@@ -370,14 +395,37 @@ private:
     bool value(JSON v) {
         m_path.on_value(depth());
         place(std::move(v));
+        if (in_list_element())
+            element_done();
         return true;
     }
 
-    // Puts the value where the parser stands: the root, the next element, or the member of the last key.
+    bool end() {
+        m_path.on_end(depth() - 1);
+        const bool list_end = m_stack.back() == m_list_array;
+        m_stack.pop_back();
+        if (list_end) {
+            m_list_array = nullptr;
+            m_list = NONE;
+        } else if (in_list_element()) {
+            element_done();
+        }
+        return true;
+    }
+
+    // A value just placed or a container just closed is a whole element of the list being read.
+    bool in_list_element() const { return m_list_array != nullptr && m_stack.back() == m_list_array; }
+
+    // Puts the value where the parser stands: the root, the list's element, the next element, or the
+    // member of the last key.
     JSON* place(JSON v) {
         if (m_stack.empty()) {
             m_root = std::move(v);
             return &m_root;
+        }
+        if (m_stack.back() == m_list_array) {
+            m_element = std::move(v);
+            return &m_element;
         }
         JSON& container = *m_stack.back();
         if (container.is_array()) {
@@ -391,10 +439,55 @@ private:
         return &members.back().second;
     }
 
+    // Checks the list's element that was read whole and reads it into the netlist while no fault was met.
+    void element_done() {
+        const std::size_t index = m_count[m_list]++;
+        LAYOUT_CHECK::LIST_FAULT& list_fault = m_faults[m_list];
+        if (!list_fault.found) {
+            try {
+                check(index);
+                if (m_filling)
+                    m_list == NODES ? m_reader.node(m_element) : m_reader.pin(m_element);
+            } catch (const SHAPE_FAULT& fault) {
+                list_fault.found = true;
+                list_fault.fault = fault;
+                m_filling = false;
+                if (m_list == NODES)
+                    m_names = {};
+            }
+        }
+        m_element = JSON();
+    }
+
+    void check(std::size_t index) {
+        const PLACE list{nullptr, m_list == NODES ? "m_nodes" : "m_pins", 0};
+        const PLACE place = list.element(index);
+        if (m_list == PINS) {
+            LAYOUT_CHECK::end_point(m_element, place, false);
+            return;
+        }
+        LAYOUT_CHECK::node(m_element, place);
+        const std::string& name = find_member(m_element, "m_name")->get_ref<const std::string&>();
+        auto [it, inserted] = m_names.emplace(name, index);
+        if (!inserted)
+            LAYOUT_CHECK::fault(place.member("m_name"), "node name " + in_quotes(name) +
+                                                            " is given twice (first at " +
+                                                            list.element(it->second).text() + ")");
+    }
+
     JSON& m_root;
     FIO_JSON_PATH& m_path;
+    CHECKED_READER& m_reader;
     std::vector<JSON*> m_stack;
     std::string m_key;
+    LIST m_list = NONE;
+    JSON* m_list_array = nullptr; // the top level's member that holds the list being read
+    JSON m_element;
+    std::size_t m_count[2] = {0, 0};
+    LAYOUT_CHECK::LIST_FAULT m_faults[2];
+    bool m_filling = true;
+    // node name -> the index where it was first given
+    std::unordered_map<std::string, std::size_t> m_names;
 };
 
 std::string fault_line(const std::string& file, const std::string& place, const std::string& text) {
@@ -404,15 +497,14 @@ std::string fault_line(const std::string& file, const std::string& place, const 
     return line + fio_one_line(text);
 }
 
-} // namespace
-
-std::string bsg_read_netlist_json_text(const std::string& text, const std::string& file_label,
-                                       BSG_NETLIST& netlist) {
+// The fault line of a text that did not read, "" for one that did.
+std::string read_text(const std::string& text, const std::string& file_label, CHECKED_READER& reader) {
     JSON root;
     FIO_JSON_PATH path;
     try {
-        STRICT_TREE_BUILDER builder(root, path);
-        JSON::sax_parse(text, &builder);
+        STREAM_READER events(root, path, reader);
+        JSON::sax_parse(text, &events);
+        LAYOUT_CHECK::top(root, events.nodes_fault(), events.pins_fault());
     } catch (const JSON::parse_error& error) {
         return fault_line(file_label, "", cmp_describe_json_parse_error(error.what(), error.byte));
     } catch (const JSON::out_of_range& error) {
@@ -420,18 +512,30 @@ std::string bsg_read_netlist_json_text(const std::string& text, const std::strin
         return fault_line(file_label, fault.place, fault.text);
     } catch (const FIO_JSON_FAULT& fault) {
         return fault_line(file_label, fault.place, fault.text);
+    } catch (const SHAPE_FAULT& fault) {
+        return fault_line(file_label, fault.place, fault.text);
     } catch (const JSON::exception& error) {
         return fault_line(file_label, path.place(), std::string("not valid JSON (") + error.what() + ")");
     }
-
-    try {
-        LAYOUT_CHECK().netlist(root);
-    } catch (const SHAPE_FAULT& fault) {
-        return fault_line(file_label, fault.place, fault.text);
-    }
-
-    CHECKED_TREE_READER(netlist).netlist(root);
+    reader.top(root);
     return std::string();
+}
+
+} // namespace
+
+std::string bsg_read_netlist_json_text(const std::string& text, const std::string& file_label,
+                                       BSG_NETLIST& netlist) {
+    CHECKED_READER reader(netlist);
+    std::string fault;
+    try {
+        fault = read_text(text, file_label, reader);
+    } catch (...) {
+        reader.undo();
+        throw;
+    }
+    if (!fault.empty())
+        reader.undo();
+    return fault;
 }
 
 std::string bsg_read_netlist_json_file(const std::string& path, BSG_NETLIST& netlist) {
@@ -457,7 +561,9 @@ constexpr std::size_t JSON_BLOCK = 1 << 16;
 // after a key's colon, "{}" and "[]" for empty ones, strings escaped as the tree escapes them).
 class JSON_WRITER {
 public:
-    explicit JSON_WRITER(std::ostream& os) : m_os(os) { m_text.reserve(2 * JSON_BLOCK); }
+    explicit JSON_WRITER(std::ostream& os) : m_os(&os) { m_text.reserve(2 * JSON_BLOCK); }
+    // A writer into its own text alone (text()), handed on by its owner.
+    JSON_WRITER() = default;
 
     void raw(std::string_view text) { m_text.append(text.data(), text.size()); }
     void number(long value) {
@@ -510,8 +616,14 @@ public:
             finish();
     }
     void finish() {
-        m_os.write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
+        m_os->write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
         m_text.clear();
+    }
+    std::string& text() { return m_text; }
+    // What is pending, then the text, to the stream.
+    void write_through(std::string_view text) {
+        finish();
+        m_os->write(text.data(), static_cast<std::streamsize>(text.size()));
     }
 
 private:
@@ -523,7 +635,7 @@ private:
         }
     }
 
-    std::ostream& m_os;
+    std::ostream* m_os = nullptr;
     std::string m_text;
 };
 
@@ -608,6 +720,56 @@ void write_node(JSON_WRITER& out, int level, BSG_NODE& node) {
     out.close(first, '{', '}', level);
 }
 
+// The nodes' texts are made a run of nodes at a time, side by side on the writer's threads, a round of
+// runs at a time, and handed on in order: the text is the same whatever the number of threads, and no more
+// than one round's text is held.
+constexpr std::size_t NODES_PER_RUN = 256;
+
+// The elements of "m_nodes" (nodes by descending name), the first opening the array.
+void write_nodes(JSON_WRITER& out, BSG_NETLIST& netlist) {
+    BSG_LARGE_VECTOR<BSG_NODE*> nodes;
+    BSG_LARGE_VECTOR<std::string_view> names;
+    netlist.get_nodes(nodes, names);
+    names = {};
+    const unsigned threads = bsg_threads_for(nodes.size());
+    const std::size_t runs = (nodes.size() + NODES_PER_RUN - 1) / NODES_PER_RUN;
+    struct RUN {
+        JSON_WRITER text;
+        std::exception_ptr failure;
+    };
+    std::vector<RUN> round(threads * 8);
+    for (std::size_t first_run = 0; first_run < runs; first_run += round.size()) {
+        const std::size_t count = std::min(round.size(), runs - first_run);
+        auto make = [&](unsigned, std::size_t r) {
+            RUN& run = round[r];
+            run.text.text().clear();
+            run.failure = nullptr;
+            const std::size_t begin = (first_run + r) * NODES_PER_RUN;
+            const std::size_t end = std::min(nodes.size(), begin + NODES_PER_RUN);
+            // Every element but the very first opens with its comma: what the runs make stands side by side.
+            bool opening = begin == 0;
+            try {
+                for (std::size_t i = begin; i < end; ++i) {
+                    run.text.next(opening, '[', 2);
+                    write_node(run.text, 2, *nodes[i]);
+                }
+            } catch (...) {
+                run.failure = std::current_exception();
+            }
+        };
+        if (threads <= 1)
+            for (std::size_t r = 0; r < count; ++r)
+                make(0, r);
+        else
+            bsg_run_ranges(count, threads, make);
+        for (std::size_t r = 0; r < count; ++r) {
+            if (round[r].failure)
+                std::rethrow_exception(round[r].failure);
+            out.write_through(round[r].text.text());
+        }
+    }
+}
+
 } // namespace
 
 void bsg_write_netlist_json(std::ostream& os, BSG_NETLIST& netlist) {
@@ -616,17 +778,10 @@ void bsg_write_netlist_json(std::ostream& os, BSG_NETLIST& netlist) {
     bool first = true;
     out.key(first, 1, "m_design_name");
     out.string(netlist.get_design_name());
-    const BSG_NETLIST::NODE_MAP& nodes = netlist.get_node_map();
-    if (!nodes.empty()) {
+    if (!netlist.get_node_map().empty()) {
         out.key(first, 1, "m_nodes");
-        // Nodes by descending name.
-        bool none = true;
-        for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-            out.next(none, '[', 2);
-            write_node(out, 2, *it->second);
-            out.drain_if_full();
-        }
-        out.close(none, '[', ']', 1);
+        write_nodes(out, netlist);
+        out.close(false, '[', ']', 1);
     }
     const BSG_NETLIST::PINS& pins = netlist.get_pins();
     if (!pins.empty()) {

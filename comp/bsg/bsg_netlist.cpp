@@ -154,14 +154,23 @@ int BSG_NETLIST::get_max_bus_index_for_pin(const std::string& name) const {
 }
 
 void BSG_NETLIST::release_pins() {
-    for (BSG_PIN* pin : m_pins) {
+    release_pins(0, m_pins.size());
+}
+
+void BSG_NETLIST::release_pins(std::size_t first, std::size_t last) {
+    last = std::min(last, m_pins.size());
+    if (first >= last)
+        return;
+    for (std::size_t i = first; i < last; ++i) {
+        BSG_PIN* pin = m_pins[i];
         if (pin->get_net() != nullptr)
             pin->disconnect_net();
         if (pin->get_bidir_net() != nullptr)
             pin->disconnect_bidir_net();
         delete pin;
     }
-    m_pins.clear();
+    m_pins.erase(m_pins.begin() + static_cast<std::ptrdiff_t>(first),
+                 m_pins.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
 void BSG_NETLIST::dump_json_obj(json::UnknownElement& json_element) {

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <type_traits>
@@ -63,33 +64,61 @@ namespace {
 struct INTERNED_TEXT {
     std::string text;
     std::uint32_t id;
+    std::size_t hash;
 };
 
 // The copies, and each copy by its number (the first BSG_TEXT_IDS). A table of open addressing, at most
 // half full, that any thread reads without a lock: a slot is set once, under the lock, after its text and
-// number are written. Texts beyond the table's half go to a map read under the lock. Made on first use
-// and kept.
-constexpr std::size_t INTERN_SLOTS = std::size_t(1) << 17;
+// number are written. A table half full is replaced, under the lock, by one of twice the slots holding the
+// same copies; readers that still probe the table before find what it held, since no table is let go of
+// (together they take less room than the last). Made on first use and kept.
+constexpr std::size_t FIRST_INTERN_SLOTS = std::size_t(1) << 17;
+struct INTERN_TABLE {
+    explicit INTERN_TABLE(std::size_t size) : size(size), slots(new std::atomic<const INTERNED_TEXT*>[size]) {
+        for (std::size_t i = 0; i < size; ++i)
+            slots[i].store(nullptr, std::memory_order_relaxed);
+    }
+    const std::size_t size; // a power of two
+    std::unique_ptr<std::atomic<const INTERNED_TEXT*>[]> slots;
+};
 struct INTERNED_TEXTS {
     std::mutex mutex;
-    std::size_t in_slots = 0; // under the mutex
-    std::atomic<const INTERNED_TEXT*> slots[INTERN_SLOTS] = {};
+    std::size_t count = 0; // under the mutex
+    std::atomic<INTERN_TABLE*> table{nullptr};
+    std::vector<std::unique_ptr<INTERN_TABLE>> tables; // under the mutex; the last is `table`
     const std::string* by_id[BSG_TEXT_IDS] = {};
-    std::unordered_map<std::string, std::uint32_t> beyond; // under the mutex
 };
 
 INTERNED_TEXTS& interned_texts() {
-    static INTERNED_TEXTS* s_texts = new INTERNED_TEXTS();
+    static INTERNED_TEXTS* s_texts = [] {
+        auto* texts = new INTERNED_TEXTS();
+        texts->tables.push_back(std::make_unique<INTERN_TABLE>(FIRST_INTERN_SLOTS));
+        texts->table.store(texts->tables.back().get(), std::memory_order_release);
+        return texts;
+    }();
     return *s_texts;
 }
 
 // The text's slot in the table, or the empty slot where its probe ends.
-std::atomic<const INTERNED_TEXT*>& slot_of(INTERNED_TEXTS& texts, const std::string& text, std::size_t hash) {
-    for (std::size_t i = hash & (INTERN_SLOTS - 1);; i = (i + 1) & (INTERN_SLOTS - 1)) {
-        const INTERNED_TEXT* entry = texts.slots[i].load(std::memory_order_acquire);
-        if (entry == nullptr || entry->text == text)
-            return texts.slots[i];
+std::atomic<const INTERNED_TEXT*>& slot_of(const INTERN_TABLE& table, const std::string& text,
+                                           std::size_t hash) {
+    const std::size_t mask = table.size - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const INTERNED_TEXT* entry = table.slots[i].load(std::memory_order_acquire);
+        if (entry == nullptr || (entry->hash == hash && entry->text == text))
+            return table.slots[i];
     }
+}
+
+// Under the mutex: a table of twice the slots with every copy of the one before.
+void grow_table(INTERNED_TEXTS& texts) {
+    const INTERN_TABLE& old_table = *texts.tables.back();
+    auto grown = std::make_unique<INTERN_TABLE>(old_table.size * 2);
+    for (std::size_t i = 0; i < old_table.size; ++i)
+        if (const INTERNED_TEXT* entry = old_table.slots[i].load(std::memory_order_relaxed))
+            slot_of(*grown, entry->text, entry->hash).store(entry, std::memory_order_relaxed);
+    texts.tables.push_back(std::move(grown));
+    texts.table.store(texts.tables.back().get(), std::memory_order_release);
 }
 
 } // namespace
@@ -97,25 +126,24 @@ std::atomic<const INTERNED_TEXT*>& slot_of(INTERNED_TEXTS& texts, const std::str
 BSG_INTERNED bsg_intern(const std::string& text) {
     INTERNED_TEXTS& texts = interned_texts();
     const std::size_t hash = std::hash<std::string>()(text);
-    if (const INTERNED_TEXT* entry = slot_of(texts, text, hash).load(std::memory_order_acquire))
+    if (const INTERNED_TEXT* entry =
+            slot_of(*texts.table.load(std::memory_order_acquire), text, hash).load(std::memory_order_acquire))
         return BSG_INTERNED{&entry->text, entry->id};
     std::lock_guard<std::mutex> lock(texts.mutex);
-    std::atomic<const INTERNED_TEXT*>& slot = slot_of(texts, text, hash);
-    if (const INTERNED_TEXT* entry = slot.load(std::memory_order_acquire))
+    INTERN_TABLE* table = texts.table.load(std::memory_order_relaxed);
+    if (const INTERNED_TEXT* entry = slot_of(*table, text, hash).load(std::memory_order_acquire))
         return BSG_INTERNED{&entry->text, entry->id}; // put in by another thread meanwhile
-    if (const auto it = texts.beyond.find(text); it != texts.beyond.end())
-        return BSG_INTERNED{&it->first, it->second};
-    if (texts.in_slots >= INTERN_SLOTS / 2) {
-        const auto it = texts.beyond.emplace(text, BSG_NO_TEXT_ID).first;
-        return BSG_INTERNED{&it->first, it->second};
+    if (texts.count + 1 > table->size / 2) {
+        grow_table(texts);
+        table = texts.table.load(std::memory_order_relaxed);
     }
     const std::uint32_t id =
-        texts.in_slots < BSG_TEXT_IDS ? static_cast<std::uint32_t>(texts.in_slots) : BSG_NO_TEXT_ID;
-    const INTERNED_TEXT* entry = new INTERNED_TEXT{text, id};
+        texts.count < BSG_TEXT_IDS ? static_cast<std::uint32_t>(texts.count) : BSG_NO_TEXT_ID;
+    const INTERNED_TEXT* entry = new INTERNED_TEXT{text, id, hash};
     if (id != BSG_NO_TEXT_ID)
         texts.by_id[id] = &entry->text;
-    ++texts.in_slots;
-    slot.store(entry, std::memory_order_release);
+    ++texts.count;
+    slot_of(*table, text, hash).store(entry, std::memory_order_release);
     return BSG_INTERNED{&entry->text, entry->id};
 }
 

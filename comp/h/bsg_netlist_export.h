@@ -71,6 +71,8 @@ public:
 
     // Takes ownership of the pin; its name is not examined.
     void add_pin(BSG_PIN* pin);
+    // Takes the pins [first, last) of the list off their nets, deletes them and closes the gap.
+    void release_pins(std::size_t first, std::size_t last);
     const PINS& get_pins() const { return m_pins; }
     // The largest bus index of the pins of that name, never below 0.
     int get_max_bus_index_for_pin(const std::string& name) const;

@@ -118,24 +118,33 @@ void account_connections(BSG_NETLIST& netlist) {
     const CDB_ATOM_NETLIST* atoms = chip != nullptr ? chip->get_atom_netlist() : nullptr;
     if (atoms == nullptr)
         return;
-    // Atom id -> its node's connected input ports, by port type and bit.
-    std::map<int, std::set<std::pair<int, int>>> imported;
-    std::set<int> has_node;
-    for (BSG_NODE* node : netlist.get_nodes()) {
-        if (!node->get_properties()->has_int_key("atom_id"))
-            continue;
-        const int id = node->get_properties()->get_int("atom_id");
-        has_node.insert(id);
-        for (BSG_PORT* port : node->get_ports())
-            if (port->get_properties()->has_int_key("db_input_port_type") &&
-                port->get_connection_type() != BSG_PORT::NO_CONNECT)
-                imported[id].emplace(port->get_properties()->get_int("db_input_port_type"),
-                                     port->get_bus_index());
-    }
+    // The nodes that carry an atom id, by id: one pair a node, sorted, so that each atom finds its
+    // node(s) without a map of the whole design.
+    std::vector<std::pair<int, BSG_NODE*>> nodes;
+    nodes.reserve(netlist.get_node_map().size());
+    for (const auto& entry : netlist.get_node_map())
+        if (entry.second->get_properties()->has_int_key("atom_id"))
+            nodes.emplace_back(entry.second->get_properties()->get_int("atom_id"), entry.second);
+    std::stable_sort(nodes.begin(), nodes.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The connected input ports of one atom's node(s), by port type and bit, sorted.
+    std::vector<std::pair<int, int>> ports;
     for (const CDB_ATOM_NODE* atom : atoms->get_node_list()) {
-        if (atom == nullptr || atom->is_pin() || has_node.count(static_cast<int>(atom->get_id())) == 0)
+        if (atom == nullptr || atom->is_pin())
             continue;
-        const std::set<std::pair<int, int>>& ports = imported[static_cast<int>(atom->get_id())];
+        const int id = static_cast<int>(atom->get_id());
+        auto node = std::lower_bound(nodes.begin(), nodes.end(), id,
+                                     [](const auto& entry, int wanted) { return entry.first < wanted; });
+        if (node == nodes.end() || node->first != id)
+            continue;
+        ports.clear();
+        for (; node != nodes.end() && node->first == id; ++node)
+            for (BSG_PORT* port : node->second->get_ports())
+                if (port->get_properties()->has_int_key("db_input_port_type") &&
+                    port->get_connection_type() != BSG_PORT::NO_CONNECT)
+                    ports.emplace_back(port->get_properties()->get_int("db_input_port_type"),
+                                       port->get_bus_index());
+        std::sort(ports.begin(), ports.end());
         std::map<int, std::vector<int>> left_out; // input port type -> bits
         for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
             const CDB_ATOM_ITERM* term = atom->get_input_term(place);
@@ -144,7 +153,7 @@ void account_connections(BSG_NETLIST& netlist) {
             const int port = static_cast<int>(term->get_port_type());
             // A term that is no bus bit (literal index 65535) is bit 0 of its port.
             const int bit = term->get_literal_index() == 65535 ? 0 : term->get_literal_index();
-            if (ports.count({port, bit}) == 0)
+            if (!std::binary_search(ports.begin(), ports.end(), std::make_pair(port, bit)))
                 left_out[port].push_back(bit);
         }
         if (left_out.empty())

@@ -1,6 +1,7 @@
 // The JSON element trees of the block netlist, the element model they are written in, and netlist files.
 #include "bsg_json_file_export.h"
 #include "bsg_netlist_export.h"
+#include "bsg_netlist_verilog_gen_export.h"
 #include "gencore/gen_time.h"
 #include "jsonelement/json_element.h"
 #include "zen_test.h"
@@ -529,6 +530,32 @@ TEST(BSG_JSON_FILE, faults_of_the_file_name_the_file_and_the_place_and_read_noth
          "n.json: m_nodes[1].m_name: node name \"u\" is given twice (first at m_nodes[0])"},
         {"{\"m_nodes\": [{\"m_type\": \"t\", \"m_name\": \"u\", \"m_x\\n\": 1}]}",
          "n.json: m_nodes[0].m_x\\n: unknown key"},
+        // Nodes, nets and pins read before the fault are taken out again.
+        {R"({"m_nodes": [{"m_type": "t", "m_name": "a", "m_ports": [{"m_name": "A", "m_net": "n"}]},
+                         {"m_type": "t", "m_name": "b", "m_ports": [{"m_direction": "sideways"}]}],
+             "m_pins": [{"m_name": "p", "m_net": "n"}]})",
+         "n.json: m_nodes[1].m_ports[0].m_direction: unknown direction \"sideways\""},
+        {R"({"m_nodes": [{"m_type": "t", "m_name": "a", "m_ports": [{"m_name": "A", "m_net": "n"}]}],
+             "m_pins": [{"m_name": "p", "m_net": "n"}, {"m_name": "q", "m_net": "m"},
+                        {"m_bus_index": "1"}]})",
+         "n.json: m_pins[2].m_bus_index: a number expected"},
+        {R"({"m_design_name": "d", "m_nodes": [{"m_type": "t", "m_name": "a", "m_ports": [{"m_net": "n"}]}],
+             "m_pins": [{"m_name": "p", "m_net": "n"}], "m_properties": {"x": [1]}})",
+         "n.json: m_properties.x: a number or a string expected"},
+        // The fault given is the one a walk of the whole text meets first, wherever it stands in the
+        // text: text that is not JSON before any layout fault, the top level's keys before the nodes',
+        // the nodes' before the pins'.
+        {R"({"m_nodes": [{"m_type": 5, "m_name": "u"}], "m_pins": [})", "n.json: line 1, column 56: "},
+        {R"({"m_nodes": [{"m_type": "t", "m_name": "a"}, {"m_type": 5, "m_name": "u"}], "m_extra": 1})",
+         "n.json: m_extra: unknown key"},
+        {R"({"m_pins": [{"m_name": 1}], "m_nodes": [{"m_type": "t"}]})",
+         "n.json: m_nodes[0]: missing key \"m_name\""},
+        {R"({"m_pins": [{"m_name": 1}], "m_nodes": 3})", "n.json: m_nodes: an array expected"},
+        {R"({"m_pins": [{"m_name": 1}],
+             "m_nodes": [{"m_type": "t", "m_name": "u"}, {"m_type": "t", "m_name": "u"}]})",
+         "n.json: m_nodes[1].m_name: node name \"u\" is given twice (first at m_nodes[0])"},
+        {R"({"m_nodes": [{"m_type": "t", "m_name": "u"}, 7]})", "n.json: m_nodes[1]: a node object expected"},
+        {R"({"m_pins": [[]]})", "n.json: m_pins[0]: a pin object expected"},
     };
     for (const CASE& c : cases) {
         BSG_NETLIST netlist;
@@ -539,6 +566,45 @@ TEST(BSG_JSON_FILE, faults_of_the_file_name_the_file_and_the_place_and_read_noth
         EXPECT_TRUE(netlist.get_pins().empty()) << c.text;
         EXPECT_TRUE(netlist.get_nets().empty()) << c.text;
         EXPECT_EQ(netlist.get_design_name(), "bsg_netlist") << c.text;
+    }
+}
+
+TEST(BSG_JSON_FILE, a_netlist_that_fails_to_read_keeps_its_pins_and_nets_and_one_that_reads_loses_its_pins) {
+    // The netlist the reader is given may hold pins and nets: a fault leaves them as they were, pins
+    // and nets the text added taken out; a read that succeeds replaces the pins, as the element tree's
+    // read does.
+    auto given = [](BSG_NETLIST& netlist) {
+        auto* pin = new BSG_PIN(&netlist, "old", BSG_END_POINT::INPUT, 0);
+        netlist.add_pin(pin);
+        pin->connect_net("x");
+    };
+    const std::string good = R"({"m_design_name": "d", "m_nodes": [{"m_type": "t", "m_name": "a",
+        "m_ports": [{"m_name": "A", "m_net": "x"}]}], "m_pins": [{"m_name": "new", "m_net": "y"}]})";
+    {
+        BSG_NETLIST netlist;
+        given(netlist);
+        const std::string bad = good.substr(0, good.size() - 1) + R"(, "m_other": 1})";
+        EXPECT_EQ(bsg_read_netlist_json_text(bad, "n.json", netlist), "n.json: m_other: unknown key");
+        EXPECT_TRUE(netlist.get_nodes().empty());
+        ASSERT_EQ(netlist.get_pins().size(), 1u);
+        EXPECT_EQ(netlist.get_pins()[0]->get_name(), "old");
+        ASSERT_EQ(netlist.get_nets().size(), 1u);
+        EXPECT_EQ(netlist.lookup_net("x")->get_connections().size(), 1u);
+        EXPECT_EQ(netlist.get_design_name(), "bsg_netlist");
+    }
+    {
+        BSG_NETLIST netlist;
+        given(netlist);
+        ASSERT_EQ(bsg_read_netlist_json_text(good, "n.json", netlist), "");
+        BSG_NETLIST from_tree;
+        given(from_tree);
+        json::UnknownElement root(JSON::parse(good));
+        from_tree.load_json_obj(root);
+        EXPECT_EQ(tree_text(netlist), tree_text(from_tree));
+        ASSERT_EQ(netlist.get_pins().size(), 1u);
+        EXPECT_EQ(netlist.get_pins()[0]->get_name(), "new");
+        EXPECT_EQ(netlist.lookup_net("x")->get_connections().size(), 1u);
+        EXPECT_EQ(netlist.get_design_name(), "d");
     }
 }
 
@@ -572,6 +638,36 @@ TEST(BSG_JSON_FILE, a_name_that_is_not_utf8_cannot_be_written) {
     netlist.create_node("bad\xff");
     const std::string fault = exception_text([&] { bsg_write_netlist_json_text(netlist); });
     EXPECT_NE(fault.find("UTF-8"), std::string::npos) << fault;
+}
+
+// A netlist large enough to be written on several threads, in runs of nodes handed on in order: the text
+// is the whole tree's dump whatever the number of threads, and a name that cannot be written in a late
+// run of nodes is the writer's fault on the caller's thread, not the end of the process.
+TEST(BSG_JSON_FILE, a_large_netlist_written_on_several_threads_is_the_whole_trees_dump) {
+    struct THREADS {
+        explicit THREADS(unsigned threads) { BSG_NETLIST_VERILOG_GEN::set_threads(threads); }
+        ~THREADS() { BSG_NETLIST_VERILOG_GEN::set_threads(0); }
+    };
+    BSG_NETLIST netlist;
+    for (int i = 0; i < 20000; ++i) {
+        BSG_NODE* node = netlist.create_node("n" + std::to_string(i));
+        node->set_node_type(i % 3 == 0 ? "lut" : "ff");
+        node->get_properties()->set_int("atom_id", i);
+        auto* port = new BSG_PORT(node, "q", BSG_END_POINT::OUTPUT, 0, BSG_PORT::SIGNAL);
+        node->add_port(port);
+        port->connect_net("w" + std::to_string(i / 2));
+    }
+    const std::string tree = tree_text(netlist);
+    for (unsigned threads : {1u, 4u}) {
+        THREADS set(threads);
+        EXPECT_EQ(bsg_write_netlist_json_text(netlist), tree) << threads << " threads";
+    }
+    netlist.create_node("a\xff"); // last by descending name: in the last run
+    THREADS set(4);
+    std::ostringstream out;
+    const std::string fault = exception_text([&] { bsg_write_netlist_json(out, netlist); });
+    EXPECT_NE(fault.find("UTF-8"), std::string::npos) << fault;
+    EXPECT_EQ(tree.compare(0, out.str().size(), out.str()), 0) << "the text written before the fault";
 }
 
 } // namespace

@@ -502,6 +502,45 @@ TEST(BSG_PROPERTY_SET_MODEL, text_form_sorts_both_kinds_by_key) {
     EXPECT_EQ(text, " = empty key\na = -3\nb = \nkind = ram\nwidth = 8\n");
 }
 
+// Keys are the process's one copy of their text, however many there are and whichever thread gives a
+// key first: with 300,000 keys of their own (the table of copies grows more than once, while other
+// threads look keys up), every set finds its keys and values again, and two sets of one key share the
+// key's copy. A set of one integer whose key came after the first 65,536 texts keeps it as a set of
+// one entry would.
+TEST(BSG_PROPERTY_SET_MODEL, keys_beyond_the_first_tables_are_found_again_and_shared_across_threads) {
+    constexpr int KEYS = 300000, THREADS = 4;
+    std::vector<BSG_PROPERTY_SET> first(KEYS), second(KEYS);
+    auto key_of = [](int k) { return "intern_test_key_" + std::to_string(k); };
+    std::vector<std::thread> threads;
+    // Each thread puts every key, in an order of its own, into its share of the sets: all threads give
+    // new keys at once.
+    for (int t = 0; t < THREADS; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < KEYS; ++i) {
+                const int k = static_cast<int>((static_cast<long long>(i) * 7919 + t * 104729) % KEYS);
+                if (k % THREADS != t)
+                    continue;
+                first[static_cast<std::size_t>(k)].set_int(key_of(k), k);
+                second[static_cast<std::size_t>(k)].set_string(key_of(k), std::to_string(-k));
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int k = 0; k < KEYS; ++k) {
+        const BSG_PROPERTY_SET& a = first[static_cast<std::size_t>(k)];
+        const BSG_PROPERTY_SET& b = second[static_cast<std::size_t>(k)];
+        ASSERT_TRUE(a.has_int_key(key_of(k))) << k;
+        ASSERT_EQ(a.get_int(key_of(k)), k);
+        ASSERT_EQ(b.get_string(key_of(k)), std::to_string(-k));
+        const std::string* a_key = nullptr;
+        const std::string* b_key = nullptr;
+        a.for_each([&](const std::string& key, std::int32_t) { a_key = &key; }, [](auto&&, auto&&) {});
+        b.for_each([](auto&&, auto&&) {}, [&](const std::string& key, const std::string&) { b_key = &key; });
+        ASSERT_EQ(a_key, b_key) << k;
+        ASSERT_EQ(*a_key, key_of(k));
+    }
+}
+
 // The set against a plain ordered model: properties put in random order, of both kinds, written over,
 // copied and assigned mid-way and cleared, list the same entries in the same order as the model, and a
 // copy changes apart from its original.
