@@ -177,6 +177,12 @@ foreach {name example edits line} [list \
     "a true dual-port RAM whose second clock is not connected" ram_controls \
         {{\{"from": \[3, "DB_DATA_OUT", 0\], "to": \[1, 34, 0\]\},\s*} {}} \
         "RAM atom \"ram0\" (id 1) on an M4K block: its mode flags put a register on clock 1, but input port 34 (clock 1) is not connected; nothing written" \
+    "a RAM whose clock 0 arrives on line 1 of its clock port" ram_controls \
+        {{("to": \[1, 33, )0\]} {\11]}} \
+        "RAM atom \"ram0\" (id 1) on an M4K block: input port 33 line 1 is connected, but the block reads clock 0 on line 0 of that port only (clock 1 is input port 34); nothing written" \
+    "a RAM whose clear 0 arrives on line 1 of its clear port" ram_controls \
+        {{("to": \[1, 37, )0\]} {\11]}} \
+        "RAM atom \"ram0\" (id 1) on an M4K block: input port 37 line 1 is connected, but the block reads clear 0 on line 0 of that port only (clear 1 is input port 38); nothing written" \
 ] {
     set folder [file join $work refused]
     file delete -force $folder
