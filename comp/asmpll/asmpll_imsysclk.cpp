@@ -261,12 +261,16 @@ void ASMPLL_AT_IMSYSCLK_LVDS_FBIN_SELECT::write(CDB_ATOM_NODE* atom, ulong32 rel
         return;
     const CDB_RE_OBJECT* re_iterm = iterm->get_equivalent_re_iterm();
     ASMPLL_CHECK(re_iterm != NULL);
-    // Up to the first system-clock element, then along the run of them.
+    // Up to the first system-clock element, then along the run of them. The term's own node is the
+    // PLL's, which has many inputs: the first step leaves it through this input's own term.
     std::set<const CDB_RE_NODE*> visited;
     CDB_RE_NODE* node = re_iterm->get_my_node();
+    const CDB_RE_OBJECT* below = re_iterm;
     while (node != nullptr && static_cast<int>(node->get_re_type()) != RE_IM_SYSCLK &&
-           visited.insert(node).second)
-        node = node_above(node->get_single_iterm());
+           visited.insert(node).second) {
+        node = node_above(below);
+        below = node == nullptr ? nullptr : node->get_single_iterm();
+    }
     bool matched = false;
     ulong32 value = 0;
     for (; node != nullptr && static_cast<int>(node->get_re_type()) == RE_IM_SYSCLK &&

@@ -378,6 +378,41 @@ void check_output_buffers(const CDB_ATOM_NODE* atom, int element) {
     }
 }
 
+// The clock, clear and clock-enable inputs come in pairs of atom ports, one per line of the block (clock
+// 0 and 1 are ports 33 and 34): the models read each port on one line only, line 0 (but the small block
+// reads its clear 1 on line 1 of port 38). A connection on another line would be dropped without a
+// trace, so it is refused, naming the port, the line and the one the block reads.
+void check_single_line_controls(const CDB_ATOM_NODE* atom, int element) {
+    const char* block = element == SMALL ? "M512" : element == MEDIUM ? "M4K" : "M-RAM";
+    static const struct {
+        int port;
+        const char* input;
+        int partner;
+        const char* partner_input;
+    } CONTROLS[] = {{33, "clock 0", 34, "clock 1"},        {34, "clock 1", 33, "clock 0"},
+                    {37, "clear 0", 38, "clear 1"},        {38, "clear 1", 37, "clear 0"},
+                    {39, "clock enable 0", 40, "clock enable 1"}, {40, "clock enable 1", 39, "clock enable 0"}};
+    for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
+        const CDB_ATOM_ITERM* term = atom->get_input_term(place);
+        if (term == nullptr || !term->is_connected())
+            continue;
+        const int port = static_cast<int>(term->get_port_type());
+        for (const auto& control : CONTROLS) {
+            if (control.port != port)
+                continue;
+            const int read = element == SMALL && port == 38 ? 1 : 0;
+            const int line = static_cast<int>(term->get_literal_index());
+            if (line == read)
+                break;
+            refuse(atom, block,
+                   "input port " + std::to_string(port) + " line " + std::to_string(line) +
+                       " is connected, but the block reads " + control.input + " on line " +
+                       std::to_string(read) + " of that port only (" + control.partner_input +
+                       " is input port " + std::to_string(control.partner) + ")");
+        }
+    }
+}
+
 } // namespace
 
 // The address lines a medium block's port width takes; -1 for a width the block does not take.
@@ -424,6 +459,7 @@ void asmram_check_placed_rams(const CDB_CHIP_DB_ENTRY* chip) {
             check_larger_block(atom, element);
         else
             continue;
+        check_single_line_controls(atom, element);
         check_output_buffers(atom, element);
         check_content(atom, element);
     }

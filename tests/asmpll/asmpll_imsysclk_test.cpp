@@ -204,9 +204,13 @@ TEST_F(PllImSysClkTest, FeedbackInputSelectByTheSideOfThePll) {
     const ulong32 right = place(811, 9, 0, "pll_r_2");
     CDB_ATOM_NODE* on_left = atom(T_SUNDRAV_FPLL, 0, 0, left);
     CDB_ATOM_NODE* on_right = atom(T_SUNDRAV_FPLL, 9, 0, right);
-    for (CDB_ATOM_NODE* fpll : {on_left, on_right})
+    // Each PLL also takes its own feedback, so its routing element has more than the one input: the walk
+    // leaves it through the feedback input's own term.
+    for (CDB_ATOM_NODE* fpll : {on_left, on_right}) {
+        drive(fpll, fpll, 3308, 0, {re(795, "CLK_FDBKOUTSEL_0_RE[1]")});
         drive(core(), fpll, 3281, 0,
               {re(3), re(816, "FBCLKIN[1]"), re(816, "X_FBCLKIN[0]"), re(816, "OTHER[1]")});
+    }
     ready();
     at_related(4, 371, 6);
     group(2769, 371, 1)->process_atom(on_left, streams);

@@ -66,6 +66,7 @@ set examples {
     ram_large KR20F256C6
     ram_medium KR20F256C6
     ram_small KR20F256C6
+    ram_tavix TV30F484C6
     sample SU10F256C6
     sasic_small FX10F256C6
     xcvr_hard_ip VL50GXF256C6

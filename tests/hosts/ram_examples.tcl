@@ -38,14 +38,18 @@ proc words_of {folder depth width} {
 # its blocks, and the
 # bit of data bit b at address a inside the block (16 words of 8 bits; the small blocks have 16 columns,
 # the medium 128, the large 256 with the data lines interleaved by 8).
-# The small example also on KR10, a device without large blocks (no golden listing of its own).
+# The small example also on KR10, a device without large blocks (no golden listing of its own), and the
+# medium block of Tavix on TV30.
 foreach {example device element first_gid base formula} {
     ram_small KR20F256C6 259 3000 0 {16 * $b + $a}
     ram_medium KR20F256C6 260 4000 16384 {128 * $b + $a}
     ram_large KR20F256C6 261 5000 73728 {256 * 8 * $b + $a}
     ram_small KR10F256C6 259 3000 0 {16 * $b + $a}
+    ram_tavix TV30F484C6 260 4000 13312 {128 * $b + $a}
 } {
-    set golden_listing [expr {$device eq "KR20F256C6"}]
+    # An example on its own part has a reviewed listing.
+    set golden_listing [string match "*\"device\": \"$device\"*" \
+        [read_file [file join $root examples $example project.json]]]
     if {$golden_listing} {
         set folder [fitted_example $example]
     } else {
@@ -177,6 +181,12 @@ foreach {name example edits line} [list \
     "a true dual-port RAM whose second clock is not connected" ram_controls \
         {{\{"from": \[3, "DB_DATA_OUT", 0\], "to": \[1, 34, 0\]\},\s*} {}} \
         "RAM atom \"ram0\" (id 1) on an M4K block: its mode flags put a register on clock 1, but input port 34 (clock 1) is not connected; nothing written" \
+    "a RAM whose clock 0 arrives on line 1 of its clock port" ram_controls \
+        {{("to": \[1, 33, )0\]} {\11]}} \
+        "RAM atom \"ram0\" (id 1) on an M4K block: input port 33 line 1 is connected, but the block reads clock 0 on line 0 of that port only (clock 1 is input port 34); nothing written" \
+    "a RAM whose clear 0 arrives on line 1 of its clear port" ram_controls \
+        {{("to": \[1, 37, )0\]} {\11]}} \
+        "RAM atom \"ram0\" (id 1) on an M4K block: input port 37 line 1 is connected, but the block reads clear 0 on line 0 of that port only (clear 1 is input port 38); nothing written" \
 ] {
     set folder [file join $work refused]
     file delete -force $folder
