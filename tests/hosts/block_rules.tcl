@@ -36,10 +36,19 @@ set block_rule_cases {
     mode_reads_controls tavix_one_adder_without_add_sub dsp_tavix {
         {{"const": "gnd", "to": [24, 281, 65535]},} {}}
         {DSP output atom "sum" (id 24): its first add/subtract (input port 281, bus index 65535) is not connected; a Tavix DSP block reads it in this mode}
+    mode_reads_controls tavix_dynamic_without_sign_mode dsp_tavix_controls {
+        {{"from": [5, "DB_DATA_OUT", 0], "to": [25, 287, 65535]},} {}}
+        {DSP output atom "dyn" (id 25): its sign mode (input port 287, bus index 65535) is not connected; a Tavix DSP block reads it in this mode}
     tavix_unread_controls tavix_output_only_with_add_sub dsp_tavix {
         {{"const": "gnd", "to": [24, 281, 65535]},}
         {{"const": "gnd", "to": [24, 281, 65535]}, {"from": [4, "DB_DATA_OUT", 0], "to": [21, 281, 65535]},}}
         {DSP output atom "p0" (id 21): its first add/subtract input (port 281) is driven; a Tavix DSP block in output only mode takes it unconnected or constant}
+    tavix_control_polarity tavix_saturate_inverted dsp_tavix_controls {
+        {{"from": [4, "DB_DATA_OUT", 0], "to": [21, 289, 65535]}} {{"from": [4, "DB_DATA_OUT", 0], "to": [21, 289, 65535], "inverted": true}}}
+        {DSP output atom "acc" (id 21): its saturate input (port 289) is inverted; a Tavix DSP block cannot invert it}
+    tavix_pipeline_reset tavix_registered_product_into_a_reset_accumulator dsp_tavix_controls {
+        {{"CGA_BOOL_MAC_LOADABLE_ACCUMULATOR": true}} {{"CGA_BOOL_MAC_LOADABLE_ACCUMULATOR": false}}}
+        {DSP multiplier atom "mb" (id 22): its product (output port 3) is registered (CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS), but its DSP output atom "acc2" is in accumulator mode without a loadable accumulator (CGA_BOOL_MAC_LOADABLE_ACCUMULATOR); a Tavix DSP block resets that half's pipeline and holds its register itself}
     twin_unread_controls rlx_output_only_with_accumulator_zero dsp_rlx {
         {{"from": [5, "DB_DATA_OUT", 0], "to": [21, 277, 65535]},}
         {{"from": [5, "DB_DATA_OUT", 0], "to": [21, 277, 65535]}, {"from": [5, "DB_DATA_OUT", 0], "to": [23, 277, 65535]},}}
