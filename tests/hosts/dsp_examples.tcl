@@ -124,6 +124,13 @@ lassign [run_host $assemble $folder] status output
 expect "dsp_calvex assembled again gives the same bytes" \
     {$status == 0 && [read_bytes $listing] eq [read_bytes [file join $golden dsp_calvex.bits.txt]]}
 
+# The 36 x 36 group alone on block 0 (w0 to w3 on rows 0 to 3, Y 5 to 2, sites 6103 to 6100; its mac_out
+# on the block's output site 6200), every operand, product and result registered on constant clocks and
+# clears: the block's upper data registers and the product registers write their clock and clear selects.
+check_dsp_example dsp_calvex_registers Calvex {
+        w0 6103 281 w1 6102 281 w2 6101 281 w3 6100 281 wide 6200 282
+    } {"ACIDMAC: mac_index 0 atom_id 34 "}
+
 # Well-formed projects whose DSP atoms a Calvex block cannot take fit, and the assembler refuses each in
 # one line naming the atom and the input or setting: a routed clock (the fitted project does not say which
 # block input it enters), a one adder without its add/subtract input, a scan-fed bit from the wrong bit of

@@ -42,6 +42,7 @@ set examples {
     dqs_sundrav SU10F256C7
     dqs_vl5 VL40F256C6
     dsp_calvex CX10F256C6
+    dsp_calvex_registers CX10F256C6
     dsp_grendal VT10F256C6
     dsp_grendal_chains VT10F256C6
     dsp_grendal_registers VT10F256C6
