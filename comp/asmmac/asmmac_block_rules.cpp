@@ -794,8 +794,8 @@ const std::vector<ASMMAC_BLOCK_RULE> RULES = {
      "a register's clock and clock enable are connected together",
      clock_enable_pairs},
     {"clock_enables_agree",
-     {56, 6, 42, 50, 51},
-     "Korrin, Tavix, Grendal",
+     {56, 6, 42, 50, 51, 31, 32},
+     "Korrin, Tavix, Grendal, RLX",
      "the registers of a block that take the same routed clock take the same clock enable, and those that "
      "take the same routed clock enable, one with a constant clock, the same clock",
      clock_enables_agree},

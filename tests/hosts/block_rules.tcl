@@ -124,6 +124,9 @@ set block_rule_cases {
     clock_enables_agree grendal_one_clock_two_enables dsp_grendal_registers {
         {{"const": "vcc", "to": [28, "DB_CLOCK_ENABLE", 0]}} {{"const": "gnd", "to": [28, "DB_CLOCK_ENABLE", 0]}}}
         {DSP multiplier atom *: its clock 0 (input port 7) is the clock 0 of DSP multiplier atom * in the same DSP block, but the two take other clock enables (input port 8); a Grendal DSP block takes one clock enable with each clock}
+    clock_enables_agree rlx_one_clock_two_enables dsp_rlx {
+        {{"const": "vcc", "to": [20, "DB_CLOCK_ENABLE", 0]}} {{"const": "gnd", "to": [20, "DB_CLOCK_ENABLE", 0]}}}
+        {DSP * atom *: its clock 0 (input port 7) is the clock 0 of DSP * atom * in the same DSP block, but the two take other clock enables (input port 8); an RLX DSP block takes one clock enable with each clock}
     group_width_agrees grendal_widths_of_one_mac_out_apart dsp_grendal {
         {{"id": 29, "type": "CDB_ATOM_MAC_MULT", "name": "m3", "hpath": "top|dot|m3", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 18}, "uint_vec": {"CGA_UINT_VEC_MAC_INPUT_REGISTERS": [12, 0, 0, 13, 0, 0]}}}}
         {{"id": 29, "type": "CDB_ATOM_MAC_MULT", "name": "m3", "hpath": "top|dot|m3", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 9}, "uint_vec": {"CGA_UINT_VEC_MAC_INPUT_REGISTERS": [12, 0, 0, 13, 0, 0]}}}}}
