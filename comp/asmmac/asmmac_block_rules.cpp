@@ -325,6 +325,43 @@ void tavix_pipeline_reset(const ASMMAC_BLOCK_ATOMS& atoms) {
     }
 }
 
+// A Grendal block delays the scan output of a half's cascade (the last multiplier's output 106, when it is
+// registered) only on its chain-out path: in the chain-out modes (2 and 6), and only while that scan output
+// does not also reach the core (it drives nothing, or one multiplier).
+void grendal_scan_out_delay(const ASMMAC_BLOCK_ATOMS& atoms) {
+    const DEV_DIE_INFO* die =
+        ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_die_info() : nullptr;
+    const auto scan_out = static_cast<DB_OUTPUT_PORT_TYPE>(106);
+    for (const CDB_ATOM_NODE* atom : atoms.atoms) {
+        const CDB_ATOM_NODE* mac_out = atom->is_mac_mult() ? mac_out_of(atom) : nullptr;
+        if (mac_out == nullptr || die == nullptr ||
+            !CUT_MAC_UTIL::is_output_port_registered(atom, scan_out) ||
+            CUT_MAC_UTIL::get_scan_in_mult(atom, in(12)) == nullptr)
+            continue;
+        DEV_LOCATION site, block;
+        if (!die->get_location(atom->get_location_index(), site) ||
+            !die->get_location(die->get_container(atom->get_location_index()), block) ||
+            !site.location_exists(DEV_LOCATION_Z))
+            continue;
+        const long long row = 3 - (site[DEV_LOCATION_Y] - block[DEV_LOCATION_Y]);
+        const int mode = static_cast<int>(CUT_MAC_UTIL::get_mode(mac_out));
+        const bool rows_of_one = mode == 0 && CUT_MAC_UTIL::get_base_width(atom) == 18;
+        if (row % 2 != 1 || site[DEV_LOCATION_Z] != (rows_of_one ? 0 : 1))
+            continue;
+        const std::string what = "its scan output (output port 106) is registered "
+                                 "(CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS) at the end of its half's cascade";
+        if (mode != 2 && mode != 6)
+            refuse(atom, what + ", but its DSP output atom \"" + mac_out->get_name() + "\" is in mode " +
+                             std::to_string(mode) + "; " + block_words(atoms) +
+                             " delays a cascade's scan output only in the chain-out modes (2 and 6)");
+        const CDB_ATOM_OTERM* oterm = atom->get_output_term_by_type(scan_out, 0);
+        const unsigned fanouts = oterm == nullptr ? 0 : static_cast<unsigned>(oterm->get_number_of_fanout());
+        if (fanouts > 1 || (fanouts == 1 && CUT_MAC_UTIL::get_scan_out_mult(atom, in(12)) == nullptr))
+            refuse(atom, what + " and also drives the core; " + block_words(atoms) +
+                             " delays a scan output only where it feeds nothing or the next multiplier");
+    }
+}
+
 // The Grendal and RLX blocks share their mode rules (see asmmac_check_twin_mode_controls).
 void twin_unread_controls(const ASMMAC_BLOCK_ATOMS& atoms) {
     for (const CDB_ATOM_NODE* atom : atoms.atoms)
@@ -771,6 +808,12 @@ const std::vector<ASMMAC_BLOCK_RULE> RULES = {
      "Tavix",
      "the first multiplier of a half whose pipeline the block resets does not register its product",
      tavix_pipeline_reset},
+    {"grendal_scan_out_delay",
+     {42, 50, 51},
+     "Grendal",
+     "a cascade's registered scan output is delayed only in the chain-out modes, where it does not reach the "
+     "core",
+     grendal_scan_out_delay},
     {"twin_unread_controls",
      {42, 50, 51, 31, 32},
      "Grendal, RLX",

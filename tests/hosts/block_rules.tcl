@@ -49,6 +49,12 @@ set block_rule_cases {
     tavix_pipeline_reset tavix_registered_product_into_a_reset_accumulator dsp_tavix_controls {
         {{"CGA_BOOL_MAC_LOADABLE_ACCUMULATOR": true}} {{"CGA_BOOL_MAC_LOADABLE_ACCUMULATOR": false}}}
         {DSP multiplier atom "mb" (id 22): its product (output port 3) is registered (CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS), but its DSP output atom "acc2" is in accumulator mode without a loadable accumulator (CGA_BOOL_MAC_LOADABLE_ACCUMULATOR); a Tavix DSP block resets that half's pipeline and holds its register itself}
+    grendal_scan_out_delay grendal_output_only_cascade_with_a_registered_scan_out dsp_grendal_registers {
+        {"name": "mm", "hpath": "top|chain|mm", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 18}}}
+        {"name": "mm", "hpath": "top|chain|mm", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 18}, "uint_vec": {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [106, 0, 0]}}}
+        {{"const": "gnd", "to": [22, 169, 65535]},}
+        {{"const": "gnd", "to": [22, 169, 65535]}, {"from": [1, "DB_DATA_OUT", 0], "to": [22, "DB_CLOCK", 0]}, {"const": "vcc", "to": [22, "DB_CLOCK_ENABLE", 0]}, {"const": "gnd", "to": [22, "DB_CLEAR", 0]},}}
+        {DSP multiplier atom "mm" (id 22): its scan output (output port 106) is registered (CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS) at the end of its half's cascade, but its DSP output atom "pm" is in mode 0; a Grendal DSP block delays a cascade's scan output only in the chain-out modes (2 and 6)}
     twin_unread_controls rlx_output_only_with_accumulator_zero dsp_rlx {
         {{"from": [5, "DB_DATA_OUT", 0], "to": [21, 277, 65535]},}
         {{"from": [5, "DB_DATA_OUT", 0], "to": [21, 277, 65535]}, {"from": [5, "DB_DATA_OUT", 0], "to": [23, 277, 65535]},}}

@@ -203,10 +203,11 @@ check_dsp_example dsp_grendal_registers Grendal {
 # loopback pair on block 0's row 0 (Y 4, Z 0 and 1: sites 6106 and 6107; index 0, output row 6204) with a
 # routed loop zero, the shift group in block 0's other half (row 2, sites 6102 and 6103; index 4, output
 # row 6200) with routed shift and rotate inputs, and the accumulator with chain-out in block 1's upper
-# half (row 0, sites 6114 and 6115; index 0, output row 6212) with a routed zero chain-out.
+# half (rows 0 and 1, sites 6114, 6115, 6112 and 6113; index 0, output row 6212) with a routed zero
+# chain-out, its four multipliers a cascade whose last scan output is registered (the scan-out delay).
 check_dsp_example dsp_grendal_chains Grendal {
         l0 6106 281 l1 6107 281 loop 6204 282 s0 6102 281 s1 6103 281 shift 6200 282
-        c0 6114 281 c1 6115 281 acc 6212 282
+        c0 6114 281 c1 6115 281 c2 6112 281 c3 6113 281 acc 6212 282
     } {"ACIDMAC: mac_index 0 atom_id 22 " "ACIDMAC: mac_index 0 atom_id 25 " "ACIDMAC: mac_index 1 atom_id 28 "}
 
 # Scan chains the placer lays out itself: with the location assignments of a chain's atoms dropped (all of
