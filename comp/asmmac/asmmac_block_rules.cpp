@@ -172,11 +172,14 @@ void data_input_polarity(const ASMMAC_BLOCK_ATOMS& atoms) {
 // ---- the controls a mode reads ----
 
 // The single-bit inputs (bus index 65535) a block reads of a mac_out by its mode, and a multiplier's signs.
-const std::map<int, std::vector<int>> READ_BY_MODE = {{CUT_MAC_MODE_OUTPUT_ONLY, {}},
-                                                      {CUT_MAC_MODE_ACCUMULATOR, {169, 170, 277, 281}},
-                                                      {CUT_MAC_MODE_ONE_ADDER, {169, 170, 281}},
-                                                      {CUT_MAC_MODE_TWO_ADDERS, {169, 170, 281, 282}},
-                                                      {CUT_MAC_MODE_36X36, {169, 170}}};
+// The dynamic mode (Tavix) reads both halves' zero-accumulate, add/subtract and sign mode.
+const std::map<int, std::vector<int>> READ_BY_MODE = {
+    {CUT_MAC_MODE_OUTPUT_ONLY, {}},
+    {CUT_MAC_MODE_ACCUMULATOR, {169, 170, 277, 281}},
+    {CUT_MAC_MODE_ONE_ADDER, {169, 170, 281}},
+    {CUT_MAC_MODE_TWO_ADDERS, {169, 170, 281, 282}},
+    {CUT_MAC_MODE_36X36, {169, 170}},
+    {CUT_MAC_MODE_DYNAMIC, {169, 170, 277, 279, 281, 282, 287, 288}}};
 const std::map<int, const char*> CONTROL_NAMES = {
     {169, "sign A"},          {170, "sign B"},       {277, "accumulator zero"}, {279, "second accumulator zero"},
     {281, "first add/subtract"}, {282, "second add/subtract"}, {284, "round"},   {285, "second round"},
@@ -232,6 +235,130 @@ void tavix_unread_controls(const ASMMAC_BLOCK_ATOMS& atoms) {
                                  ") is driven; " + block_words(atoms) + " in " + mode_name(mode) +
                                  " mode takes it unconnected or constant");
         }
+    }
+}
+
+// The single-bit inputs a Tavix block reads through the core's polarity rule: a mac_out's by its mode, and
+// every multiplier's signs and its accumulator saturate (289) and round (283) inputs.
+const std::map<int, std::vector<int>> TAVIX_READ_BY_MODE = {
+    {CUT_MAC_MODE_OUTPUT_ONLY, {}},
+    {CUT_MAC_MODE_ACCUMULATOR, {169, 170, 277, 281, 284, 289}},
+    {CUT_MAC_MODE_ONE_ADDER, {169, 170, 281, 284}},
+    {CUT_MAC_MODE_TWO_ADDERS, {169, 170, 281, 282, 284, 285, 293}},
+    {CUT_MAC_MODE_36X36, {169, 170}},
+    {CUT_MAC_MODE_DYNAMIC, {169, 170, 277, 279, 281, 282, 284, 285, 287, 288, 289, 291}}};
+const std::map<int, const char*> TAVIX_MULT_CONTROLS = {
+    {169, "sign A"}, {170, "sign B"}, {283, "accumulator round"}, {289, "accumulator saturate"}};
+
+// A constant on a control the block reads must reach the atom at the level the input reads (unless its
+// floating input can be inverted), and a routed control may be inverted only where the atom inverts it.
+void tavix_control_polarity(const ASMMAC_BLOCK_ATOMS& atoms) {
+    for (const CDB_ATOM_NODE* atom : atoms.atoms) {
+        std::vector<std::pair<int, const char*>> ports;
+        if (atom->is_mac_mult()) {
+            ports.assign(TAVIX_MULT_CONTROLS.begin(), TAVIX_MULT_CONTROLS.end());
+        } else {
+            const auto read = TAVIX_READ_BY_MODE.find(static_cast<int>(CUT_MAC_UTIL::get_mode(atom)));
+            if (read == TAVIX_READ_BY_MODE.end())
+                continue;
+            for (int port : read->second)
+                ports.emplace_back(port, CONTROL_NAMES.at(port));
+        }
+        for (const auto& [port, name] : ports) {
+            const CDB_ATOM_ITERM* iterm = input(atom, port, NO_BUS_INDEX);
+            if (iterm == nullptr)
+                continue;
+            CDB_ATOM_NODE* node = const_cast<CDB_ATOM_NODE*>(atom);
+            const std::string where =
+                std::string("its ") + name + " input (port " + std::to_string(port) + ")";
+            if (iterm->is_vcc_or_gnd()) {
+                const char* level = iterm->is_vcc() ? "VCC" : "GND";
+                if (!asmcc_float_has_programmable_invert(node, in(port), 0) &&
+                    iterm->is_vcc() != atom->is_active_high(in(port)))
+                    refuse(atom, where + " is tied to " + level + "; " + block_words(atoms) +
+                                     " takes a constant " + name + " input only as " +
+                                     (atom->is_active_high(in(port)) ? "VCC" : "GND"));
+                if ((iterm->is_vcc() && atom->is_vcc_illegal(in(port))) ||
+                    (iterm->is_gnd() && atom->is_gnd_illegal(in(port))))
+                    refuse(atom, where + " is tied to " + level + "; " + block_words(atoms) +
+                                     " does not take that constant there");
+            } else if (iterm->is_inverted() && !atom->has_programmable_invert(in(port))) {
+                refuse(atom, where + " is inverted; " + block_words(atoms) + " cannot invert it");
+            }
+        }
+    }
+}
+
+// A Tavix block resets the pipeline of a half whose accumulator does not load (and, in the dynamic mode,
+// of the half whose multiplier input 12 or 14 is forced to zero): it holds that half's pipeline register
+// itself, on clock line 0 and clear line 0, so the half's first multiplier does not register its product.
+void tavix_pipeline_reset(const ASMMAC_BLOCK_ATOMS& atoms) {
+    const DEV_DIE_INFO* die =
+        ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_die_info() : nullptr;
+    for (const CDB_ATOM_NODE* atom : atoms.atoms) {
+        const CDB_ATOM_NODE* mac_out = atom->is_mac_mult() ? mac_out_of(atom) : nullptr;
+        if (mac_out == nullptr || die == nullptr ||
+            !CUT_MAC_UTIL::is_output_port_registered(atom, static_cast<DB_OUTPUT_PORT_TYPE>(3)))
+            continue;
+        DEV_LOCATION site, block;
+        if (!die->get_location(atom->get_location_index(), site) ||
+            !die->get_location(die->get_container(atom->get_location_index()), block))
+            continue;
+        const long long row = 3 - (site[DEV_LOCATION_Y] - block[DEV_LOCATION_Y]);
+        const CUT_MAC_MODE_ENUM mode = CUT_MAC_UTIL::get_mode(mac_out);
+        const char* why = nullptr;
+        if (mode == CUT_MAC_MODE_ACCUMULATOR && !CUT_MAC_UTIL::is_using_loadable_accum(mac_out) &&
+            (row == 0 || row == 2))
+            why = "in accumulator mode without a loadable accumulator (CGA_BOOL_MAC_LOADABLE_ACCUMULATOR)";
+        else if (mode == CUT_MAC_MODE_DYNAMIC && (row == 0 || row == 2) &&
+                 CUT_MAC_UTIL::is_input_port_forced_to_zero(mac_out, in(row == 0 ? 12 : 14)))
+            why =
+                row == 0
+                    ? "in dynamic mode with its input port 12 forced to zero (CGA_UINT_VEC_MAC_ZERO_INPUTS)"
+                    : "in dynamic mode with its input port 14 forced to zero (CGA_UINT_VEC_MAC_ZERO_INPUTS)";
+        if (why != nullptr)
+            refuse(atom,
+                   "its product (output port 3) is registered (CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS), but its "
+                   "DSP output atom \"" +
+                       mac_out->get_name() + "\" is " + why + "; " + block_words(atoms) +
+                       " resets that half's pipeline and holds its register itself");
+    }
+}
+
+// A Grendal block delays the scan output of a half's cascade (the last multiplier's output 106, when it is
+// registered) only on its chain-out path: in the chain-out modes (2 and 6), and only while that scan output
+// does not also reach the core (it drives nothing, or one multiplier).
+void grendal_scan_out_delay(const ASMMAC_BLOCK_ATOMS& atoms) {
+    const DEV_DIE_INFO* die =
+        ASM_MODEL::s_ddb_proxy != nullptr ? ASM_MODEL::s_ddb_proxy->get_die_info() : nullptr;
+    const auto scan_out = static_cast<DB_OUTPUT_PORT_TYPE>(106);
+    for (const CDB_ATOM_NODE* atom : atoms.atoms) {
+        const CDB_ATOM_NODE* mac_out = atom->is_mac_mult() ? mac_out_of(atom) : nullptr;
+        if (mac_out == nullptr || die == nullptr ||
+            !CUT_MAC_UTIL::is_output_port_registered(atom, scan_out) ||
+            CUT_MAC_UTIL::get_scan_in_mult(atom, in(12)) == nullptr)
+            continue;
+        DEV_LOCATION site, block;
+        if (!die->get_location(atom->get_location_index(), site) ||
+            !die->get_location(die->get_container(atom->get_location_index()), block) ||
+            !site.location_exists(DEV_LOCATION_Z))
+            continue;
+        const long long row = 3 - (site[DEV_LOCATION_Y] - block[DEV_LOCATION_Y]);
+        const int mode = static_cast<int>(CUT_MAC_UTIL::get_mode(mac_out));
+        const bool rows_of_one = mode == 0 && CUT_MAC_UTIL::get_base_width(atom) == 18;
+        if (row % 2 != 1 || site[DEV_LOCATION_Z] != (rows_of_one ? 0 : 1))
+            continue;
+        const std::string what = "its scan output (output port 106) is registered "
+                                 "(CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS) at the end of its half's cascade";
+        if (mode != 2 && mode != 6)
+            refuse(atom, what + ", but its DSP output atom \"" + mac_out->get_name() + "\" is in mode " +
+                             std::to_string(mode) + "; " + block_words(atoms) +
+                             " delays a cascade's scan output only in the chain-out modes (2 and 6)");
+        const CDB_ATOM_OTERM* oterm = atom->get_output_term_by_type(scan_out, 0);
+        const unsigned fanouts = oterm == nullptr ? 0 : static_cast<unsigned>(oterm->get_number_of_fanout());
+        if (fanouts > 1 || (fanouts == 1 && CUT_MAC_UTIL::get_scan_out_mult(atom, in(12)) == nullptr))
+            refuse(atom, what + " and also drives the core; " + block_words(atoms) +
+                             " delays a scan output only where it feeds nothing or the next multiplier");
     }
 }
 
@@ -669,6 +796,24 @@ const std::vector<ASMMAC_BLOCK_RULE> RULES = {
      "Tavix",
      "the controls a mac_out's mode does not read are unconnected or constant",
      tavix_unread_controls},
+    {"tavix_control_polarity",
+     {6},
+     "Tavix",
+     "the controls the block reads are not inverted where the atom cannot invert them, and take a constant "
+     "only "
+     "at the level they read",
+     tavix_control_polarity},
+    {"tavix_pipeline_reset",
+     {6},
+     "Tavix",
+     "the first multiplier of a half whose pipeline the block resets does not register its product",
+     tavix_pipeline_reset},
+    {"grendal_scan_out_delay",
+     {42, 50, 51},
+     "Grendal",
+     "a cascade's registered scan output is delayed only in the chain-out modes, where it does not reach the "
+     "core",
+     grendal_scan_out_delay},
     {"twin_unread_controls",
      {42, 50, 51, 31, 32},
      "Grendal, RLX",
@@ -692,8 +837,8 @@ const std::vector<ASMMAC_BLOCK_RULE> RULES = {
      "a register's clock and clock enable are connected together",
      clock_enable_pairs},
     {"clock_enables_agree",
-     {56, 6, 42, 50, 51},
-     "Korrin, Tavix, Grendal",
+     {56, 6, 42, 50, 51, 31, 32},
+     "Korrin, Tavix, Grendal, RLX",
      "the registers of a block that take the same routed clock take the same clock enable, and those that "
      "take the same routed clock enable, one with a constant clock, the same clock",
      clock_enables_agree},

@@ -43,6 +43,10 @@ void ASM_MAC_ROW_DATA_REG_STATS::set_row_register_data(MAC_ROW_REGISTER_TYPE typ
     default:
         ASMMAC_LEGACY_ERROR("Illegal regsiter");
     }
+    // The block's pipeline reset holds the register used whichever atom states it first: an unused
+    // statement after the reset agrees with it, as one before it would have been overwritten.
+    if (type == PREG && m_preg_forced && !used)
+        return;
     if (!*known) {
         *known = true;
         *value = used;

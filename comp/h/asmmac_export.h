@@ -97,12 +97,14 @@ public:
     // Every clock (clear) line equal to `from` becomes `to`.
     void swap_physical_clk_index(ulong32 from, ulong32 to);
     void swap_physical_clr_index(ulong32 from, ulong32 to);
-    // An unused pipeline register becomes used on clock 0 and clear 0.
+    // An unused pipeline register becomes used on clock 0 and clear 0 (a block that resets its pipeline).
+    // A later statement that the register is unused leaves it so, as if it had come first.
     void overwrite_preg() {
         if (m_preg)
             MSG_INTERNAL_ERROR::report("m_preg ==false", "ASMMAC", "comp/h/asmmac_export", __LINE__);
         m_preg = true;
         m_preg_known = true;
+        m_preg_forced = true;
         m_preg_clk = 0;
         m_preg_clr = 0;
     }
@@ -133,6 +135,7 @@ private:
     bool m_ireg_lower_known = false, m_ireg_upper_known = false, m_preg_known = false,
          m_oreg_lower_known = false, m_oreg_upper_known = false, m_scan_in_feeds_lower_known = false,
          m_scan_in_feeds_upper_known = false;
+    bool m_preg_forced = false; // set by overwrite_preg
     // Unset lines read as all-ones.
     ulong32 m_ireg_lower_clk = ZEN_ALL_ONES, m_ireg_upper_clk = ZEN_ALL_ONES, m_preg_clk = ZEN_ALL_ONES,
             m_oreg_lower_clk = ZEN_ALL_ONES, m_oreg_upper_clk = ZEN_ALL_ONES;

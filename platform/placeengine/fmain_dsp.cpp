@@ -780,6 +780,8 @@ int FMAIN_DSP_LINES::tavix_row_offset(const CDB_ATOM_ITERM* iterm, const CDB_RE_
         switch (port) {
         case PORT_DATA_A:
         case PORT_DATA_B:
+        case 275: // the scan selects of the A and B operands, on the multiplier's own row
+        case 276:
             return rise;
         case PORT_SIGN_A:
             return 3;

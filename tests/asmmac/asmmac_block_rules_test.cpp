@@ -10,9 +10,15 @@ namespace {
 
 TEST(AsmmacBlockRules, every_row_is_broken_by_a_host_case_of_a_family_it_holds_for) {
     zen_test::expect_every_rule_broken(asmmac_block_rules(),
-                                       {{"dsp_korrin", 56}, {"dsp_korrin_controls", 56}, {"dsp_tavix", 6},
-                                        {"dsp_parvex", 14}, {"dsp_grendal", 51}, {"dsp_grendal_registers", 51},
-                                        {"dsp_rlx", 31}, {"dsp_calvex", 30}},
+                                       {{"dsp_korrin", 56},
+                                        {"dsp_korrin_controls", 56},
+                                        {"dsp_tavix", 6},
+                                        {"dsp_tavix_controls", 6},
+                                        {"dsp_parvex", 14},
+                                        {"dsp_grendal", 51},
+                                        {"dsp_grendal_registers", 51},
+                                        {"dsp_rlx", 31},
+                                        {"dsp_calvex", 30}},
                                        "dsp_");
 }
 

@@ -347,6 +347,28 @@ TEST_F(MacRowStats, ScanInFlagsAndPipelineOverwrite) {
     EXPECT_TRUE(unused.get_preg());
 }
 
+// Chosen beyond the record's rule (each register goes once from unknown to known): a block's pipeline
+// reset holds the register used whichever atom states it first, so that the atoms' order in the project
+// does not decide between an image and an "Illegal fit".
+TEST_F(MacRowStats, APipelineResetHoldsTheRegisterUsedWhicheverAtomStatesItFirst) {
+    const long32 map[4] = {2, 3, 0, 1};
+    ROW reset_first;
+    reset_first.overwrite_preg();
+    reset_first.set_row_register_data(ROW::PREG, false, 1, 1, map, map);
+    ROW stated_first;
+    stated_first.set_row_register_data(ROW::PREG, false, 1, 1, map, map);
+    stated_first.overwrite_preg();
+    for (const ROW* row : {&reset_first, &stated_first}) {
+        EXPECT_TRUE(row->get_preg());
+        EXPECT_EQ(row->get_preg_clk(), 0u);
+        EXPECT_EQ(row->get_preg_clr(), 0u);
+    }
+    // A used statement after the reset is compared with the reset's lines, as any later statement is.
+    reset_first.set_row_register_data(ROW::PREG, true, 2, 2, map, map);
+    EXPECT_INTERNAL_ERROR(reset_first.set_row_register_data(ROW::PREG, true, 0, 0, map, map), "Illegal fit",
+                          "ASMMAC");
+}
+
 TEST_F(MacCaching, ScanInMultiplierIsTheOneWhoseScanOutFeedsTheBusBitForBit) {
     CDB_ATOM_NODE* upstream = mult(0, 0, 0, 9);
     CDB_ATOM_NODE* downstream = mult(0, 2, 0, 9);

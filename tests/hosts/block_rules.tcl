@@ -36,10 +36,25 @@ set block_rule_cases {
     mode_reads_controls tavix_one_adder_without_add_sub dsp_tavix {
         {{"const": "gnd", "to": [24, 281, 65535]},} {}}
         {DSP output atom "sum" (id 24): its first add/subtract (input port 281, bus index 65535) is not connected; a Tavix DSP block reads it in this mode}
+    mode_reads_controls tavix_dynamic_without_sign_mode dsp_tavix_controls {
+        {{"from": [5, "DB_DATA_OUT", 0], "to": [25, 287, 65535]},} {}}
+        {DSP output atom "dyn" (id 25): its sign mode (input port 287, bus index 65535) is not connected; a Tavix DSP block reads it in this mode}
     tavix_unread_controls tavix_output_only_with_add_sub dsp_tavix {
         {{"const": "gnd", "to": [24, 281, 65535]},}
         {{"const": "gnd", "to": [24, 281, 65535]}, {"from": [4, "DB_DATA_OUT", 0], "to": [21, 281, 65535]},}}
         {DSP output atom "p0" (id 21): its first add/subtract input (port 281) is driven; a Tavix DSP block in output only mode takes it unconnected or constant}
+    tavix_control_polarity tavix_saturate_inverted dsp_tavix_controls {
+        {{"from": [4, "DB_DATA_OUT", 0], "to": [21, 289, 65535]}} {{"from": [4, "DB_DATA_OUT", 0], "to": [21, 289, 65535], "inverted": true}}}
+        {DSP output atom "acc" (id 21): its saturate input (port 289) is inverted; a Tavix DSP block cannot invert it}
+    tavix_pipeline_reset tavix_registered_product_into_a_reset_accumulator dsp_tavix_controls {
+        {{"CGA_BOOL_MAC_LOADABLE_ACCUMULATOR": true}} {{"CGA_BOOL_MAC_LOADABLE_ACCUMULATOR": false}}}
+        {DSP multiplier atom "mb" (id 22): its product (output port 3) is registered (CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS), but its DSP output atom "acc2" is in accumulator mode without a loadable accumulator (CGA_BOOL_MAC_LOADABLE_ACCUMULATOR); a Tavix DSP block resets that half's pipeline and holds its register itself}
+    grendal_scan_out_delay grendal_output_only_cascade_with_a_registered_scan_out dsp_grendal_registers {
+        {"name": "mm", "hpath": "top|chain|mm", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 18}}}
+        {"name": "mm", "hpath": "top|chain|mm", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 18}, "uint_vec": {"CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS": [106, 0, 0]}}}
+        {{"const": "gnd", "to": [22, 169, 65535]},}
+        {{"const": "gnd", "to": [22, 169, 65535]}, {"from": [1, "DB_DATA_OUT", 0], "to": [22, "DB_CLOCK", 0]}, {"const": "vcc", "to": [22, "DB_CLOCK_ENABLE", 0]}, {"const": "gnd", "to": [22, "DB_CLEAR", 0]},}}
+        {DSP multiplier atom "mm" (id 22): its scan output (output port 106) is registered (CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS) at the end of its half's cascade, but its DSP output atom "pm" is in mode 0; a Grendal DSP block delays a cascade's scan output only in the chain-out modes (2 and 6)}
     twin_unread_controls rlx_output_only_with_accumulator_zero dsp_rlx {
         {{"from": [5, "DB_DATA_OUT", 0], "to": [21, 277, 65535]},}
         {{"from": [5, "DB_DATA_OUT", 0], "to": [21, 277, 65535]}, {"from": [5, "DB_DATA_OUT", 0], "to": [23, 277, 65535]},}}
@@ -115,6 +130,9 @@ set block_rule_cases {
     clock_enables_agree grendal_one_clock_two_enables dsp_grendal_registers {
         {{"const": "vcc", "to": [28, "DB_CLOCK_ENABLE", 0]}} {{"const": "gnd", "to": [28, "DB_CLOCK_ENABLE", 0]}}}
         {DSP multiplier atom *: its clock 0 (input port 7) is the clock 0 of DSP multiplier atom * in the same DSP block, but the two take other clock enables (input port 8); a Grendal DSP block takes one clock enable with each clock}
+    clock_enables_agree rlx_one_clock_two_enables dsp_rlx {
+        {{"const": "vcc", "to": [20, "DB_CLOCK_ENABLE", 0]}} {{"const": "gnd", "to": [20, "DB_CLOCK_ENABLE", 0]}}}
+        {DSP * atom *: its clock 0 (input port 7) is the clock 0 of DSP * atom * in the same DSP block, but the two take other clock enables (input port 8); an RLX DSP block takes one clock enable with each clock}
     group_width_agrees grendal_widths_of_one_mac_out_apart dsp_grendal {
         {{"id": 29, "type": "CDB_ATOM_MAC_MULT", "name": "m3", "hpath": "top|dot|m3", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 18}, "uint_vec": {"CGA_UINT_VEC_MAC_INPUT_REGISTERS": [12, 0, 0, 13, 0, 0]}}}}
         {{"id": 29, "type": "CDB_ATOM_MAC_MULT", "name": "m3", "hpath": "top|dot|m3", "settings": {"uint": {"CGA_UINT_MAC_BASE_WIDTH": 9}, "uint_vec": {"CGA_UINT_VEC_MAC_INPUT_REGISTERS": [12, 0, 0, 13, 0, 0]}}}}}

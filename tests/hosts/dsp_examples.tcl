@@ -86,6 +86,13 @@ check_refusals dsp_korrin {
 set output [check_dsp_example dsp_tavix Tavix {
         m0 6106 281 p0 6206 282 m1 6102 281 m2 6100 281 sum 6202 282 mu 6108 281 pu 6208 282
     } {"ACIDMAC: mac_index 0 atom_id 21 " "ACIDMAC: mac_index 0 atom_id 24 " "ACIDMAC: mac_index 1 atom_id 26 "}]
+# The Tavix controls: block 0 holds an accumulator in each half (ma on row 0, Y 4, site 6106, with acc at
+# index 0, output row 6206; mb on row 2, Y 2, site 6102, with acc2 at index 4, output row 6202), block 1
+# the dynamic-mode group (md on its row 0, Y 8, site 6114; dyn at index 0, output row 6214). Their
+# rounding, saturation and sign-mode controls come from pins through the blocks' input lines.
+check_dsp_example dsp_tavix_controls Tavix {
+        ma 6106 281 acc 6206 282 mb 6102 281 acc2 6202 282 md 6114 281 dyn 6214 282
+    } {"ACIDMAC: mac_index 0 atom_id 21 " "ACIDMAC: mac_index 0 atom_id 23 " "ACIDMAC: mac_index 1 atom_id 25 "}
 # A group the placer cannot lay out fails the fit naming it by its mac_out, with what it asks of a block:
 # the one adder turned into two adders needs a whole Tavix block, and the output-only groups hold a row of
 # each of TV10's two blocks.
@@ -116,6 +123,13 @@ set output [check_dsp_example dsp_calvex Calvex {
 lassign [run_host $assemble $folder] status output
 expect "dsp_calvex assembled again gives the same bytes" \
     {$status == 0 && [read_bytes $listing] eq [read_bytes [file join $golden dsp_calvex.bits.txt]]}
+
+# The 36 x 36 group alone on block 0 (w0 to w3 on rows 0 to 3, Y 5 to 2, sites 6103 to 6100; its mac_out
+# on the block's output site 6200), every operand, product and result registered on constant clocks and
+# clears: the block's upper data registers and the product registers write their clock and clear selects.
+check_dsp_example dsp_calvex_registers Calvex {
+        w0 6103 281 w1 6102 281 w2 6101 281 w3 6100 281 wide 6200 282
+    } {"ACIDMAC: mac_index 0 atom_id 34 "}
 
 # Well-formed projects whose DSP atoms a Calvex block cannot take fit, and the assembler refuses each in
 # one line naming the atom and the input or setting: a routed clock (the fitted project does not say which
@@ -184,6 +198,17 @@ check_dsp_example dsp_grendal_registers Grendal {
         mh 6114 281 ph 6212 282 mm 6112 281 pm 6214 282 mt 6106 281 pt 6204 282
         m0 6102 281 m1 6103 281 m2 6100 281 m3 6101 281 sum 6200 282
     } {"ACIDMAC: mac_index 0 atom_id 25 " "ACIDMAC: mac_index 0 atom_id 30 " "ACIDMAC: mac_index 1 atom_id 21 " "ACIDMAC: mac_index 1 atom_id 23 "}
+
+# The Grendal controls of the loopback, shift and chain-out modes, each group in a half of its own: the
+# loopback pair on block 0's row 0 (Y 4, Z 0 and 1: sites 6106 and 6107; index 0, output row 6204) with a
+# routed loop zero, the shift group in block 0's other half (row 2, sites 6102 and 6103; index 4, output
+# row 6200) with routed shift and rotate inputs, and the accumulator with chain-out in block 1's upper
+# half (rows 0 and 1, sites 6114, 6115, 6112 and 6113; index 0, output row 6212) with a routed zero
+# chain-out, its four multipliers a cascade whose last scan output is registered (the scan-out delay).
+check_dsp_example dsp_grendal_chains Grendal {
+        l0 6106 281 l1 6107 281 loop 6204 282 s0 6102 281 s1 6103 281 shift 6200 282
+        c0 6114 281 c1 6115 281 c2 6112 281 c3 6113 281 acc 6212 282
+    } {"ACIDMAC: mac_index 0 atom_id 22 " "ACIDMAC: mac_index 0 atom_id 25 " "ACIDMAC: mac_index 1 atom_id 28 "}
 
 # Scan chains the placer lays out itself: with the location assignments of a chain's atoms dropped (all of
 # them, or one link's), whatever order the groups come in, the placer puts each downstream multiplier where

@@ -42,7 +42,9 @@ set examples {
     dqs_sundrav SU10F256C7
     dqs_vl5 VL40F256C6
     dsp_calvex CX10F256C6
+    dsp_calvex_registers CX10F256C6
     dsp_grendal VT10F256C6
+    dsp_grendal_chains VT10F256C6
     dsp_grendal_registers VT10F256C6
     dsp_korrin KR20F256C6
     dsp_korrin_accum KR20F256C6
@@ -50,6 +52,7 @@ set examples {
     dsp_parvex MI10F256C6
     dsp_rlx RX10F256C6
     dsp_tavix TV10F256C6
+    dsp_tavix_controls TV10F256C6
     dsp_vl5 VL40F256C6
     guide_calvex CX10F256C6
     guide_rlxiii RX10F256C6

@@ -32,11 +32,14 @@ set examples {
     asm2_blocks {PLLs {Fractional PLLs}}     block_import {PLLs {Fractional PLLs}}
     dqs_generic PLLs                         dqs_grendal {}
     dqs_sundrav {PLLs {Fractional PLLs}}     dqs_vl5 {PLLs {Fractional PLLs}}
-    dsp_calvex PLLs                          dsp_grendal PLLs
+    dsp_calvex PLLs                          dsp_calvex_registers PLLs
+    dsp_grendal PLLs
+    dsp_grendal_chains PLLs
     dsp_grendal_registers PLLs               dsp_korrin PLLs
     dsp_korrin_accum PLLs                    dsp_korrin_controls PLLs
     dsp_parvex PLLs                          dsp_rlx PLLs
-    dsp_tavix PLLs                           dsp_vl5 {PLLs {Fractional PLLs}}
+    dsp_tavix PLLs                           dsp_tavix_controls PLLs
+    dsp_vl5 {PLLs {Fractional PLLs}}
     guide_calvex PLLs                        guide_rlxiii PLLs
     guide_tavix PLLs                         guide_velmoriv PLLs
     hard_blocks {PLLs {Fractional PLLs}}     io_groups {}
