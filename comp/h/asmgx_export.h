@@ -393,10 +393,11 @@ struct ASMGX_FACTORY_ARGUMENTS {
 };
 BITSXCVR_EXPORT ASMGX_FACTORY_ARGUMENTS asmgx_factory_arguments(int type);
 
-// The value groups a Velmor V bank lists at the blocks of one atom kind: the class, the atom role, the
-// block types and the arch-group types. Their settings have no default, so the module requires them of
-// every atom of the role in the family (a test holds the list against the shipped device data).
+// The value groups a 28 nm bank lists at the blocks of one atom kind: the base family, the class, the atom
+// role, the block types and the arch-group types. Their settings have no default, so the module requires
+// them of every atom of the role in the family (a test holds the list against the shipped device data).
 struct ASMGX_28NM_BANK_ROWS {
+    int family;
     const char* class_name;
     CDB_ATOM_ROLE role;
     const char* atom; // "a CDR PLL", as a refusal names it

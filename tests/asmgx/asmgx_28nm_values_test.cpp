@@ -617,7 +617,8 @@ TEST(ASMGX_28NM_DATA, TheRequiredBankRowsAreTheGroupsVl50gxListsAtTheirBlocks) {
     const std::unique_ptr<ASMDB_DEVICE_DB> db =
         ASMDB_DEVICE_DB::read_folder(asmdb_default_folder(), 48, "VL50GX", &error);
     ASSERT_NE(db, nullptr) << error;
-    for (const ASMGX_28NM_BANK_ROWS& rows : asmgx_28nm_bank_rows())
+    for (const ASMGX_28NM_BANK_ROWS& rows : asmgx_28nm_bank_rows()) {
+        EXPECT_EQ(rows.family, 48) << rows.class_name;
         for (int type : rows.types) {
             const ASMGX_FACTORY_ROW* row = asmgx_factory_row(type);
             ASSERT_NE(row, nullptr) << type;
@@ -630,6 +631,7 @@ TEST(ASMGX_28NM_DATA, TheRequiredBankRowsAreTheGroupsVl50gxListsAtTheirBlocks) {
                 });
             EXPECT_TRUE(listed) << rows.class_name << " " << type << " is listed at none of its blocks";
         }
+    }
 }
 
 } // namespace
