@@ -1199,7 +1199,9 @@ protected:
 };
 
 // The lock-to-reference select, and the BBPD calibration enable that looks the same indexes up and
-// writes nothing at them.
+// writes nothing at them. The receive and transmit ATT atoms are those of the mode's triplet-wide write
+// (the ATT deserializer and serializer): their sites are the ATT elements the Velmor V model maps to the
+// triplet's PMA interfaces, where an ATT buffer's site is none.
 class ASMGX_PM_ATT_PMA3_LTR_SEL : public ASMGX_PM_ATT_GROUP {
 public:
     using ASMGX_PM_ATT_GROUP::ASMGX_PM_ATT_GROUP;
@@ -1213,7 +1215,8 @@ public:
 protected:
     bool pma_interface_indexes(const CDB_ATOM_NODE* atom, std::vector<long>& indexes) const {
         const int bt = own_block_type();
-        if (!((atom->is_hssi_pma_att_rx_buf() && bt == 348) || (atom->is_hssi_pma_att_tx_buf() && bt == 336)))
+        if (!((atom->is_hssi_pma_att_rx_deser() && bt == 348) ||
+              (atom->is_hssi_pma_att_tx_ser() && bt == 336)))
             return false;
         if (atom->get_location_index() == DEV_ILLEGAL_GLOBAL_ID)
             return false;

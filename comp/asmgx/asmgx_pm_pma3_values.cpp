@@ -5,11 +5,17 @@
 #include "asmgx_groups.h"
 
 #include "asmcc_netlist_faq.h"
+#include "asmgx_export.h"
+#include "atomsettings/cga_atom_defaults.h"
 #include "atomtext/astr_text.h"
+#include "compframe/cmp_setting_domains.h"
 #include "memcore/mem_core.h"
 #include "ztl_bool_vector_sys.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
+#include <set>
 
 using namespace asmgx;
 
@@ -286,6 +292,119 @@ CGA_DATA_KIND cga_kind(PMA3_KIND kind) {
     }
 }
 
+// The value groups the Velmor V bank (VL50GX) lists at the blocks of each atom kind.
+constexpr int FAMILY_VELMOR_V = 48;
+// clang-format off
+const std::vector<ASMGX_28NM_BANK_ROWS> BANK_ROWS = {
+    {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_ENUM_TO_ENUM", CDB_ATOM_ROLE_CDR_PLL,
+     "a CDR PLL", {335}, {3070, 3073, 3078, 3079, 3080, 3081, 3082, 3088, 3091, 3095, 3097}},
+    {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_ENUM_TO_ENUM", CDB_ATOM_ROLE_LC_PLL,
+     "an LC PLL", {334}, {3093, 3137, 3138}},
+    {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_ENUM_TO_ENUM", CDB_ATOM_ROLE_HSSI_PMA_TX_CGB,
+     "a TX CGB", {330}, {4555, 4556}},
+    {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_ENUM_TO_ENUM", CDB_ATOM_ROLE_HSSI_PMA_TX_BUF,
+     "a transmitter buffer", {332}, {2903, 2908, 2918}},
+    {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_ENUM_TO_ENUM", CDB_ATOM_ROLE_HSSI_CDR_REFCLK_SELECT,
+     "a CDR reference-clock select", {333}, {2940, 2943, 3020, 3049, 4546}},
+    {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_INT_TO_ENUM", CDB_ATOM_ROLE_CDR_PLL,
+     "a CDR PLL", {335}, {3066, 3067, 3069, 3071, 3072, 3074, 3075}},
+    {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_INT_TO_ENUM", CDB_ATOM_ROLE_LC_PLL,
+     "an LC PLL", {334}, {3094, 3121, 3123, 3124}},
+    {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_UINT_TO_ENUM", CDB_ATOM_ROLE_HSSI_PMA_TX_SER,
+     "a transmitter serializer", {331}, {2898, 2899, 2904, 2905, 2906, 2907, 2911, 2927}},
+    {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_UINT_TO_ENUM", CDB_ATOM_ROLE_HSSI_PMA_RX_DESER,
+     "a receiver deserializer", {348}, {2938, 2962, 2963, 2964, 3104}},
+    {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_BOOL_TO_ENUM", CDB_ATOM_ROLE_HSSI_PMA_TX_SER,
+     "a transmitter serializer", {331}, {2893, 2894, 2895, 2896, 2897, 2912, 2913, 2922, 2925}},
+    {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_BOOL_TO_ENUM", CDB_ATOM_ROLE_HSSI_PMA_RX_DESER,
+     "a receiver deserializer", {348}, {2932, 2957, 2965, 3105, 3106, 3108, 3109}},
+    {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_BOOL_TO_ENUM", CDB_ATOM_ROLE_LC_PLL,
+     "an LC PLL", {334}, {3063, 3126}},
+    {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_BOOL_TO_ENUM", CDB_ATOM_ROLE_CDR_PLL,
+     "a CDR PLL", {335}, {3077, 3083, 3084, 3085, 3086, 3087, 3092, 3096, 3098, 3100}},
+};
+// clang-format on
+
+// ---- the settings the bank's value groups read without a default ----
+//
+// An atom of the bank that lacks one is refused by name when the project is opened, before a group could
+// stop on the missing value: the ATT value groups' settings of an ATT CDR (the factory gives each group
+// its setting; the receive ATT sites hold the ATT CDRs), and the settings of the table rows the bank
+// lists at the blocks of each atom kind. A domain takes any value of its kind: what a field's bits cannot
+// hold is refused by name where the group writes it.
+
+bool has_default(CDB_ATOM_ROLE role, CGA_DATA_KIND kind, int id) {
+    for (const CGA_ATOM_DEFAULT& d : cga_atom_defaults())
+        if (d.role == role && d.kind == kind && d.id == id)
+            return true;
+    return false;
+}
+
+CMP_SETTING_DOMAIN required_setting(int family, CDB_ATOM_ROLE role, CGA_DATA_KIND kind, int id, int type,
+                                    const char* atom) {
+    const std::string group = " (read by its group " + std::to_string(type) + ")";
+    CMP_SETTING_DOMAIN domain{
+        kind, id, {{0, INT_MAX}}, std::string(atom) + "'s value of setting " + std::to_string(id) + group};
+    switch (kind) {
+    case CGA_KIND_BOOL:
+        domain.values = {{0, 1}};
+        break;
+    case CGA_KIND_INT:
+        domain.values = {{INT_MIN, INT_MAX}};
+        break;
+    case CGA_KIND_UINT:
+        domain.values = {{0, UINT_MAX}};
+        break;
+    case CGA_KIND_BITVEC:
+        domain.values = {{1, 1}};
+        domain.measure = CMP_DOMAIN_MEASURE::LENGTH;
+        domain.what = std::string(atom) + "'s one-bit vector " + std::to_string(id) + group;
+        break;
+    default:
+        break;
+    }
+    domain.role = static_cast<int>(role);
+    domain.families = {family};
+    domain.required = true;
+    return domain;
+}
+
+CGA_DATA_KIND kind_of_class(const char* name) {
+    if (std::strstr(name, "_CGA_ENUM_") != nullptr)
+        return CGA_KIND_ENUM;
+    if (std::strstr(name, "_CGA_INT_") != nullptr)
+        return CGA_KIND_INT;
+    if (std::strstr(name, "_CGA_UINT_") != nullptr)
+        return CGA_KIND_UINT;
+    if (std::strstr(name, "_CGA_BOOL_") != nullptr)
+        return CGA_KIND_BOOL;
+    return CGA_KIND_BITVEC;
+}
+
+std::vector<CMP_SETTING_DOMAIN> bank_domains() {
+    std::vector<CMP_SETTING_DOMAIN> domains;
+    std::set<std::pair<std::pair<int, int>, std::pair<int, int>>> seen; // family, role, kind, id
+    auto add = [&](int family, CDB_ATOM_ROLE role, CGA_DATA_KIND kind, int id, int type, const char* atom) {
+        if (id >= 0 && !has_default(role, kind, id) && seen.insert({{family, role}, {kind, id}}).second)
+            domains.push_back(required_setting(family, role, kind, id, type, atom));
+    };
+    for (const ASMGX_FACTORY_ROW& row : asmgx_factory_rows())
+        if (std::strncmp(row.name, "ASMGX_PM_ATT_CGA_", 17) == 0)
+            for (int type = row.first; type <= row.last; ++type)
+                add(FAMILY_VELMOR_V, CDB_ATOM_ROLE_ATT, kind_of_class(row.name),
+                    asmgx_factory_arguments(type).setting_id, type, "an ATT CDR");
+    for (const ASMGX_28NM_BANK_ROWS& rows : BANK_ROWS)
+        for (const ASMGX_PMA3_CLASS* table : CLASSES)
+            if (std::strcmp(table->class_name, rows.class_name) == 0)
+                for (const ASMGX_PMA3_ROW& row : table->rows)
+                    if (std::find(rows.types.begin(), rows.types.end(), row.type) != rows.types.end())
+                        add(rows.family, rows.role, kind_of_class(rows.class_name), row.setting, row.type,
+                            rows.atom);
+    return domains;
+}
+
+[[maybe_unused]] const bool s_domains_registered = cmp_register_setting_domains(ASMGX_TAG, bank_domains());
+
 } // namespace
 
 namespace asmgx {
@@ -317,6 +436,10 @@ const std::map<std::string, std::vector<int>>& asmgx_pma3_value_class_ids() {
 }
 
 } // namespace asmgx
+
+const std::vector<ASMGX_28NM_BANK_ROWS>& asmgx_28nm_bank_rows() {
+    return BANK_ROWS;
+}
 
 const char* asmgx_setting_text_enum_type(int type) {
     for (const ASMGX_PMA3_ROW& row : PMA3_TEXT.rows)

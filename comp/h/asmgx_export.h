@@ -11,6 +11,7 @@
 
 #include "asmcc_model_export.h"
 #include "asmcc_subspace_export.h"
+#include "atomnet/cdb_atom_types.h"
 #include "bitsxcvr_export.h"
 #include "devicebase/dev_enums.h"
 #include "netcore/cdb_port_types.h"
@@ -391,6 +392,20 @@ struct ASMGX_FACTORY_ARGUMENTS {
     long32 value = -1;
 };
 BITSXCVR_EXPORT ASMGX_FACTORY_ARGUMENTS asmgx_factory_arguments(int type);
+
+// The value groups a 28 nm bank lists at the blocks of one atom kind: the base family, the class, the atom
+// role, the block types and the arch-group types. Their settings have no default, so the module requires
+// them of every atom of the role in the family (a test holds the list against the shipped device data).
+struct ASMGX_28NM_BANK_ROWS {
+    int family;
+    const char* class_name;
+    CDB_ATOM_ROLE role;
+    const char* atom; // "a CDR PLL", as a refusal names it
+    std::vector<int> block_types;
+    std::vector<int> types;
+};
+BITSXCVR_EXPORT const std::vector<ASMGX_28NM_BANK_ROWS>& asmgx_28nm_bank_rows();
+
 // Whether the factory marks the groups of a block type as subspace groups on the run's family.
 BITSXCVR_EXPORT bool asmgx_is_subspace_block_type(int base_family, int block_type);
 // The enum type whose user texts the setting-text group of an arch-group type writes, each naming a

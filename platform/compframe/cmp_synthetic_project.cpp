@@ -1,6 +1,7 @@
 #include "compframe/cmp_synthetic_project.h"
 
 #include "compframe/cmp_project.h"
+#include "compframe/cmp_setting_domains.h"
 #include "filecore/fio_output_file.h"
 
 #include <algorithm>
@@ -104,6 +105,42 @@ constexpr int PORT_XN_LINE = 7738;
 constexpr int PORT_H_LINE = 6858;
 constexpr int PORT_CHANNEL_PLL_CLOCK_IN = 3167;
 constexpr int PORT_PCS_CLOCK_IN = 3259;
+constexpr int BANK_BASE_FAMILY = 48; // Velmor V
+
+// The settings the block modules require of an atom of the type in the bank's family (they read them and
+// know no default), each at its domain's first value (0 where the domain takes it; a vector of zeros as
+// long as the domain asks), merged with the atom's own `fixed` settings ("enum": {"35": 9}): the members of
+// a "settings" object, or "" for none.
+std::string required_settings(int atom_type, const std::vector<std::pair<std::string, std::string>>& fixed) {
+    cmp_load_domain_libraries();
+    std::vector<std::pair<std::string, std::string>> kinds = fixed; // kind key -> members
+    auto members = [&](const std::string& kind) -> std::string& {
+        for (auto& k : kinds)
+            if (k.first == kind)
+                return k.second;
+        kinds.push_back({kind, ""});
+        return kinds.back().second;
+    };
+    for (const CMP_SETTING_DOMAIN& d : cmp_setting_domains()) {
+        if (!d.required || d.values.empty() ||
+            !cmp_domain_holds_for(d, static_cast<CDB_ATOM_TYPE>(atom_type), BANK_BASE_FAMILY))
+            continue;
+        const long long first = cmp_in_ranges(0, d.values) ? 0 : d.values.front().first;
+        std::string value;
+        if (d.measure == CMP_DOMAIN_MEASURE::LENGTH)
+            value = "\"" + std::string(static_cast<std::size_t>(first), '0') + "\"";
+        else if (d.kind == CGA_KIND_BOOL)
+            value = first != 0 ? "true" : "false";
+        else
+            value = std::to_string(first);
+        std::string& list = members(cmp_setting_kind_key(d.kind));
+        list += (list.empty() ? "" : ", ") + ("\"" + std::to_string(d.id) + "\": " + value);
+    }
+    std::string text;
+    for (const auto& k : kinds)
+        text += (text.empty() ? "" : ", ") + ("\"" + k.first + "\": {" + k.second + "}");
+    return text;
+}
 
 struct SOURCE {
     unsigned long id;
@@ -386,19 +423,23 @@ private:
             break;
         case TYPE_BANK_TX_CGB:
         case TYPE_BANK_PCS:
-            out_printf(m_out, "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\"}", sep,
-                       id, type, name.c_str(), hpath.c_str());
+        case TYPE_BANK_CHANNEL_PLL: {
+            // The channel PLL is a CMU PLL, its channel's TX CGB before it; each atom carries the settings
+            // the bank's groups require of it.
+            const std::string settings = required_settings(
+                type, type == TYPE_BANK_CHANNEL_PLL
+                          ? std::vector<std::pair<std::string, std::string>>{{"enum", "\"35\": 9"}}
+                          : std::vector<std::pair<std::string, std::string>>{});
+            out_printf(m_out, "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\"%s%s%s}",
+                       sep, id, type, name.c_str(), hpath.c_str(),
+                       settings.empty() ? "" : ", \"settings\": {", settings.c_str(),
+                       settings.empty() ? "" : "}");
             if (type == TYPE_BANK_PCS)
                 connect(SOURCE{id - 1, PORT_H_LINE}, id, PORT_PCS_CLOCK_IN, 0);
+            else if (type == TYPE_BANK_CHANNEL_PLL)
+                connect(SOURCE{id - 1, PORT_XN_LINE}, id, PORT_CHANNEL_PLL_CLOCK_IN, 1);
             break;
-        case TYPE_BANK_CHANNEL_PLL:
-            // A CMU PLL, its channel's TX CGB before it.
-            out_printf(m_out,
-                       "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\", "
-                       "\"settings\": {\"enum\": {\"35\": 9}}}",
-                       sep, id, type, name.c_str(), hpath.c_str());
-            connect(SOURCE{id - 1, PORT_XN_LINE}, id, PORT_CHANNEL_PLL_CLOCK_IN, 1);
-            break;
+        }
         case TYPE_LCELL_COMB: {
             out_printf(m_out, "%s    {\"id\": %lu, \"type\": %d, \"name\": \"%s\", \"hpath\": \"%s\"}", sep,
                        id, TYPE_LCELL_COMB, name.c_str(), hpath.c_str());

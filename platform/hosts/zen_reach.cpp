@@ -79,6 +79,28 @@ struct ZEN_REACH_DOCUMENTED {
     }
 };
 
+// The types of a row: "3160", or a list of types and ranges "2876, 2878, 2885-2891"; none for any other
+// text (the header, its rule, a range that runs backwards).
+std::vector<int> type_list(const std::string& cell) {
+    std::vector<int> types;
+    std::stringstream items(cell);
+    for (std::string item; std::getline(items, item, ',');) {
+        item = trim(item);
+        const auto dash = item.find('-');
+        const std::string first = item.substr(0, dash);
+        const std::string last = dash == std::string::npos ? first : item.substr(dash + 1);
+        auto number = [](const std::string& text) {
+            return !text.empty() && text.size() < 9 &&
+                   text.find_first_not_of("0123456789") == std::string::npos;
+        };
+        if (!number(first) || !number(last) || std::stoi(last) < std::stoi(first))
+            return {};
+        for (int type = std::stoi(first); type <= std::stoi(last); ++type)
+            types.push_back(type);
+    }
+    return types;
+}
+
 bool read_documented(const std::string& path, ZEN_REACH_DOCUMENTED* out) {
     std::ifstream in(path);
     if (!in) {
@@ -99,10 +121,10 @@ bool read_documented(const std::string& path, ZEN_REACH_DOCUMENTED* out) {
             cells.push_back(trim(cell));
         if (cells.size() >= 4 && cells[1] == "*")
             out->classes[{cells[0], cells[2]}] = cells[3];
-        else if (cells.size() >= 4 && !cells[1].empty() &&
-                 cells[1].find_first_not_of("0123456789") == std::string::npos)
-            out->types[{cells[0], std::stoi(cells[1])}] = cells[3];
-        // else the header and its rule
+        else if (cells.size() >= 4)
+            for (int type : type_list(cells[1]))
+                out->types[{cells[0], type}] = cells[3];
+        // else the header and its rule (no type list)
     }
     return true;
 }

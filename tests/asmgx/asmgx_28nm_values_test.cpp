@@ -433,6 +433,23 @@ TEST_F(ASMGX_28NM_GROUPS_TEST, ModeOfAReceiveAttAtomIsAlsoWrittenAtItsTripletsPm
     EXPECT_EQ(atom_writes(run, att, -1, 348), line(3155, "select(7, 2)") + line(3155, "select(8, 2)"));
 }
 
+// The lock-to-reference select takes the same receive ATT atom: it writes 1 at the PMA interfaces of the
+// deserializer's triplet; an ATT receive buffer, whose site the model maps to no interface, writes nothing
+// (it stopped the assembly on "vec_iter != m_rx_att_to_pma_map.end()" before).
+TEST_F(ASMGX_28NM_GROUPS_TEST, LockToReferenceSelectWritesAtTheTripletOfAReceiveAttDeserializerOnly) {
+    make_bank(48, 1, 1, 412);
+    const ulong32 rx_att = receive_att_site();
+    open_bank(48);
+    model.reset(new ASMGX_VELMORV_MODEL);
+    CDB_ATOM_NODE* deser = place(699, "att", rx_att);
+    CDB_ATOM_NODE* buffer = place(3116, "att_buf", rx_att);
+    RUN run = make(3160, 348);
+    EXPECT_EQ(atom_writes(run, deser, -1, 0), line(3160, "select(7, 1)") + line(3160, "select(8, 1)"));
+    EXPECT_EQ(atom_writes(run, buffer, -1, 0), "");
+    RUN other = make(3160, 331);
+    EXPECT_EQ(atom_writes(other, deser, -1, 0), "");
+}
+
 // ---- the core-interface port groups ----
 
 TEST_F(ASMGX_28NM_GROUPS_TEST, Su5InterfaceInputsByTypeIdAndTheInversionOfAConnectedInput) {
@@ -586,6 +603,35 @@ TEST(ASMGX_28NM_DATA, EveryAttValueTypeCarriesItsSettingId) {
         }
     }
     EXPECT_EQ(types, 87);
+}
+
+} // namespace
+
+namespace {
+
+// The bank's value groups whose settings the module requires of every atom of a kind are the groups the
+// shipped VL50GX data lists at that kind's blocks: a row no block lists asks the projects for a setting
+// nothing reads, and a row of another class would require the wrong kind of setting.
+TEST(ASMGX_28NM_DATA, TheRequiredBankRowsAreTheGroupsVl50gxListsAtTheirBlocks) {
+    std::string error;
+    const std::unique_ptr<ASMDB_DEVICE_DB> db =
+        ASMDB_DEVICE_DB::read_folder(asmdb_default_folder(), 48, "VL50GX", &error);
+    ASSERT_NE(db, nullptr) << error;
+    for (const ASMGX_28NM_BANK_ROWS& rows : asmgx_28nm_bank_rows()) {
+        EXPECT_EQ(rows.family, 48) << rows.class_name;
+        for (int type : rows.types) {
+            const ASMGX_FACTORY_ROW* row = asmgx_factory_row(type);
+            ASSERT_NE(row, nullptr) << type;
+            EXPECT_STREQ(row->name, rows.class_name) << type;
+            const bool listed = std::any_of(
+                db->get_arch_groups().begin(), db->get_arch_groups().end(), [&](const auto& record) {
+                    return static_cast<int>(record.type) == type &&
+                           std::find(rows.block_types.begin(), rows.block_types.end(),
+                                     static_cast<int>(record.block_type)) != rows.block_types.end();
+                });
+            EXPECT_TRUE(listed) << rows.class_name << " " << type << " is listed at none of its blocks";
+        }
+    }
 }
 
 } // namespace

@@ -128,6 +128,22 @@ bool condition_values(const CMP_SETTING_DOMAIN& domain, CDB_ATOM_TYPE type, int 
     return true;
 }
 
+bool takes_every_value(const CMP_SETTING_DOMAIN& domain) {
+    if (domain.measure != CMP_DOMAIN_MEASURE::VALUE || domain.values.size() != 1)
+        return false;
+    const CMP_VALUE_RANGE& r = domain.values.front();
+    switch (domain.kind) {
+    case CGA_KIND_BOOL:
+        return r.first <= 0 && r.last >= 1;
+    case CGA_KIND_UINT:
+        return r.first <= 0 && r.last >= 4294967295LL;
+    case CGA_KIND_ENUM:
+        return r.first <= 0 && r.last >= 2147483647LL;
+    default:
+        return r.first <= -2147483648LL && r.last >= 2147483647LL;
+    }
+}
+
 std::vector<CASE> cases_of(const std::vector<EXAMPLE>& examples) {
     std::vector<CASE> cases;
     std::set<std::string> seen;
@@ -137,8 +153,11 @@ std::vector<CASE> cases_of(const std::vector<EXAMPLE>& examples) {
         const long long outside = domain.values.back().last + 1;
         if (outside >= UNBOUNDED || (domain.measure == CMP_DOMAIN_MEASURE::LENGTH && outside > 4096))
             continue;
-        // A bool domain that takes both values (one that only requires the setting) has none outside.
-        if (domain.kind == CGA_KIND_BOOL && cmp_in_ranges(0, domain.values) && cmp_in_ranges(1, domain.values))
+        // A domain that takes every value its kind holds (a bool domain that takes both, or a required
+        // setting's domain that asks only for the setting) has no value just outside it; the refusal of a
+        // missing one is tested with the project loader.
+        if (takes_every_value(domain) ||
+            (domain.kind == CGA_KIND_BOOL && cmp_in_ranges(0, domain.values) && cmp_in_ranges(1, domain.values)))
             continue;
         // One case per domain as its rows read (the same setting, atoms, families and values).
         const std::string key = domain.owner + "|" + std::to_string(domain.kind) + "|" + std::to_string(domain.id) +

@@ -281,4 +281,39 @@ TEST_F(ProjectValuesTest, ASettingAModuleReadsWithoutADefaultIsRefusedByNameWhen
     }
 }
 
+// The Velmor V bank's value groups read settings that have no default: an atom of their kind without one
+// is refused by name at the opening, wherever it stands (the module requires them of every atom of the
+// kind in the family, as the groups read them at whichever block the placer gives it). xcvr_vl5's ATT CDR
+// (atom 45), a CDR PLL off the blocks whose groups read the setting (cdr_l0, atom 2), a serializer (ser_a,
+// atom 19) and a TX CGB (cgb_l0, atom 1).
+TEST_F(ProjectValuesTest, TheBankValueGroupsSettingsAreRequiredOfEveryAtomOfTheirKind) {
+    const struct {
+        std::function<void(JSON&)> mutate;
+        const char* error;
+    } cases[] = {
+        {[](JSON& p) { p["atoms"][44]["settings"]["enum"].erase("12155"); },
+         "project.json: atom \"att_cdr\" (id 45): enum setting (12155): not given; an ATT CDR's value of "
+         "setting 12155 (read by its group 2794) has no default (0 to 2147483647)"},
+        {[](JSON& p) { p["atoms"][44]["settings"]["bitvec"]["3900"] = "10"; },
+         "project.json: atom \"att_cdr\" (id 45): bitvec setting (3900): a vector of 2 entries is not an ATT "
+         "CDR's one-bit vector 3900 (read by its group 2802) (1)"},
+        {[](JSON& p) { p["atoms"][1]["settings"]["bool"].erase("584"); },
+         "project.json: atom \"cdr_l0\" (id 2): bool setting (584): not given; a CDR PLL's value of setting "
+         "584 (read by its group 3092) has no default (false or true)"},
+        {[](JSON& p) { p["atoms"][18]["settings"]["uint"].erase("502"); },
+         "project.json: atom \"ser_a\" (id 19): uint setting (502): not given; a transmitter serializer's "
+         "value of setting 502 (read by its group 2899) has no default (0 to 4294967295)"},
+        {[](JSON& p) { p["atoms"][0].erase("settings"); },
+         "project.json: atom \"cgb_l0\" (id 1): enum setting (5002): not given; a TX CGB's value of setting "
+         "5002 (read by its group 4555) has no default (0 to 2147483647)"},
+        {[](JSON&) {}, ""},
+    };
+    for (const auto& c : cases) {
+        JSON project = example("xcvr_vl5");
+        c.mutate(project);
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(open_error(project), c.error);
+    }
+}
+
 } // namespace

@@ -1557,7 +1557,10 @@ TEST_F(CompframeTest, GeneratedTransceiverDesignsChainEachChannelsBlocksAndTakeO
                                           "{\"from\": [" + std::to_string(cgb + 1) + ", 6858, 0], \"to\": [" +
                                               std::to_string(cgb + 2) + ", 3259, 0]}"})
             EXPECT_NE(bank.find(wanted), std::string::npos) << wanted;
-    EXPECT_NE(bank.find("\"settings\": {\"enum\": {\"35\": 9}}"), std::string::npos);
+    // The channel PLL is a CMU PLL (enum 35 is 9), and every atom carries the settings the bank's groups
+    // require of its kind: the design opens.
+    EXPECT_NE(bank.find("\"settings\": {\"enum\": {\"35\": 9, "), std::string::npos);
+    EXPECT_NE(cmp_open_project(folder.path(), &error), nullptr) << error;
     EXPECT_FALSE(cmp_write_synthetic_project(folder.path(), 600, 2, &error, 0, 0, 0, 7));
     EXPECT_EQ(error, "a synthetic project has at most 6 28 nm transceiver bank channels");
 }
