@@ -653,8 +653,9 @@ TEST_F(RoutingNetlistTest, OutputsAndInputsKeepTheirOrderAsTheNodeGrows) {
             ASSERT_EQ(std::vector<CDB_RE_OBJECT*>(node->begin_oterm(), node->end_oterm()), outputs) << c;
             for (unsigned place = 0; place < inputs.size(); ++place) {
                 EXPECT_EQ(node->get_input_term(place), inputs[place]) << c;
-                if (inputs[place] != nullptr)
+                if (inputs[place] != nullptr) {
                     EXPECT_EQ(inputs[place]->get_port_index(), place) << c;
+                }
             }
             EXPECT_EQ(node->get_input_term(static_cast<unsigned>(inputs.size())), nullptr);
             EXPECT_EQ(node->get_output_term(static_cast<unsigned>(outputs.size())), nullptr);
@@ -739,8 +740,9 @@ TEST_F(RoutingNetlistTest, FanoutKeepsConnectionOrderThroughDisconnectsAndGrowth
             EXPECT_FALSE(input->is_connected());
         }
         for (unsigned number : test.dropped)
-            if (number % 2 != 0)
+            if (number % 2 != 0) {
                 EXPECT_EQ(inputs[number]->get_source(), other_out);
+            }
     }
 }
 
