@@ -1101,8 +1101,15 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
         bool placed_is_source; // the atom being placed drives the input
         bool through_buffer;   // ... through the input buffer beside it
     };
+    // By atom id, the atoms a walk below found without any followed clock input: their ties stay empty
+    // (what is followed never changes; only which sources are placed does), so later walks skip them.
+    std::vector<bool> untied;
     auto clock_ties = [&](const CDB_ATOM_NODE* atom) {
         std::vector<CLOCK_TIE> ties;
+        const ulong32 id = atom->get_id();
+        if (id < untied.size() && untied[id])
+            return ties;
+        bool followed = false;
         auto for_each_fanout = [](const CDB_ATOM_NODE* source, const auto& visit) {
             for (unsigned place = 0; place < source->get_number_of_oterms(); ++place)
                 if (const CDB_ATOM_OTERM* oterm = source->get_output_term(place); oterm != nullptr)
@@ -1111,21 +1118,29 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
                             visit(fanout);
         };
         for_each_fanout(atom, [&](const CDB_ATOM_ITERM* fanout) {
-            if (is_followed_clock_input(fanout, die))
+            if (is_followed_clock_input(fanout, die)) {
                 ties.push_back({fanout, true, false});
+                followed = true;
+            }
             const CDB_ATOM_NODE* buffer = fanout->get_my_node();
             if (pad_cells && atom->is_io_pad() && buffer_element(buffer) == ELEMENT_IO_IBUF)
                 for_each_fanout(buffer, [&](const CDB_ATOM_ITERM* through) {
-                    if (is_followed_clock_input(through, die))
+                    if (is_followed_clock_input(through, die)) {
                         ties.push_back({through, true, true});
+                        followed = true;
+                    }
                 });
         });
         for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
             const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
-            if (iterm != nullptr && is_followed_clock_input(iterm, die) &&
-                term_site(iterm->get_source()->get_my_node()) != ZEN_ALL_ONES)
+            if (iterm == nullptr || !is_followed_clock_input(iterm, die))
+                continue;
+            followed = true;
+            if (term_site(iterm->get_source()->get_my_node()) != ZEN_ALL_ONES)
                 ties.push_back({iterm, false, false});
         }
+        if (!followed && id < untied.size())
+            untied[id] = true;
         return ties;
     };
     // Whether a site keeps the atom's clock paths and its bank's level; constrained when anything does.
@@ -1196,6 +1211,12 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
     std::vector<CDB_ATOM_NODE*> order;
     std::vector<CDB_ATOM_NODE*> clock_atoms;
     std::vector<std::pair<ulong32, CDB_ATOM_NODE*>> clock_sources;
+    ulong32 last_id = 0;
+    for (const CDB_ATOM_NODE* atom : netlist.get_node_list())
+        if (atom != nullptr)
+            last_id = std::max(last_id, atom->get_id());
+    if (last_id / 4 <= netlist.get_node_list().size()) // ids far sparser than the atoms: no table
+        untied.assign(std::size_t(last_id) + 1, false);
     for (CDB_ATOM_NODE* atom : netlist.get_node_list()) {
         if (atom == nullptr)
             continue;

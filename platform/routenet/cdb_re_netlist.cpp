@@ -28,6 +28,19 @@ std::unordered_map<const CDB_RE_NODE*, RE_POSITION>& positions() {
 
 // The most input places a node takes (its ordered count has 29 bits).
 constexpr unsigned MAX_INPUT_PLACES = (1u << 29) - 1;
+// The most terms a node takes in all.
+constexpr unsigned MAX_TERMS = 1u << 31;
+
+// The room of a node's term block for count terms: one more at a time up to eight (most nodes have one
+// output and a few inputs), then doubling.
+unsigned term_room(unsigned count) {
+    if (count <= 8)
+        return count;
+    unsigned room = 16;
+    while (room < count)
+        room *= 2;
+    return room;
+}
 } // namespace
 
 // ---- CDB_RE_OBJECT ----
@@ -35,79 +48,105 @@ constexpr unsigned MAX_INPUT_PLACES = (1u << 29) - 1;
 CDB_ATOM_POOLED_DEFINE(CDB_RE_OBJECT)
 
 CDB_RE_OBJECT::CDB_RE_OBJECT(CDB_RE_NODE* node, bool is_output, DB_INPUT_PORT_TYPE port)
-    : CDB_NET_ITERM(port), m_node(node), m_is_output(is_output) {}
+    : CDB_NET_ITERM(port),
+      m_node_and_kind(reinterpret_cast<std::uintptr_t>(node) | (is_output ? OUTPUT_BIT : 0)) {
+    static_assert(alignof(CDB_RE_NODE) > OUTPUT_BIT, "a node's address leaves the output bit free");
+}
 
 CDB_RE_OBJECT::~CDB_RE_OBJECT() {
     if (m_source != nullptr)
         set_source(nullptr);
 }
 
-const CDB_RE_OBJECT::FANOUT_VECTOR& CDB_RE_OBJECT::get_fanout() const {
-    static const FANOUT_VECTOR s_none;
-    return m_is_output ? static_cast<const CDB_RE_OTERM_IMPL*>(this)->m_fanout : s_none;
+CDB_RE_OBJECT::FANOUT_LIST CDB_RE_OBJECT::get_fanout() const {
+    if (!is_output())
+        return {};
+    const auto* output = static_cast<const CDB_RE_OTERM_IMPL*>(this);
+    return {output->m_fanout, output->m_fanout_count};
 }
 
 DB_OUTPUT_PORT_TYPE CDB_RE_OBJECT::get_output_port_type() const {
-    return m_is_output ? static_cast<const CDB_RE_OTERM_IMPL*>(this)->m_output_port_type
+    return is_output() ? static_cast<const CDB_RE_OTERM_IMPL*>(this)->m_output_port_type
                        : DB_MAX_OUTPUT_PORT_TYPE;
 }
 
 void CDB_RE_OBJECT::set_output_port_type(DB_OUTPUT_PORT_TYPE port) {
-    ZEN_CHECK(m_is_output, kTag);
-    static_cast<CDB_RE_OTERM_IMPL*>(this)->m_output_port_type = port;
+    output().m_output_port_type = port;
 }
 
 void CDB_RE_OBJECT::reserve_fanout(unsigned count) {
-    FANOUT_VECTOR& list = fanout();
-    if (count > list.capacity())
-        list.reserve(count);
+    CDB_RE_OTERM_IMPL& list = output();
+    if (count > list.m_fanout_room)
+        list.set_fanout_room(count);
 }
 
-CDB_RE_OBJECT::FANOUT_VECTOR& CDB_RE_OBJECT::fanout() {
-    ZEN_CHECK(m_is_output, kTag);
-    return static_cast<CDB_RE_OTERM_IMPL*>(this)->m_fanout;
+CDB_RE_OTERM_IMPL& CDB_RE_OBJECT::output() {
+    ZEN_CHECK(is_output(), kTag);
+    return static_cast<CDB_RE_OTERM_IMPL&>(*this);
 }
 
 CDB_ATOM_POOLED_DEFINE(CDB_RE_OTERM_IMPL)
 
 CDB_RE_OTERM_IMPL::~CDB_RE_OTERM_IMPL() {
-    while (!m_fanout.empty())
-        m_fanout.back()->set_source(nullptr);
+    while (m_fanout_count != 0)
+        m_fanout[m_fanout_count - 1]->set_source(nullptr);
+    CDB_ATOM_POOL::release_bytes(m_fanout, m_fanout_room * sizeof(CDB_RE_OBJECT*));
+}
+
+void CDB_RE_OTERM_IMPL::set_fanout_room(unsigned room) {
+    auto** block = static_cast<CDB_RE_OBJECT**>(CDB_ATOM_POOL::allocate_bytes(room * sizeof(CDB_RE_OBJECT*)));
+    std::copy(m_fanout, m_fanout + m_fanout_count, block);
+    CDB_ATOM_POOL::release_bytes(m_fanout, m_fanout_room * sizeof(CDB_RE_OBJECT*));
+    m_fanout = block;
+    m_fanout_room = room;
+}
+
+void CDB_RE_OTERM_IMPL::append_fanout(CDB_RE_OBJECT* iterm) {
+    if (m_fanout_count == m_fanout_room) {
+        // One more at a time up to eight, then doubling.
+        ZEN_CHECK(m_fanout_room <= 0x7fffffffu, kTag);
+        set_fanout_room(m_fanout_room < 8 ? m_fanout_room + 1 : m_fanout_room * 2);
+    }
+    m_fanout[m_fanout_count++] = iterm;
+}
+
+void CDB_RE_OTERM_IMPL::erase_fanout(const CDB_RE_OBJECT* iterm) {
+    // From the back: an output that opens its fan-out drops its inputs last first.
+    unsigned place = m_fanout_count;
+    while (place > 0 && m_fanout[place - 1] != iterm)
+        --place;
+    ZEN_CHECK(place > 0, kTag);
+    std::copy(m_fanout + place, m_fanout + m_fanout_count, m_fanout + place - 1);
+    --m_fanout_count;
 }
 
 void CDB_RE_OBJECT::set_source(CDB_RE_OBJECT* source) {
-    ZEN_CHECK(!m_is_output, kTag);
-    ZEN_CHECK(source == nullptr || source->m_is_output, kTag);
+    ZEN_CHECK(!is_output(), kTag);
+    ZEN_CHECK(source == nullptr || source->is_output(), kTag);
     if (source == m_source) {
         if (source != nullptr)
             note_driven(true);
         return;
     }
     if (m_source != nullptr) {
-        FANOUT_VECTOR& fanout = m_source->fanout();
-        ZEN_CHECK(m_fanout_place < fanout.size() && fanout[m_fanout_place] == this, kTag);
-        fanout.erase(fanout.begin() + m_fanout_place);
-        for (unsigned i = m_fanout_place; i < fanout.size(); ++i)
-            fanout[i]->m_fanout_place = i;
+        m_source->output().erase_fanout(this);
         m_source = nullptr;
         note_driven(false);
     }
     if (source != nullptr) {
-        FANOUT_VECTOR& fanout = source->fanout();
-        m_fanout_place = static_cast<unsigned>(fanout.size());
-        cdb_atom_reserve_one_more(fanout);
-        fanout.push_back(this);
+        source->output().append_fanout(this);
         m_source = source;
         note_driven(true);
     }
 }
 
 CDB_ATOM_OTERM* CDB_RE_OBJECT::get_equivalent_atom_oterm() const {
-    if (!m_is_output || m_node == nullptr || m_node->get_atom() == nullptr)
+    const CDB_RE_NODE* node = get_my_node();
+    if (!is_output() || node == nullptr || node->get_atom() == nullptr)
         return nullptr;
-    for (unsigned place = 0; place < m_node->get_number_of_oterms(); ++place)
-        if (m_node->get_output_term(place) == this)
-            return m_node->get_atom()->get_output_term(place);
+    for (unsigned place = 0; place < node->get_number_of_oterms(); ++place)
+        if (node->get_output_term(place) == this)
+            return node->get_atom()->get_output_term(place);
     return nullptr;
 }
 
@@ -122,12 +161,15 @@ bool cdb_is_connected(const CDB_RE_OBJECT* term) {
 CDB_ATOM_POOLED_DEFINE(CDB_RE_NODE)
 
 CDB_RE_NODE::~CDB_RE_NODE() {
-    for (CDB_RE_OBJECT* iterm : m_iterms)
-        delete iterm;
-    m_iterms.clear();
-    for (CDB_RE_OBJECT* oterm : m_oterms)
-        delete oterm;
-    m_oterms.clear();
+    const unsigned count = m_oterm_count + m_iterm_count;
+    for (unsigned i = m_oterm_count; i < count; ++i)
+        delete m_terms[i];
+    for (unsigned i = 0; i < m_oterm_count; ++i)
+        delete m_terms[i];
+    CDB_ATOM_POOL::release_bytes(m_terms, term_room(count) * sizeof(CDB_RE_OBJECT*));
+    m_terms = nullptr;
+    m_oterm_count = 0;
+    m_iterm_count = 0;
     set_atom(nullptr);
     std::vector<CDB_RE_NETLIST*> listed_by;
     if (m_listed_first != nullptr)
@@ -213,8 +255,23 @@ void CDB_RE_NODE::adopt(CDB_RE_OBJECT* term, bool output) {
     ZEN_CHECK(term != nullptr, kTag);
     ZEN_CHECK(term->get_my_node() == this, kTag);
     ZEN_CHECK(term->is_output() == output, kTag);
-    ZEN_CHECK(std::find(m_iterms.begin(), m_iterms.end(), term) == m_iterms.end(), kTag);
-    ZEN_CHECK(std::find(m_oterms.begin(), m_oterms.end(), term) == m_oterms.end(), kTag);
+    CDB_RE_OBJECT* const* begin = m_terms;
+    CDB_RE_OBJECT* const* end = m_terms + m_oterm_count + m_iterm_count;
+    ZEN_CHECK(std::find(begin, end, term) == end, kTag);
+}
+
+void CDB_RE_NODE::grow_terms(unsigned more) {
+    const unsigned count = m_oterm_count + m_iterm_count;
+    ZEN_CHECK(more <= MAX_TERMS - count, kTag);
+    const unsigned room = term_room(count);
+    const unsigned wanted = term_room(count + more);
+    if (wanted == room)
+        return;
+    auto** block =
+        static_cast<CDB_RE_OBJECT**>(CDB_ATOM_POOL::allocate_bytes(wanted * sizeof(CDB_RE_OBJECT*)));
+    std::copy(m_terms, m_terms + count, block);
+    CDB_ATOM_POOL::release_bytes(m_terms, room * sizeof(CDB_RE_OBJECT*));
+    m_terms = block;
 }
 
 void CDB_RE_NODE::set_input_term(CDB_RE_OBJECT* iterm, unsigned place) {
@@ -222,8 +279,9 @@ void CDB_RE_NODE::set_input_term(CDB_RE_OBJECT* iterm, unsigned place) {
     ZEN_CHECK(place < MAX_INPUT_PLACES, kTag);
     if (place >= m_ordered_input_count)
         widen_input_places(place + 1);
-    delete m_iterms[place];
-    m_iterms[place] = iterm;
+    CDB_RE_OBJECT*& slot = m_terms[m_oterm_count + place];
+    delete slot;
+    slot = iterm;
     // Every other term keeps its place and so its index.
     iterm->set_port_index(place);
 }
@@ -233,59 +291,63 @@ void CDB_RE_NODE::widen_input_places(unsigned places) {
     if (places <= m_ordered_input_count)
         return;
     const unsigned grow = places - m_ordered_input_count;
-    if (grow == 1)
-        cdb_atom_reserve_one_more(m_iterms);
-    else if (m_iterms.size() + grow > m_iterms.capacity())
-        m_iterms.reserve(m_iterms.size() + grow);
-    m_iterms.insert(m_iterms.begin() + m_ordered_input_count, grow, nullptr);
+    grow_terms(grow);
+    CDB_RE_OBJECT** inputs = m_terms + m_oterm_count;
+    std::copy_backward(inputs + m_ordered_input_count, inputs + m_iterm_count, inputs + m_iterm_count + grow);
+    std::fill(inputs + m_ordered_input_count, inputs + places, nullptr);
+    m_iterm_count += grow;
     m_ordered_input_count = places;
-    for (unsigned i = places; i < m_iterms.size(); ++i)
-        if (m_iterms[i] != nullptr)
-            m_iterms[i]->set_port_index(i);
+    for (unsigned i = places; i < m_iterm_count; ++i)
+        if (inputs[i] != nullptr)
+            inputs[i]->set_port_index(i);
 }
 
 void CDB_RE_NODE::add_unordered_fanin_term(CDB_RE_OBJECT* iterm) {
     adopt(iterm, false);
-    iterm->set_port_index(static_cast<ulong32>(m_iterms.size()));
-    m_iterms.push_back(iterm);
+    grow_terms(1);
+    iterm->set_port_index(m_iterm_count);
+    m_terms[m_oterm_count + m_iterm_count] = iterm;
+    ++m_iterm_count;
 }
 
 CDB_RE_OBJECT* CDB_RE_NODE::get_input_term_by_type(DB_INPUT_PORT_TYPE port, unsigned short index) const {
-    for (CDB_RE_OBJECT* iterm : m_iterms)
-        if (iterm != nullptr && iterm->get_port_type() == port && iterm->get_literal_index() == index)
-            return iterm;
+    for (TERM_ITERATOR it = begin_iterm(); it != end_iterm(); ++it)
+        if (*it != nullptr && (*it)->get_port_type() == port && (*it)->get_literal_index() == index)
+            return *it;
     return nullptr;
 }
 
 CDB_RE_OBJECT* CDB_RE_NODE::get_single_iterm() const {
-    for (CDB_RE_OBJECT* iterm : m_iterms)
-        if (iterm != nullptr)
-            return iterm;
+    for (TERM_ITERATOR it = begin_iterm(); it != end_iterm(); ++it)
+        if (*it != nullptr)
+            return *it;
     return nullptr;
 }
 
 CDB_RE_OBJECT* CDB_RE_NODE::add_output_term(DB_OUTPUT_PORT_TYPE port) {
     CDB_RE_OBJECT* oterm = new CDB_RE_OTERM_IMPL(this, port);
-    cdb_atom_reserve_one_more(m_oterms);
-    m_oterms.push_back(oterm);
+    grow_terms(1);
+    CDB_RE_OBJECT** inputs = m_terms + m_oterm_count;
+    std::copy_backward(inputs, inputs + m_iterm_count, inputs + m_iterm_count + 1);
+    m_terms[m_oterm_count++] = oterm;
     return oterm;
 }
 
 CDB_RE_OBJECT* CDB_RE_NODE::get_output_term_by_type(DB_OUTPUT_PORT_TYPE port) const {
-    for (CDB_RE_OBJECT* oterm : m_oterms)
-        if (oterm->get_output_port_type() == port)
-            return oterm;
+    for (TERM_ITERATOR it = begin_oterm(); it != end_oterm(); ++it)
+        if ((*it)->get_output_port_type() == port)
+            return *it;
     return nullptr;
 }
 
 CDB_RE_OBJECT* CDB_RE_NODE::get_single_oterm() const {
-    return m_oterms.empty() ? nullptr : m_oterms.front();
+    return m_oterm_count == 0 ? nullptr : m_terms[0];
 }
 
 std::vector<CDB_RE_NODE*> CDB_RE_NODE::get_fanout_nodes() const {
     std::vector<CDB_RE_NODE*> nodes;
-    for (const CDB_RE_OBJECT* oterm : m_oterms)
-        for (CDB_RE_OBJECT* iterm : oterm->get_fanout())
+    for (TERM_ITERATOR it = begin_oterm(); it != end_oterm(); ++it)
+        for (CDB_RE_OBJECT* iterm : (*it)->get_fanout())
             if (std::find(nodes.begin(), nodes.end(), iterm->get_my_node()) == nodes.end())
                 nodes.push_back(iterm->get_my_node());
     return nodes;

@@ -12,6 +12,7 @@
 #include "platform_export.h"
 #include "zen_long_sys.h"
 
+#include <cstdint>
 #include <vector>
 
 class CDB_ATOM_NETLIST;
@@ -19,22 +20,49 @@ class CDB_ATOM_NODE;
 class CDB_ATOM_OTERM;
 class CDB_RE_NETLIST;
 class CDB_RE_NODE;
+class CDB_RE_OTERM_IMPL;
 
 enum CDB_RE_TYPE : int { CDB_RE_ILLEGAL_TYPE = 1997 };
+
+class CDB_RE_OBJECT;
+
+// A read-only view of a run of routing terms (an output's fan-out), valid until the run changes. front()
+// and back() of an empty run are null.
+class CDB_RE_TERM_RUN {
+public:
+    using value_type = CDB_RE_OBJECT*;
+    using const_iterator = CDB_RE_OBJECT* const*;
+    using iterator = const_iterator;
+
+    CDB_RE_TERM_RUN() = default;
+    CDB_RE_TERM_RUN(const_iterator first, unsigned count) : m_first(first), m_count(count) {}
+
+    const_iterator data() const { return m_first; }
+    const_iterator begin() const { return m_first; }
+    const_iterator end() const { return m_first + m_count; }
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    CDB_RE_OBJECT* operator[](std::size_t place) const { return m_first[place]; }
+    CDB_RE_OBJECT* front() const { return m_count == 0 ? nullptr : m_first[0]; }
+    CDB_RE_OBJECT* back() const { return m_count == 0 ? nullptr : m_first[m_count - 1]; }
+
+private:
+    const_iterator m_first = nullptr;
+    unsigned m_count = 0;
+};
 
 class PLATFORM_EXPORT CDB_RE_OBJECT : public CDB_NET_ITERM {
 public:
     CDB_ATOM_POOLED
 
-    // From the size pools: most outputs feed one or two inputs.
-    using FANOUT_VECTOR = std::vector<CDB_RE_OBJECT*, CDB_ATOM_POOL_ALLOCATOR<CDB_RE_OBJECT*>>;
-    using FANOUT_ITERATOR = FANOUT_VECTOR::const_iterator;
+    using FANOUT_LIST = CDB_RE_TERM_RUN;
+    using FANOUT_ITERATOR = FANOUT_LIST::const_iterator;
 
     // Leaves its driver's fan-out, and opens every input it feeds.
     ~CDB_RE_OBJECT() override;
 
-    CDB_RE_NODE* get_my_node() const { return m_node; }
-    bool is_output() const { return m_is_output; }
+    CDB_RE_NODE* get_my_node() const { return reinterpret_cast<CDB_RE_NODE*>(m_node_and_kind & ~OUTPUT_BIT); }
+    bool is_output() const { return (m_node_and_kind & OUTPUT_BIT) != 0; }
     // An output's port; DB_MAX_OUTPUT_PORT_TYPE for an input. Setting an input's is an internal error.
     DB_OUTPUT_PORT_TYPE get_output_port_type() const;
     void set_output_port_type(DB_OUTPUT_PORT_TYPE port);
@@ -49,7 +77,7 @@ public:
     // An output's fed inputs in connection order (an input's list is always empty).
     FANOUT_ITERATOR begin_fanout() const { return get_fanout().begin(); }
     FANOUT_ITERATOR end_fanout() const { return get_fanout().end(); }
-    const FANOUT_VECTOR& get_fanout() const;
+    FANOUT_LIST get_fanout() const;
     unsigned get_number_of_fanout() const { return static_cast<unsigned>(get_fanout().size()); }
     bool has_fanout_exactly(unsigned n) const { return get_number_of_fanout() == n; }
     // Room for count fed inputs in all, taken at once and no more (an output's; on an input an internal
@@ -68,17 +96,19 @@ private:
 
     // An output has no driver to drop; it may itself stand for a constant.
     void detach_driver() override {
-        if (!m_is_output)
+        if (!is_output())
             set_source(nullptr);
     }
-    // The output's fed inputs (only an output has the list).
-    FANOUT_VECTOR& fanout();
+    // The output itself (an internal error on an input).
+    CDB_RE_OTERM_IMPL& output();
 
-    // Narrow fields together: an input (most terms) takes no room for an output's port and list.
-    CDB_RE_NODE* m_node;
+    // An input (most terms) takes no room for an output's port and list, nor for its own place in its
+    // driver's fan-out: disconnecting looks for it there from the back (the lists are short, and an
+    // output that opens its fan-out drops the inputs from the back). Whether the term is an output is
+    // the lowest bit of its node's address (a node is aligned to more than two bytes).
+    static constexpr std::uintptr_t OUTPUT_BIT = 1;
+    std::uintptr_t m_node_and_kind;
     CDB_RE_OBJECT* m_source = nullptr;
-    unsigned m_fanout_place = 0;
-    bool m_is_output;
 };
 
 // A routing input of node for port; the node owns it once attached.
@@ -102,16 +132,23 @@ public:
 private:
     friend class CDB_RE_OBJECT;
 
+    void append_fanout(CDB_RE_OBJECT* iterm);
+    void erase_fanout(const CDB_RE_OBJECT* iterm); // an internal error when the output does not feed it
+    void set_fanout_room(unsigned room);
+
+    // The fed inputs in a block from the size pools (most outputs feed one or two inputs), with its count
+    // and room beside the port, so that an output takes no padding.
     DB_OUTPUT_PORT_TYPE m_output_port_type = DB_MAX_OUTPUT_PORT_TYPE;
-    FANOUT_VECTOR m_fanout;
+    unsigned m_fanout_count = 0;
+    CDB_RE_OBJECT** m_fanout = nullptr;
+    unsigned m_fanout_room = 0;
 };
 
 class PLATFORM_EXPORT CDB_RE_NODE : public CDB_NET_NODE {
 public:
     CDB_ATOM_POOLED
 
-    using TERM_VECTOR = std::vector<CDB_RE_OBJECT*, CDB_ATOM_POOL_ALLOCATOR<CDB_RE_OBJECT*>>;
-    using TERM_ITERATOR = TERM_VECTOR::const_iterator;
+    using TERM_ITERATOR = CDB_RE_OBJECT* const*;
 
     CDB_RE_NODE(CDB_RE_TYPE type, ulong32 global_id)
         : m_type(type), m_global_id(global_id), m_ordered_input_count(0), m_block_local_position(false),
@@ -136,17 +173,17 @@ public:
     bool is_an_interconnect() const { return m_atom == nullptr; }
 
     // Inputs: ordered places (which may be empty) and then unordered fan-in terms.
-    TERM_ITERATOR begin_iterm() const { return m_iterms.begin(); }
-    TERM_ITERATOR end_iterm() const { return m_iterms.end(); }
-    unsigned get_number_of_iterms() const { return static_cast<unsigned>(m_iterms.size()); }
+    TERM_ITERATOR begin_iterm() const { return m_terms + m_oterm_count; }
+    TERM_ITERATOR end_iterm() const { return m_terms + m_oterm_count + m_iterm_count; }
+    unsigned get_number_of_iterms() const { return m_iterm_count; }
     CDB_RE_OBJECT* get_input_term(unsigned place) const {
-        return place < m_iterms.size() ? m_iterms[place] : nullptr;
+        return place < m_iterm_count ? m_terms[m_oterm_count + place] : nullptr;
     }
     // Attaches the input (made for this node) at place: the term there is deleted; places up to it are
     // added empty.
     void set_input_term(CDB_RE_OBJECT* iterm, unsigned place);
     // Widens the ordered part to at least places places at once, the new ones empty (the room taken is
-    // exact); unordered terms move up behind it.
+    // exact up to eight terms in all); unordered terms move up behind it.
     void widen_input_places(unsigned places);
     void add_unordered_fanin_term(CDB_RE_OBJECT* iterm);
     // The term of (port, literal index), or null.
@@ -154,11 +191,11 @@ public:
     // The first input; null when the node has none.
     CDB_RE_OBJECT* get_single_iterm() const;
 
-    TERM_ITERATOR begin_oterm() const { return m_oterms.begin(); }
-    TERM_ITERATOR end_oterm() const { return m_oterms.end(); }
-    unsigned get_number_of_oterms() const { return static_cast<unsigned>(m_oterms.size()); }
+    TERM_ITERATOR begin_oterm() const { return m_terms; }
+    TERM_ITERATOR end_oterm() const { return m_terms + m_oterm_count; }
+    unsigned get_number_of_oterms() const { return m_oterm_count; }
     CDB_RE_OBJECT* get_output_term(unsigned place) const {
-        return place < m_oterms.size() ? m_oterms[place] : nullptr;
+        return place < m_oterm_count ? m_terms[place] : nullptr;
     }
     // Makes and appends an output.
     CDB_RE_OBJECT* add_output_term(DB_OUTPUT_PORT_TYPE port);
@@ -184,6 +221,8 @@ private:
     friend class CDB_RE_NETLIST;
 
     void adopt(CDB_RE_OBJECT* term, bool output);
+    // Makes room in the term block for more terms (moving it to a larger block when its room is full).
+    void grow_terms(unsigned more);
     // The netlists that list the node: the first here, further ones in a table beside the nodes.
     void note_listed_by(CDB_RE_NETLIST* netlist);
     bool note_unlisted_by(const CDB_RE_NETLIST* netlist); // false when it did not list the node
@@ -197,8 +236,12 @@ private:
     unsigned m_listed_more : 1;  // more netlists than the first list the node
     unsigned m_has_position : 1; // an index, row or column was set (kept beside the nodes)
     CDB_ATOM_NODE* m_atom = nullptr;
-    TERM_VECTOR m_iterms;
-    TERM_VECTOR m_oterms;
+    // The terms in one block from the size pools: the outputs, then the inputs (the ordered places, then
+    // the unordered fan-in terms). Its room follows from the count alone (exact up to eight terms, then
+    // the next power of two), so the node keeps no capacity of its own.
+    CDB_RE_OBJECT** m_terms = nullptr;
+    unsigned m_oterm_count = 0;
+    unsigned m_iterm_count = 0;
     CDB_RE_NETLIST* m_listed_first = nullptr;
 };
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -546,7 +547,7 @@ TEST_F(RoutingNetlistTest, RoutingTermsLinkBothWaysAndToTheirAtoms) {
     EXPECT_TRUE(lut_re->is_an_atom() && wire->is_an_interconnect());
     EXPECT_EQ(lut_re->get_single_iterm(), lut_in);
     EXPECT_EQ(lut_in->get_source()->get_my_node(), wire);
-    const CDB_RE_OBJECT::FANOUT_VECTOR& wire_fanout = wire->get_single_oterm()->get_fanout();
+    const CDB_RE_OBJECT::FANOUT_LIST wire_fanout = wire->get_single_oterm()->get_fanout();
     EXPECT_EQ(std::vector<CDB_RE_OBJECT*>(wire_fanout.begin(), wire_fanout.end()),
               std::vector<CDB_RE_OBJECT*>{lut_in});
     EXPECT_TRUE(cdb_is_connected(lut_in));
@@ -608,6 +609,141 @@ TEST_F(RoutingNetlistTest, InputPlacesWidenWithUnorderedTermsBehindThem) {
         if (expected[place] != nullptr) {
             EXPECT_EQ(expected[place]->get_port_index(), place) << place;
         }
+}
+
+// A node's outputs and inputs share one block: outputs added between inputs, unordered fan-in terms
+// past eight and sixteen, and places widened at once all keep both lists whole and in order, each input
+// at its index, and a term driven from the node's own output survives the block's moves.
+TEST_F(RoutingNetlistTest, OutputsAndInputsKeepTheirOrderAsTheNodeGrows) {
+    // Steps: "o" an output, "u" an unordered input, "wN" widen to N places, "sN" a new input set at place N.
+    const std::vector<std::string> cases = {
+        "u o u o",
+        "w3 o s1 u o w12 o",
+        "o u u u u u u u u u o s20 u o w40 s0",
+    };
+    for (size_t c = 0; c < cases.size(); ++c) {
+        CDB_RE_NETLIST re;
+        CDB_RE_NETLIST_BUILDER rb(re);
+        CDB_RE_NODE* node = rb.add_node(14, 300 + static_cast<ulong32>(c));
+        std::vector<CDB_RE_OBJECT*> ordered, unordered, outputs;
+        std::istringstream steps(cases[c]);
+        for (std::string word; steps >> word;) {
+            const char op = word[0];
+            const unsigned n = word.size() > 1 ? static_cast<unsigned>(std::stoul(word.substr(1))) : 0;
+            if (op == 'o') {
+                outputs.push_back(node->add_output_term(DB_OUTPUT_PORT_TYPE(outputs.size())));
+            } else if (op == 'u') {
+                auto* term = new CDB_RE_ITERM_IMPL(node, kDataA);
+                node->add_unordered_fanin_term(term);
+                unordered.push_back(term);
+            } else if (op == 'w') {
+                node->widen_input_places(n);
+                if (ordered.size() < n)
+                    ordered.resize(n, nullptr);
+            } else {
+                auto* term = new CDB_RE_ITERM_IMPL(node, kDataA);
+                node->set_input_term(term, n);
+                if (ordered.size() <= n)
+                    ordered.resize(n + 1, nullptr);
+                ordered[n] = term;
+            }
+            std::vector<CDB_RE_OBJECT*> inputs = ordered;
+            inputs.insert(inputs.end(), unordered.begin(), unordered.end());
+            ASSERT_EQ(std::vector<CDB_RE_OBJECT*>(node->begin_iterm(), node->end_iterm()), inputs) << c;
+            ASSERT_EQ(std::vector<CDB_RE_OBJECT*>(node->begin_oterm(), node->end_oterm()), outputs) << c;
+            for (unsigned place = 0; place < inputs.size(); ++place) {
+                EXPECT_EQ(node->get_input_term(place), inputs[place]) << c;
+                if (inputs[place] != nullptr) {
+                    EXPECT_EQ(inputs[place]->get_port_index(), place) << c;
+                }
+            }
+            EXPECT_EQ(node->get_input_term(static_cast<unsigned>(inputs.size())), nullptr);
+            EXPECT_EQ(node->get_output_term(static_cast<unsigned>(outputs.size())), nullptr);
+            EXPECT_EQ(node->get_ordered_input_count(), ordered.size()) << c;
+        }
+        // The node's first unordered input fed from its own first output, and a second node fed by all of
+        // its outputs: deleting the node leaves the other one's inputs open.
+        ASSERT_FALSE(unordered.empty());
+        unordered.front()->set_source(outputs.front());
+        EXPECT_EQ(node->get_fanout_nodes(), std::vector<CDB_RE_NODE*>{node});
+        CDB_RE_NODE* other = rb.add_node(14, 400);
+        std::vector<CDB_RE_OBJECT*> fed;
+        for (unsigned i = 0; i < outputs.size(); ++i) {
+            fed.push_back(rb.input(other, i, kDataA));
+            fed.back()->set_source(outputs[i]);
+        }
+        EXPECT_EQ(node->get_output_term_by_type(DB_OUTPUT_PORT_TYPE(outputs.size() - 1)), outputs.back());
+        re.remove_node(node);
+        delete node;
+        for (CDB_RE_OBJECT* input : fed)
+            EXPECT_EQ(input->get_source(), nullptr) << c;
+    }
+}
+
+// An output's fan-out stays in connection order through disconnects anywhere in it, moves to another
+// driver, growth past what was reserved and past eight and sixteen inputs; deleting the output opens
+// every input it still feeds.
+TEST_F(RoutingNetlistTest, FanoutKeepsConnectionOrderThroughDisconnectsAndGrowth) {
+    struct CASE {
+        unsigned fed;                  // inputs connected
+        unsigned reserved;             // reserve_fanout first (0: none)
+        std::vector<unsigned> dropped; // inputs disconnected, by their number, in this order
+    };
+    const std::vector<CASE> cases = {
+        {1, 0, {0}},
+        {3, 0, {1, 0}},
+        {9, 4, {8, 0, 4}},
+        {20, 20, {19, 0, 10, 11, 5}},
+        {40, 0, {39, 38, 0, 1, 20}},
+    };
+    for (const CASE& test : cases) {
+        CDB_RE_NETLIST re;
+        CDB_RE_NETLIST_BUILDER rb(re);
+        CDB_RE_NODE* source = rb.add_node(14, 500);
+        CDB_RE_NODE* other = rb.add_node(14, 501);
+        CDB_RE_NODE* sink = rb.add_node(14, 502);
+        CDB_RE_OBJECT* out = rb.output(source);
+        CDB_RE_OBJECT* other_out = rb.output(other);
+        if (test.reserved != 0)
+            out->reserve_fanout(test.reserved);
+        std::vector<CDB_RE_OBJECT*> inputs, expected;
+        for (unsigned i = 0; i < test.fed; ++i) {
+            inputs.push_back(rb.input(sink, i, kDataA));
+            inputs.back()->set_source(out);
+            inputs.back()->set_source(out); // again: no second entry
+            expected.push_back(inputs.back());
+        }
+        auto listed = [](const CDB_RE_OBJECT* output) {
+            return std::vector<CDB_RE_OBJECT*>(output->begin_fanout(), output->end_fanout());
+        };
+        ASSERT_EQ(listed(out), expected) << test.fed;
+        for (unsigned number : test.dropped) {
+            // Every other dropped input moves to the other output rather than opening.
+            if (number % 2 == 0)
+                inputs[number]->disconnect();
+            else
+                inputs[number]->set_source(other_out);
+            expected.erase(std::find(expected.begin(), expected.end(), inputs[number]));
+            ASSERT_EQ(listed(out), expected) << test.fed << " " << number;
+            EXPECT_EQ(inputs[number]->get_source(), number % 2 == 0 ? nullptr : other_out);
+            EXPECT_EQ(inputs[number]->is_connected(), number % 2 != 0);
+        }
+        EXPECT_EQ(out->get_number_of_fanout(), expected.size());
+        EXPECT_EQ(out->get_fanout().front(), expected.empty() ? nullptr : expected.front());
+        EXPECT_EQ(out->get_fanout().back(), expected.empty() ? nullptr : expected.back());
+        EXPECT_TRUE(inputs.front()->get_fanout().empty()); // an input feeds nothing
+        // The source's node goes, and its output with it.
+        re.remove_node(source);
+        delete source;
+        for (CDB_RE_OBJECT* input : expected) {
+            EXPECT_EQ(input->get_source(), nullptr);
+            EXPECT_FALSE(input->is_connected());
+        }
+        for (unsigned number : test.dropped)
+            if (number % 2 != 0) {
+                EXPECT_EQ(inputs[number]->get_source(), other_out);
+            }
+    }
 }
 
 TEST_F(RoutingNetlistTest, ChainsMayCloseIntoCyclesAndClearingDeletesOwnedNodes) {
