@@ -37,23 +37,93 @@ constexpr int SETTING_CPS_PHASE = 324;         // int, the phase
 constexpr int SETTING_CPS_INVERT_PHASE = 90;   // enum
 constexpr int SETTING_CPS_USE_PHASECTRL = 234; // bool
 constexpr int SETTING_CPS_DYNAMIC = 558;       // bool, read at the postamble zero-phase select of Sundra V
-CMP_SETTING_DOMAIN required_cps_setting(CGA_DATA_KIND kind, int id, std::vector<CMP_VALUE_RANGE> values,
-                                        const char* what, std::vector<int> families) {
+// The settings the same groups read from the other strobe atoms, each whenever the atom stands in a DQS
+// block of a device that lists the group, and none of them with a default.
+constexpr int SETTING_PHASE = 324;             // int: a delay chain's phase (Velmor V)
+constexpr int SETTING_USE_PHASECTRL = 234;     // bool (Velmor V delay chain)
+constexpr int SETTING_CHAIN_490 = 490;         // bool (delay chain)
+constexpr int SETTING_CHAIN_492 = 492;         // bool (Sundra V delay chain)
+constexpr int SETTING_CHAIN_TEST_MODE = 209;   // enum (Sundra V delay chain)
+constexpr int SETTING_ENABLE_CTRL_DELAY = 422; // uint (Velmor V enable control)
+constexpr int SETTING_USE_PVT = 488;           // bool (Velmor V enable control)
+constexpr int SETTING_ENABLE_CTRL_239 = 239;   // bool (Velmor V enable control)
+constexpr int SETTING_ENABLE_CTRL_242 = 242;   // bool (Velmor V enable control)
+constexpr int SETTING_ENABLE_CTRL_243 = 243;   // bool (Velmor V enable control)
+constexpr int SETTING_PHASE_TRANSFER = 88;     // enum, a cycle-delay mode (Velmor V enable control)
+constexpr int SETTING_DELAY_DQS_ENABLE = 89;   // enum (Sundra V enable control)
+constexpr int SETTING_INVERT_PHASE = 90;       // enum (Velmor V clock divider)
+constexpr int SETTING_USE_MASTER_IN = 235;     // bool (Velmor V clock divider)
+constexpr int SETTING_LFIFO_LATENCY = 402;     // int (Sundra V read FIFO)
+constexpr int SETTING_FIFO_MODE = 5019;        // enum (Sundra V input FIFO)
+constexpr int SETTING_FIFO_TX_OUTCLK = 617;    // bool (Sundra V input FIFO)
+constexpr int SUNDRA_V = 8;
+constexpr int VELMOR_V = 48;
+CMP_SETTING_DOMAIN required_setting(const char* atom_type, CGA_DATA_KIND kind, int id,
+                                    std::vector<CMP_VALUE_RANGE> values, const char* what,
+                                    std::vector<int> families) {
     CMP_SETTING_DOMAIN domain{kind, id, std::move(values), what};
-    domain.atom_type = "CDB_ATOM_CLK_PHASE_SELECT";
+    domain.atom_type = atom_type;
     domain.families = std::move(families);
     domain.required = true;
     return domain;
 }
+CMP_SETTING_DOMAIN required_cps_setting(CGA_DATA_KIND kind, int id, std::vector<CMP_VALUE_RANGE> values,
+                                        const char* what, std::vector<int> families) {
+    return required_setting("CDB_ATOM_CLK_PHASE_SELECT", kind, id, std::move(values), what,
+                            std::move(families));
+}
+const std::vector<CMP_VALUE_RANGE> BOOL_VALUES = {{0, 1}};
+constexpr const char* DELAY_CHAIN = "CDB_ATOM_DQS_DELAY_CHAIN";
+constexpr const char* ENABLE_CTRL = "CDB_ATOM_DQS_ENABLE_CTRL";
+constexpr const char* CLOCK_DIVIDER = "CDB_ATOM_IO_CLOCK_DIVIDER";
+constexpr const char* IR_FIFO = "CDB_ATOM_IR_FIFO_USERDES";
 [[maybe_unused]] const bool s_cps_domains_registered = cmp_register_setting_domains(
     ASMIO_TAG, {required_cps_setting(CGA_KIND_INT, SETTING_CPS_PHASE, {{0, 3}},
-                                     "a strobe clock-phase select's phase", {8, 48}),
+                                     "a strobe clock-phase select's phase", {SUNDRA_V, VELMOR_V}),
                 required_cps_setting(CGA_KIND_ENUM, SETTING_CPS_INVERT_PHASE, {{0, 7}},
-                                     "a strobe clock-phase select's phase inversion", {8, 48}),
-                required_cps_setting(CGA_KIND_BOOL, SETTING_CPS_USE_PHASECTRL, {{0, 1}},
-                                     "a strobe clock-phase select's phase-control use", {8, 48}),
-                required_cps_setting(CGA_KIND_BOOL, SETTING_CPS_DYNAMIC, {{0, 1}},
-                                     "a strobe clock-phase select's postamble setting", {8})});
+                                     "a strobe clock-phase select's phase inversion", {SUNDRA_V, VELMOR_V}),
+                required_cps_setting(CGA_KIND_BOOL, SETTING_CPS_USE_PHASECTRL, BOOL_VALUES,
+                                     "a strobe clock-phase select's phase-control use", {SUNDRA_V, VELMOR_V}),
+                required_cps_setting(CGA_KIND_BOOL, SETTING_CPS_DYNAMIC, BOOL_VALUES,
+                                     "a strobe clock-phase select's postamble setting", {SUNDRA_V}),
+                // Velmor V: the delay chain, the enable control and the I/O clock divider.
+                required_setting(DELAY_CHAIN, CGA_KIND_INT, SETTING_PHASE, {{0, 7}},
+                                 "a strobe delay chain's phase", {VELMOR_V}),
+                required_setting(DELAY_CHAIN, CGA_KIND_BOOL, SETTING_USE_PHASECTRL, BOOL_VALUES,
+                                 "a strobe delay chain's phase-control use", {VELMOR_V}),
+                required_setting(DELAY_CHAIN, CGA_KIND_BOOL, SETTING_CHAIN_490, BOOL_VALUES,
+                                 "a strobe delay chain's setting", {SUNDRA_V, VELMOR_V}),
+                required_setting(ENABLE_CTRL, CGA_KIND_UINT, SETTING_ENABLE_CTRL_DELAY, {{0, 7}},
+                                 "a strobe enable control's delay setting", {VELMOR_V}),
+                required_setting(ENABLE_CTRL, CGA_KIND_BOOL, SETTING_USE_PVT, BOOL_VALUES,
+                                 "a strobe enable control's compensation use", {VELMOR_V}),
+                required_setting(ENABLE_CTRL, CGA_KIND_BOOL, SETTING_ENABLE_CTRL_239, BOOL_VALUES,
+                                 "a strobe enable control's setting", {VELMOR_V}),
+                required_setting(ENABLE_CTRL, CGA_KIND_BOOL, SETTING_ENABLE_CTRL_242, BOOL_VALUES,
+                                 "a strobe enable control's setting", {VELMOR_V}),
+                required_setting(ENABLE_CTRL, CGA_KIND_BOOL, SETTING_ENABLE_CTRL_243, BOOL_VALUES,
+                                 "a strobe enable control's setting", {VELMOR_V}),
+                required_setting(ENABLE_CTRL, CGA_KIND_ENUM, SETTING_PHASE_TRANSFER, {{0, 7}},
+                                 "a strobe enable control's cycle delay", {VELMOR_V}),
+                required_setting(CLOCK_DIVIDER, CGA_KIND_ENUM, SETTING_INVERT_PHASE, {{0, 7}},
+                                 "an I/O clock divider's phase inversion", {VELMOR_V}),
+                required_setting(CLOCK_DIVIDER, CGA_KIND_BOOL, SETTING_USE_MASTER_IN, BOOL_VALUES,
+                                 "an I/O clock divider's master-input use", {VELMOR_V}),
+                // Sundra V: the delay chain, the enable control and the read FIFO.
+                required_setting(DELAY_CHAIN, CGA_KIND_BOOL, SETTING_CHAIN_492, BOOL_VALUES,
+                                 "a strobe delay chain's setting", {SUNDRA_V}),
+                required_setting(DELAY_CHAIN, CGA_KIND_ENUM, SETTING_CHAIN_TEST_MODE, {{0, 7}},
+                                 "a strobe delay chain's test mode", {SUNDRA_V}),
+                required_setting(ENABLE_CTRL, CGA_KIND_ENUM, SETTING_DELAY_DQS_ENABLE, {{0, 0}, {5, 6}},
+                                 "a strobe enable control's delay", {SUNDRA_V}),
+                required_setting("CDB_ATOM_LFIFO", CGA_KIND_INT, SETTING_LFIFO_LATENCY, {{0, 15}},
+                                 "a read FIFO's latency", {SUNDRA_V}),
+                // The input FIFO and deserialiser: its mode (the FIFO groups' and the LVDS report's) and
+                // whether it serves as a transmitter's output clock (the report's).
+                required_setting(IR_FIFO, CGA_KIND_ENUM, SETTING_FIFO_MODE, {{0, 4}}, "an input FIFO's mode",
+                                 {SUNDRA_V}),
+                required_setting(IR_FIFO, CGA_KIND_BOOL, SETTING_FIFO_TX_OUTCLK, BOOL_VALUES,
+                                 "an input FIFO's transmitter output-clock use", {SUNDRA_V})});
 
 } // namespace
 

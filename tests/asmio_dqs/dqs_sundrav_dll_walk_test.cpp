@@ -62,6 +62,10 @@ protected:
                                   {"hpath", std::string("top|") + a.name},
                                   {"location", a.gid},
                                   {"element", a.element}});
+        // What the strobe groups read of a delay chain, which has no default.
+        for (int chain : {2, 3})
+            p["atoms"][chain]["settings"] = {{"bool", {{"490", false}, {"492", false}}},
+                                             {"enum", {{"209", 1}}}};
         // (DLL, sink, input): the last one has no path on the die and is wired straight.
         for (const auto& c :
              {std::make_tuple(1, 3, 74), std::make_tuple(1, 4, 74), std::make_tuple(2, 5, 269),

@@ -26,7 +26,7 @@ const char* const TAG = "BSGI";
 // 9 in the leveling block, atom 4 on an input buffer where no block-configuration instance is.
 const char* const ATOMS = R"J(
     {"id": 5, "type": "CDB_ATOM_DQS_DELAY_CHAIN", "name": "delay", "hpath": "top|delay", "location": 1310,
-     "element": 627},
+     "element": 627, "settings": {"bool": {"490": false, "492": false}, "enum": {"209": 1}}},
     {"id": 3, "type": "CDB_ATOM_CLK_PHASE_SELECT", "name": "phase", "hpath": "top|phase", "location": 1320,
      "element": 834,
      "settings": {"int": {"324": 0}, "enum": {"90": 1}, "bool": {"234": false, "558": false}}},

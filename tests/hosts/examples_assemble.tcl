@@ -40,6 +40,7 @@ set examples {
     dqs_generic MI10F256C7
     dqs_grendal VF40F256C6
     dqs_sundrav SU10F256C7
+    dqs_sundrav_datapath SU10F256C7
     dqs_vl5 VL40F256C6
     dsp_calvex CX10F256C6
     dsp_calvex_registers CX10F256C6

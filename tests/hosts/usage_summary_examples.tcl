@@ -32,6 +32,7 @@ set examples {
     asm2_blocks {PLLs {Fractional PLLs}}     block_import {PLLs {Fractional PLLs}}
     dqs_generic PLLs                         dqs_grendal {}
     dqs_sundrav {PLLs {Fractional PLLs}}     dqs_vl5 {PLLs {Fractional PLLs}}
+    dqs_sundrav_datapath {PLLs {Fractional PLLs}}
     dsp_calvex PLLs                          dsp_calvex_registers PLLs
     dsp_grendal PLLs
     dsp_grendal_chains PLLs

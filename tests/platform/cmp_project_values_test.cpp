@@ -272,6 +272,27 @@ TEST_F(ProjectValuesTest, ASettingAModuleReadsWithoutADefaultIsRefusedByNameWhen
          "project.json: atom \"dqs_phase0\" (id 5): bool setting (234): not given; a strobe clock-phase select's phase-control use has no default (false or true)"},
         {"dqs_vl5", [](JSON& p) { p["atoms"][4]["settings"]["int"].erase("324"); },
          "project.json: atom \"dqs_phase0\" (id 5): int setting (324): not given; a strobe clock-phase select's phase has no default (0 to 3)"},
+        // The other strobe atoms: what the strobe groups of their family read of them.
+        {"dqs_vl5", [](JSON& p) { p["atoms"][1]["settings"]["int"].erase("324"); },
+         "project.json: atom \"dqs_delay1\" (id 2): int setting (324): not given; a strobe delay chain's phase has no default (0 to 7)"},
+        {"dqs_vl5", [](JSON& p) { p["atoms"][0]["settings"]["bool"].erase("490"); },
+         "project.json: atom \"dqs_delay0\" (id 1): bool setting (490): not given; a strobe delay chain's setting has no default (false or true)"},
+        {"dqs_vl5", [](JSON& p) { p["atoms"][2]["settings"]["uint"].erase("422"); },
+         "project.json: atom \"dqs_enable_ctrl0\" (id 3): uint setting (422): not given; a strobe enable control's delay setting has no default (0 to 7)"},
+        {"dqs_vl5", [](JSON& p) { p["atoms"][2]["settings"]["bool"].erase("243"); },
+         "project.json: atom \"dqs_enable_ctrl0\" (id 3): bool setting (243): not given; a strobe enable control's setting has no default (false or true)"},
+        {"dqs_vl5", [](JSON& p) { p["atoms"][2]["settings"].erase("enum"); },
+         "project.json: atom \"dqs_enable_ctrl0\" (id 3): enum setting (88): not given; a strobe enable control's cycle delay has no default (0 to 7)"},
+        {"dqs_vl5", [](JSON& p) { p["atoms"][10]["settings"]["bool"].erase("235"); },
+         "project.json: atom \"clk_div0\" (id 22): bool setting (235): not given; an I/O clock divider's master-input use has no default (false or true)"},
+        {"dqs_sundrav", [](JSON& p) { p["atoms"][9]["settings"].erase("enum"); },
+         "project.json: atom \"dqs~delay\" (id 10): enum setting (209): not given; a strobe delay chain's test mode has no default (0 to 7)"},
+        {"dqs_sundrav", [](JSON& p) { p["atoms"][9]["settings"]["bool"].erase("492"); },
+         "project.json: atom \"dqs~delay\" (id 10): bool setting (492): not given; a strobe delay chain's setting has no default (false or true)"},
+        {"dqs_sundrav", [](JSON& p) { p["atoms"][16]["settings"]["enum"].erase("89"); },
+         "project.json: atom \"dqs_enable_ctrl\" (id 18): enum setting (89): not given; a strobe enable control's delay has no default (0, 5 or 6)"},
+        {"dqs_sundrav", [](JSON& p) { p["atoms"][18].erase("settings"); },
+         "project.json: atom \"lfifo\" (id 20): int setting (402): not given; a read FIFO's latency has no default (0 to 15)"},
     };
     for (const auto& c : cases) {
         JSON project = example(c.example);

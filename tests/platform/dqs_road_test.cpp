@@ -51,7 +51,10 @@ JSON strobe_project(const std::vector<std::pair<std::string, std::string>>& loca
               {"connections", JSON::array()}};
     p["atoms"].push_back(
         {{"id", 1}, {"type", "CDB_ATOM_SUNDRAV_DLL"}, {"name", "dll"}, {"hpath", "top|dll"}});
-    p["atoms"].push_back(atom(2, CDB_ATOM_IO_KIND_DQS_DELAY_CHAIN, "dqs_delay"));
+    // A delay chain holds what the strobe groups read of it.
+    JSON chain = atom(2, CDB_ATOM_IO_KIND_DQS_DELAY_CHAIN, "dqs_delay");
+    chain["settings"] = {{"bool", {{"490", false}, {"492", false}}}, {"enum", {{"209", 1}}}};
+    p["atoms"].push_back(chain);
     p["atoms"].push_back(atom(3, CDB_ATOM_IO_KIND_LEVELING_DELAY_CHAIN, "leveling"));
     // A clock-phase select holds the settings the groups of every select site read.
     for (int id : {4, 5}) {
@@ -216,7 +219,9 @@ TEST_F(DqsRoadTest, RoutingElementsOfTheStrobesBusTakeTheRoutingTypesTheDieGives
                  {"chip", {{"name", "t"}, {"family", "Velmor V"}, {"device", "VL40F256C6"}}},
                  {"atoms", JSON::array()},
                  {"connections", {{{"from", {1, 260, 0}}, {"to", {2, 7, 0}}}}}};
-    spec["atoms"].push_back(atom(1, CDB_ATOM_IO_KIND_DQS_DELAY_CHAIN, "dqs_delay"));
+    JSON chain = atom(1, CDB_ATOM_IO_KIND_DQS_DELAY_CHAIN, "dqs_delay");
+    chain["settings"] = {{"int", {{"324", 0}}}, {"bool", {{"234", false}, {"490", false}}}};
+    spec["atoms"].push_back(chain);
     spec["atoms"].push_back({{"id", 2},
                              {"type", "CDB_ATOM_DDIO_IN"},
                              {"name", "capture"},
