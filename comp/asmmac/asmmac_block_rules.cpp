@@ -668,15 +668,17 @@ void sign_registers_agree(const ASMMAC_BLOCK_ATOMS& atoms) {
 // A multiplier operand fed from another multiplier's scan output (operand A: input port 12, and on Tavix
 // and Calvex its scan input 273, from scan output 106; operand B: 13 and 274 from 107) is fed by it alone,
 // bit i from bit i of one multiplier's scan output of its side, and on a Korrin block over every bit of
-// the base width (Tavix and Calvex blocks leave the bits they are not given open). The two multipliers
-// give the operand one original width, and two links of one Korrin or Tavix block register the operand on
-// the same clock and clock enable.
+// the base width (Tavix and Calvex blocks leave the bits they are not given open; Grendal's twin blocks
+// cascade a half's multipliers over every bit, as Korrin's do). The two multipliers (but for the twin
+// blocks) give the operand one original width, and two links of one Korrin or Tavix block register the
+// operand on the same clock and clock enable.
 void scan_chain_shape(const ASMMAC_BLOCK_ATOMS& atoms) {
     const bool skip_clocks = cfg_is_on("mac_skip_scan_chain_clock_check", false);
-    const bool whole = atoms.base_family == 56;
+    const bool twin = atoms.base_family == 42 || atoms.base_family == 50 || atoms.base_family == 51;
+    const bool whole = atoms.base_family == 56 || twin;
     const bool clocks = atoms.base_family == 56 || atoms.base_family == 6;
     const std::vector<int> ports =
-        atoms.base_family == 56 ? std::vector<int>{12, 13} : std::vector<int>{12, 13, 273, 274};
+        whole ? std::vector<int>{12, 13} : std::vector<int>{12, 13, 273, 274};
     for (std::size_t k = 0; k < atoms.atoms.size(); ++k) {
         const CDB_ATOM_NODE* atom = atoms.atoms[k];
         if (!atom->is_mac_mult())
@@ -735,9 +737,10 @@ void scan_chain_shape(const ASMMAC_BLOCK_ATOMS& atoms) {
                                  "; " + block_words(atoms) +
                                  (whole ? " scans an operand whole, all " + std::to_string(width) + " bits"
                                         : std::string(" scans an operand from one multiplier alone")));
+            // The twin blocks take a half's cascade by the base width, whatever widths the operands had.
             const unsigned own_width = CUT_MAC_UTIL::get_input_port_original_width(atom, in(port));
             const unsigned up_width = CUT_MAC_UTIL::get_input_port_original_width(upstream, in(port));
-            if (own_width != up_width)
+            if (!twin && own_width != up_width)
                 refuse(atom, "its operand (input port " + std::to_string(port) + ") has original width " +
                                  std::to_string(own_width) + " (CGA_UINT_VEC_MAC_ORIGINAL_WIDTHS), but " +
                                  asmmac_dsp_atom_words(upstream) + ", which scans it in, gives that port " +
@@ -859,12 +862,11 @@ const std::vector<ASMMAC_BLOCK_RULE> RULES = {
      "the atoms of a block register each sign alike",
      sign_registers_agree},
     {"scan_chain_shape",
-     {56, 6, 30},
-     "Korrin, Tavix, Calvex",
+     {56, 6, 30, 42, 50, 51},
+     "Korrin, Tavix, Calvex, Grendal",
      "a scanned operand is fed bit for bit from one multiplier's scan output of its side alone (on Korrin "
-     "over "
-     "its whole width), between multipliers of one original width, and the links of a Korrin or Tavix block "
-     "clock it alike",
+     "and Grendal over its whole width), between multipliers of one original width (but on Grendal), and "
+     "the links of a Korrin or Tavix block clock it alike",
      scan_chain_shape},
 };
 

@@ -17,6 +17,7 @@ TEST(AsmmacBlockRules, every_row_is_broken_by_a_host_case_of_a_family_it_holds_f
                                         {"dsp_parvex", 14},
                                         {"dsp_grendal", 51},
                                         {"dsp_grendal_registers", 51},
+                                        {"dsp_grendal_chains", 51},
                                         {"dsp_rlx", 31},
                                         {"dsp_calvex", 30}},
                                        "dsp_");

@@ -94,6 +94,9 @@ set block_rule_cases {
         {{"from": [25, "DB_DATA_OUT", 0], "to": [26, 12, 0]},}
         {{"from": [25, "DB_DATA_OUT", 0], "to": [26, 12, 0]}, {"from": [1, "DB_DATA_OUT", 0], "to": [25, "DB_CLOCK", 0]}, {"const": "vcc", "to": [25, "DB_CLOCK_ENABLE", 0]}, {"const": "gnd", "to": [25, "DB_CLEAR", 0]}, {"from": [2, "DB_DATA_OUT", 0], "to": [27, "DB_CLOCK", 0]}, {"const": "vcc", "to": [27, "DB_CLOCK_ENABLE", 0]}, {"const": "gnd", "to": [27, "DB_CLEAR", 0]},}}
         {DSP multiplier atom "s1" (id 27): its operand (input port 12) is scanned from DSP multiplier atom "s0" (id 25) in the same DSP block, but the two register it on different clocks or clock enables; a Korrin DSP block clocks the links of a scan chain alike}
+    scan_chain_shape grendal_cascade_link_with_an_open_bit dsp_grendal_chains {
+        {{"from": [29, 106, 0], "to": [30, 12, 0]},} {}}
+        {DSP multiplier atom "c3" (id 30): its operand (input port 12) is partly fed from the scan output (port 106) of DSP multiplier atom "c2" (id 29), bit 0 left unconnected; a Grendal DSP block scans an operand whole, all 18 bits}
     scan_chain_shape tavix_scanned_operand_with_a_tied_bit dsp_tavix {
         {{"from": [25, 106, 3], "to": [20, 12, 3]}} {{"const": "vcc", "to": [20, 12, 3]}}}
         {DSP multiplier atom "m0" (id 20): its operand (input port 12) is partly fed from the scan output (port 106) of DSP multiplier atom "mu" (id 25) and partly from other signals; a Tavix DSP block scans an operand from one multiplier alone}
