@@ -23,9 +23,11 @@ import os
 import re
 import sys
 
-DEVICE = "VL50GX"
 FAMILY = 48
 FAMILY_CRAM_BITS = 4096
+# Where each device's rows start, and the bit they must end before (None: the device's CRAM grows past
+# the family's to hold them).
+DEVICES = {"VL50GX": (FAMILY_CRAM_BITS, None), "VL40": (1488, 2048)}
 
 # name, setting-name stem, block type and block count of the arch groups, atom role, table sources.
 FAMILIES = [
@@ -75,6 +77,16 @@ FAMILIES = [
         "role": "CDB_ATOM_ROLE_HSSI_8G_TX_PCS",
         "atom": "CDB_ATOM_VELMORV_HSSI_8G_TX_PCS",
         "sources": ["asmdd_velmorv_hd_pcs8g_digi_tx_enum_auto_generated_asm.cpp"],
+    },
+    {
+        "name": "fractional PLL",
+        "device": "VL40",
+        "stem": "FPLL",
+        "block_type": 371,
+        "blocks": 2,
+        "role": "CDB_ATOM_ROLE_FRACTIONAL_PLL",
+        "atom": "CDB_ATOM_VELMORV_FRACTIONAL_PLL",
+        "bool_table": ("asmdd_velmorv_pl_writers.cpp", "FPLL_BOOL"),
     },
 ]
 
@@ -128,18 +140,39 @@ def read_rows(path):
     return rows
 
 
-def listed_groups(asmdb, own_file):
-    """type -> (block type, bits per index) of the device's arch groups in the other database files."""
-    listed = {}
+def own_file(device):
+    return "asmdd_writers_" + device.lower() + ".json"
+
+
+def listed_groups(asmdb):
+    """device -> type -> (block type, bits per index) of the arch groups the other database files list."""
+    listed = {device: {} for device in DEVICES}
+    own = {own_file(device) for device in DEVICES}
     for name in sorted(os.listdir(asmdb)):
-        if not name.endswith(".json") or name == own_file:
+        if not name.endswith(".json") or name in own:
             continue
         with open(os.path.join(asmdb, name)) as f:
             data = json.load(f)
         for g in data.get("arch_groups", []):
-            if g.get("device") == DEVICE:
-                listed[g["type"]] = (g["block_type"], g.get("bits_per_index", 1))
+            names = g.get("device") if isinstance(g.get("device"), list) else [g.get("device")]
+            for device in names:
+                if device in listed:
+                    listed[device][g["type"]] = (g["block_type"], g.get("bits_per_index", 1))
     return listed
+
+
+ROW_BOOL = re.compile(r"\{\s*(\d+),\s*(\d+)(?:,\s*(\d+),\s*(\d+))?\s*\}")
+
+
+def read_bool_rows(path, table):
+    """(type, setting, value if false, value if true) of each row of a bool writer table of the source."""
+    with open(path) as f:
+        text = f.read()
+    start = text.index("ASMDD_PL_BOOL_TABLE " + table + " = {")
+    body = text[start:text.index("}};", start)]
+    body = body[body.index("{{"):]
+    return [(int(m.group(1)), int(m.group(2)), int(m.group(3) or 0), int(m.group(4) or 1))
+            for m in ROW_BOOL.finditer(body)]
 
 
 def own_setting(enum_type, stem):
@@ -188,7 +221,6 @@ def main():
     root = args[1] if check and len(args) > 1 else os.getcwd()
     asmdd = os.path.join(root, "comp", "asmdd")
     asmdb = os.path.join(root, "platform", "data", "asmdb")
-    own_file = "asmdd_writers_" + DEVICE.lower() + ".json"
     texts_path = os.path.join(root, "platform", "data", "atom_texts.json")
     format_page = os.path.join(root, "docs", "project-format.md")
     defaults_cpp = os.path.join(root, "platform", "atomsettings", "cga_atom_defaults.cpp")
@@ -199,8 +231,8 @@ def main():
     with open(texts_path) as f:
         catalogue = json.load(f)
     texts = {k: v for k, v in catalogue["enums"].items()}
-    named = {kind: {e["id"]: e for e in catalogue[kind]} for kind in ("cga_enum", "cga_bitvec")}
-    listed = listed_groups(asmdb, own_file)
+    named = {kind: {e["id"]: e for e in catalogue[kind]} for kind in ("cga_enum", "cga_bitvec", "cga_bool")}
+    all_listed = listed_groups(asmdb)
     # The defaults the hand-written table gives (the generated ones are written anew).
     with open(defaults_cpp) as f:
         hand = f.read().split('#include "cga_atom_defaults_writers.inc"')[0]
@@ -210,21 +242,40 @@ def main():
 
     doc_rows = []
     used_names = {e["name"] for kind in named.values() for e in kind.values()}
-    groups, defaults, new_enums, new_names = [], [], {}, {"cga_enum": [], "cga_bitvec": []}
-    base = FAMILY_CRAM_BITS
+    defaults, new_enums, new_names = [], {}, {"cga_enum": [], "cga_bitvec": [], "cga_bool": []}
+    groups = {device: [] for device in DEVICES}
+    bases = {device: start for device, (start, _) in DEVICES.items()}
     for family in FAMILIES:
         stem, role, block_type, blocks = family["stem"], family["role"], family["block_type"], family["blocks"]
+        device = family.get("device", "VL50GX")
+        listed = all_listed[device]
+        base = bases[device]
         rows = []
-        for source in family["sources"]:
-            rows += read_rows(os.path.join(asmdd, source))
+        for source in family.get("sources", []):
+            rows += [r + (0, 1) for r in read_rows(os.path.join(asmdd, source))]
+        if "bool_table" in family:
+            source, table = family["bool_table"]
+            rows += [(t, c, "bool", -1, f, v) for t, c, f, v in read_bool_rows(os.path.join(asmdd, source), table)]
         seen_settings = set()
-        for type_id, setting, enum_type, text_map in sorted(rows):
+        for type_id, setting, enum_type, text_map, if_false, if_true in sorted(rows):
             if text_map != -1 or setting in SHARED_SETTINGS:
                 continue  # a mapped row writes its map's texts, not its enum's
-            if enum_type is None:
+            if enum_type == "bool":
+                width = max(1, max(if_false, if_true).bit_length())
+                if type_id not in listed:
+                    groups[device].append({"family": FAMILY, "device": device, "type": type_id,
+                                           "block_type": block_type, "index": -1, "base": base,
+                                           "bits_per_index": width, "encoding": "binary"})
+                    base += width * blocks
+                kind, key = "CGA_KIND_BOOL", "cga_bool"
+                name = "CGA_BOOL_%s_REG_%d" % (stem, setting)
+                value = 0
+                comment = "false"
+                enum_type = None
+            elif enum_type is None:
                 width = listed[type_id][1] if type_id in listed else 1
                 if type_id not in listed:
-                    groups.append({"family": FAMILY, "device": DEVICE, "type": type_id, "block_type": block_type,
+                    groups[device].append({"family": FAMILY, "device": device, "type": type_id, "block_type": block_type,
                                    "index": -1, "base": base, "bits_per_index": width})
                     base += width * blocks
                 kind, key = "CGA_KIND_BITVEC", "cga_bitvec"
@@ -236,7 +287,7 @@ def main():
                 if enum_type not in texts and enum_type not in new_enums:
                     new_enums[enum_type] = values
                 if type_id not in listed:
-                    groups.append({"family": FAMILY, "device": DEVICE, "type": type_id, "block_type": block_type,
+                    groups[device].append({"family": FAMILY, "device": device, "type": type_id, "block_type": block_type,
                                    "index": -1, "base": base, "bits_per_index": len(values),
                                    "names": {t: i for i, t in enumerate(values)}})
                     base += len(values) * blocks
@@ -260,16 +311,24 @@ def main():
                 new_names[key].append(entry)
             if (role, kind, setting) not in given:
                 defaults.append("    {%s, %s, %d, %d}, // %s: %s" % (role, kind, setting, value, name, comment))
-                doc_rows.append("| `%s` | %s | `%s` | %d | %d | %s |" % (
-                    family["atom"], kind[len("CGA_KIND_"):].lower(), name, setting, value,
-                    "%s; %s" % (family["name"], "all bits clear" if enum_type is None else "`" + comment + "`")))
+                shown = "false" if kind == "CGA_KIND_BOOL" else str(value)
+                what = ("all bits clear" if kind == "CGA_KIND_BITVEC" else "off" if kind == "CGA_KIND_BOOL"
+                        else "`" + comment + "`")
+                doc_rows.append("| `%s` | %s | `%s` | %d | %s | %s; %s |" % (
+                    family["atom"], kind[len("CGA_KIND_"):].lower(), name, setting, shown, family["name"], what))
+        bases[device] = base
 
-    cram = -(-base // 1024) * 1024
     outputs = {}
-    outputs[os.path.join(asmdb, own_file)] = (
-        "{\n" + '  "spaces": [\n    {"family": %d, "device": "%s", "name": "cram", "bits": %d}\n  ],\n'
-        % (FAMILY, DEVICE, cram) + '  "arch_groups": [\n' + ",\n".join("    " + json.dumps(g) for g in groups)
-        + "\n  ]\n}\n")
+    for device, (start, end) in DEVICES.items():
+        spaces = ""
+        if end is None:
+            spaces = ('  "spaces": [\n    {"family": %d, "device": "%s", "name": "cram", "bits": %d}\n  ],\n'
+                      % (FAMILY, device, -(-bases[device] // 1024) * 1024))
+        else:
+            assert bases[device] <= end, (device, bases[device])
+        outputs[os.path.join(asmdb, own_file(device))] = (
+            "{\n" + spaces + '  "arch_groups": [\n' + ",\n".join("    " + json.dumps(g) for g in groups[device])
+            + "\n  ]\n}\n")
     outputs[defaults_inc] = (
         "// Generated by scripts/asmdd_generate_listing.py from the tables of the generated setting writers; do\n"
         "// not edit by hand. The default of each setting a listed writer reads, on an atom of its role.\n"
@@ -282,7 +341,7 @@ def main():
         items = ",\n".join('      [%d, "%s", "%s"]' % (i, t, debug_name(enum_type, t)) for i, t in enumerate(values))
         enum_lines.append('    "%s": [\n%s\n    ]' % (enum_type, items))
     text = insert_lines(text, '"enums": {', "\n  },", enum_lines)
-    for key in ("cga_enum", "cga_bitvec"):
+    for key in ("cga_enum", "cga_bitvec", "cga_bool"):
         lines = ["    " + json.dumps(e) for e in new_names[key]]
         text = insert_lines(text, '"%s": [' % key, "\n  ],", lines)
     json.loads(text)
@@ -311,8 +370,9 @@ def main():
     for path, content in outputs.items():
         with open(path, "w") as f:
             f.write(content)
-    print("%d arch groups, %d defaults, %d enum types, %d names; CRAM %d bits"
-          % (len(groups), len(defaults), len(new_enums), sum(len(v) for v in new_names.values()), cram))
+    print("%d arch groups, %d defaults, %d enum types, %d names"
+          % (sum(len(g) for g in groups.values()), len(defaults), len(new_enums),
+             sum(len(v) for v in new_names.values())))
 
 
 if __name__ == "__main__":
