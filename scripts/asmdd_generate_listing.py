@@ -88,6 +88,26 @@ FAMILIES = [
         "atom": "CDB_ATOM_VELMORV_FRACTIONAL_PLL",
         "bool_table": ("asmdd_velmorv_pl_writers.cpp", "FPLL_BOOL"),
     },
+    {
+        "name": "PLL external clock output",
+        "device": "VL40",
+        "stem": "EXTCLK",
+        "block_type": 372,
+        "blocks": 2,
+        "role": "CDB_ATOM_ROLE_PLL_EXTCLK_OUTPUT",
+        "atom": "CDB_ATOM_PLL_EXTCLK_OUTPUT",
+        "bool_table": ("asmdd_velmorv_pl_writers.cpp", "EXTCLK_BOOL"),
+    },
+    {
+        "name": "PLL LVDS output",
+        "device": "VL40",
+        "stem": "LVDS",
+        "block_type": 374,
+        "blocks": 2,
+        "role": "CDB_ATOM_ROLE_PLL_LVDS_OUTPUT",
+        "atom": "CDB_ATOM_VELMORV_PLL_LVDS_OUTPUT",
+        "bool_table": ("asmdd_velmorv_pl_writers.cpp", "LVDS_BOOL"),
+    },
 ]
 
 # Texts of the two-valued enum types the tables name beside their own.
