@@ -79,6 +79,24 @@ FAMILIES = [
         "sources": ["asmdd_velmorv_hd_pcs8g_digi_tx_enum_auto_generated_asm.cpp"],
     },
     {
+        "name": "10G PCS receiver FIFO flag",
+        "stem": "HD_PCS10G_RX_CHNL",
+        "block_type": 399,
+        "blocks": 8,
+        "role": "CDB_ATOM_ROLE_HSSI_10G_RX_PCS",
+        "atom": "CDB_ATOM_VELMORV_HSSI_10G_RX_PCS",
+        "uint_table": "asmdd_velmorv_hd_pcs10g_rx_chnl_uint_auto_generated_asm.cpp",
+    },
+    {
+        "name": "10G PCS transmitter FIFO flag",
+        "stem": "HD_PCS10G_TX_CHNL",
+        "block_type": 400,
+        "blocks": 8,
+        "role": "CDB_ATOM_ROLE_HSSI_10G_TX_PCS",
+        "atom": "CDB_ATOM_VELMORV_HSSI_10G_TX_PCS",
+        "uint_table": "asmdd_velmorv_hd_pcs10g_tx_chnl_uint_auto_generated_asm.cpp",
+    },
+    {
         "name": "fractional PLL",
         "device": "VL40",
         "stem": "FPLL",
@@ -184,6 +202,30 @@ def listed_groups(asmdb):
 ROW_BOOL = re.compile(r"\{\s*(\d+),\s*(\d+)(?:,\s*(\d+),\s*(\d+))?\s*\}")
 
 
+ROW_UINT = re.compile(r'\{\s*(\d+),\s*(\d+),\s*"(\w+)",\s*asmdd::(PCS10G_\w+)\s*\}')
+
+
+def read_fifo_flag_maps(path):
+    """name -> [(value, text)] of the 10G PCS FIFO flag maps, in the header's order of declaration."""
+    with open(path) as f:
+        text = f.read()
+    names = re.search(r"enum : int \{([^}]*)\}", text).group(1)
+    order = [n.split("=")[0].strip() for n in names.split(",")]
+    body = text[text.index("pcs10g_fifo_flag_maps()"):]
+    body = body[body.index("return {") + len("return {"):body.index("};")]
+    groups = re.findall(r"\{(\{.*?\})\}", body, re.S)
+    maps = [[(int(v), t) for v, t in re.findall(r'\{(\d+),\s*"(\w+)"\}', g)] for g in groups]
+    assert len(maps) == len(order)
+    return dict(zip(order, maps))
+
+
+def read_uint_rows(path, maps):
+    """(type, setting, name, value map) of each row of an unsigned writer table of the source."""
+    with open(path) as f:
+        return [(int(m.group(1)), int(m.group(2)), m.group(3), maps[m.group(4)])
+                for m in ROW_UINT.finditer(f.read())]
+
+
 def read_bool_rows(path, table):
     """(type, setting, value if false, value if true) of each row of a bool writer table of the source."""
     with open(path) as f:
@@ -251,7 +293,7 @@ def main():
     with open(texts_path) as f:
         catalogue = json.load(f)
     texts = {k: v for k, v in catalogue["enums"].items()}
-    named = {kind: {e["id"]: e for e in catalogue[kind]} for kind in ("cga_enum", "cga_bitvec", "cga_bool")}
+    named = {kind: {e["id"]: e for e in catalogue[kind]} for kind in ("cga_enum", "cga_bitvec", "cga_bool", "cga_uint")}
     all_listed = listed_groups(asmdb)
     # The defaults the hand-written table gives (the generated ones are written anew).
     with open(defaults_cpp) as f:
@@ -262,7 +304,7 @@ def main():
 
     doc_rows = []
     used_names = {e["name"] for kind in named.values() for e in kind.values()}
-    defaults, new_enums, new_names = [], {}, {"cga_enum": [], "cga_bitvec": [], "cga_bool": []}
+    defaults, new_enums, new_names = [], {}, {"cga_enum": [], "cga_bitvec": [], "cga_bool": [], "cga_uint": []}
     groups = {device: [] for device in DEVICES}
     bases = {device: start for device, (start, _) in DEVICES.items()}
     for family in FAMILIES:
@@ -276,11 +318,28 @@ def main():
         if "bool_table" in family:
             source, table = family["bool_table"]
             rows += [(t, c, "bool", -1, f, v) for t, c, f, v in read_bool_rows(os.path.join(asmdd, source), table)]
+        if "uint_table" in family:
+            maps = read_fifo_flag_maps(os.path.join(asmdd, "asmdd_velmorv_hd_pcs10g_maps.h"))
+            rows += [(t, c, "uint", -1, n, m)
+                     for t, c, n, m in read_uint_rows(os.path.join(asmdd, family["uint_table"]), maps)]
         seen_settings = set()
-        for type_id, setting, enum_type, text_map, if_false, if_true in sorted(rows):
+        for type_id, setting, enum_type, text_map, if_false, if_true in sorted(rows, key=lambda r: r[:2]):
             if text_map != -1 or setting in SHARED_SETTINGS:
                 continue  # a mapped row writes its map's texts, not its enum's
-            if enum_type == "bool":
+            if enum_type == "uint":
+                uint_name, value_map = if_false, if_true
+                if type_id not in listed:
+                    groups[device].append({"family": FAMILY, "device": device, "type": type_id,
+                                           "block_type": block_type, "index": -1, "base": base,
+                                           "bits_per_index": len(value_map),
+                                           "names": {t: i for i, (_, t) in enumerate(value_map)}})
+                    base += len(value_map) * blocks
+                kind, key = "CGA_KIND_UINT", "cga_uint"
+                name = uint_name
+                value = value_map[0][0]
+                comment = value_map[0][1]
+                enum_type = None
+            elif enum_type == "bool":
                 width = max(1, max(if_false, if_true).bit_length())
                 if type_id not in listed:
                     groups[device].append({"family": FAMILY, "device": device, "type": type_id,
@@ -361,7 +420,7 @@ def main():
         items = ",\n".join('      [%d, "%s", "%s"]' % (i, t, debug_name(enum_type, t)) for i, t in enumerate(values))
         enum_lines.append('    "%s": [\n%s\n    ]' % (enum_type, items))
     text = insert_lines(text, '"enums": {', "\n  },", enum_lines)
-    for key in ("cga_enum", "cga_bitvec", "cga_bool"):
+    for key in ("cga_enum", "cga_bitvec", "cga_bool", "cga_uint"):
         lines = ["    " + json.dumps(e) for e in new_names[key]]
         text = insert_lines(text, '"%s": [' % key, "\n  ],", lines)
     json.loads(text)
