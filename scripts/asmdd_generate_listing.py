@@ -126,6 +126,16 @@ FAMILIES = [
         "atom": "CDB_ATOM_VELMORV_PLL_LVDS_OUTPUT",
         "bool_table": ("asmdd_velmorv_pl_writers.cpp", "LVDS_BOOL"),
     },
+    {
+        "name": "fractional PLL",
+        "device": "VL40",
+        "stem": "FPLL",
+        "block_type": 371,
+        "blocks": 2,
+        "role": "CDB_ATOM_ROLE_FRACTIONAL_PLL",
+        "atom": "CDB_ATOM_VELMORV_FRACTIONAL_PLL",
+        "map_tables": [("ENUM", "FPLL_ENUM"), ("INT", "FPLL_INT")],
+    },
 ]
 
 # Texts of the two-valued enum types the tables name beside their own.
@@ -226,6 +236,37 @@ def read_uint_rows(path, maps):
                 for m in ROW_UINT.finditer(f.read())]
 
 
+def read_map_table(path, kind, table):
+    """(type, setting, (key, value) pairs of its map) of each row of a PLL map writer table of the source
+    (kind ENUM, INT or TIME): a map is identity(<n>) / identity_int(<n>) (0 to n to themselves), a named
+    constant of the source, or its pairs; a key is an integer or a time text."""
+    with open(path) as f:
+        text = f.read()
+    start = text.index("ASMDD_PL_MAP_TABLE<ASMDD_PL_%s> %s = {" % (kind, table))
+    body = text[start:text.index("}}};", start) + 4]
+    rows_text = body[body.index("{{"):]
+    rows_end = rows_text.index("}},")
+    rows = [(int(a), int(b), int(c)) for a, b, c in
+            re.findall(r"\{\s*(\d+),\s*(\d+),\s*(\d+)\s*\}", rows_text[:rows_end + 2])]
+    maps_text = rows_text[rows_end + 3:]
+    maps = []
+    # Each map starts with its member name in quotes (INT_MAP(member, ...) or {member, check, pairs}).
+    for chunk in re.split(r'(?:INT_MAP\(|\{)"m_\w+"', maps_text)[1:]:
+        ident = re.search(r"identity(?:_int)?\((\d+)\)", chunk)
+        named = re.search(r"^[^{]*,\s*([A-Z_]+)\s*\}", chunk)
+        if ident:
+            pairs = [(k, k) for k in range(int(ident.group(1)) + 1)]
+        elif named:
+            const = text.index(named.group(1) + " = {")
+            pairs = [(k, int(v)) for k, v in
+                     re.findall(r'\{"([^"]+)",\s*(\d+)\}', text[const:text.index("};", const)])]
+        else:
+            pairs = [(k.strip('"') if kind == "TIME" else int(k), int(v))
+                     for k, v in re.findall(r'\{\s*("?[-\w ]+"?),\s*(-?\d+)\}', chunk)]
+        maps.append(pairs)
+    return [(t, c, maps[m]) for t, c, m in rows]
+
+
 def read_bool_rows(path, table):
     """(type, setting, value if false, value if true) of each row of a bool writer table of the source."""
     with open(path) as f:
@@ -293,7 +334,7 @@ def main():
     with open(texts_path) as f:
         catalogue = json.load(f)
     texts = {k: v for k, v in catalogue["enums"].items()}
-    named = {kind: {e["id"]: e for e in catalogue[kind]} for kind in ("cga_enum", "cga_bitvec", "cga_bool", "cga_uint")}
+    named = {kind: {e["id"]: e for e in catalogue[kind]} for kind in ("cga_enum", "cga_bitvec", "cga_bool", "cga_uint", "cga_int")}
     all_listed = listed_groups(asmdb)
     # The defaults the hand-written table gives (the generated ones are written anew).
     with open(defaults_cpp) as f:
@@ -304,7 +345,7 @@ def main():
 
     doc_rows = []
     used_names = {e["name"] for kind in named.values() for e in kind.values()}
-    defaults, new_enums, new_names = [], {}, {"cga_enum": [], "cga_bitvec": [], "cga_bool": [], "cga_uint": []}
+    defaults, new_enums, new_names = [], {}, {"cga_enum": [], "cga_bitvec": [], "cga_bool": [], "cga_uint": [], "cga_int": []}
     groups = {device: [] for device in DEVICES}
     bases = {device: start for device, (start, _) in DEVICES.items()}
     for family in FAMILIES:
@@ -315,6 +356,9 @@ def main():
         rows = []
         for source in family.get("sources", []):
             rows += [r + (0, 1) for r in read_rows(os.path.join(asmdd, source))]
+        for kind_name, table in family.get("map_tables", []):
+            rows += [(t, c, "map_" + kind_name.lower(), -1, None, pairs) for t, c, pairs in
+                     read_map_table(os.path.join(asmdd, "asmdd_velmorv_pl_writers.cpp"), kind_name, table)]
         if "bool_table" in family:
             source, table = family["bool_table"]
             rows += [(t, c, "bool", -1, f, v) for t, c, f, v in read_bool_rows(os.path.join(asmdd, source), table)]
@@ -326,7 +370,20 @@ def main():
         for type_id, setting, enum_type, text_map, if_false, if_true in sorted(rows, key=lambda r: r[:2]):
             if text_map != -1 or setting in SHARED_SETTINGS:
                 continue  # a mapped row writes its map's texts, not its enum's
-            if enum_type == "uint":
+            if enum_type in ("map_enum", "map_int"):
+                pairs = if_true
+                width = max(1, max(v for _, v in pairs).bit_length())
+                if type_id not in listed:
+                    groups[device].append({"family": FAMILY, "device": device, "type": type_id,
+                                           "block_type": block_type, "index": -1, "base": base,
+                                           "bits_per_index": width, "encoding": "binary"})
+                    base += width * blocks
+                kind, key = ("CGA_KIND_ENUM", "cga_enum") if enum_type == "map_enum" else ("CGA_KIND_INT", "cga_int")
+                name = "CGA_%s_%s_REG_%d" % (key[4:].upper(), stem, setting)
+                value = pairs[0][0]
+                comment = str(value)
+                enum_type = None
+            elif enum_type == "uint":
                 uint_name, value_map = if_false, if_true
                 if type_id not in listed:
                     groups[device].append({"family": FAMILY, "device": device, "type": type_id,
@@ -392,7 +449,8 @@ def main():
                 defaults.append("    {%s, %s, %d, %d}, // %s: %s" % (role, kind, setting, value, name, comment))
                 shown = "false" if kind == "CGA_KIND_BOOL" else str(value)
                 what = ("all bits clear" if kind == "CGA_KIND_BITVEC" else "off" if kind == "CGA_KIND_BOOL"
-                        else "`" + comment + "`")
+                        else "the first value its writer maps" if kind == "CGA_KIND_INT" or key == "cga_enum"
+                        and comment.lstrip("-").isdigit() else "`" + comment + "`")
                 doc_rows.append("| `%s` | %s | `%s` | %d | %s | %s; %s |" % (
                     family["atom"], kind[len("CGA_KIND_"):].lower(), name, setting, shown, family["name"], what))
         bases[device] = base
@@ -420,7 +478,7 @@ def main():
         items = ",\n".join('      [%d, "%s", "%s"]' % (i, t, debug_name(enum_type, t)) for i, t in enumerate(values))
         enum_lines.append('    "%s": [\n%s\n    ]' % (enum_type, items))
     text = insert_lines(text, '"enums": {', "\n  },", enum_lines)
-    for key in ("cga_enum", "cga_bitvec", "cga_bool", "cga_uint"):
+    for key in ("cga_enum", "cga_bitvec", "cga_bool", "cga_uint", "cga_int"):
         lines = ["    " + json.dumps(e) for e in new_names[key]]
         text = insert_lines(text, '"%s": [' % key, "\n  ],", lines)
     json.loads(text)
