@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
 """Lists the generated setting writers of libbitstab on a device, with what their settings need.
 
-A writer class serves one arch-group type per row of its table (comp/asmdd/*_rows.inc and the tables of
-the *_auto_generated_asm.cpp sources). For each writer family below this script reads those rows and
-writes, the same way on every run:
+A writer class serves one arch-group type per row of its table (comp/asmdd/*_rows.inc, the tables of
+the *_auto_generated_asm.cpp sources and those of asmdd_velmorv_pl_writers.cpp). For each writer family
+below this script reads those rows and writes, the same way on every run:
 
-  - platform/data/asmdb/asmdd_writers_<device>.json: one arch group per row not yet listed for the device
-    (a bit vector: one bit per vector bit; an enum: one setting per user text of its enum type, selected
-    by that text), laid out one after the other from the first bit past the family's CRAM, and the
-    device's CRAM grown to hold them;
+  - platform/data/asmdb/asmdd_writers_<device>.json: one arch group per row not yet listed for the device,
+    laid out one after the other from the device's start (DEVICES): a bit vector one bit per vector bit;
+    an enum, or an unsigned value written as its map's text, one setting per text, selected by that
+    text; a PLL bool or mapped value a binary field as wide as the largest value the row writes. A
+    device without an end grows its CRAM to hold them;
   - platform/atomsettings/cga_atom_defaults_writers.inc: the default each setting takes on an atom of the
     family's role that does not give it (an enum its first value, a bit vector as wide as its group, all
-    bits 0), so that every atom the groups read has the setting;
+    bits 0, a bool off, a mapped value the first its map holds), so that every atom the groups read has
+    the setting, and their table in docs/project-format.md (between its "writer defaults" marks);
   - platform/data/atom_texts.json: the catalogue name of each setting (with its enum type) and the texts
     of each enum type the rows name that the catalogue does not hold yet, inserted beside the others.
 
@@ -38,7 +40,8 @@ FAMILIES = [
         "blocks": 1,
         "role": "CDB_ATOM_ROLE_HSSI_PCIE_HIP",
         "atom": "CDB_ATOM_VELMORV_HSSI_PCIE_HIP",
-        "sources": ["asmdd_velmorv_hd_cvnpe3_hip_bitvec_rows.inc", "asmdd_velmorv_hd_cvnpe3_hip_enum_rows.inc"],
+        "sources": ["asmdd_velmorv_hd_cvnpe3_hip_bitvec_rows.inc",
+                    "asmdd_velmorv_hd_cvnpe3_hip_enum_rows.inc"],
     },
     {
         "name": "10G PCS receiver",
@@ -164,8 +167,8 @@ OWN_TEXTS = {
 # The mode settings of the module's hand-written fields (the standard and 10G PCS fields), which those
 # fields read with values of their own: a writer row reading one stays unlisted, so that neither its enum
 # type's texts nor its group narrow what the field takes.
-SHARED_SETTINGS = {4765, 4768, 4771, 4775, 4784, 4788, 4790, 4799, 4812, 4824, 4839, 4856, 11525, 11526, 11528,
-                   11529, 11541, 11546}
+SHARED_SETTINGS = {4765, 4768, 4771, 4775, 4784, 4788, 4790, 4799, 4812, 4824, 4839, 4856, 11525, 11526,
+                   11528, 11529, 11541, 11546}
 
 ROW_ENUM = re.compile(r'\{\s*(\d+),\s*(\d+),\s*"(\w+)"(?:,\s*(-?\d+))?(?:,\s*(-?\d+))?\s*\}')
 ROW_BITVEC = re.compile(r'\{\s*(\d+),\s*(\d+)\s*\}')
@@ -334,7 +337,8 @@ def main():
     with open(texts_path) as f:
         catalogue = json.load(f)
     texts = {k: v for k, v in catalogue["enums"].items()}
-    named = {kind: {e["id"]: e for e in catalogue[kind]} for kind in ("cga_enum", "cga_bitvec", "cga_bool", "cga_uint", "cga_int")}
+    kinds = ("cga_enum", "cga_bitvec", "cga_bool", "cga_uint", "cga_int")
+    named = {kind: {e["id"]: e for e in catalogue[kind]} for kind in kinds}
     all_listed = listed_groups(asmdb)
     # The defaults the hand-written table gives (the generated ones are written anew).
     with open(defaults_cpp) as f:
@@ -345,11 +349,12 @@ def main():
 
     doc_rows = []
     used_names = {e["name"] for kind in named.values() for e in kind.values()}
-    defaults, new_enums, new_names = [], {}, {"cga_enum": [], "cga_bitvec": [], "cga_bool": [], "cga_uint": [], "cga_int": []}
+    defaults, new_enums, new_names = [], {}, {kind: [] for kind in kinds}
     groups = {device: [] for device in DEVICES}
     bases = {device: start for device, (start, _) in DEVICES.items()}
     for family in FAMILIES:
-        stem, role, block_type, blocks = family["stem"], family["role"], family["block_type"], family["blocks"]
+        stem, role = family["stem"], family["role"]
+        block_type, blocks = family["block_type"], family["blocks"]
         device = family.get("device", "VL50GX")
         listed = all_listed[device]
         base = bases[device]
@@ -361,7 +366,8 @@ def main():
                      read_map_table(os.path.join(asmdd, "asmdd_velmorv_pl_writers.cpp"), kind_name, table)]
         if "bool_table" in family:
             source, table = family["bool_table"]
-            rows += [(t, c, "bool", -1, f, v) for t, c, f, v in read_bool_rows(os.path.join(asmdd, source), table)]
+            rows += [(t, c, "bool", -1, f, v)
+                     for t, c, f, v in read_bool_rows(os.path.join(asmdd, source), table)]
         if "uint_table" in family:
             maps = read_fifo_flag_maps(os.path.join(asmdd, "asmdd_velmorv_hd_pcs10g_maps.h"))
             rows += [(t, c, "uint", -1, n, m)
@@ -378,7 +384,8 @@ def main():
                                            "block_type": block_type, "index": -1, "base": base,
                                            "bits_per_index": width, "encoding": "binary"})
                     base += width * blocks
-                kind, key = ("CGA_KIND_ENUM", "cga_enum") if enum_type == "map_enum" else ("CGA_KIND_INT", "cga_int")
+                kind, key = (("CGA_KIND_ENUM", "cga_enum") if enum_type == "map_enum"
+                             else ("CGA_KIND_INT", "cga_int"))
                 name = "CGA_%s_%s_REG_%d" % (key[4:].upper(), stem, setting)
                 value = pairs[0][0]
                 comment = str(value)
@@ -411,7 +418,8 @@ def main():
             elif enum_type is None:
                 width = listed[type_id][1] if type_id in listed else 1
                 if type_id not in listed:
-                    groups[device].append({"family": FAMILY, "device": device, "type": type_id, "block_type": block_type,
+                    groups[device].append({"family": FAMILY, "device": device, "type": type_id,
+                                           "block_type": block_type,
                                    "index": -1, "base": base, "bits_per_index": width})
                     base += width * blocks
                 kind, key = "CGA_KIND_BITVEC", "cga_bitvec"
@@ -423,7 +431,8 @@ def main():
                 if enum_type not in texts and enum_type not in new_enums:
                     new_enums[enum_type] = values
                 if type_id not in listed:
-                    groups[device].append({"family": FAMILY, "device": device, "type": type_id, "block_type": block_type,
+                    groups[device].append({"family": FAMILY, "device": device, "type": type_id,
+                                           "block_type": block_type,
                                    "index": -1, "base": base, "bits_per_index": len(values),
                                    "names": {t: i for i, t in enumerate(values)}})
                     base += len(values) * blocks
@@ -446,7 +455,8 @@ def main():
                     entry["type"] = enum_type
                 new_names[key].append(entry)
             if (role, kind, setting) not in given:
-                defaults.append("    {%s, %s, %d, %d}, // %s: %s" % (role, kind, setting, value, name, comment))
+                defaults.append("    {%s, %s, %d, %d}, // %s: %s"
+                                % (role, kind, setting, value, name, comment))
                 shown = "false" if kind == "CGA_KIND_BOOL" else str(value)
                 what = ("all bits clear" if kind == "CGA_KIND_BITVEC" else "off" if kind == "CGA_KIND_BOOL"
                         else "the first value its writer maps" if kind == "CGA_KIND_INT" or key == "cga_enum"
@@ -478,7 +488,7 @@ def main():
         items = ",\n".join('      [%d, "%s", "%s"]' % (i, t, debug_name(enum_type, t)) for i, t in enumerate(values))
         enum_lines.append('    "%s": [\n%s\n    ]' % (enum_type, items))
     text = insert_lines(text, '"enums": {', "\n  },", enum_lines)
-    for key in ("cga_enum", "cga_bitvec", "cga_bool", "cga_uint", "cga_int"):
+    for key in kinds:
         lines = ["    " + json.dumps(e) for e in new_names[key]]
         text = insert_lines(text, '"%s": [' % key, "\n  ],", lines)
     json.loads(text)
