@@ -20,4 +20,6 @@ public:
         : ASMDD_HD_BITVEC_WRITER(arch_group, TABLE) {}
 };
 
+// The one device that lists the rows is of base family 48.
+ASMDD_REGISTER_FAMILY_DOMAINS(TABLE, 48)
 ASMDD_REGISTER_GROUP(ASMDD_HD_CVNPE3_HIP_BITVEC_TO_BITVEC)

@@ -2,6 +2,7 @@
 #define ASMDD_SOURCE "comp/asmdd/asmdd"
 #include "asmdd_writer_kinds.h"
 
+#include "atomsettings/cga_atom_defaults.h"
 #include "atomsettings/cga_interface.h"
 #include "atomtext/astr_text.h"
 #include "compframe/cmp_setting_domains.h"
@@ -271,6 +272,25 @@ bool register_map_domains(const ASMDD_PL_MAP_TABLE<KIND>& table, CGA_DATA_KIND k
 }
 
 } // namespace
+
+bool asmdd::register_domains(const ASMDD_HD_BITVEC_TABLE& table, const std::vector<int>& families) {
+    std::vector<CMP_SETTING_DOMAIN> domains;
+    for (const ASMDD_HD_BITVEC_ROW& row : table.rows)
+        for (const CGA_ATOM_DEFAULT& entry : cga_atom_defaults()) {
+            if (entry.kind != CGA_KIND_BITVEC || entry.id != row.setting)
+                continue;
+            CMP_SETTING_DOMAIN domain{CGA_KIND_BITVEC,
+                                      row.setting,
+                                      {{0, entry.value}},
+                                      std::string("no longer than the field ") + table.class_name +
+                                          " writes"};
+            domain.measure = CMP_DOMAIN_MEASURE::LENGTH;
+            domain.role = static_cast<int>(entry.role);
+            domain.families = families;
+            domains.push_back(std::move(domain));
+        }
+    return cmp_register_setting_domains(ASMDD_TAG, std::move(domains));
+}
 
 bool asmdd::register_domains(const ASMDD_HD_UINT_TABLE& table, const std::vector<int>& families) {
     std::vector<CMP_SETTING_DOMAIN> domains;

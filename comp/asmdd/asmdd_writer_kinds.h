@@ -266,6 +266,10 @@ namespace asmdd {
 // 8 and 48 (a function, for the registrations of other files at load).
 BITSTAB_EXPORT const std::vector<int>& writer_families();
 
+// A bit-vector table's settings that have a catalogue default: a vector no longer than that default (the
+// width of the field the device's database gives the row), on atoms of the default's role. A longer one
+// would write past its arch group.
+BITSTAB_EXPORT bool register_domains(const ASMDD_HD_BITVEC_TABLE& table, const std::vector<int>& families);
 BITSTAB_EXPORT bool register_domains(const ASMDD_HD_UINT_TABLE& table,
                                      const std::vector<int>& families = writer_families());
 BITSTAB_EXPORT bool register_domains(const ASMDD_HD_ENUM_TABLE& table,

@@ -1,6 +1,7 @@
 // The transceiver setting writers: the PCI Express hard-IP pair, the Gen3, 10G and 8G PCS writers and the
 // interface writers, each through the module's factory.
 #include "asmdd_xcvr_fixture.h"
+#include "compframe/cmp_setting_domains.h"
 
 #include <map>
 #include <set>
@@ -160,10 +161,10 @@ TEST_F(ASMDD_XCVR_TEST, HardIpPairWritesOnlyForIndexOfBlock406InAGroupOfBlock380
 }
 
 // The enum writers write the library's text of the value as it is and add no check of their own: a value
-// the library has no text for (the base counter select has none) goes on as the library's empty text, for
-// the database group to select by.
+// the library has no text for (the base counter select's type names 0 and 1 only) goes on as the library's
+// empty text, for the database group to select by.
 TEST_F(ASMDD_XCVR_TEST, EnumWriterPassesTheLibrarysTextOnAlsoForAValueWithoutText) {
-    set_enum(12090, 0);
+    set_enum(12090, 7);
     std::unique_ptr<ASM_ARCH_GROUP> group = build(3196, 380);
     place_current(0, 406);
     EXPECT_EQ(run(*group), "b0 \"\"");
@@ -269,6 +270,44 @@ TEST_F(ASMDD_XCVR_TEST, PldInterfaceDataSourceFollowsTheFamilyAndFamily17IsRefus
     EXPECT_INTERNAL_ERROR(build(3509, 389), "unknown family for HSSI TX_PCS_PLD_IF", TAG);
     for (int type : {3493, 3495, 3496})
         EXPECT_NE(build(type, 387), nullptr) << type;
+}
+
+} // namespace
+
+namespace {
+
+// A bit vector of a hard-IP or 10G PCS writer row is held to the width of its field (its catalogue
+// default, the width the device's database gives the row): as long or shorter is taken, one bit longer
+// is refused naming the writer, before the writer would select past its arch group. The hold is on the
+// default's role and base family 48, the one family whose device lists the rows.
+TEST(ASMDD_WRITER_DOMAINS, AVectorLongerThanItsWritersFieldIsRefusedByName) {
+    struct CASE {
+        int atom_type;
+        int setting;
+        long long width;
+        const char* writer;
+    };
+    const CASE cases[] = {{3119, 3599, 8, "ASMDD_HD_CVNPE3_HIP_BITVEC_TO_BITVEC"},
+                          {3119, 3600, 1, "ASMDD_HD_CVNPE3_HIP_BITVEC_TO_BITVEC"},
+                          {3107, 3589, 8, "ASMDD_HD_PCS10G_RX_CHNL_BITVEC_TO_BITVEC"},
+                          {3108, 3592, 1, "ASMDD_HD_PCS10G_TX_CHNL_BITVEC_TO_BITVEC"}};
+    for (const CASE& c : cases) {
+        const CDB_ATOM_TYPE type = static_cast<CDB_ATOM_TYPE>(c.atom_type);
+        CMP_VALUE_FAULT fault{};
+        EXPECT_FALSE(cmp_check_domains(type, 48, {{CGA_KIND_BITVEC, c.setting, c.width}}, &fault))
+            << c.setting;
+        EXPECT_FALSE(cmp_check_domains(type, 48, {{CGA_KIND_BITVEC, c.setting, 0}}, &fault)) << c.setting;
+        ASSERT_TRUE(cmp_check_domains(type, 48, {{CGA_KIND_BITVEC, c.setting, c.width + 1}}, &fault))
+            << c.setting;
+        EXPECT_EQ(fault.id, c.setting);
+        EXPECT_NE(fault.text.find(c.writer), std::string::npos) << fault.text;
+        EXPECT_FALSE(cmp_check_domains(type, 8, {{CGA_KIND_BITVEC, c.setting, c.width + 1}}, &fault))
+            << c.setting << " on base family 8";
+    }
+    // Another atom kind's vector of the same number is not the writer's.
+    CMP_VALUE_FAULT fault{};
+    EXPECT_FALSE(
+        cmp_check_domains(static_cast<CDB_ATOM_TYPE>(3105), 48, {{CGA_KIND_BITVEC, 3600, 9}}, &fault));
 }
 
 } // namespace

@@ -46,6 +46,10 @@ zen_host_test(device_data_check)
 # The reach report of the block modules' setting classes against the devices, the reviewed listings and
 # the documented list.
 zen_host_test(reach_report)
+# The writers' arch groups, setting names and defaults are what their tables give.
+add_test(NAME hosts.writer_listing
+    COMMAND python3 ${PROJECT_SOURCE_DIR}/scripts/asmdd_generate_listing.py --check ${PROJECT_SOURCE_DIR})
+set_tests_properties(hosts.writer_listing PROPERTIES LABELS tcl TIMEOUT 60)
 zen_host_test(project_format_flows)
 # The assembler host's refusals, and the fitted project the flow saves for it.
 zen_host_test(assemble_host $<TARGET_FILE:zen_assemble>)
