@@ -1088,8 +1088,9 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
         std::vector<std::unique_ptr<LAYOUT>> layouts;
         std::size_t last_layout = 0;
         // Port names and node types as written, each made once.
-        std::unordered_map<std::string, std::unique_ptr<std::string>> port_identifiers;
-        std::unordered_map<std::string, std::unique_ptr<std::string>> type_identifiers;
+        using IDENTIFIERS = std::unordered_map<std::string, std::unique_ptr<std::string>>;
+        IDENTIFIERS port_identifiers;
+        IDENTIFIERS type_identifiers;
         // Type and parameter identifiers, kept until the write ends.
         std::vector<std::unique_ptr<std::string>> kept;
         std::string last_type;
@@ -1120,8 +1121,7 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
         std::string_view port_identifier(const std::string& name) {
             return identifier_in(port_identifiers, name);
         }
-        static std::string_view identifier_in(std::unordered_map<std::string, std::unique_ptr<std::string>>& made,
-                                              const std::string& name) {
+        static std::string_view identifier_in(IDENTIFIERS& made, const std::string& name) {
             std::unique_ptr<std::string>& written = made[name];
             if (written == nullptr)
                 written = std::make_unique<std::string>(bsg_verilog_identifier(name));

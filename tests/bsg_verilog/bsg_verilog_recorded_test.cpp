@@ -372,7 +372,8 @@ TEST_F(BsgVerilogRecorded, AGeneratorWritingAgainAfterAnotherWritesAsOneThreadDo
         const std::vector<std::string> other = texts_on(threads, round);
         for (std::size_t i = 0; i < one.size(); ++i) {
             EXPECT_EQ(other[i].size(), one[i].size()) << "write " << i << ", threads " << threads;
-            EXPECT_TRUE(other[i] == one[i]) << "write " << i << ", threads " << threads << ", round " << round;
+            EXPECT_TRUE(other[i] == one[i])
+                << "write " << i << ", threads " << threads << ", round " << round;
         }
     }
 }
