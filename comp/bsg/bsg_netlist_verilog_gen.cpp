@@ -927,9 +927,9 @@ std::string BSG_BIDIR_TIE_OFF_MANAGER::get_tie_off_net(BSG_PORT* port) {
 
 namespace {
 
-// Items laid out in a row per request, in chunks that never move: a large write's plan grows without
-// being copied. The chunks are large blocks (huge pages where the kernel has them): a write's plan is
-// tens of megabytes, and the next write takes the same chunks again.
+// Items laid out in a row per request, in chunks that never move: a round's plan grows without being
+// copied. The chunks are large blocks (huge pages where the kernel has them), and clear() hands them out
+// again from the first: each round of a write takes the chunks of the round before.
 template <class T> class CHUNKS {
     static_assert(std::is_trivially_copyable<T>::value, "chunk items are copied as bytes");
 
@@ -937,10 +937,14 @@ public:
     // Room for n items in a row; commit(m) keeps the first m of them.
     T* room(std::size_t n) {
         if (n > m_left) {
-            const std::size_t size = std::max(n, CHUNK_BYTES / sizeof(T));
-            m_chunks.emplace_back(size * sizeof(T), false);
-            m_pos = m_chunks.back().as<T>();
-            m_left = size;
+            if (m_used == m_chunks.size() || m_chunks[m_used].second < n) {
+                const std::size_t size = std::max(n, CHUNK_BYTES / sizeof(T));
+                m_chunks.emplace(m_chunks.begin() + static_cast<std::ptrdiff_t>(m_used),
+                                 LARGE_BLOCK(size * sizeof(T), false), size);
+            }
+            m_pos = m_chunks[m_used].first.template as<T>();
+            m_left = m_chunks[m_used].second;
+            ++m_used;
         }
         return m_pos;
     }
@@ -948,10 +952,18 @@ public:
         m_pos += m;
         m_left -= m;
     }
+    // Every item given up; the chunks stay for the next.
+    void clear() {
+        m_used = 0;
+        m_pos = nullptr;
+        m_left = 0;
+    }
 
 private:
     static constexpr std::size_t CHUNK_BYTES = std::size_t(4) << 20;
-    std::vector<LARGE_BLOCK> m_chunks;
+    // Each chunk and the items it holds.
+    std::vector<std::pair<LARGE_BLOCK, std::size_t>> m_chunks;
+    std::size_t m_used = 0;
     T* m_pos = nullptr;
     std::size_t m_left = 0;
 };
@@ -1075,8 +1087,10 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
         CHUNKS<BSG_VERILOG_BIT> bits;
         std::vector<std::unique_ptr<LAYOUT>> layouts;
         std::size_t last_layout = 0;
-        // Port names as written, each made once.
-        std::unordered_map<std::string, std::unique_ptr<std::string>> port_identifiers;
+        // Port names and node types as written, each made once.
+        using IDENTIFIERS = std::unordered_map<std::string, std::unique_ptr<std::string>>;
+        IDENTIFIERS port_identifiers;
+        IDENTIFIERS type_identifiers;
         // Type and parameter identifiers, kept until the write ends.
         std::vector<std::unique_ptr<std::string>> kept;
         std::string last_type;
@@ -1105,7 +1119,10 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
             });
         }
         std::string_view port_identifier(const std::string& name) {
-            std::unique_ptr<std::string>& written = port_identifiers[name];
+            return identifier_in(port_identifiers, name);
+        }
+        static std::string_view identifier_in(IDENTIFIERS& made, const std::string& name) {
+            std::unique_ptr<std::string>& written = made[name];
             if (written == nullptr)
                 written = std::make_unique<std::string>(bsg_verilog_identifier(name));
             return *written;
@@ -1151,7 +1168,17 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     // The dummy wires, in the order made, and the tie-off nets made before the nets were listed.
     std::vector<BSG_NET*> dummy_nets;
     std::vector<const BSG_NET*> listed_tie_offs;
+    // The plans of the nodes from plan_first on, a round of them at a time.
     LARGE_ARRAY<NODE_PLAN> node_plans;
+    std::size_t plan_first = 0;
+    // A write of more nodes than a round checks every node and makes every net first, a round at a time,
+    // and then plans each round again to print it: the second time its fixups take the nets the first
+    // made, in the order made (the dummy wires from dummy_nets, the tie-off nets' uses from
+    // tie_off_uses), and make none.
+    bool replay = false;
+    std::size_t dummies_replayed = 0;
+    std::vector<std::string_view> tie_off_uses;
+    std::size_t tie_offs_replayed = 0;
     // The threads of the passes over the nodes, and their scratch.
     unsigned threads = 1;
     std::vector<std::unique_ptr<WORKER>> workers;
@@ -1197,13 +1224,21 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
         });
     }
     std::string_view new_dummy_use() {
+        if (replay) {
+            if (dummies_replayed >= dummy_nets.size())
+                ZEN_INTERNAL_ERROR("dummies_replayed < dummy_nets.size()", MODULE_TAG);
+            return use_name_of_made_net(dummy_nets[dummies_replayed++]);
+        }
         BSG_NET* net = writer.m_anonymous_net_name->get_new_net();
         dummy_nets.push_back(net);
         return use_name_of_made_net(net);
     }
 
-    // The first pass over every node: the checks, and every net the write makes, in node order.
-    void plan_nodes();
+    // The plans of nodes first to end - 1, with their checks; what makes nets or names is done in node
+    // order.
+    void plan_nodes(std::size_t first, std::size_t end);
+    // Lets go of the plans of the round and of their scratch.
+    void release_plans();
     // What a fixup leaves done.
     void apply(const FIXUP& fixup);
     // The instances' text, in node order.
@@ -1217,6 +1252,19 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     // it is in a cache, and the pass would wait on each read.
     void prefetch_plan(std::size_t i) const;
 };
+
+namespace {
+
+// The nodes a write plans and prints at a time (0: ROUND_NODES): a round's plan is some 2 kB a node of
+// a large design, and the write's texts of a round of runs take as many nodes.
+constexpr std::size_t ROUND_NODES = std::size_t(16) * 2048;
+std::atomic<std::size_t> s_round_nodes{0};
+
+} // namespace
+
+void BSG_NETLIST_VERILOG_GEN::set_round_nodes(std::size_t nodes) {
+    s_round_nodes.store(nodes);
+}
 
 void BSG_NETLIST_VERILOG_GEN::set_threads(unsigned threads) {
     bsg_set_threads(threads);
@@ -1334,7 +1382,7 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::WORKER::put_bit(BSG_PORT* port, BSG_VERILOG
 
 void BSG_NETLIST_VERILOG_GEN::WRITE::WORKER::plan_node(std::size_t i) {
     BSG_NODE* node = w.nodes[i];
-    NODE_PLAN& plan = w.node_plans[i];
+    NODE_PLAN& plan = w.node_plans[i - w.plan_first];
     node_fixups = range->fixups.size();
     const BSG_NODE::PORTS& ports = node->get_ports();
     const LAYOUT& layout = layout_of(ports);
@@ -1370,7 +1418,7 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::WORKER::plan_node(std::size_t i) {
         ZEN_INTERNAL_ERROR("m_type is not set", MODULE_TAG);
     if (last_type_identifier.empty() || !same_name(type, last_type)) {
         last_type = type;
-        last_type_identifier = keep(bsg_verilog_identifier(type));
+        last_type_identifier = identifier_in(type_identifiers, type);
     }
     BSG_NODE::PARAMETERS& parameters = node->get_parameters();
     plan = {node,
@@ -1456,11 +1504,21 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::apply(const FIXUP& fixup) {
         text = new_dummy_use();
         break;
     case FIXUP::TIE_OFF: {
+        if (replay) {
+            if (tie_offs_replayed >= tie_off_uses.size())
+                ZEN_INTERNAL_ERROR("tie_offs_replayed < tie_off_uses.size()", MODULE_TAG);
+            text = tie_off_uses[tie_offs_replayed++];
+            if (text.empty())
+                return;
+            break;
+        }
         const std::string tie_off =
             writer.m_tie_off_manager->get_tie_off_net(static_cast<BSG_PORT*>(fixup.object));
-        if (tie_off.empty())
+        if (!tie_off.empty())
+            text = use_name_of_made_net(tie_off);
+        tie_off_uses.push_back(text);
+        if (text.empty())
             return;
-        text = use_name_of_made_net(tie_off);
         break;
     }
     case FIXUP::NODE_NAME: {
@@ -1475,25 +1533,25 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::apply(const FIXUP& fixup) {
         bit->text = text;
 }
 
-void BSG_NETLIST_VERILOG_GEN::WRITE::plan_nodes() {
+void BSG_NETLIST_VERILOG_GEN::WRITE::plan_nodes(std::size_t first, std::size_t end) {
     // The workers plan runs of nodes side by side, reading the netlist only; what makes a net or a name
     // is done here meanwhile, run after run in node order, as a pass of one thread would do it, and a
     // run's failure stops the write where that pass would have stopped. The nets made are new objects
     // that no worker reads; a name given to an object a worker may read waits until every run is
     // planned.
-    const std::size_t count = nodes.size();
-    node_plans.resize(count);
-    const std::size_t range_count = (count + RANGE_NODES - 1) / RANGE_NODES;
+    plan_first = first;
+    node_plans.resize(end - first);
+    const std::size_t range_count = (end - first + RANGE_NODES - 1) / RANGE_NODES;
     std::vector<RANGE> ranges(range_count);
     bool alone = threads <= 1;
     bsg_pipeline(
         range_count, threads,
-        [this, &ranges, count](unsigned worker, std::size_t r) {
+        [this, &ranges, first, end](unsigned worker, std::size_t r) {
             WORKER& planner = *workers[worker];
             planner.range = &ranges[r];
             try {
-                const std::size_t end = std::min(count, (r + 1) * RANGE_NODES);
-                for (std::size_t i = r * RANGE_NODES; i < end; ++i) {
+                const std::size_t range_end = std::min(end, first + (r + 1) * RANGE_NODES);
+                for (std::size_t i = first + r * RANGE_NODES; i < range_end; ++i) {
                     prefetch_plan(i);
                     planner.plan_node(i);
                 }
@@ -1515,6 +1573,14 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::plan_nodes() {
             if (range.failure)
                 std::rethrow_exception(range.failure);
         });
+}
+
+void BSG_NETLIST_VERILOG_GEN::WRITE::release_plans() {
+    node_plans.resize(0);
+    for (const std::unique_ptr<WORKER>& worker : workers) {
+        worker->groups.clear();
+        worker->bits.clear();
+    }
 }
 
 void BSG_NETLIST_VERILOG_GEN::WRITE::prefetch_plan(std::size_t i) const {
@@ -1793,7 +1859,8 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
     }
 
     // Every check, and every net the write makes, before the first byte: a failure leaves the stream
-    // untouched.
+    // untouched. A write of more nodes than a round plans them a round at a time and lets each round's
+    // plan go; the rounds are planned again as they are printed.
     for (unsigned t = 0; t < w.threads; ++t)
         w.workers.push_back(std::make_unique<WRITE::WORKER>(w));
     if (m_bidir_tie_off) {
@@ -1802,7 +1869,20 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
         w.shared_gnd_use = w.use_name_of_made_net(w.bidir->shared_gnd_net_name());
         w.shared_vcc_use = w.use_name_of_made_net(w.bidir->shared_vcc_net_name());
     }
-    w.plan_nodes();
+    const std::size_t set_round = s_round_nodes.load();
+    const std::size_t round = set_round != 0 ? set_round : ROUND_NODES;
+    const std::size_t node_count = w.nodes.size();
+    // Another generator may give a name once only: its write plans every node once, before the first
+    // byte, as ever.
+    const bool in_rounds = w.cdb != nullptr && node_count > round;
+    if (!in_rounds) {
+        w.plan_nodes(0, node_count);
+    } else {
+        for (std::size_t first = 0; first < node_count; first += round) {
+            w.plan_nodes(first, std::min(node_count, first + round));
+            w.release_plans();
+        }
+    }
     write_pins(&module);
     const std::size_t first_tie_off_assign = module.assigns().size();
     m_tie_off_manager->add_tie_off_assigns(&module);
@@ -1819,7 +1899,18 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
     for (const auto& assign : module.assigns())
         BSG_VERILOG_MODULE::put_assign(out, assign.first, assign.second);
     BSG_VERILOG_MODULE::put_assigns_end(out, !module.assigns().empty());
-    w.write_nodes(out);
+    if (!in_rounds) {
+        w.write_nodes(out);
+    } else {
+        w.replay = true;
+        for (std::size_t first = 0; first < node_count; first += round) {
+            w.plan_nodes(first, std::min(node_count, first + round));
+            w.write_nodes(out);
+            w.release_plans();
+        }
+        if (w.dummies_replayed != w.dummy_nets.size() || w.tie_offs_replayed != w.tie_off_uses.size())
+            ZEN_INTERNAL_ERROR("every made net replayed", MODULE_TAG);
+    }
     BSG_VERILOG_MODULE::put_end(out);
     out.flush();
 }

@@ -223,6 +223,11 @@ public:
     // count.
     static void set_threads(unsigned threads);
     static unsigned threads_for(std::size_t nodes);
+    // The nodes a write of this module's name generator plans and prints at a time; 0 (as at the start)
+    // lets the writer choose. A write of more nodes checks them all before its first byte, a round at a
+    // time, and plans each round again to print it: its memory is that of a round, and the text is the
+    // same whatever the count.
+    static void set_round_nodes(std::size_t nodes);
 
 private:
     // Everything of one write: the node and net lists, the plan of the instances' connections that the

@@ -16,6 +16,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -276,6 +277,15 @@ public:
     THREADS& operator=(const THREADS&) = delete;
 };
 
+// The nodes the writes plan and print at a time while it lives.
+class ROUNDS {
+public:
+    explicit ROUNDS(std::size_t nodes) { BSG_NETLIST_VERILOG_GEN::set_round_nodes(nodes); }
+    ~ROUNDS() { BSG_NETLIST_VERILOG_GEN::set_round_nodes(0); }
+    ROUNDS(const ROUNDS&) = delete;
+    ROUNDS& operator=(const ROUNDS&) = delete;
+};
+
 // Writes every recorded netlist and checks its text.
 void check_recorded_texts() {
     const bool recording = std::getenv("BSG_RECORD_VERILOG") != nullptr;
@@ -319,12 +329,26 @@ TEST_F(BsgVerilogRecorded, SeveralThreadsWriteTheRecordedTexts) {
     }
 }
 
+// A write of more nodes than a round checks and plans them a round at a time, and plans each round again
+// to print it: the dummy wires and tie-off nets of the first time are the ones the text uses, in the
+// order made. Rounds of one node, of a few (a range of nodes split), and of a range and one more.
+TEST_F(BsgVerilogRecorded, WritesInRoundsOfNodesWriteTheRecordedTexts) {
+    const std::pair<std::size_t, unsigned> rounds_and_threads[] = {{1, 1}, {7, 3}, {2049, 1}, {2049, 3}};
+    for (const auto& [round, threads] : rounds_and_threads) {
+        SCOPED_TRACE("round " + std::to_string(round) + ", threads " + std::to_string(threads));
+        ROUNDS set_round(round);
+        THREADS set(threads);
+        check_recorded_texts();
+    }
+}
+
 // A generator that writes again after another generator wrote the netlist reads its names from its own
 // tables, not from the objects: the runs of nodes leave those names to the pass in order, and the texts
 // are those of one thread.
 TEST_F(BsgVerilogRecorded, AGeneratorWritingAgainAfterAnotherWritesAsOneThreadDoes) {
-    auto texts_on = [](unsigned threads) {
+    auto texts_on = [](unsigned threads, std::size_t round) {
         THREADS set(threads);
+        ROUNDS set_round(round);
         BSG_NETLIST netlist;
         RANDOM_NETLIST random(41);
         random.build(netlist, 5000, 9000);
@@ -339,27 +363,35 @@ TEST_F(BsgVerilogRecorded, AGeneratorWritingAgainAfterAnotherWritesAsOneThreadDo
         }
         return texts;
     };
-    const std::vector<std::string> one = texts_on(1);
+    const std::vector<std::string> one = texts_on(1, 0);
     EXPECT_EQ(one[0].size(), 988958u);
     EXPECT_EQ(fnv1a(one[0]), 0x3bd600644c8ab038ull);
     // The first generator's second write names the new dummy wires after the names it gave before.
     EXPECT_NE(one[2], one[0]);
-    const std::vector<std::string> three = texts_on(3);
-    for (std::size_t i = 0; i < one.size(); ++i) {
-        EXPECT_EQ(three[i].size(), one[i].size()) << "write " << i;
-        EXPECT_TRUE(three[i] == one[i]) << "write " << i;
+    for (const auto& [threads, round] : {std::pair<unsigned, std::size_t>{3, 0}, {1, 999}, {3, 999}}) {
+        const std::vector<std::string> other = texts_on(threads, round);
+        for (std::size_t i = 0; i < one.size(); ++i) {
+            EXPECT_EQ(other[i].size(), one[i].size()) << "write " << i << ", threads " << threads;
+            EXPECT_TRUE(other[i] == one[i])
+                << "write " << i << ", threads " << threads << ", round " << round;
+        }
     }
 }
 
 // On several threads a write that fails stops with the failure that comes first in node order, writes
-// nothing and leaves no net it made, whichever run of nodes finds its failure first.
+// nothing and leaves no net it made, whichever run of nodes finds its failure first; also when the nodes
+// are checked a round at a time and the failures lie in later rounds than the first.
 TEST_F(BsgVerilogRecorded, OnSeveralThreadsTheFirstFailureInNodeOrderStopsTheWrite) {
     THREADS set(3);
     struct CASE {
         bool missing_net_first;
+        std::size_t round;
         const char* failure;
     };
-    for (const CASE& c : {CASE{true, "port->get_net()"}, CASE{false, "m_type is not set"}}) {
+    for (const CASE& c : {CASE{true, 0, "port->get_net()"}, CASE{false, 0, "m_type is not set"},
+                          CASE{true, 1500, "port->get_net()"}, CASE{false, 1500, "m_type is not set"}}) {
+        SCOPED_TRACE("round " + std::to_string(c.round));
+        ROUNDS set_round(c.round);
         BSG_NETLIST netlist;
         zen_generate_blocknet(netlist, 7000);
         std::vector<std::string> nets_before;
