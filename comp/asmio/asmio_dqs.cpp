@@ -73,6 +73,13 @@ CMP_SETTING_DOMAIN required_cps_setting(CGA_DATA_KIND kind, int id, std::vector<
                             std::move(families));
 }
 const std::vector<CMP_VALUE_RANGE> BOOL_VALUES = {{0, 1}};
+constexpr int SETTING_FIFO_DATA_WIDTH = 504; // uint (Sundra V input FIFO)
+CMP_SETTING_DOMAIN fifo_data_width_required() {
+    CMP_SETTING_DOMAIN domain = required_setting("CDB_ATOM_IR_FIFO_USERDES", CGA_KIND_UINT, SETTING_FIFO_DATA_WIDTH,
+                                                 {{0, 4294967295LL}}, "an input FIFO's data width", {SUNDRA_V});
+    domain.conditions = {{CGA_KIND_ENUM, SETTING_FIFO_MODE, {{3, 4}}, false, "in a receiver mode (3 or 4)"}};
+    return domain;
+}
 constexpr const char* DELAY_CHAIN = "CDB_ATOM_DQS_DELAY_CHAIN";
 constexpr const char* ENABLE_CTRL = "CDB_ATOM_DQS_ENABLE_CTRL";
 constexpr const char* CLOCK_DIVIDER = "CDB_ATOM_IO_CLOCK_DIVIDER";
@@ -123,7 +130,9 @@ constexpr const char* IR_FIFO = "CDB_ATOM_IR_FIFO_USERDES";
                 required_setting(IR_FIFO, CGA_KIND_ENUM, SETTING_FIFO_MODE, {{0, 4}}, "an input FIFO's mode",
                                  {SUNDRA_V}),
                 required_setting(IR_FIFO, CGA_KIND_BOOL, SETTING_FIFO_TX_OUTCLK, BOOL_VALUES,
-                                 "an input FIFO's transmitter output-clock use", {SUNDRA_V})});
+                                 "an input FIFO's transmitter output-clock use", {SUNDRA_V}),
+                // In the receiver modes (3 and 4) the LVDS report's channel tables show its data width.
+                fifo_data_width_required()});
 
 } // namespace
 

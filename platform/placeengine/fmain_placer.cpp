@@ -55,14 +55,14 @@ const unsigned s_msg_ids[] = {
     FMAIN_MSG_NO_ROUTING_PATH,    FMAIN_MSG_RAM_TOO_LARGE,       FMAIN_MSG_OUTPUT_PIN_UNDRIVEN,
     FMAIN_MSG_CHANNEL_INPUT_KIND, FMAIN_MSG_CHANNEL_OUTPUT_OPEN, FMAIN_MSG_DIFF_TERMINATION_PAD,
     FMAIN_MSG_OUTPUT_PIN_READ,    FMAIN_MSG_PAD_WITHOUT_BUFFER,  FMAIN_MSG_COUNTER_VCO_OPEN,
-    FMAIN_MSG_COUNTER_SOURCE};
+    FMAIN_MSG_COUNTER_SOURCE,     FMAIN_MSG_BUFFER_WITHOUT_PAD};
 const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
                                      MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
                                      MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
                                      MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_WARNING,
                                      MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
                                      MSG_POST_TYPE_WARNING, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
-                                     MSG_POST_TYPE_ERROR};
+                                     MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR};
 static_assert(std::size(s_msg_ids) == std::size(s_msg_types), "one post type per id");
 const MSG_ID_REGISTRAR s_msg_registrar(s_msg_ids, s_msg_types, std::size(s_msg_ids));
 
@@ -165,6 +165,13 @@ void post_pad_without_buffer(const std::string& atom, const char* direction, con
                "Can't place %1!s! -- it is the I/O pad of %2!s! pin and has no %3!s! buffer atom, through "
                "which a pad passes its pin's signal/EFMAIN_PAD_WITHOUT_BUFFER",
                atom.c_str(), direction, buffer);
+}
+
+void post_buffer_without_pad(const std::string& atom, const char* buffer, const char* link) {
+    post_error(FMAIN_MSG_BUFFER_WITHOUT_PAD,
+               "Can't place %1!s! -- it is an I/O %2!s! buffer atom and %3!s! no I/O pad, whose cell it takes"
+               "/EFMAIN_BUFFER_WITHOUT_PAD",
+               atom.c_str(), buffer, link);
 }
 
 void post_ram_too_large(const std::string& atom, const char* block, char port, unsigned width, unsigned depth,
@@ -955,7 +962,7 @@ bool check_hard_block_dsp_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVIC
 
 bool check_core_lines(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device);
 bool check_channel_links(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device);
-bool check_pad_buffers(const CDB_ATOM_NETLIST& netlist);
+bool check_pad_buffers(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device);
 bool check_counter_sources(const CDB_ATOM_NETLIST& netlist);
 bool check_ram_blocks(const CDB_ATOM_NETLIST& netlist);
 bool check_differential_terminations(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device,
@@ -967,7 +974,7 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
             MOVES* moves) {
     // The links the netlist itself must have come first: a netlist without them is placed nowhere.
     const bool channels_linked = check_channel_links(netlist, device);
-    const bool pads_buffered = check_pad_buffers(netlist);
+    const bool pads_buffered = check_pad_buffers(netlist, device);
     const bool counters_fed = check_counter_sources(netlist);
     if (!channels_linked || !pads_buffered || !counters_fed) {
         state().netlist_refused = true;
@@ -1920,7 +1927,7 @@ bool check_counter_sources(const CDB_ATOM_NETLIST& netlist) {
 // the design through an input buffer, an output or bidirectional pad takes it from an output buffer. A
 // transceiver pad may feed its receiver or be fed by its transmitter directly. The pin reports read the
 // pin through its buffers.
-bool check_pad_buffers(const CDB_ATOM_NETLIST& netlist) {
+bool check_pad_buffers(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device) {
     const auto drives = [](const CDB_ATOM_NODE* pad, bool (CDB_ATOM_NODE::*is_kind)() const) {
         for (unsigned place = 0; place < pad->get_number_of_oterms(); ++place)
             if (const CDB_ATOM_OTERM* oterm = pad->get_output_term(place); oterm != nullptr)
@@ -1956,6 +1963,17 @@ bool check_pad_buffers(const CDB_ATOM_NETLIST& netlist) {
             post_pad_without_buffer(atom_text(atom), direction, "output");
             ok = false;
         }
+    }
+    // And the other way: on a die of pad cells a buffer atom takes the cell beside its pad, and the pin
+    // model finds it through that pad.
+    if (device.get_die_info() == nullptr || !has_pad_cells(device.get_die_info()))
+        return ok;
+    for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
+        if (atom == nullptr || (!atom->is_io_ibuf() && !atom->is_io_obuf()) || pad_of_buffer(atom) != nullptr)
+            continue;
+        const bool input = atom->is_io_ibuf();
+        post_buffer_without_pad(atom_text(atom), input ? "input" : "output", input ? "is fed by" : "drives");
+        ok = false;
     }
     return ok;
 }

@@ -107,6 +107,9 @@ enum FMAIN_MSG_ID : unsigned {
     FMAIN_MSG_OUTPUT_PIN_READ = 170017,
     // An I/O pad without the buffer atom its pin's direction passes the signal through.
     FMAIN_MSG_PAD_WITHOUT_BUFFER = 170018,
+    // An I/O buffer atom that serves no I/O pad: an input buffer no pad drives, an output buffer that
+    // drives none.
+    FMAIN_MSG_BUFFER_WITHOUT_PAD = 170019,
 };
 
 PLATFORM_EXPORT bool fmain_start(CMP_FACADE* facade);

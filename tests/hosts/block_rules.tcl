@@ -65,6 +65,9 @@ set block_rule_cases {
         {{"from": [23, "DB_DATA_OUT", 0], "to": [24, 12, 0]},}
         {{"from": [23, "DB_DATA_OUT", 0], "to": [24, 12, 0]}, {"from": [1, "DB_DATA_OUT", 0], "to": [24, "DB_CLOCK", 0]}, {"const": "vcc", "to": [24, "DB_CLOCK_ENABLE", 0]},}}
         {DSP output atom "p" (id 24): CGA_UINT_VEC_MAC_REGISTERED_OUTPUTS gives port 3 clear 0, which the atom does not connect (input port 6)}
+    register_controls_connected rlx_registered_input_without_its_clear dsp_rlx {
+        {{"const": "gnd", "to": [20, "DB_CLEAR", 0]},} {}}
+        {DSP multiplier atom "m0" (id 20): CGA_UINT_VEC_MAC_INPUT_REGISTERS gives port 12 clear 0, which the atom does not connect (input port 6)}
     registered_accumulator korrin_unregistered_accumulator dsp_korrin {
         {{"id": 24, "type": "CDB_ATOM_MAC_OUT", "name": "p", "hpath": "top|prod|p", "bits": [30]}}
         {{"id": 24, "type": "CDB_ATOM_MAC_OUT", "name": "p", "hpath": "top|prod|p", "bits": [31]}}

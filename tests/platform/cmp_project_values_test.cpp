@@ -293,6 +293,11 @@ TEST_F(ProjectValuesTest, ASettingAModuleReadsWithoutADefaultIsRefusedByNameWhen
          "project.json: atom \"dqs_enable_ctrl\" (id 18): enum setting (89): not given; a strobe enable control's delay has no default (0, 5 or 6)"},
         {"dqs_sundrav", [](JSON& p) { p["atoms"][18].erase("settings"); },
          "project.json: atom \"lfifo\" (id 20): int setting (402): not given; a read FIFO's latency has no default (0 to 15)"},
+        // The input FIFO's data width only in the receiver modes, where the LVDS report shows it.
+        {"dqs_sundrav_datapath", [](JSON& p) { p["atoms"][16]["settings"]["enum"]["5019"] = 4; },
+         "project.json: atom \"rx~fifo\" (id 18): uint setting CGA_UINT_IR_FIFO_USERDES_A_RB_DATA_WIDTH (504): not "
+         "given; an input FIFO's data width has no default (0 to 4294967295)"},
+        {"dqs_sundrav_datapath", [](JSON& p) { p["atoms"][16]["settings"]["enum"]["5019"] = 2; }, ""},
     };
     for (const auto& c : cases) {
         JSON project = example(c.example);

@@ -387,11 +387,15 @@ TEST_F(PlaceengineTest, io_buffers_take_the_buffer_cells_of_their_pads_unless_as
         EXPECT_EQ(static_cast<int>(atom("o~obuf")->get_location_element()), 600);
         expect_routed(*m_project->get_atom_netlist());
     }
-    // Another buffer assigned to the cell a pad's own buffer needs leaves that buffer no cell.
+    // Another buffer (of a pad of its own) assigned to the cell a pad's own buffer needs leaves that
+    // buffer no cell.
     std::string text = PADS;
     const std::string atoms = "\"atoms\": [";
     text.insert(text.find(atoms) + atoms.size(),
-                R"({"id": 6, "type": "CDB_ATOM_IO_IBUF", "name": "x", "hpath": "top|x"},)");
+                R"({"id": 6, "type": "CDB_ATOM_IO_IBUF", "name": "x", "hpath": "top|x"},)"
+                R"({"id": 7, "type": "CDB_ATOM_IO_PAD", "name": "xp", "hpath": "top|xp", "pin": "input"},)");
+    const std::string connections = "\"connections\": [";
+    text.insert(text.find(connections) + connections.size(), R"({"from": [7, 116, 0], "to": [6, 10, 0]},)");
     open(text);
     assign("top|x", "IBUF_X0_Y0_N0");
     const std::vector<ulong32> before = locations();

@@ -249,6 +249,10 @@ CASES = [
     ("copied_capture_register_on_one_strobe",
      copied(example("dqs_sundrav"), [15], [(7, "DB_BUFFER_OUT", 15, "DB_DATA_IN"), (10, 260, 15, 7)]),
      ("refused", "dq[1]~capture_2")),
+    # block_import's output buffer (14) copied and fed by the same cell (20): the copy drives no pad, so
+    # the fit is refused naming it before the pin model looks for its pad.
+    ("copied_output_buffer_driving_no_pad", copied(example("block_import"), [14], [(20, "DB_COMB_OUT", 14, 9)]),
+     ("refused", "tx~obuf_2")),
     ("output_counter_on_its_unconnected_second_vco_input",
      with_setting(example("pll_velmorv"), "counter0", "enum", "CGA_ENUM_PLL_C_CNT_FPLL_SRC", 1),
      ("refused", "top|counter0")),
