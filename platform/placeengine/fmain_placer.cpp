@@ -900,7 +900,8 @@ bool check_clock_paths(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device
     const DEV_DIE_INFO* die = device.get_die_info();
     bool ok = true;
     for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
-        if (atom == nullptr)
+        // Only the clock network's atoms and the DDIO input registers have followed clock inputs.
+        if (atom == nullptr || (clock_site_elements(atom).empty() && !atom->is_ddio_in()))
             continue;
         for (unsigned place = 0; place < atom->get_number_of_iterms(); ++place) {
             const CDB_ATOM_ITERM* iterm = atom->get_input_term(place);
