@@ -132,8 +132,7 @@ proc check_connections {label folder} {
 }
 
 # Every shipped example; each leaves nothing out (all their atom kinds have port maps).
-foreach project [lsort [glob -directory [file join $root examples] */project.json]] {
-    set example [file tail [file dirname $project]]
+foreach example [shipped_examples] {
     set folder [fitted_example $example]
     set named [check_connections $example $folder]
     check "$example: no connection is left out" [list set named $named] 0

@@ -88,11 +88,7 @@ set examples {
     xcvr_zarvid ZV30GXF256C6
     xcvr_zarvid_core ZV30GXF256C6
 }
-set shipped {}
-foreach project [glob -directory [file join $root examples] */project.json] {
-    lappend shipped [file tail [file dirname $project]]
-}
-check "the table lists every shipped example" {lsort [dict keys $examples]} [lsort $shipped]
+check "the table lists every shipped example" {lsort [dict keys $examples]} [shipped_examples]
 
 dict for {example part} $examples {
     set folder [fitted_example $example]

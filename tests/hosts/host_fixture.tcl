@@ -86,6 +86,14 @@ proc fitted_generated_design {label extra} {
     return $folder
 }
 
+# The names of the shipped examples (the folders of examples/ that hold a project), sorted.
+proc shipped_examples {} {
+    global root
+    return [lsort [lmap project [glob -directory [file join $root examples] */project.json] {
+        file tail [file dirname $project]
+    }]]
+}
+
 # A fitted copy of a shipped example in the work folder (or in `folder`), opened, for the script to read
 # and change. Under CTest the example was fitted once for the run (the fixture fitted_examples in
 # host_tests.cmake names the folder in ZEN_FITTED_EXAMPLES) and is copied from there; run by hand, the

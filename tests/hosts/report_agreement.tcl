@@ -488,8 +488,7 @@ proc check_guide_counts {example report text} {
 }
 
 # Example, whether its summary lists a DSP count, and the usage-summary label of that count.
-foreach project [lsort [glob -directory [file join $root examples] */project.json]] {
-    set example [file tail [file dirname $project]]
+foreach example [shipped_examples] {
     set folder [fitted_example $example [file join $work example_$example]]
     set reports [glob -nocomplain -directory [file join $folder output] *.fit.rpt]
     expect "$example writes one text report" {[llength $reports] == 1}

@@ -59,11 +59,7 @@ set examples {
     xcvr_zarvid PLLs                         xcvr_zarvid_core PLLs
     xcvr_mzx_gen2 PLLs
 }
-set shipped {}
-foreach project [glob -directory [file join $root examples] */project.json] {
-    lappend shipped [file tail [file dirname $project]]
-}
-check "the table lists every shipped example" {lsort [dict keys $examples]} [lsort $shipped]
+check "the table lists every shipped example" {lsort [dict keys $examples]} [shipped_examples]
 
 dict for {example rows} $examples {
     set design [read_file [file join $root examples $example project.json]]
