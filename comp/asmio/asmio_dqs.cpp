@@ -73,17 +73,17 @@ CMP_SETTING_DOMAIN required_cps_setting(CGA_DATA_KIND kind, int id, std::vector<
                             std::move(families));
 }
 const std::vector<CMP_VALUE_RANGE> BOOL_VALUES = {{0, 1}};
-constexpr int SETTING_FIFO_DATA_WIDTH = 504; // uint (Sundra V input FIFO)
-CMP_SETTING_DOMAIN fifo_data_width_required() {
-    CMP_SETTING_DOMAIN domain = required_setting("CDB_ATOM_IR_FIFO_USERDES", CGA_KIND_UINT, SETTING_FIFO_DATA_WIDTH,
-                                                 {{0, 4294967295LL}}, "an input FIFO's data width", {SUNDRA_V});
-    domain.conditions = {{CGA_KIND_ENUM, SETTING_FIFO_MODE, {{3, 4}}, false, "in a receiver mode (3 or 4)"}};
-    return domain;
-}
 constexpr const char* DELAY_CHAIN = "CDB_ATOM_DQS_DELAY_CHAIN";
 constexpr const char* ENABLE_CTRL = "CDB_ATOM_DQS_ENABLE_CTRL";
 constexpr const char* CLOCK_DIVIDER = "CDB_ATOM_IO_CLOCK_DIVIDER";
 constexpr const char* IR_FIFO = "CDB_ATOM_IR_FIFO_USERDES";
+constexpr int SETTING_FIFO_DATA_WIDTH = 504; // uint (Sundra V input FIFO)
+CMP_SETTING_DOMAIN fifo_data_width_required() {
+    CMP_SETTING_DOMAIN domain = required_setting(IR_FIFO, CGA_KIND_UINT, SETTING_FIFO_DATA_WIDTH,
+                                                 {{0, 4294967295LL}}, "an input FIFO's data width", {SUNDRA_V});
+    domain.conditions = {{CGA_KIND_ENUM, SETTING_FIFO_MODE, {{3, 4}}, false, "in a receiver mode (3 or 4)"}};
+    return domain;
+}
 [[maybe_unused]] const bool s_cps_domains_registered = cmp_register_setting_domains(
     ASMIO_TAG, {required_cps_setting(CGA_KIND_INT, SETTING_CPS_PHASE, {{0, 3}},
                                      "a strobe clock-phase select's phase", {SUNDRA_V, VELMOR_V}),
