@@ -22,10 +22,10 @@ namespace {
 
 // The element kinds' block types: logic element, I/O element (also a general-purpose I/O), PLL.
 const std::vector<ASMDB_ELEMENT_BLOCK> ELEMENT_BLOCKS = {
-    {7, ASMDB_ARCH_GROUP_BLOCK_TYPE(1)},
-    {163, ASMDB_ARCH_GROUP_BLOCK_TYPE(5)},
-    {163, ASMDB_ARCH_GROUP_BLOCK_TYPE(134)},
-    {50, ASMDB_ARCH_GROUP_BLOCK_TYPE(43)},
+    {7, ASMDB_ARCH_GROUP_BLOCK_TYPE(1), {}},
+    {163, ASMDB_ARCH_GROUP_BLOCK_TYPE(5), {}},
+    {163, ASMDB_ARCH_GROUP_BLOCK_TYPE(134), {}},
+    {50, ASMDB_ARCH_GROUP_BLOCK_TYPE(43), {}},
 };
 
 struct NAMED_INDEX {
@@ -112,41 +112,41 @@ TEST_F(AsmHostPreprocessorTest, EachAtomKindGetsTheIndexesOfItsBlockKindsAndNoOt
          163,
          1,
          {{"vio", 1}, {"atom", 1}, {"fx", 1}},
-         {{163, ASMDB_ARCH_GROUP_BLOCK_TYPE(6)}}},
+         {{163, ASMDB_ARCH_GROUP_BLOCK_TYPE(6), {}}}},
         // A PLL on the high-speed PLL block type 43, and on another.
         {"CDB_ATOM_PLL", 50, 1, {{"hssi_pll", 1}, {"atom", 1}, {"fx", 1}}, {}},
         {"CDB_ATOM_FRACTIONAL_PLL",
          50,
          1,
          {{"pll", 1}, {"atom", 1}, {"fx", 1}},
-         {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(7)}}},
+         {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(7), {}}}},
         {"CDB_ATOM_RAM",
          50,
          1,
          {{"seab", 1}, {"eab", 1}, {"eab_cell", 0}, {"atom", 1}, {"fx", 1}},
-         {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(38)}}},
+         {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(38), {}}}},
         {"CDB_ATOM_RAM",
          50,
          0,
          {{"meab", 0}, {"eab", 0}, {"eab_cell", 0}, {"atom", 0}, {"fx", 0}},
-         {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(39)}}},
+         {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(39), {}}}},
         {"CDB_ATOM_RAM",
          50,
          1,
          {{"mram", 1}, {"eab", 1}, {"eab_cell", 0}, {"atom", 1}, {"fx", 1}},
-         {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(40)}}},
-        {"CDB_ATOM_MAC_MULT", 50, 1, {{"atom", 1}, {"fx", 1}}, {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(41)}}},
+         {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(40), {}}}},
+        {"CDB_ATOM_MAC_MULT", 50, 1, {{"atom", 1}, {"fx", 1}}, {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(41), {}}}},
         // A logic cell of the third LAB, where the LABs have a block type.
         {"CDB_ATOM_LCELL_COMB",
          7,
          25,
          {{"le", 25}, {"lab", 2}, {"atom", 25}, {"fx", 25}},
-         {{7, ASMDB_ARCH_GROUP_BLOCK_TYPE(1)}, {227, ASMDB_ARCH_GROUP_BLOCK_TYPE(18)}},
+         {{7, ASMDB_ARCH_GROUP_BLOCK_TYPE(1), {}}, {227, ASMDB_ARCH_GROUP_BLOCK_TYPE(18), {}}},
          true},
-        {"CDB_ATOM_CLKBUF", 50, 1, {{"clkbuf", 1}, {"atom", 1}, {"fx", 1}}, {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(60)}}},
-        {"CDB_ATOM_JTAG", 50, 0, {{"jtag_node", 0}, {"atom", 0}, {"fx", 0}}, {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(61)}}},
+        {"CDB_ATOM_CLKBUF", 50, 1, {{"clkbuf", 1}, {"atom", 1}, {"fx", 1}}, {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(60), {}}}},
+        {"CDB_ATOM_JTAG", 50, 0, {{"jtag_node", 0}, {"atom", 0}, {"fx", 0}}, {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(61), {}}}},
         // An element kind without a block type, and an unplaced atom.
-        {"CDB_ATOM_PIN", 163, 0, {}, {{7, ASMDB_ARCH_GROUP_BLOCK_TYPE(1)}}},
+        {"CDB_ATOM_PIN", 163, 0, {}, {{7, ASMDB_ARCH_GROUP_BLOCK_TYPE(1), {}}}},
         {"CDB_ATOM_LCELL_FF", -1, 0, {}, {}},
     };
     for (const char* part : {"SU10F256C7", "CX10F256C7"}) {
@@ -180,9 +180,9 @@ TEST_F(AsmHostPreprocessorTest, EachAtomKindGetsTheIndexesOfItsBlockKindsAndNoOt
 TEST_F(AsmHostPreprocessorTest, StrobeAtomsTakeTheIndexOfTheDqsBlockOrLevelingChainTheyAreIn) {
     // The sample's device: two DQS logic blocks (element 835, gids 1300 and 1301) holding a DQS delay
     // chain and two clock-phase selects each, two leveling delay chains (743) and two DLLs (625).
-    std::vector<ASMDB_ELEMENT_BLOCK> blocks = {{602, ASMDB_ARCH_GROUP_BLOCK_TYPE(134)},
-                                               {835, ASMDB_ARCH_GROUP_BLOCK_TYPE(52)},
-                                               {743, ASMDB_ARCH_GROUP_BLOCK_TYPE(159)}};
+    std::vector<ASMDB_ELEMENT_BLOCK> blocks = {{602, ASMDB_ARCH_GROUP_BLOCK_TYPE(134), {}},
+                                               {835, ASMDB_ARCH_GROUP_BLOCK_TYPE(52), {}},
+                                               {743, ASMDB_ARCH_GROUP_BLOCK_TYPE(159), {}}};
     struct CASE {
         const char* atom_type;
         ulong32 gid;
@@ -226,10 +226,10 @@ TEST_F(AsmHostPreprocessorTest, LabAndClockBufferTypesAreTheirBlocksTypes) {
         int atom_block_type, lab_type, clkbuf_type;
         bool clkbuf_gid;
     } cases[] = {
-        {"CDB_ATOM_LCELL_FF", 7, {{7, ASMDB_ARCH_GROUP_BLOCK_TYPE(1)}, {227, ASMDB_ARCH_GROUP_BLOCK_TYPE(18)}},
+        {"CDB_ATOM_LCELL_FF", 7, {{7, ASMDB_ARCH_GROUP_BLOCK_TYPE(1), {}}, {227, ASMDB_ARCH_GROUP_BLOCK_TYPE(18), {}}},
          1, 18, 0, false},
-        {"CDB_ATOM_LCELL_FF", 7, {{7, ASMDB_ARCH_GROUP_BLOCK_TYPE(1)}}, 1, 0, 0, false},
-        {"CDB_ATOM_CLKBUF", 50, {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(60)}}, 60, 0, 60, true},
+        {"CDB_ATOM_LCELL_FF", 7, {{7, ASMDB_ARCH_GROUP_BLOCK_TYPE(1), {}}}, 1, 0, 0, false},
+        {"CDB_ATOM_CLKBUF", 50, {{50, ASMDB_ARCH_GROUP_BLOCK_TYPE(60), {}}}, 60, 0, 60, true},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.atom_type);
@@ -296,7 +296,7 @@ TEST_F(AsmHostPreprocessorTest, ListedSitesGiveEachTripletTheBlockTypeOfItsListA
     const std::vector<ASMDB_ELEMENT_BLOCK> blocks = {
         {819, ASMDB_ARCH_GROUP_BLOCK_TYPE(305), {30200, 30000}},
         {819, ASMDB_ARCH_GROUP_BLOCK_TYPE(317), {30100, 30300}},
-        {7, ASMDB_ARCH_GROUP_BLOCK_TYPE(1)},
+        {7, ASMDB_ARCH_GROUP_BLOCK_TYPE(1), {}},
     };
     open("VL50GXF256C6", blocks);
     if (HasFatalFailure())

@@ -47,8 +47,9 @@ TEST_F(SettingDomainsTest, AModulesDomainsHoldByRoleFamilyAndModeUntilItLeaves) 
     for (const CASE& c : cases) {
         CMP_VALUE_FAULT fault{};
         EXPECT_EQ(cmp_check_domains(c.type, c.family, c.settings, &fault), c.fault != nullptr) << c.settings[0].number;
-        if (c.fault != nullptr)
+        if (c.fault != nullptr) {
             EXPECT_EQ(fault.text, c.fault);
+        }
     }
     // The module leaves: its values are no longer held.
     cmp_unregister_setting_domains("TESTMOD");
