@@ -313,7 +313,7 @@ const std::vector<ASMGX_28NM_BANK_ROWS> BANK_ROWS = {
     {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_UINT_TO_ENUM", CDB_ATOM_ROLE_HSSI_PMA_TX_SER,
      "a transmitter serializer", {331}, {2898, 2899, 2904, 2905, 2906, 2907, 2911, 2927}},
     {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_UINT_TO_ENUM", CDB_ATOM_ROLE_HSSI_PMA_RX_DESER,
-     "a receiver deserializer", {348}, {2938, 2962, 2963, 2964, 3104}},
+     "a receiver deserializer", {348}, {2938, 2962, 2963, 2964, 3104, 3155}},
     {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_BOOL_TO_ENUM", CDB_ATOM_ROLE_HSSI_PMA_TX_SER,
      "a transmitter serializer", {331}, {2893, 2894, 2895, 2896, 2897, 2912, 2913, 2922, 2925}},
     {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_BOOL_TO_ENUM", CDB_ATOM_ROLE_HSSI_PMA_RX_DESER,
@@ -322,6 +322,8 @@ const std::vector<ASMGX_28NM_BANK_ROWS> BANK_ROWS = {
      "an LC PLL", {334}, {3063, 3126}},
     {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_BOOL_TO_ENUM", CDB_ATOM_ROLE_CDR_PLL,
      "a CDR PLL", {335}, {3077, 3083, 3084, 3085, 3086, 3087, 3092, 3096, 3098, 3100}},
+    {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_BITVEC_TO_BITVEC", CDB_ATOM_ROLE_HSSI_CDR_REFCLK_SELECT,
+     "a CDR reference-clock select", {333}, {3001, 3003, 3005, 3007, 3009, 3011}},
 };
 // clang-format on
 
@@ -381,6 +383,23 @@ CGA_DATA_KIND kind_of_class(const char* name) {
     return CGA_KIND_BITVEC;
 }
 
+// The bank's triplet bit-vector fields hold four bits per site: a vector the group writes bit by bit is
+// at most that long (an empty one writes nothing), while one the group cuts or pads to four bits may be
+// of any length.
+constexpr int PMA3_BITVEC_BITS = 4;
+
+void bit_vector_length(CMP_SETTING_DOMAIN& domain, const ASMGX_PMA3_ROW& row, const char* atom) {
+    const std::string group = " (read by its group " + std::to_string(row.type) + ")";
+    if (row.rule == PMA3_FOUR_BITS) {
+        domain.values = {{0, INT_MAX}};
+        domain.what = std::string(atom) + "'s bit vector " + std::to_string(row.setting) + group;
+    } else {
+        domain.values = {{0, PMA3_BITVEC_BITS}};
+        domain.what = std::string(atom) + "'s bit vector " + std::to_string(row.setting) + " of at most " +
+                      std::to_string(PMA3_BITVEC_BITS) + " bits" + group;
+    }
+}
+
 std::vector<CMP_SETTING_DOMAIN> bank_domains() {
     std::vector<CMP_SETTING_DOMAIN> domains;
     std::set<std::pair<std::pair<int, int>, std::pair<int, int>>> seen; // family, role, kind, id
@@ -397,9 +416,13 @@ std::vector<CMP_SETTING_DOMAIN> bank_domains() {
         for (const ASMGX_PMA3_CLASS* table : CLASSES)
             if (std::strcmp(table->class_name, rows.class_name) == 0)
                 for (const ASMGX_PMA3_ROW& row : table->rows)
-                    if (std::find(rows.types.begin(), rows.types.end(), row.type) != rows.types.end())
+                    if (std::find(rows.types.begin(), rows.types.end(), row.type) != rows.types.end()) {
+                        const std::size_t before = domains.size();
                         add(rows.family, rows.role, kind_of_class(rows.class_name), row.setting, row.type,
                             rows.atom);
+                        if (table == &PMA3_BITVEC && domains.size() > before)
+                            bit_vector_length(domains.back(), row, rows.atom);
+                    }
     return domains;
 }
 
