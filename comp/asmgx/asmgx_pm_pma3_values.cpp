@@ -313,7 +313,7 @@ const std::vector<ASMGX_28NM_BANK_ROWS> BANK_ROWS = {
     {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_UINT_TO_ENUM", CDB_ATOM_ROLE_HSSI_PMA_TX_SER,
      "a transmitter serializer", {331}, {2898, 2899, 2904, 2905, 2906, 2907, 2911, 2927}},
     {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_UINT_TO_ENUM", CDB_ATOM_ROLE_HSSI_PMA_RX_DESER,
-     "a receiver deserializer", {348}, {2938, 2962, 2963, 2964, 3104, 3155}},
+     "a receiver deserializer", {348}, {2938, 2962, 2963, 2964, 3104}},
     {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_BOOL_TO_ENUM", CDB_ATOM_ROLE_HSSI_PMA_TX_SER,
      "a transmitter serializer", {331}, {2893, 2894, 2895, 2896, 2897, 2912, 2913, 2922, 2925}},
     {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_BOOL_TO_ENUM", CDB_ATOM_ROLE_HSSI_PMA_RX_DESER,
@@ -383,6 +383,9 @@ CGA_DATA_KIND kind_of_class(const char* name) {
     return CGA_KIND_BITVEC;
 }
 
+// The atom kind of the auxiliary PMA block (the block types 442 and 487 its groups accept).
+const char* const AUX_ATOM_TYPE = "CDB_ATOM_VELMORV_HSSI_PMA_AUX";
+
 // The bank's triplet bit-vector fields hold four bits per site: a vector the group writes bit by bit is
 // at most that long (an empty one writes nothing), while one the group cuts or pads to four bits may be
 // of any length.
@@ -423,6 +426,17 @@ std::vector<CMP_SETTING_DOMAIN> bank_domains() {
                         if (table == &PMA3_BITVEC && domains.size() > before)
                             bit_vector_length(domains.back(), row, rows.atom);
                     }
+    // The auxiliary PMA block's groups read every setting of their tables from the block's one atom kind.
+    for (const ASMGX_PMA3_CLASS* table : {&AUX_BOOL, &AUX_UINT, &AUX_ENUM, &AUX_BITVEC})
+        for (const ASMGX_PMA3_ROW& row : table->rows) {
+            const std::size_t before = domains.size();
+            add(FAMILY_VELMOR_V, CDB_ATOM_ROLE(-1), cga_kind(table->kind), row.setting, row.type,
+                "an auxiliary PMA block");
+            if (domains.size() > before) {
+                domains.back().role = -1;
+                domains.back().atom_type = AUX_ATOM_TYPE;
+            }
+        }
     return domains;
 }
 

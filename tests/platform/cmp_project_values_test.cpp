@@ -311,7 +311,8 @@ TEST_F(ProjectValuesTest, ASettingAModuleReadsWithoutADefaultIsRefusedByNameWhen
 // is refused by name at the opening, wherever it stands (the module requires them of every atom of the
 // kind in the family, as the groups read them at whichever block the placer gives it). xcvr_vl5's ATT CDR
 // (atom 45), a CDR PLL off the blocks whose groups read the setting (cdr_l0, atom 2), a serializer (ser_a,
-// atom 19), a TX CGB (cgb_l0, atom 1) and a CDR reference-clock select (sel_a, atom 18).
+// atom 19), a TX CGB (cgb_l0, atom 1), a CDR reference-clock select (sel_a, atom 18) and the auxiliary PMA
+// block (pma_aux, atom 54).
 TEST_F(ProjectValuesTest, TheBankValueGroupsSettingsAreRequiredOfEveryAtomOfTheirKind) {
     const struct {
         std::function<void(JSON&)> mutate;
@@ -341,6 +342,13 @@ TEST_F(ProjectValuesTest, TheBankValueGroupsSettingsAreRequiredOfEveryAtomOfThei
          "project.json: atom \"sel_a\" (id 18): bitvec setting (3903): not given; a CDR reference-clock "
          "select's bit vector 3903 (read by its group 3005) has no default (0 to 2147483647)"},
         {[](JSON& p) { p["atoms"][17]["settings"]["bitvec"]["3906"] = "1001011"; }, ""},
+        // The auxiliary PMA block (pma_aux, atom 54) of the bank's die.
+        {[](JSON& p) { p["atoms"][53]["settings"]["enum"].erase("4931"); },
+         "project.json: atom \"pma_aux\" (id 54): enum setting (4931): not given; an auxiliary PMA block's "
+         "value of setting 4931 (read by its group 4464) has no default (0 to 2147483647)"},
+        {[](JSON& p) { p["atoms"][53]["settings"]["bitvec"]["1732"] = "01"; },
+         "project.json: atom \"pma_aux\" (id 54): bitvec setting (1732): a vector of 2 entries is not an "
+         "auxiliary PMA block's one-bit vector 1732 (read by its group 4468) (1)"},
         {[](JSON&) {}, ""},
     };
     for (const auto& c : cases) {
