@@ -322,6 +322,8 @@ const std::vector<ASMGX_28NM_BANK_ROWS> BANK_ROWS = {
      "an LC PLL", {334}, {3063, 3126}},
     {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_BOOL_TO_ENUM", CDB_ATOM_ROLE_CDR_PLL,
      "a CDR PLL", {335}, {3077, 3083, 3084, 3085, 3086, 3087, 3092, 3096, 3098, 3100}},
+    {FAMILY_VELMOR_V, "ASMGX_PM_PMA3_CGA_BITVEC_TO_BITVEC", CDB_ATOM_ROLE_HSSI_CDR_REFCLK_SELECT,
+     "a CDR reference-clock select", {333}, {3001, 3003, 3005, 3007, 3009, 3011}},
 };
 // clang-format on
 
@@ -381,6 +383,26 @@ CGA_DATA_KIND kind_of_class(const char* name) {
     return CGA_KIND_BITVEC;
 }
 
+// The atom kind of the auxiliary PMA block (the block types 442 and 487 its groups accept).
+const char* const AUX_ATOM_TYPE = "CDB_ATOM_VELMORV_HSSI_PMA_AUX";
+
+// The bank's triplet bit-vector fields hold four bits per site: a vector the group writes bit by bit is
+// at most that long (an empty one writes nothing), while one the group cuts or pads to four bits may be
+// of any length.
+constexpr int PMA3_BITVEC_BITS = 4;
+
+void bit_vector_length(CMP_SETTING_DOMAIN& domain, const ASMGX_PMA3_ROW& row, const char* atom) {
+    const std::string group = " (read by its group " + std::to_string(row.type) + ")";
+    if (row.rule == PMA3_FOUR_BITS) {
+        domain.values = {{0, INT_MAX}};
+        domain.what = std::string(atom) + "'s bit vector " + std::to_string(row.setting) + group;
+    } else {
+        domain.values = {{0, PMA3_BITVEC_BITS}};
+        domain.what = std::string(atom) + "'s bit vector " + std::to_string(row.setting) + " of at most " +
+                      std::to_string(PMA3_BITVEC_BITS) + " bits" + group;
+    }
+}
+
 std::vector<CMP_SETTING_DOMAIN> bank_domains() {
     std::vector<CMP_SETTING_DOMAIN> domains;
     std::set<std::pair<std::pair<int, int>, std::pair<int, int>>> seen; // family, role, kind, id
@@ -397,9 +419,24 @@ std::vector<CMP_SETTING_DOMAIN> bank_domains() {
         for (const ASMGX_PMA3_CLASS* table : CLASSES)
             if (std::strcmp(table->class_name, rows.class_name) == 0)
                 for (const ASMGX_PMA3_ROW& row : table->rows)
-                    if (std::find(rows.types.begin(), rows.types.end(), row.type) != rows.types.end())
+                    if (std::find(rows.types.begin(), rows.types.end(), row.type) != rows.types.end()) {
+                        const std::size_t before = domains.size();
                         add(rows.family, rows.role, kind_of_class(rows.class_name), row.setting, row.type,
                             rows.atom);
+                        if (table == &PMA3_BITVEC && domains.size() > before)
+                            bit_vector_length(domains.back(), row, rows.atom);
+                    }
+    // The auxiliary PMA block's groups read every setting of their tables from the block's one atom kind.
+    for (const ASMGX_PMA3_CLASS* table : {&AUX_BOOL, &AUX_UINT, &AUX_ENUM, &AUX_BITVEC})
+        for (const ASMGX_PMA3_ROW& row : table->rows) {
+            const std::size_t before = domains.size();
+            add(FAMILY_VELMOR_V, CDB_ATOM_ROLE(-1), cga_kind(table->kind), row.setting, row.type,
+                "an auxiliary PMA block");
+            if (domains.size() > before) {
+                domains.back().role = -1;
+                domains.back().atom_type = AUX_ATOM_TYPE;
+            }
+        }
     return domains;
 }
 

@@ -311,7 +311,8 @@ TEST_F(ProjectValuesTest, ASettingAModuleReadsWithoutADefaultIsRefusedByNameWhen
 // is refused by name at the opening, wherever it stands (the module requires them of every atom of the
 // kind in the family, as the groups read them at whichever block the placer gives it). xcvr_vl5's ATT CDR
 // (atom 45), a CDR PLL off the blocks whose groups read the setting (cdr_l0, atom 2), a serializer (ser_a,
-// atom 19) and a TX CGB (cgb_l0, atom 1).
+// atom 19), a TX CGB (cgb_l0, atom 1), a CDR reference-clock select (sel_a, atom 18) and the auxiliary PMA
+// block (pma_aux, atom 54).
 TEST_F(ProjectValuesTest, TheBankValueGroupsSettingsAreRequiredOfEveryAtomOfTheirKind) {
     const struct {
         std::function<void(JSON&)> mutate;
@@ -332,6 +333,22 @@ TEST_F(ProjectValuesTest, TheBankValueGroupsSettingsAreRequiredOfEveryAtomOfThei
         {[](JSON& p) { p["atoms"][0].erase("settings"); },
          "project.json: atom \"cgb_l0\" (id 1): enum setting (5002): not given; a TX CGB's value of setting "
          "5002 (read by its group 4555) has no default (0 to 2147483647)"},
+        // The CDR reference-clock select's bit vectors (sel_a, atom 18): one written bit by bit fits the
+        // field's four bits; one cut or padded to four bits may be longer.
+        {[](JSON& p) { p["atoms"][17]["settings"]["bitvec"]["3901"] = "10110"; },
+         "project.json: atom \"sel_a\" (id 18): bitvec setting (3901): a vector of 5 entries is not a CDR "
+         "reference-clock select's bit vector 3901 of at most 4 bits (read by its group 3001) (0 to 4)"},
+        {[](JSON& p) { p["atoms"][17]["settings"]["bitvec"].erase("3903"); },
+         "project.json: atom \"sel_a\" (id 18): bitvec setting (3903): not given; a CDR reference-clock "
+         "select's bit vector 3903 (read by its group 3005) has no default (0 to 2147483647)"},
+        {[](JSON& p) { p["atoms"][17]["settings"]["bitvec"]["3906"] = "1001011"; }, ""},
+        // The auxiliary PMA block (pma_aux, atom 54) of the bank's die.
+        {[](JSON& p) { p["atoms"][53]["settings"]["enum"].erase("4931"); },
+         "project.json: atom \"pma_aux\" (id 54): enum setting (4931): not given; an auxiliary PMA block's "
+         "value of setting 4931 (read by its group 4464) has no default (0 to 2147483647)"},
+        {[](JSON& p) { p["atoms"][53]["settings"]["bitvec"]["1732"] = "01"; },
+         "project.json: atom \"pma_aux\" (id 54): bitvec setting (1732): a vector of 2 entries is not an "
+         "auxiliary PMA block's one-bit vector 1732 (read by its group 4468) (1)"},
         {[](JSON&) {}, ""},
     };
     for (const auto& c : cases) {
