@@ -87,7 +87,14 @@ std::vector<long long> values_inside(const std::vector<CMP_VALUE_RANGE>& ranges)
 }
 
 // The file's form of a setting value: a vector of `number` entries for a length, else the number.
+// A delay (a time domain) is the text of the string setting of its number.
+CGA_DATA_KIND file_kind(CGA_DATA_KIND kind) {
+    return kind == CGA_KIND_TIME ? CGA_KIND_STRING : kind;
+}
+
 JSON file_value(CGA_DATA_KIND kind, CMP_DOMAIN_MEASURE measure, long long number) {
+    if (kind == CGA_KIND_TIME)
+        return JSON(std::to_string(number) + " ps");
     if (measure == CMP_DOMAIN_MEASURE::VALUE)
         return kind == CGA_KIND_BOOL ? JSON(number != 0) : JSON(number);
     if (kind == CGA_KIND_BITVEC)
@@ -96,7 +103,7 @@ JSON file_value(CGA_DATA_KIND kind, CMP_DOMAIN_MEASURE measure, long long number
 }
 
 std::string setting_key(CGA_DATA_KIND kind, int id) {
-    const char* name = astr_get_setting_name(kind, id);
+    const char* name = astr_get_setting_name(file_kind(kind), id);
     return name != nullptr ? name : std::to_string(id);
 }
 
@@ -204,7 +211,7 @@ std::string edited(const std::string& text, const CASE& c) {
         JSON& settings = atom["settings"];
         // The file may give the setting by its number: that key goes, the name's takes the value.
         auto set = [&settings](CGA_DATA_KIND kind, int id, JSON value) {
-            JSON& of_kind = settings[cmp_setting_kind_key(kind)];
+            JSON& of_kind = settings[cmp_setting_kind_key(file_kind(kind))];
             if (of_kind.is_object())
                 of_kind.erase(std::to_string(id));
             of_kind[setting_key(kind, id)] = std::move(value);
@@ -348,7 +355,7 @@ std::string families_text(const CMP_SETTING_DOMAIN& domain) {
 }
 
 std::string setting_text(CGA_DATA_KIND kind, int id) {
-    const char* name = astr_get_setting_name(kind, id);
+    const char* name = astr_get_setting_name(file_kind(kind), id);
     return std::string("`") + cmp_setting_kind_key(kind) + "` " +
            (name != nullptr ? "`" + std::string(name) + "` (" + std::to_string(id) + ")" : std::to_string(id));
 }
