@@ -193,7 +193,33 @@ FAMILIES = [
         "atom": "CDB_ATOM_VELMORV_HSSI_COMMON_PCS_PMA_INTERFACE",
         "sources": ["asmdd_velmorv_hd_smrt_com_pcs_pma_if_enum_auto_generated_asm.cpp"],
     },
+    # The 10G PCS's interface block (block type 398), which the hand-written ASMDD_VELMORV_HD_DPIP_PCS10G_MANU
+    # writes at the index of the 10G PCS receiver or transmitter atom it reads (eight channels of each):
+    # its rows as that group's process_atom reads them.
+    {
+        "name": "10G PCS interface (receiver)",
+        "stem": "HD_PCS10G",
+        "block_type": 398,
+        "blocks": 8,
+        "role": "CDB_ATOM_ROLE_HSSI_10G_RX_PCS",
+        "atom": "CDB_ATOM_VELMORV_HSSI_10G_RX_PCS",
+        "manual_rows": "PCS10G_MANU_ROWS",
+    },
+    {
+        "name": "10G PCS interface (transmitter)",
+        "stem": "HD_PCS10G",
+        "block_type": 398,
+        "blocks": 8,
+        "role": "CDB_ATOM_ROLE_HSSI_10G_TX_PCS",
+        "atom": "CDB_ATOM_VELMORV_HSSI_10G_TX_PCS",
+        "manual_rows": "PCS10G_MANU_ROWS",
+    },
 ]
+
+# The rows of ASMDD_VELMORV_HD_DPIP_PCS10G_MANU (type, setting, enum type or None for a bit vector): types
+# 3732 to 3735 read the bit vectors 3584 to 3587, 3736 and 3737 the enums 11522 and 11521.
+PCS10G_MANU_ROWS = [(3732, 3584, None), (3733, 3585, None), (3734, 3586, None), (3735, 3587, None),
+                    (3736, 11522, "CDB_HD_PCS10G_SKIP_CTRL_ENUM"), (3737, 11521, "CDB_HD_PCS10G_TEST_BUS_MODE_ENUM")]
 
 # Arch groups of the hand-written groups (comp/asmdd/asmdd_velmorv_hd_dpip_manu_to_bitvec.cpp) that read
 # settings an atom already has, laid out after the writers' rows: device, type, block type, block count,
@@ -414,7 +440,7 @@ def main():
     for m in re.finditer(r"\{(CDB_ATOM_ROLE_\w+),\s*(CGA_KIND_\w+),\s*(\d+),", hand):
         given.add((m.group(1), m.group(2), int(m.group(3))))
 
-    doc_rows, refused = [], []
+    doc_rows, refused, created = [], [], {}
     used_names = {e["name"] for kind in named.values() for e in kind.values()}
     defaults, new_enums, new_names = [], {}, {kind: [] for kind in kinds}
     groups = {device: [] for device in DEVICES}
@@ -431,6 +457,8 @@ def main():
             if entry not in element_blocks[device]:
                 element_blocks[device].append(entry)
         rows = []
+        if "manual_rows" in family:
+            rows += [(t, c, e, -1, 0, 1) for t, c, e in globals()[family["manual_rows"]]]
         for source in family.get("sources", []):
             rows += [r + (0, 1) for r in read_rows(os.path.join(asmdd, source))]
         for kind_name, table in family.get("map_tables", []):
@@ -537,15 +565,21 @@ def main():
                 name = "CGA_ENUM_%s_%s" % (stem, own) if own else "CGA_ENUM_%s_SETTING_%d" % (stem, setting)
                 value = min(t[0] for t in texts[alias or enum_type]) if (alias or enum_type) in texts else 0
                 comment = values[0]
+            if groups[device] and groups[device][-1]["type"] == type_id:
+                # Laid out once: a later family of the same block (another role) only adds its defaults.
+                listed[type_id] = (block_type, groups[device][-1]["bits_per_index"])
             if setting in seen_settings:
                 continue
             seen_settings.add(setting)
             if setting in named[key]:
                 name = named[key][setting]["name"]
+            elif (key, setting) in created:  # named by an earlier family (another role of the block)
+                name = created[(key, setting)]
             else:
                 if name in used_names:  # a second setting of the same own enum type
                     name = "CGA_%s_%s_SETTING_%d" % (key[4:].upper(), stem, setting)
                 used_names.add(name)
+                created[(key, setting)] = name
                 entry = {"id": setting, "name": name}
                 if enum_type is not None:
                     entry["type"] = enum_type
