@@ -9,7 +9,9 @@ below this script reads those rows and writes, the same way on every run:
     laid out one after the other from the device's start (DEVICES): a bit vector one bit per vector bit;
     an enum, or an unsigned value written as its map's text, one setting per text, selected by that
     text; a PLL bool or mapped value a binary field as wide as the largest value the row writes. A
-    device without an end grows its CRAM to hold them;
+    device without an end grows its CRAM to hold them; then the arch groups of the hand-written groups
+    that HAND_GROUPS lists; and the block type of each family's sites that no other file gives one (its
+    "element");
   - platform/atomsettings/cga_atom_defaults_writers.inc: the default each setting takes on an atom of the
     family's role that does not give it (an enum its first value, a bit vector as wide as its group, all
     bits 0, a bool off, a mapped value the first its map holds), so that every atom the groups read has
@@ -140,6 +142,91 @@ FAMILIES = [
         "atom": "CDB_ATOM_VELMORV_FRACTIONAL_PLL",
         "map_tables": [("ENUM", "FPLL_ENUM"), ("INT", "FPLL_INT")],
     },
+    {
+        "name": "fractional PLL delay",
+        "device": "VL40",
+        "stem": "FPLL",
+        "block_type": 371,
+        "blocks": 2,
+        "role": "CDB_ATOM_ROLE_FRACTIONAL_PLL",
+        "atom": "CDB_ATOM_VELMORV_FRACTIONAL_PLL",
+        "map_tables": [("TIME", "FPLL_TIME")],
+    },
+    {
+        "name": "PLL LVDS output delay",
+        "device": "VL40",
+        "stem": "LVDS",
+        "block_type": 374,
+        "blocks": 2,
+        "role": "CDB_ATOM_ROLE_PLL_LVDS_OUTPUT",
+        "atom": "CDB_ATOM_VELMORV_PLL_LVDS_OUTPUT",
+        "map_tables": [("TIME", "LVDS_TIME")],
+    },
+    # The PCS-PMA interfaces: the receiver's and transmitter's sites (elements 1736, 1737, one per channel
+    # of column r) take their block types here; the common interface's (1738) has its own already.
+    {
+        "name": "receiver PCS-PMA interface",
+        "stem": "HD_SMRT_RX_PCS_PMA_IF",
+        "block_type": 385,
+        "element": 1736,
+        "blocks": 6,
+        "role": "CDB_ATOM_ROLE_HSSI_RX_PCS_PMA_INTERFACE",
+        "atom": "CDB_ATOM_VELMORV_HSSI_RX_PCS_PMA_INTERFACE",
+        "sources": ["asmdd_velmorv_hd_smrt_rx_pcs_pma_if_enum_auto_generated_asm.cpp"],
+    },
+    {
+        "name": "transmitter PCS-PMA interface",
+        "stem": "HD_SMRT_TX_PCS_PMA_IF",
+        "block_type": 388,
+        "element": 1737,
+        "blocks": 6,
+        "role": "CDB_ATOM_ROLE_HSSI_TX_PCS_PMA_INTERFACE",
+        "atom": "CDB_ATOM_VELMORV_HSSI_TX_PCS_PMA_INTERFACE",
+        "sources": ["asmdd_velmorv_hd_smrt_tx_pcs_pma_if_enum_auto_generated_asm.cpp"],
+    },
+    {
+        "name": "common PCS-PMA interface",
+        "stem": "HD_SMRT_COM_PCS_PMA_IF",
+        "block_type": 387,
+        "blocks": 8,
+        "role": "CDB_ATOM_ROLE_HSSI_COMMON_PCS_PMA_INTERFACE",
+        "atom": "CDB_ATOM_VELMORV_HSSI_COMMON_PCS_PMA_INTERFACE",
+        "sources": ["asmdd_velmorv_hd_smrt_com_pcs_pma_if_enum_auto_generated_asm.cpp"],
+    },
+    # The 10G PCS's interface block (block type 398), which the hand-written ASMDD_VELMORV_HD_DPIP_PCS10G_MANU
+    # writes at the index of the 10G PCS receiver or transmitter atom it reads (eight channels of each):
+    # its rows as that group's process_atom reads them.
+    {
+        "name": "10G PCS interface (receiver)",
+        "stem": "HD_PCS10G",
+        "block_type": 398,
+        "blocks": 8,
+        "role": "CDB_ATOM_ROLE_HSSI_10G_RX_PCS",
+        "atom": "CDB_ATOM_VELMORV_HSSI_10G_RX_PCS",
+        "manual_rows": "PCS10G_MANU_ROWS",
+    },
+    {
+        "name": "10G PCS interface (transmitter)",
+        "stem": "HD_PCS10G",
+        "block_type": 398,
+        "blocks": 8,
+        "role": "CDB_ATOM_ROLE_HSSI_10G_TX_PCS",
+        "atom": "CDB_ATOM_VELMORV_HSSI_10G_TX_PCS",
+        "manual_rows": "PCS10G_MANU_ROWS",
+    },
+]
+
+# The rows of ASMDD_VELMORV_HD_DPIP_PCS10G_MANU (type, setting, enum type or None for a bit vector): types
+# 3732 to 3735 read the bit vectors 3584 to 3587, 3736 and 3737 the enums 11522 and 11521.
+PCS10G_MANU_ROWS = [(3732, 3584, None), (3733, 3585, None), (3734, 3586, None), (3735, 3587, None),
+                    (3736, 11522, "CDB_HD_PCS10G_SKIP_CTRL_ENUM"), (3737, 11521, "CDB_HD_PCS10G_TEST_BUS_MODE_ENUM")]
+
+# Arch groups of the hand-written groups (comp/asmdd/asmdd_velmorv_hd_dpip_manu_to_bitvec.cpp) that read
+# settings an atom already has, laid out after the writers' rows: device, type, block type, block count,
+# bits per block. The CvP enable's second type writes the hard IP's CvP mode (0 or 1) on its
+# shared-context block, as its first does.
+HAND_GROUPS = [
+    ("VL50GX", 3922, 406, 1, 1),
 ]
 
 # Texts of the two-valued enum types the tables name beside their own.
@@ -282,6 +369,11 @@ def read_bool_rows(path, table):
             for m in ROW_BOOL.finditer(body)]
 
 
+def time_setting_free(setting, strings):
+    """Whether a time setting may take its number: no string setting has it, or a time setting does."""
+    return setting not in strings or strings[setting]["name"].startswith("CGA_TIME_")
+
+
 def own_setting(enum_type, stem):
     prefix = "CDB_" + stem + "_"
     if enum_type.startswith(prefix) and enum_type.endswith("_ENUM"):
@@ -338,7 +430,7 @@ def main():
     with open(texts_path) as f:
         catalogue = json.load(f)
     texts = {k: v for k, v in catalogue["enums"].items()}
-    kinds = ("cga_enum", "cga_bitvec", "cga_bool", "cga_uint", "cga_int")
+    kinds = ("cga_enum", "cga_bitvec", "cga_bool", "cga_uint", "cga_int", "cga_string")
     named = {kind: {e["id"]: e for e in catalogue[kind]} for kind in kinds}
     all_listed = listed_groups(asmdb)
     # The defaults the hand-written table gives (the generated ones are written anew).
@@ -348,10 +440,11 @@ def main():
     for m in re.finditer(r"\{(CDB_ATOM_ROLE_\w+),\s*(CGA_KIND_\w+),\s*(\d+),", hand):
         given.add((m.group(1), m.group(2), int(m.group(3))))
 
-    doc_rows = []
+    doc_rows, refused, created = [], [], {}
     used_names = {e["name"] for kind in named.values() for e in kind.values()}
     defaults, new_enums, new_names = [], {}, {kind: [] for kind in kinds}
     groups = {device: [] for device in DEVICES}
+    element_blocks = {device: [] for device in DEVICES}
     bases = {device: start for device, (start, _) in DEVICES.items()}
     for family in FAMILIES:
         stem, role = family["stem"], family["role"]
@@ -359,7 +452,13 @@ def main():
         device = family.get("device", "VL50GX")
         listed = all_listed[device]
         base = bases[device]
+        if "element" in family:
+            entry = {"family": FAMILY, "device": device, "element": family["element"], "block_type": block_type}
+            if entry not in element_blocks[device]:
+                element_blocks[device].append(entry)
         rows = []
+        if "manual_rows" in family:
+            rows += [(t, c, e, -1, 0, 1) for t, c, e in globals()[family["manual_rows"]]]
         for source in family.get("sources", []):
             rows += [r + (0, 1) for r in read_rows(os.path.join(asmdd, source))]
         for kind_name, table in family.get("map_tables", []):
@@ -377,7 +476,26 @@ def main():
         for type_id, setting, enum_type, text_map, if_false, if_true in sorted(rows, key=lambda r: r[:2]):
             if text_map != -1 or setting in SHARED_SETTINGS:
                 continue  # a mapped row writes its map's texts, not its enum's
-            if enum_type in ("map_enum", "map_int"):
+            if enum_type == "map_time" and not time_setting_free(setting, named["cga_string"]):
+                # The settings interface keeps a time setting as the string setting of its number; a
+                # number that names a string of another meaning cannot also be this time.
+                refused.append("type %d: time setting %d is the string setting %s"
+                               % (type_id, setting, named["cga_string"][setting]["name"]))
+                continue
+            if enum_type == "map_time":
+                pairs = if_true
+                width = max(1, max(v for _, v in pairs).bit_length())
+                if type_id not in listed:
+                    groups[device].append({"family": FAMILY, "device": device, "type": type_id,
+                                           "block_type": block_type, "index": -1, "base": base,
+                                           "bits_per_index": width, "encoding": "binary"})
+                    base += width * blocks
+                kind, key = "CGA_KIND_STRING", "cga_string"
+                name = "CGA_TIME_%s_REG_%d" % (stem, setting)
+                value = pairs[0][0]
+                comment = value
+                enum_type = None
+            elif enum_type in ("map_enum", "map_int"):
                 pairs = if_true
                 width = max(1, max(v for _, v in pairs).bit_length())
                 if type_id not in listed:
@@ -428,7 +546,12 @@ def main():
                 value = width
                 comment = "%d bit%s, all 0" % (width, "" if width == 1 else "s")
             else:
-                values = enum_texts(enum_type, stem, texts)
+                # A setting the catalogue already types with another enum keeps that type's values: the
+                # writer's own type takes the same texts, so that the value an atom gives means one thing.
+                given_type = named["cga_enum"].get(setting, {}).get("type")
+                alias = (given_type if enum_type not in texts and given_type not in (None, enum_type)
+                         and given_type in texts else None)
+                values = enum_texts(alias or enum_type, stem, texts)
                 if enum_type not in texts and enum_type not in new_enums:
                     new_enums[enum_type] = values
                 if type_id not in listed:
@@ -440,31 +563,49 @@ def main():
                 kind, key = "CGA_KIND_ENUM", "cga_enum"
                 own = own_setting(enum_type, stem)
                 name = "CGA_ENUM_%s_%s" % (stem, own) if own else "CGA_ENUM_%s_SETTING_%d" % (stem, setting)
-                value = min(t[0] for t in texts[enum_type]) if enum_type in texts else 0
+                value = min(t[0] for t in texts[alias or enum_type]) if (alias or enum_type) in texts else 0
                 comment = values[0]
+            if groups[device] and groups[device][-1]["type"] == type_id:
+                # Laid out once: a later family of the same block (another role) only adds its defaults.
+                listed[type_id] = (block_type, groups[device][-1]["bits_per_index"])
             if setting in seen_settings:
                 continue
             seen_settings.add(setting)
             if setting in named[key]:
                 name = named[key][setting]["name"]
+            elif (key, setting) in created:  # named by an earlier family (another role of the block)
+                name = created[(key, setting)]
             else:
                 if name in used_names:  # a second setting of the same own enum type
                     name = "CGA_%s_%s_SETTING_%d" % (key[4:].upper(), stem, setting)
                 used_names.add(name)
+                created[(key, setting)] = name
                 entry = {"id": setting, "name": name}
                 if enum_type is not None:
                     entry["type"] = enum_type
                 new_names[key].append(entry)
             if (role, kind, setting) not in given:
-                defaults.append("    {%s, %s, %d, %d}, // %s: %s"
-                                % (role, kind, setting, value, name, comment))
-                shown = "false" if kind == "CGA_KIND_BOOL" else str(value)
+                if kind == "CGA_KIND_STRING":
+                    defaults.append('    {%s, %s, %d, 0, "%s"}, // %s' % (role, kind, setting, value, name))
+                else:
+                    defaults.append("    {%s, %s, %d, %d}, // %s: %s"
+                                    % (role, kind, setting, value, name, comment))
+                shown = ("false" if kind == "CGA_KIND_BOOL" else '"%s"' % value if kind == "CGA_KIND_STRING"
+                         else str(value))
                 what = ("all bits clear" if kind == "CGA_KIND_BITVEC" else "off" if kind == "CGA_KIND_BOOL"
+                        else "the first delay its writer maps (a time setting)" if kind == "CGA_KIND_STRING"
                         else "the first value its writer maps" if kind == "CGA_KIND_INT" or key == "cga_enum"
                         and comment.lstrip("-").isdigit() else "`" + comment + "`")
                 doc_rows.append("| `%s` | %s | `%s` | %d | %s | %s; %s |" % (
                     family["atom"], kind[len("CGA_KIND_"):].lower(), name, setting, shown, family["name"], what))
         bases[device] = base
+
+    for device, type_id, block_type, blocks, width in HAND_GROUPS:
+        if type_id not in all_listed[device]:
+            groups[device].append({"family": FAMILY, "device": device, "type": type_id, "block_type": block_type,
+                                   "index": -1, "base": bases[device], "bits_per_index": width,
+                                   "encoding": "binary"})
+            bases[device] += width * blocks
 
     outputs = {}
     for device, (start, end) in DEVICES.items():
@@ -474,9 +615,13 @@ def main():
                       % (FAMILY, device, -(-bases[device] // 1024) * 1024))
         else:
             assert bases[device] <= end, (device, bases[device])
+        sites = ""
+        if element_blocks[device]:
+            sites = (',\n  "element_blocks": [\n'
+                     + ",\n".join("    " + json.dumps(e) for e in element_blocks[device]) + "\n  ]")
         outputs[os.path.join(asmdb, own_file(device))] = (
             "{\n" + spaces + '  "arch_groups": [\n' + ",\n".join("    " + json.dumps(g) for g in groups[device])
-            + "\n  ]\n}\n")
+            + "\n  ]" + sites + "\n}\n")
     outputs[defaults_inc] = (
         "// Generated by scripts/asmdd_generate_listing.py from the tables of the generated setting writers; do\n"
         "// not edit by hand. The default of each setting a listed writer reads, on an atom of its role.\n"
@@ -501,6 +646,8 @@ def main():
     head, rest = page.split(begin)
     outputs[format_page] = (head + begin + "| atom | kind | setting | id | default | block and value |\n"
                             "|---|---|---|---|---|---|\n" + "\n".join(doc_rows) + "\n" + rest[rest.index(end):])
+    for line in refused:
+        print("not listed: " + line)
     if check:
         stale = []
         for path, content in outputs.items():

@@ -12,6 +12,7 @@
 #include "asmcc_proxy_export.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
+#include "atomsettings/cga_atom_defaults.h"
 #include "atomsettings/cga_interface.h"
 #include "atomtext/astr_text.h"
 #include "bitsbase/asmdb_arch_group.h"
@@ -930,6 +931,50 @@ void ASMDD_VELMORV_HD_DPIP_PCS10G_MANU::process_atom(CDB_ATOM_NODE* atom, ASMDB_
         ASMDD_ERROR("Failed to get enum data from 10g pcs atom.");
     mux_select_cga_enum(static_cast<ulong32>(i), user_text(enum_type, value), streams);
 }
+
+namespace {
+
+// What the 10G PCS interface group reads, on the atoms of the roles that have it by default: a bit vector
+// no longer than its default (the field the database gives the type), an enum value its type has a text
+// for.
+[[maybe_unused]] const bool s_pcs10g_domains_registered = [] {
+    const struct {
+        CGA_DATA_KIND kind;
+        int setting;
+        const char* enum_type;
+    } reads[] = {{CGA_KIND_BITVEC, 3584, nullptr},
+                 {CGA_KIND_BITVEC, 3585, nullptr},
+                 {CGA_KIND_BITVEC, 3586, nullptr},
+                 {CGA_KIND_BITVEC, 3587, nullptr},
+                 {CGA_KIND_ENUM, 11522, "CDB_HD_PCS10G_SKIP_CTRL_ENUM"},
+                 {CGA_KIND_ENUM, 11521, "CDB_HD_PCS10G_TEST_BUS_MODE_ENUM"}};
+    std::vector<CMP_SETTING_DOMAIN> domains;
+    for (const auto& read : reads)
+        for (const CGA_ATOM_DEFAULT& entry : cga_atom_defaults()) {
+            if (entry.kind != read.kind || entry.id != read.setting)
+                continue;
+            CMP_SETTING_DOMAIN domain{read.kind, read.setting, {}, ""};
+            if (read.kind == CGA_KIND_BITVEC) {
+                domain.values = {{0, entry.value}};
+                domain.what = "no longer than the field ASMDD_VELMORV_HD_DPIP_PCS10G_MANU writes";
+                domain.measure = CMP_DOMAIN_MEASURE::LENGTH;
+            } else {
+                std::vector<long long> values;
+                for (int value : astr_get_enum_values(read.enum_type))
+                    values.push_back(value);
+                domain.values = cmp_ranges_of(values);
+                domain.what = std::string("a value of ") + read.enum_type +
+                              " that ASMDD_VELMORV_HD_DPIP_PCS10G_MANU writes";
+            }
+            domain.role = static_cast<int>(entry.role);
+            domain.families = FIELD_FAMILIES;
+            if (!domain.values.empty())
+                domains.push_back(std::move(domain));
+        }
+    return cmp_register_setting_domains(ASMDD_TAG, std::move(domains));
+}();
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // PPMSEL

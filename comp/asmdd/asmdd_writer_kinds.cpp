@@ -342,3 +342,28 @@ bool asmdd::register_domains(const ASMDD_PL_MAP_TABLE<ASMDD_PL_ENUM>& table, con
 bool asmdd::register_domains(const ASMDD_PL_MAP_TABLE<ASMDD_PL_INT>& table, const std::vector<int>& families) {
     return register_map_domains(table, CGA_KIND_INT, families);
 }
+
+bool asmdd::register_domains(const ASMDD_PL_MAP_TABLE<ASMDD_PL_TIME>& table,
+                             const std::vector<int>& families) {
+    std::vector<CMP_SETTING_DOMAIN> domains;
+    for (const ASMDD_PL_MAP_ROW& row : table.rows) {
+        if (row.map < 0 || static_cast<std::size_t>(row.map) >= table.maps.size())
+            continue;
+        std::vector<long long> delays;
+        for (const auto& pair : table.maps[row.map].pairs)
+            delays.push_back(cmp_delay_picoseconds(pair.first));
+        // The roles whose default of the number is a delay of the map: another role's string of the
+        // same number is no delay of this writer.
+        for (const CGA_ATOM_DEFAULT& entry : cga_atom_defaults()) {
+            if (entry.kind != CGA_KIND_STRING || entry.id != row.setting || entry.text == nullptr ||
+                std::find(delays.begin(), delays.end(), cmp_delay_picoseconds(entry.text)) == delays.end())
+                continue;
+            CMP_SETTING_DOMAIN domain =
+                writer_domain(CGA_KIND_TIME, row.setting, delays, table.class_name, families);
+            domain.what = std::string("a delay that ") + table.class_name + " writes";
+            domain.role = static_cast<int>(entry.role);
+            domains.push_back(std::move(domain));
+        }
+    }
+    return register_writer_domains(std::move(domains));
+}

@@ -278,6 +278,11 @@ BITSTAB_EXPORT bool register_domains(const ASMDD_PL_MAP_TABLE<ASMDD_PL_ENUM>& ta
                                      const std::vector<int>& families = writer_families());
 BITSTAB_EXPORT bool register_domains(const ASMDD_PL_MAP_TABLE<ASMDD_PL_INT>& table,
                                      const std::vector<int>& families = writer_families());
+// A delay table's settings that have a catalogue default among its map's delays: a delay its map holds,
+// on atoms of the default's role (a time is the string setting of its number, which atoms of other roles
+// use for other texts).
+BITSTAB_EXPORT bool register_domains(const ASMDD_PL_MAP_TABLE<ASMDD_PL_TIME>& table,
+                                     const std::vector<int>& families = writer_families());
 
 } // namespace asmdd
 

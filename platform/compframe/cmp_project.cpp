@@ -3420,6 +3420,14 @@ CMP_SETTING_VALUE domain_value(const SETTING_SPEC& setting) {
     }
 }
 
+// What the domains hold of a setting: its value and, for a string, the delay it gives as the time
+// setting of the same number (the settings interface keeps a time as that string).
+void add_domain_values(const SETTING_SPEC& setting, std::vector<CMP_SETTING_VALUE>& values) {
+    values.push_back(domain_value(setting));
+    if (setting.kind == CGA_KIND_STRING)
+        values.push_back({CGA_KIND_TIME, setting.id, cmp_delay_picoseconds(setting.text)});
+}
+
 // The atom's settings against the registered domains of its type, in one line naming the file, the
 // atom, the setting and the legal values.
 void check_atom_values(CDB_ATOM_TYPE type, int base_family, const std::string& name, unsigned id,
@@ -3436,7 +3444,7 @@ void check_setting_values(const PROJECT_SPEC& spec) {
         for (const ATOM_SPEC& atom : spec.atoms) {
             values.clear();
             for (const SETTING_SPEC& setting : atom.settings)
-                values.push_back(domain_value(setting));
+                add_domain_values(setting, values);
             check_atom_values(atom.type, spec.base_family, atom.name, atom.id, values);
         }
         return;
@@ -3448,7 +3456,7 @@ void check_setting_values(const PROJECT_SPEC& spec) {
         const std::size_t index = spec.settings[k].atom_index;
         values.clear();
         for (; k < spec.settings.size() && spec.settings[k].atom_index == index; ++k)
-            values.push_back(domain_value(spec.settings[k].setting));
+            add_domain_values(spec.settings[k].setting, values);
         check_atom_values(nodes[index]->get_atom_type(), spec.base_family, nodes[index]->get_name(),
                           nodes[index]->get_id(), values);
         if (index < checked.size())

@@ -5,11 +5,13 @@
 #include "compframe/cmp_names.h"
 #include "containers/ztl_enum_base.h"
 #include "dynload/thr_drl.h"
+#include "timevalue/big_time.h"
 #include "ztl_bool_vector_sys.h"
 
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <regex>
 #include <utility>
 
 // The core's own domains, defined beside the loader's value rules.
@@ -76,6 +78,8 @@ const std::vector<std::size_t>& applicable(REGISTRY& registry, CDB_ATOM_TYPE typ
 std::string number_text(long long value, CGA_DATA_KIND kind) {
     if (kind == CGA_KIND_BOOL && (value == 0 || value == 1))
         return value != 0 ? "true" : "false";
+    if (kind == CGA_KIND_TIME)
+        return value == CMP_NOT_A_DELAY ? "a text that is no delay" : std::to_string(value) + " ps";
     return std::to_string(value);
 }
 
@@ -177,6 +181,13 @@ bool read_setting(const CGA_INTERFACE& cga, const CDB_ATOM_NODE* atom, CGA_DATA_
         *number = size;
         return true;
     }
+    case CGA_KIND_TIME: {
+        std::string text;
+        if (!cga.get_string_data(atom, CGA_STRING_DATA_ENUM(id), &text))
+            return false;
+        *number = cmp_delay_picoseconds(text);
+        return true;
+    }
     default:
         return false;
     }
@@ -258,6 +269,14 @@ CMP_DOMAIN_OWNER::~CMP_DOMAIN_OWNER() {
 
 std::string cmp_domain_values_text(const CMP_SETTING_DOMAIN& domain) {
     return ranges_text(domain.values, domain.measure == CMP_DOMAIN_MEASURE::LENGTH ? CGA_KIND_UINT : domain.kind);
+}
+
+long long cmp_delay_picoseconds(const std::string& text) {
+    // The form a delay takes; its value is what the settings interface reads of it.
+    static const std::regex DELAY(R"(\s*([0-9]+(\.[0-9]*)?|\.[0-9]+)\s*([fpnum]?s)?\s*)", std::regex::icase);
+    if (!std::regex_match(text, DELAY))
+        return CMP_NOT_A_DELAY;
+    return BIG_TIME(text, TIME_UNIT_PS, true).get_storage_number();
 }
 
 bool cmp_in_ranges(long long value, const std::vector<CMP_VALUE_RANGE>& ranges) {
@@ -353,9 +372,11 @@ bool cmp_check_atom_domains(const CDB_ATOM_NODE* atom, int base_family, CMP_VALU
 
 std::string cmp_domain_refusal(const std::string& file, const std::string& atom_name, unsigned atom_id,
                                const CMP_VALUE_FAULT& fault) {
-    const char* name = astr_get_setting_name(fault.kind, fault.id);
-    return (file.empty() ? "" : file + ": ") + "atom \"" + atom_name + "\" (id " + std::to_string(atom_id) + "): " +
-           cmp_setting_kind_key(fault.kind) + " setting " + (name != nullptr ? name : "") +
+    // A time is given as the string setting of its number, and named as that.
+    const CGA_DATA_KIND kind = fault.kind == CGA_KIND_TIME ? CGA_KIND_STRING : fault.kind;
+    const char* name = astr_get_setting_name(kind, fault.id);
+    return (file.empty() ? "" : file + ": ") + "atom \"" + atom_name + "\" (id " + std::to_string(atom_id) +
+           "): " + cmp_setting_kind_key(kind) + " setting " + (name != nullptr ? name : "") +
            (name != nullptr ? " (" : "(") + std::to_string(fault.id) + "): " + fault.text;
 }
 
@@ -387,7 +408,8 @@ const char* cmp_setting_kind_key(CGA_DATA_KIND kind) {
 std::string cmp_domain_listing() {
     std::string text;
     for (const CMP_SETTING_DOMAIN& domain : cmp_setting_domains()) {
-        const char* name = astr_get_setting_name(domain.kind, domain.id);
+        const char* name =
+            astr_get_setting_name(domain.kind == CGA_KIND_TIME ? CGA_KIND_STRING : domain.kind, domain.id);
         std::string conditions;
         for (const CMP_DOMAIN_CONDITION& condition : domain.conditions)
             conditions += (conditions.empty() ? "" : ";") + std::string(cmp_setting_kind_key(condition.kind)) +

@@ -127,6 +127,13 @@ PLATFORM_EXPORT bool cmp_check_atom_domains(const CDB_ATOM_NODE* atom, int base_
 PLATFORM_EXPORT std::string cmp_domain_refusal(const std::string& file, const std::string& atom_name,
                                                unsigned atom_id, const CMP_VALUE_FAULT& fault);
 
+// A time setting is kept as the text of the string setting of its number; a domain of kind CGA_KIND_TIME
+// holds that text as a delay in picoseconds. A delay text is a number, optionally followed by one of the
+// units fs, ps, ns, us, ms or s (a bare number counts picoseconds): its picoseconds as the settings
+// interface reads them, or CMP_NOT_A_DELAY for any other text.
+constexpr long long CMP_NOT_A_DELAY = -(1LL << 62);
+PLATFORM_EXPORT long long cmp_delay_picoseconds(const std::string& text);
+
 // The name of a kind as the project file keys it ("enum", "uint", ...).
 PLATFORM_EXPORT const char* cmp_setting_kind_key(CGA_DATA_KIND kind);
 

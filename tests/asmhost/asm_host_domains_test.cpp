@@ -87,7 +87,14 @@ std::vector<long long> values_inside(const std::vector<CMP_VALUE_RANGE>& ranges)
 }
 
 // The file's form of a setting value: a vector of `number` entries for a length, else the number.
+// A delay (a time domain) is the text of the string setting of its number.
+CGA_DATA_KIND file_kind(CGA_DATA_KIND kind) {
+    return kind == CGA_KIND_TIME ? CGA_KIND_STRING : kind;
+}
+
 JSON file_value(CGA_DATA_KIND kind, CMP_DOMAIN_MEASURE measure, long long number) {
+    if (kind == CGA_KIND_TIME)
+        return JSON(std::to_string(number) + " ps");
     if (measure == CMP_DOMAIN_MEASURE::VALUE)
         return kind == CGA_KIND_BOOL ? JSON(number != 0) : JSON(number);
     if (kind == CGA_KIND_BITVEC)
@@ -96,7 +103,7 @@ JSON file_value(CGA_DATA_KIND kind, CMP_DOMAIN_MEASURE measure, long long number
 }
 
 std::string setting_key(CGA_DATA_KIND kind, int id) {
-    const char* name = astr_get_setting_name(kind, id);
+    const char* name = astr_get_setting_name(file_kind(kind), id);
     return name != nullptr ? name : std::to_string(id);
 }
 
@@ -204,7 +211,7 @@ std::string edited(const std::string& text, const CASE& c) {
         JSON& settings = atom["settings"];
         // The file may give the setting by its number: that key goes, the name's takes the value.
         auto set = [&settings](CGA_DATA_KIND kind, int id, JSON value) {
-            JSON& of_kind = settings[cmp_setting_kind_key(kind)];
+            JSON& of_kind = settings[cmp_setting_kind_key(file_kind(kind))];
             if (of_kind.is_object())
                 of_kind.erase(std::to_string(id));
             of_kind[setting_key(kind, id)] = std::move(value);
@@ -319,14 +326,28 @@ namespace {
 // domain; the generated writer tables' domains (one per setting a writer class maps) one row per class.
 std::string atoms_text(const CMP_SETTING_DOMAIN& domain) {
     static const std::map<int, const char*> ROLES = {
-        {CDB_ATOM_ROLE_IO_PAD, "I/O pads"},           {CDB_ATOM_ROLE_IO_IBUF, "input buffers"},
-        {CDB_ATOM_ROLE_IO_OBUF, "output buffers"},    {CDB_ATOM_ROLE_MAC_MULT, "DSP multipliers"},
-        {CDB_ATOM_ROLE_MAC_OUT, "DSP outputs"},       {CDB_ATOM_ROLE_LC_PLL, "LC PLLs"},
+        {CDB_ATOM_ROLE_IO_PAD, "I/O pads"},
+        {CDB_ATOM_ROLE_IO_IBUF, "input buffers"},
+        {CDB_ATOM_ROLE_IO_OBUF, "output buffers"},
+        {CDB_ATOM_ROLE_MAC_MULT, "DSP multipliers"},
+        {CDB_ATOM_ROLE_MAC_OUT, "DSP outputs"},
+        {CDB_ATOM_ROLE_LC_PLL, "LC PLLs"},
         {CDB_ATOM_ROLE_REFCLK_DIVIDER, "reference-clock dividers"},
-        {CDB_ATOM_ROLE_HSSI_RX_PMA, "receiver PMAs"},  {CDB_ATOM_ROLE_HSSI_RX, "transceiver receivers"},
-        {CDB_ATOM_ROLE_HSSI_RX_PCS, "receiver PCS"},   {CDB_ATOM_ROLE_HSSI_TX_PCS, "transmitter PCS"},
-        {CDB_ATOM_ROLE_HSSI_PLL, "transceiver PLLs"},  {CDB_ATOM_ROLE_HSSI_CMU_PLL, "CMU PLLs"},
-        {CDB_ATOM_ROLE_HSSI_CALIBRATION, "calibration blocks"}};
+        {CDB_ATOM_ROLE_HSSI_RX_PMA, "receiver PMAs"},
+        {CDB_ATOM_ROLE_HSSI_RX, "transceiver receivers"},
+        {CDB_ATOM_ROLE_HSSI_RX_PCS, "receiver PCS"},
+        {CDB_ATOM_ROLE_HSSI_TX_PCS, "transmitter PCS"},
+        {CDB_ATOM_ROLE_HSSI_PLL, "transceiver PLLs"},
+        {CDB_ATOM_ROLE_HSSI_CMU_PLL, "CMU PLLs"},
+        {CDB_ATOM_ROLE_HSSI_CALIBRATION, "calibration blocks"},
+        {CDB_ATOM_ROLE_FRACTIONAL_PLL, "fractional PLLs"},
+        {CDB_ATOM_ROLE_PLL_OUTPUT_COUNTER, "PLL output counters"},
+        {CDB_ATOM_ROLE_PLL_LVDS_OUTPUT, "PLL LVDS outputs"},
+        {CDB_ATOM_ROLE_HSSI_PCIE_HIP, "PCI Express hard IPs"},
+        {CDB_ATOM_ROLE_HSSI_8G_RX_PCS, "standard receiver PCS"},
+        {CDB_ATOM_ROLE_HSSI_8G_TX_PCS, "standard transmitter PCS"},
+        {CDB_ATOM_ROLE_HSSI_10G_RX_PCS, "10G receiver PCS"},
+        {CDB_ATOM_ROLE_HSSI_10G_TX_PCS, "10G transmitter PCS"}};
     if (!domain.atom_type.empty())
         return "`" + domain.atom_type + "`";
     if (domain.role < 0)
@@ -348,7 +369,7 @@ std::string families_text(const CMP_SETTING_DOMAIN& domain) {
 }
 
 std::string setting_text(CGA_DATA_KIND kind, int id) {
-    const char* name = astr_get_setting_name(kind, id);
+    const char* name = astr_get_setting_name(file_kind(kind), id);
     return std::string("`") + cmp_setting_kind_key(kind) + "` " +
            (name != nullptr ? "`" + std::string(name) + "` (" + std::to_string(id) + ")" : std::to_string(id));
 }
@@ -377,11 +398,25 @@ std::string documented_rows() {
     }
     for (const std::string& what : writer_classes) {
         const std::vector<CMP_SETTING_DOMAIN>& domains = by_class[what];
-        std::string settings;
-        for (const CMP_SETTING_DOMAIN& domain : domains)
-            settings += (settings.empty() ? "" : ", ") + setting_text(domain.kind, domain.id);
-        rows += "| ASMDD | any | " + families_text(domains.front()) + " | " + settings +
-                " | what the table maps | " + what + " |\n";
+        // A setting held on the atoms of several roles is one domain per role: listed once, with the
+        // roles.
+        std::vector<std::string> settings, atoms;
+        auto add = [](std::vector<std::string>& list, const std::string& item) {
+            if (std::find(list.begin(), list.end(), item) == list.end())
+                list.push_back(item);
+        };
+        for (const CMP_SETTING_DOMAIN& domain : domains) {
+            add(settings, setting_text(domain.kind, domain.id));
+            add(atoms, atoms_text(domain));
+        }
+        auto joined = [](const std::vector<std::string>& list) {
+            std::string text;
+            for (const std::string& item : list)
+                text += (text.empty() ? "" : ", ") + item;
+            return text;
+        };
+        rows += "| ASMDD | " + joined(atoms) + " | " + families_text(domains.front()) + " | " +
+                joined(settings) + " | what the table maps | " + what + " |\n";
     }
     return rows;
 }

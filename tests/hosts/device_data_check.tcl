@@ -102,7 +102,7 @@ expect_faults mzx_hard_ip_fields \
 
 # The 28 nm bank's value groups write one field per listed site of their block type: a copy of VL50GX
 # whose right column's channel-PLL frequency select starts inside the LC PLL's regulator field, and whose
-# last clock-enable field runs past the CRAM (13312 bits, grown for the generated writers' groups), fails
+# last clock-enable field runs past the CRAM (14336 bits, grown for the generated writers' groups), fails
 # with both, naming the groups.
 fresh_data
 set bank [file join $data asmdb asmgx_28nm.json]
@@ -110,10 +110,10 @@ set text [read_file $bank]
 set select {"device": "VL50GX", "type": 3089, "block_type": 335, "index": -1, "base": 3360,}
 set enable {"device": "VL50GX", "type": 3090, "block_type": 347, "index": -1, "base": 3534,}
 expect vl50gx_has_its_right_column_channel_pll_fields {[string first $select $text] >= 0 && [string first $enable $text] >= 0}
-write_file $bank [string map [list $select [string map {3360 3358} $select] $enable [string map {3534 13309} $enable]] $text]
+write_file $bank [string map [list $select [string map {3360 3358} $select] $enable [string map {3534 14333} $enable]] $text]
 expect_faults bank_fields \
     [list {VL50GX: the assembler database's arch group 3076 (block type 346) at bit 3354 reaches bit 3358 of arch group 3089 (block type 335): its field of bits_per_index bits for each of the 2 sites of its block type overlaps the other's} \
-          {VL50GX: arch group 3090 (block type 347) takes CRAM bits 13309 to 13314, beyond the 13312 bits of its CRAM (space cram)}]
+          {VL50GX: arch group 3090 (block type 347) takes CRAM bits 14333 to 14338, beyond the 14336 bits of its CRAM (space cram)}]
 
 # The RLX IV model reads each quad's physical implementation and kind, each block's channel number and
 # finds an LC PLL's LC tank through the database's relations: a copy of RV40GX whose quad 1 gives no

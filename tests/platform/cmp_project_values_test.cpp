@@ -244,6 +244,48 @@ TEST_F(ProjectValuesTest, AModulesDomainsHoldAtTheOpeningWhetherOrNotTheProcessH
     }
 }
 
+// The PLL writers look a delay up in their maps: a delay a map does not hold, or a text that is no delay,
+// is refused by name at the opening (it would stop the assembly), whatever unit it is given in. A delay is
+// the string setting of its number, and only atoms of the writers' roles are held to it: the same number
+// on an atom of another role is some other text.
+TEST_F(ProjectValuesTest, ADelayThePllWritersDoNotMapIsRefusedByNameOnTheirAtomsOnly) {
+    const struct {
+        const char* example;
+        int atom;
+        const char* key;
+        const char* value;
+        const char* error;
+    } cases[] = {
+        {"pll_velmorv", 8, "CGA_TIME_C_CNT_FINE_DLY", "75 ps",
+         "project.json: atom \"counter0\" (id 15): string setting CGA_TIME_C_CNT_FINE_DLY (23): 75 ps is "
+         "not a delay that ASMDD_PL_CCNT_CGA_TIME_TO_BCM_REG writes (0 ps, 50 ps, 100 ps or 150 ps)"},
+        {"pll_velmorv", 8, "CGA_TIME_C_CNT_COARSE_DLY", "1.2 ns",
+         "project.json: atom \"counter0\" (id 15): string setting CGA_TIME_C_CNT_COARSE_DLY (22): 1200 ps "
+         "is not a delay that ASMDD_PL_CCNT_CGA_TIME_TO_BCM_REG writes (0 ps, 200 ps, 400 ps, 600 ps, 800 "
+         "ps or 1000 ps)"},
+        {"pll_velmorv", 7, "CGA_TIME_FPLL_REG_14", "fast",
+         "project.json: atom \"fpll\" (id 13): string setting CGA_TIME_FPLL_REG_14 (14): a text that is no "
+         "delay is not a delay that ASMDD_PL_FPLL_CGA_TIME_TO_BCM_REG writes (0 ps, 1000 ps, 2000 ps, 3000 "
+         "ps, 4000 ps or 5000 ps)"},
+        {"pll_velmorv", 11, "CGA_TIME_LVDS_REG_9", "400 MHz",
+         "project.json: atom \"lvds_clk\" (id 14): string setting CGA_TIME_LVDS_REG_9 (9): a text that is "
+         "no delay is not a delay that ASMDD_PL_LVDS_CGA_TIME_TO_BCM_REG writes (0 ps, 200 ps, 400 ps, 600 "
+         "ps, 800 ps or 1000 ps)"},
+        // The same delays in other units, and a bare number of picoseconds.
+        {"pll_velmorv", 8, "CGA_TIME_C_CNT_COARSE_DLY", "0.8 ns", ""},
+        {"pll_velmorv", 7, "CGA_TIME_FPLL_REG_11", "150", ""},
+        {"pll_velmorv", 7, "CGA_TIME_PLL_REF_BUF_DLY", "0.004 us", ""},
+        // A PCI Express hard IP's string at the fractional PLL's delay number.
+        {"xcvr_hard_ip", 0, "20", "not a delay", ""},
+    };
+    for (const auto& c : cases) {
+        JSON project = example(c.example);
+        setting(project, c.atom, "string", c.key) = c.value;
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+        EXPECT_EQ(open_error(project), c.error);
+    }
+}
+
 // A setting that a module writes as it is and that has no default must be given: an atom without it is
 // refused by name at the opening (also an atom that holds no settings at all), not stopped in the
 // assembly. The oldest transceiver family's CMU PLL and calibration block (xcvr_velmoriigx's atoms 2
