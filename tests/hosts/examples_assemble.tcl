@@ -50,6 +50,7 @@ set examples {
     dsp_korrin KR20F256C6
     dsp_korrin_accum KR20F256C6
     dsp_korrin_controls KR20F256C6
+    dsp_korrin_outputs KR20F256C6
     dsp_parvex MI10F256C6
     dsp_rlx RX10F256C6
     dsp_tavix TV10F256C6
@@ -69,6 +70,7 @@ set examples {
     ram_controls KR20F256C6
     ram_large KR20F256C6
     ram_medium KR20F256C6
+    ram_rlx_fxram RX10F256C6
     ram_small KR20F256C6
     ram_tavix TV30F484C6
     sample SU10F256C6
