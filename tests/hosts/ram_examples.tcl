@@ -38,14 +38,15 @@ proc words_of {folder depth width} {
 # its blocks, and the
 # bit of data bit b at address a inside the block (16 words of 8 bits; the small blocks have 16 columns,
 # the medium 128, the large 256 with the data lines interleaved by 8).
-# The small example also on KR10, a device without large blocks (no golden listing of its own), and the
-# medium block of Tavix on TV30.
+# The small example also on KR10, a device without large blocks (no golden listing of its own), the
+# medium block of Tavix on TV30 and that of Velmor III on VT10.
 foreach {example device element first_gid base formula} {
     ram_small KR20F256C6 259 3000 0 {16 * $b + $a}
     ram_medium KR20F256C6 260 4000 16384 {128 * $b + $a}
     ram_large KR20F256C6 261 5000 73728 {256 * 8 * $b + $a}
     ram_small KR10F256C6 259 3000 0 {16 * $b + $a}
     ram_tavix TV30F484C6 260 4000 13312 {128 * $b + $a}
+    ram_velmoriii VT10F256C6 260 4000 8192 {128 * $b + $a}
 } {
     # An example on its own part has a reviewed listing.
     set golden_listing [string match "*\"device\": \"$device\"*" \
