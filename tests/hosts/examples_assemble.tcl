@@ -74,6 +74,7 @@ set examples {
     ram_small KR20F256C6
     ram_tavix TV30F484C6
     ram_velmoriii VT10F256C6
+    ram_velmorv VL10F256C6
     sample SU10F256C6
     sasic_small FX10F256C6
     xcvr_hard_ip VL50GXF256C6

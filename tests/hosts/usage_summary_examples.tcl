@@ -51,7 +51,7 @@ set examples {
     ram_large PLLs                           ram_medium PLLs
     ram_small PLLs                           sample {PLLs {Fractional PLLs}}
     ram_tavix PLLs                           ram_rlx_fxram PLLs
-    ram_velmoriii PLLs
+    ram_velmoriii PLLs                       ram_velmorv PLLs
     sasic_small PLLs                         xcvr_hard_ip {PLLs {Fractional PLLs}}
     xcvr_lumetra PLLs                        xcvr_mzx PLLs
     xcvr_mzx_es PLLs                         xcvr_mzx_lc PLLs
