@@ -9,10 +9,14 @@
 #include "atomnet/cdb_atom_netlist.h"
 #include "atomnet/cdb_atom_node.h"
 #include "atomnet/cdb_atom_term.h"
+#include "atomsettings/cga_interface.h"
 #include "chipentry/cdb_chip_db_entry.h"
+#include "devicebase/dev_device.h"
 #include "devicebase/dev_die_info.h"
+#include "devicectl/dmgr_utility.h"
 #include "netutil/cut_ram_util.h"
 #include "routenet/cdb_re_netlist.h"
+#include "ztl_bool_vector_sys.h"
 
 #include <algorithm>
 #include <map>
@@ -413,6 +417,73 @@ void check_single_line_controls(const CDB_ATOM_NODE* atom, int element) {
     }
 }
 
+// A structured-ASIC RAM block's groups read the atom's own settings: its mode flags (bit vector 0), and
+// for a RAM with initial content (flag 2) the content (bit vector 1), its address and data widths and
+// its first and last address (unsigned 128, 38, 130 and 131), and the block identity synthesis gave it
+// (integer 191). The content lies in one column of 16, 32 or 64 words by the address width, and a RAM of
+// one to three address bits sits in a narrow column, which the device's structured-ASIC record of that
+// identity must mark (field 10 is 4). The groups stop on anything else, so it is refused here by name.
+void check_fx_ram(const CDB_ATOM_NODE* atom) {
+    const char* const block = "FXRAM";
+    CGA_INTERFACE* cga = ASM_MODEL::s_cga_interface;
+    if (cga == nullptr)
+        return;
+    ZTL_BOOL_VECTOR flags;
+    if (!cga->get_bitvec_data(atom, CGA_BITVEC_DATA_ENUM(0), &flags))
+        refuse(atom, block, "its mode flags (bitvec setting 0) are not given");
+    if (flags.size() <= 2 || !flags.test(2))
+        return;
+    ZTL_BOOL_VECTOR content;
+    if (!cga->get_bitvec_data(atom, CGA_BITVEC_DATA_ENUM(1), &content))
+        refuse(atom, block,
+               "its mode flags give it initial content (flag 2), but its content (bitvec setting 1) is not "
+               "given");
+    static const struct {
+        int id;
+        const char* name;
+    } SIZES[] = {{128, "address width"}, {38, "data width"}, {130, "first address"}, {131, "last address"}};
+    ulong32 value[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i)
+        if (!cga->get_uint_data(atom, CGA_UINT_DATA_ENUM(SIZES[i].id), &value[i]))
+            refuse(atom, block,
+                   std::string("its mode flags give it initial content (flag 2), but its ") + SIZES[i].name +
+                       " (uint setting " + std::to_string(SIZES[i].id) + ") is not given");
+    const ulong32 address_width = value[0], data_width = value[1], first = value[2], last = value[3];
+    if (last < first)
+        refuse(atom, block,
+               "its last address " + std::to_string(last) + " lies below its first address " +
+                   std::to_string(first));
+    const unsigned long long words = static_cast<unsigned long long>(last) - first + 1;
+    if (words * data_width != content.size())
+        refuse(atom, block,
+               "its content holds " + std::to_string(content.size()) + " bits, but " + std::to_string(words) +
+                   " words of " + std::to_string(data_width) + " bits take " +
+                   std::to_string(words * data_width));
+    if (address_width == 0 || address_width > 6)
+        refuse(atom, block,
+               "its address width is " + std::to_string(address_width) +
+                   ", but the block takes 1 to 6 address bits");
+    const unsigned long long depth = address_width <= 4 ? 16 : address_width == 5 ? 32 : 64;
+    if (words > depth)
+        refuse(atom, block,
+               "its " + std::to_string(words) + " words do not fit the " + std::to_string(depth) +
+                   "-word column of its " + std::to_string(address_width) + "-bit address");
+    if (address_width <= 3) {
+        const std::string narrow =
+            "a RAM of " + std::to_string(address_width) + " address bits takes a narrow column, but ";
+        long32 fx_id = 0;
+        if (!cga->get_int_data(atom, CGA_INT_DATA_ENUM(191), &fx_id))
+            refuse(atom, block, narrow + "its block identity (int setting 191) is not given");
+        int field = 0;
+        const DEV_DEVICE* device = DMGR_UTILITY::get_current_device();
+        const DEV_FX_INFO* info = device == nullptr ? nullptr : device->get_fx_info();
+        if (info == nullptr || !info->get_record_value(static_cast<int>(fx_id), 10, &field) || field != 4)
+            refuse(atom, block,
+                   narrow + "the device's structured-ASIC record of its block identity (int setting 191, " +
+                       std::to_string(fx_id) + ") does not mark one (field 10 is not 4)");
+    }
+}
+
 } // namespace
 
 // The address lines a medium block's port width takes; -1 for a width the block does not take.
@@ -450,6 +521,8 @@ void asmram_check_placed_rams(const CDB_CHIP_DB_ENTRY* chip) {
         return;
     const int family = base_family();
     for (const CDB_ATOM_NODE* atom : netlist->get_node_list()) {
+        if (atom != nullptr && atom->is_fx_ram() && atom->get_location_index() != 0xFFFFFFFFu)
+            check_fx_ram(atom);
         if (atom == nullptr || !atom->is_ram() || atom->get_location_index() == 0xFFFFFFFFu)
             continue;
         const int element = static_cast<int>(atom->get_location_element());

@@ -55,14 +55,14 @@ const unsigned s_msg_ids[] = {
     FMAIN_MSG_NO_ROUTING_PATH,    FMAIN_MSG_RAM_TOO_LARGE,       FMAIN_MSG_OUTPUT_PIN_UNDRIVEN,
     FMAIN_MSG_CHANNEL_INPUT_KIND, FMAIN_MSG_CHANNEL_OUTPUT_OPEN, FMAIN_MSG_DIFF_TERMINATION_PAD,
     FMAIN_MSG_OUTPUT_PIN_READ,    FMAIN_MSG_PAD_WITHOUT_BUFFER,  FMAIN_MSG_COUNTER_VCO_OPEN,
-    FMAIN_MSG_COUNTER_SOURCE,     FMAIN_MSG_BUFFER_WITHOUT_PAD};
+    FMAIN_MSG_COUNTER_SOURCE,     FMAIN_MSG_BUFFER_WITHOUT_PAD,  FMAIN_MSG_NO_BLOCK_SITES};
 const MSG_POST_TYPE s_msg_types[] = {MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
                                      MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
                                      MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
                                      MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_WARNING,
                                      MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
                                      MSG_POST_TYPE_WARNING, MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR,
-                                     MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR};
+                                     MSG_POST_TYPE_ERROR,   MSG_POST_TYPE_ERROR, MSG_POST_TYPE_ERROR};
 static_assert(std::size(s_msg_ids) == std::size(s_msg_types), "one post type per id");
 const MSG_ID_REGISTRAR s_msg_registrar(s_msg_ids, s_msg_types, std::size(s_msg_ids));
 
@@ -174,6 +174,13 @@ void post_buffer_without_pad(const std::string& atom, const char* buffer, const 
                atom.c_str(), buffer, link);
 }
 
+void post_no_block_sites(const std::string& atom, const char* part) {
+    post_error(FMAIN_MSG_NO_BLOCK_SITES,
+               "Can't place %1!s! -- it is a structured-ASIC RAM atom, and part %2!s! has no FXRAM "
+               "blocks/EFMAIN_NO_BLOCK_SITES",
+               atom.c_str(), part);
+}
+
 void post_ram_too_large(const std::string& atom, const char* block, char port, unsigned width, unsigned depth,
                         const std::string& limit) {
     post_error(FMAIN_MSG_RAM_TOO_LARGE,
@@ -244,6 +251,8 @@ constexpr int ELEMENT_DLL = 625;
 constexpr int ELEMENT_DLL_OFFSET_CTRL = 626;
 constexpr int ELEMENT_DDIO_IN = 606;
 constexpr int ELEMENT_DSP = 262;
+// The structured-ASIC RAM blocks (FXRAM) of the structured families.
+constexpr int ELEMENT_FX_RAM = 601;
 constexpr int ELEMENT_LVDS_RX = 1113;
 constexpr int ELEMENT_LVDS_TX = 1114;
 constexpr int ELEMENT_IO_CLOCK_DIVIDER = 631;
@@ -526,6 +535,8 @@ int fitting_element(const CDB_ATOM_NODE* atom, const DEV_DIE_INFO* die) {
         return atom->get_device_element();
     if (atom->is_ram())
         return ram_block_element(atom);
+    if (atom->is_fx_ram())
+        return ELEMENT_FX_RAM;
     if (atom->is_mac_mult() || atom->is_mac_out())
         return ELEMENT_DSP;
     return is_logic_atom(atom) ? DEV_ELEMENT_LE : DEV_ELEMENT_INVALID;
@@ -965,6 +976,7 @@ bool check_core_lines(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device)
 bool check_channel_links(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device);
 bool check_pad_buffers(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device);
 bool check_counter_sources(const CDB_ATOM_NETLIST& netlist);
+bool check_block_sites(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device);
 bool check_ram_blocks(const CDB_ATOM_NETLIST& netlist);
 bool check_differential_terminations(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device,
                                      const MOVED_SITES& site);
@@ -977,7 +989,8 @@ bool decide(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device, const U2B
     const bool channels_linked = check_channel_links(netlist, device);
     const bool pads_buffered = check_pad_buffers(netlist, device);
     const bool counters_fed = check_counter_sources(netlist);
-    if (!channels_linked || !pads_buffered || !counters_fed) {
+    const bool blocks_sited = check_block_sites(netlist, device);
+    if (!channels_linked || !pads_buffered || !counters_fed || !blocks_sited) {
         state().netlist_refused = true;
         return false;
     }
@@ -1974,6 +1987,23 @@ bool check_pad_buffers(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device
             continue;
         const bool input = atom->is_io_ibuf();
         post_buffer_without_pad(atom_text(atom), input ? "input" : "output", input ? "is fed by" : "drives");
+        ok = false;
+    }
+    return ok;
+}
+
+// A structured-ASIC RAM atom is assembled by the site it takes: on a part whose die has no FXRAM block it
+// would stay unplaced and write nothing, so it is refused by name before anything is placed. (DSP atoms
+// on a die without DSP sites stay where they are: the resource guides and the report read them there.)
+bool check_block_sites(const CDB_ATOM_NETLIST& netlist, const DEV_DEVICE& device) {
+    const DEV_DIE_INFO* die = device.get_die_info();
+    if (die == nullptr || die->get_number_of_elements(ELEMENT_FX_RAM) != 0)
+        return true;
+    bool ok = true;
+    for (const CDB_ATOM_NODE* atom : netlist.get_node_list()) {
+        if (atom == nullptr || !atom->is_fx_ram())
+            continue;
+        post_no_block_sites(atom_text(atom), dstr_get_user_string(device.get_part_enum()));
         ok = false;
     }
     return ok;

@@ -110,6 +110,8 @@ enum FMAIN_MSG_ID : unsigned {
     // An I/O buffer atom that serves no I/O pad: an input buffer no pad drives, an output buffer that
     // drives none.
     FMAIN_MSG_BUFFER_WITHOUT_PAD = 170019,
+    // A structured-ASIC RAM atom on a part whose die has no FXRAM block.
+    FMAIN_MSG_NO_BLOCK_SITES = 170022,
 };
 
 PLATFORM_EXPORT bool fmain_start(CMP_FACADE* facade);

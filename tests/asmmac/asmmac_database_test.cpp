@@ -20,9 +20,9 @@ namespace {
 constexpr int BLOCK_MAC = 41;
 constexpr int ELEMENT_DSP_BLOCK = 262;
 // The groups with one index per block row: the nine-bit width per row, and on KR20 the row registers
-// (written per row, the row's block being the row itself in this family) and the scan-in rows; KR40 has
-// the same.
-const std::set<int> PER_ROW_GROUPS = {2138, 2143, 2145, 2147, 2149, 2151, 2179, 2180};
+// (written per row, the row's block being the row itself in this family), the scan-in rows and the row
+// outputs' inversion and order; KR40 has the same.
+const std::set<int> PER_ROW_GROUPS = {2138, 2142, 2143, 2145, 2147, 2149, 2151, 2179, 2180, 2184, 2185};
 constexpr unsigned long long ROWS_PER_BLOCK = 8;
 
 // One device: its DSP blocks, its groups inside the CRAM and apart, the DSP constants.
@@ -83,7 +83,7 @@ TEST(ASMMAC_DATABASE_TEST, DspGroupsKeepTheirBitsApartInsideTheCram) {
         unsigned blocks;
         int groups;
     };
-    for (const CASE& c : {CASE{37, "KR20", 4, 102}, CASE{38, "KR40", 6, 102}}) {
+    for (const CASE& c : {CASE{37, "KR20", 4, 106}, CASE{38, "KR40", 6, 106}}) {
         SCOPED_TRACE(c.name);
         check_dsp_groups(c.device, c.name, c.blocks, c.groups);
     }

@@ -31,6 +31,16 @@ check_dsp_example dsp_korrin_controls DSP {
 # clock 1 and clear 1, so the block's control-register selects write their second line.
 check_dsp_example dsp_korrin_accum DSP {m0 6104 281 acc 6202 282} {"ACIDMAC: mac_index 0 atom_id 22 "}
 
+# An output-only 18-bit group on block 0 whose result bits 0, 1 and 9 leave through output lines 0, 1 and
+# 9 of local row 0, bit 1 inverted: the row-output inversion groups of logical bits 0 and 1 write 0 and 1,
+# and the lower and upper output-order groups of line 0 (line 9 in the upper half) write logical order 0.
+set output [check_dsp_example dsp_korrin_outputs DSP {m0 6106 281 p 6200 282} {"ACIDMAC: mac_index 0 atom_id 21 "}]
+check "dsp_korrin_outputs writes the row-output groups" \
+    [list lrange [split [read_file $listing] \n] end-12 end-1] [list \
+    "41 0 0 1 224768" "41 0 1 1 224833" \
+    "41 0 0 0 224896" "41 0 0 0 224897" "41 0 0 0 224898" "41 0 0 0 224899" "41 0 0 0 224900" \
+    "41 0 0 0 225056" "41 0 0 0 225057" "41 0 0 0 225058" "41 0 0 0 225059" "41 0 0 0 225060"]
+
 # An assigned mac_out takes its group into the block it names: the output-only group on block 3's index
 # 2 (Y 25; the output row's name counts the output rows of the die), its multiplier on local row 2 (Y 29)
 # with it; the other group keeps block 0.

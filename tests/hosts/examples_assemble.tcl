@@ -50,6 +50,7 @@ set examples {
     dsp_korrin KR20F256C6
     dsp_korrin_accum KR20F256C6
     dsp_korrin_controls KR20F256C6
+    dsp_korrin_outputs KR20F256C6
     dsp_parvex MI10F256C6
     dsp_rlx RX10F256C6
     dsp_tavix TV10F256C6
@@ -69,8 +70,11 @@ set examples {
     ram_controls KR20F256C6
     ram_large KR20F256C6
     ram_medium KR20F256C6
+    ram_rlx_fxram RX10F256C6
     ram_small KR20F256C6
     ram_tavix TV30F484C6
+    ram_velmoriii VT10F256C6
+    ram_velmorv VL10F256C6
     sample SU10F256C6
     sasic_small FX10F256C6
     xcvr_hard_ip VL50GXF256C6

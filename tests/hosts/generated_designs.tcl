@@ -103,22 +103,25 @@ set listing [file join $folder output synthetic.bits.txt]
 expect "the DSP design's listing holds DSP block rows" \
     {[file exists $listing] && [regexp {\n41 3 } [read_bytes $listing]]}
 
-# The DSP rows of a listing per DSP block: index -> count.
-proc dsp_rows_per_block {listing} {
+# The DSP rows of a listing per DSP block: index -> count, leaving out the rows at addresses from `from`
+# up to `to` (exclusive).
+proc dsp_rows_per_block {listing from to} {
     set rows [dict create]
     foreach line [split [read_bytes $listing] \n] {
-        if {[regexp {^41 (\d+) } $line -> index]} {
+        if {[regexp {^41 (\d+) \d+ \d+ (\d+)$} $line -> index address] && ($address < $from || $address >= $to)} {
             dict incr rows $index
         }
     }
     return [lsort -stride 2 -integer [dict get $rows]]
 }
-# KR40 lists KR20's DSP groups: the same eight DSP groups write the same rows per block on both parts.
-set kr40_rows [dsp_rows_per_block $listing]
+# KR40 lists KR20's DSP groups: the same eight DSP groups write the same rows per block on both parts,
+# but for the row outputs' inversion and order groups (KR20 from CRAM bit 224768, KR40 from 374784), which
+# follow the result bits the design's logic reads, and the two designs' logic differs.
+set kr40_rows [dsp_rows_per_block $listing 374784 375456]
 set folder [file join $work dsp_3900]
 fit_and_assemble_on $folder KR20F256C6 "the smaller DSP design on KR20"
 check "KR40 writes KR20's DSP rows per block" {set kr40_rows} \
-    [dsp_rows_per_block [file join $folder output synthetic.bits.txt]]
+    [dsp_rows_per_block [file join $folder output synthetic.bits.txt] 224768 225216]
 lassign [run_host $gen_project [file join $work dsp_too_many] 1000 1 -dsp 9] status output
 expect "nine DSP groups are refused" {$status == 2 && [string match "zen_gen_project: -dsp needs a number of DSP groups, 1..8*" $output]}
 

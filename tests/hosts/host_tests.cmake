@@ -55,6 +55,9 @@ zen_host_test(project_format_flows)
 zen_host_test(assemble_host $<TARGET_FILE:zen_assemble>)
 # The RAM example projects fitted, assembled and their content bits read back.
 zen_host_test(ram_examples FITTED $<TARGET_FILE:zen_assemble>)
+# The structured-ASIC RAM example (RX10) fitted and assembled, its content read back, its FXRAM atoms
+# refused by name where their settings do not fit the block or the part has no FXRAM blocks.
+zen_host_test(ram_fxram_example FITTED $<TARGET_FILE:zen_assemble>)
 # Every example's resource usage summary: its PLL rows and what each counts.
 zen_host_test(usage_summary_examples FITTED)
 # The DQS example projects fitted and assembled, their listings compared with the reviewed ones.

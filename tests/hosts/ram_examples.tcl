@@ -38,14 +38,15 @@ proc words_of {folder depth width} {
 # its blocks, and the
 # bit of data bit b at address a inside the block (16 words of 8 bits; the small blocks have 16 columns,
 # the medium 128, the large 256 with the data lines interleaved by 8).
-# The small example also on KR10, a device without large blocks (no golden listing of its own), and the
-# medium block of Tavix on TV30.
+# The small example also on KR10, a device without large blocks (no golden listing of its own), the
+# medium block of Tavix on TV30 and that of Velmor III on VT10.
 foreach {example device element first_gid base formula} {
     ram_small KR20F256C6 259 3000 0 {16 * $b + $a}
     ram_medium KR20F256C6 260 4000 16384 {128 * $b + $a}
     ram_large KR20F256C6 261 5000 73728 {256 * 8 * $b + $a}
     ram_small KR10F256C6 259 3000 0 {16 * $b + $a}
     ram_tavix TV30F484C6 260 4000 13312 {128 * $b + $a}
+    ram_velmoriii VT10F256C6 260 4000 8192 {128 * $b + $a}
 } {
     # An example on its own part has a reviewed listing.
     set golden_listing [string match "*\"device\": \"$device\"*" \
@@ -429,6 +430,39 @@ foreach row [lrange [split [string trimright [read_file $listing] \n] \n] 3 end]
 }
 check "port b's registers take clock 1 and clear 1, port a's output register clock 0 and clear 0" \
     {lsort -integer $selects} {11729 11744 11825 11840}
+
+# A ROM of 16 words of 4 bits on Velmor V's VL10, whose medium blocks keep their content in 80-bit rows,
+# one content group per row (from CRAM bit 16384): every content bit gets one row of the listing, and the
+# ones among them are the content's ones. Below the content, the block's BIST and power-down settings
+# (8224, 8240), both ports' stage-0 core, input and output clock-enable selects (8256 to 8336) and
+# data-out clear kinds (8352, 8368) each write value 0 at block 0; the error-correction group (8192,
+# 8208) writes nothing for a RAM without it.
+set folder [fit_example ram_velmorv {rom0 4000 260}]
+lassign [run_host $assemble $folder] status output
+expect "ram_velmorv assembles" {$status == 0}
+set listing [file join $folder output ram_velmorv.bits.txt]
+expect "ram_velmorv's listing is the reviewed one" \
+    {[file isfile $listing] && [read_bytes $listing] eq [read_bytes [file join $golden ram_velmorv.bits.txt]]}
+set content_bits [dict create]
+set block_rows {}
+foreach row [lrange [split [string trimright [read_file $listing] \n] \n] 3 end] {
+    lassign $row block_type index setting value address
+    if {$block_type != 39} continue
+    if {$address >= 16384} {
+        dict set content_bits $address $value
+    } else {
+        lappend block_rows [list $index $setting $value $address]
+    }
+}
+regexp {"content": "([01]+)"} [read_file [file join $folder project.json]] -> content
+set ones 0
+dict for {address value} $content_bits {
+    incr ones $value
+}
+check "ram_velmorv writes each content bit once, its ones the content's ones" \
+    {list [dict size $content_bits] $ones} [list 64 [regexp -all 1 $content]]
+check "ram_velmorv's block settings" {set block_rows} \
+    [lmap address {8224 8240 8256 8272 8288 8304 8320 8336 8352 8368} {list 0 0 1 $address}]
 
 file delete -force $work
 finish "RAM examples"

@@ -38,6 +38,7 @@ set examples {
     dsp_grendal_chains PLLs
     dsp_grendal_registers PLLs               dsp_korrin PLLs
     dsp_korrin_accum PLLs                    dsp_korrin_controls PLLs
+    dsp_korrin_outputs PLLs
     dsp_parvex PLLs                          dsp_rlx PLLs
     dsp_tavix PLLs                           dsp_tavix_controls PLLs
     dsp_vl5 {PLLs {Fractional PLLs}}
@@ -49,7 +50,8 @@ set examples {
     pll_velmorv {PLLs {Fractional PLLs}}     ram_controls PLLs
     ram_large PLLs                           ram_medium PLLs
     ram_small PLLs                           sample {PLLs {Fractional PLLs}}
-    ram_tavix PLLs
+    ram_tavix PLLs                           ram_rlx_fxram PLLs
+    ram_velmoriii PLLs                       ram_velmorv PLLs
     sasic_small PLLs                         xcvr_hard_ip {PLLs {Fractional PLLs}}
     xcvr_lumetra PLLs                        xcvr_mzx PLLs
     xcvr_mzx_es PLLs                         xcvr_mzx_lc PLLs
