@@ -580,7 +580,8 @@ const char* BSG_CDB_ATOM_VERILOG_NAME_GEN::find_named(const void* object, std::u
 template <class OBJECT> void BSG_CDB_ATOM_VERILOG_NAME_GEN::settle(OBJECT* object, const char* entry) {
     object->m_verilog_stamp = m_stamp;
     object->m_verilog_entry = entry;
-    object->m_verilog_size = static_cast<std::uint32_t>(written_of(entry).size());
+    if constexpr (std::is_same_v<OBJECT, BSG_NET>)
+        object->m_verilog_size = static_cast<std::uint32_t>(written_of(entry).size());
     // Filled in place: a slot built aside would be copied in one load of two stores.
     STORE::OBJECT_SLOT& slot = m_store->named.emplace_back();
     slot.object = object;
@@ -609,6 +610,15 @@ std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_object(BSG_NODE* node, std:
 
 std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_object(BSG_NET* net, std::uint64_t stamp) {
     return name_one(net, stamp, "_w");
+}
+
+std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_made_wire(std::string_view plain) {
+    std::uint32_t hash;
+    const char* provisional = m_store->cleaned_entry(plain, hash);
+    const char* entry = m_store->unique_entry(provisional, hash, "_w");
+    if (entry != provisional)
+        m_store->add_name(entry, hash);
+    return written_of(entry);
 }
 
 template <class OBJECT>
@@ -767,7 +777,8 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_fresh_list(OBJECT* const* objects, std:
             const char* entry = entries[i];
             object->m_verilog_stamp = stamp;
             object->m_verilog_entry = entry;
-            object->m_verilog_size = static_cast<std::uint32_t>(written_of(entry).size());
+            if constexpr (std::is_same_v<OBJECT, BSG_NET>)
+                object->m_verilog_size = static_cast<std::uint32_t>(written_of(entry).size());
             named[i].object = object;
             named[i].entry = entry;
             if (names != nullptr)
@@ -926,6 +937,9 @@ std::string BSG_BIDIR_TIE_OFF_MANAGER::get_tie_off_net(BSG_PORT* port) {
 // ---- the writer ----
 
 namespace {
+
+// The names of the dummy wires: the prefix and a number.
+const char* const DUMMY_PREFIX = "dummy_wire_";
 
 // Items laid out in a row per request, in chunks that never move: a round's plan grows without being
 // copied. The chunks are large blocks (huge pages where the kernel has them), and clear() hands them out
@@ -1165,7 +1179,23 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     BSG_LARGE_VECTOR<std::string_view> net_texts;
     // The nets' texts, as the generator gave them (this module's generator gives them all at once).
     BSG_LARGE_VECTOR<std::string_view> net_names;
-    // The dummy wires, in the order made, and the tie-off nets made before the nets were listed.
+    // The dummy wires, in the order made: with this module's generator, their written names (each a
+    // wire of the text alone, no net of the netlist: a large write makes millions), else the nets made
+    // for them. The tie-off nets made before the nets were listed.
+    struct MADE_WIRE {
+        const char* written;
+        std::uint32_t written_size;
+        // The plain name is the written one's first plain_size bytes behind the backslash.
+        std::uint32_t plain_size;
+        std::string_view written_name() const { return std::string_view(written, written_size); }
+        std::string_view plain_name() const { return std::string_view(written + 1, plain_size); }
+        // Used under its plain name where the generator gave it that name.
+        std::string_view use() const {
+            return written_size == plain_size + 1 ? plain_name() : written_name();
+        }
+    };
+    std::vector<MADE_WIRE> dummy_wires;
+    std::uint64_t next_dummy = 0;
     std::vector<BSG_NET*> dummy_nets;
     std::vector<const BSG_NET*> listed_tie_offs;
     // The plans of the nodes from plan_first on, a round of them at a time.
@@ -1223,11 +1253,24 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
             return use_name_of_made_net(writer.m_netlist->lookup_net(name));
         });
     }
+    std::size_t dummy_count() const { return cdb != nullptr ? dummy_wires.size() : dummy_nets.size(); }
     std::string_view new_dummy_use() {
         if (replay) {
-            if (dummies_replayed >= dummy_nets.size())
+            if (dummies_replayed >= dummy_count())
                 ZEN_INTERNAL_ERROR("dummies_replayed < dummy_nets.size()", MODULE_TAG);
-            return use_name_of_made_net(dummy_nets[dummies_replayed++]);
+            const std::size_t d = dummies_replayed++;
+            return cdb != nullptr ? dummy_wires[d].use() : use_name_of_made_net(dummy_nets[d]);
+        }
+        if (cdb != nullptr) {
+            // The names the anonymous namer would give: the first numbers whose names no net holds.
+            std::string plain;
+            do
+                plain = DUMMY_PREFIX + std::to_string(next_dummy++);
+            while (writer.m_netlist->lookup_net(plain) != nullptr);
+            const std::string_view written = cdb->name_made_wire(plain);
+            dummy_wires.push_back({written.data(), static_cast<std::uint32_t>(written.size()),
+                                   static_cast<std::uint32_t>(plain.size())});
+            return dummy_wires.back().use();
         }
         BSG_NET* net = writer.m_anonymous_net_name->get_new_net();
         dummy_nets.push_back(net);
@@ -1679,9 +1722,11 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_nodes(BSG_VERILOG_OUTPUT& out) {
 }
 
 void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
-    // The nets made since the netlist's nets were listed (dummy wires and tie-off nets) are merged into
-    // the list by name. Should the count not agree, the netlist's index is listed again.
-    std::vector<BSG_NET*> made = dummy_nets;
+    // The wires made since the netlist's nets were listed are merged into the list by name: made wire i
+    // is dummy wire i below the count of dummy wires without a net, then the nets made (the dummy wires
+    // of another generator, the tie-off nets). Should the count of nets made not agree, the netlist's
+    // index is listed again. A large write makes millions of dummy wires: each is an index here.
+    std::vector<BSG_NET*> made_nets = dummy_nets;
     {
         BSG_VERILOG_MODULE tie_offs;
         writer.m_tie_off_manager->add_tie_off_assigns(&tie_offs);
@@ -1689,68 +1734,86 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
             BSG_NET* net = writer.m_netlist->lookup_net(assign.first);
             if (net != nullptr &&
                 std::find(listed_tie_offs.begin(), listed_tie_offs.end(), net) == listed_tie_offs.end())
-                made.push_back(net);
+                made_nets.push_back(net);
         }
     }
-    auto descending_name = [](const BSG_NET* a, const BSG_NET* b) { return a->get_name() > b->get_name(); };
+    const std::size_t wires = dummy_wires.size();
+    auto name_of = [this, wires, &made_nets](std::size_t i) {
+        return i < wires ? dummy_wires[i].plain_name() : std::string_view(made_nets[i - wires]->get_name());
+    };
+    // The made wires in descending order of their names.
+    std::vector<std::size_t> made(wires + made_nets.size());
     {
         // Sorted by the keys of their names' first bytes, the names compared only where the keys agree;
         // the keys are made and sorted on the write's threads. A net listed twice is one item twice: the
         // order of the two does not matter.
         struct KEYED {
             BSG_TEXT_KEY key;
-            BSG_NET* net;
+            std::size_t made;
         };
         std::vector<KEYED> keyed(made.size());
         constexpr std::size_t KEY_RUN = 16384;
         bsg_run_ranges((made.size() + KEY_RUN - 1) / KEY_RUN, threads,
-                       [&keyed, &made](unsigned, std::size_t r) {
-                           const std::size_t end = std::min(made.size(), (r + 1) * KEY_RUN);
+                       [&keyed, &name_of](unsigned, std::size_t r) {
+                           const std::size_t end = std::min(keyed.size(), (r + 1) * KEY_RUN);
                            for (std::size_t i = r * KEY_RUN; i < end; ++i)
-                               keyed[i] = {bsg_text_key(made[i]->get_name()), made[i]};
+                               keyed[i] = {bsg_text_key(name_of(i)), i};
                        });
         bsg_sort(
             keyed.begin(), keyed.end(),
-            [&descending_name](const KEYED& a, const KEYED& b) {
+            [&name_of](const KEYED& a, const KEYED& b) {
                 if (!(a.key == b.key))
                     return b.key < a.key;
-                return descending_name(a.net, b.net);
+                return name_of(a.made) > name_of(b.made);
             },
             threads);
         for (std::size_t i = 0; i < made.size(); ++i)
-            made[i] = keyed[i].net;
+            made[i] = keyed[i].made;
     }
-    made.erase(std::unique(made.begin(), made.end()), made.end());
-    if (nets.size() + made.size() != writer.m_netlist->get_net_map().size()) {
+    auto same_net = [wires, &made_nets](std::size_t a, std::size_t b) {
+        return a >= wires && b >= wires && made_nets[a - wires] == made_nets[b - wires];
+    };
+    made.erase(std::unique(made.begin(), made.end(), same_net), made.end());
+    const std::size_t nets_made = static_cast<std::size_t>(
+        std::count_if(made.begin(), made.end(), [wires](std::size_t i) { return i >= wires; }));
+    if (nets.size() + nets_made != writer.m_netlist->get_net_map().size()) {
         const std::vector<BSG_NET*> listed = writer.m_netlist->get_nets();
         nets.assign(listed.begin(), listed.end());
         net_names.clear();
         for (BSG_NET* net : nets)
             net_names.push_back(net_name_of(net));
-        made.clear();
+        made.erase(std::remove_if(made.begin(), made.end(), [wires](std::size_t i) { return i >= wires; }),
+                   made.end());
     }
-    // Where each made net goes: behind how many listed ones. The made nets mostly lie together: their
+    // The written names of the nets made, given here: the printing threads read them.
+    std::vector<std::string_view> made_net_names(made_nets.size());
+    for (std::size_t i : made)
+        if (i >= wires)
+            made_net_names[i - wires] = net_name_of(made_nets[i - wires]);
+    // Where each made wire goes: behind how many listed nets. The made wires mostly lie together: their
     // places are searched from the last one on, in steps that double.
+    auto before_net = [](std::string_view name, const BSG_NET* net) { return name > net->get_name(); };
     std::vector<std::size_t> behind(made.size());
-    std::vector<std::string_view> made_names(made.size());
     std::size_t at = 0;
     for (std::size_t m = 0; m < made.size(); ++m) {
-        BSG_NET* net = made[m];
+        const std::string_view name = name_of(made[m]);
         std::size_t low = at;
         std::size_t high = at;
-        for (std::size_t step = 1; high < nets.size() && !descending_name(net, nets[high]); step *= 2) {
+        for (std::size_t step = 1; high < nets.size() && !before_net(name, nets[high]); step *= 2) {
             low = high + 1;
             high = at + step;
         }
         high = std::min(high, nets.size());
         at = static_cast<std::size_t>(std::upper_bound(nets.begin() + static_cast<std::ptrdiff_t>(low),
-                                                       nets.begin() + static_cast<std::ptrdiff_t>(high), net,
-                                                       descending_name) -
+                                                       nets.begin() + static_cast<std::ptrdiff_t>(high), name,
+                                                       before_net) -
                                       nets.begin());
         behind[m] = at;
-        made_names[m] = net_name_of(net);
     }
-    // Runs of the listed nets are printed side by side, each with the made nets that go before its
+    auto written_of_made = [this, wires, &made_net_names](std::size_t i) {
+        return i < wires ? dummy_wires[i].written_name() : made_net_names[i - wires];
+    };
+    // Runs of the listed nets are printed side by side, each with the made wires that go before its
     // listed ones; the last run has those behind every listed one too.
     constexpr std::size_t WIRE_RUN = 16384;
     const std::size_t listed = nets.size();
@@ -1762,12 +1825,12 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
             static_cast<std::size_t>(std::lower_bound(behind.begin(), behind.end(), first) - behind.begin());
         for (std::size_t i = first; i < end; ++i) {
             for (; m < made.size() && behind[m] == i; ++m)
-                BSG_VERILOG_MODULE::put_wire(to, "wire", made_names[m]);
+                BSG_VERILOG_MODULE::put_wire(to, "wire", written_of_made(made[m]));
             BSG_VERILOG_MODULE::put_wire(to, "wire", net_names[i]);
         }
         if (r + 1 == runs)
             for (; m < made.size(); ++m)
-                BSG_VERILOG_MODULE::put_wire(to, "wire", made_names[m]);
+                BSG_VERILOG_MODULE::put_wire(to, "wire", written_of_made(made[m]));
     });
     BSG_VERILOG_MODULE::put_wires_end(out, !nets.empty() || !made.empty());
 }
@@ -1804,7 +1867,7 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
     w.nets.reserve(m_netlist->get_net_map().size() + 2);
     w.net_texts.reserve(m_netlist->get_net_map().size() + 2);
     m_netlist->get_nets(w.nets, w.net_texts);
-    m_anonymous_net_name = new BSG_ANONYMOUS_NET_NAME("dummy_wire_", m_netlist);
+    m_anonymous_net_name = new BSG_ANONYMOUS_NET_NAME(DUMMY_PREFIX, m_netlist);
     if (m_bidir_tie_off)
         m_tie_off_manager = new BSG_BIDIR_TIE_OFF_MANAGER(m_netlist);
     else
@@ -1908,7 +1971,7 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
             w.write_nodes(out);
             w.release_plans();
         }
-        if (w.dummies_replayed != w.dummy_nets.size() || w.tie_offs_replayed != w.tie_off_uses.size())
+        if (w.dummies_replayed != w.dummy_count() || w.tie_offs_replayed != w.tie_off_uses.size())
             ZEN_INTERNAL_ERROR("every made net replayed", MODULE_TAG);
     }
     BSG_VERILOG_MODULE::put_end(out);
