@@ -46,6 +46,8 @@ public:
     const PORTS& get_ports() const { return m_ports; }
     // Takes ownership of the port.
     void add_port(BSG_PORT* port);
+    // Room for that many ports in all, made at once.
+    void reserve_ports(std::size_t count) { m_ports.reserve(count); }
     // Removes and deletes a port of this node that has left its net.
     void delete_port(BSG_PORT* port);
     // The first port of that name and bus index, or null.
