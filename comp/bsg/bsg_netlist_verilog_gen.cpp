@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -613,11 +614,12 @@ std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_object(BSG_NET* net, std::u
 }
 
 std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_made_wire(std::string_view plain) {
+    // A simple identifier is its own cleaned name.
+    if (m_store->find_name(plain, hash_of(plain)) == nullptr)
+        return std::string_view();
     std::uint32_t hash;
-    const char* provisional = m_store->cleaned_entry(plain, hash);
-    const char* entry = m_store->unique_entry(provisional, hash, "_w");
-    if (entry != provisional)
-        m_store->add_name(entry, hash);
+    const char* entry = m_store->unique_entry(m_store->cleaned_entry(plain, hash), hash, "_w");
+    m_store->add_name(entry, hash);
     return written_of(entry);
 }
 
@@ -938,8 +940,22 @@ std::string BSG_BIDIR_TIE_OFF_MANAGER::get_tie_off_net(BSG_PORT* port) {
 
 namespace {
 
-// The names of the dummy wires: the prefix and a number.
-const char* const DUMMY_PREFIX = "dummy_wire_";
+// The names of the dummy wires: the prefix and a number, and the written name: a backslash before it.
+const char DUMMY_PREFIX[] = "dummy_wire_";
+constexpr std::size_t DUMMY_NAME_ROOM = 48;
+// The plain name of dummy wire `number`, made in `text` (DUMMY_NAME_ROOM bytes).
+std::string_view dummy_name(std::uint64_t number, char* text) {
+    constexpr std::size_t prefix = sizeof DUMMY_PREFIX - 1;
+    std::memcpy(text, DUMMY_PREFIX, prefix);
+    const auto [end, error] = std::to_chars(text + prefix, text + DUMMY_NAME_ROOM, number);
+    (void)error;
+    return std::string_view(text, static_cast<std::size_t>(end - text));
+}
+// The written name: "\\" and the plain name, made in `text`.
+std::string_view dummy_written_name(std::uint64_t number, char* text) {
+    text[0] = '\\';
+    return std::string_view(text, dummy_name(number, text + 1).size() + 1);
+}
 
 // Items laid out in a row per request, in chunks that never move: a round's plan grows without being
 // copied. The chunks are large blocks (huge pages where the kernel has them), and clear() hands them out
@@ -1179,23 +1195,17 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     BSG_LARGE_VECTOR<std::string_view> net_texts;
     // The nets' texts, as the generator gave them (this module's generator gives them all at once).
     BSG_LARGE_VECTOR<std::string_view> net_names;
-    // The dummy wires, in the order made: with this module's generator, their written names (each a
-    // wire of the text alone, no net of the netlist: a large write makes millions), else the nets made
-    // for them. The tie-off nets made before the nets were listed.
-    struct MADE_WIRE {
-        const char* written;
-        std::uint32_t written_size;
-        // The plain name is the written one's first plain_size bytes behind the backslash.
-        std::uint32_t plain_size;
-        std::string_view written_name() const { return std::string_view(written, written_size); }
-        std::string_view plain_name() const { return std::string_view(written + 1, plain_size); }
-        // Used under its plain name where the generator gave it that name.
-        std::string_view use() const {
-            return written_size == plain_size + 1 ? plain_name() : written_name();
-        }
-    };
-    std::vector<MADE_WIRE> dummy_wires;
+    // The dummy wires, in the order made. With this module's generator a dummy wire is a number alone
+    // (a large write makes millions, and no net of the netlist): the numbers from 0 on but those whose
+    // names a net holds, and the written names of those that another object's name made take the nets'
+    // suffix; its text of a round is made for the round. Another generator gets a net for each.
     std::uint64_t next_dummy = 0;
+    std::size_t dummy_wire_count = 0;
+    std::vector<std::uint64_t> skipped_dummies;
+    std::vector<std::pair<std::uint64_t, std::string_view>> suffixed_dummies;
+    std::uint64_t replayed_number = 0;
+    std::size_t replayed_skips = 0;
+    CHUNKS<char> dummy_texts;
     std::vector<BSG_NET*> dummy_nets;
     std::vector<const BSG_NET*> listed_tie_offs;
     // The plans of the nodes from plan_first on, a round of them at a time.
@@ -1253,24 +1263,52 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
             return use_name_of_made_net(writer.m_netlist->lookup_net(name));
         });
     }
-    std::size_t dummy_count() const { return cdb != nullptr ? dummy_wires.size() : dummy_nets.size(); }
+    std::size_t dummy_count() const { return cdb != nullptr ? dummy_wire_count : dummy_nets.size(); }
+    // The written name of dummy wire `number` where it took the nets' suffix, else empty.
+    std::string_view suffixed_dummy(std::uint64_t number) const {
+        const auto at = std::lower_bound(suffixed_dummies.begin(), suffixed_dummies.end(), number,
+                                         [](const std::pair<std::uint64_t, std::string_view>& entry,
+                                            std::uint64_t n) { return entry.first < n; });
+        return at != suffixed_dummies.end() && at->first == number ? at->second : std::string_view();
+    }
+    // The use of dummy wire `number`: its plain name, or its written one where it took the suffix.
+    std::string_view dummy_use(std::uint64_t number) {
+        const std::string_view suffixed = suffixed_dummy(number);
+        if (!suffixed.empty())
+            return suffixed;
+        char text[DUMMY_NAME_ROOM];
+        const std::string_view name = dummy_name(number, text);
+        char* room = dummy_texts.room(name.size());
+        std::memcpy(room, name.data(), name.size());
+        dummy_texts.commit(name.size());
+        return std::string_view(room, name.size());
+    }
     std::string_view new_dummy_use() {
         if (replay) {
             if (dummies_replayed >= dummy_count())
                 ZEN_INTERNAL_ERROR("dummies_replayed < dummy_nets.size()", MODULE_TAG);
             const std::size_t d = dummies_replayed++;
-            return cdb != nullptr ? dummy_wires[d].use() : use_name_of_made_net(dummy_nets[d]);
+            if (cdb == nullptr)
+                return use_name_of_made_net(dummy_nets[d]);
+            std::uint64_t number = replayed_number++;
+            for (; replayed_skips < skipped_dummies.size() && skipped_dummies[replayed_skips] == number;
+                 ++replayed_skips)
+                number = replayed_number++;
+            return dummy_use(number);
         }
         if (cdb != nullptr) {
             // The names the anonymous namer would give: the first numbers whose names no net holds.
-            std::string plain;
-            do
-                plain = DUMMY_PREFIX + std::to_string(next_dummy++);
-            while (writer.m_netlist->lookup_net(plain) != nullptr);
-            const std::string_view written = cdb->name_made_wire(plain);
-            dummy_wires.push_back({written.data(), static_cast<std::uint32_t>(written.size()),
-                                   static_cast<std::uint32_t>(plain.size())});
-            return dummy_wires.back().use();
+            char text[DUMMY_NAME_ROOM];
+            std::uint64_t number = next_dummy++;
+            while (writer.m_netlist->lookup_net(std::string(dummy_name(number, text))) != nullptr) {
+                skipped_dummies.push_back(number);
+                number = next_dummy++;
+            }
+            const std::string_view written = cdb->name_made_wire(dummy_name(number, text));
+            if (!written.empty())
+                suffixed_dummies.emplace_back(number, written);
+            ++dummy_wire_count;
+            return dummy_use(number);
         }
         BSG_NET* net = writer.m_anonymous_net_name->get_new_net();
         dummy_nets.push_back(net);
@@ -1620,6 +1658,7 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::plan_nodes(std::size_t first, std::size_t e
 
 void BSG_NETLIST_VERILOG_GEN::WRITE::release_plans() {
     node_plans.resize(0);
+    dummy_texts.clear();
     for (const std::unique_ptr<WORKER>& worker : workers) {
         worker->groups.clear();
         worker->bits.clear();
@@ -1737,12 +1776,25 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
                 made_nets.push_back(net);
         }
     }
-    const std::size_t wires = dummy_wires.size();
-    auto name_of = [this, wires, &made_nets](std::size_t i) {
-        return i < wires ? dummy_wires[i].plain_name() : std::string_view(made_nets[i - wires]->get_name());
+    // Made wire i: the number of dummy wire i, or NET_MADE and the place of a made net.
+    constexpr std::uint64_t NET_MADE = std::uint64_t(1) << 63;
+    std::vector<std::uint64_t> codes;
+    codes.reserve(dummy_wire_count + made_nets.size());
+    for (std::uint64_t number = 0, skip = 0; number < next_dummy; ++number) {
+        if (skip < skipped_dummies.size() && skipped_dummies[skip] == number)
+            ++skip;
+        else
+            codes.push_back(number);
+    }
+    for (std::size_t i = 0; i < made_nets.size(); ++i)
+        codes.push_back(NET_MADE | i);
+    const std::size_t wires = dummy_wire_count;
+    // The plain name of made wire i; a dummy wire's is made in `text` (DUMMY_NAME_ROOM bytes).
+    auto name_of = [wires, &codes, &made_nets](std::size_t i, char* text) {
+        return i < wires ? dummy_name(codes[i], text) : std::string_view(made_nets[i - wires]->get_name());
     };
     // The made wires in descending order of their names.
-    std::vector<std::size_t> made(wires + made_nets.size());
+    std::vector<std::size_t> made(codes.size());
     {
         // Sorted by the keys of their names' first bytes, the names compared only where the keys agree;
         // the keys are made and sorted on the write's threads. A net listed twice is one item twice: the
@@ -1755,16 +1807,19 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
         constexpr std::size_t KEY_RUN = 16384;
         bsg_run_ranges((made.size() + KEY_RUN - 1) / KEY_RUN, threads,
                        [&keyed, &name_of](unsigned, std::size_t r) {
+                           char text[DUMMY_NAME_ROOM];
                            const std::size_t end = std::min(keyed.size(), (r + 1) * KEY_RUN);
                            for (std::size_t i = r * KEY_RUN; i < end; ++i)
-                               keyed[i] = {bsg_text_key(name_of(i)), i};
+                               keyed[i] = {bsg_text_key(name_of(i, text)), i};
                        });
         bsg_sort(
             keyed.begin(), keyed.end(),
             [&name_of](const KEYED& a, const KEYED& b) {
                 if (!(a.key == b.key))
                     return b.key < a.key;
-                return name_of(a.made) > name_of(b.made);
+                char a_text[DUMMY_NAME_ROOM];
+                char b_text[DUMMY_NAME_ROOM];
+                return name_of(a.made, a_text) > name_of(b.made, b_text);
             },
             threads);
         for (std::size_t i = 0; i < made.size(); ++i)
@@ -1796,7 +1851,8 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
     std::vector<std::size_t> behind(made.size());
     std::size_t at = 0;
     for (std::size_t m = 0; m < made.size(); ++m) {
-        const std::string_view name = name_of(made[m]);
+        char text[DUMMY_NAME_ROOM];
+        const std::string_view name = name_of(made[m], text);
         std::size_t low = at;
         std::size_t high = at;
         for (std::size_t step = 1; high < nets.size() && !before_net(name, nets[high]); step *= 2) {
@@ -1810,8 +1866,12 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
                                       nets.begin());
         behind[m] = at;
     }
-    auto written_of_made = [this, wires, &made_net_names](std::size_t i) {
-        return i < wires ? dummy_wires[i].written_name() : made_net_names[i - wires];
+    // The written name of made wire i; a dummy wire's plain one is made in `text`.
+    auto written_of_made = [this, wires, &codes, &made_net_names](std::size_t i, char* text) {
+        if (i >= wires)
+            return made_net_names[i - wires];
+        const std::string_view suffixed = suffixed_dummy(codes[i]);
+        return !suffixed.empty() ? suffixed : dummy_written_name(codes[i], text);
     };
     // Runs of the listed nets are printed side by side, each with the made wires that go before its
     // listed ones; the last run has those behind every listed one too.
@@ -1821,16 +1881,17 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
     print_runs(out, runs, [&](WORKER&, BSG_VERILOG_OUTPUT& to, std::size_t r) {
         const std::size_t first = r * WIRE_RUN;
         const std::size_t end = r + 1 == runs ? listed : std::min(listed, first + WIRE_RUN);
+        char text[DUMMY_NAME_ROOM];
         std::size_t m =
             static_cast<std::size_t>(std::lower_bound(behind.begin(), behind.end(), first) - behind.begin());
         for (std::size_t i = first; i < end; ++i) {
             for (; m < made.size() && behind[m] == i; ++m)
-                BSG_VERILOG_MODULE::put_wire(to, "wire", written_of_made(made[m]));
+                BSG_VERILOG_MODULE::put_wire(to, "wire", written_of_made(made[m], text));
             BSG_VERILOG_MODULE::put_wire(to, "wire", net_names[i]);
         }
         if (r + 1 == runs)
             for (; m < made.size(); ++m)
-                BSG_VERILOG_MODULE::put_wire(to, "wire", written_of_made(made[m]));
+                BSG_VERILOG_MODULE::put_wire(to, "wire", written_of_made(made[m], text));
     });
     BSG_VERILOG_MODULE::put_wires_end(out, !nets.empty() || !made.empty());
 }

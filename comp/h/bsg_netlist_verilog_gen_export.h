@@ -87,11 +87,11 @@ public:
         return name_object(net, net == nullptr ? 0 : net->m_verilog_stamp);
     }
 
-    // The written name of a wire the writer declares without a net of the netlist (a dummy wire), given
-    // its plain name: "\\" and the name where no name holds it, else the first free one with the nets'
-    // suffix, kept in the tables as a net's would be. A free plain name is not kept: the writer gives
-    // each once, after every node and net of the netlist is named, and the nets it makes besides (the
-    // tie-off nets) have names of another form. The text stays valid as long as the generator.
+    // A wire the writer declares without a net of the netlist (a dummy wire), given its plain name, a
+    // simple identifier: empty where no name holds it, which is then not kept in the tables (the writer
+    // gives each such name once, after every node and net of the netlist is named, and the nets it makes
+    // besides, the tie-off nets, have names of another form); else its written name, the first free one
+    // with the nets' suffix, kept as a net's would be and valid as long as the generator.
     std::string_view name_made_wire(std::string_view plain);
 
     // Whether this generator has named the object (and its name is read from the object alone).
