@@ -8,7 +8,7 @@
 //   bench_block_flow [--atoms N[,N...]] [--lut-port1] [benchmark flags]
 // Prints each step's wall time, CPU time (user and system) and peak, then the block netlist's time
 // against the fit's and its peak, and the read's peak against the size of the file it read. At most one
-// 1e6 run at a time: at 1e6 the fit and the assembly peak near 1 GB, the block netlist near 4.4 GB and the
+// 1e6 run at a time: at 1e6 the fit and the assembly peak near 1 GB, the block netlist near 3 GB and the
 // read near 5.1 GB (its file is 3.7 GB).
 #include "compframe/cmp_synthetic_project.h"
 #include "hosts/zen_asm_host.h"

@@ -76,9 +76,12 @@ struct PROJECT {
     std::unique_ptr<CMP_PROJECT> project;
 };
 
+// The open project, closed before main returns: closed at exit, it would outlive the statics of the
+// libraries that a second size's project first made (and which are gone by then).
+long s_uids = -1;
+std::unique_ptr<PROJECT> s_project;
+
 PROJECT& project_of(long uids) {
-    static long s_uids = -1;
-    static std::unique_ptr<PROJECT> s_project;
     if (s_uids != uids) {
         s_project.reset();
         s_project = std::make_unique<PROJECT>(uids);
@@ -140,4 +143,8 @@ BENCHMARK(BM_commit_recipes)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::k
 
 } // namespace
 
-ZEN_BENCH_MAIN("bench_block_import", "The hard-block import at size.")
+int main(int argc, char** argv) {
+    const int code = zen_bench_main("bench_block_import", "The hard-block import at size.", argc, argv);
+    s_project.reset();
+    return code;
+}

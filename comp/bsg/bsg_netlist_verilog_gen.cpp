@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -580,7 +581,8 @@ const char* BSG_CDB_ATOM_VERILOG_NAME_GEN::find_named(const void* object, std::u
 template <class OBJECT> void BSG_CDB_ATOM_VERILOG_NAME_GEN::settle(OBJECT* object, const char* entry) {
     object->m_verilog_stamp = m_stamp;
     object->m_verilog_entry = entry;
-    object->m_verilog_size = static_cast<std::uint32_t>(written_of(entry).size());
+    if constexpr (std::is_same_v<OBJECT, BSG_NET>)
+        object->m_verilog_size = static_cast<std::uint32_t>(written_of(entry).size());
     // Filled in place: a slot built aside would be copied in one load of two stores.
     STORE::OBJECT_SLOT& slot = m_store->named.emplace_back();
     slot.object = object;
@@ -609,6 +611,16 @@ std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_object(BSG_NODE* node, std:
 
 std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_object(BSG_NET* net, std::uint64_t stamp) {
     return name_one(net, stamp, "_w");
+}
+
+std::string_view BSG_CDB_ATOM_VERILOG_NAME_GEN::name_made_wire(std::string_view plain) {
+    // A simple identifier is its own cleaned name.
+    if (m_store->find_name(plain, hash_of(plain)) == nullptr)
+        return std::string_view();
+    std::uint32_t hash;
+    const char* entry = m_store->unique_entry(m_store->cleaned_entry(plain, hash), hash, "_w");
+    m_store->add_name(entry, hash);
+    return written_of(entry);
 }
 
 template <class OBJECT>
@@ -767,7 +779,8 @@ void BSG_CDB_ATOM_VERILOG_NAME_GEN::name_fresh_list(OBJECT* const* objects, std:
             const char* entry = entries[i];
             object->m_verilog_stamp = stamp;
             object->m_verilog_entry = entry;
-            object->m_verilog_size = static_cast<std::uint32_t>(written_of(entry).size());
+            if constexpr (std::is_same_v<OBJECT, BSG_NET>)
+                object->m_verilog_size = static_cast<std::uint32_t>(written_of(entry).size());
             named[i].object = object;
             named[i].entry = entry;
             if (names != nullptr)
@@ -926,6 +939,23 @@ std::string BSG_BIDIR_TIE_OFF_MANAGER::get_tie_off_net(BSG_PORT* port) {
 // ---- the writer ----
 
 namespace {
+
+// The names of the dummy wires: the prefix and a number, and the written name: a backslash before it.
+const char DUMMY_PREFIX[] = "dummy_wire_";
+constexpr std::size_t DUMMY_NAME_ROOM = 48;
+// The plain name of dummy wire `number`, made in `text` (DUMMY_NAME_ROOM bytes).
+std::string_view dummy_name(std::uint64_t number, char* text) {
+    constexpr std::size_t prefix = sizeof DUMMY_PREFIX - 1;
+    std::memcpy(text, DUMMY_PREFIX, prefix);
+    const auto [end, error] = std::to_chars(text + prefix, text + DUMMY_NAME_ROOM, number);
+    (void)error;
+    return std::string_view(text, static_cast<std::size_t>(end - text));
+}
+// The written name: "\\" and the plain name, made in `text`.
+std::string_view dummy_written_name(std::uint64_t number, char* text) {
+    text[0] = '\\';
+    return std::string_view(text, dummy_name(number, text + 1).size() + 1);
+}
 
 // Items laid out in a row per request, in chunks that never move: a round's plan grows without being
 // copied. The chunks are large blocks (huge pages where the kernel has them), and clear() hands them out
@@ -1165,7 +1195,17 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
     BSG_LARGE_VECTOR<std::string_view> net_texts;
     // The nets' texts, as the generator gave them (this module's generator gives them all at once).
     BSG_LARGE_VECTOR<std::string_view> net_names;
-    // The dummy wires, in the order made, and the tie-off nets made before the nets were listed.
+    // The dummy wires, in the order made. With this module's generator a dummy wire is a number alone
+    // (a large write makes millions, and no net of the netlist): the numbers from 0 on but those whose
+    // names a net holds, and the written names of those that another object's name made take the nets'
+    // suffix; its text of a round is made for the round. Another generator gets a net for each.
+    std::uint64_t next_dummy = 0;
+    std::size_t dummy_wire_count = 0;
+    std::vector<std::uint64_t> skipped_dummies;
+    std::vector<std::pair<std::uint64_t, std::string_view>> suffixed_dummies;
+    std::uint64_t replayed_number = 0;
+    std::size_t replayed_skips = 0;
+    CHUNKS<char> dummy_texts;
     std::vector<BSG_NET*> dummy_nets;
     std::vector<const BSG_NET*> listed_tie_offs;
     // The plans of the nodes from plan_first on, a round of them at a time.
@@ -1223,11 +1263,52 @@ struct BSG_NETLIST_VERILOG_GEN::WRITE {
             return use_name_of_made_net(writer.m_netlist->lookup_net(name));
         });
     }
+    std::size_t dummy_count() const { return cdb != nullptr ? dummy_wire_count : dummy_nets.size(); }
+    // The written name of dummy wire `number` where it took the nets' suffix, else empty.
+    std::string_view suffixed_dummy(std::uint64_t number) const {
+        const auto at = std::lower_bound(suffixed_dummies.begin(), suffixed_dummies.end(), number,
+                                         [](const std::pair<std::uint64_t, std::string_view>& entry,
+                                            std::uint64_t n) { return entry.first < n; });
+        return at != suffixed_dummies.end() && at->first == number ? at->second : std::string_view();
+    }
+    // The use of dummy wire `number`: its plain name, or its written one where it took the suffix.
+    std::string_view dummy_use(std::uint64_t number) {
+        const std::string_view suffixed = suffixed_dummy(number);
+        if (!suffixed.empty())
+            return suffixed;
+        char text[DUMMY_NAME_ROOM];
+        const std::string_view name = dummy_name(number, text);
+        char* room = dummy_texts.room(name.size());
+        std::memcpy(room, name.data(), name.size());
+        dummy_texts.commit(name.size());
+        return std::string_view(room, name.size());
+    }
     std::string_view new_dummy_use() {
         if (replay) {
-            if (dummies_replayed >= dummy_nets.size())
+            if (dummies_replayed >= dummy_count())
                 ZEN_INTERNAL_ERROR("dummies_replayed < dummy_nets.size()", MODULE_TAG);
-            return use_name_of_made_net(dummy_nets[dummies_replayed++]);
+            const std::size_t d = dummies_replayed++;
+            if (cdb == nullptr)
+                return use_name_of_made_net(dummy_nets[d]);
+            std::uint64_t number = replayed_number++;
+            for (; replayed_skips < skipped_dummies.size() && skipped_dummies[replayed_skips] == number;
+                 ++replayed_skips)
+                number = replayed_number++;
+            return dummy_use(number);
+        }
+        if (cdb != nullptr) {
+            // The names the anonymous namer would give: the first numbers whose names no net holds.
+            char text[DUMMY_NAME_ROOM];
+            std::uint64_t number = next_dummy++;
+            while (writer.m_netlist->lookup_net(std::string(dummy_name(number, text))) != nullptr) {
+                skipped_dummies.push_back(number);
+                number = next_dummy++;
+            }
+            const std::string_view written = cdb->name_made_wire(dummy_name(number, text));
+            if (!written.empty())
+                suffixed_dummies.emplace_back(number, written);
+            ++dummy_wire_count;
+            return dummy_use(number);
         }
         BSG_NET* net = writer.m_anonymous_net_name->get_new_net();
         dummy_nets.push_back(net);
@@ -1577,6 +1658,7 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::plan_nodes(std::size_t first, std::size_t e
 
 void BSG_NETLIST_VERILOG_GEN::WRITE::release_plans() {
     node_plans.resize(0);
+    dummy_texts.clear();
     for (const std::unique_ptr<WORKER>& worker : workers) {
         worker->groups.clear();
         worker->bits.clear();
@@ -1679,9 +1761,11 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_nodes(BSG_VERILOG_OUTPUT& out) {
 }
 
 void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
-    // The nets made since the netlist's nets were listed (dummy wires and tie-off nets) are merged into
-    // the list by name. Should the count not agree, the netlist's index is listed again.
-    std::vector<BSG_NET*> made = dummy_nets;
+    // The wires made since the netlist's nets were listed are merged into the list by name: made wire i
+    // is dummy wire i below the count of dummy wires without a net, then the nets made (the dummy wires
+    // of another generator, the tie-off nets). Should the count of nets made not agree, the netlist's
+    // index is listed again. A large write makes millions of dummy wires: each is an index here.
+    std::vector<BSG_NET*> made_nets = dummy_nets;
     {
         BSG_VERILOG_MODULE tie_offs;
         writer.m_tie_off_manager->add_tie_off_assigns(&tie_offs);
@@ -1689,68 +1773,107 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
             BSG_NET* net = writer.m_netlist->lookup_net(assign.first);
             if (net != nullptr &&
                 std::find(listed_tie_offs.begin(), listed_tie_offs.end(), net) == listed_tie_offs.end())
-                made.push_back(net);
+                made_nets.push_back(net);
         }
     }
-    auto descending_name = [](const BSG_NET* a, const BSG_NET* b) { return a->get_name() > b->get_name(); };
+    // Made wire i: the number of dummy wire i, or NET_MADE and the place of a made net.
+    constexpr std::uint64_t NET_MADE = std::uint64_t(1) << 63;
+    std::vector<std::uint64_t> codes;
+    codes.reserve(dummy_wire_count + made_nets.size());
+    for (std::uint64_t number = 0, skip = 0; number < next_dummy; ++number) {
+        if (skip < skipped_dummies.size() && skipped_dummies[skip] == number)
+            ++skip;
+        else
+            codes.push_back(number);
+    }
+    for (std::size_t i = 0; i < made_nets.size(); ++i)
+        codes.push_back(NET_MADE | i);
+    const std::size_t wires = dummy_wire_count;
+    // The plain name of made wire i; a dummy wire's is made in `text` (DUMMY_NAME_ROOM bytes).
+    auto name_of = [wires, &codes, &made_nets](std::size_t i, char* text) {
+        return i < wires ? dummy_name(codes[i], text) : std::string_view(made_nets[i - wires]->get_name());
+    };
+    // The made wires in descending order of their names.
+    std::vector<std::size_t> made(codes.size());
     {
         // Sorted by the keys of their names' first bytes, the names compared only where the keys agree;
         // the keys are made and sorted on the write's threads. A net listed twice is one item twice: the
         // order of the two does not matter.
         struct KEYED {
             BSG_TEXT_KEY key;
-            BSG_NET* net;
+            std::size_t made;
         };
         std::vector<KEYED> keyed(made.size());
         constexpr std::size_t KEY_RUN = 16384;
         bsg_run_ranges((made.size() + KEY_RUN - 1) / KEY_RUN, threads,
-                       [&keyed, &made](unsigned, std::size_t r) {
-                           const std::size_t end = std::min(made.size(), (r + 1) * KEY_RUN);
+                       [&keyed, &name_of](unsigned, std::size_t r) {
+                           char text[DUMMY_NAME_ROOM];
+                           const std::size_t end = std::min(keyed.size(), (r + 1) * KEY_RUN);
                            for (std::size_t i = r * KEY_RUN; i < end; ++i)
-                               keyed[i] = {bsg_text_key(made[i]->get_name()), made[i]};
+                               keyed[i] = {bsg_text_key(name_of(i, text)), i};
                        });
         bsg_sort(
             keyed.begin(), keyed.end(),
-            [&descending_name](const KEYED& a, const KEYED& b) {
+            [&name_of](const KEYED& a, const KEYED& b) {
                 if (!(a.key == b.key))
                     return b.key < a.key;
-                return descending_name(a.net, b.net);
+                char a_text[DUMMY_NAME_ROOM];
+                char b_text[DUMMY_NAME_ROOM];
+                return name_of(a.made, a_text) > name_of(b.made, b_text);
             },
             threads);
         for (std::size_t i = 0; i < made.size(); ++i)
-            made[i] = keyed[i].net;
+            made[i] = keyed[i].made;
     }
-    made.erase(std::unique(made.begin(), made.end()), made.end());
-    if (nets.size() + made.size() != writer.m_netlist->get_net_map().size()) {
+    auto same_net = [wires, &made_nets](std::size_t a, std::size_t b) {
+        return a >= wires && b >= wires && made_nets[a - wires] == made_nets[b - wires];
+    };
+    made.erase(std::unique(made.begin(), made.end(), same_net), made.end());
+    const std::size_t nets_made = static_cast<std::size_t>(
+        std::count_if(made.begin(), made.end(), [wires](std::size_t i) { return i >= wires; }));
+    if (nets.size() + nets_made != writer.m_netlist->get_net_map().size()) {
         const std::vector<BSG_NET*> listed = writer.m_netlist->get_nets();
         nets.assign(listed.begin(), listed.end());
         net_names.clear();
         for (BSG_NET* net : nets)
             net_names.push_back(net_name_of(net));
-        made.clear();
+        made.erase(std::remove_if(made.begin(), made.end(), [wires](std::size_t i) { return i >= wires; }),
+                   made.end());
     }
-    // Where each made net goes: behind how many listed ones. The made nets mostly lie together: their
+    // The written names of the nets made, given here: the printing threads read them.
+    std::vector<std::string_view> made_net_names(made_nets.size());
+    for (std::size_t i : made)
+        if (i >= wires)
+            made_net_names[i - wires] = net_name_of(made_nets[i - wires]);
+    // Where each made wire goes: behind how many listed nets. The made wires mostly lie together: their
     // places are searched from the last one on, in steps that double.
+    auto before_net = [](std::string_view name, const BSG_NET* net) { return name > net->get_name(); };
     std::vector<std::size_t> behind(made.size());
-    std::vector<std::string_view> made_names(made.size());
     std::size_t at = 0;
     for (std::size_t m = 0; m < made.size(); ++m) {
-        BSG_NET* net = made[m];
+        char text[DUMMY_NAME_ROOM];
+        const std::string_view name = name_of(made[m], text);
         std::size_t low = at;
         std::size_t high = at;
-        for (std::size_t step = 1; high < nets.size() && !descending_name(net, nets[high]); step *= 2) {
+        for (std::size_t step = 1; high < nets.size() && !before_net(name, nets[high]); step *= 2) {
             low = high + 1;
             high = at + step;
         }
         high = std::min(high, nets.size());
         at = static_cast<std::size_t>(std::upper_bound(nets.begin() + static_cast<std::ptrdiff_t>(low),
-                                                       nets.begin() + static_cast<std::ptrdiff_t>(high), net,
-                                                       descending_name) -
+                                                       nets.begin() + static_cast<std::ptrdiff_t>(high), name,
+                                                       before_net) -
                                       nets.begin());
         behind[m] = at;
-        made_names[m] = net_name_of(net);
     }
-    // Runs of the listed nets are printed side by side, each with the made nets that go before its
+    // The written name of made wire i; a dummy wire's plain one is made in `text`.
+    auto written_of_made = [this, wires, &codes, &made_net_names](std::size_t i, char* text) {
+        if (i >= wires)
+            return made_net_names[i - wires];
+        const std::string_view suffixed = suffixed_dummy(codes[i]);
+        return !suffixed.empty() ? suffixed : dummy_written_name(codes[i], text);
+    };
+    // Runs of the listed nets are printed side by side, each with the made wires that go before its
     // listed ones; the last run has those behind every listed one too.
     constexpr std::size_t WIRE_RUN = 16384;
     const std::size_t listed = nets.size();
@@ -1758,16 +1881,17 @@ void BSG_NETLIST_VERILOG_GEN::WRITE::write_nets(BSG_VERILOG_OUTPUT& out) {
     print_runs(out, runs, [&](WORKER&, BSG_VERILOG_OUTPUT& to, std::size_t r) {
         const std::size_t first = r * WIRE_RUN;
         const std::size_t end = r + 1 == runs ? listed : std::min(listed, first + WIRE_RUN);
+        char text[DUMMY_NAME_ROOM];
         std::size_t m =
             static_cast<std::size_t>(std::lower_bound(behind.begin(), behind.end(), first) - behind.begin());
         for (std::size_t i = first; i < end; ++i) {
             for (; m < made.size() && behind[m] == i; ++m)
-                BSG_VERILOG_MODULE::put_wire(to, "wire", made_names[m]);
+                BSG_VERILOG_MODULE::put_wire(to, "wire", written_of_made(made[m], text));
             BSG_VERILOG_MODULE::put_wire(to, "wire", net_names[i]);
         }
         if (r + 1 == runs)
             for (; m < made.size(); ++m)
-                BSG_VERILOG_MODULE::put_wire(to, "wire", made_names[m]);
+                BSG_VERILOG_MODULE::put_wire(to, "wire", written_of_made(made[m], text));
     });
     BSG_VERILOG_MODULE::put_wires_end(out, !nets.empty() || !made.empty());
 }
@@ -1804,7 +1928,7 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
     w.nets.reserve(m_netlist->get_net_map().size() + 2);
     w.net_texts.reserve(m_netlist->get_net_map().size() + 2);
     m_netlist->get_nets(w.nets, w.net_texts);
-    m_anonymous_net_name = new BSG_ANONYMOUS_NET_NAME("dummy_wire_", m_netlist);
+    m_anonymous_net_name = new BSG_ANONYMOUS_NET_NAME(DUMMY_PREFIX, m_netlist);
     if (m_bidir_tie_off)
         m_tie_off_manager = new BSG_BIDIR_TIE_OFF_MANAGER(m_netlist);
     else
@@ -1908,7 +2032,7 @@ void BSG_NETLIST_VERILOG_GEN::stream_verilog(std::ostream& os) {
             w.write_nodes(out);
             w.release_plans();
         }
-        if (w.dummies_replayed != w.dummy_nets.size() || w.tie_offs_replayed != w.tie_off_uses.size())
+        if (w.dummies_replayed != w.dummy_count() || w.tie_offs_replayed != w.tie_off_uses.size())
             ZEN_INTERNAL_ERROR("every made net replayed", MODULE_TAG);
     }
     BSG_VERILOG_MODULE::put_end(out);

@@ -175,3 +175,5 @@ void BSG_NODE::load_json_obj(json::UnknownElement& json_element) {
 }
 
 BSG_POOLED_DEFINE(BSG_NODE)
+// A slot of two cache lines: a netlist of a million atoms has a million nodes.
+static_assert(sizeof(BSG_NODE) <= 128, "a node fits a pool slot of 128 bytes");

@@ -275,6 +275,20 @@ void BSGI_CDB_ATOM_IMPORTER::import_ports(BSG_NODE* node, const CDB_ATOM_NODE* a
         atom->has_phys_impl() ? atom->get_phys_impl_enum() : static_cast<DEV_PHYS_IMPL_ENUM>(1);
     const WYS_PORT_MAP_RECORD* records = WYS_INFO::get_port_map(type, implementation);
     const int count = WYS_INFO::get_port_map_size(type, implementation);
+    // The node's port list is made once, as long as the ports below: a design of a million atoms has
+    // some fifteen million ports.
+    std::size_t ports = node->get_ports().size();
+    for (int i = 0; i < count; ++i) {
+        const WYS_PORT_MAP_RECORD& record = records[i];
+        const bool imported =
+            record.direction == 0
+                ? !is_port_less_input(static_cast<DB_INPUT_PORT_TYPE>(record.port_type))
+                : record.direction != 1 ||
+                      !atom->skip_output_port(static_cast<DB_OUTPUT_PORT_TYPE>(record.port_type));
+        if (imported && record.width > 0)
+            ports += static_cast<std::size_t>(record.width);
+    }
+    node->reserve_ports(ports);
     for (int i = 0; i < count; ++i) {
         const WYS_PORT_MAP_RECORD& record = records[i];
         if (record.direction == 0)

@@ -78,7 +78,7 @@ public:
     std::string_view pin_name(BSG_PIN* pin);
     std::string_view node_name(BSG_NODE* node) {
         if (node != nullptr && node->m_verilog_stamp == m_stamp)
-            return std::string_view(node->m_verilog_entry + ENTRY_HEAD, node->m_verilog_size);
+            return written_of(node->m_verilog_entry);
         return name_object(node, node == nullptr ? 0 : node->m_verilog_stamp);
     }
     std::string_view net_name(BSG_NET* net) {
@@ -86,6 +86,13 @@ public:
             return std::string_view(net->m_verilog_entry + ENTRY_HEAD, net->m_verilog_size);
         return name_object(net, net == nullptr ? 0 : net->m_verilog_stamp);
     }
+
+    // A wire the writer declares without a net of the netlist (a dummy wire), given its plain name, a
+    // simple identifier: empty where no name holds it, which is then not kept in the tables (the writer
+    // gives each such name once, after every node and net of the netlist is named, and the nets it makes
+    // besides, the tie-off nets, have names of another form); else its written name, the first free one
+    // with the nets' suffix, kept as a net's would be and valid as long as the generator.
+    std::string_view name_made_wire(std::string_view plain);
 
     // Whether this generator has named the object (and its name is read from the object alone).
     bool has_named(const BSG_NODE* node) const { return node->m_verilog_stamp == m_stamp; }

@@ -46,6 +46,8 @@ public:
     const PORTS& get_ports() const { return m_ports; }
     // Takes ownership of the port.
     void add_port(BSG_PORT* port);
+    // Room for that many ports in all, made at once.
+    void reserve_ports(std::size_t count) { m_ports.reserve(count); }
     // Removes and deletes a port of this node that has left its net.
     void delete_port(BSG_PORT* port);
     // The first port of that name and bus index, or null.
@@ -69,10 +71,11 @@ private:
     // Takes every port off its net (the node is about to go).
     void disconnect_ports();
 
-    // As the net's: the identifier a Verilog name generator gave the node.
+    // As the net's: the identifier a Verilog name generator gave the node. Its size is read from the
+    // entry, which keeps the node within two cache lines (a node is read once per write, a net once per
+    // port it connects).
     std::uint64_t m_verilog_stamp = 0;
     const char* m_verilog_entry = nullptr;
-    std::uint32_t m_verilog_size = 0;
     static const std::string& empty_type() {
         static const std::string s_empty;
         return s_empty;

@@ -24,6 +24,7 @@
 #include "filecore/fio_path.h"
 #include "hierbase/hdb_instance_name.h"
 #include "hierbase/hdb_section.h"
+#include "memcore/mem_core.h"
 #include "msgcore/msg_internal_error.h"
 #include "msgcore/msg_post.h"
 #include "primitiveinfo/wys_info.h"
@@ -302,6 +303,8 @@ void run(const std::string& folder, const ZEN_BLOCKNET_IMPORT_OPTIONS& options,
     FIO_PROJECT_LOCK lock;
     BSG_NETLIST netlist;
     const std::string revision = import_project(folder, options, netlist, lock);
+    // What the import let go of goes back to the system before the writers take theirs.
+    mem_give_back_free_heap();
     result.design = netlist.get_design_name();
     result.nodes = netlist.get_node_map().size();
     result.nets = netlist.get_net_map().size();

@@ -237,6 +237,53 @@ TEST_F(BsgVerilogWriter, MadeNetsUsedUnderTheirDeclaredNames) {
     EXPECT_EQ(text.find("assign bidir_gnd0 "), std::string::npos) << text;
 }
 
+// The dummy wires take the numbers whose names no net holds, a name another object holds gets the nets'
+// suffix, and each is declared in its place among the netlist's nets and the shared tie-off nets by name
+// (descending); a write in rounds of one node writes the same text, and neither leaves a net behind.
+TEST_F(BsgVerilogWriter, DummyWiresTakeTheirPlacesAmongTheNetsByName) {
+    m_netlist.set_design_name("top");
+    for (const char* name : {"a", "e", "dummy_wire_10", "dummy_wire_1a"})
+        m_netlist.create_net(name);
+    BSG_NODE* first = node("n", "blk");
+    for (int bit = 0; bit < 7; ++bit)
+        port(first, "D", BSG_END_POINT::INPUT, bit, BSG_PORT::NO_CONNECT);
+    port(first, "D", BSG_END_POINT::INPUT, 7, BSG_PORT::SIGNAL, "e");
+    // Written after "n": its five dummy wires are numbers 7 to 9, 11 and 12.
+    BSG_NODE* second = node("dummy_wire_2", "blk");
+    for (int bit = 0; bit < 5; ++bit)
+        port(second, "D", BSG_END_POINT::INPUT, bit, BSG_PORT::NO_CONNECT);
+    port(second, "D", BSG_END_POINT::INPUT, 5, BSG_PORT::SIGNAL, "a");
+    const std::vector<std::string> nets_before = net_names();
+
+    const std::string whole = body();
+    std::string wires;
+    for (std::size_t at = whole.find("  wire ");
+         at != std::string::npos && whole.compare(at, 7, "  wire ") == 0; at = whole.find('\n', at) + 1)
+        wires += whole.substr(at, whole.find('\n', at) + 1 - at);
+    EXPECT_EQ(wires, "  wire \\e ;\n"
+                     "  wire \\dummy_wire_9 ;\n  wire \\dummy_wire_8 ;\n  wire \\dummy_wire_7 ;\n"
+                     "  wire \\dummy_wire_6 ;\n  wire \\dummy_wire_5 ;\n  wire \\dummy_wire_4 ;\n"
+                     "  wire \\dummy_wire_3 ;\n  wire \\dummy_wire_2_w0 ;\n  wire \\dummy_wire_1a ;\n"
+                     "  wire \\dummy_wire_12 ;\n  wire \\dummy_wire_11 ;\n  wire \\dummy_wire_10 ;\n"
+                     "  wire \\dummy_wire_1 ;\n  wire \\dummy_wire_0 ;\n  wire \\bidir_vcc0 ;\n"
+                     "  wire \\bidir_gnd0 ;\n  wire \\a ;\n");
+    EXPECT_NE(whole.find(".D({\\e , dummy_wire_6 , dummy_wire_5 , dummy_wire_4 , dummy_wire_3 , "
+                         "\\dummy_wire_2_w0 , dummy_wire_1 , dummy_wire_0 })"),
+              std::string::npos)
+        << whole;
+    EXPECT_NE(
+        whole.find(".D({\\a , dummy_wire_12 , dummy_wire_11 , dummy_wire_9 , dummy_wire_8 , dummy_wire_7 })"),
+        std::string::npos)
+        << whole;
+    EXPECT_EQ(net_names(), nets_before);
+
+    BSG_NETLIST_VERILOG_GEN::set_round_nodes(1);
+    const std::string in_rounds = body();
+    BSG_NETLIST_VERILOG_GEN::set_round_nodes(0);
+    EXPECT_EQ(in_rounds, whole);
+    EXPECT_EQ(net_names(), nets_before);
+}
+
 // Names that are no simple identifiers are escaped wherever they are written; white space and control
 // bytes, which would end an escaped identifier, become "_"; no name ends its comment line.
 TEST_F(BsgVerilogWriter, NamesThatNeedEscaping) {
